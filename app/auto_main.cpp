@@ -1,0 +1,3 @@
+#include "flow/auto_driver.h"
+
+int main(int argc, char** argv) { return kestrix::RunAutoDriver(argc, argv); }

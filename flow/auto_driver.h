@@ -1,0 +1,36 @@
+// The headless driver behind kestrix-auto: runs seeded deals with every seat
+// played by the computer and writes them as PBN.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace kestrix {
+
+struct AutoOptions {
+    std::uint64_t Seed = 1;
+    int Deals = 1;
+    bool Chicago = false;
+};
+
+struct AutoSummary {
+    int DealsRequested = 0;
+    int DealsCompleted = 0;
+    int AllPassed = 0;
+    long CallGuardActivations = 0;  // computer turns that called nothing or something illegal
+    long Ultimatums = 0;            // logic-error windows shown
+    double SecondsPerDeal = 0;
+};
+
+// Parses "--seed S --deals N [--scoring rubber|chicago]"; false with a
+// message in `error` when the arguments are wrong.
+bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
+
+// Runs the deals, writing PBN to `pbn`. Installs a headless platform.
+AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);
+
+// The whole program: returns the process exit code.
+int RunAutoDriver(int argc, const char* const* argv);
+
+} // namespace kestrix

@@ -1,0 +1,57 @@
+// A drawing surface in the manner of a bitmap canvas: a pen, a brush (solid
+// or a pattern bitmap), a font, and the few operations the table painters use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrix {
+
+// Colours are 0x00BBGGRR, the layout of the colour constants in the
+// painters' tables (0x00FFFF is yellow).
+using Color = std::uint32_t;
+
+struct Rect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct FontSpec {
+    std::string Face = "Tahoma";
+    int Size = 10;  // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    Color Colour = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual void SetFont(const FontSpec& f) = 0;
+    virtual void SetPenColor(Color c) = 0;
+    virtual void SetPenWidth(int w) = 0;
+    virtual void SetBrushColor(Color c) = 0;
+    virtual void SetBrushClear(bool clear) = 0;  // text and shapes leave the background
+    // Pattern brush from a bitmap of the data folder; empty name clears it.
+    virtual void SetBrushPattern(const std::string& bitmapFile) = 0;
+
+    virtual void FillRect(const Rect& r) = 0;
+    virtual void Rectangle(const Rect& r) = 0;  // pen outline, brush fill
+    virtual void RoundRect(const Rect& r, int rx, int ry) = 0;
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    virtual void TextOut(int x, int y, const std::string& utf8) = 0;
+    virtual int TextWidth(const std::string& utf8) = 0;
+    virtual int TextHeight(const std::string& utf8) = 0;
+    // Draws a picture of the data folder (by file name) stretched into r.
+    virtual void DrawPicture(const std::string& file, const Rect& r) = 0;
+    virtual void CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect) = 0;
+};
+
+} // namespace kestrix

@@ -1,0 +1,124 @@
+// A platform without a screen: dialogs are answered from a script, every
+// message, window and sound asked for is recorded, sleeps return at once and
+// the clock is fixed (a seed stands in for the high-resolution counter).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "platform/platform.h"
+
+namespace kestrix {
+
+// A canvas that draws nothing and keeps the text written to it.
+class RecordingCanvas : public Canvas {
+public:
+    RecordingCanvas(int w, int h) : w_(w), h_(h) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void SetFont(const FontSpec& f) override { font_ = f; }
+    void SetPenColor(Color) override {}
+    void SetPenWidth(int) override {}
+    void SetBrushColor(Color) override {}
+    void SetBrushClear(bool) override {}
+    void SetBrushPattern(const std::string&) override {}
+    void FillRect(const Rect&) override { ++ops; }
+    void Rectangle(const Rect&) override { ++ops; }
+    void RoundRect(const Rect&, int, int) override { ++ops; }
+    void Line(int, int, int, int) override { ++ops; }
+    void TextOut(int, int, const std::string& s) override { ++ops; texts.push_back(s); }
+    int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * font_.Size * 2 / 3; }
+    int TextHeight(const std::string&) override { return font_.Size * 4 / 3; }
+    void DrawPicture(const std::string&, const Rect&) override { ++ops; }
+    void CopyRect(const Rect&, Canvas&, const Rect&) override { ++ops; }
+
+    long ops = 0;
+    std::vector<std::string> texts;
+
+private:
+    int w_, h_;
+    FontSpec font_;
+};
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(std::uint64_t seed = 1, int screenW = 1024, int screenH = 768);
+
+    // ---- Script ----
+    // Answers for the next message dialogs (modal results), in order. When the
+    // queue is empty a message dialog answers with its first button.
+    void QueueMessageAnswer(int result) { msgAnswers_.push_back(result); }
+    // Answers for choice dialogs by id (button index), in order. When none is
+    // queued the dialog answers DefaultChoice (0 unless set for the id).
+    void QueueChoice(const std::string& id, int button) { choiceAnswers_[id].push_back(button); }
+    void SetDefaultChoice(const std::string& id, int button) { defaultChoice_[id] = button; }
+    void QueueInput(const std::string& id, const std::string& text) { inputAnswers_[id].push_back(text); }
+    void SetUltimatumAnswer(bool cont) { ultimatumContinue_ = cont; }
+    // Called by every wait loop before its condition is tested, so a driver
+    // or a test can act as the user.
+    void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
+
+    // ---- Record ----
+    struct Shown {
+        std::string Kind;  // "message", "choice", "input", "ultimatum"
+        std::string Id;    // dialog id (choice, input) or empty
+        std::string Text;
+        int Answer = 0;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> sounds;
+    int beeps = 0;
+    long sleptMs = 0;
+    int ultimatums = 0;
+    int unsatisfiedWaits = 0;  // wait loops whose condition the hook did not meet
+    int CountShown(const std::string& kind, const std::string& id = "") const;
+
+    // ---- Platform ----
+    int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style) override;
+    int ShowChoice(const ChoiceDialog& dlg) override;
+    bool ShowInput(const InputDialog& dlg, std::string& out) override;
+    void Sleep(int ms) override { sleptMs += ms; }
+    std::int64_t HighResCounter() override { return static_cast<std::int64_t>(counter_++); }
+    std::uint32_t TickCount() override { return 1000; }
+    void MessageBeep(unsigned) override { ++beeps; }
+    void PlaySoundFile(const std::string& f) override { sounds.push_back(f); }
+    void SetMenuEnabled(const std::string& item, bool e) override { menuEnabled_[item] = e; }
+    void SetMenuChecked(const std::string& item, bool c) override { menuChecked_[item] = c; }
+    bool MenuEnabled(const std::string& item) const override;
+    bool MenuChecked(const std::string& item) const;
+    int ScreenWidth() const override { return w_; }
+    int ScreenHeight() const override { return h_; }
+    int AppliedDPI() const override { return 96; }
+    void SetCursorShape(CursorShape) override {}
+    Canvas& BackBuffer() override { return back_; }
+    Canvas& BackBuffer2() override { return back2_; }
+    Canvas& WindowCanvas() override { return window_; }
+    void RepaintFromBackBuffer() override { ++repaints; }
+    void WaitLoop(WaitKind kind, const std::function<bool()>& done) override;
+    void WakeWaitLoop() override {}
+    bool ShowUltimatum() override;
+    std::string DataFolder() const override { return dataFolder_; }
+    void SetDataFolder(std::string d) { dataFolder_ = std::move(d); }
+
+    long repaints = 0;
+
+private:
+    std::uint64_t counter_;
+    int w_, h_;
+    std::deque<int> msgAnswers_;
+    std::map<std::string, std::deque<int>> choiceAnswers_;
+    std::map<std::string, int> defaultChoice_;
+    std::map<std::string, std::deque<std::string>> inputAnswers_;
+    std::map<std::string, bool> menuEnabled_;
+    std::map<std::string, bool> menuChecked_;
+    bool ultimatumContinue_ = true;
+    std::function<void(WaitKind)> waitHook_;
+    RecordingCanvas back_, back2_, window_;
+    std::string dataFolder_ = "data";
+};
+
+// Installs a fresh headless platform and returns it.
+HeadlessPlatform& UseHeadlessPlatform(std::uint64_t seed = 1, int screenW = 1024, int screenH = 768);
+
+} // namespace kestrix

@@ -1,0 +1,131 @@
+// The operating-system services the game uses: dialogs, sounds, sleeps,
+// clocks, menus, the screen, drawing surfaces and the nested wait loops.
+// The game engine reaches them only through this interface. Two backends
+// implement it: a headless one (tests, benchmarks, the kestrix-auto driver)
+// and a Qt one (the desktop program).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace kestrix {
+
+// Message dialog kinds and buttons.
+enum class DlgType { Warning, Error, Information, Confirmation, Custom };
+
+enum DlgButton : unsigned {
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
+};
+using DlgButtons = unsigned;
+
+// Modal results.
+enum ModalResult : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+enum class FontStyle { Normal, Bold };
+
+enum class CursorShape { Arrow, Hand, Wait, Cross };
+
+// What a nested wait loop waits for.
+enum class WaitKind {
+    Continue,  // the user clicks or presses Enter after a computer call or card
+    Call,      // the user's call during the auction
+    Card,      // the user's card during play
+};
+
+// A small modal window with a caption, a text and named buttons. The result
+// is the index of the pressed button, or -1 when the window was closed.
+struct ChoiceDialog {
+    std::string Id;       // stable name, used by scripts and tests
+    std::string Caption;
+    std::string Text;
+    std::vector<std::string> Buttons;
+};
+
+// A window that asks for a line of text (a typed call, a claim, a lead card).
+struct InputDialog {
+    std::string Id;
+    std::string Caption;
+    std::string Prompt;
+    std::string Initial;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Dialogs. Each returns the button pressed.
+    virtual int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons,
+                                 FontStyle style) = 0;
+    virtual int ShowChoice(const ChoiceDialog& dlg) = 0;
+    // Returns false when cancelled; the text goes to `out`.
+    virtual bool ShowInput(const InputDialog& dlg, std::string& out) = 0;
+
+    // Time.
+    virtual void Sleep(int ms) = 0;
+    virtual std::int64_t HighResCounter() = 0;  // monotonic, arbitrary units
+    virtual std::uint32_t TickCount() = 0;      // milliseconds
+
+    // Sound.
+    virtual void MessageBeep(unsigned type) = 0;
+    virtual void PlaySoundFile(const std::string& fileName) = 0;  // asynchronous, data folder name
+
+    // Menu commands, by their item name (for example "Hint6").
+    virtual void SetMenuEnabled(const std::string& item, bool enabled) = 0;
+    virtual void SetMenuChecked(const std::string& item, bool checked) = 0;
+    virtual bool MenuEnabled(const std::string& item) const = 0;
+
+    // Screen.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual int AppliedDPI() const = 0;  // logical DPI, 96 when unknown
+    virtual void SetCursorShape(CursorShape shape) = 0;
+
+    // Drawing surfaces: BackBuffer (screen-sized), BackBuffer2 (one line
+    // shorter) and the main window's own canvas. RepaintFromBackBuffer copies
+    // the back buffer to the window.
+    virtual Canvas& BackBuffer() = 0;
+    virtual Canvas& BackBuffer2() = 0;
+    virtual Canvas& WindowCanvas() = 0;
+    virtual void RepaintFromBackBuffer() = 0;
+
+    // The nested wait loops of the main window. `done` is polled after every
+    // batch of events; the loop returns when it answers true. The headless
+    // backend runs its scripted input (see HeadlessPlatform) instead.
+    virtual void WaitLoop(WaitKind kind, const std::function<bool()>& done) = 0;
+    // Wakes a wait loop (in place of posting input to other windows).
+    virtual void WakeWaitLoop() = 0;
+
+    // The logic-error window: true = Continue (new hand), false = Exit.
+    virtual bool ShowUltimatum() = 0;
+
+    // The program's data folder (pictures, sounds, the card font).
+    virtual std::string DataFolder() const = 0;
+};
+
+// The backend in use. Tests and the driver install a headless one; the
+// desktop program installs the Qt one at start-up.
+Platform& Plat();
+void SetPlatform(std::unique_ptr<Platform> p);
+bool HasPlatform();
+
+} // namespace kestrix
