@@ -1,0 +1,39 @@
+// The deck, its random source, the deal round the table, the sorting of the
+// dealt hands, the deck rebuilt from the previous board and the per-deal
+// reset of the auction counters.
+#pragma once
+
+#include <cstdint>
+
+#include "core/state.h"
+
+namespace kestrix {
+
+using HandTable = Arr<Arr<TCardRec, 1, 13>, 1, 4>;  // [seat][slot], as DealtHands
+
+extern Arr<TCardRec, 1, 52> Deck;   // only Rank, Suit and DrawnF are used
+extern HandTable BoardHands;        // DealtHands as the last auction ended
+extern HandTable PrevBoardHands;    // the previous board's hands
+extern std::uint32_t RandSeed;      // state of the card generator
+
+// Seeds the card generator from the platform's high-resolution counter (low
+// 32 bits; the tick count when the counter reads 0).
+void SeedRandomCards();
+// One card number 1..52 drawn from the generator, which advances by one step.
+i32 RandomCard();
+// 51 exchanges of Deck records; seeds the generator once, first.
+void ShuffleDeck();
+// Rank and Suit of DealtHands from Deck, in the seat order that Reverse
+// Hands and Flip Positions select.
+void DealDeck();
+// Each seat of DealtHands: spades, hearts, clubs, diamonds, ace first.
+void SortHands();
+// Deck rebuilt from PrevBoardHands so that dealing it (both view options
+// off) gives every seat its previous hand back.
+void DeckFromPrevBoard();
+// Per-deal reset of the auction counters and flags in DealState.
+void ResetAuctionState();
+void ClearSecondBids();
+void ClearSlamStages();
+
+} // namespace kestrix
