@@ -1,0 +1,20 @@
+// Bidding memory shared by the rule sets: who did what in the current
+// auction. Cleared by the per-deal reset.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+extern WideChar TargetOpponent;       // 'b' = none
+extern WideChar SlamJumpBidder;       // 'b' = none
+extern WideChar OvercallerLetter, PreemptBidder, ModernTkOutResponder;  // ' ' = none
+extern WideChar WeakJumpOvercaller, AceCueBidder, SplinterAnswerer;     // ' ' = none
+extern TCallRec SavedCall;
+extern WideChar OppLetterB;
+extern bool TkOutDblMade;             // a take-out double has been made in this auction
+extern bool ExtraCallMade, PenaltyDblFlag, ReverseMade, StaymanClubsF;
+extern i32 NTLevel;
+extern bool HumanDblEnteredF, HumanDblF, PenaltyPileF, MisBidKeepStrainF;
+
+} // namespace kestrix

@@ -1,0 +1,34 @@
+// Message dialogs and screen set-up: the scaled message dialog, the
+// logic-error window, the screen's DPI, the wallpaper fill of the back
+// buffer and its copy to the main window. All of it goes through Plat().
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace kestrix {
+
+// A modal message dialog; returns the modal result of the button pressed.
+int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons,
+                     FontStyle style = FontStyle::Normal, int helpCtx = 0);
+
+// The logic-error window ("Continue" a new hand, or "Exit"). Returns true
+// for Continue; on Continue the flags that start a new hand are raised.
+bool ShowUltimatumForm();
+
+// Point size of the message-dialog font for a screen height and the
+// window-size flags (plain arithmetic, for the backends).
+int MessageDlgFontSize(int screenHeight, bool mediumScreen, bool largeScreen);
+// Scale factor of the message dialog: (H + 200) / H on a medium or taller
+// screen, else 1.
+double MessageDlgScale(int screenHeight, bool mediumScreen);
+
+// The desktop's DPI setting; 0 when it cannot be read.
+int ReadAppliedDPI();
+// Fills the whole back buffer with the wallpaper pattern.
+void LoadWallpaper();
+// Copies the back buffer to the main window.
+void RepaintFromBackBuffer();
+
+} // namespace kestrix

@@ -1,0 +1,123 @@
+// Per-side accessors: rule code never indexes the per-side pairs and per-seat
+// tables itself; it asks for the cell of the seat to act (BidSeat 1 or 3:
+// North-South, 2 or 4: East-West). "Side" means BidSeat's partnership,
+// "Opp" the other one. Copy accessors leave their argument alone when
+// BidSeat is not a seat.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Cue-bid memory of the two sides.
+extern bool CueBidNS, CueBidEW;
+extern bool CueBidMade;
+// Per-seat marks (N, E, W, S); cleared per deal, set by no routine.
+extern Arr<bool, 0, 3> SeatMarkFlags;
+
+// ---- Cells of Auction and DealState ----
+void SideLastCall(TCallRec& call);
+void OppLastCall(TCallRec& call);
+WideChar OppLastSuit();
+void ClearSideLastSuit();
+bool SideCallFlag();
+void SetSideCallFlag();
+void ClearSideCallFlag();
+void SideFirstBid(TCallRec& bid);
+void OppFirstBid(TCallRec& bid);
+void StoreSideSecondBid(const TCallRec& bid);
+void SideSecondBid(TCallRec& bid);
+void OppSecondBid(TCallRec& bid);
+void StoreSideThirdBid();
+void SideThirdBid(TCallRec& bid);
+void OppThirdBid(TCallRec& bid);
+void StoreSideFourthBid();
+void SideFourthBid(TCallRec& bid);
+void OppFourthBid(TCallRec& bid);
+void StoreSideFifthBid();
+void SideFifthBid(TCallRec& bid);
+void OppFifthBid(TCallRec& bid);
+void StoreSideSixthBid();
+void SideSixthBid(TCallRec& bid);
+void OppSixthBid(TCallRec& bid);
+void StoreSideSeventhBid();
+void SideSeventhBid(TCallRec& bid);
+void RecordSideTakeoutDbl();
+bool SideUsedStayman();
+bool OppUsedStayman();
+void MarkStrongTwoOpening();
+bool SideOpenedStrongTwo();
+i32 SideRound();
+i32 OppRound();
+bool SideNTAuction();
+void SetSideNTAuction();
+void ClearSideNTAuction();
+void GetSideFlag(bool& value);
+void SetSideFlag(bool value);
+WideChar SideSlamStage();
+WideChar OppSlamStage();
+void StartSlamStage();
+void ResetDblFactor();
+
+// ---- Per-side globals ----
+bool SideJumpBid();
+void MarkSideJumpBid();
+void ClearSideJumpBid();
+bool SideTwoOverOne();
+void MarkSideTwoOverOne();
+void ClearSideTwoOverOne();
+bool SideOpenedWeakTwo();
+bool OppOpenedWeakTwo();
+WideChar SideOvercaller();
+WideChar OppOvercaller();
+WideChar SideAgreedSuit();
+WideChar OppAgreedSuit();
+i32 SideAgreedSuitNum();
+void SetSideAgreedSuit(WideChar strain);
+bool SideCueBid();
+bool OppCueBid();
+void MarkSideCueBid();
+void ClearSideCueBid();
+bool SideMemberMarked();
+
+// ---- Per-seat tables by seat relation ----
+bool IsPassedHand();
+bool PartnerIsPassedHand();
+bool LhoIsPassedHand();
+bool RhoIsPassedHand();
+void MarkPassedHand();
+bool SeatPassFlag();
+bool PartnerPassFlag();
+void MarkPassFlag();
+bool HasJumpShifted();
+bool PartnerJumpShifted();
+bool OppJumpShifted();
+void MarkJumpShift(WideChar strain);
+void ClearJumpShift();
+bool PartnerPenaltyDoubled();
+bool OppPenaltyDoubled();
+void MarkPenaltyDbl();
+bool HasPassed();
+bool PartnerHasPassed();
+bool LhoHasPassed();
+bool RhoHasPassed();
+
+// ---- Derived queries ----
+i32 SideFirstBidSuit();
+i32 OppFirstBidSuit();
+i32 SideLastCallSuit();
+WideChar PartnerLastCallStrain();
+i32 PartnerLastCallSuit();
+bool PartnerMadeSideFirstBid();
+i32 PartnerBidSuit();
+bool OppMadeTwoBids();
+i32 LenInSideFirstBidSuit();
+void LenInSideLastCallSuit(i32& len);
+WideChar OppLastSuitTransfer();
+bool FourthSeatAfterThreePasses();
+
+// Takes back the last bid: drops the newest review entry, puts LastBid back
+// into the contract cell and its maker into LastCaller.
+void UndoLastBid();
+
+} // namespace kestrix
