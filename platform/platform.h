@@ -52,6 +52,26 @@ enum class WaitKind {
     Card,      // the user's card during play
 };
 
+// Key codes of the input events: the Windows virtual-key numbering, which
+// the input routines test (letters and main-keyboard digits are their ASCII
+// upper-case codes).
+namespace vk {
+inline constexpr int Back = 8, Tab = 9, Clear = 12, Return = 13, Escape = 27, Delete = 46;
+inline constexpr int Numpad0 = 0x60;  // Numpad1..Numpad9 follow
+inline constexpr int Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E, Divide = 0x6F;
+inline constexpr int F1 = 0x70;       // F2..F12 follow
+} // namespace vk
+
+// One input event of the main window, taken by the wait loops in order.
+// Positions are window (client) coordinates, the same as the back buffer's.
+struct InputEvent {
+    enum class Kind { KeyUp, ButtonDown, ButtonUp };
+    Kind Type = Kind::KeyUp;
+    int Key = 0;       // KeyUp: virtual-key code
+    int X = 0, Y = 0;  // buttons: the click point
+    bool Ctrl = false, Alt = false, Shift = false;
+};
+
 // A small modal window with a caption, a text and named buttons. The result
 // is the index of the pressed button, or -1 when the window was closed.
 struct ChoiceDialog {
@@ -114,6 +134,19 @@ public:
     virtual void WaitLoop(WaitKind kind, const std::function<bool()>& done) = 0;
     // Wakes a wait loop (in place of posting input to other windows).
     virtual void WakeWaitLoop() = 0;
+
+    // The main window's input queue, read by the wait loops. TakeInput
+    // removes and returns the oldest event (false when none is waiting);
+    // PostInput appends one (the input routines post a Clear key-up to take
+    // back a pending call); WindowFocused tells whether the main window holds
+    // the keyboard focus (no dialog is in front of it).
+    virtual bool InputWaiting() const = 0;
+    virtual bool TakeInput(InputEvent& ev) = 0;
+    virtual void PostInput(const InputEvent& ev) = 0;
+    virtual bool WindowFocused() const = 0;
+    // True once the user has asked to leave the program: every wait returns
+    // and the game loop unwinds.
+    virtual bool Closing() const = 0;
 
     // The logic-error window: true = Continue (new hand), false = Exit.
     virtual bool ShowUltimatum() = 0;

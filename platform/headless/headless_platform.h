@@ -55,6 +55,18 @@ public:
     void SetDefaultChoice(const std::string& id, int button) { defaultChoice_[id] = button; }
     void QueueInput(const std::string& id, const std::string& text) { inputAnswers_[id].push_back(text); }
     void SetUltimatumAnswer(bool cont) { ultimatumContinue_ = cont; }
+    // Input events for the wait loops, in order (clicks and keys of the user).
+    void QueueKey(int key) { InputEvent e; e.Key = key; input_.push_back(e); }
+    void QueueClick(int x, int y)
+    {
+        InputEvent e;
+        e.Type = InputEvent::Kind::ButtonDown, e.X = x, e.Y = y;
+        input_.push_back(e);
+        e.Type = InputEvent::Kind::ButtonUp;
+        input_.push_back(e);
+    }
+    void QueueEvent(const InputEvent& e) { input_.push_back(e); }
+    void SetClosing(bool c) { closing_ = c; }
     // Called by every wait loop before its condition is tested, so a driver
     // or a test can act as the user.
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
@@ -98,6 +110,17 @@ public:
     void WaitLoop(WaitKind kind, const std::function<bool()>& done) override;
     void WakeWaitLoop() override {}
     bool ShowUltimatum() override;
+    bool InputWaiting() const override { return !input_.empty(); }
+    bool TakeInput(InputEvent& ev) override
+    {
+        if (input_.empty()) return false;
+        ev = input_.front();
+        input_.pop_front();
+        return true;
+    }
+    void PostInput(const InputEvent& ev) override { input_.push_back(ev); }
+    bool WindowFocused() const override { return true; }
+    bool Closing() const override { return closing_; }
     std::string DataFolder() const override { return dataFolder_; }
     void SetDataFolder(std::string d) { dataFolder_ = std::move(d); }
 
@@ -113,6 +136,8 @@ private:
     std::map<std::string, bool> menuEnabled_;
     std::map<std::string, bool> menuChecked_;
     bool ultimatumContinue_ = true;
+    bool closing_ = false;
+    std::deque<InputEvent> input_;
     std::function<void(WaitKind)> waitHook_;
     RecordingCanvas back_, back2_, window_;
     std::string dataFolder_ = "data";

@@ -1,0 +1,158 @@
+#include "platform/qt/image_canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace kestrix {
+
+QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString FamilyForFace(const std::string& face)
+{
+    QString f = QString::fromStdString(face).toLower();
+    if (f == "qeltorf") return QStringLiteral("QeltorF");
+    if (f == "arial") return QStringLiteral("Liberation Sans");
+    if (f == "times new roman") return QStringLiteral("Liberation Serif");
+    // Tahoma, MS Sans Serif and anything else.
+    return QStringLiteral("DejaVu Sans");
+}
+
+ImageCanvas::ImageCanvas(int w, int h, DataFileFinder finder)
+    : image_(w > 0 ? w : 1, h > 0 ? h : 1, QImage::Format_RGB32), finder_(std::move(finder))
+{
+    image_.fill(Qt::white);
+}
+
+void ImageCanvas::Changed()
+{
+    if (onChange_) onChange_();
+}
+
+void ImageCanvas::SetBrushPattern(const std::string& bitmapFile)
+{
+    pattern_ = QImage();
+    if (bitmapFile.empty() || !finder_) return;
+    QString path = finder_(bitmapFile);
+    if (!path.isEmpty()) pattern_.load(path);
+}
+
+QFont ImageCanvas::CurrentFont() const
+{
+    QFont f(FamilyForFace(font_.Face));
+    // Point sizes are for a 96-DPI screen.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.Size * 96.0 / 72.0))));
+    f.setBold(font_.Bold);
+    f.setItalic(font_.Italic);
+    f.setUnderline(font_.Underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void ImageCanvas::SetupBrush(QPainter& p) const
+{
+    if (clear_) p.setBrush(Qt::NoBrush);
+    else if (!pattern_.isNull()) p.setBrush(QBrush(pattern_));
+    else p.setBrush(ToQColor(brush_));
+}
+
+static QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+void ImageCanvas::FillRect(const Rect& r)
+{
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    QPainter p(&image_);
+    if (!pattern_.isNull()) p.fillRect(ToQRect(r), QBrush(pattern_));
+    else p.fillRect(ToQRect(r), ToQColor(brush_));
+    p.end();
+    Changed();
+}
+
+void ImageCanvas::Rectangle(const Rect& r)
+{
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    QPainter p(&image_);
+    SetupBrush(p);
+    p.setPen(QPen(ToQColor(pen_), penWidth_));
+    // The outline lies inside the rectangle, right and bottom exclusive.
+    p.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+    p.end();
+    Changed();
+}
+
+void ImageCanvas::RoundRect(const Rect& r, int rx, int ry)
+{
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    SetupBrush(p);
+    p.setPen(QPen(ToQColor(pen_), penWidth_));
+    // rx, ry give the corner ellipse's width and height.
+    p.drawRoundedRect(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1.0, r.Height() - 1.0), rx / 2.0, ry / 2.0);
+    p.end();
+    Changed();
+}
+
+void ImageCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    QPainter p(&image_);
+    p.setPen(QPen(ToQColor(pen_), penWidth_));
+    p.drawLine(x1, y1, x2, y2);
+    p.end();
+    Changed();
+}
+
+void ImageCanvas::TextOut(int x, int y, const std::string& utf8)
+{
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont f = CurrentFont();
+    p.setFont(f);
+    p.setPen(ToQColor(font_.Colour));
+    QFontMetrics fm(f);
+    // (x, y) is the top-left corner of the text's cell.
+    p.drawText(QPoint(x, y + fm.ascent()), QString::fromStdString(utf8));
+    p.end();
+    Changed();
+}
+
+int ImageCanvas::TextWidth(const std::string& utf8)
+{
+    return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+int ImageCanvas::TextHeight(const std::string&) { return QFontMetrics(CurrentFont()).height(); }
+
+void ImageCanvas::DrawPicture(const std::string& file, const Rect& r)
+{
+    if (!finder_ || r.Width() <= 0 || r.Height() <= 0) return;
+    QString path = finder_(file);
+    if (path.isEmpty()) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer svg(path);
+        if (svg.isValid()) svg.render(&p, QRectF(ToQRect(r)));
+    } else {
+        QImage img(path);
+        if (!img.isNull()) p.drawImage(ToQRect(r), img);
+    }
+    p.end();
+    Changed();
+}
+
+void ImageCanvas::CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect)
+{
+    auto* other = dynamic_cast<ImageCanvas*>(&src);
+    if (!other) return;
+    QPainter p(&image_);
+    p.drawImage(ToQRect(dst), other->image_, ToQRect(srcRect));
+    p.end();
+    Changed();
+}
+
+} // namespace kestrix

@@ -1,0 +1,279 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <chrono>
+
+#include "flow/flow_flags.h"
+
+namespace kestrix {
+
+QString FindFileNoCase(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || name.isEmpty()) return {};
+    QString clean = name;
+    while (clean.startsWith('\\') || clean.startsWith('/')) clean.remove(0, 1);
+    QDir dir(folder);
+    if (dir.exists(clean)) return dir.filePath(clean);
+    const auto entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(clean, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+    return {};
+}
+
+QString FindDataFolder()
+{
+    QByteArray env = qgetenv("KESTRIX_DATA");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    QString exeDir = QCoreApplication::applicationDirPath();
+    for (const QString& rel : {QStringLiteral("data"), QStringLiteral("../share/kestrix/data")}) {
+        QDir d(QDir(exeDir).filePath(rel));
+        if (d.exists()) return d.canonicalPath();
+    }
+    return QDir(exeDir).filePath(QStringLiteral("data"));
+}
+
+void ScreenSizeFor(int& w, int& h)
+{
+    QByteArray env = qgetenv("KESTRIX_SCREEN");
+    static const QRegularExpression re(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
+    auto m = re.match(QString::fromLatin1(env));
+    if (m.hasMatch()) {
+        int ew = m.captured(1).toInt(), eh = m.captured(2).toInt();
+        if (ew >= 640 && eh >= 480 && ew <= 8192 && eh <= 8192) {
+            w = ew, h = eh;
+            return;
+        }
+    }
+    QScreen* s = QGuiApplication::primaryScreen();
+    QSize sz = s ? s->size() : QSize(1024, 768);
+    w = std::max(640, sz.width());
+    h = std::max(480, sz.height());
+}
+
+QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH) : data_(std::move(dataFolder)), w_(screenW), h_(screenH)
+{
+    auto finder = [this](const std::string& f) { return FindFileNoCase(data_, QString::fromStdString(f)); };
+    // The back buffer is one line and one column smaller than the screen
+    // (863 lines high on the capped medium window); the second one is one
+    // smaller again.
+    int bh = MediumScreen ? 863 : h_ - 1;
+    back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
+    back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder);
+    window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
+    window_->SetOnChange([this] {
+        if (table_) table_->update();
+    });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+bool QtPlatform::LoadCardFont()
+{
+    QString path = FindFileNoCase(data_, QStringLiteral("QELTORF.TTF"));
+    if (path.isEmpty()) return false;
+    return QFontDatabase::addApplicationFont(path) >= 0;
+}
+
+void QtPlatform::PushInput(const InputEvent& ev)
+{
+    input_.push_back(ev);
+    WakeWaitLoop();
+}
+
+bool QtPlatform::TakeInput(InputEvent& ev)
+{
+    if (input_.empty()) return false;
+    ev = input_.front();
+    input_.pop_front();
+    return true;
+}
+
+bool QtPlatform::WindowFocused() const
+{
+    // A modal dialog in front of the main window holds the focus.
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+static QMessageBox::Icon IconFor(DlgType t)
+{
+    switch (t) {
+    case DlgType::Warning: return QMessageBox::Warning;
+    case DlgType::Error: return QMessageBox::Critical;
+    case DlgType::Information: return QMessageBox::Information;
+    case DlgType::Confirmation: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style)
+{
+    QMessageBox box(IconFor(type), QStringLiteral("Kestrix"), QString::fromStdString(msg), QMessageBox::NoButton,
+                    table_ ? table_->window() : nullptr);
+    if (style == FontStyle::Bold) {
+        QFont f = box.font();
+        f.setBold(true);
+        box.setFont(f);
+    }
+    struct Map { unsigned bit; QMessageBox::StandardButton sb; int result; };
+    static const Map maps[] = {
+        {mbYes, QMessageBox::Yes, mrYes}, {mbNo, QMessageBox::No, mrNo}, {mbOK, QMessageBox::Ok, mrOk},
+        {mbCancel, QMessageBox::Cancel, mrCancel}, {mbAbort, QMessageBox::Abort, mrAbort},
+        {mbRetry, QMessageBox::Retry, mrRetry}, {mbIgnore, QMessageBox::Ignore, mrIgnore},
+    };
+    int first = mrOk;
+    bool any = false;
+    for (const auto& m : maps)
+        if (buttons & m.bit) {
+            box.addButton(m.sb);
+            if (!any) first = m.result;
+            any = true;
+        }
+    if (!any) box.addButton(QMessageBox::Ok);
+    box.exec();
+    auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& m : maps)
+        if (clicked == m.sb) return m.result;
+    // Closed without a button: the cancel-like answer when there is one.
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
+    return first;
+}
+
+int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
+{
+    QMessageBox box(table_ ? table_->window() : nullptr);
+    box.setObjectName(QString::fromStdString(dlg.Id));
+    box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
+    box.setText(QString::fromStdString(dlg.Text));
+    std::vector<QAbstractButton*> btns;
+    for (const auto& b : dlg.Buttons) {
+        QString cap = QString::fromStdString(b);
+        btns.push_back(box.addButton(cap, QMessageBox::AcceptRole));
+    }
+    if (btns.empty()) btns.push_back(box.addButton(QMessageBox::Ok));
+    box.setDefaultButton(qobject_cast<QPushButton*>(btns.front()));
+    box.exec();
+    for (std::size_t i = 0; i < btns.size(); ++i)
+        if (box.clickedButton() == btns[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(table_ ? table_->window() : nullptr, QString::fromStdString(dlg.Caption),
+                                         QString::fromStdString(dlg.Prompt), QLineEdit::Normal,
+                                         QString::fromStdString(dlg.Initial), &ok);
+    if (ok) out = text.toStdString();
+    return ok;
+}
+
+void QtPlatform::Sleep(int ms)
+{
+    // A pause keeps the window painted but takes no input.
+    QElapsedTimer t;
+    t.start();
+    while (!closing_ && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, static_cast<int>(ms - t.elapsed()));
+        QThread::msleep(std::min<qint64>(5, std::max<qint64>(0, ms - t.elapsed())));
+    }
+}
+
+std::int64_t QtPlatform::HighResCounter()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+std::uint32_t QtPlatform::TickCount()
+{
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+void QtPlatform::MessageBeep(unsigned) { QApplication::beep(); }
+
+void QtPlatform::PlaySoundFile(const std::string&)
+{
+    // This build has no sound output; the warning sounds fall back to the
+    // system beep.
+    QApplication::beep();
+}
+
+void QtPlatform::SetMenuEnabled(const std::string& item, bool enabled)
+{
+    if (auto it = actions_.find(item); it != actions_.end() && it->second) it->second->setEnabled(enabled);
+}
+
+void QtPlatform::SetMenuChecked(const std::string& item, bool checked)
+{
+    if (auto it = actions_.find(item); it != actions_.end() && it->second) {
+        it->second->setCheckable(true);
+        it->second->setChecked(checked);
+    }
+}
+
+bool QtPlatform::MenuEnabled(const std::string& item) const
+{
+    auto it = actions_.find(item);
+    return it == actions_.end() || !it->second || it->second->isEnabled();
+}
+
+void QtPlatform::SetCursorShape(CursorShape shape)
+{
+    if (!table_) return;
+    switch (shape) {
+    case CursorShape::Hand: table_->setCursor(Qt::PointingHandCursor); break;
+    case CursorShape::Wait: table_->setCursor(Qt::WaitCursor); break;
+    case CursorShape::Cross: table_->setCursor(Qt::CrossCursor); break;
+    default: table_->setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void QtPlatform::RepaintFromBackBuffer()
+{
+    window_->Image() = back_->Image().copy();
+    if (table_) table_->update();
+}
+
+void QtPlatform::WaitLoop(WaitKind, const std::function<bool()>& done)
+{
+    while (!closing_ && !done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+void QtPlatform::WakeWaitLoop()
+{
+    if (auto* d = QCoreApplication::instance() ? QAbstractEventDispatcher::instance() : nullptr) d->wakeUp();
+}
+
+bool QtPlatform::ShowUltimatum()
+{
+    QMessageBox box(table_ ? table_->window() : nullptr);
+    box.setWindowTitle(QStringLiteral("Kestrix"));
+    box.setText(QStringLiteral(
+        "    An Error in logic has occurred.  This hand cannot be completed.  Would you like to Continue with a new hand?"));
+    QAbstractButton* cont = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Exit"), QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(cont));
+    box.exec();
+    return box.clickedButton() == cont;
+}
+
+} // namespace kestrix

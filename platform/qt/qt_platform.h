@@ -1,0 +1,82 @@
+// The desktop backend of the Platform interface: QImage back buffers, Qt
+// dialogs built in code, the main window's input queue and wait loops that
+// pump Qt events.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/qt/image_canvas.h"
+
+class QAction;
+class QWidget;
+
+namespace kestrix {
+
+// The data folder: $KESTRIX_DATA, else "data" beside the executable, else
+// ../share/kestrix/data beside it.
+QString FindDataFolder();
+// A file of `folder` by name without regard to case; empty when missing.
+QString FindFileNoCase(const QString& folder, const QString& name);
+// The screen size the program lays itself out for: $KESTRIX_SCREEN
+// ("1024x768") when set and valid, else the primary screen's logical size.
+void ScreenSizeFor(int& w, int& h);
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform(QString dataFolder, int screenW, int screenH);
+    ~QtPlatform() override;
+
+    // ---- Wiring done by the main window ----
+    void SetTableWidget(QWidget* w) { table_ = w; }
+    void RegisterMenuItem(const std::string& name, QAction* a) { actions_[name] = a; }
+    void PushInput(const InputEvent& ev);
+    void SetClosing() { closing_ = true; }
+    // Loads the card font of the data folder; false when it is missing.
+    bool LoadCardFont();
+    ImageCanvas& Surface() { return *window_; }
+
+    // ---- Platform ----
+    int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style) override;
+    int ShowChoice(const ChoiceDialog& dlg) override;
+    bool ShowInput(const InputDialog& dlg, std::string& out) override;
+    void Sleep(int ms) override;
+    std::int64_t HighResCounter() override;
+    std::uint32_t TickCount() override;
+    void MessageBeep(unsigned type) override;
+    void PlaySoundFile(const std::string& fileName) override;
+    void SetMenuEnabled(const std::string& item, bool enabled) override;
+    void SetMenuChecked(const std::string& item, bool checked) override;
+    bool MenuEnabled(const std::string& item) const override;
+    int ScreenWidth() const override { return w_; }
+    int ScreenHeight() const override { return h_; }
+    int AppliedDPI() const override { return 96; }
+    void SetCursorShape(CursorShape shape) override;
+    Canvas& BackBuffer() override { return *back_; }
+    Canvas& BackBuffer2() override { return *back2_; }
+    Canvas& WindowCanvas() override { return *window_; }
+    void RepaintFromBackBuffer() override;
+    void WaitLoop(WaitKind kind, const std::function<bool()>& done) override;
+    void WakeWaitLoop() override;
+    bool ShowUltimatum() override;
+    std::string DataFolder() const override { return data_.toStdString(); }
+    bool InputWaiting() const override { return !input_.empty(); }
+    bool TakeInput(InputEvent& ev) override;
+    void PostInput(const InputEvent& ev) override { PushInput(ev); }
+    bool WindowFocused() const override;
+    bool Closing() const override { return closing_; }
+
+private:
+    QString data_;
+    int w_, h_;
+    std::unique_ptr<ImageCanvas> back_, back2_, window_;
+    QWidget* table_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::deque<InputEvent> input_;
+    bool closing_ = false;
+};
+
+} // namespace kestrix
