@@ -153,6 +153,8 @@ struct TPrefsRec {
     std::string EnemyNTRangeKey = "T15_17";  // no key: strong-range key of the opponents' card
     std::uint8_t EnemyAllVulnNT = 0;  // the opponents' `AllVulnNT`
     std::uint8_t DPI = 0;  // dummy cursor correction (menu "D&ummy Cursor Correction")
+    std::uint8_t SlamAsLoadedF = 0;  // no key: cleared when the own side switches to Gerber
+    std::uint8_t EnemySlamAsLoadedF = 0;  // no key: enemy twin of `SlamAsLoadedF`
 };
 
 // One keyed field of the record, for the preferences reader and writer.

@@ -1,0 +1,212 @@
+#include "core/seats.h"
+
+#include "core/sides.h"
+#include "flow/flow_flags.h"
+#include "shell/prefs.h"
+
+namespace kestrix {
+
+TCallRec DbledCall;
+
+i32 LetterToSeat(WideChar letter)
+{
+    switch (letter) {
+    case 'N': return 1;
+    case 'E': return 2;
+    case 'S': return 3;
+    case 'W': return 4;
+    default: return 0;
+    }
+}
+
+WideChar SeatToLetter(i32 seat)
+{
+    switch (seat) {
+    case 1: return 'N';
+    case 2: return 'E';
+    case 3: return 'S';
+    case 4: return 'W';
+    default: return '0';
+    }
+}
+
+WideChar SuitToLetter(i32 suit)
+{
+    switch (suit) {
+    case 0: return 't';
+    case 1: return 's';
+    case 2: return 'h';
+    case 3: return 'c';
+    case 4: return 'd';
+    default: return 'b';
+    }
+}
+
+i32 LetterToSuit(WideChar strain)
+{
+    switch (strain) {
+    case 's': return 1;
+    case 'h': return 2;
+    case 'c': return 3;
+    case 'd': return 4;
+    case 't': return 0;
+    default: return -1;
+    }
+}
+
+namespace {
+
+// Partner of a seat letter; anything else comes back unchanged.
+WideChar PartnerOfLetter(WideChar letter)
+{
+    switch (letter) {
+    case 'N': return 'S';
+    case 'S': return 'N';
+    case 'E': return 'W';
+    case 'W': return 'E';
+    default: return letter;
+    }
+}
+
+bool IsSeatLetter(WideChar c) { return LetterToSeat(c) != 0; }
+
+void SetBidSeat(i32 seat)
+{
+    BidSeat = seat;
+    BidLetter = SeatToLetter(seat);
+    EvalSeat = seat;
+}
+
+} // namespace
+
+i32 PartnerSeat()
+{
+    // Seats outside 1..4 give 0: no caller passes one.
+    if (CurSeat < 1 || CurSeat > 4) return 0;
+    return (CurSeat + 1) % 4 + 1;
+}
+
+WideChar PartnerLetter()
+{
+    return PartnerOfLetter(SeatToLetter(BidSeat));
+}
+
+void SetBidSeatN()
+{
+    SetBidSeat(1);
+    InputErrCount = 0;
+}
+
+void SetBidSeatE()
+{
+    SetBidSeat(2);
+    EastTurnF = true;
+    InputErrCount = 0;
+}
+
+void SetBidSeatS()
+{
+    SetBidSeat(3);
+    // With the bidding box drawn the user's rejected inputs are kept.
+    if (!Prefs.VisualBd) InputErrCount = 0;
+}
+
+void SetBidSeatW()
+{
+    SetBidSeat(4);
+    EastTurnF = false;
+    InputErrCount = 0;
+}
+
+i32 DummySeat()
+{
+    return LetterToSeat(DummyLetter);
+}
+
+bool BidSeatIsDefender()
+{
+    return BidLetter != DummyLetter && PartnerLetter() != DummyLetter;
+}
+
+void SetDummyFromContract(bool bidderIsDeclarer, WideChar& declarer)
+{
+    const WideChar b = Auction.Contract.By;
+    if (!IsSeatLetter(b)) return;  // 'D' or 'Z': the doubled variant applies
+    if (bidderIsDeclarer) {
+        DummyLetter = PartnerOfLetter(b);
+    } else {
+        DummyLetter = b;
+        declarer = PartnerOfLetter(b);
+    }
+}
+
+void SetDummyFromDoubledContract(bool bidderIsDeclarer, WideChar& declarer)
+{
+    const WideChar b = DoubledContract.By;
+    if (!IsSeatLetter(b)) return;
+    if (bidderIsDeclarer) {
+        declarer = b;
+        DummyLetter = PartnerOfLetter(b);
+    } else {
+        declarer = PartnerOfLetter(b);
+        DummyLetter = b;
+    }
+}
+
+WideChar ProspectiveDeclarer()
+{
+    const TCallRec contract = Auction.Contract;
+    const WideChar strain = contract.Strain;
+    const WideChar by = contract.By;
+
+    TCallRec opp[5];
+    OppFirstBid(opp[0]);
+    OppSecondBid(opp[1]);
+    OppThirdBid(opp[2]);
+    OppFourthBid(opp[3]);
+    OppFifthBid(opp[4]);
+
+    bool bidderDeclares = true;
+    bool matched = false;
+    if (strain == DbledCall.Strain) {
+        bidderDeclares = by == DbledCall.By;
+        matched = true;
+    } else if (contract.Level >= '6' && strain == opp[0].Strain && by != opp[0].By &&
+               opp[1].By == ' ') {
+        bidderDeclares = DoubledContract.By == opp[0].By;
+    } else {
+        for (const TCallRec& bid : opp) {
+            if (bid.Strain == strain) {
+                bidderDeclares = bid.By == by;
+                matched = true;
+                break;
+            }
+        }
+    }
+
+    // A doubled notrump part-score that the doubled bidder named first.
+    if (matched && by == 'D' && strain == 't' && contract.Level < '6' && opp[0].Strain != 't' &&
+        opp[1].Strain != 't' && SideRound() == 1 && DoubledContract.By != PartnerLetter() &&
+        DoubledContract.By != BidLetter && DoubledContract.Strain == 't') {
+        const WideChar declarer = DoubledContract.By;
+        if (IsSeatLetter(declarer)) DummyLetter = PartnerOfLetter(declarer);
+        return declarer;
+    }
+
+    WideChar declarer = ' ';
+    SetDummyFromContract(bidderDeclares, declarer);
+    return bidderDeclares ? by : declarer;
+}
+
+bool PartnerWouldLead()
+{
+    switch (ProspectiveDeclarer()) {
+    case 'E': return BidLetter == 'N';
+    case 'N': return BidLetter == 'W';
+    case 'S': return BidLetter == 'E';
+    case 'W': return BidLetter == 'S';
+    default: return false;
+    }
+}
+
+} // namespace kestrix

@@ -1,0 +1,496 @@
+#include "core/sides.h"
+
+#include "core/conventions.h"
+#include "core/seats.h"
+#include "shell/prefs.h"
+#include "ui/alert_flags.h"
+#include "ui/review_list.h"
+
+namespace kestrix {
+
+bool CueBidNS = false, CueBidEW = false;
+bool CueBidMade = false;
+Arr<bool, 0, 3> SeatMarkFlags{};
+
+namespace {
+
+bool IsNS() { return BidSeat == 1 || BidSeat == 3; }
+bool IsEW() { return BidSeat == 2 || BidSeat == 4; }
+
+// The own side's cell and the other side's, chosen by BidSeat; nullptr when
+// BidSeat is no seat.
+template <typename T>
+T* Own(T& ns, T& ew) { return IsNS() ? &ns : IsEW() ? &ew : nullptr; }
+template <typename T>
+T* Opp(T& ns, T& ew) { return IsNS() ? &ew : IsEW() ? &ns : nullptr; }
+
+template <typename T>
+T OwnValue(T& ns, T& ew, T none = T{})
+{
+    T* p = Own(ns, ew);
+    return p ? *p : none;
+}
+template <typename T>
+T OppValue(T& ns, T& ew, T none = T{})
+{
+    T* p = Opp(ns, ew);
+    return p ? *p : none;
+}
+
+void CopyOut(const TCallRec* cell, TCallRec& out)
+{
+    if (cell) out = *cell;
+}
+
+// A side's stored call made by an opponent (E/W for North-South, N/S for
+// East-West) is stale: such a cell is blanked when read.
+bool HeldByOpponent(const TCallRec& cell)
+{
+    if (IsNS()) return cell.By == 'E' || cell.By == 'W';
+    if (IsEW()) return cell.By == 'N' || cell.By == 'S';
+    return false;
+}
+
+void CopyThenBlankStale(TCallRec* cell, TCallRec& out)
+{
+    if (!cell) return;
+    out = *cell;
+    if (HeldByOpponent(*cell)) *cell = kEmptyCall;
+}
+
+void StoreContract(TCallRec* cell, bool onlyWhenEmpty)
+{
+    if (!cell) return;
+    if (onlyWhenEmpty && cell->Strain != ' ') return;
+    *cell = Auction.Contract;
+}
+
+i32 Lho(i32 seat) { return seat % 4 + 1; }
+i32 Rho(i32 seat) { return (seat + 2) % 4 + 1; }
+i32 Partner(i32 seat) { return (seat + 1) % 4 + 1; }
+bool ValidSeat(i32 seat) { return seat >= 1 && seat <= 4; }
+
+// Index of a seat in a four-entry table kept in the order given by the
+// table's letters.
+long IndexIn(const char* order, i32 seat)
+{
+    const WideChar letter = SeatToLetter(seat);
+    for (long i = 0; i < 4; ++i)
+        if (order[i] == letter) return i;
+    return -1;
+}
+
+constexpr const char* kOrderNSWE = "NSWE";  // PassedHandF, PassFlags
+constexpr const char* kOrderNEWS = "NEWS";  // JumpShiftMade, SeatMarkFlags
+constexpr const char* kOrderNESW = "NESW";  // PenaltyDblMade
+
+bool SeatFlag(const Arr<bool, 0, 3>& table, const char* order, i32 seat)
+{
+    if (!ValidSeat(seat)) return false;
+    return table[IndexIn(order, seat)];
+}
+
+void SetSeatFlag(Arr<bool, 0, 3>& table, const char* order, i32 seat, bool value)
+{
+    if (!ValidSeat(seat)) return;
+    table[IndexIn(order, seat)] = value;
+}
+
+i32 PassCountOf(i32 seat)
+{
+    switch (seat) {
+    case 1: return DealState.PassCountN;
+    case 2: return DealState.PassCountE;
+    case 3: return DealState.PassCountS;
+    case 4: return DealState.PassCountW;
+    default: return 0;
+    }
+}
+
+bool IsCallStrain(WideChar s)
+{
+    return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't';
+}
+
+i32 CountBidHandSuit(i32 suit)
+{
+    if (suit < 1 || suit > 4) return 0;
+    i32 n = 0;
+    for (long slot = 1; slot <= 13; ++slot)
+        if (BidHand[suit][slot].Rank > 0) ++n;
+    return n;
+}
+
+} // namespace
+
+// ---- Cells of Auction and DealState ----
+
+void SideLastCall(TCallRec& call) { CopyOut(Own(Auction.LastCallNS, Auction.LastCallEW), call); }
+void OppLastCall(TCallRec& call) { CopyOut(Opp(Auction.LastCallNS, Auction.LastCallEW), call); }
+WideChar OppLastSuit() { return OppValue(Auction.LastSuitNS, Auction.LastSuitEW); }
+
+void ClearSideLastSuit()
+{
+    if (WideChar* p = Own(Auction.LastSuitNS, Auction.LastSuitEW)) *p = ' ';
+}
+
+bool SideCallFlag() { return OwnValue(Auction.CallFlagNS, Auction.CallFlagEW); }
+void SetSideCallFlag()
+{
+    if (bool* p = Own(Auction.CallFlagNS, Auction.CallFlagEW)) *p = true;
+}
+void ClearSideCallFlag()
+{
+    if (bool* p = Own(Auction.CallFlagNS, Auction.CallFlagEW)) *p = false;
+}
+
+void SideFirstBid(TCallRec& bid)
+{
+    CopyThenBlankStale(Own(Auction.FirstBidNS, Auction.FirstBidEW), bid);
+}
+void OppFirstBid(TCallRec& bid) { CopyOut(Opp(Auction.FirstBidNS, Auction.FirstBidEW), bid); }
+
+void StoreSideSecondBid(const TCallRec& bid)
+{
+    if (TCallRec* p = Own(DealState.SecondBidNS, DealState.SecondBidEW)) *p = bid;
+}
+void SideSecondBid(TCallRec& bid)
+{
+    TCallRec* cell = Own(DealState.SecondBidNS, DealState.SecondBidEW);
+    if (!cell) return;
+    if (HeldByOpponent(*cell)) *cell = kEmptyCall;
+    bid = *cell;
+}
+void OppSecondBid(TCallRec& bid) { CopyOut(Opp(DealState.SecondBidNS, DealState.SecondBidEW), bid); }
+
+void StoreSideThirdBid() { StoreContract(Own(Auction.SavedCallANS, Auction.SavedCallAEW), false); }
+void SideThirdBid(TCallRec& bid)
+{
+    CopyThenBlankStale(Own(Auction.SavedCallANS, Auction.SavedCallAEW), bid);
+}
+void OppThirdBid(TCallRec& bid) { CopyOut(Opp(Auction.SavedCallANS, Auction.SavedCallAEW), bid); }
+
+void StoreSideFourthBid() { StoreContract(Own(Auction.SavedCallBNS, Auction.SavedCallBEW), false); }
+void SideFourthBid(TCallRec& bid) { CopyOut(Own(Auction.SavedCallBNS, Auction.SavedCallBEW), bid); }
+void OppFourthBid(TCallRec& bid) { CopyOut(Opp(Auction.SavedCallBNS, Auction.SavedCallBEW), bid); }
+
+void StoreSideFifthBid() { StoreContract(Own(Auction.SavedCallCNS, Auction.SavedCallCEW), false); }
+void SideFifthBid(TCallRec& bid) { CopyOut(Own(Auction.SavedCallCNS, Auction.SavedCallCEW), bid); }
+void OppFifthBid(TCallRec& bid) { CopyOut(Opp(Auction.SavedCallCNS, Auction.SavedCallCEW), bid); }
+
+void StoreSideSixthBid() { StoreContract(Own(Auction.SavedCallDNS, Auction.SavedCallDEW), true); }
+void SideSixthBid(TCallRec& bid) { CopyOut(Own(Auction.SavedCallDNS, Auction.SavedCallDEW), bid); }
+void OppSixthBid(TCallRec& bid) { CopyOut(Opp(Auction.SavedCallDNS, Auction.SavedCallDEW), bid); }
+
+void StoreSideSeventhBid() { StoreContract(Own(Auction.SavedCallENS, Auction.SavedCallEEW), true); }
+void SideSeventhBid(TCallRec& bid) { CopyOut(Own(Auction.SavedCallENS, Auction.SavedCallEEW), bid); }
+
+void RecordSideTakeoutDbl()
+{
+    if (bool* p = Own(Auction.DblFlagNS, Auction.DblFlagEW)) *p = SideDblF;
+}
+
+bool SideUsedStayman() { return OwnValue(Auction.StaymanNS, Auction.StaymanEW); }
+bool OppUsedStayman() { return OppValue(Auction.StaymanNS, Auction.StaymanEW); }
+
+void MarkStrongTwoOpening()
+{
+    if (bool* p = Own(Auction.StrongTwoOpenedNS, Auction.StrongTwoOpenedEW)) *p = true;
+}
+bool SideOpenedStrongTwo() { return OwnValue(Auction.StrongTwoOpenedNS, Auction.StrongTwoOpenedEW); }
+
+i32 SideRound() { return OwnValue(DealState.RoundNS, DealState.RoundEW); }
+i32 OppRound() { return OppValue(DealState.RoundNS, DealState.RoundEW); }
+
+bool SideNTAuction() { return OwnValue(DealState.NTAuctionNS, DealState.NTAuctionEW); }
+void SetSideNTAuction()
+{
+    if (bool* p = Own(DealState.NTAuctionNS, DealState.NTAuctionEW)) *p = true;
+}
+void ClearSideNTAuction()
+{
+    if (bool* p = Own(DealState.NTAuctionNS, DealState.NTAuctionEW)) *p = false;
+}
+
+void GetSideFlag(bool& value)
+{
+    if (bool* p = Own(DealState.SideFlagNS, DealState.SideFlagEW)) value = *p;
+}
+void SetSideFlag(bool value)
+{
+    if (bool* p = Own(DealState.SideFlagNS, DealState.SideFlagEW)) *p = value;
+}
+
+WideChar SideSlamStage() { return OwnValue(DealState.SlamStageNS, DealState.SlamStageEW); }
+WideChar OppSlamStage() { return OppValue(DealState.SlamStageNS, DealState.SlamStageEW); }
+void StartSlamStage()
+{
+    if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = '0';
+}
+
+void ResetDblFactor() { Auction.DblFactor = 1; }
+
+// ---- Per-side globals ----
+
+bool SideJumpBid() { return OwnValue(JumpBidMade[0], JumpBidMade[1]); }
+
+void MarkSideJumpBid()
+{
+    if (bool* p = Own(JumpBidMade[0], JumpBidMade[1])) {
+        *p = true;
+        if (Prefs.AJumpB) JumpBidAlert = true;
+    }
+}
+
+void ClearSideJumpBid()
+{
+    bool* p = Own(JumpBidMade[0], JumpBidMade[1]);
+    if (!p) return;
+    *p = false;
+    if (!*Opp(JumpBidMade[0], JumpBidMade[1])) JumpBidAlert = false;
+}
+
+bool SideTwoOverOne() { return OwnValue(TwoOverOneMade[0], TwoOverOneMade[1]); }
+
+void MarkSideTwoOverOne()
+{
+    bool* p = Own(TwoOverOneMade[0], TwoOverOneMade[1]);
+    if (!p) return;
+    *p = true;
+    const TCallRec& first = *Own(Auction.FirstBidNS, Auction.FirstBidEW);
+    const bool clubsOverDiamonds = Auction.NewStrain == 'c' && first.Strain == 'd';
+    if (IsConvOn("Forcing1NTF") && !clubsOverDiamonds && !IsPassedHand()) {
+        SetSideFlag(true);  // the two-over-one game force
+    } else {
+        SetSideCallFlag();
+    }
+    if (Prefs.A2Over1) TwoOverOneAlert = true;
+}
+
+void ClearSideTwoOverOne()
+{
+    bool* p = Own(TwoOverOneMade[0], TwoOverOneMade[1]);
+    if (!p) return;
+    *p = false;
+    if (Prefs.A2Over1) TwoOverOneAlert = false;
+    if (IsConvOn("Forcing1NTF")) SetSideFlag(false);
+}
+
+bool SideOpenedWeakTwo() { return OwnValue(WkTwoOpenedNS, WkTwoOpenedEW); }
+bool OppOpenedWeakTwo() { return OppValue(WkTwoOpenedNS, WkTwoOpenedEW); }
+
+WideChar SideOvercaller() { return OwnValue(OvercallerNS, OvercallerEW); }
+WideChar OppOvercaller() { return OppValue(OvercallerNS, OvercallerEW); }
+
+WideChar SideAgreedSuit() { return OwnValue(AgreedStrainNS, AgreedStrainEW); }
+WideChar OppAgreedSuit() { return OppValue(AgreedStrainNS, AgreedStrainEW); }
+i32 SideAgreedSuitNum() { return LetterToSuit(SideAgreedSuit()); }
+
+void SetSideAgreedSuit(WideChar strain)
+{
+    if (strain == 't') return;
+    WideChar* cell = Own(AgreedStrainNS, AgreedStrainEW);
+    if (!cell) return;
+    // The agreed strain only moves up the ranking; 'b' resets it.
+    if (strain == 'b' || strain > *cell) *cell = strain;
+}
+
+bool SideCueBid() { return OwnValue(CueBidNS, CueBidEW); }
+bool OppCueBid() { return OppValue(CueBidNS, CueBidEW); }
+
+void MarkSideCueBid()
+{
+    bool* p = Own(CueBidNS, CueBidEW);
+    if (!p) return;
+    *p = true;
+    CueBidMade = true;
+    if (Prefs.ACueBF) CueBidAlert = true;
+}
+
+void ClearSideCueBid()
+{
+    if (bool* p = Own(CueBidNS, CueBidEW)) *p = false;
+}
+
+bool SideMemberMarked()
+{
+    if (!ValidSeat(BidSeat)) return false;
+    return SeatFlag(SeatMarkFlags, kOrderNEWS, BidSeat) ||
+           SeatFlag(SeatMarkFlags, kOrderNEWS, Partner(BidSeat));
+}
+
+// ---- Per-seat tables by seat relation ----
+
+bool IsPassedHand() { return SeatFlag(PassedHandF, kOrderNSWE, BidSeat); }
+bool PartnerIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Partner(BidSeat)); }
+bool LhoIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Lho(BidSeat)); }
+bool RhoIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Rho(BidSeat)); }
+void MarkPassedHand() { SetSeatFlag(PassedHandF, kOrderNSWE, BidSeat, true); }
+
+bool SeatPassFlag() { return SeatFlag(PassFlags, kOrderNSWE, BidSeat); }
+bool PartnerPassFlag() { return ValidSeat(BidSeat) && SeatFlag(PassFlags, kOrderNSWE, Partner(BidSeat)); }
+void MarkPassFlag() { SetSeatFlag(PassFlags, kOrderNSWE, BidSeat, true); }
+
+bool HasJumpShifted() { return SeatFlag(JumpShiftMade, kOrderNEWS, BidSeat); }
+bool PartnerJumpShifted()
+{
+    return ValidSeat(BidSeat) && SeatFlag(JumpShiftMade, kOrderNEWS, Partner(BidSeat));
+}
+bool OppJumpShifted()
+{
+    return ValidSeat(BidSeat) && (SeatFlag(JumpShiftMade, kOrderNEWS, Lho(BidSeat)) ||
+                                  SeatFlag(JumpShiftMade, kOrderNEWS, Rho(BidSeat)));
+}
+
+void MarkJumpShift(WideChar strain)
+{
+    if (!ValidSeat(BidSeat)) return;
+    SetSeatFlag(JumpShiftMade, kOrderNEWS, BidSeat, true);
+    if (Prefs.AJumpShiftFF && strain != 't') JumpShiftAlert = true;
+}
+
+void ClearJumpShift()
+{
+    if (!ValidSeat(BidSeat)) return;
+    SetSeatFlag(JumpShiftMade, kOrderNEWS, BidSeat, false);
+    JumpShiftAlert = false;
+}
+
+bool PartnerPenaltyDoubled()
+{
+    return ValidSeat(BidSeat) && SeatFlag(PenaltyDblMade, kOrderNESW, Partner(BidSeat));
+}
+bool OppPenaltyDoubled()
+{
+    return ValidSeat(BidSeat) && (SeatFlag(PenaltyDblMade, kOrderNESW, Lho(BidSeat)) ||
+                                  SeatFlag(PenaltyDblMade, kOrderNESW, Rho(BidSeat)));
+}
+
+void MarkPenaltyDbl()
+{
+    if (!ValidSeat(BidSeat)) return;
+    SetSeatFlag(PenaltyDblMade, kOrderNESW, BidSeat, true);
+    CallFlags[3] = true;
+}
+
+bool HasPassed() { return PassCountOf(BidSeat) > 0; }
+bool PartnerHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Partner(BidSeat)) > 0; }
+bool LhoHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Lho(BidSeat)) > 0; }
+bool RhoHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Rho(BidSeat)) > 0; }
+
+// ---- Derived queries ----
+
+i32 SideFirstBidSuit()
+{
+    TCallRec bid = kEmptyCall;
+    SideFirstBid(bid);
+    return LetterToSuit(bid.Strain);
+}
+
+i32 OppFirstBidSuit()
+{
+    TCallRec bid = kEmptyCall;
+    OppFirstBid(bid);
+    return LetterToSuit(bid.Strain);
+}
+
+i32 SideLastCallSuit()
+{
+    TCallRec call = kEmptyCall;
+    SideLastCall(call);
+    return LetterToSuit(call.Strain);
+}
+
+WideChar PartnerLastCallStrain()
+{
+    TCallRec call = kEmptyCall;
+    SideLastCall(call);
+    return call.By == PartnerLetter() ? call.Strain : 'b';
+}
+
+i32 PartnerLastCallSuit() { return LetterToSuit(PartnerLastCallStrain()); }
+
+bool PartnerMadeSideFirstBid()
+{
+    if (!ValidSeat(BidSeat)) return false;
+    TCallRec bid = kEmptyCall;
+    SideFirstBid(bid);
+    return bid.By == PartnerLetter();
+}
+
+i32 PartnerBidSuit()
+{
+    TCallRec first = kEmptyCall;
+    SideFirstBid(first);
+    if (first.Level == '0') return 0;
+    if (first.Level >= '1' && first.Level <= '7' && first.By != BidLetter)
+        return LetterToSuit(first.Strain);
+    TCallRec second = kEmptyCall;
+    SideSecondBid(second);
+    if (second.By != ' ' && second.By == PartnerLetter()) return LetterToSuit(second.Strain);
+    return 0;
+}
+
+bool OppMadeTwoBids()
+{
+    TCallRec first = kEmptyCall, second = kEmptyCall;
+    OppFirstBid(first);
+    OppSecondBid(second);
+    return IsCallStrain(first.Strain) && IsCallStrain(second.Strain);
+}
+
+i32 LenInSideFirstBidSuit()
+{
+    TCallRec bid = kEmptyCall;
+    SideFirstBid(bid);
+    switch (bid.Strain) {
+    case 's': return SpadeLen;
+    case 'h': return HeartLen;
+    case 'c': return ClubLen;
+    case 'd': return DiamondLen;
+    default: return 0;
+    }
+}
+
+void LenInSideLastCallSuit(i32& len)
+{
+    TCallRec call = kEmptyCall;
+    SideLastCall(call);
+    if (!IsCallStrain(call.Strain)) {
+        len = -1;
+        return;
+    }
+    CurSuit = LetterToSuit(call.Strain);
+    len = CountBidHandSuit(CurSuit);  // 0 for notrump and for 'p'
+}
+
+WideChar OppLastSuitTransfer()
+{
+    switch (OppLastSuit()) {
+    case 'd': return 'h';
+    case 'h': return 's';
+    case 's': return 'c';
+    case 't': return 'd';
+    default: return 'b';
+    }
+}
+
+bool FourthSeatAfterThreePasses()
+{
+    const i32 dealer = Auction.Dealer;
+    if (!ValidSeat(dealer)) return false;
+    const i32 second = Lho(dealer);
+    const i32 third = Lho(second);
+    const i32 fourth = Lho(third);
+    return PassCountOf(dealer) >= 1 && PassCountOf(second) >= 1 && PassCountOf(third) >= 1 &&
+           PassCountOf(fourth) == 0 && Auction.Contract.By != SeatToLetter(fourth);
+}
+
+void UndoLastBid()
+{
+    RemoveLastReviewCall();
+    Auction.Contract = Auction.LastBid;
+    if (const i32 seat = LetterToSeat(Auction.LastBid.By)) Auction.LastCaller = seat;
+}
+
+} // namespace kestrix
