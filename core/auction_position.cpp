@@ -1,0 +1,85 @@
+#include "core/auction_position.h"
+
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/hand_shape.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "shell/prefs.h"
+
+namespace kestrix {
+
+WideChar Intervener = '0';
+
+namespace {
+
+bool SeatHasPassed(i32 seat) { return PassCounter(seat) > 0; }
+
+bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
+
+WideChar LhoLetter() { return SeatToLetter(BidSeat % 4 + 1); }
+
+} // namespace
+
+bool IsThirdSeatAfterTwoPasses()
+{
+    if (IsFourthSeatOpening()) return false;
+    const i32 d = Auction.Dealer;
+    if (d < 1 || d > 4) return false;
+    const i32 first = d, second = d % 4 + 1, fourth = (d + 2) % 4 + 1;
+    return SeatHasPassed(first) && SeatHasPassed(second) && !SeatHasPassed(fourth) &&
+           Auction.Contract.By != SeatToLetter(fourth);
+}
+
+bool IsFourthSeatOpening()
+{
+    if (LhoIsPassedHand() && RhoIsPassedHand() && !IsPassedHand() && FourthSeatAfterThreePasses()) {
+        OvercallerLetter = BidLetter;
+        return true;
+    }
+    return false;
+}
+
+bool IsBalancingSeat()
+{
+    TCallRec fb, ofb, osb, last;
+    SideFirstBid(fb);
+    OppFirstBid(ofb);
+    OppSecondBid(osb);
+    SideLastCall(last);
+    const bool rp = RhoHasPassed(), lp = LhoHasPassed();
+    const bool oppsOnce = osb.By == ' ' || osb.By == 0 || osb.By == ofb.By;
+    const bool lastPass = last.Level == '0' && last.Strain == 'b';
+    const bool fbBlank = fb.Strain == ' ' || fb.Strain == 0;
+    if ((IsBidStrain(fb.Strain) && rp && lastPass && oppsOnce) || (fbBlank && rp && oppsOnce))
+        return ofb.By == LhoLetter();
+    if (IsBidStrain(fb.Strain) && lastPass && rp && !lp) return true;
+    const bool noFirst = fb.By == ' ' || fb.By == 0;
+    const i32 ls = LongestSuit();
+    return noFirst && lastPass && rp && !lp && Auction.Contract.Level == '2' && LongestSuitLen() >= 5 &&
+           SuitToLetter(ls) > Auction.Contract.Strain;
+}
+
+bool HasPenaltyDoubled()
+{
+    if (BidSeat < 1 || BidSeat > 4) return false;
+    return PenaltyDblMade[BidSeat - 1];
+}
+
+void RecordSideOvercaller()
+{
+    if (BidSeat == 1 || BidSeat == 3) OvercallerNS = BidLetter;
+    else if (BidSeat == 2 || BidSeat == 4) OvercallerEW = BidLetter;
+}
+
+WideChar OppThreeNTBidder()
+{
+    if (Prefs.Basic) return 'b';
+    TCallRec ofb;
+    OppFirstBid(ofb);
+    if (ofb.Level == '3' && ofb.Strain == 't' && Auction.Contract.Level == '3' && Auction.Contract.Strain == 't')
+        return ofb.By;
+    return 'b';
+}
+
+} // namespace kestrix
