@@ -1,0 +1,152 @@
+#include "core/prompts.h"
+
+#include "flow/flow_flags.h"
+#include "platform/platform.h"
+#include "shell/prefs.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr Color kRed = 0x0000FF, kYellow = 0x00FFFF;
+
+int Band()
+{
+    const int h = Plat().ScreenHeight();
+    if (h < 768) return 0;
+    if (MediumScreen || h < 865) return 1;
+    return 2;
+}
+
+struct Pt {
+    int x, y;
+};
+
+void Draw(const char* text, Pt at, Color colour)
+{
+    static const int size[3] = {10, 12, 18};
+    FontSpec f;
+    f.Face = "MS Sans Serif";
+    f.Bold = true;
+    f.Size = size[Band()];
+    f.Colour = colour;
+    Canvas& c = Plat().BackBuffer();
+    c.SetFont(f);
+    c.TextOut(at.x, at.y, text);
+}
+
+void Repaint() { Plat().RepaintFromBackBuffer(); }
+
+void PlayDit() { Plat().PlaySoundFile("Dit1.wav"); }
+
+void FillWallpaper(Canvas& c, const Rect& r)
+{
+    c.SetBrushPattern("Wallpaper.bmp");
+    c.FillRect(r);
+    c.SetBrushPattern("");
+}
+
+} // namespace
+
+void EraseRectWithWallpaper(const Rect& r) { FillWallpaper(Plat().BackBuffer(), r); }
+
+void EraseFormRectWithWallpaper(const Rect& r) { FillWallpaper(Plat().WindowCanvas(), r); }
+
+void ClearContinuePrompt(Rect& r)
+{
+    static const Rect bottom[3] = {{0, 358, 380, 381}, {0, 575, 580, 630}, {0, 825, 730, 860}};
+    r = bottom[Band()];
+    EraseRectWithWallpaper(r);
+}
+
+void ClearContinuePrompt()
+{
+    Rect r;
+    ClearContinuePrompt(r);
+}
+
+void ClearMidPrompt(bool onForm, Rect& r)
+{
+    static const Rect mid[3] = {{120, 377, 530, 394}, {250, 508, 730, 538}, {265, 699, 1000, 730}};
+    r = mid[Band()];
+    if (onForm) EraseFormRectWithWallpaper(r);
+    else EraseRectWithWallpaper(r);
+}
+
+void ShowEnterBidPrompt(bool withSound)
+{
+    static const Pt at[3] = {{72, 365}, {152, 585}, {202, 825}};
+    Plat().SetCursorShape(CursorShape::Wait);
+    if (Prefs.WarningF) {
+        Draw(kEnterBidPrompt, at[Band()], kRed);
+        Repaint();
+        Plat().Sleep(500);
+        Draw(kEnterBidPrompt, at[Band()], kYellow);
+        Repaint();
+    }
+    if (Prefs.WarningF && Prefs.SoundF && withSound) PlayDit();
+    Draw(kEnterBidPrompt, at[Band()], kYellow);
+    Repaint();
+    Plat().SetCursorShape(CursorShape::Arrow);
+}
+
+void ShowContinuePrompt(bool middle)
+{
+    static const Pt mid[3] = {{148, 378}, {278, 508}, {300, 700}};
+    static const Pt bottom[3] = {{28, 365}, {100, 585}, {110, 825}};
+    const Pt at = middle ? mid[Band()] : bottom[Band()];
+    Plat().SetCursorShape(CursorShape::Wait);
+    Draw(kContinuePrompt, at, kYellow);
+    Repaint();
+    if (Prefs.WarningF && Plat().WindowFocused()) {
+        Plat().Sleep(800);
+        Draw(kContinuePrompt, at, kRed);
+        Repaint();
+        Plat().Sleep(500);
+        Draw(kContinuePrompt, at, kYellow);
+    }
+    Repaint();
+    if (Prefs.WarningF && Prefs.SoundF) PlayDit();
+    Plat().SetCursorShape(CursorShape::Arrow);
+}
+
+void ShowSelectCardPrompt()
+{
+    static const Pt at[3] = {{120, 378}, {253, 508}, {270, 700}};
+    Plat().SetCursorShape(CursorShape::Wait);
+    Rect r;
+    if (Prefs.WarningF) {
+        const Color colours[4] = {kRed, kYellow, kRed, kYellow};
+        const int waits[3] = {500, 800, 500};
+        for (int i = 0; i < 4; ++i) {
+            ClearMidPrompt(false, r);
+            Draw(kSelectCardPrompt, at[Band()], colours[i]);
+            Repaint();
+            if (i < 3) Plat().Sleep(waits[i]);
+        }
+    } else {
+        ClearMidPrompt(false, r);
+        ClearMidPrompt(true, r);
+        Draw(kSelectCardPrompt, at[Band()], kYellow);
+    }
+    if (Prefs.WarningF && Prefs.SoundF) PlayDit();
+    Plat().SetCursorShape(CursorShape::Arrow);
+}
+
+void ShowSelectCardPromptQuiet()
+{
+    static const Pt at[3] = {{120, 378}, {278, 508}, {0, 0}};
+    Rect r;
+    ClearMidPrompt(false, r);
+    if (Band() != 2) Draw(kSelectCardPrompt, at[Band()], kYellow);
+    Repaint();
+    Plat().SetCursorShape(CursorShape::Arrow);
+}
+
+void ShowHintContinuePrompt()
+{
+    ClearContinuePrompt();
+    ShowContinuePrompt(false);
+}
+
+} // namespace kestrix
