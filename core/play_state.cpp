@@ -1,0 +1,434 @@
+#include "core/play_state.h"
+
+#include "core/seats.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+Arr<Arr<bool, 1, 4>, 0, 3> Ruffed{};
+Arr<bool, 0, 3> SuitLedMarks{};
+bool LongSuitMarkedN = false, LongSuitMarkedE = false, LongSuitMarkedS = false, LongSuitMarkedW = false;
+Arr<bool, 1, 4> LongSuitMarked{};
+Arr<i32, 0, 1> SideSuitMemo{};
+Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces{};
+i32 NTLdSuitNote = 0;
+bool FirstCallMarkNS = false, FirstCallMarkEW = false;
+i32 SaveHdSlot = 0;
+
+static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
+static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
+
+i32 HeldCount(i32 seat, i32 suit)
+{
+    if (!IsSeat(seat) || !IsSuit(suit)) return 0;
+    i32 n = 0;
+    while (n < 13 && Hands[seat][suit][n + 1].Rank != 0) ++n;
+    return n;
+}
+
+i32& HeldLenRef(i32 suit)
+{
+    switch (suit) {
+    case 1: return HeldSpadeLen;
+    case 2: return HeldHeartLen;
+    case 3: return HeldClubLen;
+    default: return HeldDiamondLen;
+    }
+}
+
+i32& CountedLenRef(i32 suit)
+{
+    switch (suit) {
+    case 1: return CountedSpadeLen;
+    case 2: return CountedHeartLen;
+    case 3: return CountedClubLen;
+    default: return CountedDiamondLen;
+    }
+}
+
+// ---- Counting and lengths ----
+
+void CountBidSeatSuits()
+{
+    for (i32 s = 1; s <= 4; ++s) HeldLenRef(s) = 0;
+    if (!IsSeat(BidSeat)) return;
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 k = 1; k <= 13; ++k) {
+            const TCardRec& c = Hands[BidSeat][s][k];
+            if (c.Rank != 0 && IsSuit(c.Suit)) ++HeldLenRef(c.Suit);
+        }
+}
+
+void RecountHeldSuits() { CountBidSeatSuits(); }
+
+i32 BidSeatCurSuitLen() { return IsSuit(CurSuit) ? HeldLenRef(CurSuit) : 0; }
+i32 BidSeatChosenSuitLen() { return IsSuit(ChosenSuit) ? HeldLenRef(ChosenSuit) : 0; }
+i32 BidSeatTrumpLen() { return IsSuit(DealState.TrumpSuit) ? HeldLenRef(DealState.TrumpSuit) : 0; }
+i32 DummyChosenSuitLen() { return IsSuit(ChosenSuit) ? CountedLenRef(ChosenSuit) : 0; }
+i32 DummyTrumpLen() { return IsSuit(DealState.TrumpSuit) ? CountedLenRef(DealState.TrumpSuit) : 0; }
+
+i32 CurSeatSuitLenOf(i32 suit)
+{
+    if (!IsSuit(suit)) return 0;
+    return CurSeat == DummySeat() ? CountedLenRef(suit) : HeldLenRef(suit);
+}
+
+i32 DummySuitLenOf(i32 suit)
+{
+    i32 saved = CurSeat;
+    CurSeat = DummySeat();
+    i32 r = CurSeatSuitLenOf(suit);
+    CurSeat = saved;
+    return r;
+}
+
+i32 DummyLedSuitLen(bool useCurSuit)
+{
+    i32 s = useCurSuit ? CurSuit : LeadCard.Suit;
+    return IsSuit(s) ? CountedLenRef(s) : 0;
+}
+
+i32 PartnerTrumpCount()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    BidSeat = PartnerOf(CurSeat);
+    CountBidSeatSuits();
+    i32 n = BidSeatTrumpLen();
+    BidSeat = CurSeat;
+    CountBidSeatSuits();
+    return n;
+}
+
+// ---- Showed-out and ruffed tests ----
+
+static bool SeatHolds(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) && Hands[seat][suit][1].Rank != 0; }
+
+bool OppOutOfSuitOf(i32 suit)
+{
+    if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
+    return ShowedOut[RowNSEW(LhoOf(CurSeat))][suit] || ShowedOut[RowNSEW(RhoOf(CurSeat))][suit];
+}
+
+bool OppOutOfCurSuit() { return SeatHolds(CurSeat, CurSuit) && OppOutOfSuitOf(CurSuit); }
+
+i32 OppOutOfSideSuit()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && SeatHolds(CurSeat, s) && OppOutOfSuitOf(s)) return s;
+    return 0;
+}
+
+i32 BothOppsOutOfSomeSuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (SeatHolds(CurSeat, s) && ShowedOut[RowNSEW(LhoOf(CurSeat))][s] && ShowedOut[RowNSEW(RhoOf(CurSeat))][s])
+            return s;
+    return 0;
+}
+
+i32 OppRuffedSuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (SeatHolds(CurSeat, s) && (Ruffed[RowNSEW(LhoOf(CurSeat))][s] || Ruffed[RowNSEW(RhoOf(CurSeat))][s]))
+            return s;
+    return 0;
+}
+
+i32 PartnerRuffedSuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (SeatHolds(CurSeat, s) && Ruffed[RowNSEW(PartnerOf(CurSeat))][s]) return s;
+    return 0;
+}
+
+bool HasVoidInCountedHands()
+{
+    if (BidLetter != DummyLetter)
+        for (i32 s = 1; s <= 4; ++s)
+            if (HeldLenRef(s) == 0) return true;
+    for (i32 s = 1; s <= 4; ++s)
+        if (CountedLenRef(s) == 0) return true;
+    return false;
+}
+
+bool DummyPlayedToTrick()
+{
+    i32 d = DummySeat();
+    if (!IsSeat(d)) return false;
+    for (i32 p = 1; p <= 4; ++p)
+        if (CurrentTrick[p].Rank != 0 && CurrentTrick[p].Seat == d) return true;
+    return false;
+}
+
+// ---- Dummy marks ----
+
+// SuitLedMarks keeps its bytes in the order spades, hearts, diamonds, clubs.
+static int LedMarkIndex(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 3 ? 3 : 2; }
+
+void MarkDummyRuffSuits()
+{
+    if (!SuitContract) return;
+    i32 d = DummySeat();
+    if (!IsSeat(d) || !SeatHolds(d, DealState.TrumpSuit)) return;
+    for (i32 s = 1; s <= 4; ++s)
+        if (!SeatHolds(d, s)) SuitLedMarks[LedMarkIndex(s)] = true;
+}
+
+void MarkDummyMasterSuits()
+{
+    MarkDummyRuffSuits();
+    i32 d = DummySeat();
+    if (!IsSeat(d)) return;
+    for (i32 s = 1; s <= 4; ++s) {
+        i32 top = Hands[d][s][1].Rank;
+        bool master = top == 13 || (top == 12 && PlayedCards[s][1].Rank == 13) ||
+                      (top == 11 && PlayedCards[s][2].Rank == 12) || (top == 10 && PlayedCards[s][3].Rank == 11);
+        if (top != 0 && master) SuitLedMarks[LedMarkIndex(s)] = true;
+    }
+}
+
+bool AllSuitsLedMarked() { return SuitLedMarks[0] && SuitLedMarks[1] && SuitLedMarks[2] && SuitLedMarks[3]; }
+
+// ---- Long-suit marks ----
+
+static TLongSuitMarkRec& SideMarks(i32 seat) { return SideOf(seat) == 0 ? LongSuitMarksNS : LongSuitMarksEW; }
+
+static bool& SeatLongMarkRef(i32 seat)
+{
+    switch (seat) {
+    case 1: return LongSuitMarkedN;
+    case 2: return LongSuitMarkedE;
+    case 3: return LongSuitMarkedS;
+    default: return LongSuitMarkedW;
+    }
+}
+
+void MarkLongSuit(i32 suit)
+{
+    if (!IsSuit(suit) || !IsSeat(CurSeat)) return;
+    SeatLongMarkRef(CurSeat) = true;
+    TLongSuitMarkRec& r = SideMarks(CurSeat);
+    r.Any = true;
+    r.Suits[suit].LongSeat = LongerHolderOfSuit(suit);
+    r.Suits[suit].Marked = true;
+    LongSuitMarked[suit] = true;
+}
+
+bool SuitMarkedLong(i32 suit) { return IsSuit(suit) && LongSuitMarked[suit]; }
+bool CurSeatLongSuitMarked() { return IsSeat(CurSeat) && SeatLongMarkRef(CurSeat); }
+bool SideAnyLongSuitMark() { return IsSeat(CurSeat) && SideMarks(CurSeat).Any; }
+i32 LongSeatOfCurSuit() { return IsSeat(CurSeat) && IsSuit(CurSuit) ? SideMarks(CurSeat).Suits[CurSuit].LongSeat : 0; }
+
+i32 LongestSideLongSuit(bool skipTrump)
+{
+    if (!IsSeat(CurSeat)) return 0;
+    Arr<i32, 1, 4> len{};
+    const TLongSuitMarkRec& r = SideMarks(CurSeat);
+    WideChar partnerLetter = "0SWNE"[CurSeat];
+    bool withDummy = BidLetter == DummyLetter || partnerLetter == DummyLetter;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!SeatHolds(CurSeat, s) || !r.Suits[s].Marked) continue;
+        if (skipTrump && s == DealState.TrumpSuit) continue;
+        len[s] = HeldLenRef(s) + (withDummy ? CountedLenRef(s) : 0);
+    }
+    if (len[1] > 0 && len[1] >= len[2] && len[1] >= len[3] && len[1] >= len[4]) return 1;
+    if (len[2] > 0 && len[2] > len[1] && len[2] >= len[3] && len[2] >= len[4]) return 2;
+    if (len[3] > 0 && len[3] > len[2] && len[3] > len[1] && len[3] > len[4]) return 3;
+    if (len[4] > 0 && len[4] > len[2] && len[4] > len[1] && len[4] >= len[3]) return 4;
+    return 0;
+}
+
+i32 LongerHolderOfSuit(i32 suit)
+{
+    if (!IsSuit(suit)) return 0;
+    if (BidLetter != DummyLetter) {
+        i32 h = HeldLenRef(suit), c = CountedLenRef(suit);
+        return h > c ? CurSeat : h < c ? DummySeat() : 0;
+    }
+    RecountHeldSuits();
+    i32 h = HeldLenRef(suit), c = CountedLenRef(suit);
+    return h > c ? DummySeat() : h < c ? CurSeat : 0;
+}
+
+void RememberSuitForOpponents()
+{
+    if (!IsSeat(CurSeat)) return;
+    SideSuitMemo[1 - SideOf(CurSeat)] = CurSuit;
+}
+
+// ---- Shared play-state predicates ----
+
+bool PartnerOutOfCurSuit()
+{
+    return SeatHolds(CurSeat, CurSuit) && ShowedOut[RowNSEW(PartnerOf(CurSeat))][CurSuit];
+}
+
+bool PairedOppOutOfTrumps()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(DealState.TrumpSuit)) return false;
+    static const i32 paired[5] = {0, 2, 1, 4, 3};
+    return ShowedOut[RowNSEW(paired[CurSeat])][DealState.TrumpSuit];
+}
+
+// LeadCdRanks keeps its seat blocks N, S, W, E and its pairs S, H, D, C.
+static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
+static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
+
+i32 SecondLeadLowerInSuit()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
+    const auto& pr = LeadCdRanks[LeadBlock(PartnerOf(CurSeat))][LeadPair(CurSuit)];
+    return (pr[1] != 0 && pr[1] < pr[0]) ? CurSuit : 0;
+}
+
+bool IsCurSuitSideLong() { return IsSeat(CurSeat) && IsSuit(CurSuit) && SideMarks(CurSeat).Suits[CurSuit].Marked; }
+bool IsChosenSuitSideLong()
+{
+    return IsSeat(CurSeat) && IsSuit(ChosenSuit) && SideMarks(CurSeat).Suits[ChosenSuit].Marked;
+}
+
+void UnmarkSideLongSuit()
+{
+    if (IsSeat(CurSeat) && IsSuit(CurSuit)) SideMarks(CurSeat).Suits[CurSuit].Marked = false;
+}
+
+bool ChosenSuitTopFourMark() { return IsSuit(ChosenSuit) && FourHonourSuits[ChosenSuit]; }
+
+bool HasAQTenaceInCurSuit() { return SeatHolds(CurSeat, CurSuit) && AQTenaces[RowNSEW(CurSeat)][CurSuit] != 0; }
+
+bool NTLdSuitLongForSide()
+{
+    return SeatHolds(CurSeat, NTLdSuitNote) && SideMarks(CurSeat).Suits[NTLdSuitNote].Marked;
+}
+
+i32 FirstSingletonSuit()
+{
+    bool dummy = BidLetter == DummyLetter;
+    for (i32 s = 1; s <= 4; ++s)
+        if ((dummy ? CountedLenRef(s) : HeldLenRef(s)) == 1) return s;
+    return 0;
+}
+
+i32 OtherSingletonSuit(bool usePartner)
+{
+    i32 savedChosen = ChosenSuit;
+    i32 f = 0;
+    if (!usePartner) f = FirstSingletonSuit();
+    else if (LastPartnerSideSingleton(CurSeat)) f = ChosenSuit;
+    ChosenSuit = savedChosen;
+    if (f == 0) return 0;
+    i32 t = DealState.TrumpSuit;
+    i32 partner = IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0;
+    if (usePartner && BidLetter == DummyLetter) {
+        static const i32 order[4] = {1, 2, 4, 3};
+        for (i32 s : order)
+            if (s != t && s != f && HeldCount(partner, s) == 1) return s;
+        return 0;
+    }
+    bool counted = usePartner ? partner == DummySeat() : BidLetter == DummyLetter;
+    for (i32 s = 1; s <= 4; ++s) {
+        i32 len = counted ? CountedLenRef(s) : HeldLenRef(s);
+        if (len == 1 && s != f && s != t) return s;
+    }
+    return 0;
+}
+
+bool CrossRuffShape()
+{
+    i32 t = DealState.TrumpSuit;
+    if (!SuitContract || !IsSuit(t) || ChosenSuit == t || !IsSuit(ChosenSuit)) return false;
+    i32 xy[2];
+    int n = 0;
+    for (i32 s = 1; s <= 4 && n < 2; ++s)
+        if (s != t && s != ChosenSuit) xy[n++] = s;
+    if (n < 2) return false;
+    for (int k = 0; k < 2; ++k) {
+        i32 x = xy[k], y = xy[1 - k];
+        if (BidLetter == DummyLetter) {
+            i32 partner = IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0;
+            if (CountedLenRef(x) == 1 && HeldCount(partner, x) <= 1 && CountedLenRef(y) == 0) return true;
+        } else {
+            bool exact = (t == 1 && ChosenSuit == 4) || (t == 2 && ChosenSuit == 1);
+            bool dummyOk = exact ? CountedLenRef(x) == 1 : CountedLenRef(x) <= 1;
+            if (HeldLenRef(x) == 1 && dummyOk && HeldLenRef(y) == 0) return true;
+        }
+    }
+    return false;
+}
+
+bool TrumpAndChosenCrossRuff()
+{
+    return SuitContract && IsSuit(ChosenSuit) && SeatHolds(CurSeat, DealState.TrumpSuit) &&
+           SeatHolds(CurSeat, ChosenSuit) && CrossRuffShape();
+}
+
+bool TrumpsAllAccounted()
+{
+    i32 t = DealState.TrumpSuit;
+    if (!SuitContract || !IsSuit(t)) return false;
+    i32 savedSuit = CurSuit, savedIdx = ChosenCardIdx;
+    CurSuit = t;
+    i32 n = TrumpsPlayedNS + TrumpsPlayedEW;
+    i32 dummy = DummySeat();
+    if (IsSeat(BidSeat) && PartnerOf(BidSeat) == dummy) n += DummyTrumpLen() + BidSeatTrumpLen();
+    else if (IsSeat(BidSeat) && BidSeat == dummy) n += DummyTrumpLen() + HeldCount(PartnerOf(BidSeat), t);
+    else n += BidSeatTrumpLen();
+    bool all = n == 13;
+    if (all) UnmarkSideLongSuit();
+    CurSuit = savedSuit;
+    ChosenCardIdx = savedIdx;
+    return all;
+}
+
+// ---- Small accessors of the deal memory ----
+
+i32 CardsPlayedByCurSeat()
+{
+    switch (CurSeat) {
+    case 1: return PlayCounts.PlayedN;
+    case 2: return PlayCounts.PlayedE;
+    case 3: return PlayCounts.PlayedS;
+    case 4: return PlayCounts.PlayedW;
+    default: return 0;
+    }
+}
+
+bool OppMadeTakeoutDbl()
+{
+    return (BidSeat == 1 || BidSeat == 3) ? Auction.DblFlagEW : Auction.DblFlagNS;
+}
+
+i32 RememberedSuitForSide()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    return SideSuitMemo[SideOf(CurSeat)];
+}
+
+bool SideFirstCallMark() { return (BidSeat == 1 || BidSeat == 3) ? FirstCallMarkNS : FirstCallMarkEW; }
+
+void SetSideFirstCallMark()
+{
+    if (BidSeat == 1 || BidSeat == 3) FirstCallMarkNS = true;
+    else FirstCallMarkEW = true;
+}
+
+void SavedHandSection(std::string& name)
+{
+    if (SaveHdSlot >= 1 && SaveHdSlot <= 6) name = "SavedHd" + std::to_string(SaveHdSlot);
+}
+
+void ClearPlayStateMemory()
+{
+    Ruffed = {};
+    SuitLedMarks = {};
+    LongSuitMarkedN = LongSuitMarkedE = LongSuitMarkedS = LongSuitMarkedW = false;
+    LongSuitMarked = {};
+    SideSuitMemo = {};
+    AQTenaces = {};
+    NTLdSuitNote = 0;
+}
+
+} // namespace kestrix

@@ -1,0 +1,111 @@
+// The play-state queries every card-play rule shares: held and counted suit
+// lengths, showed-out and ruffed tests, long-suit marks, singletons, the
+// cross-ruff shape, whether all trumps are accounted for, and the small
+// per-seat and per-side accessors of the deal memory.
+#pragma once
+
+#include <string>
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// ---- Play memory kept for the whole deal (cleared per deal) ----
+extern Arr<Arr<bool, 1, 4>, 0, 3> Ruffed;     // rows N, S, E, W; [suit]
+extern Arr<bool, 0, 3> SuitLedMarks;          // spades, hearts, diamonds, clubs
+extern bool LongSuitMarkedN, LongSuitMarkedE, LongSuitMarkedS, LongSuitMarkedW;
+extern Arr<bool, 1, 4> LongSuitMarked;        // [suit]: marked long for either side
+extern Arr<i32, 0, 1> SideSuitMemo;           // [0] North-South, [1] East-West
+extern Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces;   // rows N, S, E, W; [suit]
+extern i32 NTLdSuitNote;                      // a suit noted by the notrump lead rules
+extern bool FirstCallMarkNS, FirstCallMarkEW;
+
+// Row of a seat in the tables kept in the order North, South, East, West.
+inline int RowNSEW(i32 seat)
+{
+    switch (seat) {
+    case 1: return 0;
+    case 3: return 1;
+    case 2: return 2;
+    default: return 3;
+    }
+}
+// Side of a seat: 0 North-South, 1 East-West.
+inline int SideOf(i32 seat) { return (seat == 1 || seat == 3) ? 0 : 1; }
+// Seat arithmetic without touching the cursors.
+inline i32 PartnerOf(i32 seat) { return (seat + 1) % 4 + 1; }
+inline i32 LhoOf(i32 seat) { return seat % 4 + 1; }
+inline i32 RhoOf(i32 seat) { return (seat + 2) % 4 + 1; }
+// Cards a seat still holds in a suit (slots filled from the top).
+i32 HeldCount(i32 seat, i32 suit);
+// The held-length counter of a suit (BidSeat's holding), by suit number.
+i32& HeldLenRef(i32 suit);
+i32& CountedLenRef(i32 suit);
+
+// ---- Counting and lengths ----
+void CountBidSeatSuits();
+void RecountHeldSuits();
+i32 BidSeatCurSuitLen();
+i32 BidSeatChosenSuitLen();
+i32 BidSeatTrumpLen();
+i32 DummyChosenSuitLen();
+i32 DummyTrumpLen();
+i32 CurSeatSuitLenOf(i32 suit);
+i32 DummySuitLenOf(i32 suit);
+i32 DummyLedSuitLen(bool useCurSuit);
+i32 PartnerTrumpCount();
+
+// ---- Showed-out and ruffed tests ----
+bool OppOutOfSuitOf(i32 suit);
+bool OppOutOfCurSuit();
+i32 OppOutOfSideSuit();
+i32 BothOppsOutOfSomeSuit();
+i32 OppRuffedSuit();
+i32 PartnerRuffedSuit();
+bool HasVoidInCountedHands();
+bool DummyPlayedToTrick();
+
+// ---- Dummy marks ----
+void MarkDummyRuffSuits();
+void MarkDummyMasterSuits();
+bool AllSuitsLedMarked();
+
+// ---- Long-suit marks ----
+void MarkLongSuit(i32 suit);
+bool SuitMarkedLong(i32 suit);
+bool CurSeatLongSuitMarked();
+bool SideAnyLongSuitMark();
+i32 LongSeatOfCurSuit();
+i32 LongestSideLongSuit(bool skipTrump);
+i32 LongerHolderOfSuit(i32 suit);
+void RememberSuitForOpponents();
+
+// ---- Shared play-state predicates ----
+bool PartnerOutOfCurSuit();
+bool PairedOppOutOfTrumps();
+i32 SecondLeadLowerInSuit();
+bool IsCurSuitSideLong();
+bool IsChosenSuitSideLong();
+void UnmarkSideLongSuit();
+bool ChosenSuitTopFourMark();
+bool HasAQTenaceInCurSuit();
+bool NTLdSuitLongForSide();
+i32 FirstSingletonSuit();
+i32 OtherSingletonSuit(bool usePartner);
+bool CrossRuffShape();
+bool TrumpAndChosenCrossRuff();
+bool TrumpsAllAccounted();
+
+// ---- Small accessors of the deal memory ----
+i32 CardsPlayedByCurSeat();
+bool OppMadeTakeoutDbl();
+i32 RememberedSuitForSide();
+bool SideFirstCallMark();
+void SetSideFirstCallMark();
+extern i32 SaveHdSlot;
+void SavedHandSection(std::string& name);
+
+// Clears the play memory of this file (part of the per-deal reset).
+void ClearPlayStateMemory();
+
+} // namespace kestrix

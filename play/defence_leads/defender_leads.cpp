@@ -1,0 +1,8 @@
+#include "play/defence_leads/defence_leads.h"
+
+namespace kestrix {
+
+// The defenders' lead rules come later; until then they decide nothing.
+void DefenderLeadRules(bool&) {}
+
+} // namespace kestrix

@@ -1,0 +1,119 @@
+// The computer's lead at tricks 2 to 13: the leader's facts are gathered,
+// the decision is routed by contract and role, and the closing step plays a
+// card on every road.
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "flow/played_cards.h"
+#include "play/defence_leads/defence_leads.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/notrump/notrump_play.h"
+#include "play/predicates/predicates.h"
+#include "play/suit_leads/suit_leads.h"
+#include "shell/prefs.h"
+
+namespace kestrix {
+
+TOpeningLdRec OpeningLd;
+bool PlanRecFlag = false;
+bool LdToPartnerF = false;
+bool DrawTrumpsChosenF = false;
+i32 DrawTrumpCalls = 0;
+i32 ShortWeakSuit = 0;
+
+void ChooseLeadCd()
+{
+    TLeadFacts f;
+    // 1-3
+    PlanRecFlag = false;
+    SideFirstBid(f.SideFirst);
+    CurSuit = LeadCard.Suit;
+    f.LedSuit = CurSuit;
+    f.SideNoteSuit = NotedSuitForSide();
+    f.Partner = PartnerSeat();
+    WideChar savedLetter = BidLetter;
+    i32 savedBidSeat = BidSeat, savedEval = EvalSeat;
+    SavedSeat = CurSeat;
+    f.Leader = CurSeat;
+    // 4
+    LdToPartnerF = false;
+    f.IsDecl = IsDeclarer();
+    CountDummySuits();
+    f.StrongSuit = 0;
+    OppFirstBid(f.OppFirst);
+    // 5: dummy on lead reads declarer's lengths and points.
+    bool leaderIsDummy = BidLetter == DummyLetter;
+    if (leaderIsDummy) {
+        CountPartnerSuits();
+        LoadBidderHCP();
+        BidSeat = CurSeat = SavedSeat;
+    }
+    // 6-7
+    LongFitSuit = LongestCountedFitSuit();
+    bool Decided = false;
+    f.Trumps = DealState.TrumpSuit;
+    CurSeat = SavedSeat;
+    EvalSeat = savedEval;
+    BidLetter = savedLetter;
+    BidSeat = savedBidSeat;
+    // 8
+    if (!leaderIsDummy) {
+        CountBidSeatSuits();
+        LoadBidderHCP();
+    }
+    // 9
+    f.TrumpsGone = TrumpsAllAccounted();
+    f.Dummy = DummySeat();
+    DrawTrumpsChosenF = false;
+    CurSuit = LeadCard.Suit;
+    f.CardsPlayed = CardsPlayedByCurSeat();
+    DrawTrumpCalls = 0;
+    ClearTrickPoints();
+    f.LongestSuit = LongestSuit();
+
+    if (!SuitContract) {
+        // 11
+        NTLeadDispatch(Decided);
+    } else {
+        // 12-13
+        ClearSuitLedMarks();
+        if (!leaderIsDummy && !f.IsDecl) {
+            DefenderLeadRules(Decided);
+        } else {
+            // 14
+            CurSuit = f.LedSuit;
+            LeadRulesA(Decided);
+            // 15: hold the plan on the trump long suit.
+            WideChar lvl = Auction.Contract.Level;
+            bool hold = !Decided && Prefs.Advanced && f.CardsPlayed >= 2 && f.CardsPlayed <= 5 && lvl >= '1' &&
+                        lvl <= '3' && IsTrumpSideLongSuit() && !f.TrumpsGone && SideTrumpLen <= 7 &&
+                        ShortWeakSuit != 0;
+            if (hold) {
+                PlanHoldF = true;
+            } else {
+                // 16-17
+                LeadCascadeStart start = LeadCascadeStart::First;
+                bool toClosing = false;
+                if (!Decided) LeadRulesB(Decided);
+                if (!Decided) {
+                    EarlySuitLeadRules(Decided, f.SkipToClosing, f.OwnPlanResume, f.SkipLongFitResume);
+                    if (f.SkipToClosing) toClosing = true;
+                    else if (f.OwnPlanResume) start = LeadCascadeStart::OwnPlan;
+                    else if (f.SkipLongFitResume) start = LeadCascadeStart::LongFit;
+                }
+                if (!toClosing && !Decided) DeclarerLeadCascade(Decided, f, start);
+            }
+            // 18: closing rules.
+            if (!Decided) LeadRulesC(Decided);
+            if (!Decided) LeadRulesLast(Decided);
+        }
+    }
+    // 19
+    CurSeat = SavedSeat;
+    FinishLeadAndPlay(Decided);
+    CurSeat = f.Leader;
+}
+
+} // namespace kestrix

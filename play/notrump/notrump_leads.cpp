@@ -1,0 +1,8 @@
+#include "play/notrump/notrump_play.h"
+
+namespace kestrix {
+
+// The notrump lead rules come later; until then they decide nothing.
+void NTLeadDispatch(bool&) {}
+
+} // namespace kestrix

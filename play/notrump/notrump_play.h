@@ -1,0 +1,8 @@
+// Notrump card play: the lead routine of notrump contracts.
+#pragma once
+
+namespace kestrix {
+
+void NTLeadDispatch(bool& Decided);
+
+} // namespace kestrix

@@ -1,0 +1,113 @@
+// The play-memory tables and the defence suit slots.
+#include "core/play_state.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+TSignalMemoRec SignalMemo;
+Arr<i32, 0, 3> DefSuitSlots{};
+i32 SuitToNote = 0;
+TCardRec LedCdCopy;
+Arr<bool, 1, 4> KnownVoidsN{}, KnownVoidsE{}, KnownVoidsS{}, KnownVoidsW{};
+Arr<bool, 0, 3> AceSuitMarks{};
+Arr<bool, 0, 15> SeatSuitFlags{};
+Arr<i32, 1, 4> CombinedLens{};
+i32 SideTrumpLen = 0;
+i32 FiveCdSuit = -1;
+bool RuffPlanF = false;
+TCardRec NotedCd;
+
+TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
+Arr<i32, 0, 1> PlanSuits{};
+i32 AvoidSuit = 0;
+bool PlanHoldF = false;
+i32 SavedSeat = 0;
+i32 FinesseSuit = 0;
+i32 DiscardSuit = 0;
+bool LowWinnerFoundF = false, BeatsWinnerF = false;
+i32 ChosenCardRank = 0;
+i32 KingSuitNote = 0;
+i32 LongFitSuit = 0;
+Arr<i32, 0, 1> SideSuitNote{};
+
+// DefSuitSlots keeps its entries in the order North, East, West, South.
+static int DefSlotIndex(i32 seat) { return seat == 1 ? 0 : seat == 2 ? 1 : seat == 4 ? 2 : 3; }
+// LeadCdRanks: seat blocks N, S, W, E; pairs S, H, D, C.
+static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
+static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
+
+static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
+static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
+
+i32 OwnSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlots[DefSlotIndex(CurSeat)] : 0; }
+i32 PartnerSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlots[DefSlotIndex(PartnerOf(CurSeat))] : 0; }
+
+void NoteOwnSuitSlot()
+{
+    if (!IsSeat(CurSeat)) return;
+    i32& e = DefSuitSlots[DefSlotIndex(CurSeat)];
+    if (e == 0 || CardsPlayedByCurSeat() == 1)
+        if (SuitToNote != DealState.TrumpSuit) e = SuitToNote;
+}
+
+void NotePartnerSuitSlot()
+{
+    if (!IsSeat(CurSeat)) return;
+    if (DefSuitSlots[DefSlotIndex(CurSeat)] == 0) DefSuitSlots[DefSlotIndex(PartnerOf(CurSeat))] = SuitToNote;
+}
+
+bool OppSuitSlotIs(i32 suit)
+{
+    if (!IsSeat(CurSeat)) return false;
+    return DefSuitSlots[DefSlotIndex(LhoOf(CurSeat))] == suit || DefSuitSlots[DefSlotIndex(RhoOf(CurSeat))] == suit;
+}
+
+i32 FirstLeadRankInSuit()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
+    return LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][0];
+}
+
+i32 SecondLeadRankInSuit()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
+    return LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][1];
+}
+
+void ClearDefenceSuitSlots()
+{
+    DefSuitSlots = {};
+    SuitToNote = 0;
+}
+
+void ClearSignalMemo() { SignalMemo = TSignalMemoRec{}; }
+
+void ClearPlayRuleMemory()
+{
+    ClearSignalMemo();
+    ClearDefenceSuitSlots();
+    LedCdCopy = TCardRec{};
+    NotedCd = TCardRec{};
+    KnownVoidsN = {};
+    KnownVoidsE = {};
+    KnownVoidsS = {};
+    KnownVoidsW = {};
+    AceSuitMarks = {};
+    SeatSuitFlags = {};
+    CombinedLens = {};
+    SideTrumpLen = 0;
+    FiveCdSuit = -1;
+    RuffPlanF = false;
+    WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+    PlanSuits = {};
+    AvoidSuit = 0;
+    PlanHoldF = false;
+    FinesseSuit = 0;
+    DiscardSuit = 0;
+    LowWinnerFoundF = BeatsWinnerF = false;
+    KingSuitNote = 0;
+    LongFitSuit = 0;
+    SideSuitNote = {};
+}
+
+} // namespace kestrix

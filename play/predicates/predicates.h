@@ -1,0 +1,233 @@
+// The card-play vocabulary: seat relations, suit lengths and played counts,
+// master cards, the play-memory tables, void and singleton finders, playing
+// a card with its bookkeeping, the trick winner, and the closing step of a
+// computer lead. Every play rule reads the cursors CurSeat, CurSuit,
+// CurCardIdx, ChosenSuit and ChosenCardIdx and restores what it moves unless
+// it says otherwise.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// ---- Play-memory tables (cleared per deal) ----
+struct TSignalBlock {
+    i32 Seat = 0;               // 1..4, 0 = none
+    Arr<i32, 0, 3> Suits{};     // spades, hearts, clubs, diamonds: the suit's number when signalled
+    Arr<i32, 0, 3> Kind{};      // 1 low card, 2 high card
+    Arr<i32, 0, 3> Value{};     // kept by the count-signal rules
+};
+struct TSignalMemoRec {
+    Arr<Arr<Arr<TCardRec, 1, 2>, 1, 4>, 0, 3> Cards;  // seat blocks N, E, S, W; [suit][slot]
+    TSignalBlock First, Second;
+};
+extern TSignalMemoRec SignalMemo;
+extern Arr<i32, 0, 3> DefSuitSlots;       // N, E, W, S
+extern i32 SuitToNote;
+extern TCardRec LedCdCopy;
+extern Arr<bool, 1, 4> KnownVoidsN, KnownVoidsE, KnownVoidsS, KnownVoidsW;
+extern Arr<bool, 0, 3> AceSuitMarks;      // spades, hearts, diamonds, clubs
+extern Arr<bool, 0, 15> SeatSuitFlags;    // rows N, S, W, E; four suits each
+extern Arr<i32, 1, 4> CombinedLens;       // the side's combined length per suit at the start of play
+extern i32 SideTrumpLen;                  // the declaring side's combined trump length
+extern i32 FiveCdSuit;                    // -1 = none
+extern bool RuffPlanF;
+extern TCardRec NotedCd;
+
+// ---- Plan state shared by the play rules ----
+struct TWinnerMemoRec {
+    i32 Seat = 0;
+    i32 Suit = 0;
+    bool Flag = false;
+};
+extern TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
+extern Arr<i32, 0, 1> PlanSuits;          // [0] the declaring side's plan suit, [1] the defenders'
+extern i32 AvoidSuit;
+extern bool PlanHoldF;
+extern i32 SavedSeat;
+extern i32 FinesseSuit;
+extern i32 DiscardSuit;
+extern bool LowWinnerFoundF, BeatsWinnerF;
+extern i32 ChosenCardRank;
+extern i32 KingSuitNote;
+extern i32 LongFitSuit;
+extern Arr<i32, 0, 1> SideSuitNote;      // [0] North-South, [1] East-West
+
+// ---- Seat relations and opponents' holdings ----
+bool IsDeclarer();
+WideChar LhoLetter();
+WideChar RhoLetter();
+bool LhoOutOfSuit();
+bool LhoOutOfSuitOf(i32 suit);
+bool LhoOutOfChosenSuit();
+bool LhoOutOfTrumps();
+bool RhoOutOfSuit();
+bool RhoOutOfTrumps();
+bool OppOutOfTrumps();
+bool BothOppsOutOfSuit();
+i32 FirstSuitLhoOutOf();
+bool LhoShowedOutOfSuit();
+bool RhoOutLhoNotInNotedSuit();
+bool OppFlaggedChosenSuit();
+bool HoldsTopTrump(bool ofPartner);
+bool OppLastTrumpBeatsOurs();
+bool OppsHoldTrumpAceKing();
+bool OppsBelowWinningCard();
+bool OnlyOppsHaveTrumped();
+bool NotedSuitIsSideLong();
+
+// ---- Suit lengths and card counts ----
+i32 SideSuitLen();
+i32 SideSuitLenOf(i32 suit);
+i32 PlayedCount(bool trumps);
+i32 PlayedCountOf(i32 suit);
+i32 PlayedCountChosen();
+bool OppsHoldTrumpCount(i32 n);
+i32 CombinedSuitLen();
+i32 CombinedSuitLenOf(i32 suit);
+i32 CombinedChosenSuitLen();
+i32 CountedSuitLen(bool useCurSuit);
+i32 CountedShortestSideSuit();
+i32 LongestSuitOfHand();
+void SetCardIdxToSuitLen();
+bool PartnerMatchesLength();
+bool PartnerMatchesLengthIn(i32 suit);
+bool HoldsOnlyTrumps(bool ofPartner);
+bool FindTwoSuitsHeld(i32& suitA, i32& suitB);
+bool PartnerTrumpsAndOneSuit(i32& suit);
+bool DummyHoldsNSuits(i32 n);
+bool SideDealtTopHonours(i32 suit, bool aceKingOnly);
+bool TrumpSplitTest();
+i32 FirstSuitPartnerDoubleton();
+
+// ---- Master cards and accounted ranks ----
+bool HasMasterCard();
+bool PartnerHoldsMasterIn(i32 suit);
+bool HasMasterInOtherSideSuit(bool usePartner, bool setChosen);
+bool PartnerLacksMasterOutside(i32 suit, bool setChosen);
+bool DummyHasMasterCard();
+bool DummyHasMasterTrump();
+bool SideHasMasterCard();
+bool PartnerTopIsWinner(bool useChosen);
+bool PartnerTopTrumpIsWinner();
+bool RankAccountedFor(i32 rank);
+bool RankAccountedForInSuit(i32 suit, i32 rank);
+bool RankAccountedForInChosen(i32 rank);
+bool IsRankPlayed(i32 rank);
+bool IsRankAt(bool ofPartner, i32 where, i32 rank);
+bool IsRankAtInChosen(bool ofPartner, i32 where, i32 rank);
+bool RankPlayedBySeat(i32 rank, i32 seat);
+
+// ---- Play-memory tables ----
+i32 OwnSuitSlot();
+i32 PartnerSuitSlot();
+void NoteOwnSuitSlot();
+void NotePartnerSuitSlot();
+bool OppSuitSlotIs(i32 suit);
+i32 FirstLeadRankInSuit();
+i32 SecondLeadRankInSuit();
+void ClearDefenceSuitSlots();
+void ClearSignalMemo();
+// Clears every table of this subsystem (part of the per-deal reset).
+void ClearPlayRuleMemory();
+
+// ---- Side-suit void and singleton finders ----
+bool FindVoidSideSuit();
+bool FindSideSuitPartnerVoid();
+bool FindSideSuitBothVoid(bool setChosen);
+bool FindSideSingleton();
+bool HasTwoSideVoids(bool usePartner, bool setChosen);
+bool HasPlayedCard(i32 rank, i32 suit, i32 seat);
+WideChar DeclarerLetter();
+bool OppsHoldAllAces();
+
+// ---- Playing a card ----
+void PlayCurrentCard();
+void SetWinningCard();
+void MarkShowedOutLedSuit();
+void MarkShowedOutTrumps();
+void MarkSecondHandShowedOut();
+void MarkRuffedLedSuit();
+void MarkWinnerOutOfTrumps();
+void MarkWinnerOutOfTrumpsOnce();
+void RecordHighSignal();
+void RecordLowSignal();
+void RecordLeadCdRank();
+void RecordSecondLeadCdRank(bool first);
+void RecordSouthLeadCdRank();
+void RecordSuitCardPlayed();
+void NoteCurSuitAsOwn();
+i32 AceMarkedCurSuit();
+bool CardFollowsAceSequence();
+bool RufferTrumpTest(i32 pos);
+void RememberSuitForOpps();
+
+// ---- Trick winner ----
+void UpdateTrickWinner();
+void MarkKnownVoidLedSuit();
+
+// ---- Counted hand, held lengths and the side's lengths ----
+void CountSeatSuits(bool updateShape);
+void CountDummySuits();
+void CountPartnerSuits();
+void CountPartnerHolding();
+i32 PartnerSuitLenCounted(bool useChosen);
+i32 PartnerSuitLen(bool useChosen);
+bool PartnerShorterInSuit();
+void NoteSuitForSide();
+i32 NotedSuitForSide();
+bool IsTrumpSideLongSuit();
+bool PartnerSameLenInSuit();
+i32 HandLenInCurSuit();
+bool HoldsOnlyOneSuit();
+i32 LongestCountedFitSuit();
+bool OppsOutOfSuit(bool useChosen);
+bool OppsOutOfLedSuit();
+bool DummyAlreadyPlayed();
+WideChar NextSeatLetter();
+bool LastPartnerSideSingleton(i32 seat);
+void ComputeCombinedSuitLens();
+
+// ---- Following-play tests ----
+void FindLowestWinningCd(bool skipDeclCheck);
+void DummyCanBeatWinner();
+
+// ---- Equivalent ranks, masters by suit, trick counts ----
+bool AreRanksEquivalent(i32 high, i32 low);
+bool AreRanksEquivalentIn(i32 high, i32 low, i32 suit);
+bool IsOneOfTopFiveOut(i32 suit);
+bool HasMasterIn(i32 suit);
+bool PartnerHasMasterIn(i32 suit);
+bool MakesContractWith(i32 n);
+bool OppsDefeatWith(i32 n, bool checkTop);
+bool DummyLedThisTrick();
+bool CanRuffLedSuit();
+bool PartnerWinsTrick();
+i32 TopSequenceLow();
+
+// ---- Small pickers and marks ----
+void ChooseTopCd(bool& Done);
+i32 ChooseLowOrTopCd();
+bool ChooseLowestCd();
+void MarkSuitLed();
+void ClearSuitLedMarks();
+
+// ---- The closing step of a computer lead ----
+void FinishLeadAndPlay(bool& Done);
+void ClearSideSuitMemo();
+
+// ---- Rule sets of this subsystem built later ----
+bool ChooseDiscard();
+void OpeningLeadLastRules(bool& Done);
+
+// ---- The card guard ----
+// Makes the card at the cursors (CurSeat, CurSuit, CurCardIdx) a legal card
+// of `seat`: one it holds, following suit when it can. When `chosen` is
+// false or the card is not legal, the guard puts the cursors on the lowest
+// card of the suit led, or (on lead or void) the lowest card of the seat's
+// longest suit other than trumps, a trump when nothing else is left, and
+// counts one activation. False when the seat holds no card at all.
+bool GuardSeatCard(i32 seat, bool chosen);
+extern long CardGuardActivations;
+
+} // namespace kestrix

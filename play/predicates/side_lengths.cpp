@@ -1,0 +1,293 @@
+// The counted hand (dummy's lengths when last counted), partner's lengths,
+// the side's lengths and the trick-state tests the following play reads.
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
+static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
+
+void CountSeatSuits(bool updateShape)
+{
+    i32 savedSuit = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = 0;
+    if (IsSeat(CurSeat))
+        for (i32 s = 1; s <= 4; ++s)
+            for (i32 k = 1; k <= 13; ++k) {
+                const TCardRec& c = Hands[CurSeat][s][k];
+                if (c.Rank != 0 && IsSuit(c.Suit)) ++CountedLenRef(c.Suit);
+            }
+    if (updateShape) {
+        DummyShape.SpadeLen = CountedSpadeLen;
+        DummyShape.HeartLen = CountedHeartLen;
+        DummyShape.ClubLen = CountedClubLen;
+        DummyShape.DiamondLen = CountedDiamondLen;
+        DummyShape.LongSuit = 0;
+        for (i32 s = 1; s <= 4 && DummyShape.LongSuit == 0; ++s) {
+            bool longest = true;
+            for (i32 o = 1; o <= 4; ++o)
+                if (o != s && CountedLenRef(o) >= CountedLenRef(s)) longest = false;
+            if (longest) DummyShape.LongSuit = s;
+        }
+    }
+    CurSuit = savedSuit;
+    CurCardIdx = 13;
+}
+
+void CountDummySuits()
+{
+    i32 seat = CurSeat, bid = BidSeat, eval = EvalSeat;
+    WideChar letter = BidLetter;
+    bool known = true;
+    switch (DummyLetter) {
+    case 'E': SetBidSeatE(); CurSeat = 2; break;
+    case 'N': SetBidSeatN(); CurSeat = 1; break;
+    case 'S': SetBidSeatS(); CurSeat = 3; break;
+    case 'W': SetBidSeatW(); CurSeat = 4; break;
+    default: known = false; break;
+    }
+    if (known) CountSeatSuits(false);
+    CurSeat = seat;
+    BidSeat = bid;
+    EvalSeat = eval;
+    BidLetter = letter;
+}
+
+void CountPartnerSuits()
+{
+    if (!IsSeat(CurSeat)) return;
+    BidSeat = PartnerOf(CurSeat);
+    CountBidSeatSuits();
+}
+
+void CountPartnerHolding() { CountPartnerSuits(); }
+
+i32 PartnerSuitLenCounted(bool useChosen)
+{
+    i32 seat = CurSeat, bid = BidSeat;
+    CountPartnerSuits();
+    i32 r = useChosen ? BidSeatChosenSuitLen() : BidSeatCurSuitLen();
+    CurSeat = seat;
+    BidSeat = bid;
+    CountBidSeatSuits();
+    return r;
+}
+
+i32 PartnerSuitLen(bool useChosen)
+{
+    if (!IsSeat(CurSeat)) return 0;
+    return HeldCount(PartnerOf(CurSeat), useChosen ? ChosenSuit : CurSuit);
+}
+
+// L: the length of the hand to play in CurSuit.
+static i32 HandToPlayLen() { return BidLetter != DummyLetter ? BidSeatCurSuitLen() : CountedSuitLen(true); }
+
+bool PartnerShorterInSuit()
+{
+    i32 l = HandToPlayLen();
+    if (l < 1 || !IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
+    return HeldCount(PartnerOf(CurSeat), CurSuit) < l;
+}
+
+bool PartnerSameLenInSuit()
+{
+    i32 l = HandToPlayLen();
+    if (l < 1 || !IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
+    return HeldCount(PartnerOf(CurSeat), CurSuit) == l;
+}
+
+void NoteSuitForSide()
+{
+    if (IsSeat(CurSeat)) SideSuitNote[SideOf(CurSeat)] = CurSuit;
+}
+
+i32 NotedSuitForSide() { return IsSeat(CurSeat) ? SideSuitNote[SideOf(CurSeat)] : 0; }
+
+bool IsTrumpSideLongSuit()
+{
+    i32 t = DealState.TrumpSuit;
+    if (!IsSeat(CurSeat) || !IsSuit(t)) return false;
+    const TLongSuitMarkRec& r = SideOf(CurSeat) == 0 ? LongSuitMarksNS : LongSuitMarksEW;
+    return r.Suits[t].Marked;
+}
+
+i32 HandLenInCurSuit() { return HeldCount(CurSeat, CurSuit); }
+
+bool HoldsOnlyOneSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    i32 n = 0, last = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Hands[CurSeat][s][1].Rank != 0) {
+            ++n;
+            last = s;
+        }
+    if (n != 1) return false;
+    ChosenSuit = last;
+    return true;
+}
+
+i32 LongestCountedFitSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        i32 len = HeldLenRef(s) + CountedLenRef(s);
+        bool longest = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && HeldLenRef(o) + CountedLenRef(o) >= len) longest = false;
+        if (longest) return s;
+    }
+    return 0;
+}
+
+bool OppsOutOfSuit(bool useChosen)
+{
+    i32 saved = CurSuit;
+    if (useChosen) CurSuit = ChosenSuit;
+    bool r = IsSuit(CurSuit) && PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(true) == 13;
+    CurSuit = saved;
+    return r;
+}
+
+bool OppsOutOfLedSuit()
+{
+    i32 saved = CurSuit;
+    if (!IsSuit(CurSuit) || TrickPos == 1) CurSuit = LeadCard.Suit;
+    else CurSuit = CurrentTrick[1].Suit;
+    bool r = false;
+    if (IsSuit(CurSuit)) {
+        i32 p = PlayedCount(false);
+        i32 l = DummyLetter == BidLetter ? CountedSuitLen(true) : BidSeatCurSuitLen();
+        i32 q = PartnerSuitLenCounted(false);
+        if (13 - p == l + q) r = true;
+        else if ((TrickPos == 1 || (TrickPos == 3 && RhoOutOfSuit())) && 12 - p == l + q && HasMasterCard()) r = true;
+    }
+    CurSuit = saved;
+    return r;
+}
+
+bool DummyAlreadyPlayed()
+{
+    i32 d = DummySeat();
+    if (!IsSeat(d) || TrickPos <= 1 || TrickPos > 4) return false;
+    for (i32 p = 1; p < TrickPos; ++p)
+        if (CurrentTrick[p].Rank != 0 && CurrentTrick[p].Seat == d) return true;
+    return false;
+}
+
+WideChar NextSeatLetter()
+{
+    switch (BidLetter) {
+    case 'N': return 'E';
+    case 'E': return 'S';
+    case 'S': return 'W';
+    case 'W': return 'N';
+    default: return '0';
+    }
+}
+
+bool LastPartnerSideSingleton(i32 seat)
+{
+    if (!IsSeat(seat)) return false;
+    i32 p = PartnerOf(seat);
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && HeldCount(p, s) == 1) {
+            ChosenSuit = s;
+            found = true;
+        }
+    return found;
+}
+
+void ComputeCombinedSuitLens()
+{
+    CombinedLens[1] = DummyShape.SpadeLen + SpadeLen;
+    CombinedLens[2] = DummyShape.HeartLen + HeartLen;
+    CombinedLens[3] = DummyShape.ClubLen + ClubLen;
+    CombinedLens[4] = DummyShape.DiamondLen + DiamondLen;
+}
+
+// ---- Following-play tests ----
+
+// A card beats the card now winning when it is of the winning card's suit
+// and not lower; with nothing winning yet, the card led stands in for it.
+static bool BeatsCurrent(const TCardRec& c)
+{
+    if (c.Rank == 0) return false;
+    if (WinningCard.Rank != 0) return c.Suit == WinningCard.Suit && c.Rank >= WinningCard.Rank;
+    return c.Suit == LeadCard.Suit && c.Rank >= LeadCard.Rank;
+}
+
+void DummyCanBeatWinner()
+{
+    i32 d = DummySeat();
+    if (!IsSeat(d)) return;
+    i32 saved = CurSeat;
+    CurSeat = d;
+    if (CurSuit == 0 && TrickPos > 1) CurSuit = CurrentTrick[1].Suit;
+    if (IsSuit(CurSuit))
+        for (i32 k = 13; k >= 1; --k) {
+            CurCardIdx = k;
+            if (BeatsCurrent(Hands[d][CurSuit][k])) {
+                BeatsWinnerF = true;
+                break;
+            }
+        }
+    CurSeat = saved;
+}
+
+void FindLowestWinningCd(bool skipDeclCheck)
+{
+    ChosenCardRank = 0;
+    LowWinnerFoundF = false;
+    BeatsWinnerF = false;
+    i32 saved = CurSeat;
+    if (!BidSeatIsDefender() && !DummyPlayedToTrick() && BidLetter != DummyLetter && !skipDeclCheck)
+        DummyCanBeatWinner();
+    if (BeatsWinnerF) {
+        CurSeat = saved;
+        return;
+    }
+    CurSeat = LetterToSeat(BidLetter);
+    if (IsSeat(CurSeat) && IsSuit(CurSuit))
+        for (i32 k = 13; k >= 1; --k) {
+            CurCardIdx = k;
+            const TCardRec& c = Hands[CurSeat][CurSuit][k];
+            if (BeatsCurrent(c)) {
+                ChosenCardRank = c.Rank;
+                LowWinnerFoundF = true;
+                ChosenCardIdx = k;
+                break;
+            }
+        }
+    CurSeat = saved;
+}
+
+// ---- Small pickers and marks ----
+
+bool ChooseLowestCd()
+{
+    CurSuit = ChosenSuit;
+    if (!IsSuit(ChosenSuit) || !IsSeat(CurSeat)) return false;
+    i32 n = HeldCount(CurSeat, ChosenSuit);
+    if (n == 0) return false;
+    ChosenCardIdx = n;
+    return true;
+}
+
+void MarkSuitLed()
+{
+    switch (CurSuit) {
+    case 1: SuitLedMarks[0] = true; break;
+    case 2: SuitLedMarks[1] = true; break;
+    case 3: SuitLedMarks[3] = true; break;
+    case 4: SuitLedMarks[2] = true; break;
+    default: break;
+    }
+}
+
+void ClearSuitLedMarks() { SuitLedMarks = {}; }
+
+} // namespace kestrix

@@ -1,0 +1,11 @@
+#include "play/second_hand/second_hand.h"
+
+namespace kestrix {
+
+// The low-card and discard rules come later; until then they decide nothing.
+void LowCardOrDiscardRules(bool&) {}
+
+// The trump-or-discard rules come later; until then they decide nothing.
+void TrumpOrDiscardRules(bool&) {}
+
+} // namespace kestrix

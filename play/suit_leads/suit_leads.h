@@ -1,0 +1,11 @@
+// The lead rules for suit contracts shared by all computer seats.
+#pragma once
+
+namespace kestrix {
+
+void LeadRulesA(bool& Decided);
+// The early suit-lead rules; their three out-flags tell the lead dispatcher
+// where to go on.
+void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume, bool& SkipLongFitResume);
+
+} // namespace kestrix

@@ -1,0 +1,29 @@
+// The play-time drawing of the table that the deal flow asks for: the card
+// faces and backs, the card in the trick area, the dummy, the compass
+// letters, the vulnerability marks and the trick review. Their painters
+// belong to the table drawing; until it is built they draw nothing.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+class Canvas;
+
+extern bool CompCdPending;   // a computer seat is about to play: its face-down hand is redrawn
+extern bool DrawBacksFlag;   // the next face-down hand is drawn with the card back
+extern bool CardRedrawF;     // the dummy has been redrawn
+extern i32 CardDrawCount;    // cards the hand painters draw while a trick is redrawn
+
+void DrawCardFace(Canvas& buffer);
+void DrawFaceDownHand();
+void DrawPenaltyPileCard();
+void DrawPlayedCard();
+void DrawSeatLabels(i32 which);
+void DrawVulnerability(bool flag);
+void EraseTrickArea();
+void RedrawDummyHand(i32 count);
+void SetCardRect();
+void ShowTrickReview();
+
+} // namespace kestrix
