@@ -15,7 +15,6 @@ void DrawCardFace(Canvas&) {}
 void DrawFaceDownHand() { DrawBacksFlag = false; }
 void DrawPenaltyPileCard() {}
 void DrawPlayedCard() { CompCdPending = false; }
-void DrawSeatLabels(i32) {}
 void DrawVulnerability(bool) {}
 void EraseTrickArea() {}
 void RedrawDummyHand(i32) { CardRedrawF = true; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "ui/seat_labels.h"
 
 namespace kestrix {
 
@@ -19,7 +20,6 @@ void DrawCardFace(Canvas& buffer);
 void DrawFaceDownHand();
 void DrawPenaltyPileCard();
 void DrawPlayedCard();
-void DrawSeatLabels(i32 which);
 void DrawVulnerability(bool flag);
 void EraseTrickArea();
 void RedrawDummyHand(i32 count);
