@@ -1,0 +1,13 @@
+// Reading a call as a transfer bid.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The strain a call shows as a transfer: the last undoubled bid (useLastBid)
+// or the side's last call. 'd' shows 'h', 'h' 's', 's' 'c', 't' 'd'; a
+// redoubled call shows 'c' when the opponents play D.O.N.T. or Brozel; else 'b'.
+WideChar TransferSuitOf(bool useLastBid);
+
+} // namespace kestrix
