@@ -4,7 +4,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "bidding/dispatch/round_dispatch.h"
+#include "core/evaluation.h"
+#include "core/seats.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/game_loop.h"
+#include "shell/prefs.h"
 
 namespace kestrix {
 
@@ -47,11 +54,73 @@ bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::st
     return true;
 }
 
-AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream&)
+void PrepareAutoRun(const AutoOptions& opts)
+{
+    auto* hp = dynamic_cast<HeadlessPlatform*>(&Plat());
+    if (hp) {
+        hp->SetWaitHook([](WaitKind kind) {
+            if (kind != WaitKind::Call || HumanCallDoneF || QuitAuctionF || QuitDealF) return;
+            // South calls as the Hint command would have it call.
+            SetBidSeatS();
+            LoadHandBySuit();
+            RoundDispatchNS();
+            HumanCallDoneF = true;
+        });
+        hp->SetDefaultChoice("AllPass", 0);  // Continue
+        hp->SetUltimatumAnswer(true);
+    }
+    Prefs.Chicago = opts.Chicago ? 1 : 0;
+    Prefs.NY = 0;
+    ResetRunState();
+}
+
+DealRecord RunOneDeal(int board)
+{
+    DealRecord rec;
+    rec.Board = board;
+    rec.Chicago = Prefs.Chicago != 0;
+    auto* hp = dynamic_cast<HeadlessPlatform*>(&Plat());
+    const int ultimatumsBefore = hp ? hp->ultimatums : 0;
+
+    QuitDealF = false;
+    QuitAuctionF = false;
+    StartGame();
+    rec.Dealer = Auction.Dealer;
+    rec.VulNS = Auction.VulNS;
+    rec.VulEW = Auction.VulEW;
+    rec.Hands = DealtHands;
+
+    RunAuction();
+
+    rec.Calls = AuctionCalls;
+    const int end = AuctionEndState(rec.Calls);
+    rec.PassedOut = end == 1;
+    if (end == 2) ContractFromCalls(rec.Calls, rec.Contract, rec.DeclarerSeat);
+    const bool ultimatum = hp && hp->ultimatums != ultimatumsBefore;
+    rec.Completed = end != 0 && !ultimatum;
+    // Until the hand-result window exists, nothing else ends the first deal
+    // of the run: the next deal is no longer the run's first.
+    JustStartedF = false;
+    return rec;
+}
+
+AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
 {
     AutoSummary s;
     s.DealsRequested = opts.Deals;
-    UseHeadlessPlatform(opts.Seed);
+    HeadlessPlatform& hp = UseHeadlessPlatform(opts.Seed);
+    PrepareAutoRun(opts);
+    const long guardBefore = CallGuardCount;
+    for (int board = 1; board <= opts.Deals; ++board) {
+        DealRecord rec = RunOneDeal(board);
+        if (board > 1) pbn << '\n';
+        WritePbnDeal(pbn, rec);
+        if (rec.Completed) ++s.DealsCompleted;
+        if (rec.PassedOut) ++s.AllPassed;
+        if (ExitProgramF) break;
+    }
+    s.CallGuardActivations = CallGuardCount - guardBefore;
+    s.Ultimatums = hp.ultimatums;
     return s;
 }
 

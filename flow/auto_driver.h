@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "flow/pbn.h"
+
 namespace kestrix {
 
 struct AutoOptions {
@@ -26,6 +28,13 @@ struct AutoSummary {
 // Parses "--seed S --deals N [--scoring rubber|chicago]"; false with a
 // message in `error` when the arguments are wrong.
 bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
+
+// Sets up the run on the installed headless platform: South's calls come
+// from the North-South dispatch (as the Hint command gives them), the
+// all-pass window answers Continue, the scoring is chosen.
+void PrepareAutoRun(const AutoOptions& opts);
+// One deal from its start to its end; returns what happened.
+DealRecord RunOneDeal(int board);
 
 // Runs the deals, writing PBN to `pbn`. Installs a headless platform.
 AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);

@@ -12,6 +12,15 @@ HandTable BoardHands;
 HandTable PrevBoardHands;
 std::uint32_t RandSeed = 0;
 
+void FillDeck()
+{
+    for (i32 k = 1; k <= 52; ++k) {
+        Deck[k] = TCardRec{};
+        Deck[k].Rank = (k - 1) % 13 + 1;
+        Deck[k].Suit = (k - 1) / 13 + 1;
+    }
+}
+
 void SeedRandomCards()
 {
     // Seeded once per shuffle and then advanced draw by draw: reseeding on

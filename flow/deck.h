@@ -16,6 +16,9 @@ extern HandTable BoardHands;        // DealtHands as the last auction ended
 extern HandTable PrevBoardHands;    // the previous board's hands
 extern std::uint32_t RandSeed;      // state of the card generator
 
+// The deck in its fixed order: card k holds rank ((k - 1) mod 13) + 1 and
+// suit ((k - 1) div 13) + 1, so spades two to ace, then hearts, clubs, diamonds.
+void FillDeck();
 // Seeds the card generator from the platform's high-resolution counter (low
 // 32 bits; the tick count when the counter reads 0).
 void SeedRandomCards();

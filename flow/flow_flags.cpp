@@ -29,5 +29,6 @@ bool DoubleRevokeF = false;
 i32 CursorOffsetY = 0;
 bool Win8Plus = true;
 std::string SharedFolder = "data";
+bool ExitProgramF = false;
 
 } // namespace kestrix

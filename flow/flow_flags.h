@@ -37,5 +37,6 @@ extern bool DoubleRevokeF;
 extern i32 CursorOffsetY;      // 0 here: clicks arrive in window coordinates
 extern bool Win8Plus;
 extern std::string SharedFolder;  // the data folder
+extern bool ExitProgramF;      // the user chose Exit: the game loop ends after the running deal unwinds
 
 } // namespace kestrix

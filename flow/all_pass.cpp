@@ -1,0 +1,107 @@
+// The all-pass window and the new-deal set-up.
+#include "core/dialogs.h"
+#include "core/resets.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
+#include "flow/played_cards.h"
+#include "platform/platform.h"
+#include "scoring/exit_window.h"
+#include "scoring/score_sheet.h"
+#include "shell/game_loop.h"
+#include "shell/prefs.h"
+#include "ui/user_call_state.h"
+
+namespace kestrix {
+
+namespace {
+
+// After a replayed board the running rubber comes back: a fresh table and
+// a new rubber score.
+void RestoreRunningRubber()
+{
+    LoadWallpaper();
+    ResetRubberScore();
+    ClearCurrentTrick();
+    ResetDoubleState();
+    AboveLineNS = NewNSBonusList();
+    AboveLineEW = NewEWBonusList();
+}
+
+} // namespace
+
+void ShowAllPassWindow()
+{
+    ChoiceDialog dlg;
+    dlg.Id = "AllPass";
+    dlg.Caption = "All Have Passed";
+    dlg.Text = "  All positions have PASSED.  If you wish to proceed with a new game, please click on Continue.";
+    // Continue is the window's default button.
+    dlg.Buttons = {"Continue", "Rebid", "Quit"};
+    switch (Plat().ShowChoice(dlg)) {
+    case 1: AllPassRebidButClick(); break;
+    case 2: AllPassQuitButClick(); break;
+    default: AllPassContButClick(); break;
+    }
+}
+
+void AllPassRebidButClick()
+{
+    JustStartedF = false;
+    RebidRequest = true;
+    SameDealerF = true;
+    QuitAuctionF = true;
+    QuitDealF = true;
+    if (RebidCount == 0) UndoHandScore();
+    CurSuit = 0;
+    ++RebidCount;
+    AllPassRebidF = true;
+    HintF = false;
+}
+
+void AllPassQuitButClick()
+{
+    // Cancel in the exit window ends the auction like Continue, without
+    // Continue's flags: the next deal has the next dealer.
+    ShowExitWindow();
+}
+
+void AllPassContButClick()
+{
+    if (ReplayBoardF) RestoreRunningRubber();
+    CurSuit = 0;
+    CurCardIdx = 1;
+    IgnoreNextInput = true;
+    ContinuePressedF = true;
+    HintF = false;
+    HonoursBonusF = false;
+    SkipCallCheckF = true;
+    LastWasReplayF = ReplayBoardF;
+    ReplayBoardF = false;
+    SameDealerF = false;
+    if (RebidCount > 0) RebidCount = 0;
+    QuitDealF = true;
+    JustStartedF = false;
+    QuitAuctionF = true;
+    if (Prefs.Chicago) AllPassContF = true;
+}
+
+void SetUpNewDeal()
+{
+    HumanCallDoneF = false;
+    if (ReplayBoardF) {
+        RestoreRunningRubber();
+        ClearPointsShown();
+    }
+    DealState.AuctionOver.fill(false);
+    RebidCount = 0;
+    LastWasReplayF = ReplayBoardF;
+    ReplayBoardF = false;
+    SameDealerF = false;
+    SkipCallCheckF = true;
+    QuitDealF = true;
+    HonoursBonusF = false;
+    JustStartedF = false;
+    QuitAuctionF = true;
+}
+
+} // namespace kestrix

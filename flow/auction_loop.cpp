@@ -1,0 +1,408 @@
+#include "flow/auction_loop.h"
+
+#include "bidding/dispatch/round_dispatch.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/dialogs.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/prompts.h"
+#include "core/resets.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "flow/deck.h"
+#include "flow/flow_flags.h"
+#include "flow/start_play.h"
+#include "flow/user_card_turn.h"
+#include "platform/platform.h"
+#include "shell/game_loop.h"
+#include "shell/prefs.h"
+#include "ui/review_list.h"
+
+namespace kestrix {
+
+bool AllPassedF = false;
+bool AllPassContF = false;
+bool HumanWaitActive = false;
+bool SouthBidDone = false;
+bool DblRedblSeen = false;
+bool GameStarted = false;
+bool NewDealF = false;
+i32 BoardDealer = 0;
+TCallRec HumanBid;
+std::vector<RecordedCall> AuctionCalls;
+long CallGuardCount = 0;
+ComputerCallFn ComputerCallOverride = nullptr;
+
+namespace {
+
+i32 NextSeat(i32 seat) { return seat % 4 + 1; }
+
+bool SameSide(i32 a, i32 b) { return (a + b) % 2 == 0; }
+
+bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
+
+bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't'; }
+
+// The state a call changes, kept before each turn so that a turn that
+// recorded something illegal can be taken back before the seat passes.
+struct TurnSnapshot {
+    TAuctionRec Auction;
+    TDealStateRec DealState;
+    Arr<bool, 0, 3> CallFlags;
+    WideChar LastDoubler;
+    WideChar LastBidderLetter;
+    TCallRec DoubledContract;
+    bool PassChosenF;
+    WideChar Doubler;
+    Arr<bool, 0, 3> PenaltyDblMade;
+    i32 ReviewCount;
+};
+
+TurnSnapshot Snap;
+i32 ValidatedCount = 0;  // review-list count after the last accepted turn
+
+i32 ReviewCount() { return BidListCount; }
+
+void TakeSnapshot()
+{
+    Snap.Auction = Auction;
+    Snap.DealState = DealState;
+    Snap.CallFlags = CallFlags;
+    Snap.LastDoubler = LastDoubler;
+    Snap.LastBidderLetter = LastBidderLetter;
+    Snap.DoubledContract = DoubledContract;
+    Snap.PassChosenF = PassChosenF;
+    Snap.Doubler = Doubler;
+    Snap.PenaltyDblMade = PenaltyDblMade;
+    Snap.ReviewCount = ReviewCount();
+}
+
+void RestoreSnapshot()
+{
+    Auction = Snap.Auction;
+    DealState = Snap.DealState;
+    CallFlags = Snap.CallFlags;
+    LastDoubler = Snap.LastDoubler;
+    LastBidderLetter = Snap.LastBidderLetter;
+    DoubledContract = Snap.DoubledContract;
+    PassChosenF = Snap.PassChosenF;
+    Doubler = Snap.Doubler;
+    PenaltyDblMade = Snap.PenaltyDblMade;
+    while (ReviewCount() > Snap.ReviewCount) {
+        i32 before = ReviewCount();
+        RemoveLastReviewCall();
+        if (ReviewCount() == before) break;
+    }
+}
+
+// The review entries added since `fromCount`, oldest first.
+std::vector<RecordedCall> ReviewCallsSince(i32 fromCount)
+{
+    std::vector<RecordedCall> out;
+    for (i32 key = fromCount; key < ReviewCount(); ++key) {
+        TReviewBidRec* prev = BidListHead;
+        TReviewBidRec* cur = nullptr;
+        bool found = false;
+        if (!prev) break;
+        FindReviewNode(key, prev, cur, found);
+        if (found && cur) out.push_back({cur->By, cur->Level, cur->Strain});
+    }
+    return out;
+}
+
+void SetBidSeat(i32 seat)
+{
+    switch (seat) {
+    case 1: SetBidSeatN(); break;
+    case 2: SetBidSeatE(); break;
+    case 3: SetBidSeatS(); break;
+    default: SetBidSeatW(); break;
+    }
+}
+
+// Makes the seat pass in place of a missing or illegal call.
+void GuardPass(i32 seat)
+{
+    SetBidSeat(seat);
+    PassBid();
+    CountPass();
+    ++CallGuardCount;
+}
+
+bool QuitRaised() { return QuitAuctionF || QuitDealF || Plat().Closing(); }
+
+// Every turn ends with exactly one legal call by the seat: a turn that
+// recorded none, more than one, or an illegal one is taken back and becomes
+// a pass. A turn cut short by a command that ends the auction is left as it is.
+void SettleTurn(i32 seat)
+{
+    std::vector<RecordedCall> added = ReviewCallsSince(ValidatedCount);
+    const WideChar letter = SeatToLetter(seat);
+    const bool quit = QuitRaised();
+    if (added.empty() && quit) return;
+
+    bool ok = added.size() == 1 && added[0].By == letter && IsLegalCall(AuctionCalls, added[0]);
+    if (!ok) {
+        if (Snap.ReviewCount == ValidatedCount) RestoreSnapshot();
+        else while (ReviewCount() > ValidatedCount) RemoveLastReviewCall();
+        GuardPass(seat);
+        added = ReviewCallsSince(ValidatedCount);
+    }
+    if (!added.empty()) AuctionCalls.push_back(added.back());
+    ValidatedCount = ReviewCount();
+}
+
+// Seat orders of a circuit by dealer.
+const i32 kOrders[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}};
+
+} // namespace
+
+int AuctionEndState(const std::vector<RecordedCall>& calls)
+{
+    bool anyCall = false;
+    for (const RecordedCall& c : calls)
+        if (c.Level != 'P') anyCall = true;
+    const std::size_t n = calls.size();
+    if (!anyCall) return n >= 4 ? 1 : 0;
+    if (n < 4) return 0;
+    for (std::size_t i = n - 3; i < n; ++i)
+        if (calls[i].Level != 'P') return 0;
+    return 2;
+}
+
+bool IsLegalCall(const std::vector<RecordedCall>& calls, const RecordedCall& call)
+{
+    const i32 seat = LetterToSeat(call.By);
+    if (seat < 1) return false;
+    if (AuctionEndState(calls) != 0) return false;
+    // The seat must be the next to call: the one after the last caller.
+    if (!calls.empty() && LetterToSeat(calls.back().By) != 0 && NextSeat(LetterToSeat(calls.back().By)) != seat)
+        return false;
+
+    const RecordedCall* lastBid = nullptr;
+    const RecordedCall* lastAction = nullptr;  // the last call that is not a pass
+    for (const RecordedCall& c : calls) {
+        if (c.Level == 'P') continue;
+        lastAction = &c;
+        if (IsBidLevel(c.Level)) lastBid = &c;
+    }
+    switch (call.Level) {
+    case 'P':
+        return true;
+    case 'D':
+        // Only an undoubled bid of the other side.
+        return lastAction && IsBidLevel(lastAction->Level) && !SameSide(LetterToSeat(lastAction->By), seat);
+    case 'R':
+        // Only a double by the other side of this side's bid.
+        return lastAction && lastAction->Level == 'D' && !SameSide(LetterToSeat(lastAction->By), seat) &&
+               lastBid && SameSide(LetterToSeat(lastBid->By), seat);
+    default:
+        if (!IsBidLevel(call.Level) || !IsBidStrain(call.Strain)) return false;
+        if (!lastBid) return true;
+        return CompareCalls({call.Level, call.Strain, ' '}, {lastBid->Level, lastBid->Strain, ' '}) > 0;
+    }
+}
+
+// The call of a computer seat: its partnership's dispatcher, or the
+// override a test or a tool installed.
+static void ComputerCall(bool ns)
+{
+    if (ComputerCallOverride) ComputerCallOverride();
+    else if (ns) RoundDispatchNS();
+    else RoundDispatchEW();
+}
+
+void NorthBidTurn()
+{
+    SetBidSeatN();
+    ComputerCall(true);
+}
+
+void EastBidTurn()
+{
+    SetBidSeatE();
+    ComputerCall(false);
+    HumanWaitActive = true;  // South's turn comes next
+}
+
+void WestBidTurn()
+{
+    AfterUserCard();
+    SetBidSeatW();
+    ComputerCall(false);
+    SouthBidDone = false;
+    DblRedblSeen = false;
+}
+
+void SouthBidTurn()
+{
+    SetBidSeatS();
+    LoadHandBySuit();
+    if (JustStartedF && !GameStarted) {
+        Plat().Sleep(30);
+        Plat().Sleep(20);
+        GameStarted = true;
+    }
+    HumanWaitActive = true;
+    MyEventLoop2();
+    HumanWaitActive = false;
+    SouthBidDone = true;
+}
+
+void RedrawContinuePrompt()
+{
+    ClearContinuePrompt();
+    ShowContinuePrompt(false);
+}
+
+void StartCardReplay()
+{
+    ReplayCardsF = false;
+    ReplayCards4Click();
+}
+
+bool AcolStrongTwoResponse()
+{
+    if (!IsConvOn("ACOLF") || SideRound() != 1) return false;
+    if (SideOpenedStrongTwo()) return true;
+    TCallRec fb;
+    SideFirstBid(fb);
+    if (fb.Level != '2') return false;
+    return IsConvOn("BenjF") ? fb.Strain == 'd' : fb.Strain == 'c';
+}
+
+void SetFinalContract()
+{
+    DealState.FinalContract = Auction.Contract;
+    if (DealState.FinalContract.By == 'D' && Auction.DblFactor == 4 && Doubler != ' ')
+        Auction.Contract.By = Doubler;  // the redoubler
+    DealState.TrumpSuit = LetterToSuit(Auction.Contract.Strain);
+    if (DealState.TrumpSuit < 0) DealState.TrumpSuit = 0;
+}
+
+void CloseAuction(i32 dealer)
+{
+    DealState.AuctionOver[dealer] = true;
+    DealState.AuctionOver[NextSeat(dealer)] = false;
+    SetFinalContract();
+}
+
+bool CheckAuctionEnd(i32 circuit)
+{
+    bool result = false;
+    const int state = AuctionEndState(AuctionCalls);
+    if (circuit == 1 && state == 1) {
+        ShowAllPassWindow();
+        ContinuePressedF = false;
+        AllPassedF = true;
+        result = true;
+    } else if (state == 2) {
+        // Ends only after three passes following the last bid, double or
+        // redouble of the recorded auction, whatever the pass counters say.
+        result = true;
+    }
+
+    TCallRec sideLast;
+    SideLastCall(sideLast);
+    const TReviewBidRec* node = LastBidNode();
+    const bool haveNode = node && node->Key > 0;
+    if (haveNode && node->By == BidLetter && node->Level == 'P') return result;
+
+    if (Prefs.FastPlayF && HintF && haveNode && node->By == 'E') {
+        const WideChar l = node->Level, s = node->Strain;
+        const bool callNode = l == 'P' || l == 'D' || l == 'R' ||
+                              (IsBidLevel(l) && (s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'));
+        if (callNode) {
+            HintF = false;
+            MyEventLoop2();
+            return result;
+        }
+    }
+
+    if (!QuitAuctionF && !QuitDealF && !SkipCallCheckF && Auction.Contract.By != BidLetter &&
+        !(sideLast.Strain == 'b' && HasPassed())) {
+        bool inconsistent = true;
+        if (CallFlags[1] && !(LastDoubler == BidLetter && sideLast.By != 'D')) inconsistent = false;
+        if (CallFlags[2] && !(LastDoubler == BidLetter && sideLast.By != 'Z')) inconsistent = false;
+        if (inconsistent) ShowUltimatumForm();
+    }
+    return result;
+}
+
+void AfterEachCall(i32 dealer, i32 circuit)
+{
+    bool ended = false;
+    bool over = false;
+    if (CheckAuctionEnd(circuit) && AllPassedF) {
+        DealState.AuctionOver[dealer] = true;
+        DealState.AuctionOver[NextSeat(dealer)] = false;
+        over = true;
+    } else if (CheckAuctionEnd(circuit) && !AllPassedF) {
+        CloseAuction(dealer);
+        ended = true;
+        over = true;
+    }
+    if (ended) StartPlay();
+
+    if (ReplayCardsF) {
+        StartCardReplay();
+    } else if (!over) {
+        // Once the auction is over (and any play has run) no call is awaited.
+        if (!Prefs.FastPlayF && BidLetter != 'E') MyEventLoop();
+        else if ((Prefs.FastPlayF && HintF) || BidLetter == 'E') MyEventLoop2();
+    }
+    if (!Prefs.FastPlayF && BidLetter != 'S') RedrawContinuePrompt();
+}
+
+void RunAuction()
+{
+    const i32 dealer = Auction.Dealer;
+    AuctionCalls.clear();
+    AllPassedF = false;
+    ValidatedCount = ReviewCount();
+    if (dealer >= 1 && dealer <= 4) {
+        i32 circuit = 1;
+        while (!DealState.AuctionOver[dealer] && !QuitAuctionF && !Plat().Closing()) {
+            for (i32 k = 0; k < 4; ++k) {
+                if (DealState.AuctionOver[dealer] || QuitAuctionF || Plat().Closing()) break;
+                const i32 seat = kOrders[dealer - 1][k];
+                if (seat == 3 && dealer == 4 && HumanBid.By == 'S') continue;
+                TakeSnapshot();
+                switch (seat) {
+                case 1: NorthBidTurn(); break;
+                case 2: EastBidTurn(); break;
+                case 3:
+                    if (!HumanCallDoneF) SouthBidTurn();
+                    break;
+                default: WestBidTurn(); break;
+                }
+                SettleTurn(seat);
+                AfterEachCall(dealer, circuit);
+                if (seat == 3 && dealer == 3) RepaintFromBackBuffer();
+            }
+            circuit = 2;
+        }
+    }
+
+    if (ReplayCardsF) {
+        StartCardReplay();
+    } else if (!ReplayBoardF) {
+        BoardDealer = dealer;
+        BoardHands = DealtHands;
+        if (AllPassContF) {
+            // The next deal start keeps the Chicago deal number and the
+            // dealer for the redeal (and clears the flag).
+            SetUpNewDeal();
+        } else {
+            Auction.Dealer = dealer >= 1 && dealer <= 4 ? NextSeat(dealer) : dealer;
+        }
+    }
+    if (QuitAuctionF) {
+        QuitDealF = true;
+        QuitAuctionF = false;
+    }
+    NewDealF = false;
+}
+
+} // namespace kestrix

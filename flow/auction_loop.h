@@ -1,0 +1,70 @@
+// The auction loop: one deal's auction round the table from the dealer, the
+// end-of-auction test after every call, the closing of the auction and the
+// hand-over to the play; the all-pass window and the new-deal set-up.
+#pragma once
+
+#include <vector>
+
+#include "core/state.h"
+
+namespace kestrix {
+
+extern bool AllPassedF;       // all four passed and the all-pass window was shown
+extern bool AllPassContF;     // Continue in the all-pass window under Chicago scoring
+extern bool HumanWaitActive;  // a wait for the user is running
+extern bool SouthBidDone;     // South's bidding wait has ended; cleared at West's turn
+extern bool DblRedblSeen;     // the bidding box's double handling; cleared at West's turn
+extern bool GameStarted;      // the first South turn of the run has paused once
+extern bool NewDealF;
+extern i32 BoardDealer;       // the dealer of the board just bid
+extern TCallRec HumanBid;     // the user's pending call
+
+// One call of the recorded auction, in the review list's letters: Level
+// '1'..'7', 'P' pass, 'D' double, 'R' redouble.
+struct RecordedCall {
+    WideChar By = ' ';
+    WideChar Level = ' ';
+    WideChar Strain = ' ';
+    friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
+};
+// The calls of the current auction in order, one per turn, as the loop has
+// accepted them. The end test counts passes on this record.
+extern std::vector<RecordedCall> AuctionCalls;
+
+// Computer (and hint) turns on which the loop had to make the seat pass:
+// no call recorded, more than one call, or an illegal call.
+extern long CallGuardCount;
+
+// When set, North's, East's and West's turns call this in place of their
+// partnership's dispatcher (scripted auctions in tests and tools). It acts
+// for the seat to act, which the turn has set.
+using ComputerCallFn = void (*)();
+extern ComputerCallFn ComputerCallOverride;
+
+void RunAuction();
+void NorthBidTurn();
+void EastBidTurn();
+void WestBidTurn();
+void SouthBidTurn();
+void AfterEachCall(i32 dealer, i32 circuit);
+bool CheckAuctionEnd(i32 circuit);
+void CloseAuction(i32 dealer);
+void SetFinalContract();
+void RedrawContinuePrompt();
+void StartCardReplay();
+bool AcolStrongTwoResponse();
+
+// The end rule on a recorded auction: 0 going on, 1 passed out (four
+// passes and nothing else), 2 ended after three passes following a call.
+int AuctionEndState(const std::vector<RecordedCall>& calls);
+// Whether `call` by its seat is legal after `calls`.
+bool IsLegalCall(const std::vector<RecordedCall>& calls, const RecordedCall& call);
+
+// The all-pass window's buttons and the common new-deal set-up.
+void ShowAllPassWindow();
+void AllPassRebidButClick();
+void AllPassQuitButClick();
+void AllPassContButClick();
+void SetUpNewDeal();
+
+} // namespace kestrix

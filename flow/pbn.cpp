@@ -1,0 +1,137 @@
+#include "flow/pbn.h"
+
+#include <ostream>
+
+#include "core/seats.h"
+
+namespace kestrix {
+
+namespace {
+
+const char kRankChars[] = "?23456789TJQKA";
+
+char SeatChar(i32 seat) { return seat >= 1 && seat <= 4 ? "NESW"[seat - 1] : '?'; }
+
+std::string StrainText(WideChar s)
+{
+    switch (s) {
+    case 'c': return "C";
+    case 'd': return "D";
+    case 'h': return "H";
+    case 's': return "S";
+    case 't': return "NT";
+    default: return "?";
+    }
+}
+
+void Tag(std::ostream& out, const char* name, const std::string& value)
+{
+    out << '[' << name << " \"" << value << "\"]\n";
+}
+
+} // namespace
+
+std::string PbnHand(const Arr<TCardRec, 1, 13>& hand)
+{
+    static const i32 kPbnSuitOrder[4] = {1, 2, 4, 3};  // spades, hearts, diamonds, clubs
+    std::string out;
+    for (int k = 0; k < 4; ++k) {
+        if (k) out += '.';
+        for (i32 rank = 13; rank >= 1; --rank)
+            for (i32 slot = 1; slot <= 13; ++slot)
+                if (hand[slot].Suit == kPbnSuitOrder[k] && hand[slot].Rank == rank) out += kRankChars[rank];
+    }
+    return out;
+}
+
+std::string PbnDeal(const HandTable& hands, i32 first)
+{
+    if (first < 1 || first > 4) first = 1;
+    std::string out(1, SeatChar(first));
+    out += ':';
+    for (int k = 0; k < 4; ++k) {
+        if (k) out += ' ';
+        out += PbnHand(hands[(first - 1 + k) % 4 + 1]);
+    }
+    return out;
+}
+
+std::string PbnCall(const RecordedCall& call)
+{
+    switch (call.Level) {
+    case 'P': return "Pass";
+    case 'D': return "X";
+    case 'R': return "XX";
+    default: return std::string(1, call.Level) + StrainText(call.Strain);
+    }
+}
+
+std::string PbnContract(const DealRecord& rec)
+{
+    if (rec.PassedOut) return "Pass";
+    if (rec.Contract.Level < '1' || rec.Contract.Level > '7') return "";
+    std::string out = std::string(1, rec.Contract.Level) + StrainText(rec.Contract.Strain);
+    if (rec.Contract.By == 'D') out += "X";
+    if (rec.Contract.By == 'Z') out += "XX";
+    return out;
+}
+
+std::string PbnVulnerable(bool ns, bool ew)
+{
+    if (ns && ew) return "All";
+    if (ns) return "NS";
+    if (ew) return "EW";
+    return "None";
+}
+
+void ContractFromCalls(const std::vector<RecordedCall>& calls, TCallRec& contract, i32& declarer)
+{
+    contract = kEmptyCall;
+    declarer = 0;
+    const RecordedCall* last = nullptr;
+    for (const RecordedCall& c : calls) {
+        if (c.Level >= '1' && c.Level <= '7') {
+            last = &c;
+            contract = {c.Level, c.Strain, ' '};
+        } else if (c.Level == 'D') {
+            contract.By = 'D';
+        } else if (c.Level == 'R') {
+            contract.By = 'Z';
+        }
+    }
+    if (!last) return;
+    const i32 bidder = LetterToSeat(last->By);
+    for (const RecordedCall& c : calls) {
+        const i32 seat = LetterToSeat(c.By);
+        if (c.Strain == last->Strain && c.Level >= '1' && c.Level <= '7' && seat > 0 && (seat + bidder) % 2 == 0) {
+            declarer = seat;
+            break;
+        }
+    }
+}
+
+void WritePbnDeal(std::ostream& out, const DealRecord& rec)
+{
+    Tag(out, "Event", "Kestrix computer play");
+    Tag(out, "Site", "");
+    Tag(out, "Date", "????.??.??");
+    Tag(out, "Board", std::to_string(rec.Board));
+    Tag(out, "West", "Kestrix");
+    Tag(out, "North", "Kestrix");
+    Tag(out, "East", "Kestrix");
+    Tag(out, "South", "Kestrix");
+    Tag(out, "Dealer", std::string(1, SeatChar(rec.Dealer)));
+    Tag(out, "Vulnerable", PbnVulnerable(rec.VulNS, rec.VulEW));
+    Tag(out, "Deal", PbnDeal(rec.Hands, rec.Dealer));
+    Tag(out, "Scoring", rec.Chicago ? "Chicago" : "Rubber");
+    Tag(out, "Declarer", rec.DeclarerSeat ? std::string(1, SeatChar(rec.DeclarerSeat)) : "");
+    Tag(out, "Contract", PbnContract(rec));
+    Tag(out, "Result", rec.DeclarerTricks >= 0 ? std::to_string(rec.DeclarerTricks) : "");
+    Tag(out, "Auction", std::string(1, SeatChar(rec.Dealer)));
+    for (std::size_t i = 0; i < rec.Calls.size(); ++i) {
+        out << PbnCall(rec.Calls[i]);
+        out << ((i % 4 == 3 || i + 1 == rec.Calls.size()) ? '\n' : ' ');
+    }
+}
+
+} // namespace kestrix

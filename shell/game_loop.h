@@ -1,0 +1,32 @@
+// The game loop and the start of each deal: the run's resets, then deal
+// after deal StartGame (shuffle, deal, sort, per-deal resets, the point
+// table, the table drawn) and RunAuction (the auction and, inside it, the
+// play). Also the main window's two waits as the engine sees them.
+#pragma once
+
+#include "core/state.h"
+#include "ui/review_list.h"
+
+namespace kestrix {
+
+extern bool AllPassRebidF;              // Rebid was chosen in the all-pass window
+extern TReviewBidRec* PrevBidListHead;  // the previous board's auction review list
+
+// The start of the run and the loop of deals; returns when the program is
+// to end (the exit window's Exit, or the window closing).
+void RunGameLoop();
+// Prepares one deal.
+void StartGame();
+// The per-run resets of the game loop's first steps.
+void ResetRunState();
+
+// The wait after a computer call or card: returns when the user continues
+// (click or Enter), at once with fast play or a quit flag.
+void MyEventLoop();
+// The bidding wait (shell/bidding_wait.cpp): returns when the user's call
+// is made (HumanCallDoneF) or a quit flag is raised.
+void MyEventLoop2();
+// The Replay Cards command: the current deal's play again from the lead.
+void ReplayCards4Click();
+
+} // namespace kestrix
