@@ -29,7 +29,9 @@ extern bool ChicagoDealScoredF;
 // or at the start) and, as deal 1, records its dealer as the cycle's first
 // dealer and clears the running part scores. A rebid, a replay of the cards
 // or a redeal after all passed keeps the number (FreshDeal false); callers
-// do not step the number back themselves. Either way the deal's
+// do not step the number back themselves. The dealer simply goes on round
+// the table: a new cycle starts with the seat whose turn it is to deal.
+// Either way the deal's
 // vulnerability is set and the per-deal entry counts are cleared.
 void StartChicagoDeal(bool FreshDeal);
 

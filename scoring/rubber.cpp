@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/score_sheet.h"
@@ -12,17 +13,6 @@ namespace kestrix {
 namespace {
 
 bool ChicagoPlay() { return Prefs.Chicago != 0; }
-
-i32 SeatOfLetter(WideChar letter)
-{
-    switch (letter) {
-    case 'N': return 1;
-    case 'E': return 2;
-    case 'S': return 3;
-    case 'W': return 4;
-    default: return 0;
-    }
-}
 
 i32 SideOfSeat(i32 seat)
 {
@@ -64,7 +54,7 @@ i32 DeclaringSide()
 {
     WideChar by = Auction.Contract.By;
     if (by == 'D' || by == 'Z') by = DoubledContract.By;
-    if (i32 side = SideOfSeat(SeatOfLetter(by))) return side;
+    if (i32 side = SideOfSeat(LetterToSeat(by))) return side;
     return SideOfSeat(Auction.DeclarerSeat);
 }
 
@@ -73,7 +63,7 @@ WideChar ScoringSideLetter()
     if (Auction.DeclarerSeat == 0) {
         WideChar by = Auction.Contract.By;
         if (by == 'D' || by == 'Z') by = Auction.LastBid.By;
-        Auction.DeclarerSeat = SeatOfLetter(by);
+        Auction.DeclarerSeat = LetterToSeat(by);
     }
     i32 declSide = SideOfSeat(Auction.DeclarerSeat);
     if (declSide == 0) declSide = DeclaringSide();
