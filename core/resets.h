@@ -20,6 +20,8 @@ void ClearAlertFlags();
 void ClearCurrentTrick();
 void ClearPlayedCards();
 void ClearAllTricks();
+// The first plays of each seat and suit noted for the signal rules.
+void ClearSignalCards();
 void ClearLastTrickDrawn();
 void ClearPlayCounts();
 void ClearLongSuitMarksNS();

@@ -1,0 +1,89 @@
+#include "core/dialogs.h"
+
+#include "core/conventions.h"
+#include "flow/flow_flags.h"
+#include "scoring/exit_window.h"
+
+namespace kestrix {
+
+int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style,
+                     int /*helpCtx*/)
+{
+    // The backend sizes and scales the dialog by the screen height
+    // (MessageDlgFontSize, MessageDlgScale).
+    return Plat().ScaledMessageDlg(msg, type, buttons, style);
+}
+
+int MessageDlgFontSize(int screenHeight, bool mediumScreen, bool largeScreen)
+{
+    // The height bands are tested before the window-size flags.
+    if (screenHeight < 768) return 10;
+    if (screenHeight <= 863) return 12;
+    if (mediumScreen) return 14;
+    if (screenHeight <= 1023) return 14;
+    if (largeScreen) return 16;
+    if (screenHeight <= 1199) return 16;
+    return 18;
+}
+
+double MessageDlgScale(int screenHeight, bool mediumScreen)
+{
+    if (screenHeight <= 0) return 1.0;
+    if (mediumScreen || screenHeight >= 768) return (screenHeight + 200.0) / screenHeight;
+    return 1.0;
+}
+
+namespace {
+
+// The logic-error window's Continue: the current deal is abandoned and a
+// new hand starts.
+void StartNewHandAfterLogicError()
+{
+    CurSuit = 0;
+    CurCardIdx = 1;
+    ContinuePressedF = true;
+    HonoursBonusF = false;
+    SkipCallCheckF = true;
+    ReplayBoardF = false;
+    SameDealerF = false;
+    if (RebidCount > 0) RebidCount = 0;
+    QuitDealF = true;
+    JustStartedF = false;
+    QuitAuctionF = true;
+    EndDialogPending = false;
+    if (SlamConvSave.SwitchedNS || SlamConvSave.SwitchedEW) RestoreSlamConvs();
+}
+
+} // namespace
+
+bool ShowUltimatumForm()
+{
+    if (Plat().ShowUltimatum()) {
+        StartNewHandAfterLogicError();
+        return true;
+    }
+    // Exit: the exit window ends the program; when the user cancels it the
+    // broken deal cannot go on, so a new hand starts instead.
+    if (!ShowExitWindow()) StartNewHandAfterLogicError();
+    return false;
+}
+
+int ReadAppliedDPI()
+{
+    return HasPlatform() ? Plat().AppliedDPI() : 0;
+}
+
+void LoadWallpaper()
+{
+    Canvas& c = Plat().BackBuffer();
+    c.SetBrushPattern("Wallpaper.bmp");
+    c.FillRect(Rect{0, 0, c.Width(), c.Height()});
+    c.SetBrushPattern("");
+}
+
+void RepaintFromBackBuffer()
+{
+    Plat().RepaintFromBackBuffer();
+}
+
+} // namespace kestrix
