@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/play_state.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "scoring/chicago.h"
@@ -235,10 +236,9 @@ void ScoreDeal(i32& Count)
     BidSeat = ScoreSide;
     GetSideBonusCount(Count);
     if (D >= 0) {
-        const bool defendersDoubledForTakeout =
-            DeclaringSide() == 1 ? Auction.DblFlagEW : Auction.DblFlagNS;
+        // BidSeat is on the declaring side: the defenders' take-out double.
         if (Auction.DblFactor >= 2 &&
-            (CallFlags[3] || defendersDoubledForTakeout || Auction.Contract.By == 'Z'))
+            (CallFlags[3] || OppMadeTakeoutDbl() || Auction.Contract.By == 'Z'))
             InsultBonus(Count);
         if (Auction.Contract.Level == '6' || Auction.Contract.Level == '7') SlamBonus(Count);
         PostBelowLine();

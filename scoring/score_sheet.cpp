@@ -281,6 +281,7 @@ void ResetRubberScore()
     RubberDoneF = false;
     ScoreLineDueF = false;
     ScoreUndo = TScoreUndoRec{};
+    ChicagoDealScoredF = false;
     for (long i = 1; i <= 4; ++i) LastTrick[i].DrawnF = false;
 }
 

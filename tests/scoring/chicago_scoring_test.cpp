@@ -172,8 +172,12 @@ TEST(ChicagoScoring, WholeCycleNewYork)
     EXPECT_EQ(SideTotal(1), 400);
     EXPECT_EQ(SideTotal(2), 220);
 
-    // The next deal: South deals again, a new cycle with nobody vulnerable.
+    // The end-of-cycle window's Continue starts a new score; a replayed board
+    // played now does not end the cycle again.
     FreshRubber();
+    EXPECT_FALSE(IsRubberOver());
+
+    // The next deal: South deals again, a new cycle with nobody vulnerable.
     Auction.Dealer = 3;
     StartChicagoDeal(true);
     EXPECT_EQ(ChicagoState.DealNo, 1);
