@@ -151,3 +151,38 @@ TEST(ProspectiveDeclarer, TheFirstOpponentToNameTheStrainDeclares)
     // Declarer South: West is on lead, so East's partner leads.
     EXPECT_TRUE(PartnerWouldLead());
 }
+
+TEST(ProspectiveDeclarer, TakeOutDoubledStrainSlamAndDoubledNotrumpCases)
+{
+    // The strain of the call doubled for take-out decides first.
+    DoubledContract = kEmptyCall;
+    Auction.FirstBidNS = Auction.FirstBidEW = kEmptyCall;
+    DealState.SecondBidNS = DealState.SecondBidEW = kEmptyCall;
+    DbledCall = {'1', 'c', 'E'};
+    Auction.Contract = {'2', 'c', 'N'};
+    SetBidSeatW();
+    EXPECT_EQ(ProspectiveDeclarer(), 'S');
+    EXPECT_EQ(DummyLetter, 'N');
+
+    // A slam in the strain partner opened: the doubled cell's bidder decides.
+    DbledCall = {'0', '0', '0'};
+    Auction.FirstBidNS = {'1', 's', 'N'};
+    Auction.Contract = {'6', 's', 'S'};
+    SetBidSeatE();
+    DoubledContract = {'5', 's', 'N'};
+    EXPECT_EQ(ProspectiveDeclarer(), 'S');
+    EXPECT_EQ(DummyLetter, 'N');
+    DoubledContract = kEmptyCall;
+    EXPECT_EQ(ProspectiveDeclarer(), 'N');
+    EXPECT_EQ(DummyLetter, 'S');
+
+    // A doubled notrump part-score: the bidder kept in the doubled cell declares.
+    Auction.FirstBidEW = {'1', 'd', 'E'};
+    DbledCall = {'1', 't', 'E'};
+    Auction.Contract = {'2', 't', 'D'};
+    DoubledContract = {'2', 't', 'W'};
+    DealState.RoundNS = 1;
+    SetBidSeatN();
+    EXPECT_EQ(ProspectiveDeclarer(), 'W');
+    EXPECT_EQ(DummyLetter, 'E');
+}
