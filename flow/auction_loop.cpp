@@ -330,7 +330,7 @@ bool CheckAuctionEnd(i32 circuit)
     return result;
 }
 
-void AfterEachCall(i32 dealer, i32 circuit)
+void AfterEachCall(i32 dealer, i32 circuit, bool waits)
 {
     bool ended = false;
     bool over = false;
@@ -345,6 +345,7 @@ void AfterEachCall(i32 dealer, i32 circuit)
     }
     if (ended) StartPlay();
 
+    if (!waits) return;
     if (ReplayCardsF) {
         StartCardReplay();
     } else if (!over) {
@@ -367,18 +368,21 @@ void RunAuction()
             for (i32 k = 0; k < 4; ++k) {
                 if (DealState.AuctionOver[dealer] || QuitAuctionF || Plat().Closing()) break;
                 const i32 seat = kOrders[dealer - 1][k];
-                if (seat == 3 && dealer == 4 && HumanBid.By == 'S') continue;
+                // With West dealing, the user's call made in the wait after
+                // East's call skips South's step; the call is still booked
+                // and end-tested, so no seat calls after the auction is over.
+                const bool southAlreadyCalled = seat == 3 && dealer == 4 && HumanBid.By == 'S';
                 TakeSnapshot();
                 switch (seat) {
                 case 1: NorthBidTurn(); break;
                 case 2: EastBidTurn(); break;
                 case 3:
-                    if (!HumanCallDoneF) SouthBidTurn();
+                    if (!HumanCallDoneF && !southAlreadyCalled) SouthBidTurn();
                     break;
                 default: WestBidTurn(); break;
                 }
                 SettleTurn(seat);
-                AfterEachCall(dealer, circuit);
+                AfterEachCall(dealer, circuit, !southAlreadyCalled);
                 if (seat == 3 && dealer == 3) RepaintFromBackBuffer();
             }
             circuit = 2;

@@ -46,7 +46,8 @@ void NorthBidTurn();
 void EastBidTurn();
 void WestBidTurn();
 void SouthBidTurn();
-void AfterEachCall(i32 dealer, i32 circuit);
+// The end test after a call and, with `waits`, the waits for the user.
+void AfterEachCall(i32 dealer, i32 circuit, bool waits = true);
 bool CheckAuctionEnd(i32 circuit);
 void CloseAuction(i32 dealer);
 void SetFinalContract();

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calls.h"
+#include "core/doubles.h"
+#include "core/seats.h"
+#include "flow/auction_loop.h"
+#include "flow/deck.h"
+#include "flow/flow_flags.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game_loop.h"
+#include "shell/prefs.h"
+#include "ui/review_list.h"
+
+using namespace kestrix;
+
+namespace {
+
+// The calls every seat makes in turn, from the dealer on: "1S", "3NT", "P",
+// "X", "XX", or "raw:<level><strain>" for an entry written straight into
+// the review list, as a faulty rule could leave it, "none" for a turn that
+// records nothing.
+std::vector<std::string> Script;
+std::size_t ScriptPos = 0;
+
+void ScriptedCall()
+{
+    if (ScriptPos >= Script.size()) {
+        PassBid();
+        CountPass();
+        return;
+    }
+    const std::string t = Script[ScriptPos++];
+    if (t == "none") return;
+    if (t == "P") {
+        PassBid();
+        CountPass();
+    } else if (t == "X" || t == "XX") {
+        CallFlags = {};
+        CallFlags[t == "X" ? 1 : 2] = true;
+        MakeDoubleCall();
+        FinishCall();
+    } else if (t.rfind("raw:", 0) == 0) {
+        AddCallToReview(t[4], t[5]);
+    } else {
+        CallFlags = {};
+        Auction.NewLevel = t[0];
+        LevelFixedF = true;
+        WideChar strain = t.size() > 2 ? 't' : static_cast<WideChar>(std::tolower(t[1]));
+        MakeBid(strain);
+        LevelFixedF = false;
+    }
+}
+
+class AuctionLoop : public ::testing::Test {
+protected:
+    HeadlessPlatform* hp = nullptr;
+
+    void SetUp() override
+    {
+        hp = &UseHeadlessPlatform(7);
+        hp->SetWaitHook([](WaitKind kind) {
+            if (kind != WaitKind::Call || HumanCallDoneF) return;
+            SetBidSeatS();
+            ScriptedCall();
+            HumanCallDoneF = true;
+        });
+        ComputerCallOverride = ScriptedCall;
+        ResetRunState();
+        QuitAuctionF = QuitDealF = false;
+        StartGame();  // the first deal of a run: South deals
+    }
+
+    void Run(std::vector<std::string> calls)
+    {
+        Script = std::move(calls);
+        ScriptPos = 0;
+        RunAuction();
+    }
+
+    std::vector<std::string> Recorded() const
+    {
+        std::vector<std::string> out;
+        for (const RecordedCall& c : AuctionCalls) {
+            if (c.Level == 'P') out.push_back("P");
+            else if (c.Level == 'D') out.push_back("X");
+            else if (c.Level == 'R') out.push_back("XX");
+            else out.push_back(std::string(1, c.Level) + (c.Strain == 't' ? std::string("NT") : std::string(1, static_cast<char>(std::toupper(c.Strain)))));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AuctionLoop, EndsAfterThreePassesFollowingTheLastCall)
+{
+    ASSERT_EQ(Auction.Dealer, 3);
+    struct Case {
+        std::vector<std::string> calls;
+        WideChar by;  // the contract cell's mark
+    };
+    const Case cases[] = {
+        {{"1S", "P", "P", "P"}, 'S'},
+        {{"1S", "X", "P", "P", "P"}, 'D'},
+        {{"1S", "P", "P", "X", "P", "P", "P"}, 'D'},
+        {{"1C", "1H", "X", "XX", "P", "P", "P"}, 'Z'},
+        {{"P", "P", "P", "1NT", "P", "P", "P"}, 'E'},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const long guards = CallGuardCount;
+        Run(c.calls);
+        std::vector<std::string> expected = c.calls;
+        EXPECT_EQ(Recorded(), expected);
+        EXPECT_EQ(CallGuardCount, guards);
+        EXPECT_EQ(BidListCount - 1, static_cast<i32>(c.calls.size()));
+        EXPECT_EQ(hp->ultimatums, 0);
+        EXPECT_FALSE(AllPassedF);
+        const std::string last = *std::find_if(c.calls.rbegin(), c.calls.rend(),
+                                               [](const std::string& s) { return s[0] >= '1' && s[0] <= '7'; });
+        EXPECT_EQ(DealState.FinalContract.Level, last[0]);
+        EXPECT_EQ(DealState.FinalContract.By, c.by);
+        // The dealer moves on after the board.
+        EXPECT_EQ(Auction.Dealer, 4);
+        EXPECT_EQ(BoardDealer, 3);
+    }
+}
+
+TEST_F(AuctionLoop, OneSpadeThreePassesSetsContractAndTrumps)
+{
+    Run({"1S", "P", "P", "P"});
+    EXPECT_EQ(DealState.FinalContract, (TCallRec{'1', 's', 'S'}));
+    EXPECT_EQ(DealState.TrumpSuit, 1);
+    EXPECT_TRUE(DealState.AuctionOver[3]);
+    EXPECT_FALSE(DealState.AuctionOver[4]);
+    EXPECT_TRUE(BoardHands == DealtHands);
+}
+
+TEST_F(AuctionLoop, FourOpeningPassesShowTheAllPassWindow)
+{
+    Run({"P", "P", "P", "P"});
+    EXPECT_EQ(hp->CountShown("choice", "AllPass"), 1);
+    EXPECT_TRUE(AllPassedF);
+    EXPECT_EQ(AuctionCalls.size(), 4u);
+    EXPECT_FALSE(DealState.FinalContract.Level >= '1' && DealState.FinalContract.Level <= '7');
+    EXPECT_EQ(DealState.TrumpSuit, 0);
+    // Continue (the default button) ends the deal: the game loop deals anew.
+    EXPECT_TRUE(QuitDealF);
+    EXPECT_FALSE(ContinuePressedF);
+    EXPECT_EQ(hp->ultimatums, 0);
+}
+
+TEST_F(AuctionLoop, AllPassRebidDealsTheSameCardsWithTheSameDealer)
+{
+    hp->QueueChoice("AllPass", 1);  // Rebid
+    Run({"P", "P", "P", "P"});
+    EXPECT_TRUE(SameDealerF);
+    EXPECT_TRUE(AllPassRebidF);
+    EXPECT_EQ(RebidCount, 1);
+    const HandTable before = DealtHands;
+    const i32 dealer = BoardDealer;
+    QuitAuctionF = QuitDealF = false;
+    StartGame();
+    EXPECT_EQ(Auction.Dealer, dealer);
+    EXPECT_TRUE(before == DealtHands);
+}
+
+TEST_F(AuctionLoop, GuardTurnsMissingOrIllegalCallsIntoPasses)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> calls;
+        std::vector<std::string> recorded;
+        long guards;
+    };
+    const Case cases[] = {
+        {"a bid above seven", {"1S", "8S", "P", "P"}, {"1S", "P", "P", "P"}, 1},
+        {"a double of partner's bid", {"1S", "P", "X", "P", "P"}, {"1S", "P", "P", "P"}, 1},
+        {"a turn that records nothing", {"1S", "none", "P", "P"}, {"1S", "P", "P", "P"}, 1},
+        {"a bid below the contract", {"2S", "raw:1H", "P", "P"}, {"2S", "P", "P", "P"}, 1},
+        {"a double of the own side's bid", {"1S", "P", "raw:Db", "P", "P"}, {"1S", "P", "P", "P"}, 1},
+        {"a double after a redouble", {"1S", "X", "XX", "raw:Db", "P", "P", "P"}, {"1S", "X", "XX", "P", "P", "P"}, 1},
+        {"a redouble of a doubled contract by the doublers", {"1S", "X", "P", "raw:RD", "P", "P"}, {"1S", "X", "P", "P", "P"}, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const long before = CallGuardCount;
+        Run(c.calls);
+        EXPECT_EQ(Recorded(), c.recorded) << c.what;
+        EXPECT_EQ(CallGuardCount - before, c.guards) << c.what;
+        EXPECT_EQ(BidListCount - 1, static_cast<i32>(c.recorded.size())) << c.what;
+        EXPECT_EQ(hp->ultimatums, 0) << c.what;
+    }
+}
+
+TEST_F(AuctionLoop, BidAboveSevenLeavesTheContractAsItWas)
+{
+    Run({"1S", "8S", "P", "P"});
+    EXPECT_EQ(DealState.FinalContract, (TCallRec{'1', 's', 'S'}));
+}
+
+TEST(AuctionRules, LegalityOfACallAfterARecordedAuction)
+{
+    auto calls = [](std::initializer_list<RecordedCall> l) { return std::vector<RecordedCall>(l); };
+    const RecordedCall s1S{'S', '1', 's'}, wP{'W', 'P', ' '}, wX{'W', 'D', 'b'}, nP{'N', 'P', ' '};
+    struct Case {
+        std::vector<RecordedCall> before;
+        RecordedCall call;
+        bool legal;
+    };
+    const Case cases[] = {
+        {{}, {'S', '1', 'c'}, true},
+        {{}, {'S', 'D', 'b'}, false},         // nothing to double
+        {calls({s1S}), {'N', 'P', ' '}, false},  // out of turn
+        {calls({s1S}), {'W', '1', 's'}, false},
+        {calls({s1S}), {'W', '1', 't'}, true},
+        {calls({s1S}), {'W', '8', 's'}, false},
+        {calls({s1S}), {'W', '2', 'x'}, false},
+        {calls({s1S}), {'W', 'D', 'b'}, true},
+        {calls({s1S, wP}), {'N', 'D', 'b'}, false},  // partner's bid
+        {calls({s1S, wP, nP}), {'E', 'D', 'b'}, true},
+        {calls({s1S, wX}), {'N', 'R', 'D'}, true},
+        {calls({s1S, wX}), {'N', 'D', 'b'}, false},
+        {calls({s1S, wX, nP}), {'E', 'R', 'D'}, false},  // the doublers' side
+        {calls({s1S, wX, {'N', 'R', 'D'}}), {'E', 'D', 'b'}, false},
+        {calls({s1S, wX, {'N', 'R', 'D'}}), {'E', '2', 'c'}, true},
+        {calls({s1S, wP, nP, {'E', 'P', ' '}}), {'S', 'P', ' '}, false},  // the auction is over
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLegalCall(c.before, c.call), c.legal)
+            << "call " << c.call.By << c.call.Level << c.call.Strain << " after " << c.before.size() << " calls";
+}
+
+TEST(AuctionRules, EndStateCountsPassesAfterTheLastCall)
+{
+    auto seq = [](const std::string& s) {
+        std::vector<RecordedCall> v;
+        const char* seats = "SWNE";
+        int i = 0;
+        for (char c : s) v.push_back({seats[i++ % 4], c == 'p' ? 'P' : (c == 'x' ? 'D' : '1'), c == 'p' ? ' ' : 's'});
+        return v;
+    };
+    EXPECT_EQ(AuctionEndState(seq("ppp")), 0);
+    EXPECT_EQ(AuctionEndState(seq("pppp")), 1);
+    EXPECT_EQ(AuctionEndState(seq("bpp")), 0);
+    EXPECT_EQ(AuctionEndState(seq("bppp")), 2);
+    EXPECT_EQ(AuctionEndState(seq("bxpp")), 0);
+    EXPECT_EQ(AuctionEndState(seq("bxppp")), 2);
+    EXPECT_EQ(AuctionEndState(seq("bppxpp")), 0);
+    EXPECT_EQ(AuctionEndState(seq("bppxppp")), 2);
+    EXPECT_EQ(AuctionEndState(seq("pppbppp")), 2);
+}

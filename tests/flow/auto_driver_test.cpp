@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "flow/auction_loop.h"
+#include "flow/auto_driver.h"
+#include "flow/pbn.h"
+#include "platform/headless/headless_platform.h"
+#include "tests/support/pbn_parse.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+std::string RunToText(std::uint64_t seed, int deals, AutoSummary* summary = nullptr)
+{
+    AutoOptions opts;
+    opts.Seed = seed;
+    opts.Deals = deals;
+    std::ostringstream out;
+    AutoSummary s = RunAutoDeals(opts, out);
+    if (summary) *summary = s;
+    return out.str();
+}
+
+} // namespace
+
+TEST(AutoDriver, ThousandSeededDealsRunWithoutALogicError)
+{
+    AutoSummary s;
+    const std::string text = RunToText(2026, 1000, &s);
+    EXPECT_EQ(s.DealsRequested, 1000);
+    EXPECT_EQ(s.DealsCompleted, 1000);
+    EXPECT_EQ(s.Ultimatums, 0);
+    std::vector<PbnBoard> boards = ParsePbn(text);
+    ASSERT_EQ(boards.size(), 1000u);
+    int passedOut = 0;
+    for (const PbnBoard& b : boards) {
+        HandTable hands;
+        ASSERT_TRUE(ParsePbnDeal(b.Tags.at("Deal"), hands)) << b.Tags.at("Board");
+        if (b.Tags.at("Contract") == "Pass") ++passedOut;
+        std::vector<RecordedCall> calls;
+        const i32 dealer = std::string("NESW").find(b.Tags.at("Dealer")[0]) + 1;
+        ASSERT_TRUE(ParsePbnAuction(b.AuctionTokens, dealer, calls));
+        EXPECT_NE(AuctionEndState(calls), 0) << "board " << b.Tags.at("Board");
+    }
+    EXPECT_EQ(passedOut, s.AllPassed);
+}
+
+TEST(AutoDriver, SameSeedSameRunDifferentSeedsDiffer)
+{
+    const std::string a = RunToText(5, 6);
+    const std::string b = RunToText(5, 6);
+    const std::string c = RunToText(6, 6);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST(AutoDriver, PbnRoundTripsTheDealAndTheAuction)
+{
+    UseHeadlessPlatform(99);
+    AutoOptions opts;
+    PrepareAutoRun(opts);
+    for (int board = 1; board <= 20; ++board) {
+        DealRecord rec = RunOneDeal(board);
+        std::ostringstream out;
+        WritePbnDeal(out, rec);
+        std::vector<PbnBoard> parsed = ParsePbn(out.str());
+        ASSERT_EQ(parsed.size(), 1u);
+        const PbnBoard& b = parsed[0];
+        HandTable hands;
+        ASSERT_TRUE(ParsePbnDeal(b.Tags.at("Deal"), hands));
+        EXPECT_TRUE(hands == rec.Hands) << b.Tags.at("Deal");
+        std::vector<RecordedCall> calls;
+        ASSERT_TRUE(ParsePbnAuction(b.AuctionTokens, rec.Dealer, calls));
+        ASSERT_EQ(calls.size(), rec.Calls.size());
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].By, rec.Calls[i].By);
+            EXPECT_EQ(calls[i].Level, rec.Calls[i].Level);
+            if (calls[i].Level != 'P') {
+                EXPECT_EQ(calls[i].Strain, rec.Calls[i].Strain);
+            }
+        }
+        EXPECT_EQ(b.Tags.at("Board"), std::to_string(board));
+        EXPECT_EQ(b.Tags.at("Scoring"), "Rubber");
+        for (const char* tag : {"Event", "Site", "Date", "West", "North", "East", "South", "Dealer", "Vulnerable",
+                                "Declarer", "Contract", "Result"})
+            EXPECT_TRUE(b.Tags.count(tag)) << tag;
+    }
+}
+
+TEST(AutoDriver, ContractAndDeclarerComeFromTheAuction)
+{
+    auto v = [](std::initializer_list<RecordedCall> l) { return std::vector<RecordedCall>(l); };
+    TCallRec contract;
+    i32 declarer = 0;
+    ContractFromCalls(v({{'N', '1', 'h'}, {'E', 'P', ' '}, {'S', '3', 'h'}, {'W', 'D', 'b'}, {'N', 'P', ' '},
+                         {'E', 'P', ' '}, {'S', 'P', ' '}}),
+                      contract, declarer);
+    EXPECT_EQ(contract, (TCallRec{'3', 'h', 'D'}));
+    EXPECT_EQ(declarer, 1);  // North named hearts first
+    DealRecord rec;
+    rec.Contract = contract;
+    EXPECT_EQ(PbnContract(rec), "3HX");
+    rec.Contract = {'6', 't', 'Z'};
+    EXPECT_EQ(PbnContract(rec), "6NTXX");
+    rec.PassedOut = true;
+    EXPECT_EQ(PbnContract(rec), "Pass");
+    EXPECT_EQ(PbnVulnerable(true, false), "NS");
+    EXPECT_EQ(PbnVulnerable(true, true), "All");
+}
+
+TEST(AutoDriver, ArgumentsAreCheckedWithAClearMessage)
+{
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"kestrix-auto", "--seed", "3", "--deals", "10"}, true},
+        {{"kestrix-auto", "--seed", "3", "--deals", "10", "--scoring", "chicago"}, true},
+        {{"kestrix-auto", "--deals", "0"}, false},
+        {{"kestrix-auto", "--seed"}, false},
+        {{"kestrix-auto", "--seed", "x1"}, false},
+        {{"kestrix-auto", "--scoring", "duplicate"}, false},
+        {{"kestrix-auto", "--colour", "red"}, false},
+    };
+    for (const Case& c : cases) {
+        AutoOptions opts;
+        std::string error;
+        EXPECT_EQ(ParseAutoArgs(static_cast<int>(c.args.size()), c.args.data(), opts, error), c.ok) << error;
+        EXPECT_EQ(error.empty(), c.ok);
+    }
+}
+
+TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
+{
+    AutoOptions opts;
+    opts.Seed = 12;
+    opts.Deals = 12;
+    opts.Chicago = true;
+    std::ostringstream out;
+    AutoSummary s = RunAutoDeals(opts, out);
+    EXPECT_EQ(s.DealsCompleted, 12);
+    EXPECT_EQ(s.Ultimatums, 0);
+    for (const PbnBoard& b : ParsePbn(out.str())) EXPECT_EQ(b.Tags.at("Scoring"), "Chicago");
+}
