@@ -207,6 +207,13 @@ void UndoHandScore()
 {
     bool changed = false;
 
+    // The vulnerability the deal was played with (a replay of its cards is
+    // scored with it again).
+    if (ScoreUndo.Valid && (ScoreLineDueF || ContractDefeatedF)) {
+        Auction.VulNS = ScoreUndo.VulNS;
+        Auction.VulEW = ScoreUndo.VulEW;
+    }
+
     // Below the line, and the state the deal's trick score moved.
     if (ScoreLineDueF) {
         if (ScoreUndo.Valid) {
@@ -219,8 +226,6 @@ void UndoHandScore()
             Game3F = ScoreUndo.Game3F;
             RubberDoneF = ScoreUndo.RubberDoneF;
             GameWonF = ScoreUndo.GameWonF;
-            Auction.VulNS = ScoreUndo.VulNS;
-            Auction.VulEW = ScoreUndo.VulEW;
             ChicagoState.PartScoreNS = ScoreUndo.PartScoreNS;
             ChicagoState.PartScoreEW = ScoreUndo.PartScoreEW;
         } else if (ScoreSide == 1 || ScoreSide == 2) {

@@ -215,6 +215,21 @@ TEST(ChicagoScoring, RebidDealKeepsItsNumberAndCountsOnce)
     EXPECT_EQ(ChicagoState.PartScoreNS, 60);
 }
 
+TEST(ChicagoScoring, ReplayedCardsAreScoredWithTheDealsVulnerability)
+{
+    StartCycle(false);
+    const DealResult down{.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 9};
+    PlayDeals({down, down, down});  // deal 3: North deals, North-South vulnerable
+    ASSERT_EQ(AboveEntries(2), (V{50, 50, 100}));
+    ASSERT_FALSE(Auction.VulNS);     // cleared after the hand
+    UndoHandScore();                 // Replay Cards
+    EXPECT_TRUE(Auction.VulNS);
+    EXPECT_FALSE(Auction.VulEW);
+    ScoreResult({.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 10});
+    EXPECT_EQ(AboveEntries(1), V{500});
+    EXPECT_EQ(AboveEntries(2), (V{50, 50}));
+}
+
 TEST(ChicagoScoring, RebidOfTheFourthDealReopensTheCycle)
 {
     StartCycle(false);
