@@ -2,6 +2,7 @@
 
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
+#include "core/seats.h"
 #include "core/sides.h"
 
 namespace kestrix {
@@ -122,5 +123,54 @@ i32 LongSuitQuality()
     }
     return n;
 }
+
+i32 ShortPtsInOppSuits()
+{
+    TCallRec second;
+    OppSecondBid(second);
+    const i32 a = OppFirstBidSuit();
+    i32 b = (second.Strain == 'c' || second.Strain == 'd' || second.Strain == 'h' || second.Strain == 's' ||
+             second.Strain == 't')
+                ? LetterToSuit(second.Strain)
+                : LetterToSuit(OppLastSuit());
+    const bool aSuit = a >= 1 && a <= 4;
+    const bool bSuit = b >= 1 && b <= 4 && b != a;
+    // A plain doubleton: one not headed by the jack, queen or king.
+    auto plainDoubletonOutside = [](i32 excluded) {
+        for (i32 s = 1; s <= 4; ++s) {
+            if (s == excluded || HandSuitLen(s) != 2) continue;
+            const i32 r1 = HandRank(s, 1);
+            if (r1 != kJack && r1 != kQueen && r1 != kKing) return true;
+        }
+        return false;
+    };
+    i32 p = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const i32 s = pass == 0 ? a : b;
+        if (!(pass == 0 ? aSuit : bSuit)) continue;
+        const i32 len = HandSuitLen(s), r1 = HandRank(s, 1);
+        if (len == 0) {
+            p += 3;
+        } else if (len == 1) {
+            p += 2;
+            if (r1 == kKing) p -= 3;
+            else if (r1 == kQueen) p -= 2;
+            else if (r1 == kJack) p -= 1;
+        } else if (len == 2) {
+            if (pass == 0) {
+                if (r1 == kAce || r1 == kKing || r1 < kJack) p += 1;
+                else if (HasThinDoubleton(a)) p += 1;
+            } else {
+                if (r1 == kAce || r1 == kKing || r1 < kJack) p += 1;
+                else if (plainDoubletonOutside(b)) p += 1;
+                if ((r1 == kJack || r1 == kQueen || r1 == kKing) && !plainDoubletonOutside(a))
+                    p -= (r1 == kQueen) ? 2 : 1;
+            }
+        }
+    }
+    return p;
+}
+
+i32 HCPWithShortPts() { return HCP + ShortPtsInOppSuits(); }
 
 } // namespace kestrix

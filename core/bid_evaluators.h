@@ -15,5 +15,7 @@ i32 HalfPlayingTricks(bool useLongest);
 i32 LongSuitTopCount();
 bool PassesSuitQualityTest();
 i32 LongSuitQuality();
+i32 ShortPtsInOppSuits();
+i32 HCPWithShortPts();
 
 } // namespace kestrix

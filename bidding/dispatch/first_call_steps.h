@@ -1,0 +1,96 @@
+// Working values and sub-steps shared by the rule groups of the first-call
+// decider. The values are computed once when the decider starts and every
+// rule group reads and writes them; they live only for one decision.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+struct TFirstCallValues {
+    bool Decided = false;
+    WideChar Strain = 'b';
+    bool LongSuitF = false;
+    bool TakeoutF = false;
+    bool PassedF = false;
+    bool CallMadeF = false;
+    bool Left = false;       // the seat has passed at once; the decider ends
+    i32 Stopped = 0;
+    i32 LS = 0;              // strictly longest suit, 0 when shared
+    WideChar LSL = 'b';      // its strain letter
+    i32 L = 0;               // its length
+    i32 LTC = 0;             // losers in half losers
+    WideChar OLS = ' ';      // the opponents' last suit, ' ' none
+    i32 OLSN = -1;
+    TCallRec MyLast, MyFirst, OppFirst, OppSecond;
+    i32 Long8 = 0;
+    WideChar WorkStrain = 'b';
+    i32 SideRun = 0;
+    i32 Aces = 0;
+    i32 AKQSuits = 0;
+    bool Vul = false;
+    WideChar TopEq = '0';
+};
+
+extern TFirstCallValues FC;
+
+// Small readings of the working values and the auction.
+bool FCActive();          // neither decided nor left
+bool IsMajorSuit(i32 suit);
+bool IsMinorSuit(i32 suit);
+i32 LevelNum(WideChar level);    // '1'..'7' as a number, 0 otherwise
+bool NoBidYet();                  // no strain in the contract
+bool NobodyHasBid();              // no level in the contract
+bool ContractHasNoBidder();
+bool HasNoCall(const TCallRec& c);   // no bidder in the cell
+bool NoEnemyBid();                // the opponents' first bid has no level
+bool InNTRange();
+bool Conv(const char* key);       // IsConvOn
+bool IsShape(int a, int b, int c, int d);
+i32 SuitRank(i32 suit, i32 slot);
+
+// Shared sub-steps.
+void PassFirstCall();
+void CommitOneLevelStrain();
+void OpenOneSpade();
+void OpenOneHeart();
+void OpenOneDiamond();
+void OpenOneClub();
+void OpenOneFourCardMinor();
+void OpenOneWorkStrain();
+void DirectPreempt(WideChar level);
+bool IsSlamLeadDirDouble();
+bool MichaelsOpeningGate();
+
+// One-level suit choice.
+void ChooseOneLevelSuit();
+void ChooseMinorOpening();
+WideChar MinorOpeningStrain();
+bool AllSuitsHeadedJackPlus();
+bool HasAcesOrAKAndAce();
+bool Balanced4432WithMinorHonour();
+bool LongMinorFiveFourTwoTwo();
+bool HasMajorStopper();
+
+// Six-card-suit and preempt steps.
+void PreemptOrOpenStep();
+void SixCardSuitOpening();
+
+// The rule groups, in the decider's order.
+void StrongOpeningsStage();      // strong twos, 2NT and higher
+void OneNotrumpByRange();        // 1NT or one of a suit
+void PreemptAndStrengthStage();  // preempts and one-level openings by strength
+void LateOpeningRules();         // third and fourth seat, weak twos, last tests
+
+// Rules of the two-level openings (the conditions under which the decider
+// calls ChooseStrongTwo or ChooseWeakTwo).
+bool StrongTwoRuleS(int n);
+bool AcolStrongTwoRule();
+bool StrongTwoRuleT(int n);
+bool WeakTwoRule(int n);
+// Tries rule S<n>: when it holds, ChooseStrongTwo decides.
+bool TryStrongTwo(int n);
+// Tries rule W<n>: when it holds, ChooseWeakTwo may decide.
+void TryWeakTwo(int n);
+
+} // namespace kestrix

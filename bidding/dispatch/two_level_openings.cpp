@@ -1,0 +1,282 @@
+// The strong and weak two-level openings and the rules under which the
+// opening rules reach them.
+#include "bidding/competitive/opening_services.h"
+#include "bidding/dispatch/first_call.h"
+#include "bidding/dispatch/first_call_steps.h"
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/bidding_choosers.h"
+#include "core/conventions.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "shell/prefs.h"
+#include "ui/alert_flags.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9, kNine = 8, kEight = 7;
+
+i32 R(i32 slot) { return HandRank(FC.LS, slot); }
+i32 LSQ() { return LongSuitQuality(); }
+bool TopEqMajor() { return FC.TopEq == 'h' || FC.TopEq == 's'; }
+bool VoidOrCleanSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
+
+// Every singleton is the ace or lower than the queen.
+bool SingletonsAceOrSmall()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        if (HandSuitLen(s) != 1) continue;
+        const i32 r = HandRank(s, 1);
+        if (!(r == kAce || r < kQueen)) return false;
+    }
+    return true;
+}
+
+bool S10Conditions()
+{
+    const i32 ap = AdjPts;
+    const bool pts = ap >= 26 || (ap >= 25 && (Conv("T16_18") || Conv("T15_17"))) ||
+                     (ap >= 23 && ap <= 24 && Conv("T15_17"));
+    return FC.L >= 7 && (R(2) == kKing || FC.L + LSQ() >= 10) && pts && CountAces() >= 3 &&
+           (HasSingleton() || HasVoid()) && !HasTwoSuiter();
+}
+
+} // namespace
+
+bool StrongTwoRuleS(int n)
+{
+    const bool twb = Conv("TwoWeakBidF");
+    const i32 L = FC.L, LTC = FC.LTC, TP = TotalPts, QT = QuickTricks;
+    switch (n) {
+    case 1:
+        return twb && (HCP >= 23 || (Conv("BenjF") && !IsBalanced() &&
+                                     ((L == 5 && HCP >= 21) || (L >= 6 && HCP >= 19) || (L >= 7 && HCP >= 17))));
+    case 2: return twb && QT >= 4 && TP >= 23 && (IsBalanced() || TopEqMajor());
+    case 3:
+        return twb && Conv("T15_17") && TP >= 22 &&
+               (!IsNot4432() || TopEqMajor() ||
+                (L >= 6 && IsMajorSuit(FC.LS) && R(2) >= kTen && VoidOrCleanSingleton()));
+    case 4:
+        return twb && LTC <= 6 && TP >= 23 && L >= 6 && IsMajorSuit(FC.LS) && R(2) >= kTen && VoidOrCleanSingleton();
+    case 5: return NoBidYet() && FC.Stopped == 4 && !IsNot4333() && HCP == 22;
+    case 6:
+        return twb && LTC <= 10 && TP >= 22 && !IsNot4333() && FC.Stopped >= 3 && CountAces() >= 2 && QT >= 5 &&
+               IsMajorSuit(FC.LS);
+    case 7:
+        return twb && !HasVoid() &&
+               (TP >= 25 || (LTC <= 6 && TP >= 23 && !HasSingletonKQJ()) ||
+                (LTC <= 6 && (!IsNot5332() || (TwoSuiterLongSuit() != '0' && HCP >= 16)) &&
+                 (HCP >= 18 || !HasSingleton() || SingletonsAceOrSmall())));
+    case 8: {
+        if (!twb) return false;
+        const bool first = TP >= 25 || (LTC <= 6 && TP >= 23 && !HasSingletonKQJ()) ||
+                           (LTC <= 6 && HCP >= 16 && !IsBalanced() &&
+                            (!PartnerIsPassedHand() || HCP >= 22 || !HasSingletonKQJ()));
+        if (!first) return false;
+        const i32 second = SecondSingletonNum();
+        const i32 sr = HandRank(second, 1);
+        return FC.TopEq == '0' && !HasVoid() && !(L >= 6 && (sr == kKing || sr == kQueen) && HCP < 22) &&
+               !(L >= 6 && IsMinorSuit(FC.LS) && HCP < 22);
+    }
+    case 9:
+        return twb && CountAces() >= 2 && CountKings() >= 1 && TP >= 20 && L >= 8 &&
+               (HasTwoVoids() || HasTwoSingletons()) && (HCP >= 17 || !HasSingletonKQJ()) &&
+               OtherFiveCardSuit() == 'b' && TwoSuiterLongSuit() == '0';
+    case 10: return twb && S10Conditions();
+    case 11:
+        return twb && LTC <= 6 && L >= 7 && HasVoid() && L + LSQ() >= 11 && CountAces() >= 2 && !HasTwoSuiter();
+    case 12: return twb && QT >= 4 && TP >= 22 && LTC <= 6 && IsFiveFour() && HasVoid();
+    case 13: return twb && QT >= 4 && TP >= 24 && LTC <= 6 && L >= 6 && L + LSQ() >= 9 && HasVoid();
+    case 14: return twb && TP >= 18 && L >= 7 && R(2) >= kQueen && TwoOrMoreVoids() && LTC <= 3;
+    case 15:
+        return twb && LTC <= 6 && FC.TopEq == 's' && CountAces() >= 2 && HCP >= 19 && SecondFiveCardSuit() == 'h' &&
+               HandRank(1, 3) == kQueen && HandRank(2, 3) == kQueen;
+    case 16:
+        return twb && LTC <= 8 && TP >= 24 && (L == 6 || L == 7) && L + LSQ() >= 10 && CountAces() >= 2 && QT >= 5 &&
+               IsMinorSuit(FC.LS);
+    case 17: {
+        if (!(twb && QT >= 5 && HCP >= 21 && HCP <= 22 && !IsNot4441() && CountAces() >= 3 && LTC <= 8)) return false;
+        const i32 single = LetterToSuit(SuitOfLength(1));
+        return HandRank(single, 1) == kAce;
+    }
+    case 18:
+        return twb && CountAces() >= 2 && CountKings() >= 1 && TP >= 18 && L >= 8 && L + LSQ() >= 12 && LTC <= 6 &&
+               (HasTwoVoids() || HasTwoSingletons() ||
+                (HasSingleton() && HasVoid() && (HCP >= 17 || !HasSingletonKQJ()))) &&
+               OtherFiveCardSuit() == 'b' && TwoSuiterLongSuit() == '0';
+    case 19:
+        return twb && QT >= 4 && TP >= 21 && LTC <= 8 && IsMajorSuit(FC.LS) && IsSixFour() && HasVoid();
+    case 20:
+        return twb && LTC <= 8 && TP >= 24 && L >= 6 && L + LSQ() >= 10 && CountAces() >= 1 && QT >= 4 &&
+               IsMinorSuit(FC.LS) && !HasVoid() && !HasSingleton();
+    default: return false;
+    }
+}
+
+bool TryStrongTwo(int n)
+{
+    if (!FCActive() || !StrongTwoRuleS(n)) return false;
+    ChooseStrongTwo(FC.Decided, FC.Strain);
+    return true;
+}
+
+bool AcolStrongTwoRule()
+{
+    if (!FCActive() || !Conv("ACOLF") || Conv("BenjF")) return false;
+    if (!(FC.LTC <= 8 && AcolTwoHand())) return false;
+    Auction.NewLevel = '2';
+    FC.Strain = FC.LSL;
+    FC.Decided = true;
+    SetSideCallFlag();
+    if (Prefs.ATwoClubForce) StrongTwoAlert = true;
+    AcolTwoBidAlert = true;
+    MarkStrongTwoOpening();
+    return true;
+}
+
+bool StrongTwoRuleT(int n)
+{
+    if (!FCActive() || !Conv("TwoStrongBidF")) return false;
+    bool holds = false;
+    if (n == 1) holds = TotalPts >= 32 || (FC.LS != 0 && TotalPts >= 23) || FC.LTC <= 6;
+    else if (n == 2) holds = S10Conditions();
+    if (!holds) return false;
+    OpenStrongTwo(FC.Decided, FC.Strain);
+    return true;
+}
+
+bool WeakTwoRule(int n)
+{
+    if (!Conv("TwoWeakBidF")) return false;
+    const i32 L = FC.L, LTC = FC.LTC;
+    const bool acol = Conv("ACOLF");
+    const bool vul = FC.Vul;
+    const bool notClubs = FC.LS != 3;
+    switch (n) {
+    case 1: {
+        if (!notClubs || HasVoid()) return false;
+        if (acol && (!Conv("BenjF") || FC.LS == 4)) return false;
+        const bool len = L == 6 || (L == 5 && R(3) >= kTen && R(2) >= kQueen && !Conv("DruryF") &&
+                                    IsThirdSeatAfterTwoPasses() && !vul);
+        const bool tp = TotalPts <= 12 || (TotalPts == 13 && L == 6 && vul && !IsOppVul());
+        const bool acolOnly = HCP == 11 && L == 6 && QuickTricks >= 2 && R(2) >= kQueen && LTC <= 15;
+        return len && TwoSuiterLongSuit() == '0' && !SixMajorFourOtherMajor() && WeakTwoSuitQuality() && HCP >= 6 &&
+               HCP <= 11 && tp && LTC <= 18 && !TwoOrMoreSingletons() && !IsFourthSeatOpening() &&
+               CountAces() <= 1 && (!acolOnly || acol);
+    }
+    case 2:
+        return notClubs && !HasVoid() && !acol && L >= 6 && !IsThirdSeatAfterTwoPasses() &&
+               !FourthSeatAfterThreePasses() && WeakTwoSuitQuality() && HCP >= 6 && HCP <= 11 && !IsOppVul() &&
+               LTC <= 19 && !TwoOrMoreSingletons() && !IsFourthSeatOpening();
+    case 3:
+        return NoBidYet() && notClubs && !HasVoid() && !acol && L == 6 && !IsThirdSeatAfterTwoPasses() &&
+               !FourthSeatAfterThreePasses() && !IsFourthSeatOpening() && HCP >= 6 && HCP <= 10 &&
+               (R(3) >= kJack || R(4) >= kEight) && !TwoOrMoreSingletons();
+    case 4: {
+        const bool quality = vul ? (R(3) >= kTen || R(4) >= kNine) : R(3) >= kJack;
+        return L == 5 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !acol && SecondSuitChar() == 'b' &&
+               NoBidYet() && IsThirdSeatAfterTwoPasses() && HCP >= 6 && HCP <= 11 && LTC <= 18;
+    }
+    case 5: {
+        const bool quality = vul ? (R(2) >= kTen || R(4) >= kNine) : R(3) >= kJack;
+        const bool fourth = IsFourthSeatOpening();
+        return L == 6 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !acol && SecondSuitChar() == 'b' &&
+               NoBidYet() &&
+               ((HCP >= 6 && HCP <= 11 && LTC <= 18 && !fourth) || (fourth && HCP >= 10 && HCP <= 14));
+    }
+    default: return false;
+    }
+}
+
+void TryWeakTwo(int n)
+{
+    if (!FCActive() || !WeakTwoRule(n)) return;
+    ChooseWeakTwo(FC.Decided, FC.Strain);
+}
+
+void ChooseStrongTwo(bool& decided, WideChar& strain)
+{
+    decided = true;
+    const i32 L = LongestSuitLen();
+    Auction.NewLevel = '2';
+    const bool benj = IsConvOn("BenjF");
+    if (benj && L <= 6 && (HCP == 21 || HCP == 22) && !HasVoid() && !HasSingleton() && !IsBalanced()) {
+        strain = 't';
+        SetSideNTAuction();
+        return;
+    }
+    bool clubs = true;
+    if (benj) {
+        clubs = (L == 5 && (HCP == 21 || HCP == 22) && (HasVoid() || HasSingleton())) ||
+                (L >= 6 && (HCP == 19 || HCP == 20)) || (L >= 7 && (HCP == 17 || HCP == 18));
+    }
+    if (clubs) {
+        if (Prefs.ATwoClubForce) TwoClubForceAlert = true;
+        strain = 'c';
+    } else {
+        strain = 'd';
+        if (Prefs.ATwoClubForce) TwoDiamondForceAlert = true;
+    }
+    if (IsConvOn("TwoStrongBidF")) MarkStrongTwoOpening();
+    else MarkSideWeakTwo();
+}
+
+i32 OtherMajorOf(WideChar strain) { return strain == 's' ? 2 : 1; }
+
+void ChooseWeakTwo(bool& decided, WideChar& strain)
+{
+    strain = 'b';
+    decided = false;
+    const i32 saved = CurSuit;
+    const i32 s = LongestSuit();
+    CurSuit = s;
+    bool call = false;
+    if (s == 4) {
+        call = SpadeLen < 4 && HeartLen < 4;
+    } else if (s == 1 || s == 2) {
+        const i32 om = OtherMajorOf(SuitToLetter(s));
+        if (HandSuitLen(om) < 4) {
+            call = true;
+        } else {
+            call = HandRank(s, 2) >= kTen && HCP <= 10 && HandSuitLen(om) == 4 && HandRank(om, 1) < kJack;
+        }
+    }
+    if (call) {
+        Auction.NewLevel = '2';
+        strain = SuitToLetter(s);
+        if (Prefs.AWeak2Op) WeakTwoAlert = true;
+        MarkSideWeakTwo();
+        decided = true;
+    }
+    CurSuit = saved;
+}
+
+bool FindKingQueenSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == CurSuit) continue;
+        if (HandRank(s, 1) == kKing && HandRank(s, 2) == kQueen && HandRank(s, 3) != 0) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+WideChar StrongSuitOutsideOppSuits()
+{
+    const i32 ol = LetterToSuit(OppLastSuit());
+    const i32 of = OppFirstBidSuit();
+    for (i32 s : {4, 3, 2, 1}) {
+        if (s == ol || s == of) continue;
+        if (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kKing) return SuitToLetter(s);
+    }
+    return 'b';
+}
+
+} // namespace kestrix

@@ -1,0 +1,20 @@
+// Doubles and redoubles of the computer seats: a rule marks the kind of
+// double (CallFlags, MarkPenaltyDbl, SideDblF with RecordSideTakeoutDbl) and
+// then calls MakeDoubleCall, which settles double or redouble, records the
+// call and keeps the bookkeeping.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+extern WideChar Doubler;     // a redoubler's letter; the take-out doubler's too
+extern WideChar OppLetterA;  // with OppLetterB: the opponents of the seat to act
+
+void MakeDoubleCall();
+void SettleDoubleOrRedouble();
+void NoteOpponentLetters();
+void DoubleTheFactor();
+bool CanDoubleForTakeout();
+
+} // namespace kestrix
