@@ -122,10 +122,13 @@ void UpdateLastDoubler()
     }
 }
 
-void SetNextLevel()
+// NewLevel := the contract's level + step while that stays below the
+// limit; otherwise no such bid exists: the contract goes back to the last
+// bid and the call becomes a pass.
+static void RaiseNewLevel(int step, WideChar limit)
 {
-    if (Auction.Contract.Level < '7') {
-        Auction.NewLevel = static_cast<WideChar>(Auction.Contract.Level + 1);
+    if (Auction.Contract.Level < limit) {
+        Auction.NewLevel = static_cast<WideChar>(Auction.Contract.Level + step);
     } else {
         Auction.Contract = Auction.LastBid;
         Auction.NewLevel = Auction.Contract.Level;
@@ -133,16 +136,9 @@ void SetNextLevel()
     }
 }
 
-void SetJumpLevel()
-{
-    if (Auction.Contract.Level < '6') {
-        Auction.NewLevel = static_cast<WideChar>(Auction.Contract.Level + 2);
-    } else {
-        Auction.Contract = Auction.LastBid;
-        Auction.NewLevel = Auction.Contract.Level;
-        PassChosenF = true;
-    }
-}
+void SetNextLevel() { RaiseNewLevel(1, '7'); }
+
+void SetJumpLevel() { RaiseNewLevel(2, '6'); }
 
 // Weak-hand pass of step 2 of the call check.
 static bool WeakHandPass(WideChar cs, WideChar cl, WideChar ns)
