@@ -1,11 +1,241 @@
 #include "flow/user_card_turn.h"
 
+#include "core/dialogs.h"
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/prompts.h"
+#include "core/seats.h"
+#include "flow/flow_flags.h"
+#include "flow/opening_lead_turn.h"
+#include "flow/play_markers.h"
+#include "flow/played_cards.h"
+#include "flow/start_play.h"
+#include "flow/trick_loop.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
 #include "platform/platform.h"
+#include "shell/prefs.h"
+#include "ui/play_drawing.h"
 
 namespace kestrix {
 
-// The trick handling of the user's card comes with the play; with no trick
-// in progress only the Hint command is disabled.
-void AfterUserCard() { Plat().SetMenuEnabled("Hint6", false); }
+bool HumanCdPlayed = false;
+bool DummyCardPlayedF = false;
+bool DeclCardPlayedF = false;
+bool PlayStartWait = false;
+
+static void EnableHint(bool on) { Plat().SetMenuEnabled("Hint6", on); }
+
+void SetSouthTurn()
+{
+    SetBidSeatS();
+    CurSeat = 3;
+    CountBidSeatSuits();
+}
+
+void SetNorthTurn()
+{
+    SetBidSeatN();
+    CurSeat = 1;
+    CountBidSeatSuits();
+}
+
+static bool WaitEnded() { return HumanCdPlayed || HintF || QuitDealF || QuitAuctionF || RestartPlay || Plat().Closing(); }
+
+// One run of the play wait for the user's card. A wait that comes back with
+// nothing done can get no answer any more (no input is left): the deal is
+// then left rather than waited on for ever.
+static void UserCardWaitOnce()
+{
+    Plat().WaitLoop(WaitKind::Card, WaitEnded);
+    if (!WaitEnded()) {
+        QuitDealF = true;
+        QuitAuctionF = true;
+    }
+}
+
+void AfterUserCard()
+{
+    if (HintF && CurrentTrick[4].Rank != 0 && (CurSeat == 1 || CurSeat == 3)) PlayWait(true);
+    HintF = false;
+    EnableHint(false);
+}
+
+void TopHandCardWait()
+{
+    MarkSeatToPlay();
+    TurnMode = 1;
+    DummyCardPlayedF = DeclCardPlayedF = HumanCdPlayed = false;
+    RepaintFromBackBuffer();
+    InputErrCount = 0;
+    for (;;) {
+        if (HumanCdPlayed) break;
+        Rect r;
+        if (!Prefs.WarningF && !RestartPlay) ClearMidPrompt(false, r);
+        if (RestartPlay) ShowSelectCardPromptQuiet();
+        else ShowSelectCardPrompt();
+        UserCardWaitOnce();
+        if (HintF) break;
+        if (QuitDealF || QuitAuctionF || RestartPlay) return;
+    }
+    AfterUserCard();
+}
+
+void BottomHandCardWait()
+{
+    MarkSeatToPlay();
+    TurnMode = 2;
+    DummyCardPlayedF = DeclCardPlayedF = HumanCdPlayed = false;
+    RepaintFromBackBuffer();
+    InputErrCount = 0;
+    for (;;) {
+        if (DeclCardPlayedF) break;
+        if (CardsPlayedByCurSeat() == 0) ShowSelectCardPrompt();
+        if (HumanCdPlayed) break;
+        if (!Prefs.FastPlayF) {
+            Rect r;
+            ClearMidPrompt(false, r);
+            ShowSelectCardPrompt();
+        }
+        UserCardWaitOnce();
+        if (HintF) break;
+        if (QuitDealF || QuitAuctionF || RestartPlay) {
+            DeclCardPlayedF = false;
+            return;
+        }
+    }
+    DeclCardPlayedF = false;
+    AfterUserCard();
+    if (!Prefs.WarningF) {
+        Rect r;
+        ClearMidPrompt(false, r);
+        ShowContinuePrompt(true);
+    }
+}
+
+void UserNorthDeclarerTurn()
+{
+    EnableHint(false);
+    SetBidSeatN();
+    LoadHandBySuit();
+    CountSuitLengths();
+    CurSeat = 1;
+    CountBidSeatSuits();
+    CardRedrawF = false;
+    ShowSelectCardPrompt();
+    BottomHandCardWait();
+}
+
+void UserSouthDummyTurn()
+{
+    SetSouthTurn();
+    LoadHandBySuit();
+    CountSuitLengths();
+    MarkSeatToPlay();
+    EnableHint(true);
+    ShowSelectCardPrompt();
+    TopHandCardWait();
+}
+
+void UserSouthBottomTurn()
+{
+    EnableHint(true);
+    CardRedrawF = false;
+    SetSouthTurn();
+    DrawHandCards(Plat().BackBuffer());
+    DrawSeatLabels(3);
+    ShowSelectCardPrompt();
+    LoadHandBySuit();
+    CountSuitLengths();
+    BottomHandCardWait();
+}
+
+void UserNorthDummyTurn()
+{
+    EnableHint(true);
+    SetNorthTurn();
+    LoadHandBySuit();
+    CountSuitLengths();
+    RedrawDummyHand(CardDrawCount);
+    CardDrawCount = 1;
+    TopHandCardWait();
+}
+
+bool IsRevokeCard()
+{
+    if (TrickPos < 2 || CurrentTrick[1].Rank == 0) return false;
+    if (CurSeat < 1 || CurSeat > 4 || CurSuit < 1 || CurSuit > 4 || CurCardIdx < 1 || CurCardIdx > 13) return false;
+    i32 led = CurrentTrick[1].Suit;
+    if (Hands[CurSeat][CurSuit][CurCardIdx].Suit == led) return false;
+    return Hands[CurSeat][led][1].Rank != 0;
+}
+
+void RecordUserCardSignal()
+{
+    if (CurSeat < 1 || CurSeat > 4 || CurSuit < 1 || CurSuit > 4 || CurCardIdx < 1 || CurCardIdx > 13) return;
+    i32 r = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
+    if (r >= 5 && r <= 10) RecordHighSignal();
+    else RecordLowSignal();
+    RecordSuitCardPlayed();
+}
+
+// The seat whose card the user is to play now, 0 when none.
+static i32 UserSeatToPlay()
+{
+    if (TurnMode != 1 && TurnMode != 2) return 0;
+    if (BidSeat != 1 && BidSeat != 3) return 0;
+    if (TrickPos < 1 || TrickPos > 4 || CurrentTrick[TrickPos].Rank != 0) return 0;
+    return BidSeat;
+}
+
+bool TakeUserCard(i32 suit, i32 slot)
+{
+    i32 seat = UserSeatToPlay();
+    if (seat == 0) return false;
+    if (suit < 1 || suit > 4 || slot < 1 || slot > 13 || Hands[seat][suit][slot].Rank == 0) {
+        Plat().MessageBeep(0);
+        return false;
+    }
+    CurSeat = seat;
+    CurSuit = suit;
+    CurCardIdx = slot;
+    if (IsRevokeCard()) {
+        ScaledMessageDlg("Hi Bridge Buddy, please be more careful! You must continue play in the proper suit.",
+                         DlgType::Warning, mbOK);
+        return false;
+    }
+    if (TrickPos == 1 || CurrentTrick[1].Rank == 0) {
+        SetWinningCard();
+        LeadCard = WinningCard;
+    } else {
+        UpdateTrickWinner();
+    }
+    if (TurnMode == 2 && BidSeatIsDefender()) RecordUserCardSignal();
+    PlayCurrentCard();
+    ShowPlayedCard();
+    if (BidLetter == DummyLetter) DummyCardPlayedF = true;
+    else DeclCardPlayedF = true;
+    TurnMode = 0;
+    HumanCdPlayed = true;
+    Plat().WakeWaitLoop();
+    return true;
+}
+
+bool PlayHintCard()
+{
+    i32 seat = UserSeatToPlay();
+    if (seat == 0 || PenaltyCardPending()) return false;
+    HintF = true;
+    CurSeat = seat;
+    if (TrickPos == 1) {
+        if (CardsPlayedByCurSeat() == 0 && AllTricks.Winner[1] == 0) OpeningLeadTurn();
+        else ChooseLeadCd();
+    } else {
+        ChooseFollowingCd();
+    }
+    TurnMode = 0;
+    return CurrentTrick[TrickPos].Rank != 0 && CurrentTrick[TrickPos].Seat == seat;
+}
 
 } // namespace kestrix

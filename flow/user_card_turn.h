@@ -1,10 +1,43 @@
-// The user's card turn and what follows a card of the user's.
+// The user's card turn: the seat to play is set up, the prompts drawn, and
+// the play wait runs until the user's card is in the trick (a click, or the
+// Hint command), the deal is left, or an undo restarts the trick.
 #pragma once
+
+#include "core/state.h"
 
 namespace kestrix {
 
-// After a card of the user's: with no trick in progress it only disables
-// the Hint command.
+extern bool HumanCdPlayed;     // the user's card is in the trick
+extern bool DummyCardPlayedF;  // it came from the dummy
+extern bool DeclCardPlayedF;   // it came from another hand than the dummy
+extern bool PlayStartWait;     // the North-declarer announcement is waiting
+
+// The four steps of the trick loop.
+void UserNorthDeclarerTurn();
+void UserSouthDummyTurn();
+void UserSouthBottomTurn();
+void UserNorthDummyTurn();
+// The two waits (the start of play calls them for trick 1).
+void TopHandCardWait();
+void BottomHandCardWait();
+// After the user's card: the hint follow-up and the Hint command disabled.
 void AfterUserCard();
+// The revoke test of the card Hands[CurSeat][CurSuit][CurCardIdx].
+bool IsRevokeCard();
+// The signal record of a card the user plays from the bottom hand.
+void RecordUserCardSignal();
+// Turn setters.
+void SetSouthTurn();
+void SetNorthTurn();
+
+// The user's card Hands[BidSeat][suit][slot] put into the trick, as the
+// click handlers do; a card not held, a revoke or a card out of turn is
+// refused with a message and false.
+bool TakeUserCard(i32 suit, i32 slot);
+
+// The card-play part of the Hint command: while the user is to play, the
+// computer's choice for the user's seat is played (the opening lead, a lead
+// or a following card) and HintF is raised. False when no user card is due.
+bool PlayHintCard();
 
 } // namespace kestrix

@@ -216,6 +216,10 @@ void ClearSuitLedMarks();
 void FinishLeadAndPlay(bool& Done);
 void ClearSideSuitMemo();
 
+// ---- Auction tests of the opening lead ----
+bool PartnerHasBid();
+i32 KingSecondSideSuit();
+
 // ---- Rule sets of this subsystem built later ----
 bool ChooseDiscard();
 void OpeningLeadLastRules(bool& Done);

@@ -1,0 +1,332 @@
+#include "flow/end_of_hand.h"
+
+#include "core/auction_tests.h"
+#include "core/dialogs.h"
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/resets.h"
+#include "core/seats.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
+#include "flow/play_markers.h"
+#include "flow/played_cards.h"
+#include "platform/platform.h"
+#include "scoring/exit_window.h"
+#include "scoring/rubber.h"
+#include "scoring/score_pass.h"
+#include "scoring/score_sheet.h"
+#include "shell/prefs.h"
+#include "ui/user_call_state.h"
+
+namespace kestrix {
+
+bool HandWonByNSF = false;
+bool BoardVulNS = false, BoardVulEW = false;
+i32 RubberPointsNS = 0, RubberPointsEW = 0;
+i32 CurrWeWins = 0, CurrTheyWins = 0;
+bool NewRubberF = false;
+
+// ---- The dealt hands put back ----
+
+void CopyBidHandToHands()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 k = 1; k <= 13; ++k) Hands[CurSeat][s][k] = BidHand[s][k];
+}
+
+void CopyBidHandToTableCards()
+{
+    i32 row = CurSeat == 1 ? 1 : CurSeat == 3 ? 2 : 0;
+    if (row == 0) return;
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 k = 1; k <= 13; ++k) TableCards[row][s][k] = BidHand[s][k];
+}
+
+void RestoreDealtHand(i32 seat)
+{
+    switch (seat) {
+    case 1: SetBidSeatN(); break;
+    case 2: SetBidSeatE(); break;
+    case 3: SetBidSeatS(); break;
+    case 4: SetBidSeatW(); break;
+    default: return;
+    }
+    LoadHandBySuit();
+    CountSuitLengths();
+    CurSeat = seat;
+    CopyBidHandToHands();
+    if (seat == 1 || seat == 3) CopyBidHandToTableCards();
+    CountBidSeatSuits();
+}
+
+void RestoreNorthHand() { RestoreDealtHand(1); }
+void RestoreEastHand() { RestoreDealtHand(2); }
+void RestoreSouthHand() { RestoreDealtHand(3); }
+void RestoreWestHand() { RestoreDealtHand(4); }
+
+// ---- Honours ----
+
+static i32 DealtTrumpAt(i32 seat, i32 k)
+{
+    RestoreDealtHand(seat);
+    CurSuit = DealState.TrumpSuit;
+    return BidHand[CurSuit][k].Rank;
+}
+
+bool HasFiveTrumpHonours(i32 seat)
+{
+    if (DealState.TrumpSuit < 1 || DealState.TrumpSuit > 4) return false;
+    return DealtTrumpAt(seat, 5) == 9;
+}
+
+bool HasFourTrumpHonours(i32 seat)
+{
+    if (DealState.TrumpSuit < 1 || DealState.TrumpSuit > 4) return false;
+    return DealtTrumpAt(seat, 4) >= 9;
+}
+
+bool HasFourAces(i32 seat)
+{
+    RestoreDealtHand(seat);
+    for (i32 s = 1; s <= 4; ++s)
+        if (BidHand[s][1].Rank != 13) return false;
+    return true;
+}
+
+void ScoreHonours()
+{
+    HonoursScoredF = false;
+    const i32 declarer = Auction.DeclarerSeat;
+    for (i32 seat = 1; seat <= 4; ++seat) {
+        i32 values[2] = {0, 0};
+        if (HasFiveTrumpHonours(seat)) values[0] = 150;
+        else if (HasFourTrumpHonours(seat)) values[0] = 100;
+        if (!SuitContract && HasFourAces(seat)) values[1] = 150;
+        // Make sure every hand is back even when no test restored it.
+        RestoreDealtHand(seat);
+        bool declaringSide = declarer >= 1 && declarer <= 4 && SideOf(seat) == SideOf(declarer);
+        for (i32 v : values) {
+            if (v == 0 || !declaringSide) continue;
+            i32 count = 0;
+            EnterSideBonus(SideOf(seat) == 0 ? 1 : 2, v, count);
+            HonoursScoredF = true;
+        }
+    }
+}
+
+// ---- The end of the hand ----
+
+void EndOfHand()
+{
+    AllTricks.Tricks[13] = CurrentTrick;
+    // The winner of the last trick from its four cards.
+    {
+        i32 led = CurrentTrick[1].Suit, t = DealState.TrumpSuit, best = 1;
+        for (i32 p = 2; p <= 4; ++p) {
+            const TCardRec& c = CurrentTrick[p];
+            const TCardRec& b = CurrentTrick[best];
+            if (c.Rank == 0) continue;
+            bool ct = t != 0 && c.Suit == t, bt = t != 0 && b.Suit == t;
+            if ((ct && !bt) || (ct == bt && c.Suit == b.Suit && (ct || c.Suit == led) && c.Rank > b.Rank)) best = p;
+        }
+        if (CurrentTrick[1].Rank != 0) WinningCard = CurrentTrick[best];
+    }
+    AllTricks.Winner[13] = WinningCard.Seat;
+    ScoreHonours();
+    if (TurnMode >= 0 && CurrentTrick[1].Rank != 0) GatherTrick();
+    LoadWallpaper();
+    RepaintFromBackBuffer();
+    WideChar winner = ScoringSideLetter();
+    ScoreSide = winner == 'N' ? 1 : 2;
+    BidSeat = ScoreSide;
+    ComputeTrickScore();
+    if (!ReplayBoardF && TurnMode >= 0) Plat().Sleep(120);
+    ScoreChangedF = true;
+    UpdateScoreSheet();
+    if (ReplayBoardF && TurnMode >= 0) RepaintFromBackBuffer();
+    HandWonByNSF = ScoreSide == 1;
+    if (!IsRubberOver() && (Prefs.Chicago || !RubberDoneF)) {
+        BoardVulEW = Auction.VulEW;
+        BoardVulNS = Auction.VulNS;
+        SetVulFromScore(false);
+        ShowHandResultWindow();
+        ScoreChangedF = false;
+        return;
+    }
+    if (IsRubberOver()) ShowRubberResultWindow();
+    ScoreChangedF = false;
+}
+
+// ---- The result windows ----
+
+void HandResultTexts(std::string& main, std::string& second)
+{
+    i32 r1 = RowTotal(1), r2 = RowTotal(2), r3 = RowTotal(3), r4 = RowTotal(4), r5 = RowTotal(5), r6 = RowTotal(6);
+    if (HandWonByNSF && ContractDefeatedF && ScoreSide == 1) {
+        main = "WE have defended well.";
+        second = "Congratulations!!";
+    } else if (!HandWonByNSF && ContractDefeatedF && ScoreSide == 2) {
+        main = "   THEY have defended well and beat us!";
+        second = "Too bad!!";
+    } else if (HandWonByNSF && ((r1 >= 100 && r2 == 0 && r3 == 0) || (r2 >= 100 && r1 < 100 && r3 == 0))) {
+        main = "   WE have won our first game.";
+        second = "Nice playing partner!";
+    } else if (HandWonByNSF) {
+        main = "WE have won.";
+        second = "Congratulations!!";
+    } else if ((r4 >= 100 && r5 == 0 && r6 == 0) || (r5 >= 100 && r4 < 100 && r6 == 0)) {
+        main = "   THEY have won their first game.";
+        second = "Too bad!!";
+    } else {
+        main = "Uh-oh! THEY have won.";
+        second = "Too bad!!";
+    }
+}
+
+static void PerRubberReset()
+{
+    LoadWallpaper();
+    ResetRubberScore();
+    FirstPlays = {};
+    ClearCurrentTrick();
+    ResetDoubleState();
+    AboveLineNS = NewNSBonusList();
+    AboveLineEW = NewEWBonusList();
+}
+
+static void RebidSetUp(bool ignoreNextInput)
+{
+    JustStartedF = false;
+    if (RebidCount == 0) UndoHandScore();
+    CurSuit = 0;
+    ++RebidCount;
+    SameDealerF = true;
+    if (ignoreNextInput) IgnoreNextInput = true;
+}
+
+static void EndDealFlags()
+{
+    SkipCallCheckF = true;
+    LastWasReplayF = ReplayBoardF;
+    ReplayBoardF = false;
+    SameDealerF = false;
+    QuitDealF = true;
+    JustStartedF = false;
+    QuitAuctionF = true;
+    EndDialogPending = false;
+}
+
+static const std::vector<std::string> kResultButtons = {"Continue", "ReBid", "Exit", "RePlay  Cards"};
+
+static std::string SlamLine(bool rubberWindow)
+{
+    WideChar l = Auction.Contract.Level;
+    if (l == '6') return rubberWindow ? "   - and it's a Small Slam!" : "- and it's a small Slam!";
+    if (l == '7') return rubberWindow ? "   - and it's a Grand Slam!!" : "- and it's a Grand Slam!";
+    return "";
+}
+
+void ShowHandResultWindow()
+{
+    std::string main, second;
+    HandResultTexts(main, second);
+    std::string text = main + "\n" + second;
+    bool nsDeclared = DummyLetter == 'N' || DummyLetter == 'S';
+    if (HandWonByNSF && nsDeclared && !SlamLine(false).empty()) {
+        text += "\n" + SlamLine(false);
+        if (Prefs.SoundF) Plat().PlaySoundFile("AlRight.WAV");
+    }
+    if (HonoursScoredF) text += "\n* Honors have been scored. *";
+    bool replayOff = TurnMode < 0 || ClaimedF;
+    Plat().SetMenuEnabled("ReplayWonButton", !replayOff);
+    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons});
+    if (answer == 3 && replayOff) answer = 0;
+    switch (answer) {
+    case 1:
+        RebidRequest = true;
+        HumanCallDoneF = false;
+        RebidSetUp(true);
+        break;
+    case 2:
+        ShowExitWindow();
+        break;
+    case 3:
+        ReplayCardsF = true;
+        RebidSetUp(true);
+        break;
+    default:
+        if (ReplayBoardF) PerRubberReset();
+        CurSuit = 0;
+        CurCardIdx = 1;
+        ContinuePressedF = true;
+        if (RebidCount > 0) RebidCount = 0;
+        EndDealFlags();
+        HumanBid = TCallRec{' ', ' ', ' '};
+        break;
+    }
+}
+
+static void CountRubber()
+{
+    if (RubberPointsNS > RubberPointsEW) {
+        ++CurrWeWins;
+        ++Prefs.CummulativeNSwins;
+    } else if (RubberPointsEW > RubberPointsNS) {
+        ++CurrTheyWins;
+        ++Prefs.CummulativeWEwins;
+    }
+}
+
+void ShowRubberResultWindow()
+{
+    i32 saved = BidSeat;
+    BidSeat = 1;
+    RubberPointsNS = SideBonusTotal() + RowTotal(1) + RowTotal(2) + RowTotal(3);
+    BidSeat = 2;
+    RubberPointsEW = SideBonusTotal() + RowTotal(4) + RowTotal(5) + RowTotal(6);
+    BidSeat = saved;
+    std::string text;
+    if (RubberPointsNS > RubberPointsEW) {
+        if (Prefs.SoundF) Plat().PlaySoundFile("WinS.WAV");
+        text = "WE have won the rubber. Congratulations!";
+    } else if (RubberPointsEW > RubberPointsNS) {
+        if (Prefs.SoundF) Plat().PlaySoundFile("EndGameSLose.WAV");
+        text = "THEY have won the rubber.       We'll do better next rubber!";
+    } else {
+        text = "Would ya' believe!  It's a TIE!!  Nobody wins.  Now that's as close as it can get.  Let's play again?";
+    }
+    std::string slam = SlamLine(true);
+    if (!slam.empty()) {
+        text += "\n" + slam;
+        if (HonoursScoredF) text += "\n** Honors have been scored. **";
+    }
+    bool replayOff = TurnMode < 0 || ClaimedF;
+    int answer = Plat().ShowChoice({"RubberResult", "", text, kResultButtons});
+    if (answer == 3 && replayOff) answer = 0;
+    switch (answer) {
+    case 1:
+        RebidRequest = true;
+        HumanCallDoneF = false;
+        RebidSetUp(false);
+        break;
+    case 2:
+        CountRubber();
+        ShowExitWindow();
+        break;
+    case 3:
+        ReplayCardsF = true;
+        RebidSetUp(false);
+        break;
+    default:
+        CountRubber();
+        RebidCount = 0;
+        PerRubberReset();
+        ScoreListCounts = {};
+        EndDealFlags();
+        NewRubberF = true;
+        break;
+    }
+}
+
+} // namespace kestrix

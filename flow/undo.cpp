@@ -1,0 +1,189 @@
+#include "flow/undo.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/dialogs.h"
+#include "core/play_state.h"
+#include "core/prompts.h"
+#include "flow/flow_flags.h"
+#include "flow/play_markers.h"
+#include "flow/played_cards.h"
+#include "flow/start_play.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "platform/platform.h"
+#include "shell/prefs.h"
+#include "ui/play_drawing.h"
+
+namespace kestrix {
+
+namespace {
+
+struct Block {
+    void* Data;
+    std::size_t Size;
+};
+
+std::vector<Block>& Registry()
+{
+    static std::vector<Block> blocks;
+    return blocks;
+}
+
+template <typename T>
+void Reg(T& v)
+{
+    RegisterPlayUndoState(&v, sizeof(T));
+}
+
+void RegisterOwnState()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The cards, the trick and its history, the counts.
+    Reg(Hands);
+    Reg(PlayedCards);
+    Reg(CurrentTrick);
+    Reg(LastTrick);
+    Reg(AllTricks);
+    Reg(LeadCard);
+    Reg(WinningCard);
+    Reg(PlayCounts);
+    Reg(TrumpsPlayedNS);
+    Reg(TrumpsPlayedEW);
+    Reg(PointsShown);
+    Reg(FirstPlays);
+    Reg(PenaltyCard);
+    Reg(TableCards);
+    Reg(PlayMemory);
+    // What the cards have shown.
+    Reg(ShowedOut);
+    Reg(Ruffed);
+    Reg(LeadCdRanks);
+    Reg(SignalMemo);
+    Reg(DefSuitSlots);
+    Reg(SuitToNote);
+    Reg(LedCdCopy);
+    Reg(NotedCd);
+    Reg(KnownVoidsN);
+    Reg(KnownVoidsE);
+    Reg(KnownVoidsS);
+    Reg(KnownVoidsW);
+    Reg(AceSuitMarks);
+    Reg(SeatSuitFlags);
+    Reg(SuitLedMarks);
+    Reg(LongSuitMarksNS);
+    Reg(LongSuitMarksEW);
+    Reg(LongSuitMarked);
+    Reg(LongSuitMarkedN);
+    Reg(LongSuitMarkedE);
+    Reg(LongSuitMarkedS);
+    Reg(LongSuitMarkedW);
+    Reg(SideSuitMemo);
+    Reg(SideSuitNote);
+    // The plan state of the play rules.
+    Reg(FiveCdSuit);
+    Reg(RuffPlanF);
+    Reg(WinnerMemo);
+    Reg(PrevWinnerMemo);
+    Reg(PlanSuits);
+    Reg(AvoidSuit);
+    Reg(PlanHoldF);
+    Reg(FinesseSuit);
+    Reg(DiscardSuit);
+    Reg(KingSuitNote);
+    Reg(LongFitSuit);
+    Reg(LdToPartnerF);
+    Reg(OpeningLd);
+}
+
+struct Snapshot {
+    std::vector<unsigned char> Bytes;
+};
+
+// [trick number] = the state at the start of that trick; index 0 unused.
+std::vector<Snapshot> Snapshots(14);
+int CurrentTrickNo = 0;
+
+void Save(Snapshot& s)
+{
+    std::size_t total = 0;
+    for (const Block& b : Registry()) total += b.Size;
+    s.Bytes.resize(total);
+    std::size_t at = 0;
+    for (const Block& b : Registry()) {
+        std::memcpy(s.Bytes.data() + at, b.Data, b.Size);
+        at += b.Size;
+    }
+}
+
+bool Restore(const Snapshot& s)
+{
+    std::size_t total = 0;
+    for (const Block& b : Registry()) total += b.Size;
+    if (s.Bytes.size() != total) return false;
+    std::size_t at = 0;
+    for (const Block& b : Registry()) {
+        std::memcpy(b.Data, s.Bytes.data() + at, b.Size);
+        at += b.Size;
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterPlayUndoState(void* data, std::size_t size)
+{
+    for (const Block& b : Registry())
+        if (b.Data == data) return;
+    Registry().push_back({data, size});
+}
+
+void ClearTrickSnapshots()
+{
+    for (Snapshot& s : Snapshots) s.Bytes.clear();
+    CurrentTrickNo = 0;
+}
+
+void TakeTrickSnapshot()
+{
+    RegisterOwnState();
+    int n = PlayCounts.PlayedN + 1;
+    if (n < 1 || n > 13) return;
+    Save(Snapshots[n]);
+    CurrentTrickNo = n;
+}
+
+void RestoreTrickStart()
+{
+    if (CurrentTrickNo >= 1 && CurrentTrickNo <= 13) Restore(Snapshots[CurrentTrickNo]);
+}
+
+bool UndoLastTrick()
+{
+    RegisterOwnState();
+    if (CurrentTrickNo < 1) return false;
+    int target = CurrentTrick[1].Rank != 0 ? CurrentTrickNo : CurrentTrickNo - 1;
+    if (target < 1 || Snapshots[target].Bytes.empty()) return false;
+    EraseTrickArea();
+    RepaintFromBackBuffer();
+    if (!Restore(Snapshots[target])) return false;
+    CurrentTrickNo = target;
+    if (Prefs.ShowTricksF) DrawTricksPanel();
+    ShowTrickReview();
+    RedrawPlayHands();
+    RepaintFromBackBuffer();
+    CurSeat = LeadCard.Seat;
+    Rect r;
+    ClearMidPrompt(false, r);
+    return true;
+}
+
+void UndoLastTrickCommand()
+{
+    if (UndoLastTrick()) RestartPlay = true;
+}
+
+} // namespace kestrix

@@ -1,0 +1,17 @@
+#include "play/opening_lead/opening_lead.h"
+
+namespace kestrix {
+
+// The opening-lead rule sets come later; until then each decides nothing.
+void OpeningLdSlamDouble(bool&) {}
+void OpeningLdSlamSuit(bool&) {}
+void OpeningLdSlamNT(bool&) {}
+void OpeningLdVsNT(bool&) {}
+void OpeningLdVsNTRest(bool&) {}
+void OpeningLdVsSuit(bool&) {}
+void OpeningLdPartnerNotBid(bool&) {}
+void LeadFirstAce(bool&) {}
+void LeadTopOfSequence(bool&) {}
+bool ShortSuitLeadChoice() { return false; }
+
+} // namespace kestrix
