@@ -363,6 +363,10 @@ void RunAuction()
     AllPassedF = false;
     ValidatedCount = ReviewCount();
     if (dealer >= 1 && dealer <= 4) {
+        // A new deal's auction always runs: a dealer's flag left set by an
+        // earlier deal (a Chicago cycle starts one seat further on) would
+        // otherwise end this auction before its first call.
+        DealState.AuctionOver[dealer] = false;
         i32 circuit = 1;
         while (!DealState.AuctionOver[dealer] && !QuitAuctionF && !Plat().Closing()) {
             for (i32 k = 0; k < 4; ++k) {

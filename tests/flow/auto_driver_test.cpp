@@ -144,5 +144,13 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
     AutoSummary s = RunAutoDeals(opts, out);
     EXPECT_EQ(s.DealsCompleted, 12);
     EXPECT_EQ(s.Ultimatums, 0);
-    for (const PbnBoard& b : ParsePbn(out.str())) EXPECT_EQ(b.Tags.at("Scoring"), "Chicago");
+    std::string dealers, vul;
+    for (const PbnBoard& b : ParsePbn(out.str())) {
+        EXPECT_EQ(b.Tags.at("Scoring"), "Chicago");
+        dealers += b.Tags.at("Dealer");
+        vul += b.Tags.at("Vulnerable")[0];
+    }
+    // Cycles from South: S W N E, then a new cycle one seat further on.
+    EXPECT_EQ(dealers.substr(0, 8), "SWNEWNES");
+    EXPECT_EQ(vul.substr(0, 8), "NENANNEA");  // None, dealer's side twice, All
 }
