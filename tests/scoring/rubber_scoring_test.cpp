@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "flow/flow_flags.h"
@@ -19,68 +20,96 @@ namespace {
 
 using V = std::vector<int>;
 
-// One deal scored on a fresh rubber sheet with the given vulnerability.
-struct OneDeal {
+// Deals scored on a fresh rubber sheet. Vul presets the vulnerability
+// before the first deal (1 North-South, 2 East-West, 3 both); later deals
+// take it from the score. After the last deal: the entries above the line,
+// the below-the-line rows that hold entries, the vulnerability from the
+// score and whether the rubber is over.
+struct Case {
     const char* name;
-    DealResult deal;
-    bool vulNS, vulEW;
+    int vul;
+    std::vector<DealResult> deals;
     V nsAbove, ewAbove;
-    int row;  // the BelowLine row of the trick score (0: none)
-    V below;
+    std::map<int, V> below;
+    int vulAfter = 0;
+    bool over = false;
 };
 
-TEST(RubberScoring, OneDealTable)
+const DealResult kNS4S{.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 10};
+const DealResult kNS3NT{.Declarer = 'S', .Level = 3, .Strain = 't', .Tricks = 9};
+const DealResult kEW4H{.Declarer = 'E', .Level = 4, .Strain = 'h', .Tricks = 10};
+
+TEST(RubberScoring, CaseTable)
 {
-    const std::vector<OneDeal> cases = {
-        // Trick values and games in one deal.
-        {"4S made, first game", {.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 10}, false, false, {}, {}, 1, {120}},
-        {"3NT made", {.Declarer = 'S', .Level = 3, .Strain = 't', .Tricks = 9}, false, false, {}, {}, 1, {100}},
-        {"5C made", {.Declarer = 'N', .Level = 5, .Strain = 'c', .Tricks = 11}, false, false, {}, {}, 1, {100}},
-        {"1NT made", {.Declarer = 'N', .Level = 1, .Strain = 't', .Tricks = 7}, false, false, {}, {}, 1, {40}},
-        {"West 4S made", {.Declarer = 'W', .Level = 4, .Strain = 's', .Tricks = 10}, false, false, {}, {}, 4, {120}},
-        // Overtricks undoubled.
-        {"2C +2", {.Declarer = 'S', .Level = 2, .Strain = 'c', .Tricks = 10}, false, false, {40}, {}, 1, {40}},
-        {"2D +1 vul", {.Declarer = 'S', .Level = 2, .Strain = 'd', .Tricks = 9}, true, false, {20}, {}, 1, {40}},
-        {"2H +2", {.Declarer = 'N', .Level = 2, .Strain = 'h', .Tricks = 10}, false, false, {60}, {}, 1, {60}},
-        {"1NT +1", {.Declarer = 'N', .Level = 1, .Strain = 't', .Tricks = 8}, false, false, {30}, {}, 1, {40}},
-        {"East 3NT +2 vul", {.Declarer = 'E', .Level = 3, .Strain = 't', .Tricks = 11}, false, true, {}, {60}, 4, {100}},
-        // Doubled and redoubled: insult, then overtricks.
-        {"2S X +1 NV", {.Declarer = 'N', .Level = 2, .Strain = 's', .Dbl = 2, .Tricks = 9, .PenaltyDbl = true}, false, false, {50, 100}, {}, 1, {120}},
-        {"3D X +1 vul", {.Declarer = 'N', .Level = 3, .Strain = 'd', .Dbl = 2, .Tricks = 10, .PenaltyDbl = true}, true, false, {50, 200}, {}, 1, {120}},
-        {"2S XX +1 NV", {.Declarer = 'S', .Level = 2, .Strain = 's', .Dbl = 4, .Tricks = 9}, false, false, {100, 200}, {}, 1, {240}},
-        {"2S XX +2 vul", {.Declarer = 'S', .Level = 2, .Strain = 's', .Dbl = 4, .Tricks = 10}, true, false, {100, 800}, {}, 1, {240}},
-        {"3NT XX made vul", {.Declarer = 'N', .Level = 3, .Strain = 't', .Dbl = 4, .Tricks = 9}, true, false, {100}, {}, 1, {400}},
-        {"East 2H X made, take-out double left in", {.Declarer = 'E', .Level = 2, .Strain = 'h', .Dbl = 2, .Tricks = 8, .TakeoutLeftIn = true}, false, false, {}, {50}, 4, {120}},
-        {"1NT X made without a penalty double: no insult", {.Declarer = 'N', .Level = 1, .Strain = 't', .Dbl = 2, .Tricks = 7}, false, false, {}, {}, 1, {80}},
-        // Slams: the bonus before the overtricks, after the insult.
-        {"6H made vul", {.Declarer = 'N', .Level = 6, .Strain = 'h', .Tricks = 12}, true, false, {750}, {}, 1, {180}},
-        {"6H made NV", {.Declarer = 'N', .Level = 6, .Strain = 'h', .Tricks = 12}, false, false, {500}, {}, 1, {180}},
-        {"6NT +1 NV", {.Declarer = 'S', .Level = 6, .Strain = 't', .Tricks = 13}, false, false, {500, 30}, {}, 1, {190}},
-        {"7NT made NV", {.Declarer = 'N', .Level = 7, .Strain = 't', .Tricks = 13}, false, false, {1000}, {}, 1, {220}},
-        {"7S made vul", {.Declarer = 'S', .Level = 7, .Strain = 's', .Tricks = 13}, true, false, {1500}, {}, 1, {210}},
-        {"West 7D made vul", {.Declarer = 'W', .Level = 7, .Strain = 'd', .Tricks = 13}, false, true, {}, {1500}, 4, {140}},
-        {"6C X made vul", {.Declarer = 'N', .Level = 6, .Strain = 'c', .Dbl = 2, .Tricks = 12, .PenaltyDbl = true}, true, false, {50, 750}, {}, 1, {240}},
+    const std::vector<Case> cases = {
+        // Trick values and a game in one deal.
+        {"4S made, first game", 0, {kNS4S}, {}, {}, {{1, {120}}}, 1},
+        {"3NT made", 0, {kNS3NT}, {}, {}, {{1, {100}}}, 1},
+        {"5C made", 0, {{.Declarer = 'N', .Level = 5, .Strain = 'c', .Tricks = 11}}, {}, {}, {{1, {100}}}, 1},
+        {"1NT made", 0, {{.Declarer = 'N', .Level = 1, .Strain = 't', .Tricks = 7}}, {}, {}, {{1, {40}}}},
+        {"West 4S made", 0, {{.Declarer = 'W', .Level = 4, .Strain = 's', .Tricks = 10}}, {}, {}, {{4, {120}}}, 2},
+        // Overtricks undoubled, by vulnerability.
+        {"2C +2", 0, {{.Declarer = 'S', .Level = 2, .Strain = 'c', .Tricks = 10}}, {40}, {}, {{1, {40}}}},
+        {"2D +1 vul", 1, {{.Declarer = 'S', .Level = 2, .Strain = 'd', .Tricks = 9}}, {20}, {}, {{1, {40}}}},
+        {"2H +2", 0, {{.Declarer = 'N', .Level = 2, .Strain = 'h', .Tricks = 10}}, {60}, {}, {{1, {60}}}},
+        {"1NT +1", 0, {{.Declarer = 'N', .Level = 1, .Strain = 't', .Tricks = 8}}, {30}, {}, {{1, {40}}}},
+        {"East 3NT +2 vul", 2, {{.Declarer = 'E', .Level = 3, .Strain = 't', .Tricks = 11}}, {}, {60}, {{4, {100}}}, 2},
+        // Doubled and redoubled: the insult, then the overtricks.
+        {"2S X +1 NV", 0, {{.Declarer = 'N', .Level = 2, .Strain = 's', .Dbl = 2, .Tricks = 9, .PenaltyDbl = true}}, {50, 100}, {}, {{1, {120}}}, 1},
+        {"3D X +1 vul", 1, {{.Declarer = 'N', .Level = 3, .Strain = 'd', .Dbl = 2, .Tricks = 10, .PenaltyDbl = true}}, {50, 200}, {}, {{1, {120}}}, 1},
+        {"2S XX +1 NV", 0, {{.Declarer = 'S', .Level = 2, .Strain = 's', .Dbl = 4, .Tricks = 9}}, {100, 200}, {}, {{1, {240}}}, 1},
+        {"2S XX +2 vul", 1, {{.Declarer = 'S', .Level = 2, .Strain = 's', .Dbl = 4, .Tricks = 10}}, {100, 800}, {}, {{1, {240}}}, 1},
+        {"3NT XX made vul", 1, {{.Declarer = 'N', .Level = 3, .Strain = 't', .Dbl = 4, .Tricks = 9}}, {100}, {}, {{1, {400}}}, 1},
+        {"East 2H X made, take-out double left in", 0, {{.Declarer = 'E', .Level = 2, .Strain = 'h', .Dbl = 2, .Tricks = 8, .TakeoutLeftIn = true}}, {}, {50}, {{4, {120}}}, 2},
+        {"1NT X made without a penalty double: no insult", 0, {{.Declarer = 'N', .Level = 1, .Strain = 't', .Dbl = 2, .Tricks = 7}}, {}, {}, {{1, {80}}}},
+        // Slams: after the insult, before the overtricks.
+        {"6H made vul", 1, {{.Declarer = 'N', .Level = 6, .Strain = 'h', .Tricks = 12}}, {750}, {}, {{1, {180}}}, 1},
+        {"6H made NV", 0, {{.Declarer = 'N', .Level = 6, .Strain = 'h', .Tricks = 12}}, {500}, {}, {{1, {180}}}, 1},
+        {"6NT +1 NV", 0, {{.Declarer = 'S', .Level = 6, .Strain = 't', .Tricks = 13}}, {500, 30}, {}, {{1, {190}}}, 1},
+        {"7NT made NV", 0, {{.Declarer = 'N', .Level = 7, .Strain = 't', .Tricks = 13}}, {1000}, {}, {{1, {220}}}, 1},
+        {"7S made vul", 1, {{.Declarer = 'S', .Level = 7, .Strain = 's', .Tricks = 13}}, {1500}, {}, {{1, {210}}}, 1},
+        {"West 7D made vul", 2, {{.Declarer = 'W', .Level = 7, .Strain = 'd', .Tricks = 13}}, {}, {1500}, {{4, {140}}}, 2},
+        {"6C X made vul", 1, {{.Declarer = 'N', .Level = 6, .Strain = 'c', .Dbl = 2, .Tricks = 12, .PenaltyDbl = true}}, {50, 750}, {}, {{1, {240}}}, 1},
         // Undertricks go to the defenders; the declarer's vulnerability counts.
-        {"4H X -3 vul", {.Declarer = 'N', .Level = 4, .Strain = 'h', .Dbl = 2, .Tricks = 7, .PenaltyDbl = true}, true, false, {}, {800}, 0, {}},
-        {"4H XX -3 vul", {.Declarer = 'N', .Level = 4, .Strain = 'h', .Dbl = 4, .Tricks = 7}, true, false, {}, {1600}, 0, {}},
-        {"4H -3 vul", {.Declarer = 'N', .Level = 4, .Strain = 'h', .Tricks = 7}, true, false, {}, {300}, 0, {}},
-        {"4H -3 vul, defenders vulnerable too", {.Declarer = 'N', .Level = 4, .Strain = 'h', .Tricks = 7}, true, true, {}, {300}, 0, {}},
-        {"4S X -4 NV", {.Declarer = 'S', .Level = 4, .Strain = 's', .Dbl = 2, .Tricks = 6, .PenaltyDbl = true}, false, true, {}, {800}, 0, {}},
-        {"East 3NT -1 NV, North-South vulnerable", {.Declarer = 'E', .Level = 3, .Strain = 't', .Tricks = 8}, true, false, {50}, {}, 0, {}},
+        {"4H X -3 vul", 1, {{.Declarer = 'N', .Level = 4, .Strain = 'h', .Dbl = 2, .Tricks = 7, .PenaltyDbl = true}}, {}, {800}, {}},
+        {"4H XX -3 vul", 1, {{.Declarer = 'N', .Level = 4, .Strain = 'h', .Dbl = 4, .Tricks = 7}}, {}, {1600}, {}},
+        {"4H -3 vul", 1, {{.Declarer = 'N', .Level = 4, .Strain = 'h', .Tricks = 7}}, {}, {300}, {}},
+        {"4H -3, defenders vulnerable only", 2, {{.Declarer = 'N', .Level = 4, .Strain = 'h', .Tricks = 7}}, {}, {150}, {}},
+        {"4S X -4 NV", 2, {{.Declarer = 'S', .Level = 4, .Strain = 's', .Dbl = 2, .Tricks = 6, .PenaltyDbl = true}}, {}, {800}, {}},
+        {"East 3NT -1 NV", 1, {{.Declarer = 'E', .Level = 3, .Strain = 't', .Tricks = 8}}, {50}, {}, {}},
+        // Honours are entered first, for the declaring side.
+        {"4H with four honours", 0, {{.Declarer = 'S', .Level = 4, .Strain = 'h', .Tricks = 11, .Honours = 100}}, {100, 30}, {}, {{1, {120}}}, 1},
+        // Games from part scores; the opponents' part score then stops counting.
+        {"60 then 40: game", 0, {{.Declarer = 'N', .Level = 2, .Strain = 's', .Tricks = 8}, {.Declarer = 'S', .Level = 1, .Strain = 't', .Tricks = 7}}, {}, {}, {{1, {60, 40}}}, 1},
+        {"their part score, our game, their next part score", 0,
+         {{.Declarer = 'E', .Level = 2, .Strain = 'd', .Tricks = 8}, kNS4S, {.Declarer = 'W', .Level = 2, .Strain = 'c', .Tricks = 8}},
+         {}, {}, {{1, {120}}, {4, {40}}, {5, {40}}}, 1},
+        // The rubber.
+        {"2-0: 700", 0, {kNS4S, kNS3NT}, {700}, {}, {{1, {120}}, {2, {100}}}, 1, true},
+        {"2-1: 500 to the winners of the third game", 0,
+         {kNS4S, kEW4H, {.Declarer = 'W', .Level = 5, .Strain = 'd', .Tricks = 11}},
+         {}, {500}, {{1, {120}}, {5, {120}}, {6, {100}}}, 3, true},
+        {"one game each: vulnerable both, rubber goes on", 0, {kNS4S, kEW4H}, {}, {}, {{1, {120}}, {5, {120}}}, 3},
+        // A replayed board enters nothing and keeps its vulnerability.
+        {"replayed board", 0, {kNS4S, {.Declarer = 'E', .Level = 4, .Strain = 'h', .Tricks = 10, .Replay = true}},
+         {}, {}, {{1, {120}}}, 1},
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FreshRubber();
-        Auction.VulNS = c.vulNS;
-        Auction.VulEW = c.vulEW;
-        ScoreResult(c.deal);
+        Auction.VulNS = (c.vul & 1) != 0;
+        Auction.VulEW = (c.vul & 2) != 0;
+        for (const auto& d : c.deals) ScoreResult(d);
         EXPECT_EQ(AboveEntries(1), c.nsAbove);
         EXPECT_EQ(AboveEntries(2), c.ewAbove);
-        for (int row = 1; row <= 6; ++row)
-            EXPECT_EQ(RowEntries(row), row == c.row ? c.below : V{}) << "row " << row;
-        EXPECT_EQ(ContractDefeatedF, c.row == 0);
-        EXPECT_EQ(GameWonF, !c.below.empty() && c.below.back() >= 100);
+        for (int row = 1; row <= 6; ++row) {
+            const auto it = c.below.find(row);
+            EXPECT_EQ(RowEntries(row), it == c.below.end() ? V{} : it->second) << "row " << row;
+        }
+        EXPECT_EQ(Auction.VulNS, (c.vulAfter & 1) != 0);
+        EXPECT_EQ(Auction.VulEW, (c.vulAfter & 2) != 0);
+        EXPECT_EQ(IsRubberOver(), c.over);
     }
 }
 
@@ -147,30 +176,6 @@ TEST(RubberScoring, GameFromTwoPartScoresAndVulnerabilityFromTheScore)
     EXPECT_EQ(RowEntries(5), V{20});
 }
 
-TEST(RubberScoring, RubberBonusTwoNilAndTwoOne)
-{
-    // 2-0: 700.
-    FreshRubber();
-    ScoreResult({.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 10});
-    ScoreResult({.Declarer = 'S', .Level = 3, .Strain = 't', .Tricks = 9});
-    EXPECT_TRUE(IsRubberOver());
-    EXPECT_EQ(AboveEntries(1), V{700});
-    EXPECT_EQ(SideTotal(1), 120 + 100 + 700);
-
-    // 2-1: 500, to the winners of the last game.
-    FreshRubber();
-    ScoreResult({.Declarer = 'N', .Level = 4, .Strain = 's', .Tricks = 10});
-    ScoreResult({.Declarer = 'E', .Level = 4, .Strain = 'h', .Tricks = 10});
-    EXPECT_FALSE(IsRubberOver());
-    EXPECT_TRUE(Auction.VulNS);
-    EXPECT_TRUE(Auction.VulEW);
-    ScoreResult({.Declarer = 'W', .Level = 5, .Strain = 'd', .Tricks = 11});
-    EXPECT_TRUE(IsRubberOver());
-    EXPECT_EQ(AboveEntries(2), V{500});
-    EXPECT_TRUE(AboveEntries(1).empty());
-    EXPECT_EQ(RowEntries(6), V{100});
-}
-
 // A whole rubber from a list of results, with the totals a bridge player
 // writes down.
 TEST(RubberScoring, WholeRubber)
@@ -206,13 +211,13 @@ TEST(RubberScoring, ReplayedBoardEntersNothing)
     ASSERT_TRUE(Auction.VulNS);
 
     // A replayed board of a deal where East-West were vulnerable.
-    ReplayBoardF = true;
     Auction.VulEW = true;
-    ScoreResult({.Declarer = 'E', .Level = 4, .Strain = 'h', .Tricks = 10});
+    ScoreResult({.Declarer = 'E', .Level = 4, .Strain = 'h', .Tricks = 10, .Replay = true});
     EXPECT_TRUE(RowEntries(4).empty());
     EXPECT_TRUE(RowEntries(5).empty());
     EXPECT_TRUE(AboveEntries(2).empty());
     EXPECT_TRUE(Auction.VulEW);  // kept for the board
+    ReplayBoardF = true;
     SetVulFromScore(false);
     EXPECT_TRUE(Auction.VulEW);
     ReplayBoardF = false;

@@ -47,6 +47,7 @@ void FreshRubber()
 void ScoreResult(const DealResult& r)
 {
     // The per-deal state the scoring reads.
+    ReplayBoardF = r.Replay;
     const char by = r.Dbl == 4 ? 'Z' : (r.Dbl == 2 ? 'D' : r.Declarer);
     Auction.Contract = TCallRec{static_cast<char>('0' + r.Level), r.Strain, by};
     Auction.LastBid = TCallRec{static_cast<char>('0' + r.Level), r.Strain, r.Declarer};
@@ -78,6 +79,7 @@ void ScoreResult(const DealResult& r)
     UpdateScoreSheet();
     if (!IsRubberOver() && (Prefs.Chicago || !RubberDoneF)) SetVulFromScore(false);
     ScoreChangedF = false;
+    ReplayBoardF = false;
 }
 
 std::vector<int> AboveEntries(int side)

@@ -20,6 +20,7 @@ struct DealResult {
     bool PenaltyDbl = false;  // the double was a penalty double
     bool TakeoutLeftIn = false;  // the defenders' take-out double was passed for penalty
     int Honours = 0;      // honours credited to the declaring side before scoring
+    bool Replay = false;  // a replayed board (saved deal or previous board)
 };
 
 // A fresh rubber: the score reset and new entry lists.
