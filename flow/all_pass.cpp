@@ -21,6 +21,7 @@ void RestoreRunningRubber()
 {
     LoadWallpaper();
     ResetRubberScore();
+    ClearSignalCards();
     ClearCurrentTrick();
     ResetDoubleState();
     AboveLineNS = NewNSBonusList();
@@ -51,7 +52,8 @@ void AllPassRebidButClick()
     SameDealerF = true;
     QuitAuctionF = true;
     QuitDealF = true;
-    if (RebidCount == 0) UndoHandScore();
+    // A passed-out deal scored nothing: taking "the last hand's score" back
+    // here would erase the previous deal's score, so nothing is taken back.
     CurSuit = 0;
     ++RebidCount;
     AllPassRebidF = true;

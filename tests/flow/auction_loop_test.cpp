@@ -12,6 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/game_loop.h"
 #include "shell/prefs.h"
+#include "scoring/score_sheet.h"
 #include "ui/review_list.h"
 
 using namespace kestrix;
@@ -252,4 +253,87 @@ TEST(AuctionRules, EndStateCountsPassesAfterTheLastCall)
     EXPECT_EQ(AuctionEndState(seq("bppxpp")), 0);
     EXPECT_EQ(AuctionEndState(seq("bppxppp")), 2);
     EXPECT_EQ(AuctionEndState(seq("pppbppp")), 2);
+}
+
+TEST_F(AuctionLoop, RebidOfAPassedOutDealKeepsThePreviousDealsScore)
+{
+    // The previous deal scored 60 below the line for North-South.
+    SlotPoints(1, 1) = 60;
+    RecomputeRowTotal(1);
+    ScoreLineDueF = true;
+    ScoreUndo.Valid = true;
+    ScoreUndo.Row = 1;
+    ScoreSide = 1;
+    for (int round = 1; round <= 2; ++round) {
+        hp->QueueChoice("AllPass", 1);
+        Run({"P", "P", "P", "P"});
+        EXPECT_EQ(RowTotal(1), 60) << "rebid " << round;
+        EXPECT_GE(RebidCount, 1);
+        QuitAuctionF = QuitDealF = false;
+        StartGame();
+    }
+    EXPECT_EQ(hp->CountShown("choice", "AllPass"), 2);
+}
+
+TEST_F(AuctionLoop, ContinueAfterAllPassMovesTheDealerOnInRubberPlay)
+{
+    Run({"P", "P", "P", "P"});
+    EXPECT_FALSE(AllPassContF);
+    EXPECT_EQ(Auction.Dealer, 4);
+    EXPECT_FALSE(SameDealerF);
+}
+
+TEST_F(AuctionLoop, ContinueAfterAllPassKeepsDealerAndDealNumberInChicago)
+{
+    Prefs.Chicago = 1;
+    ResetRunState();
+    QuitAuctionF = QuitDealF = false;
+    StartGame();
+    const i32 dealer = Auction.Dealer;
+    const HandTable first = DealtHands;
+    Run({"P", "P", "P", "P"});
+    EXPECT_TRUE(AllPassContF);
+    EXPECT_EQ(Auction.Dealer, dealer);
+    QuitAuctionF = QuitDealF = false;
+    StartGame();
+    EXPECT_EQ(Auction.Dealer, dealer);
+    EXPECT_FALSE(AllPassContF);
+    EXPECT_FALSE(first == DealtHands);  // a new deal, same place in the cycle
+}
+
+TEST_F(AuctionLoop, ContinueOnAReplayedBoardRestoresTheRunningRubber)
+{
+    ReplayBoardF = true;
+    BelowLine[1][kRowTotal] = 60;
+    Run({"P", "P", "P", "P"});
+    EXPECT_EQ(BelowLine[1][kRowTotal], 0);
+    EXPECT_TRUE(LastWasReplayF);
+    EXPECT_FALSE(ReplayBoardF);
+}
+
+TEST_F(AuctionLoop, QuitThenCancelEndsTheAuctionForTheNextDealer)
+{
+    hp->QueueChoice("AllPass", 2);     // Quit
+    hp->QueueChoice("RubberWin2", 2);  // Cancel
+    Run({"P", "P", "P", "P"});
+    EXPECT_FALSE(QuitDealF);
+    EXPECT_FALSE(ExitProgramF);
+    EXPECT_EQ(Auction.Dealer, 4);
+
+    SetUp();
+    hp->QueueChoice("AllPass", 2);     // Quit
+    hp->QueueChoice("RubberWin2", 0);  // Exit
+    Run({"P", "P", "P", "P"});
+    EXPECT_TRUE(ExitProgramF);
+    EXPECT_TRUE(QuitDealF);
+}
+
+TEST_F(AuctionLoop, NewDealSetUpClearsEveryAuctionOverFlag)
+{
+    DealState.AuctionOver.fill(true);
+    SetUpNewDeal();
+    for (i32 d = 1; d <= 4; ++d) EXPECT_FALSE(DealState.AuctionOver[d]);
+    EXPECT_TRUE(QuitAuctionF);
+    EXPECT_TRUE(QuitDealF);
+    EXPECT_TRUE(SkipCallCheckF);
 }
