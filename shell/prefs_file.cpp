@@ -1,0 +1,120 @@
+#include "shell/prefs_file.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/prefs_services.h"
+#include "shell/prefs.h"
+
+namespace kestrix {
+
+IniFile* IniFile1 = nullptr;
+
+namespace {
+
+const char* const kSection = "prefs";
+
+// The order in which the keys are written (a new file lists them so).
+const char* const kWriteOrder[] = {
+    "AHerbF", "Chicago", "NY", "ClickedCdF", "AnimationF", "CursorAlertF", "DisableRevkF", "AJumpShiftFF",
+    "AReverseF", "ABlackwF", "ACueBF", "AVelkorIMR", "AGerbF", "ALeadDir", "ANgDb", "A4thSuitF", "APreEmpt",
+    "ASplintB", "AStayman", "AUnusual2", "ATranfb", "ATruscott", "ATwoClubForce", "AWeak2Op", "AGrandSlam",
+    "AGambl3NT", "A2Over1", "AJumpB", "AMichaelsCueBF", "NegDblF", "SoundF", "ShowTricksF", "TwoWeakBidF",
+    "TwoStrongBidF", "BlackWoodF", "GerberF", "int_OvercallF", "weak_OvercallF", "WarningF", "JTBF", "MajOnly",
+    "VelInvMinorR", "SplinterF", "ModernTkOutResponseF", "Basic", "Intm", "Advanced", "FastPlayF", "T15_17",
+    "T12_14", "AllVulnNT", "T16_18", "RevSignF", "MichaelsCueBF", "Michaels2HigherF", "VisualBd", "ALmtR", "LmtRF",
+    "ADrury", "DruryF", "Forcing1NTF", "AForcing1NT", "Jacoby2NT", "HelpSuitGF", "AHelpSuitGF", "SupportDbF",
+    "ASupportDbF", "AJacoby2NT", "NwMinorF", "ANwMinorF", "ARKC", "RKCF", "LebensohlF", "NaturalF", "LandyF",
+    "RpstraF", "BeckerF", "AstroF", "BrozelF", "Transf_overF", "CappellettiF", "D_O_N_TF", "AmStdF", "ACOLF",
+    "BenjF", "HerbF", "AIntJumpOvercall", "AMaxDbF", "AConsultMF", "AWkJumpOvercall", "EnemyNegDblF",
+    "EnemyT15_17", "EnemyT12_14", "EnemyAllVulnNT", "EnemyT16_18", "EnemyRevSignF", "EnemyMichaelsCueBF",
+    "EnemyMichaels2HigherF", "EnemyLmtRF", "EnemyDruryF", "EnemyForcing1NTF", "EnemyJacoby2NT", "EnemyHelpSuitGF",
+    "EnemySupportDbF", "EnemyNwMinorF", "EnemyRKCF", "EnemyLebensohlF", "EnemyNaturalF", "EnemyLandyF",
+    "EnemyRpstraF", "EnemyBeckerF", "EnemyAstroF", "EnemyBrozelF", "EnemyTransf_overF", "EnemyCappellettiF",
+    "EnemyD_O_N_TF", "EnemyTwoWeakBidF", "EnemyTwoStrongBidF", "EnemyBlackWoodF", "EnemyGerberF",
+    "Enemyint_OvercallF", "Enemyweak_OvercallF", "EnemyJTBF", "EnemyMajOnly", "EnemyVelInvMinorR",
+    "EnemySplinterF", "EnemyModernTkOutResponseF", "EnemyAmStdF", "EnemyACOLF", "EnemyBenjF", "EnemyHerbF",
+    "ShowHCP", "QuickBidF", "HaltConvAlertF", "DPI",
+};
+
+// Groups of options of which at most one may be on.
+const std::vector<std::vector<const char*>> kExclusive = {
+    {"ACOLF", "AmStdF"},
+    {"TwoWeakBidF", "TwoStrongBidF"},
+    {"BlackWoodF", "GerberF"},
+    {"int_OvercallF", "weak_OvercallF"},
+    {"T12_14", "T15_17", "T16_18"},
+    {"Basic", "Intm", "Advanced"},
+    {"EnemyACOLF", "EnemyAmStdF"},
+    {"EnemyTwoWeakBidF", "EnemyTwoStrongBidF"},
+    {"EnemyBlackWoodF", "EnemyGerberF"},
+    {"Enemyint_OvercallF", "Enemyweak_OvercallF"},
+    {"EnemyT12_14", "EnemyT15_17", "EnemyT16_18"},
+};
+
+void NormaliseExclusiveGroups()
+{
+    for (const auto& group : kExclusive) {
+        int on = 0;
+        for (const char* key : group)
+            if (const PrefsField* f = FindPrefsField(key); f && Prefs.*(f->Byte)) ++on;
+        if (on <= 1) continue;
+        for (const char* key : group)
+            if (const PrefsField* f = FindPrefsField(key)) Prefs.*(f->Byte) = static_cast<std::uint8_t>(f->Default);
+    }
+}
+
+} // namespace
+
+std::string PreferencesFilePath()
+{
+    if (const char* p = std::getenv("KESTRIX_PREFS"); p && *p) return p;
+    std::string base;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
+    else base = ".";
+    return base + "/kestrix/VIreD.ini";
+}
+
+void SetUpPrefs()
+{
+    // Blackwood may be chosen on both cards.
+    Prefs.BkWdEnabledF = 1;
+    Prefs.EnemyBkWdEnabledF = 1;
+    std::size_t n = 0;
+    const PrefsField* fields = PrefsFields(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PrefsField& f = fields[i];
+        if (std::string(f.Key) == "SoundF") continue;
+        if (f.IsCount) {
+            int v = IniFile1 ? IniFile1->ReadInteger(kSection, f.Key, f.Default) : f.Default;
+            Prefs.*(f.Count) = v < 0 ? f.Default : v;
+        } else {
+            bool v = IniFile1 ? IniFile1->ReadBool(kSection, f.Key, f.Default != 0) : f.Default != 0;
+            Prefs.*(f.Byte) = v ? 1 : 0;
+        }
+    }
+    NormaliseExclusiveGroups();
+    SetNTRangeKeys();
+}
+
+void WritePrefs()
+{
+    if (!IniFile1) return;
+    for (const char* key : kWriteOrder) {
+        const PrefsField* f = FindPrefsField(key);
+        if (!f || f->IsCount) continue;
+        IniFile1->WriteBool(kSection, f->Key, Prefs.*(f->Byte) != 0);
+    }
+    IniFile1->UpdateFile();
+}
+
+void WriteCumulativeWins()
+{
+    if (!IniFile1) return;
+    IniFile1->WriteInteger(kSection, "CummulativeWEwins", Prefs.CummulativeWEwins);
+    IniFile1->WriteInteger(kSection, "CummulativeNSwins", Prefs.CummulativeNSwins);
+    IniFile1->UpdateFile();
+}
+
+} // namespace kestrix
