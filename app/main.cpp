@@ -1,7 +1,7 @@
-#include <QApplication>
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+
+#include "shell/qt/main_window.h"
 
 int main(int argc, char** argv)
 {
@@ -10,7 +10,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kestrix: no display found (set DISPLAY or run under a desktop session)\n");
         return 1;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Kestrix");
-    return 0;
+    return kestrix::RunDesktop(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "shell/game_loop.h"
 
+#include <string>
+
 #include "core/dialogs.h"
 #include "core/evaluation.h"
 #include "core/resets.h"
@@ -12,6 +14,14 @@
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
 #include "shell/prefs.h"
+#include "shell/prefs_file.h"
+#include "shell/menu_sync.h"
+#include "core/prefs_services.h"
+#include "ui/auction_panel.h"
+#include "ui/bidding_box.h"
+#include "ui/dealt_hand.h"
+#include "ui/seat_labels.h"
+#include "ui/table_layout.h"
 
 namespace kestrix {
 
@@ -26,9 +36,41 @@ void EnableMenus(std::initializer_list<const char*> items, bool on)
 }
 
 // The deal's first drawing: North's hand face down, South's face up, the
-// dealer mark and the auction panel. Drawn by the table drawing, which
-// comes later; nothing is drawn yet.
-void DrawNewDealTable() {}
+// dealer mark and the auction panel.
+void DrawNewDealTable()
+{
+    EvalSeat = 1;
+    DrawDealtHand(0);
+    EvalSeat = 3;
+    NormalHandView = true;
+    DrawDealtHand(1);
+    DrawCompass(1);
+    DrawAuctionPanel();
+}
+
+// South's high-card points in a box on the table.
+void DrawSouthPoints()
+{
+    Canvas& c = Plat().BackBuffer();
+    const int b = static_cast<int>(LayoutBand());
+    static const Rect frame[3] = {{11, 237, 43, 266}, {26, 360, 70, 400}, {40, 504, 90, 552}};
+    static const Rect fill[3] = {{13, 239, 41, 264}, {30, 364, 66, 396}, {46, 510, 84, 546}};
+    static const int size[3] = {16, 20, 24};
+    static const int oneX[3] = {22, 40, 58}, twoX[3] = {14, 33, 49}, y[3] = {240, 364, 510};
+    c.SetBrushPattern("");
+    c.SetBrushColor(0x000000);
+    c.FillRect(frame[b]);
+    c.SetBrushColor(0xC0C0C0);
+    c.FillRect(fill[b]);
+    const int hcp = PointTable[2];
+    FontSpec f;
+    f.Face = "Arial";
+    f.Size = size[b];
+    f.Bold = true;
+    f.Colour = 0xFF0000;
+    c.SetFont(f);
+    c.TextOut(hcp < 10 ? oneX[b] : twoX[b], y[b], std::to_string(hcp));
+}
 
 // The vulnerability marks; the engine part sets the rubber vulnerability
 // from the score (Chicago's comes with the deal number).
@@ -126,6 +168,7 @@ void StartGame()
 
     HumanCallDoneF = false;
     ChooseDealer();
+    if (SameDealerF && IniFile1) SetUpPrefs();  // a rebid or replay reads the stored options again
     StartChicagoPart();
     LoadWallpaper();
 
@@ -148,6 +191,8 @@ void StartGame()
     SameDealerF = false;
     AllPassRebidF = false;
     AllPassContF = false;  // the redeal after all passed has taken its dealer and deal number
+    if (Prefs.VisualBd) PaintBiddingBox();
+    if (Prefs.ShowHCP) DrawSouthPoints();
     Plat().SetCursorShape(CursorShape::Arrow);
     if (!ReplayBoardF) PrevBoardHands = BoardHands;
 }
@@ -155,7 +200,11 @@ void StartGame()
 void RunGameLoop()
 {
     ResetRunState();
+    InitSessionDefaults();
+    if (IniFile1) Prefs.SoundF = IniFile1->ReadBool("prefs", "SoundF", true) ? 1 : 0;
     RepaintFromBackBuffer();
+    if (IniFile1) SetUpPrefs();
+    SyncOptionMenuChecks();
     while (!ExitProgramF && !Plat().Closing()) {
         QuitDealF = false;
         QuitAuctionF = false;

@@ -124,6 +124,8 @@ static QMessageBox::Icon IconFor(DlgType t)
 
 int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style)
 {
+    dialogsSeen.push_back({"message", "", msg});
+    if (dialogHook_) return dialogHook_(dialogsSeen.back());
     QMessageBox box(IconFor(type), QStringLiteral("Kestrix"), QString::fromStdString(msg), QMessageBox::NoButton,
                     table_ ? table_->window() : nullptr);
     if (style == FontStyle::Bold) {
@@ -158,6 +160,8 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
 
 int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
 {
+    dialogsSeen.push_back({"choice", dlg.Id, dlg.Text});
+    if (dialogHook_) return dialogHook_(dialogsSeen.back());
     QMessageBox box(table_ ? table_->window() : nullptr);
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
@@ -253,9 +257,18 @@ void QtPlatform::RepaintFromBackBuffer()
     if (table_) table_->update();
 }
 
-void QtPlatform::WaitLoop(WaitKind, const std::function<bool()>& done)
+void QtPlatform::WaitLoop(WaitKind kind, const std::function<bool()>& done)
 {
-    while (!closing_ && !done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    while (!closing_ && !done()) {
+        if (waitHook_) {
+            waitHook_(kind);
+            if (closing_ || done()) break;
+            // A test acting as the user paces itself: no blocking wait.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
 }
 
 void QtPlatform::WakeWaitLoop()
@@ -265,6 +278,8 @@ void QtPlatform::WakeWaitLoop()
 
 bool QtPlatform::ShowUltimatum()
 {
+    dialogsSeen.push_back({"ultimatum", "", "An Error in logic has occurred."});
+    if (dialogHook_) return dialogHook_(dialogsSeen.back()) == 0;
     QMessageBox box(table_ ? table_->window() : nullptr);
     box.setWindowTitle(QStringLiteral("Kestrix"));
     box.setText(QStringLiteral(

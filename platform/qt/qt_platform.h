@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -38,6 +40,18 @@ public:
     // Loads the card font of the data folder; false when it is missing.
     bool LoadCardFont();
     ImageCanvas& Surface() { return *window_; }
+    ImageCanvas& Back() { return *back_; }
+
+    // ---- Test seams ----
+    // Called by every wait loop before it waits, so a test can act as the user.
+    void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
+    // When set, dialogs are not shown: the hook answers them (a button index
+    // for choices and ultimatums, a modal result for messages).
+    struct DialogSeen {
+        std::string Kind, Id, Text;
+    };
+    void SetDialogHook(std::function<int(const DialogSeen&)> hook) { dialogHook_ = std::move(hook); }
+    std::vector<DialogSeen> dialogsSeen;
 
     // ---- Platform ----
     int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style) override;
@@ -77,6 +91,8 @@ private:
     std::map<std::string, QAction*> actions_;
     std::deque<InputEvent> input_;
     bool closing_ = false;
+    std::function<void(WaitKind)> waitHook_;
+    std::function<int(const DialogSeen&)> dialogHook_;
 };
 
 } // namespace kestrix

@@ -1,0 +1,319 @@
+#include "shell/qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/dialogs.h"
+#include "core/state.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game_loop.h"
+#include "shell/ini_file.h"
+#include "shell/main_commands.h"
+#include "shell/menu_sync.h"
+#include "shell/prefs.h"
+#include "shell/prefs_file.h"
+#include "ui/auction_panel.h"
+
+namespace kestrix {
+
+// ---------------------------------------------------------------- input
+
+int VirtualKeyFor(int k, bool keypad)
+{
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return keypad ? vk::Numpad0 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vk::F1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Clear: return vk::Clear;
+    case Qt::Key_Tab: return vk::Tab;
+    case Qt::Key_Asterisk: return keypad ? vk::Multiply : '8';
+    case Qt::Key_Minus: return keypad ? vk::Subtract : 0xBD;
+    case Qt::Key_Plus: return keypad ? vk::Add : 0xBB;
+    case Qt::Key_Slash: return keypad ? vk::Divide : 0xBF;
+    default: return 0;
+    }
+}
+
+TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_(plat)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QImage& img = plat_.Surface().Image();
+    setFixedSize(img.size());
+}
+
+void TableView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, plat_.Surface().Image());
+}
+
+static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e)
+{
+    InputEvent ev;
+    ev.Type = kind;
+    const QPoint pos = e->position().toPoint();
+    ev.X = pos.x();
+    ev.Y = pos.y();
+    ev.Ctrl = e->modifiers() & Qt::ControlModifier;
+    ev.Alt = e->modifiers() & Qt::AltModifier;
+    ev.Shift = e->modifiers() & Qt::ShiftModifier;
+    return ev;
+}
+
+void TableView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonDown, e));
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
+}
+
+void TableView::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+void TableView::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->isAutoRepeat()) return;
+    const int key = VirtualKeyFor(e->key(), e->modifiers() & Qt::KeypadModifier);
+    if (!key) return;
+    InputEvent ev;
+    ev.Type = InputEvent::Kind::KeyUp;
+    ev.Key = key;
+    ev.Ctrl = e->modifiers() & Qt::ControlModifier;
+    ev.Alt = e->modifiers() & Qt::AltModifier;
+    ev.Shift = e->modifiers() & Qt::ShiftModifier;
+    plat_.PushInput(ev);
+}
+
+// ---------------------------------------------------------------- window
+
+MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
+{
+    // The window-size flags choose the layouts: 769..960 lines use the
+    // medium layout with the window capped at 864 lines, 1025..1199 the
+    // large one capped at 1024.
+    MediumScreen = screenH > 768 && screenH < 961;
+    LargeScreen = screenH > 1024 && screenH < 1200;
+    JustStartedF = true;
+
+    auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH);
+    plat_ = plat.get();
+    SetPlatform(std::move(plat));
+    plat_->LoadCardFont();
+    SharedFolder = dataFolder.toStdString();
+
+    setWindowTitle(QStringLiteral(" Kestrix"));
+    table_ = new TableView(*plat_, this);
+    setCentralWidget(table_);
+    plat_->SetTableWidget(table_);
+    BuildMenus();
+
+    ini_ = std::make_unique<IniFile>(PreferencesFilePath());
+    IniFile1 = ini_.get();
+    InstallAuctionPanel();
+    LoadWallpaper();
+    RepaintFromBackBuffer();
+    table_->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    // What must survive the run: the preferences when they changed.
+    if (PrefsDirty) WritePrefs();
+    if (IniFile1 == ini_.get()) IniFile1 = nullptr;
+}
+
+QAction* MainWindow::Item(QMenu* menu, const QString& caption, const char* name, bool enabled)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    plat_->RegisterMenuItem(name, a);
+    return a;
+}
+
+void MainWindow::Toggle(QAction* a, std::uint8_t& field)
+{
+    a->setCheckable(true);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [&field](bool checked) {
+        field = checked ? 1 : 0;
+        PrefsDirty = 1;
+    });
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName("File1");
+    Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1");
+    Item(file, QStringLiteral("Print Current Hand"), "PrtHd");
+    Item(file, QStringLiteral("Print Trick Review"), "TkPrt");
+    Item(file, QStringLiteral("Previous Board"), "PrtPrevBd");
+    file->addSeparator();
+    QAction* exit = Item(file, QStringLiteral("E&xit"), "Exit1", true);
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(exit, &QAction::triggered, this, [this] { close(); });
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    edit->addSeparator();
+    Item(edit, QStringLiteral("Cu&t"), "Cut1");
+    Item(edit, QStringLiteral("&Copy"), "Copy1");
+    Item(edit, QStringLiteral("&Paste"), "Paste1");
+
+    QMenu* play = bar->addMenu(QStringLiteral("The &Play"));
+    QAction* newHand = Item(play, QStringLiteral("&New Hand"), "NewGame3", true);
+    newHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newHand, &QAction::triggered, this, [this] {
+        if (!running_) return;
+        SetUpNewDeal();
+        plat_->WakeWaitLoop();
+    });
+    Item(play, QStringLiteral("Replay Saved &Hand..."), "ReplaySavedHand3");
+    Item(play, QStringLiteral("Force Lead Card..."), "LeadCd");
+    play->addSeparator();
+    Item(play, QStringLiteral("&Opponents' Hands"), "OpponentsHands3");
+    Item(play, QStringLiteral("&Partner's Hand"), "PartnersHand3");
+    Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3");
+    Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3");
+    play->addSeparator();
+    Item(play, QStringLiteral("Review &Bids"), "ReviewBids3");
+    Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
+    Item(play, QStringLiteral("Review &Tricks"), "revTk");
+    Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1");
+    Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1");
+
+    QMenu* special = bar->addMenu(QStringLiteral("&Special Features"));
+    Item(special, QStringLiteral("&Rebid Hand"), "RebidHand4");
+    Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4");
+    Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4");
+    Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
+    QMenu* score = special->addMenu(QStringLiteral("&Score"));
+    score->setObjectName("Score1");
+    QMenu* method = score->addMenu(QStringLiteral("Choose Scoring Method..."));
+    Item(method, QStringLiteral("&Rubber"), "Rubber");
+    Item(method, QStringLiteral("&Chicago"), "Chicago1");
+    Item(method, QStringLiteral("     &New York Vulnerability"), "NY");
+    Item(score, QStringLiteral("Curren&t Score"), "CurrentScore6");
+    Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6");
+    QMenu* options = special->addMenu(QStringLiteral("&Options"));
+    Toggle(Item(options, QStringLiteral("&Tricks"), "Tricks7"), Prefs.ShowTricksF);
+    Toggle(Item(options, QStringLiteral("&Sound"), "Sound7"), Prefs.SoundF);
+    Toggle(Item(options, QStringLiteral("&Cursor Alert"), "CurAlert"), Prefs.CursorAlertF);
+    Toggle(Item(options, QStringLiteral("&Highlight Card"), "DbClick"), Prefs.ClickedCdF);
+    Toggle(Item(options, QStringLiteral("&Warning Beep"), "WarningBeep7"), Prefs.WarningF);
+    Toggle(Item(options, QStringLiteral("&Allow Animation"), "AllowAnimation1"), Prefs.AnimationF);
+    Toggle(Item(options, QStringLiteral("&Disable Revoke"), "DisableRevoke1"), Prefs.DisableRevkF);
+    Toggle(Item(options, QStringLiteral("&Show HCPs"), "ShowPts"), Prefs.ShowHCP);
+    Toggle(Item(options, QStringLiteral("D&ummy Cursor Correction"), "DummyCursorCorrection1"), Prefs.DPI);
+    options->addSeparator();
+    Item(options, QStringLiteral("&Conventions..."), "Conventions7");
+    Item(options, QStringLiteral("Enemy Conventions..."), "EnemyConventions1");
+    options->addSeparator();
+    Item(options, QStringLiteral("Convention &Alerts..."), "ConventionAlerts7");
+    QAction* stop = Item(options, QStringLiteral("   Stop All Alerts"), "StopAllAlerts1");
+    Toggle(stop, Prefs.HaltConvAlertF);
+    connect(stop, &QAction::triggered, this,
+            [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
+    Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
+    Item(special, QStringLiteral("&Claim..."), "Claim4");
+
+    QAction* level = bar->addAction(QStringLiteral("&Level"));
+    level->setEnabled(false);
+    plat_->RegisterMenuItem("Level5", level);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QAction* about = Item(help, QStringLiteral("&About..."), "About6", true);
+    connect(about, &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("Kestrix"),
+                           QStringLiteral("Kestrix\nRubber bridge for one player: you sit South with a computer "
+                                          "partner against two computer opponents."));
+    });
+    Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1");
+    Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1");
+    Item(help, QStringLiteral("&Kestrix Home Page..."), "contact");
+    Item(help, QStringLiteral("Download Manual..."), "DownloadManual1");
+    Item(help, QStringLiteral("&Hint"), "Hint6");
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (started_) return;
+    started_ = true;
+    // The game loop starts once the window is up, not inside a paint.
+    QTimer::singleShot(0, this, [this] { StartGameLoop(); });
+}
+
+void MainWindow::StartGameLoop()
+{
+    if (running_ || finished_) return;
+    running_ = true;
+    RunGameLoop();
+    running_ = false;
+    finished_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (!running_) {
+        e->accept();
+        return;
+    }
+    // Closing while a deal runs asks as Exit does; Exit unwinds the game loop,
+    // which then closes the window.
+    e->ignore();
+    if (ExitProgramF) return;
+    Exit1Click();
+    if (ExitProgramF) plat_->SetClosing();
+}
+
+// ---------------------------------------------------------------- program
+
+int RunDesktop(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    const QString data = FindDataFolder();
+    // The card font and the wallpaper must be there.
+    for (const char* f : {"QELTORF.TTF", "Wallpaper.bmp"}) {
+        if (FindFileNoCase(data, QString::fromLatin1(f)).isEmpty()) {
+            QApplication::beep();
+            QMessageBox::critical(nullptr, QStringLiteral("Kestrix"),
+                                  QStringLiteral("A critical file has been corrupted.  This is a Fatal Error. Please "
+                                                 "re-install Kestrix from your master backup. If persistant errors, "
+                                                 "please contact tech support at: the Kestrix project's issue "
+                                                 "tracker.\n\nMissing: %1 in %2")
+                                      .arg(QString::fromLatin1(f), data),
+                                  QMessageBox::Abort);
+            return 1;
+        }
+    }
+    int w = 0, h = 0;
+    ScreenSizeFor(w, h);
+    MainWindow win(w, h, data);
+    win.move(0, 0);
+    win.show();
+    return app.exec();
+}
+
+} // namespace kestrix

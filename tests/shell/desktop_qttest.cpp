@@ -1,0 +1,222 @@
+// The desktop window offscreen: the first deal's table in the three layouts,
+// and a whole auction driven through the bidding box and the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/prefs.h"
+#include "shell/qt/main_window.h"
+#include "ui/bidding_box.h"
+#include "ui/review_list.h"
+
+using namespace kestrix;
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "desktop_qttest";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string OutDir()
+{
+    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+void UseFreshPrefs(const std::string& name)
+{
+    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    std::filesystem::remove(p);
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
+}
+
+QString DataFolder() { return QString::fromLocal8Bit(qgetenv("KESTRIX_DATA")); }
+
+void EndRun()
+{
+    ExitProgramF = true;
+    QuitAuctionF = true;
+    QuitDealF = true;
+}
+
+// Colour of a surface pixel as 0xRRGGBB.
+unsigned Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+bool NearlyWhite(unsigned rgb) { return ((rgb >> 16) & 0xFF) > 230 && ((rgb >> 8) & 0xFF) > 230 && (rgb & 0xFF) > 230; }
+
+void CheckFirstDealTable(int w, int h, const char* name)
+{
+    App();
+    UseFreshPrefs(name);
+    MainWindow win(w, h, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+    QImage shot;
+    int dealer = 0;
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (kind == WaitKind::Call && shot.isNull()) {
+            shot = plat.Surface().Image().copy();
+            dealer = Auction.Dealer;
+            EndRun();
+        }
+    });
+    win.show();
+    win.StartGameLoop();
+    ASSERT_FALSE(shot.isNull()) << "the first call of South was never awaited";
+    const std::string file = OutDir() + "/first_deal_" + name + ".png";
+    ASSERT_TRUE(shot.save(QString::fromStdString(file)));
+
+    // South deals the first deal and its label is underlined; North's cards
+    // lie face down, South's face up and sorted by suit, highest first.
+    EXPECT_EQ(dealer, 3);
+    int lastSuit = 0, lastRank = 99;
+    for (int i = 1; i <= 13; ++i) {
+        const TCardRec& c = DealtHands[3][i];
+        EXPECT_TRUE(c.DrawnF);
+        EXPECT_FALSE(DealtHands[1][i].DrawnF);
+        if (c.Suit == lastSuit) EXPECT_LT(c.Rank, lastRank);
+        else EXPECT_GT(c.Suit, lastSuit);
+        lastSuit = c.Suit, lastRank = c.Rank;
+    }
+    // South's last card is white inside, left of its turned index.
+    const TCardRec& south13 = DealtHands[3][13];
+    EXPECT_TRUE(NearlyWhite(Pixel(shot, south13.Left + 6, south13.Bottom - 6)));
+    // The auction panel's light orange and the bidding box's black frame.
+    const int band = h < 768 ? 0 : (h <= 960) ? 1 : 2;
+    const int panelX[3] = {500, 780, 1000}, panelY[3] = {340, 500, 780};
+    const int frameX[3] = {45, 35, 65};
+    EXPECT_EQ(Pixel(shot, panelX[band], panelY[band]), 0xFED19Fu);
+    EXPECT_EQ(Pixel(shot, frameX[band], 150), 0x000000u);
+}
+
+} // namespace
+
+TEST(DesktopTable, FirstDealSmallLayout) { CheckFirstDealTable(800, 600, "800x600"); }
+TEST(DesktopTable, FirstDealMediumLayout) { CheckFirstDealTable(1024, 768, "1024x768"); }
+TEST(DesktopTable, FirstDealLargeLayout) { CheckFirstDealTable(1280, 1024, "1280x1024"); }
+
+TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
+{
+    App();
+    UseFreshPrefs("auction");
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+
+    auto click = [&](const Rect& r) {
+        InputEvent down;
+        down.Type = InputEvent::Kind::ButtonDown;
+        down.X = (r.Left + r.Right) / 2;
+        down.Y = (r.Top + r.Bottom) / 2;
+        InputEvent up = down;
+        up.Type = InputEvent::Kind::ButtonUp;
+        plat.PushInput(down);
+        plat.PushInput(up);
+    };
+    auto key = [&](int k) {
+        InputEvent e;
+        e.Key = k;
+        plat.PushInput(e);
+    };
+
+    // Per deal: South makes one bid with the mouse and, once there is a
+    // contract to be too low against, types an insufficient 1 club; every
+    // other turn South types P. A deal whose auction allows neither is
+    // abandoned with New Hand.
+    bool triedMisbid = false, clickedThisDeal = false, clickBidRecorded = false;
+    TCallRec clicked{' ', ' ', ' '};
+    int deals = 1;
+    bool ended = false;
+    TCallRec finalContract;
+    int endState = -1;
+    QImage endShot;
+    auto southCallsPassesOrClicked = [&]() {
+        for (const TReviewBidRec* n = BidListHead ? BidListHead->Next : nullptr; n; n = n->Next) {
+            if (n->By != 'S') continue;
+            if (n->Level == clicked.Level && n->Strain == clicked.Strain) clickBidRecorded = true;
+            else if (n->Level != 'P') return false;
+        }
+        return true;
+    };
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (ended || plat.InputWaiting()) return;
+        if (kind != WaitKind::Call || AuctionEndState(AuctionCalls) != 0) {
+            // The auction is over: the play waits for the user.
+            const bool onlyOurCalls = southCallsPassesOrClicked();
+            if (clickedThisDeal && triedMisbid && clickBidRecorded) {
+                EXPECT_TRUE(onlyOurCalls) << "the refused bid must not be recorded";
+                finalContract = DealState.FinalContract;
+                endState = AuctionEndState(AuctionCalls);
+                endShot = plat.Surface().Image().copy();
+                ended = true;
+                EndRun();
+            } else if (++deals > 6) {
+                ended = true;
+                EndRun();
+            } else {
+                clickedThisDeal = false;
+                SetUpNewDeal();  // New Hand
+            }
+            return;
+        }
+        const TCallRec k = Auction.Contract;
+        const bool contract = k.Level >= '1' && k.Level <= '7';
+        if (!triedMisbid && contract) {
+            triedMisbid = true;
+            key('1');
+            key('C');
+            return;  // the same turn goes on after the misbid window
+        }
+        if (!clickedThisDeal) {
+            // The lowest heart bid that is enough, with the mouse.
+            char level = !contract ? '1' : (k.Strain < 'h' ? k.Level : static_cast<char>(k.Level + 1));
+            if (level <= '4') {
+                const Rect levels[7] = {LevelCell1, LevelCell2, LevelCell3, LevelCell4,
+                                        LevelCell5, LevelCell6, LevelCell7};
+                click(levels[level - '1']);
+                click(HeartCell);
+                clicked = TCallRec{level, 'h', 'S'};
+                clickedThisDeal = true;
+                return;
+            }
+        }
+        key('P');
+    });
+    win.show();
+    win.StartGameLoop();
+
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(clickBidRecorded) << "no deal let South bid with the mouse and misbid";
+    // The insufficient bid was refused with the misbid window.
+    bool misbidShown = false;
+    for (const auto& d : plat.dialogsSeen)
+        if (d.Id == "MisBid") {
+            misbidShown = true;
+            EXPECT_NE(d.Text.find("You have MISBID!  Without penalty, you may Pass or Bid your last suit:"),
+                      std::string::npos);
+            EXPECT_NE(d.Text.find("[Clubs] at the proper level.  Please make your choice now."), std::string::npos);
+        }
+    EXPECT_TRUE(misbidShown);
+    // The auction ended with three passes after the last bid, and a contract.
+    EXPECT_EQ(endState, 2);
+    EXPECT_GE(finalContract.Level, '1');
+    EXPECT_LE(finalContract.Level, '7');
+    ASSERT_FALSE(endShot.isNull());
+    endShot.save(QString::fromStdString(OutDir() + "/auction_end_1024x768.png"));
+}
