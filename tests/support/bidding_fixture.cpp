@@ -1,0 +1,84 @@
+#include "tests/support/bidding_fixture.h"
+
+#include "bidding/dispatch/round_dispatch.h"
+#include "core/calls.h"
+#include "core/evaluation.h"
+#include "core/resets.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "flow/deck.h"
+#include "shell/prefs.h"
+#include "tests/support/hands.h"
+#include "ui/review_list.h"
+
+namespace kestrix::test {
+
+void SetConvs(const std::vector<ConvSetting>& settings)
+{
+    for (const ConvSetting& s : settings) {
+        const PrefsField* f = FindPrefsField(s.Key);
+        if (f && !f->IsCount) Prefs.*(f->Byte) = static_cast<std::uint8_t>(s.Value);
+    }
+}
+
+void FreshDeal(i32 dealer, bool vulNS, bool vulEW)
+{
+    ResetPerDealState();
+    ResetAuctionState();
+    BidListHead = NewCallNode();
+    BidListCount = 1;
+    Auction.Dealer = dealer;
+    Auction.VulNS = vulNS;
+    Auction.VulEW = vulEW;
+    for (i32 s = 1; s <= 4; ++s) SetDealtHandSHCD(s, "...");
+}
+
+void ActAs(i32 seat)
+{
+    switch (seat) {
+    case 1: SetBidSeatN(); break;
+    case 2: SetBidSeatE(); break;
+    case 3: SetBidSeatS(); break;
+    default: SetBidSeatW(); break;
+    }
+}
+
+void PassRoundTo(i32 seat)
+{
+    for (i32 s = Auction.Dealer; s != seat; s = s % 4 + 1) {
+        ActAs(s);
+        PassBid();
+        CountPass();
+        MarkPassedHand();
+    }
+}
+
+std::string LastCallText()
+{
+    const TReviewBidRec* node = LastBidNode();
+    if (!node || node->Key == 0) return "";
+    switch (node->Level) {
+    case 'P': return "P";
+    case 'D': return "X";
+    case 'R': return "XX";
+    default: break;
+    }
+    const char strain = node->Strain == 't' ? 'N' : static_cast<char>(node->Strain - 'a' + 'A');
+    return std::string(1, node->Level) + strain;
+}
+
+std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS, bool vulEW)
+{
+    FreshDeal(dealer, vulNS, vulEW);
+    SetDealtHandSHCD(seat, hand);
+    BuildPointTable();
+    PassRoundTo(seat);
+    const i32 before = BidListCount;
+    ActAs(seat);
+    if (seat == 1 || seat == 3) RoundDispatchNS();
+    else RoundDispatchEW();
+    if (BidListCount == before) return "";  // no call recorded
+    return LastCallText();
+}
+
+} // namespace kestrix::test

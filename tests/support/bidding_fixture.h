@@ -1,0 +1,39 @@
+// Shared set-up of the bidding tests: a fresh deal state, a hand for the
+// seat to act, the passes of the seats before it and the call it makes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/state.h"
+
+namespace kestrix::test {
+
+struct ConvSetting {
+    const char* Key;  // a key of the preferences record
+    int Value;
+};
+
+// Sets keyed preference bytes (both cards use their own key names).
+void SetConvs(const std::vector<ConvSetting>& settings);
+
+// A new deal: the per-deal resets, an empty auction review, the dealer and
+// the vulnerability; all four hands empty.
+void FreshDeal(i32 dealer, bool vulNS = false, bool vulEW = false);
+
+// Makes `seat` the seat to act (its letter, number and evaluation seat).
+void ActAs(i32 seat);
+
+// The seats from the dealer up to `seat` pass, in turn.
+void PassRoundTo(i32 seat);
+
+// The newest call of the review list as text: "1S", "2N", "P", "X", "XX";
+// "" when there is none.
+std::string LastCallText();
+
+// Deals `hand` to `seat`, lets the seats before it pass from `dealer`, runs
+// the seat's partnership dispatcher and returns the call it made.
+std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS = false, bool vulEW = false);
+
+} // namespace kestrix::test
