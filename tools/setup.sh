@@ -33,8 +33,8 @@ cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
   play)
-    # The window is not built yet: watch the computer bid a few deals.
-    exec "$build/kestrix-auto" --seed "$(date +%s)" --deals 4
+    # The desktop window; without a display it says so and stops.
+    exec "$build/kestrix"
     ;;
   test)
     cd "$build"
