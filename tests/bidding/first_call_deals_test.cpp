@@ -1,0 +1,63 @@
+// Seeded deals through the headless driver: every first call of a computer
+// seat is one legal call that the seat makes itself, so the auction loop's
+// guard never has to stand in for it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "bidding/dispatch/round_dispatch.h"
+#include "flow/auction_loop.h"
+#include "flow/auto_driver.h"
+#include "ui/review_list.h"
+
+using namespace kestrix;
+
+namespace {
+
+long FirstCalls = 0, FirstCallFaults = 0, Openings = 0;
+
+i32 ReviewKeyCount() { return BidListCount; }
+
+void CheckedComputerCall()
+{
+    const bool ns = BidSeat == 1 || BidSeat == 3;
+    const i32 round = ns ? DealState.RoundNS : DealState.RoundEW;
+    const std::vector<RecordedCall> before = AuctionCalls;
+    const i32 count = ReviewKeyCount();
+    if (ns) RoundDispatchNS();
+    else RoundDispatchEW();
+    if (round != 0) return;
+    ++FirstCalls;
+    if (ReviewKeyCount() != count + 1) {
+        ++FirstCallFaults;
+        return;
+    }
+    const TReviewBidRec* node = LastBidNode();
+    const RecordedCall call{node->By, node->Level, node->Strain};
+    if (call.By != BidLetter || !IsLegalCall(before, call)) ++FirstCallFaults;
+    if (call.Level >= '1' && call.Level <= '7') ++Openings;
+}
+
+} // namespace
+
+TEST(FirstCallDeals, EveryFirstCallIsOneLegalCallOfTheSeat)
+{
+    ComputerCallOverride = &CheckedComputerCall;
+    AutoOptions opts;
+    opts.Seed = 20261214;
+    opts.Deals = 1000;
+    std::ostringstream pbn;
+    const AutoSummary s = RunAutoDeals(opts, pbn);
+    ComputerCallOverride = nullptr;
+
+    EXPECT_EQ(s.DealsCompleted, 1000);
+    EXPECT_EQ(s.Ultimatums, 0);
+    EXPECT_GT(FirstCalls, 2000);
+    EXPECT_EQ(FirstCallFaults, 0);
+    // A good share of the first calls are bids: the seats do open.
+    EXPECT_GT(Openings, 600);
+    RecordProperty("CallGuardActivations", static_cast<int>(s.CallGuardActivations));
+    std::printf("first calls %ld, openings %ld, faults %ld, guard %ld\n", FirstCalls, Openings, FirstCallFaults, s.CallGuardActivations);
+}
