@@ -132,36 +132,26 @@ bool IsGameMade()
         return T + tally >= 100;
     }
 
-    const i32 other = 3 - side;
-    if (Game1F && !Game2F) {
-        if (RowTotal(GameRow(other, 1)) >= 100) return false;
-        if (T + RowTotal(GameRow(side, 1)) < 100) return false;
+    // Does T complete the side's game in progress? With GameBidF the game is
+    // recorded: the flags move on to the next game (after the third, the
+    // rubber is done).
+    const auto completes = [&](i32 game) {
+        if (T + RowTotal(GameRow(side, game)) < 100) return false;
         if (GameBidF) {
             GameWonF = true;
             Game1F = false;
-            Game2F = true;
+            Game2F = game == 1;
+            Game3F = game == 2;
+            RubberDoneF = RubberDoneF || game == 3;
         }
         return true;
+    };
+    if (Game1F && !Game2F) {
+        if (RowTotal(GameRow(3 - side, 1)) >= 100) return false;
+        return completes(1);
     }
-    if (Game2F && !Game3F) {
-        if (T + RowTotal(GameRow(side, 2)) < 100) return false;
-        if (GameBidF) {
-            GameWonF = true;
-            Game2F = false;
-            Game3F = true;
-        }
-        return true;
-    }
-    if (Game3F && !RubberDoneF) {
-        if (T + RowTotal(GameRow(side, 3)) < 100) return false;
-        if (GameBidF) {
-            GameWonF = true;
-            Game3F = false;
-            Game2F = false;
-            RubberDoneF = true;
-        }
-        return true;
-    }
+    if (Game2F && !Game3F) return completes(2);
+    if (Game3F && !RubberDoneF) return completes(3);
     return false;
 }
 
