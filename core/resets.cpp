@@ -1,7 +1,9 @@
 #include "core/resets.h"
 
+#include "bidding/competitive/opening_services.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
+#include "core/doubles.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -51,7 +53,7 @@ void ResetBiddingMemory()
     for (WideChar* who : {&OvercallerLetter, &PreemptBidder, &DruryBidder, &DOPIBidder,
                           &MalowanBidder, &ModernTkOutResponder, &WeakJumpOvercaller,
                           &MichaelsBidder, &GrandSlamForceBidder, &AceCueBidder, &SplinterAnswerer,
-                          &NegDoubler, &OvercallerNS, &OvercallerEW})
+                          &Doubler, &NegDoubler, &OvercallerNS, &OvercallerEW})
         *who = ' ';
     SavedCall = kEmptyCall;
     SplinterBid = TSplinterRec{' ', ' '};
@@ -63,6 +65,8 @@ void ResetBiddingMemory()
     DbledCall = TCallRec{'0', '0', '0'};
 
     CueBidMade = ExtraCallMade = PenaltyDblFlag = false;
+    LeadDirDbl = false;
+    LeadDirDblBid = TLeadDirDblBid{};
     LaterRoundF = false;
     NTLevel = 0;
     TransferDoneF = TransferPendingF = false;
@@ -129,6 +133,7 @@ void ResetDoubleState()
 {
     CallFlags.fill(false);
     LastDoubler = '0';
+    OppLetterA = '0';
     OppLetterB = '0';
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bid_memory.h"
+#include "core/doubles.h"
 #include "core/resets.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -28,6 +29,7 @@ void PlayAFakeDeal()
     AgreedStrainNS = 'h';
     GerberAsker = 'N';
     OvercallerEW = 'W';
+    Doubler = 'S';
     DoubledContract = {'4', 's', 'E'};
     DbledCall = {'1', 's', 'E'};
     TkOutDblMade = true;
@@ -76,6 +78,7 @@ TEST(PerDealReset, PutsTheBiddingMemoryBackToItsNoneValues)
     EXPECT_EQ(AgreedStrainNS, 'b');
     EXPECT_EQ(GerberAsker, 'b');
     EXPECT_EQ(OvercallerEW, ' ');
+    EXPECT_EQ(Doubler, ' ');
     EXPECT_EQ(DoubledContract, kEmptyCall);
     EXPECT_EQ(DbledCall, (TCallRec{'0', '0', '0'}));
     EXPECT_FALSE(TkOutDblMade);
@@ -144,7 +147,9 @@ TEST(SmallClears, TrickPlayedCardsSignalsAndDoubles)
 
     CallFlags[2] = true;
     LastDoubler = 'E';
+    OppLetterA = 'N';
     ResetDoubleState();
     EXPECT_FALSE(CallFlags[2]);
     EXPECT_EQ(LastDoubler, '0');
+    EXPECT_EQ(OppLetterA, '0');
 }
