@@ -8,8 +8,11 @@
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
+#include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
+#include "flow/user_card_turn.h"
 #include "platform/headless/headless_platform.h"
+#include "play/predicates/predicates.h"
 #include "shell/game_loop.h"
 #include "shell/prefs.h"
 
@@ -59,6 +62,12 @@ void PrepareAutoRun(const AutoOptions& opts)
     auto* hp = dynamic_cast<HeadlessPlatform*>(&Plat());
     if (hp) {
         hp->SetWaitHook([](WaitKind kind) {
+            if (kind == WaitKind::Card) {
+                // South's card (and North's when North-South declare) as the
+                // Hint command would play it.
+                if (!QuitAuctionF && !QuitDealF) PlayHintCard();
+                return;
+            }
             if (kind != WaitKind::Call || HumanCallDoneF || QuitAuctionF || QuitDealF) return;
             // South calls as the Hint command would have it call.
             SetBidSeatS();
@@ -72,6 +81,21 @@ void PrepareAutoRun(const AutoOptions& opts)
     Prefs.Chicago = opts.Chicago ? 1 : 0;
     Prefs.NY = 0;
     ResetRunState();
+}
+
+// The play and the score of the deal just ended, as the play left them.
+static void RecordPlay(DealRecord& rec)
+{
+    if (AllTricks.Winner[13] == 0 || Auction.DeclarerSeat < 1 || Auction.DeclarerSeat > 4) return;
+    rec.DeclarerSeat = Auction.DeclarerSeat;
+    for (i32 t = 1; t <= 13; ++t)
+        for (i32 p = 1; p <= 4; ++p) rec.Play.push_back(AllTricks.Tricks[t][p]);
+    i32 ns = 0;
+    for (i32 t = 1; t <= 13; ++t)
+        if (AllTricks.Winner[t] == 1 || AllTricks.Winner[t] == 3) ++ns;
+    rec.DeclarerTricks = (rec.DeclarerSeat == 1 || rec.DeclarerSeat == 3) ? ns : 13 - ns;
+    if (LastDealScoreSide == 1 || LastDealScoreSide == 2)
+        rec.Score = std::string(LastDealScoreSide == 1 ? "NS " : "EW ") + std::to_string(LastDealScorePoints);
 }
 
 DealRecord RunOneDeal(int board)
@@ -96,6 +120,7 @@ DealRecord RunOneDeal(int board)
     const int end = AuctionEndState(rec.Calls);
     rec.PassedOut = end == 1;
     if (end == 2) ContractFromCalls(rec.Calls, rec.Contract, rec.DeclarerSeat);
+    RecordPlay(rec);
     const bool ultimatum = hp && hp->ultimatums != ultimatumsBefore;
     rec.Completed = end != 0 && !ultimatum;
     // Until the hand-result window exists, nothing else ends the first deal
@@ -111,15 +136,18 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     HeadlessPlatform& hp = UseHeadlessPlatform(opts.Seed);
     PrepareAutoRun(opts);
     const long guardBefore = CallGuardCount;
+    const long cardGuardBefore = CardGuardActivations;
     for (int board = 1; board <= opts.Deals; ++board) {
         DealRecord rec = RunOneDeal(board);
         if (board > 1) pbn << '\n';
         WritePbnDeal(pbn, rec);
         if (rec.Completed) ++s.DealsCompleted;
+        s.Tricks += static_cast<long>(rec.Play.size() / 4);
         if (rec.PassedOut) ++s.AllPassed;
         if (ExitProgramF) break;
     }
     s.CallGuardActivations = CallGuardCount - guardBefore;
+    s.CardGuardActivations = CardGuardActivations - cardGuardBefore;
     s.Ultimatums = hp.ultimatums;
     return s;
 }
@@ -137,7 +165,8 @@ int RunAutoDriver(int argc, const char* const* argv)
     AutoSummary s = RunAutoDeals(opts, std::cout);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::cerr << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-              << ", call guard " << s.CallGuardActivations << ", logic errors " << s.Ultimatums << ", "
+              << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
+              << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
               << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;
 }

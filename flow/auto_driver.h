@@ -21,6 +21,8 @@ struct AutoSummary {
     int DealsCompleted = 0;
     int AllPassed = 0;
     long CallGuardActivations = 0;  // computer turns that called nothing or something illegal
+    long Tricks = 0;                // tricks played
+    long CardGuardActivations = 0;  // computer cards the rules left missing, not held or a revoke
     long Ultimatums = 0;            // logic-error windows shown
     double SecondsPerDeal = 0;
 };

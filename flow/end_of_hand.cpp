@@ -25,6 +25,24 @@ bool BoardVulNS = false, BoardVulEW = false;
 i32 RubberPointsNS = 0, RubberPointsEW = 0;
 i32 CurrWeWins = 0, CurrTheyWins = 0;
 bool NewRubberF = false;
+i32 LastDealScoreSide = 0, LastDealScorePoints = 0;
+
+// Each side's points on the sheet: above the line and its three game rows.
+static void SheetTotals(i32& ns, i32& ew)
+{
+    ns = AboveLineTotals[0] + RowTotal(1) + RowTotal(2) + RowTotal(3);
+    ew = AboveLineTotals[1] + RowTotal(4) + RowTotal(5) + RowTotal(6);
+}
+
+static i32 GamesOf(i32 side)
+{
+    i32 base = side == 1 ? 1 : 4, n = 0;
+    for (i32 r = base; r < base + 3; ++r)
+        if (RowTotal(r) >= 100) ++n;
+    return n;
+}
+
+static i32 HonoursNS = 0, HonoursEW = 0;
 
 // ---- The dealt hands put back ----
 
@@ -110,6 +128,7 @@ void ScoreHonours()
             if (v == 0 || !declaringSide) continue;
             i32 count = 0;
             EnterSideBonus(SideOf(seat) == 0 ? 1 : 2, v, count);
+            (SideOf(seat) == 0 ? HonoursNS : HonoursEW) += v;
             HonoursScoredF = true;
         }
     }
@@ -133,6 +152,10 @@ void EndOfHand()
         if (CurrentTrick[1].Rank != 0) WinningCard = CurrentTrick[best];
     }
     AllTricks.Winner[13] = WinningCard.Seat;
+    i32 ns0 = 0, ew0 = 0;
+    SheetTotals(ns0, ew0);
+    const bool rubberOverBefore = IsRubberOver();
+    HonoursNS = HonoursEW = 0;
     ScoreHonours();
     if (TurnMode >= 0 && CurrentTrick[1].Rank != 0) GatherTrick();
     LoadWallpaper();
@@ -144,6 +167,17 @@ void EndOfHand()
     if (!ReplayBoardF && TurnMode >= 0) Plat().Sleep(120);
     ScoreChangedF = true;
     UpdateScoreSheet();
+    {
+        i32 ns1 = 0, ew1 = 0;
+        SheetTotals(ns1, ew1);
+        i32 pts = ScoreSide == 1 ? ns1 - ns0 - HonoursNS : ew1 - ew0 - HonoursEW;
+        if (!Prefs.Chicago && !rubberOverBefore && IsRubberOver()) {
+            i32 winner = GamesOf(1) >= 2 ? 1 : 2;
+            if (winner == ScoreSide) pts -= (GamesOf(1) >= 1 && GamesOf(2) >= 1) ? 500 : 700;
+        }
+        LastDealScoreSide = ScoreSide;
+        LastDealScorePoints = pts;
+    }
     if (ReplayBoardF && TurnMode >= 0) RepaintFromBackBuffer();
     HandWonByNSF = ScoreSide == 1;
     if (!IsRubberOver() && (Prefs.Chicago || !RubberDoneF)) {

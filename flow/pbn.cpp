@@ -127,11 +127,34 @@ void WritePbnDeal(std::ostream& out, const DealRecord& rec)
     Tag(out, "Declarer", rec.DeclarerSeat ? std::string(1, SeatChar(rec.DeclarerSeat)) : "");
     Tag(out, "Contract", PbnContract(rec));
     Tag(out, "Result", rec.DeclarerTricks >= 0 ? std::to_string(rec.DeclarerTricks) : "");
+    if (!rec.Score.empty()) Tag(out, "Score", rec.Score);
     Tag(out, "Auction", std::string(1, SeatChar(rec.Dealer)));
     for (std::size_t i = 0; i < rec.Calls.size(); ++i) {
         out << PbnCall(rec.Calls[i]);
         out << ((i % 4 == 3 || i + 1 == rec.Calls.size()) ? '\n' : ' ');
     }
+    if (rec.Play.empty()) return;
+    // The Play section: one line per trick, the cards in seat order from the
+    // opening leader.
+    const i32 first = rec.Play.front().Seat;
+    Tag(out, "Play", std::string(1, SeatChar(first)));
+    for (std::size_t t = 0; t * 4 < rec.Play.size(); ++t) {
+        std::string line[4] = {"-", "-", "-", "-"};
+        for (std::size_t k = t * 4; k < t * 4 + 4 && k < rec.Play.size(); ++k) {
+            const TCardRec& c = rec.Play[k];
+            line[(c.Seat - first + 4) % 4] = PbnCard(c);
+        }
+        out << line[0] << ' ' << line[1] << ' ' << line[2] << ' ' << line[3] << '\n';
+    }
+    out << "*\n";
+}
+
+std::string PbnCard(const TCardRec& card)
+{
+    static const char suits[] = " SHCD";
+    static const char ranks[] = " 23456789TJQKA";
+    if (card.Suit < 1 || card.Suit > 4 || card.Rank < 1 || card.Rank > 13) return "-";
+    return std::string{suits[card.Suit], ranks[card.Rank]};
 }
 
 } // namespace kestrix

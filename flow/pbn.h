@@ -25,7 +25,12 @@ struct DealRecord {
     TCallRec Contract;                 // level, strain, By ' ' / 'D' doubled / 'Z' redoubled
     i32 DeclarerSeat = 0;              // 0 when passed out
     int DeclarerTricks = -1;           // -1 while no play is recorded
+    std::vector<TCardRec> Play;        // the cards in the order played (Seat set)
+    std::string Score;                 // "NS 420", "EW 100"; empty when not scored
 };
+
+// "SA", "HT", "C2".
+std::string PbnCard(const TCardRec& card);
 
 // "AKJ5.T9.Q87.6432": spades, hearts, diamonds, clubs, each high to low.
 std::string PbnHand(const Arr<TCardRec, 1, 13>& hand);
@@ -43,7 +48,7 @@ std::string PbnVulnerable(bool ns, bool ew);
 // declaring side to name its strain.
 void ContractFromCalls(const std::vector<RecordedCall>& calls, TCallRec& contract, i32& declarer);
 
-// Writes one board: the tags, then the Auction section.
+// Writes one board: the tags, then the Auction and Play sections.
 void WritePbnDeal(std::ostream& out, const DealRecord& rec);
 
 } // namespace kestrix

@@ -1,0 +1,30 @@
+// Checks of a deal played to its end: every card played once by the seat
+// whose turn it was, from its hand, no revoke, thirteen tricks of four, the
+// right leaders and winners, and the trick count.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+
+namespace kestrix::test {
+
+struct PlayedDealFacts {
+    i32 Declarer = 0;
+    i32 TricksNS = 0;         // counted from the tricks themselves
+    std::vector<TCardRec> Cards;  // the 52 cards in the order played
+};
+
+// The winner of four cards led by cards[0] with trump suit `trump` (0 = notrump).
+i32 WinnerOfTrick(const Arr<TCardRec, 1, 4>& trick, i32 trump);
+
+// Checks AllTricks against DealtHands, Auction.DeclarerSeat and
+// DealState.TrumpSuit. Empty result when all is well, else what is wrong.
+std::string CheckPlayedDeal(PlayedDealFacts& facts);
+
+// Installs the headless platform with a wait hook that calls and plays the
+// user's cards as the Hint command does, and prepares a run of deals.
+void PrepareHeadlessRun(std::uint64_t seed);
+
+} // namespace kestrix::test
