@@ -24,6 +24,16 @@ std::string RunToText(std::uint64_t seed, int deals, AutoSummary* summary = null
     return out.str();
 }
 
+// Rank and suit of every card alike (the table drawing may have written
+// the other fields of the dealt cards).
+bool SameCards(const HandTable& a, const HandTable& b)
+{
+    for (i32 seat = 1; seat <= 4; ++seat)
+        for (i32 slot = 1; slot <= 13; ++slot)
+            if (a[seat][slot].Rank != b[seat][slot].Rank || a[seat][slot].Suit != b[seat][slot].Suit) return false;
+    return true;
+}
+
 } // namespace
 
 TEST(AutoDriver, ThousandSeededDealsRunWithoutALogicError)
@@ -71,7 +81,7 @@ TEST(AutoDriver, PbnRoundTripsTheDealAndTheAuction)
         const PbnBoard& b = parsed[0];
         HandTable hands;
         ASSERT_TRUE(ParsePbnDeal(b.Tags.at("Deal"), hands));
-        EXPECT_TRUE(hands == rec.Hands) << b.Tags.at("Deal");
+        EXPECT_TRUE(SameCards(hands, rec.Hands)) << b.Tags.at("Deal");
         std::vector<RecordedCall> calls;
         ASSERT_TRUE(ParsePbnAuction(b.AuctionTokens, rec.Dealer, calls));
         ASSERT_EQ(calls.size(), rec.Calls.size());
