@@ -9,6 +9,7 @@
 #include "core/sides.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
+#include "flow/play_markers.h"
 #include "flow/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
@@ -17,6 +18,7 @@
 #include "ui/alert_flags.h"
 #include "ui/play_drawing.h"
 #include "ui/review_list.h"
+#include "ui/user_call_state.h"
 
 namespace kestrix {
 
@@ -63,6 +65,7 @@ void ResetBiddingMemory()
     Gambling3NTBidder = '0';
     Intervener = '0';
     DbledCall = TCallRec{'0', '0', '0'};
+    MisBidCall = TCallRec{'0', '0', '0'};
 
     CueBidMade = ExtraCallMade = PenaltyDblFlag = false;
     LeadDirDbl = false;
@@ -109,6 +112,7 @@ void ResetPlayState()
     ClearLongSuitMarksEW();
     ClearPlayCounts();
     LdToPartnerF = false;
+    ClaimedF = false;
     TrickScore = 0;
     DoubleRevokeF = false;
     HonoursScoredF = ScoreChangedF = ScoreLineDueF = false;

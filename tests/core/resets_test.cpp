@@ -11,6 +11,7 @@
 #include "shell/prefs.h"
 #include "ui/alert_flags.h"
 #include "ui/review_list.h"
+#include "ui/user_call_state.h"
 
 using namespace kestrix;
 
@@ -32,6 +33,7 @@ void PlayAFakeDeal()
     Doubler = 'S';
     DoubledContract = {'4', 's', 'E'};
     DbledCall = {'1', 's', 'E'};
+    MisBidCall = {'2', 'c', 'S'};
     TkOutDblMade = true;
     JumpBidMade[1] = true;
     PassedHandF[2] = true;
@@ -81,6 +83,7 @@ TEST(PerDealReset, PutsTheBiddingMemoryBackToItsNoneValues)
     EXPECT_EQ(Doubler, ' ');
     EXPECT_EQ(DoubledContract, kEmptyCall);
     EXPECT_EQ(DbledCall, (TCallRec{'0', '0', '0'}));
+    EXPECT_EQ(MisBidCall, (TCallRec{'0', '0', '0'}));
     EXPECT_FALSE(TkOutDblMade);
     EXPECT_FALSE(JumpBidMade[1]);
     EXPECT_FALSE(PassedHandF[2]);
