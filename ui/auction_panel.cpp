@@ -114,6 +114,18 @@ void DrawAuctionCalls(const TReviewBidRec* head)
 
 void DrawTableAuction() { DrawAuctionCalls(BidListHead); }
 
-void InstallAuctionPanel() { SetReviewChangedHandler(&DrawTableAuction); }
+namespace {
+void (*ReviewWindowRefresh)() = nullptr;
+
+void ReviewChanged()
+{
+    DrawTableAuction();
+    if (ReviewWindowRefresh) ReviewWindowRefresh();
+}
+} // namespace
+
+void SetReviewWindowRefresh(void (*refresh)()) { ReviewWindowRefresh = refresh; }
+
+void InstallAuctionPanel() { SetReviewChangedHandler(&ReviewChanged); }
 
 } // namespace kestrix

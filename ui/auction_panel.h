@@ -12,7 +12,9 @@ void DrawAuctionPanel();
 void DrawTableAuction();
 // The same for any list (the previous board's), into the panel.
 void DrawAuctionCalls(const TReviewBidRec* head);
-// Installs DrawTableAuction as the review list's change handler.
+// Installs the review list's change handler: the panel is redrawn and an
+// open Review Bids window is asked to repaint (refresh, when set).
 void InstallAuctionPanel();
+void SetReviewWindowRefresh(void (*refresh)());
 
 } // namespace kestrix

@@ -1,5 +1,7 @@
 #include "shell/qt/main_window.h"
 
+#include "shell/qt/review_bid_form.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -195,7 +197,9 @@ void MainWindow::BuildMenus()
     Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3");
     Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3");
     play->addSeparator();
-    Item(play, QStringLiteral("Review &Bids"), "ReviewBids3");
+    QAction* review = Item(play, QStringLiteral("Review &Bids"), "ReviewBids3", true);
+    review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(review, &QAction::triggered, this, [this] { ShowReviewBidWindow(this); });
     Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
     Item(play, QStringLiteral("Review &Tricks"), "revTk");
     Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1");

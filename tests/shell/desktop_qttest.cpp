@@ -2,6 +2,7 @@
 // and a whole auction driven through the bidding box and the keyboard.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/prefs.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/review_bid_form.h"
 #include "ui/bidding_box.h"
 #include "ui/review_list.h"
 
@@ -145,7 +147,7 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
     bool ended = false;
     TCallRec finalContract;
     int endState = -1;
-    QImage endShot;
+    QImage endShot, reviewShot;
     auto southCallsPassesOrClicked = [&]() {
         for (const TReviewBidRec* n = BidListHead ? BidListHead->Next : nullptr; n; n = n->Next) {
             if (n->By != 'S') continue;
@@ -164,6 +166,8 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
                 finalContract = DealState.FinalContract;
                 endState = AuctionEndState(AuctionCalls);
                 endShot = plat.Surface().Image().copy();
+                ShowReviewBidWindow(&win);
+                if (ReviewBidForm* form = ReviewBidWindow()) reviewShot = form->grab().toImage();
                 ended = true;
                 EndRun();
             } else if (++deals > 6) {
@@ -219,4 +223,56 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
     EXPECT_LE(finalContract.Level, '7');
     ASSERT_FALSE(endShot.isNull());
     endShot.save(QString::fromStdString(OutDir() + "/auction_end_1024x768.png"));
+    // The Review Bids window shows the same auction.
+    ASSERT_FALSE(reviewShot.isNull());
+    EXPECT_EQ(reviewShot.width(), 233 * 768 / 600);
+    reviewShot.save(QString::fromStdString(OutDir() + "/review_bids_1024x768.png"));
+}
+
+TEST(DesktopPrefs, MenuOptionIsWrittenAtExitAndReadBackNextRun)
+{
+    App();
+    UseFreshPrefs("options");
+    const std::string path = qgetenv("KESTRIX_PREFS").toStdString();
+    {
+        MainWindow win(1024, 768, DataFolder());
+        QtPlatform& plat = win.Platform();
+        plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+        bool done = false;
+        plat.SetWaitHook([&](WaitKind) {
+            if (done) return;
+            done = true;
+            // First run: the defaults, with Show HCPs ticked; the user unticks it.
+            QAction* showPts = win.findChild<QAction*>("ShowPts");
+            ASSERT_NE(showPts, nullptr);
+            EXPECT_TRUE(showPts->isChecked());
+            EXPECT_EQ(Prefs.AmStdF, 1);
+            showPts->trigger();
+            EndRun();
+        });
+        win.show();
+        win.StartGameLoop();
+        EXPECT_EQ(Prefs.ShowHCP, 0);
+        EXPECT_EQ(PrefsDirty, 1);
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    Prefs = TPrefsRec{};
+    ExitProgramF = false;
+    QuitAuctionF = QuitDealF = false;
+    MainWindow again(1024, 768, DataFolder());
+    QtPlatform& plat = again.Platform();
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+    bool checked = true;
+    int shown = -1;
+    plat.SetWaitHook([&](WaitKind) {
+        if (shown >= 0) return;
+        shown = Prefs.ShowHCP;
+        checked = again.findChild<QAction*>("ShowPts")->isChecked();
+        EndRun();
+    });
+    again.show();
+    again.StartGameLoop();
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(checked);
 }
