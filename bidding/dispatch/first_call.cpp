@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "shell/prefs.h"
 #include "ui/alert_flags.h"
+#include "ui/review_list.h"
 
 namespace kestrix {
 
@@ -107,7 +108,13 @@ void Closing()
         toBookkeeping = true;
     }
     if (!toBookkeeping) {
-        if (FC.Decided) EnterBidStrain(FC.Strain);
+        if (FC.Decided) {
+            const i32 before = BidListCount;
+            EnterBidStrain(FC.Strain);
+            // A decision without a strain the call maker can enter leaves no
+            // call: the seat passes rather than book a bid it never made.
+            if (BidListCount == before && !PassChosenF) FC.Decided = false;
+        }
         if (!CallFlags[0] && OppMadeTakeoutDbl() && (!FC.Decided || PassChosenF)) {
             ClearSideLastSuit();
             Auction.Contract = Auction.LastBid;
