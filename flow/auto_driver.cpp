@@ -57,24 +57,27 @@ bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::st
     return true;
 }
 
+void AutoWaitHook(WaitKind kind)
+{
+    if (kind == WaitKind::Card) {
+        // South's card (and North's when North-South declare) as the
+        // Hint command would play it.
+        if (!QuitAuctionF && !QuitDealF) PlayHintCard();
+        return;
+    }
+    if (kind != WaitKind::Call || HumanCallDoneF || QuitAuctionF || QuitDealF) return;
+    // South calls as the Hint command would have it call.
+    SetBidSeatS();
+    LoadHandBySuit();
+    RoundDispatchNS();
+    HumanCallDoneF = true;
+}
+
 void PrepareAutoRun(const AutoOptions& opts)
 {
     auto* hp = dynamic_cast<HeadlessPlatform*>(&Plat());
     if (hp) {
-        hp->SetWaitHook([](WaitKind kind) {
-            if (kind == WaitKind::Card) {
-                // South's card (and North's when North-South declare) as the
-                // Hint command would play it.
-                if (!QuitAuctionF && !QuitDealF) PlayHintCard();
-                return;
-            }
-            if (kind != WaitKind::Call || HumanCallDoneF || QuitAuctionF || QuitDealF) return;
-            // South calls as the Hint command would have it call.
-            SetBidSeatS();
-            LoadHandBySuit();
-            RoundDispatchNS();
-            HumanCallDoneF = true;
-        });
+        hp->SetWaitHook(AutoWaitHook);
         hp->SetDefaultChoice("AllPass", 0);  // Continue
         hp->SetUltimatumAnswer(true);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/pbn.h"
+#include "platform/platform.h"
 
 namespace kestrix {
 
@@ -30,6 +31,10 @@ struct AutoSummary {
 // Parses "--seed S --deals N [--scoring rubber|chicago]"; false with a
 // message in `error` when the arguments are wrong.
 bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
+
+// The user's turns of a headless run: South's call, and South's card (and
+// North's when North-South declare), as the Hint command gives them.
+void AutoWaitHook(WaitKind kind);
 
 // Sets up the run on the installed headless platform: South's calls come
 // from the North-South dispatch (as the Hint command gives them), the
