@@ -337,3 +337,30 @@ TEST_F(AuctionLoop, NewDealSetUpClearsEveryAuctionOverFlag)
     EXPECT_TRUE(QuitDealF);
     EXPECT_TRUE(SkipCallCheckF);
 }
+
+TEST_F(AuctionLoop, ReplayPreviousBoardDealsTheLastBoardAgainWithItsDealer)
+{
+    Run({"1S", "P", "P", "P"});
+    const HandTable board1 = DealtHands;
+    ASSERT_EQ(BoardDealer, 3);
+    QuitAuctionF = QuitDealF = false;
+    JustStartedF = false;  // as the hand-result window leaves it
+    StartGame();  // the next board; the last one becomes the previous board
+    EXPECT_EQ(Auction.Dealer, 4);
+    EXPECT_FALSE(board1 == DealtHands);
+
+    // What the Replay Previous Board command does.
+    Auction.Dealer = BoardDealer;
+    DeckFromPrevBoard();
+    LastWasReplayF = ReplayBoardF = QuitDealF = QuitAuctionF = SkipCallCheckF = SameDealerF = true;
+    HumanCallDoneF = false;
+    Run({});
+    QuitAuctionF = QuitDealF = false;
+    StartGame();
+    EXPECT_EQ(Auction.Dealer, 3);
+    for (i32 seat = 1; seat <= 4; ++seat)
+        for (i32 slot = 1; slot <= 13; ++slot) {
+            EXPECT_EQ(DealtHands[seat][slot].Rank, board1[seat][slot].Rank);
+            EXPECT_EQ(DealtHands[seat][slot].Suit, board1[seat][slot].Suit);
+        }
+}
