@@ -18,7 +18,7 @@ struct TPrefsRec {
     std::uint8_t CursorAlertF = 1;  // cursor alert (menu "&Cursor Alert")
     std::uint8_t AnimationF = 1;  // allow animation (menu "&Allow Animation")
     std::uint8_t DisableRevkF = 0;  // disable revoke (menu "&Disable Revoke")
-    std::uint8_t ACOLF = 0;  // own bidding system ACOL; exclusive with `AmStdF`
+    std::uint8_t ACOLF = 0;  // own bidding system ACOL; exclusive with AmStdF
     std::uint8_t AmStdF = 1;  // own bidding system American Standard with five-card majors
     std::uint8_t BenjF = 0;  // Benjamin twos (ACOL only)
     std::uint8_t HerbF = 0;  // Herbert negative (ACOL only)
@@ -30,7 +30,7 @@ struct TPrefsRec {
     std::uint8_t SplinterF = 1;  // splinter bidding
     std::uint8_t NegDblF = 1;  // negative doubles
     std::uint8_t WarningF = 1;  // warning beep (menu "&Warning Beep")
-    std::uint8_t SoundF = 1;  // sound (menu "&Sound"); read by the game loop, not by `SetUpPrefs`
+    std::uint8_t SoundF = 1;  // sound (menu "&Sound"); read by the game loop, not by SetUpPrefs
     std::uint8_t SupportDbF = 1;  // support doubles
     std::uint8_t HelpSuitGF = 0;  // weak (help) suit game try
     std::uint8_t ShowTricksF = 1;  // tricks display (menu "&Tricks")
@@ -45,9 +45,9 @@ struct TPrefsRec {
     std::uint8_t CappellettiF = 0;  // defence to 1NT: Cappelletti (Hamilton)
     std::uint8_t D_O_N_TF = 0;  // defence to 1NT: D.O.N.T.
     std::uint8_t BkWdEnabledF = 1;  // no key: 1 when Blackwood may be chosen; 0 while the own side is switched to Gerber
-    std::uint8_t TwoWeakBidF = 1;  // weak two-bids; exclusive with `TwoStrongBidF`
+    std::uint8_t TwoWeakBidF = 1;  // weak two-bids; exclusive with TwoStrongBidF
     std::uint8_t TwoStrongBidF = 0;  // strong two openings
-    std::uint8_t BlackWoodF = 1;  // ace ask by Blackwood; exclusive with `GerberF`
+    std::uint8_t BlackWoodF = 1;  // ace ask by Blackwood; exclusive with GerberF
     std::uint8_t GerberF = 0;  // ace ask by Gerber
     std::int32_t CummulativeWEwins = 0;  // rubbers won by East-West over all runs of the program
     std::int32_t CummulativeNSwins = 0;  // rubbers won by North-South over all runs of the program
@@ -58,7 +58,7 @@ struct TPrefsRec {
     std::uint8_t JTBF = 1;  // Jacoby transfer bidding
     std::uint8_t MajOnly = 1;  // transfers for the majors only
     std::uint8_t ModernTkOutResponseF = 0;  // 2NT Truscott (Jordan) response
-    std::uint8_t int_OvercallF = 0;  // intermediate jump overcalls; exclusive with `weak_OvercallF`
+    std::uint8_t int_OvercallF = 0;  // intermediate jump overcalls; exclusive with weak_OvercallF
     std::uint8_t weak_OvercallF = 1;  // weak jump overcalls
     std::uint8_t AMichaelsCueBF = 1;  // alert: Michaels cue bid
     std::uint8_t AReverseF = 1;  // alert: reverse bid
@@ -87,13 +87,13 @@ struct TPrefsRec {
     std::uint8_t ADrury = 1;  // alert: Drury (reverse)
     std::uint8_t AGambl3NT = 1;  // alert: gambling 3NT
     std::uint8_t LmtRF = 1;  // limit raises
-    std::uint8_t VisualBd = 1;  // the bidding box is drawn at the start of every deal (Part 25.103); no command edits it
+    std::uint8_t VisualBd = 1;  // the bidding box is drawn at the start of every deal; no command edits it
     std::uint8_t AMaxDbF = 1;  // alert: maximum overcall double
     std::uint8_t AConsultMF = 1;  // alert: calls marked "Consult Manual"
     std::uint8_t AIntJumpOvercall = 1;  // alert: intermediate jump overcall
     std::uint8_t AWkJumpOvercall = 1;  // alert: weak jump overcall
     std::uint8_t MichaelsCueBF = 1;  // Michaels cue bid
-    std::uint8_t Michaels2HigherF = 0;  // Michaels as top-and-bottom cue bid (needs `MichaelsCueBF`)
+    std::uint8_t Michaels2HigherF = 0;  // Michaels as top-and-bottom cue bid (needs MichaelsCueBF)
     std::uint8_t RevSignF = 0;  // reverse signals
     std::uint8_t T12_14 = 0;  // notrump range 12-14; the three range bytes are exclusive
     std::uint8_t T15_17 = 1;  // notrump range 15-17
@@ -104,11 +104,11 @@ struct TPrefsRec {
     std::uint8_t A2Over1 = 1;  // alert: two over one bid
     std::uint8_t AJumpB = 1;  // alert: jump bid
     std::uint8_t ALmtR = 1;  // alert: limit raises
-    std::uint8_t QuickBidF = 1;  // quick bidding, read by the bidding wait loop (Part 25.104); no command edits it
+    std::uint8_t QuickBidF = 1;  // quick bidding, read by the bidding wait loop; no command edits it
     std::uint8_t AllVulnNT = 0;  // ACOL weak notrump (12-14) at all vulnerabilities
     std::uint8_t ShowHCP = 1;  // show high-card points (menu "&Show HCPs")
     std::uint8_t HaltConvAlertF = 0;  // stop all alerts (menu "   Stop All Alerts")
-    std::uint8_t EnemyBkWdEnabledF = 1;  // no key: enemy twin of `BkWdEnabledF`
+    std::uint8_t EnemyBkWdEnabledF = 1;  // no key: enemy twin of BkWdEnabledF
     std::uint8_t EnemyNwMinorF = 1;  // opponents' NwMinorF
     std::uint8_t EnemyJacoby2NT = 1;  // opponents' Jacoby2NT
     std::uint8_t EnemyForcing1NTF = 1;  // opponents' Forcing1NTF
@@ -151,10 +151,10 @@ struct TPrefsRec {
     std::uint8_t EnemyHerbF = 0;  // opponents' HerbF
     std::string NTRangeKey = "T15_17";  // no key: strong-range key of the own card: "T15_17" or "T16_18"
     std::string EnemyNTRangeKey = "T15_17";  // no key: strong-range key of the opponents' card
-    std::uint8_t EnemyAllVulnNT = 0;  // the opponents' `AllVulnNT`
+    std::uint8_t EnemyAllVulnNT = 0;  // the opponents' AllVulnNT
     std::uint8_t DPI = 0;  // dummy cursor correction (menu "D&ummy Cursor Correction")
     std::uint8_t SlamAsLoadedF = 0;  // no key: cleared when the own side switches to Gerber
-    std::uint8_t EnemySlamAsLoadedF = 0;  // no key: enemy twin of `SlamAsLoadedF`
+    std::uint8_t EnemySlamAsLoadedF = 0;  // no key: enemy twin of SlamAsLoadedF
 };
 
 // One keyed field of the record, for the preferences reader and writer.
