@@ -218,6 +218,9 @@ void CheckCallLevel()
         }
     }
 
+    // A call that has already become a pass is left alone: the cascade could
+    // otherwise change the level of a contract this seat did not bid.
+    if (PassChosenF) return;
     if (!ReplayBoardF && !Prefs.Chicago && !Prefs.NY && !PartScoreExempt()) ApplyPartScoreLimits();
 }
 

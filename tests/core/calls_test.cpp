@@ -212,3 +212,24 @@ TEST_F(PartScore, NothingIsLimitedInChicagoDuringAnAceAskOrForANewSuit)
     Bid(1, '4', 'h');  // a new suit, neither notrump nor agreed
     EXPECT_EQ(Auction.Contract, (TCallRec{'4', 'h', 'N'}));
 }
+
+TEST_F(PartScore, AWeakHandPassLeavesTheOpponentsContractAlone)
+{
+    Prefs.Chicago = 0;
+    BelowLine[1][kRowTotal] = 80;
+    Bid(3, '1', 'c');  // South opens 1C
+    Auction.FirstBidNS = Auction.Contract;
+    Seat(4);
+    PassBid();
+    CountPass();
+    Seat(1);
+    PassBid();
+    CountPass();
+    Bid(2, '2', 't');  // East 2NT
+    Auction.FirstBidEW = Auction.Contract;
+    ASSERT_EQ(Auction.Contract, (TCallRec{'2', 't', 'E'}));
+    PointTable[8 + 2] = 8;  // South is weak: its 4H becomes a pass
+    Bid(3, '4', 'h');
+    EXPECT_EQ(Last()->Level, 'P');
+    EXPECT_EQ(Auction.Contract, (TCallRec{'2', 't', 'E'}));
+}
