@@ -82,3 +82,35 @@ void PrepareHeadlessRun(std::uint64_t seed)
 }
 
 } // namespace kestrix::test
+
+#include "tests/support/hands.h"
+
+namespace kestrix::test {
+
+void PutHandInPlay(i32 seat, const std::string& text)
+{
+    SetDealtHandSHCD(seat, text);
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 k = 1; k <= 14; ++k) Hands[seat][s][k] = TCardRec{};
+    Arr<i32, 1, 4> n{};
+    for (i32 k = 1; k <= 13; ++k) {
+        const TCardRec& c = DealtHands[seat][k];
+        if (c.Rank == 0) continue;
+        Hands[seat][c.Suit][++n[c.Suit]] = c;
+    }
+}
+
+void SetTrick(const std::vector<std::pair<i32, const char*>>& cards)
+{
+    for (i32 p = 1; p <= 4; ++p) CurrentTrick[p] = TCardRec{};
+    i32 p = 0;
+    for (const auto& [seat, text] : cards) {
+        TCardRec c;
+        c.Suit = static_cast<i32>(std::string(" SHCD").find(text[0]));
+        c.Rank = static_cast<i32>(std::string(" 23456789TJQKA").find(text[1]));
+        c.Seat = seat;
+        CurrentTrick[++p] = c;
+    }
+}
+
+} // namespace kestrix::test

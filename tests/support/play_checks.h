@@ -3,7 +3,9 @@
 // right leaders and winners, and the trick count.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state.h"
@@ -26,5 +28,16 @@ std::string CheckPlayedDeal(PlayedDealFacts& facts);
 // Installs the headless platform with a wait hook that calls and plays the
 // user's cards as the Hint command does, and prepares a run of deals.
 void PrepareHeadlessRun(std::uint64_t seed);
+
+} // namespace kestrix::test
+
+namespace kestrix::test {
+
+// Puts a hand written as text ("AKQ2.K432.Q432.5": spades.hearts.clubs.
+// diamonds, high first) into DealtHands and, suit by suit, into Hands.
+void PutHandInPlay(i32 seat, const std::string& text);
+
+// Sets the trick in progress: cards as (seat, "SA"-style text), in order.
+void SetTrick(const std::vector<std::pair<i32, const char*>>& cards);
 
 } // namespace kestrix::test
