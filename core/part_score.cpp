@@ -3,6 +3,7 @@
 #include "bidding/responses/first_bid_tests.h"
 #include "core/auction_tests.h"
 #include "core/conventions.h"
+#include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "scoring/score_sheet.h"
@@ -89,22 +90,6 @@ bool A3StrongHandException()
     return HCP >= 13 && OppOvercaller() != ' ' && fb.By == PartnerLetter() && !PartnerIsPassedHand();
 }
 
-i32 BidHandCount(i32 suit)
-{
-    if (suit < 1 || suit > 4) return 0;
-    i32 n = 0;
-    for (i32 slot = 1; slot <= 13; ++slot)
-        if (BidHand[suit][slot].Rank > 0) ++n;
-    return n;
-}
-
-bool BidHandHasVoid()
-{
-    for (i32 suit = 1; suit <= 4; ++suit)
-        if (BidHandCount(suit) == 0) return true;
-    return false;
-}
-
 void ClearTrimAlerts()
 {
     if (JumpShiftAlert) JumpShiftAlert = false;
@@ -143,7 +128,7 @@ void RunCascade(const Member& m, i32 p)
     if (p >= 30 && lb.Level <= '4' && !TransferDoneF && !SideUsedStayman()) {
         const i32 fbSuit = SideFirstBidSuit();
         if ((fbSuit == 0 || fbSuit == -1) &&
-            ((IsSuit(ns) && BidHandCount(CurSuit) >= 3) || (ns == 't' && !BidHandHasVoid())))
+            ((IsSuit(ns) && BidHandCurSuitLen() >= 3) || (ns == 't' && !HasVoid())))
             return PassAtPartnersBid();
     }
     if (p >= 80 && (ewG1 ? c.Level : lb.Level) <= '4' && ns != 't') return TrimBidForPartScore();
