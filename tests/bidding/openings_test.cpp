@@ -77,15 +77,23 @@ const OpeningRow kRows[] = {
     {"Benjamin: 21 with 5-4-2-2: 2NT", "AKQ42.AQJ3.K2.Q3", 1, false, kBenjamin, "2N"},
     {"balanced 20, range 15-17: 2NT", "AK42.KQ3.AJ2.K53", 1, false, {}, "2N"},
     {"balanced 21, range 12-14, Intermediate: 3NT", "AK42.KQ3.AQ2.K53", 1, false, kIntermediateT12, "3N"},
+    {"balanced 20, range 12-14: 2NT", "AK42.KQ3.AJ2.K53", 1, false, kIntermediateT12, "2N"},
+    {"balanced 20, range 16-18: one of a suit", "AK42.KQ3.AJ2.K53", 1, false, kT16, "1C"},
+    {"five diamonds, 19 balanced: one of the suit", "K5.AJ3.KQ2.AQ975", 1, false, {}, "1D"},
     // Weak twos and preempts.
     {"six spades, 6 HCP: weak two", "KQJ953.42.83.742", 1, false, {}, "2S"},
     {"five spades in third seat: weak two", "KQJ93.42.832.742", 3, false, {}, "2S"},
     {"seven spades, 6 HCP: three-level preempt", "KQJ9853.4.832.74", 1, false, {}, "3S"},
     {"seven clubs, 6 HCP: three clubs", "4.83.KQJ9853.742", 1, false, {}, "3C"},
+    {"seven spades vulnerable: three spades", "KQJ9853.4.832.74", 1, true, {}, "3S"},
+    {"Acol with Benjamin twos: weak two in spades", "QJ9532.A4.3.K432", 1, false, kBenjamin, "2S"},
+    {"six spades, 5 HCP: too weak for a weak two", "KQT953.42.83.742", 1, false, {}, "P"},
     // Weak hands and the fourth seat.
     {"too weak to open", "8642.J53.Q72.943", 1, false, {}, "P"},
     {"fourth seat, 11 HCP and four spades", "AQ42.K53.Q72.943", 2, false, {}, "1C"},
     {"fourth seat, 11 HCP and three spades", "AQ4.K53.Q72.9432", 2, false, {}, "P"},
+    {"fourth seat, six spades headed K-Q", "KQJ953.42.83.742", 2, false, {}, "1S"},
+    {"second seat, six spades with 5 HCP", "KQ9853.42.83.742", 4, false, {}, "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Openings, ::testing::ValuesIn(kRows), RowName);
