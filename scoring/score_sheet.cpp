@@ -1,5 +1,7 @@
 #include "scoring/score_sheet.h"
 
+#include "core/resets.h"
+#include "flow/end_of_hand.h"
 #include "scoring/chicago.h"
 
 namespace kestrix {
@@ -268,6 +270,7 @@ void ClearBelowLine()
 
 void ResetRubberScore()
 {
+    NewRubberF = false;
     ScoreSheetX = 0;
     for (long s = 1; s <= 4; ++s) DealState.AuctionOver[s] = false;
     Game1F = true;
@@ -287,7 +290,7 @@ void ResetRubberScore()
     ScoreLineDueF = false;
     ScoreUndo = TScoreUndoRec{};
     ChicagoDealScoredF = false;
-    for (long i = 1; i <= 4; ++i) LastTrick[i].DrawnF = false;
+    ClearLastTrickDrawn();
 }
 
 } // namespace kestrix
