@@ -53,10 +53,13 @@ i32 SecondGameBase(i32 side)
 
 i32 DeclaringSide()
 {
+    // The declarer, once known, so that every step agrees with the scoring
+    // side; before that the contract cell (its bidder, or the doubled
+    // contract's bidder when it is doubled or redoubled).
+    if (i32 side = SideOfSeat(Auction.DeclarerSeat)) return side;
     WideChar by = Auction.Contract.By;
     if (by == 'D' || by == 'Z') by = DoubledContract.By;
-    if (i32 side = SideOfSeat(LetterToSeat(by))) return side;
-    return SideOfSeat(Auction.DeclarerSeat);
+    return SideOfSeat(LetterToSeat(by));
 }
 
 WideChar ScoringSideLetter()
@@ -66,8 +69,7 @@ WideChar ScoringSideLetter()
         if (by == 'D' || by == 'Z') by = Auction.LastBid.By;
         Auction.DeclarerSeat = LetterToSeat(by);
     }
-    i32 declSide = SideOfSeat(Auction.DeclarerSeat);
-    if (declSide == 0) declSide = DeclaringSide();
+    const i32 declSide = DeclaringSide();
     const i32 need = ContractLevel() + 6;
     if (declSide == 1) return PlayCounts.TricksNS >= need ? 'N' : 'E';
     return 13 - PlayCounts.TricksNS >= need ? 'E' : 'N';
