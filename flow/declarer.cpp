@@ -5,6 +5,7 @@
 #include "core/sides.h"
 #include "flow/auction_loop.h"
 #include "flow/pbn.h"
+#include "flow/trick_loop.h"
 
 namespace kestrix {
 
@@ -16,17 +17,6 @@ WideChar TransferTarget(WideChar strain)
     case 's': return 'c';
     case 't': return 'd';
     default: return 'b';
-    }
-}
-
-static void SetBidSeatBySeat(i32 seat)
-{
-    switch (seat) {
-    case 1: SetBidSeatN(); break;
-    case 2: SetBidSeatE(); break;
-    case 3: SetBidSeatS(); break;
-    case 4: SetBidSeatW(); break;
-    default: break;
     }
 }
 

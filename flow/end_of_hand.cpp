@@ -10,6 +10,7 @@
 #include "flow/flow_flags.h"
 #include "flow/play_markers.h"
 #include "flow/played_cards.h"
+#include "flow/trick_loop.h"
 #include "platform/platform.h"
 #include "scoring/exit_window.h"
 #include "scoring/rubber.h"
@@ -63,13 +64,8 @@ void CopyBidHandToTableCards()
 
 void RestoreDealtHand(i32 seat)
 {
-    switch (seat) {
-    case 1: SetBidSeatN(); break;
-    case 2: SetBidSeatE(); break;
-    case 3: SetBidSeatS(); break;
-    case 4: SetBidSeatW(); break;
-    default: return;
-    }
+    if (seat < 1 || seat > 4) return;
+    SetBidSeatBySeat(seat);
     LoadHandBySuit();
     CountSuitLengths();
     CurSeat = seat;
@@ -140,17 +136,7 @@ void EndOfHand()
 {
     AllTricks.Tricks[13] = CurrentTrick;
     // The winner of the last trick from its four cards.
-    {
-        i32 led = CurrentTrick[1].Suit, t = DealState.TrumpSuit, best = 1;
-        for (i32 p = 2; p <= 4; ++p) {
-            const TCardRec& c = CurrentTrick[p];
-            const TCardRec& b = CurrentTrick[best];
-            if (c.Rank == 0) continue;
-            bool ct = t != 0 && c.Suit == t, bt = t != 0 && b.Suit == t;
-            if ((ct && !bt) || (ct == bt && c.Suit == b.Suit && (ct || c.Suit == led) && c.Rank > b.Rank)) best = p;
-        }
-        if (CurrentTrick[1].Rank != 0) WinningCard = CurrentTrick[best];
-    }
+    if (CurrentTrick[1].Rank != 0) WinningCard = TrickWinnerCard();
     AllTricks.Winner[13] = WinningCard.Seat;
     i32 ns0 = 0, ew0 = 0;
     SheetTotals(ns0, ew0);

@@ -30,15 +30,21 @@ long MissingCardErrors = 0;
 
 // ---- Seats ----
 
-void PrepareSeatTurn(i32 seat)
+void SetBidSeatBySeat(i32 seat)
 {
     switch (seat) {
     case 1: SetBidSeatN(); break;
     case 2: SetBidSeatE(); break;
     case 3: SetBidSeatS(); break;
     case 4: SetBidSeatW(); break;
-    default: return;
+    default: break;
     }
+}
+
+void PrepareSeatTurn(i32 seat)
+{
+    if (seat < 1 || seat > 4) return;
+    SetBidSeatBySeat(seat);
     LoadHandBySuit();
     CountSuitLengths();
     CurSeat = seat;

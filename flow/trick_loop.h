@@ -21,6 +21,8 @@ bool TwelveTricksPlayed();
 // Marks the first game of the rubber whose row total has reached 100.
 void MarkFinishedGame();
 
+// The seat setter of a seat number (SetBidSeatN .. SetBidSeatW).
+void SetBidSeatBySeat(i32 seat);
 // A computer seat made the seat to play.
 void PrepareEastTurn();
 void PrepareWestTurn();
