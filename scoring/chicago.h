@@ -31,8 +31,8 @@ extern bool ChicagoDealScoredF;
 // or a redeal after all passed keeps the number (FreshDeal false); callers
 // do not step the number back themselves. The dealer simply goes on round
 // the table: a new cycle starts with the seat whose turn it is to deal.
-// Either way the deal's
-// vulnerability is set and the per-deal entry counts are cleared.
+// Either way the deal's vulnerability is set and the per-deal entry counts
+// are cleared.
 void StartChicagoDeal(bool FreshDeal);
 
 // The vulnerability of a Chicago deal number with the given dealer.
