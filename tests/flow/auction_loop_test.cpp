@@ -33,7 +33,10 @@ void ScriptedCall()
         CountPass();
         return;
     }
-    const std::string t = Script[ScriptPos++];
+    std::string t = Script[ScriptPos++];
+    const bool hint = t.size() > 5 && t.compare(t.size() - 5, 5, "+hint") == 0;
+    if (hint) t.resize(t.size() - 5);
+    if (hint) HintF = true;  // the user asks for a hint while this call is shown
     if (t == "none") return;
     if (t == "P") {
         PassBid();
@@ -363,4 +366,13 @@ TEST_F(AuctionLoop, ReplayPreviousBoardDealsTheLastBoardAgainWithItsDealer)
             EXPECT_EQ(DealtHands[seat][slot].Rank, board1[seat][slot].Rank);
             EXPECT_EQ(DealtHands[seat][slot].Suit, board1[seat][slot].Suit);
         }
+}
+
+TEST_F(AuctionLoop, HintAfterEastsCallTakesTheUsersCallOnce)
+{
+    Prefs.FastPlayF = 1;
+    Run({"1S", "P", "P", "2H+hint", "P", "P", "P"});
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"1S", "P", "P", "2H", "P", "P", "P"}));
+    EXPECT_FALSE(HintF);
+    EXPECT_EQ(hp->ultimatums, 0);
 }
