@@ -72,6 +72,11 @@ protected:
             HumanCallDoneF = true;
         });
         ComputerCallOverride = ScriptedCall;
+        // Run flags a deal leaves behind (when several cases share a process).
+        DealState.FinalContract = kEmptyCall;
+        ExitProgramF = LastWasReplayF = ReplayBoardF = SameDealerF = AllPassRebidF = AllPassContF = false;
+        RebidCount = 0;
+        Prefs = TPrefsRec{};
         ResetRunState();
         QuitAuctionF = QuitDealF = false;
         StartGame();  // the first deal of a run: South deals
