@@ -23,6 +23,8 @@ void OrderedDeck()
 
 void FreshDeal(std::uint64_t seed)
 {
+    ReverseHandsMode = 0;
+    FlipPositionsF = false;
     UseHeadlessPlatform(seed);
     OrderedDeck();
     for (int i = 0; i < 21; ++i) ShuffleDeck();
@@ -135,6 +137,8 @@ TEST(Deck, ViewOptionsChooseTheSeatOrderOfEachRound)
 
 TEST(Deck, FlipAndReverseMoveWholeHandsBetweenSeats)
 {
+    ReverseHandsMode = 0;
+    FlipPositionsF = false;
     UseHeadlessPlatform(3);
     OrderedDeck();
     for (int i = 0; i < 21; ++i) ShuffleDeck();
