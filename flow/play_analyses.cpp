@@ -3,6 +3,7 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "core/state.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 
@@ -83,14 +84,181 @@ void MarkDummyVoids()
         if (CountedLenRef(s) == 0) ShowedOut[RowNSEW(CurSeat)][s] = true;
 }
 
-// The remaining start-of-play marks come later; until then they mark nothing.
-void MarkEstablishableSuits() {}
-void MarkFourHonourSuits() {}
-void MarkTenaceSuits() {}
-void MarkHonourPatterns() {}
-void MarkGuardedHonours() {}
+Arr<Arr<bool, 0, 3>, 0, 3> SideSuitMarks{};
+Arr<Arr<bool, 0, 3>, 0, 3> StartHonourSuits{};
+Arr<bool, 0, 3> NTSlamSuitMarks{};
+Arr<Arr<WideChar, 0, 3>, 0, 3> BidSuits{};
+
+namespace {
+
+// The first five ranks of a seat's suit (index 1..5; 0 where it has fewer).
+struct Top5 {
+    i32 r[6] = {0, 0, 0, 0, 0, 0};
+};
+
+Top5 TopOf(i32 seat, i32 suit)
+{
+    Top5 t;
+    for (i32 k = 1; k <= 5; ++k) t.r[k] = Hands[seat][suit][k].Rank;
+    return t;
+}
+
+bool InTopFive(const Top5& t, i32 rank)
+{
+    for (i32 k = 1; k <= 5; ++k)
+        if (t.r[k] == rank) return true;
+    return false;
+}
+
+int ContractLevel() { return Auction.Contract.Level >= '1' && Auction.Contract.Level <= '7' ? Auction.Contract.Level - '0' : 0; }
+
+} // namespace
+
+i32 CountSideTensUp(i32 suit)
+{
+    if (CurSeat < 1 || CurSeat > 4 || suit < 1 || suit > 4) return 0;
+    i32 n = 0;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 5; ++k)
+            if (Hands[seat][suit][k].Rank >= 9) ++n;
+    return n;
+}
+
+bool SideHoldsAKQ(bool useChosenSuit, bool& found)
+{
+    i32 suit = useChosenSuit ? ChosenSuit : CurSuit;
+    if (CurSeat < 1 || CurSeat > 4 || suit < 1 || suit > 4) return false;
+    bool have[14] = {};
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 13; ++k) have[Hands[seat][suit][k].Rank] = true;
+    bool r = have[13] && have[12] && have[11];
+    if (r) found = true;
+    return r;
+}
+
+void MarkEstablishableSuits()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    const i32 saved = CurSuit;
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        const Top5 h = TopOf(CurSeat, s), p = TopOf(partner, s);
+        const i32 L = SideSuitLen(), T = CountSideTensUp(s);
+        const bool hasTen = InTopFive(h, 9) || InTopFive(p, 9);
+        const bool tenWithHonour = (InTopFive(h, 9) && h.r[1] >= 10) || (InTopFive(p, 9) && p.r[1] >= 10);
+        const bool hasNine = InTopFive(h, 8) || InTopFive(p, 8);
+        if (h.r[1] != 13 && p.r[1] != 13) {
+            if ((L >= 9 && T >= 3) || (L >= 7 && T >= 4) || (L >= 7 && T >= 3 && !hasTen)) MarkLongSuit(s);
+            if (s == DealState.TrumpSuit && L == 6 && T >= 3 && (h.r[1] == 0 || p.r[1] == 0)) MarkLongSuit(s);
+            continue;
+        }
+        if (L >= 11) {
+            MarkLongSuit(s);
+            continue;
+        }
+        bool found = false;
+        bool jackTop3 = h.r[1] == 10 || h.r[2] == 10 || h.r[3] == 10 || p.r[1] == 10 || p.r[2] == 10 || p.r[3] == 10;
+        bool mark = false;
+        if (ContractLevel() >= 6 && T >= 4 && L >= 7 && hasTen) mark = true;
+        else if (L >= 7 && T >= 5 && hasTen && tenWithHonour) mark = true;
+        else if (L >= 7 && T >= 4 && hasTen && !tenWithHonour) mark = true;
+        else if (L == 7 && T == 3 && jackTop3 && !hasTen) mark = false;
+        else if (L >= 7 && T >= 3 && !hasTen) mark = true;
+        else if (L >= 8 && T >= 4 && hasTen) mark = true;
+        else if (L >= 7 && T >= 4 && (h.r[2] == 12 || p.r[2] == 12) &&
+                 (h.r[1] == 11 || p.r[1] == 11 || h.r[3] == 11 || p.r[3] == 11))
+            mark = true;
+        else if (T >= 4 && L >= 7 && hasTen && tenWithHonour && SideHoldsAKQ(false, found)) mark = true;
+        else if (s != DealState.TrumpSuit && T >= 4 && L >= 7 && hasTen && tenWithHonour && hasNine) mark = true;
+        if (mark) MarkLongSuit(s);
+    }
+    if (!SuitContract) ScanAQTenaces();
+    CurSuit = saved;
+}
+
+void MarkFourHonourSuits()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    const i32 saved = CurSuit;
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        i32 L = SideSuitLen();
+        if (L != 5 && L != 6) continue;
+        i32 n = 0;
+        for (i32 seat : {CurSeat, partner})
+            for (i32 k = 1; k <= 4; ++k)
+                if (Hands[seat][s][k].Rank >= 10) ++n;
+        if (n >= 4) FourHonourSuits[s] = true;
+    }
+    CurSuit = saved;
+}
+
+void MarkTenaceSuits()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    const i32 row = CurSeat == 1 ? 0 : CurSeat == 3 ? 1 : CurSeat == 4 ? 2 : 3;
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
+            const SuitSlots& h = Hands[seat][s];
+            bool aqj = h[1].Rank == 13 && h[2].Rank == 11 && h[3].Rank == 10;
+            bool aj = h[1].Rank == 13 && h[2].Rank == 10 && h[4].Rank != 0;
+            if (aqj || aj) SideSuitMarks[row][s - 1] = true;
+        }
+}
+
+void MarkHonourPatterns()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    const i32 partner = PartnerOf(CurSeat);
+    const WideChar me = SeatToLetter(CurSeat), him = SeatToLetter(partner);
+    const bool nt = !SuitContract;
+    const bool ntSlam = nt && ContractLevel() >= 6;
+    for (i32 s = 1; s <= 4; ++s) {
+        const Top5 h = TopOf(CurSeat, s), p = TopOf(partner, s);
+        const i32 hn = HeldCount(CurSeat, s), pn = HeldCount(partner, s);
+        const i32 lead = h.r[1] == 13 ? CurSeat : partner;
+        const WideChar leadLetter = h.r[1] == 13 ? me : him;
+        const i32 leadRow = RowNSEW(lead);
+        const i32 ntIdx = s == 1 ? 0 : s == 2 ? 1 : s == 4 ? 2 : 3;
+        if (SuitContract && s != DealState.TrumpSuit && ((h.r[3] == 11 && p.r[3] == 0) || (p.r[3] == 11 && h.r[3] == 0)))
+            StartHonourSuits[leadRow][s - 1] = true;
+        if (h.r[1] == 13 || p.r[1] == 13) {
+            bool kingTop = h.r[1] == 12 || p.r[1] == 12;
+            bool queenSecond = h.r[2] == 11 || p.r[2] == 11;
+            bool kingSecond = h.r[2] == 12 || p.r[2] == 12;
+            bool bothQueenThird = h.r[3] == 11 && p.r[3] == 11;
+            if (ntSlam && (!kingTop || !queenSecond)) NTSlamSuitMarks[ntIdx] = true;
+            else if (ntSlam && kingSecond && !bothQueenThird) NTSlamSuitMarks[ntIdx] = true;
+            else if (h.r[2] >= 1 && h.r[2] <= 9 && p.r[2] >= 1 && p.r[2] <= 9) BidSuits[leadRow][s - 1] = leadLetter;
+            else if ((h.r[2] == 0 && p.r[2] < 10 && pn >= 3) || (p.r[2] == 0 && h.r[2] < 10 && hn >= 3))
+                BidSuits[leadRow][s - 1] = leadLetter;
+            else if (nt && kingSecond && hn <= 2 && pn <= 2) BidSuits[leadRow][s - 1] = leadLetter;
+            continue;
+        }
+        auto kq = [](i32 r) { return r == 11 || r == 12; };
+        if (kq(h.r[1]) && hn <= 2 && kq(p.r[1]) && p.r[2] < 10 && pn >= 3) BidSuits[RowNSEW(CurSeat)][s - 1] = me;
+        else if (kq(p.r[1]) && pn <= 2 && kq(h.r[1]) && h.r[2] < 10 && hn >= 3) BidSuits[RowNSEW(partner)][s - 1] = him;
+        else if (hn == 4 && h.r[2] >= 10 && pn <= 2 && p.r[1] < 10) BidSuits[RowNSEW(CurSeat)][s - 1] = me;
+        else if (pn == 4 && p.r[2] >= 10 && hn <= 2 && h.r[1] < 10) BidSuits[RowNSEW(partner)][s - 1] = him;
+    }
+}
+
+void MarkGuardedHonours()
+{
+    if (CurSeat < 1 || CurSeat > 4) return;
+    for (i32 s = 1; s <= 4; ++s) {
+        i32 n = HeldCount(CurSeat, s), top = Hands[CurSeat][s][1].Rank;
+        if ((n == 2 && top == 12) || (n == 3 && top == 11)) {
+            ChosenSuit = s;
+            MarkChosenSuitForSeat();
+        }
+    }
+}
+
+// The side's loser count and trick margin come with the play rules that
+// estimate them; until then nothing is noted.
 void NoteSideTrickMargin() {}
-void NoteHonourCountdown() {}
-void MarkStartLongSuits() {}
 
 } // namespace kestrix

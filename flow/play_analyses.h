@@ -10,6 +10,10 @@ extern i32 ShortSuitHeldLen;
 extern Arr<Arr<bool, 1, 4>, 0, 3> ShortSuitMarks;  // rows N, S, E, W; [suit]
 extern i32 RuffPlanSuit;
 extern i32 LongSuitNT;
+extern Arr<Arr<bool, 0, 3>, 0, 3> SideSuitMarks;     // rows N, S, W, E; [suit - 1]
+extern Arr<Arr<bool, 0, 3>, 0, 3> StartHonourSuits;  // rows N, S, E, W; [suit - 1]
+extern Arr<bool, 0, 3> NTSlamSuitMarks;              // spades, hearts, diamonds, clubs
+extern Arr<Arr<WideChar, 0, 3>, 0, 3> BidSuits;      // rows N, S, E, W; [suit - 1]: the seat's letter
 
 void NoteShortSuitHeldLen();
 void MarkHonourSequenceSuits();
@@ -22,7 +26,11 @@ void MarkTenaceSuits();
 void MarkHonourPatterns();
 void MarkGuardedHonours();
 void NoteSideTrickMargin();
-void NoteHonourCountdown();
-void MarkStartLongSuits();
+// Cards ranked ten or higher among the top five cards of CurSeat and of its
+// partner in a suit.
+i32 CountSideTensUp(i32 suit);
+// CurSeat and its partner hold the ace, king and queen of CurSuit (of
+// ChosenSuit with the flag).
+bool SideHoldsAKQ(bool useChosenSuit, bool& found);
 
 } // namespace kestrix

@@ -164,6 +164,12 @@ void ResetPlayForDeal()
     ShortSuitMarks = {};
     RuffPlanSuit = 0;
     LongSuitNT = 0;
+    SideSuitMarks = {};
+    StartHonourSuits = {};
+    NTSlamSuitMarks = {};
+    BidSuits = {};
+    HonourCountdown = {};
+    StartLongSuits = {};
     ClaimedF = false;
     ClearPlayedCards();
     ClearCurrentTrick();
@@ -182,7 +188,7 @@ static void Trick1Computer(i32 seat, i32 pos)
 {
     PrepareSeatTurn(seat);
     MarkGuardedHonours();
-    NoteHonourCountdown();
+    StartHonourCountdowns();
     MarkStartLongSuits();
     MarkHonourSequenceSuits();
     Plat().SetMenuEnabled("Hint6", false);

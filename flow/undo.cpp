@@ -7,6 +7,7 @@
 #include "core/play_state.h"
 #include "core/prompts.h"
 #include "flow/flow_flags.h"
+#include "flow/play_analyses.h"
 #include "flow/play_markers.h"
 #include "flow/played_cards.h"
 #include "flow/start_play.h"
@@ -97,6 +98,12 @@ void RegisterOwnState()
     Reg(LongFitSuit);
     Reg(LdToPartnerF);
     Reg(OpeningLd);
+    Reg(HonourCountdown);
+    Reg(StartLongSuits);
+    Reg(AQTenaces);
+    Reg(ShortSuitHeldLen);
+    Reg(ShortSuitMarks);
+    Reg(RuffPlanSuit);
 }
 
 struct Snapshot {

@@ -216,6 +216,15 @@ void ClearSuitLedMarks();
 void FinishLeadAndPlay(bool& Done);
 void ClearSideSuitMemo();
 
+// ---- Per-seat marks of the start of play ----
+extern Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown;   // rows N, S, E, W; [suit]
+extern Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits;   // rows N, S, E, W; spades, hearts, diamonds, clubs
+void SetHonourCountdown(i32 suit);
+void StartHonourCountdowns();
+void MarkStartLongSuits();
+void MarkChosenSuitForSeat();
+void ScanAQTenaces();
+
 // ---- Auction tests of the opening lead ----
 bool PartnerHasBid();
 i32 KingSecondSideSuit();

@@ -1,0 +1,84 @@
+// The per-seat marks noted before a computer seat's first cards: honour
+// countdowns, long suits of the start, the suits a seat guards, and the
+// ace-queen tenaces of the side.
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown{};
+Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits{};
+
+static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
+
+static i32 ShapeLen(i32 suit)
+{
+    switch (suit) {
+    case 1: return DummyShape.SpadeLen;
+    case 2: return DummyShape.HeartLen;
+    case 3: return DummyShape.ClubLen;
+    default: return DummyShape.DiamondLen;
+    }
+}
+
+void SetHonourCountdown(i32 suit)
+{
+    if (!IsSeat(CurSeat) || suit < 1 || suit > 4) return;
+    i32 top = Hands[CurSeat][suit][1].Rank;
+    if (top < 10) return;
+    HonourCountdown[RowNSEW(CurSeat)][suit] = ShapeLen(suit) - (14 - top);
+}
+
+void StartHonourCountdowns()
+{
+    if (!IsSeat(CurSeat)) return;
+    for (i32 suit : {3, 4, 2, 1}) {
+        i32 top = Hands[CurSeat][suit][1].Rank, n = HeldCount(CurSeat, suit);
+        if ((top == 13 && n >= 2) || (top == 12 && n >= 3) || (top == 11 && n >= 4)) SetHonourCountdown(suit);
+    }
+    if (SuitContract) return;
+    i32 d = DummySeat();
+    if (!IsSeat(d)) return;
+    for (i32 s = 1; s <= 4; ++s) {
+        const SuitSlots& h = Hands[d][s];
+        if (h[1].Rank == 12 && h[3].Rank == 10 && h[6].Rank != 0) {
+            CurSuit = s;
+            MarkSuitLed();
+        }
+    }
+}
+
+void MarkStartLongSuits()
+{
+    if (!IsSeat(CurSeat)) return;
+    for (i32 s = 1; s <= 4; ++s) {
+        const SuitSlots& h = Hands[CurSeat][s];
+        // Bytes in the order spades, hearts, diamonds, clubs.
+        if (h[1].Rank != 13 && h[2].Rank >= 9 && h[4].Rank != 0)
+            StartLongSuits[RowNSEW(CurSeat)][s == 1 ? 0 : s == 2 ? 1 : s == 4 ? 2 : 3] = true;
+    }
+}
+
+void MarkChosenSuitForSeat()
+{
+    if (!IsSeat(CurSeat) || ChosenSuit < 1 || ChosenSuit > 4) return;
+    // SeatSuitFlags rows: North, South, West, East.
+    i32 row = CurSeat == 1 ? 0 : CurSeat == 3 ? 1 : CurSeat == 4 ? 2 : 3;
+    SeatSuitFlags[row * 4 + ChosenSuit - 1] = true;
+}
+
+void ScanAQTenaces()
+{
+    if (!IsSeat(CurSeat)) return;
+    i32 savedSeat = CurSeat, savedSuit = CurSuit;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 s = 1; s <= 4; ++s) {
+            const SuitSlots& h = Hands[seat][s];
+            if (h[1].Rank == 13 && h[2].Rank == 11) AQTenaces[RowNSEW(seat)][s] = 1;
+        }
+    CurSeat = savedSeat;
+    CurSuit = savedSuit;
+}
+
+} // namespace kestrix
