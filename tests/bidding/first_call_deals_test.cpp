@@ -10,6 +10,8 @@
 #include "bidding/dispatch/round_dispatch.h"
 #include "flow/auction_loop.h"
 #include "flow/auto_driver.h"
+#include "shell/prefs.h"
+#include "tests/support/bidding_fixture.h"
 #include "ui/review_list.h"
 
 using namespace kestrix;
@@ -60,4 +62,32 @@ TEST(FirstCallDeals, EveryFirstCallIsOneLegalCallOfTheSeat)
     EXPECT_GT(Openings, 600);
     RecordProperty("CallGuardActivations", static_cast<int>(s.CallGuardActivations));
     std::printf("first calls %ld, openings %ld, faults %ld, guard %ld\n", FirstCalls, Openings, FirstCallFaults, s.CallGuardActivations);
+}
+
+// The same over other convention cards, both sides playing them.
+TEST(FirstCallDeals, OtherCardsToo)
+{
+    const std::vector<std::vector<kestrix::test::ConvSetting>> cards = {
+        {{"ACOLF", 1}, {"AmStdF", 0}, {"EnemyACOLF", 1}, {"EnemyAmStdF", 0}},
+        {{"ACOLF", 1}, {"AmStdF", 0}, {"BenjF", 1}, {"EnemyACOLF", 1}, {"EnemyAmStdF", 0}, {"EnemyBenjF", 1}},
+        {{"TwoWeakBidF", 0}, {"TwoStrongBidF", 1}, {"EnemyTwoWeakBidF", 0}, {"EnemyTwoStrongBidF", 1}},
+        {{"T12_14", 1}, {"T15_17", 0}, {"EnemyT16_18", 1}, {"EnemyT15_17", 0}, {"Advanced", 0}, {"Basic", 1}},
+    };
+    std::uint64_t seed = 77;
+    for (const auto& card : cards) {
+        Prefs = TPrefsRec{};
+        kestrix::test::SetConvs(card);
+        FirstCalls = FirstCallFaults = Openings = 0;
+        ComputerCallOverride = &CheckedComputerCall;
+        AutoOptions opts;
+        opts.Seed = seed++;
+        opts.Deals = 250;
+        std::ostringstream pbn;
+        const AutoSummary s = RunAutoDeals(opts, pbn);
+        ComputerCallOverride = nullptr;
+        EXPECT_EQ(s.DealsCompleted, 250);
+        EXPECT_EQ(s.Ultimatums, 0);
+        EXPECT_EQ(FirstCallFaults, 0) << "card " << seed;
+        EXPECT_GT(Openings, 150) << "card " << seed;
+    }
 }
