@@ -1,6 +1,8 @@
 #include "ui/play_drawing.h"
 
+#include "core/seats.h"
 #include "platform/canvas.h"
+#include "ui/play_hand.h"
 
 namespace kestrix {
 
@@ -9,16 +11,22 @@ bool DrawBacksFlag = false;
 bool CardRedrawF = false;
 i32 CardDrawCount = 1;
 
-// The painters of the table drawing come later; the deal flow already calls
-// them at the points where the table changes.
-void DrawCardFace(Canvas&) {}
-void DrawFaceDownHand() { DrawBacksFlag = false; }
-void DrawPenaltyPileCard() {}
-void DrawPlayedCard() { CompCdPending = false; }
+// The hand card's face and place: the bottom row's position routine and
+// the hand painter.
+void DrawCardFace(Canvas&) { DrawHandCard(); }
+void SetCardRect() { PlaceBottomHandCard(); }
+
+// The dummy, drawn for its own seat whoever is the seat in hand.
+void RedrawDummyHand(i32 count)
+{
+    const i32 seat = CurSeat;
+    CurSeat = DummySeat();
+    DrawDummyHand(count);
+    CurSeat = seat;
+}
+
+// The vulnerability marks and the review of the tricks come later.
 void DrawVulnerability(bool) {}
-void EraseTrickArea() {}
-void RedrawDummyHand(i32) { CardRedrawF = true; }
-void SetCardRect() {}
 void ShowTrickReview() {}
 
 } // namespace kestrix

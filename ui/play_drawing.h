@@ -1,7 +1,7 @@
 // The play-time drawing of the table that the deal flow asks for: the card
-// faces and backs, the card in the trick area, the dummy, the compass
-// letters, the vulnerability marks and the trick review. Their painters
-// belong to the table drawing; until it is built they draw nothing.
+// faces and backs, the card in the trick area, the dummy, the penalty card,
+// the vulnerability marks and the trick review. The painters themselves are
+// in ui/play_hand, ui/play_backs, ui/play_trick and ui/play_penalty.
 #pragma once
 
 #include "core/state.h"
