@@ -2,14 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "bidding/dispatch/first_call.h"
-#include "core/evaluation.h"
 #include "core/hand_shape.h"
-#include "core/resets.h"
-#include "core/seats.h"
-#include "flow/deck.h"
 #include "shell/prefs.h"
 #include "tests/support/bidding_fixture.h"
-#include "tests/support/hands.h"
 #include "ui/alert_flags.h"
 
 using namespace kestrix;
@@ -17,17 +12,7 @@ using namespace kestrix::test;
 
 namespace {
 
-void LoadNorth(const std::string& text)
-{
-    FreshDeal(1);
-    SetDealtHandSHCD(1, text);
-    BuildPointTable();
-    SetBidSeatN();
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(1, TotalPts);
-}
+void LoadNorth(const std::string& text) { LoadHand(1, text); }
 
 struct StrongRow {
     const char* Hand;

@@ -3,30 +3,16 @@
 
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
-#include "core/resets.h"
-#include "core/seats.h"
 #include "core/sides.h"
-#include "flow/deck.h"
-#include "tests/support/hands.h"
+#include "tests/support/bidding_fixture.h"
 
 using namespace kestrix;
-using kestrix::test::SetDealtHandSHCD;
+using kestrix::test::LoadHand;
 
 namespace {
 
 // Loads a hand for North as the deciders do before a call.
-void Load(const std::string& text)
-{
-    ResetPerDealState();
-    ResetAuctionState();
-    SetDealtHandSHCD(1, text);
-    BuildPointTable();
-    SetBidSeatN();
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(1, TotalPts);
-}
+void Load(const std::string& text) { LoadHand(1, text); }
 
 struct ShapeRow {
     const char* Hand;

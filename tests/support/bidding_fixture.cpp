@@ -43,6 +43,18 @@ void ActAs(i32 seat)
     }
 }
 
+void LoadHand(i32 seat, const std::string& hand)
+{
+    FreshDeal(seat);
+    SetDealtHandSHCD(seat, hand);
+    BuildPointTable();
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+}
+
 void PassRoundTo(i32 seat)
 {
     for (i32 s = Auction.Dealer; s != seat; s = s % 4 + 1) {

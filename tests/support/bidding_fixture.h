@@ -25,6 +25,10 @@ void FreshDeal(i32 dealer, bool vulNS = false, bool vulEW = false);
 // Makes `seat` the seat to act (its letter, number and evaluation seat).
 void ActAs(i32 seat);
 
+// A fresh deal with `hand` dealt to `seat`, loaded for bidding as a decider
+// loads it: the seat to act, BidHand, the suit lengths, HCP and TotalPts.
+void LoadHand(i32 seat, const std::string& hand);
+
 // The seats from the dealer up to `seat` pass, in turn.
 void PassRoundTo(i32 seat);
 
