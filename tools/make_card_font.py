@@ -83,6 +83,13 @@ for c in list("0123456789") + [chr(x) for x in range(ord("A"), ord("Z") + 1) if 
     copy_glyph(ord(c), ord(c))
 copy_glyph(ord(" "), ord(" "))
 
+# Card indices stand in a narrow corner: digits and capitals are condensed.
+CONDENSE = 0.8
+for c in list("0123456789") + [chr(x) for x in range(ord("A"), ord("Z") + 1) if chr(x) not in "XZ"]:
+    g = font[ord(c)]
+    g.transform(psMat.scale(CONDENSE, 1.0))
+    g.width = int(g.width * CONDENSE)
+
 # Upright indices "2".."9", "J", "Q", "K", "A" are the plain characters; the
 # ten is "10" squeezed into one cell under "]".
 one_w = src[ord("1")].width

@@ -3,6 +3,7 @@
 #include "shell/qt/review_bid_form.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,9 +55,12 @@ TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QImage& img = plat_.Surface().Image();
-    setFixedSize(img.size());
+    // The table shows the top-left part of the screen-sized surface that
+    // fits below the menu bar.
+    setMinimumSize(320, 240);
 }
+
+QSize TableView::sizeHint() const { return plat_.Surface().Image().size(); }
 
 void TableView::paintEvent(QPaintEvent*)
 {
@@ -315,7 +319,14 @@ int RunDesktop(int argc, char** argv)
     int w = 0, h = 0;
     ScreenSizeFor(w, h);
     MainWindow win(w, h, data);
-    win.move(0, 0);
+    // The window takes the screen's work area, capped at 864 lines on the
+    // medium screens and 1024 on the large ones.
+    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                  : QRect(0, 0, w, h);
+    int wh = std::min(area.height(), h);
+    if (MediumScreen) wh = std::min(wh, 864);
+    if (LargeScreen) wh = std::min(wh, 1024);
+    win.setGeometry(area.left(), area.top(), std::min(area.width(), w), wh);
     win.show();
     return app.exec();
 }

@@ -18,6 +18,7 @@ class TableView : public QWidget {
     Q_OBJECT
 public:
     TableView(QtPlatform& plat, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -15,6 +15,7 @@
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/ini_file.h"
 #include "shell/prefs.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/review_bid_form.h"
@@ -31,6 +32,9 @@ QApplication& App()
     static char name[] = "desktop_qttest";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    // A run before this one in the same process has ended its game loop.
+    ExitProgramF = false;
+    QuitAuctionF = QuitDealF = false;
     return app;
 }
 
@@ -275,4 +279,33 @@ TEST(DesktopPrefs, MenuOptionIsWrittenAtExitAndReadBackNextRun)
     again.StartGameLoop();
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(checked);
+}
+
+TEST(DesktopExit, ClosingTheWindowDuringTheAuctionAsksAndEndsCleanly)
+{
+    App();
+    UseFreshPrefs("exit");
+    const std::string path = qgetenv("KESTRIX_PREFS").toStdString();
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    int asked = 0;
+    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
+        if (d.Id != "RubberWin2") return 0;
+        // Cancel first (the game goes on), then Exit.
+        return asked++ == 0 ? 2 : 0;
+    });
+    int waits = 0;
+    plat.SetWaitHook([&](WaitKind) {
+        ++waits;
+        if (waits == 1 || waits == 2) win.close();
+        ASSERT_LT(waits, 50) << "the game loop did not end";
+    });
+    win.show();
+    win.StartGameLoop();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(ExitProgramF);
+    EXPECT_FALSE(win.GameLoopRunning());
+    // Exit stores the cumulative rubber counts.
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("prefs", "CummulativeNSwins", -1), 0);
 }
