@@ -5,6 +5,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/auction_position.h"
+#include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "core/hand_shape.h"
+#include "core/resets.h"
+#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/opening_lead_services.h"
+#include "shell/prefs.h"
 #include "flow/played_cards.h"
 #include "flow/undo.h"
 #include "play/lead_dispatch/lead_dispatch.h"
@@ -118,6 +127,252 @@ void SwitchToUnbidHonourLead()
     ShowPlayedCard();
 }
 
+
+static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
+static i32 Level(const TCallRec& c) { return c.Level >= '1' && c.Level <= '7' ? c.Level - '0' : 0; }
+static i32 ContractLevel() { return Level(Auction.Contract); }
+static bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+static i32 SuitOfCall(const TCallRec& c)
+{
+    i32 s = LetterToSuit(c.Strain);
+    return s >= 1 && s <= 4 ? s : 0;
+}
+
+// Lowest card of ChosenSuit, played; a lowest card in slot 2 (a doubleton)
+// is replaced by the top when `doubletonTop`.
+static void LeadLowest(bool& Done, bool doubletonTop = false)
+{
+    if (!ChooseLowestCd()) return;
+    if (doubletonTop && ChosenCardIdx == 2) ChosenCardIdx = 1;
+    PlayChosenLead(Done);
+}
+
+static void LeadTop(bool& Done)
+{
+    ChosenCardIdx = 1;
+    CurSuit = ChosenSuit;
+    if (HeldCount(CurSeat, CurSuit) > 0) PlayChosenLead(Done);
+}
+
+// The leader's lowest trump (its held trump length is the slot).
+static void LeadLowestTrump(bool& Done)
+{
+    ChosenSuit = DealState.TrumpSuit;
+    LeadLowest(Done);
+}
+
+static i32 DealtCount(i32 suit)
+{
+    i32 n = 0;
+    for (i32 k = 1; k <= 13; ++k)
+        if (BidHand[suit][k].Rank != 0) ++n;
+    return n;
+}
+
+static i32 DealtAces()
+{
+    i32 n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (BidHand[s][1].Rank == 13) ++n;
+    return n;
+}
+
+// The rules that read the auction: partner's doubles, slams, two-bids,
+// transfers, splinters and long suits.
+static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
+{
+    const i32 t = DealState.TrumpSuit;
+    const i32 level = ContractLevel();
+    const WideChar partner = PartnerLetter();
+    TCallRec f{' ', ' ', ' '}, lc{' ', ' ', ' '}, os{' ', ' ', ' '}, o3{' ', ' ', ' '}, s2{' ', ' ', ' '};
+    SideFirstBid(f);
+    SideLastCall(lc);
+    OppSecondBid(os);
+    OppThirdBid(o3);
+    SideSecondBid(s2);
+    const bool overcalled = OppOvercaller() != ' ' && OppOvercaller() != 0;
+    const bool splinterBlank = SplinterBid.Strain == ' ' || SplinterBid.Strain == 0;
+    const bool oppSlam = OppSlamStage() != ' ' && OppSlamStage() != 0;
+
+    // 3. Partner's penalty double.
+    if (!Done && splinterBlank &&
+        (level < 6 || ((f.Strain == ' ' || f.Strain == 0) && LeadDirDblBid.Level <= 5)) && !oppSlam && !OppCueBid() &&
+        LeadDirDbl && PartnerPenaltyDoubled()) {
+        const i32 ps = PartnerBidSuit();
+        ChosenSuit = ps;
+        const bool partnerSuit = ps >= 1 && ps <= 4;
+        if (!partnerSuit && !SuitContract && level == 3 && LeadDirDblBid.Suit == 0) {
+            i32 pick = 0;
+            for (i32 s : {1, 2, 3, 4})
+                if (pick == 0 && HeldCount(CurSeat, s) == 1) pick = s;
+            for (i32 s : {1, 2, 3, 4})
+                if (pick == 0 && HeldCount(CurSeat, s) == 2) pick = s;
+            if (pick != 0) {
+                CurSuit = pick;
+                ChosenCardIdx = 1;
+                PlayChosenLead(Done);
+            }
+        } else if (overcalled && !SuitContract && lc.Strain == 'b' && of.Strain == 't') {
+            if (f.By == partner && ShortSuitLeadChoice()) PlayChosenLead(Done);
+            else if (SuitOfCall(f) != 0) {
+                CurSuit = SuitOfCall(f);
+                ChosenCardIdx = 1;
+                PlayChosenLead(Done);
+            }
+        } else if (!overcalled && of.Level == '2' && of.Strain == 'c' && OppOpenedWeakTwo() &&
+                   HeldCount(CurSeat, LeadDirDblBid.Suit) > 0) {
+            ChosenSuit = LeadDirDblBid.Suit;
+            LeadLowest(Done, true);
+        } else if (!partnerSuit) {
+            ChosenSuit = LeadDirDblBid.Suit;
+            if (HeldCount(CurSeat, ChosenSuit) >= 5) {
+                ChosenCardIdx = 4;
+                CurSuit = ChosenSuit;
+                PlayChosenLead(Done);
+            } else {
+                LeadLowest(Done, true);
+            }
+        } else if (Hands[CurSeat][ps][1].Rank == 13) {
+            LeadTop(Done);
+        } else {
+            LeadLowest(Done, true);
+        }
+    }
+    // 4. A slam over the opponents' notrump with a transfer.
+    if (!Done && level >= 6 && of.Strain == 't' && (of.Level == '1' || of.Level == '2') && TransferDoneF &&
+        IsEnemyConvOn("JTBF") && PartnerPenaltyDoubled() && LeadDirDbl && LeadDirDblBid.Suit > 0) {
+        ChosenSuit = LeadDirDblBid.Suit;
+        LeadLowest(Done);
+    }
+    // 5-6. A suit slam after the opponents' strong and weak two-bids.
+    const bool twoBidSlam = SuitContract && level >= 6 && OppOpenedWeakTwo() && PartnerPenaltyDoubled() && LeadDirDbl &&
+                            LeadDirDblBid.Suit == 0 && OppsFirstBidStrongTwo();
+    if (!Done && twoBidSlam && o3.Strain != 't' && o3.Strain != Auction.Contract.Strain &&
+        HeldCount(CurSeat, SuitOfCall(o3)) > 0) {
+        ChosenSuit = SuitOfCall(o3);
+        LeadLowest(Done);
+    }
+    if (!Done && twoBidSlam && o3.Strain != 't' &&
+        (SideSecondBidBenj2D() || (!IsConvOn("BenjF") && (os.Strain != 'd' || os.Level == '3'))) &&
+        os.Strain != Auction.Contract.Strain && SuitOfCall(os) != 0) {
+        ChosenSuit = SuitOfCall(os);
+        if (Hands[CurSeat][ChosenSuit][1].Rank < 10) LeadLowest(Done);
+        else LeadTop(Done);
+    }
+    // 7. A singleton trump against a small slam.
+    if (!Done && SuitContract && level == 6 && HeldCount(CurSeat, t) == 1 && Level(os) >= 4 && overcalled) {
+        CurSuit = t;
+        ChosenCardIdx = 1;
+        PlayChosenLead(Done);
+    }
+    // 8-9. Slams.
+    if (!Done && (CallFlags[1] || CallFlags[3]) && level >= 6 && LastDoubler == partner) OpeningLdSlamDouble(Done);
+    if (!Done && level >= 6) {
+        if (SuitContract) OpeningLdSlamSuit(Done);
+        else OpeningLdSlamNT(Done);
+    }
+    // 10. A trump after a take-out double was passed for penalties.
+    if (!Done && Level(of) >= 1 && Level(of) <= 2 && Auction.Contract.By == 'D' && f.By == BidLetter &&
+        SideMadeTakeoutDbl() && NegDoubler != BidLetter && (s2.By == ' ' || s2.By == 0) && SuitContract &&
+        DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
+        const bool all = DoubledContract.By == of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
+        if (!all && Hands[CurSeat][t][1].Rank != 13) LeadLowestTrump(Done);
+    }
+    // 11. After a splinter bid.
+    if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && Level(os) >= 3 &&
+        (LastDoubler == partner || PartnerPenaltyDoubled())) {
+        ChosenSuit = ((!IsSideVul() && IsOppVul()) || (LeadDirDbl && PartnerPenaltyDoubled())) ? LeadDirDblBid.Suit
+                                                                                                 : SuitOfCall(os);
+        CurSuit = ChosenSuit;
+        if (CurSuit >= 1 && CurSuit <= 4) {
+            const SuitSlots& h = Hands[CurSeat][CurSuit];
+            ChosenCardIdx = (h[1].Rank >= 11 && h[2].Rank == h[1].Rank - 1) ? 1 : DealtCount(CurSuit);
+            if (ChosenCardIdx > 0) PlayChosenLead(Done);
+        }
+    }
+    // 12. After the side's take-out double and a transfer.
+    if (!Done && (f.Strain == ' ' || f.Strain == 0) && SideMadeTakeoutDbl() && (s2.By == ' ' || s2.By == 0) &&
+        TransferDoneF && os.Strain != 't' && os.Level != '4' && SuitContract && HeldCount(CurSeat, t) > 0) {
+        ChosenSuit = SuitOfCall(os);
+        LeadLowest(Done, true);
+    }
+    // 13. An ace against a gambling 3NT.
+    if (!Done && IsEnemyConvOn("TwoWeakBidF") && Prefs.Advanced && !SuitContract && of.Level == '3' &&
+        of.Strain == 't' && !TkOutDblMade && !SideOpenedWeakTwo())
+        LeadFirstAce(Done);
+    // 14. Clubs after Stayman over the opponents' notrump.
+    if (!Done && Prefs.Advanced && os.Level == '2' && os.Strain == 'c' && !LeadDirDbl && PartnerPenaltyDoubled() &&
+        of.Strain == 't' && (of.Level == '1' || of.Level == '2'))
+        OpeningLdClubHonours(Done);
+    // 15. Fourth suit forcing by the opponents.
+    if (!Done && SuitContract && FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
+        FourthSuitBidder != BidLetter && FourthSuitBidder != partner)
+        LeadTopOfSequence(Done);
+    // 16. A long suit headed by the ace.
+    if (!Done && SuitContract && Level(of) >= 3) {
+        i32 ls = LongestSuit();
+        if (ls >= 1 && ls <= 4 && DealtCount(ls) >= 6 && BidHand[ls][1].Rank == 13 && Hands[CurSeat][ls][1].Rank == 13) {
+            ChosenSuit = ls;
+            CurSuit = ls;
+            CurCardIdx = 1;
+            PlayLeadCard(Done);
+        }
+    }
+    // 17. A trump against a minor-suit partial after an unusual notrump.
+    if (!Done && f.Level == '1' && SuitContract && (t == 3 || t == 4) && HeldCount(CurSeat, t) > 0 && of.Level == '2' &&
+        of.Strain == 't' && level == 3 && overcalled)
+        LeadLowestTrump(Done);
+}
+
+// The suit-contract rules before the general ones.
+static void SuitContractLeadRules(bool& Done, const TCallRec& of)
+{
+    const i32 t = DealState.TrumpSuit;
+    const i32 level = ContractLevel();
+    const WideChar partner = PartnerLetter();
+    TCallRec f{' ', ' ', ' '}, os{' ', ' ', ' '}, o3{' ', ' ', ' '}, s2{' ', ' ', ' '};
+    SideFirstBid(f);
+    OppSecondBid(os);
+    OppThirdBid(o3);
+    SideSecondBid(s2);
+    // a. The leader bid first and the contract is doubled low: a trump.
+    if (!Done && f.By == BidLetter && ContractDoubled() && level < 3 && HeldCount(CurSeat, t) > 0) {
+        LeadLowestTrump(Done);
+        if (Done) PlanSuits[1] = t;
+    }
+    // b. The side began with a double and partner doubled for penalties.
+    if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && Level(of) >= 3 &&
+        Hands[CurSeat][t][1].Rank < 9 && PartnerPenaltyDoubled())
+        LeadLowestTrump(Done);
+    // c. The leader's negative double was passed.
+    if (!Done && f.Strain != 'b' && ContractDoubled() && level < 3 && NegDoubler == BidLetter && HeldCount(CurSeat, t) > 0)
+        LeadLowestTrump(Done);
+    // e. The ace of the opponents' repeated side suit.
+    const i32 rep = SuitOfCall(os);
+    if (!Done && rep != 0 && o3.Strain == os.Strain && os.Strain != Auction.Contract.Strain && BidHand[rep][1].Rank == 13 &&
+        DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(t) <= 2 && Hands[CurSeat][rep][1].Rank == 13) {
+        CurSuit = rep;
+        CurCardIdx = 1;
+        PlayLeadCard(Done);
+        if (Done) PlanSuits[1] = rep;
+    }
+    // f. Against four of a suit after the side's gambling 3NT.
+    if (!Done && Prefs.Advanced && level == 4 && f.Level == '3' && f.Strain == 't' && RhoIsPassedHand() &&
+        OppMadeTakeoutDbl()) {
+        i32 minor = s2.Strain == 'c' ? 3 : s2.Strain == 'd' ? 4 : 0;
+        if (minor != 0 && HeldCount(CurSeat, minor) > 0) {
+            ChosenSuit = minor;
+            LeadLowest(Done, true);
+        }
+    }
+    // g. The general rules by partner's bidding.
+    if (!Done) {
+        bool partnerBid = PartnerHasBid() || (SideAgreedSuitNum() > 0 && f.By == partner);
+        if (partnerBid && KingSecondSideSuit() == 0) OpeningLdVsSuit(Done);
+        else OpeningLdPartnerNotBid(Done);
+    }
+}
+
 void OpeningLeadTurn()
 {
     const i32 leader = CurSeat;
@@ -147,22 +402,19 @@ void OpeningLeadTurn()
         }
     }
 
+    if (!Done) SpecialOpeningLeadRules(Done, of);
+
     // The general rules of the opening lead.
     if (!Done) {
         if (!SuitContract) {
-            TCallRec lc;
+            TCallRec lc{' ', ' ', ' '}, f{' ', ' ', ' '}, os{' ', ' ', ' '};
             SideLastCall(lc);
-            TCallRec f, os;
             SideFirstBid(f);
             OppSecondBid(os);
-            if ((lc.Level == 'D' || lc.By == 'D') && os.Strain == f.Strain) OpeningLdVsNT(Done);
+            if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
             if (!Done && CurrentTrick[1].Rank == 0) OpeningLdVsNTRest(Done);
         } else {
-            TCallRec f;
-            SideFirstBid(f);
-            bool partnerBid = PartnerHasBid() || (SideAgreedSuitNum() > 0 && f.By == PartnerLetter());
-            if (partnerBid && KingSecondSideSuit() == 0) OpeningLdVsSuit(Done);
-            else OpeningLdPartnerNotBid(Done);
+            SuitContractLeadRules(Done, of);
         }
     }
     if (!Done && CurrentTrick[1].Rank == 0) OpeningLeadLastRules(Done);
