@@ -34,6 +34,7 @@ const std::vector<ConvSetting> kT16 = {{"T12_14", 0}, {"T15_17", 0}, {"T16_18", 
 const std::vector<ConvSetting> kStrongTwos = {{"TwoWeakBidF", 0}, {"TwoStrongBidF", 1}};
 const std::vector<ConvSetting> kAcol = {{"ACOLF", 1}, {"AmStdF", 0}};
 const std::vector<ConvSetting> kBenjamin = {{"ACOLF", 1}, {"AmStdF", 0}, {"BenjF", 1}};
+const std::vector<ConvSetting> kIntermediate = {{"Advanced", 0}, {"Intm", 1}};
 const std::vector<ConvSetting> kIntermediateT12 = {{"T12_14", 1}, {"T15_17", 0}, {"Advanced", 0}, {"Intm", 1}};
 
 void PrintTo(const OpeningRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -63,6 +64,11 @@ const OpeningRow kRows[] = {
     {"4-4-3-2 16, range 16-18", "KQ42.A3.KJ62.K74", 1, false, kT16, "1N"},
     {"4-4-3-2 15, range 16-18: one of a suit", "KQ42.A3.KJ62.Q74", 1, false, kT16, "1C"},
     {"balanced 13, range 12-14", "K42.AJ3.Q942.K85", 1, false, kT12, "1N"},
+    {"five hearts, doubleton king", "K3.AQ432.KJ2.Q54", 1, false, {}, "1N"},
+    {"five hearts, jack doubleton, Advanced", "J3.AKJ32.KJ2.Q54", 1, false, {}, "1N"},
+    {"five hearts, jack doubleton, king second", "J3.AKJ32.KJ2.Q54", 1, false, kIntermediate, "1H"},
+    {"five hearts, jack doubleton, small second", "J3.A5432.KQ2.KQ4", 1, false, kIntermediate, "1N"},
+    {"five clubs, 5-3-3-2, 15", "KQ4.A2.KJ632.Q43", 1, false, {}, "1N"},
     // One-level suit choice.
     {"five spades, 14", "AKJ53.K4.Q72.J84", 1, false, {}, "1S"},
     {"five spades and five clubs", "AKJ53.2.KQT94.32", 1, false, {}, "1S"},
