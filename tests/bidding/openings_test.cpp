@@ -184,3 +184,13 @@ TEST(AcolNotrumpRange, AllVulnerabilitiesByteKeepsTheRange)
     EXPECT_EQ(Prefs.T15_17, 1);
     EXPECT_EQ(Prefs.T12_14, 0);
 }
+
+TEST(OpeningCards, EastAndWestOpenByTheOpponentsCard)
+{
+    SetConvs({{"EnemyT12_14", 1}, {"EnemyT15_17", 0}});
+    EXPECT_EQ(CallOf(2, "K42.AJ3.Q942.K85", 2), "1N");
+    EXPECT_TRUE(DealState.NTAuctionEW);
+    EXPECT_EQ(Auction.FirstBidEW.By, 'E');
+    // North's own card still plays 15-17: the same 13 count is no notrump.
+    EXPECT_NE(CallOf(1, "K42.AJ3.Q942.K85", 1), "1N");
+}
