@@ -4,6 +4,8 @@
 
 #include "core/bidding_choosers.h"
 #include "core/calls.h"
+#include "core/doubles.h"
+#include "core/sides.h"
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "tests/support/bidding_fixture.h"
@@ -78,4 +80,58 @@ TEST(OpenStrongTwo, ThirtyTwoPointsBalancedOpensTheLowestFourCardSuit)
     EXPECT_EQ(strain, 'c');
     EXPECT_EQ(Auction.NewLevel, '2');
     EXPECT_TRUE(Auction.StrongTwoOpenedNS);
+}
+
+namespace {
+
+// North opened 1H and East doubled for take-out; South holds `hand`.
+void SouthAfterTakeoutDouble(const std::string& hand)
+{
+    FreshDeal(1);
+    SetDealtHandSHCD(3, hand);
+    BuildPointTable();
+    Bid(1, '1', 'h');
+    StoreSideFirstBid();
+    ActAs(2);
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    NoteOpponentLetters();
+    MakeDoubleCall();
+    ActAs(3);
+    LoadHandBySuit();
+    LoadAdjustedPoints();
+    GetTotalPoints(3, TotalPts);
+}
+
+} // namespace
+
+TEST(RespondToOpeningBid, AfterATakeoutDoubleAWeakHandPassesAndABalancedEightJumpsInNotrump)
+{
+    WideChar strain = 'x';
+    bool done = true;
+    SouthAfterTakeoutDouble("KQ2.J32.J432.432");  // 7 points, one quick trick
+    PassChosenF = false;
+    RespondToOpeningBid(strain, done);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(PassChosenF);
+
+    // Eight total points, balanced: the jump to 3NT.
+    SouthAfterTakeoutDouble("AK2.432.65432.32");
+    PassChosenF = false;
+    RespondToOpeningBid(strain, done);
+    EXPECT_FALSE(PassChosenF);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(strain, 't');
+    EXPECT_EQ(Auction.NewLevel, '3');
+}
+
+TEST(RespondToOpeningBid, FourCardSupportWithValuesRaisesAfterTheDouble)
+{
+    WideChar strain = 'x';
+    bool done = false;
+    SouthAfterTakeoutDouble("K32.KJ32.Q432.32");
+    RespondToOpeningBid(strain, done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(strain, 'h');
+    EXPECT_EQ(SideAgreedSuit(), 'h');
 }
