@@ -3,6 +3,7 @@
 // recorded and interpreted.
 #include <string>
 
+#include "bidding/slam/slam_marks.h"
 #include "core/calls.h"
 #include "core/dialogs.h"
 #include "core/bid_memory.h"
@@ -13,11 +14,13 @@
 #include "core/sides.h"
 
 #include "flow/auction_loop.h"
+#include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "shell/game_loop.h"
 #include "shell/main_commands.h"
 #include "shell/prefs.h"
+#include "ui/alert_flags.h"
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
 #include "ui/review_list.h"
@@ -33,7 +36,7 @@ namespace {
 bool IsEraseKey(int k) { return k == vk::Delete || k == vk::Clear || k == vk::Back || k == vk::Subtract; }
 bool IsDoubleKey(int k) { return k == vk::F1 || k == vk::Multiply || k == '8'; }
 
-bool LeaveFlags() { return SkipCallCheckF || HintF || AllPassRebidF; }
+bool LeaveFlags() { return SkipCallCheckF || HintF || AllPassRebidF || NewRubberF; }
 
 } // namespace
 
@@ -42,7 +45,11 @@ void MyEventLoop2()
     ClearContinuePrompt();
     bool leave = false;
     HumanCallDoneF = false;
-    if (EastTurnF && !QuitAuctionF && !QuitDealF) RepaintFromBackBuffer();
+    if (EastTurnF && !QuitAuctionF && !QuitDealF) {
+        RepaintFromBackBuffer();
+        const TCallRec& k = Auction.Contract;
+        if (k.By == 'N' && (MalowanBidder != ' ' || (k.Level == '4' && k.Strain == 't'))) SetBidSeatS();
+    }
     SetBidSeatS();
     LoadHandBySuit();
     RepaintFromBackBuffer();
@@ -246,6 +253,21 @@ void MyEventLoop2()
         }
         if (!QuitAuctionF) ProcessHumanCall();
         if (recordCaller) RecordLastCaller();
+        // A void shown over partner's 4NT when the opponents have come in
+        // at the five level (DOPI).
+        if (!DealState.NTAuctionNS && DOPIBidder == ' ' && PartnerBid4NT() && HasVoid()) {
+            const TCallRec& k = Auction.Contract;
+            const TCallRec& lb = Auction.LastBid;
+            const WideChar partner = PartnerLetter();
+            const bool doubledFive = lb.Level == '5' && lb.By != partner && k.By == 'D';
+            const bool passedFive = k.Level == '5' && k.By != partner && k.By != 'D' && k.By != 'Z' &&
+                                    DealState.HumanPassF;
+            if (doubledFive || passedFive) {
+                DOPIBidder = 'S';
+                if (k.By != 'D') SetSideAcesShown(1);
+                HumanCallDoneF = true;
+            }
+        }
         HumanDblF = false;
         Plat().SetMenuEnabled("Hint6", false);
         if (!EastTurnF && SideRound() < 2 && OppRound() == 0) RepaintFromBackBuffer();

@@ -31,7 +31,9 @@ QApplication& App()
     static int argc = 1;
     static char name[] = "desktop_qttest";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: a static application's destructor would run after
+    // Qt's own thread storage is gone.
+    static QApplication& app = *new QApplication(argc, argv);
     // A run before this one in the same process has ended its game loop.
     ExitProgramF = false;
     QuitAuctionF = QuitDealF = false;
