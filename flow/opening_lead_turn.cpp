@@ -338,7 +338,11 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
     // a. The leader bid first and the contract is doubled low: a trump.
     if (!Done && f.By == BidLetter && ContractDoubled() && level < 3 && HeldCount(CurSeat, t) > 0) {
         LeadLowestTrump(Done);
-        if (Done) PlanSuits[1] = t;
+        if (Done) {
+            PlanSuits[1] = t;
+            LeadPlan.DefSuit = t;
+            LeadPlan.DefSeat = LetterToSeat(partner);
+        }
     }
     // b. The side began with a double and partner doubled for penalties.
     if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && Level(of) >= 3 &&
@@ -354,7 +358,11 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
         CurSuit = rep;
         CurCardIdx = 1;
         PlayLeadCard(Done);
-        if (Done) PlanSuits[1] = rep;
+        if (Done) {
+            PlanSuits[1] = rep;
+            LeadPlan.DefSuit = rep;
+            LeadPlan.DefSeat = CurSeat;
+        }
     }
     // f. Against four of a suit after the side's gambling 3NT.
     if (!Done && Prefs.Advanced && level == 4 && f.Level == '3' && f.Strain == 't' && RhoIsPassedHand() &&

@@ -90,6 +90,9 @@ void RegisterOwnState()
     Reg(WinnerMemo);
     Reg(PrevWinnerMemo);
     Reg(PlanSuits);
+    Reg(LeadPlan);
+    Reg(PlanActiveF);
+    Reg(PlanKeepF);
     Reg(AvoidSuit);
     Reg(PlanHoldF);
     Reg(FinesseSuit);

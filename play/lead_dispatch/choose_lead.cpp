@@ -23,6 +23,41 @@ bool DrawTrumpsChosenF = false;
 i32 DrawTrumpCalls = 0;
 i32 ShortWeakSuit = 0;
 
+// A low trump toward partner's trump honours after an overcaller's opening
+// lead.
+static void LowTrumpTowardPartnerHonours(bool& Decided, const TLeadFacts& f)
+{
+    const i32 t = f.Trumps;
+    const WideChar lvl = Auction.Contract.Level;
+    CurSeat = f.Leader;
+    if (lvl < '1' || lvl > '4' || TransferDoneF || !f.IsDecl) return;
+    if (DummyTrumpLen() != 4 || BidSeatTrumpLen() != 4 || LongestSuitLen() != 5) return;
+    if (SideTrumpHonourCount() < 4 || DummyShape.LongSuit != 0) return;
+    const SuitSlots& mine = Hands[f.Leader][t];
+    const SuitSlots& his = Hands[f.Partner][t];
+    if (his[2].Rank < 10 || mine[2].Rank == 0 || mine[2].Rank >= 10) return;
+    const i32 partnerLen = PartnerTrumpCount();
+    if (partnerLen < 1 || his[partnerLen].Rank >= mine[1].Rank) return;
+    const i32 ls = f.LongestSuit;
+    if (ls < 1 || ls > 4 || BidHand[ls][4].Rank != 10 || PlayedCards[ls][1].Rank < 10) return;
+    const i32 weak = ShortWeakSuit;
+    if (weak < 1 || weak > 4 || Hands[f.Partner][weak][1].Rank != 0 || Hands[f.Leader][weak][1].Rank == 0 || HasMasterIn(weak))
+        return;
+    if (!HoldsTopTrump(false)) return;
+    const i32 os = OpeningLd.Suit;
+    if (os < 1 || os > 4 || Hands[f.Leader][os][1].Rank != 0 || Hands[f.Partner][os][1].Rank == 0) return;
+    if (PartnerHoldsMasterIn(os) || OppOvercaller() != OpeningLd.Leader) return;
+    Decided = true;
+    ChosenSuit = t;
+    ChosenCardIdx = BidSeatTrumpLen();
+    PlanSuits[0] = t;
+    PlanActiveF = true;
+    LeadPlan.DeclSuit = os;
+    LeadPlan.DeclSeat = f.Partner;
+    LeadPlan.DeclMark = false;
+    PlanKeepF = true;
+}
+
 void ChooseLeadCd()
 {
     TLeadFacts f;
@@ -106,6 +141,7 @@ void ChooseLeadCd()
                 if (!toClosing && !Decided) DeclarerLeadCascade(Decided, f, start);
             }
             // 18: closing rules.
+            if (!Decided) LowTrumpTowardPartnerHonours(Decided, f);
             if (!Decided) LeadRulesC(Decided);
             if (!Decided) LeadRulesLast(Decided);
         }

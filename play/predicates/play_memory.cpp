@@ -19,6 +19,8 @@ TCardRec NotedCd;
 
 TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
 Arr<i32, 0, 1> PlanSuits{};
+TLeadPlanRec LeadPlan;
+bool PlanActiveF = false, PlanKeepF = false;
 i32 AvoidSuit = 0;
 bool PlanHoldF = false;
 i32 SavedSeat = 0;
@@ -100,6 +102,8 @@ void ClearPlayRuleMemory()
     RuffPlanF = false;
     WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
     PlanSuits = {};
+    LeadPlan = TLeadPlanRec{};
+    PlanActiveF = PlanKeepF = false;
     AvoidSuit = 0;
     PlanHoldF = false;
     FinesseSuit = 0;

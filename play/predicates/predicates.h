@@ -42,6 +42,15 @@ struct TWinnerMemoRec {
 };
 extern TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
 extern Arr<i32, 0, 1> PlanSuits;          // [0] the declaring side's plan suit, [1] the defenders'
+// The last lead plan of each side, kept between tricks.
+struct TLeadPlanRec {
+    i32 DeclSeat = 0, DeclSuit = 0;
+    bool DeclMark = false;
+    i32 DefSeat = 0, DefSuit = 0;
+    bool DefMark = false;
+};
+extern TLeadPlanRec LeadPlan;
+extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;
 extern i32 SavedSeat;
@@ -177,6 +186,7 @@ bool PartnerShorterInSuit();
 void NoteSuitForSide();
 i32 NotedSuitForSide();
 bool IsTrumpSideLongSuit();
+i32 SideTrumpHonourCount();
 bool PartnerSameLenInSuit();
 i32 HandLenInCurSuit();
 bool HoldsOnlyOneSuit();

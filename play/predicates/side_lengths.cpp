@@ -114,6 +114,17 @@ bool IsTrumpSideLongSuit()
     return r.Suits[t].Marked;
 }
 
+i32 SideTrumpHonourCount()
+{
+    i32 t = DealState.TrumpSuit;
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat)) return 0;
+    i32 n = 0;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 5; ++k)
+            if (Hands[seat][t][k].Rank >= 9) ++n;
+    return n;
+}
+
 i32 HandLenInCurSuit() { return HeldCount(CurSeat, CurSuit); }
 
 bool HoldsOnlyOneSuit()
