@@ -22,6 +22,7 @@
 #include "ui/dealt_hand.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
+#include "ui/user_call_state.h"
 
 namespace kestrix {
 
@@ -200,6 +201,8 @@ void StartGame()
 void RunGameLoop()
 {
     ResetRunState();
+    IgnoreNextInput = false;
+    HandsMenuUsed = false;
     InitSessionDefaults();
     if (IniFile1) Prefs.SoundF = IniFile1->ReadBool("prefs", "SoundF", true) ? 1 : 0;
     RepaintFromBackBuffer();
@@ -211,23 +214,6 @@ void RunGameLoop()
         StartGame();
         RunAuction();
     }
-}
-
-void MyEventLoop()
-{
-    if (QuitAuctionF) return;
-    RepaintFromBackBuffer();
-    if (Prefs.FastPlayF) return;
-    Plat().WaitLoop(WaitKind::Continue, [] {
-        if (QuitDealF || QuitAuctionF || HintF || RebidRequest || ReplayCardsF || QuitPendingF || Plat().Closing())
-            return true;
-        InputEvent ev;
-        while (Plat().TakeInput(ev)) {
-            if (ev.Type == InputEvent::Kind::ButtonUp) return true;
-            if (ev.Type == InputEvent::Kind::KeyUp && ev.Key == vk::Return) return true;
-        }
-        return false;
-    });
 }
 
 void ReplayCards4Click()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "shell/prefs.h"
@@ -16,8 +17,9 @@ void Exit1Click()
         ChoiceDialog dlg;
         dlg.Id = "RubberWin2";
         dlg.Caption = "Kestrix";
-        dlg.Text = "Cumulative Rubbers Won:\nWE " + std::to_string(Prefs.CummulativeNSwins) + "    THEY " +
-                   std::to_string(Prefs.CummulativeWEwins);
+        dlg.Text = "Current Rubbers Won:\nWE " + std::to_string(CurrWeWins) + "    THEY " +
+                   std::to_string(CurrTheyWins) + "\n\nCumulative Rubbers Won:\nWE " +
+                   std::to_string(Prefs.CummulativeNSwins) + "    THEY " + std::to_string(Prefs.CummulativeWEwins);
         dlg.Buttons = {"Exit", "ReSet", "Cancel"};
         const int answer = Plat().ShowChoice(dlg);
         if (answer == 0) {

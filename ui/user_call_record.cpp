@@ -2,7 +2,9 @@
 
 #include "core/calls.h"
 #include "core/double_state.h"
+#include "core/seats.h"
 #include "core/sides.h"
+#include "play/predicates/predicates.h"
 #include "core/bid_memory.h"
 #include "flow/auction_loop.h"
 #include "ui/call_entry.h"
@@ -80,6 +82,29 @@ void UndoMisbidBookkeeping()
     if (Auction.NewStrain != 't') DecSideRound();
     RestoreTurnCounters();
     ++MisBidCount;
+}
+
+char LedSuitStrain()
+{
+    static const char letters[5] = {' ', 's', 'h', 'c', 'd'};
+    const i32 suit = CurrentTrick[1].Suit;
+    return suit >= 1 && suit <= 4 ? letters[suit] : ' ';
+}
+
+void NoteUserStrainSuit()
+{
+    const i32 trumps = DealState.TrumpSuit;
+    const i32 strainSuit = LetterToSuit(HumanBid.Strain);
+    if ((strainSuit >= 1 && strainSuit == trumps) || HumanBid.Level == '7') return;
+    // Pending strain, then the suit noted with the named trumps or with others.
+    switch (HumanBid.Strain) {
+    case 's': SuitToNote = trumps == 2 ? 3 : 2; break;
+    case 'h': SuitToNote = trumps == 3 ? 4 : 3; break;
+    case 'c': SuitToNote = trumps == 4 ? 1 : 4; break;
+    case 'd': SuitToNote = trumps == 1 ? 2 : 1; break;
+    default: break;  // no suit: the noted suit stays
+    }
+    NoteOwnSuitSlot();
 }
 
 } // namespace kestrix

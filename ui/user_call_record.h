@@ -14,4 +14,10 @@ void RecordUserSuitBid();
 void RecordUserNotrumpBid();
 void UndoMisbidBookkeeping();
 
+// The strain letter of the suit led to the current trick ('s', 'h', 'c', 'd').
+char LedSuitStrain();
+// A call typed while defending a trick notes a suit for the defence: by the
+// pending strain and the trumps (not for a trump suit or a seven-level call).
+void NoteUserStrainSuit();
+
 } // namespace kestrix

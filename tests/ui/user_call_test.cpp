@@ -15,7 +15,9 @@
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
 #include "ui/review_list.h"
+#include "ui/user_call_record.h"
 #include "ui/user_call_state.h"
+#include "play/predicates/predicates.h"
 
 using namespace kestrix;
 
@@ -205,4 +207,32 @@ TEST(CallCheck, InsufficientBidsAreRefusedForTheWholeTurn)
     HumanBid = TCallRec{'7', 't', 'S'};
     CheckUserCall();
     EXPECT_TRUE(MisbidF);
+}
+
+TEST(CallNote, TypedStrainDuringATrickNotesTheNeighbouringSuit)
+{
+    struct Case {
+        char strain;
+        i32 trumps;
+        i32 noted;
+    };
+    const Case cases[] = {{'s', 2, 3}, {'s', 4, 2}, {'h', 3, 4}, {'h', 0, 3},
+                          {'c', 4, 1}, {'c', 1, 4}, {'d', 1, 2}, {'d', 3, 1}};
+    for (const Case& c : cases) {
+        FreshTurn();
+        DealState.TrumpSuit = c.trumps;
+        SuitToNote = 0;
+        HumanBid = TCallRec{'2', c.strain, ' '};
+        NoteUserStrainSuit();
+        EXPECT_EQ(SuitToNote, c.noted) << c.strain << " with trumps " << c.trumps;
+    }
+    // A trump strain or a seven-level call notes nothing.
+    FreshTurn();
+    DealState.TrumpSuit = 1;
+    SuitToNote = 0;
+    HumanBid = TCallRec{'2', 's', ' '};
+    NoteUserStrainSuit();
+    HumanBid = TCallRec{'7', 'h', ' '};
+    NoteUserStrainSuit();
+    EXPECT_EQ(SuitToNote, 0);
 }
