@@ -315,7 +315,7 @@ i32 PlayingTricksX2()
     return h;
 }
 
-bool AcolTwoHand()
+bool IsAcolStrongTwoHand()
 {
     const i32 ls = LongestSuit();
     if (ls == 0 || LongestSuitLen() < 5) return false;

@@ -24,7 +24,7 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
 // The one-level suit opening under Acol: NewLevel '1' and the strain, or
 // Decided left false.
 void AcolOneLevelOpening(bool& decided, WideChar& strain);
-bool AcolTwoHand();
+bool IsAcolStrongTwoHand();
 i32 PlayingTricksX2();
 i32 ExtraLengthPoints(i32 suit);
 

@@ -128,7 +128,7 @@ bool TryStrongTwo(int n)
 bool AcolStrongTwoRule()
 {
     if (!FCActive() || !Conv("ACOLF") || Conv("BenjF")) return false;
-    if (!(FC.LTC <= 8 && AcolTwoHand())) return false;
+    if (!(FC.LTC <= 8 && IsAcolStrongTwoHand())) return false;
     Auction.NewLevel = '2';
     FC.Strain = FC.LSL;
     FC.Decided = true;
