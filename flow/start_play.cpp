@@ -6,6 +6,7 @@
 #include "core/prompts.h"
 #include "core/resets.h"
 #include "core/seats.h"
+#include "flow/bid_alerts.h"
 #include "flow/declarer.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
@@ -352,6 +353,7 @@ void StartPlay()
     ResetPlayForDeal();
     ClearAllTricks();
     ShowTrickReview();
+    if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
     RepaintFromBackBuffer();
     PlayStartWait = false;
     if (Prefs.FastPlayF) {
