@@ -157,6 +157,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
     std::string dealers, vul;
     for (const PbnBoard& b : ParsePbn(out.str())) {
         EXPECT_EQ(b.Tags.at("Scoring"), "Chicago");
+        // A passed-out deal is dealt again by the same dealer at the same
+        // vulnerability: the cycle counts the redeal only.
+        if (b.Tags.at("Contract") == "Pass") continue;
         dealers += b.Tags.at("Dealer");
         vul += b.Tags.at("Vulnerable")[0];
     }
