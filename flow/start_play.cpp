@@ -253,6 +253,10 @@ static bool PlayTrickOne()
     const i32 d = Auction.DeclarerSeat;
     const i32 leader = d % 4 + 1;
     ClearCurrentTrick();
+    // The opening leader leads trick 1 again should an undo take it back.
+    LeadCard = TCardRec{};
+    LeadCard.Seat = leader;
+    WinningCard = TCardRec{};
     TakeTrickSnapshot();
     auto step = [&](i32 pos, bool computer, bool top, bool waitBefore, bool waitAfter, bool always) {
         const i32 seat = (leader + pos - 2) % 4 + 1;

@@ -148,6 +148,27 @@ TEST(Undo, TakingBackTheTrickInProgressReturnsItsCardsOnly)
     EXPECT_EQ(r.Record.Play.size(), 52u);
 }
 
+TEST(Undo, TakingBackTrickOneReplaysItFromTheOpeningLeader)
+{
+    bool ok = false;
+    ActionRun r = RunWithAction(6, [&] {
+        if (CurrentTrick[1].Rank == 0 || PlayCounts.PlayedN > 0 || PlayCounts.PlayedS > 0) return false;
+        const i32 leader = CurrentTrick[1].Seat;
+        UndoLastTrickCommand();
+        EXPECT_EQ(CardsHeld(), 52);
+        EXPECT_EQ(LeadCard.Seat, leader);
+        ok = true;
+        return true;
+    });
+    ASSERT_TRUE(ok);
+    PlayedDealFacts facts;
+    EXPECT_EQ(CheckPlayedDeal(facts), "");
+    EXPECT_EQ(r.Record.Play.size(), 52u);
+    std::vector<TCardRec> plain = PlayOfBoard(6, r.Board);
+    ASSERT_EQ(plain.size(), r.Record.Play.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(plain[i].Rank, r.Record.Play[i].Rank) << i;
+}
+
 TEST(Undo, NothingToTakeBackBeforeThePlay)
 {
     EXPECT_FALSE(UndoLastTrick());
