@@ -89,6 +89,10 @@ const OpeningRow kRows[] = {
     // Weak twos and preempts.
     {"six spades, 6 HCP: weak two", "KQJ953.42.83.742", 1, false, {}, "2S"},
     {"five spades in third seat: weak two", "KQJ93.42.832.742", 3, false, {}, "2S"},
+    {"five spades in first seat: no weak two", "KQJ93.42.832.742", 1, false, {}, "P"},
+    {"six hearts, 10 HCP, first seat", "K32.AQJ932.42.83", 1, false, {}, "2H"},
+    {"six hearts, 10 HCP, third seat", "K32.AQJ932.42.83", 3, false, {}, "2H"},
+    {"six hearts, 10 HCP, fourth seat", "K32.AQJ932.42.83", 2, false, {}, "2H"},
     {"seven spades, 6 HCP: three-level preempt", "KQJ9853.4.832.74", 1, false, {}, "3S"},
     {"seven clubs, 6 HCP: three clubs", "4.83.KQJ9853.742", 1, false, {}, "3C"},
     {"seven spades vulnerable: three spades", "KQJ9853.4.832.74", 1, true, {}, "3S"},
