@@ -9,7 +9,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KESTRIX_BUILD:-$here/build}"
 
 packages=(cmake ninja-build g++ pkg-config ccache
-          qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+          qt6-base-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation xvfb xauth)
 

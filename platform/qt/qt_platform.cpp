@@ -20,6 +20,11 @@
 
 #include <chrono>
 
+#ifdef KESTRIX_HAVE_SOUND
+#include <QSoundEffect>
+#include <QUrl>
+#endif
+
 #include "flow/flow_flags.h"
 
 namespace kestrix {
@@ -214,11 +219,23 @@ std::uint32_t QtPlatform::TickCount()
 
 void QtPlatform::MessageBeep(unsigned) { QApplication::beep(); }
 
-void QtPlatform::PlaySoundFile(const std::string&)
+void QtPlatform::PlaySoundFile(const std::string& fileName)
 {
-    // This build has no sound output; the warning sounds fall back to the
-    // system beep.
+#ifdef KESTRIX_HAVE_SOUND
+    // Without a screen there is nobody to hear it.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    const QString path = FindFileNoCase(data_, QString::fromStdString(fileName));
+    if (path.isEmpty()) return;
+    QSoundEffect*& effect = sounds_[path];
+    if (!effect) {
+        effect = new QSoundEffect(QCoreApplication::instance());
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+#else
+    (void)fileName;
     QApplication::beep();
+#endif
 }
 
 void QtPlatform::SetMenuEnabled(const std::string& item, bool enabled)

@@ -14,6 +14,7 @@
 #include "platform/qt/image_canvas.h"
 
 class QAction;
+class QSoundEffect;
 class QWidget;
 
 namespace kestrix {
@@ -91,6 +92,7 @@ private:
     std::map<std::string, QAction*> actions_;
     std::deque<InputEvent> input_;
     bool closing_ = false;
+    std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
     std::function<void(WaitKind)> waitHook_;
     std::function<int(const DialogSeen&)> dialogHook_;
 };
