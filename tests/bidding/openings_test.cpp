@@ -85,6 +85,8 @@ const OpeningRow kRows[] = {
     {"balanced 21, range 12-14, Intermediate: 3NT", "AK42.KQ3.AQ2.K53", 1, false, kIntermediateT12, "3N"},
     {"balanced 20, range 12-14: 2NT", "AK42.KQ3.AJ2.K53", 1, false, kIntermediateT12, "2N"},
     {"balanced 20, range 16-18: one of a suit", "AK42.KQ3.AJ2.K53", 1, false, kT16, "1C"},
+    {"balanced 21, range 16-18: 2NT", "AK42.KQ3.AQ2.K53", 1, false, kT16, "2N"},
+    {"balanced 25, strong twos: 3NT", "AKQ4.AK3.KQ2.A42", 1, false, kStrongTwos, "3N"},
     {"five diamonds, 19 balanced: one of the suit", "K5.AJ3.KQ2.AQ975", 1, false, {}, "1D"},
     // Weak twos and preempts.
     {"six spades, 6 HCP: weak two", "KQJ953.42.83.742", 1, false, {}, "2S"},
