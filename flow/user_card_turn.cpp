@@ -15,6 +15,8 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
+#include "shell/game_loop.h"
+#include "shell/play_wait.h"
 #include "shell/prefs.h"
 #include "ui/play_drawing.h"
 
@@ -43,13 +45,14 @@ void SetNorthTurn()
 
 static bool WaitEnded() { return HumanCdPlayed || HintF || QuitDealF || QuitAuctionF || RestartPlay || Plat().Closing(); }
 
-// One run of the play wait for the user's card. A wait that comes back with
-// nothing done can get no answer any more (no input is left): the deal is
-// then left rather than waited on for ever.
+// One run of the play wait for the user's card (the main window's wait
+// loop with its card picker). A wait that comes back with nothing done and
+// no input taken can get no answer any more: the deal is then left rather
+// than waited on for ever.
 static void UserCardWaitOnce()
 {
-    Plat().WaitLoop(WaitKind::Card, WaitEnded);
-    if (!WaitEnded()) {
+    MyEventLoop();
+    if (!WaitEnded() && !WaitTookInput) {
         QuitDealF = true;
         QuitAuctionF = true;
     }

@@ -20,8 +20,9 @@ void StartGame();
 // The per-run resets of the game loop's first steps.
 void ResetRunState();
 
-// The wait after a computer call or card: returns when the user continues
-// (click or Enter), at once with fast play or a quit flag.
+// The main window's wait for everything but South's call (the user's card,
+// the pauses, a click outside the bidding box), shell/play_wait.cpp:
+// returns after one input that ends it, or when a quit flag is raised.
 void MyEventLoop();
 // The bidding wait (shell/bidding_wait.cpp): returns when the user's call
 // is made (HumanCallDoneF) or a quit flag is raised.
