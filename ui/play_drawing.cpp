@@ -25,8 +25,7 @@ void RedrawDummyHand(i32 count)
     CurSeat = seat;
 }
 
-// The vulnerability marks and the review of the tricks come later.
-void DrawVulnerability(bool) {}
+// The review of the tricks comes later.
 void ShowTrickReview() {}
 
 } // namespace kestrix

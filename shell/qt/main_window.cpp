@@ -1,6 +1,7 @@
 #include "shell/qt/main_window.h"
 
 #include "shell/qt/review_bid_form.h"
+#include "shell/qt/score_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -220,7 +221,7 @@ void MainWindow::BuildMenus()
     Item(method, QStringLiteral("&Rubber"), "Rubber");
     Item(method, QStringLiteral("&Chicago"), "Chicago1");
     Item(method, QStringLiteral("     &New York Vulnerability"), "NY");
-    Item(score, QStringLiteral("Curren&t Score"), "CurrentScore6");
+    ConnectScoreWindow(Item(score, QStringLiteral("Curren&t Score"), "CurrentScore6"), this);
     Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6");
     QMenu* options = special->addMenu(QStringLiteral("&Options"));
     Toggle(Item(options, QStringLiteral("&Tricks"), "Tricks7"), Prefs.ShowTricksF);
