@@ -18,16 +18,7 @@ static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 i32 FollowingSeat = 0;
 
-i32 CountedLongestSuit()
-{
-    for (i32 s = 1; s <= 4; ++s) {
-        bool longest = true;
-        for (i32 o = 1; o <= 4; ++o)
-            if (o != s && CountedLenRef(o) >= CountedLenRef(s)) longest = false;
-        if (longest) return s;
-    }
-    return 0;
-}
+i32 CountedLongestSuit() { return CountedHandLongestSuit(); }
 
 void NoteKingSuit()
 {

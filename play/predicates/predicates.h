@@ -197,6 +197,24 @@ bool DummyAlreadyPlayed();
 WideChar NextSeatLetter();
 bool LastPartnerSideSingleton(i32 seat);
 void ComputeCombinedSuitLens();
+bool FindSuitCountedHandVoid();
+bool CountedSingletonInChosen();
+bool FindExclusiveSuit();
+bool CanRuffCurSuit();
+bool OnlyTrumpsAndSuitLeft(i32 suit);
+bool TrumpsOutsideDummyAndSeat();
+i32 DummyStartTrumpLen();
+bool OnlyCurSuitLeft();
+bool OnlyChosenSuitLeft();
+i32 CountedHandLongestSuit();
+i32 CountedHandShortestSuit();
+i32 FirstPartnerVoidSuit();
+bool PartnerShowedOut(i32 suit);
+bool PartnerPlayedToTrick();
+i32 CountedHandVoidSuit();
+i32 DummyStartSuitLen();
+i32 DummyStartSuitLenOf(i32 suit);
+bool DummyCanRuffSuit(i32 suit);
 
 // ---- Following-play tests ----
 void FindLowestWinningCd(bool skipDeclCheck);

@@ -301,4 +301,146 @@ void MarkSuitLed()
 
 void ClearSuitLedMarks() { SuitLedMarks = {}; }
 
+
+// ---- More of the counted hand ----
+
+i32 DummyStartSuitLenOf(i32 suit);
+
+bool FindSuitCountedHandVoid()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (CountedLenRef(s) == 0 && HeldCount(CurSeat, s) > 0) {
+            CurSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool CountedSingletonInChosen() { return IsSuit(ChosenSuit) && CountedLenRef(ChosenSuit) == 1; }
+
+bool FindExclusiveSuit()
+{
+    const i32 saved = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (HeldCount(CurSeat, s) > 0 && HeldLenRef(s) + PlayedCount(false) == 13) {
+            ChosenSuit = s;
+            ChosenCardIdx = 1;
+            CurSuit = saved;
+            return true;
+        }
+    }
+    CurSuit = saved;
+    return false;
+}
+
+bool CanRuffCurSuit()
+{
+    const i32 seat = CurSeat, suit = CurSuit;
+    CountPartnerSuits();
+    const i32 t = DealState.TrumpSuit;
+    const bool r = IsSuit(t) && IsSuit(suit) && HeldCount(seat, suit) == 0 && Hands[seat][t][1].Rank != 0;
+    CurSeat = seat;
+    BidSeat = seat;
+    CountBidSeatSuits();
+    CurSuit = suit;
+    return r;
+}
+
+bool OnlyTrumpsAndSuitLeft(i32 suit)
+{
+    return IsSuit(suit) && BidSeatTrumpLen() + HeldLenRef(suit) == 13 - CardsPlayedByCurSeat();
+}
+
+bool TrumpsOutsideDummyAndSeat() { return DummyTrumpLen() + TrumpsPlayedNS + TrumpsPlayedEW + BidSeatTrumpLen() != 13; }
+
+i32 DummyStartTrumpLen() { return DummyStartSuitLenOf(DealState.TrumpSuit); }
+
+// ---- More of the side's lengths ----
+
+bool OnlyCurSuitLeft()
+{
+    if (!IsSuit(CurSuit)) return false;
+    const bool dummy = BidLetter == DummyLetter;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != CurSuit && (dummy ? CountedLenRef(s) : HeldLenRef(s)) != 0) return false;
+    return true;
+}
+
+bool OnlyChosenSuitLeft()
+{
+    const i32 saved = CurSuit;
+    CurSuit = ChosenSuit;
+    const bool r = OnlyCurSuitLeft();
+    CurSuit = saved;
+    return r;
+}
+
+i32 CountedHandLongestSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        bool longest = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && CountedLenRef(o) >= CountedLenRef(s)) longest = false;
+        if (longest) return s;
+    }
+    return 0;
+}
+
+i32 CountedHandShortestSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        bool shortest = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && CountedLenRef(o) <= CountedLenRef(s)) shortest = false;
+        if (shortest) return s;
+    }
+    return 0;
+}
+
+i32 FirstPartnerVoidSuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (HeldCount(PartnerOf(CurSeat), s) == 0) return s;
+    return 0;
+}
+
+bool PartnerShowedOut(i32 suit) { return IsSeat(CurSeat) && IsSuit(suit) && ShowedOut[RowNSEW(PartnerOf(CurSeat))][suit]; }
+
+bool PartnerPlayedToTrick()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    for (i32 k = 1; k <= 4; ++k)
+        if (CurrentTrick[k].Rank != 0 && CurrentTrick[k].Seat == p) return true;
+    return false;
+}
+
+i32 CountedHandVoidSuit()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (CountedLenRef(s) == 0) return s;
+    return 0;
+}
+
+i32 DummyStartSuitLenOf(i32 suit)
+{
+    switch (suit) {
+    case 1: return DummyShape.SpadeLen;
+    case 2: return DummyShape.HeartLen;
+    case 3: return DummyShape.ClubLen;
+    case 4: return DummyShape.DiamondLen;
+    default: return 0;
+    }
+}
+
+i32 DummyStartSuitLen() { return DummyStartSuitLenOf(CurSuit); }
+
+bool DummyCanRuffSuit(i32 suit)
+{
+    const i32 d = DummySeat(), t = DealState.TrumpSuit;
+    return IsSeat(d) && IsSuit(suit) && IsSuit(t) && suit != t && HeldCount(d, suit) == 0 && HeldCount(d, t) > 0;
+}
+
 } // namespace kestrix
