@@ -12,6 +12,7 @@
 #include "flow/played_cards.h"
 #include "flow/trick_loop.h"
 #include "platform/platform.h"
+#include "scoring/chicago.h"
 #include "scoring/exit_window.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
@@ -328,6 +329,10 @@ void ShowRubberResultWindow()
     case 1:
         RebidRequest = true;
         HumanCallDoneF = false;
+        if (Prefs.Chicago) {
+            --ChicagoState.DealNo;
+            ChicagoState.FirstDealer = Auction.LastCaller;
+        }
         RebidSetUp(false);
         break;
     case 2:
