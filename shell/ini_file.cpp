@@ -99,28 +99,29 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return v ? *v : def;
 }
 
-int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
+namespace {
+// A whole number in the range of a 32-bit integer, or nothing.
+std::optional<int> ParseInteger(const std::optional<std::string>& v)
 {
-    auto v = ReadValue(section, key);
-    if (!v || v->empty()) return def;
+    if (!v || v->empty()) return std::nullopt;
     const char* s = v->c_str();
     char* end = nullptr;
     errno = 0;
     long n = std::strtol(s, &end, 10);
-    if (end == s || *end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return def;
+    if (end == s || *end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return std::nullopt;
     return static_cast<int>(n);
+}
+} // namespace
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
+{
+    return ParseInteger(ReadValue(section, key)).value_or(def);
 }
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
 {
-    auto v = ReadValue(section, key);
-    if (!v || v->empty()) return def;
-    const char* s = v->c_str();
-    char* end = nullptr;
-    errno = 0;
-    long n = std::strtol(s, &end, 10);
-    if (end == s || *end != '\0' || errno == ERANGE) return def;
-    return n != 0;
+    auto n = ParseInteger(ReadValue(section, key));
+    return n ? *n != 0 : def;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)

@@ -9,9 +9,10 @@ namespace kestrix {
 
 namespace {
 int B() { return static_cast<int>(LayoutBand()); }
+} // namespace
 
-void Text(Canvas& c, const char* face, int size, bool bold, bool underline, Color colour, int x, int y,
-          const std::string& s)
+void DrawLabel(Canvas& c, const char* face, int size, bool bold, bool underline, Color colour, int x, int y,
+               const std::string& s)
 {
     FontSpec f;
     f.Face = face;
@@ -23,18 +24,15 @@ void Text(Canvas& c, const char* face, int size, bool bold, bool underline, Colo
     c.TextOut(x, y, s);
 }
 
-// Column of the dealer's first call: South 1, West 2, North 3, East 4.
-int DealerColumn()
+int AuctionDealerColumn()
 {
     switch (Auction.Dealer) {
-    case 3: return 1;
     case 4: return 2;
     case 1: return 3;
     case 2: return 4;
     default: return 1;
     }
 }
-} // namespace
 
 void DrawAuctionPanel()
 {
@@ -51,7 +49,7 @@ void DrawAuctionPanel()
     c.SetBrushColor(0x9FD1FE);
     c.FillRect(Rect{p.Left + margin[b], p.Top + margin[b], p.Right - margin[b], p.Bottom - margin[b]});
     static const char* names[4] = {"South", "West", "North", "East"};
-    for (int i = 0; i < 4; ++i) Text(c, "Arial", size[b], true, true, 0xFF0000, hx[b][i], hy[b], names[i]);
+    for (int i = 0; i < 4; ++i) DrawLabel(c, "Arial", size[b], true, true, 0xFF0000, hx[b][i], hy[b], names[i]);
 }
 
 void DrawAuctionCalls(const TReviewBidRec* head)
@@ -74,7 +72,7 @@ void DrawAuctionCalls(const TReviewBidRec* head)
     static const int spadeSize[3] = {22, 32, 42}, diamondSize[3] = {18, 24, 32};
     static const int ntGap[3] = {18, 23, 26}, dblGap[3] = {18, 28, 36}, rdblGap[3] = {14, 27, 35};
     static const int dblSize[3] = {18, 24, 32};
-    const int c0 = DealerColumn();
+    const int c0 = AuctionDealerColumn();
     const int rowWidth = colX[b][3] - colX[b][0] + (colX[b][1] - colX[b][0]);
     for (const TReviewBidRec* n = head->Next; n; n = n->Next) {
         const int i = n->Key + c0 - 1;
@@ -90,22 +88,22 @@ void DrawAuctionCalls(const TReviewBidRec* head)
         const bool red = n->Strain == 'd' || n->Strain == 'h' || n->Level == 'D' || n->Level == 'R';
         const Color colour = red ? 0x0000AA : 0x000000;
         if (n->Level == 'P') {
-            Text(c, "QeltorF", levelSize[b], true, false, colour, x + 10, y, "P");
+            DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x + 10, y, "P");
         } else if (n->Level == 'D') {
-            Text(c, "QeltorF", levelSize[b], true, false, colour, x, y, "D");
-            Text(c, "Times New Roman", dblSize[b], true, false, colour, x + dblGap[b], y, "b");
+            DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x, y, "D");
+            DrawLabel(c, "Times New Roman", dblSize[b], true, false, colour, x + dblGap[b], y, "b");
         } else if (n->Level == 'R') {
-            Text(c, "QeltorF", levelSize[b], true, false, colour, x, y, "R");
-            Text(c, "QeltorF", levelSize[b], true, false, colour, x + rdblGap[b], y, "D");
+            DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x, y, "R");
+            DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x + rdblGap[b], y, "D");
         } else if (n->Level >= '1' && n->Level <= '7') {
-            Text(c, "QeltorF", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
+            DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
             const int gx = glyphX[b][col] + shift;
             switch (n->Strain) {
-            case 's': Text(c, "QeltorF", spadeSize[b], false, false, colour, gx, y - 5, "z"); break;
-            case 'h': Text(c, "QeltorF", levelSize[b], false, false, colour, gx, y, "X"); break;
-            case 'd': Text(c, "QeltorF", diamondSize[b], false, false, colour, gx, y + 1, "/"); break;
-            case 'c': Text(c, "QeltorF", levelSize[b], false, false, colour, gx, y, "v"); break;
-            case 't': Text(c, "QeltorF", levelSize[b], true, false, colour, x + ntGap[b], y, "N"); break;
+            case 's': DrawLabel(c, "QeltorF", spadeSize[b], false, false, colour, gx, y - 5, "z"); break;
+            case 'h': DrawLabel(c, "QeltorF", levelSize[b], false, false, colour, gx, y, "X"); break;
+            case 'd': DrawLabel(c, "QeltorF", diamondSize[b], false, false, colour, gx, y + 1, "/"); break;
+            case 'c': DrawLabel(c, "QeltorF", levelSize[b], false, false, colour, gx, y, "v"); break;
+            case 't': DrawLabel(c, "QeltorF", levelSize[b], true, false, colour, x + ntGap[b], y, "N"); break;
             default: break;
             }
         }

@@ -2,9 +2,19 @@
 // of the auction review list drawn into it.
 #pragma once
 
+#include <string>
+
+#include "platform/canvas.h"
 #include "ui/review_list.h"
 
 namespace kestrix {
+
+// Writes s at (x, y) in a font of the table (transparent background).
+void DrawLabel(Canvas& c, const char* face, int size, bool bold, bool underline, Color colour, int x, int y,
+               const std::string& s);
+// Column of the dealer's first call in the grids of the auction: South 1,
+// West 2, North 3, East 4.
+int AuctionDealerColumn();
 
 // The empty panel with its headers, on the back buffer.
 void DrawAuctionPanel();

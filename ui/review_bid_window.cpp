@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/platform.h"
 #include "shell/prefs_file.h"
+#include "ui/auction_panel.h"
 #include "ui/table_layout.h"
 
 namespace kestrix {
@@ -13,29 +14,6 @@ int ReviewBidX = 391, ReviewBidY = 276;
 
 namespace {
 int B() { return static_cast<int>(LayoutBand()); }
-
-void Text(Canvas& c, const char* face, int size, bool bold, bool underline, Color colour, int x, int y,
-          const std::string& s)
-{
-    FontSpec f;
-    f.Face = face;
-    f.Size = size;
-    f.Bold = bold;
-    f.Underline = underline;
-    f.Colour = colour;
-    c.SetFont(f);
-    c.TextOut(x, y, s);
-}
-
-int DealerColumn()
-{
-    switch (Auction.Dealer) {
-    case 4: return 2;
-    case 1: return 3;
-    case 2: return 4;
-    default: return 1;
-    }
-}
 } // namespace
 
 void ReviewBidWindowSize(int& w, int& h)
@@ -58,7 +36,7 @@ void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
     const int eastX = b == 0 ? 173 : b == 1 ? 168 + 3 * e[1] : 180 + 3 * e[2];
     const int hx[4] = {18, 73 + e[b], 119 + 2 * e[b], eastX};
     static const char* names[4] = {"South", "West", "North", "East"};
-    for (int i = 0; i < 4; ++i) Text(c, "Arial", hs[b], true, true, 0xFF0000, hx[i], 8, names[i]);
+    for (int i = 0; i < 4; ++i) DrawLabel(c, "Arial", hs[b], true, true, 0xFF0000, hx[i], 8, names[i]);
     if (!head) return;
 
     static const int levelSize[3] = {12, 18, 22}, secondSize[3] = {12, 16, 20};
@@ -66,7 +44,7 @@ void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
     static const int colX[3][4] = {{32, 82, 130, 178}, {32, 112, 190, 238}, {32, 123, 216, 299}};
     static const int glyphGap[3] = {8, 13, 18};
     static const int s[3] = {0, 7, 10};
-    const int c0 = DealerColumn();
+    const int c0 = AuctionDealerColumn();
     for (const TReviewBidRec* n = head->Next; n; n = n->Next) {
         const int i = n->Key + c0 - 1;
         const int col = (i - 1) % 4;
@@ -82,18 +60,18 @@ void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
         const Color colour = red ? 0x0000AA : 0x000000;
         const int gx = x + glyphGap[b];
         if (n->Level == 'P') {
-            Text(c, "Times New Roman", levelSize[b], true, false, colour, passX, y, "P");
+            DrawLabel(c, "Times New Roman", levelSize[b], true, false, colour, passX, y, "P");
         } else if (n->Level == 'D' || n->Level == 'R') {
-            Text(c, "Times New Roman", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
-            Text(c, "Times New Roman", secondSize[b], true, false, colour, gx + 2, y, n->Level == 'D' ? "b" : "D");
+            DrawLabel(c, "Times New Roman", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
+            DrawLabel(c, "Times New Roman", secondSize[b], true, false, colour, gx + 2, y, n->Level == 'D' ? "b" : "D");
         } else {
-            Text(c, "Times New Roman", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
+            DrawLabel(c, "Times New Roman", levelSize[b], true, false, colour, x, y, std::string(1, n->Level));
             switch (n->Strain) {
-            case 's': Text(c, "QeltorF", spadeSize[b], false, false, colour, gx, y - 2, "z"); break;
-            case 'c': Text(c, "QeltorF", clubSize[b], false, false, colour, gx, y - 2, "v"); break;
-            case 'h': Text(c, "QeltorF", redSize[b], false, false, colour, gx, y, "X"); break;
-            case 'd': Text(c, "QeltorF", redSize[b], false, false, colour, gx, y, "/"); break;
-            case 't': Text(c, "Times New Roman", levelSize[b], true, false, colour, gx, y, "N"); break;
+            case 's': DrawLabel(c, "QeltorF", spadeSize[b], false, false, colour, gx, y - 2, "z"); break;
+            case 'c': DrawLabel(c, "QeltorF", clubSize[b], false, false, colour, gx, y - 2, "v"); break;
+            case 'h': DrawLabel(c, "QeltorF", redSize[b], false, false, colour, gx, y, "X"); break;
+            case 'd': DrawLabel(c, "QeltorF", redSize[b], false, false, colour, gx, y, "/"); break;
+            case 't': DrawLabel(c, "Times New Roman", levelSize[b], true, false, colour, gx, y, "N"); break;
             default: break;
             }
         }

@@ -36,17 +36,6 @@ bool None(const TCallRec& c) { return c.By == ' '; }  // a cell that holds no ca
 bool NT(WideChar s) { return s == 't'; }
 bool InSuit(WideChar s) { return s == 's' || s == 'h' || s == 'c' || s == 'd'; }
 
-i32 Len(i32 suit)
-{
-    if (suit < 1 || suit > 4) return 0;
-    i32 n = 0;
-    for (int i = 1; i <= 13; ++i)
-        if (BidHand[suit][i].Rank != 0) ++n;
-    return n;
-}
-
-i32 Card(i32 suit, int n) { return (suit < 1 || suit > 4) ? 0 : BidHand[suit][n].Rank; }
-
 struct View {
     TCallRec k, lb, o1, o2, o3, b1, b2, sideLast;
     i32 ols = -1, sfs = -1;
@@ -87,7 +76,7 @@ bool BidderNoneOf(const View& v, std::initializer_list<WideChar> letters)
 }
 
 // 5+ cards with the third card ten or better (min3) and the top card at least top.
-bool GoodFive(i32 suit, i32 min3, i32 top) { return Len(suit) >= 5 && Card(suit, 3) >= min3 && Card(suit, 1) >= top; }
+bool GoodFive(i32 suit, i32 min3, i32 top) { return HandSuitLen(suit) >= 5 && HandRank(suit, 3) >= min3 && HandRank(suit, 1) >= top; }
 
 void Refuse()
 {
@@ -161,7 +150,7 @@ void FirstGroup(const View& v)
     if (CallFlags[2] && v.k.By == kPartner && LastDoubler == kUser && CallFlags[1] && v.oppRound == 0 &&
         v.sideRound == 0)
         return Refuse();
-    if (TransferDoneF && TransferPendingF && OlsSuit(v) && Len(v.ols) >= 5 && Card(v.ols, 3) >= 9)
+    if (TransferDoneF && TransferPendingF && OlsSuit(v) && HandSuitLen(v.ols) >= 5 && HandRank(v.ols, 3) >= 9)
         return RecordUserPenaltyDouble();
     if (Advanced() && v.k.Strain == v.b1.Strain && TotalPts < 16 && v.k.By != v.b1.By && v.k.By != kPartner &&
         GoodFive(v.sfs, 10, 13))
@@ -216,7 +205,7 @@ void FirstGroup(const View& v)
         v.o1.Level == '2' && v.o1.Strain > 'c' && !NT(v.o1.Strain))
         return RecordUserTakeoutDouble();
     if (OppsFirstBidThreePlus() && None(v.b1) && OppAgreedSuit() >= 'h' && OppAgreedSuit() != 't' && v.k.Level < '6' &&
-        QuickTricks >= 3 && Len(v.ols) < 3)
+        QuickTricks >= 3 && HandSuitLen(v.ols) < 3)
         return RecordUserTakeoutDouble();
     if (v.k.Level == '1' && v.oppRound >= 2) return RecordUserTakeoutDouble();
     const bool rule21Common = OppsFirstBidThreePlus() && v.k.Level == '3' && v.oppRound == 1 &&
@@ -366,7 +355,7 @@ void RecordUserPenaltyDouble()
         (FindVoidForLeadDirDbl() || CountAces() >= 1 || (v.k.Level == '7' && v.oppRound == 1))) {
         const i32 doubledSuit = LetterToSuit(DoubledContract.Strain);
         const i32 trumps = DealState.TrumpSuit;
-        if ((isDouble && Len(doubledSuit) > 0) || (trumps >= 1 && trumps <= 4 && Len(trumps) > 0))
+        if ((isDouble && HandSuitLen(doubledSuit) > 0) || (trumps >= 1 && trumps <= 4 && HandSuitLen(trumps) > 0))
             MarkLeadDirecting(level, contractSuit);
     }
     AfterDouble();
@@ -397,10 +386,10 @@ void RecordUserPenaltyDouble()
     // Second lead-directing cascade.
     const bool splinterOpp = !noSplinter && SplinterBid.Bidder != kPartner && SplinterBid.Bidder != kUser;
     if (Advanced() && noSplinter && v.k.Level >= '6' && !NT(v.k.Strain) && HasVoid() && PartnerWouldLead() &&
-        SideAgreedSuit() >= 'h' && SideAgreedSuit() != 't' && Len(contractSuit) >= 2) {
+        SideAgreedSuit() >= 'h' && SideAgreedSuit() != 't' && HandSuitLen(contractSuit) >= 2) {
         i32 voidSuit = 0;
         for (i32 s = 1; s <= 4 && !voidSuit; ++s)
-            if (Len(s) == 0) voidSuit = s;
+            if (HandSuitLen(s) == 0) voidSuit = s;
         MarkLeadDirectingOnly();
         LeadDirDblBid.Suit = voidSuit;
     } else if (v.k.Level >= '6' && !NT(v.k.Strain) && v.k.Strain == OppAgreedSuit()) {
@@ -424,7 +413,7 @@ void RecordUserPenaltyDouble()
         TransferPendingF = false;
         TransferDoneF = true;
     } else if (OppUsedStayman() && v.partnerPassed && OppOvercaller() == ' ' && !Enemy("GerberF") && noSplinter &&
-               v.oppRound == 2 && Len(3) >= 5) {
+               v.oppRound == 2 && HandSuitLen(3) >= 5) {
         MarkLeadDirecting(level, v.ols);
     }
 }

@@ -1,5 +1,7 @@
 #include "bidding/competitive/double_services.h"
 
+#include "core/hand_shape.h"
+#include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "shell/prefs.h"
@@ -10,25 +12,6 @@ namespace kestrix {
 TLeadDirSuit LeadDirSuit;
 
 namespace {
-
-i32 Len(i32 suit)
-{
-    if (suit < 1 || suit > 4) return 0;
-    i32 n = 0;
-    for (int i = 1; i <= 13; ++i)
-        if (BidHand[suit][i].Rank != 0) ++n;
-    return n;
-}
-
-// Rank of the n-th card of the suit, highest first; 0 when there is none.
-i32 Card(i32 suit, int n) { return (suit < 1 || suit > 4 || n < 1 || n > 13) ? 0 : BidHand[suit][n].Rank; }
-
-bool Holds(i32 suit, i32 rank)
-{
-    for (int i = 1; i <= 13; ++i)
-        if (Card(suit, i) == rank) return true;
-    return false;
-}
 
 // Suit number of a strain letter: 1..4, or 0 for notrump and none.
 i32 SuitOf(WideChar strain)
@@ -60,9 +43,7 @@ bool StopsOppSuit(bool useFirstBid)
     }
     const i32 suit = IsSuitStrain(strain) ? SuitOf(strain) : 0;
     if (suit == 0) return true;
-    const i32 len = Len(suit);
-    return Holds(suit, 13) || (Holds(suit, 12) && len >= 2) || (Holds(suit, 11) && len >= 3) ||
-           (Holds(suit, 10) && len >= 4);
+    return HasStopperOrJxxx(suit);
 }
 
 bool HasFourOfOppsOtherMajor()
@@ -73,7 +54,7 @@ bool HasFourOfOppsOtherMajor()
     if (first.Strain != 'h' && first.Strain != 's') return false;
     const WideChar other = first.Strain == 'h' ? 's' : 'h';
     if (second.Strain == other) return false;
-    return Len(SuitOf(other)) >= 4;
+    return HandSuitLen(SuitOf(other)) >= 4;
 }
 
 bool FindVoidForLeadDirDbl()
@@ -84,7 +65,7 @@ bool FindVoidForLeadDirDbl()
     const i32 contractSuit = SuitOf(Auction.Contract.Strain);
     const i32 agreedSuit = SuitOf(OppAgreedSuit());
     for (i32 suit = 1; suit <= 4; ++suit) {
-        if (Len(suit) != 0 || suit == contractSuit || suit == agreedSuit) continue;
+        if (HandSuitLen(suit) != 0 || suit == contractSuit || suit == agreedSuit) continue;
         for (const TCallRec* bid : {&first, &second}) {
             const i32 bidSuit = IsSuitStrain(bid->Strain) ? SuitOf(bid->Strain) : 0;
             if (bid->By == DummyLetter && bidSuit != 0 && bidSuit != suit) {
@@ -107,10 +88,10 @@ i32 ChooseLeadDirSuit()
     case 's': suit = 2; break;
     default: return 0;
     }
-    const i32 len = Len(suit);
-    const bool secondKing = Card(suit, 2) == 12 && len >= 3;
-    const bool fiveGood = len >= 5 && Card(suit, 2) >= 10;
-    const bool fourQueen = len >= 4 && Card(suit, 1) >= 11 && Card(suit, 2) >= 9;
+    const i32 len = HandSuitLen(suit);
+    const bool secondKing = HandRank(suit, 2) == 12 && len >= 3;
+    const bool fiveGood = len >= 5 && HandRank(suit, 2) >= 10;
+    const bool fourQueen = len >= 4 && HandRank(suit, 1) >= 11 && HandRank(suit, 2) >= 9;
     return (secondKing || fiveGood || fourQueen) ? suit : 0;
 }
 
