@@ -20,6 +20,7 @@
 #include "ui/auction_panel.h"
 #include "ui/bidding_box.h"
 #include "ui/dealt_hand.h"
+#include "ui/play_drawing.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
@@ -78,6 +79,7 @@ void DrawSouthPoints()
 void DrawVulnerabilityMarks()
 {
     if (!Prefs.Chicago) SetVulFromScore(true);
+    DrawVulnerability(true);
 }
 
 void ChooseDealer()
