@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/seats.h"
+#include "flow/auction_loop.h"
 #include "flow/declarer.h"
+#include "platform/headless/headless_platform.h"
 #include "flow/end_of_hand.h"
 #include "scoring/score_sheet.h"
 #include "tests/support/play_checks.h"
@@ -73,6 +75,22 @@ TEST(Declarer, ATransferCreditsTheNotrumpOpener)
     EXPECT_EQ(TransferTarget('d'), 'h');
     EXPECT_EQ(TransferTarget('t'), 'd');
     EXPECT_EQ(TransferTarget('c'), 'b');
+}
+
+TEST(Declarer, WhenTheSearchesDisagreeTheFirstToNameTheStrainDeclares)
+{
+    auto& hp = UseHeadlessPlatform(1);
+    ClearCells();
+    // A take-out-doubled call in the contract's strain by an opponent makes
+    // each search hand the contract to the other partner.
+    DbledCall = {'1', 'h', 'E'};
+    AuctionCalls = {{'S', '1', 'h'}, {'W', 'P', ' '}, {'N', '2', 'h'}, {'E', 'P', ' '},
+                    {'S', 'P', ' '}, {'W', 'P', ' '}};
+    Auction.Contract = {'2', 'h', 'N'};
+    DecideDeclarer();
+    EXPECT_EQ(Auction.DeclarerSeat, 3);
+    EXPECT_EQ(DummyLetter, 'N');
+    EXPECT_EQ(hp.ultimatums, 0);
 }
 
 TEST(Honours, OnlyTheDeclaringSideIsCredited)
