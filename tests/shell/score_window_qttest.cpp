@@ -15,6 +15,8 @@
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
+#include "scoring/chicago.h"
+#include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
 #include "shell/ini_file.h"
 #include "shell/prefs.h"
@@ -118,6 +120,35 @@ void ShowAndSave(int w, int h, const char* name)
 TEST(ScoreWindowQt, SmallLayoutPicture) { ShowAndSave(1024, 700, "1024x700"); }
 TEST(ScoreWindowQt, MediumLayoutPicture) { ShowAndSave(1024, 768, "1024x768"); }
 TEST(ScoreWindowQt, LargeLayoutPicture) { ShowAndSave(1920, 1080, "1920x1080"); }
+
+TEST(ScoreWindowQt, ChicagoCyclePicture)
+{
+    App();
+    UseFreshPrefs("chicago");
+    MainWindow win(1024, 768, DataFolder());
+    FreshRubber();
+    Prefs.Chicago = 1;
+    const DealResult deals[] = {
+        {.Declarer = 'N', .Level = 2, .Strain = 's', .Tricks = 9},
+        {.Declarer = 'E', .Level = 3, .Strain = 'c', .Tricks = 9},
+        {.Declarer = 'S', .Level = 4, .Strain = 'h', .Tricks = 10},
+        {.Declarer = 'W', .Level = 3, .Strain = 't', .Tricks = 8},
+    };
+    for (int k = 0; k < 4; ++k) {
+        Auction.Dealer = k + 1;
+        StartChicagoDeal(true);
+        ScoreResult(deals[k]);
+    }
+    ASSERT_TRUE(IsRubberOver());
+    win.Platform().Back().Image().save(QString::fromStdString(OutDir() + "/score_panel_chicago_1024x768.png"));
+    ShowScoreWindow(&win);
+    ScoreForm* form = ScoreWindow();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(WaitFor([&] { return form->isVisible(); }));
+    const QImage shot = form->grab().toImage();
+    ASSERT_TRUE(shot.save(QString::fromStdString(OutDir() + "/score_window_chicago_1024x768.png")));
+    EXPECT_GT(Darkish(shot), 400);
+}
 
 TEST(ScoreWindowQt, PositionWrittenWhenTheMoveEndsAndOnClose)
 {
