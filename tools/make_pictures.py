@@ -5,7 +5,8 @@
   spades) as SVG drawings ("JS.svg" ...) for the stretched layouts and as
   34 x 68 bitmaps ("JS.bmp" ...) for the small layout;
 - the card back "CDBACK.bmp" and the table's "Wallpaper.bmp" (tiled patterns);
-- the short sounds "AlRight.WAV", "dit1.WAV", "EndGameSLose.WAV", "WinS.WAV".
+- the short sounds "AlRight.WAV", "dit1.WAV", "EndGameSLose.WAV", "WinS.WAV"
+  and the opening and closing sounds "WAVE_1.WAV" .. "WAVE_3.WAV".
 
 Bitmaps are rasterised from the SVG by ImageMagick's convert.
 
@@ -169,6 +170,10 @@ def main():
     tone(os.path.join(DATA, "AlRight.WAV"), [(660, 90), (880, 140)])
     tone(os.path.join(DATA, "WinS.WAV"), [(523, 120), (659, 120), (784, 220)])
     tone(os.path.join(DATA, "EndGameSLose.WAV"), [(392, 160), (330, 160), (262, 260)])
+    # The opening and closing sounds.
+    tone(os.path.join(DATA, "WAVE_1.WAV"), [(392, 120), (523, 160)])
+    tone(os.path.join(DATA, "WAVE_2.WAV"), [(659, 140), (784, 260)])
+    tone(os.path.join(DATA, "WAVE_3.WAV"), [(784, 120), (523, 220)])
     print("pictures and sounds written to", os.path.abspath(DATA))
 
 

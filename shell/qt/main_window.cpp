@@ -1,6 +1,7 @@
 #include "shell/qt/main_window.h"
 
 #include "shell/qt/review_bid_form.h"
+#include "shell/qt/splash.h"
 #include "shell/qt/score_window.h"
 
 #include <QApplication>
@@ -143,6 +144,10 @@ MainWindow::~MainWindow()
 {
     // What must survive the run: the preferences when they changed.
     if (PrefsDirty) WritePrefs();
+    if (splash_ && Prefs.SoundF) {
+        plat_->PlaySoundFile("WAVE_3.WAV");
+        plat_->Sleep(900);
+    }
     if (IniFile1 == ini_.get()) IniFile1 = nullptr;
 }
 
@@ -251,11 +256,7 @@ void MainWindow::BuildMenus()
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = Item(help, QStringLiteral("&About..."), "About6", true);
-    connect(about, &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("Kestrix"),
-                           QStringLiteral("Kestrix\nRubber bridge for one player: you sit South with a computer "
-                                          "partner against two computer opponents."));
-    });
+    connect(about, &QAction::triggered, this, [this] { ShowSmallSplash(this); });
     Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1");
     Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1");
     Item(help, QStringLiteral("&Kestrix Home Page..."), "contact");
@@ -276,6 +277,7 @@ void MainWindow::StartGameLoop()
 {
     if (running_ || finished_) return;
     running_ = true;
+    if (splash_) ShowSplash(this);
     RunGameLoop();
     running_ = false;
     finished_ = true;
@@ -320,6 +322,7 @@ int RunDesktop(int argc, char** argv)
     int w = 0, h = 0;
     ScreenSizeFor(w, h);
     MainWindow win(w, h, data);
+    win.EnableSplash(true);
     // The window takes the screen's work area, capped at 864 lines on the
     // medium screens and 1024 on the large ones.
     QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()

@@ -46,6 +46,8 @@ public:
     // Runs the game loop (from a zero-delay timer after the window is shown).
     void StartGameLoop();
     bool GameLoopRunning() const { return running_; }
+    // The opening splash and the start and exit sounds (the program; not tests).
+    void EnableSplash(bool on) { splash_ = on; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -62,6 +64,7 @@ private:
     bool started_ = false;
     bool running_ = false;
     bool finished_ = false;
+    bool splash_ = false;
 };
 
 // The program: start-up checks, the window, the event loop.
