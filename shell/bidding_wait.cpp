@@ -135,7 +135,6 @@ void MyEventLoop2()
                             RepaintFromBackBuffer();
                             continue;
                         }
-                        bool toKeys = true;
                         if ((k == 'P' || k == vk::Numpad0) && !IgnoreNextInput && HumanBid.Level == ' ') {
                             HumanBid.Strain = 'p';
                             JustStartedF = false;
@@ -148,7 +147,7 @@ void MyEventLoop2()
                             if (!IgnoreNextInput && !ReplayBoardF && !SkipCallCheckF && !latestEast) InvalidEntryFlash();
                             continue;
                         }
-                        if (toKeys && ((Plat().WindowFocused() && Prefs.VisualBd) || !IgnoreNextInput)) {
+                        if ((Plat().WindowFocused() && Prefs.VisualBd) || !IgnoreNextInput) {
                             HandleCallKey(ev);
                             if (Prefs.QuickBidF && BidLetter == 'S' && (Plat().WindowFocused() || !IgnoreNextInput) &&
                                 HumanBid.Strain != ' ' && !SkipCallCheckF) {
