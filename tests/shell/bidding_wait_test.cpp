@@ -1,0 +1,89 @@
+// South's bidding wait on the headless platform: typed and clicked calls,
+// an incomplete call, the exit window cancelled, and New Hand.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game_loop.h"
+#include "shell/prefs.h"
+#include "ui/bidding_box.h"
+#include "ui/review_list.h"
+
+using namespace kestrix;
+
+namespace {
+
+// The first deal of a run: South deals and is to call.
+HeadlessPlatform& FirstDeal()
+{
+    HeadlessPlatform& hp = UseHeadlessPlatform(7, 1024, 768);
+    Prefs = TPrefsRec{};
+    ExitProgramF = false;
+    ResetRunState();
+    StartGame();
+    return hp;
+}
+
+const TReviewBidRec* Last() { return LastBidNode(); }
+
+} // namespace
+
+TEST(BiddingWait, TypedBidIsRecordedAsSouthsCall)
+{
+    HeadlessPlatform& hp = FirstDeal();
+    ASSERT_EQ(Auction.Dealer, 3);
+    hp.QueueKey('2');
+    hp.QueueKey('H');  // quick bidding completes the call with its strain
+    MyEventLoop2();
+    EXPECT_TRUE(HumanCallDoneF);
+    EXPECT_EQ(Auction.Contract, (TCallRec{'2', 'h', 'S'}));
+    ASSERT_NE(Last(), nullptr);
+    EXPECT_EQ(Last()->By, 'S');
+    EXPECT_EQ(Last()->Level, '2');
+    EXPECT_EQ(Last()->Strain, 'h');
+    EXPECT_EQ(DealState.RoundNS, 1);
+}
+
+TEST(BiddingWait, IncompleteCallIsRefusedThenAPassByTheBoxStands)
+{
+    HeadlessPlatform& hp = FirstDeal();
+    Prefs.QuickBidF = 0;
+    hp.QueueKey('3');
+    hp.QueueKey(vk::Return);  // a level alone: the wrong-entry signal, nothing recorded
+    hp.QueueClick((PassCell.Left + PassCell.Right) / 2, (PassCell.Top + PassCell.Bottom) / 2);
+    hp.QueueKey(vk::Return);
+    MyEventLoop2();
+    EXPECT_TRUE(HumanCallDoneF);
+    EXPECT_GE(hp.sleptMs, 4000);  // the wrong-entry line flashed
+    ASSERT_NE(Last(), nullptr);
+    EXPECT_EQ(Last()->By, 'S');
+    EXPECT_EQ(Last()->Level, 'P');
+    EXPECT_EQ(BidListCount, 2);  // one call only
+    EXPECT_TRUE(DealState.HumanPassF);
+}
+
+TEST(BiddingWait, EscapeAsksToLeaveAndCancelGoesOn)
+{
+    HeadlessPlatform& hp = FirstDeal();
+    hp.QueueChoice("RubberWin2", 2);  // Cancel
+    hp.QueueKey(vk::Escape);
+    hp.QueueKey('1');
+    hp.QueueKey('T');
+    MyEventLoop2();
+    EXPECT_EQ(hp.CountShown("choice", "RubberWin2"), 1);
+    EXPECT_FALSE(ExitProgramF);
+    EXPECT_EQ(Auction.Contract, (TCallRec{'1', 't', 'S'}));
+}
+
+TEST(BiddingWait, NewHandDuringTheWaitRecordsNothing)
+{
+    HeadlessPlatform& hp = FirstDeal();
+    hp.QueueKey('4');
+    hp.SetWaitHook([](WaitKind) { SetUpNewDeal(); });
+    MyEventLoop2();
+    EXPECT_TRUE(QuitAuctionF);
+    EXPECT_FALSE(HumanCallDoneF);
+    EXPECT_EQ(BidListCount, 1);
+}
