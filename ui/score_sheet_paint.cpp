@@ -569,7 +569,13 @@ void DrawScoreVulMark()
     DrawVulDisc(*ScoreWindowCanvas, kPlaces[B()]);
 }
 
-void DrawScoreVulMarks() { MarkVulnerableSides(false, &DrawScoreVulMark); }
+void DrawScoreVulMarks()
+{
+    MarkVulnerableSides(false, &DrawScoreVulMark);
+    // Asked for outside the window's own paint: the window repaints itself,
+    // marks included.
+    if (!ScoreWindowCanvas && ScoreWindowInvalidate) ScoreWindowInvalidate();
+}
 
 void InstallScoreSheetPainters()
 {
