@@ -80,3 +80,28 @@ TEST(SuitCounts, DummyHoldsOneSuitAndTheSideWasDealtTheTopHonours)
     EXPECT_TRUE(SideDealtTopHonours(4, false));
     EXPECT_FALSE(SideDealtTopHonours(1, true));
 }
+
+TEST(DealMemory, CardsPlayedBySeatAndStartUpDefaults)
+{
+    PlayCounts = TPlayCountRec{};
+    PlayCounts.PlayedN = 1;
+    PlayCounts.PlayedS = 2;
+    PlayCounts.PlayedE = 3;
+    PlayCounts.PlayedW = 4;
+    const i32 want[5] = {0, 1, 3, 2, 4};
+    for (i32 seat = 1; seat <= 4; ++seat) {
+        CurSeat = seat;
+        EXPECT_EQ(CardsPlayedByCurSeat(), want[seat]);
+    }
+    std::string name = "none";
+    SaveHdSlot = 4;
+    SavedHandSection(name);
+    EXPECT_EQ(name, "SavedHd4");
+    SaveHdSlot = 7;
+    SavedHandSection(name);
+    EXPECT_EQ(name, "SavedHd4");
+    SaveSlamConvDefaults();
+    EXPECT_EQ(TkReviewFormX, 391);
+    EXPECT_EQ(SaveHdFocus, 1);
+    EXPECT_TRUE(SlamConvSave.RKCF);
+}
