@@ -271,6 +271,14 @@ static bool PlayTrickOne()
         }
         if (!Trick1CardDone(seat, pos)) return false;
         if (pos == 1) DummyExposed();
+        // The dummy goes face up once the lead is on the table (South's
+        // declarer row shows North by its own step).
+        if (pos == 1 && d != 3 && d != 4) {
+            EraseDummyArea();
+            RedrawDummyHand(CardDrawCount);
+            CardDrawCount = 1;
+            RepaintFromBackBuffer();
+        }
         if (seat == DummySeat() && computer) {
             EraseDummyArea();
             RedrawDummyHand(CardDrawCount);
@@ -305,7 +313,9 @@ static bool PlayTrickOne()
         if (!step(3, true, false, false, true, false)) return false;
         if (!step(4, false, false, false, false, false)) return false;
         return true;
-    case 4:  // North leads; East is the dummy.
+    case 4:  // North leads; East is the dummy, shown before the lead.
+        RedrawDummyHand(CardDrawCount);
+        CardDrawCount = 1;
         if (!step(1, true, false, false, true, false)) return false;
         if (!step(2, true, false, false, false, false)) return false;
         if (!step(3, false, false, false, false, false)) return false;

@@ -1,0 +1,377 @@
+// Whole deals played in the window by clicks on the painted cards, as a
+// user plays them: South declaring (the dummy's cards too), North declaring
+// (the table turned, South as dummy at the top) and East-West declaring
+// (South defending). Each deal is first played by the headless driver,
+// whose user cards come from the Hint routines; the window then gets the
+// same deal and the test clicks the hinted cards, so both plays must give
+// the same tricks. A card that does not follow suit is refused with its
+// message, the result window appears and the score sheet holds the deal.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bidding/dispatch/round_dispatch.h"
+#include "core/evaluation.h"
+#include "core/picked_card.h"
+#include "core/seats.h"
+#include "core/state.h"
+#include "flow/auction_loop.h"
+#include "flow/auto_driver.h"
+#include "flow/deck.h"
+#include "flow/flow_flags.h"
+#include "flow/penalty_pile.h"
+#include "flow/start_play.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/qt/qt_platform.h"
+#include "scoring/score_sheet.h"
+#include "shell/prefs.h"
+#include "shell/qt/main_window.h"
+#include "ui/play_hand.h"
+#include "ui/table_layout.h"
+
+using namespace kestrix;
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "play_clicks_qttest";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string OutDir()
+{
+    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// A preferences file with the options the clicks rely on: Disable Revoke
+// (a wrong card is refused, not put in the penalty pile), no warning
+// flashes and no card-back slide, to keep the run short.
+void UsePrefs(const std::string& name, bool animation)
+{
+    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
+    std::ofstream f(p);
+    f << "[prefs]\nDisableRevkF=1\nWarningF=0\nAnimationF=" << (animation ? 1 : 0) << "\n";
+    f.close();
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
+}
+
+QString DataFolder() { return QString::fromLocal8Bit(qgetenv("KESTRIX_DATA")); }
+
+std::vector<TCardRec> MakeDeck(unsigned seed)
+{
+    std::vector<TCardRec> deck(52);
+    for (int k = 0; k < 52; ++k) deck[k].Rank = k % 13 + 1, deck[k].Suit = k / 13 + 1;
+    std::mt19937 g(seed);
+    std::shuffle(deck.begin(), deck.end(), g);
+    return deck;
+}
+
+void LoadDeck(const std::vector<TCardRec>& deck)
+{
+    for (int k = 1; k <= 52; ++k) Deck[k] = deck[k - 1];
+}
+
+struct HintPlay {
+    std::vector<TCardRec> Deck;
+    i32 Declarer = 0;
+    TCallRec Contract;
+    std::vector<TCardRec> Play;  // 52 cards, trick by trick in order of play
+    Arr<Arr<TCardRec, 1, 13>, 1, 4> Dealt;
+};
+
+// The deal played by the headless driver, South dealing, the user's cards
+// by the Hint routines.
+bool PlayByHints(const std::vector<TCardRec>& deck, HintPlay& out)
+{
+    UseHeadlessPlatform(1, 1024, 768);
+    AutoOptions opts;
+    PrepareAutoRun(opts);
+    Prefs.DisableRevkF = 1;
+    Prefs.WarningF = 0;
+    Prefs.AnimationF = 0;
+    LoadDeck(deck);
+    SameDealerF = true;  // deal this deck as it stands
+    DealRecord rec = RunOneDeal(1);
+    if (rec.Play.size() != 52) return false;
+    out.Deck = deck;
+    out.Declarer = rec.DeclarerSeat;
+    out.Contract = DealState.FinalContract;
+    out.Play = rec.Play;
+    out.Dealt = DealtHands;
+    return true;
+}
+
+// A deck whose hinted play has the wanted declarer (0: either defender).
+HintPlay FindDeal(const std::vector<i32>& declarers)
+{
+    for (unsigned seed = 1; seed < 400; ++seed) {
+        HintPlay h;
+        if (!PlayByHints(MakeDeck(seed), h)) continue;
+        if (std::find(declarers.begin(), declarers.end(), h.Declarer) != declarers.end()) return h;
+    }
+    return {};
+}
+
+bool SameCards(const Arr<Arr<TCardRec, 1, 13>, 1, 4>& a, const Arr<Arr<TCardRec, 1, 13>, 1, 4>& b)
+{
+    for (i32 seat = 1; seat <= 4; ++seat)
+        for (i32 k = 1; k <= 13; ++k)
+            if (a[seat][k].Rank != b[seat][k].Rank || a[seat][k].Suit != b[seat][k].Suit) return false;
+    return true;
+}
+
+int TricksDone()
+{
+    int n = 0;
+    for (i32 t = 1; t <= 13; ++t)
+        if (AllTricks.Winner[t] != 0) ++n;
+    return n;
+}
+
+struct ClickRun {
+    int Phase = 0;  // 0 first deal, 1 our deal, 2 result shown, 3 over
+    int Refusals = 0;
+    bool RefuseTried = false;
+    int RefuseMessagesBefore = 0;
+    int Hooks = 0;
+    std::string Failure;
+    QImage TrickOne, MidPlay, ScoreSheet;
+    std::vector<TCardRec> Played;  // the user's cards in order
+    i32 DeclarerSeen = 0;
+    bool DealMatched = false;
+};
+
+void EndRun()
+{
+    ExitProgramF = true;
+    QuitAuctionF = true;
+    QuitDealF = true;
+}
+
+int CountMessages(QtPlatform& plat, const std::string& text)
+{
+    int n = 0;
+    for (const auto& d : plat.dialogsSeen)
+        if (d.Text == text) ++n;
+    return n;
+}
+
+// Pushes a click on the uncovered part of Hands[seat][suit][slot].
+void ClickCard(QtPlatform& plat, i32 seat, i32 suit, i32 slot, bool top)
+{
+    const TCardRec& c = Hands[seat][suit][slot];
+    const int band = static_cast<int>(LayoutBand());
+    static const int rowStep[3] = {20, 30, 40}, colStep[3] = {20, 23, 41};
+    int x, y;
+    if (top) {
+        x = c.Left + 4 + 8;
+        y = c.Top + colStep[band] / 2;
+    } else {
+        x = c.Left + 4 + rowStep[band] / 2;
+        y = c.Top + (c.Bottom - c.Top) / 2;
+    }
+    InputEvent down;
+    down.Type = InputEvent::Kind::ButtonDown;
+    down.X = x, down.Y = y;
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::ButtonUp;
+    plat.PushInput(down);
+    plat.PushInput(up);
+}
+
+i32 SlotOf(i32 seat, i32 suit, i32 rank)
+{
+    for (i32 k = 1; k <= 13; ++k)
+        if (Hands[seat][suit][k].Rank == rank) return k;
+    return 0;
+}
+
+// A card of another suit than the one led while the seat can follow, or 0.
+bool WrongSuitCard(i32 seat, i32& suit, i32& slot)
+{
+    const i32 led = CurrentTrick[1].Suit;
+    if (TrickPos < 2 || CurrentTrick[1].Rank == 0 || Hands[seat][led][1].Rank == 0) return false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != led && Hands[seat][s][1].Rank != 0) {
+            suit = s, slot = 1;
+            return true;
+        }
+    return false;
+}
+
+void RunClicks(int w, int h, const std::string& name, const HintPlay& hint, ClickRun& run, bool animation)
+{
+    App();
+    UsePrefs(name, animation);
+    ExitProgramF = QuitAuctionF = QuitDealF = false;
+    MainWindow win(w, h, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
+        if (d.Id == "HandResult" && run.Phase == 1) {
+            run.Phase = 2;
+            run.ScoreSheet = plat.Back().Image().copy();
+        }
+        return 0;
+    });
+    const std::string properSuit = kProperSuitMessage;
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (run.Phase == 3 || plat.InputWaiting()) return;
+        if (++run.Hooks > 20000) {
+            run.Failure = "the deal never ended: wait " + std::to_string(static_cast<int>(kind)) + ", turn mode " +
+                          std::to_string(TurnMode) + ", seat " + std::to_string(BidSeat) + ", trick " +
+                          std::to_string(TricksDone() + 1) + ", position " + std::to_string(TrickPos) +
+                          ", declarer " + std::to_string(Auction.DeclarerSeat);
+            run.Phase = 3;
+            EndRun();
+            return;
+        }
+        if (run.Phase == 0) {
+            // New Hand, then this deck dealt again by South.
+            if (kind != WaitKind::Call) return;
+            SetUpNewDeal();
+            SameDealerF = true;
+            LoadDeck(hint.Deck);
+            Auction.Dealer = 4;  // the redeal steps back one seat: South deals
+            run.Phase = 1;
+            return;
+        }
+        if (run.Phase == 2) {
+            run.Phase = 3;
+            EndRun();
+            return;
+        }
+        if (kind == WaitKind::Call) {
+            if (HumanCallDoneF || QuitAuctionF || QuitDealF) return;
+            // South calls as the Hint command has it, as in the driver.
+            SetBidSeatS();
+            LoadHandBySuit();
+            RoundDispatchNS();
+            HumanCallDoneF = true;
+            return;
+        }
+        if (kind == WaitKind::Continue) {
+            InputEvent enter;
+            enter.Key = vk::Return;
+            plat.PushInput(enter);
+            return;
+        }
+        // The user's card: the one the Hint routines played at this point.
+        if (!run.DealMatched) {
+            run.DealMatched = true;
+            run.DeclarerSeen = Auction.DeclarerSeat;
+            if (!SameCards(DealtHands, hint.Dealt)) {
+                run.Failure = "the window dealt another deal";
+                run.Phase = 3;
+                EndRun();
+                return;
+            }
+        }
+        const int t = TricksDone() + 1;
+        if (t == 1 && run.TrickOne.isNull()) run.TrickOne = plat.Surface().Image().copy();
+        if (t == 7 && run.MidPlay.isNull()) run.MidPlay = plat.Surface().Image().copy();
+        const std::size_t at = static_cast<std::size_t>((t - 1) * 4 + (TrickPos - 1));
+        if (at >= hint.Play.size()) {
+            run.Failure = "a card was asked for after the last trick";
+            run.Phase = 3;
+            EndRun();
+            return;
+        }
+        const TCardRec want = hint.Play[at];
+        const i32 seat = BidSeat;
+        const bool top = TurnMode == 1;
+        if (want.Seat != seat) {
+            run.Failure = "the user was asked for a card of another seat";
+            run.Phase = 3;
+            EndRun();
+            return;
+        }
+        // Once per deal a card of the wrong suit first: it must be refused.
+        i32 ws = 0, wk = 0;
+        if (!run.RefuseTried && WrongSuitCard(seat, ws, wk)) {
+            if (Prefs.ClickedCdF && !IsPickedCard(Hands[seat][ws][wk])) {
+                ClickCard(plat, seat, ws, wk, top);  // raises it
+                return;
+            }
+            run.RefuseTried = true;
+            run.RefuseMessagesBefore = CountMessages(plat, properSuit);
+            ClickCard(plat, seat, ws, wk, top);  // tries to play it
+            return;
+        }
+        if (run.RefuseTried && run.Refusals == 0 && CountMessages(plat, properSuit) > run.RefuseMessagesBefore)
+            run.Refusals = 1;
+        const i32 slot = SlotOf(seat, want.Suit, want.Rank);
+        if (slot == 0) {
+            run.Failure = "the hinted card is not in the hand";
+            run.Phase = 3;
+            EndRun();
+            return;
+        }
+        if (Prefs.ClickedCdF && !IsPickedCard(Hands[seat][want.Suit][slot])) {
+            ClickCard(plat, seat, want.Suit, slot, top);  // raises it
+            return;
+        }
+        run.Played.push_back(Hands[seat][want.Suit][slot]);
+        ClickCard(plat, seat, want.Suit, slot, top);  // plays it
+    });
+    win.show();
+    win.StartGameLoop();
+}
+
+// The deal's tricks as played in the window against the hinted play.
+void ExpectSameTricks(const HintPlay& hint)
+{
+    for (i32 t = 1; t <= 13; ++t)
+        for (i32 p = 1; p <= 4; ++p) {
+            const TCardRec& a = AllTricks.Tricks[t][p];
+            const TCardRec& b = hint.Play[static_cast<std::size_t>((t - 1) * 4 + (p - 1))];
+            EXPECT_EQ(a.Rank, b.Rank) << "trick " << t << " card " << p;
+            EXPECT_EQ(a.Suit, b.Suit) << "trick " << t << " card " << p;
+            EXPECT_EQ(a.Seat, b.Seat) << "trick " << t << " card " << p;
+        }
+}
+
+void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::string& name, bool animation = false)
+{
+    const HintPlay hint = FindDeal(declarers);
+    ASSERT_EQ(hint.Play.size(), 52u) << "no deck gives the wanted declarer";
+    ClickRun run;
+    RunClicks(w, h, name, hint, run, animation);
+    ASSERT_TRUE(run.Failure.empty()) << run.Failure;
+    ASSERT_GE(run.Phase, 2) << "the result window never appeared";
+    EXPECT_EQ(run.DeclarerSeen, hint.Declarer);
+    EXPECT_EQ(run.Refusals, 1) << "the wrong-suit card was not refused";
+    EXPECT_FALSE(run.Played.empty());
+    ExpectSameTricks(hint);
+    // The score sheet holds the deal: an entry below or above the line.
+    bool entry = AboveLineTotals[0] != 0 || AboveLineTotals[1] != 0;
+    for (i32 row = 1; row <= 6; ++row)
+        if (RowTotal(row) != 0) entry = true;
+    EXPECT_TRUE(entry);
+    ASSERT_FALSE(run.TrickOne.isNull());
+    ASSERT_FALSE(run.MidPlay.isNull());
+    ASSERT_FALSE(run.ScoreSheet.isNull());
+    run.TrickOne.save(QString::fromStdString(OutDir() + "/play_" + name + "_trick1.png"));
+    run.MidPlay.save(QString::fromStdString(OutDir() + "/play_" + name + "_midplay.png"));
+    run.ScoreSheet.save(QString::fromStdString(OutDir() + "/play_" + name + "_score.png"));
+}
+
+} // namespace
+
+TEST(PlayByClicks, SouthDeclaresAndPlaysTheDummyToo) { CheckDeal({3}, 1024, 768, "south_declares_1024x768", true); }
+
+TEST(PlayByClicks, NorthDeclaresWithTheTableTurned) { CheckDeal({1}, 1280, 1024, "north_declares_1280x1024"); }
+
+TEST(PlayByClicks, SouthDefendsAgainstEastWest) { CheckDeal({2, 4}, 800, 600, "east_west_declare_800x600"); }
