@@ -293,6 +293,34 @@ TEST(ScoreSheetMarks, ChicagoDealNumbersAtTheirDealersPlaces)
     EXPECT_TRUE(win.TextsOf("WE").empty());  // Chicago: the cross instead of headings
 }
 
+TEST(ScoreSheetMarks, FullCycleInTheWindowAt767And768Lines)
+{
+    struct Case {
+        int height;
+        Rect places[4];  // North, East, South, West
+        int northDigitX;
+    };
+    const Case cases[] = {
+        {767, {{102, 28, 122, 54}, {140, 58, 160, 85}, {102, 88, 122, 114}, {66, 58, 86, 85}}, 12 + 93},
+        {768, {{132, 28, 152, 54}, {200, 58, 220, 85}, {132, 88, 152, 114}, {66, 58, 86, 85}}, 42 + 93},
+    };
+    for (const auto& k : cases) {
+        Table(1280, k.height);
+        Prefs.Chicago = 1;
+        ChicagoState.FirstDealer = 2;  // East deals first: 1 E, 2 S, 3 W, 4 N
+        ChicagoState.DealNo = 4;
+        DrawingLog win(300, 500);
+        PaintScoreWindow(win);
+        const auto marks = DealMarks(win);
+        ASSERT_EQ(marks.size(), 4u) << k.height;
+        EXPECT_EQ(marks[0].second, k.places[1]) << k.height;
+        EXPECT_EQ(marks[1].second, k.places[2]) << k.height;
+        EXPECT_EQ(marks[2].second, k.places[3]) << k.height;
+        EXPECT_EQ(marks[3].second, k.places[0]) << k.height;
+        EXPECT_EQ(win.TextsOf("4")[0].X, k.northDigitX) << k.height;
+    }
+}
+
 TEST(ScoreSheetMarks, LargeWindowAndPanel)
 {
     Table(1920, 1080);
