@@ -25,6 +25,7 @@
 #include "shell/main_commands.h"
 #include "shell/menu_sync.h"
 #include "shell/prefs.h"
+#include "shell/play_wait.h"
 #include "shell/prefs_file.h"
 #include "ui/auction_panel.h"
 
@@ -175,6 +176,7 @@ void MainWindow::BuildMenus()
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName("File1");
+    plat_->RegisterMenuItem("File1", file->menuAction());
     Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1");
     Item(file, QStringLiteral("Print Current Hand"), "PrtHd");
     Item(file, QStringLiteral("Print Trick Review"), "TkPrt");
@@ -185,6 +187,7 @@ void MainWindow::BuildMenus()
     connect(exit, &QAction::triggered, this, [this] { close(); });
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    plat_->RegisterMenuItem("Edit1", edit->menuAction());
     Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
@@ -210,7 +213,11 @@ void MainWindow::BuildMenus()
     QAction* review = Item(play, QStringLiteral("Review &Bids"), "ReviewBids3", true);
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(review, &QAction::triggered, this, [this] { ShowReviewBidWindow(this); });
-    Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
+    QAction* lastTrick = Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
+    lastTrick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(lastTrick, &QAction::triggered, this, [this] {
+        if (running_) LastTrick3Click();
+    });
     Item(play, QStringLiteral("Review &Tricks"), "revTk");
     Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1");
     Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1");
@@ -222,6 +229,7 @@ void MainWindow::BuildMenus()
     Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
     QMenu* score = special->addMenu(QStringLiteral("&Score"));
     score->setObjectName("Score1");
+    plat_->RegisterMenuItem("Score1", score->menuAction());
     QMenu* method = score->addMenu(QStringLiteral("Choose Scoring Method..."));
     Item(method, QStringLiteral("&Rubber"), "Rubber");
     Item(method, QStringLiteral("&Chicago"), "Chicago1");

@@ -154,6 +154,7 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
     TCallRec finalContract;
     int endState = -1;
     QImage endShot, reviewShot;
+    bool midShotSaved = false;
     auto southCallsPassesOrClicked = [&]() {
         for (const TReviewBidRec* n = BidListHead ? BidListHead->Next : nullptr; n; n = n->Next) {
             if (n->By != 'S') continue;
@@ -187,6 +188,10 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
         }
         const TCallRec k = Auction.Contract;
         const bool contract = k.Level >= '1' && k.Level <= '7';
+        if (contract && !midShotSaved) {
+            // The table during the auction, with the calls in the panel.
+            midShotSaved = plat.Surface().Image().save(QString::fromStdString(OutDir() + "/auction_1024x768.png"));
+        }
         if (!triedMisbid && contract) {
             triedMisbid = true;
             key('1');
