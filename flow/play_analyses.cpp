@@ -114,6 +114,31 @@ int ContractLevel() { return Auction.Contract.Level >= '1' && Auction.Contract.L
 
 } // namespace
 
+static bool SideHoldsInTopFive(i32 rank, bool withHonour)
+{
+    if (CurSeat < 1 || CurSeat > 4 || CurSuit < 1 || CurSuit > 4) return false;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
+        const Top5 t = TopOf(seat, CurSuit);
+        if (InTopFive(t, rank) && (!withHonour || t.r[1] >= 10)) return true;
+    }
+    return false;
+}
+
+bool SideHoldsTenInTopFive() { return SideHoldsInTopFive(9, false); }
+bool SideHoldsNineInTopFive() { return SideHoldsInTopFive(8, false); }
+bool SideHoldsTenUnderHonour() { return SideHoldsInTopFive(9, true); }
+
+bool FindMasterTenSuit()
+{
+    if (CurSeat < 1 || CurSeat > 4) return false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Hands[CurSeat][s][1].Rank == 9 && PlayedCards[s][4].Rank == 10) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
 i32 CountSideTensUp(i32 suit)
 {
     if (CurSeat < 1 || CurSeat > 4 || suit < 1 || suit > 4) return 0;
@@ -145,9 +170,9 @@ void MarkEstablishableSuits()
         CurSuit = s;
         const Top5 h = TopOf(CurSeat, s), p = TopOf(partner, s);
         const i32 L = SideSuitLen(), T = CountSideTensUp(s);
-        const bool hasTen = InTopFive(h, 9) || InTopFive(p, 9);
-        const bool tenWithHonour = (InTopFive(h, 9) && h.r[1] >= 10) || (InTopFive(p, 9) && p.r[1] >= 10);
-        const bool hasNine = InTopFive(h, 8) || InTopFive(p, 8);
+        const bool hasTen = SideHoldsTenInTopFive();
+        const bool tenWithHonour = SideHoldsTenUnderHonour();
+        const bool hasNine = SideHoldsNineInTopFive();
         if (h.r[1] != 13 && p.r[1] != 13) {
             if ((L >= 9 && T >= 3) || (L >= 7 && T >= 4) || (L >= 7 && T >= 3 && !hasTen)) MarkLongSuit(s);
             if (s == DealState.TrumpSuit && L == 6 && T >= 3 && (h.r[1] == 0 || p.r[1] == 0)) MarkLongSuit(s);

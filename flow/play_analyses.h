@@ -26,6 +26,14 @@ void MarkTenaceSuits();
 void MarkHonourPatterns();
 void MarkGuardedHonours();
 void NoteSideTrickMargin();
+// CurSeat or its partner holds the ten (the nine) of CurSuit among its five
+// highest cards; with an honour: that hand's top card is the jack or higher.
+bool SideHoldsTenInTopFive();
+bool SideHoldsNineInTopFive();
+bool SideHoldsTenUnderHonour();
+// ChosenSuit := the first suit where CurSeat's top card is the ten while
+// the ace, king, queen and jack are gone.
+bool FindMasterTenSuit();
 // Cards ranked ten or higher among the top five cards of CurSeat and of its
 // partner in a suit.
 i32 CountSideTensUp(i32 suit);
