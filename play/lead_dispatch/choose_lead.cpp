@@ -146,8 +146,10 @@ void ChooseLeadCd()
             if (!Decided) LeadRulesLast(Decided);
         }
     }
-    // 19
-    CurSeat = SavedSeat;
+    // 19: the closing step plays for the leader, whatever seat the rules
+    // left in the cursors.
+    SavedSeat = f.Leader;
+    CurSeat = f.Leader;
     FinishLeadAndPlay(Decided);
     CurSeat = f.Leader;
 }
