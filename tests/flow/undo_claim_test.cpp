@@ -243,3 +243,25 @@ TEST(Claim, ClosingTheWindowWithoutANumberLeavesTheDealGoingOn)
     ASSERT_TRUE(ok);
     EXPECT_EQ(r.Record.Play.size(), 52u);
 }
+
+TEST(Claim, DuringTheAuctionTheContractSoFarIsScored)
+{
+    auto& hp = UseHeadlessPlatform(1);
+    ResetRubberScore();
+    AboveLineNS = NewNSBonusList();
+    AboveLineEW = NewEWBonusList();
+    const TCallRec blank{' ', ' ', ' '};
+    Auction.FirstBidNS = {'3', 't', 'S'};
+    Auction.FirstBidEW = blank;
+    DealState.SecondBidNS = DealState.SecondBidEW = blank;
+    DoubledContract = blank;
+    Auction.Contract = {'3', 't', 'S'};
+    Auction.DblFactor = 1;
+    TurnMode = -1;
+    hp.QueueInput("Claim", "9");
+    HandleClaim();
+    EXPECT_EQ(Auction.DeclarerSeat, 3);
+    EXPECT_EQ(LastDealScoreSide, 1);
+    EXPECT_EQ(LastDealScorePoints, 100);  // 3NT made exactly
+    EXPECT_TRUE(QuitDealF);
+}
