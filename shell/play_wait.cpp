@@ -148,6 +148,12 @@ void PickCardAtCursor(const InputEvent& ev, bool& done)
     }
 }
 
+void LastTrick3Click()
+{
+    if (CardsPlayedByCurSeat() < 1) Plat().MessageBeep(0);
+    else ShowLastTrick();
+}
+
 void ShowDoubleRevokeWindow()
 {
     ChoiceDialog dlg;
@@ -215,6 +221,8 @@ void MyEventLoop()
         }
     }
     Plat().SetCursorShape(CursorShape::Arrow);
+    // Once a trick of the deal is finished it can be shown again.
+    if (TurnMode >= 0 && AllTricks.Winner[1] != 0) Plat().SetMenuEnabled("LastTrick3", true);
 
     bool done = false;
     bool enterEnds = false;
@@ -236,9 +244,7 @@ void MyEventLoop()
             }
             if (QuitAuctionF) break;
             if (ev.Type == InputEvent::Kind::KeyUp) {
-                if (ev.Ctrl && ev.Key == 'L' && Plat().MenuEnabled("LastTrick3")) {
-                    ShowLastTrick();
-                } else if (ev.Key == vk::Escape) {
+                if (ev.Key == vk::Escape) {
                     Exit1Click();
                 } else if (ev.Key == vk::Return && !Focused()) {
                     // the dialog in front takes it

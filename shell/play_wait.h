@@ -23,6 +23,10 @@ void DispatchCardClick(const InputEvent& ev);
 bool TrickHasFourCards();
 void ContinueFromPlayWait();
 
+// The Last Trick command: a beep before the seat has played, else the
+// display of the last finished trick.
+void LastTrick3Click();
+
 // The double-revoke window: four ways out of the deal.
 void ShowDoubleRevokeWindow();
 

@@ -8,6 +8,7 @@
 // message, the result window appears and the score sheet holds the deal.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
@@ -33,7 +34,9 @@
 #include "scoring/score_sheet.h"
 #include "shell/prefs.h"
 #include "shell/qt/main_window.h"
+#include "ui/last_trick_view.h"
 #include "ui/play_hand.h"
+#include "ui/user_call_state.h"
 #include "ui/table_layout.h"
 
 using namespace kestrix;
@@ -148,7 +151,9 @@ struct ClickRun {
     int RefuseMessagesBefore = 0;
     int Hooks = 0;
     std::string Failure;
-    QImage TrickOne, MidPlay, ScoreSheet;
+    QImage TrickOne, MidPlay, ScoreSheet, LastTrickShot, AfterLastTrick;
+    bool ShowLastTrick = false;
+    int LastTrickStage = 0;  // 1 shown, 2 the next click has repainted the table
     std::vector<TCardRec> Played;  // the user's cards in order
     i32 DeclarerSeen = 0;
     bool DealMatched = false;
@@ -282,6 +287,17 @@ void RunClicks(int w, int h, const std::string& name, const HintPlay& hint, Clic
         const int t = TricksDone() + 1;
         if (t == 1 && run.TrickOne.isNull()) run.TrickOne = plat.Surface().Image().copy();
         if (t == 7 && run.MidPlay.isNull()) run.MidPlay = plat.Surface().Image().copy();
+        if (run.LastTrickStage == 1 && !IgnoreNextInput) {
+            run.LastTrickStage = 2;
+            run.AfterLastTrick = plat.Surface().Image().copy();
+        }
+        if (t == 7 && run.ShowLastTrick && run.LastTrickStage == 0) {
+            // The Last Trick command over the table; the next click only
+            // takes it away.
+            if (QAction* a = win.findChild<QAction*>("LastTrick3")) a->trigger();
+            run.LastTrickShot = plat.Surface().Image().copy();
+            run.LastTrickStage = 1;
+        }
         const std::size_t at = static_cast<std::size_t>((t - 1) * 4 + (TrickPos - 1));
         if (at >= hint.Play.size()) {
             run.Failure = "a card was asked for after the last trick";
@@ -348,6 +364,7 @@ void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::strin
     const HintPlay hint = FindDeal(declarers);
     ASSERT_EQ(hint.Play.size(), 52u) << "no deck gives the wanted declarer";
     ClickRun run;
+    run.ShowLastTrick = animation;
     RunClicks(w, h, name, hint, run, animation);
     ASSERT_TRUE(run.Failure.empty()) << run.Failure;
     ASSERT_GE(run.Phase, 2) << "the result window never appeared";
@@ -363,6 +380,14 @@ void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::strin
     ASSERT_FALSE(run.TrickOne.isNull());
     ASSERT_FALSE(run.MidPlay.isNull());
     ASSERT_FALSE(run.ScoreSheet.isNull());
+    if (run.ShowLastTrick) {
+        // The yellow panel lay over the table and the next click removed it.
+        ASSERT_EQ(run.LastTrickStage, 2) << "the last trick was not shown or not taken away";
+        const Rect panel = LastTrickPanel();
+        EXPECT_EQ(run.LastTrickShot.pixel(panel.Left + 3, panel.Top + 3) & 0xFFFFFF, 0xFFFF00u);
+        EXPECT_NE(run.AfterLastTrick.pixel(panel.Left + 3, panel.Top + 3) & 0xFFFFFF, 0xFFFF00u);
+        run.LastTrickShot.save(QString::fromStdString(OutDir() + "/play_" + name + "_last_trick.png"));
+    }
     run.TrickOne.save(QString::fromStdString(OutDir() + "/play_" + name + "_trick1.png"));
     run.MidPlay.save(QString::fromStdString(OutDir() + "/play_" + name + "_midplay.png"));
     run.ScoreSheet.save(QString::fromStdString(OutDir() + "/play_" + name + "_score.png"));
