@@ -1,7 +1,6 @@
 #include "core/play_state.h"
 
 #include "core/seats.h"
-#include "shell/prefs.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
@@ -15,7 +14,6 @@ Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces{};
 i32 NTLdSuitNote = 0;
 bool FirstCallMarkNS = false, FirstCallMarkEW = false;
 i32 SaveHdSlot = 0;
-i32 TkReviewFormX = 0, TkReviewFormY = 0, RulesX = 0, RulesY = 0, SaveHdFocus = 0;
 
 static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
@@ -420,21 +418,6 @@ void SetSideFirstCallMark()
 void SavedHandSection(std::string& name)
 {
     if (SaveHdSlot >= 1 && SaveHdSlot <= 6) name = "SavedHd" + std::to_string(SaveHdSlot);
-}
-
-void SaveSlamConvDefaults()
-{
-    SlamConvSave.SplinterF = Prefs.SplinterF != 0;
-    SlamConvSave.RKCF = Prefs.RKCF != 0;
-    SlamConvSave.BkWdEnabledF = Prefs.BkWdEnabledF != 0;
-    SlamConvSave.GerberF = Prefs.GerberF != 0;
-    SlamConvSave.BlackWoodF = Prefs.BlackWoodF != 0;
-    SlamConvSave.SwitchedNS = false;
-    TkReviewFormX = 391;
-    TkReviewFormY = 156;
-    RulesX = 128;
-    RulesY = 85;
-    SaveHdFocus = 1;
 }
 
 void ClearPlayStateMemory()

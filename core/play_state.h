@@ -104,12 +104,6 @@ bool SideFirstCallMark();
 void SetSideFirstCallMark();
 extern i32 SaveHdSlot;
 void SavedHandSection(std::string& name);
-// Start-up defaults: the saved slam-convention switches of the own side,
-// the default window positions of the trick review and the rules window,
-// and the saved-hand focus (the preferences file may override them); the
-// score window keeps its own default place.
-extern i32 TkReviewFormX, TkReviewFormY, RulesX, RulesY, SaveHdFocus;
-void SaveSlamConvDefaults();
 
 // Clears the play memory of this file (part of the per-deal reset).
 void ClearPlayStateMemory();

@@ -81,7 +81,7 @@ TEST(SuitCounts, DummyHoldsOneSuitAndTheSideWasDealtTheTopHonours)
     EXPECT_FALSE(SideDealtTopHonours(1, true));
 }
 
-TEST(DealMemory, CardsPlayedBySeatAndStartUpDefaults)
+TEST(DealMemory, CardsPlayedBySeatAndTheSavedHandSection)
 {
     PlayCounts = TPlayCountRec{};
     PlayCounts.PlayedN = 1;
@@ -100,8 +100,4 @@ TEST(DealMemory, CardsPlayedBySeatAndStartUpDefaults)
     SaveHdSlot = 7;
     SavedHandSection(name);
     EXPECT_EQ(name, "SavedHd4");
-    SaveSlamConvDefaults();
-    EXPECT_EQ(TkReviewFormX, 391);
-    EXPECT_EQ(SaveHdFocus, 1);
-    EXPECT_TRUE(SlamConvSave.RKCF);
 }
