@@ -177,15 +177,19 @@ void NoteFollowedSuit()
     if (IsSeat(CurSeat) && IsSuit(led)) PlayMemory.FollowFlags[CurSeat][led] = true;
 }
 
-void NoteFirstTwoCards()
+void NoteCursorCardIn(Arr<TCardRec, 1, 2>& slots)
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13) return;
-    auto& slots = PlayMemory.FirstTwoCards[CurSeat][CurSuit];
     const TCardRec& c = Hands[CurSeat][CurSuit][CurCardIdx];
     i32 k = slots[1].Rank == 0 ? 1 : slots[2].Rank == 0 ? 2 : 0;
     if (k == 0) return;
     slots[k].Rank = c.Rank;
     slots[k].Suit = c.Suit;
+}
+
+void NoteFirstTwoCards()
+{
+    if (IsSeat(CurSeat) && IsSuit(CurSuit)) NoteCursorCardIn(PlayMemory.FirstTwoCards[CurSeat][CurSuit]);
 }
 
 void NoteLedSuit()

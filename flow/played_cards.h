@@ -50,6 +50,10 @@ bool PenaltyCardPending();
 void CountTrumpPlayed();
 void SwapCards(TCardRec& a, TCardRec& b);
 
+// Rank and Suit of the card at the cursors into the first empty of two
+// slots; nothing when both are filled or the cursors name no card.
+void NoteCursorCardIn(Arr<TCardRec, 1, 2>& slots);
+
 // ---- Play-memory notes ----
 void ClearTrickPoints();
 void MarkTrumpShowOut();

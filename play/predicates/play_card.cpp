@@ -102,12 +102,7 @@ void RecordSouthLeadCdRank()
 void RecordSuitCardPlayed()
 {
     if (!CursorOk()) return;
-    auto& slots = SignalMemo.Cards[CurSeat == 1 ? 0 : CurSeat == 2 ? 1 : CurSeat == 3 ? 2 : 3][CurSuit];
-    const TCardRec& c = Hands[CurSeat][CurSuit][CurCardIdx];
-    i32 k = slots[1].Rank == 0 ? 1 : slots[2].Rank == 0 ? 2 : 0;
-    if (k == 0) return;
-    slots[k].Rank = c.Rank;
-    slots[k].Suit = c.Suit;
+    NoteCursorCardIn(SignalMemo.Cards[CurSeat == 1 ? 0 : CurSeat == 2 ? 1 : CurSeat == 3 ? 2 : 3][CurSuit]);
 }
 
 void NoteCurSuitAsOwn()
