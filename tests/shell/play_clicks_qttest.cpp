@@ -48,8 +48,10 @@ QApplication& App()
     static int argc = 1;
     static char name[] = "play_clicks_qttest";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Left to the end of the process: destroying it at exit, after Qt's
+    // thread data, would crash in the font cache.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::string OutDir()
