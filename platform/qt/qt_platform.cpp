@@ -93,7 +93,19 @@ bool QtPlatform::LoadCardFont()
 {
     QString path = FindFileNoCase(data_, QStringLiteral("QELTORF.TTF"));
     if (path.isEmpty()) return false;
-    return QFontDatabase::addApplicationFont(path) >= 0;
+    UnloadCardFont();
+    cardFontId_ = QFontDatabase::addApplicationFont(path);
+    return cardFontId_ >= 0;
+}
+
+void QtPlatform::UnloadCardFont()
+{
+    // The card font is the program's only added font. Emptying the table
+    // here also spares the application's own clean-up, which would touch
+    // the font cache after it is gone when the application object is a
+    // static one.
+    if (cardFontId_ >= 0) QFontDatabase::removeAllApplicationFonts();
+    cardFontId_ = -1;
 }
 
 void QtPlatform::PushInput(const InputEvent& ev)

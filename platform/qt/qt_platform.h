@@ -40,6 +40,8 @@ public:
     void SetClosing() { closing_ = true; }
     // Loads the card font of the data folder; false when it is missing.
     bool LoadCardFont();
+    // Takes the card font out of the application's font table again.
+    void UnloadCardFont();
     ImageCanvas& Surface() { return *window_; }
     ImageCanvas& Back() { return *back_; }
 
@@ -92,6 +94,7 @@ private:
     std::map<std::string, QAction*> actions_;
     std::deque<InputEvent> input_;
     bool closing_ = false;
+    int cardFontId_ = -1;
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
     std::function<void(WaitKind)> waitHook_;
     std::function<int(const DialogSeen&)> dialogHook_;

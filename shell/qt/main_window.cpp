@@ -150,6 +150,8 @@ MainWindow::~MainWindow()
         plat_->Sleep(900);
     }
     if (IniFile1 == ini_.get()) IniFile1 = nullptr;
+    // The card font leaves the font table with the window.
+    plat_->UnloadCardFont();
 }
 
 QAction* MainWindow::Item(QMenu* menu, const QString& caption, const char* name, bool enabled)
