@@ -20,6 +20,7 @@
 #include "ui/card_click.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_drawing.h"
+#include "ui/play_prompts.h"
 #include "ui/play_warnings.h"
 #include "ui/user_call_state.h"
 
@@ -234,4 +235,29 @@ TEST(PlayWarnings, RevokeTextNamesTheSuitLed)
     EXPECT_NE(RevokeWarnText(4).find("been led (Diamonds).  Partner"), std::string::npos);
     EXPECT_NE(RevokeWarnText(0).find("been led ().  Partner"), std::string::npos);
     EXPECT_EQ(RevokeWarnText(1).rfind("   A Revoke has occurred!", 0), 0u);
+}
+
+TEST(PlayPrompts, HandViewLettersMarkTheDealerOrTheDeclarerOfTheirSide)
+{
+    HeadlessPlatform& hp = UseHeadlessPlatform(1, 1024, 768);
+    auto& texts = dynamic_cast<RecordingCanvas&>(hp.WindowCanvas()).texts;
+    Auction.Dealer = 2;
+    DrawHandViewSeatLabels(3);
+    EXPECT_TRUE(texts.empty());
+    DrawHandViewSeatLabels(1);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0] + texts[1], "NS");  // East dealt: no letter of North-South marked
+    texts.clear();
+    DrawHandViewSeatLabels(2);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0] + texts[1], "WE");  // the marked East is drawn last
+    texts.clear();
+    ShowNSHandF = true;
+    Auction.DeclarerSeat = 3;
+    DrawHandViewSeatLabels(1);
+    EXPECT_EQ(texts[0] + texts[1], "NS");
+    texts.clear();
+    DrawContinuePrompt(true);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Press the Left MOUSE Button to Continue.");
 }

@@ -264,3 +264,57 @@ TEST(PlayFace, SpotTablesReadUprightTurnedAndPlainCells)
     EXPECT_EQ(s[3].Y, 58);
     EXPECT_TRUE(ParseSpots("x, ;").empty());
 }
+
+TEST(PlayPainters, CardBackSlidesOnlyWithAnimationAndWithinItsFrames)
+{
+    // Frames of 60 ms: North 4, a seat on the left 7, on the right 9,
+    // South none; nothing moves with the option off or while the backs are
+    // only being drawn.
+    struct Case {
+        char dummy;
+        i32 seat;
+        long ms;
+    };
+    const Case cases[] = {{'N', 2, 9 * 60}, {'N', 4, 7 * 60}, {'E', 1, 4 * 60}, {'S', 2, 7 * 60},
+                          {'S', 4, 9 * 60}, {'E', 3, 0}};
+    for (const Case& c : cases) {
+        HeadlessPlatform& hp = UseHeadlessPlatform(1, 1024, 768);
+        SetHand(c.seat, "A32.KQ5.T9.8765");
+        DummyLetter = c.dummy;
+        Auction.DeclarerSeat = c.dummy == 'S' ? 1 : 3;
+        CurSeat = c.seat, TrickPos = 1;
+        CurrentTrick[1] = TCardRec{13, 1, true, 0, 0, 0, 0, 0, c.seat};
+        Prefs.AnimationF = 1;
+        CompCdPending = true;
+        DrawPlayedCard();
+        EXPECT_EQ(hp.sleptMs, c.ms) << c.dummy << " " << c.seat;
+        EXPECT_LE(hp.sleptMs, 540);
+
+        hp.sleptMs = 0;
+        Prefs.AnimationF = 0;
+        CompCdPending = true;
+        DrawPlayedCard();
+        EXPECT_EQ(hp.sleptMs, 0);
+
+        Prefs.AnimationF = 1;
+        DrawBacksFlag = true;
+        DrawFaceDownHand();
+        EXPECT_EQ(hp.sleptMs, 0);
+        DrawBacksFlag = false;
+    }
+}
+
+TEST(PlayPainters, TheUsersCardRepaintsNoHand)
+{
+    HeadlessPlatform& hp = UseHeadlessPlatform(1, 1024, 768);
+    Prefs.AnimationF = 1;
+    Auction.DeclarerSeat = 3;
+    DummyLetter = 'N';
+    CurSeat = 3, TrickPos = 2;
+    CurrentTrick[2] = TCardRec{5, 2, true, 0, 0, 0, 0, 0, 3};
+    CompCdPending = false;
+    DrawPlayedCard();
+    EXPECT_EQ(hp.sleptMs, 0);
+    EXPECT_EQ(CurrentTrick[2].Left, 426);
+    EXPECT_EQ(CurrentTrick[2].Top, 355);
+}
