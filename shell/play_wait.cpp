@@ -5,6 +5,7 @@
 #include "core/prompts.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
+#include "flow/bid_alerts.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"
@@ -221,6 +222,7 @@ void MyEventLoop()
         }
     }
     Plat().SetCursorShape(CursorShape::Arrow);
+    ShowBidAlertsForm();
     // Once a trick of the deal is finished it can be shown again.
     if (TurnMode >= 0 && AllTricks.Winner[1] != 0) Plat().SetMenuEnabled("LastTrick3", true);
 
