@@ -102,15 +102,9 @@ void ChooseDealer()
 void StartChicagoPart()
 {
     if (!Prefs.Chicago) return;
+    // The dealer simply goes on round the table into a new cycle; the deal
+    // number and the vulnerability come from the Chicago tally.
     const bool fresh = !AllPassContF && !SameDealerF && !ReplayBoardF;
-    if (fresh && ChicagoState.DealNo >= 4) {
-        // A new cycle of four deals starts with the seat after this deal's
-        // dealer.
-        i32 first = Auction.LastCaller + 1;
-        if (first < 1 || first > 4) first = 1;
-        Auction.Dealer = first;
-        Auction.LastCaller = first;
-    }
     if (!ReplayBoardF) StartChicagoDeal(fresh);
 }
 

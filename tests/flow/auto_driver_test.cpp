@@ -163,7 +163,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
         dealers += b.Tags.at("Dealer");
         vul += b.Tags.at("Vulnerable")[0];
     }
-    // Cycles from South: S W N E, then a new cycle one seat further on.
-    EXPECT_EQ(dealers.substr(0, 8), "SWNEWNES");
-    EXPECT_EQ(vul.substr(0, 8), "NENANNEA");  // None, dealer's side twice, All
+    // The deal goes on round the table from South, cycle after cycle.
+    EXPECT_EQ(dealers.substr(0, 8), "SWNESWNE");
+    EXPECT_EQ(vul.substr(0, 8), "NENANENA");  // None, dealer's side twice, All
 }
