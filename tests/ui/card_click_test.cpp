@@ -17,6 +17,7 @@
 #include "shell/game_loop.h"
 #include "shell/play_wait.h"
 #include "shell/prefs.h"
+#include "tests/support/play_hands.h"
 #include "ui/card_click.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_drawing.h"
@@ -28,22 +29,7 @@ using namespace kestrix;
 
 namespace {
 
-void SetHand(i32 seat, const std::string& text)
-{
-    Hands[seat] = SuitHand{};
-    i32 suit = 1, slot = 0;
-    for (char ch : text) {
-        if (ch == '.') {
-            ++suit, slot = 0;
-            continue;
-        }
-        const std::string ranks = "23456789TJQKA";
-        TCardRec& c = Hands[seat][suit][++slot];
-        c.Rank = static_cast<i32>(ranks.find(ch)) + 1;
-        c.Suit = suit;
-        c.Seat = seat;
-    }
-}
+void SetHand(i32 seat, const std::string& text) { test::SetHeldHand(seat, text); }
 
 // South declares four spades; West has led; South's hand lies at the
 // bottom, ready for its card at `pos`.

@@ -11,6 +11,7 @@
 #include "flow/played_cards.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/prefs.h"
+#include "tests/support/play_hands.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"
 #include "ui/play_hand.h"
@@ -23,24 +24,7 @@ using namespace kestrix;
 namespace {
 
 // Puts "AKQ2.K432.Q432.5" (spades.hearts.clubs.diamonds) into Hands[seat].
-void SetHand(i32 seat, const std::string& text)
-{
-    Hands[seat] = SuitHand{};
-    i32 suit = 1, slot = 0;
-    for (char ch : text) {
-        if (ch == '.') {
-            ++suit, slot = 0;
-            continue;
-        }
-        const std::string ranks = "23456789TJQKA";
-        const auto r = ranks.find(ch);
-        ASSERT_NE(r, std::string::npos);
-        TCardRec& c = Hands[seat][suit][++slot];
-        c.Rank = static_cast<i32>(r) + 1;
-        c.Suit = suit;
-        c.Seat = seat;
-    }
-}
+void SetHand(i32 seat, const std::string& text) { test::SetHeldHand(seat, text); }
 
 struct Screen {
     int W, H;
