@@ -54,7 +54,12 @@ void UseFreshPrefs(const std::string& name)
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
 }
 
-QString DataFolder() { return QString::fromLocal8Bit(qgetenv("KESTRIX_DATA")); }
+// The build's data folder (the test runner may not pass KESTRIX_DATA on).
+QString DataFolder()
+{
+    const QByteArray env = qgetenv("KESTRIX_DATA");
+    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
+}
 
 void EndRun()
 {
@@ -111,6 +116,9 @@ void CheckFirstDealTable(int w, int h, const char* name)
     const int frameX[3] = {45, 35, 65};
     EXPECT_EQ(Pixel(shot, panelX[band], panelY[band]), 0xFED19Fu);
     EXPECT_EQ(Pixel(shot, frameX[band], 150), 0x000000u);
+    // The table around the box is the green wallpaper.
+    const unsigned felt = Pixel(shot, 5, h / 2 + 40);
+    EXPECT_GT((felt >> 8) & 0xFF, (felt >> 16) & 0xFF) << std::hex << felt;
 }
 
 } // namespace
