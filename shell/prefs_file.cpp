@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bidding/dispatch/acol_nt_range.h"
 #include "core/prefs_services.h"
 #include "shell/prefs.h"
 
@@ -96,15 +97,20 @@ void SetUpPrefs()
     }
     NormaliseExclusiveGroups();
     SetNTRangeKeys();
+    ResetAcolNTRangeMemory();  // the file's ranges are the user's own
 }
 
 void WritePrefs()
 {
     if (!IniFile1) return;
+    // The Acol range the game set for a deal is not the user's choice: the
+    // file keeps the range the user ticked.
+    TPrefsRec rec = Prefs;
+    RestoreUserNTRange(rec);
     for (const char* key : kWriteOrder) {
         const PrefsField* f = FindPrefsField(key);
         if (!f || f->IsCount) continue;
-        IniFile1->WriteBool(kSection, f->Key, Prefs.*(f->Byte) != 0);
+        IniFile1->WriteBool(kSection, f->Key, rec.*(f->Byte) != 0);
     }
     IniFile1->UpdateFile();
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "bidding/dispatch/acol_nt_range.h"
+#include "core/state.h"
 #include "shell/ini_file.h"
 #include "shell/prefs.h"
 #include "shell/prefs_file.h"
@@ -133,4 +135,26 @@ TEST(IniFile, KeysAndSectionsIgnoreCaseAndValuesAreChecked)
     EXPECT_EQ(back.ReadString("new", "key", ""), "ab");
     EXPECT_EQ(back.Lines()[3], "RulesX=128");  // appended inside its section
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(PrefsFile, TheAcolRangeSetForADealIsNotWrittenAsTheUsersChoice)
+{
+    const std::string path = TempPath("acol.ini");
+    WriteText(path, "[prefs]\nACOLF=1\nAmStdF=0\nT12_14=0\nT15_17=1\nT16_18=0\nAllVulnNT=0\n");
+    IniFile ini(path);
+    IniFile1 = &ini;
+    SetUpPrefs();
+    ASSERT_EQ(Prefs.ACOLF, 1);
+
+    // North-South not vulnerable: the first call switches their card to 12-14.
+    BidSeat = 1;
+    SetAcolNTRange(false);
+    EXPECT_EQ(Prefs.T12_14, 1);
+    EXPECT_EQ(Prefs.T15_17, 0);
+
+    WritePrefs();
+    IniFile again(path);
+    EXPECT_EQ(again.ReadInteger("prefs", "T12_14", -1), 0);
+    EXPECT_EQ(again.ReadInteger("prefs", "T15_17", -1), 1);
+    EXPECT_EQ(Prefs.T12_14, 1);  // the deal itself keeps the rewritten range
 }
