@@ -1,11 +1,15 @@
 #include "platform/headless/headless_platform.h"
 
+#include <cstdlib>
+
 namespace kestrix {
 
 HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
     : counter_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
       window_(screenW, screenH)
 {
+    // Tests name the build's data folder; "data" beside the program otherwise.
+    if (const char* d = std::getenv("KESTRIX_DATA"); d && *d) dataFolder_ = d;
 }
 
 int HeadlessPlatform::CountShown(const std::string& kind, const std::string& id) const
