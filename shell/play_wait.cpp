@@ -310,7 +310,7 @@ void MyEventLoop()
     const WaitKind kind = (TurnMode == 1 || TurnMode == 2) ? WaitKind::Card : WaitKind::Continue;
     Plat().WaitLoop(kind, [&] {
         if (take()) return true;
-        return QuitDealF || QuitAuctionF || HintF || RebidRequest || ReplayCardsF || QuitPendingF ||
+        return QuitDealF || QuitAuctionF || HintF || RestartPlay || RebidRequest || ReplayCardsF || QuitPendingF ||
                (cardWait && HumanCdPlayed) || Plat().Closing();
     });
 }
