@@ -73,7 +73,13 @@ void UsePrefs(const std::string& name, bool animation)
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
 }
 
-QString DataFolder() { return QString::fromLocal8Bit(qgetenv("KESTRIX_DATA")); }
+// The data folder of the build when the environment names none.
+QString DataFolder()
+{
+    const QByteArray env = qgetenv("KESTRIX_DATA");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    return QString::fromStdString((std::filesystem::path(KESTRIX_BUILD_DIR) / "data").string());
+}
 
 std::vector<TCardRec> MakeDeck(unsigned seed)
 {
