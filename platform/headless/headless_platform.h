@@ -23,7 +23,12 @@ public:
     void SetBrushColor(Color) override {}
     void SetBrushClear(bool) override {}
     void SetBrushPattern(const std::string&) override {}
-    void FillRect(const Rect&) override { ++ops; }
+    void FillRect(const Rect& r) override
+    {
+        ++ops;
+        // A fill of the whole canvas wipes what was written on it.
+        if (r.Left <= 0 && r.Top <= 0 && r.Right >= w_ && r.Bottom >= h_) texts.clear();
+    }
     void Rectangle(const Rect&) override { ++ops; }
     void RoundRect(const Rect&, int, int) override { ++ops; }
     void Line(int, int, int, int) override { ++ops; }
