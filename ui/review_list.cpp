@@ -7,6 +7,15 @@ i32 BidListCount = 1;
 
 namespace {
 ReviewChangedHandler gReviewChanged = nullptr;
+
+// Frees the list still current when the program ends.
+struct CurrentListOwner {
+    ~CurrentListOwner()
+    {
+        FreeReviewList(BidListHead);
+        BidListHead = nullptr;
+    }
+} gCurrentListOwner;
 }
 
 TReviewBidRec* NewCallNode()
