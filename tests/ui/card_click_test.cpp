@@ -12,6 +12,7 @@
 #include "flow/penalty_pile.h"
 #include "flow/played_cards.h"
 #include "flow/start_play.h"
+#include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game_loop.h"
@@ -246,4 +247,44 @@ TEST(PlayPrompts, HandViewLettersMarkTheDealerOrTheDeclarerOfTheirSide)
     DrawContinuePrompt(true);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Press the Left MOUSE Button to Continue.");
+}
+
+TEST(CardClick, DummyCardByClicksAndItsWrongSuitRefused)
+{
+    // South declares; North's dummy lies at the top and is to play second.
+    HeadlessPlatform& hp = UseHeadlessPlatform(1, 800, 600);
+    Auction.Contract = TCallRec{'4', 's', 'S'};
+    Auction.DeclarerSeat = 3;
+    DealState.TrumpSuit = 1;
+    SuitContract = true;
+    DummyLetter = 'N';
+    SetHand(1, "AKQ2.K43.Q432.52");
+    SetBidSeatN();
+    CurSeat = 1;
+    CreatePlayRegions();
+    RedrawDummyHand(1);
+    CurrentTrick = {};
+    CurrentTrick[1] = kHeartLed;
+    LeadCard = WinningCard = kHeartLed;
+    TrickPos = 2;
+    TurnMode = 1;
+    Prefs.ClickedCdF = 1;
+    // Each column's cards show a strip at their top; the last one is whole.
+    auto click = [](i32 suit, i32 slot) {
+        const TCardRec& c = Hands[1][suit][slot];
+        TakeTopCardClick(c.Left + 12, c.Top + 10);
+    };
+    click(1, 1);  // the ace of spades: raised only
+    EXPECT_EQ(PickedCd.Rank, 13);
+    EXPECT_EQ(Hands[1][1][1].Left, Hands[1][1][2].Left - 4);
+    click(1, 1);  // played: refused, the dummy must follow suit
+    EXPECT_EQ(hp.CountShown("message"), 1);
+    EXPECT_EQ(CurrentTrick[2].Rank, 0);
+    EXPECT_EQ(PenaltyCard.Rank, 0);
+    click(2, 3);
+    click(2, 3);
+    EXPECT_EQ(CurrentTrick[2].Rank, 2);
+    EXPECT_EQ(CurrentTrick[2].Seat, 1);
+    EXPECT_TRUE(HumanCdPlayed);
+    EXPECT_EQ(Hands[1][2][3].Rank, 0);
 }
