@@ -11,6 +11,7 @@
 #include "core/double_predicates.h"
 #include "core/hand_shape.h"
 #include "core/resets.h"
+#include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
 #include "bidding/competitive/opening_lead_services.h"
 #include "shell/prefs.h"
@@ -193,6 +194,21 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
     const bool overcalled = OppOvercaller() != ' ' && OppOvercaller() != 0;
     const bool splinterBlank = SplinterBid.Strain == ' ' || SplinterBid.Strain == 0;
     const bool oppSlam = OppSlamStage() != ' ' && OppSlamStage() != 0;
+
+    // 1 and 2. Partner's lead-directing double names a suit: the top card
+    // from one or two cards or from touching honours (ten up), else the lowest.
+    auto leadAskedSuit = [&Done] {
+        ChosenSuit = LeadDirSuit.Suit;
+        const i32 held = HeldCount(CurSeat, ChosenSuit);
+        const i32 h1 = Hands[CurSeat][ChosenSuit][1].Rank, h2 = Hands[CurSeat][ChosenSuit][2].Rank;
+        if (held >= 1 && (held <= 2 || (h2 + 1 == h1 && h1 >= 9))) LeadTop(Done);
+        else LeadLowest(Done);
+    };
+    const bool askedSuit = LeadDirSuit.Suit > 0 && LeadDirSuit.Suit <= 4 && LeadDirDbl && PartnerPenaltyDoubled();
+    if (!Done && askedSuit && SuitContract && LeadDirSuit.Kind == 0) leadAskedSuit();
+    if (!Done && askedSuit && LeadDirSuit.Kind != 0 && (oppSlam || OppCueBid()) &&
+        (level < 6 || Auction.Contract.Strain != OppAgreedSuit()))
+        leadAskedSuit();
 
     // 3. Partner's penalty double.
     if (!Done && splinterBlank &&
