@@ -25,6 +25,7 @@
 #include <QUrl>
 #endif
 
+#include "core/dialogs.h"
 #include "flow/flow_flags.h"
 
 namespace kestrix {
@@ -145,11 +146,13 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
     if (dialogHook_) return dialogHook_(dialogsSeen.back());
     QMessageBox box(IconFor(type), QStringLiteral("Kestrix"), QString::fromStdString(msg), QMessageBox::NoButton,
                     table_ ? table_->window() : nullptr);
-    if (style == FontStyle::Bold) {
-        QFont f = box.font();
-        f.setBold(true);
-        box.setFont(f);
-    }
+    // The message text in maroon, sized by the screen height (the dialog
+    // grows with its font on larger screens); bold for warnings.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(MessageDlgFontSize(h_, MediumScreen, LargeScreen));
+    f.setBold(style == FontStyle::Bold);
+    box.setFont(f);
+    box.setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     struct Map { unsigned bit; QMessageBox::StandardButton sb; int result; };
     static const Map maps[] = {
         {mbYes, QMessageBox::Yes, mrYes}, {mbNo, QMessageBox::No, mrNo}, {mbOK, QMessageBox::Ok, mrOk},
