@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include "tests/support/qt_app.h"
 #include <QDir>
 #include <QImage>
 #include <deque>
@@ -28,12 +30,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "desktop_qttest";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: a static application's destructor would run after
-    // Qt's own thread storage is gone.
-    static QApplication& app = *new QApplication(argc, argv);
+    QApplication& app = test::TestApp();
     // A run before this one in the same process has ended its game loop.
     ExitProgramF = false;
     QuitAuctionF = QuitDealF = false;

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include "tests/support/qt_app.h"
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -45,13 +47,8 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "play_clicks_qttest";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: destroying it at exit, after Qt's
-    // thread data, would crash in the font cache.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    QApplication& app = test::TestApp();
+    return app;
 }
 
 std::string OutDir()

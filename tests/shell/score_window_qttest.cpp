@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include "tests/support/qt_app.h"
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
@@ -33,10 +35,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "score_window_qttest";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    QApplication& app = test::TestApp();
     return app;
 }
 
