@@ -140,6 +140,13 @@ static QMessageBox::Icon IconFor(DlgType t)
     }
 }
 
+int QtPlatform::AppliedDPI() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 0;
+    return dpi > 0 ? dpi : 96;
+}
+
 int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style)
 {
     dialogsSeen.push_back({"message", "", msg});

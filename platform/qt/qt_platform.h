@@ -70,7 +70,7 @@ public:
     bool MenuEnabled(const std::string& item) const override;
     int ScreenWidth() const override { return w_; }
     int ScreenHeight() const override { return h_; }
-    int AppliedDPI() const override { return 96; }
+    int AppliedDPI() const override;  // the primary screen's logical DPI, 96 when unknown
     void SetCursorShape(CursorShape shape) override;
     Canvas& BackBuffer() override { return *back_; }
     Canvas& BackBuffer2() override { return *back2_; }
