@@ -213,6 +213,26 @@ static void ComputerCall(bool ns)
     else RoundDispatchEW();
 }
 
+bool SouthCallDue()
+{
+    if (TurnMode >= 0 || QuitAuctionF || QuitDealF || AuctionEndState(AuctionCalls) != 0) return false;
+    const i32 next = AuctionCalls.empty() ? Auction.Dealer : NextSeat(LetterToSeat(AuctionCalls.back().By));
+    if (next != 3) return false;
+    // A call of South's not yet booked by the loop is this turn's call.
+    const TReviewBidRec* last = LastBidNode();
+    return !(last && last->Key > 0 && last->By == 'S');
+}
+
+bool MakeSouthHintCall()
+{
+    if (!SouthCallDue()) return false;
+    SetBidSeatS();
+    LoadHandBySuit();
+    RoundDispatchNS();
+    HumanCallDoneF = true;
+    return true;
+}
+
 void NorthBidTurn()
 {
     SetBidSeatN();

@@ -42,6 +42,14 @@ using ComputerCallFn = void (*)();
 extern ComputerCallFn ComputerCallOverride;
 
 void RunAuction();
+// South is the seat to call now, the auction is running and South has not
+// called in this turn yet.
+bool SouthCallDue();
+// South's call chosen by the North-South dispatch, as for a computer seat,
+// and booked as the user's call of the turn (HumanCallDoneF). Serves the
+// Hint command and the headless driver alike; false, with nothing done,
+// when no call of South's is due.
+bool MakeSouthHintCall();
 void NorthBidTurn();
 void EastBidTurn();
 void WestBidTurn();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "bidding/dispatch/round_dispatch.h"
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
@@ -65,12 +64,8 @@ void AutoWaitHook(WaitKind kind)
         if (!QuitAuctionF && !QuitDealF) PlayHintCard();
         return;
     }
-    if (kind != WaitKind::Call || HumanCallDoneF || QuitAuctionF || QuitDealF) return;
     // South calls as the Hint command would have it call.
-    SetBidSeatS();
-    LoadHandBySuit();
-    RoundDispatchNS();
-    HumanCallDoneF = true;
+    if (kind == WaitKind::Call && !HumanCallDoneF) MakeSouthHintCall();
 }
 
 void PrepareAutoRun(const AutoOptions& opts)

@@ -1,5 +1,6 @@
 #include "flow/top_card_click.h"
 
+#include "core/bid_memory.h"
 #include "core/dialogs.h"
 #include "core/picked_card.h"
 #include "flow/flow_flags.h"
@@ -26,6 +27,12 @@ void RedrawTopHand()
 }
 
 } // namespace
+
+void PlayUpperCard()
+{
+    RedrawTopHand();
+    PenaltyPileF = false;
+}
 
 void TakeTopCardClick(i32 x, i32 y)
 {
@@ -69,7 +76,7 @@ void TakeTopCardClick(i32 x, i32 y)
     if (!TakeUserCard(suit, slot)) return;
     CurSeat = seat;
     PickedCd.Rank = 0;
-    RedrawTopHand();
+    PlayUpperCard();
     RevokeHandledF = false;
     if (!Prefs.ClickedCdF) InputTaken = true;
 }

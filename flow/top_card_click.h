@@ -8,5 +8,8 @@ namespace kestrix {
 
 // One click (window coordinates) while the top hand is to play.
 void TakeTopCardClick(i32 x, i32 y);
+// After the user's card from the top hand has gone to the trick (by a click
+// or the Hint command): the top hand redrawn without it.
+void PlayUpperCard();
 
 } // namespace kestrix

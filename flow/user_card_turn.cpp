@@ -7,6 +7,7 @@
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "flow/opening_lead_turn.h"
+#include "flow/penalty_pile.h"
 #include "flow/play_markers.h"
 #include "flow/played_cards.h"
 #include "flow/start_play.h"
@@ -60,7 +61,12 @@ static void UserCardWaitOnce()
 
 void AfterUserCard()
 {
-    if (HintF && CurrentTrick[4].Rank != 0 && (CurSeat == 1 || CurSeat == 3)) PlayWait(true);
+    if (HintF && CurrentTrick[4].Rank != 0 && (CurSeat == 1 || CurSeat == 3)) {
+        // The hinted card finished the trick: the user sees it before it
+        // is gathered (the raised hint flag would end that wait at once).
+        HintF = false;
+        PlayWait(true);
+    }
     HintF = false;
     EnableHint(false);
 }
@@ -228,9 +234,16 @@ bool TakeUserCard(i32 suit, i32 slot)
 bool PlayHintCard()
 {
     i32 seat = UserSeatToPlay();
-    if (seat == 0 || PenaltyCardPending()) return false;
+    if (seat == 0) return false;
     HintF = true;
     CurSeat = seat;
+    // A penalty card the seat owes goes first whenever it may be played:
+    // on the lead, in the suit led, or when the seat cannot follow.
+    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == seat &&
+        (CurrentTrick[1].Rank == 0 || PenaltyCard.Suit == CurrentTrick[1].Suit || VoidInLedSuit())) {
+        PutCardInTrick();
+        return true;
+    }
     if (TrickPos == 1) {
         if (CardsPlayedByCurSeat() == 0 && AllTricks.Winner[1] == 0) OpeningLeadTurn();
         else ChooseLeadCd();
@@ -238,7 +251,7 @@ bool PlayHintCard()
         ChooseFollowingCd();
     }
     TurnMode = 0;
-    return CurrentTrick[TrickPos].Rank != 0 && CurrentTrick[TrickPos].Seat == seat;
+    return true;
 }
 
 } // namespace kestrix

@@ -36,8 +36,10 @@ void SetNorthTurn();
 bool TakeUserCard(i32 suit, i32 slot);
 
 // The card-play part of the Hint command: while the user is to play, the
-// computer's choice for the user's seat is played (the opening lead, a lead
-// or a following card) and HintF is raised. False when no user card is due.
+// penalty card the seat owes and may play now, or else the computer's choice
+// for the user's seat (the opening lead, a lead or a following card), is
+// played and HintF is raised. False, with nothing done, when no user card
+// is due.
 bool PlayHintCard();
 
 } // namespace kestrix

@@ -1,5 +1,6 @@
 #include "ui/card_click.h"
 
+#include "core/bid_memory.h"
 #include "core/dialogs.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"
@@ -42,6 +43,13 @@ bool OtherSuitCardAt(i32 seat, int x, int y, i32 suit)
             if (c.Rank != 0 && c.Suit != suit && CardRect(c).Contains(x, y)) return true;
         }
     return false;
+}
+
+void PlayLowerCard()
+{
+    EraseBottomHandArea();
+    PenaltyPileF = false;
+    DrawHandCards(Plat().BackBuffer());
 }
 
 void TakeBottomCardClick(i32 x, i32 y)
@@ -87,8 +95,7 @@ void TakeBottomCardClick(i32 x, i32 y)
         if (TrickPos == 4) LeadCard = WinningCard;
         PickedCd.Rank = 0;
         CurSeat = seat;
-        EraseBottomHandArea();
-        DrawHandCards(Plat().BackBuffer());
+        PlayLowerCard();
         DeclCardPlayedF = true;
         RevokeHandledF = false;
         return;

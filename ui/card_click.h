@@ -16,5 +16,8 @@ bool OtherSuitCardAt(i32 seat, int x, int y, i32 suit);
 
 // One click (window coordinates) while the bottom hand is to play.
 void TakeBottomCardClick(i32 x, i32 y);
+// After the user's card from the bottom hand has gone to the trick (by a
+// click or the Hint command): CurSeat's hand redrawn without it.
+void PlayLowerCard();
 
 } // namespace kestrix

@@ -99,6 +99,9 @@ void TableView::keyPressEvent(QKeyEvent* e) { e->accept(); }
 void TableView::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->isAutoRepeat()) return;
+    // Ctrl and Alt chords are the menu's shortcuts: their letters are no
+    // typed call and no answer to a wait.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (!key) return;
     InputEvent ev;
@@ -271,7 +274,11 @@ void MainWindow::BuildMenus()
     Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1");
     Item(help, QStringLiteral("&Kestrix Home Page..."), "contact");
     Item(help, QStringLiteral("Download Manual..."), "DownloadManual1");
-    Item(help, QStringLiteral("&Hint"), "Hint6");
+    QAction* hint = Item(help, QStringLiteral("&Hint"), "Hint6");
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(hint, &QAction::triggered, this, [this] {
+        if (running_) Hint6Click();
+    });
 }
 
 void MainWindow::showEvent(QShowEvent* e)
