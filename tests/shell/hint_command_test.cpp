@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calls.h"
 #include "core/play_state.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
@@ -147,6 +148,53 @@ TEST(HintCommand, InTheBiddingWaitMakesSouthsCallOnceAndTheWaitEnds)
     EXPECT_TRUE(HintF);
     EXPECT_FALSE(hp.MenuEnabled("Hint6"));
     EXPECT_EQ(hp.beeps, 1);
+}
+
+// North, East and West pass; South's turns are answered by the Hint
+// command, with the dealer East (South's call comes in the wait after
+// East's call) or South (South's own turn of the loop).
+TEST(HintCommand, ScriptedAuctionWithSouthsTurnsAnsweredByTheHint)
+{
+    struct Case {
+        i32 Dealer;
+        bool Fast;
+    };
+    for (const Case& c : {Case{2, true}, Case{2, false}, Case{3, true}, Case{3, false}}) {
+        SCOPED_TRACE("dealer " + std::to_string(c.Dealer) + (c.Fast ? ", fast play" : ""));
+        HeadlessPlatform& hp = FirstDeal();
+        Prefs.FastPlayF = c.Fast ? 1 : 0;
+        Auction.Dealer = c.Dealer;
+        int hints = 0;
+        hp.SetWaitHook([&](WaitKind kind) {
+            if (kind == WaitKind::Call && !HumanCallDoneF) ++hints, Hint6Click();
+            if (kind == WaitKind::Card) Hint6Click();
+        });
+        ComputerCallOverride = [] {
+            PassBid();
+            CountPass();
+        };
+        const long guards = CallGuardCount;
+        RunAuction();
+        ComputerCallOverride = nullptr;
+        EXPECT_EQ(hints, 1);
+        EXPECT_EQ(CallGuardCount, guards);
+        EXPECT_EQ(hp.ultimatums, 0);
+        EXPECT_EQ(hp.beeps, 0);
+        // South's one call, then passes to the end: four passes, or a bid
+        // and three passes.
+        const std::string order = c.Dealer == 2 ? "ESWNE" : "SWNE";
+        const std::size_t south = c.Dealer == 2 ? 1 : 0;
+        ASSERT_GT(AuctionCalls.size(), south);
+        const bool bid = AuctionCalls[south].Level != 'P';
+        ASSERT_EQ(AuctionCalls.size(), bid ? south + 4 : 4u);
+        for (std::size_t k = 0; k < AuctionCalls.size(); ++k) {
+            EXPECT_EQ(AuctionCalls[k].By, order[k]) << "call " << k;
+            if (k != south) {
+                EXPECT_EQ(AuctionCalls[k].Level, 'P') << "call " << k;
+            }
+        }
+        EXPECT_FALSE(HintF);
+    }
 }
 
 TEST(HintCommand, RefusedWithABeepWhenNoCallOrCardOfTheUserIsDue)
