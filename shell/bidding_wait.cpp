@@ -17,6 +17,7 @@
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
+#include "scoring/score_pass.h"
 #include "shell/game_loop.h"
 #include "shell/main_commands.h"
 #include "shell/prefs.h"
@@ -81,6 +82,10 @@ void MyEventLoop2()
         do {
             if (LeaveFlags()) leave = true;
             if (!leave && !Plat().InputWaiting()) {
+                // An open score window repaints while the user is to call.
+                if (ScoreSheetHooks.ScoreWindowShown && ScoreSheetHooks.ScoreWindowShown() &&
+                    ScoreSheetHooks.InvalidateScoreWindow)
+                    ScoreSheetHooks.InvalidateScoreWindow();
                 Plat().WaitLoop(WaitKind::Call, [] {
                     return Plat().InputWaiting() || HumanCallDoneF || QuitAuctionF || QuitDealF || LeaveFlags() ||
                            Plat().Closing();

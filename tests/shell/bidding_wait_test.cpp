@@ -6,6 +6,7 @@
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
+#include "scoring/score_pass.h"
 #include "shell/game_loop.h"
 #include "shell/prefs.h"
 #include "ui/bidding_box.h"
@@ -86,4 +87,22 @@ TEST(BiddingWait, NewHandDuringTheWaitRecordsNothing)
     EXPECT_TRUE(QuitAuctionF);
     EXPECT_FALSE(HumanCallDoneF);
     EXPECT_EQ(BidListCount, 1);
+}
+
+TEST(BiddingWait, AnOpenScoreWindowIsAskedToRepaintWhenTheWaitBlocks)
+{
+    static int invalidated = 0;
+    static bool shown = false;
+    ScoreSheetHooks.ScoreWindowShown = [] { return shown; };
+    ScoreSheetHooks.InvalidateScoreWindow = [] { ++invalidated; };
+    for (bool open : {false, true}) {
+        HeadlessPlatform& hp = FirstDeal();
+        shown = open;
+        invalidated = 0;
+        // The user passes while the wait blocks.
+        hp.SetWaitHook([&hp](WaitKind) { hp.QueueKey('P'); });
+        MyEventLoop2();
+        EXPECT_TRUE(HumanCallDoneF);
+        EXPECT_EQ(invalidated, open ? 1 : 0);
+    }
 }
