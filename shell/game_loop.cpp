@@ -162,6 +162,8 @@ void StartGame()
                  "LeadCd"},
                 false);
     if (!ReplayBoardF) EnableMenus({"Score1"}, true);
+    // A replayed board is not scored: its score is not shown either.
+    Plat().SetMenuEnabled("CurrentScore6", !ReplayBoardF);
 
     HumanCallDoneF = false;
     ChooseDealer();

@@ -381,3 +381,14 @@ TEST_F(AuctionLoop, HintAfterEastsCallTakesTheUsersCallOnce)
     EXPECT_FALSE(HintF);
     EXPECT_EQ(hp->ultimatums, 0);
 }
+
+TEST_F(AuctionLoop, CurrentScoreFollowsTheReplayFlagAtEachDealStart)
+{
+    EXPECT_TRUE(hp->MenuEnabled("CurrentScore6"));
+    for (bool replay : {true, false}) {
+        ReplayBoardF = replay;
+        QuitAuctionF = QuitDealF = false;
+        StartGame();
+        EXPECT_EQ(hp->MenuEnabled("CurrentScore6"), !replay);
+    }
+}
