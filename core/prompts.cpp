@@ -1,5 +1,7 @@
 #include "core/prompts.h"
 
+#include <algorithm>
+
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "shell/prefs.h"
@@ -22,7 +24,12 @@ struct Pt {
     int x, y;
 };
 
-void Draw(const char* text, Pt at, Color colour)
+// Where the prompts of the middle line start, by layout.
+const Pt kSelectAt[3] = {{120, 378}, {253, 508}, {270, 700}};
+const Pt kQuietSelectAt[3] = {{120, 378}, {278, 508}, {0, 0}};
+const Pt kContinueMidAt[3] = {{148, 378}, {278, 508}, {300, 700}};
+
+void UsePromptFont(Canvas& c, Color colour)
 {
     static const int size[3] = {10, 12, 18};
     FontSpec f;
@@ -30,9 +37,27 @@ void Draw(const char* text, Pt at, Color colour)
     f.Bold = true;
     f.Size = size[Band()];
     f.Colour = colour;
-    Canvas& c = Plat().BackBuffer();
     c.SetFont(f);
+}
+
+void Draw(const char* text, Pt at, Color colour)
+{
+    Canvas& c = Plat().BackBuffer();
+    UsePromptFont(c, colour);
     c.TextOut(at.x, at.y, text);
+}
+
+// The right end of the longest prompt the middle line shows: the fonts at
+// hand may write it wider than the line's erase rectangle.
+int MidLineTextEnd()
+{
+    Canvas& c = Plat().BackBuffer();
+    UsePromptFont(c, kYellow);
+    const int b = Band();
+    int end = kSelectAt[b].x + c.TextWidth(kSelectCardPrompt);
+    if (b != 2) end = std::max(end, kQuietSelectAt[b].x + c.TextWidth(kSelectCardPrompt));
+    end = std::max(end, kContinueMidAt[b].x + c.TextWidth(kContinuePrompt));
+    return std::min(end + 2, c.Width());
 }
 
 void Repaint() { Plat().RepaintFromBackBuffer(); }
@@ -69,6 +94,7 @@ void ClearMidPrompt(bool onForm, Rect& r)
 {
     static const Rect mid[3] = {{120, 377, 530, 394}, {250, 508, 730, 538}, {265, 699, 1000, 730}};
     r = mid[Band()];
+    r.Right = std::max(r.Right, MidLineTextEnd());
     if (onForm) EraseFormRectWithWallpaper(r);
     else EraseRectWithWallpaper(r);
 }
@@ -92,9 +118,8 @@ void ShowEnterBidPrompt(bool withSound)
 
 void ShowContinuePrompt(bool middle)
 {
-    static const Pt mid[3] = {{148, 378}, {278, 508}, {300, 700}};
     static const Pt bottom[3] = {{28, 365}, {100, 585}, {110, 825}};
-    const Pt at = middle ? mid[Band()] : bottom[Band()];
+    const Pt at = middle ? kContinueMidAt[Band()] : bottom[Band()];
     Plat().SetCursorShape(CursorShape::Wait);
     Draw(kContinuePrompt, at, kYellow);
     Repaint();
@@ -112,7 +137,7 @@ void ShowContinuePrompt(bool middle)
 
 void ShowSelectCardPrompt()
 {
-    static const Pt at[3] = {{120, 378}, {253, 508}, {270, 700}};
+    const Pt* at = kSelectAt;
     Plat().SetCursorShape(CursorShape::Wait);
     Rect r;
     if (Prefs.WarningF) {
@@ -135,10 +160,9 @@ void ShowSelectCardPrompt()
 
 void ShowSelectCardPromptQuiet()
 {
-    static const Pt at[3] = {{120, 378}, {278, 508}, {0, 0}};
     Rect r;
     ClearMidPrompt(false, r);
-    if (Band() != 2) Draw(kSelectCardPrompt, at[Band()], kYellow);
+    if (Band() != 2) Draw(kSelectCardPrompt, kQuietSelectAt[Band()], kYellow);
     Repaint();
     Plat().SetCursorShape(CursorShape::Arrow);
 }
