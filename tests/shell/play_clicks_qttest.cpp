@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,15 @@
 #include "scoring/score_sheet.h"
 #include "shell/prefs.h"
 #include "shell/qt/main_window.h"
+#include "tests/support/decks.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_hand.h"
 #include "ui/user_call_state.h"
 #include "ui/table_layout.h"
 
 using namespace kestrix;
+using kestrix::test::LoadDeck;
+using kestrix::test::MakeDeck;
 
 namespace {
 
@@ -76,20 +78,6 @@ QString DataFolder()
     const QByteArray env = qgetenv("KESTRIX_DATA");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
     return QString::fromStdString((std::filesystem::path(KESTRIX_BUILD_DIR) / "data").string());
-}
-
-std::vector<TCardRec> MakeDeck(unsigned seed)
-{
-    std::vector<TCardRec> deck(52);
-    for (int k = 0; k < 52; ++k) deck[k].Rank = k % 13 + 1, deck[k].Suit = k / 13 + 1;
-    std::mt19937 g(seed);
-    std::shuffle(deck.begin(), deck.end(), g);
-    return deck;
-}
-
-void LoadDeck(const std::vector<TCardRec>& deck)
-{
-    for (int k = 1; k <= 52; ++k) Deck[k] = deck[k - 1];
 }
 
 struct HintPlay {
@@ -251,10 +239,7 @@ void RunClicks(int w, int h, const std::string& name, const HintPlay& hint, Clic
         if (run.Phase == 0) {
             // New Hand, then this deck dealt again by South.
             if (kind != WaitKind::Call) return;
-            SetUpNewDeal();
-            SameDealerF = true;
-            LoadDeck(hint.Deck);
-            Auction.Dealer = 4;  // the redeal steps back one seat: South deals
+            kestrix::test::RedealBySouth(hint.Deck);
             run.Phase = 1;
             return;
         }
