@@ -150,51 +150,47 @@ TEST(HintCommand, InTheBiddingWaitMakesSouthsCallOnceAndTheWaitEnds)
     EXPECT_EQ(hp.beeps, 1);
 }
 
-// North, East and West pass; South's turns are answered by the Hint
-// command, with the dealer East (South's call comes in the wait after
-// East's call) or South (South's own turn of the loop).
+// North, East and West pass; South's turn is answered by the Hint command,
+// for every dealer (South's call comes in the wait after East's call, or in
+// South's own turn of the loop when South deals), with and without fast play.
 TEST(HintCommand, ScriptedAuctionWithSouthsTurnsAnsweredByTheHint)
 {
-    struct Case {
-        i32 Dealer;
-        bool Fast;
-    };
-    for (const Case& c : {Case{2, true}, Case{2, false}, Case{3, true}, Case{3, false}}) {
-        SCOPED_TRACE("dealer " + std::to_string(c.Dealer) + (c.Fast ? ", fast play" : ""));
-        HeadlessPlatform& hp = FirstDeal();
-        Prefs.FastPlayF = c.Fast ? 1 : 0;
-        Auction.Dealer = c.Dealer;
-        int hints = 0;
-        hp.SetWaitHook([&](WaitKind kind) {
-            if (kind == WaitKind::Call && !HumanCallDoneF) ++hints, Hint6Click();
-            if (kind == WaitKind::Card) Hint6Click();
-        });
-        ComputerCallOverride = [] {
-            PassBid();
-            CountPass();
-        };
-        const long guards = CallGuardCount;
-        RunAuction();
-        ComputerCallOverride = nullptr;
-        EXPECT_EQ(hints, 1);
-        EXPECT_EQ(CallGuardCount, guards);
-        EXPECT_EQ(hp.ultimatums, 0);
-        EXPECT_EQ(hp.beeps, 0);
-        // South's one call, then passes to the end: four passes, or a bid
-        // and three passes.
-        const std::string order = c.Dealer == 2 ? "ESWNE" : "SWNE";
-        const std::size_t south = c.Dealer == 2 ? 1 : 0;
-        ASSERT_GT(AuctionCalls.size(), south);
-        const bool bid = AuctionCalls[south].Level != 'P';
-        ASSERT_EQ(AuctionCalls.size(), bid ? south + 4 : 4u);
-        for (std::size_t k = 0; k < AuctionCalls.size(); ++k) {
-            EXPECT_EQ(AuctionCalls[k].By, order[k]) << "call " << k;
-            if (k != south) {
-                EXPECT_EQ(AuctionCalls[k].Level, 'P') << "call " << k;
+    for (i32 dealer = 1; dealer <= 4; ++dealer)
+        for (bool fast : {true, false}) {
+            SCOPED_TRACE("dealer " + std::to_string(dealer) + (fast ? ", fast play" : ""));
+            HeadlessPlatform& hp = FirstDeal();
+            Prefs.FastPlayF = fast ? 1 : 0;
+            Auction.Dealer = dealer;
+            int hints = 0;
+            hp.SetWaitHook([&](WaitKind kind) {
+                if (kind == WaitKind::Call && !HumanCallDoneF) ++hints, Hint6Click();
+                if (kind == WaitKind::Card) Hint6Click();
+            });
+            ComputerCallOverride = [] {
+                PassBid();
+                CountPass();
+            };
+            const long guards = CallGuardCount;
+            RunAuction();
+            ComputerCallOverride = nullptr;
+            EXPECT_EQ(hints, 1);
+            EXPECT_EQ(CallGuardCount, guards);
+            EXPECT_EQ(hp.ultimatums, 0);
+            EXPECT_EQ(hp.beeps, 0);
+            // South's one call among passes: four passes, or the bid and
+            // three passes after it.
+            const std::size_t south = static_cast<std::size_t>((3 - dealer + 4) % 4);
+            ASSERT_GT(AuctionCalls.size(), south);
+            const bool bid = AuctionCalls[south].Level != 'P';
+            ASSERT_EQ(AuctionCalls.size(), bid ? south + 4 : 4u);
+            for (std::size_t k = 0; k < AuctionCalls.size(); ++k) {
+                EXPECT_EQ(AuctionCalls[k].By, "NESW"[(dealer - 1 + k) % 4]) << "call " << k;
+                if (k != south) {
+                    EXPECT_EQ(AuctionCalls[k].Level, 'P') << "call " << k;
+                }
             }
+            EXPECT_FALSE(HintF);
         }
-        EXPECT_FALSE(HintF);
-    }
 }
 
 TEST(HintCommand, RefusedWithABeepWhenNoCallOrCardOfTheUserIsDue)
