@@ -18,6 +18,8 @@
 #include "core/dialogs.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
+#include "flow/claim.h"
+#include "flow/undo.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game_loop.h"
@@ -193,7 +195,13 @@ void MainWindow::BuildMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     plat_->RegisterMenuItem("Edit1", edit->menuAction());
-    Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    QAction* undo = Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!running_) return;
+        UndoLastTrickCommand();
+        if (!RestartPlay) plat_->MessageBeep(0);  // nothing to take back
+        plat_->WakeWaitLoop();
+    });
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
     Item(edit, QStringLiteral("&Copy"), "Copy1");
@@ -261,7 +269,12 @@ void MainWindow::BuildMenus()
     connect(stop, &QAction::triggered, this,
             [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
     Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
-    Item(special, QStringLiteral("&Claim..."), "Claim4");
+    QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
+    connect(claim, &QAction::triggered, this, [this] {
+        if (!running_) return;
+        HandleClaim();
+        plat_->WakeWaitLoop();
+    });
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
     level->setEnabled(false);

@@ -169,3 +169,87 @@ TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
     ASSERT_FALSE(run.AfterCardHint.isNull());
     run.AfterCardHint.save(QString::fromStdString(OutDir() + "/hint_card_1024x768.png"));
 }
+
+// Undo Last Trick/Card from the menu in the middle of the play: the last
+// finished trick goes back, and hinting on plays the same deal to its end.
+TEST(HintQt, UndoFromTheMenuTakesBackATrickAndThePlayGoesOn)
+{
+    std::vector<TCardRec> deck;
+    DealRecord driver;
+    ASSERT_TRUE(DriverDeal(deck, driver)) << "no deck gives South the contract";
+
+    test::TestApp();
+    auto prefs = std::filesystem::path(OutDir()) / "undo.ini";
+    {
+        std::ofstream f(prefs);
+        f << "[prefs]\nWarningF=0\nAnimationF=0\n";
+    }
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(prefs.string()));
+    ExitProgramF = QuitAuctionF = QuitDealF = false;
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    QAction* undo = win.findChild<QAction*>("UndoLast1");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(undo, nullptr);
+
+    HintRun run;
+    int tricksBefore = -1, tricksAfter = -1;
+    auto finished = [] {
+        int n = 0;
+        for (int k = 1; k <= 13; ++k)
+            if (AllTricks.Winner[k] != 0) ++n;
+        return n;
+    };
+    auto end = [] { ExitProgramF = QuitAuctionF = QuitDealF = true; };
+    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
+        if (d.Id == "HandResult" && run.Phase == 1) {
+            run.Phase = 2;
+            run.PlayFault = kestrix::test::CheckPlayedDeal(run.Facts);
+        }
+        return 0;
+    });
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (plat.InputWaiting() || ExitProgramF) return;
+        if (++run.Hooks > 20000 || run.Phase == 2) {
+            if (run.Phase != 2) run.Faults.push_back("the deal never ended");
+            end();
+            return;
+        }
+        if (run.Phase == 0) {
+            if (kind != WaitKind::Call) return;
+            kestrix::test::RedealBySouth(deck);
+            run.Phase = 1;
+            return;
+        }
+        if (kind == WaitKind::Continue) {
+            InputEvent enter;
+            enter.Key = vk::Return;
+            plat.PushInput(enter);
+            return;
+        }
+        if (kind == WaitKind::Call && HumanCallDoneF) return;
+        if (kind == WaitKind::Card && tricksBefore < 0 && finished() >= 3 && TrickPos == 1) {
+            tricksBefore = finished();
+            undo->trigger();
+            tricksAfter = finished();
+            return;
+        }
+        if (hint->isEnabled()) hint->trigger();
+    });
+    win.show();
+    win.StartGameLoop();
+
+    for (const std::string& f : run.Faults) ADD_FAILURE() << f;
+    ASSERT_EQ(run.Phase, 2) << "the result window never appeared";
+    ASSERT_GE(tricksBefore, 3);
+    EXPECT_EQ(tricksAfter, tricksBefore - 1);
+    EXPECT_EQ(run.PlayFault, "");
+    // Played again by the same rules from the same state, the deal ends as
+    // the driver played it.
+    ASSERT_EQ(run.Facts.Cards.size(), driver.Play.size());
+    for (std::size_t k = 0; k < run.Facts.Cards.size(); ++k) {
+        EXPECT_EQ(run.Facts.Cards[k].Rank, driver.Play[k].Rank) << "card " << k;
+        EXPECT_EQ(run.Facts.Cards[k].Suit, driver.Play[k].Suit) << "card " << k;
+    }
+}
