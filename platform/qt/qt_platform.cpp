@@ -260,8 +260,19 @@ void QtPlatform::PlaySoundFile(const std::string& fileName)
 #endif
 }
 
+void QtPlatform::MarkMenuItemIdle(const std::string& name)
+{
+    auto it = actions_.find(name);
+    idleItems_[name] = it != actions_.end() && it->second && it->second->isEnabled();
+    if (it != actions_.end() && it->second) it->second->setEnabled(false);
+}
+
 void QtPlatform::SetMenuEnabled(const std::string& item, bool enabled)
 {
+    if (auto idle = idleItems_.find(item); idle != idleItems_.end()) {
+        idle->second = enabled;
+        return;
+    }
     if (auto it = actions_.find(item); it != actions_.end() && it->second) it->second->setEnabled(enabled);
 }
 
@@ -275,6 +286,7 @@ void QtPlatform::SetMenuChecked(const std::string& item, bool checked)
 
 bool QtPlatform::MenuEnabled(const std::string& item) const
 {
+    if (auto idle = idleItems_.find(item); idle != idleItems_.end()) return idle->second;
     auto it = actions_.find(item);
     return it == actions_.end() || !it->second || it->second->isEnabled();
 }

@@ -36,6 +36,9 @@ public:
     // ---- Wiring done by the main window ----
     void SetTableWidget(QWidget* w) { table_ = w; }
     void RegisterMenuItem(const std::string& name, QAction* a) { actions_[name] = a; }
+    // An item whose command the program does not offer yet: it stays greyed
+    // out, while the game's own enabling of it is still kept and reported.
+    void MarkMenuItemIdle(const std::string& name);
     void PushInput(const InputEvent& ev);
     void SetClosing() { closing_ = true; }
     // Loads the card font of the data folder; false when it is missing.
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<ImageCanvas> back_, back2_, window_;
     QWidget* table_ = nullptr;
     std::map<std::string, QAction*> actions_;
+    std::map<std::string, bool> idleItems_;  // idle item -> the enabling the game asked for
     std::deque<InputEvent> input_;
     bool closing_ = false;
     int cardFontId_ = -1;

@@ -292,6 +292,15 @@ void MainWindow::BuildMenus()
     connect(hint, &QAction::triggered, this, [this] {
         if (running_) Hint6Click();
     });
+
+    // Commands not offered yet stay greyed out whatever the game enables.
+    for (const char* name :
+         {"SaveHand1", "PrtHd", "TkPrt", "PrtPrevBd", "Cut1", "Copy1", "Paste1", "ReplaySavedHand3", "LeadCd",
+          "OpponentsHands3", "PartnersHand3", "CurrentNSHand3", "CurrentEWHand3", "revTk", "ReviewPreviousBoard1",
+          "ReplayPreviousBoard1", "RebidHand4", "ReplayCards4", "ReverseHands4", "FlipPositions4", "Rubber",
+          "Chicago1", "NY", "CummulativeScore6", "Conventions7", "EnemyConventions1", "ConventionAlerts7",
+          "NewRubber4", "ConventionCardExample1", "RulesStuff1", "contact", "DownloadManual1"})
+        plat_->MarkMenuItemIdle(name);
 }
 
 void MainWindow::showEvent(QShowEvent* e)

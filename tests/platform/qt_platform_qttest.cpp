@@ -2,6 +2,7 @@
 // screen's DPI, and the test seam answers its message dialogs.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 
@@ -38,4 +39,21 @@ TEST(QtPlatform, AnswersTheScreensDpiAndScriptedDialogs)
     EXPECT_EQ(p.ScaledMessageDlg("Quit?", DlgType::Confirmation, mbYes | mbNo, FontStyle::Bold), mrNo);
     ASSERT_EQ(p.dialogsSeen.size(), 1u);
     EXPECT_EQ(p.dialogsSeen[0].Text, "Quit?");
+}
+
+TEST(QtPlatform, AnIdleMenuItemStaysGreyedButKeepsTheGamesEnabling)
+{
+    test::TestApp();
+    QtPlatform p(FindDataFolder(), 1024, 768);
+    QAction live(QStringLiteral("New Hand")), idle(QStringLiteral("Rebid Hand"));
+    p.RegisterMenuItem("NewGame3", &live);
+    p.RegisterMenuItem("RebidHand4", &idle);
+    p.MarkMenuItemIdle("RebidHand4");
+
+    p.SetMenuEnabled("NewGame3", false);
+    p.SetMenuEnabled("RebidHand4", true);
+    EXPECT_FALSE(live.isEnabled());
+    EXPECT_FALSE(p.MenuEnabled("NewGame3"));
+    EXPECT_FALSE(idle.isEnabled());        // nothing to run behind it yet
+    EXPECT_TRUE(p.MenuEnabled("RebidHand4"));  // the game's own state is kept
 }
