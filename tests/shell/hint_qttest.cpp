@@ -9,6 +9,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,31 +76,37 @@ struct HintRun {
     kestrix::test::PlayedDealFacts Facts;
 };
 
-} // namespace
-
-TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
+// The cards of the deal played in the window, in order, against the driver's.
+void ExpectSamePlay(const kestrix::test::PlayedDealFacts& facts, const DealRecord& driver)
 {
-    std::vector<TCardRec> deck;
-    DealRecord driver;
-    ASSERT_TRUE(DriverDeal(deck, driver)) << "no deck gives South the contract";
+    ASSERT_EQ(facts.Cards.size(), driver.Play.size());
+    for (std::size_t k = 0; k < facts.Cards.size(); ++k) {
+        EXPECT_EQ(facts.Cards[k].Rank, driver.Play[k].Rank) << "card " << k;
+        EXPECT_EQ(facts.Cards[k].Suit, driver.Play[k].Suit) << "card " << k;
+    }
+}
 
-    test::TestApp();
-    auto prefs = std::filesystem::path(OutDir()) / "hint.ini";
+void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
+
+// A preferences file of the test's own with no warning beeps or animation.
+void UseQuietPrefs(const std::string& name)
+{
+    auto prefs = std::filesystem::path(OutDir()) / name;
     {
         std::ofstream f(prefs);
         f << "[prefs]\nWarningF=0\nAnimationF=0\n";
     }
     qputenv("KESTRIX_PREFS", QByteArray::fromStdString(prefs.string()));
     ExitProgramF = QuitAuctionF = QuitDealF = false;
-    MainWindow win(1024, 768, FindDataFolder());
-    QtPlatform& plat = win.Platform();
-    QAction* hint = win.findChild<QAction*>("Hint6");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
 
-    HintRun run;
-    auto end = [] { ExitProgramF = QuitAuctionF = QuitDealF = true; };
-    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
+// Runs the window's first deal into New Hand with `deck` dealt by South,
+// answers the continue waits, keeps the deal as the result window finds it,
+// and hands every turn of the user to `userTurn`.
+void InstallRunHooks(QtPlatform& plat, HintRun& run, const std::vector<TCardRec>& deck,
+                     std::function<void(WaitKind)> userTurn)
+{
+    plat.SetDialogHook([&run](const QtPlatform::DialogSeen& d) {
         if (d.Id == "HandResult" && run.Phase == 1) {
             run.Phase = 2;
             run.Calls = AuctionCalls;
@@ -107,11 +114,11 @@ TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
         }
         return 0;
     });
-    plat.SetWaitHook([&](WaitKind kind) {
+    plat.SetWaitHook([&plat, &run, &deck, userTurn](WaitKind kind) {
         if (plat.InputWaiting() || ExitProgramF) return;
         if (++run.Hooks > 20000 || run.Phase == 2) {
             if (run.Phase != 2) run.Faults.push_back("the deal never ended");
-            end();
+            EndRun();
             return;
         }
         if (run.Phase == 0) {
@@ -128,9 +135,31 @@ TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
             return;
         }
         if (kind == WaitKind::Call && HumanCallDoneF) return;
+        userTurn(kind);
+    });
+}
+
+} // namespace
+
+TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
+{
+    std::vector<TCardRec> deck;
+    DealRecord driver;
+    ASSERT_TRUE(DriverDeal(deck, driver)) << "no deck gives South the contract";
+
+    test::TestApp();
+    UseQuietPrefs("hint.ini");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    HintRun run;
+    InstallRunHooks(plat, run, deck, [&](WaitKind kind) {
         if (!hint->isEnabled()) {
             run.Faults.push_back("the Hint item is disabled on the user's turn");
-            end();
+            EndRun();
             return;
         }
         if (kind == WaitKind::Call) {
@@ -160,12 +189,7 @@ TEST(HintQt, TheMenuItemMakesTheUsersCallsAndPlaysTheUsersCards)
     EXPECT_GT(run.TopHints, 0);
     EXPECT_EQ(run.Calls, driver.Calls);
     EXPECT_EQ(run.PlayFault, "");
-    const auto& facts = run.Facts;
-    ASSERT_EQ(facts.Cards.size(), driver.Play.size());
-    for (std::size_t k = 0; k < facts.Cards.size(); ++k) {
-        EXPECT_EQ(facts.Cards[k].Rank, driver.Play[k].Rank) << "card " << k;
-        EXPECT_EQ(facts.Cards[k].Suit, driver.Play[k].Suit) << "card " << k;
-    }
+    ExpectSamePlay(run.Facts, driver);
     ASSERT_FALSE(run.AfterCardHint.isNull());
     run.AfterCardHint.save(QString::fromStdString(OutDir() + "/hint_card_1024x768.png"));
 }
@@ -179,13 +203,7 @@ TEST(HintQt, UndoFromTheMenuTakesBackATrickAndThePlayGoesOn)
     ASSERT_TRUE(DriverDeal(deck, driver)) << "no deck gives South the contract";
 
     test::TestApp();
-    auto prefs = std::filesystem::path(OutDir()) / "undo.ini";
-    {
-        std::ofstream f(prefs);
-        f << "[prefs]\nWarningF=0\nAnimationF=0\n";
-    }
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(prefs.string()));
-    ExitProgramF = QuitAuctionF = QuitDealF = false;
+    UseQuietPrefs("undo.ini");
     MainWindow win(1024, 768, FindDataFolder());
     QtPlatform& plat = win.Platform();
     QAction* hint = win.findChild<QAction*>("Hint6");
@@ -201,34 +219,7 @@ TEST(HintQt, UndoFromTheMenuTakesBackATrickAndThePlayGoesOn)
             if (AllTricks.Winner[k] != 0) ++n;
         return n;
     };
-    auto end = [] { ExitProgramF = QuitAuctionF = QuitDealF = true; };
-    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
-        if (d.Id == "HandResult" && run.Phase == 1) {
-            run.Phase = 2;
-            run.PlayFault = kestrix::test::CheckPlayedDeal(run.Facts);
-        }
-        return 0;
-    });
-    plat.SetWaitHook([&](WaitKind kind) {
-        if (plat.InputWaiting() || ExitProgramF) return;
-        if (++run.Hooks > 20000 || run.Phase == 2) {
-            if (run.Phase != 2) run.Faults.push_back("the deal never ended");
-            end();
-            return;
-        }
-        if (run.Phase == 0) {
-            if (kind != WaitKind::Call) return;
-            kestrix::test::RedealBySouth(deck);
-            run.Phase = 1;
-            return;
-        }
-        if (kind == WaitKind::Continue) {
-            InputEvent enter;
-            enter.Key = vk::Return;
-            plat.PushInput(enter);
-            return;
-        }
-        if (kind == WaitKind::Call && HumanCallDoneF) return;
+    InstallRunHooks(plat, run, deck, [&](WaitKind kind) {
         if (kind == WaitKind::Card && tricksBefore < 0 && finished() >= 3 && TrickPos == 1) {
             tricksBefore = finished();
             undo->trigger();
@@ -247,9 +238,5 @@ TEST(HintQt, UndoFromTheMenuTakesBackATrickAndThePlayGoesOn)
     EXPECT_EQ(run.PlayFault, "");
     // Played again by the same rules from the same state, the deal ends as
     // the driver played it.
-    ASSERT_EQ(run.Facts.Cards.size(), driver.Play.size());
-    for (std::size_t k = 0; k < run.Facts.Cards.size(); ++k) {
-        EXPECT_EQ(run.Facts.Cards[k].Rank, driver.Play[k].Rank) << "card " << k;
-        EXPECT_EQ(run.Facts.Cards[k].Suit, driver.Play[k].Suit) << "card " << k;
-    }
+    ExpectSamePlay(run.Facts, driver);
 }
