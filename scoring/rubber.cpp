@@ -135,25 +135,40 @@ bool IsGameMade()
     }
 
     // Does T complete the side's game in progress? With GameBidF the game is
-    // recorded: the flags move on to the next game (after the third, the
-    // rubber is done).
-    const auto completes = [&](i32 game) {
-        if (T + RowTotal(GameRow(side, game)) < 100) return false;
+    // recorded by moving only the flags of the games involved: first game to
+    // second, second to third, third to the rubber's end. Game1F is cleared
+    // only by the first game: the twelfth-trick mark of the next deal sets it
+    // again, and clearing it at a later game made the deal after it score as
+    // the first game, losing its trick score.
+    const auto reaches = [&](i32 game) { return T + RowTotal(GameRow(side, game)) >= 100; };
+    if (Game1F && !Game2F) {
+        if (RowTotal(GameRow(3 - side, 1)) >= 100 || !reaches(1)) return false;
         if (GameBidF) {
             GameWonF = true;
             Game1F = false;
-            Game2F = game == 1;
-            Game3F = game == 2;
-            RubberDoneF = RubberDoneF || game == 3;
+            Game2F = true;
         }
         return true;
-    };
-    if (Game1F && !Game2F) {
-        if (RowTotal(GameRow(3 - side, 1)) >= 100) return false;
-        return completes(1);
     }
-    if (Game2F && !Game3F) return completes(2);
-    if (Game3F && !RubberDoneF) return completes(3);
+    if (Game2F && !Game3F) {
+        if (!reaches(2)) return false;
+        if (GameBidF) {
+            GameWonF = true;
+            Game2F = false;
+            Game3F = true;
+        }
+        return true;
+    }
+    if (Game3F && !RubberDoneF) {
+        if (!reaches(3)) return false;
+        if (GameBidF) {
+            GameWonF = true;
+            Game3F = false;
+            Game2F = false;
+            RubberDoneF = true;
+        }
+        return true;
+    }
     return false;
 }
 
