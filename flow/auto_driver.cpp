@@ -1,7 +1,9 @@
 #include "flow/auto_driver.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <streambuf>
 #include <iostream>
 
 #include "core/evaluation.h"
@@ -41,6 +43,8 @@ bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::st
             long n = std::strtol(v, &end, 10);
             if (!*v || *end || n < 1 || n > 10000000) { error = "--deals takes a number from 1 up"; return false; }
             opts.Deals = static_cast<int>(n);
+        } else if (a == "--fingerprint") {
+            opts.Fingerprint = true;
         } else if (a == "--scoring") {
             const char* v = value("--scoring");
             if (!v) return false;
@@ -150,14 +154,68 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     return s;
 }
 
+namespace {
+
+// FNV-1a over the bytes written to it.
+class HashingBuf : public std::streambuf {
+public:
+    std::uint64_t hash = 14695981039346656037ull;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c != traits_type::eof()) Add(static_cast<unsigned char>(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        for (std::streamsize i = 0; i < n; ++i) Add(static_cast<unsigned char>(s[i]));
+        return n;
+    }
+
+private:
+    void Add(unsigned char b)
+    {
+        hash ^= b;
+        hash *= 1099511628211ull;
+    }
+};
+
+} // namespace
+
+std::uint64_t BehaviourFingerprint()
+{
+    HashingBuf buf;
+    std::ostream out(&buf);
+    for (const bool chicago : {false, true}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            AutoOptions opts;
+            opts.Seed = seed;
+            opts.Deals = 300;
+            opts.Chicago = chicago;
+            RunAutoDeals(opts, out);
+            out << '\n';
+        }
+    }
+    out.flush();
+    return buf.hash;
+}
+
 int RunAutoDriver(int argc, const char* const* argv)
 {
     AutoOptions opts;
     std::string error;
     if (!ParseAutoArgs(argc, argv, opts, error)) {
         std::cerr << "kestrix-auto: " << error << "\n"
-                  << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n";
+                  << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n"
+                  << "       kestrix-auto --fingerprint\n";
         return 2;
+    }
+    if (opts.Fingerprint) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(BehaviourFingerprint()));
+        std::cout << hex << "\n";
+        return 0;
     }
     auto t0 = std::chrono::steady_clock::now();
     AutoSummary s = RunAutoDeals(opts, std::cout);

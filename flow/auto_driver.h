@@ -15,6 +15,7 @@ struct AutoOptions {
     std::uint64_t Seed = 1;
     int Deals = 1;
     bool Chicago = false;
+    bool Fingerprint = false;  // print the behaviour fingerprint and stop
 };
 
 struct AutoSummary {
@@ -28,7 +29,8 @@ struct AutoSummary {
     double SecondsPerDeal = 0;
 };
 
-// Parses "--seed S --deals N [--scoring rubber|chicago]"; false with a
+// Parses "--seed S --deals N [--scoring rubber|chicago]" or "--fingerprint";
+// false with a
 // message in `error` when the arguments are wrong.
 bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
 
@@ -45,6 +47,11 @@ DealRecord RunOneDeal(int board);
 
 // Runs the deals, writing PBN to `pbn`. Installs a headless platform.
 AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);
+
+// One hash of the PBN of fixed seeded runs, rubber and Chicago: any change
+// in what the computer bids, plays or scores changes it. A test holds the
+// value; a change of behaviour made on purpose updates it.
+std::uint64_t BehaviourFingerprint();
 
 // The whole program: returns the process exit code.
 int RunAutoDriver(int argc, const char* const* argv);

@@ -167,3 +167,21 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
     EXPECT_EQ(dealers.substr(0, 8), "SWNESWNE");
     EXPECT_EQ(vul.substr(0, 8), "NENANENA");  // None, dealer's side twice, All
 }
+
+// What the computer bids, plays and scores over fixed seeded runs. A change
+// of behaviour made on purpose updates this value and says why.
+TEST(AutoDriver, BehaviourFingerprintHolds)
+{
+    EXPECT_EQ(BehaviourFingerprint(), 0x18f378efa5433fceull);
+}
+
+// The guards step in where the rules leave a turn undecided or illegal.
+// Their counts over 1,000 deals may only fall as rules are added: lower the
+// ceilings when they do.
+TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
+{
+    AutoSummary s;
+    RunToText(1, 1000, &s);
+    EXPECT_LE(s.CallGuardActivations, 3014);
+    EXPECT_LE(s.CardGuardActivations, 16319);
+}
