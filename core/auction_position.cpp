@@ -63,7 +63,7 @@ bool IsBalancingSeat()
 bool HasPenaltyDoubled()
 {
     if (BidSeat < 1 || BidSeat > 4) return false;
-    return PenaltyDblMade[BidSeat - 1];
+    return PenaltyDoubledBy(BidSeat);
 }
 
 void RecordSideOvercaller()

@@ -18,7 +18,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kQueen = 11, kJack = 10, kTen = 9;
 
 bool IsSuitLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's'; }
 

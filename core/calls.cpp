@@ -19,7 +19,6 @@ namespace {
 
 bool IsNS(i32 seat) { return seat == 1 || seat == 3; }
 
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 
 // The convention test for the bidder's own card by the seat: North-South
 // read their card, East-West read the card opposite BidSeat (the
@@ -30,16 +29,6 @@ bool BidderCardConvOn(const char* key) { return IsNS(BidSeat) ? IsConvOn(key) : 
 bool BidEntered = false;
 
 } // namespace
-
-i32& PassCounter(i32 seat)
-{
-    switch (seat) {
-    case 1: return DealState.PassCountN;
-    case 2: return DealState.PassCountE;
-    case 3: return DealState.PassCountS;
-    default: return DealState.PassCountW;
-    }
-}
 
 void CountPass() { ++PassCounter(BidSeat); }
 
@@ -168,16 +157,16 @@ static bool PartScoreExempt()
     if (c.Strain == 't' && TransferDoneF && c.Level < '6' && BidderCardConvOn("JTBF") && !BidderCardConvOn("MajOnly"))
         return true;
     if (TransferPendingF) return true;
-    if (SideRound() == 3 && IsMajor(agreed) && second.Level == '2' && second.Strain == 't' && HasJumpShifted() &&
+    if (SideRound() == 3 && IsMajorStrain(agreed) && second.Level == '2' && second.Strain == 't' && HasJumpShifted() &&
         IsConvOn("Jacoby2NT"))
         return true;
     if (partnerMadeLast && lb.Strain == OppLastSuit()) return true;
     if (partnerMadeLast && SplinterBid.Bidder == partner && SplinterBid.Strain == lb.Strain && lb.Level <= '4')
         return true;
-    if (partnerMadeLast && SideRound() == 2 && IsMajor(agreed) && second.Level == '2' && second.Strain == 't' &&
+    if (partnerMadeLast && SideRound() == 2 && IsMajorStrain(agreed) && second.Level == '2' && second.Strain == 't' &&
         PartnerJumpShifted() && IsConvOn("Jacoby2NT"))
         return true;
-    if (partnerMadeLast && SideRound() == 1 && IsMajor(agreed) && second.Level == '2' && lb.Level <= '2' &&
+    if (partnerMadeLast && SideRound() == 1 && IsMajorStrain(agreed) && second.Level == '2' && lb.Level <= '2' &&
         SideOvercaller() == partner)
         return true;
     return false;

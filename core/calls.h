@@ -42,6 +42,5 @@ void StoreContractBidder();
 void UpdateLastDoubler();
 
 // The pass counter of a seat (1..4); what the end test and the guard read.
-i32& PassCounter(i32 seat);
 
 } // namespace kestrix

@@ -15,10 +15,7 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9;
 
-bool ValidSeat(i32 seat) { return seat >= 1 && seat <= 4; }
-bool ValidSuit(i32 suit) { return suit >= 1 && suit <= 4; }
 
 // The shape written longest first, e.g. {5, 4, 2, 2}.
 std::array<i32, 4> SortedShape()
@@ -79,11 +76,11 @@ void LoadHandBySuit()
             BidHand[suit][slot].Rank = 0;
             BidHand[suit][slot].Suit = 0;
         }
-    if (!ValidSeat(EvalSeat)) return;
+    if (!IsSeat(EvalSeat)) return;
     Arr<i32, 1, 4> next{};
     for (DealCardIdx = 1; DealCardIdx <= 13; ++DealCardIdx) {
         const TCardRec& card = DealtHands[EvalSeat][DealCardIdx];
-        if (!ValidSuit(card.Suit) || card.Rank == 0) continue;
+        if (!IsSuit(card.Suit) || card.Rank == 0) continue;
         const i32 slot = ++next[card.Suit];
         BidHand[card.Suit][slot] = card;
     }
@@ -93,7 +90,7 @@ void LoadHandBySuit()
 void CountSuitLengths()
 {
     SpadeLen = HeartLen = ClubLen = DiamondLen = 0;
-    if (!ValidSeat(EvalSeat)) return;
+    if (!IsSeat(EvalSeat)) return;
     for (DealCardIdx = 1; DealCardIdx <= 13; ++DealCardIdx) {
         switch (DealtHands[EvalSeat][DealCardIdx].Suit) {
         case 1: ++SpadeLen; break;
@@ -108,7 +105,7 @@ void CountSuitLengths()
 
 i32 DealtHandHCP()
 {
-    if (!ValidSeat(EvalSeat)) return 0;
+    if (!IsSeat(EvalSeat)) return 0;
     i32 hcp = 0;
     for (long k = 1; k <= 13; ++k) hcp += HonourPoints(DealtHands[EvalSeat][k].Rank);
     return hcp;
@@ -116,7 +113,7 @@ i32 DealtHandHCP()
 
 i32 CountQuickTricks(bool flag)
 {
-    if (!ValidSeat(EvalSeat)) return 0;
+    if (!IsSeat(EvalSeat)) return 0;
     const auto& hand = DealtHands[EvalSeat];
     i32 halves = 0;
     bool skipNext = false;
@@ -169,26 +166,26 @@ void BuildPointTable()
     for (EvalSeat = 1; EvalSeat <= 4; ++EvalSeat) {
         LoadHandBySuit();
         CountSuitLengths();
-        PointTable[4 + EvalSeat - 1] = CountQuickTricks(false);
-        PointTable[8 + EvalSeat - 1] = TotalPoints();
-        PointTable[EvalSeat - 1] = DealtHandHCP();
+        PointsOf(PointKind::QuickTricks, EvalSeat) = CountQuickTricks(false);
+        PointsOf(PointKind::Total, EvalSeat) = TotalPoints();
+        PointsOf(PointKind::HCP, EvalSeat) = DealtHandHCP();
     }
     EvalSeat = 4;
 }
 
 void LoadBidderHCP()
 {
-    if (ValidSeat(BidSeat)) HCP = PointTable[BidSeat - 1];
+    if (IsSeat(BidSeat)) HCP = PointsOf(PointKind::HCP, BidSeat);
 }
 
 void GetBidderQuickTricks(i32& qt)
 {
-    if (ValidSeat(BidSeat)) qt = PointTable[4 + BidSeat - 1];
+    if (IsSeat(BidSeat)) qt = PointsOf(PointKind::QuickTricks, BidSeat);
 }
 
 void GetTotalPoints(i32 seat, i32& pts)
 {
-    if (ValidSeat(seat)) pts = PointTable[8 + seat - 1];
+    if (IsSeat(seat)) pts = PointsOf(PointKind::Total, seat);
 }
 
 i32 ComputeAdjustedPoints()
@@ -232,13 +229,13 @@ void StoreAdjustedPoints()
     const i32 savedCurSuit = CurSuit;
     const WideChar agreed = SideAgreedSuit();
     if (agreed == 'h' || agreed == 's' || agreed == 't') CurSuit = LetterToSuit(agreed);
-    if (ValidSeat(BidSeat)) PointTable[12 + BidSeat - 1] = ComputeAdjustedPoints();
+    if (IsSeat(BidSeat)) PointsOf(PointKind::Adjusted, BidSeat) = ComputeAdjustedPoints();
     CurSuit = savedCurSuit;
 }
 
 void LoadAdjustedPoints()
 {
-    if (ValidSeat(BidSeat)) AdjPts = PointTable[12 + BidSeat - 1];
+    if (IsSeat(BidSeat)) AdjPts = PointsOf(PointKind::Adjusted, BidSeat);
 }
 
 i32 LosingTricksX2()
@@ -320,7 +317,7 @@ i32 OpeningStrengthPoints()
 bool IsPreemptSuitGood()
 {
     CurCardIdx = 1;
-    if (!ValidSuit(CurSuit)) return false;
+    if (!IsSuit(CurSuit)) return false;
     const i32 r1 = HandRank(CurSuit, 1), r2 = HandRank(CurSuit, 2), r3 = HandRank(CurSuit, 3);
     auto headed = [&](i32 a, i32 b, i32 c) {
         return r1 == a && r2 == b && (c == 0 || r3 == c);
@@ -362,7 +359,7 @@ bool HasFourInCurSuit() { return HandSuitLen(CurSuit) >= 4; }
 
 bool HasTopFourHonours()
 {
-    if (!ValidSuit(CurSuit)) return false;
+    if (!IsSuit(CurSuit)) return false;
     const std::array<i32, 4> top{HandRank(CurSuit, 1), HandRank(CurSuit, 2), HandRank(CurSuit, 3),
                                  HandRank(CurSuit, 4)};
     using Q = std::array<i32, 4>;
@@ -383,7 +380,7 @@ bool IsCurSuitBiddable()
 
 bool HasKingJackTop()
 {
-    if (!ValidSuit(CurSuit)) return false;
+    if (!IsSuit(CurSuit)) return false;
     const i32 r1 = HandRank(CurSuit, 1), r2 = HandRank(CurSuit, 2);
     return (r1 == kKing || r1 == kAce) && r2 >= kJack;
 }

@@ -10,7 +10,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10;
 
 bool Filled(i32 suit, i32 slot) { return HandRank(suit, slot) != 0; }
 

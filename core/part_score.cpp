@@ -14,10 +14,7 @@ namespace kestrix {
 
 namespace {
 
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 bool IsMajorOrNT(WideChar s) { return s >= 'h'; }
-bool IsMinor(WideChar s) { return s < 'h'; }
-bool IsSuit(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's'; }
 
 bool PartnerMadeLastBid() { return Auction.LastBid.By == PartnerLetter(); }
 
@@ -78,7 +75,7 @@ bool GatePasses()
     }
     if (NewStrainLeftAlone()) return false;
     if (OppRound() >= 2 && lb.Level > '2') return false;
-    if (c.Strain == 't' && c.Level >= '2' && lb.Level == '1' && IsSuit(lb.Strain) && PartnerMadeLastBid()) return false;
+    if (c.Strain == 't' && c.Level >= '2' && lb.Level == '1' && IsSuitStrain(lb.Strain) && PartnerMadeLastBid()) return false;
     return true;
 }
 
@@ -118,7 +115,7 @@ void RunCascade(const Member& m, i32 p)
             const bool exception = ((m.ns && m.game == 2) || (!m.ns && m.game == 3)) && A3StrongHandException();
             if (!exception) return PassAtPartnersBid();
         }
-        if (p >= 40 && lb.Level == '2' && c.Strain != 't' && IsMajor(ns) && PartnerMadeLastBid() &&
+        if (p >= 40 && lb.Level == '2' && c.Strain != 't' && IsMajorStrain(ns) && PartnerMadeLastBid() &&
             (lb.Strain == x || lb.Strain == c.Strain) && (!SideOpenedWeakTwo() || c.By != partner))
             return PassAtPartnersBid();
         return;
@@ -128,12 +125,12 @@ void RunCascade(const Member& m, i32 p)
     if (p >= 30 && lb.Level <= '4' && !TransferDoneF && !SideUsedStayman()) {
         const i32 fbSuit = SideFirstBidSuit();
         if ((fbSuit == 0 || fbSuit == -1) &&
-            ((IsSuit(ns) && BidHandCurSuitLen() >= 3) || (ns == 't' && !HasVoid())))
+            ((IsSuitStrain(ns) && BidHandCurSuitLen() >= 3) || (ns == 't' && !HasVoid())))
             return PassAtPartnersBid();
     }
     if (p >= 80 && (ewG1 ? c.Level : lb.Level) <= '4' && ns != 't') return TrimBidForPartScore();
     if (p >= 70 && lb.Level <= '4' && IsMajorOrNT(c.Strain)) return TrimBidForPartScore();
-    if (p >= 70 && lb.Level <= '2' && IsMajor(ns)) return TrimBidForPartScore();
+    if (p >= 70 && lb.Level <= '2' && IsMajorStrain(ns)) return TrimBidForPartScore();
     if (p >= 40 && lb.Level == '1' && IsMajorOrNT(c.Strain) && ns != 't') {
         c.Level = '2';
         return;
@@ -142,19 +139,19 @@ void RunCascade(const Member& m, i32 p)
         c.Level = '3';
         return;
     }
-    if (p >= 20 && lb.Level == '3' && IsMajor(ns)) {
+    if (p >= 20 && lb.Level == '3' && IsMajorStrain(ns)) {
         const bool weakTwoException = nsG1 && SideOpenedWeakTwo() && SideFirstBidStrongTwo();
         const bool flagException = (nsG1 || ewG1) && x != 'b' && sf && !IsGameReached();
         if (!weakTwoException && !flagException) return PassAtPartnersBid();
     }
-    if (p >= 40 && (m.ns && m.game == 2 ? lb.Level == '3' : lb.Level >= '3') && IsMinor(ns) && OppRound() == 0)
+    if (p >= 40 && (m.ns && m.game == 2 ? lb.Level == '3' : lb.Level >= '3') && IsMinorStrain(ns) && OppRound() == 0)
         return PassAtPartnersBid();
-    if (p >= 40 && lb.Level == '2' && IsMajor(ns)) {
+    if (p >= 40 && lb.Level == '2' && IsMajorStrain(ns)) {
         const bool drury = nsG1 && lb.Strain == 'c' && PartnerMadeLastBid() && partner == DruryBidder &&
                            IsConvOn("DruryF");
         if (!drury) return PassAtPartnersBid();
     }
-    if (p >= 60 && lb.Level >= '3' && IsMinor(ns)) {
+    if (p >= 60 && lb.Level >= '3' && IsMinorStrain(ns)) {
         const bool exception = nsG1 && sf && ns == x;
         if (!exception) return PassAtPartnersBid();
     }

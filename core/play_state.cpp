@@ -15,8 +15,6 @@ i32 NTLdSuitNote = 0;
 bool FirstCallMarkNS = false, FirstCallMarkEW = false;
 i32 SaveHdSlot = 0;
 
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
 
 i32 HeldCount(i32 seat, i32 suit)
 {
@@ -106,7 +104,7 @@ static bool SeatHolds(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) 
 bool OppOutOfSuitOf(i32 suit)
 {
     if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
-    return ShowedOut[RowNSEW(LhoOf(CurSeat))][suit] || ShowedOut[RowNSEW(RhoOf(CurSeat))][suit];
+    return ShowedOutOf(LhoOf(CurSeat), suit) || ShowedOutOf(RhoOf(CurSeat), suit);
 }
 
 bool OppOutOfCurSuit() { return SeatHolds(CurSeat, CurSuit) && OppOutOfSuitOf(CurSuit); }
@@ -122,7 +120,7 @@ i32 BothOppsOutOfSomeSuit()
 {
     if (!IsSeat(CurSeat)) return 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (SeatHolds(CurSeat, s) && ShowedOut[RowNSEW(LhoOf(CurSeat))][s] && ShowedOut[RowNSEW(RhoOf(CurSeat))][s])
+        if (SeatHolds(CurSeat, s) && ShowedOutOf(LhoOf(CurSeat), s) && ShowedOutOf(RhoOf(CurSeat), s))
             return s;
     return 0;
 }
@@ -131,7 +129,7 @@ i32 OppRuffedSuit()
 {
     if (!IsSeat(CurSeat)) return 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (SeatHolds(CurSeat, s) && (Ruffed[RowNSEW(LhoOf(CurSeat))][s] || Ruffed[RowNSEW(RhoOf(CurSeat))][s]))
+        if (SeatHolds(CurSeat, s) && (RuffedBy(LhoOf(CurSeat), s) || RuffedBy(RhoOf(CurSeat), s)))
             return s;
     return 0;
 }
@@ -140,7 +138,7 @@ i32 PartnerRuffedSuit()
 {
     if (!IsSeat(CurSeat)) return 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (SeatHolds(CurSeat, s) && Ruffed[RowNSEW(PartnerOf(CurSeat))][s]) return s;
+        if (SeatHolds(CurSeat, s) && RuffedBy(PartnerOf(CurSeat), s)) return s;
     return 0;
 }
 
@@ -165,8 +163,6 @@ bool DummyPlayedToTrick()
 
 // ---- Dummy marks ----
 
-// SuitLedMarks keeps its bytes in the order spades, hearts, diamonds, clubs.
-static int LedMarkIndex(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 3 ? 3 : 2; }
 
 void MarkDummyRuffSuits()
 {
@@ -174,7 +170,7 @@ void MarkDummyRuffSuits()
     i32 d = DummySeat();
     if (!IsSeat(d) || !SeatHolds(d, DealState.TrumpSuit)) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (!SeatHolds(d, s)) SuitLedMarks[LedMarkIndex(s)] = true;
+        if (!SeatHolds(d, s)) SuitLedMark(s) = true;
 }
 
 void MarkDummyMasterSuits()
@@ -186,7 +182,7 @@ void MarkDummyMasterSuits()
         i32 top = Hands[d][s][1].Rank;
         bool master = top == 13 || (top == 12 && PlayedCards[s][1].Rank == 13) ||
                       (top == 11 && PlayedCards[s][2].Rank == 12) || (top == 10 && PlayedCards[s][3].Rank == 11);
-        if (top != 0 && master) SuitLedMarks[LedMarkIndex(s)] = true;
+        if (top != 0 && master) SuitLedMark(s) = true;
     }
 }
 
@@ -263,24 +259,21 @@ void RememberSuitForOpponents()
 
 bool PartnerOutOfCurSuit()
 {
-    return SeatHolds(CurSeat, CurSuit) && ShowedOut[RowNSEW(PartnerOf(CurSeat))][CurSuit];
+    return SeatHolds(CurSeat, CurSuit) && ShowedOutOf(PartnerOf(CurSeat), CurSuit);
 }
 
 bool PairedOppOutOfTrumps()
 {
     if (!IsSeat(CurSeat) || !IsSuit(DealState.TrumpSuit)) return false;
     static const i32 paired[5] = {0, 2, 1, 4, 3};
-    return ShowedOut[RowNSEW(paired[CurSeat])][DealState.TrumpSuit];
+    return ShowedOutOf(paired[CurSeat], DealState.TrumpSuit);
 }
 
-// LeadCdRanks keeps its seat blocks N, S, W, E and its pairs S, H, D, C.
-static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
-static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
 
 i32 SecondLeadLowerInSuit()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
-    const auto& pr = LeadCdRanks[LeadBlock(PartnerOf(CurSeat))][LeadPair(CurSuit)];
+    const auto& pr = LeadRanksOf(PartnerOf(CurSeat), CurSuit);
     return (pr[1] != 0 && pr[1] < pr[0]) ? CurSuit : 0;
 }
 
@@ -297,7 +290,7 @@ void UnmarkSideLongSuit()
 
 bool ChosenSuitTopFourMark() { return IsSuit(ChosenSuit) && FourHonourSuits[ChosenSuit]; }
 
-bool HasAQTenaceInCurSuit() { return SeatHolds(CurSeat, CurSuit) && AQTenaces[RowNSEW(CurSeat)][CurSuit] != 0; }
+bool HasAQTenaceInCurSuit() { return SeatHolds(CurSeat, CurSuit) && AQTenaceOf(CurSeat, CurSuit) != 0; }
 
 bool NTLdSuitLongForSide()
 {
@@ -385,16 +378,7 @@ bool TrumpsAllAccounted()
 
 // ---- Small accessors of the deal memory ----
 
-i32 CardsPlayedByCurSeat()
-{
-    switch (CurSeat) {
-    case 1: return PlayCounts.PlayedN;
-    case 2: return PlayCounts.PlayedE;
-    case 3: return PlayCounts.PlayedS;
-    case 4: return PlayCounts.PlayedW;
-    default: return 0;
-    }
-}
+i32 CardsPlayedByCurSeat() { return IsSeat(CurSeat) ? CardsPlayedBy(CurSeat) : 0; }
 
 bool OppMadeTakeoutDbl()
 {

@@ -13,29 +13,16 @@ namespace kestrix {
 // ---- Play memory kept for the whole deal (cleared per deal) ----
 extern Arr<Arr<bool, 1, 4>, 0, 3> Ruffed;     // rows N, S, E, W; [suit]
 extern Arr<bool, 0, 3> SuitLedMarks;          // spades, hearts, diamonds, clubs
+inline bool& RuffedBy(i32 seat, i32 suit) { return Ruffed[RowNSEW(seat)][suit]; }
+inline bool& SuitLedMark(i32 suit) { return SuitLedMarks[RowSHDC(suit)]; }
 extern bool LongSuitMarkedN, LongSuitMarkedE, LongSuitMarkedS, LongSuitMarkedW;
 extern Arr<bool, 1, 4> LongSuitMarked;        // [suit]: marked long for either side
 extern Arr<i32, 0, 1> SideSuitMemo;           // [0] North-South, [1] East-West
 extern Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces;   // rows N, S, E, W; [suit]
+inline i32& AQTenaceOf(i32 seat, i32 suit) { return AQTenaces[RowNSEW(seat)][suit]; }
 extern i32 NTLdSuitNote;                      // a suit noted by the notrump lead rules
 extern bool FirstCallMarkNS, FirstCallMarkEW;
 
-// Row of a seat in the tables kept in the order North, South, East, West.
-inline int RowNSEW(i32 seat)
-{
-    switch (seat) {
-    case 1: return 0;
-    case 3: return 1;
-    case 2: return 2;
-    default: return 3;
-    }
-}
-// Side of a seat: 0 North-South, 1 East-West.
-inline int SideOf(i32 seat) { return (seat == 1 || seat == 3) ? 0 : 1; }
-// Seat arithmetic without touching the cursors.
-inline i32 PartnerOf(i32 seat) { return (seat + 1) % 4 + 1; }
-inline i32 LhoOf(i32 seat) { return seat % 4 + 1; }
-inline i32 RhoOf(i32 seat) { return (seat + 2) % 4 + 1; }
 // Cards a seat still holds in a suit (slots filled from the top).
 i32 HeldCount(i32 seat, i32 suit);
 // The held-length counter of a suit (BidSeat's holding), by suit number.

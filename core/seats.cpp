@@ -8,52 +8,6 @@ namespace kestrix {
 
 TCallRec DbledCall;
 
-i32 LetterToSeat(WideChar letter)
-{
-    switch (letter) {
-    case 'N': return 1;
-    case 'E': return 2;
-    case 'S': return 3;
-    case 'W': return 4;
-    default: return 0;
-    }
-}
-
-WideChar SeatToLetter(i32 seat)
-{
-    switch (seat) {
-    case 1: return 'N';
-    case 2: return 'E';
-    case 3: return 'S';
-    case 4: return 'W';
-    default: return '0';
-    }
-}
-
-WideChar SuitToLetter(i32 suit)
-{
-    switch (suit) {
-    case 0: return 't';
-    case 1: return 's';
-    case 2: return 'h';
-    case 3: return 'c';
-    case 4: return 'd';
-    default: return 'b';
-    }
-}
-
-i32 LetterToSuit(WideChar strain)
-{
-    switch (strain) {
-    case 's': return 1;
-    case 'h': return 2;
-    case 'c': return 3;
-    case 'd': return 4;
-    case 't': return 0;
-    default: return -1;
-    }
-}
-
 namespace {
 
 // Partner of a seat letter; anything else comes back unchanged.

@@ -11,12 +11,8 @@ namespace kestrix {
 // take-out double rules); read when forecasting the declarer.
 extern TCallRec DbledCall;
 
-// Conversions. Bad input gives the error value: LetterToSeat 0,
-// SeatToLetter '0', SuitToLetter 'b', LetterToSuit -1.
-i32 LetterToSeat(WideChar letter);
-WideChar SeatToLetter(i32 seat);
-WideChar SuitToLetter(i32 suit);
-i32 LetterToSuit(WideChar strain);
+// The letter conversions (LetterToSeat, SeatToLetter, SuitToLetter,
+// LetterToSuit) are in core/vocabulary.h.
 
 // Partner of the cursor CurSeat (a number).
 i32 PartnerSeat();

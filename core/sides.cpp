@@ -65,47 +65,17 @@ void StoreContract(TCallRec* cell, bool onlyWhenEmpty)
     *cell = Auction.Contract;
 }
 
-i32 Lho(i32 seat) { return seat % 4 + 1; }
-i32 Rho(i32 seat) { return (seat + 2) % 4 + 1; }
-i32 Partner(i32 seat) { return (seat + 1) % 4 + 1; }
-bool ValidSeat(i32 seat) { return seat >= 1 && seat <= 4; }
 
-// Index of a seat in a four-entry table kept in the order given by the
-// table's letters.
-long IndexIn(const char* order, i32 seat)
+// A per-seat flag through its table's accessor; a number that is not a
+// seat reads false and writes nothing.
+bool SeatFlagOf(bool& (*cell)(i32), i32 seat) { return IsSeat(seat) && cell(seat); }
+
+void SetSeatFlagOf(bool& (*cell)(i32), i32 seat, bool value)
 {
-    const WideChar letter = SeatToLetter(seat);
-    for (long i = 0; i < 4; ++i)
-        if (order[i] == letter) return i;
-    return -1;
+    if (IsSeat(seat)) cell(seat) = value;
 }
 
-constexpr const char* kOrderNSWE = "NSWE";  // PassedHandF, PassFlags
-constexpr const char* kOrderNEWS = "NEWS";  // JumpShiftMade, SeatMarkFlags
-constexpr const char* kOrderNESW = "NESW";  // PenaltyDblMade
-
-bool SeatFlag(const Arr<bool, 0, 3>& table, const char* order, i32 seat)
-{
-    if (!ValidSeat(seat)) return false;
-    return table[IndexIn(order, seat)];
-}
-
-void SetSeatFlag(Arr<bool, 0, 3>& table, const char* order, i32 seat, bool value)
-{
-    if (!ValidSeat(seat)) return;
-    table[IndexIn(order, seat)] = value;
-}
-
-i32 PassCountOf(i32 seat)
-{
-    switch (seat) {
-    case 1: return DealState.PassCountN;
-    case 2: return DealState.PassCountE;
-    case 3: return DealState.PassCountS;
-    case 4: return DealState.PassCountW;
-    default: return 0;
-    }
-}
+i32 PassCountOf(i32 seat) { return IsSeat(seat) ? PassCounter(seat) : 0; }
 
 bool IsCallStrain(WideChar s)
 {
@@ -314,69 +284,69 @@ void ClearSideCueBid()
 
 bool SideMemberMarked()
 {
-    if (!ValidSeat(BidSeat)) return false;
-    return SeatFlag(SeatMarkFlags, kOrderNEWS, BidSeat) ||
-           SeatFlag(SeatMarkFlags, kOrderNEWS, Partner(BidSeat));
+    if (!IsSeat(BidSeat)) return false;
+    return SeatFlagOf(SeatMarkOf, BidSeat) ||
+           SeatFlagOf(SeatMarkOf, PartnerOf(BidSeat));
 }
 
 // ---- Per-seat tables by seat relation ----
 
-bool IsPassedHand() { return SeatFlag(PassedHandF, kOrderNSWE, BidSeat); }
-bool PartnerIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Partner(BidSeat)); }
-bool LhoIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Lho(BidSeat)); }
-bool RhoIsPassedHand() { return ValidSeat(BidSeat) && SeatFlag(PassedHandF, kOrderNSWE, Rho(BidSeat)); }
-void MarkPassedHand() { SetSeatFlag(PassedHandF, kOrderNSWE, BidSeat, true); }
+bool IsPassedHand() { return SeatFlagOf(PassedHandOf, BidSeat); }
+bool PartnerIsPassedHand() { return IsSeat(BidSeat) && SeatFlagOf(PassedHandOf, PartnerOf(BidSeat)); }
+bool LhoIsPassedHand() { return IsSeat(BidSeat) && SeatFlagOf(PassedHandOf, LhoOf(BidSeat)); }
+bool RhoIsPassedHand() { return IsSeat(BidSeat) && SeatFlagOf(PassedHandOf, RhoOf(BidSeat)); }
+void MarkPassedHand() { SetSeatFlagOf(PassedHandOf, BidSeat, true); }
 
-bool SeatPassFlag() { return SeatFlag(PassFlags, kOrderNSWE, BidSeat); }
-bool PartnerPassFlag() { return ValidSeat(BidSeat) && SeatFlag(PassFlags, kOrderNSWE, Partner(BidSeat)); }
-void MarkPassFlag() { SetSeatFlag(PassFlags, kOrderNSWE, BidSeat, true); }
+bool SeatPassFlag() { return SeatFlagOf(PassFlagOf, BidSeat); }
+bool PartnerPassFlag() { return IsSeat(BidSeat) && SeatFlagOf(PassFlagOf, PartnerOf(BidSeat)); }
+void MarkPassFlag() { SetSeatFlagOf(PassFlagOf, BidSeat, true); }
 
-bool HasJumpShifted() { return SeatFlag(JumpShiftMade, kOrderNEWS, BidSeat); }
+bool HasJumpShifted() { return SeatFlagOf(JumpShiftedBy, BidSeat); }
 bool PartnerJumpShifted()
 {
-    return ValidSeat(BidSeat) && SeatFlag(JumpShiftMade, kOrderNEWS, Partner(BidSeat));
+    return IsSeat(BidSeat) && SeatFlagOf(JumpShiftedBy, PartnerOf(BidSeat));
 }
 bool OppJumpShifted()
 {
-    return ValidSeat(BidSeat) && (SeatFlag(JumpShiftMade, kOrderNEWS, Lho(BidSeat)) ||
-                                  SeatFlag(JumpShiftMade, kOrderNEWS, Rho(BidSeat)));
+    return IsSeat(BidSeat) && (SeatFlagOf(JumpShiftedBy, LhoOf(BidSeat)) ||
+                                  SeatFlagOf(JumpShiftedBy, RhoOf(BidSeat)));
 }
 
 void MarkJumpShift(WideChar strain)
 {
-    if (!ValidSeat(BidSeat)) return;
-    SetSeatFlag(JumpShiftMade, kOrderNEWS, BidSeat, true);
+    if (!IsSeat(BidSeat)) return;
+    SetSeatFlagOf(JumpShiftedBy, BidSeat, true);
     if (Prefs.AJumpShiftFF && strain != 't') JumpShiftAlert = true;
 }
 
 void ClearJumpShift()
 {
-    if (!ValidSeat(BidSeat)) return;
-    SetSeatFlag(JumpShiftMade, kOrderNEWS, BidSeat, false);
+    if (!IsSeat(BidSeat)) return;
+    SetSeatFlagOf(JumpShiftedBy, BidSeat, false);
     JumpShiftAlert = false;
 }
 
 bool PartnerPenaltyDoubled()
 {
-    return ValidSeat(BidSeat) && SeatFlag(PenaltyDblMade, kOrderNESW, Partner(BidSeat));
+    return IsSeat(BidSeat) && SeatFlagOf(PenaltyDoubledBy, PartnerOf(BidSeat));
 }
 bool OppPenaltyDoubled()
 {
-    return ValidSeat(BidSeat) && (SeatFlag(PenaltyDblMade, kOrderNESW, Lho(BidSeat)) ||
-                                  SeatFlag(PenaltyDblMade, kOrderNESW, Rho(BidSeat)));
+    return IsSeat(BidSeat) && (SeatFlagOf(PenaltyDoubledBy, LhoOf(BidSeat)) ||
+                                  SeatFlagOf(PenaltyDoubledBy, RhoOf(BidSeat)));
 }
 
 void MarkPenaltyDbl()
 {
-    if (!ValidSeat(BidSeat)) return;
-    SetSeatFlag(PenaltyDblMade, kOrderNESW, BidSeat, true);
+    if (!IsSeat(BidSeat)) return;
+    SetSeatFlagOf(PenaltyDoubledBy, BidSeat, true);
     CallFlags[3] = true;
 }
 
 bool HasPassed() { return PassCountOf(BidSeat) > 0; }
-bool PartnerHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Partner(BidSeat)) > 0; }
-bool LhoHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Lho(BidSeat)) > 0; }
-bool RhoHasPassed() { return ValidSeat(BidSeat) && PassCountOf(Rho(BidSeat)) > 0; }
+bool PartnerHasPassed() { return IsSeat(BidSeat) && PassCountOf(PartnerOf(BidSeat)) > 0; }
+bool LhoHasPassed() { return IsSeat(BidSeat) && PassCountOf(LhoOf(BidSeat)) > 0; }
+bool RhoHasPassed() { return IsSeat(BidSeat) && PassCountOf(RhoOf(BidSeat)) > 0; }
 
 // ---- Derived queries ----
 
@@ -412,7 +382,7 @@ i32 PartnerLastCallSuit() { return LetterToSuit(PartnerLastCallStrain()); }
 
 bool PartnerMadeSideFirstBid()
 {
-    if (!ValidSeat(BidSeat)) return false;
+    if (!IsSeat(BidSeat)) return false;
     TCallRec bid = kEmptyCall;
     SideFirstBid(bid);
     return bid.By == PartnerLetter();
@@ -478,10 +448,10 @@ WideChar OppLastSuitTransfer()
 bool FourthSeatAfterThreePasses()
 {
     const i32 dealer = Auction.Dealer;
-    if (!ValidSeat(dealer)) return false;
-    const i32 second = Lho(dealer);
-    const i32 third = Lho(second);
-    const i32 fourth = Lho(third);
+    if (!IsSeat(dealer)) return false;
+    const i32 second = LhoOf(dealer);
+    const i32 third = LhoOf(second);
+    const i32 fourth = LhoOf(third);
     return PassCountOf(dealer) >= 1 && PassCountOf(second) >= 1 && PassCountOf(third) >= 1 &&
            PassCountOf(fourth) == 0 && Auction.Contract.By != SeatToLetter(fourth);
 }

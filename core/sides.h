@@ -13,7 +13,8 @@ namespace kestrix {
 extern bool CueBidNS, CueBidEW;
 extern bool CueBidMade;
 // Per-seat marks (N, E, W, S); cleared per deal, set by no routine.
-extern Arr<bool, 0, 3> SeatMarkFlags;
+extern Arr<bool, 0, 3> SeatMarkFlags;  // N, E, W, S
+inline bool& SeatMarkOf(i32 seat) { return SeatMarkFlags[RowNEWS(seat)]; }
 
 // ---- Cells of Auction and DealState ----
 void SideLastCall(TCallRec& call);

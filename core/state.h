@@ -4,32 +4,16 @@
 // Every routine of the game reads and writes these directly; they live for
 // the whole run and start at zero.
 //
-// Encodings: seat 1..4 = N, E, S, W (clockwise); suit 1..4 = spades, hearts,
-// clubs, diamonds, 0 = notrump/none; rank 1..13 = two..ace, 0 = empty slot.
-// Letters are plain chars: seats 'N' 'E' 'S' 'W', strains 's' 'h' 'c' 'd',
-// 't' for notrump and 'b' for no suit.
+// The encodings of seats, suits, ranks and letters are those of
+// core/vocabulary.h.
 #pragma once
 
 #include <cstdint>
 
 #include "core/checked.h"
+#include "core/vocabulary.h"
 
 namespace kestrix {
-
-using i32 = std::int32_t;
-using u8 = std::uint8_t;
-using WideChar = char;
-
-// One card.
-struct TCardRec {
-    i32 Rank = 0;   // 1..13; 0 = empty slot
-    i32 Suit = 0;   // 1..4
-    bool DrawnF = false;
-    i32 Left = 0, Top = 0, Right = 0, Bottom = 0;
-    i32 Spare = 0;
-    i32 Seat = 0;
-    friend bool operator==(const TCardRec&, const TCardRec&) = default;
-};
 
 // The cards of one suit, highest first, slots 1..13. Slot 14 exists only as
 // an always-empty sentinel, so "slot n+1 is empty" reads safely on a
@@ -37,27 +21,6 @@ struct TCardRec {
 using SuitSlots = Arr<TCardRec, 1, 14>;
 using SuitHand = Arr<SuitSlots, 1, 4>;      // [suit 1..4][slot]
 using SeatTable = Arr<SuitHand, 1, 4>;      // [seat 1..4][suit][slot]
-
-// One call: level '1'..'7' ('0' pass, ' ' empty), strain letter ('b' pass),
-// and the seat letter of its maker (' ' for a pass; 'D'/'Z' in a doubled or
-// redoubled contract cell).
-struct TCallRec {
-    WideChar Level = ' ';
-    WideChar Strain = ' ';
-    WideChar By = ' ';
-    friend bool operator==(const TCallRec&, const TCallRec&) = default;
-};
-
-inline constexpr TCallRec kEmptyCall{' ', ' ', ' '};
-inline constexpr TCallRec kPassCall{'0', 'b', ' '};
-
-// Bridge order of two bids: level first, then strain ('c'<'d'<'h'<'s'<'t').
-inline int CompareCalls(const TCallRec& a, const TCallRec& b)
-{
-    if (a.Level != b.Level) return a.Level < b.Level ? -1 : 1;
-    if (a.Strain != b.Strain) return a.Strain < b.Strain ? -1 : 1;
-    return 0;
-}
 
 struct TAllTricks {
     Arr<Arr<TCardRec, 1, 4>, 1, 13> Tricks;
@@ -149,6 +112,16 @@ extern TCardRec LeadCard;
 extern TCardRec WinningCard;
 extern i32 TrickPos;
 extern TPlayCountRec PlayCounts;
+// The cards a seat has played this deal (PlayCounts keeps N, S, E, W).
+inline i32& CardsPlayedBy(i32 seat)
+{
+    switch (seat) {
+    case kNorth: return PlayCounts.PlayedN;
+    case kEast: return PlayCounts.PlayedE;
+    case kSouth: return PlayCounts.PlayedS;
+    default: return PlayCounts.PlayedW;
+    }
+}
 
 // ---- Cursors and results ----
 extern i32 CurSeat;
@@ -175,8 +148,24 @@ extern TDummyShapeRec DummyShape;
 extern TAuctionRec Auction;
 extern TDealStateRec DealState;
 
+// A seat's pass counter (any other number reads West's, as it always has).
+inline i32& PassCounter(i32 seat)
+{
+    switch (seat) {
+    case kNorth: return DealState.PassCountN;
+    case kEast: return DealState.PassCountE;
+    case kSouth: return DealState.PassCountS;
+    default: return DealState.PassCountW;
+    }
+}
+
+// The level of the contract in play (or bid so far), 0 when there is none.
+inline i32 ContractLevel() { return LevelOf(Auction.Contract); }
+
 // ---- Evaluation table: [0..3] HCP N,E,S,W; [4..7] quick tricks; [8..11] total; [12..15] adjusted
 extern Arr<i32, 0, 15> PointTable;
+enum class PointKind { HCP = 0, QuickTricks = 1, Total = 2, Adjusted = 3 };
+inline i32& PointsOf(PointKind kind, i32 seat) { return PointTable[4 * static_cast<int>(kind) + seat - 1]; }
 extern i32 HCP, QuickTricks, TotalPts, AdjPts;
 
 // ---- The call under construction ----
@@ -191,6 +180,15 @@ extern WideChar NegDoubler;
 extern bool LaterRoundF;
 extern bool MisbidF;
 
+// ---- Orders of the small tables ----
+// Several tables keep their seats or suits in an order of their own, noted
+// at each declaration. These give the 0-based row of a seat or suit in such
+// an order; only the accessors beside the tables use them.
+inline int RowNSEW(i32 seat) { return seat == kNorth ? 0 : seat == kSouth ? 1 : seat == kEast ? 2 : 3; }
+inline int RowNSWE(i32 seat) { return seat == kNorth ? 0 : seat == kSouth ? 1 : seat == kWest ? 2 : 3; }
+inline int RowNEWS(i32 seat) { return seat == kNorth ? 0 : seat == kEast ? 1 : seat == kWest ? 2 : 3; }
+inline int RowSHDC(i32 suit) { return suit == kSpades ? 0 : suit == kHearts ? 1 : suit == kDiamonds ? 2 : 3; }
+
 // ---- Per-seat and per-side bidding tables (orders as noted, 0-based) ----
 extern Arr<bool, 0, 3> PassedHandF;     // N, S, W, E
 extern Arr<bool, 0, 3> PassFlags;       // N, S, W, E
@@ -198,12 +196,19 @@ extern Arr<bool, 0, 3> PenaltyDblMade;  // N, E, S, W
 extern Arr<bool, 0, 3> JumpShiftMade;   // N, E, W, S
 extern Arr<bool, 0, 1> JumpBidMade;     // NS, EW
 extern Arr<bool, 0, 1> TwoOverOneMade;  // NS, EW
+inline bool& PassedHandOf(i32 seat) { return PassedHandF[RowNSWE(seat)]; }
+inline bool& PassFlagOf(i32 seat) { return PassFlags[RowNSWE(seat)]; }
+inline bool& PenaltyDoubledBy(i32 seat) { return PenaltyDblMade[seat - 1]; }
+inline bool& JumpShiftedBy(i32 seat) { return JumpShiftMade[RowNEWS(seat)]; }
 extern bool WkTwoOpenedNS, WkTwoOpenedEW;
 extern WideChar OvercallerNS, OvercallerEW;
 extern WideChar AgreedStrainNS, AgreedStrainEW;
 extern Arr<bool, 0, 3> UncuedSuits;     // S, H, D, C
 extern Arr<bool, 0, 3> NoKingCueSuits;  // S, H, D, C
 extern Arr<bool, 0, 3> SideShownSuits;  // S, H, D, C
+inline bool& UncuedSuit(i32 suit) { return UncuedSuits[RowSHDC(suit)]; }
+inline bool& NoKingCueSuit(i32 suit) { return NoKingCueSuits[RowSHDC(suit)]; }
+inline bool& SideShownSuit(i32 suit) { return SideShownSuits[RowSHDC(suit)]; }
 extern WideChar GerberAsker, BlackwoodAsker;
 extern TSplinterRec SplinterBid;
 extern WideChar DruryBidder, FourthSuitBidder, Gambling3NTBidder, GrandSlamForceBidder;
@@ -215,6 +220,15 @@ extern TSlamConvSaveRec SlamConvSave;
 // ---- Play-memory tables read by the shared predicates ----
 extern Arr<Arr<bool, 1, 4>, 0, 3> ShowedOut;                 // rows N, S, E, W; [suit]
 extern Arr<Arr<Arr<i32, 0, 1>, 0, 3>, 0, 3> LeadCdRanks;     // blocks N, S, W, E; pairs S, H, D, C
+inline bool& ShowedOutOf(i32 seat, i32 suit) { return ShowedOut[RowNSEW(seat)][suit]; }
+// The first ([0]) and second ([1]) lead ranks a seat has shown in a suit,
+// in LeadCdRanks or in a copy of the same shape.
+template <typename Table>
+auto& LeadRanksIn(Table& table, i32 seat, i32 suit)
+{
+    return table[RowNSWE(seat)][RowSHDC(suit)];
+}
+inline Arr<i32, 0, 1>& LeadRanksOf(i32 seat, i32 suit) { return LeadRanksIn(LeadCdRanks, seat, suit); }
 extern TLongSuitMarkRec LongSuitMarksNS, LongSuitMarksEW;
 extern Arr<bool, 1, 4> FourHonourSuits;
 extern i32 TrumpsPlayedNS, TrumpsPlayedEW;

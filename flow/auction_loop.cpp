@@ -36,9 +36,7 @@ ComputerCallFn ComputerCallOverride = nullptr;
 
 namespace {
 
-i32 NextSeat(i32 seat) { return seat % 4 + 1; }
 
-bool SameSide(i32 a, i32 b) { return (a + b) % 2 == 0; }
 
 bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
 
@@ -177,7 +175,7 @@ bool IsLegalCall(const std::vector<RecordedCall>& calls, const RecordedCall& cal
     if (seat < 1) return false;
     if (AuctionEndState(calls) != 0) return false;
     // The seat must be the next to call: the one after the last caller.
-    if (!calls.empty() && LetterToSeat(calls.back().By) != 0 && NextSeat(LetterToSeat(calls.back().By)) != seat)
+    if (!calls.empty() && LetterToSeat(calls.back().By) != 0 && LhoOf(LetterToSeat(calls.back().By)) != seat)
         return false;
 
     const RecordedCall* lastBid = nullptr;
@@ -216,7 +214,7 @@ static void ComputerCall(bool ns)
 bool SouthCallDue()
 {
     if (TurnMode >= 0 || QuitAuctionF || QuitDealF || AuctionEndState(AuctionCalls) != 0) return false;
-    const i32 next = AuctionCalls.empty() ? Auction.Dealer : NextSeat(LetterToSeat(AuctionCalls.back().By));
+    const i32 next = AuctionCalls.empty() ? Auction.Dealer : LhoOf(LetterToSeat(AuctionCalls.back().By));
     if (next != 3) return false;
     // A call of South's not yet booked by the loop is this turn's call.
     const TReviewBidRec* last = LastBidNode();
@@ -304,7 +302,7 @@ void SetFinalContract()
 void CloseAuction(i32 dealer)
 {
     DealState.AuctionOver[dealer] = true;
-    DealState.AuctionOver[NextSeat(dealer)] = false;
+    DealState.AuctionOver[LhoOf(dealer)] = false;
     SetFinalContract();
 }
 
@@ -356,7 +354,7 @@ void AfterEachCall(i32 dealer, i32 circuit, bool waits)
     bool over = false;
     if (CheckAuctionEnd(circuit) && AllPassedF) {
         DealState.AuctionOver[dealer] = true;
-        DealState.AuctionOver[NextSeat(dealer)] = false;
+        DealState.AuctionOver[LhoOf(dealer)] = false;
         over = true;
     } else if (CheckAuctionEnd(circuit) && !AllPassedF) {
         CloseAuction(dealer);
@@ -423,7 +421,7 @@ void RunAuction()
             // dealer for the redeal (and clears the flag).
             SetUpNewDeal();
         } else {
-            Auction.Dealer = dealer >= 1 && dealer <= 4 ? NextSeat(dealer) : dealer;
+            Auction.Dealer = dealer >= 1 && dealer <= 4 ? LhoOf(dealer) : dealer;
         }
     }
     if (QuitAuctionF) {

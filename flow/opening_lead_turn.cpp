@@ -27,7 +27,6 @@ namespace kestrix {
 
 std::string ForcedLeadCd;
 
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 i32 ForcedLeadSuit()
 {
@@ -130,8 +129,6 @@ void SwitchToUnbidHonourLead()
 
 
 static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
-static i32 Level(const TCallRec& c) { return c.Level >= '1' && c.Level <= '7' ? c.Level - '0' : 0; }
-static i32 ContractLevel() { return Level(Auction.Contract); }
 static bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 static i32 SuitOfCall(const TCallRec& c)
 {
@@ -276,7 +273,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         else LeadTop(Done);
     }
     // 7. A singleton trump against a small slam.
-    if (!Done && SuitContract && level == 6 && HeldCount(CurSeat, t) == 1 && Level(os) >= 4 && overcalled) {
+    if (!Done && SuitContract && level == 6 && HeldCount(CurSeat, t) == 1 && LevelOf(os) >= 4 && overcalled) {
         CurSuit = t;
         ChosenCardIdx = 1;
         PlayChosenLead(Done);
@@ -288,14 +285,14 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         else OpeningLdSlamNT(Done);
     }
     // 10. A trump after a take-out double was passed for penalties.
-    if (!Done && Level(of) >= 1 && Level(of) <= 2 && Auction.Contract.By == 'D' && f.By == BidLetter &&
+    if (!Done && LevelOf(of) >= 1 && LevelOf(of) <= 2 && Auction.Contract.By == 'D' && f.By == BidLetter &&
         SideMadeTakeoutDbl() && NegDoubler != BidLetter && (s2.By == ' ' || s2.By == 0) && SuitContract &&
         DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
         const bool all = DoubledContract.By == of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
         if (!all && Hands[CurSeat][t][1].Rank != 13) LeadLowestTrump(Done);
     }
     // 11. After a splinter bid.
-    if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && Level(os) >= 3 &&
+    if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && LevelOf(os) >= 3 &&
         (LastDoubler == partner || PartnerPenaltyDoubled())) {
         ChosenSuit = ((!IsSideVul() && IsOppVul()) || (LeadDirDbl && PartnerPenaltyDoubled())) ? LeadDirDblBid.Suit
                                                                                                  : SuitOfCall(os);
@@ -325,7 +322,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         FourthSuitBidder != BidLetter && FourthSuitBidder != partner)
         LeadTopOfSequence(Done);
     // 16. A long suit headed by the ace.
-    if (!Done && SuitContract && Level(of) >= 3) {
+    if (!Done && SuitContract && LevelOf(of) >= 3) {
         i32 ls = LongestSuit();
         if (ls >= 1 && ls <= 4 && DealtCount(ls) >= 6 && BidHand[ls][1].Rank == 13 && Hands[CurSeat][ls][1].Rank == 13) {
             ChosenSuit = ls;
@@ -361,7 +358,7 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
         }
     }
     // b. The side began with a double and partner doubled for penalties.
-    if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && Level(of) >= 3 &&
+    if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && LevelOf(of) >= 3 &&
         Hands[CurSeat][t][1].Rank < 9 && PartnerPenaltyDoubled())
         LeadLowestTrump(Done);
     // c. The leader's negative double was passed.

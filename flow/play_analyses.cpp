@@ -81,7 +81,7 @@ void MarkDummyVoids()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (CountedLenRef(s) == 0) ShowedOut[RowNSEW(CurSeat)][s] = true;
+        if (CountedLenRef(s) == 0) ShowedOutOf(CurSeat, s) = true;
 }
 
 Arr<Arr<bool, 0, 3>, 0, 3> SideSuitMarks{};
@@ -110,7 +110,6 @@ bool InTopFive(const Top5& t, i32 rank)
     return false;
 }
 
-int ContractLevel() { return Auction.Contract.Level >= '1' && Auction.Contract.Level <= '7' ? Auction.Contract.Level - '0' : 0; }
 
 } // namespace
 
@@ -223,13 +222,12 @@ void MarkFourHonourSuits()
 void MarkTenaceSuits()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
-    const i32 row = CurSeat == 1 ? 0 : CurSeat == 3 ? 1 : CurSeat == 4 ? 2 : 3;
     for (i32 s = 1; s <= 4; ++s)
         for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
             const SuitSlots& h = Hands[seat][s];
             bool aqj = h[1].Rank == 13 && h[2].Rank == 11 && h[3].Rank == 10;
             bool aj = h[1].Rank == 13 && h[2].Rank == 10 && h[4].Rank != 0;
-            if (aqj || aj) SideSuitMarks[row][s - 1] = true;
+            if (aqj || aj) SideSuitMarkOf(CurSeat, s) = true;
         }
 }
 
@@ -245,28 +243,26 @@ void MarkHonourPatterns()
         const i32 hn = HeldCount(CurSeat, s), pn = HeldCount(partner, s);
         const i32 lead = h.r[1] == 13 ? CurSeat : partner;
         const WideChar leadLetter = h.r[1] == 13 ? me : him;
-        const i32 leadRow = RowNSEW(lead);
-        const i32 ntIdx = s == 1 ? 0 : s == 2 ? 1 : s == 4 ? 2 : 3;
         if (SuitContract && s != DealState.TrumpSuit && ((h.r[3] == 11 && p.r[3] == 0) || (p.r[3] == 11 && h.r[3] == 0)))
-            StartHonourSuits[leadRow][s - 1] = true;
+            StartHonourSuitOf(lead, s) = true;
         if (h.r[1] == 13 || p.r[1] == 13) {
             bool kingTop = h.r[1] == 12 || p.r[1] == 12;
             bool queenSecond = h.r[2] == 11 || p.r[2] == 11;
             bool kingSecond = h.r[2] == 12 || p.r[2] == 12;
             bool bothQueenThird = h.r[3] == 11 && p.r[3] == 11;
-            if (ntSlam && (!kingTop || !queenSecond)) NTSlamSuitMarks[ntIdx] = true;
-            else if (ntSlam && kingSecond && !bothQueenThird) NTSlamSuitMarks[ntIdx] = true;
-            else if (h.r[2] >= 1 && h.r[2] <= 9 && p.r[2] >= 1 && p.r[2] <= 9) BidSuits[leadRow][s - 1] = leadLetter;
+            if (ntSlam && (!kingTop || !queenSecond)) NTSlamSuitMark(s) = true;
+            else if (ntSlam && kingSecond && !bothQueenThird) NTSlamSuitMark(s) = true;
+            else if (h.r[2] >= 1 && h.r[2] <= 9 && p.r[2] >= 1 && p.r[2] <= 9) BidSuitOf(lead, s) = leadLetter;
             else if ((h.r[2] == 0 && p.r[2] < 10 && pn >= 3) || (p.r[2] == 0 && h.r[2] < 10 && hn >= 3))
-                BidSuits[leadRow][s - 1] = leadLetter;
-            else if (nt && kingSecond && hn <= 2 && pn <= 2) BidSuits[leadRow][s - 1] = leadLetter;
+                BidSuitOf(lead, s) = leadLetter;
+            else if (nt && kingSecond && hn <= 2 && pn <= 2) BidSuitOf(lead, s) = leadLetter;
             continue;
         }
         auto kq = [](i32 r) { return r == 11 || r == 12; };
-        if (kq(h.r[1]) && hn <= 2 && kq(p.r[1]) && p.r[2] < 10 && pn >= 3) BidSuits[RowNSEW(CurSeat)][s - 1] = me;
-        else if (kq(p.r[1]) && pn <= 2 && kq(h.r[1]) && h.r[2] < 10 && hn >= 3) BidSuits[RowNSEW(partner)][s - 1] = him;
-        else if (hn == 4 && h.r[2] >= 10 && pn <= 2 && p.r[1] < 10) BidSuits[RowNSEW(CurSeat)][s - 1] = me;
-        else if (pn == 4 && p.r[2] >= 10 && hn <= 2 && h.r[1] < 10) BidSuits[RowNSEW(partner)][s - 1] = him;
+        if (kq(h.r[1]) && hn <= 2 && kq(p.r[1]) && p.r[2] < 10 && pn >= 3) BidSuitOf(CurSeat, s) = me;
+        else if (kq(p.r[1]) && pn <= 2 && kq(h.r[1]) && h.r[2] < 10 && hn >= 3) BidSuitOf(partner, s) = him;
+        else if (hn == 4 && h.r[2] >= 10 && pn <= 2 && p.r[1] < 10) BidSuitOf(CurSeat, s) = me;
+        else if (pn == 4 && p.r[2] >= 10 && hn <= 2 && h.r[1] < 10) BidSuitOf(partner, s) = him;
     }
 }
 

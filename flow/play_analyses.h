@@ -14,6 +14,10 @@ extern Arr<Arr<bool, 0, 3>, 0, 3> SideSuitMarks;     // rows N, S, W, E; [suit -
 extern Arr<Arr<bool, 0, 3>, 0, 3> StartHonourSuits;  // rows N, S, E, W; [suit - 1]
 extern Arr<bool, 0, 3> NTSlamSuitMarks;              // spades, hearts, diamonds, clubs
 extern Arr<Arr<WideChar, 0, 3>, 0, 3> BidSuits;      // rows N, S, E, W; [suit - 1]: the seat's letter
+inline bool& SideSuitMarkOf(i32 seat, i32 suit) { return SideSuitMarks[RowNSWE(seat)][suit - 1]; }
+inline bool& StartHonourSuitOf(i32 seat, i32 suit) { return StartHonourSuits[RowNSEW(seat)][suit - 1]; }
+inline bool& NTSlamSuitMark(i32 suit) { return NTSlamSuitMarks[RowSHDC(suit)]; }
+inline WideChar& BidSuitOf(i32 seat, i32 suit) { return BidSuits[RowNSEW(seat)][suit - 1]; }
 
 void NoteShortSuitHeldLen();
 void MarkHonourSequenceSuits();

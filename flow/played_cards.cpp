@@ -13,23 +13,21 @@ TCardRec PenaltyCard;
 Arr<SuitHand, 1, 2> TableCards;
 TPlayMemoryRec PlayMemory;
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 // ---- Points shown ----
 
 i32 PointsShownBy(WideChar seatLetter)
 {
     i32 seat = LetterToSeat(seatLetter);
-    return IsSeat(seat) ? PointsShown[RowNSEW(seat)] : 0;
+    return IsSeat(seat) ? PointsShownOf(seat) : 0;
 }
 
-i32 PartnerPointsShown() { return IsSeat(CurSeat) ? PointsShown[RowNSEW(PartnerOf(CurSeat))] : 0; }
-i32 LhoPointsShown() { return IsSeat(CurSeat) ? PointsShown[RowNSEW(LhoOf(CurSeat))] : 0; }
+i32 PartnerPointsShown() { return IsSeat(CurSeat) ? PointsShownOf(PartnerOf(CurSeat)) : 0; }
+i32 LhoPointsShown() { return IsSeat(CurSeat) ? PointsShownOf(LhoOf(CurSeat)) : 0; }
 i32 OppsPointsShown()
 {
     if (!IsSeat(CurSeat)) return 0;
-    return PointsShown[RowNSEW(LhoOf(CurSeat))] + PointsShown[RowNSEW(RhoOf(CurSeat))];
+    return PointsShownOf(LhoOf(CurSeat)) + PointsShownOf(RhoOf(CurSeat));
 }
 
 void AddPointsShown()
@@ -37,8 +35,8 @@ void AddPointsShown()
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13) return;
     i32 r = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
     i32 pts = r >= 10 ? r - 9 : 0;
-    PointsShown[RowNSEW(CurSeat)] += pts;
-    PlayMemory.TrickPoints[RowNSEW(CurSeat)] = pts;
+    PointsShownOf(CurSeat) += pts;
+    TrickPointsOf(CurSeat) = pts;
 }
 
 void ClearPointsShown() { PointsShown = {}; }
@@ -168,7 +166,7 @@ void ClearTrickPoints() { PlayMemory.TrickPoints = {}; }
 void MarkTrumpShowOut()
 {
     if (IsSeat(WinningCard.Seat) && IsSuit(DealState.TrumpSuit))
-        ShowedOut[RowNSEW(WinningCard.Seat)][DealState.TrumpSuit] = true;
+        ShowedOutOf(WinningCard.Seat, DealState.TrumpSuit) = true;
 }
 
 void NoteFollowedSuit()
@@ -195,7 +193,7 @@ void NoteFirstTwoCards()
 void NoteLedSuit()
 {
     i32 led = CurrentTrick[1].Suit;
-    if (IsSeat(CurSeat) && IsSuit(led)) PlayMemory.LedSuitFlags[RowNSEW(CurSeat)][led] = true;
+    if (IsSeat(CurSeat) && IsSuit(led)) LedSuitFlagOf(CurSeat, led) = true;
 }
 
 void NoteLedSuitForSecond()
@@ -206,8 +204,6 @@ void NoteLedSuitForSecond()
     CurSeat = saved;
 }
 
-static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
-static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
 
 static i32 CardRankAtCursor()
 {
@@ -219,16 +215,16 @@ void NoteLeadRanks(bool led)
 {
     if (CurSeat != 1 && CurSeat != 2 && CurSeat != 4) return;
     if (!IsSuit(CurSuit)) return;
-    auto& pr = PlayMemory.LeadRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)];
-    if (led) pr[0] = LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][0] == 0 ? CardRankAtCursor() : 1;
+    auto& pr = LeadRanksIn(PlayMemory.LeadRanks, CurSeat, CurSuit);
+    if (led) pr[0] = LeadRanksOf(CurSeat, CurSuit)[0] == 0 ? CardRankAtCursor() : 1;
     else pr[1] = CardRankAtCursor();
 }
 
 void NoteSouthLeadRanks()
 {
     if (!IsSuit(CurSuit)) return;
-    auto& pr = PlayMemory.LeadRanks[LeadBlock(3)][LeadPair(CurSuit)];
-    const auto& lr = LeadCdRanks[LeadBlock(3)][LeadPair(CurSuit)];
+    auto& pr = LeadRanksIn(PlayMemory.LeadRanks, 3, CurSuit);
+    const auto& lr = LeadRanksOf(3, CurSuit);
     i32 r = CardRankAtCursor();
     if (lr[0] == 0) pr[0] = r;
     else if (WinningCard.Seat == 3 || WinningCard.Seat == 1) {
@@ -251,13 +247,12 @@ void MarkSeatPlayed()
 }
 
 // SignalSuit rows: North, East, West, South.
-static int SignalRow(i32 seat) { return seat == 1 ? 0 : seat == 2 ? 1 : seat == 4 ? 2 : 3; }
 
 void NoteSignalSuit()
 {
     if (!IsSeat(CurSeat)) return;
     if ((OwnSuitSlot() == 0 || CardsPlayedByCurSeat() == 1) && SuitToNote != DealState.TrumpSuit)
-        PlayMemory.SignalSuit[SignalRow(CurSeat)] = SuitToNote;
+        SignalSuitOf(CurSeat) = SuitToNote;
 }
 
 void NoteCurSuitSignal()

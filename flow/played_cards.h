@@ -9,6 +9,7 @@
 namespace kestrix {
 
 extern Arr<i32, 0, 3> PointsShown;                           // N, S, E, W
+inline i32& PointsShownOf(i32 seat) { return PointsShown[RowNSEW(seat)]; }
 extern Arr<Arr<Arr<TCardRec, 1, 3>, 1, 4>, 1, 4> FirstPlays;  // [seat][suit][1..3]
 extern TCardRec PenaltyCard;                                 // Rank 0 = the pile is empty
 extern Arr<SuitHand, 1, 2> TableCards;                       // display copies of North (1) and South (2)
@@ -27,6 +28,9 @@ struct TPlayMemoryRec {
     TCardRec LedCard;                                        // copy of the card led to the trick
 };
 extern TPlayMemoryRec PlayMemory;
+inline i32& SignalSuitOf(i32 seat) { return PlayMemory.SignalSuit[RowNEWS(seat)]; }
+inline bool& LedSuitFlagOf(i32 seat, i32 suit) { return PlayMemory.LedSuitFlags[RowNSEW(seat)][suit]; }
+inline i32& TrickPointsOf(i32 seat) { return PlayMemory.TrickPoints[RowNSEW(seat)]; }
 
 // ---- Points shown ----
 i32 PointsShownBy(WideChar seatLetter);

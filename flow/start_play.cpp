@@ -224,13 +224,7 @@ static bool Trick1CardDone(i32 seat, i32 pos)
         QuitDealF = QuitAuctionF = true;
         return false;
     }
-    switch (seat) {
-    case 1: PlayCounts.PlayedN = 1; break;
-    case 2: PlayCounts.PlayedE = 1; break;
-    case 3: PlayCounts.PlayedS = 1; break;
-    case 4: PlayCounts.PlayedW = 1; break;
-    default: break;
-    }
+    if (IsSeat(seat)) CardsPlayedBy(seat) = 1;
     return true;
 }
 

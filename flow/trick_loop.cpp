@@ -58,13 +58,7 @@ void PrepareNorthTurn() { PrepareSeatTurn(1); }
 
 void CountCardPlayed(i32 seat)
 {
-    switch (seat) {
-    case 1: ++PlayCounts.PlayedN; break;
-    case 2: ++PlayCounts.PlayedE; break;
-    case 3: ++PlayCounts.PlayedS; break;
-    case 4: ++PlayCounts.PlayedW; break;
-    default: break;
-    }
+    if (IsSeat(seat)) ++CardsPlayedBy(seat);
 }
 
 static bool PlayWaitEnded()

@@ -22,12 +22,6 @@ i32 SideOfSeat(i32 seat)
     return 0;
 }
 
-i32 ContractLevel()
-{
-    const WideChar l = Auction.Contract.Level;
-    return (l >= '1' && l <= '7') ? l - '0' : 0;
-}
-
 bool SideVul(i32 side) { return side == 1 ? Auction.VulNS : Auction.VulEW; }
 
 // The side's three game rows: North-South 1..3, East-West 4..6.

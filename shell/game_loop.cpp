@@ -64,7 +64,7 @@ void DrawSouthPoints()
     c.FillRect(frame[b]);
     c.SetBrushColor(0xC0C0C0);
     c.FillRect(fill[b]);
-    const int hcp = PointTable[2];
+    const int hcp = PointsOf(PointKind::HCP, kSouth);
     FontSpec f;
     f.Face = "Arial";
     f.Size = size[b];

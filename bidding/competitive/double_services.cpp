@@ -20,7 +20,6 @@ i32 SuitOf(WideChar strain)
     return s >= 1 && s <= 4 ? s : 0;
 }
 
-bool IsSuitStrain(WideChar s) { return s == 's' || s == 'h' || s == 'c' || s == 'd'; }
 
 } // namespace
 

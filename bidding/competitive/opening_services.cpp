@@ -21,12 +21,8 @@ TLeadDirDblBid LeadDirDblBid;
 
 namespace {
 
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9, kNine = 8, kEight = 7;
 
-bool IsMajor(i32 s) { return s == 1 || s == 2; }
-bool IsMinor(i32 s) { return s == 3 || s == 4; }
 bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-i32 LevelNum(WideChar level) { return (level >= '1' && level <= '7') ? level - '0' : 0; }
 
 // A bid of `strain` at `level` is still possible over the contract.
 bool BidPossible(i32 level, WideChar strain)
@@ -109,17 +105,17 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
         if (!skip) {
             handled = true;
             done = true;
-            if (IsMajor(L) && N >= 7 && notPartners &&
+            if (IsMajorSuit(L) && N >= 7 && notPartners &&
                 (N >= 8 || (Auction.Contract.Level == '2' && sf.By == PartnerLetter() && OppOvercaller() != ' '))) {
                 Auction.NewLevel = (Auction.Contract.Level == '2' || !V || (N >= 8 && SQ >= 10 && !OppMadeTakeoutDbl()))
                                        ? '4'
                                        : '3';
-            } else if (IsMajor(L) && N >= 6 && notPartners && !V && SQ >= 10 && oppBidSuit && ofLen <= 1 &&
+            } else if (IsMajorSuit(L) && N >= 6 && notPartners && !V && SQ >= 10 && oppBidSuit && ofLen <= 1 &&
                        !oppHasSecond) {
                 Auction.NewLevel = '4';
             } else if (N >= 8 && notPartners && V && SQ >= 10 && oppBidSuit && ofLen <= 1 && !oppHasSecond) {
                 Auction.NewLevel = '4';
-            } else if (H >= 7 && IsMajor(L) && (Auction.Contract.Strain == 'b' || Auction.Contract.Strain == ' ') &&
+            } else if (H >= 7 && IsMajorSuit(L) && (Auction.Contract.Strain == 'b' || Auction.Contract.Strain == ' ') &&
                        QuickTricks <= 2 && SQ >= 11 && !oppBidSuit && HasVoid()) {
                 Auction.NewLevel = '4';
             } else if (N >= 8 && nobodyBid && !V && SQ >= 11 && !IsConvOn("TwoStrongBidF")) {
@@ -133,17 +129,17 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
         }
     }
     // Four-level block.
-    if (!handled && N >= 7 && BidPossible(4, LS) && ((H == 7 && !V) || (H == 8 && !V && IsMajor(L)))) {
+    if (!handled && N >= 7 && BidPossible(4, LS) && ((H == 7 && !V) || (H == 8 && !V && IsMajorSuit(L)))) {
         const bool skip = (HCP < 6 && !IsOppVul()) ||
-                          (HCP > 10 && nobodyBid && N < 8 && IsMajor(L) && !PartnerIsPassedHand());
+                          (HCP > 10 && nobodyBid && N < 8 && IsMajorSuit(L) && !PartnerIsPassedHand());
         if (!skip) {
             handled = true;
             done = true;
-            if (OL != ' ' && IsMajor(L) && sf.Strain <= 'd' && Auction.Contract.Level == '1') {
+            if (OL != ' ' && IsMajorSuit(L) && sf.Strain <= 'd' && Auction.Contract.Level == '1') {
                 Auction.NewLevel = (sideHasBid || N < 8 || SQ < 11) ? '3' : '4';
-            } else if (oppNotBid && H == 7 && IsMajor(L) && !sideHasBid && nobodyBid) {
+            } else if (oppNotBid && H == 7 && IsMajorSuit(L) && !sideHasBid && nobodyBid) {
                 Auction.NewLevel = '3';
-            } else if (IsMajor(L)) {
+            } else if (IsMajorSuit(L)) {
                 Auction.NewLevel = '4';
             } else if (!OppsFirstBidStrongTwo() || N < 8 || SQ < 11) {
                 Auction.NewLevel = '4';
@@ -154,7 +150,7 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
             }
         }
     }
-    if (!handled && N >= 7 && BidPossible(5, LS) && IsMinor(L) && ((H == 8 && !V) || H >= 9)) {
+    if (!handled && N >= 7 && BidPossible(5, LS) && IsMinorSuit(L) && ((H == 8 && !V) || H >= 9)) {
         const i32 ol = LetterToSuit(OL);
         const bool holdsTheirs = OL != ' ' && OL != 't' && ol >= 1 && HandSuitLen(ol) >= 4 && HandRank(ol, 1) < kJack;
         if (!holdsTheirs && !OppTwoOverOne()) {
@@ -166,7 +162,7 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
     if (!handled && N >= 7 &&
         ((LevelNum(Auction.Contract.Level) < 4 && Auction.Contract.Strain != 't') ||
          (Auction.Contract.Level == '4' && Auction.Contract.Strain < LS)) &&
-        ((H >= 9 && IsMajor(L)) || (H == 8 && V))) {
+        ((H >= 9 && IsMajorSuit(L)) || (H == 8 && V))) {
         handled = true;
         done = true;
         Auction.NewLevel = '4';
@@ -246,13 +242,13 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
     if (done) return;
 
     // Later rules.
-    if (N == 7 && IsMinor(L) && HCP >= 6 && HCP <= 10 && oppNotBid && (r2 >= kQueen || r3 >= kTen)) {
+    if (N == 7 && IsMinorSuit(L) && HCP >= 6 && HCP <= 10 && oppNotBid && (r2 >= kQueen || r3 >= kTen)) {
         Auction.NewLevel = '3';
         RecordPreempt(preempted);
         done = true;
         return;
     }
-    if (Prefs.Advanced && H >= 6 && N >= 7 && IsMajor(L) && HCP >= 6 && oppNotBid) {
+    if (Prefs.Advanced && H >= 6 && N >= 7 && IsMajorSuit(L) && HCP >= 6 && oppNotBid) {
         bool ok = true;
         if (r2 < kQueen && r4 < kTen) ok = r1 >= kKing && r4 == kNine && (!V || IsOppVul());
         if (HCP > 10 && nobodyBid && N < 8 && !PartnerIsPassedHand()) ok = false;
@@ -266,8 +262,8 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
             return;
         }
     }
-    if (Prefs.Advanced && IsConvOn("T15_17") && H >= 6 && N >= 7 && IsMajor(L) && HCP >= 6 && HCP <= 15 &&
-        IsMinor(OF) && r1 >= kKing && r4 >= kEight && !IsOppVul() && HandSuitLen(OF) == 0) {
+    if (Prefs.Advanced && IsConvOn("T15_17") && H >= 6 && N >= 7 && IsMajorSuit(L) && HCP >= 6 && HCP <= 15 &&
+        IsMinorSuit(OF) && r1 >= kKing && r4 >= kEight && !IsOppVul() && HandSuitLen(OF) == 0) {
         Auction.NewLevel = '4';
         RecordPreempt(preempted);
         done = true;
@@ -319,7 +315,7 @@ bool IsAcolStrongTwoHand()
 {
     const i32 ls = LongestSuit();
     if (ls == 0 || LongestSuitLen() < 5) return false;
-    if (!(IsMajor(ls) || (ls == 4 && !IsConvOn("BenjF")))) return false;
+    if (!(IsMajorSuit(ls) || (ls == 4 && !IsConvOn("BenjF")))) return false;
     const i32 pt = PlayingTricksX2();
     return pt >= 17 && pt <= 19;
 }
@@ -334,7 +330,7 @@ bool WeakTwoSuitQuality()
 bool SixMajorFourOtherMajor()
 {
     const i32 ls = LongestSuit();
-    if (LongestSuitLen() != 6 || !IsMajor(ls)) return false;
+    if (LongestSuitLen() != 6 || !IsMajorSuit(ls)) return false;
     return HandSuitLen(ls == 1 ? 2 : 1) >= 4;
 }
 
@@ -374,10 +370,8 @@ bool SoundOvercallOfPreempt(WideChar strain)
 
 bool HasWeakDoubletonInUnbidSuit()
 {
-    // SideShownSuits keeps the order spades, hearts, diamonds, clubs.
     for (i32 s = 1; s <= 4; ++s) {
-        const i32 idx = s == 1 ? 0 : s == 2 ? 1 : s == 4 ? 2 : 3;
-        if (SideShownSuits[idx] || HandSuitLen(s) != 2) continue;
+        if (SideShownSuit(s) || HandSuitLen(s) != 2) continue;
         const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2);
         if (r1 < kQueen) return true;
         if ((r1 == kAce && r2 == kQueen) || (r1 == kQueen && r2 == kJack) || (r1 == kKing && r2 == kJack)) return true;

@@ -158,9 +158,6 @@ void Closing()
 // ---- Readings ----
 
 bool FCActive() { return !FC.Decided && !FC.Left; }
-bool IsMajorSuit(i32 suit) { return suit == 1 || suit == 2; }
-bool IsMinorSuit(i32 suit) { return suit == 3 || suit == 4; }
-i32 LevelNum(WideChar level) { return (level >= '1' && level <= '7') ? level - '0' : 0; }
 bool NoBidYet()
 {
     const WideChar s = Auction.Contract.Strain;

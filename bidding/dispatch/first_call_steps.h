@@ -36,9 +36,6 @@ extern TFirstCallValues FC;
 
 // Small readings of the working values and the auction.
 bool FCActive();          // neither decided nor left
-bool IsMajorSuit(i32 suit);
-bool IsMinorSuit(i32 suit);
-i32 LevelNum(WideChar level);    // '1'..'7' as a number, 0 otherwise
 bool NoBidYet();                  // no strain in the contract
 bool NobodyHasBid();              // no level in the contract
 bool ContractHasNoBidder();

@@ -17,7 +17,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9;
 
 i32 Top(i32 suit) { return SuitRank(suit, 1); }
 

@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kQueen = 11, kJack = 10, kTen = 9, kNine = 8;
 
 bool Between(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
 i32 R(i32 slot) { return SuitRank(FC.LS, slot); }

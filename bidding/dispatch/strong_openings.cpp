@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kKing = 12, kQueen = 11, kJack = 10, kNine = 8;
 
 void NTOpen(WideChar level)
 {

@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9, kNine = 8, kEight = 7;
 
 i32 R(i32 slot) { return HandRank(FC.LS, slot); }
 i32 LSQ() { return LongSuitQuality(); }

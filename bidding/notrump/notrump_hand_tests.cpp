@@ -7,7 +7,6 @@
 namespace kestrix {
 
 namespace {
-constexpr i32 kAce = 13, kKing = 12, kQueen = 11, kJack = 10, kTen = 9;
 }
 
 WideChar FindSolidAKQSuit()

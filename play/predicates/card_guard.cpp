@@ -9,7 +9,6 @@ namespace kestrix {
 
 long CardGuardActivations = 0;
 
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 // The legal card a seat plays when its rules gave none: the lowest card of
 // the suit led, else the lowest card of its longest suit other than trumps

@@ -9,7 +9,6 @@
 
 namespace kestrix {
 
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 void ClearSideSuitMemo()
 {

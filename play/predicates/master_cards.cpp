@@ -6,8 +6,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 // The rank one below the bottom of the played run that starts with the ace
 // (the highest card of the suit not yet played); 13 when the ace is out.

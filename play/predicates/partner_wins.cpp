@@ -5,8 +5,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 static bool HoldsRank(i32 seat, i32 suit, i32 rank)
 {

@@ -14,8 +14,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 static bool CursorOk() { return IsSeat(CurSeat) && IsSuit(CurSuit) && CurCardIdx >= 1 && CurCardIdx <= 13; }
 static i32 TopRank(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) ? Hands[seat][suit][1].Rank : 0; }
 
@@ -33,12 +31,12 @@ void SetWinningCard()
 void MarkShowedOutLedSuit()
 {
     i32 led = CurrentTrick[1].Suit;
-    if (IsSeat(CurSeat) && IsSuit(led)) ShowedOut[RowNSEW(CurSeat)][led] = true;
+    if (IsSeat(CurSeat) && IsSuit(led)) ShowedOutOf(CurSeat, led) = true;
 }
 
 void MarkShowedOutTrumps()
 {
-    if (IsSeat(CurSeat) && IsSuit(DealState.TrumpSuit)) ShowedOut[RowNSEW(CurSeat)][DealState.TrumpSuit] = true;
+    if (IsSeat(CurSeat) && IsSuit(DealState.TrumpSuit)) ShowedOutOf(CurSeat, DealState.TrumpSuit) = true;
 }
 
 void MarkSecondHandShowedOut()
@@ -52,13 +50,13 @@ void MarkSecondHandShowedOut()
 void MarkRuffedLedSuit()
 {
     i32 led = CurrentTrick[1].Suit;
-    if (IsSeat(CurSeat) && IsSuit(led)) Ruffed[RowNSEW(CurSeat)][led] = true;
+    if (IsSeat(CurSeat) && IsSuit(led)) RuffedBy(CurSeat, led) = true;
 }
 
 void MarkWinnerOutOfTrumps()
 {
     if (IsSeat(WinningCard.Seat) && IsSuit(DealState.TrumpSuit))
-        ShowedOut[RowNSEW(WinningCard.Seat)][DealState.TrumpSuit] = true;
+        ShowedOutOf(WinningCard.Seat, DealState.TrumpSuit) = true;
 }
 
 void MarkWinnerOutOfTrumpsOnce() { MarkTrumpShowOut(); }
@@ -78,25 +76,23 @@ static void RecordSignal(i32 kind)
 void RecordHighSignal() { RecordSignal(2); }
 void RecordLowSignal() { RecordSignal(1); }
 
-static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
-static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
 
 void RecordLeadCdRank()
 {
     if (!CursorOk()) return;
-    LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][0] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
+    LeadRanksOf(CurSeat, CurSuit)[0] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
 }
 
 void RecordSecondLeadCdRank(bool first)
 {
     if (!CursorOk() || first) return;
-    LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][1] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
+    LeadRanksOf(CurSeat, CurSuit)[1] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
 }
 
 void RecordSouthLeadCdRank()
 {
     if (!CursorOk()) return;
-    LeadCdRanks[LeadBlock(3)][LeadPair(CurSuit)][0] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
+    LeadRanksOf(3, CurSuit)[0] = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
 }
 
 void RecordSuitCardPlayed()
@@ -112,9 +108,8 @@ void NoteCurSuitAsOwn()
 }
 
 // AceSuitMarks are kept in the order spades, hearts, diamonds, clubs.
-static int AceMarkIndex(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
 
-i32 AceMarkedCurSuit() { return IsSuit(CurSuit) && AceSuitMarks[AceMarkIndex(CurSuit)] ? CurSuit : 0; }
+i32 AceMarkedCurSuit() { return IsSuit(CurSuit) && AceSuitMark(CurSuit) ? CurSuit : 0; }
 
 bool CardFollowsAceSequence()
 {
@@ -204,7 +199,7 @@ void PlayCurrentCard()
         if (!SuitContract && FiveCdSuit == -1 && card.Rank == 13 && AceMarkedCurSuit() == CurSuit) {
             ClearTrickAceNotes();
             PlayMemory.TrickAceNotes[CurSuit] = true;
-            AceSuitMarks[AceMarkIndex(CurSuit)] = false;
+            AceSuitMark(CurSuit) = false;
         }
         // 10: honour just under the winner.
         if (card.Suit == WinningCard.Suit && card.Rank + 1 == WinningCard.Rank && SuitContract && !TrumpsAllAccounted()) {

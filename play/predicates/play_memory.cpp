@@ -33,21 +33,15 @@ i32 LongFitSuit = 0;
 Arr<i32, 0, 1> SideSuitNote{};
 
 // DefSuitSlots keeps its entries in the order North, East, West, South.
-static int DefSlotIndex(i32 seat) { return seat == 1 ? 0 : seat == 2 ? 1 : seat == 4 ? 2 : 3; }
-// LeadCdRanks: seat blocks N, S, W, E; pairs S, H, D, C.
-static int LeadBlock(i32 seat) { return seat == 1 ? 0 : seat == 3 ? 1 : seat == 4 ? 2 : 3; }
-static int LeadPair(i32 suit) { return suit == 1 ? 0 : suit == 2 ? 1 : suit == 4 ? 2 : 3; }
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
-i32 OwnSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlots[DefSlotIndex(CurSeat)] : 0; }
-i32 PartnerSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlots[DefSlotIndex(PartnerOf(CurSeat))] : 0; }
+i32 OwnSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlotOf(CurSeat) : 0; }
+i32 PartnerSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlotOf(PartnerOf(CurSeat)) : 0; }
 
 void NoteOwnSuitSlot()
 {
     if (!IsSeat(CurSeat)) return;
-    i32& e = DefSuitSlots[DefSlotIndex(CurSeat)];
+    i32& e = DefSuitSlotOf(CurSeat);
     if (e == 0 || CardsPlayedByCurSeat() == 1)
         if (SuitToNote != DealState.TrumpSuit) e = SuitToNote;
 }
@@ -55,25 +49,25 @@ void NoteOwnSuitSlot()
 void NotePartnerSuitSlot()
 {
     if (!IsSeat(CurSeat)) return;
-    if (DefSuitSlots[DefSlotIndex(CurSeat)] == 0) DefSuitSlots[DefSlotIndex(PartnerOf(CurSeat))] = SuitToNote;
+    if (DefSuitSlotOf(CurSeat) == 0) DefSuitSlotOf(PartnerOf(CurSeat)) = SuitToNote;
 }
 
 bool OppSuitSlotIs(i32 suit)
 {
     if (!IsSeat(CurSeat)) return false;
-    return DefSuitSlots[DefSlotIndex(LhoOf(CurSeat))] == suit || DefSuitSlots[DefSlotIndex(RhoOf(CurSeat))] == suit;
+    return DefSuitSlotOf(LhoOf(CurSeat)) == suit || DefSuitSlotOf(RhoOf(CurSeat)) == suit;
 }
 
 i32 FirstLeadRankInSuit()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
-    return LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][0];
+    return LeadRanksOf(CurSeat, CurSuit)[0];
 }
 
 i32 SecondLeadRankInSuit()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
-    return LeadCdRanks[LeadBlock(CurSeat)][LeadPair(CurSuit)][1];
+    return LeadRanksOf(CurSeat, CurSuit)[1];
 }
 
 void ClearDefenceSuitSlots()

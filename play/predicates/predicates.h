@@ -23,10 +23,12 @@ struct TSignalMemoRec {
 };
 extern TSignalMemoRec SignalMemo;
 extern Arr<i32, 0, 3> DefSuitSlots;       // N, E, W, S
+inline i32& DefSuitSlotOf(i32 seat) { return DefSuitSlots[RowNEWS(seat)]; }
 extern i32 SuitToNote;
 extern TCardRec LedCdCopy;
 extern Arr<bool, 1, 4> KnownVoidsN, KnownVoidsE, KnownVoidsS, KnownVoidsW;
 extern Arr<bool, 0, 3> AceSuitMarks;      // spades, hearts, diamonds, clubs
+inline bool& AceSuitMark(i32 suit) { return AceSuitMarks[RowSHDC(suit)]; }
 extern Arr<bool, 0, 15> SeatSuitFlags;    // rows N, S, W, E; four suits each
 extern Arr<i32, 1, 4> CombinedLens;       // the side's combined length per suit at the start of play
 extern i32 SideTrumpLen;                  // the declaring side's combined trump length
@@ -247,6 +249,8 @@ void ClearSideSuitMemo();
 // ---- Per-seat marks of the start of play ----
 extern Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown;   // rows N, S, E, W; [suit]
 extern Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits;   // rows N, S, E, W; spades, hearts, diamonds, clubs
+inline i32& HonourCountdownOf(i32 seat, i32 suit) { return HonourCountdown[RowNSEW(seat)][suit]; }
+inline bool& StartLongSuitOf(i32 seat, i32 suit) { return StartLongSuits[RowNSEW(seat)][RowSHDC(suit)]; }
 void SetHonourCountdown(i32 suit);
 void StartHonourCountdowns();
 void MarkStartLongSuits();

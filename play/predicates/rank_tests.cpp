@@ -6,8 +6,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 static bool SeatHoldsRank(i32 seat, i32 suit, i32 rank)
 {
@@ -117,12 +115,6 @@ static i32 SideTricks(bool own)
     i32 nsTricks = PlayCounts.TricksNS;
     i32 ewTricks = CardsPlayedByCurSeat() - PlayCounts.TricksNS;
     return (ns == own) ? nsTricks : ewTricks;
-}
-
-static i32 ContractLevel()
-{
-    WideChar l = Auction.Contract.Level;
-    return (l >= '1' && l <= '7') ? l - '0' : 0;
 }
 
 bool MakesContractWith(i32 n) { return SideTricks(true) + n >= ContractLevel() + 6; }

@@ -8,10 +8,8 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 static i32 TopRank(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) ? Hands[seat][suit][1].Rank : 0; }
-static bool Out(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) && ShowedOut[RowNSEW(seat)][suit]; }
+static bool Out(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) && ShowedOutOf(seat, suit); }
 
 bool IsDeclarer()
 {

@@ -7,8 +7,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 void CountSeatSuits(bool updateShape)
 {
@@ -290,13 +288,7 @@ bool ChooseLowestCd()
 
 void MarkSuitLed()
 {
-    switch (CurSuit) {
-    case 1: SuitLedMarks[0] = true; break;
-    case 2: SuitLedMarks[1] = true; break;
-    case 3: SuitLedMarks[3] = true; break;
-    case 4: SuitLedMarks[2] = true; break;
-    default: break;
-    }
+    if (IsSuit(CurSuit)) SuitLedMark(CurSuit) = true;
 }
 
 void ClearSuitLedMarks() { SuitLedMarks = {}; }
@@ -406,7 +398,7 @@ i32 FirstPartnerVoidSuit()
     return 0;
 }
 
-bool PartnerShowedOut(i32 suit) { return IsSeat(CurSeat) && IsSuit(suit) && ShowedOut[RowNSEW(PartnerOf(CurSeat))][suit]; }
+bool PartnerShowedOut(i32 suit) { return IsSeat(CurSeat) && IsSuit(suit) && ShowedOutOf(PartnerOf(CurSeat), suit); }
 
 bool PartnerPlayedToTrick()
 {

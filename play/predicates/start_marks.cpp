@@ -10,7 +10,6 @@ namespace kestrix {
 Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown{};
 Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits{};
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
 
 static i32 ShapeLen(i32 suit)
 {
@@ -27,7 +26,7 @@ void SetHonourCountdown(i32 suit)
     if (!IsSeat(CurSeat) || suit < 1 || suit > 4) return;
     i32 top = Hands[CurSeat][suit][1].Rank;
     if (top < 10) return;
-    HonourCountdown[RowNSEW(CurSeat)][suit] = ShapeLen(suit) - (14 - top);
+    HonourCountdownOf(CurSeat, suit) = ShapeLen(suit) - (14 - top);
 }
 
 void StartHonourCountdowns()
@@ -56,7 +55,7 @@ void MarkStartLongSuits()
         const SuitSlots& h = Hands[CurSeat][s];
         // Bytes in the order spades, hearts, diamonds, clubs.
         if (h[1].Rank != 13 && h[2].Rank >= 9 && h[4].Rank != 0)
-            StartLongSuits[RowNSEW(CurSeat)][s == 1 ? 0 : s == 2 ? 1 : s == 4 ? 2 : 3] = true;
+            StartLongSuitOf(CurSeat, s) = true;
     }
 }
 
@@ -75,7 +74,7 @@ void ScanAQTenaces()
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
         for (i32 s = 1; s <= 4; ++s) {
             const SuitSlots& h = Hands[seat][s];
-            if (h[1].Rank == 13 && h[2].Rank == 11) AQTenaces[RowNSEW(seat)][s] = 1;
+            if (h[1].Rank == 13 && h[2].Rank == 11) AQTenaceOf(seat, s) = 1;
         }
     CurSeat = savedSeat;
     CurSuit = savedSuit;

@@ -6,8 +6,6 @@
 
 namespace kestrix {
 
-static bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 i32 SideSuitLenOf(i32 suit)
 {

@@ -12,7 +12,6 @@
 
 namespace kestrix {
 
-static bool IsSuit(i32 s) { return s >= 1 && s <= 4; }
 
 void RecordTrickWinner(bool flag)
 {
@@ -29,11 +28,9 @@ void ClearWinnerMemo()
 
 namespace {
 
-bool IsSeat(i32 s) { return s >= 1 && s <= 4; }
 i32 PartnerOfSeat(i32 s) { return IsSeat(s) ? (s + 1) % 4 + 1 : 0; }
 i32 Card(i32 seat, i32 suit, i32 k) { return IsSeat(seat) && IsSuit(suit) ? Hands[seat][suit][k].Rank : 0; }
 i32 Played(i32 suit, i32 k) { return IsSuit(suit) ? PlayedCards[suit][k].Rank : 0; }
-bool SameSide(i32 a, i32 b) { return IsSeat(a) && IsSeat(b) && SideOf(a) == SideOf(b); }
 
 // The notions of the memo rules, over the trick that has just received its
 // fourth card (W the winning card, its seat the winner, P the winner's
