@@ -5,7 +5,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -9,9 +9,9 @@
 #include "core/sides.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 

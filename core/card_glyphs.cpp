@@ -24,10 +24,10 @@ std::string PictureResName(const TCardRec& card)
     static const char suitLetter[] = {' ', 'S', 'H', 'C', 'D'};
     if (card.Suit < 1 || card.Suit > 4) return {};
     char rank = 0;
-    if (card.Rank == 10) rank = 'J';
-    else if (card.Rank == 11) rank = 'Q';
-    else if (card.Rank == 12) rank = 'K';
-    else if (card.Rank == 13 && card.Suit == 1) rank = 'A';
+    if (card.Rank == kJack) rank = 'J';
+    else if (card.Rank == kQueen) rank = 'Q';
+    else if (card.Rank == kKing) rank = 'K';
+    else if (card.Rank == kAce && card.Suit == 1) rank = 'A';
     if (!rank) return {};
     return std::string{rank, suitLetter[card.Suit]};
 }

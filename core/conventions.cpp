@@ -4,8 +4,8 @@
 
 #include "core/sides.h"
 #include "core/state.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

@@ -6,7 +6,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 

@@ -9,7 +9,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -4,7 +4,7 @@
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -7,8 +7,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "scoring/score_sheet.h"
-#include "ui/alert_flags.h"
-#include "shell/prefs.h"
+#include "core/alert_flags.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

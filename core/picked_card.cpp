@@ -1,6 +1,6 @@
 #include "core/picked_card.h"
 
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -180,8 +180,8 @@ void MarkDummyMasterSuits()
     if (!IsSeat(d)) return;
     for (i32 s = 1; s <= 4; ++s) {
         i32 top = Hands[d][s][1].Rank;
-        bool master = top == 13 || (top == 12 && PlayedCards[s][1].Rank == 13) ||
-                      (top == 11 && PlayedCards[s][2].Rank == 12) || (top == 10 && PlayedCards[s][3].Rank == 11);
+        bool master = top == 13 || (top == 12 && PlayedCards[s][1].Rank == kAce) ||
+                      (top == 11 && PlayedCards[s][2].Rank == kKing) || (top == 10 && PlayedCards[s][3].Rank == kQueen);
         if (top != 0 && master) SuitLedMark(s) = true;
     }
 }

@@ -1,7 +1,7 @@
 #include "core/prefs_services.h"
 
 #include "core/state.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

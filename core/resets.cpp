@@ -14,10 +14,10 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 #include "ui/play_drawing.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {
@@ -96,7 +96,6 @@ void ResetBiddingMemory()
     for (auto& block : LeadCdRanks)
         for (auto& pair : block) pair.fill(0);
 
-    BidListCount = 1;
     UncuedSuits.fill(true);
     NoKingCueSuits.fill(true);
     TurnMode = -1;  // the auction comes next

@@ -2,7 +2,7 @@
 
 #include "core/sides.h"
 #include "flow/flow_flags.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -2,9 +2,9 @@
 
 #include "core/conventions.h"
 #include "core/seats.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 

@@ -8,7 +8,7 @@
 #include "scoring/exit_window.h"
 #include "scoring/score_sheet.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {

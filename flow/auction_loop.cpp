@@ -16,8 +16,8 @@
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 
@@ -30,17 +30,12 @@ bool GameStarted = false;
 bool NewDealF = false;
 i32 BoardDealer = 0;
 TCallRec HumanBid;
-std::vector<RecordedCall> AuctionCalls;
 long CallGuardCount = 0;
 ComputerCallFn ComputerCallOverride = nullptr;
 
 namespace {
 
 
-
-bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
-
-bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't'; }
 
 // The state a call changes, kept before each turn so that a turn that
 // recorded something illegal can be taken back before the seat passes.
@@ -58,9 +53,8 @@ struct TurnSnapshot {
 };
 
 TurnSnapshot Snap;
-i32 ValidatedCount = 0;  // review-list count after the last accepted turn
 
-i32 ReviewCount() { return BidListCount; }
+i32 ReviewCount() { return RecordedCallCount(); }
 
 void TakeSnapshot()
 {
@@ -94,20 +88,11 @@ void RestoreSnapshot()
     }
 }
 
-// The review entries added since `fromCount`, oldest first.
-std::vector<RecordedCall> ReviewCallsSince(i32 fromCount)
-{
-    std::vector<RecordedCall> out;
-    for (i32 key = fromCount; key < ReviewCount(); ++key) {
-        TReviewBidRec* prev = BidListHead;
-        TReviewBidRec* cur = nullptr;
-        bool found = false;
-        if (!prev) break;
-        FindReviewNode(key, prev, cur, found);
-        if (found && cur) out.push_back({cur->By, cur->Level, cur->Strain});
-    }
-    return out;
-}
+// The calls of the turn in progress: those after the accepted ones.
+CallList TurnCalls() { return CallList(AuctionCalls.begin() + static_cast<long>(SettledCalls), AuctionCalls.end()); }
+
+// The calls the loop has accepted.
+CallList SettledAuction() { return CallList(AuctionCalls.begin(), AuctionCalls.begin() + static_cast<long>(SettledCalls)); }
 
 void SetBidSeat(i32 seat)
 {
@@ -135,72 +120,25 @@ bool QuitRaised() { return QuitAuctionF || QuitDealF || Plat().Closing(); }
 // a pass. A turn cut short by a command that ends the auction is left as it is.
 void SettleTurn(i32 seat)
 {
-    std::vector<RecordedCall> added = ReviewCallsSince(ValidatedCount);
+    const i32 settled = static_cast<i32>(SettledCalls);
+    CallList added = TurnCalls();
     const WideChar letter = SeatToLetter(seat);
     const bool quit = QuitRaised();
     if (added.empty() && quit) return;
 
-    bool ok = added.size() == 1 && added[0].By == letter && IsLegalCall(AuctionCalls, added[0]);
+    bool ok = added.size() == 1 && added[0].By == letter && IsLegalCall(SettledAuction(), added[0]);
     if (!ok) {
-        if (Snap.ReviewCount == ValidatedCount) RestoreSnapshot();
-        else while (ReviewCount() > ValidatedCount) RemoveLastReviewCall();
+        if (Snap.ReviewCount == settled) RestoreSnapshot();
+        else while (ReviewCount() > settled) RemoveLastReviewCall();
         GuardPass(seat);
-        added = ReviewCallsSince(ValidatedCount);
     }
-    if (!added.empty()) AuctionCalls.push_back(added.back());
-    ValidatedCount = ReviewCount();
+    SettledCalls = AuctionCalls.size();
 }
 
 // Seat orders of a circuit by dealer.
 const i32 kOrders[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}};
 
 } // namespace
-
-int AuctionEndState(const std::vector<RecordedCall>& calls)
-{
-    bool anyCall = false;
-    for (const RecordedCall& c : calls)
-        if (c.Level != 'P') anyCall = true;
-    const std::size_t n = calls.size();
-    if (!anyCall) return n >= 4 ? 1 : 0;
-    if (n < 4) return 0;
-    for (std::size_t i = n - 3; i < n; ++i)
-        if (calls[i].Level != 'P') return 0;
-    return 2;
-}
-
-bool IsLegalCall(const std::vector<RecordedCall>& calls, const RecordedCall& call)
-{
-    const i32 seat = LetterToSeat(call.By);
-    if (seat < 1) return false;
-    if (AuctionEndState(calls) != 0) return false;
-    // The seat must be the next to call: the one after the last caller.
-    if (!calls.empty() && LetterToSeat(calls.back().By) != 0 && LhoOf(LetterToSeat(calls.back().By)) != seat)
-        return false;
-
-    const RecordedCall* lastBid = nullptr;
-    const RecordedCall* lastAction = nullptr;  // the last call that is not a pass
-    for (const RecordedCall& c : calls) {
-        if (c.Level == 'P') continue;
-        lastAction = &c;
-        if (IsBidLevel(c.Level)) lastBid = &c;
-    }
-    switch (call.Level) {
-    case 'P':
-        return true;
-    case 'D':
-        // Only an undoubled bid of the other side.
-        return lastAction && IsBidLevel(lastAction->Level) && !SameSide(LetterToSeat(lastAction->By), seat);
-    case 'R':
-        // Only a double by the other side of this side's bid.
-        return lastAction && lastAction->Level == 'D' && !SameSide(LetterToSeat(lastAction->By), seat) &&
-               lastBid && SameSide(LetterToSeat(lastBid->By), seat);
-    default:
-        if (!IsBidLevel(call.Level) || !IsBidStrain(call.Strain)) return false;
-        if (!lastBid) return true;
-        return CompareCalls({call.Level, call.Strain, ' '}, {lastBid->Level, lastBid->Strain, ' '}) > 0;
-    }
-}
 
 // The call of a computer seat: its partnership's dispatcher, or the
 // override a test or a tool installed.
@@ -213,12 +151,13 @@ static void ComputerCall(bool ns)
 
 bool SouthCallDue()
 {
-    if (TurnMode >= 0 || QuitAuctionF || QuitDealF || AuctionEndState(AuctionCalls) != 0) return false;
-    const i32 next = AuctionCalls.empty() ? Auction.Dealer : LhoOf(LetterToSeat(AuctionCalls.back().By));
+    const CallList settled = SettledAuction();
+    if (TurnMode >= 0 || QuitAuctionF || QuitDealF || AuctionEndState(settled) != 0) return false;
+    const i32 next = settled.empty() ? Auction.Dealer : LhoOf(LetterToSeat(settled.back().By));
     if (next != 3) return false;
-    // A call of South's not yet booked by the loop is this turn's call.
-    const TReviewBidRec* last = LastBidNode();
-    return !(last && last->Key > 0 && last->By == 'S');
+    // A call of South's not yet accepted by the loop is this turn's call.
+    const RecordedCall* last = LastRecordedCall();
+    return !(last && last->By == 'S');
 }
 
 bool MakeSouthHintCall()
@@ -323,14 +262,14 @@ bool CheckAuctionEnd(i32 circuit)
 
     TCallRec sideLast;
     SideLastCall(sideLast);
-    const TReviewBidRec* node = LastBidNode();
-    const bool haveNode = node && node->Key > 0;
+    const RecordedCall* node = LastRecordedCall();
+    const bool haveNode = node != nullptr;
     if (haveNode && node->By == BidLetter && node->Level == 'P') return result;
 
     if (Prefs.FastPlayF && HintF && haveNode && node->By == 'E') {
         const WideChar l = node->Level, s = node->Strain;
         const bool callNode = l == 'P' || l == 'D' || l == 'R' ||
-                              (IsBidLevel(l) && (s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'));
+                              (LevelNum(l) != 0 && (s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'));
         if (callNode) {
             HintF = false;
             MyEventLoop2();
@@ -377,9 +316,8 @@ void AfterEachCall(i32 dealer, i32 circuit, bool waits)
 void RunAuction()
 {
     const i32 dealer = Auction.Dealer;
-    AuctionCalls.clear();
     AllPassedF = false;
-    ValidatedCount = ReviewCount();
+    SettledCalls = AuctionCalls.size();
     if (dealer >= 1 && dealer <= 4) {
         // A new deal's auction always runs: a dealer's flag left set by an
         // earlier deal (a Chicago cycle starts one seat further on) would

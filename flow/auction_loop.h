@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/auction_record.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -18,18 +19,6 @@ extern bool GameStarted;      // the first South turn of the run has paused once
 extern bool NewDealF;
 extern i32 BoardDealer;       // the dealer of the board just bid
 extern TCallRec HumanBid;     // the user's pending call
-
-// One call of the recorded auction, in the review list's letters: Level
-// '1'..'7', 'P' pass, 'D' double, 'R' redouble.
-struct RecordedCall {
-    WideChar By = ' ';
-    WideChar Level = ' ';
-    WideChar Strain = ' ';
-    friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
-};
-// The calls of the current auction in order, one per turn, as the loop has
-// accepted them. The end test counts passes on this record.
-extern std::vector<RecordedCall> AuctionCalls;
 
 // Computer (and hint) turns on which the loop had to make the seat pass:
 // no call recorded, more than one call, or an illegal call.
@@ -62,12 +51,6 @@ void SetFinalContract();
 void RedrawContinuePrompt();
 void StartCardReplay();
 bool AcolStrongTwoResponse();
-
-// The end rule on a recorded auction: 0 going on, 1 passed out (four
-// passes and nothing else), 2 ended after three passes following a call.
-int AuctionEndState(const std::vector<RecordedCall>& calls);
-// Whether `call` by its seat is legal after `calls`.
-bool IsLegalCall(const std::vector<RecordedCall>& calls, const RecordedCall& call);
 
 // The all-pass window's buttons and the common new-deal set-up.
 void ShowAllPassWindow();

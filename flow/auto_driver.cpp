@@ -15,7 +15,7 @@
 #include "platform/headless/headless_platform.h"
 #include "play/predicates/predicates.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

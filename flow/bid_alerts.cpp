@@ -5,8 +5,8 @@
 #include "core/resets.h"
 #include "core/sides.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

@@ -17,7 +17,7 @@
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {
@@ -105,7 +105,7 @@ bool HasFourAces(i32 seat)
 {
     RestoreDealtHand(seat);
     for (i32 s = 1; s <= 4; ++s)
-        if (BidHand[s][1].Rank != 13) return false;
+        if (BidHand[s][1].Rank != kAce) return false;
     return true;
 }
 

@@ -14,7 +14,7 @@
 #include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
 #include "bidding/competitive/opening_lead_services.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "flow/played_cards.h"
 #include "flow/undo.h"
 #include "play/lead_dispatch/lead_dispatch.h"
@@ -111,7 +111,7 @@ void SwitchToUnbidHonourLead()
     for (i32 s = 1; s <= 4 && u == 0; ++s) {
         if (s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4) continue;
         const SuitSlots& h = Hands[CurSeat][s];
-        if (h[3].Rank != 0 && h[4].Rank == 0 && h[2].Rank >= 10) u = s;
+        if (h[3].Rank != 0 && h[4].Rank == 0 && h[2].Rank >= kJack) u = s;
     }
     if (u == 0) return;
     // The card led goes back and every note it left is taken back with it.
@@ -171,7 +171,7 @@ static i32 DealtAces()
 {
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (BidHand[s][1].Rank == 13) ++n;
+        if (BidHand[s][1].Rank == kAce) ++n;
     return n;
 }
 
@@ -245,7 +245,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
             } else {
                 LeadLowest(Done, true);
             }
-        } else if (Hands[CurSeat][ps][1].Rank == 13) {
+        } else if (Hands[CurSeat][ps][1].Rank == kAce) {
             LeadTop(Done);
         } else {
             LeadLowest(Done, true);
@@ -269,7 +269,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         (SideSecondBidBenj2D() || (!IsConvOn("BenjF") && (os.Strain != 'd' || os.Level == '3'))) &&
         os.Strain != Auction.Contract.Strain && SuitOfCall(os) != 0) {
         ChosenSuit = SuitOfCall(os);
-        if (Hands[CurSeat][ChosenSuit][1].Rank < 10) LeadLowest(Done);
+        if (Hands[CurSeat][ChosenSuit][1].Rank < kJack) LeadLowest(Done);
         else LeadTop(Done);
     }
     // 7. A singleton trump against a small slam.
@@ -289,7 +289,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         SideMadeTakeoutDbl() && NegDoubler != BidLetter && (s2.By == ' ' || s2.By == 0) && SuitContract &&
         DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
         const bool all = DoubledContract.By == of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
-        if (!all && Hands[CurSeat][t][1].Rank != 13) LeadLowestTrump(Done);
+        if (!all && Hands[CurSeat][t][1].Rank != kAce) LeadLowestTrump(Done);
     }
     // 11. After a splinter bid.
     if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && LevelOf(os) >= 3 &&
@@ -299,7 +299,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         CurSuit = ChosenSuit;
         if (CurSuit >= 1 && CurSuit <= 4) {
             const SuitSlots& h = Hands[CurSeat][CurSuit];
-            ChosenCardIdx = (h[1].Rank >= 11 && h[2].Rank == h[1].Rank - 1) ? 1 : DealtCount(CurSuit);
+            ChosenCardIdx = (h[1].Rank >= kQueen && h[2].Rank == h[1].Rank - 1) ? 1 : DealtCount(CurSuit);
             if (ChosenCardIdx > 0) PlayChosenLead(Done);
         }
     }
@@ -324,7 +324,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
     // 16. A long suit headed by the ace.
     if (!Done && SuitContract && LevelOf(of) >= 3) {
         i32 ls = LongestSuit();
-        if (ls >= 1 && ls <= 4 && DealtCount(ls) >= 6 && BidHand[ls][1].Rank == 13 && Hands[CurSeat][ls][1].Rank == 13) {
+        if (ls >= 1 && ls <= 4 && DealtCount(ls) >= 6 && BidHand[ls][1].Rank == kAce && Hands[CurSeat][ls][1].Rank == kAce) {
             ChosenSuit = ls;
             CurSuit = ls;
             CurCardIdx = 1;
@@ -359,15 +359,15 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
     }
     // b. The side began with a double and partner doubled for penalties.
     if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && LevelOf(of) >= 3 &&
-        Hands[CurSeat][t][1].Rank < 9 && PartnerPenaltyDoubled())
+        Hands[CurSeat][t][1].Rank < kTen && PartnerPenaltyDoubled())
         LeadLowestTrump(Done);
     // c. The leader's negative double was passed.
     if (!Done && f.Strain != 'b' && ContractDoubled() && level < 3 && NegDoubler == BidLetter && HeldCount(CurSeat, t) > 0)
         LeadLowestTrump(Done);
     // e. The ace of the opponents' repeated side suit.
     const i32 rep = SuitOfCall(os);
-    if (!Done && rep != 0 && o3.Strain == os.Strain && os.Strain != Auction.Contract.Strain && BidHand[rep][1].Rank == 13 &&
-        DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(t) <= 2 && Hands[CurSeat][rep][1].Rank == 13) {
+    if (!Done && rep != 0 && o3.Strain == os.Strain && os.Strain != Auction.Contract.Strain && BidHand[rep][1].Rank == kAce &&
+        DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(t) <= 2 && Hands[CurSeat][rep][1].Rank == kAce) {
         CurSuit = rep;
         CurCardIdx = 1;
         PlayLeadCard(Done);
@@ -456,9 +456,9 @@ void OpeningLeadTurn()
         const SuitSlots& h = Hands[leader][led];
         bool doubled = Auction.Contract.By == 'D' || Auction.Contract.By == 'Z';
         bool partnerBid = PartnerHasBid();
-        if (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && h[1].Rank < 12 && h[2].Rank < 9 && !doubled)
+        if (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && h[1].Rank < kKing && h[2].Rank < kTen && !doubled)
             SwitchToUnbidHonourLead();
-        else if (!forced && of.By == ' ' && SuitContract && h[1].Rank < 10 && HeldCount(leader, led) >= 4)
+        else if (!forced && of.By == ' ' && SuitContract && h[1].Rank < kJack && HeldCount(leader, led) >= 4)
             SwitchToUnbidHonourLead();
     }
     OpeningLd.Rank = CurrentTrick[1].Rank;

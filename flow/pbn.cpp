@@ -153,7 +153,7 @@ std::string PbnCard(const TCardRec& card)
 {
     static const char suits[] = " SHCD";
     static const char ranks[] = " 23456789TJQKA";
-    if (card.Suit < 1 || card.Suit > 4 || card.Rank < 1 || card.Rank > 13) return "-";
+    if (card.Suit < 1 || card.Suit > 4 || card.Rank < 1 || card.Rank > kAce) return "-";
     return std::string{suits[card.Suit], ranks[card.Rank]};
 }
 

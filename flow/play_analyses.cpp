@@ -36,7 +36,7 @@ void MarkHonourSequenceSuits()
         i32 c1 = h[1].Rank, c2 = h[2].Rank, c3 = h[3].Rank;
         i32 p1 = pl[1].Rank, p2 = pl[2].Rank, p3 = pl[3].Rank;
         bool mark = (c1 == 13 && c2 == 12 && c3 == 11) ||
-                    (u != WinningCard.Suit && WinningCard.Rank != 13 && p1 == 13 && c1 == 12 && c2 == 11 && c3 == 10) ||
+                    (u != WinningCard.Suit && WinningCard.Rank != kAce && p1 == 13 && c1 == 12 && c2 == 11 && c3 == 10) ||
                     (c1 == 13 && p1 == 12 && c2 == 11 && c3 == 10) || (c1 == 13 && c2 == 12 && p1 == 11 && c3 == 10) ||
                     (p1 == 13 && p2 == 12 && c1 == 11 && c2 == 10) || (p1 == 13 && p2 == 12 && p3 == 11 && c1 == 10) ||
                     (c1 >= 12 && c2 == 11 && c3 == 10 && h[4].Rank != 0);
@@ -55,8 +55,8 @@ void NoteShortSuitsForRuff()
     const i32 partner = PartnerOf(CurSeat);
     const bool declares = partner == DummySeat();
     auto qualifies = [&](i32 s, i32 len) {
-        return (len == 1 || len == 2) && HeldCount(partner, s) <= 4 && Hands[CurSeat][s][2].Rank < 9 &&
-               Hands[partner][s][1].Rank < 11;
+        return (len == 1 || len == 2) && HeldCount(partner, s) <= 4 && Hands[CurSeat][s][2].Rank < kTen &&
+               Hands[partner][s][1].Rank < kQueen;
     };
     static const int heldRow[5] = {0, 0, 2, 1, 3};
     static const int countedRow[5] = {0, 1, 3, 0, 2};
@@ -118,7 +118,7 @@ static bool SideHoldsInTopFive(i32 rank, bool withHonour)
     if (CurSeat < 1 || CurSeat > 4 || CurSuit < 1 || CurSuit > 4) return false;
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
         const Top5 t = TopOf(seat, CurSuit);
-        if (InTopFive(t, rank) && (!withHonour || t.r[1] >= 10)) return true;
+        if (InTopFive(t, rank) && (!withHonour || t.r[1] >= kJack)) return true;
     }
     return false;
 }
@@ -131,7 +131,7 @@ bool FindMasterTenSuit()
 {
     if (CurSeat < 1 || CurSeat > 4) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (Hands[CurSeat][s][1].Rank == 9 && PlayedCards[s][4].Rank == 10) {
+        if (Hands[CurSeat][s][1].Rank == kTen && PlayedCards[s][4].Rank == kJack) {
             ChosenSuit = s;
             return true;
         }
@@ -144,7 +144,7 @@ i32 CountSideTensUp(i32 suit)
     i32 n = 0;
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
         for (i32 k = 1; k <= 5; ++k)
-            if (Hands[seat][suit][k].Rank >= 9) ++n;
+            if (Hands[seat][suit][k].Rank >= kTen) ++n;
     return n;
 }
 
@@ -172,7 +172,7 @@ void MarkEstablishableSuits()
         const bool hasTen = SideHoldsTenInTopFive();
         const bool tenWithHonour = SideHoldsTenUnderHonour();
         const bool hasNine = SideHoldsNineInTopFive();
-        if (h.r[1] != 13 && p.r[1] != 13) {
+        if (h.r[1] != kAce && p.r[1] != kAce) {
             if ((L >= 9 && T >= 3) || (L >= 7 && T >= 4) || (L >= 7 && T >= 3 && !hasTen)) MarkLongSuit(s);
             if (s == DealState.TrumpSuit && L == 6 && T >= 3 && (h.r[1] == 0 || p.r[1] == 0)) MarkLongSuit(s);
             continue;
@@ -182,7 +182,7 @@ void MarkEstablishableSuits()
             continue;
         }
         bool found = false;
-        bool jackTop3 = h.r[1] == 10 || h.r[2] == 10 || h.r[3] == 10 || p.r[1] == 10 || p.r[2] == 10 || p.r[3] == 10;
+        bool jackTop3 = h.r[1] == kJack || h.r[2] == kJack || h.r[3] == kJack || p.r[1] == kJack || p.r[2] == kJack || p.r[3] == kJack;
         bool mark = false;
         if (ContractLevel() >= 6 && T >= 4 && L >= 7 && hasTen) mark = true;
         else if (L >= 7 && T >= 5 && hasTen && tenWithHonour) mark = true;
@@ -190,8 +190,8 @@ void MarkEstablishableSuits()
         else if (L == 7 && T == 3 && jackTop3 && !hasTen) mark = false;
         else if (L >= 7 && T >= 3 && !hasTen) mark = true;
         else if (L >= 8 && T >= 4 && hasTen) mark = true;
-        else if (L >= 7 && T >= 4 && (h.r[2] == 12 || p.r[2] == 12) &&
-                 (h.r[1] == 11 || p.r[1] == 11 || h.r[3] == 11 || p.r[3] == 11))
+        else if (L >= 7 && T >= 4 && (h.r[2] == kKing || p.r[2] == kKing) &&
+                 (h.r[1] == kQueen || p.r[1] == kQueen || h.r[3] == kQueen || p.r[3] == kQueen))
             mark = true;
         else if (T >= 4 && L >= 7 && hasTen && tenWithHonour && SideHoldsAKQ(false, found)) mark = true;
         else if (s != DealState.TrumpSuit && T >= 4 && L >= 7 && hasTen && tenWithHonour && hasNine) mark = true;
@@ -213,7 +213,7 @@ void MarkFourHonourSuits()
         i32 n = 0;
         for (i32 seat : {CurSeat, partner})
             for (i32 k = 1; k <= 4; ++k)
-                if (Hands[seat][s][k].Rank >= 10) ++n;
+                if (Hands[seat][s][k].Rank >= kJack) ++n;
         if (n >= 4) FourHonourSuits[s] = true;
     }
     CurSuit = saved;
@@ -225,8 +225,8 @@ void MarkTenaceSuits()
     for (i32 s = 1; s <= 4; ++s)
         for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
             const SuitSlots& h = Hands[seat][s];
-            bool aqj = h[1].Rank == 13 && h[2].Rank == 11 && h[3].Rank == 10;
-            bool aj = h[1].Rank == 13 && h[2].Rank == 10 && h[4].Rank != 0;
+            bool aqj = h[1].Rank == kAce && h[2].Rank == kQueen && h[3].Rank == kJack;
+            bool aj = h[1].Rank == kAce && h[2].Rank == kJack && h[4].Rank != 0;
             if (aqj || aj) SideSuitMarkOf(CurSeat, s) = true;
         }
 }
@@ -241,28 +241,28 @@ void MarkHonourPatterns()
     for (i32 s = 1; s <= 4; ++s) {
         const Top5 h = TopOf(CurSeat, s), p = TopOf(partner, s);
         const i32 hn = HeldCount(CurSeat, s), pn = HeldCount(partner, s);
-        const i32 lead = h.r[1] == 13 ? CurSeat : partner;
-        const WideChar leadLetter = h.r[1] == 13 ? me : him;
-        if (SuitContract && s != DealState.TrumpSuit && ((h.r[3] == 11 && p.r[3] == 0) || (p.r[3] == 11 && h.r[3] == 0)))
+        const i32 lead = h.r[1] == kAce ? CurSeat : partner;
+        const WideChar leadLetter = h.r[1] == kAce ? me : him;
+        if (SuitContract && s != DealState.TrumpSuit && ((h.r[3] == kQueen && p.r[3] == 0) || (p.r[3] == kQueen && h.r[3] == 0)))
             StartHonourSuitOf(lead, s) = true;
-        if (h.r[1] == 13 || p.r[1] == 13) {
-            bool kingTop = h.r[1] == 12 || p.r[1] == 12;
-            bool queenSecond = h.r[2] == 11 || p.r[2] == 11;
-            bool kingSecond = h.r[2] == 12 || p.r[2] == 12;
-            bool bothQueenThird = h.r[3] == 11 && p.r[3] == 11;
+        if (h.r[1] == kAce || p.r[1] == kAce) {
+            bool kingTop = h.r[1] == kKing || p.r[1] == kKing;
+            bool queenSecond = h.r[2] == kQueen || p.r[2] == kQueen;
+            bool kingSecond = h.r[2] == kKing || p.r[2] == kKing;
+            bool bothQueenThird = h.r[3] == kQueen && p.r[3] == kQueen;
             if (ntSlam && (!kingTop || !queenSecond)) NTSlamSuitMark(s) = true;
             else if (ntSlam && kingSecond && !bothQueenThird) NTSlamSuitMark(s) = true;
-            else if (h.r[2] >= 1 && h.r[2] <= 9 && p.r[2] >= 1 && p.r[2] <= 9) BidSuitOf(lead, s) = leadLetter;
-            else if ((h.r[2] == 0 && p.r[2] < 10 && pn >= 3) || (p.r[2] == 0 && h.r[2] < 10 && hn >= 3))
+            else if (h.r[2] >= 1 && h.r[2] <= kTen && p.r[2] >= 1 && p.r[2] <= kTen) BidSuitOf(lead, s) = leadLetter;
+            else if ((h.r[2] == 0 && p.r[2] < kJack && pn >= 3) || (p.r[2] == 0 && h.r[2] < kJack && hn >= 3))
                 BidSuitOf(lead, s) = leadLetter;
             else if (nt && kingSecond && hn <= 2 && pn <= 2) BidSuitOf(lead, s) = leadLetter;
             continue;
         }
         auto kq = [](i32 r) { return r == 11 || r == 12; };
-        if (kq(h.r[1]) && hn <= 2 && kq(p.r[1]) && p.r[2] < 10 && pn >= 3) BidSuitOf(CurSeat, s) = me;
-        else if (kq(p.r[1]) && pn <= 2 && kq(h.r[1]) && h.r[2] < 10 && hn >= 3) BidSuitOf(partner, s) = him;
-        else if (hn == 4 && h.r[2] >= 10 && pn <= 2 && p.r[1] < 10) BidSuitOf(CurSeat, s) = me;
-        else if (pn == 4 && p.r[2] >= 10 && hn <= 2 && h.r[1] < 10) BidSuitOf(partner, s) = him;
+        if (kq(h.r[1]) && hn <= 2 && kq(p.r[1]) && p.r[2] < kJack && pn >= 3) BidSuitOf(CurSeat, s) = me;
+        else if (kq(p.r[1]) && pn <= 2 && kq(h.r[1]) && h.r[2] < kJack && hn >= 3) BidSuitOf(partner, s) = him;
+        else if (hn == 4 && h.r[2] >= kJack && pn <= 2 && p.r[1] < kJack) BidSuitOf(CurSeat, s) = me;
+        else if (pn == 4 && p.r[2] >= kJack && hn <= 2 && h.r[1] < kJack) BidSuitOf(partner, s) = him;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/dialogs.h"
 #include "core/prompts.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 #include "ui/table_layout.h"
 

@@ -124,7 +124,7 @@ void AddToPlayedCards()
     bool f = n == 0;
     bool m = CurSeat == SignalMemo.First.Seat || CurSeat == SignalMemo.Second.Seat;
     if (w || (f && m)) {
-        if (w && TrickPos == 2 && CurrentTrick[2].Rank < 11 && d) {
+        if (w && TrickPos == 2 && CurrentTrick[2].Rank < kQueen && d) {
             RecordFirstPlay();
             return;
         }
@@ -280,7 +280,7 @@ void NoteThreePlaysIf()
         return;
     }
     bool noLead = CurrentTrick[1].Rank == 0 || TrickPos == 1;
-    if ((n == 0 && noLead) || (TrickPos == 2 && CurrentTrick[2].Rank <= 10)) {
+    if ((n == 0 && noLead) || (TrickPos == 2 && CurrentTrick[2].Rank <= kJack)) {
         NoteThreePlays();
         return;
     }

@@ -22,7 +22,7 @@
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 #include "ui/table_layout.h"
 

@@ -10,7 +10,7 @@
 #include "flow/start_play.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/card_click.h"
 #include "ui/play_drawing.h"
 #include "ui/play_warnings.h"

@@ -21,7 +21,7 @@
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 
 namespace kestrix {

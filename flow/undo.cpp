@@ -14,7 +14,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 
 namespace kestrix {

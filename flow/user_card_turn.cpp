@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "shell/game_loop.h"
 #include "shell/play_wait.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 
 namespace kestrix {

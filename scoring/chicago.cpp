@@ -2,7 +2,7 @@
 
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

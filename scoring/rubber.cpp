@@ -7,7 +7,7 @@
 #include "flow/flow_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -4,7 +4,7 @@
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

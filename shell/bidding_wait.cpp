@@ -20,11 +20,11 @@
 #include "scoring/score_pass.h"
 #include "shell/game_loop.h"
 #include "shell/main_commands.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/user_call_process.h"
 #include "ui/user_call_record.h"
 #include "ui/user_call_state.h"
@@ -66,7 +66,7 @@ void MyEventLoop2()
     OppLastCall(OppLastCallSaved);
     HumanDblF = false;
 
-    const TReviewBidRec* latest = LastBidNode();
+    const RecordedCall* latest = LastRecordedCall();
     const bool latestSouth = latest && latest->By == 'S';
     const bool latestEast = latest && latest->By == 'E';
     if (!latestSouth && !HintF) ShowEnterBidPrompt(true);
@@ -240,7 +240,7 @@ void MyEventLoop2()
             }
         } else if (!HumanDblF && !EastTurnF &&
                    (BadBidEntryF || HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
-            if (Prefs.FastPlayF && !Prefs.VisualBd && latest && latest->Key > 0 && latest->By != 'S') InvalidEntryFlash();
+            if (Prefs.FastPlayF && !Prefs.VisualBd && latest && latest->By != 'S') InvalidEntryFlash();
             EastTurnF = true;
             continue;
         } else if (!HumanDblF && HumanBid.Level != '0') {

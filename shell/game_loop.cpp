@@ -13,7 +13,7 @@
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "shell/menu_sync.h"
 #include "core/prefs_services.h"
@@ -28,7 +28,6 @@
 namespace kestrix {
 
 bool AllPassRebidF = false;
-TReviewBidRec* PrevBidListHead = nullptr;
 
 namespace {
 
@@ -134,22 +133,15 @@ void ResetRunState()
 
 void StartGame()
 {
-    // The previous board's review list and menu items.
+    // The previous board's auction and menu items.
     if (JustStartedF) {
         EnableMenus({"ReviewPreviousBoard1", "ReplayPreviousBoard1"}, false);
     } else if (!LastWasReplayF) {
-        if (PrevBidListHead && PrevBidListHead != BidListHead) FreeReviewList(PrevBidListHead);
-        PrevBidListHead = BidListHead;
-        BidListHead = nullptr;
         EnableMenus({"ReviewPreviousBoard1", "ReplayPreviousBoard1", "PrtPrevBd"}, true);
     } else {
-        if (PrevBidListHead && PrevBidListHead != BidListHead) FreeReviewList(PrevBidListHead);
-        PrevBidListHead = nullptr;
         EnableMenus({"ReviewPreviousBoard1", "ReplayPreviousBoard1", "PrtPrevBd"}, false);
     }
-    if (BidListHead && BidListHead != PrevBidListHead) FreeReviewList(BidListHead);
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(!JustStartedF && !LastWasReplayF);
     NotifyReviewChanged();
 
     ClearPlayedCards();

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "core/state.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 
 extern bool AllPassRebidF;              // Rebid was chosen in the all-pass window
-extern TReviewBidRec* PrevBidListHead;  // the previous board's auction review list
 
 // The start of the run and the loop of deals; returns when the program is
 // to end (the exit window's Exit, or the window closing).

@@ -12,7 +12,7 @@
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
 #include "shell/play_wait.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "ui/card_click.h"
 

@@ -1,7 +1,7 @@
 #include "shell/menu_sync.h"
 
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -15,7 +15,7 @@
 #include "flow/user_card_turn.h"
 #include "shell/game_loop.h"
 #include "shell/main_commands.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/card_click.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_warnings.h"

@@ -5,7 +5,7 @@
 
 #include "bidding/dispatch/acol_nt_range.h"
 #include "core/prefs_services.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -52,7 +52,7 @@ void DrawAuctionPanel()
     for (int i = 0; i < 4; ++i) DrawLabel(c, "Arial", size[b], true, true, 0xFF0000, hx[b][i], hy[b], names[i]);
 }
 
-void DrawAuctionCalls(const TReviewBidRec* head)
+void DrawAuctionCalls(const CallList& calls)
 {
     Canvas& c = Plat().BackBuffer();
     const int b = B();
@@ -61,7 +61,6 @@ void DrawAuctionCalls(const TReviewBidRec* head)
     c.SetBrushPattern("");
     c.SetBrushColor(0x9FD1FE);
     c.FillRect(Rect{p.Left + 3, p.Top + 3, p.Right - 3, p.Bottom - 3});
-    if (!head) return;
 
     static const int colX[3][4] = {{415, 470, 517, 566}, {650, 734, 810, 879}, {830, 936, 1035, 1139}};
     static const int rowY[3][9] = {{92, 122, 149, 176, 203, 230, 257, 284, 311},
@@ -74,8 +73,9 @@ void DrawAuctionCalls(const TReviewBidRec* head)
     static const int dblSize[3] = {18, 24, 32};
     const int c0 = AuctionDealerColumn();
     const int rowWidth = colX[b][3] - colX[b][0] + (colX[b][1] - colX[b][0]);
-    for (const TReviewBidRec* n = head->Next; n; n = n->Next) {
-        const int i = n->Key + c0 - 1;
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        const RecordedCall* n = &calls[k];
+        const int i = static_cast<int>(k) + 1 + c0 - 1;
         const int col = (i - 1) % 4;
         int row = (i - 1) / 4;
         int shift = 0;
@@ -110,7 +110,7 @@ void DrawAuctionCalls(const TReviewBidRec* head)
     }
 }
 
-void DrawTableAuction() { DrawAuctionCalls(BidListHead); }
+void DrawTableAuction() { DrawAuctionCalls(AuctionCalls); }
 
 namespace {
 void (*ReviewWindowRefresh)() = nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 
@@ -21,7 +21,7 @@ void DrawAuctionPanel();
 // Redraws the calls of the current deal's list into the panel (back buffer).
 void DrawTableAuction();
 // The same for any list (the previous board's), into the panel.
-void DrawAuctionCalls(const TReviewBidRec* head);
+void DrawAuctionCalls(const CallList& calls);
 // Installs the review list's change handler: the panel is redrawn and an
 // open Review Bids window is asked to repaint (refresh, when set).
 void InstallAuctionPanel();

@@ -9,7 +9,7 @@
 #include "core/play_state.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/call_entry.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"

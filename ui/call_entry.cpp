@@ -10,9 +10,9 @@
 #include "core/bid_memory.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/bidding_box.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
 
@@ -109,7 +109,7 @@ void EchoPendingCall()
 void InvalidEntryFlash()
 {
     if (!Prefs.FastPlayF) {
-        TReviewBidRec* last = LastBidNode();
+        const RecordedCall* last = LastRecordedCall();
         if (last && last->By == BidLetter) return;
     }
     if (QuitAuctionF || IgnoreNextInput) return;

@@ -14,7 +14,7 @@
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
 #include "play/predicates/predicates.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_warnings.h"
 #include "ui/table_layout.h"
 

@@ -1,7 +1,7 @@
 #include "ui/play_backs.h"
 
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"
 #include "ui/table_layout.h"

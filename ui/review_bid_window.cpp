@@ -26,7 +26,7 @@ void ReviewBidWindowSize(int& w, int& h)
     }
 }
 
-void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
+void PaintReviewBidWindow(Canvas& c, const CallList& calls)
 {
     const int b = B();
     c.SetBrushPattern("");
@@ -37,7 +37,6 @@ void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
     const int hx[4] = {18, 73 + e[b], 119 + 2 * e[b], eastX};
     static const char* names[4] = {"South", "West", "North", "East"};
     for (int i = 0; i < 4; ++i) DrawLabel(c, "Arial", hs[b], true, true, 0xFF0000, hx[i], 8, names[i]);
-    if (!head) return;
 
     static const int levelSize[3] = {12, 18, 22}, secondSize[3] = {12, 16, 20};
     static const int spadeSize[3] = {14, 18, 24}, clubSize[3] = {14, 22, 24}, redSize[3] = {12, 16, 22};
@@ -45,8 +44,9 @@ void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head)
     static const int glyphGap[3] = {8, 13, 18};
     static const int s[3] = {0, 7, 10};
     const int c0 = AuctionDealerColumn();
-    for (const TReviewBidRec* n = head->Next; n; n = n->Next) {
-        const int i = n->Key + c0 - 1;
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        const RecordedCall* n = &calls[k];
+        const int i = static_cast<int>(k) + 1 + c0 - 1;
         const int col = (i - 1) % 4;
         int row = (i - 1) / 4;
         int shift = 0;

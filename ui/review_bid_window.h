@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 
@@ -15,7 +15,7 @@ extern int ReviewBidX, ReviewBidY;
 // screen height over 600, except in the small layout).
 void ReviewBidWindowSize(int& w, int& h);
 // Paints the headers and the calls of the list from head.
-void PaintReviewBidWindow(Canvas& c, const TReviewBidRec* head);
+void PaintReviewBidWindow(Canvas& c, const CallList& calls);
 // Reads and writes the window's position in the preferences file.
 void LoadReviewBidPos();
 void SaveReviewBidPos(int x, int y);

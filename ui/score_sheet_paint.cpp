@@ -8,7 +8,7 @@
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/table_layout.h"
 #include "ui/vulnerability_marks.h"
 

@@ -8,7 +8,7 @@
 #include "core/bid_memory.h"
 #include "flow/auction_loop.h"
 #include "ui/call_entry.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {

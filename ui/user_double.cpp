@@ -20,8 +20,8 @@
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "play/predicates/predicates.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 #include "ui/call_entry.h"
 
 namespace kestrix {

@@ -11,8 +11,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

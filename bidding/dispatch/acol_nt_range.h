@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/state.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -16,9 +16,9 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
 
 namespace kestrix {
 
@@ -109,11 +109,11 @@ void Closing()
     }
     if (!toBookkeeping) {
         if (FC.Decided) {
-            const i32 before = BidListCount;
+            const i32 before = RecordedCallCount();
             EnterBidStrain(FC.Strain);
             // A decision without a strain the call maker can enter leaves no
             // call: the seat passes rather than book a bid it never made.
-            if (BidListCount == before && !PassChosenF) FC.Decided = false;
+            if (RecordedCallCount() == before && !PassChosenF) FC.Decided = false;
         }
         if (!CallFlags[0] && OppMadeTakeoutDbl() && (!FC.Decided || PassChosenF)) {
             ClearSideLastSuit();

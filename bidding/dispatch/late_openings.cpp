@@ -15,8 +15,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "scoring/chicago.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

@@ -12,8 +12,8 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

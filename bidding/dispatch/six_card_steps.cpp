@@ -9,7 +9,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -12,7 +12,7 @@
 #include "play/notrump/notrump_play.h"
 #include "play/predicates/predicates.h"
 #include "play/suit_leads/suit_leads.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 
@@ -35,11 +35,11 @@ static void LowTrumpTowardPartnerHonours(bool& Decided, const TLeadFacts& f)
     if (SideTrumpHonourCount() < 4 || DummyShape.LongSuit != 0) return;
     const SuitSlots& mine = Hands[f.Leader][t];
     const SuitSlots& his = Hands[f.Partner][t];
-    if (his[2].Rank < 10 || mine[2].Rank == 0 || mine[2].Rank >= 10) return;
+    if (his[2].Rank < kJack || mine[2].Rank == 0 || mine[2].Rank >= kJack) return;
     const i32 partnerLen = PartnerTrumpCount();
     if (partnerLen < 1 || his[partnerLen].Rank >= mine[1].Rank) return;
     const i32 ls = f.LongestSuit;
-    if (ls < 1 || ls > 4 || BidHand[ls][4].Rank != 10 || PlayedCards[ls][1].Rank < 10) return;
+    if (ls < 1 || ls > 4 || BidHand[ls][4].Rank != kJack || PlayedCards[ls][1].Rank < kJack) return;
     const i32 weak = ShortWeakSuit;
     if (weak < 1 || weak > 4 || Hands[f.Partner][weak][1].Rank != 0 || Hands[f.Leader][weak][1].Rank == 0 || HasMasterIn(weak))
         return;

@@ -46,7 +46,7 @@ void FinishLeadAndPlay(bool& Done)
         bool beaten = OppsDefeatWith(1, false);
         bool keep = SuitContract && allTrumps && CurSuit == DummyShape.LongSuit && IsSuit(CurSuit) &&
                     HeldCount(DummySeat(), CurSuit) >= 4 &&
-                    (Hands[CurSeat][CurSuit][1].Rank >= 10 || Hands[partner][CurSuit][1].Rank >= 10) && CurSuit != t &&
+                    (Hands[CurSeat][CurSuit][1].Rank >= kJack || Hands[partner][CurSuit][1].Rank >= kJack) && CurSuit != t &&
                     !HasMasterCard() && beaten;
         if (!keep && SuitContract && IsSuit(CurSuit) && CurSuit != t && !HasMasterCard() && beaten &&
             HeldCount(CurSeat, t) > 0) {

@@ -11,7 +11,7 @@ namespace kestrix {
 // (the highest card of the suit not yet played); 13 when the ace is out.
 static i32 HighestUnplayed(i32 suit)
 {
-    if (PlayedCards[suit][1].Rank != 13) return 13;
+    if (PlayedCards[suit][1].Rank != kAce) return 13;
     i32 k = 1;
     while (k < 13 && PlayedCards[suit][k + 1].Rank != 0 && PlayedCards[suit][k].Rank == PlayedCards[suit][k + 1].Rank + 1)
         ++k;

@@ -30,7 +30,7 @@ i32 KingSecondSideSuit()
     if (agreed < 1 || CurSeat < 1 || CurSeat > 4) return 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == agreed) continue;
-        if (HeldCount(CurSeat, s) >= 5 && Hands[CurSeat][s][2].Rank == 12) return s;
+        if (HeldCount(CurSeat, s) >= 5 && Hands[CurSeat][s][2].Rank == kKing) return s;
     }
     return 0;
 }

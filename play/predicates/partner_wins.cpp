@@ -21,8 +21,8 @@ static bool SideRunAboveWinner()
     i32 p = PartnerOf(CurSeat);
     const SuitSlots& mine = Hands[CurSeat][CurSuit];
     const SuitSlots& his = Hands[p][CurSuit];
-    bool top = mine[1].Rank == 13 || his[1].Rank == 13 || mine[1].Rank == 12 || mine[2].Rank == 12 ||
-               his[1].Rank == 12 || his[2].Rank == 12;
+    bool top = mine[1].Rank == kAce || his[1].Rank == kAce || mine[1].Rank == kKing || mine[2].Rank == kKing ||
+               his[1].Rank == kKing || his[2].Rank == kKing;
     if (!top) return false;
     i32 r = WinningCard.Rank;
     i32 steps = 0;
@@ -98,13 +98,13 @@ bool PartnerWinsTrick()
     // 3-11
     if (run && LF && C == 13 && ((pl1 == C - 1 && R == W + 1) || W == C - 1)) result = toAdjust = true;
     else if (run && LF && C == 12 && pl1 == 13 && (pl2 == 11 || W == 10 || R == W + 1)) result = toAdjust = true;
-    else if (!run && !def && R == 11 && W == 11 && pTop == 12 && Hands[CurSeat][suit][1].Rank == 13)
+    else if (!run && !def && R == 11 && W == 11 && pTop == 12 && Hands[CurSeat][suit][1].Rank == kAce)
         result = toAdjust = true;
     else if (run && W == C - 1 && HasMasterCard()) result = toAdjust = true;
     else if (run && pl1 == C - 1 && W == pl1 - 1) result = toAdjust = true;
     else if (run && TrickPos >= 3 && !def && R < 12 && W == R && SideRunAboveWinner()) return done(false);
-    else if (!run && !def && partnersCard && TrickPos >= 2 && W == 9 && Hands[CurSeat][suit][1].Rank >= 11 &&
-             Hands[p][suit][2].Rank >= 11 && Hands[CurSeat][suit][2].Rank == 10)
+    else if (!run && !def && partnersCard && TrickPos >= 2 && W == 9 && Hands[CurSeat][suit][1].Rank >= kQueen &&
+             Hands[p][suit][2].Rank >= kQueen && Hands[CurSeat][suit][2].Rank == kJack)
         result = toAdjust = true;
     else if (!run && R < 12 && pl1 != 13 && W == R) return done(false);
     else if (run || def || !partnersCard) toAdjust = true;

@@ -118,11 +118,11 @@ bool CardFollowsAceSequence()
     const SuitSlots& row = Hands[d][CurSuit];
     i32 mark = 0;
     for (i32 k = 1; k <= 12; ++k) {
-        if (row[k].Rank == 13) mark = 13;
+        if (row[k].Rank == kAce) mark = 13;
         else if (row[k].Rank != 0 && row[k].Rank == row[k + 1].Rank + 1) mark = row[k + 1].Rank;
     }
-    if (row[1].Rank == 13 && TopRank(CurSeat, CurSuit) != 0 && TopRank(CurSeat, CurSuit) == mark - 1) return true;
-    if (PlayedCards[CurSuit][1].Rank == 13 && CursorOk() && Hands[CurSeat][CurSuit][CurCardIdx].Rank == 12)
+    if (row[1].Rank == kAce && TopRank(CurSeat, CurSuit) != 0 && TopRank(CurSeat, CurSuit) == mark - 1) return true;
+    if (PlayedCards[CurSuit][1].Rank == kAce && CursorOk() && Hands[CurSeat][CurSuit][CurCardIdx].Rank == kKing)
         return true;
     return false;
 }
@@ -166,7 +166,7 @@ void PlayCurrentCard()
     tc.Rank = card.Rank;
     tc.Suit = card.Suit;
     tc.Seat = CurSeat;
-    if (tc.Rank < 1 || tc.Rank > 13 || !IsSuit(tc.Suit) || !IsSeat(tc.Seat)) {
+    if (tc.Rank < 1 || tc.Rank > kAce || !IsSuit(tc.Suit) || !IsSeat(tc.Seat)) {
         ShowUltimatumForm();
         return;
     }
@@ -196,7 +196,7 @@ void PlayCurrentCard()
     // 8
     if (!(TurnMode < 0 && played != 0)) {
         // 9: ace of a marked suit in notrump.
-        if (!SuitContract && FiveCdSuit == -1 && card.Rank == 13 && AceMarkedCurSuit() == CurSuit) {
+        if (!SuitContract && FiveCdSuit == -1 && card.Rank == kAce && AceMarkedCurSuit() == CurSuit) {
             ClearTrickAceNotes();
             PlayMemory.TrickAceNotes[CurSuit] = true;
             AceSuitMark(CurSuit) = false;
@@ -206,7 +206,7 @@ void PlayCurrentCard()
             if (CurSuit == t) NoteCurSuitAsOwn();
             else {
                 RememberSuitForOpps();
-                if (card.Rank >= 11) MarkShowedOutLedSuit();
+                if (card.Rank >= kQueen) MarkShowedOutLedSuit();
             }
         }
         // 11: lead memory of a defender's first six cards.
@@ -256,26 +256,26 @@ void PlayCurrentCard()
         // 15: a king falling in a slam.
         bool declSide = !defends;
         WideChar lvl = Auction.Contract.Level;
-        if (declSide && (lvl == '6' || lvl == '7') && CurrentTrick[2].Rank == 12 && CurrentTrick[2].Suit == CurSuit &&
+        if (declSide && (lvl == '6' || lvl == '7') && CurrentTrick[2].Rank == kKing && CurrentTrick[2].Suit == CurSuit &&
             WinningCard.Suit == CurSuit && (WinningCard.Seat == CurrentTrick[1].Seat || WinningCard.Seat == CurrentTrick[3].Seat) &&
             RankAccountedFor(11)) {
             bool skip = false;
             if (CurrentTrick[2].Seat == dummy && TopRank(dummy, CurSuit) != 0) skip = true;
-            else if (CurrentTrick[3].Seat == dummy && TopRank(dummy, CurSuit) == 13 && CurrentTrick[1].Rank == 11 &&
+            else if (CurrentTrick[3].Seat == dummy && TopRank(dummy, CurSuit) == 13 && CurrentTrick[1].Rank == kQueen &&
                      PlayedCards[CurSuit][4].Rank == 0 && SideSuitLen() < 12)
                 skip = true;
-            else if (CurrentTrick[1].Rank == 11 && WinningCard.Rank == 13) skip = true;
+            else if (CurrentTrick[1].Rank == kQueen && WinningCard.Rank == kAce) skip = true;
             if (!skip) {
                 MarkSecondHandShowedOut();
                 if (CurSuit == t && !TrumpsAllAccounted() && SideTrumpLen <= 8) RuffPlanF = false;
             }
         }
         // 16: honours under an opponent's honour.
-        bool otherWins = WinningCard.Seat != CurSeat && WinningCard.Suit == CurSuit && WinningCard.Rank >= 10;
-        if (played >= 5 && otherWins && card.Rank >= 10) MarkShowedOutLedSuit();
-        if (played <= 5 && lvl > '5' && !IsConvOn("RevSignF") && otherWins && card.Rank >= 11) MarkShowedOutLedSuit();
+        bool otherWins = WinningCard.Seat != CurSeat && WinningCard.Suit == CurSuit && WinningCard.Rank >= kJack;
+        if (played >= 5 && otherWins && card.Rank >= kJack) MarkShowedOutLedSuit();
+        if (played <= 5 && lvl > '5' && !IsConvOn("RevSignF") && otherWins && card.Rank >= kQueen) MarkShowedOutLedSuit();
         if (SuitContract && declSide && (TrickPos == 3 || TrickPos == 4) && led != t && WinningCard.Suit == t &&
-            WinningCard.Suit != led && WinningCard.Rank >= 10 && IsSeat(CurSeat) &&
+            WinningCard.Suit != led && WinningCard.Rank >= kJack && IsSeat(CurSeat) &&
             WinningCard.Seat != PartnerOf(CurSeat) && card.Suit != t &&
             std::max(TopRank(CurSeat, t), TopRank(PartnerOf(CurSeat), t)) > WinningCard.Rank) {
             if (TrickPos == 3) {
@@ -295,7 +295,7 @@ void PlayCurrentCard()
         if (slots[1].Rank == 0 && slots[2].Rank == 0) {
             if ((TrickPos == 2 || TrickPos == 4) && WinningCard.Seat != dummy && card.Rank < WinningCard.Rank)
                 RecordSuitCardPlayed();
-            else if (TrickPos == 3 && played == 0 && card.Rank >= 6 && card.Rank <= 10 && card.Rank < WinningCard.Rank)
+            else if (TrickPos == 3 && played == 0 && card.Rank >= 6 && card.Rank <= kJack && card.Rank < WinningCard.Rank)
                 RecordSuitCardPlayed();
         }
     }

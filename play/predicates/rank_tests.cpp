@@ -90,9 +90,9 @@ bool IsOneOfTopFiveOut(i32 suit)
     i32 p = PartnerOf(CurSeat);
     i32 n = 0;
     for (i32 k = 1; k <= 5; ++k) {
-        if (Hands[CurSeat][s][k].Rank >= 9) ++n;
-        if (Hands[p][s][k].Rank >= 9) ++n;
-        if (PlayedCards[s][k].Rank >= 9) ++n;
+        if (Hands[CurSeat][s][k].Rank >= kTen) ++n;
+        if (Hands[p][s][k].Rank >= kTen) ++n;
+        if (PlayedCards[s][k].Rank >= kTen) ++n;
     }
     return n == 4;
 }
@@ -173,7 +173,7 @@ i32 ChooseLowOrTopCd()
         return -1;
     };
     i32 d = DummySeat();
-    if (def && IsSuit(CurSuit) && Hands[CurSeat][CurSuit][1].Rank == 13 && HeldCount(d, CurSuit) == 1) return playTop();
+    if (def && IsSuit(CurSuit) && Hands[CurSeat][CurSuit][1].Rank == kAce && HeldCount(d, CurSuit) == 1) return playTop();
     if (!SuitContract && master && def) return playTop();
     if (!IsSuit(CurSuit)) return 0;
     i32 slot = 0;

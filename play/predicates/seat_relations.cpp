@@ -99,8 +99,8 @@ bool OppsHoldTrumpAceKing()
     i32 t = DealState.TrumpSuit;
     if (!IsSuit(t)) return false;
     i32 p = PartnerOf(CurSeat);
-    bool aceOurs = TopRank(CurSeat, t) == 13 || TopRank(p, t) == 13 || PlayedCards[t][1].Rank == 13;
-    auto kingIn = [&](const SuitSlots& row) { return row[1].Rank == 12 || row[2].Rank == 12; };
+    bool aceOurs = TopRank(CurSeat, t) == 13 || TopRank(p, t) == 13 || PlayedCards[t][1].Rank == kAce;
+    auto kingIn = [&](const SuitSlots& row) { return row[1].Rank == kKing || row[2].Rank == kKing; };
     bool kingOurs = kingIn(Hands[CurSeat][t]) || kingIn(Hands[p][t]) || kingIn(PlayedCards[t]);
     return !aceOurs && !kingOurs;
 }

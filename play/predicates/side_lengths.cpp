@@ -119,7 +119,7 @@ i32 SideTrumpHonourCount()
     i32 n = 0;
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
         for (i32 k = 1; k <= 5; ++k)
-            if (Hands[seat][t][k].Rank >= 9) ++n;
+            if (Hands[seat][t][k].Rank >= kTen) ++n;
     return n;
 }
 

@@ -41,7 +41,7 @@ void StartHonourCountdowns()
     if (!IsSeat(d)) return;
     for (i32 s = 1; s <= 4; ++s) {
         const SuitSlots& h = Hands[d][s];
-        if (h[1].Rank == 12 && h[3].Rank == 10 && h[6].Rank != 0) {
+        if (h[1].Rank == kKing && h[3].Rank == kJack && h[6].Rank != 0) {
             CurSuit = s;
             MarkSuitLed();
         }
@@ -54,7 +54,7 @@ void MarkStartLongSuits()
     for (i32 s = 1; s <= 4; ++s) {
         const SuitSlots& h = Hands[CurSeat][s];
         // Bytes in the order spades, hearts, diamonds, clubs.
-        if (h[1].Rank != 13 && h[2].Rank >= 9 && h[4].Rank != 0)
+        if (h[1].Rank != kAce && h[2].Rank >= kTen && h[4].Rank != 0)
             StartLongSuitOf(CurSeat, s) = true;
     }
 }
@@ -74,7 +74,7 @@ void ScanAQTenaces()
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
         for (i32 s = 1; s <= 4; ++s) {
             const SuitSlots& h = Hands[seat][s];
-            if (h[1].Rank == 13 && h[2].Rank == 11) AQTenaceOf(seat, s) = 1;
+            if (h[1].Rank == kAce && h[2].Rank == kQueen) AQTenaceOf(seat, s) = 1;
         }
     CurSeat = savedSeat;
     CurSuit = savedSuit;

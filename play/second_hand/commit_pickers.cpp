@@ -5,7 +5,7 @@
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 
@@ -77,8 +77,8 @@ static bool HoldsCardsAroundWinner()
 
 static bool PartnerAceOverQueenDoubleton()
 {
-    return IsSeat(CurSeat) && WinningCard.Rank == 13 && WinningCard.Seat == PartnerOf(CurSeat) &&
-           HeldCount(CurSeat, CurSuit) == 2 && Hands[CurSeat][CurSuit][1].Rank == 11;
+    return IsSeat(CurSeat) && WinningCard.Rank == kAce && WinningCard.Seat == PartnerOf(CurSeat) &&
+           HeldCount(CurSeat, CurSuit) == 2 && Hands[CurSeat][CurSuit][1].Rank == kQueen;
 }
 
 static void PlayLowCardStep(bool& Done, i32 partner, bool defender)
@@ -239,7 +239,7 @@ bool RuffWithSecondOrThird()
 {
     i32 t = DealState.TrumpSuit;
     if (!IsSeat(CurSeat) || !IsSuit(t)) return false;
-    if (WinningCard.Rank >= 10 || HeldCount(CurSeat, t) < 2) return false;
+    if (WinningCard.Rank >= kJack || HeldCount(CurSeat, t) < 2) return false;
     CurCardIdx = WinningCard.Rank < Hands[CurSeat][t][3].Rank ? 3 : 2;
     UpdateTrickWinner();
     return true;

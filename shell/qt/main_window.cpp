@@ -26,7 +26,7 @@
 #include "shell/ini_file.h"
 #include "shell/main_commands.h"
 #include "shell/menu_sync.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/play_wait.h"
 #include "shell/prefs_file.h"
 #include "ui/auction_panel.h"

@@ -36,7 +36,7 @@ void ReviewBidForm::paintEvent(QPaintEvent*)
     ImageCanvas canvas(width(), height(), [data](const std::string& f) {
         return FindFileNoCase(data, QString::fromStdString(f));
     });
-    PaintReviewBidWindow(canvas, BidListHead);
+    PaintReviewBidWindow(canvas, AuctionCalls);
     QPainter p(this);
     p.drawImage(0, 0, canvas.Image());
 }

@@ -9,7 +9,7 @@
 
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -10,9 +10,9 @@
 #include "bidding/dispatch/round_dispatch.h"
 #include "flow/auction_loop.h"
 #include "flow/auto_driver.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -20,7 +20,7 @@ namespace {
 
 long FirstCalls = 0, FirstCallFaults = 0, Openings = 0;
 
-i32 ReviewKeyCount() { return BidListCount; }
+i32 ReviewKeyCount() { return RecordedCallCount(); }
 
 void CheckedComputerCall()
 {
@@ -36,7 +36,7 @@ void CheckedComputerCall()
         ++FirstCallFaults;
         return;
     }
-    const TReviewBidRec* node = LastBidNode();
+    const RecordedCall* node = LastRecordedCall();
     const RecordedCall call{node->By, node->Level, node->Strain};
     if (call.By != BidLetter || !IsLegalCall(before, call)) ++FirstCallFaults;
     if (call.Level >= '1' && call.Level <= '7') ++Openings;

@@ -9,9 +9,9 @@
 
 #include "bidding/dispatch/acol_nt_range.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
-#include "ui/alert_flags.h"
+#include "core/alert_flags.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,7 +4,7 @@
 #include "bidding/competitive/opening_services.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
 
 using namespace kestrix;

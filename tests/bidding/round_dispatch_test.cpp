@@ -8,7 +8,7 @@
 #include "core/seats.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/hands.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -22,10 +22,10 @@ TEST(RoundDispatch, APartnershipThatOnlyPassedMakesItsFirstCallAgain)
         CountPass();
     }
     EXPECT_EQ(DealState.RoundNS, 0);
-    const i32 before = BidListCount;
+    const i32 before = RecordedCallCount();
     ActAs(1);
     RoundDispatchNS();
-    EXPECT_EQ(BidListCount, before + 1);  // the first-call decider always calls
+    EXPECT_EQ(RecordedCallCount(), before + 1);  // the first-call decider always calls
     EXPECT_EQ(LastCallText(), "P");
 }
 
@@ -39,11 +39,11 @@ TEST(RoundDispatch, SouthsHintAfterNorthOpenedGoesToTheSecondRound)
     SetDealtHandSHCD(3, "8642.J53.Q72.943");
     BuildPointTable();
     ActAs(3);
-    const i32 before = BidListCount;
+    const i32 before = RecordedCallCount();
     RoundDispatchNS();
     // The notrump responder's rules come later: nothing is recorded yet and
     // the auction loop passes for the seat.
-    EXPECT_EQ(BidListCount, before);
+    EXPECT_EQ(RecordedCallCount(), before);
 }
 
 TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
@@ -52,8 +52,8 @@ TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
         FreshDeal(2);
         DealState.RoundEW = round;
         ActAs(2);
-        const i32 before = BidListCount;
+        const i32 before = RecordedCallCount();
         RoundDispatchEW();
-        EXPECT_EQ(BidListCount, before) << round;
+        EXPECT_EQ(RecordedCallCount(), before) << round;
     }
 }

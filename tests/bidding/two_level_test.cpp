@@ -3,9 +3,9 @@
 
 #include "bidding/dispatch/first_call.h"
 #include "core/hand_shape.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
-#include "ui/alert_flags.h"
+#include "core/alert_flags.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -8,8 +8,8 @@
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -22,8 +22,7 @@ protected:
         UseHeadlessPlatform(3);
         ResetPerDealState();
         ResetAuctionState();
-        BidListHead = NewCallNode();
-        BidListCount = 1;
+        StartAuctionRecord(false);
         Auction.Contract = kEmptyCall;
         Auction.LastBid = kEmptyCall;
         Auction.FirstBidNS = Auction.FirstBidEW = kEmptyCall;
@@ -56,7 +55,7 @@ protected:
         MakeBid(strain);
     }
 
-    const TReviewBidRec* Last() { return LastBidNode(); }
+    const RecordedCall* Last() { return LastRecordedCall(); }
 };
 
 } // namespace
@@ -127,8 +126,8 @@ TEST_F(Calls, NoStrainRecordsNothingAndBooksNothing)
 {
     Auction.Contract = Auction.LastBid = {'1', 'd', 'E'};
     Bid(3, '1', 'b');
-    EXPECT_TRUE(Last() == nullptr || Last()->Key == 0);  // only the blank head
-    EXPECT_EQ(BidListCount, 1);
+    EXPECT_TRUE(Last() == nullptr);
+    EXPECT_EQ(RecordedCallCount(), 0);
     EXPECT_EQ(Auction.Contract, (TCallRec{'1', 'd', 'E'}));
     EXPECT_EQ(DealState.RoundNS, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "core/conventions.h"
 #include "core/seats.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 using namespace kestrix;
 

@@ -7,7 +7,7 @@
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 using namespace kestrix;
 

@@ -6,7 +6,7 @@
 #include "core/doubles.h"
 #include "core/seats.h"
 #include "tests/support/bidding_fixture.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -58,9 +58,9 @@ TEST(Doubles, PartnersBidIsNotDoubled)
 {
     AfterEastOpened();
     ActAs(4);  // West, East's partner
-    const i32 before = BidListCount;
+    const i32 before = RecordedCallCount();
     MakeDoubleCall();
-    EXPECT_EQ(BidListCount, before);
+    EXPECT_EQ(RecordedCallCount(), before);
     EXPECT_EQ(Auction.DblFactor, 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/evaluation.h"
 #include "core/seats.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/hands.h"
 
 using namespace kestrix;

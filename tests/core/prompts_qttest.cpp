@@ -10,7 +10,7 @@
 #include "core/prompts.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/qt_app.h"
 
 using namespace kestrix;

@@ -8,9 +8,9 @@
 #include "flow/flow_flags.h"
 #include "flow/played_cards.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
 #include "ui/user_call_state.h"
 
 using namespace kestrix;
@@ -38,7 +38,6 @@ void PlayAFakeDeal()
     JumpBidMade[1] = true;
     PassedHandF[2] = true;
     UncuedSuits[0] = false;
-    BidListCount = 9;
     TurnMode = 2;
     JumpBidAlert = true;
     Gambling3NTAlert = 'N';
@@ -88,7 +87,7 @@ TEST(PerDealReset, PutsTheBiddingMemoryBackToItsNoneValues)
     EXPECT_FALSE(JumpBidMade[1]);
     EXPECT_FALSE(PassedHandF[2]);
     EXPECT_TRUE(UncuedSuits[0]);
-    EXPECT_EQ(BidListCount, 1);
+    EXPECT_EQ(RecordedCallCount(), 0);
     EXPECT_EQ(TurnMode, -1);
     EXPECT_FALSE(JumpBidAlert);
     EXPECT_EQ(Gambling3NTAlert, '0');

@@ -3,7 +3,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/flow_flags.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 using namespace kestrix;
 

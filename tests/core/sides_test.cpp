@@ -2,9 +2,9 @@
 
 #include "core/seats.h"
 #include "core/sides.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
-#include "ui/review_list.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -278,8 +278,7 @@ TEST(DerivedQueries, TransfersTwoBidsAndFourthSeat)
 
 TEST(UndoLastBid, DropsTheNewestReviewCallAndRestoresTheContract)
 {
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(false);
     SetBidSeatN();
     AddCallToReview('1', 'h');
     SetBidSeatE();
@@ -288,8 +287,8 @@ TEST(UndoLastBid, DropsTheNewestReviewCallAndRestoresTheContract)
     Auction.Contract = {'2', 'c', 'E'};
     Auction.LastCaller = 2;
     UndoLastBid();
-    EXPECT_EQ(BidListCount, 2);
-    EXPECT_EQ(LastBidNode()->By, 'N');
+    EXPECT_EQ(RecordedCallCount(), 1);
+    EXPECT_EQ(LastRecordedCall()->By, 'N');
     EXPECT_EQ(Auction.Contract, Auction.LastBid);
     EXPECT_EQ(Auction.LastCaller, 1);
 }

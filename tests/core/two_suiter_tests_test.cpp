@@ -4,7 +4,7 @@
 #include "core/calls.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
 
 using namespace kestrix;

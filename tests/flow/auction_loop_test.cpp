@@ -11,9 +11,9 @@
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "scoring/score_sheet.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -125,7 +125,7 @@ TEST_F(AuctionLoop, EndsAfterThreePassesFollowingTheLastCall)
         std::vector<std::string> expected = c.calls;
         EXPECT_EQ(Recorded(), expected);
         EXPECT_EQ(CallGuardCount, guards);
-        EXPECT_EQ(BidListCount - 1, static_cast<i32>(c.calls.size()));
+        EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.calls.size()));
         EXPECT_EQ(hp->ultimatums, 0);
         EXPECT_FALSE(AllPassedF);
         const std::string last = *std::find_if(c.calls.rbegin(), c.calls.rend(),
@@ -200,7 +200,7 @@ TEST_F(AuctionLoop, GuardTurnsMissingOrIllegalCallsIntoPasses)
         Run(c.calls);
         EXPECT_EQ(Recorded(), c.recorded) << c.what;
         EXPECT_EQ(CallGuardCount - before, c.guards) << c.what;
-        EXPECT_EQ(BidListCount - 1, static_cast<i32>(c.recorded.size())) << c.what;
+        EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.recorded.size())) << c.what;
         EXPECT_EQ(hp->ultimatums, 0) << c.what;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "flow/bid_alerts.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/prefs.h"
-#include "ui/alert_flags.h"
+#include "core/prefs.h"
+#include "core/alert_flags.h"
 
 using namespace kestrix;
 

@@ -3,7 +3,7 @@
 #include "core/state.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/play_checks.h"
 
 using namespace kestrix;

@@ -6,7 +6,7 @@
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 
 using namespace kestrix;

@@ -16,7 +16,7 @@
 #include "platform/headless/headless_platform.h"
 #include "scoring/score_sheet.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 
 using namespace kestrix;

@@ -8,9 +8,9 @@
 #include "platform/headless/headless_platform.h"
 #include "scoring/score_pass.h"
 #include "shell/game_loop.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/bidding_box.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -27,7 +27,7 @@ HeadlessPlatform& FirstDeal()
     return hp;
 }
 
-const TReviewBidRec* Last() { return LastBidNode(); }
+const RecordedCall* Last() { return LastRecordedCall(); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ TEST(BiddingWait, IncompleteCallIsRefusedThenAPassByTheBoxStands)
     ASSERT_NE(Last(), nullptr);
     EXPECT_EQ(Last()->By, 'S');
     EXPECT_EQ(Last()->Level, 'P');
-    EXPECT_EQ(BidListCount, 2);  // one call only
+    EXPECT_EQ(RecordedCallCount(), 1);  // one call only
     EXPECT_TRUE(DealState.HumanPassF);
 }
 
@@ -86,7 +86,7 @@ TEST(BiddingWait, NewHandDuringTheWaitRecordsNothing)
     MyEventLoop2();
     EXPECT_TRUE(QuitAuctionF);
     EXPECT_FALSE(HumanCallDoneF);
-    EXPECT_EQ(BidListCount, 1);
+    EXPECT_EQ(RecordedCallCount(), 0);
 }
 
 TEST(BiddingWait, AnOpenScoreWindowIsAskedToRepaintWhenTheWaitBlocks)

@@ -18,11 +18,11 @@
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/ini_file.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/review_bid_form.h"
 #include "ui/bidding_box.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 
@@ -161,7 +161,8 @@ TEST(DesktopAuction, UserBidsByClicksAndKeysUntilTheAuctionEnds)
     QImage endShot, reviewShot;
     bool midShotSaved = false;
     auto southCallsPassesOrClicked = [&]() {
-        for (const TReviewBidRec* n = BidListHead ? BidListHead->Next : nullptr; n; n = n->Next) {
+        for (const RecordedCall& call : AuctionCalls) {
+            const RecordedCall* n = &call;
             if (n->By != 'S') continue;
             if (n->Level == clicked.Level && n->Strain == clicked.Strain) clickBidRecorded = true;
             else if (n->Level != 'P') return false;

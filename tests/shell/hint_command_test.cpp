@@ -20,9 +20,9 @@
 #include "shell/game_loop.h"
 #include "shell/main_commands.h"
 #include "shell/play_wait.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/play_checks.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -43,8 +43,8 @@ HeadlessPlatform& FirstDeal()
 int SouthCalls()
 {
     int n = 0;
-    for (TReviewBidRec* p = BidListHead; p; p = p->Next)
-        if (p->Key > 0 && p->By == 'S') ++n;
+    for (const RecordedCall& c : AuctionCalls)
+        if (c.By == 'S') ++n;
     return n;
 }
 
@@ -143,7 +143,7 @@ TEST(HintCommand, InTheBiddingWaitMakesSouthsCallOnceAndTheWaitEnds)
     });
     MyEventLoop2();
     EXPECT_EQ(SouthCalls(), 1);
-    EXPECT_EQ(BidListCount, 2);
+    EXPECT_EQ(RecordedCallCount(), 1);
     EXPECT_TRUE(HumanCallDoneF);
     EXPECT_TRUE(HintF);
     EXPECT_FALSE(hp.MenuEnabled("Hint6"));
@@ -198,12 +198,13 @@ TEST(HintCommand, RefusedWithABeepWhenNoCallOrCardOfTheUserIsDue)
     HeadlessPlatform& hp = FirstDeal();
     // North to call: South and West have passed.
     AuctionCalls = {{'S', 'P', ' '}, {'W', 'P', ' '}};
+    SettledCalls = AuctionCalls.size();
     Hint6Click();
-    EXPECT_EQ(SouthCalls(), 0);
+    EXPECT_EQ(AuctionCalls.size(), 2u);
     EXPECT_FALSE(HintF);
     EXPECT_FALSE(HumanCallDoneF);
     // In the play between the user's turns.
-    AuctionCalls.clear();
+    StartAuctionRecord(false);
     TurnMode = 0;
     Hint6Click();
     EXPECT_FALSE(HintF);

@@ -19,12 +19,12 @@
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/decks.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/qt_app.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 using namespace kestrix;
 using kestrix::test::LoadDeck;
@@ -60,8 +60,8 @@ bool DriverDeal(std::vector<TCardRec>& deck, DealRecord& rec)
 int SouthCalls()
 {
     int n = 0;
-    for (TReviewBidRec* p = BidListHead; p; p = p->Next)
-        if (p->Key > 0 && p->By == 'S') ++n;
+    for (const RecordedCall& c : AuctionCalls)
+        if (c.By == 'S') ++n;
     return n;
 }
 

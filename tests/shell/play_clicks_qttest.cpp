@@ -33,7 +33,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_platform.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/decks.h"
 #include "ui/last_trick_view.h"

@@ -7,7 +7,7 @@
 #include "bidding/dispatch/acol_nt_range.h"
 #include "core/state.h"
 #include "shell/ini_file.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/prefs_file.h"
 
 using namespace kestrix;

@@ -21,7 +21,7 @@
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
 #include "shell/ini_file.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/score_window.h"
 #include "tests/support/deal_scoring.h"

@@ -7,9 +7,9 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/deck.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/hands.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 
 namespace kestrix::test {
 
@@ -25,8 +25,7 @@ void FreshDeal(i32 dealer, bool vulNS, bool vulEW)
 {
     ResetPerDealState();
     ResetAuctionState();
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(false);
     Auction.Dealer = dealer;
     Auction.VulNS = vulNS;
     Auction.VulEW = vulEW;
@@ -67,8 +66,8 @@ void PassRoundTo(i32 seat)
 
 std::string LastCallText()
 {
-    const TReviewBidRec* node = LastBidNode();
-    if (!node || node->Key == 0) return "";
+    const RecordedCall* node = LastRecordedCall();
+    if (!node) return "";
     switch (node->Level) {
     case 'P': return "P";
     case 'D': return "X";
@@ -85,11 +84,11 @@ std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS, bo
     SetDealtHandSHCD(seat, hand);
     BuildPointTable();
     PassRoundTo(seat);
-    const i32 before = BidListCount;
+    const i32 before = RecordedCallCount();
     ActAs(seat);
     if (seat == 1 || seat == 3) RoundDispatchNS();
     else RoundDispatchEW();
-    if (BidListCount == before) return "";  // no call recorded
+    if (RecordedCallCount() == before) return "";  // no call recorded
     return LastCallText();
 }
 

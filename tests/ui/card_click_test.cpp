@@ -17,7 +17,7 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/game_loop.h"
 #include "shell/play_wait.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/play_hands.h"
 #include "ui/card_click.h"
 #include "ui/last_trick_view.h"

@@ -10,7 +10,7 @@
 #include "flow/flow_flags.h"
 #include "flow/played_cards.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/play_hands.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"

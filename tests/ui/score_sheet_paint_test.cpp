@@ -13,7 +13,7 @@
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 #include "tests/support/drawing_log.h"
 #include "ui/score_sheet_paint.h"

@@ -9,7 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "ui/auction_panel.h"
 #include "ui/dealt_hand.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
 
@@ -104,8 +104,7 @@ TEST(AuctionPanel, CallsStartInTheDealersColumn)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform(1, 800, 600);
     auto& c = static_cast<RecordingCanvas&>(hp.BackBuffer());
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(false);
     Auction.Dealer = 4;  // West
     BidLetter = 'W';
     AddCallToReview('1', 'h');

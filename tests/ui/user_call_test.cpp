@@ -11,10 +11,10 @@
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/prefs.h"
+#include "core/prefs.h"
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/user_call_record.h"
 #include "ui/user_call_state.h"
 #include "play/predicates/predicates.h"
@@ -26,8 +26,7 @@ namespace {
 HeadlessPlatform& FreshTurn(int w = 1024, int h = 768)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform(1, w, h);
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(false);
     SetBidSeatS();
     TurnMode = -1;
     HumanBid = TCallRec{' ', ' ', ' '};

@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "ui/review_list.h"
+#include "core/auction_record.h"
 #include "ui/user_double.h"
 
 using namespace kestrix;
@@ -19,8 +19,7 @@ namespace {
 HeadlessPlatform& EastOpened(TCallRec call)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform();
-    BidListHead = NewCallNode();
-    BidListCount = 1;
+    StartAuctionRecord(false);
     TurnMode = -1;
     LastDoubler = '0';
     Auction.DblFactor = 1;
@@ -45,7 +44,7 @@ TEST(UserDouble, OverAnOneLevelOpeningIsATakeoutDouble)
     EXPECT_TRUE(SideMadeTakeoutDbl());
     EXPECT_EQ(Auction.Contract.By, 'D');
     EXPECT_EQ(SideRound(), 1);
-    const TReviewBidRec* last = LastBidNode();
+    const RecordedCall* last = LastRecordedCall();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->Level, 'D');
     EXPECT_EQ(last->Strain, 'b');
@@ -73,7 +72,7 @@ TEST(UserDouble, PartnersContractAndARedoubledOneCannotBeDoubled)
         EXPECT_TRUE(HumanDblEnteredF) << c.contract.By;
         EXPECT_FALSE(HumanCallDoneF);
         EXPECT_EQ(Auction.Contract, c.contract);
-        EXPECT_EQ(BidListCount, 1);  // nothing recorded
+        EXPECT_EQ(RecordedCallCount(), 0);  // nothing recorded
         (void)hp;
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/alert_flags.h"
+#include "core/alert_flags.h"
 
 namespace kestrix {
 

@@ -1,4 +1,4 @@
-#include "shell/prefs.h"
+#include "core/prefs.h"
 
 #include <cctype>
 
