@@ -1,6 +1,8 @@
 #include "core/conventions.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/sides.h"
 #include "core/state.h"
@@ -41,26 +43,23 @@ constexpr ConvKey kConvKeys[] = {
 
 static_assert(sizeof(kConvKeys) / sizeof(kConvKeys[0]) == 40);
 
-const ConvKey* FindKey(std::string_view key)
+const ConvKey& FindKey(std::string_view key)
 {
     for (const ConvKey& k : kConvKeys)
-        if (k.Key == key) return &k;
-    return nullptr;
+        if (k.Key == key) return k;
+    std::fprintf(stderr, "kestrix: unknown convention key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
+    std::abort();
 }
 
 } // namespace
 
-bool OwnCardConvOn(std::string_view key)
-{
-    const ConvKey* k = FindKey(key);
-    return k && Prefs.*(k->Own) != 0;
-}
+TPrefsRec ConvCards;
 
-bool EnemyCardConvOn(std::string_view key)
-{
-    const ConvKey* k = FindKey(key);
-    return k && Prefs.*(k->Enemy) != 0;
-}
+void StartDealConventions() { ConvCards = Prefs; }
+
+bool OwnCardConvOn(std::string_view key) { return ConvCards.*(FindKey(key).Own) != 0; }
+
+bool EnemyCardConvOn(std::string_view key) { return ConvCards.*(FindKey(key).Enemy) != 0; }
 
 bool IsConvOn(std::string_view key)
 {
@@ -80,35 +79,35 @@ void SwitchSideToGerber()
 {
     TSlamConvSaveRec& s = SlamConvSave;
     if (BidSeat == 1 || BidSeat == 3) {
-        s.SplinterF = Prefs.SplinterF;
-        s.RKCF = Prefs.RKCF;
-        s.BkWdEnabledF = Prefs.BkWdEnabledF;
-        s.GerberF = Prefs.GerberF;
-        s.BlackWoodF = Prefs.BlackWoodF;
-        Prefs.SplinterF = 0;
-        Prefs.SlamAsLoadedF = 0;
-        Prefs.BlackWoodF = 0;
-        Prefs.GerberF = 1;
-        Prefs.BkWdEnabledF = 0;
+        s.SplinterF = ConvCards.SplinterF;
+        s.RKCF = ConvCards.RKCF;
+        s.BkWdEnabledF = ConvCards.BkWdEnabledF;
+        s.GerberF = ConvCards.GerberF;
+        s.BlackWoodF = ConvCards.BlackWoodF;
+        ConvCards.SplinterF = 0;
+        ConvCards.SlamAsLoadedF = 0;
+        ConvCards.BlackWoodF = 0;
+        ConvCards.GerberF = 1;
+        ConvCards.BkWdEnabledF = 0;
         GerberAsker = BidLetter;
         s.SwitchedNS = true;
-        if (SideAgreedSuit() == 'b') Prefs.RKCF = 0;
+        if (SideAgreedSuit() == 'b') ConvCards.RKCF = 0;
     } else if (BidSeat == 2 || BidSeat == 4) {
-        s.EnemySplinterF = Prefs.EnemySplinterF;
-        s.EnemyRKCF = Prefs.EnemyRKCF;
-        s.EnemyBkWdEnabledF = Prefs.EnemyBkWdEnabledF;
-        s.EnemyGerberF = Prefs.EnemyGerberF;
-        s.EnemyBlackWoodF = Prefs.EnemyBlackWoodF;
-        Prefs.EnemySplinterF = 0;
-        Prefs.EnemySlamAsLoadedF = 0;
-        Prefs.EnemyBlackWoodF = 0;
-        Prefs.EnemyGerberF = 1;
-        Prefs.EnemyBkWdEnabledF = 0;
+        s.EnemySplinterF = ConvCards.EnemySplinterF;
+        s.EnemyRKCF = ConvCards.EnemyRKCF;
+        s.EnemyBkWdEnabledF = ConvCards.EnemyBkWdEnabledF;
+        s.EnemyGerberF = ConvCards.EnemyGerberF;
+        s.EnemyBlackWoodF = ConvCards.EnemyBlackWoodF;
+        ConvCards.EnemySplinterF = 0;
+        ConvCards.EnemySlamAsLoadedF = 0;
+        ConvCards.EnemyBlackWoodF = 0;
+        ConvCards.EnemyGerberF = 1;
+        ConvCards.EnemyBkWdEnabledF = 0;
         GerberAsker = BidLetter;
         s.SwitchedEW = true;
         // North-South's agreed strain decides here: the East-West ask keeps
         // key cards only when North-South have agreed a strain.
-        if (OppAgreedSuit() == 'b') Prefs.EnemyRKCF = 0;
+        if (OppAgreedSuit() == 'b') ConvCards.EnemyRKCF = 0;
     } else {
         return;
     }
@@ -119,20 +118,20 @@ void RestoreSlamConvs()
 {
     TSlamConvSaveRec& s = SlamConvSave;
     if (s.SwitchedNS) {
-        Prefs.BlackWoodF = s.BlackWoodF;
-        Prefs.SplinterF = s.SplinterF;
-        Prefs.GerberF = s.GerberF;
-        Prefs.BkWdEnabledF = s.BkWdEnabledF;
-        Prefs.RKCF = s.RKCF;
+        ConvCards.BlackWoodF = s.BlackWoodF;
+        ConvCards.SplinterF = s.SplinterF;
+        ConvCards.GerberF = s.GerberF;
+        ConvCards.BkWdEnabledF = s.BkWdEnabledF;
+        ConvCards.RKCF = s.RKCF;
         s.SwitchedNS = false;
         GerberAlert = false;
     }
     if (s.SwitchedEW) {
-        Prefs.EnemyBlackWoodF = s.EnemyBlackWoodF;
-        Prefs.EnemySplinterF = s.EnemySplinterF;
-        Prefs.EnemyGerberF = s.EnemyGerberF;
-        Prefs.EnemyBkWdEnabledF = s.EnemyBkWdEnabledF;
-        Prefs.EnemyRKCF = s.EnemyRKCF;
+        ConvCards.EnemyBlackWoodF = s.EnemyBlackWoodF;
+        ConvCards.EnemySplinterF = s.EnemySplinterF;
+        ConvCards.EnemyGerberF = s.EnemyGerberF;
+        ConvCards.EnemyBkWdEnabledF = s.EnemyBkWdEnabledF;
+        ConvCards.EnemyRKCF = s.EnemyRKCF;
         s.SwitchedEW = false;
         GerberAlert = false;
     }

@@ -4,6 +4,7 @@
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/conventions.h"
 #include "core/prefs.h"
 
 namespace kestrix {
@@ -247,7 +248,7 @@ WideChar TopOfEqualLongSuits()
 bool MichaelsCueBidApplies()
 {
     const i32 ofs = OppFirstBidSuit();
-    return Prefs.MichaelsCueBF != 0 && SideRound() == 0 && OppOvercaller() == ' ' && ofs >= 0 && ofs <= 4;
+    return ConvCards.MichaelsCueBF != 0 && SideRound() == 0 && OppOvercaller() == ' ' && ofs >= 0 && ofs <= 4;
 }
 
 WideChar TwoSuiterLongSuit()

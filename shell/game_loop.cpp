@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/resets.h"
 #include "flow/auction_loop.h"
@@ -170,6 +171,7 @@ void StartGame()
         SameDealerF = true;
     }
     ResetPerDealState();
+    StartDealConventions();
     ResetAuctionState();
     DealDeck();
     SortHands();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bidding/dispatch/acol_nt_range.h"
 #include "core/prefs_services.h"
 #include "core/prefs.h"
 
@@ -97,16 +96,12 @@ void SetUpPrefs()
     }
     NormaliseExclusiveGroups();
     SetNTRangeKeys();
-    ResetAcolNTRangeMemory();  // the file's ranges are the user's own
 }
 
 void WritePrefs()
 {
     if (!IniFile1) return;
-    // The Acol range the game set for a deal is not the user's choice: the
-    // file keeps the range the user ticked.
-    TPrefsRec rec = Prefs;
-    RestoreUserNTRange(rec);
+    const TPrefsRec& rec = Prefs;
     for (const char* key : kWriteOrder) {
         const PrefsField* f = FindPrefsField(key);
         if (!f || f->IsCount) continue;

@@ -66,7 +66,7 @@ void SetUp(i32& stopCount)
     FC.Strain = 'b';
 
     const bool ns = BidSeat == 1 || BidSeat == 3;
-    const std::uint8_t allVul = ns ? Prefs.AllVulnNT : Prefs.EnemyAllVulnNT;
+    const std::uint8_t allVul = ns ? ConvCards.AllVulnNT : ConvCards.EnemyAllVulnNT;
     if (Conv("ACOLF") && allVul == 0) SetAcolNTRange(FC.Vul);
 
     SideFirstBid(FC.MyFirst);

@@ -2,6 +2,8 @@
 // the seat's position and the convention switches, and the call expected.
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
+
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -138,57 +140,39 @@ TEST(OpeningMarks, PreemptRecordsThePreempter)
     EXPECT_TRUE(PreemptAlert);
 }
 
-TEST(AcolNotrumpRange, FollowsVulnerabilityButTheFileKeepsTheUsersRange)
+TEST(AcolNotrumpRange, FollowsVulnerabilityOnTheDealsCardsOnly)
 {
     SetConvs(kAcol);
-    ResetAcolNTRangeMemory();
     // 13 HCP, 4-4-3-2: a weak notrump when not vulnerable.
     EXPECT_EQ(CallOf(1, "KJ42.A3.Q962.K74", 1, false), "1N");
-    EXPECT_EQ(Prefs.T12_14, 1);
-    EXPECT_EQ(Prefs.T15_17, 0);
+    EXPECT_EQ(ConvCards.T12_14, 1);
+    EXPECT_EQ(ConvCards.T15_17, 0);
     // Vulnerable the range is 15-17 again and the hand opens a suit.
     EXPECT_NE(CallOf(1, "KJ42.A3.Q962.K74", 1, true), "1N");
+    EXPECT_EQ(ConvCards.T12_14, 0);
+    EXPECT_EQ(ConvCards.T15_17, 1);
+    // The user's own card is never rewritten.
+    CallOf(1, "KJ42.A3.Q962.K74", 1, false);
     EXPECT_EQ(Prefs.T12_14, 0);
     EXPECT_EQ(Prefs.T15_17, 1);
-    CallOf(1, "KJ42.A3.Q962.K74", 1, false);
-    TPrefsRec toSave = Prefs;
-    RestoreUserNTRange(toSave);
-    EXPECT_EQ(toSave.T12_14, 0);
-    EXPECT_EQ(toSave.T15_17, 1);
-    EXPECT_EQ(Prefs.T12_14, 1);  // the deal keeps the rewritten range
 }
 
 TEST(AcolNotrumpRange, VulnerableWithTheStrongRangeKeyPlaysSixteenToEighteen)
 {
     SetConvs(kAcol);
-    ResetAcolNTRangeMemory();
-    Prefs.NTRangeKey = "T16_18";
+    ConvCards.NTRangeKey = "T16_18";
     EXPECT_EQ(CallOf(1, "KQ42.A3.KJ62.K74", 1, true), "1N");
-    EXPECT_EQ(Prefs.T16_18, 1);
-    EXPECT_EQ(Prefs.T15_17, 0);
-}
-
-TEST(AcolNotrumpRange, AUserChangeAfterTheRewriteIsSaved)
-{
-    SetConvs(kAcol);
-    ResetAcolNTRangeMemory();
-    CallOf(1, "KJ42.A3.Q962.K74", 1, false);
-    Prefs.T12_14 = 0;
-    Prefs.T16_18 = 1;  // the user ticks 16-18 in the convention card
-    TPrefsRec toSave = Prefs;
-    RestoreUserNTRange(toSave);
-    EXPECT_EQ(toSave.T16_18, 1);
-    EXPECT_EQ(toSave.T12_14, 0);
+    EXPECT_EQ(ConvCards.T16_18, 1);
+    EXPECT_EQ(ConvCards.T15_17, 0);
 }
 
 TEST(AcolNotrumpRange, AllVulnerabilitiesByteKeepsTheRange)
 {
     SetConvs(kAcol);
     SetConvs({{"AllVulnNT", 1}});
-    ResetAcolNTRangeMemory();
     CallOf(1, "KJ42.A3.Q962.K74", 1, false);
-    EXPECT_EQ(Prefs.T15_17, 1);
-    EXPECT_EQ(Prefs.T12_14, 0);
+    EXPECT_EQ(ConvCards.T15_17, 1);
+    EXPECT_EQ(ConvCards.T12_14, 0);
 }
 
 TEST(OpeningCards, EastAndWestOpenByTheOpponentsCard)

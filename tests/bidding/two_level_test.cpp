@@ -1,6 +1,8 @@
 // The strong and weak two-level choices on fixed hands.
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
+
 #include "bidding/dispatch/first_call.h"
 #include "core/hand_shape.h"
 #include "core/prefs.h"
@@ -32,7 +34,7 @@ TEST(ChooseStrongTwo, ClubsDiamondsOrNotrumpByTheHand)
         {"AKQ42.AQJ3.K2.Q3", false, 'c'},  // without Benjamin twos
     };
     for (const StrongRow& r : rows) {
-        Prefs.BenjF = r.Benjamin ? 1 : 0;
+        ConvCards.BenjF = r.Benjamin ? 1 : 0;
         LoadNorth(r.Hand);
         bool decided = false;
         WideChar strain = 'b';
@@ -45,7 +47,7 @@ TEST(ChooseStrongTwo, ClubsDiamondsOrNotrumpByTheHand)
 
 TEST(ChooseStrongTwo, BenjaminNotrumpMarksTheNotrumpAuctionOnly)
 {
-    Prefs.BenjF = 1;
+    ConvCards.BenjF = 1;
     LoadNorth("AKQ42.AQJ3.K2.Q3");
     bool decided = false;
     WideChar strain = 'b';
@@ -67,7 +69,7 @@ TEST(ChooseStrongTwo, TheSystemMarkAndTheUsersAlertOption)
     EXPECT_FALSE(Auction.StrongTwoOpenedNS);
     EXPECT_TRUE(TwoClubForceAlert);
 
-    Prefs.TwoStrongBidF = 1;
+    ConvCards.TwoStrongBidF = 1;
     Prefs.ATwoClubForce = 0;
     LoadNorth("AKQ4.AK3.KQ2.A42");
     ChooseStrongTwo(decided, strain);

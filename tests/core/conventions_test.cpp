@@ -9,8 +9,8 @@ using namespace kestrix;
 
 TEST(ConventionTests, EachSideReadsItsOwnCard)
 {
-    Prefs.DruryF = 1;
-    Prefs.EnemyDruryF = 0;
+    ConvCards.DruryF = 1;
+    ConvCards.EnemyDruryF = 0;
     struct Row { void (*set)(); bool own; };
     const Row rows[] = {{SetBidSeatN, true}, {SetBidSeatE, false}, {SetBidSeatS, true}, {SetBidSeatW, false}};
     for (const Row& r : rows) {
@@ -34,26 +34,45 @@ TEST(ConventionTests, EveryKeyReachesItsByteOnBothCardsAndOthersAreOff)
                           "CappellettiF", "RevSignF", "Transf_overF", "AmStdF", "ACOLF", "BenjF",
                           "HerbF"};
     for (const char* key : keys) {
-        Prefs = TPrefsRec{};
+        ConvCards = TPrefsRec{};
         const std::string enemy = std::string("Enemy") + key;
         // Flip one byte on one card through the preferences field table.
         const PrefsField* f = FindPrefsField(key);
         ASSERT_NE(f, nullptr) << key;
         const bool before = OwnCardConvOn(key);
-        Prefs.*(f->Byte) = before ? 0 : 1;
+        ConvCards.*(f->Byte) = before ? 0 : 1;
         EXPECT_NE(OwnCardConvOn(key), before) << key;
         const PrefsField* e = FindPrefsField(enemy);
         ASSERT_NE(e, nullptr) << enemy;
         const bool enemyBefore = EnemyCardConvOn(key);
-        Prefs.*(e->Byte) = enemyBefore ? 0 : 1;
+        ConvCards.*(e->Byte) = enemyBefore ? 0 : 1;
         EXPECT_NE(EnemyCardConvOn(key), enemyBefore) << key;
     }
-    // Not keys: a near miss, another case, an alert option, a level byte.
-    Prefs = TPrefsRec{};
+}
+
+// A key that names no convention (a near miss, another case, an alert
+// option, a level byte) is a programming error and stops the program.
+TEST(ConventionTestsDeathTest, AnUnknownKeyFailsLoudly)
+{
     for (const char* key : {"Drury", "druryf", "ADrury", "Advanced", "AllVulnNT", ""}) {
-        EXPECT_FALSE(OwnCardConvOn(key)) << key;
-        EXPECT_FALSE(EnemyCardConvOn(key)) << key;
+        EXPECT_DEATH(OwnCardConvOn(key), "unknown convention key") << key;
+        EXPECT_DEATH(EnemyCardConvOn(key), "unknown convention key") << key;
     }
+}
+
+TEST(ConventionTests, TheDealStartsFromTheUsersCardsAndNeverWritesThem)
+{
+    Prefs = TPrefsRec{};
+    Prefs.DruryF = 0;
+    StartDealConventions();
+    SetBidSeatN();
+    EXPECT_FALSE(IsConvOn("DruryF"));
+    AgreedStrainNS = 'h';
+    SwitchSideToGerber();
+    EXPECT_TRUE(IsConvOn("GerberF"));
+    EXPECT_EQ(Prefs.GerberF, 0);
+    EXPECT_EQ(Prefs.BlackWoodF, 1);
+    EXPECT_EQ(Prefs.SplinterF, 1);
 }
 
 TEST(ConventionTests, GerberSwitchKeepsKeyCardsWithAnAgreedStrainAndIsUndone)
@@ -66,7 +85,7 @@ TEST(ConventionTests, GerberSwitchKeepsKeyCardsWithAnAgreedStrainAndIsUndone)
     EXPECT_FALSE(IsConvOn("BlackWoodF"));
     EXPECT_FALSE(IsConvOn("SplinterF"));
     EXPECT_TRUE(IsConvOn("RKCF"));
-    EXPECT_EQ(Prefs.BkWdEnabledF, 0);
+    EXPECT_EQ(ConvCards.BkWdEnabledF, 0);
     EXPECT_EQ(GerberAsker, 'N');
     EXPECT_TRUE(GerberAlert);
     // The other side's card is untouched.
@@ -74,11 +93,11 @@ TEST(ConventionTests, GerberSwitchKeepsKeyCardsWithAnAgreedStrainAndIsUndone)
     EXPECT_TRUE(IsConvOn("BlackWoodF"));
 
     RestoreSlamConvs();
-    EXPECT_EQ(Prefs.GerberF, 0);
-    EXPECT_EQ(Prefs.BlackWoodF, 1);
-    EXPECT_EQ(Prefs.SplinterF, 1);
-    EXPECT_EQ(Prefs.RKCF, 1);
-    EXPECT_EQ(Prefs.BkWdEnabledF, 1);
+    EXPECT_EQ(ConvCards.GerberF, 0);
+    EXPECT_EQ(ConvCards.BlackWoodF, 1);
+    EXPECT_EQ(ConvCards.SplinterF, 1);
+    EXPECT_EQ(ConvCards.RKCF, 1);
+    EXPECT_EQ(ConvCards.BkWdEnabledF, 1);
     EXPECT_EQ(GerberAsker, 'b');
     EXPECT_FALSE(GerberAlert);
 }
@@ -91,19 +110,19 @@ TEST(ConventionTests, GerberSwitchWithoutAgreedStrainDropsKeyCards)
     AgreedStrainEW = 's';
     SetBidSeatW();
     SwitchSideToGerber();
-    EXPECT_EQ(Prefs.EnemyRKCF, 0);
-    EXPECT_EQ(Prefs.EnemyGerberF, 1);
+    EXPECT_EQ(ConvCards.EnemyRKCF, 0);
+    EXPECT_EQ(ConvCards.EnemyGerberF, 1);
     EXPECT_FALSE(GerberAlert);  // the alert option is off
-    EXPECT_EQ(Prefs.RKCF, 1);   // the own card stays
+    EXPECT_EQ(ConvCards.RKCF, 1);   // the own card stays
     RestoreSlamConvs();
-    EXPECT_EQ(Prefs.EnemyRKCF, 1);
-    EXPECT_EQ(Prefs.EnemyGerberF, 0);
-    EXPECT_EQ(Prefs.EnemyBlackWoodF, 1);
+    EXPECT_EQ(ConvCards.EnemyRKCF, 1);
+    EXPECT_EQ(ConvCards.EnemyGerberF, 0);
+    EXPECT_EQ(ConvCards.EnemyBlackWoodF, 1);
 
     SetBidSeatS();
     AgreedStrainNS = 'b';
     SwitchSideToGerber();
-    EXPECT_EQ(Prefs.RKCF, 0);
+    EXPECT_EQ(ConvCards.RKCF, 0);
     RestoreSlamConvs();
-    EXPECT_EQ(Prefs.RKCF, 1);
+    EXPECT_EQ(ConvCards.RKCF, 1);
 }

@@ -1,6 +1,8 @@
 // Two-suiter and auction tests against the opponents' bidding.
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
+
 #include "core/calls.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
@@ -49,14 +51,14 @@ TEST(TwoSuiterTests, BothUnbidSuitsNeedTwoSuitBidsByTheOpponents)
 
 TEST(TwoSuiterTests, TopAndBottomMichaelsOverAMinorCountsAsInside)
 {
-    Prefs.Michaels2HigherF = 1;
+    ConvCards.Michaels2HigherF = 1;
     LoadHand(3, "AK43.32.2.Q65432");
     Auction.Dealer = 2;
     Bid(2, '1', 'c');
     ActAs(3);
     EXPECT_TRUE(TwoSuiterHonoursInside(true));
     EXPECT_TRUE(HasMichaelsTwoSuiter());  // four spades and more diamonds than spades
-    Prefs.Michaels2HigherF = 0;
+    ConvCards.Michaels2HigherF = 0;
     EXPECT_FALSE(HasMichaelsTwoSuiter());  // plain Michaels shows the majors
 }
 

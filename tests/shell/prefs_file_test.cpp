@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -145,16 +147,17 @@ TEST(PrefsFile, TheAcolRangeSetForADealIsNotWrittenAsTheUsersChoice)
     IniFile1 = &ini;
     SetUpPrefs();
     ASSERT_EQ(Prefs.ACOLF, 1);
+    StartDealConventions();
 
     // North-South not vulnerable: the first call switches their card to 12-14.
     BidSeat = 1;
     SetAcolNTRange(false);
-    EXPECT_EQ(Prefs.T12_14, 1);
-    EXPECT_EQ(Prefs.T15_17, 0);
+    EXPECT_EQ(ConvCards.T12_14, 1);
+    EXPECT_EQ(ConvCards.T15_17, 0);
 
     WritePrefs();
     IniFile again(path);
     EXPECT_EQ(again.ReadInteger("prefs", "T12_14", -1), 0);
     EXPECT_EQ(again.ReadInteger("prefs", "T15_17", -1), 1);
-    EXPECT_EQ(Prefs.T12_14, 1);  // the deal itself keeps the rewritten range
+    EXPECT_EQ(ConvCards.T12_14, 1);  // the deal itself keeps the rewritten range
 }

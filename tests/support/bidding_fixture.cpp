@@ -1,7 +1,10 @@
 #include "tests/support/bidding_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
+#include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/resets.h"
 #include "core/seats.h"
@@ -15,9 +18,15 @@ namespace kestrix::test {
 
 void SetConvs(const std::vector<ConvSetting>& settings)
 {
+    // The user's card and the deal's working copy alike, as at a deal start.
     for (const ConvSetting& s : settings) {
         const PrefsField* f = FindPrefsField(s.Key);
-        if (f && !f->IsCount) Prefs.*(f->Byte) = static_cast<std::uint8_t>(s.Value);
+        if (!f || f->IsCount) {
+            ADD_FAILURE() << "no convention or option key \"" << s.Key << "\"";
+            continue;
+        }
+        Prefs.*(f->Byte) = static_cast<std::uint8_t>(s.Value);
+        ConvCards.*(f->Byte) = static_cast<std::uint8_t>(s.Value);
     }
 }
 
