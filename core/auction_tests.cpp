@@ -1,7 +1,7 @@
 #include "core/auction_tests.h"
 
 #include "core/sides.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"
 

@@ -7,8 +7,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "flow/auction_loop.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
@@ -301,6 +300,16 @@ void FinishCall()
     UpdateLastDoubler();
     StoreContractBidder();
     if ((SideDblF && LaterRoundF) || (!SideDblF && !CallFlags[3] && !MisbidF)) SaveLastBid();
+}
+
+bool AcolStrongTwoResponse()
+{
+    if (!IsConvOn("ACOLF") || SideRound() != 1) return false;
+    if (SideOpenedStrongTwo()) return true;
+    TCallRec fb;
+    SideFirstBid(fb);
+    if (fb.Level != '2') return false;
+    return IsConvOn("BenjF") ? fb.Strain == 'd' : fb.Strain == 'c';
 }
 
 } // namespace kestrix

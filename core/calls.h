@@ -43,4 +43,8 @@ void UpdateLastDoubler();
 
 // The pass counter of a seat (1..4); what the end test and the guard read.
 
+// Under Acol, the acting side's first response to its own strong opening:
+// a strong two, or the game-forcing 2C (2D with Benjamin twos).
+bool AcolStrongTwoResponse();
+
 } // namespace kestrix

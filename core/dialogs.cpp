@@ -1,7 +1,7 @@
 #include "core/dialogs.h"
 
 #include "core/conventions.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "scoring/exit_window.h"
 
 namespace kestrix {
@@ -66,24 +66,6 @@ bool ShowUltimatumForm()
     // broken deal cannot go on, so a new hand starts instead.
     if (!ShowExitWindow()) StartNewHandAfterLogicError();
     return false;
-}
-
-int ReadAppliedDPI()
-{
-    return HasPlatform() ? Plat().AppliedDPI() : 0;
-}
-
-void LoadWallpaper()
-{
-    Canvas& c = Plat().BackBuffer();
-    c.SetBrushPattern("Wallpaper.bmp");
-    c.FillRect(Rect{0, 0, c.Width(), c.Height()});
-    c.SetBrushPattern("");
-}
-
-void RepaintFromBackBuffer()
-{
-    Plat().RepaintFromBackBuffer();
 }
 
 } // namespace kestrix

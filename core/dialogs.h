@@ -1,6 +1,5 @@
-// Message dialogs and screen set-up: the scaled message dialog, the
-// logic-error window, the screen's DPI, the wallpaper fill of the back
-// buffer and its copy to the main window. All of it goes through Plat().
+// Message dialogs: the scaled message dialog, the logic-error window and the
+// exit window. All of it goes through Plat().
 #pragma once
 
 #include <string>
@@ -23,12 +22,5 @@ int MessageDlgFontSize(int screenHeight, bool mediumScreen, bool largeScreen);
 // Scale factor of the message dialog: (H + 200) / H on a medium or taller
 // screen, else 1.
 double MessageDlgScale(int screenHeight, bool mediumScreen);
-
-// The desktop's DPI setting; 0 when it cannot be read.
-int ReadAppliedDPI();
-// Fills the whole back buffer with the wallpaper pattern.
-void LoadWallpaper();
-// Copies the back buffer to the main window.
-void RepaintFromBackBuffer();
 
 } // namespace kestrix

@@ -8,7 +8,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/auction_loop.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "flow/play_markers.h"
 #include "flow/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"

@@ -1,7 +1,7 @@
 #include "core/seats.h"
 
 #include "core/sides.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "core/prefs.h"
 
 namespace kestrix {

@@ -68,6 +68,7 @@ bool LevelFixedF = false;
 bool SideDblF = false;
 WideChar NegDoubler = 0;
 bool LaterRoundF = false;
+TCallRec HumanBid;
 bool MisbidF = false;
 
 Arr<bool, 0, 3> PassedHandF{};

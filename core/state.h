@@ -179,6 +179,7 @@ extern bool SideDblF;
 extern WideChar NegDoubler;
 extern bool LaterRoundF;
 extern bool MisbidF;
+extern TCallRec HumanBid;  // the user's pending call; blank letters while not chosen
 
 // ---- Orders of the small tables ----
 // Several tables keep their seats or suits in an order of their own, noted

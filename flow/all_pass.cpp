@@ -1,5 +1,6 @@
 // The all-pass window and the new-deal set-up.
 #include "core/dialogs.h"
+#include "ui/back_buffer.h"
 #include "core/resets.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"

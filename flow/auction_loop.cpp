@@ -1,4 +1,5 @@
 #include "flow/auction_loop.h"
+#include "ui/back_buffer.h"
 
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
@@ -6,13 +7,14 @@
 #include "core/dialogs.h"
 #include "core/doubles.h"
 #include "core/evaluation.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/resets.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
 #include "flow/start_play.h"
+#include "ui/user_call_state.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
 #include "shell/game_loop.h"
@@ -25,11 +27,9 @@ bool AllPassedF = false;
 bool AllPassContF = false;
 bool HumanWaitActive = false;
 bool SouthBidDone = false;
-bool DblRedblSeen = false;
 bool GameStarted = false;
 bool NewDealF = false;
 i32 BoardDealer = 0;
-TCallRec HumanBid;
 long CallGuardCount = 0;
 ComputerCallFn ComputerCallOverride = nullptr;
 
@@ -217,16 +217,6 @@ void StartCardReplay()
 {
     ReplayCardsF = false;
     ReplayCards4Click();
-}
-
-bool AcolStrongTwoResponse()
-{
-    if (!IsConvOn("ACOLF") || SideRound() != 1) return false;
-    if (SideOpenedStrongTwo()) return true;
-    TCallRec fb;
-    SideFirstBid(fb);
-    if (fb.Level != '2') return false;
-    return IsConvOn("BenjF") ? fb.Strain == 'd' : fb.Strain == 'c';
 }
 
 void SetFinalContract()

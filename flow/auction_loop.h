@@ -14,11 +14,9 @@ extern bool AllPassedF;       // all four passed and the all-pass window was sho
 extern bool AllPassContF;     // Continue in the all-pass window under Chicago scoring
 extern bool HumanWaitActive;  // a wait for the user is running
 extern bool SouthBidDone;     // South's bidding wait has ended; cleared at West's turn
-extern bool DblRedblSeen;     // the bidding box's double handling; cleared at West's turn
 extern bool GameStarted;      // the first South turn of the run has paused once
 extern bool NewDealF;
 extern i32 BoardDealer;       // the dealer of the board just bid
-extern TCallRec HumanBid;     // the user's pending call
 
 // Computer (and hint) turns on which the loop had to make the seat pass:
 // no call recorded, more than one call, or an illegal call.
@@ -50,7 +48,6 @@ void CloseAuction(i32 dealer);
 void SetFinalContract();
 void RedrawContinuePrompt();
 void StartCardReplay();
-bool AcolStrongTwoResponse();
 
 // The all-pass window's buttons and the common new-deal set-up.
 void ShowAllPassWindow();

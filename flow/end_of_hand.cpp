@@ -1,4 +1,5 @@
 #include "flow/end_of_hand.h"
+#include "ui/back_buffer.h"
 
 #include "core/auction_tests.h"
 #include "core/dialogs.h"

@@ -1,4 +1,5 @@
 #include "flow/opening_lead_turn.h"
+#include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
 #include "core/evaluation.h"

@@ -1,6 +1,6 @@
 #include "flow/penalty_pile.h"
 
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "flow/play_markers.h"

@@ -1,7 +1,8 @@
 #include "flow/play_markers.h"
+#include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"

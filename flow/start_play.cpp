@@ -1,9 +1,10 @@
 #include "flow/start_play.h"
+#include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/resets.h"
 #include "core/seats.h"
 #include "flow/bid_alerts.h"

@@ -1,4 +1,5 @@
 #include "flow/top_card_click.h"
+#include "ui/back_buffer.h"
 
 #include "core/bid_memory.h"
 #include "core/dialogs.h"
@@ -11,7 +12,7 @@
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
-#include "ui/card_click.h"
+#include "flow/card_click.h"
 #include "ui/play_drawing.h"
 #include "ui/play_warnings.h"
 

@@ -1,11 +1,12 @@
 #include "flow/trick_loop.h"
+#include "ui/back_buffer.h"
 
 #include <cstdlib>
 
 #include "core/dialogs.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/resets.h"
 #include "core/seats.h"
 #include "flow/end_of_hand.h"

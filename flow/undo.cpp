@@ -1,11 +1,12 @@
 #include "flow/undo.h"
+#include "ui/back_buffer.h"
 
 #include <cstring>
 #include <vector>
 
 #include "core/dialogs.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "flow/flow_flags.h"
 #include "flow/play_analyses.h"
 #include "flow/play_markers.h"

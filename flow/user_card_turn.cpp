@@ -1,9 +1,10 @@
 #include "flow/user_card_turn.h"
+#include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "flow/opening_lead_turn.h"

@@ -1,7 +1,7 @@
 #include "scoring/exit_window.h"
 
 #include "core/conventions.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "shell/main_commands.h"
 
 namespace kestrix {

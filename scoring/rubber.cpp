@@ -4,7 +4,7 @@
 
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/score_sheet.h"
 #include "core/prefs.h"

@@ -1,6 +1,6 @@
 #include "scoring/score_pass.h"
 
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_sheet.h"

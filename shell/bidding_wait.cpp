@@ -4,12 +4,13 @@
 #include <string>
 
 #include "bidding/slam/slam_marks.h"
+#include "ui/back_buffer.h"
 #include "core/calls.h"
 #include "core/dialogs.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "core/sides.h"
 

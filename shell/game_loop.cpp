@@ -1,4 +1,5 @@
 #include "shell/game_loop.h"
+#include "ui/back_buffer.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
 #include "shell/main_commands.h"
+#include "ui/back_buffer.h"
 
 #include <string>
 
 #include "core/dialogs.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
 #include "flow/end_of_hand.h"
@@ -14,7 +15,7 @@
 #include "shell/play_wait.h"
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
-#include "ui/card_click.h"
+#include "flow/card_click.h"
 
 namespace kestrix {
 

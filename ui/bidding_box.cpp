@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/bid_memory.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/play_state.h"
-#include "flow/auction_loop.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "core/prefs.h"
 #include "ui/call_entry.h"
 #include "ui/table_layout.h"

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/calls.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/play_state.h"
 #include "core/bid_memory.h"
-#include "flow/auction_loop.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "core/prefs.h"
 #include "ui/bidding_box.h"
 #include "core/auction_record.h"
@@ -25,6 +24,7 @@ i32 MisBidCount = 0;
 bool HumanLevelSetF = false;
 bool IgnoreNextInput = false;
 bool HandsMenuUsed = false;
+bool DblRedblSeen = false;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/card_glyphs.h"
+#include "ui/card_glyphs.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "ui/table_layout.h"

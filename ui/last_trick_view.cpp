@@ -1,7 +1,7 @@
 #include "ui/last_trick_view.h"
 
-#include "core/card_glyphs.h"
-#include "flow/flow_flags.h"
+#include "ui/card_glyphs.h"
+#include "core/deal_flags.h"
 #include "platform/platform.h"
 #include "ui/play_face.h"
 #include "ui/play_prompts.h"

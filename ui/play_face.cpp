@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/card_glyphs.h"
+#include "ui/card_glyphs.h"
 #include "platform/data_files.h"
 #include "ui/card_faces.h"
 

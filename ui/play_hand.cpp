@@ -1,6 +1,6 @@
 #include "ui/play_hand.h"
 
-#include "core/card_glyphs.h"
+#include "ui/card_glyphs.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"
 #include "core/seats.h"

@@ -1,6 +1,6 @@
 #include "ui/play_penalty.h"
 
-#include "core/card_glyphs.h"
+#include "ui/card_glyphs.h"
 #include "flow/played_cards.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"

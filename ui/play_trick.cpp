@@ -1,7 +1,7 @@
 #include "ui/play_trick.h"
 
-#include "core/card_glyphs.h"
-#include "core/prompts.h"
+#include "ui/card_glyphs.h"
+#include "ui/prompts.h"
 #include "flow/play_markers.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"

@@ -1,4 +1,5 @@
 #include "ui/play_warnings.h"
+#include "ui/back_buffer.h"
 
 #include "platform/platform.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
-#include "shell/prefs_file.h"
 #include "ui/auction_panel.h"
 #include "ui/table_layout.h"
 
@@ -76,22 +75,6 @@ void PaintReviewBidWindow(Canvas& c, const CallList& calls)
             }
         }
     }
-}
-
-void LoadReviewBidPos()
-{
-    if (!IniFile1) return;
-    ReviewBidX = IniFile1->ReadInteger("WnPos", "ReviewBidX", 391);
-    ReviewBidY = IniFile1->ReadInteger("WnPos", "ReviewBidY", 276);
-}
-
-void SaveReviewBidPos(int x, int y)
-{
-    ReviewBidX = x, ReviewBidY = y;
-    if (!IniFile1) return;
-    IniFile1->WriteInteger("WnPos", "ReviewBidX", x);
-    IniFile1->WriteInteger("WnPos", "ReviewBidY", y);
-    IniFile1->UpdateFile();
 }
 
 } // namespace kestrix

@@ -16,8 +16,5 @@ extern int ReviewBidX, ReviewBidY;
 void ReviewBidWindowSize(int& w, int& h);
 // Paints the headers and the calls of the list from head.
 void PaintReviewBidWindow(Canvas& c, const CallList& calls);
-// Reads and writes the window's position in the preferences file.
-void LoadReviewBidPos();
-void SaveReviewBidPos(int x, int y);
 
 } // namespace kestrix

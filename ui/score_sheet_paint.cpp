@@ -1,4 +1,5 @@
 #include "ui/score_sheet_paint.h"
+#include "ui/back_buffer.h"
 
 #include <algorithm>
 #include <string>

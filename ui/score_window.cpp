@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "flow/auction_loop.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "platform/platform.h"
 #include "scoring/score_pass.h"
 #include "scoring/score_sheet.h"
-#include "shell/prefs_file.h"
 #include "ui/score_sheet_paint.h"
 #include "ui/table_layout.h"
 
@@ -31,30 +29,7 @@ void ScoreWindowSize(int& w, int& h)
     h = std::max(h, kMinH[b]);
 }
 
-void LoadScoreWindowPos()
-{
-    if (!IniFile1) return;
-    ScoreX = IniFile1->ReadInteger("WnPos", "ScoreX", 400);
-    ScoreY = IniFile1->ReadInteger("WnPos", "ScoreY", 59);
-}
-
 void NoteScoreWindowPos(int x, int y) { ScoreX = x, ScoreY = y; }
-
-void SaveScoreWindowPos(int x, int y)
-{
-    NoteScoreWindowPos(x, y);
-    if (!IniFile1) return;
-    IniFile1->WriteInteger("WnPos", "ScoreX", x);
-    IniFile1->WriteInteger("WnPos", "ScoreY", y);
-    IniFile1->UpdateFile();
-}
-
-void ScoreWindowClosed(int x, int y)
-{
-    SaveScoreWindowPos(x, y);
-    HumanBid.Level = ' ';
-    HumanBid.Strain = ' ';
-}
 
 namespace {
 

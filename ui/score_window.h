@@ -17,14 +17,8 @@ inline constexpr Color kScoreWindowColour = 0x009FD1FE;
 // and large layouts, and never smaller than the sheet drawn in the layout.
 void ScoreWindowSize(int& w, int& h);
 
-// Reads the position from the preferences file (defaults when missing).
-void LoadScoreWindowPos();
 // Keeps a new position without writing it (the window is being moved).
 void NoteScoreWindowPos(int x, int y);
-// Keeps the position and writes it to the preferences file at once.
-void SaveScoreWindowPos(int x, int y);
-// The window closes: its position is written and no call stays pending.
-void ScoreWindowClosed(int x, int y);
 
 // The whole window: background, frames and the current score sheet with
 // its marks. Scores nothing.

@@ -1,9 +1,12 @@
 #include "ui/table_layout.h"
 
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "platform/platform.h"
 
 namespace kestrix {
+
+bool MediumScreen = false;
+bool LargeScreen = false;
 
 i32 GlyphX = 0, GlyphY = 0;
 bool HandsShown = false;

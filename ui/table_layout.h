@@ -7,6 +7,11 @@
 
 namespace kestrix {
 
+// The window-size flags of the desktop: a medium or a large window was
+// chosen for the screen. The layout bands read them with the screen height.
+extern bool MediumScreen;
+extern bool LargeScreen;
+
 enum class Band { Small, Medium, Large };
 
 // small: height below 768; medium: MediumScreen or height 768..864; large:

@@ -6,7 +6,6 @@
 #include "core/sides.h"
 #include "play/predicates/predicates.h"
 #include "core/bid_memory.h"
-#include "flow/auction_loop.h"
 #include "ui/call_entry.h"
 #include "core/auction_record.h"
 #include "ui/user_call_state.h"

@@ -16,6 +16,7 @@ extern TCallRec OppLastCallSaved;  // the opponents' last call when the user's t
 extern TCallRec SavedSideLastCall; // the side's last call when the user's turn began
 extern Arr<i32, 1, 5> SavedTurnCounters;  // pass counters W, N, E, S and the last caller
 extern bool IgnoreNextInput;    // a dialog has just closed: the next stray input is swallowed
-extern bool HandsMenuUsed;      // other hands are on show; the next click only ends the view
+extern bool HandsMenuUsed;
+extern bool DblRedblSeen;       // the bidding box's double handling; cleared at West's turn      // other hands are on show; the next click only ends the view
 
 } // namespace kestrix

@@ -1,4 +1,5 @@
 #include "ui/user_double.h"
+#include "ui/back_buffer.h"
 
 #include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
@@ -14,10 +15,10 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "platform/platform.h"
 #include "play/predicates/predicates.h"
 #include "core/prefs.h"

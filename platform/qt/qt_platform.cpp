@@ -25,8 +25,6 @@
 #include <QUrl>
 #endif
 
-#include "core/dialogs.h"
-#include "flow/flow_flags.h"
 
 namespace kestrix {
 
@@ -73,13 +71,14 @@ void ScreenSizeFor(int& w, int& h)
     h = std::max(480, sz.height());
 }
 
-QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH) : data_(std::move(dataFolder)), w_(screenW), h_(screenH)
+QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight, int messageFontSize)
+    : messageFontSize_(messageFontSize), data_(std::move(dataFolder)), w_(screenW), h_(screenH)
 {
     auto finder = [this](const std::string& f) { return FindFileNoCase(data_, QString::fromStdString(f)); };
-    // The back buffer is one line and one column smaller than the screen
-    // (863 lines high on the capped medium window); the second one is one
-    // smaller again.
-    int bh = MediumScreen ? 863 : h_ - 1;
+    // The back buffer is one column smaller than the screen and, unless the
+    // program asks for another height, one line smaller; the second one is
+    // one smaller again.
+    const int bh = backHeight > 0 ? backHeight : h_ - 1;
     back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
     back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder);
     window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
@@ -156,7 +155,7 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
     // The message text in maroon, sized by the screen height (the dialog
     // grows with its font on larger screens); bold for warnings.
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(MessageDlgFontSize(h_, MediumScreen, LargeScreen));
+    f.setPointSize(messageFontSize_);
     f.setBold(style == FontStyle::Bold);
     box.setFont(f);
     box.setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));

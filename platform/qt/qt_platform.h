@@ -30,7 +30,9 @@ void ScreenSizeFor(int& w, int& h);
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform(QString dataFolder, int screenW, int screenH);
+    // backHeight: the back buffer's height (the screen height less one when
+    // 0); messageFontSize: the point size of the message dialogs' text.
+    QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight = 0, int messageFontSize = 12);
     ~QtPlatform() override;
 
     // ---- Wiring done by the main window ----
@@ -90,6 +92,7 @@ public:
     bool Closing() const override { return closing_; }
 
 private:
+    int messageFontSize_ = 12;
     QString data_;
     int w_, h_;
     std::unique_ptr<ImageCanvas> back_, back2_, window_;

@@ -7,7 +7,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "flow/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"

@@ -1,4 +1,5 @@
 #include "shell/qt/main_window.h"
+#include "ui/back_buffer.h"
 
 #include "shell/qt/review_bid_form.h"
 #include "shell/qt/splash.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/table_layout.h"
 #include "core/dialogs.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
@@ -126,7 +128,9 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     LargeScreen = screenH > 1024 && screenH < 1200;
     JustStartedF = true;
 
-    auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH);
+    // The back buffer is 863 lines high on the capped medium window.
+    auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH, MediumScreen ? 863 : screenH - 1,
+                                             MessageDlgFontSize(screenH, MediumScreen, LargeScreen));
     plat_ = plat.get();
     SetPlatform(std::move(plat));
     plat_->LoadCardFont();

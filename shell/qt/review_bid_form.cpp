@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/window_places.h"
 #include "ui/auction_panel.h"
 #include "ui/review_bid_window.h"
 

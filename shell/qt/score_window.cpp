@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/window_places.h"
 #include "ui/score_sheet_paint.h"
 #include "ui/score_window.h"
 

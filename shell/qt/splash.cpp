@@ -9,6 +9,7 @@
 
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
+#include "ui/table_layout.h"
 #include "core/prefs.h"
 
 namespace kestrix {

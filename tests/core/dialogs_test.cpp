@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/conventions.h"
+#include "ui/back_buffer.h"
 #include "core/dialogs.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"

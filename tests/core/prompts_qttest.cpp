@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/prompts.h"
+#include "ui/table_layout.h"
+#include "ui/prompts.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
 #include "core/prefs.h"

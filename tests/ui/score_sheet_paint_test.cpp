@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/table_layout.h"
 #include "core/state.h"
 #include "flow/flow_flags.h"
 #include "scoring/chicago.h"

@@ -19,7 +19,7 @@
 #include "shell/play_wait.h"
 #include "core/prefs.h"
 #include "tests/support/play_hands.h"
-#include "ui/card_click.h"
+#include "flow/card_click.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_drawing.h"
 #include "ui/play_prompts.h"

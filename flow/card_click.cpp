@@ -1,10 +1,11 @@
-#include "ui/card_click.h"
+#include "flow/card_click.h"
+#include "ui/back_buffer.h"
 
 #include "core/bid_memory.h"
 #include "core/dialogs.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"
-#include "core/prompts.h"
+#include "ui/prompts.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"

@@ -1,4 +1,4 @@
-#include "core/card_glyphs.h"
+#include "ui/card_glyphs.h"
 
 namespace kestrix {
 

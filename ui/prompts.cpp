@@ -1,8 +1,10 @@
-#include "core/prompts.h"
+#include "ui/prompts.h"
+#include "ui/table_layout.h"
+#include "ui/back_buffer.h"
 
 #include <algorithm>
 
-#include "flow/flow_flags.h"
+#include "core/deal_flags.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
 
@@ -12,13 +14,7 @@ namespace {
 
 constexpr Color kRed = 0x0000FF, kYellow = 0x00FFFF;
 
-int Band()
-{
-    const int h = Plat().ScreenHeight();
-    if (h < 768) return 0;
-    if (MediumScreen || h < 865) return 1;
-    return 2;
-}
+int PromptBand() { return static_cast<int>(LayoutBand()); }
 
 struct Pt {
     int x, y;
@@ -35,7 +31,7 @@ void UsePromptFont(Canvas& c, Color colour)
     FontSpec f;
     f.Face = "MS Sans Serif";
     f.Bold = true;
-    f.Size = size[Band()];
+    f.Size = size[PromptBand()];
     f.Colour = colour;
     c.SetFont(f);
 }
@@ -53,7 +49,7 @@ int MidLineTextEnd()
 {
     Canvas& c = Plat().BackBuffer();
     UsePromptFont(c, kYellow);
-    const int b = Band();
+    const int b = PromptBand();
     int end = kSelectAt[b].x + c.TextWidth(kSelectCardPrompt);
     if (b != 2) end = std::max(end, kQuietSelectAt[b].x + c.TextWidth(kSelectCardPrompt));
     end = std::max(end, kContinueMidAt[b].x + c.TextWidth(kContinuePrompt));
@@ -80,7 +76,7 @@ void EraseFormRectWithWallpaper(const Rect& r) { FillWallpaper(Plat().WindowCanv
 void ClearContinuePrompt(Rect& r)
 {
     static const Rect bottom[3] = {{0, 358, 380, 381}, {0, 575, 580, 630}, {0, 825, 730, 860}};
-    r = bottom[Band()];
+    r = bottom[PromptBand()];
     EraseRectWithWallpaper(r);
 }
 
@@ -93,7 +89,7 @@ void ClearContinuePrompt()
 void ClearMidPrompt(bool onForm, Rect& r)
 {
     static const Rect mid[3] = {{120, 377, 530, 394}, {250, 508, 730, 538}, {265, 699, 1000, 730}};
-    r = mid[Band()];
+    r = mid[PromptBand()];
     r.Right = std::max(r.Right, MidLineTextEnd());
     if (onForm) EraseFormRectWithWallpaper(r);
     else EraseRectWithWallpaper(r);
@@ -104,14 +100,14 @@ void ShowEnterBidPrompt(bool withSound)
     static const Pt at[3] = {{72, 365}, {152, 585}, {202, 825}};
     Plat().SetCursorShape(CursorShape::Wait);
     if (Prefs.WarningF) {
-        Draw(kEnterBidPrompt, at[Band()], kRed);
+        Draw(kEnterBidPrompt, at[PromptBand()], kRed);
         Repaint();
         Plat().Sleep(500);
-        Draw(kEnterBidPrompt, at[Band()], kYellow);
+        Draw(kEnterBidPrompt, at[PromptBand()], kYellow);
         Repaint();
     }
     if (Prefs.WarningF && Prefs.SoundF && withSound) PlayDit();
-    Draw(kEnterBidPrompt, at[Band()], kYellow);
+    Draw(kEnterBidPrompt, at[PromptBand()], kYellow);
     Repaint();
     Plat().SetCursorShape(CursorShape::Arrow);
 }
@@ -119,7 +115,7 @@ void ShowEnterBidPrompt(bool withSound)
 void ShowContinuePrompt(bool middle)
 {
     static const Pt bottom[3] = {{28, 365}, {100, 585}, {110, 825}};
-    const Pt at = middle ? kContinueMidAt[Band()] : bottom[Band()];
+    const Pt at = middle ? kContinueMidAt[PromptBand()] : bottom[PromptBand()];
     Plat().SetCursorShape(CursorShape::Wait);
     Draw(kContinuePrompt, at, kYellow);
     Repaint();
@@ -145,14 +141,14 @@ void ShowSelectCardPrompt()
         const int waits[3] = {500, 800, 500};
         for (int i = 0; i < 4; ++i) {
             ClearMidPrompt(false, r);
-            Draw(kSelectCardPrompt, at[Band()], colours[i]);
+            Draw(kSelectCardPrompt, at[PromptBand()], colours[i]);
             Repaint();
             if (i < 3) Plat().Sleep(waits[i]);
         }
     } else {
         ClearMidPrompt(false, r);
         ClearMidPrompt(true, r);
-        Draw(kSelectCardPrompt, at[Band()], kYellow);
+        Draw(kSelectCardPrompt, at[PromptBand()], kYellow);
     }
     if (Prefs.WarningF && Prefs.SoundF) PlayDit();
     Plat().SetCursorShape(CursorShape::Arrow);
@@ -162,7 +158,7 @@ void ShowSelectCardPromptQuiet()
 {
     Rect r;
     ClearMidPrompt(false, r);
-    if (Band() != 2) Draw(kSelectCardPrompt, kQuietSelectAt[Band()], kYellow);
+    if (PromptBand() != 2) Draw(kSelectCardPrompt, kQuietSelectAt[PromptBand()], kYellow);
     Repaint();
     Plat().SetCursorShape(CursorShape::Arrow);
 }
