@@ -2,8 +2,7 @@
 
 #include "core/sides.h"
 #include "core/deal_flags.h"
-#include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 
 namespace kestrix {
 

@@ -1,6 +1,6 @@
 #include "core/calls.h"
 
-#include "bidding/responses/first_bid_tests.h"
+#include "core/first_bid_tests.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/part_score.h"

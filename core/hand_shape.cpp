@@ -1,6 +1,6 @@
 #include "core/hand_shape.h"
 
-#include "bidding/responses/first_bid_tests.h"
+#include "core/first_bid_tests.h"
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "core/sides.h"

@@ -1,12 +1,12 @@
 #include "core/part_score.h"
 
-#include "bidding/responses/first_bid_tests.h"
+#include "core/first_bid_tests.h"
 #include "core/auction_tests.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/alert_flags.h"
 #include "core/prefs.h"
 

@@ -1,7 +1,6 @@
 #include "core/play_state.h"
 
 #include "core/seats.h"
-#include "play/predicates/predicates.h"
 
 namespace kestrix {
 
@@ -295,6 +294,19 @@ bool HasAQTenaceInCurSuit() { return SeatHolds(CurSeat, CurSuit) && AQTenaceOf(C
 bool NTLdSuitLongForSide()
 {
     return SeatHolds(CurSeat, NTLdSuitNote) && SideMarks(CurSeat).Suits[NTLdSuitNote].Marked;
+}
+
+bool LastPartnerSideSingleton(i32 seat)
+{
+    if (!IsSeat(seat)) return false;
+    i32 p = PartnerOf(seat);
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && HeldCount(p, s) == 1) {
+            ChosenSuit = s;
+            found = true;
+        }
+    return found;
 }
 
 i32 FirstSingletonSuit()

@@ -77,6 +77,7 @@ void UnmarkSideLongSuit();
 bool ChosenSuitTopFourMark();
 bool HasAQTenaceInCurSuit();
 bool NTLdSuitLongForSide();
+bool LastPartnerSideSingleton(i32 seat);
 i32 FirstSingletonSuit();
 i32 OtherSingletonSuit(bool usePartner);
 bool CrossRuffShape();

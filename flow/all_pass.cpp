@@ -1,14 +1,14 @@
 // The all-pass window and the new-deal set-up.
 #include "core/dialogs.h"
 #include "ui/back_buffer.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
 #include "flow/played_cards.h"
 #include "platform/platform.h"
 #include "scoring/exit_window.h"
-#include "scoring/score_sheet.h"
-#include "shell/game_loop.h"
+#include "core/score_sheet.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "ui/user_call_state.h"
 

@@ -8,7 +8,7 @@
 #include "core/doubles.h"
 #include "core/evaluation.h"
 #include "ui/prompts.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/deck.h"
@@ -17,7 +17,7 @@
 #include "ui/user_call_state.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "core/auction_record.h"
 

@@ -14,7 +14,7 @@
 #include "flow/user_card_turn.h"
 #include "platform/headless/headless_platform.h"
 #include "play/predicates/predicates.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
 
 namespace kestrix {

@@ -2,7 +2,7 @@
 
 #include "core/auction_position.h"
 #include "core/conventions.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/sides.h"
 #include "platform/platform.h"
 #include "core/prefs.h"

@@ -5,7 +5,7 @@
 #include "core/dialogs.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
@@ -17,7 +17,7 @@
 #include "scoring/exit_window.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "ui/user_call_state.h"
 
@@ -27,7 +27,7 @@ bool HandWonByNSF = false;
 bool BoardVulNS = false, BoardVulEW = false;
 i32 RubberPointsNS = 0, RubberPointsEW = 0;
 i32 CurrWeWins = 0, CurrTheyWins = 0;
-bool NewRubberF = false;
+
 i32 LastDealScoreSide = 0, LastDealScorePoints = 0;
 
 // Each side's points on the sheet: above the line and its three game rows.

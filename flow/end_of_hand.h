@@ -13,7 +13,7 @@ extern bool HandWonByNSF;
 extern bool BoardVulNS, BoardVulEW;
 extern i32 RubberPointsNS, RubberPointsEW;
 extern i32 CurrWeWins, CurrTheyWins;
-extern bool NewRubberF;
+
 // The score of the hand just ended: the side that scored it (1 North-South,
 // 2 East-West, 0 none) and the points it got for it below and above the
 // line, honours and the rubber bonus apart.

@@ -11,7 +11,7 @@
 #include "core/conventions.h"
 #include "core/double_predicates.h"
 #include "core/hand_shape.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
 #include "bidding/competitive/opening_lead_services.h"

@@ -7,7 +7,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "ui/prompts.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/seats.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
@@ -21,7 +21,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"
 

@@ -17,8 +17,8 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
-#include "shell/game_loop.h"
-#include "shell/play_wait.h"
+#include "flow/game_loop.h"
+#include "flow/play_wait.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"
 

@@ -1,13 +1,11 @@
 #include "scoring/chicago.h"
 
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 
 namespace kestrix {
 
-TChicagoStateRec ChicagoState;
-bool ChicagoDealScoredF = false;
 
 void ChicagoVulnerability(i32 DealNo, i32 Dealer, bool& VulNS, bool& VulEW)
 {

@@ -7,21 +7,9 @@
 // after the fourth deal.
 #pragma once
 
-#include "core/state.h"
+#include "core/score_sheet.h"
 
 namespace kestrix {
-
-struct TChicagoStateRec {
-    i32 DealNo = 0;       // deal 1..4 of the current cycle; 0 before the first
-    i32 FirstDealer = 0;  // seat that dealt the cycle's first deal
-    i32 PartScoreNS = 0;  // running trick score toward a game
-    i32 PartScoreEW = 0;
-};
-extern TChicagoStateRec ChicagoState;
-
-// Set when the current deal of the cycle has been scored; the fourth deal's
-// scoring ends the cycle (IsRubberOver).
-extern bool ChicagoDealScoredF;
 
 // Start of a deal in Chicago play, called by the start of the deal after
 // Auction.Dealer is set (not for a replayed board, whose vulnerability is

@@ -6,7 +6,7 @@
 #include "core/seats.h"
 #include "core/deal_flags.h"
 #include "scoring/chicago.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 
 namespace kestrix {
@@ -112,58 +112,6 @@ void SlamBonus(i32& Count)
     const i32 level = ContractLevel();
     if (level == 6) EnterSideBonus(ScoreSide, vul ? 750 : 500, Count);
     if (level == 7) EnterSideBonus(ScoreSide, vul ? 1500 : 1000, Count);
-}
-
-bool IsGameMade()
-{
-    GameWonF = false;
-    if (ReplayBoardF) return false;
-    const i32 side = SideOfSeat(BidSeat);
-    if (side == 0) return false;
-    const i32 T = TrickScore;
-
-    if (ChicagoPlay()) {
-        // The part scores of the cycle that still count toward a game.
-        const i32 tally = side == 1 ? ChicagoState.PartScoreNS : ChicagoState.PartScoreEW;
-        return T + tally >= 100;
-    }
-
-    // Does T complete the side's game in progress? With GameBidF the game is
-    // recorded by moving only the flags of the games involved: first game to
-    // second, second to third, third to the rubber's end. Game1F is cleared
-    // only by the first game: the twelfth-trick mark of the next deal sets it
-    // again, and clearing it at a later game made the deal after it score as
-    // the first game, losing its trick score.
-    const auto reaches = [&](i32 game) { return T + RowTotal(GameRow(side, game)) >= 100; };
-    if (Game1F && !Game2F) {
-        if (RowTotal(GameRow(3 - side, 1)) >= 100 || !reaches(1)) return false;
-        if (GameBidF) {
-            GameWonF = true;
-            Game1F = false;
-            Game2F = true;
-        }
-        return true;
-    }
-    if (Game2F && !Game3F) {
-        if (!reaches(2)) return false;
-        if (GameBidF) {
-            GameWonF = true;
-            Game2F = false;
-            Game3F = true;
-        }
-        return true;
-    }
-    if (Game3F && !RubberDoneF) {
-        if (!reaches(3)) return false;
-        if (GameBidF) {
-            GameWonF = true;
-            Game3F = false;
-            Game2F = false;
-            RubberDoneF = true;
-        }
-        return true;
-    }
-    return false;
 }
 
 void PostRubberEntry(i32 Row, i32 P, i32 B)

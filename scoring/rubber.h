@@ -25,11 +25,6 @@ WideChar ScoringSideLetter();
 // from the scoring side's counter, stored back at the end.
 void ScoreDeal(i32& Count);
 
-// Does TrickScore complete a game for the side of BidSeat? With GameBidF set
-// the game found is recorded (game flags, GameWonF). Always false during a
-// replayed board. In Chicago play the side's part-score tally counts.
-bool IsGameMade();
-
 // Enters the rubber bonus (700 for 2-0, 500 for 2-1) for the rubber winner.
 void RubberBonus(i32& Count);
 

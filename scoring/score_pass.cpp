@@ -3,7 +3,7 @@
 #include "core/deal_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 
 namespace kestrix {

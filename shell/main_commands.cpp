@@ -12,7 +12,7 @@
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
-#include "shell/play_wait.h"
+#include "flow/play_wait.h"
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "flow/card_click.h"

@@ -8,7 +8,7 @@
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "ui/table_layout.h"
 #include "ui/vulnerability_marks.h"

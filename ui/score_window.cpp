@@ -5,7 +5,7 @@
 #include "core/deal_flags.h"
 #include "platform/platform.h"
 #include "scoring/score_pass.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "ui/score_sheet_paint.h"
 #include "ui/table_layout.h"
 

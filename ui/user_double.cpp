@@ -3,7 +3,7 @@
 
 #include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
-#include "bidding/responses/first_bid_tests.h"
+#include "core/first_bid_tests.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

@@ -14,7 +14,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "scoring/chicago.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 

@@ -197,7 +197,6 @@ bool OppsOutOfSuit(bool useChosen);
 bool OppsOutOfLedSuit();
 bool DummyAlreadyPlayed();
 WideChar NextSeatLetter();
-bool LastPartnerSideSingleton(i32 seat);
 void ComputeCombinedSuitLens();
 bool FindSuitCountedHandVoid();
 bool CountedSingletonInChosen();

@@ -197,19 +197,6 @@ WideChar NextSeatLetter()
     }
 }
 
-bool LastPartnerSideSingleton(i32 seat)
-{
-    if (!IsSeat(seat)) return false;
-    i32 p = PartnerOf(seat);
-    bool found = false;
-    for (i32 s = 1; s <= 4; ++s)
-        if (s != DealState.TrumpSuit && HeldCount(p, s) == 1) {
-            ChosenSuit = s;
-            found = true;
-        }
-    return found;
-}
-
 void ComputeCombinedSuitLens()
 {
     CombinedLens[1] = DummyShape.SpadeLen + SpadeLen;

@@ -2,12 +2,12 @@
 
 #include "core/calls.h"
 #include "core/part_score.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/seats.h"
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/auction_record.h"
 

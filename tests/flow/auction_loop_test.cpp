@@ -10,9 +10,9 @@
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/auction_record.h"
 
 using namespace kestrix;

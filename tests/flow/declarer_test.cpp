@@ -5,7 +5,7 @@
 #include "flow/declarer.h"
 #include "platform/headless/headless_platform.h"
 #include "flow/end_of_hand.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "tests/support/play_checks.h"
 
 using namespace kestrix;

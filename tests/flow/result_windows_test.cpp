@@ -3,7 +3,7 @@
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 
 using namespace kestrix;
 

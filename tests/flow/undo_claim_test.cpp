@@ -10,7 +10,7 @@
 #include "flow/play_markers.h"
 #include "flow/undo.h"
 #include "platform/headless/headless_platform.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "tests/support/play_checks.h"
 
 using namespace kestrix;

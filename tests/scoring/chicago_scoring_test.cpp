@@ -5,7 +5,7 @@
 #include "flow/flow_flags.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 

@@ -9,7 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 

@@ -14,8 +14,8 @@
 #include "flow/flow_flags.h"
 #include "flow/trick_loop.h"
 #include "platform/headless/headless_platform.h"
-#include "scoring/score_sheet.h"
-#include "shell/game_loop.h"
+#include "core/score_sheet.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 

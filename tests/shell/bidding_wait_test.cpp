@@ -7,7 +7,7 @@
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
 #include "scoring/score_pass.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "ui/bidding_box.h"
 #include "core/auction_record.h"

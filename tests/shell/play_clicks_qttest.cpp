@@ -32,7 +32,7 @@
 #include "flow/start_play.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_platform.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "shell/qt/main_window.h"
 #include "tests/support/decks.h"

@@ -19,7 +19,7 @@
 #include "platform/qt/qt_platform.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "shell/ini_file.h"
 #include "core/prefs.h"
 #include "shell/qt/main_window.h"

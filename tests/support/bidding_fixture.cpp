@@ -6,7 +6,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/deck.h"

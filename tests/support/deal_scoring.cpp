@@ -3,7 +3,7 @@
 #include "flow/flow_flags.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 
 namespace kestrix::testing {

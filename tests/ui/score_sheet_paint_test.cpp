@@ -13,7 +13,7 @@
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "tests/support/deal_scoring.h"
 #include "tests/support/drawing_log.h"

@@ -1,8 +1,7 @@
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 
-#include "core/resets.h"
-#include "flow/end_of_hand.h"
-#include "scoring/chicago.h"
+#include "core/deal_flags.h"
+#include "core/prefs.h"
 
 namespace kestrix {
 
@@ -29,6 +28,9 @@ i32 TrickScore = 0;
 i32 ScoreSheetX = 0;
 
 TScoreUndoRec ScoreUndo;
+TChicagoStateRec ChicagoState;
+bool ChicagoDealScoredF = false;
+bool NewRubberF = false;
 
 TScoreNode::~TScoreNode()
 {
@@ -290,7 +292,67 @@ void ResetRubberScore()
     ScoreLineDueF = false;
     ScoreUndo = TScoreUndoRec{};
     ChicagoDealScoredF = false;
-    ClearLastTrickDrawn();
+    for (TCardRec& card : LastTrick) card.DrawnF = false;
+}
+
+namespace {
+
+i32 SideOfSeat(i32 seat) { return IsNorthSouth(seat) ? 1 : IsEastWest(seat) ? 2 : 0; }
+// The side's three game rows: North-South 1..3, East-West 4..6.
+i32 GameRow(i32 side, i32 game) { return (side == 1 ? 0 : 3) + game; }
+
+} // namespace
+
+bool IsGameMade()
+{
+    GameWonF = false;
+    if (ReplayBoardF) return false;
+    const i32 side = SideOfSeat(BidSeat);
+    if (side == 0) return false;
+    const i32 T = TrickScore;
+
+    if (Prefs.Chicago != 0) {
+        // The part scores of the cycle that still count toward a game.
+        const i32 tally = side == 1 ? ChicagoState.PartScoreNS : ChicagoState.PartScoreEW;
+        return T + tally >= 100;
+    }
+
+    // Does T complete the side's game in progress? With GameBidF the game is
+    // recorded by moving only the flags of the games involved: first game to
+    // second, second to third, third to the rubber's end. Game1F is cleared
+    // only by the first game: the twelfth-trick mark of the next deal sets it
+    // again, and clearing it at a later game made the deal after it score as
+    // the first game, losing its trick score.
+    const auto reaches = [&](i32 game) { return T + RowTotal(GameRow(side, game)) >= 100; };
+    if (Game1F && !Game2F) {
+        if (RowTotal(GameRow(3 - side, 1)) >= 100 || !reaches(1)) return false;
+        if (GameBidF) {
+            GameWonF = true;
+            Game1F = false;
+            Game2F = true;
+        }
+        return true;
+    }
+    if (Game2F && !Game3F) {
+        if (!reaches(2)) return false;
+        if (GameBidF) {
+            GameWonF = true;
+            Game2F = false;
+            Game3F = true;
+        }
+        return true;
+    }
+    if (Game3F && !RubberDoneF) {
+        if (!reaches(3)) return false;
+        if (GameBidF) {
+            GameWonF = true;
+            Game3F = false;
+            Game2F = false;
+            RubberDoneF = true;
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace kestrix

@@ -67,6 +67,28 @@ extern i32 ScoreSide;                // 1 North-South (WE), 2 East-West (THEY)
 extern i32 TrickScore;               // below-the-line value of the contract
 extern i32 ScoreSheetX;              // x origin of the sheet being painted
 
+// ---- Chicago ----
+// The Chicago cycle in progress.
+struct TChicagoStateRec {
+    i32 DealNo = 0;       // deal 1..4 of the current cycle; 0 before the first
+    i32 FirstDealer = 0;  // seat that dealt the cycle's first deal
+    i32 PartScoreNS = 0;  // running trick score toward a game
+    i32 PartScoreEW = 0;
+};
+extern TChicagoStateRec ChicagoState;
+
+// Set when the current deal of the cycle has been scored; the fourth deal's
+// scoring ends the cycle (IsRubberOver).
+extern bool ChicagoDealScoredF;
+
+extern bool NewRubberF;  // a new rubber has just started its sheet
+
+// Does TrickScore complete a game for the side of BidSeat? With GameBidF set
+// the game found is recorded (game flags, GameWonF). Always false during a
+// replayed board. In Chicago play the side's part-score tally counts. The
+// scoring's game test and the bidding's alike.
+bool IsGameMade();
+
 // ---- Lists ----
 // New empty head nodes for the per-rubber reset.
 TScoreList NewNSBonusList();

@@ -1,4 +1,4 @@
-#include "bidding/responses/first_bid_tests.h"
+#include "core/first_bid_tests.h"
 
 #include "core/conventions.h"
 #include "core/sides.h"

@@ -1,4 +1,4 @@
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "ui/back_buffer.h"
 
 #include <string>
@@ -6,7 +6,7 @@
 #include "core/dialogs.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
-#include "core/resets.h"
+#include "flow/resets.h"
 #include "flow/auction_loop.h"
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "scoring/chicago.h"
 #include "scoring/rubber.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "shell/menu_sync.h"

@@ -5,6 +5,7 @@
 
 #include "bidding/slam/slam_marks.h"
 #include "ui/back_buffer.h"
+#include "core/score_sheet.h"
 #include "core/calls.h"
 #include "core/dialogs.h"
 #include "core/bid_memory.h"
@@ -19,7 +20,7 @@
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "scoring/score_pass.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "shell/main_commands.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"

@@ -1,4 +1,4 @@
-#include "core/resets.h"
+#include "flow/resets.h"
 
 #include "bidding/competitive/opening_services.h"
 #include "core/auction_position.h"
@@ -13,7 +13,7 @@
 #include "flow/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
-#include "scoring/score_sheet.h"
+#include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 #include "ui/play_drawing.h"

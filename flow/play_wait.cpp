@@ -1,6 +1,7 @@
-#include "shell/play_wait.h"
+#include "flow/play_wait.h"
 #include "ui/back_buffer.h"
 
+#include "core/score_sheet.h"
 #include "core/dialogs.h"
 #include "core/play_state.h"
 #include "ui/prompts.h"
@@ -14,7 +15,7 @@
 #include "flow/start_play.h"
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
-#include "shell/game_loop.h"
+#include "flow/game_loop.h"
 #include "shell/main_commands.h"
 #include "core/prefs.h"
 #include "flow/card_click.h"
