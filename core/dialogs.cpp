@@ -2,7 +2,10 @@
 
 #include "core/conventions.h"
 #include "core/deal_flags.h"
-#include "scoring/exit_window.h"
+#include "core/prefs.h"
+#include "core/score_sheet.h"
+
+#include <string>
 
 namespace kestrix {
 
@@ -66,6 +69,38 @@ bool ShowUltimatumForm()
     // broken deal cannot go on, so a new hand starts instead.
     if (!ShowExitWindow()) StartNewHandAfterLogicError();
     return false;
+}
+
+// The leaving window: the rubbers won in this run and over all runs; "Exit"
+// ends the program (the rubber counts are written as it ends), "ReSet"
+// clears the cumulative counts and asks again, "Cancel" goes on.
+bool ShowExitWindow()
+{
+    for (;;) {
+        ChoiceDialog dlg;
+        dlg.Id = "RubberWin2";
+        dlg.Caption = "Kestrix";
+        dlg.Text = "Current Rubbers Won:\nWE " + std::to_string(CurrWeWins) + "    THEY " +
+                   std::to_string(CurrTheyWins) + "\n\nCumulative Rubbers Won:\nWE " +
+                   std::to_string(Prefs.CummulativeNSwins) + "    THEY " + std::to_string(Prefs.CummulativeWEwins);
+        dlg.Buttons = {"Exit", "ReSet", "Cancel"};
+        const int answer = Plat().ShowChoice(dlg);
+        if (answer == 0) {
+            const bool before = ExitProgramF;
+            ExitProgramF = true;
+            QuitAuctionF = true;
+            QuitDealF = true;
+            if (!before) RestoreSlamConvs();
+            return true;
+        }
+        if (answer == 1) {
+            Prefs.CummulativeNSwins = 0;
+            Prefs.CummulativeWEwins = 0;
+            PrefsDirty = 1;
+            continue;
+        }
+        return ExitProgramF;  // Cancel or closed: the game goes on
+    }
 }
 
 } // namespace kestrix

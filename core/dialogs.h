@@ -16,6 +16,10 @@ int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons,
 // for Continue; on Continue the flags that start a new hand are raised.
 bool ShowUltimatumForm();
 
+// The leaving window (File, Exit; Escape; closing the window). True when
+// the user chose to leave: the game loop then unwinds.
+bool ShowExitWindow();
+
 // Point size of the message-dialog font for a screen height and the
 // window-size flags (plain arithmetic, for the backends).
 int MessageDlgFontSize(int screenHeight, bool mediumScreen, bool largeScreen);

@@ -31,6 +31,7 @@ TScoreUndoRec ScoreUndo;
 TChicagoStateRec ChicagoState;
 bool ChicagoDealScoredF = false;
 bool NewRubberF = false;
+i32 CurrWeWins = 0, CurrTheyWins = 0;
 
 TScoreNode::~TScoreNode()
 {

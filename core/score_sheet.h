@@ -82,6 +82,7 @@ extern TChicagoStateRec ChicagoState;
 extern bool ChicagoDealScoredF;
 
 extern bool NewRubberF;  // a new rubber has just started its sheet
+extern i32 CurrWeWins, CurrTheyWins;  // rubbers won in this run
 
 // Does TrickScore complete a game for the side of BidSeat? With GameBidF set
 // the game found is recorded (game flags, GameWonF). Always false during a

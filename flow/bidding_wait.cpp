@@ -21,7 +21,6 @@
 #include "platform/platform.h"
 #include "scoring/score_pass.h"
 #include "flow/game_loop.h"
-#include "shell/main_commands.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 #include "ui/bidding_box.h"
@@ -109,7 +108,7 @@ void MyEventLoop2()
                     const int k = ev.Key;
                     bool doubleAccepted = false;
                     if (k == vk::Escape) {
-                        Exit1Click();
+                        ShowExitWindow();
                         continue;
                     }
                     if (k == vk::Return && !Plat().WindowFocused()) continue;

@@ -5,7 +5,7 @@
 #include "flow/declarer.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
-#include "flow/play_markers.h"
+#include "ui/play_markers.h"
 #include "flow/trick_loop.h"
 #include "platform/platform.h"
 

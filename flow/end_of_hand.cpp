@@ -9,12 +9,12 @@
 #include "core/seats.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "flow/play_markers.h"
-#include "flow/played_cards.h"
+#include "ui/play_markers.h"
+#include "play/predicates/played_cards.h"
 #include "flow/trick_loop.h"
 #include "platform/platform.h"
 #include "scoring/chicago.h"
-#include "scoring/exit_window.h"
+#include "core/dialogs.h"
 #include "scoring/rubber.h"
 #include "scoring/score_pass.h"
 #include "core/score_sheet.h"
@@ -26,7 +26,7 @@ namespace kestrix {
 bool HandWonByNSF = false;
 bool BoardVulNS = false, BoardVulEW = false;
 i32 RubberPointsNS = 0, RubberPointsEW = 0;
-i32 CurrWeWins = 0, CurrTheyWins = 0;
+
 
 i32 LastDealScoreSide = 0, LastDealScorePoints = 0;
 

@@ -12,7 +12,7 @@ namespace kestrix {
 extern bool HandWonByNSF;
 extern bool BoardVulNS, BoardVulEW;
 extern i32 RubberPointsNS, RubberPointsEW;
-extern i32 CurrWeWins, CurrTheyWins;
+
 
 // The score of the hand just ended: the side that scored it (1 North-South,
 // 2 East-West, 0 none) and the points it got for it below and above the

@@ -16,8 +16,6 @@
 #include "scoring/rubber.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
-#include "shell/prefs_file.h"
-#include "shell/menu_sync.h"
 #include "core/prefs_services.h"
 #include "ui/auction_panel.h"
 #include "ui/bidding_box.h"
@@ -30,6 +28,12 @@
 namespace kestrix {
 
 bool AllPassRebidF = false;
+
+namespace {
+StoredOptionsReader gReadStoredOptions = nullptr;
+} // namespace
+
+void SetStoredOptionsReader(StoredOptionsReader reader) { gReadStoredOptions = reader; }
 
 namespace {
 
@@ -161,7 +165,7 @@ void StartGame()
 
     HumanCallDoneF = false;
     ChooseDealer();
-    if (SameDealerF && IniFile1) SetUpPrefs();  // a rebid or replay reads the stored options again
+    if (SameDealerF && gReadStoredOptions) gReadStoredOptions(false);  // a rebid or replay reads them again
     StartChicagoPart();
     LoadWallpaper();
 
@@ -197,10 +201,8 @@ void RunGameLoop()
     IgnoreNextInput = false;
     HandsMenuUsed = false;
     InitSessionDefaults();
-    if (IniFile1) Prefs.SoundF = IniFile1->ReadBool("prefs", "SoundF", true) ? 1 : 0;
     RepaintFromBackBuffer();
-    if (IniFile1) SetUpPrefs();
-    SyncOptionMenuChecks();
+    if (gReadStoredOptions) gReadStoredOptions(true);
     while (!ExitProgramF && !Plat().Closing()) {
         QuitDealF = false;
         QuitAuctionF = false;

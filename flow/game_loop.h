@@ -11,6 +11,13 @@ namespace kestrix {
 
 extern bool AllPassRebidF;              // Rebid was chosen in the all-pass window
 
+// The stored options: the desktop installs the reader of its preferences
+// file, which the run calls at its start (runStart true: the sound option,
+// the options and the menu's check marks) and again for a rebid or replay
+// (the options only). Headless runs install none and keep Prefs as set.
+using StoredOptionsReader = void (*)(bool runStart);
+void SetStoredOptionsReader(StoredOptionsReader reader);
+
 // The start of the run and the loop of deals; returns when the program is
 // to end (the exit window's Exit, or the window closing).
 void RunGameLoop();
@@ -20,10 +27,10 @@ void StartGame();
 void ResetRunState();
 
 // The main window's wait for everything but South's call (the user's card,
-// the pauses, a click outside the bidding box), shell/play_wait.cpp:
+// the pauses, a click outside the bidding box), flow/play_wait.cpp:
 // returns after one input that ends it, or when a quit flag is raised.
 void MyEventLoop();
-// The bidding wait (shell/bidding_wait.cpp): returns when the user's call
+// The bidding wait (flow/bidding_wait.cpp): returns when the user's call
 // is made (HumanCallDoneF) or a quit flag is raised.
 void MyEventLoop2();
 // The Replay Cards command: the current deal's play again from the lead.

@@ -11,12 +11,13 @@
 #include "core/conventions.h"
 #include "core/double_predicates.h"
 #include "core/hand_shape.h"
+#include "flow/card_commit.h"
 #include "flow/resets.h"
 #include "bidding/competitive/double_services.h"
 #include "bidding/competitive/opening_services.h"
 #include "bidding/competitive/opening_lead_services.h"
 #include "core/prefs.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "flow/undo.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/opening_lead/opening_lead.h"
@@ -70,11 +71,21 @@ i32 FindRankSlot(i32 rank)
     return 0;
 }
 
+namespace {
+
+// The card the opening-lead rules chose: the leader and the card's suit and
+// slot. The rules only choose; the commit point plays the card.
+struct TLeadChoice {
+    bool Chosen = false;
+    i32 Seat = 0, Suit = 0, Slot = 0;
+};
+TLeadChoice gLead;
+
+} // namespace
+
 static void PlayLeadCard(bool& Done)
 {
-    SetWinningCard();
-    PlayCurrentCard();
-    ShowPlayedCard();
+    gLead = {true, CurSeat, CurSuit, CurCardIdx};
     Done = true;
 }
 
@@ -105,29 +116,27 @@ void OpeningLdClubHonours(bool& Done)
     PlayLeadCard(Done);
 }
 
-void SwitchToUnbidHonourLead()
+// The k-th card of a suit in the leader's hand as it is once the chosen lead
+// has left it: the switch below judges the hand after the lead.
+static i32 RankAfterLead(i32 seat, i32 suit, i32 k)
 {
-    if (CurSeat < 1 || CurSeat > 4) return;
-    i32 u = 0;
-    for (i32 s = 1; s <= 4 && u == 0; ++s) {
-        if (s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4) continue;
-        const SuitSlots& h = Hands[CurSeat][s];
-        if (h[3].Rank != 0 && h[4].Rank == 0 && h[2].Rank >= kJack) u = s;
-    }
-    if (u == 0) return;
-    // The card led goes back and every note it left is taken back with it.
-    i32 seat = CurSeat;
-    RestoreTrickStart();
-    CurSeat = seat;
-    EraseTrickArea();
-    CurSuit = u;
-    CurCardIdx = 1;
-    TrickPos = 1;
-    SetWinningCard();
-    PlayCurrentCard();
-    ShowPlayedCard();
+    if (suit != gLead.Suit) return Hands[seat][suit][k].Rank;
+    return Hands[seat][suit][k >= gLead.Slot ? k + 1 : k].Rank;
 }
 
+static i32 HeldAfterLead(i32 seat, i32 suit) { return HeldCount(seat, suit) - (suit == gLead.Suit ? 1 : 0); }
+
+i32 UnbidHonourSwitchSuit()
+{
+    if (CurSeat < 1 || CurSeat > 4) return 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4) continue;
+        if (RankAfterLead(CurSeat, s, 3) != 0 && RankAfterLead(CurSeat, s, 4) == 0 &&
+            RankAfterLead(CurSeat, s, 2) >= kJack)
+            return s;
+    }
+    return 0;
+}
 
 static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
 static bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
@@ -399,6 +408,7 @@ void OpeningLeadTurn()
 {
     const i32 leader = CurSeat;
     bool Done = false;
+    gLead = TLeadChoice{};
     LoadBidderHCP();
     GetTotalPoints(BidSeat, TotalPts);
     TrickPos = 1;
@@ -434,34 +444,47 @@ void OpeningLeadTurn()
             SideFirstBid(f);
             OppSecondBid(os);
             if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
-            if (!Done && CurrentTrick[1].Rank == 0) OpeningLdVsNTRest(Done);
+            if (!Done && !gLead.Chosen) OpeningLdVsNTRest(Done);
         } else {
             SuitContractLeadRules(Done, of);
         }
     }
-    if (!Done && CurrentTrick[1].Rank == 0) OpeningLeadLastRules(Done);
+    if (!Done && !gLead.Chosen) OpeningLeadLastRules(Done);
 
-    // The lead must be a card the leader holds.
-    if (CurrentTrick[1].Rank == 0 || CurrentTrick[1].Seat != leader) {
-        CurSeat = leader;
-        if (GuardSeatCard(leader, false)) {
-            bool played = false;
-            PlayLeadCard(played);
-        }
+    // The lead must be a card the leader holds: a lead the rules did not
+    // choose for the leader is the guard's plain card.
+    CurSeat = leader;
+    bool chosen = gLead.Chosen && gLead.Seat == leader;
+    if (chosen) {
+        CurSuit = gLead.Suit;
+        CurCardIdx = gLead.Slot;
+    } else if (GuardSeatCard(leader, false)) {
+        gLead = {true, leader, CurSuit, CurCardIdx};
+        chosen = true;
     }
 
-    // A weak lead exchanged for the top of an unbid honour suit.
-    CurSeat = leader;
-    i32 led = CurrentTrick[1].Suit;
-    if (IsSuit(led) && CurrentTrick[1].Rank != 0) {
-        const SuitSlots& h = Hands[leader][led];
+    // A weak lead exchanged for the top of an unbid honour suit, judged on
+    // the hand as the lead leaves it. The exchange takes back every note the
+    // rules made for the first card, as an undo of the trick would.
+    const i32 led = chosen ? gLead.Suit : 0;
+    if (IsSuit(led)) {
+        const i32 top = RankAfterLead(leader, led, 1), second = RankAfterLead(leader, led, 2);
         bool doubled = Auction.Contract.By == 'D' || Auction.Contract.By == 'Z';
         bool partnerBid = PartnerHasBid();
-        if (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && h[1].Rank < kKing && h[2].Rank < kTen && !doubled)
-            SwitchToUnbidHonourLead();
-        else if (!forced && of.By == ' ' && SuitContract && h[1].Rank < kJack && HeldCount(leader, led) >= 4)
-            SwitchToUnbidHonourLead();
+        bool weak = (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && top < kKing && second < kTen &&
+                     !doubled) ||
+                    (!forced && of.By == ' ' && SuitContract && top < kJack && HeldAfterLead(leader, led) >= 4);
+        const i32 unbid = weak ? UnbidHonourSwitchSuit() : 0;
+        if (unbid != 0) {
+            RestoreTrickStart();
+            CurSeat = leader;
+            TrickPos = 1;
+            gLead = {true, leader, unbid, 1};
+        }
+        CurSuit = gLead.Suit;
+        CurCardIdx = gLead.Slot;
     }
+    CommitComputerCard(leader, chosen, true);
     OpeningLd.Rank = CurrentTrick[1].Rank;
     OpeningLd.Suit = CurrentTrick[1].Suit;
     OpeningLd.Leader = BidLetter;

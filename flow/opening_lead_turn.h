@@ -13,7 +13,8 @@ namespace kestrix {
 // when none.
 extern std::string ForcedLeadCd;
 
-// Plays the opening lead of CurSeat (the leader, also BidSeat) and records it.
+// The opening lead of CurSeat (the leader, also BidSeat): chosen by the
+// rules, played through the commit point, and recorded.
 void OpeningLeadTurn();
 // The suit of ForcedLeadCd: 1 spades, 2 hearts, 3 clubs, 4 diamonds; 0 when none.
 i32 ForcedLeadSuit();
@@ -22,11 +23,12 @@ i32 ForcedLeadRank();
 // The slot of the card of that rank in Hands[CurSeat][CurSuit]; 0 when not held.
 i32 FindRankSlot(i32 rank);
 // The lead from CurSuit at ChosenCardIdx (top of a doubleton, fourth best
-// of five or more), played.
+// of five or more), chosen.
 void PlayChosenLead(bool& Done);
-// Leads the top card of an unbid suit of three headed by a jack or better
-// second card in place of a weak lead.
-void SwitchToUnbidHonourLead();
+// An unbid suit of three whose second card is the jack or better, judged on
+// the leader's hand after the chosen lead; its top card replaces a weak
+// lead. 0 when there is none.
+i32 UnbidHonourSwitchSuit();
 // Clubs led from honours after Stayman over the opponents' notrump.
 void OpeningLdClubHonours(bool& Done);
 

@@ -11,12 +11,11 @@
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "flow/start_play.h"
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
 #include "flow/game_loop.h"
-#include "shell/main_commands.h"
 #include "core/prefs.h"
 #include "flow/card_click.h"
 #include "ui/last_trick_view.h"
@@ -184,7 +183,7 @@ void ShowDoubleRevokeWindow()
         RebidRequest = true;
         break;
     case 3:  // Quit
-        Exit1Click();
+        ShowExitWindow();
         break;
     default:  // Replay, also when the window is closed
         CurSuit = 0;
@@ -249,7 +248,7 @@ void MyEventLoop()
             if (QuitAuctionF) break;
             if (ev.Type == InputEvent::Kind::KeyUp) {
                 if (ev.Key == vk::Escape) {
-                    Exit1Click();
+                    ShowExitWindow();
                 } else if (ev.Key == vk::Return && !Focused()) {
                     // the dialog in front takes it
                 } else if (!Prefs.FastPlayF && TurnMode < 0 && ev.Key == vk::Return) {

@@ -1,4 +1,5 @@
 #include "flow/start_play.h"
+#include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
@@ -12,9 +13,9 @@
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/opening_lead_turn.h"
-#include "flow/play_analyses.h"
-#include "flow/play_markers.h"
-#include "flow/played_cards.h"
+#include "play/predicates/play_analyses.h"
+#include "ui/play_markers.h"
+#include "play/predicates/played_cards.h"
 #include "flow/trick_loop.h"
 #include "flow/undo.h"
 #include "flow/user_card_turn.h"
@@ -196,8 +197,7 @@ static void Trick1Computer(i32 seat, i32 pos)
     Plat().SetMenuEnabled("Hint6", false);
     TrickPos = pos;
     if (seat != DummySeat()) CompCdPending = true;
-    if (pos == 1) OpeningLeadTurn();
-    else ChooseFollowingCd();
+    PlayComputerCard(pos);
     MarkSeatToPlay();
     RepaintFromBackBuffer();
 }

@@ -1,4 +1,5 @@
 #include "flow/trick_loop.h"
+#include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
 #include <cstdlib>
@@ -12,9 +13,9 @@
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/opening_lead_turn.h"
-#include "flow/play_analyses.h"
-#include "flow/play_markers.h"
-#include "flow/played_cards.h"
+#include "play/predicates/play_analyses.h"
+#include "ui/play_markers.h"
+#include "play/predicates/played_cards.h"
 #include "flow/undo.h"
 #include "flow/user_card_turn.h"
 #include "play/follow_dispatch/follow_dispatch.h"
@@ -181,16 +182,6 @@ static StepKind KindOf(i32 seat, i32 declarer)
     return StepKind::Computer;
 }
 
-// The computer's card for the seat already made the seat to play.
-static void ComputerCard(i32 pos)
-{
-    if (pos == 1) {
-        if (CardsPlayedByCurSeat() == 0 && AllTricks.Winner[1] == 0) OpeningLeadTurn();
-        else ChooseLeadCd();
-    } else {
-        ChooseFollowingCd();
-    }
-}
 
 static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
 {
@@ -202,7 +193,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
         PrepareSeatTurn(seat);
         CompCdPending = true;
         TrickPos = pos;
-        ComputerCard(pos);
+        PlayComputerCard(pos);
         RepaintFromBackBuffer();
         if (Has(marks, 'p')) Plat().Sleep(250);
         PlayWait(Has(marks, '!'));
@@ -210,7 +201,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
     case StepKind::Dummy:
         PrepareSeatTurn(seat);
         TrickPos = pos;
-        ComputerCard(pos);
+        PlayComputerCard(pos);
         NoteShortSuitHeldLen();
         CurSeat = seat;
         EraseDummyArea();

@@ -1,4 +1,5 @@
 #include "flow/user_card_turn.h"
+#include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
@@ -9,8 +10,8 @@
 #include "flow/flow_flags.h"
 #include "flow/opening_lead_turn.h"
 #include "flow/penalty_pile.h"
-#include "flow/play_markers.h"
-#include "flow/played_cards.h"
+#include "ui/play_markers.h"
+#include "play/predicates/played_cards.h"
 #include "flow/start_play.h"
 #include "flow/trick_loop.h"
 #include "play/follow_dispatch/follow_dispatch.h"
@@ -245,12 +246,7 @@ bool PlayHintCard()
         PutCardInTrick();
         return true;
     }
-    if (TrickPos == 1) {
-        if (CardsPlayedByCurSeat() == 0 && AllTricks.Winner[1] == 0) OpeningLeadTurn();
-        else ChooseLeadCd();
-    } else {
-        ChooseFollowingCd();
-    }
+    PlayComputerCard(TrickPos);
     TurnMode = 0;
     return true;
 }

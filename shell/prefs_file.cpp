@@ -1,5 +1,7 @@
 #include "shell/prefs_file.h"
 
+#include "shell/menu_sync.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -116,6 +118,17 @@ void WriteCumulativeWins()
     IniFile1->WriteInteger(kSection, "CummulativeWEwins", Prefs.CummulativeWEwins);
     IniFile1->WriteInteger(kSection, "CummulativeNSwins", Prefs.CummulativeNSwins);
     IniFile1->UpdateFile();
+}
+
+void ReadStoredOptions(bool runStart)
+{
+    if (runStart) {
+        if (IniFile1) Prefs.SoundF = IniFile1->ReadBool("prefs", "SoundF", true) ? 1 : 0;
+        if (IniFile1) SetUpPrefs();
+        SyncOptionMenuChecks();
+        return;
+    }
+    if (IniFile1) SetUpPrefs();
 }
 
 } // namespace kestrix

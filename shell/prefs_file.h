@@ -27,4 +27,9 @@ void WritePrefs();
 // Writes the two cumulative rubber counts and flushes.
 void WriteCumulativeWins();
 
+// The stored options as the game loop reads them: at the start of the run
+// (runStart) the sound option, the options and the menu's check marks; for
+// a rebid or replay the options again. Nothing without a preferences file.
+void ReadStoredOptions(bool runStart);
+
 } // namespace kestrix

@@ -28,4 +28,11 @@ void RedrawDummyHand(i32 count)
 // The review of the tricks comes later.
 void ShowTrickReview() {}
 
+void ShowPlayedCard()
+{
+    if (TrickPos < 1 || TrickPos > 4) return;
+    CurrentTrick[TrickPos].DrawnF = true;
+    DrawPlayedCard();
+}
+
 } // namespace kestrix

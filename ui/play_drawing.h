@@ -20,6 +20,8 @@ void DrawCardFace(Canvas& buffer);
 void DrawFaceDownHand();
 void DrawPenaltyPileCard();
 void DrawPlayedCard();
+// The card at TrickPos marked as drawn and drawn.
+void ShowPlayedCard();
 void DrawVulnerability(bool flag);
 void EraseTrickArea();
 void RedrawDummyHand(i32 count);

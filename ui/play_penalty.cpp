@@ -1,7 +1,7 @@
 #include "ui/play_penalty.h"
 
 #include "ui/card_glyphs.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"

@@ -2,7 +2,7 @@
 
 #include "ui/card_glyphs.h"
 #include "ui/prompts.h"
-#include "flow/play_markers.h"
+#include "ui/play_markers.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"

@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "flow/play_analyses.h"
+#include "play/predicates/play_analyses.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
@@ -29,7 +29,7 @@ void NoteKingSuit()
 
 void MarkSolidSuitsLong() { MarkHonourSequenceSuits(); }
 
-void ChooseFollowingCd()
+bool ChooseFollowingCd(i32& seat)
 {
     TFollowFacts f;
     bool Decided = false;
@@ -112,7 +112,7 @@ void ChooseFollowingCd()
         }
         if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
     }
-    RuffOrDiscardFallback(Decided);
+    return RuffOrDiscardFallback(Decided, seat);
 }
 
 } // namespace kestrix

@@ -23,8 +23,9 @@ struct TFollowFacts {
     bool DummyStopF = false;
 };
 
-// Chooses and plays the card of the seat to act at TrickPos 2, 3 or 4.
-void ChooseFollowingCd();
+// The following card of the seat made the seat to play: chosen by the rules
+// and left in the cursors for `seat`; true when the rules chose one.
+bool ChooseFollowingCd(i32& seat);
 // The seat whose card ChooseFollowingCd is choosing.
 extern i32 FollowingSeat;
 

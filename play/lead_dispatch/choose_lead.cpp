@@ -6,7 +6,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/notrump/notrump_play.h"
@@ -58,7 +58,7 @@ static void LowTrumpTowardPartnerHonours(bool& Decided, const TLeadFacts& f)
     PlanKeepF = true;
 }
 
-void ChooseLeadCd()
+bool ChooseLeadCd()
 {
     TLeadFacts f;
     // 1-3
@@ -150,8 +150,9 @@ void ChooseLeadCd()
     // left in the cursors.
     SavedSeat = f.Leader;
     CurSeat = f.Leader;
-    FinishLeadAndPlay(Decided);
+    const bool chosen = FinishLead(Decided);
     CurSeat = f.Leader;
+    return chosen;
 }
 
 } // namespace kestrix

@@ -45,8 +45,10 @@ extern i32 DrawTrumpCalls;
 // (set by the loser count at the start of play), 0 = none.
 extern i32 ShortWeakSuit;
 
-// Chooses and plays the card of the seat on lead (CurSeat).
-void ChooseLeadCd();
+// The lead at tricks 2 to 13 of the seat made the seat to play: chosen by
+// the rules and left in the cursors for the leader; true when the rules
+// chose one.
+bool ChooseLeadCd();
 
 // Where the inline cascade of the declaring side starts.
 enum class LeadCascadeStart { First, OwnPlan, LongFit };

@@ -1,9 +1,9 @@
 // The end of every computer lead: a lead when no rule chose one, a defender's
 // cash withdrawn when it would set up dummy's long suit, a trump when one more
-// trick beats the contract, and the play of the card.
+// trick beats the contract; and the notes made once the card is played.
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
 
@@ -15,10 +15,17 @@ void ClearSideSuitMemo()
     if (CurSeat >= 1 && CurSeat <= 4) SideSuitMemo[SideOf(CurSeat)] = 0;
 }
 
-void FinishLeadAndPlay(bool& Done)
+namespace {
+// Whether every trump was accounted for when the lead was chosen; the notes
+// made after the card is played read it.
+bool gAllTrumpsAtLead = false;
+} // namespace
+
+bool FinishLead(bool& Done)
 {
     i32 t = DealState.TrumpSuit;
     bool allTrumps = TrumpsAllAccounted();
+    gAllTrumpsAtLead = allTrumps;
     i32 leader = SavedSeat;
 
     // 1. One suit left.
@@ -64,20 +71,18 @@ void FinishLeadAndPlay(bool& Done)
         }
     }
 
-    // 4. Play the card; the guard makes sure it is a card the leader holds.
+    // The card chosen goes into the cursors for the leader; the deal flow's
+    // commit point guards and plays it.
     if (Done && ChosenSuit != 0) CurSuit = ChosenSuit;
     if (Done) CurCardIdx = ChosenCardIdx;
     CurSeat = leader;
-    if (GuardSeatCard(leader, Done && CurCardIdx != 0)) {
-        Done = true;
-        SetWinningCard();
-        PlayCurrentCard();
-        ShowPlayedCard();
-    }
+    return Done && CurCardIdx != 0;
+}
 
-    // 5.
-    if (RememberedSuitForSide() != 0 && allTrumps) ClearSideSuitMemo();
-    if (allTrumps) PlanHoldF = false;
+void AfterLeadPlayed()
+{
+    if (RememberedSuitForSide() != 0 && gAllTrumpsAtLead) ClearSideSuitMemo();
+    if (gAllTrumpsAtLead) PlanHoldF = false;
 }
 
 } // namespace kestrix

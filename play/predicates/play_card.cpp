@@ -8,7 +8,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/deal_flags.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 

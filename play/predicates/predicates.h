@@ -241,8 +241,12 @@ bool ChooseLowestCd();
 void MarkSuitLed();
 void ClearSuitLedMarks();
 
-// ---- The closing step of a computer lead ----
-void FinishLeadAndPlay(bool& Done);
+// The closing rules of every computer lead. The card chosen is left in the
+// cursors (CurSeat the leader); true when the rules chose one.
+bool FinishLead(bool& Done);
+// After the lead is played: the side's remembered suit and the plan hold are
+// dropped once every trump is accounted for.
+void AfterLeadPlayed();
 void ClearSideSuitMemo();
 
 // ---- Per-seat marks of the start of play ----

@@ -4,7 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
@@ -263,12 +263,21 @@ static void TrickWinnerMemo(bool defending, bool trumpsCounted)
     if (m.WSuit == WinnerMemo.Suit) ClearWinnerMemo();
 }
 
-void RuffOrDiscardFallback(bool Done)
+namespace {
+// What the trick-winner memo reads once the card is played, as it stood when
+// the card was chosen.
+bool gDefendingAtFollow = false;
+bool gTrumpsCountedAtFollow = false;
+} // namespace
+
+bool RuffOrDiscardFallback(bool Done, i32& seat)
 {
     bool trumpsCounted = TrumpsAllAccounted();
     i32 trump = DealState.TrumpSuit;
     i32 led = CurrentTrick[1].Suit;
     bool defending = BidSeatIsDefender();
+    gDefendingAtFollow = defending;
+    gTrumpsCountedAtFollow = trumpsCounted;
 
     // Step 1: choosing.
     if (!Done && SuitContract && IsSuit(led) && HeldCount(CurSeat, led) == 0 && !trumpsCounted &&
@@ -301,17 +310,15 @@ void RuffOrDiscardFallback(bool Done)
         }
     }
 
-    // Step 2: playing; the guard makes sure the card is a legal one.
-    i32 seat = FollowingSeat >= 1 && FollowingSeat <= 4 ? FollowingSeat : CurSeat;
-    if (GuardSeatCard(seat, Done)) {
-        // The winner is worked out afresh from the trick and this card.
-        UpdateTrickWinner();
-        PlayCurrentCard();
-        ShowPlayedCard();
-    }
+    // The card chosen stays in the cursors for the following seat; the deal
+    // flow's commit point guards and plays it.
+    seat = FollowingSeat >= 1 && FollowingSeat <= 4 ? FollowingSeat : CurSeat;
+    return Done;
+}
 
-    // Step 3: the trick-winner memo.
-    if (CurrentTrick[4].Rank != 0) TrickWinnerMemo(defending, trumpsCounted);
+void AfterFollowPlayed()
+{
+    if (CurrentTrick[4].Rank != 0) TrickWinnerMemo(gDefendingAtFollow, gTrumpsCountedAtFollow);
 }
 
 } // namespace kestrix

@@ -127,6 +127,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     MediumScreen = screenH > 768 && screenH < 961;
     LargeScreen = screenH > 1024 && screenH < 1200;
     JustStartedF = true;
+    SetStoredOptionsReader(ReadStoredOptions);
 
     // The back buffer is 863 lines high on the capped medium window.
     auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH, MediumScreen ? 863 : screenH - 1,
@@ -322,6 +323,7 @@ void MainWindow::StartGameLoop()
     running_ = true;
     if (splash_) ShowSplash(this);
     RunGameLoop();
+    if (ExitProgramF) WriteCumulativeWins();  // the rubber counts are kept as the program ends
     running_ = false;
     finished_ = true;
     close();

@@ -6,7 +6,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "flow/flow_flags.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"

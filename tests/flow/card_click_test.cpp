@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "flow/start_play.h"
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
-#include "flow/play_analyses.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 

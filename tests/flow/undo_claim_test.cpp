@@ -7,7 +7,7 @@
 #include "flow/claim.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
-#include "flow/play_markers.h"
+#include "ui/play_markers.h"
 #include "flow/undo.h"
 #include "platform/headless/headless_platform.h"
 #include "core/score_sheet.h"

@@ -15,7 +15,7 @@
 #include "flow/auto_driver.h"
 #include "flow/flow_flags.h"
 #include "flow/penalty_pile.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "platform/headless/headless_platform.h"
 #include "flow/game_loop.h"
 #include "shell/main_commands.h"

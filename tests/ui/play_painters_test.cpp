@@ -8,7 +8,7 @@
 #include "core/picked_card.h"
 #include "core/state.h"
 #include "flow/flow_flags.h"
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 #include "platform/headless/headless_platform.h"
 #include "core/prefs.h"
 #include "tests/support/play_hands.h"

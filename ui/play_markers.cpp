@@ -1,4 +1,4 @@
-#include "flow/play_markers.h"
+#include "ui/play_markers.h"
 #include "ui/back_buffer.h"
 
 #include "core/dialogs.h"

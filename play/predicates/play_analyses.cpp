@@ -1,4 +1,4 @@
-#include "flow/play_analyses.h"
+#include "play/predicates/play_analyses.h"
 
 #include "core/hand_shape.h"
 #include "core/play_state.h"

@@ -41,7 +41,6 @@ void AddPointsShown();
 void ClearPointsShown();
 
 // ---- Cards ----
-void ShowPlayedCard();
 void SortPlayedSuit();
 void SortHandSuit();
 void SortTableSuit();

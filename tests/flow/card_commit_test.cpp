@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
-#include "flow/played_cards.h"
+#include "flow/card_commit.h"
+#include "play/predicates/played_cards.h"
 #include "platform/headless/headless_platform.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
@@ -29,14 +30,16 @@ void EastOnLead(const char* hand)
 
 } // namespace
 
-TEST(FinishLead, OneSuitLeftLeadsItsMasterOrItsLowestCard)
+TEST(CardCommit, OneSuitLeftLeadsItsMasterOrItsLowestCard)
 {
     EastOnLead("AK2...");
     PlayedCards = {};
     bool done = false;
     const long guard = CardGuardActivations;
-    FinishLeadAndPlay(done);
+    EXPECT_TRUE(FinishLead(done));
     EXPECT_TRUE(done);
+    EXPECT_EQ(CurrentTrick[1].Rank, 0);  // the rules only choose
+    EXPECT_TRUE(CommitComputerCard(2, true, true));
     EXPECT_EQ(CurrentTrick[1].Rank, 13);
     EXPECT_EQ(CurrentTrick[1].Seat, 2);
     EXPECT_EQ(CardGuardActivations, guard);
@@ -45,19 +48,19 @@ TEST(FinishLead, OneSuitLeftLeadsItsMasterOrItsLowestCard)
     EastOnLead("KQ2...");
     PlayedCards = {};
     done = false;
-    FinishLeadAndPlay(done);
+    CommitComputerCard(2, FinishLead(done), true);
     EXPECT_EQ(CurrentTrick[1].Rank, 1);  // the king is not the master: the two
 }
 
-TEST(FinishLead, ARuleThatNamedAnEmptySlotStillLeadsACardOfTheLeader)
+TEST(CardCommit, ARuleThatNamedAnEmptySlotStillLeadsACardOfTheLeader)
 {
     EastOnLead("AK2.3..");
     ChosenSuit = 3;  // a suit the leader does not hold
     ChosenCardIdx = 1;
     bool done = true;
     const long guard = CardGuardActivations;
-    FinishLeadAndPlay(done);
-    EXPECT_TRUE(done);
+    const bool chosen = FinishLead(done);
+    EXPECT_TRUE(CommitComputerCard(2, chosen, true));
     EXPECT_EQ(CurrentTrick[1].Seat, 2);
     EXPECT_NE(CurrentTrick[1].Rank, 0);
     EXPECT_EQ(CardGuardActivations, guard + 1);

@@ -1,9 +1,8 @@
-#include "flow/played_cards.h"
+#include "play/predicates/played_cards.h"
 
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
-#include "ui/play_drawing.h"
 
 namespace kestrix {
 
@@ -42,13 +41,6 @@ void AddPointsShown()
 void ClearPointsShown() { PointsShown = {}; }
 
 // ---- Cards ----
-
-void ShowPlayedCard()
-{
-    if (TrickPos < 1 || TrickPos > 4) return;
-    CurrentTrick[TrickPos].DrawnF = true;
-    DrawPlayedCard();
-}
 
 void SwapCards(TCardRec& a, TCardRec& b)
 {

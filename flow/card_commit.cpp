@@ -1,0 +1,41 @@
+#include "flow/card_commit.h"
+
+#include "core/play_state.h"
+#include "flow/opening_lead_turn.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "play/third_fourth/third_fourth.h"
+#include "ui/play_drawing.h"
+
+namespace kestrix {
+
+bool CommitComputerCard(i32 seat, bool chosen, bool leading)
+{
+    if (!GuardSeatCard(seat, chosen)) return false;
+    if (leading) SetWinningCard();
+    else UpdateTrickWinner();
+    PlayCurrentCard();
+    ShowPlayedCard();
+    return true;
+}
+
+void PlayComputerCard(i32 pos)
+{
+    if (pos == 1) {
+        if (CardsPlayedByCurSeat() == 0 && AllTricks.Winner[1] == 0) {
+            OpeningLeadTurn();
+            return;
+        }
+        const bool chosen = ChooseLeadCd();
+        CommitComputerCard(CurSeat, chosen, true);
+        AfterLeadPlayed();
+        return;
+    }
+    i32 seat = 0;
+    const bool chosen = ChooseFollowingCd(seat);
+    CommitComputerCard(seat, chosen, false);
+    AfterFollowPlayed();
+}
+
+} // namespace kestrix
