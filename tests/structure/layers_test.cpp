@@ -1,0 +1,101 @@
+// The engine's folders are layers: each may include only its own folder and
+// the layers below it (platform <- core <- bidding, play, scoring <- ui <-
+// flow <- shell <- shell/qt, app). The rule folders never include each
+// other, the engine includes no Qt, and the Qt backend of the platform
+// knows no game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders each folder may include from, besides itself.
+const std::map<std::string, std::set<std::string>> kAllowed = {
+    {"platform", {}},
+    {"platform/qt", {"platform"}},
+    {"core", {"platform"}},
+    {"bidding", {"platform", "core"}},
+    {"play", {"platform", "core"}},
+    {"scoring", {"platform", "core"}},
+    {"ui", {"platform", "core", "bidding", "play", "scoring"}},
+    {"flow", {"platform", "core", "bidding", "play", "scoring", "ui"}},
+    {"shell", {"platform", "core", "bidding", "play", "scoring", "ui", "flow"}},
+    {"shell/qt", {"platform", "platform/qt", "core", "bidding", "play", "scoring", "ui", "flow", "shell"}},
+};
+
+// The layer a source file or an included path belongs to.
+std::string LayerOf(const std::string& path)
+{
+    for (const char* two : {"platform/qt", "shell/qt"})
+        if (path.rfind(std::string(two) + "/", 0) == 0) return two;
+    const auto slash = path.find('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+struct Breach {
+    std::string File;
+    std::string Included;
+};
+
+std::vector<Breach> FindBreaches(const fs::path& root)
+{
+    std::vector<Breach> out;
+    const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    const std::regex qt(R"re(^\s*#\s*include\s*<Q)re");
+    for (const auto& [layer, allowed] : kAllowed) {
+        const fs::path dir = root / layer;
+        if (!fs::exists(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string rel = fs::relative(entry.path(), root).generic_string();
+            if (LayerOf(rel) != layer) continue;  // platform/qt inside platform, shell/qt inside shell
+            std::ifstream in(entry.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                std::smatch m;
+                const bool qtLayer = layer == "platform/qt" || layer == "shell/qt";
+                if (!qtLayer && std::regex_search(line, qt)) out.push_back({rel, line});
+                if (!std::regex_search(line, m, quoted)) continue;
+                const std::string inc = m[1];
+                const std::string to = LayerOf(inc);
+                if (to.empty() || to == "tests" || to == layer) continue;
+                if (!allowed.count(to)) out.push_back({rel, inc});
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Layers, EveryIncludeGoesDownTheLayers)
+{
+    const std::vector<Breach> breaches = FindBreaches(KESTRIX_SOURCE_DIR);
+    for (const Breach& b : breaches) ADD_FAILURE() << b.File << " includes " << b.Included;
+    EXPECT_TRUE(breaches.empty());
+}
+
+TEST(Layers, TheCheckSeesABreach)
+{
+    // A scratch tree with one include against the direction and one that is allowed.
+    const fs::path root = fs::temp_directory_path() / "kestrix_layers_check";
+    fs::remove_all(root);
+    fs::create_directories(root / "core");
+    fs::create_directories(root / "flow");
+    std::ofstream(root / "core" / "a.cpp") << "#include \"flow/b.h\"\n#include \"platform/platform.h\"\n";
+    std::ofstream(root / "flow" / "b.h") << "#include \"core/a.h\"\n#include <QString>\n";
+    const std::vector<Breach> breaches = FindBreaches(root);
+    fs::remove_all(root);
+    ASSERT_EQ(breaches.size(), 2u);
+    EXPECT_EQ(breaches[0].Included, "flow/b.h");
+    EXPECT_EQ(breaches[1].File, "flow/b.h");
+}
