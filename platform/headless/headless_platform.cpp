@@ -12,11 +12,17 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
     if (const char* d = std::getenv("KESTRIX_DATA"); d && *d) dataFolder_ = d;
 }
 
+void HeadlessPlatform::Record(Shown s)
+{
+    ++shownCounts_[{s.Kind, s.Id}];
+    shown.push_back(std::move(s));
+}
+
 int HeadlessPlatform::CountShown(const std::string& kind, const std::string& id) const
 {
     int n = 0;
-    for (const auto& s : shown)
-        if (s.Kind == kind && (id.empty() || s.Id == id)) ++n;
+    for (const auto& [key, count] : shownCounts_)
+        if (key.first == kind && (id.empty() || key.second == id)) n += count;
     return n;
 }
 
@@ -39,7 +45,7 @@ int HeadlessPlatform::ScaledMessageDlg(const std::string& msg, DlgType, DlgButto
         answer = msgAnswers_.front();
         msgAnswers_.pop_front();
     }
-    shown.push_back({"message", "", msg, answer});
+    Record({"message", "", msg, answer});
     return answer;
 }
 
@@ -51,7 +57,7 @@ int HeadlessPlatform::ShowChoice(const ChoiceDialog& dlg)
         answer = q->second.front();
         q->second.pop_front();
     }
-    shown.push_back({"choice", dlg.Id, dlg.Text, answer});
+    Record({"choice", dlg.Id, dlg.Text, answer});
     return answer;
 }
 
@@ -63,7 +69,7 @@ bool HeadlessPlatform::ShowInput(const InputDialog& dlg, std::string& out)
         out = q->second.front();
         q->second.pop_front();
     }
-    shown.push_back({"input", dlg.Id, dlg.Prompt, ok ? 1 : 0});
+    Record({"input", dlg.Id, dlg.Prompt, ok ? 1 : 0});
     return ok;
 }
 
@@ -89,7 +95,7 @@ void HeadlessPlatform::WaitLoop(WaitKind kind, const std::function<bool()>& done
 bool HeadlessPlatform::ShowUltimatum()
 {
     ++ultimatums;
-    shown.push_back({"ultimatum", "", "An Error in logic has occurred.", ultimatumContinue_ ? 1 : 0});
+    Record({"ultimatum", "", "An Error in logic has occurred.", ultimatumContinue_ ? 1 : 0});
     return ultimatumContinue_;
 }
 

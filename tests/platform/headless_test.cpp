@@ -38,3 +38,30 @@ TEST(HeadlessPlatform, WaitLoopRunsTheHookOnceAndCountsAnUnmetWait)
     Plat().WaitLoop(WaitKind::Card, [&] { return false; });
     EXPECT_EQ(p.unsatisfiedWaits, 1);
 }
+
+TEST(HeadlessPlatform, KeepsTheLatestRecordsAndCountsThemAll)
+{
+    HeadlessPlatform& p = UseHeadlessPlatform();
+    for (int i = 0; i < 5000; ++i) {
+        Plat().PlaySoundFile("Dit1.wav");
+        Plat().ScaledMessageDlg("m" + std::to_string(i), DlgType::Warning, mbOK, FontStyle::Normal);
+        Plat().ShowChoice({"AllPass", "c", "t", {"a"}});
+        Plat().WindowCanvas().TextOut(0, 0, "t" + std::to_string(i));
+    }
+    Plat().PlaySoundFile("WinS.WAV");
+    auto& texts = static_cast<RecordingCanvas&>(p.WindowCanvas()).texts;
+    // Bounded: a long run does not keep every sound, dialog and text.
+    EXPECT_LE(p.sounds.size(), 1000u);
+    EXPECT_LE(p.shown.size(), 1000u);
+    EXPECT_LE(texts.size(), 1000u);
+    // The latest are there, in order, and the totals count everything.
+    EXPECT_EQ(p.sounds.back(), "WinS.WAV");
+    EXPECT_EQ(p.sounds.total(), 5001);
+    EXPECT_EQ(p.shown.back().Kind, "choice");
+    EXPECT_EQ(p.shown[p.shown.size() - 2].Text, "m4999");
+    EXPECT_EQ(texts.back(), "t4999");
+    EXPECT_EQ(texts.total(), 5000);
+    EXPECT_EQ(p.CountShown("message"), 5000);
+    EXPECT_EQ(p.CountShown("choice", "AllPass"), 5000);
+    EXPECT_EQ(p.CountShown("choice", "Other"), 0);
+}
