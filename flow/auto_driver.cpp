@@ -31,9 +31,20 @@ bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::st
         if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return false;
-            char* end = nullptr;
-            opts.Seed = std::strtoull(v, &end, 10);
-            if (!*v || *end) { error = "--seed takes a whole number"; return false; }
+            // Digits only: no sign, and nothing beyond the largest seed
+            // (which would otherwise wrap round to a smaller one).
+            std::uint64_t seed = 0;
+            bool ok = *v != '\0';
+            for (const char* c = v; ok && *c; ++c) {
+                ok = *c >= '0' && *c <= '9';
+                if (ok) seed = seed * 10 + static_cast<std::uint64_t>(*c - '0');
+                ok = ok && seed <= kMaxAutoSeed;
+            }
+            if (!ok) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(kMaxAutoSeed);
+                return false;
+            }
+            opts.Seed = seed;
         } else if (a == "--deals") {
             const char* v = value("--deals");
             if (!v) return false;

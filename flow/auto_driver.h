@@ -11,6 +11,10 @@
 
 namespace kestrix {
 
+// The largest seed: the shuffle keeps a 32-bit state, so larger seeds
+// could not all give runs of their own.
+inline constexpr std::uint64_t kMaxAutoSeed = 0xFFFFFFFFu;
+
 struct AutoOptions {
     std::uint64_t Seed = 1;
     int Deals = 1;
@@ -28,8 +32,9 @@ struct AutoSummary {
     double SecondsPerDeal = 0;
 };
 
-// Parses "--seed S --deals N [--scoring rubber|chicago]"; false with a
-// message in `error` when the arguments are wrong.
+// Parses "--seed S --deals N [--scoring rubber|chicago]" (S from 0 to
+// kMaxAutoSeed); false with a message in `error` when the arguments are
+// wrong.
 bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
 
 // The user's turns of a headless run: South's call, and South's card (and

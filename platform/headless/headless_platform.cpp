@@ -5,7 +5,7 @@
 namespace kestrix {
 
 HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
-    : counter_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
+    : seed_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
       window_(screenW, screenH)
 {
     // Tests name the build's data folder; "data" beside the program otherwise.
@@ -16,6 +16,19 @@ void HeadlessPlatform::Record(Shown s)
 {
     ++shownCounts_[{s.Kind, s.Id}];
     shown.push_back(std::move(s));
+}
+
+std::int64_t HeadlessPlatform::HighResCounter()
+{
+    // The seed in the high half, the read number in the low half, through
+    // a 64-bit mixing function with no two inputs alike in their output.
+    std::uint64_t x = (seed_ << 32) + counterReads_++;
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<std::int64_t>(x);
 }
 
 int HeadlessPlatform::CountShown(const std::string& kind, const std::string& id) const

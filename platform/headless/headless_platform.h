@@ -1,7 +1,7 @@
 // A platform without a screen: dialogs are answered from a script, the
 // latest messages, windows, sounds and texts asked for are recorded (with a
-// count of each kind), sleeps return at once and the clock is fixed (a seed
-// stands in for the high-resolution counter).
+// count of each kind), sleeps return at once and the clock is fixed (the
+// high-resolution counter gives a stream chosen by a seed).
 #pragma once
 
 #include <algorithm>
@@ -142,7 +142,11 @@ public:
     int ShowChoice(const ChoiceDialog& dlg) override;
     bool ShowInput(const InputDialog& dlg, std::string& out) override;
     void Sleep(int ms) override { sleptMs += ms; }
-    std::int64_t HighResCounter() override { return static_cast<std::int64_t>(counter_++); }
+    // A stream of its own for every seed below 2^32: a well-mixed function
+    // of the seed and the number of earlier reads, never a plain count (the
+    // shuffle seeds itself from it, and counting up from the seed made seed
+    // S + 21 replay the deals of seed S).
+    std::int64_t HighResCounter() override;
     std::uint32_t TickCount() override { return 1000; }
     void MessageBeep(unsigned) override { ++beeps; }
     void PlaySoundFile(const std::string& f) override { sounds.push_back(f); }
@@ -180,7 +184,8 @@ public:
 private:
     void Record(Shown s);
 
-    std::uint64_t counter_;
+    std::uint64_t seed_;
+    std::uint64_t counterReads_ = 0;
     int w_, h_;
     std::deque<int> msgAnswers_;
     std::map<std::string, std::deque<int>> choiceAnswers_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "flow/auction_loop.h"
@@ -65,6 +66,28 @@ TEST(AutoDriver, SameSeedSameRunDifferentSeedsDiffer)
     const std::string c = RunToText(6, 6);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST(AutoDriver, HundredConsecutiveSeedsShareNoDeal)
+{
+    // Each seed has a stream of its own: no deal of one run comes back in
+    // another, whoever deals it (the Deal tag starts from the dealer).
+    std::set<std::string> deals;
+    int total = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        for (const PbnBoard& b : ParsePbn(RunToText(seed, 10))) {
+            HandTable hands;
+            ASSERT_TRUE(ParsePbnDeal(b.Tags.at("Deal"), hands));
+            std::string cards;  // the holder of every card, North to West
+            for (i32 seat = 1; seat <= 4; ++seat)
+                for (i32 slot = 1; slot <= 13; ++slot)
+                    cards += std::to_string(hands[seat][slot].Suit * 16 + hands[seat][slot].Rank) + ",";
+            deals.insert(cards);
+            ++total;
+        }
+    }
+    EXPECT_EQ(total, 1000);
+    EXPECT_EQ(deals.size(), 1000u);
 }
 
 TEST(AutoDriver, PbnRoundTripsTheDealAndTheAuction)
@@ -133,6 +156,13 @@ TEST(AutoDriver, ArgumentsAreCheckedWithAClearMessage)
         {{"kestrix-auto", "--deals", "0"}, false},
         {{"kestrix-auto", "--seed"}, false},
         {{"kestrix-auto", "--seed", "x1"}, false},
+        {{"kestrix-auto", "--seed", "0"}, true},
+        {{"kestrix-auto", "--seed", "4294967295"}, true},
+        {{"kestrix-auto", "--seed", "4294967296"}, false},  // equal to 0 in the shuffle's 32 bits
+        {{"kestrix-auto", "--seed", "12345678901234567890123"}, false},
+        {{"kestrix-auto", "--seed", "-1"}, false},
+        {{"kestrix-auto", "--seed", "+5"}, false},
+        {{"kestrix-auto", "--seed", ""}, false},
         {{"kestrix-auto", "--scoring", "duplicate"}, false},
         {{"kestrix-auto", "--colour", "red"}, false},
     };

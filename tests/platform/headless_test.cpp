@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "platform/headless/headless_platform.h"
 
 using namespace kestrix;
@@ -24,8 +27,23 @@ TEST(HeadlessPlatform, NeverSleepsAndKeepsAFixedClock)
     Plat().Sleep(2000);
     EXPECT_EQ(p.sleptMs, 2000);
     EXPECT_EQ(Plat().TickCount(), Plat().TickCount());
-    EXPECT_EQ(Plat().HighResCounter(), 42);
     EXPECT_EQ(Plat().AppliedDPI(), 96);
+}
+
+TEST(HeadlessPlatform, EverySeedGivesACounterStreamOfItsOwn)
+{
+    auto stream = [](std::uint64_t seed) {
+        UseHeadlessPlatform(seed);
+        std::vector<std::int64_t> v;
+        for (int i = 0; i < 200; ++i) v.push_back(Plat().HighResCounter());
+        return v;
+    };
+    EXPECT_EQ(stream(42), stream(42));
+    // No value of a seed's stream is in a neighbour's, nor repeated in its
+    // own: counting up from the seed would share all but one value.
+    std::set<std::int64_t> seen;
+    for (std::uint64_t seed : {41ull, 42ull, 43ull, 63ull, 0xFFFFFFFFull})
+        for (std::int64_t x : stream(seed)) EXPECT_TRUE(seen.insert(x).second) << "seed " << seed;
 }
 
 TEST(HeadlessPlatform, WaitLoopRunsTheHookOnceAndCountsAnUnmetWait)
