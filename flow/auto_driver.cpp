@@ -1,7 +1,10 @@
 #include "flow/auto_driver.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "core/evaluation.h"
@@ -148,8 +151,16 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     const long cardGuardBefore = CardGuardActivations;
     for (int board = 1; board <= opts.Deals; ++board) {
         DealRecord rec = RunOneDeal(board);
+        errno = 0;
         if (board > 1) pbn << '\n';
         WritePbnDeal(pbn, rec);
+        if (!pbn) {
+            // Deals nobody can read are not worth playing on.
+            s.OutputFailed = true;
+            s.OutputErrno = errno;
+            break;
+        }
+        ++s.DealsWritten;
         if (rec.Completed) ++s.DealsCompleted;
         s.Tricks += static_cast<long>(rec.Play.size() / 4);
         if (rec.PassedOut) ++s.AllPassed;
@@ -161,23 +172,52 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     return s;
 }
 
-int RunAutoDriver(int argc, const char* const* argv)
+int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
     AutoOptions opts;
     std::string error;
     if (!ParseAutoArgs(argc, argv, opts, error)) {
-        std::cerr << "kestrix-auto: " << error << "\n"
-                  << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n";
+        err << "kestrix-auto: " << error << "\n"
+            << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n";
         return 2;
     }
     auto t0 = std::chrono::steady_clock::now();
-    AutoSummary s = RunAutoDeals(opts, std::cout);
+    AutoSummary s = RunAutoDeals(opts, out);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::cerr << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-              << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
-              << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
-              << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
+    // What is still buffered must reach its file too.
+    if (!s.OutputFailed) {
+        errno = 0;
+        out.flush();
+        if (!out) s.OutputFailed = true, s.OutputErrno = errno;
+    }
+    if (s.OutputFailed) {
+        err << "kestrix-auto: the deals could not be written to the output";
+        if (s.OutputErrno) err << " (" << std::strerror(s.OutputErrno) << ")";
+        err << "; the run stopped after " << s.DealsWritten << " of " << s.DealsRequested << " deals\n";
+        return 3;
+    }
+    err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
+        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
+        << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
+        << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;
+}
+
+int RunAutoDriver(int argc, const char* const* argv)
+{
+    const int code = RunAutoDriver(argc, argv, std::cout, std::cerr);
+    // The standard output's own buffer is written when the program ends;
+    // a failure there is lost output too.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        if (code == 3) return code;
+        const int e = errno;
+        std::cerr << "kestrix-auto: the deals could not be written to the output";
+        if (e) std::cerr << " (" << std::strerror(e) << ")";
+        std::cerr << "\n";
+        return 3;
+    }
+    return code;
 }
 
 } // namespace kestrix

@@ -30,6 +30,9 @@ struct AutoSummary {
     long CardGuardActivations = 0;  // computer cards the rules left missing, not held or a revoke
     long Ultimatums = 0;            // logic-error windows shown
     double SecondsPerDeal = 0;
+    bool OutputFailed = false;      // the PBN could not be written: the run stopped there
+    int OutputErrno = 0;            // the system's reason for it, when it gave one
+    int DealsWritten = 0;           // deals handed to the output before it failed
 };
 
 // Parses "--seed S --deals N [--scoring rubber|chicago]" (S from 0 to
@@ -49,9 +52,15 @@ void PrepareAutoRun(const AutoOptions& opts);
 DealRecord RunOneDeal(int board);
 
 // Runs the deals, writing PBN to `pbn`. Installs a headless platform.
+// Stops at the first deal that cannot be written.
 AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);
 
-// The whole program: returns the process exit code.
+// The whole program, the PBN written to `out` and the summary or the error
+// to `err`. Exit codes: 0 every deal played and written, 1 a deal not
+// completed, 2 wrong arguments, 3 the PBN could not be written (a full
+// disk, a closed pipe).
+int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// The same on standard output and standard error.
 int RunAutoDriver(int argc, const char* const* argv);
 
 } // namespace kestrix

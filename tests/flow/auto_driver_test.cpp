@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <sstream>
 
@@ -171,6 +172,59 @@ TEST(AutoDriver, ArgumentsAreCheckedWithAClearMessage)
         std::string error;
         EXPECT_EQ(ParseAutoArgs(static_cast<int>(c.args.size()), c.args.data(), opts, error), c.ok) << error;
         EXPECT_EQ(error.empty(), c.ok);
+    }
+}
+
+namespace {
+// An output that takes nothing, as a full disk does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override
+    {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+// Keeps what is written but fails when flushed.
+class FailsOnFlush : public std::stringbuf {
+protected:
+    int sync() override { return -1; }
+};
+} // namespace
+
+TEST(AutoDriver, LostOutputIsAnErrorWithAMessage)
+{
+    const char* args[] = {"kestrix-auto", "--seed", "1", "--deals", "200"};
+    {
+        FullDisk disk;
+        std::ostream out(&disk);
+        std::ostringstream err;
+        EXPECT_EQ(RunAutoDriver(5, args, out, err), 3);
+        EXPECT_NE(err.str().find("could not be written"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("No space left on device"), std::string::npos) << err.str();
+        // The run stops at once: nothing more is played for nobody.
+        EXPECT_NE(err.str().find("after 0 of 200 deals"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("deals 200/200"), std::string::npos) << err.str();
+    }
+    {
+        FailsOnFlush buf;
+        std::ostream out(&buf);
+        std::ostringstream err;
+        const char* few[] = {"kestrix-auto", "--seed", "1", "--deals", "2"};
+        EXPECT_EQ(RunAutoDriver(5, few, out, err), 3);
+        EXPECT_NE(err.str().find("could not be written"), std::string::npos) << err.str();
+    }
+    {
+        std::ostringstream out, err;
+        const char* few[] = {"kestrix-auto", "--seed", "1", "--deals", "2"};
+        EXPECT_EQ(RunAutoDriver(5, few, out, err), 0) << err.str();
+        EXPECT_NE(err.str().find("deals 2/2"), std::string::npos) << err.str();
     }
 }
 

@@ -90,3 +90,16 @@ TEST(AutoProgram, MemoryStaysFlatOverTenTimesTheDeals)
     EXPECT_LT(large.PeakKb - small.PeakKb, 2048) << "1,000 deals: " << small.PeakKb << " KB, 10,000 deals: "
                                                   << large.PeakKb << " KB";
 }
+
+// Deals written to a full disk are lost: that is an error, not a success.
+TEST(AutoProgram, FullDiskIsAnErrorWithAMessage)
+{
+    const ChildRun run = RunAuto({"--seed", "1", "--deals", "200"}, "/dev/full");
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_NE(run.Errors.find("could not be written"), std::string::npos) << run.Errors;
+    EXPECT_EQ(run.Errors.find("deals 200/200"), std::string::npos) << run.Errors;
+    // A few deals fit in the output buffer, so the loss shows only at the end.
+    const ChildRun few = RunAuto({"--seed", "1", "--deals", "1"}, "/dev/full");
+    EXPECT_EQ(few.ExitCode, 3);
+    EXPECT_NE(few.Errors.find("could not be written"), std::string::npos) << few.Errors;
+}
