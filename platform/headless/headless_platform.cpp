@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 
+#include "platform/data_files.h"
+
 namespace kestrix {
 
 HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
     : seed_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
       window_(screenW, screenH)
 {
-    // Tests name the build's data folder; "data" beside the program otherwise.
-    if (const char* d = std::getenv("KESTRIX_DATA"); d && *d) dataFolder_ = d;
+    // Tests name the build's data folder; "data" beside the program otherwise,
+    // wherever the program is started from.
+    dataFolder_ = DefaultDataFolder();
 }
 
 void HeadlessPlatform::Record(Shown s)

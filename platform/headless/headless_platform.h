@@ -198,7 +198,7 @@ private:
     std::deque<InputEvent> input_;
     std::function<void(WaitKind)> waitHook_;
     RecordingCanvas back_, back2_, window_;
-    std::string dataFolder_ = "data";
+    std::string dataFolder_;
     std::map<std::pair<std::string, std::string>, int> shownCounts_;  // (kind, id) -> dialogs shown
 };
 
