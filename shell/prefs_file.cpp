@@ -5,6 +5,7 @@
 
 #include "bidding/dispatch/acol_nt_range.h"
 #include "core/prefs_services.h"
+#include "platform/platform.h"
 #include "shell/prefs.h"
 
 namespace kestrix {
@@ -65,6 +66,20 @@ void NormaliseExclusiveGroups()
     }
 }
 
+// A preferences file that was not read (too large, not a regular file) is
+// said once in a run; the options are then the defaults, and the file is
+// left as it is.
+void ReportRefusedFile()
+{
+    static std::string reportedPath;
+    if (!IniFile1 || !IniFile1->Refused() || reportedPath == IniFile1->Path()) return;
+    reportedPath = IniFile1->Path();
+    Plat().ScaledMessageDlg("The preferences file \"" + IniFile1->Path() + "\" was not read: " +
+                                IniFile1->RefusalReason() +
+                                ".  Kestrix starts with the default options and leaves the file as it is.",
+                            DlgType::Warning, mbOK, FontStyle::Normal);
+}
+
 } // namespace
 
 std::string PreferencesFilePath()
@@ -79,6 +94,7 @@ std::string PreferencesFilePath()
 
 void SetUpPrefs()
 {
+    ReportRefusedFile();
     // Blackwood may be chosen on both cards.
     Prefs.BkWdEnabledF = 1;
     Prefs.EnemyBkWdEnabledF = 1;
