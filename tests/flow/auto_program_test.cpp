@@ -2,19 +2,12 @@
 // exit code, error output and peak memory are checked.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/child_process.h"
+
+using namespace kestrix::test;
 
 namespace {
 
@@ -30,48 +23,11 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-struct ChildRun {
-    int ExitCode = -1;   // -1 when the child did not exit normally
-    long PeakKb = 0;     // the child's largest resident set
-    std::string Errors;  // what it wrote on standard error
-};
-
-// Runs kestrix-auto with `args`, its standard output sent to `outPath`.
-ChildRun RunAuto(const std::vector<std::string>& args, const char* outPath)
+ChildRun RunAuto(const std::vector<std::string>& args, const std::string& out = "/dev/null")
 {
-    const std::string program = std::string(KESTRIX_BUILD_DIR) + "/kestrix-auto";
-    char errTemplate[] = "/tmp/kestrix-auto-err-XXXXXX";
-    const int errFd = mkstemp(errTemplate);
-    ChildRun run;
-    if (errFd < 0) return run;
-
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath, O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(errFd);
-    if (rc == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
-            run.PeakKb = usage.ru_maxrss;
-        }
-    }
-    std::ifstream err(errTemplate);
-    std::ostringstream text;
-    text << err.rdbuf();
-    run.Errors = text.str();
-    std::remove(errTemplate);
-    return run;
+    ChildOptions opts;
+    opts.Stdout = out;
+    return RunChild(BuildProgram("kestrix-auto"), args, opts);
 }
 
 } // namespace
@@ -83,8 +39,8 @@ ChildRun RunAuto(const std::vector<std::string>& args, const char* outPath)
 TEST(AutoProgram, MemoryStaysFlatOverTenTimesTheDeals)
 {
     if (kSanitized) GTEST_SKIP() << "the sanitizer's allocator holds freed memory back";
-    const ChildRun small = RunAuto({"--seed", "77", "--deals", "1000"}, "/dev/null");
-    const ChildRun large = RunAuto({"--seed", "77", "--deals", "10000"}, "/dev/null");
+    const ChildRun small = RunAuto({"--seed", "77", "--deals", "1000"});
+    const ChildRun large = RunAuto({"--seed", "77", "--deals", "10000"});
     ASSERT_EQ(small.ExitCode, 0) << small.Errors;
     ASSERT_EQ(large.ExitCode, 0) << large.Errors;
     EXPECT_LT(large.PeakKb - small.PeakKb, 2048) << "1,000 deals: " << small.PeakKb << " KB, 10,000 deals: "
