@@ -2,11 +2,16 @@
 // one deal from the shuffle to the score, and of the auction alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "flow/auto_driver.h"
 
 using namespace kestrix;
+
+// The deals are drawn with the build's pictures, as the driver beside them
+// draws them, wherever the benchmark is started (KESTRIX_DATA still rules).
+static const bool kDataFolderSet = [] { return setenv("KESTRIX_DATA", KESTRIX_BUILD_DIR "/data", 0) == 0; }();
 
 static void BM_WholeDeals(benchmark::State& state)
 {

@@ -1,8 +1,10 @@
 #include "flow/auto_driver.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <streambuf>
 #include <iostream>
 
@@ -33,9 +35,20 @@ bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::st
         if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return false;
-            char* end = nullptr;
-            opts.Seed = std::strtoull(v, &end, 10);
-            if (!*v || *end) { error = "--seed takes a whole number"; return false; }
+            // Digits only: no sign, and nothing beyond the largest seed
+            // (which would otherwise wrap round to a smaller one).
+            std::uint64_t seed = 0;
+            bool ok = *v != '\0';
+            for (const char* c = v; ok && *c; ++c) {
+                ok = *c >= '0' && *c <= '9';
+                if (ok) seed = seed * 10 + static_cast<std::uint64_t>(*c - '0');
+                ok = ok && seed <= kMaxAutoSeed;
+            }
+            if (!ok) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(kMaxAutoSeed);
+                return false;
+            }
+            opts.Seed = seed;
         } else if (a == "--deals") {
             const char* v = value("--deals");
             if (!v) return false;
@@ -141,8 +154,16 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     const long cardGuardBefore = CardGuardActivations;
     for (int board = 1; board <= opts.Deals; ++board) {
         DealRecord rec = RunOneDeal(board);
+        errno = 0;
         if (board > 1) pbn << '\n';
         WritePbnDeal(pbn, rec);
+        if (!pbn) {
+            // Deals nobody can read are not worth playing on.
+            s.OutputFailed = true;
+            s.OutputErrno = errno;
+            break;
+        }
+        ++s.DealsWritten;
         if (rec.Completed) ++s.DealsCompleted;
         s.Tricks += static_cast<long>(rec.Play.size() / 4);
         if (rec.PassedOut) ++s.AllPassed;
@@ -201,30 +222,60 @@ std::uint64_t BehaviourFingerprint()
     return buf.hash;
 }
 
-int RunAutoDriver(int argc, const char* const* argv)
+int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
     AutoOptions opts;
     std::string error;
     if (!ParseAutoArgs(argc, argv, opts, error)) {
-        std::cerr << "kestrix-auto: " << error << "\n"
-                  << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n"
-                  << "       kestrix-auto --fingerprint\n";
+        err << "kestrix-auto: " << error << "\n"
+            << "usage: kestrix-auto --seed S --deals N [--scoring rubber|chicago]\n"
+            << "       kestrix-auto --fingerprint\n";
         return 2;
     }
     if (opts.Fingerprint) {
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(BehaviourFingerprint()));
-        std::cout << hex << "\n";
-        return 0;
+        out << hex << "\n";
+        out.flush();
+        return out ? 0 : 3;
     }
     auto t0 = std::chrono::steady_clock::now();
-    AutoSummary s = RunAutoDeals(opts, std::cout);
+    AutoSummary s = RunAutoDeals(opts, out);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::cerr << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-              << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
-              << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
-              << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
+    // What is still buffered must reach its file too.
+    if (!s.OutputFailed) {
+        errno = 0;
+        out.flush();
+        if (!out) s.OutputFailed = true, s.OutputErrno = errno;
+    }
+    if (s.OutputFailed) {
+        err << "kestrix-auto: the deals could not be written to the output";
+        if (s.OutputErrno) err << " (" << std::strerror(s.OutputErrno) << ")";
+        err << "; the run stopped after " << s.DealsWritten << " of " << s.DealsRequested << " deals\n";
+        return 3;
+    }
+    err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
+        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
+        << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
+        << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;
+}
+
+int RunAutoDriver(int argc, const char* const* argv)
+{
+    const int code = RunAutoDriver(argc, argv, std::cout, std::cerr);
+    // The standard output's own buffer is written when the program ends;
+    // a failure there is lost output too.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        if (code == 3) return code;
+        const int e = errno;
+        std::cerr << "kestrix-auto: the deals could not be written to the output";
+        if (e) std::cerr << " (" << std::strerror(e) << ")";
+        std::cerr << "\n";
+        return 3;
+    }
+    return code;
 }
 
 } // namespace kestrix

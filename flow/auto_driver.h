@@ -11,6 +11,10 @@
 
 namespace kestrix {
 
+// The largest seed: the shuffle keeps a 32-bit state, so larger seeds
+// could not all give runs of their own.
+inline constexpr std::uint64_t kMaxAutoSeed = 0xFFFFFFFFu;
+
 struct AutoOptions {
     std::uint64_t Seed = 1;
     int Deals = 1;
@@ -27,11 +31,14 @@ struct AutoSummary {
     long CardGuardActivations = 0;  // computer cards the rules left missing, not held or a revoke
     long Ultimatums = 0;            // logic-error windows shown
     double SecondsPerDeal = 0;
+    bool OutputFailed = false;      // the PBN could not be written: the run stopped there
+    int OutputErrno = 0;            // the system's reason for it, when it gave one
+    int DealsWritten = 0;           // deals handed to the output before it failed
 };
 
-// Parses "--seed S --deals N [--scoring rubber|chicago]" or "--fingerprint";
-// false with a
-// message in `error` when the arguments are wrong.
+// Parses "--seed S --deals N [--scoring rubber|chicago]" (S from 0 to
+// kMaxAutoSeed); false with a message in `error` when the arguments are
+// wrong. "--fingerprint" asks for the behaviour fingerprint instead.
 bool ParseAutoArgs(int argc, const char* const* argv, AutoOptions& opts, std::string& error);
 
 // The user's turns of a headless run: South's call, and South's card (and
@@ -46,6 +53,7 @@ void PrepareAutoRun(const AutoOptions& opts);
 DealRecord RunOneDeal(int board);
 
 // Runs the deals, writing PBN to `pbn`. Installs a headless platform.
+// Stops at the first deal that cannot be written.
 AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);
 
 // One hash of the PBN of fixed seeded runs, rubber and Chicago: any change
@@ -53,7 +61,12 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn);
 // value; a change of behaviour made on purpose updates it.
 std::uint64_t BehaviourFingerprint();
 
-// The whole program: returns the process exit code.
+// The whole program, the PBN written to `out` and the summary or the error
+// to `err`. Exit codes: 0 every deal played and written, 1 a deal not
+// completed, 2 wrong arguments, 3 the PBN could not be written (a full
+// disk, a closed pipe).
+int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// The same on standard output and standard error.
 int RunAutoDriver(int argc, const char* const* argv);
 
 } // namespace kestrix

@@ -102,7 +102,7 @@ public:
 
     // Time.
     virtual void Sleep(int ms) = 0;
-    virtual std::int64_t HighResCounter() = 0;  // monotonic, arbitrary units
+    virtual std::int64_t HighResCounter() = 0;  // arbitrary units (headless: a seeded stream)
     virtual std::uint32_t TickCount() = 0;      // milliseconds
 
     // Sound.

@@ -21,13 +21,6 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b);
 }
 
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The section name of a header line "[name]", or nothing.
 std::optional<std::string> HeaderName(const std::string& line)
 {
@@ -48,48 +41,114 @@ std::optional<std::string> LineKey(const std::string& line)
     return Trim(t.substr(0, eq));
 }
 
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Reload(); }
 
 void IniFile::Reload()
 {
+    namespace fs = std::filesystem;
     lines_.clear();
+    sections_.clear();
+    refusal_.clear();
     dirty_ = false;
+    if (path_.empty()) return;
+    // Look before opening: opening a pipe would wait for a writer, and a
+    // device such as /dev/zero never ends.
+    std::error_code ec;
+    const fs::file_status st = fs::status(path_, ec);
+    if (st.type() == fs::file_type::not_found) return;
+    if (ec) {
+        refusal_ = "it could not be read (" + ec.message() + ")";
+        return;
+    }
+    if (!fs::is_regular_file(st)) {
+        refusal_ = "it is not a regular file";
+        return;
+    }
+    const std::uintmax_t size = fs::file_size(path_, ec);
+    if (!ec && size > MaxFileBytes) {
+        refusal_ = "it is larger than 1 MB (" + std::to_string(size) + " bytes)";
+        return;
+    }
     std::ifstream f(path_, std::ios::binary);
-    if (!f) return;
-    std::string line;
-    while (std::getline(f, line)) {
+    if (!f) {
+        refusal_ = "it could not be read";
+        return;
+    }
+    // Never more than the limit, should the file grow meanwhile.
+    std::string text(static_cast<std::size_t>(MaxFileBytes) + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (f.bad()) {
+        refusal_ = "it could not be read";
+        return;
+    }
+    text.resize(static_cast<std::size_t>(f.gcount()));
+    if (text.size() > MaxFileBytes) {
+        refusal_ = "it is larger than 1 MB";
+        return;
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(at, nl - at);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines_.push_back(line);
+        lines_.push_back(std::move(line));
+        at = nl + 1;
+    }
+    Index();
+}
+
+void IniFile::Index()
+{
+    sections_.clear();
+    Section* current = nullptr;  // the section whose lines these are; none after a repeated header
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (auto name = HeaderName(lines_[i])) {
+            auto [it, first] = sections_.try_emplace(Lower(*name));
+            current = first ? &it->second : nullptr;
+            if (current) current->Header = i, current->InsertAt = i + 1;
+            continue;
+        }
+        if (!current) continue;
+        if (!Trim(lines_[i]).empty()) current->InsertAt = i + 1;
+        if (auto k = LineKey(lines_[i])) current->Keys.try_emplace(Lower(*k), i);
     }
 }
 
-int IniFile::FindSection(const std::string& section) const
+const IniFile::Section* IniFile::FindSection(const std::string& section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (auto name = HeaderName(lines_[i]); name && SameNoCase(*name, section)) return static_cast<int>(i);
-    return -1;
+    auto it = sections_.find(Lower(section));
+    return it == sections_.end() ? nullptr : &it->second;
 }
 
-int IniFile::FindKey(int h, const std::string& key) const
+void IniFile::InsertLine(std::size_t at, std::string line)
 {
-    for (std::size_t i = static_cast<std::size_t>(h) + 1; i < lines_.size(); ++i) {
-        if (HeaderName(lines_[i])) break;
-        if (auto k = LineKey(lines_[i]); k && SameNoCase(*k, key)) return static_cast<int>(i);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    for (auto& [name, sec] : sections_) {
+        if (sec.Header >= at) ++sec.Header;
+        if (sec.InsertAt >= at) ++sec.InsertAt;
+        for (auto& [key, index] : sec.Keys)
+            if (index >= at) ++index;
     }
-    return -1;
 }
 
-bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
+bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) != nullptr; }
 
 std::optional<std::string> IniFile::ReadValue(const std::string& section, const std::string& key) const
 {
-    int h = FindSection(section);
-    if (h < 0) return std::nullopt;
-    int k = FindKey(h, key);
-    if (k < 0) return std::nullopt;
-    const std::string& line = lines_[static_cast<std::size_t>(k)];
+    const Section* sec = FindSection(section);
+    if (!sec) return std::nullopt;
+    auto k = sec->Keys.find(Lower(key));
+    if (k == sec->Keys.end()) return std::nullopt;
+    const std::string& line = lines_[k->second];
     return Trim(line.substr(line.find('=') + 1));
 }
 
@@ -131,17 +190,21 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     for (char c : value)
         if (c != '\n' && c != '\r') clean += c;
     const std::string entry = key + "=" + clean;
-    int h = FindSection(section);
-    if (h < 0) {
+    auto found = sections_.find(Lower(section));
+    if (found == sections_.end()) {
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back("");
+        Section& sec = sections_[Lower(section)];
+        sec.Header = lines_.size();
         lines_.push_back("[" + section + "]");
+        sec.Keys[Lower(key)] = lines_.size();
         lines_.push_back(entry);
+        sec.InsertAt = lines_.size();
         dirty_ = true;
         return;
     }
-    int k = FindKey(h, key);
-    if (k >= 0) {
-        std::string& line = lines_[static_cast<std::size_t>(k)];
+    Section& sec = found->second;
+    if (auto k = sec.Keys.find(Lower(key)); k != sec.Keys.end()) {
+        std::string& line = lines_[k->second];
         // Keep the key as it is written in the file.
         std::string oldKey = line.substr(0, line.find('='));
         std::string newLine = oldKey + "=" + clean;
@@ -149,10 +212,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         return;
     }
     // After the section's last key line (blank lines at its end stay after it).
-    std::size_t at = static_cast<std::size_t>(h) + 1, last = at;
-    for (; at < lines_.size() && !HeaderName(lines_[at]); ++at)
-        if (!Trim(lines_[at]).empty()) last = at + 1;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last), entry);
+    const std::size_t at = sec.InsertAt;
+    InsertLine(at, entry);
+    sec.Keys[Lower(key)] = at;
     dirty_ = true;
 }
 
@@ -169,12 +231,17 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 bool IniFile::UpdateFile()
 {
     namespace fs = std::filesystem;
-    if (path_.empty()) return false;
+    // A refused file stays as it is on disk.
+    if (path_.empty() || Refused()) return false;
     std::error_code ec;
     fs::path p(path_);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     fs::path tmp = p;
     tmp += ".tmp";
+    // What is written must read back: never a file over the limit.
+    std::uintmax_t bytes = 0;
+    for (const auto& line : lines_) bytes += line.size() + 2;
+    if (bytes > MaxFileBytes) return false;
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         if (!f) return false;

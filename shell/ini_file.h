@@ -3,22 +3,39 @@
 // everything after the first '=', every line of the file keeps its place, a
 // new key is added at the end of its section and a new section at the end
 // of the file. Writes go to a temporary file that then replaces the old one.
+//
+// The file is read once into its lines and a table of its sections and keys
+// (the first of each where a name repeats), so a read looks one key up. A
+// file that is larger than MaxFileBytes, is not a regular file (a device, a
+// pipe) or cannot be read is refused: it reads as empty, is never written,
+// and RefusalReason says why.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrix {
 
 class IniFile {
 public:
+    // Far more than any preferences file holds.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+
     IniFile() = default;
-    // Opens (reads) the file at path; a missing or unreadable file is empty.
+    // Opens (reads) the file at path; a missing file is empty.
     explicit IniFile(std::string path);
 
     const std::string& Path() const { return path_; }
     void Reload();
+
+    // Empty when the file was read (or is missing); else why it was refused,
+    // as a sentence for the user.
+    const std::string& RefusalReason() const { return refusal_; }
+    bool Refused() const { return !refusal_.empty(); }
 
     bool SectionExists(const std::string& section) const;
     std::optional<std::string> ReadValue(const std::string& section, const std::string& key) const;
@@ -33,7 +50,9 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
-    // Writes the file (creating its folder); false when it cannot be written.
+    // Writes the file (creating its folder); false when it cannot be written,
+    // was refused, or would grow over MaxFileBytes (the file is then left as
+    // it was).
     bool UpdateFile();
     bool Dirty() const { return dirty_; }
 
@@ -41,13 +60,22 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
-    // Index of the section's header line, or -1.
-    int FindSection(const std::string& section) const;
-    // Index of the key's line within the section starting at header h, or -1.
-    int FindKey(int h, const std::string& key) const;
+    // A section's place in the lines; names are kept in lower case.
+    struct Section {
+        std::size_t Header = 0;                                // its "[name]" line
+        std::size_t InsertAt = 0;                              // where a new key goes
+        std::unordered_map<std::string, std::size_t> Keys;    // key -> its line
+    };
+
+    void Index();
+    const Section* FindSection(const std::string& section) const;
+    // Inserts a line at `at`, moving the table's later lines down.
+    void InsertLine(std::size_t at, std::string line);
 
     std::string path_;
     std::vector<std::string> lines_;
+    std::unordered_map<std::string, Section> sections_;
+    std::string refusal_;
     bool dirty_ = false;
 };
 

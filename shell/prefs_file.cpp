@@ -7,6 +7,7 @@
 
 #include "core/prefs_services.h"
 #include "core/prefs.h"
+#include "platform/platform.h"
 
 namespace kestrix {
 
@@ -66,6 +67,20 @@ void NormaliseExclusiveGroups()
     }
 }
 
+// A preferences file that was not read (too large, not a regular file) is
+// said once in a run; the options are then the defaults, and the file is
+// left as it is.
+void ReportRefusedFile()
+{
+    static std::string reportedPath;
+    if (!IniFile1 || !IniFile1->Refused() || reportedPath == IniFile1->Path()) return;
+    reportedPath = IniFile1->Path();
+    Plat().ScaledMessageDlg("The preferences file \"" + IniFile1->Path() + "\" was not read: " +
+                                IniFile1->RefusalReason() +
+                                ".  Kestrix starts with the default options and leaves the file as it is.",
+                            DlgType::Warning, mbOK, FontStyle::Normal);
+}
+
 } // namespace
 
 std::string PreferencesFilePath()
@@ -80,6 +95,7 @@ std::string PreferencesFilePath()
 
 void SetUpPrefs()
 {
+    ReportRefusedFile();
     // Blackwood may be chosen on both cards.
     Prefs.BkWdEnabledF = 1;
     Prefs.EnemyBkWdEnabledF = 1;

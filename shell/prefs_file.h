@@ -19,7 +19,9 @@ std::string PreferencesFilePath();
 // Fills Prefs from section "prefs": a missing file, section or key, or a
 // value that is not a whole number, gives the key's default; a group of
 // options of which only one may be on is put back to its default when more
-// than one is on. SoundF is not read here. Ends with SetNTRangeKeys.
+// than one is on. SoundF is not read here. Ends with SetNTRangeKeys. A file
+// the program refused to read (see IniFile) gives every default, and a
+// message the first time.
 void SetUpPrefs();
 // Writes every keyed field but the two rubber counts into section "prefs"
 // in the documented order, then flushes the file.

@@ -2,21 +2,43 @@
 
 #include <cstdlib>
 
+#include "platform/data_files.h"
+
 namespace kestrix {
 
 HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
-    : counter_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
+    : seed_(seed), w_(screenW), h_(screenH), back_(screenW, screenH), back2_(screenW, screenH - 1),
       window_(screenW, screenH)
 {
-    // Tests name the build's data folder; "data" beside the program otherwise.
-    if (const char* d = std::getenv("KESTRIX_DATA"); d && *d) dataFolder_ = d;
+    // Tests name the build's data folder; "data" beside the program otherwise,
+    // wherever the program is started from.
+    dataFolder_ = DefaultDataFolder();
+}
+
+void HeadlessPlatform::Record(Shown s)
+{
+    ++shownCounts_[{s.Kind, s.Id}];
+    shown.push_back(std::move(s));
+}
+
+std::int64_t HeadlessPlatform::HighResCounter()
+{
+    // The seed in the high half, the read number in the low half, through
+    // a 64-bit mixing function with no two inputs alike in their output.
+    std::uint64_t x = (seed_ << 32) + counterReads_++;
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<std::int64_t>(x);
 }
 
 int HeadlessPlatform::CountShown(const std::string& kind, const std::string& id) const
 {
     int n = 0;
-    for (const auto& s : shown)
-        if (s.Kind == kind && (id.empty() || s.Id == id)) ++n;
+    for (const auto& [key, count] : shownCounts_)
+        if (key.first == kind && (id.empty() || key.second == id)) n += count;
     return n;
 }
 
@@ -39,7 +61,7 @@ int HeadlessPlatform::ScaledMessageDlg(const std::string& msg, DlgType, DlgButto
         answer = msgAnswers_.front();
         msgAnswers_.pop_front();
     }
-    shown.push_back({"message", "", msg, answer});
+    Record({"message", "", msg, answer});
     return answer;
 }
 
@@ -51,7 +73,7 @@ int HeadlessPlatform::ShowChoice(const ChoiceDialog& dlg)
         answer = q->second.front();
         q->second.pop_front();
     }
-    shown.push_back({"choice", dlg.Id, dlg.Text, answer});
+    Record({"choice", dlg.Id, dlg.Text, answer});
     return answer;
 }
 
@@ -63,7 +85,7 @@ bool HeadlessPlatform::ShowInput(const InputDialog& dlg, std::string& out)
         out = q->second.front();
         q->second.pop_front();
     }
-    shown.push_back({"input", dlg.Id, dlg.Prompt, ok ? 1 : 0});
+    Record({"input", dlg.Id, dlg.Prompt, ok ? 1 : 0});
     return ok;
 }
 
@@ -89,7 +111,7 @@ void HeadlessPlatform::WaitLoop(WaitKind kind, const std::function<bool()>& done
 bool HeadlessPlatform::ShowUltimatum()
 {
     ++ultimatums;
-    shown.push_back({"ultimatum", "", "An Error in logic has occurred.", ultimatumContinue_ ? 1 : 0});
+    Record({"ultimatum", "", "An Error in logic has occurred.", ultimatumContinue_ ? 1 : 0});
     return ultimatumContinue_;
 }
 

@@ -1,17 +1,61 @@
-// A platform without a screen: dialogs are answered from a script, every
-// message, window and sound asked for is recorded, sleeps return at once and
-// the clock is fixed (a seed stands in for the high-resolution counter).
+// A platform without a screen: dialogs are answered from a script, the
+// latest messages, windows, sounds and texts asked for are recorded (with a
+// count of each kind), sleeps return at once and the clock is fixed (the
+// high-resolution counter gives a stream chosen by a seed).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace kestrix {
 
-// A canvas that draws nothing and keeps the text written to it.
+// The latest `Cap` items recorded, oldest first, and how many were recorded
+// in all. A long headless run (the driver plays hundreds of thousands of
+// deals) keeps a bounded memory, while a test still sees what it just did.
+template <typename T, std::size_t Cap = 512>
+class RecentList {
+public:
+    using value_type = T;
+    using const_iterator = typename std::deque<T>::const_iterator;
+    using iterator = const_iterator;
+
+    void push_back(T item)
+    {
+        if (items_.size() == Cap) items_.pop_front();
+        items_.push_back(std::move(item));
+        ++total_;
+    }
+    // Forgets the items kept; the total stays.
+    void clear() { items_.clear(); }
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    const T& front() const { return items_.front(); }
+    const T& back() const { return items_.back(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    // Every item recorded since the list was made, kept or not.
+    long total() const { return total_; }
+
+    friend bool operator==(const RecentList& a, const std::vector<T>& b)
+    {
+        return a.items_.size() == b.size() && std::equal(a.items_.begin(), a.items_.end(), b.begin());
+    }
+
+private:
+    std::deque<T> items_;
+    long total_ = 0;
+};
+
+// A canvas that draws nothing and keeps the latest texts written to it.
 class RecordingCanvas : public Canvas {
 public:
     RecordingCanvas(int w, int h) : w_(w), h_(h) {}
@@ -39,7 +83,7 @@ public:
     void CopyRect(const Rect&, Canvas&, const Rect&) override { ++ops; }
 
     long ops = 0;
-    std::vector<std::string> texts;
+    RecentList<std::string> texts;
 
 private:
     int w_, h_;
@@ -77,18 +121,20 @@ public:
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
 
     // ---- Record ----
+    // The latest dialogs and sounds; CountShown counts every dialog shown.
     struct Shown {
         std::string Kind;  // "message", "choice", "input", "ultimatum"
         std::string Id;    // dialog id (choice, input) or empty
         std::string Text;
         int Answer = 0;
     };
-    std::vector<Shown> shown;
-    std::vector<std::string> sounds;
+    RecentList<Shown> shown;
+    RecentList<std::string> sounds;
     int beeps = 0;
     long sleptMs = 0;
     int ultimatums = 0;
     int unsatisfiedWaits = 0;  // wait loops whose condition the hook did not meet
+    // Dialogs of a kind (and id, when given) shown since the platform was made.
     int CountShown(const std::string& kind, const std::string& id = "") const;
 
     // ---- Platform ----
@@ -96,7 +142,11 @@ public:
     int ShowChoice(const ChoiceDialog& dlg) override;
     bool ShowInput(const InputDialog& dlg, std::string& out) override;
     void Sleep(int ms) override { sleptMs += ms; }
-    std::int64_t HighResCounter() override { return static_cast<std::int64_t>(counter_++); }
+    // A stream of its own for every seed below 2^32: a well-mixed function
+    // of the seed and the number of earlier reads, never a plain count (the
+    // shuffle seeds itself from it, and counting up from the seed made seed
+    // S + 21 replay the deals of seed S).
+    std::int64_t HighResCounter() override;
     std::uint32_t TickCount() override { return 1000; }
     void MessageBeep(unsigned) override { ++beeps; }
     void PlaySoundFile(const std::string& f) override { sounds.push_back(f); }
@@ -132,7 +182,10 @@ public:
     long repaints = 0;
 
 private:
-    std::uint64_t counter_;
+    void Record(Shown s);
+
+    std::uint64_t seed_;
+    std::uint64_t counterReads_ = 0;
     int w_, h_;
     std::deque<int> msgAnswers_;
     std::map<std::string, std::deque<int>> choiceAnswers_;
@@ -145,7 +198,8 @@ private:
     std::deque<InputEvent> input_;
     std::function<void(WaitKind)> waitHook_;
     RecordingCanvas back_, back2_, window_;
-    std::string dataFolder_ = "data";
+    std::string dataFolder_;
+    std::map<std::pair<std::string, std::string>, int> shownCounts_;  // (kind, id) -> dialogs shown
 };
 
 // Installs a fresh headless platform and returns it.

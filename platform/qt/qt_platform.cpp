@@ -4,10 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -25,33 +24,19 @@
 #include <QUrl>
 #endif
 
+#include "platform/data_files.h"
 
 namespace kestrix {
 
 QString FindFileNoCase(const QString& folder, const QString& name)
 {
-    if (folder.isEmpty() || name.isEmpty()) return {};
-    QString clean = name;
-    while (clean.startsWith('\\') || clean.startsWith('/')) clean.remove(0, 1);
-    QDir dir(folder);
-    if (dir.exists(clean)) return dir.filePath(clean);
-    const auto entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(clean, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    return {};
+    // The engine's lookup: one listing of the folder, kept.
+    const std::string path = FindFileInFolder(QFile::encodeName(folder).toStdString(),
+                                              QFile::encodeName(name).toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QString FindDataFolder()
-{
-    QByteArray env = qgetenv("KESTRIX_DATA");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    QString exeDir = QCoreApplication::applicationDirPath();
-    for (const QString& rel : {QStringLiteral("data"), QStringLiteral("../share/kestrix/data")}) {
-        QDir d(QDir(exeDir).filePath(rel));
-        if (d.exists()) return d.canonicalPath();
-    }
-    return QDir(exeDir).filePath(QStringLiteral("data"));
-}
+QString FindDataFolder() { return QFile::decodeName(QByteArray::fromStdString(DefaultDataFolder())); }
 
 void ScreenSizeFor(int& w, int& h)
 {

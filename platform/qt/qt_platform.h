@@ -19,10 +19,9 @@ class QWidget;
 
 namespace kestrix {
 
-// The data folder: $KESTRIX_DATA, else "data" beside the executable, else
-// ../share/kestrix/data beside it.
+// The data folder and its files, as the engine finds them (DefaultDataFolder
+// and FindFileInFolder of platform/data_files.h).
 QString FindDataFolder();
-// A file of `folder` by name without regard to case; empty when missing.
 QString FindFileNoCase(const QString& folder, const QString& name);
 // The screen size the program lays itself out for: $KESTRIX_SCREEN
 // ("1024x768") when set and valid, else the primary screen's logical size.

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdio>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -345,24 +347,42 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 // ---------------------------------------------------------------- program
 
+// A critical data file is missing: the reason goes to standard error as
+// well as into the message window (nobody may be there to see the window),
+// and whatever answers the window, the program ends. Without a screen (the
+// offscreen and minimal platforms) nobody can answer it: its one answer,
+// Abort, is taken at once.
+static int FatalFileMessage(const QString& reason)
+{
+    std::fprintf(stderr, "kestrix: %s; set KESTRIX_DATA to the folder of the program's data files\n",
+                 reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    QApplication::beep();
+    const QString qpa = QGuiApplication::platformName();
+    if (qpa != QStringLiteral("offscreen") && qpa != QStringLiteral("minimal")) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kestrix"),
+                              QStringLiteral("A critical file has been corrupted.  This is a Fatal Error. Please "
+                                             "re-install Kestrix from your master backup. If persistant errors, "
+                                             "please contact tech support at: the Kestrix project's issue "
+                                             "tracker.\n\n%1.")
+                                  .arg(reason),
+                              QMessageBox::Abort);
+    }
+    return 1;
+}
+
 int RunDesktop(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     const QString data = FindDataFolder();
     // The card font and the wallpaper must be there.
+    if (!QFileInfo(data).isDir())
+        return FatalFileMessage(QStringLiteral("the data folder %1 cannot be found").arg(data));
     for (const char* f : {"QELTORF.TTF", "Wallpaper.bmp"}) {
-        if (FindFileNoCase(data, QString::fromLatin1(f)).isEmpty()) {
-            QApplication::beep();
-            QMessageBox::critical(nullptr, QStringLiteral("Kestrix"),
-                                  QStringLiteral("A critical file has been corrupted.  This is a Fatal Error. Please "
-                                                 "re-install Kestrix from your master backup. If persistant errors, "
-                                                 "please contact tech support at: the Kestrix project's issue "
-                                                 "tracker.\n\nMissing: %1 in %2")
-                                      .arg(QString::fromLatin1(f), data),
-                                  QMessageBox::Abort);
-            return 1;
-        }
+        if (FindFileNoCase(data, QString::fromLatin1(f)).isEmpty())
+            return FatalFileMessage(
+                QStringLiteral("%1 is missing from the data folder %2").arg(QString::fromLatin1(f), data));
     }
     int w = 0, h = 0;
     ScreenSizeFor(w, h);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <set>
 #include <sstream>
 
 #include "flow/auction_loop.h"
@@ -65,6 +67,28 @@ TEST(AutoDriver, SameSeedSameRunDifferentSeedsDiffer)
     const std::string c = RunToText(6, 6);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST(AutoDriver, HundredConsecutiveSeedsShareNoDeal)
+{
+    // Each seed has a stream of its own: no deal of one run comes back in
+    // another, whoever deals it (the Deal tag starts from the dealer).
+    std::set<std::string> deals;
+    int total = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        for (const PbnBoard& b : ParsePbn(RunToText(seed, 10))) {
+            HandTable hands;
+            ASSERT_TRUE(ParsePbnDeal(b.Tags.at("Deal"), hands));
+            std::string cards;  // the holder of every card, North to West
+            for (i32 seat = 1; seat <= 4; ++seat)
+                for (i32 slot = 1; slot <= 13; ++slot)
+                    cards += std::to_string(hands[seat][slot].Suit * 16 + hands[seat][slot].Rank) + ",";
+            deals.insert(cards);
+            ++total;
+        }
+    }
+    EXPECT_EQ(total, 1000);
+    EXPECT_EQ(deals.size(), 1000u);
 }
 
 TEST(AutoDriver, PbnRoundTripsTheDealAndTheAuction)
@@ -133,6 +157,13 @@ TEST(AutoDriver, ArgumentsAreCheckedWithAClearMessage)
         {{"kestrix-auto", "--deals", "0"}, false},
         {{"kestrix-auto", "--seed"}, false},
         {{"kestrix-auto", "--seed", "x1"}, false},
+        {{"kestrix-auto", "--seed", "0"}, true},
+        {{"kestrix-auto", "--seed", "4294967295"}, true},
+        {{"kestrix-auto", "--seed", "4294967296"}, false},  // equal to 0 in the shuffle's 32 bits
+        {{"kestrix-auto", "--seed", "12345678901234567890123"}, false},
+        {{"kestrix-auto", "--seed", "-1"}, false},
+        {{"kestrix-auto", "--seed", "+5"}, false},
+        {{"kestrix-auto", "--seed", ""}, false},
         {{"kestrix-auto", "--scoring", "duplicate"}, false},
         {{"kestrix-auto", "--colour", "red"}, false},
     };
@@ -141,6 +172,59 @@ TEST(AutoDriver, ArgumentsAreCheckedWithAClearMessage)
         std::string error;
         EXPECT_EQ(ParseAutoArgs(static_cast<int>(c.args.size()), c.args.data(), opts, error), c.ok) << error;
         EXPECT_EQ(error.empty(), c.ok);
+    }
+}
+
+namespace {
+// An output that takes nothing, as a full disk does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override
+    {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+// Keeps what is written but fails when flushed.
+class FailsOnFlush : public std::stringbuf {
+protected:
+    int sync() override { return -1; }
+};
+} // namespace
+
+TEST(AutoDriver, LostOutputIsAnErrorWithAMessage)
+{
+    const char* args[] = {"kestrix-auto", "--seed", "1", "--deals", "200"};
+    {
+        FullDisk disk;
+        std::ostream out(&disk);
+        std::ostringstream err;
+        EXPECT_EQ(RunAutoDriver(5, args, out, err), 3);
+        EXPECT_NE(err.str().find("could not be written"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("No space left on device"), std::string::npos) << err.str();
+        // The run stops at once: nothing more is played for nobody.
+        EXPECT_NE(err.str().find("after 0 of 200 deals"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("deals 200/200"), std::string::npos) << err.str();
+    }
+    {
+        FailsOnFlush buf;
+        std::ostream out(&buf);
+        std::ostringstream err;
+        const char* few[] = {"kestrix-auto", "--seed", "1", "--deals", "2"};
+        EXPECT_EQ(RunAutoDriver(5, few, out, err), 3);
+        EXPECT_NE(err.str().find("could not be written"), std::string::npos) << err.str();
+    }
+    {
+        std::ostringstream out, err;
+        const char* few[] = {"kestrix-auto", "--seed", "1", "--deals", "2"};
+        EXPECT_EQ(RunAutoDriver(5, few, out, err), 0) << err.str();
+        EXPECT_NE(err.str().find("deals 2/2"), std::string::npos) << err.str();
     }
 }
 
@@ -172,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x18f378efa5433fceull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x913ec51d520299f6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

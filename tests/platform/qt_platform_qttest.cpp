@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 
+#include "platform/data_files.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/support/qt_app.h"
 
@@ -56,4 +57,20 @@ TEST(QtPlatform, AnIdleMenuItemStaysGreyedButKeepsTheGamesEnabling)
     EXPECT_FALSE(p.MenuEnabled("NewGame3"));
     EXPECT_FALSE(idle.isEnabled());        // nothing to run behind it yet
     EXPECT_TRUE(p.MenuEnabled("RebidHand4"));  // the game's own state is kept
+}
+
+TEST(QtPlatform, FindsDataFilesAsTheHeadlessBackendDoes)
+{
+    // One lookup for both backends: a name reaching into a subfolder (or out
+    // of the folder) is no data file, whatever lies there.
+    test::TestApp();
+    const QString folder = FindDataFolder();
+    EXPECT_EQ(folder.toStdString(), DefaultDataFolder());
+    for (const char* name : {"QELTORF.TTF", "qeltorf.ttf", "/Wallpaper.bmp", "AS.bmp", "../data/AS.bmp",
+                             "./AS.bmp", "Missing.bmp"})
+        EXPECT_EQ(FindFileNoCase(folder, QString::fromLatin1(name)).toStdString(),
+                  FindFileInFolder(folder.toStdString(), name))
+            << name;
+    EXPECT_TRUE(FindFileNoCase(folder, QStringLiteral("../data/AS.bmp")).isEmpty());
+    EXPECT_FALSE(FindFileNoCase(folder, QStringLiteral("as.BMP")).isEmpty());
 }

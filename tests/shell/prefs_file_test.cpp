@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "core/conventions.h"
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "bidding/dispatch/acol_nt_range.h"
+#include "core/conventions.h"
 #include "core/state.h"
 #include "shell/ini_file.h"
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
+#include "platform/headless/headless_platform.h"
 
 using namespace kestrix;
 
@@ -160,4 +162,123 @@ TEST(PrefsFile, TheAcolRangeSetForADealIsNotWrittenAsTheUsersChoice)
     EXPECT_EQ(again.ReadInteger("prefs", "T12_14", -1), 0);
     EXPECT_EQ(again.ReadInteger("prefs", "T15_17", -1), 1);
     EXPECT_EQ(ConvCards.T12_14, 1);  // the deal itself keeps the rewritten range
+}
+
+TEST(PrefsFile, FileTooLargeOrNotARegularFileIsRefusedWithAMessageAndLeftAsItIs)
+{
+    // Ten megabytes of lines (a preferences file holds a few kilobytes), a
+    // pipe (which would wait for a writer for ever) and a folder.
+    const std::string big = TempPath("big.ini");
+    std::string text = "[prefs]\r\nChicago=1\r\nAmStdF=0\r\nACOLF=1\r\n[filler]\r\n";
+    while (text.size() < 10 * 1024 * 1024) text += "Line" + std::to_string(text.size()) + "=1\r\n";
+    WriteText(big, text);
+    const std::string pipe = TempPath("pipe.ini");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = TempPath("folder.ini");
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {big, "larger than 1 MB"},
+        {pipe, "not a regular file"},
+        {folder, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        HeadlessPlatform& hp = UseHeadlessPlatform();
+        IniFile ini(c.path);
+        EXPECT_TRUE(ini.Refused()) << c.path;
+        EXPECT_TRUE(ini.Lines().empty()) << c.path;
+        IniFile1 = &ini;
+        Prefs = TPrefsRec{};
+        SetUpPrefs();
+        EXPECT_EQ(Prefs.Chicago, 0) << c.path;  // the defaults, not the file's values
+        EXPECT_EQ(Prefs.AmStdF, 1) << c.path;
+        ASSERT_EQ(hp.CountShown("message"), 1) << c.path;
+        EXPECT_NE(hp.shown.back().Text.find(c.path), std::string::npos) << hp.shown.back().Text;
+        EXPECT_NE(hp.shown.back().Text.find(c.reason), std::string::npos) << hp.shown.back().Text;
+        SetUpPrefs();  // a rebid reads the options again: said once
+        EXPECT_EQ(hp.CountShown("message"), 1) << c.path;
+
+        Prefs.NY = 1;
+        WritePrefs();
+        WriteCumulativeWins();
+        EXPECT_FALSE(ini.UpdateFile());
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".tmp"));
+        IniFile1 = nullptr;
+    }
+    EXPECT_EQ(ReadText(big), text);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove(big);
+    std::filesystem::remove(pipe);
+    std::filesystem::remove(folder);
+}
+
+TEST(PrefsFile, LargeFileWithinTheLimitIsReadAndWrittenBackWhole)
+{
+    // Nearly a megabyte of saved deals before the options.
+    const std::string path = TempPath("large.ini");
+    std::string text;
+    for (int slot = 1; text.size() < IniFile::MaxFileBytes - 8192; ++slot) {
+        text += "[SavedHd" + std::to_string(slot) + "]\r\n";
+        for (int card = 1; card <= 52; ++card) text += "CardNums" + std::to_string(card) + "=7\r\n";
+    }
+    text += "[prefs]\r\nChicago=1\r\nT15_17=0\r\nT16_18=1\r\n";
+    WriteText(path, text);
+    UseHeadlessPlatform();
+    IniFile ini(path);
+    ASSERT_FALSE(ini.Refused()) << ini.RefusalReason();
+    IniFile1 = &ini;
+    Prefs = TPrefsRec{};
+    SetUpPrefs();
+    EXPECT_EQ(Prefs.Chicago, 1);
+    EXPECT_EQ(Prefs.T16_18, 1);
+    EXPECT_EQ(Prefs.AmStdF, 1);  // missing: the default
+    Prefs.NY = 1;
+    WritePrefs();
+    IniFile1 = nullptr;
+    IniFile back(path);
+    EXPECT_EQ(back.ReadInteger("SavedHd1", "CardNums52", 0), 7);
+    EXPECT_EQ(back.ReadInteger("prefs", "Chicago", 0), 1);
+    EXPECT_EQ(back.ReadInteger("prefs", "NY", 0), 1);
+    EXPECT_EQ(back.ReadInteger("prefs", "DPI", -1), 0);
+    EXPECT_EQ(back.Lines().size(), ini.Lines().size());
+
+    // A change that would take the file over the limit is not written: the
+    // file stays as it was, and can still be read.
+    const std::string before = ReadText(path);
+    back.WriteString("prefs", "Filler", std::string(16 * 1024, 'x'));
+    EXPECT_FALSE(back.UpdateFile());
+    EXPECT_EQ(ReadText(path), before);
+    EXPECT_FALSE(IniFile(path).Refused());
+    std::filesystem::remove(path);
+}
+
+TEST(IniFile, NewKeysJoinTheirSectionAndTheSectionsAfterItStillRead)
+{
+    const std::string path = TempPath("insert.ini");
+    WriteText(path,
+              "; comment\n[A]\nOne=1\n\n[B]\nTwo=2\n[a]\nOne=9\nLate=9\n[C]\n\n\nThree=3\n");
+    IniFile ini(path);
+    // A repeated section or key: the first one holds.
+    EXPECT_EQ(ini.ReadInteger("A", "One", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("A", "Late", 0), 0);
+    ini.WriteInteger("A", "New1", 11);
+    ini.WriteInteger("a", "New2", 12);
+    ini.WriteInteger("B", "New3", 13);
+    ini.WriteInteger("C", "Three", 33);
+    ini.WriteInteger("C", "New4", 14);
+    ini.WriteInteger("B", "Two", 22);
+    ini.WriteInteger("D", "New5", 15);
+    ini.WriteInteger("A", "Late", 16);
+    const std::vector<std::string> want = {
+        "; comment", "[A]", "One=1", "New1=11", "New2=12", "Late=16", "", "[B]", "Two=22", "New3=13", "[a]",
+        "One=9",     "Late=9", "[C]", "", "", "Three=33", "New4=14", "", "[D]", "New5=15",
+    };
+    EXPECT_EQ(ini.Lines(), want);
+    for (auto [section, key, value] : {std::tuple{"A", "New2", 12}, {"B", "New3", 13}, {"C", "Three", 33},
+                                       {"C", "New4", 14}, {"D", "New5", 15}, {"b", "two", 22}})
+        EXPECT_EQ(ini.ReadInteger(section, key, -1), value) << section << "." << key;
 }

@@ -1,0 +1,61 @@
+// The kestrix-auto program run as a user runs it: a child process whose
+// exit code, error output and peak memory are checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+using namespace kestrix::test;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+ChildRun RunAuto(const std::vector<std::string>& args, const std::string& out = "/dev/null")
+{
+    ChildOptions opts;
+    opts.Stdout = out;
+    return RunChild(BuildProgram("kestrix-auto"), args, opts);
+}
+
+} // namespace
+
+// What the headless platform records must not grow with the number of deals:
+// ten times the deals peak at the same memory. (A thousand against ten
+// thousand deals shows the growth as well as a hundred thousand would, in a
+// tenth of the time.)
+TEST(AutoProgram, MemoryStaysFlatOverTenTimesTheDeals)
+{
+    if (kSanitized) GTEST_SKIP() << "the sanitizer's allocator holds freed memory back";
+    const ChildRun small = RunAuto({"--seed", "77", "--deals", "1000"});
+    const ChildRun large = RunAuto({"--seed", "77", "--deals", "10000"});
+    ASSERT_EQ(small.ExitCode, 0) << small.Errors;
+    ASSERT_EQ(large.ExitCode, 0) << large.Errors;
+    EXPECT_LT(large.PeakKb - small.PeakKb, 2048) << "1,000 deals: " << small.PeakKb << " KB, 10,000 deals: "
+                                                  << large.PeakKb << " KB";
+}
+
+// Deals written to a full disk are lost: that is an error, not a success.
+TEST(AutoProgram, FullDiskIsAnErrorWithAMessage)
+{
+    const ChildRun run = RunAuto({"--seed", "1", "--deals", "200"}, "/dev/full");
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_NE(run.Errors.find("could not be written"), std::string::npos) << run.Errors;
+    EXPECT_EQ(run.Errors.find("deals 200/200"), std::string::npos) << run.Errors;
+    // A few deals fit in the output buffer, so the loss shows only at the end.
+    const ChildRun few = RunAuto({"--seed", "1", "--deals", "1"}, "/dev/full");
+    EXPECT_EQ(few.ExitCode, 3);
+    EXPECT_NE(few.Errors.find("could not be written"), std::string::npos) << few.Errors;
+}

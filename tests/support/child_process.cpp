@@ -1,0 +1,84 @@
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace kestrix::test {
+
+std::string BuildProgram(const std::string& name) { return std::string(KESTRIX_BUILD_DIR) + "/" + name; }
+
+ChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& opts)
+{
+    ChildRun run;
+    char errTemplate[] = "/tmp/kestrix-child-err-XXXXXX";
+    const int errFd = mkstemp(errTemplate);
+    if (errFd < 0) return run;
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    // The environment of this process, with the given variables replaced.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        bool replaced = false;
+        for (const auto& [name, value] : opts.Env)
+            replaced = replaced || std::strncmp(*e, (name + "=").c_str(), name.size() + 1) == 0;
+        if (!replaced) env.emplace_back(*e);
+    }
+    for (const auto& [name, value] : opts.Env) env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, opts.Stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(errFd);
+    if (rc == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(opts.TimeoutSeconds);
+        int status = 0;
+        rusage usage{};
+        for (;;) {
+            const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+            if (done == pid) break;
+            if (done < 0) return run;
+            if (std::chrono::steady_clock::now() > deadline) {
+                run.TimedOut = true;
+                kill(pid, SIGKILL);
+                wait4(pid, &status, 0, &usage);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!run.TimedOut && WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+        run.PeakKb = usage.ru_maxrss;
+    }
+    std::ifstream err(errTemplate);
+    std::ostringstream text;
+    text << err.rdbuf();
+    run.Errors = text.str();
+    std::remove(errTemplate);
+    return run;
+}
+
+} // namespace kestrix::test
