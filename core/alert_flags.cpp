@@ -1,4 +1,5 @@
 #include "core/alert_flags.h"
+#include "core/turn_state.h"
 
 namespace kestrix {
 
@@ -25,5 +26,7 @@ bool RipstraAlert = false, BeckerAlert = false, AstroAlert = false, BrozelAlert 
 bool CappellettiAlert = false, DONTAlert = false, LebensohlAlert = false;
 WideChar Gambling3NTAlert = '0';
 WideChar MalowanBidder = ' ', DOPIBidder = ' ', MichaelsBidder = ' ';
+
+const TurnStateEntries kAlertTurnState{MaxOvercallDblAlert, WeakJumpOvercallAlert, IntmJumpOvercallAlert, JumpShiftAlert, ReverseBidAlert, BlackwoodAlert, CueBidAlert, GerberAlert, LeadDirDblAlert, NegativeDblAlert, FourthSuitForcingAlert, PreemptAlert, SplinterAlert, StaymanAlert, UnusualNTAlert, TransferAlert, TruscottAlert, TwoClubForceAlert, TwoDiamondForceAlert, HerbertNegativeAlert, DoubleNegativeAlert, StrongTwoAlert, AcolTwoBidAlert, WeakTwoAlert, TwoOverOneAlert, JumpBidAlert, GrandSlamForceAlert, MichaelsCueBidAlert, LimitRaiseAlert, InvMinorRaiseAlert, ConsultManualAlert, ReverseDruryAlert, UnderJumpShiftAlert, NwMinorForcingAlert, Jacoby2NTAlert, HelpSuitAlert, SupportDblAlert, ResponsiveDblAlert, Forcing1NTAlert, LandyAlert, RipstraAlert, BeckerAlert, AstroAlert, BrozelAlert, TransferOvercallAlert, CappellettiAlert, DONTAlert, LebensohlAlert, Gambling3NTAlert, MalowanBidder, DOPIBidder, MichaelsBidder};
 
 } // namespace kestrix

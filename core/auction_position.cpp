@@ -1,4 +1,5 @@
 #include "core/auction_position.h"
+#include "core/turn_state.h"
 
 #include "core/bid_memory.h"
 #include "core/calls.h"
@@ -10,6 +11,7 @@
 namespace kestrix {
 
 WideChar Intervener = '0';
+const TurnStateEntries kPositionTurnState{Intervener};
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/bid_memory.h"
+#include "core/turn_state.h"
 
 namespace kestrix {
 
@@ -12,5 +13,11 @@ bool TkOutDblMade = false;
 bool ExtraCallMade = false, PenaltyDblFlag = false, ReverseMade = false, StaymanClubsF = false;
 i32 NTLevel = 0;
 bool HumanDblEnteredF = false, HumanDblF = false, PenaltyPileF = false, MisBidKeepStrainF = false;
+
+const TurnStateEntries kBidMemoryTurnState{TargetOpponent, SlamJumpBidder, OvercallerLetter, PreemptBidder,
+                                           ModernTkOutResponder, WeakJumpOvercaller, AceCueBidder, SplinterAnswerer,
+                                           SavedCall, OppLetterB, TkOutDblMade, ExtraCallMade, PenaltyDblFlag,
+                                           ReverseMade, StaymanClubsF, NTLevel, HumanDblEnteredF, HumanDblF,
+                                           PenaltyPileF, MisBidKeepStrainF};
 
 } // namespace kestrix

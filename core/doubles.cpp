@@ -1,4 +1,5 @@
 #include "core/doubles.h"
+#include "core/turn_state.h"
 
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -12,6 +13,7 @@ namespace kestrix {
 
 WideChar Doubler = ' ';
 WideChar OppLetterA = '0';
+const TurnStateEntries kDoubleTurnState{Doubler, OppLetterA};
 
 void NoteOpponentLetters()
 {

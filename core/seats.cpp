@@ -1,4 +1,5 @@
 #include "core/seats.h"
+#include "core/turn_state.h"
 
 #include "core/sides.h"
 #include "core/deal_flags.h"
@@ -7,6 +8,7 @@
 namespace kestrix {
 
 TCallRec DbledCall;
+const TurnStateEntries kSeatTurnState{DbledCall};
 
 namespace {
 

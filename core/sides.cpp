@@ -1,4 +1,5 @@
 #include "core/sides.h"
+#include "core/turn_state.h"
 
 #include "core/conventions.h"
 #include "core/seats.h"
@@ -10,6 +11,7 @@ namespace kestrix {
 
 bool CueBidNS = false, CueBidEW = false;
 bool CueBidMade = false;
+const TurnStateEntries kSideTurnState{CueBidNS, CueBidEW, CueBidMade, SeatMarkFlags};
 Arr<bool, 0, 3> SeatMarkFlags{};
 
 namespace {

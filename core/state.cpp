@@ -1,4 +1,5 @@
 #include "core/state.h"
+#include "core/turn_state.h"
 
 namespace kestrix {
 
@@ -90,6 +91,17 @@ bool TransferDoneF = false;
 bool TransferPendingF = false;
 i32 AuctionSuit1 = 0, AuctionSuit2 = 0, AuctionSuit3 = 0, AuctionSuit4 = 0;
 TSlamConvSaveRec SlamConvSave;
+
+// What a call decider may write, taken back with a rejected turn.
+const TurnStateEntries kAuctionTurnState{Auction, DealState, PointTable, HCP, QuickTricks, TotalPts, AdjPts};
+const TurnStateEntries kCallTurnState{PassChosenF, CallFlags, LastDoubler, LastBidderLetter, DoubledContract,
+                                      LevelFixedF, SideDblF, NegDoubler, LaterRoundF, HumanBid, MisbidF};
+const TurnStateEntries kBiddingTablesTurnState{
+    PassedHandF,    PassFlags,      PenaltyDblMade, JumpShiftMade,   JumpBidMade,    TwoOverOneMade,
+    WkTwoOpenedNS,  WkTwoOpenedEW,  OvercallerNS,   OvercallerEW,    AgreedStrainNS, AgreedStrainEW,
+    UncuedSuits,    NoKingCueSuits, SideShownSuits, GerberAsker,     BlackwoodAsker, SplinterBid,
+    DruryBidder,    FourthSuitBidder, Gambling3NTBidder, GrandSlamForceBidder, TransferDoneF, TransferPendingF,
+    AuctionSuit1,   AuctionSuit2,   AuctionSuit3,   AuctionSuit4,    SlamConvSave};
 
 Arr<Arr<bool, 1, 4>, 0, 3> ShowedOut{};
 Arr<Arr<Arr<i32, 0, 1>, 0, 3>, 0, 3> LeadCdRanks{};

@@ -20,6 +20,7 @@
 #include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "core/auction_record.h"
+#include "core/turn_state.h"
 
 namespace kestrix {
 
@@ -37,19 +38,13 @@ namespace {
 
 
 
-// The state a call changes, kept before each turn so that a turn that
-// recorded something illegal can be taken back before the seat passes.
+// Everything a call decider may write (the registered turn state and the
+// working convention cards), kept before each turn so that a turn taken back
+// leaves nothing behind before the seat passes.
 struct TurnSnapshot {
-    TAuctionRec Auction;
-    TDealStateRec DealState;
-    Arr<bool, 0, 3> CallFlags;
-    WideChar LastDoubler;
-    WideChar LastBidderLetter;
-    TCallRec DoubledContract;
-    bool PassChosenF;
-    WideChar Doubler;
-    Arr<bool, 0, 3> PenaltyDblMade;
-    i32 ReviewCount;
+    TurnStateSnapshot State;
+    TPrefsRec Cards;
+    i32 ReviewCount = 0;
 };
 
 TurnSnapshot Snap;
@@ -58,29 +53,15 @@ i32 ReviewCount() { return RecordedCallCount(); }
 
 void TakeSnapshot()
 {
-    Snap.Auction = Auction;
-    Snap.DealState = DealState;
-    Snap.CallFlags = CallFlags;
-    Snap.LastDoubler = LastDoubler;
-    Snap.LastBidderLetter = LastBidderLetter;
-    Snap.DoubledContract = DoubledContract;
-    Snap.PassChosenF = PassChosenF;
-    Snap.Doubler = Doubler;
-    Snap.PenaltyDblMade = PenaltyDblMade;
+    Snap.State.Save();
+    Snap.Cards = ConvCards;
     Snap.ReviewCount = ReviewCount();
 }
 
 void RestoreSnapshot()
 {
-    Auction = Snap.Auction;
-    DealState = Snap.DealState;
-    CallFlags = Snap.CallFlags;
-    LastDoubler = Snap.LastDoubler;
-    LastBidderLetter = Snap.LastBidderLetter;
-    DoubledContract = Snap.DoubledContract;
-    PassChosenF = Snap.PassChosenF;
-    Doubler = Snap.Doubler;
-    PenaltyDblMade = Snap.PenaltyDblMade;
+    Snap.State.Restore();
+    ConvCards = Snap.Cards;
     while (ReviewCount() > Snap.ReviewCount) {
         i32 before = ReviewCount();
         RemoveLastReviewCall();

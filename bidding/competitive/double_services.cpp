@@ -1,4 +1,5 @@
 #include "bidding/competitive/double_services.h"
+#include "core/turn_state.h"
 
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -10,6 +11,7 @@
 namespace kestrix {
 
 TLeadDirSuit LeadDirSuit;
+const TurnStateEntries kLeadDirTurnState{LeadDirSuit};
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "bidding/competitive/opening_services.h"
+#include "core/turn_state.h"
 
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -17,6 +18,7 @@
 namespace kestrix {
 
 bool LeadDirDbl = false;
+const TurnStateEntries kLeadDirDblTurnState{LeadDirDbl};
 TLeadDirDblBid LeadDirDblBid;
 
 namespace {

@@ -1,4 +1,5 @@
 #include "bidding/dispatch/first_call.h"
+#include "core/turn_state.h"
 
 #include "bidding/competitive/opening_services.h"
 #include "bidding/dispatch/acol_nt_range.h"
@@ -23,6 +24,7 @@
 namespace kestrix {
 
 TFirstCallValues FC;
+const TurnStateEntries kFirstCallTurnState{FC};
 
 namespace {
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/conventions.h"
+
+#include "core/bid_memory.h"
+
+#include "core/alert_flags.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +43,16 @@ void ScriptedCall()
     const bool hint = t.size() > 5 && t.compare(t.size() - 5, 5, "+hint") == 0;
     if (hint) t.resize(t.size() - 5);
     if (hint) HintF = true;  // the user asks for a hint while this call is shown
+    if (t.rfind("dirty:", 0) == 0) {
+        // A decider that writes its memory and the working cards, then
+        // fails to make a legal call.
+        t = t.substr(6);
+        WeakTwoAlert = true;
+        TkOutDblMade = true;
+        OvercallerEW = 'W';
+        ConvCards.GerberF = 1;
+        Auction.AcesShownEW = 3;
+    }
     if (t == "none") return;
     if (t == "P") {
         PassBid();
@@ -203,6 +219,23 @@ TEST_F(AuctionLoop, GuardTurnsMissingOrIllegalCallsIntoPasses)
         EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.recorded.size())) << c.what;
         EXPECT_EQ(hp->ultimatums, 0) << c.what;
     }
+}
+
+TEST_F(AuctionLoop, ATurnTakenBackLeavesNothingOfWhatItWrote)
+{
+    Run({"1S", "dirty:raw:8S", "P", "P", "P"});
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"1S", "P", "P", "P"}));
+    EXPECT_FALSE(WeakTwoAlert);
+    EXPECT_FALSE(TkOutDblMade);
+    EXPECT_NE(OvercallerEW, 'W');
+    EXPECT_EQ(ConvCards.GerberF, 0);
+    EXPECT_EQ(Auction.AcesShownEW, 0);
+    // A legal call keeps what its turn wrote.
+    SetUp();
+    Run({"1S", "dirty:P", "P", "P"});
+    EXPECT_TRUE(TkOutDblMade);
+    EXPECT_EQ(ConvCards.GerberF, 1);
+    EXPECT_EQ(Auction.AcesShownEW, 3);
 }
 
 TEST_F(AuctionLoop, BidAboveSevenLeavesTheContractAsItWas)

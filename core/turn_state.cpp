@@ -1,0 +1,46 @@
+#include "core/turn_state.h"
+
+#include <cstring>
+
+namespace kestrix {
+
+namespace {
+
+struct Block {
+    void* Data;
+    std::size_t Size;
+};
+
+std::vector<Block>& Blocks()
+{
+    static std::vector<Block> blocks;
+    return blocks;
+}
+
+} // namespace
+
+void RegisterTurnStateBlock(void* data, std::size_t size) { Blocks().push_back({data, size}); }
+
+void TurnStateSnapshot::Save()
+{
+    std::size_t total = 0;
+    for (const Block& b : Blocks()) total += b.Size;
+    bytes_.resize(total);
+    std::size_t at = 0;
+    for (const Block& b : Blocks()) {
+        std::memcpy(bytes_.data() + at, b.Data, b.Size);
+        at += b.Size;
+    }
+}
+
+void TurnStateSnapshot::Restore() const
+{
+    std::size_t at = 0;
+    for (const Block& b : Blocks()) {
+        if (at + b.Size > bytes_.size()) return;
+        std::memcpy(b.Data, bytes_.data() + at, b.Size);
+        at += b.Size;
+    }
+}
+
+} // namespace kestrix
