@@ -37,8 +37,20 @@ case "$mode" in
     exec "$build/kestrix"
     ;;
   test)
-    cd "$build"
-    exec ctest --output-on-failure -j "$(nproc)" --timeout 600
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+    # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer,
+    # with leak checking: its tests and 2,000 deals of the headless driver.
+    # KESTRIX_SANITIZER_STEP=0 skips it.
+    if [ "${KESTRIX_SANITIZER_STEP:-1}" != 0 ]; then
+      asan="${KESTRIX_ASAN_BUILD:-$here/build-asan}"
+      cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_SANITIZE=ON \
+            -DKESTRIX_BUILD_DESKTOP=OFF -DKESTRIX_BUILD_BENCH=OFF >/dev/null
+      cmake --build "$asan" -j "$(nproc)"
+      export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp"
+      export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+      (cd "$asan" && ctest --output-on-failure -j "$(nproc)" --timeout 900 -LE qt)
+      "$asan/kestrix-auto" --seed 1 --deals 2000 >/dev/null
+    fi
     ;;
   *)
     echo "usage: tools/setup.sh play|test" >&2

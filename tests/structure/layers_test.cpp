@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,11 +44,26 @@ struct Breach {
     std::string Included;
 };
 
+// The path of an #include line: `"a/b.h"` gives a/b.h with quoted true,
+// `<QString>` gives QString with quoted false; false when not an include.
+bool IncludeOf(const std::string& line, std::string& path, bool& quoted)
+{
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return false;
+    quoted = line[i] == '"';
+    const std::size_t end = line.find(quoted ? '"' : '>', i + 1);
+    if (end == std::string::npos) return false;
+    path = line.substr(i + 1, end - i - 1);
+    return true;
+}
+
 std::vector<Breach> FindBreaches(const fs::path& root)
 {
     std::vector<Breach> out;
-    const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    const std::regex qt(R"re(^\s*#\s*include\s*<Q)re");
     for (const auto& [layer, allowed] : kAllowed) {
         const fs::path dir = root / layer;
         if (!fs::exists(dir)) continue;
@@ -61,11 +75,14 @@ std::vector<Breach> FindBreaches(const fs::path& root)
             std::ifstream in(entry.path());
             std::string line;
             while (std::getline(in, line)) {
-                std::smatch m;
+                std::string inc;
+                bool quoted = false;
+                if (!IncludeOf(line, inc, quoted)) continue;
                 const bool qtLayer = layer == "platform/qt" || layer == "shell/qt";
-                if (!qtLayer && std::regex_search(line, qt)) out.push_back({rel, line});
-                if (!std::regex_search(line, m, quoted)) continue;
-                const std::string inc = m[1];
+                if (!quoted) {
+                    if (!qtLayer && !inc.empty() && inc[0] == 'Q') out.push_back({rel, "<" + inc + ">"});
+                    continue;
+                }
                 const std::string to = LayerOf(inc);
                 if (to.empty() || to == "tests" || to == layer) continue;
                 if (!allowed.count(to)) out.push_back({rel, inc});
@@ -98,4 +115,5 @@ TEST(Layers, TheCheckSeesABreach)
     ASSERT_EQ(breaches.size(), 2u);
     EXPECT_EQ(breaches[0].Included, "flow/b.h");
     EXPECT_EQ(breaches[1].File, "flow/b.h");
+    EXPECT_EQ(breaches[1].Included, "<QString>");
 }
