@@ -61,14 +61,7 @@ Expected Reference(const DealRecord& rec, bool chicago, int dealNo, int tally[3]
             }
         }
     } else {
-        const int n = -d;
-        int p = 0;
-        if (f == 1) p = (vul ? 100 : 50) * n;
-        else {
-            p = vul ? 200 + 300 * (n - 1) : (n == 1 ? 100 : n == 2 ? 300 : 500 + 300 * (n - 3));
-            if (f == 4) p *= 2;
-        }
-        other += p;
+        other += kestrix::testing::ReferenceUndertricks(-d, vul, f);
     }
     return e;
 }

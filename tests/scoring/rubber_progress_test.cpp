@@ -212,14 +212,7 @@ struct Reference {
         pts[declSide] += Honours(rec, declSide, trump);
         const int d = rec.DeclarerTricks - level - 6;
         if (d < 0) {
-            const int n = -d;
-            int p = 0;
-            if (f == 1) p = (vul ? 100 : 50) * n;
-            else {
-                p = vul ? 200 + 300 * (n - 1) : (n == 1 ? 100 : n == 2 ? 300 : 500 + 300 * (n - 3));
-                if (f == 4) p *= 2;
-            }
-            pts[other] += p;
+            pts[other] += kestrix::testing::ReferenceUndertricks(-d, vul, f);
             return;
         }
         const int trick = ContractScore(level, strain, f);

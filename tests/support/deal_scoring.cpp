@@ -25,6 +25,13 @@ bool IsNS(char seat) { return seat == 'N' || seat == 'S'; }
 
 } // namespace
 
+int ReferenceUndertricks(int n, bool vul, int dbl)
+{
+    if (dbl == 1) return (vul ? 100 : 50) * n;
+    const int doubled = vul ? 200 + 300 * (n - 1) : (n == 1 ? 100 : n == 2 ? 300 : 500 + 300 * (n - 3));
+    return dbl == 4 ? 2 * doubled : doubled;
+}
+
 int ContractScore(int level, char strain, int dbl)
 {
     int v = 0;

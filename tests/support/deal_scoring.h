@@ -37,6 +37,10 @@ std::vector<int> RowEntries(int row);
 // A side's total: above the line plus its rows.
 int SideTotal(int side);
 
+// The penalty for n undertricks from the Laws' table (no scoring code
+// involved): dbl 1, 2 doubled or 4 redoubled.
+int ReferenceUndertricks(int n, bool vul, int dbl);
+
 // The standard trick score of a contract (no scoring code involved).
 int ContractScore(int level, char strain, int dbl);
 
