@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/bid_memory.h"
+#include "core/cursor_scope.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
@@ -190,7 +191,7 @@ void GetTotalPoints(i32 seat, i32& pts)
 
 i32 ComputeAdjustedPoints()
 {
-    const i32 savedCurSuit = CurSuit;
+    CursorScope keep(CurSuit);
 
     // The reference call and its suit.
     TCallRec first = kEmptyCall;
@@ -220,17 +221,15 @@ i32 ComputeAdjustedPoints()
     const i32 longest = LongestSuit();
     if ((longest && HandSuitLen(longest) >= 5) || EqualLongSuits()) adj += 1;
 
-    CurSuit = savedCurSuit;
     return adj;
 }
 
 void StoreAdjustedPoints()
 {
-    const i32 savedCurSuit = CurSuit;
+    CursorScope keep(CurSuit);
     const WideChar agreed = SideAgreedSuit();
     if (agreed == 'h' || agreed == 's' || agreed == 't') CurSuit = LetterToSuit(agreed);
     if (IsSeat(BidSeat)) PointsOf(PointKind::Adjusted, BidSeat) = ComputeAdjustedPoints();
-    CurSuit = savedCurSuit;
 }
 
 void LoadAdjustedPoints()

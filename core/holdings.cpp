@@ -1,6 +1,7 @@
 #include "core/holdings.h"
 
 #include "core/auction_position.h"
+#include "core/cursor_scope.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
@@ -40,12 +41,11 @@ bool CurSuitStopped() { return HasStopperOrJxxx(CurSuit); }
 
 i32 CountStoppedSuits(bool allSuits)
 {
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     const i32 skip = allSuits ? -1 : SideLastCallSuit();
     i32 n = 0;
     for (CurSuit = 1; CurSuit <= 4; ++CurSuit)
         if (CurSuit != skip && CurSuitStopped()) ++n;
-    CurSuit = saved;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "core/play_state.h"
 
+#include "core/cursor_scope.h"
 #include "core/seats.h"
 
 namespace kestrix {
@@ -72,11 +73,9 @@ i32 CurSeatSuitLenOf(i32 suit)
 
 i32 DummySuitLenOf(i32 suit)
 {
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     CurSeat = DummySeat();
-    i32 r = CurSeatSuitLenOf(suit);
-    CurSeat = saved;
-    return r;
+    return CurSeatSuitLenOf(suit);
 }
 
 i32 DummyLedSuitLen(bool useCurSuit)
@@ -319,11 +318,12 @@ i32 FirstSingletonSuit()
 
 i32 OtherSingletonSuit(bool usePartner)
 {
-    i32 savedChosen = ChosenSuit;
     i32 f = 0;
-    if (!usePartner) f = FirstSingletonSuit();
-    else if (LastPartnerSideSingleton(CurSeat)) f = ChosenSuit;
-    ChosenSuit = savedChosen;
+    {
+        CursorScope keep(ChosenSuit);
+        if (!usePartner) f = FirstSingletonSuit();
+        else if (LastPartnerSideSingleton(CurSeat)) f = ChosenSuit;
+    }
     if (f == 0) return 0;
     i32 t = DealState.TrumpSuit;
     i32 partner = IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0;
@@ -374,7 +374,7 @@ bool TrumpsAllAccounted()
 {
     i32 t = DealState.TrumpSuit;
     if (!SuitContract || !IsSuit(t)) return false;
-    i32 savedSuit = CurSuit, savedIdx = ChosenCardIdx;
+    CursorScope keep(CurSuit, ChosenCardIdx);
     CurSuit = t;
     i32 n = TrumpsPlayedNS + TrumpsPlayedEW;
     i32 dummy = DummySeat();
@@ -383,8 +383,6 @@ bool TrumpsAllAccounted()
     else n += BidSeatTrumpLen();
     bool all = n == 13;
     if (all) UnmarkSideLongSuit();
-    CurSuit = savedSuit;
-    ChosenCardIdx = savedIdx;
     return all;
 }
 

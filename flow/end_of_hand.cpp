@@ -4,6 +4,7 @@
 #include "core/auction_tests.h"
 #include "core/dialogs.h"
 #include "core/evaluation.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "flow/resets.h"
 #include "core/seats.h"
@@ -302,12 +303,13 @@ static void CountRubber()
 
 void ShowRubberResultWindow()
 {
-    i32 saved = BidSeat;
-    BidSeat = 1;
-    RubberPointsNS = SideBonusTotal() + RowTotal(1) + RowTotal(2) + RowTotal(3);
-    BidSeat = 2;
-    RubberPointsEW = SideBonusTotal() + RowTotal(4) + RowTotal(5) + RowTotal(6);
-    BidSeat = saved;
+    {
+        CursorScope keep(BidSeat);
+        BidSeat = 1;
+        RubberPointsNS = SideBonusTotal() + RowTotal(1) + RowTotal(2) + RowTotal(3);
+        BidSeat = 2;
+        RubberPointsEW = SideBonusTotal() + RowTotal(4) + RowTotal(5) + RowTotal(6);
+    }
     std::string text;
     if (RubberPointsNS > RubberPointsEW) {
         if (Prefs.SoundF) Plat().PlaySoundFile("WinS.WAV");

@@ -186,6 +186,9 @@ void StartGame()
     if (AllPassRebidF || SameDealerF) DealState.AuctionOver.fill(false);
     DrawVulnerabilityMarks();
     SkipCallCheckF = false;
+    // The rubber that ended last deal has its new sheet now; left raised, the
+    // flag would end every one of South's bidding waits before South called.
+    NewRubberF = false;
     SameDealerF = false;
     AllPassRebidF = false;
     AllPassContF = false;  // the redeal after all passed has taken its dealer and deal number

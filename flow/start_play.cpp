@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/evaluation.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "ui/prompts.h"
 #include "flow/resets.h"
@@ -98,7 +99,7 @@ void ShowContractBox()
 void DrawHandCards(Canvas& buffer)
 {
     if (CurSeat < 1 || CurSeat > 4) return;
-    i32 savedSuit = CurSuit, savedIdx = CurCardIdx;
+    CursorScope keep(CurSuit, CurCardIdx);
     for (i32 s = 1; s <= 4; ++s)
         for (i32 k = 1; k <= 13 && Hands[CurSeat][s][k].Rank != 0; ++k) {
             CurSuit = s;
@@ -106,8 +107,6 @@ void DrawHandCards(Canvas& buffer)
             SetCardRect();
             DrawCardFace(buffer);
         }
-    CurSuit = savedSuit;
-    CurCardIdx = savedIdx;
     CardDrawCount = 1;
 }
 
@@ -134,7 +133,7 @@ void ShowSouthAsDummy()
 
 void RedrawPlayHands()
 {
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     for (i32 seat = 1; seat <= 4; ++seat) {
         if (seat == DummySeat()) continue;
         bool own = (DummyLetter == 'S') ? seat == 1 : seat == 3;
@@ -145,7 +144,6 @@ void RedrawPlayHands()
             DrawFaceDownHand();
         }
     }
-    CurSeat = saved;
 }
 
 void ResetPlayForDeal()
@@ -234,11 +232,10 @@ static void Trick1Wait(bool always) { PlayWait(always); }
 
 static void DummyExposed()
 {
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     CurSeat = DummySeat();
     CountSeatSuits(false);
     MarkDummyVoids();
-    CurSeat = saved;
 }
 
 // Plays trick 1 in the choreography of the declarer; false when the deal was
@@ -333,11 +330,12 @@ static void StartOfPlayAnalyses()
     // The dummy's shape and points.
     CurSeat = dummy;
     CountSeatSuits(true);
-    i32 savedEval = EvalSeat;
-    EvalSeat = dummy;
-    LoadHandBySuit();
-    DummyShape.HCP = DealtHandHCP();
-    EvalSeat = savedEval;
+    {
+        CursorScope keep(EvalSeat);
+        EvalSeat = dummy;
+        LoadHandBySuit();
+        DummyShape.HCP = DealtHandHCP();
+    }
     // The declaring side's combined lengths.
     PrepareSeatTurn(d);
     ComputeCombinedSuitLens();

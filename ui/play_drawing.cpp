@@ -1,5 +1,6 @@
 #include "ui/play_drawing.h"
 
+#include "core/cursor_scope.h"
 #include "core/seats.h"
 #include "platform/canvas.h"
 #include "ui/play_hand.h"
@@ -19,10 +20,9 @@ void SetCardRect() { PlaceBottomHandCard(); }
 // The dummy, drawn for its own seat whoever is the seat in hand.
 void RedrawDummyHand(i32 count)
 {
-    const i32 seat = CurSeat;
+    CursorScope keep(CurSeat);
     CurSeat = DummySeat();
     DrawDummyHand(count);
-    CurSeat = seat;
 }
 
 // The review of the tricks comes later.

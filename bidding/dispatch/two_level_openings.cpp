@@ -7,6 +7,7 @@
 #include "core/bid_evaluators.h"
 #include "core/bidding_choosers.h"
 #include "core/conventions.h"
+#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -231,7 +232,7 @@ void ChooseWeakTwo(bool& decided, WideChar& strain)
 {
     strain = 'b';
     decided = false;
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     const i32 s = LongestSuit();
     CurSuit = s;
     bool call = false;
@@ -252,7 +253,6 @@ void ChooseWeakTwo(bool& decided, WideChar& strain)
         MarkSideWeakTwo();
         decided = true;
     }
-    CurSuit = saved;
 }
 
 bool FindKingQueenSuit()

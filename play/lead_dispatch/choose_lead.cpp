@@ -1,6 +1,7 @@
 // The computer's lead at tricks 2 to 13: the leader's facts are gathered,
 // the decision is routed by contract and role, and the closing step plays a
 // card on every road.
+#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
@@ -68,31 +69,32 @@ bool ChooseLeadCd()
     f.LedSuit = CurSuit;
     f.SideNoteSuit = NotedSuitForSide();
     f.Partner = PartnerSeat();
-    WideChar savedLetter = BidLetter;
-    i32 savedBidSeat = BidSeat, savedEval = EvalSeat;
-    SavedSeat = CurSeat;
-    f.Leader = CurSeat;
-    // 4
-    LdToPartnerF = false;
-    f.IsDecl = IsDeclarer();
-    CountDummySuits();
-    f.StrongSuit = 0;
-    OppFirstBid(f.OppFirst);
-    // 5: dummy on lead reads declarer's lengths and points.
-    bool leaderIsDummy = BidLetter == DummyLetter;
-    if (leaderIsDummy) {
-        CountPartnerSuits();
-        LoadBidderHCP();
-        BidSeat = CurSeat = SavedSeat;
+    bool leaderIsDummy = false;
+    {
+        // The leader's seat comes back through SavedSeat, which the closing
+        // step reads too; the bidder cursors come back with the scope.
+        CursorScope keep(BidLetter, BidSeat, EvalSeat);
+        SavedSeat = CurSeat;
+        f.Leader = CurSeat;
+        // 4
+        LdToPartnerF = false;
+        f.IsDecl = IsDeclarer();
+        CountDummySuits();
+        f.StrongSuit = 0;
+        OppFirstBid(f.OppFirst);
+        // 5: dummy on lead reads declarer's lengths and points.
+        leaderIsDummy = BidLetter == DummyLetter;
+        if (leaderIsDummy) {
+            CountPartnerSuits();
+            LoadBidderHCP();
+            BidSeat = CurSeat = SavedSeat;
+        }
+        // 6-7
+        LongFitSuit = LongestCountedFitSuit();
+        f.Trumps = DealState.TrumpSuit;
+        CurSeat = SavedSeat;
     }
-    // 6-7
-    LongFitSuit = LongestCountedFitSuit();
     bool Decided = false;
-    f.Trumps = DealState.TrumpSuit;
-    CurSeat = SavedSeat;
-    EvalSeat = savedEval;
-    BidLetter = savedLetter;
-    BidSeat = savedBidSeat;
     // 8
     if (!leaderIsDummy) {
         CountBidSeatSuits();

@@ -1,5 +1,6 @@
 // Master cards, accounted ranks and partner's sure winners. The cards already
 // played to the trick in progress count as gone.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -45,11 +46,9 @@ bool HasMasterInOtherSideSuit(bool usePartner, bool setChosen)
 
 bool PartnerLacksMasterOutside(i32 suit, bool setChosen)
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = suit;
-    bool r = !HasMasterInOtherSideSuit(true, setChosen);
-    CurSuit = saved;
-    return r;
+    return !HasMasterInOtherSideSuit(true, setChosen);
 }
 
 bool DummyHasMasterCard() { return TopIsMaster(DummySeat(), CurSuit); }
@@ -130,10 +129,13 @@ bool PartnerTopIsWinner(bool useChosen)
     }
     if (p == 0) return false;
 
-    i32 savedSuit = CurSuit;
-    CurSuit = suit;
-    bool kingAcc = RankAccountedFor(12), aceAcc = RankAccountedFor(13);
-    CurSuit = savedSuit;
+    bool kingAcc = false, aceAcc = false;
+    {
+        CursorScope keep(CurSuit);
+        CurSuit = suit;
+        kingAcc = RankAccountedFor(12);
+        aceAcc = RankAccountedFor(13);
+    }
 
     if (p + 1 == R && (p >= 12 || kingAcc) && (R >= 13 || p >= 11 || aceAcc)) return true;
     if (p == 13) return true;
@@ -158,11 +160,9 @@ bool PartnerTopIsWinner(bool useChosen)
 
 bool PartnerTopTrumpIsWinner()
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = DealState.TrumpSuit;
-    bool r = PartnerTopIsWinner(false);
-    CurSuit = saved;
-    return r;
+    return PartnerTopIsWinner(false);
 }
 
 } // namespace kestrix

@@ -1,4 +1,5 @@
 // Whether the card now winning the trick, partner's, will hold the trick.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -36,12 +37,9 @@ static bool SideRunAboveWinner()
 bool PartnerWinsTrick()
 {
     if (!IsSeat(CurSeat)) return false;
-    i32 savedSuit = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = CurrentTrick[1].Suit;
-    if (!IsSuit(CurSuit)) {
-        CurSuit = savedSuit;
-        return false;
-    }
+    if (!IsSuit(CurSuit)) return false;
     const i32 suit = CurSuit;
     const bool def = BidSeatIsDefender();
     const i32 p = PartnerOf(CurSeat);
@@ -58,15 +56,11 @@ bool PartnerWinsTrick()
     i32 n = 0;
     bool run = false;
     bool result = false;
-    auto done = [&](bool r) {
-        CurSuit = savedSuit;
-        return r;
-    };
 
     // 1
     if ((noTrumps || claim) && partnersCard) {
         i32 left = def ? BidSeatCurSuitLen() : SideSuitLen();
-        if (PlayedCount(false) + left == 13) return done(true);
+        if (PlayedCount(false) + left == 13) return true;
     }
     // 2: the run of played cards from the top.
     if (!LF) {
@@ -102,11 +96,11 @@ bool PartnerWinsTrick()
         result = toAdjust = true;
     else if (run && W == C - 1 && HasMasterCard()) result = toAdjust = true;
     else if (run && pl1 == C - 1 && W == pl1 - 1) result = toAdjust = true;
-    else if (run && TrickPos >= 3 && !def && R < 12 && W == R && SideRunAboveWinner()) return done(false);
+    else if (run && TrickPos >= 3 && !def && R < 12 && W == R && SideRunAboveWinner()) return false;
     else if (!run && !def && partnersCard && TrickPos >= 2 && W == 9 && Hands[CurSeat][suit][1].Rank >= kQueen &&
              Hands[p][suit][2].Rank >= kQueen && Hands[CurSeat][suit][2].Rank == kJack)
         result = toAdjust = true;
-    else if (!run && R < 12 && pl1 != 13 && W == R) return done(false);
+    else if (!run && R < 12 && pl1 != 13 && W == R) return false;
     else if (run || def || !partnersCard) toAdjust = true;
     else if (pTop >= 10 && C >= 10 && TrickPos >= 3 && R >= 10 && W >= 10 && pl2 >= 10 && (claim || noTrumps))
         result = true;
@@ -123,18 +117,18 @@ bool PartnerWinsTrick()
     // 13
     bool skip13 = !noTrumps && !claim && OppOutOfCurSuit() && suit != DealState.TrumpSuit;
     if (W != 0 && !skip13 && W == R) {
-        if (TopSequenceLow() == R + 1) return done(true);
+        if (TopSequenceLow() == R + 1) return true;
         i32 pc = PlayedCount(false);
-        if (pc > 1 && pl[pc - 1].Rank == R + 1) return done(true);
-        if (pl1 == 13 && WinningCard.Seat == LetterToSeat(PartnerLetter())) return done(true);
+        if (pc > 1 && pl[pc - 1].Rank == R + 1) return true;
+        if (pl1 == 13 && WinningCard.Seat == LetterToSeat(PartnerLetter())) return true;
     }
     // 14-18
-    if (W == 13 && safe) return done(true);
-    if (pl1 == 13 && !def && pTop == W + 1 && W + 1 == R - 1 && !OppOutOfCurSuit()) return done(true);
-    if (R == 1 && partnersCard) return done(true);
-    if (LF && pl1 == 13 && W > R) return done(true);
-    if (!def && pTop == 13 && W == 12 && safe) return done(true);
-    return done(result);
+    if (W == 13 && safe) return true;
+    if (pl1 == 13 && !def && pTop == W + 1 && W + 1 == R - 1 && !OppOutOfCurSuit()) return true;
+    if (R == 1 && partnersCard) return true;
+    if (LF && pl1 == 13 && W > R) return true;
+    if (!def && pTop == 13 && W == 12 && safe) return true;
+    return result;
 }
 
 } // namespace kestrix

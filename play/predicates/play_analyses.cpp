@@ -1,6 +1,7 @@
 #include "play/predicates/play_analyses.h"
 
 #include "core/hand_shape.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
@@ -28,7 +29,7 @@ void NoteShortSuitHeldLen()
 void MarkHonourSequenceSuits()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     for (i32 u = 1; u <= 4; ++u) {
         CurSuit = u;
         const SuitSlots& h = Hands[CurSeat][u];
@@ -46,7 +47,6 @@ void MarkHonourSequenceSuits()
         }
         if (mark) MarkLongSuit(u);
     }
-    CurSuit = saved;
 }
 
 void NoteShortSuitsForRuff()
@@ -65,7 +65,7 @@ void NoteShortSuitsForRuff()
         if (qualifies(s, CountedLenRef(s))) ShortSuitMarks[countedRow[CurSeat]][s] = true;
     }
     if (!SuitContract) return;
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     for (i32 u = 1; u <= 4; ++u) {
         CurSuit = u;
         if (u != LongestSideLongSuit(false) && Hands[CurSeat][u][1].Rank == 0 && LongestSuit() == DealState.TrumpSuit &&
@@ -74,7 +74,6 @@ void NoteShortSuitsForRuff()
             break;
         }
     }
-    CurSuit = saved;
 }
 
 void MarkDummyVoids()
@@ -163,7 +162,7 @@ bool SideHoldsAKQ(bool useChosenSuit, bool& found)
 void MarkEstablishableSuits()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     const i32 partner = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
@@ -198,13 +197,12 @@ void MarkEstablishableSuits()
         if (mark) MarkLongSuit(s);
     }
     if (!SuitContract) ScanAQTenaces();
-    CurSuit = saved;
 }
 
 void MarkFourHonourSuits()
 {
     if (CurSeat < 1 || CurSeat > 4) return;
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     const i32 partner = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
@@ -216,7 +214,6 @@ void MarkFourHonourSuits()
                 if (Hands[seat][s][k].Rank >= kJack) ++n;
         if (n >= 4) FourHonourSuits[s] = true;
     }
-    CurSuit = saved;
 }
 
 void MarkTenaceSuits()

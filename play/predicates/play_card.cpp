@@ -4,6 +4,7 @@
 
 #include "core/conventions.h"
 #include "core/dialogs.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -41,10 +42,9 @@ void MarkShowedOutTrumps()
 
 void MarkSecondHandShowedOut()
 {
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     CurSeat = CurrentTrick[2].Seat;
     MarkShowedOutLedSuit();
-    CurSeat = saved;
 }
 
 void MarkRuffedLedSuit()

@@ -1,5 +1,6 @@
 #include "play/predicates/played_cards.h"
 
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -86,12 +87,11 @@ void RemoveCardFromHand()
     c.Suit = 0;
     SortHandSuit();
     if (CurSeat == 1 || CurSeat == 3) {
-        i32 saved = CurSeat;
-        CurSeat = saved == 1 ? 1 : 2;
+        CursorScope keep(CurSeat);
+        CurSeat = CurSeat == 1 ? 1 : 2;
         TableCards[CurSeat][CurSuit][CurCardIdx].Rank = 0;
         TableCards[CurSeat][CurSuit][CurCardIdx].Suit = 0;
         SortTableSuit();
-        CurSeat = saved;
     }
 }
 
@@ -190,10 +190,9 @@ void NoteLedSuit()
 
 void NoteLedSuitForSecond()
 {
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     CurSeat = CurrentTrick[2].Seat;
     NoteLedSuit();
-    CurSeat = saved;
 }
 
 

@@ -1,5 +1,6 @@
 // Equivalent ranks, top honours out, masters by suit, trick-count tests and
 // the small low-or-top card pickers the closing steps of the play use.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -67,7 +68,7 @@ bool AreRanksEquivalent(i32 high, i32 low)
 bool AreRanksEquivalentIn(i32 high, i32 low, i32 suit)
 {
     if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = suit;
     bool result = true;
     if (!LowPlusOneAccounted(suit, low)) result = false;
@@ -79,7 +80,6 @@ bool AreRanksEquivalentIn(i32 high, i32 low, i32 suit)
         else if (r == 0 && low > 0 && !RankPlayedIn(suit, low) && !def) result = false;
         else if (low < r && (r != low + 1 || RankPlayedIn(suit, low) || !lowHeld || def)) result = false;
     }
-    CurSuit = saved;
     return result;
 }
 
@@ -99,11 +99,9 @@ bool IsOneOfTopFiveOut(i32 suit)
 
 bool HasMasterIn(i32 suit)
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = suit;
-    bool r = HasMasterCard();
-    CurSuit = saved;
-    return r;
+    return HasMasterCard();
 }
 
 bool PartnerHasMasterIn(i32 suit) { return PartnerHoldsMasterIn(suit); }

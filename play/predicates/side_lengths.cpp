@@ -1,6 +1,7 @@
 // The counted hand (dummy's lengths when last counted), partner's lengths,
 // the side's lengths and the trick-state tests the following play reads.
 #include "core/evaluation.h"
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -10,7 +11,7 @@ namespace kestrix {
 
 void CountSeatSuits(bool updateShape)
 {
-    i32 savedSuit = CurSuit;
+    CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) CountedLenRef(s) = 0;
     if (IsSeat(CurSeat))
         for (i32 s = 1; s <= 4; ++s)
@@ -31,14 +32,12 @@ void CountSeatSuits(bool updateShape)
             if (longest) DummyShape.LongSuit = s;
         }
     }
-    CurSuit = savedSuit;
     CurCardIdx = 13;
 }
 
 void CountDummySuits()
 {
-    i32 seat = CurSeat, bid = BidSeat, eval = EvalSeat;
-    WideChar letter = BidLetter;
+    CursorScope keep(CurSeat, BidSeat, EvalSeat, BidLetter);
     bool known = true;
     switch (DummyLetter) {
     case 'E': SetBidSeatE(); CurSeat = 2; break;
@@ -48,10 +47,6 @@ void CountDummySuits()
     default: known = false; break;
     }
     if (known) CountSeatSuits(false);
-    CurSeat = seat;
-    BidSeat = bid;
-    EvalSeat = eval;
-    BidLetter = letter;
 }
 
 void CountPartnerSuits()
@@ -65,11 +60,13 @@ void CountPartnerHolding() { CountPartnerSuits(); }
 
 i32 PartnerSuitLenCounted(bool useChosen)
 {
-    i32 seat = CurSeat, bid = BidSeat;
-    CountPartnerSuits();
-    i32 r = useChosen ? BidSeatChosenSuitLen() : BidSeatCurSuitLen();
-    CurSeat = seat;
-    BidSeat = bid;
+    i32 r = 0;
+    {
+        CursorScope keep(CurSeat, BidSeat);
+        CountPartnerSuits();
+        r = useChosen ? BidSeatChosenSuitLen() : BidSeatCurSuitLen();
+    }
+    // The seat's own counted lengths again.
     CountBidSeatSuits();
     return r;
 }
@@ -153,16 +150,14 @@ i32 LongestCountedFitSuit()
 
 bool OppsOutOfSuit(bool useChosen)
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     if (useChosen) CurSuit = ChosenSuit;
-    bool r = IsSuit(CurSuit) && PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(true) == 13;
-    CurSuit = saved;
-    return r;
+    return IsSuit(CurSuit) && PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(true) == 13;
 }
 
 bool OppsOutOfLedSuit()
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     if (!IsSuit(CurSuit) || TrickPos == 1) CurSuit = LeadCard.Suit;
     else CurSuit = CurrentTrick[1].Suit;
     bool r = false;
@@ -173,7 +168,6 @@ bool OppsOutOfLedSuit()
         if (13 - p == l + q) r = true;
         else if ((TrickPos == 1 || (TrickPos == 3 && RhoOutOfSuit())) && 12 - p == l + q && HasMasterCard()) r = true;
     }
-    CurSuit = saved;
     return r;
 }
 
@@ -220,7 +214,8 @@ void DummyCanBeatWinner()
 {
     i32 d = DummySeat();
     if (!IsSeat(d)) return;
-    i32 saved = CurSeat;
+    // The suit and card the search reached stay in the cursors.
+    CursorScope keep(CurSeat);
     CurSeat = d;
     if (CurSuit == 0 && TrickPos > 1) CurSuit = CurrentTrick[1].Suit;
     if (IsSuit(CurSuit))
@@ -231,7 +226,6 @@ void DummyCanBeatWinner()
                 break;
             }
         }
-    CurSeat = saved;
 }
 
 void FindLowestWinningCd(bool skipDeclCheck)
@@ -239,13 +233,10 @@ void FindLowestWinningCd(bool skipDeclCheck)
     ChosenCardRank = 0;
     LowWinnerFoundF = false;
     BeatsWinnerF = false;
-    i32 saved = CurSeat;
+    CursorScope keep(CurSeat);
     if (!BidSeatIsDefender() && !DummyPlayedToTrick() && BidLetter != DummyLetter && !skipDeclCheck)
         DummyCanBeatWinner();
-    if (BeatsWinnerF) {
-        CurSeat = saved;
-        return;
-    }
+    if (BeatsWinnerF) return;
     CurSeat = LetterToSeat(BidLetter);
     if (IsSeat(CurSeat) && IsSuit(CurSuit))
         for (i32 k = 13; k >= 1; --k) {
@@ -258,7 +249,6 @@ void FindLowestWinningCd(bool skipDeclCheck)
                 break;
             }
         }
-    CurSeat = saved;
 }
 
 // ---- Small pickers and marks ----
@@ -299,30 +289,32 @@ bool CountedSingletonInChosen() { return IsSuit(ChosenSuit) && CountedLenRef(Cho
 
 bool FindExclusiveSuit()
 {
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (HeldCount(CurSeat, s) > 0 && HeldLenRef(s) + PlayedCount(false) == 13) {
             ChosenSuit = s;
             ChosenCardIdx = 1;
-            CurSuit = saved;
             return true;
         }
     }
-    CurSuit = saved;
     return false;
 }
 
 bool CanRuffCurSuit()
 {
+    // BidSeat is left on this seat, its lengths counted again.
+    CursorScope keep(CurSuit);
     const i32 seat = CurSeat, suit = CurSuit;
-    CountPartnerSuits();
-    const i32 t = DealState.TrumpSuit;
-    const bool r = IsSuit(t) && IsSuit(suit) && HeldCount(seat, suit) == 0 && Hands[seat][t][1].Rank != 0;
-    CurSeat = seat;
+    bool r = false;
+    {
+        CursorScope keepSeat(CurSeat);
+        CountPartnerSuits();
+        const i32 t = DealState.TrumpSuit;
+        r = IsSuit(t) && IsSuit(suit) && HeldCount(seat, suit) == 0 && Hands[seat][t][1].Rank != 0;
+    }
     BidSeat = seat;
     CountBidSeatSuits();
-    CurSuit = suit;
     return r;
 }
 
@@ -348,11 +340,9 @@ bool OnlyCurSuitLeft()
 
 bool OnlyChosenSuitLeft()
 {
-    const i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
-    const bool r = OnlyCurSuitLeft();
-    CurSuit = saved;
-    return r;
+    return OnlyCurSuitLeft();
 }
 
 i32 CountedHandLongestSuit()

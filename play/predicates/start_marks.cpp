@@ -1,6 +1,7 @@
 // The per-seat marks noted before a computer seat's first cards: honour
 // countdowns, long suits of the start, the suits a seat guards, and the
 // ace-queen tenaces of the side.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -70,14 +71,12 @@ void MarkChosenSuitForSeat()
 void ScanAQTenaces()
 {
     if (!IsSeat(CurSeat)) return;
-    i32 savedSeat = CurSeat, savedSuit = CurSuit;
+    CursorScope keep(CurSeat, CurSuit);
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
         for (i32 s = 1; s <= 4; ++s) {
             const SuitSlots& h = Hands[seat][s];
             if (h[1].Rank == kAce && h[2].Rank == kQueen) AQTenaceOf(seat, s) = 1;
         }
-    CurSeat = savedSeat;
-    CurSuit = savedSuit;
 }
 
 } // namespace kestrix

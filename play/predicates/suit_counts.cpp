@@ -1,5 +1,6 @@
 // Suit lengths and card counts: what a side still holds, what has been
 // played, the counted dummy and the shape of the hand to play.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -93,11 +94,9 @@ bool PartnerMatchesLength()
 
 bool PartnerMatchesLengthIn(i32 suit)
 {
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = suit;
-    bool r = PartnerMatchesLength();
-    CurSuit = saved;
-    return r;
+    return PartnerMatchesLength();
 }
 
 bool HoldsOnlyTrumps(bool ofPartner)

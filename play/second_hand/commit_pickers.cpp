@@ -1,6 +1,7 @@
 // The commit routines a following rule ends in (they put the card meant into
 // the cursors and set the decided flag) and the card pickers that find the
 // lowest card, the lowest winner and the lowest card over the dummy.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -105,11 +106,13 @@ void PlayLowInLedSuit(bool& Done)
         i32 suit = CurrentTrick[1].Suit;
         i32 top = IsSuit(suit) ? Hands[CurSeat][suit][1].Rank : 0;
         i32 partnerTop = IsSuit(suit) ? Hands[partner][suit][1].Rank : 0;
-        i32 savedSuit = CurSuit;
-        CurSuit = suit;
-        bool sideLong = IsCurSuitSideLong();
-        bool aceOverQueen = PartnerAceOverQueenDoubleton();
-        CurSuit = savedSuit;
+        bool sideLong = false, aceOverQueen = false;
+        {
+            CursorScope keep(CurSuit);
+            CurSuit = suit;
+            sideLong = IsCurSuitSideLong();
+            aceOverQueen = PartnerAceOverQueenDoubleton();
+        }
         bool unblock = !defender && Auction.Contract.Level < '6' && WinningCard.Seat == partner &&
                        top + 1 != WinningCard.Rank && !(SuitContract && suit == DealState.TrumpSuit) && !aceOverQueen &&
                        HeldCount(CurSeat, suit) == 2 && LongFitSuit == WinningCard.Suit && top > partnerTop && sideLong;

@@ -1,6 +1,7 @@
 // The closing fallback of the following play: a ruff, a discard or a low
 // card when the rules decided nothing, the play of the card, and the memo of
 // the trick's winner after the fourth card.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
@@ -105,10 +106,12 @@ struct MemoTests {
     bool KingOverMissingAceQueen() const
     {
         if (WSuit != Led) return false;
-        const i32 saved = CurSeat;
-        CurSeat = Win;
-        const bool missing = !RankAccountedFor(13) && !RankAccountedFor(11);
-        CurSeat = saved;
+        bool missing = false;
+        {
+            CursorScope keep(CurSeat);
+            CurSeat = Win;
+            missing = !RankAccountedFor(13) && !RankAccountedFor(11);
+        }
         if (!missing || Card(Win, WSuit, 1) != 12) return false;
         const i32 c2 = Card(Win, WSuit, 2), c3 = Card(Win, WSuit, 3);
         return (c2 >= 6 && W < 10) || (c3 == 9 && W == 8) || (c2 == 10 && W == 9);
@@ -147,14 +150,12 @@ struct MemoTests {
 
     bool HigherThanWinnerOut() const
     {
-        const i32 savedSuit = CurSuit, savedSeat = CurSeat;
+        CursorScope keep(CurSuit, CurSeat);
         CurSuit = WSuit;
         CurSeat = Win;
         bool out = false;
         for (i32 r = 13; r >= W && !out; --r)
             if (!RankAccountedFor(r)) out = true;
-        CurSuit = savedSuit;
-        CurSeat = savedSeat;
         return out;
     }
 
@@ -166,7 +167,7 @@ struct MemoTests {
 
     bool WinnerSideHoldsMaster() const
     {
-        const i32 seat = CurSeat, suit = CurSuit, idx = CurCardIdx;
+        CursorScope keep(CurSeat, CurSuit, CurCardIdx);
         CurSeat = Win;
         CurCardIdx = 1;
         CurSuit = WSuit;
@@ -175,9 +176,6 @@ struct MemoTests {
             i32 a = Card(P, WSuit, 1), b = Card(Win, WSuit, 1);
             r = a == b + 1 || a == b - 1;
         }
-        CurSeat = seat;
-        CurSuit = suit;
-        CurCardIdx = idx;
         return r;
     }
 

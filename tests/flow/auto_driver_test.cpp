@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x913ec51d520299f6ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x51acb8f7b45b801bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -266,6 +266,6 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
 {
     AutoSummary s;
     RunToText(1, 1000, &s);
-    EXPECT_LE(s.CallGuardActivations, 3014);
-    EXPECT_LE(s.CardGuardActivations, 16319);
+    EXPECT_LE(s.CallGuardActivations, 2407);
+    EXPECT_LE(s.CardGuardActivations, 17233);
 }

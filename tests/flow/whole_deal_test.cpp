@@ -174,8 +174,28 @@ TEST(WholeDeal, DriverSummaryCountsTricksAndGuardActivations)
     std::ostringstream out;
     AutoSummary s = RunAutoDeals(opts, out);
     EXPECT_EQ(s.DealsCompleted, 10);
-    EXPECT_EQ(s.Tricks % 13, 0);
-    EXPECT_GE(s.Tricks, 13 * (10 - s.AllPassed));
-    EXPECT_GE(s.CardGuardActivations, 0);
     EXPECT_EQ(s.Ultimatums, 0);
+    // The tricks and the passed-out deals are those of the deals written:
+    // thirteen tricks for every deal with a contract, none for the others.
+    int contracts = 0, passedOut = 0;
+    for (const PbnBoard& b : ParsePbn(out.str())) {
+        if (b.Tags.at("Contract") == "Pass") ++passedOut;
+        else ++contracts;
+    }
+    EXPECT_EQ(contracts + passedOut, 10);
+    EXPECT_EQ(s.AllPassed, passedOut);
+    EXPECT_EQ(s.Tricks, 13L * contracts);
+
+    // The guard counts are the run's own: the counters behind them run on
+    // through the process, and a second run of the same deals, however high
+    // they stand, reports the same counts and writes the same deals.
+    CallGuardCount += 1000;
+    CardGuardActivations += 1000;
+    std::ostringstream again;
+    AutoSummary t = RunAutoDeals(opts, again);
+    EXPECT_EQ(again.str(), out.str());
+    EXPECT_EQ(t.CallGuardActivations, s.CallGuardActivations);
+    EXPECT_EQ(t.CardGuardActivations, s.CardGuardActivations);
+    EXPECT_EQ(t.Tricks, s.Tricks);
+    EXPECT_EQ(t.AllPassed, s.AllPassed);
 }
