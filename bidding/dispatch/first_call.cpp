@@ -1,6 +1,6 @@
 #include "bidding/dispatch/first_call.h"
 
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/preemptive_bid.h"
 #include "bidding/dispatch/acol_nt_range.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/auction_position.h"

@@ -1,6 +1,6 @@
 // Preemptive openings, and the one-level openings of hands with opening
 // strength.
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/preemptive_bid.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/notrump/notrump_hand_tests.h"

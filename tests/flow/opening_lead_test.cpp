@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/double_services.h"
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/preemptive_bid.h"
 #include "core/seats.h"
 #include "flow/opening_lead_turn.h"
 #include "platform/headless/headless_platform.h"

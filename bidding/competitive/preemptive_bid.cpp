@@ -1,4 +1,4 @@
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/preemptive_bid.h"
 
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"

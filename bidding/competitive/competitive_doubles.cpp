@@ -1,4 +1,4 @@
-#include "bidding/competitive/double_services.h"
+#include "bidding/competitive/competitive_doubles.h"
 
 #include "core/hand_shape.h"
 #include "core/holdings.h"

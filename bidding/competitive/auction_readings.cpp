@@ -1,4 +1,4 @@
-#include "bidding/competitive/opening_lead_services.h"
+#include "bidding/competitive/auction_readings.h"
 
 #include "core/conventions.h"
 #include "core/sides.h"
