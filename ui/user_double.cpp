@@ -1,8 +1,9 @@
 #include "ui/user_double.h"
 #include "ui/back_buffer.h"
 
+#include "bidding/competitive/auction_readings.h"
 #include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/lead_directing_doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"

@@ -1,5 +1,7 @@
 #include "bidding/competitive/preemptive_bid.h"
 
+#include "bidding/competitive/auction_readings.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -15,9 +17,6 @@
 #include "core/alert_flags.h"
 
 namespace kestrix {
-
-bool LeadDirDbl = false;
-TLeadDirDblBid LeadDirDblBid;
 
 namespace {
 
@@ -268,137 +267,6 @@ void PreemptiveBid(bool skipChecks, WideChar& strain, bool& done, bool& preempte
         RecordPreempt(preempted);
         done = true;
     }
-}
-
-void AcolOneLevelOpening(bool& decided, WideChar& strain)
-{
-    // The longest suit; of two long suits of equal length the higher; of
-    // four-card suits the lower of a pair headed by the queen, else the
-    // first four-card suit.
-    i32 s = LongestSuit();
-    if (s == 0) s = LetterToSuit(TopOfEqualLongSuits());
-    if (s < 1) s = LetterToSuit(LowerFourCardSuitOfPair());
-    if (s < 1) s = FirstFourCardSuitNum();
-    if (s < 1) return;
-    Auction.NewLevel = '1';
-    strain = SuitToLetter(s);
-    decided = true;
-}
-
-i32 ExtraLengthPoints(i32 suit) { return (HandSuitLen(suit) - 3) * 2; }
-
-i32 PlayingTricksX2()
-{
-    i32 h = 0;
-    for (i32 s = 1; s <= 4; ++s) {
-        const i32 len = HandSuitLen(s), r1 = HandRank(s, 1), r2 = HandRank(s, 2), r3 = HandRank(s, 3);
-        if (len >= 3) {
-            if (r1 == kAce) h += 2;
-            if (r1 == kKing || r2 == kKing) h += 2;
-            if (r2 == kQueen || r3 == kQueen) h += 2;
-            if (r1 == kQueen) h += 1;
-            h += ExtraLengthPoints(s);
-        } else if (len == 2) {
-            if (r1 == kAce) h += 2;
-            if (r1 == kKing || r2 == kKing) h += 2;
-            if (r1 == kAce && r2 == kQueen) h += 1;
-        } else if (len == 1) {
-            if (r1 == kAce) h += 2;
-        } else {
-            h += 6;
-        }
-    }
-    return h;
-}
-
-bool IsAcolStrongTwoHand()
-{
-    const i32 ls = LongestSuit();
-    if (ls == 0 || LongestSuitLen() < 5) return false;
-    if (!(IsMajorSuit(ls) || (ls == 4 && !IsConvOn("BenjF")))) return false;
-    const i32 pt = PlayingTricksX2();
-    return pt >= 17 && pt <= 19;
-}
-
-bool WeakTwoSuitQuality()
-{
-    const i32 ls = LongestSuit();
-    if (ls == 0 || HandRank(ls, 1) < kQueen) return false;
-    return HandRank(ls, 2) >= (IsSideVul() ? kJack : kTen);
-}
-
-bool SixMajorFourOtherMajor()
-{
-    const i32 ls = LongestSuit();
-    if (LongestSuitLen() != 6 || !IsMajorSuit(ls)) return false;
-    return HandSuitLen(ls == 1 ? 2 : 1) >= 4;
-}
-
-void MarkSideWeakTwo()
-{
-    if (BidSeat == 1 || BidSeat == 3) WkTwoOpenedNS = true;
-    else if (BidSeat == 2 || BidSeat == 4) WkTwoOpenedEW = true;
-}
-
-i32 CountNinesAndTens()
-{
-    i32 n = 0;
-    for (i32 s = 1; s <= 4; ++s)
-        for (i32 k = 1; k <= 8; ++k)
-            if (HandRank(s, k) == kTen || HandRank(s, k) == kNine) ++n;
-    return n;
-}
-
-i32 CountAKQSuits()
-{
-    i32 n = 0;
-    for (i32 s = 1; s <= 4; ++s)
-        if (HandRank(s, 3) == kQueen) ++n;
-    return n;
-}
-
-bool SoundOvercallOfPreempt(WideChar strain)
-{
-    TCallRec of;
-    OppFirstBid(of);
-    const i32 sum = LongestSuitLen() + LongSuitQuality();
-    const bool above = strain > of.Strain;
-    if (of.Level == '3') return above ? sum >= 9 : sum >= 10;
-    if (of.Level == '4') return above ? sum >= 10 : sum >= 11;
-    return false;
-}
-
-bool HasWeakDoubletonInUnbidSuit()
-{
-    for (i32 s = 1; s <= 4; ++s) {
-        if (SideShownSuit(s) || HandSuitLen(s) != 2) continue;
-        const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2);
-        if (r1 < kQueen) return true;
-        if ((r1 == kAce && r2 == kQueen) || (r1 == kQueen && r2 == kJack) || (r1 == kKing && r2 == kJack)) return true;
-    }
-    return false;
-}
-
-bool OppsFirstBidStrongTwo()
-{
-    TCallRec of;
-    OppFirstBid(of);
-    const bool strong = of.Level == '2' && (of.Strain == 'c' || (of.Strain == 'd' && IsEnemyConvOn("BenjF")));
-    return strong && OppOvercaller() == ' ';
-}
-
-bool OppTwoOverOne()
-{
-    if (BidSeat == 1 || BidSeat == 3) return TwoOverOneMade[1];
-    if (BidSeat == 2 || BidSeat == 4) return TwoOverOneMade[0];
-    return false;
-}
-
-// The competitive double's rules come later: it decides nothing yet.
-void ConsiderCompetitiveDouble(i32& result, bool& decided)
-{
-    result = 0;
-    decided = false;
 }
 
 } // namespace kestrix

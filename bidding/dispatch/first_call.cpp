@@ -1,6 +1,8 @@
 #include "bidding/dispatch/first_call.h"
 
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/auction_readings.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/acol_nt_range.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/auction_position.h"

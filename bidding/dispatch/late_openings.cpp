@@ -1,7 +1,8 @@
 // The last opening rules: the preempt step, passes after enemy action, the
 // continuation after a take-out double, third- and fourth-seat openings,
 // weak two-bids and the marginal one-level openings.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/responder_rebid/other_suits.h"

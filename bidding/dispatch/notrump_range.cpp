@@ -1,6 +1,6 @@
 // 1NT or one of a suit for a hand whose high-card points fall in the side's
 // notrump range.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/notrump/notrump_hand_tests.h"
 #include "core/auction_position.h"

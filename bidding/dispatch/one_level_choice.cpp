@@ -1,6 +1,6 @@
 // The suit of a one-level opening, the minor of a hand without a five-card
 // suit, and the hand predicates of the one-level rules.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/responder_rebid/other_suits.h"
 #include "core/auction_position.h"

@@ -1,5 +1,6 @@
 // Preemptive openings, and the one-level openings of hands with opening
 // strength.
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/competitive/preemptive_bid.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"

@@ -1,7 +1,6 @@
 // Openings of strong hands: strong twos, 2NT to 5NT by the side's notrump
 // range and two-bid system, four- and five-level openings of long suits and
 // a few one-level openings of powerful hands.
-#include "bidding/competitive/preemptive_bid.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/auction_position.h"

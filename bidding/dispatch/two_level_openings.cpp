@@ -1,6 +1,6 @@
 // The strong and weak two-level openings and the rules under which the
 // opening rules reach them.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/auction_position.h"
