@@ -1,8 +1,10 @@
 #include "bidding/competitive/lead_directing_doubles.h"
 
+#include "core/alert_flags.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
+#include "core/prefs.h"
 #include "core/sides.h"
 
 namespace kestrix {
@@ -10,6 +12,19 @@ namespace kestrix {
 bool LeadDirDbl = false;
 TLeadDirDblBid LeadDirDblBid;
 TLeadDirSuit LeadDirSuit;
+
+void MarkLeadDirectingDouble()
+{
+    if (Prefs.ALeadDir) LeadDirDblAlert = true;
+    LeadDirDbl = true;
+}
+
+void MarkLeadDirectingDouble(i32 level, i32 suit)
+{
+    MarkLeadDirectingDouble();
+    LeadDirDblBid.Level = level;
+    LeadDirDblBid.Suit = suit;
+}
 
 bool FindVoidForLeadDirDbl()
 {

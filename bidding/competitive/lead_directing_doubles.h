@@ -1,5 +1,5 @@
 // The lead-directing double of the deal: its flag, the call it doubled, the
-// suit it asks partner to lead, and the searches for that suit.
+// suit it asks partner to lead, its marks, and the searches for that suit.
 #pragma once
 
 #include "core/state.h"
@@ -21,6 +21,12 @@ struct TLeadDirSuit {
     u8 Kind = 0;
 };
 extern TLeadDirSuit LeadDirSuit;
+
+// Marks the double as lead-directing: the flag, and its alert when the
+// alert is switched on; the second form also records the doubled call's
+// level and the suit asked for.
+void MarkLeadDirectingDouble();
+void MarkLeadDirectingDouble(i32 level, i32 suit);
 
 // A void in a suit that is neither the contract's strain nor the opponents'
 // agreed strain, when the seat in DummyLetter made one of the opponents'
