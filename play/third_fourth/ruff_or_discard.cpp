@@ -195,14 +195,15 @@ struct MemoTests {
 
 // The finesse memo of the trick just won; only its first sub-rule that
 // applies acts.
-static void MemoFinesseOfTrickWon(const MemoTests& m, i32 player, bool condD)
+static void MemoFinesseOfTrickWon(const MemoTests& m, i32 player, bool runMissesWinner)
 {
     const bool ledWin = m.WSuit == m.Led;
-    const bool a = !(m.PartnerOfMemoWinner() != 0 && !m.MemoWinnerOpposesTrickWinner() &&
-                     (m.PartnerOfPrevMemoWinner() != m.PartnerOfMemoWinner() || PrevWinnerMemo.Suit != WinnerMemo.Suit));
-    const bool c = (Card(m.Win, m.Led, 1) > m.W && m.Win != player) || m.WonWithQueenUnderPartnerAce() ||
-                   m.Win == CurrentTrick[1].Seat;
-    if (!(a && ledWin && c && condD)) return;
+    const bool noMemoOfWinnersSide =
+        !(m.PartnerOfMemoWinner() != 0 && !m.MemoWinnerOpposesTrickWinner() &&
+          (m.PartnerOfPrevMemoWinner() != m.PartnerOfMemoWinner() || PrevWinnerMemo.Suit != WinnerMemo.Suit));
+    const bool wonUnderTopOrOnLead = (Card(m.Win, m.Led, 1) > m.W && m.Win != player) ||
+                                     m.WonWithQueenUnderPartnerAce() || m.Win == CurrentTrick[1].Seat;
+    if (!(noMemoOfWinnersSide && ledWin && wonUnderTopOrOnLead && runMissesWinner)) return;
     if (m.LedSuitHeldByWinnerSide() || Card(m.Win, m.Led, 1) == m.W + 1) {
         if (m.DeclSideWinsTrick() && m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) == 13 && Card(m.P, CurSuit, 2) == 11)
             RecordTrickWinner(true);
@@ -235,8 +236,9 @@ static void MemoPlayerWinsForDeclaringSide(const MemoTests& m, bool defending)
         if (m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) > Card(CurSeat, CurSuit, 1)) {
             RecordTrickWinner(false);
         } else {
-            const bool i = m.WinnerSideAceAccounted() || Played(CurSuit, 1) != m.W || m.W == 13 || CurSuit != m.Led;
-            if (i && NotOwnAccountedWin(m)) RecordTrickWinner(true);
+            const bool notTopPlayed =
+                m.WinnerSideAceAccounted() || Played(CurSuit, 1) != m.W || m.W == 13 || CurSuit != m.Led;
+            if (notTopPlayed && NotOwnAccountedWin(m)) RecordTrickWinner(true);
         }
     }
 }
@@ -250,11 +252,11 @@ static void MemoHighCardWonWithHigherOut(const MemoTests& m)
         RecordTrickWinner(false);
 }
 
-static void SecondMemoForMemoSeatsPartner(const MemoTests& m, i32 player, bool condD)
+static void SecondMemoForMemoSeatsPartner(const MemoTests& m, i32 player, bool runMissesWinner)
 {
     const bool ledWin = m.WSuit == m.Led;
     if (WinnerMemo.Suit != 0 && m.PartnerOfMemoWinner() == m.Win && m.DeclSideWinsTrick() && m.Led != WinnerMemo.Suit &&
-        PrevWinnerMemo.Suit == 0 && ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && condD && m.AnyFinesseShape())
+        PrevWinnerMemo.Suit == 0 && ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && runMissesWinner && m.AnyFinesseShape())
         PrevWinnerMemo = TWinnerMemoRec{m.P, m.WSuit, true};
 }
 
@@ -295,11 +297,14 @@ static void TrickWinnerMemo(bool defending, bool trumpsCounted)
     m.P = PartnerOfSeat(m.Win);
     if (!IsSeat(m.Win)) return;
     const i32 player = BidSeat;
-    const bool condD = defending ? !m.RunFromAceReachesWinner() : !m.SideHoldsAllAboveWinner();
-    MemoFinesseOfTrickWon(m, player, condD);
+    // The top cards do not run down to the winning card: a defender's run
+    // from the ace stops short of it, or declarer's side does not hold every
+    // card above it.
+    const bool runMissesWinner = defending ? !m.RunFromAceReachesWinner() : !m.SideHoldsAllAboveWinner();
+    MemoFinesseOfTrickWon(m, player, runMissesWinner);
     MemoPlayerWinsForDeclaringSide(m, defending);
     MemoHighCardWonWithHigherOut(m);
-    SecondMemoForMemoSeatsPartner(m, player, condD);
+    SecondMemoForMemoSeatsPartner(m, player, runMissesWinner);
     SecondMemoForWinner(m, player);
     MemoFinesseSuitContinued(m, player, trumpsCounted);
     ClearMemoOfSuitWon(m);
