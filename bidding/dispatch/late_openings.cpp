@@ -31,7 +31,9 @@ bool LateSeat() { return IsThirdSeatAfterTwoPasses() || IsFourthSeatOpening() ||
 bool BothVul() { return FC.Vul && IsOppVul(); }
 bool Is4333() { return IsShape(4, 3, 3, 3); }
 
-bool OspTest()
+// 22 opening-strength points, or 21 not vulnerable, each with the shapes
+// that may open on them.
+bool EnoughOpeningStrengthPoints()
 {
     const i32 osp = OpeningStrengthPoints();
     const WideChar two = TwoSuiterLongSuit();
@@ -247,7 +249,7 @@ void OpenTwelveWithIntermediatesAndTwoAces()
 void OpenTwelveWithKingDoubleton()
 {
     if (FCActive() && Prefs.Advanced && FC.Aces >= 2 && KingDoubletonSuit() != '0' && NoBidYet() && !LateSeat() &&
-        HCP == 12 && QuickTricks >= 2 && !Conv("ACOLF") && OspTest())
+        HCP == 12 && QuickTricks >= 2 && !Conv("ACOLF") && EnoughOpeningStrengthPoints())
         ChooseOneLevelSuit();
 }
 
@@ -289,7 +291,7 @@ void OpenTwelveWithAcesAndKing()
         QuickTricks >= 2) {
         bool singletonKing = false;
         for (i32 s = 1; s <= 4; ++s) singletonKing = singletonKing || (HandSuitLen(s) == 1 && SuitRank(s, 1) == kKing);
-        if (!singletonKing && !Conv("ACOLF") && OspTest()) ChooseOneLevelSuit();
+        if (!singletonKing && !Conv("ACOLF") && EnoughOpeningStrengthPoints()) ChooseOneLevelSuit();
     }
 }
 

@@ -83,7 +83,8 @@ bool AnySingletonNotAce()
     return false;
 }
 
-bool STest()
+// Every suit stopped, or three with a doubleton above the Basic level.
+bool StoppersForTwoNT()
 {
     const bool basic = Prefs.Basic != 0;
     return ((basic || !HasDoubleton()) && FC.Stopped == 4) || (!basic && HasDoubleton() && FC.Stopped >= 3);
@@ -131,7 +132,7 @@ void TwoNTBalancedOrFiveCardMinor(bool& Done)
     const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
     const bool t12 = Conv("T12_14"), t15 = Conv("T15_17"), t16 = Conv("T16_18");
     const i32 L = FC.L;
-    if (LevelNum(Auction.Contract.Level) < 3 && STest() &&
+    if (LevelNum(Auction.Contract.Level) < 3 && StoppersForTwoNT() &&
         ((IsBalanced() && (L <= 4 || (L == 5 && LsMinor()))) || (Is5422() && LsMinor())) &&
         ((tsb && Between(HCP, 22, 24)) ||
          (twb && ((t12 && Between(HCP, 20, 22) && !benj) || (t15 && !benj && Between(HCP, 20, 21)) ||
@@ -146,7 +147,7 @@ void TwoNTFlatOrWeakFiveFourTwoTwo(bool& Done)
     if (Done) return;
     const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
     const bool t12 = Conv("T12_14"), t15 = Conv("T15_17"), t16 = Conv("T16_18");
-    if (LevelNum(Auction.Contract.Level) < 3 && STest() &&
+    if (LevelNum(Auction.Contract.Level) < 3 && StoppersForTwoNT() &&
         (Is4333() || IsShape(4, 4, 3, 2) || (Is5422() && R(2) < kJack)) &&
         ((IsFourthSeatOpening() && Between(HCP, 19, 20)) || (t12 && Between(HCP, 20, 22)) ||
          (tsb && Between(HCP, 22, 24)) ||
