@@ -128,7 +128,7 @@ void SetNextLevel() { RaiseNewLevel(1, '7'); }
 
 void SetJumpLevel() { RaiseNewLevel(2, '6'); }
 
-// Weak-hand pass of step 2 of the call check.
+// The weak hand's pass of the call check.
 static bool WeakHandPass(WideChar cs, WideChar cl, WideChar ns)
 {
     bool sideFlag = false;

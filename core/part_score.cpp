@@ -45,8 +45,8 @@ Member FindMember(i32& p)
     return m;
 }
 
-// Step 3 of the gate: a strain that is neither notrump nor the agreed one
-// is left alone unless it raises partner's last bid.
+// A strain that is neither notrump nor the agreed one is left alone unless
+// it raises partner's last bid.
 bool NewStrainLeftAlone()
 {
     const TCallRec& c = Auction.Contract;
@@ -79,8 +79,9 @@ bool GatePasses()
     return true;
 }
 
-// The exception of A3 in North-South game 2 and East-West game 3.
-bool A3StrongHandException()
+// A strong hand after partner's first bid and an enemy overcall is not held
+// back over 2NT (North-South in game 2, East-West in game 3).
+bool StrongHandAfterPartnersBidAndOvercall()
 {
     TCallRec fb;
     SideFirstBid(fb);
@@ -112,7 +113,7 @@ void RunCascade(const Member& m, i32 p)
         if (p >= 60 && lb.Level <= '1' && c.Strain == 't' && ns == 't') return TrimBidForPartScore();
         if (p >= 30 && lb.Level == '2' && lb.Strain == 't' && ns == 't' &&
             !(SideOpenedWeakTwo() && SideFirstBidStrongTwo())) {
-            const bool exception = ((m.ns && m.game == 2) || (!m.ns && m.game == 3)) && A3StrongHandException();
+            const bool exception = ((m.ns && m.game == 2) || (!m.ns && m.game == 3)) && StrongHandAfterPartnersBidAndOvercall();
             if (!exception) return PassAtPartnersBid();
         }
         if (p >= 40 && lb.Level == '2' && c.Strain != 't' && IsMajorStrain(ns) && PartnerMadeLastBid() &&
@@ -194,7 +195,7 @@ void TrimBidForPartScore()
         if (oppFirst.By == ' ') return;
     }
 
-    bool lower = true;  // go on to the level change of steps 4 and 5
+    bool lower = true;  // go on to the level changes below
     if (raise && c.Level > '2') {
         bool sf = false;
         GetSideFlag(sf);

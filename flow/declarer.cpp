@@ -55,7 +55,7 @@ WideChar FindDeclarer(WideChar& Letter, bool& BidderIsDeclarer)
     SideFifthBid(fifth);
     SideSixthBid(sixth);
 
-    // 1. The third cell, with a transfer credited to the notrump bidder.
+    // The third cell, with a transfer credited to the notrump bidder.
     TCallRec x = third;
     bool xSet = false;
     if (PenaltyDblFlag && first.Strain == 't' && TransferDoneF && fourth.By == partner && third.Level > fourth.Level &&
@@ -75,7 +75,7 @@ WideChar FindDeclarer(WideChar& Letter, bool& BidderIsDeclarer)
         xSet = true;
     }
 
-    // 2. The first cell in the contract's strain decides.
+    // The first cell in the contract's strain decides.
     int decided = 0;  // 1: P declares, 2: P's partner declares
     if (DbledCall.Strain == c) decided = DbledCall.By == p ? 1 : 2;
     const TCallRec cells[6] = {first, second, x, second, fourth, fifth};
@@ -86,13 +86,13 @@ WideChar FindDeclarer(WideChar& Letter, bool& BidderIsDeclarer)
         if (cell.By == p) decided = 1;
         else if (IsSeatLetter(cell.By)) decided = 2;
     }
-    // 3. Late notrump and Stayman auctions.
+    // Late notrump and Stayman auctions.
     if (decided == 0) {
         bool late = (SideUsedStayman() && SideRound() > 5 && sixth.By != p && sixth.Strain == c && SideSlamStage() == ' ') ||
                     (SideRound() == 7 && sixth.By != p && sixth.Strain == 't' && c == 't' && SideSlamStage() == ' ');
         decided = late ? 2 : 1;
     }
-    // 4. The dummy.
+    // The dummy.
     BidderIsDeclarer = decided == 1;
     if (BidderIsDeclarer) {
         DummyLetter = partner;

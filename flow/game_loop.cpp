@@ -16,7 +16,7 @@
 #include "scoring/rubber.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
-#include "core/prefs_services.h"
+#include "core/session_defaults.h"
 #include "ui/auction_panel.h"
 #include "ui/bidding_box.h"
 #include "ui/dealt_hand.h"

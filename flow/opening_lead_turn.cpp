@@ -13,9 +13,8 @@
 #include "core/hand_shape.h"
 #include "flow/card_commit.h"
 #include "flow/resets.h"
-#include "bidding/competitive/double_services.h"
-#include "bidding/competitive/opening_services.h"
-#include "bidding/competitive/opening_lead_services.h"
+#include "bidding/competitive/auction_readings.h"
+#include "bidding/competitive/lead_directing_doubles.h"
 #include "core/prefs.h"
 #include "play/predicates/played_cards.h"
 #include "flow/undo.h"
@@ -185,127 +184,188 @@ static i32 DealtAces()
     return n;
 }
 
-// The rules that read the auction: partner's doubles, slams, two-bids,
-// transfers, splinters and long suits.
-static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
+// The auction as the opening leader reads it: the opponents' first bid (of)
+// and the calls and marks the lead rules look at.
+struct LeadAuction {
+    TCallRec of;
+    TCallRec f{' ', ' ', ' '};   // the side's first bid
+    TCallRec lc{' ', ' ', ' '};  // the side's last call
+    TCallRec os{' ', ' ', ' '};  // the opponents' second bid
+    TCallRec o3{' ', ' ', ' '};  // the opponents' third bid
+    TCallRec s2{' ', ' ', ' '};  // the side's second bid
+    i32 t = 0;                   // trumps
+    i32 level = 0;
+    WideChar partner = ' ';
+    bool overcalled = false;
+    bool splinterBlank = false;
+    bool oppSlam = false;
+};
+
+static LeadAuction ReadLeadAuction(const TCallRec& of)
 {
-    const i32 t = DealState.TrumpSuit;
-    const i32 level = ContractLevel();
-    const WideChar partner = PartnerLetter();
-    TCallRec f{' ', ' ', ' '}, lc{' ', ' ', ' '}, os{' ', ' ', ' '}, o3{' ', ' ', ' '}, s2{' ', ' ', ' '};
-    SideFirstBid(f);
-    SideLastCall(lc);
-    OppSecondBid(os);
-    OppThirdBid(o3);
-    SideSecondBid(s2);
-    const bool overcalled = OppOvercaller() != ' ' && OppOvercaller() != 0;
-    const bool splinterBlank = SplinterBid.Strain == ' ' || SplinterBid.Strain == 0;
-    const bool oppSlam = OppSlamStage() != ' ' && OppSlamStage() != 0;
+    LeadAuction a;
+    a.of = of;
+    a.t = DealState.TrumpSuit;
+    a.level = ContractLevel();
+    a.partner = PartnerLetter();
+    SideFirstBid(a.f);
+    SideLastCall(a.lc);
+    OppSecondBid(a.os);
+    OppThirdBid(a.o3);
+    SideSecondBid(a.s2);
+    a.overcalled = OppOvercaller() != ' ' && OppOvercaller() != 0;
+    a.splinterBlank = SplinterBid.Strain == ' ' || SplinterBid.Strain == 0;
+    a.oppSlam = OppSlamStage() != ' ' && OppSlamStage() != 0;
+    return a;
+}
 
-    // 1 and 2. Partner's lead-directing double names a suit: the top card
-    // from one or two cards or from touching honours (ten up), else the lowest.
-    auto leadAskedSuit = [&Done] {
-        ChosenSuit = LeadDirSuit.Suit;
-        const i32 held = HeldCount(CurSeat, ChosenSuit);
-        const i32 h1 = Hands[CurSeat][ChosenSuit][1].Rank, h2 = Hands[CurSeat][ChosenSuit][2].Rank;
-        if (held >= 1 && (held <= 2 || (h2 + 1 == h1 && h1 >= 9))) LeadTop(Done);
-        else LeadLowest(Done);
-    };
+// ---- The rules that read the auction: partner's doubles, slams, two-bids,
+// transfers, splinters and long suits ----
+
+// The suit partner's lead-directing double names: the top card from one or
+// two cards or from touching honours (ten up), else the lowest.
+static void LeadSuitAsked(bool& Done)
+{
+    ChosenSuit = LeadDirSuit.Suit;
+    const i32 held = HeldCount(CurSeat, ChosenSuit);
+    const i32 h1 = Hands[CurSeat][ChosenSuit][1].Rank, h2 = Hands[CurSeat][ChosenSuit][2].Rank;
+    if (held >= 1 && (held <= 2 || (h2 + 1 == h1 && h1 >= 9))) LeadTop(Done);
+    else LeadLowest(Done);
+}
+
+// In a suit contract, or against a slam or a cue bid when the double asked
+// for its second kind of suit.
+static void LeadSuitOfLeadDirectingDouble(bool& Done, const LeadAuction& a)
+{
     const bool askedSuit = LeadDirSuit.Suit > 0 && LeadDirSuit.Suit <= 4 && LeadDirDbl && PartnerPenaltyDoubled();
-    if (!Done && askedSuit && SuitContract && LeadDirSuit.Kind == 0) leadAskedSuit();
-    if (!Done && askedSuit && LeadDirSuit.Kind != 0 && (oppSlam || OppCueBid()) &&
-        (level < 6 || Auction.Contract.Strain != OppAgreedSuit()))
-        leadAskedSuit();
+    if (!Done && askedSuit && SuitContract && LeadDirSuit.Kind == 0) LeadSuitAsked(Done);
+    if (!Done && askedSuit && LeadDirSuit.Kind != 0 && (a.oppSlam || OppCueBid()) &&
+        (a.level < 6 || Auction.Contract.Strain != OppAgreedSuit()))
+        LeadSuitAsked(Done);
+}
 
-    // 3. Partner's penalty double.
-    if (!Done && splinterBlank &&
-        (level < 6 || ((f.Strain == ' ' || f.Strain == 0) && LeadDirDblBid.Level <= 5)) && !oppSlam && !OppCueBid() &&
-        LeadDirDbl && PartnerPenaltyDoubled()) {
-        const i32 ps = PartnerBidSuit();
-        ChosenSuit = ps;
-        const bool partnerSuit = ps >= 1 && ps <= 4;
-        if (!partnerSuit && !SuitContract && level == 3 && LeadDirDblBid.Suit == 0) {
-            i32 pick = 0;
-            for (i32 s : {1, 2, 3, 4})
-                if (pick == 0 && HeldCount(CurSeat, s) == 1) pick = s;
-            for (i32 s : {1, 2, 3, 4})
-                if (pick == 0 && HeldCount(CurSeat, s) == 2) pick = s;
-            if (pick != 0) {
-                CurSuit = pick;
-                ChosenCardIdx = 1;
-                PlayChosenLead(Done);
-            }
-        } else if (overcalled && !SuitContract && lc.Strain == 'b' && of.Strain == 't') {
-            if (f.By == partner && ShortSuitLeadChoice()) PlayChosenLead(Done);
-            else if (SuitOfCall(f) != 0) {
-                CurSuit = SuitOfCall(f);
-                ChosenCardIdx = 1;
-                PlayChosenLead(Done);
-            }
-        } else if (!overcalled && of.Level == '2' && of.Strain == 'c' && OppOpenedWeakTwo() &&
-                   HeldCount(CurSeat, LeadDirDblBid.Suit) > 0) {
-            ChosenSuit = LeadDirDblBid.Suit;
-            LeadLowest(Done, true);
-        } else if (!partnerSuit) {
-            ChosenSuit = LeadDirDblBid.Suit;
-            if (HeldCount(CurSeat, ChosenSuit) >= 5) {
-                ChosenCardIdx = 4;
-                CurSuit = ChosenSuit;
-                PlayChosenLead(Done);
-            } else {
-                LeadLowest(Done, true);
-            }
-        } else if (Hands[CurSeat][ps][1].Rank == kAce) {
-            LeadTop(Done);
+static void LeadAfterPartnersPenaltyDouble(bool& Done, const LeadAuction& a)
+{
+    if (Done) return;
+    if (!(a.splinterBlank &&
+          (a.level < 6 || ((a.f.Strain == ' ' || a.f.Strain == 0) && LeadDirDblBid.Level <= 5)) && !a.oppSlam &&
+          !OppCueBid() && LeadDirDbl && PartnerPenaltyDoubled()))
+        return;
+    const i32 ps = PartnerBidSuit();
+    ChosenSuit = ps;
+    const bool partnerSuit = ps >= 1 && ps <= 4;
+    if (!partnerSuit && !SuitContract && a.level == 3 && LeadDirDblBid.Suit == 0) {
+        i32 pick = 0;
+        for (i32 s : {1, 2, 3, 4})
+            if (pick == 0 && HeldCount(CurSeat, s) == 1) pick = s;
+        for (i32 s : {1, 2, 3, 4})
+            if (pick == 0 && HeldCount(CurSeat, s) == 2) pick = s;
+        if (pick != 0) {
+            CurSuit = pick;
+            ChosenCardIdx = 1;
+            PlayChosenLead(Done);
+        }
+    } else if (a.overcalled && !SuitContract && a.lc.Strain == 'b' && a.of.Strain == 't') {
+        if (a.f.By == a.partner && ShortSuitLeadChoice()) PlayChosenLead(Done);
+        else if (SuitOfCall(a.f) != 0) {
+            CurSuit = SuitOfCall(a.f);
+            ChosenCardIdx = 1;
+            PlayChosenLead(Done);
+        }
+    } else if (!a.overcalled && a.of.Level == '2' && a.of.Strain == 'c' && OppOpenedWeakTwo() &&
+               HeldCount(CurSeat, LeadDirDblBid.Suit) > 0) {
+        ChosenSuit = LeadDirDblBid.Suit;
+        LeadLowest(Done, true);
+    } else if (!partnerSuit) {
+        ChosenSuit = LeadDirDblBid.Suit;
+        if (HeldCount(CurSeat, ChosenSuit) >= 5) {
+            ChosenCardIdx = 4;
+            CurSuit = ChosenSuit;
+            PlayChosenLead(Done);
         } else {
             LeadLowest(Done, true);
         }
+    } else if (Hands[CurSeat][ps][1].Rank == kAce) {
+        LeadTop(Done);
+    } else {
+        LeadLowest(Done, true);
     }
-    // 4. A slam over the opponents' notrump with a transfer.
-    if (!Done && level >= 6 && of.Strain == 't' && (of.Level == '1' || of.Level == '2') && TransferDoneF &&
+}
+
+// A slam over the opponents' notrump with a transfer.
+static void LeadDoubledSuitAgainstSlamAfterTransfer(bool& Done, const LeadAuction& a)
+{
+    if (!Done && a.level >= 6 && a.of.Strain == 't' && (a.of.Level == '1' || a.of.Level == '2') && TransferDoneF &&
         IsEnemyConvOn("JTBF") && PartnerPenaltyDoubled() && LeadDirDbl && LeadDirDblBid.Suit > 0) {
         ChosenSuit = LeadDirDblBid.Suit;
         LeadLowest(Done);
     }
-    // 5-6. A suit slam after the opponents' strong and weak two-bids.
-    const bool twoBidSlam = SuitContract && level >= 6 && OppOpenedWeakTwo() && PartnerPenaltyDoubled() && LeadDirDbl &&
-                            LeadDirDblBid.Suit == 0 && OppsFirstBidStrongTwo();
-    if (!Done && twoBidSlam && o3.Strain != 't' && o3.Strain != Auction.Contract.Strain &&
-        HeldCount(CurSeat, SuitOfCall(o3)) > 0) {
-        ChosenSuit = SuitOfCall(o3);
+}
+
+// A suit slam after the opponents' strong and weak two-bids, partner having
+// doubled without naming a suit.
+static bool SuitSlamAfterEnemyTwoBids(const LeadAuction& a)
+{
+    return SuitContract && a.level >= 6 && OppOpenedWeakTwo() && PartnerPenaltyDoubled() && LeadDirDbl &&
+           LeadDirDblBid.Suit == 0 && OppsFirstBidStrongTwo();
+}
+
+static void LeadOpponentsThirdSuitAgainstTwoBidSlam(bool& Done, const LeadAuction& a)
+{
+    if (!Done && SuitSlamAfterEnemyTwoBids(a) && a.o3.Strain != 't' && a.o3.Strain != Auction.Contract.Strain &&
+        HeldCount(CurSeat, SuitOfCall(a.o3)) > 0) {
+        ChosenSuit = SuitOfCall(a.o3);
         LeadLowest(Done);
     }
-    if (!Done && twoBidSlam && o3.Strain != 't' &&
-        (SideSecondBidBenj2D() || (!IsConvOn("BenjF") && (os.Strain != 'd' || os.Level == '3'))) &&
-        os.Strain != Auction.Contract.Strain && SuitOfCall(os) != 0) {
-        ChosenSuit = SuitOfCall(os);
+}
+
+static void LeadOpponentsSecondSuitAgainstTwoBidSlam(bool& Done, const LeadAuction& a)
+{
+    if (!Done && SuitSlamAfterEnemyTwoBids(a) && a.o3.Strain != 't' &&
+        (SideSecondBidBenj2D() || (!IsConvOn("BenjF") && (a.os.Strain != 'd' || a.os.Level == '3'))) &&
+        a.os.Strain != Auction.Contract.Strain && SuitOfCall(a.os) != 0) {
+        ChosenSuit = SuitOfCall(a.os);
         if (Hands[CurSeat][ChosenSuit][1].Rank < kJack) LeadLowest(Done);
         else LeadTop(Done);
     }
-    // 7. A singleton trump against a small slam.
-    if (!Done && SuitContract && level == 6 && HeldCount(CurSeat, t) == 1 && LevelOf(os) >= 4 && overcalled) {
-        CurSuit = t;
+}
+
+static void LeadSingletonTrumpAgainstSmallSlam(bool& Done, const LeadAuction& a)
+{
+    if (!Done && SuitContract && a.level == 6 && HeldCount(CurSeat, a.t) == 1 && LevelOf(a.os) >= 4 && a.overcalled) {
+        CurSuit = a.t;
         ChosenCardIdx = 1;
         PlayChosenLead(Done);
     }
-    // 8-9. Slams.
-    if (!Done && (CallFlags[1] || CallFlags[3]) && level >= 6 && LastDoubler == partner) OpeningLdSlamDouble(Done);
-    if (!Done && level >= 6) {
+}
+
+static void LeadAgainstSlam(bool& Done, const LeadAuction& a)
+{
+    if (!Done && (CallFlags[1] || CallFlags[3]) && a.level >= 6 && LastDoubler == a.partner) OpeningLdSlamDouble(Done);
+    if (!Done && a.level >= 6) {
         if (SuitContract) OpeningLdSlamSuit(Done);
         else OpeningLdSlamNT(Done);
     }
-    // 10. A trump after a take-out double was passed for penalties.
-    if (!Done && LevelOf(of) >= 1 && LevelOf(of) <= 2 && Auction.Contract.By == 'D' && f.By == BidLetter &&
-        SideMadeTakeoutDbl() && NegDoubler != BidLetter && (s2.By == ' ' || s2.By == 0) && SuitContract &&
+}
+
+static void LeadTrumpAfterTakeoutDoublePassed(bool& Done, const LeadAuction& a)
+{
+    const i32 t = a.t;
+    if (!Done && LevelOf(a.of) >= 1 && LevelOf(a.of) <= 2 && Auction.Contract.By == 'D' && a.f.By == BidLetter &&
+        SideMadeTakeoutDbl() && NegDoubler != BidLetter && (a.s2.By == ' ' || a.s2.By == 0) && SuitContract &&
         DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
-        const bool all = DoubledContract.By == of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
+        const bool all =
+            DoubledContract.By == a.of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
         if (!all && Hands[CurSeat][t][1].Rank != kAce) LeadLowestTrump(Done);
     }
-    // 11. After a splinter bid.
-    if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && LevelOf(os) >= 3 &&
-        (LastDoubler == partner || PartnerPenaltyDoubled())) {
+}
+
+static void LeadAfterSplinter(bool& Done, const LeadAuction& a)
+{
+    if (!Done && SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0 && LevelOf(a.os) >= 3 &&
+        (LastDoubler == a.partner || PartnerPenaltyDoubled())) {
         ChosenSuit = ((!IsSideVul() && IsOppVul()) || (LeadDirDbl && PartnerPenaltyDoubled())) ? LeadDirDblBid.Suit
-                                                                                                 : SuitOfCall(os);
+                                                                                                 : SuitOfCall(a.os);
         CurSuit = ChosenSuit;
         if (CurSuit >= 1 && CurSuit <= 4) {
             const SuitSlots& h = Hands[CurSeat][CurSuit];
@@ -313,26 +373,41 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
             if (ChosenCardIdx > 0) PlayChosenLead(Done);
         }
     }
-    // 12. After the side's take-out double and a transfer.
-    if (!Done && (f.Strain == ' ' || f.Strain == 0) && SideMadeTakeoutDbl() && (s2.By == ' ' || s2.By == 0) &&
-        TransferDoneF && os.Strain != 't' && os.Level != '4' && SuitContract && HeldCount(CurSeat, t) > 0) {
-        ChosenSuit = SuitOfCall(os);
+}
+
+static void LeadAfterTakeoutDoubleAndTransfer(bool& Done, const LeadAuction& a)
+{
+    if (!Done && (a.f.Strain == ' ' || a.f.Strain == 0) && SideMadeTakeoutDbl() && (a.s2.By == ' ' || a.s2.By == 0) &&
+        TransferDoneF && a.os.Strain != 't' && a.os.Level != '4' && SuitContract && HeldCount(CurSeat, a.t) > 0) {
+        ChosenSuit = SuitOfCall(a.os);
         LeadLowest(Done, true);
     }
-    // 13. An ace against a gambling 3NT.
-    if (!Done && IsEnemyConvOn("TwoWeakBidF") && Prefs.Advanced && !SuitContract && of.Level == '3' &&
-        of.Strain == 't' && !TkOutDblMade && !SideOpenedWeakTwo())
+}
+
+static void LeadAceAgainstGambling3NT(bool& Done, const LeadAuction& a)
+{
+    if (!Done && IsEnemyConvOn("TwoWeakBidF") && Prefs.Advanced && !SuitContract && a.of.Level == '3' &&
+        a.of.Strain == 't' && !TkOutDblMade && !SideOpenedWeakTwo())
         LeadFirstAce(Done);
-    // 14. Clubs after Stayman over the opponents' notrump.
-    if (!Done && Prefs.Advanced && os.Level == '2' && os.Strain == 'c' && !LeadDirDbl && PartnerPenaltyDoubled() &&
-        of.Strain == 't' && (of.Level == '1' || of.Level == '2'))
+}
+
+static void LeadClubsAfterStaymanOverNotrump(bool& Done, const LeadAuction& a)
+{
+    if (!Done && Prefs.Advanced && a.os.Level == '2' && a.os.Strain == 'c' && !LeadDirDbl && PartnerPenaltyDoubled() &&
+        a.of.Strain == 't' && (a.of.Level == '1' || a.of.Level == '2'))
         OpeningLdClubHonours(Done);
-    // 15. Fourth suit forcing by the opponents.
+}
+
+static void LeadAgainstFourthSuitForcing(bool& Done, const LeadAuction& a)
+{
     if (!Done && SuitContract && FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
-        FourthSuitBidder != BidLetter && FourthSuitBidder != partner)
+        FourthSuitBidder != BidLetter && FourthSuitBidder != a.partner)
         LeadTopOfSequence(Done);
-    // 16. A long suit headed by the ace.
-    if (!Done && SuitContract && LevelOf(of) >= 3) {
+}
+
+static void LeadAceOfLongSuit(bool& Done, const LeadAuction& a)
+{
+    if (!Done && SuitContract && LevelOf(a.of) >= 3) {
         i32 ls = LongestSuit();
         if (ls >= 1 && ls <= 4 && DealtCount(ls) >= 6 && BidHand[ls][1].Rank == kAce && Hands[CurSeat][ls][1].Rank == kAce) {
             ChosenSuit = ls;
@@ -341,43 +416,73 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
             PlayLeadCard(Done);
         }
     }
-    // 17. A trump against a minor-suit partial after an unusual notrump.
-    if (!Done && f.Level == '1' && SuitContract && (t == 3 || t == 4) && HeldCount(CurSeat, t) > 0 && of.Level == '2' &&
-        of.Strain == 't' && level == 3 && overcalled)
+}
+
+// A trump against a minor-suit partial after an unusual notrump.
+static void LeadTrumpAfterUnusualNotrump(bool& Done, const LeadAuction& a)
+{
+    const i32 t = a.t;
+    if (!Done && a.f.Level == '1' && SuitContract && (t == 3 || t == 4) && HeldCount(CurSeat, t) > 0 &&
+        a.of.Level == '2' && a.of.Strain == 't' && a.level == 3 && a.overcalled)
         LeadLowestTrump(Done);
 }
 
-// The suit-contract rules before the general ones.
-static void SuitContractLeadRules(bool& Done, const TCallRec& of)
+static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
 {
-    const i32 t = DealState.TrumpSuit;
-    const i32 level = ContractLevel();
-    const WideChar partner = PartnerLetter();
-    TCallRec f{' ', ' ', ' '}, os{' ', ' ', ' '}, o3{' ', ' ', ' '}, s2{' ', ' ', ' '};
-    SideFirstBid(f);
-    OppSecondBid(os);
-    OppThirdBid(o3);
-    SideSecondBid(s2);
-    // a. The leader bid first and the contract is doubled low: a trump.
-    if (!Done && f.By == BidLetter && ContractDoubled() && level < 3 && HeldCount(CurSeat, t) > 0) {
+    const LeadAuction a = ReadLeadAuction(of);
+    LeadSuitOfLeadDirectingDouble(Done, a);
+    LeadAfterPartnersPenaltyDouble(Done, a);
+    LeadDoubledSuitAgainstSlamAfterTransfer(Done, a);
+    LeadOpponentsThirdSuitAgainstTwoBidSlam(Done, a);
+    LeadOpponentsSecondSuitAgainstTwoBidSlam(Done, a);
+    LeadSingletonTrumpAgainstSmallSlam(Done, a);
+    LeadAgainstSlam(Done, a);
+    LeadTrumpAfterTakeoutDoublePassed(Done, a);
+    LeadAfterSplinter(Done, a);
+    LeadAfterTakeoutDoubleAndTransfer(Done, a);
+    LeadAceAgainstGambling3NT(Done, a);
+    LeadClubsAfterStaymanOverNotrump(Done, a);
+    LeadAgainstFourthSuitForcing(Done, a);
+    LeadAceOfLongSuit(Done, a);
+    LeadTrumpAfterUnusualNotrump(Done, a);
+}
+
+// ---- The suit-contract rules before the general ones ----
+
+// The leader bid first and the contract is doubled low: a trump.
+static void LeadTrumpAgainstLowDoubledContract(bool& Done, const LeadAuction& a)
+{
+    if (!Done && a.f.By == BidLetter && ContractDoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
         LeadLowestTrump(Done);
         if (Done) {
-            PlanSuits[1] = t;
-            LeadPlan.DefSuit = t;
-            LeadPlan.DefSeat = LetterToSeat(partner);
+            PlanSuits[1] = a.t;
+            LeadPlan.DefSuit = a.t;
+            LeadPlan.DefSeat = LetterToSeat(a.partner);
         }
     }
-    // b. The side began with a double and partner doubled for penalties.
-    if (!Done && f.By != ' ' && f.By != 0 && (f.Strain == ' ' || f.Strain == 0) && LevelOf(of) >= 3 &&
-        Hands[CurSeat][t][1].Rank < kTen && PartnerPenaltyDoubled())
+}
+
+// The side began with a double and partner doubled for penalties.
+static void LeadTrumpAfterSideDoubleAndPenaltyDouble(bool& Done, const LeadAuction& a)
+{
+    if (!Done && a.f.By != ' ' && a.f.By != 0 && (a.f.Strain == ' ' || a.f.Strain == 0) && LevelOf(a.of) >= 3 &&
+        Hands[CurSeat][a.t][1].Rank < kTen && PartnerPenaltyDoubled())
         LeadLowestTrump(Done);
-    // c. The leader's negative double was passed.
-    if (!Done && f.Strain != 'b' && ContractDoubled() && level < 3 && NegDoubler == BidLetter && HeldCount(CurSeat, t) > 0)
+}
+
+static void LeadTrumpAfterNegativeDoublePassed(bool& Done, const LeadAuction& a)
+{
+    if (!Done && a.f.Strain != 'b' && ContractDoubled() && a.level < 3 && NegDoubler == BidLetter &&
+        HeldCount(CurSeat, a.t) > 0)
         LeadLowestTrump(Done);
-    // e. The ace of the opponents' repeated side suit.
-    const i32 rep = SuitOfCall(os);
-    if (!Done && rep != 0 && o3.Strain == os.Strain && os.Strain != Auction.Contract.Strain && BidHand[rep][1].Rank == kAce &&
-        DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(t) <= 2 && Hands[CurSeat][rep][1].Rank == kAce) {
+}
+
+static void LeadAceOfRepeatedEnemySideSuit(bool& Done, const LeadAuction& a)
+{
+    const i32 rep = SuitOfCall(a.os);
+    if (!Done && rep != 0 && a.o3.Strain == a.os.Strain && a.os.Strain != Auction.Contract.Strain &&
+        BidHand[rep][1].Rank == kAce && DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(a.t) <= 2 &&
+        Hands[CurSeat][rep][1].Rank == kAce) {
         CurSuit = rep;
         CurCardIdx = 1;
         PlayLeadCard(Done);
@@ -387,21 +492,111 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
             LeadPlan.DefSeat = CurSeat;
         }
     }
-    // f. Against four of a suit after the side's gambling 3NT.
-    if (!Done && Prefs.Advanced && level == 4 && f.Level == '3' && f.Strain == 't' && RhoIsPassedHand() &&
+}
+
+// Against four of a suit after the side's gambling 3NT: the side's minor.
+static void LeadMinorAfterSideGambling3NT(bool& Done, const LeadAuction& a)
+{
+    if (!Done && Prefs.Advanced && a.level == 4 && a.f.Level == '3' && a.f.Strain == 't' && RhoIsPassedHand() &&
         OppMadeTakeoutDbl()) {
-        i32 minor = s2.Strain == 'c' ? 3 : s2.Strain == 'd' ? 4 : 0;
+        i32 minor = a.s2.Strain == 'c' ? 3 : a.s2.Strain == 'd' ? 4 : 0;
         if (minor != 0 && HeldCount(CurSeat, minor) > 0) {
             ChosenSuit = minor;
             LeadLowest(Done, true);
         }
     }
-    // g. The general rules by partner's bidding.
+}
+
+// The general rules by partner's bidding.
+static void LeadBySuitContractRules(bool& Done, const LeadAuction& a)
+{
     if (!Done) {
-        bool partnerBid = PartnerHasBid() || (SideAgreedSuitNum() > 0 && f.By == partner);
+        bool partnerBid = PartnerHasBid() || (SideAgreedSuitNum() > 0 && a.f.By == a.partner);
         if (partnerBid && KingSecondSideSuit() == 0) OpeningLdVsSuit(Done);
         else OpeningLdPartnerNotBid(Done);
     }
+}
+
+static void SuitContractLeadRules(bool& Done, const TCallRec& of)
+{
+    const LeadAuction a = ReadLeadAuction(of);
+    LeadTrumpAgainstLowDoubledContract(Done, a);
+    LeadTrumpAfterSideDoubleAndPenaltyDouble(Done, a);
+    LeadTrumpAfterNegativeDoublePassed(Done, a);
+    LeadAceOfRepeatedEnemySideSuit(Done, a);
+    LeadMinorAfterSideGambling3NT(Done, a);
+    LeadBySuitContractRules(Done, a);
+}
+
+// A card forced by the user is led when the leader holds it; otherwise the
+// user is told and the rules choose. True when a card was forced.
+static bool LeadCardForcedByUser(bool& Done)
+{
+    if (ForcedLeadCd.empty()) return false;
+    CurSuit = ForcedLeadSuit();
+    i32 slot = FindRankSlot(ForcedLeadRank());
+    if (slot != 0) {
+        CurCardIdx = slot;
+        PlayLeadCard(Done);
+        return true;
+    }
+    Plat().MessageBeep(0);
+    ScaledMessageDlg("The card you selected is not present in the lead hand. Kindly select another card or let "
+                     "the computer do so.",
+                     DlgType::Error, mbOK);
+    ForcedLeadCd.clear();
+    RepaintFromBackBuffer();
+    return false;
+}
+
+static void NotrumpLeadRules(bool& Done)
+{
+    TCallRec lc{' ', ' ', ' '}, f{' ', ' ', ' '}, os{' ', ' ', ' '};
+    SideLastCall(lc);
+    SideFirstBid(f);
+    OppSecondBid(os);
+    if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
+    if (!Done && !gLead.Chosen) OpeningLdVsNTRest(Done);
+}
+
+// The lead must be a card the leader holds: a lead the rules did not choose
+// for the leader is the guard's plain card. True when a card is chosen.
+static bool TakeChosenLeadOrGuardCard(i32 leader)
+{
+    CurSeat = leader;
+    bool chosen = gLead.Chosen && gLead.Seat == leader;
+    if (chosen) {
+        CurSuit = gLead.Suit;
+        CurCardIdx = gLead.Slot;
+    } else if (GuardSeatCard(leader, false)) {
+        gLead = {true, leader, CurSuit, CurCardIdx};
+        chosen = true;
+    }
+    return chosen;
+}
+
+// A weak lead exchanged for the top of an unbid honour suit, judged on the
+// hand as the lead leaves it. The exchange takes back every note the rules
+// made for the first card, as an undo of the trick would.
+static void SwitchWeakLeadToUnbidHonours(i32 leader, bool chosen, bool forced, const TCallRec& of)
+{
+    const i32 led = chosen ? gLead.Suit : 0;
+    if (!IsSuit(led)) return;
+    const i32 top = RankAfterLead(leader, led, 1), second = RankAfterLead(leader, led, 2);
+    bool doubled = Auction.Contract.By == 'D' || Auction.Contract.By == 'Z';
+    bool partnerBid = PartnerHasBid();
+    bool weak = (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && top < kKing && second < kTen &&
+                 !doubled) ||
+                (!forced && of.By == ' ' && SuitContract && top < kJack && HeldAfterLead(leader, led) >= 4);
+    const i32 unbid = weak ? UnbidHonourSwitchSuit() : 0;
+    if (unbid != 0) {
+        RestoreTrickStart();
+        CurSeat = leader;
+        TrickPos = 1;
+        gLead = {true, leader, unbid, 1};
+    }
+    CurSuit = gLead.Suit;
+    CurCardIdx = gLead.Slot;
 }
 
 void OpeningLeadTurn()
@@ -415,75 +610,16 @@ void OpeningLeadTurn()
     TCallRec of{' ', ' ', ' '};
     OppFirstBid(of);
 
-    // A card forced by the user.
-    bool forced = !ForcedLeadCd.empty();
-    if (forced) {
-        CurSuit = ForcedLeadSuit();
-        i32 slot = FindRankSlot(ForcedLeadRank());
-        if (slot != 0) {
-            CurCardIdx = slot;
-            PlayLeadCard(Done);
-        } else {
-            Plat().MessageBeep(0);
-            ScaledMessageDlg("The card you selected is not present in the lead hand. Kindly select another card or let "
-                             "the computer do so.",
-                             DlgType::Error, mbOK);
-            ForcedLeadCd.clear();
-            RepaintFromBackBuffer();
-            forced = false;
-        }
-    }
-
+    const bool forced = LeadCardForcedByUser(Done);
     if (!Done) SpecialOpeningLeadRules(Done, of);
-
-    // The general rules of the opening lead.
     if (!Done) {
-        if (!SuitContract) {
-            TCallRec lc{' ', ' ', ' '}, f{' ', ' ', ' '}, os{' ', ' ', ' '};
-            SideLastCall(lc);
-            SideFirstBid(f);
-            OppSecondBid(os);
-            if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
-            if (!Done && !gLead.Chosen) OpeningLdVsNTRest(Done);
-        } else {
-            SuitContractLeadRules(Done, of);
-        }
+        if (!SuitContract) NotrumpLeadRules(Done);
+        else SuitContractLeadRules(Done, of);
     }
     if (!Done && !gLead.Chosen) OpeningLeadLastRules(Done);
 
-    // The lead must be a card the leader holds: a lead the rules did not
-    // choose for the leader is the guard's plain card.
-    CurSeat = leader;
-    bool chosen = gLead.Chosen && gLead.Seat == leader;
-    if (chosen) {
-        CurSuit = gLead.Suit;
-        CurCardIdx = gLead.Slot;
-    } else if (GuardSeatCard(leader, false)) {
-        gLead = {true, leader, CurSuit, CurCardIdx};
-        chosen = true;
-    }
-
-    // A weak lead exchanged for the top of an unbid honour suit, judged on
-    // the hand as the lead leaves it. The exchange takes back every note the
-    // rules made for the first card, as an undo of the trick would.
-    const i32 led = chosen ? gLead.Suit : 0;
-    if (IsSuit(led)) {
-        const i32 top = RankAfterLead(leader, led, 1), second = RankAfterLead(leader, led, 2);
-        bool doubled = Auction.Contract.By == 'D' || Auction.Contract.By == 'Z';
-        bool partnerBid = PartnerHasBid();
-        bool weak = (!partnerBid && !forced && of.Level >= '3' && of.Level <= '7' && top < kKing && second < kTen &&
-                     !doubled) ||
-                    (!forced && of.By == ' ' && SuitContract && top < kJack && HeldAfterLead(leader, led) >= 4);
-        const i32 unbid = weak ? UnbidHonourSwitchSuit() : 0;
-        if (unbid != 0) {
-            RestoreTrickStart();
-            CurSeat = leader;
-            TrickPos = 1;
-            gLead = {true, leader, unbid, 1};
-        }
-        CurSuit = gLead.Suit;
-        CurCardIdx = gLead.Slot;
-    }
+    const bool chosen = TakeChosenLeadOrGuardCard(leader);
+    SwitchWeakLeadToUnbidHonours(leader, chosen, forced, of);
     CommitComputerCard(leader, chosen, true);
     OpeningLd.Rank = CurrentTrick[1].Rank;
     OpeningLd.Suit = CurrentTrick[1].Suit;

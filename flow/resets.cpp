@@ -1,6 +1,6 @@
 #include "flow/resets.h"
 
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/lead_directing_doubles.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/doubles.h"

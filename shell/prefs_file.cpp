@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/prefs_services.h"
+#include "core/session_defaults.h"
 #include "core/prefs.h"
 #include "platform/platform.h"
 

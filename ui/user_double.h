@@ -1,13 +1,10 @@
-// The user's double and redouble: checked, refused or recorded with their
-// meaning (take-out, penalty).
+// The user's double and redouble: the bidding rules give it its meaning and
+// record it, or refuse it; here the refusal is signalled, or the continue
+// prompt shown once the call is made.
 #pragma once
 
 namespace kestrix {
 
-// Classifies and records the user's double or redouble, or refuses it.
 void HandleUserDouble();
-void RecordUserTakeoutDouble();
-void RecordUserPenaltyDouble();
-void CheckUserDouble();
 
 } // namespace kestrix

@@ -1,7 +1,9 @@
 #include "bidding/dispatch/first_call.h"
 #include "core/turn_state.h"
 
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/auction_readings.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/acol_nt_range.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/auction_position.h"
@@ -87,9 +89,10 @@ void PassNow()
     MarkPassedHand();
 }
 
-void Closing()
+// A weak hand passes over an enemy opening at the three level or higher.
+void PassOverHighEnemyOpening(bool& Done)
 {
-    bool toBookkeeping = false;
+    if (Done) return;
     const WideChar overcaller = SideOvercaller();
     const bool soundOwnSuit = overcaller == BidLetter && !SoundOvercallOfPreempt(FC.Strain) &&
                               (FC.Strain < 'h' || OppThreeNTBidder() == 'b');
@@ -97,9 +100,16 @@ void Closing()
         (IsBlankLetter(overcaller) || soundOwnSuit) && IsBlankLetter(PreemptBidder) && FC.Strain != 't' &&
         !SideDblF) {
         PassNow();
-        toBookkeeping = true;
+        Done = true;
     }
-    if (!toBookkeeping && ((SideDblF && !LaterRoundF) || LeadDirDblBid.Suit == 3)) {
+}
+
+// After the side's double: the doubler passes in the first round when
+// nothing was chosen, else the call is finished as it stands.
+void CallAfterSideDouble(bool& Done)
+{
+    if (Done) return;
+    if ((SideDblF && !LaterRoundF) || LeadDirDblBid.Suit == 3) {
         if (TkOutDblMade && Doubler == BidLetter && SideRound() == 0 && !FC.Decided && !FC.PassedF &&
             FC.Strain == 'b') {
             PassBid();
@@ -107,33 +117,41 @@ void Closing()
         } else {
             FinishCall();
         }
-        toBookkeeping = true;
+        Done = true;
     }
-    if (!toBookkeeping) {
-        if (FC.Decided) {
-            const i32 before = RecordedCallCount();
-            EnterBidStrain(FC.Strain);
-            // A decision without a strain the call maker can enter leaves no
-            // call: the seat passes rather than book a bid it never made.
-            if (RecordedCallCount() == before && !PassChosenF) FC.Decided = false;
-        }
-        if (!CallFlags[0] && OppMadeTakeoutDbl() && (!FC.Decided || PassChosenF)) {
-            ClearSideLastSuit();
-            Auction.Contract = Auction.LastBid;
-            PassBid();
-            CountPass();
-            SetSideFirstCallMark();
-            FC.PassedF = true;
-            MarkPassedHand();
-        } else {
-            if (FC.Decided && IsFourthSeatOpening() && !(Auction.NewLevel == '1' && Auction.NewStrain == 't'))
-                Intervener = BidLetter;
-            if (FC.Decided && !PassChosenF) FinishCall();
-            else PassNow();
-        }
-    }
+}
 
-    // Bookkeeping of the side's bids.
+// The decided call, or a pass: over the opponents' take-out double a seat
+// without a call passes, the contract going back to the last bid.
+void MakeDecidedCallOrPass(bool& Done)
+{
+    if (Done) return;
+    if (FC.Decided) {
+        const i32 before = RecordedCallCount();
+        EnterBidStrain(FC.Strain);
+        // A decision without a strain the call maker can enter leaves no
+        // call: the seat passes rather than book a bid it never made.
+        if (RecordedCallCount() == before && !PassChosenF) FC.Decided = false;
+    }
+    if (!CallFlags[0] && OppMadeTakeoutDbl() && (!FC.Decided || PassChosenF)) {
+        ClearSideLastSuit();
+        Auction.Contract = Auction.LastBid;
+        PassBid();
+        CountPass();
+        SetSideFirstCallMark();
+        FC.PassedF = true;
+        MarkPassedHand();
+    } else {
+        if (FC.Decided && IsFourthSeatOpening() && !(Auction.NewLevel == '1' && Auction.NewStrain == 't'))
+            Intervener = BidLetter;
+        if (FC.Decided && !PassChosenF) FinishCall();
+        else PassNow();
+    }
+}
+
+// Bookkeeping of the side's bids.
+void RecordSideBids()
+{
     const bool partnersTakeout =
         TkOutDblMade && Doubler == PartnerLetter() && SideRound() == 0 && OppMadeTakeoutDbl();
     if (SideDblF || ((FC.MyLast.Level != '0' || FC.PassedF) && !partnersTakeout)) {
@@ -153,6 +171,15 @@ void Closing()
         LastBidderLetter = BidLetter;
         if (HasPlatform()) Plat().SetMenuEnabled("Claim4", true);
     }
+}
+
+void Closing()
+{
+    bool Done = false;
+    PassOverHighEnemyOpening(Done);
+    CallAfterSideDouble(Done);
+    MakeDecidedCallOrPass(Done);
+    RecordSideBids();
 }
 
 } // namespace

@@ -79,15 +79,44 @@ void OneNotrumpByRange();        // 1NT or one of a suit
 void PreemptAndStrengthStage();  // preempts and one-level openings by strength
 void LateOpeningRules();         // third and fourth seat, weak twos, last tests
 
-// Rules of the two-level openings (the conditions under which the decider
-// calls ChooseStrongTwo or ChooseWeakTwo).
-bool StrongTwoRuleS(int n);
-bool AcolStrongTwoRule();
-bool StrongTwoRuleT(int n);
-bool WeakTwoRule(int n);
-// Tries rule S<n>: when it holds, ChooseStrongTwo decides.
-bool TryStrongTwo(int n);
-// Tries rule W<n>: when it holds, ChooseWeakTwo may decide.
-void TryWeakTwo(int n);
+// The two-level openings: the rules under which the decider opens with a
+// strong two (ChooseStrongTwo) or may open with a weak two (ChooseWeakTwo),
+// in the order the decider tries them.
+bool StrongTwoByPointsOrBenjaminOneSuiter();
+bool StrongTwoBalancedWithFourQuickTricks();
+bool StrongTwoOnTwentyTwoWithStrongNotrump();
+bool StrongTwoSixCardMajorWithShortness();
+bool StrongTwoFourThreeThreeThreeOnTwentyTwo();
+bool StrongTwoFourThreeThreeThreeWithFiveQuickTricks();
+bool StrongTwoGameHandWithoutVoid();
+bool StrongTwoUnbalancedGameHand();
+bool StrongTwoEightCardSuitWithTwoShortSuits();
+bool StrongTwoSevenCardSuitWithThreeAces();
+bool StrongTwoSevenCardSuitWithVoid();
+bool StrongTwoFiveFourWithVoid();
+bool StrongTwoSixCardSuitWithVoid();
+bool StrongTwoSevenCardSuitWithTwoVoids();
+bool StrongTwoFiveFiveMajors();
+bool StrongTwoSixOrSevenCardMinor();
+bool StrongTwoFourFourFourOneWithSingletonAce();
+bool StrongTwoEightCardSuitWithShortnessAndControls();
+bool StrongTwoSixFourMajorWithVoid();
+bool StrongTwoSixCardMinorWithoutShortness();
+// While nothing is decided and the rule holds: ChooseStrongTwo decides.
+bool TryStrongTwo(bool (*rule)());
+
+// The decider's own strong twos: two of the long suit under Acol, and the
+// strong-two system's opening (OpenStrongTwo). True when the rule held.
+bool OpenAcolStrongTwo();
+bool OpenStrongTwoOnPointsOrLosers();
+bool OpenStrongTwoOfSevenCardSuitWithThreeAces();
+
+bool WeakTwoBySuitQualityAndPoints();
+bool WeakTwoOpponentsNotVulnerable();
+bool WeakTwoSixCardSuitUpToTen();
+bool WeakTwoFiveCardMajorInThirdSeat();
+bool WeakTwoSixCardMajor();
+// While nothing is decided and the rule holds: ChooseWeakTwo may decide.
+void TryWeakTwo(bool (*rule)());
 
 } // namespace kestrix

@@ -1,7 +1,8 @@
 // The last opening rules: the preempt step, passes after enemy action, the
 // continuation after a take-out double, third- and fourth-seat openings,
 // weak two-bids and the marginal one-level openings.
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/responder_rebid/other_suits.h"
@@ -30,7 +31,9 @@ bool LateSeat() { return IsThirdSeatAfterTwoPasses() || IsFourthSeatOpening() ||
 bool BothVul() { return FC.Vul && IsOppVul(); }
 bool Is4333() { return IsShape(4, 3, 3, 3); }
 
-bool OspTest()
+// 22 opening-strength points, or 21 not vulnerable, each with the shapes
+// that may open on them.
+bool EnoughOpeningStrengthPoints()
 {
     const i32 osp = OpeningStrengthPoints();
     const WideChar two = TwoSuiterLongSuit();
@@ -64,7 +67,79 @@ void WeakTwoOfLongSuit()
     MarkSideWeakTwo();
 }
 
-void ThirdSeat()
+void TryPreemptOrOpen()
+{
+    if (FCActive() && !PassChosenF && !IsFourthSeatOpening()) PreemptOrOpenStep();
+}
+
+// One of the long suit when RHO has passed over a low contract.
+void OpenLongSuitOverLowContract()
+{
+    if (!FCActive()) return;
+    const i32 L = FC.L;
+    const bool suitOk = (L >= 5 && LsMajor()) || (L >= 4 && R(1) == kAce && R(2) == kKing && R(3) == kQueen && R(4) >= kTen) ||
+                        IsMinorSuit(FC.LS);
+    const WideChar cs = Auction.Contract.Strain;
+    if (suitOk && RhoHasPassed() && LevelNum(Auction.Contract.Level) < 3 && TotalPts >= 10 && QuickTricks >= 2 &&
+        FC.LSL != FC.OLS && FC.LSL != FC.MyFirst.Strain &&
+        ((cs < FC.LSL && Auction.Contract.Level == '1' && !IsFourthSeatOpening()) ||
+         (Auction.Contract.Level == '2' && FC.LS == 1) || (IsThirdSeatAfterTwoPasses() && HCP >= 11)))
+        Bid('1', FC.LSL);
+}
+
+// The side's suit is agreed when the hand holds three of it; a call made
+// now or earlier is stored as the side's third bid.
+void ContinueAfterTakeoutDouble()
+{
+    if (!TkOutDblMade || FC.Left) return;
+    SideFirstBid(FC.MyFirst);
+    const WideChar fs = FC.MyFirst.Strain;
+    if (!FC.Decided && (fs == 'h' || fs == 's' || fs == 't') && HandSuitLen(LetterToSuit(fs)) >= 3 && !Conv("ACOLF")) {
+        FC.Decided = true;
+        FC.Strain = fs;
+        SetSideAgreedSuit(fs);
+    }
+    if (FC.Decided) {
+        TkOutDblMade = false;
+        DbledCall = FC.MyFirst;
+        SideDblF = false;
+        FC.TakeoutF = true;
+    }
+}
+
+void OpenFiveCardSuitWithoutWeakTwos()
+{
+    if (FCActive() && !Prefs.Basic && !Conv("TwoWeakBidF") && FC.L >= 5 && FC.LTC <= 13 && HasNoCall(FC.OppFirst) &&
+        !Conv("ACOLF") && !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening())
+        ChooseOneLevelSuit();
+}
+
+void TryCompetitiveDouble()
+{
+    if (FCActive() && ((FC.OppFirst.Level == '3' && FC.OppFirst.Strain == 't') || LevelNum(FC.OppFirst.Level) < 3)) {
+        i32 result = 0;
+        ConsiderCompetitiveDouble(result, FC.Decided);
+    }
+}
+
+// True when the seat passed: the decider ends.
+bool PassOverEnemyNotrumpOrHighBid()
+{
+    if (FCActive() &&
+        ((FC.OppFirst.Strain == 't' && LevelNum(FC.OppFirst.Level) > 1 && !SideDblF &&
+          (PreemptBidder == ' ' || PreemptBidder == 0)) ||
+         (LevelNum(FC.OppSecond.Level) > 2 && (FC.Strain == 'c' || FC.Strain == 'd')))) {
+        PassBid();
+        CountPass();
+        MarkPassedHand();
+        PreemptBidder = ' ';
+        FC.Left = true;
+        return true;
+    }
+    return false;
+}
+
+void OpenInThirdSeat()
 {
     const bool chicagoOk = !Prefs.Chicago || ChicagoState.DealNo != 3 || Prefs.NY || HCP >= 13;
     if (!(FCActive() && TotalPts >= 11 && IsThirdSeatAfterTwoPasses() && chicagoOk)) return;
@@ -90,7 +165,23 @@ void ThirdSeat()
     }
 }
 
-void FourthSeat()
+void OpenOneSpadeAfterThreePasses()
+{
+    if (FCActive() && FourthSeatAfterThreePasses() && SpadeLen >= 6 && SuitRank(1, 1) >= kKing &&
+        SuitRank(1, 2) >= kQueen)
+        Bid('1', 's');
+}
+
+void OpenLongSuitOverEnemyBid()
+{
+    if (FCActive() && FC.LS != 0 && LevelNum(FC.OppFirst.Level) > 0 && FC.OLS != ' ') {
+        FC.WorkStrain = FC.LSL;
+        if (PreemptLevelChar() >= '3' || (IsPassedHand() && LevelNum(Auction.Contract.Level) <= 2))
+            OpenOneWorkStrain();
+    }
+}
+
+void OpenInFourthSeat()
 {
     if (!FCActive() || !IsFourthSeatOpening()) return;
     const bool acol = Conv("ACOLF");
@@ -123,197 +214,249 @@ void FourthSeat()
     Intervener = BidLetter;
 }
 
-} // namespace
-
-void LateOpeningRules()
+void OpenLongMajorAfterThreePasses()
 {
-    const bool adv = Prefs.Advanced != 0, acol = Conv("ACOLF"), twb = Conv("TwoWeakBidF");
-    const i32 L = FC.L;
-
-    // 9.1
-    if (FCActive() && !PassChosenF && !IsFourthSeatOpening()) PreemptOrOpenStep();
-    // 9.2
-    if (FCActive()) {
-        const bool suitOk = (L >= 5 && LsMajor()) ||
-                            (L >= 4 && R(1) == kAce && R(2) == kKing && R(3) == kQueen && R(4) >= kTen) ||
-                            IsMinorSuit(FC.LS);
-        const WideChar cs = Auction.Contract.Strain;
-        if (suitOk && RhoHasPassed() && LevelNum(Auction.Contract.Level) < 3 && TotalPts >= 10 &&
-            QuickTricks >= 2 && FC.LSL != FC.OLS && FC.LSL != FC.MyFirst.Strain &&
-            ((cs < FC.LSL && Auction.Contract.Level == '1' && !IsFourthSeatOpening()) ||
-             (Auction.Contract.Level == '2' && FC.LS == 1) || (IsThirdSeatAfterTwoPasses() && HCP >= 11)))
-            Bid('1', FC.LSL);
-    }
-    // 9.3
-    if (TkOutDblMade && !FC.Left) {
-        SideFirstBid(FC.MyFirst);
-        const WideChar fs = FC.MyFirst.Strain;
-        if (!FC.Decided && (fs == 'h' || fs == 's' || fs == 't') && HandSuitLen(LetterToSuit(fs)) >= 3 && !acol) {
-            FC.Decided = true;
-            FC.Strain = fs;
-            SetSideAgreedSuit(fs);
-        }
-        if (FC.Decided) {
-            TkOutDblMade = false;
-            DbledCall = FC.MyFirst;
-            SideDblF = false;
-            FC.TakeoutF = true;
-        }
-    }
-    // 9.4
-    if (FCActive() && !Prefs.Basic && !twb && L >= 5 && FC.LTC <= 13 && HasNoCall(FC.OppFirst) && !acol &&
-        !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening())
-        ChooseOneLevelSuit();
-    // 9.5
-    if (FCActive() && ((FC.OppFirst.Level == '3' && FC.OppFirst.Strain == 't') || LevelNum(FC.OppFirst.Level) < 3)) {
-        i32 result = 0;
-        ConsiderCompetitiveDouble(result, FC.Decided);
-    }
-    // 9.6
-    if (FCActive() &&
-        ((FC.OppFirst.Strain == 't' && LevelNum(FC.OppFirst.Level) > 1 && !SideDblF &&
-          (PreemptBidder == ' ' || PreemptBidder == 0)) ||
-         (LevelNum(FC.OppSecond.Level) > 2 && (FC.Strain == 'c' || FC.Strain == 'd')))) {
-        PassBid();
-        CountPass();
-        MarkPassedHand();
-        PreemptBidder = ' ';
-        FC.Left = true;
-        return;
-    }
-    ThirdSeat();
-    // 9.8
-    if (FCActive() && FourthSeatAfterThreePasses() && SpadeLen >= 6 && SuitRank(1, 1) >= kKing &&
-        SuitRank(1, 2) >= kQueen)
-        Bid('1', 's');
-    // 9.9
-    if (FCActive() && FC.LS != 0 && LevelNum(FC.OppFirst.Level) > 0 && FC.OLS != ' ') {
-        FC.WorkStrain = FC.LSL;
-        if (PreemptLevelChar() >= '3' || (IsPassedHand() && LevelNum(Auction.Contract.Level) <= 2))
-            OpenOneWorkStrain();
-    }
-    FourthSeat();
-    // 9.11
-    if (FCActive() && FourthSeatAfterThreePasses() && L >= 6 && LsMajor() && L + LongSuitQuality() >= 10)
+    if (FCActive() && FourthSeatAfterThreePasses() && FC.L >= 6 && LsMajor() && FC.L + LongSuitQuality() >= 10)
         Bid('1', FC.LSL);
-    // 9.12
-    if (FCActive() && adv && LevelNum(Auction.Contract.Level) < 4 && FC.OppFirst.Strain < 'h' &&
+}
+
+void PreemptOverEnemyJumpShift()
+{
+    const i32 L = FC.L;
+    if (FCActive() && Prefs.Advanced && LevelNum(Auction.Contract.Level) < 4 && FC.OppFirst.Strain < 'h' &&
         !IsFourthSeatOpening() && FC.OLS != ' ' && !HasTwoOutsideControls() && L >= 7 && L + LongSuitQuality() >= 11 &&
         OppJumpShifted())
         DirectPreempt('4');
-    // 9.13
-    if (FCActive() && adv && NoBidYet() && !LateSeat() && LongPairSecondJack(true) && HCP >= 10 && !Conv("T16_18"))
+}
+
+// ---- Marginal hands at the Advanced level, and the weak twos ----
+
+void OpenTopOfTwoLongSuits()
+{
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && LongPairSecondJack(true) && HCP >= 10 &&
+        !Conv("T16_18"))
         Bid('1', FC.TopEq == '0' ? FC.LSL : FC.TopEq);
-    const i32 cnt = CountNinesAndTens();
-    const i32 aces = FC.Aces, kings = CountKings();
-    // 9.14, 9.15
-    if (FCActive() && adv && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 && cnt >= 3 && aces >= 2 &&
-        !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() && !acol)
+}
+
+void OpenTwelveWithIntermediatesAndTwoAces()
+{
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 &&
+        CountNinesAndTens() >= 3 && FC.Aces >= 2 && !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() &&
+        !Conv("ACOLF"))
         ChooseOneLevelSuit();
-    if (FCActive() && adv && aces >= 2 && KingDoubletonSuit() != '0' && NoBidYet() && !LateSeat() && HCP == 12 &&
-        QuickTricks >= 2 && !acol && OspTest())
+}
+
+void OpenTwelveWithKingDoubleton()
+{
+    if (FCActive() && Prefs.Advanced && FC.Aces >= 2 && KingDoubletonSuit() != '0' && NoBidYet() && !LateSeat() &&
+        HCP == 12 && QuickTricks >= 2 && !Conv("ACOLF") && EnoughOpeningStrengthPoints())
         ChooseOneLevelSuit();
-    // 9.16
-    if (L >= 5) TryWeakTwo(2);
-    // 9.17
-    if (FCActive()) {
-        if (ContractHasNoBidder() && L >= 6 && R(4) >= kTen && !HasVoid() && !acol && !IsThirdSeatAfterTwoPasses() &&
-            !FourthSeatAfterThreePasses() && !IsFourthSeatOpening() && FC.LTC <= 14 &&
-            ((QuickTricks >= 2 && cnt >= 3) || (QuickTricks >= 1 && cnt >= 4)) && !TwoOrMoreSingletons() &&
-            HCP >= 11) {
-            ChooseOneLevelSuit();
-        } else if (L >= 5) {
-            TryWeakTwo(3);
-        }
+}
+
+// A one-level opening of a six-card suit with intermediates, else a weak two.
+void OpenSixCardSuitWithIntermediates()
+{
+    if (!FCActive()) return;
+    const i32 L = FC.L, cnt = CountNinesAndTens();
+    if (ContractHasNoBidder() && L >= 6 && R(4) >= kTen && !HasVoid() && !Conv("ACOLF") &&
+        !IsThirdSeatAfterTwoPasses() && !FourthSeatAfterThreePasses() && !IsFourthSeatOpening() && FC.LTC <= 14 &&
+        ((QuickTricks >= 2 && cnt >= 3) || (QuickTricks >= 1 && cnt >= 4)) && !TwoOrMoreSingletons() && HCP >= 11) {
+        ChooseOneLevelSuit();
+    } else if (L >= 5) {
+        TryWeakTwo(WeakTwoSixCardSuitUpToTen);
     }
-    // 9.18
-    if (L >= 5) {
-        TryWeakTwo(4);
-        TryWeakTwo(5);
-    }
-    // 9.19, 9.20
-    if (twb && FCActive() && !FC.Vul && ContractHasNoBidder() && FC.LS != 3 && !HasVoid() && !acol && L == 6 &&
-        !LateSeat() && Between(HCP, 8, 11) && FC.LTC <= 14 && R(4) >= kSeven && R(1) >= kQueen &&
-        !TwoOrMoreSingletons())
+}
+
+void WeakTwoNotVulnerable()
+{
+    if (Conv("TwoWeakBidF") && FCActive() && !FC.Vul && ContractHasNoBidder() && FC.LS != 3 && !HasVoid() &&
+        !Conv("ACOLF") && FC.L == 6 && !LateSeat() && Between(HCP, 8, 11) && FC.LTC <= 14 && R(4) >= kSeven &&
+        R(1) >= kQueen && !TwoOrMoreSingletons())
         WeakTwoOfLongSuit();
-    if (twb && FCActive() && ContractHasNoBidder() && FC.LS != 3 && L >= 6 && !acol && !LateSeat() &&
-        Between(HCP, 8, 11) && FC.LTC <= 14 && L + LongSuitQuality() >= 9) {
+}
+
+void WeakTwoWithFiveCardMinor()
+{
+    const i32 L = FC.L;
+    if (Conv("TwoWeakBidF") && FCActive() && ContractHasNoBidder() && FC.LS != 3 && L >= 6 && !Conv("ACOLF") &&
+        !LateSeat() && Between(HCP, 8, 11) && FC.LTC <= 14 && L + LongSuitQuality() >= 9) {
         const WideChar other = OtherFiveCardSuit();
         if (other == 'c' || other == 'd') WeakTwoOfLongSuit();
     }
-    // 9.21
-    if (FCActive() && adv && aces >= 2 && kings >= 1 && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2) {
+}
+
+void OpenTwelveWithAcesAndKing()
+{
+    if (FCActive() && Prefs.Advanced && FC.Aces >= 2 && CountKings() >= 1 && NoBidYet() && !LateSeat() && HCP == 12 &&
+        QuickTricks >= 2) {
         bool singletonKing = false;
         for (i32 s = 1; s <= 4; ++s) singletonKing = singletonKing || (HandSuitLen(s) == 1 && SuitRank(s, 1) == kKing);
-        if (!singletonKing && !acol && OspTest()) ChooseOneLevelSuit();
+        if (!singletonKing && !Conv("ACOLF") && EnoughOpeningStrengthPoints()) ChooseOneLevelSuit();
     }
-    // 9.22, 9.23
-    if (FCActive() && adv && NoBidYet() && !LateSeat() && HCP >= 13 && QuickTricks >= 1 && cnt >= 2 && aces >= 1 &&
-        !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() && !acol)
+}
+
+void OpenThirteenWithJackHeadedSuits()
+{
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP >= 13 && QuickTricks >= 1 &&
+        CountNinesAndTens() >= 2 && FC.Aces >= 1 && !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() &&
+        !Conv("ACOLF"))
         ChooseOneLevelSuit();
-    if (FCActive() && adv && FC.LTC <= 16 && L >= 5 && R(1) >= kQueen && NoBidYet() && !LateSeat() && HCP >= 12 &&
-        QuickTricks >= 2 && ((cnt >= 1 && aces >= 2) || (cnt >= 3 && aces >= 1 && R(3) >= kJack)) && !BothVul() &&
-        !acol)
+}
+
+void OpenFiveCardSuitWithControls()
+{
+    const i32 cnt = CountNinesAndTens(), aces = FC.Aces;
+    if (FCActive() && Prefs.Advanced && FC.LTC <= 16 && FC.L >= 5 && R(1) >= kQueen && NoBidYet() && !LateSeat() &&
+        HCP >= 12 && QuickTricks >= 2 && ((cnt >= 1 && aces >= 2) || (cnt >= 3 && aces >= 1 && R(3) >= kJack)) &&
+        !BothVul() && !Conv("ACOLF"))
         ChooseOneLevelSuit();
-    // 9.24, 9.25
-    if (FCActive() && adv && !acol && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && HCP >= 11 &&
+}
+
+void OpenMinorWithBalancedControls()
+{
+    const i32 aces = FC.Aces, kings = CountKings();
+    if (FCActive() && Prefs.Advanced && !Conv("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && HCP >= 11 &&
         QuickTricks >= 2 &&
         (IsThirdSeatAfterTwoPasses() ||
          (ContractHasNoBidder() && HCP >= 12 && ((aces >= 2 && kings >= 1) || (aces >= 1 && kings >= 2))))) {
         const WideChar minor = MinorOpeningStrain();
         if (minor != 'b') Bid('1', minor);
     }
-    if (FCActive() && adv && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 && cnt >= 3 && aces >= 2 &&
-        IsBalanced() && L <= 4 && AllSuitsHeadedJackPlus() && !acol) {
+}
+
+void OpenMinorWithBalancedTwelve()
+{
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 &&
+        CountNinesAndTens() >= 3 && FC.Aces >= 2 && IsBalanced() && FC.L <= 4 && AllSuitsHeadedJackPlus() &&
+        !Conv("ACOLF")) {
         const WideChar minor = MinorOpeningStrain();
         if (minor != 'b') Bid('1', minor);
     }
-    // 9.26
-    if (FCActive() && twb && NoBidYet() && (FC.LTC <= 15 || (FC.LTC <= 17 && aces >= 2)) && !LateSeat() &&
-        HCP >= 12 && QuickTricks >= 2 && IsBalanced() && Conv("T15_17") && CountStoppedSuits(false) >= 3)
+}
+
+void OpenBalancedWithStoppers()
+{
+    if (FCActive() && Conv("TwoWeakBidF") && NoBidYet() && (FC.LTC <= 15 || (FC.LTC <= 17 && FC.Aces >= 2)) &&
+        !LateSeat() && HCP >= 12 && QuickTricks >= 2 && IsBalanced() && Conv("T15_17") && CountStoppedSuits(false) >= 3)
         ChooseOneLevelSuit();
-    // 9.27
-    if (FCActive() && ContractHasNoBidder() && !IsBalanced() && L >= 5 && adv && FC.LTC <= 14 && Between(HCP, 11, 12) &&
-        !LateSeat() && !HasAcesOrAKAndAce() && OtherFiveCardSuit() == 'b' && !acol && QuickTricks >= 2) {
+}
+
+void OpenUnbalancedElevenOrTwelve()
+{
+    if (FCActive() && ContractHasNoBidder() && !IsBalanced() && FC.L >= 5 && Prefs.Advanced && FC.LTC <= 14 &&
+        Between(HCP, 11, 12) && !LateSeat() && !HasAcesOrAKAndAce() && OtherFiveCardSuit() == 'b' && !Conv("ACOLF") &&
+        QuickTricks >= 2) {
         const WideChar nb = NewBiddableSuit();
-        if ((FC.LTC <= 12 || FC.LS == 0 || HCP >= 12 || nb == 'b' || nb <= FC.LSL) && (HCP >= 12 || aces >= 2))
+        if ((FC.LTC <= 12 || FC.LS == 0 || HCP >= 12 || nb == 'b' || nb <= FC.LSL) && (HCP >= 12 || FC.Aces >= 2))
             ChooseOneLevelSuit();
     }
-    // 9.28
-    if (FCActive() && adv && FC.LTC <= 17 && L == 0 && IsBalanced() && NoBidYet() && !LateSeat() && HCP >= 12 &&
-        (QuickTricks >= 2 || (QuickTricks >= 1 && cnt >= 2)) && aces >= 1 && !BothVul() && !acol &&
-        MinorOpeningStrain() != 'b')
+}
+
+void OpenBalancedWithoutLongSuit()
+{
+    if (FCActive() && Prefs.Advanced && FC.LTC <= 17 && FC.L == 0 && IsBalanced() && NoBidYet() && !LateSeat() &&
+        HCP >= 12 && (QuickTricks >= 2 || (QuickTricks >= 1 && CountNinesAndTens() >= 2)) && FC.Aces >= 1 &&
+        !BothVul() && !Conv("ACOLF") && MinorOpeningStrain() != 'b')
         ChooseOneLevelSuit();
-    // 9.29
-    if (FCActive() && twb && SpadeLen >= 5 && HeartLen >= 5 && FC.LTC <= 14 && ContractHasNoBidder() && NoBidYet() &&
-        !LateSeat() && RuleOf20Points() >= 20 && QuickTricks >= 1 && cnt >= 1 && aces >= 1 &&
-        LongPairSecondJack(false) && !BothVul() && !acol)
+}
+
+void OpenFiveFiveMajors()
+{
+    if (FCActive() && Conv("TwoWeakBidF") && SpadeLen >= 5 && HeartLen >= 5 && FC.LTC <= 14 && ContractHasNoBidder() &&
+        NoBidYet() && !LateSeat() && RuleOf20Points() >= 20 && QuickTricks >= 1 && CountNinesAndTens() >= 1 &&
+        FC.Aces >= 1 && LongPairSecondJack(false) && !BothVul() && !Conv("ACOLF"))
         ChooseOneLevelSuit();
-    // 9.30
-    if (FCActive() && adv && NoBidYet() && !Conv("TwoStrongBidF") && !LateSeat() && FC.LTC <= 15 &&
-        QuickTricks >= 1 && AllSuitsHeadedJackPlus() && HCP == 12 && L >= 5 && NewBiddableSuit() == 's' &&
-        FC.LSL < 's' && !acol)
+}
+
+void OpenTwelveBelowBiddableSpades()
+{
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !Conv("TwoStrongBidF") && !LateSeat() && FC.LTC <= 15 &&
+        QuickTricks >= 1 && AllSuitsHeadedJackPlus() && HCP == 12 && FC.L >= 5 && NewBiddableSuit() == 's' &&
+        FC.LSL < 's' && !Conv("ACOLF"))
         ChooseOneLevelSuit();
-    // 9.31
-    if (FCActive() && HCP >= 11 && FC.LTC <= 16 && twb && IsFourthSeatOpening() && L >= 5 && LsMajor() &&
-        R(4) == kJack && TotalPts + SpadeLen >= 14)
+}
+
+void OpenMajorInFourthSeat()
+{
+    if (FCActive() && HCP >= 11 && FC.LTC <= 16 && Conv("TwoWeakBidF") && IsFourthSeatOpening() && FC.L >= 5 &&
+        LsMajor() && R(4) == kJack && TotalPts + SpadeLen >= 14)
         ChooseOneLevelSuit();
-    // 9.32
-    if (FCActive() && HCP == 12 && twb && Conv("T15_17") && !IsFourthSeatOpening() && !IsThirdSeatAfterTwoPasses() &&
+}
+
+void OpenTwelveWithStrongNotrumpRange()
+{
+    const i32 aces = FC.Aces, kings = CountKings();
+    if (FCActive() && HCP == 12 && Conv("TwoWeakBidF") && Conv("T15_17") && !IsFourthSeatOpening() &&
+        !IsThirdSeatAfterTwoPasses() &&
         (!FC.Vul || !Is4333() || ((aces >= 2 || kings >= 1) && (aces >= 1 || kings >= 3))) && QuickTricks >= 2)
         ChooseOneLevelSuit();
-    // 9.33, 9.34
-    if (FCActive() && adv && twb && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() && FC.LTC <= 14 &&
-        QuickTricks >= 2 && cnt >= 2 && Between(HCP, 10, 12) && L >= 6 && R(3) >= kJack && !acol &&
-        OpeningStrengthPoints() >= 22)
+}
+
+void OpenSixCardSuitByStrengthPoints()
+{
+    if (FCActive() && Prefs.Advanced && Conv("TwoWeakBidF") && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() &&
+        FC.LTC <= 14 && QuickTricks >= 2 && CountNinesAndTens() >= 2 && Between(HCP, 10, 12) && FC.L >= 6 &&
+        R(3) >= kJack && !Conv("ACOLF") && OpeningStrengthPoints() >= 22)
         ChooseOneLevelSuit();
-    if (FCActive() && adv && twb && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() && FC.LTC <= 16 &&
-        cnt >= 2 && HCP >= 13 && !acol && OpeningStrengthPoints() >= 21 && !IsNot4441())
+}
+
+void OpenFourFourFourOneByStrengthPoints()
+{
+    if (FCActive() && Prefs.Advanced && Conv("TwoWeakBidF") && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() &&
+        FC.LTC <= 16 && CountNinesAndTens() >= 2 && HCP >= 13 && !Conv("ACOLF") && OpeningStrengthPoints() >= 21 &&
+        !IsNot4441())
         ChooseOneLevelSuit();
-    // 9.35
-    if (FCActive() && TotalPts >= 12 && NoBidYet() && FC.LTC <= 10 && twb && !IsFourthSeatOpening() && L >= 6 &&
-        LsMajor() && R(2) >= kQueen && SecondFiveCardSuit() != '0')
+}
+
+void OpenSixCardMajorWithSecondSuit()
+{
+    if (FCActive() && TotalPts >= 12 && NoBidYet() && FC.LTC <= 10 && Conv("TwoWeakBidF") && !IsFourthSeatOpening() &&
+        FC.L >= 6 && LsMajor() && R(2) >= kQueen && SecondFiveCardSuit() != '0')
         ChooseOneLevelSuit();
+}
+
+} // namespace
+
+void LateOpeningRules()
+{
+    TryPreemptOrOpen();
+    OpenLongSuitOverLowContract();
+    ContinueAfterTakeoutDouble();
+    OpenFiveCardSuitWithoutWeakTwos();
+    TryCompetitiveDouble();
+    if (PassOverEnemyNotrumpOrHighBid()) return;
+    OpenInThirdSeat();
+    OpenOneSpadeAfterThreePasses();
+    OpenLongSuitOverEnemyBid();
+    OpenInFourthSeat();
+    OpenLongMajorAfterThreePasses();
+    PreemptOverEnemyJumpShift();
+    OpenTopOfTwoLongSuits();
+    OpenTwelveWithIntermediatesAndTwoAces();
+    OpenTwelveWithKingDoubleton();
+    if (FC.L >= 5) TryWeakTwo(WeakTwoOpponentsNotVulnerable);
+    OpenSixCardSuitWithIntermediates();
+    if (FC.L >= 5) {
+        TryWeakTwo(WeakTwoFiveCardMajorInThirdSeat);
+        TryWeakTwo(WeakTwoSixCardMajor);
+    }
+    WeakTwoNotVulnerable();
+    WeakTwoWithFiveCardMinor();
+    OpenTwelveWithAcesAndKing();
+    OpenThirteenWithJackHeadedSuits();
+    OpenFiveCardSuitWithControls();
+    OpenMinorWithBalancedControls();
+    OpenMinorWithBalancedTwelve();
+    OpenBalancedWithStoppers();
+    OpenUnbalancedElevenOrTwelve();
+    OpenBalancedWithoutLongSuit();
+    OpenFiveFiveMajors();
+    OpenTwelveBelowBiddableSpades();
+    OpenMajorInFourthSeat();
+    OpenTwelveWithStrongNotrumpRange();
+    OpenSixCardSuitByStrengthPoints();
+    OpenFourFourFourOneByStrengthPoints();
+    OpenSixCardMajorWithSecondSuit();
 }
 
 } // namespace kestrix

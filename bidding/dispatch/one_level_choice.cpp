@@ -1,6 +1,6 @@
 // The suit of a one-level opening, the minor of a hand without a five-card
 // suit, and the hand predicates of the one-level rules.
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/responder_rebid/other_suits.h"
 #include "core/auction_position.h"
@@ -117,98 +117,165 @@ void ChooseMinorOpening()
     CommitOneLevelStrain();
 }
 
-void ChooseOneLevelSuit()
-{
-    FC.Decided = false;
-    const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
-    const i32 L = FC.L, LS = FC.LS;
-    const i32 TP = TotalPts;
-    auto undecided = [] { return !FC.Decided && !FC.Left; };
+namespace {
 
-    // 1, 1b
-    if (IsMinorSuit(LS) && H >= 5 && TP <= 15 && ContractHasNoBidder() && CountNinesAndTens() == 0 &&
-        !(HasVoid() && Top(LS) >= kQueen && AdjPts >= 16) && !(TP == 15 && L + LongSuitQuality() >= 10)) {
+// ---- These run whatever is decided: a later one replaces an earlier
+// choice ----
+
+// 1H over a weak minor with five hearts, else one of a strong two-suiter.
+void OpenHeartsOverMinorOrTwoSuiter()
+{
+    const i32 TP = TotalPts;
+    if (IsMinorSuit(FC.LS) && HeartLen >= 5 && TP <= 15 && ContractHasNoBidder() && CountNinesAndTens() == 0 &&
+        !(HasVoid() && Top(FC.LS) >= kQueen && AdjPts >= 16) && !(TP == 15 && FC.L + LongSuitQuality() >= 10)) {
         Auction.NewLevel = '1';
         FC.Strain = 'h';
         FC.Decided = true;
     } else if ((TP >= 16 || AdjPts >= 19) && TwoSuiterLongSuit() != '0') {
         Open(TwoSuiterLongSuit());
     }
-    // 2
-    if (Prefs.Basic && (TP >= 16 || AdjPts >= 19) && !IsNot4441()) {
-        if (C == 4) Open('c');
-        else if (D == 4) Open('d');
-    }
-    // 3
-    if (L >= 7) Open(FC.LSL);
+}
 
-    if (undecided() && HCP >= 11 && HCP <= 14 && S == 5 && C == 5 && (Prefs.Basic || Conv("ACOLF"))) Open('c');
-    if (undecided() && ContractHasNoBidder() && FC.TopEq != '0' && FC.LTC <= 8 &&
-        Top(LetterToSuit(FC.TopEq)) < kJack) {
+void OpenMinorOfStrongFourFourFourOneAtBasic()
+{
+    if (Prefs.Basic && (TotalPts >= 16 || AdjPts >= 19) && !IsNot4441()) {
+        if (ClubLen == 4) Open('c');
+        else if (DiamondLen == 4) Open('d');
+    }
+}
+
+void OpenSevenCardSuit()
+{
+    if (FC.L >= 7) Open(FC.LSL);
+}
+
+// ---- The suit of a two-suiter or a long suit ----
+
+void OpenClubsOfFiveFiveBlack()
+{
+    if (FCActive() && HCP >= 11 && HCP <= 14 && SpadeLen == 5 && ClubLen == 5 && (Prefs.Basic || Conv("ACOLF")))
+        Open('c');
+}
+
+// Equal long suits headed below the jack give way to a better biddable suit.
+void OpenBetterSuitThanWeakEqualSuits()
+{
+    if (FCActive() && ContractHasNoBidder() && FC.TopEq != '0' && FC.LTC <= 8 && Top(LetterToSuit(FC.TopEq)) < kJack) {
         const WideChar other = OtherBiddableSuitChar();
         if (other != 'b' && Top(LetterToSuit(other)) >= kJack) Open(other);
     }
-    if (undecided() && ContractHasNoBidder() && (FC.TopEq == 'h' || FC.TopEq == 's') && FC.LTC <= 12 &&
+    if (FCActive() && ContractHasNoBidder() && (FC.TopEq == 'h' || FC.TopEq == 's') && FC.LTC <= 12 &&
         Top(LetterToSuit(FC.TopEq)) < kJack) {
         const WideChar other = OtherBiddableSuitChar();
         if ((other == 'c' || other == 'd') && SuitRank(LetterToSuit(other), 3) >= kJack) Open(other);
     }
-    if (undecided() && (S >= 6 || (S == 5 && H == 5))) Open('s');
-    if (undecided() && H >= 6 && S <= 5 && C <= 6 && D <= 6) Open('h');
-    if (undecided() && (C == 5 || D == 5) && S >= 5) Open('s');
-    if (undecided() && D == 5 && H >= 5) Open('h');
-    if (undecided() && TwoSuiterLongSuit() == 'd') Open('d');
-    if (undecided() && TwoSuiterLongSuit() == 'c') Open((D >= 5 && TP <= 15) ? 'd' : 'c');
-    if (undecided() && IsShape(5, 4, 2, 2) && S == 5 && Top(1) < kJack && C == 4 && H <= 2 && D <= 2 && HCP <= 13 &&
+}
+
+void OpenTwoSuiterOrLongSuit()
+{
+    const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
+    const i32 L = FC.L, LS = FC.LS;
+    if (FCActive() && (S >= 6 || (S == 5 && H == 5))) Open('s');
+    if (FCActive() && H >= 6 && S <= 5 && C <= 6 && D <= 6) Open('h');
+    if (FCActive() && (C == 5 || D == 5) && S >= 5) Open('s');
+    if (FCActive() && D == 5 && H >= 5) Open('h');
+    if (FCActive() && TwoSuiterLongSuit() == 'd') Open('d');
+    if (FCActive() && TwoSuiterLongSuit() == 'c') Open((D >= 5 && TotalPts <= 15) ? 'd' : 'c');
+    if (FCActive() && IsShape(5, 4, 2, 2) && S == 5 && Top(1) < kJack && C == 4 && H <= 2 && D <= 2 && HCP <= 13 &&
         Conv("TwoWeakBidF") && FC.Vul && FC.Aces <= 2)
         Open('c');
-    if (undecided() && S >= 5 && (L <= 5 || LS == 1 || S >= L || Top(LS) < kJack)) Open('s');
-    if (undecided() && (C == 5 || D == 5) && H >= 5) Open('h');
-    if (undecided() && S >= 5 && (D == 4 || C == 4)) Open('s');
-    if (undecided() && H >= 5 && (D == 4 || C == 4 || LS == 2)) Open('h');
-    if (undecided() && D >= 5 && C == 4) Open('d');
-    // 19
-    if (C == 5 && D == 4 && !FC.Left) {
-        if (undecided() && !Prefs.Basic && Top(4) >= kJack && TP <= 15 && H <= 3 && S <= 3 &&
-            (SuitRank(3, 3) < kTen || SuitRank(4, 2) >= kTen || HCP >= 13)) {
+    if (FCActive() && S >= 5 && (L <= 5 || LS == 1 || S >= L || Top(LS) < kJack)) Open('s');
+    if (FCActive() && (C == 5 || D == 5) && H >= 5) Open('h');
+    if (FCActive() && S >= 5 && (D == 4 || C == 4)) Open('s');
+    if (FCActive() && H >= 5 && (D == 4 || C == 4 || LS == 2)) Open('h');
+    if (FCActive() && D >= 5 && C == 4) Open('d');
+}
+
+// ---- Minors ----
+
+void OpenFiveClubsFourDiamonds()
+{
+    const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
+    if (!(C == 5 && D == 4 && !FC.Left)) return;
+    if (FCActive() && !Prefs.Basic && Top(4) >= kJack && TotalPts <= 15 && H <= 3 && S <= 3 &&
+        (SuitRank(3, 3) < kTen || SuitRank(4, 2) >= kTen || HCP >= 13)) {
+        Open('d');
+    } else if (FC.LS == 3 && HCP == 15 && CountNinesAndTens() == 0) {
+        Open('d');
+    } else if (FCActive()) {
+        if (HCP == 16 && CountNinesAndTens() == 0) Open('d');
+        else if (SideRound() == 0 && OppRound() == 0 && FC.L == 5 && FC.LS == 3 && Top(3) < kJack && Top(4) >= kJack &&
+                 HasVoid())
             Open('d');
-        } else if (LS == 3 && HCP == 15 && CountNinesAndTens() == 0) {
-            Open('d');
-        } else if (undecided()) {
-            if (HCP == 16 && CountNinesAndTens() == 0) Open('d');
-            else if (SideRound() == 0 && OppRound() == 0 && L == 5 && LS == 3 && Top(3) < kJack && Top(4) >= kJack &&
-                     HasVoid())
-                Open('d');
-            else Open('c');
-        }
+        else Open('c');
     }
-    if (undecided() && D >= 6) Open('d');
-    // 21
-    if (undecided() && C == 6 && S == 5 && HCP <= 12 && Conv("Forcing1NTF")) {
+}
+
+void OpenLongMinor()
+{
+    const i32 S = SpadeLen, C = ClubLen, D = DiamondLen;
+    if (FCActive() && D >= 6) Open('d');
+    if (FCActive() && C == 6 && S == 5 && HCP <= 12 && Conv("Forcing1NTF")) {
         Open('s');
     } else if (C >= 6 && D == 5 && HCP <= 11) {
         Open('d');
-    } else if (undecided() && C >= 6) {
+    } else if (FCActive() && C >= 6) {
         Open('c');
     }
-    if (undecided() && D >= 5 && (C < 5 || C != D || TP <= 15) && CurBiddable(4)) Open('d');
-    if (undecided() && C >= 5 && CurBiddable(3)) Open('c');
-    if (undecided() && HCP >= 19 && C == 4 && D == 4 && CurBiddable(3)) Open('c');
-    if (undecided() && D >= 4 && (HCP <= 15 || C != D) && CurBiddable(4)) Open('d');
-    if (undecided() && C >= 4 && CurBiddable(3)) Open('c');
-    if (undecided() && HasFour(1) && HasFour(3)) Open('c');
-    if (undecided() && HasFour(2) && HasFour(3)) Open('c');
-    if (undecided() && HasFour(1) && HasFour(4)) Open('c');
-    if (undecided() && HasFour(2) && HasFour(4)) Open('c');
-    if (undecided() && OppRound() <= 3) {
+}
+
+void OpenBiddableMinor()
+{
+    const i32 C = ClubLen, D = DiamondLen;
+    if (FCActive() && D >= 5 && (C < 5 || C != D || TotalPts <= 15) && CurBiddable(4)) Open('d');
+    if (FCActive() && C >= 5 && CurBiddable(3)) Open('c');
+    if (FCActive() && HCP >= 19 && C == 4 && D == 4 && CurBiddable(3)) Open('c');
+    if (FCActive() && D >= 4 && (HCP <= 15 || C != D) && CurBiddable(4)) Open('d');
+    if (FCActive() && C >= 4 && CurBiddable(3)) Open('c');
+}
+
+void OpenClubsWithFourCardSuits()
+{
+    if (FCActive() && HasFour(1) && HasFour(3)) Open('c');
+    if (FCActive() && HasFour(2) && HasFour(3)) Open('c');
+    if (FCActive() && HasFour(1) && HasFour(4)) Open('c');
+    if (FCActive() && HasFour(2) && HasFour(4)) Open('c');
+}
+
+void OpenMinorByShape()
+{
+    if (FCActive() && OppRound() <= 3) {
         Auction.NewLevel = '1';
         ChooseMinorOpening();
     }
-    if (undecided() && Prefs.Advanced && LS == 0 && !IsFourthSeatOpening() && IsBalanced() && QuickTricks >= 2 &&
+}
+
+void OpenLongerMinorOfStrongBalancedHand()
+{
+    if (FCActive() && Prefs.Advanced && FC.LS == 0 && !IsFourthSeatOpening() && IsBalanced() && QuickTricks >= 2 &&
         ContractHasNoBidder() && !Conv("ACOLF") && FC.LTC <= 16 && HCP >= 12 && HasAcesOrAKAndAce()) {
         const i32 osp = OpeningStrengthPoints();
-        if (osp >= 22 || (osp >= 21 && !FC.Vul && IsOppVul())) Open(C > D ? 'c' : 'd');
+        if (osp >= 22 || (osp >= 21 && !FC.Vul && IsOppVul())) Open(ClubLen > DiamondLen ? 'c' : 'd');
     }
+}
+
+} // namespace
+
+void ChooseOneLevelSuit()
+{
+    FC.Decided = false;
+    OpenHeartsOverMinorOrTwoSuiter();
+    OpenMinorOfStrongFourFourFourOneAtBasic();
+    OpenSevenCardSuit();
+    OpenClubsOfFiveFiveBlack();
+    OpenBetterSuitThanWeakEqualSuits();
+    OpenTwoSuiterOrLongSuit();
+    OpenFiveClubsFourDiamonds();
+    OpenLongMinor();
+    OpenBiddableMinor();
+    OpenClubsWithFourCardSuits();
+    OpenMinorByShape();
+    OpenLongerMinorOfStrongBalancedHand();
 }
 
 } // namespace kestrix

@@ -1,6 +1,7 @@
 // Preemptive openings, and the one-level openings of hands with opening
 // strength.
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/preemptive_bid.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "bidding/notrump/notrump_hand_tests.h"
@@ -122,16 +123,14 @@ void OneLevelProcedure()
     }
 }
 
-} // namespace
+// ---- Preempts ----
 
-void PreemptAndStrengthStage()
+// A seven- or eight-card suit with few high cards: the first that fits of a
+// major, a long minor and a seven-card minor.
+void PreemptSevenOrEightCardSuit()
 {
     const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
-    const i32 TP = TotalPts;
-    const bool vul = FC.Vul;
-    const bool tsb = Conv("TwoStrongBidF");
-
-    // 8.1 to 8.3
+    const bool vul = FC.Vul, tsb = Conv("TwoStrongBidF");
     if (!HasTwoOutsideControls() && (S >= 8 || H >= 8 || ((S == 7 || H == 7) && !vul)) && ContractHasNoBidder() &&
         Between(HCP, 10, 15) && (AdjPts <= 18 || !HasVoid()) && !SideOpenedStrongTwo()) {
         TryPreempt();
@@ -142,39 +141,70 @@ void PreemptAndStrengthStage()
         DirectPreempt('3');
         LevelFixedF = true;
     }
-    // 8.4
-    if ((S >= 8 || H >= 8 || ((C >= 8 || D >= 8) && HCP <= 10)) && Between(TP, 4, 15) &&
+}
+
+void PreemptEightCardSuit()
+{
+    const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
+    if ((S >= 8 || H >= 8 || ((C >= 8 || D >= 8) && HCP <= 10)) && Between(TotalPts, 4, 15) &&
         (AdjPts <= 18 || !HasVoid()) && !IsFourthSeatOpening())
         TryPreempt();
-    // 8.5, 8.6
-    const bool r85 = !FC.Decided && !PassChosenF && Prefs.Advanced && QuickTricks >= 2 && TP >= 13 && FC.LTC <= 12 &&
-                     OppFirstNoBidder() && FC.L >= 7 && R(3) >= kJack &&
-                     (FC.Aces >= 2 || (FC.Aces == 1 && R(1) != kAce)) && !IsFourthSeatOpening() &&
-                     !IsThirdSeatAfterTwoPasses();
-    if (r85) {
+}
+
+// One of a strong seven-card suit, else a preempt in a seven-card minor.
+void OpenSevenCardSuitOrPreemptMinor()
+{
+    const i32 TP = TotalPts;
+    const bool strongSuit = !FC.Decided && !PassChosenF && Prefs.Advanced && QuickTricks >= 2 && TP >= 13 &&
+                            FC.LTC <= 12 && OppFirstNoBidder() && FC.L >= 7 && R(3) >= kJack &&
+                            (FC.Aces >= 2 || (FC.Aces == 1 && R(1) != kAce)) && !IsFourthSeatOpening() &&
+                            !IsThirdSeatAfterTwoPasses();
+    if (strongSuit) {
         ChooseOneLevelSuit();
-    } else if (PreemptBidder != BidLetter && !HasTwoOutsideControls() && (C >= 7 || D >= 7) && Between(TP, 4, 15) &&
-               (!Prefs.Advanced || RuleOf20Points() <= 19) && !IsFourthSeatOpening()) {
+    } else if (PreemptBidder != BidLetter && !HasTwoOutsideControls() && (ClubLen >= 7 || DiamondLen >= 7) &&
+               Between(TP, 4, 15) && (!Prefs.Advanced || RuleOf20Points() <= 19) && !IsFourthSeatOpening()) {
         TryPreempt();
     }
-    // 8.7
-    if (!HasTwoOutsideControls() && (S >= 7 || H >= 7) && Between(TP, 10, 15) && R(4) == kTen &&
+}
+
+void PreemptSevenCardMajorWithShortness()
+{
+    if (!HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && Between(TotalPts, 10, 15) && R(4) == kTen &&
         (TwoOrMoreSingletons() || (HasSingleton() && HasVoid())) && !HasSingletonKQJ())
         TryPreempt();
-    // 8.8 to 8.11
+}
+
+void PreemptSixCardSuitAfterEnemyBidOrPartnerPass()
+{
+    const i32 TP = TotalPts;
     bool six = false;
     for (i32 s = 1; s <= 4; ++s) six = six || HandSuitLen(s) >= 6;
     if (FCActive() && !IsFourthSeatOpening() && (FC.OLS != ' ' || PartnerHasPassed()) && !HasTwoOutsideControls() &&
         six && TP >= 4 && ((TP <= 15 && LsMajor()) || (TP <= 10 && LsMinor())) &&
         (HCP <= 11 || !Conv("DruryF") || !IsThirdSeatAfterTwoPasses()))
         TryPreempt();
-    if (FCActive() && !HasTwoOutsideControls() && (S >= 7 || H >= 7) && Between(TP, 10, 15) && R(4) >= kNine &&
-        IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() &&
+}
+
+void PreemptSevenCardMajorInThirdSeat()
+{
+    const i32 TP = TotalPts;
+    if (FCActive() && !HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && Between(TP, 10, 15) &&
+        R(4) >= kNine && IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() &&
         (TwoOrMoreSingletons() || (HasSingleton() && (!HasSingletonKQJ() || TP >= 12)) || HasVoid()))
         TryPreempt();
-    if (FCActive() && !HasTwoOutsideControls() && (S >= 7 || H >= 7) && HCP <= 10 && TP <= 15 && R(3) >= kTen &&
-        !IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() && !IsFourthSeatOpening() && !vul)
+}
+
+void PreemptSevenCardMajorNotVulnerable()
+{
+    if (FCActive() && !HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && HCP <= 10 && TotalPts <= 15 &&
+        R(3) >= kTen && !IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() && !IsFourthSeatOpening() && !FC.Vul)
         TryPreempt();
+}
+
+void ThreeLevelPreemptInThirdSeat()
+{
+    const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
+    const i32 TP = TotalPts;
     if (FCActive() && Prefs.Advanced && FC.LS != 0 && FC.OLS == ' ' && TP <= 15 && !IsFourthSeatOpening() &&
         (S >= 6 || H >= 6 || ((C >= 6 || D >= 6) && TP <= 10)) && TP >= 6 && (TP <= 15 || (TP <= 18 && (S >= 6 || H >= 6))) &&
         IsThirdSeatAfterTwoPasses() && (HasVoid() || HasSingleton()) && R(3) >= kJack &&
@@ -182,74 +212,94 @@ void PreemptAndStrengthStage()
         DirectPreempt('3');
         LevelFixedF = true;
     }
-    if (FC.Left) return;
+}
 
-    // 8.12 to 8.15
+// ---- Openings by strength ----
+
+// The hand of fourteen points or more: 1NT in the weak range, a long
+// suit's preempt, or one of a suit.
+void OpenFourteenPoints()
+{
+    const i32 L = FC.L;
+    const i32 lsq = LongSuitQuality();
+    if (OppFirstNoBidder() && Conv("T12_14") && Between(HCP, 12, 14) && SpadeLen <= 4 && HeartLen <= 4 && NTShape()) {
+        OpenOneNT();
+    } else if (Between(HCP, 13, 15) && OppFirstNoBidder() && LsMajor() && L >= 7 && L + lsq >= 12 && !HasVoid() &&
+               !HasSingleton()) {
+        DirectPreempt('4');
+    } else if (FC.OLS == ' ' && !HasTwoOutsideControls() && L >= 7 && R(1) == kAce && L + lsq >= 9 &&
+               Between(TotalPts, 16, 18) && FC.Aces >= 2 && HasVoid() && IsThirdSeatAfterTwoPasses()) {
+        TryPreempt();
+    } else if (!Conv("ACOLF")) {
+        if (FC.OLS == ' ' && !HasTwoOutsideControls() && (L >= 8 || (L == 7 && QuickTricks <= 2)) && R(1) == kAce &&
+            L + lsq >= 11 && Between(TotalPts, 15, 18) && FC.Aces == 1 && HasVoid() && !IsThirdSeatAfterTwoPasses() &&
+            !IsFourthSeatOpening())
+            TryPreempt();
+        else
+            ChooseOneLevelSuit();
+    } else {
+        if (Conv("BenjF") && L == 6 && R(4) == kJack && CountStoppedSuits(true) >= 3 && HasTwoDoubletons()) {
+            Auction.NewLevel = '2';
+            FC.Strain = 'c';
+            FC.Decided = true;
+            if (Prefs.ATwoClubForce) TwoClubForceAlert = true;
+            MarkSideWeakTwo();
+        } else {
+            AcolOneLevelOpening(FC.Decided, FC.Strain);
+        }
+    }
+}
+
+// The first that fits of: a solid suit in third seat, 1NT of a 5-3-3-2 just
+// above the notrump range, a hand of fourteen points, a four-card minor.
+void OpenSolidSuitNotrumpOrFourteenPoints()
+{
     const WideChar solid = FindSolidAKQSuit();
-    const bool r812 = FCActive() && !Conv("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && RhoHasPassed() &&
-                      solid != 'b' && TotalPts >= 12 && QuickTricks >= 2 && IsThirdSeatAfterTwoPasses();
-    const bool r813 = !r812 && ((Conv("T15_17") && TotalPts == 18) || (Conv("T16_18") && TotalPts == 19)) &&
-                      IsShape(5, 3, 3, 2) && R(2) < kJack && NoEnemyBid() && FC.Stopped >= 3;
-    if (r812) {
+    if (FCActive() && !Conv("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && RhoHasPassed() &&
+        solid != 'b' && TotalPts >= 12 && QuickTricks >= 2 && IsThirdSeatAfterTwoPasses()) {
         Auction.NewLevel = '1';
         FC.Strain = solid;
         FC.Decided = true;
-    } else if (r813) {
+    } else if (((Conv("T15_17") && TotalPts == 18) || (Conv("T16_18") && TotalPts == 19)) && IsShape(5, 3, 3, 2) &&
+               R(2) < kJack && NoEnemyBid() && FC.Stopped >= 3) {
         OpenOneNT();
     } else if (FCActive() && !PassChosenF && (!Prefs.Basic || QuickTricks >= 2) && TotalPts >= 14 &&
                !IsFourthSeatOpening()) {
-        const i32 L = FC.L;
-        const i32 lsq = LongSuitQuality();
-        if (OppFirstNoBidder() && Conv("T12_14") && Between(HCP, 12, 14) && SpadeLen <= 4 && HeartLen <= 4 &&
-            NTShape()) {
-            OpenOneNT();
-        } else if (Between(HCP, 13, 15) && OppFirstNoBidder() && LsMajor() && L >= 7 && L + lsq >= 12 && !HasVoid() &&
-                   !HasSingleton()) {
-            DirectPreempt('4');
-        } else if (FC.OLS == ' ' && !HasTwoOutsideControls() && L >= 7 && R(1) == kAce && L + lsq >= 9 &&
-                   Between(TotalPts, 16, 18) && FC.Aces >= 2 && HasVoid() && IsThirdSeatAfterTwoPasses()) {
-            TryPreempt();
-        } else if (!Conv("ACOLF")) {
-            if (FC.OLS == ' ' && !HasTwoOutsideControls() && (L >= 8 || (L == 7 && QuickTricks <= 2)) && R(1) == kAce &&
-                L + lsq >= 11 && Between(TotalPts, 15, 18) && FC.Aces == 1 && HasVoid() &&
-                !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening())
-                TryPreempt();
-            else
-                ChooseOneLevelSuit();
-        } else {
-            if (Conv("BenjF") && L == 6 && R(4) == kJack && CountStoppedSuits(true) >= 3 && HasTwoDoubletons()) {
-                Auction.NewLevel = '2';
-                FC.Strain = 'c';
-                FC.Decided = true;
-                if (Prefs.ATwoClubForce) TwoClubForceAlert = true;
-                MarkSideWeakTwo();
-            } else {
-                AcolOneLevelOpening(FC.Decided, FC.Strain);
-            }
-        }
+        OpenFourteenPoints();
     } else if (FCActive() && !PassChosenF && TotalPts >= 14 && (ClubLen >= 4 || DiamondLen >= 4) &&
                !IsFourthSeatOpening()) {
         OpenOneFourCardMinor();
     }
+}
 
-    // 8.16
+void OpenSixFourWithStrongSideSuit()
+{
     if (FCActive() && Between(HCP, 10, 11) && IsSixFour() && WeakTwoSuitQuality() && StrongFourCardSideSuit() != 'b' &&
         ContractHasNoBidder() && !IsFourthSeatOpening()) {
         Auction.NewLevel = '1';
         FC.Strain = FC.LSL;
         FC.Decided = true;
     }
-    // 8.17
-    if (FCActive() && FC.L >= 5 && WeakTwoRule(1)) {
+}
+
+// A weak two whose strain is not above the opponents' first bid is not made.
+void WeakTwoAboveEnemyStrain()
+{
+    if (FCActive() && FC.L >= 5 && WeakTwoBySuitQualityAndPoints()) {
         ChooseWeakTwo(FC.Decided, FC.Strain);
         if (FC.Strain != 'b' && !(FC.Strain > FC.OppFirst.Strain)) FC.Decided = false;
     }
-    // 8.18, 8.19
-    const bool r818 = OppFirstNoBidder() &&
-                      ((QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses()) || (IsThirdSeatAfterTwoPasses() && !FC.Vul)) &&
-                      Conv("T12_14") && !PassChosenF && FCActive() && Between(HCP, 12, 14) && SpadeLen <= 4 &&
-                      HeartLen <= 4 && NTShape() && !IsFourthSeatOpening();
-    if (r818) {
+}
+
+// 1NT in the weak notrump range, or of 11 points with a 5-3-3-2 whose
+// doubleton is headed by the queen.
+void OneNTInWeakRange()
+{
+    const bool inRange = OppFirstNoBidder() &&
+                         ((QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses()) || (IsThirdSeatAfterTwoPasses() && !FC.Vul)) &&
+                         Conv("T12_14") && !PassChosenF && FCActive() && Between(HCP, 12, 14) && SpadeLen <= 4 &&
+                         HeartLen <= 4 && NTShape() && !IsFourthSeatOpening();
+    if (inRange) {
         OpenOneNT();
     } else if (OppFirstNoBidder() && QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses() && Conv("T12_14") &&
                !PassChosenF && FCActive() && HCP == 11 && IsShape(5, 3, 3, 2) && SpadeLen <= 4 && HeartLen <= 4 &&
@@ -257,12 +307,35 @@ void PreemptAndStrengthStage()
         const i32 d = LetterToSuit(FirstDoubletonSuit());
         if (d >= 1 && SuitRank(d, 2) >= kQueen) OpenOneNT();
     }
-    // 8.20, 8.21
+}
+
+void OpenOneLevelWithOpeningStrength()
+{
     if (OpeningStrengthTest(true) && Conv("ACOLF") && !IsBalancingSeat()) {
         AcolOneLevelOpening(FC.Decided, FC.Strain);
     } else if (OpeningStrengthTest(false) && (FC.L <= 6 || HCP >= 10) && !Conv("ACOLF")) {
         OneLevelProcedure();
     }
+}
+
+} // namespace
+
+void PreemptAndStrengthStage()
+{
+    PreemptSevenOrEightCardSuit();
+    PreemptEightCardSuit();
+    OpenSevenCardSuitOrPreemptMinor();
+    PreemptSevenCardMajorWithShortness();
+    PreemptSixCardSuitAfterEnemyBidOrPartnerPass();
+    PreemptSevenCardMajorInThirdSeat();
+    PreemptSevenCardMajorNotVulnerable();
+    ThreeLevelPreemptInThirdSeat();
+    if (FC.Left) return;
+    OpenSolidSuitNotrumpOrFourteenPoints();
+    OpenSixFourWithStrongSideSuit();
+    WeakTwoAboveEnemyStrain();
+    OneNTInWeakRange();
+    OpenOneLevelWithOpeningStrength();
 }
 
 } // namespace kestrix

@@ -29,12 +29,62 @@ void NoteKingSuit()
 
 void MarkSolidSuitsLong() { MarkHonourSequenceSuits(); }
 
+// The second hand's rules, or the third hand's by role. True when dummy's
+// rules stop the closing rules.
+static bool RulesByPositionAndRole(bool& Decided, TFollowFacts& f)
+{
+    bool skipClosing = false;
+    if (!Decided) {
+        if (CurrentTrick[2].Rank == 0) {
+            SecondHandCd(Decided);
+        } else if (CurrentTrick[3].Rank == 0) {
+            ThirdHandCommonRules(Decided, f);
+            if (!Decided) {
+                if (BidLetter == DummyLetter) {
+                    DummyThirdHandRules(Decided, f.DummyStopF);
+                    if (f.DummyStopF) skipClosing = true;
+                } else if (!IsDeclarer() || !DummyLedThisTrick()) {
+                    DefThirdCd(Decided);
+                } else {
+                    DeclarerThirdHandChain(Decided, f);
+                    if (!Decided) DeclThirdHandRules(Decided);
+                }
+            }
+        }
+    }
+    return skipClosing;
+}
+
+// The fourth hand's rules, then low cards, ruffs and discards.
+static void ClosingFollowRules(bool& Decided, const TFollowFacts& f)
+{
+    bool fourth = CurrentTrick[4].Rank == 0 && CurrentTrick[3].Rank != 0;
+    auto holdsLed = [&]() { return IsSuit(f.LedSuit) && HeldCount(CurSeat, f.LedSuit) > 0; };
+    if (!Decided && fourth) FourthHandRules(Decided);
+    if (!Decided && CurSuit != 0 && WinningCard.Suit == f.Trump && f.Trump != 0 && holdsLed())
+        PlayLowInLedSuit(Decided);
+    if (!Decided && !SuitContract && DiscardSuit == 0) PlayLowInLedSuit(Decided);
+    if (!Decided && SuitContract && WinningCard.Seat == f.Partner && PartnerWinsTrick() && f.LedSuit != f.Trump &&
+        !f.TrumpsCounted && !LhoShowedOutOfSuit() && CurrentTrick[2].Suit != f.LedSuit && !OppsOutOfLedSuit())
+        LowCardOrDiscardRules(Decided);
+    if (!Decided && SuitContract && HeldCount(CurSeat, f.Trump) > 0 &&
+        (!RuffPlanF || f.PlayedByMe < 8 || OppsDefeatWith(1, false) || CanRuffLedSuit())) {
+        i32 d = DummySeat();
+        bool any = !f.IsDefender || TrickPos == 2 || (TrickPos == 3 && LhoLetter() != DummyLetter) ||
+                   CurSuit == f.Trump || WinningCard.Seat != f.Partner ||
+                   (IsSeat(d) && IsSuit(CurSuit) && HeldCount(d, CurSuit) == 0 && HeldCount(d, f.Trump) > 0) ||
+                   (IsSeat(d) && IsSuit(CurSuit) && Hands[d][CurSuit][1].Rank >= WinningCard.Rank);
+        if (any) TrumpOrDiscardRules(Decided);
+    }
+    if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
+}
+
 bool ChooseFollowingCd(i32& seat)
 {
     TFollowFacts f;
     bool Decided = false;
     FollowingSeat = CurSeat;
-    // Stage 1: the prologue.
+    // The facts of the seat and the trick.
     f.Trump = DealState.TrumpSuit;
     OppFirstBid(f.OppBid);
     LowWinnerFoundF = false;
@@ -66,52 +116,9 @@ bool ChooseFollowingCd(i32& seat)
     if (!CurSeatLongSuitMarked()) MarkSolidSuitsLong();
     if (f.IsDefender) NoteKingSuit();
 
-    // Stage 2: the preliminary rules.
     FollowPreliminaryRules(Decided, f);
-
-    // Stage 3: by position and role.
-    bool skipClosing = false;
-    if (!Decided) {
-        if (CurrentTrick[2].Rank == 0) {
-            SecondHandCd(Decided);
-        } else if (CurrentTrick[3].Rank == 0) {
-            ThirdHandCommonRules(Decided, f);
-            if (!Decided) {
-                if (BidLetter == DummyLetter) {
-                    DummyThirdHandRules(Decided, f.DummyStopF);
-                    if (f.DummyStopF) skipClosing = true;
-                } else if (!IsDeclarer() || !DummyLedThisTrick()) {
-                    DefThirdCd(Decided);
-                } else {
-                    DeclarerThirdHandChain(Decided, f);
-                    if (!Decided) DeclThirdHandRules(Decided);
-                }
-            }
-        }
-    }
-
-    // Stage 4: the closing steps.
-    if (!skipClosing) {
-        bool fourth = CurrentTrick[4].Rank == 0 && CurrentTrick[3].Rank != 0;
-        auto holdsLed = [&]() { return IsSuit(f.LedSuit) && HeldCount(CurSeat, f.LedSuit) > 0; };
-        if (!Decided && fourth) FourthHandRules(Decided);
-        if (!Decided && CurSuit != 0 && WinningCard.Suit == f.Trump && f.Trump != 0 && holdsLed())
-            PlayLowInLedSuit(Decided);
-        if (!Decided && !SuitContract && DiscardSuit == 0) PlayLowInLedSuit(Decided);
-        if (!Decided && SuitContract && WinningCard.Seat == f.Partner && PartnerWinsTrick() && f.LedSuit != f.Trump &&
-            !f.TrumpsCounted && !LhoShowedOutOfSuit() && CurrentTrick[2].Suit != f.LedSuit && !OppsOutOfLedSuit())
-            LowCardOrDiscardRules(Decided);
-        if (!Decided && SuitContract && HeldCount(CurSeat, f.Trump) > 0 &&
-            (!RuffPlanF || f.PlayedByMe < 8 || OppsDefeatWith(1, false) || CanRuffLedSuit())) {
-            i32 d = DummySeat();
-            bool any = !f.IsDefender || TrickPos == 2 || (TrickPos == 3 && LhoLetter() != DummyLetter) ||
-                       CurSuit == f.Trump || WinningCard.Seat != f.Partner ||
-                       (IsSeat(d) && IsSuit(CurSuit) && HeldCount(d, CurSuit) == 0 && HeldCount(d, f.Trump) > 0) ||
-                       (IsSeat(d) && IsSuit(CurSuit) && Hands[d][CurSuit][1].Rank >= WinningCard.Rank);
-            if (any) TrumpOrDiscardRules(Decided);
-        }
-        if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
-    }
+    const bool skipClosing = RulesByPositionAndRole(Decided, f);
+    if (!skipClosing) ClosingFollowRules(Decided, f);
     return RuffOrDiscardFallback(Decided, seat);
 }
 

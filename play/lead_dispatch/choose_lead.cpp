@@ -59,10 +59,52 @@ static void LowTrumpTowardPartnerHonours(bool& Decided, const TLeadFacts& f)
     PlanKeepF = true;
 }
 
+// Declarer's and dummy's chains after the first rules: the early suit
+// rules may send the lead to the closing rules or resume the cascade at a
+// later chain.
+static void DeclarerLeadChains(bool& Decided, TLeadFacts& f)
+{
+    LeadCascadeStart start = LeadCascadeStart::First;
+    bool toClosing = false;
+    if (!Decided) LeadRulesB(Decided);
+    if (!Decided) {
+        EarlySuitLeadRules(Decided, f.SkipToClosing, f.OwnPlanResume, f.SkipLongFitResume);
+        if (f.SkipToClosing) toClosing = true;
+        else if (f.OwnPlanResume) start = LeadCascadeStart::OwnPlan;
+        else if (f.SkipLongFitResume) start = LeadCascadeStart::LongFit;
+    }
+    if (!toClosing && !Decided) DeclarerLeadCascade(Decided, f, start);
+}
+
+// At the Advanced level, a partial with a trump long suit and few trumps
+// holds the plan while trumps are out.
+static bool HoldsPlanOnTrumpLongSuit(bool Decided, const TLeadFacts& f)
+{
+    WideChar lvl = Auction.Contract.Level;
+    return !Decided && Prefs.Advanced && f.CardsPlayed >= 2 && f.CardsPlayed <= 5 && lvl >= '1' && lvl <= '3' &&
+           IsTrumpSideLongSuit() && !f.TrumpsGone && SideTrumpLen <= 7 && ShortWeakSuit != 0;
+}
+
+// The defenders' rules, or declarer's and dummy's chains and closing rules.
+static void SuitContractLeadRules(bool& Decided, TLeadFacts& f, bool leaderIsDummy)
+{
+    ClearSuitLedMarks();
+    if (!leaderIsDummy && !f.IsDecl) {
+        DefenderLeadRules(Decided);
+        return;
+    }
+    CurSuit = f.LedSuit;
+    LeadRulesA(Decided);
+    if (HoldsPlanOnTrumpLongSuit(Decided, f)) PlanHoldF = true;
+    else DeclarerLeadChains(Decided, f);
+    if (!Decided) LowTrumpTowardPartnerHonours(Decided, f);
+    if (!Decided) LeadRulesC(Decided);
+    if (!Decided) LeadRulesLast(Decided);
+}
+
 bool ChooseLeadCd()
 {
     TLeadFacts f;
-    // 1-3
     PlanRecFlag = false;
     SideFirstBid(f.SideFirst);
     CurSuit = LeadCard.Suit;
@@ -76,31 +118,27 @@ bool ChooseLeadCd()
         CursorScope keep(BidLetter, BidSeat, EvalSeat);
         SavedSeat = CurSeat;
         f.Leader = CurSeat;
-        // 4
         LdToPartnerF = false;
         f.IsDecl = IsDeclarer();
         CountDummySuits();
         f.StrongSuit = 0;
         OppFirstBid(f.OppFirst);
-        // 5: dummy on lead reads declarer's lengths and points.
+        // Dummy on lead reads declarer's lengths and points.
         leaderIsDummy = BidLetter == DummyLetter;
         if (leaderIsDummy) {
             CountPartnerSuits();
             LoadBidderHCP();
             BidSeat = CurSeat = SavedSeat;
         }
-        // 6-7
         LongFitSuit = LongestCountedFitSuit();
         f.Trumps = DealState.TrumpSuit;
         CurSeat = SavedSeat;
     }
     bool Decided = false;
-    // 8
     if (!leaderIsDummy) {
         CountBidSeatSuits();
         LoadBidderHCP();
     }
-    // 9
     f.TrumpsGone = TrumpsAllAccounted();
     f.Dummy = DummySeat();
     DrawTrumpsChosenF = false;
@@ -110,46 +148,10 @@ bool ChooseLeadCd()
     ClearTrickPoints();
     f.LongestSuit = LongestSuit();
 
-    if (!SuitContract) {
-        // 11
-        NTLeadDispatch(Decided);
-    } else {
-        // 12-13
-        ClearSuitLedMarks();
-        if (!leaderIsDummy && !f.IsDecl) {
-            DefenderLeadRules(Decided);
-        } else {
-            // 14
-            CurSuit = f.LedSuit;
-            LeadRulesA(Decided);
-            // 15: hold the plan on the trump long suit.
-            WideChar lvl = Auction.Contract.Level;
-            bool hold = !Decided && Prefs.Advanced && f.CardsPlayed >= 2 && f.CardsPlayed <= 5 && lvl >= '1' &&
-                        lvl <= '3' && IsTrumpSideLongSuit() && !f.TrumpsGone && SideTrumpLen <= 7 &&
-                        ShortWeakSuit != 0;
-            if (hold) {
-                PlanHoldF = true;
-            } else {
-                // 16-17
-                LeadCascadeStart start = LeadCascadeStart::First;
-                bool toClosing = false;
-                if (!Decided) LeadRulesB(Decided);
-                if (!Decided) {
-                    EarlySuitLeadRules(Decided, f.SkipToClosing, f.OwnPlanResume, f.SkipLongFitResume);
-                    if (f.SkipToClosing) toClosing = true;
-                    else if (f.OwnPlanResume) start = LeadCascadeStart::OwnPlan;
-                    else if (f.SkipLongFitResume) start = LeadCascadeStart::LongFit;
-                }
-                if (!toClosing && !Decided) DeclarerLeadCascade(Decided, f, start);
-            }
-            // 18: closing rules.
-            if (!Decided) LowTrumpTowardPartnerHonours(Decided, f);
-            if (!Decided) LeadRulesC(Decided);
-            if (!Decided) LeadRulesLast(Decided);
-        }
-    }
-    // 19: the closing step plays for the leader, whatever seat the rules
-    // left in the cursors.
+    if (!SuitContract) NTLeadDispatch(Decided);
+    else SuitContractLeadRules(Decided, f, leaderIsDummy);
+    // The closing step plays for the leader, whatever seat the rules left in
+    // the cursors.
     SavedSeat = f.Leader;
     CurSeat = f.Leader;
     const bool chosen = FinishLead(Decided);

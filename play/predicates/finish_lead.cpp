@@ -28,7 +28,7 @@ bool FinishLead(bool& Done)
     gAllTrumpsAtLead = allTrumps;
     i32 leader = SavedSeat;
 
-    // 1. One suit left.
+    // One suit left.
     if (!Done && HoldsOnlyOneSuit()) {
         CurSuit = ChosenSuit;
         const SuitSlots& row = Hands[CurSeat][CurSuit];
@@ -38,7 +38,7 @@ bool FinishLead(bool& Done)
             ChooseTopCd(Done);
         else if (ChooseLowestCd()) Done = true;
     } else if (Done && BidSeatIsDefender() && IsSuit(ChosenSuit) && HasMasterIn(ChosenSuit)) {
-        // 2. Do not cash a master that sets up dummy's long suit.
+        // Do not cash a master that sets up dummy's long suit.
         i32 d = DummySeat();
         if (HeldCount(d, ChosenSuit) > 0 &&
             AreRanksEquivalentIn(Hands[CurSeat][ChosenSuit][1].Rank, Hands[d][ChosenSuit][1].Rank, ChosenSuit) &&
@@ -46,7 +46,7 @@ bool FinishLead(bool& Done)
             Done = false;
     }
 
-    // 3. The low-card rules, then a trump when one more trick beats the contract.
+    // The low-card rules, then a trump when one more trick beats the contract.
     if (!Done) {
         LowCardOrDiscardRules(Done);
         i32 partner = PartnerOf(CurSeat);

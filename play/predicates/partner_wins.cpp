@@ -57,12 +57,12 @@ bool PartnerWinsTrick()
     bool run = false;
     bool result = false;
 
-    // 1
+    // Partner's card holds when the suit is gone outside the side.
     if ((noTrumps || claim) && partnersCard) {
         i32 left = def ? BidSeatCurSuitLen() : SideSuitLen();
         if (PlayedCount(false) + left == 13) return true;
     }
-    // 2: the run of played cards from the top.
+    // The run of played cards from the top.
     if (!LF) {
         bool onRun = W != 0 && pl1 == W;
         for (i32 k = 1; k <= 12 && pl[k].Rank != 0 && pl[k].Rank == pl[k + 1].Rank + 1; ++k) {
@@ -89,7 +89,7 @@ bool PartnerWinsTrick()
         }
     }
     bool toAdjust = false;
-    // 3-11
+    // The winning card against the run and the seat's top cards.
     if (run && LF && C == 13 && ((pl1 == C - 1 && R == W + 1) || W == C - 1)) result = toAdjust = true;
     else if (run && LF && C == 12 && pl1 == 13 && (pl2 == 11 || W == 10 || R == W + 1)) result = toAdjust = true;
     else if (!run && !def && R == 11 && W == 11 && pTop == 12 && Hands[CurSeat][suit][1].Rank == kAce)
@@ -106,7 +106,7 @@ bool PartnerWinsTrick()
         result = true;
     (void)toAdjust;
 
-    // 12: adjustments.
+    // The run's low card adjusted to the seat's top card.
     if (R == C + 1) {
         if (n != 13 && R == W + 1) R = W;
         else if (!def && R == 13 && AreRanksEquivalent(Hands[CurSeat][suit][1].Rank, W)) result = true;
@@ -114,7 +114,7 @@ bool PartnerWinsTrick()
     if (n > 1 && n - 1 >= 1 && pl[n - 1].Rank == W + 1 && C - 1 == W + 1) R = W;
 
     const bool safe = noTrumps || claim || !OppOutOfCurSuit();
-    // 13
+    // The winning card is the low card of the run.
     bool skip13 = !noTrumps && !claim && OppOutOfCurSuit() && suit != DealState.TrumpSuit;
     if (W != 0 && !skip13 && W == R) {
         if (TopSequenceLow() == R + 1) return true;
@@ -122,7 +122,7 @@ bool PartnerWinsTrick()
         if (pc > 1 && pl[pc - 1].Rank == R + 1) return true;
         if (pl1 == 13 && WinningCard.Seat == LetterToSeat(PartnerLetter())) return true;
     }
-    // 14-18
+    // Winning cards that hold: the ace, a card under the side's ace.
     if (W == 13 && safe) return true;
     if (pl1 == 13 && !def && pTop == W + 1 && W + 1 == R - 1 && !OppOutOfCurSuit()) return true;
     if (R == 1 && partnersCard) return true;

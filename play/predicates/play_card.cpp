@@ -149,34 +149,35 @@ void RememberSuitForOpps() { RememberSuitForOpponents(); }
 
 // ---- Playing a card ----
 
-void PlayCurrentCard()
+// What the notes of a played card read, taken when the card has entered the
+// trick.
+struct CardPlayed {
+    TCardRec card;
+    bool defends = false;  // the seat defends
+    i32 played = 0;        // the cards the seat played before
+    i32 dummy = 0;
+    i32 t = 0;             // trumps
+    i32 led = 0;           // the suit led
+};
+
+// The card at the cursors goes into the trick; false (after the ultimatum)
+// when the trick slot does not hold a real card of a seat.
+static bool PutCardIntoTrick(const TCardRec& card)
 {
-    if (SkipCallCheckF && (CurSeat <= 0 || CurSuit <= 0 || CurCardIdx <= 0)) return;
-    if (!CursorOk()) {
-        ShowUltimatumForm();
-        return;
-    }
-    const TCardRec card = Hands[CurSeat][CurSuit][CurCardIdx];
-    if (TrickPos < 1 || TrickPos > 4) {
-        ShowUltimatumForm();
-        return;
-    }
-    // 1-2: into the trick, checked.
     TCardRec& tc = CurrentTrick[TrickPos];
     tc.Rank = card.Rank;
     tc.Suit = card.Suit;
     tc.Seat = CurSeat;
     if (tc.Rank < 1 || tc.Rank > kAce || !IsSuit(tc.Suit) || !IsSeat(tc.Seat)) {
         ShowUltimatumForm();
-        return;
+        return false;
     }
-    bool defends = BidSeatIsDefender();
-    i32 played = CardsPlayedByCurSeat();
-    i32 dummy = DummySeat();
-    i32 t = DealState.TrumpSuit;
-    i32 led = CurrentTrick[1].Suit;
-    // 3-6
-    if (t == tc.Suit) {
+    return true;
+}
+
+static void RecordCardInPlayMemory(const CardPlayed& p)
+{
+    if (p.t == CurrentTrick[TrickPos].Suit) {
         CountTrumpPlayed();
         MarkSeatPlayed();
     }
@@ -186,120 +187,180 @@ void PlayCurrentCard()
     NoteFollowedSuit();
     NoteFirstTwoCards();
     NoteSideSuit();
-    // 7
+}
+
+static void NoteLeadAndLastCard()
+{
     if (TrickPos == 1) {
         LedCdCopy = CurrentTrick[1];
         PlayMemory.LedCard = CurrentTrick[1];
         ClearTrickAceNotes();
     }
     if (TrickPos == 4) LeadCard = WinningCard;
-    // 8
-    if (!(TurnMode < 0 && played != 0)) {
-        // 9: ace of a marked suit in notrump.
-        if (!SuitContract && FiveCdSuit == -1 && card.Rank == kAce && AceMarkedCurSuit() == CurSuit) {
-            ClearTrickAceNotes();
-            PlayMemory.TrickAceNotes[CurSuit] = true;
-            AceSuitMark(CurSuit) = false;
+}
+
+static void NoteAceOfMarkedSuitInNotrump(const CardPlayed& p)
+{
+    if (!SuitContract && FiveCdSuit == -1 && p.card.Rank == kAce && AceMarkedCurSuit() == CurSuit) {
+        ClearTrickAceNotes();
+        PlayMemory.TrickAceNotes[CurSuit] = true;
+        AceSuitMark(CurSuit) = false;
+    }
+}
+
+static void NoteHonourJustUnderWinner(const CardPlayed& p)
+{
+    if (p.card.Suit == WinningCard.Suit && p.card.Rank + 1 == WinningCard.Rank && SuitContract &&
+        !TrumpsAllAccounted()) {
+        if (CurSuit == p.t) NoteCurSuitAsOwn();
+        else {
+            RememberSuitForOpps();
+            if (p.card.Rank >= kQueen) MarkShowedOutLedSuit();
         }
-        // 10: honour just under the winner.
-        if (card.Suit == WinningCard.Suit && card.Rank + 1 == WinningCard.Rank && SuitContract && !TrumpsAllAccounted()) {
-            if (CurSuit == t) NoteCurSuitAsOwn();
-            else {
-                RememberSuitForOpps();
-                if (card.Rank >= kQueen) MarkShowedOutLedSuit();
-            }
+    }
+}
+
+// A side suit led or followed in a suit contract becomes the defender's own
+// suit, unless the card says otherwise.
+static void NoteDefendersOwnSuit(const CardPlayed& p)
+{
+    i32 first = FirstLeadRankInSuit(), second = SecondLeadRankInSuit();
+    bool leaderIsMe = OpeningLd.Leader == BidLetter;
+    bool leaderIsPartner = OpeningLd.Leader == PartnerLetter();
+    bool note = true;
+    if (TrickPos == 1 && p.played == 1 && leaderIsMe && OwnSuitSlot() > 0 && FindVoidSideSuit()) note = false;
+    else if (!(first > second && second != 0 && OppRuffedSuit() != CurSuit && second + 1 != first))
+        note = false;
+    else if (TrickPos == 1 && p.played == 1 && leaderIsMe && OwnSuitSlot() > 0) {
+        TCallRec os, ot;
+        OppSecondBid(os);
+        OppThirdBid(ot);
+        if (ot.Strain != 't' && ot.By != ' ' && ot.Strain == os.Strain && os.Strain != Auction.Contract.Strain)
+            note = false;
+    }
+    if (note && TrickPos == 3 && p.played == 1 && leaderIsPartner &&
+        (OwnSuitSlot() > 0 || IsConvOn("RevSignF"))) {
+        if (!FindVoidSideSuit()) note = false;
+    }
+    if (note && TrickPos == 4 && p.played == 1 && leaderIsPartner && OwnSuitSlot() > 0) note = false;
+    if (note) NoteCurSuitAsOwn();
+}
+
+// The lead memory of a defender's first six cards.
+static void NoteDefendersLeads(const CardPlayed& p)
+{
+    if (!p.defends || p.played > 5) return;
+    bool leadsOrDucks = TrickPos == 1 || (TrickPos == 3 && p.card.Rank < WinningCard.Rank);
+    bool toOwnSuit = false;
+    if (DummyPlayedToTrick() && CardFollowsAceSequence()) toOwnSuit = true;
+    else if (FirstLeadRankInSuit() == 0 && CurSeat == 3 && leadsOrDucks) {
+        RecordSouthLeadCdRank();
+        toOwnSuit = true;
+    } else if (FirstLeadRankInSuit() == 0 && CurSeat != 3 && leadsOrDucks) {
+        RecordLeadCdRank();
+        toOwnSuit = true;
+    } else {
+        if (FirstLeadRankInSuit() > p.card.Rank) RecordSecondLeadCdRank(false);
+        toOwnSuit = true;
+    }
+    if (toOwnSuit && SuitContract && CurSuit != p.t) NoteDefendersOwnSuit(p);
+}
+
+// Dummy's last card of a suit, a ruff, a failure to follow.
+static void NoteShowOuts(const CardPlayed& p)
+{
+    if (BidLetter == DummyLetter && HeldCount(CurSeat, CurSuit) == 1) MarkShowedOutLedSuit();
+    if (IsSuit(p.led) && p.card.Suit != p.led && p.card.Suit == p.t && TrickPos > 1) MarkRuffedLedSuit();
+    if (IsSuit(p.led) && TrickPos > 1 && p.card.Suit != p.led && TopRank(CurSeat, p.led) == 0) MarkShowedOutLedSuit();
+}
+
+static void NoteKingFallingInSlam(const CardPlayed& p)
+{
+    const bool declSide = !p.defends;
+    const WideChar lvl = Auction.Contract.Level;
+    if (declSide && (lvl == '6' || lvl == '7') && CurrentTrick[2].Rank == kKing && CurrentTrick[2].Suit == CurSuit &&
+        WinningCard.Suit == CurSuit && (WinningCard.Seat == CurrentTrick[1].Seat || WinningCard.Seat == CurrentTrick[3].Seat) &&
+        RankAccountedFor(11)) {
+        bool skip = false;
+        if (CurrentTrick[2].Seat == p.dummy && TopRank(p.dummy, CurSuit) != 0) skip = true;
+        else if (CurrentTrick[3].Seat == p.dummy && TopRank(p.dummy, CurSuit) == 13 && CurrentTrick[1].Rank == kQueen &&
+                 PlayedCards[CurSuit][4].Rank == 0 && SideSuitLen() < 12)
+            skip = true;
+        else if (CurrentTrick[1].Rank == kQueen && WinningCard.Rank == kAce) skip = true;
+        if (!skip) {
+            MarkSecondHandShowedOut();
+            if (CurSuit == p.t && !TrumpsAllAccounted() && SideTrumpLen <= 8) RuffPlanF = false;
         }
-        // 11: lead memory of a defender's first six cards.
-        if (defends && played <= 5) {
-            bool leadsOrDucks = TrickPos == 1 || (TrickPos == 3 && card.Rank < WinningCard.Rank);
-            bool toOwnSuit = false;
-            if (DummyPlayedToTrick() && CardFollowsAceSequence()) toOwnSuit = true;
-            else if (FirstLeadRankInSuit() == 0 && CurSeat == 3 && leadsOrDucks) {
-                RecordSouthLeadCdRank();
-                toOwnSuit = true;
-            } else if (FirstLeadRankInSuit() == 0 && CurSeat != 3 && leadsOrDucks) {
-                RecordLeadCdRank();
-                toOwnSuit = true;
-            } else {
-                if (FirstLeadRankInSuit() > card.Rank) RecordSecondLeadCdRank(false);
-                toOwnSuit = true;
-            }
-            if (toOwnSuit && SuitContract && CurSuit != t) {
-                i32 first = FirstLeadRankInSuit(), second = SecondLeadRankInSuit();
-                bool leaderIsMe = OpeningLd.Leader == BidLetter;
-                bool leaderIsPartner = OpeningLd.Leader == PartnerLetter();
-                bool note = true;
-                if (TrickPos == 1 && played == 1 && leaderIsMe && OwnSuitSlot() > 0 && FindVoidSideSuit()) note = false;
-                else if (!(first > second && second != 0 && OppRuffedSuit() != CurSuit && second + 1 != first))
-                    note = false;
-                else if (TrickPos == 1 && played == 1 && leaderIsMe && OwnSuitSlot() > 0) {
-                    TCallRec os, ot;
-                    OppSecondBid(os);
-                    OppThirdBid(ot);
-                    if (ot.Strain != 't' && ot.By != ' ' && ot.Strain == os.Strain && os.Strain != Auction.Contract.Strain)
-                        note = false;
-                }
-                if (note && TrickPos == 3 && played == 1 && leaderIsPartner &&
-                    (OwnSuitSlot() > 0 || IsConvOn("RevSignF"))) {
-                    if (!FindVoidSideSuit()) note = false;
-                }
-                if (note && TrickPos == 4 && played == 1 && leaderIsPartner && OwnSuitSlot() > 0) note = false;
-                if (note) NoteCurSuitAsOwn();
-            }
-        }
-        // 12: dummy's last card of a suit.
-        if (BidLetter == DummyLetter && HeldCount(CurSeat, CurSuit) == 1) MarkShowedOutLedSuit();
-        // 13: a ruff.
-        if (IsSuit(led) && card.Suit != led && card.Suit == t && TrickPos > 1) MarkRuffedLedSuit();
-        // 14: failure to follow.
-        if (IsSuit(led) && TrickPos > 1 && card.Suit != led && TopRank(CurSeat, led) == 0) MarkShowedOutLedSuit();
-        // 15: a king falling in a slam.
-        bool declSide = !defends;
-        WideChar lvl = Auction.Contract.Level;
-        if (declSide && (lvl == '6' || lvl == '7') && CurrentTrick[2].Rank == kKing && CurrentTrick[2].Suit == CurSuit &&
-            WinningCard.Suit == CurSuit && (WinningCard.Seat == CurrentTrick[1].Seat || WinningCard.Seat == CurrentTrick[3].Seat) &&
-            RankAccountedFor(11)) {
-            bool skip = false;
-            if (CurrentTrick[2].Seat == dummy && TopRank(dummy, CurSuit) != 0) skip = true;
-            else if (CurrentTrick[3].Seat == dummy && TopRank(dummy, CurSuit) == 13 && CurrentTrick[1].Rank == kQueen &&
-                     PlayedCards[CurSuit][4].Rank == 0 && SideSuitLen() < 12)
-                skip = true;
-            else if (CurrentTrick[1].Rank == kQueen && WinningCard.Rank == kAce) skip = true;
-            if (!skip) {
-                MarkSecondHandShowedOut();
-                if (CurSuit == t && !TrumpsAllAccounted() && SideTrumpLen <= 8) RuffPlanF = false;
-            }
-        }
-        // 16: honours under an opponent's honour.
-        bool otherWins = WinningCard.Seat != CurSeat && WinningCard.Suit == CurSuit && WinningCard.Rank >= kJack;
-        if (played >= 5 && otherWins && card.Rank >= kJack) MarkShowedOutLedSuit();
-        if (played <= 5 && lvl > '5' && !IsConvOn("RevSignF") && otherWins && card.Rank >= kQueen) MarkShowedOutLedSuit();
-        if (SuitContract && declSide && (TrickPos == 3 || TrickPos == 4) && led != t && WinningCard.Suit == t &&
-            WinningCard.Suit != led && WinningCard.Rank >= kJack && IsSeat(CurSeat) &&
-            WinningCard.Seat != PartnerOf(CurSeat) && card.Suit != t &&
-            std::max(TopRank(CurSeat, t), TopRank(PartnerOf(CurSeat), t)) > WinningCard.Rank) {
-            if (TrickPos == 3) {
-                if (RufferTrumpTest(2)) {
-                    MarkWinnerOutOfTrumpsOnce();
-                    MarkWinnerOutOfTrumps();
-                }
-            } else if (RufferTrumpTest(3)) {
+    }
+}
+
+static void NoteHonoursUnderOpponentsHonour(const CardPlayed& p)
+{
+    const bool declSide = !p.defends;
+    const WideChar lvl = Auction.Contract.Level;
+    const i32 t = p.t, led = p.led;
+    bool otherWins = WinningCard.Seat != CurSeat && WinningCard.Suit == CurSuit && WinningCard.Rank >= kJack;
+    if (p.played >= 5 && otherWins && p.card.Rank >= kJack) MarkShowedOutLedSuit();
+    if (p.played <= 5 && lvl > '5' && !IsConvOn("RevSignF") && otherWins && p.card.Rank >= kQueen) MarkShowedOutLedSuit();
+    if (SuitContract && declSide && (TrickPos == 3 || TrickPos == 4) && led != t && WinningCard.Suit == t &&
+        WinningCard.Suit != led && WinningCard.Rank >= kJack && IsSeat(CurSeat) &&
+        WinningCard.Seat != PartnerOf(CurSeat) && p.card.Suit != t &&
+        std::max(TopRank(CurSeat, t), TopRank(PartnerOf(CurSeat), t)) > WinningCard.Rank) {
+        if (TrickPos == 3) {
+            if (RufferTrumpTest(2)) {
                 MarkWinnerOutOfTrumpsOnce();
                 MarkWinnerOutOfTrumps();
             }
+        } else if (RufferTrumpTest(3)) {
+            MarkWinnerOutOfTrumpsOnce();
+            MarkWinnerOutOfTrumps();
         }
     }
-    // 17-18: signal cards of a defender.
-    if (defends && CurSuit != t) {
-        auto& slots = SignalMemo.Cards[CurSeat == 1 ? 0 : CurSeat == 2 ? 1 : CurSeat == 3 ? 2 : 3][CurSuit];
-        if (slots[1].Rank == 0 && slots[2].Rank == 0) {
-            if ((TrickPos == 2 || TrickPos == 4) && WinningCard.Seat != dummy && card.Rank < WinningCard.Rank)
-                RecordSuitCardPlayed();
-            else if (TrickPos == 3 && played == 0 && card.Rank >= 6 && card.Rank <= kJack && card.Rank < WinningCard.Rank)
-                RecordSuitCardPlayed();
-        }
+}
+
+static void NoteDefendersSignal(const CardPlayed& p)
+{
+    if (!p.defends || CurSuit == p.t) return;
+    auto& slots = SignalMemo.Cards[CurSeat == 1 ? 0 : CurSeat == 2 ? 1 : CurSeat == 3 ? 2 : 3][CurSuit];
+    if (slots[1].Rank == 0 && slots[2].Rank == 0) {
+        if ((TrickPos == 2 || TrickPos == 4) && WinningCard.Seat != p.dummy && p.card.Rank < WinningCard.Rank)
+            RecordSuitCardPlayed();
+        else if (TrickPos == 3 && p.played == 0 && p.card.Rank >= 6 && p.card.Rank <= kJack &&
+                 p.card.Rank < WinningCard.Rank)
+            RecordSuitCardPlayed();
     }
-    // 19
+}
+
+void PlayCurrentCard()
+{
+    if (SkipCallCheckF && (CurSeat <= 0 || CurSuit <= 0 || CurCardIdx <= 0)) return;
+    if (!CursorOk()) {
+        ShowUltimatumForm();
+        return;
+    }
+    CardPlayed p;
+    p.card = Hands[CurSeat][CurSuit][CurCardIdx];
+    if (TrickPos < 1 || TrickPos > 4) {
+        ShowUltimatumForm();
+        return;
+    }
+    if (!PutCardIntoTrick(p.card)) return;
+    p.defends = BidSeatIsDefender();
+    p.played = CardsPlayedByCurSeat();
+    p.dummy = DummySeat();
+    p.t = DealState.TrumpSuit;
+    p.led = CurrentTrick[1].Suit;
+    RecordCardInPlayMemory(p);
+    NoteLeadAndLastCard();
+    if (!(TurnMode < 0 && p.played != 0)) {
+        NoteAceOfMarkedSuitInNotrump(p);
+        NoteHonourJustUnderWinner(p);
+        NoteDefendersLeads(p);
+        NoteShowOuts(p);
+        NoteKingFallingInSlam(p);
+        NoteHonoursUnderOpponentsHonour(p);
+    }
+    NoteDefendersSignal(p);
     RemoveCardFromHand();
 }
 

@@ -43,7 +43,6 @@ struct TWinnerMemoRec {
     bool Flag = false;
 };
 extern TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
-extern Arr<i32, 0, 1> PlanSuits;          // [0] the declaring side's plan suit, [1] the defenders'
 // The last lead plan of each side, kept between tricks.
 struct TLeadPlanRec {
     i32 DeclSeat = 0, DeclSuit = 0;

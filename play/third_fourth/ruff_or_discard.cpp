@@ -188,7 +188,103 @@ struct MemoTests {
 
 } // namespace
 
-// The memo kept after the fourth card of a trick.
+// ---- The memo kept after the fourth card of a trick: each rule fires on
+// its own conditions, in this order ----
+
+// The finesse memo of the trick just won; only its first sub-rule that
+// applies acts.
+static void MemoFinesseOfTrickWon(const MemoTests& m, i32 player, bool runMissesWinner)
+{
+    const bool ledWin = m.WSuit == m.Led;
+    const bool noMemoOfWinnersSide =
+        !(m.PartnerOfMemoWinner() != 0 && !m.MemoWinnerOpposesTrickWinner() &&
+          (m.PartnerOfPrevMemoWinner() != m.PartnerOfMemoWinner() || PrevWinnerMemo.Suit != WinnerMemo.Suit));
+    const bool wonUnderTopOrOnLead = (Card(m.Win, m.Led, 1) > m.W && m.Win != player) ||
+                                     m.WonWithQueenUnderPartnerAce() || m.Win == CurrentTrick[1].Seat;
+    if (!(noMemoOfWinnersSide && ledWin && wonUnderTopOrOnLead && runMissesWinner)) return;
+    if (m.LedSuitHeldByWinnerSide() || Card(m.Win, m.Led, 1) == m.W + 1) {
+        if (m.DeclSideWinsTrick() && m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) == 13 && Card(m.P, CurSuit, 2) == 11)
+            RecordTrickWinner(true);
+    } else if (m.DeclSideWinsTrick() && !m.WinnerSideAceAccounted() &&
+               !(m.W == 8 && Card(m.P, m.Led, 3) >= 9 && Card(m.Win, m.Led, 2) >= 9) &&
+               (m.WinnerSideHoldsMaster() || m.KingOverMissingAceQueen())) {
+        RecordTrickWinner(false);
+    } else if (m.DeclSideWinsTrick() && m.AnyFinesseShape()) {
+        RecordTrickWinner(true);
+    } else if (m.DeclSideWinsTrick() && Card(m.P, CurSuit, 1) > m.W) {
+        const i32 A = Card(m.P, CurSuit, 1), B = Card(m.P, CurSuit, 2);
+        if (B == m.W + 1 && A == B + 2) {
+            if (Card(m.Win, CurSuit, 1) != A - 1) RecordTrickWinner(false);
+        } else if (B == m.W - 1 && A == B + 3) {
+            RecordTrickWinner(false);
+        }
+    }
+}
+
+// Not the player's own fourth-hand win for the declaring side with the
+// side's ace accounted for.
+static bool NotOwnAccountedWin(const MemoTests& m)
+{
+    return !(m.Win == CurSeat && m.Win == CurrentTrick[4].Seat && m.DeclSideWinsTrick() && m.WinnerSideAceAccounted());
+}
+
+static void MemoPlayerWinsForDeclaringSide(const MemoTests& m, bool defending)
+{
+    if (!defending && m.Win == CurrentTrick[4].Seat && (!m.WinnerSideAceAccounted() || m.AnyFinesseShape())) {
+        if (m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) > Card(CurSeat, CurSuit, 1)) {
+            RecordTrickWinner(false);
+        } else {
+            const bool notTopPlayed =
+                m.WinnerSideAceAccounted() || Played(CurSuit, 1) != m.W || m.W == 13 || CurSuit != m.Led;
+            if (notTopPlayed && NotOwnAccountedWin(m)) RecordTrickWinner(true);
+        }
+    }
+}
+
+static void MemoHighCardWonWithHigherOut(const MemoTests& m)
+{
+    const bool ledWin = m.WSuit == m.Led;
+    if (ledWin && m.W >= 9 && m.DeclSideWinsTrick() && (Card(m.P, m.WSuit, 1) > m.W || Card(m.Win, m.WSuit, 1) > m.W) &&
+        m.HigherThanWinnerOut() && (SuitContract || Played(m.WSuit, 5) != 0 || CombinedSuitLenOf(m.WSuit) >= 6) &&
+        NotOwnAccountedWin(m))
+        RecordTrickWinner(false);
+}
+
+static void SecondMemoForMemoSeatsPartner(const MemoTests& m, i32 player, bool runMissesWinner)
+{
+    const bool ledWin = m.WSuit == m.Led;
+    if (WinnerMemo.Suit != 0 && m.PartnerOfMemoWinner() == m.Win && m.DeclSideWinsTrick() && m.Led != WinnerMemo.Suit &&
+        PrevWinnerMemo.Suit == 0 && ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && runMissesWinner && m.AnyFinesseShape())
+        PrevWinnerMemo = TWinnerMemoRec{m.P, m.WSuit, true};
+}
+
+static void SecondMemoForWinner(const MemoTests& m, i32 player)
+{
+    const bool ledWin = m.WSuit == m.Led;
+    if (WinnerMemo.Suit != 0 && m.DeclSideWinsTrick() && m.Led != WinnerMemo.Suit && PrevWinnerMemo.Suit == 0 && ledWin &&
+        m.Win != player && !m.SideHoldsAllAboveWinner() && m.AnyFinesseShape())
+        PrevWinnerMemo = TWinnerMemoRec{m.Win, m.WSuit, false};
+}
+
+static void MemoFinesseSuitContinued(const MemoTests& m, i32 player, bool trumpsCounted)
+{
+    const bool ledWin = m.WSuit == m.Led;
+    if ((!SuitContract || trumpsCounted) && WinnerMemo.Suit != 0 && m.Win != m.PartnerOfMemoWinner() &&
+        m.DeclSideWinsTrick() && WinnerMemo.Suit != m.WSuit && FinesseSuit == m.WSuit && PrevWinnerMemo.Suit == 0 &&
+        ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && m.AceOverJackKingGone()) {
+        PrevWinnerMemo = TWinnerMemoRec{m.P, m.WSuit, true};
+        PlanSuits[0] = m.WSuit;
+    }
+}
+
+// A trick in the memo suit won by the ace, or by the other side, clears it.
+static void ClearMemoOfSuitWon(const MemoTests& m)
+{
+    const bool memoSide = m.Win == WinnerMemo.Seat || (IsSeat(WinnerMemo.Seat) && m.Win == PartnerOfSeat(WinnerMemo.Seat));
+    if (m.W != 13 && memoSide) return;
+    if (m.WSuit == WinnerMemo.Suit) ClearWinnerMemo();
+}
+
 static void TrickWinnerMemo(bool defending, bool trumpsCounted)
 {
     MemoTests m;
@@ -199,66 +295,17 @@ static void TrickWinnerMemo(bool defending, bool trumpsCounted)
     m.P = PartnerOfSeat(m.Win);
     if (!IsSeat(m.Win)) return;
     const i32 player = BidSeat;
-    const bool ledWin = m.WSuit == m.Led;
-    const bool condD = defending ? !m.RunFromAceReachesWinner() : !m.SideHoldsAllAboveWinner();
-    // M1
-    const bool a = !(m.PartnerOfMemoWinner() != 0 && !m.MemoWinnerOpposesTrickWinner() &&
-                     (m.PartnerOfPrevMemoWinner() != m.PartnerOfMemoWinner() || PrevWinnerMemo.Suit != WinnerMemo.Suit));
-    const bool c = (Card(m.Win, m.Led, 1) > m.W && m.Win != player) || m.WonWithQueenUnderPartnerAce() ||
-                   m.Win == CurrentTrick[1].Seat;
-    if (a && ledWin && c && condD) {
-        if (m.LedSuitHeldByWinnerSide() || Card(m.Win, m.Led, 1) == m.W + 1) {
-            if (m.DeclSideWinsTrick() && m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) == 13 && Card(m.P, CurSuit, 2) == 11)
-                RecordTrickWinner(true);
-        } else if (m.DeclSideWinsTrick() && !m.WinnerSideAceAccounted() &&
-                   !(m.W == 8 && Card(m.P, m.Led, 3) >= 9 && Card(m.Win, m.Led, 2) >= 9) &&
-                   (m.WinnerSideHoldsMaster() || m.KingOverMissingAceQueen())) {
-            RecordTrickWinner(false);
-        } else if (m.DeclSideWinsTrick() && m.AnyFinesseShape()) {
-            RecordTrickWinner(true);
-        } else if (m.DeclSideWinsTrick() && Card(m.P, CurSuit, 1) > m.W) {
-            const i32 A = Card(m.P, CurSuit, 1), B = Card(m.P, CurSuit, 2);
-            if (B == m.W + 1 && A == B + 2) {
-                if (Card(m.Win, CurSuit, 1) != A - 1) RecordTrickWinner(false);
-            } else if (B == m.W - 1 && A == B + 3) {
-                RecordTrickWinner(false);
-            }
-        }
-    }
-    // M2-M3: the condition (ii) shared by both.
-    const bool notOwnAccounted = !(m.Win == CurSeat && m.Win == CurrentTrick[4].Seat && m.DeclSideWinsTrick() &&
-                                   m.WinnerSideAceAccounted());
-    if (!defending && m.Win == CurrentTrick[4].Seat && (!m.WinnerSideAceAccounted() || m.AnyFinesseShape())) {
-        if (m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) > Card(CurSeat, CurSuit, 1)) {
-            RecordTrickWinner(false);
-        } else {
-            const bool i = m.WinnerSideAceAccounted() || Played(CurSuit, 1) != m.W || m.W == 13 || CurSuit != m.Led;
-            if (i && notOwnAccounted) RecordTrickWinner(true);
-        }
-    }
-    if (ledWin && m.W >= 9 && m.DeclSideWinsTrick() && (Card(m.P, m.WSuit, 1) > m.W || Card(m.Win, m.WSuit, 1) > m.W) &&
-        m.HigherThanWinnerOut() && (SuitContract || Played(m.WSuit, 5) != 0 || CombinedSuitLenOf(m.WSuit) >= 6) &&
-        notOwnAccounted)
-        RecordTrickWinner(false);
-    // M4
-    if (WinnerMemo.Suit != 0 && m.PartnerOfMemoWinner() == m.Win && m.DeclSideWinsTrick() && m.Led != WinnerMemo.Suit &&
-        PrevWinnerMemo.Suit == 0 && ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && condD && m.AnyFinesseShape())
-        PrevWinnerMemo = TWinnerMemoRec{m.P, m.WSuit, true};
-    // M5
-    if (WinnerMemo.Suit != 0 && m.DeclSideWinsTrick() && m.Led != WinnerMemo.Suit && PrevWinnerMemo.Suit == 0 && ledWin &&
-        m.Win != player && !m.SideHoldsAllAboveWinner() && m.AnyFinesseShape())
-        PrevWinnerMemo = TWinnerMemoRec{m.Win, m.WSuit, false};
-    // M6
-    if ((!SuitContract || trumpsCounted) && WinnerMemo.Suit != 0 && m.Win != m.PartnerOfMemoWinner() &&
-        m.DeclSideWinsTrick() && WinnerMemo.Suit != m.WSuit && FinesseSuit == m.WSuit && PrevWinnerMemo.Suit == 0 &&
-        ledWin && Card(m.Win, m.Led, 1) > m.W && m.Win != player && m.AceOverJackKingGone()) {
-        PrevWinnerMemo = TWinnerMemoRec{m.P, m.WSuit, true};
-        PlanSuits[0] = m.WSuit;
-    }
-    // M7
-    const bool memoSide = m.Win == WinnerMemo.Seat || (IsSeat(WinnerMemo.Seat) && m.Win == PartnerOfSeat(WinnerMemo.Seat));
-    if (m.W != 13 && memoSide) return;
-    if (m.WSuit == WinnerMemo.Suit) ClearWinnerMemo();
+    // The top cards do not run down to the winning card: a defender's run
+    // from the ace stops short of it, or declarer's side does not hold every
+    // card above it.
+    const bool runMissesWinner = defending ? !m.RunFromAceReachesWinner() : !m.SideHoldsAllAboveWinner();
+    MemoFinesseOfTrickWon(m, player, runMissesWinner);
+    MemoPlayerWinsForDeclaringSide(m, defending);
+    MemoHighCardWonWithHigherOut(m);
+    SecondMemoForMemoSeatsPartner(m, player, runMissesWinner);
+    SecondMemoForWinner(m, player);
+    MemoFinesseSuitContinued(m, player, trumpsCounted);
+    ClearMemoOfSuitWon(m);
 }
 
 namespace {
@@ -277,7 +324,6 @@ bool RuffOrDiscardFallback(bool Done, i32& seat)
     gDefendingAtFollow = defending;
     gTrumpsCountedAtFollow = trumpsCounted;
 
-    // Step 1: choosing.
     if (!Done && SuitContract && IsSuit(led) && HeldCount(CurSeat, led) == 0 && !trumpsCounted &&
         HeldCount(CurSeat, trump) > 0 && ChooseDiscard())
         PlayChosenCard(Done);

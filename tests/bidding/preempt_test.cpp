@@ -1,7 +1,7 @@
 // The preempt builder on fixed hands.
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/preemptive_bid.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
 #include "core/prefs.h"

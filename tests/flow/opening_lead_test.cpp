@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/double_services.h"
-#include "bidding/competitive/opening_services.h"
+#include "bidding/competitive/lead_directing_doubles.h"
 #include "core/seats.h"
 #include "flow/opening_lead_turn.h"
 #include "platform/headless/headless_platform.h"

@@ -1,4 +1,4 @@
-#include "core/prefs_services.h"
+#include "core/session_defaults.h"
 
 #include "core/state.h"
 #include "core/prefs.h"

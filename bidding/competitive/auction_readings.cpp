@@ -1,0 +1,45 @@
+#include "bidding/competitive/auction_readings.h"
+
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/hand_shape.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+bool SideSecondBidBenj2D()
+{
+    TCallRec second{' ', ' ', ' '}, first{' ', ' ', ' '};
+    SideSecondBid(second);
+    SideFirstBid(first);
+    const bool twoDiamonds = (second.Level == '2' && second.Strain == 'd') || second.By == ' ' || second.By == 0;
+    return twoDiamonds && IsConvOn("BenjF") && first.Strain == 'c';
+}
+
+bool SoundOvercallOfPreempt(WideChar strain)
+{
+    TCallRec of;
+    OppFirstBid(of);
+    const i32 sum = LongestSuitLen() + LongSuitQuality();
+    const bool above = strain > of.Strain;
+    if (of.Level == '3') return above ? sum >= 9 : sum >= 10;
+    if (of.Level == '4') return above ? sum >= 10 : sum >= 11;
+    return false;
+}
+
+bool OppsFirstBidStrongTwo()
+{
+    TCallRec of;
+    OppFirstBid(of);
+    const bool strong = of.Level == '2' && (of.Strain == 'c' || (of.Strain == 'd' && IsEnemyConvOn("BenjF")));
+    return strong && OppOvercaller() == ' ';
+}
+
+bool OppTwoOverOne()
+{
+    if (BidSeat == 1 || BidSeat == 3) return TwoOverOneMade[1];
+    if (BidSeat == 2 || BidSeat == 4) return TwoOverOneMade[0];
+    return false;
+}
+} // namespace kestrix

@@ -1,0 +1,24 @@
+// The competitive double of the opponents' contract and the hand and
+// auction tests of the doubles: the opponents' high openings, stoppers, the
+// other major, and the Stayman mark of a double.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The opponents' first bid is at level 3 or higher and they have no overcaller.
+bool OppsFirstBidThreePlus();
+// The examined hand (BidHand) stops the opponents' first (useFirstBid) or
+// last suit: ace, K-x, Q-x-x or J-x-x-x; true when that suit is none or notrump.
+bool StopsOppSuit(bool useFirstBid);
+// The opponents' first bid is in one major, their second bid not in the
+// other, and the hand holds four cards of the other major.
+bool HasFourOfOppsOtherMajor();
+// The side's Stayman-used byte, and the Stayman alert when it is switched on.
+void MarkStaymanUsed();
+
+// A competitive double of the opponents' contract.
+void ConsiderCompetitiveDouble(i32& result, bool& decided);
+
+} // namespace kestrix
