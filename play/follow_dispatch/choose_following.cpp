@@ -29,7 +29,7 @@ void NoteKingSuit()
 
 void MarkSolidSuitsLong() { MarkHonourSequenceSuits(); }
 
-bool ChooseFollowingCd(i32& seat)
+bool ChooseFollowingCd(i32& seat, bool* closingChose)
 {
     TFollowFacts f;
     bool Decided = false;
@@ -112,7 +112,7 @@ bool ChooseFollowingCd(i32& seat)
         }
         if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
     }
-    return RuffOrDiscardFallback(Decided, seat);
+    return RuffOrDiscardFallback(Decided, seat, closingChose);
 }
 
 } // namespace kestrix

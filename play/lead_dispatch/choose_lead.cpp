@@ -58,7 +58,7 @@ static void LowTrumpTowardPartnerHonours(bool& Decided, const TLeadFacts& f)
     PlanKeepF = true;
 }
 
-bool ChooseLeadCd()
+bool ChooseLeadCd(bool* closingChose)
 {
     TLeadFacts f;
     // 1-3
@@ -150,7 +150,7 @@ bool ChooseLeadCd()
     // left in the cursors.
     SavedSeat = f.Leader;
     CurSeat = f.Leader;
-    const bool chosen = FinishLead(Decided);
+    const bool chosen = FinishLead(Decided, closingChose);
     CurSeat = f.Leader;
     return chosen;
 }
