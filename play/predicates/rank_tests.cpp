@@ -1,36 +1,24 @@
 // Equivalent ranks, top honours out, masters by suit, trick-count tests and
 // the small low-or-top card pickers the closing steps of the play use.
 #include "core/play_state.h"
+#include "core/cursor_scope.h"
 #include "core/seats.h"
+#include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
 
 
-static bool SeatHoldsRank(i32 seat, i32 suit, i32 rank)
-{
-    if (!IsSeat(seat) || !IsSuit(suit) || rank < 1) return false;
-    for (i32 k = 1; k <= 13; ++k)
-        if (Hands[seat][suit][k].Rank == rank) return true;
-    return false;
-}
-
-static bool RankPlayedIn(i32 suit, i32 rank)
-{
-    if (!IsSuit(suit) || rank < 1) return false;
-    for (i32 k = 1; k <= 13; ++k)
-        if (PlayedCards[suit][k].Rank == rank) return true;
-    return false;
-}
-
 // The walk of equivalent ranks from H - 1 downwards; `extra` adds the
-// steps over a card played to the trick in progress.
+// steps over a card played to the trick in progress. A row with an empty
+// slot holds rank 0, so the walk can come down to 0 below the deuce; no
+// step applies there (nothing holds rank -1), which ends it.
 static i32 EquivalenceWalk(i32 suit, i32 h, bool extra)
 {
     i32 me = CurSeat, p = PartnerOf(CurSeat);
     i32 top = Hands[me][suit][1].Rank;
     i32 r = h - 1;
-    while (r >= 1) {
+    while (r >= 0) {
         bool meR = SeatHoldsRank(me, suit, r), meR1 = SeatHoldsRank(me, suit, r - 1);
         bool pR = SeatHoldsRank(p, suit, r), pR1 = SeatHoldsRank(p, suit, r - 1);
         bool plR = RankPlayedIn(suit, r), plR1 = RankPlayedIn(suit, r - 1);
@@ -67,7 +55,7 @@ bool AreRanksEquivalent(i32 high, i32 low)
 bool AreRanksEquivalentIn(i32 high, i32 low, i32 suit)
 {
     if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
-    i32 saved = CurSuit;
+    CursorScope keep(CurSuit);
     CurSuit = suit;
     bool result = true;
     if (!LowPlusOneAccounted(suit, low)) result = false;
@@ -79,7 +67,6 @@ bool AreRanksEquivalentIn(i32 high, i32 low, i32 suit)
         else if (r == 0 && low > 0 && !RankPlayedIn(suit, low) && !def) result = false;
         else if (low < r && (r != low + 1 || RankPlayedIn(suit, low) || !lowHeld || def)) result = false;
     }
-    CurSuit = saved;
     return result;
 }
 
@@ -144,12 +131,14 @@ void ChooseTopCd(bool& Done)
     Done = true;
 }
 
+// A sequence that reaches the deuce goes on to the empty slot after it
+// (rank 0), so its low end is then 0.
 i32 TopSequenceLow()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
     const SuitSlots& row = Hands[CurSeat][CurSuit];
     i32 k = 1;
-    while (k < 13 && row[k + 1].Rank != 0 && row[k].Rank == row[k + 1].Rank + 1) ++k;
+    while (k < 13 && row[k].Rank == row[k + 1].Rank + 1) ++k;
     return row[k].Rank;
 }
 
