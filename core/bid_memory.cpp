@@ -3,6 +3,8 @@
 namespace kestrix {
 
 WideChar TargetOpponent = 'b';
+bool LeadDirDbl = false;
+TLeadDirDblBid LeadDirDblBid;
 WideChar SlamJumpBidder = 'b';
 WideChar OvercallerLetter = ' ', PreemptBidder = ' ', ModernTkOutResponder = ' ';
 WideChar WeakJumpOvercaller = ' ', AceCueBidder = ' ', SplinterAnswerer = ' ';

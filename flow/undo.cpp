@@ -14,6 +14,7 @@
 #include "flow/start_play.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_marks.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"
@@ -75,6 +76,8 @@ void RegisterOwnState()
     Reg(KnownVoidsW);
     Reg(AceSuitMarks);
     Reg(SeatSuitFlags);
+    Reg(SeatSuitMarks);
+    Reg(ChosenSuitMarks);
     Reg(SuitLedMarks);
     Reg(LongSuitMarksNS);
     Reg(LongSuitMarksEW);

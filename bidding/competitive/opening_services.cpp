@@ -16,9 +16,6 @@
 
 namespace kestrix {
 
-bool LeadDirDbl = false;
-TLeadDirDblBid LeadDirDblBid;
-
 namespace {
 
 

@@ -3,18 +3,10 @@
 // weak-two marks and a few hand counts.
 #pragma once
 
+#include "core/bid_memory.h"
 #include "core/state.h"
 
 namespace kestrix {
-
-// The lead-directing double of this deal: the flag and the doubled call
-// (level digit as a number, suit 1..4, 0 notrump).
-struct TLeadDirDblBid {
-    i32 Level = 0;
-    i32 Suit = 0;
-};
-extern bool LeadDirDbl;
-extern TLeadDirDblBid LeadDirDblBid;
 
 // Builds a preemptive call in the longest suit (strain and Auction.NewLevel)
 // without making it. Done tells whether a call was built; Preempted is set

@@ -1,6 +1,7 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 
@@ -90,6 +91,7 @@ void ClearPlayRuleMemory()
     KnownVoidsW = {};
     AceSuitMarks = {};
     SeatSuitFlags = {};
+    ClearSuitMarkTables();
     CombinedLens = {};
     SideTrumpLen = 0;
     FiveCdSuit = -1;

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 
@@ -59,12 +60,12 @@ void MarkStartLongSuits()
     }
 }
 
+// The seat's marked suits, not the suits the opponents flagged as led
+// (SeatSuitFlags), which this mark used to write by mistake.
 void MarkChosenSuitForSeat()
 {
-    if (!IsSeat(CurSeat) || ChosenSuit < 1 || ChosenSuit > 4) return;
-    // SeatSuitFlags rows: North, South, West, East.
-    i32 row = CurSeat == 1 ? 0 : CurSeat == 3 ? 1 : CurSeat == 4 ? 2 : 3;
-    SeatSuitFlags[row * 4 + ChosenSuit - 1] = true;
+    if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return;
+    SeatSuitMarkOf(CurSeat, ChosenSuit) = true;
 }
 
 void ScanAQTenaces()
