@@ -4,6 +4,7 @@
 #include "core/cursor_scope.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/contract_counts.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
@@ -95,20 +96,11 @@ bool HasMasterIn(i32 suit)
 
 bool PartnerHasMasterIn(i32 suit) { return PartnerHoldsMasterIn(suit); }
 
-// Tricks won so far by CurSeat's side and by the other side.
-static i32 SideTricks(bool own)
-{
-    bool ns = CurSeat == 1 || CurSeat == 3;
-    i32 nsTricks = PlayCounts.TricksNS;
-    i32 ewTricks = CardsPlayedByCurSeat() - PlayCounts.TricksNS;
-    return (ns == own) ? nsTricks : ewTricks;
-}
-
-bool MakesContractWith(i32 n) { return SideTricks(true) + n >= ContractLevel() + 6; }
+bool MakesContractWith(i32 n) { return IsSeat(CurSeat) && SideTricksWon(true) + n >= ContractLevel() + 6; }
 
 bool OppsDefeatWith(i32 n, bool checkTop)
 {
-    if (SideTricks(false) + n <= 7 - ContractLevel()) return false;
+    if (!IsSeat(CurSeat) || SideTricksWon(false) + n <= 7 - ContractLevel()) return false;
     if (!checkTop) return true;
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     i32 top = Hands[CurSeat][CurSuit][1].Rank;
