@@ -1,6 +1,7 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
 
 namespace kestrix {
@@ -92,6 +93,7 @@ void ClearPlayRuleMemory()
     AceSuitMarks = {};
     SeatSuitFlags = {};
     ClearSuitMarkTables();
+    ClearRuleMemory();
     CombinedLens = {};
     SideTrumpLen = 0;
     FiveCdSuit = -1;
