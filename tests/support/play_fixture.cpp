@@ -1,5 +1,6 @@
 #include "tests/support/play_fixture.h"
 
+#include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -41,6 +42,7 @@ void SeatToPlay(i32 seat)
     BidSeat = seat;
     EvalSeat = seat;
     BidLetter = SeatToLetter(seat);
+    LoadHandBySuit();
     CountBidSeatSuits();
     CountDummySuits();
 }

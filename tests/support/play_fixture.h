@@ -19,7 +19,8 @@ void SetContract(const char* call, i32 declarer);
 void SetPlayed(const std::string& text, i32 seat = 0);
 
 // `seat` becomes the seat to play: CurSeat, BidSeat, BidLetter and
-// EvalSeat; its held lengths and the dummy's counted lengths are counted.
+// EvalSeat; its dealt hand is loaded into BidHand, its held lengths and the
+// dummy's counted lengths are counted.
 void SeatToPlay(i32 seat);
 
 // The combined lengths of the side of `seat` (the counted hands of the
