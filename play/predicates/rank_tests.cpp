@@ -5,6 +5,7 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/cover_pickers.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
@@ -134,7 +135,7 @@ i32 TopSequenceLow()
     return row[k].Rank;
 }
 
-static bool TopThreeInSequence()
+bool TopThreeInSequence()
 {
     if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return false;
     const SuitSlots& row = Hands[CurSeat][ChosenSuit];
