@@ -1,6 +1,7 @@
 #include "core/auction_position.h"
 #include "core/turn_state.h"
 
+#include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/hand_shape.h"
@@ -83,5 +84,19 @@ WideChar OppThreeNTBidder()
         return ofb.By;
     return 'b';
 }
+
+// The seat of the opponents' first call, 0 before they have called.
+static i32 OppFirstCaller()
+{
+    if (!IsSeat(BidSeat)) return 0;
+    for (const RecordedCall& c : AuctionCalls) {
+        const i32 seat = LetterToSeat(c.By);
+        if (IsSeat(seat) && !SameSide(seat, BidSeat)) return seat;
+    }
+    return 0;
+}
+
+bool OppFirstBidByLHO() { return IsSeat(BidSeat) && OppFirstCaller() == LhoOf(BidSeat); }
+bool OppFirstBidByRHO() { return IsSeat(BidSeat) && OppFirstCaller() == RhoOf(BidSeat); }
 
 } // namespace kestrix

@@ -15,5 +15,9 @@ bool IsBalancingSeat();
 bool HasPenaltyDoubled();
 void RecordSideOvercaller();
 WideChar OppThreeNTBidder();  // 'b' none
+// The first call of BidSeat's opponents in the auction (a bid, a pass or a
+// double) was made by BidSeat's left-hand (right-hand) opponent.
+bool OppFirstBidByLHO();
+bool OppFirstBidByRHO();
 
 } // namespace kestrix

@@ -4,6 +4,8 @@
 namespace kestrix {
 
 WideChar TargetOpponent = 'b';
+bool LeadDirDbl = false;
+TLeadDirDblBid LeadDirDblBid;
 WideChar SlamJumpBidder = 'b';
 WideChar OvercallerLetter = ' ', PreemptBidder = ' ', ModernTkOutResponder = ' ';
 WideChar WeakJumpOvercaller = ' ', AceCueBidder = ' ', SplinterAnswerer = ' ';
@@ -14,7 +16,7 @@ bool ExtraCallMade = false, PenaltyDblFlag = false, ReverseMade = false, Stayman
 i32 NTLevel = 0;
 bool HumanDblEnteredF = false, HumanDblF = false, PenaltyPileF = false, MisBidKeepStrainF = false;
 
-const TurnStateEntries kBidMemoryTurnState{TargetOpponent, SlamJumpBidder, OvercallerLetter, PreemptBidder,
+const TurnStateEntries kBidMemoryTurnState{TargetOpponent, LeadDirDbl, LeadDirDblBid, SlamJumpBidder, OvercallerLetter, PreemptBidder,
                                            ModernTkOutResponder, WeakJumpOvercaller, AceCueBidder, SplinterAnswerer,
                                            SavedCall, OppLetterB, TkOutDblMade, ExtraCallMade, PenaltyDblFlag,
                                            ReverseMade, StaymanClubsF, NTLevel, HumanDblEnteredF, HumanDblF,

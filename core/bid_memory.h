@@ -17,4 +17,14 @@ extern bool ExtraCallMade, PenaltyDblFlag, ReverseMade, StaymanClubsF;
 extern i32 NTLevel;
 extern bool HumanDblEnteredF, HumanDblF, PenaltyPileF, MisBidKeepStrainF;
 
+// The lead-directing double of this deal: the flag and the doubled call
+// (level digit as a number, suit 1..4, 0 notrump). Made by the bidding,
+// read by the play's signals and opening lead.
+struct TLeadDirDblBid {
+    i32 Level = 0;
+    i32 Suit = 0;
+};
+extern bool LeadDirDbl;
+extern TLeadDirDblBid LeadDirDblBid;
+
 } // namespace kestrix

@@ -11,6 +11,7 @@
 #include "core/evaluation.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
+#include "flow/card_commit.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/user_card_turn.h"
@@ -152,6 +153,8 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     PrepareAutoRun(opts);
     const long guardBefore = CallGuardCount;
     const long cardGuardBefore = CardGuardActivations;
+    const TCardGuardCounts byPosBefore = CardGuardByPosition;
+    const TCardFallbackCounts fallbackBefore = CardFallbacks;
     for (int board = 1; board <= opts.Deals; ++board) {
         DealRecord rec = RunOneDeal(board);
         errno = 0;
@@ -171,6 +174,13 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     }
     s.CallGuardActivations = CallGuardCount - guardBefore;
     s.CardGuardActivations = CardGuardActivations - cardGuardBefore;
+    s.CardGuardOpening = CardGuardByPosition.Opening - byPosBefore.Opening;
+    s.CardGuardLead = CardGuardByPosition.Lead - byPosBefore.Lead;
+    s.CardGuardSecond = CardGuardByPosition.Second - byPosBefore.Second;
+    s.CardGuardThird = CardGuardByPosition.Third - byPosBefore.Third;
+    s.CardGuardFourth = CardGuardByPosition.Fourth - byPosBefore.Fourth;
+    s.CardFallbackLead = CardFallbacks.Lead - fallbackBefore.Lead;
+    s.CardFallbackFollow = CardFallbacks.Follow - fallbackBefore.Follow;
     s.Ultimatums = hp.ultimatums;
     return s;
 }
@@ -256,7 +266,10 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
     }
     err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
         << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
-        << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
+        << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead " << s.CardGuardLead << ", second "
+        << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth " << s.CardGuardFourth << "), card fallback "
+        << s.CardFallbackLead + s.CardFallbackFollow << " (lead " << s.CardFallbackLead << ", follow "
+        << s.CardFallbackFollow << "), logic errors " << s.Ultimatums << ", "
         << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;
 }

@@ -29,6 +29,9 @@ struct AutoSummary {
     long CallGuardActivations = 0;  // computer turns that called nothing or something illegal
     long Tricks = 0;                // tricks played
     long CardGuardActivations = 0;  // computer cards the rules left missing, not held or a revoke
+    long CardGuardOpening = 0, CardGuardLead = 0, CardGuardSecond = 0, CardGuardThird = 0, CardGuardFourth = 0;
+    long CardFallbackLead = 0;      // leads the closing steps chose because no rule had decided
+    long CardFallbackFollow = 0;    // following cards the closing steps chose the same way
     long Ultimatums = 0;            // logic-error windows shown
     double SecondsPerDeal = 0;
     bool OutputFailed = false;      // the PBN could not be written: the run stopped there

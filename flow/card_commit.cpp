@@ -10,6 +10,8 @@
 
 namespace kestrix {
 
+TCardFallbackCounts CardFallbacks;
+
 bool CommitComputerCard(i32 seat, bool chosen, bool leading)
 {
     if (!GuardSeatCard(seat, chosen)) return false;
@@ -27,13 +29,17 @@ void PlayComputerCard(i32 pos)
             OpeningLeadTurn();
             return;
         }
-        const bool chosen = ChooseLeadCd();
+        bool closingChose = false;
+        const bool chosen = ChooseLeadCd(&closingChose);
+        if (closingChose) ++CardFallbacks.Lead;
         CommitComputerCard(CurSeat, chosen, true);
         AfterLeadPlayed();
         return;
     }
     i32 seat = 0;
-    const bool chosen = ChooseFollowingCd(seat);
+    bool closingChose = false;
+    const bool chosen = ChooseFollowingCd(seat, &closingChose);
+    if (closingChose) ++CardFallbacks.Follow;
     CommitComputerCard(seat, chosen, false);
     AfterFollowPlayed();
 }

@@ -12,6 +12,13 @@
 
 namespace kestrix {
 
+// The cards the closing steps of a lead (FinishLead) and of a following
+// card (RuffOrDiscardFallback) chose themselves because no rule had decided.
+struct TCardFallbackCounts {
+    long Lead = 0, Follow = 0;
+};
+extern TCardFallbackCounts CardFallbacks;
+
 // False, with nothing played, only when the seat holds no card at all.
 bool CommitComputerCard(i32 seat, bool chosen, bool leading);
 

@@ -14,6 +14,8 @@
 #include "flow/start_play.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/suit_marks.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"
@@ -75,6 +77,8 @@ void RegisterOwnState()
     Reg(KnownVoidsW);
     Reg(AceSuitMarks);
     Reg(SeatSuitFlags);
+    Reg(SeatSuitMarks);
+    Reg(ChosenSuitMarks);
     Reg(SuitLedMarks);
     Reg(LongSuitMarksNS);
     Reg(LongSuitMarksEW);
@@ -108,6 +112,20 @@ void RegisterOwnState()
     Reg(ShortSuitHeldLen);
     Reg(ShortSuitMarks);
     Reg(RuffPlanSuit);
+    Reg(SafePlayPlan);
+    Reg(AltPlanSeatSuit);
+    Reg(SolidTrumps);
+    Reg(NineFitTopTrumpsF);
+    Reg(PlanLeadF);
+    Reg(SkipLongFitF);
+    Reg(EightFitSuit);
+    Reg(TopCardScore);
+    Reg(SuitMemo);
+    Reg(KeepSuit);
+    Reg(LongGoodSuit);
+    Reg(LongHonourSuit);
+    Reg(HonourScanSuit);
+    Reg(NoMasterSuit);
 }
 
 struct Snapshot {

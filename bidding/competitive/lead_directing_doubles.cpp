@@ -10,10 +10,8 @@
 
 namespace kestrix {
 
-bool LeadDirDbl = false;
-TLeadDirDblBid LeadDirDblBid;
 TLeadDirSuit LeadDirSuit;
-const TurnStateEntries kLeadDirTurnState{LeadDirDbl, LeadDirSuit};
+const TurnStateEntries kLeadDirTurnState{LeadDirSuit};
 
 void MarkLeadDirectingDouble()
 {

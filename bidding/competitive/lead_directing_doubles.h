@@ -2,18 +2,13 @@
 // suit it asks partner to lead, its marks, and the searches for that suit.
 #pragma once
 
+#include "core/bid_memory.h"
 #include "core/state.h"
 
 namespace kestrix {
 
-// The lead-directing double of this deal: the flag and the doubled call
-// (level digit as a number, suit 1..4, 0 notrump).
-struct TLeadDirDblBid {
-    i32 Level = 0;
-    i32 Suit = 0;
-};
-extern bool LeadDirDbl;
-extern TLeadDirDblBid LeadDirDblBid;
+// The double's flag and the call it doubled (LeadDirDbl, LeadDirDblBid)
+// are in core/bid_memory.h: the play reads them too.
 
 // The suit a lead-directing double asks for (0 none); Kind 0 or 1.
 struct TLeadDirSuit {

@@ -79,7 +79,7 @@ static void ClosingFollowRules(bool& Decided, const TFollowFacts& f)
     if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
 }
 
-bool ChooseFollowingCd(i32& seat)
+bool ChooseFollowingCd(i32& seat, bool* closingChose)
 {
     TFollowFacts f;
     bool Decided = false;
@@ -119,7 +119,7 @@ bool ChooseFollowingCd(i32& seat)
     FollowPreliminaryRules(Decided, f);
     const bool skipClosing = RulesByPositionAndRole(Decided, f);
     if (!skipClosing) ClosingFollowRules(Decided, f);
-    return RuffOrDiscardFallback(Decided, seat);
+    return RuffOrDiscardFallback(Decided, seat, closingChose);
 }
 
 } // namespace kestrix

@@ -24,8 +24,9 @@ struct TFollowFacts {
 };
 
 // The following card of the seat made the seat to play: chosen by the rules
-// and left in the cursors for `seat`; true when the rules chose one.
-bool ChooseFollowingCd(i32& seat);
+// and left in the cursors for `seat`; true when the rules chose one. With
+// `closingChose`, it is told whether the closing steps chose it themselves.
+bool ChooseFollowingCd(i32& seat, bool* closingChose = nullptr);
 // The seat whose card ChooseFollowingCd is choosing.
 extern i32 FollowingSeat;
 

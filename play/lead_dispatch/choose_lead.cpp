@@ -102,7 +102,7 @@ static void SuitContractLeadRules(bool& Decided, TLeadFacts& f, bool leaderIsDum
     if (!Decided) LeadRulesLast(Decided);
 }
 
-bool ChooseLeadCd()
+bool ChooseLeadCd(bool* closingChose)
 {
     TLeadFacts f;
     PlanRecFlag = false;
@@ -154,7 +154,7 @@ bool ChooseLeadCd()
     // the cursors.
     SavedSeat = f.Leader;
     CurSeat = f.Leader;
-    const bool chosen = FinishLead(Decided);
+    const bool chosen = FinishLead(Decided, closingChose);
     CurSeat = f.Leader;
     return chosen;
 }

@@ -47,8 +47,9 @@ extern i32 ShortWeakSuit;
 
 // The lead at tricks 2 to 13 of the seat made the seat to play: chosen by
 // the rules and left in the cursors for the leader; true when the rules
-// chose one.
-bool ChooseLeadCd();
+// chose one. With `closingChose`, it is told whether the closing steps of
+// the lead chose it themselves because no earlier rule had decided.
+bool ChooseLeadCd(bool* closingChose = nullptr);
 
 // Where the inline cascade of the declaring side starts.
 enum class LeadCascadeStart { First, OwnPlan, LongFit };

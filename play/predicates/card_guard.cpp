@@ -8,6 +8,24 @@
 namespace kestrix {
 
 long CardGuardActivations = 0;
+TCardGuardCounts CardGuardByPosition;
+
+// The opening lead is the first card of the deal: no seat has played yet.
+static bool OpeningLeadNow()
+{
+    return TrickPos == 1 && PlayCounts.PlayedN + PlayCounts.PlayedE + PlayCounts.PlayedS + PlayCounts.PlayedW == 0;
+}
+
+static void CountActivation()
+{
+    ++CardGuardActivations;
+    switch (TrickPos) {
+    case 1: ++(OpeningLeadNow() ? CardGuardByPosition.Opening : CardGuardByPosition.Lead); break;
+    case 2: ++CardGuardByPosition.Second; break;
+    case 3: ++CardGuardByPosition.Third; break;
+    default: ++CardGuardByPosition.Fourth; break;
+    }
+}
 
 
 // The legal card a seat plays when its rules gave none: the lowest card of
@@ -55,7 +73,7 @@ bool GuardSeatCard(i32 seat, bool chosen)
     if (seat < 1 || seat > 4) return false;
     if (chosen && ChosenCardIsLegal(seat)) return true;
     bool any = PlainLegalCard(seat);
-    if (any) ++CardGuardActivations;
+    if (any) CountActivation();
     return any;
 }
 

@@ -21,8 +21,10 @@ namespace {
 bool gAllTrumpsAtLead = false;
 } // namespace
 
-bool FinishLead(bool& Done)
+bool FinishLead(bool& Done, bool* closingChose)
 {
+    // Whether an earlier rule's card is still the one chosen.
+    bool rulesCard = Done;
     i32 t = DealState.TrumpSuit;
     bool allTrumps = TrumpsAllAccounted();
     gAllTrumpsAtLead = allTrumps;
@@ -42,8 +44,10 @@ bool FinishLead(bool& Done)
         i32 d = DummySeat();
         if (HeldCount(d, ChosenSuit) > 0 &&
             AreRanksEquivalentIn(Hands[CurSeat][ChosenSuit][1].Rank, Hands[d][ChosenSuit][1].Rank, ChosenSuit) &&
-            DummyShape.LongSuit > 0 && DummyShape.LongSuit == AvoidSuit && HeldCount(d, DummyShape.LongSuit) > 0)
+            DummyShape.LongSuit > 0 && DummyShape.LongSuit == AvoidSuit && HeldCount(d, DummyShape.LongSuit) > 0) {
             Done = false;
+            rulesCard = false;
+        }
     }
 
     // The low-card rules, then a trump when one more trick beats the contract.
@@ -76,7 +80,9 @@ bool FinishLead(bool& Done)
     if (Done && ChosenSuit != 0) CurSuit = ChosenSuit;
     if (Done) CurCardIdx = ChosenCardIdx;
     CurSeat = leader;
-    return Done && CurCardIdx != 0;
+    const bool chosen = Done && CurCardIdx != 0;
+    if (closingChose) *closingChose = chosen && !rulesCard;
+    return chosen;
 }
 
 void AfterLeadPlayed()

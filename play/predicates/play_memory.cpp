@@ -1,6 +1,8 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 
@@ -89,6 +91,8 @@ void ClearPlayRuleMemory()
     KnownVoidsW = {};
     AceSuitMarks = {};
     SeatSuitFlags = {};
+    ClearSuitMarkTables();
+    ClearRuleMemory();
     CombinedLens = {};
     SideTrumpLen = 0;
     FiveCdSuit = -1;

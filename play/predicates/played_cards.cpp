@@ -79,6 +79,21 @@ void SortTableSuit()
     if ((CurSeat == 1 || CurSeat == 2) && IsSuit(CurSuit)) SortSlots(TableCards[CurSeat][CurSuit]);
 }
 
+void RemoveFromPlayed(const TCardRec& card)
+{
+    if (card.Rank < 1 || card.Suit < 1 || card.Suit > 4) return;
+    for (i32 k = 1; k <= 13; ++k) {
+        TCardRec& c = PlayedCards[card.Suit][k];
+        // The whole slot is emptied, so that the cards played are exactly
+        // as they were before the card was tried.
+        if (c.Rank == card.Rank && c.Suit == card.Suit) {
+            c = TCardRec{};
+            break;
+        }
+    }
+    SortPlayedSuit();
+}
+
 void RemoveCardFromHand()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13) return;

@@ -52,6 +52,10 @@ void ClearPenaltyCard();
 bool PenaltyCardPending();
 void CountTrumpPlayed();
 void SwapCards(TCardRec& a, TCardRec& b);
+// Takes a card tried as played back out of PlayedCards (its slot emptied)
+// and sorts the played cards of CurSuit again; nothing for a card
+// that names no rank or suit.
+void RemoveFromPlayed(const TCardRec& card);
 
 // Rank and Suit of the card at the cursors into the first empty of two
 // slots; nothing when both are filled or the cursors name no card.

@@ -241,8 +241,10 @@ void MarkSuitLed();
 void ClearSuitLedMarks();
 
 // The closing rules of every computer lead. The card chosen is left in the
-// cursors (CurSeat the leader); true when the rules chose one.
-bool FinishLead(bool& Done);
+// cursors (CurSeat the leader); true when the rules chose one. With
+// `closingChose`, it is told whether these closing steps chose the card
+// themselves because no earlier rule had decided.
+bool FinishLead(bool& Done, bool* closingChose = nullptr);
 // After the lead is played: the side's remembered suit and the plan hold are
 // dropped once every trump is accounted for.
 void AfterLeadPlayed();
@@ -257,7 +259,6 @@ void SetHonourCountdown(i32 suit);
 void StartHonourCountdowns();
 void MarkStartLongSuits();
 void MarkChosenSuitForSeat();
-void ScanAQTenaces();
 
 // ---- Auction tests of the opening lead ----
 bool PartnerHasBid();
@@ -276,5 +277,11 @@ void OpeningLeadLastRules(bool& Done);
 // counts one activation. False when the seat holds no card at all.
 bool GuardSeatCard(i32 seat, bool chosen);
 extern long CardGuardActivations;
+// The same activations by the position of the card: the opening lead, a
+// lead at a later trick, second, third and fourth hand.
+struct TCardGuardCounts {
+    long Opening = 0, Lead = 0, Second = 0, Third = 0, Fourth = 0;
+};
+extern TCardGuardCounts CardGuardByPosition;
 
 } // namespace kestrix

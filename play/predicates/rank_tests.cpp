@@ -2,36 +2,26 @@
 // the small low-or-top card pickers the closing steps of the play use.
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
+#include "core/cursor_scope.h"
 #include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/contract_counts.h"
+#include "play/predicates/cover_pickers.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
 
 
-static bool SeatHoldsRank(i32 seat, i32 suit, i32 rank)
-{
-    if (!IsSeat(seat) || !IsSuit(suit) || rank < 1) return false;
-    for (i32 k = 1; k <= 13; ++k)
-        if (Hands[seat][suit][k].Rank == rank) return true;
-    return false;
-}
-
-static bool RankPlayedIn(i32 suit, i32 rank)
-{
-    if (!IsSuit(suit) || rank < 1) return false;
-    for (i32 k = 1; k <= 13; ++k)
-        if (PlayedCards[suit][k].Rank == rank) return true;
-    return false;
-}
-
 // The walk of equivalent ranks from H - 1 downwards; `extra` adds the
-// steps over a card played to the trick in progress.
+// steps over a card played to the trick in progress. A row with an empty
+// slot holds rank 0, so the walk can come down to 0 below the deuce; no
+// step applies there (nothing holds rank -1), which ends it.
 static i32 EquivalenceWalk(i32 suit, i32 h, bool extra)
 {
     i32 me = CurSeat, p = PartnerOf(CurSeat);
     i32 top = Hands[me][suit][1].Rank;
     i32 r = h - 1;
-    while (r >= 1) {
+    while (r >= 0) {
         bool meR = SeatHoldsRank(me, suit, r), meR1 = SeatHoldsRank(me, suit, r - 1);
         bool pR = SeatHoldsRank(p, suit, r), pR1 = SeatHoldsRank(p, suit, r - 1);
         bool plR = RankPlayedIn(suit, r), plR1 = RankPlayedIn(suit, r - 1);
@@ -106,20 +96,11 @@ bool HasMasterIn(i32 suit)
 
 bool PartnerHasMasterIn(i32 suit) { return PartnerHoldsMasterIn(suit); }
 
-// Tricks won so far by CurSeat's side and by the other side.
-static i32 SideTricks(bool own)
-{
-    bool ns = CurSeat == 1 || CurSeat == 3;
-    i32 nsTricks = PlayCounts.TricksNS;
-    i32 ewTricks = CardsPlayedByCurSeat() - PlayCounts.TricksNS;
-    return (ns == own) ? nsTricks : ewTricks;
-}
-
-bool MakesContractWith(i32 n) { return SideTricks(true) + n >= ContractLevel() + 6; }
+bool MakesContractWith(i32 n) { return IsSeat(CurSeat) && SideTricksWon(true) + n >= ContractLevel() + 6; }
 
 bool OppsDefeatWith(i32 n, bool checkTop)
 {
-    if (SideTricks(false) + n <= 7 - ContractLevel()) return false;
+    if (!IsSeat(CurSeat) || SideTricksWon(false) + n <= 7 - ContractLevel()) return false;
     if (!checkTop) return true;
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
     i32 top = Hands[CurSeat][CurSuit][1].Rank;
@@ -142,16 +123,18 @@ void ChooseTopCd(bool& Done)
     Done = true;
 }
 
+// A sequence that reaches the deuce goes on to the empty slot after it
+// (rank 0), so its low end is then 0.
 i32 TopSequenceLow()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return 0;
     const SuitSlots& row = Hands[CurSeat][CurSuit];
     i32 k = 1;
-    while (k < 13 && row[k + 1].Rank != 0 && row[k].Rank == row[k + 1].Rank + 1) ++k;
+    while (k < 13 && row[k].Rank == row[k + 1].Rank + 1) ++k;
     return row[k].Rank;
 }
 
-static bool TopThreeInSequence()
+bool TopThreeInSequence()
 {
     if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return false;
     const SuitSlots& row = Hands[CurSeat][ChosenSuit];

@@ -1,10 +1,9 @@
 // The per-seat marks noted before a computer seat's first cards: honour
-// countdowns, long suits of the start, the suits a seat guards, and the
-// ace-queen tenaces of the side.
-#include "core/cursor_scope.h"
+// countdowns, long suits of the start and the suits a seat guards.
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 
@@ -60,23 +59,12 @@ void MarkStartLongSuits()
     }
 }
 
+// The seat's marked suits, not the suits the opponents flagged as led
+// (SeatSuitFlags), which this mark used to write by mistake.
 void MarkChosenSuitForSeat()
 {
-    if (!IsSeat(CurSeat) || ChosenSuit < 1 || ChosenSuit > 4) return;
-    // SeatSuitFlags rows: North, South, West, East.
-    i32 row = CurSeat == 1 ? 0 : CurSeat == 3 ? 1 : CurSeat == 4 ? 2 : 3;
-    SeatSuitFlags[row * 4 + ChosenSuit - 1] = true;
-}
-
-void ScanAQTenaces()
-{
-    if (!IsSeat(CurSeat)) return;
-    CursorScope keep(CurSeat, CurSuit);
-    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
-        for (i32 s = 1; s <= 4; ++s) {
-            const SuitSlots& h = Hands[seat][s];
-            if (h[1].Rank == kAce && h[2].Rank == kQueen) AQTenaceOf(seat, s) = 1;
-        }
+    if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return;
+    SeatSuitMarkOf(CurSeat, ChosenSuit) = true;
 }
 
 } // namespace kestrix

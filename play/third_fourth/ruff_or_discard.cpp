@@ -315,8 +315,9 @@ bool gDefendingAtFollow = false;
 bool gTrumpsCountedAtFollow = false;
 } // namespace
 
-bool RuffOrDiscardFallback(bool Done, i32& seat)
+bool RuffOrDiscardFallback(bool Done, i32& seat, bool* closingChose)
 {
+    const bool rulesDecided = Done;
     bool trumpsCounted = TrumpsAllAccounted();
     i32 trump = DealState.TrumpSuit;
     i32 led = CurrentTrick[1].Suit;
@@ -357,6 +358,7 @@ bool RuffOrDiscardFallback(bool Done, i32& seat)
     // The card chosen stays in the cursors for the following seat; the deal
     // flow's commit point guards and plays it.
     seat = FollowingSeat >= 1 && FollowingSeat <= 4 ? FollowingSeat : CurSeat;
+    if (closingChose) *closingChose = Done && !rulesDecided;
     return Done;
 }
 

@@ -10,13 +10,13 @@ void FourthHandRules(bool& Decided);
 void DeclThirdHandRules(bool& Decided);
 void DummyThirdHandRules(bool& Decided, bool& DummyStopF);
 
-// Chooses a ruff, a discard or a low card when nothing was decided, plays
-// the card, and keeps the memo of the trick's winner.
 // The closing steps of every following card: a ruff or discard chosen when
 // nothing else decided, else the lowest card of the suit led. The card
 // chosen is left in the cursors for `seat` (the following seat); true when
-// the rules chose one. The deal flow's commit point plays it.
-bool RuffOrDiscardFallback(bool Done, i32& seat);
+// the rules chose one. The deal flow's commit point plays it. With
+// `closingChose`, it is told whether these steps chose the card themselves
+// because no earlier rule had decided.
+bool RuffOrDiscardFallback(bool Done, i32& seat, bool* closingChose = nullptr);
 // After the card is played: the trick-winner memo of a finished trick.
 void AfterFollowPlayed();
 

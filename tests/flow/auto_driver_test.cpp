@@ -269,3 +269,28 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_LE(s.CallGuardActivations, 2407);
     EXPECT_LE(s.CardGuardActivations, 17233);
 }
+
+// The summary breaks the card guard down by the position of the card and
+// counts the cards the closing steps of a lead or a following card chose
+// because no rule had decided.
+TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
+{
+    AutoSummary s;
+    RunToText(7, 60, &s);
+    EXPECT_EQ(s.CardGuardOpening + s.CardGuardLead + s.CardGuardSecond + s.CardGuardThird + s.CardGuardFourth,
+              s.CardGuardActivations);
+    // Every deal played to its end has one opening lead, guarded or not.
+    EXPECT_LE(s.CardGuardOpening, s.DealsCompleted - s.AllPassed);
+    EXPECT_GE(s.CardFallbackLead, 0);
+    EXPECT_GE(s.CardFallbackFollow, 0);
+
+    std::ostringstream out, err;
+    const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "60"};
+    EXPECT_EQ(RunAutoDriver(5, args, out, err), 0) << err.str();
+    std::ostringstream want;
+    want << "card guard " << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead "
+         << s.CardGuardLead << ", second " << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth "
+         << s.CardGuardFourth << "), card fallback " << s.CardFallbackLead + s.CardFallbackFollow << " (lead "
+         << s.CardFallbackLead << ", follow " << s.CardFallbackFollow << "), logic errors 0";
+    EXPECT_NE(err.str().find(want.str()), std::string::npos) << err.str();
+}

@@ -3,6 +3,7 @@
 #include "core/play_state.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_marks.h"
 #include "tests/support/play_checks.h"
 
 using namespace kestrix;
@@ -55,9 +56,11 @@ TEST(StartOfPlayMarks, TenacesFourHonourSuitsAndGuardedHonours)
     MarkFourHonourSuits();
     EXPECT_TRUE(FourHonourSuits[1]);
     SideOfNorth("..K2.K3", ".");
+    SeatSuitMarks = {};
     SeatSuitFlags = {};
     MarkGuardedHonours();
-    EXPECT_TRUE(SeatSuitFlags[2]);  // North's row, clubs
-    EXPECT_TRUE(SeatSuitFlags[3]);  // diamonds
+    EXPECT_TRUE(SeatSuitMarkOf(1, 3));  // North's clubs
+    EXPECT_TRUE(SeatSuitMarkOf(1, 4));  // diamonds
+    EXPECT_EQ(SeatSuitFlags, decltype(SeatSuitFlags){});  // the opponents' flags are left alone
     EXPECT_EQ(ChosenSuit, 4);
 }

@@ -1,0 +1,264 @@
+#include "play/predicates/honour_counts.h"
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/notrump/notrump_services.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/contract_counts.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/side_holdings.h"
+#include "play/suit_leads/suit_lead_services.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
+i32 P(i32 k) { return RankOf(Partner(), CurSuit, k); }
+i32 Pl(i32 k) { return PlayedRankOf(CurSuit, k); }
+
+// Cards of at least `floor` among the top `n` slots of CurSeat, partner
+// (with `partner`) and the played cards of CurSuit.
+i32 TopCount(i32 n, i32 floor, bool partner, bool played)
+{
+    i32 count = 0;
+    for (i32 k = 1; k <= n; ++k) {
+        if (C(k) >= floor) ++count;
+        if (partner && P(k) >= floor) ++count;
+        if (played && Pl(k) >= floor) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+bool TopFiveAccounted() { return TopCount(5, kTen, true, true) == 5; }
+
+bool SideHoldsTopFour() { return TopCount(4, kJack, true, false) == 4; }
+
+bool QueenPlayedJackSecond() { return (Pl(1) == kQueen || Pl(2) == kQueen || Pl(3) == kQueen) && C(2) == kJack; }
+
+bool SideHasQueen()
+{
+    if (CurSuit < 1) return false;
+    for (i32 k = 1; k <= 3; ++k)
+        if (C(k) == kQueen || P(k) == kQueen) return true;
+    return QueenPlayedJackSecond();
+}
+
+bool TouchingTopsHonourSplit()
+{
+    const i32 c1 = C(1), p1 = P(1);
+    if (c1 == 0 || p1 == 0 || (c1 != p1 + 1 && p1 != c1 + 1)) return false;
+    i32 mine = 0, his = 0;
+    for (i32 k = 1; k <= 5; ++k) {
+        if (C(k) >= kTen) ++mine;
+        if (P(k) >= kTen) ++his;
+    }
+    return his == 1 && mine == 2;
+}
+
+bool SideHoldsTwoHonours()
+{
+    if (Pl(2) >= kJack) return false;
+    return (P(2) >= kJack && C(1) < kJack) || (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack) ||
+           (C(2) >= kJack && P(1) < kJack);
+}
+
+bool TwoHonoursNonePlayed() { return TopCount(4, kJack, true, false) == 2 && Pl(1) < kJack; }
+
+bool TwoHonoursOutsideLongSuit()
+{
+    if (WinningCard.Rank == kKing && WinningCard.Seat != Partner() && C(2) == kQueen && C(1) == kAce) return false;
+    if (IsCurSuitSideLong()) return false;
+    return (C(2) >= kJack && P(1) < kJack && Pl(2) < kJack) ||
+           (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack && Pl(2) < kJack);
+}
+
+bool HonourPairCanRun()
+{
+    i32 n = 0;
+    for (i32 k = 1; k <= 4; ++k)
+        if (C(k) >= kJack) ++n;
+    if (n < 2 || Pl(1) >= kJack) return false;
+    if (!HoldsAtLeast(Partner(), CurSuit, 2) && OppsDefeatWith(2, false)) return false;
+    if (n != 2 || P(2) < kTen || HoldsAtLeast(Partner(), CurSuit, 3)) return true;
+    return HoldsExactly(CurSeat, CurSuit, 2);
+}
+
+bool PartnerHoldsAKQSeven()
+{
+    const i32 p = Partner();
+    for (i32 s = 1; s <= 4; ++s)
+        if (RankOf(p, s, 3) == kQueen && HoldsAtLeast(p, s, 7)) return true;
+    return false;
+}
+
+bool PartnerAceOneHonourOut()
+{
+    CursorScope keep(CurSuit);
+    CurSuit = WinnerMemo.Suit;
+    if (!IsSuit(CurSuit)) return false;
+    const bool k = IsRankPlayed(kKing), q = IsRankPlayed(kQueen), j = IsRankPlayed(kJack);
+    if (P(1) == kAce && C(1) == kTen) return (!k && q && j) || (!q && k && j) || (!j && k && q);
+    if (P(1) != kAce || C(1) != kJack) return false;
+    return (!k && q) || (k && !q);
+}
+
+bool CanEstablishSuit()
+{
+    if (HasMasterCard()) return false;
+    const bool def = BidSeatIsDefender();
+    const i32 count = TopCount(5, kTen, !def, true);
+    const bool two = HoldsAtLeast(CurSeat, CurSuit, 2);
+    if (count == 4) {
+        if (C(1) >= kTen && two) return true;
+        if (!def) {
+            if (P(1) >= kTen && (HoldsAtLeast(CurSeat, CurSuit, 1) || PartnerEntryOutsideSuit(false))) return true;
+            if (SuitContract && PartnerLetter() == DummyLetter && DummyTopTrumpOverLowTrump()) return true;
+            if (two && PlayedCount(false) + SideSuitLen() == 12) return true;
+        }
+    }
+    if (def && C(1) == kKing && RankOf(DummySeat(), CurSuit, 1) != kAce && !RankPlayedIn(CurSuit, kAce)) return true;
+    return C(1) == kNine && Pl(4) == kJack;
+}
+
+bool QuickCashSuit(i32 suit)
+{
+    if (!IsSeat(CurSeat) || !IsSuit(suit)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    auto c = [suit](i32 k) { return RankOf(CurSeat, suit, k); };
+    auto q = [suit, p](i32 k) { return RankOf(p, suit, k); };
+    const i32 pl1 = PlayedRankOf(suit, 1);
+    const bool holds = c(1) != 0;
+    auto atMost = [suit](i32 seat, i32 n) { return RankOf(seat, suit, n + 1) == 0; };
+    auto exactly = [suit](i32 seat, i32 n) { return HoldsExactly(seat, suit, n); };
+    auto high = [](i32 r) { return r == kKing || r == kAce; };
+    if (c(2) == kKing && c(3) == 0) return true;
+    if (q(2) == kKing && q(3) == 0 && holds) return true;
+    if (exactly(p, 1) && q(1) == kKing && pl1 == kAce && holds) return true;
+    if (exactly(CurSeat, 1) && c(1) == kKing && pl1 == kAce) return true;
+    if (c(3) == kQueen && c(4) == 0) return true;
+    if (q(3) == kQueen && q(4) == 0 && holds) return true;
+    if (c(1) == kAce && atMost(CurSeat, 3) && atMost(p, 3) && q(2) == kQueen) return true;
+    if (q(1) == kAce && atMost(CurSeat, 3) && atMost(p, 3) && c(2) == kQueen) return true;
+    if (c(2) == kKing && exactly(CurSeat, 3) && atMost(p, 3) && q(1) == kQueen) return true;
+    if (q(2) == kKing && exactly(p, 3) && atMost(CurSeat, 3) && c(1) == kQueen) return true;
+    if (exactly(CurSeat, 1) && c(1) < kJack && (q(1) == kAce || (q(1) == kKing && pl1 == kAce))) return true;
+    if (high(q(1)) && exactly(p, 2) && atMost(CurSeat, 3) && high(c(1))) return true;
+    return high(c(1)) && exactly(CurSeat, 2) && atMost(p, 3) && high(q(1));
+}
+
+i32 SureTricksPlusWon()
+{
+    CursorScope keep(CurSuit);
+    i32 sum = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        const bool a = RankAccountedFor(kAce), k = RankAccountedFor(kKing), q = RankAccountedFor(kQueen),
+                   j = RankAccountedFor(kJack);
+        if (!RankPlayedIn(s, kAce) && a) ++sum;
+        if (a && k && !(Pl(1) == kKing || (Pl(1) == kAce && Pl(2) == kKing))) ++sum;
+        if (a && k && q && !((Pl(1) >= kQueen && Pl(2) != kKing) || (Pl(2) == kKing && Pl(3) == kQueen))) ++sum;
+        if (a && k && q && j && !(Pl(1) >= kJack && (Pl(3) != kQueen || Pl(4) == kJack))) sum += CombinedSuitLen() - 3;
+    }
+    return sum + SideTricksWon(true);
+}
+
+bool TopTricksMakeContract()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    i32 count = 0;
+    const i32 t = DealState.TrumpSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (C(1) == kAce) ++count;
+        if (C(1) == kAce && C(2) == kKing) ++count;
+        else if (Pl(1) == kAce && C(1) == kKing) ++count;
+        if (C(1) == kAce && C(2) == kKing && C(3) == kQueen) ++count;
+        else if (Pl(1) == kAce && C(2) == kQueen) ++count;
+        else if (Pl(2) == kKing && C(1) == kQueen) ++count;
+        if (C(1) == kAce && C(2) == kKing && C(3) == kQueen && C(4) == kJack) ++count;
+        else if (Pl(1) == kAce && C(3) == kJack) ++count;
+        else if (Pl(2) == kKing && C(2) == kJack) ++count;
+        if (SuitContract && s == t &&
+            (TrumpsAllAccounted() || (C(1) == kAce && C(2) == kKing && C(3) == kQueen) ||
+             (Pl(1) == kAce && C(1) == kKing && C(2) == kQueen) || (Pl(1) == kAce && Pl(2) == kKing && C(1) == kQueen))) {
+            const i32 len = BidLetter == DummyLetter ? DummyTrumpLen() : BidSeatTrumpLen();
+            const i32 v = Pl(1) != kAce ? 3 : Pl(2) != kKing ? 2 : Pl(3) != kQueen ? 1 : 0;
+            count += len - v;
+        }
+    }
+    return ContractLevel() + 6 == count + SideTricksWon(true);
+}
+
+bool FindHonourPairSuit()
+{
+    CursorScope keep(CurSuit);
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        i32 count = 0;
+        for (i32 k = 1; k <= 4; ++k) {
+            if (C(k) >= kJack) ++count;
+            if (P(k) >= kJack) ++count;
+            if ((count == 2 || count == 3) && Pl(1) < kJack) {
+                ChosenSuit = s;
+                found = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool FindTwoHonourSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if ((C(2) >= kJack && P(1) < kJack && Pl(2) < kJack) ||
+            (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack && Pl(2) < kJack))
+            return true;
+    }
+    return false;
+}
+
+bool FindTwoHonourSuitToRun()
+{
+    const bool claim = TrumpsAllAccounted();
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (!TwoHonoursNonePlayed()) continue;
+        ChosenSuit = s;
+        if (OnlyTrumpsAndChosenSuitLeft() && claim && !HonourPairCanRun()) return true;
+    }
+    return false;
+}
+
+bool FindQuickCashSuit()
+{
+    const i32 t = DealState.TrumpSuit;
+    if (!HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(Partner(), t, 1)) return false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != t && QuickCashSuit(s)) {
+            ChosenSuit = s;
+            LeadPlan.DeclSuit = s;
+            LeadPlan.DeclSeat = CurSeat;
+            return true;
+        }
+    return false;
+}
+
+bool FindQuickCashSuitSafe()
+{
+    if (!TrumpsAllAccounted() && !OppLastTrumpBeatsOurs()) return false;
+    return FindQuickCashSuit();
+}
+
+} // namespace kestrix

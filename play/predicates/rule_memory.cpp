@@ -1,0 +1,31 @@
+#include "play/predicates/rule_memory.h"
+
+namespace kestrix {
+
+TSafePlayPlanRec SafePlayPlan;
+TAltPlanRec AltPlanSeatSuit;
+bool SolidTrumps = false;
+bool NineFitTopTrumpsF = false;
+bool PlanLeadF = false;
+bool SkipLongFitF = false;
+i32 EightFitSuit = 0;
+i32 TopCardScore = 0;
+i32 TrickMargin = 0;
+i32 SuitMemo = 0;
+i32 KeepSuit = 0;
+i32 LongGoodSuit = 0, LongHonourSuit = 0, HonourScanSuit = 0, NoMasterSuit = 0;
+Arr<bool, 0, 3> NoAceLoserSuits{};
+
+void ClearPlannedPlay() { SafePlayPlan = TSafePlayPlanRec{}; }
+
+void ClearRuleMemory()
+{
+    ClearPlannedPlay();
+    AltPlanSeatSuit = TAltPlanRec{};
+    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = false;
+    EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
+    LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
+    NoAceLoserSuits = {};
+}
+
+} // namespace kestrix

@@ -1,0 +1,66 @@
+#include "play/predicates/trick_winner_tests.h"
+
+#include "core/cursor_scope.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/top_sequences.h"
+
+namespace kestrix {
+
+i32 PlayedCardAboveWinner()
+{
+    const i32 w = WinningCard.Suit == CurSuit ? WinningCard.Rank : 0;
+    for (CurCardIdx = 1; CurCardIdx <= 13; ++CurCardIdx)
+        if (w != 0 && PlayedRankOf(CurSuit, CurCardIdx) == w + 1) return w + 1;
+    CurCardIdx = 13;
+    return 0;
+}
+
+bool WinnerIsMaster()
+{
+    CursorScope keep(CurSuit);
+    CurSuit = WinningCard.Suit;
+    if (PlayedCardAboveWinner() == 0) return false;
+    const i32 s = CurCardIdx;
+    if (s < 2 || s > 12 || PlayedRankOf(CurSuit, s) < 2 || PlayedRankOf(CurSuit, 1) != kAce) return false;
+    for (i32 k = 1; k < s; ++k)
+        if (PlayedRankOf(CurSuit, k) != PlayedRankOf(CurSuit, k + 1) + 1) return false;
+    return true;
+}
+
+bool HasMasterCardWithTrick(bool useCurSuit)
+{
+    if (!useCurSuit) CurSuit = WinningCard.Suit;
+    const i32 w = WinningCard.Suit == CurSuit ? WinningCard.Rank : 0;
+    i32 low = 0;
+    const i32 t = RankOf(CurSeat, CurSuit, 1);
+    if (HoldsAtLeast(CurSeat, CurSuit, 2)) TopCardAndSequenceLow(low);
+    i32 a = PlayedCardAboveWinner();
+    bool gap = false;
+    if (a > 1)
+        for (i32 k = 12; k >= 1; --k) {
+            if (PlayedRankOf(CurSuit, k) == PlayedRankOf(CurSuit, k + 1) + 1) a = PlayedRankOf(CurSuit, k);
+            else gap = true;
+        }
+    const i32 pl1 = PlayedRankOf(CurSuit, 1);
+    if (gap || t == 0) {
+        if (gap && t == kAce) return true;
+        if (!gap && a != 0 && t == a + 1) return true;
+        if (!gap && WinnerIsMaster()) return true;
+        if (w == kAce) return true;
+        if (w == kKing && a == kAce) return true;
+        if (w != kKing) return false;
+        if (pl1 != kAce) return false;
+        if (TrickPos == 1) return true;
+        if (TrickPos < 2) return false;
+        for (i32 p = 1; p <= 3; ++p)
+            if (CurrentTrick[p].Rank == kAce) return false;
+        return true;
+    }
+    if (a != 0 && a + 1 == low) return true;
+    if (t == kAce) return true;
+    const i32 partnerTop = IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), CurSuit, 1) : 0;
+    return t == kKing && (pl1 == kAce || partnerTop == kAce);
+}
+
+} // namespace kestrix

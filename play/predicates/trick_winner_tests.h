@@ -1,0 +1,24 @@
+// Whether a card will win the trick in progress: the played card just above
+// the card now winning, whether that winner is the master, and whether
+// CurSeat's top card is a master once this trick is counted. They read
+// WinningCard, CurrentTrick, PlayedCards and the hands. PartnerWinsTrick,
+// the test of partner's winner, is declared in predicates.h.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The rank of the played card of CurSuit one above the winning card (when
+// the winner is of CurSuit), CurCardIdx left on its slot; else 0 with
+// CurCardIdx at 13.
+i32 PlayedCardAboveWinner();
+// The winning card is the master: the cards played from the ace down to the
+// card just above it form one run. CurSuit restored; CurCardIdx moved.
+bool WinnerIsMaster();
+// CurSeat's top card of CurSuit (of the winning card's suit, left so, when
+// `useCurSuit` is false) is a master with this trick counted. CurCardIdx
+// is moved.
+bool HasMasterCardWithTrick(bool useCurSuit);
+
+} // namespace kestrix

@@ -1,0 +1,56 @@
+#include "tests/support/play_fixture.h"
+
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix::test {
+
+void SetContract(const char* call, i32 declarer)
+{
+    Auction.Contract = TCallRec{call[0], call[1], SeatToLetter(declarer)};
+    Auction.DeclarerSeat = declarer;
+    DealState.TrumpSuit = LetterToSuit(call[1]);
+    if (DealState.TrumpSuit < 0) DealState.TrumpSuit = 0;
+    SuitContract = DealState.TrumpSuit != 0;
+    DummyLetter = SeatToLetter(PartnerOf(declarer));
+}
+
+void SetPlayed(const std::string& text, i32 seat)
+{
+    PlayedCards = {};
+    static const std::string ranks = "23456789TJQKA";
+    i32 suit = 1, slot = 0;
+    for (char ch : text) {
+        if (ch == '.') {
+            ++suit, slot = 0;
+            continue;
+        }
+        const auto r = ranks.find(ch);
+        if (r == std::string::npos || suit > 4 || slot >= 13) continue;
+        TCardRec& c = PlayedCards[suit][++slot];
+        c.Rank = static_cast<i32>(r) + 1;
+        c.Suit = suit;
+        c.Seat = seat;
+    }
+}
+
+void SeatToPlay(i32 seat)
+{
+    CurSeat = seat;
+    BidSeat = seat;
+    EvalSeat = seat;
+    BidLetter = SeatToLetter(seat);
+    LoadHandBySuit();
+    CountBidSeatSuits();
+    CountDummySuits();
+}
+
+void SetCombinedLengths(i32 seat)
+{
+    for (i32 s = 1; s <= 4; ++s) CombinedLens[s] = HeldCount(seat, s) + HeldCount(PartnerOf(seat), s);
+    SideTrumpLen = IsSuit(DealState.TrumpSuit) ? CombinedLens[DealState.TrumpSuit] : 0;
+}
+
+} // namespace kestrix::test

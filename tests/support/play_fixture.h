@@ -1,0 +1,30 @@
+// Test fixture for the play rules: a contract with its declarer and dummy,
+// the cards played so far, and the seat to play with its lengths counted
+// as the deal flow counts them before a computer card.
+#pragma once
+
+#include <string>
+
+#include "core/state.h"
+
+namespace kestrix::test {
+
+// The contract ("4s", "3t", ...) played by `declarer`: Auction.Contract
+// and DeclarerSeat, the trump suit, SuitContract and the dummy's letter.
+void SetContract(const char* call, i32 declarer);
+
+// The cards played so far, written as a hand ("AK.2..Q": spades.hearts.
+// clubs.diamonds, high first), into PlayedCards sorted high first; each
+// card's seat is `seat`.
+void SetPlayed(const std::string& text, i32 seat = 0);
+
+// `seat` becomes the seat to play: CurSeat, BidSeat, BidLetter and
+// EvalSeat; its dealt hand is loaded into BidHand, its held lengths and the
+// dummy's counted lengths are counted.
+void SeatToPlay(i32 seat);
+
+// The combined lengths of the side of `seat` (the counted hands of the
+// start of play) from the hands now in play.
+void SetCombinedLengths(i32 seat);
+
+} // namespace kestrix::test
