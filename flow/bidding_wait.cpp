@@ -352,6 +352,10 @@ Recorded RecordCall(CallTurn& turn)
     if (!HumanDblF && !EastTurnF && (BadBidEntryF || HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
         if (Prefs.FastPlayF && !Prefs.VisualBd && turn.HasLatest && turn.LatestBy != 'S') InvalidEntryFlash();
         EastTurnF = true;
+        // Quick bidding marked the entry as South's call, but none was
+        // recorded: left set, the mark would end the next wait at once and
+        // South would pass without having called.
+        HumanCallDoneF = false;
         return Recorded::WaitAgain;
     }
     if (!HumanDblF && HumanBid.Level != '0') {

@@ -100,13 +100,28 @@ void TableView::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
 }
 
-void TableView::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void TableView::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) plainKeysDown_.erase(e->key());
+    else plainKeysDown_.insert(e->key());
+}
+
+void TableView::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    plainKeysDown_.clear();
+}
 
 void TableView::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->isAutoRepeat()) return;
-    // Ctrl and Alt chords are the menu's shortcuts: their letters are no
-    // typed call and no answer to a wait.
+    // Only a key pressed here on its own is input. The letter of a Ctrl or
+    // Alt chord is the menu's shortcut (its press went to the menu), also
+    // when Ctrl is let go before the letter; a key pressed in a window that
+    // has since closed is that window's.
+    if (plainKeysDown_.erase(e->key()) == 0) return;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (!key) return;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <memory>
+#include <set>
 
 namespace kestrix {
 
@@ -26,9 +27,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QtPlatform& plat_;
+    // Keys pressed here on their own, without Ctrl or Alt: only their
+    // release is input for the waits.
+    std::set<int> plainKeysDown_;
 };
 
 // Maps a Qt key to the virtual-key code the input routines read (0 when
