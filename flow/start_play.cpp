@@ -357,6 +357,10 @@ static void StartOfPlayAnalyses()
 void StartPlay()
 {
     Plat().SetMenuEnabled("ForceLeadCard1", true);
+    // The deal's start greys Claim out with the other commands of the play;
+    // it is offered again once the play begins (Ctrl+K claims in the auction
+    // too, once there is a contract).
+    Plat().SetMenuEnabled("Claim4", true);
     RestartPlay = false;
     CompCdPending = false;
     ResetPlayForDeal();

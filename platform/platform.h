@@ -87,6 +87,8 @@ struct InputDialog {
     std::string Caption;
     std::string Prompt;
     std::string Initial;
+    std::string OkText;  // the caption of the accepting button; empty: the platform's own
+    int MaxLength = 0;   // the most characters the edit takes; 0: no limit
 };
 
 class Platform {

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -192,11 +193,19 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
 
 bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(table_ ? table_->window() : nullptr, QString::fromStdString(dlg.Caption),
-                                         QString::fromStdString(dlg.Prompt), QLineEdit::Normal,
-                                         QString::fromStdString(dlg.Initial), &ok);
-    if (ok) out = text.toStdString();
+    dialogsSeen.push_back({"input", dlg.Id, dlg.Prompt});
+    if (inputHook_) return inputHook_(dlg, out);
+    QInputDialog box(table_ ? table_->window() : nullptr);
+    box.setObjectName(QString::fromStdString(dlg.Id));
+    box.setWindowTitle(QString::fromStdString(dlg.Caption));
+    box.setLabelText(QString::fromStdString(dlg.Prompt));
+    box.setTextValue(QString::fromStdString(dlg.Initial));
+    if (!dlg.OkText.empty()) box.setOkButtonText(QString::fromStdString(dlg.OkText));
+    if (dlg.MaxLength > 0)
+        if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(dlg.MaxLength);
+    const bool ok = box.exec() == QDialog::Accepted;
+    // Closed or not, the text as it stands is the answer's.
+    out = box.textValue().toStdString();
     return ok;
 }
 

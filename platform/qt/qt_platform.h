@@ -58,6 +58,9 @@ public:
         std::string Kind, Id, Text;
     };
     void SetDialogHook(std::function<int(const DialogSeen&)> hook) { dialogHook_ = std::move(hook); }
+    // When set, windows asking for a line of text are not shown: the hook
+    // fills in the text and says whether it was accepted.
+    void SetInputHook(std::function<bool(const InputDialog&, std::string&)> hook) { inputHook_ = std::move(hook); }
     std::vector<DialogSeen> dialogsSeen;
 
     // ---- Platform ----
@@ -104,6 +107,7 @@ private:
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
     std::function<void(WaitKind)> waitHook_;
     std::function<int(const DialogSeen&)> dialogHook_;
+    std::function<bool(const InputDialog&, std::string&)> inputHook_;
 };
 
 } // namespace kestrix

@@ -22,8 +22,6 @@
 #include "core/dialogs.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
-#include "flow/claim.h"
-#include "flow/undo.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
 #include "flow/game_loop.h"
@@ -104,8 +102,13 @@ void TableView::keyPressEvent(QKeyEvent* e)
 {
     e->accept();
     if (e->isAutoRepeat()) return;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) plainKeysDown_.erase(e->key());
-    else plainKeysDown_.insert(e->key());
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        plainKeysDown_.erase(e->key());
+        // A chord comes here when no offered menu item took it.
+        if (onChord_) onChord_(e->key(), e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    } else {
+        plainKeysDown_.insert(e->key());
+    }
 }
 
 void TableView::focusOutEvent(QFocusEvent* e)
@@ -158,6 +161,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     table_ = new TableView(*plat_, this);
     setCentralWidget(table_);
     plat_->SetTableWidget(table_);
+    table_->SetChordHandler([this](int key, Qt::KeyboardModifiers mods) { CommandChord(key, mods); });
     BuildMenus();
 
     ini_ = std::make_unique<IniFile>(PreferencesFilePath());
@@ -218,11 +222,9 @@ void MainWindow::BuildMenus()
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     plat_->RegisterMenuItem("Edit1", edit->menuAction());
     QAction* undo = Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(undo, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        UndoLastTrickCommand();
-        if (!RestartPlay) plat_->MessageBeep(0);  // nothing to take back
-        plat_->WakeWaitLoop();
+        if (running_) UndoLast1Click();
     });
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
@@ -292,10 +294,9 @@ void MainWindow::BuildMenus()
             [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
     Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
     QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(claim, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        HandleClaim();
-        plat_->WakeWaitLoop();
+        if (running_) Claim4Click();
     });
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
@@ -323,6 +324,20 @@ void MainWindow::BuildMenus()
           "Chicago1", "NY", "CummulativeScore6", "Conventions7", "EnemyConventions1", "ConventionAlerts7",
           "NewRubber4", "ConventionCardExample1", "RulesStuff1", "contact", "DownloadManual1"})
         plat_->MarkMenuItemIdle(name);
+}
+
+void MainWindow::CommandChord(int key, Qt::KeyboardModifiers mods)
+{
+    // The wait loops give these keys their command whether or not the menu
+    // offers the item at the moment; each command refuses what does not
+    // apply now.
+    if (!running_ || mods != Qt::ControlModifier) return;
+    switch (key) {
+    case Qt::Key_K: ClaimKey(); break;
+    case Qt::Key_X: UndoLast1Click(); break;
+    case Qt::Key_Z: HintKey(); break;
+    default: break;
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* e)

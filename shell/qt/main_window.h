@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -20,6 +21,9 @@ class TableView : public QWidget {
 public:
     TableView(QtPlatform& plat, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Called with a Ctrl or Alt chord that no menu item took (its item is
+    // greyed out, or it has none).
+    void SetChordHandler(std::function<void(int key, Qt::KeyboardModifiers mods)> f) { onChord_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +38,7 @@ private:
     // Keys pressed here on their own, without Ctrl or Alt: only their
     // release is input for the waits.
     std::set<int> plainKeysDown_;
+    std::function<void(int, Qt::KeyboardModifiers)> onChord_;
 };
 
 // Maps a Qt key to the virtual-key code the input routines read (0 when
@@ -62,6 +67,8 @@ private:
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
+    // The keys of the wait loops whose menu item is greyed out now.
+    void CommandChord(int key, Qt::KeyboardModifiers mods);
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;
