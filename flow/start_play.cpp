@@ -321,6 +321,7 @@ static bool PlayTrickOne()
     Rect r;
     ClearMidPrompt(false, r);
     ShowContinuePrompt(true);
+    MarkNextLeader();
     PlayWait(true);
     return !Left();
 }

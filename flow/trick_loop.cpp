@@ -122,7 +122,10 @@ void CloseTrick()
     // stale by a commit would give the wrong leader and the wrong score.
     if (CurrentTrick[1].Rank != 0) WinningCard = TrickWinnerCard();
     LeadCard = WinningCard;
-    if (TurnMode >= 0) GatherTrick();
+    if (TurnMode >= 0) {
+        MarkNextLeader();
+        GatherTrick();
+    }
     WinningCard.Rank = 0;
     WinningCard.Suit = 0;
     WinningCard.Seat = 0;
@@ -183,6 +186,13 @@ static StepKind KindOf(i32 seat, i32 declarer)
 }
 
 
+void MarkNextLeader()
+{
+    if (CurrentTrick[1].Rank == 0 || CurrentTrick[4].Rank == 0) return;
+    MarkSeatOnCompass(TrickWinnerCard().Seat);
+    RepaintFromBackBuffer();
+}
+
 static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
 {
     TrickPos = pos;
@@ -196,6 +206,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
         PlayComputerCard(pos);
         RepaintFromBackBuffer();
         if (Has(marks, 'p')) Plat().Sleep(250);
+        MarkNextLeader();
         PlayWait(Has(marks, '!'));
         break;
     case StepKind::Dummy:
@@ -207,6 +218,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
         EraseDummyArea();
         RedrawDummyHand(CardDrawCount);
         CardDrawCount = 1;
+        MarkNextLeader();
         PlayWait(Has(marks, '!'));
         break;
     case StepKind::UserBottom:

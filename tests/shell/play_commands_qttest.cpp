@@ -30,6 +30,7 @@
 #include "shell/qt/main_window.h"
 #include "tests/support/decks.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/window_play.h"
 #include "ui/play_markers.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
@@ -38,113 +39,7 @@ using namespace kestrix;
 
 namespace {
 
-std::string OutDir()
-{
-    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-void EndRun() { ExitProgramF = QuitAuctionF = QuitDealF = true; }
-
-// A deck the headless driver, South dealing and the user's cards by the
-// Hint routines, plays to the end with one of `declarers`, and that deal.
-bool DriverDeal(std::initializer_list<i32> declarers, std::vector<TCardRec>& deck, DealRecord& rec)
-{
-    for (unsigned seed = 1; seed < 400; ++seed) {
-        UseHeadlessPlatform(1, 1024, 768);
-        PrepareAutoRun(AutoOptions{});
-        Prefs.WarningF = 0;
-        Prefs.AnimationF = 0;
-        deck = test::MakeDeck(seed);
-        test::LoadDeck(deck);
-        SameDealerF = true;  // deal this deck as it stands
-        rec = RunOneDeal(1);
-        for (i32 d : declarers)
-            if (rec.Play.size() == 52 && rec.DeclarerSeat == d) return true;
-    }
-    return false;
-}
-
-int TricksDone()
-{
-    int n = 0;
-    for (i32 t = 1; t <= 13; ++t)
-        if (AllTricks.Winner[t] != 0) ++n;
-    return n;
-}
-
-// One deal of `deck` in the window: the window's first deal is left with
-// New Hand, South's calls are the Hint routines', the pauses are answered
-// with Enter, and every card wait goes to `cardTurn`. Ends once the result
-// window has shown.
-struct WindowDeal {
-    std::vector<std::string> Faults;
-    std::vector<QtPlatform::DialogSeen> Dialogs;
-    bool ResultShown = false;
-    bool Ultimatum = false;
-    // North-South's tricks and the claim mark as the result window found them.
-    i32 TricksNS = -1;
-    bool Claimed = false;
-};
-
-void PlayInWindow(MainWindow& win, const std::vector<TCardRec>& deck, WindowDeal& run,
-                  const std::function<void(WaitKind)>& cardTurn)
-{
-    QtPlatform& plat = win.Platform();
-    int phase = 0, hooks = 0;
-    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
-        run.Dialogs.push_back(d);
-        if (d.Kind == "ultimatum") run.Ultimatum = true;
-        if (d.Id == "HandResult" && phase == 1 && !run.ResultShown) {
-            run.ResultShown = true;
-            run.TricksNS = PlayCounts.TricksNS;
-            run.Claimed = ClaimedF;
-        }
-        return 0;
-    });
-    plat.SetWaitHook([&](WaitKind kind) {
-        if (plat.InputWaiting() || ExitProgramF) return;
-        if (++hooks > 20000) {
-            run.Faults.push_back("the deal never ended");
-            return EndRun();
-        }
-        if (run.ResultShown || run.Ultimatum || !run.Faults.empty()) return EndRun();
-        if (phase == 0) {
-            if (kind != WaitKind::Call) return;
-            test::RedealBySouth(deck);
-            phase = 1;
-            return;
-        }
-        if (kind == WaitKind::Call) {
-            if (HumanCallDoneF || QuitAuctionF || QuitDealF) return;
-            SetBidSeatS();
-            LoadHandBySuit();
-            RoundDispatchNS();
-            HumanCallDoneF = true;
-            return;
-        }
-        if (kind == WaitKind::Continue) {
-            InputEvent enter;
-            enter.Key = vk::Return;
-            plat.PushInput(enter);
-            return;
-        }
-        cardTurn(kind);
-    });
-    win.show();
-    win.StartGameLoop();
-}
-
-void UseQuietPrefs(const std::string& name)
-{
-    auto p = std::filesystem::path(OutDir()) / (name + ".ini");
-    std::ofstream f(p);
-    f << "[prefs]\nWarningF=0\nAnimationF=0\n";
-    f.close();
-    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
-    ExitProgramF = QuitAuctionF = QuitDealF = false;
-}
+using namespace kestrix::test;
 
 // Claims North-South's most tricks at the first card wait after two tricks,
 // by `claim`; the deal ends scored with them.

@@ -1,0 +1,89 @@
+// The marks and prompts of the table while a deal is played in the window,
+// offscreen: over a finished trick the compass marks the seat that leads
+// next; the prompt to select a card is gone while the game waits for a
+// click to go on; the prompt to bid is gone once the auction is over.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/qt/main_window.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/window_play.h"
+#include "ui/table_layout.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+bool Yellow(QRgb p) { return qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) < 60; }
+
+// The compass box of a seat in the medium layout, North at the top.
+Rect CompassBox(i32 seat)
+{
+    static const int dx[5] = {0, 0, 18, 0, -21}, dy[5] = {0, 0, 23, 46, 23};
+    return Rect{867 + dx[seat], 47 + dy[seat], 894 + dx[seat], 72 + dy[seat]};
+}
+
+// The yellow of a seat's box where no other seat's box lies.
+int YellowOfBox(const QImage& img, i32 seat)
+{
+    int n = 0;
+    const Rect r = CompassBox(seat);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            bool shared = false;
+            for (i32 other = 1; other <= 4; ++other)
+                if (other != seat && CompassBox(other).Contains(x, y)) shared = true;
+            if (!shared && Yellow(img.pixel(x, y))) ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(TableMarks, OverAFinishedTrickTheCompassMarksTheNextLeader)
+{
+    std::vector<TCardRec> deck;
+    DealRecord driver;
+    ASSERT_TRUE(DriverDeal({3}, deck, driver)) << "no deck gives South the contract";
+    TestApp();
+    UseQuietPrefs("compass");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    int checked = 0, lastSeatDiffers = 0;
+    std::vector<std::string> faults;
+    QImage shot;
+    WindowDeal run;
+    PlayInWindow(
+        win, deck, run, [&](WaitKind) { hint->trigger(); },
+        [&] {
+            if (CurrentTrick[4].Rank == 0 || TricksDone() == 12) return;  // none leads after the last
+            const i32 trump = DealState.TrumpSuit;
+            const i32 leader = WinnerOfTrick(CurrentTrick, trump), last = CurrentTrick[4].Seat;
+            const QImage img = plat.Surface().Image();
+            ++checked;
+            if (YellowOfBox(img, leader) < 10)
+                faults.push_back("trick " + std::to_string(TricksDone() + 1) + ": the compass does not mark " +
+                                 std::to_string(leader) + ", who leads next");
+            if (last != leader) {
+                ++lastSeatDiffers;
+                if (YellowOfBox(img, last) >= 10)
+                    faults.push_back("trick " + std::to_string(TricksDone() + 1) + ": the compass marks " +
+                                     std::to_string(last) + ", who played last");
+                if (shot.isNull()) shot = img.copy();
+            }
+        });
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+    EXPECT_TRUE(run.ResultShown);
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(lastSeatDiffers, 0) << "no finished trick was won by another seat than its last";
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QString::fromStdString(OutDir() + "/compass_next_leader_1024x768.png"));
+}
