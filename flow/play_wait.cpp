@@ -202,9 +202,8 @@ struct PlayWaitState {
     bool CardWait = false;   // a card is asked for: the wait ends once it is in the trick
 };
 
-// The prompt of the wait: none while South, the dummy, is still bidding;
-// the continue prompt on the bottom line during the auction, on the middle
-// line over a finished trick or a pause.
+} // namespace
+
 void ShowPlayWaitPrompt(bool defender)
 {
     const bool southDummyBidding =
@@ -219,6 +218,8 @@ void ShowPlayWaitPrompt(bool defender)
         ShowContinuePrompt(true);
     }
 }
+
+namespace {
 
 // The flags a command or window raised: each ends the wait.
 void NoteRaisedFlags(PlayWaitState& wait)

@@ -368,6 +368,9 @@ void StartPlay()
     ClearAllTricks();
     ShowTrickReview();
     if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
+    // The auction is over: its prompt to bid goes before the pause that
+    // shows the final auction.
+    ClearContinuePrompt();
     RepaintFromBackBuffer();
     PlayStartWait = false;
     if (Prefs.FastPlayF) {

@@ -8,6 +8,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "ui/prompts.h"
+#include "flow/play_wait.h"
 #include "flow/resets.h"
 #include "core/seats.h"
 #include "flow/end_of_hand.h"
@@ -79,6 +80,9 @@ void PlayWait(bool always)
     RepaintFromBackBuffer();
     if (!always && Prefs.FastPlayF) return;
     if (QuitDealF || QuitAuctionF) return;
+    // The pause asks for a click or Enter as the play wait does: the prompt
+    // to select a card, left by the user's last card, goes.
+    ShowPlayWaitPrompt(BidSeatIsDefender());
     Plat().WaitLoop(WaitKind::Continue, PlayWaitEnded);
 }
 

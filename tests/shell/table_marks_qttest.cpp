@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTimer>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/auction_record.h"
 #include "core/state.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
@@ -86,4 +89,81 @@ TEST(TableMarks, OverAFinishedTrickTheCompassMarksTheNextLeader)
     EXPECT_GT(lastSeatDiffers, 0) << "no finished trick was won by another seat than its last";
     ASSERT_FALSE(shot.isNull());
     shot.save(QString::fromStdString(OutDir() + "/compass_next_leader_1024x768.png"));
+}
+
+namespace {
+
+int YellowIn(const QImage& img, const Rect& r)
+{
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (Yellow(img.pixel(x, y))) ++n;
+    return n;
+}
+
+// Medium layout: the select prompt starts left of where the continue
+// prompt of the middle line starts; the prompt to bid stands on the bottom
+// line, left of South's hand.
+const Rect kSelectPromptStart{253, 508, 276, 530};
+const Rect kBidPromptStart{152, 585, 250, 605};
+
+} // namespace
+
+TEST(TableMarks, PromptsOfTheTurnGoWhenTheTurnIsOver)
+{
+    std::vector<TCardRec> deck;
+    DealRecord driver;
+    ASSERT_TRUE(DriverDeal({3}, deck, driver)) << "no deck gives South the contract";
+    TestApp();
+    UseQuietPrefs("prompts");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    int pauses = 0, cardWaits = 0;
+    std::set<std::string> faults;
+    QImage selectShot, bidShot;
+    auto look = [&](const char* wait) {
+        const QImage img = plat.Surface().Image();
+        const std::string where = std::string(wait) + " of trick " + std::to_string(TricksDone() + 1);
+        if (YellowIn(img, kBidPromptStart) > 0) {
+            faults.insert("the prompt to bid stands at the " + where);
+            if (bidShot.isNull()) bidShot = img.copy();
+        }
+        return img;
+    };
+    // The table as the pause after the auction shows it: once the auction is
+    // over, looked at every 100 ms.
+    int afterAuction = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (AuctionEndState(AuctionCalls) != 2 || TricksDone() > 0 || CurrentTrick[1].Rank != 0) return;
+        ++afterAuction;
+        look("pause after the auction");
+    });
+    timer.start(100);
+    WindowDeal run;
+    PlayInWindow(
+        win, deck, run,
+        [&](WaitKind) {
+            ++cardWaits;
+            look("card wait");
+            hint->trigger();
+        },
+        [&] {
+            ++pauses;
+            const QImage img = look("pause");
+            if (YellowIn(img, kSelectPromptStart) > 0) {
+                faults.insert("the prompt to select a card stands at the pause of trick " +
+                              std::to_string(TricksDone() + 1));
+                if (selectShot.isNull()) selectShot = img.copy();
+            }
+        });
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+    EXPECT_TRUE(run.ResultShown);
+    EXPECT_GT(pauses, 0);
+    EXPECT_GT(cardWaits, 0);
+    EXPECT_GT(afterAuction, 0);
+    if (!selectShot.isNull()) selectShot.save(QString::fromStdString(OutDir() + "/prompt_select_left_1024x768.png"));
+    if (!bidShot.isNull()) bidShot.save(QString::fromStdString(OutDir() + "/prompt_bid_left_1024x768.png"));
 }
