@@ -9,6 +9,8 @@
 #include "flow/auction_loop.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
+#include "flow/game_loop.h"
+#include "ui/user_call_state.h"
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
@@ -52,6 +54,23 @@ void Hint6Click()
     Plat().SetMenuEnabled("Hint6", false);
     RepaintFromBackBuffer();
     Plat().WakeWaitLoop();
+}
+
+void ShowPtsClick(bool checked)
+{
+    const bool bidding = TurnMode < 0;
+    if (checked) {
+        Prefs.ShowHCP = 1;
+        if (bidding) DrawSouthPoints();
+    } else if (Prefs.ShowHCP && bidding) {
+        EraseSouthPoints();
+    }
+    if (bidding && (checked || Prefs.ShowHCP)) {
+        HumanBid.Level = HumanBid.Strain = ' ';
+        RepaintFromBackBuffer();
+    }
+    if (!checked) Prefs.ShowHCP = 0;
+    PrefsDirty = 1;
 }
 
 void UndoLast1Click()

@@ -13,6 +13,11 @@ void Exit1Click();
 // beep, and nothing else, when no call or card of the user's is due.
 void Hint6Click();
 
+// Options, Show HCPs, after its check mark flipped to `checked`: the option
+// is set and, while the user bids, South's points are drawn or wiped at
+// once (the pending call is blanked); otherwise the next deal shows them.
+void ShowPtsClick(bool checked);
+
 // Edit, Undo Last Trick/Card: the trick in progress (or, with the trick
 // area empty, the last finished trick) is taken back and the trick loop
 // starts it again; a beep when there is nothing to take back.

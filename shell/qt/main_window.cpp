@@ -281,7 +281,9 @@ void MainWindow::BuildMenus()
     Toggle(Item(options, QStringLiteral("&Warning Beep"), "WarningBeep7"), Prefs.WarningF);
     Toggle(Item(options, QStringLiteral("&Allow Animation"), "AllowAnimation1"), Prefs.AnimationF);
     Toggle(Item(options, QStringLiteral("&Disable Revoke"), "DisableRevoke1"), Prefs.DisableRevkF);
-    Toggle(Item(options, QStringLiteral("&Show HCPs"), "ShowPts"), Prefs.ShowHCP);
+    QAction* showPts = Item(options, QStringLiteral("&Show HCPs"), "ShowPts", true);
+    showPts->setCheckable(true);
+    connect(showPts, &QAction::triggered, this, [](bool checked) { ShowPtsClick(checked); });
     Toggle(Item(options, QStringLiteral("D&ummy Cursor Correction"), "DummyCursorCorrection1"), Prefs.DPI);
     options->addSeparator();
     Item(options, QStringLiteral("&Conventions..."), "Conventions7");
