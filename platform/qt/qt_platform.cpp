@@ -57,7 +57,8 @@ void ScreenSizeFor(int& w, int& h)
     h = std::max(480, sz.height());
 }
 
-QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight, int messageFontSize)
+QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight, int messageFontSize,
+                       double pixelRatio)
     : messageFontSize_(messageFontSize), data_(std::move(dataFolder)), w_(screenW), h_(screenH)
 {
     auto finder = [this](const std::string& f) { return FindFileNoCase(data_, QString::fromStdString(f)); };
@@ -65,9 +66,9 @@ QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHei
     // program asks for another height, one line smaller; the second one is
     // one smaller again.
     const int bh = backHeight > 0 ? backHeight : h_ - 1;
-    back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
-    back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder);
-    window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
+    back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder, pixelRatio);
+    back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder, pixelRatio);
+    window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder, pixelRatio);
     window_->SetOnChange([this] {
         if (table_) table_->update();
     });

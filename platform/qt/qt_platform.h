@@ -30,8 +30,11 @@ void ScreenSizeFor(int& w, int& h);
 class QtPlatform : public Platform {
 public:
     // backHeight: the back buffer's height (the screen height less one when
-    // 0); messageFontSize: the point size of the message dialogs' text.
-    QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight = 0, int messageFontSize = 12);
+    // 0); messageFontSize: the point size of the message dialogs' text;
+    // pixelRatio: the screen's device pixels per logical pixel, at which the
+    // buffers are kept.
+    QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight = 0, int messageFontSize = 12,
+               double pixelRatio = 1.0);
     ~QtPlatform() override;
 
     // ---- Wiring done by the main window ----

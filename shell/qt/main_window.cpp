@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -62,26 +63,44 @@ TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The table shows the top-left part of the screen-sized surface that
-    // fits below the menu bar.
     setMinimumSize(320, 240);
 }
 
-QSize TableView::sizeHint() const { return plat_.Surface().Image().size(); }
+QSize TableView::sizeHint() const { return QSize(plat_.Surface().Width(), plat_.Surface().Height()); }
+
+QRect TableView::TableRect() const
+{
+    // The surface is screen-sized: a smaller (or larger) window shows all
+    // of it, scaled, rather than a cropped part.
+    const QSize table(plat_.Surface().Width(), plat_.Surface().Height());
+    const QSize fit = table.scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit);
+}
+
+QPoint TableView::ToTable(QPoint viewPoint) const
+{
+    const QRect r = TableRect();
+    if (r.width() <= 0 || r.height() <= 0) return viewPoint;
+    const double sx = double(plat_.Surface().Width()) / r.width(), sy = double(plat_.Surface().Height()) / r.height();
+    return QPoint(int(std::floor((viewPoint.x() - r.left()) * sx)), int(std::floor((viewPoint.y() - r.top()) * sy)));
+}
 
 void TableView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, plat_.Surface().Image());
+    const QRect r = TableRect();
+    if (r.size() != size()) p.fillRect(rect(), QColor(0x10, 0x30, 0x18));
+    if (r.size() != QSize(plat_.Surface().Width(), plat_.Surface().Height()))
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(r, plat_.Surface().Image());
 }
 
-static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e)
+static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e, QPoint tablePoint)
 {
     InputEvent ev;
     ev.Type = kind;
-    const QPoint pos = e->position().toPoint();
-    ev.X = pos.x();
-    ev.Y = pos.y();
+    ev.X = tablePoint.x();
+    ev.Y = tablePoint.y();
     ev.Ctrl = e->modifiers() & Qt::ControlModifier;
     ev.Alt = e->modifiers() & Qt::AltModifier;
     ev.Shift = e->modifiers() & Qt::ShiftModifier;
@@ -90,12 +109,14 @@ static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e)
 
 void TableView::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonDown, e));
+    if (e->button() == Qt::LeftButton)
+        plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonDown, e, ToTable(e->position().toPoint())));
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
+    if (e->button() == Qt::LeftButton)
+        plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e, ToTable(e->position().toPoint())));
 }
 
 void TableView::keyPressEvent(QKeyEvent* e)
@@ -150,8 +171,12 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     SetStoredOptionsReader(ReadStoredOptions);
 
     // The back buffer is 863 lines high on the capped medium window.
+    // The layout follows the screen's logical size; the buffers are kept at
+    // the screen's own pixels, so a scaled screen shows the table sharp.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixelRatio = screen ? screen->devicePixelRatio() : 1.0;
     auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH, MediumScreen ? 863 : screenH - 1,
-                                             MessageDlgFontSize(screenH, MediumScreen, LargeScreen));
+                                             MessageDlgFontSize(screenH, MediumScreen, LargeScreen), pixelRatio);
     plat_ = plat.get();
     SetPlatform(std::move(plat));
     plat_->LoadCardFont();
@@ -379,6 +404,22 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 // ---------------------------------------------------------------- program
 
+QRect ClientGeometryInArea(const QRect& area, const QMargins& frame, QSize want)
+{
+    const QRect room = area.marginsRemoved(frame);
+    return QRect(room.topLeft(), want.boundedTo(room.size()));
+}
+
+void FitIntoWorkArea(QWidget& win, const QRect& area, QSize want)
+{
+    const QRect frameRect = win.frameGeometry(), client = win.geometry();
+    const QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                         frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    const QRect fit = ClientGeometryInArea(area, frame, want);
+    win.resize(fit.size());
+    win.move(area.topLeft());  // a window's position is its frame's
+}
+
 // A critical data file is missing: the reason goes to standard error as
 // well as into the message window (nobody may be there to see the window),
 // and whatever answers the window, the program ends. Without a screen (the
@@ -420,15 +461,15 @@ int RunDesktop(int argc, char** argv)
     ScreenSizeFor(w, h);
     MainWindow win(w, h, data);
     win.EnableSplash(true);
-    // The window takes the screen's work area, capped at 864 lines on the
-    // medium screens and 1024 on the large ones.
-    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                  : QRect(0, 0, w, h);
-    int wh = std::min(area.height(), h);
-    if (MediumScreen) wh = std::min(wh, 864);
-    if (LargeScreen) wh = std::min(wh, 1024);
-    win.setGeometry(area.left(), area.top(), std::min(area.width(), w), wh);
+    // The whole window, title bar and frame included, inside the screen's
+    // work area, as large as the table asks up to that area; once the window
+    // manager has framed it, it is fitted again with the frame's true size.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, w, h);
+    const QSize want = win.sizeHint();
+    FitIntoWorkArea(win, area, want);
     win.show();
+    QTimer::singleShot(200, &win, [&win, area, want] { FitIntoWorkArea(win, area, want); });
     return app.exec();
 }
 

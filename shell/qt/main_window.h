@@ -21,6 +21,11 @@ class TableView : public QWidget {
 public:
     TableView(QtPlatform& plat, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Where the table is shown in the view: the whole table scaled to fit,
+    // its proportions kept, centred.
+    QRect TableRect() const;
+    // A point of the view in the table's own (logical) pixels.
+    QPoint ToTable(QPoint viewPoint) const;
     // Called with a Ctrl or Alt chord that no menu item took (its item is
     // greyed out, or it has none).
     void SetChordHandler(std::function<void(int key, Qt::KeyboardModifiers mods)> f) { onChord_ = std::move(f); }
@@ -78,6 +83,13 @@ private:
     bool finished_ = false;
     bool splash_ = false;
 };
+
+// Where a window's client area goes for its frame (`frame`: the margins of
+// the title bar and borders) to lie inside the work area `area`: the room
+// the frame leaves, as large as `want` up to that room.
+QRect ClientGeometryInArea(const QRect& area, const QMargins& frame, QSize want);
+// Fits the window, frame included, into the work area by that rule.
+void FitIntoWorkArea(QWidget& win, const QRect& area, QSize want);
 
 // The program: start-up checks, the window, the event loop.
 int RunDesktop(int argc, char** argv);
