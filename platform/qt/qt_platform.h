@@ -16,6 +16,7 @@
 class QAction;
 class QSoundEffect;
 class QWidget;
+class QRect;
 
 namespace kestrix {
 
@@ -50,13 +51,20 @@ public:
     // Takes the card font out of the application's font table again.
     void UnloadCardFont();
     ImageCanvas& Surface() { return *window_; }
+    // Where the table widget shows the surface: all of it, scaled to fit
+    // with its proportions kept, centred.
+    QRect ShownTableRect() const;
+    // A rectangle of the surface in the screen's (global) coordinates.
+    QRect TableToGlobal(const Rect& r) const;
     ImageCanvas& Back() { return *back_; }
 
     // ---- Test seams ----
     // Called by every wait loop before it waits, so a test can act as the user.
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
     // When set, dialogs are not shown: the hook answers them (a button index
-    // for choices and ultimatums, a modal result for messages).
+    // for choices and ultimatums, a modal result for messages), or returns
+    // kShowDialog to have the window shown after all.
+    static constexpr int kShowDialog = -100;
     struct DialogSeen {
         std::string Kind, Id, Text;
     };
@@ -97,6 +105,10 @@ public:
     bool Closing() const override { return closing_; }
 
 private:
+    // Moves the (modal, about to be run) window where it covers as little
+    // as it can of `avoid` (global coordinates), on the table.
+    void PlaceClearOf(QWidget& box, const QRect& avoid);
+
     int messageFontSize_ = 12;
     QString data_;
     int w_, h_;

@@ -68,14 +68,9 @@ TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_
 
 QSize TableView::sizeHint() const { return QSize(plat_.Surface().Width(), plat_.Surface().Height()); }
 
-QRect TableView::TableRect() const
-{
-    // The surface is screen-sized: a smaller (or larger) window shows all
-    // of it, scaled, rather than a cropped part.
-    const QSize table(plat_.Surface().Width(), plat_.Surface().Height());
-    const QSize fit = table.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit);
-}
+// The surface is screen-sized: a smaller (or larger) window shows all of
+// it, scaled, rather than a cropped part.
+QRect TableView::TableRect() const { return plat_.ShownTableRect(); }
 
 QPoint TableView::ToTable(QPoint viewPoint) const
 {

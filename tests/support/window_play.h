@@ -84,6 +84,8 @@ struct WindowDeal {
     // North-South's tricks and the claim mark as the result window found them.
     i32 TricksNS = -1;
     bool Claimed = false;
+    // Answers the windows of our deal when set (else the first button).
+    std::function<int(const QtPlatform::DialogSeen&)> Answer;
 };
 
 // Plays `deck` in the window: the window's first deal is left with New
@@ -104,7 +106,7 @@ inline void PlayInWindow(MainWindow& win, const std::vector<TCardRec>& deck, Win
             run.TricksNS = PlayCounts.TricksNS;
             run.Claimed = ClaimedF;
         }
-        return 0;
+        return phase == 1 && run.Answer ? run.Answer(d) : 0;
     });
     plat.SetWaitHook([&](WaitKind kind) {
         if (plat.InputWaiting() || ExitProgramF) return;
