@@ -1,11 +1,14 @@
 // The marks and prompts of the table while a deal is played in the window,
 // offscreen: over a finished trick the compass marks the seat that leads
 // next; the prompt to select a card is gone while the game waits for a
-// click to go on; the prompt to bid is gone once the auction is over.
+// click to go on; the prompt to bid is gone once the auction is over; the
+// Last Trick command deals its backs onto the panel before the faces.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "tests/support/play_checks.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/window_play.h"
+#include "ui/last_trick_view.h"
 #include "ui/table_layout.h"
 
 using namespace kestrix;
@@ -166,4 +170,92 @@ TEST(TableMarks, PromptsOfTheTurnGoWhenTheTurnIsOver)
     EXPECT_GT(afterAuction, 0);
     if (!selectShot.isNull()) selectShot.save(QString::fromStdString(OutDir() + "/prompt_select_left_1024x768.png"));
     if (!bidShot.isNull()) bidShot.save(QString::fromStdString(OutDir() + "/prompt_bid_left_1024x768.png"));
+}
+
+namespace {
+
+// What the last-trick panel shows at one moment.
+enum class PanelShows { Empty, Backs, Faces };
+
+PanelShows Look(const QImage& img, const Rect& panel)
+{
+    int white = 0, other = 0;
+    for (int y = panel.Top + 2; y < panel.Bottom - 2; y += 2)
+        for (int x = panel.Left + 2; x < panel.Right - 2; x += 2) {
+            const QRgb p = img.pixel(x, y);
+            if (Yellow(p)) continue;
+            if (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240) ++white;
+            else ++other;
+        }
+    if (white + other == 0) return PanelShows::Empty;
+    // The back's pattern is mostly coloured; a face mostly white.
+    return other > white ? PanelShows::Backs : PanelShows::Faces;
+}
+
+} // namespace
+
+// The panel is never seen empty for long: the backs are dealt onto it at
+// once, and it stands empty only for the short pause before the faces.
+TEST(TableMarks, TheLastTrickDealsItsBacksBeforeTheFaces)
+{
+    std::vector<TCardRec> deck;
+    DealRecord driver;
+    ASSERT_TRUE(DriverDeal({3}, deck, driver)) << "no deck gives South the contract";
+    TestApp();
+    UseQuietPrefs("last_trick");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    QAction* lastTrick = win.findChild<QAction*>("LastTrick3");
+    ASSERT_NE(lastTrick, nullptr);
+    struct Sample {
+        qint64 Ms;
+        PanelShows Shows;
+    };
+    std::vector<Sample> seen;
+    QImage backsShot, facesShot;
+    bool shown = false;
+    WindowDeal run;
+    PlayInWindow(win, deck, run, [&](WaitKind) {
+        if (!shown && TricksDone() >= 1 && BidSeat == 3) {
+            shown = true;
+            const Rect panel = LastTrickPanel();
+            QElapsedTimer clock;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                const QImage img = plat.Surface().Image();
+                const PanelShows s = Look(img, panel);
+                seen.push_back({clock.elapsed(), s});
+                if (s == PanelShows::Backs && backsShot.isNull()) backsShot = img.copy();
+            });
+            clock.start();
+            timer.start(25);
+            lastTrick->trigger();
+            timer.stop();
+            seen.push_back({clock.elapsed(), Look(plat.Surface().Image(), panel)});
+            facesShot = plat.Surface().Image().copy();
+        }
+        hint->trigger();
+    });
+    EXPECT_TRUE(run.ResultShown);
+    ASSERT_TRUE(shown) << "South never played after the first trick";
+    ASSERT_GT(seen.size(), 10u);
+    // The backs come first, within the first pause; the faces last.
+    qint64 firstBacks = -1, emptyFrom = -1, longestEmpty = 0;
+    for (const Sample& s : seen) {
+        if (s.Shows == PanelShows::Backs && firstBacks < 0) firstBacks = s.Ms;
+        if (s.Shows == PanelShows::Empty) {
+            if (emptyFrom < 0) emptyFrom = s.Ms;
+            longestEmpty = std::max(longestEmpty, s.Ms - emptyFrom);
+        } else {
+            emptyFrom = -1;
+        }
+    }
+    EXPECT_GE(firstBacks, 0) << "no card back was seen on the panel";
+    EXPECT_LT(firstBacks, 300) << "the first back came late";
+    EXPECT_EQ(seen.back().Shows, PanelShows::Faces) << "the display did not end with the faces";
+    // The one empty stretch is the pause of 400 ms before the faces.
+    EXPECT_LT(longestEmpty, 600) << "the panel stood empty for " << longestEmpty << " ms";
+    if (!backsShot.isNull()) backsShot.save(QString::fromStdString(OutDir() + "/last_trick_backs_1024x768.png"));
+    facesShot.save(QString::fromStdString(OutDir() + "/last_trick_faces_1024x768.png"));
 }
