@@ -40,12 +40,31 @@ bool IsDoubleKey(int k) { return k == vk::F1 || k == vk::Multiply || k == '8'; }
 
 bool LeaveFlags() { return SkipCallCheckF || HintF || AllPassRebidF || NewRubberF; }
 
-} // namespace
+// One turn of South's in the auction: what the steps of the wait share.
+struct CallTurn {
+    bool Leave = false;         // a flag or command asks the wait to stop without a call
+    bool Complete = false;      // the pending call is complete
+    bool RecordCaller = false;  // the side's caller is recorded after the call
+    // The latest call of the auction when the turn began.
+    bool HasLatest = false;
+    WideChar LatestBy = ' ';
+    bool LatestSouth() const { return HasLatest && LatestBy == 'S'; }
+    bool LatestEast() const { return HasLatest && LatestBy == 'E'; }
+};
 
-void MyEventLoop2()
+// What the wait does after one input event.
+enum class Step {
+    Next,     // take the next event
+    Stop,     // stop taking events for now
+    EndTurn,  // leave the turn at once, nothing recorded
+};
+
+// The turn's start: prompts cleared, South the seat to act, its hand
+// loaded, Hint enabled. False when the turn ends here (a replay of the
+// cards was asked for, or a command ended the auction).
+bool StartCallTurn()
 {
     ClearContinuePrompt();
-    bool leave = false;
     HumanCallDoneF = false;
     if (EastTurnF && !QuitAuctionF && !QuitDealF) {
         RepaintFromBackBuffer();
@@ -59,223 +78,343 @@ void MyEventLoop2()
     MisBidCount = 0;
     if (ReplayCardsF) {
         StartCardReplay();
-        return;
+        return false;
     }
-    if (QuitAuctionF || QuitDealF) return;
+    return !QuitAuctionF && !QuitDealF;
+}
+
+// The snapshots a misbid is rolled back to, the latest call, and the
+// prompt to bid.
+void NoteTurnStart(CallTurn& turn)
+{
     SaveTurnCounters();
     SaveSideLastCall();
     OppLastCall(OppLastCallSaved);
     HumanDblF = false;
+    if (const RecordedCall* latest = LastRecordedCall()) {
+        turn.HasLatest = true;
+        turn.LatestBy = latest->By;
+    }
+    if (!turn.LatestSouth() && !HintF) ShowEnterBidPrompt(true);
+}
 
-    const RecordedCall* latest = LastRecordedCall();
-    const bool latestSouth = latest && latest->By == 'S';
-    const bool latestEast = latest && latest->By == 'E';
-    if (!latestSouth && !HintF) ShowEnterBidPrompt(true);
+// A blank pending call, as at the start of every wait.
+void StartBlankCall(CallTurn& turn)
+{
+    CallFlags[0] = false;
+    DealState.HumanBidF = false;
+    HumanLevelSetF = false;
+    HumanBid = TCallRec{' ', ' ', ' '};
+    turn.Complete = false;
+    turn.RecordCaller = false;
+}
 
-    for (;;) {
-        // Start of a wait: a blank pending call.
-        CallFlags[0] = false;
-        DealState.HumanBidF = false;
-        HumanLevelSetF = false;
-        HumanBid = TCallRec{' ', ' ', ' '};
-        bool complete = false, recordCaller = false;
+// With quick bidding, a call that has its strain is complete at once.
+void CompleteQuickCall(CallTurn& turn)
+{
+    if (!(Prefs.QuickBidF && BidLetter == 'S' && (Plat().WindowFocused() || !IgnoreNextInput) &&
+          HumanBid.Strain != ' ' && !SkipCallCheckF))
+        return;
+    BadBidEntryF = false;
+    turn.Complete = true;
+    HumanBid.By = 'S';
+    if (HumanBid.Strain != 'p' && !BadBidEntryF) {
+        EastTurnF = false;
+        StoreSideLastCall(HumanBid);
+    } else {
+        EastTurnF = false;
+    }
+    HumanCallDoneF = true;
+}
 
-        do {
-            if (LeaveFlags()) leave = true;
-            if (!leave && !Plat().InputWaiting()) {
-                // An open score window repaints while the user is to call.
-                if (ScoreSheetHooks.ScoreWindowShown && ScoreSheetHooks.ScoreWindowShown() &&
-                    ScoreSheetHooks.InvalidateScoreWindow)
-                    ScoreSheetHooks.InvalidateScoreWindow();
-                Plat().WaitLoop(WaitKind::Call, [] {
-                    return Plat().InputWaiting() || HumanCallDoneF || QuitAuctionF || QuitDealF || LeaveFlags() ||
-                           Plat().Closing();
-                });
-                if (!Plat().InputWaiting()) {
-                    if (HumanCallDoneF && !LeaveFlags()) return;  // the call was made for the user
-                    if (Plat().Closing() || (!QuitAuctionF && !QuitDealF && !LeaveFlags())) {
-                        // The window is closing, or no input will come: the deal is abandoned.
-                        QuitAuctionF = QuitDealF = true;
-                        return;
-                    }
-                    continue;
-                }
-            }
-            InputEvent ev;
-            while (!leave && !QuitAuctionF && Plat().TakeInput(ev)) {
-                bool stop = false;
-                if (ev.Type == InputEvent::Kind::KeyUp) {
-                    const int k = ev.Key;
-                    bool doubleAccepted = false;
-                    if (k == vk::Escape) {
-                        ShowExitWindow();
-                        continue;
-                    }
-                    if (k == vk::Return && !Plat().WindowFocused()) continue;
-                    if (k == vk::Return && HumanBid.Strain != ' ') complete = true;
-                    if (IsDoubleKey(k)) {
-                        TCallRec opp;
-                        OppLastCall(opp);
-                        const WideChar by = Auction.Contract.By;
-                        if ((Prefs.VisualBd || HumanBid.Level == ' ') && by != PartnerLetter() && by != 'S' &&
-                            opp.Level != ' ') {
-                            ClearContinuePrompt();
-                            HandleUserDouble();
-                            BadBidEntryF = false;
-                            doubleAccepted = true;
-                            stop = true;
-                        } else {
-                            InvalidEntryFlash();
-                            BadBidEntryF = !HumanDblF;
-                        }
-                    } else if (k != vk::Return) {
-                        if (!QuitAuctionF && !HintF) {
-                            if (HumanDblF) complete = true;
-                        } else {
-                            leave = true;
-                        }
-                    }
-                    if (!doubleAccepted) {
-                        if (IsEraseKey(k)) {
-                            HumanBid.Level = ' ', HumanBid.Strain = ' ';
-                            RepaintFromBackBuffer();
-                            continue;
-                        }
-                        if ((k == 'P' || k == vk::Numpad0) && !IgnoreNextInput && HumanBid.Level == ' ') {
-                            HumanBid.Strain = 'p';
-                            JustStartedF = false;
-                            EchoPendingCall();
-                        } else if (k == vk::Return && !HumanDblF && HumanBid.Strain != 'p' &&
-                                   (HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
-                            JustStartedF = false;
-                            HumanBid.Level = ' ', HumanBid.Strain = ' ';
-                            RepaintFromBackBuffer();
-                            if (!IgnoreNextInput && !ReplayBoardF && !SkipCallCheckF && !latestEast) InvalidEntryFlash();
-                            continue;
-                        }
-                        if ((Plat().WindowFocused() && Prefs.VisualBd) || !IgnoreNextInput) {
-                            HandleCallKey(ev);
-                            if (Prefs.QuickBidF && BidLetter == 'S' && (Plat().WindowFocused() || !IgnoreNextInput) &&
-                                HumanBid.Strain != ' ' && !SkipCallCheckF) {
-                                BadBidEntryF = false;
-                                complete = true;
-                                HumanBid.By = 'S';
-                                if (HumanBid.Strain != 'p' && !BadBidEntryF) {
-                                    EastTurnF = false;
-                                    StoreSideLastCall(HumanBid);
-                                } else {
-                                    EastTurnF = false;
-                                }
-                                HumanCallDoneF = true;
-                            }
-                        }
-                    }
-                } else if (ev.Type == InputEvent::Kind::ButtonDown) {
-                    if (HandsMenuUsed) {
-                        RepaintFromBackBuffer();
-                        InputErrCount = 0;
-                    } else if (Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S') {
-                        bool done = false;
-                        BidBoxClick(ev, 8, done);
-                        if (done) stop = true;
-                    }
-                } else {  // button released
-                    if (HandsMenuUsed) {
-                        HandsMenuUsed = false;
-                        InputErrCount = 0;
-                        PostClearKey();
-                        stop = true;
-                    } else if (Prefs.QuickBidF && Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S' &&
-                               HumanBid.Strain != ' ') {
-                        InputErrCount = 0;
-                        if (HumanBid.Strain != 'p') {
-                            BadBidEntryF = false;
-                            HumanBid.By = 'S';
-                            EastTurnF = false;
-                            StoreSideLastCall(HumanBid);
-                            HumanCallDoneF = true;
-                        }
-                        complete = true;
-                        IgnoreNextInput = false;
-                        stop = true;
-                    } else {
-                        if (IgnoreNextInput) {
-                            IgnoreNextInput = false;
-                            InputErrCount = 0;
-                            bool done = false;
-                            BidBoxClick(ev, 0, done);
-                        } else if (Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S') {
-                            bool done = false;
-                            BidBoxClick(ev, 0, done);
-                            if (done) stop = true;
-                        } else {
-                            MyEventLoop();
-                        }
-                        if (QuitAuctionF && NewDealF) return;
-                    }
-                }
-                if (stop) break;
-            }
-            SetBidSeatS();
-            if (Plat().Closing()) {
-                QuitAuctionF = QuitDealF = true;
-                return;
-            }
-        } while (!complete && !leave && !QuitAuctionF && !HumanDblF && !latestSouth);
+// F1, the pad's * or 8: South's double or redouble when there is one to
+// make, else a wrong entry. True when the double was made.
+bool TryDoubleKey()
+{
+    TCallRec opp;
+    OppLastCall(opp);
+    const WideChar by = Auction.Contract.By;
+    if ((Prefs.VisualBd || HumanBid.Level == ' ') && by != PartnerLetter() && by != 'S' && opp.Level != ' ') {
+        ClearContinuePrompt();
+        HandleUserDouble();
+        BadBidEntryF = false;
+        return true;
+    }
+    InvalidEntryFlash();
+    BadBidEntryF = !HumanDblF;
+    return false;
+}
 
-        if (leave) return;
-        if (QuitAuctionF && !HumanDblF && !complete) return;  // a command ended the auction
+// A typed key of the call: erase, pass, an incomplete Enter, or a level or
+// strain for the typed-call handling.
+Step TypedCallKey(CallTurn& turn, const InputEvent& ev)
+{
+    const int k = ev.Key;
+    if (IsEraseKey(k)) {
+        HumanBid.Level = ' ', HumanBid.Strain = ' ';
+        RepaintFromBackBuffer();
+        return Step::Next;
+    }
+    if ((k == 'P' || k == vk::Numpad0) && !IgnoreNextInput && HumanBid.Level == ' ') {
+        HumanBid.Strain = 'p';
+        JustStartedF = false;
+        EchoPendingCall();
+    } else if (k == vk::Return && !HumanDblF && HumanBid.Strain != 'p' &&
+               (HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
+        JustStartedF = false;
+        HumanBid.Level = ' ', HumanBid.Strain = ' ';
+        RepaintFromBackBuffer();
+        if (!IgnoreNextInput && !ReplayBoardF && !SkipCallCheckF && !turn.LatestEast()) InvalidEntryFlash();
+        return Step::Next;
+    }
+    if ((Plat().WindowFocused() && Prefs.VisualBd) || !IgnoreNextInput) {
+        HandleCallKey(ev);
+        CompleteQuickCall(turn);
+    }
+    return Step::Next;
+}
 
-        // After the wait.
-        const bool plainPass = HumanBid.Strain == 'p' && HumanBid.Level == ' ' && !HumanDblF;
-        if ((EastTurnF && !HumanDblF) || plainPass) {
-            if (HumanBid.Strain == 'p') {
-                EastTurnF = false;
-                PassBid();
-                HumanBid.Level = '0', HumanBid.Strain = 'b';
-                DealState.HumanPassF = true;
-                CountPass();
-                HumanCallDoneF = true;
-                if (SideRound() == 0) MarkPassedHand();
-                if (MisbidF) Auction.Contract = Auction.LastBid;
-            }
-        } else if (!HumanDblF && !EastTurnF &&
-                   (BadBidEntryF || HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
-            if (Prefs.FastPlayF && !Prefs.VisualBd && latest && latest->By != 'S') InvalidEntryFlash();
-            EastTurnF = true;
-            continue;
-        } else if (!HumanDblF && HumanBid.Level != '0') {
-            DealState.HumanBidF = true;
-            if (HumanBid.Strain != 't') RecordUserSuitBid();
-            else RecordUserNotrumpBid();
+// A released key.
+Step CallKeyUp(CallTurn& turn, const InputEvent& ev)
+{
+    const int k = ev.Key;
+    if (k == vk::Escape) {
+        ShowExitWindow();
+        return Step::Next;
+    }
+    if (k == vk::Return && !Plat().WindowFocused()) return Step::Next;
+    if (k == vk::Return && HumanBid.Strain != ' ') turn.Complete = true;
+    if (IsDoubleKey(k)) {
+        if (TryDoubleKey()) return Step::Stop;
+    } else if (k != vk::Return) {
+        if (!QuitAuctionF && !HintF) {
+            if (HumanDblF) turn.Complete = true;
+        } else {
+            turn.Leave = true;
+        }
+    }
+    return TypedCallKey(turn, ev);
+}
+
+// A pressed button: the end of a view over the table, or the bidding box.
+Step CallButtonDown(const InputEvent& ev)
+{
+    if (HandsMenuUsed) {
+        RepaintFromBackBuffer();
+        InputErrCount = 0;
+    } else if (Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S') {
+        bool done = false;
+        BidBoxClick(ev, 8, done);
+        if (done) return Step::Stop;
+    }
+    return Step::Next;
+}
+
+// A released button: the end of a view over the table, a quick call
+// completed in the bidding box, a click of the box, or a click elsewhere
+// for the play wait.
+Step CallButtonUp(CallTurn& turn, const InputEvent& ev)
+{
+    if (HandsMenuUsed) {
+        HandsMenuUsed = false;
+        InputErrCount = 0;
+        PostClearKey();
+        return Step::Stop;
+    }
+    if (Prefs.QuickBidF && Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S' && HumanBid.Strain != ' ') {
+        InputErrCount = 0;
+        if (HumanBid.Strain != 'p') {
+            BadBidEntryF = false;
+            HumanBid.By = 'S';
+            EastTurnF = false;
+            StoreSideLastCall(HumanBid);
             HumanCallDoneF = true;
-            recordCaller = !HumanLevelSetF && !MisbidF && !HumanDblF && SideRound() == 1;
-            if (MisbidShownF) {
-                HumanCallDoneF = false;
-                UndoMisbidBookkeeping();
-                continue;
-            }
         }
-        if (!QuitAuctionF) ProcessHumanCall();
-        if (recordCaller) RecordLastCaller();
-        // A void shown over partner's 4NT when the opponents have come in
-        // at the five level (DOPI).
-        if (!DealState.NTAuctionNS && DOPIBidder == ' ' && PartnerBid4NT() && HasVoid()) {
-            const TCallRec& k = Auction.Contract;
-            const TCallRec& lb = Auction.LastBid;
-            const WideChar partner = PartnerLetter();
-            const bool doubledFive = lb.Level == '5' && lb.By != partner && k.By == 'D';
-            const bool passedFive = k.Level == '5' && k.By != partner && k.By != 'D' && k.By != 'Z' &&
-                                    DealState.HumanPassF;
-            if (doubledFive || passedFive) {
-                DOPIBidder = 'S';
-                if (k.By != 'D') SetSideAcesShown(1);
-                HumanCallDoneF = true;
-            }
+        turn.Complete = true;
+        IgnoreNextInput = false;
+        return Step::Stop;
+    }
+    Step step = Step::Next;
+    if (IgnoreNextInput) {
+        IgnoreNextInput = false;
+        InputErrCount = 0;
+        bool done = false;
+        BidBoxClick(ev, 0, done);
+    } else if (Prefs.VisualBd && Plat().WindowFocused() && BidLetter == 'S') {
+        bool done = false;
+        BidBoxClick(ev, 0, done);
+        if (done) step = Step::Stop;
+    } else {
+        MyEventLoop();
+    }
+    if (QuitAuctionF && NewDealF) return Step::EndTurn;  // a new deal was ordered
+    return step;
+}
+
+Step CallInput(CallTurn& turn, const InputEvent& ev)
+{
+    if (ev.Type == InputEvent::Kind::KeyUp) return CallKeyUp(turn, ev);
+    if (ev.Type == InputEvent::Kind::ButtonDown) return CallButtonDown(ev);
+    return CallButtonUp(turn, ev);
+}
+
+// Takes the waiting input event by event. False when the turn ends at once.
+bool TakeCallInput(CallTurn& turn)
+{
+    InputEvent ev;
+    while (!turn.Leave && !QuitAuctionF && Plat().TakeInput(ev)) {
+        const Step step = CallInput(turn, ev);
+        if (step == Step::EndTurn) return false;
+        if (step == Step::Stop) break;
+    }
+    return true;
+}
+
+// An open score window repaints while the user is to call.
+void RepaintOpenScoreWindow()
+{
+    if (ScoreSheetHooks.ScoreWindowShown && ScoreSheetHooks.ScoreWindowShown() && ScoreSheetHooks.InvalidateScoreWindow)
+        ScoreSheetHooks.InvalidateScoreWindow();
+}
+
+// Waits for input unless some is there or a flag asks to leave. False when
+// the turn ends at once: the call was made for the user, or no input will
+// come (the deal is then abandoned).
+bool AwaitCallInput(CallTurn& turn, bool& gotInput)
+{
+    gotInput = true;
+    if (LeaveFlags()) turn.Leave = true;
+    if (turn.Leave || Plat().InputWaiting()) return true;
+    RepaintOpenScoreWindow();
+    Plat().WaitLoop(WaitKind::Call, [] {
+        return Plat().InputWaiting() || HumanCallDoneF || QuitAuctionF || QuitDealF || LeaveFlags() ||
+               Plat().Closing();
+    });
+    if (Plat().InputWaiting()) return true;
+    gotInput = false;
+    if (HumanCallDoneF && !LeaveFlags()) return false;  // the call was made for the user
+    if (Plat().Closing() || (!QuitAuctionF && !QuitDealF && !LeaveFlags())) {
+        // The window is closing, or no input will come: the deal is abandoned.
+        QuitAuctionF = QuitDealF = true;
+        return false;
+    }
+    return true;
+}
+
+bool CallStillOpen(const CallTurn& turn)
+{
+    return !turn.Complete && !turn.Leave && !QuitAuctionF && !HumanDblF && !turn.LatestSouth();
+}
+
+// The wait proper: input is taken until the call is complete, a flag or
+// command ends it, or the turn's latest call was South's own. False when
+// the turn ends at once, nothing recorded.
+bool WaitForCall(CallTurn& turn)
+{
+    do {
+        bool gotInput = false;
+        if (!AwaitCallInput(turn, gotInput)) return false;
+        if (!gotInput) continue;
+        if (!TakeCallInput(turn)) return false;
+        SetBidSeatS();  // a command or window run inside the wait may have moved it
+        if (Plat().Closing()) {
+            QuitAuctionF = QuitDealF = true;
+            return false;
         }
-        HumanDblF = false;
-        Plat().SetMenuEnabled("Hint6", false);
-        if (!EastTurnF && SideRound() < 2 && OppRound() == 0) RepaintFromBackBuffer();
+    } while (CallStillOpen(turn));
+    return true;
+}
+
+// South's pass: recorded, counted, and a misbid's contract put back.
+void RecordPass()
+{
+    EastTurnF = false;
+    PassBid();
+    HumanBid.Level = '0', HumanBid.Strain = 'b';
+    DealState.HumanPassF = true;
+    CountPass();
+    HumanCallDoneF = true;
+    if (SideRound() == 0) MarkPassedHand();
+    if (MisbidF) Auction.Contract = Auction.LastBid;
+}
+
+enum class Recorded { Done, WaitAgain };
+
+// The call after the wait: a pass, an unusable entry (wait again), or a
+// bid recorded (a refused misbid waits again).
+Recorded RecordCall(CallTurn& turn)
+{
+    const bool plainPass = HumanBid.Strain == 'p' && HumanBid.Level == ' ' && !HumanDblF;
+    if ((EastTurnF && !HumanDblF) || plainPass) {
+        if (HumanBid.Strain == 'p') RecordPass();
+        return Recorded::Done;
+    }
+    if (!HumanDblF && !EastTurnF && (BadBidEntryF || HumanBid.Level == ' ' || HumanBid.Strain == ' ')) {
+        if (Prefs.FastPlayF && !Prefs.VisualBd && turn.HasLatest && turn.LatestBy != 'S') InvalidEntryFlash();
+        EastTurnF = true;
+        // Quick bidding marked the entry as South's call, but none was
+        // recorded: left set, the mark would end the next wait at once and
+        // South would pass without having called.
+        HumanCallDoneF = false;
+        return Recorded::WaitAgain;
+    }
+    if (!HumanDblF && HumanBid.Level != '0') {
+        DealState.HumanBidF = true;
+        if (HumanBid.Strain != 't') RecordUserSuitBid();
+        else RecordUserNotrumpBid();
+        HumanCallDoneF = true;
+        turn.RecordCaller = !HumanLevelSetF && !MisbidF && !HumanDblF && SideRound() == 1;
+        if (MisbidShownF) {
+            HumanCallDoneF = false;
+            UndoMisbidBookkeeping();
+            return Recorded::WaitAgain;
+        }
+    }
+    return Recorded::Done;
+}
+
+// A void shown over partner's 4NT when the opponents have come in at the
+// five level (DOPI).
+void NoteVoidOverFourNotrump()
+{
+    if (DealState.NTAuctionNS || DOPIBidder != ' ' || !PartnerBid4NT() || !HasVoid()) return;
+    const TCallRec& k = Auction.Contract;
+    const TCallRec& lb = Auction.LastBid;
+    const WideChar partner = PartnerLetter();
+    const bool doubledFive = lb.Level == '5' && lb.By != partner && k.By == 'D';
+    const bool passedFive = k.Level == '5' && k.By != partner && k.By != 'D' && k.By != 'Z' && DealState.HumanPassF;
+    if (doubledFive || passedFive) {
+        DOPIBidder = 'S';
+        if (k.By != 'D') SetSideAcesShown(1);
+        HumanCallDoneF = true;
+    }
+}
+
+// The recorded call is interpreted, and the turn closes.
+void FinishCall(const CallTurn& turn)
+{
+    if (!QuitAuctionF) ProcessHumanCall();
+    if (turn.RecordCaller) RecordLastCaller();
+    NoteVoidOverFourNotrump();
+    HumanDblF = false;
+    Plat().SetMenuEnabled("Hint6", false);
+    if (!EastTurnF && SideRound() < 2 && OppRound() == 0) RepaintFromBackBuffer();
+}
+
+} // namespace
+
+void MyEventLoop2()
+{
+    if (!StartCallTurn()) return;
+    CallTurn turn;
+    NoteTurnStart(turn);
+    for (;;) {
+        StartBlankCall(turn);
+        if (!WaitForCall(turn)) return;
+        if (turn.Leave) return;
+        if (QuitAuctionF && !HumanDblF && !turn.Complete) return;  // a command ended the auction
+        if (RecordCall(turn) == Recorded::WaitAgain) continue;
+        FinishCall(turn);
         return;
     }
 }

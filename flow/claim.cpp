@@ -55,7 +55,7 @@ void HandleClaim()
     InputDialog dlg{"Claim", "Claim",
                     "Enter the number of total tricks you wish to claim:\n"
                     "Example: To claim a 3NT contract enter '9'.  For an overtrick enter '10'.",
-                    ""};
+                    "", "CLAIM", 2};
     i32 value = -1;
     for (;;) {
         std::string text;

@@ -1,4 +1,5 @@
 #include "flow/end_of_hand.h"
+#include "ui/score_sheet_paint.h"
 #include "ui/back_buffer.h"
 
 #include "core/auction_tests.h"
@@ -263,7 +264,8 @@ void ShowHandResultWindow()
     if (HonoursScoredF) text += "\n* Honors have been scored. *";
     bool replayOff = TurnMode < 0 || ClaimedF;
     Plat().SetMenuEnabled("ReplayWonButton", !replayOff);
-    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons});
+    // The window leaves the score sheet's figures in view.
+    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons, ScoreSheetArea()});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:
@@ -326,7 +328,7 @@ void ShowRubberResultWindow()
         if (HonoursScoredF) text += "\n** Honors have been scored. **";
     }
     bool replayOff = TurnMode < 0 || ClaimedF;
-    int answer = Plat().ShowChoice({"RubberResult", "", text, kResultButtons});
+    int answer = Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ScoreSheetArea()});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:

@@ -193,6 +193,167 @@ void ShowDoubleRevokeWindow()
     }
 }
 
+namespace {
+
+// One call of the play wait: what its steps share.
+struct PlayWaitState {
+    bool Done = false;       // the input the wait is for has come
+    bool EnterEnds = false;  // Enter while a card or the play goes on
+    bool CardWait = false;   // a card is asked for: the wait ends once it is in the trick
+};
+
+} // namespace
+
+void ShowPlayWaitPrompt(bool defender)
+{
+    const bool southDummyBidding =
+        TurnMode < 0 && DummyLetter == 'S' && PlayCounts.PlayedS == 0 && (Prefs.FastPlayF || !ReplayBoardF);
+    if (southDummyBidding) return;
+    if (!Prefs.FastPlayF && !PlayStartWait && TurnMode < 0 && (BidSeat != 3 || SouthBidDone)) {
+        ShowHintContinuePrompt();
+    } else if ((Prefs.FastPlayF && TrickHasFourCards()) ||
+               (!Prefs.FastPlayF && (TurnMode == 0 || (BidSeat == 1 && defender)))) {
+        Rect r;
+        ClearMidPrompt(false, r);
+        ShowContinuePrompt(true);
+    }
+}
+
+namespace {
+
+// The flags a command or window raised: each ends the wait.
+void NoteRaisedFlags(PlayWaitState& wait)
+{
+    if (QuitDealF || HintF) {
+        wait.Done = true;
+    } else if (QuitAuctionF || NewRubberF || AllPassedF) {
+        ContinueFromPlayWait();
+        wait.Done = true;
+    } else if (RebidRequest) {
+        wait.Done = true;  // the Rebid command is run by the game loop
+    } else if (ReplayCardsF) {
+        StartCardReplay();
+        wait.Done = true;
+    }
+}
+
+// A released key: Escape leaves, Enter goes on (during a card wait it is a
+// wrong input).
+void PlayKeyUp(PlayWaitState& wait, const InputEvent& ev)
+{
+    if (ev.Key == vk::Escape) {
+        ShowExitWindow();
+    } else if (ev.Key == vk::Return && !Focused()) {
+        // the dialog in front takes it
+    } else if (!Prefs.FastPlayF && TurnMode < 0 && ev.Key == vk::Return) {
+        wait.Done = true;
+    } else {
+        if (TurnMode < 0 && PlayStartWait) PlayStartWait = false;
+        if (InputTaken) wait.Done = true;
+        if (ev.Key == vk::Return && (Prefs.FastPlayF || TurnMode >= 0)) {
+            // Enter while a card is asked for is a wrong input.
+            if (TurnMode >= 1) ++InputErrCount;
+            if (TurnMode >= 1 && !Prefs.CursorAlertF && Prefs.WarningF) Plat().MessageBeep(0);
+            wait.EnterEnds = true;
+        }
+    }
+}
+
+void PlayButtonDown()
+{
+    if (HandsMenuUsed) {
+        RepaintFromBackBuffer();
+        InputErrCount = 0;
+    }
+}
+
+// Whether a released button ends the pause, before the card picker has
+// its say.
+bool ReleaseEndsWait()
+{
+    if ((TurnMode < 0 || !Prefs.FastPlayF) && Focused()) return true;
+    if (Prefs.ClickedCdF && Prefs.FastPlayF && TurnMode == 0 && AllTricks.Winner[1] == 0 &&
+        ((DummyLetter == 'S' && BidSeat == 3) || (DummyLetter == 'N' && BidSeat == 1)) && Focused())
+        return true;
+    if ((Focused() && Prefs.VisualBd && BidSeat == 3 && TurnMode < 0) || (!Focused() && Prefs.FastPlayF) ||
+        (Focused() && InputTaken))
+        return true;
+    if (Focused() && TurnMode < 0 && PlayStartWait) {
+        PlayStartWait = false;
+        return true;
+    }
+    return false;
+}
+
+// A released button: the end of a view over the table, or a click for the
+// card picker. False when no more input is taken now.
+bool PlayButtonUp(PlayWaitState& wait, const InputEvent& ev)
+{
+    if (HandsMenuUsed) {
+        HandsMenuUsed = false;
+        InputErrCount = 0;
+        return false;
+    }
+    if (IgnoreNextInput) {
+        // The click that ends a view over the table is taken neither as a
+        // card nor as a call.
+        RepaintFromBackBuffer();
+        IgnoreNextInput = false;
+        InputErrCount = 0;
+        wait.Done = true;
+        return false;
+    }
+    if (ReleaseEndsWait()) wait.Done = true;
+    PickCardAtCursor(ev, wait.Done);
+    return true;
+}
+
+// A second revoke with a card in the penalty pile: the double-revoke window.
+void HandleDoubleRevoke()
+{
+    Plat().MessageBeep(0);
+    ShowDoubleRevokeWindow();
+    PenaltyCard.Rank = 0;
+    PenaltyCard.Suit = 0;
+}
+
+// One input event. False when no more input is taken now.
+bool TakePlayInput(PlayWaitState& wait, const InputEvent& ev)
+{
+    WaitTookInput = true;
+    HotKeyFlag = false;
+    NoteRaisedFlags(wait);
+    if (QuitAuctionF) return false;
+    if (ev.Type == InputEvent::Kind::KeyUp) {
+        PlayKeyUp(wait, ev);
+    } else if (ev.Type == InputEvent::Kind::ButtonDown) {
+        PlayButtonDown();
+    } else if (!PlayButtonUp(wait, ev)) {
+        return false;
+    }
+    if (DoubleRevokeF) HandleDoubleRevoke();
+    // A card wait ends once the card is in the trick; later input is left
+    // for the next wait.
+    return !(wait.CardWait && HumanCdPlayed);
+}
+
+// Takes the waiting input; true when the wait is over.
+bool TakeWaitingPlayInput(PlayWaitState& wait)
+{
+    InputEvent ev;
+    while (!wait.Done && !wait.EnterEnds && Plat().TakeInput(ev))
+        if (!TakePlayInput(wait, ev)) break;
+    return wait.Done || wait.EnterEnds;
+}
+
+bool PlayWaitFlagsRaised(const PlayWaitState& wait)
+{
+    return QuitDealF || QuitAuctionF || HintF || RestartPlay || RebidRequest || ReplayCardsF || QuitPendingF ||
+           (wait.CardWait && HumanCdPlayed) || Plat().Closing();
+}
+
+} // namespace
+
 void MyEventLoop()
 {
     HotKeyFlag = true;
@@ -200,120 +361,22 @@ void MyEventLoop()
     InputTaken = false;
     WaitTookInput = false;
     const bool defender = BidSeatIsDefender();
-    // A card wait ends once the card is in the trick; later input is left
-    // for the next wait.
-    const bool cardWait = TurnMode == 1 || TurnMode == 2;
+    PlayWaitState wait;
+    wait.CardWait = TurnMode == 1 || TurnMode == 2;
     if (QuitAuctionF) return;
     RepaintFromBackBuffer();
     // During the auction with fast play there is no pause to wait for: a
     // stray click beside the bidding box ends nothing.
     if (TurnMode < 0 && Prefs.FastPlayF) return;
 
-    // The prompt of the wait.
-    const bool southDummyBidding =
-        TurnMode < 0 && DummyLetter == 'S' && PlayCounts.PlayedS == 0 && (Prefs.FastPlayF || !ReplayBoardF);
-    if (!southDummyBidding) {
-        if (!Prefs.FastPlayF && !PlayStartWait && TurnMode < 0 && (BidSeat != 3 || SouthBidDone)) {
-            ShowHintContinuePrompt();
-        } else if ((Prefs.FastPlayF && TrickHasFourCards()) ||
-                   (!Prefs.FastPlayF && (TurnMode == 0 || (BidSeat == 1 && defender)))) {
-            Rect r;
-            ClearMidPrompt(false, r);
-            ShowContinuePrompt(true);
-        }
-    }
+    ShowPlayWaitPrompt(defender);
     Plat().SetCursorShape(CursorShape::Arrow);
     ShowBidAlertsForm();
     // Once a trick of the deal is finished it can be shown again.
     if (TurnMode >= 0 && AllTricks.Winner[1] != 0) Plat().SetMenuEnabled("LastTrick3", true);
 
-    bool done = false;
-    bool enterEnds = false;
-    auto take = [&]() -> bool {
-        InputEvent ev;
-        while (!done && !enterEnds && Plat().TakeInput(ev)) {
-            WaitTookInput = true;
-            HotKeyFlag = false;
-            if (QuitDealF || HintF) {
-                done = true;
-            } else if (QuitAuctionF || NewRubberF || AllPassedF) {
-                ContinueFromPlayWait();
-                done = true;
-            } else if (RebidRequest) {
-                done = true;  // the Rebid command is run by the game loop
-            } else if (ReplayCardsF) {
-                StartCardReplay();
-                done = true;
-            }
-            if (QuitAuctionF) break;
-            if (ev.Type == InputEvent::Kind::KeyUp) {
-                if (ev.Key == vk::Escape) {
-                    ShowExitWindow();
-                } else if (ev.Key == vk::Return && !Focused()) {
-                    // the dialog in front takes it
-                } else if (!Prefs.FastPlayF && TurnMode < 0 && ev.Key == vk::Return) {
-                    done = true;
-                } else {
-                    if (TurnMode < 0 && PlayStartWait) PlayStartWait = false;
-                    if (InputTaken) done = true;
-                    if (ev.Key == vk::Return && (Prefs.FastPlayF || TurnMode >= 0)) {
-                        // Enter while a card is asked for is a wrong input.
-                        if (TurnMode >= 1) ++InputErrCount;
-                        if (TurnMode >= 1 && !Prefs.CursorAlertF && Prefs.WarningF) Plat().MessageBeep(0);
-                        enterEnds = true;
-                    }
-                }
-            } else if (ev.Type == InputEvent::Kind::ButtonDown) {
-                if (HandsMenuUsed) {
-                    RepaintFromBackBuffer();
-                    InputErrCount = 0;
-                }
-            } else {
-                if (HandsMenuUsed) {
-                    HandsMenuUsed = false;
-                    InputErrCount = 0;
-                    break;
-                }
-                if (IgnoreNextInput) {
-                    // The click that ends a view over the table is taken
-                    // neither as a card nor as a call.
-                    RepaintFromBackBuffer();
-                    IgnoreNextInput = false;
-                    InputErrCount = 0;
-                    done = true;
-                    break;
-                }
-                if ((TurnMode < 0 || !Prefs.FastPlayF) && Focused()) {
-                    done = true;
-                } else if (Prefs.ClickedCdF && Prefs.FastPlayF && TurnMode == 0 && AllTricks.Winner[1] == 0 &&
-                           ((DummyLetter == 'S' && BidSeat == 3) || (DummyLetter == 'N' && BidSeat == 1)) &&
-                           Focused()) {
-                    done = true;
-                } else if ((Focused() && Prefs.VisualBd && BidSeat == 3 && TurnMode < 0) ||
-                           (!Focused() && Prefs.FastPlayF) || (Focused() && InputTaken)) {
-                    done = true;
-                } else if (Focused() && TurnMode < 0 && PlayStartWait) {
-                    PlayStartWait = false;
-                    done = true;
-                }
-                PickCardAtCursor(ev, done);
-            }
-            if (DoubleRevokeF) {
-                Plat().MessageBeep(0);
-                ShowDoubleRevokeWindow();
-                PenaltyCard.Rank = 0;
-                PenaltyCard.Suit = 0;
-            }
-            if (cardWait && HumanCdPlayed) break;
-        }
-        return done || enterEnds;
-    };
-    const WaitKind kind = (TurnMode == 1 || TurnMode == 2) ? WaitKind::Card : WaitKind::Continue;
-    Plat().WaitLoop(kind, [&] {
-        if (take()) return true;
-        return QuitDealF || QuitAuctionF || HintF || RestartPlay || RebidRequest || ReplayCardsF || QuitPendingF ||
-               (cardWait && HumanCdPlayed) || Plat().Closing();
-    });
+    const WaitKind kind = wait.CardWait ? WaitKind::Card : WaitKind::Continue;
+    Plat().WaitLoop(kind, [&] { return TakeWaitingPlayInput(wait) || PlayWaitFlagsRaised(wait); });
 }
 
 } // namespace kestrix

@@ -21,6 +21,11 @@ void PickCardAtCursor(const InputEvent& ev, bool& done);
 // The click given to the routine of the hand to play (turn mode 1 or 2).
 void DispatchCardClick(const InputEvent& ev);
 bool TrickHasFourCards();
+// The prompt of a play wait: none while South, the dummy, is still bidding;
+// the continue prompt on the bottom line during the auction, on the middle
+// line (in place of the prompt to select a card) over a finished trick or
+// a pause. `defender`: the seat to act defends.
+void ShowPlayWaitPrompt(bool defender);
 void ContinueFromPlayWait();
 
 // The Last Trick command: a beep before the seat has played, else the

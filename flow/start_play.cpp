@@ -318,6 +318,7 @@ static bool PlayTrickOne()
     Rect r;
     ClearMidPrompt(false, r);
     ShowContinuePrompt(true);
+    MarkNextLeader();
     PlayWait(true);
     return !Left();
 }
@@ -355,12 +356,19 @@ static void StartOfPlayAnalyses()
 void StartPlay()
 {
     Plat().SetMenuEnabled("ForceLeadCard1", true);
+    // The deal's start greys Claim out with the other commands of the play;
+    // it is offered again once the play begins (Ctrl+K claims in the auction
+    // too, once there is a contract).
+    Plat().SetMenuEnabled("Claim4", true);
     RestartPlay = false;
     CompCdPending = false;
     ResetPlayForDeal();
     ClearAllTricks();
     ShowTrickReview();
     if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
+    // The auction is over: its prompt to bid goes before the pause that
+    // shows the final auction.
+    ClearContinuePrompt();
     RepaintFromBackBuffer();
     PlayStartWait = false;
     if (Prefs.FastPlayF) {

@@ -8,6 +8,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "ui/prompts.h"
+#include "flow/play_wait.h"
 #include "flow/resets.h"
 #include "core/seats.h"
 #include "flow/end_of_hand.h"
@@ -79,6 +80,9 @@ void PlayWait(bool always)
     RepaintFromBackBuffer();
     if (!always && Prefs.FastPlayF) return;
     if (QuitDealF || QuitAuctionF) return;
+    // The pause asks for a click or Enter as the play wait does: the prompt
+    // to select a card, left by the user's last card, goes.
+    ShowPlayWaitPrompt(BidSeatIsDefender());
     Plat().WaitLoop(WaitKind::Continue, PlayWaitEnded);
 }
 
@@ -122,7 +126,10 @@ void CloseTrick()
     // stale by a commit would give the wrong leader and the wrong score.
     if (CurrentTrick[1].Rank != 0) WinningCard = TrickWinnerCard();
     LeadCard = WinningCard;
-    if (TurnMode >= 0) GatherTrick();
+    if (TurnMode >= 0) {
+        MarkNextLeader();
+        GatherTrick();
+    }
     WinningCard.Rank = 0;
     WinningCard.Suit = 0;
     WinningCard.Seat = 0;
@@ -183,6 +190,13 @@ static StepKind KindOf(i32 seat, i32 declarer)
 }
 
 
+void MarkNextLeader()
+{
+    if (CurrentTrick[1].Rank == 0 || CurrentTrick[4].Rank == 0) return;
+    MarkSeatOnCompass(TrickWinnerCard().Seat);
+    RepaintFromBackBuffer();
+}
+
 static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
 {
     TrickPos = pos;
@@ -196,6 +210,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
         PlayComputerCard(pos);
         RepaintFromBackBuffer();
         if (Has(marks, 'p')) Plat().Sleep(250);
+        MarkNextLeader();
         PlayWait(Has(marks, '!'));
         break;
     case StepKind::Dummy:
@@ -207,6 +222,7 @@ static void RunStep(i32 seat, i32 pos, i32 declarer, const char* marks)
         EraseDummyArea();
         RedrawDummyHand(CardDrawCount);
         CardDrawCount = 1;
+        MarkNextLeader();
         PlayWait(Has(marks, '!'));
         break;
     case StepKind::UserBottom:

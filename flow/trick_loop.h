@@ -37,6 +37,9 @@ void PlayWait(bool always);
 // The winner of the four cards of CurrentTrick (highest trump, else the
 // highest card of the suit led), as the trick card itself.
 TCardRec TrickWinnerCard();
+// Once the fourth card is down, the compass marks the trick's winner, the
+// seat that leads next, for the pause over the finished trick.
+void MarkNextLeader();
 
 // Adds one to the played count of a seat.
 void CountCardPlayed(i32 seat);

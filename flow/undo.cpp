@@ -203,6 +203,11 @@ bool UndoLastTrick()
     if (Prefs.ShowTricksF) DrawTricksPanel();
     ShowTrickReview();
     RedrawPlayHands();
+    // The dummy too: a card of its taken back shows at once, not only once
+    // its empty place is clicked.
+    EraseDummyArea();
+    RedrawDummyHand(1);
+    CardDrawCount = 1;
     RepaintFromBackBuffer();
     CurSeat = LeadCard.Seat;
     Rect r;

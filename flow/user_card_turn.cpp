@@ -67,6 +67,7 @@ void AfterUserCard()
         // The hinted card finished the trick: the user sees it before it
         // is gathered (the raised hint flag would end that wait at once).
         HintF = false;
+        MarkNextLeader();
         PlayWait(true);
     }
     HintF = false;

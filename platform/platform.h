@@ -79,6 +79,9 @@ struct ChoiceDialog {
     std::string Caption;
     std::string Text;
     std::vector<std::string> Buttons;
+    // A part of the table (the window surface's coordinates) the window is
+    // placed not to cover; empty: the platform's usual place.
+    Rect KeepClear = Rect{0, 0, 0, 0};
 };
 
 // A window that asks for a line of text (a typed call, a claim, a lead card).
@@ -87,6 +90,8 @@ struct InputDialog {
     std::string Caption;
     std::string Prompt;
     std::string Initial;
+    std::string OkText;  // the caption of the accepting button; empty: the platform's own
+    int MaxLength = 0;   // the most characters the edit takes; 0: no limit
 };
 
 class Platform {

@@ -50,10 +50,14 @@ const Label kLabels[] = {
     {"N", false, true, {18, 28, 42}, kPink, {{127, 136}, {162, 186}, {237, 245}}},
     {"T", false, true, {18, 28, 42}, kPink, {{127, 161}, {162, 229}, {237, 312}}},
     {"Pass", false, true, {18, 28, 42}, kBlack, {{274, 149}, {395, 207}, {531, 277}}},
-    {"z", true, false, {22, 36, 48}, kBlack, {{61, 130}, {58, 170}, {93, 225}}},
-    {"v", true, false, {20, 36, 48}, kBlack, {{94, 162}, {107, 233}, {164, 320}}},
-    {"X", true, false, {18, 28, 42}, kLabelRed, {{96, 134}, {111, 179}, {168, 232}}},
-    {"/", true, false, {18, 28, 42}, kLabelRed, {{62, 163}, {59, 238}, {95, 323}}},
+    // The suit signs of the data folder's card font are as tall as its
+    // capitals: in the small layout's 25-pixel cells they are drawn smaller
+    // and centred, and the medium spade centred in its cell, so that each
+    // stands inside its cell.
+    {"z", true, false, {18, 36, 48}, kBlack, {{59, 137}, {51, 179}, {93, 225}}},
+    {"v", true, false, {16, 36, 48}, kBlack, {{93, 168}, {107, 233}, {164, 320}}},
+    {"X", true, false, {16, 28, 42}, kLabelRed, {{93, 138}, {111, 179}, {168, 232}}},
+    {"/", true, false, {16, 28, 42}, kLabelRed, {{60, 168}, {59, 238}, {95, 323}}},
 };
 
 int BandIndex() { return static_cast<int>(LayoutBand()); }

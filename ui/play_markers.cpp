@@ -61,10 +61,12 @@ void RedrawCompass()
     DrawCompassLetters();
 }
 
-void MarkSeatToPlay()
+void MarkSeatToPlay() { MarkSeatOnCompass(BidSeat); }
+
+void MarkSeatOnCompass(i32 seat)
 {
     RedrawCompass();
-    if (BidSeat < 1 || BidSeat > 4) return;
+    if (seat < 1 || seat > 4) return;
     Canvas& c = Plat().BackBuffer();
     Rect box = ByBand({577, 27, 601, 47}, {867, 47, 894, 72}, {1143, 35, 1177, 70});
     bool large = LayoutBand() == Band::Large;
@@ -73,10 +75,10 @@ void MarkSeatToPlay()
     static const int turnedSm[5][2] = {{0, 0}, {-1, 45}, {-24, 23}, {-2, 0}, {20, 22}};
     static const int turnedLg[5][2] = {{0, 0}, {2, 57}, {-36, 26}, {1, -3}, {36, 28}};
     const int(*tab)[2] = TableTurned() ? (large ? turnedLg : turnedSm) : (large ? normalLg : normalSm);
-    box.Left += tab[BidSeat][0];
-    box.Right += tab[BidSeat][0];
-    box.Top += tab[BidSeat][1];
-    box.Bottom += tab[BidSeat][1];
+    box.Left += tab[seat][0];
+    box.Right += tab[seat][0];
+    box.Top += tab[seat][1];
+    box.Bottom += tab[seat][1];
     c.SetBrushColor(0x00FFFF);
     c.FillRect(box);
     FontSpec f;
@@ -86,7 +88,7 @@ void MarkSeatToPlay()
     f.Colour = 170;
     c.SetFont(f);
     c.SetBrushClear(true);
-    c.TextOut(box.Left + 2, box.Top, std::string(1, "0NESW"[BidSeat]));
+    c.TextOut(box.Left + 2, box.Top, std::string(1, "0NESW"[seat]));
     c.SetBrushClear(false);
 }
 

@@ -8,6 +8,8 @@
 namespace kestrix {
 
 void MarkSeatToPlay();
+// The compass with `seat` marked (none for a seat outside 1..4).
+void MarkSeatOnCompass(i32 seat);
 void RedrawCompass();
 void DrawCompassLetters();
 void DrawTricksPanel();

@@ -118,7 +118,11 @@ std::vector<GlyphSpot> TrickPipsFor(const TCardRec& card, int b)
 
 Rect TrickAreaRect()
 {
-    static const Rect area[3] = {{250, 224, 380, 378}, {390, 295, 580, 501}, {465, 445, 715, 701}};
+    // In the large layout the turned index of East's card, in the data
+    // folder's card font, reaches a few pixels past the card and the area:
+    // the area goes to 719 so that the wipe between tricks takes it too
+    // (the dummy on the right starts at 720).
+    static const Rect area[3] = {{250, 224, 380, 378}, {390, 295, 580, 501}, {465, 445, 719, 701}};
     return area[B()];
 }
 

@@ -466,11 +466,24 @@ void PaintEntriesOnWindow(Canvas& c)
 
 // ---------------------------------------------------------------- the two sheets
 
+namespace {
+
+const Rect kShadow[3] = {{392, 47, 618, 407}, {542, 47, 873, 547}, {692, 47, 1123, 755}};
+const Rect kSheet[3] = {{388, 42, 613, 402}, {534, 39, 865, 539}, {684, 39, 1115, 747}};
+
+} // namespace
+
+Rect ScoreSheetArea()
+{
+    const Rect& shadow = kShadow[B()];
+    const Rect& sheet = kSheet[B()];
+    return Rect{std::min(shadow.Left, sheet.Left), std::min(shadow.Top, sheet.Top), std::max(shadow.Right, sheet.Right),
+                std::max(shadow.Bottom, sheet.Bottom)};
+}
+
 void PaintSheetOnBackBuffer()
 {
     Canvas& c = Plat().BackBuffer();
-    static const Rect kShadow[3] = {{392, 47, 618, 407}, {542, 47, 873, 547}, {692, 47, 1123, 755}};
-    static const Rect kSheet[3] = {{388, 42, 613, 402}, {534, 39, 865, 539}, {684, 39, 1115, 747}};
     static const int kX[3] = {402, 602, 802};
     const int b = B();
     c.SetBrushPattern("");

@@ -4,6 +4,8 @@
 // pass (scoring/score_pass.h) calls these painters through its hooks.
 #pragma once
 
+#include "platform/canvas.h"
+
 #include "core/state.h"
 
 namespace kestrix {
@@ -19,6 +21,8 @@ void InstallScoreSheetPainters();
 // The framed sheet on the back buffer (band by band at x 402, 602 or 802),
 // then the window shows the back buffer.
 void PaintSheetOnBackBuffer();
+// The sheet on the back buffer with its shadow, in the current layout.
+Rect ScoreSheetArea();
 // The sheet on ScoreWindowCanvas (ScoreSheetX 12).
 void PaintSheetOnScoreWindow();
 

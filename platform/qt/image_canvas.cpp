@@ -21,9 +21,12 @@ QString FamilyForFace(const std::string& face)
     return QStringLiteral("DejaVu Sans");
 }
 
-ImageCanvas::ImageCanvas(int w, int h, DataFileFinder finder)
-    : image_(w > 0 ? w : 1, h > 0 ? h : 1, QImage::Format_RGB32), finder_(std::move(finder))
+ImageCanvas::ImageCanvas(int w, int h, DataFileFinder finder, double pixelRatio)
+    : w_(w > 0 ? w : 1), h_(h > 0 ? h : 1), finder_(std::move(finder))
 {
+    const double r = pixelRatio > 0 ? pixelRatio : 1.0;
+    image_ = QImage(static_cast<int>(std::ceil(w_ * r)), static_cast<int>(std::ceil(h_ * r)), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(r);
     image_.fill(Qt::white);
 }
 
@@ -150,7 +153,10 @@ void ImageCanvas::CopyRect(const Rect& dst, Canvas& src, const Rect& srcRect)
     auto* other = dynamic_cast<ImageCanvas*>(&src);
     if (!other) return;
     QPainter p(&image_);
-    p.drawImage(ToQRect(dst), other->image_, ToQRect(srcRect));
+    // The source rectangle in the other picture's own pixels.
+    const double r = other->image_.devicePixelRatio();
+    const QRectF from(srcRect.Left * r, srcRect.Top * r, srcRect.Width() * r, srcRect.Height() * r);
+    p.drawImage(QRectF(ToQRect(dst)), other->image_, from);
     p.end();
     Changed();
 }

@@ -20,15 +20,19 @@ QString FamilyForFace(const std::string& face);
 
 class ImageCanvas : public Canvas {
 public:
-    ImageCanvas(int w, int h, DataFileFinder finder);
+    // A canvas of w x h (logical pixels) kept at `pixelRatio` device pixels
+    // per logical pixel, so that it shows sharp on a scaled screen.
+    ImageCanvas(int w, int h, DataFileFinder finder, double pixelRatio = 1.0);
 
+    // The picture, at the device's pixels (its devicePixelRatio says how many
+    // per logical pixel).
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     // Called after every drawing operation (the window surface repaints).
     void SetOnChange(std::function<void()> f) { onChange_ = std::move(f); }
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
     void SetFont(const FontSpec& f) override { font_ = f; }
     void SetPenColor(Color c) override { pen_ = c; }
     void SetPenWidth(int w) override { penWidth_ = w < 1 ? 1 : w; }
@@ -55,6 +59,7 @@ private:
     void SetupBrush(QPainter& p) const;
     QFont CurrentFont() const;
 
+    int w_, h_;
     QImage image_;
     DataFileFinder finder_;
     std::function<void()> onChange_;

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,7 +57,8 @@ void ScreenSizeFor(int& w, int& h)
     h = std::max(480, sz.height());
 }
 
-QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight, int messageFontSize)
+QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight, int messageFontSize,
+                       double pixelRatio)
     : messageFontSize_(messageFontSize), data_(std::move(dataFolder)), w_(screenW), h_(screenH)
 {
     auto finder = [this](const std::string& f) { return FindFileNoCase(data_, QString::fromStdString(f)); };
@@ -64,9 +66,9 @@ QtPlatform::QtPlatform(QString dataFolder, int screenW, int screenH, int backHei
     // program asks for another height, one line smaller; the second one is
     // one smaller again.
     const int bh = backHeight > 0 ? backHeight : h_ - 1;
-    back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
-    back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder);
-    window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder);
+    back_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder, pixelRatio);
+    back2_ = std::make_unique<ImageCanvas>(w_ - 2, bh - 1, finder, pixelRatio);
+    window_ = std::make_unique<ImageCanvas>(w_ - 1, bh, finder, pixelRatio);
     window_->SetOnChange([this] {
         if (table_) table_->update();
     });
@@ -169,10 +171,57 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
     return first;
 }
 
+QRect QtPlatform::ShownTableRect() const
+{
+    const QSize table(window_->Width(), window_->Height());
+    if (!table_) return QRect(QPoint(0, 0), table);
+    const QSize fit = table.scaled(table_->size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((table_->width() - fit.width()) / 2, (table_->height() - fit.height()) / 2), fit);
+}
+
+QRect QtPlatform::TableToGlobal(const Rect& r) const
+{
+    const QRect shown = ShownTableRect();
+    const double sx = double(shown.width()) / window_->Width(), sy = double(shown.height()) / window_->Height();
+    const QRect local(shown.left() + int(r.Left * sx), shown.top() + int(r.Top * sy), int(r.Width() * sx),
+                      int(r.Height() * sy));
+    return table_ ? QRect(table_->mapToGlobal(local.topLeft()), local.size()) : local;
+}
+
+void QtPlatform::PlaceClearOf(QWidget& box, const QRect& avoid)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();  // laid out at its final size
+    const QSize size = box.frameGeometry().size();
+    const QRect table = TableToGlobal(Rect{0, 0, window_->Width(), window_->Height()});
+    const int gap = 8;
+    const QPoint tries[] = {
+        {avoid.left() - gap - size.width(), avoid.center().y() - size.height() / 2},   // left of it
+        {avoid.right() + gap, avoid.center().y() - size.height() / 2},                  // right of it
+        {avoid.center().x() - size.width() / 2, avoid.bottom() + gap},                  // below it
+        {avoid.center().x() - size.width() / 2, avoid.top() - gap - size.height()},    // above it
+    };
+    QPoint best = box.frameGeometry().topLeft();
+    long bestCover = -1;
+    for (QPoint at : tries) {
+        // Kept on the table as far as it fits there.
+        at.setX(std::max(table.left(), std::min(at.x(), table.right() + 1 - size.width())));
+        at.setY(std::max(table.top(), std::min(at.y(), table.bottom() + 1 - size.height())));
+        const QRect cover = QRect(at, size).intersected(avoid);
+        const long area = cover.isEmpty() ? 0 : long(cover.width()) * cover.height();
+        if (bestCover < 0 || area < bestCover) bestCover = area, best = at;
+        if (area == 0) break;
+    }
+    box.move(best);
+}
+
 int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
 {
     dialogsSeen.push_back({"choice", dlg.Id, dlg.Text});
-    if (dialogHook_) return dialogHook_(dialogsSeen.back());
+    if (dialogHook_) {
+        const int answer = dialogHook_(dialogsSeen.back());
+        if (answer != kShowDialog) return answer;
+    }
     QMessageBox box(table_ ? table_->window() : nullptr);
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
@@ -184,6 +233,8 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
     }
     if (btns.empty()) btns.push_back(box.addButton(QMessageBox::Ok));
     box.setDefaultButton(qobject_cast<QPushButton*>(btns.front()));
+    if (table_ && dlg.KeepClear.Width() > 0 && dlg.KeepClear.Height() > 0)
+        PlaceClearOf(box, TableToGlobal(dlg.KeepClear));
     box.exec();
     for (std::size_t i = 0; i < btns.size(); ++i)
         if (box.clickedButton() == btns[i]) return static_cast<int>(i);
@@ -192,11 +243,19 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
 
 bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(table_ ? table_->window() : nullptr, QString::fromStdString(dlg.Caption),
-                                         QString::fromStdString(dlg.Prompt), QLineEdit::Normal,
-                                         QString::fromStdString(dlg.Initial), &ok);
-    if (ok) out = text.toStdString();
+    dialogsSeen.push_back({"input", dlg.Id, dlg.Prompt});
+    if (inputHook_) return inputHook_(dlg, out);
+    QInputDialog box(table_ ? table_->window() : nullptr);
+    box.setObjectName(QString::fromStdString(dlg.Id));
+    box.setWindowTitle(QString::fromStdString(dlg.Caption));
+    box.setLabelText(QString::fromStdString(dlg.Prompt));
+    box.setTextValue(QString::fromStdString(dlg.Initial));
+    if (!dlg.OkText.empty()) box.setOkButtonText(QString::fromStdString(dlg.OkText));
+    if (dlg.MaxLength > 0)
+        if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(dlg.MaxLength);
+    const bool ok = box.exec() == QDialog::Accepted;
+    // Closed or not, the text as it stands is the answer's.
+    out = box.textValue().toStdString();
     return ok;
 }
 

@@ -16,6 +16,7 @@
 class QAction;
 class QSoundEffect;
 class QWidget;
+class QRect;
 
 namespace kestrix {
 
@@ -30,8 +31,11 @@ void ScreenSizeFor(int& w, int& h);
 class QtPlatform : public Platform {
 public:
     // backHeight: the back buffer's height (the screen height less one when
-    // 0); messageFontSize: the point size of the message dialogs' text.
-    QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight = 0, int messageFontSize = 12);
+    // 0); messageFontSize: the point size of the message dialogs' text;
+    // pixelRatio: the screen's device pixels per logical pixel, at which the
+    // buffers are kept.
+    QtPlatform(QString dataFolder, int screenW, int screenH, int backHeight = 0, int messageFontSize = 12,
+               double pixelRatio = 1.0);
     ~QtPlatform() override;
 
     // ---- Wiring done by the main window ----
@@ -47,17 +51,27 @@ public:
     // Takes the card font out of the application's font table again.
     void UnloadCardFont();
     ImageCanvas& Surface() { return *window_; }
+    // Where the table widget shows the surface: all of it, scaled to fit
+    // with its proportions kept, centred.
+    QRect ShownTableRect() const;
+    // A rectangle of the surface in the screen's (global) coordinates.
+    QRect TableToGlobal(const Rect& r) const;
     ImageCanvas& Back() { return *back_; }
 
     // ---- Test seams ----
     // Called by every wait loop before it waits, so a test can act as the user.
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
     // When set, dialogs are not shown: the hook answers them (a button index
-    // for choices and ultimatums, a modal result for messages).
+    // for choices and ultimatums, a modal result for messages), or returns
+    // kShowDialog to have the window shown after all.
+    static constexpr int kShowDialog = -100;
     struct DialogSeen {
         std::string Kind, Id, Text;
     };
     void SetDialogHook(std::function<int(const DialogSeen&)> hook) { dialogHook_ = std::move(hook); }
+    // When set, windows asking for a line of text are not shown: the hook
+    // fills in the text and says whether it was accepted.
+    void SetInputHook(std::function<bool(const InputDialog&, std::string&)> hook) { inputHook_ = std::move(hook); }
     std::vector<DialogSeen> dialogsSeen;
 
     // ---- Platform ----
@@ -91,6 +105,10 @@ public:
     bool Closing() const override { return closing_; }
 
 private:
+    // Moves the (modal, about to be run) window where it covers as little
+    // as it can of `avoid` (global coordinates), on the table.
+    void PlaceClearOf(QWidget& box, const QRect& avoid);
+
     int messageFontSize_ = 12;
     QString data_;
     int w_, h_;
@@ -104,6 +122,7 @@ private:
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
     std::function<void(WaitKind)> waitHook_;
     std::function<int(const DialogSeen&)> dialogHook_;
+    std::function<bool(const InputDialog&, std::string&)> inputHook_;
 };
 
 } // namespace kestrix

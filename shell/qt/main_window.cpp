@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -22,8 +23,6 @@
 #include "core/dialogs.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
-#include "flow/claim.h"
-#include "flow/undo.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
 #include "flow/game_loop.h"
@@ -64,26 +63,39 @@ TableView::TableView(QtPlatform& plat, QWidget* parent) : QWidget(parent), plat_
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The table shows the top-left part of the screen-sized surface that
-    // fits below the menu bar.
     setMinimumSize(320, 240);
 }
 
-QSize TableView::sizeHint() const { return plat_.Surface().Image().size(); }
+QSize TableView::sizeHint() const { return QSize(plat_.Surface().Width(), plat_.Surface().Height()); }
+
+// The surface is screen-sized: a smaller (or larger) window shows all of
+// it, scaled, rather than a cropped part.
+QRect TableView::TableRect() const { return plat_.ShownTableRect(); }
+
+QPoint TableView::ToTable(QPoint viewPoint) const
+{
+    const QRect r = TableRect();
+    if (r.width() <= 0 || r.height() <= 0) return viewPoint;
+    const double sx = double(plat_.Surface().Width()) / r.width(), sy = double(plat_.Surface().Height()) / r.height();
+    return QPoint(int(std::floor((viewPoint.x() - r.left()) * sx)), int(std::floor((viewPoint.y() - r.top()) * sy)));
+}
 
 void TableView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, plat_.Surface().Image());
+    const QRect r = TableRect();
+    if (r.size() != size()) p.fillRect(rect(), QColor(0x10, 0x30, 0x18));
+    if (r.size() != QSize(plat_.Surface().Width(), plat_.Surface().Height()))
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(r, plat_.Surface().Image());
 }
 
-static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e)
+static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e, QPoint tablePoint)
 {
     InputEvent ev;
     ev.Type = kind;
-    const QPoint pos = e->position().toPoint();
-    ev.X = pos.x();
-    ev.Y = pos.y();
+    ev.X = tablePoint.x();
+    ev.Y = tablePoint.y();
     ev.Ctrl = e->modifiers() & Qt::ControlModifier;
     ev.Alt = e->modifiers() & Qt::AltModifier;
     ev.Shift = e->modifiers() & Qt::ShiftModifier;
@@ -92,21 +104,43 @@ static InputEvent ButtonEvent(InputEvent::Kind kind, QMouseEvent* e)
 
 void TableView::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonDown, e));
+    if (e->button() == Qt::LeftButton)
+        plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonDown, e, ToTable(e->position().toPoint())));
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
+    if (e->button() == Qt::LeftButton)
+        plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e, ToTable(e->position().toPoint())));
 }
 
-void TableView::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void TableView::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        plainKeysDown_.erase(e->key());
+        // A chord comes here when no offered menu item took it.
+        if (onChord_) onChord_(e->key(), e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    } else {
+        plainKeysDown_.insert(e->key());
+    }
+}
+
+void TableView::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    plainKeysDown_.clear();
+}
 
 void TableView::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->isAutoRepeat()) return;
-    // Ctrl and Alt chords are the menu's shortcuts: their letters are no
-    // typed call and no answer to a wait.
+    // Only a key pressed here on its own is input. The letter of a Ctrl or
+    // Alt chord is the menu's shortcut (its press went to the menu), also
+    // when Ctrl is let go before the letter; a key pressed in a window that
+    // has since closed is that window's.
+    if (plainKeysDown_.erase(e->key()) == 0) return;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (!key) return;
@@ -132,8 +166,12 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     SetStoredOptionsReader(ReadStoredOptions);
 
     // The back buffer is 863 lines high on the capped medium window.
+    // The layout follows the screen's logical size; the buffers are kept at
+    // the screen's own pixels, so a scaled screen shows the table sharp.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixelRatio = screen ? screen->devicePixelRatio() : 1.0;
     auto plat = std::make_unique<QtPlatform>(dataFolder, screenW, screenH, MediumScreen ? 863 : screenH - 1,
-                                             MessageDlgFontSize(screenH, MediumScreen, LargeScreen));
+                                             MessageDlgFontSize(screenH, MediumScreen, LargeScreen), pixelRatio);
     plat_ = plat.get();
     SetPlatform(std::move(plat));
     plat_->LoadCardFont();
@@ -143,6 +181,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     table_ = new TableView(*plat_, this);
     setCentralWidget(table_);
     plat_->SetTableWidget(table_);
+    table_->SetChordHandler([this](int key, Qt::KeyboardModifiers mods) { CommandChord(key, mods); });
     BuildMenus();
 
     ini_ = std::make_unique<IniFile>(PreferencesFilePath());
@@ -203,11 +242,9 @@ void MainWindow::BuildMenus()
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     plat_->RegisterMenuItem("Edit1", edit->menuAction());
     QAction* undo = Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(undo, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        UndoLastTrickCommand();
-        if (!RestartPlay) plat_->MessageBeep(0);  // nothing to take back
-        plat_->WakeWaitLoop();
+        if (running_) UndoLast1Click();
     });
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
@@ -264,7 +301,9 @@ void MainWindow::BuildMenus()
     Toggle(Item(options, QStringLiteral("&Warning Beep"), "WarningBeep7"), Prefs.WarningF);
     Toggle(Item(options, QStringLiteral("&Allow Animation"), "AllowAnimation1"), Prefs.AnimationF);
     Toggle(Item(options, QStringLiteral("&Disable Revoke"), "DisableRevoke1"), Prefs.DisableRevkF);
-    Toggle(Item(options, QStringLiteral("&Show HCPs"), "ShowPts"), Prefs.ShowHCP);
+    QAction* showPts = Item(options, QStringLiteral("&Show HCPs"), "ShowPts", true);
+    showPts->setCheckable(true);
+    connect(showPts, &QAction::triggered, this, [](bool checked) { ShowPtsClick(checked); });
     Toggle(Item(options, QStringLiteral("D&ummy Cursor Correction"), "DummyCursorCorrection1"), Prefs.DPI);
     options->addSeparator();
     Item(options, QStringLiteral("&Conventions..."), "Conventions7");
@@ -277,10 +316,9 @@ void MainWindow::BuildMenus()
             [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
     Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
     QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(claim, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        HandleClaim();
-        plat_->WakeWaitLoop();
+        if (running_) Claim4Click();
     });
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
@@ -308,6 +346,20 @@ void MainWindow::BuildMenus()
           "Chicago1", "NY", "CummulativeScore6", "Conventions7", "EnemyConventions1", "ConventionAlerts7",
           "NewRubber4", "ConventionCardExample1", "RulesStuff1", "contact", "DownloadManual1"})
         plat_->MarkMenuItemIdle(name);
+}
+
+void MainWindow::CommandChord(int key, Qt::KeyboardModifiers mods)
+{
+    // The wait loops give these keys their command whether or not the menu
+    // offers the item at the moment; each command refuses what does not
+    // apply now.
+    if (!running_ || mods != Qt::ControlModifier) return;
+    switch (key) {
+    case Qt::Key_K: ClaimKey(); break;
+    case Qt::Key_X: UndoLast1Click(); break;
+    case Qt::Key_Z: HintKey(); break;
+    default: break;
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* e)
@@ -346,6 +398,22 @@ void MainWindow::closeEvent(QCloseEvent* e)
 }
 
 // ---------------------------------------------------------------- program
+
+QRect ClientGeometryInArea(const QRect& area, const QMargins& frame, QSize want)
+{
+    const QRect room = area.marginsRemoved(frame);
+    return QRect(room.topLeft(), want.boundedTo(room.size()));
+}
+
+void FitIntoWorkArea(QWidget& win, const QRect& area, QSize want)
+{
+    const QRect frameRect = win.frameGeometry(), client = win.geometry();
+    const QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                         frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    const QRect fit = ClientGeometryInArea(area, frame, want);
+    win.resize(fit.size());
+    win.move(area.topLeft());  // a window's position is its frame's
+}
 
 // A critical data file is missing: the reason goes to standard error as
 // well as into the message window (nobody may be there to see the window),
@@ -388,15 +456,15 @@ int RunDesktop(int argc, char** argv)
     ScreenSizeFor(w, h);
     MainWindow win(w, h, data);
     win.EnableSplash(true);
-    // The window takes the screen's work area, capped at 864 lines on the
-    // medium screens and 1024 on the large ones.
-    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                  : QRect(0, 0, w, h);
-    int wh = std::min(area.height(), h);
-    if (MediumScreen) wh = std::min(wh, 864);
-    if (LargeScreen) wh = std::min(wh, 1024);
-    win.setGeometry(area.left(), area.top(), std::min(area.width(), w), wh);
+    // The whole window, title bar and frame included, inside the screen's
+    // work area, as large as the table asks up to that area; once the window
+    // manager has framed it, it is fitted again with the frame's true size.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, w, h);
+    const QSize want = win.sizeHint();
+    FitIntoWorkArea(win, area, want);
     win.show();
+    QTimer::singleShot(200, &win, [&win, area, want] { FitIntoWorkArea(win, area, want); });
     return app.exec();
 }
 

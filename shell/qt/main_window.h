@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace kestrix {
 
@@ -19,6 +21,14 @@ class TableView : public QWidget {
 public:
     TableView(QtPlatform& plat, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Where the table is shown in the view: the whole table scaled to fit,
+    // its proportions kept, centred.
+    QRect TableRect() const;
+    // A point of the view in the table's own (logical) pixels.
+    QPoint ToTable(QPoint viewPoint) const;
+    // Called with a Ctrl or Alt chord that no menu item took (its item is
+    // greyed out, or it has none).
+    void SetChordHandler(std::function<void(int key, Qt::KeyboardModifiers mods)> f) { onChord_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -26,9 +36,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QtPlatform& plat_;
+    // Keys pressed here on their own, without Ctrl or Alt: only their
+    // release is input for the waits.
+    std::set<int> plainKeysDown_;
+    std::function<void(int, Qt::KeyboardModifiers)> onChord_;
 };
 
 // Maps a Qt key to the virtual-key code the input routines read (0 when
@@ -57,6 +72,8 @@ private:
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
+    // The keys of the wait loops whose menu item is greyed out now.
+    void CommandChord(int key, Qt::KeyboardModifiers mods);
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;
@@ -66,6 +83,13 @@ private:
     bool finished_ = false;
     bool splash_ = false;
 };
+
+// Where a window's client area goes for its frame (`frame`: the margins of
+// the title bar and borders) to lie inside the work area `area`: the room
+// the frame leaves, as large as `want` up to that room.
+QRect ClientGeometryInArea(const QRect& area, const QMargins& frame, QSize want);
+// Fits the window, frame included, into the work area by that rule.
+void FitIntoWorkArea(QWidget& win, const QRect& area, QSize want);
 
 // The program: start-up checks, the window, the event loop.
 int RunDesktop(int argc, char** argv);

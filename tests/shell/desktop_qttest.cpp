@@ -322,3 +322,40 @@ TEST(DesktopExit, ClosingTheWindowDuringTheAuctionAsksAndEndsCleanly)
     IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("prefs", "CummulativeNSwins", -1), 0);
 }
+
+// Show HCPs switched while South is to call: South's points go from the
+// table at once and come back at once, in the layout's place.
+TEST(DesktopPrefs, ShowHcpsSwitchedDuringTheAuctionIsRedrawnAtOnce)
+{
+    App();
+    UseFreshPrefs("show_hcps");
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+    QAction* showPts = win.findChild<QAction*>("ShowPts");
+    ASSERT_NE(showPts, nullptr);
+    // The box's black frame in the medium layout, left of its silver face.
+    auto boxShown = [&] { return Pixel(plat.Surface().Image(), 27, 380) == 0x000000u; };
+    bool atStart = false, afterOff = true, afterOn = false;
+    bool done = false;
+    QImage offShot;
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (done || kind != WaitKind::Call) return;
+        done = true;
+        atStart = boxShown();
+        showPts->trigger();  // off
+        afterOff = boxShown();
+        offShot = plat.Surface().Image().copy();
+        showPts->trigger();  // on again
+        afterOn = boxShown();
+        EndRun();
+    });
+    win.show();
+    win.StartGameLoop();
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(atStart) << "the first deal shows no points box";
+    EXPECT_FALSE(afterOff) << "the points box stays after Show HCPs is switched off";
+    EXPECT_TRUE(afterOn) << "the points box is not drawn when Show HCPs is switched on";
+    EXPECT_EQ(Prefs.ShowHCP, 1);
+    offShot.save(QString::fromStdString(OutDir() + "/show_hcps_off_1024x768.png"));
+}

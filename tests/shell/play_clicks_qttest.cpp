@@ -38,6 +38,9 @@
 #include "tests/support/decks.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_hand.h"
+#include "ui/play_penalty.h"
+#include "play/predicates/played_cards.h"
+#include "tests/support/play_checks.h"
 #include "ui/user_call_state.h"
 #include "ui/table_layout.h"
 
@@ -384,6 +387,182 @@ void CheckDeal(const std::vector<i32>& declarers, int w, int h, const std::strin
 }
 
 } // namespace
+
+namespace {
+
+// ---- A revoke on defence and the penalty card led ----
+
+// A trick of the hinted play that South follows (not on lead) and wins with
+// its card while it also holds a card of another suit: a revoke there puts
+// that card in the penalty pile and leaves South on lead to the next trick
+// with the penalty card still owed.
+struct RevokeSpot {
+    int Trick = 0;
+    i32 OtherSuit = 0;
+};
+
+bool FindRevokeSpot(const HintPlay& h, RevokeSpot& spot)
+{
+    const i32 trump = std::max<i32>(0, LetterToSuit(h.Contract.Strain));
+    std::vector<TCardRec> held;
+    for (i32 k = 1; k <= 13; ++k) held.push_back(h.Dealt[3][k]);
+    for (int t = 1; t <= 11; ++t) {
+        Arr<TCardRec, 1, 4> trick;
+        for (i32 p = 1; p <= 4; ++p) trick[p] = h.Play[static_cast<std::size_t>((t - 1) * 4 + (p - 1))];
+        i32 southPos = 0;
+        for (i32 p = 1; p <= 4; ++p)
+            if (trick[p].Seat == 3) southPos = p;
+        if (southPos > 1 && test::WinnerOfTrick(trick, trump) == 3)
+            for (const TCardRec& c : held)
+                if (c.Suit != trick[1].Suit) {
+                    spot.Trick = t;
+                    spot.OtherSuit = c.Suit;
+                    return true;
+                }
+        const TCardRec& played = trick[southPos];
+        held.erase(std::remove_if(held.begin(), held.end(),
+                                  [&](const TCardRec& c) { return c.Suit == played.Suit && c.Rank == played.Rank; }),
+                   held.end());
+    }
+    return false;
+}
+
+// The middle of the penalty pile's card, where the user clicks it.
+void ClickPenaltyCard(QtPlatform& plat)
+{
+    const Rect r = PenaltyCardOutline();
+    InputEvent down;
+    down.Type = InputEvent::Kind::ButtonDown;
+    down.X = (r.Left + r.Right) / 2, down.Y = (r.Top + r.Bottom) / 2;
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::ButtonUp;
+    plat.PushInput(down);
+    plat.PushInput(up);
+}
+
+} // namespace
+
+TEST(PlayByClicks, SouthLeadsThePenaltyCardAfterARevokeOnDefence)
+{
+    HintPlay hint;
+    RevokeSpot spot;
+    for (unsigned seed = 1; seed < 400 && spot.Trick == 0; ++seed) {
+        HintPlay h;
+        if (!PlayByHints(MakeDeck(seed), h) || (h.Declarer != 2 && h.Declarer != 4)) continue;
+        if (FindRevokeSpot(h, spot)) hint = h;
+    }
+    ASSERT_NE(spot.Trick, 0) << "no deck lets South win a trick it could revoke in";
+
+    App();
+    {
+        auto p = std::filesystem::path(OutDir()) / "penalty_card.ini";
+        std::ofstream f(p);
+        f << "[prefs]\nDisableRevkF=0\nClickedCdF=0\nWarningF=0\nAnimationF=0\n";
+        f.close();
+        qputenv("KESTRIX_PREFS", QByteArray::fromStdString(p.string()));
+    }
+    ExitProgramF = QuitAuctionF = QuitDealF = false;
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    QAction* hintItem = win.findChild<QAction*>("Hint6");
+    ASSERT_NE(hintItem, nullptr);
+    int phase = 0, stage = 0, hooks = 0;
+    std::string failure;
+    TCardRec penalty;
+    QImage onLead;
+    bool ultimatum = false;
+    plat.SetDialogHook([&](const QtPlatform::DialogSeen& d) {
+        if (d.Kind == "ultimatum") ultimatum = true;
+        if (d.Id == "HandResult" && phase == 1) phase = 2;
+        return 0;
+    });
+    auto fail = [&](const std::string& why) {
+        if (failure.empty()) failure = why;
+        phase = 3;
+        EndRun();
+    };
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (phase == 3 || plat.InputWaiting()) return;
+        if (++hooks > 20000) return fail("the deal never ended at stage " + std::to_string(stage));
+        if (phase == 0) {
+            if (kind != WaitKind::Call) return;
+            kestrix::test::RedealBySouth(hint.Deck);
+            phase = 1;
+            return;
+        }
+        if (phase == 2) {
+            phase = 3;
+            EndRun();
+            return;
+        }
+        if (kind == WaitKind::Call) {
+            if (HumanCallDoneF || QuitAuctionF || QuitDealF) return;
+            SetBidSeatS();
+            LoadHandBySuit();
+            RoundDispatchNS();
+            HumanCallDoneF = true;
+            return;
+        }
+        if (kind == WaitKind::Continue) {
+            InputEvent enter;
+            enter.Key = vk::Return;
+            plat.PushInput(enter);
+            return;
+        }
+        const int t = TricksDone() + 1;
+        const i32 seat = BidSeat;
+        if (stage == 0 && t == spot.Trick && seat == 3) {
+            // The revoke: a card of another suit while South can follow.
+            ClickCard(plat, 3, spot.OtherSuit, 1, false);
+            stage = 1;
+            return;
+        }
+        if (stage == 1) {
+            if (PenaltyCard.Rank == 0 || PenaltyCard.Seat != 3) return fail("the revoked card is not in the penalty pile");
+            penalty = PenaltyCard;
+            stage = 2;
+        }
+        if (stage <= 2) {
+            // The hinted card, South's winning one in the revoke trick.
+            const std::size_t at = static_cast<std::size_t>((t - 1) * 4 + (TrickPos - 1));
+            const TCardRec want = hint.Play[at];
+            if (want.Seat != seat) return fail("the user was asked for a card of another seat");
+            const i32 slot = SlotOf(seat, want.Suit, want.Rank);
+            if (slot == 0) return fail("the hinted card is not in the hand");
+            ClickCard(plat, seat, want.Suit, slot, TurnMode == 1);
+            if (stage == 2) stage = 3;
+            return;
+        }
+        if (stage == 3) {
+            // South won the trick and leads with the penalty card owed.
+            if (seat != 3 || TrickPos != 1 || t != spot.Trick + 1)
+                return fail("South is not on lead after winning the revoke trick");
+            // The turn's seat and the seat whose cards the clicks reach agree.
+            if (CurSeat != 3) return fail("South's lead turn has another seat's cards in play");
+            onLead = plat.Surface().Image().copy();
+            ClickPenaltyCard(plat);
+            stage = 4;
+            return;
+        }
+        if (stage == 4) {
+            const TCardRec& led = AllTricks.Winner[spot.Trick + 1] != 0 ? AllTricks.Tricks[spot.Trick + 1][1]
+                                                                           : CurrentTrick[1];
+            if (led.Rank != penalty.Rank || led.Suit != penalty.Suit || led.Seat != 3)
+                return fail("a click on the penalty card did not lead it");
+            stage = 5;
+        }
+        // The rest of the deal by the Hint command.
+        hintItem->trigger();
+    });
+    win.show();
+    win.StartGameLoop();
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_FALSE(ultimatum) << "the deal ended in a logic error";
+    EXPECT_GE(stage, 5);
+    EXPECT_GE(phase, 2) << "the result window never appeared";
+    ASSERT_FALSE(onLead.isNull());
+    onLead.save(QString::fromStdString(OutDir() + "/play_penalty_card_lead_1024x768.png"));
+}
 
 TEST(PlayByClicks, SouthDeclaresAndPlaysTheDummyToo) { CheckDeal({3}, 1024, 768, "south_declares_1024x768", true); }
 
