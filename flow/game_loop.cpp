@@ -23,6 +23,7 @@
 #include "ui/play_drawing.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
+#include "ui/user_call_process.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {
@@ -46,6 +47,9 @@ void EnableMenus(std::initializer_list<const char*> items, bool on)
 // dealer mark and the auction panel.
 void DrawNewDealTable()
 {
+    // A hand view still up from the last deal (ended by a command, not a
+    // click) must not raise North's row.
+    HandsShown = false;
     EvalSeat = 1;
     DrawDealtHand(0);
     EvalSeat = 3;
@@ -55,7 +59,14 @@ void DrawNewDealTable()
     DrawAuctionPanel();
 }
 
-// South's high-card points in a box on the table.
+} // namespace
+
+Rect SouthPointsArea()
+{
+    static const Rect area[3] = {{10, 236, 44, 267}, {25, 359, 71, 401}, {39, 503, 91, 553}};
+    return area[static_cast<int>(LayoutBand())];
+}
+
 void DrawSouthPoints()
 {
     Canvas& c = Plat().BackBuffer();
@@ -78,6 +89,8 @@ void DrawSouthPoints()
     c.SetFont(f);
     c.TextOut(hcp < 10 ? oneX[b] : twoX[b], y[b], std::to_string(hcp));
 }
+
+namespace {
 
 // The vulnerability marks; the engine part sets the rubber vulnerability
 // from the score (Chicago's comes with the deal number).
@@ -216,8 +229,24 @@ void RunGameLoop()
 
 void ReplayCards4Click()
 {
-    // The play runs again from the opening lead.
+    // The play runs again from the opening lead, inside this call; the
+    // auction of the deal stands.
+    Plat().SetCursorShape(CursorShape::Wait);
+    EnableMenus({"File1", "Score1", "Exit1", "OpponentsHands3", "PartnersHand3", "RebidHand4", "ReplaySavedHand3",
+                 "RulesStuff1"},
+                true);
+    EnableMenus({"Edit1", "LastTrick3"}, false);
+    if (ReplayBoardF) Plat().SetMenuEnabled("CurrentScore6", false);
+    ResetPlayForReplay();
+    LoadWallpaper();
+    ReplayCardsF = true;
+    if (Auction.DeclarerSeat == 1) TurnMode = 5;
+    Plat().WakeWaitLoop();
     StartPlay();
+    if (NewRubberF || ContinuePressedF || !NewDealF) {
+        SameDealerF = false;
+        SkipCallCheckF = true;
+    }
 }
 
 } // namespace kestrix

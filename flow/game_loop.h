@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "core/auction_record.h"
+#include "platform/canvas.h"
 
 namespace kestrix {
 
@@ -23,6 +24,10 @@ void SetStoredOptionsReader(StoredOptionsReader reader);
 void RunGameLoop();
 // Prepares one deal.
 void StartGame();
+// South's high-card points in a box on the table (the back buffer), and
+// the area the box takes with its frame.
+void DrawSouthPoints();
+Rect SouthPointsArea();
 // The per-run resets of the game loop's first steps.
 void ResetRunState();
 

@@ -1,4 +1,5 @@
 #include "flow/start_play.h"
+#include "ui/trick_review.h"
 #include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
@@ -354,12 +355,12 @@ static void StartOfPlayAnalyses()
 
 void StartPlay()
 {
-    Plat().SetMenuEnabled("ForceLeadCard1", true);
+    Plat().SetMenuEnabled("LeadCd", true);
     RestartPlay = false;
     CompCdPending = false;
     ResetPlayForDeal();
     ClearAllTricks();
-    ShowTrickReview();
+    if (TrickReviewShown()) ShowTrickReview();
     if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
     RepaintFromBackBuffer();
     PlayStartWait = false;
@@ -406,7 +407,7 @@ void StartPlay()
                 }
                 c.SetBrushClear(false);
                 Plat().SetMenuEnabled("Hint6", false);
-                Plat().SetMenuEnabled("ReplayCards1", false);
+                Plat().SetMenuEnabled("ReplayCards4", false);
                 InputErrCount = 0;
                 PlayStartWait = true;
                 PlayWait(true);
@@ -431,7 +432,7 @@ void StartPlay()
         RedrawPlayHands();
         StartOfPlayAnalyses();
         bool trickOne = PlayTrickOne();
-        Plat().SetMenuEnabled("PrintTrickReview1", true);
+        Plat().SetMenuEnabled("TkPrt", true);
         if (RestartPlay && !Left()) {
             // An undo during trick 1 took the play back: the loop plays on.
             PlayStartedF = true;
@@ -443,7 +444,7 @@ void StartPlay()
         PlayTricks();
         return;
     }
-    Plat().SetMenuEnabled("PrintTrickReview1", true);
+    Plat().SetMenuEnabled("TkPrt", true);
 }
 
 } // namespace kestrix

@@ -1,4 +1,5 @@
 #include "flow/undo.h"
+#include "ui/trick_review.h"
 #include "ui/back_buffer.h"
 
 #include <cstring>
@@ -183,7 +184,7 @@ bool UndoLastTrick()
     if (!Restore(Snapshots[target])) return false;
     CurrentTrickNo = target;
     if (Prefs.ShowTricksF) DrawTricksPanel();
-    ShowTrickReview();
+    if (TrickReviewShown()) ShowTrickReview();
     RedrawPlayHands();
     RepaintFromBackBuffer();
     CurSeat = LeadCard.Seat;
