@@ -29,6 +29,9 @@
 #include "flow/game_loop.h"
 #include "shell/ini_file.h"
 #include "shell/main_commands.h"
+#include "shell/menu_commands.h"
+#include "shell/rubber_totals.h"
+#include "shell/saved_deals.h"
 #include "shell/menu_sync.h"
 #include "core/prefs.h"
 #include "flow/play_wait.h"
@@ -97,7 +100,9 @@ void TableView::mousePressEvent(QMouseEvent* e)
 
 void TableView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
+    if (e->button() != Qt::LeftButton) return;
+    plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e));
+    MainFormClick();  // a hand view over the table goes
 }
 
 void TableView::keyPressEvent(QKeyEvent* e) { e->accept(); }
@@ -120,6 +125,11 @@ void TableView::keyReleaseEvent(QKeyEvent* e)
 }
 
 // ---------------------------------------------------------------- window
+
+namespace {
+// The window the engine's commands open their windows over.
+MainWindow* TheMainWindow = nullptr;
+} // namespace
 
 MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
 {
@@ -148,6 +158,15 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     ini_ = std::make_unique<IniFile>(PreferencesFilePath());
     IniFile1 = ini_.get();
     InstallAuctionPanel();
+    InstallShellWindows();
+    TheMainWindow = this;
+    DesktopWindows.ShowReviewBids = [] { ShowReviewBidWindow(TheMainWindow); };
+    DesktopWindows.ReviewBidsShown = [] { return ReviewBidWindow() && ReviewBidWindow()->isVisible(); };
+    DesktopWindows.CloseReviewBids = [] {
+        if (ReviewBidWindow()) ReviewBidWindow()->close();
+    };
+    DesktopWindows.ShowScore = [] { ShowScoreWindow(TheMainWindow); };
+    DesktopWindows.ShowAbout = [] { ShowSmallSplash(TheMainWindow); };
     LoadWallpaper();
     RepaintFromBackBuffer();
     table_->setFocus();
@@ -155,13 +174,19 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
 
 MainWindow::~MainWindow()
 {
-    // What must survive the run: the preferences when they changed.
+    // What must survive the run: the preferences when they changed, and
+    // the saved-deal slot that had the focus.
     if (PrefsDirty) WritePrefs();
+    SaveFocusSetting();
     if (splash_ && Prefs.SoundF) {
         plat_->PlaySoundFile("WAVE_3.WAV");
         plat_->Sleep(900);
     }
     if (IniFile1 == ini_.get()) IniFile1 = nullptr;
+    if (TheMainWindow == this) {
+        TheMainWindow = nullptr;
+        DesktopWindows = DesktopWindowsRec{};
+    }
     // The card font leaves the font table with the window.
     plat_->UnloadCardFont();
 }
@@ -173,6 +198,15 @@ QAction* MainWindow::Item(QMenu* menu, const QString& caption, const char* name,
     a->setEnabled(enabled);
     plat_->RegisterMenuItem(name, a);
     return a;
+}
+
+void MainWindow::Command(QAction* a, void (*handler)(), const QKeySequence& key)
+{
+    if (!key.isEmpty()) a->setShortcut(key);
+    // A command works inside the game loop, which runs the deals.
+    connect(a, &QAction::triggered, this, [this, handler] {
+        if (running_) handler();
+    });
 }
 
 void MainWindow::Toggle(QAction* a, std::uint8_t& field)
@@ -191,10 +225,10 @@ void MainWindow::BuildMenus()
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName("File1");
     plat_->RegisterMenuItem("File1", file->menuAction());
-    Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1");
-    Item(file, QStringLiteral("Print Current Hand"), "PrtHd");
-    Item(file, QStringLiteral("Print Trick Review"), "TkPrt");
-    Item(file, QStringLiteral("Previous Board"), "PrtPrevBd");
+    Command(Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1"), SaveHand1Click);
+    Command(Item(file, QStringLiteral("Print Current Hand"), "PrtHd"), PrtHdClick, QKeySequence(Qt::Key_F2));
+    Command(Item(file, QStringLiteral("Print Trick Review"), "TkPrt"), TkPrtClick, QKeySequence(Qt::Key_F3));
+    Command(Item(file, QStringLiteral("Previous Board"), "PrtPrevBd"), PrtPrevBdClick, QKeySequence(Qt::Key_F4));
     file->addSeparator();
     QAction* exit = Item(file, QStringLiteral("E&xit"), "Exit1", true);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -202,13 +236,8 @@ void MainWindow::BuildMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     plat_->RegisterMenuItem("Edit1", edit->menuAction());
-    QAction* undo = Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
-    connect(undo, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        UndoLastTrickCommand();
-        if (!RestartPlay) plat_->MessageBeep(0);  // nothing to take back
-        plat_->WakeWaitLoop();
-    });
+    Command(Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1"), UndoLast1Click,
+            QKeySequence(Qt::CTRL | Qt::Key_X));
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
     Item(edit, QStringLiteral("&Copy"), "Copy1");
@@ -222,40 +251,58 @@ void MainWindow::BuildMenus()
         SetUpNewDeal();
         plat_->WakeWaitLoop();
     });
-    Item(play, QStringLiteral("Replay Saved &Hand..."), "ReplaySavedHand3");
-    Item(play, QStringLiteral("Force Lead Card..."), "LeadCd");
+    Command(Item(play, QStringLiteral("Replay Saved &Hand..."), "ReplaySavedHand3"), ReplaySavedHand3Click);
+    Command(Item(play, QStringLiteral("Force Lead Card..."), "LeadCd"), LeadCdClick,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
     play->addSeparator();
-    Item(play, QStringLiteral("&Opponents' Hands"), "OpponentsHands3");
-    Item(play, QStringLiteral("&Partner's Hand"), "PartnersHand3");
-    Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3");
-    Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3");
+    Command(Item(play, QStringLiteral("&Opponents' Hands"), "OpponentsHands3"), OpponentsHands3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_O));
+    Command(Item(play, QStringLiteral("&Partner's Hand"), "PartnersHand3"), PartnersHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+    Command(Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3"), CurrentNSHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+    Command(Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3"), CurrentEWHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     play->addSeparator();
     QAction* review = Item(play, QStringLiteral("Review &Bids"), "ReviewBids3", true);
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    connect(review, &QAction::triggered, this, [this] { ShowReviewBidWindow(this); });
+    connect(review, &QAction::triggered, this, [] { ReviewBids3Click(); });
     QAction* lastTrick = Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
     lastTrick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, [this] {
         if (running_) LastTrick3Click();
     });
-    Item(play, QStringLiteral("Review &Tricks"), "revTk");
-    Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1");
-    Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1");
+    Command(Item(play, QStringLiteral("Review &Tricks"), "revTk", true), revTkClick, QKeySequence(Qt::Key_F1));
+    Command(Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1"), ReviewPreviousBoard1Click,
+            QKeySequence(Qt::Key_F5));
+    Command(Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1"), ReplayPreviousBoard1Click);
 
     QMenu* special = bar->addMenu(QStringLiteral("&Special Features"));
-    Item(special, QStringLiteral("&Rebid Hand"), "RebidHand4");
-    Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4");
-    Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4");
-    Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
+    Command(Item(special, QStringLiteral("&Rebid Hand"), "RebidHand4"), RebidHand4Click,
+            QKeySequence(Qt::CTRL | Qt::Key_R));
+    Command(Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4"), ReplayCardsCommand,
+            QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* reverse = Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4");
+    reverse->setCheckable(true);
+    Command(reverse, ReverseHands4Click, QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* flip = Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
+    flip->setCheckable(true);
+    Command(flip, FlipPositions4Click, QKeySequence(Qt::CTRL | Qt::Key_F));
     QMenu* score = special->addMenu(QStringLiteral("&Score"));
     score->setObjectName("Score1");
     plat_->RegisterMenuItem("Score1", score->menuAction());
     QMenu* method = score->addMenu(QStringLiteral("Choose Scoring Method..."));
-    Item(method, QStringLiteral("&Rubber"), "Rubber");
-    Item(method, QStringLiteral("&Chicago"), "Chicago1");
-    Item(method, QStringLiteral("     &New York Vulnerability"), "NY");
+    for (auto [caption, name, handler] :
+         {std::tuple{QStringLiteral("&Rubber"), "Rubber", &RubberClick},
+          std::tuple{QStringLiteral("&Chicago"), "Chicago1", &Chicago1Click},
+          std::tuple{QStringLiteral("     &New York Vulnerability"), "NY", &NYClick}}) {
+        QAction* a = Item(method, caption, name, true);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [handler] { handler(); });
+    }
     ConnectScoreWindow(Item(score, QStringLiteral("Curren&t Score"), "CurrentScore6"), this);
-    Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6");
+    connect(Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6", true), &QAction::triggered, this,
+            [] { CummulativeScore6Click(); });
     QMenu* options = special->addMenu(QStringLiteral("&Options"));
     Toggle(Item(options, QStringLiteral("&Tricks"), "Tricks7"), Prefs.ShowTricksF);
     Toggle(Item(options, QStringLiteral("&Sound"), "Sound7"), Prefs.SoundF);
@@ -264,50 +311,43 @@ void MainWindow::BuildMenus()
     Toggle(Item(options, QStringLiteral("&Warning Beep"), "WarningBeep7"), Prefs.WarningF);
     Toggle(Item(options, QStringLiteral("&Allow Animation"), "AllowAnimation1"), Prefs.AnimationF);
     Toggle(Item(options, QStringLiteral("&Disable Revoke"), "DisableRevoke1"), Prefs.DisableRevkF);
-    Toggle(Item(options, QStringLiteral("&Show HCPs"), "ShowPts"), Prefs.ShowHCP);
+    QAction* showPts = Item(options, QStringLiteral("&Show HCPs"), "ShowPts", true);
+    showPts->setCheckable(true);
+    connect(showPts, &QAction::triggered, this, [](bool checked) { ShowPtsClick(checked); });
     Toggle(Item(options, QStringLiteral("D&ummy Cursor Correction"), "DummyCursorCorrection1"), Prefs.DPI);
     options->addSeparator();
-    Item(options, QStringLiteral("&Conventions..."), "Conventions7");
-    Item(options, QStringLiteral("Enemy Conventions..."), "EnemyConventions1");
+    Command(Item(options, QStringLiteral("&Conventions..."), "Conventions7", true), Conventions7Click);
+    Command(Item(options, QStringLiteral("Enemy Conventions..."), "EnemyConventions1", true), EnemyConventions1Click);
     options->addSeparator();
-    Item(options, QStringLiteral("Convention &Alerts..."), "ConventionAlerts7");
-    QAction* stop = Item(options, QStringLiteral("   Stop All Alerts"), "StopAllAlerts1");
-    Toggle(stop, Prefs.HaltConvAlertF);
-    connect(stop, &QAction::triggered, this,
-            [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
-    Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
-    QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
-    connect(claim, &QAction::triggered, this, [this] {
-        if (!running_) return;
-        HandleClaim();
-        plat_->WakeWaitLoop();
-    });
+    Command(Item(options, QStringLiteral("Convention &Alerts..."), "ConventionAlerts7", true), ConventionAlerts7Click);
+    QAction* stop = Item(options, QStringLiteral("   Stop All Alerts"), "StopAllAlerts1", true);
+    stop->setCheckable(true);
+    connect(stop, &QAction::triggered, this, [](bool checked) { StopAllAlerts1Click(checked); });
+    Command(Item(special, QStringLiteral("&New Rubber"), "NewRubber4", true), NewRubber4Click);
+    Command(Item(special, QStringLiteral("&Claim..."), "Claim4"), Claim4Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
-    level->setEnabled(false);
+    level->setObjectName(QStringLiteral("Level5"));
     plat_->RegisterMenuItem("Level5", level);
+    Command(level, Level5Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = Item(help, QStringLiteral("&About..."), "About6", true);
     connect(about, &QAction::triggered, this, [this] { ShowSmallSplash(this); });
-    Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1");
-    Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1");
-    Item(help, QStringLiteral("&Kestrix Home Page..."), "contact");
-    Item(help, QStringLiteral("Download Manual..."), "DownloadManual1");
+    Command(Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1", true),
+            ConventionCardExample1Click);
+    Command(Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1", true), RulesStuff1Click);
+    // The program's own help stands for the maker's web pages.
+    Command(Item(help, QStringLiteral("&Kestrix Home Page..."), "contact", true), contactClick);
+    Command(Item(help, QStringLiteral("Download Manual..."), "DownloadManual1", true), DownloadManual1Click);
     QAction* hint = Item(help, QStringLiteral("&Hint"), "Hint6");
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(hint, &QAction::triggered, this, [this] {
         if (running_) Hint6Click();
     });
 
-    // Commands not offered yet stay greyed out whatever the game enables.
-    for (const char* name :
-         {"SaveHand1", "PrtHd", "TkPrt", "PrtPrevBd", "Cut1", "Copy1", "Paste1", "ReplaySavedHand3", "LeadCd",
-          "OpponentsHands3", "PartnersHand3", "CurrentNSHand3", "CurrentEWHand3", "revTk", "ReviewPreviousBoard1",
-          "ReplayPreviousBoard1", "RebidHand4", "ReplayCards4", "ReverseHands4", "FlipPositions4", "Rubber",
-          "Chicago1", "NY", "CummulativeScore6", "Conventions7", "EnemyConventions1", "ConventionAlerts7",
-          "NewRubber4", "ConventionCardExample1", "RulesStuff1", "contact", "DownloadManual1"})
-        plat_->MarkMenuItemIdle(name);
+    // Cut, Copy and Paste have no command: they stay greyed out.
+    for (const char* name : {"Cut1", "Copy1", "Paste1"}) plat_->MarkMenuItemIdle(name);
 }
 
 void MainWindow::showEvent(QShowEvent* e)

@@ -3,6 +3,7 @@
 // game loop started once the window is shown.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QWidget>
 #include <memory>
@@ -57,6 +58,8 @@ private:
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
+    // Wires a menu item (and its shortcut) to a command of the engine.
+    void Command(QAction* a, void (*handler)(), const QKeySequence& key = QKeySequence());
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;
