@@ -21,6 +21,7 @@
 #include "ui/bidding_box.h"
 #include "ui/dealt_hand.h"
 #include "ui/play_drawing.h"
+#include "ui/prompts.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_process.h"
@@ -61,10 +62,11 @@ void DrawNewDealTable()
 
 } // namespace
 
-Rect SouthPointsArea()
+void EraseSouthPoints()
 {
+    // The box with its frame and one pixel round it.
     static const Rect area[3] = {{10, 236, 44, 267}, {25, 359, 71, 401}, {39, 503, 91, 553}};
-    return area[static_cast<int>(LayoutBand())];
+    EraseRectWithWallpaper(area[static_cast<int>(LayoutBand())]);
 }
 
 void DrawSouthPoints()

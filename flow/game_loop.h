@@ -6,7 +6,6 @@
 
 #include "core/state.h"
 #include "core/auction_record.h"
-#include "platform/canvas.h"
 
 namespace kestrix {
 
@@ -25,9 +24,9 @@ void RunGameLoop();
 // Prepares one deal.
 void StartGame();
 // South's high-card points in a box on the table (the back buffer), and
-// the area the box takes with its frame.
+// the box wiped to the wallpaper.
 void DrawSouthPoints();
-Rect SouthPointsArea();
+void EraseSouthPoints();
 // The per-run resets of the game loop's first steps.
 void ResetRunState();
 

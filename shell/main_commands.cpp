@@ -16,6 +16,12 @@
 #include "core/prefs.h"
 #include "shell/prefs_file.h"
 #include "flow/card_click.h"
+#include "flow/claim.h"
+#include "flow/game_loop.h"
+#include "flow/penalty_pile.h"
+#include "flow/undo.h"
+#include "core/play_state.h"
+#include "core/seats.h"
 
 namespace kestrix {
 
@@ -47,6 +53,60 @@ void Hint6Click()
     Plat().SetMenuEnabled("Hint6", false);
     RepaintFromBackBuffer();
     Plat().WakeWaitLoop();
+}
+
+void ShowPtsClick(bool checked)
+{
+    const bool bidding = TurnMode < 0;
+    if (checked) {
+        Prefs.ShowHCP = 1;
+        if (bidding) DrawSouthPoints();
+    } else if (Prefs.ShowHCP && bidding) {
+        EraseSouthPoints();
+    }
+    if (bidding && (checked || Prefs.ShowHCP)) {
+        HumanBid.Level = HumanBid.Strain = ' ';
+        RepaintFromBackBuffer();
+    }
+    if (!checked) Prefs.ShowHCP = 0;
+    Plat().SetMenuChecked("ShowPts", Prefs.ShowHCP != 0);
+    PrefsDirty = 1;
+}
+
+void UndoLast1Click()
+{
+    UndoLastTrickCommand();
+    if (!RestartPlay) Plat().MessageBeep(0);  // nothing to take back
+    Plat().WakeWaitLoop();
+}
+
+void Claim4Click()
+{
+    HandleClaim();
+    Plat().WakeWaitLoop();
+}
+
+void ClaimKey()
+{
+    const WideChar level = Auction.Contract.Level;
+    if (level < '1' || level > '7') {
+        Plat().MessageBeep(0);
+        return;
+    }
+    Claim4Click();
+}
+
+void HintKey()
+{
+    const bool southCalls = TurnMode < 0 && BidSeat == 3 && HumanWaitActive;
+    const bool declaringSide = TurnMode >= 0 && (BidSeat == 1 || BidSeat == 3) && !BidSeatIsDefender();
+    if (!Prefs.FastPlayF && !southCalls && !declaringSide) return;
+    if (TurnMode >= 0 && CardsPlayedByCurSeat() >= 12) {
+        InputTaken = true;
+        Plat().WakeWaitLoop();
+        return;
+    }
+    Hint6Click();
 }
 
 } // namespace kestrix

@@ -23,6 +23,7 @@
 #include "shell/convention_card.h"
 #include "shell/lead_card.h"
 #include "shell/level_window.h"
+#include "shell/main_commands.h"
 #include "shell/printing.h"
 #include "shell/prefs_file.h"
 #include "shell/saved_deals.h"
@@ -85,14 +86,6 @@ void PrtPrevBdClick()
     else PrintHand(false);
 }
 
-// ---------------------------------------------------------------- Edit
-
-void UndoLast1Click()
-{
-    UndoLastTrickCommand();
-    if (!RestartPlay) Beep();  // nothing to take back
-    Wake();
-}
 
 // ---------------------------------------------------------------- The Play
 
@@ -336,32 +329,7 @@ void NewRubber4Click()
     Wake();
 }
 
-void Claim4Click()
-{
-    HandleClaim();
-    Wake();
-}
 
-void ShowPtsClick(bool checked)
-{
-    if (checked) {
-        Prefs.ShowHCP = 1;
-        if (TurnMode < 0) {
-            DrawSouthPoints();
-            HumanBid = TCallRec{' ', ' ', ' '};
-            RepaintFromBackBuffer();
-        }
-    } else {
-        if (Prefs.ShowHCP && TurnMode < 0) {
-            EraseRectWithWallpaper(SouthPointsArea());
-            HumanBid = TCallRec{' ', ' ', ' '};
-            RepaintFromBackBuffer();
-        }
-        Prefs.ShowHCP = 0;
-    }
-    Plat().SetMenuChecked("ShowPts", Prefs.ShowHCP != 0);
-    PrefsDirty = 1;
-}
 
 void StopAllAlerts1Click(bool checked)
 {

@@ -22,8 +22,7 @@ extern DesktopWindowsRec DesktopWindows;
 void PrtHdClick();
 void TkPrtClick();
 void PrtPrevBdClick();
-// Edit
-void UndoLast1Click();
+// Edit: UndoLast1Click (shell/main_commands.h)
 // The Play
 void NewGame3Click();
 void LeadCdClick();
@@ -45,8 +44,7 @@ void Chicago1Click();
 void NYClick();
 void CurrentScore6Click();
 void NewRubber4Click();
-void Claim4Click();
-void ShowPtsClick(bool checked);
+// Claim4Click and ShowPtsClick: shell/main_commands.h
 void StopAllAlerts1Click(bool checked);
 void Conventions7Click();
 void EnemyConventions1Click();
