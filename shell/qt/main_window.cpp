@@ -4,6 +4,7 @@
 #include "shell/qt/review_bid_form.h"
 #include "shell/qt/splash.h"
 #include "shell/qt/score_window.h"
+#include "shell/qt/shortcut_filter.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -153,6 +154,7 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     table_ = new TableView(*plat_, this);
     setCentralWidget(table_);
     plat_->SetTableWidget(table_);
+    table_->installEventFilter(new ShortcutFilter(this, [this] { return running_; }));
     BuildMenus();
 
     ini_ = std::make_unique<IniFile>(PreferencesFilePath());
@@ -226,9 +228,11 @@ void MainWindow::BuildMenus()
     file->setObjectName("File1");
     plat_->RegisterMenuItem("File1", file->menuAction());
     Command(Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1"), SaveHand1Click);
-    Command(Item(file, QStringLiteral("Print Current Hand"), "PrtHd"), PrtHdClick, QKeySequence(Qt::Key_F2));
-    Command(Item(file, QStringLiteral("Print Trick Review"), "TkPrt"), TkPrtClick, QKeySequence(Qt::Key_F3));
-    Command(Item(file, QStringLiteral("Previous Board"), "PrtPrevBd"), PrtPrevBdClick, QKeySequence(Qt::Key_F4));
+    // The function keys are the waits' shortcuts (shell/shortcut_keys.h):
+    // the menu names them without taking them.
+    Command(Item(file, QStringLiteral("Print Current Hand\tF2"), "PrtHd"), PrtHdClick);
+    Command(Item(file, QStringLiteral("Print Trick Review\tF3"), "TkPrt"), TkPrtClick);
+    Command(Item(file, QStringLiteral("Previous Board\tF4"), "PrtPrevBd"), PrtPrevBdClick);
     file->addSeparator();
     QAction* exit = Item(file, QStringLiteral("E&xit"), "Exit1", true);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -272,9 +276,8 @@ void MainWindow::BuildMenus()
     connect(lastTrick, &QAction::triggered, this, [this] {
         if (running_) LastTrick3Click();
     });
-    Command(Item(play, QStringLiteral("Review &Tricks"), "revTk", true), revTkClick, QKeySequence(Qt::Key_F1));
-    Command(Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1"), ReviewPreviousBoard1Click,
-            QKeySequence(Qt::Key_F5));
+    Command(Item(play, QStringLiteral("Review &Tricks\tF1"), "revTk", true), revTkClick);
+    Command(Item(play, QStringLiteral("Pre&vious Board\tF5"), "ReviewPreviousBoard1"), ReviewPreviousBoard1Click);
     Command(Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1"), ReplayPreviousBoard1Click);
 
     QMenu* special = bar->addMenu(QStringLiteral("&Special Features"));
