@@ -67,6 +67,8 @@ public:
     // which acts on its widgets; the window is closed afterwards when the
     // hook has not closed it.
     void SetModalHook(std::function<void(QDialog&)> hook) { modalHook_ = std::move(hook); }
+    // Pauses longer than this are cut to it (tests; negative: no cap).
+    void SetSleepCap(int ms) { sleepCap_ = ms; }
     // When set, printing writes a PDF file there without asking.
     void SetPrintFile(const QString& path) { printFile_ = path; }
     // Documents the program asked the desktop to open (also when, without
@@ -134,6 +136,7 @@ private:
     std::function<int(const DialogSeen&)> dialogHook_;
     std::function<void(QDialog&)> modalHook_;
     QString printFile_;
+    int sleepCap_ = -1;
     std::map<std::string, QPointer<QWidget>> toolWindows_;
 };
 

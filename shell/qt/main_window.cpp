@@ -227,10 +227,10 @@ void MainWindow::BuildMenus()
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName("File1");
     plat_->RegisterMenuItem("File1", file->menuAction());
-    Command(Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1"), SaveHand1Click);
+    Command(Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1", true), SaveHand1Click);
     // The function keys are the waits' shortcuts (shell/shortcut_keys.h):
     // the menu names them without taking them.
-    Command(Item(file, QStringLiteral("Print Current Hand\tF2"), "PrtHd"), PrtHdClick);
+    Command(Item(file, QStringLiteral("Print Current Hand\tF2"), "PrtHd", true), PrtHdClick);
     Command(Item(file, QStringLiteral("Print Trick Review\tF3"), "TkPrt"), TkPrtClick);
     Command(Item(file, QStringLiteral("Previous Board\tF4"), "PrtPrevBd"), PrtPrevBdClick);
     file->addSeparator();
@@ -285,10 +285,10 @@ void MainWindow::BuildMenus()
             QKeySequence(Qt::CTRL | Qt::Key_R));
     Command(Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4"), ReplayCardsCommand,
             QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* reverse = Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4");
+    QAction* reverse = Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4", true);
     reverse->setCheckable(true);
     Command(reverse, ReverseHands4Click, QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* flip = Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
+    QAction* flip = Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4", true);
     flip->setCheckable(true);
     Command(flip, FlipPositions4Click, QKeySequence(Qt::CTRL | Qt::Key_F));
     QMenu* score = special->addMenu(QStringLiteral("&Score"));
