@@ -329,7 +329,13 @@ void NewRubber4Click()
     Wake();
 }
 
-
+void ClearNTDefenceChoices()
+{
+    Prefs.NaturalF = Prefs.LandyF = Prefs.RpstraF = Prefs.BeckerF = Prefs.AstroF = Prefs.BrozelF = 0;
+    Prefs.Transf_overF = Prefs.CappellettiF = Prefs.D_O_N_TF = 0;
+    Prefs.EnemyNaturalF = Prefs.EnemyLandyF = Prefs.EnemyRpstraF = Prefs.EnemyBeckerF = Prefs.EnemyAstroF = 0;
+    Prefs.EnemyBrozelF = Prefs.EnemyTransf_overF = Prefs.EnemyCappellettiF = Prefs.EnemyD_O_N_TF = 0;
+}
 
 void StopAllAlerts1Click(bool checked)
 {

@@ -46,6 +46,9 @@ void CurrentScore6Click();
 void NewRubber4Click();
 // Claim4Click and ShowPtsClick: shell/main_commands.h
 void StopAllAlerts1Click(bool checked);
+// Turns off every defence to an opposing 1NT on both cards (the nine of
+// the own card and the nine of the opponents'), leaving none chosen.
+void ClearNTDefenceChoices();
 void Conventions7Click();
 void EnemyConventions1Click();
 void ConventionAlerts7Click();

@@ -102,6 +102,27 @@ TEST(ScoringMethod, RubberChicagoAndNewYorkFollowTheirMarks)
     EXPECT_EQ(PrefsDirty, 1);
 }
 
+TEST(DefenceToNotrump, ClearingTurnsOffEveryDefenceOfBothCardsAndNothingElse)
+{
+    Prefs = TPrefsRec{};
+    std::uint8_t TPrefsRec::*const defences[] = {
+        &TPrefsRec::NaturalF,          &TPrefsRec::LandyF,           &TPrefsRec::RpstraF,
+        &TPrefsRec::BeckerF,           &TPrefsRec::AstroF,           &TPrefsRec::BrozelF,
+        &TPrefsRec::Transf_overF,      &TPrefsRec::CappellettiF,     &TPrefsRec::D_O_N_TF,
+        &TPrefsRec::EnemyNaturalF,     &TPrefsRec::EnemyLandyF,      &TPrefsRec::EnemyRpstraF,
+        &TPrefsRec::EnemyBeckerF,      &TPrefsRec::EnemyAstroF,      &TPrefsRec::EnemyBrozelF,
+        &TPrefsRec::EnemyTransf_overF, &TPrefsRec::EnemyCappellettiF, &TPrefsRec::EnemyD_O_N_TF};
+    for (auto field : defences) Prefs.*field = 1;
+    Prefs.LebensohlF = Prefs.EnemyLebensohlF = 1;
+    PrefsDirty = 0;
+    ClearNTDefenceChoices();
+    for (std::size_t i = 0; i < std::size(defences); ++i) EXPECT_EQ(Prefs.*defences[i], 0) << "defence " << i;
+    // Lebensohl is no defence of its own; the options stay unmarked.
+    EXPECT_EQ(Prefs.LebensohlF, 1);
+    EXPECT_EQ(Prefs.EnemyLebensohlF, 1);
+    EXPECT_EQ(PrefsDirty, 0);
+}
+
 TEST(ReverseHands, ExchangesOneSidesVulnerabilityWithTheFirstGameTotalsAndBidsAgain)
 {
     UseHeadlessPlatform();
