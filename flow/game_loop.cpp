@@ -60,40 +60,6 @@ void DrawNewDealTable()
     DrawAuctionPanel();
 }
 
-} // namespace
-
-void EraseSouthPoints()
-{
-    // The box with its frame and one pixel round it.
-    static const Rect area[3] = {{10, 236, 44, 267}, {25, 359, 71, 401}, {39, 503, 91, 553}};
-    EraseRectWithWallpaper(area[static_cast<int>(LayoutBand())]);
-}
-
-void DrawSouthPoints()
-{
-    Canvas& c = Plat().BackBuffer();
-    const int b = static_cast<int>(LayoutBand());
-    static const Rect frame[3] = {{11, 237, 43, 266}, {26, 360, 70, 400}, {40, 504, 90, 552}};
-    static const Rect fill[3] = {{13, 239, 41, 264}, {30, 364, 66, 396}, {46, 510, 84, 546}};
-    static const int size[3] = {16, 20, 24};
-    static const int oneX[3] = {22, 40, 58}, twoX[3] = {14, 33, 49}, y[3] = {240, 364, 510};
-    c.SetBrushPattern("");
-    c.SetBrushColor(0x000000);
-    c.FillRect(frame[b]);
-    c.SetBrushColor(0xC0C0C0);
-    c.FillRect(fill[b]);
-    const int hcp = PointsOf(PointKind::HCP, kSouth);
-    FontSpec f;
-    f.Face = "Arial";
-    f.Size = size[b];
-    f.Bold = true;
-    f.Colour = 0xFF0000;
-    c.SetFont(f);
-    c.TextOut(hcp < 10 ? oneX[b] : twoX[b], y[b], std::to_string(hcp));
-}
-
-namespace {
-
 // The vulnerability marks; the engine part sets the rubber vulnerability
 // from the score (Chicago's comes with the deal number).
 void DrawVulnerabilityMarks()
@@ -129,6 +95,45 @@ void StartChicagoPart()
 }
 
 } // namespace
+
+namespace {
+
+// The box of South's points by layout: its black frame.
+Rect SouthPointsFrame()
+{
+    static const Rect frame[3] = {{11, 237, 43, 266}, {26, 360, 70, 400}, {40, 504, 90, 552}};
+    return frame[static_cast<int>(LayoutBand())];
+}
+
+} // namespace
+
+void DrawSouthPoints()
+{
+    Canvas& c = Plat().BackBuffer();
+    const int b = static_cast<int>(LayoutBand());
+    static const Rect fill[3] = {{13, 239, 41, 264}, {30, 364, 66, 396}, {46, 510, 84, 546}};
+    static const int size[3] = {16, 20, 24};
+    static const int oneX[3] = {22, 40, 58}, twoX[3] = {14, 33, 49}, y[3] = {240, 364, 510};
+    c.SetBrushPattern("");
+    c.SetBrushColor(0x000000);
+    c.FillRect(SouthPointsFrame());
+    c.SetBrushColor(0xC0C0C0);
+    c.FillRect(fill[b]);
+    const int hcp = PointsOf(PointKind::HCP, kSouth);
+    FontSpec f;
+    f.Face = "Arial";
+    f.Size = size[b];
+    f.Bold = true;
+    f.Colour = 0xFF0000;
+    c.SetFont(f);
+    c.TextOut(hcp < 10 ? oneX[b] : twoX[b], y[b], std::to_string(hcp));
+}
+
+void EraseSouthPoints()
+{
+    const Rect r = SouthPointsFrame();
+    EraseRectWithWallpaper(Rect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1});
+}
 
 void ResetRunState()
 {

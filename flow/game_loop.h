@@ -23,12 +23,12 @@ void SetStoredOptionsReader(StoredOptionsReader reader);
 void RunGameLoop();
 // Prepares one deal.
 void StartGame();
-// South's high-card points in a box on the table (the back buffer), and
-// the box wiped to the wallpaper.
-void DrawSouthPoints();
-void EraseSouthPoints();
 // The per-run resets of the game loop's first steps.
 void ResetRunState();
+// South's high-card points in a box on the table (the back buffer), at
+// the layout's place; and that box wiped with the wallpaper.
+void DrawSouthPoints();
+void EraseSouthPoints();
 
 // The main window's wait for everything but South's call (the user's card,
 // the pauses, a click outside the bidding box), flow/play_wait.cpp:

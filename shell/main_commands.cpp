@@ -9,6 +9,8 @@
 #include "flow/auction_loop.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
+#include "flow/game_loop.h"
+#include "ui/user_call_state.h"
 #include "flow/top_card_click.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
@@ -17,7 +19,6 @@
 #include "shell/prefs_file.h"
 #include "flow/card_click.h"
 #include "flow/claim.h"
-#include "flow/game_loop.h"
 #include "flow/penalty_pile.h"
 #include "flow/undo.h"
 #include "core/play_state.h"
@@ -69,7 +70,6 @@ void ShowPtsClick(bool checked)
         RepaintFromBackBuffer();
     }
     if (!checked) Prefs.ShowHCP = 0;
-    Plat().SetMenuChecked("ShowPts", Prefs.ShowHCP != 0);
     PrefsDirty = 1;
 }
 
