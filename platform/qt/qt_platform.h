@@ -121,6 +121,7 @@ private:
     void RunModal(QDialog& dlg);
     QWidget* Owner() const;
 
+private:
     int messageFontSize_ = 12;
     QString data_;
     int w_, h_;
@@ -132,12 +133,13 @@ private:
     bool closing_ = false;
     int cardFontId_ = -1;
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
-    std::function<void(WaitKind)> waitHook_;
-    std::function<int(const DialogSeen&)> dialogHook_;
+    // The engine's windows: the test seams and the tool windows by id.
     std::function<void(QDialog&)> modalHook_;
     QString printFile_;
     int sleepCap_ = -1;
     std::map<std::string, QPointer<QWidget>> toolWindows_;
+    std::function<void(WaitKind)> waitHook_;
+    std::function<int(const DialogSeen&)> dialogHook_;
 };
 
 } // namespace kestrix

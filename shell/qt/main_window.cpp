@@ -240,8 +240,11 @@ void MainWindow::BuildMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     plat_->RegisterMenuItem("Edit1", edit->menuAction());
-    Command(Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1"), UndoLast1Click,
-            QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* undo = Item(edit, QStringLiteral("&Undo Last Trick/Card"), "UndoLast1");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(undo, &QAction::triggered, this, [this] {
+        if (running_) UndoLast1Click();
+    });
     edit->addSeparator();
     Item(edit, QStringLiteral("Cu&t"), "Cut1");
     Item(edit, QStringLiteral("&Copy"), "Copy1");
@@ -327,7 +330,11 @@ void MainWindow::BuildMenus()
     stop->setCheckable(true);
     connect(stop, &QAction::triggered, this, [](bool checked) { StopAllAlerts1Click(checked); });
     Command(Item(special, QStringLiteral("&New Rubber"), "NewRubber4", true), NewRubber4Click);
-    Command(Item(special, QStringLiteral("&Claim..."), "Claim4"), Claim4Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(claim, &QAction::triggered, this, [this] {
+        if (running_) Claim4Click();
+    });
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
     level->setObjectName(QStringLiteral("Level5"));

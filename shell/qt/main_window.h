@@ -55,11 +55,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Wires a menu item (and its shortcut) to a command of the engine.
+    void Command(QAction* a, void (*handler)(), const QKeySequence& key = QKeySequence());
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
-    // Wires a menu item (and its shortcut) to a command of the engine.
-    void Command(QAction* a, void (*handler)(), const QKeySequence& key = QKeySequence());
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;
