@@ -33,6 +33,16 @@ bool NoScreen()
     return qpa == QStringLiteral("offscreen") || qpa == QStringLiteral("minimal");
 }
 
+// Moves a window to the place kept in the preferences file. A place on no
+// screen (a damaged file, or one written on a larger desktop) would hide the
+// window: it opens over the main window as one without a kept place does.
+void MoveToKeptPlace(QWidget& w, int x, int y)
+{
+    if (x < 0 || y < 0) return;
+    if (!QGuiApplication::screenAt(QPoint(x + 16, y + 16))) return;
+    w.move(x, y);
+}
+
 // The client area of a tool window, painted by the engine.
 class ToolCanvasWidget : public QWidget {
 public:
@@ -81,7 +91,7 @@ public:
         setWindowTitle(QString::fromStdString(spec.Caption));
         canvas_->setFixedSize(std::max(1, spec.Width), std::max(1, spec.Height));
         setFixedSize(std::max(1, spec.Width), std::max(1, spec.Height));
-        if (spec.X >= 0 && spec.Y >= 0) move(spec.X, spec.Y);
+        MoveToKeptPlace(*this, spec.X, spec.Y);
         canvas_->update();
     }
 
@@ -168,7 +178,7 @@ public:
         text_->setHtml(HtmlOf(spec.Text, spec.FontSize));
         lay->addWidget(text_);
         resize(spec.Width, spec.Height + bar->sizeHint().height());
-        if (spec.X >= 0 && spec.Y >= 0) move(spec.X, spec.Y);
+        MoveToKeptPlace(*this, spec.X, spec.Y);
     }
 
 protected:

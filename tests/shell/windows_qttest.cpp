@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@
 #include "flow/deck.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/tool_windows.h"
 #include "shell/convention_card.h"
 #include "shell/qt/main_window.h"
 #include "shell/saved_deals.h"
@@ -530,4 +532,38 @@ TEST(WindowsQt, BasicLevelLimitsTheCardsAndTheLevelWindowKeepsIt)
     EXPECT_TRUE(naturalOnly);
     EXPECT_EQ(Prefs.Basic, 1);
     EXPECT_EQ(Prefs.Advanced, 0);
+}
+
+TEST(WindowsQt, KeptPlaceOnNoScreenIsNotUsed)
+{
+    StartAfresh();
+    UseFreshPrefs("places");
+    // The window is not shown: no deal starts.
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    struct Case {
+        const char* Name;
+        int X, Y;
+        bool Kept;
+    };
+    const Case cases[] = {{"on the screen", 120, 80, true},
+                          {"far to the right", 99999, 80, false},
+                          {"far below", 100, 99999, false},
+                          {"left of the screen", -4000, 80, false}};
+    for (const Case& c : cases) {
+        ToolWindowSpec spec;
+        spec.Id = "TkReviewForm";
+        spec.Width = spec.Height = 100;
+        spec.X = c.X;
+        spec.Y = c.Y;
+        spec.Paint = [](Canvas&) {};
+        plat.ShowToolWindow(spec);
+        QCoreApplication::processEvents();
+        QWidget* w = plat.ToolWindow("TkReviewForm");
+        ASSERT_NE(w, nullptr) << c.Name;
+        if (c.Kept) EXPECT_EQ(w->pos(), QPoint(c.X, c.Y)) << c.Name;
+        else EXPECT_NE(QGuiApplication::screenAt(w->geometry().center()), nullptr) << c.Name;
+        plat.CloseToolWindow("TkReviewForm");
+        QCoreApplication::processEvents();
+    }
 }
