@@ -20,5 +20,6 @@ i32 InputErrCount = 0;
 bool EastTurnF = false;
 bool DoubleRevokeF = false;
 bool ExitProgramF = false;
+bool ClaimedF = false;
 
 } // namespace kestrix

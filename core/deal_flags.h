@@ -27,5 +27,6 @@ extern i32 InputErrCount;
 extern bool EastTurnF;
 extern bool DoubleRevokeF;
 extern bool ExitProgramF;      // the user chose Exit: the game loop ends after the running deal unwinds
+extern bool ClaimedF;          // the deal ended by a claim: finished tricks are no longer counted
 
 } // namespace kestrix

@@ -83,8 +83,14 @@ bool ShowExitWindow()
         dlg.Text = "Current Rubbers Won:\nWE " + std::to_string(CurrWeWins) + "    THEY " +
                    std::to_string(CurrTheyWins) + "\n\nCumulative Rubbers Won:\nWE " +
                    std::to_string(Prefs.CummulativeNSwins) + "    THEY " + std::to_string(Prefs.CummulativeWEwins);
-        dlg.Buttons = {"Exit", "ReSet", "Cancel"};
-        const int answer = Plat().ShowChoice(dlg);
+        // Once the deal is over (claimed, or North has played his last
+        // card) there is nothing to go back to: no Cancel.
+        const bool cancelOffered = !ClaimedF && PlayCounts.PlayedN < 13;
+        dlg.Buttons = {"Exit", "ReSet"};
+        if (cancelOffered) dlg.Buttons.push_back("Cancel");
+        int answer = Plat().ShowChoice(dlg);
+        // Without Cancel, closing the window leaves as Exit does.
+        if (!cancelOffered && answer != 1) answer = 0;
         if (answer == 0) {
             const bool before = ExitProgramF;
             ExitProgramF = true;

@@ -22,8 +22,10 @@
 #include "ui/bidding_box.h"
 #include "ui/dealt_hand.h"
 #include "ui/play_drawing.h"
+#include "ui/prompts.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
+#include "ui/user_call_process.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {
@@ -47,6 +49,9 @@ void EnableMenus(std::initializer_list<const char*> items, bool on)
 // dealer mark and the auction panel.
 void DrawNewDealTable()
 {
+    // A hand view still up from the last deal (ended by a command, not a
+    // click) must not raise North's row.
+    HandsShown = false;
     EvalSeat = 1;
     DrawDealtHand(0);
     EvalSeat = 3;
@@ -232,8 +237,24 @@ void RunGameLoop()
 
 void ReplayCards4Click()
 {
-    // The play runs again from the opening lead.
+    // The play runs again from the opening lead, inside this call; the
+    // auction of the deal stands.
+    Plat().SetCursorShape(CursorShape::Wait);
+    EnableMenus({"File1", "Score1", "Exit1", "OpponentsHands3", "PartnersHand3", "RebidHand4", "ReplaySavedHand3",
+                 "RulesStuff1"},
+                true);
+    EnableMenus({"Edit1", "LastTrick3"}, false);
+    if (ReplayBoardF) Plat().SetMenuEnabled("CurrentScore6", false);
+    ResetPlayForReplay();
+    LoadWallpaper();
+    ReplayCardsF = true;
+    if (Auction.DeclarerSeat == 1) TurnMode = 5;
+    Plat().WakeWaitLoop();
     StartPlay();
+    if (NewRubberF || ContinuePressedF || !NewDealF) {
+        SameDealerF = false;
+        SkipCallCheckF = true;
+    }
 }
 
 } // namespace kestrix

@@ -1,4 +1,5 @@
 #include "flow/start_play.h"
+#include "ui/trick_review.h"
 #include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
@@ -355,7 +356,7 @@ static void StartOfPlayAnalyses()
 
 void StartPlay()
 {
-    Plat().SetMenuEnabled("ForceLeadCard1", true);
+    Plat().SetMenuEnabled("LeadCd", true);
     // The deal's start greys Claim out with the other commands of the play;
     // it is offered again once the play begins (Ctrl+K claims in the auction
     // too, once there is a contract).
@@ -364,7 +365,7 @@ void StartPlay()
     CompCdPending = false;
     ResetPlayForDeal();
     ClearAllTricks();
-    ShowTrickReview();
+    if (TrickReviewShown()) ShowTrickReview();
     if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
     // The auction is over: its prompt to bid goes before the pause that
     // shows the final auction.
@@ -414,7 +415,7 @@ void StartPlay()
                 }
                 c.SetBrushClear(false);
                 Plat().SetMenuEnabled("Hint6", false);
-                Plat().SetMenuEnabled("ReplayCards1", false);
+                Plat().SetMenuEnabled("ReplayCards4", false);
                 InputErrCount = 0;
                 PlayStartWait = true;
                 PlayWait(true);
@@ -439,7 +440,7 @@ void StartPlay()
         RedrawPlayHands();
         StartOfPlayAnalyses();
         bool trickOne = PlayTrickOne();
-        Plat().SetMenuEnabled("PrintTrickReview1", true);
+        Plat().SetMenuEnabled("TkPrt", true);
         if (RestartPlay && !Left()) {
             // An undo during trick 1 took the play back: the loop plays on.
             PlayStartedF = true;
@@ -451,7 +452,7 @@ void StartPlay()
         PlayTricks();
         return;
     }
-    Plat().SetMenuEnabled("PrintTrickReview1", true);
+    Plat().SetMenuEnabled("TkPrt", true);
 }
 
 } // namespace kestrix

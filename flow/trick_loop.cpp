@@ -1,4 +1,5 @@
 #include "flow/trick_loop.h"
+#include "ui/trick_review.h"
 #include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
@@ -113,7 +114,7 @@ void StoreFinishedTrick()
         for (i32 p = 1; p <= 4; ++p) LastTrick[p].DrawnF = false;
         AllTricks.Tricks[n] = LastTrick;
         AllTricks.Winner[n] = LeadCard.Seat;
-        ShowTrickReview();
+        if (TrickReviewShown()) ShowTrickReview();
     } else {
         LastTrick = AllTricks.Tricks[n];
         LeadCard.Seat = n < 2 ? AllTricks.Winner[n] : AllTricks.Winner[n - 1];
@@ -297,7 +298,7 @@ void RunTrickLoop()
 
 void PlayTricks()
 {
-    for (const char* item : {"LastTrick1", "CurrentEWHand1", "ReplaySavedHand1", "CurrentNSHand1", "ReplayCards1", "Edit1"})
+    for (const char* item : {"LastTrick3", "CurrentEWHand3", "ReplaySavedHand3", "CurrentNSHand3", "ReplayCards4", "Edit1"})
         Plat().SetMenuEnabled(item, true);
     for (const char* item : {"Cut1", "Copy1", "Paste1"}) Plat().SetMenuEnabled(item, false);
     if (Prefs.FastPlayF) Plat().SetMenuEnabled("UndoLast1", true);
@@ -411,7 +412,7 @@ void PlayLastTrick()
     Rect r;
     ClearMidPrompt(false, r);
     ShowContinuePrompt(true);
-    for (const char* item : {"ReplaySavedHand1", "ReplayCards1", "RebidHand1", "Hint6", "ForceLeadCard1"})
+    for (const char* item : {"ReplaySavedHand3", "ReplayCards4", "RebidHand4", "Hint6", "LeadCd"})
         Plat().SetMenuEnabled(item, false);
     const i32 declarer = Auction.DeclarerSeat;
     const i32 leader = LeadCard.Seat;

@@ -1,4 +1,5 @@
 #include "flow/undo.h"
+#include "ui/trick_review.h"
 #include "ui/back_buffer.h"
 
 #include <cstring>
@@ -201,7 +202,7 @@ bool UndoLastTrick()
     if (!Restore(Snapshots[target])) return false;
     CurrentTrickNo = target;
     if (Prefs.ShowTricksF) DrawTricksPanel();
-    ShowTrickReview();
+    if (TrickReviewShown()) ShowTrickReview();
     RedrawPlayHands();
     // The dummy too: a card of its taken back shows at once, not only once
     // its empty place is clicked.

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/forms.h"
+#include "platform/printing.h"
+#include "platform/tool_windows.h"
 
 namespace kestrix {
 
@@ -158,6 +161,29 @@ public:
 
     // The program's data folder (pictures, sounds, the card font).
     virtual std::string DataFolder() const = 0;
+
+    // A modal window of controls (platform/forms.h); returns when it closes.
+    virtual void ShowForm(Form& form) = 0;
+
+    // Windows painted by the engine (platform/tool_windows.h). Showing one
+    // creates it under its id when it does not exist yet, moves it to its
+    // place and paints it; a modal one returns when it closes.
+    virtual void ShowToolWindow(const ToolWindowSpec& spec) = 0;
+    virtual bool ToolWindowShown(const std::string& id) const = 0;
+    // Paints a shown window again.
+    virtual void RefreshToolWindow(const std::string& id) = 0;
+    // Hides a window as its close box does (its Closed is told).
+    virtual void CloseToolWindow(const std::string& id) = 0;
+    // A modal window with a formatted text and its File menu.
+    virtual void ShowDocumentWindow(const DocumentWindowSpec& spec) = 0;
+
+    // Prints a text stream (platform/printing.h); false when nothing was
+    // printed (the user cancelled, or there is no way to print).
+    virtual bool Print(const PrintJob& job) = 0;
+
+    // Opens a file of the computer (a help text) with the desktop's own
+    // program for it; false when that failed.
+    virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 // The backend in use. Tests and the driver install a headless one; the

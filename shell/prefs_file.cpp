@@ -1,6 +1,7 @@
 #include "shell/prefs_file.h"
 
 #include "shell/menu_sync.h"
+#include "shell/saved_deals.h"
 
 #include <cstdlib>
 #include <vector>
@@ -114,6 +115,9 @@ void SetUpPrefs()
     }
     NormaliseExclusiveGroups();
     SetNTRangeKeys();
+    // The floating windows' places and the saved-deal slot with the focus.
+    ReadWindowPlaces();
+    SaveHdFocus = IniFile1 ? IniFile1->ReadInteger("SvFocus", "SaveHdFocus", 1) : 1;
 }
 
 void WritePrefs()
@@ -124,6 +128,9 @@ void WritePrefs()
         const PrefsField* f = FindPrefsField(key);
         if (!f || f->IsCount) continue;
         IniFile1->WriteBool(kSection, f->Key, rec.*(f->Byte) != 0);
+        // The window places have their own section, written here in the
+        // order of a new file.
+        if (std::string(key) == "ModernTkOutResponseF") WriteWindowPlaces();
     }
     IniFile1->UpdateFile();
 }
@@ -141,6 +148,7 @@ void ReadStoredOptions(bool runStart)
     if (runStart) {
         if (IniFile1) Prefs.SoundF = IniFile1->ReadBool("prefs", "SoundF", true) ? 1 : 0;
         if (IniFile1) SetUpPrefs();
+        LoadSettings();
         SyncOptionMenuChecks();
         return;
     }

@@ -25,9 +25,6 @@ void RedrawDummyHand(i32 count)
     DrawDummyHand(count);
 }
 
-// The review of the tricks comes later.
-void ShowTrickReview() {}
-
 void ShowPlayedCard()
 {
     if (TrickPos < 1 || TrickPos > 4) return;

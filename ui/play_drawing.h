@@ -26,6 +26,6 @@ void DrawVulnerability(bool flag);
 void EraseTrickArea();
 void RedrawDummyHand(i32 count);
 void SetCardRect();
-void ShowTrickReview();
+// ShowTrickReview: ui/trick_review.h.
 
 } // namespace kestrix

@@ -10,8 +10,6 @@
 
 namespace kestrix {
 
-bool ClaimedF = false;
-
 static Rect ByBand(const Rect& small, const Rect& medium, const Rect& large)
 {
     switch (LayoutBand()) {

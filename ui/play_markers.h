@@ -3,6 +3,7 @@
 // areas.
 #pragma once
 
+#include "core/deal_flags.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -21,7 +22,7 @@ void EraseHandAreaOfSeat();
 void EraseDummyArea();
 void EraseBottomHandArea();
 
-// The deal ends by a claim: finished tricks are no longer counted.
-extern bool ClaimedF;
+// ClaimedF (the deal ended by a claim) is one of the deal's control flags,
+// core/deal_flags.h.
 
 } // namespace kestrix

@@ -5,5 +5,8 @@ namespace kestrix {
 
 // Interprets the user's call just recorded; never changes the call.
 void ProcessHumanCall();
+// Clears the play memory, the trick state and the slam and alert state of
+// the deal before its play is replayed.
+void ResetPlayForReplay();
 
 } // namespace kestrix

@@ -115,6 +115,93 @@ bool HeadlessPlatform::ShowUltimatum()
     return ultimatumContinue_;
 }
 
+void HeadlessPlatform::ShowForm(Form& form)
+{
+    form.Shown();
+    Record({"form", form.Id, form.Caption, 0});
+    if (auto h = formHooks_.find(form.Id); h != formHooks_.end() && h->second && !form.Closed()) {
+        auto hook = h->second;  // the hook may set another hook of the same id
+        hook(form);
+    }
+    auto& actions = formActions_[form.Id];
+    while (!form.Closed() && !actions.empty()) {
+        FormAction a = actions.front();
+        actions.pop_front();
+        if (a.Type == FormAction::Click) form.UserClick(a.Control);
+        else form.UserText(a.Control, a.Value);
+    }
+    // The close box when nothing is left to do; a window that refuses it is
+    // closed all the same, as nobody is there to answer it.
+    if (!form.Closed() && !form.UserClose()) form.Close();
+    formsClosed[form.Id] = form.Controls;
+}
+
+void HeadlessPlatform::PaintToolWindow(ToolWindowState& w)
+{
+    RecordingCanvas canvas(w.Spec.Width, w.Spec.Height);
+    if (w.Spec.Paint) w.Spec.Paint(canvas);
+    w.Texts.assign(canvas.texts.begin(), canvas.texts.end());
+    ++w.Paints;
+}
+
+void HeadlessPlatform::ShowToolWindow(const ToolWindowSpec& spec)
+{
+    ToolWindowState& w = toolWindows[spec.Id];
+    w.Spec = spec;
+    w.Shown = true;
+    Record({"tool", spec.Id, spec.Caption, 0});
+    PaintToolWindow(w);
+    // A modal window is closed by the user at once.
+    if (spec.Modal) CloseToolWindow(spec.Id);
+}
+
+bool HeadlessPlatform::ToolWindowShown(const std::string& id) const
+{
+    auto it = toolWindows.find(id);
+    return it != toolWindows.end() && it->second.Shown;
+}
+
+void HeadlessPlatform::RefreshToolWindow(const std::string& id)
+{
+    auto it = toolWindows.find(id);
+    if (it != toolWindows.end() && it->second.Shown) PaintToolWindow(it->second);
+}
+
+void HeadlessPlatform::CloseToolWindow(const std::string& id)
+{
+    auto it = toolWindows.find(id);
+    if (it == toolWindows.end() || !it->second.Shown) return;
+    it->second.Shown = false;
+    const ToolWindowSpec spec = it->second.Spec;
+    if (spec.Closed) spec.Closed(spec.X, spec.Y);
+}
+
+void HeadlessPlatform::MoveToolWindow(const std::string& id, int x, int y)
+{
+    auto it = toolWindows.find(id);
+    if (it == toolWindows.end() || !it->second.Shown) return;
+    it->second.Spec.X = x;
+    it->second.Spec.Y = y;
+}
+
+void HeadlessPlatform::ShowDocumentWindow(const DocumentWindowSpec& spec)
+{
+    documents.push_back(spec);
+    Record({"document", spec.Id, spec.Caption, 0});
+    while (documentPrints_ > 0) {
+        --documentPrints_;
+        if (spec.PrintRequested) spec.PrintRequested();
+    }
+    if (spec.Placed) spec.Placed(spec.X, spec.Y);
+}
+
+bool HeadlessPlatform::Print(const PrintJob& job)
+{
+    Record({"print", job.Title, PlainText(job), printAnswer_ ? 1 : 0});
+    if (printAnswer_) printJobs.push_back(job);
+    return printAnswer_;
+}
+
 HeadlessPlatform& UseHeadlessPlatform(std::uint64_t seed, int screenW, int screenH)
 {
     auto p = std::make_unique<HeadlessPlatform>(seed, screenW, screenH);

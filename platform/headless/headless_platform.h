@@ -116,6 +116,24 @@ public:
     }
     void QueueEvent(const InputEvent& e) { input_.push_back(e); }
     void SetClosing(bool c) { closing_ = c; }
+    // Forms: actions done, in order, while the form of that id is shown; a
+    // hook runs first (it may act on the form itself). When the actions
+    // are used up the form is closed as by its close box.
+    void QueueFormClick(const std::string& form, const std::string& control)
+    {
+        formActions_[form].push_back({FormAction::Click, control, ""});
+    }
+    void QueueFormText(const std::string& form, const std::string& control, const std::string& text)
+    {
+        formActions_[form].push_back({FormAction::Text, control, text});
+    }
+    void SetFormHook(const std::string& form, std::function<void(Form&)> hook) { formHooks_[form] = std::move(hook); }
+    // Document windows: ask for Print once while the next one is shown.
+    void QueueDocumentPrint() { ++documentPrints_; }
+    // Printing: the answer of the next print (false: the user cancels).
+    void SetPrintAnswer(bool printed) { printAnswer_ = printed; }
+    // The user drags a shown tool window to (x, y).
+    void MoveToolWindow(const std::string& id, int x, int y);
     // Called by every wait loop before its condition is tested, so a driver
     // or a test can act as the user.
     void SetWaitHook(std::function<void(WaitKind)> hook) { waitHook_ = std::move(hook); }
@@ -133,6 +151,20 @@ public:
     int beeps = 0;
     long sleptMs = 0;
     int ultimatums = 0;
+    // The controls of every form as it closed, by form id.
+    std::map<std::string, std::vector<FormControl>> formsClosed;
+    // Tool windows by id: the last spec, whether shown, how often painted
+    // and the texts of the last paint.
+    struct ToolWindowState {
+        ToolWindowSpec Spec;
+        bool Shown = false;
+        int Paints = 0;
+        std::vector<std::string> Texts;
+    };
+    std::map<std::string, ToolWindowState> toolWindows;
+    RecentList<DocumentWindowSpec, 16> documents;
+    RecentList<PrintJob, 16> printJobs;
+    RecentList<std::string, 16> openedDocuments;
     int unsatisfiedWaits = 0;  // wait loops whose condition the hook did not meet
     // Dialogs of a kind (and id, when given) shown since the platform was made.
     int CountShown(const std::string& kind, const std::string& id = "") const;
@@ -177,12 +209,34 @@ public:
     bool WindowFocused() const override { return true; }
     bool Closing() const override { return closing_; }
     std::string DataFolder() const override { return dataFolder_; }
+    void ShowForm(Form& form) override;
+    void ShowToolWindow(const ToolWindowSpec& spec) override;
+    bool ToolWindowShown(const std::string& id) const override;
+    void RefreshToolWindow(const std::string& id) override;
+    void CloseToolWindow(const std::string& id) override;
+    void ShowDocumentWindow(const DocumentWindowSpec& spec) override;
+    bool Print(const PrintJob& job) override;
+    bool OpenDocument(const std::string& path) override
+    {
+        openedDocuments.push_back(path);
+        return true;
+    }
     void SetDataFolder(std::string d) { dataFolder_ = std::move(d); }
 
     long repaints = 0;
 
 private:
     void Record(Shown s);
+    void PaintToolWindow(ToolWindowState& w);
+
+    struct FormAction {
+        enum Kind { Click, Text } Type;
+        std::string Control, Value;
+    };
+    std::map<std::string, std::deque<FormAction>> formActions_;
+    std::map<std::string, std::function<void(Form&)>> formHooks_;
+    int documentPrints_ = 0;
+    bool printAnswer_ = true;
 
     std::uint64_t seed_;
     std::uint64_t counterReads_ = 0;

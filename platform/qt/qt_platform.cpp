@@ -261,6 +261,7 @@ bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
 
 void QtPlatform::Sleep(int ms)
 {
+    if (sleepCap_ >= 0 && ms > sleepCap_) ms = sleepCap_;
     // A pause keeps the window painted but takes no input.
     QElapsedTimer t;
     t.start();

@@ -3,7 +3,9 @@
 // pump Qt events.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/qt/image_canvas.h"
 
 class QAction;
+class QDialog;
 class QSoundEffect;
 class QWidget;
 class QRect;
@@ -73,6 +76,20 @@ public:
     // fills in the text and says whether it was accepted.
     void SetInputHook(std::function<bool(const InputDialog&, std::string&)> hook) { inputHook_ = std::move(hook); }
     std::vector<DialogSeen> dialogsSeen;
+    // When set, a modal window of the engine (a form, a modal tool window, a
+    // document window) is shown without waiting and handed to the hook,
+    // which acts on its widgets; the window is closed afterwards when the
+    // hook has not closed it.
+    void SetModalHook(std::function<void(QDialog&)> hook) { modalHook_ = std::move(hook); }
+    // Pauses longer than this are cut to it (tests; negative: no cap).
+    void SetSleepCap(int ms) { sleepCap_ = ms; }
+    // When set, printing writes a PDF file there without asking.
+    void SetPrintFile(const QString& path) { printFile_ = path; }
+    // Documents the program asked the desktop to open (also when, without
+    // a screen, nothing was opened).
+    std::vector<std::string> documentsOpened;
+    // A tool window by id, or nullptr.
+    QWidget* ToolWindow(const std::string& id) const;
 
     // ---- Platform ----
     int ScaledMessageDlg(const std::string& msg, DlgType type, DlgButtons buttons, FontStyle style) override;
@@ -103,6 +120,20 @@ public:
     void PostInput(const InputEvent& ev) override { PushInput(ev); }
     bool WindowFocused() const override;
     bool Closing() const override { return closing_; }
+    void ShowForm(Form& form) override;
+    void ShowToolWindow(const ToolWindowSpec& spec) override;
+    bool ToolWindowShown(const std::string& id) const override;
+    void RefreshToolWindow(const std::string& id) override;
+    void CloseToolWindow(const std::string& id) override;
+    void ShowDocumentWindow(const DocumentWindowSpec& spec) override;
+    bool Print(const PrintJob& job) override;
+    bool OpenDocument(const std::string& path) override;
+
+private:
+    // Shows a modal window: through the modal hook when one is set, else
+    // its own event loop.
+    void RunModal(QDialog& dlg);
+    QWidget* Owner() const;
 
 private:
     // Moves the (modal, about to be run) window where it covers as little
@@ -120,6 +151,11 @@ private:
     bool closing_ = false;
     int cardFontId_ = -1;
     std::map<QString, QSoundEffect*> sounds_;  // loaded sounds by file, owned by the application
+    // The engine's windows: the test seams and the tool windows by id.
+    std::function<void(QDialog&)> modalHook_;
+    QString printFile_;
+    int sleepCap_ = -1;
+    std::map<std::string, QPointer<QWidget>> toolWindows_;
     std::function<void(WaitKind)> waitHook_;
     std::function<int(const DialogSeen&)> dialogHook_;
     std::function<bool(const InputDialog&, std::string&)> inputHook_;

@@ -4,6 +4,7 @@
 #include "shell/qt/review_bid_form.h"
 #include "shell/qt/splash.h"
 #include "shell/qt/score_window.h"
+#include "shell/qt/shortcut_filter.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -28,6 +29,9 @@
 #include "flow/game_loop.h"
 #include "shell/ini_file.h"
 #include "shell/main_commands.h"
+#include "shell/menu_commands.h"
+#include "shell/rubber_totals.h"
+#include "shell/saved_deals.h"
 #include "shell/menu_sync.h"
 #include "core/prefs.h"
 #include "flow/play_wait.h"
@@ -110,8 +114,9 @@ void TableView::mousePressEvent(QMouseEvent* e)
 
 void TableView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e, ToTable(e->position().toPoint())));
+    if (e->button() != Qt::LeftButton) return;
+    plat_.PushInput(ButtonEvent(InputEvent::Kind::ButtonUp, e, ToTable(e->position().toPoint())));
+    MainFormClick();  // a hand view over the table goes
 }
 
 void TableView::keyPressEvent(QKeyEvent* e)
@@ -119,9 +124,9 @@ void TableView::keyPressEvent(QKeyEvent* e)
     e->accept();
     if (e->isAutoRepeat()) return;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        // A chord's letter is never a typed call (the shortcut filter has
+        // already given it its command).
         plainKeysDown_.erase(e->key());
-        // A chord comes here when no offered menu item took it.
-        if (onChord_) onChord_(e->key(), e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     } else {
         plainKeysDown_.insert(e->key());
     }
@@ -155,6 +160,11 @@ void TableView::keyReleaseEvent(QKeyEvent* e)
 
 // ---------------------------------------------------------------- window
 
+namespace {
+// The window the engine's commands open their windows over.
+MainWindow* TheMainWindow = nullptr;
+} // namespace
+
 MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
 {
     // The window-size flags choose the layouts: 769..960 lines use the
@@ -181,12 +191,21 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     table_ = new TableView(*plat_, this);
     setCentralWidget(table_);
     plat_->SetTableWidget(table_);
-    table_->SetChordHandler([this](int key, Qt::KeyboardModifiers mods) { CommandChord(key, mods); });
+    table_->installEventFilter(new ShortcutFilter(this, [this] { return running_; }));
     BuildMenus();
 
     ini_ = std::make_unique<IniFile>(PreferencesFilePath());
     IniFile1 = ini_.get();
     InstallAuctionPanel();
+    InstallShellWindows();
+    TheMainWindow = this;
+    DesktopWindows.ShowReviewBids = [] { ShowReviewBidWindow(TheMainWindow); };
+    DesktopWindows.ReviewBidsShown = [] { return ReviewBidWindow() && ReviewBidWindow()->isVisible(); };
+    DesktopWindows.CloseReviewBids = [] {
+        if (ReviewBidWindow()) ReviewBidWindow()->close();
+    };
+    DesktopWindows.ShowScore = [] { ShowScoreWindow(TheMainWindow); };
+    DesktopWindows.ShowAbout = [] { ShowSmallSplash(TheMainWindow); };
     LoadWallpaper();
     RepaintFromBackBuffer();
     table_->setFocus();
@@ -194,13 +213,19 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
 
 MainWindow::~MainWindow()
 {
-    // What must survive the run: the preferences when they changed.
+    // What must survive the run: the preferences when they changed, and
+    // the saved-deal slot that had the focus.
     if (PrefsDirty) WritePrefs();
+    SaveFocusSetting();
     if (splash_ && Prefs.SoundF) {
         plat_->PlaySoundFile("WAVE_3.WAV");
         plat_->Sleep(900);
     }
     if (IniFile1 == ini_.get()) IniFile1 = nullptr;
+    if (TheMainWindow == this) {
+        TheMainWindow = nullptr;
+        DesktopWindows = DesktopWindowsRec{};
+    }
     // The card font leaves the font table with the window.
     plat_->UnloadCardFont();
 }
@@ -212,6 +237,15 @@ QAction* MainWindow::Item(QMenu* menu, const QString& caption, const char* name,
     a->setEnabled(enabled);
     plat_->RegisterMenuItem(name, a);
     return a;
+}
+
+void MainWindow::Command(QAction* a, void (*handler)(), const QKeySequence& key)
+{
+    if (!key.isEmpty()) a->setShortcut(key);
+    // A command works inside the game loop, which runs the deals.
+    connect(a, &QAction::triggered, this, [this, handler] {
+        if (running_) handler();
+    });
 }
 
 void MainWindow::Toggle(QAction* a, std::uint8_t& field)
@@ -230,10 +264,12 @@ void MainWindow::BuildMenus()
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName("File1");
     plat_->RegisterMenuItem("File1", file->menuAction());
-    Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1");
-    Item(file, QStringLiteral("Print Current Hand"), "PrtHd");
-    Item(file, QStringLiteral("Print Trick Review"), "TkPrt");
-    Item(file, QStringLiteral("Previous Board"), "PrtPrevBd");
+    Command(Item(file, QStringLiteral("&Save A Hand..."), "SaveHand1", true), SaveHand1Click);
+    // The function keys are the waits' shortcuts (shell/shortcut_keys.h):
+    // the menu names them without taking them.
+    Command(Item(file, QStringLiteral("Print Current Hand\tF2"), "PrtHd", true), PrtHdClick);
+    Command(Item(file, QStringLiteral("Print Trick Review\tF3"), "TkPrt"), TkPrtClick);
+    Command(Item(file, QStringLiteral("Previous Board\tF4"), "PrtPrevBd"), PrtPrevBdClick);
     file->addSeparator();
     QAction* exit = Item(file, QStringLiteral("E&xit"), "Exit1", true);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -259,40 +295,57 @@ void MainWindow::BuildMenus()
         SetUpNewDeal();
         plat_->WakeWaitLoop();
     });
-    Item(play, QStringLiteral("Replay Saved &Hand..."), "ReplaySavedHand3");
-    Item(play, QStringLiteral("Force Lead Card..."), "LeadCd");
+    Command(Item(play, QStringLiteral("Replay Saved &Hand..."), "ReplaySavedHand3"), ReplaySavedHand3Click);
+    Command(Item(play, QStringLiteral("Force Lead Card..."), "LeadCd"), LeadCdClick,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
     play->addSeparator();
-    Item(play, QStringLiteral("&Opponents' Hands"), "OpponentsHands3");
-    Item(play, QStringLiteral("&Partner's Hand"), "PartnersHand3");
-    Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3");
-    Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3");
+    Command(Item(play, QStringLiteral("&Opponents' Hands"), "OpponentsHands3"), OpponentsHands3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_O));
+    Command(Item(play, QStringLiteral("&Partner's Hand"), "PartnersHand3"), PartnersHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+    Command(Item(play, QStringLiteral("Current N&S Hand"), "CurrentNSHand3"), CurrentNSHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+    Command(Item(play, QStringLiteral("Current &EW Hand"), "CurrentEWHand3"), CurrentEWHand3Click,
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     play->addSeparator();
     QAction* review = Item(play, QStringLiteral("Review &Bids"), "ReviewBids3", true);
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    connect(review, &QAction::triggered, this, [this] { ShowReviewBidWindow(this); });
+    connect(review, &QAction::triggered, this, [] { ReviewBids3Click(); });
     QAction* lastTrick = Item(play, QStringLiteral("&Last Trick"), "LastTrick3");
     lastTrick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(lastTrick, &QAction::triggered, this, [this] {
         if (running_) LastTrick3Click();
     });
-    Item(play, QStringLiteral("Review &Tricks"), "revTk");
-    Item(play, QStringLiteral("Pre&vious Board"), "ReviewPreviousBoard1");
-    Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1");
+    Command(Item(play, QStringLiteral("Review &Tricks\tF1"), "revTk", true), revTkClick);
+    Command(Item(play, QStringLiteral("Pre&vious Board\tF5"), "ReviewPreviousBoard1"), ReviewPreviousBoard1Click);
+    Command(Item(play, QStringLiteral("Replay Previous Board"), "ReplayPreviousBoard1"), ReplayPreviousBoard1Click);
 
     QMenu* special = bar->addMenu(QStringLiteral("&Special Features"));
-    Item(special, QStringLiteral("&Rebid Hand"), "RebidHand4");
-    Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4");
-    Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4");
-    Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4");
+    Command(Item(special, QStringLiteral("&Rebid Hand"), "RebidHand4"), RebidHand4Click,
+            QKeySequence(Qt::CTRL | Qt::Key_R));
+    Command(Item(special, QStringLiteral("Repl&ay Cards"), "ReplayCards4"), ReplayCardsCommand,
+            QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* reverse = Item(special, QStringLiteral("Reverse &Hands"), "ReverseHands4", true);
+    reverse->setCheckable(true);
+    Command(reverse, ReverseHands4Click, QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* flip = Item(special, QStringLiteral("&Flip Positions"), "FlipPositions4", true);
+    flip->setCheckable(true);
+    Command(flip, FlipPositions4Click, QKeySequence(Qt::CTRL | Qt::Key_F));
     QMenu* score = special->addMenu(QStringLiteral("&Score"));
     score->setObjectName("Score1");
     plat_->RegisterMenuItem("Score1", score->menuAction());
     QMenu* method = score->addMenu(QStringLiteral("Choose Scoring Method..."));
-    Item(method, QStringLiteral("&Rubber"), "Rubber");
-    Item(method, QStringLiteral("&Chicago"), "Chicago1");
-    Item(method, QStringLiteral("     &New York Vulnerability"), "NY");
+    for (auto [caption, name, handler] :
+         {std::tuple{QStringLiteral("&Rubber"), "Rubber", &RubberClick},
+          std::tuple{QStringLiteral("&Chicago"), "Chicago1", &Chicago1Click},
+          std::tuple{QStringLiteral("     &New York Vulnerability"), "NY", &NYClick}}) {
+        QAction* a = Item(method, caption, name, true);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [handler] { handler(); });
+    }
     ConnectScoreWindow(Item(score, QStringLiteral("Curren&t Score"), "CurrentScore6"), this);
-    Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6");
+    connect(Item(score, QStringLiteral("&Cumulative Score"), "CummulativeScore6", true), &QAction::triggered, this,
+            [] { CummulativeScore6Click(); });
     QMenu* options = special->addMenu(QStringLiteral("&Options"));
     Toggle(Item(options, QStringLiteral("&Tricks"), "Tricks7"), Prefs.ShowTricksF);
     Toggle(Item(options, QStringLiteral("&Sound"), "Sound7"), Prefs.SoundF);
@@ -306,15 +359,14 @@ void MainWindow::BuildMenus()
     connect(showPts, &QAction::triggered, this, [](bool checked) { ShowPtsClick(checked); });
     Toggle(Item(options, QStringLiteral("D&ummy Cursor Correction"), "DummyCursorCorrection1"), Prefs.DPI);
     options->addSeparator();
-    Item(options, QStringLiteral("&Conventions..."), "Conventions7");
-    Item(options, QStringLiteral("Enemy Conventions..."), "EnemyConventions1");
+    Command(Item(options, QStringLiteral("&Conventions..."), "Conventions7", true), Conventions7Click);
+    Command(Item(options, QStringLiteral("Enemy Conventions..."), "EnemyConventions1", true), EnemyConventions1Click);
     options->addSeparator();
-    Item(options, QStringLiteral("Convention &Alerts..."), "ConventionAlerts7");
-    QAction* stop = Item(options, QStringLiteral("   Stop All Alerts"), "StopAllAlerts1");
-    Toggle(stop, Prefs.HaltConvAlertF);
-    connect(stop, &QAction::triggered, this,
-            [this](bool checked) { plat_->SetMenuEnabled("ConventionAlerts7", !checked); });
-    Item(special, QStringLiteral("&New Rubber"), "NewRubber4");
+    Command(Item(options, QStringLiteral("Convention &Alerts..."), "ConventionAlerts7", true), ConventionAlerts7Click);
+    QAction* stop = Item(options, QStringLiteral("   Stop All Alerts"), "StopAllAlerts1", true);
+    stop->setCheckable(true);
+    connect(stop, &QAction::triggered, this, [](bool checked) { StopAllAlerts1Click(checked); });
+    Command(Item(special, QStringLiteral("&New Rubber"), "NewRubber4", true), NewRubber4Click);
     QAction* claim = Item(special, QStringLiteral("&Claim..."), "Claim4");
     claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(claim, &QAction::triggered, this, [this] {
@@ -322,45 +374,29 @@ void MainWindow::BuildMenus()
     });
 
     QAction* level = bar->addAction(QStringLiteral("&Level"));
-    level->setEnabled(false);
+    level->setObjectName(QStringLiteral("Level5"));
     plat_->RegisterMenuItem("Level5", level);
+    Command(level, Level5Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = Item(help, QStringLiteral("&About..."), "About6", true);
     connect(about, &QAction::triggered, this, [this] { ShowSmallSplash(this); });
-    Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1");
-    Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1");
-    Item(help, QStringLiteral("&Kestrix Home Page..."), "contact");
-    Item(help, QStringLiteral("Download Manual..."), "DownloadManual1");
+    Command(Item(help, QStringLiteral("&Convention Card Example..."), "ConventionCardExample1", true),
+            ConventionCardExample1Click);
+    Command(Item(help, QStringLiteral("&Rules && Stuff..."), "RulesStuff1", true), RulesStuff1Click);
+    // The program's own help stands for the maker's web pages.
+    Command(Item(help, QStringLiteral("&Kestrix Home Page..."), "contact", true), contactClick);
+    Command(Item(help, QStringLiteral("Download Manual..."), "DownloadManual1", true), DownloadManual1Click);
     QAction* hint = Item(help, QStringLiteral("&Hint"), "Hint6");
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(hint, &QAction::triggered, this, [this] {
         if (running_) Hint6Click();
     });
 
-    // Commands not offered yet stay greyed out whatever the game enables.
-    for (const char* name :
-         {"SaveHand1", "PrtHd", "TkPrt", "PrtPrevBd", "Cut1", "Copy1", "Paste1", "ReplaySavedHand3", "LeadCd",
-          "OpponentsHands3", "PartnersHand3", "CurrentNSHand3", "CurrentEWHand3", "revTk", "ReviewPreviousBoard1",
-          "ReplayPreviousBoard1", "RebidHand4", "ReplayCards4", "ReverseHands4", "FlipPositions4", "Rubber",
-          "Chicago1", "NY", "CummulativeScore6", "Conventions7", "EnemyConventions1", "ConventionAlerts7",
-          "NewRubber4", "ConventionCardExample1", "RulesStuff1", "contact", "DownloadManual1"})
-        plat_->MarkMenuItemIdle(name);
+    // Cut, Copy and Paste have no command: they stay greyed out.
+    for (const char* name : {"Cut1", "Copy1", "Paste1"}) plat_->MarkMenuItemIdle(name);
 }
 
-void MainWindow::CommandChord(int key, Qt::KeyboardModifiers mods)
-{
-    // The wait loops give these keys their command whether or not the menu
-    // offers the item at the moment; each command refuses what does not
-    // apply now.
-    if (!running_ || mods != Qt::ControlModifier) return;
-    switch (key) {
-    case Qt::Key_K: ClaimKey(); break;
-    case Qt::Key_X: UndoLast1Click(); break;
-    case Qt::Key_Z: HintKey(); break;
-    default: break;
-    }
-}
 
 void MainWindow::showEvent(QShowEvent* e)
 {

@@ -3,6 +3,7 @@
 // game loop started once the window is shown.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
@@ -28,7 +29,6 @@ public:
     QPoint ToTable(QPoint viewPoint) const;
     // Called with a Ctrl or Alt chord that no menu item took (its item is
     // greyed out, or it has none).
-    void SetChordHandler(std::function<void(int key, Qt::KeyboardModifiers mods)> f) { onChord_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -43,7 +43,6 @@ private:
     // Keys pressed here on their own, without Ctrl or Alt: only their
     // release is input for the waits.
     std::set<int> plainKeysDown_;
-    std::function<void(int, Qt::KeyboardModifiers)> onChord_;
 };
 
 // Maps a Qt key to the virtual-key code the input routines read (0 when
@@ -69,11 +68,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Wires a menu item (and its shortcut) to a command of the engine.
+    void Command(QAction* a, void (*handler)(), const QKeySequence& key = QKeySequence());
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
-    // The keys of the wait loops whose menu item is greyed out now.
-    void CommandChord(int key, Qt::KeyboardModifiers mods);
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;
