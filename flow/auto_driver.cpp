@@ -151,6 +151,7 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     HeadlessPlatform& hp = UseHeadlessPlatform(opts.Seed);
     PrepareAutoRun(opts);
     const long guardBefore = CallGuardCount;
+    const std::array<long, kGuardRoundBuckets> byRoundBefore = CallGuardByRound;
     const long cardGuardBefore = CardGuardActivations;
     for (int board = 1; board <= opts.Deals; ++board) {
         DealRecord rec = RunOneDeal(board);
@@ -170,6 +171,8 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
         if (ExitProgramF) break;
     }
     s.CallGuardActivations = CallGuardCount - guardBefore;
+    for (std::size_t r = 0; r < s.CallGuardByRound.size(); ++r)
+        s.CallGuardByRound[r] = CallGuardByRound[r] - byRoundBefore[r];
     s.CardGuardActivations = CardGuardActivations - cardGuardBefore;
     s.Ultimatums = hp.ultimatums;
     return s;
@@ -255,7 +258,9 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
         return 3;
     }
     err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
+        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << " (r0 "
+        << s.CallGuardByRound[0] << ", r1 " << s.CallGuardByRound[1] << ", r2 " << s.CallGuardByRound[2] << ", r3 "
+        << s.CallGuardByRound[3] << ", r4+ " << s.CallGuardByRound[4] << "), card guard "
         << s.CardGuardActivations << ", logic errors " << s.Ultimatums << ", "
         << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;

@@ -266,6 +266,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
 {
     AutoSummary s;
     RunToText(1, 1000, &s);
+    long byRound = 0;
+    for (long n : s.CallGuardByRound) byRound += n;
+    EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
     EXPECT_LE(s.CallGuardActivations, 3014);
     EXPECT_LE(s.CardGuardActivations, 16319);
 }
