@@ -185,6 +185,9 @@ void StartGame()
     BuildPointTable();
     if (AllPassRebidF || SameDealerF) DealState.AuctionOver.fill(false);
     DrawVulnerabilityMarks();
+    // The mark of a rubber just begun lasts until the next deal starts: left
+    // set, every wait for South's call would leave at once, unanswered.
+    NewRubberF = false;
     SkipCallCheckF = false;
     SameDealerF = false;
     AllPassRebidF = false;
