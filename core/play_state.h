@@ -22,6 +22,9 @@ extern Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces;   // rows N, S, E, W; [suit]
 inline i32& AQTenaceOf(i32 seat, i32 suit) { return AQTenaces[RowNSEW(seat)][suit]; }
 extern i32 NTLdSuitNote;                      // a suit noted by the notrump lead rules
 extern bool FirstCallMarkNS, FirstCallMarkEW;
+// [0] the declaring side's plan suit, [1] the defenders' (a lead-directing
+// double of the bidding sets the defenders' one too).
+extern Arr<i32, 0, 1> PlanSuits;
 
 // Cards a seat still holds in a suit (slots filled from the top).
 i32 HeldCount(i32 seat, i32 suit);

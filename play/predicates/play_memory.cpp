@@ -18,7 +18,6 @@ bool RuffPlanF = false;
 TCardRec NotedCd;
 
 TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
-Arr<i32, 0, 1> PlanSuits{};
 TLeadPlanRec LeadPlan;
 bool PlanActiveF = false, PlanKeepF = false;
 i32 AvoidSuit = 0;

@@ -6,6 +6,7 @@
 // it says otherwise.
 #pragma once
 
+#include "core/play_state.h"  // PlanSuits
 #include "core/state.h"
 
 namespace kestrix {
@@ -43,7 +44,6 @@ struct TWinnerMemoRec {
     bool Flag = false;
 };
 extern TWinnerMemoRec WinnerMemo, PrevWinnerMemo;
-extern Arr<i32, 0, 1> PlanSuits;          // [0] the declaring side's plan suit, [1] the defenders'
 // The last lead plan of each side, kept between tricks.
 struct TLeadPlanRec {
     i32 DeclSeat = 0, DeclSuit = 0;

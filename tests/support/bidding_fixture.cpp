@@ -148,6 +148,7 @@ void ScriptCall(i32 seat, const std::string& call)
     if (round == 0) StoreSideFirstBid();
     else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
+    else if (round == 3) StoreSideFourthBid();
 }
 
 i32 ScriptAuction(const std::vector<std::string>& calls)
