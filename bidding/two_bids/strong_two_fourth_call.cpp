@@ -77,7 +77,7 @@ bool SfDouble()
     return true;
 }
 
-bool SfSplinter()
+bool BidSplinterSuit()
 {
     WideChar s = SuitOfLength(1);
     if (s == 'b') s = SuitOfLength(0);

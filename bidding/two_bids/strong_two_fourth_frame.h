@@ -27,7 +27,7 @@ bool SfFlagPass();                            // PassChosenF only
 bool SfAskAces();
 bool SfAgreeAndAsk(WideChar strain);
 bool SfDouble();
-bool SfSplinter();
+bool BidSplinterSuit();
 
 // Readings.
 bool SfWaiting();          // a waiting answer

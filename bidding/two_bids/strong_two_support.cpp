@@ -70,7 +70,8 @@ bool Cheapest()
 bool WaitingAnswerRules()
 {
     const WideChar lc = SF.LC.Strain;
-    if (SfWaiting() && SfCL() == 2 && HCP > 0 && SF.Len >= 4 && VoidOrSingleton() && SplinterOn()) return SfSplinter();
+    if (SfWaiting() && SfCL() == 2 && HCP > 0 && SF.Len >= 4 && VoidOrSingleton() && SplinterOn())
+        return BidSplinterSuit();
     if (SfWaiting() && (!Benj() || LcIs('3', 'c')) && (SF.LS == 0 || SF.L < 5) && HCP < 4 && SF.Len < 4 &&
         SfCL() == 3) {
         SfBid(0, 't');
@@ -143,7 +144,7 @@ bool ShapeRules()
     const WideChar lc = SF.LC.Strain;
     if (AdjPts >= 8 && SfCL() == 2 && SF.Len >= 4 && SplinterOn() &&
         (BelowLc(SuitOfLength(1)) || BelowLc(SuitOfLength(0))) && AcolAllowsSplinter())
-        return SfSplinter();
+        return BidSplinterSuit();
     if (!SfWaiting() && !Benj() && SF.Agreed == SF.SSB.Strain && IsMinorStrain(SF.Agreed) && SF.L >= 5 &&
         SF.LSL == lc && Aces() < 2 && HCP >= 10) {
         const WideChar cue = AceControlCueBid();
@@ -159,7 +160,7 @@ bool ShapeRules()
         return SfAgreeAndAsk(lc);
     if (SfCL() == 3 && LcThreeMinor() && SF.Agreed == 'b' && SF.Len >= 4 && SplinterOn() && VoidOrSingleton() &&
         AcolAllowsSplinter() && IsSuitStrain(single) && single >= SfCS())
-        return SfSplinter();
+        return BidSplinterSuit();
     if (SfCL() == 2 && SF.Len <= 3 && HCP < 3 && !Benj()) {
         SfBid(0, 't');
         DoubleNegativeAlert = true;
