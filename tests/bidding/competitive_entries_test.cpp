@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bidding/competitive/opening_services.h"
+#include "core/bid_memory.h"
 #include "core/play_state.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
@@ -58,10 +59,21 @@ const EntryRow kRows[] = {
      {"1H", "P", "2C", "P", "2N", "P", "3N"}, "X"},
     {"the same suit with its ace and no ace outside: no double", "432.32.AQJT9.Q32", 2,
      {"1H", "P", "2C", "P", "2N", "P", "3N"}, "P"},
+    {"six weak spades over 1H: the weak jump", "KT9832.Q4.Q3.432", 4, {"1H"}, "2S"},
+    {"six weak hearts over their 1H: no jump in their suit", "Q4.KT9832.Q3.432", 4, {"1H"}, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CompetitiveEntries, ::testing::ValuesIn(kRows), RowName);
 
 } // namespace
+
+TEST(CompetitiveEntryMarks, AJumpInTheEnemySuitLeavesNoMark)
+{
+    EXPECT_EQ(CallAfter("KT9832.Q4.Q3.432", 4, {"1H"}), "2S");
+    EXPECT_EQ(WeakJumpOvercaller, 'N');
+    EXPECT_EQ(CallAfter("Q4.KT9832.Q3.432", 4, {"1H"}), "P");
+    EXPECT_NE(WeakJumpOvercaller, 'N');
+    EXPECT_NE(PreemptBidder, 'N');
+}
 
 TEST(CompetitiveEntryMarks, TheGambling3NTRecordsItsBidder)
 {
