@@ -1,7 +1,8 @@
 // The first calls decided before the overcall stage, from fixed hands and
 // auctions: the direct slam openings, the gambling 3NT, the very strong
-// hands and cue bids over enemy preempts, and the lead-directing doubles
-// (hands are written spades.hearts.clubs.diamonds).
+// hands and cue bids over enemy preempts, the Michaels cue bid, the weak
+// jump and the lead-directing doubles (hands are written
+// spades.hearts.clubs.diamonds).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -26,6 +27,7 @@ struct EntryRow {
     i32 Dealer;
     std::vector<std::string> Calls;  // from the dealer up to the seat to act
     const char* Expected;
+    std::vector<ConvSetting> Convs = {};
 };
 
 void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -43,7 +45,11 @@ class CompetitiveEntries : public ::testing::TestWithParam<EntryRow> {};
 TEST_P(CompetitiveEntries, CallsAsTheRulesSay)
 {
     const EntryRow& row = GetParam();
+    SetConvs(row.Convs);
     EXPECT_EQ(CallAfter(row.Hand, row.Dealer, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+    std::vector<ConvSetting> back;
+    for (const ConvSetting& c : row.Convs) back.push_back({c.Key, c.Value ? 0 : 1});
+    SetConvs(back);
 }
 
 const EntryRow kRows[] = {
@@ -59,6 +65,10 @@ const EntryRow kRows[] = {
      {"1H", "P", "2C", "P", "2N", "P", "3N"}, "X"},
     {"the same suit with its ace and no ace outside: no double", "432.32.AQJT9.Q32", 2,
      {"1H", "P", "2C", "P", "2N", "P", "3N"}, "P"},
+    {"five-five in spades and clubs, 9 HCP, 10 total, over 1H: cue bid", "KQ932.2.KJ932.32", 4, {"1H"}, "2H"},
+    {"the same hand without the cue bid: the simple overcall", "KQ932.2.KJ932.32", 4, {"1H"}, "1S",
+     {{"MichaelsCueBF", 0}}},
+    {"five-five in spades and clubs, 11 HCP, over 1H: spades, no cue bid", "KQ932.2.KJ932.Q2", 4, {"1H"}, "1S"},
     {"six weak spades over 1H: the weak jump", "KT9832.Q4.Q3.432", 4, {"1H"}, "2S"},
     {"six weak hearts over their 1H: no jump in their suit", "Q4.KT9832.Q3.432", 4, {"1H"}, "P"},
 };
