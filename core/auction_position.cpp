@@ -5,6 +5,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/hand_shape.h"
+#include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/prefs.h"
@@ -85,18 +86,55 @@ WideChar OppThreeNTBidder()
     return 'b';
 }
 
-// The seat of the opponents' first call, 0 before they have called.
-static i32 OppFirstCaller()
+namespace {
+
+WideChar RhoLetterOfBidSeat() { return SeatToLetter(RhoOf(BidSeat)); }
+
+// The opponents' first call is a bid or a take-out double by that seat.
+bool OppFirstCallBy(WideChar letter)
 {
-    if (!IsSeat(BidSeat)) return 0;
-    for (const RecordedCall& c : AuctionCalls) {
-        const i32 seat = LetterToSeat(c.By);
-        if (IsSeat(seat) && !SameSide(seat, BidSeat)) return seat;
-    }
-    return 0;
+    TCallRec ofb;
+    OppFirstBid(ofb);
+    const bool blank = ofb.Strain == ' ' || ofb.Strain == 0;
+    return (IsBidStrain(ofb.Strain) || (blank && OppMadeTakeoutDbl())) && ofb.By == letter;
 }
 
-bool OppFirstBidByLHO() { return IsSeat(BidSeat) && OppFirstCaller() == LhoOf(BidSeat); }
-bool OppFirstBidByRHO() { return IsSeat(BidSeat) && OppFirstCaller() == RhoOf(BidSeat); }
+bool IsPass(const TCallRec& c) { return c.Level == '0' && c.Strain == 'b'; }
+
+} // namespace
+
+bool OppFirstBidByLHO() { return IsSeat(BidSeat) && OppFirstCallBy(LhoLetter()); }
+bool OppFirstBidByRHO() { return IsSeat(BidSeat) && OppFirstCallBy(RhoLetterOfBidSeat()); }
+
+bool OpenerFacingPassedOpps()
+{
+    TCallRec fb;
+    SideFirstBid(fb);
+    return LhoIsPassedHand() && RhoIsPassedHand() && !IsPassedHand() && !OppMadeTakeoutDbl() &&
+           OppOvercaller() == ' ' && fb.By == BidLetter;
+}
+
+bool DealerBackAfterPasses()
+{
+    return SeatToLetter(Auction.Dealer) == BidLetter && IsPassedHand() && LhoIsPassedHand();
+}
+
+bool OpeningSideWith13()
+{
+    TCallRec ofb;
+    OppFirstBid(ofb);
+    return TotalPts >= 13 && SideOvercaller() == ' ' && (LevelNum(ofb.Level) == 0 || OppOvercaller() != ' ');
+}
+
+bool OppsHoldAgreedContract()
+{
+    const TCallRec& c = Auction.Contract;
+    TCallRec last;
+    SideLastCall(last);
+    return c.Level < '6' && OppAgreedSuit() == c.Strain && OppLastSuit() == c.Strain && IsPass(last) &&
+           c.By != PartnerLetter() && c.By != BidLetter;
+}
+
+bool LhoPenaltyDoubled() { return IsSeat(BidSeat) && PenaltyDoubledBy(LhoOf(BidSeat)); }
 
 } // namespace kestrix

@@ -20,4 +20,15 @@ WideChar OppThreeNTBidder();  // 'b' none
 bool OppFirstBidByLHO();
 bool OppFirstBidByRHO();
 
+// The opponents' first call (a bid or a take-out double) was made by the
+// seat to act's left-hand (right-hand) opponent.
+bool OppFirstBidByLHO();
+bool OppFirstBidByRHO();
+bool OpenerFacingPassedOpps();
+bool DealerBackAfterPasses();
+bool OpeningSideWith13();
+// The opponents sit in their agreed strain below slam, the side passed last.
+bool OppsHoldAgreedContract();
+bool LhoPenaltyDoubled();
+
 } // namespace kestrix

@@ -1,11 +1,17 @@
 #include "core/holdings.h"
 
+#include "core/alert_flags.h"
 #include "core/auction_position.h"
+#include "core/conventions.h"
 #include "core/cursor_scope.h"
+#include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/prefs.h"
+
+#include <initializer_list>
 
 namespace kestrix {
 
@@ -49,6 +55,71 @@ i32 CountStoppedSuits(bool allSuits)
     return n;
 }
 
+i32 CountStoppedUnshownSuits()
+{
+    const i32 saved = CurSuit;
+    i32 n = 0;
+    for (CurSuit = 1; CurSuit <= 4; ++CurSuit)
+        if (!SideShownSuit(CurSuit) && CurSuitStopped()) ++n;
+    CurSuit = saved;
+    return n;
+}
+
+i32 UnshownSuitNum()
+{
+    i32 unshown = 0, count = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SideShownSuit(s)) ++count;
+        else unshown = s;
+    }
+    return count == 3 ? unshown : 0;
+}
+
+bool HasFirmStopper(bool useFirstBid)
+{
+    i32 suit = LetterToSuit(OppLastSuit());
+    if (useFirstBid) {
+        TCallRec first;
+        OppFirstBid(first);
+        suit = SuitOfCall(first);
+        if (IsEnemyConvOn("JTBF") && first.Strain == 't' && SideRound() == 1)
+            suit = LetterToSuit(OppLastSuitTransfer());
+    }
+    if (!IsSuit(suit)) return false;
+    const i32 r1 = HandRank(suit, 1), r2 = HandRank(suit, 2), r3 = HandRank(suit, 3);
+    const i32 len = HandSuitLen(suit);
+    return (r1 == kAce && r2 == kKing) || (r1 == kAce && r2 == kQueen && len >= 3) ||
+           (r1 == kAce && r2 == kJack && len >= 4) || (r1 == kKing && r2 == kQueen && len >= 3) ||
+           (r1 == kKing && r2 == kJack && r3 == kTen && len >= 4) || (r1 == kKing && r2 == kJack && len >= 5) ||
+           (r1 == kQueen && r2 == kJack && len >= 4) || (r1 == kJack && r2 == kTen && len >= 5) ||
+           (r1 >= kQueen && r2 >= kTen && len >= 4);
+}
+
+bool StopsOppSuit(bool useFirstBid)
+{
+    TCallRec oppFirst, oppSecond, sideFirst, sideSecond;
+    OppFirstBid(oppFirst);
+    OppSecondBid(oppSecond);
+    SideFirstBid(sideFirst);
+    SideSecondBid(sideSecond);
+    const bool sideOneNT = sideFirst.Level == '1' && sideFirst.Strain == 't';
+    WideChar strain;
+    if (useFirstBid) {
+        strain = oppFirst.Strain;
+        if (IsEnemyConvOn("BrozelF") && sideOneNT && sideSecond.By == 'Z' &&
+            (oppSecond.Strain == 'c' || oppSecond.By == ' ' || oppSecond.By == 0))
+            strain = 'c';
+    } else if ((IsEnemyConvOn("JTBF") && oppFirst.Strain == 't') || (IsEnemyConvOn("Transf_overF") && sideOneNT)) {
+        // A Brozel double of their notrump leaves their last suit natural.
+        const bool brozelDoubled = IsEnemyConvOn("BrozelF") && oppFirst.By == 'D';
+        strain = SideRound() == 1 && !brozelDoubled ? OppLastSuitTransfer() : OppLastSuit();
+    } else {
+        strain = OppLastSuit();
+    }
+    if (strain == '0' || strain == 't' || !IsSuitStrain(strain)) return true;
+    return HasStopperOrJxxx(LetterToSuit(strain));
+}
+
 bool HasSideSuitStopper()
 {
     const i32 ls = LongestSuit();
@@ -77,6 +148,79 @@ bool HasSingletonKQJ()
     if (s < 1) return false;
     const i32 r = HandRank(s, 1);
     return r == kJack || r == kQueen || r == kKing;
+}
+
+namespace {
+bool IsKQJ(i32 rank) { return rank == kJack || rank == kQueen || rank == kKing; }
+
+// A suit other than `except` that is a singleton jack, queen or king.
+bool OtherSingletonKQJ(i32 except)
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != except && HandSuitLen(s) == 1 && IsKQJ(HandRank(s, 1))) return true;
+    return false;
+}
+} // namespace
+
+bool HasLowSingletonInOppSuit(bool aceAllowed)
+{
+    const i32 s = LetterToSuit(SuitOfLength(1));
+    if (!IsSuit(s) || s != OppFirstBidSuit()) return false;
+    const i32 r = HandRank(s, 1);
+    return r < kJack || (aceAllowed && r == kAce);
+}
+
+bool HasTwoSingletonKQJ()
+{
+    const i32 s = LetterToSuit(SuitOfLength(1));
+    return IsSuit(s) && IsKQJ(HandRank(s, 1)) && OtherSingletonKQJ(s);
+}
+
+bool HasOtherSingletonHonour()
+{
+    const i32 s = LetterToSuit(SuitOfLength(1));
+    if (!IsSuit(s)) return false;
+    const i32 r = HandRank(s, 1);
+    return (r == kAce || r <= kJack) && OtherSingletonKQJ(s);
+}
+
+bool IsFiveFourFourVoid() { return IsFiveFour() && HasVoid(); }
+
+bool HasThreeSuitSupport()
+{
+    const i32 ol = LetterToSuit(OppLastSuit());
+    int n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != ol && HandSuitLen(s) >= 3) ++n;
+    return n >= 3 || (TotalPts >= 22 && IsBalanced());
+}
+
+bool HasThreeInOtherMajor()
+{
+    TCallRec first, second;
+    OppFirstBid(first);
+    OppSecondBid(second);
+    if (first.Strain == 's') return HeartLen >= 3 && second.Strain != 'h';
+    if (first.Strain == 'h') return SpadeLen >= 3 && second.Strain != 's';
+    return false;
+}
+
+WideChar LongMinorShortOther()
+{
+    if (ClubLen >= 5 && DiamondLen <= 2) return 'c';
+    if (DiamondLen >= 5 && ClubLen <= 2) return 'd';
+    return 'b';
+}
+
+void OtherTwoOfFour(i32 a, i32 b, i32& c, i32& d)
+{
+    c = d = 0;
+    if (!IsSuit(a) || !IsSuit(b) || a == b) return;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == a || s == b) continue;
+        if (c == 0) c = s;
+        else d = s;
+    }
 }
 
 namespace {
@@ -203,6 +347,150 @@ WideChar OtherFiveCardSuit()
         if (Filled(s, 5)) return SuitToLetter(s);
     }
     return 'b';
+}
+
+namespace {
+
+bool FourHeadedJack(i32 s) { return Filled(s, 4) && HandRank(s, 1) >= kJack; }
+
+// The first suit (S, H, C, D) outside `excluded` that `fits`; 'b' none.
+template <typename Fits>
+WideChar FirstSuitOutside(std::initializer_list<i32> excluded, Fits fits)
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        bool skip = false;
+        for (i32 e : excluded) skip = skip || s == e;
+        if (!skip && fits(s)) return SuitToLetter(s);
+    }
+    return 'b';
+}
+
+i32 SideSecondBidSuit()
+{
+    TCallRec second;
+    SideSecondBid(second);
+    return SuitOfCall(second);
+}
+
+i32 OppSecondBidSuit()
+{
+    TCallRec second;
+    OppSecondBid(second);
+    return SuitOfCall(second);
+}
+
+} // namespace
+
+WideChar NewFourCardSuit()
+{
+    return FirstSuitOutside({SideFirstBidSuit(), LetterToSuit(OppLastSuit()), OppFirstBidSuit()}, FourHeadedJack);
+}
+
+WideChar UnbidFiveCardSuit()
+{
+    return FirstSuitOutside(
+        {SideSecondBidSuit(), SideFirstBidSuit(), LetterToSuit(OppLastSuit()), OppFirstBidSuit()},
+        [](i32 s) { return Filled(s, 5); });
+}
+
+WideChar UnbidBiddableSuit()
+{
+    return FirstSuitOutside({SideSecondBidSuit(), SideFirstBidSuit(), OppSecondBidSuit(),
+                             LetterToSuit(OppLastSuit()), OppFirstBidSuit()},
+                            [](i32 s) { return Filled(s, 5) || FourHeadedJack(s); });
+}
+
+WideChar NewSuitMajorFour()
+{
+    i32 m = LetterToSuit(TopOfEqualLongSuits());
+    if (!IsSuit(m)) m = SideSecondBidSuit();
+    return FirstSuitOutside({m, LetterToSuit(OppLastSuit()), OppFirstBidSuit()},
+                            [](i32 s) { return Filled(s, 5) || (IsMajorSuit(s) && FourHeadedJack(s)); });
+}
+
+WideChar FourCardSuitJackSecond()
+{
+    // Only a 4-4-3-2 or 4-4-4-1 hand picks a suit here.
+    if (IsNot4432() && IsNot4441()) return 'b';
+    return FirstSuitOutside({kDiamonds},
+                            [](i32 s) { return HandSuitLen(s) == 4 && HandRank(s, 2) >= kJack; });
+}
+
+WideChar UncontrolledSideSuit()
+{
+    return FirstSuitOutside({SideAgreedSuitNum()},
+                            [](i32 s) { return Filled(s, 2) && HandRank(s, 1) < kKing; });
+}
+
+namespace {
+
+// Honour count of a suit outside the gambling minor: ace or guarded king,
+// king second, and queen third or K-Q-x each count one.
+i32 OutsideHonours(i32 s)
+{
+    const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2), r3 = HandRank(s, 3);
+    i32 n = 0;
+    if (r1 == kAce || (r1 == kKing && r2 != 0)) ++n;
+    if (r2 == kKing) ++n;
+    if (r3 == kQueen || (r1 == kKing && r2 == kQueen && r3 != 0)) ++n;
+    return n;
+}
+
+// Any stopper-like holding outside the minor: an ace, a guarded king (a bare
+// one too with eight or more cards in the long suit), Q-x-x or J-x-x-x.
+bool StopperOutside(i32 minor, i32 ll)
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == minor) continue;
+        const i32 len = HandSuitLen(s);
+        bool king = false, queen = false, jack = false;
+        for (i32 k = 1; k <= len; ++k) {
+            king = king || HandRank(s, k) == kKing;
+            queen = queen || HandRank(s, k) == kQueen;
+            jack = jack || HandRank(s, k) == kJack;
+        }
+        if (HandRank(s, 1) == kAce || (king && (len >= 2 || ll >= 8)) || (queen && len >= 3) || (jack && len >= 4))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FindGambling3NTMinor()
+{
+    TCallRec oppFirst;
+    OppFirstBid(oppFirst);
+    const bool oppsSilent = LevelNum(oppFirst.Level) == 0;
+    const bool oppsOpenedSuit = IsSuitStrain(oppFirst.Strain) && OppOvercaller() == ' ';
+    const i32 ll = LongestSuitLen();
+    bool found = false;
+    for (i32 minor : {kClubs, kDiamonds}) {
+        if (HandSuitLen(minor) < 7 || HandRank(minor, 1) != kAce || HandRank(minor, 2) != kKing ||
+            HandRank(minor, 3) != kQueen)
+            continue;
+        i32 honours = 0;
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != minor) honours += OutsideHonours(s);
+        const bool fits = (oppsSilent && !StopperOutside(minor, ll)) || (oppsOpenedSuit && honours + ll >= 9);
+        if (!fits) continue;
+        found = true;
+        Gambling3NTBidder = BidLetter;
+        if (Prefs.AGambl3NT) Gambling3NTAlert = BidLetter;
+    }
+    return found;
+}
+
+bool HasTrumpKing()
+{
+    const i32 t = SideAgreedSuitNum();
+    return IsSuit(t) && (HandRank(t, 1) == kKing || HandRank(t, 2) == kKing);
+}
+
+bool HasTrumpQueen()
+{
+    const i32 t = SideAgreedSuitNum();
+    return IsSuit(t) && (HandRank(t, 1) == kQueen || HandRank(t, 2) == kQueen || HandRank(t, 3) == kQueen);
 }
 
 } // namespace kestrix

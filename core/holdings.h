@@ -12,10 +12,29 @@ bool HasStopperOrJxxx(i32 suit);  // or J-x-x-x
 bool CurSuitStopped();
 i32 CountStoppedSuits(bool allSuits);  // skips the side's last-call suit unless allSuits
 bool HasSideSuitStopper();        // such a holding in a suit other than the longest
+i32 CountStoppedUnshownSuits();   // stopped suits the side has not shown
+i32 UnshownSuitNum();             // the one suit left when three are shown, else 0
+// A firm stopper (A-K, A-Q-x, K-Q-x, Q-J-x-x and the like) in the
+// opponents' last suit, or with useFirstBid in their first-bid suit (the
+// suit their transfer showed after a notrump opening).
+bool HasFirmStopper(bool useFirstBid);
+// The hand stops the opponents' first-bid (useFirstBid) or last strain:
+// ace, K-x, Q-x-x or J-x-x-x; true when that strain is notrump or none.
+bool StopsOppSuit(bool useFirstBid);
 
 WideChar SuitOfLength(i32 len);   // first suit (S, H, C, D) of that length, 'b' none
 bool HasWeakDoubleton();
 bool HasSingletonKQJ();
+bool HasLowSingletonInOppSuit(bool aceAllowed);
+bool HasTwoSingletonKQJ();
+bool HasOtherSingletonHonour();
+bool IsFiveFourFourVoid();
+bool HasThreeSuitSupport();
+bool HasThreeInOtherMajor();
+WideChar LongMinorShortOther();   // 'c', 'd' or 'b'
+// The two numbers of 1..4 that are neither a nor b, smaller first (0, 0
+// when a and b are not two different numbers of 1..4).
+void OtherTwoOfFour(i32 a, i32 b, i32& c, i32& d);
 bool HasTwoSingletons();
 bool HasTwoVoids();
 bool HasDoubleton();
@@ -26,5 +45,16 @@ i32 EightPlusSuitLen(WideChar& strain);
 WideChar NewBiddableSuit();       // 'b' none
 WideChar StrongFourCardSideSuit();
 WideChar OtherFiveCardSuit();
+WideChar NewFourCardSuit();
+WideChar UnbidFiveCardSuit();
+WideChar UnbidBiddableSuit();
+WideChar NewSuitMajorFour();
+WideChar FourCardSuitJackSecond();
+WideChar UncontrolledSideSuit();
+
+// A solid seven-card minor for a gambling 3NT; records the gambler.
+bool FindGambling3NTMinor();
+bool HasTrumpKing();   // the king in the top two cards of the agreed strain
+bool HasTrumpQueen();  // the queen in its top three cards
 
 } // namespace kestrix

@@ -205,6 +205,7 @@ void ResetDblFactor() { Auction.DblFactor = 1; }
 // ---- Per-side globals ----
 
 bool SideJumpBid() { return OwnValue(JumpBidMade[0], JumpBidMade[1]); }
+bool OppJumpBid() { return OppValue(JumpBidMade[0], JumpBidMade[1]); }
 
 void MarkSideJumpBid()
 {

@@ -62,6 +62,7 @@ void ResetDblFactor();
 
 // ---- Per-side globals ----
 bool SideJumpBid();
+bool OppJumpBid();
 void MarkSideJumpBid();
 void ClearSideJumpBid();
 bool SideTwoOverOne();

@@ -32,6 +32,7 @@ bool GameStarted = false;
 bool NewDealF = false;
 i32 BoardDealer = 0;
 long CallGuardCount = 0;
+std::array<long, kGuardRoundBuckets> CallGuardByRound{};
 ComputerCallFn ComputerCallOverride = nullptr;
 
 namespace {
@@ -48,6 +49,12 @@ struct TurnSnapshot {
 };
 
 TurnSnapshot Snap;
+
+// The round counter of the partnership whose turn it is, as its dispatcher
+// read it (South's hint call may come before the loop reaches South).
+i32 TurnRound = 0;
+
+i32 PartnershipRound(i32 seat) { return IsNorthSouth(seat) ? DealState.RoundNS : DealState.RoundEW; }
 
 i32 ReviewCount() { return RecordedCallCount(); }
 
@@ -92,6 +99,8 @@ void GuardPass(i32 seat)
     PassBid();
     CountPass();
     ++CallGuardCount;
+    const bool late = TurnRound < 0 || TurnRound >= kGuardRoundBuckets - 1;
+    ++CallGuardByRound[late ? kGuardRoundBuckets - 1 : static_cast<std::size_t>(TurnRound)];
 }
 
 bool QuitRaised() { return QuitAuctionF || QuitDealF || Plat().Closing(); }
@@ -146,6 +155,7 @@ bool MakeSouthHintCall()
     if (!SouthCallDue()) return false;
     SetBidSeatS();
     LoadHandBySuit();
+    TurnRound = DealState.RoundNS;
     RoundDispatchNS();
     HumanCallDoneF = true;
     return true;
@@ -304,6 +314,7 @@ void RunAuction()
                 // and end-tested, so no seat calls after the auction is over.
                 const bool southAlreadyCalled = seat == 3 && dealer == 4 && HumanBid.By == 'S';
                 TakeSnapshot();
+                if (!(seat == 3 && (HumanCallDoneF || southAlreadyCalled))) TurnRound = PartnershipRound(seat);
                 switch (seat) {
                 case 1: NorthBidTurn(); break;
                 case 2: EastBidTurn(); break;

@@ -3,6 +3,7 @@
 // hand-over to the play; the all-pass window and the new-deal set-up.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/auction_record.h"
@@ -21,6 +22,11 @@ extern i32 BoardDealer;       // the dealer of the board just bid
 // Computer (and hint) turns on which the loop had to make the seat pass:
 // no call recorded, more than one call, or an illegal call.
 extern long CallGuardCount;
+// The same count by the calling partnership's round counter as its
+// dispatcher read it for the turn: rounds 0 to 3, then 4 and later (with
+// any negative counter, which the dispatcher sends to the last decider).
+inline constexpr int kGuardRoundBuckets = 5;
+extern std::array<long, kGuardRoundBuckets> CallGuardByRound;
 
 // When set, North's, East's and West's turns call this in place of their
 // partnership's dispatcher (scripted auctions in tests and tools). It acts

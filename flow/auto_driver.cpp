@@ -152,6 +152,7 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     HeadlessPlatform& hp = UseHeadlessPlatform(opts.Seed);
     PrepareAutoRun(opts);
     const long guardBefore = CallGuardCount;
+    const std::array<long, kGuardRoundBuckets> byRoundBefore = CallGuardByRound;
     const long cardGuardBefore = CardGuardActivations;
     const TCardGuardCounts byPosBefore = CardGuardByPosition;
     const TCardFallbackCounts fallbackBefore = CardFallbacks;
@@ -173,6 +174,8 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
         if (ExitProgramF) break;
     }
     s.CallGuardActivations = CallGuardCount - guardBefore;
+    for (std::size_t r = 0; r < s.CallGuardByRound.size(); ++r)
+        s.CallGuardByRound[r] = CallGuardByRound[r] - byRoundBefore[r];
     s.CardGuardActivations = CardGuardActivations - cardGuardBefore;
     s.CardGuardOpening = CardGuardByPosition.Opening - byPosBefore.Opening;
     s.CardGuardLead = CardGuardByPosition.Lead - byPosBefore.Lead;
@@ -265,7 +268,9 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
         return 3;
     }
     err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << ", card guard "
+        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << " (r0 "
+        << s.CallGuardByRound[0] << ", r1 " << s.CallGuardByRound[1] << ", r2 " << s.CallGuardByRound[2] << ", r3 "
+        << s.CallGuardByRound[3] << ", r4+ " << s.CallGuardByRound[4] << "), card guard "
         << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead " << s.CardGuardLead << ", second "
         << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth " << s.CardGuardFourth << "), card fallback "
         << s.CardFallbackLead + s.CardFallbackFollow << " (lead " << s.CardFallbackLead << ", follow "

@@ -2,10 +2,12 @@
 // played by the computer and writes them as PBN.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 
+#include "flow/auction_loop.h"
 #include "flow/pbn.h"
 #include "platform/platform.h"
 
@@ -27,6 +29,8 @@ struct AutoSummary {
     int DealsCompleted = 0;
     int AllPassed = 0;
     long CallGuardActivations = 0;  // computer turns that called nothing or something illegal
+    // The same by the calling partnership's round: 0 to 3, then 4 and later.
+    std::array<long, kGuardRoundBuckets> CallGuardByRound{};
     long Tricks = 0;                // tricks played
     long CardGuardActivations = 0;  // computer cards the rules left missing, not held or a revoke
     long CardGuardOpening = 0, CardGuardLead = 0, CardGuardSecond = 0, CardGuardThird = 0, CardGuardFourth = 0;

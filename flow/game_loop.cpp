@@ -206,6 +206,9 @@ void StartGame()
     BuildPointTable();
     if (AllPassRebidF || SameDealerF) DealState.AuctionOver.fill(false);
     DrawVulnerabilityMarks();
+    // The mark of a rubber just begun lasts until the next deal starts: left
+    // set, every wait for South's call would leave at once, unanswered.
+    NewRubberF = false;
     SkipCallCheckF = false;
     // The rubber that ended last deal has its new sheet now; left raised, the
     // flag would end every one of South's bidding waits before South called.

@@ -1,4 +1,6 @@
 #include "flow/opening_lead_turn.h"
+
+#include "core/auction_suits.h"
 #include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
@@ -607,6 +609,7 @@ void OpeningLeadTurn()
     LoadBidderHCP();
     GetTotalPoints(BidSeat, TotalPts);
     TrickPos = 1;
+    CollectOppBidSuits();
     TCallRec of{' ', ' ', ' '};
     OppFirstBid(of);
 

@@ -1,6 +1,7 @@
 #include "ui/user_call_tests.h"
 
 #include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/competitive/two_opening_services.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"

@@ -28,21 +28,6 @@ bool OppsFirstBidThreePlus()
     return first.Level >= '3' && first.Level <= '7' && OppOvercaller() == ' ';
 }
 
-bool StopsOppSuit(bool useFirstBid)
-{
-    WideChar strain;
-    if (useFirstBid) {
-        TCallRec first;
-        OppFirstBid(first);
-        strain = first.Strain;
-    } else {
-        strain = OppLastSuit();
-    }
-    const i32 suit = IsSuitStrain(strain) ? SuitOf(strain) : 0;
-    if (suit == 0) return true;
-    return HasStopperOrJxxx(suit);
-}
-
 bool HasFourOfOppsOtherMajor()
 {
     TCallRec first, second;

@@ -33,13 +33,15 @@ bool FindVoidForLeadDirDbl()
     OppSecondBid(second);
     const i32 contractSuit = LetterToSuit(Auction.Contract.Strain);
     const i32 agreedSuit = LetterToSuit(OppAgreedSuit());
+    // The kind is cleared whether or not a suit is found.
+    LeadDirSuit.Kind = 0;
     for (i32 suit = 1; suit <= 4; ++suit) {
         if (HandSuitLen(suit) != 0 || suit == contractSuit || suit == agreedSuit) continue;
         for (const TCallRec* bid : {&first, &second}) {
             const i32 bidSuit = IsSuitStrain(bid->Strain) ? LetterToSuit(bid->Strain) : 0;
-            if (bid->By == DummyLetter && bidSuit != 0 && bidSuit != suit) {
+            // The dummy-to-be bid the suit the hand is void in: a ruff waits.
+            if (bid->By == DummyLetter && bidSuit == suit) {
                 LeadDirSuit.Suit = suit;
-                LeadDirSuit.Kind = 0;
                 return true;
             }
         }

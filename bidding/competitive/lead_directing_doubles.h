@@ -24,8 +24,9 @@ void MarkLeadDirectingDouble();
 void MarkLeadDirectingDouble(i32 level, i32 suit);
 
 // A void in a suit that is neither the contract's strain nor the opponents'
-// agreed strain, when the seat in DummyLetter made one of the opponents'
-// first two bids in another suit; the suit goes to LeadDirSuit (Kind 0).
+// agreed strain, which the seat in DummyLetter named in one of the
+// opponents' first two bids; the suit goes to LeadDirSuit. The kind is
+// cleared either way.
 bool FindVoidForLeadDirDbl();
 // The suit next to the opponents' last suit when the hand holds a fit
 // lead there (see the rules in the body); 0 otherwise.

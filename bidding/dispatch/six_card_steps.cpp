@@ -1,6 +1,7 @@
 // Late steps for hands with a long suit: a preempt, or one of a six-card
 // suit with opening strength, or a weak two in a six-card major.
 #include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/first_call.h"
 #include "bidding/dispatch/first_call_steps.h"
 #include "core/bid_evaluators.h"

@@ -1,7 +1,9 @@
 #include "bidding/notrump/notrump_hand_tests.h"
 
 #include "core/conventions.h"
+#include "core/bid_evaluators.h"
 #include "core/hand_shape.h"
+#include "core/sides.h"
 #include "core/seats.h"
 
 namespace kestrix {
@@ -29,6 +31,57 @@ bool HasWeakDoubletonForNT()
         if (honours && belowLimit) return true;
     }
     return false;
+}
+
+WideChar RichestOtherSuit()
+{
+    TCallRec ofb;
+    OppFirstBid(ofb);
+    // The candidates in the order the ties go.
+    WideChar order[3];
+    switch (ofb.Strain) {
+    case 'c': order[0] = 'h', order[1] = 's', order[2] = 'd'; break;
+    case 'd': order[0] = 'h', order[1] = 's', order[2] = 'c'; break;
+    case 'h': order[0] = 's', order[1] = 'd', order[2] = 'c'; break;
+    case 's': order[0] = 'h', order[1] = 'd', order[2] = 'c'; break;
+    default: return 'b';
+    }
+    i32 pts[3];
+    for (int i = 0; i < 3; ++i) {
+        pts[i] = 0;
+        AddSuitHonourPoints(LetterToSuit(order[i]), pts[i]);
+    }
+    if (pts[0] >= pts[1] && pts[0] >= pts[2]) return order[0];
+    if (pts[1] >= pts[0] && pts[1] >= pts[2]) return order[1];
+    return order[2];
+}
+
+WideChar FirstSuitWithTwoTopHonours()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (HandRank(s, 2) >= kQueen) return SuitToLetter(s);
+    return 'b';
+}
+
+bool VoidInOppStaymanGame()
+{
+    TCallRec osb, fourth;
+    OppSecondBid(osb);
+    OppFourthBid(fourth);
+    const WideChar cs = Auction.Contract.Strain;
+    return OppUsedStayman() && cs != 't' && IsSuitStrain(cs) && cs != osb.Strain && fourth.Strain == 't' &&
+           HandSuitLen(LetterToSuit(cs)) == 0;
+}
+
+bool LeadableLongSuit()
+{
+    const i32 ls = LongestSuit();
+    if (ls == 0) return false;
+    const i32 len = HandSuitLen(ls);
+    if (len >= 6 && HandRank(ls, 2) >= kJack) return true;
+    if (len == 5 && HandRank(ls, 3) >= kJack) return true;
+    return len == 5 && HandRank(ls, 1) == kAce && HandRank(ls, 2) == kKing &&
+           ((SpadeLen <= 4 && HeartLen <= 3) || (SpadeLen <= 3 && HeartLen <= 4));
 }
 
 } // namespace kestrix

@@ -11,4 +11,15 @@ WideChar FindSolidAKQSuit();
 // doubleton (A-Q, A-J, K-Q, K-J, Q-J) below the range's total-point limit.
 bool HasWeakDoubletonForNT();
 
+// Of the three suits outside the opponents' first-bid suit, the one with the
+// most high-card points, ties by a fixed order; 'b' when they bid no suit.
+WideChar RichestOtherSuit();
+// The first suit whose second card is the queen or higher; 'b' none.
+WideChar FirstSuitWithTwoTopHonours();
+// The opponents used Stayman, reached a suit game after their notrump, and
+// the hand is void in its strain.
+bool VoidInOppStaymanGame();
+// A long suit worth asking partner to lead.
+bool LeadableLongSuit();
+
 } // namespace kestrix

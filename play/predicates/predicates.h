@@ -6,6 +6,7 @@
 // it says otherwise.
 #pragma once
 
+#include "core/play_state.h"  // PlanSuits
 #include "core/state.h"
 
 namespace kestrix {

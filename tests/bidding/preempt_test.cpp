@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
 #include "core/prefs.h"

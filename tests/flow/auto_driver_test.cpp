@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x51acb8f7b45b801bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x543a33b76d92aaceull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -266,8 +266,16 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
 {
     AutoSummary s;
     RunToText(1, 1000, &s);
-    EXPECT_LE(s.CallGuardActivations, 2407);
-    EXPECT_LE(s.CardGuardActivations, 17233);
+    long byRound = 0;
+    for (long n : s.CallGuardByRound) byRound += n;
+    EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
+    EXPECT_LE(s.CallGuardActivations, 1917);
+    // South's calls now come from the dispatch in every deal, so far fewer
+    // deals are passed out and more tricks are played: the card count rose
+    // with them (1.34 a trick before and after). The answers and rebids after
+    // two-level openings change some contracts: as many tricks, 35 more
+    // guarded cards.
+    EXPECT_LE(s.CardGuardActivations, 17062);
 }
 
 // The summary breaks the card guard down by the position of the card and

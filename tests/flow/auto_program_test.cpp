@@ -2,6 +2,7 @@
 // exit code, error output and peak memory are checked.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,20 @@ TEST(AutoProgram, FullDiskIsAnErrorWithAMessage)
     const ChildRun few = RunAuto({"--seed", "1", "--deals", "1"}, "/dev/full");
     EXPECT_EQ(few.ExitCode, 3);
     EXPECT_NE(few.Errors.find("could not be written"), std::string::npos) << few.Errors;
+}
+
+// The summary breaks the call guard's count down by the calling
+// partnership's round.
+TEST(AutoProgram, SummaryGivesTheCallGuardByRound)
+{
+    const ChildRun run = RunAuto({"--seed", "3", "--deals", "20"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const std::size_t at = run.Errors.find("call guard ");
+    ASSERT_NE(at, std::string::npos) << run.Errors;
+    long total = -1, r[5] = {-1, -1, -1, -1, -1};
+    ASSERT_EQ(std::sscanf(run.Errors.c_str() + at, "call guard %ld (r0 %ld, r1 %ld, r2 %ld, r3 %ld, r4+ %ld)", &total,
+                          &r[0], &r[1], &r[2], &r[3], &r[4]),
+              6)
+        << run.Errors;
+    EXPECT_EQ(r[0] + r[1] + r[2] + r[3] + r[4], total) << run.Errors;
 }

@@ -162,7 +162,7 @@ TEST(SuitMarks, OpeningLeadSuitAndFirstPlays)
     EXPECT_FALSE(ChosenSuitFirstPlayNotDeuce());
 
     // East made the opponents' first call: South's right-hand opponent.
-    AuctionCalls = {{'E', '1', 'h'}, {'S', 'P', ' '}, {'W', 'P', ' '}, {'N', '1', 't'}};
+    Auction.FirstBidEW = {'1', 'h', 'E'};
     BidSeat = 3;
     EXPECT_FALSE(OppFirstBidByLHO());
     EXPECT_TRUE(OppFirstBidByRHO());
@@ -175,8 +175,8 @@ TEST(SuitMarks, RightHandOpponentsHighLowInTheOpeningLeadSuit)
     SetContract("3t", 1);
     // South to play: West (its LHO) made the opponents' first call and led
     // a heart; East played the eight then the three.
-    AuctionCalls = {{'N', '1', 'c'}, {'E', 'P', ' '}, {'S', '1', 'h'}, {'W', '1', 's'}};
-    Auction.FirstBidEW = {'1', 's', 'W'};
+    // East-West's first call is East's pass, recorded with the pass mark.
+    Auction.FirstBidEW = {'0', 'p', 'E'};
     OvercallerEW = 'W';
     OpeningLd = TOpeningLdRec{4, 5, 2, 'W'};
     SeatToPlay(3);
@@ -187,7 +187,7 @@ TEST(SuitMarks, RightHandOpponentsHighLowInTheOpeningLeadSuit)
     // East-West's first call was East's pass, made by South's right-hand
     // opponent, not by the leader.
     EXPECT_FALSE(RhoHighLowInOpeningLeadSuit());
-    AuctionCalls = {{'W', '1', 's'}, {'N', 'P', ' '}, {'E', 'P', ' '}, {'S', '2', 'h'}};
+    Auction.FirstBidEW = {'1', 's', 'W'};
     EXPECT_TRUE(RhoHighLowInOpeningLeadSuit());
     FirstPlays[2][2][2] = TCardRec{9, 2};
     EXPECT_FALSE(RhoHighLowInOpeningLeadSuit());  // low-high

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
+#include "core/bid_memory.h"
+#include "core/doubles.h"
+#include "core/auction_position.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "flow/resets.h"
@@ -98,6 +103,117 @@ std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS, bo
     if (seat == 1 || seat == 3) RoundDispatchNS();
     else RoundDispatchEW();
     if (RecordedCallCount() == before) return "";  // no call recorded
+    return LastCallText();
+}
+
+i32 SeatAfter(i32 dealer, std::size_t count) { return static_cast<i32>((dealer - 1 + count) % 4) + 1; }
+
+namespace {
+
+// A two-level suit opening marks its side as the computer's openings do: the
+// strong-two flag in a strong-two system, the two-bid mark in a weak-two one.
+void MarkTwoLevelOpening(const std::string& call)
+{
+    if (call[0] != '2' || call[1] == 'N') return;
+    const bool strongClub = call[1] == 'C' || (call[1] == 'D' && IsConvOn("BenjF"));
+    if (IsConvOn("TwoStrongBidF")) {
+        if (strongClub) MarkStrongTwoOpening();
+    } else if (IsConvOn("TwoWeakBidF")) {
+        MarkSideWeakTwo();
+    }
+}
+
+} // namespace
+
+void ScriptCall(i32 seat, const std::string& call)
+{
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+    const i32 round = SideRound();
+    if (call == "P") {
+        PassBid();
+        CountPass();
+        if (round == 0) MarkPassedHand();
+        return;
+    }
+    if (call == "X" || call == "XX") {
+        CallFlags = {};
+        if (call == "XX") {
+            CallFlags[2] = true;
+        } else if (round == 0) {
+            SideDblF = true;
+            RecordSideTakeoutDbl();
+            TkOutDblMade = true;
+            Doubler = BidLetter;
+        } else {
+            MarkPenaltyDbl();
+        }
+        NoteOpponentLetters();
+        MakeDoubleCall();
+        SideDblF = false;
+        CallFlags = {};
+        return;
+    }
+    ASSERT_EQ(call.size(), 2u) << call;
+    Auction.NewLevel = call[0];
+    WideChar strain = call[1] == 'N' ? 't' : static_cast<WideChar>(call[1] - 'A' + 'a');
+    LevelFixedF = true;
+    MakeBid(strain);
+    LevelFixedF = false;
+    ASSERT_FALSE(PassChosenF) << call << " did not stand";
+    if (round == 0) {
+        StoreSideFirstBid();
+        MarkTwoLevelOpening(call);
+    } else if (round == 1) StoreSideSecondBid(Auction.Contract);
+    else if (round == 2) StoreSideThirdBid();
+    else if (round == 3) StoreSideFourthBid();
+}
+
+i32 ScriptAuction(const std::vector<std::string>& calls)
+{
+    i32 seat = Auction.Dealer;
+    for (const std::string& c : calls) {
+        ScriptCall(seat, c);
+        seat = seat % 4 + 1;
+    }
+    return seat;
+}
+
+i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS, bool vulEW)
+{
+    const i32 seat = SeatAfter(dealer, calls.size());
+    FreshDeal(dealer, vulNS, vulEW);
+    SetDealtHandSHCD(seat, hand);
+    BuildPointTable();
+    ScriptAuction(calls);
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    return seat;
+}
+
+std::string CallAfter(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS,
+                      bool vulEW, const std::vector<std::pair<i32, std::string>>& others)
+{
+    const i32 seat = SeatAfter(dealer, calls.size());
+    FreshDeal(dealer, vulNS, vulEW);
+    SetDealtHandSHCD(seat, hand);
+    for (const auto& [s, h] : others) SetDealtHandSHCD(s, h);
+    BuildPointTable();
+    ScriptAuction(calls);
+    const i32 before = RecordedCallCount();
+    ActAs(seat);
+    if (seat == 1 || seat == 3) RoundDispatchNS();
+    else RoundDispatchEW();
+    if (RecordedCallCount() == before) return "";
     return LastCallText();
 }
 

@@ -40,4 +40,30 @@ std::string LastCallText();
 // the seat's partnership dispatcher and returns the call it made.
 std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS = false, bool vulEW = false);
 
+// Records `call` ("P", "1H", "2N", "X", "XX") for `seat` as a computer seat
+// would make it: through the call makers, with the side's first, second and
+// third bids booked. A double is for take-out while the doubler's side has
+// made no bid, for penalty after. Hands need not be dealt.
+void ScriptCall(i32 seat, const std::string& call);
+
+// The calls of `calls`, made in turn from the dealer of the deal in progress.
+// Returns the seat to act after them.
+i32 ScriptAuction(const std::vector<std::string>& calls);
+
+// A fresh deal with `hand` dealt to the seat that acts after `calls` (made
+// in turn from `dealer`), the other hands given in `others` (seat, hand);
+// runs that seat's partnership dispatcher and returns its call ("" none).
+std::string CallAfter(const std::string& hand, i32 dealer, const std::vector<std::string>& calls,
+                      bool vulNS = false, bool vulEW = false,
+                      const std::vector<std::pair<i32, std::string>>& others = {});
+
+// A fresh deal with `hand` dealt to the seat that acts after `calls` (made
+// in turn from `dealer`), that seat made the seat to act and its hand loaded
+// as a decider loads it. Returns the seat.
+i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS = false,
+              bool vulEW = false);
+
+// The seat that acts after `count` calls from `dealer`.
+i32 SeatAfter(i32 dealer, std::size_t count);
+
 } // namespace kestrix::test
