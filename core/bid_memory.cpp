@@ -7,6 +7,7 @@ WideChar SlamJumpBidder = 'b';
 WideChar OvercallerLetter = ' ', PreemptBidder = ' ', ModernTkOutResponder = ' ';
 WideChar WeakJumpOvercaller = ' ', AceCueBidder = ' ', SplinterAnswerer = ' ';
 TCallRec SavedCall;
+TCallRec OppLastCallSaved;
 WideChar OppLetterB = '0';
 bool TkOutDblMade = false;
 bool ExtraCallMade = false, PenaltyDblFlag = false, ReverseMade = false, StaymanClubsF = false;

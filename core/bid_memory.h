@@ -11,6 +11,9 @@ extern WideChar SlamJumpBidder;       // 'b' = none
 extern WideChar OvercallerLetter, PreemptBidder, ModernTkOutResponder;  // ' ' = none
 extern WideChar WeakJumpOvercaller, AceCueBidder, SplinterAnswerer;     // ' ' = none
 extern TCallRec SavedCall;
+// The opponents' last call when the user's turn began (the overcall rules
+// read it too).
+extern TCallRec OppLastCallSaved;
 extern WideChar OppLetterB;
 extern bool TkOutDblMade;             // a take-out double has been made in this auction
 extern bool ExtraCallMade, PenaltyDblFlag, ReverseMade, StaymanClubsF;

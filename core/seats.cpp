@@ -1,5 +1,7 @@
 #include "core/seats.h"
 
+#include "core/conventions.h"
+
 #include "core/sides.h"
 #include "core/deal_flags.h"
 #include "core/prefs.h"
@@ -161,6 +163,27 @@ bool PartnerWouldLead()
     case 'W': return BidLetter == 'S';
     default: return false;
     }
+}
+
+bool DeclBidSideSuit(i32 suit)
+{
+    if (!IsSuit(suit)) return false;
+    const WideChar strain = SuitToLetter(suit);
+    if (strain == Auction.Contract.Strain) return false;
+    // During the auction the declarer is the one the contract would have.
+    const WideChar declarer = ProspectiveDeclarer();
+    TCallRec bids[4];
+    OppFirstBid(bids[0]);
+    OppSecondBid(bids[1]);
+    OppThirdBid(bids[2]);
+    OppFourthBid(bids[3]);
+    const bool weakTwos = IsEnemyConvOn("TwoWeakBidF");
+    for (const TCallRec& b : bids) {
+        if (b.By != declarer || b.Strain != strain) continue;
+        if (weakTwos && b.Level == '2' && b.Strain == 'c') continue;
+        return true;
+    }
+    return false;
 }
 
 } // namespace kestrix

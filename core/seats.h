@@ -33,5 +33,9 @@ void SetDummyFromContract(bool bidderIsDeclarer, WideChar& declarer);
 void SetDummyFromDoubledContract(bool bidderIsDeclarer, WideChar& declarer);
 WideChar ProspectiveDeclarer();
 bool PartnerWouldLead();
+// The (prospective) declarer named `suit` in one of the opponents' four
+// recorded bids, and it is not the contract's strain; a 2C bid of a side
+// that plays weak twos does not count.
+bool DeclBidSideSuit(i32 suit);
 
 } // namespace kestrix

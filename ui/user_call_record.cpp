@@ -12,7 +12,6 @@
 
 namespace kestrix {
 
-TCallRec OppLastCallSaved;
 TCallRec SavedSideLastCall;
 Arr<i32, 1, 5> SavedTurnCounters{};
 

@@ -3,6 +3,8 @@
 // wait loop.
 #pragma once
 
+#include "core/bid_memory.h"  // OppLastCallSaved
+
 #include "core/state.h"
 
 namespace kestrix {
@@ -12,7 +14,6 @@ extern bool MisbidShownF;       // the misbid window was shown for the current c
 extern TCallRec MisBidCall;     // the turn's first insufficient call at its base level; '0's = none
 extern i32 MisBidCount;         // insufficient calls in the user's current turn
 extern bool HumanLevelSetF;     // the user's level was set by a rule, not typed
-extern TCallRec OppLastCallSaved;  // the opponents' last call when the user's turn began
 extern TCallRec SavedSideLastCall; // the side's last call when the user's turn began
 extern Arr<i32, 1, 5> SavedTurnCounters;  // pass counters W, N, E, S and the last caller
 extern bool IgnoreNextInput;    // a dialog has just closed: the next stray input is swallowed

@@ -216,6 +216,39 @@ void MarkSuitsShownBySide()
     if (clubs) SideShownSuit(kClubs) = true;
 }
 
+bool IsClubDiamondHeartSequence()
+{
+    TCallRec fb, sb, tb;
+    SideFirstBid(fb);
+    SideSecondBid(sb);
+    SideThirdBid(tb);
+    return fb.Strain == 'c' && sb.Strain == 'd' && tb.Strain == 'h';
+}
+
+WideChar FourthSuitStrain(bool flag)
+{
+    MarkSuitsShownBySide();
+    if (OppFirstBidSuit() != -1 || SideJumpBid()) return 'b';
+    if (HasJumpShifted() && flag) return 'b';
+    if (PartnerJumpShifted() && !(!flag && LevelNum(HumanBid.Level) == 4 && HumanBid.Strain < 's')) return 'b';
+    if (SideTwoOverOne() && Auction.Contract.Level != '2' && Auction.Contract.Strain >= 'h' &&
+        !(LevelNum(HumanBid.Level) == 3 && HumanBid.Strain < 'h'))
+        return 'b';
+    const bool s = SideShownSuit(kSpades), h = SideShownSuit(kHearts), d = SideShownSuit(kDiamonds),
+               c = SideShownSuit(kClubs);
+    if (!s && h && d && c) {
+        if (SpadeLen < 4 && IsClubDiamondHeartSequence()) {
+            Auction.NewLevel = '2';
+            MarkJumpShift('s');
+        }
+        return 's';
+    }
+    if (s && !h && d && c) return 'h';
+    if (s && h && !d && c) return 'd';
+    if (s && h && d && !c) return 'c';
+    return 'b';
+}
+
 bool HasVoidInUnbidSuit()
 {
     MarkSuitsShownBySide();

@@ -32,6 +32,11 @@ i32 CountJT9Suits();
 
 // Marks the suits named naturally in the auction in SideShownSuits.
 void MarkSuitsShownBySide();
+// The side's first three bids are clubs, diamonds and hearts, in order.
+bool IsClubDiamondHeartSequence();
+// The fourth suit when the side has named three in an uncontested
+// auction ('b' none); flag: the user's own call is being read.
+WideChar FourthSuitStrain(bool flag);
 bool HasVoidInUnbidSuit();
 bool HasUnguardedOppSuit();
 // A Blackwood or Gerber ask would not find out what the hand needs.

@@ -36,6 +36,7 @@ void SetUp(i32& stopCount)
     CallFlags[0] = false;
     stopCount = 0;
     FC = TFirstCallValues{};
+    FC.CallsAtStart = RecordedCallCount();
 
     LoadHandBySuit();
     CountSuitLengths();
@@ -72,10 +73,19 @@ void SetUp(i32& stopCount)
     SideFirstBid(FC.MyFirst);
 }
 
-// The competitive stages (the doubler's next call, direct slam openings,
+// The competitive stages: the doubler's next call, direct slam openings,
 // competitive entries, the first call over an enemy opening and the calls
-// over enemy action) come later: until then they decide nothing.
-void CompetitiveStages() {}
+// over enemy action. Each stops once a call is decided or made.
+void CompetitiveStages()
+{
+    DoublerNextCallStage();
+    if (FC.CallMadeF) return;
+    DirectSlamOpeningsStage();
+    CompetitiveEntriesStage();
+    if (FC.CallMadeF) return;
+    OverEnemyOpeningStage();
+    EnemyActionStage();
+}
 
 void PassNow()
 {
@@ -88,10 +98,12 @@ void PassNow()
 void Closing()
 {
     bool toBookkeeping = false;
+    // A double a stage has already made is this turn's call: no pass is added.
+    const bool callMade = RecordedCallCount() > FC.CallsAtStart;
     const WideChar overcaller = SideOvercaller();
     const bool soundOwnSuit = overcaller == BidLetter && !SoundOvercallOfPreempt(FC.Strain) &&
                               (FC.Strain < 'h' || OppThreeNTBidder() == 'b');
-    if (Intervener != BidLetter && TotalPts <= 15 && LevelNum(FC.OppFirst.Level) >= 3 && !IsSlamLeadDirDouble() &&
+    if (!callMade && Intervener != BidLetter && TotalPts <= 15 && LevelNum(FC.OppFirst.Level) >= 3 && !IsSlamLeadDirDouble() &&
         (IsBlankLetter(overcaller) || soundOwnSuit) && IsBlankLetter(PreemptBidder) && FC.Strain != 't' &&
         !SideDblF) {
         PassNow();
@@ -111,9 +123,10 @@ void Closing()
         if (FC.Decided) {
             const i32 before = RecordedCallCount();
             EnterBidStrain(FC.Strain);
-            // A decision without a strain the call maker can enter leaves no
-            // call: the seat passes rather than book a bid it never made.
-            if (RecordedCallCount() == before && !PassChosenF) FC.Decided = false;
+            // A decision without a strain the call maker can enter, and no
+            // double made by a stage, leaves no call: the seat passes rather
+            // than book a bid it never made.
+            if (RecordedCallCount() == before && !PassChosenF && !callMade) FC.Decided = false;
         }
         if (!CallFlags[0] && OppMadeTakeoutDbl() && (!FC.Decided || PassChosenF)) {
             ClearSideLastSuit();
@@ -261,7 +274,10 @@ void FirstCallDecider(i32& stopCount)
 {
     SetUp(stopCount);
     CompetitiveStages();
-    if (FC.CallMadeF) return;
+    if (FC.CallMadeF) {
+        LevelFixedF = false;
+        return;
+    }
     if (!FC.Left) StrongOpeningsStage();
     if (!FC.Left) OneNotrumpByRange();
     if (!FC.Left) PreemptAndStrengthStage();

@@ -30,6 +30,7 @@ struct TFirstCallValues {
     i32 AKQSuits = 0;
     bool Vul = false;
     WideChar TopEq = '0';
+    i32 CallsAtStart = 0;    // the recorded calls when the decision began
 };
 
 extern TFirstCallValues FC;
@@ -72,6 +73,14 @@ bool HasMajorStopper();
 // Six-card-suit and preempt steps.
 void PreemptOrOpenStep();
 void SixCardSuitOpening();
+
+// The competitive stages, in the decider's order.
+void DoublerNextCallStage();       // after the side's own take-out double
+void DirectSlamOpeningsStage();    // seven, six or five with long or solid suits
+void CompetitiveEntriesStage();    // special entries, balancing, the gambling 3NT
+void OverEnemyOpeningStage();      // take-out double or overcall
+void EnemyActionStage();           // lead-directing doubles, preempts, the overcall chain
+void WeakerHandChain();            // the calls of hands below the overcall gate
 
 // The rule groups, in the decider's order.
 void StrongOpeningsStage();      // strong twos, 2NT and higher

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/deal_flags.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
 #include "flow/auto_driver.h"
@@ -51,8 +52,20 @@ bool DriverDeal(std::vector<TCardRec>& deck, DealRecord& rec)
         deck = MakeDeck(seed);
         LoadDeck(deck);
         SameDealerF = true;  // deal this deck as it stands
+        // A deal in which every call of South's is one the rules make, so
+        // that each hint for South makes one call.
+        bool southAlwaysCalled = true;
+        auto& hp = dynamic_cast<HeadlessPlatform&>(Plat());
+        hp.SetWaitHook([&southAlwaysCalled](WaitKind kind) {
+            if (kind == WaitKind::Call && !HumanCallDoneF) {
+                const i32 before = RecordedCallCount();
+                if (MakeSouthHintCall() && RecordedCallCount() != before + 1) southAlwaysCalled = false;
+                return;
+            }
+            AutoWaitHook(kind);
+        });
         rec = RunOneDeal(1);
-        if (rec.Play.size() == 52 && rec.DeclarerSeat == 3) return true;
+        if (rec.Play.size() == 52 && rec.DeclarerSeat == 3 && southAlwaysCalled) return true;
     }
     return false;
 }

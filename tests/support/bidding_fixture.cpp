@@ -161,6 +161,24 @@ i32 ScriptAuction(const std::vector<std::string>& calls)
     return seat;
 }
 
+i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS, bool vulEW)
+{
+    const i32 seat = SeatAfter(dealer, calls.size());
+    FreshDeal(dealer, vulNS, vulEW);
+    SetDealtHandSHCD(seat, hand);
+    BuildPointTable();
+    ScriptAuction(calls);
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    return seat;
+}
+
 std::string CallAfter(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS,
                       bool vulEW, const std::vector<std::pair<i32, std::string>>& others)
 {
