@@ -5,7 +5,7 @@
 
 #include "bidding/competitive/hand_tests.h"
 #include "bidding/competitive/later_deciders.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/ace_asks.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/strong_raise_responses.h"
 #include "core/alert_flags.h"

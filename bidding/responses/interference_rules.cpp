@@ -6,7 +6,8 @@
 #include "bidding/responses/interference_rules.h"
 
 #include "bidding/competitive/hand_tests.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/ace_asks.h"
+#include "core/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
 #include "bidding/slam/response_services.h"

@@ -5,7 +5,7 @@
 #include "core/auction_position.h"
 #include "bidding/competitive/double_services.h"
 #include "bidding/notrump/defence_calls.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/ace_asks.h"
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/interference_rules.h"
 #include "bidding/responses/response_helpers.h"

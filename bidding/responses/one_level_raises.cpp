@@ -4,7 +4,7 @@
 #include "core/bid_memory.h"
 #include "bidding/competitive/hand_tests.h"
 #include "bidding/competitive/response_services.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/ace_asks.h"
 #include "bidding/responses/competitive_response.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"

@@ -4,7 +4,7 @@
 #include "bidding/competitive/entry_calls.h"
 #include "bidding/competitive/opening_services.h"
 #include "bidding/notrump/response_services.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/slam/slam_calls.h"

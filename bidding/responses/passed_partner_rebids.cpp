@@ -3,7 +3,7 @@
 // rebid over an intervention after partner's pass, whose rules make the
 // call themselves and end the decider.
 #include "bidding/competitive/response_services.h"
-#include "bidding/responses/awaited_services.h"
+#include "bidding/overcall/decide_overcall.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/slam/slam_calls.h"

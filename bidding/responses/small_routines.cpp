@@ -2,7 +2,7 @@
 
 #include "bidding/competitive/opening_services.h"
 #include "bidding/competitive/response_services.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/slam/slam_calls.h"
 #include "core/alert_flags.h"

@@ -4,7 +4,7 @@
 #include "core/bid_memory.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/opening_services.h"
-#include "bidding/responses/awaited_services.h"
+#include "core/ace_asks.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/slam/new_suit_choosers.h"
