@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/competitive/opening_services.h"
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
 #include "core/bid_memory.h"
@@ -106,6 +107,23 @@ std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS, bo
 
 i32 SeatAfter(i32 dealer, std::size_t count) { return static_cast<i32>((dealer - 1 + count) % 4) + 1; }
 
+namespace {
+
+// A two-level suit opening marks its side as the computer's openings do: the
+// strong-two flag in a strong-two system, the two-bid mark in a weak-two one.
+void MarkTwoLevelOpening(const std::string& call)
+{
+    if (call[0] != '2' || call[1] == 'N') return;
+    const bool strongClub = call[1] == 'C' || (call[1] == 'D' && IsConvOn("BenjF"));
+    if (IsConvOn("TwoStrongBidF")) {
+        if (strongClub) MarkStrongTwoOpening();
+    } else if (IsConvOn("TwoWeakBidF")) {
+        MarkSideWeakTwo();
+    }
+}
+
+} // namespace
+
 void ScriptCall(i32 seat, const std::string& call)
 {
     ActAs(seat);
@@ -145,8 +163,10 @@ void ScriptCall(i32 seat, const std::string& call)
     MakeBid(strain);
     LevelFixedF = false;
     ASSERT_FALSE(PassChosenF) << call << " did not stand";
-    if (round == 0) StoreSideFirstBid();
-    else if (round == 1) StoreSideSecondBid(Auction.Contract);
+    if (round == 0) {
+        StoreSideFirstBid();
+        MarkTwoLevelOpening(call);
+    } else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
     else if (round == 3) StoreSideFourthBid();
 }
