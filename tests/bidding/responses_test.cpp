@@ -52,6 +52,7 @@ const std::vector<ConvSetting> kNoInvertedMinors = {{"VelInvMinorR", 0}};
 const std::vector<ConvSetting> kNoJacoby = {{"Jacoby2NT", 0}};
 const std::vector<ConvSetting> kNoSplinters = {{"SplinterF", 0}};
 const std::vector<ConvSetting> kNoDrury = {{"DruryF", 0}};
+const std::vector<ConvSetting> kNoNegativeDoubles = {{"NegDblF", 0}};
 
 // North (dealer 1) opens and East passes: South answers.
 const ResponseRow kOpeningAnswers[] = {
@@ -62,7 +63,7 @@ const ResponseRow kOpeningAnswers[] = {
     {"1NT over 1S: 8 points, no fit, no four-card suit to show", "Q3.K942.J853.Q32", 1, {"1S", "P"}, {}, "1N"},
     {"nothing to say: pass", "9432.32.8532.932", 1, {"1H", "P"}, {}, "P"},
     // Raises of a major.
-    {"single raise: three hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "P"}, {}, "2H"},
+    {"single raise: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "P"}, {}, "2H"},
     {"limit raise: four hearts, 11 points", "K32.QJ43.J52.A32", 1, {"1H", "P"}, {}, "3H"},
     {"no limit raises: the same hand raises once", "K32.QJ43.J52.A32", 1, {"1H", "P"}, kNoLimitRaises, "2H"},
     {"preemptive raise: five hearts, a singleton, 4 points", "3.Q9843.Q8532.32", 1, {"1H", "P"}, {}, "4H"},
@@ -79,7 +80,10 @@ const ResponseRow kOpeningAnswers[] = {
     {"no Drury: the passed hand raises to three", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, kNoDrury, "3H"},
     {"passed hand, 8 points: 1NT", "Q3.K942.J853.Q32", 3, {"P", "P", "1S", "P"}, {}, "1N"},
     // Over interference.
-    {"single raise over a 1S overcall", "K32.Q843.J52.932", 1, {"1H", "1S"}, {}, "2H"},
+    {"jump raise over a 1S overcall: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "1S"}, {}, "3H"},
+    {"negative double of 1S: four hearts, 8 points", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, {}, "X"},
+    {"negative double of 1S over partner's 1D", "32.KJ94.QJ52.932", 1, {"1D", "1S"}, {}, "X"},
+    {"no negative doubles: the same hand passes", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, kNoNegativeDoubles, "P"},
     {"four spades over 1C-1H: the suit", "KJ93.32.Q52.K932", 1, {"1C", "1H"}, {}, "1S"},
     {"over a take-out double: preemptive jump raise", "32.Q9843.J52.932", 1, {"1H", "X"}, {}, "3H"},
 };
@@ -87,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(OpeningAnswer, Responses, ::testing::ValuesIn(kOpeningA
 
 // East (dealer 2) opens 1C, South overcalls, West passes: North advances.
 const ResponseRow kOvercallAnswers[] = {
-    {"raise of partner's 1H: three hearts, 6 points", "K32.Q843.J52.932", 2, {"1C", "1H", "P"}, {}, "2H"},
+    {"raise of partner's 1H: four hearts, 6 points", "K32.Q843.J52.932", 2, {"1C", "1H", "P"}, {}, "2H"},
     {"own long spades over partner's 1H", "KQJ962.3.852.K32", 2, {"1C", "1H", "P"}, {}, "1S"},
     {"cue bid: four hearts, 14 points", "A32.K843.A52.K32", 2, {"1C", "1H", "P"}, {}, "2C"},
     {"cue bid over partner's 1S", "K843.A32.A52.K32", 2, {"1C", "1S", "P"}, {}, "2C"},
