@@ -60,6 +60,10 @@ const ResponseRow kOpeningAnswers[] = {
     {"four spades over 1H, 8 points", "KJ64.32.Q852.943", 1, {"1H", "P"}, {}, "1S"},
     {"four hearts over 1C, up the line", "K32.KJ64.852.943", 1, {"1C", "P"}, {}, "1H"},
     {"two over one: five clubs, 13 points", "K3.Q4.AKJ52.9432", 1, {"1S", "P"}, {}, "2C"},
+    {"jump shift: seven solid spades, singleton ace, three aces", "AKQJ432.32.A.A43", 1, {"1H", "P"}, {}, "2S"},
+    {"jump shift to three: seven solid hearts over 1S", "A.AKQJ432.32.AK3", 1, {"1S", "P"}, {}, "3H"},
+    {"2NT over 1D: balanced 12", "KJ3.Q42.KJ52.Q43", 1, {"1D", "P"}, {}, "2N"},
+    {"3NT over 1C: balanced 13", "Q32.K43.K52.AQ42", 1, {"1C", "P"}, {}, "3N"},
     {"1NT over 1S: 8 points, no fit, no four-card suit to show", "Q3.K942.J853.Q32", 1, {"1S", "P"}, {}, "1N"},
     {"nothing to say: pass", "9432.32.8532.932", 1, {"1H", "P"}, {}, "P"},
     // Raises of a major.
@@ -95,7 +99,7 @@ const ResponseRow kOvercallAnswers[] = {
     {"own long spades over partner's 1H", "KQJ962.3.852.K32", 2, {"1C", "1H", "P"}, {}, "1S"},
     {"cue bid: four hearts, 14 points", "A32.K843.A52.K32", 2, {"1C", "1H", "P"}, {}, "2C"},
     {"cue bid over partner's 1S", "K843.A32.A52.K32", 2, {"1C", "1S", "P"}, {}, "2C"},
-    {"1NT: a club stopper, no fit", "K32.Q4.Q52.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
+    {"1NT: a doubleton in partner's suit, 9 points", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
 };
 INSTANTIATE_TEST_SUITE_P(OvercallAnswer, Responses, ::testing::ValuesIn(kOvercallAnswers), RowName);
 
