@@ -58,7 +58,7 @@ bool DecideAt(CompetitiveFrame& f, WideChar strain, WideChar level)
     return true;
 }
 
-// The forcing-notrump marks of rule 10 (its same conditions).
+// The forcing-notrump marks, on the same conditions as the 1NT answer's.
 void ForcingNotrumpMarks(const CompetitiveFrame& f)
 {
     if (Conv("Forcing1NTF") && (TotalPts <= 11 || (TotalPts == 12 && Is4333())) && CL() < '2' && !IsPassedHand() &&
@@ -68,7 +68,7 @@ void ForcingNotrumpMarks(const CompetitiveFrame& f)
     }
 }
 
-// ---- The first group (rules 1 to 6).
+// ---- The first group: inverted and limit raises, the strong answers.
 
 bool InvertedRaiseToTwo(CompetitiveFrame& f)
 {
@@ -227,8 +227,9 @@ bool LongMajorOverOvercall(CompetitiveFrame& f)
     return true;
 }
 
-// Rule 14; true when it applied (the negative double hands on to rule 23).
-bool SecondSuitOrNegativeDouble(CompetitiveFrame& f, bool& toRule23)
+// A second suit, or the negative double; true when it applied. After the
+// negative double the middle rules are skipped (skipMiddle).
+bool SecondSuitOrNegativeDouble(CompetitiveFrame& f, bool& skipMiddle)
 {
     const WideChar second = SecondSuitChar();
     if (!Open(f) || second <= CS() || TotalPts < 6 || CL() != '1' || f.LongSuitNo == 0 || OppOvercaller() == ' ') return false;
@@ -239,7 +240,7 @@ bool SecondSuitOrNegativeDouble(CompetitiveFrame& f, bool& toRule23)
                           !(f.OppLastSuitCh == 's' && CL() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand());
     if (negative) {
         ConsiderNegativeDouble(f.Done);
-        toRule23 = true;
+        skipMiddle = true;
         return true;
     }
     DecideAt(f, second, '1');
@@ -413,8 +414,8 @@ void CompetitiveResponseRules(i32 stopperCount, i32 lenInSideLastSuit, bool& don
     };
     for (Rule rule : kLaterRules)
         if (rule(f)) break;
-    bool toRule23 = false;
-    if (!SecondSuitOrNegativeDouble(f, toRule23) || !toRule23) {
+    bool skipMiddle = false;
+    if (!SecondSuitOrNegativeDouble(f, skipMiddle) || !skipMiddle) {
         static const Rule kMiddleRules[] = {
             SuitOverPartnersGame, TwoLongSuits, PassedHandMajor, UnbidSuitOverOvercall, PassWithMisfit,
             UnbidSuitWithVoid, JumpRaiseOfMinor, NotrumpAnswer,

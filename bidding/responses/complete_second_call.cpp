@@ -232,7 +232,7 @@ void BidNotKept(CompletionFrame& f)
         Auction.Contract = Auction.LastBid;
 }
 
-// Steps 1 to 8: enter the call or the pass.
+// Enter the call or the pass.
 void EnterTheCall(CompletionFrame& f)
 {
     if (PassInstead(f)) {
@@ -298,7 +298,7 @@ void EnterTheCall(CompletionFrame& f)
     }
 }
 
-// Steps 9 and 10: the side's second bid and call flag.
+// Book the side's second bid and set its call flag.
 void BookTheSecondBid(const CompletionFrame& f)
 {
     if (LastDoubler == BidLetter && CallFlags[0] && CallFlags[1]) {

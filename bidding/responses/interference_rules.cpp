@@ -71,7 +71,8 @@ void AceAsk(InterferenceFrame& f) { StartAceAsk(f.Done, f.Strain); }
 
 // ---- The opener's second call.
 
-// Rule 1; true when it doubled (rule 2 is then skipped).
+// True when it doubled (the pass over the side's pre-empt is then not
+// wanted).
 bool DoubleAfterPartnersThreeLevelOpening(InterferenceFrame& f)
 {
     if (f.Done || CL() >= '5' || CB() == 'D' || f.SideFirst.Level != '3' || !PartnerOpened(f)) return false;

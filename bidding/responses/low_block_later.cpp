@@ -102,7 +102,7 @@ void TakeoutDoubleWithIntervener(SecondCallFrame& f)
     f.Ended = true;
 }
 
-// Steps 1 to 9 of the balancing-seat group; true when one applied.
+// The first choices of the balancing-seat group; true when one applied.
 bool BalancingSeatChoice(SecondCallFrame& f)
 {
     const bool jump = (!Conv("LmtRF") && f.SideLast.Strain >= 'h') ||
@@ -142,7 +142,8 @@ bool BalancingSeatChoice(SecondCallFrame& f)
     return true;
 }
 
-// Step 11 without a take-out double of the side: true when it applied.
+// The last choice of the balancing seat when the side has not doubled for
+// take-out: true when it applied.
 bool BalancingSeatLastSteps(SecondCallFrame& f)
 {
     const i32 oppFirstSuit = OppFirstBidSuit();
@@ -258,7 +259,7 @@ bool LongSuitFallback(SecondCallFrame& f)
     return PassNow(f);
 }
 
-// Steps 6 to 19 of the second-suit group; step 19 always decides.
+// The later steps of the second-suit group; the last one always decides.
 void SecondSuitSteps(SecondCallFrame& f, const TCallRec& third)
 {
     const WideChar s = f.Strain;

@@ -78,7 +78,7 @@ bool LevelFitsLongSuit(const SecondCallFrame& f)
 bool Range17To19() { return HCP == 18 || (HCP == 17 && Conv("ACOLF")) || (HCP == 19 && !Conv("ACOLF")); }
 bool OpenerFacingPassedPartner() { return PartnerIsPassedHand() && RhoHasPassed() && OppOvercaller() != ' '; }
 
-// ---- Part one.
+// ---- Long suits, new suits and jump shifts.
 
 bool LongSuitOverWeakJumpOvercall(SecondCallFrame& f)
 {
@@ -248,7 +248,7 @@ bool UnbidSuit(SecondCallFrame& f)
     return Decide(f, ubs);
 }
 
-// ---- Part two.
+// ---- Notrump, more new suits, take-out doubles and the two-suiter rebid.
 
 bool NoDoublePending() { return NegDoubler == ' ' && !CallFlags[2]; }
 bool TheirsOrPartnerless() { return CB() != PartnerLetter() && CB() != 'D'; }

@@ -45,9 +45,9 @@ void Accept(OneLevelFrame& f)
 
 // ---- Partner's suit is clubs.
 
-// The later rules of a kept call (rules 7 to 10 and their diamond twins);
-// false when the routine returns.
-bool KeptCallLevels(OneLevelFrame& f, bool withRule10)
+// The later rules of a kept call (clubs and their diamond twins; the long
+// higher suit only with withLongSuit); false when the routine returns.
+bool KeptCallLevels(OneLevelFrame& f, bool withLongSuit)
 {
     if (f.LongSuitLen >= 8 && QL(f) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '5';
@@ -61,7 +61,7 @@ bool KeptCallLevels(OneLevelFrame& f, bool withRule10)
                OppOvercaller() != ' ' && HCP >= 10 && f.Len < 4 && SL(f) < 'h' && !PartnerIsPassedHand() &&
                LhoIsPassedHand()) {
         LevelFixedF = true;
-    } else if (withRule10 && f.LongSuitLen >= 6 && QL(f) >= 9 && CL() == '1' && f.LongSuitCh > SL(f)) {
+    } else if (withLongSuit && f.LongSuitLen >= 6 && QL(f) >= 9 && CL() == '1' && f.LongSuitCh > SL(f)) {
         f.Strain = f.LongSuitCh;
     }
     return true;
@@ -268,7 +268,7 @@ bool PartnersSpades(OneLevelFrame& f)
     return !returns;
 }
 
-// ---- The finishing section (rules 31 to 34 are exclusive).
+// ---- The finishing section (its last four rules exclude each other).
 
 void JumpOfTheRaise()
 {

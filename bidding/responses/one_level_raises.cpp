@@ -126,7 +126,8 @@ bool RaiseBlockApplies(const OneLevelFrame& f)
     return f.Len >= 5 || (f.Len >= 4 && !oneClub) || (f.Len == 3 && SL(f) >= 'h' && !Conv("ACOLF"));
 }
 
-// Rules 7 to 13 (rules 11 and 12 go on with rule 14, skipping 13).
+// The raise or the new suit (two of its rules go straight on to the
+// correction, skipping the last one here).
 void ChooseRaiseOrNewSuit(OneLevelFrame& f)
 {
     if (SL(f) >= 'h') {
@@ -162,7 +163,8 @@ void ChooseRaiseOrNewSuit(OneLevelFrame& f)
     if (f.Done && f.Strain < SL(f) && HandSuitLen(CurSuit) < 5) f.Done = false;
 }
 
-// Rules 14 to 20 (rules 18 and 19 go on with rule 21).
+// The correction of the raise (two of its rules end it early, going on with
+// the rules after it).
 void CorrectTheRaise(OneLevelFrame& f)
 {
     if (f.Done && Quiet(f) && f.Strain == SF(f) && f.Strain < 'h') MinorOpeningRaise(f.Done, f.ContF9, f.Strain);

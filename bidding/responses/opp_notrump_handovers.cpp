@@ -112,7 +112,7 @@ void PartnersDoubleWithDefence(SecondCallFrame& f)
     DefenceOrPass(f);
 }
 
-// Rule 6; true when the cascade goes on with the redoubled-defence rule.
+// True when the cascade goes on with the redoubled-defence rule.
 bool LongSuitAgainstTransfer(SecondCallFrame& f)
 {
     if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By == 'Z' ||

@@ -470,7 +470,7 @@ bool PassedPairRaise(RaiseFrame& f)
     return true;
 }
 
-// Rules 16 to 22: the two-level contract with limit raises.
+// The two-level contract with limit raises.
 void LimitRaiseRules(RaiseFrame& f)
 {
     const WideChar sf = f.SideFirst.Strain;
@@ -548,7 +548,7 @@ void LimitRaiseRules(RaiseFrame& f)
     }
 }
 
-// Rule 15; true when the routine ends (a two-level raise was handled).
+// True when the routine ends (a two-level raise was handled).
 bool TwoLevelContract(RaiseFrame& f)
 {
     if (CL() != '2' || !((TotalPts >= 13 && f.Len >= 4) || (AdjPts >= 11 && f.Len >= 5)) ||
