@@ -464,6 +464,20 @@ void UndoLastBid()
     RemoveLastReviewCall();
     Auction.Contract = Auction.LastBid;
     if (const i32 seat = LetterToSeat(Auction.LastBid.By)) Auction.LastCaller = seat;
+    // The bid taken back had cleared the double or redouble standing on the
+    // last bid; without putting it back the contract would be played and
+    // scored undoubled while the auction shows it doubled.
+    for (auto it = AuctionCalls.rbegin(); it != AuctionCalls.rend(); ++it) {
+        if (it->Level == 'P') continue;
+        if (it->Level == 'D') {
+            Auction.Contract.By = 'D';
+            Auction.DblFactor = 2;
+        } else if (it->Level == 'R') {
+            Auction.Contract.By = 'Z';
+            Auction.DblFactor = 4;
+        }
+        break;
+    }
 }
 
 } // namespace kestrix

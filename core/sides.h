@@ -119,7 +119,9 @@ WideChar OppLastSuitTransfer();
 bool FourthSeatAfterThreePasses();
 
 // Takes back the last bid: drops the newest review entry, puts LastBid back
-// into the contract cell and its maker into LastCaller.
+// into the contract cell and its maker into LastCaller. A double or
+// redouble that stood on LastBid stands again (the contract's mark and the
+// factor).
 void UndoLastBid();
 
 } // namespace kestrix

@@ -9,6 +9,7 @@
 #include "core/sides.h"
 #include "flow/auction_loop.h"
 #include "core/deal_flags.h"
+#include "core/response_marks.h"
 #include "ui/play_markers.h"
 #include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
@@ -78,6 +79,7 @@ void ResetBiddingMemory()
     JumpBidMade.fill(false);
     FirstCallMarkNS = FirstCallMarkEW = false;
     TkOutDblMade = false;
+    SpecialCallF = ContSuitCheckF = false;
     EastTurnF = false;
     HumanDblEnteredF = HumanDblF = PenaltyPileF = MisBidKeepStrainF = false;
     WkTwoOpenedNS = WkTwoOpenedEW = false;

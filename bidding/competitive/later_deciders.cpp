@@ -18,8 +18,6 @@ void CallOverOppTransfer(bool&, bool&, WideChar&) {}
 void PenaltyDoubleDecision(i32&, bool&) {}
 // The reply to the grand slam force comes later.
 void GrandSlamForceReply(WideChar&, bool&) {}
-// The splinter raise comes later.
-void TrySplinterBid(bool&, WideChar&) {}
 // The major-or-notrump choice comes later.
 void PickMajorOrNTCall(bool&, WideChar&) {}
 // The transfer answer to partner's notrump comes later.

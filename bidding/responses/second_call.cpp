@@ -1,53 +1,134 @@
 #include "bidding/responses/second_call.h"
 
+#include "bidding/responses/complete_second_call.h"
+#include "bidding/responses/second_call_frame.h"
+#include "bidding/slam/response_services.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/auction_record.h"
-#include "core/calls.h"
+#include "core/auction_suits.h"
+#include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/response_marks.h"
+#include "core/seats.h"
 #include "core/sides.h"
 
 namespace kestrix {
 
-namespace {
-
-bool WeakTwoToAnswer()
+void DecidePass(SecondCallFrame& f)
 {
-    TCallRec first, last;
-    SideFirstBid(first);
-    SideLastCall(last);
-    return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && last.Strain != 'c' && last.Strain != 'b' &&
-           !(IsConvOn("BenjF") && first.Strain == 'd');
+    f.Strain = 'b';
+    f.Done = true;
+    PassChosenF = true;
 }
 
-bool StrongTwoToAnswer() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo(); }
+i32 LongSuitQL(const SecondCallFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
+
+namespace {
+
+void EvaluateBidder()
+{
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(BidSeat, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+}
+
+void ReadAuction(SecondCallFrame& f)
+{
+    OppLastCall(f.OppLast);
+    f.OppLastSuitCh = OppLastSuit();
+    OppSecondBid(f.OppSecond);
+    f.OppLastSuitNo = LetterToSuit(f.OppLastSuitCh);
+    OppFirstBid(f.OppFirst);
+    SideFirstBid(f.SideFirst);
+    SideLastCall(f.SideLast);
+}
+
+void Preamble(SecondCallFrame& f)
+{
+    SpecialCallF = false;
+    CallFlags[0] = false;
+    PassChosenF = false;
+    EvaluateBidder();
+    ReadAuction(f);
+    f.LongSuitNo = LongestSuit();
+    f.LongSuitCh = SuitToLetter(f.LongSuitNo);
+    f.LongSuitLen = LongestSuitLen();
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    SpecialCallF = false;
+    LenInSideLastCallSuit(f.LenInSideLastSuit);
+    CollectOppBidSuits();
+    // The count is taken again at the end of the take-out double groups; taking
+    // it here as well gives the later readers a settled value on every path.
+    f.StopperCount = CountStoppedSuits(false);
+}
+
+using RuleGroup = void (*)(SecondCallFrame&);
+
+// The groups after the competitive check, in their order.
+const RuleGroup kGroups[] = {
+    OppNotrumpHandOvers,   OppNotrumpOwnAction,         TakeoutDoubleAuctions,
+    StrongTwoSlamAndMichaels, SplintersAndJacoby,       SlamDoublesAndTakeoutRebids,
+    MoreTakeoutDoubleAnswers, PassedPartnerRebids,      EnemyNotrumpAndHighLevels,
+    LowContractBlock,      DoublingSideAndEntryAnswers, LastRuleGroups,
+};
 
 } // namespace
 
-// The answers to the side's two-level openings; the other responses come
-// later, and until then the seat records nothing and the auction loop passes
-// for it.
+void CompetitiveCheck(SecondCallFrame& f)
+{
+    CompetitiveSecondCall(f.Done, f.PassWantedF, f.RaiseMadeF, f.Strain);
+    const TCallRec& c = Auction.Contract;
+    if (LevelFixedF && c.Strain == f.SideLast.Strain && c.Level > f.SideLast.Level && c.By != PartnerLetter() &&
+        SideOvercaller() == PartnerLetter())
+        f.OwnLevelF = true;
+    if (f.PassWantedF) DecidePass(f);
+    if (CallFlags[3] && LastDoubler == BidLetter) f.PenaltyDoubleMadeF = true;
+}
+
 void SecondCallDecider()
 {
-    PassChosenF = false;
-    CallFlags[0] = false;
-    const i32 callsAtStart = RecordedCallCount();
-    LoadBidderValues();
-    bool decided = false;
-    WideChar strain = 'b';
-    if (WeakTwoToAnswer()) AnswerWeakTwo(decided, strain);
-    if (!decided && !PassChosenF && StrongTwoToAnswer()) AnswerStrongTwo(decided, strain);
-    if (RecordedCallCount() == callsAtStart) {
-        if (PassChosenF) {
-            PassBid();
-            CountPass();
-        } else if (decided) {
-            MakeBid(strain);
-        }
+    SecondCallFrame f;
+    Preamble(f);
+    FirstRuleGroup(f);
+    if (!f.Done) CompetitiveCheck(f);
+    for (RuleGroup group : kGroups) {
+        if (f.Ended) break;
+        group(f);
     }
-    // A bid of this seat's is booked as the side's second.
-    if (RecordedCallCount() > callsAtStart && Auction.Contract.By == BidLetter) StoreSideSecondBid(Auction.Contract);
+    if (!f.Ended)
+        CompleteSecondCall(f.StopperCount, f.LenInSideLastSuit, f.Done, f.ContF9, f.OwnLevelF, f.PreemptRulesNoCallF,
+                           f.NTOvercallAnswerF, f.RaiseMadeF, f.Strain);
+    // The fixed level belongs to this call only, as at the end of the first
+    // call: left standing it would keep the next seat's weak bids from being
+    // passed and fix levels that no rule of that call fixed.
+    LevelFixedF = false;
+}
+
+// The groups of doubles over 1NT, Drury over a take-out double, the
+// bidder's own second call and the answers to partner's entry come with the
+// second part of the responses. Of the two-level openings' group, the
+// answers to partner's weak two and to the side's strong two are here
+// already: they choose the call and the completion makes it.
+void DoublingSideAndEntryAnswers(SecondCallFrame& f)
+{
+    if (f.Done) return;
+    const bool benjaminTwo = IsConvOn("BenjF") && f.SideFirst.Strain == 'd';
+    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && f.SideLast.Strain != 'c' && f.SideLast.Strain != 'b' &&
+        !benjaminTwo) {
+        AnswerWeakTwo(f.Done, f.Strain);
+        if (LevelFixedF) f.OwnLevelF = true;
+        return;
+    }
+    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo()) {
+        f.OwnLevelF = true;
+        AnswerStrongTwo(f.Done, f.Strain);
+    }
 }
 
 } // namespace kestrix

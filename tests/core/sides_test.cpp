@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "core/seats.h"
 #include "core/sides.h"
@@ -291,4 +292,37 @@ TEST(UndoLastBid, DropsTheNewestReviewCallAndRestoresTheContract)
     EXPECT_EQ(LastRecordedCall()->By, 'N');
     EXPECT_EQ(Auction.Contract, Auction.LastBid);
     EXPECT_EQ(Auction.LastCaller, 1);
+}
+
+// A bid over a doubled or redoubled contract, taken back, leaves the double
+// standing: the contract is marked and the factor restored, as they were.
+TEST(UndoLastBid, PutsBackTheDoubleOrRedoubleStandingOnTheLastBid)
+{
+    struct Case {
+        const char* name;
+        std::vector<RecordedCall> before;
+        WideChar by;
+        i32 factor;
+    };
+    const Case cases[] = {
+        {"double", {{'N', '2', 'h'}, {'E', 'D', 'b'}}, 'D', 2},
+        {"double then a pass", {{'N', '2', 'h'}, {'E', 'D', 'b'}, {'S', 'P', ' '}}, 'D', 2},
+        {"redouble", {{'N', '2', 'h'}, {'E', 'D', 'b'}, {'S', 'R', 'D'}}, 'Z', 4},
+        {"no double", {{'N', '2', 'h'}, {'E', 'P', ' '}}, 'N', 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAuctionRecord(false);
+        AuctionCalls = c.before;
+        AuctionCalls.push_back({'W', '3', 'c'});
+        Auction.LastBid = {'2', 'h', 'N'};
+        Auction.Contract = {'3', 'c', 'W'};
+        Auction.DblFactor = 1;
+        UndoLastBid();
+        EXPECT_EQ(RecordedCallCount(), static_cast<i32>(c.before.size()));
+        EXPECT_EQ(Auction.Contract.Level, '2');
+        EXPECT_EQ(Auction.Contract.Strain, 'h');
+        EXPECT_EQ(Auction.Contract.By, c.by);
+        EXPECT_EQ(Auction.DblFactor, c.factor);
+    }
 }

@@ -151,7 +151,9 @@ TEST(Resets, ADealLateInALongRunIsPlayedAsAtTheStartOfAFreshRun)
 
 TEST(Resets, ARubberAfterEarlierRubbersIsScoredAsTheFirstRubberOfAFreshRun)
 {
-    const auto packs = Packs(201, 16);
+    // Packs whose first rubber lasts several deals with the present rules
+    // (the seed is chosen again when the auctions change).
+    const auto packs = Packs(203, 16);
 
     PrepareHeadlessRun(kSeed);
     std::vector<Outcome> fresh;

@@ -18,6 +18,7 @@
 #include "core/prefs.h"
 #include "tests/support/hands.h"
 #include "core/auction_record.h"
+#include "core/vocabulary.h"
 
 namespace kestrix::test {
 
@@ -123,6 +124,15 @@ void MarkTwoLevelOpening(const std::string& call)
     }
 }
 
+// Whether the other side has made a bid before this seat's: the side's first
+// bid is then an overcall, marked as the computer's overcalls mark it.
+bool OpponentsHaveBid(i32 seat)
+{
+    for (const RecordedCall& c : AuctionCalls)
+        if (c.Level >= '1' && c.Level <= '7' && !SameSide(LetterToSeat(c.By), seat)) return true;
+    return false;
+}
+
 } // namespace
 
 void ScriptCall(i32 seat, const std::string& call)
@@ -167,6 +177,7 @@ void ScriptCall(i32 seat, const std::string& call)
     if (round == 0) {
         StoreSideFirstBid();
         MarkTwoLevelOpening(call);
+        if (OpponentsHaveBid(seat)) RecordSideOvercaller();
     } else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
     else if (round == 3) StoreSideFourthBid();

@@ -1,0 +1,400 @@
+#include "bidding/responses/answer_overcall.h"
+
+#include "bidding/competitive/auction_readings.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/response_services.h"
+#include "bidding/responses/pass_and_mark.h"
+#include "bidding/responses/response_helpers.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/cursor_scope.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+i32 AceKingFiveCardSuit()
+{
+    const i32 agreed = LetterToSuit(OppAgreedSuit());
+    if (agreed <= 0) return 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != agreed && HandSuitLen(s) >= 5 && Card(s, 2) == kKing && Card(s, 3) < kJack) return s;
+    return 0;
+}
+
+WideChar ChooseOtherMajor()
+{
+    TCallRec first;
+    OppFirstBid(first);
+    if (first.Strain == 's') return LenInOppLastSuit() <= HeartLen ? 'h' : '0';
+    return LenInOppLastSuit() > SpadeLen ? OppLastSuit() : 's';
+}
+
+WideChar FirstFourCardSuit(WideChar none)
+{
+    if (SpadeLen == 4) return 's';
+    if (HeartLen == 4) return 'h';
+    if (DiamondLen == 4) return 'd';
+    if (ClubLen == 4) return 'c';
+    return none;
+}
+
+namespace {
+
+struct AdvanceFrame {
+    WideChar& Strain;
+    i32 LongSuitNo = 0;
+    WideChar LongSuitCh = 't';
+    i32 LongSuitLen = 0;
+    TCallRec SideLast{}, OppSecond{}, OppFirst{}, SideFirst{};
+    i32 Len = -1;  // the bidder's length in the strain of partner's call
+    i32 SideFirstSuitNo = -1;
+    i32 OppLastSuitNo = -1;
+    bool OppWeakTwo = false;
+    bool JumpRaise = false, GameRaise = false, FiveLevelRaise = false;
+    bool Done = false;
+    bool SubDone = false;
+};
+
+bool Conv(const char* key) { return IsConvOn(key); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+bool PartnerHolds() { return PartnerLetter() == Auction.Contract.By; }
+bool BothPassed() { return IsPassedHand() && PartnerIsPassedHand(); }
+bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
+i32 QL(const AdvanceFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
+
+// The bid form: the level, the strain, the call and the side's second bid.
+bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)
+{
+    Auction.NewLevel = level;
+    f.Strain = strain;
+    if (fixed) LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
+bool Pass()
+{
+    PassAndMarkHand();
+    return true;
+}
+
+// The raise in partner's strain at the level its flags and rules give.
+bool BidPartnerStrain(AdvanceFrame& f)
+{
+    TCallRec oppFirst;
+    OppFirstBid(oppFirst);
+    const bool lowOpening = oppFirst.Level < '3';
+    const WideChar pl = f.SideLast.Level, ps = f.SideLast.Strain;
+    if (lowOpening && f.JumpRaise && !RhoHasPassed() && CS() < ps) {
+        MarkSideJumpBid();
+        SetNextLevel();
+    } else if (lowOpening && f.JumpRaise && (RhoHasPassed() || CS() > ps)) {
+        MarkSideJumpBid();
+        SetJumpLevel();
+    } else if (lowOpening && f.GameRaise) {
+        Auction.NewLevel = '4';
+        if (CL() == '2' && pl == '2') MarkSideJumpBid();
+    } else if (Prefs.Advanced && pl >= '2' && ps <= 'd' && !IsGameReached() && f.Len >= 5 && TotalPts > 8 &&
+               OppAgreedSuit() != 'b') {
+        Auction.NewLevel = '5';
+    } else if (lowOpening && f.FiveLevelRaise) {
+        Auction.NewLevel = '5';
+    } else if (!Prefs.Advanced || pl < '3' || PartnerHolds() || Auction.Contract.By == 'D' ||
+               PartnerLetter() != PreemptBidder || IsGameReached() || f.Len < 4) {
+        Auction.NewLevel = '1';
+    } else {
+        TCallRec third;
+        OppThirdBid(third);
+        const bool slam = f.OppSecond.Level == '1' && OppAgreedSuit() == 'b' && IsPassedHand() &&
+                          Card(CurSuit, 3) == kQueen && AdjPts > 13 && third.Strain == f.OppFirst.Strain;
+        Auction.NewLevel = slam ? '6' : '1';
+    }
+    if (IsBalancingSeat() && !IsBidStrain(ps)) {
+        Intervener = BidLetter;
+        f.Strain = f.SideFirst.Strain;
+        if (f.SideFirst.By != BidLetter) SetSideAgreedSuit(f.Strain);
+    } else {
+        f.Strain = ps;
+        SetSideAgreedSuit(f.Strain);
+    }
+    LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
+// A bid in the strain the calling rule stored, at a level by the fit.
+bool BidChosenStrainByFit(AdvanceFrame& f)
+{
+    const bool theyBidAgain = f.OppSecond.By != ' ';
+    if (theyBidAgain && f.Len >= 7 && !IsSideVul()) Auction.NewLevel = '6';
+    else if (theyBidAgain && f.Strain < 'h' && !IsSideVul()) Auction.NewLevel = '5';
+    else if (theyBidAgain) Auction.NewLevel = '4';
+    else if (f.Len < 5 || !PartnerHolds() || CL() >= '3' || IsSideVul()) Auction.NewLevel = '1';
+    else Auction.NewLevel = '4';
+    SetSideAgreedSuit(f.Strain);
+    LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
+WideChar OtherMajorOverOppMajor(const AdvanceFrame& f)
+{
+    if (f.OppLastSuitNo == kSpades && HeartLen >= DiamondLen && HeartLen >= ClubLen) return 'h';
+    if (f.OppLastSuitNo == kHearts && SpadeLen >= DiamondLen && SpadeLen >= ClubLen) return 's';
+    return 'b';
+}
+
+// ---- The early rules.
+
+bool NewSuitOverPartnersTwoLevelBid(AdvanceFrame& f)
+{
+    const WideChar nb = NewBiddableSuit();
+    if (CL() != '2' || !PartnerHolds() || !StopsOppSuit(true) || f.Len != 0 || !IsMajorStrain(f.OppFirst.Strain)) return false;
+    if (f.OppSecond.By != ' ' || !PartnerIsPassedHand() || nb == 'b' || AdjPts < 16) return false;
+    return Bid(f, nb, '1', false);
+}
+
+bool LandyLongSuit(AdvanceFrame& f)
+{
+    if (!BothPassed() || !Is(f.OppFirst, '1', 't') || f.SideLast.Level > '3' || !PartnerHolds()) return false;
+    if (f.LongSuitCh != f.OppSecond.Strain || f.OppSecond.By == ' ' || !TransferDoneF || f.Len >= 2) return false;
+    if (f.LongSuitLen < 7 || QL(f) < 10 || !Conv("LandyF")) return false;
+    return Bid(f, f.LongSuitCh, '1', false);
+}
+
+bool PassedPartnershipPasses(AdvanceFrame& f)
+{
+    if (!BothPassed() || (f.OppFirst.Level < '3' && f.SideLast.Level < '2') || !PartnerHolds()) return false;
+    const TCallRec& sl = f.SideLast;
+    const bool theyBidOther = f.OppSecond.By != ' ' && f.OppSecond.Strain != f.OppFirst.Strain;
+    if (Is(sl, '2', 't')) return false;
+    if (sl.Level == '2' && sl.Strain >= f.OppSecond.Strain && theyBidOther) return false;
+    if (sl.Level == '2' && sl.Strain < f.OppSecond.Strain && theyBidOther && CL() < '3' && f.Len >= 4 && AdjPts >= 13)
+        return false;
+    if (f.OppWeakTwo && !OppsFirstBidStrongTwo() && f.LongSuitCh != sl.Strain && Card(CurSuit, 1) == 0 && sl.Level == '2' &&
+        AdjPts >= 13)
+        return false;
+    return Pass();
+}
+
+bool ShortBranchApplies(const AdvanceFrame& f)
+{
+    return IsPassedHand() && f.OppFirst.Strain != 't' && PartnerIsPassedHand() && f.SideLast.Strain == f.OppFirst.Strain &&
+           f.SideLast.Level == '2' && f.OppSecond.Strain != 't' && IsBidLevel(f.OppSecond.Level);
+}
+
+void ShortBranch(AdvanceFrame& f)
+{
+    if (PartnerHolds() && f.Len >= 3) {
+        f.JumpRaise = f.Len >= 4;
+        BidPartnerStrain(f);
+        return;
+    }
+    if (Auction.Contract.By == 'D' && f.Len == 0) {
+        if (f.LongSuitLen >= 7) {
+            Bid(f, f.LongSuitCh, '1', true);
+        } else {
+            MakeDoubleCall();
+            f.Done = true;
+            FinishCall();
+            StoreSideSecondBid(Auction.Contract);
+        }
+        return;
+    }
+    Pass();
+}
+
+bool MinorAfterTheirDoubleOfTwoNotrump(AdvanceFrame& f)
+{
+    if (f.OppFirst.Level != '1' || !Is(f.SideLast, '2', 't') || f.OppSecond.Strain != 't' || f.OppSecond.By != 'D') return false;
+    if (Auction.Contract.By == PartnerLetter() || f.OppFirst.Strain >= 'h' || !OppPenaltyDoubled()) return false;
+    const bool clubs = ClubLen >= 6 && DiamondLen >= 3;
+    if (!clubs && !(DiamondLen >= 6 && ClubLen >= 3)) return false;
+    return Bid(f, clubs ? 'd' : 'c', '1', true);
+}
+
+bool TransferOverPartnersThreeNotrump(AdvanceFrame& f)
+{
+    if (f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't') || !PartnerHolds() || !Conv("JTBF")) return false;
+    if (f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) || f.OppLastSuitNo < 3 || !(SpadeLen >= 5 || HeartLen >= 5) ||
+        CL() != '3')
+        return false;
+    NTTransferResponse(f.Strain);
+    if (f.Strain == 'b') return true;
+    LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    SetSideNTAuction();
+    return true;
+}
+
+bool CueBidOverPartnersThreeNotrump(AdvanceFrame& f)
+{
+    if (f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't') || QuickTricks <= 2 || !PartnerHolds()) return false;
+    if (f.LongSuitLen < 6 || QL(f) < 10 || HCP < 13 || !AtMost(f.OppLastSuitNo, 1)) return false;
+    f.Strain = f.OppFirst.Strain;
+    SetSideCallFlag();
+    SetSideFlag(true);
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
+bool MajorOverPartnersThreeNotrump(AdvanceFrame& f)
+{
+    if (TotalPts < 8 || !(PartnerHolds() || CS() < f.LongSuitCh) || f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't'))
+        return false;
+    if (f.LongSuitLen < 6 || !IsMajorSuit(f.LongSuitNo) || Card(f.LongSuitNo, 1) < kJack) return false;
+    return Bid(f, f.LongSuitCh, '1', true);
+}
+
+bool PassOverTheirWeakTwoNotrump(AdvanceFrame& f)
+{
+    if (!f.OppWeakTwo || !BothPassed() || f.OppSecond.Strain != 't' || CL() < '3' || !PartnerHolds()) return false;
+    return Pass();
+}
+
+bool OverTheirTwoClubs(const AdvanceFrame& f)
+{
+    return f.OppWeakTwo && Is(f.OppFirst, '2', 'c') && (f.SideLast.Level == '2' || Is(f.SideLast, '3', 'c'));
+}
+
+bool RaiseOverTheirTwoClubs(AdvanceFrame& f)
+{
+    if (!OverTheirTwoClubs(f) || f.SideLast.Strain == 't' || f.SideLast.By == 'D') return false;
+    if (f.Len < 4) return Pass();
+    f.Strain = f.SideLast.Strain;
+    return BidChosenStrainByFit(f);
+}
+
+WideChar LongerOfPair(i32 first, i32 second)
+{
+    const i32 a = HandSuitLen(first), b = HandSuitLen(second);
+    if (a != b) return SuitToLetter(a > b ? first : second);
+    CurSuit = first;
+    const i32 firstPts = CurSuitHCP();
+    CurSuit = second;
+    return SuitToLetter(firstPts >= CurSuitHCP() ? first : second);
+}
+
+bool AnswerOverTheirTwoClubs(AdvanceFrame& f)
+{
+    if (!OverTheirTwoClubs(f) || !(Is(f.SideLast, '2', 't') || f.SideLast.By == 'D')) return false;
+    if (f.SideLast.Strain == 't') {
+        if (DiamondLen > 3) f.Strain = 'd';
+        else if (DiamondLen < 3) f.Strain = 'c';
+        else f.Strain = LongerOfPair(kDiamonds, kClubs);
+    } else {
+        f.Strain = LongerOfPair(kSpades, kHearts);
+    }
+    return BidChosenStrainByFit(f);
+}
+
+bool AnswerNotrumpTakeout(AdvanceFrame& f)
+{
+    const bool splinter = SplinterBid.Bidder != ' ' && f.OppSecond.Level == '4';
+    const bool notrump = f.OppSecond.Level >= '3' && f.SideLast.Strain == 't' && f.SideLast.Level >= '3' &&
+                         OppAgreedSuit() >= 'h';
+    if (f.OppWeakTwo || !(splinter || notrump)) return false;
+    const bool fourNT = f.OppSecond.Level >= '3' && Is(f.SideLast, '4', 't') && OppAgreedSuit() >= 'h';
+    if (fourNT && CL() >= '5') return Pass();
+    const WideChar other = OtherMajorOverOppMajor(f);
+    if (fourNT && CL() < '5' && PartnerHolds() && other != 'b') return Bid(f, other, '1', true);
+    if (f.SideLast.Strain == 't') return Bid(f, DiamondLen >= ClubLen ? 'd' : 'c', '1', true);
+    const WideChar chosen = ChooseOtherMajor();
+    if ((OppLastSuit() == f.SideLast.Strain || f.SideLast.Strain == f.OppFirst.Strain) && f.SideLast.Level > '2' &&
+        chosen != '0')
+        return Bid(f, chosen, '1', true);
+    if (AdjPts >= 16 && OppLastSuit() < f.SideLast.Strain && IsMajorStrain(f.SideLast.Strain) && f.Len >= 3) {
+        SetSideAgreedSuit(f.SideLast.Strain);
+        return Bid(f, f.SideLast.Strain, '1', false);
+    }
+    return Pass();
+}
+
+bool JumpOverPartnersThreeNotrump(AdvanceFrame& f)
+{
+    if (!Prefs.Advanced || f.OppWeakTwo || !Is(f.SideLast, '3', 't') || f.OppFirst.Level >= '3') return false;
+    if (Intervener == PartnerLetter() && f.OppFirst.Level == '1' && IsPassedHand() && LhoIsPassedHand()) return false;
+    BuildJumpOrPreemptCall(f.Strain, f.Done);
+    if (PassChosenF) return Pass();
+    // A double the builder made itself is the call: nothing more is bid.
+    if (f.Done && !CallAlreadyMade()) {
+        LevelFixedF = true;
+        MakeBid(f.Strain);
+        StoreSideSecondBid(Auction.Contract);
+    }
+    return true;
+}
+
+// ---- The later rules, by the kind of the opening.
+
+// The answers after an opposing weak two, to two-suited overcalls, the
+// support rules, and the groups of the suit branch come with the second
+// part of the responses; until then they decide nothing.
+void SuitOpeningSupportRules(AdvanceFrame&) {}
+void SuitOpeningMainRules(AdvanceFrame&) {}
+// The answers over an opposing notrump opening come with the second part
+// of the responses.
+void NotrumpOpeningRules(AdvanceFrame&) {}
+
+} // namespace
+
+void AnswerOvercall(WideChar& strain)
+{
+    AdvanceFrame f{strain};
+    f.LongSuitNo = LongestSuit();
+    const WideChar top = TopOfEqualLongSuits();
+    if (top != '0') f.LongSuitNo = LetterToSuit(top);
+    f.LongSuitCh = SuitToLetter(f.LongSuitNo);
+    SideLastCall(f.SideLast);
+    LenInSideLastCallSuit(f.Len);
+    f.SideFirstSuitNo = SideFirstBidSuit();
+    OppSecondBid(f.OppSecond);
+    OppFirstBid(f.OppFirst);
+    f.OppLastSuitNo = LetterToSuit(OppLastSuit());
+    f.LongSuitLen = LongestSuitLen();
+    SideFirstBid(f.SideFirst);
+    f.OppWeakTwo = OppOpenedWeakTwo();
+    Auction.NewStrain = 'b';
+
+    if (NewSuitOverPartnersTwoLevelBid(f) || LandyLongSuit(f) || PassedPartnershipPasses(f)) return;
+    if (ShortBranchApplies(f)) {
+        ShortBranch(f);
+        return;
+    }
+    using Rule = bool (*)(AdvanceFrame&);
+    static const Rule kRules[] = {
+        MinorAfterTheirDoubleOfTwoNotrump, TransferOverPartnersThreeNotrump, CueBidOverPartnersThreeNotrump,
+        MajorOverPartnersThreeNotrump, PassOverTheirWeakTwoNotrump, RaiseOverTheirTwoClubs, AnswerOverTheirTwoClubs,
+        AnswerNotrumpTakeout, JumpOverPartnersThreeNotrump,
+    };
+    for (Rule rule : kRules)
+        if (rule(f)) return;
+    if (OppFirstBidSuit() != 0) {
+        SuitOpeningSupportRules(f);
+        if (CallAlreadyMade()) return;
+        if (TotalPts >= 5) SuitOpeningMainRules(f);
+        else Pass();
+        return;
+    }
+    NotrumpOpeningRules(f);
+}
+
+} // namespace kestrix

@@ -1,0 +1,320 @@
+// The second-call continuation: its frame, the strong responses when the
+// opponents have named no suit, the raises over a two-level bid in a lower
+// suit, and the exit.
+#include "bidding/responses/continuation.h"
+
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "core/ace_asks.h"
+#include "bidding/responses/response_helpers.h"
+#include "bidding/responses/strong_raise_responses.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "core/bidding_choosers.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/cursor_scope.h"
+#include "core/doubles.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct ContinuationFrame {
+    i32 StopperCount = 0;
+    bool& Done;
+    bool& ContF9;
+    bool& OwnLevel;
+    bool& RaiseMade;
+    bool& PassWanted;
+    bool& CallMade;
+    bool& NTOvercallAnswer;
+    WideChar& Strain;
+    WideChar OppLastSuitCh = ' ';
+    i32 OppLastSuitNo = -1;
+    i32 LongSuitLen = 0, LongSuitNo = 0;
+    WideChar LongSuitCh = 't';
+    TCallRec SideFirst{}, SideLast{}, OppFirst{};
+    i32 Len = -1;  // the bidder's length in the suit of the side's last call
+    bool Settled = false;
+    bool Ended = false;  // the continuation returns at once
+};
+
+bool Conv(const char* key) { return IsConvOn(key); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+
+bool Decide(ContinuationFrame& f, WideChar strain)
+{
+    f.Strain = strain;
+    f.Done = true;
+    return true;
+}
+
+// The nested answer to partner's take-out double over their bid.
+void AdvanceTkOutDblOverBid(ContinuationFrame& f)
+{
+    if (f.LongSuitNo >= 3 && CL() < '3' && f.SideLast.Strain >= 'h' && f.Len >= 3 && AdjPts >= 13) {
+        Decide(f, f.SideLast.Strain);
+        SetSideAgreedSuit(f.Strain);
+    } else if (IsBalanced() && CL() < '3' && HCP >= 13 && StopsOppSuit(true)) {
+        Decide(f, 't');
+    } else if (f.LongSuitLen >= 6 && HCP >= 13) {
+        Decide(f, f.LongSuitCh);
+    } else if (Auction.Contract.By == PartnerLetter() && f.Len < 3) {
+        if (PickUnbidSuit(DbledCall.Strain, f.Strain) && f.Strain != f.OppLastSuitCh) f.Done = true;
+    } else if (Auction.Contract.By != PartnerLetter()) {
+        f.PassWanted = true;
+    }
+}
+
+// ---- Strong responses without a suit from the opponents.
+
+bool JumpRaiseWithoutLimitRaises(ContinuationFrame& f)
+{
+    if (!Prefs.Advanced || Conv("LmtRF") || f.SideLast.Strain < 'h' || f.OppLastSuitCh != ' ') return false;
+    if (TotalPts < 16 || TotalPts > 18 || f.Len < 4 || Conv("ACOLF")) return false;
+    SetJumpLevel();
+    MarkSideJumpBid();
+    SetSideCallFlag();
+    Decide(f, f.SideLast.Strain);
+    SetSideAgreedSuit(f.Strain);
+    return true;
+}
+
+bool ThreeNotrumpFlat(ContinuationFrame& f)
+{
+    if (f.OppLastSuitCh != ' ' || !Is4333() || TotalPts < 15 || TotalPts > 16 || f.Len < 2) return false;
+    if (Prefs.Advanced && f.SideLast.Strain < 'h') return false;
+    const bool minorShort = f.Len < 4 && (CurSuit == kClubs || CurSuit == kDiamonds);
+    const bool majorLong = f.Len >= 4 && (CurSuit == kSpades || CurSuit == kHearts);
+    if (!(minorShort || majorLong) || f.StopperCount < 3) return false;
+    SetJumpLevel();
+    return Decide(f, 't');
+}
+
+bool ThreeNotrumpWithSixCardMinor(ContinuationFrame& f)
+{
+    if (!((!Conv("Forcing1NTF") && Conv("T15_17")) || Conv("ACOLF"))) return false;
+    if (f.OppLastSuitCh != ' ' || CL() != '1' || SpadeLen >= 4 || HeartLen >= 4 || HCP < 13 || TotalPts > 15) return false;
+    if (f.StopperCount < 3 || f.LongSuitNo < 3 || f.LongSuitCh == f.SideLast.Strain || f.LongSuitLen != 6) return false;
+    if (SuitOfLength(1) != f.SideLast.Strain) return false;
+    Auction.NewLevel = '3';
+    return Decide(f, 't');
+}
+
+bool NewMinorSuit(ContinuationFrame& f)
+{
+    if (f.OppLastSuitCh != ' ' || CL() != '1' || HCP < 13 || TotalPts > 18 || f.StopperCount < 3) return false;
+    if (f.LongSuitNo < 3 || f.LongSuitCh == f.SideLast.Strain || Is4333()) return false;
+    if (Card(f.LongSuitNo, 1) == kAce && Card(f.LongSuitNo, 2) >= kJack) return false;
+    Auction.NewLevel = '1';
+    Decide(f, f.LongSuitCh);
+    if (f.LongSuitCh < f.SideLast.Strain) MarkSideTwoOverOne();
+    return true;
+}
+
+bool AceAskWithMinorSupport(ContinuationFrame& f)
+{
+    if (f.OppLastSuitCh != ' ' || f.SideLast.Strain > 'd' || f.Len < 5 || TotalPts < 17 || f.StopperCount < 3) return false;
+    if (SpadeLen >= 4 || HeartLen >= 4 || !IsBalanced()) return false;
+    StartAceAsk(f.Done, f.Strain);
+    SetSideAgreedSuit(f.SideLast.Strain);
+    return true;
+}
+
+bool NotrumpSlam(ContinuationFrame& f)
+{
+    if (f.Len >= 4 || f.SideFirst.Strain > 'd' || !Prefs.Advanced || f.OppLastSuitCh != ' ' || TotalPts < 21) return false;
+    if (f.LongSuitNo != 0 || TopOfEqualLongSuits() != '0' || HasVoid() || HasSingleton()) return false;
+    Auction.NewLevel = TotalPts < 24 ? '6' : '7';
+    return Decide(f, 't');
+}
+
+void StrongResponsesWithoutTheirSuit(ContinuationFrame& f)
+{
+    using Rule = bool (*)(ContinuationFrame&);
+    static const Rule kRules[] = {
+        JumpRaiseWithoutLimitRaises, ThreeNotrumpFlat, ThreeNotrumpWithSixCardMinor, NewMinorSuit,
+        AceAskWithMinorSupport, NotrumpSlam,
+    };
+    for (Rule rule : kRules) {
+        if (f.Done) return;
+        if (rule(f)) return;
+    }
+    if (!f.Done)
+        StrongHandAndRaiseResponses(f.StopperCount, f.Done, f.RaiseMade, f.NTOvercallAnswer, f.OwnLevel, f.Strain);
+}
+
+// ---- Raises over a two-level bid in a lower suit.
+
+bool RaiseGate(const ContinuationFrame& f)
+{
+    if (f.Done || CL() != '2' || f.OppLastSuitCh == ' ' || f.OppLastSuitCh >= f.SideLast.Strain) return false;
+    if (f.SideLast.Strain == 't' || AdjPts < 6) return false;
+    const bool support = f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF"));
+    return support && TotalPts <= 15;
+}
+
+bool TrapPass(ContinuationFrame& f)
+{
+    if (!Prefs.Advanced || HCP >= 6 || f.Len > 3 || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return false;
+    f.PassWanted = true;
+    f.Ended = true;
+    return true;
+}
+
+bool FourCardMajorOverMinor(ContinuationFrame& f)
+{
+    if (TotalPts < 10 || f.SideFirst.Strain > 'd') return false;
+    if (HeartLen >= 4 && f.OppLastSuitCh < 'h') return Decide(f, 'h');
+    if (SpadeLen >= 4 && f.OppLastSuitCh < 's') return Decide(f, 's');
+    return false;
+}
+
+bool CueBidLimitRaise(ContinuationFrame& f)
+{
+    if (!Conv("LmtRF") || HCP < 10 || HCP > 12 || f.Len < 3 || f.SideLast.Strain < 'h' || !StopsOppSuit(false)) return false;
+    if (NewBiddableSuit() != 'b' && AdjPts >= 13) return false;
+    Auction.NewLevel = '1';
+    Decide(f, f.OppLastSuitCh);
+    SetSideAgreedSuit(f.SideLast.Strain);
+    if (Prefs.ALmtR) LimitRaiseAlert = true;
+    f.OwnLevel = true;
+    SetSideCallFlag();
+    return true;
+}
+
+bool SplinterOverTheirBid(ContinuationFrame& f)
+{
+    if (!Conv("SplinterF") || AdjPts < 12 || f.SideLast.Strain < 'h' || SideOpenedWeakTwo() || f.Len < 4) return false;
+    if (!HasVoid()) {
+        const i32 singleton = LetterToSuit(SuitOfLength(1));
+        if (!HasSingleton()) return false;
+        const bool highSingleton = Card(singleton, 1) == kKing || Card(singleton, 1) == kAce;
+        if (highSingleton && AdjPts < 16) return false;
+    }
+    if (IsPassedHand() || PartnerIsPassedHand() || SideAgreedSuit() != 'b') return false;
+    TrySplinterBid(f.Done, f.Strain);
+    return true;
+}
+
+bool NewSuitWithStrongHand(ContinuationFrame& f)
+{
+    const WideChar nb = NewBiddableSuit();
+    if (AdjPts < 13 || f.SideLast.Strain < 'h' || HasVoid() || HasSingleton() || nb == 'b' || nb <= CS()) return false;
+    Auction.NewLevel = '1';
+    return Decide(f, nb);
+}
+
+void RaiseOverTwoLevelBid(ContinuationFrame& f)
+{
+    Auction.NewLevel = '1';
+    const WideChar sl = f.SideLast.Strain;
+    if ((HCP >= 10 || (TotalPts == 10 && f.LongSuitLen >= 5)) && !(HCP > 12 && AdjPts > 12) &&
+        ((f.Len >= 4 && sl >= 'h') || (f.Len >= 5 && sl >= 'd'))) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+        if (Prefs.ALmtR && Conv("LmtRF")) LimitRaiseAlert = true;
+    }
+    f.Strain = sl;
+    SetSideAgreedSuit(f.Strain);
+    if (Conv("LmtRF") && (HCP >= 10 || (TotalPts == 10 && f.Len >= 4 && f.LongSuitLen >= 5 &&
+                                        f.LongSuitCh == f.OppLastSuitCh && HasFirmStopper(true)))) {
+        f.Strain = f.OppLastSuitCh;
+        SetSideCallFlag();
+        LimitRaiseAlert = false;
+        JumpBidMade.fill(false);
+        JumpBidAlert = false;
+        f.OwnLevel = true;
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+        f.Done = true;
+        return;
+    }
+    if (sl >= 'h' && AdjPts <= 10 && (f.Len >= 6 || (f.Len >= 5 && !Conv("ACOLF")))) {
+        Auction.NewLevel = '4';
+        f.Done = true;
+        return;
+    }
+    if (((sl == 'c' && f.Len <= 5 && !Conv("ACOLF")) || ((sl == 'c' || sl == 'd') && f.Len == 4)) &&
+        (SpadeLen >= 5 || HeartLen >= 5)) {
+        f.Strain = SpadeLen >= 5 ? 's' : 'h';
+        SetSideAgreedSuit('b');
+        f.Done = true;
+        return;
+    }
+    if (f.Len >= 4 && sl >= 'h' && CS() < f.Strain &&
+        ((Conv("ACOLF") && AdjPts >= 10 && AdjPts <= 12) || (!Conv("ACOLF") && HCP < 6))) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+    f.Done = true;
+}
+
+void SupportOverTheirFourLevelOpening(ContinuationFrame& f)
+{
+    if (f.OppFirst.Level != '4' || f.OppFirst.Strain == 't' || f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return;
+    if (AdjPts < 15 || f.Len < 5 || Card(CurSuit, 2) < kTen) return;
+    Auction.NewLevel = '1';
+    Decide(f, f.SideLast.Strain);
+    SetSideAgreedSuit(f.Strain);
+}
+
+void RaisesOverTwoLevelBid(ContinuationFrame& f)
+{
+    if (!RaiseGate(f)) {
+        SupportOverTheirFourLevelOpening(f);
+        return;
+    }
+    if (Doubler == PartnerLetter() && !Conv("ModernTkOutResponseF")) {
+        AdvanceTkOutDblOverBid(f);
+        return;
+    }
+    if (TrapPass(f)) return;
+    if (FourCardMajorOverMinor(f) || CueBidLimitRaise(f) || SplinterOverTheirBid(f) || NewSuitWithStrongHand(f)) return;
+    RaiseOverTwoLevelBid(f);
+}
+
+// The passed-hand, competitive and four-card-hand groups of the continuation
+// and its closing rules come with the second part of the responses.
+void ContinuationLaterGroups(ContinuationFrame&) {}
+
+} // namespace
+
+// The club honours are fewer than the diamond honours (read by the
+// four-card-hand corrections).
+bool ClubHCPBelowDiamondHCP()
+{
+    CursorScope keep(CurSuit);
+    CurSuit = kClubs;
+    const i32 clubs = CurSuitHCP();
+    CurSuit = kDiamonds;
+    return clubs < CurSuitHCP();
+}
+
+void SecondCallContinuation(i32 stopperCount, bool& done, bool& contF9, bool& ownLevel, bool& raiseMade,
+                            bool& passWanted, bool& callMade, bool& ntOvercallAnswer, WideChar& strain)
+{
+    ContinuationFrame f{stopperCount, done, contF9, ownLevel, raiseMade, passWanted, callMade, ntOvercallAnswer,
+                        strain};
+    f.OppLastSuitCh = OppLastSuit();
+    f.LongSuitLen = LongestSuitLen();
+    f.LongSuitNo = LongestSuit();
+    f.LongSuitCh = SuitToLetter(f.LongSuitNo);
+    SideFirstBid(f.SideFirst);
+    LenInSideLastCallSuit(f.Len);
+    SideLastCall(f.SideLast);
+    OppFirstBid(f.OppFirst);
+    f.OppLastSuitNo = LetterToSuit(f.OppLastSuitCh);
+
+    StrongResponsesWithoutTheirSuit(f);
+    RaisesOverTwoLevelBid(f);
+    if (f.Ended || f.CallMade) return;
+    ContinuationLaterGroups(f);
+}
+
+} // namespace kestrix

@@ -1,0 +1,459 @@
+// The first bidder's rebid with a strong hand fit for a take-out double:
+// good long suits, new suits and jump shifts, notrump by range and take-out
+// doubles; and the two-suiter rebid.
+#include "core/auction_position.h"
+#include "bidding/responses/response_helpers.h"
+#include "bidding/responses/second_call_frame.h"
+#include "bidding/slam/response_services.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+using Rule = bool (*)(SecondCallFrame&);
+
+bool Conv(const char* key) { return IsConvOn(key); }
+bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+WideChar CB() { return Auction.Contract.By; }
+
+bool Decide(SecondCallFrame& f, WideChar strain)
+{
+    f.Strain = strain;
+    f.Done = true;
+    return true;
+}
+
+bool DecideAtCheapest(SecondCallFrame& f, WideChar strain)
+{
+    Auction.NewLevel = '1';
+    return Decide(f, strain);
+}
+
+bool TakeoutDoubleAndEnd(SecondCallFrame& f)
+{
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    f.Done = true;
+    FinishCall();
+    f.Ended = true;
+    return true;
+}
+
+// The double is made; the completion finishes its bookkeeping.
+bool TakeoutDoubleAndClose(SecondCallFrame& f)
+{
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    f.Done = true;
+    return true;
+}
+
+void JumpLevelFor(WideChar strain) { SetLevelAboveContract(CS() >= strain ? 2 : 1); }
+// One level up when the contract's strain ranks at or below the strain.
+void RaiseLevelFor(WideChar strain) { SetLevelAboveContract(CS() <= strain ? 1 : 2); }
+
+bool GoodLongSuit(const SecondCallFrame& f)
+{
+    return f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen;
+}
+bool WeakJumpOvercallByOther() { return WeakJumpOvercaller != ' ' && WeakJumpOvercaller != BidLetter; }
+bool LevelFitsLongSuit(const SecondCallFrame& f)
+{
+    return CL() == '1' || (CL() == '2' && (CS() < f.LongSuitCh || WeakJumpOvercallByOther()));
+}
+bool Range17To19() { return HCP == 18 || (HCP == 17 && Conv("ACOLF")) || (HCP == 19 && !Conv("ACOLF")); }
+bool OpenerFacingPassedPartner() { return PartnerIsPassedHand() && RhoHasPassed() && OppOvercaller() != ' '; }
+
+// ---- Long suits, new suits and jump shifts.
+
+bool LongSuitOverWeakJumpOvercall(SecondCallFrame& f)
+{
+    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || CL() != '2' || !WeakJumpOvercallByOther()) return false;
+    if (CS() <= f.LongSuitCh) return false;
+    return Decide(f, f.LongSuitCh);
+}
+
+bool StrongDoubleOverTheirDouble(SecondCallFrame& f)
+{
+    if (CL() != '1' || !Opened(f) || HCP < 19 || HCPWithShortPts() < 22 || !PartnerIsPassedHand() || RhoHasPassed())
+        return false;
+    if (!OppMadeTakeoutDbl() || f.OppLast.Strain == f.SideFirst.Strain) return false;
+    return TakeoutDoubleAndEnd(f);
+}
+
+bool JumpInSecondFiveCardSuit(SecondCallFrame& f)
+{
+    const WideChar other = OtherFiveCardSuit();
+    if (HCPWithShortPts() < 16 || f.LongSuitLen < 6 || other == 'b' || !GoodLongSuit(f) || !LevelFitsLongSuit(f))
+        return false;
+    f.Strain = other;
+    JumpLevelFor(f.Strain);
+    MarkJumpShift(f.Strain);
+    return Decide(f, other);
+}
+
+bool JumpRebidOfGoodSuit(SecondCallFrame& f)
+{
+    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || !LevelFitsLongSuit(f) || Opened(f)) return false;
+    RaiseLevelFor(f.LongSuitCh);
+    MarkSideJumpBid();
+    return Decide(f, f.LongSuitCh);
+}
+
+bool JumpShiftWith19(SecondCallFrame& f)
+{
+    const WideChar nb = NewBiddableSuit();
+    if (CL() != '1' || !Opened(f) || HCP < 19 || !OpenerFacingPassedPartner() || nb == 'b' || !StopsOppSuit(true))
+        return false;
+    RaiseLevelFor(nb);
+    MarkJumpShift(nb);
+    return Decide(f, nb);
+}
+
+bool DoubleWith19(SecondCallFrame& f)
+{
+    if (CL() != '1' || !Opened(f) || HCP < 19 || !OpenerFacingPassedPartner()) return false;
+    return TakeoutDoubleAndEnd(f);
+}
+
+bool NotrumpAfterMinorOpening(SecondCallFrame& f)
+{
+    if (CL() != '1' || !Opened(f) || !PartnerIsPassedHand() || !RhoHasPassed() || f.SideFirst.Strain >= 'h') return false;
+    const bool range = (HCP == 17 && Conv("ACOLF")) || HCP == 18 || ((HCP == 19 || TotalPts == 20) && !Conv("ACOLF"));
+    if (!range || !StopsOppSuit(true) || !IsBalanced()) return false;
+    DecideAtCheapest(f, 't');
+    Intervener = BidLetter;
+    return true;
+}
+
+bool JumpToTwoNotrumpByRange(SecondCallFrame& f)
+{
+    if (CL() > '2' || !IsBalanced()) return false;
+    const bool range = (Conv("T15_17") && (HCP == 18 || HCP == 19)) ||
+                       ((Conv("ACOLF") || Conv("T16_18")) && (HCP == 19 || HCP == 20)) ||
+                       (Conv("T12_14") && (HCP == 22 || HCP == 23));
+    if (!range || !HasFirmStopper(false)) return false;
+    Auction.NewLevel = '2';
+    if (CL() == '1') MarkJumpShift('t');
+    Decide(f, 't');
+    Intervener = BidLetter;
+    return true;
+}
+
+bool SolidSuit(SecondCallFrame& f)
+{
+    if (!(CL() == '1' || (CL() == '2' && CS() < f.LongSuitCh)) || f.LongSuitNo <= 0 || f.SideLast.Strain != 'b') return false;
+    if (Card(f.LongSuitNo, 4) != kJack) return false;
+    const WideChar nb = NewBiddableSuit();
+    if (!(nb == 'b' || (IsMinorStrain(nb) && IsMajorSuit(f.LongSuitNo)))) return false;
+    if (f.LongSuitLen >= 6 && HCP >= 16) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+    return Decide(f, f.LongSuitCh);
+}
+
+bool BalancedDoubleWith15To18(SecondCallFrame& f)
+{
+    if (CL() != '1' || f.SideLast.Strain != 'b' || CS() == 't' || HCP < 15 || HCP > 18) return false;
+    if (!StopsOppSuit(true) || !IsBalanced()) return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+bool NotrumpOverTwoLevelOvercall(SecondCallFrame& f)
+{
+    if (CL() != '2' || f.SideFirst.Strain >= 'h' || !Range17To19() || !StopsOppSuit(true) || !IsBalanced()) return false;
+    if (!IsEnemyConvOn("int_OvercallF")) return false;
+    return DecideAtCheapest(f, 't');
+}
+
+bool DoubleAtTwoLevel(SecondCallFrame& f)
+{
+    if (ShortPtsInOppSuits() + TotalPts < 16 || CL() != '2' || CS() == 't' || f.SideLast.Strain != 'b') return false;
+    if (CB() == 'D' || !Opened(f) || f.LongSuitLen >= 6 || TopOfEqualLongSuits() != '0' || OppOvercaller() == ' ')
+        return false;
+    if (!AtMost(f.OppLastSuitNo, 1)) return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+void MarkReverse()
+{
+    ReverseMade = true;
+    if (Prefs.AReverseF) ReverseBidAlert = true;
+    SetSideCallFlag();
+}
+
+bool NewSuitAtTwoLevel(SecondCallFrame& f)
+{
+    const WideChar cheapest = CheapestNewSuit();
+    if (TotalPts < 16 || CL() != '2' || cheapest <= CS() || cheapest == f.OppFirst.Strain ||
+        cheapest == f.OppSecond.Strain || !Opened(f))
+        return false;
+    Auction.NewLevel = '1';
+    if (cheapest > f.SideFirst.Strain) MarkReverse();
+    return Decide(f, cheapest);
+}
+
+bool FiveCardSuitWithLessThan16(SecondCallFrame& f)
+{
+    if (HCP >= 16 || CL() != '1' || !Opened(f) || !PartnerIsPassedHand() || !RhoIsPassedHand()) return false;
+    if (OppOvercaller() == ' ' || f.SideLast.Strain != 'b' || !RhoHasPassed() || f.LongSuitLen != 5 ||
+        LongSuitQL(f) < 8)
+        return false;
+    return DecideAtCheapest(f, f.LongSuitCh);
+}
+
+bool DoubleWith17To19BeforeRho(SecondCallFrame& f)
+{
+    if (CL() != '1' || !Opened(f) || !Range17To19() || !PartnerIsPassedHand() || RhoHasPassed() ||
+        OppOvercaller() == ' ')
+        return false;
+    return TakeoutDoubleAndEnd(f);
+}
+
+bool NotrumpWith18Or19(SecondCallFrame& f)
+{
+    if (HCP < 18 || HCP > 19 || CL() != '1' || !Opened(f) || NewBiddableSuit() >= 'h' || !StopsOppSuit(true)) return false;
+    if (f.SideLast.Strain != 'b' || !RhoHasPassed()) return false;
+    return DecideAtCheapest(f, 't');
+}
+
+bool UnbidSuit(SecondCallFrame& f)
+{
+    const WideChar ubs = UnbidBiddableSuit();
+    if (TotalPts < 16 || !(CL() == '1' || (CL() == '2' && ubs > CS())) || !Opened(f) || ubs == 'b') return false;
+    if (PartnerIsPassedHand() && LhoIsPassedHand() && SideOvercaller() == BidLetter && f.SideLast.Strain == 'b' &&
+        RhoHasPassed())
+        return false;
+    if (OppMadeTakeoutDbl() && f.SideFirst.Strain < 'h' && HCP < 16 && IsMajorStrain(ubs)) return false;
+    if (PartnerIsPassedHand() && OppOvercaller() != ' ' && f.SideLast.Strain == 'b' && RhoHasPassed()) return false;
+    if (HCP >= 19) {
+        JumpLevelFor(ubs);
+        MarkJumpShift(ubs);
+    }
+    return Decide(f, ubs);
+}
+
+// ---- Notrump, more new suits, take-out doubles and the two-suiter rebid.
+
+bool NoDoublePending() { return NegDoubler == ' ' && !CallFlags[2]; }
+bool TheirsOrPartnerless() { return CB() != PartnerLetter() && CB() != 'D'; }
+
+bool NotrumpWith20BelowAdvanced(SecondCallFrame& f)
+{
+    if (Prefs.Advanced || TotalPts < 20 || CL() != '2' || !Opened(f) || NewBiddableSuit() >= 'h') return false;
+    if (!StopsOppSuit(true) || !IsBalanced() || f.SideLast.Strain != 'b' || RhoHasPassed()) return false;
+    return DecideAtCheapest(f, 't');
+}
+
+bool NewSuitWith18(SecondCallFrame& f)
+{
+    const WideChar nb = NewBiddableSuit();
+    if (TotalPts < 18 || CL() > '2' || !Opened(f) || f.LongSuitLen >= 6 || nb == 'b' || OppAgreedSuit() == 'b')
+        return false;
+    return Decide(f, nb);
+}
+
+bool AllStoppedOrNearly(bool firmSecond)
+{
+    const i32 stopped = CountStoppedSuits(true);
+    return stopped == 4 || (stopped == 3 && (firmSecond ? HasFirmStopper(false) : !StopsOppSuit(true)));
+}
+
+bool IntervenersDoubleWithQuickTricks(SecondCallFrame& f)
+{
+    if (!TheirsOrPartnerless() || Intervener != BidLetter || !Opened(f) || QuickTricks < 3) return false;
+    if (!AtMost(OppFirstBidSuit(), 2) || !Conv("NegDblF") || !AllStoppedOrNearly(false) || OppOvercaller() == ' ')
+        return false;
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+    f.Done = true;
+    return true;
+}
+
+bool ThreeNotrumpWithMinor(SecondCallFrame& f)
+{
+    if (HCP < 20 || f.SideLast.Strain != 'b' || f.OppSecond.By != ' ' || f.LongSuitLen > 7 || f.LongSuitNo < 3) return false;
+    if (Card(f.LongSuitNo, 1) < kQueen || Card(f.LongSuitNo, 2) < kTen || CL() != '1' || !Opened(f)) return false;
+    if (CB() != f.OppFirst.By || OppOvercaller() == ' ' || CountStoppedSuits(true) != 4 || HasVoid() || HasSingleton())
+        return false;
+    Auction.NewLevel = '3';
+    return Decide(f, 't');
+}
+
+bool JumpRebidOfOwnGoodSuit(SecondCallFrame& f)
+{
+    if (HCPWithShortPts() < 16 || f.SideLast.Strain != 'b' || !GoodLongSuit(f) || !LevelFitsLongSuit(f)) return false;
+    if (!Opened(f) || CB() != f.OppFirst.By) return false;
+    RaiseLevelFor(f.LongSuitCh);
+    MarkSideJumpBid();
+    return Decide(f, f.LongSuitCh);
+}
+
+bool NotrumpWithQuickTricks(SecondCallFrame& f)
+{
+    if (!NoDoublePending() || f.SideLast.Strain != 'b' || f.LongSuitLen >= 6 || !Opened(f) || CL() != '2') return false;
+    if (CB() == 'D' || OppOvercaller() == ' ' || HasVoid() || HCP < 16 || Intervener != BidLetter || QuickTricks < 3)
+        return false;
+    if (!AllStoppedOrNearly(true)) return false;
+    return DecideAtCheapest(f, 't');
+}
+
+bool DoubleWith17To19AtTwoLevel(SecondCallFrame& f)
+{
+    if (!NoDoublePending() || CL() != '2' || !Opened(f) || !Range17To19() || !OpenerFacingPassedPartner()) return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+bool DoubleWithFiveCardSuit(SecondCallFrame& f)
+{
+    if (!NoDoublePending() || f.LongSuitLen != 5 || CL() != '2' || !Opened(f) || CB() == 'D') return false;
+    if (OppOvercaller() == ' ' || OppAgreedSuit() == 'b') return false;
+    const bool range = TotalPts == 17 || (TotalPts == 16 && Conv("ACOLF")) || (TotalPts == 18 && !Conv("ACOLF"));
+    if (!range || !PartnerIsPassedHand() || RhoHasPassed() || !StopsOppSuit(true) || f.OppLastSuitCh == f.LongSuitCh)
+        return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+bool PassWithoutExtraValues(SecondCallFrame& f)
+{
+    if (!NoDoublePending() || HCPWithShortPts() >= 19 || f.SideLast.Strain != 'b' || f.LongSuitLen >= 6) return false;
+    if (!Opened(f) || CL() < '2' || CB() == 'D' || OppOvercaller() == ' ') return false;
+    DecidePass(f);
+    return true;
+}
+
+bool RebidOverTheirTakeoutDouble(SecondCallFrame& f)
+{
+    if (!NoDoublePending() || HCPWithShortPts() >= 19 || f.SideLast.Strain != 'b' || f.LongSuitLen < 6) return false;
+    if (LongSuitQL(f) < 9 || !Opened(f) || CL() != '2' || CB() == 'D' || !OppMadeTakeoutDbl() || !PartnerIsPassedHand())
+        return false;
+    f.Strain = f.SideFirst.Strain;
+    if (CS() < f.Strain) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+    return Decide(f, f.Strain);
+}
+
+bool DoubleWithLongMajorAdvanced(SecondCallFrame& f)
+{
+    if (!Prefs.Advanced || TotalPts < 18 || CL() != '2' || !TheirsOrPartnerless() || OppAgreedSuit() == 'b') return false;
+    if (!Opened(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8 || OppMadeTakeoutDbl() || !IsMajorSuit(f.LongSuitNo))
+        return false;
+    if (NewBiddableSuit() >= 'h') return false;
+    MakeDoubleCall();
+    f.Done = true;
+    return true;
+}
+
+bool DoubleWithLongMajorOverTheirDouble(SecondCallFrame& f)
+{
+    if (HCP < 19 || CL() != '2' || !TheirsOrPartnerless() || !Opened(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8)
+        return false;
+    if (!OppMadeTakeoutDbl() || !IsMajorSuit(f.LongSuitNo) || !(StopsOppSuit(false) || AtMost(f.OppLastSuitNo, 1)))
+        return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+bool NewSuitWithoutStopper(SecondCallFrame& f)
+{
+    const WideChar nb = NewBiddableSuit();
+    if (!NoDoublePending() || CL() > '2' || HCPWithShortPts() < 16 || !TheirsOrPartnerless() || StopsOppSuit(true))
+        return false;
+    if (f.LongSuitLen != 5 || !Opened(f) || OppOvercaller() == ' ' || !PartnerIsPassedHand() || nb == 'b') return false;
+    return Decide(f, nb);
+}
+
+bool PassUnderRaisedEnemySuit(SecondCallFrame& f)
+{
+    if (!Opened(f) || f.LongSuitNo <= 0 || (HCP >= 16 && f.LongSuitLen >= 6) || CB() == PartnerLetter()) return false;
+    if (StopsOppSuit(true) || !PartnerIsPassedHand() || f.LongSuitCh >= f.OppFirst.Strain ||
+        f.OppFirst.Strain != f.OppSecond.Strain)
+        return false;
+    DecidePass(f);
+    return true;
+}
+
+bool DoubleWithSevenCardSuitOverMinor(SecondCallFrame& f)
+{
+    if (ShortPtsInOppSuits() + TotalPts < 19 || f.LongSuitLen < 7 || CL() != '2' || CS() >= 'h') return false;
+    if (f.SideLast.Strain != 'b' || CB() == 'D' ||
+        (f.OppFirst.Strain != f.OppSecond.Strain && f.OppSecond.By != ' '))
+        return false;
+    if (!Opened(f) || TopOfEqualLongSuits() != '0' || SideOvercaller() != BidLetter || !AtMost(f.OppLastSuitNo, 1))
+        return false;
+    if (LongSuitQL(f) < 10 || !PartnerIsPassedHand() || !LhoHasPassed()) return false;
+    return TakeoutDoubleAndClose(f);
+}
+
+} // namespace
+
+void LowBlockStrongHandsOne(SecondCallFrame& f)
+{
+    static const Rule kRules[] = {
+        LongSuitOverWeakJumpOvercall, StrongDoubleOverTheirDouble, JumpInSecondFiveCardSuit, JumpRebidOfGoodSuit,
+        JumpShiftWith19, DoubleWith19, NotrumpAfterMinorOpening, JumpToTwoNotrumpByRange, SolidSuit,
+        BalancedDoubleWith15To18, NotrumpOverTwoLevelOvercall, DoubleAtTwoLevel, NewSuitAtTwoLevel,
+        FiveCardSuitWithLessThan16, DoubleWith17To19BeforeRho, NotrumpWith18Or19, UnbidSuit,
+    };
+    for (Rule rule : kRules)
+        if (rule(f)) return;
+}
+
+void LowBlockStrongHandsTwo(SecondCallFrame& f)
+{
+    static const Rule kRules[] = {
+        NotrumpWith20BelowAdvanced, NewSuitWith18, IntervenersDoubleWithQuickTricks, ThreeNotrumpWithMinor,
+        JumpRebidOfOwnGoodSuit, NotrumpWithQuickTricks, DoubleWith17To19AtTwoLevel, DoubleWithFiveCardSuit,
+        PassWithoutExtraValues, RebidOverTheirTakeoutDouble, DoubleWithLongMajorAdvanced,
+        DoubleWithLongMajorOverTheirDouble, NewSuitWithoutStopper, PassUnderRaisedEnemySuit,
+        DoubleWithSevenCardSuitOverMinor,
+    };
+    for (Rule rule : kRules)
+        if (rule(f)) return;
+    EnemyTwoBidCompetition(f.StopperCount, f.Done, f.Strain);
+}
+
+void LowBlockTwoSuiterRebid(SecondCallFrame& f)
+{
+    const WideChar second = OtherFourCardSuitOrNT();
+    const bool majorPair = (f.SideFirst.Strain == 'h' && second == 's') || (f.SideFirst.Strain == 's' && second == 'h');
+    if ((TotalPts < 15 && HasSingletonKQJ() && second < CS()) ||
+        (TotalPts < 16 && Opened(f) && OppMadeTakeoutDbl() && majorPair) ||
+        (TotalPts < 16 && Opened(f) && OppOvercaller() != ' ' && f.OppFirst.Level >= '2' && f.OppSecond.Strain == 't')) {
+        DecidePass(f);
+        return;
+    }
+    f.Strain = second;
+    if (TotalPts >= 19 && (CL() == '1' || (CL() <= '2' && CS() < f.Strain))) {
+        RaiseLevelFor(f.Strain);
+        MarkJumpShift(f.Strain);
+    } else if (f.OppSecond.Strain == f.Strain && TotalPts >= 16 && StopsOppSuit(true) && Opened(f) &&
+               f.SideLast.Strain == 'b' && !HasVoid()) {
+        f.Strain = f.SideFirst.Strain;
+    } else if (f.Strain != f.OppLast.Strain && f.Strain != f.OppFirst.Strain) {
+        Auction.NewLevel = '1';
+    } else {
+        f.Strain = f.SideFirst.Strain;
+    }
+    f.Done = true;
+}
+
+} // namespace kestrix

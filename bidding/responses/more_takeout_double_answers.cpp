@@ -1,0 +1,200 @@
+// More answers after an opposing take-out double (the opener's six-card
+// suit, partner's pre-empt doubled, new suits, raises and passes, the
+// hand-overs to the competitive deciders), and the passed hand's answer to
+// partner's notrump overcall.
+#include "bidding/competitive/response_services.h"
+#include "bidding/responses/response_helpers.h"
+#include "bidding/responses/second_call_frame.h"
+#include "bidding/slam/response_services.h"
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/double_predicates.h"
+#include "core/evaluation.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
+bool PartnerPassed(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
+
+void ChooseAtCheapest(SecondCallFrame& f, WideChar strain)
+{
+    f.Done = true;
+    Auction.NewLevel = '1';
+    f.Strain = strain;
+}
+
+void OpenersSixCardSuit(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || f.OppFirst.Level == ' ' || f.LongSuitLen < 6 || !Opened(f)) return;
+    if (!(c.Level < '2' || (c.Level == '2' && c.Strain < f.SideFirst.Strain)) || !OppMadeTakeoutDbl()) return;
+    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
+    if (!(f.LongSuitLen >= 7 || NegDoubler == ' ')) return;
+    ChooseAtCheapest(f, f.SideFirst.Strain);
+}
+
+void PartnersPreemptDoubled(SecondCallFrame& f)
+{
+    if (f.Done || !OppMadeTakeoutDbl() || WeakJumpOvercaller == PartnerLetter() || f.OppLastSuitNo <= 0) return;
+    if (f.SideFirst.Level < '3' || !PartnerPassed(f) || f.SideFirst.By != PartnerLetter()) return;
+    AnswerPartnerBid();
+    f.Ended = true;
+}
+
+void NewSuitOfPassedPartnersSide(SecondCallFrame& f)
+{
+    if (f.Done || !OppMadeTakeoutDbl() || NegDoubler != ' ' || f.OppSecond.Strain == ' ') return;
+    const WideChar nb = NewBiddableSuit();
+    const TCallRec& c = Auction.Contract;
+    const bool room = (c.Level < '2' && nb != 'b') ||
+                      (c.Level == '2' && f.LongSuitLen >= 5 && nb > f.OppLastSuitCh && nb != f.OppSecond.Strain &&
+                       nb != 'b');
+    if (!room || !PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13 || TotalPts >= 16) return;
+    if (f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return;
+    if (f.LongSuitLen >= 6 && LongSuitQL(f) >= 10) return;
+    const WideChar top = TopOfEqualLongSuits();
+    ChooseAtCheapest(f, (top != '0' && top != nb && top > f.OppSecond.Strain) ? top : nb);
+}
+
+void AfterPartnersNegativeDouble(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || NegDoubler == ' ' || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
+    if (!(c.Level == '2' || (c.Level == '3' && f.SideFirst.Strain > f.OppLastSuitCh))) return;
+    if (PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13) return;
+    if (LenInSideFirstBidSuit() < 2) {
+        TakeoutDblDecision();
+        f.Ended = true;
+        return;
+    }
+    ChooseAtCheapest(f, f.SideFirst.Strain);
+    SetSideAgreedSuit(f.Strain);
+}
+
+void RaiseWeakTwoAtThreeLevel(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || !OppMadeTakeoutDbl() || !SideOpenedWeakTwo() || f.SideFirst.By != PartnerLetter()) return;
+    if (f.SideFirst.Strain < 'h' || c.Level != '3' || c.By == BidLetter || c.By == PartnerLetter()) return;
+    if (LenInSideFirstBidSuit() < 3 || c.Strain >= f.SideFirst.Strain) return;
+    ChooseAtCheapest(f, f.SideFirst.Strain);
+    SetSideAgreedSuit(f.Strain);
+}
+
+void WeakRaiseOfPartnersMajor(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || !Prefs.Advanced || !OppMadeTakeoutDbl() || NegDoubler != ' ' || Opened(f)) return;
+    if (DbledCall.By == BidLetter) return;
+    if (!(c.Level < '2' || (c.Level == '2' && TopOfEqualLongSuits() == '0' && f.LongSuitLen < 6))) return;
+    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 10) return;
+    if (f.SideFirst.Strain < 'h' || f.SideFirst.Strain >= 't' || LenInSideFirstBidSuit() < 3) return;
+    ChooseAtCheapest(f, f.SideFirst.Strain);
+    SetSideAgreedSuit(f.Strain);
+}
+
+void PassedHandsRaiseAfterNegativeDouble(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || !OppMadeTakeoutDbl() || !(SavedCall.By != ' ' || OppRound() >= 3) || DbledCall.By != '0') return;
+    if (!OppsContract() || c.Level != '2' || c.Strain >= f.SideFirst.Strain) return;
+    if (!PartnerIsPassedHand() || !IsPassedHand() || f.SideFirst.By != PartnerLetter() || AdjPts < 10) return;
+    if (LenInSideFirstBidSuit() < 4) return;
+    ChooseAtCheapest(f, f.SideFirst.Strain);
+    SetSideAgreedSuit(f.Strain);
+    f.OwnLevelF = true;
+}
+
+void JumpRaiseOverTheirDouble(SecondCallFrame& f)
+{
+    const TCallRec& c = Auction.Contract;
+    if (f.Done || f.LenInSideLastSuit < 4 || Card(CurSuit, 2) < kJack) return;
+    if (f.OppFirst.Strain == f.SideFirst.Strain || !IsBidStrain(f.OppFirst.Strain) || !OppMadeTakeoutDbl()) return;
+    if (!LhoIsPassedHand() || DbledCall.By == BidLetter || c.Level != '1' || TopOfEqualLongSuits() != '0') return;
+    if (f.LongSuitLen >= 6 || !PartnerIsPassedHand() || AdjPts < 15 || c.By != 'D') return;
+    f.Done = true;
+    Auction.NewLevel = '3';
+    f.Strain = f.SideFirst.Strain;
+    SetSideAgreedSuit(f.Strain);
+    f.OwnLevelF = true;
+    MarkSideJumpBid();
+}
+
+void PassWithWeakHand(SecondCallFrame& f)
+{
+    if (f.Done || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
+    if (Auction.Contract.Level <= '2' && (TopOfEqualLongSuits() != '0' || f.LongSuitLen >= 6)) return;
+    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
+    DecidePass(f);
+}
+
+void TheirNotrumpOvercall(SecondCallFrame& f)
+{
+    if (f.Done || !Prefs.Advanced || OppOvercaller() == ' ' || f.SideLast.Level != '1') return;
+    const bool passedAround = f.OppLast.Level == '1' && Intervener == PartnerLetter() && LhoIsPassedHand() &&
+                              RhoIsPassedHand() && IsPassedHand();
+    if (!(f.OppLast.Level == '2' || passedAround) || f.OppLast.Strain != 't' || SideMadeTakeoutDbl()) return;
+    CallAfterOppOvercall();
+    f.Ended = true;
+}
+
+void NotrumpOrMinor(SecondCallFrame& f, WideChar strain)
+{
+    f.Done = true;
+    Auction.NewLevel = '1';
+    f.Strain = strain;
+    f.NTOvercallAnswerF = true;
+}
+
+void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
+{
+    // The rule may replace a chosen call, but not one this seat already made.
+    if (CallAlreadyMade()) return;
+    if (!IsPassedHand() || !PartnerIsPassedHand() || Intervener != PartnerLetter() || SideMadeTakeoutDbl() ||
+        f.SideLast.Strain != 't')
+        return;
+    // A 4-3-3-3 hand counts one point more for this rule only.
+    const i32 flatPoint = Is4333() ? 1 : 0;
+    TotalPts += flatPoint;
+    const TCallRec& c = Auction.Contract;
+    if (c.By == PartnerLetter() && c.Level == '2' && OppAgreedSuit() >= 'h' && f.LongSuitNo == 0) {
+        NotrumpOrMinor(f, ClubLen >= DiamondLen ? 'c' : 'd');
+    } else if (IsBalanced() && ((c.Level <= '3' && f.SideLast.Level == '2' && TotalPts >= 6) ||
+                                (c.Level <= '2' && f.SideLast.Level == '1' && TotalPts >= 11))) {
+        NotrumpOrMinor(f, 't');
+    } else if (IsOppVul() && c.Level == '2' && f.SideLast.Level == '1' && f.OppSecond.Strain != 'b' &&
+               ((TotalPts >= 9 && (Is5332() || Is4432())) || (TotalPts >= 8 && Is4333()))) {
+        NotrumpOrMinor(f, 't');
+    } else if (f.SideLast.Level == '2' && f.OppSecond.Level == '2' && OppAgreedSuit() != 'b' &&
+               c.By == PartnerLetter()) {
+        NotrumpOrMinor(f, ClubLen < DiamondLen ? 'd' : 'c');
+    }
+    TotalPts -= flatPoint;
+}
+
+} // namespace
+
+void MoreTakeoutDoubleAnswers(SecondCallFrame& f)
+{
+    using Rule = void (*)(SecondCallFrame&);
+    static const Rule kRules[] = {
+        OpenersSixCardSuit,           PartnersPreemptDoubled,  NewSuitOfPassedPartnersSide,
+        AfterPartnersNegativeDouble,  RaiseWeakTwoAtThreeLevel, WeakRaiseOfPartnersMajor,
+        PassedHandsRaiseAfterNegativeDouble, JumpRaiseOverTheirDouble, PassWithWeakHand,
+        TheirNotrumpOvercall,
+    };
+    for (Rule rule : kRules) {
+        rule(f);
+        if (f.Ended) return;
+    }
+    AnswerPartnersNotrumpOvercall(f);
+}
+
+} // namespace kestrix

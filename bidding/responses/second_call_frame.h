@@ -1,0 +1,76 @@
+// The working values of one run of the second-call decider, and its rule
+// groups in their order. The decider fills the values once when it starts;
+// every group reads them, and a group that decides sets Strain (and where it
+// says so the level and the marks) and Done.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+struct SecondCallFrame {
+    WideChar Strain = 'b';  // the strain chosen so far; 'b' none
+    bool Done = false;      // a call has been chosen
+
+    TCallRec OppLast{}, OppFirst{}, OppSecond{}, SideFirst{}, SideLast{};
+    TCallRec CallBuf{}, CallBuf2{};  // scratch copies of later bids
+    WideChar OppLastSuitCh = ' ';
+    i32 OppLastSuitNo = -1;
+    i32 LongSuitNo = 0;      // the strictly longest suit, 0 when shared
+    WideChar LongSuitCh = 't';
+    i32 LongSuitLen = 0;
+    i32 LenInSideLastSuit = -1;
+    i32 StopperCount = 0;
+    i32 OtherMinorNo = 0;
+
+    bool CallMadeF = false;           // a rule or a decider made the call itself
+    bool PassWantedF = false;         // a decider asks for a pass
+    bool PenaltyDoubleMadeF = false;  // the competitive check doubled for penalty
+    bool PreemptRulesNoCallF = false;
+    bool NTOvercallAnswerF = false;
+    bool OwnLevelF = false;
+    bool RaiseMadeF = false;
+    bool ContF9 = false;
+
+    bool Ended = false;            // the call is made: the decider returns now
+    bool SkipOwnActionOverNT = false;  // the defence hand-overs end the 1NT groups
+};
+
+// Chooses a pass; the completion enters it.
+void DecidePass(SecondCallFrame& f);
+// Quality plus length of the longest suit.
+i32 LongSuitQL(const SecondCallFrame& f);
+
+// ---- The rule groups, in the decider's order.
+void FirstRuleGroup(SecondCallFrame& f);             // solid grand slam, penalty doubles, passed hands
+void CompetitiveCheck(SecondCallFrame& f);
+void OppNotrumpHandOvers(SecondCallFrame& f);        // ace-ask answer, partner's double of 1NT
+void OppNotrumpOwnAction(SecondCallFrame& f);        // the seat's own action over their 1NT
+void TakeoutDoubleAuctions(SecondCallFrame& f);      // redoubles, take-out answers, major raises
+void StrongTwoSlamAndMichaels(SecondCallFrame& f);
+void SplintersAndJacoby(SecondCallFrame& f);
+void SlamDoublesAndTakeoutRebids(SecondCallFrame& f);
+void MoreTakeoutDoubleAnswers(SecondCallFrame& f);
+void PassedPartnerRebids(SecondCallFrame& f);
+void EnemyNotrumpAndHighLevels(SecondCallFrame& f);
+void LowContractBlock(SecondCallFrame& f);           // the first bidder's rebid at a low level
+void DoublingSideAndEntryAnswers(SecondCallFrame& f);
+void LastRuleGroups(SecondCallFrame& f);             // the last groups and the hand-overs
+
+// ---- The first bidder's rebid at a low level, part by part.
+// The entry rules; true when the block continues with the long rule list
+// (false: the block ends, or the two-suiter rebid has decided).
+bool LowBlockEntryRules(SecondCallFrame& f);
+// The long suits, balancing doubles and the take-out double gate; true when
+// the strong-hand rules follow.
+bool LowBlockBalancingRules(SecondCallFrame& f);
+void LowBlockStrongHandsOne(SecondCallFrame& f);
+void LowBlockStrongHandsTwo(SecondCallFrame& f);
+void LowBlockTwoSuiterRebid(SecondCallFrame& f);
+void LowBlockBalancingSeat(SecondCallFrame& f);
+// The strong long suit and the second-suit rules; true when the final
+// rules follow.
+bool LowBlockSecondSuits(SecondCallFrame& f);
+void LowBlockFinalRules(SecondCallFrame& f);
+
+} // namespace kestrix

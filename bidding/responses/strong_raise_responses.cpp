@@ -1,0 +1,656 @@
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/responses/strong_raise_responses.h"
+
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/late_rounds/drury_response.h"
+#include "core/ace_asks.h"
+#include "core/four_card_suit.h"
+#include "bidding/responses/response_helpers.h"
+#include "bidding/slam/response_services.h"
+#include "bidding/slam/slam_calls.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/response_marks.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct RaiseFrame {
+    i32 StopperCount = 0;
+    bool& Done;
+    bool& RaiseMade;
+    bool& NTOvercallAnswer;
+    bool& OwnLevel;
+    WideChar& Strain;
+    WideChar OppLastSuitCh = ' ';
+    i32 LongSuitLen = 0, LongSuitNo = 0;
+    WideChar LongSuitCh = 't';
+    TCallRec SideFirst{}, SideLast{}, OppFirst{};
+    i32 Len = -1;
+    i32 OppLastSuitNo = -1;
+};
+
+bool Conv(const char* key) { return IsConvOn(key); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+bool PartnerMadeFirst(const RaiseFrame& f) { return f.SideFirst.By == PartnerLetter(); }
+bool TheirsContract()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != 'D' && by != 'Z' && by != PartnerLetter() && by != BidLetter;
+}
+
+bool Decide(RaiseFrame& f, WideChar strain)
+{
+    f.Strain = strain;
+    f.Done = true;
+    return true;
+}
+
+bool DecideAt(RaiseFrame& f, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    return Decide(f, strain);
+}
+
+void AlertIf(bool option, bool& alert)
+{
+    if (option) alert = true;
+}
+
+// ---- Group A: no long suit, 19 or more points.
+
+void NoLongSuitStrongHand(RaiseFrame& f)
+{
+    if (f.Done || f.OppLastSuitCh != ' ' || TotalPts < 19 || f.LongSuitNo != 0 || f.SideLast.Level != '1') return;
+    if (HCP >= 20 && IsBalanced() && CountAces() == 3 && f.SideLast.Strain < 'h' && PartnerMadeFirst(f) &&
+        f.OppFirst.By == ' ' && Card(CurSuit, 1) != kAce) {
+        StartAceAsk(f.Done, f.Strain);
+        return;
+    }
+    const WideChar suit = FourCardSuitToBid(false, f.Done);
+    if (f.Done && suit > f.SideLast.Strain) DecideAt(f, suit, '1');
+    else f.Done = false;
+}
+
+// ---- Group B: strong uncontested responses.
+
+bool JacobyWithTwenty(RaiseFrame& f)
+{
+    if (f.SideFirst.Strain == 't' || f.Len < 4 || f.SideLast.Strain < 'h' || f.SideFirst.Level != '1' || AdjPts < 20 ||
+        IsPassedHand() || !Conv("Jacoby2NT"))
+        return false;
+    DecideAt(f, 't', '2');
+    MarkJumpShift('t');
+    SetSideAgreedSuit(f.SideFirst.Strain);
+    SetSideFlag(true);
+    AlertIf(Prefs.AJacoby2NT, Jacoby2NTAlert);
+    return true;
+}
+
+bool AcolSecondSuitJump(RaiseFrame& f)
+{
+    const WideChar second = SecondSuitChar();
+    if (Conv("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h' || second == 'b' || second >= 'h') return false;
+    if (Card(LetterToSuit(second), 3) < kJack || !Conv("ACOLF")) return false;
+    DecideAt(f, second, '3');
+    MarkJumpShift(f.Strain);
+    SetSideFlag(true);
+    SetSideCallFlag();
+    return true;
+}
+
+bool JumpRaiseOfMajor(RaiseFrame& f)
+{
+    if (Conv("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h') return false;
+    SetJumpLevel();
+    Decide(f, f.SideLast.Strain);
+    SetSideAgreedSuit(f.Strain);
+    if (Conv("ACOLF") && f.Len >= 5 && f.SideFirst.Level == '1' && AdjPts >= 20) {
+        Auction.NewLevel = '4';
+    } else {
+        MarkSideJumpBid();
+        SetSideCallFlag();
+    }
+    return true;
+}
+
+void ShortSuitAnswers(RaiseFrame& f)
+{
+    const WideChar ubs = UnbidBiddableSuit();
+    if (f.SideLast.By == f.SideFirst.By && ubs > f.SideLast.Strain) {
+        DecideAt(f, ubs, '1');
+        SetSideCallFlag();
+        return;
+    }
+    if (f.SideLast.Strain == 'c' && f.SideLast.Level == '1' && f.Len < 5 && !Conv("ACOLF") && f.LongSuitNo != kDiamonds &&
+        HCP >= 10 && Is4333()) {
+        if (Conv("VelInvMinorR")) {
+            DecideAt(f, 'c', '2');
+            AlertIf(Prefs.AVelkorIMR, InvMinorRaiseAlert);
+            SetSideAgreedSuit('c');
+        } else {
+            DecideAt(f, 'd', '1');
+        }
+        SetSideCallFlag();
+        return;
+    }
+    f.Strain = FourCardSuitToBid(false, f.Done);
+    if (!f.Done) {
+        const WideChar three = PickThreeCardSuit(f.Done);
+        if (three != ' ') f.Strain = three;
+    }
+    if (f.Done && f.Strain != 'b' && f.Strain < f.SideLast.Strain) MarkSideTwoOverOne();
+}
+
+// The strain proposed by the first of B5 to B14.
+WideChar ProposedStrain(RaiseFrame& f)
+{
+    const WideChar top = TopOfEqualLongSuits();
+    const WideChar sf = f.SideFirst.Strain;
+    const WideChar nb = NewBiddableSuit();
+    if (top != '0') return top;
+    if (f.LongSuitLen >= 5 && IsMajorSuit(f.LongSuitNo) && f.SideLast.Strain < 'h') return f.LongSuitCh;
+    const WideChar next = NextBiddableSuit();
+    if (CL() == '1' && PartnerMadeFirst(f) && f.LongSuitLen >= 5 && f.LongSuitLen <= 7 && f.LongSuitNo != CurSuit &&
+        next > sf && next != 'b')
+        return next;
+    if (sf <= 'd' && SpadeLen >= 4 && HeartLen >= 4) return f.LongSuitCh;
+    if (sf <= 'd' && f.LongSuitLen >= 5 && IsMajorSuit(f.LongSuitNo)) return f.LongSuitCh;
+    if (sf <= 'd' && f.LongSuitLen >= 5 && f.LongSuitLen <= 7 && f.LongSuitNo == CurSuit && nb >= 'h' && nb != 'b')
+        return nb;
+    if (f.LongSuitLen >= 5 && IsMinorSuit(f.LongSuitNo) && HCP >= 16) return f.LongSuitCh;
+    if (sf <= 'd' && Conv("VelInvMinorR") && (SpadeLen >= 4 || HeartLen >= 4)) return FourCardSuitToBid(false, f.Done);
+    if (!Conv("Jacoby2NT") && !Conv("SplinterF") && HCP >= 16) {
+        if (nb != 'b') {
+            if (nb < sf) MarkSideTwoOverOne();
+            return nb;
+        }
+        if (f.Len >= 4 || (sf >= 'h' && f.Len >= 3)) {
+            if (sf <= 'd' && Conv("VelInvMinorR")) {
+                SetSideCallFlag();
+            } else {
+                Auction.NewLevel = '3';
+                MarkSideJumpBid();
+            }
+            SetSideAgreedSuit(sf);
+            return sf;
+        }
+        return f.LongSuitCh;
+    }
+    if (sf == f.LongSuitCh) {
+        SetSideAgreedSuit(sf);
+        if (sf <= 'd' && Conv("VelInvMinorR")) SetSideCallFlag();
+    }
+    return f.LongSuitCh;
+}
+
+void AcceptProposal(RaiseFrame& f)
+{
+    if (!IsBidStrain(f.Strain)) return;
+    f.Done = true;
+    const WideChar sf = f.SideFirst.Strain;
+    const bool partnersOne = Auction.Contract.By == PartnerLetter() && CL() == '1';
+    if (partnersOne && f.Strain < sf) MarkSideTwoOverOne();
+    if (f.SideFirst.Level == '1' && sf < 'h' && f.Strain >= 'h' && f.Strain == f.LongSuitCh && HCP >= 20 &&
+        AtMost(CurSuit, 1)) {
+        Auction.NewLevel = '2';
+        MarkJumpShift(f.Strain);
+    } else if (f.Strain < 'h' && partnersOne && f.Strain == sf && f.LongSuitLen >= 6 && IsMinorSuit(f.LongSuitNo) &&
+               HCP >= 20 && !Conv("VelInvMinorR")) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+        SetSideAgreedSuit(sf);
+    }
+}
+
+void StrongUncontestedResponses(RaiseFrame& f)
+{
+    if (f.Done || !Prefs.Advanced || f.OppLastSuitCh != ' ' || TotalPts < 19) return;
+    Auction.NewLevel = '1';
+    if (JacobyWithTwenty(f) || AcolSecondSuitJump(f) || JumpRaiseOfMajor(f)) return;
+    if (f.LongSuitLen < 5 && TopOfEqualLongSuits() == '0') {
+        ShortSuitAnswers(f);
+        return;
+    }
+    f.Strain = ProposedStrain(f);
+    AcceptProposal(f);
+}
+
+// ---- Group C.
+
+void ThreeNotrumpOverMinor(RaiseFrame& f)
+{
+    if (f.Done || !Conv("Forcing1NTF") || !IsMinorStrain(f.SideFirst.Strain) || f.OppLastSuitCh != ' ') return;
+    if (!(TotalPts >= 13 || (TotalPts == 12 && Is4333())) || TotalPts > 15 || f.StopperCount != 4 || !IsBalanced()) return;
+    if (!AtMost(kSpades, 3) || !AtMost(kHearts, 3) || CountAces() > 1 || CL() > '2' || !PartnerMadeFirst(f) ||
+        SideOvercaller() != ' ')
+        return;
+    SetJumpLevel();
+    Decide(f, 't');
+    AlertIf(Prefs.AConsultMF, ConsultManualAlert);
+    SetSideFlag(true);
+}
+
+void TwoNotrumpOverMajor(RaiseFrame& f)
+{
+    if (f.Done || Conv("Jacoby2NT") || f.SideFirst.Strain < 'h' || (Conv("LmtRF") && f.Len >= 4)) return;
+    if (f.OppLastSuitCh != ' ' || TotalPts < 13 || TotalPts > 15 || f.Len < 2 || f.StopperCount < 3 || !Is5332()) return;
+    if (!(ClubLen == 5 || DiamondLen == 5) || Card(f.LongSuitNo, 3) >= kJack || Conv("ACOLF")) return;
+    SetNextLevel();
+    Decide(f, 't');
+    MarkJumpShift('t');
+    AlertIf(Prefs.AConsultMF, ConsultManualAlert);
+    SetSideFlag(true);
+}
+
+void JumpShift(RaiseFrame& f)
+{
+    if (f.Done || !Prefs.Advanced || f.LongSuitCh == f.SideLast.Strain || f.OppLastSuitCh != ' ') return;
+    if (f.LongSuitLen < 5 || f.LongSuitNo <= 0 || Card(f.LongSuitNo, 2) < kQueen || HCP < 18) return;
+    if (f.LongSuitCh < f.SideLast.Strain) SetJumpLevel();
+    else SetNextLevel();
+    Decide(f, f.LongSuitCh);
+    MarkJumpShift(f.Strain);
+    SetSideFlag(true);
+}
+
+void TwoOverOne(RaiseFrame& f)
+{
+    if (f.Done || TotalPts < 18 || f.LongSuitLen < 5 || Card(f.LongSuitNo, 2) < kJack || CL() != '1') return;
+    if (f.OppLastSuitCh != ' ' || f.Len >= 3 || f.LongSuitCh >= f.SideFirst.Strain) return;
+    DecideAt(f, f.LongSuitCh, '1');
+    MarkSideTwoOverOne();
+    if (Conv("Forcing1NTF")) {
+        SetSideCallFlag();
+        SetSideFlag(true);
+    }
+}
+
+void Drury(RaiseFrame& f)
+{
+    if (Conv("DruryF") && f.OppLastSuitCh != ' ' && SideOvercaller() != PartnerLetter()) DruryResponse(f.Done, f.Strain);
+}
+
+// ---- The raises with support.
+
+using Rule = bool (*)(RaiseFrame&);
+
+bool AgreeAt(RaiseFrame& f, WideChar level)
+{
+    DecideAt(f, f.SideLast.Strain, level);
+    SetSideAgreedSuit(f.Strain);
+    return true;
+}
+
+bool GameRaiseWithQuickTricks(RaiseFrame& f)
+{
+    if (f.SideLast.Level != '3' || f.SideLast.Strain == 't' || AdjPts < 13 || QuickTricks < 4) return false;
+    AgreeAt(f, '4');
+    f.RaiseMade = true;
+    return true;
+}
+
+bool OverOvercallMajorOpening(const RaiseFrame& f)
+{
+    return CL() <= '2' && f.SideFirst.Strain >= 'h' && f.SideFirst.Level == '1' && CS() < f.SideLast.Strain &&
+           TheirsContract() && OppOvercaller() != ' ';
+}
+
+bool FlatGameRaise(RaiseFrame& f)
+{
+    if (!OverOvercallMajorOpening(f) || !Is4333() || HCP != 12 || f.Len < 4 || Card(CurSuit, 1) < kQueen) return false;
+    return AgreeAt(f, '4');
+}
+
+bool CueBidLimitRaise(RaiseFrame& f)
+{
+    if (!OverOvercallMajorOpening(f) || HCP < 10 || HCP > 12 || !Conv("LmtRF") || f.Len < 3) return false;
+    if (Is4333() && HCP == 10) return false;
+    DecideAt(f, f.OppLastSuitCh, '1');
+    f.OwnLevel = true;
+    SpecialCallF = true;
+    LevelFixedF = true;
+    SetSideAgreedSuit(f.SideLast.Strain);
+    AlertIf(Prefs.ALmtR, LimitRaiseAlert);
+    return true;
+}
+
+bool FiveLevelOverTheirFour(RaiseFrame& f)
+{
+    if (CL() != '4' || f.SideFirst.Level != '1' || f.OppFirst.Level != '4' || OppOvercaller() == ' ') return false;
+    if (!AtMost(f.OppLastSuitNo, 2) || AdjPts < 18 || Card(CurSuit, 2) < kJack || CountAces() < 2) return false;
+    DecideAt(f, f.SideLast.Strain, '5');
+    MarkJumpShift(f.Strain);
+    SetSideAgreedSuit(f.Strain);
+    return true;
+}
+
+bool GameOverThreeLevelOvercall(RaiseFrame& f)
+{
+    if (AdjPts < 13 || AdjPts > 15 || CL() != '3' || OppsFirstBidThreePlus() || CS() >= f.SideLast.Strain) return false;
+    if (f.Len < 5 || f.SideLast.Strain < 'h' || !TheirsContract() || OppOvercaller() == ' ') return false;
+    DecideAt(f, f.SideLast.Strain, '4');
+    MarkJumpShift(f.Strain);
+    SetSideAgreedSuit(f.Strain);
+    return true;
+}
+
+bool CueBidRaise(RaiseFrame& f)
+{
+    const bool strength = (AdjPts >= 13 && (CL() == '2' || CL() == '3') && CS() < f.SideLast.Strain) ||
+                          (AdjPts >= 16 && CL() == '4');
+    if (!strength || f.Len < 4 || f.SideLast.Strain < 'h' || !TheirsContract() || OppOvercaller() == ' ') return false;
+    DecideAt(f, f.OppLastSuitCh, '1');
+    f.OwnLevel = true;
+    SpecialCallF = true;
+    LevelFixedF = true;
+    SetSideCallFlag();
+    AlertIf(Prefs.AConsultMF, ConsultManualAlert);
+    SetSideFlag(true);
+    SetSideAgreedSuit(f.SideLast.Strain);
+    return true;
+}
+
+bool PassedHandFitJump(RaiseFrame& f)
+{
+    if (f.SideLast.Strain == 'c' || !IsPassedHand() || CL() != '1' || f.OppFirst.Strain != ' ') return false;
+    if (TotalPts < 11 || TotalPts > 12 || f.Len != 4 || f.LongSuitLen != 5 || f.LongSuitNo == CurSuit) return false;
+    if (Conv("DruryF") || !HonoursInTwoSuits()) return false;
+    DecideAt(f, f.LongSuitCh, f.LongSuitCh < f.SideLast.Strain ? '3' : '2');
+    MarkJumpShift(f.Strain);
+    SetSideCallFlag();
+    return true;
+}
+
+bool AcolJumpShiftIntoSecondSuit(RaiseFrame& f)
+{
+    const WideChar second = SecondSuitChar();
+    if (f.SideLast.Strain < 'h' || HCP < 16 || f.Len < 4 || f.OppFirst.By != ' ' || CL() != '1' || !Conv("ACOLF") ||
+        second == 'b')
+        return false;
+    DecideAt(f, second, second < CS() ? '3' : '2');
+    SetSideCallFlag();
+    SetSideFlag(true);
+    MarkJumpShift(f.Strain);
+    return true;
+}
+
+bool JumpRaiseWithoutLimitRaises(RaiseFrame& f)
+{
+    if (Conv("LmtRF") || f.SideLast.Strain < 'h' || AdjPts < 13 || f.Len < 4 || CL() > '2') return false;
+    if (f.LongSuitLen >= 5 && f.LongSuitCh > f.SideLast.Strain && Card(f.LongSuitNo, 2) >= kJack &&
+        f.LongSuitLen > f.Len)
+        return false;
+    if (HCP >= 13 && Conv("ACOLF")) return false;
+    AgreeAt(f, '3');
+    MarkSideJumpBid();
+    SetSideCallFlag();
+    return true;
+}
+
+bool Shortness(RaiseFrame& f)
+{
+    if (!(f.Len >= 5 || (f.Len == 4 && f.LongSuitLen >= 5)) || f.OppLastSuitCh != ' ' || f.SideLast.Strain < 'h' ||
+        HCP < 9)
+        return false;
+    const i32 singleton = LetterToSuit(SuitOfLength(1));
+    const bool shortSuits = TwoOrMoreVoids() ||
+                            (TwoOrMoreSingletons() && (Card(singleton, 1) == kAce || Card(singleton, 1) < kQueen));
+    if (!shortSuits) return false;
+    const WideChar second = SecondSuitChar();
+    if (second != 'b') {
+        f.Strain = second;
+        if (second < f.SideFirst.Strain) MarkSideTwoOverOne();
+    } else if (Conv("SplinterF")) {
+        TrySplinterBid(f.Done, f.Strain);
+    } else {
+        f.Strain = f.SideLast.Strain;
+        if (Conv("LmtRF")) {
+            Auction.NewLevel = '3';
+            MarkSideJumpBid();
+        }
+        SetSideAgreedSuit(f.Strain);
+    }
+    f.Done = true;
+    return true;
+}
+
+bool PassedHandDrury(RaiseFrame& f)
+{
+    if (CL() != '1' || !Conv("DruryF") || f.SideLast.Strain < 'h' || SideOvercaller() == PartnerLetter()) return false;
+    if (HCP < 10 || HCP > 11 || f.SideLast.Strain == 't' || !IsPassedHand() || PartnerIsPassedHand()) return false;
+    if (!(RhoIsPassedHand() || LhoIsPassedHand())) return false;
+    DruryResponse(f.Done, f.Strain);
+    return true;
+}
+
+bool PassedHandGameRaise(RaiseFrame& f)
+{
+    if (CL() >= '4' || AdjPts < 13 || !IsPassedHand()) return false;
+    if (!(f.SideLast.Strain == 's' || (f.SideLast.Strain == 'h' && AtMost(kSpades, 3)))) return false;
+    AgreeAt(f, '4');
+    if (CL() >= '3' && Auction.Contract.By != PartnerLetter()) Auction.NewLevel = '1';
+    if (LhoIsPassedHand() && AdjPts < 15) {
+        Auction.NewLevel = '3';
+        if (CL() < '3') MarkSideJumpBid();
+    } else if (f.OppFirst.Level >= '2' && f.Len >= 4 && AdjPts >= 15 && TwoOrMoreSingletons() &&
+               AtMost(OppFirstBidSuit(), 1) && f.Strain > 'c' && Card(CurSuit, 2) == kKing && !AceAskUnsuitable()) {
+        StartAceAsk(f.Done, f.Strain);
+    }
+    f.RaiseMade = true;
+    return true;
+}
+
+bool PassedHandSpadesOverHearts(RaiseFrame& f)
+{
+    if (AdjPts < 13 || !IsPassedHand() || f.SideLast.Strain != 'h' || SpadeLen < 4 || CL() != '1' || Conv("DruryF"))
+        return false;
+    DecideAt(f, 's', '1');
+    f.NTOvercallAnswer = true;
+    return true;
+}
+
+bool PassedPairRaise(RaiseFrame& f)
+{
+    if (!IsPassedHand() || !PartnerIsPassedHand() || AdjPts < 13 || AdjPts > 16 || f.Len < 4 ||
+        IsMinorStrain(f.SideLast.Strain))
+        return false;
+    AgreeAt(f, '1');
+    f.NTOvercallAnswer = true;
+    return true;
+}
+
+// The two-level contract with limit raises.
+void LimitRaiseRules(RaiseFrame& f)
+{
+    const WideChar sf = f.SideFirst.Strain;
+    const WideChar sl = f.SideLast.Strain;
+    const i32 opp = f.OppLastSuitNo;
+    if (((sf == 's' && HeartLen >= 4) || (sf == 'h' && SpadeLen >= 4)) && f.StopperCount >= 3 && IsBalanced()) {
+        DecideAt(f, 't', '2');
+        SetSideCallFlag();
+        SetSideFlag(true);
+        return;
+    }
+    const bool voidOrAce = HandSuitLen(opp) == 0 || (HandSuitLen(opp) == 1 && Card(opp, 1) == kAce);
+    if (!Prefs.Basic && AdjPts < 19 &&
+        ((AdjPts >= 13 && f.LongSuitNo < 3) || (AdjPts >= 16 && IsMinorSuit(f.LongSuitNo))) && voidOrAce && f.Len >= 7) {
+        AgreeAt(f, f.LongSuitNo < 3 ? '4' : '5');
+        return;
+    }
+    if (f.Len >= 4 && AdjPts >= 17 && Conv("SplinterF") && (HasSingleton() || HasVoid()) && AtMost(opp, 2)) {
+        f.Strain = HasSingleton() ? SuitOfLength(1) : SuitOfLength(0);
+        SetSideCallFlag();
+        SetSideFlag(true);
+        f.Done = true;
+        SetSideAgreedSuit(sf);
+        SplinterBid = TSplinterRec{BidLetter, f.Strain};
+        SetLevelAboveContract(2);
+        AlertIf(Prefs.ASplintB, SplinterAlert);
+        return;
+    }
+    if (!Prefs.Basic && TotalPts >= 10 && HCP < 13 && f.Len >= 4) {
+        Auction.NewLevel = '1';
+        SetSideCallFlag();
+        Decide(f, f.OppLastSuitCh);
+        SetSideAgreedSuit(sl);
+        SetSideFlag(true);
+        AlertIf(Prefs.AConsultMF, ConsultManualAlert);
+        f.OwnLevel = true;
+        if (AtMost(opp, 1) && Conv("SplinterF")) {
+            MarkSideJumpBid();
+            SplinterBid = TSplinterRec{BidLetter, sl};
+            SetLevelAboveContract(2);
+            AlertIf(Prefs.ASplintB, SplinterAlert);
+        }
+        return;
+    }
+    if (f.Len >= 4 && sf >= 'h' && f.LongSuitLen >= 5 && IsMinorSuit(f.LongSuitNo) && AtMost(opp, 2) && AdjPts >= 15) {
+        DecideAt(f, f.LongSuitCh, '1');
+        SetSideCallFlag();
+        return;
+    }
+    const bool singletonTheirs = SuitOfLength(1) == f.OppFirst.Strain && (AdjPts >= 19 || !HasSingletonKQJ());
+    if (AtMost(opp, 1) && f.Len >= 4 && AdjPts >= 17 && (SuitOfLength(0) == f.OppFirst.Strain || singletonTheirs) &&
+        Conv("SplinterF")) {
+        Decide(f, f.OppLastSuitCh);
+        SetSideCallFlag();
+        SetSideAgreedSuit(sl);
+        SetSideFlag(true);
+        MarkSideJumpBid();
+        SplinterBid = TSplinterRec{BidLetter, sl};
+        SetLevelAboveContract(2);
+        AlertIf(Prefs.ASplintB, SplinterAlert);
+        return;
+    }
+    Decide(f, sl);
+    SetSideAgreedSuit(f.Strain);
+    const bool theirs = Auction.Contract.By != PartnerLetter();
+    if (theirs && IsPassedHand() && LhoIsPassedHand() && CS() < sf) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    } else if (theirs && sl >= 'h' && f.Len >= 5) {
+        Auction.NewLevel = '4';
+    } else if (theirs && AdjPts >= 13 && sl >= 'h' && f.Len >= 4) {
+        Auction.NewLevel = '4';
+    } else {
+        Auction.NewLevel = '1';
+    }
+}
+
+// True when the routine ends (a two-level raise was handled).
+bool TwoLevelContract(RaiseFrame& f)
+{
+    if (CL() != '2' || !((TotalPts >= 13 && f.Len >= 4) || (AdjPts >= 11 && f.Len >= 5)) ||
+        IsMinorStrain(f.SideLast.Strain))
+        return false;
+    if (!Conv("LmtRF")) {
+        MarkSideJumpBid();
+        SetSideCallFlag();
+        SetNextLevel();
+        Decide(f, f.SideLast.Strain);
+        SetSideAgreedSuit(f.Strain);
+    } else {
+        LimitRaiseRules(f);
+    }
+    return true;
+}
+
+bool PassedPairMinimumRaise(RaiseFrame& f)
+{
+    if (!IsPassedHand() || !PartnerIsPassedHand() || TotalPts < 9 || TotalPts > 12 || IsMinorStrain(f.SideLast.Strain))
+        return false;
+    AgreeAt(f, '1');
+    f.NTOvercallAnswer = true;
+    return true;
+}
+
+bool BalancedWithFourInPartnersMajor(RaiseFrame& f)
+{
+    const bool shape = (TotalPts >= 16 && AdjPts < 19 && (Is5332() || Is4432())) || (Is4333() && TotalPts >= 15);
+    if (!shape || CL() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3) return false;
+    return (f.SideFirst.Strain == 's' && SpadeLen >= 4) || (f.SideFirst.Strain == 'h' && HeartLen >= 4);
+}
+
+bool TwoNotrumpAnswer(RaiseFrame& f)
+{
+    if (f.SideFirst.Strain <= 'd' || Conv("Jacoby2NT") || Conv("LmtRF")) return false;
+    const bool shape = (TotalPts >= 13 && (Is5332() || Is4432())) || (Is4333() && TotalPts >= 12);
+    if (!shape || CL() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3 || !AtMost(kSpades, 3) ||
+        !AtMost(kHearts, 3))
+        return false;
+    if (Is4333()) ++TotalPts;  // the flat hand counts one more from here on
+    MarkJumpShift('t');
+    DecideAt(f, 't', '2');
+    SetSideFlag(true);
+    SetSideCallFlag();
+    return true;
+}
+
+bool PreemptiveRaise(RaiseFrame& f)
+{
+    if (CL() != '2' || f.Len >= 4 || f.OppLastSuitCh == ' ' || f.SideLast.Strain == 't' || TotalPts > 15 ||
+        f.LongSuitLen < 7)
+        return false;
+    bool scratch = false;
+    PreemptiveBid(false, f.Strain, f.Done, scratch);
+    if (Auction.NewLevel < '4') f.Done = false;
+    return true;
+}
+
+void RaisesWithSupport(RaiseFrame& f)
+{
+    if (f.SideLast.Level == '0' || f.SideLast.Strain == 'b' || f.Done || !IsSuit(CurSuit)) return;
+    if (!(f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF")))) return;
+    static const Rule kRules[] = {
+        GameRaiseWithQuickTricks, FlatGameRaise, CueBidLimitRaise, FiveLevelOverTheirFour, GameOverThreeLevelOvercall,
+        CueBidRaise, PassedHandFitJump, AcolJumpShiftIntoSecondSuit, JumpRaiseWithoutLimitRaises, Shortness,
+        PassedHandDrury, PassedHandGameRaise, PassedHandSpadesOverHearts, PassedPairRaise, TwoLevelContract,
+        PassedPairMinimumRaise,
+    };
+    for (Rule rule : kRules)
+        if (rule(f)) return;
+    if (BalancedWithFourInPartnersMajor(f)) return;
+    if (TwoNotrumpAnswer(f)) return;
+    PreemptiveRaise(f);
+}
+
+} // namespace
+
+void StrongHandAndRaiseResponses(i32 stopperCount, bool& done, bool& raiseMade, bool& ntOvercallAnswer,
+                                 bool& ownLevel, WideChar& strain)
+{
+    RaiseFrame f{stopperCount, done, raiseMade, ntOvercallAnswer, ownLevel, strain};
+    f.OppLastSuitCh = OppLastSuit();
+    f.LongSuitLen = LongestSuitLen();
+    f.LongSuitNo = LongestSuit();
+    f.LongSuitCh = SuitToLetter(f.LongSuitNo);
+    SideFirstBid(f.SideFirst);
+    LenInSideLastCallSuit(f.Len);
+    SideLastCall(f.SideLast);
+    OppFirstBid(f.OppFirst);
+    f.OppLastSuitNo = LetterToSuit(f.OppLastSuitCh);
+
+    NoLongSuitStrongHand(f);
+    StrongUncontestedResponses(f);
+    ThreeNotrumpOverMinor(f);
+    TwoNotrumpOverMajor(f);
+    JumpShift(f);
+    TwoOverOne(f);
+    Drury(f);
+    RaisesWithSupport(f);
+}
+
+} // namespace kestrix

@@ -1,0 +1,140 @@
+#include "core/seats.h"
+#include "bidding/slam/response_services.h"
+
+#include "bidding/competitive/response_services.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/cursor_scope.h"
+#include "core/doubles.h"
+#include "core/hand_shape.h"
+#include "core/play_state.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+void MakeTakeoutDoubleAsSecondBid()
+{
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    StoreSideSecondBid(Auction.Contract);
+    SaveLastBid();
+    IncSideRound();
+}
+
+void BidLongSuitJumpOrNew(bool& done, WideChar& strain)
+{
+    const WideChar top = TopOfEqualLongSuits();
+    const i32 x = top != '0' ? LetterToSuit(top) : LongestSuit();
+    if (!IsSuit(x)) return;
+    const WideChar xs = SuitToLetter(x);
+    TCallRec last, oppFirst;
+    SideLastCall(last);
+    OppFirstBid(oppFirst);
+    const bool oppSilent = !IsSuitStrain(oppFirst.Strain) && oppFirst.Strain != 't';
+    const bool oppAllows = oppSilent || (oppFirst.Level == '1' && oppFirst.Strain != xs) || xs < oppFirst.Strain;
+    if (xs < last.Strain && (oppSilent || xs < oppFirst.Strain)) {
+        SetJumpLevel();
+        done = true;
+    } else if (xs != last.Strain && xs > 'd' && oppAllows && LongestSuitLen() >= 7 &&
+               LongestSuitLen() + LongSuitQuality() >= 10 && CountAces() == 0 && !HasVoid()) {
+        Auction.NewLevel = '4';
+        done = true;
+    } else if (xs != last.Strain && oppAllows) {
+        SetNextLevel();
+        done = true;
+    }
+    if (!done) return;
+    strain = xs;
+    const i32 cl = LevelOf(Auction.Contract), nl = LevelNum(Auction.NewLevel);
+    const bool jumps = (xs < Auction.Contract.Strain && nl == cl + 2) || (xs > Auction.Contract.Strain && nl == cl + 1);
+    if (jumps) {
+        MarkJumpShift(xs);
+        if (!IsPassedHand()) SetSideFlag(true);
+    }
+}
+
+bool HasStrongSideSuit()
+{
+    const i32 partnerSuit = PartnerLastCallSuit();
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == partnerSuit) continue;
+        if (HandSuitLen(s) >= 5 && HandRank(s, 4) >= kTen) return true;
+        if (HandSuitLen(s) >= 6 && HandRank(s, 3) == kQueen) return true;
+    }
+    return false;
+}
+
+WideChar NextBiddableSuit()
+{
+    WideChar ref = TopOfEqualLongSuits();
+    if (ref == '0') {
+        TCallRec first;
+        SideFirstBid(first);
+        ref = first.Strain;
+    }
+    for (WideChar s : {'c', 'd', 'h', 's'}) {
+        if (s <= ref) continue;
+        const i32 n = LetterToSuit(s);
+        if (HandSuitLen(n) >= 4 && HandRank(n, 1) >= kJack) return s;
+    }
+    return 'b';
+}
+
+bool SolidSuitOutsideSideSuit()
+{
+    const i32 sideSuit = SideFirstBidSuit();
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != sideSuit && HandRank(s, 5) == kTen) return true;
+    return false;
+}
+
+bool HonoursInTwoSuits()
+{
+    auto topFourHCP = [](i32 suit) {
+        if (!IsSuit(suit)) return 0;
+        i32 n = 0;
+        for (i32 k = 1; k <= 4; ++k) n += RankPoints(HandRank(suit, k));
+        return n;
+    };
+    const i32 longSuit = LongestSuit(), firstSuit = SideFirstBidSuit();
+    const i32 two = topFourHCP(longSuit) + (firstSuit != longSuit ? topFourHCP(firstSuit) : 0);
+    i32 others = 0;
+    if (firstSuit != longSuit)
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != longSuit && s != firstSuit) others += topFourHCP(s);
+    return two > others;
+}
+
+bool OppJumpedOverSideBid()
+{
+    TCallRec side, opp;
+    SideFirstBid(side);
+    OppFirstBid(opp);
+    const i32 sl = LevelOf(side), ol = LevelOf(opp);
+    if (sl == 0 || ol == 0) return false;
+    if (opp.Strain < side.Strain) return ol == sl + 2;
+    if (opp.Strain > side.Strain) return ol == sl + 1;
+    return false;
+}
+
+bool MajorAfterTakeoutDouble()
+{
+    if (!OppMadeTakeoutDbl()) return false;
+    TCallRec last;
+    SideLastCall(last);
+    const WideChar doubled = DbledCall.Strain;
+    return (last.Strain == 'h' && doubled == 's') || (last.Strain == 's' && doubled == 'h') ||
+           (IsMajorStrain(last.Strain) && IsMinorStrain(doubled));
+}
+
+// The reply to partner's ace ask comes with the slam bidding.
+void AnswerAceAsk() {}
+// The answer to partner's preemptive or high-level bid comes with the slam bidding.
+void AnswerPartnerBid() {}
+// The competitive and slam checks of the second call come with the slam bidding.
+void CompetitiveSecondCall(bool&, bool&, bool&, WideChar&) {}
+// The double after the opponents' two-bid and two suits comes with the slam bidding.
+void EnemyTwoBidCompetition(i32, bool&, WideChar&) {}
+
+} // namespace kestrix

@@ -1,0 +1,43 @@
+// Services of the slam and later-round rules that the responses read: call
+// makers, suit pickers and hand tests, and the deciders the responses hand
+// a situation to (empty until their rules are built).
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// A take-out double as the side's second bid: SideDblF, the side's double
+// flag, the double, the contract as the side's second bid and last bid, and
+// the side's round counted.
+void MakeTakeoutDoubleAsSecondBid();
+// The long suit (the higher of two equal long suits, else the strictly
+// longest) with a jump, at game in a long major, or at the next level.
+void BidLongSuitJumpOrNew(bool& done, WideChar& strain);
+
+// A suit other than partner's last-call suit: five or more cards with the
+// ten or better fourth, or six or more headed A-K-Q.
+bool HasStrongSideSuit();
+// The lowest strain above the reference strain (the higher of two equal
+// long suits, else the side's first bid) holding four or more cards headed
+// by the jack or better; 'b' when none.
+WideChar NextBiddableSuit();
+// A suit other than the side's first-bid suit headed A-K-Q-J-10.
+bool SolidSuitOutsideSideSuit();
+// The honours in the longest suit and the side's first-bid suit outweigh
+// those in the two other suits (top four cards of each).
+bool HonoursInTwoSuits();
+// The opponents' first bid is a single jump over the side's first bid.
+bool OppJumpedOverSideBid();
+// After the opponents' take-out double: partner's last call is the other
+// major, or a major over their doubled minor.
+bool MajorAfterTakeoutDouble();
+
+// ---- Deciders of the slam rules. Their rules come with the slam bidding:
+// until then each decides nothing (those that make a call make none).
+void AnswerAceAsk();
+void AnswerPartnerBid();
+void CompetitiveSecondCall(bool& done, bool& passWanted, bool& raiseMade, WideChar& strain);
+void EnemyTwoBidCompetition(i32 stopperCount, bool& done, WideChar& strain);
+
+} // namespace kestrix

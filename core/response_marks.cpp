@@ -1,0 +1,17 @@
+#include "core/response_marks.h"
+
+#include "core/sides.h"
+
+namespace kestrix {
+
+bool SpecialCallF = false;
+bool ContSuitCheckF = false;
+
+bool BidderDealtAndPassed()
+{
+    return Auction.Dealer == BidSeat && IsPassedHand() && LhoIsPassedHand();
+}
+
+void ClearAllJumpShifts() { JumpShiftMade.fill(false); }
+
+} // namespace kestrix

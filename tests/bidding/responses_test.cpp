@@ -1,0 +1,113 @@
+// The partnership's second call from fixed hands and auctions: the answer to
+// partner's one-level opening (new suits, notrump, raises of every kind by
+// the convention switches), the answer to partner's overcall, and the
+// opener's rebid when the opponents intervene. Each row gives the hand, the
+// dealer, the calls before the seat to act and the switches changed from
+// their defaults (limit raises, inverted minors, Jacoby 2NT, splinters,
+// Drury and negative doubles all on).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct ResponseRow {
+    const char* Name;
+    const char* Hand;  // spades.hearts.clubs.diamonds
+    i32 Dealer;
+    std::vector<std::string> Calls;  // made in turn from the dealer
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+};
+
+void PrintTo(const ResponseRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<ResponseRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+class Responses : public ::testing::TestWithParam<ResponseRow> {};
+
+TEST_P(Responses, CallsAsTheRulesSay)
+{
+    const ResponseRow& row = GetParam();
+    SetConvs(row.Convs);
+    EXPECT_EQ(CallAfter(row.Hand, row.Dealer, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const std::vector<ConvSetting> kNoLimitRaises = {{"LmtRF", 0}};
+const std::vector<ConvSetting> kNoInvertedMinors = {{"VelInvMinorR", 0}};
+const std::vector<ConvSetting> kNoJacoby = {{"Jacoby2NT", 0}};
+const std::vector<ConvSetting> kNoSplinters = {{"SplinterF", 0}};
+const std::vector<ConvSetting> kNoDrury = {{"DruryF", 0}};
+const std::vector<ConvSetting> kNoNegativeDoubles = {{"NegDblF", 0}};
+
+// North (dealer 1) opens and East passes: South answers.
+const ResponseRow kOpeningAnswers[] = {
+    // New suits and notrump.
+    {"four spades over 1H, 8 points", "KJ64.32.Q852.943", 1, {"1H", "P"}, {}, "1S"},
+    {"four hearts over 1C, up the line", "K32.KJ64.852.943", 1, {"1C", "P"}, {}, "1H"},
+    {"two over one: five clubs, 13 points", "K3.Q4.AKJ52.9432", 1, {"1S", "P"}, {}, "2C"},
+    {"jump shift: seven solid spades, singleton ace, three aces", "AKQJ432.32.A.A43", 1, {"1H", "P"}, {}, "2S"},
+    {"jump shift to three: seven solid hearts over 1S", "A.AKQJ432.32.AK3", 1, {"1S", "P"}, {}, "3H"},
+    {"2NT over 1D: balanced 12", "KJ3.Q42.KJ52.Q43", 1, {"1D", "P"}, {}, "2N"},
+    {"3NT over 1C: balanced 13", "Q32.K43.K52.AQ42", 1, {"1C", "P"}, {}, "3N"},
+    {"1NT over 1S: 8 points, no fit, no four-card suit to show", "Q3.K942.J853.Q32", 1, {"1S", "P"}, {}, "1N"},
+    {"nothing to say: pass", "9432.32.8532.932", 1, {"1H", "P"}, {}, "P"},
+    // Raises of a major.
+    {"single raise: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "P"}, {}, "2H"},
+    {"limit raise: four hearts, 11 points", "K32.QJ43.J52.A32", 1, {"1H", "P"}, {}, "3H"},
+    {"no limit raises: the same hand raises once", "K32.QJ43.J52.A32", 1, {"1H", "P"}, kNoLimitRaises, "2H"},
+    {"preemptive raise: five hearts, a singleton, 4 points", "3.Q9843.Q8532.32", 1, {"1H", "P"}, {}, "4H"},
+    {"Jacoby 2NT: four spades, 15 points", "KQ43.A32.KJ5.Q32", 1, {"1S", "P"}, {}, "2N"},
+    {"no Jacoby: the same hand bids game in notrump", "KQ43.A32.KJ5.Q32", 1, {"1S", "P"}, kNoJacoby, "3N"},
+    {"splinter: four spades, singleton diamond", "KQ43.A432.KJ52.3", 1, {"1S", "P"}, {}, "4D"},
+    {"no splinters: the same hand goes by Jacoby", "KQ43.A432.KJ52.3", 1, {"1S", "P"}, kNoSplinters, "2N"},
+    // Raises of a minor.
+    {"inverted minor: five diamonds, 13 points", "K32.Q4.A52.KJ932", 1, {"1D", "P"}, {}, "2D"},
+    {"inverted minor: six diamonds, 4 points, preemptive", "32.54.852.KJ9432", 1, {"1D", "P"}, {}, "3D"},
+    {"no inverted minors: the strong hand jumps", "K32.Q4.A52.KJ932", 1, {"1D", "P"}, kNoInvertedMinors, "3D"},
+    // A passed hand facing a third-seat opening.
+    {"Drury: passed hand, four hearts, 11 points", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, {}, "2C"},
+    {"no Drury: the passed hand raises to three", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, kNoDrury, "3H"},
+    {"passed hand, 8 points: 1NT", "Q3.K942.J853.Q32", 3, {"P", "P", "1S", "P"}, {}, "1N"},
+    // Over interference.
+    {"jump raise over a 1S overcall: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "1S"}, {}, "3H"},
+    {"negative double of 1S: four hearts, 8 points", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, {}, "X"},
+    {"negative double of 1S over partner's 1D", "32.KJ94.QJ52.932", 1, {"1D", "1S"}, {}, "X"},
+    {"no negative doubles: the same hand passes", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, kNoNegativeDoubles, "P"},
+    {"four spades over 1C-1H: the suit", "KJ93.32.Q52.K932", 1, {"1C", "1H"}, {}, "1S"},
+    {"over a take-out double: preemptive jump raise", "32.Q9843.J52.932", 1, {"1H", "X"}, {}, "3H"},
+};
+INSTANTIATE_TEST_SUITE_P(OpeningAnswer, Responses, ::testing::ValuesIn(kOpeningAnswers), RowName);
+
+// East (dealer 2) opens 1C, South overcalls, West passes: North advances.
+const ResponseRow kOvercallAnswers[] = {
+    {"raise of partner's 1H: four hearts, 6 points", "K32.Q843.J52.932", 2, {"1C", "1H", "P"}, {}, "2H"},
+    {"own long spades over partner's 1H", "KQJ962.3.852.K32", 2, {"1C", "1H", "P"}, {}, "1S"},
+    {"cue bid: four hearts, 14 points", "A32.K843.A52.K32", 2, {"1C", "1H", "P"}, {}, "2C"},
+    {"cue bid over partner's 1S", "K843.A32.A52.K32", 2, {"1C", "1S", "P"}, {}, "2C"},
+    {"1NT: a doubleton in partner's suit, 11 points", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
+};
+INSTANTIATE_TEST_SUITE_P(OvercallAnswer, Responses, ::testing::ValuesIn(kOvercallAnswers), RowName);
+
+// North opens 1H, East overcalls 2C, both pass: North rebids.
+const ResponseRow kOpenerRebids[] = {
+    {"strong and short in clubs: reopening double", "AK3.AKJ43.4.KJ32", 1, {"1H", "2C", "P", "P"}, {}, "X"},
+    {"minimum with club length: pass", "K3.KJ943.Q4.Q432", 1, {"1H", "2C", "P", "P"}, {}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(OpenerRebid, Responses, ::testing::ValuesIn(kOpenerRebids), RowName);
+
+} // namespace
