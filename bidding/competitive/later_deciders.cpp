@@ -14,16 +14,10 @@ void CallOverOppTwoBid(bool&, WideChar&) {}
 void CallOverOppPreempt(bool&, WideChar&) {}
 // The calls over the opponents' notrump transfer come later.
 void CallOverOppTransfer(bool&, bool&, WideChar&) {}
-// The penalty double by quick tricks comes later.
-void PenaltyDoubleDecision(i32&, bool&) {}
 // The reply to the grand slam force comes later.
 void GrandSlamForceReply(WideChar&, bool&) {}
-// The splinter raise comes later.
-void TrySplinterBid(bool&, WideChar&) {}
 // The major-or-notrump choice comes later.
 void PickMajorOrNTCall(bool&, WideChar&) {}
-// The transfer answer to partner's notrump comes later.
-void NTTransferResponse(WideChar&) {}
 // The Benjamin 2C opener's rebid by playing tricks comes later.
 void RebidByPlayingTricks(bool&, WideChar&) {}
 // The answer to the Benjamin 2C opener's rebid comes later.

@@ -1,5 +1,7 @@
 #include "bidding/competitive/opening_services.h"
 
+#include "bidding/competitive/hand_tests.h"
+
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -362,6 +364,8 @@ bool SoundOvercallOfPreempt(WideChar strain)
     TCallRec of;
     OppFirstBid(of);
     const i32 sum = LongestSuitLen() + LongSuitQuality();
+    // A bid in their own suit is no overcall of their preempt.
+    if (strain == of.Strain) return false;
     const bool above = strain > of.Strain;
     if (of.Level == '3') return above ? sum >= 9 : sum >= 10;
     if (of.Level == '4') return above ? sum >= 10 : sum >= 11;
@@ -370,6 +374,9 @@ bool SoundOvercallOfPreempt(WideChar strain)
 
 bool HasWeakDoubletonInUnbidSuit()
 {
+    // The shown-suit marks are refreshed first, so the test reads the
+    // auction as it stands.
+    MarkSuitsShownBySide();
     for (i32 s = 1; s <= 4; ++s) {
         if (SideShownSuit(s) || HandSuitLen(s) != 2) continue;
         const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2);
