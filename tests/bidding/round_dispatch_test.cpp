@@ -41,9 +41,9 @@ TEST(RoundDispatch, SouthsHintAfterNorthOpenedGoesToTheSecondRound)
     ActAs(3);
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
-    // The notrump responder's rules come later: nothing is recorded yet and
-    // the auction loop passes for the seat.
-    EXPECT_EQ(RecordedCallCount(), before);
+    // The notrump responder's rules decide: a flat three-count passes.
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
 }
 
 TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)

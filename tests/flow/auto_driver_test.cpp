@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xf7af6bdc25098a1cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x7f78a8e6ea4bf8f6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -269,9 +269,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     long byRound = 0;
     for (long n : s.CallGuardByRound) byRound += n;
     EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
-    EXPECT_LE(s.CallGuardActivations, 1959);
+    EXPECT_LE(s.CallGuardActivations, 1901);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them (1.34 a trick before and after).
-    EXPECT_LE(s.CardGuardActivations, 17027);
+    EXPECT_LE(s.CardGuardActivations, 16859);
 }

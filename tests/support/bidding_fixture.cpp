@@ -145,7 +145,14 @@ void ScriptCall(i32 seat, const std::string& call)
     MakeBid(strain);
     LevelFixedF = false;
     ASSERT_FALSE(PassChosenF) << call << " did not stand";
-    if (round == 0) StoreSideFirstBid();
+    if (round == 0) {
+        // A notrump opening (no opponent has bid) starts the side's notrump
+        // auction, as the opening rules mark it.
+        TCallRec oppFirst;
+        OppFirstBid(oppFirst);
+        if (strain == 't' && (oppFirst.By == ' ' || oppFirst.By == 0)) SetSideNTAuction();
+        StoreSideFirstBid();
+    }
     else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
     else if (round == 3) StoreSideFourthBid();
