@@ -2,16 +2,12 @@
 
 namespace kestrix {
 
-// The main overcall choice over an enemy opening comes later.
-void ChooseOvercall(bool&, WideChar&) {}
 // The overcall, cue bid or double over the opponents' bidding comes later.
 void ChooseOvercallOrDouble(bool&, WideChar&) {}
 // The competitive rebid decision comes later.
 void CompetitiveRebidDecision(bool&, bool&, WideChar&) {}
 // The call over an opposing two-bid comes later.
 void CallOverOppTwoBid(bool&, WideChar&) {}
-// The call over an opposing three-level opening comes later.
-void CallOverOppPreempt(bool&, WideChar&) {}
 // The calls over the opponents' notrump transfer come later.
 void CallOverOppTransfer(bool&, bool&, WideChar&) {}
 // The reply to the grand slam force comes later.
