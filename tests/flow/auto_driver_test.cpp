@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa37530d490676419ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1bd369d3add662ecull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -269,14 +269,14 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     long byRound = 0;
     for (long n : s.CallGuardByRound) byRound += n;
     EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
-    // Overcalls are now made over the opponents' openings, so the second
-    // calls of both sides meet contested auctions more often; their
-    // deciders come later and the guard passes for them (round 1 rose
-    // from 1760 to 2010 while the rounds the overcall rules decide stay at
-    // no guarded turn).
-    EXPECT_LE(s.CallGuardActivations, 2151);
+    // Overcalls, doubles and entries over the opponents' bidding are now
+    // made, so the second calls of both sides meet contested auctions more
+    // often; their deciders come later and the guard passes for them
+    // (round 1 rose from 1760 to 2085 while the rounds the competitive
+    // rules decide stay at no guarded turn).
+    EXPECT_LE(s.CallGuardActivations, 2233);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them (1.34 a trick before and after).
-    EXPECT_LE(s.CardGuardActivations, 16985);
+    EXPECT_LE(s.CardGuardActivations, 16992);
 }
