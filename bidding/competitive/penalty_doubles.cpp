@@ -114,7 +114,9 @@ bool PenaltyTricksEnough(i32 caseNum)
 {
     GetBidderQuickTricks(QuickTricks);
     const i32 needed = 7 - ContractLevel();
-    const i32 tricks = QuickTricks / 2;
+    // The point table keeps quick tricks as whole tricks: the count the
+    // test halves from half tricks is that value itself.
+    const i32 tricks = QuickTricks;
     if (caseNum == 3) return tricks + 3 >= needed;
     if (caseNum == 2) return tricks + 1 >= needed;
     return false;

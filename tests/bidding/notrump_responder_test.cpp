@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "bidding/notrump/nt_late_rules.h"
 #include "core/alert_flags.h"
+#include "core/evaluation.h"
 #include "core/bid_memory.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -39,6 +42,7 @@ std::string RowName(const ::testing::TestParamInfo<ResponderRow>& info)
 
 const std::vector<ConvSetting> kAllTransfers = {{"MajOnly", 0}};
 const std::vector<ConvSetting> kLebensohl = {{"LebensohlF", 1}};
+const std::vector<ConvSetting> kNoTransfers = {{"JTBF", 0}};
 
 class NTResponder : public ::testing::TestWithParam<ResponderRow> {};
 
@@ -60,6 +64,12 @@ const ResponderRow kRows[] = {
     {"4-3-3-3 game values bid 3NT", {"1N", "P"}, "K84.AJ3.Q953.K62", {}, "3N"},
     {"quantitative 4NT", {"1N", "P"}, "KQ.AJ3.Q953.KJ62", {}, "4N"},
     {"flat weak hand passes", {"1N", "P"}, "8642.J53.Q72.943", {}, "P"},
+    {"5-3-3-2 with a long minor bids 3NT", {"1N", "P"}, "K4.Q73.AQ852.J62", {}, "3N"},
+    {"six-card major jumps to three without transfers", {"1N", "P"}, "J4.KQJ853.Q72.62", kNoTransfers, "3H"},
+    {"six-card major game without transfers", {"1N", "P"}, "J4.QJ9853.Q72.62", kNoTransfers, "4H"},
+    {"7NT opposite 6NT with a queen-headed suit", {"6N", "P"}, "Q84.732.9652.J62", {}, "7N"},
+    // Over an overcall without Lebensohl.
+    {"penalty double of a natural overcall", {"1N", "2H"}, "K72.QJ94.8532.62", {}, "X"},
     // Over an overcall with Lebensohl: the cue bid as Stayman.
     {"Lebensohl: cue bid with four spades", {"1N", "2H"}, "KJ84.73.AQ53.J62", kLebensohl, "3H"},
     {"Lebensohl: a long minor of the hand's own", {"1N", "2H"}, "Q84.73.KJ9853.A2", kLebensohl, "3C"},
@@ -89,6 +99,35 @@ TEST(NTResponderMarks, StaymanMarksTheSide)
     ActAs(3);
     EXPECT_TRUE(SideUsedStayman());
     EXPECT_TRUE(StaymanAlert);
+}
+
+} // namespace
+
+namespace {
+
+// The later rules after a completed transfer (the round-3 decider hands the
+// responder back to these rules): with a six-card major and invitational
+// values the responder bids the major again.
+TEST(NTResponderLateRules, SixCardMajorAfterTheTransferInvites)
+{
+    FreshDeal(1);
+    SetDealtHandSHCD(3, "84.KJ9853.Q72.62");
+    BuildPointTable();
+    ScriptAuction({"1N", "P", "2D", "P", "2H", "P"});
+    TransferDoneF = true;
+    ActAs(3);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(3, TotalPts);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    bool decided = false, pass = false;
+    WideChar strain = 'b';
+    NT1ResponderLateRules(decided, pass, strain);
+    EXPECT_TRUE(decided);
+    EXPECT_FALSE(pass);
+    EXPECT_EQ(strain, 'h');
 }
 
 } // namespace
