@@ -1,12 +1,19 @@
-// The ace ask of the slam rules: Blackwood 4NT or Gerber 4C, with the asker
-// recorded.
+// The ace asks of the slam rules (Blackwood 4NT or Gerber 4C), the next
+// first-round-control cue bid, and the tests that let a rule try for slam.
 #pragma once
 
 #include "core/state.h"
 
 namespace kestrix {
 
-// Builds the ace ask (Done, NewLevel '4', the strain) for the caller to bid.
+// done := true, NewLevel '4', strain 't' (Blackwood) or 'c' (Gerber), the
+// asker and the side's marks; the caller makes the bid.
 void StartAceAsk(bool& done, WideChar& strain);
+// The strain of the next ace (or void) cue bid, marked cue-bid; '0' none.
+WideChar AceControlCueBid();
+bool HasSlamControls();
+bool TwoUncuedAces();
+// A strain below an uncontrolled suit, as a fallback cue bid; '0' none.
+WideChar StrainBelowUncontrolledSuit();
 
 } // namespace kestrix

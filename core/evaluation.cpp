@@ -238,6 +238,17 @@ void LoadAdjustedPoints()
     if (IsSeat(BidSeat)) AdjPts = PointsOf(PointKind::Adjusted, BidSeat);
 }
 
+void LoadBidderValues()
+{
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(BidSeat, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+}
+
 i32 LosingTricksX2()
 {
     i32 halves = 0;

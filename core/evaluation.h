@@ -19,6 +19,9 @@ void GetBidderQuickTricks(i32& qt);
 void GetTotalPoints(i32 seat, i32& pts);
 void StoreAdjustedPoints();
 void LoadAdjustedPoints();
+// The prologue of a later-round decider: BidSeat's hand by suit, its
+// lengths, HCP, total points, quick tricks and adjusted points.
+void LoadBidderValues();
 i32 ComputeAdjustedPoints();
 i32 LosingTricksX2();
 i32 OpeningStrengthPoints();

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1bd369d3add662ecull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa48c5dfecaf060afull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -271,12 +271,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
     // Overcalls, doubles and entries over the opponents' bidding are now
     // made, so the second calls of both sides meet contested auctions more
-    // often; their deciders come later and the guard passes for them
-    // (round 1 rose from 1760 to 2085 while the rounds the competitive
-    // rules decide stay at no guarded turn).
-    EXPECT_LE(s.CallGuardActivations, 2233);
+    // often; the response deciders for them come later and the guard passes
+    // for them (round 1 at 2004 against 1760 before the overcalls), while
+    // the rounds the competitive and notrump rules decide stay at no guarded
+    // turn. The answers and rebids after two-level openings took 55 off.
+    EXPECT_LE(s.CallGuardActivations, 2178);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them (1.34 a trick before and after).
-    EXPECT_LE(s.CardGuardActivations, 16992);
+    EXPECT_LE(s.CardGuardActivations, 17000);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/competitive/opening_services.h"
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
 #include "core/bid_memory.h"
@@ -106,6 +107,23 @@ std::string CallOf(i32 seat, const std::string& hand, i32 dealer, bool vulNS, bo
 
 i32 SeatAfter(i32 dealer, std::size_t count) { return static_cast<i32>((dealer - 1 + count) % 4) + 1; }
 
+namespace {
+
+// A two-level suit opening marks its side as the computer's openings do: the
+// strong-two flag in a strong-two system, the two-bid mark in a weak-two one.
+void MarkTwoLevelOpening(const std::string& call)
+{
+    if (call[0] != '2' || call[1] == 'N') return;
+    const bool strongClub = call[1] == 'C' || (call[1] == 'D' && IsConvOn("BenjF"));
+    if (IsConvOn("TwoStrongBidF")) {
+        if (strongClub) MarkStrongTwoOpening();
+    } else if (IsConvOn("TwoWeakBidF")) {
+        MarkSideWeakTwo();
+    }
+}
+
+} // namespace
+
 void ScriptCall(i32 seat, const std::string& call)
 {
     ActAs(seat);
@@ -152,8 +170,8 @@ void ScriptCall(i32 seat, const std::string& call)
         OppFirstBid(oppFirst);
         if (strain == 't' && (oppFirst.By == ' ' || oppFirst.By == 0)) SetSideNTAuction();
         StoreSideFirstBid();
-    }
-    else if (round == 1) StoreSideSecondBid(Auction.Contract);
+        MarkTwoLevelOpening(call);
+    } else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
     else if (round == 3) StoreSideFourthBid();
 }
@@ -165,6 +183,24 @@ i32 ScriptAuction(const std::vector<std::string>& calls)
         ScriptCall(seat, c);
         seat = seat % 4 + 1;
     }
+    return seat;
+}
+
+i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS, bool vulEW)
+{
+    const i32 seat = SeatAfter(dealer, calls.size());
+    FreshDeal(dealer, vulNS, vulEW);
+    SetDealtHandSHCD(seat, hand);
+    BuildPointTable();
+    ScriptAuction(calls);
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+    GetBidderQuickTricks(QuickTricks);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
     return seat;
 }
 

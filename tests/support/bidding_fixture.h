@@ -58,6 +58,12 @@ std::string CallAfter(const std::string& hand, i32 dealer, const std::vector<std
                       bool vulNS = false, bool vulEW = false,
                       const std::vector<std::pair<i32, std::string>>& others = {});
 
+// A fresh deal with `hand` dealt to the seat that acts after `calls` (made
+// in turn from `dealer`), that seat made the seat to act and its hand loaded
+// as a decider loads it. Returns the seat.
+i32 SetUpTurn(const std::string& hand, i32 dealer, const std::vector<std::string>& calls, bool vulNS = false,
+              bool vulEW = false);
+
 // The seat that acts after `count` calls from `dealer`.
 i32 SeatAfter(i32 dealer, std::size_t count);
 
