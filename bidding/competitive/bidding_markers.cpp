@@ -15,6 +15,20 @@ bool HasSingletonAce()
     return false;
 }
 
+bool SixCardMajorWithOtherMajor()
+{
+    const i32 l = LongestSuit();
+    if (!IsMajorSuit(l) || HandSuitLen(l) != 6) return false;
+    return HandSuitLen(l == kSpades ? kHearts : kSpades) >= 4;
+}
+
+bool GoodLongSuitTop()
+{
+    const i32 l = LongestSuit();
+    if (l == 0 || HandRank(l, 1) < kQueen) return false;
+    return HandRank(l, 2) >= (IsSideVul() ? kJack : kTen);
+}
+
 bool WeakStaymanShape()
 {
     if (!((!IsNot4441() || IsFiveFour()) && ClubLen == 1)) return false;

@@ -9,6 +9,12 @@
 namespace kestrix {
 
 bool HasSingletonAce();
+// The strictly longest suit is a major of exactly six cards and the other
+// major has four or more.
+bool SixCardMajorWithOtherMajor();
+// The strictly longest suit is headed by the queen or better, with the ten
+// or better second (the jack or better when vulnerable).
+bool GoodLongSuitTop();
 // A 4-4-4-1 or 5-4 hand with a singleton club, below invitational values
 // for the side's notrump range.
 bool WeakStaymanShape();

@@ -257,4 +257,30 @@ TEST(Markers, WeakStaymanShapeWithASingletonClub)
     EXPECT_TRUE(HasSingletonAce() == false);
 }
 
+TEST(Markers, SixCardMajorWithTheOtherMajor)
+{
+    SeatWith("KQ84.AJ9853.7.62", 1, {});
+    EXPECT_TRUE(SixCardMajorWithOtherMajor());
+    SeatWith("KQ8.AJ9853.74.62", 1, {});  // three spades only
+    EXPECT_FALSE(SixCardMajorWithOtherMajor());
+    SeatWith("KQ84.AJ98532.7.6", 1, {});  // seven hearts
+    EXPECT_FALSE(SixCardMajorWithOtherMajor());
+}
+
+// The second card the long suit needs depends on the side's vulnerability;
+// two suits of the greatest length have no long suit to judge.
+TEST(Markers, GoodLongSuitTopBySecondCardAndVulnerability)
+{
+    SeatWith("7.KT8532.Q72.A62", 1, {}, false, false);
+    EXPECT_TRUE(GoodLongSuitTop());
+    SeatWith("7.KT8532.Q72.A62", 1, {}, true, false);
+    EXPECT_FALSE(GoodLongSuitTop());
+    SeatWith("7.KJ8532.Q72.A62", 1, {}, true, false);
+    EXPECT_TRUE(GoodLongSuitTop());
+    SeatWith("7.J98532.Q72.A62", 1, {}, false, false);
+    EXPECT_FALSE(GoodLongSuitTop());
+    SeatWith("AK9532.KT8532..6", 1, {}, false, false);
+    EXPECT_FALSE(GoodLongSuitTop());
+}
+
 } // namespace
