@@ -69,38 +69,4 @@ WideChar FindOtherSuitToBid()
     return 'b';
 }
 
-bool IsClubDiamondHeartSequence()
-{
-    TCallRec first, second, third;
-    SideFirstBid(first);
-    SideSecondBid(second);
-    SideThirdBid(third);
-    return first.Strain == 'c' && second.Strain == 'd' && third.Strain == 'h';
-}
-
-WideChar FourthSuitStrain(bool flag)
-{
-    MarkSuitsShownBySide();
-    if (OppFirstBidSuit() != -1 || SideJumpBid()) return 'b';
-    if (HasJumpShifted() && flag) return 'b';
-    const bool humanFourBelowSpades = HumanBid.Level == '4' && HumanBid.Strain < 's';
-    if (PartnerJumpShifted() && !(!flag && humanFourBelowSpades)) return 'b';
-    if (SideTwoOverOne() && Auction.Contract.Level != '2' && Auction.Contract.Strain >= 'h' &&
-        !(HumanBid.Level == '3' && HumanBid.Strain < 'h'))
-        return 'b';
-    const bool s = SideShownSuit(kSpades), h = SideShownSuit(kHearts), d = SideShownSuit(kDiamonds),
-               c = SideShownSuit(kClubs);
-    if (!s && h && d && c) {
-        if (SpadeLen < 4 && IsClubDiamondHeartSequence()) {
-            Auction.NewLevel = '2';
-            MarkJumpShift('s');
-        }
-        return 's';
-    }
-    if (s && !h && d && c) return 'h';
-    if (s && h && !d && c) return 'd';
-    if (s && h && d && !c) return 'c';
-    return 'b';
-}
-
 } // namespace kestrix

@@ -1,5 +1,5 @@
-// Suit finders of the two-bid and later-round auctions, and the fourth
-// suit of an uncontested three-suit auction.
+// Suit finders of the two-bid and later-round auctions. The fourth suit of
+// an uncontested three-suit auction is with the hand tests (hand_tests.h).
 #pragma once
 
 #include "core/state.h"
@@ -16,12 +16,5 @@ WideChar FindNewSuitToBid();
 // A second suit beside the side's response suit and CurSuit: five cards,
 // or four with the jack or better second; 'b' when none.
 WideChar FindOtherSuitToBid();
-
-// The one suit not yet named when the side has bid three suits without
-// interference ('s', 'h', 'd', 'c'), 'b' when none. Flag: the user's own
-// call held in HumanBid is being interpreted.
-WideChar FourthSuitStrain(bool flag);
-// The side's first three bids are in clubs, diamonds and hearts, in order.
-bool IsClubDiamondHeartSequence();
 
 } // namespace kestrix

@@ -10,10 +10,10 @@
 
 #include "bidding/competitive/auction_predicates.h"
 #include "bidding/competitive/bidding_markers.h"
+#include "bidding/competitive/hand_tests.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/michaels_tests.h"
 #include "bidding/competitive/penalty_doubles.h"
-#include "bidding/competitive/suit_finders.h"
 #include "bidding/competitive/transfer_responses.h"
 #include "bidding/notrump/defence_routines.h"
 #include "bidding/notrump/nt_helpers.h"
