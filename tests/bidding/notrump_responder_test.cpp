@@ -73,6 +73,9 @@ const ResponderRow kRows[] = {
     // Over an overcall with Lebensohl: the cue bid as Stayman.
     {"Lebensohl: cue bid with four spades", {"1N", "2H"}, "KJ84.73.AQ53.J62", kLebensohl, "3H"},
     {"Lebensohl: a long minor of the hand's own", {"1N", "2H"}, "Q84.73.KJ9853.A2", kLebensohl, "3C"},
+    // Over a three-level overcall with Lebensohl.
+    {"Lebensohl: 3NT with their suit stopped", {"1N", "3D"}, "K84.Q73.Q962.KJ5", kLebensohl, "3N"},
+    {"Lebensohl: a six-card major over their three-level minor", {"1N", "3D"}, "K4.QJ9873.85.K62", kLebensohl, "3H"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NTResponder, ::testing::ValuesIn(kRows), RowName);
