@@ -14,6 +14,7 @@ TCallRec OppLastCallSaved;
 WideChar OppLetterB = '0';
 bool TkOutDblMade = false;
 bool ExtraCallMade = false, PenaltyDblFlag = false, ReverseMade = false, StaymanClubsF = false;
+bool SpecialCallF = false;
 i32 NTLevel = 0;
 bool HumanDblEnteredF = false, HumanDblF = false, PenaltyPileF = false, MisBidKeepStrainF = false;
 

@@ -17,6 +17,7 @@ extern TCallRec OppLastCallSaved;
 extern WideChar OppLetterB;
 extern bool TkOutDblMade;             // a take-out double has been made in this auction
 extern bool ExtraCallMade, PenaltyDblFlag, ReverseMade, StaymanClubsF;
+extern bool SpecialCallF;               // set after certain calls (a negative double)
 extern i32 NTLevel;
 extern bool HumanDblEnteredF, HumanDblF, PenaltyPileF, MisBidKeepStrainF;
 

@@ -258,8 +258,11 @@ void MakeBid(WideChar& strain)
     EnterBidStrain(strain);
     if (!PassChosenF) {
         // Without an entered bid there is nothing to book: running the
-        // bookkeeping would mark the contract as this seat's bid.
-        if (!BidEntered) return;
+        // bookkeeping would mark the contract as this seat's bid. Right after
+        // the seat's own double (no strain, the double made this turn) the
+        // bookkeeping completes that double instead.
+        const bool afterOwnDouble = strain == 'b' && (LastDoubler == BidLetter || CallFlags[0]);
+        if (!BidEntered && !afterOwnDouble) return;
         RecordLastCaller();
         IncSideRound();
         UpdateLastDoubler();

@@ -493,4 +493,29 @@ bool HasTrumpQueen()
     return IsSuit(t) && (HandRank(t, 1) == kQueen || HandRank(t, 2) == kQueen || HandRank(t, 3) == kQueen);
 }
 
+bool HasSolidLongSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 len = HandSuitLen(s);
+        if (len >= 5 && HandRank(s, 1) == kAce && HandRank(s, 2) == kKing && HandRank(s, 3) >= kJack) return true;
+        if (len >= 6 && HandRank(s, 1) == kKing && HandRank(s, 2) == kQueen && HandRank(s, 3) == kJack) return true;
+    }
+    return false;
+}
+
+bool CurSuitTopTwoHonours()
+{
+    return IsSuit(CurSuit) && HandRank(CurSuit, 1) >= kKing && HandRank(CurSuit, 2) >= kJack;
+}
+
+bool HasWeakDoubletonOutside(i32 suit)
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == suit || HandSuitLen(s) != 2) continue;
+        const i32 top = HandRank(s, 1);
+        if ((top >= kKing && HandRank(s, 2) < kJack) || top < kJack) return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

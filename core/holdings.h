@@ -56,5 +56,14 @@ WideChar UncontrolledSideSuit();
 bool FindGambling3NTMinor();
 bool HasTrumpKing();   // the king in the top two cards of the agreed strain
 bool HasTrumpQueen();  // the queen in its top three cards
+// Some suit of five or more headed A-K with the jack or better third, or of
+// six or more headed K-Q-J.
+bool HasSolidLongSuit();
+// The suit in CurSuit is headed by the king or ace with the jack or better
+// second (false when CurSuit is no suit).
+bool CurSuitTopTwoHonours();
+// A suit other than `suit` is a doubleton headed by the ace or king with a
+// second card below the jack, or a doubleton headed below the jack.
+bool HasWeakDoubletonOutside(i32 suit);
 
 } // namespace kestrix

@@ -4,7 +4,6 @@
 
 namespace kestrix {
 
-bool SpecialCallF = false;
 bool ContSuitCheckF = false;
 
 bool BidderDealtAndPassed()

@@ -2,6 +2,7 @@
 // small seat tests the response rules share.
 #pragma once
 
+#include "core/bid_memory.h"  // SpecialCallF
 #include "core/state.h"
 
 namespace kestrix {
@@ -9,7 +10,6 @@ namespace kestrix {
 // The call just chosen is special: the completion of the second call may
 // take it back when its level climbed too high. Cleared when a second-call
 // decision starts.
-extern bool SpecialCallF;
 // A long suit was bid over the opponents' 1NT after the side's take-out
 // double; read by later rounds. Cleared at each deal start.
 extern bool ContSuitCheckF;

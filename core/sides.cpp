@@ -329,6 +329,11 @@ void ClearJumpShift()
     JumpShiftAlert = false;
 }
 
+void ClearJumpShiftMarks()
+{
+    for (i32 seat = 1; seat <= 4; ++seat) JumpShiftedBy(seat) = false;
+}
+
 bool PartnerPenaltyDoubled()
 {
     return IsSeat(BidSeat) && SeatFlagOf(PenaltyDoubledBy, PartnerOf(BidSeat));

@@ -96,6 +96,8 @@ bool PartnerJumpShifted();
 bool OppJumpShifted();
 void MarkJumpShift(WideChar strain);
 void ClearJumpShift();
+// Clears the jump-shift marks of all four seats.
+void ClearJumpShiftMarks();
 bool PartnerPenaltyDoubled();
 bool OppPenaltyDoubled();
 void MarkPenaltyDbl();

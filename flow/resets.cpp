@@ -68,7 +68,7 @@ void ResetBiddingMemory()
     DbledCall = TCallRec{'0', '0', '0'};
     MisBidCall = TCallRec{'0', '0', '0'};
 
-    CueBidMade = ExtraCallMade = PenaltyDblFlag = false;
+    CueBidMade = ExtraCallMade = PenaltyDblFlag = SpecialCallF = false;
     LeadDirDbl = false;
     LeadDirDblBid = TLeadDirDblBid{};
     LaterRoundF = false;

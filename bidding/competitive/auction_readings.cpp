@@ -22,6 +22,8 @@ bool SoundOvercallOfPreempt(WideChar strain)
     TCallRec of;
     OppFirstBid(of);
     const i32 sum = LongestSuitLen() + LongSuitQuality();
+    // A bid in their own suit is no overcall of their preempt.
+    if (strain == of.Strain) return false;
     const bool above = strain > of.Strain;
     if (of.Level == '3') return above ? sum >= 9 : sum >= 10;
     if (of.Level == '4') return above ? sum >= 10 : sum >= 11;

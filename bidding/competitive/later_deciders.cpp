@@ -2,26 +2,10 @@
 
 namespace kestrix {
 
-// The main overcall choice over an enemy opening comes later.
-void ChooseOvercall(bool&, WideChar&) {}
-// The overcall, cue bid or double over the opponents' bidding comes later.
-void ChooseOvercallOrDouble(bool&, WideChar&) {}
-// The competitive rebid decision comes later.
-void CompetitiveRebidDecision(bool&, bool&, WideChar&) {}
-// The call over an opposing two-bid comes later.
-void CallOverOppTwoBid(bool&, WideChar&) {}
-// The call over an opposing three-level opening comes later.
-void CallOverOppPreempt(bool&, WideChar&) {}
-// The calls over the opponents' notrump transfer come later.
-void CallOverOppTransfer(bool&, bool&, WideChar&) {}
-// The penalty double by quick tricks comes later.
-void PenaltyDoubleDecision(i32&, bool&) {}
 // The reply to the grand slam force comes later.
 void GrandSlamForceReply(WideChar&, bool&) {}
 // The major-or-notrump choice comes later.
 void PickMajorOrNTCall(bool&, WideChar&) {}
-// The transfer answer to partner's notrump comes later.
-void NTTransferResponse(WideChar&) {}
 // The Benjamin 2C opener's rebid by playing tricks comes later.
 void RebidByPlayingTricks(bool&, WideChar&) {}
 // The answer to the Benjamin 2C opener's rebid comes later.

@@ -1,5 +1,7 @@
 #include "bidding/competitive/opening_hand_tests.h"
 
+#include "bidding/competitive/hand_tests.h"
+
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -105,6 +107,9 @@ i32 CountAKQSuits()
 
 bool HasWeakDoubletonInUnbidSuit()
 {
+    // The shown-suit marks are refreshed first, so the test reads the
+    // auction as it stands.
+    MarkSuitsShownBySide();
     for (i32 s = 1; s <= 4; ++s) {
         if (SideShownSuit(s) || HandSuitLen(s) != 2) continue;
         const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2);

@@ -4,6 +4,10 @@
 // responses hand a situation to (empty until those rules are built).
 #pragma once
 
+// The services of the competitive responses defined with them.
+#include "bidding/competitive/auction_predicates.h"
+#include "bidding/competitive/michaels_tests.h"
+#include "bidding/competitive/negative_double.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -12,29 +16,16 @@ namespace kestrix {
 // the side's last call, holding exactly three cards with the jack or better
 // second; 0 when none.
 i32 GoodThreeCardSuit();
-// The hand stops spades and hearts (ace, K-x, Q-x-x, J-x-x-x).
-bool BothMajorsStopped();
 // After the opponents' minor opening: hearts or the other minor, the longer
 // (ties by honours); 'b' when their first bid was no minor. Moves CurSuit.
 WideChar HeartsOrOtherMinor();
 // Partner and both opponents are passed hands and nobody has intervened.
 bool OthersPassedNoIntervener();
-// Partner made the side's first bid in a suit and the hand holds at most two
-// cards of it, or that suit is agreed and the contract is at the five level.
-bool ShortInPartnersSuit();
-// NewLevel one above the cheapest legal level of the strain, and the jump
-// shift marked.
-void SetJumpShiftLevel(WideChar strain);
-
-// Partner of the opener after an overcall: a negative double made at once
-// (Made), a penalty pass (Made and PassChosenF), or nothing.
-void ConsiderNegativeDouble(bool& made);
 
 // ---- Deciders of later competitive rounds; each makes its own call. Their
 // rules come with the competitive bidding: until then each decides nothing.
 void AnswerPartnerTkOutDbl();
 void TakeoutDblDecision();
-void CallAfterOppOvercall();
 void CompetitiveTkOutDblCall();
 void AnswerAfterNTRunout();
 void AnswerOverEnemyNTOvercall();

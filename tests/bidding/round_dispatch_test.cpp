@@ -2,6 +2,11 @@
 // counter.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
 #include "core/evaluation.h"
@@ -41,9 +46,9 @@ TEST(RoundDispatch, SouthsHintAfterNorthOpenedGoesToTheSecondRound)
     ActAs(3);
     const i32 before = RecordedCallCount();
     RoundDispatchNS();
-    // The notrump responder's rules come later: nothing is recorded yet and
-    // the auction loop passes for the seat.
-    EXPECT_EQ(RecordedCallCount(), before);
+    // The notrump responder's rules decide: a flat three-count passes.
+    EXPECT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
 }
 
 TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
@@ -57,3 +62,45 @@ TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
         EXPECT_EQ(RecordedCallCount(), before) << round;
     }
 }
+
+// The 1NT opener's next call while partner's transfer is pending and the
+// left-hand opponent has bid over it at the three level: over a minor
+// transfer the opener passes; over a major transfer the call is left to the
+// later notrump rules, which make no call yet.
+struct TransferOverCallRow {
+    const char* Name;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    const char* Hand;
+    const char* Expected;  // "" when the round-2 rules leave the call
+};
+
+void PrintTo(const TransferOverCallRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class TransferOverInterference : public ::testing::TestWithParam<TransferOverCallRow> {};
+
+TEST_P(TransferOverInterference, OpenerAnswers)
+{
+    const TransferOverCallRow& row = GetParam();
+    const i32 seat = SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    TransferPendingF = true;
+    const i32 before = RecordedCallCount();
+    if (IsNorthSouth(seat)) RoundDispatchNS();
+    else RoundDispatchEW();
+    const std::string call = RecordedCallCount() > before ? LastCallText() : "";
+    EXPECT_EQ(call, row.Expected);
+}
+
+const TransferOverCallRow kTransferOverCallRows[] = {
+    {"north passes a transfer to clubs overcalled with 3H", 1, {"1N", "P", "2S", "3H"}, "AQ4.KJ3.K942.Q85", "P"},
+    {"east passes a transfer to clubs overcalled with 3H", 2, {"1N", "P", "2S", "3H"}, "AQ4.KJ3.K942.Q85", "P"},
+    {"a transfer to hearts overcalled with 3C goes on", 1, {"1N", "P", "2D", "3C"}, "AQ4.KJ3.K942.Q85", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TransferOverInterference, ::testing::ValuesIn(kTransferOverCallRows),
+                         [](const ::testing::TestParamInfo<TransferOverCallRow>& info) {
+                             std::string name;
+                             for (const char* p = info.param.Name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name + "_" + std::to_string(info.index);
+                         });

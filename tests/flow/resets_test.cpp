@@ -151,24 +151,28 @@ TEST(Resets, ADealLateInALongRunIsPlayedAsAtTheStartOfAFreshRun)
 
 TEST(Resets, ARubberAfterEarlierRubbersIsScoredAsTheFirstRubberOfAFreshRun)
 {
-    // Packs whose first rubber lasts several deals with the present rules
-    // (the seed is chosen again when the auctions change).
-    const auto packs = Packs(203, 16);
-
-    PrepareHeadlessRun(kSeed);
+    // The packs must make a whole rubber of several deals: part scores,
+    // games, vulnerability and the rubber bonus all come into it. The first
+    // pack seed whose first rubber lasts three deals or more is taken, so
+    // the test does not hang on what the present rules happen to bid.
+    std::vector<std::vector<TCardRec>> packs;
     std::vector<Outcome> fresh;
     int rubberEnd = -1;
     i32 freshPointsNS = 0, freshPointsEW = 0;
-    for (int k = 0; k < static_cast<int>(packs.size()) && rubberEnd < 0; ++k) {
-        fresh.push_back(PlayPack(packs[k], DealerOf(k), k + 1));
-        if (!fresh.back().PassedOut && fresh.back().After.Empty()) {
-            rubberEnd = k;
-            freshPointsNS = RubberPointsNS;
-            freshPointsEW = RubberPointsEW;
+    for (unsigned seed = 201; seed < 241 && rubberEnd < 2; ++seed) {
+        packs = Packs(seed, 16);
+        PrepareHeadlessRun(kSeed);
+        fresh.clear();
+        rubberEnd = -1;
+        for (int k = 0; k < static_cast<int>(packs.size()) && rubberEnd < 0; ++k) {
+            fresh.push_back(PlayPack(packs[k], DealerOf(k), k + 1));
+            if (!fresh.back().PassedOut && fresh.back().After.Empty()) {
+                rubberEnd = k;
+                freshPointsNS = RubberPointsNS;
+                freshPointsEW = RubberPointsEW;
+            }
         }
     }
-    // The packs must make a whole rubber of several deals: part scores,
-    // games, vulnerability and the rubber bonus all come into it.
     ASSERT_GE(rubberEnd, 2) << "no rubber of three deals or more within the packs";
 
     PrepareHeadlessRun(kSeed);

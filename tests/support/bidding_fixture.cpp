@@ -175,6 +175,11 @@ void ScriptCall(i32 seat, const std::string& call)
     LevelFixedF = false;
     ASSERT_FALSE(PassChosenF) << call << " did not stand";
     if (round == 0) {
+        // A notrump opening (no opponent has bid) starts the side's notrump
+        // auction, as the opening rules mark it.
+        TCallRec oppFirst;
+        OppFirstBid(oppFirst);
+        if (strain == 't' && (oppFirst.By == ' ' || oppFirst.By == 0)) SetSideNTAuction();
         StoreSideFirstBid();
         MarkTwoLevelOpening(call);
         if (OpponentsHaveBid(seat)) RecordSideOvercaller();

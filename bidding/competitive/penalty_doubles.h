@@ -1,0 +1,23 @@
+// Penalty doubles of the opponents' contract: the double of their part
+// score (or a trap pass) when the side has bid, and the double by quick
+// tricks against the tricks the contract's level leaves the defence.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Doubles the opponents' part score, or passes as a trap, when the rules
+// say so; Made is set then and never cleared here.
+void ConsiderPenaltyDouble(bool& made);
+// The trap pass over a preemptive start, otherwise the penalty double.
+void DoubleOrTrapPass(bool& made);
+// The major the side has not bid ('h', 's'), 'b' when none.
+WideChar SideUnbidMajor();
+
+// With Case 3 or 2: enough quick tricks against the contract's level.
+bool PenaltyTricksEnough(i32 caseNum);
+// The penalty double when the quick tricks are enough.
+void DoublePenaltyIfEnough(i32& caseNum, bool& done);
+
+} // namespace kestrix

@@ -1,0 +1,20 @@
+// Suit finders of the two-bid and later-round auctions. The fourth suit of
+// an uncontested three-suit auction is with the hand tests (hand_tests.h).
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The side has named three different suits (none notrump) and heads for
+// notrump below game.
+bool ThreeSuitsBidAround();
+// A new suit worth showing (five cards, four headed by the jack or better,
+// or four in a major) outside the opponents' suits and the hand's main
+// suit; 'b' when none.
+WideChar FindNewSuitToBid();
+// A second suit beside the side's response suit and CurSuit: five cards,
+// or four with the jack or better second; 'b' when none.
+WideChar FindOtherSuitToBid();
+
+} // namespace kestrix

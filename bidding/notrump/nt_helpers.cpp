@@ -1,0 +1,187 @@
+#include "bidding/notrump/nt_helpers.h"
+
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/notrump/nt_ranges.h"
+#include "bidding/notrump/nt_responder.h"
+#include "bidding/notrump/nt_services.h"
+#include "bidding/slam/slam_calls.h"
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
+i32 Len(i32 suit) { return HandSuitLen(suit); }
+
+// Four or more cards headed below the ace with the second card below the ten.
+bool WeakFourCardMajor(i32 suit) { return Len(suit) >= 4 && R(suit, 1) < kAce && R(suit, 2) < kTen; }
+// Four or more cards headed by the ace or with the ten or better second.
+bool StrongFourCardMajor(i32 suit) { return Len(suit) >= 4 && (R(suit, 1) == kAce || R(suit, 2) >= kTen); }
+
+bool QueenJackFour(i32 suit) { return Len(suit) == 4 && R(suit, 1) == kQueen && R(suit, 2) == kJack; }
+
+} // namespace
+
+bool PrefersNotrumpToStayman()
+{
+    i32 score = 0;
+    if (ntr::WithinByRange(HCP, 17, 19, 14, 16, 13, 15)) ++score;
+    if (WeakFourCardMajor(kSpades) || WeakFourCardMajor(kHearts)) ++score;
+    if ((WeakFourCardMajor(kSpades) && StrongFourCardMajor(kHearts)) ||
+        (WeakFourCardMajor(kHearts) && StrongFourCardMajor(kSpades)))
+        --score;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (Len(s) == 2 && (R(s, 1) == kQueen || R(s, 1) == kJack) && R(s, 2) < kJack) {
+            ++score;
+            break;
+        }
+    }
+    if (QueenJackFour(kClubs) || QueenJackFour(kDiamonds)) ++score;
+    return score >= 3;
+}
+
+bool HasQueenHeadedSuit()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (R(s, 1) == kQueen && Len(s) >= 3) return true;
+    return false;
+}
+
+bool FlatHandWeakSuits()
+{
+    if (IsNot4333() && IsNot4432()) return false;
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest) && R(longest, 1) < kJack) return true;
+    const i32 pairs[6][2] = {{kSpades, kHearts}, {kSpades, kClubs},   {kSpades, kDiamonds},
+                             {kClubs, kHearts},  {kDiamonds, kHearts}, {kClubs, kDiamonds}};
+    for (const auto& p : pairs)
+        if (Len(p[0]) >= 4 && Len(p[1]) >= 4 && R(p[0], 1) < kJack && R(p[1], 1) < kJack) return true;
+    return false;
+}
+
+void NT6ResponderRules()
+{
+    CallFlags[0] = false;
+    LoadHandBySuit();
+    CountSuitLengths();
+    GetTotalPoints(BidSeat, TotalPts);
+    bool decided = false;
+    WideChar strain = 'b';
+    TCallRec oppFirst;
+    OppFirstBid(oppFirst);
+    const i32 l = LongestSuitLen();
+    if ((TotalPts >= 5 && l < 5) || (TotalPts >= 6 && l < 6) || HasQueenHeadedSuit()) {
+        Auction.NewLevel = '7';
+        strain = 't';
+        decided = true;
+        LevelFixedF = true;
+    } else if (oppFirst.Level >= '6' && oppFirst.Level <= '7') {
+        ConsiderPenaltyDouble(decided);
+    } else if (CallFlags[1] || CallFlags[2]) {
+        i32 caseNum = 0;
+        PenaltyDoubleDecision(caseNum, decided);
+    }
+    if (!CallFlags[0] && !decided) {
+        PassBid();
+        CountPass();
+        return;
+    }
+    // The penalty decision's trap pass is the seat's call already; a double
+    // is completed by the call maker with no strain.
+    if (strain == 'b' && !CallFlags[0]) return;
+    MakeBid(strain);
+}
+
+WideChar NonTransferFiveCardSuit()
+{
+    const i32 skip = LetterToSuit(SideTransferStrain());
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != skip && Len(s) >= 5) return SuitToLetter(s);
+    return 'b';
+}
+
+WideChar SupportSuitAfterThirdBid()
+{
+    bool found = false;
+    const WideChar picked = PickThreeCardSuit(found);
+    if (picked != ' ') return picked;
+    TCallRec third;
+    SideThirdBid(third);
+    const i32 skip = LetterToSuit(third.Strain);
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != skip && Len(s) >= 3) return SuitToLetter(s);
+    return 'b';
+}
+
+namespace {
+
+bool SlamPointsOpp2NT(i32 pts, i32 strongTwo, i32 weakFifteen, i32 weakSixteen)
+{
+    if (IsConvOn("TwoStrongBidF") && pts >= strongTwo) return true;
+    if (!IsConvOn("TwoWeakBidF")) return false;
+    const bool benj = IsConvOn("BenjF");
+    return ((IsConvOn("T15_17") || IsConvOn("T12_14")) && !benj && pts >= weakFifteen) ||
+           ((IsConvOn("T16_18") || benj) && pts >= weakSixteen);
+}
+
+} // namespace
+
+bool HasSlamPointsOpp2NT() { return SlamPointsOpp2NT(TotalPts, 6, 12, 11); }
+bool HasSlamAdjPointsOpp2NT() { return SlamPointsOpp2NT(AdjPts, 3, 8, 7); }
+
+namespace ntr {
+
+void BidStayman()
+{
+    MarkStaymanUsed();
+    Auction.NewLevel = '2';
+    R.Strain = 'c';
+    R.Decided = true;
+}
+
+void ForcingRebidAfterTransfer()
+{
+    Auction.NewLevel = '1';
+    const WideChar other = NonTransferFiveCardSuit();
+    if (other != 'b') {
+        R.Strain = other;
+    } else {
+        const bool shape = IsNot4333() && !HasVoid() && !HasSingleton();
+        if (OppSilent() && shape && ByRange(TotalPts, 21, 18, 17) && CountStoppedSuits(false) >= 3 &&
+            CountAces() >= 3) {
+            R.Strain = 't';
+            Auction.NewLevel = '5';
+            SetSideCallFlag();
+            R.Decided = true;
+            return;
+        }
+        if (OppSilent() && IsNot4333() && WithinByRange(HCP, 19, 20, 16, 17, 17, 18)) {
+            R.Strain = 't';
+            Auction.NewLevel = '4';
+            SetSideFlag(true);
+            R.Decided = true;
+            return;
+        }
+        MarkSuitsShownBySide();
+        if (!SideShownSuit(kClubs) && R.LongSuit != kDiamonds) R.Strain = 'c';
+        else if (!SideShownSuit(kDiamonds)) R.Strain = 'd';
+        else if (!SideShownSuit(kHearts)) R.Strain = 'h';
+        else if (!SideShownSuit(kSpades)) R.Strain = 's';
+    }
+    SetSideFlag(true);
+    R.Decided = true;
+}
+
+} // namespace ntr
+} // namespace kestrix

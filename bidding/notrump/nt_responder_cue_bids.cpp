@@ -1,0 +1,450 @@
+// The notrump responder over two-suited and natural overcalls of partner's
+// 1NT: Stayman cue bids, penalty doubles and new suits, slam tries with a
+// long suit or in notrump, and the hand-over of a long suit after an
+// opponents' bid to the transfer rules.
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/notrump/nt_ranges.h"
+#include "bidding/notrump/nt_responder.h"
+#include "core/alert_flags.h"
+#include "core/ace_asks.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/bidding_choosers.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/transfers.h"
+
+namespace kestrix::ntr {
+
+namespace {
+
+bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
+bool On(const char* key) { return IsConvOn(key); }
+
+TCallRec OppSecond()
+{
+    TCallRec c;
+    OppSecondBid(c);
+    return c;
+}
+bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
+
+bool HeldByOpponent()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D';
+}
+
+bool FreeMajor()
+{
+    return (HeartLen >= 4 && R.OppLast != 'h') || (SpadeLen >= 4 && R.OppLast != 's');
+}
+bool SuitContractBelowThree() { return CLevel() < '3' && CStrain() != 't'; }
+bool OpenedNotOvercalled() { return PartnerOpened() && !PartnerIsOvercaller(); }
+bool OppFirstIs(WideChar level, WideChar strain) { return R.OppFirst.Level == level && R.OppFirst.Strain == strain; }
+bool NoMajorFour() { return SpadeLen < 4 && HeartLen < 4; }
+bool FlatShape() { return !IsNot4333() || !IsNot4432(); }
+
+bool MajorAfterOwnDouble()
+{
+    const bool spades = SpadeLen >= 4 && Rank(kSpades, 1) >= kJack && R.OppLast != 's';
+    const bool hearts = HeartLen >= 4 && Rank(kHearts, 1) >= kJack && R.OppLast != 'h';
+    if (!(Doubler == BidLetter && TransferDoneF && !On("MajOnly") &&
+          (EnemyOn("D_O_N_TF") || EnemyOn("BrozelF")) && OpenedNotOvercalled() && AtLeast(TotalPts, 12, 9, 8) &&
+          (spades || hearts) && SuitContractBelowThree() && IsFiveFour()))
+        return false;
+    R.Strain = (HeartLen >= 4 && R.OppLast != 'h') ? 'h' : 's';
+    R.Decided = true;
+    return true;
+}
+
+bool StaymanCueOfTheirSuit()
+{
+    const bool becker = !EnemyOn("BeckerF") || R.OppFirst.Strain == 'c' || OppFirstIs('3', 'd');
+    const bool suitKeys = R.OppFirst.Strain == 'c' || R.OppFirst.Strain == 'd' ||
+                          !(EnemyOn("LandyF") || EnemyOn("RpstraF") || EnemyOn("BrozelF") || EnemyOn("AstroF") ||
+                            EnemyOn("NaturalF"));
+    if (!(!TransferDoneF && !EnemyOn("D_O_N_TF") && !EnemyOn("CappellettiF") && becker && OppsBidStrain() &&
+          !PartnerIsOvercaller() && AtLeast(TotalPts, 12, 9, 8) && FreeMajor() && SuitContractBelowThree() &&
+          suitKeys))
+        return false;
+    SetStrain('1', R.OppLast);
+    MarkStaymanUsed();
+    SetSideFlag(true);
+    return true;
+}
+
+bool AceAskWithLongSuit()
+{
+    if (!(R.LongLen >= 7 && AtLeast(AdjPts, 19, 16, 15) && AcesCondition() && CLevel() <= '3' &&
+          !(OppSilent() && On("JTBF") && (HasVoid() || HasSingleton()))))
+        return false;
+    GerberAsk();
+    return true;
+}
+
+bool LongSuitOverFourLevel()
+{
+    if (!(R.OppFirst.Level >= '4' && R.OppFirst.Level <= '7' && R.LongLen >= 7 && AtLeast(AdjPts, 19, 16, 15) &&
+          AcesCondition()))
+        return false;
+    SetStrain('1', R.LongLetter);
+    return true;
+}
+
+bool GameInFiveCardMajor()
+{
+    const bool shape = (HeartLen >= 5 && SpadeLen < 4 && R.OppLast == 's') ||
+                       (SpadeLen >= 5 && HeartLen < 4 && R.OppLast == 'h');
+    if (!(OppsBidStrain() && R.LongLetter != 't' && !PartnerIsOvercaller() && AtLeast(TotalPts, 13, 10, 9) &&
+          shape && SuitContractBelowThree()))
+        return false;
+    SetStrain('4', R.LongLetter);
+    return true;
+}
+
+bool GameInLongMajorOverSecondBid()
+{
+    if (!(Prefs.Advanced && OppsBidStrain() && HasCall(OppSecond()) && R.LongLen >= 6 && LongSuitIsMajor() &&
+          R.LongLetter != R.OppLast && Rank(R.LongSuit, 1) >= kQueen && AtLeast(TotalPts, 13, 10, 9) &&
+          CLevel() <= '3' && CStrain() != 't'))
+        return false;
+    SetStrain('4', R.LongLetter);
+    return true;
+}
+
+bool SixCardMajorOverMinor()
+{
+    const TCallRec second = OppSecond();
+    const bool secondLow = !HasCall(second) || second.Level <= '3';
+    const bool heartsBarred =
+        R.LongSuit == kHearts && (EnemyOn("AstroF") || EnemyOn("BrozelF") || EnemyOn("Transf_overF"));
+    if (!(R.LongLen >= 6 && LongSuitIsMajor() && OppsBidStrain() && !TransferDoneF && secondLow &&
+          AtLeast(AdjPts, 11, 8, 7) && (R.OppLast == 'c' || R.OppLast == 'd') && SuitContractBelowThree() &&
+          !heartsBarred))
+        return false;
+    R.Strain = R.LongLetter;
+    if (CLevel() == '2' && AtLeast(AdjPts, 13, 10, 9)) {
+        Auction.NewLevel = '3';
+        MarkJumpShift(R.Strain);
+    } else {
+        Auction.NewLevel = '1';
+    }
+    R.Decided = true;
+    return true;
+}
+
+bool CueBidOverBrozelLongMinor()
+{
+    if (!(TransferDoneF && HeldByOpponent() && R.OppFirst.By == 'D' && R.OppLast != 't' && EnemyOn("BrozelF") &&
+          CLevel() == '2' && NoMajorFour() && R.LongLetter < R.OppLast && !PartnerIsOvercaller() &&
+          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeast(TotalPts, 17, 14, 13) &&
+          !StopsOppSuit(false)))
+        return false;
+    R.Strain = R.OppLast;
+    SetSideFlag(true);
+    SetSideCallFlag();
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+    R.Decided = true;
+    return true;
+}
+
+bool ThreeNTWithTheirSuitStopped()
+{
+    if (!(Prefs.Advanced && CLevel() == '2' && NoMajorFour() && R.LongLetter < R.OppLast && !PartnerIsOvercaller() &&
+          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeast(TotalPts, 13, 10, 9) && !IsGameReached() &&
+          StopsOppSuit(true)))
+        return false;
+    SetStrain('3', 't');
+    return true;
+}
+
+bool ThreeNTWithFirmStopper()
+{
+    if (!(R.LongLetter < R.OppLast && !PartnerIsOvercaller() && R.LongLen < 7 && OppsBidStrain() &&
+          AtLeast(TotalPts, 16, 13, 12) && !IsGameReached() && HasFirmStopper(true) && !HasVoid()))
+        return false;
+    SetStrain('3', 't');
+    return true;
+}
+
+bool PenaltyDoubleAtThree()
+{
+    return !PartnerIsOvercaller() && !On("LebensohlF") && CLevel() == '3' && !PartnerHoldsContract() &&
+           OppsBidStrain() && NoMajorFour() && AtLeast(TotalPts, 13, 10, 9);
+}
+
+bool LowerLongSuit()
+{
+    if (!(Prefs.Advanced && R.LongLetter < R.OppLast && !PartnerIsOvercaller() && R.LongLen >= 5 && OppsBidStrain() &&
+          AtLeast(TotalPts, 12, 9, 8) && !IsGameReached()))
+        return false;
+    const bool fiveClubs = TransferDoneF && R.LongSuit == kClubs && TransferSuitOf(true) == 'c' &&
+                           AtLeast(AdjPts, 17, 14, 13) && R.LongLen >= 7 && R.LongLen + LongSuitQuality() >= 11;
+    SetStrain(fiveClubs ? '5' : '3', R.LongLetter);
+    return true;
+}
+
+bool WeakLongSuit()
+{
+    if (!(Prefs.Advanced && !PartnerIsOvercaller() && R.LongSuit > 0 && OppsBidStrain() && R.LongLetter > R.OppLast &&
+          TotalPts >= 4 && TotalPts <= 7 && CLevel() < '3' && !HasCall(OppSecond())))
+        return false;
+    SetStrain('1', R.LongLetter);
+    return true;
+}
+
+// The double with both majors: a penalty double, or a pass.
+At DoubleWithBothMajors()
+{
+    const WideChar ol = R.OppLast;
+    const bool keys = (ol == 'd' && (EnemyOn("BeckerF") || EnemyOn("CappellettiF"))) ||
+                      (ol == 'h' && (EnemyOn("AstroF") || EnemyOn("BrozelF"))) ||
+                      ((ol == 'c' || ol == 'd') && EnemyOn("RpstraF")) || (ol == 'c' && EnemyOn("LandyF"));
+    if (!(!PartnerIsOvercaller() && !On("LebensohlF") && CLevel() == '2' && OppsBidStrain() && SpadeLen >= 4 &&
+          HeartLen >= 4 && keys))
+        return At::Closing;
+    if (Rank(kSpades, 2) >= kTen && Rank(kHearts, 2) >= kTen && AtLeast(HCP, 10, 7, 6)) {
+        DoubleAndEnd();
+        return At::Done;
+    }
+    Pass();
+    return At::ThirdJunction;
+}
+
+// Spades through the unbid-suit picker: decided when it names a minor,
+// otherwise its choice stays unsettled.
+bool SpadesViaPicker(WideChar excluded)
+{
+    if (!PickUnbidSuit(excluded, R.Strain)) return false;
+    if (R.Strain < 'h') {
+        R.Strain = 's';
+        R.Decided = true;
+        return true;
+    }
+    return false;
+}
+
+bool SpadesOverDONTByPassedHand()
+{
+    const TCallRec second = OppSecond();
+    if (!(Prefs.Advanced && R.SideLast.Strain == 'b' && IsPassedHand() && OpenedNotOvercalled() && CLevel() == '2' &&
+          OppsBidStrain() && AtLeast(TotalPts, 10, 7, 6) && SpadeLen >= 4 && R.OppFirst.By == 'D' &&
+          R.OppLast != 's' && second.Strain != 's' && EnemyOn("D_O_N_TF")))
+        return false;
+    return SpadesViaPicker(R.OppLast);
+}
+
+bool SpadesOverTransferOvercall()
+{
+    if (!(Prefs.Advanced && (CStrain() == 'c' || CStrain() == 'd') && CLevel() == '2' && OpenedNotOvercalled() &&
+          SpadeLen >= 4 && OppsBidStrain() && AtLeast(TotalPts, 10, 7, 6) && EnemyOn("Transf_overF")))
+        return false;
+    return SpadesViaPicker(OppLastSuitTransfer());
+}
+
+bool StaymanCueOverCappelletti()
+{
+    if (!(EnemyOn("CappellettiF") && OppFirstIs('2', 'c') && OppOvercaller() != ' ' && AtLeast(TotalPts, 14, 11, 10) &&
+          FreeMajor() && SuitContractBelowThree()))
+        return false;
+    SetStrain('1', R.OppLast);
+    MarkStaymanUsed();
+    SetSideFlag(true);
+    return true;
+}
+
+bool PenaltyDoubleOfTwoLevel()
+{
+    const WideChar of = R.OppFirst.Strain;
+    if (PartnerIsOvercaller()) return false;
+    if (EnemyOn("CappellettiF") && of == 'c') return false;
+    if (EnemyOn("RpstraF") && of > 'd') return false;
+    if (EnemyOn("D_O_N_TF") && of == 's') return false;
+    if (EnemyOn("LandyF") && of > 'c') return false;
+    if (EnemyOn("NaturalF") || EnemyOn("BeckerF")) return false;
+    return CLevel() == '2' && PartnerOpened() && OppsBidStrain() && WithinByRange(HCP, 8, 10, 5, 9, 4, 8) &&
+           IsBalanced() && R.LongLen < 5;
+}
+
+WideChar TransferStrainOfLongSuit()
+{
+    switch (R.LongSuit) {
+    case kSpades: return 'h';
+    case kHearts: return 'd';
+    case kClubs: return 's';
+    case kDiamonds: return 't';
+    default: return R.TopEqLong == 'h' ? 'h' : 's';
+    }
+}
+
+// The new suit below game. Returns the next entry; ClosingRules stands for
+// "go on to the notrump slam rules" (rule 20 onward).
+At NewSuitBelowGame()
+{
+    if (!(Prefs.Advanced && !PartnerIsOvercaller() && CLevel() == '2' && OppsBidStrain() &&
+          AtLeast(TotalPts, 10, 7, 6)))
+        return At::ClosingRules;
+    const WideChar excluded = EnemyOn("Transf_overF") ? OppLastSuitTransfer() : R.OppLast;
+    if (!PickUnbidSuit(excluded, R.Strain)) return At::ClosingRules;
+    const WideChar of = R.OppFirst.Strain;
+    if (EnemyOn("BrozelF") && of == 'c') return At::ClosingRules;
+    if (CStrain() < R.Strain && CStrain() < 's' && !(EnemyOn("BrozelF") && R.OppFirst.By == 'D' && HCP <= 10)) {
+        SetSideCallFlag();
+    } else if (EnemyOn("BrozelF") && AtMostByRange(HCP, 10, 7, 6)) {
+        R.PassFlag = true;
+    } else if (CStrain() > R.Strain && BelowByRange(HCP, 10, 7, 6)) {
+        R.PassFlag = true;
+    }
+    Auction.NewLevel = '1';
+    if (IsMinorStrain(R.Strain) && !HasVoid() && HasFirmStopper(true) && AtLeast(HCP, 13, 10, 9) &&
+        CountStoppedSuits(false) >= 3 &&
+        (EnemyOn("CappellettiF") || EnemyOn("RpstraF") || EnemyOn("BeckerF"))) {
+        Auction.NewLevel = '3';
+        R.Strain = 't';
+        return At::ThirdJunction;
+    }
+    if (OppFirstIs('2', 'd') && EnemyOn("BeckerF") && IsMajorStrain(R.Strain) && AtLeast(HCP, 13, 10, 9) &&
+        !HasVoid()) {
+        Auction.NewLevel = '3';
+        R.Strain = 't';
+        return At::ThirdJunction;
+    }
+    if ((EnemyOn("BrozelF") || EnemyOn("AstroF")) && !On("LebensohlF") && R.LongLen >= 6 && CLevel() < '3' &&
+        R.LongLetter > CStrain()) {
+        Auction.NewLevel = '3';
+        MarkJumpShift(R.Strain);
+        return At::ThirdJunction;
+    }
+    const bool topEqMajor = R.TopEqLong == 'h' || R.TopEqLong == 's';
+    if (OppFirstIs('2', 'c') && EnemyOn("CappellettiF") && AtLeast(HCP, 11, 8, 7) && (R.LongSuit > 0 || topEqMajor)) {
+        R.Strain = TransferStrainOfLongSuit();
+        Auction.NewLevel = '3';
+        MarkJumpShift(R.Strain);
+        R.Decided = true;
+        return At::ThirdJunction;
+    }
+    const bool weakStart = (R.OppFirst.By == 'D' && R.OppFirst.Level <= '1' && EnemyOn("D_O_N_TF")) ||
+                           (OppFirstIs('2', 'c') && EnemyOn("CappellettiF"));
+    if (CStrain() < 's' && R.LongLen >= 1 && R.LongLen <= 4 && weakStart && HCP <= 10) {
+        R.PassFlag = true;
+        return At::ThirdJunction;
+    }
+    if (R.Strain == 'b') {
+        R.Decided = false;
+        return At::ThirdJunction;
+    }
+    if (R.PassFlag && R.LongLen >= 8 && R.LongLen + LongSuitQuality() >= 10) {
+        SetStrain('4', R.LongLetter);
+        R.PassFlag = false;
+        return At::ThirdJunction;
+    }
+    if (HCP < 8 && OppOvercaller() != ' ' &&
+        ((IsPassedHand() && CStrain() > R.Strain) || (OppFirstIs('2', 'c') && EnemyOn("CappellettiF")))) {
+        R.PassFlag = true;
+    } else {
+        R.Decided = true;
+    }
+    return At::ThirdJunction;
+}
+
+bool NotrumpSlamWithFlatHand()
+{
+    if (!(AtLeast(HCP, 21, 18, 17) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF &&
+          FlatShape() && NoMajorFour()))
+        return false;
+    return true;
+}
+
+At NotrumpSlams()
+{
+    if (HoldsQueen() && AtLeast(HCP, 24, 21, 20)) {
+        AceAskAndEnd();
+        return At::Done;
+    }
+    const bool quantitative = AtMostByRange(HCP, 22, 19, 18) && CountAces() <= 2 && CountKings() < 2 &&
+                              R.LongSuit > 0 && Rank(R.LongSuit, 1) < kJack;
+    SetStrain(quantitative ? '4' : '6', 't');
+    return At::ThirdJunction;
+}
+
+bool StaymanWithStrongHand()
+{
+    if (!(AtLeast(TotalPts, 20, 17, 16) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF))
+        return false;
+    const bool threeSuits = !Prefs.Basic && SpadeLen >= 4 && HeartLen >= 4 && DiamondLen >= 4;
+    const bool fiveFour = (HeartLen == 5 && SpadeLen == 4) || (SpadeLen == 5 && HeartLen == 4);
+    const bool shortFourMajor = (HasSingleton() || HasDoubleton() || HasVoid()) && CLevel() <= '2' &&
+                                (SpadeLen == 4 || HeartLen == 4) && R.OppLast == ' ';
+    if (!(threeSuits || fiveFour || shortFourMajor)) return false;
+    BidStayman();
+    return true;
+}
+
+bool GerberWithFlatStrongHand()
+{
+    const i32 aces = CountAces();
+    if (!(CLevel() <= '2' && !On("SplinterF") && R.AgreedSuit == 'b' && AtLeast(TotalPts, 20, 17, 16) && aces >= 1 &&
+          aces <= 3 && FlatShape()))
+        return false;
+    GerberAsk();
+    return true;
+}
+
+bool ThreeNTAfterPartnersOvercall()
+{
+    const bool notTooStrong = (Range12() && TotalPts < 20) || (Range15() && TotalPts < 17) || (Range16() && TotalPts < 16);
+    const bool values = TotalPts >= 13 || (Range15() && TotalPts == 10) || (Range16() && TotalPts == 9);
+    if (!(!Prefs.Basic && PartnerIsOvercaller() && notTooStrong && LongSuitIsMinor() && NoMajorFour() && values &&
+          CLevel() <= '3' && R.LongLen < 7))
+        return false;
+    SetStrain('3', 't');
+    return true;
+}
+
+At HandOverAfterOppsBid()
+{
+    if (!(Prefs.Advanced && OppsBidStrain())) return At::ThirdJunction;
+    if (!TransferDoneF && On("JTBF") && (!On("MajOnly") || LongSuitIsMajor())) return At::StaymanTransfers;
+    if (PartnerHoldsContract() && CLevel() == '1' && CStrain() == 't') return At::ThirdJunction;
+    return At::MajorTransfer;
+}
+
+} // namespace
+
+At CueBidAndSlamRules()
+{
+    if (MajorAfterOwnDouble() || StaymanCueOfTheirSuit() || AceAskWithLongSuit() || LongSuitOverFourLevel() ||
+        GameInFiveCardMajor() || GameInLongMajorOverSecondBid() || SixCardMajorOverMinor() ||
+        CueBidOverBrozelLongMinor() || ThreeNTWithTheirSuitStopped() || ThreeNTWithFirmStopper())
+        return At::ThirdJunction;
+    if (PenaltyDoubleAtThree()) {
+        DoubleAndEnd();
+        return At::Done;
+    }
+    if (LowerLongSuit() || WeakLongSuit()) return At::ThirdJunction;
+    const At both = DoubleWithBothMajors();
+    if (both != At::Closing) return both;
+    if (SpadesOverDONTByPassedHand() || SpadesOverTransferOvercall() || StaymanCueOverCappelletti())
+        return At::ThirdJunction;
+    if (PenaltyDoubleOfTwoLevel()) {
+        DoubleAndEnd();
+        return At::Done;
+    }
+    const At newSuit = NewSuitBelowGame();
+    if (newSuit != At::ClosingRules) return newSuit;
+    if (NotrumpSlamWithFlatHand()) return NotrumpSlams();
+    if (StaymanWithStrongHand() || GerberWithFlatStrongHand() || ThreeNTAfterPartnersOvercall())
+        return At::ThirdJunction;
+    if (R.Decided) return At::ThirdJunction;
+    return HandOverAfterOppsBid();
+}
+
+} // namespace kestrix::ntr

@@ -1,0 +1,249 @@
+// The notrump responder after the opponents came in: Stayman over a minor
+// overcall, the forcing new suit, the cue bid of their major, the slam in
+// an eight-card suit, and the group of hands with a four-card major
+// (penalty doubles, the answers over a Brozel double, game and slam jumps
+// and the last Stayman rules).
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/notrump/nt_helpers.h"
+#include "bidding/notrump/nt_ranges.h"
+#include "bidding/notrump/nt_responder.h"
+#include "core/ace_asks.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix::ntr {
+
+namespace {
+
+bool On(const char* key) { return IsConvOn(key); }
+bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
+bool MajorOfFour() { return SpadeLen >= 4 || HeartLen >= 4; }
+bool ShortSuit() { return HasSingleton() || HasDoubleton() || HasVoid(); }
+
+void StaymanOverMinorOvercall()
+{
+    const WideChar of = R.OppFirst.Strain;
+    const bool shape = (On("JTBF") && MajorOfFour()) || (!On("JTBF") && (SpadeLen == 4 || HeartLen == 4)) ||
+                       (TotalPts >= 7 && ShortSuit() && CLevel() <= '2' && (SpadeLen == 4 || HeartLen == 4) &&
+                        R.OppLast == ' ');
+    if ((R.OppFirst.Level == '1' || R.OppFirst.Level == '2') && (of == 'c' || of == 'd') && PartnerHoldsContract() &&
+        AtLeast(TotalPts, 11, 8, 7) && R.SideLast.Level < '2' && !TransferDoneF && shape)
+        BidStayman();
+}
+
+bool GoesToForcingNewSuit()
+{
+    return R.LongLen >= 5 && R.OppFirst.Level >= '1' && R.OppFirst.Level <= '3' && R.SideLast.By != R.SideFirst.By &&
+           R.LongLetter > R.OppFirst.Strain;
+}
+
+bool SingletonAndVoid() { return HasSingleton() && HasVoid(); }
+
+void ForcingNewSuit()
+{
+    if (!(R.OppLast <= 'h' && AtLeast(TotalPts, 14, 11, 10))) return;
+    R.Strain = R.LongLetter;
+    Auction.NewLevel = '1';
+    const i32 aces = CountAces();
+    const i32 firstSingleton = LetterToSuit(SuitOfLength(1));
+    const bool strongAdj = AdjPts >= 14 || (((Range15() && AdjPts >= 12) || (Range16() && AdjPts >= 11)) &&
+                                            !HasSingletonKQJ());
+    if (TransferDoneF && AtLeast(AdjPts, 21, 18, 17) && (TwoOrMoreVoids() || SingletonAndVoid()) && aces >= 1) {
+        ClearSideNTAuction();
+        StartAceAsk(R.Decided, R.Strain);
+    } else if (TransferDoneF && strongAdj && HasSingleton() && (Rank(firstSingleton, 1) != kAce || aces >= 2) &&
+               aces >= 1) {
+        ClearSideNTAuction();
+        StartAceAsk(R.Decided, R.Strain);
+    } else if (TransferDoneF && R.AgreedSuit != 'b' && ((Range15() && AdjPts < 18) || (Range16() && AdjPts < 17)) &&
+               (TwoOrMoreVoids() || SingletonAndVoid())) {
+        Auction.NewLevel = '4';
+    } else if (TransferDoneF && R.AgreedSuit != 'b' && AdjPts >= 10 && PartnerIsOvercaller() &&
+               // With no suit of theirs the hand holds none of it: the
+               // short-suit half of the test holds.
+               (StopsOppSuit(true) || Len(LetterToSuit(R.OppLast)) <= 2)) {
+        Auction.NewLevel = '4';
+    }
+    SetSideCallFlag();
+    R.Decided = true;
+}
+
+void CueBidOfTheirMajor()
+{
+    if (!(R.OppLast >= 'h' && R.OppLast != 't' && AtLeast(TotalPts, 14, 11, 10))) return;
+    const bool strong = HCP >= 19 || (Range15() && HCP >= 16) || (Range16() && HCP >= 17);
+    if (CLevel() == '3' && R.OppFirst.Level == '3' && strong && R.LongLetter != R.OppFirst.Strain && IsBalanced()) {
+        Auction.NewLevel = '4';
+        SetSideCallFlag();
+        R.Strain = R.OppLast;
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+    } else {
+        Auction.NewLevel = '3';
+        R.Strain = 't';
+    }
+    R.Decided = true;
+}
+
+bool FourCardMajorGroupApplies()
+{
+    const bool flat = Prefs.Advanced ? !FlatHandWeakSuits() : IsNot4333();
+    return !PartnerIsOvercaller() && flat && R.OppFirst.Level < '3' && AtLeast(TotalPts, 11, 8, 7) &&
+           R.SideLast.Level < '2' && !TransferDoneF && MajorOfFour();
+}
+
+bool AnyDefence(std::initializer_list<const char*> keys)
+{
+    for (const char* k : keys)
+        if (EnemyOn(k)) return true;
+    return false;
+}
+
+// Answers over a Brozel double by a passed, balanced hand. Returns Done
+// when the penalty double made the call.
+At OverBrozelDouble()
+{
+    const i32 theirs = LetterToSuit(R.OppLast);
+    const bool spadesOk = theirs == kSpades || Rank(kSpades, 1) == kAce || Rank(kSpades, 2) == kQueen;
+    const bool heartsOk = theirs == kHearts || Rank(kHearts, 1) == kAce || Rank(kHearts, 2) == kQueen;
+    if (Len(theirs) <= 2 && !HasStopper(theirs) && spadesOk && heartsOk) {
+        R.Strain = R.OppLast;
+        SetSideCallFlag();
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+        R.Decided = true;
+    } else if (HasStopper(theirs) && !IsNot4333()) {
+        SetStrain('3', 't');
+    } else if (OppsBidStrain() && CStrain() != 't' && Auction.Contract.By != 'Z' && !PartnerHoldsContract() &&
+               OppRound() > 2 && PartnerOpened() && CLevel() >= '3' && Len(theirs) >= 3) {
+        DoubleAndEnd();
+        return At::Done;
+    } else {
+        Pass();
+    }
+    return At::FiveCardGroup;
+}
+
+bool SlamKeys()
+{
+    const WideChar of = R.OppFirst.Strain;
+    return AnyDefence({"AstroF", "BeckerF", "D_O_N_TF"}) ||
+           (EnemyOn("LandyF") && (of != 'c' || LongSuitIsMinor())) ||
+           (EnemyOn("RpstraF") && of > 'd' && LongSuitIsMajor());
+}
+
+bool TwoLevelLongSuitBase()
+{
+    return CLevel() == '2' && R.OppFirst.Level == '2' && R.LongLen >= 6 && R.LongLetter != R.OppFirst.Strain &&
+           CountAces() >= 1;
+}
+
+bool OtherMajorHonours(i32 four, i32 three)
+{
+    return Len(four) == 4 && Rank(four, 1) >= kJack && Len(three) >= 3 && Rank(three, 1) >= kJack;
+}
+
+// The four-card-major group, first item that holds. Returns Done when a
+// penalty double made the call, FiveCardGroup otherwise.
+At FourCardMajorItems()
+{
+    if (OppsBidStrain() && !R.PassFlag && CStrain() != 't' && OppFirstBidSuit() > 0 && R.LongLen < 6) {
+        DoubleAndEnd();
+        return At::Done;
+    }
+    if (R.OppFirst.By == 'D' && OppsBidStrain() && EnemyOn("BrozelF") && IsPassedHand() && IsBalanced() &&
+        R.LongLen < 5 && AtLeast(HCP, 13, 10, 9))
+        return OverBrozelDouble();
+    if (TwoLevelLongSuitBase() && LongSuitTopTwo() && ByRange(AdjPts, 19, 16, 15) && SlamKeys() && HasVoid()) {
+        R.Strain = R.LongLetter;
+        if (ByRange(AdjPts, 21, 18, 17)) Auction.NewLevel = '6';
+        R.Decided = true;
+        return At::FiveCardGroup;
+    }
+    if (TwoLevelLongSuitBase() && Rank(R.LongSuit, 1) >= kKing && Rank(R.LongSuit, 2) >= kTen &&
+        AnyDefence({"AstroF", "BrozelF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF", "NaturalF"}) &&
+        !On("LebensohlF")) {
+        SetStrain('1', R.LongLetter);
+        return At::FiveCardGroup;
+    }
+    if (OppsBidStrain()) {
+        Pass();
+        if (EnemyOn("BrozelF") && HasJumpShifted()) {
+            ClearJumpShift();
+            ClearSideCallFlag();
+        }
+        return At::FiveCardGroup;
+    }
+    if (IsBalanced() && AtLeast(TotalPts, 21, 18, 17)) return At::FiveCardGroup;
+    const bool topMajor = R.TopEqLong >= 'h' && R.TopEqLong != 't';
+    const WideChar second = SecondSuitChar();
+    if (((R.LongLen == 5 && LongSuitIsMajor()) || (topMajor && (second == 'c' || second == 'd'))) && !On("JTBF") &&
+        TotalPts >= 10 && (SpadeLen < 4 || HeartLen < 4)) {
+        const bool low = CLevel() <= '2';
+        SetStrain('3', topMajor ? R.TopEqLong : R.LongLetter);
+        if (low) MarkJumpShift(R.Strain);
+        return At::FiveCardGroup;
+    }
+    if (SpadeLen >= 7 || HeartLen >= 7) {
+        const bool low = CLevel() <= '2';
+        SetStrain('3', R.LongLetter);
+        if (low) MarkJumpShift(R.Strain);
+        return At::FiveCardGroup;
+    }
+    if (ByRange(HCP, 20, 17, 16) && !IsNot4333()) {
+        SetStrain('6', 't');
+        return At::FiveCardGroup;
+    }
+    if (WithinByRange(HCP, 19, 20, 16, 17, 17, 18) && IsBalanced() && R.LongLen < 5 &&
+        !OtherMajorHonours(kSpades, kHearts) && !OtherMajorHonours(kHearts, kSpades)) {
+        SetStrain('4', 't');
+        return At::FiveCardGroup;
+    }
+    const bool values = TotalPts >= 15 || (Range16() && TotalPts >= 11) || (Range15() && TotalPts >= 12);
+    const bool suit = Rank(R.LongSuit, 2) >= kTen ||
+                      (Rank(R.LongSuit, 1) >= kQueen && Rank(R.LongSuit, 2) == kNine && Rank(R.LongSuit, 4) == kSeven);
+    if (On("MajOnly") && values && R.LongLen >= 6 && LongSuitIsMinor() && suit) {
+        const bool low = CLevel() <= '2';
+        SetStrain('3', R.LongLetter);
+        if (low) MarkJumpShift(R.Strain);
+        SetSideCallFlag();
+        return At::FiveCardGroup;
+    }
+    const bool weakFour = (SpadeLen == 4 && Rank(kSpades, 1) < kQueen && HeartLen < 5) ||
+                          (HeartLen == 4 && Rank(kHearts, 1) < kQueen && SpadeLen < 5);
+    if (AtLeast(HCP, 11, 8, 7) && IsNot4333() && (Prefs.Basic || !PrefersNotrumpToStayman()) &&
+        (HCP < 11 || !weakFour)) {
+        BidStayman();
+        return At::FiveCardGroup;
+    }
+    auto invites = [](i32 x) {
+        return HCP > x || (HCP == x && (R.LongLen > 4 || (R.LongLen == 4 && Rank(R.LongSuit, 2) >= kQueen)));
+    };
+    if ((Range12() && invites(11)) || (Range15() && invites(8)) || (Range16() && invites(7))) BidStayman();
+    return At::FiveCardGroup;
+}
+
+} // namespace
+
+At MinorOvercallRules()
+{
+    if (R.Decided) return At::ClosingRules;
+    StaymanOverMinorOvercall();
+    if (GoesToForcingNewSuit()) {
+        if (!R.Decided) ForcingNewSuit();
+    }
+    if (!R.Decided && Prefs.Advanced && R.LongLen < 6 && CLevel() <= '3' && R.TopEqLong == '0') CueBidOfTheirMajor();
+    if (!R.Decided && R.LongLen >= 8 && AtLeast(AdjPts, 21, 18, 17) && Rank(R.LongSuit, 3) == kQueen &&
+        !PartnerIsOvercaller() && HasVoid() && (TwoOrMoreVoids() || HasSingleton()))
+        SetStrain('6', R.LongLetter);
+    if (!R.Decided && FourCardMajorGroupApplies()) return FourCardMajorItems();
+    return At::FiveCardGroup;
+}
+
+} // namespace kestrix::ntr

@@ -1,0 +1,208 @@
+#include "bidding/notrump/nt_services.h"
+
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/notrump/nt_ranges.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+WideChar TransferShows(WideChar strain)
+{
+    switch (strain) {
+    case 'd': return 'h';
+    case 'h': return 's';
+    case 's': return 'c';
+    case 't': return 'd';
+    default: return 'b';
+    }
+}
+
+// The main long suit: the higher of two equal long suits, else the
+// strictly longest suit; 0 when neither.
+i32 MainLongSuit()
+{
+    const WideChar top = TopOfEqualLongSuits();
+    if (top != '0') return LetterToSuit(top);
+    return LongestSuit();
+}
+
+// The suits an overcall of partner's 1NT shows, by the opponents' defence.
+struct TShown {
+    bool Suit[5] = {};
+};
+
+TShown SuitsShownByOvercall(const TCallRec& oppFirst)
+{
+    TShown shown;
+    const i32 bid = LetterToSuit(oppFirst.Strain);
+    const bool clubs = oppFirst.Strain == 'c', diamonds = oppFirst.Strain == 'd';
+    if (IsEnemyConvOn("Transf_overF") && IsSuit(OppFirstBidTransferSuit())) {
+        shown.Suit[OppFirstBidTransferSuit()] = true;
+    } else if ((IsEnemyConvOn("LandyF") && clubs) || (IsEnemyConvOn("RpstraF") && (clubs || diamonds)) ||
+               (IsEnemyConvOn("BeckerF") && diamonds)) {
+        shown.Suit[kSpades] = shown.Suit[kHearts] = true;
+        if (IsSuit(bid) && IsEnemyConvOn("RpstraF")) shown.Suit[bid] = true;
+    } else if (IsEnemyConvOn("BeckerF") && clubs) {
+        shown.Suit[kClubs] = shown.Suit[kDiamonds] = true;
+    } else if (IsEnemyConvOn("AstroF") && (clubs || diamonds)) {
+        shown.Suit[clubs ? kHearts : kSpades] = true;
+    } else if (IsSuit(bid)) {
+        shown.Suit[bid] = true;
+    }
+    return shown;
+}
+
+} // namespace
+
+WideChar SideTransferStrain()
+{
+    TCallRec second;
+    SideSecondBid(second);
+    if (second.By == 'Z') return 'c';
+    return TransferShows(second.Strain);
+}
+
+i32 OppFirstBidTransferSuit()
+{
+    TCallRec first;
+    OppFirstBid(first);
+    switch (first.Strain) {
+    case 'c': return kDiamonds;
+    case 'd': return kHearts;
+    case 'h': return kSpades;
+    case 's': return kClubs;
+    default: return -1;
+    }
+}
+
+WideChar OtherFourCardSuitJackUp()
+{
+    const i32 main = MainLongSuit();
+    if (!IsSuit(main)) return 'b';
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != main && HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack) return SuitToLetter(s);
+    return 'b';
+}
+
+void PickLongSuitAtThree(WideChar& strain)
+{
+    Auction.NewLevel = '3';
+    const WideChar top = TopOfEqualLongSuits();
+    if (IsConvOn("JTBF") && top != '0') {
+        strain = TransferDoneF ? OtherFourCardSuitJackUp() : top;
+        return;
+    }
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest)) strain = SuitToLetter(longest);
+}
+
+i32 TwoSuiterSuitQuality(WideChar& strain)
+{
+    i32 suit = LetterToSuit(TwoSuiterLongSuit());
+    if (!IsSuit(suit)) {
+        strain = OtherFourCardSuitOrNT();
+        suit = LetterToSuit(strain);
+    }
+    const i32 q = SuitQualityCount(suit);
+    return q + (IsSuit(suit) && HandSuitLen(suit) >= 6 ? 6 : 5);
+}
+
+// The least answer the responder's rules ask for: a long suit the overcall
+// does not show at the cheapest level, 3NT with game values and their
+// suits stopped, a penalty double with length in a suit they showed;
+// otherwise nothing, and the later rules decide.
+void AnswerConvOvercall(bool& decided, bool& passFlag, WideChar& strain)
+{
+    (void)passFlag;
+    TCallRec oppFirst;
+    OppFirstBid(oppFirst);
+    const TShown shown = SuitsShownByOvercall(oppFirst);
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest) && LongestSuitLen() >= 5 && !shown.Suit[longest] &&
+        SuitToLetter(longest) != oppFirst.Strain) {
+        Auction.NewLevel = '1';
+        strain = SuitToLetter(longest);
+        decided = true;
+        return;
+    }
+    bool allStopped = true, lengthInTheirs = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!shown.Suit[s]) continue;
+        if (!HasStopper(s)) allStopped = false;
+        if (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack) lengthInTheirs = true;
+    }
+    if (ntr::AtLeast(HCP, 13, 10, 9) && IsBalanced() && allStopped) {
+        Auction.NewLevel = '3';
+        strain = 't';
+        decided = true;
+        return;
+    }
+    if (ntr::AtLeast(HCP, 10, 7, 6) && lengthInTheirs) {
+        MarkPenaltyDbl();
+        MakeDoubleCall();
+        decided = true;
+    }
+}
+
+// The least rescue: six cards of the transfer suit and game values jump to
+// game in it; five or more stay in the doubled contract; otherwise a five-
+// card suit of the hand's own at the cheapest level, or a pass.
+void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain)
+{
+    const WideChar shown = SideTransferStrain();
+    const i32 suit = LetterToSuit(shown);
+    if (IsSuit(suit) && HandSuitLen(suit) >= 6 && ntr::AtLeast(AdjPts, 13, 10, 9)) {
+        Auction.NewLevel = '4';
+        strain = shown;
+        MarkSideJumpBid();
+        SetSideAgreedSuit(shown);
+        return;
+    }
+    if (IsSuit(suit) && HandSuitLen(suit) >= 5) {
+        passFlag = true;
+        return;
+    }
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest) && LongestSuitLen() >= 5) {
+        Auction.NewLevel = '1';
+        strain = SuitToLetter(longest);
+        SetSideAgreedSuit(strain);
+        return;
+    }
+    passFlag = true;
+}
+
+// The least answer to a natural double of partner's 1NT: a redouble with
+// good values, a weak long suit runs at the cheapest level, a pass
+// otherwise.
+void RunOutOverNTDouble(bool& decided, bool& passFlag, bool& made, WideChar& strain)
+{
+    if (ntr::AtLeast(HCP, 10, 8, 7)) {
+        CallFlags[2] = true;
+        MakeDoubleCall();
+        StoreSideFourthBid();
+        RecordLastCaller();
+        IncSideRound();
+        made = true;
+        decided = true;
+        return;
+    }
+    decided = true;
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest) && LongestSuitLen() >= 5) {
+        Auction.NewLevel = '1';
+        strain = SuitToLetter(longest);
+        return;
+    }
+    passFlag = true;
+}
+
+} // namespace kestrix

@@ -1,0 +1,46 @@
+// Small services of the notrump auctions that the responder's rules, the
+// competitive rules and the round dispatch share: the suit a completed or
+// opposing transfer shows, the long-suit pickers, the answers to a
+// conventional overcall and to a double of partner's 1NT, the rescue after
+// a penalty double of a transfer, and the rating of a two-suiter.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The strain the side's completed transfer shows, read from the side's
+// second bid: 'd' hearts, 'h' spades, 's' clubs, 't' diamonds; 'c' when
+// that bid was redoubled; 'b' otherwise.
+WideChar SideTransferStrain();
+
+// The suit number the opponents' transfer overcall shows, from the strain
+// of their first bid: clubs 4, diamonds 2, hearts 1, spades 3; -1 otherwise.
+i32 OppFirstBidTransferSuit();
+
+// The first suit (S, H, C, D) other than the main long suit (the higher of
+// two equal long suits, else the strictly longest suit) holding four or
+// more cards headed by the jack or better; 'b' when none or no main suit.
+WideChar OtherFourCardSuitJackUp();
+
+// NewLevel '3' and the long suit's strain (Strain unchanged when no suit
+// is strictly longest and there are no equal long suits with "JTBF").
+void PickLongSuitAtThree(WideChar& strain);
+
+// Quality plus length of a 6-5 two-suiter's long suit, or else of the suit
+// OtherFourCardSuitOrNT names (stored in Strain).
+i32 TwoSuiterSuitQuality(WideChar& strain);
+
+// Responder's answer to a conventional overcall of partner's 1NT; may
+// leave Decided clear.
+void AnswerConvOvercall(bool& decided, bool& passFlag, WideChar& strain);
+
+// Responder's rescue after a penalty double of the side's completed
+// transfer: a bid (Strain, NewLevel) or a pass (PassFlag).
+void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain);
+
+// Responder's action after a natural double of partner's 1NT: a run-out
+// bid, a pass, or a redouble it makes itself (Made).
+void RunOutOverNTDouble(bool& decided, bool& passFlag, bool& made, WideChar& strain);
+
+} // namespace kestrix
