@@ -376,21 +376,6 @@ bool HasWeakDoubletonInUnbidSuit()
     return false;
 }
 
-bool OppsFirstBidStrongTwo()
-{
-    TCallRec of;
-    OppFirstBid(of);
-    const bool strong = of.Level == '2' && (of.Strain == 'c' || (of.Strain == 'd' && IsEnemyConvOn("BenjF")));
-    return strong && OppOvercaller() == ' ';
-}
-
-bool OppTwoOverOne()
-{
-    if (BidSeat == 1 || BidSeat == 3) return TwoOverOneMade[1];
-    if (BidSeat == 2 || BidSeat == 4) return TwoOverOneMade[0];
-    return false;
-}
-
 // The competitive double's rules come later: it decides nothing yet.
 void ConsiderCompetitiveDouble(i32& result, bool& decided)
 {

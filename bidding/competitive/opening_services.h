@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/bid_memory.h"
+#include "core/sides.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -27,8 +28,6 @@ i32 CountNinesAndTens();
 i32 CountAKQSuits();
 bool SoundOvercallOfPreempt(WideChar strain);
 bool HasWeakDoubletonInUnbidSuit();
-bool OppsFirstBidStrongTwo();
-bool OppTwoOverOne();
 
 // A competitive double of the opponents' contract.
 void ConsiderCompetitiveDouble(i32& result, bool& decided);
