@@ -268,7 +268,6 @@ i32 KingSecondSideSuit();
 
 // ---- Rule sets of this subsystem built later ----
 bool ChooseDiscard();
-void OpeningLeadLastRules(bool& Done);
 
 // ---- The card guard ----
 // Makes the card at the cursors (CurSeat, CurSuit, CurCardIdx) a legal card

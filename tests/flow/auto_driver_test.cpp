@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x913ec51d520299f6ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xc0deecbdbbf23d76ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -267,7 +267,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     AutoSummary s;
     RunToText(1, 1000, &s);
     EXPECT_LE(s.CallGuardActivations, 3014);
-    EXPECT_LE(s.CardGuardActivations, 16319);
+    EXPECT_LE(s.CardGuardActivations, 14906);
+    // Every computer opening lead is the rules' card.
+    EXPECT_EQ(s.CardGuardOpening, 0);
 }
 
 // The summary breaks the card guard down by the position of the card and
