@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/tenaces.h"
 
 namespace kestrix {
 
@@ -197,7 +198,7 @@ void MarkEstablishableSuits()
         else if (s != DealState.TrumpSuit && T >= 4 && L >= 7 && hasTen && tenWithHonour && hasNine) mark = true;
         if (mark) MarkLongSuit(s);
     }
-    if (!SuitContract) ScanAQTenaces();
+    if (!SuitContract) BuildAQTenaceTable();
     CurSuit = saved;
 }
 

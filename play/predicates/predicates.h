@@ -260,7 +260,6 @@ void SetHonourCountdown(i32 suit);
 void StartHonourCountdowns();
 void MarkStartLongSuits();
 void MarkChosenSuitForSeat();
-void ScanAQTenaces();
 
 // ---- Auction tests of the opening lead ----
 bool PartnerHasBid();

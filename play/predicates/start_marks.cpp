@@ -1,6 +1,5 @@
 // The per-seat marks noted before a computer seat's first cards: honour
-// countdowns, long suits of the start, the suits a seat guards, and the
-// ace-queen tenaces of the side.
+// countdowns, long suits of the start and the suits a seat guards.
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
@@ -66,19 +65,6 @@ void MarkChosenSuitForSeat()
 {
     if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit)) return;
     SeatSuitMarkOf(CurSeat, ChosenSuit) = true;
-}
-
-void ScanAQTenaces()
-{
-    if (!IsSeat(CurSeat)) return;
-    i32 savedSeat = CurSeat, savedSuit = CurSuit;
-    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
-        for (i32 s = 1; s <= 4; ++s) {
-            const SuitSlots& h = Hands[seat][s];
-            if (h[1].Rank == kAce && h[2].Rank == kQueen) AQTenaceOf(seat, s) = 1;
-        }
-    CurSeat = savedSeat;
-    CurSuit = savedSuit;
 }
 
 } // namespace kestrix

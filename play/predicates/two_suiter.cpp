@@ -10,10 +10,7 @@
 
 namespace kestrix {
 
-namespace {
-
-// BidSeat's two suits in the order of the pairs, or false.
-bool HeldPair(i32& x, i32& y)
+bool BidSeatHeldPair(i32& x, i32& y)
 {
     static const i32 pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {3, 4}, {2, 4}, {2, 3}};
     for (const auto& p : pairs) {
@@ -28,8 +25,6 @@ bool HeldPair(i32& x, i32& y)
     }
     return false;
 }
-
-} // namespace
 
 i32 ChooseTopCard(bool useCurSuit)
 {
@@ -65,7 +60,7 @@ bool ChooseSuitDummyStillHolds()
 {
     ChosenSuit = 0;
     i32 x = 0, y = 0;
-    if (!HeldPair(x, y)) return false;
+    if (!BidSeatHeldPair(x, y)) return false;
     if (CountedLenRef(x) > 0 && HoldsAtLeast(CurSeat, x, 1) && CountedLenRef(y) == 0) ChosenSuit = x;
     else if (CountedLenRef(y) > 0 && HoldsAtLeast(CurSeat, y, 1) && CountedLenRef(x) == 0) ChosenSuit = y;
     return ChosenSuit > 0;
@@ -75,7 +70,7 @@ bool PickSuitByHeldPattern()
 {
     ChosenSuit = 0;
     i32 x = 0, y = 0;
-    if (!HeldPair(x, y)) return false;
+    if (!BidSeatHeldPair(x, y)) return false;
     // Per pair, four rules (Z; W; U or V): Z when the dummy is void in Z,
     // CurSeat holds Z, the dummy holds W and holds U or V.
     struct Rule {
@@ -117,7 +112,7 @@ bool ChooseTwoSuiterDiscardSuit()
     CursorScope keep(CurSuit);
     ChosenSuit = 0;
     i32 x = 0, y = 0;
-    if (!HeldPair(x, y)) return false;
+    if (!BidSeatHeldPair(x, y)) return false;
     const i32 hx = HeldLenRef(x), hy = HeldLenRef(y), cx = CountedLenRef(x), cy = CountedLenRef(y);
     if (hx == hy && hx > cx && cx > 0 && cy > 0 && cx < cy && hy > cy) ChosenSuit = x;
     else if (hx > cx && cx > 0 && cy > 0 && hy <= cy) ChosenSuit = x;
@@ -150,7 +145,7 @@ bool SwitchTwoSuiterLeadSuit()
     const i32 d = DummySeat();
     if (SuitContract && HoldsAtLeast(d, DealState.TrumpSuit, 1)) return false;
     i32 x = 0, y = 0;
-    if (!HeldPair(x, y)) return false;
+    if (!BidSeatHeldPair(x, y)) return false;
     // A hand with spades and diamonds is tested as hearts and clubs.
     if (x == kSpades && y == kDiamonds) x = kHearts, y = kClubs;
     const bool bothWays = (x == kSpades && y == kHearts) || (x == kClubs && y == kDiamonds) ||

@@ -8,6 +8,9 @@
 
 namespace kestrix {
 
+// BidSeat's two suits (its held lengths) in the order of the pairs above;
+// false when it holds more or fewer than two.
+bool BidSeatHeldPair(i32& x, i32& y);
 // CurSeat := SavedSeat; CurSuit := the suit led unless `useCurSuit`;
 // CurCardIdx := 1. When CurSeat holds CurSuit: its top card (ChosenSuit,
 // ChosenCardIdx := 1), result 1; else 0.

@@ -1,0 +1,543 @@
+#include "play/predicates/side_suit_finders.h"
+
+#include "core/auction_position.h"
+#include "core/cursor_scope.h"
+#include "core/hand_shape.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/cash_suits.h"
+#include "play/predicates/entries.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trick_state.h"
+#include "play/predicates/two_suiter.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
+i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
+bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
+bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
+bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
+bool HisExactly(i32 s, i32 n) { return HoldsExactly(Partner(), s, n); }
+bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
+bool Fresh(i32 s) { return PlayedRankOf(s, 1) == 0; }
+
+// The first suit passing `test` (CurSuit on it while tested) goes to
+// ChosenSuit; CurSuit restored.
+template <typename Test>
+bool FirstSuit(Test test)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (test(s)) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether some suit passes `test` (CurSuit on it while tested); CurSuit
+// restored, nothing written.
+template <typename Test>
+bool AnySuit(Test test)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (test(s)) return true;
+    }
+    return false;
+}
+
+// The entry test in suit s (CurSuit on it).
+bool EntryIn(i32 s)
+{
+    if (HasMasterCard() && His(s, 1) && (His(s, 2) || !PartnerTopIsWinner(false))) return true;
+    if (!PartnerTopIsWinner(false) || !Mine(s, 2) || !His(s, 2)) return false;
+    const i32 ct = C(s, 1), pt = P(s, 1);
+    return ct == pt - 1 || (ct == pt - 2 && IsRankPlayed(pt - 1));
+}
+
+bool TwoSuits(i32& a, i32& b) { return FindTwoSuitsHeld(a, b); }
+
+} // namespace
+
+// ---- Suits to develop ----
+
+bool FindKingSecondSuit()
+{
+    const i32 chosen = ChosenSuit;
+    return FirstSuit([chosen](i32 s) {
+        return !Trumps(s) && s != chosen && PlayedCountOf(s) < 2 && Mine(s, 3) && His(s, 3) && C(s, 3) < kJack &&
+               P(s, 3) < kJack && (P(s, 2) == kKing || C(s, 2) == kKing || (C(s, 1) >= kKing && P(s, 1) >= kKing));
+    });
+}
+
+bool FindSuitLackingMaster()
+{
+    const i32 entry = CurSuit;
+    if (!FirstSuit([entry](i32 s) {
+            return s != entry && !Trumps(s) && Mine(s, 3) && His(s, 3) && C(s, 2) < kQueen && P(s, 2) < kQueen &&
+                   !SideHasMasterCard();
+        }))
+        return false;
+    NoMasterSuit = ChosenSuit;
+    return true;
+}
+
+bool FindFreshMasterSuitThreePlus()
+{
+    const i32 entry = CurSuit, chosen = ChosenSuit;
+    return FirstSuit([entry, chosen](i32 s) {
+        return !Trumps(s) && s != entry && s != chosen && Mine(s, 3) && Fresh(s) && HasMasterCard() &&
+               CombinedSuitLen() < 7 && !SideDealtTopHonours(s, true);
+    });
+}
+
+bool FindShortFitTopWinnerSuit()
+{
+    const i32 entry = CurSuit;
+    return FirstSuit([entry](i32 s) {
+        return !Trumps(s) && s != entry && Mine(s, 3) && C(s, 2) < kQueen &&
+               (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
+    });
+}
+
+bool FindThreeThreeSuitWithWinner(bool allowPlayed)
+{
+    const i32 entry = CurSuit;
+    const i32 ceiling = ContractLevel() >= 6 ? kQueen : kTen;
+    return FirstSuit([entry, allowPlayed, ceiling](i32 s) {
+        return !Trumps(s) && s != entry && (allowPlayed || Fresh(s)) && His(s, 3) && C(s, 2) < ceiling &&
+               P(s, 2) < ceiling && Mine(s, 3) && (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 8;
+    });
+}
+
+bool FindDoubletonPartnerLongWinner()
+{
+    const i32 entry = CurSuit;
+    return FirstSuit([entry](i32 s) {
+        return !Trumps(s) && s != entry && His(s, 3) && ContractLevel() < 6 && P(s, 2) <= kTen && C(s, 2) <= kTen &&
+               MineExactly(s, 2) && PartnerTopIsWinner(false) && CombinedSuitLen() < 9 && PlayedCountOf(s) < 8 &&
+               PlayedRankOf(s, 3) < kTen && !OppOutOfSuitOf(s);
+    });
+}
+
+bool FindMasterSuitPartnerDoubleton()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 3) && HisExactly(s, 2) && HasTwoTopWinners() && !HasThreeTopWinners() &&
+               HasMasterCard() && !FindPartnerEntry(false) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
+    });
+}
+
+bool FindKingSecondSuitPartnerThree()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 4) && C(s, 2) == kKing && HisExactly(s, 3) && !HasThreeTopWinners() &&
+               !FindPartnerEntry(false) && CombinedSuitLen() == 7;
+    });
+}
+
+bool FindMasterSuitPartnerSingleton()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 2) && HisExactly(s, 1) && !HasTwoTopWinners() && HasMasterCard() &&
+               CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
+    });
+}
+
+bool FindTwoWinnersQueenOut()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 3) && His(s, 3) && HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() < 7 &&
+               !RankAccountedFor(kQueen);
+    });
+}
+
+bool FindSevenCardTwoWinnersSuit()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Fresh(s) && Mine(s, 3) && C(s, 3) < kTen && His(s, 3) && P(s, 1) < kTen &&
+               HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() == 7;
+    });
+}
+
+bool FindSevenCardPartnerHonourSuit()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Fresh(s) && Mine(s, 3) && C(s, 3) < kTen && His(s, 3) && P(s, 1) >= kQueen &&
+               BidHand[s][2].Rank >= kQueen && CombinedSuitLen() == 7;
+    });
+}
+
+bool FindShortSuitPartnerLongNoMaster()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 1) && !Mine(s, 3) && !SideHasMasterCard() && CombinedSuitLen() < 7 &&
+               CombinedSuitLen() - SuitLenOfCurSuit() >= 4 && PlayedCountOf(s) < 9 &&
+               (P(s, 2) < kJack || P(s, 2) != P(s, 1) - 1);
+    });
+}
+
+bool FindAceDoubletonPartnerLong()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (!Trumps(s) && MineExactly(s, 2) && C(s, 1) == kAce && C(s, 2) <= kJack && P(s, 1) <= kJack && His(s, 4) &&
+            PlayedCountOf(s) < 3) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool FindAceDoubletonPartnerFive()
+{
+    const i32 t = DealState.TrumpSuit;
+    for (i32 s = 1; s <= 4; ++s)
+        if (!Trumps(s) && MineExactly(s, 2) && C(s, 1) == kAce && C(s, 2) <= kJack && P(s, 1) <= kJack && His(s, 5) &&
+            Mine(t, 5) && Fresh(s)) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool FindMasterSuitToDevelop()
+{
+    const i32 entry = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        const i32 h1 = PlayedRankOf(s, 1), h2 = PlayedRankOf(s, 2);
+        const bool playedOk = h1 < kKing || (h1 >= kKing && h2 < kKing && C(s, 1) >= kKing);
+        if (P(s, 1) < kJack && playedOk && Mine(s, 3) && C(s, 3) < kJack && HasMasterCard() && !IsCurSuitSideLong() &&
+            !IsSolidMidFitSuit() && PlayedCountOf(s) < 8)
+            return true;
+    }
+    CurSuit = entry;
+    return false;
+}
+
+bool FindDoubletonPartnerFourSuit()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (!Trumps(s) && Fresh(s) && MineExactly(s, 2) && His(s, 4) && P(s, 2) < kQueen) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool FindLongBidSuitPartnerVoid()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (Mine(s, 1) && C(s, 1) < kJack && BidHand[s][5].Rank != 0 && BidHand[s][2].Rank < kJack && !His(s, 1)) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+// ---- Suits to ruff or with partner void ----
+
+bool MasterSuitPartnerCanRuff()
+{
+    const i32 t = DealState.TrumpSuit;
+    return FirstSuit([t](i32 s) {
+        return !Trumps(s) && HasMasterCard() && !His(s, 1) && His(t, 1) && Mine(s, 2) && !HasTwoTopWinners();
+    });
+}
+
+bool FindWeakSuitPartnerVoid()
+{
+    return FirstSuit([](i32 s) {
+        const i32 top = C(s, 1);
+        const bool weak = top < kTen || (top < kKing && !Mine(s, 3)) || (top == kTen && !Mine(s, 4));
+        return !Trumps(s) && Mine(s, 1) && !His(s, 1) && weak && !SideHasMasterCard();
+    });
+}
+
+bool FindLowSuitPartnerVoid()
+{
+    return FirstSuit(
+        [](i32 s) { return !Trumps(s) && Mine(s, 2) && C(s, 1) < kQueen && !His(s, 1) && !SideHasMasterCard(); });
+}
+
+bool FindPartnerSingleWinnerSuitVoid()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && !Mine(s, 1) && His(s, 2) && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners();
+    });
+}
+
+bool FindSingletonLacksMaster()
+{
+    const i32 t = DealState.TrumpSuit;
+    return FirstSuit([t](i32 s) {
+        const bool noRuff = His(s, 1) || !SuitContract || !His(t, 1);
+        return !Trumps(s) && MineExactly(s, 1) && noRuff && !SideHasMasterCard();
+    });
+}
+
+bool FindBothDoubletonsNoMaster()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && MineExactly(s, 2) && HisExactly(s, 2) && C(s, 1) < kQueen && P(s, 1) < kQueen &&
+               PlayedRankOf(s, 2) < kKing && !SideHasMasterCard();
+    });
+}
+
+// ---- Entries and winners ----
+
+bool HasEntrySuitOutside(bool useChosen)
+{
+    const i32 e = useChosen ? ChosenSuit : CurSuit;
+    return AnySuit([e](i32 s) { return s != e && EntryIn(s); });
+}
+
+bool FindEntrySuitBesideChosen()
+{
+    const i32 chosen = ChosenSuit, entry = CurSuit;
+    return FirstSuit([chosen, entry](i32 s) { return s != chosen && s != entry && EntryIn(s); });
+}
+
+bool FindHonourSuitPartnerShort()
+{
+    const i32 entry = CurSuit;
+    return AnySuit([entry](i32 s) {
+        return !Trumps(s) && s != entry && C(s, 1) >= kJack && Mine(s, 2) && P(s, 1) < kJack && His(s, 2) && Fresh(s) &&
+               !HasMasterIn(s);
+    });
+}
+
+bool PartnerSuitWeAreVoidNoMaster()
+{
+    return AnySuit([](i32 s) {
+        return !Trumps(s) && !Mine(s, 1) && His(s, 1) && !SideHasMasterCard() && HasEntrySuitOutside(false) &&
+               (TrumpsAllAccounted() || (PlayedCountOf(s) < 8 && !OppOutOfCurSuit()));
+    });
+}
+
+bool FindLoneMasterSuit()
+{
+    const i32 entry = CurSuit;
+    return FirstSuit([entry](i32 s) {
+        return !Trumps(s) && s != entry && s != WinnerMemo.Suit && !HasTwoTopWinners() && Mine(s, 2) && His(s, 2) &&
+               HasMasterCard() && !PartnerTopIsWinner(false);
+    });
+}
+
+namespace {
+
+// The side's cards of s show a second winner beside CurSeat's master
+// suit (CurSuit on s).
+bool OtherSuitWinnerRules(i32 s)
+{
+    const i32 ct = C(s, 1);
+    const i32 h1 = PlayedRankOf(s, 1), h2 = PlayedRankOf(s, 2);
+    const i32 pLen = PartnerSuitLenCounted(false);
+    const bool sideMaster = SideHasMasterCard();
+    const bool claimOrNoTrumps = !SuitContract || TrumpsAllAccounted();
+    if ((Trumps(s) || sideMaster) && claimOrNoTrumps && His(s, 1) && P(s, pLen) < ct && ct >= kJack &&
+        CombinedSuitLen() >= 5)
+        return true;
+    if (sideMaster) return false;
+    if (SuitContract && !TrumpsAllAccounted()) return false;
+    if (ct == kKing && Mine(s, 2) && His(s, 2)) return true;
+    if (ct == kQueen && Mine(s, 3) && His(s, 3)) return true;
+    if (h1 >= kKing && ct == kQueen && Mine(s, 2) && His(s, 2)) return true;
+    if (ct == kJack && Mine(s, 4) && His(s, 1) && P(s, pLen) < kJack) return true;
+    if (h1 >= kQueen && ct == kJack && Mine(s, 3) && His(s, 3)) return true;
+    if (h2 >= kQueen && ct == kJack && Mine(s, 2) && His(s, 2)) return true;
+    // Last: CurSeat's top above partner's, partner holding the suit, with at
+    // most one card of it out beside the side's.
+    return ct > P(s, 1) && His(s, 1) && PlayedCount(false) + SideSuitLen() >= 12;
+}
+
+} // namespace
+
+bool MasterPlusOtherWinner()
+{
+    CursorScope keep(CurSuit);
+    i32 m = 0;
+    for (i32 s = 1; s <= 4 && m == 0; ++s) {
+        CurSuit = s;
+        if (HasMasterCard()) m = s;
+    }
+    if (m == 0) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == m) continue;
+        CurSuit = s;
+        const bool fillsGap = P(s, 1) == C(s, 1) - 1 && C(s, 2) == C(s, 1) - 2 && His(s, 2);
+        if (fillsGap) continue;
+        if (HasMasterCard() || OtherSuitWinnerRules(s)) {
+            ChosenSuit = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OtherSuitMasterSafe()
+{
+    CursorScope keep(CurSuit);
+    const i32 entry = CurSuit;
+    i32 a = 0, b = 0;
+    if (TwoSuits(a, b)) CurSuit = entry == a ? b : a;
+    if (!IsSuit(CurSuit)) return false;
+    if (CountedLenRef(CurSuit) == 0 && PartnerOutOfCurSuit() && PlayedCount(false) + BidSeatCurSuitLen() < 13 &&
+        HasMasterCard()) {
+        ChosenSuit = entry;
+        return true;
+    }
+    return false;
+}
+
+bool FindLowCardSuitDummyShorter(i32 excluded)
+{
+    return FirstSuit([excluded](i32 s) {
+        const i32 len = BidSeatCurSuitLen();
+        return s != DiscardSuit && s != excluded && Mine(s, 1) && C(s, len) < kTen && CountedSuitLen(true) + 1 < len;
+    });
+}
+
+bool FindTwoSuitSequenceSuit()
+{
+    CursorScope keep(CurSuit, CurCardIdx);
+    i32 a = 0, b = 0;
+    if (!TwoSuits(a, b)) return false;
+    CurSuit = a;
+    SetCardIdxToSuitLen();
+    const i32 lenA = CurCardIdx;
+    CurSuit = b;
+    SetCardIdxToSuitLen();
+    const i32 lenB = CurCardIdx;
+    auto headsWithMaster = [](i32 s) {
+        CurSuit = s;
+        return HasMasterCard() && C(s, 2) == C(s, 1) - 1 && C(s, 2) != 0;
+    };
+    auto looseTops = [](i32 s) { return Mine(s, 2) && C(s, 2) < kTen && C(s, 2) != C(s, 1) - 1; };
+    if (lenB < lenA && headsWithMaster(a) && looseTops(b)) {
+        ChosenSuit = b;
+        return true;
+    }
+    if (lenA < lenB && headsWithMaster(b) && looseTops(a)) {
+        ChosenSuit = a;
+        return true;
+    }
+    return false;
+}
+
+bool TwoSuiterMasterDoubleton()
+{
+    CursorScope keep(CurSuit);
+    i32 a = 0, b = 0;
+    if (!TwoSuits(a, b)) return false;
+    const i32 x = CurSuit;
+    if (x != a && x != b) return false;
+    const i32 y = x == a ? b : a;
+    CurSuit = y;
+    if (!HasMasterCard() || !MineExactly(y, 2) || C(y, 2) >= kQueen) return false;
+    if (C(x, 2) < kJack || !Mine(x, 3)) return false;
+    if (SuitContract && !TrumpsAllAccounted() && !HoldsAtLeast(DummySeat(), x, 2)) return false;
+    ChosenSuit = y;
+    return true;
+}
+
+bool TwoSuitsAboveDummy()
+{
+    i32 a = 0, b = 0;
+    if (!TwoSuits(a, b)) return false;
+    const i32 d = DummySeat();
+    return HoldsAtLeast(d, a, 1) && HoldsAtLeast(d, b, 1) && C(a, 1) > RankOf(d, a, 1) && C(b, 1) > RankOf(d, b, 1);
+}
+
+bool WeakSuitOutnumbersRuffs()
+{
+    if (!FindWeakSuitPartnerVoid()) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = ChosenSuit;
+    if (IsDeclarer()) return BidSeatCurSuitLen() > DummyTrumpLen();
+    return CountedSuitLen(true) > PartnerTrumpCount();
+}
+
+bool ChooseBetweenDoubletons()
+{
+    i32 a = 0, b = 0;
+    if (!TwoSuits(a, b) || !MineExactly(a, 2) || !MineExactly(b, 2)) return false;
+    const i32 d = DummySeat();
+    if (!DummyHoldsNSuits(2) || !HoldsAtLeast(d, a, 1) || !HoldsAtLeast(d, b, 1)) return false;
+    ChosenSuit = CurrentTrick[1].Suit == a ? a : b;
+    return true;
+}
+
+bool DummyTrumpVoidSuitChoice()
+{
+    const i32 d = DummySeat();
+    if (!SuitContract || HoldsAtLeast(d, DealState.TrumpSuit, 1)) return false;
+    CursorScope keep(CurSuit);
+    if (ChooseTwoSuiterDiscardSuit() && DummyHoldsNSuits(2) && FindDummySingletonMaster() && ChosenSuit == CurSuit)
+        return true;
+    i32 a = 0, b = 0;
+    return DummyHoldsNSuits(1) && TwoSuits(a, b) && (ChosenSuit == a || ChosenSuit == b) && ChosenSuit != CurSuit;
+}
+
+bool DoubletonTopFiveShortFitWinner()
+{
+    return IsOneOfTopFiveOut(CurSuit) && MineExactly(CurSuit, 2) && FindShortFitTopWinnerSuit();
+}
+
+bool DefTrumpVoidPartnerOut()
+{
+    const i32 t = DealState.TrumpSuit;
+    return SuitContract && BidSeatIsDefender() && !Mine(t, 1) && PartnerShowedOut(t);
+}
+
+bool ChooseHonourSuitVsDiscardSuit(i32 suit)
+{
+    if (!SideDealtTopHonours(CurSuit, true)) return false;
+    const bool inSuit = SideDealtTopHonours(suit, true), inDiscard = SideDealtTopHonours(DiscardSuit, true);
+    if (inSuit && !inDiscard) ChosenSuit = DiscardSuit;
+    else if (inDiscard && !inSuit) ChosenSuit = suit;
+    else return false;
+    AltPlanSeatSuit = TAltPlanRec{CurSeat, ChosenSuit};
+    return true;
+}
+
+// The queen doubleton is in danger while one card above it has been played
+// and the other is still out: the queen is not yet the master.
+bool QueenDoubletonDummyVoidSuit()
+{
+    if (!MineExactly(CurSuit, 2) || C(CurSuit, 1) != kQueen) return false;
+    const bool ace = RankPlayedIn(CurSuit, kAce), king = RankPlayedIn(CurSuit, kKing);
+    if (ace == king) return false;
+    const i32 d = DummySeat();
+    for (i32 s = 1; s <= 4; ++s)
+        if (!Trumps(s) && !HoldsAtLeast(d, s, 1) && Mine(s, 1)) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool DefUnbidAceSuitAfterPreempt()
+{
+    if (!BidSeatIsDefender() || AvoidSuit != ChosenSuit || !IsSuit(ChosenSuit)) return false;
+    TCallRec opp = kEmptyCall, side = kEmptyCall;
+    OppFirstBid(opp);
+    SideFirstBid(side);
+    if (LevelOf(opp) < 3 || side.By != PartnerLetter() || LetterToSuit(side.Strain) == ChosenSuit) return false;
+    const auto& dealt = BidHand[ChosenSuit];
+    return dealt[1].Rank == kAce && dealt[2].Rank >= kJack && dealt[4].Rank != 0 && OppFirstBidByRHO();
+}
+
+} // namespace kestrix
