@@ -27,6 +27,11 @@ inline i32& DefSuitSlotOf(i32 seat) { return DefSuitSlots[RowNEWS(seat)]; }
 extern i32 SuitToNote;
 extern TCardRec LedCdCopy;
 extern Arr<bool, 1, 4> KnownVoidsN, KnownVoidsE, KnownVoidsS, KnownVoidsW;
+// The known-void flags of a seat, [suit].
+inline Arr<bool, 1, 4>& KnownVoidsOf(i32 seat)
+{
+    return seat == kNorth ? KnownVoidsN : seat == kEast ? KnownVoidsE : seat == kSouth ? KnownVoidsS : KnownVoidsW;
+}
 extern Arr<bool, 0, 3> AceSuitMarks;      // spades, hearts, diamonds, clubs
 inline bool& AceSuitMark(i32 suit) { return AceSuitMarks[RowSHDC(suit)]; }
 extern Arr<bool, 0, 15> SeatSuitFlags;    // rows N, S, W, E; four suits each
@@ -238,7 +243,7 @@ i32 TopSequenceLow();
 void ChooseTopCd(bool& Done);
 i32 ChooseLowOrTopCd();
 bool ChooseLowestCd();
-void MarkSuitLed();
+void MarkCurSuitLed();
 void ClearSuitLedMarks();
 
 // The closing rules of every computer lead. The card chosen is left in the
