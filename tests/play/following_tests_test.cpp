@@ -4,6 +4,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/following_choices.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -36,6 +37,7 @@ void SouthFollows(const char* call, const char* south, const char* north, const 
     SeatToPlay(kSouth);
     SavedSeat = kSouth;
     SetCombinedLengths(kSouth);
+    CurSuit = CurrentTrick[1].Suit;
 }
 
 } // namespace
@@ -102,4 +104,79 @@ TEST(FollowingTests, MastersAndHigherCardsOut)
     EXPECT_FALSE(ThreeHigherCardsOut());
     SouthFollows("3t", "K32.J2.432.2", "54.54.765.32", "", "HT");
     EXPECT_TRUE(ThreeHigherCardsOut());
+}
+
+// ---- Tests and card choices of a seat following to a trick ----
+
+TEST(FollowingChoices, CardsOverTheWinner)
+{
+    // West leads the nine of diamonds; South holds K-J-3 there.
+    SouthFollows("3t", "2.32.432.KJ3", "54.54.765.", "", "D9");
+    ASSERT_TRUE(LowestCdAboveWinner());
+    EXPECT_EQ(Hands[kSouth][kDiamonds][ChosenCardIdx].Rank, kJack);
+    // Only the top card beats the winner: nothing is chosen.
+    SouthFollows("3t", "2.32.432.K32", "54.54.765.", "", "D9");
+    EXPECT_FALSE(LowestCdAboveWinner());
+    // Before any card is winning there is no winner's partner.
+    WinningCard = TCardRec{};
+    EXPECT_EQ(PartnerOfTrickWinner(), 0);
+}
+
+TEST(FollowingChoices, TheAceOfTrumpsOnlyWhenTheTrumpsAreOut)
+{
+    // Spades trumps; West leads the king of hearts, South is void there.
+    SouthFollows("4s", "A.2.5432.K5432", "KQJ98765.54.76.", "", "HK");
+    EXPECT_FALSE(ChooseLowestOverTrump()) << "trumps still out";
+    SouthFollows("4s", "A.2.5432.K5432", "KQJ98765.54.76.", "T432.....", "HK");
+    TrumpsPlayedEW = 4;
+    ASSERT_TRUE(ChooseLowestOverTrump());
+    EXPECT_EQ(CurCardIdx, 1);
+}
+
+TEST(FollowingChoices, EntriesOutsideTheSuitLed)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* South;
+        const char* North;
+        bool Entry;
+    } cases[] = {
+        {"AceBesidePartnersCards", "3t", "A2.32.432.K32", "54.54.765.", true},
+        {"AceOppositePartnersVoid", "3t", "A2.32.432.K32", ".54.765.", false},
+        // The suit led never counts.
+        {"OnlyTheLedSuit", "3t", "2.32.432.AK3", "54.54.765.Q", false},
+        // Trumps not yet out: side suits give no entry by their holdings.
+        {"SuitContractTrumpsOut", "4h", "A2.32.432.K32", "54.54.765.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthFollows(c.Contract, c.South, c.North, "", "D9");
+        EXPECT_EQ(HasEntryOutsideLedSuit(), c.Entry);
+        EXPECT_EQ(CurSuit, kDiamonds) << "cursor restored";
+    }
+}
+
+TEST(FollowingChoices, BottomOfARunOverTheDummy)
+{
+    // The dummy's top diamond is the ten; South's A-J-10-9: the nine, the
+    // bottom of the run over it, is played.
+    SouthFollows("3t", "2.32.43.AJT93", "54.54.765.T2", "", "D4");
+    ASSERT_TRUE(ChooseBottomOfRunOverDummy());
+    EXPECT_EQ(CurCardIdx, 4);
+    // A trump winning the trick: no such choice.
+    WinningCard.Suit = kSpades;
+    EXPECT_FALSE(ChooseBottomOfRunOverDummy());
+}
+
+TEST(FollowingChoices, SureTricksAgainstTheContract)
+{
+    // Notrump at the one level: four top spades and partner's two heart
+    // winners make seven tricks with the diamond ace.
+    SouthFollows("1t", "AKQJ.32.432.A32", "54.AK54.765.", "", "D9");
+    CurSuit = kDiamonds;
+    EXPECT_FALSE(SureTricksShortOfContract());
+    SouthFollows("3t", "AKQJ.32.432.A32", "54.AK54.765.", "", "D9");
+    CurSuit = kDiamonds;
+    EXPECT_TRUE(SureTricksShortOfContract());
 }
