@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/following_choices.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -179,4 +180,61 @@ TEST(FollowingChoices, SureTricksAgainstTheContract)
     SouthFollows("3t", "AKQJ.32.432.A32", "54.AK54.765.", "", "D9");
     CurSuit = kDiamonds;
     EXPECT_TRUE(SureTricksShortOfContract());
+}
+
+// ---- Suit finders and plans of the following play ----
+
+TEST(FollowingPlans, LongestCountedSuitNeedsNoTie)
+{
+    SouthFollows("3t", "2.32.432.KJ3", "5432.5432.76.32", "", "D9");
+    EXPECT_EQ(LongestCountedSuit(), 0) << "spades and hearts tie";
+    SouthFollows("3t", "2.32.432.KJ3", "65432.5432.76.3", "", "D9");
+    EXPECT_EQ(LongestCountedSuit(), kSpades);
+}
+
+TEST(FollowingPlans, SingletonToPartnersAceKingQueenRecordsTheLastSuit)
+{
+    SouthFollows("3t", "2.3.65432.KJ32", "AKQ98.AKQ87.7.", "", "D9");
+    ASSERT_TRUE(PlanSingletonToPartnerAKQ());
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+}
+
+TEST(FollowingPlans, DrawingTheLastTrumpsWithTheMaster)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool Draws;
+    } cases[] = {
+        // One trump out: the ace and king draw it.
+        {"OneOutTwoWinners", "AK32.2.432.K32", "QJ98765.54.7.", "T...", true},
+        // Two out: three top winners.
+        {"TwoOutThreeWinners", "AKQ2.2.432.K32", "J98765.54.7.", "T...", true},
+        // Four out: no answer.
+        {"FourOut", "AK32.2.432.K32", "QJ98.54.76.3", "T...", false},
+        // The master with the opponents: no.
+        {"NoMaster", "KQ32.2.432.K32", "J98765.54.7.", "T...", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthFollows("4s", c.South, c.North, c.Played, "H9");
+        EXPECT_EQ(CanDrawOppTrumpsWithMaster(), c.Draws);
+        EXPECT_EQ(CurSuit, kHearts) << "cursor restored";
+    }
+}
+
+TEST(FollowingPlans, LowLeadInAnAceSmallSuitAllowsTheJackOnlyInASlam)
+{
+    // South A-J-x of diamonds opposite partner's low cards.
+    SouthFollows("3t", "2.32.5432.AJ3", "54.54.765.742", "", "H9");
+    EXPECT_FALSE(LowLdInAceSmallSuit());
+    SouthFollows("6t", "2.32.5432.AJ3", "54.54.765.742", "", "H9");
+    ASSERT_TRUE(LowLdInAceSmallSuit());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(Hands[kSouth][kDiamonds][ChosenCardIdx].Rank, kThree);
 }
