@@ -6,6 +6,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/following_plans.h"
+#include "play/predicates/plan_suit_tests.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -237,4 +238,51 @@ TEST(FollowingPlans, LowLeadInAnAceSmallSuitAllowsTheJackOnlyInASlam)
     ASSERT_TRUE(LowLdInAceSmallSuit());
     EXPECT_EQ(ChosenSuit, kDiamonds);
     EXPECT_EQ(Hands[kSouth][kDiamonds][ChosenCardIdx].Rank, kThree);
+}
+
+// ---- Suit finders and tests for the declaring side's plans ----
+
+TEST(PlanSuitTests, DrawingTheRemainingTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        bool Draws;
+    } cases[] = {
+        {"OneOutPartnersWinner", "32.2.432.K32", "AKJ9876.54.7.", "QT...", true},
+        {"TwoOutTwoTopWinners", "AK2.2.432.K32", "J987654.54.7.", "T...", true},
+        {"NoneOut", "AK2.2.432.K32", "QJT98765.54.7.", "43...", false},
+        {"FourOut", "AK2.2.432.K32", "J9876.54.7.3", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthFollows("4s", c.South, c.North, c.Played, "H9");
+        EXPECT_EQ(CanDrawRemainingTrumps(), c.Draws);
+        EXPECT_EQ(CurSuit, kHearts);
+    }
+}
+
+TEST(PlanSuitTests, OpponentsHonoursCountStopsAtTheFirstSuitOfThree)
+{
+    // Spades: the opponents hold the king, queen and jack; diamonds all four.
+    SouthFollows("3t", "A2.AK2.AK2.32", "3.QJ.QJ.54", "", "H9");
+    EXPECT_EQ(CountOppHonoursInSuit(), 3);
+}
+
+TEST(PlanSuitTests, TwoSuiterKeepsTheOtherSuitChosen)
+{
+    // Spades trumps; South holds trumps and hearts only.
+    SouthFollows("4s", "AK2.8765..", "QJ98.54.7.2", "", "D9");
+    ChosenSuit = 0;
+    EXPECT_FALSE(TwoSuiterTrumpsEstablish());
+    EXPECT_EQ(ChosenSuit, kHearts);
+}
+
+TEST(PlanSuitTests, PartnerRunsTheDummysLongSuitOnlyWhenThereIsOne)
+{
+    SouthFollows("4s", "AK2.8765..", "QJ98.54.7.2", "", "D9");
+    DummyShape.LongSuit = 0;
+    EXPECT_FALSE(PartnerRunsDummyLongSuit());
 }
