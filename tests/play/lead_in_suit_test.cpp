@@ -7,6 +7,7 @@
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/lead_in_suit.h"
+#include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_checks.h"
@@ -129,4 +130,61 @@ TEST(VoidSuitLeadRules, SuitContractNeedsTheOpponentVoidInTrumps)
     VoidSuitLeadRules(kHearts, done);
     ASSERT_TRUE(done);
     EXPECT_EQ(CurSuit, kHearts);
+}
+
+// ---- Lead-suit finders of both sides ----
+
+TEST(LeadSuitFinders, SideTopTricks)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 Tricks;
+    } cases[] = {
+        {"AceKingInOneHand", "AK2.32.32.32", "54.54.54.54", 2},
+        {"AceOppositeKing", "A2.32.32.32", "K4.54.54.54", 2},
+        {"LoneAceOppositeSmall", "A2.32.32.32", "54.54.54.54", 1},
+        {"AceKingInEachOfTwoSuits", "AK2.AK2.32.32", "54.54.54.54", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("3t", c.South, c.North);
+        EXPECT_EQ(SideTopTrickCount(), c.Tricks);
+    }
+}
+
+TEST(LeadSuitFinders, LoneWinnerOfTheOpponentsRecordsTheHandToLead)
+{
+    // Hearts: twelve gone or with the side, the opponents' ace the last one;
+    // partner's long hearts bring the side to its contract.
+    SouthLeads("1t", "2.32.AK32.AK32", "3.KQJT9876.5.4", ".54..");
+    ChosenSuit = kHearts;
+    EXPECT_FALSE(FindSuitOppsLoneWinner(true)) << "the chosen suit is passed over";
+    ASSERT_TRUE(FindSuitOppsLoneWinner(false));
+    EXPECT_EQ(ChosenSuit, kHearts) << "left as it was";
+    EXPECT_EQ(PlanSuits[0], kHearts);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+    EXPECT_TRUE(PlanActiveF);
+}
+
+TEST(LeadSuitFinders, UnderSixTogetherAnswersWithoutChoosing)
+{
+    SouthLeads("3t", "2.32.AK32.AK32", "3.54.QJ54.QJ54");
+    ChosenSuit = kDiamonds;
+    EXPECT_TRUE(FindSuitUnderSixCombined(false));
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_TRUE(FindSuitUnderSixCombined(true));
+    EXPECT_EQ(ChosenSuit, kSpades);
+}
+
+TEST(LeadSuitFinders, TwoVoidsCountOnlyTheSideSuitsNotChosen)
+{
+    // Spades trumps; South void in spades, hearts and clubs.
+    SouthLeads("4s", "...AKQJT98765", "3.54.QJ54.QJ54");
+    ChosenSuit = kHearts;
+    EXPECT_FALSE(TwoSideVoids()) << "trumps and the chosen suit do not count";
+    ChosenSuit = kDiamonds;
+    EXPECT_TRUE(TwoSideVoids());
 }
