@@ -6,6 +6,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
@@ -187,4 +188,40 @@ TEST(LeadSuitFinders, TwoVoidsCountOnlyTheSideSuitsNotChosen)
     EXPECT_FALSE(TwoSideVoids()) << "trumps and the chosen suit do not count";
     ChosenSuit = kDiamonds;
     EXPECT_TRUE(TwoSideVoids());
+}
+
+// ---- Lead-suit finders of the declaring side ----
+
+TEST(DeclLeadFinders, DefendersRunASuitTowardTheirOwnTarget)
+{
+    // Four spades: the defenders need three tricks. East's ace-king of
+    // hearts are the last two hearts.
+    SouthLeads("4s", "AKQ.2.5432.5432", "JT9.3.AKQJ.AKQJ", ".QJT98765432..");
+    PutHandInPlay(kEast, ".AK..");
+    SeatToPlay(kEast);
+    CurSuit = kHearts;
+    EXPECT_FALSE(SuitRunsForTarget()) << "two tricks, none taken yet";
+    PlayCounts.PlayedE = 1;
+    EXPECT_TRUE(SuitRunsForTarget()) << "two more beside the one taken";
+}
+
+TEST(DeclLeadFinders, TrumpsAndOneSideSuitOnlyInASuitContract)
+{
+    SouthLeads("3t", "AKQ2.AK2..", "3.54.QJ54.QJ54");
+    ChosenSuit = kDiamonds;
+    EXPECT_FALSE(EitherHandTrumpsAndOneSideSuit());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    SouthLeads("4s", "AKQ2.AK2..", "3.54.QJ54.QJ54");
+    ASSERT_TRUE(EitherHandTrumpsAndOneSideSuit());
+    EXPECT_EQ(ChosenSuit, kHearts);
+}
+
+TEST(DeclLeadFinders, LongHonourSuitPlanKeepsTheLastSuit)
+{
+    // Hearts and diamonds both: ace-king fourth opposite three small, a
+    // weak side suit beside them (clubs).
+    SouthLeads("3t", "2.AK32.32.AK32", "3.654.654.654");
+    ASSERT_TRUE(PlanLongHonourSuitWithSecond());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(PlanSuits[0], kDiamonds);
 }
