@@ -9,6 +9,7 @@
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
+#include "play/predicates/plan_suit_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_checks.h"
@@ -224,4 +225,44 @@ TEST(DeclLeadFinders, LongHonourSuitPlanKeepsTheLastSuit)
     ASSERT_TRUE(PlanLongHonourSuitWithSecond());
     EXPECT_EQ(ChosenSuit, kDiamonds);
     EXPECT_EQ(PlanSuits[0], kDiamonds);
+}
+
+// ---- The lead rules that continue the plan suit ----
+
+TEST(PlanSuitLeadRules, NamedCases)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        // Partner's singleton ace touching the king: low to it.
+        {"LowToPartnersSingletonAce", "2.K432.5432.5432", "3.A.AKQJ.AKQJT", "H2"},
+        // No rule fits: the top of the plan suit.
+        {"TopOfThePlanSuit", "2.QJ32.5432.5432", "3.654.AKQJ.AKQJ", "HQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("3t", c.South, c.North);
+        LeadPlan = TLeadPlanRec{};
+        LeadPlan.DeclSeat = kSouth;
+        LeadPlan.DeclSuit = kHearts;
+        ChosenSuit = ChosenCardIdx = 0;
+        bool done = false;
+        PlanSuitLeadRules(done);
+        EXPECT_EQ(done ? Chosen(kSouth) : std::string("none"), c.Want);
+        EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the plan is kept";
+    }
+}
+
+TEST(PlanSuitLeadRules, ClearingThePlanRecord)
+{
+    LeadPlan = TLeadPlanRec{kSouth, kHearts, true, kEast, kClubs, true};
+    ClearPlanRec(1);
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    ClearPlanRec(5);
+    EXPECT_EQ(LeadPlan.DefSuit, 0);
+    EXPECT_FALSE(LeadPlan.DefMark);
 }
