@@ -9,9 +9,11 @@
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
+#include "play/predicates/lead_tests.h"
 #include "play/predicates/plan_suit_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "tests/support/bidding_fixture.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
@@ -265,4 +267,68 @@ TEST(PlanSuitLeadRules, ClearingThePlanRecord)
     ClearPlanRec(5);
     EXPECT_EQ(LeadPlan.DefSuit, 0);
     EXPECT_FALSE(LeadPlan.DefMark);
+}
+
+// ---- Tests and counts of the lead rules ----
+
+TEST(LeadTests, TrumpHonoursStillOut)
+{
+    SouthLeads("4s", "5432.2.432.K32", "876.54.765.32");
+    EXPECT_EQ(OppTopTrumpsCount(), 5);
+    SouthLeads("4s", "AK32.2.432.K32", "QJ6.54.765.32", "T...");
+    EXPECT_EQ(OppTopTrumpsCount(), 0);
+    EXPECT_FALSE(ThreeHighTrumpsLeft()) << "fewer than two trumps played";
+}
+
+TEST(LeadTests, RunOfTopTrumps)
+{
+    SouthLeads("4s", ".2.432.K32", "876.54.765.32");
+    EXPECT_FALSE(TopTrumpRunFromPlayed());
+    EXPECT_EQ(ChosenCardIdx, 0);
+    SouthLeads("4s", "AKQ2.2.432.K32", "876.54.765.32");
+    EXPECT_TRUE(TopTrumpRunFromPlayed());
+    EXPECT_EQ(ChosenCardIdx, 3);
+}
+
+TEST(LeadTests, TrumpTheOnlyLongMarkedSuit)
+{
+    SouthLeads("4d", "AKQ2.2.432.K32", "876.54.765.32");
+    LongSuitMarked = {};
+    LongSuitMarked[kDiamonds] = true;
+    EXPECT_TRUE(TrumpIsOnlyLongMarkedSuit());
+    LongSuitMarked[kSpades] = true;
+    EXPECT_FALSE(TrumpIsOnlyLongMarkedSuit());
+}
+
+TEST(LeadTests, AceSmallDoubletonOnly)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Want;
+    } cases[] = {
+        {"AceSmall", "A2.2.432.K5432", kSpades},
+        {"AceTen", "AT.2.432.K5432", 0},
+        {"AceSmallThird", "A32.2.432.K432", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("4h", c.South, "876.54.765.32");
+        EXPECT_EQ(FindAceSmallDoubleton(), c.Want);
+    }
+}
+
+TEST(LeadTests, LastLeadEncouragesByTheOpponentsMethod)
+{
+    SouthLeads("4h", "A2.2.432.K5432", "876.54.765.32");
+    LastTrick = {};
+    LastTrick[1] = TCardRec{kSeven, kClubs};
+    SetConvs({{"EnemyRevSignF", 0}});
+    EXPECT_TRUE(LastLeadEncourages());
+    SetConvs({{"EnemyRevSignF", 1}});
+    EXPECT_FALSE(LastLeadEncourages());
+    LastTrick[1].Rank = kQueen;
+    EXPECT_FALSE(LastLeadEncourages());
+    SetConvs({{"EnemyRevSignF", 0}});
+    EXPECT_FALSE(LastLeadEncourages());
 }
