@@ -10,6 +10,7 @@
 #include "play/predicates/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/lead_tests.h"
+#include "play/predicates/plan_finders.h"
 #include "play/predicates/plan_suit_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -331,4 +332,43 @@ TEST(LeadTests, LastLeadEncouragesByTheOpponentsMethod)
     EXPECT_FALSE(LastLeadEncourages());
     SetConvs({{"EnemyRevSignF", 0}});
     EXPECT_FALSE(LastLeadEncourages());
+}
+
+// ---- Plan-recording finders of the declaring side ----
+
+TEST(PlanFinders, HoldingThePlanForPartnersRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        i32 Margin;
+        bool Holds;
+    } cases[] = {
+        {"SlamWithAMargin", "6s", 1, true},
+        {"BelowTheSixLevel", "4s", 1, false},
+        {"NoMargin", "6s", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Hearts the plan suit: South holds it, North is void with trumps.
+        SouthLeads(c.Contract, "AK32.A32.432.K3", "QJ987..AK765.A2");
+        TrickMargin = c.Margin;
+        PlanSuits[0] = kHearts;
+        PlanActiveF = true;
+        PlanHoldF = false;
+        EXPECT_EQ(HoldPlanForPartnerRuff(), c.Holds);
+        EXPECT_EQ(PlanHoldF, c.Holds);
+    }
+}
+
+TEST(PlanFinders, PartnersSingletonAceOnlyInAnUntouchedSuit)
+{
+    // Diamonds: South dealt Q-J-10, partner the singleton ace.
+    SouthLeads("4s", "AK32.A32.43.QJT", "QJ987.54.AK765.A");
+    ChosenSuit = 0;
+    ASSERT_TRUE(PlanPartnerSingletonAce());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(PlanSuits[0], kDiamonds);
+    SouthLeads("4s", "AK32.A32.43.QJT", "QJ987.54.AK765.A", "...2");
+    EXPECT_FALSE(PlanPartnerSingletonAce());
 }
