@@ -12,6 +12,7 @@
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/plan_finders.h"
 #include "play/predicates/plan_suit_leads.h"
+#include "play/predicates/trump_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/bidding_fixture.h"
@@ -371,4 +372,41 @@ TEST(PlanFinders, PartnersSingletonAceOnlyInAnUntouchedSuit)
     EXPECT_EQ(PlanSuits[0], kDiamonds);
     SouthLeads("4s", "AK32.A32.43.QJT", "QJ987.54.AK765.A", "...2");
     EXPECT_FALSE(PlanPartnerSingletonAce());
+}
+
+// ---- Trump leads of the declaring side ----
+
+TEST(TrumpLeads, AlwaysATrumpWhileTheSeatHoldsOne)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+    } cases[] = {
+        {"PartnersHighTrump", "K32.A32.432.K32", "QJ87.54.AK765.A"},
+        {"PartnersLowTrumps", "K32.A32.432.K32", "9876.54.AK765.A"},
+        {"AceSecondOppositeSmall", "A2.A32.5432.K32", "87654.54.AK7.A2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("4s", c.South, c.North);
+        bool done = false;
+        PartnerTopTrumpLeadRules(done);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(ChosenSuit, kSpades);
+    }
+}
+
+TEST(TrumpLeads, TheTrumpToLead)
+{
+    // The dummy longer in trumps with the higher top: South's lowest trump.
+    SouthLeads("4s", "Q32.A32.432.K32", "AKJ87.54.AK7.A2");
+    bool done = true;
+    TrumpLeadCardRules(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Chosen(kSouth), "S2");
+    // South void in trumps: nothing to choose.
+    SouthLeads("4s", ".A32.5432.K5432", "AKJ87.54.AK7.A2");
+    TrumpLeadCardRules(done);
+    EXPECT_FALSE(done);
 }
