@@ -224,6 +224,7 @@ void ClearSideJumpBid()
 }
 
 bool SideTwoOverOne() { return OwnValue(TwoOverOneMade[0], TwoOverOneMade[1]); }
+bool OppTwoOverOne() { return OppValue(TwoOverOneMade[0], TwoOverOneMade[1]); }
 
 void MarkSideTwoOverOne()
 {
@@ -251,6 +252,14 @@ void ClearSideTwoOverOne()
 
 bool SideOpenedWeakTwo() { return OwnValue(WkTwoOpenedNS, WkTwoOpenedEW); }
 bool OppOpenedWeakTwo() { return OppValue(WkTwoOpenedNS, WkTwoOpenedEW); }
+
+bool OppsFirstBidStrongTwo()
+{
+    TCallRec first;
+    OppFirstBid(first);
+    const bool strong = first.Level == '2' && (first.Strain == 'c' || (first.Strain == 'd' && IsEnemyConvOn("BenjF")));
+    return strong && OppOvercaller() == ' ';
+}
 
 WideChar SideOvercaller() { return OwnValue(OvercallerNS, OvercallerEW); }
 WideChar OppOvercaller() { return OppValue(OvercallerNS, OvercallerEW); }

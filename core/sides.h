@@ -66,10 +66,14 @@ bool OppJumpBid();
 void MarkSideJumpBid();
 void ClearSideJumpBid();
 bool SideTwoOverOne();
+bool OppTwoOverOne();
 void MarkSideTwoOverOne();
 void ClearSideTwoOverOne();
 bool SideOpenedWeakTwo();
 bool OppOpenedWeakTwo();
+// The opponents' first bid is a strong two (2C, or 2D under Benjamin) and
+// they did not overcall.
+bool OppsFirstBidStrongTwo();
 WideChar SideOvercaller();
 WideChar OppOvercaller();
 WideChar SideAgreedSuit();

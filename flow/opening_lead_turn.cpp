@@ -22,6 +22,7 @@
 #include "flow/undo.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/opening_lead/opening_lead.h"
+#include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
@@ -619,7 +620,13 @@ void OpeningLeadTurn()
         if (!SuitContract) NotrumpLeadRules(Done);
         else SuitContractLeadRules(Done, of);
     }
-    if (!Done && !gLead.Chosen) OpeningLeadLastRules(Done);
+    // The play's rule sets leave the card they decide on in the cursors: it
+    // is recorded as the lead like the cards chosen here.
+    if (Done && !gLead.Chosen) PlayLeadCard(Done);
+    if (!Done && !gLead.Chosen) {
+        OpeningLeadLastRules(Done);
+        if (Done) PlayLeadCard(Done);
+    }
 
     const bool chosen = TakeChosenLeadOrGuardCard(leader);
     SwitchWeakLeadToUnbidHonours(leader, chosen, forced, of);

@@ -24,6 +24,7 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/start_of_play.h"
 #include "platform/platform.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
@@ -342,10 +343,15 @@ static void StartOfPlayAnalyses()
     PrepareSeatTurn(d);
     ComputeCombinedSuitLens();
     SideTrumpLen = DealState.TrumpSuit >= 1 ? CombinedLens[DealState.TrumpSuit] : 0;
+    // The trick estimate counts declarer's hand beside the dummy's, so it
+    // runs for the declarer even when South declares (North is the dummy
+    // then, and counting it twice would double its trumps).
+    PrepareSeatTurn(d);
+    CountDummySuits();
+    EstimateSideTricks();
     // The declaring side's marks.
     PrepareSeatTurn((d == 1 || d == 3) ? 1 : d);
     CountDummySuits();
-    NoteSideTrickMargin();
     NoteShortSuitsForRuff();
     MarkEstablishableSuits();
     MarkFourHonourSuits();

@@ -115,9 +115,12 @@ void RegisterOwnState()
     Reg(RuffPlanSuit);
     Reg(SafePlayPlan);
     Reg(AltPlanSeatSuit);
+    Reg(LastDiscard);
     Reg(SolidTrumps);
     Reg(NineFitTopTrumpsF);
     Reg(PlanLeadF);
+    Reg(SecondCdLdF);
+    Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
     Reg(EightFitSuit);
     Reg(TopCardScore);

@@ -30,18 +30,4 @@ bool SoundOvercallOfPreempt(WideChar strain)
     return false;
 }
 
-bool OppsFirstBidStrongTwo()
-{
-    TCallRec of;
-    OppFirstBid(of);
-    const bool strong = of.Level == '2' && (of.Strain == 'c' || (of.Strain == 'd' && IsEnemyConvOn("BenjF")));
-    return strong && OppOvercaller() == ' ';
-}
-
-bool OppTwoOverOne()
-{
-    if (BidSeat == 1 || BidSeat == 3) return TwoOverOneMade[1];
-    if (BidSeat == 2 || BidSeat == 4) return TwoOverOneMade[0];
-    return false;
-}
 } // namespace kestrix

@@ -3,6 +3,7 @@
 // their preempt, and the side's Benjamin two diamonds.
 #pragma once
 
+#include "core/sides.h"  // OppsFirstBidStrongTwo, OppTwoOverOne
 #include "core/state.h"
 
 namespace kestrix {
@@ -11,7 +12,5 @@ namespace kestrix {
 // on for the side and the side's first bid is in clubs.
 bool SideSecondBidBenj2D();
 bool SoundOvercallOfPreempt(WideChar strain);
-bool OppsFirstBidStrongTwo();
-bool OppTwoOverOne();
 
 } // namespace kestrix

@@ -278,6 +278,5 @@ void MarkGuardedHonours()
 
 // The side's loser count and trick margin come with the play rules that
 // estimate them; until then nothing is noted.
-void NoteSideTrickMargin() {}
 
 } // namespace kestrix

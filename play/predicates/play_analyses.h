@@ -8,6 +8,7 @@ namespace kestrix {
 
 extern i32 ShortSuitHeldLen;
 extern Arr<Arr<bool, 1, 4>, 0, 3> ShortSuitMarks;  // rows N, S, E, W; [suit]
+inline bool& ShortSuitMarkOf(i32 seat, i32 suit) { return ShortSuitMarks[RowNSEW(seat)][suit]; }
 extern i32 RuffPlanSuit;
 extern i32 LongSuitNT;
 extern Arr<Arr<bool, 0, 3>, 0, 3> SideSuitMarks;     // rows N, S, W, E; [suit - 1]
@@ -29,7 +30,6 @@ void MarkFourHonourSuits();
 void MarkTenaceSuits();
 void MarkHonourPatterns();
 void MarkGuardedHonours();
-void NoteSideTrickMargin();
 // CurSeat or its partner holds the ten (the nine) of CurSuit among its five
 // highest cards; with an honour: that hand's top card is the jack or higher.
 bool SideHoldsTenInTopFive();

@@ -1,6 +1,7 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
 
@@ -109,6 +110,7 @@ void ClearPlayRuleMemory()
     KingSuitNote = 0;
     LongFitSuit = 0;
     SideSuitNote = {};
+    ClearStartOfPlayMarks();
 }
 
 } // namespace kestrix

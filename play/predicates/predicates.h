@@ -28,9 +28,15 @@ inline i32& DefSuitSlotOf(i32 seat) { return DefSuitSlots[RowNEWS(seat)]; }
 extern i32 SuitToNote;
 extern TCardRec LedCdCopy;
 extern Arr<bool, 1, 4> KnownVoidsN, KnownVoidsE, KnownVoidsS, KnownVoidsW;
+// The known-void flags of a seat, [suit].
+inline Arr<bool, 1, 4>& KnownVoidsOf(i32 seat)
+{
+    return seat == kNorth ? KnownVoidsN : seat == kEast ? KnownVoidsE : seat == kSouth ? KnownVoidsS : KnownVoidsW;
+}
 extern Arr<bool, 0, 3> AceSuitMarks;      // spades, hearts, diamonds, clubs
 inline bool& AceSuitMark(i32 suit) { return AceSuitMarks[RowSHDC(suit)]; }
 extern Arr<bool, 0, 15> SeatSuitFlags;    // rows N, S, W, E; four suits each
+inline bool& SeatSuitFlagOf(i32 seat, i32 suit) { return SeatSuitFlags[RowNSWE(seat) * 4 + suit - 1]; }
 extern Arr<i32, 1, 4> CombinedLens;       // the side's combined length per suit at the start of play
 extern i32 SideTrumpLen;                  // the declaring side's combined trump length
 extern i32 FiveCdSuit;                    // -1 = none
@@ -52,6 +58,9 @@ struct TLeadPlanRec {
     bool DefMark = false;
 };
 extern TLeadPlanRec LeadPlan;
+// Clears the declaring half of LeadPlan (1), the defenders' half (2) or
+// both (5).
+void ClearPlanRec(i32 which);
 extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;
@@ -238,7 +247,7 @@ i32 TopSequenceLow();
 void ChooseTopCd(bool& Done);
 i32 ChooseLowOrTopCd();
 bool ChooseLowestCd();
-void MarkSuitLed();
+void MarkCurSuitLed();
 void ClearSuitLedMarks();
 
 // The closing rules of every computer lead. The card chosen is left in the
@@ -267,7 +276,6 @@ i32 KingSecondSideSuit();
 
 // ---- Rule sets of this subsystem built later ----
 bool ChooseDiscard();
-void OpeningLeadLastRules(bool& Done);
 
 // ---- The card guard ----
 // Makes the card at the cursors (CurSeat, CurSuit, CurCardIdx) a legal card

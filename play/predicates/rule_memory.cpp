@@ -4,9 +4,12 @@ namespace kestrix {
 
 TSafePlayPlanRec SafePlayPlan;
 TAltPlanRec AltPlanSeatSuit;
+TLastDiscardRec LastDiscard;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
+bool SecondCdLdF = false;
+bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
@@ -22,7 +25,8 @@ void ClearRuleMemory()
 {
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
-    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = false;
+    LastDiscard = TLastDiscardRec{};
+    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};

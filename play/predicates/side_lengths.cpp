@@ -263,7 +263,7 @@ bool ChooseLowestCd()
     return true;
 }
 
-void MarkSuitLed()
+void MarkCurSuitLed()
 {
     if (IsSuit(CurSuit)) SuitLedMark(CurSuit) = true;
 }

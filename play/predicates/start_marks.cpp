@@ -43,7 +43,7 @@ void StartHonourCountdowns()
         const SuitSlots& h = Hands[d][s];
         if (h[1].Rank == kKing && h[3].Rank == kJack && h[6].Rank != 0) {
             CurSuit = s;
-            MarkSuitLed();
+            MarkCurSuitLed();
         }
     }
 }

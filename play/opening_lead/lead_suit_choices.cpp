@@ -1,0 +1,160 @@
+// Opening-lead suit finders and choices: equally long suits and the choice
+// between them, two five- or six-card suits, a touching major, and the
+// lead from three or four small cards.
+#include "play/opening_lead/lead_suit_choices.h"
+
+#include "core/bid_evaluators.h"
+#include "core/play_state.h"
+#include "core/sides.h"
+#include "play/predicates/holding_terms.h"
+
+namespace kestrix {
+
+namespace {
+
+struct TSuitPair {
+    const char* Key;
+    i32 P, Q;
+};
+
+constexpr TSuitPair kPairs[6] = {{"sh", kSpades, kHearts},  {"sc", kSpades, kClubs},    {"sd", kSpades, kDiamonds},
+                                 {"hc", kHearts, kClubs},   {"hd", kHearts, kDiamonds}, {"cd", kClubs, kDiamonds}};
+
+i32 X(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+bool Seq(i32 s) { return X(s, 1) >= kTen && X(s, 3) != 0 && X(s, 3) == X(s, 1) - 2; }
+bool TopThree(i32 s) { return X(s, 3) >= kJack && X(s, 3) == X(s, 1) - 2; }
+bool Touch(i32 s) { return X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1; }
+bool Unbid(i32 s) { return !IsAuctionSuit(s); }
+
+// One equal pair with the suits in the roles its rows give them.
+struct TPairRoles {
+    i32 Stayman;           // the answer after the opponents' Stayman; -1 skips the bid-suit rows
+    i32 SeqSuit, SeqOther;  // the sequence row
+    i32 Top3First, Top3Second;
+    bool AceRows;          // the ace-with-jack and ace-without-king rows apply
+    i32 SecondHigh[2][4];  // the two second-card rows: high suit, low suit, unbid suit, answer
+    i32 Last;              // the last row's answer; 0 for the honour points
+};
+
+TPairRoles RolesOf(const char* key)
+{
+    const std::string k = key;
+    if (k == "sh") return {0, kHearts, kSpades, kSpades, kHearts, false,
+                           {{kSpades, kHearts, kSpades, kSpades}, {kHearts, kSpades, kHearts, kHearts}}, 0};
+    if (k == "sd") return {kDiamonds, kDiamonds, kSpades, kSpades, kDiamonds, true,
+                           {{kSpades, kDiamonds, kSpades, kSpades}, {kDiamonds, kSpades, kDiamonds, kDiamonds}}, kSpades};
+    if (k == "sc") return {kClubs, kClubs, kSpades, kSpades, kClubs, true,
+                           {{kSpades, kClubs, kClubs, kSpades}, {kClubs, kSpades, kSpades, kClubs}}, kSpades};
+    if (k == "hc") return {kClubs, kClubs, kHearts, kClubs, kHearts, true,
+                           {{kHearts, kClubs, kClubs, kHearts}, {kClubs, kHearts, kHearts, kClubs}}, kHearts};
+    if (k == "hd") return {kDiamonds, kDiamonds, kHearts, kDiamonds, kHearts, true,
+                           {{kHearts, kDiamonds, kDiamonds, kHearts}, {kDiamonds, kHearts, kHearts, kDiamonds}}, kHearts};
+    return {-1, kClubs, kDiamonds, kClubs, kDiamonds, false,
+            {{kDiamonds, kClubs, kClubs, kDiamonds}, {kClubs, kDiamonds, kClubs, kClubs}}, 0};
+}
+
+// The rows of one pair; `curSuitSet` tells whether CurSuit held a suit when
+// the choice was asked for (the honour-point row's tie goes to the first).
+i32 ChooseInPair(const TSuitPair& pair, bool curSuitSet)
+{
+    const TPairRoles r = RolesOf(pair.Key);
+    const i32 p = pair.P, q = pair.Q;
+    const bool stayman = OppUsedStayman();
+    if (stayman && r.Stayman >= 0) return r.Stayman;
+    if (!stayman || r.Stayman >= 0) {
+        if (!Unbid(p) && Unbid(q)) return q;
+        if (Unbid(p) && !Unbid(q)) return p;
+    }
+    if (Seq(r.SeqSuit) && X(r.SeqOther, 1) != X(r.SeqOther, 3) + 2) return r.SeqSuit;
+    if (TopThree(r.Top3First) && Unbid(r.Top3First)) return r.Top3First;
+    if (TopThree(r.Top3Second) && Unbid(r.Top3Second)) return r.Top3Second;
+    if (r.AceRows && X(p, 1) == kAce && X(p, 2) >= kJack && X(q, 1) != kAce && Unbid(q)) return p;
+    if (r.AceRows && X(p, 1) == kAce && X(p, 2) != kKing && X(q, 1) < kJack && Unbid(p)) return p;
+    if (X(p, 1) == kAce && X(p, 2) != kKing && X(q, 1) != kAce && Unbid(q)) return q;
+    if (X(p, 1) != kAce && X(q, 1) == kAce && Unbid(p) && (X(q, 2) < kTen || X(p, 1) >= kJack)) return p;
+    for (const auto& row : r.SecondHigh)
+        if (X(row[0], 2) >= kTen && X(row[1], 2) < kTen && Unbid(row[2])) return row[3];
+    if (std::string(pair.Key) == "sh") {
+        if (Touch(kSpades) && !Touch(kHearts) && Unbid(kSpades)) return kSpades;
+        if (Touch(kHearts) && !Touch(kSpades) && Unbid(kHearts)) return kHearts;
+    }
+    if (r.Last != 0) return r.Last;
+    // The honour points: spades before hearts, diamonds before clubs.
+    const i32 first = p == kClubs ? kDiamonds : p, second = p == kClubs ? kClubs : q;
+    CurSuit = first;
+    const i32 pf = CurSuitHCP();
+    CurSuit = second;
+    const i32 ps = CurSuitHCP();
+    if (pf > ps) return first;
+    if (ps > pf) return second;
+    return curSuitSet ? first : 0;
+}
+
+} // namespace
+
+void EqualLongSuitPair(std::string& pair)
+{
+    for (const TSuitPair& p : kPairs) {
+        const i32 a = HeldLenRef(p.P), b = HeldLenRef(p.Q);
+        if (a == b && a >= 4 && a <= 6) {
+            pair = p.Key;
+            return;
+        }
+    }
+    pair = "xx";
+}
+
+bool HasTwoFiveOrSixCardSuits()
+{
+    i32 fives = 0, sixes = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (HeldLenRef(s) == 5) ++fives;
+        if (HeldLenRef(s) == 6) ++sixes;
+    }
+    return fives >= 2 || sixes >= 2;
+}
+
+i32 ChooseBetweenEqualSuits()
+{
+    std::string key;
+    EqualLongSuitPair(key);
+    const i32 saved = CurSuit;
+    i32 answer = 0;
+    for (const TSuitPair& p : kPairs)
+        if (key == p.Key) answer = ChooseInPair(p, saved > 0);
+    CurSuit = saved;
+    return answer;
+}
+
+bool FindMajorTouchingTop()
+{
+    bool found = false;
+    for (i32 s : {kSpades, kHearts}) {
+        if (s == ChosenSuit || X(s, 1) < kTen || X(s, 2) != X(s, 1) - 1) continue;
+        ChosenSuit = s;
+        CurCardIdx = 1;
+        found = true;
+    }
+    return found;
+}
+
+bool LeadFromThreeOrFourSmall(bool anySuit, bool& Done)
+{
+    TCallRec first;
+    OppFirstBid(first);
+    const bool noMinors = first.Strain == 't' && IsMajorSuit(ChosenSuit) && DealtRankOf(ChosenSuit, 2) >= kTen;
+    if (IsSuit(ChosenSuit) && HeldCount(CurSeat, ChosenSuit) == 3 && X(ChosenSuit, 1) == kTen) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!anySuit && IsAuctionSuit(s)) continue;
+        if (noMinors && IsMinorSuit(s)) continue;
+        const i32 n = HeldCount(CurSeat, s);
+        if ((n != 3 && n != 4) || X(s, 1) > kTen) continue;
+        Done = true;
+        CurCardIdx = X(s, 2) == X(s, 1) - 1 ? 1 : 2;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace kestrix
