@@ -8,7 +8,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/start_of_play.h"
-#include "play/suit_leads/side_counts.h"
+#include "play/suit_leads/suit_lead_services.h"
 
 namespace kestrix {
 

@@ -9,8 +9,6 @@
 
 namespace kestrix {
 
-i32 DeclSideTrumpLen() { return PartnerLetter() == DummyLetter ? DummyTrumpLen() : BidSeatTrumpLen(); }
-
 namespace {
 
 // The tricks the side takes from the top of a suit: every card of the longer
