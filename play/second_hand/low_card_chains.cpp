@@ -2,9 +2,6 @@
 
 namespace kestrix {
 
-// The low-card and discard rules come later; until then they decide nothing.
-void LowCardOrDiscardRules(bool&) {}
-
 // The trump-or-discard rules come later; until then they decide nothing.
 void TrumpOrDiscardRules(bool&) {}
 
