@@ -3,6 +3,7 @@
 // and the suit it asks for, and the Stayman mark of a double.
 #pragma once
 
+#include "core/sides.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -14,8 +15,7 @@ struct TLeadDirSuit {
 };
 extern TLeadDirSuit LeadDirSuit;
 
-// The opponents' first bid is at level 3 or higher and they have no overcaller.
-bool OppsFirstBidThreePlus();
+// OppsFirstBidThreePlus, shared with the play, is declared in core/sides.h.
 // The examined hand (BidHand) stops the opponents' first (useFirstBid) or
 // last suit: ace, K-x, Q-x-x or J-x-x-x; true when that suit is none or notrump.
 bool StopsOppSuit(bool useFirstBid);

@@ -14,6 +14,12 @@ namespace kestrix {
 // trick in another suit and no earlier rule chose.
 void FollowCardRules(bool& Done);
 
+// A seat void in the suit led that ruffs names its trump: the top trump,
+// the second or third, the cheapest over a trump already played, or the
+// lowest. Always decides when the seat holds a trump; on return CurSuit is
+// the trump suit and ChosenSuit the suit led.
+void ChooseRuffRules(bool& Done);
+
 // The lowest card of the suit led into the cursors (ChosenCardIdx too),
 // the trick's winner brought up to date for it; ChosenCardIdx := 0 when
 // the seat holds none.
