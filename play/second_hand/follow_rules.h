@@ -20,6 +20,11 @@ void FollowCardRules(bool& Done);
 // the trump suit and ChosenSuit the suit led.
 void ChooseRuffRules(bool& Done);
 
+// The ruff-or-discard rules' ruffing section and closing steps, tried when
+// the first rules leave the card open.
+void RuffingSectionRules(bool& Done);
+void TrumpTryClosingRules(bool& Done);
+
 // The lowest card of the suit led into the cursors (ChosenCardIdx too),
 // the trick's winner brought up to date for it; ChosenCardIdx := 0 when
 // the seat holds none.
