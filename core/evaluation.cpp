@@ -173,12 +173,6 @@ void BuildPointTable()
     EvalSeat = 4;
 }
 
-i32 SideHCPOfCurSeat()
-{
-    if (!IsSeat(CurSeat)) return 0;
-    return PointsOf(PointKind::HCP, CurSeat) + PointsOf(PointKind::HCP, PartnerOf(CurSeat));
-}
-
 void LoadBidderHCP()
 {
     if (IsSeat(BidSeat)) HCP = PointsOf(PointKind::HCP, BidSeat);

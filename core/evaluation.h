@@ -14,8 +14,6 @@ i32 DealtHandHCP();
 i32 CountQuickTricks(bool flag);
 i32 TotalPoints();
 void BuildPointTable();
-// The high-card points CurSeat's partnership was dealt (from PointTable).
-i32 SideHCPOfCurSeat();
 void LoadBidderHCP();
 void GetBidderQuickTricks(i32& qt);
 void GetTotalPoints(i32 seat, i32& pts);

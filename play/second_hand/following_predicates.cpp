@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/second_hand/following_predicates.h"
+#include "play/second_hand/second_hand.h"
 
 namespace kestrix {
 
@@ -178,7 +179,6 @@ bool OppsOutOfSuitByCount()
     return out;
 }
 
-i32 PartnerOfMemoWinner() { return IsSeat(WinnerMemo.Seat) ? PartnerOf(WinnerMemo.Seat) : 0; }
 i32 PartnerOfPrevMemoWinner() { return IsSeat(PrevWinnerMemo.Seat) ? PartnerOf(PrevWinnerMemo.Seat) : 0; }
 
 bool FindShortLowSuitBothHands()

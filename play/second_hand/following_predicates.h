@@ -28,7 +28,7 @@ bool EitherOppShowedOut();
 void MarkOppsShowedOut();
 // The opponents hold no card of CurSuit by the counts: both marked out.
 bool OppsOutOfSuitByCount();
-i32 PartnerOfMemoWinner();       // 0 when the memo is empty
+// (PartnerOfMemoWinner is declared with the shared second-hand tests.)
 i32 PartnerOfPrevMemoWinner();
 // A suit where each hand of the side holds one or two cards topped by the
 // ten at most: ChosenSuit, ChosenCardIdx.

@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {
@@ -189,8 +190,6 @@ bool WinnerJustBelowPlayedRun()
     }
     return false;
 }
-
-i32 PartnerOfTrickWinner() { return IsSeat(WinningCard.Seat) ? PartnerOf(WinningCard.Seat) : 0; }
 
 bool CurCardIsWinner()
 {

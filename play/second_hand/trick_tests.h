@@ -34,7 +34,7 @@ bool OppCanBeatCard(const TCardRec& card);
 // played cards from the ace. CurCardIdx is left at its played slot (13
 // when none).
 bool WinnerJustBelowPlayedRun();
-i32 PartnerOfTrickWinner();
+// (PartnerOfTrickWinner is declared with the following play's choices.)
 // CurSeat's card at CurCardIdx of CurSuit is a winner.
 bool CurCardIsWinner();
 

@@ -6,6 +6,7 @@
 #include "play/predicates/predicates.h"
 #include "play/second_hand/follow_rules.h"
 #include "play/second_hand/following_predicates.h"
+#include "play/second_hand/second_hand.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;
