@@ -4,6 +4,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
+#include "play/second_hand/suit_plans.h"
 
 namespace kestrix {
 
@@ -112,6 +113,7 @@ void ClearPlayRuleMemory()
     LongFitSuit = 0;
     SideSuitNote = {};
     ClearStartOfPlayMarks();
+    ClearCashPlans();
 }
 
 } // namespace kestrix
