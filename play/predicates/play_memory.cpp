@@ -5,6 +5,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
 #include "play/second_hand/suit_plans.h"
+#include "play/second_hand/trick_one_tests.h"
 
 namespace kestrix {
 
@@ -114,6 +115,7 @@ void ClearPlayRuleMemory()
     SideSuitNote = {};
     ClearStartOfPlayMarks();
     ClearCashPlans();
+    SeatSuitMemo = TSeatSuitMemoRec{};
 }
 
 } // namespace kestrix

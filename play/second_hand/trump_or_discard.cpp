@@ -18,6 +18,7 @@
 #include "play/second_hand/follow_rules.h"
 #include "play/second_hand/following_predicates.h"
 #include "play/second_hand/second_hand.h"
+#include "play/second_hand/trick_one_tests.h"
 #include "play/second_hand/trick_tests.h"
 #include "play/second_hand/trump_try_tests.h"
 
@@ -124,9 +125,8 @@ bool TopTrumpFromSolidLength(bool& Done)
     return true;
 }
 
-// The seat-suit memo of the lead plans is kept by the lead rules, which
-// come later; until then it names no seat and the memo's ruff never fires.
-bool SeatSuitMemoNamesTrumps() { return false; }
+// An earlier plan noted this seat to play its trumps.
+bool SeatSuitMemoNamesTrumps() { return SeatSuitMemo.Seat == CurSeat && SeatSuitMemo.Suit == X.T; }
 
 bool MemoTopTrump(bool& Done)
 {
