@@ -4,6 +4,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
+#include "play/second_hand/plan_setters.h"
 #include "play/second_hand/suit_plans.h"
 #include "play/second_hand/trick_one_tests.h"
 
@@ -116,6 +117,7 @@ void ClearPlayRuleMemory()
     ClearStartOfPlayMarks();
     ClearCashPlans();
     SeatSuitMemo = TSeatSuitMemoRec{};
+    LastRuleSuit = PlanLeaderSeat = 0;
 }
 
 } // namespace kestrix
