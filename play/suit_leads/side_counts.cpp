@@ -33,6 +33,14 @@ i32 SureTricksIn(i32 suit)
 
 } // namespace
 
+i32 HandSuitLenOf(i32 suit)
+{
+    if (!IsSuit(suit)) return 0;
+    const i32 dummy = DummyStartSuitLenOf(suit);
+    if (IsSeat(BidSeat) && PartnerOf(BidSeat) == Auction.DeclarerSeat) return dummy;
+    return CombinedSuitLenOf(suit) - dummy;
+}
+
 i32 CountSideSureTricks()
 {
     if (!IsSeat(CurSeat)) return 0;

@@ -9,5 +9,8 @@ namespace kestrix {
 // notrump; in a suit contract only once the trumps are all accounted for).
 // CurSuit restored.
 i32 CountSideSureTricks();
+// The examined hand's length in a suit: the dummy's start-of-play length
+// when BidSeat's partner is the declarer, else the combined length less it.
+i32 HandSuitLenOf(i32 suit);
 
 } // namespace kestrix
