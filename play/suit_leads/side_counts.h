@@ -12,5 +12,8 @@ i32 CountSideSureTricks();
 // The examined hand's length in a suit: the dummy's start-of-play length
 // when BidSeat's partner is the declarer, else the combined length less it.
 i32 HandSuitLenOf(i32 suit);
+// The suit CurSeat wants partner to lead (ChosenSuit), and whether the
+// card it plays can ask for it.
+void SuitPreferenceSignal(bool ruffing, bool& Done, bool& found);
 
 } // namespace kestrix
