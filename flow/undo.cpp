@@ -118,6 +118,8 @@ void RegisterOwnState()
     Reg(SolidTrumps);
     Reg(NineFitTopTrumpsF);
     Reg(PlanLeadF);
+    Reg(SecondCdLdF);
+    Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
     Reg(EightFitSuit);
     Reg(TopCardScore);

@@ -8,6 +8,8 @@ TLastDiscardRec LastDiscard;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
+bool SecondCdLdF = false;
+bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
@@ -24,7 +26,7 @@ void ClearRuleMemory()
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
     LastDiscard = TLastDiscardRec{};
-    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = false;
+    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};
