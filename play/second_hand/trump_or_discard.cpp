@@ -9,6 +9,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"

@@ -252,15 +252,6 @@ void SignalOrPlayLow(bool& Done)
     UpdateTrickWinner();
 }
 
-bool EitherHandTrumpsAndOneSideSuit()
-{
-    const i32 saved = ChosenSuit;
-    if (HasTrumpsAndOneSideSuit(false)) return true;
-    if (HasTrumpsAndOneSideSuit(true)) return true;
-    ChosenSuit = saved;
-    return false;
-}
-
 bool FindSideSuitWithoutWinner()
 {
     return FirstSuit([](i32 s) {

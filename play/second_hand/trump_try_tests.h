@@ -42,7 +42,8 @@ i32 CountOppHonoursAbove(i32 rank);
 void SignalOrPlayLow(bool& Done);
 
 // ---- Shared tests the ruff-or-discard rules ask ----
-bool EitherHandTrumpsAndOneSideSuit();
+// (EitherHandTrumpsAndOneSideSuit is declared with the declaring side's lead
+// finders.)
 bool FindSideSuitWithoutWinner();
 bool FindLongSuitToUnblock();
 bool CanRuffUnruffedTrick();
