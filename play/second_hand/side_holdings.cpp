@@ -223,9 +223,8 @@ bool SuitRunReachesTarget()
 bool HoldsHalfRemainingTrumps()
 {
     if (!IsSuit(T())) return false;
-    CursorScope keep(CurSuit);
     const i32 t = OwnTrumpCount();
-    return 13 - t - PlayedCount(true) <= t;
+    return 13 - t - PlayedCountOf(T()) <= t;
 }
 
 bool OwnTrumpsAllHigh()

@@ -38,7 +38,7 @@ TEST(SideHoldingTests, PartnersSequenceAndGuardedHonours)
 TEST(TrumpControl, CountsAndControl)
 {
     // South holds four trumps with five played: 13 - 4 - 5 = 4 remain.
-    SetTable({"4s", 3, {"2.KQJ4.432.5432", "", "AKQJ.A32.AKQ.AK", ""}, "T98765...", {{4, "C2"}}, 3});
+    SetTable({"4s", 3, {"2.KQJ4.432.5432", "", "AKQJ.A32.AKQ.AK", ""}, "T9876...", {{4, "C2"}}, 3});
     EXPECT_TRUE(HoldsHalfRemainingTrumps());
     // No trumps: the seat's trumps are not all high.
     SetTable({"4s", 3, {"2.KQJ4.432.5432", "", ".A32.AKQJ.AKQ98", ""}, "", {{4, "C2"}}, 3});
