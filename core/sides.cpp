@@ -264,6 +264,13 @@ bool OppsFirstBidStrongTwo()
 WideChar SideOvercaller() { return OwnValue(OvercallerNS, OvercallerEW); }
 WideChar OppOvercaller() { return OppValue(OvercallerNS, OvercallerEW); }
 
+bool OppsFirstBidThreePlus()
+{
+    TCallRec first;
+    OppFirstBid(first);
+    return first.Level >= '3' && first.Level <= '7' && OppOvercaller() == ' ';
+}
+
 WideChar SideAgreedSuit() { return OwnValue(AgreedStrainNS, AgreedStrainEW); }
 WideChar OppAgreedSuit() { return OppValue(AgreedStrainNS, AgreedStrainEW); }
 i32 SideAgreedSuitNum() { return LetterToSuit(SideAgreedSuit()); }

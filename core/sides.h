@@ -76,6 +76,9 @@ bool OppOpenedWeakTwo();
 bool OppsFirstBidStrongTwo();
 WideChar SideOvercaller();
 WideChar OppOvercaller();
+// The opponents' first bid is at level 3 or higher and they have no
+// overcaller (the bidding's doubles and the play's ruffs ask it).
+bool OppsFirstBidThreePlus();
 WideChar SideAgreedSuit();
 WideChar OppAgreedSuit();
 i32 SideAgreedSuitNum();

@@ -21,13 +21,6 @@ i32 SuitOf(WideChar strain)
 
 } // namespace
 
-bool OppsFirstBidThreePlus()
-{
-    TCallRec first;
-    OppFirstBid(first);
-    return first.Level >= '3' && first.Level <= '7' && OppOvercaller() == ' ';
-}
-
 bool HasFourOfOppsOtherMajor()
 {
     TCallRec first, second;

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/holdings.h"  // StopsOppSuit
+#include "core/sides.h"  // OppsFirstBidThreePlus
 #include "core/state.h"
 
 namespace kestrix {
 
-// The opponents' first bid is at level 3 or higher and they have no overcaller.
-bool OppsFirstBidThreePlus();
 // The opponents' first bid is in one major, their second bid not in the
 // other, and the hand holds four cards of the other major.
 bool HasFourOfOppsOtherMajor();

@@ -4,6 +4,10 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
+#include "play/second_hand/defence_suit_tests.h"
+#include "play/second_hand/plan_setters.h"
+#include "play/second_hand/suit_plans.h"
+#include "play/second_hand/trick_one_tests.h"
 
 namespace kestrix {
 
@@ -111,6 +115,10 @@ void ClearPlayRuleMemory()
     LongFitSuit = 0;
     SideSuitNote = {};
     ClearStartOfPlayMarks();
+    ClearCashPlans();
+    SeatSuitMemo = TSeatSuitMemoRec{};
+    LastRuleSuit = PlanLeaderSeat = 0;
+    SideAKQSuitF = false;
 }
 
 } // namespace kestrix

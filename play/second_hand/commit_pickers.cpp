@@ -6,6 +6,7 @@
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
+#include "play/second_hand/follow_rules.h"
 #include "core/prefs.h"
 
 namespace kestrix {
@@ -31,7 +32,7 @@ void UpdateWinnerDone(bool& Done)
     Done = true;
 }
 
-static void TakeLowestInLedSuit()
+void TakeLowestInLedSuit()
 {
     CurSuit = CurrentTrick[1].Suit;
     bool found = false;

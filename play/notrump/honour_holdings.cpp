@@ -1,0 +1,35 @@
+#include "play/notrump/honour_holdings.h"
+
+#include "core/cursor_scope.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+i32 CountTopHonours()
+{
+    i32 n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 k = 1; k <= 3; ++k)
+            if (RankOf(CurSeat, s, k) >= kQueen) ++n;
+    return n;
+}
+
+bool FindFreshAKQTripletonSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 6 || PlayedRankOf(s, 1) != 0) continue;
+        if (HoldsExactly(CurSeat, s, 3) && RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) == kKing &&
+            RankOf(CurSeat, s, 3) == kQueen) {
+            ChosenSuit = s;
+            PlanSuits[0] = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace kestrix

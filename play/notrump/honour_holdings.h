@@ -1,0 +1,16 @@
+// Honour holdings of the notrump play that the following-suit rules read.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// CurSeat's aces, kings and queens that stand in the top three slots of
+// each suit.
+i32 CountTopHonours();
+// The first non-trump suit with a combined count below six, none of it
+// played, in which CurSeat holds exactly the ace, king and queen:
+// ChosenSuit and the declaring side's plan suit := it. CurSuit restored.
+bool FindFreshAKQTripletonSuit();
+
+} // namespace kestrix

@@ -1,0 +1,280 @@
+#include "play/second_hand/suit_pickers.h"
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_finders.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trick_winner_tests.h"
+#include "play/second_hand/side_holdings.h"
+#include "play/second_hand/trick_tests.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
+i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
+bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
+bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
+
+template <typename Test>
+bool FirstSuit(Test test, bool sideOnly)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (sideOnly && !SideSuit(s)) continue;
+        CurSuit = s;
+        if (test(s)) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool FindLoserSuitLowCard()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!SideSuit(s)) continue;
+        CurSuit = s;
+        if (C(s, 1) >= kTen && HoldsAtLeast(CurSeat, s, 2) &&
+            !(!HoldsAtLeast(Partner(), s, 1) && !TrumpsAllAccounted() && !LhoShowedOutOfSuit()))
+            continue;
+        if (!HoldsAtLeast(CurSeat, s, 1) || !(P(s, 1) < kTen || HoldsExactly(CurSeat, s, 1))) continue;
+        if (SideHasMasterCard() || HasMasterCardWithTrick(true)) continue;
+        ChosenSuit = s;
+        ChosenCardIdx = BidSeatCurSuitLen();
+        return true;
+    }
+    return false;
+}
+
+bool OnlySideSuitLeft(bool usePartner)
+{
+    if (!HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) return false;
+    const i32 seat = usePartner ? Partner() : CurSeat;
+    i32 count = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (SideSuit(s) && HoldsAtLeast(seat, s, 1)) {
+            ++count;
+            ChosenSuit = s;
+        }
+    return count == 1;
+}
+
+namespace {
+
+bool FindSuitDummyLacksMaster(i32 n1, i32 n2, i32 defender)
+{
+    CursorScope keep(CurSuit);
+    for (i32 t = 1; t <= 4; ++t) {
+        if (t == n1 || t == n2 || !SideSuit(t) || !HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(defender, t, 1))
+            continue;
+        CurSuit = t;
+        if (!HasMasterCard()) {
+            ChosenSuit = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool FindSwitchSuitVsDummy()
+{
+    const i32 d = DummySeat();
+    if (!IsSeat(d) || !IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSeat, CurSuit);
+    const i32 defender = CurSeat;
+    CurSeat = d;
+    i32 n1 = 0, n2 = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!HoldsAtLeast(d, s, 1) || !WinnerTopsPlayedRun() || n1 != 0) continue;
+        n1 = s;
+        if (FindSuitDummyLacksMaster(n1, n2, defender)) return true;
+    }
+    if (n1 != 0) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (HoldsAtLeast(d, s, 2) || s == WinningCard.Suit || !WinnerTopsPlayedRun()) continue;
+        if (n1 == 0) {
+            n1 = s;
+        } else if (n2 == 0) {
+            n2 = s;
+            if (FindSuitDummyLacksMaster(n1, n2, defender)) return true;
+        }
+    }
+    return false;
+}
+
+bool FindSplitHonoursSuit()
+{
+    return FirstSuit(
+        [](i32 s) {
+            return Out(s, kAce) && Out(s, kJack) && C(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 3) && C(s, 2) >= kNine &&
+                   HoldsAtLeast(Partner(), s, 3) && P(s, 2) >= kNine && P(s, 1) >= kQueen && CombinedSuitLen() < 7;
+        },
+        false);
+}
+
+bool FindTwoTopHonoursSideSuit()
+{
+    return FirstSuit(
+        [](i32 s) {
+            const bool honours = (C(s, 2) == kKing && C(s, 4) < kNine && P(s, 1) < kNine) ||
+                                 (C(s, 1) >= kKing && P(s, 1) >= kKing && C(s, 3) < kNine && P(s, 2) < kNine);
+            return honours && HoldsAtLeast(CurSeat, s, 4) && HoldsAtLeast(Partner(), s, 3) && !SideDealtTopHonours(s, false);
+        },
+        true);
+}
+
+bool FindTenCardFitSuit()
+{
+    return FirstSuit(
+        [](i32 s) {
+            const TCardRec& first = PlayedCards[s][1];
+            const bool mine = C(s, 4) >= kEight || (C(s, 3) >= kEight && PlayedCountOf(s) <= 1 &&
+                                                    (PlayedCountOf(s) == 0 || (first.Rank >= kEight && first.Seat == CurSeat)));
+            return CombinedSuitLen() == 10 && Out(s, kQueen) && mine && P(s, 1) >= kKing && P(s, 2) >= kEight &&
+                   DealtCountOf(s) <= 4;
+        },
+        false);
+}
+
+bool FindNineFitKQSuit()
+{
+    return FirstSuit(
+        [](i32 s) {
+            return CombinedSuitLen() >= 9 && Out(s, kAce) && Out(s, kJack) && !Out(s, kKing) && !Out(s, kQueen) &&
+                   (C(s, 2) == kTen || (C(s, 2) == kNine && P(s, 2) == kTen)) && P(s, 2) >= kEight && C(s, 3) >= kNine;
+        },
+        false);
+}
+
+bool FindSingletonAceSuit()
+{
+    return FirstSuit(
+        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && C(s, 1) == kAce && P(s, 3) == kJack && CombinedSuitLen() <= 4; },
+        true);
+}
+
+bool FindPartnerKxxSuit()
+{
+    return FirstSuit(
+        [](i32 s) {
+            return HoldsExactly(Partner(), s, 3) && P(s, 1) == kKing && HoldsAtLeast(CurSeat, s, 3) && C(s, 1) <= kTen &&
+                   C(s, 2) <= kTen;
+        },
+        true);
+}
+
+bool FindKJSuitOverDummyLong()
+{
+    const i32 d = DummySeat();
+    return FirstSuit(
+        [d](i32 s) {
+            return PlayedCountOf(s) == 0 && C(s, 1) >= kKing && C(s, 2) >= kJack && HoldsAtLeast(CurSeat, s, 4) &&
+                   HoldsAtLeast(d, s, 4) && RankOf(d, s, 2) < kJack && RankOf(d, s, 2) < C(s, 3);
+        },
+        false);
+}
+
+bool FindSideLongSuitLowHand()
+{
+    return FirstSuit(
+        [](i32 s) { return IsCurSuitSideLong() && P(s, 3) != kQueen && C(s, 1) < kTen && HoldsAtLeast(CurSeat, s, 3); },
+        true);
+}
+
+bool FindSmallCardSuit()
+{
+    const i32 played = PlayedTenPlusTrumps();
+    return FirstSuit(
+        [played](i32 s) {
+            if (!HoldsAtLeast(CurSeat, s, 1) || C(s, 1) >= kTen) return false;
+            const bool partnerHigh = P(s, 1) >= kTen && P(s, 2) < kTen && HoldsAtLeast(CurSeat, s, 2) &&
+                                     HoldsAtLeast(Partner(), s, 2) && played <= 3;
+            const bool partnerLow = HoldsAtLeast(Partner(), s, 1) && P(s, 1) < kTen && played < 5;
+            return partnerHigh || partnerLow;
+        },
+        true);
+}
+
+bool FindLosingSingletonSideSuit()
+{
+    const i32 led = CurrentTrick[1].Suit;
+    bool found = false;
+    for (i32 s = 1; s <= 4 && !found; ++s) {
+        if (!SideSuit(s) || s == led || !HoldsAtLeast(Partner(), s, 1) || !HoldsExactly(CurSeat, s, 1)) continue;
+        if (SuitContract && !HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) continue;
+        CurSuit = s;
+        if (!SideHasMasterCard()) {
+            ChosenSuit = s;
+            found = true;
+        }
+    }
+    CurSuit = led;
+    return found;
+}
+
+bool PartnerFirstSuitNoMaster()
+{
+    i32 first = 0;
+    for (i32 s = 1; s <= 4 && first == 0; ++s)
+        if (HoldsAtLeast(Partner(), s, 1)) first = s;
+    if (first == 0 || !HoldsAtLeast(CurSeat, first, 1)) return false;
+    const i32 saved = CurSuit;
+    ChosenSuit = first;
+    CurSuit = first;
+    if (!HasMasterCard()) return true;
+    CurSuit = saved;
+    return false;
+}
+
+bool PartnerWinsVoidSuitAndAnother()
+{
+    const i32 entry = CurSuit;
+    if (!FindVoidSideSuit() || !PartnerTopIsWinner(true)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!SideSuit(s) || s == entry || s == ChosenSuit) continue;
+        CurSuit = s;
+        if (HoldsAtLeast(Partner(), s, 2) && PartnerTopTwoAreWinners()) return true;
+    }
+    return false;
+}
+
+bool FindSolidSequenceSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        const bool kingDown = C(s, 1) == kKing && C(s, 2) == kQueen && C(s, 3) == kJack && C(s, 4) == kTen && C(s, 5) == kNine;
+        const bool aceDown = C(s, 1) == kAce && C(s, 2) == kKing && C(s, 3) == kQueen && C(s, 4) == kJack &&
+                             C(s, 5) == kTen && C(s, 6) == kNine;
+        if (!aceDown && !(kingDown && FindMasterCardSuit())) continue;
+        CurSuit = s;
+        CurCardIdx = 1;
+        SuitToNote = s;
+        NotePartnerSuitSlot();
+        NoteOwnSuitSlot();
+        return true;
+    }
+    return false;
+}
+
+bool IsChosenSuitLosingSingleton()
+{
+    if (!IsSuit(ChosenSuit) || ChosenSuit == DealState.TrumpSuit || !HoldsExactly(CurSeat, ChosenSuit, 1)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = ChosenSuit;
+    return !HasMasterCardWithTrick(true);
+}
+
+} // namespace kestrix

@@ -1,0 +1,214 @@
+// The trick tests a following seat asks before it chooses.
+#include "play/second_hand/trick_tests.h"
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/following_choices.h"
+#include "play/predicates/predicates.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+i32 LedSuit() { return CurrentTrick[1].Suit; }
+i32 W() { return WinningCard.Rank; }
+bool PartnerWins() { return IsSeat(CurSeat) && WinningCard.Seat == Partner(); }
+
+// The lowest card of the unbroken run of played cards of a suit from its
+// highest played card; 0 when the run holds fewer than `least` cards.
+i32 PlayedRunLow(i32 suit, i32 least)
+{
+    i32 k = 1;
+    while (k < 13 && PlayedRankOf(suit, k + 1) != 0 && PlayedRankOf(suit, k + 1) == PlayedRankOf(suit, k) - 1) ++k;
+    return k >= least ? PlayedRankOf(suit, k) : 0;
+}
+
+bool PlayedAll(std::initializer_list<i32> ranks)
+{
+    for (i32 r : ranks)
+        if (!IsRankPlayed(r)) return false;
+    return true;
+}
+
+} // namespace
+
+bool PartnerTopIsUnruffedMaster()
+{
+    const bool accounted = TrumpsAllAccounted();
+    const i32 t = RankOf(Partner(), CurSuit, 1);
+    const bool ruffable = SuitContract && !accounted && BothOppsOutOfSuit();
+    if (!ruffable) {
+        if (t == kAce) return true;
+        if (t == kKing && IsRankPlayed(kAce)) return true;
+        if (t == kQueen && RankOf(CurSeat, CurSuit, 2) == kKing) return true;
+        if (t == kQueen && PlayedAll({kKing, kAce})) return true;
+        if (t == kJack && PlayedAll({kKing, kAce, kQueen})) return true;
+        if (t == kTen && PlayedAll({kKing, kAce, kQueen, kJack})) return true;
+        if (t == kNine && PlayedAll({kKing, kAce, kQueen, kJack, kTen})) return true;
+    }
+    return accounted && DummyLedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) == 13 && t != 0 &&
+           !HoldsAtLeast(CurSeat, CurSuit, 1) && W() < t;
+}
+
+bool PartnerWinsWithMaster()
+{
+    return PartnerWins() && (W() == kAce || (CurSuit != 0 && WinnerJustBelowPlayedRun()));
+}
+
+bool PartnerWinsOverDummy()
+{
+    if (!PartnerWins()) return false;
+    const i32 d = DummySeat(), dTop = RankOf(d, CurSuit, 1);
+    if (SuitContract) return (dTop != 0 && dTop < W()) || TrumpsAllAccounted();
+    return dTop < W();
+}
+
+bool WinnerTopsPlayedRun()
+{
+    if (W() == 0) return false;
+    if (W() == kAce) return true;
+    return PlayedRunLow(WinningCard.Suit, 2) == W();
+}
+
+bool TopOrWinnerIsMaster()
+{
+    CurSuit = LedSuit();
+    const i32 top = RankOf(CurSeat, CurSuit, 1);
+    CurCardIdx = 13;
+    for (i32 k = 1; k <= 13; ++k)
+        if (top != 0 && PlayedRankOf(CurSuit, k) == top + 1) {
+            CurCardIdx = k;
+            break;
+        }
+    if (top != 0) return top == kKing && IsRankPlayed(kAce);
+    if (PlayedRankOf(CurSuit, 1) != kAce) return false;
+    i32 k = 1;
+    bool onRun = W() == kAce;
+    while (k < 13 && PlayedRankOf(CurSuit, k + 1) != 0 && PlayedRankOf(CurSuit, k + 1) == PlayedRankOf(CurSuit, k) - 1) {
+        ++k;
+        if (PlayedRankOf(CurSuit, k) == W()) onRun = true;
+    }
+    return onRun && k >= 2;
+}
+
+bool HoldsAllButOneAboveWinner()
+{
+    const i32 w = W(), l1 = PlayedRankOf(CurSuit, 1);
+    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2), c3 = RankOf(CurSeat, CurSuit, 3),
+              c4 = RankOf(CurSeat, CurSuit, 4);
+    return (w == kJack && l1 == kJack && c2 >= kQueen && c3 < kQueen) ||
+           (w == kQueen && l1 == kQueen && c1 >= kKing && c2 < kKing) ||
+           (w == kTen && l1 == kTen && c3 >= kJack && c4 < kJack);
+}
+
+bool DummyTopBelowWinner() { return RankOf(DummySeat(), CurSuit, 1) < W(); }
+
+bool PartnerTenWinsUnderHonours()
+{
+    return PartnerWins() && W() == kTen && RankOf(CurSeat, CurSuit, 1) >= kQueen &&
+           RankOf(DummySeat(), CurSuit, 1) >= kQueen && PlayedRankOf(CurSuit, 1) == kTen &&
+           PlayedCountOf(CurSuit) <= 7;
+}
+
+bool LedSuitNearlyExhausted()
+{
+    CurSuit = LedSuit();
+    const bool asks = !SuitContract || CurSuit == DealState.TrumpSuit || TrumpsAllAccounted() || LhoShowedOutOfSuit();
+    return asks && PlayedCount(false) + SideSuitLen() >= 12;
+}
+
+bool LedSuitOppsHoldNone()
+{
+    CurSuit = LedSuit();
+    return PlayedCount(false) + SideSuitLen() == 13;
+}
+
+bool LedSuitSafeFromRuff() { return !SuitContract || TrumpsAllAccounted() || PlayedCountOf(LedSuit()) <= 3; }
+
+i32 TrickWinnerPartnerSeat() { return PartnerOfTrickWinner(); }
+
+bool WinnerQueenPartnerHoldsAce()
+{
+    const i32 led = LedSuit(), winner = WinningCard.Seat;
+    if (W() != kQueen || !IsSeat(winner)) return false;
+    return RankOf(PartnerOf(winner), led, 1) == kAce && RankOf(Partner(), led, 2) != kKing &&
+           PlayedRankOf(led, 1) != kKing;
+}
+
+bool SideHoldsAllAboveWinner()
+{
+    if (W() == kAce || !IsSeat(CurSeat)) return false;
+    auto held = [&](i32 rank) {
+        for (i32 seat : {CurSeat, Partner()})
+            for (i32 k = 1; k <= 12; ++k)
+                if (RankOf(seat, CurSuit, k) == rank) return true;
+        return false;
+    };
+    i32 r = W();
+    for (i32 step = 0; step < 12 && r < kAce; ++step) {
+        if (!held(r + 1)) return false;
+        ++r;
+    }
+    return r == kAce;
+}
+
+bool RankPlayedInLedSuit(i32 rank) { return rank > 0 && RankPlayedIn(LedSuit(), rank); }
+
+bool TopIsNextAboveWinner()
+{
+    const i32 t = RankOf(CurSeat, LedSuit(), 1);
+    return t != 0 && RankPlayedInLedSuit(t - 1) && t - 1 == W() + 1;
+}
+
+bool OppCanBeatCard(const TCardRec& card)
+{
+    if (TrickPos >= 4 || !IsSeat(CurSeat) || !IsSuit(card.Suit)) return false;
+    const i32 lho = LhoOf(CurSeat), rho = RhoOf(CurSeat);
+    return RankOf(lho, card.Suit, 1) > card.Rank || RankOf(rho, card.Suit, 1) > card.Rank;
+}
+
+bool WinnerJustBelowPlayedRun()
+{
+    if (W() == 0) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = WinningCard.Suit;
+    CurCardIdx = 13;
+    if (PlayedRankOf(CurSuit, 1) != kAce) {
+        for (i32 k = 2; k <= 12; ++k)
+            if (PlayedRankOf(CurSuit, k) == W() + 1) CurCardIdx = k;
+        return false;
+    }
+    for (i32 k = 2; k <= 12; ++k) {
+        if (PlayedRankOf(CurSuit, k) != PlayedRankOf(CurSuit, k - 1) - 1) break;
+        if (PlayedRankOf(CurSuit, k) == W() + 1) {
+            CurCardIdx = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CurCardIsWinner()
+{
+    const i32 r = RankOf(CurSeat, CurSuit, CurCardIdx);
+    if (r == 0) return false;
+    if (r == kAce) return true;
+    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
+    i32 runLow = 0;
+    if (PlayedRankOf(CurSuit, 1) == kAce) {
+        runLow = PlayedRunLow(CurSuit, 1);
+        if (runLow == kAce && c1 == kKing) runLow = kKing;
+    }
+    if (runLow != 0 && r == runLow - 1) return true;
+    if (r == kQueen && c2 == kKing) return true;
+    if (r == kKing && c1 == kAce) return true;
+    if (!BidSeatIsDefender() && r == kJack &&
+        (c1 == kKing || RankOf(Partner(), CurSuit, 1) == kKing) && PlayedRankOf(CurSuit, 2) == kQueen)
+        return true;
+    return false;
+}
+
+} // namespace kestrix
