@@ -9,7 +9,6 @@ void OpeningLdSlamNT(bool&) {}
 void OpeningLdVsNT(bool&) {}
 void OpeningLdVsNTRest(bool&) {}
 void OpeningLdVsSuit(bool&) {}
-void OpeningLdPartnerNotBid(bool&) {}
 void LeadFirstAce(bool&) {}
 void LeadTopOfSequence(bool&) {}
 bool ShortSuitLeadChoice() { return false; }
