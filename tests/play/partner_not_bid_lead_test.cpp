@@ -17,66 +17,11 @@
 #include "play/opening_lead/opening_lead.h"
 #include "play/opening_lead/partner_not_bid_tests.h"
 #include "play/predicates/predicates.h"
-#include "tests/support/play_checks.h"
-#include "tests/support/play_fixture.h"
+#include "tests/support/opening_lead_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
 
-namespace {
-
-TCallRec Call(const std::string& text)
-{
-    // "1S N": level, strain letter ("T" notrump), bidder.
-    return TCallRec{text[0], static_cast<WideChar>(std::tolower(text[1])), text[3]};
-}
-
-// East to lead against `contract` by North. `opp` holds North-South's
-// first to fifth bids, `side` East-West's first bid (empty for none);
-// `auctionSuits` the suits collected as the opponents' bid suits.
-void EastLeads(const char* contract, const std::string& east, const std::vector<std::string>& opp = {},
-               std::vector<i32> auctionSuits = {}, const std::string& side = "")
-{
-    Auction = TAuctionRec{};
-    DealState = TDealStateRec{};
-    LeadPlan = TLeadPlanRec{};
-    PlanSuits = {};
-    SplinterBid = TSplinterRec{};
-    LeadDirDblBid = TLeadDirDblBid{};
-    PreemptBidder = WeakJumpOvercaller = ' ';
-    UncuedSuits = {true, true, true, true};
-    AgreedStrainNS = AgreedStrainEW = 'b';
-    Prefs.Advanced = 1;
-    SetContract(contract, kNorth);
-    DealState.FinalContract = Auction.Contract;
-    PutHandInPlay(kEast, east);
-    TCallRec* cells[5] = {&Auction.FirstBidNS, &DealState.SecondBidNS, &Auction.SavedCallANS, &Auction.SavedCallBNS,
-                          &Auction.SavedCallCNS};
-    for (size_t k = 0; k < opp.size() && k < 5; ++k) *cells[k] = Call(opp[k]);
-    if (!side.empty()) Auction.FirstBidEW = Call(side);
-    auctionSuits.resize(4, 0);
-    AuctionSuit1 = auctionSuits[0];
-    AuctionSuit2 = auctionSuits[1];
-    AuctionSuit3 = auctionSuits[2];
-    AuctionSuit4 = auctionSuits[3];
-    SeatToPlay(kEast);
-    CountSuitLengths();
-    LoadBidderHCP();
-    CurSuit = ChosenSuit = 0;
-    CurCardIdx = 0;
-}
-
-std::string CardOf(i32 suit, i32 slot)
-{
-    if (!IsSuit(suit) || slot < 1 || slot > 13) return "none";
-    const i32 r = Hands[CurSeat][suit][slot].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[suit - 1]) + "23456789TJQKA"[r - 1];
-}
-
-std::string ChosenCard() { return CardOf(ChosenSuit, CurCardIdx); }
-
-} // namespace
 
 TEST(OpeningLeadSuitFinders, FindTheSuitAndItsCard)
 {
