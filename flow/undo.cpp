@@ -114,6 +114,7 @@ void RegisterOwnState()
     Reg(RuffPlanSuit);
     Reg(SafePlayPlan);
     Reg(AltPlanSeatSuit);
+    Reg(LastDiscard);
     Reg(SolidTrumps);
     Reg(NineFitTopTrumpsF);
     Reg(PlanLeadF);

@@ -7,6 +7,8 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/holding_terms.h"
 
 namespace kestrix {
 
@@ -64,6 +66,174 @@ bool PartnerEntryOutsideSuit(bool setChosen)
             return true;
         }
     }
+    return false;
+}
+
+namespace {
+
+i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
+
+// CurSeat and partner hold the ace, king and queen of the suit.
+bool SideHoldsTopThree(i32 suit)
+{
+    for (i32 r : {kAce, kKing, kQueen})
+        if (!SeatHoldsRank(CurSeat, suit, r) && !SeatHoldsRank(PartnerOf(CurSeat), suit, r)) return false;
+    return true;
+}
+
+// The suits a seat holds: their number, the first and the second.
+i32 SuitsHeld(i32 seat, i32& first, i32& second)
+{
+    i32 n = 0;
+    first = second = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (HoldsAtLeast(seat, s, 1)) {
+            if (++n == 1) first = s;
+            else if (n == 2) second = s;
+        }
+    return n;
+}
+
+} // namespace
+
+bool FindLongSideAKQSuit()
+{
+    i32 last = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) >= 8 && SideHoldsTopThree(s)) last = s;
+    if (last == 0) return false;
+    ChosenSuit = last;
+    return true;
+}
+
+bool FindLongSuitPartnerVoidOneOut()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && HoldsAtLeast(CurSeat, s, 5) && P(s, 1) == 0 &&
+            PlayedCountOf(s) + SideSuitLenOf(s) >= 12) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool FindMasterSingletonSideSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 1) || C(s, 1) == kAce) continue;
+        CurSuit = s;
+        if (HasMasterCard()) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindSideAKQSuitUnder(i32 maxLen)
+{
+    i32 last = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) < maxLen && SideHoldsTopThree(s)) last = s;
+    if (last == 0) return false;
+    ChosenSuit = last;
+    return true;
+}
+
+bool FindSuitTowardPartnerKing()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && P(s, 1) == kKing && C(s, 1) != 0 && C(s, 1) < kKing && !RankPlayedIn(s, kAce)) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool MasterAfterTopCovered(bool useChosen)
+{
+    const i32 s = useChosen ? ChosenSuit : CurSuit;
+    if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
+    const i32 c1 = C(s, 1), c2 = C(s, 2);
+    if (c2 == 0) return false;
+    // The opponents' card that covers the top: the higher of their tops.
+    i32 cover = 0;
+    for (i32 opp : {LhoOf(CurSeat), RhoOf(CurSeat)}) {
+        const i32 top = RankOf(opp, s, 1);
+        if (top > c1 && top > cover) cover = top;
+    }
+    return c2 == HighestOut(s, {c1, cover});
+}
+
+bool PartnerHasTwoSuitsNoTrump()
+{
+    i32 a = 0, b = 0;
+    if (!PartnerHoldsTwoSuits(a, b)) return false;
+    return a != DealState.TrumpSuit && b != DealState.TrumpSuit;
+}
+
+bool PartnerHoldsTwoSuits(i32& a, i32& b)
+{
+    if (!IsSeat(CurSeat)) return false;
+    i32 first = 0, second = 0;
+    if (SuitsHeld(PartnerOf(CurSeat), first, second) != 2) return false;
+    a = first;
+    b = second;
+    return true;
+}
+
+i32 PartnerOnlySuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    i32 first = 0, second = 0;
+    return SuitsHeld(PartnerOf(CurSeat), first, second) == 1 ? first : 0;
+}
+
+bool PartnerWinnersOutsideAtLeast(i32 n)
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSeat, CurSuit);
+    CurSeat = PartnerOf(CurSeat);
+    i32 count = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == ChosenSuit) continue;
+        CurSuit = s;
+        if (HasMasterCard() || HasTwoTopWinners()) ++count;
+    }
+    return count >= n;
+}
+
+bool PlanAceQueenPlayedFinesse()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (C(s, 1) != kAce || C(s, 2) == 0 || P(s, 1) < kNine) continue;
+        if (PlayedRankOf(s, 2) != kQueen || PlayedCountOf(s) < 7 || CombinedSuitLenOf(s) < 8 || RankAccountedFor(kJack))
+            continue;
+        PlanSuits[0] = s;
+        FinesseSuit = s;
+        PlanActiveF = true;
+        LeadPlan.DeclSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool TopIsSecondBest()
+{
+    const i32 c1 = C(CurSuit, 1);
+    if (c1 < kTen || c1 > kKing) return false;
+    i32 out = 0;
+    for (i32 r = c1 + 1; r <= kAce; ++r) out += !RankPlayedIn(CurSuit, r);
+    return out == 1;
+}
+
+bool TrumpDrawCountReachesThree()
+{
+    CurSuit = DealState.TrumpSuit;
     return false;
 }
 

@@ -20,5 +20,42 @@ bool MasterAfterTwoTopsAndDummy();
 // suit led (other than ChosenSuit on lead) that CurSeat holds leads to a
 // winner in partner's hand; ChosenSuit := it when `setChosen`.
 bool PartnerEntryOutsideSuit(bool setChosen);
+// The last non-trump suit of eight or more together where CurSeat and
+// partner hold the ace, king and queen: ChosenSuit. CurSuit restored.
+bool FindLongSideAKQSuit();
+// The first non-trump suit of five or more for CurSeat, partner void, with
+// at most one card out: ChosenSuit.
+bool FindLongSuitPartnerVoidOneOut();
+// The first non-trump suit where CurSeat's single card, not the ace, is the
+// master: ChosenSuit. CurSuit restored.
+bool FindMasterSingletonSideSuit();
+// The last non-trump suit of fewer than `maxLen` together where CurSeat and
+// partner hold the ace, king and queen: ChosenSuit. CurSuit restored.
+bool FindSideAKQSuitUnder(i32 maxLen);
+// The first non-trump suit where partner's top is the king, CurSeat's
+// cards are below it and the ace is still out: ChosenSuit.
+bool FindSuitTowardPartnerKing();
+// CurSeat's top card of CurSuit (ChosenSuit with the flag) covered by the
+// opponents' higher card leaves its next card the master.
+bool MasterAfterTopCovered(bool useChosen);
+// Partner holds cards of exactly two suits, neither of them trumps.
+bool PartnerHasTwoSuitsNoTrump();
+// Partner holds cards of exactly two suits: `a` and `b`.
+bool PartnerHoldsTwoSuits(i32& a, i32& b);
+// The one suit partner still holds, 0 when it holds more or none.
+i32 PartnerOnlySuit();
+// Partner holds the master or two top winners in `n` or more suits other
+// than ChosenSuit.
+bool PartnerWinnersOutsideAtLeast(i32 n);
+// A finesse plan after the ace-queen: the suit becomes the declaring
+// side's plan and finesse suit.
+bool PlanAceQueenPlayedFinesse();
+// CurSeat's top card of CurSuit, the ten to the king, has exactly one
+// higher card still out.
+bool TopIsSecondBest();
+// Drawing trumps leaves three side suits to cash or set up. Its count is
+// built with the notrump play's own tests; until then it never answers
+// yes, and it leaves CurSuit at the trump suit.
+bool TrumpDrawCountReachesThree();
 
 } // namespace kestrix

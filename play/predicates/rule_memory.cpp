@@ -4,6 +4,7 @@ namespace kestrix {
 
 TSafePlayPlanRec SafePlayPlan;
 TAltPlanRec AltPlanSeatSuit;
+TLastDiscardRec LastDiscard;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
@@ -22,6 +23,7 @@ void ClearRuleMemory()
 {
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
+    LastDiscard = TLastDiscardRec{};
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;

@@ -20,6 +20,11 @@ struct TAltPlanRec {
     i32 Seat = 0, Suit = 0;
 };
 extern TAltPlanRec AltPlanSeatSuit;
+// The suit and seat of the last discard a defender's discard rules chose.
+struct TLastDiscardRec {
+    i32 Suit = 0, Seat = 0;
+};
+extern TLastDiscardRec LastDiscard;
 
 extern bool SolidTrumps;           // the side's trumps are solid enough to draw
 extern bool NineFitTopTrumpsF;     // nine trumps or more with three honours

@@ -22,6 +22,17 @@ bool ChooseLowestInLedSuit();
 bool LowestCdBeatingWinnerOfItsSuit();
 bool RuffWithSecondOrThird();
 
+// ---- Tests the other play rules share ----
+// CurSeat's left-hand opponent has shown out of trumps.
+bool LhoShowedOutOfTrumps();
+// The first non-trump suit with at most one card played where CurSeat and
+// partner hold three or more each (the third below the jack) and one holds
+// the king second or both hold the king or ace on top: ChosenSuit.
+bool FindFreshSuitSideKings();
+// CurSeat's and partner's top cards of CurSuit continue, together, the run
+// of played cards from the ace (or partner's ace).
+bool SideCardsContinueRun();
+
 // ---- Rule chains ----
 void LowCardOrDiscardRules(bool& Done);
 void TrumpOrDiscardRules(bool& Done);

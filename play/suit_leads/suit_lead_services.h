@@ -12,5 +12,25 @@ bool DummyTopTrumpOverLowTrump();
 // CurSeat holds the master of some suit (the trump suit skipped with the
 // flag). CurSuit restored.
 bool HasMasterInAnySuit(bool skipTrumps);
+// The dummy's counted trumps when BidSeat is the dummy, else BidSeat's
+// held trumps.
+i32 DeclSideTrumpLen();
+// The first (the longest) suit CurSeat holds, six or more cards together,
+// in which the side was dealt the ace and king but not the queen; trumps
+// skipped once every trump is accounted for, the side's long-marked suits
+// skipped before. ChosenSuit; CurSuit restored.
+bool FindLongSuitSideAKNoQ();
+bool FindLongestSuitSideAKNoQ();
+// The side's strong side suit (also kept in StrongSideSuit); 0 when none.
+extern i32 StrongSideSuit;
+i32 FindStrongSideSuit();
+// CurSeat's singleton side suit, not the master, in which partner is void:
+// ChosenSuit.
+bool FirstSingletonPartnerVoid();
+// One opponent of CurSeat, and not the other, has shown out of trumps.
+bool OnlyLhoOutOfTrumps();
+bool OnlyRhoOutOfTrumps();
+// An opponent's top trump is the jack or higher.
+bool OppTopTrumpJackPlus();
 
 } // namespace kestrix
