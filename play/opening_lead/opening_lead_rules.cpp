@@ -8,7 +8,6 @@ void OpeningLdSlamSuit(bool&) {}
 void OpeningLdSlamNT(bool&) {}
 void OpeningLdVsNT(bool&) {}
 void OpeningLdVsNTRest(bool&) {}
-void OpeningLdVsSuit(bool&) {}
 void LeadFirstAce(bool&) {}
 void LeadTopOfSequence(bool&) {}
 bool ShortSuitLeadChoice() { return false; }

@@ -29,6 +29,7 @@ void EastLeads(const char* contract, const std::string& east, const std::vector<
     SplinterBid = TSplinterRec{};
     LeadDirDblBid = TLeadDirDblBid{};
     DbledCall = TCallRec{};
+    PenaltyDblMade = {};
     PreemptBidder = WeakJumpOvercaller = MichaelsBidder = ' ';
     UncuedSuits = {true, true, true, true};
     AgreedStrainNS = AgreedStrainEW = 'b';
