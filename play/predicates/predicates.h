@@ -35,6 +35,7 @@ inline Arr<bool, 1, 4>& KnownVoidsOf(i32 seat)
 extern Arr<bool, 0, 3> AceSuitMarks;      // spades, hearts, diamonds, clubs
 inline bool& AceSuitMark(i32 suit) { return AceSuitMarks[RowSHDC(suit)]; }
 extern Arr<bool, 0, 15> SeatSuitFlags;    // rows N, S, W, E; four suits each
+inline bool& SeatSuitFlagOf(i32 seat, i32 suit) { return SeatSuitFlags[RowNSWE(seat) * 4 + suit - 1]; }
 extern Arr<i32, 1, 4> CombinedLens;       // the side's combined length per suit at the start of play
 extern i32 SideTrumpLen;                  // the declaring side's combined trump length
 extern i32 FiveCdSuit;                    // -1 = none
