@@ -22,6 +22,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/opening_lead/opening_lead.h"
 #include "play/predicates/opening_lead_rules.h"
+#include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
@@ -297,7 +298,8 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
     }
     // 10. A trump after a take-out double was passed for penalties.
     if (!Done && LevelOf(of) >= 1 && LevelOf(of) <= 2 && Auction.Contract.By == 'D' && f.By == BidLetter &&
-        SideMadeTakeoutDbl() && NegDoubler != BidLetter && (s2.By == ' ' || s2.By == 0) && SuitContract &&
+        SideMadeTakeoutDbl() && NegDoubler != BidLetter && NegDoubler != partner && (s2.By == ' ' || s2.By == 0) &&
+        SuitContract &&
         DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
         const bool all = DoubledContract.By == of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
         if (!all && Hands[CurSeat][t][1].Rank != kAce) LeadLowestTrump(Done);
@@ -329,9 +331,15 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         of.Strain == 't' && (of.Level == '1' || of.Level == '2'))
         OpeningLdClubHonours(Done);
     // 15. Fourth suit forcing by the opponents.
-    if (!Done && SuitContract && FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
-        FourthSuitBidder != BidLetter && FourthSuitBidder != partner)
-        LeadTopOfSequence(Done);
+    // 15. Fourth suit forcing by the opponents, or a silent side that showed
+    // all four suits against opponents who bid a second strain.
+    TCallRec o4{' ', ' ', ' '};
+    OppFourthBid(o4);
+    const bool fourthSuitForcing = FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
+                                   FourthSuitBidder != BidLetter && FourthSuitBidder != partner;
+    const bool allShown = (f.By == ' ' || f.By == 0) && SideShownSuit(kSpades) && SideShownSuit(kHearts) &&
+                          SideShownSuit(kClubs) && SideShownSuit(kDiamonds) && o4.Strain != of.Strain;
+    if (!Done && SuitContract && (fourthSuitForcing || allShown)) LeadTopOfSequence(Done);
     // 16. A long suit headed by the ace.
     if (!Done && SuitContract && LevelOf(of) >= 3) {
         i32 ls = LongestSuit();
@@ -375,8 +383,24 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
     // c. The leader's negative double was passed.
     if (!Done && f.Strain != 'b' && ContractDoubled() && level < 3 && NegDoubler == BidLetter && HeldCount(CurSeat, t) > 0)
         LeadLowestTrump(Done);
-    // e. The ace of the opponents' repeated side suit.
+    // d. A suit-preference card in the opponents' repeated side suit, with
+    // the ace of trumps against their game in the suit opened on the right.
+    // When no preference is shown the later rules choose the lead.
     const i32 rep = SuitOfCall(os);
+    if (!Done && !Prefs.Basic && rep != 0 && os.Strain != Auction.Contract.Strain && o3.Strain == os.Strain &&
+        (level == 4 || level == 5) && Auction.Contract.Strain == of.Strain && of.By == RhoLetter() &&
+        BidHand[t][1].Rank == kAce && DealtCount(rep) >= 4 && DealtAces() >= 2) {
+        CurSuit = rep;
+        AvoidSuit = rep;
+        bool shown = false;
+        SignalSuitPreference(shown);
+        if (shown) {
+            ChosenSuit = CurSuit;
+            AvoidSuit = 0;
+            PlayLeadCard(Done);
+        }
+    }
+    // e. The ace of the opponents' repeated side suit.
     if (!Done && rep != 0 && o3.Strain == os.Strain && os.Strain != Auction.Contract.Strain && BidHand[rep][1].Rank == kAce &&
         DealtCount(rep) >= 3 && DealtAces() >= 2 && DealtCount(t) <= 2 && Hands[CurSeat][rep][1].Rank == kAce) {
         CurSuit = rep;
