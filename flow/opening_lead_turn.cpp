@@ -469,7 +469,7 @@ void OpeningLeadTurn()
             SideFirstBid(f);
             OppSecondBid(os);
             if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
-            if (!Done && !gLead.Chosen) OpeningLdVsNTRest(Done);
+            if (!Done && !gLead.Chosen) OpeningLdNTGeneral(Done);
         } else {
             SuitContractLeadRules(Done, of);
         }

@@ -8,7 +8,7 @@ void OpeningLdSlamDouble(bool& Done);
 void OpeningLdSlamSuit(bool& Done);
 void OpeningLdSlamNT(bool& Done);
 void OpeningLdVsNT(bool& Done);
-void OpeningLdVsNTRest(bool& Done);
+void OpeningLdNTGeneral(bool& Done);
 void OpeningLdVsSuit(bool& Done);
 void OpeningLdPartnerNotBid(bool& Done);
 void LeadFirstAce(bool& Done);

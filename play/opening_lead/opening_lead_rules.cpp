@@ -7,7 +7,6 @@ void OpeningLdSlamDouble(bool&) {}
 void OpeningLdSlamSuit(bool&) {}
 void OpeningLdSlamNT(bool&) {}
 void OpeningLdVsNT(bool&) {}
-void OpeningLdVsNTRest(bool&) {}
 void LeadFirstAce(bool&) {}
 void LeadTopOfSequence(bool&) {}
 bool ShortSuitLeadChoice() { return false; }

@@ -49,6 +49,11 @@ void EastLeads(const char* contract, const std::string& east, const std::vector<
     AuctionSuit4 = auctionSuits[3];
     SeatToPlay(kEast);
     CountSuitLengths();
+    // The leader's high-card points as the deal's evaluation counts them.
+    i32 hcp = 0;
+    for (i32 suit = 1; suit <= 4; ++suit)
+        for (i32 k = 1; k <= 13; ++k) hcp += RankPoints(Hands[kEast][suit][k].Rank);
+    PointsOf(PointKind::HCP, kEast) = hcp;
     LoadBidderHCP();
     CurSuit = ChosenSuit = 0;
     CurCardIdx = 0;

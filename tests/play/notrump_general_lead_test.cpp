@@ -1,0 +1,50 @@
+// The general opening lead against notrump on fixed hands: East leads
+// against three notrump by North.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "play/opening_lead/opening_lead.h"
+#include "tests/support/opening_lead_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+TEST(OpeningLeadNotrumpGeneral, StartAndEqualLongSuits)
+{
+    struct Case {
+        const char* Name;
+        const char* East;
+        bool TwoOverOne;  // East-West answered two over one, 1NT forcing
+        const char* Want;
+    } cases[] = {
+        {"a king doubleton from three points", "K2.5432.5432.432", false, "SK"},
+        {"four points: not the king doubleton", "K2.5432.J432.432", false, "not SK"},
+        {"equal majors: the fourth heart below the touching ten-nine", "5432.T932.K32.32", false, "H2"},
+        {"equal majors after two over one: the ten of hearts", "5432.T932.K32.32", true, "HT"},
+        {"A-K-x-x beside four small hearts: the fourth spade", "AK32.5432.Q32.32", false, "S2"},
+        {"equal minors without honours: left to the later rules", "432.32.T932.5432", false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EastLeads("3t", c.East);
+        TwoOverOneMade = {};
+        ConvCards.EnemyForcing1NTF = c.TwoOverOne ? 1 : 0;  // East-West's card
+        if (c.TwoOverOne) MarkSideTwoOverOne();
+        bool done = false;
+        OpeningLdNTGeneral(done);
+        EXPECT_FALSE(SuitContract);
+        const std::string led = done ? CardOf(CurSuit, CurCardIdx) : "none";
+        const std::string want = c.Want;
+        if (want.rfind("not ", 0) == 0) {
+            EXPECT_NE(led, want.substr(4));
+        } else {
+            EXPECT_EQ(led, want);
+        }
+    }
+}
