@@ -18,6 +18,8 @@
 #include "core/two_suiter_tests.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/opening_lead/partner_not_bid_tests.h"
+#include "play/opening_lead/shared_leads.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
 
@@ -212,15 +214,271 @@ void CheckTableLead(const TNTValues& v, bool& Done)
     if (!keep) LeadFromThreeOrFourSmall(false, Done);
 }
 
-// The sequences, the long suit, the majors, the short majors, the small
-// cards and the last rules; built later, until then they decide nothing.
-void NotrumpLaterLeads(const TNTValues&, bool&) {}
-
-} // namespace
-
-void OpeningLdNTGeneral(bool& Done)
+bool Interior(i32 s)
 {
-    TNTValues v;
+    return X(s, 1) >= kQueen && X(s, 2) >= kTen && X(s, 2) <= X(s, 1) - 2 && X(s, 3) != 0 && X(s, 3) == X(s, 2) - 1;
+}
+
+bool TopThreeFrom(i32 s, i32 rank) { return X(s, 1) >= rank && TopThreeTouch(CurSeat, s); }
+
+// The opponents' strong notrump range leaves partner nothing.
+bool StrongNotrumpHand()
+{
+    return HCP >= 17 || (HCP >= 14 && IsEnemyConvOn("T15_17")) || (HCP >= 13 && IsEnemyConvOn("T16_18"));
+}
+
+// The first suit (spades, hearts, clubs, diamonds) that passes.
+template <typename Pred>
+i32 FirstSuit(Pred pass)
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (pass(s)) return s;
+    return 0;
+}
+
+void LeadTopHonourSequences(bool& Done)
+{
+    if (Done) return;
+    i32 s = FirstSuit([](i32 x) {
+        return Held(x) == 4 && X(x, 1) == kAce && X(x, 2) == kKing && X(x, 3) == kQueen && X(x, 4) == kTen;
+    });
+    if (s != 0) {
+        Decide(Done, s, 1);
+        return;
+    }
+    s = FirstSuit([](i32 x) { return (!IsAuctionSuit(x) || X(x, 4) == kTen) && TopThreeFrom(x, kKing); });
+    if (s != 0) Decide(Done, s, OppUsedStayman() && Held(s) == 5 && X(s, 4) < kTen ? 4 : 1);
+}
+
+// The card in the longest suit, and the leads that replace it.
+void LeadFromTheLongestSuit(const TNTValues& v, bool& Done)
+{
+    const i32 l = v.Longest;
+    if (Done || !IsSuit(l)) return;
+    const bool openClubs = l == AuctionSuit1 && l == kClubs && DealtRankOf(kClubs, 2) >= kTen && !IsEnemyConvOn("ACOLF");
+    if ((IsAuctionSuit(l) && !openClubs) || l == AuctionSuit2 || l == AuctionSuit3 || l == AuctionSuit4) return;
+    ChosenSuit = l;
+    const i32 saved = l;
+    CurSuit = l;
+    ChooseLeadCardInSuit(Done);
+    if (!Done) return;
+    const i32 c = ChosenSuit;
+    TCallRec o2;
+    OppSecondBid(o2);
+    const bool transferAnswer = o2.Level == '2' && IsEnemyConvOn("JTBF") && !IsEnemyConvOn("MajOnly");
+    if (v.OppFirstStrain == 't' && v.OppSecondStrain == 't' && !transferAnswer && IsMinorSuit(l) && HCP < 3 &&
+        CurCardIdx >= 4 && Held(kSpades) >= 1 && Held(kHearts) >= 1) {
+        const i32 sp = Held(kSpades), he = Held(kHearts);
+        const i32 major = sp > he ? kSpades : he > sp ? kHearts : (X(kSpades, 1) > X(kHearts, 1) ? kSpades : kHearts);
+        ChosenSuit = major;
+        CurCardIdx = Held(major);
+        return;
+    }
+    const bool ownSuit = v.F.By == BidLetter && v.F.Strain == SuitToLetter(c);
+    if (ownSuit && OppMadeTakeoutDbl() && v.OppSecondStrain == 't') {
+        Done = false;
+        AuctionSuit1 = c;
+        if (v.OppFirstStrain == 'h') AuctionSuit4 = kSpades;
+        else if (v.OppFirstStrain == 's') AuctionSuit4 = kHearts;
+        else if (v.OppFirstStrain < 'h') {
+            AuctionSuit4 = kHearts;
+            AuctionSuit3 = kSpades;
+        }
+        return;
+    }
+    if (ownSuit) {
+        const i32 single = FindSideSingleton() && IsMajorSuit(ChosenSuit) && !IsAuctionSuit(ChosenSuit) ? ChosenSuit : 0;
+        const i32 d = LetterToSuit(FirstDoubletonSuit());
+        const i32 doubleton = IsMajorSuit(d) && !IsAuctionSuit(d) && X(d, 1) < kQueen ? d : 0;
+        if (doubleton != 0 || single != 0) {
+            ChosenSuit = doubleton != 0 ? doubleton : single;
+            CurCardIdx = 1;
+            return;
+        }
+    }
+    const i32 a1 = AuctionSuit1;
+    if (Prefs.Advanced && IsBlankCallLetter(v.F.By) && Auction.Contract.Level == '3' && IsMajorSuit(a1) &&
+        DealtRankOf(a1, 1) == kAce && DealtRankOf(a1, 2) == kKing && DealtRankOf(a1, 3) == kJack &&
+        DealtRankOf(a1, 4) == kTen && v.OppSecondStrain == 't') {
+        ChosenSuit = a1;
+        CurCardIdx = 3;
+        return;
+    }
+    ChosenSuit = saved;
+}
+
+void LeadAnUnbidMajor(bool& Done)
+{
+    for (i32 s : {kSpades, kHearts}) {
+        CurSuit = s;
+        if (Done || IsAuctionSuit(s)) continue;
+        ChosenSuit = s;
+        ChooseLeadCardInSuit(Done);
+        if (!Done) continue;
+        // From A-K-x the lead moves to three small cards elsewhere.
+        if (Held(s) == 3 && X(s, 1) == kAce && X(s, 2) == kKing && X(s, 3) < kJack) FindUnbidThreeSmall();
+        return;
+    }
+}
+
+// An ace lead in the leader's own long suit gives way to an unbid suit
+// topped by three touching cards from the queen.
+void LeadSequenceBeforeOwnAce(const TNTValues& v, bool& Done)
+{
+    const i32 c = ChosenSuit;
+    if (!Done || !IsSuit(c) || Held(c) < 4 || X(c, 1) != kAce || X(c, 2) == kKing) return;
+    if (v.F.By != BidLetter || v.F.Strain != SuitToLetter(c)) return;
+    const i32 s = FirstSuit([](i32 x) { return !IsAuctionSuit(x) && TopThreeFrom(x, kQueen); });
+    if (s != 0) Decide(Done, s, 1);
+}
+
+void LeadShortTouchingMajor(bool& Done)
+{
+    if (Done) return;
+    const bool shortMajors = Held(kSpades) <= 3 && Held(kHearts) <= 3;
+    const i32 s1 = X(kSpades, 1);
+    if (!IsAuctionSuit(kSpades) && (s1 == kTen || s1 == kJack) && X(kSpades, 2) == s1 - 1 && shortMajors) {
+        Decide(Done, kSpades, 1);
+        return;
+    }
+    const i32 h1 = X(kHearts, 1);
+    if (!IsAuctionSuit(kHearts) && h1 >= kTen && X(kHearts, 2) == h1 - 1 && shortMajors) Decide(Done, kHearts, 1);
+}
+
+void LeadMajorNotTransferred(const TNTValues& v, bool& Done)
+{
+    if (Done || !IsMinorSuit(v.Longest) || !TransferDoneF || !IsMajorSuit(v.OppTransfer) ||
+        IsAuctionSuit(v.OppTransfer))
+        return;
+    const i32 m = v.OppTransfer == kHearts ? kSpades : kHearts;
+    const i32 n = Held(m);
+    if (n == 0) return;
+    if (TopTwoTouch(CurSeat, m) && X(m, 1) != kAce && X(m, 2) != kQueen) Decide(Done, m, 1);
+    else Decide(Done, m, n >= 4 ? 4 : n);
+}
+
+i32 LongSuitSlot(i32 l)
+{
+    const i32 x1 = X(l, 1), x2 = X(l, 2), x3 = X(l, 3), x4 = X(l, 4), n = Held(l);
+    if (n >= 5 && x3 != 0 && x3 == x1 - 2) return 1;
+    if (Interior(l)) return 2;
+    if (x1 <= kNine && x2 >= kSix && n == 4) return 2;
+    if (x1 >= kJack && x2 == x1 - 2 && x3 != 0 && x3 == x2 - 1) return 2;
+    if (x1 == kAce && (x2 == kTen || x2 == kJack) && x3 != 0 && x3 == x2 - 1) return 2;
+    if (Prefs.Advanced && x1 == kAce && x2 == kQueen && x3 < kJack && CountAces() >= 2 && StrongNotrumpHand()) return 1;
+    if (x1 <= kNine && x2 != x1 - 1 && x4 != 0 && x4 == x2 - 2) return 2;
+    if (x1 <= kNine && x2 != x1 - 1) return 2;
+    return 4;
+}
+
+void LeadLongestByHolding(const TNTValues& v, bool& Done)
+{
+    const i32 l = v.Longest;
+    if (Done || !IsSuit(l)) return;
+    if (Held(l) <= 4 && X(l, 2) < kTen && X(l, 1) >= kTen) return;
+    const bool leads = DealtRankOf(kHearts, 3) >= kQueen || v.F.Level < '3' || v.F.Level > '7' ||
+                       !IsBlankCallLetter(SideOvercaller());
+    if (IsAuctionSuit(l) || Held(l) < 4 || !leads) return;
+    Decide(Done, l, LongSuitSlot(l));
+    const WideChar level = Auction.Contract.Level;
+    if (((level == '6' && HCP >= 7) || (level == '7' && HCP >= 3)) && (X(l, 1) == kQueen || X(l, 1) == kKing)) {
+        const i32 low = LowThreeCardSideSuit();
+        if (low != 0) Decide(Done, low, Held(low));
+    }
+}
+
+void LeadTopsAndTheirSuits(const TNTValues& v, bool& Done)
+{
+    if (!Done) {
+        const i32 s = FirstSuit([](i32 x) {
+            return !IsAuctionSuit(x) && ((X(x, 1) == kAce && X(x, 2) == kKing) || TopThreeFrom(x, kTen));
+        });
+        if (s != 0) Decide(Done, s, 1);
+    }
+    if (!Done && v.Longest == 0 && OppUsedStayman()) {
+        for (i32 s : {kSpades, kHearts})
+            if (s == AuctionSuit1 && X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1 && Held(s) >= 4) {
+                Decide(Done, s, 1);
+                break;
+            }
+    }
+    if (!Done && v.OppSecondStrain != v.OppFirstStrain) {
+        const i32 s = AuctionSuit1;
+        if (IsSuit(s) && X(s, 1) == kAce && (X(s, 2) == kJack || X(s, 2) == kTen) && X(s, 3) == X(s, 2) - 1 &&
+            Held(s) >= 5)
+            Decide(Done, s, 2);
+    }
+}
+
+void LeadFourCardMajor(bool& Done)
+{
+    if (Done || Auction.Contract.Level >= '6') return;
+    TCallRec o3;
+    OppThirdBid(o3);
+    const bool stayman = OppUsedStayman();
+    const i32 sp = Held(kSpades), he = Held(kHearts);
+    if (!IsAuctionSuit(kSpades) && sp >= 4 && !(stayman && o3.Strain == 's') &&
+        (stayman || IsAuctionSuit(kHearts) || he == 0 || sp >= he + 3)) {
+        Decide(Done, kSpades, Interior(kSpades) ? 2 : 4);
+        return;
+    }
+    if (!IsAuctionSuit(kHearts) && he >= 4 && (stayman || IsAuctionSuit(kSpades) || sp == 0 || he >= sp + 3)) {
+        const i32 h1 = X(kHearts, 1);
+        const bool fourTop = he == 4 && h1 < kAce && h1 >= kTen && X(kHearts, 2) == h1 - 1 &&
+                             X(kHearts, 3) == X(kHearts, 2) - 2;
+        Decide(Done, kHearts, fourTop ? 1 : Interior(kHearts) ? 2 : 4);
+    }
+}
+
+void LeadEqualSuitAgain(const TNTValues& v, bool& Done)
+{
+    if (Done || Auction.Contract.Level >= '6' || v.Pair == "xx") return;
+    const i32 c = ChooseBetweenEqualSuits();
+    if (c == 0) return;
+    ChosenSuit = c;
+    CurCardIdx = (X(c, 1) >= kTen && X(c, 2) == X(c, 1) - 1) ? 1 : Interior(c) ? 2 : 4;
+    if (TransferDoneF && IsMinorSuit(c)) return;
+    const i32 first = LetterToSuit(v.Pair[0]);
+    TCallRec o3;
+    OppThirdBid(o3);
+    const i32 top = DealtRankOf(first, 1);
+    if (v.Longest == 0 && OppUsedStayman() && X(c, 1) == kAce && first != c && top >= kJack && top <= kKing &&
+        o3.Strain != SuitToLetter(first)) {
+        Decide(Done, first, 4);
+        return;
+    }
+    if (!IsAuctionSuit(c)) {
+        LeadFromThreeOrFourSmall(false, Done);
+        Done = true;
+    }
+}
+
+void LeadTouchingOrTheirFourthCard(const TNTValues& v, bool& Done)
+{
+    if (!Done && !OppUsedStayman()) {
+        const i32 s = FirstSuit([](i32 x) {
+            return !IsAuctionSuit(x) && X(x, 1) >= kTen && X(x, 2) == X(x, 1) - 1 && Held(x) >= 3;
+        });
+        if (s != 0) Decide(Done, s, 1);
+    }
+    const i32 aces = CountAces();
+    if (!Done && aces >= 1) {
+        const i32 s = FirstSuit([aces](i32 x) {
+            if (!IsAuctionSuit(x) || (X(x, 1) == kAce && aces < 2)) return false;
+            return TopThreeFrom(x, kJack) && Held(x) >= 4;
+        });
+        if (s != 0) Decide(Done, s, 4);
+    }
+    const i32 l = v.Longest;
+    if (!Done && IsSuit(l) && X(l, 1) >= kQueen && X(l, 3) != 0 && X(l, 3) == X(l, 1) - 2) Decide(Done, l, 1);
+}
+
+// The short majors, the small cards and the last rules; built later,
+// until then they decide nothing.
+void NotrumpLastLeads(const TNTValues&, bool&) {}
+
+void ReadNTValues(TNTValues& v)
+{
     TCallRec o1, o2;
     OppFirstBid(o1);
     OppSecondBid(o2);
@@ -228,6 +486,32 @@ void OpeningLdNTGeneral(bool& Done)
     v.OppSecondStrain = o2.Strain;
     SideFirstBid(v.F);
     v.LhoLong = LongestSuitBidByLho();
+    v.OppTransfer = OppTransferSuit();
+    v.Longest = LongestSuit();
+    EqualLongSuitPair(v.Pair);
+}
+
+void RunSequenceAndLongSuitRules(const TNTValues& v, bool& Done)
+{
+    LeadTopHonourSequences(Done);
+    LeadFromTheLongestSuit(v, Done);
+    LeadAnUnbidMajor(Done);
+    LeadSequenceBeforeOwnAce(v, Done);
+    LeadShortTouchingMajor(Done);
+    LeadMajorNotTransferred(v, Done);
+    LeadLongestByHolding(v, Done);
+    LeadTopsAndTheirSuits(v, Done);
+    LeadFourCardMajor(Done);
+    LeadEqualSuitAgain(v, Done);
+    LeadTouchingOrTheirFourthCard(v, Done);
+}
+
+} // namespace
+
+void OpeningLdNTGeneral(bool& Done)
+{
+    TNTValues v;
+    ReadNTValues(v);
     SuitContract = false;
     Done = false;
     TCallRec o3;
@@ -236,7 +520,6 @@ void OpeningLdNTGeneral(bool& Done)
     if (HasTwoFiveOrSixCardSuits()) TwoSuiterLead(Done);
     v.OppTransfer = OppTransferSuit();
     v.Longest = LongestSuit();
-    EqualLongSuitPair(v.Pair);
 
     MarkPreemptAce(v);
     LeadKingDoubletonOfWeakHand(v, Done);
@@ -245,7 +528,15 @@ void OpeningLdNTGeneral(bool& Done)
         AdjustTableLead(v, Done);
         CheckTableLead(v, Done);
     }
-    NotrumpLaterLeads(v, Done);
+    NotrumpLastLeads(v, Done);
+    if (Done) CurSuit = ChosenSuit;
+}
+
+void OpeningLdNTSequenceRules(bool& Done)
+{
+    TNTValues v;
+    ReadNTValues(v);
+    RunSequenceAndLongSuitRules(v, Done);
     if (Done) CurSuit = ChosenSuit;
 }
 

@@ -9,6 +9,9 @@ void OpeningLdSlamSuit(bool& Done);
 void OpeningLdSlamNT(bool& Done);
 void OpeningLdVsNT(bool& Done);
 void OpeningLdNTGeneral(bool& Done);
+// The notrump cascade's sequence, long-suit and major rules on their own;
+// the cascade asks them once its last rules are in place.
+void OpeningLdNTSequenceRules(bool& Done);
 void OpeningLdVsSuit(bool& Done);
 void OpeningLdPartnerNotBid(bool& Done);
 void LeadFirstAce(bool& Done);

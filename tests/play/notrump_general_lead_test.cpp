@@ -48,3 +48,28 @@ TEST(OpeningLeadNotrumpGeneral, StartAndEqualLongSuits)
         }
     }
 }
+
+TEST(OpeningLeadNotrumpGeneral, SequencesLongSuitAndMajors)
+{
+    struct Case {
+        const char* Name;
+        const char* East;
+        std::vector<std::string> Opp;
+        const char* Want;
+    } cases[] = {
+        {"exactly A-K-Q-10: the ace", "AKQT.5432.432.32", {}, "SA"},
+        {"Q-J-10-x-x, the longest: the queen by its holding", "QJT32.432.432.32", {}, "SQ"},
+        {"a weak hand's fourth club against 1NT-3NT: the lowest of the longer major", "32.5432.J8765.32",
+         {"1T N", "3T S"}, "H2"},
+        {"the longest suit by its holding: the top of 9-8-7", "5432.2.98765.432", {}, "C9"},
+        {"short spades with J-10 at the top", "JT2.Q32.5432.432", {}, "SJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EastLeads("3t", c.East, c.Opp);
+        SuitContract = false;
+        bool done = false;
+        OpeningLdNTSequenceRules(done);
+        EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", c.Want);
+    }
+}
