@@ -472,4 +472,13 @@ void UndoLastBid()
     if (const i32 seat = LetterToSeat(Auction.LastBid.By)) Auction.LastCaller = seat;
 }
 
+i32 SideHCPOfCurSeat()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    i32 points = 0;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 13; ++k) points += RankPoints(DealtHands[seat][k].Rank);
+    return points;
+}
+
 } // namespace kestrix

@@ -120,6 +120,8 @@ i32 LenInSideFirstBidSuit();
 void LenInSideLastCallSuit(i32& len);
 WideChar OppLastSuitTransfer();
 bool FourthSeatAfterThreePasses();
+// The high-card points dealt to CurSeat and its partner together.
+i32 SideHCPOfCurSeat();
 
 // Takes back the last bid: drops the newest review entry, puts LastBid back
 // into the contract cell and its maker into LastCaller.

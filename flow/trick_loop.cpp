@@ -116,7 +116,7 @@ void StoreFinishedTrick()
     }
 }
 
-void CloseTrick()
+void WinnerLeadsNextTrick()
 {
     // The winner comes from the four cards themselves: a WinningCard left
     // stale by a commit would give the wrong leader and the wrong score.
@@ -275,7 +275,7 @@ void RunTrickLoop()
             CountCardPlayed(seat);
         }
         if (restart) continue;
-        CloseTrick();
+        WinnerLeadsNextTrick();
     }
 }
 
@@ -285,7 +285,7 @@ void PlayTricks()
         Plat().SetMenuEnabled(item, true);
     for (const char* item : {"Cut1", "Copy1", "Paste1"}) Plat().SetMenuEnabled(item, false);
     if (Prefs.FastPlayF) Plat().SetMenuEnabled("UndoLast1", true);
-    CloseTrick();
+    WinnerLeadsNextTrick();
     OpeningLd.Seat = LeadCard.Seat;
     CountDummySuits();
     RunTrickLoop();

@@ -15,7 +15,7 @@ void RunTrickLoop();
 void StoreFinishedTrick();
 // Ends a trick after its fourth card: its winner, worked out from the four
 // cards, leads next.
-void CloseTrick();
+void WinnerLeadsNextTrick();
 // The loop's end test; also marks a finished game of the rubber.
 bool TwelveTricksPlayed();
 // Marks the first game of the rubber whose row total has reached 100.

@@ -118,6 +118,7 @@ void RegisterOwnState()
     Reg(SolidTrumps);
     Reg(NineFitTopTrumpsF);
     Reg(PlanLeadF);
+    Reg(SecondCdLdF);
     Reg(SkipLongFitF);
     Reg(EightFitSuit);
     Reg(TopCardScore);

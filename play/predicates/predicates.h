@@ -58,6 +58,9 @@ struct TLeadPlanRec {
     bool DefMark = false;
 };
 extern TLeadPlanRec LeadPlan;
+// Clears the declaring half of LeadPlan (1), the defenders' half (2) or
+// both (5).
+void ClearPlanRec(i32 which);
 extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;

@@ -8,6 +8,7 @@ TLastDiscardRec LastDiscard;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
+bool SecondCdLdF = false;
 bool SkipLongFitF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
@@ -24,7 +25,7 @@ void ClearRuleMemory()
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
     LastDiscard = TLastDiscardRec{};
-    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = false;
+    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};

@@ -32,6 +32,8 @@ bool FindFreshSuitSideKings();
 // CurSeat's and partner's top cards of CurSuit continue, together, the run
 // of played cards from the ace (or partner's ace).
 bool SideCardsContinueRun();
+// The partner of the seat of the last trick's winner; 0 when none is noted.
+i32 PartnerOfMemoWinner();
 
 // ---- Rule chains ----
 void LowCardOrDiscardRules(bool& Done);

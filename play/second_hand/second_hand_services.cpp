@@ -45,4 +45,6 @@ bool SideCardsContinueRun()
     return low != 0 && high == runLow - 1 && low == high - 1;
 }
 
+i32 PartnerOfMemoWinner() { return IsSeat(WinnerMemo.Seat) ? PartnerOf(WinnerMemo.Seat) : 0; }
+
 } // namespace kestrix

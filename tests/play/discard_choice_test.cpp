@@ -10,6 +10,7 @@
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/discard_signals.h"
+#include "play/predicates/discard_suit_rules.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -187,4 +188,63 @@ TEST(DiscardSignalRules, TwoSuitsBesideTheDummysVoid)
     EXPECT_EQ(ChosenSuit, kDiamonds);
     EXPECT_EQ(LastDiscard.Suit, kDiamonds);
     EXPECT_EQ(LastDiscard.Seat, kEast);
+}
+
+// ---- The discard suit rules that close a pass of the low-card chain ----
+
+namespace {
+
+struct SuitRulesCase {
+    const char* Name;
+    const char* Contract;
+    const char* East;
+    i32 EastPlayed;
+    i32 CursorSuit, CursorSlot;  // the caller's card at the cursors
+    i32 HoldSuit;
+    const char* Committed;  // the card committed, "none" when nothing is
+    bool Retry;
+    i32 DiscardSuitAfter;
+    i32 DiscardSuitBefore = 0, SpareSuit = 0;  // a discard suit marked in an earlier pass
+};
+
+const SuitRulesCase kSuitRulesCases[] = {
+    // A defender void in the suit led sheds from its long suit when the
+    // dummy is no longer there.
+    {"DefenderShedsFromItsLongSuit", "4s", "K72.86543..J4", 3, kDiamonds, 2, 0, "H3", false, 0},
+    // The top of a low doubleton goes instead of its small card.
+    {"TopOfALowDoubleton", "4s", "K72.8654..J4", 4, kDiamonds, 2, 0, "DJ", false, 0},
+    // A defender's queen third is marked; its lowest card goes at once.
+    {"QueenThirdMarkedAndThrown", "4s", "K72.Q86..J6543", 2, kHearts, 3, 0, "H6", false, kHearts},
+    // No card at the cursors and nothing marked: the suit held back gives
+    // its lowest card.
+    {"HeldSuitWhenNothingElse", "4s", "K72.86543..J64", 2, 0, 0, kHearts, "H3", false, 0},
+    // A suit marked earlier gives its lowest card; a singleton there gives
+    // way to the spare suit of two or more.
+    {"MarkedSuitGivesItsLowestCard", "4s", "K72.8654..J64", 3, 0, 0, 0, "D4", false, kDiamonds, kDiamonds, 0},
+    {"SpareSuitBesideAMarkedSingleton", "4s", "K72.8..J6543", 4, 0, 0, 0, "D3", false, kHearts, kHearts, kDiamonds},
+};
+
+} // namespace
+
+TEST(DiscardSuitRules, NamedCases)
+{
+    for (const SuitRulesCase& c : kSuitRulesCases) {
+        SCOPED_TRACE(c.Name);
+        EastDiscards(c.Contract, c.East, c.EastPlayed);
+        KeepSuit = AvoidSuit = 0;
+        DiscardSuit = c.DiscardSuitBefore;
+        CurSuit = c.CursorSuit;
+        CurCardIdx = c.CursorSlot;
+        ChosenSuit = ChosenCardIdx = 0;
+        TDiscardSuitArgs args;
+        args.EntrySuit = kClubs;
+        args.HoldSuit = c.HoldSuit;
+        args.Pass = 1;
+        args.SpareSuit = c.SpareSuit;
+        bool done = false, late = false, retry = false;
+        ChooseDiscardSuitRules(args, done, late, retry);
+        EXPECT_EQ(done ? ChosenCard() : std::string("none"), c.Committed);
+        EXPECT_EQ(retry, c.Retry);
+        EXPECT_EQ(DiscardSuit, c.DiscardSuitAfter);
+    }
 }

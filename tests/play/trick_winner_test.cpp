@@ -71,20 +71,20 @@ TEST(TrickWinner, AnUnsetCursorChangesNothing)
     EXPECT_EQ(WinningCard, before);
 }
 
-TEST(CloseTrick, TheWinnerComesFromTheFourCardsNotFromAStaleRecord)
+TEST(WinnerLeadsNextTrick, TheWinnerComesFromTheFourCardsNotFromAStaleRecord)
 {
     DealState.TrumpSuit = 2;
     SuitContract = true;
     TurnMode = -1;  // nothing gathered on the screen
     SetTrick({{2, "SA"}, {3, "H2"}, {4, "S3"}, {1, "SK"}});
     WinningCard = CurrentTrick[1];  // left stale by a commit: the ace
-    CloseTrick();
+    WinnerLeadsNextTrick();
     EXPECT_EQ(LeadCard.Seat, 3);  // the ruff wins and South leads next
     EXPECT_EQ(WinningCard.Rank, 0);
     DealState.TrumpSuit = 0;
     SuitContract = false;
     SetTrick({{4, "C5"}, {1, "CQ"}, {2, "D2"}, {3, "C9"}});
     WinningCard = CurrentTrick[4];
-    CloseTrick();
+    WinnerLeadsNextTrick();
     EXPECT_EQ(LeadCard.Seat, 1);
 }

@@ -1,0 +1,53 @@
+// Lead-suit finders of the declaring side: a suit partner can ruff, a
+// master over partner's void, a long suit partner can run, a tenace to
+// lead toward, a suit held for a plan. Finders write ChosenSuit and put
+// CurSuit back unless they say otherwise.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// ---- Partner's long suits and entries ----
+bool FindUntouchedSuitPartnerAce();
+bool PlanDealtAceSixSuit();
+bool PlanPartnerFiveSmallSingleton();
+bool PlanLongHonourSuitWithSecond();
+bool SingletonAndPartnerEntry();
+bool PlanDummyLongSuitMaster();
+bool FindPartnerTenaceForSingleton();
+bool FindPartnerAQTenSuit();
+bool FindPartnerMasterSuitRunning();
+
+// ---- Masters and ruffs ----
+bool FindMasterDoubletonPartnerRuffs();
+bool FindMasterSuitPartnerVoidOtherWeak();
+bool FindMasterDoubletonPartnerSingletonRuff();
+bool FindSuitPartnerRuffsAfterCover();
+bool FindPartnerVoidMasterSuit();
+bool FindMasterSuitBeforeLoser();  // leaves CurSuit at the last suit examined
+bool FindRuffSuitOnlyTrumpsLeft();
+bool FindShortMasterSuitBothVoidElsewhere();
+bool FindSingletonPartnerWinnerRuff();
+
+// ---- Honour patterns and long suits ----
+bool FindSolidSuitThreeOrFive();
+bool FindSharedSuitLackingMaster(bool setChosen);
+bool FindFreshLongSuitNoMaster();
+bool FindAKSuitPartnerVoidQueenOut();
+bool FindHonourDoubletonSecondSuit();
+bool FindHonourPairTenFourth();
+bool PlanSixCardAKNine();
+bool PlanLongSuitThenWeakSuit();
+bool PlanAKSuitPartnerShortTrumps();
+bool SingletonMatchesPartnerVoid();
+bool EitherHandTrumpsAndOneSideSuit();
+
+// ---- Tests ----
+bool JackInTopThreeEitherHand();
+i32 FirstSuitBothVoid();  // 0 none
+// CurSuit runs for CurSeat and brings the side to its target.
+bool SuitRunsForTarget();
+bool OppSeatSuitFlagSet();
+
+} // namespace kestrix

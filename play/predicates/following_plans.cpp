@@ -1,0 +1,348 @@
+// Suit finders, shape tests and plans of the following-play rules.
+#include "play/predicates/following_plans.h"
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/cash_suits.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/start_of_play.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trick_state.h"
+#include "play/second_hand/second_hand.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
+i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+bool IsTrump(i32 s) { return SuitContract && s == DealState.TrumpSuit; }
+bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
+bool NtOrTa() { return !SuitContract || TrumpsAllAccounted(); }
+
+// Runs a finder's test over the suits 1..4 (the trumps skipped when asked):
+// the first suit that passes becomes ChosenSuit; CurSuit is put back.
+template <typename Test>
+bool FirstSuit(bool skipTrumps, Test test)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (skipTrumps && IsTrump(s)) continue;
+        CurSuit = s;
+        if (test(s)) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The ace holder's small cards opposite the other hand's low cards.
+bool AceSmall(i32 aceHolder, i32 other, i32 s, bool jackAllowed)
+{
+    const i32 top = RankOf(aceHolder, s, 1), second = RankOf(aceHolder, s, 2);
+    const i32 limit = jackAllowed ? kJack : kTen;
+    return top == kAce && second != 0 && second <= limit && RankOf(other, s, 1) != 0 && RankOf(other, s, 1) < kTen;
+}
+
+bool HoldsNoTrump(i32 seat) { return !IsSuit(DealState.TrumpSuit) || RankOf(seat, DealState.TrumpSuit, 1) == 0; }
+
+} // namespace
+
+bool FindShortSuitPartnerAKQLong()
+{
+    return FirstSuit(false, [](i32 s) {
+        return C(s, 1) != 0 && C(s, 3) == 0 && P(s, 3) == kQueen && P(s, 1) == kAce && HoldsAtLeast(Partner(), s, 6) &&
+               CombinedSuitLen() >= 9;
+    });
+}
+
+bool FindSingletonBothShortNoMaster()
+{
+    return FirstSuit(true, [](i32 s) {
+        return PlayedCountOf(s) < 8 && !HoldsAtLeast(Partner(), s, 2) && HoldsExactly(CurSeat, s, 1) &&
+               !SideHasMasterCard();
+    });
+}
+
+bool FindPartnerVoidSuitOppsOutOfLed()
+{
+    CursorScope keep(CurSuit);
+    bool found = false;
+    if (!OppsOutOfLedSuit()) return false;
+    for (i32 v = 1; v <= 4; ++v) {
+        if (IsTrump(v) || C(v, 1) != 0 || CountedLenRef(v) < 4) continue;
+        for (i32 s = 1; s <= 4; ++s) {
+            if (IsTrump(s) || s == v || P(s, 1) != 0) continue;
+            CurSuit = s;
+            if (SideHasMasterCard()) continue;
+            ChosenSuit = s;
+            found = true;
+            break;
+        }
+    }
+    return found;
+}
+
+bool FindDummyLongSuitToRun()
+{
+    return FirstSuit(false, [](i32 s) {
+        return C(s, 1) != 0 && s == DummyShape.LongSuit && CountedSuitLen(true) >= 6 &&
+               (D(s, 5) >= kNine || D(s, 3) >= kJack);
+    });
+}
+
+bool OtherSuitWithAceOppKing()
+{
+    const i32 previous = ChosenSuit;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s) || s == previous) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 7 || C(s, 1) == 0 || P(s, 1) == 0 || (C(s, 1) != kAce && P(s, 1) != kAce) ||
+            !OppsHold(kKing))
+            continue;
+        CurSuit = previous;
+        MarkSuitForSide();
+        MarkAceSuit();
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool LowLdInAceSmallSuit()
+{
+    const bool slam = ContractLevel() == 6;
+    const bool found = FirstSuit(true, [slam](i32 s) {
+        const i32 me = CurSeat, partner = Partner();
+        bool accepted = false;
+        if (AceSmall(partner, me, s, false))
+            accepted = !SuitContract || HoldsAtLeast(me, s, 2) || HoldsNoTrump(me);
+        else if (AceSmall(me, partner, s, slam))
+            accepted = !SuitContract || HoldsAtLeast(partner, s, 2) || HoldsNoTrump(partner);
+        if (!accepted) return false;
+        if (!SuitContract) return true;
+        return (PlayedCountOf(s) < 9 && !OppOutOfCurSuit()) || TrumpsAllAccounted();
+    });
+    if (found) ChosenCardIdx = BidSeatChosenSuitLen();
+    return found;
+}
+
+bool ChoosePartnerSingletonSuit()
+{
+    const i32 entry = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s) || P(s, 1) == 0) continue;
+        CurSuit = s;
+        if (HasMasterCard() || !HoldsExactly(Partner(), s, 1) || P(s, 1) >= kTen) continue;
+        bool ok = false;
+        if (NtOrTa()) ok = PlayedCount(false) + SideSuitLen() < 13;
+        else ok = PlayedCountOf(s) < 8 || !OppOutOfCurSuit();
+        if (ok) {
+            CurCardIdx = 1;
+            return true;
+        }
+    }
+    CurSuit = entry;
+    return false;
+}
+
+i32 FindLongFitSuitWithHonours()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s : {kSpades, kHearts, kDiamonds, kClubs}) {
+        if (IsTrump(s) || CombinedSuitLenOf(s) < 9) continue;
+        CurSuit = s;
+        if (IsCurSuitSideLong()) return 0;
+        if (C(s, 2) >= kJack || P(s, 2) >= kJack || (C(s, 1) >= kJack && P(s, 1) >= kJack)) return s;
+        return 0;
+    }
+    return 0;
+}
+
+i32 LongestCountedSuit()
+{
+    for (i32 s : {kSpades, kHearts, kDiamonds, kClubs}) {
+        bool longest = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && CountedLenRef(o) >= CountedLenRef(s)) longest = false;
+        if (longest) return s;
+    }
+    return 0;
+}
+
+bool PlanLeadTowardPartnerAKx()
+{
+    const i32 entry = CurSuit;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == entry) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() != 7 || !HoldsExactly(Partner(), s, 3) || P(s, 1) != kAce || P(s, 2) != kKing ||
+            P(s, 3) < kNine || C(s, 1) < kNine || !OppsHold(kQueen) || !OppsHold(kJack))
+            continue;
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclSuit = s;
+        LeadPlan.DeclMark = true;
+        PlanLeadF = true;
+        FinesseSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool PlanSingletonToPartnerAKQ()
+{
+    // The plan is made whatever partner's winners elsewhere: the lead rules
+    // that follow it ask only for the suit and the hand to reach.
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (!HoldsExactly(CurSeat, s, 1) || P(s, 1) != kAce || P(s, 2) != kKing || P(s, 3) != kQueen ||
+            !HoldsAtLeast(Partner(), s, 5) || P(s, 4) < kEight)
+            continue;
+        PlanSuits[0] = s;
+        PlanActiveF = true;
+        LeadPlan.DeclSuit = s;
+        LeadPlan.DeclSeat = Partner();
+        found = true;
+    }
+    return found;
+}
+
+bool PlanSuitWithWinners()
+{
+    CursorScope keep(CurSuit);
+    const i32 led = CurrentTrick[1].Suit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (C(s, 1) == 0) continue;
+        CurSuit = s;
+        const bool passes = (s != led && HasMasterCard()) ||
+                            (HasTwoTopWinners() && !(WinningCard.Rank == kKing && C(s, 1) == kAce)) ||
+                            (NtOrTa() && PlayedCount(false) + SideSuitLen() == 13) || SideCardsContinueRun();
+        if (!passes) continue;
+        LeadPlan.DeclSuit = s;
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclMark = false;
+        return true;
+    }
+    return false;
+}
+
+bool TouchingTopsOppsHoldNext()
+{
+    const i32 c1 = C(CurSuit, 1), p1 = P(CurSuit, 1);
+    if (c1 == 0 || p1 == 0 || (c1 != p1 + 1 && p1 != c1 + 1)) return false;
+    const i32 lower = c1 < p1 ? c1 : p1;
+    return lower > 1 && OppsHold(lower - 1);
+}
+
+bool CanDrawOppTrumpsWithMaster()
+{
+    if (!IsSuit(DealState.TrumpSuit)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = DealState.TrumpSuit;
+    const i32 n = PlayedCount(true) + SideSuitLen();
+    if (!HasMasterCard()) return false;
+    switch (n) {
+    case 10: return HasThreeTopWinners() && PartnerTopTwoAreWinners();
+    case 11:
+        return HasThreeTopWinners() || (HasTwoTopWinners() && PartnerTopIsWinner(false)) || PartnerTopTwoAreWinners();
+    case 12: return HasTwoTopWinners() || PartnerTopIsWinner(false);
+    default: return false;
+    }
+}
+
+bool DummyHasTwoSuitsOfWinners()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 declarer = IsSeat(DummySeat()) ? PartnerOf(DummySeat()) : 0;
+    CursorScope keep(CurSeat, CurSuit);
+    CurSeat = DummySeat();
+    const i32 lng = DummyShape.LongSuit;
+    if (!IsSuit(lng)) return false;
+    if (FindSuitToCash(lng) >= 1) return true;
+    i32 count = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == lng || PlayedCountOf(s) >= 3) continue;
+        CurSuit = s;
+        const bool counted =
+            HasMasterCard() || (HoldsAtLeast(CurSeat, s, 2) && C(s, 1) + 1 == RankOf(declarer, s, 1) &&
+                                PartnerTopIsWinner(false));
+        if (!counted) continue;
+        ++count;
+        if (HasTwoTopWinners()) ++count;
+    }
+    return count >= 2;
+}
+
+bool SideHoldsAllFourMasters()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (!SideHasMasterCard()) return false;
+    }
+    return true;
+}
+
+bool FindShortSuitOppsHoldAce()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 6 || (C(s, 1) >= kQueen && P(s, 1) >= kQueen) || !HoldsAtLeast(Partner(), s, 2) ||
+            !HoldsAtLeast(CurSeat, s, 2) || !OppsHold(kAce))
+            continue;
+        if (RankAccountedFor(kKing) || RankAccountedFor(kQueen)) return true;
+    }
+    return false;
+}
+
+bool TwoSuitHandHasLongWinner()
+{
+    i32 a = 0, b = 0;
+    if (!FindTwoSuitsHeld(a, b)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s : {a, b}) {
+        CurSuit = s;
+        if (IsCurSuitSideLong() && P(s, 1) != 0 && (HasMasterCard() || !OppsDefeatWith(1, false))) return true;
+    }
+    return false;
+}
+
+bool PartnerTwoSuitsWithTrumps()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSeat);
+    CurSeat = PartnerOf(CurSeat);
+    i32 a = 0, b = 0;
+    return FindTwoSuitsHeld(a, b) && IsSuit(DealState.TrumpSuit) && (a == DealState.TrumpSuit || b == DealState.TrumpSuit);
+}
+
+bool HasRunnableSideSuit()
+{
+    const i32 n = CombinedSuitLen();
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s)) continue;
+        const i32 m = CombinedSuitLenOf(s);
+        if (n < 7 && C(s, 1) == kAce && C(s, 3) == kQueen && !HoldsAtLeast(Partner(), s, 2) && m >= 7) return true;
+        if (n < 5 && C(s, 3) >= kJack && !HoldsAtLeast(Partner(), s, 3) && P(s, 1) >= kJack && m >= 6) return true;
+    }
+    return false;
+}
+
+i32 CardsShortOfNineFit()
+{
+    const i32 n = DummyStartSuitLen() + BidSeatCurSuitLen();
+    if (SuitContract) return 9 - n >= 1 ? 9 - n : 11 - n;
+    return 9 - n >= 2 ? 9 - n : 11 - n;
+}
+
+} // namespace kestrix

@@ -1,0 +1,18 @@
+// The lead rules that pick the card once the suit is settled, and the
+// leads in a suit both opponents are known to be void in.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// CurSuit holds the suit to lead. With `done` set, ChosenSuit and
+// ChosenCardIdx name the card; `done` stays false only when CurSeat holds
+// no card of the suit.
+void LeadCdInSuitRules(bool& done);
+
+// Called for a suit both opponents have shown out of: chooses a suit the
+// opponents cannot ruff, or the next hand cannot, or the side can ruff.
+void VoidSuitLeadRules(i32 voidSuit, bool& done);
+
+} // namespace kestrix
