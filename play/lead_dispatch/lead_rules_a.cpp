@@ -15,6 +15,7 @@
 #include "play/predicates/entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_rule_services.h"
+#include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
@@ -80,10 +81,6 @@ void CashAtTrickTwelve(const TChainAValues& v, bool& Done)
     if (HasTrumpsAndOneSideSuit(true) && HasTrumpsAndOneSideSuit(false)) ChooseTopCd(Done);
 }
 
-// The side's nearly-run-out test of the lead finders is not yet there:
-// the branch of the trumps rule that asks it does not fire until it is.
-bool ChosenSuitNearlyRunOut() { return false; }
-
 // The trumps make the contract: a low card toward partner's entry or
 // length, a singleton without its master, else the top trump.
 void TrumpsMakeTheContract(const TChainAValues& v, bool& Done)
@@ -102,7 +99,7 @@ void TrumpsMakeTheContract(const TChainAValues& v, bool& Done)
         !OppsDefeatWith(1, false) && FindSingletonLacksMaster() && LeadLowest(Done))
         return;
     if (v.TrumpsDrawn && HasTrumpsAndOneSideSuit(false)) {
-        const bool runOut = L(ChosenSuit, 2) != 0 && !OppsDefeatWith(1, false) && ChosenSuitNearlyRunOut();
+        const bool runOut = L(ChosenSuit, 2) != 0 && !OppsDefeatWith(1, false) && ChosenSuitNearlyExhausted();
         const bool partnerRuffs = PartnerHeld(v, ChosenSuit) == 0 && BidSeatChosenSuitLen() <= PartnerTrumpCount();
         if ((runOut || partnerRuffs) && LeadLowest(Done)) return;
     }

@@ -9,20 +9,6 @@
 
 namespace kestrix {
 
-void ClearPlanRec(i32 which)
-{
-    if (which == 1 || which == 5) {
-        LeadPlan.DeclSeat = 0;
-        LeadPlan.DeclSuit = 0;
-        LeadPlan.DeclMark = false;
-    }
-    if (which == 2 || which == 5) {
-        LeadPlan.DefSeat = 0;
-        LeadPlan.DefSuit = 0;
-        LeadPlan.DefMark = false;
-    }
-}
-
 void MarkLastLeaderSuit()
 {
     const i32 seat = LastTrick[1].Seat;

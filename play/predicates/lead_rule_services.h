@@ -1,14 +1,12 @@
-// Plan and mark services the declaring side's lead chains use: clearing a
-// side's lead plan, flagging the suit an opponent led, the encouraging lead
-// card, and the one-side-suit plan that makes the contract with trumps.
+// Mark and plan services the declaring side's lead chains use: flagging
+// the suit an opponent led, the encouraging lead card, and the one-side-suit
+// plan that makes the contract with trumps.
 #pragma once
 
 #include "core/state.h"
 
 namespace kestrix {
 
-// 1: the declaring side's half of LeadPlan; 2: the defenders' half; 5: both.
-void ClearPlanRec(i32 which);
 // Flags CurSuit for the seat that led the last trick.
 void MarkLastLeaderSuit();
 // The card that led the last trick encourages: a seven to a jack, or a two
