@@ -20,6 +20,7 @@
 #include "play/opening_lead/partner_not_bid_tests.h"
 #include "play/opening_lead/shared_leads.h"
 #include "play/predicates/predicates.h"
+#include "core/bid_memory.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
 
@@ -473,9 +474,185 @@ void LeadTouchingOrTheirFourthCard(const TNTValues& v, bool& Done)
     if (!Done && IsSuit(l) && X(l, 1) >= kQueen && X(l, 3) != 0 && X(l, 3) == X(l, 1) - 2) Decide(Done, l, 1);
 }
 
-// The short majors, the small cards and the last rules; built later,
-// until then they decide nothing.
-void NotrumpLastLeads(const TNTValues&, bool&) {}
+bool SideSilent(const TNTValues& v) { return IsBlankCallLetter(v.F.By); }
+bool NoNotrumpByThem(const TNTValues& v) { return v.OppFirstStrain != 't' && v.OppSecondStrain != 't'; }
+
+// A suit of four or more topped by ace-king, or by a ten, jack or queen
+// with the second touching and the third not.
+bool FourthFromBrokenTop(i32 s)
+{
+    if (Held(s) < 4) return false;
+    if (X(s, 1) == kAce && X(s, 2) == kKing) return true;
+    return X(s, 1) >= kTen && X(s, 1) <= kQueen && X(s, 2) == X(s, 1) - 1 && X(s, 3) != X(s, 2) - 1;
+}
+
+void LeadThreeCardMajor(const TNTValues& v, bool& Done)
+{
+    if (Done || OppUsedStayman()) return;
+    const i32 m = FirstSuit([](i32 x) { return IsMajorSuit(x) && !IsAuctionSuit(x) && Held(x) == 3; });
+    if (m == 0) return;
+    ChosenSuit = m;
+    Done = true;
+    const i32 l = v.Longest;
+    if (X(m, 1) < kTen) {
+        if (IsSuit(l) && !IsAuctionSuit(l)) Decide(Done, l, X(l, 1) >= kJack && X(l, 2) == X(l, 1) - 1 ? 1 : 4);
+        else CurCardIdx = TopTwoTouch(CurSeat, m) ? 1 : 2;
+        return;
+    }
+    TCallRec o2, o3;
+    OppSecondBid(o2);
+    OppThirdBid(o3);
+    if (Prefs.Advanced && X(m, 1) == kAce && X(m, 2) == kJack && Auction.Contract.Level == '3' && (HCP == 6 || HCP == 7) &&
+        v.OppFirstStrain != 't' && o3.Strain == v.OppFirstStrain && o2.Strain != 't') {
+        CurCardIdx = 1;
+        LeadPlan.DefSuit = m;
+        LeadPlan.DefSeat = CurSeat;
+        LeadPlan.DefMark = false;
+        return;
+    }
+    if (IsMinorSuit(l) && Held(l) >= 5 && X(l, 1) >= kJack && X(l, 2) == X(l, 1) - 1 &&
+        SuitToLetter(l) != OppAgreedSuit()) {
+        Decide(Done, l, 1);
+        return;
+    }
+    CurCardIdx = 3;
+}
+
+// After Stayman, the opponents' five-card major headed by a lone honour.
+void LeadAfterStayman(bool& Done)
+{
+    if (Done || !OppUsedStayman()) return;
+    const i32 a1 = AuctionSuit1;
+    TCallRec o3;
+    OppThirdBid(o3);
+    if (!IsMajorSuit(a1) || o3.Strain == SuitToLetter(a1)) return;
+    const i32 top = DealtRankOf(a1, 1);
+    if ((top != kKing && top != kQueen) || DealtRankOf(a1, 2) >= kQueen) return;
+    const i32 n = DealtCountOf(a1);
+    auto fourToJack = [](i32 s) { return Held(s) == 4 && X(s, 1) >= kJack; };
+    if (n == 5 && (fourToJack(kSpades) || fourToJack(kHearts)) && LeadDirDblBid.Suit != kClubs && Held(kDiamonds) > 0) {
+        Decide(Done, kDiamonds, 1);
+        return;
+    }
+    if (n >= 5) {
+        const bool qj = n == 5 && DealtRankOf(a1, 1) == kQueen && DealtRankOf(a1, 2) == kJack &&
+                        DealtRankOf(a1, 3) != kTen && DealtRankOf(a1, 5) == kSeven;
+        Decide(Done, a1, qj ? 1 : 4);
+    }
+}
+
+void LeadShortOrFourCardSuits(const TNTValues& v, bool& Done)
+{
+    const i32 l = v.Longest;
+    if (!Done && IsSuit(l) && Held(l) >= 5 && X(l, 1) >= kQueen && X(l, 4) == X(l, 1) - 3) Decide(Done, l, 1);
+    if (!Done) {
+        for (i32 m : {kSpades, kHearts}) {
+            if (IsAuctionSuit(m) || Held(m) != 2 || X(m, 1) >= kKing) continue;
+            Decide(Done, m, 1);
+            // The doubleton may give way to the lowest card of another suit;
+            // after spades the hearts pass asks once more.
+            const bool asks = Prefs.Advanced && Auction.Contract.Level < '6' && NoNotrumpByThem(v) && SideSilent(v);
+            if (asks) FindLowCardOtherSuit(v.OppSecondStrain);
+            if (asks && m == kSpades) FindLowCardOtherSuit(v.OppSecondStrain);
+            break;
+        }
+    }
+    if (!Done && NoNotrumpByThem(v) && SideSilent(v) && l == 0) {
+        const i32 s = SoleUnbidFourCardSuit();
+        const bool slamHonour = DealtRankOf(s, 1) >= kQueen && DealtRankOf(s, 2) < kQueen &&
+                                Auction.Contract.Level >= '6';
+        if (s != 0 && !slamHonour) Decide(Done, s, FourthFromBrokenTop(s) ? 1 : 4);
+    }
+    if (!Done && NoNotrumpByThem(v)) {
+        const i32 s = FirstSuit([](i32 x) { return X(x, 1) >= kTen && X(x, 2) == X(x, 1) - 1 && Held(x) >= 3; });
+        if (s != 0) Decide(Done, s, FourthFromBrokenTop(s) ? 4 : 1);
+    }
+}
+
+void LeadSmallCardsAndTheirSuits(const TNTValues& v, bool& Done)
+{
+    for (i32 s = 1; s <= 4 && !Done; ++s) {
+        if (IsAuctionSuit(s)) continue;
+        CurSuit = s;
+        LeadFromFourSmall(Done);
+        ChosenSuit = s;
+    }
+    if (!Done) {
+        const i32 s = FirstSuit([](i32 x) {
+            return Held(x) >= 5 && ((X(x, 1) == kKing && X(x, 4) == kTen && TopThreeTouch(CurSeat, x)) ||
+                                    (X(x, 1) == kQueen && X(x, 4) == kNine && TopThreeTouch(CurSeat, x)));
+        });
+        if (s != 0) Decide(Done, s, 1);
+    }
+    const i32 a1 = AuctionSuit1;
+    if (!Done && OppUsedStayman() && IsSuit(a1) && DealtCountOf(a1) == 4 && DealtRankOf(a1, 2) >= kJack &&
+        DealtRankOf(a1, 1) != kAce)
+        Decide(Done, a1, 4);
+    if (!Done && !IsNot4333()) {
+        i32 last = 0;
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != v.Longest && !IsAuctionSuit(s) && X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1) last = s;
+        if (last != 0) Decide(Done, last, 1);
+    }
+    if (!Done) LeadFromThreeOrFourSmall(false, Done);
+    if (!Done && IsSuit(v.LhoLong) && X(v.LhoLong, 1) >= kTen) Decide(Done, v.LhoLong, 4);
+    TCallRec o3;
+    OppThirdBid(o3);
+    const i32 their = LetterToSuit(o3.Strain);
+    if (!Done && OppUsedStayman() && IsSuit(their) && their == LongestSuit()) {
+        const i32 m = their == kSpades ? kHearts : kSpades;
+        if (Held(m) > 0) Decide(Done, m, Held(m) == 2 ? 1 : Held(m));
+    }
+    if (!Done) {
+        const i32 s = FirstSuit([](i32 x) { return Held(x) == 2 && X(x, 1) < kKing && DummyBidSideSuit(x); });
+        if (s != 0) {
+            Decide(Done, s, 1);
+            CurSuit = s;
+            RecordLeadCdRank();
+        }
+    }
+}
+
+// A minor lead after the opponents' one-level opening raised to 3NT gives
+// way to a short major; a lone honour against five or more to small cards.
+void AdjustMinorOrLoneHonourLead(const TNTValues& v, bool& Done)
+{
+    TCallRec o1, o2, o3;
+    OppFirstBid(o1);
+    OppSecondBid(o2);
+    OppThirdBid(o3);
+    const i32 sp = Held(kSpades), he = Held(kHearts);
+    const bool shortMajor = (sp >= 1 && sp <= 3) || (he >= 1 && he <= 3);
+    if (Done && v.OppSecondStrain == 't' && o2.Level == '3' && o1.Level == '1' && IsMinorSuit(ChosenSuit) &&
+        IsBlankCallLetter(o3.By) && !OppUsedStayman() && shortMajor) {
+        auto touching = [](i32 s) {
+            const i32 t = X(s, 1);
+            return t == kTen || ((t == kJack || t == kQueen || t == kKing) && X(s, 2) == t - 1);
+        };
+        if (sp >= he) {
+            const bool top = sp > he ? touching(kSpades)
+                                     : (X(kSpades, 1) >= kJack && X(kSpades, 1) <= kKing &&
+                                        X(kSpades, 2) == X(kSpades, 1) - 1 && X(kHearts, 1) >= kJack);
+            Decide(Done, kSpades, top ? 1 : sp);
+        } else {
+            Decide(Done, kHearts, touching(kHearts) ? 1 : he);
+        }
+    }
+    const i32 c = ChosenSuit;
+    if (Done && Auction.Contract.Level > '4' && IsSuit(c) && DealtCountOf(c) <= 3 && DealtRankOf(c, 1) >= kJack &&
+        DealtRankOf(c, 2) < kJack)
+        LeadFromThreeOrFourSmall(false, Done);
+}
+
+// The short majors, the small cards and the last rules of the notrump lead.
+void NotrumpLastLeads(const TNTValues& v, bool& Done)
+{
+    LeadThreeCardMajor(v, Done);
+    LeadAfterStayman(Done);
+    LeadShortOrFourCardSuits(v, Done);
+    LeadSmallCardsAndTheirSuits(v, Done);
+    AdjustMinorOrLoneHonourLead(v, Done);
+}
 
 void ReadNTValues(TNTValues& v)
 {
@@ -528,7 +705,6 @@ void OpeningLdNTGeneral(bool& Done)
         AdjustTableLead(v, Done);
         CheckTableLead(v, Done);
     }
-    NotrumpLastLeads(v, Done);
     if (Done) CurSuit = ChosenSuit;
 }
 
@@ -537,6 +713,14 @@ void OpeningLdNTSequenceRules(bool& Done)
     TNTValues v;
     ReadNTValues(v);
     RunSequenceAndLongSuitRules(v, Done);
+    if (Done) CurSuit = ChosenSuit;
+}
+
+void OpeningLdNTLastRules(bool& Done)
+{
+    TNTValues v;
+    ReadNTValues(v);
+    NotrumpLastLeads(v, Done);
     if (Done) CurSuit = ChosenSuit;
 }
 

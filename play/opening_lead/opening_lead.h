@@ -9,9 +9,11 @@ void OpeningLdSlamSuit(bool& Done);
 void OpeningLdSlamNT(bool& Done);
 void OpeningLdVsNT(bool& Done);
 void OpeningLdNTGeneral(bool& Done);
-// The notrump cascade's sequence, long-suit and major rules on their own;
-// the cascade asks them once its last rules are in place.
+// The notrump cascade's later rules on their own: the sequences, the long
+// suit and the majors; then the short majors, small cards and last
+// adjustments. The cascade does not ask them yet.
 void OpeningLdNTSequenceRules(bool& Done);
+void OpeningLdNTLastRules(bool& Done);
 void OpeningLdVsSuit(bool& Done);
 void OpeningLdPartnerNotBid(bool& Done);
 void LeadFirstAce(bool& Done);

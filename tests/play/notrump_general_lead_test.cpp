@@ -73,3 +73,28 @@ TEST(OpeningLeadNotrumpGeneral, SequencesLongSuitAndMajors)
         EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", c.Want);
     }
 }
+
+TEST(OpeningLeadNotrumpGeneral, ShortMajorsAndSmallCards)
+{
+    struct Case {
+        const char* Name;
+        const char* East;
+        std::vector<std::string> Opp;
+        std::vector<i32> Bid;
+        const char* Want;
+    } cases[] = {
+        {"three spades 9-8-3, no longest suit: the nine", "983.Q432.K432.32", {}, {}, "S9"},
+        {"three spades 9-6-3: the six", "963.Q432.K432.32", {}, {}, "S6"},
+        {"a weak three-card major gives way to the unbid longest suit", "983.Q3.K5432.432", {}, {}, "C3"},
+        {"a doubleton major below the king", "82.Q432.K432.432", {"1C N", "2T S"}, {kClubs}, "S8"},
+        {"K-Q-J-10 with five", "2.Q43.KQJT2.5432", {"1H N", "2T S"}, {kHearts}, "CK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EastLeads("3t", c.East, c.Opp, c.Bid);
+        SuitContract = false;
+        bool done = false;
+        OpeningLdNTLastRules(done);
+        EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", c.Want);
+    }
+}
