@@ -119,6 +119,7 @@ void RegisterOwnState()
     Reg(NineFitTopTrumpsF);
     Reg(PlanLeadF);
     Reg(SecondCdLdF);
+    Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
     Reg(EightFitSuit);
     Reg(TopCardScore);

@@ -9,6 +9,7 @@ bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
 bool SecondCdLdF = false;
+bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
@@ -25,7 +26,7 @@ void ClearRuleMemory()
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
     LastDiscard = TLastDiscardRec{};
-    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = false;
+    SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};

@@ -30,6 +30,7 @@ extern bool SolidTrumps;           // the side's trumps are solid enough to draw
 extern bool NineFitTopTrumpsF;     // nine trumps or more with three honours
 extern bool PlanLeadF;             // a lead plan is pending
 extern bool SecondCdLdF;           // the next lead is the second card of the plan suit
+extern bool ThreeHighTrumpsF;      // three high trumps were left to the side
 extern bool SkipLongFitF;          // the finders pass over LongFitSuit
 extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score

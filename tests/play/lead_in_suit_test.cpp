@@ -9,9 +9,13 @@
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
+#include "play/predicates/lead_tests.h"
+#include "play/predicates/plan_finders.h"
 #include "play/predicates/plan_suit_leads.h"
+#include "play/predicates/trump_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "tests/support/bidding_fixture.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
@@ -265,4 +269,144 @@ TEST(PlanSuitLeadRules, ClearingThePlanRecord)
     ClearPlanRec(5);
     EXPECT_EQ(LeadPlan.DefSuit, 0);
     EXPECT_FALSE(LeadPlan.DefMark);
+}
+
+// ---- Tests and counts of the lead rules ----
+
+TEST(LeadTests, TrumpHonoursStillOut)
+{
+    SouthLeads("4s", "5432.2.432.K32", "876.54.765.32");
+    EXPECT_EQ(OppTopTrumpsCount(), 5);
+    SouthLeads("4s", "AK32.2.432.K32", "QJ6.54.765.32", "T...");
+    EXPECT_EQ(OppTopTrumpsCount(), 0);
+    EXPECT_FALSE(ThreeHighTrumpsLeft()) << "fewer than two trumps played";
+}
+
+TEST(LeadTests, RunOfTopTrumps)
+{
+    SouthLeads("4s", ".2.432.K32", "876.54.765.32");
+    EXPECT_FALSE(TopTrumpRunFromPlayed());
+    EXPECT_EQ(ChosenCardIdx, 0);
+    SouthLeads("4s", "AKQ2.2.432.K32", "876.54.765.32");
+    EXPECT_TRUE(TopTrumpRunFromPlayed());
+    EXPECT_EQ(ChosenCardIdx, 3);
+}
+
+TEST(LeadTests, TrumpTheOnlyLongMarkedSuit)
+{
+    SouthLeads("4d", "AKQ2.2.432.K32", "876.54.765.32");
+    LongSuitMarked = {};
+    LongSuitMarked[kDiamonds] = true;
+    EXPECT_TRUE(TrumpIsOnlyLongMarkedSuit());
+    LongSuitMarked[kSpades] = true;
+    EXPECT_FALSE(TrumpIsOnlyLongMarkedSuit());
+}
+
+TEST(LeadTests, AceSmallDoubletonOnly)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Want;
+    } cases[] = {
+        {"AceSmall", "A2.2.432.K5432", kSpades},
+        {"AceTen", "AT.2.432.K5432", 0},
+        {"AceSmallThird", "A32.2.432.K432", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("4h", c.South, "876.54.765.32");
+        EXPECT_EQ(FindAceSmallDoubleton(), c.Want);
+    }
+}
+
+TEST(LeadTests, LastLeadEncouragesByTheOpponentsMethod)
+{
+    SouthLeads("4h", "A2.2.432.K5432", "876.54.765.32");
+    LastTrick = {};
+    LastTrick[1] = TCardRec{kSeven, kClubs};
+    SetConvs({{"EnemyRevSignF", 0}});
+    EXPECT_TRUE(LastLeadEncourages());
+    SetConvs({{"EnemyRevSignF", 1}});
+    EXPECT_FALSE(LastLeadEncourages());
+    LastTrick[1].Rank = kQueen;
+    EXPECT_FALSE(LastLeadEncourages());
+    SetConvs({{"EnemyRevSignF", 0}});
+    EXPECT_FALSE(LastLeadEncourages());
+}
+
+// ---- Plan-recording finders of the declaring side ----
+
+TEST(PlanFinders, HoldingThePlanForPartnersRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        i32 Margin;
+        bool Holds;
+    } cases[] = {
+        {"SlamWithAMargin", "6s", 1, true},
+        {"BelowTheSixLevel", "4s", 1, false},
+        {"NoMargin", "6s", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Hearts the plan suit: South holds it, North is void with trumps.
+        SouthLeads(c.Contract, "AK32.A32.432.K3", "QJ987..AK765.A2");
+        TrickMargin = c.Margin;
+        PlanSuits[0] = kHearts;
+        PlanActiveF = true;
+        PlanHoldF = false;
+        EXPECT_EQ(HoldPlanForPartnerRuff(), c.Holds);
+        EXPECT_EQ(PlanHoldF, c.Holds);
+    }
+}
+
+TEST(PlanFinders, PartnersSingletonAceOnlyInAnUntouchedSuit)
+{
+    // Diamonds: South dealt Q-J-10, partner the singleton ace.
+    SouthLeads("4s", "AK32.A32.43.QJT", "QJ987.54.AK765.A");
+    ChosenSuit = 0;
+    ASSERT_TRUE(PlanPartnerSingletonAce());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+    EXPECT_EQ(PlanSuits[0], kDiamonds);
+    SouthLeads("4s", "AK32.A32.43.QJT", "QJ987.54.AK765.A", "...2");
+    EXPECT_FALSE(PlanPartnerSingletonAce());
+}
+
+// ---- Trump leads of the declaring side ----
+
+TEST(TrumpLeads, AlwaysATrumpWhileTheSeatHoldsOne)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+    } cases[] = {
+        {"PartnersHighTrump", "K32.A32.432.K32", "QJ87.54.AK765.A"},
+        {"PartnersLowTrumps", "K32.A32.432.K32", "9876.54.AK765.A"},
+        {"AceSecondOppositeSmall", "A2.A32.5432.K32", "87654.54.AK7.A2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthLeads("4s", c.South, c.North);
+        bool done = false;
+        PartnerTopTrumpLeadRules(done);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(ChosenSuit, kSpades);
+    }
+}
+
+TEST(TrumpLeads, TheTrumpToLead)
+{
+    // The dummy longer in trumps with the higher top: South's lowest trump.
+    SouthLeads("4s", "Q32.A32.432.K32", "AKJ87.54.AK7.A2");
+    bool done = true;
+    TrumpLeadCardRules(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Chosen(kSouth), "S2");
+    // South void in trumps: nothing to choose.
+    SouthLeads("4s", ".A32.5432.K5432", "AKJ87.54.AK7.A2");
+    TrumpLeadCardRules(done);
+    EXPECT_FALSE(done);
 }

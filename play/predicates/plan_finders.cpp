@@ -1,0 +1,465 @@
+// Finders of the declaring side that record a plan with the suit found.
+#include "play/predicates/plan_finders.h"
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/notrump/notrump_services.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_tests.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/shape_switches.h"
+#include "play/predicates/start_of_play.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trick_state.h"
+#include "play/suit_leads/suit_lead_services.h"
+
+namespace kestrix {
+
+namespace {
+
+i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
+i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+i32 Trumps() { return DealState.TrumpSuit; }
+bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
+bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
+bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
+bool PartnerHolds(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
+bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
+
+template <typename Test>
+bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (skipTrumps && IsTrump(s)) continue;
+        if (moveCurSuit) CurSuit = s;
+        if (test(s)) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A king-jack holding or its tenace in one hand, the other with two cards.
+bool KingJackIn(i32 s)
+{
+    return (P(s, 2) == kKing && P(s, 3) == kJack && IHold(s, 2)) || (C(s, 2) == kKing && C(s, 3) == kJack && PartnerHolds(s, 2)) ||
+           (P(s, 1) == kKing && P(s, 2) == kJack && IHold(s, 2)) || (C(s, 1) == kKing && C(s, 2) == kJack && PartnerHolds(s, 2));
+}
+
+bool KingJackSuit(i32 s)
+{
+    CurSuit = s;
+    return !IsTrump(s) && SideDealtTopHonours(s, true) && OppsHold(kQueen) && CombinedSuitLen() >= 6 &&
+           KingJackTenaceOneHand();
+}
+
+} // namespace
+
+bool PlanStrongSuitAfterTrumpsDrawn()
+{
+    const i32 s = StrongSideSuit, t = Trumps();
+    if (!IsSuit(s) || !IsSuit(t) || SideTrumpHonourCount() != 5 || PlayedRankOf(t, 1) < kNine || PlayedCountOf(t) != 4 ||
+        C(t, 2) < kTen || !PartnerHolds(t, 5))
+        return false;
+    if (!HoldsExactly(Partner(), s, 3) || P(s, 1) != kAce || P(s, 2) != kKing || P(s, 3) != kQueen || C(s, 3) != kNine)
+        return false;
+    LeadPlan.DeclSuit = s;
+    LeadPlan.DeclSeat = Partner();
+    PlanHoldF = false;
+    AltPlanSeatSuit = {Partner(), s};
+    PlanLeadF = true;
+    return true;
+}
+
+bool PlanPartnerSingletonAce()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        return Untouched(s) && DealtRankOf(s, 3) == kTen && HoldsExactly(Partner(), s, 1) && P(s, 1) == kAce &&
+               CombinedSuitLen() < 6 && OppsHold(kKing);
+    });
+    if (found) {
+        PlanSuits[0] = ChosenSuit;
+        PlanActiveF = true;
+        PlanHoldF = false;
+    }
+    return found;
+}
+
+bool PlanRuffInDummyLongSuit()
+{
+    const i32 l = DummyShape.LongSuit;
+    ChosenSuit = l;
+    if (!IsSuit(l)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = l;
+    if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) return false;
+    if (!SideDealtTopHonours(l, false) || PartnerWinnersOutsideAtLeast(2) || !PartnerWinnersOutsideAtLeast(1)) return false;
+    PlanSuits[0] = Trumps();
+    RuffPlanF = true;
+    PlanActiveF = true;
+    return true;
+}
+
+bool PlanTwoWeakSuitsAlt()
+{
+    CursorScope keep(CurSuit);
+    const auto weak = [](i32 s, i32 mine, i32 theirs) {
+        if (IsTrump(s) || !Untouched(s) || DealtCountOf(s) != mine || DealtRankOf(s, 2) >= kJack ||
+            !HoldsExactly(Partner(), s, theirs) || P(s, 2) >= kJack)
+            return false;
+        CurSuit = s;
+        return !SideHasMasterCard();
+    };
+    for (i32 x = 1; x <= 4; ++x) {
+        if (!weak(x, 3, 2)) continue;
+        for (i32 y = 1; y <= 4; ++y)
+            if (y != x && weak(y, 2, 3)) {
+                AltPlanSeatSuit = {Partner(), x};
+                PlanLeadF = true;
+                return true;
+            }
+    }
+    return false;
+}
+
+bool PlanFinesseAfterRhoShowsOut()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        const i32 top = C(s, 1);
+        return HasMasterCard() && (PartnerHolds(s, 3) || (IsSuit(Trumps()) && P(Trumps(), 1) != 0)) && RhoOutOfSuit() &&
+               !LhoOutOfSuit() && P(s, 1) + 2 == top && IHold(s, 2) && PartnerHolds(s, 2) && OppsHold(top - 1);
+    });
+    if (found) {
+        LeadPlan.DeclSuit = ChosenSuit;
+        LeadPlan.DeclSeat = CurSeat;
+        PlanSuits[0] = ChosenSuit;
+        PlanActiveF = true;
+    }
+    return found;
+}
+
+bool FindPartnerAceLongSuitTenJack()
+{
+    const bool found = FirstSuit(true, false, [](i32 s) {
+        return Untouched(s) && DealtCountOf(s) <= 1 && (C(s, 1) == kTen || C(s, 1) == kJack) && P(s, 1) == kAce &&
+               PartnerHolds(s, 5) && (P(s, 2) == kTen || P(s, 2) == kJack);
+    });
+    if (found) PlanLeadF = true;
+    return found;
+}
+
+bool PlanSuitForContractCount()
+{
+    if (!IsSuit(ChosenSuit) || !IsSuit(Trumps())) return false;
+    CursorScope keep(CurSuit, CurCardIdx);
+    CurSuit = ChosenSuit;
+    SetCardIdxToSuitLen();
+    const i32 l = CurCardIdx;
+    const i32 m = 13 - PlayedCountOf(ChosenSuit) - l;
+    CurSuit = Trumps();
+    const i32 trumps = IsDeclarer() ? BidSeatTrumpLen() : DummyTrumpLen();
+    bool ok = false;
+    if (m == 1) ok = MakesContractWith(trumps + l);
+    else if (m == 2) ok = PartnerTopTwoAreWinners() && MakesContractWith(trumps + l);
+    if (!ok) return false;
+    PlanSuits[0] = ChosenSuit;
+    PlanActiveF = true;
+    LeadPlan.DeclSeat = CurSeat;
+    LeadPlan.DeclSuit = ChosenSuit;
+    LeadPlan.DeclMark = true;
+    return true;
+}
+
+bool PlanShortSuitOneWinner()
+{
+    const i32 saved = ChosenSuit;
+    const bool found = FindShortSuitOneWinner();
+    if (found) {
+        const i32 f = ChosenSuit;
+        PlanLeadF = true;
+        AltPlanSeatSuit = {Partner(), f};
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclSuit = f;
+        LeadPlan.DeclMark = PartnerTopIsWinner(true);
+    }
+    ChosenSuit = saved;
+    return found;
+}
+
+bool PlanAceDoubletonPartnerFive()
+{
+    const bool found = FirstSuit(true, false, [](i32 s) {
+        return Untouched(s) && HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce && C(s, 2) <= kQueen &&
+               HoldsExactly(Partner(), s, 5) && P(s, 1) < kJack;
+    });
+    if (found) {
+        PlanLeadF = false;
+        LeadPlan.DeclSuit = ChosenSuit;
+        LeadPlan.DeclSeat = CurSeat;
+    }
+    return found;
+}
+
+bool FindFinesseSuitPartnerAce()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        if (CombinedSuitLen() < 10 || P(s, 1) != kAce || !OppsHold(kKing)) return false;
+        const bool fresh = Untouched(s) && (P(s, 2) >= kJack || (P(s, 2) == kTen && C(s, 1) >= kTen));
+        return fresh || (PlayedCountOf(s) >= 3 && RhoOutOfSuit());
+    });
+    if (found) FinesseSuit = ChosenSuit;
+    return found;
+}
+
+bool PlanAceSecondPartnerShort()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        return P(s, 1) != 0 && !PartnerHolds(s, 3) && C(s, 1) == kAce && C(s, 2) < kQueen &&
+               ((HoldsExactly(Partner(), s, 2) && PlayedCountOf(s) < 3) || PlayedCountOf(s) == 4);
+    });
+    if (found) {
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclSuit = ChosenSuit;
+        LeadPlan.DeclMark = true;
+        PlanSuits[0] = ChosenSuit;
+        PlanActiveF = true;
+    }
+    return found;
+}
+
+bool PlanTwoHonourSuits()
+{
+    for (i32 x = 1; x <= 4; ++x) {
+        if (IsTrump(x) || !Untouched(x) || DealtCountOf(x) != 2 || DealtRankOf(x, 2) < kJack || !PartnerHolds(x, 3) ||
+            P(x, 2) < kJack || P(x, 3) >= kTen)
+            continue;
+        for (i32 y = 1; y <= 4; ++y) {
+            if (y == x || IsTrump(y) || !Untouched(y) || !HoldsExactly(Partner(), y, 3) || P(y, 1) != kKing ||
+                P(y, 3) != kJack || DealtCountOf(y) != 3)
+                continue;
+            // The dealt hand's top two cards in the second suit are the ace and
+            // the queen: the tenace over partner's king-jack.
+            if (DealtRankOf(y, 1) != kAce || DealtRankOf(y, 2) != kQueen) continue;
+            ChosenSuit = x;
+            PlanSuits[0] = y;
+            LeadPlan.DeclSuit = x;
+            LeadPlan.DeclSeat = CurSeat;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChosenSuitHonoursFiveFit()
+{
+    if (!IsSuit(ChosenSuit)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = ChosenSuit;
+    if (!SideDealtTopHonours(ChosenSuit, false) || CombinedSuitLen() != 5 || !Untouched(ChosenSuit)) return false;
+    LeadPlan.DeclSuit = 0;
+    LeadPlan.DeclSeat = 0;
+    return true;
+}
+
+bool PlanSuitRuffOppositeShort()
+{
+    const i32 t = Trumps();
+    const bool found = FirstSuit(true, true, [t](i32 s) {
+        if (!Untouched(s) || !RankAccountedFor(kAce) || !RankAccountedFor(kKing) || CombinedSuitLen() != 6 || !IsSuit(t))
+            return false;
+        const bool mineLong = IHold(s, 4) && C(s, 3) < kJack && !PartnerHolds(s, 3) && PartnerHolds(t, 2) &&
+                              !LhoOutOfTrumps() && OppOutOfSuitOf(t);
+        const bool partnersLong = PartnerHolds(s, 4) && P(s, 3) < kJack && !IHold(s, 3) && IHold(t, 2) && LhoOutOfTrumps();
+        return mineLong || partnersLong;
+    });
+    if (found) {
+        PlanHoldF = false;
+        PlanSuits[0] = ChosenSuit;
+        DevSuit = ChosenSuit;
+    }
+    return found;
+}
+
+bool PlanSuitRunsForContract()
+{
+    const i32 q = PlanSuits[0], t = Trumps();
+    if (!IsSuit(q) || C(q, 1) == 0) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = q;
+    if (PlayedCount(false) + SideSuitLen() != 13) return false;
+    i32 n = BidSeatCurSuitLen();
+    if (IsSuit(t)) {
+        CurSuit = t;
+        if (HasMasterCard()) {
+            n += HasTwoTopWinners() ? 2 : 1;
+            if (HasThreeTopWinners()) ++n;
+        }
+    }
+    return MakesContractWith(n);
+}
+
+bool PlanSuitPartnerVoidLastOut()
+{
+    const i32 q = PlanSuits[0];
+    if (!IsSuit(q) || IsTrump(q) || P(q, 1) != 0) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = q;
+    if (PlayedCount(false) + SideSuitLen() != 12) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (PlayedCountOf(s) < 8 && !IHold(s, 2) && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard()) return false;
+    }
+    ChosenSuit = q;
+    return true;
+}
+
+bool KingJackTenaceOneHand() { return IsSuit(CurSuit) && KingJackIn(CurSuit); }
+
+bool FindTwoKingJackSuits()
+{
+    CursorScope keep(CurSuit);
+    bool found = false;
+    for (i32 x = 1; x <= 4; ++x) {
+        if (!KingJackSuit(x)) continue;
+        const i32 m = CombinedSuitLen();
+        const bool mineLonger = PartnerShorterInSuit();
+        for (i32 y = 1; y <= 4; ++y) {
+            if (y == x || !KingJackSuit(y) || CombinedSuitLen() == m) continue;
+            if (!((PartnerShorterInSuit() && !mineLonger) || (PartnerMatchesLength() && mineLonger))) continue;
+            const i32 best = CombinedSuitLenOf(y) > m ? y : x;
+            PlanSuits[0] = best;
+            ChosenSuit = best;
+            found = true;
+            break;
+        }
+    }
+    return found;
+}
+
+bool HoldPlanForPartnerRuff()
+{
+    const i32 q = PlanSuits[0];
+    if (q < 1 || IsTrump(q) || ContractLevel() < 6 || TrickMargin < 1 || !PlanActiveF || C(q, 1) == 0 ||
+        !IsSuit(Trumps()) || P(Trumps(), 1) == 0 || P(q, 1) != 0 || TrumpsAllAccounted())
+        return false;
+    PlanHoldF = true;
+    return true;
+}
+
+bool PlanLongSuitWithTops()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        return !PartnerHolds(s, 3) && (P(s, 2) == kKing || C(s, 2) == kKing || (P(s, 1) >= kKing && C(s, 1) >= kKing)) &&
+               !IsCurSuitSideLong() && CombinedSuitLen() >= 7;
+    });
+    if (found) {
+        PlanSuits[0] = ChosenSuit;
+        PlanActiveF = true;
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclSuit = ChosenSuit;
+    }
+    return found;
+}
+
+bool PlanPartnerSingletonEntry()
+{
+    if (!LastVoidPartnerSingleton()) return false;
+    const i32 v = ChosenSuit;
+    if (!IsSuit(v) || P(v, 1) >= kJack) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s) || !HoldsExactly(Partner(), s, 1) || P(s, 1) < kKing || !IHold(s, 2) || C(s, 1) < kKing ||
+            !IsSuit(Trumps()) || C(Trumps(), 1) == 0)
+            continue;
+        ChosenSuit = s;
+        LeadPlan.DeclSuit = v;
+        LeadPlan.DeclSeat = Partner();
+        return true;
+    }
+    return false;
+}
+
+bool OneSuiterDrawTrumps()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(Trumps())) return false;
+    CursorScope keep(CurSeat, CurSuit);
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
+        CurSeat = seat;
+        ChosenSuit = 0;
+        i32 count = 0;
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != Trumps() && C(s, 1) != 0) {
+                ChosenSuit = s;
+                ++count;
+            }
+        if (count != 1) continue;
+        CurSuit = ChosenSuit;
+        if (IsChosenSuitSideLong() && SideHasMasterCard() && PlayedCount(false) + SideSuitLen() >= 11 &&
+            (HasTwoTopWinners() || PartnerTopTwoAreWinners() || (HasMasterCard() && PartnerTopIsWinner(false)))) {
+            PlanSuits[0] = Trumps();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanFitSuitAndFinesse()
+{
+    CursorScope keep(CurSuit);
+    i32 x = 0;
+    for (i32 s = 1; s <= 4 && x == 0; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && SideDealtTopHonours(s, true)) x = s;
+    }
+    if (x == 0) return false;
+    ChosenSuit = x;
+    PlanSuits[0] = x;
+    PlanActiveF = true;
+    for (i32 y = 1; y <= 4; ++y) {
+        if (IsTrump(y)) continue;
+        CurSuit = y;
+        const i32 top = C(y, 1);
+        if (HasMasterCard() && C(y, 2) + 2 == top && HoldsExactly(Partner(), y, 2) && OppsHold(top - 1)) {
+            MarkSuitForLastLeader();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanKingTenOverPartnerJack()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (C(s, 2) == kKing && C(s, 3) == kTen && P(s, 1) == kJack && P(s, 3) == kEight && OppsHold(kQueen)) {
+            LeadPlan.DeclSuit = s;
+            LeadPlan.DeclSeat = Partner();
+            LdToPartnerF = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanFitSuitOppAce()
+{
+    const bool found = FirstSuit(true, true, [](i32 s) {
+        return CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && OppsHold(kAce) &&
+               (P(s, 2) >= kQueen || C(s, 2) >= kQueen || (P(s, 1) >= kQueen && C(s, 1) >= kQueen));
+    });
+    if (found) PlanSuits[0] = ChosenSuit;
+    return found;
+}
+
+} // namespace kestrix
