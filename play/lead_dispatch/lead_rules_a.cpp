@@ -16,6 +16,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_rule_services.h"
 #include "play/predicates/lead_suit_finders.h"
+#include "play/predicates/lead_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
@@ -55,17 +56,17 @@ void MarkSuitsTheOpponentsAskedFor(const TChainAValues& v)
         for (i32 k = 2; k <= 4; ++k) ruffed = ruffed || before[k].Suit == v.Trump;
         if (before[1].Suit != v.Trump && ruffed) {
             CurSuit = before[1].Suit;
-            MarkLastLeaderSuit();
+            MarkSuitForLastLeader();
             CurSuit = LastLedSuit;
         }
     }
-    if (theyLed && LastTrickFirstCardEncourages()) {
-        MarkLastLeaderSuit();
+    if (theyLed && LastLeadEncourages()) {
+        MarkSuitForLastLeader();
         return;
     }
     if (v.NPlayed > 4 || !SolidTrumps || SideTrumpLen >= 10 || !ByOpponent(LastTrick[2], v)) return;
     if (LastTrick[4].Rank < kQueen || !OppsDefeatWith(2, false)) return;
-    MarkLastLeaderSuit();
+    MarkSuitForLastLeader();
     if (PlanActiveF && PlanSuits[0] == LastLedSuit && LeadPlan.DeclSuit == LastLedSuit) {
         PlanSuits[0] = 0;
         PlanActiveF = false;

@@ -1,6 +1,5 @@
 #include "play/predicates/lead_rule_services.h"
 
-#include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/holding_terms.h"
@@ -8,20 +7,6 @@
 #include "play/predicates/top_winners.h"
 
 namespace kestrix {
-
-void MarkLastLeaderSuit()
-{
-    const i32 seat = LastTrick[1].Seat;
-    if (!IsSeat(seat) || !IsSuit(CurSuit)) return;
-    SeatSuitFlagOf(seat, CurSuit) = true;
-}
-
-bool LastTrickFirstCardEncourages()
-{
-    const i32 r = LastTrick[1].Rank;
-    if (IsEnemyConvOn("RevSignF")) return r >= kTwo && r <= kSix;
-    return r >= kSeven && r <= kJack;
-}
 
 bool ChosenSuitAndTrumpsMakeContract()
 {
