@@ -6,7 +6,6 @@ namespace kestrix {
 void OpeningLdSlamDouble(bool&) {}
 void OpeningLdSlamSuit(bool&) {}
 void OpeningLdSlamNT(bool&) {}
-void OpeningLdVsNT(bool&) {}
 void LeadFirstAce(bool&) {}
 void LeadTopOfSequence(bool&) {}
 bool ShortSuitLeadChoice() { return false; }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa47f6463988bed51ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xb957fe430e3b976cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -267,7 +267,7 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     AutoSummary s;
     RunToText(1, 1000, &s);
     EXPECT_LE(s.CallGuardActivations, 3014);
-    EXPECT_LE(s.CardGuardActivations, 12118);
+    EXPECT_LE(s.CardGuardActivations, 12114);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
