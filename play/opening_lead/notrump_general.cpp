@@ -705,6 +705,8 @@ void OpeningLdNTGeneral(bool& Done)
         AdjustTableLead(v, Done);
         CheckTableLead(v, Done);
     }
+    RunSequenceAndLongSuitRules(v, Done);
+    NotrumpLastLeads(v, Done);
     if (Done) CurSuit = ChosenSuit;
 }
 

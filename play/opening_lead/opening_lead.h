@@ -9,9 +9,9 @@ void OpeningLdSlamSuit(bool& Done);
 void OpeningLdSlamNT(bool& Done);
 void OpeningLdVsNT(bool& Done);
 void OpeningLdNTGeneral(bool& Done);
-// The notrump cascade's later rules on their own: the sequences, the long
-// suit and the majors; then the short majors, small cards and last
-// adjustments. The cascade does not ask them yet.
+// The notrump cascade's later rule groups on their own, as the cascade
+// runs them after its start: the sequences, the long suit and the majors;
+// then the short majors, small cards and last adjustments.
 void OpeningLdNTSequenceRules(bool& Done);
 void OpeningLdNTLastRules(bool& Done);
 void OpeningLdVsSuit(bool& Done);

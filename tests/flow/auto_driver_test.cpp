@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xb957fe430e3b976cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x92ff3641ac3105b7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -28,7 +28,7 @@ TEST(OpeningLeadNotrumpGeneral, StartAndEqualLongSuits)
         {"equal majors: the fourth heart below the touching ten-nine", "5432.T932.K32.32", false, "H2"},
         {"equal majors after two over one: the ten of hearts", "5432.T932.K32.32", true, "HT"},
         {"A-K-x-x beside four small hearts: the fourth spade", "AK32.5432.Q32.32", false, "S2"},
-        {"equal minors without honours: left to the later rules", "432.32.T932.5432", false, "none"},
+        {"equal minors without honours: the top of three small spades", "432.32.T932.5432", false, "S4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
