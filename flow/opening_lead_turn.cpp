@@ -291,7 +291,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
         PlayChosenLead(Done);
     }
     // 8-9. Slams.
-    if (!Done && (CallFlags[1] || CallFlags[3]) && level >= 6 && LastDoubler == partner) OpeningLdSlamDouble(Done);
+    if (!Done && (CallFlags[1] || CallFlags[3]) && level >= 6 && LastDoubler == partner) OpeningLdVsDoubledSlam(Done);
     if (!Done && level >= 6) {
         if (SuitContract) OpeningLdSlamSuit(Done);
         else OpeningLdSlamNT(Done);

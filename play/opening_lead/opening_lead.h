@@ -4,7 +4,7 @@
 
 namespace kestrix {
 
-void OpeningLdSlamDouble(bool& Done);
+void OpeningLdVsDoubledSlam(bool& Done);
 void OpeningLdSlamSuit(bool& Done);
 void OpeningLdSlamNT(bool& Done);
 void OpeningLdVsNT(bool& Done);

@@ -3,9 +3,7 @@
 namespace kestrix {
 
 // The opening-lead rule sets come later; until then each decides nothing.
-void OpeningLdSlamDouble(bool&) {}
 void OpeningLdSlamSuit(bool&) {}
-void OpeningLdSlamNT(bool&) {}
 void LeadFirstAce(bool&) {}
 void LeadTopOfSequence(bool&) {}
 bool ShortSuitLeadChoice() { return false; }
