@@ -102,8 +102,7 @@ i32 StaymanAnswer(const std::string& key, const TFourSuits& f, bool& toStageTwo)
     return 0;
 }
 
-// Rules 13 and 14: an ace in one of the first two suits, an honour on top
-// of the other.
+// An ace in one of the first two suits, an honour on top of the other.
 i32 AceBesideHonour(const TFourSuits& f, bool aceInA)
 {
     const i32 withAce = aceInA ? f.A : f.B, other = aceInA ? f.B : f.A;

@@ -1,6 +1,6 @@
 // The opening lead's last rule set: when the opening-lead rule sets leave
 // the lead open, these rules always settle it from the leader's hand and
-// the opponents' auction. Rules 14 to 24 of the middle run twice at most,
+// the opponents' auction. The middle rules run twice at most,
 // the second time without the excluded suit and allowing slam-level suit
 // leads. The card is left in CurSuit and CurCardIdx for the deal flow.
 #include "core/auction_tests.h"
@@ -54,7 +54,7 @@ void LeadTrumpAceOrLowest(TLastLead& c)
     else LeadBottom(c, c.T);
 }
 
-// ---- First pass, rules 1 to 13 ----
+// ---- The first pass ----
 
 void LongMajorAgainstNotrump(TLastLead& c)
 {
@@ -199,7 +199,7 @@ void SingletonTrumpAgainstPreempt(TLastLead& c)
         Lead(c, c.T, 1);
 }
 
-// ---- Rules 14 to 24, run in both passes ----
+// ---- The middle rules, run in both passes ----
 
 void FourCardUnbidSuit(TLastLead& c)
 {
@@ -344,8 +344,8 @@ void SmallCardsAgainstSlam(TLastLead& c, i32 least)
     CurSuit = 4;
 }
 
-// The middle rules in their order; rule 15 is where the first pass may
-// start them.
+// The middle rules in their order; the short-suit step of the first pass
+// starts them at the short suit after a notrump try.
 void MiddleRules(TLastLead& c, bool fromShortSuitRule)
 {
     if (!fromShortSuitRule && !c.Done) FourCardUnbidSuit(c);
@@ -361,7 +361,7 @@ void MiddleRules(TLastLead& c, bool fromShortSuitRule)
     if (!c.Done) SmallCardsAgainstSlam(c, 3);
 }
 
-// ---- Final rules 25 to 39 ----
+// ---- The final rules ----
 
 void UnbidDoubleton(TLastLead& c)
 {
@@ -592,7 +592,8 @@ void OpeningLeadLastRules(bool& Done)
     OppFourthBid(c.O4);
     OppFifthBid(c.O5);
 
-    // First pass, rules 1 to 13; rule 11 and rule 12 jump into the middle.
+    // The first pass; its honour-fourth and short-suit steps jump into the
+    // middle rules.
     bool fromShortSuitRule = false;
     if (!Done) LongMajorAgainstNotrump(c);
     if (!Done) MajorSequenceAfterStayman(c);
