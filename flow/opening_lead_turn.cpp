@@ -238,7 +238,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
                 PlayChosenLead(Done);
             }
         } else if (overcalled && !SuitContract && lc.Strain == 'b' && of.Strain == 't') {
-            if (f.By == partner && ShortSuitLeadChoice()) PlayChosenLead(Done);
+            if (f.By == partner && ShortestOtherSuitLowLead()) PlayChosenLead(Done);
             else if (SuitOfCall(f) != 0) {
                 CurSuit = SuitOfCall(f);
                 ChosenCardIdx = 1;
@@ -339,7 +339,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
                                    FourthSuitBidder != BidLetter && FourthSuitBidder != partner;
     const bool allShown = (f.By == ' ' || f.By == 0) && SideShownSuit(kSpades) && SideShownSuit(kHearts) &&
                           SideShownSuit(kClubs) && SideShownSuit(kDiamonds) && o4.Strain != of.Strain;
-    if (!Done && SuitContract && (fourthSuitForcing || allShown)) LeadTopOfSequence(Done);
+    if (!Done && SuitContract && (fourthSuitForcing || allShown)) LeadTopOfLongSequence(Done);
     // 16. A long suit headed by the ace.
     if (!Done && SuitContract && LevelOf(of) >= 3) {
         i32 ls = LongestSuit();

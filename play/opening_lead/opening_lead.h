@@ -17,8 +17,9 @@ void OpeningLdNTLastRules(bool& Done);
 void OpeningLdVsSuit(bool& Done);
 void OpeningLdPartnerNotBid(bool& Done);
 void LeadFirstAce(bool& Done);
-void LeadTopOfSequence(bool& Done);
-// The short suit to lead (CurSuit and ChosenCardIdx); false when none.
-bool ShortSuitLeadChoice();
+void LeadTopOfLongSequence(bool& Done);
+// The shortest suit beside partner's that the leader holds: CurSuit and
+// ChosenCardIdx (its lowest card); false when none.
+bool ShortestOtherSuitLowLead();
 
 } // namespace kestrix

@@ -2,10 +2,8 @@
 
 namespace kestrix {
 
-// The opening-lead rule sets come later; until then each decides nothing.
+// The opening lead against a suit slam comes later; until then it decides
+// nothing.
 void OpeningLdSlamSuit(bool&) {}
-void LeadFirstAce(bool&) {}
-void LeadTopOfSequence(bool&) {}
-bool ShortSuitLeadChoice() { return false; }
 
 } // namespace kestrix

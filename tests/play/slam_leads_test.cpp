@@ -54,3 +54,31 @@ TEST(OpeningLeadSlams, AfterPartnerDoubledTheSlam)
         EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", c.Want);
     }
 }
+
+TEST(OpeningLeadSpecialLeads, SequenceShortSuitAndFirstAce)
+{
+    EastLeads("4s", "432.KQ32.5432.32", {"1S N", "2C S", "2D N", "4S S"});
+    bool done = false;
+    LeadTopOfLongSequence(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(CardOf(CurSuit, CurCardIdx), "HK") << "K-Q with four cards";
+
+    EastLeads("4s", "QJ2.K432.5432.32", {"1S N", "2C S", "2D N", "4S S"});
+    done = false;
+    LeadTopOfLongSequence(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(CardOf(CurSuit, CurCardIdx), "SQ") << "no long sequence, the trump raised last: the top of Q-J";
+
+    EastLeads("3t", "5432.K32.A432.32");
+    done = false;
+    LeadFirstAce(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(CardOf(CurSuit, CurCardIdx), "CA");
+
+    // Partner bid hearts: spades and clubs are longer than diamonds.
+    EastLeads("3t", "5432.32.5432.432", {}, {}, "1H W");
+    ASSERT_TRUE(ShortestOtherSuitLowLead());
+    EXPECT_EQ(CardOf(CurSuit, ChosenCardIdx), "D2");
+    EastLeads("3t", "5432.32.5432.432");
+    EXPECT_FALSE(ShortestOtherSuitLowLead()) << "partner bid no suit";
+}
