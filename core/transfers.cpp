@@ -22,4 +22,18 @@ WideChar TransferSuitOf(bool useLastBid)
     }
 }
 
+WideChar SideTransferStrain()
+{
+    TCallRec second;
+    SideSecondBid(second);
+    if (second.By == 'Z') return 'c';
+    switch (second.Strain) {
+    case 'd': return 'h';
+    case 'h': return 's';
+    case 's': return 'c';
+    case 't': return 'd';
+    default: return 'b';
+    }
+}
+
 } // namespace kestrix

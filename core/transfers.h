@@ -10,4 +10,8 @@ namespace kestrix {
 // redoubled call shows 'c' when the opponents play D.O.N.T. or Brozel; else 'b'.
 WideChar TransferSuitOf(bool useLastBid);
 
+// The strain the side's second bid showed as a transfer: 'd' shows 'h',
+// 'h' 's', 's' 'c', 't' 'd'; a redoubled one shows 'c'; else 'b'.
+WideChar SideTransferStrain();
+
 } // namespace kestrix

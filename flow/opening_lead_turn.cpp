@@ -23,6 +23,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/opening_lead/opening_lead.h"
 #include "play/predicates/opening_lead_rules.h"
+#include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
@@ -269,7 +270,7 @@ static void LeadAfterPartnersPenaltyDouble(bool& Done, const LeadAuction& a)
             PlayChosenLead(Done);
         }
     } else if (a.overcalled && !SuitContract && a.lc.Strain == 'b' && a.of.Strain == 't') {
-        if (a.f.By == a.partner && ShortSuitLeadChoice()) PlayChosenLead(Done);
+        if (a.f.By == a.partner && ShortestOtherSuitLowLead()) PlayChosenLead(Done);
         else if (SuitOfCall(a.f) != 0) {
             CurSuit = SuitOfCall(a.f);
             ChosenCardIdx = 1;
@@ -344,7 +345,7 @@ static void LeadSingletonTrumpAgainstSmallSlam(bool& Done, const LeadAuction& a)
 
 static void LeadAgainstSlam(bool& Done, const LeadAuction& a)
 {
-    if (!Done && (CallFlags[1] || CallFlags[3]) && a.level >= 6 && LastDoubler == a.partner) OpeningLdSlamDouble(Done);
+    if (!Done && (CallFlags[1] || CallFlags[3]) && a.level >= 6 && LastDoubler == a.partner) OpeningLdVsDoubledSlam(Done);
     if (!Done && a.level >= 6) {
         if (SuitContract) OpeningLdSlamSuit(Done);
         else OpeningLdSlamNT(Done);
@@ -355,7 +356,7 @@ static void LeadTrumpAfterTakeoutDoublePassed(bool& Done, const LeadAuction& a)
 {
     const i32 t = a.t;
     if (!Done && LevelOf(a.of) >= 1 && LevelOf(a.of) <= 2 && Auction.Contract.By == 'D' && a.f.By == BidLetter &&
-        SideMadeTakeoutDbl() && NegDoubler != BidLetter && (a.s2.By == ' ' || a.s2.By == 0) && SuitContract &&
+        SideMadeTakeoutDbl() && NegDoubler != BidLetter && NegDoubler != a.partner && (a.s2.By == ' ' || a.s2.By == 0) && SuitContract &&
         DealtCount(t) <= 1 && HeldCount(CurSeat, t) == 1) {
         const bool all =
             DoubledContract.By == a.of.By && Intervener != '0' && PartnerIsPassedHand() && LhoIsPassedHand();
@@ -401,11 +402,18 @@ static void LeadClubsAfterStaymanOverNotrump(bool& Done, const LeadAuction& a)
         OpeningLdClubHonours(Done);
 }
 
+// Fourth suit forcing by the opponents, or a silent side that showed all
+// four suits against opponents who bid a second strain.
 static void LeadAgainstFourthSuitForcing(bool& Done, const LeadAuction& a)
 {
-    if (!Done && SuitContract && FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
-        FourthSuitBidder != BidLetter && FourthSuitBidder != a.partner)
-        LeadTopOfSequence(Done);
+    if (Done || !SuitContract) return;
+    TCallRec o4{' ', ' ', ' '};
+    OppFourthBid(o4);
+    const bool fourthSuitForcing = FourthSuitBidder != 0 && FourthSuitBidder != 'b' && FourthSuitBidder != ' ' &&
+                                   FourthSuitBidder != BidLetter && FourthSuitBidder != a.partner;
+    const bool allShown = (a.f.By == ' ' || a.f.By == 0) && SideShownSuit(kSpades) && SideShownSuit(kHearts) &&
+                          SideShownSuit(kClubs) && SideShownSuit(kDiamonds) && o4.Strain != a.of.Strain;
+    if (fourthSuitForcing || allShown) LeadTopOfLongSequence(Done);
 }
 
 static void LeadAceOfLongSuit(bool& Done, const LeadAuction& a)
@@ -480,6 +488,27 @@ static void LeadTrumpAfterNegativeDoublePassed(bool& Done, const LeadAuction& a)
         LeadLowestTrump(Done);
 }
 
+// A suit-preference card in the opponents' repeated side suit, with the ace
+// of trumps against their game in the suit opened on the right. When no
+// preference is shown the later rules choose the lead.
+static void LeadSuitPreferenceInRepeatedEnemySuit(bool& Done, const LeadAuction& a)
+{
+    const i32 rep = SuitOfCall(a.os);
+    if (!Done && !Prefs.Basic && rep != 0 && a.os.Strain != Auction.Contract.Strain && a.o3.Strain == a.os.Strain &&
+        (a.level == 4 || a.level == 5) && Auction.Contract.Strain == a.of.Strain && a.of.By == RhoLetter() &&
+        BidHand[a.t][1].Rank == kAce && DealtCount(rep) >= 4 && DealtAces() >= 2) {
+        CurSuit = rep;
+        AvoidSuit = rep;
+        bool shown = false;
+        SignalSuitPreference(shown);
+        if (shown) {
+            ChosenSuit = CurSuit;
+            AvoidSuit = 0;
+            PlayLeadCard(Done);
+        }
+    }
+}
+
 static void LeadAceOfRepeatedEnemySideSuit(bool& Done, const LeadAuction& a)
 {
     const i32 rep = SuitOfCall(a.os);
@@ -526,6 +555,7 @@ static void SuitContractLeadRules(bool& Done, const TCallRec& of)
     LeadTrumpAgainstLowDoubledContract(Done, a);
     LeadTrumpAfterSideDoubleAndPenaltyDouble(Done, a);
     LeadTrumpAfterNegativeDoublePassed(Done, a);
+    LeadSuitPreferenceInRepeatedEnemySuit(Done, a);
     LeadAceOfRepeatedEnemySideSuit(Done, a);
     LeadMinorAfterSideGambling3NT(Done, a);
     LeadBySuitContractRules(Done, a);
@@ -559,7 +589,7 @@ static void NotrumpLeadRules(bool& Done)
     SideFirstBid(f);
     OppSecondBid(os);
     if ((IsDoubleCall(lc) && os.Strain == f.Strain) || PartnerHasBid()) OpeningLdVsNT(Done);
-    if (!Done && !gLead.Chosen) OpeningLdVsNTRest(Done);
+    if (!Done && !gLead.Chosen) OpeningLdNTGeneral(Done);
 }
 
 // The lead must be a card the leader holds: a lead the rules did not choose

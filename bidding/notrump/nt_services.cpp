@@ -14,17 +14,6 @@ namespace kestrix {
 
 namespace {
 
-WideChar TransferShows(WideChar strain)
-{
-    switch (strain) {
-    case 'd': return 'h';
-    case 'h': return 's';
-    case 's': return 'c';
-    case 't': return 'd';
-    default: return 'b';
-    }
-}
-
 // The main long suit: the higher of two equal long suits, else the
 // strictly longest suit; 0 when neither.
 i32 MainLongSuit()
@@ -61,14 +50,6 @@ TShown SuitsShownByOvercall(const TCallRec& oppFirst)
 }
 
 } // namespace
-
-WideChar SideTransferStrain()
-{
-    TCallRec second;
-    SideSecondBid(second);
-    if (second.By == 'Z') return 'c';
-    return TransferShows(second.Strain);
-}
 
 i32 OppFirstBidTransferSuit()
 {

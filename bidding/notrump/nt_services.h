@@ -6,13 +6,9 @@
 #pragma once
 
 #include "core/state.h"
+#include "core/transfers.h"  // SideTransferStrain
 
 namespace kestrix {
-
-// The strain the side's completed transfer shows, read from the side's
-// second bid: 'd' hearts, 'h' spades, 's' clubs, 't' diamonds; 'c' when
-// that bid was redoubled; 'b' otherwise.
-WideChar SideTransferStrain();
 
 // The suit number the opponents' transfer overcall shows, from the strain
 // of their first bid: clubs 4, diamonds 2, hearts 1, spades 3; -1 otherwise.

@@ -4,6 +4,7 @@
 #include "play/opening_lead/lead_suit_choices.h"
 
 #include "core/bid_evaluators.h"
+#include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/holding_terms.h"
@@ -128,9 +129,11 @@ i32 ChooseBetweenEqualSuits()
 
 bool FindMajorTouchingTop()
 {
+    // The suit skipped is the one chosen on entry, not the first match.
+    const i32 skip = ChosenSuit;
     bool found = false;
     for (i32 s : {kSpades, kHearts}) {
-        if (s == ChosenSuit || X(s, 1) < kTen || X(s, 2) != X(s, 1) - 1) continue;
+        if (s == skip || X(s, 1) < kTen || X(s, 2) != X(s, 1) - 1) continue;
         ChosenSuit = s;
         CurCardIdx = 1;
         found = true;
@@ -155,6 +158,132 @@ bool LeadFromThreeOrFourSmall(bool anySuit, bool& Done)
         return true;
     }
     return false;
+}
+
+namespace {
+
+// A suit the finders may take: not the one chosen on entry, and unbid when
+// `unbidOnly`.
+bool Open(i32 s, i32 skip, bool unbidOnly) { return s != skip && (!unbidOnly || Unbid(s)); }
+
+bool Take(i32 s, i32 slot)
+{
+    ChosenSuit = s;
+    CurCardIdx = slot;
+    return true;
+}
+
+i32 SuitOfStrain(WideChar strain)
+{
+    const i32 s = LetterToSuit(strain);
+    return IsSuit(s) ? s : 0;
+}
+
+} // namespace
+
+bool FindUnbidJTx()
+{
+    const i32 skip = ChosenSuit;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Open(s, skip, true) && HeldLenRef(s) == 3 && X(s, 1) == kJack && X(s, 2) == kTen) return Take(s, 1);
+    return false;
+}
+
+bool FindUnbidMajorTenSeq()
+{
+    if (SideUsedStayman()) return false;
+    const i32 skip = ChosenSuit;
+    for (i32 s : {kSpades, kHearts}) {
+        if (!Open(s, skip, true) || HeldLenRef(s) != 3) continue;
+        if ((X(s, 1) == kJack && X(s, 2) == kTen) || (X(s, 1) == kTen && X(s, 2) == kNine)) return Take(s, 1);
+    }
+    return false;
+}
+
+bool FindUnbidThreeSmall()
+{
+    const i32 skip = ChosenSuit;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Open(s, skip, true) && DealtCountOf(s) == 3 && DealtRankOf(s, 1) <= kNine) return Take(s, 2);
+    return false;
+}
+
+bool FindLastUnbidThreeSmall()
+{
+    if (OppOpenedWeakTwo() && OppsFirstBidStrongTwo()) return false;
+    const i32 skip = ChosenSuit;
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Open(s, skip, true) && HeldLenRef(s) == 3 && X(s, 1) <= kNine) found = Take(s, 2);
+    return found;
+}
+
+bool FindLastTopSequence()
+{
+    const i32 skip = ChosenSuit;
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s)
+        if (Open(s, skip, false) && Seq(s)) found = Take(s, 1);
+    return found;
+}
+
+bool FindLowCardOtherSuit(WideChar strain)
+{
+    if (!IsSuit(ChosenSuit) || SuitToLetter(ChosenSuit) <= strain) return false;
+    const i32 firstBid = OppFirstBidSuit(), named = SuitOfStrain(strain);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == ChosenSuit || s == firstBid || s == named || HeldLenRef(s) == 0) continue;
+        return Take(s, HeldLenRef(s));
+    }
+    return false;
+}
+
+bool OppSecondSuitBeforeNT()
+{
+    TCallRec a, b, d, e;
+    OppFirstBid(a);
+    OppSecondBid(b);
+    OppFourthBid(d);
+    OppFifthBid(e);
+    const WideChar agreed = OppAgreedSuit();
+    // A second bid that names no suit has no suit to choose.
+    if (a.Strain != agreed || b.Strain == a.Strain || SuitOfStrain(b.Strain) == 0) return false;
+    if (e.Strain != 't' || e.Level < '1' || e.Level >= '4' || d.Strain == 't') return false;
+    if (b.Strain == agreed) return false;
+    ChosenSuit = SuitOfStrain(b.Strain);
+    return true;
+}
+
+i32 SoleUnbidFourCardSuit()
+{
+    i32 counted = 0, rest = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsAuctionSuit(s) || DealtCountOf(s) < 4) ++counted;
+        else rest = s;
+    }
+    return counted == 3 ? rest : 0;
+}
+
+i32 SecondLongestSuit()
+{
+    const i32 l = LongestSuit();
+    if (!IsSuit(l)) return 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == l) continue;
+        bool longer = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != l && o != s && HeldLenRef(o) >= HeldLenRef(s)) longer = false;
+        if (longer) return s;
+    }
+    return 0;
+}
+
+i32 LowThreeCardSideSuit()
+{
+    const i32 l = LongestSuit();
+    for (i32 s : {kDiamonds, kClubs, kHearts, kSpades})
+        if (s != l && HeldLenRef(s) >= 3 && X(s, 1) <= kTen) return s;
+    return 0;
 }
 
 } // namespace kestrix

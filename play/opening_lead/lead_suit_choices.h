@@ -26,4 +26,36 @@ bool FindMajorTouchingTop();
 // two touching cards, else the second). True when it found one.
 bool LeadFromThreeOrFourSmall(bool anySuit, bool& Done);
 
+// The finders below skip ChosenSuit as it stood when they were called and
+// set ChosenSuit and CurCardIdx only when they find a suit.
+// The first unbid suit held as exactly J-10-x: slot 1.
+bool FindUnbidJTx();
+// The first unbid major held as exactly J-10-x or 10-9-x, when the leader's
+// side did not use Stayman: slot 1.
+bool FindUnbidMajorTenSeq();
+// The first unbid suit of exactly three dealt cards topped by the nine or
+// lower: slot 2.
+bool FindUnbidThreeSmall();
+// The last unbid suit of exactly three cards topped by the nine or lower
+// (none after the opponents' strong two-bid opening): slot 2.
+bool FindLastUnbidThreeSmall();
+// The last suit topped by three touching cards from the ten up: slot 1.
+bool FindLastTopSequence();
+// When ChosenSuit's strain letter ranks above `strain` (the opponents'
+// second bid): the first suit the leader holds other than ChosenSuit, the
+// opponents' first-bid suit and `strain`'s suit; its lowest card.
+bool FindLowCardOtherSuit(WideChar strain);
+// The opponents bid a second suit on the way to notrump below game after
+// agreeing their first: ChosenSuit := that second suit.
+bool OppSecondSuitBeforeNT();
+// The one suit that is unbid and held with four or more dealt cards when
+// the other three are bid or shorter; 0 otherwise.
+i32 SoleUnbidFourCardSuit();
+// The suit other than the strictly longest that is strictly longer than
+// the two remaining ones; 0 when none or no suit is strictly longest.
+i32 SecondLongestSuit();
+// Diamonds, clubs, hearts, spades: the first suit other than the longest
+// with three or more cards topped by the ten or lower; 0 when none.
+i32 LowThreeCardSideSuit();
+
 } // namespace kestrix

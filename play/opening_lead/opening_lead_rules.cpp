@@ -2,16 +2,8 @@
 
 namespace kestrix {
 
-// The opening-lead rule sets come later; until then each decides nothing.
-void OpeningLdSlamDouble(bool&) {}
+// The opening lead against a suit slam comes later; until then it decides
+// nothing.
 void OpeningLdSlamSuit(bool&) {}
-void OpeningLdSlamNT(bool&) {}
-void OpeningLdVsNT(bool&) {}
-void OpeningLdVsNTRest(bool&) {}
-void OpeningLdVsSuit(bool&) {}
-void OpeningLdPartnerNotBid(bool&) {}
-void LeadFirstAce(bool&) {}
-void LeadTopOfSequence(bool&) {}
-bool ShortSuitLeadChoice() { return false; }
 
 } // namespace kestrix

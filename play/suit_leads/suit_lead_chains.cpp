@@ -3,7 +3,6 @@
 namespace kestrix {
 
 // The suit-contract lead cascades come later; until then they decide nothing.
-void LeadRulesA(bool&) {}
 void EarlySuitLeadRules(bool&, bool&, bool&, bool&) {}
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x6c73e405133b9809ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x28ba1df772f804bdull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -271,14 +271,15 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_EQ(byRound, s.CallGuardActivations);  // every guarded turn counted under one round
     // The vulnerability and scores a deal is bid at follow from the play of
     // the deals before it, so a change of the play alone moves this count a
-    // little either way (1282 -> 1286 when the following-suit rules came).
-    EXPECT_LE(s.CallGuardActivations, 1286);
+    // little either way (1282 -> 1286 -> 1291 when the following-suit and
+    // opening-lead rules came).
+    EXPECT_LE(s.CallGuardActivations, 1291);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them (1.34 a trick before and after). The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts): 12,844 tricks, 1.37 a trick.
-    EXPECT_LE(s.CardGuardActivations, 8323);
+    EXPECT_LE(s.CardGuardActivations, 8242);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

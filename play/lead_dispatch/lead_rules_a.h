@@ -1,0 +1,21 @@
+// The first lead chain of the declaring side in a suit contract: the
+// values it fixes at entry and the suit led to the last trick.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The suit led to the last completed trick, as the first lead chain saw it
+// when it last started.
+extern i32 LastLedSuit;
+
+// The values the chain fixes when it starts; its rules do not refresh them.
+struct TChainAValues {
+    bool TrumpsDrawn = false;  // the opponents hold no trumps
+    i32 NPlayed = 0;           // completed tricks: the leader's cards played
+    i32 Trump = 0;
+    i32 Partner = 0;           // the leader's partner
+};
+
+} // namespace kestrix

@@ -1,0 +1,53 @@
+// Opening leads through the deal flow's opening-lead turn on fixed deals
+// and auctions: East leads against North's contract, the card played to
+// the trick is the one checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "flow/opening_lead_turn.h"
+#include "platform/headless/headless_platform.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/opening_lead_fixture.h"
+#include "tests/support/play_checks.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+TEST(OpeningLeadTurnLeads, TheCardLedByAuction)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* East;
+        std::vector<std::string> Opp;
+        std::vector<i32> Bid;
+        std::string Side;
+        const char* Want;  // the card led, or its suit
+    } cases[] = {
+        {"partner silent: a singleton ace", "4s", "432.A.Q5432.5432", {"2S N", "4S S"}, {kSpades}, "", "HA"},
+        {"partner's suit: the top of touching honours", "4s", "432.KQ2.5432.432", {"1S N", "4S S"}, {kSpades},
+         "1H W", "HK"},
+        {"partner's suit doubled: the lower trump", "4s", "52.432.KQ32.5432", {"1S N", "4S S"}, {kSpades}, "1H W",
+         "S2"},
+        {"trump ace against their repeated suit: a heart", "4s", "A2.QJ54.AK32.432", {"1S N", "2H S", "3H N"},
+         {kSpades, kHearts}, "", "H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseHeadlessPlatform();
+        EastLeads(c.Contract, c.East, c.Opp, c.Bid, c.Side);
+        if (std::string(c.Name).find("doubled") != std::string::npos) PenaltyDoubledBy(kWest) = true;
+        CurrentTrick = {};
+        OpeningLeadTurn();
+        ASSERT_EQ(CurrentTrick[1].Seat, kEast);
+        const TCardRec& card = CurrentTrick[1];
+        const std::string led = std::string(1, "SHCD"[card.Suit - 1]) + "23456789TJQKA"[card.Rank - 1];
+        // A one-letter want names the suit only.
+        EXPECT_EQ(led.substr(0, std::string(c.Want).size()), c.Want);
+    }
+}

@@ -1,0 +1,96 @@
+// The first lead chain of the declaring side on fixed end positions: North
+// declares four spades and is on lead; South is the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
+#include "play/lead_dispatch/lead_rules_a.h"
+#include "play/predicates/predicates.h"
+#include "play/suit_leads/suit_leads.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// North to lead after `tricks` tricks; the last trick was led by `leader`
+// with `rank` of `suit`. `trumpsPlayed` spades have gone.
+void NorthLeadsAfter(i32 tricks, const std::string& north, const std::string& south, i32 trumpsPlayed, i32 leader,
+                     i32 suit, i32 rank)
+{
+    SetContract("4s", kNorth);
+    PlayedCards = {};
+    SeatSuitFlags = {};
+    PlanSuits = {};
+    PlanActiveF = false;
+    LeadPlan = TLeadPlanRec{};
+    for (i32 seat : {kEast, kWest}) PutHandInPlay(seat, "...");
+    PutHandInPlay(kNorth, north);
+    PutHandInPlay(kSouth, south);
+    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
+    TrumpsPlayedNS = 0;
+    TrumpsPlayedEW = trumpsPlayed;
+    LastTrick = {};
+    LastTrick[1] = TCardRec{};
+    LastTrick[1].Rank = rank;
+    LastTrick[1].Suit = suit;
+    LastTrick[1].Seat = leader;
+    LeadCard = LastTrick[1];
+    SeatToPlay(kNorth);
+    SetCombinedLengths(kNorth);
+    ChosenSuit = 0;
+    ChosenCardIdx = 0;
+}
+
+std::string Choice()
+{
+    if (!IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
+    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
+    if (r == 0) return "none";
+    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
+}
+
+} // namespace
+
+TEST(LeadRulesA, CashesTheSideSuitAtTrickTwelve)
+{
+    // Every other trump has gone: North the two of spades and the heart
+    // ace, South a trump and a club.
+    NorthLeadsAfter(11, "2.A..", "3..2.", 11, kNorth, kClubs, 13);
+    bool done = false;
+    LeadRulesA(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Choice(), "HA");
+    EXPECT_EQ(LastLedSuit, kClubs) << "the suit led to the last trick";
+}
+
+TEST(LeadRulesA, MarksTheSuitAnOpponentLedEncouragingly)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        i32 Leader;
+        i32 Rank;
+        bool RevSign;
+        bool Marked;
+    } cases[] = {
+        {"East led the nine of hearts", 3, kEast, kNine, false, true},
+        {"East led the three of hearts", 3, kEast, kThree, false, false},
+        {"the three encourages with reverse signals", 3, kEast, kThree, true, true},
+        {"nothing is marked at trick two", 1, kEast, kNine, false, false},
+        {"the side's own lead is not an opponent's", 3, kSouth, kNine, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(c.Tricks, "AKQ.5432.5432.32", "JT9.876.876.8765", 0, c.Leader, kHearts, c.Rank);
+        ConvCards.EnemyRevSignF = c.RevSign ? 1 : 0;  // East-West's card
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(SeatSuitFlagOf(c.Leader, kHearts), c.Marked);
+    }
+}
