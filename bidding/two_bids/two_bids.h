@@ -25,6 +25,11 @@ void RebidAfterWeakTwo(bool& decided, WideChar& strain);
 // some passes set only PassChosenF.
 void RebidAfterStrongTwo(bool& decided, WideChar& strain);
 
+// The opener's rebid once partner has answered the strong two, `stops`
+// being the unbid suits the hand stops. May leave nothing decided; a pass
+// sets PassChosenF, and the ace asks decide through StartAceAsk.
+void StrongTwoOpenerRebid(i32 stops, bool& done, WideChar& strain);
+
 // The fourth call after the side's weak two-bid; always decides. Bids are
 // made here; a pass is left to the caller (PassChosenF).
 void FourthCallAfterWeakTwo(bool& decided, WideChar& strain);
