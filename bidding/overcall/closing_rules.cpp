@@ -469,7 +469,7 @@ bool StrongFiveCardSuitOvercall()
            OV.LongLen >= 5 && LongRank(3) == kQueen && OV.Quality >= 8 && LevelCall();
 }
 
-bool MajorsDoubleOverMinor()
+bool GoodMajorsDoubleOverOneMinor()
 {
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Minor() && NoSecondBid() && OV.Strain == 'b' &&
            SpadeLen >= 4 && HeartLen >= 4 && OvRank(kSpades, 2) >= kJack && OvRank(kHearts, 2) >= kJack && Double();
@@ -595,7 +595,7 @@ bool BalancedNotrumpOverTwoSuits()
            OneNotrump();
 }
 
-bool LightNewSuitOverLongHolding()
+bool CheapestNewSuitWithLengthInTheirs()
 {
     const WideChar n = CheapestNewSuit();
     const i32 ns = LetterToSuit(n);
@@ -660,7 +660,7 @@ void ClosingRules()
         LongMinorDoubleOverMajors,
         BalancedNotrumpWithoutFiveCardSuit,
         StrongFiveCardSuitOvercall,
-        MajorsDoubleOverMinor,
+        GoodMajorsDoubleOverOneMinor,
         ShortInTheirRaiseDouble,
         MinorOverTheirRaisedMajor,
         WeakSixCardOvercall,
@@ -675,7 +675,7 @@ void ClosingRules()
         SevenCardPreempt,
         SevenCardGameOverFourLevel,
         BalancedNotrumpOverTwoSuits,
-        LightNewSuitOverLongHolding
+        CheapestNewSuitWithLengthInTheirs
     };
     for (Rule rule : kFirst)
         if (OvCallMade() || rule()) return;
