@@ -56,7 +56,7 @@ OppCalls ReadCalls()
     return a;
 }
 
-// Step 1: their third call, or the call that stands for it.
+// Their third call, or the call that stands for it.
 void TakeThirdCall(OppCalls& a)
 {
     a.r3 = a.third;
@@ -68,7 +68,7 @@ void TakeThirdCall(OppCalls& a)
     if (UnexplainedFourLevelBid(a.osb)) a.r3 = kEmptyCall;
 }
 
-// Step 2: their fourth call, or the call that stands for it.
+// Their fourth call, or the call that stands for it.
 void TakeFourthCall(OppCalls& a)
 {
     if (Is(a.ofb, '2', 'c') && a.r3.Strain == 't' && a.w && SideOvercaller() == ' ' && OppUsedStayman()) {
@@ -88,7 +88,7 @@ void TakeFourthCall(OppCalls& a)
     else a.r4 = fourth;
 }
 
-// Step 3: a grand slam force answered below the contract names no suit.
+// A grand slam force answered below the contract names no suit.
 void DropForcedAnswer(OppCalls& a)
 {
     if (Prefs.Advanced && !Blank(GrandSlamForceBidder) && Auction.Contract.Strain != a.r3.Strain &&
@@ -120,47 +120,47 @@ void CollectOppBidSuits()
     const WideChar cs = Auction.Contract.Strain;
     const bool openedTwoClubs = Is(a.ofb, '2', 'c');
 
-    // Step 4: their opening suit.
+    // Their opening suit.
     const bool twoLevelOrOvercalledTwoClubs = a.twoLevel || (openedTwoClubs && OppOvercaller() != ' ');
     if (a.ofb.Strain != 't' && a.ofb.Strain != fbs && !twoLevelOrOvercalledTwoClubs) AuctionSuit1 = SuitNum(a.ofb.Strain);
 
-    // Step 5: their second bid.
+    // Their second bid.
     const bool secondCounts = !a.twoLevel || (openedTwoClubs && a.w && a.osb.Strain != 'd');
     if (a.osb.By != DruryBidder && a.ofb.Strain != 't' && a.osb.Strain != fbs && secondCounts)
         AuctionSuit2 = SuitNum(a.osb.Strain);
 
-    // Step 6: their third bid.
+    // Their third bid.
     const bool staymanByDoubledSide =
         AuctionSuit1 == 0 && AuctionSuit2 == 0 && OppUsedStayman() && a.ofb.Level == '1' && a.fb.By == 'D';
     if (IsSuitStrain(a.r3.Strain) && a.r3.Strain != fbs && !TransferDoneF && !a.f && !a.staymanAnswerIsR3 &&
         !staymanByDoubledSide)
         AuctionSuit3 = SuitNum(a.r3.Strain);
 
-    // Step 7: the contract's suit.
+    // The contract's suit.
     if (!Blank(a.ofb.Strain) && cs != 't' && cs != fbs && !Blank(cs) && !a.twoLevel && !OppSplinterWithCueBid())
         AuctionSuit4 = SuitNum(cs);
 
-    // Step 8: a fourth bid after a repeated opening suit.
+    // A fourth bid after a repeated opening suit.
     if (a.ofb.Strain == a.r3.Strain && !Blank(a.r4.Strain) && a.r4.Strain != fbs && !a.twoLevel)
         AuctionSuit3 = SuitNum(a.r4.Strain);
 
-    // Step 9: after their 2C opening with weak twos.
+    // After their 2C opening with weak twos.
     if (openedTwoClubs && a.w && Blank(FourthSuitBidder)) {
         if (IsSuitStrain(a.r4.Strain) && a.r4.Strain != fbs) AuctionSuit1 = SuitNum(a.r4.Strain);
         else if (a.r4.Strain == 't' && AuctionSuit1 == 0) AuctionSuit1 = SuitNum(cs);
     }
 
-    // Step 10: their weak two, or their strong 2C answered above the two level.
+    // Their weak two, or their strong 2C answered above the two level.
     if (a.w) {
         const bool secondEmptyOrSame = !HasBy(a.osb) || a.osb.Strain == a.ofb.Strain;
         if (a.ofb.Level == '2' && a.ofb.Strain != 'c' && secondEmptyOrSame) AuctionSuit1 = SuitNum(a.ofb.Strain);
         else if (openedTwoClubs && a.osb.Level > '2' && LevelNum(a.osb.Level) != 0) AuctionSuit1 = kClubs;
     }
 
-    // Step 11: four different suits.
+    // Four different suits.
     if (FourDifferentSuits(a) && HasBy(a.r4) && !OppSplinterWithCueBid()) AuctionSuit4 = SuitNum(a.r4.Strain);
 
-    // Step 12: their transfer, or the fifth call of a weak-two auction.
+    // Their transfer, or the fifth call of a weak-two auction.
     const bool ntOpening = (a.ofb.Level == '1' || a.ofb.Level == '2') && a.ofb.Strain == 't';
     if (ntOpening && TransferDoneF) {
         if (cs != 't') AuctionSuit3 = SuitNum(cs);

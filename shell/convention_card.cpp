@@ -172,7 +172,7 @@ void ConventionCardPage1::RangeClick(const std::string& id)
         Dirty();
         return;
     }
-    // 12 - 14
+    // The 12-14 notrump range.
     if (CardIsAcol() && !On("AllVulnNT") && CardSideVulnerable()) {
         Inform("When using the ACOL convention and vulnerable, you MUST play strong No-trump.");
         CheckStrongRangeButton();

@@ -142,7 +142,7 @@ bool StrongActions(bool& done, WideChar& strain)
     return false;
 }
 
-// Rules 10 to 22: doubles and suit bids of medium hands. True when one
+// Doubles and suit bids of medium hands. True when one
 // decided (a bid built or a double requested).
 bool MediumActions(bool& done, WideChar& strain)
 {
@@ -222,7 +222,8 @@ bool MediumActions(bool& done, WideChar& strain)
     return false;
 }
 
-// Rules 24 to 52, after the stay-out of rule 23. True when one decided.
+// The remaining actions, after the stay-out of a passed partner's side
+// with a minor two-suiter. True when one decided.
 bool LaterActions(bool& done, WideChar& strain)
 {
     const i32 sp = HCPWithShortPts(), a = CountAces(), k = CountKings(), tp = TotalPts;
@@ -396,7 +397,7 @@ void CallOverOppPreempt(bool& done, WideChar& strain)
 
     if (StrongActions(done, strain) || MediumActions(done, strain)) return;
     // A minor two-suiter of a passed partner's side with their suit
-    // stopped stays out: the later rules are not tried.
+    // stopped stays out: the remaining actions are not tried.
     if (LMinor() && OMajor() && PartnerIsPassedHand() && CS() != P.LS && TotalPts < 15 && P.LTC >= 10 &&
         R(P.L, 1) == kAce && R(P.L, 3) <= kTen && SQ() < 10 && HasVoid() && StopsOppSuit(true))
         return;

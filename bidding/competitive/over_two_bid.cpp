@@ -105,8 +105,7 @@ void UnusualFourNT()
     if (Prefs.AUnusual2) UnusualNTAlert = true;
 }
 
-// The take-out doubles below the four level (rule 13) and of a four-level
-// major (rule 14).
+// The take-out doubles below the four level and of a four-level major.
 bool TakeoutDoubles()
 {
     const i32 sp = HCPWithShortPts();
@@ -201,7 +200,8 @@ bool MajorHeld(i32 major, i32 other)
     return Len(major) >= 4 || (R(major, 3) == kQueen && Len(other) >= 4);
 }
 
-// Rules 4 to 28 of the weak-two chain, each while nothing is decided.
+// The first part of the weak-two chain: notrump, the unusual 4NT and the
+// suit bids, each tried while nothing is decided.
 void WeakTwoFirstBlock()
 {
     NotrumpAndTentativeStrain();
@@ -213,7 +213,8 @@ void WeakTwoFirstBlock()
         Decide('1', *W.Strain);
         return;
     }
-    // Rule 8 asks for a suit strain: without one there is no bid to make.
+    // The five-level minor asks for a suit strain: without one there is no
+    // bid to make.
     if ((W.N >= 8 || (W.N == 7 && PartnerHasPassed() && RhoHasPassed())) && IsMinorSuit(W.L) && quality >= 11 &&
         *W.Strain != 'b') {
         Decide('5', *W.Strain);

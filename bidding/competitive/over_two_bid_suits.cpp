@@ -55,7 +55,7 @@ void Preempt()
     PreemptiveBid(false, *W.Strain, *W.Done, scratch);
 }
 
-// Rule 7: non-vulnerable hands of quality 8 or more. The chain ends after
+// Non-vulnerable hands of quality 8 or more. The chain ends after
 // it, decided or not.
 void NotVulnerableQualityHands()
 {

@@ -156,7 +156,7 @@ void TryPreempt()
     }
 }
 
-// ---- Rules 1 to 6, with sixteen total points or more ----
+// ---- Strong hands, with sixteen total points or more ----
 
 void StrongHandRules()
 {
@@ -324,7 +324,8 @@ void StopScanAtFourCardSuit()
     CurSuit = 4;
 }
 
-// Rules 21 to 30; returns when the flow goes on to rule 31.
+// Two-suited and strong hands: the unusual notrump, doubles and cue bids.
+// A return leaves the rest to the notrump overcall and the closing double.
 void TwoSuitedAndStrongActions()
 {
     const WideChar f = E.TheirFirst.Strain, s = E.TheirSecond;

@@ -15,7 +15,9 @@ void DoubleOrTrapPass(bool& made);
 // The major the side has not bid ('h', 's'), 'b' when none.
 WideChar SideUnbidMajor();
 
-// With Case 3 or 2: enough quick tricks against the contract's level.
+// Enough quick tricks against the contract's level: `caseNum` 3 after
+// partner's low first bid counts partner for three tricks, 2 after our own
+// repeated bidding for one; any other value is never enough.
 bool PenaltyTricksEnough(i32 caseNum);
 // The penalty double when the quick tricks are enough.
 void DoublePenaltyIfEnough(i32& caseNum, bool& done);

@@ -1,4 +1,4 @@
-// Stage 3 of the first-call decider: special competitive situations tried
+// The first-call decider's special competitive situations, tried
 // before the first call over an enemy opening. A pending penalty double,
 // the enemy's Jacoby 2NT and transfer auctions, the Michaels cue bid, the
 // enemy's gambling 3NT or splinter, balancing calls, the calls after the

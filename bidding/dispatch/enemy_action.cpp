@@ -1,4 +1,4 @@
-// Stage 5 of the first-call decider: the doubles that ask for a lead or
+// The first-call decider over enemy action: the doubles that ask for a lead or
 // punish a high enemy contract, calls over enemy two-level openings, the
 // preempt over an enemy bid, a few conventional calls, and the overcall
 // chain that hands the ordinary overcall to the overcall decider; hands
@@ -82,7 +82,7 @@ void ConsultManual()
 
 bool PreemptMarksMe() { return PreemptBidder == BidLetter; }
 
-// ---- Group 1: doubles of high enemy contracts ----
+// ---- Doubles of high enemy contracts ----
 
 bool SlamContract() { return (C().Level == '6' || C().Level == '7') && C().Strain != 't'; }
 
@@ -178,7 +178,7 @@ bool PenaltyDoubleOfGame()
     return true;
 }
 
-// ---- Group 2 ----
+// ---- Lead doubles of 3NT and doubles of an enemy game ----
 
 void LongSuitLeadDoubleOfThreeNT()
 {
@@ -250,7 +250,7 @@ void LongMajorOfPassedHand()
         OvercallAt('1', FC.LSL);
 }
 
-// ---- Group 3 ----
+// ---- Passed hands at game, enemy two-level openings, preempts ----
 
 void PassedHandsAtGame()
 {

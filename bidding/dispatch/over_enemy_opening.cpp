@@ -1,4 +1,4 @@
-// Stage 4 of the first-call decider: the first call over an enemy opening
+// The first-call decider's first call over an enemy opening
 // while the side has only passed. A take-out-double gate, then one of three
 // branches by the shape of the opponents' auction: one suit shown (the
 // double, Michaels and cue bids, then the overcall tree), two suits with an

@@ -1,4 +1,4 @@
-// The last part of stage 5 of the first-call decider: the first call over
+// The last part of the first-call decider over enemy action: the call over
 // enemy bidding of a hand below the overcall gate, or after an enemy jump
 // shift or splinter, or over a contract at the four level or higher.
 // Preempts, four-notrump two-suiters, strong overcalls and take-out

@@ -7,8 +7,8 @@
 
 namespace kestrix::ntr {
 
-// Items 18 onward of the group; the first that holds acts. Returns Done
-// when an item made the call itself, else ClosingRules.
+// The rest of the group, after the first choices; the first that holds
+// acts. Returns Done when one made the call itself, else ClosingRules.
 At LaterFiveCardItems();
 
 } // namespace kestrix::ntr

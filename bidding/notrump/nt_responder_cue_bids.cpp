@@ -286,7 +286,7 @@ WideChar TransferStrainOfLongSuit()
 }
 
 // The new suit below game. Returns the next entry; ClosingRules stands for
-// "go on to the notrump slam rules" (rule 20 onward).
+// "go on to the notrump slam rules".
 At NewSuitBelowGame()
 {
     if (!(Prefs.Advanced && !PartnerIsOvercaller() && CLevel() == '2' && OppsBidStrain() &&

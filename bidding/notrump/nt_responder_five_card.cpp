@@ -51,7 +51,8 @@ At AceAskWithOwnCall()
 
 bool JackUpMajor(i32 suit) { return Len(suit) >= 4 && Rank(suit, 1) >= kJack; }
 
-// Items 18 to 34: true when one acted.
+// The choices after a completed transfer and beside it: true when one
+// acted.
 bool AfterTransferItems()
 {
     const bool t = TransferDoneF;
@@ -259,7 +260,7 @@ At ThreeLevelMinorTransfer()
     return At::ClosingRules;
 }
 
-// Items 35 to 48. Returns Done when an item made the call.
+// The high-level choices. Returns Done when one made the call.
 At HighLevelItems()
 {
     const bool t = TransferDoneF;

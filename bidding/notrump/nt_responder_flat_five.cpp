@@ -125,7 +125,7 @@ At TwoLevelLongSuit(bool& applied)
     return At::Closing;
 }
 
-// Rules 7 to 18 of the group: each sets a strain (or passes); the second
+// The later choices of the group: each sets a strain (or passes); the second
 // junction settles it. Returns a hand-over entry, or Closing to go on to
 // the second junction.
 At LaterRules()

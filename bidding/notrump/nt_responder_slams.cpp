@@ -79,7 +79,7 @@ bool OtherFourJack(WideChar& suit)
     return suit != 'b';
 }
 
-// Items 1 to 17 of the five-card group: true when one acted.
+// The first choices of the five-card group: true when one acted.
 bool FirstFiveCardItems()
 {
     const i32 aces = CountAces();

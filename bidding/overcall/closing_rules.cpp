@@ -1,4 +1,4 @@
-// Section K of the overcall decider: the closing rules every road reaches
+// The overcall decider's closing rules every road reaches
 // when no earlier rule acted, guarded by the level-call and pass flags, and
 // the final pass.
 #include "bidding/competitive/competitive_doubles.h"
@@ -70,9 +70,13 @@ bool PassHand()
     return true;
 }
 
-bool R1() { return Free() && !PassChosenF && HCP >= 10 && HCP <= 12 && OneLevel() && OppSuitLen() == 1 && !IsNot4441() && Double(); }
+bool ShortFourFourFourOneDouble()
+{
+    return Free() && !PassChosenF && HCP >= 10 && HCP <= 12 && OneLevel() && OppSuitLen() == 1 && !IsNot4441() &&
+           Double();
+}
 
-bool R2()
+bool FourCardHonourSuitOverMinor()
 {
     const WideChar f = FourCardHonourSuit();
     if (!(Free() && !PassChosenF && OV.LongLen < 6 && OB1Minor() && OneLevel() && IsSuitStrain(f) &&
@@ -82,7 +86,7 @@ bool R2()
     return Overcall();
 }
 
-bool R3()
+bool SixteenToEighteenBalanced()
 {
     if (!(Free() && !PassChosenF && OneLevel() && HCP >= 16 && HCP <= 18 && NoShortness() &&
           ((NoSecondBid() && StopsOppSuit(true)) || (OV.OB2.Strain == OV.OB1.Strain && HasFirmStopper(false)))))
@@ -101,28 +105,28 @@ bool R3()
     return shape && IsMinorSuit(ls) && majors && OneNotrump();
 }
 
-bool R4()
+bool NotrumpWithLongMinorInTheirSuit()
 {
     const bool shape = Flat5332() || (!IsNot5422() && SpadeLen < 4 && HeartLen < 4);
     return Guarded() && TotalPts >= 16 && HCP <= 18 && IsMinorSuit(OV.LongSuit) && OV.LongSuit == OV.OB1Suit && shape &&
            StopsOppSuit(true) && OneNotrump();
 }
 
-bool R5()
+bool SixCardMajorWithBothMajorsDouble()
 {
     return Guarded() && OneLevel() && IsMajorStrain(OV.Strain) && !IsOppStrain(OV.Strain) && TotalPts >= 15 &&
            OB1Minor() && OV.LongLen >= 6 && IsMajorSuit(OV.LongSuit) && SpadeLen >= 4 && HeartLen >= 4 &&
            (HCP < 16 || NoShortness()) && Double();
 }
 
-bool R6()
+bool FlatFiveCardMinorDouble()
 {
     return Guarded() && OneLevel() && IsMinorStrain(OV.Strain) && (OB1Major() || OV.OB1.Strain == 't') &&
            NoSecondBid() && HCP >= 12 && HCP <= 15 && OV.LongLen == 5 && LongRank(1) < kTen && OppSuitLen() <= 2 &&
            Flat5332() && StopsOppSuit(false) && Double();
 }
 
-bool R7()
+bool FiveCardMajorWithOtherMajorDouble()
 {
     const bool suits = (OV.LongSuit == kSpades && LongRank(1) >= kQueen && OvRank(kHearts, 3) >= kTen) ||
                        (OV.LongSuit == kHearts && OvRank(kHearts, 2) >= kQueen && OvRank(kSpades, 3) >= kTen);
@@ -130,7 +134,7 @@ bool R7()
            HCP <= 15 && OV.LongLen == 5 && suits && OppSuitLen() <= 1 && Double();
 }
 
-bool R8()
+bool GoodSuitOneLevelOvercall()
 {
     const WideChar cs = Auction.Contract.Strain;
     const bool strength = (cs < 's' && TotalPts >= 12 && OV.Strain > cs) || (OV.Strain < cs && TotalPts >= 16);
@@ -152,7 +156,7 @@ bool R8()
     return Overcall();
 }
 
-bool R9()
+bool BalancedNotrumpOvercall()
 {
     const bool strength = (Flat4333() && TotalPts == 15) || (HCP >= 15 && HCP <= 18 && HasFirmStopper(false)) ||
                           (HCP >= 16 && HCP <= 18);
@@ -160,23 +164,26 @@ bool R9()
            StopsOppSuit(true) && NTOvercallContextOK() && OneNotrump();
 }
 
-bool R10()
+bool FlatFifteenNotrump()
 {
     const WideChar by = Auction.Contract.By;
     return Free() && OneLevel() && IsBalanced() && Flat4333() && HCP == 15 && StopsOppSuit(true) &&
            (by == PartnerLetter() || by == BidLetter || Auction.Contract.Strain != 't') && OneNotrump();
 }
 
-bool R11() { return Free() && TotalPts >= 16 && ContractLevelNum() <= 1 && MajorOverOppSuit() && Overcall(); }
+bool StrongMajorOverTheirSuit()
+{
+    return Free() && TotalPts >= 16 && ContractLevelNum() <= 1 && MajorOverOppSuit() && Overcall();
+}
 
-bool R12()
+bool SixCardSuitWithTwentyPoints()
 {
     const bool threeNT = Auction.Contract.Level == '3' && Auction.Contract.Strain == 't' && ContractByOpponentUndoubled();
     return Free() && OV.LongSuit != 0 && OV.LongLen >= 6 && !IsOppStrain(OV.LongLetter) && !LongSuitHasTopHonours() &&
            LongRank(1) >= kQueen && RuleOf20Points() >= 20 && !threeNT && Overcall();
 }
 
-bool R13()
+bool PassedHandSevenCardThreeLevel()
 {
     if (!(Free() && OV.LongSuit != 0 && OV.Strain == OV.OB1.Strain && ContractLevelNum() < 3 && IsPassedHand() &&
           OV.LongLen >= 7 && LongRank(3) == kQueen && TotalPts >= 16))
@@ -185,7 +192,7 @@ bool R13()
     return true;
 }
 
-bool R14()
+bool PassedStrongHandOvercall()
 {
     const bool level = OneLevel() || (Auction.Contract.Level == '2' && Auction.Contract.Strain < OV.LongLetter);
     if (!(Free() && AdjPts >= 19 && level && OV.LongLen >= 5 && !NoSecondBid() && OV.OB2.Strain != OV.LongLetter &&
@@ -196,14 +203,14 @@ bool R14()
     return true;
 }
 
-bool R15()
+bool PassWithLowSuitUnderTheirs()
 {
     return Free() && OneLevel() && OV.Strain == OV.LongLetter && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
            OV.LongLen >= 6 && LongRank(1) >= kQueen && OppSuitLen() >= 3 && OppTop() < kQueen &&
            PartnerIsPassedHand() && OV.LTCadj >= 15 && PassHand();
 }
 
-bool R16()
+bool EightCardSuitCueBid()
 {
     if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 16 && OneLevel() &&
           OV.LongLen >= 8 && LongRank(2) >= kQueen && OV.LTCadj < 7))
@@ -216,7 +223,7 @@ bool R16()
     return true;
 }
 
-bool R17()
+bool SixCardQueenTopOvercall()
 {
     if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 7 && OneLevel() &&
           OV.LongLen >= 6 && LongRank(1) >= kQueen && LongRank(2) < kTen))
@@ -225,34 +232,34 @@ bool R17()
     return true;
 }
 
-bool R18()
+bool StrongNotrumpWithTheirSuitStopped()
 {
     return Free() && OV.Strain == OV.OB1.Strain && TotalPts >= 16 && HasFirmStopper(true) && NoShortness() &&
            (HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) && !Flat4333() && OppRound() == 1 &&
            OneNotrump();
 }
 
-bool R19()
+bool StrongNotrumpOverTheirMajor()
 {
     return Free() && OV.OB1.Strain == OV.Strain && IsMajorStrain(OV.Strain) && HCP >= 16 && HasFirmStopper(true) &&
            NoShortness() && !Flat4333() && OppRound() == 1 && OneNotrump();
 }
 
-bool R20()
+bool NotrumpWithLongMinor()
 {
     return Free() && TotalPts >= 16 && HCP <= 18 && IsBalanced() && IsMinorSuit(OV.LongSuit) && OneLevelSuit() &&
            HasFirmStopper(true) && OB1OneLevelSuit() && OV.Strain != OV.OB1.Strain && NTOvercallContextOK() &&
            OppRound() == 1 && OneNotrump();
 }
 
-bool R21()
+bool BalancedFiveCardOvercall()
 {
     return Free() && !LongSuitHasTopHonours() && OneLevel() && StrainSet() && OV.Strain != OV.OB1.Strain &&
            NoSecondBid() && IsBalanced() && OV.LongLen == 5 && !SideHasBid() && OppSuitLen() <= 3 && OppRound() == 1 &&
            HCP >= 12 && HCP <= 15 && (OppSuitLen() <= 2 || StopsOppSuit(true)) && Overcall();
 }
 
-bool R22()
+bool StrongMinorOverTheirMajor()
 {
     if (!Free()) return false;
     const bool weak = TotalPts < 12 || OV.LongLen < 5 || IsSideFirstBidder() || OB1Major() || OppSuitLen() >= 3 ||
@@ -274,7 +281,7 @@ bool R22()
     return false;
 }
 
-bool R23()
+bool DoubleOfTheirTwoSuits()
 {
     const WideChar a = OV.OB1.Strain, b = OV.OB2.Strain;
     return Free() && OV.LongLen < 6 && !IsPassedHand() && PartnerIsPassedHand() && OneLevel() && AdjPts >= 15 &&
@@ -282,13 +289,13 @@ bool R23()
            HasBothUnbidSuits() && Double();
 }
 
-bool R24()
+bool ShortInTheirSuitDouble()
 {
     return Free() && !IsNot4441() && OppSuitLen() == 1 && OneLevel() && NoSecondBid() && OV.OB1.Strain != 't' &&
            OppOvercaller() == ' ' && !IsPassedHand() && HCPWithShortPts() >= 13 && Double();
 }
 
-bool R25()
+bool SuitOverTheirTwoNotrump()
 {
     const bool sideOk = !(OV.SideLast.Strain == ' ' || OV.SideLast.Strain == 0) || IsMinorStrain(OV.SB1.Strain) ||
                         IsMinorSuit(OV.LongSuit) || OV.LongSuit == 0 || !HasPenaltyDoubled();
@@ -300,7 +307,7 @@ bool R25()
     return true;
 }
 
-bool R26()
+bool FirstBidderPassesAgain()
 {
     const bool pass = OV.SideLast.Level == '0' && OV.SideLast.Strain == 'b';
     const bool tooHigh = ContractLevelNum() > 2 && Auction.Contract.By != BidLetter;
@@ -308,14 +315,14 @@ bool R26()
            HCP < 16 && PassHand();
 }
 
-bool R27()
+bool FirstBidderPassesOverTwoLevel()
 {
     const bool weak = OV.LongLen < 7 || OV.Quality < 11 || LongRank(1) < kQueen || LongRank(2) < kTen;
     return Guarded() && IsSideFirstBidder() && Auction.Contract.Level == '2' && StrainSet() &&
            OV.Strain < Auction.Contract.Strain && HCP < 19 && PartnerIsPassedHand() && weak && PassHand();
 }
 
-bool R28()
+bool MinorHandDoubleOverMajorAndNotrump()
 {
     const i32 otherMajor = OV.OB1.Strain == 's' ? kHearts : kSpades;
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() && OV.OB2.Strain == 't' &&
@@ -323,14 +330,15 @@ bool R28()
            FirstShortIn(OV.OB1.Strain) && HasThreeSuitSupport() && Double();
 }
 
-bool R29()
+bool WeakMinorDouble()
 {
     return Guarded() && HCP >= 12 && OB1OneLevelSuit() && OneLevel() && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
            IsMinorSuit(OV.LongSuit) && OV.Quality < 8 && HasThreeSuitSupport() && Double();
 }
 
-// Rule 30: true when the level rule ran (rules 31 and 32 are skipped).
-bool R30()
+// A good long suit goes to the overcall by level; true when it ran (the
+// hearts double over spades and the solid four-card suit are then skipped).
+bool OvercallByLevelWithGoodSuit()
 {
     if (!(Guarded() && StrainSet() && LongSuitQuality() != 0 && OV.Quality >= Plus6() &&
           (HCP >= 8 || (HCP == 7 && OV.LongLen >= 6)) && (HCP < 16 || NoShortness())))
@@ -345,14 +353,14 @@ bool R30()
     return true;
 }
 
-bool R31()
+bool HeartsDoubleOverSpades()
 {
     return Free() && Auction.Contract.Strain != 't' && HeartLen >= 4 && OV.OB1.Strain == 's' && !OV.DoneF &&
            HCP >= 13 && OneLevel() && OppOvercaller() == ' ' && OppTop() < kJack && OppSuitLen() <= 3 &&
            (!IsNot4432() || !IsNot4441()) && NoSecondBid() && Double();
 }
 
-bool R32()
+bool SolidFourCardSuitBid()
 {
     if (!(Guarded() && TotalPts >= 13 && SolidFourCardSuit())) return false;
     if (OneLevel() && Auction.Contract.Strain < OV.Strain) return LevelCall();
@@ -366,26 +374,26 @@ bool R32()
     return false;
 }
 
-bool R33()
+bool FourCardMajorDouble()
 {
     return Guarded() && OV.LongLen == 4 && (OB1Major() || OV.OB1.Strain == 't') && TotalPts >= 13 &&
            IsMajorSuit(OV.LongSuit) && OV.LongLetter != OV.OB1.Strain &&
            (TotalPts >= 16 || (OppSuitLen() >= 3 && OppTop() == kAce)) && Double();
 }
 
-bool R34()
+bool SpadesDoubleOverHearts()
 {
     return Guarded() && !Prefs.Basic && OV.LongLen == 4 && OV.LongSuit == kSpades && OV.OB1.Strain == 'h' &&
            HCP >= 12 && Flat4333() && OvRank(kHearts, 2) >= kQueen && Double();
 }
 
-bool R35()
+bool BothMajorsDoubleOverMinor()
 {
     return Guarded() && ContractLevelNum() < 3 && OV.Strain == 'b' && OB1Minor() && TotalPts >= 13 &&
            OV.LongSuit == 0 && HeartLen >= 4 && SpadeLen >= 4 && Double();
 }
 
-bool R36()
+bool KingSecondMajorOverMinor()
 {
     const WideChar ol = OppLastSuit();
     const bool hearts = HeartLen >= 4 && OvRank(kHearts, 2) == kKing && OV.OB2.Strain != 'h' && ol != 'h';
@@ -398,7 +406,7 @@ bool R36()
     return LevelCall();
 }
 
-bool R37()
+bool BalancingFiveCardSuit()
 {
     const bool level = OneLevel() || (ContractLevelNum() < 3 && OV.Strain > OppLastSuit() && OV.Strain != OV.OB2.Strain);
     if (!(Free() && HCP >= 9 && !SideHasBid() && level && StrainSet() && !OV.DoneF && PartnerHasPassed() &&
@@ -409,65 +417,65 @@ bool R37()
     return true;
 }
 
-bool R38()
+bool BalancingShortDouble()
 {
     return Free() && Auction.Contract.Strain != 't' && HCP >= 9 && PartnerIsPassedHand() && !SideHasBid() &&
            OneLevel() && !OV.DoneF && (ShortPtsInOppSuits() + TotalPts >= 12 || !IsOppVul()) && !IsNot4441() &&
            OppSuitLen() <= 1 && !HasSingletonKQJ() && Double();
 }
 
-bool R39()
+bool StrongFiveCardSuitWithShortness()
 {
     return StrainSet() && Free() && OV.LongLen == 5 && LongRank(4) >= kTen && !OV.DoneF && HCP >= 16 && OneLevel() &&
            OppOvercaller() == ' ' && OppSuitLen() <= 3 &&
            ((SingletonNotBareHonour() && StopsOppSuit(true)) || HasVoid()) && LevelCall();
 }
 
-bool R40()
+bool FlatDoubleOverMajor()
 {
     return Guarded() && NoSecondBid() && OB1Major() && HCP >= 13 && HasFourOfOppsOtherMajor() && Flat4333() &&
            OvRank(OV.OB1Suit, 2) == kKing && OppSuitLen() <= 3 && Double();
 }
 
-bool R41()
+bool FiveFourDoubleOverMinor()
 {
     return Guarded() && HCP >= 12 && OB1Minor() && LevelNum(OV.OB1.Level) < 3 && NoSecondBid() &&
            OV.Strain != OV.OB1.Strain && IsFiveFour() && FirstShortIn(OV.OB1.Strain) && Double();
 }
 
-bool R42()
+bool SixCardSuitOvercall()
 {
     return Free() && OV.Strain == OV.LongLetter && !OV.DoneF && OneLevel() && OV.OB1.Strain != 't' && HCP >= 9 &&
            HCP <= 15 && OV.LongLen >= 6 && LongRank(1) >= kQueen && LevelCall();
 }
 
-bool R43()
+bool LongMinorDoubleOverMajors()
 {
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() && !NoSecondBid() &&
            OV.OB2.Strain != OV.OB1.Strain && IsMinorSuit(OV.LongSuit) && LongRank(1) < kKing && OV.LongLen >= 6 &&
            LongRank(2) >= kTen && FirstShortIn(OV.OB1.Strain) && ClubLen >= 4 && DiamondLen >= 4 && Double();
 }
 
-bool R44()
+bool BalancedNotrumpWithoutFiveCardSuit()
 {
     return Free() && OneLevel() && (Auction.Contract.Strain != 't' || CountStoppedSuits(true) == 4) && !OV.DoneF &&
            OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) && IsBalanced() && OV.LongLen < 5 &&
            NTOvercallContextOK() && OneNotrump();
 }
 
-bool R45()
+bool StrongFiveCardSuitOvercall()
 {
     return Free() && OneLevel() && !OV.DoneF && StrainSet() && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) &&
            OV.LongLen >= 5 && LongRank(3) == kQueen && OV.Quality >= 8 && LevelCall();
 }
 
-bool R46()
+bool GoodMajorsDoubleOverOneMinor()
 {
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Minor() && NoSecondBid() && OV.Strain == 'b' &&
            SpadeLen >= 4 && HeartLen >= 4 && OvRank(kSpades, 2) >= kJack && OvRank(kHearts, 2) >= kJack && Double();
 }
 
-bool R47()
+bool ShortInTheirRaiseDouble()
 {
     const i32 s2 = LetterToSuit(OV.OB2.Strain);
     const bool shortThere = (HasVoid() && SuitOfLength(0) == OV.OB2.Strain) ||
@@ -477,7 +485,7 @@ bool R47()
            shortThere && ContractLevelNum() < 3 && Double();
 }
 
-bool R48()
+bool MinorOverTheirRaisedMajor()
 {
     return Free() && Auction.Contract.Level == '2' && !OV.DoneF && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() &&
            RaisedByOB2() && IsMinorStrain(OV.Strain) && OV.LongLen >= 5 && IsMinorSuit(OV.LongSuit) &&
@@ -489,7 +497,7 @@ bool SixCardOutsideOpening()
     return OV.LongLen >= 6 && OV.LongLetter != OV.OB1.Strain && HeadedQueenTen();
 }
 
-bool R49()
+bool WeakSixCardOvercall()
 {
     if (!(Free() && OneLevel() && !OV.DoneF && HCP >= 6 && HCP <= 10 && OB1OneLevelSuit() && NoSecondBid() &&
           SixCardOutsideOpening() && IsConvOn("weak_OvercallF")))
@@ -498,7 +506,7 @@ bool R49()
     return true;
 }
 
-bool R50()
+bool WeakJumpOvercall()
 {
     if (!(Free() && OV.Strain > Auction.Contract.Strain && Prefs.Advanced && OneLevel() && !OV.DoneF &&
           OB1OneLevelSuit() && NoSecondBid() && SixCardOutsideOpening() && OppSuitLen() == 1 &&
@@ -511,53 +519,53 @@ bool R50()
     return true;
 }
 
-bool R51()
+bool NotVulnerableFlatDouble()
 {
     return Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && OB1Minor() && HCP >= 12 && HCP <= 14 &&
            NoSecondBid() && OV.LongSuit == 0 && OppSuitLen() <= 2 && HasThreeSuitSupport() && NoShortness() &&
            !IsOppVul() && Double();
 }
 
-bool R52()
+bool NotrumpStoppingTheirMinor()
 {
     return Free() && OneLevel() && IsMinorStrain(Auction.Contract.Strain) && CountStoppedSuits(true) >= 3 &&
            !OV.DoneF && OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && IsBalanced() && OV.LongLen < 5 && NoSecondBid() &&
            OneNotrump();
 }
 
-bool R53()
+bool VulnerableOppsFlatDouble()
 {
     return !Prefs.Basic && Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && OV.OB1.Strain != 't' &&
            HCP >= 13 && HCP <= 14 && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 3 &&
            HasThreeSuitSupport() && NoShortness() && IsOppVul() && Double();
 }
 
-bool R54()
+bool StrongFiveCardLevelCall()
 {
     return Free() && OneLevel() && !OV.DoneF && StrainSet() && TotalPts >= 16 && OV.LongLen >= 5 && LevelCall();
 }
 
-bool R55()
+bool OtherMajorDoubleAgainstVulnerable()
 {
     return Free() && OneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCPWithShortPts() >= 13 &&
            HasFourOfOppsOtherMajor() && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 &&
            HasThreeSuitSupport() && IsOppVul() && Double();
 }
 
-bool R56()
+bool MediumDoubleOverMajor()
 {
     return Free() && OneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCP >= 14 && HCPWithShortPts() <= 15 &&
            NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 && HasThreeSuitSupport() && Double();
 }
 
-bool R57()
+bool FiveCardOvercallByLevel()
 {
     if (!(Free() && OneLevel() && !OV.DoneF && HCP >= 10 && StrainSet() && OV.LongLen >= 5)) return false;
     OvercallByLevel(OV.LevelCallF);
     return true;
 }
 
-bool R58()
+bool SevenCardPreempt()
 {
     if (!(Prefs.Advanced && !OV.DoneF && NoSecondBid() && OV.Strain > OV.OB1.Strain && Free() && OV.LongLen >= 7 &&
           OV.Quality >= 10 && IsSuit(OV.OB1Suit) && OppSuitLen() == 0))
@@ -569,7 +577,7 @@ bool R58()
     return true;
 }
 
-bool R59()
+bool SevenCardGameOverFourLevel()
 {
     if (!(!Prefs.Basic && !OV.DoneF && NoSecondBid() && OV.Strain > OV.OB1.Strain && Auction.Contract.Level == '4' &&
           IsSideFirstBidder() && Free() && OV.LongLen >= 7 && OV.Quality >= 10 && (HasVoid() || HasSingleton()) &&
@@ -580,14 +588,14 @@ bool R59()
     return true;
 }
 
-bool R60()
+bool BalancedNotrumpOverTwoSuits()
 {
     return Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
            OV.OB2.Strain != 't' && TotalPts >= 16 && StopsOppSuit(true) && StopsOppSuit(false) && IsBalanced() &&
            OneNotrump();
 }
 
-bool R61()
+bool CheapestNewSuitWithLengthInTheirs()
 {
     const WideChar n = CheapestNewSuit();
     const i32 ns = LetterToSuit(n);
@@ -607,16 +615,74 @@ bool R61()
 void ClosingRules()
 {
     using Rule = bool (*)();
-    static constexpr Rule kFirst[] = {R1,  R2,  R3,  R4,  R5,  R6,  R7,  R8,  R9,  R10, R11, R12, R13, R14, R15,
-                                      R16, R17, R18, R19, R20, R21, R22, R23, R24, R25, R26, R27, R28, R29};
-    static constexpr Rule kLast[] = {R33, R34, R35, R36, R37, R38, R39, R40, R41, R42, R43, R44, R45, R46,
-                                     R47, R48, R49, R50, R51, R52, R53, R54, R55, R56, R57, R58, R59, R60, R61};
+    static constexpr Rule kFirst[] = {
+        ShortFourFourFourOneDouble,
+        FourCardHonourSuitOverMinor,
+        SixteenToEighteenBalanced,
+        NotrumpWithLongMinorInTheirSuit,
+        SixCardMajorWithBothMajorsDouble,
+        FlatFiveCardMinorDouble,
+        FiveCardMajorWithOtherMajorDouble,
+        GoodSuitOneLevelOvercall,
+        BalancedNotrumpOvercall,
+        FlatFifteenNotrump,
+        StrongMajorOverTheirSuit,
+        SixCardSuitWithTwentyPoints,
+        PassedHandSevenCardThreeLevel,
+        PassedStrongHandOvercall,
+        PassWithLowSuitUnderTheirs,
+        EightCardSuitCueBid,
+        SixCardQueenTopOvercall,
+        StrongNotrumpWithTheirSuitStopped,
+        StrongNotrumpOverTheirMajor,
+        NotrumpWithLongMinor,
+        BalancedFiveCardOvercall,
+        StrongMinorOverTheirMajor,
+        DoubleOfTheirTwoSuits,
+        ShortInTheirSuitDouble,
+        SuitOverTheirTwoNotrump,
+        FirstBidderPassesAgain,
+        FirstBidderPassesOverTwoLevel,
+        MinorHandDoubleOverMajorAndNotrump,
+        WeakMinorDouble
+    };
+    static constexpr Rule kLast[] = {
+        FourCardMajorDouble,
+        SpadesDoubleOverHearts,
+        BothMajorsDoubleOverMinor,
+        KingSecondMajorOverMinor,
+        BalancingFiveCardSuit,
+        BalancingShortDouble,
+        StrongFiveCardSuitWithShortness,
+        FlatDoubleOverMajor,
+        FiveFourDoubleOverMinor,
+        SixCardSuitOvercall,
+        LongMinorDoubleOverMajors,
+        BalancedNotrumpWithoutFiveCardSuit,
+        StrongFiveCardSuitOvercall,
+        GoodMajorsDoubleOverOneMinor,
+        ShortInTheirRaiseDouble,
+        MinorOverTheirRaisedMajor,
+        WeakSixCardOvercall,
+        WeakJumpOvercall,
+        NotVulnerableFlatDouble,
+        NotrumpStoppingTheirMinor,
+        VulnerableOppsFlatDouble,
+        StrongFiveCardLevelCall,
+        OtherMajorDoubleAgainstVulnerable,
+        MediumDoubleOverMajor,
+        FiveCardOvercallByLevel,
+        SevenCardPreempt,
+        SevenCardGameOverFourLevel,
+        BalancedNotrumpOverTwoSuits,
+        CheapestNewSuitWithLengthInTheirs
+    };
     for (Rule rule : kFirst)
         if (OvCallMade() || rule()) return;
     if (OvCallMade()) return;
-    if (!R30()) {
-        if (R31() || OvCallMade()) return;
-        if (R32() || OvCallMade()) return;
+    if (!OvercallByLevelWithGoodSuit()) {
+        if (HeartsDoubleOverSpades() || OvCallMade()) return;
+        if (SolidFourCardSuitBid() || OvCallMade()) return;
     }
     for (Rule rule : kLast)
         if (OvCallMade() || rule()) return;

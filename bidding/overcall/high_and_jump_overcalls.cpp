@@ -1,4 +1,4 @@
-// Sections A to D of the overcall decider: the answer to a three-level or
+// The overcall decider's first choices: the answer to a three-level or
 // higher opening, the preempt block for hands with a long suit, strong
 // hands that cue-bid or double, and the intermediate and weak jump
 // overcalls (with the gambling 3NT).
@@ -58,7 +58,7 @@ void StoreFirstIfRoundOne()
     LastBidderLetter = BidLetter;
 }
 
-// ---- Section B ----
+// ---- The preempt block ----
 
 bool PreemptBlockEntered()
 {
@@ -124,7 +124,7 @@ bool TrySandwichNotrump()
     return true;
 }
 
-// Section A: the opponents opened at the three level or higher.
+// The opponents opened at the three level or higher.
 bool HighOpeningSection()
 {
     if (!(OV.OB1.Level == '3' && OppsFirstBidThreePlus())) return false;
@@ -152,7 +152,7 @@ bool HighOpeningSection()
     return true;
 }
 
-// Section B: the preempt block.
+// The preempt block.
 bool PreemptBlockSection()
 {
     if (!PreemptBlockEntered()) return false;
@@ -230,7 +230,7 @@ bool PreemptBlockSection()
     return false;
 }
 
-// Section C: strong hands over a one-level bid.
+// Strong hands over a one-level bid.
 bool StrongHandSection()
 {
     if (!(IsSuitStrain(OV.Strain) && OV.LongLen >= 5 && Auction.Contract.Level == '1' &&
@@ -261,7 +261,7 @@ bool StrongHandSection()
     return true;
 }
 
-// Section D: intermediate and weak jump overcalls, the gambling 3NT.
+// Intermediate and weak jump overcalls, the gambling 3NT.
 bool JumpOvercallSection()
 {
     const TCallRec& ob1 = OV.OB1;

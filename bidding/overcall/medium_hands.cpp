@@ -264,7 +264,9 @@ bool VoidInTheirSecondSuit()
            Double();
 }
 
-// Rule 26; true when rule 27 is to be tried in its place (or it doubled).
+// A strong hand with a good six-card suit doubles. TryNext when it is short
+// in the other major over a major opening: the nineteen-point double with
+// shortness is then tried in its place.
 enum class SixCardResult { Skip, Doubled, TryNext };
 
 SixCardResult SixCardStrongHand()
@@ -435,8 +437,8 @@ bool MediumHandRules()
     if (PassedLongSuit() || PassedDoubleNineToEleven() || PassedDoubleBothPassed() || PassedSecondFiveCardSuit() ||
         SixteenWithLowerStrain())
         return true;
-    // Rule 6 skips the rest on either branch (the level rule may leave the
-    // closing rules to run).
+    // A sixteen-point spade hand ends this routine on either branch (the
+    // overcall by level may leave the closing rules to run).
     if (SixteenSpades()) return OvCallMade();
     if (TwoSuiterShortInTheirs()) return true;
     if (CompetitiveGateHolds()) {

@@ -1,4 +1,4 @@
-// Section F of the overcall decider: the answer when the opponents opened
+// The overcall decider's answer when the opponents opened
 // 1NT or bid 1NT, and when they opened 2NT or higher. The conventional
 // defences are chosen by DefendAgainst1NT; this section decides when they
 // are consulted and makes the natural calls and the doubles.

@@ -111,7 +111,7 @@ bool LtcFits(WideChar l)
     return OV.LTCadj <= limit;
 }
 
-// Stage 2: the weak-overcall choices; false when they do not run.
+// The weak-overcall choices; false when they do not run.
 bool WeakOvercallChoices(WideChar l, bool& qualified)
 {
     const bool notOpening = OV.Strain != OV.OB1.Strain || (OV.Strain == 'c' && OB1TwoClubs());
@@ -204,12 +204,14 @@ bool WeakOvercallChoices(WideChar l, bool& qualified)
     return true;
 }
 
-bool VulTestOfStepOne()
+// Not vulnerable, or few enough losers: twelve, or fourteen when the suit
+// ranks above the contract's.
+bool FewEnoughLosersWhenVulnerable()
 {
     return !Vul() || OV.LTCadj <= 12 || (OV.LTCadj <= 14 && OV.Strain > Auction.Contract.Strain);
 }
 
-// Stage 3: the hands the weak-overcall choices did not decide.
+// The hands the weak-overcall choices did not decide.
 void LaterChoices(WideChar l, bool& qualified)
 {
     const bool weakOpen = WeakOvercalls() && !OV.DoneF && StrainIsSuit();
@@ -221,8 +223,8 @@ void LaterChoices(WideChar l, bool& qualified)
         MakeOvercallBid(false);
     };
     if (!qualified && weakOpen && ((len >= 7 && LongRank(2) >= kTen) || (len >= 6 && LongRank(3) >= kTen)) &&
-        NoSecondBid() && !IsLastSuit(OV.Strain) && VulTestOfStepOne() && HCP < 12 && OV.Strain != OV.OB1.Strain &&
-        OB1One() && OV.LTCadj < 15) {
+        NoSecondBid() && !IsLastSuit(OV.Strain) && FewEnoughLosersWhenVulnerable() && HCP < 12 &&
+        OV.Strain != OV.OB1.Strain && OB1One() && OV.LTCadj < 15) {
         jumpOverOpening();
         return;
     }
@@ -236,7 +238,7 @@ void LaterChoices(WideChar l, bool& qualified)
         return;
     }
     if (!qualified && weakOpen && len >= 6 && LongRank(3) >= kTen && NoSecondBid() && !IsLastSuit(OV.Strain) &&
-        VulTestOfStepOne() && HCP < 12 && OV.Strain != OV.OB1.Strain && OB1One() && OV.LTCadj < 16) {
+        FewEnoughLosersWhenVulnerable() && HCP < 12 && OV.Strain != OV.OB1.Strain && OB1One() && OV.LTCadj < 16) {
         jumpOverOpening();
         return;
     }

@@ -1,4 +1,4 @@
-// Section G of the overcall decider: the split between the short road
+// The overcall decider's split between the short road
 // (straight to the closing rules) and the medium-hand road (passed hands,
 // two-suiters and hands of 9 to 15 points), with the moderate two-suiters.
 #include "bidding/competitive/hand_tests.h"
@@ -110,7 +110,7 @@ void TwoSuiterStrainThenLevel()
     OvercallByLevel(OV.LevelCallF);
 }
 
-// Step 8: the moderate two-suiters; true when the routine is over.
+// The moderate two-suiters; true when the routine is over.
 bool ModerateTwoSuiters()
 {
     ChooseUnusualNT();
@@ -150,7 +150,7 @@ bool ModerateTwoSuiters()
     return OvCallMade();
 }
 
-// Step 7: weak and strong hands; true when the routine is over.
+// Weak and strong hands; true when the routine is over.
 bool WeakAndStrongHands()
 {
     if (Prefs.Advanced && !IsSideFirstBidder() && AdjPts >= 22 && OV.OB1.Level == '1' &&

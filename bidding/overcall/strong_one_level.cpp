@@ -1,4 +1,4 @@
-// Section E of the overcall decider: hands of 16 to 18 points and other
+// The overcall decider's hands of 16 to 18 points and other
 // strong hands over a one-level opening choose between a suit overcall,
 // the 1NT overcall, a take-out double, the unusual notrump and a strong
 // jump to game.

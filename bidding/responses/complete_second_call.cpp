@@ -68,7 +68,7 @@ void Decide(CompletionFrame& f, WideChar strain)
     f.Done = true;
 }
 
-// ---- Rule group A: the opponents opened at the three level.
+// ---- The opponents opened at the three level.
 
 void OverTheirThreeLevelOpening(CompletionFrame& f)
 {

@@ -69,7 +69,7 @@ void AlertIf(bool option, bool& alert)
     if (option) alert = true;
 }
 
-// ---- Group A: no long suit, 19 or more points.
+// ---- No long suit, 19 or more points.
 
 void NoLongSuitStrongHand(RaiseFrame& f)
 {
@@ -84,7 +84,7 @@ void NoLongSuitStrongHand(RaiseFrame& f)
     else f.Done = false;
 }
 
-// ---- Group B: strong uncontested responses.
+// ---- Strong uncontested responses.
 
 bool JacobyWithTwenty(RaiseFrame& f)
 {
@@ -228,7 +228,7 @@ void StrongUncontestedResponses(RaiseFrame& f)
     AcceptProposal(f);
 }
 
-// ---- Group C.
+// ---- Notrump, jump shifts, two over one, Drury and game raises.
 
 void ThreeNotrumpOverMinor(RaiseFrame& f)
 {

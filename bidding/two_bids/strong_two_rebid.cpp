@@ -125,7 +125,7 @@ bool ByNeitherPartnerNorMe()
 }
 bool TwoDiamondWaiting() { return SR.LC.Strain == (IsConvOn("BenjF") ? 'h' : 'd'); }
 
-// ---- Rules 1 to 10 ----
+// ---- Relays, doubles, slam tries and notrump over partner's answer ----
 
 bool BenjaminRelay()
 {
@@ -207,7 +207,7 @@ bool OverPartnersNotrump()
     return false;
 }
 
-// ---- Rules 11 to 19: partner passed after the opponents came in ----
+// ---- Partner passed after the opponents came in ----
 
 bool AcesAgainstTheirMajor()
 {
@@ -432,7 +432,9 @@ void LevelSteps(WideChar& s)
     const bool waiting = Waiting();
     const i32 sSuit = LetterToSuit(s);
     const i32 q = SR.L + Q();
-    // Step 33.
+    // After a double, with their suit bid and 26 to 31 points: the level by
+    // strength. Otherwise a waiting answer may turn a diamond choice into a
+    // higher five-card suit.
     if (LcDouble() && s != 'b' && OppsBidSuit() && AdjPts >= 26 && AdjPts <= 31) {
         const bool shortness = HasVoid() || HasSingleton();
         if (AdjPts >= 28 && Rank(sSuit, 5) == kTen && CL() >= 4 && shortness && Aces() >= 3) Auction.NewLevel = '6';
@@ -446,7 +448,9 @@ void LevelSteps(WideChar& s)
         else
             SetSideFlag(true);
     }
-    // Step 34.
+    // No second suit over a waiting answer: notrump, a jump in a solid
+    // long minor, a jump shift or the lowest level. Otherwise the long suit,
+    // notrump or partner's suit.
     const WideChar cs = Contract().Strain;
     if (SecondSuitNum() == 0 && !LcDouble() && waiting) {
         const bool shapeSlam = SR.L >= 6 && LsRank(3) >= kTen && SingletonNotHonour() && Aces() >= 3;
@@ -481,7 +485,7 @@ void LevelSteps(WideChar& s)
         s = lcs;
         SetSideAgreedSuit(lcs);
     }
-    // Step 35.
+    // A long solid suit: kept, bid, or agreed with a jump.
     const bool longMinor = (SR.L >= 8 && LsRank(2) == kKing) || (SR.L >= 7 && LsAKQ());
     const bool keep = !waiting && !OppsBidSuit() && s < lcs && longMinor && LcIs('3', 'd') && SR.LS == kClubs;
     if (!keep) {
@@ -498,7 +502,9 @@ void LevelSteps(WideChar& s)
             else MarkJumpShift(s);
         }
     }
-    // Step 36.
+    // A balanced hand with a solid minor rebids notrump; a strong hand with
+    // a void in their suit and three aces bids a slam in partner's suit;
+    // over a waiting answer and a pass, the four level with three aces.
     const i32 hcpLow = IsConvOn("T15_17") ? 22 : 23;
     if (!waiting && s <= 'd' && CL() == 2 && LsAKQ() && HCP >= hcpLow && HCP <= 24 && SpadeLen < 5 && HeartLen < 5 &&
         (IsBalanced() || !IsNot5422())) {

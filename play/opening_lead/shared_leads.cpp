@@ -35,8 +35,8 @@ bool Top(std::initializer_list<i32> ranks)
 
 constexpr i32 kExit = -1;
 
-// Rule 22's notes besides the card: the led card, and a singleton outside
-// the suit the leader opened noted as its own.
+// What a singleton lead notes besides the card: the led card, and a
+// singleton outside the suit the leader opened noted as its own.
 void NoteSingletonLead(const TCallRec& f)
 {
     CurCardIdx = 1;

@@ -83,9 +83,10 @@ bool SetRoles(const std::string& key, TFourSuits& f)
     return true;
 }
 
-// The answer to the opponents' Stayman reply; `toStageTwo` when the rules
-// go straight to the second step of the second stage.
-i32 StaymanAnswer(const std::string& key, const TFourSuits& f, bool& toStageTwo)
+// The answer to the opponents' Stayman reply; `staymanMissed` when the
+// reply leaves no suit to choose: the honour patterns are then skipped, and
+// the lone-high-top choice starts at its second suit.
+i32 StaymanAnswer(const std::string& key, const TFourSuits& f, bool& staymanMissed)
 {
     TCallRec third;
     OppThirdBid(third);
@@ -98,7 +99,7 @@ i32 StaymanAnswer(const std::string& key, const TFourSuits& f, bool& toStageTwo)
     const WideChar major = key == "sdc" ? 's' : 'h';
     if (reply == major && Ok(f.C)) return f.C;
     if (reply == major && Ok(f.B)) return f.B;
-    toStageTwo = true;
+    staymanMissed = true;
     return 0;
 }
 
@@ -113,7 +114,7 @@ i32 AceBesideHonour(const TFourSuits& f, bool aceInA)
     return 0;
 }
 
-i32 StageOne(const std::string& key, const TFourSuits& f)
+i32 SuitByTopHonours(const std::string& key, const TFourSuits& f)
 {
     const i32 A = f.A, B = f.B, C = f.C, Y = f.Y;
     if (TopThreeTouchFromJack(A) && Ok(A)) return A;
@@ -143,16 +144,16 @@ i32 StageOne(const std::string& key, const TFourSuits& f)
     return 0;
 }
 
-i32 StageTwo(const std::string& key, TFourSuits& f, bool fromStepTwo)
+i32 SuitWithLoneHighTop(const std::string& key, TFourSuits& f, bool staymanMissed)
 {
-    if (!fromStepTwo && key == "sdc" && Pick(f.A, f.B, f.C)) return f.A;
+    if (!staymanMissed && key == "sdc" && Pick(f.A, f.B, f.C)) return f.A;
     if (Pick(f.B, f.A, f.C)) return f.B;
     if (High(R(f.B, 1)) && Ok(f.B)) FillPoints(f);
     if ((!f.PointsFilled || f.PA == 0) && Pick(f.C, f.A, f.B)) return f.C;
     return 0;
 }
 
-i32 StageThree(TFourSuits& f)
+i32 SuitWithMostPoints(TFourSuits& f)
 {
     FillPoints(f);
     if (f.PA >= f.PB && f.PA >= f.PC) return f.A;
@@ -169,11 +170,11 @@ i32 ChooseSuitFromFourFourFourOne()
     TFourSuits f;
     if (!SetRoles(key, f)) return 0;
     const i32 saved = CurSuit;
-    bool toStageTwo = false;
-    i32 suit = OppUsedStayman() ? StaymanAnswer(key, f, toStageTwo) : 0;
-    if (suit == 0 && !toStageTwo) suit = StageOne(key, f);
-    if (suit == 0) suit = StageTwo(key, f, toStageTwo);
-    if (suit == 0) suit = StageThree(f);
+    bool staymanMissed = false;
+    i32 suit = OppUsedStayman() ? StaymanAnswer(key, f, staymanMissed) : 0;
+    if (suit == 0 && !staymanMissed) suit = SuitByTopHonours(key, f);
+    if (suit == 0) suit = SuitWithLoneHighTop(key, f, staymanMissed);
+    if (suit == 0) suit = SuitWithMostPoints(f);
     CurSuit = saved;
     return suit;
 }

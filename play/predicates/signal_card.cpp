@@ -25,7 +25,7 @@ void ChooseSignalCard(bool& Done)
     // the cards played.
     auto allSeen = [l]() { return CountedSuitLen(false) + l + PlayedCount(false) == 13; };
 
-    // Step 0: the highest card from the six to the jack.
+    // The highest card from the six to the jack.
     i32 slot = 0;
     for (i32 k = 1; k <= 12 && slot == 0; ++k)
         if (h(k) >= kSix && h(k) <= kJack) slot = k;

@@ -45,7 +45,7 @@ bool LiveTrumps() { return SuitContract && !W.TrumpsAccounted; }
 
 void Commit(bool& Done) { PlayCurCardDone(Done); }
 
-// ---- Stage A: the declaring side's single unsolid suit ----
+// ---- The declaring side's single unsolid suit ----
 
 bool SingleMasterVeto(i32 s)
 {
@@ -136,7 +136,7 @@ bool SingleUnsolidSuit(bool& Done)
     return false;
 }
 
-// ---- Stage B: partner holds the trick, two suits left ----
+// ---- Partner holds the trick, two suits left ----
 
 bool PartnerTrickBesideTwoSuits(bool& Done)
 {
@@ -159,7 +159,7 @@ bool PartnerTrickBesideTwoSuits(bool& Done)
     return false;
 }
 
-// ---- Stage C: one suit left, or a forced pair ----
+// ---- One suit left, or a forced pair ----
 
 bool ForcedSuitApplies()
 {
@@ -260,7 +260,7 @@ bool OneSuitOrForcedPair(bool& Done)
     return false;
 }
 
-// ---- Stage D: the discard search's set-up and the doubleton echo ----
+// ---- The discard search's set-up and the doubleton echo ----
 
 void SetUpDiscardSearch()
 {
@@ -292,7 +292,7 @@ bool DoubletonEcho(bool& Done)
     return true;
 }
 
-// ---- Stage E: established suits, the dummy's long suit, the defender's
+// ---- Established suits, the dummy's long suit, the defender's
 // discard rules ----
 
 bool LongSideSuitOppOut()
