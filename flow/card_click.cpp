@@ -62,7 +62,7 @@ void TakeBottomCardClick(i32 x, i32 y)
     const int py = y + CursorOffsetY;
 
     // The penalty card, when the seat owes it and may play it now.
-    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == BidSeat && PenaltyCardRgn.Contains(x, py)) {
+    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == UserSeatToPlay() && PenaltyCardRgn.Contains(x, py)) {
         if (OtherSuitCardAt(CurSeat, x, py, PenaltyCard.Suit)) {
             Plat().MessageBeep(0);
         } else if (led == 0 || PenaltyCard.Suit == led || VoidInLedSuit()) {

@@ -56,7 +56,9 @@ bool VoidInLedSuit()
 void PutCardInTrick()
 {
     if (PenaltyCard.Rank == 0 || TrickPos < 1 || TrickPos > 4) return;
-    CurSeat = BidSeat;
+    const i32 seat = UserSeatToPlay();
+    if (seat == 0 || PenaltyCard.Seat != seat) return;
+    CurSeat = seat;
     CurSuit = PenaltyCard.Suit;
     CurCardIdx = 1;
     PlayPenaltyCard();

@@ -17,7 +17,7 @@ inline constexpr const char* kProperSuitMessage =
 // CurSeat), leaves the hand and is drawn at the pile; with a card already
 // in the pile only DoubleRevokeF is raised.
 void MoveCardToPenaltyPile();
-// Plays the pile's card for BidSeat at TrickPos and ends the user's turn.
+// Plays the pile's card for the seat to play at TrickPos and ends the user's turn.
 void PutCardInTrick();
 // Wipes the pile's place on the back buffer and empties the pile.
 void ErasePenaltyCard();

@@ -73,9 +73,12 @@ void PickCardAtCursor(const InputEvent& ev, bool& done)
     // the caption or the menu bar.
     const int x = ev.X, y = ev.Y + CursorOffsetY;
     const i32 led = CurrentTrick[1].Rank != 0 ? CurrentTrick[1].Suit : 0;
+    // While the user's card is due the penalty checks read the seat to play,
+    // which a window painted inside the wait cannot move; else the cursors.
+    const i32 due = UserSeatToPlay();
 
     // A penalty card owed by the seat to play that it may (and so must) play.
-    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == CurSeat &&
+    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == (due != 0 ? due : CurSeat) &&
         (led == 0 || PenaltyCard.Suit == led || VoidInLedSuit())) {
         if (PenaltyCardRgn.Contains(x, y)) {
             DispatchCardClick(ev);
@@ -90,7 +93,7 @@ void PickCardAtCursor(const InputEvent& ev, bool& done)
         ShowPenaltyPileWarning();
         return;
     }
-    if (PenaltyCardRgn.Contains(x, y) && PenaltyCard.Rank != 0 && PenaltyCard.Seat != BidSeat) {
+    if (PenaltyCardRgn.Contains(x, y) && PenaltyCard.Rank != 0 && PenaltyCard.Seat != (due != 0 ? due : BidSeat)) {
         WrongClick();
         return;
     }
@@ -322,6 +325,9 @@ bool TakePlayInput(PlayWaitState& wait, const InputEvent& ev)
 {
     WaitTookInput = true;
     HotKeyFlag = false;
+    // A window painted inside the wait (the score sheet) may have moved
+    // BidSeat: the click goes to the seat whose card is due.
+    if (wait.CardWait) ReseatUserTurn();
     NoteRaisedFlags(wait);
     if (QuitAuctionF) return false;
     if (ev.Type == InputEvent::Kind::KeyUp) {

@@ -41,7 +41,7 @@ void TakeTopCardClick(i32 x, i32 y)
     // left of the click, as the bottom hand's does.
     const int px = x - 4, py = y + CursorOffsetY;
     const i32 led = CurrentTrick[1].Rank != 0 ? CurrentTrick[1].Suit : 0;
-    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == BidSeat && PenaltyCardRgn.Contains(x, py)) {
+    if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == UserSeatToPlay() && PenaltyCardRgn.Contains(x, py)) {
         if (OtherSuitCardAt(CurSeat, px, py, PenaltyCard.Suit)) {
             Plat().MessageBeep(0);
             return;

@@ -192,13 +192,24 @@ void RecordUserCardSignal()
     RecordSuitCardPlayed();
 }
 
-// The seat whose card the user is to play now, 0 when none.
-static i32 UserSeatToPlay()
+i32 UserSeatToPlay()
 {
-    if (TurnMode != 1 && TurnMode != 2) return 0;
-    if (BidSeat != 1 && BidSeat != 3) return 0;
     if (TrickPos < 1 || TrickPos > 4 || CurrentTrick[TrickPos].Rank != 0) return 0;
-    return BidSeat;
+    const i32 declarer = Auction.DeclarerSeat;
+    const bool nsDeclare = declarer == 1 || declarer == 3;
+    // The bottom hand is the declarer's when North-South declare, else South's;
+    // the top hand is the user's only as North-South's dummy.
+    if (TurnMode == 2) return nsDeclare ? declarer : 3;
+    if (TurnMode == 1) return nsDeclare ? PartnerOf(declarer) : 0;
+    return 0;
+}
+
+void ReseatUserTurn()
+{
+    const i32 seat = UserSeatToPlay();
+    if (seat == 0) return;
+    if (BidSeat != seat) SetBidSeatBySeat(seat);
+    CurSeat = seat;
 }
 
 bool TakeUserCard(i32 suit, i32 slot)
@@ -239,7 +250,8 @@ bool PlayHintCard()
     i32 seat = UserSeatToPlay();
     if (seat == 0) return false;
     HintF = true;
-    CurSeat = seat;
+    // The computer's choice reads BidSeat: it must be the seat to play.
+    ReseatUserTurn();
     // A penalty card the seat owes goes first whenever it may be played:
     // on the lead, in the suit led, or when the seat cannot follow.
     if (PenaltyCard.Rank != 0 && PenaltyCard.Seat == seat &&

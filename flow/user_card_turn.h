@@ -30,8 +30,17 @@ void RecordUserCardSignal();
 void SetSouthTurn();
 void SetNorthTurn();
 
-// The user's card Hands[BidSeat][suit][slot] put into the trick, as the
-// click handlers do; a card not held, a revoke or a card out of turn is
+// The seat whose card the user is to play now (the hand at the bottom or
+// the dummy at the top, by the declarer), 0 when no user card is due. It
+// is not read from BidSeat: a window painted inside the wait (the score
+// sheet) moves BidSeat, and the turn's seat must not move with it.
+i32 UserSeatToPlay();
+// While a user card is due: BidSeat and CurSeat put back on the seat to
+// play, should a command or window run inside the wait have moved them.
+void ReseatUserTurn();
+
+// The user's card Hands[seat][suit][slot] of the seat to play put into the
+// trick, as the click handlers do; a card not held, a revoke or a card out of turn is
 // refused with a message and false.
 bool TakeUserCard(i32 suit, i32 slot);
 

@@ -150,6 +150,50 @@ TEST(CardClick, RevokeGoesToThePenaltyPileWhichMustBePlayedWhenVoid)
     EXPECT_TRUE(HumanCdPlayed);
 }
 
+// South defends and leads with a penalty card owed, while BidSeat has been
+// moved off South (the score sheet's painting leaves it on the side that
+// scored last): a click on the pile, or the Hint command, still leads the
+// pile's card for South.
+TEST(CardClick, ThePenaltyCardIsLedForTheSeatToPlayWhateverBidSeatSays)
+{
+    struct Case {
+        const char* Name;
+        i32 MovedTo;
+        bool ByHint;
+    };
+    const Case cases[] = {
+        {"click, BidSeat at North", 1, false},
+        {"click, BidSeat at East", 2, false},
+        {"hint, BidSeat at North", 1, true},
+        {"hint, BidSeat at East", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthToPlay("AKQ2.K43.Q432.52", kHeartLed);
+        Prefs.ClickedCdF = 0;
+        Prefs.DisableRevkF = 0;
+        PenaltyCard = {};
+        Click(4, 1);  // the five of diamonds on a heart lead: to the pile
+        ASSERT_EQ(PenaltyCard.Seat, 3);
+        // The next trick: East declares, South is on lead.
+        Auction.DeclarerSeat = 2;
+        DummyLetter = 'W';
+        CurrentTrick = {};
+        TrickPos = 1;
+        TurnMode = 2;
+        HumanCdPlayed = false;
+        RevokeHandledF = false;
+        BidSeat = c.MovedTo;
+        if (c.ByHint) EXPECT_TRUE(PlayHintCard());
+        else TakeBottomCardClick(180, 50);  // inside the pile's card
+        EXPECT_EQ(CurrentTrick[1].Rank, 4);
+        EXPECT_EQ(CurrentTrick[1].Suit, 4);
+        EXPECT_EQ(CurrentTrick[1].Seat, 3);
+        EXPECT_EQ(PenaltyCard.Rank, 0);
+        EXPECT_TRUE(HumanCdPlayed);
+    }
+}
+
 TEST(CardClick, SecondRevokeWhileThePileIsFullRaisesTheDoubleRevoke)
 {
     SouthToPlay("AKQ2.K43.Q432.52", kHeartLed);

@@ -35,6 +35,7 @@
 #include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/score_window.h"
 #include "tests/support/decks.h"
 #include "ui/last_trick_view.h"
 #include "ui/play_hand.h"
@@ -440,9 +441,11 @@ void ClickPenaltyCard(QtPlatform& plat)
     plat.PushInput(up);
 }
 
-} // namespace
-
-TEST(PlayByClicks, SouthLeadsThePenaltyCardAfterARevokeOnDefence)
+// A revoke by South on defence, South winning the trick and then leading
+// the penalty card by a click; the rest of the deal by the Hint command.
+// With `scoreOnLead` the score window is opened (and painted) while South
+// is to lead: its painting moves BidSeat to the side that scored last.
+void CheckPenaltyCardLead(bool scoreOnLead, const char* shot)
 {
     HintPlay hint;
     RevokeSpot spot;
@@ -540,6 +543,16 @@ TEST(PlayByClicks, SouthLeadsThePenaltyCardAfterARevokeOnDefence)
             // The turn's seat and the seat whose cards the clicks reach agree.
             if (CurSeat != 3) return fail("South's lead turn has another seat's cards in play");
             onLead = plat.Surface().Image().copy();
+            if (scoreOnLead) {
+                // North-South scored the deal before; Ctrl+T now, the
+                // window painted at once.
+                ScoreSide = 1;
+                QAction* score = win.findChild<QAction*>("CurrentScore6");
+                if (score == nullptr) return fail("no Current Score item");
+                score->trigger();
+                if (ScoreWindow() == nullptr) return fail("Current Score showed no window");
+                ScoreWindow()->grab();
+            }
             ClickPenaltyCard(plat);
             stage = 4;
             return;
@@ -561,7 +574,22 @@ TEST(PlayByClicks, SouthLeadsThePenaltyCardAfterARevokeOnDefence)
     EXPECT_GE(stage, 5);
     EXPECT_GE(phase, 2) << "the result window never appeared";
     ASSERT_FALSE(onLead.isNull());
-    onLead.save(QString::fromStdString(OutDir() + "/play_penalty_card_lead_1024x768.png"));
+    onLead.save(QString::fromStdString(OutDir() + "/" + shot));
+}
+
+} // namespace
+
+TEST(PlayByClicks, SouthLeadsThePenaltyCardAfterARevokeOnDefence)
+{
+    CheckPenaltyCardLead(false, "play_penalty_card_lead_1024x768.png");
+}
+
+// The score window painted during South's turn left BidSeat at North: the
+// click on the penalty card did nothing and the Hint command played a card
+// of North's.
+TEST(PlayByClicks, ThePenaltyCardIsLedWithTheScoreWindowOpen)
+{
+    CheckPenaltyCardLead(true, "play_penalty_card_score_open_1024x768.png");
 }
 
 TEST(PlayByClicks, SouthDeclaresAndPlaysTheDummyToo) { CheckDeal({3}, 1024, 768, "south_declares_1024x768", true); }
