@@ -35,6 +35,8 @@ i32 DiscardSuit = 0;
 bool LowWinnerFoundF = false, BeatsWinnerF = false;
 i32 ChosenCardRank = 0;
 i32 KingSuitNote = 0;
+TSuitSeatNoteRec SuitSeatNote;
+bool DefPlanRecFlag = false;
 i32 LongFitSuit = 0;
 Arr<i32, 0, 1> SideSuitNote{};
 
@@ -117,6 +119,8 @@ void ClearPlayRuleMemory()
     ClearStartOfPlayMarks();
     ClearCashPlans();
     SeatSuitMemo = TSeatSuitMemoRec{};
+    SuitSeatNote = TSuitSeatNoteRec{};
+    DefPlanRecFlag = false;
     LastRuleSuit = PlanLeaderSeat = 0;
     SideAKQSuitF = false;
 }

@@ -70,6 +70,14 @@ extern i32 DiscardSuit;
 extern bool LowWinnerFoundF, BeatsWinnerF;
 extern i32 ChosenCardRank;
 extern i32 KingSuitNote;
+// A suit noted for a seat by the second- and third-hand rules, read by that
+// seat's later cards; 0/0 = none (cleared per deal).
+struct TSuitSeatNoteRec {
+    i32 Suit = 0, Seat = 0;
+};
+extern TSuitSeatNoteRec SuitSeatNote;
+// Set when a defender's plan is recorded in the defenders' half of LeadPlan.
+extern bool DefPlanRecFlag;
 extern i32 LongFitSuit;
 extern Arr<i32, 0, 1> SideSuitNote;      // [0] North-South, [1] East-West
 
