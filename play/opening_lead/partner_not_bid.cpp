@@ -207,9 +207,6 @@ void LeadSideSingleton(const TNotBidValues& v, bool& Done)
     }
 }
 
-// The honour sequences and the switches after them; built later, until
-// then they decide nothing.
-void PartnerNotBidSequenceLeads(TNotBidValues&, bool&) {}
 // The adjustments, short suits, long suits, two-suiters and the last
 // fallbacks; built later, until then they decide nothing.
 void PartnerNotBidLaterLeads(TNotBidValues&, bool&) {}
@@ -235,6 +232,8 @@ void OpeningLdPartnerNotBid(bool& Done)
     LeadSideSingleton(v, Done);
 
     if (!Done) PartnerNotBidSequenceLeads(v, Done);
+    // A rule that played at once left its card in the cursors.
+    if (v.Stopped) return;
     PartnerNotBidLaterLeads(v, Done);
 
     if (Done) CurSuit = ChosenSuit;

@@ -26,8 +26,12 @@ struct TNotBidValues {
     TCallRec F;            // the leader's side's first bid
     i32 TopRank = 0;       // the top card of the suit the sequence rule chose
     bool Switched = false; // a switch rule chose the suit
+    bool Stopped = false;  // a rule played at once: CurSuit and CurCardIdx hold the card
 };
 void FixNotBidValues(TNotBidValues& v);
+// The honour sequences and the switches after them, when the first rules
+// left the lead undecided.
+void PartnerNotBidSequenceLeads(TNotBidValues& v, bool& Done);
 
 bool FindUnbidKingDoubleton();
 // The leader holds three or more cards of `suit` and another unbid suit is

@@ -325,3 +325,72 @@ TEST(PartnerNotBidOpeningLead, ConventionalAndTrumpLeads)
         }
     }
 }
+
+TEST(PartnerNotBidOpeningLead, HonourSequencesAndSwitches)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* East;
+        std::vector<std::string> Opp;
+        std::vector<i32> Bid;  // the auction suits
+        WideChar Agreed;       // the opponents' agreed strain
+        bool Advanced;
+        i32 TotalPoints;
+        const char* Want;  // the card led, "none" when undecided
+    } cases[] = {
+        {"A-K-x-x: the ace", "4s", "432.AK32.5432.32", {"1S N", "4S S"}, {kSpades}, 'b', true, 10, "HA"},
+        {"bare A-K at the Advanced level: the king", "4s", "5432.AK.5432.432", {"1S N", "4S S"}, {kSpades}, 'b',
+         true, 10, "HK"},
+        {"bare A-K otherwise: the ace", "4s", "5432.AK.5432.432", {"1S N", "4S S"}, {kSpades}, 'b', false, 10, "HA"},
+        {"A-K-x gives way to an unbid K-Q-J", "4h", "AK3.432.KQJ2.432", {"1H N", "4H S"}, {kHearts}, 'b', true, 10,
+         "CK"},
+        {"K-Q-J with two good trumps at four: the higher trump", "4s", "Q2.KQJ3.5432.432",
+         {"1C N", "1S S", "2D N", "4S S"}, {kClubs, kSpades, kDiamonds}, 's', true, 10, "SQ"},
+        {"Q-J-10 gives way to a K-Q-x-x suit", "4s", "432.QJT2.KQ32.32", {"1S N", "4S S"}, {kSpades}, 'b', true, 10,
+         "CK"},
+        {"K-Q-x unbid at four: the king", "4s", "432.KQ3.KQ2.5432", {"1S N", "4S S"}, {kSpades}, 'b', true, 10, "HK"},
+        {"K-Q-x bid: the scan stops there", "4s", "432.KQ3.KQ2.5432", {"1S N", "2H S", "4S N"}, {kSpades, kHearts},
+         'b', true, 10, "none"},
+        {"king doubleton with the bare trump ace", "4s", "A2.K2.5432.65432", {"1S N", "4S S"}, {kSpades}, 'b', true,
+         10, "HK"},
+        {"king doubleton, too few points", "4s", "A2.K2.5432.65432", {"1S N", "4S S"}, {kSpades}, 'b', true, 9,
+         "none"},
+        {"K-Q-J unbid against a slam", "6s", "432.KQJ2.5432.32", {"1H N", "6S S"}, {kSpades}, 'b', true, 10, "HK"},
+        {"K-Q-J in their suit against a slam: undone", "6s", "432.KQJ2.5432.32", {"1H N", "6S S"},
+         {kHearts, kSpades}, 'b', true, 10, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EastLeads(c.Contract, c.East, c.Opp, c.Bid);
+        AgreedStrainNS = c.Agreed;
+        Prefs.Advanced = c.Advanced;
+        TotalPts = c.TotalPoints;
+        PlanSuits[1] = 0;
+        bool done = false;
+        OpeningLdPartnerNotBid(done);
+        EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", c.Want);
+    }
+}
+
+TEST(PartnerNotBidOpeningLead, HigherTrumpIsPlayedAtOnce)
+{
+    // K-Q-J of hearts is chosen first; the trump lead replaces it and the
+    // defenders plan on trumps.
+    EastLeads("4s", "Q2.KQJ3.5432.432", {"1C N", "1S S", "2D N", "4S S"}, {kClubs, kSpades, kDiamonds});
+    AgreedStrainNS = 's';
+    PlanSuits[1] = 0;
+    bool done = false;
+    OpeningLdPartnerNotBid(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(CurSuit, kSpades);
+    EXPECT_EQ(ChosenSuit, kHearts) << "the sequence suit stays chosen";
+    EXPECT_EQ(PlanSuits[1], kSpades);
+
+    // Three trumps: the sequence is led.
+    EastLeads("4s", "Q32.KQJ3.5432.43", {"1C N", "1S S", "2D N", "4S S"}, {kClubs, kSpades, kDiamonds});
+    AgreedStrainNS = 's';
+    done = false;
+    OpeningLdPartnerNotBid(done);
+    EXPECT_EQ(done ? CardOf(CurSuit, CurCardIdx) : "none", "HK");
+}
