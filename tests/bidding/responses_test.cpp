@@ -110,4 +110,22 @@ const ResponseRow kOpenerRebids[] = {
 };
 INSTANTIATE_TEST_SUITE_P(OpenerRebid, Responses, ::testing::ValuesIn(kOpenerRebids), RowName);
 
+// The first rules of the second call: a solid seven-card suit with no loser,
+// the penalty double of the opponents' game after partner's two-level
+// overcall as a passed hand, and passed hands after four opposing bids.
+const ResponseRow kFirstRules[] = {
+    {"no loser, seven solid spades over their 2C: grand slam", "AKQJ432.AKQ.AK.A", 1, {"1H", "2C"}, {}, "7S"},
+    {"passed partner overcalled 2C, their 4S: penalty double", "K92.A43.K8532.Q4", 1,
+     {"P", "P", "P", "1S", "2C", "4S"}, {}, "X"},
+    {"both passed, four opposing bids: pass even with values", "A93.K52.QJ4.8532", 1,
+     {"P", "1C", "P", "1D", "P", "1H", "P", "1S", "P", "2C"}, {}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstRules, Responses, ::testing::ValuesIn(kFirstRules), RowName);
+
+// Strong hands after the opponents' three-level opening and partner's pass.
+const ResponseRow kOverPreempts[] = {
+    {"balanced 22 with two heart stoppers: 3NT", "AQ3.KQ3.AK32.KJ3", 4, {"3H", "P", "P"}, {}, "3N"},
+};
+INSTANTIATE_TEST_SUITE_P(OverPreempt, Responses, ::testing::ValuesIn(kOverPreempts), RowName);
+
 } // namespace

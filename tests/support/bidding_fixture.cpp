@@ -181,8 +181,10 @@ void ScriptCall(i32 seat, const std::string& call)
         OppFirstBid(oppFirst);
         if (strain == 't' && (oppFirst.By == ' ' || oppFirst.By == 0)) SetSideNTAuction();
         StoreSideFirstBid();
-        MarkTwoLevelOpening(call);
+        // A two-level overcall is no two-bid opening: it leaves the opening
+        // marks alone, as the computer's overcalls do.
         if (OpponentsHaveBid(seat)) RecordSideOvercaller();
+        else MarkTwoLevelOpening(call);
     } else if (round == 1) StoreSideSecondBid(Auction.Contract);
     else if (round == 2) StoreSideThirdBid();
     else if (round == 3) StoreSideFourthBid();
