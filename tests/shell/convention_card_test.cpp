@@ -214,12 +214,13 @@ TEST(ConventionCard, SecondPageClearsAcolsForbiddenResponsesAndTiesTransfersToMa
     EXPECT_EQ(Prefs.JTBF, 0);
     EXPECT_EQ(Prefs.MajOnly, 0);
 
-    // Splinters need the Advanced level and Blackwood.
-    Fresh();
+    // Splinters need the Advanced level and Blackwood. A fresh start puts
+    // a new headless platform in place: the old one is gone.
+    HeadlessPlatform& again = Fresh();
     Prefs.GerberF = 1;
     Prefs.BlackWoodF = 0;
-    hp.SetFormHook("Convent2", [&](Form& f) { EXPECT_FALSE(f.Enabled("ConvSplntBdCheckBox4")); });
-    hp.QueueFormClick("Convention1b", "Convent1MoreButton1");
+    again.SetFormHook("Convent2", [&](Form& f) { EXPECT_FALSE(f.Enabled("ConvSplntBdCheckBox4")); });
+    again.QueueFormClick("Convention1b", "Convent1MoreButton1");
     Conventions7Click();
 }
 
