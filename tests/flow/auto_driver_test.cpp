@@ -276,9 +276,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     EXPECT_LE(s.CallGuardActivations, 1294);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
-    // with them (1.34 a trick before and after). The answers to partner's
+    // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
-    // scores, more doubled contracts): 12,844 tricks, 1.37 a trick.
+    // scores, more doubled contracts), a few more guarded cards a trick.
     EXPECT_LE(s.CardGuardActivations, 8178);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);

@@ -1,8 +1,9 @@
 // The main window as a desktop window, offscreen: a window smaller than the
 // table shows the whole table scaled, its proportions kept, and clicks on
 // it reach the cell drawn under them; the window and its frame open inside
-// the screen's work area; on a screen scaled by 1.5 the layout follows the
-// logical screen and the table is painted at the screen's own pixels.
+// the screen's work area; on a screen of three device pixels for every two
+// logical ones the layout follows the logical screen and the table is
+// painted at the screen's own pixels.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,4 +1,4 @@
-// The opening-lead turn's special leads: the top of a long honour
+// Three leads the opening-lead turn asks for by name: the top of a long honour
 // sequence, the lowest card of the shortest suit beside partner's, and the
 // first ace. They only choose: CurSuit and CurCardIdx (ChosenCardIdx for
 // the short suit) with Done set; the turn plays the card.
