@@ -27,9 +27,9 @@
 #include "ui/call_entry.h"
 #include "core/auction_record.h"
 #include "ui/user_call_process.h"
-#include "ui/user_call_record.h"
+#include "flow/user_call_record.h"
 #include "ui/user_call_state.h"
-#include "ui/user_double.h"
+#include "flow/user_double.h"
 
 namespace kestrix {
 
@@ -64,6 +64,7 @@ enum class Step {
 // cards was asked for, or a command ended the auction).
 bool StartCallTurn()
 {
+    MakeUserDouble = HandleUserDouble;  // the bidding box's double cell
     ClearContinuePrompt();
     HumanCallDoneF = false;
     if (EastTurnF && !QuitAuctionF && !QuitDealF) {

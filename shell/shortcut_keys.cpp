@@ -16,7 +16,7 @@
 #include "ui/last_trick_view.h"
 #include "ui/trick_review.h"
 #include "ui/user_call_state.h"
-#include "ui/user_double.h"
+#include "flow/user_double.h"
 
 namespace kestrix {
 

@@ -12,7 +12,6 @@
 #include "ui/call_entry.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
-#include "ui/user_double.h"
 
 namespace kestrix {
 
@@ -277,6 +276,8 @@ void PaintBidCellSmall(const Rect& cell) { PaintBidCell(cell, 0); }
 void PaintBidCellMedium(const Rect& cell) { PaintBidCell(cell, 1); }
 void PaintBidCellLarge(const Rect& cell) { PaintBidCell(cell, 2); }
 
+void (*MakeUserDouble)() = nullptr;
+
 void BidBoxClick(const InputEvent& ev, char phase, bool& done)
 {
     done = false;
@@ -317,7 +318,7 @@ void BidBoxClick(const InputEvent& ev, char phase, bool& done)
         }
         PressBidBoxCell(DbCell, x, y, phase, hit);
         if (hit) {
-            HandleUserDouble();
+            if (MakeUserDouble) MakeUserDouble();
             BadBidEntryF = false;
             done = true;
             DblRedblSeen = true;

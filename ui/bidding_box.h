@@ -16,6 +16,9 @@ void PaintBiddingBox();
 // One left-button press (phase 8) or release (phase 0) while South is to
 // call. done is set after an accepted double or redouble.
 void BidBoxClick(const InputEvent& ev, char phase, bool& done);
+// What a hit on the double cell does: the deal flow makes the user's double
+// or redouble (the box only draws and reads the click).
+extern void (*MakeUserDouble)();
 // The highlighted label of a cell on the window's canvas, by layout.
 void PaintBidCellSmall(const Rect& cell);
 void PaintBidCellMedium(const Rect& cell);

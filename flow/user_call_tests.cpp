@@ -1,4 +1,4 @@
-#include "ui/user_call_tests.h"
+#include "flow/user_call_tests.h"
 
 #include "bidding/competitive/preemptive_bid.h"
 #include "bidding/competitive/opening_hand_tests.h"

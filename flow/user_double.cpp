@@ -1,4 +1,4 @@
-#include "ui/user_double.h"
+#include "flow/user_double.h"
 
 #include "bidding/competitive/user_doubles.h"
 #include "platform/platform.h"

@@ -13,7 +13,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
-#include "ui/user_call_tests.h"
+#include "flow/user_call_tests.h"
 
 using namespace kestrix;
 

@@ -1,4 +1,4 @@
-#include "ui/user_call_record.h"
+#include "flow/user_call_record.h"
 
 #include "core/calls.h"
 #include "core/double_state.h"

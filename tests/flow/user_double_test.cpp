@@ -9,7 +9,7 @@
 #include "flow/flow_flags.h"
 #include "platform/headless/headless_platform.h"
 #include "core/auction_record.h"
-#include "ui/user_double.h"
+#include "flow/user_double.h"
 
 using namespace kestrix;
 
