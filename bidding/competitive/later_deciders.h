@@ -17,8 +17,13 @@ void PenaltyDoubleDecision(i32& caseNum, bool& decided);
 void GrandSlamForceReply(WideChar& strain, bool& made);
 void TrySplinterBid(bool& done, WideChar& strain);
 void PickMajorOrNTCall(bool& decided, WideChar& strain);
+// The major or 3NT game of the notrump opener after responder's second bid.
+void PickMajorGameAfterResponse(bool& done, WideChar& strain);
 void NTTransferResponse(WideChar& strain);
 void RebidByPlayingTricks(bool& made, WideChar& strain);
 void AnswerBenjaminRebid(bool& made);
+// The advancer's call after partner's 3NT over their opening; a pass is
+// asked through PassChosenF.
+void AdvanceOverPartnerThreeNT(WideChar& strain, bool& done);
 
 } // namespace kestrix

@@ -101,8 +101,6 @@ void CompetitiveTkOutDblCall() {}
 void AnswerAfterNTRunout() {}
 void AnswerOverEnemyNTOvercall() {}
 void AdvanceMichaelsCue(i32, bool&, bool&, WideChar&) {}
-void AnswerOppMichaelsOverMajor(bool&, bool&, WideChar&) {}
-void AnswerOppMichaelsOverMinor(bool&, bool&, WideChar&) {}
 void MichaelsBidderRebid(bool&, bool&, WideChar&) {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}

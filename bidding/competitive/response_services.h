@@ -31,8 +31,8 @@ void AnswerAfterNTRunout();
 void AnswerOverEnemyNTOvercall();
 // Deciders that choose and leave the call to their caller.
 void AdvanceMichaelsCue(i32 stopperCount, bool& done, bool& passWanted, WideChar& strain);
-void AnswerOppMichaelsOverMajor(bool& done, bool& passWanted, WideChar& strain);
-void AnswerOppMichaelsOverMinor(bool& done, bool& passWanted, WideChar& strain);
+void AnswerOverMichaelsMajor(bool& done, bool& passWanted, WideChar& strain);
+void AnswerOverMichaelsMinor(bool& done, bool& passWanted, WideChar& strain);
 void MichaelsBidderRebid(bool& done, bool& passWanted, WideChar& strain);
 void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
 void BuildJumpOrPreemptCall(WideChar& strain, bool& done);

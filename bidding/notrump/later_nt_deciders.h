@@ -12,6 +12,8 @@ namespace kestrix {
 void NT2ResponderRules();
 void NT3ResponderRules();
 void NTResponderRules2();
+// Responder's rebid in a notrump auction by the level of partner's opening.
+void NTFourthCallRules();
 // Responder after a Brozel or DONT double of partner's 1NT.
 void NTResponderOverConvDouble(bool& callMade, bool& decided, bool& passAsked, WideChar& strain);
 // The notrump partnership's call in round 2 by the notrump and defence keys,

@@ -12,6 +12,7 @@
 #include "bidding/notrump/nt_responder.h"
 #include "bidding/notrump/nt_services.h"
 #include "core/alert_flags.h"
+#include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -19,6 +20,7 @@
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
+#include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -579,8 +581,306 @@ bool SpadesOverTwoHearts()
     return true;
 }
 
-// The rules for weak hands and the closing rules come later.
-void WeakHandAndClosingRules() {}
+// ---- Weak hands and the closing rules ----
+
+bool WeakHandEntry()
+{
+    return (Range12() && HCP <= 10 && !Doubled()) || (Range15() && HCP <= 7) || (Range16() && HCP <= 6);
+}
+
+bool LongMinorAnswerOfWeakHand()
+{
+    if (!(OppsNoBid() && !On("ACOLF") && On("MajOnly"))) return false;
+    if (!NTLongMinorResponse(*L.Decided, *L.Strain)) return false;
+    // A club answer over a contract that is not partner's lets the next
+    // weak-hand rules have their say; what it set stays.
+    return !(*L.Strain == 'c' && !PartnersContract());
+}
+
+bool FiveOfLongMinorWithVoid()
+{
+    if (!(!On("MajOnly") && AdjPts >= 13 && LongestIsMinor() && L.LongestLen >= 7 && HasVoid())) return false;
+    Bid('5', L.LongestLetter);
+    if (CL() == '3') MarkSideJumpBid();
+    return true;
+}
+
+bool ThreeNTOverPartnersOvercall()
+{
+    if (!(HCP >= 10 && PartnersContract() && LongestIsMinor() && L.Longest != OppFirstBidSuit() &&
+          PartnerOvercalled() && NoShortSuit()))
+        return false;
+    Bid('3', 't');
+    return true;
+}
+
+bool MajorOverTheirMinorAfterPasses()
+{
+    const i32 theirs = LetterToSuit(L.OppFirst.Strain);
+    if (!(L.LongestLen >= 5 && (CL() == '1' || (CL() == '2' && CS() < L.LongestLetter)) && AdjPts >= 9 &&
+          !PartnersContract() && LongestIsMajor() && L.Longest != OppFirstBidSuit() && PartnerOvercalled() &&
+          IsMinorSuit(theirs) && HandSuitLen(theirs) < 3 && LongSuitQuality() + L.LongestLen >= 8 &&
+          L.OppLast != ' ' && L.OppLast != L.LongestLetter && L.OppLast != L.OppFirst.Strain && IsPassedHand() &&
+          RhoIsPassedHand()))
+        return false;
+    Bid('1', L.LongestLetter);
+    return true;
+}
+
+bool LateMajorTransfer()
+{
+    if (!(On("JTBF") && AtLeast(AdjPts, 13, 10, 9) && (SpadeLen >= 6 || HeartLen >= 6) && !TransferDoneF &&
+          RhoHasPassed() && (!IsPassedHand() || OppRound() <= 2) && CL() < '3'))
+        return false;
+    Bid('1', HeartLen >= 6 ? 'd' : 'h');
+    TransferPendingF = true;
+    if (Prefs.ATranfb) TransferAlert = true;
+    return true;
+}
+
+bool MajorGameWithKingSecond()
+{
+    if (!(L.LongestLen >= 5 && LongestIsMajor() && Rank(L.Longest, 2) == kKing && TransferDoneF && CL() == '2' &&
+          AtLeast(AdjPts, 13, 10, 9)))
+        return false;
+    Bid('4', L.LongestLetter);
+    MarkSideJumpBid();
+    return true;
+}
+
+// The second suit of a two-suiter. The hand test names it when it found a
+// long suit with a four-card side suit; when it found a classic two-suiter
+// it names none, and the longest other suit (the higher of equals) is taken.
+i32 TwoSuiterSecondSuit(bool namedByTest)
+{
+    if (namedByTest) return ChosenSuit;
+    i32 best = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != L.Longest && (best == 0 || HandSuitLen(s) > HandSuitLen(best))) best = s;
+    return best;
+}
+
+bool SecondSuitOfStrongTwoSuiter()
+{
+    if (*L.Decided) return false;
+    if (!(L.LongestLen >= 5 && TransferDoneF && CL() == '2' && OppsNoBid() && AtLeast(AdjPts, 16, 13, 12)))
+        return false;
+    const bool classic = TwoSuiterLongSuit() != '0';
+    if (!HasTwoSuiter() || IsBalanced()) return false;
+    const i32 second = TwoSuiterSecondSuit(!classic);
+    if (!IsSuit(second) || !(SuitToLetter(second) < L.LongestLetter)) return false;
+    Bid('1', SuitToLetter(second));
+    SetSideCallFlag();
+    SetSideFlag(true);
+    return true;
+}
+
+bool NotrumpOverPartnersThreeMinor()
+{
+    if (!(TotalPts >= 10 && PartnersContract() && CL() == '3' && (CS() == 'c' || CS() == 'd') && TransferDoneF &&
+          LongestIsMinor() && L.Longest != OppFirstBidSuit() && NoShortSuit() && (!Range12() || HCP >= 12)))
+        return false;
+    Bid('1', 't');
+    return true;
+}
+
+bool BothMajorsAfterTransfer()
+{
+    if (!(OppsNoBid() && CL() == '2' && TransferDoneF && SpadeLen >= 4 && Rank(kSpades, 1) >= kQueen &&
+          HeartLen >= 4 && Rank(kHearts, 1) >= kQueen && PartnersContract()))
+        return false;
+    if (CS() == 'h') {
+        Bid('3', 's');
+        MarkJumpShift('s');
+    } else {
+        Bid('1', 'h');
+    }
+    return true;
+}
+
+bool PassWeakTwelveToFourteen()
+{
+    if (!(OppsNoBid() && TransferDoneF && L.LongestLen < 6 && Range12() && PartnersContract() && HCP < 10))
+        return false;
+    PassNow();
+    return true;
+}
+
+bool AcolWeakDiamonds()
+{
+    if (!(OppsNoBid() && L.Longest == kDiamonds && Rank(kDiamonds, 1) >= kJack && HCP <= 10 && PartnersContract() &&
+          On("ACOLF") && !On("JTBF")))
+        return false;
+    Bid('1', 'd');
+    return true;
+}
+
+bool RaiseOverBrozelDouble()
+{
+    if (!(IsPassedHand() && L.OppFirst.By == 'D' && L.OppFirst.Level == '1' && TransferDoneF &&
+          AtLeast(AdjPts, 13, 10, 9) && PartnersContract() && EnemyOn("BrozelF")))
+        return false;
+    Bid('1', CS());
+    SetSideAgreedSuit(CS());
+    return true;
+}
+
+bool LongMinorWithShortness()
+{
+    if (!(OppsNoBid() && !On("MajOnly") && TransferDoneF && AdjPts >= 12 && LongestIsMinor() && L.LongestLen >= 6 &&
+          HasSingleton() && HasDoubleton()))
+        return false;
+    BidStrain(L.LongestLetter);
+    return true;
+}
+
+bool TransferSuitOverTakeoutDouble()
+{
+    const WideChar ts = SideTransferStrain();
+    if (!(TransferDoneF && !PartnersContract() && !OwnContract() && !Doubled() &&
+          (CL() < '3' || (CL() == '3' && ts > CS() && Intervener == '0')) && OppMadeTakeoutDbl() &&
+          LhoIsPassedHand() && RhoIsPassedHand()))
+        return false;
+    BidStrain(ts);
+    SetSideAgreedSuit(ts);
+    return true;
+}
+
+bool StaymanOverTheir2NT()
+{
+    const bool bid = L.OppFirst.By != ' ' && L.OppFirst.By != 0 && L.OppFirst.By != 'D';
+    if (!(bid && L.OppFirst.Level == '2' && L.OppFirst.Strain == 't' && AtLeast(AdjPts, 11, 8, 7) && CL() < '3' &&
+          !TransferDoneF && OppOvercaller() != ' '))
+        return false;
+    MarkStaymanUsed();
+    Bid('3', 'c');
+    return true;
+}
+
+bool LongMinorBelowTheirSuit()
+{
+    if (!(L.LongestLen >= 7 && LongestIsMinor() && L.OppFirst.Level == '1' && L.OppFirst.Strain > L.LongestLetter &&
+          AtLeast(AdjPts, 11, 8, 7) && CL() < '3' && !TransferDoneF && PartnerOvercalled() && OppAgreedSuit() == 'b'))
+        return false;
+    BidStrain(L.LongestLetter);
+    return true;
+}
+
+bool BothMinorsJump()
+{
+    if (!(ClubLen >= 5 && DiamondLen >= 5 && !TransferDoneF && AdjPts >= 12 && Rank(kClubs, 1) >= kKing &&
+          Rank(kDiamonds, 1) >= kKing && RhoHasPassed() && OppRound() == 0 && SideRound() == 1 && PartnersContract() &&
+          CL() == '1'))
+        return false;
+    WideChar strain = 'c';
+    if (AtLeast(AdjPts, 16, 13, 12) && Rank(kClubs, 2) >= kJack && Rank(kDiamonds, 2) >= kJack) {
+        strain = 'd';
+        SetSideCallFlag();
+        SetSideFlag(true);
+    }
+    MarkJumpShift(strain);
+    Bid('3', strain);
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+    return true;
+}
+
+// A weak hand always ends here with a call or a pass.
+bool WeakHandGroup()
+{
+    if (*L.Decided || !WeakHandEntry()) return false;
+    if (LongMinorAnswerOfWeakHand()) return true;
+    bool (*const rules[])() = {
+        FiveOfLongMinorWithVoid, ThreeNTOverPartnersOvercall, MajorOverTheirMinorAfterPasses, LateMajorTransfer,
+        MajorGameWithKingSecond, SecondSuitOfStrongTwoSuiter, NotrumpOverPartnersThreeMinor, BothMajorsAfterTransfer,
+        PassWeakTwelveToFourteen, AcolWeakDiamonds, RaiseOverBrozelDouble, LongMinorWithShortness,
+        TransferSuitOverTakeoutDouble, StaymanOverTheir2NT, LongMinorBelowTheirSuit, BothMinorsJump,
+    };
+    for (auto rule : rules)
+        if (rule()) return true;
+    PassNow();
+    return true;
+}
+
+bool LongSuitsWithValues()
+{
+    L.EqualTop = TopOfEqualLongSuits();
+    // Thirteen cards always hold a four-card suit, so the points decide.
+    if (!AtLeast(TotalPts, 14, 11, 10)) return false;
+    if (L.EqualTop != '0') {
+        Bid(TotalPts < 12 ? '2' : '3', L.EqualTop);
+        return true;
+    }
+    if (L.Longest == 0) return false;
+    PickLongSuitAtThree(*L.Strain);
+    MarkJumpShift(*L.Strain);
+    *L.Decided = true;
+    return true;
+}
+
+bool StaymanOverOneLevelOvercall()
+{
+    if (!(CL() == '1' && !TransferDoneF && ((PartnerOvercalled() && HCP >= 7) || AtLeast(HCP, 11, 8, 7)) &&
+          ((L.OppLast == 's' && HeartLen >= 4) || (L.OppLast == 'h' && SpadeLen >= 4))))
+        return false;
+    MarkStaymanUsed();
+    Bid('2', 'c');
+    return true;
+}
+
+bool LongSuitOverTheirSecondBid()
+{
+    TCallRec second;
+    OppSecondBid(second);
+    if (!(CL() < '3' && PartnerOvercalled() && second.By != ' ' && second.By != 0 && L.LongestLen >= 5 && HCP >= 7 &&
+          L.LongestLetter != L.OppLast && L.LongestLetter != L.OppFirst.Strain))
+        return false;
+    BidStrain(L.LongestLetter);
+    return true;
+}
+
+bool WeakLongSuitNatural()
+{
+    if (!(CL() == '1' && ((L.LongestLen >= 5 && L.Longest != kClubs) || L.EqualTop >= 'd') && OppsNoBid() &&
+          !On("JTBF") && AtMostByRange(HCP, 11, 8, 7)))
+        return false;
+    BidStrain(L.LongestLen >= 5 ? L.LongestLetter : L.EqualTop);
+    return true;
+}
+
+bool OtherMajorAfterTransfer()
+{
+    if (!(PartnersContract() && CL() == '2' && (CS() == 'h' || CS() == 's') && TransferDoneF && L.EqualTop >= 'h' &&
+          SpadeLen == HeartLen))
+        return false;
+    const WideChar strain = CS() == 'h' ? 's' : 'h';
+    BidStrain(strain);
+    if (AtLeast(AdjPts, 10, 7, 6)) {
+        Auction.NewLevel = '3';
+        MarkJumpShift(strain);
+    }
+    return true;
+}
+
+bool GameOverPartnersOvercall()
+{
+    if (!(PartnersContract() && !TransferDoneF && PartnerOvercalled() && IsBalanced() && AtLeast(HCP, 13, 10, 9) &&
+          CountAces() >= 1))
+        return false;
+    Bid('3', 't');
+    MarkSideJumpBid();
+    return true;
+}
+
+void WeakHandAndClosingRules()
+{
+    if (WeakHandGroup()) return;
+    bool (*const rules[])() = {
+        LongSuitsWithValues, StaymanOverOneLevelOvercall, LongSuitOverTheirSecondBid,
+        WeakLongSuitNatural, OtherMajorAfterTransfer,   GameOverPartnersOvercall,
+    };
+    for (auto rule : rules)
+        if (*L.Decided || rule()) return;
+}
 
 } // namespace
 

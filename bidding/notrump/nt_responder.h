@@ -31,6 +31,7 @@ struct TResponder {
     WideChar OppLast = ' ';   // the opponents' last suit, ' ' none
     WideChar TopEqLong = '0';
     WideChar AgreedSuit = 'b';
+    bool BackToTransfers = false;  // the closing rules sent the flow back once
     TCallRec SideLast, SideFirst, OppFirst;
 };
 extern TResponder R;

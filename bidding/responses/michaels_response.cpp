@@ -90,8 +90,8 @@ void OverTheirMichaels(const MichaelsView& v, bool& passWanted, bool& done, Wide
         }
         return;
     }
-    if (v.OppFirst.Strain >= 'h') AnswerOppMichaelsOverMajor(done, passWanted, strain);
-    else AnswerOppMichaelsOverMinor(done, passWanted, strain);
+    if (v.OppFirst.Strain >= 'h') AnswerOverMichaelsMajor(done, passWanted, strain);
+    else AnswerOverMichaelsMinor(done, passWanted, strain);
 }
 
 } // namespace

@@ -1,0 +1,392 @@
+// The opener's rebid after a Michaels cue bid over the side's minor or
+// major opening.
+#include "bidding/competitive/michaels_rebids.h"
+
+#include "bidding/competitive/entry_calls.h"
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/michaels_tests.h"
+#include "bidding/competitive/opening_hand_tests.h"
+#include "core/ace_asks.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/cue_bids.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct TRebid {
+    bool* Decided = nullptr;
+    bool* PassWanted = nullptr;
+    WideChar* Strain = nullptr;
+    TCallRec Opening, Partner;
+    i32 Fit = 0;
+    i32 Long = 0;
+    WideChar OppLast = ' ';
+};
+TRebid B;
+
+bool On(const char* key) { return IsConvOn(key); }
+bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+WideChar PS() { return B.Partner.Strain; }
+WideChar OS() { return B.Opening.Strain; }
+bool PartnerMadeLast() { return B.Partner.By != BidLetter; }
+bool PartnerDoubled() { return B.Partner.By == 'D'; }
+bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
+bool TheirUndoubledContract()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
+}
+i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+bool Stops(i32 suit) { return HasStopper(suit); }
+bool LongSuitGood(i32 quality) { return LongestSuitLen() >= 6 && LongestSuitLen() + LongSuitQuality() >= quality; }
+void Bid(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    *B.Strain = strain;
+    *B.Decided = true;
+}
+void BidStrain(WideChar strain)
+{
+    *B.Strain = strain;
+    *B.Decided = true;
+}
+void PassNow() { *B.PassWanted = true; }
+
+void Load(bool& decided, bool& passWanted, WideChar& strain)
+{
+    B = TRebid{};
+    B.Decided = &decided;
+    B.PassWanted = &passWanted;
+    B.Strain = &strain;
+    passWanted = false;
+    SideFirstBid(B.Opening);
+    SideLastCall(B.Partner);
+    LenInSideLastCallSuit(B.Fit);
+    B.Long = LongestSuit();
+    B.OppLast = OppLastSuit();
+}
+
+// ---- Over a minor opening ----
+
+bool MinorSuitResponse()
+{
+    if (PartnerMadeLast() && AdjPts >= 16 && CL() <= '3' && B.Partner.Level == '2' && IsMinorStrain(PS()) &&
+        PS() != OS() && B.Fit >= 3) {
+        Bid('1', PS());
+        SetSideAgreedSuit(PS());
+        return true;
+    }
+    if (PartnerMadeLast() && AdjPts >= 18 && On("VelInvMinorR") && PartnerDoubled() && B.Partner.Level == '2' &&
+        PS() == OS() && CL() < '3' && LongSuitGood(9) && LongestSuitLen() >= 7) {
+        Bid('1', OS());
+        return true;
+    }
+    const bool partnersRaise = PS() == OS() && !PartnerDoubled() && PartnerMadeLast();
+    if (partnersRaise && (AdjPts >= 18 || (On("VelInvMinorR") && B.Partner.Level == '2' && AdjPts >= 14)) &&
+        CL() <= '3') {
+        bool stopped = false;
+        {
+            CurSuit = kSpades;
+            const bool spades = CurSuitStopped();
+            CurSuit = kHearts;
+            stopped = spades && CurSuitStopped();
+        }
+        CurSuit = LetterToSuit(PS());
+        if (stopped) {
+            Bid('1', 't');
+            return true;
+        }
+    }
+    if (partnersRaise) {
+        const i32 ps = LetterToSuit(PS());
+        if (HandSuitLen(LetterToSuit(OS())) >= 6 && CL() <= '4') {
+            Bid('1', OS());
+            SetSideAgreedSuit(OS());
+        } else if (B.Partner.Level == '3' && HandSuitLen(ps) >= 3 && AdjPts >= 10 &&
+                   ((CL() <= '3' && IsPassedHand()) || (CL() == '4' && AdjPts >= 13))) {
+            BidStrain(PS());
+            SetSideAgreedSuit(PS());
+            if (CL() == '3' && AdjPts >= 16) {
+                Auction.NewLevel = '5';
+                MarkSideJumpBid();
+            } else {
+                Auction.NewLevel = '1';
+            }
+        } else if ((HandSuitLen(ps) >= 5 || Rank(ps, 4) == kJack) && IsMinorSuit(B.Long) && CL() == '4' &&
+                   CS() == PS() && TheirUndoubledContract()) {
+            Bid('1', PS());
+            SetSideAgreedSuit(PS());
+        } else {
+            PassNow();
+        }
+        return true;
+    }
+    if (B.Fit < 4 && CL() < '3' && TheirUndoubledContract() && LongSuitGood(9) && LhoIsPassedHand()) {
+        BidStrain(SuitToLetter(B.Long));
+        return true;
+    }
+    return false;
+}
+
+bool AcesForMinor(WideChar strain) { return CountAces() >= 3 || (strain == 'd' && CountAces() >= 2); }
+
+void MinorOverMajorResponse()
+{
+    const WideChar s = PS() == 's' ? 'd' : 'c';
+    BidStrain(s);
+    if (SideAgreedSuit() == s && AdjPts >= 19 && HasSingleton() && (AdjPts >= 21 || !HasSingletonKQJ()) &&
+        AcesForMinor(s) && !AceAskUnsuitable()) {
+        StartAceAsk(*B.Decided, *B.Strain);
+        return;
+    }
+    SetSideAgreedSuit(s);
+    const bool aces = CountAces() >= 3 || (OS() == 'd' && CountAces() >= 2);
+    if (CL() < '5' && aces && HasSingleton() && !HasSingletonKQJ()) {
+        StartAceAsk(*B.Decided, *B.Strain);
+        return;
+    }
+    if (PS() == 'h' && B.Partner.Level > '2' && CL() < '5' && CS() == 'h' && !RhoHasPassed() &&
+        Rank(kSpades, 1) == kAce) {
+        *B.Strain = 's';
+        MarkSuitCueBid('s');
+        MarkSideCueBid();
+        return;
+    }
+    const bool majors = Stops(kSpades) && Stops(kHearts) && LongestSuitLen() <= 6 && !HasVoid();
+    const bool minorSide = (PS() == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
+                           (PS() == 'h' && ClubLen <= 2 && Stops(kDiamonds));
+    if (HCP >= 13 && majors && ((CL() <= '3' && minorSide) || CL() == '2')) {
+        *B.Strain = 't';
+        SetSideAgreedSuit('b');
+        return;
+    }
+    const bool sideFit = (PS() == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
+                         (PS() == 'h' && ((s == 'c' && ClubLen >= 6) || (s == 'd' && DiamondLen >= 5)) &&
+                          Stops(kDiamonds));
+    const bool aces5 = CountAces() >= 3 || (s == OS() && CountAces() >= 2);
+    if (SideAgreedSuit() == s && AdjPts >= 19 && HasSingleton() && (AdjPts >= 21 || !HasSingletonKQJ()) && aces5 &&
+        sideFit) {
+        Auction.NewLevel = '5';
+    } else if (!IsGameReached() && AdjPts >= 19 && OS() == 'c' && PS() == 'h' && !PartnersContract() &&
+               ClubLen >= 5) {
+        Bid('5', 'c');
+    } else if (CL() == '2' && AdjPts >= 15 && OS() == 'd' && PS() == 's' && PartnersContract() && DiamondLen >= 5) {
+        Auction.NewLevel = '4';
+        MarkJumpShift(*B.Strain);
+    } else if (EnemyOn("Michaels2HigherF") && CL() == '2' && ((OS() == 'd' && PS() == 's') || (OS() == 'c' && PS() == 'h')) &&
+               PartnersContract() && B.Fit >= 4) {
+        if (AdjPts < 15) {
+            PassNow();
+        } else {
+            *B.Strain = PS();
+            SetSideAgreedSuit(PS());
+        }
+    }
+}
+
+void OtherMajorOrNotrumpResponse()
+{
+    const bool flat = !IsNot4333();
+    const bool points = TotalPts >= 15 || (TotalPts == 14 && flat);
+    const bool high = TotalPts >= 18 || (TotalPts == 17 && flat);
+    if (points && (PS() == 't' || (CL() == '3' && high)) && StopsOtherMajorOfSideCall()) {
+        Bid('1', 't');
+    } else if (PS() != 't' && AdjPts >= 16 && CL() <= '2' && !StopsOtherMajorOfSideCall()) {
+        Bid('1', OS());
+    } else if (LongestSuitLen() >= 6 && Rank(B.Long, 1) >= kQueen && Rank(B.Long, 2) >= kTen &&
+               !(B.Long == kClubs && PS() == 'h') && !(B.Long == kDiamonds && PS() == 's') && AdjPts >= 18) {
+        Bid('1', SuitToLetter(B.Long));
+    } else if (AdjPts >= 15 && CL() <= '3' && B.Fit < 4 && !(ClubLen == 5 && DiamondLen == 4) &&
+               SideAgreedSuit() == 'd') {
+        Bid('4', 'd');
+    } else if (LongestSuitLen() >= 8 && LongestSuitLen() + LongSuitQuality() >= 11 && PS() == 't' && AdjPts >= 19 &&
+               ((HasSingleton() && (HasTwoSingletons() || HasVoid())) || HasTwoVoids()) &&
+               EnemyOn("Michaels2HigherF")) {
+        Bid('1', SuitToLetter(B.Long));
+    } else {
+        PassNow();
+    }
+}
+
+// ---- Over a major opening ----
+
+i32 LongOrHigherEqual()
+{
+    const WideChar eq = TopOfEqualLongSuits();
+    return eq != '0' ? LetterToSuit(eq) : B.Long;
+}
+
+bool OverPartnersTwoNT()
+{
+    const WideChar shortV = SuitOfLength(0), shortS = SuitOfLength(1);
+    const bool lastSet = B.OppLast != ' ' && B.OppLast != 'b' && B.OppLast != 0;
+    const bool shortness = lastSet && (shortV == B.OppLast ||
+                                       (shortV == 'b' && shortS == B.OppLast && Rank(LetterToSuit(shortS), 1) < kKing));
+    if (On("SplinterF") && !On("GerberF") && B.Fit >= 3 && !*B.Decided && AdjPts >= 13 && !SideOpenedWeakTwo() &&
+        CL() < '4' && B.Partner.Level < '4' && !PartnerDoubled() && shortness) {
+        TrySplinterBid(*B.Decided, *B.Strain);
+        if (*B.Decided) return true;
+    }
+    const i32 ls = LongOrHigherEqual();
+    if (TotalPts >= 19 && IsSuit(ls)) {
+        Bid(IsMinorSuit(ls) ? '4' : '3', SuitToLetter(ls));
+        SetSideFlag(true);
+        SetSideCallFlag();
+    } else if (TotalPts >= 16 && SecondSuitChar() != 'b') {
+        Bid('1', SecondSuitChar());
+    } else {
+        Bid(AdjPts >= 15 ? '4' : '1', OS());
+    }
+    return true;
+}
+
+bool LevelsByLength(i32 suit, WideChar strain)
+{
+    const i32 len = HandSuitLen(suit);
+    Bid(TotalPts >= 22 && len >= 7 ? '5' : len >= 7 ? '4' : '1', strain);
+    return true;
+}
+
+bool OverOtherCalls()
+{
+    const i32 ps = LetterToSuit(PS());
+    if (PartnerJumpShifted() && IsMajorStrain(PS()) && LhoIsPassedHand() && B.Fit >= 4) {
+        Bid('1', PS());
+        SetSideAgreedSuit(PS());
+        if (AdjPts >= 13 && CountAces() >= 1 && !AceAskUnsuitable()) StartAceAsk(*B.Decided, *B.Strain);
+        return true;
+    }
+    if (B.Partner.Level == '2' && IsMajorStrain(PS()) && PS() != OS() && !PartnerDoubled()) {
+        const bool stops = (PS() == 's' && Stops(kSpades)) || (PS() == 'h' && Stops(kHearts));
+        Bid('1', stops ? 't' : OS());
+        return true;
+    }
+    const i32 firstVoid = LetterToSuit(SuitOfLength(0));
+    if (PS() == OS() && IsMajorStrain(PS()) && AdjPts >= 23 && !IsGameReached() && IsSuit(firstVoid) &&
+        SuitToLetter(firstVoid) == OtherMajor() && CountAces() >= 2) {
+        const WideChar cue = AceControlCueBid();
+        if (cue == '0') {
+            Bid('1', PS());
+        } else {
+            Bid('1', cue);
+            MarkSideCueBid();
+        }
+        return true;
+    }
+    if (PartnersContract() && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && B.Partner.Level == '3' &&
+        PS() == OS() && AdjPts < 17) {
+        PassNow();
+        return true;
+    }
+    const bool doubledCue = PartnerDoubled() && PartnerPenaltyDoubled() && CL() < '3' && IsMajorStrain(OS());
+    if (doubledCue && AdjPts >= 20 && OtherFiveCardSuit() != 'b') {
+        BidStrain(OtherFiveCardSuit());
+        return true;
+    }
+    if (doubledCue && AdjPts >= 16 && FindUnbidSuitToShow() != 'b') {
+        if (TopOfEqualLongSuits() != '0') Bid('1', FindUnbidSuitToShow());
+        else PassNow();
+        return true;
+    }
+    if (PS() == OS() && AdjPts < 24 && !IsGameReached() &&
+        ((IsMajorStrain(OS()) && AdjPts >= 15) || (IsMinorStrain(OS()) && AdjPts >= 18)) &&
+        Auction.Contract.By != 'D') {
+        Bid('1', OS());
+        return true;
+    }
+    if (PS() == OS() && AdjPts >= 24 && CL() < '5' && !HasVoid() && CountAces() >= 3) {
+        StartAceAsk(*B.Decided, *B.Strain);
+        return true;
+    }
+    if (PartnerDoubled() && LastDoubler == PartnerLetter() && RhoHasPassed()) {
+        PassNow();
+        return true;
+    }
+    if (PS() == 'h' && LhoIsPassedHand() && ClubLen >= 5 && CL() < '3') return LevelsByLength(kClubs, 'c');
+    if (PS() == 's' && LhoIsPassedHand() && DiamondLen >= 5 && CL() < '3') return LevelsByLength(kDiamonds, 'd');
+    if (IsMinorStrain(PS()) && !PartnerMadeLast() && IsMajorStrain(OS()) && B.Fit <= LenInSideFirstBidSuit() + 1) {
+        Bid('1', OS());
+        SetSideAgreedSuit(OS());
+        return true;
+    }
+    if (IsMinorStrain(PS()) && (B.Fit >= 4 || (B.Fit == 3 && Rank(ps, 1) >= kJack))) {
+        Bid('1', PS());
+        SetSideAgreedSuit(PS());
+        return true;
+    }
+    if (PS() == 't' && B.Partner.Level == '3' && AdjPts >= 13 && LongestSuitLen() >= 6 && Rank(B.Long, 2) >= kTen &&
+        TheirUndoubledContract()) {
+        Bid('1', SuitToLetter(B.Long));
+        SetSideAgreedSuit(SuitToLetter(B.Long));
+        return true;
+    }
+    if (LhoIsPassedHand() && CS() == OS() &&
+        ((B.OppLast == 's' && HeartLen >= 4 && Rank(kHearts, 2) >= kTen) ||
+         (B.OppLast == 'h' && SpadeLen >= 4 && Rank(kSpades, 2) >= kTen))) {
+        PassNow();
+        return true;
+    }
+    if (IsMajorStrain(SideAgreedSuit()) && B.Partner.Level == '3' && On("LmtRF") && IsMajorStrain(OS()) &&
+        PS() == OtherMajor() && SideCallFlag()) {
+        Bid(AdjPts >= 15 ? '4' : '1', OS());
+        return true;
+    }
+    if (AdjPts <= 14 && SideAgreedSuit() != 'b' && B.Fit <= 6) PassNow();
+    return true;
+}
+
+} // namespace
+
+void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
+{
+    Load(decided, passWanted, strain);
+    if (PartnerDoubled() && Auction.Contract.By == 'Z') {
+        PassNow();
+        return;
+    }
+    if (HCP < 17 && B.Partner.Level == '2' && PS() == 't' && Stops(kSpades) && Stops(kHearts) && IsBalanced()) {
+        BidStrain('t');
+        return;
+    }
+    if ((TotalPts < 17 && B.Fit < 4 && ClubLen == 5 && DiamondLen == 4 && SideAgreedSuit() == 'd') ||
+        (TotalPts == 17 && B.Partner.Level == '2' && IsMajorStrain(PS()) && OS() == 'd' && ClubLen >= 5 &&
+         DiamondLen == 4 && CountNinesAndTens() == 0)) {
+        BidStrain('c');
+        return;
+    }
+    if (B.Partner.Level < '2' || PS() < 'h') {
+        if (MinorSuitResponse()) return;
+    }
+    if (IsMinorStrain(OS()) && IsMajorStrain(PS()) &&
+        (AdjPts >= 18 || (AdjPts >= 15 && B.Partner.Level > '2') || PartnersContract())) {
+        MinorOverMajorResponse();
+        return;
+    }
+    if (B.Partner.Level >= '2' && PS() >= 'h') OtherMajorOrNotrumpResponse();
+}
+
+void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)
+{
+    Load(decided, passWanted, strain);
+    if (PartnerDoubled() && Auction.Contract.By == 'Z') {
+        PassNow();
+        return;
+    }
+    if (B.Partner.Level == '2' && PS() == 't' && !PartnerDoubled()) {
+        OverPartnersTwoNT();
+        return;
+    }
+    OverOtherCalls();
+}
+
+} // namespace kestrix

@@ -1,0 +1,517 @@
+// The opening side's answer when an opponent has made a Michaels cue bid
+// over partner's opening: over a minor (the cue bid shows both majors) and
+// over a major (the other major and a minor). Each is a flat list of rules;
+// the first that fires settles the call, a double is made here.
+#include "bidding/competitive/auction_predicates.h"
+#include "bidding/competitive/entry_calls.h"
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/michaels_tests.h"
+#include "bidding/competitive/response_services.h"
+#include "core/ace_asks.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct TOverMichaels {
+    bool* Decided = nullptr;
+    bool* PassWanted = nullptr;
+    WideChar* Strain = nullptr;
+    TCallRec Last, SideFirst, OppSecond;
+    i32 Fit = 0;
+    WideChar OppLast = ' ';
+};
+TOverMichaels M;
+
+bool On(const char* key) { return IsConvOn(key); }
+bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
+WideChar PS() { return M.Last.Strain; }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
+bool ShortSuit() { return HasVoid() || HasSingleton(); }
+bool Flat4333() { return !IsNot4333(); }
+i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+i32 PartnerSuit() { return LetterToSuit(PS()); }
+
+void Bid(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    *M.Strain = strain;
+    *M.Decided = true;
+}
+void BidStrain(WideChar strain)
+{
+    *M.Strain = strain;
+    *M.Decided = true;
+}
+void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
+void PassNow() { *M.PassWanted = true; }
+
+// A penalty double of the opponents' undoubled contract; a contract of our
+// own or one already doubled is left alone, the rule then does not fire.
+bool PenaltyDouble()
+{
+    const WideChar by = Auction.Contract.By;
+    if (by == BidLetter || by == PartnerLetter() || by == 'D' || by == 'Z' || !IsSeat(LetterToSeat(by)))
+        return false;
+    MarkPenaltyDbl();
+    MakeDoubleCall();
+    *M.Decided = true;
+    return true;
+}
+
+void LoadValues(bool& decided, bool& passWanted, WideChar& strain)
+{
+    M = TOverMichaels{};
+    M.Decided = &decided;
+    M.PassWanted = &passWanted;
+    M.Strain = &strain;
+    passWanted = false;
+    SideLastCall(M.Last);
+    SideFirstBid(M.SideFirst);
+    OppSecondBid(M.OppSecond);
+    LenInSideLastCallSuit(M.Fit);
+    M.OppLast = OppLastSuit();
+}
+
+WideChar FirstShortSuit()
+{
+    const WideChar v = SuitOfLength(0);
+    return v != 'b' ? v : SuitOfLength(1);
+}
+
+// ---- Over a minor opening ----
+
+bool MinorSplinter()
+{
+    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
+    const bool lastSet = M.OppLast != ' ' && M.OppLast != 'b' && M.OppLast != 0;
+    const bool shortness =
+        (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && ShortSuit());
+    if (!(On("SplinterF") && !On("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
+          CL() <= '3' && M.Last.Level <= '3' && PS() < 'h' && M.Last.By != 'D' && shortness))
+        return false;
+    TrySplinterBid(*M.Decided, *M.Strain);
+    if (*M.Decided && Auction.NewLevel == '4' && IsMajorStrain(*M.Strain) && !HasVoid()) Auction.NewLevel = '3';
+    return *M.Decided;
+}
+
+bool StrongAceAsk()
+{
+    if (!(HCP >= 20 && BothMajorsStopped() && CountAces() >= 2 && HoldsQueen() && !AceAskUnsuitable())) return false;
+    StartAceAsk(*M.Decided, *M.Strain);
+    return true;
+}
+
+bool SimpleMinorRaise()
+{
+    if (!(HCP >= 6 && HCP <= 9 && M.Fit >= 4)) return false;
+    BidStrain(PS());
+    Agree(PS());
+    if (AdjPts >= 13 && CL() == '2') {
+        Auction.NewLevel = '4';
+        MarkSideJumpBid();
+    }
+    return true;
+}
+
+bool CueBidOfMajor()
+{
+    if (!((HCP >= 10 && M.Fit >= 4) || ClubLen >= 6 || DiamondLen >= 6)) return false;
+    SetSideCallFlag();
+    *M.Decided = true;
+    const bool fit = M.Fit >= 4;
+    if (PS() == 'd' || PS() == 'c') {
+        *M.Strain = fit ? (PS() == 'd' ? 's' : 'h') : (PS() == 'd' ? 'h' : 's');
+        if (fit) {
+            Agree(PS());
+            if (Prefs.ALmtR) LimitRaiseAlert = true;
+        }
+    } else {
+        PassNow();
+    }
+    return true;
+}
+
+bool NotrumpWithMajorsStopped()
+{
+    if (!((TotalPts >= 10 || (TotalPts == 9 && Flat4333())) && BothMajorsStopped() && IsBalanced() &&
+          M.Last.By == PartnerLetter()))
+        return false;
+    Bid(TotalPts <= 11 || (TotalPts == 12 && IsNot4333()) ? '1' : '3', 't');
+    return true;
+}
+
+bool DoubleWithBothMajors()
+{
+    return HCP >= 10 && ShortInPartnersSuit() && BothMajorsStopped() && SpadeLen >= 4 && HeartLen >= 4 &&
+           Rank(kSpades, 2) >= kTen && Rank(kHearts, 2) >= kTen && PenaltyDouble();
+}
+
+bool DiamondGame()
+{
+    if (!(PS() == 'd' && M.Fit >= 5)) return false;
+    Bid(M.Fit == 5 ? '4' : '5', 'd');
+    Agree('d');
+    return true;
+}
+
+bool ClubGame()
+{
+    if (!(PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && On("ACOLF"))))) return false;
+    Bid(M.Fit >= 7 || (M.Fit == 6 && On("ACOLF")) ? '5' : '4', 'c');
+    Agree('c');
+    return true;
+}
+
+bool TheirTwoLevelMajorOverPassedPartner()
+{
+    return CL() == '2' && IsMajorStrain(CS()) && !PartnersContract() && PartnerHasPassed() && PartnerIsPassedHand();
+}
+
+bool OtherMinorOverPassedPartner()
+{
+    const i32 first = SideFirstBidSuit();
+    if (!(HCP >= 16 && IsMinorSuit(first) && TheirTwoLevelMajorOverPassedPartner() && DiamondLen < ClubLen &&
+          DiamondLen >= 4 && !EnemyOn("Michaels2HigherF")))
+        return false;
+    Bid('1', first == kClubs ? 'd' : 'c');
+    return true;
+}
+
+bool UnbidSuitOverPassedPartner()
+{
+    const WideChar unbid = UnbidBiddableSuit();
+    if (!(TotalPts >= 16 && IsMajorStrain(M.OppSecond.Strain) && TheirTwoLevelMajorOverPassedPartner() &&
+          DiamondLen >= 4 && unbid != 'b' && !EnemyOn("Michaels2HigherF") && M.Last.By == PartnerLetter()))
+        return false;
+    Bid('1', unbid);
+    return true;
+}
+
+bool GoodMinorCue()
+{
+    const WideChar g = GoodMinorCueStrain();
+    if (!(HCP >= 10 && !BothMajorsStopped() && g != 'b' &&
+          (CL() < '2' || PartnersContract() || !PartnerIsPassedHand() || !(CS() > g))))
+        return false;
+    Bid('1', g);
+    if (g == CS() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) PassNow();
+    const i32 s = LetterToSuit(g);
+    if (On("SplinterF") && CL() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
+        HandSuitLen(s) <= 1) {
+        Auction.NewLevel = HandSuitLen(s) == 0 ? '4' : '3';
+        MarkJumpShift(g);
+        SplinterBid.Bidder = BidLetter;
+        SplinterBid.Strain = g;
+        if (Prefs.ASplintB) SplinterAlert = true;
+        SetSideFlag(true);
+        Agree(g);
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+    }
+    return true;
+}
+
+bool FiveCardSuitOverPassedPartner()
+{
+    const WideChar five = OtherFiveCardSuit();
+    if (!(HCP >= 16 && CL() > '1' && !PartnersContract() && PartnerIsPassedHand() && GoodMinorCueStrain() < CS() &&
+          five != 'b'))
+        return false;
+    Bid('1', five);
+    return true;
+}
+
+bool RaiseByShortness()
+{
+    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
+    if (!(AdjPts >= 6 && Rank(PartnerSuit(), 2) >= kTen && fit && CL() < '3')) return false;
+    BidStrain(PS());
+    Agree(PS());
+    Auction.NewLevel = AdjPts >= 12 && ShortSuit() ? '5' : AdjPts >= 9 && ShortSuit() ? '4' : '1';
+    return true;
+}
+
+bool OtherMinorOfModestHand()
+{
+    const WideChar other = PS() == 'c' ? 'd' : PS() == 'd' ? 'c' : 'b';
+    const i32 s = LetterToSuit(other);
+    if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && Rank(s, 2) >= kTen)) return false;
+    Bid('1', other);
+    return true;
+}
+
+bool CheapMinorRaise()
+{
+    const bool diamonds = PS() == 'd' && (M.Fit >= 5 || (M.Fit == 4 && AdjPts >= 10));
+    const bool clubs = PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && AdjPts >= 10));
+    if (!(diamonds || clubs)) return false;
+    Bid('1', PS());
+    Agree(PS());
+    return true;
+}
+
+bool NotrumpOverPassedPartner()
+{
+    if (!(HCP >= 18 && IsMajorStrain(M.OppSecond.Strain) && TheirTwoLevelMajorOverPassedPartner() &&
+          StopsOppSuit(true) && IsBalanced()))
+        return false;
+    Bid('1', 't');
+    return true;
+}
+
+bool DoubleWithTrumps()
+{
+    const i32 s = PartnerSuit();
+    return HCP >= 13 && M.Fit >= 3 &&
+           ((Rank(s, 1) == kAce && Rank(s, 2) >= kJack) || (HasGoodHoldingInBidSuit() && HasLengthInContractStrain())) &&
+           PenaltyDouble();
+}
+
+bool DoubleOnFlatHand()
+{
+    const bool minors = (PS() == 'd' && ClubLen < 5) || (PS() == 'c' && DiamondLen < 5);
+    return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Flat4333() && Rank(kSpades, 2) < kJack &&
+           Rank(kHearts, 2) < kJack && minors && PenaltyDouble();
+}
+
+bool DoubleWithLongMajor()
+{
+    const bool major = (SpadeLen >= 6 && Rank(kSpades, 3) >= kJack) || (HeartLen >= 6 && Rank(kHearts, 3) >= kJack);
+    return HCP >= 13 && major && M.Fit < 4 && PenaltyDouble();
+}
+
+bool HeartsOverTopAndBottom()
+{
+    if (!(M.OppLast == PS() && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && CL() == '2' &&
+          !PartnersContract() && AdjPts >= 10 && EnemyOn("Michaels2HigherF")))
+        return false;
+    Bid('1', 'h');
+    return true;
+}
+
+// ---- Over a major opening ----
+
+WideChar OpeningStrain() { return M.SideFirst.Strain; }
+bool OpenedMajor() { return IsMajorStrain(OpeningStrain()); }
+bool PartnerMajorNotDouble() { return IsMajorStrain(PS()) && M.Last.By != 'D'; }
+i32 OtherMajorLen() { return HandSuitLen(LetterToSuit(OtherMajor())); }
+bool ShortInSideCallOtherMajor()
+{
+    const WideChar o = SideCallOtherMajor();
+    return SuitOfLength(0) == o || SuitOfLength(1) == o;
+}
+
+bool MajorAceAsk()
+{
+    const i32 single = LetterToSuit(SuitOfLength(1));
+    if (!(AdjPts >= 16 && HasSingleton() && M.Fit >= 4 && IsSuit(single) &&
+          (Rank(single, 1) == kAce || Rank(single, 1) < kJack) && !AceAskUnsuitable()))
+        return false;
+    StartAceAsk(*M.Decided, *M.Strain);
+    Agree(PS());
+    return true;
+}
+
+bool RebidOwnSuit()
+{
+    if (!(AdjPts >= 16 && CL() <= '2' && PartnerHasPassed() && M.SideFirst.By == BidLetter &&
+          LongestSuitLen() >= 6 && Rank(LongestSuit(), 2) >= kTen))
+        return false;
+    BidStrain(OpeningStrain());
+    return true;
+}
+
+bool MajorSplinter()
+{
+    const i32 single = LetterToSuit(SuitOfLength(1));
+    const bool shortness = HasVoid() || (IsSuit(single) && Rank(single, 1) < kKing);
+    if (!(On("SplinterF") && !On("GerberF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && AdjPts >= 12 &&
+          HCP >= 10 && shortness))
+        return false;
+    if (!(M.Fit >= 4 && !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b')) return false;
+    TrySplinterBid(*M.Decided, *M.Strain);
+    return *M.Decided;
+}
+
+bool LimitRaiseCue()
+{
+    if (!(On("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
+          !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b'))
+        return false;
+    BidStrain(PS() == 's' ? 'h' : 's');
+    if (Prefs.ALmtR) LimitRaiseAlert = true;
+    Agree(OpeningStrain());
+    SetSideCallFlag();
+    return true;
+}
+
+bool StrongMajorHands()
+{
+    if (AdjPts >= 13 && M.Fit >= 5 && PartnerMajorNotDouble() && OtherMajorLen() < 3 && !PartnerIsPassedHand()) {
+        Bid('4', PS());
+        Agree(PS());
+        return true;
+    }
+    const i32 len = LongestSuitLen();
+    if (AdjPts >= 13 && M.Fit < 4 && len >= 6 && len + LongSuitQuality() >= 9 && OtherMajorLen() < 3) {
+        Bid('1', SuitToLetter(LongestSuit()));
+        SetSideCallFlag();
+        return true;
+    }
+    if (AdjPts >= 13 && M.Fit >= 3 && OtherMajorLen() < 3 && PenaltyDouble()) return true;
+    const i32 otherOfOpening = OpeningStrain() == 'h' ? kSpades : kHearts;
+    if (M.SideFirst.By != BidLetter && HCP >= 14 && HasStopper(otherOfOpening) && !HasVoid()) {
+        Bid(HCP < 19 ? '1' : '3', 't');
+        return true;
+    }
+    return false;
+}
+
+bool HalfLosers(i32 lo, i32 hi)
+{
+    const i32 x = LosingTricksX2();
+    return x >= lo && x <= hi;
+}
+
+bool PassWithWeakMinor()
+{
+    const bool weakMinor = (ClubLen >= 5 && Rank(kClubs, 2) < kJack) || (DiamondLen >= 5 && Rank(kDiamonds, 2) < kJack);
+    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
+          HalfLosers(10, 12)))
+        return false;
+    PassNow();
+    return true;
+}
+
+bool MinorWithValues()
+{
+    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && (ClubLen >= 5 || DiamondLen >= 5) && HalfLosers(10, 12)))
+        return false;
+    const WideChar eq = TopOfEqualLongSuits();
+    WideChar s = LongestSuitLen() >= 5 ? SuitToLetter(LongestSuit()) : eq != '0' ? eq : DiamondLen >= 5 ? 'd' : 'c';
+    Bid('1', s);
+    SetSideCallFlag();
+    return true;
+}
+
+void RaiseOfMajor(bool jump)
+{
+    BidStrain(PS());
+    Agree(PS());
+    LevelFixedF = true;
+    Auction.NewLevel = jump ? '4' : '1';
+}
+
+bool ModestMajorRaise()
+{
+    if (!(AdjPts >= 9 && AdjPts <= 12 && M.Fit >= 3 && OpenedMajor())) return false;
+    RaiseOfMajor((TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 6 || (M.Fit == 5 && !On("ACOLF")));
+    return true;
+}
+
+bool LongOtherMajorDouble(bool topAndBottom)
+{
+    const bool values = ShortInPartnersSuit() && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor();
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
+    const bool stopper = topAndBottom ? HasStopper(kDiamonds)
+                                      : (spades && HasStopper(kDiamonds)) || (hearts && HasStopper(kClubs));
+    const bool longMajor = M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && stopper;
+    return ((TotalPts >= 10 && values) || longMajor) && PenaltyDouble();
+}
+
+bool ClosingMajorRules()
+{
+    if (!EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(false)) return true;
+    if (EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(true)) return true;
+    if (AdjPts >= 6 && M.Fit >= 4) {
+        RaiseOfMajor(TotalPts < 10 && ShortInSideCallOtherMajor());
+        return true;
+    }
+    if (TotalPts >= 19 && LongestSuitLen() >= 6 && PartnerHasPassed() && CL() < '4') {
+        Bid('1', OpeningStrain());
+        return true;
+    }
+    if (!PartnersContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
+        (M.Fit >= 4 || (M.Fit == 3 && !On("ACOLF"))) && AdjPts >= 17) {
+        BidStrain(OtherMajor());
+        Agree(OtherMajor());
+        SetSideCallFlag();
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+        return true;
+    }
+    if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !On("ACOLF")) {
+        BidStrain(PS());
+        Agree(PS());
+        Auction.NewLevel = (TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 5 ? '4' : '1';
+        return true;
+    }
+    const bool hcp = (HCP == 17 && On("ACOLF")) || HCP == 18 || (HCP == 19 && !On("ACOLF"));
+    if (M.SideFirst.By == BidLetter && CL() == '2' && hcp && CountStoppedSuits(true) == 4) {
+        Bid('1', 't');
+        return true;
+    }
+    if (!EnemyOn("Michaels2HigherF") && IsMajorStrain(CS()) && (ClubLen >= 6 || DiamondLen >= 6)) {
+        Bid('1', ClubLen >= 6 ? 'c' : 'd');
+        SetSideCallFlag();
+        return true;
+    }
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
+    if (((EnemyOn("MichaelsCueBF") && HCP >= 7 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
+          HasGoodHoldingInOtherMajor()) ||
+         (M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && HasStopper(kDiamonds))) &&
+        PenaltyDouble())
+        return true;
+    const i32 om = LetterToSuit(OtherMajor());
+    if (HCP >= 10 && M.Fit < 3 && OtherMajorLen() < 3 &&
+        (HasStopper(om) || HasStopper(kClubs) || HasStopper(kDiamonds)) && !HasVoid() && PenaltyDouble())
+        return true;
+    PassNow();
+    return true;
+}
+
+} // namespace
+
+void AnswerOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
+{
+    LoadValues(decided, passWanted, strain);
+    bool (*const rules[])() = {
+        MinorSplinter,      StrongAceAsk,         SimpleMinorRaise,      CueBidOfMajor,
+        NotrumpWithMajorsStopped, DoubleWithBothMajors, DiamondGame,   ClubGame,
+        OtherMinorOverPassedPartner, UnbidSuitOverPassedPartner, GoodMinorCue, FiveCardSuitOverPassedPartner,
+        RaiseByShortness,   OtherMinorOfModestHand, CheapMinorRaise,     NotrumpOverPassedPartner,
+        DoubleWithTrumps,   DoubleOnFlatHand,     DoubleWithLongMajor,   HeartsOverTopAndBottom,
+    };
+    for (auto rule : rules)
+        if (rule()) return;
+    PassNow();
+}
+
+void AnswerOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)
+{
+    LoadValues(decided, passWanted, strain);
+    bool (*const first[])() = {MajorAceAsk, RebidOwnSuit, MajorSplinter, LimitRaiseCue, StrongMajorHands};
+    for (auto rule : first)
+        if (rule()) return;
+    if (*M.Decided) return;
+    bool (*const closing[])() = {PassWithWeakMinor, MinorWithValues, ModestMajorRaise, ClosingMajorRules};
+    for (auto rule : closing)
+        if (rule()) return;
+}
+
+} // namespace kestrix

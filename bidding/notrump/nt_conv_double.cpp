@@ -1,0 +1,302 @@
+// Responder's call when partner's 1NT was doubled by opponents whose
+// double is conventional (Brozel or DONT). With transfers the responder
+// escapes by transfer, uses Stayman, redoubles for clubs or bids a notrump
+// game; without them he bids a long suit, notrump or Stayman, doubles for
+// penalty or passes.
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/nt_ranges.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/bid_evaluators.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+using namespace ntr;
+
+struct TConvDouble {
+    bool* Made = nullptr;
+    bool* Decided = nullptr;
+    bool* PassWanted = nullptr;
+    WideChar* Strain = nullptr;
+    i32 Longest = 0;
+    i32 LongestLen = 0;
+};
+TConvDouble D;
+
+bool On(const char* key) { return IsConvOn(key); }
+bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+bool Doubled() { return Auction.Contract.By == 'D'; }
+bool DoubledAtOne() { return Doubled() && CL() == '1'; }
+bool Brozel() { return EnemyOn("BrozelF"); }
+bool Dont() { return EnemyOn("D_O_N_TF"); }
+WideChar LongLetter() { return SuitToLetter(D.Longest); }
+bool PartnerEnteredAndOvercalled()
+{
+    return Intervener == PartnerLetter() && OvercallerLetter == PartnerLetter();
+}
+
+void Bid(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    *D.Strain = strain;
+    *D.Decided = true;
+}
+void Stayman()
+{
+    Bid('1', 'c');
+    MarkStaymanUsed();
+}
+void PassWanted() { *D.PassWanted = true; }
+// The seat's own double (a redouble over theirs), booked here.
+void DoubleItself()
+{
+    MakeDoubleCall();
+    FinishCall();
+    StoreSideSecondBid(Auction.Contract);
+    *D.Made = true;
+}
+
+bool UseTransferBranch()
+{
+    const WideChar eq = TopOfEqualLongSuits();
+    return On("JTBF") && (IsMajorSuit(D.Longest) || !On("MajOnly") ||
+                          ((eq == 'h' || eq == 's') && AtLeast(HCP, 13, 10, 9)));
+}
+
+// ---- With transfers ----
+
+bool StaymanWithMajors()
+{
+    const bool shape = (SpadeLen >= 4 && HeartLen >= 4) ||
+                       (HeartLen >= 4 && SpadeLen >= 3 && HandRank(kSpades, 1) >= kKing) ||
+                       (SpadeLen >= 4 && HeartLen >= 3 && HandRank(kHearts, 1) >= kKing);
+    if (!(DoubledAtOne() && (Brozel() || Dont()) && shape && AtLeast(HCP, 11, 8, 7) &&
+          !(SpadeLen >= 5 && HeartLen <= 4) && !(HeartLen >= 5 && SpadeLen <= 4)))
+        return false;
+    Stayman();
+    return true;
+}
+
+bool EscapeByTransfer()
+{
+    const WideChar eq = TopOfEqualLongSuits();
+    if (!((D.LongestLen >= 5 && CL() < '2') || eq == 'h' || eq == 's')) return false;
+    switch (D.Longest) {
+    case kSpades: *D.Strain = 'h'; break;
+    case kHearts: *D.Strain = 'd'; break;
+    case kDiamonds: *D.Strain = 't'; break;
+    case kClubs:
+        DoubleItself();
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+        break;
+    default: *D.Strain = eq == 'h' ? 'd' : 'h'; break;
+    }
+    *D.Decided = true;
+    TransferPendingF = true;
+    if (Prefs.ATranfb) TransferAlert = true;
+    return true;
+}
+
+bool StaymanWithOneMajorOverBrozel()
+{
+    if (!(Doubled() && Brozel() && D.Longest == 0 && (SpadeLen == 4 || HeartLen == 4) &&
+          ((HCP >= 10 && Range15()) || (HCP >= 9 && Range16()))))
+        return false;
+    Stayman();
+    return true;
+}
+
+bool GameWithMajorStoppers()
+{
+    const bool stops = (HasStopperOrJxxx(kSpades) && HasStopper(kHearts)) ||
+                       (HasStopper(kSpades) && HasStopperOrJxxx(kHearts));
+    if (!(Doubled() && Brozel() && D.Longest == 0 && !On("MajOnly") && AtLeast(HCP, 13, 10, 9) && IsBalanced() &&
+          CountStoppedSuits(true) >= 3 && stops))
+        return false;
+    Bid('3', 't');
+    MarkSideJumpBid();
+    return true;
+}
+
+bool GameWithAllStopped()
+{
+    if (!(Doubled() && Brozel() && AtLeast(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) == 4))
+        return false;
+    Bid('3', 't');
+    MarkSideJumpBid();
+    return true;
+}
+
+bool StaymanAfterPartnersOvercall(bool theirKey)
+{
+    if (!(PartnerEnteredAndOvercalled() && DoubledAtOne() && theirKey && AtLeast(HCP, 11, 8, 7) &&
+          (SpadeLen >= 4 || HeartLen >= 4)))
+        return false;
+    Stayman();
+    return true;
+}
+
+bool StaymanWithBothMajors(bool theirKey)
+{
+    if (!(Doubled() && theirKey && SpadeLen == 4 && HeartLen == 4 && AtLeast(HCP, 11, 8, 7))) return false;
+    Stayman();
+    return true;
+}
+
+bool NotrumpGameOverDouble()
+{
+    if (!(DoubledAtOne() && AtLeast(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) >= 2)) return false;
+    if (AtLeast(HCP, 18, 15, 14)) {
+        Bid('4', 't');
+    } else {
+        Bid('3', 't');
+        MarkSideJumpBid();
+    }
+    return true;
+}
+
+void TransferBranch()
+{
+    if (StaymanWithMajors() || EscapeByTransfer() || StaymanWithOneMajorOverBrozel() || GameWithMajorStoppers() ||
+        GameWithAllStopped() || StaymanAfterPartnersOvercall(Brozel()) || StaymanWithBothMajors(Brozel()) ||
+        NotrumpGameOverDouble())
+        return;
+    PassWanted();
+}
+
+// ---- Without transfers ----
+
+bool HasValues()
+{
+    return (AtLeast(HCP, 10, 7, 6) && IsBalanced()) ||
+           (D.LongestLen >= 6 && (AdjPts >= 7 || (AdjPts >= 6 && Range16())));
+}
+
+void LongSuitWithValues()
+{
+    *D.Strain = LongLetter();
+    *D.Decided = true;
+    const bool slamValues = (Range12() && AdjPts >= 19) || (Range15() && AdjPts >= 16) || (Range16() && AdjPts >= 15);
+    const bool gameValues = AtLeast(HCP, 13, 10, 9) && CL() < '3';
+    if (CL() <= '4' && CountAces() >= 1 && HandRank(D.Longest, 1) >= kKing && HandRank(D.Longest, 2) >= kJack &&
+        slamValues && HasVoid())
+        Auction.NewLevel = '6';
+    else if (AtLeast(AdjPts, 13, 10, 9) && IsMajorSuit(D.Longest))
+        Auction.NewLevel = '4';
+    else if (AtLeast(AdjPts, 16, 13, 12) && IsMinorSuit(D.Longest))
+        Auction.NewLevel = '5';
+    else if (gameValues &&
+             (Auction.Contract.By == PartnerLetter() || (Doubled() && CountStoppedSuits(true) < 4)))
+        Auction.NewLevel = '3';
+    else if (gameValues && Doubled() && CountStoppedSuits(true) == 4)
+        Bid('3', 't');
+    else
+        Auction.NewLevel = '1';
+}
+
+bool OneLevelOrSuitAtTwo() { return CL() < '2' || (CL() == '2' && CS() != 't'); }
+
+bool JumpInGoodMajor()
+{
+    if (!(!On("JTBF") && CL() < '3' && AtLeast(HCP, 13, 10, 9) && D.LongestLen >= 5 && IsMajorSuit(D.Longest) &&
+          HandRank(D.Longest, 2) >= kJack))
+        return false;
+    const WideChar s = LongLetter();
+    Bid('3', s);
+    if (CL() == '1' || CS() < s) MarkJumpShift(s);
+    SetSideFlag(true);
+    SetSideCallFlag();
+    return true;
+}
+
+bool PassOverDontClubsWithMajor()
+{
+    if (!(Dont() && CL() == '2' && CS() == 'c' && (SpadeLen >= 4 || HeartLen >= 4) && AtLeast(HCP, 13, 10, 9)))
+        return false;
+    PassWanted();
+    return true;
+}
+
+bool BalancedGame()
+{
+    if (!(AtLeast(HCP, 13, 10, 9) && IsBalanced())) return false;
+    Bid('3', 't');
+    return true;
+}
+
+bool GoodMajorAtCheapest()
+{
+    if (!(OneLevelOrSuitAtTwo() && D.LongestLen >= 5 && HCP >= 8 && IsMajorSuit(D.Longest) &&
+          HandRank(D.Longest, 1) >= kQueen))
+        return false;
+    Bid('1', LongLetter());
+    return true;
+}
+
+bool BalancedNotrump()
+{
+    if (!(OneLevelOrSuitAtTwo() && IsBalanced())) return false;
+    Bid('1', 't');
+    return true;
+}
+
+bool ClubsWithThreeSuiter()
+{
+    if (!(CL() == '1' && ClubLen <= 1 && BelowByRange(HCP, 12, 9, 8) && On("D_O_N_TF") &&
+          (!On("JTBF") || On("MajOnly")) && (!IsNot4441() || IsFiveFourFourVoid())))
+        return false;
+    Bid('1', 'c');
+    return true;
+}
+
+bool PassWithoutLongSuitOverDont()
+{
+    if (!(Dont() && D.LongestLen < 6 && HCP < 21 && !(Range15() && HCP >= 18) && !(Range16() && HCP >= 17)))
+        return false;
+    PassWanted();
+    return true;
+}
+
+void NaturalBranch()
+{
+    if (HasValues()) {
+        if (D.LongestLen >= 6) {
+            LongSuitWithValues();
+            return;
+        }
+        if (JumpInGoodMajor() || PassOverDontClubsWithMajor() || BalancedGame() || GoodMajorAtCheapest() ||
+            StaymanAfterPartnersOvercall(Dont()) || BalancedNotrump())
+            return;
+        *D.Decided = true;
+        DoubleItself();
+        return;
+    }
+    if (ClubsWithThreeSuiter() || StaymanWithBothMajors(Dont())) return;
+    PassWithoutLongSuitOverDont();
+}
+
+} // namespace
+
+void NTResponderOverConvDouble(bool& made, bool& decided, bool& passWanted, WideChar& strain)
+{
+    D = TConvDouble{&made, &decided, &passWanted, &strain, LongestSuit(), LongestSuitLen()};
+    if (UseTransferBranch()) TransferBranch();
+    else NaturalBranch();
+}
+
+} // namespace kestrix

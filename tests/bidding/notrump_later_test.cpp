@@ -1,0 +1,290 @@
+// The later notrump calls and their neighbours, from fixed hands and
+// auctions: the responder over partner's 2NT, 3NT and 4NT, the answers to a
+// conventional double of partner's 1NT, the weak-hand rules of the later
+// responder, the competitive penalty double, the major-or-notrump choice and
+// the opening side's answer to a Michaels cue bid.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/response_services.h"
+#include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/nt_late_rules.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/conventions.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct LaterRow {
+    const char* Name;
+    std::vector<std::string> Calls;  // from North, the dealer
+    const char* Hand;                // spades.hearts.clubs.diamonds
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+};
+
+void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<LaterRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+// The documented defaults with `settings` on top: rows and cases do not
+// inherit each other's switches.
+void Defaults(const std::vector<ConvSetting>& settings = {})
+{
+    Prefs = TPrefsRec{};
+    ConvCards = Prefs;
+    SetConvs(settings);
+}
+
+const std::vector<ConvSetting> kBrozel = {{"EnemyBrozelF", 1}};
+const std::vector<ConvSetting> kBrozelAllTransfers = {{"EnemyBrozelF", 1}, {"MajOnly", 0}};
+const std::vector<ConvSetting> kBrozelNoTransfers = {{"EnemyBrozelF", 1}, {"JTBF", 0}};
+const std::vector<ConvSetting> kNotAdvanced = {{"Advanced", 0}, {"Intm", 1}};
+
+class NotrumpLater : public ::testing::TestWithParam<LaterRow> {};
+
+TEST_P(NotrumpLater, AnswersAsTheRulesSay)
+{
+    const LaterRow& row = GetParam();
+    Defaults(row.Convs);
+    EXPECT_EQ(CallAfter(row.Hand, 1, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const LaterRow kRows[] = {
+    // Over partner's 2NT.
+    {"2NT: Stayman with one four-card major", {"2N", "P"}, "KJ84.Q73.8532.62", {}, "3C"},
+    {"2NT: transfer to hearts", {"2N", "P"}, "Q8.KJ853.742.J62", {}, "3D"},
+    {"2NT: transfer to spades", {"2N", "P"}, "KJ853.Q8.742.J62", {}, "3H"},
+    {"2NT: 6NT on a flat 13 count", {"2N", "P"}, "KQ4.AJ3.K953.Q62", {}, "6N"},
+    {"2NT: 7NT on a flat 16 count", {"2N", "P"}, "KQ4.AK3.K953.QJ2", {}, "7N"},
+    {"2NT: a weak flat hand raises to 3NT", {"2N", "P"}, "Q84.J73.Q953.K62", {}, "3N"},
+    // Over partner's 3NT.
+    {"3NT: a weak hand with no long suit passes", {"3N", "P"}, "Q84.732.9652.J62", kNotAdvanced, "P"},
+    {"3NT: a weak five-card major signs off", {"3N", "P"}, "84.KJ873.9652.J6", kNotAdvanced, "4H"},
+    {"3NT: at the Advanced level a major unstopped asks pass or correct", {"3N", "P"}, "Q84.732.9652.J62", {},
+     "4C"},
+    // Over partner's 4NT: the first suit worth five points.
+    {"4NT: K-Q of spades before A-K-Q of hearts bids 6NT", {"4N", "P"}, "KQ2.AKQ.7532.862", {}, "6N"},
+    {"4NT: A-K-Q of spades bids 7NT", {"4N", "P"}, "AKQ.J32.7532.862", {}, "7N"},
+    {"4NT: no suit worth five points passes", {"4N", "P"}, "K32.Q32.J532.862", {}, "P"},
+    // A Brozel double of partner's 1NT.
+    {"Brozel double: transfer to hearts", {"1N", "X"}, "Q8.KJ853.742.J62", kBrozel, "2D"},
+    {"Brozel double: Stayman with both majors", {"1N", "X"}, "KJ84.QJ73.K53.62", kBrozelAllTransfers, "2C"},
+    {"Brozel double, majors only: a flat ten-count bids 3NT", {"1N", "X"}, "KJ84.QJ73.K53.62", kBrozel, "3N"},
+    {"Brozel double: weak flat hand passes", {"1N", "X"}, "8642.J53.Q72.943", kBrozel, "P"},
+    {"Brozel double, no transfers: the long minor", {"1N", "X"}, "8.72.KQJ9863.742", kBrozelNoTransfers, "2C"},
+    {"Brozel double, no transfers: 3NT with values", {"1N", "X"}, "K84.Q73.KJ53.Q62", kBrozelNoTransfers, "3N"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NotrumpLater, ::testing::ValuesIn(kRows), RowName);
+
+// ---- The responder's later rules over 1NT: the weak-hand group ----
+
+struct LateRulesResult {
+    bool Decided = false;
+    bool Pass = false;
+    WideChar Strain = 'b';
+};
+
+LateRulesResult LateRulesAfter(const std::string& hand, const std::vector<std::string>& calls)
+{
+    SetUpTurn(hand, 1, calls);
+    LateRulesResult r;
+    NT1ResponderLateRules(r.Decided, r.Pass, r.Strain);
+    return r;
+}
+
+TEST(NTLaterWeakHands, AWeakHandThatFitsNoRulePasses)
+{
+    Defaults();
+    const LateRulesResult r = LateRulesAfter("8642.J53.Q72.943", {"1N", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_TRUE(r.Pass);
+}
+
+TEST(NTLaterWeakHands, AWeakHandUnder12To14IsKeptOutWhenDoubled)
+{
+    // Under 12-14 a doubled contract keeps a ten-point hand out of the weak
+    // group; a flat ten-count then finds no later rule either.
+    Defaults({{"T12_14", 1}, {"T15_17", 0}});
+    const LateRulesResult r = LateRulesAfter("K642.J53.Q72.K43", {"1N", "X"});
+    EXPECT_FALSE(r.Pass);
+}
+
+// ---- The competitive penalty double ----
+
+struct DoubleRow {
+    const char* Name;
+    std::vector<std::string> Calls;  // from East, the dealer; North acts
+    const char* Hand;
+    bool Doubles;
+};
+
+class CompetitiveDouble : public ::testing::TestWithParam<DoubleRow> {};
+
+TEST_P(CompetitiveDouble, DoublesOnlyWhenTheRulesSay)
+{
+    const DoubleRow& row = GetParam();
+    Defaults();
+    SetUpTurn(row.Hand, 2, row.Calls);
+    CallFlags = {};
+    i32 mode = -1;
+    bool made = false;
+    ConsiderCompetitiveDouble(mode, made);
+    EXPECT_EQ(made, row.Doubles) << row.Name;
+    if (row.Doubles) {
+        EXPECT_EQ(LastCallText(), "X") << row.Name;
+    }
+}
+
+const DoubleRow kDoubleRows[] = {
+    {"small slam with the ace and king of trumps", {"1S", "P", "6S"}, "AK3.Q73.8532.862", true},
+    {"small slam with the ace alone and no ruff", {"1S", "P", "6S"}, "A43.Q73.8532.862", false},
+    {"grand slam with the trump ace", {"1S", "P", "7S"}, "A43.Q73.8532.862", true},
+    {"small slam with a ruff and a void in their side suit", {"1S", "P", "2H", "P", "6S"}, "4.Q7532.AJ8532.8",
+     false},
+    {"small slam with a ruff and a void in their other suit", {"1S", "P", "2C", "P", "6S"}, "4.Q75632.J8532.8",
+     false},
+    {"no trumps and no ruff", {"1S", "P", "6S"}, ".QJ73.K8532.Q862", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveDouble, ::testing::ValuesIn(kDoubleRows),
+                         [](const ::testing::TestParamInfo<DoubleRow>& info) {
+                             return "Row" + std::to_string(info.index);
+                         });
+
+TEST(CompetitiveDouble, APendingRedoubleBlocksIt)
+{
+    Defaults();
+    SetUpTurn("AK3.Q73.8532.862", 2, {"1S", "P", "6S"});
+    CallFlags = {};
+    CallFlags[2] = true;
+    i32 mode = 0;
+    bool made = false;
+    ConsiderCompetitiveDouble(mode, made);
+    EXPECT_FALSE(made);
+    CallFlags[2] = false;
+}
+
+// ---- The major or notrump choice ----
+
+WideChar MajorOrNT(const std::string& hand, const std::vector<std::string>& calls)
+{
+    SetUpTurn(hand, 1, calls);
+    bool done = false;
+    WideChar strain = 'b';
+    PickMajorOrNTCall(done, strain);
+    EXPECT_TRUE(strain == 'b' || done);
+    if (done) {
+        EXPECT_EQ(Auction.NewLevel, '1');
+    }
+    return strain;
+}
+
+TEST(MajorOrNotrump, BothQueenHeadedMajorsPreferHeartsOnlyAtTheAdvancedLevel)
+{
+    Defaults();
+    EXPECT_EQ(MajorOrNT("KQ84.QJ73.A5.K62", {"1N", "P", "2C", "P"}), 'h');
+    Defaults(kNotAdvanced);
+    EXPECT_EQ(MajorOrNT("KQ84.QJ73.A5.K62", {"1N", "P", "2C", "P"}), 's');
+}
+
+TEST(MajorOrNotrump, AWeakSpadeSuitLeavesHearts)
+{
+    Defaults();
+    EXPECT_EQ(MajorOrNT("8764.QJ73.A5.AK2", {"1N", "P", "2C", "P"}), 'h');
+}
+
+TEST(MajorOrNotrump, PartnersBidWithNoMajorOrStopperAnswersDiamonds)
+{
+    Defaults();
+    EXPECT_EQ(MajorOrNT("K84.Q73.AJ5.K962", {"1N", "P", "2C", "P"}), 'd');
+}
+
+TEST(MajorOrNotrump, TheGameAfterResponderNamesTheOtherMajor)
+{
+    Defaults();
+    SetUpTurn("KQ84.A73.A5.K962", 1, {"1N", "P", "2H", "P", "2S", "P", "3H", "P"});
+    bool done = false;
+    WideChar strain = 'b';
+    PickMajorGameAfterResponse(done, strain);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(strain, 's');
+    EXPECT_EQ(Auction.NewLevel, '4');
+}
+
+// ---- The opening side after a Michaels cue bid over partner's minor ----
+
+struct MichaelsResult {
+    bool Decided = false;
+    bool Pass = false;
+    WideChar Strain = 'b';
+};
+
+MichaelsResult OverMichaelsMinor(const std::string& hand)
+{
+    // North opens 1D, East cue-bids 2D (both majors), South answers.
+    Defaults();
+    SetUpTurn(hand, 1, {"1D", "2D"});
+    MichaelsBidder = 'E';
+    MichaelsResult r;
+    AnswerOverMichaelsMinor(r.Decided, r.Pass, r.Strain);
+    return r;
+}
+
+TEST(OverTheirMichaels, AFourCardDiamondRaiseWithSevenPoints)
+{
+    const MichaelsResult r = OverMichaelsMinor("84.973.Q62.KJ532");
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 'd');
+}
+
+TEST(OverTheirMichaels, ValuesWithAFitCueBidSpadesAsALimitRaise)
+{
+    const MichaelsResult r = OverMichaelsMinor("K84.973.K62.AQ53");
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 's');
+    ActAs(3);
+    EXPECT_EQ(SideAgreedSuit(), 'd');
+}
+
+TEST(OverTheirMichaels, NothingToSayPasses)
+{
+    const MichaelsResult r = OverMichaelsMinor("8642.J753.Q72.94");
+    EXPECT_TRUE(r.Pass);
+}
+
+// ---- The responder's rebid by notrump level ----
+
+TEST(NTFourthCall, TenPointsOverThreeNTBid6NTBelowTheAdvancedLevel)
+{
+    Defaults(kNotAdvanced);
+    SetUpTurn("KQ4.A73.Q953.862", 1, {"3N", "P", "4C", "P", "4D", "P"});
+    NTLevel = 3;
+    const std::size_t before = AuctionCalls.size();
+    NTFourthCallRules();
+    ASSERT_EQ(AuctionCalls.size(), before + 1);
+    EXPECT_EQ(LastCallText(), "6N");
+}
+
+} // namespace
