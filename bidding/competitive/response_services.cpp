@@ -100,7 +100,6 @@ void TakeoutDblDecision() {}
 void CompetitiveTkOutDblCall() {}
 void AnswerAfterNTRunout() {}
 void AnswerOverEnemyNTOvercall() {}
-void AdvanceMichaelsCue(i32, bool&, bool&, WideChar&) {}
 void MichaelsBidderRebid(bool&, bool&, WideChar&) {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}

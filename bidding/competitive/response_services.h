@@ -30,7 +30,7 @@ void CompetitiveTkOutDblCall();
 void AnswerAfterNTRunout();
 void AnswerOverEnemyNTOvercall();
 // Deciders that choose and leave the call to their caller.
-void AdvanceMichaelsCue(i32 stopperCount, bool& done, bool& passWanted, WideChar& strain);
+void AnswerPartnerMichaels(i32 stopperCount, bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMajor(bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMinor(bool& done, bool& passWanted, WideChar& strain);
 void MichaelsBidderRebid(bool& done, bool& passWanted, WideChar& strain);

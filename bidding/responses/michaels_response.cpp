@@ -130,7 +130,7 @@ void ResponseAfterMichaelsCue(i32 stopperCount, bool& passWanted, bool& done, Wi
         splinterer != PartnerLetter() && oppSecond.Level >= '3')
         MichaelsAnswerAfterSplinter(done, strain);
     else if (MichaelsBidder == PartnerLetter())
-        AdvanceMichaelsCue(stopperCount, done, passWanted, strain);
+        AnswerPartnerMichaels(stopperCount, done, passWanted, strain);
     else if (MichaelsBidder == BidLetter && v.SideLast.Strain == 'b')
         MichaelsBidderRebid(done, passWanted, strain);
 }

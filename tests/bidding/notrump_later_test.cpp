@@ -19,6 +19,7 @@
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
+#include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
@@ -272,6 +273,44 @@ TEST(OverTheirMichaels, NothingToSayPasses)
 {
     const MichaelsResult r = OverMichaelsMinor("8642.J753.Q72.94");
     EXPECT_TRUE(r.Pass);
+}
+
+// ---- The advancer's answer to partner's Michaels cue bid ----
+
+MichaelsResult AdvanceMichaels(const std::string& hand, const std::vector<std::string>& calls)
+{
+    // West opens, North cue-bids, East passes; South answers.
+    Defaults();
+    SetUpTurn(hand, 4, calls);
+    MichaelsBidder = 'N';
+    MichaelsResult r;
+    AnswerPartnerMichaels(CountStoppedSuits(true), r.Decided, r.Pass, r.Strain);
+    return r;
+}
+
+TEST(AnswerPartnerMichaels, TheLongerMajorAtTheCheapestLevel)
+{
+    const MichaelsResult r = AdvanceMichaels("K842.Q73.852.J62", {"1C", "2C", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_FALSE(r.Pass);
+    EXPECT_EQ(r.Strain, 's');
+    EXPECT_EQ(Auction.NewLevel, '1');
+    EXPECT_TRUE(LevelFixedF);
+}
+
+TEST(AnswerPartnerMichaels, EqualMajorsTakeTheOneWithMoreHighCards)
+{
+    const MichaelsResult r = AdvanceMichaels("Q842.KT73.85.J62", {"1C", "2C", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 'h');
+}
+
+TEST(AnswerPartnerMichaels, OverAMajorCueThreeSpadesSupportTheOtherMajor)
+{
+    const MichaelsResult r = AdvanceMichaels("K842.73.Q852.J62", {"1H", "2H", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 's');
+    EXPECT_EQ(Auction.NewLevel, '1');
 }
 
 // ---- The responder's rebid by notrump level ----

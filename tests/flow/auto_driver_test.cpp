@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1da541d586fe5bcaull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x7480a404c4b37a98ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -274,14 +274,15 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // little either way (1282 -> 1286 -> 1291 when the following-suit and
     // opening-lead rules came; 1294 -> 1304 when the later notrump answers
     // came: their own round's count fell, the deals after them play out
-    // differently).
-    EXPECT_LE(s.CallGuardActivations, 1304);
+    // differently; 1322 when the advancer answered partner's Michaels cue
+    // bid: those auctions go on to a third round that no rule decides yet).
+    EXPECT_LE(s.CallGuardActivations, 1322);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8094);
+    EXPECT_LE(s.CardGuardActivations, 8092);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
