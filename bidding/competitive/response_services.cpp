@@ -100,7 +100,6 @@ void TakeoutDblDecision() {}
 void CompetitiveTkOutDblCall() {}
 void AnswerAfterNTRunout() {}
 void AnswerOverEnemyNTOvercall() {}
-void MichaelsBidderRebid(bool&, bool&, WideChar&) {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}
 void RebidLongSuitInCompetition(bool&, WideChar&) {}

@@ -33,7 +33,7 @@ void AnswerOverEnemyNTOvercall();
 void AnswerPartnerMichaels(i32 stopperCount, bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMajor(bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMinor(bool& done, bool& passWanted, WideChar& strain);
-void MichaelsBidderRebid(bool& done, bool& passWanted, WideChar& strain);
+void RebidAfterOwnMichaels(bool& done, bool& passWanted, WideChar& strain);
 void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
 void BuildJumpOrPreemptCall(WideChar& strain, bool& done);
 void RebidLongSuitInCompetition(bool& done, WideChar& strain);

@@ -132,7 +132,7 @@ void ResponseAfterMichaelsCue(i32 stopperCount, bool& passWanted, bool& done, Wi
     else if (MichaelsBidder == PartnerLetter())
         AnswerPartnerMichaels(stopperCount, done, passWanted, strain);
     else if (MichaelsBidder == BidLetter && v.SideLast.Strain == 'b')
-        MichaelsBidderRebid(done, passWanted, strain);
+        RebidAfterOwnMichaels(done, passWanted, strain);
 }
 
 } // namespace kestrix

@@ -313,6 +313,35 @@ TEST(AnswerPartnerMichaels, OverAMajorCueThreeSpadesSupportTheOtherMajor)
     EXPECT_EQ(Auction.NewLevel, '1');
 }
 
+// ---- The Michaels bidder's answer to partner's notrump ask ----
+
+MichaelsResult MichaelsBidderAfterAsk(const std::string& hand)
+{
+    // West opens 1D, North cue-bids, South asks with 2NT; North answers.
+    Defaults();
+    SetUpTurn(hand, 4, {"1D", "2D", "P", "2N", "P"});
+    MichaelsBidder = 'N';
+    MichaelsResult r;
+    RebidAfterOwnMichaels(r.Decided, r.Pass, r.Strain);
+    return r;
+}
+
+TEST(RebidAfterOwnMichaels, FiveFiveMajorsAnswerByStrength)
+{
+    const MichaelsResult weak = MichaelsBidderAfterAsk("KQ852.QJ653.2.73");
+    EXPECT_TRUE(weak.Decided);
+    EXPECT_EQ(weak.Strain, 'h');
+    const MichaelsResult sound = MichaelsBidderAfterAsk("KQ852.KJ653.2.73");
+    EXPECT_TRUE(sound.Decided);
+    EXPECT_EQ(sound.Strain, 's');
+}
+
+TEST(RebidAfterOwnMichaels, FiveFourAnswersByTheLongerMajor)
+{
+    EXPECT_EQ(MichaelsBidderAfterAsk("KQ852.KJ65.82.73").Strain, 'c');
+    EXPECT_EQ(MichaelsBidderAfterAsk("KQ85.KJ652.82.73").Strain, 'd');
+}
+
 // ---- The responder's rebid by notrump level ----
 
 TEST(NTFourthCall, TenPointsOverThreeNTBid6NTBelowTheAdvancedLevel)

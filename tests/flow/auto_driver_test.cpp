@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x7480a404c4b37a98ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xe99b6dabc040ec1full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -275,8 +275,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opening-lead rules came; 1294 -> 1304 when the later notrump answers
     // came: their own round's count fell, the deals after them play out
     // differently; 1322 when the advancer answered partner's Michaels cue
-    // bid: those auctions go on to a third round that no rule decides yet).
-    EXPECT_LE(s.CallGuardActivations, 1322);
+    // bid: those auctions go on to a third round that no rule decides yet;
+    // 1325 when the Michaels bidder rebid).
+    EXPECT_LE(s.CallGuardActivations, 1325);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

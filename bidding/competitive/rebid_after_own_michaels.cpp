@@ -1,0 +1,527 @@
+// The Michaels bidder's later call: the answers to partner's notrump ask
+// and to a redouble, the strong hands (at most three losers) and the
+// ordinary hands, in one rule tree.
+#include "bidding/competitive/entry_calls.h"
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/michaels_tests.h"
+#include "bidding/competitive/response_services.h"
+#include "core/ace_asks.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct TOwnMichaels {
+    bool* Decided = nullptr;
+    bool* PassWanted = nullptr;
+    WideChar* Strain = nullptr;
+    TCallRec Partner, OppFirst, OppSecond;
+    i32 Fit = 0;
+    i32 Long = 0;
+    WideChar LongLetter = 't';
+};
+TOwnMichaels O;
+
+bool TopAndBottom() { return IsConvOn("Michaels2HigherF"); }
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+WideChar PS() { return O.Partner.Strain; }
+WideChar Opening() { return O.OppFirst.Strain; }
+bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
+bool TheirContract()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
+}
+i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+i32 Len(WideChar strain) { return IsSuit(LetterToSuit(strain)) ? HandSuitLen(LetterToSuit(strain)) : 0; }
+i32 PartnerSuit() { return LetterToSuit(PS()); }
+bool KingTopTwo(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
+
+void Decide(WideChar strain)
+{
+    *O.Strain = strain;
+    *O.Decided = true;
+}
+void Bid(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    Decide(strain);
+}
+void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
+void PassNow() { *O.PassWanted = true; }
+void AceAsk() { StartAceAsk(*O.Decided, *O.Strain); }
+
+// ---- Entry ----
+
+bool AnswerNotrumpAsk()
+{
+    if (!(PS() == 't' && IsMinorStrain(Opening()))) return false;
+    if (O.Partner.Level == '3') {
+        *O.Decided = true;
+        PassNow();
+        return true;
+    }
+    if (SpadeLen == 5 && HeartLen == 4) Decide('c');
+    else if (SpadeLen == 4 && HeartLen == 5) Decide('d');
+    else if (SpadeLen == 5 && HeartLen == 5) Decide(HCP < 9 ? 'h' : 's');
+    else if (LongestSuitLen() >= 6 && (SpadeLen == 5 || HeartLen == 5)) Decide('t');
+    else return false;
+    return true;
+}
+
+bool AnswerRedouble()
+{
+    if (!(O.Partner.By == 'Z' && Auction.Contract.By == 'Z')) return false;
+    Decide(Opening() == 'h' ? 'c' : Opening() < 'h' ? 'h' : 'd');
+    return true;
+}
+
+// ---- Strong hands ----
+
+void StrongInPartnersSuit()
+{
+    if ((O.LongLetter == PS() || O.Fit >= 10) && CL() <= '4' && O.Fit >= 9) {
+        if (CountAces() == 4) {
+            Bid('6', PS());
+            Agree(PS());
+        } else if (!AceAskUnsuitable()) {
+            AceAsk();
+            Agree(PS());
+        } else {
+            const bool jump = (O.Partner.Level == '3' && CL() == '3') || (CL() == '4' && CS() < PS());
+            Bid(CL() < '5' ? '5' : '1', PS());
+            if (CL() < '5' && jump) MarkSideJumpBid();
+            Agree(PS());
+        }
+        return;
+    }
+    if (PS() == 't') {
+        WideChar s;
+        if (DiamondLen != ClubLen) {
+            s = DiamondLen > ClubLen ? 'd' : 'c';
+        } else {
+            CurSuit = kClubs;
+            const i32 clubs = CurSuitHCP();
+            CurSuit = kDiamonds;
+            const i32 diamonds = CurSuitHCP();
+            s = diamonds > clubs && !(Rank(kClubs, 1) == kAce && Rank(kDiamonds, 1) != kAce) ? 'd' : 'c';
+        }
+        if (Len(Opening()) < 2) {
+            Bid('5', s);
+        } else {
+            Bid('4', s);
+            if (CL() <= '3') MarkJumpShift(s);
+        }
+        return;
+    }
+    if (O.Fit >= 6 && IsMinorStrain(PS()) && AdjPts >= 28) {
+        Bid('5', PS());
+        Agree(PS());
+        return;
+    }
+    Bid('1', O.LongLetter);
+    if (O.LongLetter == PS()) Agree(PS());
+}
+
+bool SpadesOutrankHearts()
+{
+    for (i32 slot = 1; slot <= 3; ++slot) {
+        if (Rank(kSpades, slot) != Rank(kHearts, slot)) return Rank(kSpades, slot) > Rank(kHearts, slot);
+    }
+    return false;
+}
+
+bool ShortInOpeningWithVoids()
+{
+    const i32 theirs = LetterToSuit(Opening());
+    if (!IsSuit(theirs)) return false;
+    return (HandSuitLen(theirs) == 0 && (TwoOrMoreVoids() || HasSingleton())) ||
+           (HandSuitLen(theirs) == 1 && Rank(theirs, 1) == kAce && HasVoid());
+}
+
+bool AcesForLongSlam()
+{
+    const i32 aces = CountAces();
+    return aces >= 2 || (aces == 1 && Rank(O.Long, 1) < kAce && Rank(O.Long, 2) == kQueen);
+}
+
+bool StrongHandRules()
+{
+    if (O.LongLetter == PS() || (PS() == 't' && O.Partner.Level == '2')) {
+        StrongInPartnersSuit();
+        return true;
+    }
+    const i32 len = LongestSuitLen();
+    if (len >= 7 && AdjPts >= 29 && CountAces() >= 3 && Rank(O.Long, 3) == kQueen && ShortInOpeningWithVoids()) {
+        Bid('6', O.LongLetter);
+        return true;
+    }
+    const bool cueOfTheirMinor = CL() <= '4' && IsMinorStrain(Opening()) && PS() == Opening();
+    if (cueOfTheirMinor && HasSingleton() && AdjPts >= 9 &&
+        (CountAces() >= 2 || Rank(kSpades, 2) == kKing || Rank(kHearts, 2) == kKing) && !AceAskUnsuitable()) {
+        AceAsk();
+        LevelFixedF = true;
+        return true;
+    }
+    if (cueOfTheirMinor) {
+        const WideChar s = O.LongLetter == 's' || (O.Long == 0 && SpadesOutrankHearts()) ? 's' : 'h';
+        Decide(s);
+        if (CL() == '3' && AdjPts >= 9) {
+            Auction.NewLevel = '4';
+            MarkJumpShift(s);
+        }
+        return true;
+    }
+    if (IsMinorStrain(Opening()) && CL() <= '4' && PS() < 'h' && AdjPts >= 25 && O.Fit >= 2) {
+        Decide(PS());
+        Agree(PS());
+        if (CL() == '3') {
+            Auction.NewLevel = '5';
+            MarkSideJumpBid();
+        } else {
+            Auction.NewLevel = '1';
+        }
+        return true;
+    }
+    const bool theyBidOnce = O.OppSecond.By == ' ' || O.OppSecond.By == 0;
+    if (theyBidOnce && O.Fit >= 5 && (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton() && TwoOrMoreSingletons())) &&
+        CountAces() >= 3 && PartnersContract() && KingTopTwo(PartnerSuit()) && !AceAskUnsuitable()) {
+        Agree(PS());
+        AceAsk();
+        return true;
+    }
+    if (theyBidOnce && (O.Fit >= 3 || (O.Fit == 2 && Rank(PartnerSuit(), 1) >= kJack)) &&
+        (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton())) && PartnersContract()) {
+        Decide(Opening());
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+        SetSideCallFlag();
+        return true;
+    }
+    const bool overWeakTwo = O.OppFirst.Level == '2' && IsEnemyConvOn("TwoWeakBidF");
+    if (len >= 7 && O.Fit <= 1 && CL() <= '5' && AdjPts >= 25 && Rank(O.Long, 2) >= kQueen && TwoOrMoreVoids() &&
+        LosingTricksX2() <= 3 && overWeakTwo && AcesForLongSlam() && KingTopTwo(O.Long)) {
+        Bid('6', O.LongLetter);
+        return true;
+    }
+    const i32 theirs = LetterToSuit(Opening());
+    const bool shortTheirs = IsSuit(theirs) && (HandSuitLen(theirs) == 0 ||
+                                                (HandSuitLen(theirs) == 1 && Rank(theirs, 1) == kAce && HasVoid()));
+    if (len >= 7 && O.Fit <= 1 && CL() < '6' && AdjPts >= 27 && Rank(O.Long, 3) == kQueen && LosingTricksX2() <= 2 &&
+        overWeakTwo && shortTheirs && AcesForLongSlam()) {
+        if (len + LongSuitQuality() >= 11) {
+            Bid('6', O.LongLetter);
+            MarkJumpShift(O.LongLetter);
+        }
+        return true;
+    }
+    const WideChar eq = TopOfEqualLongSuits();
+    const WideChar minor = SecondFiveCardSuit();
+    if (PartnerHasPassed() && CL() < '4' && IsMajorStrain(eq) && IsMajorStrain(OppAgreedSuit()) &&
+        IsMinorStrain(minor) && Rank(LetterToSuit(minor), 2) >= kQueen) {
+        Decide(minor);
+        return true;
+    }
+    return false;
+}
+
+// ---- Ordinary hands ----
+
+bool OverPartnersTwoNTAfterMajor()
+{
+    if (!(IsMajorStrain(Opening()) && O.Partner.Level == '2' && PS() == 't')) return false;
+    if (TopAndBottom()) {
+        *O.Decided = true;
+        if (PartnersContract() || HCP >= 19) {
+            if (Opening() == 's' && HeartLen >= DiamondLen) *O.Strain = 'h';
+            else if (Opening() == 'h' && SpadeLen >= DiamondLen) *O.Strain = 's';
+            else *O.Strain = 'd';
+        } else {
+            PassNow();
+        }
+        return true;
+    }
+    if (CL() != '2') return false;
+    if (DiamondLen >= 5) *O.Strain = 'd';
+    else if (ClubLen >= 5) *O.Strain = 'c';
+    if ((TotalPts >= 18 || AdjPts >= 20) && Intervener != BidLetter) {
+        Auction.NewLevel = '4';
+        MarkJumpShift(*O.Strain);
+    } else {
+        Auction.NewLevel = '3';
+    }
+    *O.Decided = true;
+    LevelFixedF = true;
+    return true;
+}
+
+bool PartnersOtherMinor()
+{
+    if (!(((Opening() == 'c' && PS() == 'd') || (Opening() == 'd' && PS() == 'c')) && O.Partner.Level == '3'))
+        return false;
+    Auction.NewLevel = '1';
+    *O.Decided = true;
+    LevelFixedF = true;
+    if (LongestSuitLen() >= 7 && O.Fit <= 1) *O.Strain = O.LongLetter;
+    else if (O.Fit >= 3 && CL() <= '3') *O.Strain = PS();
+    else PassNow();
+    return true;
+}
+
+void MajorAfterTheirMinor()
+{
+    *O.Decided = true;
+    const i32 ps = PartnerSuit();
+    const i32 theirs = LetterToSuit(Opening());
+    const bool shortTheirs = IsSuit(theirs) && (HandSuitLen(theirs) == 0 ||
+                                                (HandSuitLen(theirs) == 1 && (Rank(theirs, 1) == kAce ||
+                                                                              Rank(theirs, 1) < kJack)));
+    if (CL() == '4' && Rank(ps, 2) == kQueen && O.Fit >= 5 && AdjPts >= 20 && (HasSingleton() || HasVoid()) &&
+        shortTheirs && CountAces() >= 2 && !AceAskUnsuitable()) {
+        AceAsk();
+        Agree(PS());
+    } else if (CL() == '4' && TheirContract() && O.Fit >= 4 && AdjPts >= 13 && PartnerJumpShifted()) {
+        *O.Strain = PS();
+        Agree(PS());
+    } else if (CL() == '4' && TheirContract() && PS() == 's' && TopAndBottom() && AdjPts >= 15 && O.Fit >= 4) {
+        *O.Strain = 's';
+        Agree('s');
+    } else if (CL() < '4' && !(CL() == '3' && CS() == 't' && HCP < 22)) {
+        const WideChar o2 = O.OppSecond.Strain;
+        const bool theyBidTwice = o2 == 'c' || o2 == 'd' || o2 == 'h' || o2 == 'p' || o2 == 's' || o2 == 't';
+        const WideChar by = Auction.Contract.By;
+        if (!PartnerJumpShifted()) {
+            if (!PartnersContract() && ((PS() == 's' && SpadeLen >= 5) || (PS() == 'h' && HeartLen >= 5))) {
+                *O.Strain = PS();
+            } else if (TotalPts >= 19 && O.Fit >= 5 && CL() <= '3') {
+                *O.Strain = PS();
+                Agree(PS());
+                if (theyBidTwice && by != 'D' && by != 'Z') Auction.NewLevel = '4';
+            } else if (PartnersContract() && AdjPts >= 15 && O.Fit >= 5 && CL() < '3' && IsMajorStrain(CS()) &&
+                       TopAndBottom()) {
+                Bid('4', PS());
+                Agree(PS());
+            } else if (PartnersContract() && AdjPts >= 19 && O.Fit >= 7 && LongSuitQuality() >= 3 && CL() < '4' &&
+                       IsMajorStrain(CS())) {
+                Bid('4', PS());
+                Agree(PS());
+            } else if (PartnersContract() && AdjPts >= 19 && O.Fit < 3 && CL() < '3' &&
+                       IsMinorStrain(TwoSuiterLongSuit()) && IsMajorStrain(NewFourCardSuit()) && TopAndBottom()) {
+                *O.Strain = NewFourCardSuit();
+            } else if (PartnersContract() && AdjPts >= 16 && O.Fit >= 4 && CL() < '3' && !TopAndBottom()) {
+                *O.Strain = PS();
+                Agree(PS());
+                if (AdjPts >= 19 && O.Fit >= 5) {
+                    Auction.NewLevel = '4';
+                    MarkSideJumpBid();
+                }
+            } else {
+                PassNow();
+            }
+        } else if (O.Fit >= 6 && !IsGameReached()) {
+            *O.Strain = PS();
+        } else if (CL() == '3' && O.Fit >= 5 && AdjPts >= 16 && !TopAndBottom()) {
+            *O.Strain = PS();
+            Agree(PS());
+        } else {
+            PassNow();
+        }
+    } else {
+        PassNow();
+    }
+    LevelFixedF = true;
+}
+
+void Redouble()
+{
+    CallFlags[3] = false;
+    CallFlags[2] = true;
+    MakeDoubleCall();
+    Auction.Contract.By = 'Z';
+    StoreSideLastCall(Auction.Contract);
+}
+
+void RescueAfterPenaltyDouble()
+{
+    Auction.NewLevel = '1';
+    *O.Decided = true;
+    if (IsMinorStrain(Opening()) && CL() < '4' && (SpadeLen == HeartLen || (SpadeLen < 3 && HeartLen < 3))) {
+        PassNow();
+        return;
+    }
+    LevelFixedF = true;
+    if (Opening() == 's' && HeartLen > ClubLen && HeartLen > DiamondLen) {
+        *O.Strain = 'h';
+        return;
+    }
+    if (Opening() == 'h' && SpadeLen > ClubLen && SpadeLen > DiamondLen) {
+        *O.Strain = 's';
+        return;
+    }
+    const i32 other = Opening() == 's' ? HeartLen : SpadeLen;
+    if (other < ClubLen) {
+        *O.Strain = 'c';
+        return;
+    }
+    if (other < DiamondLen) {
+        *O.Strain = 'd';
+        return;
+    }
+    const bool equal = TopOfEqualLongSuits() != '0';
+    const bool voidMajor = SuitOfLength(0) == 's' || SuitOfLength(0) == 'h';
+    if (equal && ((IsMajorStrain(Opening()) && Len(Opening()) == 0) || (IsMinorStrain(Opening()) && voidMajor))) {
+        Redouble();
+        return;
+    }
+    *O.Strain = 't';
+}
+
+void OrdinaryHandRules()
+{
+    if (OverPartnersTwoNTAfterMajor() || PartnersOtherMinor()) return;
+    if (OppPenaltyDoubled() && Auction.Contract.By == 'D' && (OppOpenedStrongTwo() || OppsFirstBidStrongTwo())) {
+        PassNow();
+        return;
+    }
+    if (IsMinorStrain(Opening()) && IsMajorStrain(PS())) {
+        MajorAfterTheirMinor();
+        return;
+    }
+    const i32 ps = PartnerSuit();
+    if (TopAndBottom() && IsMajorStrain(Opening()) && PS() == 'd' && CL() <= '3' && DiamondLen >= 5) {
+        Bid('1', 'd');
+        Agree('d');
+        LevelFixedF = true;
+        return;
+    }
+    if (AdjPts >= 19 && IsMajorStrain(Opening()) && IsMinorStrain(PS()) && CL() <= '3' &&
+        (O.Fit >= 3 || (O.Fit == 2 && Rank(ps, 1) >= kQueen))) {
+        const bool askShape = (IsConvOn("GerberF") && HasVoid()) || (HasSingleton() && !HasSingletonKQJ());
+        if (CountAces() >= 3 && askShape) {
+            Agree(PS());
+            AceAsk();
+            return;
+        }
+        TCallRec oppLast;
+        OppLastCall(oppLast);
+        const bool quiet = CL() == '3' && Auction.Contract.By == O.OppFirst.By && oppLast.By == O.OppFirst.By &&
+                           O.OppSecond.By == O.OppFirst.By && HCP < 22 && IsMinorStrain(PS()) && !IsSideVul();
+        Bid(quiet ? '1' : '5', PS());
+        Agree(PS());
+        MarkSideJumpBid();
+        return;
+    }
+    if (PartnerHasPassed() && LastDoubler != '0' && OppPenaltyDoubled() && CL() == '2') {
+        RescueAfterPenaltyDouble();
+        return;
+    }
+    if (IsMajorStrain(Opening()) && IsMajorStrain(PS()) && O.Partner.By == PartnerLetter() && CL() <= '4' &&
+        O.Partner.Level >= '3' && AdjPts >= 22) {
+        Bid('1', PS());
+        Agree(PS());
+        return;
+    }
+    const WideChar by = Auction.Contract.By;
+    if (O.Partner.By != 'D' && by != PartnerLetter() && by != BidLetter && by != 'Z' && by != 'D' && CL() >= '5' &&
+        HCP >= 14 && Len(Opening()) <= 1) {
+        MakeDoubleCall();
+        MarkPenaltyDbl();
+        *O.Decided = true;
+        return;
+    }
+    if (!PartnersContract() && CL() <= '3' && IsMinorStrain(CS()) && LongestSuitLen() >= 7 && AdjPts >= 22) {
+        Bid('1', O.LongLetter);
+        return;
+    }
+    const bool partnerLast = O.Partner.By == PartnerLetter();
+    if (partnerLast && (CL() < '4' || (CL() == '4' && CS() < O.LongLetter && !PartnersContract())) && AdjPts >= 22 &&
+        O.Fit >= 5) {
+        Bid('1', PS());
+        Agree(PS());
+    } else if (PartnersContract() && IsMajorStrain(Opening()) && ClubLen >= 3 && CL() < '3' && TopAndBottom() &&
+               (IsMinorStrain(PS()) || O.Fit < 4 || ClubLen >= 7)) {
+        Bid('1', 'c');
+        Agree('c');
+        LevelFixedF = true;
+    } else if (PartnersContract() && CS() == 'c' && DiamondLen >= 5 && !TopAndBottom()) {
+        Bid('1', 'd');
+        LevelFixedF = true;
+    } else if ((PartnersContract() || by == 'D') && O.Partner.Level == '4' && PS() == 't' && !TopAndBottom()) {
+        Decide(DiamondLen > ClubLen ? 'd' : 'c');
+        LevelFixedF = true;
+    } else if (O.Fit >= 5 && CL() <= '3' && AdjPts >= 16 && O.OppSecond.By == O.OppFirst.By) {
+        Decide(PS());
+        Agree(PS());
+    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnersContract() && AdjPts >= 16 &&
+               ((ClubLen >= 5 && O.OppSecond.Strain == 'd') || (DiamondLen >= 5 && O.OppSecond.Strain == 'c')) &&
+               CountAces() >= 2 && HasVoid() && !TopAndBottom()) {
+        Decide(ClubLen >= 5 && O.OppSecond.Strain == 'd' ? 'c' : 'd');
+        LevelFixedF = true;
+    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnersContract() && AdjPts >= 16 &&
+               (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0 ||
+                (IsMajorStrain(SplinterBid.Strain) && SplinterBid.Strain == O.OppSecond.Strain &&
+                 SplinterBid.Bidder != BidLetter && SplinterBid.Bidder != PartnerLetter())) &&
+               ((ClubLen >= 5 && Rank(kClubs, 1) >= kQueen) || (DiamondLen >= 5 && Rank(kDiamonds, 1) >= kQueen)) &&
+               CountAces() >= 2 && HasVoid() && !TopAndBottom()) {
+        Decide(ClubLen >= 5 && ClubLen >= DiamondLen && Rank(kClubs, 1) >= kQueen ? 'c' : 'd');
+        LevelFixedF = true;
+    } else if (PartnersContract() && CS() == Opening() && IsMinorStrain(Opening()) && !TopAndBottom()) {
+        if (SpadeLen != HeartLen) {
+            Decide(SpadeLen > HeartLen ? 's' : 'h');
+        } else {
+            CurSuit = kSpades;
+            const i32 spades = CurSuitHCP();
+            CurSuit = kHearts;
+            const i32 hearts = CurSuitHCP();
+            Decide(hearts > spades ? 'h' : 's');
+        }
+    } else if (AdjPts >= 17 && Opening() == 'h' && PS() == 's' && CL() <= '4' && TheirContract() && O.Fit >= 5 &&
+               Rank(kSpades, 2) >= kQueen) {
+        Decide('s');
+        Agree('s');
+    } else {
+        PassNow();
+    }
+}
+
+} // namespace
+
+void RebidAfterOwnMichaels(bool& decided, bool& passWanted, WideChar& strain)
+{
+    O = TOwnMichaels{};
+    O.Decided = &decided;
+    O.PassWanted = &passWanted;
+    O.Strain = &strain;
+    passWanted = false;
+    SideLastCall(O.Partner);
+    LenInSideLastCallSuit(O.Fit);
+    if (O.Fit < 0) O.Fit = 0;
+    OppFirstBid(O.OppFirst);
+    OppSecondBid(O.OppSecond);
+    O.Long = LongestSuit();
+    O.LongLetter = SuitToLetter(O.Long);
+    if (O.Long == 0) O.LongLetter = 't';
+
+    if (AnswerNotrumpAsk() || AnswerRedouble()) return;
+    if (LosingTricksX2() <= 6) {
+        StrongHandRules();
+        return;
+    }
+    OrdinaryHandRules();
+}
+
+} // namespace kestrix
