@@ -13,6 +13,7 @@
 #include "bidding/competitive/competitive_doubles.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/response_services.h"
+#include "bidding/notrump/def1nt_rebids.h"
 #include "bidding/notrump/later_nt_deciders.h"
 #include "bidding/notrump/nt_late_rules.h"
 #include "core/alert_flags.h"
@@ -340,6 +341,63 @@ TEST(RebidAfterOwnMichaels, FiveFourAnswersByTheLongerMajor)
 {
     EXPECT_EQ(MichaelsBidderAfterAsk("KQ852.KJ65.82.73").Strain, 'c');
     EXPECT_EQ(MichaelsBidderAfterAsk("KQ85.KJ652.82.73").Strain, 'd');
+}
+
+// ---- The overcaller's rebid after the side's defence to 1NT ----
+
+struct DefenceResult {
+    bool Decided = false;
+    bool Pass = false;
+    WideChar Strain = 'b';
+};
+
+// West opens 1NT, North defends, South answers; North rebids.
+DefenceResult OvercallerRebid(const char* key, const std::string& hand, const std::vector<std::string>& calls)
+{
+    Defaults({{key, 1}});
+    SetUpTurn(hand, 4, calls);
+    LevelFixedF = false;
+    DefenceResult r;
+    Def1NTOvercallerRebid(r.Decided, r.Pass, r.Strain);
+    return r;
+}
+
+TEST(Def1NTOvercallerRebid, LandyEqualMajorsOverPartnersThreeClubsBidSpades)
+{
+    const DefenceResult r = OvercallerRebid("LandyF", "KQ852.AJ653.2.73", {"1N", "2C", "P", "3C", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_FALSE(r.Pass);
+    EXPECT_EQ(r.Strain, 's');
+    EXPECT_TRUE(LevelFixedF);
+}
+
+TEST(Def1NTOvercallerRebid, CappellettiOneSuiterRaisesPartnersMajorWithThreeCards)
+{
+    const DefenceResult r = OvercallerRebid("CappellettiF", "AQJ852.K73.A2.82", {"1N", "2C", "P", "2H", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 'h');
+    EXPECT_EQ(Auction.NewLevel, AdjPts >= 15 ? '4' : '1');
+}
+
+TEST(Def1NTOvercallerRebid, CappellettiMajorsOverTwoNTNameTheLongerMinorDiamondsOnATie)
+{
+    const DefenceResult r = OvercallerRebid("CappellettiF", "KQ852.AJ65.72.83", {"1N", "2D", "P", "2N", "P"});
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 'd');
+}
+
+TEST(Def1NTOvercallerRebid, AstroTwoNTWithoutValuesPassesAtOnce)
+{
+    const DefenceResult r = OvercallerRebid("AstroF", "KQ852.J2.QJ653.3", {"1N", "2N", "P", "3C", "P"});
+    EXPECT_TRUE(r.Pass);
+    EXPECT_FALSE(r.Decided);
+}
+
+TEST(Def1NTOvercallerRebid, NoDefenceKeyLeavesBothFlagsClear)
+{
+    const DefenceResult r = OvercallerRebid("JTBF", "KQ852.AJ653.2.73", {"1N", "2C", "P", "3C", "P"});
+    EXPECT_FALSE(r.Decided);
+    EXPECT_FALSE(r.Pass);
 }
 
 // ---- The responder's rebid by notrump level ----
