@@ -12,4 +12,9 @@ namespace kestrix {
 // (and Auction.NewLevel), a pass sets PassNow; with no key on neither is set.
 void Def1NTOvercallerRebid(bool& decided, bool& passNow, WideChar& strain);
 
+// The advancer's rebid after partner bid again over the side's defence:
+// a strain other than 'b' names a bid, PassNow asks for a pass; with
+// neither the caller goes on with its own rules.
+void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
+
 } // namespace kestrix

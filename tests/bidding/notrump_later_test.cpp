@@ -400,6 +400,35 @@ TEST(Def1NTOvercallerRebid, NoDefenceKeyLeavesBothFlagsClear)
     EXPECT_FALSE(r.Pass);
 }
 
+// ---- The advancer's rebid after the side's defence to 1NT ----
+
+// West opens 1NT, North defends, South answers, North bids again; South.
+DefenceResult AdvancerRebid(const char* key, const std::string& hand)
+{
+    Defaults({{key, 1}});
+    SetUpTurn(hand, 4, {"1N", "2C", "P", "2H", "P", "3H", "P"});
+    DefenceResult r;
+    Def1NTAdvancerRebid(r.Pass, r.Strain);
+    return r;
+}
+
+TEST(Def1NTAdvancerRebid, CappellettiRaisesPartnersThreeLevelMajorWithValues)
+{
+    const DefenceResult r = AdvancerRebid("CappellettiF", "K852.AQ65.K72.A3");
+    EXPECT_FALSE(r.Pass);
+    EXPECT_EQ(r.Strain, 'h');
+    EXPECT_EQ(Auction.NewLevel, '1');
+}
+
+TEST(Def1NTAdvancerRebid, LandyAndBeckerHaveNoRulesHere)
+{
+    for (const char* key : {"LandyF", "BeckerF"}) {
+        const DefenceResult r = AdvancerRebid(key, "K852.AQ65.K72.A3");
+        EXPECT_FALSE(r.Pass) << key;
+        EXPECT_EQ(r.Strain, 'b') << key;
+    }
+}
+
 // ---- The responder's rebid by notrump level ----
 
 TEST(NTFourthCall, TenPointsOverThreeNTBid6NTBelowTheAdvancedLevel)

@@ -1,0 +1,259 @@
+// The advancer's rebid after partner's overcall of an opposing 1NT under
+// the side's defence, partner's rebid and this seat's answer between them.
+#include "bidding/notrump/def1nt_rebids.h"
+
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+struct TAdvRebid {
+    bool* PassNow = nullptr;
+    WideChar* Strain = nullptr;
+    TCallRec First, Rebid, Answer, OppSecond;
+    i32 Support = 0;
+    i32 FirstSupport = 0;
+    i32 Long = 0;
+    i32 LongLen = 0;
+    i32 Quality = 0;
+    bool Weak = false;
+};
+TAdvRebid A;
+
+WideChar CL() { return Auction.Contract.Level; }
+WideChar CS() { return Auction.Contract.Strain; }
+WideChar FS() { return A.First.Strain; }
+WideChar RS() { return A.Rebid.Strain; }
+WideChar AS() { return A.Answer.Strain; }
+WideChar LongLetter() { return SuitToLetter(A.Long); }
+bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
+bool Minor(WideChar s) { return IsMinorStrain(s); }
+bool MajorOrAbove(WideChar s) { return s >= 'h' && s != 't'; }
+bool MinorAgreed()
+{
+    const WideChar a = SideAgreedSuit();
+    return a != 'b' && a < 'h';
+}
+bool NoAgreed() { return SideAgreedSuit() == 'b'; }
+bool OppSecondEmpty() { return A.OppSecond.By == ' ' || A.OppSecond.By == 0; }
+i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+i32 RebidSuit() { return LetterToSuit(RS()); }
+i32 Len(WideChar s) { return IsSuit(LetterToSuit(s)) ? HandSuitLen(LetterToSuit(s)) : 0; }
+
+void Bid(WideChar s) { *A.Strain = s; }
+void Agree() { SetSideAgreedSuit(*A.Strain); }
+void PassNow() { *A.PassNow = true; }
+
+// Partner's minor over 4-level agreement with a fit headed by the queen.
+bool MinorGameFit(WideChar level)
+{
+    return Minor(RS()) && MinorAgreed() && CL() == level && AdjPts >= 10 && A.LongLen < 8 && A.Long != RebidSuit() &&
+           A.Support >= 4 && A.Weak && PartnersContract() && Rank(RebidSuit(), 1) >= kQueen;
+}
+
+void AstroBlock()
+{
+    if (CL() == '2') {
+        if (A.Support < 3 && Minor(FS()) && IsMajorStrain(RS()) && ClubLen >= 4 && DiamondLen >= 4 &&
+            Rank(kClubs, 1) >= kQueen && Rank(kDiamonds, 1) >= kQueen && !HasVoid())
+            Bid('t');
+        else
+            PassNow();
+    } else if (A.Rebid.Level == '3') {
+        const bool base = Minor(RS()) && AS() == 't' && Len(FS()) >= 3;
+        if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) Bid('s');
+        else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) Bid('h');
+        else if (Minor(FS()) && base && A.Support >= 4 && AdjPts >= 13) {
+            Bid(RS());
+            Agree();
+        } else {
+            PassNow();
+        }
+    } else if (FS() == 't' && MinorGameFit('4')) {
+        Bid(RS());
+    } else {
+        PassNow();
+    }
+}
+
+void BrozelBlock()
+{
+    if (MajorOrAbove(FS()) && A.Support >= 3 && Minor(AS()) && !IsGameReached() && AdjPts >= 13 && RS() == FS()) {
+        Bid(FS());
+        Agree();
+    } else if (MajorOrAbove(FS()) && RS() == FS() && A.Support >= 4 && AdjPts >= 13) {
+        Bid(FS());
+    } else if (CL() <= '3' && TotalPts >= 15 && A.Support < 3 && IsMajorSuit(A.Long) && A.LongLen >= 5 &&
+               Rank(A.Long, 1) >= kQueen && Rank(A.Long, 2) >= kTen && LongLetter() > RS()) {
+        Bid(LongLetter());
+    } else {
+        PassNow();
+    }
+}
+
+void CappellettiBlock()
+{
+    const i32 rs = RebidSuit();
+    if (IsGameReached()) {
+        PassNow();
+        return;
+    }
+    const bool atThree = A.Rebid.Level == '3';
+    if (FS() == 'c' && atThree && AdjPts >= 10 && A.OppSecond.By == 'Z') {
+        Bid(RS());
+        Agree();
+    } else if (FS() == 'd' && atThree && A.Support >= 7 && AdjPts >= 18 && AS() == 't') {
+        Auction.NewLevel = '5';
+        Bid(RS());
+        Agree();
+    } else if (FS() == 'd' && atThree && A.Support >= 4 && AdjPts >= 10 && AS() == RS()) {
+        Auction.NewLevel = '1';
+        Bid(RS());
+    } else if (FS() > 'd' && Minor(RS()) && AdjPts >= 10 && AS() == 't' && A.FirstSupport >= 3) {
+        Auction.NewLevel = '1';
+        Bid(FS());
+    } else if (AS() == RS() && IsMajorStrain(RS()) && atThree &&
+               (A.Support >= 4 || (A.Support == 3 && Rank(rs, 1) >= kQueen)) && AdjPts >= 15 &&
+               (CL() == '3' || (CL() == '4' && CS() < RS()))) {
+        Auction.NewLevel = '1';
+        Bid(RS());
+    } else if (A.Support >= 5 && RS() > 'd' && AS() == 'd' && PartnersContract()) {
+        Auction.NewLevel = '4';
+        Bid(RS());
+        Agree();
+    } else if (FS() == 'c' && (A.Support >= 3 || (A.Support == 2 && Rank(rs, 1) >= kJack)) && AdjPts >= 10 &&
+               RS() > 'd' && AS() == 'd' && PartnersContract() && OppSecondEmpty()) {
+        Auction.NewLevel = '1';
+        Bid(RS());
+        if (CL() == '2' && AdjPts >= 13 && (A.Support >= 4 || (Rank(rs, 2) >= kQueen && IsSideVul())) && A.Weak) {
+            Auction.NewLevel = '4';
+            MarkSideJumpBid();
+        }
+        Agree();
+    } else if (FS() == 'c' && Minor(RS()) && CL() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
+               AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && NoAgreed() &&
+               HasStopper(kSpades) && HasStopper(kHearts) && IsPassedHand()) {
+        Auction.NewLevel = '3';
+        Bid('t');
+    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != LongLetter() && CL() <= '3' && TotalPts >= 10 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && LongLetter() > 'c' && A.Long != 0 &&
+               NoAgreed() && PartnersContract()) {
+        Bid(LongLetter());
+    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() > 'c' && CL() <= '4' && TotalPts >= 10 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && NoAgreed() && PartnersContract()) {
+        Bid(AS());
+    } else if (FS() == 'c' && IsMajorStrain(RS()) && CL() <= '3' && HCP >= 17 && A.Support < 3 && A.Weak &&
+               OppSecondEmpty() && AS() == 'd' && NoAgreed() && IsBalanced() && PartnersContract() && IsPassedHand() &&
+               CountStoppedSuits(true) == 3 && !HasStopper(rs)) {
+        Auction.NewLevel = '3';
+        Bid('t');
+    } else if (FS() == 'c' && RS() != 'b' && CL() <= '3' && A.Support < 3 && A.Weak && NoAgreed() &&
+               PartnersContract() && IsPassedHand() && A.Long != 0 && LongLetter() > CS() && A.Quality >= 10) {
+        Bid(LongLetter());
+    } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && CL() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
+               PartnerJumpShifted() && Minor(AS()) && A.Weak) {
+        Bid(RS());
+        Agree();
+    } else if (FS() == 'c' && Minor(RS()) && RS() != 'c' && AS() != 't' && CL() < '4' && TotalPts >= 16 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && NoAgreed() &&
+               PartnersContract() && A.Long != 0) {
+        Bid(LongLetter());
+    } else if (FS() == 'c' && RS() == 'c' && IsMajorStrain(AS()) && CL() < '4' && TotalPts >= 15 && A.LongLen >= 6 &&
+               A.Quality >= 9 && A.Support < 2 && A.Weak && NoAgreed() && PartnersContract() && StopsOppSuit(true) &&
+               A.Long != 0) {
+        Bid(LongLetter());
+    } else if (FS() == 't' && MinorGameFit('4')) {
+        Bid(RS());
+    } else if (atThree && AdjPts >= 10 && A.Support >= 3) {
+        Bid(RS());
+        Agree();
+        if (FS() == 'c' && AdjPts >= 13 && Minor(RS()) && A.Support >= 5 && CL() == '3' && CountAces() >= 2 &&
+            (HasVoid() || HasSingleton())) {
+            Auction.NewLevel = '5';
+            MarkSideJumpBid();
+        }
+    } else {
+        PassNow();
+    }
+}
+
+void DontBlock()
+{
+    const WideChar s = NewBiddableSuit();
+    if (FS() == 'c' && (A.Support >= 4 || (A.Support == 3 && IsMajorStrain(RS()) && !IsConvOn("ACOLF"))) &&
+        CL() < '3' && AdjPts >= 10 && AS() != RS()) {
+        Bid(RS());
+        Agree();
+    } else if (PartnersContract() && A.Support < 3 && CL() <= '2' && s != 'b') {
+        Bid(s);
+    } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('4')) {
+        Bid(RS());
+    } else {
+        PassNow();
+    }
+}
+
+void TransferBlock()
+{
+    const WideChar by = Auction.Contract.By;
+    const i32 rs = RebidSuit();
+    const bool supportOk = A.Support >= 4 || (A.Support == 3 && MajorOrAbove(RS())) ||
+                           (A.Support == 2 && Rank(rs, 2) >= kTen && OppSecondEmpty() && MajorOrAbove(RS()));
+    if (by != PartnerLetter() && by != BidLetter && A.Support >= 5 &&
+        (!IsGameReached() || (CL() == '4' && CS() < RS()))) {
+        Bid(RS());
+    } else if (A.First.Level < '3' && AS() == RS() && AdjPts >= 10 && supportOk) {
+        Bid(RS());
+    } else if (A.LongLen >= 6 && CL() == '3' && IsMajorSuit(A.Long) && LongLetter() > RS() && A.Quality >= 10) {
+        Bid(LongLetter());
+    } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('3')) {
+        Bid(RS());
+    } else {
+        PassNow();
+    }
+}
+
+} // namespace
+
+void Def1NTAdvancerRebid(bool& passNow, WideChar& strain)
+{
+    A = TAdvRebid{};
+    A.PassNow = &passNow;
+    A.Strain = &strain;
+    SideFirstBid(A.First);
+    SideLastCall(A.Rebid);
+    SideSecondBid(A.Answer);
+    OppSecondBid(A.OppSecond);
+    LenInSideLastCallSuit(A.Support);
+    if (A.Support < 0) A.Support = 0;
+    A.FirstSupport = LenInSideFirstBidSuit();
+    if (A.FirstSupport < 0) A.FirstSupport = 0;
+    A.Long = LongestSuit();
+    A.LongLen = LongestSuitLen();
+    A.Quality = LongSuitQuality() + A.LongLen;
+    A.Weak = IsEnemyConvOn("T12_14");
+
+    bool block = true;
+    if (IsConvOn("AstroF")) AstroBlock();
+    else if (IsConvOn("BrozelF")) BrozelBlock();
+    else if (IsConvOn("CappellettiF")) CappellettiBlock();
+    else if (IsConvOn("D_O_N_TF")) DontBlock();
+    else if (IsConvOn("Transf_overF")) TransferBlock();
+    else block = false;
+    if (block) {
+        if (!passNow) LevelFixedF = true;
+        return;
+    }
+    if (IsConvOn("RpstraF") && MajorOrAbove(RS()) && MajorOrAbove(FS()) && A.Support >= 4 && AdjPts < 16) PassNow();
+}
+
+} // namespace kestrix
