@@ -11,4 +11,16 @@ namespace kestrix {
 void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain);
 void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain);
 
+// The advancer's later calls after answering partner's Michaels cue bid.
+void ContinueAdvancingMichaels(bool& decided, bool& passWanted, WideChar& strain);
+// The opening side's fourth call after an opposing Michaels cue bid, over a
+// major opening and over a minor one (the latter expects Strain 'b' and
+// leaves PassWanted as it came).
+void FourthCallOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain);
+void FourthCallOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain);
+// The late calls: the advancer's major after partner's four-level answer to
+// 2NT, and the Michaels bidder's third call.
+void PickMajorAfterFourLevelAnswer(bool& decided, bool& passWanted, WideChar& strain);
+void MichaelsBidderThirdCall(bool& decided, bool& passWanted, WideChar& strain);
+
 } // namespace kestrix

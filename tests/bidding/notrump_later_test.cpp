@@ -12,6 +12,7 @@
 
 #include "bidding/competitive/competitive_doubles.h"
 #include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/michaels_rebids.h"
 #include "bidding/competitive/response_services.h"
 #include "bidding/notrump/def1nt_rebids.h"
 #include "bidding/notrump/later_nt_deciders.h"
@@ -312,6 +313,32 @@ TEST(AnswerPartnerMichaels, OverAMajorCueThreeSpadesSupportTheOtherMajor)
     EXPECT_TRUE(r.Decided);
     EXPECT_EQ(r.Strain, 's');
     EXPECT_EQ(Auction.NewLevel, '1');
+}
+
+// ---- The advancer's later calls after a Michaels cue bid ----
+
+TEST(ContinueAdvancingMichaels, PartnersThreeHeartsOverTheAskFindsTheSpadeFit)
+{
+    // West opens 1C, North cue-bids, South asks with 2NT, North shows 3H.
+    Defaults();
+    SetUpTurn("K84.Q73.K852.A62", 4, {"1C", "2C", "P", "2N", "P", "3H", "P"});
+    MichaelsBidder = 'N';
+    MichaelsResult r;
+    ContinueAdvancingMichaels(r.Decided, r.Pass, r.Strain);
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 's');
+    EXPECT_EQ(Auction.NewLevel, '1');
+    EXPECT_EQ(SideAgreedSuit(), 's');
+}
+
+TEST(PickMajorAfterFourLevelAnswer, HeartsOverPartnersDiamondsWithEqualMajors)
+{
+    Defaults();
+    SetUpTurn("K84.Q73.K852.A62", 4, {"1C", "2C", "P", "2N", "P", "4D", "P"});
+    MichaelsResult r;
+    PickMajorAfterFourLevelAnswer(r.Decided, r.Pass, r.Strain);
+    EXPECT_TRUE(r.Decided);
+    EXPECT_EQ(r.Strain, 'h');
 }
 
 // ---- The Michaels bidder's answer to partner's notrump ask ----
