@@ -2,8 +2,6 @@
 
 namespace kestrix {
 
-// The reply to the grand slam force comes later.
-void GrandSlamForceReply(WideChar&, bool&) {}
 // The Benjamin 2C opener's rebid by playing tricks comes later.
 void RebidByPlayingTricks(bool&, WideChar&) {}
 // The answer to the Benjamin 2C opener's rebid comes later.

@@ -456,6 +456,39 @@ TEST(Def1NTAdvancerRebid, LandyAndBeckerHaveNoRulesHere)
     }
 }
 
+// ---- The reply to the grand slam force ----
+
+TEST(GrandSlamForceReply, StepsByTopTrumpsAtTheAdvancedLevel)
+{
+    struct Case {
+        const char* Hand;
+        WideChar Expected;
+    };
+    for (const Case& c : {Case{"AKQ84.73.K52.A6", 's'}, Case{"AK984.73.K52.A6", 'h'}, Case{"Q9842.A3.K52.A6", 'd'},
+                          Case{"J9842.A3.K52.A6", 'c'}}) {
+        Defaults();
+        SetUpTurn(c.Hand, 1, {"1S", "P", "3S", "P", "5N", "P"});
+        SetSideAgreedSuit('s');
+        bool made = false;
+        WideChar strain = 'b';
+        GrandSlamForceReply(strain, made);
+        EXPECT_TRUE(made) << c.Hand;
+        EXPECT_EQ(strain, c.Expected) << c.Hand;
+        EXPECT_EQ(LastCallText(), std::string("6") + static_cast<char>(std::toupper(c.Expected))) << c.Hand;
+    }
+}
+
+TEST(GrandSlamForceReply, TheIntermediateLevelBidsSevenWithTwoTopTrumps)
+{
+    Defaults(kNotAdvanced);
+    SetUpTurn("AK984.73.K52.A6", 1, {"1S", "P", "3S", "P", "5N", "P"});
+    SetSideAgreedSuit('s');
+    bool made = false;
+    WideChar strain = 'b';
+    GrandSlamForceReply(strain, made);
+    EXPECT_EQ(LastCallText(), "7S");
+}
+
 // ---- The responder's rebid by notrump level ----
 
 TEST(NTFourthCall, TenPointsOverThreeNTBid6NTBelowTheAdvancedLevel)
