@@ -99,7 +99,6 @@ void AnswerPartnerTkOutDbl() {}
 void TakeoutDblDecision() {}
 void CompetitiveTkOutDblCall() {}
 void AnswerAfterNTRunout() {}
-void AnswerOverEnemyNTOvercall() {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}
 void RebidLongSuitInCompetition(bool&, WideChar&) {}

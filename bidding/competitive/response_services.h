@@ -28,7 +28,6 @@ void AnswerPartnerTkOutDbl();
 void TakeoutDblDecision();
 void CompetitiveTkOutDblCall();
 void AnswerAfterNTRunout();
-void AnswerOverEnemyNTOvercall();
 // Deciders that choose and leave the call to their caller.
 void AnswerPartnerMichaels(i32 stopperCount, bool& done, bool& passWanted, WideChar& strain);
 void AnswerOverMichaelsMajor(bool& done, bool& passWanted, WideChar& strain);

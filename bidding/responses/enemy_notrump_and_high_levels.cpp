@@ -2,6 +2,7 @@
 // double in, the hand-overs to the competitive deciders) and the pre-emptor's
 // second call after partner passed.
 #include "core/holdings.h"
+#include "bidding/competitive/overcall_side_calls.h"
 #include "bidding/competitive/response_services.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -50,7 +51,7 @@ void EnemyNotrumpOvercall(SecondCallFrame& f)
 {
     if (f.Done || f.SideLast.Strain == 'b' || Prefs.Basic || OppOvercaller() == ' ' || !TheirOneNotrump(f)) return;
     if (f.OppSecond.Strain != ' ') return;
-    AnswerOverEnemyNTOvercall();
+    AnswerOverOppNTOvercall();
     f.Ended = true;
 }
 

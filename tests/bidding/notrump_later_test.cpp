@@ -97,6 +97,9 @@ const LaterRow kRows[] = {
     {"Brozel double: weak flat hand passes", {"1N", "X"}, "8642.J53.Q72.943", kBrozel, "P"},
     {"Brozel double, no transfers: the long minor", {"1N", "X"}, "8.72.KQJ9863.742", kBrozelNoTransfers, "2C"},
     {"Brozel double, no transfers: 3NT with values", {"1N", "X"}, "K84.Q73.KJ53.Q62", kBrozelNoTransfers, "3N"},
+    // Over the opponents' 1NT overcall of partner's 1H.
+    {"their 1NT overcall: values without a fit double", {"1H", "1N"}, "KQ84.73.KJ52.Q62", {}, "X"},
+    {"their 1NT overcall: four hearts raise", {"1H", "1N"}, "K84.Q732.K52.862", {}, "2H"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NotrumpLater, ::testing::ValuesIn(kRows), RowName);

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe99b6dabc040ec1full);
+    EXPECT_EQ(BehaviourFingerprint(), 0xb3531be0cdc6a124ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -276,14 +276,15 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // came: their own round's count fell, the deals after them play out
     // differently; 1322 when the advancer answered partner's Michaels cue
     // bid: those auctions go on to a third round that no rule decides yet;
-    // 1325 when the Michaels bidder rebid).
-    EXPECT_LE(s.CallGuardActivations, 1325);
+    // 1325 when the Michaels bidder rebid; 1315 with the answer to their
+    // 1NT overcall).
+    EXPECT_LE(s.CallGuardActivations, 1315);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8092);
+    EXPECT_LE(s.CardGuardActivations, 8078);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
