@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/competitive/benjamin_sequence.h"
 #include "bidding/competitive/competitive_doubles.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/michaels_rebids.h"
@@ -490,6 +491,37 @@ TEST(GrandSlamForceReply, TheIntermediateLevelBidsSevenWithTwoTopTrumps)
     WideChar strain = 'b';
     GrandSlamForceReply(strain, made);
     EXPECT_EQ(LastCallText(), "7S");
+}
+
+// ---- The opening suit and the Benjamin two-club sequence ----
+
+TEST(ChooseOpeningSuit, AFourFourFourOneHandOpensTheSuitBelowTheSingleton)
+{
+    struct Case {
+        const char* Hand;
+        WideChar Expected;
+    };
+    for (const Case& c : {Case{"K.AQ84.KJ52.Q762", 'd'}, Case{"AQ84.K.KJ52.Q762", 'd'},
+                          Case{"AQ84.KJ52.K.Q762", 'h'}, Case{"AQ84.KJ52.Q762.K", 'c'}}) {
+        Defaults();
+        SetUpTurn(c.Hand, 1, {});
+        bool made = false;
+        WideChar strain = 'b';
+        ChooseOpeningSuit(made, strain);
+        EXPECT_TRUE(made) << c.Hand;
+        EXPECT_EQ(strain, c.Expected) << c.Hand;
+    }
+}
+
+TEST(RebidByPlayingTricks, TheLongMajorAndItsLevelFollowThePlayingTricks)
+{
+    Defaults({{"BenjF", 1}, {"ACOLF", 1}});
+    SetUpTurn("AKQJ852.AK3.A2.2", 1, {"2C", "P", "2D", "P"});
+    bool made = false;
+    WideChar strain = 'b';
+    RebidByPlayingTricks(made, strain);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(strain, 's');
 }
 
 // ---- The responder's rebid by notrump level ----
