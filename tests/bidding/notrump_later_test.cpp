@@ -12,6 +12,7 @@
 
 #include "bidding/competitive/benjamin_sequence.h"
 #include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/fifth_call_and_two_suiter.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/michaels_rebids.h"
 #include "bidding/competitive/response_services.h"
@@ -522,6 +523,27 @@ TEST(RebidByPlayingTricks, TheLongMajorAndItsLevelFollowThePlayingTricks)
     RebidByPlayingTricks(made, strain);
     EXPECT_TRUE(made);
     EXPECT_EQ(strain, 's');
+}
+
+// ---- The fifth call in competition and the advance of a two-suiter ----
+
+TEST(CompetitiveFifthCallDecider, PartnersTwoNTIsRaisedWithFifteenPoints)
+{
+    Defaults();
+    SetUpTurn("KQ4.A73.KQ852.Q2", 1, {"1H", "P", "2C", "P", "2N", "P"});
+    bool made = false;
+    CompetitiveFifthCallDecider(made);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(LastCallText(), "3N");
+}
+
+TEST(AdvanceTwoSuiter, AfterTheirDoubleEqualHeartsAndUnbidMinorPass)
+{
+    Defaults();
+    SetUpTurn("K842.Q73.852.J62", 4, {"1D", "2D", "X"});
+    WideChar strain = 'b';
+    AdvanceTwoSuiter(strain);
+    EXPECT_EQ(LastCallText(), "P");
 }
 
 // ---- The responder's rebid by notrump level ----
