@@ -17,4 +17,9 @@ void Def1NTOvercallerRebid(bool& decided, bool& passNow, WideChar& strain);
 // neither the caller goes on with its own rules.
 void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
 
+// The side's fifth call in auctions shaped by its defence to 1NT: one block
+// per defence key; a strain or PassNow, except the Brozel answer to
+// partner's Blackwood, which is made here.
+void Def1NTFifthCall(bool& passNow, WideChar& strain);
+
 } // namespace kestrix

@@ -461,6 +461,29 @@ TEST(Def1NTAdvancerRebid, LandyAndBeckerHaveNoRulesHere)
     }
 }
 
+// ---- The fifth call after the side's defence to 1NT ----
+
+TEST(Def1NTFifthCall, AstroOverPartnersTwoNTShowsTheSixCardMajor)
+{
+    // West opens 1NT, North 2C (Astro), South 2D, North 2H, South 2NT;
+    // North's fifth call.
+    Defaults({{"AstroF", 1}});
+    SetUpTurn("KQ8652.AJ8643.2.", 4, {"1N", "2C", "P", "2D", "P", "2H", "P", "2N", "P"});
+    DefenceResult r;
+    Def1NTFifthCall(r.Pass, r.Strain);
+    EXPECT_FALSE(r.Pass);
+    EXPECT_EQ(r.Strain, 's');
+}
+
+TEST(Def1NTFifthCall, AstroPassesAboveTheThreeLevel)
+{
+    Defaults({{"AstroF", 1}});
+    SetUpTurn("KQ8652.AJ8643.2.", 4, {"1N", "2C", "P", "2D", "P", "2H", "P", "4N", "P"});
+    DefenceResult r;
+    Def1NTFifthCall(r.Pass, r.Strain);
+    EXPECT_TRUE(r.Pass);
+}
+
 // ---- The reply to the grand slam force ----
 
 TEST(GrandSlamForceReply, StepsByTopTrumpsAtTheAdvancedLevel)
