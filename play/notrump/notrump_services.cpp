@@ -9,6 +9,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 
@@ -234,6 +235,19 @@ bool TopIsSecondBest()
 bool TrumpDrawCountReachesThree()
 {
     CurSuit = DealState.TrumpSuit;
+    return false;
+}
+
+bool FindSolidMidFitSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (!IsSolidMidFitSuit()) continue;
+        ChosenSuit = s;
+        return true;
+    }
     return false;
 }
 

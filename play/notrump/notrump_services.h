@@ -58,4 +58,8 @@ bool TopIsSecondBest();
 // yes, and it leaves CurSuit at the trump suit.
 bool TrumpDrawCountReachesThree();
 
+// The first suit (not trumps in a suit contract) marked at the start of
+// play as a solid five- or six-card fit: ChosenSuit. CurSuit restored.
+bool FindSolidMidFitSuit();
+
 } // namespace kestrix

@@ -7,6 +7,15 @@
 namespace kestrix {
 
 void FourthHandRules(bool& Decided);
+// Small tests of the fourth hand that other rules ask too.
+// Records a finesse plan toward partner's king (or ace) and jack.
+bool PlanPartnerKJFinesse();
+// The first non-trump suit, none of it played, of seven or more together
+// where CurSeat holds exactly the ace, king and queen: ChosenSuit.
+bool FindFreshBareAKQSuit();
+// Partner signalled high in the suit the defence avoids, once four cards of
+// it are out.
+bool PartnerHighSignalInAvoidSuit();
 void DeclThirdHandRules(bool& Decided);
 void DummyThirdHandRules(bool& Decided, bool& DummyStopF);
 

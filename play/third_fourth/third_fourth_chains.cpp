@@ -3,8 +3,6 @@
 namespace kestrix {
 
 // The third- and fourth-hand rules come later; until then they decide nothing.
-void FourthHandRules(bool&) {}
-void DeclThirdHandRules(bool&) {}
 void DummyThirdHandRules(bool&, bool&) {}
 
 } // namespace kestrix
