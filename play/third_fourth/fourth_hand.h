@@ -57,5 +57,9 @@ bool PlayLowestOfChosenSuit(bool& Done);
 
 // The rule groups in the order the chain tries them.
 bool FourthVoidRuffRules(bool& Done, const FourthHandFacts& f);
+bool FourthVoidWhileOppWins(bool& Done, const FourthHandFacts& f);
+bool FourthFirstNotrumpTricks(bool& Done, const FourthHandFacts& f);
+bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f);
+bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

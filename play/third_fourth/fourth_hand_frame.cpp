@@ -242,7 +242,12 @@ void FourthHandRules(bool& Done)
     const FourthHandFacts f = TakeFourthHandFacts();
     DiscardRules(Done);
     if (Done) return;
-    FourthVoidRuffRules(Done, f);
+    // Each group ends the chain when one of its rules fires.
+    using Group = bool (*)(bool&, const FourthHandFacts&);
+    static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
+                                        FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit};
+    for (Group g : kGroups)
+        if (g(Done, f)) return;
 }
 
 } // namespace kestrix

@@ -18,6 +18,20 @@ bool FindFreshBareAKQSuit();
 bool PartnerHighSignalInAvoidSuit();
 void DeclThirdHandRules(bool& Decided);
 void DummyThirdHandRules(bool& Decided, bool& DummyStopF);
+// Tests the dispatch asks about the declarer's third hand after dummy's
+// lead. A singleton discarded to start ruffing (the card left in the
+// cursors, CurSuit put back when false):
+bool DiscardSingletonForRuffPlan();
+// A singleton master in a suit dummy is void in is ready for the plan
+// (ChosenSuit).
+bool SingletonMasterPlanReady();
+// The side controls trumps and dummy's honour in the suit led is a middle one.
+bool TrumpControlDummyMidHonour();
+// A small slam on a trump lead with the queen out and a side suit doubleton
+// in both hands without the master (ChosenSuit).
+bool SlamTrumpQueenOutBothDoubleton();
+// The first suit flagged for CurSeat's side in SeatSuitFlags; 0 when none.
+i32 FirstSideNotedSuit();
 
 // The closing steps of every following card: a ruff or discard chosen when
 // nothing else decided, else the lowest card of the suit led. The card

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x0f4e1b94c0d40cb5ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x0ac635a09d22aef4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -273,13 +273,17 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the deals before it, so a change of the play alone moves this count a
     // little either way (1282 -> 1286 -> 1291 when the following-suit and
     // opening-lead rules came).
-    EXPECT_LE(s.CallGuardActivations, 1291);
+    EXPECT_LE(s.CallGuardActivations, 1286);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8143);
+    // The fourth hand's rules of the first tricks win more tricks for the
+    // side that takes them, so later tricks are led by other seats and from
+    // other holdings: the leads the rules leave open rose with that (lead
+    // 5525 -> 5590), while the third hand's fell.
+    EXPECT_LE(s.CardGuardActivations, 8238);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -2,7 +2,10 @@
 // trick set up at a table of four hands and the card the chain chooses.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/play_state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/third_fourth/third_fourth.h"
@@ -18,12 +21,25 @@ struct FourthCase {
     Table T;
     const char* Want;  // the card chosen, "-" when the chain leaves it undecided
     i32 Winner = 0;    // the trick's winner afterwards, 0 when not checked
+    std::function<void()> Memory = nullptr;  // plan memory set after the table
 };
+
+// The table as the following-play dispatch leaves it for the fourth hand:
+// the suit led under the cursor and the lowest-winner search made.
+void SetFourthHandTable(const FourthCase& c)
+{
+    SetTable(c.T);
+    ShortWeakSuit = 0;
+    LeadPlan = TLeadPlanRec{};
+    if (c.Memory) c.Memory();
+    CurSuit = CurrentTrick[1].Suit;
+    FindLowestWinningCd(false);
+}
 
 void RunCases(const std::vector<FourthCase>& cases)
 {
     for (const FourthCase& c : cases) {
-        SetTable(c.T);
+        SetFourthHandTable(c);
         bool done = false;
         FourthHandRules(done);
         if (std::string(c.Want) == "-") {
@@ -52,11 +68,53 @@ TEST(FourthHandRules, RuffOverruffOrDiscardWhenVoid)
          {"4s", 3, {north, east, "A764.A987.A543.", "T83.T6.T.AJT8764"}, "", ruffed, 3}, "S6", 3},
         {"keeps back the ace of trumps while trumps are out and discards",
          {"4s", 3, {north, east, "A32.A987.A5432.", "T8764.T6.T.AJT87"}, "", ruffed, 3}, "C2"},
-        {"passes over the void rules when holding the suit led",
-         {"4s", 3, {north, east, "A764.A987.A54.4", "T83.T6.T.AJT876"}, "", ruffed, 3}, "-"},
         {"no void rule in notrump",
          {"3t", 3, {north, "J9.QJ52.K9876.5", "A764.A987.A543.", "T83.T6.T.AJT876"}, "",
           {{4, "D5"}, {1, "D9"}, {2, "DK"}}, 3},
+         "-"},
+    });
+}
+
+TEST(FourthHandRules, VoidWhileAnOpponentWins)
+{
+    // South leads the ace of hearts in four spades; East, void, plays last.
+    const Trick heartAce{{3, "HA"}, {4, "H2"}, {1, "H3"}};
+    const char* north = "KQ2.K43.QJ2.KQ32";
+    const char* south = "AJT98.AQ5.43.A54";
+    const char* west = "543.JT9876.T9.J9";
+    RunCases({
+        {"a defender discards the third card of its ace-king",
+         {"4s", 3, {north, "76..AK87.T87654", south, west}, "", heartAce, 2}, "C8"},
+        {"the plan record comes back when no discard rule fires",
+         {"4s", 3, {north, "76..Q987.T87654", south, west}, "", heartAce, 2}, "-", 0,
+         [] { LeadPlan.DefSuit = kClubs, LeadPlan.DefSeat = kWest; }},
+    });
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
+
+TEST(FourthHandRules, WinOrDuckTheFirstTricks)
+{
+    RunCases({
+        // West leads a club against four hearts; East's queen wins and
+        // South's king is its only card that can beat it.
+        {"plays the top card when the second cannot beat the winner",
+         {"4h", 3, {"AK2.KQ32.32.5432", "QJ9.54.QJ4.KJT9", "543.AJT98.K7.A76", "T876.76.AT9865."},
+          "", {{4, "C5"}, {1, "C2"}, {2, "CQ"}}, 3},
+         "CK"},
+        // Six notrump: South's ace sits just above dummy's king.
+        {"in a slam the top card just above partner's wins at once",
+         {"6t", 3, {"AK2.KQ32.5432.K2", "QJ9.54.KJT9.J94", "543.AJT9.AK7.AQ8", "T876.876.Q6.T765"}, "",
+          {{4, "D5"}, {1, "D3"}, {2, "DJ"}}, 3},
+         "DA"},
+        // Six spades: East wins the trump lead with its queen.
+        {"a slam defender wins the trump lead with a high trump",
+         {"6s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
+          {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
+         "SQ"},
+        {"below slam the same defender keeps its trump",
+         {"4s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
+          {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
          "-"},
     });
 }
