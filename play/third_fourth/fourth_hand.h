@@ -61,5 +61,6 @@ bool FourthVoidWhileOppWins(bool& Done, const FourthHandFacts& f);
 bool FourthFirstNotrumpTricks(bool& Done, const FourthHandFacts& f);
 bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f);
 bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
+bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

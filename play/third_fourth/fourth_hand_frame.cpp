@@ -245,7 +245,8 @@ void FourthHandRules(bool& Done)
     // Each group ends the chain when one of its rules fires.
     using Group = bool (*)(bool&, const FourthHandFacts&);
     static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
-                                        FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit};
+                                        FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
+                                        FourthDeclaringSideMaster};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

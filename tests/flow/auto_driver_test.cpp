@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x0ac635a09d22aef4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x26af5559261280edull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -272,8 +272,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The vulnerability and scores a deal is bid at follow from the play of
     // the deals before it, so a change of the play alone moves this count a
     // little either way (1282 -> 1286 -> 1291 when the following-suit and
-    // opening-lead rules came).
-    EXPECT_LE(s.CallGuardActivations, 1286);
+    // opening-lead rules came, 1286 -> 1294 with the fourth hand's wins).
+    EXPECT_LE(s.CallGuardActivations, 1294);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -282,8 +282,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The fourth hand's rules of the first tricks win more tricks for the
     // side that takes them, so later tricks are led by other seats and from
     // other holdings: the leads the rules leave open rose with that (lead
-    // 5525 -> 5590), while the third hand's fell.
-    EXPECT_LE(s.CardGuardActivations, 8238);
+    // 5525 -> 5590), while the third hand's fell. With the declaring side's
+    // fourth-hand wins over the opponents' cards it takes more tricks and
+    // leads more often, where its lead chains are still open (lead 5901).
+    EXPECT_LE(s.CardGuardActivations, 8596);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -112,6 +112,12 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
          {"6s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
           {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
          "SQ"},
+        // Three notrump: West leads a spade, East's queen wins and South,
+        // declarer, holds the king over it with dummy's jack beside.
+        {"the declaring side wins with its lowest winner over the opponents' card",
+         {"3t", 3, {"J65.AK2.5432.K32", "QT9.54.KJT9.J974", "K432.QJT9.AK7.AQ", "A87.8763.Q86.T65"}, "",
+          {{4, "S7"}, {1, "S5"}, {2, "SQ"}}, 3},
+         "SK", 3},
         {"below slam the same defender keeps its trump",
          {"4s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
           {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
