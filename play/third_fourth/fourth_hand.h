@@ -62,5 +62,6 @@ bool FourthFirstNotrumpTricks(bool& Done, const FourthHandFacts& f);
 bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f);
 bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
 bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
+bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -246,7 +246,7 @@ void FourthHandRules(bool& Done)
     using Group = bool (*)(bool&, const FourthHandFacts&);
     static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
-                                        FourthDeclaringSideMaster};
+                                        FourthDeclaringSideMaster, FourthCheapWinsOverOpponents};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

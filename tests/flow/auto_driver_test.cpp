@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x26af5559261280edull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x9eac371f5f5c45c5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -272,8 +272,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The vulnerability and scores a deal is bid at follow from the play of
     // the deals before it, so a change of the play alone moves this count a
     // little either way (1282 -> 1286 -> 1291 when the following-suit and
-    // opening-lead rules came, 1286 -> 1294 with the fourth hand's wins).
-    EXPECT_LE(s.CallGuardActivations, 1294);
+    // opening-lead rules came, 1286 -> 1294 -> 1282 with the fourth hand's wins).
+    EXPECT_LE(s.CallGuardActivations, 1282);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -284,8 +284,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other holdings: the leads the rules leave open rose with that (lead
     // 5525 -> 5590), while the third hand's fell. With the declaring side's
     // fourth-hand wins over the opponents' cards it takes more tricks and
-    // leads more often, where its lead chains are still open (lead 5901).
-    EXPECT_LE(s.CardGuardActivations, 8596);
+    // leads more often, where its lead chains are still open (lead 5901, and
+    // 6007 with its cheap wins; four in five of the open leads are its own).
+    EXPECT_LE(s.CardGuardActivations, 8706);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
