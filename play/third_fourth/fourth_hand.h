@@ -55,6 +55,25 @@ struct FourthHandFacts {
 // false leaves Done clear, and the rule then ends the chain undecided.
 bool PlayLowestOfChosenSuit(bool& Done);
 
+// The play routines a rule hands the card over to; the rule ends the chain
+// whether or not the routine found a card.
+bool HandToCheapestWinner(bool& Done);
+bool HandToLowestWinner(bool& Done);
+bool HandToTopCard(bool& Done);
+
+// Tries a group's rules in order, each with the suit led under the cursor;
+// true when one of them fired.
+using FourthRule = bool (*)(bool&, const FourthHandFacts&);
+template <int N>
+bool TryFourthRules(bool& Done, const FourthHandFacts& f, const FourthRule (&rules)[N])
+{
+    for (FourthRule r : rules) {
+        CurSuit = f.LedSuit;
+        if (r(Done, f)) return true;
+    }
+    return false;
+}
+
 // The rule groups in the order the chain tries them.
 bool FourthVoidRuffRules(bool& Done, const FourthHandFacts& f);
 bool FourthVoidWhileOppWins(bool& Done, const FourthHandFacts& f);

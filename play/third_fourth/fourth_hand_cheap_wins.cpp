@@ -25,19 +25,13 @@ namespace {
 
 using F = FourthHandFacts;
 
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
 i32 Level() { return ContractLevel(); }
 
 bool WeakTwoSuitOpeningLead(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || Level() >= 6 || f.TricksDone != 0 || f.PartLed(1) >= kJack || f.Led(2) >= kJack) return false;
     if (!f.OppWinning() || !OppOpenedWeakTwo() || f.LedSuit == kClubs || OppFirstBidSuit() != f.LedSuit) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool DeclarerWinsTrumpLeadCheaply(bool& Done, const F& f)
@@ -47,7 +41,7 @@ bool DeclarerWinsTrumpLeadCheaply(bool& Done, const F& f)
     if (f.Defending || !f.Declaring || !SuitContract || !f.LedIsTrump() || SideTrumpLen != 9) return false;
     if (f.Own(t, 1) < kQueen || f.Own(t, 2) >= kQueen || f.Part(t, 1) >= kQueen) return false;
     if (f.PlayedTrump(1) < kQueen || f.PlayedTrump(2) >= kQueen || f.PlayedTrump(4) != 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool AceThirdAgainstLowLead(bool& Done, const F& f)
@@ -60,7 +54,7 @@ bool AceThirdAgainstLowLead(bool& Done, const F& f)
     const i32 d = DummyShape.LongSuit;
     if (d != 0 && DummyStartSuitLenOf(d) >= 6) return false;
     if (FindSideSingleton() || LastPartnerSideSingleton(CurSeat)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool WinKeepingFinesseTowardPartner(bool& Done, const F& f)
@@ -72,7 +66,7 @@ bool WinKeepingFinesseTowardPartner(bool& Done, const F& f)
     if (!HoldsAtLeast(CurSeat, f.LedSuit, 2) || !HoldsAtLeast(f.Partner, f.LedSuit, 2) || !OppFirstBidByLHO()) return false;
     if (HasEntrySuitOutside(false) || !FindFinesseTowardPartner(false)) return false;
     CurSuit = f.LedSuit;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool NotrumpAceAtTrickOne(bool& Done, const F& f)
@@ -80,7 +74,7 @@ bool NotrumpAceAtTrickOne(bool& Done, const F& f)
     if (!LowWinnerFoundF || f.TricksDone != 0 || f.Led(1) != kAce || !f.OppWinning() || f.Led(2) >= kKing) return false;
     if (f.Defending || SuitContract || Level() >= 5 || OppsDefeatWith(1, false) || f.PlayedLed(4) != 0) return false;
     if (CombinedSuitLen() >= 6 || HasTwoTopWinners() || PartnerTopIsWinner(false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // The side holds nine or more trumps with all five honours and the seat a
@@ -102,9 +96,9 @@ bool AceThirdAgainstLowOpeningLead(bool& Done, const F& f)
     if (SingletonRuffMatters(f)) return false;
     TCallRec bid{' ', ' ', ' '};
     OppFirstBid(bid);
-    if (OppOvercaller() == ' ' || bid.Level < '2') return Cheapest(Done);
+    if (OppOvercaller() == ' ' || bid.Level < '2') return HandToCheapestWinner(Done);
     if (bid.Strain == SuitToLetter(f.LedSuit) && SideSuitLenOf(f.LedSuit) >= 5) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool NotrumpQueenAlreadyPlayed(bool& Done, const F& f)
@@ -112,7 +106,7 @@ bool NotrumpQueenAlreadyPlayed(bool& Done, const F& f)
     if (!LowWinnerFoundF || f.TricksDone >= 5 || f.VoidInLed() || !f.OppWinning() || f.Defending) return false;
     if (OppsDefeatWith(1, false) || SuitContract || f.PlayedLed(8) != 0 || f.PlayedLed(2) != kQueen) return false;
     if (CombinedSuitLen() >= 7 || !HasMasterCard()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool HonourBidSuitOpeningLead(bool& Done, const F& f)
@@ -124,7 +118,7 @@ bool HonourBidSuitOpeningLead(bool& Done, const F& f)
     if (f.PartLed(1) < kKing || !HoldsExactly(CurSeat, f.LedSuit, 2) || !FindSharedSuitNoMaster()) return false;
     const i32 c = ChosenSuit;
     if (!HoldsAtLeast(f.Partner, c, 2) || f.Part(c, 2) >= kQueen || f.Part(c, 1) != kKing) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool WinWhenSafe(bool& Done, const F& f)
@@ -142,16 +136,11 @@ bool WinWhenSafe(bool& Done, const F& f)
 
 bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
-    static constexpr Rule kRules[] = {
+    static constexpr FourthRule kRules[] = {
         WeakTwoSuitOpeningLead, DeclarerWinsTrumpLeadCheaply, AceThirdAgainstLowLead, WinKeepingFinesseTowardPartner,
         NotrumpAceAtTrickOne, AceThirdAgainstLowOpeningLead, NotrumpQueenAlreadyPlayed, HonourBidSuitOpeningLead,
         WinWhenSafe};
-    for (Rule r : kRules) {
-        CurSuit = f.LedSuit;
-        if (r(Done, f)) return true;
-    }
-    return false;
+    return TryFourthRules(Done, f, kRules);
 }
 
 } // namespace kestrix

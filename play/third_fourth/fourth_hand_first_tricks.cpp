@@ -29,24 +29,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
-bool LowestWinner(bool& Done)
-{
-    PlayLowestWinningCd(Done);
-    return true;
-}
-
-bool TopCard(bool& Done)
-{
-    PlayTopCardDone(Done);
-    return true;
-}
-
 i32 Level() { return ContractLevel(); }
 i32 W() { return WinningCard.Rank; }
 bool RhoFollowed(const F& f) { return CurrentTrick[3].Suit == f.LedSuit; }
@@ -64,20 +46,20 @@ bool ShortWeakSuitLed(bool& Done, const F& f)
     const bool oppWins = f.OppWinning(), noTrumpWins = !f.TrumpWinning();
     const bool partnerShortLow = !HoldsAtLeast(f.Partner, l, 2) && f.PartLed(1) < kJack;
     if (oppWins && f.TricksDone > 0 && !IsGameReached() && f.PlayedLed(4) == 0 && W() < f.Led(1) && partnerShortLow)
-        return TopCard(Done);
+        return HandToTopCard(Done);
     if (!HoldsAtLeast(f.Partner, l, 2) && HoldsExactly(f.Partner, f.Trump, 2) && PlanSingletonHonourSuit())
-        return TopCard(Done);
+        return HandToTopCard(Done);
     const bool firstTrickOppWins = f.TricksDone == 0 && LowWinnerFoundF && oppWins && noTrumpWins;
-    if (firstTrickOppWins && !RhoFollowed(f)) return LowestWinner(Done);
+    if (firstTrickOppWins && !RhoFollowed(f)) return HandToLowestWinner(Done);
     if (firstTrickOppWins && RhoFollowed(f) && f.PlayedLed(3) == kJack && f.Led(1) == kAce &&
         (F::Eval(l, 2) == kTen || (F::Eval(l, 2) >= kNine && F::Eval(l, 3) != 0)))
-        return TopCard(Done);
+        return HandToTopCard(Done);
     const bool lowLed = CurrentTrick[1].Rank < kJack;
     if (firstTrickOppWins && lowLed && RhoFollowed(f) && W() < f.Led(1) && W() == kKing && F::Eval(l, 2) < kTen &&
         F::Eval(l, 3) != 0 && !HoldsAtLeast(f.Dummy, l, 2))
-        return TopCard(Done);
-    if (firstTrickOppWins && lowLed && RhoFollowed(f) && !HoldsAtLeast(f.Partner, l, 2)) return TopCard(Done);
-    if (LowWinnerFoundF && oppWins && W() < f.Led(1)) return TopCard(Done);
+        return HandToTopCard(Done);
+    if (firstTrickOppWins && lowLed && RhoFollowed(f) && !HoldsAtLeast(f.Partner, l, 2)) return HandToTopCard(Done);
+    if (LowWinnerFoundF && oppWins && W() < f.Led(1)) return HandToTopCard(Done);
     CurSuit = l;
     if (ChooseLowestInCurSuit() != 0) {
         UpdateTrickWinner();
@@ -102,7 +84,7 @@ bool JackLedFromOvercallersSuit(bool& Done, const F& f)
     if (f.PlayedLed(4) != 0 || f.PartLed(1) != kTen || !HoldsExactly(f.Partner, l, 3)) return false;
     if (F::Eval(l, 2) == 0 || F::Eval(l, 3) != 0 || W() != kJack || WinningCard.Seat != CurrentTrick[1].Seat) return false;
     if (OppOvercaller() != RhoLetter() || OppFirstBidSuit() != l) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TopHonoursBetweenHandsTenTrumps(bool& Done, const F& f)
@@ -117,14 +99,14 @@ bool TopHonoursBetweenHandsTenTrumps(bool& Done, const F& f)
     if (F::Eval(c, 3) != 0 || F::Eval(c, 1) != kAce || HoldsAtLeast(f.Partner, c, 4) || f.Part(c, 1) >= kQueen)
         return false;
     if (!FindSharedSuitNoMaster()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SecondCardDoesNotBeatWinner(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || f.TricksDone != 0 || !f.OppWinning() || HoldsAtLeast(CurSeat, f.LedSuit, 3)) return false;
     if (f.Led(1) == kAce || f.Led(2) >= W()) return false;
-    return TopCard(Done);
+    return HandToTopCard(Done);
 }
 
 bool DevelopingSuitLed(bool& Done, const F& f)
@@ -133,7 +115,7 @@ bool DevelopingSuitLed(bool& Done, const F& f)
         return false;
     if (f.HonourBidSuit == f.LedSuit || f.SideMemoSuit == f.LedSuit || !DevSuitLedLowCardsTest()) return false;
     if (!HasWinnersForContract(0)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool BothHandsQueenUpAtTrickOne(bool& Done, const F& f)
@@ -145,10 +127,10 @@ bool BothHandsQueenUpAtTrickOne(bool& Done, const F& f)
     if (f.Led(1) >= kKing && f.PartLed(1) >= kKing && f.Led(2) < kJack && f.PartLed(2) < kJack &&
         HoldsAtLeast(CurSeat, l, 3) && CombinedSuitLen() < 7) {
         SuitSeatNote.Suit = l;
-        return Cheapest(Done);
+        return HandToCheapestWinner(Done);
     }
-    if (!HoldsAtLeast(f.Partner, l, 3) && HoldsAtLeast(CurSeat, l, 2) && CombinedSuitLen() == 5) return Cheapest(Done);
-    return TopCard(Done);
+    if (!HoldsAtLeast(f.Partner, l, 3) && HoldsAtLeast(CurSeat, l, 2) && CombinedSuitLen() == 5) return HandToCheapestWinner(Done);
+    return HandToTopCard(Done);
 }
 
 bool DefenderOverDummyLongSuit(bool& Done, const F& f)
@@ -160,7 +142,7 @@ bool DefenderOverDummyLongSuit(bool& Done, const F& f)
     if (f.Dum(l, 1) >= f.Led(1)) return false;
     if (!(W() < f.Led(1) || (f.PartnerWinning() && f.Dum(l, 1) < W()))) return false;
     if (FindDummyAceSuit(0, false)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool DefenderKeepsStopper(bool& Done, const F& f)
@@ -169,8 +151,8 @@ bool DefenderKeepsStopper(bool& Done, const F& f)
     if (!Prefs.Advanced || !f.Defending || !LowWinnerFoundF || !NoTrumpsOut(f) || !f.OppWinning()) return false;
     if (DummyShape.LongSuit != l || f.Led(2) >= f.Dum(l, 2) || DefeatsContractWith(1) || !OppOutOfCurSuit()) return false;
     if (f.PartLed(1) != 0) return false;
-    if (f.Led(1) <= W()) return Cheapest(Done);
-    if (PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(false) != 13) return Cheapest(Done);
+    if (f.Led(1) <= W()) return HandToCheapestWinner(Done);
+    if (PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(false) != 13) return HandToCheapestWinner(Done);
     return false;
 }
 
@@ -179,7 +161,7 @@ bool QueenSecondUnderAce(bool& Done, const F& f)
     if (!f.OppWinning() || f.Led(3) >= W() || HoldsAtLeast(CurSeat, f.LedSuit, 4)) return false;
     if (f.Led(1) == kAce || f.Led(2) != kQueen || f.PlayedLed(1) == kAce) return false;
     if (!(f.Defending || !RankAccountedFor(kAce)) || !NoTrumpsOut(f)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool JackLedCoveredByKing(bool& Done, const F& f)
@@ -187,7 +169,7 @@ bool JackLedCoveredByKing(bool& Done, const F& f)
     if (f.TricksDone != 0 || !LowWinnerFoundF || !f.OppWinning() || f.Led(1) < kQueen || f.PartLed(1) < kQueen)
         return false;
     if (W() != kKing || CurrentTrick[1].Rank != kJack || CombinedSuitLen() < 7) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TopOverRhoInWeakSuit(bool& Done, const F& f)
@@ -207,14 +189,14 @@ bool ShortHoldingWithoutAce(bool& Done, const F& f)
     if (f.TricksDone != 0 || !LowWinnerFoundF || !f.OppWinning() || f.VoidInLed() || HoldsAtLeast(CurSeat, f.LedSuit, 3))
         return false;
     if (f.Led(1) == kAce) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool AceJackOverHighWinner(bool& Done, const F& f)
 {
     if (!(f.TricksDone == 0 || NoTrumpsOut(f)) || f.Led(1) != kAce || !f.OppWinning() || IsCurSuitSideLong()) return false;
     if (f.Led(2) != kJack || W() < kQueen || f.PlayedLed(2) < kQueen) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool AceOverKingSecondStopper(bool& Done, const F& f)
@@ -292,18 +274,13 @@ bool NotrumpRememberedOrTopCardGroup(bool& Done, const F& f)
 
 bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
-    static constexpr Rule kRules[] = {
+    static constexpr FourthRule kRules[] = {
         ShortWeakSuitLed, NotrumpAfterLeadDirectingDouble, JackLedFromOvercallersSuit, TopHonoursBetweenHandsTenTrumps,
         SecondCardDoesNotBeatWinner, DevelopingSuitLed, BothHandsQueenUpAtTrickOne, DefenderOverDummyLongSuit,
         DefenderKeepsStopper, QueenSecondUnderAce, JackLedCoveredByKing, TopOverRhoInWeakSuit, ShortHoldingWithoutAce,
         AceJackOverHighWinner, AceOverKingSecondStopper, RuleOfElevenAtTrickOne, OnlyTopCardCanWin,
         NotrumpRememberedOrTopCardGroup};
-    for (Rule r : kRules) {
-        CurSuit = f.LedSuit;
-        if (r(Done, f)) return true;
-    }
-    return false;
+    return TryFourthRules(Done, f, kRules);
 }
 
 } // namespace kestrix

@@ -45,6 +45,24 @@ bool PlayLowestOfChosenSuit(bool& Done)
     return true;
 }
 
+bool HandToCheapestWinner(bool& Done)
+{
+    PlayLowInLedSuit(Done);
+    return true;
+}
+
+bool HandToLowestWinner(bool& Done)
+{
+    PlayLowestWinningCd(Done);
+    return true;
+}
+
+bool HandToTopCard(bool& Done)
+{
+    PlayTopCardDone(Done);
+    return true;
+}
+
 // ---- Small tests of the fourth hand ----
 
 bool PlanPartnerKJFinesse()

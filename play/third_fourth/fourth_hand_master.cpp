@@ -24,18 +24,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
-bool LowestWinner(bool& Done)
-{
-    PlayLowestWinningCd(Done);
-    return true;
-}
-
 i32 Level() { return ContractLevel(); }
 i32 W() { return WinningCard.Rank; }
 bool UnbidSuitLed(const F& f) { return f.HonourBidSuit != f.LedSuit && f.SideMemoSuit != f.LedSuit; }
@@ -66,7 +54,7 @@ bool MasterWithAceKingNoQueen(bool& Done, const F& f)
         return false;
     if (!SideDealtTopHonours(f.LedSuit, true) || SideDealtTopHonours(f.LedSuit, false) || f.PlayedLed(4) == 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool RhoKingJackSecond(bool& Done, const F& f)
@@ -75,7 +63,7 @@ bool RhoKingJackSecond(bool& Done, const F& f)
     if (W() != kKing || WinningCard.Seat != CurrentTrick[3].Seat || f.Led(2) != kJack) return false;
     if (!HoldsExactly(f.Partner, f.LedSuit, 1) || !HasMasterCard() || CombinedSuitLen() != 5 || f.Part(f.Trump, 1) == 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool KingWinsLongSideSuitWithNines(bool& Done, const F& f)
@@ -87,7 +75,7 @@ bool KingWinsLongSideSuitWithNines(bool& Done, const F& f)
     if (CombinedSuitLen() < 3 || CombinedSuitLen() > 6 || !NotrumpOrPartnerCanFollow(f)) return false;
     if (SuitContract && HoldsAtLeast(f.Partner, f.Trump, 7) && HoldsAtLeast(CurSeat, f.Trump, 3) && !IsGameReached())
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // Trick one below slam in a side suit, an opponent winning with the queen
@@ -102,7 +90,7 @@ bool AceDoubletonSolidTrumps(bool& Done, const F& f)
     if (f.TricksDone != 0 || !SuitContract || !HighOppCardEarly(f) || f.Led(2) >= W() || f.Led(2) >= kQueen) return false;
     if (!HoldsExactly(CurSeat, f.LedSuit, 2) || f.Led(1) != kAce || !HoldsExactly(f.Partner, f.LedSuit, 1)) return false;
     if (!SolidTrumps || SideTrumpLen < 9 || F::Eval(f.LedSuit, 3) == 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool AceAndHighWinnerTenTrumps(bool& Done, const F& f)
@@ -112,7 +100,7 @@ bool AceAndHighWinnerTenTrumps(bool& Done, const F& f)
     if (f.Led(2) == 0 || f.Led(2) >= kQueen || f.PartLed(1) == 0 || f.PartLed(1) >= kQueen) return false;
     if (CombinedSuitLen() >= 6 || !HoldsExactly(f.Partner, f.LedSuit, 1) || SideTrumpLen != 10) return false;
     if (SideDealtTopHonours(f.LedSuit, true) || SideTrumpHonourCount() != 4) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // The seat's second card and partner's top card are both there and below
@@ -126,7 +114,7 @@ bool MasterWhenPartnerCanRuffLater(bool& Done, const F& f)
 {
     if (!SuitContract || !HighOppCardEarly(f) || !LowSecondsUnderWinner(f) || !HasMasterCard()) return false;
     if (CombinedSuitLen() >= 6 || HoldsAtLeast(f.Partner, f.LedSuit, 2) || f.Part(f.Trump, 1) == 0) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool KingWinsJackPlayed(bool& Done, const F& f)
@@ -134,7 +122,7 @@ bool KingWinsJackPlayed(bool& Done, const F& f)
     if (f.PlayedLed(4) != 0 || f.PlayedLed(3) != kJack || !LowWinnerFoundF || !f.OppWinning() || W() != kKing)
         return false;
     if (f.PartLed(1) != kTen || !HoldsAtLeast(CurSeat, f.LedSuit, 2) || !HasMasterCard()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool KeepDummyLongSuitBlocked(bool& Done, const F& f)
@@ -145,7 +133,7 @@ bool KeepDummyLongSuitBlocked(bool& Done, const F& f)
     if (!IsSuit(d) || d == f.LedSuit || !HoldsAtLeast(f.Dummy, d, 5) || f.Dum(d, 3) != kQueen ||
         HoldsAtLeast(CurSeat, d, 2))
         return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool NotrumpMasterSuitHalfGone(bool& Done, const F& f)
@@ -154,7 +142,7 @@ bool NotrumpMasterSuitHalfGone(bool& Done, const F& f)
     if (!UnbidSuitLed(f) || OppsDefeatWith(1, false) || !HasMasterCard()) return false;
     if (f.PlayedLed(4) == 0 || f.PlayedLed(8) != 0 || f.PlayedLed(3) >= kTen || CombinedSuitLen() >= 7) return false;
     if (HasTwoTopWinners() || PartnerTopIsWinner(false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // The card of the Advanced group over the suit led.
@@ -230,16 +218,11 @@ bool AdvancedLedSuitGroup(bool& Done, const F& f)
 bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f)
 {
     if (f.Defending) return false;
-    using Rule = bool (*)(bool&, const F&);
-    static constexpr Rule kRules[] = {
+    static constexpr FourthRule kRules[] = {
         OpeningSuitAgainWithMaster, MasterWithAceKingNoQueen, RhoKingJackSecond, KingWinsLongSideSuitWithNines,
         AceDoubletonSolidTrumps, AceAndHighWinnerTenTrumps, MasterWhenPartnerCanRuffLater, KingWinsJackPlayed,
         KeepDummyLongSuitBlocked, NotrumpMasterSuitHalfGone, AdvancedLedSuitGroup};
-    for (Rule r : kRules) {
-        CurSuit = f.LedSuit;
-        if (r(Done, f)) return true;
-    }
-    return false;
+    return TryFourthRules(Done, f, kRules);
 }
 
 } // namespace kestrix

@@ -25,24 +25,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
-bool LowestWinner(bool& Done)
-{
-    PlayLowestWinningCd(Done);
-    return true;
-}
-
-bool TopCard(bool& Done)
-{
-    PlayTopCardDone(Done);
-    return true;
-}
-
 i32 Level() { return ContractLevel(); }
 bool OppWinsWithJackUp(const F& f) { return WinningCard.Rank >= kJack && f.OppWinning(); }
 // The seat bid the suit led with an honour in it.
@@ -77,17 +59,17 @@ bool PartnerShortAceAtTrickOne(bool& Done, const F& f)
     RememberSuitForSide();
     if (Prefs.Advanced && CombinedSuitLen() < 6 && Level() < 6 && HoldsExactly(f.Partner, l, 1) && f.Led(1) == kKing &&
         f.Led(2) < kJack && HoldsAtLeast(CurSeat, l, 3))
-        return Cheapest(Done);
+        return HandToCheapestWinner(Done);
     if (!Prefs.Basic && CombinedSuitLen() == 6 && Level() < 6 && !HoldsAtLeast(f.Partner, l, 3) && f.Led(1) == kQueen &&
         f.Led(2) == kTen && HoldsAtLeast(CurSeat, l, 3) && F::Eval(l, 4) == 0)
-        return Cheapest(Done);
+        return HandToCheapestWinner(Done);
     const i32 d = DummyShape.LongSuit;
     const bool dummySuitWeak = !f.Declaring || d == 0 || !HoldsAtLeast(f.Dummy, d, 6) || f.Dum(d, 3) < kEight ||
                                !HoldsAtLeast(CurSeat, d, 3) || f.Own(d, 2) < kTen;
     if (!Prefs.Basic && Level() < 6 && f.Led(1) >= kKing && f.PartLed(1) >= kKing && HoldsAtLeast(CurSeat, l, 3) &&
         HoldsAtLeast(f.Partner, l, 2) && f.Led(2) < kTen && f.PartLed(2) < kTen && dummySuitWeak)
-        return Cheapest(Done);
-    return LowestWinner(Done);
+        return HandToCheapestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool WinToSetUpLongSuit(bool& Done, const F& f)
@@ -95,7 +77,7 @@ bool WinToSetUpLongSuit(bool& Done, const F& f)
     if (!Prefs.Advanced || Level() >= 4 || SuitContract || f.TricksDone != 0 || !f.OppWinning()) return false;
     if (f.Led(2) >= kQueen || f.PartLed(2) >= kQueen || f.Defending || f.Led(1) <= WinningCard.Rank) return false;
     if (CombinedSuitLen() < 7 || LongestSideLongSuit(true) <= 0 || !PlanSecondLongSuit()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool FirstTrickDeclaringNotrump(const F& f)
@@ -108,14 +90,14 @@ bool AceOverPartnerQueen(bool& Done, const F& f)
 {
     if (!FirstTrickDeclaringNotrump(f) || f.Led(1) != kAce || f.Led(2) >= kQueen || f.PartLed(1) != kQueen) return false;
     if (PartnerTopIsWinner(false) || CombinedSuitLen() != 5) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool AceWithoutSecondHonour(bool& Done, const F& f)
 {
     if (!FirstTrickDeclaringNotrump(f) || (f.Led(1) != kAce && f.PartLed(1) != kAce)) return false;
     if (f.Led(2) >= kTen || f.PartLed(2) >= kTen || PartnerTopIsWinner(false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool HonourSuitJackLedQueenPlayed(bool& Done, const F& f)
@@ -126,14 +108,14 @@ bool HonourSuitJackLedQueenPlayed(bool& Done, const F& f)
     if (F::Eval(f.LedSuit, 1) != kAce || F::Eval(f.LedSuit, 3) == 0 || F::Eval(f.LedSuit, 5) != 0) return false;
     if (CurrentTrick[1].Rank != kJack || CurrentTrick[3].Rank < kQueen || !PartnerTopIsWinner(false)) return false;
     if (CombinedSuitLen() != 7) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool HonourSuitPartnerTopWins(bool& Done, const F& f)
 {
     if (!OwnHonourSuitLedInNotrump(f) || KingWinsLateInSuit(f) || !PartnerTopIsWinner(false)) return false;
     if (!EarlyTrickFitOrOppWins(f)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 // Notrump, or a suit contract whose suit led the opponents still follow to
@@ -146,7 +128,7 @@ bool PartnerBareQueenSeatTenSecond(bool& Done, const F& f)
         return false;
     if (f.Defending || !(!SuitContract || f.TricksDone == 0 || SuitStillFollowed(f)) || Level() >= 6) return false;
     if (!LowWinnerFoundF || f.LedSuitSideLong || WinningCard.Rank != kJack || !f.OppWinning()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool DuckAceKeepingPartnerEntry(bool& Done, const F& f)
@@ -169,7 +151,7 @@ bool OvercallerWinsLhoSuit(bool& Done, const F& f)
     TCallRec second{' ', ' ', ' '};
     OppSecondBid(second);
     if (second.Level != ' ') return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TwoTensBetweenHands(bool& Done, const F& f)
@@ -178,7 +160,7 @@ bool TwoTensBetweenHands(bool& Done, const F& f)
     if (!SuitStillFollowed(f) || Level() >= 6 || !LowWinnerFoundF || f.LedSuitSideLong || !OppWinsWithJackUp(f))
         return false;
     if (!(SuitContract || CombinedSuitLen() >= 7 || f.Led(2) >= kJack || f.PartLed(1) >= kJack)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool TouchingTopsWithPartner(bool& Done, const F& f)
@@ -186,7 +168,7 @@ bool TouchingTopsWithPartner(bool& Done, const F& f)
     if (!OwnHonourSuitLedInNotrump(f) || OppsDefeatWith(1, false) || f.PlayedLed(8) != 0) return false;
     const i32 gap = f.PartLed(1) - f.Led(1);
     if ((gap != 1 && gap != -1) || !EarlyTrickFitOrOppWins(f)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool OvercallerPlansFinesseAtTrickThree(bool& Done, const F& f)
@@ -197,7 +179,7 @@ bool OvercallerPlansFinesseAtTrickThree(bool& Done, const F& f)
     if (!HoldsAtLeast(CurSeat, f.LedSuit, 2) || f.Led(1) != kAce || f.PartLed(1) != 0) return false;
     if (CurrentTrick[3].Suit == OpeningLd.Suit || F::Eval(f.LedSuit, 2) >= kTen || SideHCPOfCurSeat() < 27) return false;
     if (!f.Declaring || SideOvercaller() != BidLetter || !PlanPartnerKJFinesse()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool WinMasterPlanDummySuit(bool& Done, const F& f)
@@ -230,7 +212,7 @@ bool OwnHonourSuitCheapest(bool& Done, const F& f)
             return false;
     }
     if (f.TopBeatsWinnerPartnerHonour()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool NotrumpSlamShortSuits(bool& Done, const F& f)
@@ -242,7 +224,7 @@ bool NotrumpSlamShortSuits(bool& Done, const F& f)
     if (CombinedSuitLen() != 6 || F::Eval(f.LedSuit, 4) != 0 || (d != 0 && F::Eval(d, 5) != 0) || LongestSuitLen() >= 5)
         return false;
     if (FindKQxSuit() && !RankAccountedForInSuit(ChosenSuit, kAce)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SmallSlamTenTrumpsShortWeakSuit(bool& Done, const F& f)
@@ -259,7 +241,7 @@ bool SmallSlamTenTrumpsShortWeakSuit(bool& Done, const F& f)
     if (F::Eval(f.LedSuit, 1) < kKing || F::Eval(f.LedSuit, 2) == 0) return false;
     if (f.PartLed(1) < kKing || !HoldsAtLeast(f.Partner, f.LedSuit, 2)) return false;
     if (HasTwoTopWinners() || PartnerTopTwoAreWinners() || CombinedSuitLen() != 5) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SlamTopJustAbovePartner(bool& Done, const F& f)
@@ -267,7 +249,7 @@ bool SlamTopJustAbovePartner(bool& Done, const F& f)
     if (!Prefs.Advanced || !LowWinnerFoundF || !f.OppWinning() || f.TricksDone >= 2 || f.Defending || Level() < 6)
         return false;
     if (f.Led(1) != f.PartLed(1) + 1) return false;
-    return TopCard(Done);
+    return HandToTopCard(Done);
 }
 
 // Later notrump tricks with no fourth-suit bid, an opponent winning a suit
@@ -283,7 +265,7 @@ bool AceQueenDoubletonOverKing(bool& Done, const F& f)
     if (!Prefs.Advanced || WinningCard.Rank != kKing || f.Led(2) != kQueen || !HoldsExactly(CurSeat, f.LedSuit, 2))
         return false;
     if (!LaterNotrumpTrickOppWins(f) || !FindSuitUnderSixCombined(false) || SideCurSuitAllWinners()) return false;
-    return TopCard(Done);
+    return HandToTopCard(Done);
 }
 
 bool TopAboveWinnerSecondBelow(bool& Done, const F& f)
@@ -291,7 +273,7 @@ bool TopAboveWinnerSecondBelow(bool& Done, const F& f)
     if (!Prefs.Advanced || OppsDefeatWith(1, false) || !LaterNotrumpTrickOppWins(f) || !FindSuitUnderSixCombined(false))
         return false;
     if (SideCurSuitAllWinners() || f.Led(2) != f.Led(1) - 2 || WinningCard.Rank != f.Led(1) - 1) return false;
-    return TopCard(Done);
+    return HandToTopCard(Done);
 }
 
 bool AceOverKingWithSecondStopper(bool& Done, const F& f)
@@ -300,27 +282,21 @@ bool AceOverKingWithSecondStopper(bool& Done, const F& f)
     const bool stopper =
         f.PartLed(2) >= kTen || (f.PartLed(1) >= kTen && f.PartLed(2) != 0 && f.Led(2) >= kTen);
     if (!stopper || SideCurSuitAllWinners()) return false;
-    return TopCard(Done);
+    return HandToTopCard(Done);
 }
 
 } // namespace
 
 bool FourthFirstNotrumpTricks(bool& Done, const FourthHandFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
-    static constexpr Rule kRules[] = {
+    static constexpr FourthRule kRules[] = {
         UnblockUnderPartnerAce, PartnerShortAceAtTrickOne, WinToSetUpLongSuit, AceOverPartnerQueen,
         AceWithoutSecondHonour, HonourSuitJackLedQueenPlayed, HonourSuitPartnerTopWins, PartnerBareQueenSeatTenSecond,
         DuckAceKeepingPartnerEntry, OvercallerWinsLhoSuit, TwoTensBetweenHands, TouchingTopsWithPartner,
         OvercallerPlansFinesseAtTrickThree, WinMasterPlanDummySuit, OwnHonourSuitCheapest, NotrumpSlamShortSuits,
         SmallSlamTenTrumpsShortWeakSuit, SlamTopJustAbovePartner, AceQueenDoubletonOverKing,
         TopAboveWinnerSecondBelow, AceOverKingWithSecondStopper};
-    for (Rule r : kRules) {
-        // Every rule starts with the suit led under the cursor.
-        CurSuit = f.LedSuit;
-        if (r(Done, f)) return true;
-    }
-    return false;
+    return TryFourthRules(Done, f, kRules);
 }
 
 } // namespace kestrix

@@ -24,18 +24,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
-
-bool LowestWinner(bool& Done)
-{
-    PlayLowestWinningCd(Done);
-    return true;
-}
-
 i32 Level() { return ContractLevel(); }
 i32 W() { return WinningCard.Rank; }
 bool TrumpLed(const F& f) { return SuitContract && f.LedIsTrump(); }
@@ -49,7 +37,7 @@ bool SlamDefenceWinTrumpLead(bool& Done, const F& f)
 {
     if (Level() < 6 || f.TricksDone >= 3 || !DefenderWinsTrumpLead(f) || !f.OppWinning() || W() < kJack) return false;
     if (f.Own(f.Trump, 1) < kQueen || !HoldsAtLeast(CurSeat, f.Trump, 3)) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool SlamDefenceShortTrumpDummy(bool& Done, const F& f)
@@ -57,7 +45,7 @@ bool SlamDefenceShortTrumpDummy(bool& Done, const F& f)
     if (!Prefs.Advanced || DummyStartSuitLen() >= 4 || Level() < 6 || !DefenderWinsTrumpLead(f)) return false;
     if (!f.OppWinning() || W() < kJack || f.Own(f.Trump, 1) < kQueen || !HoldsAtLeast(CurSeat, f.Trump, 3)) return false;
     if (f.PlayedTrump(8) != 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool DeclarerWithTrumpKingSecond(bool& Done, const F& f)
@@ -66,7 +54,7 @@ bool DeclarerWithTrumpKingSecond(bool& Done, const F& f)
     if (!f.OppWinning() || W() < kTen || f.Own(f.Trump, 2) != kKing || f.LedSuitSideLong || f.PlayedTrump(8) != 0)
         return false;
     if (OppsDefeatWith(1, false) || !PartnerCanRuffWeakSuitLow()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TrumpAceOverPartnersHonourLead(bool& Done, const F& f)
@@ -74,7 +62,7 @@ bool TrumpAceOverPartnersHonourLead(bool& Done, const F& f)
     if (f.TricksDone != 1 || !DefenderWinsTrumpLead(f) || f.Own(f.Trump, 1) != kAce || !f.OppWinning()) return false;
     if (OpeningLd.Rank < kQueen || PartnerLetter() != OpeningLd.Leader || f.Own(OpeningLd.Suit, 1) == 0) return false;
     if (!UnmarkedSideAceSuit()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool WinWhenSecondTrumpBecomesMaster(bool& Done, const F& f)
@@ -82,7 +70,7 @@ bool WinWhenSecondTrumpBecomesMaster(bool& Done, const F& f)
     if (!Prefs.Advanced || FindVoidSideSuit() || !DefenderWinsTrumpLead(f)) return false;
     if (!HoldsAtLeast(CurSeat, f.Trump, 2) || !f.OppWinning() || !TopTrumpWithExactGuard() || !TopPlayedSecondIsMaster())
         return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool WinAndReturnOpeningLeadSuit(bool& Done, const F& f)
@@ -109,7 +97,7 @@ bool GuardedTrumpHonour(bool& Done, const F& f)
     if (!(IsGameReached() || DummyTopTrump(f) >= kJack || f.PlayedTrump(4) != 0 || HoldsAtLeast(CurSeat, f.Trump, 3)))
         return false;
     if (!TopTrumpWithExactGuard()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TrumpLeadDummyOutOfTrumps(bool& Done, const F& f)
@@ -117,7 +105,7 @@ bool TrumpLeadDummyOutOfTrumps(bool& Done, const F& f)
     if (!Prefs.Advanced || !SuitContract || f.TricksDone >= 4 || DummyTopTrump(f) != 0) return false;
     if (!HoldsAtLeast(CurSeat, f.Trump, 3) || !FindVoidSideSuit() || !DefenderWinsTrumpLead(f)) return false;
     if (!f.OppWinning() || W() < kJack) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool DummyTrumpJustAboveAndSuitRuns(bool& Done, const F& f)
@@ -127,14 +115,14 @@ bool DummyTrumpJustAboveAndSuitRuns(bool& Done, const F& f)
     const i32 d = DummyShape.LongSuit;
     if (FindSuitToCash(f.LedSuit) != 0 || !IsSuit(d) || !HoldsAtLeast(f.Dummy, d, 5) || !DummyTopIsMasterInSuit(d))
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool GameTakeTrumpTrickWithVoid(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || !IsGameReached() || !FindVoidSideSuit() || !DefenderWinsTrumpLead(f)) return false;
     if (!f.HoldsTrump() || !f.OppWinning()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool AceJackOverKing(bool& Done, const F& f)
@@ -142,7 +130,7 @@ bool AceJackOverKing(bool& Done, const F& f)
     if (!Prefs.Advanced || Level() >= 6 || !LowWinnerFoundF || f.TricksDone != 0 || f.PartLed(1) >= kJack) return false;
     if (SuitContract && (f.PartLed(1) == 0 || f.Part(f.Trump, 1) == 0)) return false;
     if (!AceJackOverKingTest() || !UnbidSuitLed(f)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool DummyLeadsLongSuitToAce(bool& Done, const F& f)
@@ -151,7 +139,7 @@ bool DummyLeadsLongSuitToAce(bool& Done, const F& f)
         return false;
     if (f.PartLed(1) != 0 || LeadCard.Seat != f.Dummy || f.Dum(f.LedSuit, 1) != kJack || f.PlayedLed(8) != 0) return false;
     if (!f.OppWinning() || !UnbidSuitLed(f)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TrumpAceForPartnersRuff(bool& Done, const F& f)
@@ -171,7 +159,7 @@ bool TrumpAceOverDummyKingInGame(bool& Done, const F& f)
     if (!TrumpLed(f) || f.Own(f.Trump, 1) != kAce || !f.OppWinning() || CombinedSuitLen() < 4) return false;
     const i32 first = OppFirstBidSuit(), dummyTrumps = DummyStartTrumpLen();
     if (!((first != f.Trump && dummyTrumps < 5) || (first == f.Trump && dummyTrumps < 4))) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool AceUnderKingLeadAtTrickOne(bool& Done, const F& f)
@@ -181,7 +169,7 @@ bool AceUnderKingLeadAtTrickOne(bool& Done, const F& f)
     if (!HoldsAtLeast(f.Partner, f.LedSuit, 2) || !f.OppWinning() || !UnbidSuitLed(f) || LhoLetter() == PreemptBidder)
         return false;
     if (!(!HoldsAtLeast(f.Partner, f.Trump, 7) || !HoldsAtLeast(CurSeat, f.Trump, 3) || IsGameReached())) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TopJustAboveDummyInLongSuit(bool& Done, const F& f)
@@ -190,14 +178,14 @@ bool TopJustAboveDummyInLongSuit(bool& Done, const F& f)
     const i32 d1 = f.Dum(f.LedSuit, 1);
     if (!(d1 == f.Led(1) - 1 || (f.OppWinning() && W() == kKing && d1 == kQueen))) return false;
     if (!HasMasterCard() || f.PlayedLed(4) != 0 || !HoldsAtLeast(f.Dummy, f.LedSuit, 6)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TopJustAboveDummyMajorSwitch(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !f.Defending || SuitContract || f.Dum(f.LedSuit, 1) != f.Led(1) - 1) return false;
     if (!HasMasterCard() || !FindMajorSwitchForDefence()) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool AceLowSecondOverDummySuit(bool& Done, const F& f)
@@ -205,14 +193,14 @@ bool AceLowSecondOverDummySuit(bool& Done, const F& f)
     if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NoTrumpsOut(f)) return false;
     if (f.Led(1) != kAce || f.Led(2) >= kJack || f.PlayedLed(7) == 0 || DummyShape.LongSuit != f.LedSuit) return false;
     if (f.Dum(f.LedSuit, 2) < kJack || DummyMasterSuit(f.LedSuit) != 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool AceSecondBelowDummys(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NoTrumpsOut(f) || f.Led(1) != kAce) return false;
     if (f.PlayedLed(7) == 0 || f.Led(2) >= f.Dum(f.LedSuit, 2) || f.Dum(f.LedSuit, 2) < kJack) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 // A defender's king or ace one rank above dummy's top card, the master.
@@ -227,32 +215,27 @@ bool TopAboveDummyWhileDummySuitRuns(bool& Done, const F& f)
     const i32 d = DummyShape.LongSuit;
     if (!TopJustAboveDummysMaster(f) || !IsSuit(d) || d == f.LedSuit || !HoldsAtLeast(f.Dummy, d, 2)) return false;
     if (!DummyTopIsMasterInSuit(d) || DummyMasterSuit(d) != 0) return false;
-    return LowestWinner(Done);
+    return HandToLowestWinner(Done);
 }
 
 bool TopAboveDummy(bool& Done, const F& f)
 {
     if (!TopJustAboveDummysMaster(f) || DefeatsContractWith(1)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 } // namespace
 
 bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
-    static constexpr Rule kRules[] = {
+    static constexpr FourthRule kRules[] = {
         SlamDefenceWinTrumpLead, SlamDefenceShortTrumpDummy, DeclarerWithTrumpKingSecond,
         TrumpAceOverPartnersHonourLead, WinWhenSecondTrumpBecomesMaster, WinAndReturnOpeningLeadSuit,
         GuardedTrumpHonour, TrumpLeadDummyOutOfTrumps, DummyTrumpJustAboveAndSuitRuns, GameTakeTrumpTrickWithVoid,
         AceJackOverKing, DummyLeadsLongSuitToAce, TrumpAceForPartnersRuff, TrumpAceOverDummyKingInGame,
         AceUnderKingLeadAtTrickOne, TopJustAboveDummyInLongSuit, TopJustAboveDummyMajorSwitch,
         AceLowSecondOverDummySuit, AceSecondBelowDummys, TopAboveDummyWhileDummySuitRuns, TopAboveDummy};
-    for (Rule r : kRules) {
-        CurSuit = f.LedSuit;
-        if (r(Done, f)) return true;
-    }
-    return false;
+    return TryFourthRules(Done, f, kRules);
 }
 
 } // namespace kestrix
