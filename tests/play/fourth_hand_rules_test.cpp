@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -123,4 +124,25 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
           {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
          "-"},
     });
+}
+
+TEST(FourthHandRules, WinWhenItIsSafe)
+{
+    // Trick four of four spades, the declaring side has taken the first three.
+    const auto laterTrickIntermediate = [] {
+        PlayCounts.PlayedN = PlayCounts.PlayedS = PlayCounts.PlayedE = PlayCounts.PlayedW = 3;
+        PlayCounts.TricksNS = 3;
+        Prefs.Advanced = 0;
+    };
+    RunCases({
+        {"the declaring side wins with its singleton ace",
+         {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.Q", "A7643.A987.A5.A", "T85.T6.T43.JT98"}, "",
+          {{4, "D8"}, {1, "D3"}, {2, "DQ"}}, 3},
+         "DA", 3, laterTrickIntermediate},
+        {"a defender does not win unless the trick defeats the contract",
+         {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.9", "A7643.A987.A5.Q", "T85.T6.T43.A"}, "",
+          {{1, "D3"}, {2, "D9"}, {3, "DQ"}}, 4},
+         "-", 0, laterTrickIntermediate},
+    });
+    Prefs.Advanced = 1;
 }
