@@ -130,6 +130,9 @@ void RegisterOwnState()
     Reg(LongHonourSuit);
     Reg(HonourScanSuit);
     Reg(NoMasterSuit);
+    Reg(FollowUpLead);
+    Reg(SuitPlanSet);
+    Reg(DummyTopCdPlayed);
 }
 
 struct Snapshot {

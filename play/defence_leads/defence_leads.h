@@ -9,5 +9,7 @@ void DefenderLeadRules(bool& Decided);
 
 // The dummy holds a card of rank `rank` (not 0) in CurSuit.
 bool DummyHoldsRank(i32 rank);
+// CurSeat's partner has shown out of trumps.
+bool PartnerShowedOutOfTrumps();
 
 } // namespace kestrix

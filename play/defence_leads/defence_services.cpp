@@ -1,6 +1,7 @@
 // The small tests of the defenders' lead rules that other play rules share.
 #include "core/seats.h"
 #include "play/defence_leads/defence_leads.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 
@@ -12,5 +13,7 @@ bool DummyHoldsRank(i32 rank)
         if (Hands[d][CurSuit][k].Rank == rank) return true;
     return false;
 }
+
+bool PartnerShowedOutOfTrumps() { return IsSuit(DealState.TrumpSuit) && PartnerShowedOut(DealState.TrumpSuit); }
 
 } // namespace kestrix

@@ -9,6 +9,8 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 
@@ -234,6 +236,56 @@ bool TopIsSecondBest()
 bool TrumpDrawCountReachesThree()
 {
     CurSuit = DealState.TrumpSuit;
+    return false;
+}
+
+bool FindSolidMidFitSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (!IsSolidMidFitSuit()) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool SafePlayPlanCard()
+{
+    const i32 slot = SafePlayPlan.Rounds, suit = SafePlayPlan.Suit;
+    if (slot < 1 || !IsSuit(suit) || CurrentTrick[1].Suit != suit || WinningCard.Suit != suit) return false;
+    if (RankOf(CurSeat, suit, slot) <= WinningCard.Rank) return false;
+    if (WinningCard.Seat == PartnerOf(CurSeat)) {
+        const i32 before = TrickPos - 1;
+        if (before >= 1 && CurrentTrick[before].Suit == suit) return false;
+        CurCardIdx = 1;
+    } else {
+        CurCardIdx = slot;
+    }
+    return true;
+}
+
+void RememberSuitForSide()
+{
+    if (IsSeat(CurSeat)) SideSuitMemo[SideOf(CurSeat)] = CurSuit;
+}
+
+bool FindMajorSwitchForDefence()
+{
+    for (i32 s : {kSpades, kHearts}) {
+        const i32 other = s == kSpades ? kHearts : kSpades;
+        if (s == CurSuit) continue;
+        const bool auctionSuit = s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4;
+        if (auctionSuit && AvoidSuit != other) continue;
+        const i32 top = RankOf(CurSeat, s, 1);
+        if (top != kJack && top != kQueen) continue;
+        if (BidHand[s][3].Rank != 0 || BidHand[s][1].Rank < kJack || BidHand[s][2].Rank == kJack) continue;
+        ChosenSuit = s;
+        PlanSuits[1] = s;
+        return true;
+    }
     return false;
 }
 

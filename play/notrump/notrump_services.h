@@ -58,4 +58,23 @@ bool TopIsSecondBest();
 // yes, and it leaves CurSuit at the trump suit.
 bool TrumpDrawCountReachesThree();
 
+// The first suit (not trumps in a suit contract) marked at the start of
+// play as a solid five- or six-card fit: ChosenSuit. CurSuit restored.
+bool FindSolidMidFitSuit();
+
+// Follows the safety-play plan: with the suit led and winning the plan's
+// suit and CurSeat's card at the plan's slot above the winner, the top card
+// (partner winning, unless the card before followed suit) or the slot's
+// card (an opponent winning) goes in CurCardIdx.
+bool SafePlayPlanCard();
+
+// CurSuit becomes the remembered suit of CurSeat's side.
+void RememberSuitForSide();
+
+// The first major, not CurSuit and not an opponents' suit (unless the suit
+// avoided is the other major), where CurSeat's top card is the jack or
+// queen and the dealt hand held at most two headed by the jack or higher,
+// without the jack second: ChosenSuit and the defenders' plan suit.
+bool FindMajorSwitchForDefence();
+
 } // namespace kestrix

@@ -58,4 +58,10 @@ void PopCashCard(TCashStack& head, i32& depth);
 // CurSeat's top card of CurSuit leaves the hand (the rest move up).
 void TakeTopCardOut();
 
+// The first suit where CurSeat has a sure trick (a master outside the suit
+// led, two top winners, a suit the opponents are out of once trumps are
+// gone, or a card continuing the played run): recorded in LeadPlan as the
+// declaring side's plan for CurSeat.
+bool PlanEntrySuitForSeat();
+
 } // namespace kestrix

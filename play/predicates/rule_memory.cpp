@@ -5,6 +5,9 @@ namespace kestrix {
 TSafePlayPlanRec SafePlayPlan;
 TAltPlanRec AltPlanSeatSuit;
 TLastDiscardRec LastDiscard;
+TFollowUpLeadRec FollowUpLead;
+bool SuitPlanSet = false;
+bool DummyTopCdPlayed = false;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
 bool PlanLeadF = false;
@@ -20,12 +23,15 @@ i32 LongGoodSuit = 0, LongHonourSuit = 0, HonourScanSuit = 0, NoMasterSuit = 0;
 Arr<bool, 0, 3> NoAceLoserSuits{};
 
 void ClearPlannedPlay() { SafePlayPlan = TSafePlayPlanRec{}; }
+void ClearFollowUpLead() { FollowUpLead = TFollowUpLeadRec{}; }
 
 void ClearRuleMemory()
 {
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
     LastDiscard = TLastDiscardRec{};
+    ClearFollowUpLead();
+    SuitPlanSet = DummyTopCdPlayed = false;
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;

@@ -25,6 +25,12 @@ struct TLastDiscardRec {
     i32 Suit = 0, Seat = 0;
 };
 extern TLastDiscardRec LastDiscard;
+// A lead a rule chose for later rules to follow up: its suit and seat.
+struct TFollowUpLeadRec {
+    i32 Suit = 0, Seat = 0;
+};
+extern TFollowUpLeadRec FollowUpLead;
+void ClearFollowUpLead();
 
 extern bool SolidTrumps;           // the side's trumps are solid enough to draw
 extern bool NineFitTopTrumpsF;     // nine trumps or more with three honours
@@ -34,6 +40,8 @@ extern bool ThreeHighTrumpsF;      // three high trumps were left to the side
 extern bool SkipLongFitF;          // the finders pass over LongFitSuit
 extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score
+extern bool SuitPlanSet;           // ChosenSuit was recorded as the declaring side's plan suit
+extern bool DummyTopCdPlayed;      // dummy cashed its top card in a planned entry suit
 extern i32 TrickMargin;            // |estimated tricks - tricks needed|, fixed at the start of play
 extern i32 SuitMemo;               // a suit remembered by the lead rules
 extern i32 KeepSuit;               // the suit the discards keep

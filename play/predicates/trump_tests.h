@@ -38,5 +38,9 @@ bool PartnerWinsWithRuff();
 // (ChosenSuit := the trump suit, DrawTrumpsChosenF set); may set the ruff
 // plan and answer false.
 bool RuffOrDrawTrumps();
+// CurSeat's lowest trump above the winning card: CurCardIdx := its slot.
+// The ace as the seat's top trump counts only once every trump is
+// accounted for. False (CurCardIdx unchanged) when there is none.
+bool FindOverruffTrump();
 
 } // namespace kestrix

@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -137,6 +138,62 @@ bool OppTopTrumpJackPlus()
 {
     const i32 t = DealState.TrumpSuit;
     return IsSeat(CurSeat) && (RankOf(LhoOf(CurSeat), t, 1) >= kJack || RankOf(RhoOf(CurSeat), t, 1) >= kJack);
+}
+
+bool FindSingletonMasterPartnerVoid()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (HoldsAtLeast(CurSeat, s, 2) || RankOf(PartnerOf(CurSeat), s, 1) != 0) continue;
+        CurSuit = s;
+        if (!HasMasterCard()) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindFreshAKNoQFitSuit()
+{
+    CursorScope keep(CurSuit);
+    const bool counted = TrumpsAllAccounted();
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (PlayedRankOf(s, 1) != 0 || BidHand[s][3].Rank == 0 || !HoldsAtLeast(PartnerOf(CurSeat), s, 4)) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() < 7 || !SideDealtTopHonours(s, true) || SideDealtTopHonours(s, false)) continue;
+        if (counted ? s == DealState.TrumpSuit : IsCurSuitSideLong()) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindKQxSuit()
+{
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (RankOf(CurSeat, s, 1) != kKing || RankOf(CurSeat, s, 2) != kQueen || !HoldsAtLeast(CurSeat, s, 3)) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool UnmarkedSideAceSuit()
+{
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (s == DealState.TrumpSuit || s == OpeningLd.Suit || RankOf(CurSeat, s, 1) != kAce || SuitLedMark(s)) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool DummyTopIsMasterInSuit(i32 suit)
+{
+    CursorScope keep(CurSeat, CurSuit);
+    CurSeat = DummySeat();
+    CurSuit = suit;
+    return IsSeat(CurSeat) && IsSuit(suit) && HasMasterCard();
 }
 
 } // namespace kestrix

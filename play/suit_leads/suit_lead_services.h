@@ -12,6 +12,22 @@ bool DummyTopTrumpOverLowTrump();
 // CurSeat holds the master of some suit (the trump suit skipped with the
 // flag). CurSuit restored.
 bool HasMasterInAnySuit(bool skipTrumps);
+// The first suit (trumps included) where CurSeat's single card is the
+// master and partner is void: ChosenSuit. CurSuit restored.
+bool FindSingletonMasterPartnerVoid();
+// The first suit, none of it played, of seven or more together where the
+// dealt hand holds three or more and partner four or more, and the side was
+// dealt the ace and king without the queen; not trumps once they are all
+// accounted for, not the side's long suit while they are not: ChosenSuit.
+bool FindFreshAKNoQFitSuit();
+// The first suit (trumps included) where CurSeat holds the king and queen
+// on top and a third card: ChosenSuit.
+bool FindKQxSuit();
+// The first suit, not trumps nor the opening lead's suit, where CurSeat's
+// top card is the ace and the suit is not marked as led: ChosenSuit.
+bool UnmarkedSideAceSuit();
+// Dummy's top card of `suit` is the master.
+bool DummyTopIsMasterInSuit(i32 suit);
 // The dummy's counted trumps when BidSeat is the dummy, else BidSeat's
 // held trumps.
 i32 DeclSideTrumpLen();

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xb3531be0cdc6a124ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x85a4370d5f3282f3ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -277,14 +277,22 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // differently; 1322 when the advancer answered partner's Michaels cue
     // bid: those auctions go on to a third round that no rule decides yet;
     // 1325 when the Michaels bidder rebid; 1315 with the answer to their
-    // 1NT overcall).
-    EXPECT_LE(s.CallGuardActivations, 1315);
+    // 1NT overcall; 1303 with the fourth hand's wins).
+    EXPECT_LE(s.CallGuardActivations, 1303);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8078);
+    // The fourth hand's rules of the first tricks win more tricks for the
+    // side that takes them, so later tricks are led by other seats and from
+    // other holdings: the leads the rules leave open rose with that (lead
+    // 5525 -> 5590), while the third hand's fell. With the declaring side's
+    // fourth-hand wins over the opponents' cards it takes more tricks and
+    // leads more often, where its lead chains are still open (lead 5901, and
+    // 6007 with its cheap wins; four in five of the open leads are its own;
+    // 8606 in all once the later notrump answers came too).
+    EXPECT_LE(s.CardGuardActivations, 8606);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -1,0 +1,40 @@
+// Dummy's card at third hand after the declarer's lead: the working values
+// and the order of the rule groups.
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "play/predicates/predicates.h"
+#include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_fourth/third_fourth.h"
+
+namespace kestrix {
+
+static DummyThirdFacts TakeDummyThirdFacts()
+{
+    DummyThirdFacts f;
+    f.RuffedSuit = OppRuffedSuit();
+    f.LedSuit = CurrentTrick[1].Suit;
+    f.TricksDone = CardsPlayedByCurSeat();
+    f.Trump = DealState.TrumpSuit;
+    f.Partner = PartnerSeat();
+    f.TrumpsCounted = TrumpsAllAccounted();
+    {
+        const i32 keep = CurSuit;
+        CurSuit = f.LedSuit;
+        f.LedSuitSideLong = IsCurSuitSideLong();
+        CurSuit = keep;
+    }
+    OppFirstBid(f.OppsFirstBid);
+    return f;
+}
+
+void DummyThirdHandRules(bool& Done, bool& SkipToFallback)
+{
+    SkipToFallback = false;
+    const DummyThirdFacts f = TakeDummyThirdFacts();
+    // The named tests read the suit led.
+    CurSuit = f.LedSuit;
+    DummyThirdFirstRules(Done, f);
+}
+
+} // namespace kestrix

@@ -1,0 +1,148 @@
+// The fourth hand's chain on tricks in progress: a named case per rule, the
+// trick set up at a table of four hands and the card the chain chooses.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/third_fourth/third_fourth.h"
+#include "tests/support/trick_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct FourthCase {
+    const char* Name;
+    Table T;
+    const char* Want;  // the card chosen, "-" when the chain leaves it undecided
+    i32 Winner = 0;    // the trick's winner afterwards, 0 when not checked
+    std::function<void()> Memory = nullptr;  // plan memory set after the table
+};
+
+// The table as the following-play dispatch leaves it for the fourth hand:
+// the suit led under the cursor and the lowest-winner search made.
+void SetFourthHandTable(const FourthCase& c)
+{
+    SetTable(c.T);
+    ShortWeakSuit = 0;
+    LeadPlan = TLeadPlanRec{};
+    if (c.Memory) c.Memory();
+    CurSuit = CurrentTrick[1].Suit;
+    FindLowestWinningCd(false);
+}
+
+void RunCases(const std::vector<FourthCase>& cases)
+{
+    for (const FourthCase& c : cases) {
+        SetFourthHandTable(c);
+        bool done = false;
+        FourthHandRules(done);
+        if (std::string(c.Want) == "-") {
+            EXPECT_FALSE(done) << c.Name << ": " << CursorCardText();
+            continue;
+        }
+        EXPECT_TRUE(done) << c.Name;
+        EXPECT_EQ(CursorCardText(), c.Want) << c.Name;
+        if (c.Winner != 0) {
+            EXPECT_EQ(WinningCard.Seat, c.Winner) << c.Name;
+        }
+    }
+}
+
+} // namespace
+
+TEST(FourthHandRules, RuffOverruffOrDiscardWhenVoid)
+{
+    // South declares four spades; West leads a diamond, East ruffs it and
+    // South, void in diamonds, plays last.
+    const char* north = "KQ2.K43.QJ2.KQ3";
+    const char* east = "J9.QJ52.K9876.";
+    const Trick ruffed{{4, "D5"}, {1, "D9"}, {2, "S5"}};
+    RunCases({
+        {"over-ruffs with the lowest trump above the ruff",
+         {"4s", 3, {north, east, "A764.A987.A543.", "T83.T6.T.AJT8764"}, "", ruffed, 3}, "S6", 3},
+        {"keeps back the ace of trumps while trumps are out and discards",
+         {"4s", 3, {north, east, "A32.A987.A5432.", "T8764.T6.T.AJT87"}, "", ruffed, 3}, "C2"},
+        {"no void rule in notrump",
+         {"3t", 3, {north, "J9.QJ52.K9876.5", "A764.A987.A543.", "T83.T6.T.AJT876"}, "",
+          {{4, "D5"}, {1, "D9"}, {2, "DK"}}, 3},
+         "-"},
+    });
+}
+
+TEST(FourthHandRules, VoidWhileAnOpponentWins)
+{
+    // South leads the ace of hearts in four spades; East, void, plays last.
+    const Trick heartAce{{3, "HA"}, {4, "H2"}, {1, "H3"}};
+    const char* north = "KQ2.K43.QJ2.KQ32";
+    const char* south = "AJT98.AQ5.43.A54";
+    const char* west = "543.JT9876.T9.J9";
+    RunCases({
+        {"a defender discards the third card of its ace-king",
+         {"4s", 3, {north, "76..AK87.T87654", south, west}, "", heartAce, 2}, "C8"},
+        {"the plan record comes back when no discard rule fires",
+         {"4s", 3, {north, "76..Q987.T87654", south, west}, "", heartAce, 2}, "-", 0,
+         [] { LeadPlan.DefSuit = kClubs, LeadPlan.DefSeat = kWest; }},
+    });
+    EXPECT_EQ(LeadPlan.DefSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DefSeat, kWest);
+}
+
+TEST(FourthHandRules, WinOrDuckTheFirstTricks)
+{
+    RunCases({
+        // West leads a club against four hearts; East's queen wins and
+        // South's king is its only card that can beat it.
+        {"plays the top card when the second cannot beat the winner",
+         {"4h", 3, {"AK2.KQ32.32.5432", "QJ9.54.QJ4.KJT9", "543.AJT98.K7.A76", "T876.76.AT9865."},
+          "", {{4, "C5"}, {1, "C2"}, {2, "CQ"}}, 3},
+         "CK"},
+        // Six notrump: South's ace sits just above dummy's king.
+        {"in a slam the top card just above partner's wins at once",
+         {"6t", 3, {"AK2.KQ32.5432.K2", "QJ9.54.KJT9.J94", "543.AJT9.AK7.AQ8", "T876.876.Q6.T765"}, "",
+          {{4, "D5"}, {1, "D3"}, {2, "DJ"}}, 3},
+         "DA"},
+        // Six spades: East wins the trump lead with its queen.
+        {"a slam defender wins the trump lead with a high trump",
+         {"6s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
+          {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
+         "SQ"},
+        // Three notrump: West leads a spade, East's queen wins and South,
+        // declarer, holds the king over it with dummy's jack beside.
+        {"the declaring side wins with its lowest winner over the opponents' card",
+         {"3t", 3, {"J65.AK2.5432.K32", "QT9.54.KJT9.J974", "K432.QJT9.AK7.AQ", "A87.8763.Q86.T65"}, "",
+          {{4, "S7"}, {1, "S5"}, {2, "SQ"}}, 3},
+         "SK", 3},
+        {"below slam the same defender keeps its trump",
+         {"4s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
+          {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
+         "-"},
+    });
+}
+
+TEST(FourthHandRules, WinWhenItIsSafe)
+{
+    // Trick four of four spades, the declaring side has taken the first three.
+    const auto laterTrickIntermediate = [] {
+        PlayCounts.PlayedN = PlayCounts.PlayedS = PlayCounts.PlayedE = PlayCounts.PlayedW = 3;
+        PlayCounts.TricksNS = 3;
+        Prefs.Advanced = 0;
+    };
+    RunCases({
+        {"the declaring side wins with its singleton ace",
+         {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.Q", "A7643.A987.A5.A", "T85.T6.T43.JT98"}, "",
+          {{4, "D8"}, {1, "D3"}, {2, "DQ"}}, 3},
+         "DA", 3, laterTrickIntermediate},
+        {"a defender does not win unless the trick defeats the contract",
+         {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.9", "A7643.A987.A5.Q", "T85.T6.T43.A"}, "",
+          {{1, "D3"}, {2, "D9"}, {3, "DQ"}}, 4},
+         "-", 0, laterTrickIntermediate},
+    });
+    Prefs.Advanced = 1;
+}
