@@ -1,0 +1,33 @@
+// Sections of the rebid and its completion that are not built yet; each
+// decides nothing until its rules are in.
+#include "bidding/opener_rebid/completion_frame.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+void StrongHandCall(RebidState&) {}
+void StrongHandLaterRefinements(RebidState&) {}
+void GameTriesAndCompetitiveRebids(RebidState&) {}
+void SupportWithSixteenToEighteen(RebidState&) {}
+void SixteenToEighteenFirstRules(RebidState&) {}
+void SixteenToEighteenLaterRules(RebidState&) {}
+void GameMovesAndMinimumNewSuit(RebidState&) {}
+void LastSectionsOfRebid(RebidState&) {}
+
+void CompletionCompetitiveRebids(RebidState&) {}
+void CompletionMinimumHandBlock(RebidState&) {}
+void CompletionMajorsAndSlamMoves(RebidState&) {}
+void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)
+{
+    if (c.CallFlagWanted)
+        SetSideCallFlag();
+    else
+        ClearSideCallFlag();
+}
+void CompletionAgreedSuitsAndRaises(RebidState&) {}
+void CompletionPreferencesAndRaises(RebidState&) {}
+void CompletionAfterTheirOvercall(RebidState&) {}
+
+void MinimumHandRebid(bool&, bool&, bool&, WideChar&) {}
+
+} // namespace kestrix

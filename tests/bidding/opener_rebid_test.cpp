@@ -1,0 +1,173 @@
+// The opener's rebid (the partnership's third call) from fixed hands and
+// auctions: each row gives the hand, the dealer, the calls before the seat
+// to act and the switches changed from their defaults, and the call the
+// seat makes. The small tests and suit pickers of the rebid rules are
+// checked on fixed hands.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/opener_rebid/third_call.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct RebidRow {
+    const char* Name;
+    const char* Hand;  // spades.hearts.clubs.diamonds
+    i32 Dealer;
+    std::vector<std::string> Calls;  // made in turn from the dealer
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+};
+
+void PrintTo(const RebidRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<RebidRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+class OpenerRebids : public ::testing::TestWithParam<RebidRow> {};
+
+TEST_P(OpenerRebids, RebidsAsTheRulesSay)
+{
+    const RebidRow& row = GetParam();
+    SetConvs(row.Convs);
+    EXPECT_EQ(CallAfter(row.Hand, row.Dealer, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+const std::vector<ConvSetting> kT12 = {{"T12_14", 1}, {"T15_17", 0}, {"T16_18", 0}};
+const std::vector<ConvSetting> kT16 = {{"T12_14", 0}, {"T15_17", 0}, {"T16_18", 1}};
+
+// North (dealer 1) opened, East passed, South responded, West passed: North
+// rebids.
+const RebidRow kBalancedRebids[] = {
+    {"2NT with 18 over a one-level response, 15-17 notrump", "K4.AJ5.KJ4.AQ876", 1, {"1D", "P", "1S", "P"}, {}, "2N"},
+    {"2NT with 17 over a one-level response, 12-14 notrump", "K4.AJ5.KJ4.AJ876", 1, {"1D", "P", "1S", "P"}, kT12, "2N"},
+    {"2NT with 20 over a one-level response, 16-18 notrump", "K4.AQ5.KQ4.AQ876", 1, {"1D", "P", "1S", "P"}, kT16, "2N"},
+};
+INSTANTIATE_TEST_SUITE_P(BalancedOpener, OpenerRebids, ::testing::ValuesIn(kBalancedRebids), RowName);
+
+const RebidRow kStrongAndLongSuits[] = {
+    {"jump shift into four spades over partner's diamonds", "AKJ4.54.AQ8.AQJ3", 1, {"1C", "P", "1D", "P"}, {}, "2S"},
+    {"ace ask with a fit, a singleton and 22 adjusted", "AKJ4.5.AQ85.AJ43", 1, {"1C", "P", "1D", "P"}, {}, "4N"},
+    {"seven-card suit rebid over 1NT", "AKJ9874.5.K43.32", 1, {"1S", "P", "1N", "P"}, {}, "2S"},
+};
+INSTANTIATE_TEST_SUITE_P(StrongAndLongSuits, OpenerRebids, ::testing::ValuesIn(kStrongAndLongSuits), RowName);
+
+// When no rule of the rebid decides, the closing step passes for the seat.
+const RebidRow kClosingCalls[] = {
+    {"minimum hand passes partner's single raise", "KJ874.A54.Q43.32", 1, {"1S", "P", "2S", "P"}, {}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(ClosingCall, OpenerRebids, ::testing::ValuesIn(kClosingCalls), RowName);
+
+// ---- Small tests and suit pickers, on the seat to act after an auction.
+struct PickerRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from North, North acts after them
+    WideChar (*Picker)();
+    WideChar Expected;
+};
+
+void PrintTo(const PickerRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class SuitPickers : public ::testing::TestWithParam<PickerRow> {};
+
+TEST_P(SuitPickers, PickTheSuitTheRulesName)
+{
+    const PickerRow& row = GetParam();
+    SetUpTurn(row.Hand, 1, row.Calls);
+    EXPECT_EQ(row.Picker(), row.Expected) << row.Name;
+}
+
+const std::vector<std::string> kOneHeartOneSpade = {"1H", "P", "1S", "P"};
+const std::vector<std::string> kOneSpadeOneNotrump = {"1S", "P", "1N", "P"};
+
+std::string PickerName(const ::testing::TestParamInfo<PickerRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+const PickerRow kPickers[] = {
+    {"ace-king-small below the first suit is skipped", "32.AQJ54.65.AK4", kOneHeartOneSpade, AKxSuitLetter, 'b'},
+    {"ace-king-small in diamonds above a club opening", "32.654.AQJ5.AK4", {"1C", "P", "1S", "P"}, AKxSuitLetter, 'd'},
+    {"ace-king-small in clubs is below a diamond opening", "32.654.AK4.AQJ5", {"1D", "P", "1S", "P"}, AKxSuitLetter,
+     'b'},
+    {"lowest jack-up four-card suit prefers clubs", "AKJ54.2.J432.Q54", kOneSpadeOneNotrump, LowestJackUpFourCardSuit,
+     'c'},
+    {"five-card suits are no four-card suit", "AKJ5.2.J5432.Q54", kOneSpadeOneNotrump, LowestJackUpFourCardSuit, 'b'},
+    {"the suit after a club opening is diamonds", "AK5.32.AJ432.Q54", {"1C", "P", "1S", "P"}, NextSuitAfterFirstBid,
+     'd'},
+    {"third suit: diamonds before clubs", "AKJ54.AQ5.43.432", kOneSpadeOneNotrump, ThirdSuitForRebid, 'd'},
+};
+INSTANTIATE_TEST_SUITE_P(RebidPickers, SuitPickers, ::testing::ValuesIn(kPickers), PickerName);
+
+struct HoldingRow {
+    const char* Name;
+    const char* Hand;
+    bool QueenDoubleton;   // HasHonourQueenDoubleton
+    bool WeakSideSuit;     // HasSideSuitWithoutTwoHonours
+};
+
+class HoldingTests : public ::testing::TestWithParam<HoldingRow> {};
+
+TEST_P(HoldingTests, ReadTheHoldingsAsTheRulesSay)
+{
+    const HoldingRow& row = GetParam();
+    SetUpTurn(row.Hand, 1, kOneSpadeOneNotrump);
+    EXPECT_EQ(HasHonourQueenDoubleton(), row.QueenDoubleton) << row.Name;
+    EXPECT_EQ(HasSideSuitWithoutTwoHonours(), row.WeakSideSuit) << row.Name;
+}
+
+std::string HoldingName(const ::testing::TestParamInfo<HoldingRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
+const HoldingRow kHoldings[] = {
+    {"ace queen doubleton", "KJ8754.AQ.KQ4.AK", true, false},
+    {"singleton queen and king queen third", "KJ8754.Q.KQ4.AK3", false, false},
+    {"ace jack third is a weak side suit", "KJ875.AJ4.KQ4.A3", false, true},
+    {"queen jack fourth is a weak side suit", "KJ875.A.QJ43.AK3", false, true},
+};
+INSTANTIATE_TEST_SUITE_P(RebidHoldings, HoldingTests, ::testing::ValuesIn(kHoldings), HoldingName);
+
+TEST(ThirdCallSmallRoutines, OtherMinorFollowsTheSideFirstBid)
+{
+    SetUpTurn("AKJ54.AQ5.43.432", 1, kOneSpadeOneNotrump);
+    EXPECT_EQ(OtherMinorSuitNum(), kDiamonds);
+    SetUpTurn("AK5.AQ5.43.J5432", 1, {"1D", "P", "1S", "P"});
+    EXPECT_EQ(OtherMinorSuitNum(), kClubs);
+}
+
+// Both sides in majors, three cards in each minor: a minor only when the
+// contract stands doubled.
+TEST(ThirdCallSmallRoutines, RebidStrainAfterMajorsNeedsFourOrADouble)
+{
+    SetUpTurn("AKJ54.2.Q43.K54", 1, {"1S", "2H", "P", "P"});
+    EXPECT_EQ(PickRebidStrain(), 'b');
+    SetUpTurn("AKJ54.2.Q43.K54", 1, {"1S", "2H", "X", "P"});
+    EXPECT_EQ(PickRebidStrain(), 'c');
+}
+
+} // namespace
