@@ -14,8 +14,6 @@ void SixteenToEighteenLaterRules(RebidState&) {}
 void GameMovesAndMinimumNewSuit(RebidState&) {}
 void LastSectionsOfRebid(RebidState&) {}
 
-void CompletionCompetitiveRebids(RebidState&) {}
-void CompletionMinimumHandBlock(RebidState&) {}
 void CompletionMajorsAndSlamMoves(RebidState&) {}
 void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)
 {
@@ -28,6 +26,5 @@ void CompletionAgreedSuitsAndRaises(RebidState&) {}
 void CompletionPreferencesAndRaises(RebidState&) {}
 void CompletionAfterTheirOvercall(RebidState&) {}
 
-void MinimumHandRebid(bool&, bool&, bool&, WideChar&) {}
 
 } // namespace kestrix

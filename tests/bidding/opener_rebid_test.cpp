@@ -12,8 +12,10 @@
 
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
 
 using namespace kestrix;
@@ -42,9 +44,14 @@ std::string RowName(const ::testing::TestParamInfo<RebidRow>& info)
 
 class OpenerRebids : public ::testing::TestWithParam<RebidRow> {};
 
+// The switches the rows change, back at their defaults before each row.
+const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}};
+
 TEST_P(OpenerRebids, RebidsAsTheRulesSay)
 {
     const RebidRow& row = GetParam();
+    ResetDoubleState();  // a fresh deal of the fixture keeps the last doubler
+    SetConvs(kDefaults);
     SetConvs(row.Convs);
     EXPECT_EQ(CallAfter(row.Hand, row.Dealer, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
 }
@@ -68,11 +75,59 @@ const RebidRow kStrongAndLongSuits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(StrongAndLongSuits, OpenerRebids, ::testing::ValuesIn(kStrongAndLongSuits), RowName);
 
-// When no rule of the rebid decides, the closing step passes for the seat.
-const RebidRow kClosingCalls[] = {
-    {"minimum hand passes partner's single raise", "KJ874.A54.Q43.32", 1, {"1S", "P", "2S", "P"}, {}, "P"},
+// The opener with at most 15 points.
+const RebidRow kMinimumRebids[] = {
+    {"six-card major rebid at the two level", "K4.AQJ874.K54.32", 1, {"1H", "P", "1S", "P"}, {}, "2H"},
+    {"raise of partner's major with four trumps", "A4.KJ54.54.AQ876", 1, {"1D", "P", "1H", "P"}, {}, "2H"},
+    {"1NT with a balanced minimum", "K4.AQ5.J54.KJ32", 1, {"1D", "P", "1S", "P"}, {}, "1N"},
+    {"unpassed partner's new suit is not passed", "J54.K4.Q54.AKJ54", 1, {"1D", "P", "1S", "P"}, {}, "1N"},
 };
-INSTANTIATE_TEST_SUITE_P(ClosingCall, OpenerRebids, ::testing::ValuesIn(kClosingCalls), RowName);
+INSTANTIATE_TEST_SUITE_P(MinimumHand, OpenerRebids, ::testing::ValuesIn(kMinimumRebids), RowName);
+
+// The opponents compete over the side's opening and response.
+const RebidRow kCompetitiveRebids[] = {
+    {"4-4-4-1 opener shows spades over partner's hearts", "AK54.5.KJ54.Q654", 1, {"1D", "P", "1H", "P"}, {}, "1S"},
+};
+INSTANTIATE_TEST_SUITE_P(Competition, OpenerRebids, ::testing::ValuesIn(kCompetitiveRebids), RowName);
+
+// Partner's bid doubled for take-out: three cards in his major and values
+// jump to game.
+TEST(RuleSetAfterTakeoutDouble, RaisesPartnersDoubledMajorToGame)
+{
+    ResetDoubleState();
+    SetUpTurn("A54.K54.KJ4.Q654", 1, {"1D", "P", "1H", "X"});
+    DbledCall = TCallRec{'1', 'h', PartnerLetter()};  // the call West doubled
+    bool decided = false, passNow = false;
+    WideChar strain = 'b';
+    OpenRad5RulesA(decided, passNow, strain);
+    EXPECT_TRUE(decided);
+    EXPECT_EQ(strain, 'h');
+    EXPECT_EQ(Auction.NewLevel, '4');
+    EXPECT_EQ(AuctionSuit1, kHearts);
+}
+
+// With two hearts the raise is not made; the rule set leaves the call open.
+TEST(RuleSetAfterTakeoutDouble, NoRaiseWithTwoCardsInTheDoubledMajor)
+{
+    ResetDoubleState();
+    SetUpTurn("A54.K5.KJ4.Q6543", 1, {"1D", "P", "1H", "X"});
+    DbledCall = TCallRec{'1', 'h', PartnerLetter()};
+    bool decided = false, passNow = false;
+    WideChar strain = 'b';
+    OpenRad5RulesA(decided, passNow, strain);
+    EXPECT_NE(strain, 'h');
+}
+
+// When no rule of the rebid decides, the closing step passes for the seat:
+// partner's single raise agreed the suit and the opener has a minimum.
+TEST(ThirdCallDecider, MinimumHandPassesPartnersSingleRaise)
+{
+    ResetDoubleState();
+    SetUpTurn("KJ874.A54.Q43.32", 1, {"1S", "P", "2S", "P"});
+    SetSideAgreedSuit('s');
+    ThirdCallDecider();
+    EXPECT_EQ(LastCallText(), "P");
+}
 
 // ---- Small tests and suit pickers, on the seat to act after an auction.
 struct PickerRow {
