@@ -5,7 +5,6 @@
 
 namespace kestrix {
 
-void StrongHandCall(RebidState&) {}
 void StrongHandLaterRefinements(RebidState&) {}
 void GameTriesAndCompetitiveRebids(RebidState&) {}
 void SupportWithSixteenToEighteen(RebidState&) {}

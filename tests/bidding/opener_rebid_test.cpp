@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/competitive/unbid_stoppers.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
 #include "core/seats.h"
@@ -70,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(BalancedOpener, OpenerRebids, ::testing::ValuesIn(kBala
 
 const RebidRow kStrongAndLongSuits[] = {
     {"jump shift into four spades over partner's diamonds", "AKJ4.54.AQ8.AQJ3", 1, {"1C", "P", "1D", "P"}, {}, "2S"},
+    {"game in partner's major with four trumps and 20", "AK54.A4.K4.AQ654", 1, {"1D", "P", "1S", "P"}, {}, "4S"},
+    {"jump shift into spades with 20 and a singleton in partner's suit", "AK54.5.AKJ54.KQ4", 1, {"1C", "P", "1H", "P"},
+     {}, "2S"},
     {"ace ask with a fit, a singleton and 22 adjusted", "AKJ4.5.AQ85.AJ43", 1, {"1C", "P", "1D", "P"}, {}, "4N"},
     {"seven-card suit rebid over 1NT", "AKJ9874.5.K43.32", 1, {"1S", "P", "1N", "P"}, {}, "2S"},
 };
@@ -116,6 +120,32 @@ TEST(RuleSetAfterTakeoutDouble, NoRaiseWithTwoCardsInTheDoubledMajor)
     WideChar strain = 'b';
     OpenRad5RulesA(decided, passNow, strain);
     EXPECT_NE(strain, 'h');
+}
+
+// East overcalled and rebid his suit; West passed both times. With more
+// than three losers and no suit to push, the overcaller passes.
+const RebidRow kOvercallerRebids[] = {
+    {"overcaller with many losers passes after partner's pass", "KQJ954.54.32.Q54", 1,
+     {"1C", "1S", "P", "P", "2C", "2S", "3C", "P", "P"}, {}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(Overcaller, OpenerRebids, ::testing::ValuesIn(kOvercallerRebids), RowName);
+
+// The stopper count the decider hands to its rule sets: the two unbid suits
+// when the side named two suits, all four when it named one.
+TEST(UnbidStoppers, CountsTheSuitsTheSideHasNotNamed)
+{
+    ResetDoubleState();
+    SetUpTurn("K4.A54.KJ54.Q432", 1, {"1C", "P", "1S", "P"});
+    i32 toStop = 0, held = 0;
+    CountUnbidStoppers(false, toStop, held);
+    EXPECT_EQ(toStop, 2);
+    EXPECT_EQ(held, 2);
+    SetUpTurn("KJ874.A54.K43.32", 1, {"1S", "P", "2S", "P"});
+    CountUnbidStoppers(false, toStop, held);
+    EXPECT_EQ(toStop, 3);
+    EXPECT_EQ(held, 3);
+    CountUnbidStoppers(true, toStop, held);
+    EXPECT_EQ(held, 0);
 }
 
 // When no rule of the rebid decides, the closing step passes for the seat:

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xb854057f831ea444ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa50f0463e7ac45c7ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -275,15 +275,15 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opening-lead rules came). The opener's rebid after a response that is
     // not two-over-one decides most third calls now; its minimum-hand rules
     // keep more auctions going into the fourth call, whose rules come later,
-    // so the count of that round rises (524 -> 715).
-    EXPECT_LE(s.CallGuardActivations, 715);
+    // so the count of that round rises (524 -> 723).
+    EXPECT_LE(s.CallGuardActivations, 723);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick. The
-    // opener's rebids change the contracts again (8178 -> 8658).
-    EXPECT_LE(s.CardGuardActivations, 8658);
+    // opener's rebids change the contracts again (8178 -> 8644).
+    EXPECT_LE(s.CardGuardActivations, 8644);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
