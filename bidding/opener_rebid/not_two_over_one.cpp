@@ -324,7 +324,7 @@ void OpenerRebidNotTwoOverOne(i32 suitsToStop, i32 stoppersHeld, bool& decided, 
     using Section = void (*)(RebidState&);
     static constexpr Section kSections[] = {
         AfterTakeoutDoubleAndSlamTries, NotrumpRebidsAndStrongHands,   LongSuitOfSevenOrMore,
-        NewSuitsReversesAndJumps,       StrongHandCall,                StrongHandLaterRefinements,
+        NewSuitsReversesAndJumps,       StrongHandCall,
         GameTriesAndCompetitiveRebids,  SupportWithSixteenToEighteen,  SixteenToEighteenFirstRules,
         SixteenToEighteenLaterRules,    GameMovesAndMinimumNewSuit,    LastSectionsOfRebid,
     };

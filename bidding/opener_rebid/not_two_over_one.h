@@ -43,7 +43,7 @@ void AfterTakeoutDoubleAndSlamTries(RebidState& r);  // redouble, ace asks, inve
 void NotrumpRebidsAndStrongHands(RebidState& r);
 void LongSuitOfSevenOrMore(RebidState& r);
 void NewSuitsReversesAndJumps(RebidState& r);
-void StrongHandCall(RebidState& r);
+void StrongHandCall(RebidState& r);  // runs its later refinements itself
 void StrongHandLaterRefinements(RebidState& r);
 void GameTriesAndCompetitiveRebids(RebidState& r);
 void SupportWithSixteenToEighteen(RebidState& r);

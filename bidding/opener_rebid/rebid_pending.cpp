@@ -5,7 +5,6 @@
 
 namespace kestrix {
 
-void StrongHandLaterRefinements(RebidState&) {}
 void GameTriesAndCompetitiveRebids(RebidState&) {}
 void SupportWithSixteenToEighteen(RebidState&) {}
 void SixteenToEighteenFirstRules(RebidState&) {}

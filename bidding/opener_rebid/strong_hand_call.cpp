@@ -294,8 +294,8 @@ void StrongHandCall(RebidState& r)
         r.Decided = false;
         return;
     }
-    if (NotrumpAndLongSuitCalls(r) || ShapeAndJumpShiftCalls(r)) return;
-    CompetitiveStrongCalls(r);
+    if (NotrumpAndLongSuitCalls(r) || ShapeAndJumpShiftCalls(r) || CompetitiveStrongCalls(r)) return;
+    StrongHandLaterRefinements(r);
 }
 
 } // namespace kestrix

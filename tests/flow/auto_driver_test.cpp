@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa50f0463e7ac45c7ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x36cab11ad4183e8cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -282,8 +282,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick. The
-    // opener's rebids change the contracts again (8178 -> 8644).
-    EXPECT_LE(s.CardGuardActivations, 8644);
+    // opener's rebids change the contracts again (8178 -> 8642).
+    EXPECT_LE(s.CardGuardActivations, 8642);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
