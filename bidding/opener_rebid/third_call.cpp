@@ -1,57 +1,209 @@
+// The third-call decider: the values it prepares, the hand-over to the
+// continuation, the overcaller's rebid after partner's pass, and the
+// two-level openings' rebids. The lone overcaller's rules and the making of
+// the call are in lone_overcaller.cpp.
 #include "bidding/opener_rebid/third_call.h"
 
+#include "bidding/competitive/unbid_stoppers.h"
 #include "bidding/two_bids/two_bids.h"
 #include "core/auction_record.h"
+#include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
 #include "core/sides.h"
 
 namespace kestrix {
 
 namespace {
 
+void Prepare(ThirdCallState& s)
+{
+    CallFlags[0] = false;
+    s.Decided = false;
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(BidSeat, TotalPts);
+    StoreAdjustedPoints();
+    GetBidderQuickTricks(QuickTricks);
+    PassChosenF = false;
+    LoadAdjustedPoints();
+    LoadRebidValues(s.V);
+    s.CallStrain = 'b';
+    s.DoubleMadeF = false;
+    LaterRoundF = true;
+    s.PassNowF = false;
+    LevelFixedF = false;
+    CountUnbidStoppers(false, s.SuitsToStop, s.StoppersHeld);
+}
+
+bool OwnContract() { return Auction.Contract.By == BidLetter; }
+bool OvercallerIsBidder() { return SideOvercaller() == BidLetter; }
+
+void Decide(ThirdCallState& s, WideChar strain)
+{
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+
+// The overcaller raises an agreed major after partner's pass.
+void RaiseAgreedMajorAfterPass(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !Prefs.Advanced || OwnContract() || Auction.Contract.Level > '3') return;
+    if (v.AgreedStrain <= Auction.Contract.Strain || v.AgreedStrain < 'h') return;
+    if (v.OwnLast.Strain != 'b' || !OvercallerIsBidder() || AdjPts < 16) return;
+    Auction.NewLevel = '1';
+    Decide(s, v.AgreedStrain);
+}
+
+bool RebidVeryLongAgreedSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Auction.Contract.Level >= '5' || v.AgreedStrain != v.LongLetter || v.LongLen < 8) return false;
+    if (LongScore(v) < 11) return false;
+    if (ContractDoubled() && IsGameReached() && OppPenaltyDoubled()) return false;
+    Decide(s, v.LongLetter);
+    return true;
+}
+
+bool RaiseOwnSuitWithValues(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Auction.Contract.Level != '3' || OwnContract() || AdjPts < 15) return false;
+    if (v.AgreedStrain <= Auction.Contract.Strain || v.AgreedStrain != v.LongLetter) return false;
+    if (v.LongLen < 6 || LongScore(v) < 9) return false;
+    Decide(s, v.AgreedStrain);
+    return true;
+}
+
+bool ShortInTheirSuit(const RebidValues& v)
+{
+    if (HasSingleton() && SuitOfLength(1) == v.OppFirst.Strain) return true;
+    if (HasVoid() && SuitOfLength(0) == v.OppFirst.Strain) return true;
+    if (TwoOrMoreSingletons() && SecondSingletonNum() == OppFirstBidSuit()) return true;
+    return TwoOrMoreVoids();
+}
+
+bool LongSuitAtThreeWithShortness(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Auction.Contract.Level != '3' || Auction.Contract.Strain >= v.LongLetter) return false;
+    if (v.LongLen < 6 || LongScore(v) < 10 || !ShortInTheirSuit(v)) return false;
+    Decide(s, v.LongLetter);
+    return true;
+}
+
+bool LongSuitAfterTheirDouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OppSecond.By != 'D' || v.OppFirst.Strain == v.LongLetter || v.LongLen < 6) return false;
+    if (Auction.Contract.Level != '2' || Auction.Contract.Strain >= v.LongLetter) return false;
+    if (PartnerLetter() != v.SecondBidder || LongScore(v) < 9) return false;
+    Decide(s, v.LongLetter);
+    return true;
+}
+
+bool LongSuitAtTwo(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Auction.Contract.Level != '2' || v.OppFirst.Strain == v.LongLetter) return false;
+    if (Auction.Contract.Strain >= v.LongLetter || v.LongLen < 6 || LongScore(v) < 10) return false;
+    Decide(s, v.LongLetter);
+    return true;
+}
+
+// The overcaller whose partner passed, with more than three losers: a long
+// suit is rebid, otherwise the seat passes.
+void OvercallerWithManyLosers(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || v.OwnLast.Strain != 'b' || !OvercallerIsBidder() || v.LosersX2 <= 6) return;
+    if (RebidVeryLongAgreedSuit(s) || RaiseOwnSuitWithValues(s) || LongSuitAtThreeWithShortness(s) ||
+        LongSuitAfterTheirDouble(s) || LongSuitAtTwo(s))
+        return;
+    PassAndCount();
+    s.Ended = true;
+}
+
+// The sections after the opponents' notrump overcall, after doubles,
+// overcalls and strong rebids, the minimum-hand rules and the double
+// sections, partner's take-out double, the two equal long suits and the
+// opponents' take-out double come with the later rounds of this decider.
+void AfterOppNotrumpOvercall(ThirdCallState&) {}
+void AfterDoublesAndOvercalls(ThirdCallState&) {}
+void MinimumHandSections(ThirdCallState&) {}
+void PartnersTakeoutDouble(ThirdCallState&) {}
+void TwoEqualLongSuits(ThirdCallState&) {}
+void AfterOppTakeoutDouble(ThirdCallState&) {}
+
 bool TwoBidSystem() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
 
-bool WeakTwoOpened()
+// The rebids after the side's two-level openings: a weak two (with the pass
+// when the contract stands doubled) and a strong two while weak twos are in
+// use.
+void TwoLevelOpeningRebids(ThirdCallState& s)
 {
-    TCallRec first;
-    SideFirstBid(first);
-    return TwoBidSystem() && first.Strain != 'c' && !(first.Strain == 'd' && IsConvOn("BenjF"));
+    if (s.Decided || !TwoBidSystem()) return;
+    const i32 callsAtStart = RecordedCallCount();
+    const WideChar first = s.V.OwnFirst.Strain;
+    if (first != 'c' && !(first == 'd' && IsConvOn("BenjF"))) {
+        RebidAfterWeakTwo(s.Decided, s.CallStrain);
+        // A reply that the weak-two rules entered themselves is not made twice.
+        if (RecordedCallCount() > callsAtStart) {
+            s.Ended = true;
+            return;
+        }
+        if (!s.Decided && !PassChosenF && ContractDoubled()) {
+            PassAndCount();
+            s.Ended = true;
+        }
+        return;
+    }
+    if (SideFirstBidStrongTwo()) {
+        RebidAfterStrongTwo(s.Decided, s.CallStrain);
+        if (RecordedCallCount() > callsAtStart) s.Ended = true;
+        if (PassChosenF) s.Decided = true;
+    }
 }
 
 } // namespace
 
-// The rebids after the side's two-level openings; the other rebid rules
-// come later, and until then the seat records nothing and the auction loop
-// passes for it.
+void OvercallerAfterPartnersPass(ThirdCallState& s)
+{
+    RaiseAgreedMajorAfterPass(s);
+    OvercallerWithManyLosers(s);
+}
+
 void ThirdCallDecider()
 {
-    PassChosenF = false;
-    CallFlags[0] = false;
-    const i32 callsAtStart = RecordedCallCount();
-    LoadBidderValues();
-    bool decided = false;
-    WideChar strain = 'b';
-    if (WeakTwoOpened()) {
-        RebidAfterWeakTwo(decided, strain);
-        if (!decided && !PassChosenF && Auction.Contract.By == 'D') {
-            PassChosenF = true;
-            decided = true;
-        }
-    } else if (TwoBidSystem() && SideFirstBidStrongTwo()) {
-        RebidAfterStrongTwo(decided, strain);
-        if (PassChosenF) decided = true;
-    }
-    if (!decided || RecordedCallCount() > callsAtStart) return;
-    if (PassChosenF) {
-        PassBid();
-        CountPass();
+    ThirdCallState s;
+    Prepare(s);
+    ThirdCallContinuation(s.SuitsToStop, s.StoppersHeld, s.Decided, s.CallMadeF, s.PassNowF, s.CallStrain);
+    if (s.PassNowF) {
+        PassAndCount();
         return;
     }
-    MakeBid(strain);
-    if (Auction.Contract.By == BidLetter) StoreSideThirdBid();
+    if (s.CallMadeF) return;
+    s.V.LastSuitNum = SideLastCallSuit();
+
+    using Section = void (*)(ThirdCallState&);
+    static constexpr Section kSections[] = {
+        OvercallerAfterPartnersPass, AfterOppNotrumpOvercall, AfterDoublesAndOvercalls,
+        MinimumHandSections,         PartnersTakeoutDouble,   TwoLevelOpeningRebids,
+        TwoEqualLongSuits,           AfterOppTakeoutDouble,   LoneOvercallerRebid,
+    };
+    for (Section section : kSections) {
+        section(s);
+        if (s.Ended) return;
+    }
+    FinishThirdCall(s);
 }
 
 } // namespace kestrix

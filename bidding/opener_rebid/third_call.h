@@ -1,8 +1,47 @@
-// The partnership's third call (round 2) in a suit auction.
+// The partnership's third call (round 2) in a suit auction: the decider,
+// the state its rule sets share, and the small routines of its unit.
 #pragma once
+
+#include "bidding/opener_rebid/rebid_values.h"
 
 namespace kestrix {
 
+// Decides and makes the call of the seat to act when its partnership has
+// made two bids or doubles and did not open in notrump.
 void ThirdCallDecider();
+
+// What the decider's rule sets share for one call. A rule set that wants a
+// pass sets PassNowF; one that made the call itself sets CallMadeF; one
+// that chose a call sets Decided with the level in Auction.NewLevel and the
+// strain in CallStrain.
+struct ThirdCallState {
+    bool Decided = false;
+    WideChar CallStrain = 'b';
+    bool CallMadeF = false;
+    bool PassNowF = false;
+    bool DoubleMadeF = false;
+    i32 SuitsToStop = 3;    // suits a notrump call must stop: 2 or 3
+    i32 StoppersHeld = 0;   // how many of them the hand stops
+    bool Ended = false;     // the call is made or the seat passed: return now
+    RebidValues V{};
+};
+
+// ---- The decider's sections, in its order.
+void OvercallerAfterPartnersPass(ThirdCallState& s);  // the overcaller whose partner passed
+void LoneOvercallerRebid(ThirdCallState& s);          // every other seat a passed hand
+void FinishThirdCall(ThirdCallState& s);              // the hand-over and the making of the call
+
+// ---- Small routines of the decider's unit.
+// The seat passes now and the pass is counted.
+void PassAndCount();
+// Clubs when the side opened diamonds, else diamonds.
+i32 OtherMinorSuitNum();
+// A rebid strain after partner doubled the opponents' contract; 'b' when
+// none. May set Auction.NewLevel to '4' and record the agreed suit.
+WideChar PickRebidStrain();
+
+// Rule sets of later rounds of this decider; each decides nothing yet.
+void ThirdCallContinuation(i32 suitsToStop, i32 stoppersHeld, bool& decided, bool& callMadeF, bool& passNowF,
+                           WideChar& strain);
 
 } // namespace kestrix

@@ -1,0 +1,24 @@
+// Rule sets of the later rounds that the opener's rebid calls.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The choice between partner's suit and the side's first suit after the
+// opponents' overcall.
+void CompetitivePreferenceRebid(bool& decided, WideChar& strain);
+
+// A new four-card suit for the opener's rebid, with its level.
+void NewSuitRebid(bool& found, bool& decided, WideChar& strain);
+
+// A raise of partner's last strain with a jump; decides.
+void JumpRaisePartnerSuit(bool& decided, WideChar& strain);
+
+// A jump shift into `strain`: one level above the cheapest; decides.
+void JumpShiftBid(bool& decided, bool& callFlagWanted, WideChar& strain);
+
+// A suit nobody has named, chosen by length; decided when it finds one.
+void LongestUnbidSuitBid(bool& decided, WideChar& strain);
+
+} // namespace kestrix

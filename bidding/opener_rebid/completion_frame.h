@@ -1,0 +1,28 @@
+// The sections of the rebid's completion, in their order, and the small
+// terms their rules share.
+#pragma once
+
+#include "bidding/opener_rebid/not_two_over_one.h"
+
+namespace kestrix {
+
+void CompletionCompetitiveSections(RebidState& c);     // weak jump overcalls, overcalls, partner's second suit
+void CompletionCompetitiveRebids(RebidState& c);       // opener in competition, uncontested minimum rebids
+void CompletionMinimumHandBlock(RebidState& c);        // the minimum-hand rebid and its review
+void CompletionMajorsAndSlamMoves(RebidState& c);
+void CompletionCueBidsNotrumpAndLongSuits(RebidState& c);  // ends in the call-flag step
+void CompletionAgreedSuitsAndRaises(RebidState& c);
+void CompletionPreferencesAndRaises(RebidState& c);
+void CompletionAfterTheirOvercall(RebidState& c);
+void CompletionLastCompetitiveRules(RebidState& c);
+// Makes the call: a pass when nothing is decided or a pass was chosen.
+void CompletionClosingCall(RebidState& c);
+
+namespace completion_terms {
+
+inline WideChar CLevel() { return Auction.Contract.Level; }
+inline WideChar CStrain() { return Auction.Contract.Strain; }
+
+} // namespace completion_terms
+
+} // namespace kestrix

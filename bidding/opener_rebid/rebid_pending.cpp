@@ -1,0 +1,28 @@
+// Sections of the rebid and its completion that are not built yet; each
+// decides nothing until its rules are in.
+#include "bidding/opener_rebid/completion_frame.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+void GameTriesAndCompetitiveRebids(RebidState&) {}
+void SupportWithSixteenToEighteen(RebidState&) {}
+void SixteenToEighteenFirstRules(RebidState&) {}
+void SixteenToEighteenLaterRules(RebidState&) {}
+void GameMovesAndMinimumNewSuit(RebidState&) {}
+void LastSectionsOfRebid(RebidState&) {}
+
+void CompletionMajorsAndSlamMoves(RebidState&) {}
+void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)
+{
+    if (c.CallFlagWanted)
+        SetSideCallFlag();
+    else
+        ClearSideCallFlag();
+}
+void CompletionAgreedSuitsAndRaises(RebidState&) {}
+void CompletionPreferencesAndRaises(RebidState&) {}
+void CompletionAfterTheirOvercall(RebidState&) {}
+
+
+} // namespace kestrix
