@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xd29cd0114750ad4bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x76210eea11a2e71cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -273,13 +273,15 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the deals before it, so a change of the play alone moves this count a
     // little either way (1282 -> 1286 -> 1291 when the following-suit and
     // opening-lead rules came).
-    EXPECT_LE(s.CallGuardActivations, 1294);
+    EXPECT_LE(s.CallGuardActivations, 1270);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
-    // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8178);
+    // scores, more doubled contracts), a few more guarded cards a trick. The
+    // second-call rules after doubles and two-level openings change a few
+    // contracts again (8178 -> 8187).
+    EXPECT_LE(s.CardGuardActivations, 8187);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
