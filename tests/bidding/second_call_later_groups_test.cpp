@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bidding/responses/continuation.h"
 #include "bidding/responses/new_suit_response_rules.h"
+#include "core/auction_record.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
 
@@ -93,5 +95,51 @@ const NewSuitRow kNewSuits[] = {
     {"nothing over 1H: a pass is asked for", "9432.32.8532.932", "1H", true, true, 'b', '1'},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewSuitRules, ::testing::ValuesIn(kNewSuits), NameOf<NewSuitRow>);
+
+// The continuation called on its own after the calls given: what it chose,
+// or the call it made itself.
+struct ContinuationRow {
+    const char* Name;
+    const char* Hand;
+    i32 Dealer;
+    std::vector<std::string> Calls;
+    WideChar Strain;   // the strain chosen, 'b' none
+    WideChar Level;    // the level asked for, ' ' not checked
+    const char* Call;  // the call the continuation made itself, "" none
+};
+
+void PrintTo(const ContinuationRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class Continuation : public ::testing::TestWithParam<ContinuationRow> {};
+
+TEST_P(Continuation, DecidesAsTheRulesSay)
+{
+    const ContinuationRow& row = GetParam();
+    SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    const i32 before = RecordedCallCount();
+    bool done = false, contF9 = false, ownLevel = false, raiseMade = false, passWanted = false, callMade = false,
+         ntAnswer = false;
+    WideChar strain = 'b';
+    SecondCallContinuation(3, done, contF9, ownLevel, raiseMade, passWanted, callMade, ntAnswer, strain);
+    if (*row.Call) {
+        ASSERT_EQ(RecordedCallCount(), before + 1) << row.Name;
+        EXPECT_EQ(LastCallText(), row.Call) << row.Name;
+        return;
+    }
+    EXPECT_EQ(RecordedCallCount(), before) << row.Name;
+    EXPECT_TRUE(done) << row.Name;
+    EXPECT_EQ(static_cast<char>(strain), static_cast<char>(row.Strain)) << row.Name;
+    if (row.Level != ' ') {
+        EXPECT_EQ(static_cast<char>(Auction.NewLevel), static_cast<char>(row.Level)) << row.Name;
+    }
+}
+
+const ContinuationRow kHighInterference[] = {
+    {"opener, 21 points and four defensive tricks over their 4H: double", "AKQ32.A2.AK2.K32", 1,
+     {"1S", "4H", "P", "P"}, 'b', ' ', "X"},
+    {"seven hearts headed Q-10, no shortness, 9 points: game", "32.KQT9432.A3.32", 1, {"1H", "P"}, 'h', '4', ""},
+};
+INSTANTIATE_TEST_SUITE_P(HighInterference, Continuation, ::testing::ValuesIn(kHighInterference),
+                         NameOf<ContinuationRow>);
 
 } // namespace

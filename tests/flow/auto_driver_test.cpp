@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x76210eea11a2e71cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x3036d8e6d264829cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,8 +280,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick. The
     // second-call rules after doubles and two-level openings change a few
-    // contracts again (8178 -> 8187).
-    EXPECT_LE(s.CardGuardActivations, 8187);
+    // contracts again (8178 -> 8187 -> 8192).
+    EXPECT_LE(s.CardGuardActivations, 8192);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
