@@ -179,6 +179,29 @@ i32 ShortPtsInOppSuits()
 
 i32 HCPWithShortPts() { return HCP + ShortPtsInOppSuits(); }
 
+i32 ShortnessPoints()
+{
+    const i32 agreed = SideAgreedSuitNum();
+    i32 points = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == agreed) continue;
+        const i32 r1 = HandRank(s, 1), r2 = HandRank(s, 2);
+        switch (HandSuitLen(s)) {
+        case 0: points += 5; break;
+        case 1: points += (r1 >= kJack && r1 <= kKing) ? 2 : 3; break;
+        case 2: {
+            const bool honoursBelowAce = r1 < kAce && IsHonourRank(r1) && IsHonourRank(r2);
+            const bool queenOrJackTop = r1 == kQueen || r1 == kJack;
+            const bool aceQueenOrJack = r1 == kAce && (r2 == kQueen || r2 == kJack);
+            if (!honoursBelowAce && !queenOrJackTop && !aceQueenOrJack) points += 1;
+            break;
+        }
+        default: break;
+        }
+    }
+    return points;
+}
+
 i32 SeatSuitHCP(WideChar seatLetter, i32 suit)
 {
     const i32 seat = LetterToSeat(seatLetter);

@@ -17,6 +17,11 @@ bool PassesSuitQualityTest();
 i32 LongSuitQuality();
 i32 ShortPtsInOppSuits();
 i32 HCPWithShortPts();
+// Shortness points outside the side's agreed suit: 5 a void, 3 a singleton
+// (2 a singleton king, queen or jack), 1 a doubleton unless it is two
+// honours below the ace, headed by the queen or jack, or ace-queen or
+// ace-jack.
+i32 ShortnessPoints();
 
 // The honour count of a suit in the dealt hand of the seat with that letter
 // (any other letter: the hand loaded now); the loaded hand is put back.

@@ -305,6 +305,10 @@ void FinishCall()
     if ((SideDblF && LaterRoundF) || (!SideDblF && !CallFlags[3] && !MisbidF)) SaveLastBid();
 }
 
+// The answer to the side's strong two without Acol comes later; until then
+// it leaves the call as it stands.
+void StrongTwoResponse(WideChar&, bool&) {}
+
 bool AcolStrongTwoResponse()
 {
     if (!IsConvOn("ACOLF") || SideRound() != 1) return false;

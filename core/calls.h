@@ -46,5 +46,7 @@ void UpdateLastDoubler();
 // Under Acol, the acting side's first response to its own strong opening:
 // a strong two, or the game-forcing 2C (2D with Benjamin twos).
 bool AcolStrongTwoResponse();
+// The answer to the side's strong two when Acol is off: decides afresh.
+void StrongTwoResponse(WideChar& strain, bool& done);
 
 } // namespace kestrix

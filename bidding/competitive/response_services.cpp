@@ -1,5 +1,7 @@
 #include "bidding/competitive/response_services.h"
 
+#include <algorithm>
+
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -95,6 +97,23 @@ void TrySplinterBid(bool& done, WideChar& strain)
 
 // The competitive deciders below come with the competitive bidding; until
 // then each makes no call and decides nothing.
+WideChar NextHigherSideSuit()
+{
+    TCallRec sideFirst;
+    SideFirstBid(sideFirst);
+    // With no strictly longest suit that bound falls away.
+    const i32 longest = LongestSuit();
+    const WideChar longLetter = longest > 0 ? SuitToLetter(longest) : ' ';
+    const WideChar floor = std::max({longLetter, sideFirst.Strain, Auction.Contract.Strain});
+    const i32 theirs = OppFirstBidSuit();
+    // Four cards make a suit worth naming as a new suit.
+    for (const i32 suit : {kClubs, kDiamonds, kHearts, kSpades}) {
+        const WideChar letter = SuitToLetter(suit);
+        if (letter > floor && suit != theirs && HandSuitLen(suit) >= 4) return letter;
+    }
+    return 'b';
+}
+
 void AnswerPartnerTkOutDbl() {}
 void TakeoutDblDecision() {}
 void CompetitiveTkOutDblCall() {}
@@ -102,5 +121,9 @@ void AnswerAfterNTRunout() {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}
 void RebidLongSuitInCompetition(bool&, WideChar&) {}
+// The very strong hand's slam tries over a high opening come later.
+void VeryStrongHandDecider(bool&, WideChar&) {}
+// The Acol answer to the side's strong two comes later.
+void AcolStrongTwoResponse(WideChar&, bool&) {}
 
 } // namespace kestrix

@@ -22,6 +22,11 @@ WideChar HeartsOrOtherMinor();
 // Partner and both opponents are passed hands and nobody has intervened.
 bool OthersPassedNoIntervener();
 
+// The lowest suit, from clubs up, above the longest suit, the side's first
+// bid and the contract's strain, other than the opponents' first-bid suit,
+// in which the hand holds four or more cards; 'b' when none.
+WideChar NextHigherSideSuit();
+
 // ---- Deciders of later competitive rounds; each makes its own call. Their
 // rules come with the competitive bidding: until then each decides nothing.
 void AnswerPartnerTkOutDbl();
@@ -36,5 +41,9 @@ void RebidAfterOwnMichaels(bool& done, bool& passWanted, WideChar& strain);
 void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
 void BuildJumpOrPreemptCall(WideChar& strain, bool& done);
 void RebidLongSuitInCompetition(bool& done, WideChar& strain);
+// The bidder's call with a very strong hand over a high opening.
+void VeryStrongHandDecider(bool& done, WideChar& strain);
+// The answer to the side's strong two under Acol when the opponents are silent.
+void AcolStrongTwoResponse(WideChar& strain, bool& done);
 
 } // namespace kestrix

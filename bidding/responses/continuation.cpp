@@ -2,6 +2,7 @@
 // opponents have named no suit, the raises over a two-level bid in a lower
 // suit, and the exit.
 #include "bidding/responses/continuation.h"
+#include "bidding/responses/continuation_frame.h"
 
 #include "bidding/competitive/hand_tests.h"
 #include "bidding/competitive/later_deciders.h"
@@ -23,26 +24,6 @@
 namespace kestrix {
 
 namespace {
-
-struct ContinuationFrame {
-    i32 StopperCount = 0;
-    bool& Done;
-    bool& ContF9;
-    bool& OwnLevel;
-    bool& RaiseMade;
-    bool& PassWanted;
-    bool& CallMade;
-    bool& NTOvercallAnswer;
-    WideChar& Strain;
-    WideChar OppLastSuitCh = ' ';
-    i32 OppLastSuitNo = -1;
-    i32 LongSuitLen = 0, LongSuitNo = 0;
-    WideChar LongSuitCh = 't';
-    TCallRec SideFirst{}, SideLast{}, OppFirst{};
-    i32 Len = -1;  // the bidder's length in the suit of the side's last call
-    bool Settled = false;
-    bool Ended = false;  // the continuation returns at once
-};
 
 bool Conv(const char* key) { return IsConvOn(key); }
 WideChar CL() { return Auction.Contract.Level; }
@@ -279,9 +260,12 @@ void RaisesOverTwoLevelBid(ContinuationFrame& f)
     RaiseOverTwoLevelBid(f);
 }
 
-// The passed-hand, competitive and four-card-hand groups of the continuation
-// and its closing rules come with the second part of the responses.
-void ContinuationLaterGroups(ContinuationFrame&) {}
+// The competitive and four-card-hand groups of the continuation and its
+// closing rules come with the rest of the responses.
+void ContinuationLaterGroups(ContinuationFrame& f)
+{
+    PassedHandsAndHighInterference(f);
+}
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "bidding/responses/complete_second_call.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/slam/response_services.h"
-#include "bidding/two_bids/two_bids.h"
 #include "core/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -110,25 +109,19 @@ void SecondCallDecider()
     LevelFixedF = false;
 }
 
-// The groups of doubles over 1NT, Drury over a take-out double, the
-// bidder's own second call and the answers to partner's entry come with the
-// second part of the responses. Of the two-level openings' group, the
-// answers to partner's weak two and to the side's strong two are here
-// already: they choose the call and the completion makes it.
+// The doubling side's rules, the two-level openings, and the rules that
+// follow them.
 void DoublingSideAndEntryAnswers(SecondCallFrame& f)
 {
-    if (f.Done) return;
-    const bool benjaminTwo = IsConvOn("BenjF") && f.SideFirst.Strain == 'd';
-    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && f.SideLast.Strain != 'c' && f.SideLast.Strain != 'b' &&
-        !benjaminTwo) {
-        AnswerWeakTwo(f.Done, f.Strain);
-        if (LevelFixedF) f.OwnLevelF = true;
-        return;
-    }
-    if (SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF") && SideFirstBidStrongTwo()) {
-        f.OwnLevelF = true;
-        AnswerStrongTwo(f.Done, f.Strain);
-    }
+    const DoublingSideNext doubling = DoublingSideRules(f);
+    if (doubling == DoublingSideNext::Ended) return;
+    if (doubling == DoublingSideNext::TwoLevelOpenings) TwoLevelOpeningRules(f);
+    if (f.Ended) return;
+    OwnCallNext next = TakeoutAnswerAndLongSuits(f);
+    if (next == OwnCallNext::OwnSecondCall) next = OwnSecondCallRules(f);
+    if (next == OwnCallNext::EntryAnswers) next = PartnerEntryAnswers(f);
+    if (next == OwnCallNext::EntryAnswers) next = AdvanceOvercallOrDefence(f);
+    if (next == OwnCallNext::PreemptAnswers) PartnerPreemptAndEntry(f);
 }
 
 } // namespace kestrix

@@ -27,6 +27,7 @@ struct SecondCallFrame {
     bool PassWantedF = false;         // a decider asks for a pass
     bool PenaltyDoubleMadeF = false;  // the competitive check doubled for penalty
     bool PreemptRulesNoCallF = false;
+    bool PreemptAltF = false;  // passed on to the pre-emptive bid only
     bool NTOvercallAnswerF = false;
     bool OwnLevelF = false;
     bool RaiseMadeF = false;
@@ -56,6 +57,36 @@ void EnemyNotrumpAndHighLevels(SecondCallFrame& f);
 void LowContractBlock(SecondCallFrame& f);           // the first bidder's rebid at a low level
 void DoublingSideAndEntryAnswers(SecondCallFrame& f);
 void LastRuleGroups(SecondCallFrame& f);             // the last groups and the hand-overs
+
+// ---- After the low-contract block: the doubling side, the two-level
+// openings and the bidder's own second call.
+enum class DoublingSideNext {
+    TwoLevelOpenings,       // go on with the two-level opening rules
+    AfterTwoLevelOpenings,  // a rule decided: skip them
+    Ended,                  // a decider made the call
+};
+DoublingSideNext DoublingSideRules(SecondCallFrame& f);
+void TwoLevelOpeningRules(SecondCallFrame& f);
+enum class OwnCallNext {
+    OwnSecondCall,  // the bidder's own second call after partner passed
+    EntryAnswers,   // the raises of partner's overcall and the answers to its entry
+    PreemptAnswers, // partner's pre-empt and 2NT entry, then the advancer's rules
+    LastGroups,     // straight to the last groups
+    Ended,          // the call is made
+};
+// The answer to their take-out double, strong long suits and two-suiters,
+// and the shapely strong hand of the bidder's own second call.
+OwnCallNext TakeoutAnswerAndLongSuits(SecondCallFrame& f);
+// The rest of the bidder's own second call after partner passed; always
+// decides (a pass when nothing fits).
+OwnCallNext OwnSecondCallRules(SecondCallFrame& f);
+// The raise of partner's overcall and the answers to partner's entry when
+// the others are passed hands; EntryAnswers when neither applies.
+OwnCallNext PartnerEntryAnswers(SecondCallFrame& f);
+// Advancing partner's overcall or partner's defence to their 1NT.
+OwnCallNext AdvanceOvercallOrDefence(SecondCallFrame& f);
+// Partner's pre-empt and 2NT entry, and the hand-over to the advancer's rules.
+void PartnerPreemptAndEntry(SecondCallFrame& f);
 
 // ---- The first bidder's rebid at a low level, part by part.
 // The entry rules; true when the block continues with the long rule list

@@ -4,6 +4,7 @@
 #include "bidding/competitive/response_services.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
+#include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/doubles.h"
 #include "core/hand_shape.h"
@@ -132,6 +133,33 @@ bool MajorAfterTakeoutDouble()
 void AnswerAceAsk() {}
 // The answer to partner's preemptive or high-level bid comes with the slam bidding.
 void AnswerPartnerBid() {}
+// The choice of a suit to bid comes with the slam bidding.
+void ChooseSuitToBid(bool&, WideChar&) {}
+
+bool PartnerThreeLevelJumpOvercall()
+{
+    TCallRec oppFirst, sideLast;
+    OppFirstBid(oppFirst);
+    SideLastCall(sideLast);
+    if (SideOvercaller() != PartnerLetter() || sideLast.By != PartnerLetter() || PartnerIsPassedHand()) return false;
+    if (oppFirst.Level != '1' || sideLast.Level != '3' || !IsSuitStrain(sideLast.Strain)) return false;
+    const bool theirMajor = oppFirst.Strain == 'h' || oppFirst.Strain == 's';
+    const bool theirMinor = oppFirst.Strain == 'c' || oppFirst.Strain == 'd';
+    const bool ourMajor = sideLast.Strain == 'h' || sideLast.Strain == 's';
+    if ((theirMajor && !ourMajor) || (theirMinor && ourMajor)) return true;
+    if (!IsConvOn("int_OvercallF")) return false;
+    if (sideLast.Strain == 'h' && oppFirst.Strain == 's') return true;
+    return (theirMajor || theirMinor) && Auction.Contract.By != PartnerLetter();
+}
+
+bool PartnerJumpedOverOpp1NT()
+{
+    TCallRec oppFirst, oppSecond;
+    OppFirstBid(oppFirst);
+    OppSecondBid(oppSecond);
+    return oppFirst.Level == '1' && oppFirst.Strain == 't' && OppOvercaller() == ' ' && IsPassedHand() &&
+           PartnerJumpShifted() && oppSecond.By != ' ';
+}
 // The competitive and slam checks of the second call come with the slam bidding.
 void CompetitiveSecondCall(bool&, bool&, bool&, WideChar&) {}
 // The double after the opponents' two-bid and two suits comes with the slam bidding.

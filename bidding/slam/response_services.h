@@ -33,10 +33,21 @@ bool OppJumpedOverSideBid();
 // major, or a major over their doubled minor.
 bool MajorAfterTakeoutDouble();
 
+// Partner overcalled with a three-level jump over their one-level opening,
+// not as a passed hand: a minor over a major or a major over a minor; with
+// "int_OvercallF" also 3H over 1S, and any such call when partner did not
+// make the current contract.
+bool PartnerThreeLevelJumpOvercall();
+// They opened 1NT with no overcaller, the seat is a passed hand, partner
+// jump-shifted and they have bid again.
+bool PartnerJumpedOverOpp1NT();
+
 // ---- Deciders of the slam rules. Their rules come with the slam bidding:
 // until then each decides nothing (those that make a call make none).
 void AnswerAceAsk();
 void AnswerPartnerBid();
+// Sets NewLevel '1' and the strain of a suit to bid; sets Done.
+void ChooseSuitToBid(bool& done, WideChar& strain);
 void CompetitiveSecondCall(bool& done, bool& passWanted, bool& raiseMade, WideChar& strain);
 void EnemyTwoBidCompetition(i32 stopperCount, bool& done, WideChar& strain);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/competitive/entry_calls.h"
 #include "bidding/competitive/preemptive_bid.h"
 #include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/dispatch/round_dispatch.h"
@@ -163,17 +164,24 @@ void ScriptCall(i32 seat, const std::string& call)
         }
         NoteOpponentLetters();
         MakeDoubleCall();
+        // The call's bookkeeping as the computer's call entry finishes a
+        // double: the side's round counts it.
+        FinishCall();
         SideDblF = false;
         CallFlags = {};
         return;
     }
-    ASSERT_EQ(call.size(), 2u) << call;
+    // A trailing 'M' marks the bid as a Michaels cue bid, as the computer's
+    // Michaels bids mark it.
+    const bool michaels = call.size() == 3 && call[2] == 'M';
+    ASSERT_TRUE(call.size() == 2u || michaels) << call;
     Auction.NewLevel = call[0];
     WideChar strain = call[1] == 'N' ? 't' : static_cast<WideChar>(call[1] - 'A' + 'a');
     LevelFixedF = true;
     MakeBid(strain);
     LevelFixedF = false;
     ASSERT_FALSE(PassChosenF) << call << " did not stand";
+    if (michaels) MarkMichaelsBid();
     if (round == 0) {
         // A notrump opening (no opponent has bid) starts the side's notrump
         // auction, as the opening rules mark it.
