@@ -10,6 +10,7 @@ Arr<bool, 0, 3> SuitLedMarks{};
 bool LongSuitMarkedN = false, LongSuitMarkedE = false, LongSuitMarkedS = false, LongSuitMarkedW = false;
 Arr<bool, 1, 4> LongSuitMarked{};
 Arr<i32, 0, 1> SideSuitMemo{};
+TFollowUpLeadRec FollowUpLead;
 Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces{};
 i32 NTLdSuitNote = 0;
 bool FirstCallMarkNS = false, FirstCallMarkEW = false;
@@ -422,6 +423,7 @@ void ClearPlayStateMemory()
     LongSuitMarkedN = LongSuitMarkedE = LongSuitMarkedS = LongSuitMarkedW = false;
     LongSuitMarked = {};
     SideSuitMemo = {};
+    FollowUpLead = TFollowUpLeadRec{};
     AQTenaces = {};
     NTLdSuitNote = 0;
 }

@@ -21,6 +21,13 @@ extern Arr<i32, 0, 1> SideSuitMemo;           // [0] North-South, [1] East-West
 extern Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces;   // rows N, S, E, W; [suit]
 inline i32& AQTenaceOf(i32 seat, i32 suit) { return AQTenaces[RowNSEW(seat)][suit]; }
 extern i32 NTLdSuitNote;                      // a suit noted by the notrump lead rules
+// A lead some rules choose for a later rule to follow up (a suit and the
+// seat to lead it); cleared per deal.
+struct TFollowUpLeadRec {
+    i32 Suit = 0;
+    i32 Seat = 0;
+};
+extern TFollowUpLeadRec FollowUpLead;
 extern bool FirstCallMarkNS, FirstCallMarkEW;
 // [0] the declaring side's plan suit, [1] the defenders' (a lead-directing
 // double of the auction may set it).

@@ -12,4 +12,21 @@ bool DummyHoldsRank(i32 rank);
 // CurSeat's partner has shown out of trumps.
 bool PartnerShowedOutOfTrumps();
 
+// CurSeat's partner has shown out of trumps.
+bool PartnerShowedOutOfTrumps();
+
+// A following seat's card brought back to the suit led: CurSuit := the suit
+// led (kept). A top card chosen where a low one does the same work becomes
+// the lowest; with nothing chosen the lowest card of the suit led is taken;
+// a chosen slot that is empty becomes the lowest card.
+void PreferLowInLedSuit(bool& Done);
+
+// The defenders' suit-preference choice for CurSeat (AvoidSuit is the
+// opening-lead suit during the search and put back after): the suit found
+// is noted as the seat's own; with the ace of it over a short holding of
+// the dummy at the seat's second card the ace (or, short of the tricks to
+// defeat the contract, the opening-lead suit's top card in the majors) is
+// chosen. On lead the chosen suit is CurSuit.
+void DefCashAceOrReturnLead(bool& Done);
+
 } // namespace kestrix

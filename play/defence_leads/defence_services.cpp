@@ -1,7 +1,12 @@
 // The small tests of the defenders' lead rules that other play rules share.
+#include "core/play_state.h"
 #include "core/seats.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/predicates/predicates.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/contract_counts.h"
+#include "play/suit_leads/side_counts.h"
 
 namespace kestrix {
 
@@ -15,5 +20,54 @@ bool DummyHoldsRank(i32 rank)
 }
 
 bool PartnerShowedOutOfTrumps() { return IsSuit(DealState.TrumpSuit) && PartnerShowedOut(DealState.TrumpSuit); }
+void PreferLowInLedSuit(bool& Done)
+{
+    CurSuit = CurrentTrick[1].Suit;
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return;
+    const i32 low = BidSeatCurSuitLen();
+    const i32 top = RankOf(CurSeat, CurSuit, 1);
+    if (Done && CurCardIdx == 1) {
+        const i32 dTop = RankOf(DummySeat(), CurSuit, 1);
+        if ((AreRanksEquivalent(top, PlayedRankOf(CurSuit, 1)) && dTop != 0 && dTop < top) || HasMasterIn(CurSuit))
+            CurCardIdx = low;
+    } else if (!Done) {
+        if (top != 0) {
+            CurCardIdx = low;
+            Done = true;
+        }
+    } else if (CurCardIdx < 1 || CurCardIdx > 13 || RankOf(CurSeat, CurSuit, CurCardIdx) == 0) {
+        CurCardIdx = low;
+    }
+}
+
+void DefCashAceOrReturnLead(bool& Done)
+{
+    const i32 savedAvoid = AvoidSuit;
+    AvoidSuit = OpeningLd.Suit;
+    bool found = false;
+    SuitPreferenceSignal(found, Done, found);
+    AvoidSuit = savedAvoid;
+    if (!found) {
+        if (Done && TrickPos == 1) ChosenSuit = CurSuit;
+        return;
+    }
+    SuitToNote = ChosenSuit;
+    NoteOwnSuitSlot();
+    const i32 s = ChosenSuit, d = DummySeat();
+    const bool aceOverShortDummy = Done && IsSuit(s) && CardsPlayedByCurSeat() == 1 &&
+                                   RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) < kKing &&
+                                   HoldsAtLeast(d, s, 2) && RankOf(d, s, 1) < kKing && PlayedRankOf(s, 1) == 0;
+    if (aceOverShortDummy && DefeatsContractWith(2)) {
+        ChooseTopCd(Done);
+        return;
+    }
+    const bool majorSwitch = s == kSpades || (s == kHearts && DealState.TrumpSuit == kSpades);
+    if (aceOverShortDummy && majorSwitch && IsSuit(OpeningLd.Suit)) {
+        ChosenSuit = OpeningLd.Suit;
+        ChooseTopCd(Done);
+        return;
+    }
+    if (Done && TrickPos == 1) ChosenSuit = CurSuit;
+}
 
 } // namespace kestrix

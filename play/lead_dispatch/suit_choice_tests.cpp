@@ -385,4 +385,24 @@ bool NoSecondTouchSuit()
     return false;
 }
 
+bool FindThreeCardPlanSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if ((SuitContract && s == DealState.TrumpSuit) || !HoldsAtLeast(CurSeat, s, 1)) continue;
+        if (DealtRankOf(s, 3) == 0 || DealtRankOf(s, 4) != 0 || PlayedRankOf(s, 2) != 0) continue;
+        CurSuit = s;
+        if (RankAccountedFor(kAce) || !RankAccountedFor(kKing) || !RankAccountedFor(kQueen) ||
+            !RankAccountedFor(kJack) || CombinedSuitLenOf(s) != 6)
+            continue;
+        ChosenSuit = s;
+        PlanSuits[0] = s;
+        PlanActiveF = true;
+        PlanHoldF = false;
+        return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

@@ -57,4 +57,10 @@ bool TwoTopHonourSuitsJTOut();
 bool PartnerVoidInSideSuit();
 bool NoSecondTouchSuit();
 
+// The first non-trump suit CurSeat holds, dealt exactly three with fewer
+// than two cards played, six together, where the ace is still out and the
+// king, queen and jack are all accounted for: ChosenSuit and the declaring
+// side's plan suit, the plan on and not held.
+bool FindThreeCardPlanSuit();
+
 } // namespace kestrix

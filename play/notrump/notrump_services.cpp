@@ -284,6 +284,102 @@ bool FindMajorSwitchForDefence()
         if (BidHand[s][3].Rank != 0 || BidHand[s][1].Rank < kJack || BidHand[s][2].Rank == kJack) continue;
         ChosenSuit = s;
         PlanSuits[1] = s;
+bool FindQxxMajorVsDummyKxx()
+{
+    const i32 d = DummySeat();
+    if (!IsSeat(CurSeat) || !IsSeat(d)) return false;
+    for (i32 s : {kSpades, kHearts}) {
+        if (PlayedRankOf(s, 1) != 0) continue;
+        const bool dummyKxx = HoldsExactly(d, s, 3) && RankOf(d, s, 1) == kKing && RankOf(d, s, 2) <= kNine;
+        const bool ownQxx = DealtRankOf(s, 1) == kQueen && DealtRankOf(s, 2) <= kNine && DealtRankOf(s, 3) != 0 &&
+                            DealtRankOf(s, 4) == 0;
+        if (dummyKxx && ownQxx) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindFreshQJTSuit(bool usePartner)
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 seat = usePartner ? PartnerOf(CurSeat) : CurSeat;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (RankOf(seat, s, 1) != kQueen || RankOf(seat, s, 2) != kJack || RankOf(seat, s, 3) != kTen) continue;
+        if (PlayedRankOf(s, 1) >= kTen) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool ChooseLongSuitToSetUp()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 memo = RememberedSuitForSide();
+    i32 best = 0, bestLen = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 len = CombinedSuitLenOf(s);
+        if (s == memo || len < 7 || PlayedRankOf(s, 4) != 0) continue;
+        i32 held = 0;
+        bool topMissing = false;
+        for (i32 r : {kAce, kKing, kQueen, kJack}) {
+            const bool side = SeatHoldsRank(CurSeat, s, r) || SeatHoldsRank(PartnerOf(CurSeat), s, r);
+            if (side) ++held;
+            else if (r != kJack) topMissing = true;
+        }
+        if (held == 3 && topMissing && len > bestLen) {
+            best = s;
+            bestLen = len;
+        }
+    }
+    if (best == 0) return false;
+    ChosenSuit = best;
+    return true;
+}
+
+bool FindDoubletonHonourFitSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (DealtRankOf(s, 3) != 0 || DealtRankOf(s, 2) < kJack || !HoldsAtLeast(CurSeat, s, 1)) continue;
+        if (!SideDealtTopHonours(s, false) || CombinedSuitLenOf(s) < 7) continue;
+        for (i32 o = 1; o <= 4; ++o) {
+            if (o == s) continue;
+            CurSuit = o;
+            if ((IsCurSuitSideLong() || IsSolidMidFitSuit()) && PartnerTopIsWinner(false)) {
+                ChosenSuit = s;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool PlanSevenCardFitSuit(i32& firstSuit)
+{
+    firstSuit = 0;
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4 && firstSuit == 0; ++s) {
+        CurSuit = s;
+        if (CombinedSuitLenOf(s) == 7 && DealtRankOf(s, 3) != 0 && DealtRankOf(s, 4) == 0 &&
+            DealtRankOf(s, 3) < kJack && !IsCurSuitSideLong() && SideDealtTopHonours(s, true))
+            firstSuit = s;
+    }
+    if (firstSuit == 0) return false;
+    CurSuit = firstSuit;
+    MarkSuitForSide();
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == firstSuit) continue;
+        CurSuit = s;
+        if (DealtRankOf(s, 2) == 0 || DealtRankOf(s, 3) != 0 || DealtRankOf(s, 2) > kNine) continue;
+        if (CombinedSuitLenOf(s) < 8 || !IsCurSuitSideLong() || !SideDealtTopHonours(s, false)) continue;
+        if (RankAccountedForInSuit(s, kJack) || RankAccountedForInSuit(s, kTen) || RankAccountedForInSuit(s, kNine))
+            continue;
+        ChosenSuit = s;
         return true;
     }
     return false;

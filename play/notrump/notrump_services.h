@@ -20,6 +20,38 @@ bool MasterAfterTwoTopsAndDummy();
 // suit led (other than ChosenSuit on lead) that CurSeat holds leads to a
 // winner in partner's hand; ChosenSuit := it when `setChosen`.
 bool PartnerEntryOutsideSuit(bool setChosen);
+// CurSuit becomes the suit remembered for CurSeat's side.
+void RememberSuitForSide();
+// The first major with no card played where the dummy holds exactly three
+// cards headed by the king and CurSeat was dealt exactly three headed by
+// the queen, the second card of each the nine or lower: ChosenSuit.
+bool FindQxxMajorVsDummyKxx();
+// The first suit where CurSeat (partner with `usePartner`) holds the queen,
+// jack and ten on top and no card of ten or higher has been played:
+// ChosenSuit. CurSeat restored.
+bool FindFreshQJTSuit(bool usePartner);
+// The first suit (not trumps in a suit contract) marked a solid middle fit
+// at the start of play: ChosenSuit. CurSuit restored.
+bool FindSolidMidFitSuit();
+// A suit to set up: not the side's remembered suit, seven or more
+// together, fewer than four cards played, the side holding three of the
+// ace, king, queen and jack with one of the top three missing; the longest
+// such suit (the first on a tie): ChosenSuit.
+bool ChooseLongSuitToSetUp();
+// The first suit CurSeat was dealt at most two cards of, the second the
+// jack or higher, still holds, with three honours of queen or higher in the
+// two dealt hands and seven or more together, while another suit marked
+// long or solid has partner's top card as a sure winner: ChosenSuit.
+// CurSuit restored.
+bool FindDoubletonHonourFitSuit();
+// `firstSuit` := the first suit of exactly seven together, dealt exactly
+// three to CurSeat with the third below the jack, not marked long, with
+// the ace and king in the two dealt hands; that suit is marked for the
+// side. True when one was found and another suit, dealt exactly two with
+// the second the nine or lower, eight or more together, marked long, with
+// three honours of queen or higher dealt to the side and its jack, ten and
+// nine all out, is ChosenSuit. CurSuit restored.
+bool PlanSevenCardFitSuit(i32& firstSuit);
 // The last non-trump suit of eight or more together where CurSeat and
 // partner hold the ace, king and queen: ChosenSuit. CurSuit restored.
 bool FindLongSideAKQSuit();

@@ -19,6 +19,7 @@ i32 TopCardScore = 0;
 i32 TrickMargin = 0;
 i32 SuitMemo = 0;
 i32 KeepSuit = 0;
+i32 SecondHandCount = -1;
 i32 LongGoodSuit = 0, LongHonourSuit = 0, HonourScanSuit = 0, NoMasterSuit = 0;
 Arr<bool, 0, 3> NoAceLoserSuits{};
 
@@ -36,6 +37,7 @@ void ClearRuleMemory()
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};
+    SecondHandCount = -1;
 }
 
 } // namespace kestrix

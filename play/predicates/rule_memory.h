@@ -45,6 +45,7 @@ extern bool DummyTopCdPlayed;      // dummy cashed its top card in a planned ent
 extern i32 TrickMargin;            // |estimated tricks - tricks needed|, fixed at the start of play
 extern i32 SuitMemo;               // a suit remembered by the lead rules
 extern i32 KeepSuit;               // the suit the discards keep
+extern i32 SecondHandCount;        // the declarer's notrump hold-up count in the opening-lead suit; -1 when over
 extern i32 LongGoodSuit, LongHonourSuit, HonourScanSuit, NoMasterSuit;
 // Suits where the side has a loser and neither hand holds the ace.
 extern Arr<bool, 0, 3> NoAceLoserSuits;  // spades, hearts, diamonds, clubs
