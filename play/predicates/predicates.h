@@ -245,6 +245,13 @@ bool IsOneOfTopFiveOut(i32 suit);
 bool HasMasterIn(i32 suit);
 bool PartnerHasMasterIn(i32 suit);
 bool MakesContractWith(i32 n);
+// ChosenCardIdx names a card of ChosenSuit, and partner's card at the same
+// slot ranks exactly one below it.
+bool PartnerCardJustBelowChosenCard();
+// With CurSeat's partner: the first suit in which partner's master, with
+// length to match and a way to reach it, runs to the contract's tricks;
+// ChosenSuit := it. CurSuit and CurSeat restored.
+bool FindPartnerMasterSuitToRun();
 bool OppsDefeatWith(i32 n, bool checkTop);
 bool DummyLedThisTrick();
 bool CanRuffLedSuit();

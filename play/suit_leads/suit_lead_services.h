@@ -12,6 +12,9 @@ bool DummyTopTrumpOverLowTrump();
 // CurSeat holds the master of some suit (the trump suit skipped with the
 // flag). CurSuit restored.
 bool HasMasterInAnySuit(bool skipTrumps);
+// The first suit (S, H, C, D; trumps skipped when asked) in which CurSeat's
+// top card is the master: ChosenSuit := it.
+bool FindSuitWithMaster(bool skipTrumps);
 // The dummy's counted trumps when BidSeat is the dummy, else BidSeat's
 // held trumps.
 i32 DeclSideTrumpLen();

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x6a81beb21eabe9d2ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x56b85b2a8637b42cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -279,7 +279,7 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8137);
+    EXPECT_LE(s.CardGuardActivations, 8133);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

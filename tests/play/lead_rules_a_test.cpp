@@ -94,3 +94,29 @@ TEST(LeadRulesA, MarksTheSuitAnOpponentLedEncouragingly)
         EXPECT_EQ(SeatSuitFlagOf(c.Leader, kHearts), c.Marked);
     }
 }
+
+TEST(LeadRulesA, LastTricksWithTheTrumpsDrawn)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        const char* North;
+        const char* South;
+        i32 TrumpsPlayed;  // every trump North does not hold
+        const char* Want;
+    } cases[] = {
+        // South holds only clubs, so the trick-twelve cash of both hands
+        // does not apply; North's heart ace is a master.
+        {"trick twelve: the master of the side suit", 11, "2.A..", "..32.", 12, "HA"},
+        // Both hands hold trumps and one side suit, partner void in North's:
+        // North's singleton master goes first.
+        {"trumps drawn, a singleton master beside partner's void", 10, "32.A..", "2..43.", 10, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(c.Tricks, c.North, c.South, c.TrumpsPlayed, kNorth, kClubs, 13);
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
