@@ -180,6 +180,7 @@ void LeadRulesA(bool& Done)
     TrumpToPartnersMasterSuit(v, Done);
     RuffOutTheLastSideSuit(v, Done);
     ChainASlamAndLastTricks(v, Done);
+    ChainAOneTrumpOut(v, Done);
     LaterChainARules(v, Done);
 }
 

@@ -21,5 +21,7 @@ struct TChainAValues {
 // Slam control, the last tricks and one trump out: the rules after the
 // first four, run in order while nothing is decided.
 void ChainASlamAndLastTricks(const TChainAValues& v, bool& Done);
+// The opponents hold one trump.
+void ChainAOneTrumpOut(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix
