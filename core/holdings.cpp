@@ -518,4 +518,15 @@ bool HasWeakDoubletonOutside(i32 suit)
     return false;
 }
 
+WideChar FirstUnbidStoppedSuit()
+{
+    for (CurSuit = 1; CurSuit <= 4; ++CurSuit) {
+        const i32 s = CurSuit;
+        if (s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4) continue;
+        if (CurSuitStopped()) return SuitToLetter(s);
+    }
+    CurSuit = 4;
+    return '0';
+}
+
 } // namespace kestrix

@@ -10,6 +10,9 @@ namespace kestrix {
 bool HasStopper(i32 suit);        // ace, K-x, Q-x-x
 bool HasStopperOrJxxx(i32 suit);  // or J-x-x-x
 bool CurSuitStopped();
+// The first suit (S, H, C, D) named by none of AuctionSuit1..4 that the
+// hand stops; '0' when none. CurSuit is left at the last suit examined.
+WideChar FirstUnbidStoppedSuit();
 i32 CountStoppedSuits(bool allSuits);  // skips the side's last-call suit unless allSuits
 bool HasSideSuitStopper();        // such a holding in a suit other than the longest
 i32 CountStoppedUnshownSuits();   // stopped suits the side has not shown

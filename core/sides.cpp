@@ -100,6 +100,7 @@ i32 CountBidHandSuit(i32 suit)
 void SideLastCall(TCallRec& call) { CopyOut(Own(Auction.LastCallNS, Auction.LastCallEW), call); }
 void OppLastCall(TCallRec& call) { CopyOut(Opp(Auction.LastCallNS, Auction.LastCallEW), call); }
 WideChar OppLastSuit() { return OppValue(Auction.LastSuitNS, Auction.LastSuitEW); }
+WideChar OtherMajor() { return OppLastSuit() == 's' ? 'h' : 's'; }
 
 void ClearSideLastSuit()
 {

@@ -20,6 +20,8 @@ inline bool& SeatMarkOf(i32 seat) { return SeatMarkFlags[RowNEWS(seat)]; }
 void SideLastCall(TCallRec& call);
 void OppLastCall(TCallRec& call);
 WideChar OppLastSuit();
+// 'h' when the opponents' last suit is spades, else 's'.
+WideChar OtherMajor();
 void ClearSideLastSuit();
 bool SideCallFlag();
 void SetSideCallFlag();

@@ -230,6 +230,8 @@ auto& LeadRanksIn(Table& table, i32 seat, i32 suit)
     return table[RowNSWE(seat)][RowSHDC(suit)];
 }
 inline Arr<i32, 0, 1>& LeadRanksOf(i32 seat, i32 suit) { return LeadRanksIn(LeadCdRanks, seat, suit); }
+// Forgets every lead rank of the deal.
+inline void ClearLeadCardTable() { LeadCdRanks = {}; }
 extern TLongSuitMarkRec LongSuitMarksNS, LongSuitMarksEW;
 extern Arr<bool, 1, 4> FourHonourSuits;
 extern i32 TrumpsPlayedNS, TrumpsPlayedEW;

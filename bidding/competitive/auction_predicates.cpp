@@ -81,17 +81,6 @@ bool ShortInPartnersSuit()
     return HandSuitLen(s) <= 2 || (s == SideAgreedSuitNum() && ContractLevel() >= 5);
 }
 
-WideChar FirstUnbidStoppedSuit()
-{
-    for (CurSuit = 1; CurSuit <= 4; ++CurSuit) {
-        const i32 s = CurSuit;
-        if (s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4) continue;
-        if (CurSuitStopped()) return SuitToLetter(s);
-    }
-    CurSuit = 4;
-    return '0';
-}
-
 bool LastCallSuitUnstopped()
 {
     const i32 s = SideLastCallSuit();

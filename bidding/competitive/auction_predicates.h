@@ -4,6 +4,7 @@
 // finders, the top-card count of a suit, and the jump-shift level.
 #pragma once
 
+#include "core/holdings.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -26,9 +27,6 @@ WideChar LongerSideSuitStrain();
 // Partner opened a suit of which the hand holds at most two cards, or that
 // suit is agreed and the contract at five or more.
 bool ShortInPartnersSuit();
-// The first suit (S, H, C, D) named by none of AuctionSuit1..4 that the
-// hand stops; '0' when none. CurSuit is left at the last suit examined.
-WideChar FirstUnbidStoppedSuit();
 // The side's last call is in a suit the hand does not stop.
 bool LastCallSuitUnstopped();
 // Spades, hearts or diamonds with four cards ten or better among the top

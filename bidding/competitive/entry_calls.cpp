@@ -63,8 +63,6 @@ bool OppMadeMichaels()
     return false;
 }
 
-WideChar OtherMajor() { return OppLastSuit() == 's' ? 'h' : 's'; }
-
 void MakeLeadDirectingDouble(bool& done)
 {
     TCallRec last;

@@ -4,6 +4,7 @@
 // doubles and the game level in the side's suit.
 #pragma once
 
+#include "core/sides.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -19,10 +20,9 @@ void MakeTakeoutDouble(bool& done);
 void MakeUnusualNTOvercall();
 
 // The Michaels cue bidder (and its alert); whether the other side made one;
-// the major the opponents have not bid last.
+// OtherMajor, the major the opponents have not bid last, is in core/sides.h.
 void MarkMichaelsBid();
 bool OppMadeMichaels();
-WideChar OtherMajor();
 
 // Doubles the contract as a lead-directing double of the side's last call.
 void MakeLeadDirectingDouble(bool& done);

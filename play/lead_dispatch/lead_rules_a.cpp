@@ -156,9 +156,9 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The later rules of the chain (slams, one trump out, cashing and ruffing,
-// trump control, the trumps-drawn block and the last branches); built
-// later, until then they decide nothing.
+// The rules after one trump out (the masters that reach the contract,
+// cashing and ruffing, trump control, the trumps-drawn block and the last
+// branches); built later, until then they decide nothing.
 void LaterChainARules(const TChainAValues&, bool&) {}
 
 } // namespace
@@ -179,6 +179,8 @@ void LeadRulesA(bool& Done)
     TrumpsMakeTheContract(v, Done);
     TrumpToPartnersMasterSuit(v, Done);
     RuffOutTheLastSideSuit(v, Done);
+    ChainASlamAndLastTricks(v, Done);
+    ChainAOneTrumpOut(v, Done);
     LaterChainARules(v, Done);
 }
 

@@ -18,4 +18,10 @@ struct TChainAValues {
     i32 Partner = 0;           // the leader's partner
 };
 
+// Slam control, the last tricks and one trump out: the rules after the
+// first four, run in order while nothing is decided.
+void ChainASlamAndLastTricks(const TChainAValues& v, bool& Done);
+// The opponents hold one trump.
+void ChainAOneTrumpOut(const TChainAValues& v, bool& Done);
+
 } // namespace kestrix

@@ -207,9 +207,16 @@ void LeadSideSingleton(const TNotBidValues& v, bool& Done)
     }
 }
 
-// The adjustments, short suits, long suits, two-suiters and the last
-// fallbacks; built later, until then they decide nothing.
-void PartnerNotBidLaterLeads(TNotBidValues&, bool&) {}
+void PartnerNotBidLaterLeads(TNotBidValues& v, bool& Done)
+{
+    PartnerNotBidAdjustments(v, Done);
+    if (v.Stopped) return;
+    PartnerNotBidLongSuitLeads(v, Done);
+    if (v.Stopped) return;
+    PartnerNotBidUnbidSuitLeads(v, Done);
+    if (v.Stopped) return;
+    PartnerNotBidFallbackLeads(v, Done);
+}
 
 } // namespace
 
@@ -235,6 +242,7 @@ void OpeningLdPartnerNotBid(bool& Done)
     // A rule that played at once left its card in the cursors.
     if (v.Stopped) return;
     PartnerNotBidLaterLeads(v, Done);
+    if (v.Stopped) return;
 
     if (Done) CurSuit = ChosenSuit;
 }

@@ -32,6 +32,15 @@ void FixNotBidValues(TNotBidValues& v);
 // The honour sequences and the switches after them, when the first rules
 // left the lead undecided.
 void PartnerNotBidSequenceLeads(TNotBidValues& v, bool& Done);
+// The later blocks, run in this order whatever decided before; each stops
+// at a rule that plays at once (v.Stopped). The adjustments of a chosen
+// lead and the short suits; the leads around the strictly longest suit;
+// two-suiters, unbid suits and the cue-bid switch; the four-card suits and
+// the last fallbacks.
+void PartnerNotBidAdjustments(TNotBidValues& v, bool& Done);
+void PartnerNotBidLongSuitLeads(TNotBidValues& v, bool& Done);
+void PartnerNotBidUnbidSuitLeads(TNotBidValues& v, bool& Done);
+void PartnerNotBidFallbackLeads(TNotBidValues& v, bool& Done);
 
 bool FindUnbidKingDoubleton();
 // The leader holds three or more cards of `suit` and another unbid suit is

@@ -40,6 +40,15 @@ bool ChooseFourthBestLead(bool& Done)
     return false;
 }
 
+void LeadTrumpFromTouchingDoubleton()
+{
+    const i32 t = DealState.TrumpSuit;
+    ChosenSuit = t;
+    const i32 r1 = RankOf(CurSeat, t, 1), r2 = RankOf(CurSeat, t, 2);
+    const bool touching = HeldCount(CurSeat, t) == 2 && ((r1 == kTen && r2 == kNine) || (r1 == kJack && r2 == kTen));
+    CurCardIdx = touching ? 1 : 2;
+}
+
 bool OtherSuitTenHighShort()
 {
     for (i32 s = 1; s <= 4; ++s)

@@ -28,6 +28,15 @@ bool OppsMinorThenRepeatedSuit();
 void DropClubsFromAuctionSuits();
 void AddOtherMajorOfThirdBid();
 void DropSplinterSuitIfHonoured();
+// The leader's right-hand opponent made the opponents' first call, and
+// naturally: not an artificial two-level opening of weak-two players, nor
+// an opening that went straight to a slam.
+bool RhoMadeNaturalFirstBid();
+// An unbid suit topped by the ten or higher with the next card touching.
+bool HasUnbidTouchingFromTen();
+// The unbid suit to lead by the contract's strain (spades, hearts, clubs,
+// diamonds in turn): ChosenSuit; false with nothing written when none.
+bool FindUnbidSuitForContract();
 // The leader's strictly longest suit is the one suit its side did not show.
 bool LongestIsOnlyUnshownSuit();
 // The first suit (spades, hearts, diamonds, clubs) the side did not show
@@ -47,6 +56,8 @@ void LeadFromFourSmall(bool& Done);
 // ChosenSuit := trumps and CurCardIdx the trump to lead.
 void TrumpLeadCardIdx();
 void TrumpLeadFromShortHonours(bool& Done);
+// ChosenSuit := trumps; CurCardIdx := 1 from exactly 10-9 or J-10, else 2.
+void LeadTrumpFromTouchingDoubleton();
 // A club lead: CurSuit (and ChosenSuit) clubs and CurCardIdx.
 void LeadClubCard(bool& Done);
 // The lead of a hand with two five- or six-card suits: ChosenSuit and

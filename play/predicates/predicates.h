@@ -245,6 +245,20 @@ bool IsOneOfTopFiveOut(i32 suit);
 bool HasMasterIn(i32 suit);
 bool PartnerHasMasterIn(i32 suit);
 bool MakesContractWith(i32 n);
+// ChosenCardIdx names a card of ChosenSuit, and partner's card at the same
+// slot ranks exactly one below it.
+bool PartnerCardJustBelowChosenCard();
+// With CurSeat's partner: the first suit in which partner's master, with
+// length to match and a way to reach it, runs to the contract's tricks;
+// ChosenSuit := it. CurSuit and CurSeat restored.
+bool FindPartnerMasterSuitToRun();
+// Suit finders of the one-trump-out rules (ChosenSuit on success, CurSuit
+// restored): three or more cards with two top winners, the master, beside
+// partner's doubleton and no entry to partner; partner's bare A-Q with the
+// king missing; a master doubleton beside partner's singleton and trumps.
+bool FindTwoWinnerSuitPartnerDoubleton();
+bool FindPartnerAQDoubletonKingOut();
+bool FindMasterDoubletonPartnerSingleton();
 bool OppsDefeatWith(i32 n, bool checkTop);
 bool DummyLedThisTrick();
 bool CanRuffLedSuit();

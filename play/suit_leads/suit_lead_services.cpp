@@ -30,6 +30,20 @@ bool HasMasterInAnySuit(bool skipTrumps)
     return false;
 }
 
+bool FindSuitWithMaster(bool skipTrumps)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (skipTrumps && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (HasMasterCard()) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
 i32 DeclSideTrumpLen()
 {
     return IsSeat(BidSeat) && PartnerOf(BidSeat) == Auction.DeclarerSeat ? DummyTrumpLen() : BidSeatTrumpLen();

@@ -28,6 +28,9 @@ bool FindKQxSuit();
 bool UnmarkedSideAceSuit();
 // Dummy's top card of `suit` is the master.
 bool DummyTopIsMasterInSuit(i32 suit);
+// The first suit (S, H, C, D; trumps skipped when asked) in which CurSeat's
+// top card is the master: ChosenSuit := it.
+bool FindSuitWithMaster(bool skipTrumps);
 // The dummy's counted trumps when BidSeat is the dummy, else BidSeat's
 // held trumps.
 i32 DeclSideTrumpLen();

@@ -36,6 +36,10 @@ TEST(OpeningLeadTurnLeads, TheCardLedByAuction)
          "S2"},
         {"trump ace against their repeated suit: a heart", "4s", "A2.QJ54.AK32.432", {"1S N", "2H S", "3H N"},
          {kSpades, kHearts}, "", "H"},
+        {"partner silent: the top of K-Q-J", "4s", "432.KQJ2.5432.32", {"1S N", "4S S"}, {kSpades}, "", "HK"},
+        {"notrump: the fourth best of the long suit", "3t", "K9752.Q43.J42.32", {"1T N", "3T S"}, {}, "", "S5"},
+        {"against a small slam: the ace of A-K", "6s", "432.AK32.5432.32", {"1S N", "6S S"}, {kSpades}, "", "HA"},
+        {"against a grand slam: K-Q-J", "7s", "432.KQJ2.5432.32", {"1S N", "7S S"}, {kSpades}, "", "HK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

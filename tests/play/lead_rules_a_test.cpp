@@ -9,6 +9,7 @@
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_rules_a.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/suit_leads/suit_leads.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
@@ -92,5 +93,61 @@ TEST(LeadRulesA, MarksTheSuitAnOpponentLedEncouragingly)
         bool done = false;
         LeadRulesA(done);
         EXPECT_EQ(SeatSuitFlagOf(c.Leader, kHearts), c.Marked);
+    }
+}
+
+TEST(LeadRulesA, LastTricksWithTheTrumpsDrawn)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        const char* North;
+        const char* South;
+        i32 TrumpsPlayed;  // every trump North does not hold
+        const char* Want;
+    } cases[] = {
+        // South holds only clubs, so the trick-twelve cash of both hands
+        // does not apply; North's heart ace is a master.
+        {"trick twelve: the master of the side suit", 11, "2.A..", "..32.", 12, "HA"},
+        // Both hands hold trumps and one side suit, partner void in North's:
+        // North's singleton master goes first.
+        {"trumps drawn, a singleton master beside partner's void", 10, "32.A..", "2..43.", 10, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(c.Tricks, c.North, c.South, c.TrumpsPlayed, kNorth, kClubs, 13);
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesA, OneTrumpOutKeepsThePlanAfterATrumpLead)
+{
+    struct Case {
+        const char* Name;
+        i32 Memo;  // the suit the lead rules remembered
+        const char* Want;
+    } cases[] = {
+        {"a trump was remembered: the plan suit, partner short there", kSpades, "HA"},
+        // Otherwise East's ace of trumps is the master: without it and with
+        // no safety play planned the rule leaves the lead.
+        {"nothing remembered: no master trump, nothing decided", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(8, "32.AK2..", "4.5.5432.", 9, kNorth, kClubs, 13);
+        PutHandInPlay(kEast, "A...");
+        // Every other spade has gone: East holds the last one.
+        i32 k = 0;
+        for (i32 r = kKing; r >= kFive; --r) PlayedCards[kSpades][++k].Rank = r;
+        SuitMemo = c.Memo;
+        SafePlayPlan = TSafePlayPlanRec{};
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = kHearts;
+        PlanSuits[0] = kHearts;
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }

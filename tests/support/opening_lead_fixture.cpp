@@ -8,6 +8,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
+#include "core/sides.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
@@ -55,6 +56,15 @@ void EastLeads(const char* contract, const std::string& east, const std::vector<
         for (i32 k = 1; k <= 13; ++k) hcp += RankPoints(Hands[kEast][suit][k].Rank);
     PointsOf(PointKind::HCP, kEast) = hcp;
     LoadBidderHCP();
+    // Deal-wide marks the later lead rules read: as a fresh deal leaves them.
+    ClearLeadCardTable();
+    BlackwoodAsker = GerberAsker = 'b';
+    TransferDoneF = false;
+    CueBidMade = false;
+    ReverseMade = false;
+    DruryBidder = ' ';
+    SideShownSuits = {};
+    TotalPts = 10;
     CurSuit = ChosenSuit = 0;
     CurCardIdx = 0;
 }
