@@ -1,6 +1,7 @@
 // Small later-round calls of the competitive rules: the reply to the grand
 // slam force, the late-round fallback of opener's later rule sets and the
 // advance after the side doubled their 1NT.
+#include "bidding/opener_rebid/third_call.h"
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/late_round_calls.h"
 #include "core/alert_flags.h"
@@ -48,12 +49,6 @@ void GrandSlamForceReply(WideChar& strain, bool& made)
     if (Prefs.Advanced && Prefs.AConsultMF) ConsultManualAlert = true;
     LevelFixedF = true;
     MakeBid(strain);
-}
-
-void PassAndCount()
-{
-    PassBid();
-    CountPass();
 }
 
 void LateRoundFallbackCall()

@@ -284,6 +284,11 @@ bool FindMajorSwitchForDefence()
         if (BidHand[s][3].Rank != 0 || BidHand[s][1].Rank < kJack || BidHand[s][2].Rank == kJack) continue;
         ChosenSuit = s;
         PlanSuits[1] = s;
+        return true;
+    }
+    return false;
+}
+
 bool FindQxxMajorVsDummyKxx()
 {
     const i32 d = DummySeat();

@@ -5,7 +5,6 @@ namespace kestrix {
 TSafePlayPlanRec SafePlayPlan;
 TAltPlanRec AltPlanSeatSuit;
 TLastDiscardRec LastDiscard;
-TFollowUpLeadRec FollowUpLead;
 bool SuitPlanSet = false;
 bool DummyTopCdPlayed = false;
 bool SolidTrumps = false;

@@ -4,6 +4,7 @@
 // of the trick.
 #pragma once
 
+#include "core/play_state.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -25,11 +26,7 @@ struct TLastDiscardRec {
     i32 Suit = 0, Seat = 0;
 };
 extern TLastDiscardRec LastDiscard;
-// A lead a rule chose for later rules to follow up: its suit and seat.
-struct TFollowUpLeadRec {
-    i32 Suit = 0, Seat = 0;
-};
-extern TFollowUpLeadRec FollowUpLead;
+// Clears the follow-up lead (core/play_state.h) a rule chose for later rules.
 void ClearFollowUpLead();
 
 extern bool SolidTrumps;           // the side's trumps are solid enough to draw

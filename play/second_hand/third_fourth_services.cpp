@@ -295,8 +295,5 @@ bool LongSuitRunsToContract()
 
 void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
 
-// The fourth hand's first chain is built with the following-suit rules;
-// until then it decides nothing.
-void DiscardRules(bool&) {}
 
 } // namespace kestrix

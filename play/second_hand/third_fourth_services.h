@@ -83,7 +83,5 @@ bool LedLongSuitNoPartnerEntry();
 // partner's top card there is below the ten.
 bool LongSuitRunsToContract();
 
-// The first rule chain of the fourth hand: wins, ducks, ruffs and discards.
-void DiscardRules(bool& Done);
 
 } // namespace kestrix

@@ -16,6 +16,7 @@
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/follow_rules.h"
+#include "play/second_hand/fourth_hand_discards.h"
 #include "play/second_hand/third_fourth_services.h"
 #include "play/second_hand/second_hand.h"
 #include "play/second_hand/signal_memory.h"
