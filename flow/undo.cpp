@@ -122,6 +122,10 @@ void RegisterOwnState()
     Reg(SecondCdLdF);
     Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
+    Reg(TrumpLedF);
+    Reg(FollowUpLead);
+    Reg(SuitPlanSet);
+    Reg(NTSlamLdMadeF);
     Reg(EightFitSuit);
     Reg(TopCardScore);
     Reg(SuitMemo);

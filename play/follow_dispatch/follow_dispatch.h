@@ -30,6 +30,10 @@ bool ChooseFollowingCd(i32& seat, bool* closingChose = nullptr);
 // The seat whose card ChooseFollowingCd is choosing.
 extern i32 FollowingSeat;
 
+// The facts of the seat to play and the trick, computed before the rules
+// (for the dummy, its hand loaded and the declarer's lengths counted).
+void ComputeFollowFacts(TFollowFacts& f);
+
 // Rule chains of the following play.
 void FollowPreliminaryRules(bool& Decided, TFollowFacts& facts);
 void ThirdHandCommonRules(bool& Decided, TFollowFacts& facts);

@@ -58,4 +58,12 @@ bool TopIsSecondBest();
 // yes, and it leaves CurSuit at the trump suit.
 bool TrumpDrawCountReachesThree();
 
+// CurSuit remembered for CurSeat's side (SideSuitMemo).
+void RememberSuitForSide();
+
+// Partner has an entry suit CurSeat is void in, and each of the three other
+// suits is void for CurSeat or held by both hands with no blocking tops,
+// no sure winner of partner's and (suit contract) partner without trumps.
+bool OtherSuitsClearForEntry();
+
 } // namespace kestrix

@@ -4,6 +4,7 @@ namespace kestrix {
 
 TSafePlayPlanRec SafePlayPlan;
 TAltPlanRec AltPlanSeatSuit;
+TFollowUpLeadRec FollowUpLead;
 TLastDiscardRec LastDiscard;
 bool SolidTrumps = false;
 bool NineFitTopTrumpsF = false;
@@ -11,6 +12,9 @@ bool PlanLeadF = false;
 bool SecondCdLdF = false;
 bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
+bool TrumpLedF = false;
+bool SuitPlanSet = false;
+bool NTSlamLdMadeF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
 i32 TrickMargin = 0;
@@ -21,12 +25,16 @@ Arr<bool, 0, 3> NoAceLoserSuits{};
 
 void ClearPlannedPlay() { SafePlayPlan = TSafePlayPlanRec{}; }
 
+void ClearAltPlan() { AltPlanSeatSuit = TAltPlanRec{}; }
+
 void ClearRuleMemory()
 {
     ClearPlannedPlay();
     AltPlanSeatSuit = TAltPlanRec{};
     LastDiscard = TLastDiscardRec{};
+    FollowUpLead = TFollowUpLeadRec{};
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
+    TrumpLedF = SuitPlanSet = NTSlamLdMadeF = false;
     EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};

@@ -25,6 +25,11 @@ struct TLastDiscardRec {
     i32 Suit = 0, Seat = 0;
 };
 extern TLastDiscardRec LastDiscard;
+// A lead a lead rule chose for later rules to follow up.
+struct TFollowUpLeadRec {
+    i32 Suit = 0, Seat = 0;
+};
+extern TFollowUpLeadRec FollowUpLead;
 
 extern bool SolidTrumps;           // the side's trumps are solid enough to draw
 extern bool NineFitTopTrumpsF;     // nine trumps or more with three honours
@@ -32,6 +37,9 @@ extern bool PlanLeadF;             // a lead plan is pending
 extern bool SecondCdLdF;           // the next lead is the second card of the plan suit
 extern bool ThreeHighTrumpsF;      // three high trumps were left to the side
 extern bool SkipLongFitF;          // the finders pass over LongFitSuit
+extern bool TrumpLedF;             // a trump has been led to the dummy's second-hand card
+extern bool SuitPlanSet;           // the planned suit was set by a lead rule
+extern bool NTSlamLdMadeF;         // the notrump slam's planned lead has been made
 extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score
 extern i32 TrickMargin;            // |estimated tricks - tricks needed|, fixed at the start of play
@@ -43,6 +51,8 @@ extern Arr<bool, 0, 3> NoAceLoserSuits;  // spades, hearts, diamonds, clubs
 inline bool& NoAceLoserSuit(i32 suit) { return NoAceLoserSuits[RowSHDC(suit)]; }
 
 void ClearPlannedPlay();
+// The alternative plan forgotten: AltPlanSeatSuit := (0, 0).
+void ClearAltPlan();
 void ClearRuleMemory();
 
 } // namespace kestrix

@@ -12,6 +12,7 @@ struct TSeatSuitMemoRec {
     i32 Seat = 0, Suit = 0;
 };
 extern TSeatSuitMemoRec SeatSuitMemo;
+inline void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
 
 // ---- Trick one ----
 // The dealt hand of a seat made the seat to act and put back into Hands

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xd29cd0114750ad4bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x9c0f4d52b1d533fbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -279,7 +279,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // with them, at the same rate a trick as before. The answers to partner's
     // opening and overcall change which contracts are played (more part
     // scores, more doubled contracts), a few more guarded cards a trick.
-    EXPECT_LE(s.CardGuardActivations, 8178);
+    // The first following rules ruff and discard for a void declaring side,
+    // so later tricks are played differently: 8178 -> 8181, every one a
+    // void seat whose discard the closing steps could not choose.
+    EXPECT_LE(s.CardGuardActivations, 8181);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
