@@ -123,6 +123,7 @@ void RegisterOwnState()
     Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
     Reg(TrumpLedF);
+    Reg(NotedSuit);
     Reg(FollowUpLead);
     Reg(SuitPlanSet);
     Reg(NTSlamLdMadeF);

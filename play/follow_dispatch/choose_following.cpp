@@ -47,7 +47,6 @@ static bool RulesByPositionAndRole(bool& Decided, TFollowFacts& f)
                     DefThirdCd(Decided);
                 } else {
                     DeclarerThirdHandChain(Decided, f);
-                    if (!Decided) DeclThirdHandRules(Decided);
                 }
             }
         }

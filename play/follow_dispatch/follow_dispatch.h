@@ -38,6 +38,8 @@ void ComputeFollowFacts(TFollowFacts& f);
 void FollowPreliminaryRules(bool& Decided, TFollowFacts& facts);
 void ThirdHandCommonRules(bool& Decided, TFollowFacts& facts);
 void DeclarerThirdHandChain(bool& Decided, TFollowFacts& facts);
+// The declarer's third-hand stages after the first and DeclThirdHandRules.
+void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& facts);
 void SecondHandCd(bool& Decided);
 void DefThirdCd(bool& Decided);
 

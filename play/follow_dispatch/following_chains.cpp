@@ -3,6 +3,6 @@
 namespace kestrix {
 
 // The following-play rule chains come later; until then each decides nothing.
-void DeclarerThirdHandChain(bool&, TFollowFacts&) {}
+void DeclarerThirdLaterStages(bool&, TFollowFacts&) {}
 
 } // namespace kestrix

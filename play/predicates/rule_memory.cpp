@@ -19,6 +19,7 @@ i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
 i32 TrickMargin = 0;
 i32 SuitMemo = 0;
+i32 NotedSuit = 0;
 i32 KeepSuit = 0;
 i32 LongGoodSuit = 0, LongHonourSuit = 0, HonourScanSuit = 0, NoMasterSuit = 0;
 Arr<bool, 0, 3> NoAceLoserSuits{};
@@ -35,7 +36,7 @@ void ClearRuleMemory()
     FollowUpLead = TFollowUpLeadRec{};
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
     TrumpLedF = SuitPlanSet = NTSlamLdMadeF = false;
-    EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
+    EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = NotedSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};
 }

@@ -44,6 +44,7 @@ extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score
 extern i32 TrickMargin;            // |estimated tricks - tricks needed|, fixed at the start of play
 extern i32 SuitMemo;               // a suit remembered by the lead rules
+extern i32 NotedSuit;              // a suit noted for a later plan
 extern i32 KeepSuit;               // the suit the discards keep
 extern i32 LongGoodSuit, LongHonourSuit, HonourScanSuit, NoMasterSuit;
 // Suits where the side has a loser and neither hand holds the ace.

@@ -8,6 +8,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/trump_tests.h"
 #include "play/predicates/card_ranks.h"
 
 namespace kestrix {
@@ -85,6 +86,33 @@ bool NoteAceQueenSuit()
     if (RankAccountedFor(kKing) || RankAccountedFor(kJack)) return false;
     if (!OppFirstBidByLHO() || !IsBlankCallLetter(OppOvercaller()) || IsCurSuitSideLong()) return false;
     EightFitSuit = CurSuit;
+    return true;
+}
+
+bool PlanSingletonForPartnerRuff()
+{
+    const i32 t = DealState.TrumpSuit;
+    const i32 p = PartnerSeat();
+    const i32 entry = CurSuit;
+    i32 partnerSide = 0;
+    if (!SuitContract || !PartnerTrumpsAndOneSuit(partnerSide)) return false;
+    if (RankOf(CurSeat, t, 3) != kJack || !HoldsAtLeast(p, t, 3) || !OppsHoldTopTrump()) return false;
+    if (!FindSideSingleton() || HoldsAtLeast(p, ChosenSuit, 1)) return false;
+    bool open = false;
+    for (i32 s = 1; s <= 4 && !open; ++s) {
+        if (s == t || s == entry || s == ChosenSuit) continue;
+        CurSuit = s;
+        open = !SideHasMasterCard();
+    }
+    CurSuit = entry;
+    if (!open) return false;
+    CurSuit = ChosenSuit;
+    CurCardIdx = 1;
+    LeadPlan.DeclSuit = t;
+    LeadPlan.DeclSeat = p;
+    PlanSuits[0] = t;
+    RuffPlanF = true;
+    PlanHoldF = true;
     return true;
 }
 

@@ -30,4 +30,9 @@ bool LowestCardBeatingWinner();
 // opponent who opened without an overcall: EightFitSuit := CurSuit.
 bool NoteAceQueenSuit();
 
+// CurSeat's side singleton, partner void there and holding trumps and one
+// side suit, led for partner's ruff: CurSuit and CurCardIdx on it, the
+// ruff planned (LeadPlan, PlanSuits[0], RuffPlanF, PlanHoldF).
+bool PlanSingletonForPartnerRuff();
+
 } // namespace kestrix

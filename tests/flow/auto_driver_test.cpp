@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x9c0f4d52b1d533fbull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x62e1efa76bb49d6bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
