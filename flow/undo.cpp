@@ -122,6 +122,9 @@ void RegisterOwnState()
     Reg(SecondCdLdF);
     Reg(ThreeHighTrumpsF);
     Reg(SkipLongFitF);
+    Reg(TrumpLedF);
+    Reg(NotedSuit);
+    Reg(NTSlamLdMadeF);
     Reg(EightFitSuit);
     Reg(TopCardScore);
     Reg(SuitMemo);

@@ -47,7 +47,6 @@ static bool RulesByPositionAndRole(bool& Decided, TFollowFacts& f)
                     DefThirdCd(Decided);
                 } else {
                     DeclarerThirdHandChain(Decided, f);
-                    if (!Decided) DeclThirdHandRules(Decided);
                 }
             }
         }
@@ -79,12 +78,9 @@ static void ClosingFollowRules(bool& Decided, const TFollowFacts& f)
     if (!Decided && CurSuit != 0 && holdsLed()) PlayLowInLedSuit(Decided);
 }
 
-bool ChooseFollowingCd(i32& seat, bool* closingChose)
+void ComputeFollowFacts(TFollowFacts& f)
 {
-    TFollowFacts f;
-    bool Decided = false;
     FollowingSeat = CurSeat;
-    // The facts of the seat and the trick.
     f.Trump = DealState.TrumpSuit;
     OppFirstBid(f.OppBid);
     LowWinnerFoundF = false;
@@ -115,7 +111,13 @@ bool ChooseFollowingCd(i32& seat, bool* closingChose)
     f.TrumpsCounted = TrumpsAllAccounted();
     if (!CurSeatLongSuitMarked()) MarkSolidSuitsLong();
     if (f.IsDefender) NoteKingSuit();
+}
 
+bool ChooseFollowingCd(i32& seat, bool* closingChose)
+{
+    TFollowFacts f;
+    bool Decided = false;
+    ComputeFollowFacts(f);
     FollowPreliminaryRules(Decided, f);
     const bool skipClosing = RulesByPositionAndRole(Decided, f);
     if (!skipClosing) ClosingFollowRules(Decided, f);

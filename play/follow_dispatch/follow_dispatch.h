@@ -30,10 +30,16 @@ bool ChooseFollowingCd(i32& seat, bool* closingChose = nullptr);
 // The seat whose card ChooseFollowingCd is choosing.
 extern i32 FollowingSeat;
 
+// The facts of the seat to play and the trick, computed before the rules
+// (for the dummy, its hand loaded and the declarer's lengths counted).
+void ComputeFollowFacts(TFollowFacts& f);
+
 // Rule chains of the following play.
 void FollowPreliminaryRules(bool& Decided, TFollowFacts& facts);
 void ThirdHandCommonRules(bool& Decided, TFollowFacts& facts);
 void DeclarerThirdHandChain(bool& Decided, TFollowFacts& facts);
+// The declarer's third-hand stages after the first and DeclThirdHandRules.
+void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& facts);
 void SecondHandCd(bool& Decided);
 void DefThirdCd(bool& Decided);
 

@@ -3,10 +3,6 @@
 namespace kestrix {
 
 // The following-play rule chains come later; until then each decides nothing.
-void FollowPreliminaryRules(bool&, TFollowFacts&) {}
-void ThirdHandCommonRules(bool&, TFollowFacts&) {}
-void DeclarerThirdHandChain(bool&, TFollowFacts&) {}
-void SecondHandCd(bool&) {}
-void DefThirdCd(bool&) {}
+void DeclarerThirdLaterStages(bool&, TFollowFacts&) {}
 
 } // namespace kestrix

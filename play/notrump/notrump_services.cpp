@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/holding_terms.h"
@@ -388,6 +389,30 @@ bool PlanSevenCardFitSuit(i32& firstSuit)
         return true;
     }
     return false;
+}
+
+bool OtherSuitsClearForEntry()
+{
+    const i32 keep = CurSuit;
+    const i32 p = PartnerSeat();
+    const i32 entry = FindPartnerEntry(false) ? ChosenSuit : 0;
+    i32 counted = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == entry) continue;
+        if (entry == 0 || HoldsAtLeast(CurSeat, entry, 1)) continue;
+        if (!HoldsAtLeast(CurSeat, s, 1)) {
+            ++counted;
+            continue;
+        }
+        if (!HoldsAtLeast(p, s, 1)) continue;
+        CurSuit = s;
+        // Partner's top just above CurSeat's, both with two or more, blocks.
+        if (RankOf(p, s, 1) == RankOf(CurSeat, s, 1) + 1 && HoldsAtLeast(p, s, 2) && HoldsAtLeast(CurSeat, s, 2))
+            return false;
+        if (!PartnerTopIsWinner(false) && !(SuitContract && HoldsAtLeast(p, DealState.TrumpSuit, 1))) ++counted;
+    }
+    CurSuit = keep;
+    return counted == 3;
 }
 
 } // namespace kestrix

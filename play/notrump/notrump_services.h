@@ -109,4 +109,9 @@ void RememberSuitForSide();
 // without the jack second: ChosenSuit and the defenders' plan suit.
 bool FindMajorSwitchForDefence();
 
+// Partner has an entry suit CurSeat is void in, and each of the three other
+// suits is void for CurSeat or held by both hands with no blocking tops,
+// no sure winner of partner's and (suit contract) partner without trumps.
+bool OtherSuitsClearForEntry();
+
 } // namespace kestrix

@@ -13,10 +13,13 @@ bool PlanLeadF = false;
 bool SecondCdLdF = false;
 bool ThreeHighTrumpsF = false;
 bool SkipLongFitF = false;
+bool TrumpLedF = false;
+bool NTSlamLdMadeF = false;
 i32 EightFitSuit = 0;
 i32 TopCardScore = 0;
 i32 TrickMargin = 0;
 i32 SuitMemo = 0;
+i32 NotedSuit = 0;
 i32 KeepSuit = 0;
 i32 SecondHandCount = -1;
 i32 LongGoodSuit = 0, LongHonourSuit = 0, HonourScanSuit = 0, NoMasterSuit = 0;
@@ -24,6 +27,8 @@ Arr<bool, 0, 3> NoAceLoserSuits{};
 
 void ClearPlannedPlay() { SafePlayPlan = TSafePlayPlanRec{}; }
 void ClearFollowUpLead() { FollowUpLead = TFollowUpLeadRec{}; }
+
+void ClearAltPlan() { AltPlanSeatSuit = TAltPlanRec{}; }
 
 void ClearRuleMemory()
 {
@@ -33,7 +38,8 @@ void ClearRuleMemory()
     ClearFollowUpLead();
     SuitPlanSet = DummyTopCdPlayed = false;
     SolidTrumps = NineFitTopTrumpsF = PlanLeadF = SkipLongFitF = SecondCdLdF = ThreeHighTrumpsF = false;
-    EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = 0;
+    TrumpLedF = SuitPlanSet = NTSlamLdMadeF = false;
+    EightFitSuit = TopCardScore = TrickMargin = SuitMemo = KeepSuit = NotedSuit = 0;
     LongGoodSuit = LongHonourSuit = HonourScanSuit = NoMasterSuit = 0;
     NoAceLoserSuits = {};
     SecondHandCount = -1;

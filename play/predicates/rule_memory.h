@@ -35,12 +35,15 @@ extern bool PlanLeadF;             // a lead plan is pending
 extern bool SecondCdLdF;           // the next lead is the second card of the plan suit
 extern bool ThreeHighTrumpsF;      // three high trumps were left to the side
 extern bool SkipLongFitF;          // the finders pass over LongFitSuit
+extern bool TrumpLedF;             // a trump has been led to the dummy's second-hand card
+extern bool NTSlamLdMadeF;         // the notrump slam's planned lead has been made
 extern i32 EightFitSuit;           // a suit of eight or more missing the ace
 extern i32 TopCardScore;           // the side's top-card score
 extern bool SuitPlanSet;           // ChosenSuit was recorded as the declaring side's plan suit
 extern bool DummyTopCdPlayed;      // dummy cashed its top card in a planned entry suit
 extern i32 TrickMargin;            // |estimated tricks - tricks needed|, fixed at the start of play
 extern i32 SuitMemo;               // a suit remembered by the lead rules
+extern i32 NotedSuit;              // a suit noted for a later plan
 extern i32 KeepSuit;               // the suit the discards keep
 extern i32 SecondHandCount;        // the declarer's notrump hold-up count in the opening-lead suit; -1 when over
 extern i32 LongGoodSuit, LongHonourSuit, HonourScanSuit, NoMasterSuit;
@@ -49,6 +52,8 @@ extern Arr<bool, 0, 3> NoAceLoserSuits;  // spades, hearts, diamonds, clubs
 inline bool& NoAceLoserSuit(i32 suit) { return NoAceLoserSuits[RowSHDC(suit)]; }
 
 void ClearPlannedPlay();
+// The alternative plan forgotten: AltPlanSeatSuit := (0, 0).
+void ClearAltPlan();
 void ClearRuleMemory();
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x85a4370d5f3282f3ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x2cb3182f630ae6d8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -277,8 +277,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // differently; 1322 when the advancer answered partner's Michaels cue
     // bid: those auctions go on to a third round that no rule decides yet;
     // 1325 when the Michaels bidder rebid; 1315 with the answer to their
-    // 1NT overcall; 1303 with the fourth hand's wins).
-    EXPECT_LE(s.CallGuardActivations, 1303);
+    // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
+    // decides most third calls now (695): its rebids keep more auctions going
+    // into the fourth call, whose rules come later, so that round's count rose.
+    EXPECT_LE(s.CallGuardActivations, 695);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -291,8 +293,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // fourth-hand wins over the opponents' cards it takes more tricks and
     // leads more often, where its lead chains are still open (lead 5901, and
     // 6007 with its cheap wins; four in five of the open leads are its own;
-    // 8606 in all once the later notrump answers came too).
-    EXPECT_LE(s.CardGuardActivations, 8606);
+    // 8606 in all once the later notrump answers came too). The opener's
+    // rebids change the contracts again, and the second- and third-hand frames
+    // now hand over to stages still empty, leaving more void seats to the
+    // guard (8982; the rules' own choices rose: the closing steps chose 8896
+    // cards where they chose 9963).
+    EXPECT_LE(s.CardGuardActivations, 8982);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
