@@ -257,7 +257,6 @@ BdgAlertsForm::BdgAlertsForm()
     ok.Default = true;
     ok.Bold = true;
     FormControl& more = Add(ControlKind::Button, "MoreButton2", "?");
-    more.SameRow = true;
     more.Bold = true;
     more.FontSize = 14;
     Focus = "OKButton1";
