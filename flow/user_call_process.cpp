@@ -110,8 +110,4 @@ void ProcessHumanCall()
     CloseMalowanForce();
 }
 
-// The replay's own clearing comes with a later change; the start of play
-// clears the play state of the deal meanwhile.
-void ResetPlayForReplay() {}
-
 } // namespace kestrix
