@@ -1,4 +1,5 @@
 #include "core/state.h"
+#include "core/lead_ranks.h"
 #include "core/turn_state.h"
 
 namespace kestrix {
@@ -105,6 +106,12 @@ const TurnStateEntries kBiddingTablesTurnState{
 
 Arr<Arr<bool, 1, 4>, 0, 3> ShowedOut{};
 Arr<Arr<Arr<i32, 0, 1>, 0, 3>, 0, 3> LeadCdRanks{};
+
+void ClearLeadCdRanks()
+{
+    for (auto& block : LeadCdRanks)
+        for (auto& pair : block) pair.fill(0);
+}
 TLongSuitMarkRec LongSuitMarksNS, LongSuitMarksEW;
 Arr<bool, 1, 4> FourHonourSuits{};
 i32 TrumpsPlayedNS = 0, TrumpsPlayedEW = 0;

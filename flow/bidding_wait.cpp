@@ -26,7 +26,7 @@
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
 #include "core/auction_record.h"
-#include "ui/user_call_process.h"
+#include "flow/user_call_process.h"
 #include "flow/user_call_record.h"
 #include "ui/user_call_state.h"
 #include "flow/user_double.h"

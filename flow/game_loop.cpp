@@ -25,7 +25,7 @@
 #include "ui/prompts.h"
 #include "ui/seat_labels.h"
 #include "ui/table_layout.h"
-#include "ui/user_call_process.h"
+#include "flow/user_call_process.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {

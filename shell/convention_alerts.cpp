@@ -4,7 +4,7 @@
 
 #include "core/prefs.h"
 #include "platform/platform.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

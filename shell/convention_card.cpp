@@ -7,7 +7,7 @@
 #include "core/prefs.h"
 #include "core/state.h"
 #include "platform/platform.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

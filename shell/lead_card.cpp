@@ -3,7 +3,7 @@
 #include "core/dialogs.h"
 #include "flow/opening_lead_turn.h"
 #include "platform/platform.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "shell/menu_commands.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

@@ -27,7 +27,7 @@
 #include "shell/printing.h"
 #include "shell/prefs_file.h"
 #include "shell/saved_deals.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 #include "ui/back_buffer.h"
 #include "ui/current_hand_view.h"
 #include "ui/hand_view.h"

@@ -5,7 +5,7 @@
 #include "core/prefs.h"
 #include "core/score_sheet.h"
 #include "platform/platform.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

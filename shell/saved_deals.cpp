@@ -12,7 +12,7 @@
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "shell/prefs_file.h"
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 #include "ui/back_buffer.h"
 #include "ui/review_bid_window.h"
 #include "ui/score_window.h"

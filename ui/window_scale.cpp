@@ -1,4 +1,4 @@
-#include "shell/window_scale.h"
+#include "ui/window_scale.h"
 
 #include "platform/platform.h"
 #include "ui/table_layout.h"

@@ -1,0 +1,113 @@
+#include "flow/user_call_process.h"
+
+#include "core/calls.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+#include "core/alert_flags.h"
+#include "core/conventions.h"
+#include "core/seats.h"
+#include "flow/bid_alerts.h"
+#include "platform/platform.h"
+
+namespace kestrix {
+
+namespace {
+
+UserCallView view;
+
+bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
+
+// The snapshot, in the order the side's state is read.
+void TakeSnapshot()
+{
+    SideFirstBid(view.B1);
+    SideLastCall(view.LC);
+    GetSideFlag(view.SideFlag);
+    view.Stage = SideSlamStage();
+    view.Agreed = SideAgreedSuit();
+    OppFirstBid(view.O1);
+    SideSecondBid(view.B2);
+    view.Jump = false;
+    SideThirdBid(view.B3);
+    view.CueBid = SideCueBid();
+    view.JumpShifted = HasJumpShifted();
+    LevelFixedF = false;
+    SideFifthBid(view.B5);
+    SideFourthBid(view.B4);
+}
+
+// A side already deep in cue bids drops them when the user asks for aces.
+void ResetCueBidsForAceAsk()
+{
+    const TCallRec& u = HumanBid;
+    if (view.CueBid && IsConvOn("BlackWoodF") && u.Level == '4' && u.Strain == 't') ClearSideCueBid();
+}
+
+// Six of a new minor with a strain agreed and no ace ask of the side in
+// clubs: the user's Malowan force.
+void MarkMalowanForce()
+{
+    const TCallRec& u = HumanBid;
+    const bool clubAsk = (BlackwoodAsker == view.B2.By && view.B2.Strain == 'c') ||
+                         (BlackwoodAsker == view.B1.By && view.B3.Strain == 'c');
+    if (Prefs.Advanced && view.Agreed != 'b' && IsConvOn("BlackWoodF") && view.Stage == '0' && u.Level == '6' &&
+        IsMinor(u.Strain) && u.Strain != view.Agreed && u.Strain != view.B1.Strain && !clubAsk)
+        MalowanBidder = 'S';
+}
+
+// The user's bid becomes the last bid once it has been read.
+void NoteLateUserBid()
+{
+    if (HumanBid.Level < '1' || HumanBid.Level > '7') return;
+    SaveLastBid();
+    LastBidderLetter = BidLetter;
+}
+
+// The side's third, fourth, fifth and later bids are read by their own rule
+// groups, which a later change brings; until then the user's call in those
+// rounds only updates the last bid.
+void InterpretSideThirdBid() { NoteLateUserBid(); }
+void InterpretSideFourthBid() { NoteLateUserBid(); }
+void InterpretSideFifthBid() { NoteLateUserBid(); }
+void InterpretLateUserCall() { NoteLateUserBid(); }
+
+// A six-level minor while the side's force stands shows the box; any other
+// answer ends a force that North bid.
+void CloseMalowanForce()
+{
+    const TCallRec& u = HumanBid;
+    if (!Prefs.Advanced || view.Agreed == 'b' || !IsConvOn("BlackWoodF")) return;
+    if ((MalowanBidder != 'S' && MalowanBidder != 'N') || u.Strain == 't') return;
+    if (u.Level == '6' && IsMinor(u.Strain) && u.Strain != view.Agreed) {
+        Plat().RepaintFromBackBuffer();
+        if (!Prefs.HaltConvAlertF) ShowBidAlertsForm();
+    } else if (MalowanBidder != 'S') {
+        MalowanBidder = ' ';
+    }
+}
+
+} // namespace
+
+const UserCallView& CurrentUserCallView() { return view; }
+
+// The side's second round is read by its own rules, which a later change
+// brings; until then the user's bid only becomes the last bid.
+void InterpretHumanCall2() { NoteLateUserBid(); }
+
+void ProcessHumanCall()
+{
+    TakeSnapshot();
+    ResetCueBidsForAceAsk();
+    MarkMalowanForce();
+    switch (SideRound()) {
+    case 1: InterpretHumanCall1(); break;
+    case 2: InterpretHumanCall2(); break;
+    case 3: InterpretSideThirdBid(); break;
+    case 4: InterpretSideFourthBid(); break;
+    case 5: InterpretSideFifthBid(); break;
+    default: InterpretLateUserCall(); break;
+    }
+    CloseMalowanForce();
+}
+
+} // namespace kestrix

@@ -1,0 +1,110 @@
+// The alert box offscreen through the real window in the three layouts
+// (PNGs in build/screenshots): its two names, the '?' button and the
+// explanation window it opens, and OK lowering the flags.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+
+#include <filesystem>
+#include <string>
+
+#include "core/alert_flags.h"
+#include "core/prefs.h"
+#include "core/state.h"
+#include "flow/bid_alerts.h"
+#include "flow/resets.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/qt/main_window.h"
+#include "tests/support/qt_app.h"
+
+using namespace kestrix;
+
+namespace {
+
+std::string OutDir()
+{
+    auto dir = std::filesystem::path(KESTRIX_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+QString DataFolder()
+{
+    const QByteArray env = qgetenv("KESTRIX_DATA");
+    return env.isEmpty() ? QStringLiteral(KESTRIX_BUILD_DIR "/data") : QString::fromLocal8Bit(env);
+}
+
+void Save(const QImage& img, const std::string& name)
+{
+    ASSERT_FALSE(img.isNull()) << name;
+    ASSERT_TRUE(img.save(QString::fromStdString(OutDir() + "/" + name + ".png"))) << name;
+}
+
+QString LabelText(QDialog& d, const char* id)
+{
+    auto* l = d.findChild<QLabel*>(id);
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+struct Seen {
+    QString Label2, Label3;
+    bool InfoShown = false;
+    QSize BoxSize;
+};
+
+Seen ShowBoxIn(int w, int h)
+{
+    test::TestApp();
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(OutDir() + "/alert_box.ini"));
+    std::filesystem::remove(OutDir() + "/alert_box.ini");
+    Prefs = TPrefsRec{};
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    MainWindow win(w, h, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetSleepCap(0);
+    Seen seen;
+    plat.SetModalHook([&](QDialog& d) {
+        const std::string id = d.objectName().toStdString();
+        QCoreApplication::processEvents();
+        if (id == "BdgAlerts") {
+            seen.Label2 = LabelText(d, "BdgAlertLabel2");
+            seen.Label3 = LabelText(d, "BdgAlertLabel3");
+            seen.BoxSize = d.size();
+            Save(d.grab().toImage(), "alert_box_" + size);
+            auto* more = d.findChild<QAbstractButton*>("MoreButton2");
+            if (more && more->isVisible()) more->click();
+            if (auto* ok = d.findChild<QAbstractButton*>("OKButton1")) ok->click();
+        } else if (id == "AlertInfo") {
+            seen.InfoShown = true;
+            Save(d.grab().toImage(), "alert_info_" + size);
+        }
+    });
+    ClearAlertFlags();
+    BidSeat = 3;
+    BidLetter = 'S';
+    WeakTwoAlert = true;
+    JumpBidAlert = true;
+    ReverseBidAlert = true;  // third in the box's order: not named
+    ShowBidAlertsForm();
+    return seen;
+}
+
+} // namespace
+
+TEST(AlertBoxQt, TheBoxInTheThreeLayouts)
+{
+    QSize smallBox;
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1600, 1200}}) {
+        const Seen s = ShowBoxIn(w, h);
+        EXPECT_EQ(s.Label2, QStringLiteral("     Jump Bid")) << w;
+        EXPECT_EQ(s.Label3, QStringLiteral("Weak Two Opening")) << w;
+        EXPECT_TRUE(s.InfoShown) << w;
+        EXPECT_FALSE(WeakTwoAlert);  // OK lowered the flags
+        EXPECT_FALSE(ReverseBidAlert);
+        if (w == 800) smallBox = s.BoxSize;
+        else EXPECT_GT(s.BoxSize.height(), smallBox.height()) << w;  // the box grows with the screen
+    }
+}
