@@ -53,31 +53,35 @@ void ClearAceSuitMarks() { Zero(AceSuitMarks); }
 void ClearLongSuitMarkedFlags() { Zero(LongSuitMarked); }
 void ClearSideSuitNote() { Zero(SideSuitNote); }
 
-// The slam state (the key-card responder, RKC in use) and the lead and
-// second-hand latches of rules not yet in the program are cleared by the
-// per-deal reset when they come; the rest is cleared here.
+// The slam state (the key-card responder, RKC in use) and the few lead and
+// defence latches of rules not yet in the program are cleared here when
+// those rules come; the rest is cleared here now.
 void ResetPlayForReplay()
 {
     PlanKeepF = false;
     ClearSuitLedMarks();
     SuitMemo = HonourScanSuit = KeepSuit = 0;
     Zero(LastDiscard);
+    Zero(FollowUpLead);
+    SuitPlanSet = false;
     Zero(AltPlanSeatSuit);
     LdToPartnerF = PlanRecFlag = false;
     PlanActiveF = false;
     LastRuleSuit = EightFitSuit = 0;
+    SecondHandCount = -1;
     AvoidSuit = 0;
     SolidTrumps = ClaimedF = false;
     Zero(SignalMemo);
     Zero(SeatSuitMemo);
-    PlanLeaderSeat = 0;
+    NotedSuit = PlanLeaderSeat = 0;
     ClearSeatSuitMarks();
     for (TCardRec& c : LastTrick) c.DrawnF = false;
+    DummyTopCdPlayed = false;
     ClearSideSuitMarks();
     Zero(SeatSuitFlags);
     DefPlanRecFlag = false;
     ClearAlertFlags();
-    SideAKQSuitF = false;
+    TrumpLedF = SideAKQSuitF = false;
     Zero(CashPlans);
     ThreeHighTrumpsF = false;
     ClearPlannedPlay();
@@ -95,7 +99,7 @@ void ResetPlayForReplay()
     SkipLongFitF = false;
     TurnMode = -1;
     FinesseSuit = 0;
-    PlanHoldF = SecondCdLdF = false;
+    NTSlamLdMadeF = PlanHoldF = SecondCdLdF = false;
     ClearPlanRec(5);
     NTLdSuitNote = 0;
     Zero(SideSuitMemo);

@@ -266,6 +266,13 @@ void QtPlatform::ShowForm(Form& form)
     form.Shown();
     dialogsSeen.push_back({"form", form.Id, form.Caption});
     if (form.Closed()) return;
+    // A driver that answers the dialogs (and looks at no window) answers a
+    // form too: it is closed as its OK would close it.
+    if (!modalHook_ && dialogHook_) {
+        dialogHook_(dialogsSeen.back());
+        if (!form.Closed()) form.Close();
+        return;
+    }
     FormDialog dlg(form, Owner());
     dlg.Sync();
     RunModal(dlg);
