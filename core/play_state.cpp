@@ -11,6 +11,8 @@ bool LongSuitMarkedN = false, LongSuitMarkedE = false, LongSuitMarkedS = false, 
 Arr<bool, 1, 4> LongSuitMarked{};
 Arr<i32, 0, 1> SideSuitMemo{};
 TFollowUpLeadRec FollowUpLead;
+TCardRec PenaltyCard;
+Arr<SuitHand, 1, 2> TableCards;
 Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces{};
 i32 NTLdSuitNote = 0;
 bool FirstCallMarkNS = false, FirstCallMarkEW = false;

@@ -28,6 +28,10 @@ struct TFollowUpLeadRec {
     i32 Seat = 0;
 };
 extern TFollowUpLeadRec FollowUpLead;
+// The cards the table shows apart from the hands: the penalty pile, and
+// the display copies of North's and South's hands.
+extern TCardRec PenaltyCard;                                 // Rank 0 = the pile is empty
+extern Arr<SuitHand, 1, 2> TableCards;                       // display copies of North (1) and South (2)
 extern bool FirstCallMarkNS, FirstCallMarkEW;
 // [0] the declaring side's plan suit, [1] the defenders' (a lead-directing
 // double of the auction may set it).

@@ -6,7 +6,7 @@
 #include "core/cursor_scope.h"
 #include "core/deal_flags.h"
 #include "platform/platform.h"
-#include "play/predicates/played_cards.h"
+#include "core/play_state.h"
 #include "ui/card_glyphs.h"
 #include "ui/play_face.h"
 #include "ui/play_drawing.h"

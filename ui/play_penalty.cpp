@@ -1,7 +1,7 @@
 #include "ui/play_penalty.h"
 
 #include "ui/card_glyphs.h"
-#include "play/predicates/played_cards.h"
+#include "core/play_state.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
 #include "ui/play_face.h"

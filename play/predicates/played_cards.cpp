@@ -9,8 +9,6 @@ namespace kestrix {
 
 Arr<i32, 0, 3> PointsShown{};
 Arr<Arr<Arr<TCardRec, 1, 3>, 1, 4>, 1, 4> FirstPlays;
-TCardRec PenaltyCard;
-Arr<SuitHand, 1, 2> TableCards;
 TPlayMemoryRec PlayMemory;
 
 

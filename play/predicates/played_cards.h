@@ -4,6 +4,7 @@
 // card.
 #pragma once
 
+#include "core/play_state.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -11,8 +12,6 @@ namespace kestrix {
 extern Arr<i32, 0, 3> PointsShown;                           // N, S, E, W
 inline i32& PointsShownOf(i32 seat) { return PointsShown[RowNSEW(seat)]; }
 extern Arr<Arr<Arr<TCardRec, 1, 3>, 1, 4>, 1, 4> FirstPlays;  // [seat][suit][1..3]
-extern TCardRec PenaltyCard;                                 // Rank 0 = the pile is empty
-extern Arr<SuitHand, 1, 2> TableCards;                       // display copies of North (1) and South (2)
 
 struct TPlayMemoryRec {
     Arr<bool, 1, 4> SeatMarks{};                             // N, E, S, W

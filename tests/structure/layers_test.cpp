@@ -24,7 +24,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"bidding", {"platform", "core"}},
     {"play", {"platform", "core"}},
     {"scoring", {"platform", "core"}},
-    {"ui", {"platform", "core", "play", "scoring"}},  // ui reads no bidding rules
+    {"ui", {"platform", "core", "scoring"}},  // ui reads no bidding or play rules
     {"flow", {"platform", "core", "bidding", "play", "scoring", "ui"}},
     {"shell", {"platform", "core", "bidding", "play", "scoring", "ui", "flow"}},
     {"shell/qt", {"platform", "platform/qt", "core", "bidding", "play", "scoring", "ui", "flow", "shell"}},
