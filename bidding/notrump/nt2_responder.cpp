@@ -111,16 +111,7 @@ void LoadWorkingValues()
 
 // ---- First rules ----
 
-void PenaltyDoubleStep()
-{
-    if (N.OppFirst.Level >= '3' && N.OppFirst.Level <= '7') {
-        ConsiderPenaltyDouble(N.Decided);
-        // A trap pass is a call made: the closing step makes no other.
-        if (N.Decided && !CallFlags[0]) N.TrapPassed = true;
-    } else if (CallFlags[1] || CallFlags[2]) {
-        PenaltyDoubleDecision(N.Case, N.Decided);
-    }
-}
+void PenaltyDoubleStep() { PenaltyDoubleOrTrapPass(N.OppFirst, N.Case, N.Decided, N.TrapPassed); }
 
 bool MajorOverTheir3NT()
 {

@@ -184,4 +184,14 @@ void ForcingRebidAfterTransfer()
 }
 
 } // namespace ntr
+void PenaltyDoubleOrTrapPass(const TCallRec& oppFirst, i32& caseNum, bool& decided, bool& trapPassed)
+{
+    if (oppFirst.Level >= '3' && oppFirst.Level <= '7') {
+        ConsiderPenaltyDouble(decided);
+        if (decided && !CallFlags[0]) trapPassed = true;
+    } else if (CallFlags[1] || CallFlags[2]) {
+        PenaltyDoubleDecision(caseNum, decided);
+    }
+}
+
 } // namespace kestrix

@@ -28,4 +28,10 @@ WideChar SupportSuitAfterThirdBid();
 bool HasSlamPointsOpp2NT();
 bool HasSlamAdjPointsOpp2NT();
 
+// The penalty step of the notrump responders: over their first call at the
+// three level or higher, the penalty double, where a pass left standing is a
+// trap pass (the closing step then makes no other call); after a double or a
+// redouble, the decision on a penalty double.
+void PenaltyDoubleOrTrapPass(const TCallRec& oppFirst, i32& caseNum, bool& decided, bool& trapPassed);
+
 } // namespace kestrix

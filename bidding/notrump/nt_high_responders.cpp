@@ -3,6 +3,7 @@
 #include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/penalty_doubles.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/nt_helpers.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
 #include "core/bid_evaluators.h"
@@ -58,15 +59,7 @@ void AdjustTotalPoints(bool flatBonus)
 }
 
 // The penalty double over a high opening, or the wanted double.
-void PenaltyStep()
-{
-    if (H.OppFirst.Level >= '3' && H.OppFirst.Level <= '7') {
-        ConsiderPenaltyDouble(H.Decided);
-        if (H.Decided && !CallFlags[0]) H.TrapPassed = true;
-    } else if (CallFlags[1] || CallFlags[2]) {
-        PenaltyDoubleDecision(H.Case, H.Decided);
-    }
-}
+void PenaltyStep() { PenaltyDoubleOrTrapPass(H.OppFirst, H.Case, H.Decided, H.TrapPassed); }
 
 // ---- Over partner's 3NT ----
 
