@@ -151,3 +151,45 @@ TEST(LeadRulesA, OneTrumpOutKeepsThePlanAfterATrumpLead)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }
+
+TEST(LeadRulesA, OneTrumpOutWithTheMasterTrump)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 LedSuit;       // the suit North led to the last trick
+        bool HeartPlan;    // hearts planned, North to lead them, marked
+        const char* Want;
+    } cases[] = {
+        // Nothing planned and no step fits: the top trump.
+        {"no plan: the master trump", "K3.5.543.", kSpades, false, "SA"},
+        // Eight trumps, South void in the planned hearts with trumps over
+        // North's low one: low in the plan suit for partner to ruff.
+        {"eight trumps, the plan suit partner ruffs: low", "K3..543.", kHearts, true, "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // East holds the last trump out; eight have gone.
+        NorthLeadsAfter(8, "A2.AK2..", c.South, 8, kNorth, c.LedSuit, kQueen);
+        PutHandInPlay(kEast, "4...");
+        i32 k = 0;
+        for (i32 r = kQueen; r >= kFive; --r) PlayedCards[kSpades][++k].Rank = r;
+        PlayCounts.TricksNS = 5;  // the trumps alone do not make the contract
+        SuitMemo = 0;
+        SafePlayPlan = TSafePlayPlanRec{};
+        WinnerMemo = TWinnerMemoRec{};
+        TrickMargin = 0;
+        SideTrumpLen = 8;
+        PlanHoldF = false;
+        if (c.HeartPlan) {
+            PlanSuits[0] = kHearts;
+            PlanActiveF = true;
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+            LeadPlan.DeclMark = true;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
