@@ -156,9 +156,9 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The rules after one trump out (the masters that reach the contract,
-// cashing and ruffing, trump control, the trumps-drawn block and the last
-// branches); built later, until then they decide nothing.
+// The rules after the masters that reach the contract (cashing and
+// ruffing, trump control, the trumps-drawn block and the last branches);
+// built later, until then they decide nothing.
 void LaterChainARules(const TChainAValues&, bool&) {}
 
 } // namespace
@@ -181,6 +181,7 @@ void LeadRulesA(bool& Done)
     RuffOutTheLastSideSuit(v, Done);
     ChainASlamAndLastTricks(v, Done);
     ChainAOneTrumpOut(v, Done);
+    ChainATrumpsDrawnMasters(v, Done);
     LaterChainARules(v, Done);
 }
 

@@ -23,5 +23,7 @@ struct TChainAValues {
 void ChainASlamAndLastTricks(const TChainAValues& v, bool& Done);
 // The opponents hold one trump.
 void ChainAOneTrumpOut(const TChainAValues& v, bool& Done);
+// The opponents hold no trumps and the leader's masters reach the contract.
+void ChainATrumpsDrawnMasters(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

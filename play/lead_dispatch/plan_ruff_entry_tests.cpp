@@ -290,6 +290,18 @@ bool FindHonourShortLongSuitNoEntry()
     return ChosenSuit > 0 && !FindPartnerEntry(true) && PartnerTopTrumpIsWinner();
 }
 
+bool FindSuitPartnerSingletonTrumps()
+{
+    if (!IsSeat(CurSeat) || P(Trump(), 1) == 0) return false;
+    const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
+        return C(s, 2) != 0 && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard() &&
+               HeldCount(Partner(), Trump()) >= HeldCount(CurSeat, s) - 1;
+    });
+    if (s == 0) return false;
+    ChosenSuit = s;
+    return true;
+}
+
 void PlanChosenSuitForPartner()
 {
     PlanHoldF = false;

@@ -70,6 +70,11 @@ bool FindPartnerEntryAndVoid();
 // ChosenSuit := the suit found or 0 (an entry found is left there).
 bool FindHonourShortLongSuitNoEntry();
 
+// Partner's singleton in a side suit of two or more of CurSeat's, the side
+// without its master, partner keeping trumps to ruff all but one of
+// CurSeat's cards there: ChosenSuit.
+bool FindSuitPartnerSingletonTrumps();
+
 // ---- Chain steps ----
 // The plan: ChosenSuit, to be won by partner, the plan not held.
 void PlanChosenSuitForPartner();

@@ -32,4 +32,16 @@ bool FindFreshAKQTripletonSuit()
     return false;
 }
 
+bool FindAQSuitPartnerThreeLow()
+{
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s)
+        if (PlayedRankOf(s, 1) == 0 && RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) == kQueen &&
+            HoldsExactly(partner, s, 3) && RankOf(partner, s, 1) <= kNine) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
 } // namespace kestrix

@@ -12,5 +12,9 @@ i32 CountTopHonours();
 // played, in which CurSeat holds exactly the ace, king and queen:
 // ChosenSuit and the declaring side's plan suit := it. CurSuit restored.
 bool FindFreshAKQTripletonSuit();
+// The first suit, none of it played, where CurSeat holds the ace and queen
+// on top and partner exactly three cards headed by the nine or lower:
+// ChosenSuit.
+bool FindAQSuitPartnerThreeLow();
 
 } // namespace kestrix

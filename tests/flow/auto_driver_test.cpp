@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa0914507d9d3c2f7ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xff6020c536161195ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -302,7 +302,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // cards where they chose 9963). The one-trump-out leads of the declaring
     // side choose every card they decide legally; the deals after them play
     // out differently (8987; the closing steps chose 8885 cards, not 8896).
-    EXPECT_LE(s.CardGuardActivations, 8987);
+    // With the trumps drawn, the leader's masters that reach the contract
+    // are cashed by their own rules (8958).
+    EXPECT_LE(s.CardGuardActivations, 8958);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

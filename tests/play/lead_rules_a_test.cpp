@@ -193,3 +193,38 @@ TEST(LeadRulesA, OneTrumpOutWithTheMasterTrump)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }
+
+TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
+{
+    struct Case {
+        const char* Name;
+        i32 TricksNS;
+        bool OwnPlan;  // hearts recorded as North's own plan suit
+        const char* Want;
+    } cases[] = {
+        // The heart masters with the trumps make it; South is void there.
+        {"the first master suit is cashed", 6, false, "HA"},
+        // Nine tricks in, the trumps make the contract: an earlier rule.
+        {"the trumps' own rule comes first", 9, false, "S3"},
+        // The leader's own recorded plan goes to the later-trick rules,
+        // which decide nothing yet: no later step is tried.
+        {"the leader's own plan suit goes to the later rules", 6, true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump but the side's four has gone.
+        NorthLeadsAfter(8, "32.AKQ..", "54..543.", 9, kNorth, kClubs, kAce);
+        PlayCounts.TricksNS = c.TricksNS;
+        SuitMemo = 0;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = false;
+        if (c.OwnPlan) {
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+            PlanSuits[0] = kHearts;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
