@@ -182,6 +182,7 @@ void LeadRulesA(bool& Done)
     ChainASlamAndLastTricks(v, Done);
     ChainAOneTrumpOut(v, Done);
     ChainATrumpsDrawnMasters(v, Done);
+    ChainACashingAndRuffs(v, Done);
     LaterChainARules(v, Done);
 }
 

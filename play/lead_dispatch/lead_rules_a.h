@@ -25,5 +25,8 @@ void ChainASlamAndLastTricks(const TChainAValues& v, bool& Done);
 void ChainAOneTrumpOut(const TChainAValues& v, bool& Done);
 // The opponents hold no trumps and the leader's masters reach the contract.
 void ChainATrumpsDrawnMasters(const TChainAValues& v, bool& Done);
+// With the trumps drawn: cashing masters, unblocking, leads to partner's
+// tenace or ruffs, and the side suits after a trump lead.
+void ChainACashingAndRuffs(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

@@ -3,6 +3,7 @@
 #include "core/cursor_scope.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/side_suit_finders.h"
 
 namespace kestrix {
 
@@ -28,6 +29,19 @@ bool FindFreshAKQTripletonSuit()
             PlanSuits[0] = s;
             return true;
         }
+    }
+    return false;
+}
+
+bool MasterSuitPartnerVoidNoEntry()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) != 0 && RankOf(partner, s, 1) == 0 && HasMasterCard() && !HasEntrySuitOutside(true))
+            return true;
     }
     return false;
 }

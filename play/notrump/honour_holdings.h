@@ -16,5 +16,8 @@ bool FindFreshAKQTripletonSuit();
 // on top and partner exactly three cards headed by the nine or lower:
 // ChosenSuit.
 bool FindAQSuitPartnerThreeLow();
+// In some suit (trumps too) partner is void and CurSeat's top card is the
+// master, with no entry outside ChosenSuit. Sets no suit; CurSuit restored.
+bool MasterSuitPartnerVoidNoEntry();
 
 } // namespace kestrix

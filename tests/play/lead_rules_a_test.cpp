@@ -228,3 +228,31 @@ TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }
+
+TEST(LeadRulesA, UnblocksTowardPartnersKing)
+{
+    struct Case {
+        const char* Name;
+        i32 TopHeartPlayed;
+        bool WonWithTheSuit;  // North won the last trick with the suit led
+        const char* Want;
+    } cases[] = {
+        {"the jack goes under partner's king", kQueen, true, "HJ"},
+        {"the ace has gone: partner's king is a master, no unblock", kAce, true, "none"},
+        {"the last trick was not North's", kQueen, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump but the side's four has gone; North led a heart.
+        NorthLeadsAfter(8, "32.J2.5.", "54.K3.3.", 9, kNorth, kHearts, kFour);
+        PlayedCards[kHearts][1].Rank = c.TopHeartPlayed;
+        PlayedCards[kHearts][2].Rank = kFour;
+        PlayCounts.TricksNS = 5;
+        SuitMemo = 0;
+        PrevWinnerMemo = TWinnerMemoRec{};
+        WinnerMemo = TWinnerMemoRec{kNorth, kHearts, c.WonWithTheSuit};
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
