@@ -183,6 +183,7 @@ void LeadRulesA(bool& Done)
     ChainAOneTrumpOut(v, Done);
     ChainATrumpsDrawnMasters(v, Done);
     ChainACashingAndRuffs(v, Done);
+    ChainAPartnersSuitAndLateCashing(v, Done);
     LaterChainARules(v, Done);
 }
 

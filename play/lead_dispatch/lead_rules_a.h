@@ -28,5 +28,8 @@ void ChainATrumpsDrawnMasters(const TChainAValues& v, bool& Done);
 // With the trumps drawn: cashing masters, unblocking, leads to partner's
 // tenace or ruffs, and the side suits after a trump lead.
 void ChainACashingAndRuffs(const TChainAValues& v, bool& Done);
+// With the trumps drawn: partner's last side suit by honour holdings, then
+// the late cashing rules.
+void ChainAPartnersSuitAndLateCashing(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xb281f94946c32245ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x74ba1561807567c1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -207,8 +207,9 @@ TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
         // Nine tricks in, the trumps make the contract: an earlier rule.
         {"the trumps' own rule comes first", 9, false, "S3"},
         // The leader's own recorded plan goes to the later-trick rules,
-        // which decide nothing yet: no later step is tried.
-        {"the leader's own plan suit goes to the later rules", 6, true, "none"},
+        // which decide nothing yet; the chain's late cashing rules then
+        // cash the master.
+        {"the leader's own plan suit: cashed by the late rules", 6, true, "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -254,5 +255,33 @@ TEST(LeadRulesA, UnblocksTowardPartnersKing)
         bool done = false;
         LeadRulesA(done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // A-10-x opposite J-x-x, the king and queen out: low from the ace.
+        {"A-10 opposite the jack: low", "54.J43..", "H2"},
+        // Partner's nine is too low for it and no other holding fits: the
+        // later-trick rules, which decide nothing yet.
+        {"A-10 opposite small: no pattern", "54.943..", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each hand holds trumps and hearts; every other trump has gone.
+        NorthLeadsAfter(8, "32.AT2..", c.South, 9, kNorth, kClubs, kAce);
+        PlayCounts.TricksNS = 3;  // the masters are far from the contract
+        SuitMemo = 0;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = false;
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(PlanSuits[0], kHearts) << "partner's suit is the plan";
     }
 }
