@@ -156,9 +156,8 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The rules after the masters that reach the contract (cashing and
-// ruffing, trump control, the trumps-drawn block and the last branches);
-// built later, until then they decide nothing.
+// The rules after trump control (the trumps-drawn block and the last
+// branches); built later, until then they decide nothing.
 void LaterChainARules(const TChainAValues&, bool&) {}
 
 } // namespace
@@ -184,6 +183,7 @@ void LeadRulesA(bool& Done)
     ChainATrumpsDrawnMasters(v, Done);
     ChainACashingAndRuffs(v, Done);
     ChainAPartnersSuitAndLateCashing(v, Done);
+    ChainATrumpControl(v, Done);
     LaterChainARules(v, Done);
 }
 

@@ -31,5 +31,9 @@ void ChainACashingAndRuffs(const TChainAValues& v, bool& Done);
 // With the trumps drawn: partner's last side suit by honour holdings, then
 // the late cashing rules.
 void ChainAPartnersSuitAndLateCashing(const TChainAValues& v, bool& Done);
+// Trumps still out and the side's solid enough: a few slam and plan
+// positions, else the trump plan is held and the trump-drawing chain runs.
+// CurSuit goes back to the suit last led when it does not apply.
+void ChainATrumpControl(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

@@ -4,6 +4,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_suit_finders.h"
+#include "play/predicates/sure_winners.h"
 
 namespace kestrix {
 
@@ -44,6 +45,27 @@ bool MasterSuitPartnerVoidNoEntry()
             return true;
     }
     return false;
+}
+
+bool SolidTrumpsMakeContract()
+{
+    const i32 t = DealState.TrumpSuit;
+    CurSuit = t;
+    if (!IsSeat(CurSeat) || !IsSuit(t)) return false;
+    const i32 partner = PartnerOf(CurSeat);
+    auto sideHolds = [t, partner](i32 rank) { return SeatHoldsRank(CurSeat, t, rank) || SeatHoldsRank(partner, t, rank); };
+    const bool aceKingQueen = sideHolds(kAce) && sideHolds(kKing) && sideHolds(kQueen);
+    bool solid = false;
+    switch (SideTrumpLen) {
+    case 8: solid = aceKingQueen && sideHolds(kJack) && sideHolds(kTen); break;
+    case 9: solid = aceKingQueen && sideHolds(kJack); break;
+    case 10: solid = aceKingQueen; break;
+    case 11: solid = SideDealtTopHonours(t, true); break;
+    case 12: solid = sideHolds(kAce); break;
+    case 13: solid = true; break;
+    default: solid = false;
+    }
+    return solid && HasWinnersForContract(0);
 }
 
 bool FindAQSuitPartnerThreeLow()

@@ -19,5 +19,10 @@ bool FindAQSuitPartnerThreeLow();
 // In some suit (trumps too) partner is void and CurSeat's top card is the
 // master, with no entry outside ChosenSuit. Sets no suit; CurSuit restored.
 bool MasterSuitPartnerVoidNoEntry();
+// The side's trumps are solid enough for their length (eight: A-K-Q-J-10
+// held; nine: A-K-Q-J; ten: A-K-Q; eleven: dealt the ace and king; twelve:
+// the ace held; thirteen: always) and the side's sure winners reach the
+// contract. CurSuit is left on trumps.
+bool SolidTrumpsMakeContract();
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x74ba1561807567c1ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x572599b69facda69ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -303,8 +303,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // side choose every card they decide legally; the deals after them play
     // out differently (8987; the closing steps chose 8885 cards, not 8896).
     // With the trumps drawn, the leader's masters that reach the contract
-    // are cashed by their own rules (8958).
-    EXPECT_LE(s.CardGuardActivations, 8958);
+    // are cashed by their own rules (8958). The trump-control rule holds the
+    // trump plan for the drawing rules, still empty: one third-hand card
+    // more goes to the guard in a deal that now plays differently (8959).
+    EXPECT_LE(s.CardGuardActivations, 8959);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

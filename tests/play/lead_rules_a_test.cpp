@@ -285,3 +285,42 @@ TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
         EXPECT_EQ(PlanSuits[0], kHearts) << "partner's suit is the plan";
     }
 }
+
+TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
+{
+    struct Case {
+        const char* Name;
+        bool OwnPlanSuit;  // North holds the suit of its own recorded plan
+        bool Held;         // the trump plan is held afterwards
+    } cases[] = {
+        // Solid trumps that make the contract with the side's winners: the
+        // trump plan is held and the trump-drawing rules decide (nothing yet).
+        {"solid trumps: hand over to drawing trumps", false, true},
+        // The leader's own plan suit keeps the rule away; the suit cursor
+        // goes back to the suit led.
+        {"North's own plan suit: the rule stands aside", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Trick two: five trumps are out against A-K-Q-J opposite 10-9-8-7.
+        NorthLeadsAfter(1, "AKQJ.AKQ.AKQ.32", "T987.5432.543.5", 0, kEast, kDiamonds, kKing);
+        PlayCounts.TricksNS = 0;
+        SideTrumpLen = 8;
+        SolidTrumps = true;
+        SuitMemo = 0;
+        DummyTopCdPlayed = false;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = PlanKeepF = false;
+        if (c.OwnPlanSuit) {
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(PlanHoldF, c.Held);
+        if (!c.Held) {
+            EXPECT_EQ(CurSuit, kDiamonds) << "the suit led to the last trick";
+        }
+    }
+}
