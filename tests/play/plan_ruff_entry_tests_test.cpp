@@ -174,6 +174,13 @@ TEST(PlanRuffEntryTests, RuffAndEntryTests)
     NorthOnLead("AK2..Q.", "J.5432.4.");
     EXPECT_FALSE(TwoSuiterToPartnerSingleton()) << "a singleton of North's own is not two cards";
 
+    // A-x-x over partner's singleton heart, partner holding trumps.
+    NorthOnLead("AK2.A32.5432.432", "QJT9.5.AKQ9.8765");
+    EXPECT_TRUE(PartnerSingletonUnderMaster());
+    EXPECT_EQ(CurSuit, kClubs) << "the suit cursor comes back";
+    NorthOnLead("AK2.AK3.5432.432", "QJT9.5.AKQ9.8765");
+    EXPECT_FALSE(PartnerSingletonUnderMaster()) << "A-K: two winners on top";
+
     // No plan suit, or trumps as the plan: no at once.
     NorthOnLead("AK2..Q5.", "J.5432.4.");
     PlanSuits[0] = 0;
