@@ -156,8 +156,7 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The rules after one trump out (the masters that reach the contract,
-// cashing and ruffing, trump control, the trumps-drawn block and the last
+// The rules after trump control (the trumps-drawn block and the last
 // branches); built later, until then they decide nothing.
 void LaterChainARules(const TChainAValues&, bool&) {}
 
@@ -181,6 +180,10 @@ void LeadRulesA(bool& Done)
     RuffOutTheLastSideSuit(v, Done);
     ChainASlamAndLastTricks(v, Done);
     ChainAOneTrumpOut(v, Done);
+    ChainATrumpsDrawnMasters(v, Done);
+    ChainACashingAndRuffs(v, Done);
+    ChainAPartnersSuitAndLateCashing(v, Done);
+    ChainATrumpControl(v, Done);
     LaterChainARules(v, Done);
 }
 

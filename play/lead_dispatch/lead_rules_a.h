@@ -23,5 +23,17 @@ struct TChainAValues {
 void ChainASlamAndLastTricks(const TChainAValues& v, bool& Done);
 // The opponents hold one trump.
 void ChainAOneTrumpOut(const TChainAValues& v, bool& Done);
+// The opponents hold no trumps and the leader's masters reach the contract.
+void ChainATrumpsDrawnMasters(const TChainAValues& v, bool& Done);
+// With the trumps drawn: cashing masters, unblocking, leads to partner's
+// tenace or ruffs, and the side suits after a trump lead.
+void ChainACashingAndRuffs(const TChainAValues& v, bool& Done);
+// With the trumps drawn: partner's last side suit by honour holdings, then
+// the late cashing rules.
+void ChainAPartnersSuitAndLateCashing(const TChainAValues& v, bool& Done);
+// Trumps still out and the side's solid enough: a few slam and plan
+// positions, else the trump plan is held and the trump-drawing chain runs.
+// CurSuit goes back to the suit last led when it does not apply.
+void ChainATrumpControl(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

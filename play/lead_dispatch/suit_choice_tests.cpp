@@ -385,7 +385,7 @@ bool NoSecondTouchSuit()
     return false;
 }
 
-bool FindThreeCardPlanSuit()
+bool FindKQJThreeAceOut()
 {
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);

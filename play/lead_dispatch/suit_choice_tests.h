@@ -61,6 +61,6 @@ bool NoSecondTouchSuit();
 // than two cards played, six together, where the ace is still out and the
 // king, queen and jack are all accounted for: ChosenSuit and the declaring
 // side's plan suit, the plan on and not held.
-bool FindThreeCardPlanSuit();
+bool FindKQJThreeAceOut();
 
 } // namespace kestrix

@@ -331,10 +331,14 @@ bool UnagreedOppSuitBelowKing(const TNotBidValues& v, i32 suit)
            suit != v.Trump && X(suit, 1) < kKing;
 }
 
+// A lone trump has no second card: it is led as it is. Without a trump
+// nothing is led from the suit and the caller's choice stands.
 void LeadTrumpSecondOrFourth(const TNotBidValues& v, bool& Done)
 {
+    const i32 n = Held(v.Trump);
+    if (n == 0) return;
     ChosenSuit = v.Trump;
-    CurCardIdx = Held(v.Trump) <= 3 ? 2 : 4;
+    CurCardIdx = n == 1 ? 1 : n <= 3 ? 2 : 4;
     Done = true;
 }
 

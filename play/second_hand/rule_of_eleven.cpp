@@ -126,7 +126,7 @@ bool LateRules(const Eleven& e)
         e.c(2) == kJack && w < kNine && opp.Strain == ' ')
         return TakeSlot(e, 2, false);
     if (e.l(1) < kJack && e.l(1) >= kSeven && AceOverLeadThreeNotrump(e) && e.K == 3 && FindSuitToCash(e.Led) > 0 &&
-        NoHighHonourAccountedFor(e) && FindThreeCardPlanSuit()) {
+        NoHighHonourAccountedFor(e) && FindKQJThreeAceOut()) {
         TakeSlot(e, 1, true);
         RememberSuitForSide();
         return true;
@@ -135,7 +135,7 @@ bool LateRules(const Eleven& e)
     if (seesAll && (e.c(1) == kAce || (!e.Def && e.p(1) == kAce)) && ChooseLowestInCurSuit() != 0) return true;
     if (e.Def && e.c(1) == kKing && RankOf(e.Dummy, e.Led, 1) != kAce && e.R <= 5 && e.E - e.K == 1) return true;
     if (e.l(1) < kSix && e.E == 6 && AceOverLeadThreeNotrump(e) && e.K == 4 && FindSuitToCash(e.Led) == 0 &&
-        NoHighHonourAccountedFor(e) && !FindThreeCardPlanSuit()) {
+        NoHighHonourAccountedFor(e) && !FindKQJThreeAceOut()) {
         TakeSlot(e, 1, true);
         RememberSuitForSide();
         return true;

@@ -5,6 +5,8 @@
 #include "core/seats.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/entries.h"
+#include "play/predicates/lead_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 
@@ -201,6 +203,8 @@ bool UnmarkedSideAceSuit()
     }
     return false;
 }
+
+bool PartnerWinnerNoOtherEntry() { return PartnerWinnerWhereVoid() && !FindPartnerEntry(true); }
 
 bool DummyTopIsMasterInSuit(i32 suit)
 {

@@ -26,6 +26,9 @@ bool FindKQxSuit();
 // The first suit, not trumps nor the opening lead's suit, where CurSeat's
 // top card is the ace and the suit is not marked as led: ChosenSuit.
 bool UnmarkedSideAceSuit();
+// Partner's winner in a suit CurSeat is void in (ChosenSuit), and no other
+// entry to partner.
+bool PartnerWinnerNoOtherEntry();
 // Dummy's top card of `suit` is the master.
 bool DummyTopIsMasterInSuit(i32 suit);
 // The first suit (S, H, C, D; trumps skipped when asked) in which CurSeat's

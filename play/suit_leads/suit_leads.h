@@ -12,5 +12,11 @@ void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume,
 // fires.
 void LaterLeadRules(bool& Done);
 void TrumpLeadRules(bool& Done);
+// The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and
+// Done when it decides; it may end undecided.
+void DrawTrumpRules(bool& Done);
+// The first suit where partner's top card lies just below CurSeat's second
+// card, or CurSeat holds the ace: true with CurSuit left on that suit.
+bool FindTouchingTopsSuit();
 
 } // namespace kestrix

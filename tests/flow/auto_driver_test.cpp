@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2cb3182f630ae6d8ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x572599b69facda69ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,7 +280,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
-    EXPECT_LE(s.CallGuardActivations, 695);
+    // 696 once the declaring side's one-trump-out leads were complete: the
+    // play, not the bidding, changed.
+    EXPECT_LE(s.CallGuardActivations, 696);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -297,8 +299,14 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids change the contracts again, and the second- and third-hand frames
     // now hand over to stages still empty, leaving more void seats to the
     // guard (8982; the rules' own choices rose: the closing steps chose 8896
-    // cards where they chose 9963).
-    EXPECT_LE(s.CardGuardActivations, 8982);
+    // cards where they chose 9963). The one-trump-out leads of the declaring
+    // side choose every card they decide legally; the deals after them play
+    // out differently (8987; the closing steps chose 8885 cards, not 8896).
+    // With the trumps drawn, the leader's masters that reach the contract
+    // are cashed by their own rules (8958). The trump-control rule holds the
+    // trump plan for the drawing rules, still empty: one third-hand card
+    // more goes to the guard in a deal that now plays differently (8959).
+    EXPECT_LE(s.CardGuardActivations, 8959);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

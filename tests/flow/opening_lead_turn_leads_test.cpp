@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bidding/competitive/lead_directing_doubles.h"
+#include "core/bid_memory.h"
+#include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
@@ -54,4 +57,43 @@ TEST(OpeningLeadTurnLeads, TheCardLedByAuction)
         // A one-letter want names the suit only.
         EXPECT_EQ(led.substr(0, std::string(c.Want).size()), c.Want);
     }
+}
+
+TEST(OpeningLeadTurnLeads, PartnersLeadDirectingDoubleAndTheirThreeNotrump)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* East;
+        std::vector<std::string> Opp;
+        i32 AskedSuit;  // the suit West's lead-directing double asked for, 0 none
+        bool WeakTwos;  // North-South play weak two-bids
+        const char* Want;
+    } cases[] = {
+        {"lead-directing double: the top of K-Q", "4s", "432.432.KQ52.432", {"1S N", "2C S", "4S N"}, kClubs, true,
+         "CK"},
+        {"lead-directing double: low from K-x-x-x", "4s", "432.432.K752.432", {"1S N", "2C S", "4S N"}, kClubs, true,
+         "C2"},
+        {"their 3NT, weak twos on their card: the first ace", "3t", "432.A32.K9752.32", {"3T N"}, 0, true, "HA"},
+        {"their 3NT without weak twos: the fourth best", "3t", "432.A32.K9752.32", {"3T N"}, 0, false, "C5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseHeadlessPlatform();
+        EastLeads(c.Contract, c.East, c.Opp, {}, "");
+        ConvCards.TwoWeakBidF = c.WeakTwos ? 1 : 0;  // North-South's card
+        TkOutDblMade = false;
+        LeadDirDbl = c.AskedSuit != 0;
+        LeadDirSuit = TLeadDirSuit{c.AskedSuit, 0};
+        PenaltyDoubledBy(kWest) = c.AskedSuit != 0;
+        CurrentTrick = {};
+        OpeningLeadTurn();
+        ASSERT_EQ(CurrentTrick[1].Seat, kEast);
+        const TCardRec& card = CurrentTrick[1];
+        EXPECT_EQ(std::string(1, "SHCD"[card.Suit - 1]) + "23456789TJQKA"[card.Rank - 1], c.Want);
+    }
+    LeadDirDbl = false;
+    LeadDirSuit = TLeadDirSuit{};
+    PenaltyDoubledBy(kWest) = false;
+    ConvCards.TwoWeakBidF = 1;
 }

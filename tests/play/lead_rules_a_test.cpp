@@ -151,3 +151,176 @@ TEST(LeadRulesA, OneTrumpOutKeepsThePlanAfterATrumpLead)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }
+
+TEST(LeadRulesA, OneTrumpOutWithTheMasterTrump)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 LedSuit;       // the suit North led to the last trick
+        bool HeartPlan;    // hearts planned, North to lead them, marked
+        const char* Want;
+    } cases[] = {
+        // Nothing planned and no step fits: the top trump.
+        {"no plan: the master trump", "K3.5.543.", kSpades, false, "SA"},
+        // Eight trumps, South void in the planned hearts with trumps over
+        // North's low one: low in the plan suit for partner to ruff.
+        {"eight trumps, the plan suit partner ruffs: low", "K3..543.", kHearts, true, "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // East holds the last trump out; eight have gone.
+        NorthLeadsAfter(8, "A2.AK2..", c.South, 8, kNorth, c.LedSuit, kQueen);
+        PutHandInPlay(kEast, "4...");
+        i32 k = 0;
+        for (i32 r = kQueen; r >= kFive; --r) PlayedCards[kSpades][++k].Rank = r;
+        PlayCounts.TricksNS = 5;  // the trumps alone do not make the contract
+        SuitMemo = 0;
+        SafePlayPlan = TSafePlayPlanRec{};
+        WinnerMemo = TWinnerMemoRec{};
+        TrickMargin = 0;
+        SideTrumpLen = 8;
+        PlanHoldF = false;
+        if (c.HeartPlan) {
+            PlanSuits[0] = kHearts;
+            PlanActiveF = true;
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+            LeadPlan.DeclMark = true;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesA, TrumpsDrawnMastersReachTheContract)
+{
+    struct Case {
+        const char* Name;
+        i32 TricksNS;
+        bool OwnPlan;  // hearts recorded as North's own plan suit
+        const char* Want;
+    } cases[] = {
+        // The heart masters with the trumps make it; South is void there.
+        {"the first master suit is cashed", 6, false, "HA"},
+        // Nine tricks in, the trumps make the contract: an earlier rule.
+        {"the trumps' own rule comes first", 9, false, "S3"},
+        // The leader's own recorded plan goes to the later-trick rules,
+        // which decide nothing yet; the chain's late cashing rules then
+        // cash the master.
+        {"the leader's own plan suit: cashed by the late rules", 6, true, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump but the side's four has gone.
+        NorthLeadsAfter(8, "32.AKQ..", "54..543.", 9, kNorth, kClubs, kAce);
+        PlayCounts.TricksNS = c.TricksNS;
+        SuitMemo = 0;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = false;
+        if (c.OwnPlan) {
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+            PlanSuits[0] = kHearts;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesA, UnblocksTowardPartnersKing)
+{
+    struct Case {
+        const char* Name;
+        i32 TopHeartPlayed;
+        bool WonWithTheSuit;  // North won the last trick with the suit led
+        const char* Want;
+    } cases[] = {
+        {"the jack goes under partner's king", kQueen, true, "HJ"},
+        {"the ace has gone: partner's king is a master, no unblock", kAce, true, "none"},
+        {"the last trick was not North's", kQueen, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump but the side's four has gone; North led a heart.
+        NorthLeadsAfter(8, "32.J2.5.", "54.K3.3.", 9, kNorth, kHearts, kFour);
+        PlayedCards[kHearts][1].Rank = c.TopHeartPlayed;
+        PlayedCards[kHearts][2].Rank = kFour;
+        PlayCounts.TricksNS = 5;
+        SuitMemo = 0;
+        PrevWinnerMemo = TWinnerMemoRec{};
+        WinnerMemo = TWinnerMemoRec{kNorth, kHearts, c.WonWithTheSuit};
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesA, PartnersLastSideSuitByItsHonours)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // A-10-x opposite J-x-x, the king and queen out: low from the ace.
+        {"A-10 opposite the jack: low", "54.J43..", "H2"},
+        // Partner's nine is too low for it and no other holding fits: the
+        // later-trick rules, which decide nothing yet.
+        {"A-10 opposite small: no pattern", "54.943..", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each hand holds trumps and hearts; every other trump has gone.
+        NorthLeadsAfter(8, "32.AT2..", c.South, 9, kNorth, kClubs, kAce);
+        PlayCounts.TricksNS = 3;  // the masters are far from the contract
+        SuitMemo = 0;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = false;
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(PlanSuits[0], kHearts) << "partner's suit is the plan";
+    }
+}
+
+TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
+{
+    struct Case {
+        const char* Name;
+        bool OwnPlanSuit;  // North holds the suit of its own recorded plan
+        bool Held;         // the trump plan is held afterwards
+    } cases[] = {
+        // Solid trumps that make the contract with the side's winners: the
+        // trump plan is held and the trump-drawing rules decide (nothing yet).
+        {"solid trumps: hand over to drawing trumps", false, true},
+        // The leader's own plan suit keeps the rule away; the suit cursor
+        // goes back to the suit led.
+        {"North's own plan suit: the rule stands aside", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Trick two: five trumps are out against A-K-Q-J opposite 10-9-8-7.
+        NorthLeadsAfter(1, "AKQJ.AKQ.AKQ.32", "T987.5432.543.5", 0, kEast, kDiamonds, kKing);
+        PlayCounts.TricksNS = 0;
+        SideTrumpLen = 8;
+        SolidTrumps = true;
+        SuitMemo = 0;
+        DummyTopCdPlayed = false;
+        WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+        PlanHoldF = PlanKeepF = false;
+        if (c.OwnPlanSuit) {
+            LeadPlan.DeclSeat = kNorth;
+            LeadPlan.DeclSuit = kHearts;
+        }
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(PlanHoldF, c.Held);
+        if (!c.Held) {
+            EXPECT_EQ(CurSuit, kDiamonds) << "the suit led to the last trick";
+        }
+    }
+}

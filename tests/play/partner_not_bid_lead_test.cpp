@@ -139,6 +139,9 @@ TEST(PartnerNotBidLeadTests, TrumpLeads)
         {"J-10-4: the top of touching trumps", "JT4.K432.5432.32", "SJ", "ST"},
         {"five trumps: the fourth", "98643.K43.543.32", "S9", "S4"},
         {"8-6-4-2: the lowest", "8642.K43.543.432", "S2", "S2"},
+        // A seeded deal once sent this lead to the card guard: slot 2 of a
+        // singleton trump.
+        {"a lone trump is led as it is", "9.KJT8.A987.K964", "S9", "S9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -154,6 +157,19 @@ TEST(PartnerNotBidLeadTests, TrumpLeads)
         EXPECT_TRUE(done);
         EXPECT_EQ(ChosenCard(), c.SecondOrFourth);
     }
+}
+
+TEST(PartnerNotBidLeadTests, NoTrumpToLeadLeavesTheChoice)
+{
+    EastLeads("4s", ".KJT8.A9876.K964");
+    TNotBidValues v;
+    FixNotBidValues(v);
+    ChosenSuit = kHearts;
+    CurCardIdx = 2;
+    bool done = false;
+    LeadTrumpSecondOrFourth(v, done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ChosenCard(), "HJ") << "the second heart stays chosen";
 }
 
 TEST(PartnerNotBidLeadTests, ShortUnbidSuits)
