@@ -1,0 +1,104 @@
+// The later calls of an auction the side began with a two-level opening,
+// the answer to an Acol strong two and the call over the opponents' four of
+// a major, each from a fixed hand after a fixed auction (hands are written
+// spades.hearts.clubs.diamonds; North deals).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/response_services.h"
+#include "bidding/two_bids/two_bids.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+std::string Squash(const char* text)
+{
+    std::string name;
+    for (const char* p = text; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
+// ---- The later calls after the side's two-level opening ----
+
+struct LaterRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from North, the dealer
+    bool Stayman;                    // North-South have used Stayman
+    bool TransferPending;
+    const char* Expected;            // the call made, or "-" for a chosen pass with no call
+};
+
+void PrintTo(const LaterRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+std::string LaterName(const ::testing::TestParamInfo<LaterRow>& info) { return Squash(info.param.Name); }
+
+class AfterTwoOpening : public ::testing::TestWithParam<LaterRow> {};
+
+TEST_P(AfterTwoOpening, CallsAsTheRulesSay)
+{
+    const LaterRow& row = GetParam();
+    SetConvs({});
+    SetUpTurn(row.Hand, 1, row.Calls);
+    Auction.StaymanNS = row.Stayman;
+    TransferPendingF = row.TransferPending;
+    PassChosenF = false;
+    const std::size_t before = AuctionCalls.size();
+    BidAfterTwoOpening();
+    if (std::string(row.Expected) == "-") {
+        EXPECT_TRUE(PassChosenF) << row.Name;
+        EXPECT_EQ(AuctionCalls.size(), before) << row.Name;
+    } else {
+        EXPECT_FALSE(PassChosenF) << row.Name;
+        ASSERT_EQ(AuctionCalls.size(), before + 1) << row.Name;
+        EXPECT_EQ(LastCallText(), row.Expected) << row.Name;
+    }
+    TransferPendingF = false;
+}
+
+const std::vector<std::string> kStaymanOverTwoNT = {"2C", "P", "2D", "P", "2N", "P", "3C", "P"};
+const std::vector<std::string> kFourOverThreeNT = {"2C", "P", "2D", "P", "3N", "P", "4H", "P"};
+
+const LaterRow kFirstRules[] = {
+    {"Stayman over 2NT with four hearts shows hearts", "AK32.AKQ2.AQ2.K2", kStaymanOverTwoNT, true, false, "3H"},
+    {"Stayman over 2NT with four spades only shows spades", "AKQ2.K32.AQ2.AK2", kStaymanOverTwoNT, true, false, "3S"},
+    {"Stayman over 2NT with no major and a flat hand bids 3NT", "AK2.KQ2.AQ32.AK2", kStaymanOverTwoNT, true, false, "3N"},
+    {"Stayman over 2NT unbalanced without a major denies with 3D", "AK2.K2.AQ32.AKJ2", kStaymanOverTwoNT, true, false,
+     "3D"},
+    {"26 points and three aces over partner's 4H: 6NT", "AK2.KQ2.AQJ2.AK2", kFourOverThreeNT, false, false, "6N"},
+    {"24 adjusted points, two aces and three hearts ask for aces", "KQ2.AK2.KQJ2.AK2", kFourOverThreeNT, false, false,
+     "4N"},
+    {"a 3NT rebid without slam values passes partner's 4H", "KQ2.QJ2.KQJ2.AK2", kFourOverThreeNT, false, false, "P"},
+    {"their four-level bid over a pending transfer is doubled", "AK2.KQ2.AQJ2.AK2",
+     {"2C", "P", "2D", "P", "2N", "P", "3D", "4S"}, false, true, "X"},
+    {"a void, three aces and a second suit over partner's 3NT ask for aces with Gerber", "AKJ32.AQ32.AKQ2.",
+     {"2C", "P", "2N", "P", "3C", "P", "3N", "P"}, false, false, "4C"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstRules, AfterTwoOpening, ::testing::ValuesIn(kFirstRules), LaterName);
+
+TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
+{
+    SetConvs({});
+    SetUpTurn("AK2.KQ2.AQJ2.AK2", 1, {"2C", "P", "2D", "P", "2N", "P", "3D", "P", "3H", "4S", "X", "P"});
+    TransferPendingF = true;
+    PassChosenF = false;
+    BidAfterTwoOpening();
+    EXPECT_NE(LastCallText(), "XX");
+    EXPECT_NE(LastCallText(), "X");
+    TransferPendingF = false;
+}
+
+} // namespace
