@@ -362,7 +362,8 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules()) return;
+    if (FirstRules() || AfterTwoSlamRules())
+        return;
     PassChosenF = true;
 }
 

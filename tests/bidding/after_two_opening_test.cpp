@@ -89,6 +89,18 @@ const LaterRow kFirstRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(FirstRules, AfterTwoOpening, ::testing::ValuesIn(kFirstRules), LaterName);
 
+const std::vector<std::string> kThreeNTAfterDiamondPositive = {"2C", "P", "3D", "P", "3S", "P", "3N", "P"};
+
+const LaterRow kSlamRules[] = {
+    {"a six-card suit after a diamond positive and 3NT: game in it", "AKQJ32.AK2.A2.32", kThreeNTAfterDiamondPositive,
+     false, false, "4S"},
+    {"24 total points after a diamond positive and 3NT: slam", "AKQJ32.AK2.AQ.32", kThreeNTAfterDiamondPositive, false,
+     false, "6S"},
+    {"a singleton and three aces after a diamond positive: Gerber", "AKQJ32.AKQ.AKQ.3", kThreeNTAfterDiamondPositive,
+     false, false, "4C"},
+};
+INSTANTIATE_TEST_SUITE_P(SlamRules, AfterTwoOpening, ::testing::ValuesIn(kSlamRules), LaterName);
+
 TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
 {
     SetConvs({});
