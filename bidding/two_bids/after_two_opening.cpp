@@ -362,7 +362,7 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules() || AfterTwoSlamRules())
+    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules())
         return;
     PassChosenF = true;
 }

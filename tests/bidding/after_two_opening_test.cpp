@@ -101,6 +101,14 @@ const LaterRow kSlamRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(SlamRules, AfterTwoOpening, ::testing::ValuesIn(kSlamRules), LaterName);
 
+const LaterRow kGameRules[] = {
+    {"27 points over partner's quantitative 4NT: 6NT", "AK2.AKQ32.AQ2.K2", {"2H", "P", "2N", "P", "3N", "P", "4N", "P"},
+     false, false, "6N"},
+    {"a weak two in a minor passes partner's 3NT", "32.32.K32.AQJ432", {"2D", "P", "2N", "P", "3C", "P", "3N", "P"},
+     false, false, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(GameRules, AfterTwoOpening, ::testing::ValuesIn(kGameRules), LaterName);
+
 TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
 {
     SetConvs({});
