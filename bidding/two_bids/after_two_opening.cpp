@@ -362,7 +362,7 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules())
+    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules())
         return;
     PassChosenF = true;
 }

@@ -109,6 +109,14 @@ const LaterRow kGameRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(GameRules, AfterTwoOpening, ::testing::ValuesIn(kGameRules), LaterName);
 
+const LaterRow kLongSuitRules[] = {
+    {"a six-card major after partner's 3NT: four of it", "32.KQJ432.K32.32", {"2H", "P", "2N", "P", "3C", "P", "3N", "P"},
+     false, false, "4H"},
+    {"a seven-card minor after partner's 3H: five of it", "32.2.432.AKJT432", {"2D", "P", "2N", "P", "3D", "P", "3H", "P"},
+     false, false, "5D"},
+};
+INSTANTIATE_TEST_SUITE_P(LongSuitRules, AfterTwoOpening, ::testing::ValuesIn(kLongSuitRules), LaterName);
+
 TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
 {
     SetConvs({});
