@@ -362,7 +362,7 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules())
+    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules() || AfterTwoAgreedSuitRules())
         return;
     PassChosenF = true;
 }

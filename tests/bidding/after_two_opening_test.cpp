@@ -117,6 +117,14 @@ const LaterRow kLongSuitRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LongSuitRules, AfterTwoOpening, ::testing::ValuesIn(kLongSuitRules), LaterName);
 
+const std::vector<std::string> kTwoNTOverSpades = {"2C", "P", "2D", "P", "2S", "P", "2N", "P"};
+
+const LaterRow kAgreedRules[] = {
+    {"a six-card suit over partner's 2NT rebids it", "AKQJ32.AK2.K2.32", kTwoNTOverSpades, false, false, "3S"},
+    {"25 points and a six-card suit over 2NT jump to four", "AKQJ32.AK2.AK2.3", kTwoNTOverSpades, false, false, "4S"},
+};
+INSTANTIATE_TEST_SUITE_P(AgreedRules, AfterTwoOpening, ::testing::ValuesIn(kAgreedRules), LaterName);
+
 TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
 {
     SetConvs({});
