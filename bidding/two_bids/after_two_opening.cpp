@@ -362,7 +362,7 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules() || AfterTwoAgreedSuitRules())
+    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules() || AfterTwoAgreedSuitRules() || AfterTwoJumpShiftRules())
         return;
     PassChosenF = true;
 }

@@ -117,6 +117,12 @@ const LaterRow kLongSuitRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LongSuitRules, AfterTwoOpening, ::testing::ValuesIn(kLongSuitRules), LaterName);
 
+const LaterRow kJumpShiftRules[] = {
+    {"21 points, a singleton and two aces over 3NT name a new suit", "AKJ2.AQ32.AKQ2.3",
+     {"2C", "P", "2N", "P", "3C", "P", "3N", "P"}, false, false, "4S"},
+};
+INSTANTIATE_TEST_SUITE_P(JumpShiftRules, AfterTwoOpening, ::testing::ValuesIn(kJumpShiftRules), LaterName);
+
 const std::vector<std::string> kTwoNTOverSpades = {"2C", "P", "2D", "P", "2S", "P", "2N", "P"};
 
 const LaterRow kAgreedRules[] = {
