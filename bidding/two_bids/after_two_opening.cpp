@@ -362,7 +362,8 @@ void BidAfterTwoOpening()
         TransferPendingRules();
         return;
     }
-    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules() || AfterTwoAgreedSuitRules() || AfterTwoJumpShiftRules())
+    if (FirstRules() || AfterTwoSlamRules() || AfterTwoGameRules() || AfterTwoLongSuitRules() ||
+        AfterTwoAgreedSuitRules() || AfterTwoJumpShiftRules() || AfterTwoClosingRules())
         return;
     PassChosenF = true;
 }

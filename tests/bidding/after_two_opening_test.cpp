@@ -123,6 +123,12 @@ const LaterRow kJumpShiftRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(JumpShiftRules, AfterTwoOpening, ::testing::ValuesIn(kJumpShiftRules), LaterName);
 
+const LaterRow kClosingRules[] = {
+    {"23 points over partner's 3NT name the four-card major", "AK2.AQ32.KQ2.AQ2",
+     {"2H", "P", "3C", "P", "3D", "P", "3N", "P"}, false, false, "4H"},
+};
+INSTANTIATE_TEST_SUITE_P(ClosingRules, AfterTwoOpening, ::testing::ValuesIn(kClosingRules), LaterName);
+
 const std::vector<std::string> kTwoNTOverSpades = {"2C", "P", "2D", "P", "2S", "P", "2N", "P"};
 
 const LaterRow kAgreedRules[] = {
