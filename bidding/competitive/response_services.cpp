@@ -123,7 +123,5 @@ void BuildJumpOrPreemptCall(WideChar&, bool&) {}
 void RebidLongSuitInCompetition(bool&, WideChar&) {}
 // The very strong hand's slam tries over a high opening come later.
 void VeryStrongHandDecider(bool&, WideChar&) {}
-// The Acol answer to the side's strong two comes later.
-void AcolStrongTwoResponse(WideChar&, bool&) {}
 
 } // namespace kestrix

@@ -171,7 +171,7 @@ void SidesStrongTwo(SecondCallFrame& f)
         return;
     }
     if (f.OppFirst.By == ' ') {
-        AcolStrongTwoResponse(f.Strain, f.Done);
+        AnswerAcolStrongTwo(f.Strain, f.Done);
         return;
     }
     if (RaiseStrongTwoOverInterference(f)) return;

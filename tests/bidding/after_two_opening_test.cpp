@@ -149,4 +149,69 @@ TEST(AfterTwoOpeningGuards, ADoubleOfPartnersDoubledContractIsNeverMade)
     TransferPendingF = false;
 }
 
+// ---- The answer to partner's Acol strong two ----
+
+struct AcolRow {
+    const char* Name;
+    const char* Hand;
+    const char* Opening;  // partner's strong two
+    bool Herbert;
+    WideChar Strain;      // 'b': no answer chosen
+    WideChar Level;       // the level the answer writes; 0 when not checked
+    bool Negative;        // the negative marks the call as special
+};
+
+void PrintTo(const AcolRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+std::string AcolName(const ::testing::TestParamInfo<AcolRow>& info) { return Squash(info.param.Name); }
+
+class AcolStrongTwoAnswer : public ::testing::TestWithParam<AcolRow> {
+protected:
+    void TearDown() override { SetConvs({{"ACOLF", 0}, {"HerbF", 0}}); }
+};
+
+TEST_P(AcolStrongTwoAnswer, AnswersAsTheRulesSay)
+{
+    const AcolRow& row = GetParam();
+    SetConvs({{"ACOLF", 1}, {"HerbF", row.Herbert ? 1 : 0}});
+    SetUpTurn(row.Hand, 1, {row.Opening, "P"});
+    SpecialCallF = false;
+    HerbertNegativeAlert = false;
+    Auction.NewLevel = '2';
+    WideChar strain = 'b';
+    bool made = false;
+    AnswerAcolStrongTwo(strain, made);
+    EXPECT_EQ(made, row.Strain != 'b') << row.Name;
+    EXPECT_EQ(strain, row.Strain) << row.Name;
+    if (row.Level != 0) {
+        EXPECT_EQ(Auction.NewLevel, row.Level) << row.Name;
+    }
+    EXPECT_EQ(SpecialCallF, row.Negative) << row.Name;
+    // The Herbert alert stays only on a Herbert negative.
+    EXPECT_EQ(HerbertNegativeAlert, row.Negative && row.Herbert) << row.Name;
+}
+
+const AcolRow kAcolAnswers[] = {
+    {"a weak hand with one quick trick answers 2NT", "A32.932.85432.32", "2H", false, 't', '1', true},
+    {"a weak hand without a quick trick answers 2NT", "Q32.J32.Q5432.32", "2H", false, 't', '1', true},
+    {"with Herbert negatives the weak hand names the next suit", "Q32.J32.Q5432.32", "2H", true, 's', '1', true},
+    {"Herbert negative over spades is clubs", "32.QJ32.Q5432.32", "2S", true, 'c', '1', true},
+    {"seven points with two quick tricks: the raise with three trumps", "AK2.932.85432.32", "2H", false, 'h', '1', false},
+    {"a void alone makes a weak hand positive", "Q432.J32.Q95432.", "2H", false, 'c', '1', false},
+    {"three-card major support, no ace and two kings: game", "K32.KQ32.J5432.2", "2S", false, 's', '4', false},
+    {"balanced 11 points: 3NT", "KQ.Q32.KJ32.5432", "2S", false, 't', '3', false},
+    {"with Herbert negatives the positive in that suit jumps", "AQ9432.32.K32.32", "2H", true, 's', '3', false},
+    {"without Herbert negatives a solid suit jumps to four", "32.32.AKQJ32.432", "2H", false, 'c', '4', false},
+};
+INSTANTIATE_TEST_SUITE_P(Answers, AcolStrongTwoAnswer, ::testing::ValuesIn(kAcolAnswers), AcolName);
+
+TEST(HerbertNegative, IsTheNextSuitUpFromPartnersStrongTwo)
+{
+    SetConvs({{"ACOLF", 1}, {"HerbF", 1}});
+    SetUpTurn("32.32.5432.65432", 1, {"2D", "P"});
+    HerbertNegativeAlert = false;
+    EXPECT_EQ(HerbertNegativeSuit(), 'h');
+    EXPECT_TRUE(HerbertNegativeAlert);
+    SetConvs({{"ACOLF", 0}, {"HerbF", 0}});
+}
+
 } // namespace
