@@ -214,4 +214,67 @@ TEST(HerbertNegative, IsTheNextSuitUpFromPartnersStrongTwo)
     SetConvs({{"ACOLF", 0}, {"HerbF", 0}});
 }
 
+// ---- The call over the opponents' four of a major ----
+
+struct FourMajorRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    const char* Expected;  // the bid or double; "" when nothing is chosen
+};
+
+void PrintTo(const FourMajorRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+std::string FourMajorName(const ::testing::TestParamInfo<FourMajorRow>& info) { return Squash(info.param.Name); }
+
+class OverTheirFourMajor : public ::testing::TestWithParam<FourMajorRow> {};
+
+TEST_P(OverTheirFourMajor, ChoosesAsTheRulesSay)
+{
+    const FourMajorRow& row = GetParam();
+    SetConvs({});
+    SetUpTurn(row.Hand, 1, row.Calls);
+    const std::size_t before = AuctionCalls.size();
+    Auction.NewLevel = '4';
+    bool decided = false;
+    WideChar strain = 'b';
+    CallOverOppFourMajor(decided, strain);
+    const std::string expected = row.Expected;
+    if (expected.empty()) {
+        EXPECT_FALSE(decided) << row.Name;
+        EXPECT_EQ(strain, 'b') << row.Name;
+        return;
+    }
+    ASSERT_TRUE(decided) << row.Name;
+    if (expected == "X") {
+        EXPECT_EQ(AuctionCalls.size(), before + 1) << row.Name;
+        EXPECT_EQ(LastCallText(), "X") << row.Name;
+        return;
+    }
+    EXPECT_EQ(AuctionCalls.size(), before) << row.Name;
+    EXPECT_EQ(std::string(1, static_cast<char>(Auction.NewLevel)) + static_cast<char>(std::toupper(strain)),
+              expected)
+        << row.Name;
+}
+
+const FourMajorRow kOverFourMajor[] = {
+    {"25 points and eight clubs overcall", "A.32.AKQJ9432.A2", {"4H"}, "1C"},
+    {"28 points, seven clubs with the queen third, three aces and a void: six", ".AKQJ432.AK.AKQ2", {"4S"}, "6H"},
+    {"four spades headed by the queen third and both minors: double", "AKQ2.2.K432.AQ32", {"4H"}, "X"},
+    {"a flat 12-count stays out", "Q32.Q32.K432.A32", {"4H"}, ""},
+    {"over 4S nine hearts headed by the queen third overcall", "2.AKQJT9876.32.A", {"4S"}, "1H"},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, OverTheirFourMajor, ::testing::ValuesIn(kOverFourMajor), FourMajorName);
+
+TEST(OverTheirFourMajorGuards, NoDoubleOfAContractPartnerHasDoubled)
+{
+    SetConvs({});
+    SetUpTurn("AKQ2.2.K432.AQ32", 1, {"4H", "X", "P"});
+    bool decided = false;
+    WideChar strain = 'b';
+    const std::size_t before = AuctionCalls.size();
+    CallOverOppFourMajor(decided, strain);
+    EXPECT_EQ(AuctionCalls.size(), before);
+    EXPECT_NE(LastCallText(), "XX");
+}
+
 } // namespace
