@@ -18,9 +18,6 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-WideChar SS() { return AT.Second.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
 i32 AgreedSuit() { return LetterToSuit(AT.Agreed); }
 bool AgreedMajor() { return IsMajorStrain(AT.Agreed); }
 bool AgreedMinor() { return IsMinorStrain(AT.Agreed); }

@@ -20,16 +20,8 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-WideChar SS() { return AT.Second.Strain; }
-WideChar TS() { return AT.Third.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
-bool NotInNT() { return AtCS() != 't'; }
-bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
-bool PartnersUpTo(i32 level) { return AtPartners() && AtCL() <= level; }
 bool PartnersThreeNT() { return AtPartners() && Is(Auction.Contract, '3', 't'); }
 bool PartnersNotrumpBelowThree() { return AtPartners() && !NotInNT() && AtCL() < 3; }
-bool KingOnTop(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
 bool NewSuit(WideChar& suit)
 {
     suit = FindNewSuitToBid();

@@ -65,6 +65,18 @@ bool AtLongMajor();
 WideChar AtFirstVoid();
 WideChar AtFirstSingleton();
 
+// The second, third and fourth bids' strains, and small readings the rule
+// blocks share.
+inline WideChar SS() { return AT.Second.Strain; }
+inline WideChar TS() { return AT.Third.Strain; }
+inline WideChar FS() { return AT.Fourth.Strain; }
+inline bool NoAgreed() { return AT.Agreed == 'b'; }
+inline bool NotInNT() { return AtCS() != 't'; }
+inline bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
+inline bool PartnersUpTo(i32 level) { return AtPartners() && AtCL() <= level; }
+// The king first or second in the suit.
+inline bool KingOnTop(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
+
 // ---- The rule blocks in cascade order, each true when it ended the routine.
 bool AfterTwoSlamRules();
 bool AfterTwoGameRules();

@@ -15,11 +15,8 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
 i32 Clubs() { return HandSuitLen(kClubs); }
 i32 Diamonds() { return HandSuitLen(kDiamonds); }
-bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
 bool GerberOverGame() { return AtGame() && NoAgreed() && !AT.StrongTwo && FS() == 't' && AtPartners(); }
 
 bool MajorFitOverMinorFive()

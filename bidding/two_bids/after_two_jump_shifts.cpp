@@ -19,13 +19,7 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-WideChar SS() { return AT.Second.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
-bool NotInNT() { return AtCS() != 't'; }
 bool ThreeNT() { return Is(Auction.Contract, '3', 't'); }
-bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
-bool KingOnTop(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
 bool AcesOrAceKing(i32 suit) { return AT.Aces >= 2 || (AT.Aces == 1 && KingOnTop(suit)); }
 // When the opponents have bid, the first void is in their first-bid strain.
 bool VoidInTheirSuitIfBid() { return !AtOppsBid() || AtFirstVoid() == AT.OppFirst.Strain; }

@@ -17,11 +17,6 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-WideChar SS() { return AT.Second.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
-bool NotInNT() { return AtCS() != 't'; }
-bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
 // The lead-directing double's suit: the ace, or a singleton other than the
 // king, queen or jack.
 bool ControlsLeadDirSuit()

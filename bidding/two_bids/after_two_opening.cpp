@@ -53,8 +53,7 @@ bool AtAskAces()
     bool scratch = false;
     WideChar strain = 'b';
     StartAceAsk(scratch, strain);
-    MakeBid(strain);
-    return true;
+    return AtBid(0, strain);
 }
 
 bool AtAgreeAndAsk(WideChar strain)
@@ -138,7 +137,7 @@ namespace {
 const TCallRec& Second() { return AT.Second; }
 const TCallRec& Third() { return AT.Third; }
 const TCallRec& Fourth() { return AT.Fourth; }
-WideChar FourthStrain() { return AT.Fourth.Strain; }
+WideChar FourthStrain() { return FS(); }
 
 void LoadWorkingValues()
 {

@@ -24,8 +24,6 @@ namespace kestrix::two_bids {
 
 namespace {
 
-WideChar FS() { return AT.Fourth.Strain; }
-bool NoAgreed() { return AT.Agreed == 'b'; }
 
 bool SlamOnOneLoser()
 {
