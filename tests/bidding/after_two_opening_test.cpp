@@ -265,6 +265,32 @@ const FourMajorRow kOverFourMajor[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rules, OverTheirFourMajor, ::testing::ValuesIn(kOverFourMajor), FourMajorName);
 
+// Through the second call: partner opened 1C and the opponents jumped to 4H.
+struct FourMajorTurnRow {
+    const char* Name;
+    const char* Hand;
+    const char* Expected;
+};
+
+const FourMajorTurnRow kFourMajorTurns[] = {
+    {"ten points with a heart stopper double their overcall for penalty", "Q32.Q32.K432.A32", "X"},
+    {"four spades, a singleton heart and both minors double", "AKQ2.2.K432.AQ32", "X"},
+    {"seven solid spades bid four spades", "AKQJT98.2.A2.AK2", "4S"},
+};
+
+void PrintTo(const FourMajorTurnRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+std::string TurnName(const ::testing::TestParamInfo<FourMajorTurnRow>& info) { return Squash(info.param.Name); }
+
+class OverTheirFourMajorTurn : public ::testing::TestWithParam<FourMajorTurnRow> {};
+
+TEST_P(OverTheirFourMajorTurn, TheSecondCallReachesTheRules)
+{
+    const FourMajorTurnRow& row = GetParam();
+    SetConvs({});
+    EXPECT_EQ(CallAfter(row.Hand, 1, {"1C", "4H"}), row.Expected) << row.Name;
+}
+INSTANTIATE_TEST_SUITE_P(Turns, OverTheirFourMajorTurn, ::testing::ValuesIn(kFourMajorTurns), TurnName);
+
 TEST(OverTheirFourMajorGuards, NoDoubleOfAContractPartnerHasDoubled)
 {
     SetConvs({});
