@@ -13,6 +13,9 @@ void AcolOneLevelOpening(bool& decided, WideChar& strain);
 bool IsAcolStrongTwoHand();
 i32 PlayingTricksX2();
 i32 ExtraLengthPoints(i32 suit);
+// The Herbert negative over partner's strong two: the next suit up from the
+// strain of the side's last call (sets the Herbert alert when its option is on).
+WideChar HerbertNegativeSuit();
 
 bool WeakTwoSuitQuality();
 bool SixMajorFourOtherMajor();

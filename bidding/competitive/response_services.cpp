@@ -121,9 +121,5 @@ void AnswerAfterNTRunout() {}
 void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
 void BuildJumpOrPreemptCall(WideChar&, bool&) {}
 void RebidLongSuitInCompetition(bool&, WideChar&) {}
-// The very strong hand's slam tries over a high opening come later.
-void VeryStrongHandDecider(bool&, WideChar&) {}
-// The Acol answer to the side's strong two comes later.
-void AcolStrongTwoResponse(WideChar&, bool&) {}
 
 } // namespace kestrix

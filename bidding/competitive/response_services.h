@@ -41,9 +41,13 @@ void RebidAfterOwnMichaels(bool& done, bool& passWanted, WideChar& strain);
 void DefenceOverEnemyTransfer(bool& done, bool& callMade, WideChar& strain);
 void BuildJumpOrPreemptCall(WideChar& strain, bool& done);
 void RebidLongSuitInCompetition(bool& done, WideChar& strain);
-// The bidder's call with a very strong hand over a high opening.
-void VeryStrongHandDecider(bool& done, WideChar& strain);
-// The answer to the side's strong two under Acol when the opponents are silent.
-void AcolStrongTwoResponse(WideChar& strain, bool& done);
+// The call over the opponents' four hearts or four spades: a bid (NewLevel
+// and the strain) or a double made here, with `decided` set; nothing
+// changed when no rule fits.
+void CallOverOppFourMajor(bool& decided, WideChar& strain);
+// The answer to partner's Acol strong two when the opponents are silent:
+// sets the strain (and the level where it is not the cheapest) and `made`
+// for the caller to make the call; `made` stays false when no rule fits.
+void AnswerAcolStrongTwo(WideChar& strain, bool& made);
 
 } // namespace kestrix

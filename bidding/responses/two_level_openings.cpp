@@ -87,7 +87,7 @@ bool OverTheirFourLevelMajor(SecondCallFrame& f)
 {
     if (f.Done || f.OppFirst.Level != '4' || f.SideFirst.By == BidLetter) return false;
     if ((f.OppFirst.Strain != 'h' && f.OppFirst.Strain != 's') || f.SideFirst.Level >= '3') return false;
-    VeryStrongHandDecider(f.Done, f.Strain);
+    CallOverOppFourMajor(f.Done, f.Strain);
     if (!f.Done) DecidePass(f);
     return true;
 }
@@ -171,7 +171,7 @@ void SidesStrongTwo(SecondCallFrame& f)
         return;
     }
     if (f.OppFirst.By == ' ') {
-        AcolStrongTwoResponse(f.Strain, f.Done);
+        AnswerAcolStrongTwo(f.Strain, f.Done);
         return;
     }
     if (RaiseStrongTwoOverInterference(f)) return;

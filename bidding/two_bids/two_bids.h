@@ -42,4 +42,9 @@ void FourthCallAfterStrongTwo(bool& decided);
 // chooses a pass with PassChosenF.
 void LateStrongTwoCall();
 
+// The later calls of an auction the side began with a two-level opening (a
+// strong two, a weak two or a Benjamin 2C). Makes one call (bid, pass or
+// double), or sets PassChosenF and makes none for the caller to pass.
+void BidAfterTwoOpening();
+
 } // namespace kestrix
