@@ -104,6 +104,21 @@ TEST(PreemptAnswers, AfterPartnersPassTheRaiseIsInThePreemptSuit)
     EXPECT_EQ(LastCallText(), "4H");
 }
 
+// Five-five in the majors facing partner's 3C: with a singleton club the
+// answer raises to four, with a void it passes.
+TEST(PreemptAnswers, MajorTwoSuiterOverPartnersClubs)
+{
+    const AnswerRow rows[] = {
+        {"singleton club: four clubs", "AKJ32.AKJ32.2.K2", {"3C", "P"}, false, "4C"},
+        {"club void: pass", "AKJ32.AKJ32..K32", {"3C", "P"}, false, "P"},
+    };
+    for (const AnswerRow& r : rows) {
+        SetUpTurn(r.Hand, kNorth, r.Calls, r.VulNS);
+        AnswerPartnerBid();
+        EXPECT_EQ(LastCallText(), r.Expected) << r.Name;
+    }
+}
+
 struct TricksRow {
     const char* Name;
     const char* Opening;  // partner's (North's) first bid
