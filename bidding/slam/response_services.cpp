@@ -132,7 +132,6 @@ bool MajorAfterTakeoutDouble()
 // The reply to partner's ace ask comes with the slam bidding.
 void AnswerAceAsk() {}
 // The answer to partner's preemptive or high-level bid comes with the slam bidding.
-void AnswerPartnerBid() {}
 // The choice of a suit to bid comes with the slam bidding.
 void ChooseSuitToBid(bool&, WideChar&) {}
 

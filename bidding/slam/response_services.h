@@ -45,6 +45,7 @@ bool PartnerJumpedOverOpp1NT();
 // ---- Deciders of the slam rules. Their rules come with the slam bidding:
 // until then each decides nothing (those that make a call make none).
 void AnswerAceAsk();
+// The answer to partner's pre-empt (answer_partner.h): always makes a call.
 void AnswerPartnerBid();
 // Sets NewLevel '1' and the strain of a suit to bid; sets Done.
 void ChooseSuitToBid(bool& done, WideChar& strain);

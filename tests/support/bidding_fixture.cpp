@@ -172,9 +172,11 @@ void ScriptCall(i32 seat, const std::string& call)
         return;
     }
     // A trailing 'M' marks the bid as a Michaels cue bid, as the computer's
-    // Michaels bids mark it.
+    // Michaels bids mark it; a trailing 'J' marks the bidder's jump shift
+    // (a Jacoby 2NT or any jump the rules read as one).
     const bool michaels = call.size() == 3 && call[2] == 'M';
-    ASSERT_TRUE(call.size() == 2u || michaels) << call;
+    const bool jumpShift = call.size() == 3 && call[2] == 'J';
+    ASSERT_TRUE(call.size() == 2u || michaels || jumpShift) << call;
     Auction.NewLevel = call[0];
     WideChar strain = call[1] == 'N' ? 't' : static_cast<WideChar>(call[1] - 'A' + 'a');
     LevelFixedF = true;
@@ -182,6 +184,7 @@ void ScriptCall(i32 seat, const std::string& call)
     LevelFixedF = false;
     ASSERT_FALSE(PassChosenF) << call << " did not stand";
     if (michaels) MarkMichaelsBid();
+    if (jumpShift) MarkJumpShift(strain);
     if (round == 0) {
         // A notrump opening (no opponent has bid) starts the side's notrump
         // auction, as the opening rules mark it.
