@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2cb3182f630ae6d8ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xeb7d27dca4c5117full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,7 +280,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
-    EXPECT_LE(s.CallGuardActivations, 695);
+    // The second call's continuation now decides its competitive, four-card
+    // and closing groups (700): the second round's count fell (204 -> 193),
+    // while its calls lead more auctions into partner's pre-empts and jump
+    // overcalls, whose answers come later (the first round's 76 -> 82).
+    EXPECT_LE(s.CallGuardActivations, 700);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -297,8 +301,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids change the contracts again, and the second- and third-hand frames
     // now hand over to stages still empty, leaving more void seats to the
     // guard (8982; the rules' own choices rose: the closing steps chose 8896
-    // cards where they chose 9963).
-    EXPECT_LE(s.CardGuardActivations, 8982);
+    // cards where they chose 9963). The second call's continuation changes
+    // the contracts once more (8955).
+    EXPECT_LE(s.CardGuardActivations, 8955);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
