@@ -1,0 +1,54 @@
+// The working values of one run of the advancer's answer to partner's
+// overcall, shared by its rule groups, and the forms its rules end in.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix::advance {
+
+struct AdvanceFrame {
+    WideChar& Strain;
+    i32 LongSuitNo = 0;
+    WideChar LongSuitCh = 't';
+    i32 LongSuitLen = 0;
+    TCallRec SideLast{}, OppSecond{}, OppFirst{}, SideFirst{};
+    i32 Len = -1;  // the bidder's length in the strain of partner's call
+    i32 SideFirstSuitNo = -1;
+    i32 OppLastSuitNo = -1;
+    bool OppWeakTwo = false;
+    bool JumpRaise = false, GameRaise = false, FiveLevelRaise = false;
+    bool Done = false;
+    bool SubDone = false;
+};
+
+bool Conv(const char* key);
+WideChar CL();
+WideChar CS();
+// Partner holds the contract.
+bool PartnerHolds();
+bool BothPassed();
+bool Is(const TCallRec& c, WideChar level, WideChar strain);
+// The long suit's quality sum (quality plus length).
+i32 QL(const AdvanceFrame& f);
+
+// The forms a rule ends in; each returns true (the rule decided).
+// A bid at `level` ('1' the cheapest), fixed or not, with the side's
+// second bid stored.
+bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed);
+// The pass that marks a passed hand.
+bool Pass();
+// The raise in partner's strain at the level the raise flags give.
+bool BidPartnerStrain(AdvanceFrame& f);
+// A bid in the strain already in f.Strain at a level by the fit.
+bool BidChosenStrainByFit(AdvanceFrame& f);
+
+// ---- The later groups, by the kind of the opening.
+// The answers after an opposing weak two, to two-suited overcalls and the
+// support rules.
+void SuitOpeningSupportRules(AdvanceFrame& f);
+// Hands of five or more total points over a suit opening.
+void SuitOpeningMainRules(AdvanceFrame& f);
+// The answers over an opposing notrump opening.
+void NotrumpOpeningRules(AdvanceFrame& f);
+
+} // namespace kestrix::advance

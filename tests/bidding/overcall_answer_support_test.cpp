@@ -1,0 +1,61 @@
+// The advancer's answers to partner's overcall before the main run, from
+// fixed hands and auctions: partner's notrump over an opposing weak two
+// (notrump, the transfer, the cue-bid Stayman), partner's two-suited call
+// handed to its answer, and the support of partner's suit.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/bidding_fixture.h"
+
+using namespace kestrix::test;
+
+namespace {
+
+struct Row {
+    const char* Name;
+    const char* Hand;  // spades.hearts.clubs.diamonds
+    std::vector<std::string> Calls;  // from West, the dealer
+    const char* Expected;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+class OvercallAnswerSupport : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OvercallAnswerSupport, CallsAsTheRulesSay)
+{
+    const Row& row = GetParam();
+    EXPECT_EQ(CallAfter(row.Hand, 4, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// West opens a weak 2S, North overcalls 2NT, East passes: South answers.
+const std::vector<std::string> kOverTheirWeakTwo = {"2S", "2N", "P"};
+
+const Row kAfterWeakTwo[] = {
+    {"balanced ten: game in notrump", "K32.Q32.KJ32.Q32", kOverTheirWeakTwo, "3N"},
+    {"nine points, four diamonds and no four-card major: game in notrump", "32.K32.KJ32.Q432", kOverTheirWeakTwo, "3N"},
+    {"five hearts, nine points: the transfer", "32.KJ932.K32.Q32", kOverTheirWeakTwo, "3D"},
+    {"four hearts to the ace, twelve points: the cue-bid Stayman", "32.AQ32.KJ32.Q32", kOverTheirWeakTwo, "3S"},
+};
+INSTANTIATE_TEST_SUITE_P(AfterWeakTwo, OvercallAnswerSupport, ::testing::ValuesIn(kAfterWeakTwo), RowName);
+
+const Row kPartnersSuit[] = {
+    {"partner's 2NT over 1C: the longer of the suits it shows", "A9432.K2.32.Q432", {"1C", "2N", "P"}, "3D"},
+    {"four spades, six points after partner's weak 2S: the raise", "QJ32.32.9432.K32", {"1C", "2S", "P"}, "3S"},
+    {"four spades, five points, they bid again: pass", "Q932.32.9432.K32", {"1D", "1S", "2D"}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(PartnersSuit, OvercallAnswerSupport, ::testing::ValuesIn(kPartnersSuit), RowName);
+
+} // namespace
