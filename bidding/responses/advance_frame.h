@@ -48,6 +48,10 @@ bool BidChosenStrainByFit(AdvanceFrame& f);
 void SuitOpeningSupportRules(AdvanceFrame& f);
 // Hands of five or more total points over a suit opening.
 void SuitOpeningMainRules(AdvanceFrame& f);
+// The answers when the contract is a game, the Advanced raise of partner's
+// major, and the hands of five to seven points with fewer than eight HCP;
+// true when they decided (a call made or a pass).
+bool GameContractsAndWeakValues(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
 

@@ -571,9 +571,8 @@ void SuitOpeningSupportRules(AdvanceFrame& f)
         if (rule(f)) return;
 }
 
-// The main run of the suit branch and the answers over a notrump opening
-// come with the rest of the overcall answer; until then they decide nothing.
-void SuitOpeningMainRules(AdvanceFrame&) {}
+// The answers over a notrump opening come with the rest of the overcall
+// answer; until then they decide nothing.
 void NotrumpOpeningRules(AdvanceFrame&) {}
 
 } // namespace kestrix::advance

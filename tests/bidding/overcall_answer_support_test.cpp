@@ -1,7 +1,8 @@
 // The advancer's answers to partner's overcall before the main run, from
 // fixed hands and auctions: partner's notrump over an opposing weak two
 // (notrump, the transfer, the cue-bid Stayman), partner's two-suited call
-// handed to its answer, and the support of partner's suit.
+// handed to its answer, the support of partner's suit, and the hands of
+// five to seven points that always end in a call.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -57,5 +58,14 @@ const Row kPartnersSuit[] = {
     {"four spades, five points, they bid again: pass", "Q932.32.9432.K32", {"1D", "1S", "2D"}, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(PartnersSuit, OvercallAnswerSupport, ::testing::ValuesIn(kPartnersSuit), RowName);
+
+const Row kWeakValues[] = {
+    {"four spades, five points after 1D-1S: the simple raise", "Q432.9432.K32.32", {"1D", "1S", "P"}, "2S"},
+    {"three spades to the queen, seven in all after 1D-1S: the raise", "Q32.9432.K32.932", {"1D", "1S", "P"}, "2S"},
+    {"four hearts, five points, they bid again at two: pass", "J2.Q432.9432.Q32", {"1C", "1H", "2C"}, "P"},
+    {"five hearts, not vulnerable, over their 4S: five hearts", "32.K9432.Q432.32", {"1S", "2H", "4S"}, "5H"},
+    {"four hearts and a singleton over their 4S: pass", "2.K432.Q432.J432", {"1S", "2H", "4S"}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(WeakValues, OvercallAnswerSupport, ::testing::ValuesIn(kWeakValues), RowName);
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc8a3fc46be1f9dbeull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x33f7d78bf9392967ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -284,8 +284,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and closing groups (700): the second round's count fell (204 -> 193),
     // while its calls lead more auctions into partner's pre-empts and jump
     // overcalls, whose answers come later (the first round's 76 -> 82). The
-    // advancer's answers after a weak two and its support rules (698).
-    EXPECT_LE(s.CallGuardActivations, 698);
+    // advancer's answers after a weak two and its support rules (698), and
+    // its answers with five to seven points (696: the first round 82 -> 77).
+    EXPECT_LE(s.CallGuardActivations, 696);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -304,8 +305,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // guard (8982; the rules' own choices rose: the closing steps chose 8896
     // cards where they chose 9963). The second call's continuation changes
     // the contracts once more (8955), and so do the advancer's raises and
-    // notrump answers (8974: more contracts reach the leads still open).
-    EXPECT_LE(s.CardGuardActivations, 8974);
+    // notrump answers (8974: more contracts reach the leads still open), and
+    // the advancer's weak raises (9007).
+    EXPECT_LE(s.CardGuardActivations, 9007);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
