@@ -52,6 +52,11 @@ void SuitOpeningMainRules(AdvanceFrame& f);
 // major, and the hands of five to seven points with fewer than eight HCP;
 // true when they decided (a call made or a pass).
 bool GameContractsAndWeakValues(AdvanceFrame& f);
+// Constructive values when partner has not jump-shifted: the first
+// answers, the hands other than eight points and the eight-point hands;
+// true when the routine ends (a call, a pass, or no call for a hand of
+// eight points or fewer).
+bool ConstructiveValues(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
 

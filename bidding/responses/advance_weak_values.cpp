@@ -299,10 +299,15 @@ bool GameContractsAndWeakValues(AdvanceFrame& f)
 void SuitOpeningMainRules(AdvanceFrame& f)
 {
     if (GameContractsAndWeakValues(f)) return;
-    // The groups for partner without a jump shift, partner's jump overcall,
-    // the eight-point hands and the long-suit, new-suit, notrump and strong
-    // groups come with the rest of the overcall answer; until then the
-    // routine returns without a call here.
+    if (!PartnerJumpShifted()) {
+        if (ConstructiveValues(f)) return;
+    } else {
+        // The answers to partner's jump overcall come with the rest of the
+        // overcall answer.
+    }
+    // The long-suit, new-suit, notrump and strong groups of the main run
+    // come with the rest of the overcall answer; until then the routine
+    // returns without a call here.
 }
 
 } // namespace kestrix::advance

@@ -2,7 +2,8 @@
 // fixed hands and auctions: partner's notrump over an opposing weak two
 // (notrump, the transfer, the cue-bid Stayman), partner's two-suited call
 // handed to its answer, the support of partner's suit, and the hands of
-// five to seven points that always end in a call.
+// five to seven points that always end in a call, and the constructive
+// values when partner has not jump-shifted (eight points, after a weak two).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -67,5 +68,12 @@ const Row kWeakValues[] = {
     {"four hearts and a singleton over their 4S: pass", "2.K432.Q432.J432", {"1S", "2H", "4S"}, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(WeakValues, OvercallAnswerSupport, ::testing::ValuesIn(kWeakValues), RowName);
+
+const Row kConstructive[] = {
+    {"eight points, three spades after 1D-1S: the raise", "K32.Q432.K32.932", {"1D", "1S", "P"}, "2S"},
+    {"nine points, four clubs after their weak 2H and partner's 3C: the raise", "K32.32.Q432.KJ32", {"2H", "3C", "P"}, "4C"},
+    {"nine points, three spades after their weak 2H and partner's 2S: the raise", "A32.432.Q432.K32", {"2H", "2S", "P"}, "3S"},
+};
+INSTANTIATE_TEST_SUITE_P(Constructive, OvercallAnswerSupport, ::testing::ValuesIn(kConstructive), RowName);
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x33f7d78bf9392967ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x7eddac2bed3a678dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -285,8 +285,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // while its calls lead more auctions into partner's pre-empts and jump
     // overcalls, whose answers come later (the first round's 76 -> 82). The
     // advancer's answers after a weak two and its support rules (698), and
-    // its answers with five to seven points (696: the first round 82 -> 77).
-    EXPECT_LE(s.CallGuardActivations, 696);
+    // its answers with five to seven points (696: the first round 82 -> 77),
+    // and its constructive answers when partner did not jump-shift (694).
+    EXPECT_LE(s.CallGuardActivations, 694);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -306,8 +307,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // cards where they chose 9963). The second call's continuation changes
     // the contracts once more (8955), and so do the advancer's raises and
     // notrump answers (8974: more contracts reach the leads still open), and
-    // the advancer's weak raises (9007).
-    EXPECT_LE(s.CardGuardActivations, 9007);
+    // the advancer's weak raises (9007) and constructive answers (9021).
+    EXPECT_LE(s.CardGuardActivations, 9021);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
