@@ -1,6 +1,8 @@
 #include "bidding/competitive/advance_services.h"
 
+#include "core/ace_asks.h"
 #include "core/alert_flags.h"
+#include "core/holdings.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
@@ -60,6 +62,32 @@ void AnswerTwoSuitedOvercall(WideChar& strain)
         return;
     }
     Auction.NewLevel = '1';
+    MakeBid(strain);
+    StoreSideSecondBid(Auction.Contract);
+}
+
+void RaiseToGameOrPass(bool& noCall, WideChar& strain)
+{
+    TCallRec sideLast, oppFirst;
+    SideLastCall(sideLast);
+    OppFirstBid(oppFirst);
+    strain = sideLast.Strain;
+    SetSideAgreedSuit(strain);
+    const WideChar cl = Auction.Contract.Level, cs = Auction.Contract.Strain;
+    const bool shortInOpening = SuitOfLength(0) == oppFirst.Strain || (HasSingleton() && !HasSingletonKQJ());
+    if (IsMajorStrain(strain) && cl < '5' && AdjPts >= 19 && shortInOpening) {
+        bool done = false;
+        StartAceAsk(done, strain);
+    } else if (IsMinorStrain(strain) && (cl <= '4' || (cl == '5' && cs < strain)) && AdjPts >= 13) {
+        Auction.NewLevel = '5';
+    } else if ((cl <= '3' || (cl == '4' && cs < strain)) && AdjPts >= 10) {
+        Auction.NewLevel = '4';
+    } else if ((cl == '2' || (cl == '3' && cs < strain)) && AdjPts >= 7) {
+        Auction.NewLevel = '1';
+    } else {
+        noCall = true;
+        return;
+    }
     MakeBid(strain);
     StoreSideSecondBid(Auction.Contract);
 }

@@ -15,5 +15,10 @@ void CueBidOppSuit();
 // cheapest level, with the side's second bid stored; a pass (PassChosenF)
 // when no such suit can be named.
 void AnswerTwoSuitedOvercall(WideChar& strain);
+// Raises partner's last strain (recorded as agreed) by strength: an ace ask
+// with a major, a slam-going hand and shortness in the opening suit; five of
+// a minor with 13; four with 10; the cheapest level with 7 over a two-level
+// contract or a lower three-level one. Otherwise NoCall and no call.
+void RaiseToGameOrPass(bool& noCall, WideChar& strain);
 
 } // namespace kestrix

@@ -57,6 +57,8 @@ bool GameContractsAndWeakValues(AdvanceFrame& f);
 // true when the routine ends (a call, a pass, or no call for a hand of
 // eight points or fewer).
 bool ConstructiveValues(AdvanceFrame& f);
+// The answers to partner's jump overcall; true when they decided.
+bool AnswersToPartnersJumpOvercall(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
 

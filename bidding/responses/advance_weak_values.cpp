@@ -301,9 +301,8 @@ void SuitOpeningMainRules(AdvanceFrame& f)
     if (GameContractsAndWeakValues(f)) return;
     if (!PartnerJumpShifted()) {
         if (ConstructiveValues(f)) return;
-    } else {
-        // The answers to partner's jump overcall come with the rest of the
-        // overcall answer.
+    } else if (AnswersToPartnersJumpOvercall(f)) {
+        return;
     }
     // The long-suit, new-suit, notrump and strong groups of the main run
     // come with the rest of the overcall answer; until then the routine

@@ -3,7 +3,8 @@
 // (notrump, the transfer, the cue-bid Stayman), partner's two-suited call
 // handed to its answer, the support of partner's suit, and the hands of
 // five to seven points that always end in a call, and the constructive
-// values when partner has not jump-shifted (eight points, after a weak two).
+// values when partner has not jump-shifted (eight points, after a weak two),
+// and the answer to partner's jump overcall.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -75,5 +76,10 @@ const Row kConstructive[] = {
     {"nine points, three spades after their weak 2H and partner's 2S: the raise", "A32.432.Q432.K32", {"2H", "2S", "P"}, "3S"},
 };
 INSTANTIATE_TEST_SUITE_P(Constructive, OvercallAnswerSupport, ::testing::ValuesIn(kConstructive), RowName);
+
+const Row kJumpOvercall[] = {
+    {"four spades, ten points after partner's weak jump to 2S: the raise", "K432.A32.Q32.432", {"1C", "2S", "P"}, "3S"},
+};
+INSTANTIATE_TEST_SUITE_P(JumpOvercall, OvercallAnswerSupport, ::testing::ValuesIn(kJumpOvercall), RowName);
 
 } // namespace
