@@ -59,6 +59,10 @@ bool GameContractsAndWeakValues(AdvanceFrame& f);
 bool ConstructiveValues(AdvanceFrame& f);
 // The answers to partner's jump overcall; true when they decided.
 bool AnswersToPartnersJumpOvercall(AdvanceFrame& f);
+// The main run's first group: a very long suit, raises when partner is
+// outbid near game, partner's 3NT over a pre-empt, weak four-card raises,
+// the cue bids and the passes of two passed hands; true when it decided.
+bool LongSuitsAndGameRaises(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
 

@@ -304,9 +304,10 @@ void SuitOpeningMainRules(AdvanceFrame& f)
     } else if (AnswersToPartnersJumpOvercall(f)) {
         return;
     }
-    // The long-suit, new-suit, notrump and strong groups of the main run
-    // come with the rest of the overcall answer; until then the routine
-    // returns without a call here.
+    if (LongSuitsAndGameRaises(f)) return;
+    // The new-suit, notrump and strong groups of the main run come with the
+    // rest of the overcall answer; until then the routine returns without a
+    // call here.
 }
 
 } // namespace kestrix::advance

@@ -4,7 +4,8 @@
 // handed to its answer, the support of partner's suit, and the hands of
 // five to seven points that always end in a call, and the constructive
 // values when partner has not jump-shifted (eight points, after a weak two),
-// and the answer to partner's jump overcall.
+// the answer to partner's jump overcall, and the first group of the main run
+// (a very long suit, partner's 3NT over a pre-empt, the weak four-card raise).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -81,5 +82,13 @@ const Row kJumpOvercall[] = {
     {"four spades, ten points after partner's weak jump to 2S: the raise", "K432.A32.Q32.432", {"1C", "2S", "P"}, "3S"},
 };
 INSTANTIATE_TEST_SUITE_P(JumpOvercall, OvercallAnswerSupport, ::testing::ValuesIn(kJumpOvercall), RowName);
+
+const Row kMainRunFirstGroup[] = {
+    {"nine hearts to the ace-queen-jack after 1D-1S: four hearts", "2.AQJT98765.K2.2", {"1D", "1S", "P"}, "4H"},
+    {"six good spades opposite partner's 3NT over their 3H: the major", "KQJ932.32.432.32", {"3H", "3N", "P"}, "4S"},
+    {"a flat seven opposite partner's 3NT over their 3H: pass", "32.K32.Q432.J432", {"3H", "3N", "P"}, "P"},
+    {"four spades, nine points after 1D-1S: the simple raise", "K432.A32.Q32.432", {"1D", "1S", "P"}, "2S"},
+};
+INSTANTIATE_TEST_SUITE_P(MainRunFirstGroup, OvercallAnswerSupport, ::testing::ValuesIn(kMainRunFirstGroup), RowName);
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2a600d87777ed18aull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x2e8e0627642a266full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -287,8 +287,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // advancer's answers after a weak two and its support rules (698), and
     // its answers with five to seven points (696: the first round 82 -> 77),
     // and its constructive answers when partner did not jump-shift (694) and
-    // when partner made a jump overcall (693).
-    EXPECT_LE(s.CallGuardActivations, 693);
+    // when partner made a jump overcall (693). The first group of its main
+    // run takes the first round's count to 71, but its calls carry more
+    // auctions into the third round, whose rules come later (404 -> 410): 695.
+    EXPECT_LE(s.CallGuardActivations, 695);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -309,8 +311,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the contracts once more (8955), and so do the advancer's raises and
     // notrump answers (8974: more contracts reach the leads still open), and
     // the advancer's weak raises (9007), constructive answers (9021) and
-    // answers to partner's jump overcall (9022).
-    EXPECT_LE(s.CardGuardActivations, 9022);
+    // answers to partner's jump overcall (9022), and the first group of its
+    // main run (9035).
+    EXPECT_LE(s.CardGuardActivations, 9035);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
