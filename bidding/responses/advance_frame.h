@@ -63,6 +63,15 @@ bool AnswersToPartnersJumpOvercall(AdvanceFrame& f);
 // outbid near game, partner's 3NT over a pre-empt, weak four-card raises,
 // the cue bids and the passes of two passed hands; true when it decided.
 bool LongSuitsAndGameRaises(AdvanceFrame& f);
+// The main run's second group: new suits, the cue bid and the responsive
+// double, invitational and game raises, and the hand-overs to the
+// strong-hand and notrump groups; true when it decided or handed over.
+bool NewSuitsAndInvitationalRaises(AdvanceFrame& f);
+// The strong-hand group, the notrump bid chosen by points and the notrump
+// group of the main run.
+void StrongHandGroup(AdvanceFrame& f);
+void NotrumpBidByPoints(AdvanceFrame& f);
+void NotrumpGroup(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
 

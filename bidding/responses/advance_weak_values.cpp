@@ -304,10 +304,9 @@ void SuitOpeningMainRules(AdvanceFrame& f)
     } else if (AnswersToPartnersJumpOvercall(f)) {
         return;
     }
-    if (LongSuitsAndGameRaises(f)) return;
-    // The new-suit, notrump and strong groups of the main run come with the
-    // rest of the overcall answer; until then the routine returns without a
-    // call here.
+    if (LongSuitsAndGameRaises(f) || NewSuitsAndInvitationalRaises(f)) return;
+    // The later groups of the main run come with the rest of the overcall
+    // answer; until then the routine returns without a call here.
 }
 
 } // namespace kestrix::advance

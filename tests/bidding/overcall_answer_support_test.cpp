@@ -5,7 +5,8 @@
 // five to seven points that always end in a call, and the constructive
 // values when partner has not jump-shifted (eight points, after a weak two),
 // the answer to partner's jump overcall, and the first group of the main run
-// (a very long suit, partner's 3NT over a pre-empt, the weak four-card raise).
+// (a very long suit, partner's 3NT over a pre-empt, the weak four-card raise)
+// and its second group (the cue bid with ten, a new suit of the bidder's own).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -90,5 +91,11 @@ const Row kMainRunFirstGroup[] = {
     {"four spades, nine points after 1D-1S: the simple raise", "K432.A32.Q32.432", {"1D", "1S", "P"}, "2S"},
 };
 INSTANTIATE_TEST_SUITE_P(MainRunFirstGroup, OvercallAnswerSupport, ::testing::ValuesIn(kMainRunFirstGroup), RowName);
+
+const Row kMainRunSecondGroup[] = {
+    {"three spades, ten points after 1D-1S: the cue bid", "K32.A32.K432.432", {"1D", "1S", "P"}, "2D"},
+    {"five good spades, ten points after 1C-1D: the spades", "AQJ32.K2.432.432", {"1C", "1D", "P"}, "1S"},
+};
+INSTANTIATE_TEST_SUITE_P(MainRunSecondGroup, OvercallAnswerSupport, ::testing::ValuesIn(kMainRunSecondGroup), RowName);
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2e8e0627642a266full);
+    EXPECT_EQ(BehaviourFingerprint(), 0xdaefad23328e877bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -290,7 +290,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // when partner made a jump overcall (693). The first group of its main
     // run takes the first round's count to 71, but its calls carry more
     // auctions into the third round, whose rules come later (404 -> 410): 695.
-    EXPECT_LE(s.CallGuardActivations, 695);
+    // Its second group: the first round 71 -> 70, the third 410 -> 412 (696).
+    EXPECT_LE(s.CallGuardActivations, 696);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -312,8 +313,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump answers (8974: more contracts reach the leads still open), and
     // the advancer's weak raises (9007), constructive answers (9021) and
     // answers to partner's jump overcall (9022), and the first group of its
-    // main run (9035).
-    EXPECT_LE(s.CardGuardActivations, 9035);
+    // main run (9035; 9033 with its second group).
+    EXPECT_LE(s.CardGuardActivations, 9033);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
