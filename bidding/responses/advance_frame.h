@@ -67,6 +67,11 @@ bool LongSuitsAndGameRaises(AdvanceFrame& f);
 // double, invitational and game raises, and the hand-overs to the
 // strong-hand and notrump groups; true when it decided or handed over.
 bool NewSuitsAndInvitationalRaises(AdvanceFrame& f);
+// The main run's third group: minimum raises with support, the jump shift
+// in a major, notrump with their suit stopped, the take-out double or the
+// own major, the cue bid, the ace asks and the constructive and game
+// raises; true when it decided.
+bool NotrumpEntriesAndConstructiveRaises(AdvanceFrame& f);
 // The strong-hand group, the notrump bid chosen by points and the notrump
 // group of the main run.
 void StrongHandGroup(AdvanceFrame& f);

@@ -6,7 +6,8 @@
 // values when partner has not jump-shifted (eight points, after a weak two),
 // the answer to partner's jump overcall, and the first group of the main run
 // (a very long suit, partner's 3NT over a pre-empt, the weak four-card raise)
-// and its second group (the cue bid with ten, a new suit of the bidder's own).
+// its second group (the cue bid with ten, a new suit of the bidder's own),
+// and its third (the minimum raise with four-card support).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -97,5 +98,11 @@ const Row kMainRunSecondGroup[] = {
     {"five good spades, ten points after 1C-1D: the spades", "AQJ32.K2.432.432", {"1C", "1D", "P"}, "1S"},
 };
 INSTANTIATE_TEST_SUITE_P(MainRunSecondGroup, OvercallAnswerSupport, ::testing::ValuesIn(kMainRunSecondGroup), RowName);
+
+const Row kMainRunThirdGroup[] = {
+    {"four clubs, eleven points after 1S-2C: the raise", "K3.Q32.A532.Q432", {"1S", "2C", "P"}, "3C"},
+    {"four clubs, fifteen points after 1S-2C: the jump raise", "K3.Q32.AJ32.KQ32", {"1S", "2C", "P"}, "4C"},
+};
+INSTANTIATE_TEST_SUITE_P(MainRunThirdGroup, OvercallAnswerSupport, ::testing::ValuesIn(kMainRunThirdGroup), RowName);
 
 } // namespace

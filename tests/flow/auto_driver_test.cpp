@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xdaefad23328e877bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xd8826570778b0453ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -313,8 +313,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump answers (8974: more contracts reach the leads still open), and
     // the advancer's weak raises (9007), constructive answers (9021) and
     // answers to partner's jump overcall (9022), and the first group of its
-    // main run (9035; 9033 with its second group).
-    EXPECT_LE(s.CardGuardActivations, 9033);
+    // main run (9035; 9033 with its second group; 9038 with its third).
+    EXPECT_LE(s.CardGuardActivations, 9038);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
