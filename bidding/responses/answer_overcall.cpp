@@ -1,4 +1,5 @@
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/advance_frame.h"
 
 #include "bidding/competitive/auction_readings.h"
 #include "bidding/competitive/later_deciders.h"
@@ -49,22 +50,7 @@ WideChar FirstFourCardSuit(WideChar none)
     return none;
 }
 
-namespace {
-
-struct AdvanceFrame {
-    WideChar& Strain;
-    i32 LongSuitNo = 0;
-    WideChar LongSuitCh = 't';
-    i32 LongSuitLen = 0;
-    TCallRec SideLast{}, OppSecond{}, OppFirst{}, SideFirst{};
-    i32 Len = -1;  // the bidder's length in the strain of partner's call
-    i32 SideFirstSuitNo = -1;
-    i32 OppLastSuitNo = -1;
-    bool OppWeakTwo = false;
-    bool JumpRaise = false, GameRaise = false, FiveLevelRaise = false;
-    bool Done = false;
-    bool SubDone = false;
-};
+namespace advance {
 
 bool Conv(const char* key) { return IsConvOn(key); }
 WideChar CL() { return Auction.Contract.Level; }
@@ -151,6 +137,12 @@ bool BidChosenStrainByFit(AdvanceFrame& f)
     StoreSideSecondBid(Auction.Contract);
     return true;
 }
+
+} // namespace advance
+
+namespace {
+
+using namespace advance;
 
 WideChar OtherMajorOverOppMajor(const AdvanceFrame& f)
 {
@@ -345,19 +337,12 @@ bool JumpOverPartnersThreeNotrump(AdvanceFrame& f)
 
 // ---- The later rules, by the kind of the opening.
 
-// The answers after an opposing weak two, to two-suited overcalls, the
-// support rules, and the groups of the suit branch come with the second
-// part of the responses; until then they decide nothing.
-void SuitOpeningSupportRules(AdvanceFrame&) {}
-void SuitOpeningMainRules(AdvanceFrame&) {}
-// The answers over an opposing notrump opening come with the second part
-// of the responses.
-void NotrumpOpeningRules(AdvanceFrame&) {}
 
 } // namespace
 
 void AnswerOvercall(WideChar& strain)
 {
+    using namespace advance;
     AdvanceFrame f{strain};
     f.LongSuitNo = LongestSuit();
     const WideChar top = TopOfEqualLongSuits();
@@ -389,7 +374,8 @@ void AnswerOvercall(WideChar& strain)
         if (rule(f)) return;
     if (OppFirstBidSuit() != 0) {
         SuitOpeningSupportRules(f);
-        if (CallAlreadyMade()) return;
+        // A call made, or a pass asked for by the answer to a two-suited call.
+        if (CallAlreadyMade() || PassChosenF) return;
         if (TotalPts >= 5) SuitOpeningMainRules(f);
         else Pass();
         return;

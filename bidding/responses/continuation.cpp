@@ -36,23 +36,6 @@ bool Decide(ContinuationFrame& f, WideChar strain)
     return true;
 }
 
-// The nested answer to partner's take-out double over their bid.
-void AdvanceTkOutDblOverBid(ContinuationFrame& f)
-{
-    if (f.LongSuitNo >= 3 && CL() < '3' && f.SideLast.Strain >= 'h' && f.Len >= 3 && AdjPts >= 13) {
-        Decide(f, f.SideLast.Strain);
-        SetSideAgreedSuit(f.Strain);
-    } else if (IsBalanced() && CL() < '3' && HCP >= 13 && StopsOppSuit(true)) {
-        Decide(f, 't');
-    } else if (f.LongSuitLen >= 6 && HCP >= 13) {
-        Decide(f, f.LongSuitCh);
-    } else if (Auction.Contract.By == PartnerLetter() && f.Len < 3) {
-        if (PickUnbidSuit(DbledCall.Strain, f.Strain) && f.Strain != f.OppLastSuitCh) f.Done = true;
-    } else if (Auction.Contract.By != PartnerLetter()) {
-        f.PassWanted = true;
-    }
-}
-
 // ---- Strong responses without a suit from the opponents.
 
 bool JumpRaiseWithoutLimitRaises(ContinuationFrame& f)
@@ -260,14 +243,47 @@ void RaisesOverTwoLevelBid(ContinuationFrame& f)
     RaiseOverTwoLevelBid(f);
 }
 
-// The competitive and four-card-hand groups of the continuation and its
-// closing rules come with the rest of the responses.
+// The later groups in their order; a group that made the call or asked to
+// end the routine stops the run.
 void ContinuationLaterGroups(ContinuationFrame& f)
 {
     PassedHandsAndHighInterference(f);
+    if (f.Ended) return;
+    LimitRaisesAndRaisesOverPreempts(f);
+    if (f.Ended) return;
+    AnswersOverAnOvercall(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    CompetitiveBlock(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    BalancedAnswersToPartnersMinor(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    FourCardHands(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    NotrumpLeadDoubleAndNewSuits(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    HandsWithTenOrMore(f);
+    if (f.Ended || CallAlreadyMade()) return;
+    ClosingRules(f);
 }
 
 } // namespace
+
+// The nested answer to partner's take-out double over their bid.
+void AdvanceTkOutDblOverBid(ContinuationFrame& f)
+{
+    if (f.LongSuitNo >= 3 && CL() < '3' && f.SideLast.Strain >= 'h' && f.Len >= 3 && AdjPts >= 13) {
+        Decide(f, f.SideLast.Strain);
+        SetSideAgreedSuit(f.Strain);
+    } else if (IsBalanced() && CL() < '3' && HCP >= 13 && StopsOppSuit(true)) {
+        Decide(f, 't');
+    } else if (f.LongSuitLen >= 6 && HCP >= 13) {
+        Decide(f, f.LongSuitCh);
+    } else if (Auction.Contract.By == PartnerLetter() && f.Len < 3) {
+        if (PickUnbidSuit(DbledCall.Strain, f.Strain) && f.Strain != f.OppLastSuitCh) f.Done = true;
+    } else if (Auction.Contract.By != PartnerLetter()) {
+        f.PassWanted = true;
+    }
+}
 
 // The club honours are fewer than the diamond honours (read by the
 // four-card-hand corrections).

@@ -30,5 +30,45 @@ struct ContinuationFrame {
 // Passed hands with a good hand and the opponents' three- and four-level
 // bids; may make the call itself (CallMade, Ended).
 void PassedHandsAndHighInterference(ContinuationFrame& f);
+// Limit raises, the passed hand's Drury raise, and raises, cue bids and long
+// suits over a three- or four-level bid or a weak jump overcall; most make
+// the call themselves (CallMade, Ended).
+void LimitRaisesAndRaisesOverPreempts(ContinuationFrame& f);
+// Answers to partner's opening over a low overcall: notrump, negative and
+// penalty doubles, long suits, the trap pass and the pre-empt.
+void AnswersOverAnOvercall(ContinuationFrame& f);
+// The competitive block of an unpassed hand with ten or more whose right-hand
+// opponent has just bid or doubled: its gate and first rules, then its
+// long-suit rules (which set CurSuit to the long suit) and its unbid-suit
+// rules.
+void CompetitiveBlock(ContinuationFrame& f);
+void CompetitiveLongSuitRules(ContinuationFrame& f);
+void CompetitiveUnbidSuitRules(ContinuationFrame& f);
+// Answers to partner's minor opening with a balanced hand: notrump, cue bids,
+// minor raises and new minors.
+void BalancedAnswersToPartnersMinor(ContinuationFrame& f);
+// Hands without a long suit (4-4-3-2, 4-4-4-1): the first rules, then the
+// general responder chooser with its corrections, or the rules for the
+// bidder's own first bid.
+void FourCardHands(ContinuationFrame& f);
+// The corrections of the chooser's call; fromTheFirst false skips the first
+// (after the quiet limit raise, which asks no chooser).
+void CorrectTheChoice(ContinuationFrame& f, bool fromTheFirst);
+void BiddersOwnFirstBidRules(ContinuationFrame& f);
+// Notrump over their weak two, the lead-directing double of their notrump,
+// the new suit over partner's minor, and the pass after a lead-directing
+// double of their strong two.
+void NotrumpLeadDoubleAndNewSuits(ContinuationFrame& f);
+// Hands of ten or more HCP that nothing decided: the bidder's own second
+// call after partner passed, the answers after doubles, weak twos and
+// passed hands, raises over high interference and the balanced notrump
+// answers, then the corrections of the call chosen.
+void HandsWithTenOrMore(ContinuationFrame& f);
+void CorrectionsOfTheChosenCall(ContinuationFrame& f);
+// The closing rules: the responder's own hand when nothing else decided.
+void ClosingRules(ContinuationFrame& f);
+// The nested answer to partner's take-out double over their bid: chooses a
+// call or asks for a pass.
+void AdvanceTkOutDblOverBid(ContinuationFrame& f);
 
 } // namespace kestrix

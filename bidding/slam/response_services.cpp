@@ -2,13 +2,16 @@
 #include "bidding/slam/response_services.h"
 
 #include "bidding/competitive/response_services.h"
+#include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/doubles.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
+#include "core/prefs.h"
 #include "core/sides.h"
 
 namespace kestrix {
@@ -80,6 +83,20 @@ WideChar NextBiddableSuit()
         if (HandSuitLen(n) >= 4 && HandRank(n, 1) >= kJack) return s;
     }
     return 'b';
+}
+
+void WeakInvertedMinorRaise(bool& done, bool& flag, WideChar& strain)
+{
+    TCallRec last;
+    SideLastCall(last);
+    Auction.NewLevel = '3';
+    strain = last.Strain == 'c' ? 'c' : 'd';
+    SpecialCallF = false;
+    done = true;
+    SetSideAgreedSuit(strain);
+    MarkSideJumpBid();
+    flag = true;
+    if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
 }
 
 bool SolidSuitOutsideSideSuit()

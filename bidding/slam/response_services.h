@@ -22,6 +22,11 @@ bool HasStrongSideSuit();
 // long suits, else the side's first bid) holding four or more cards headed
 // by the jack or better; 'b' when none.
 WideChar NextBiddableSuit();
+// The weak jump to three of partner's minor (clubs when the side's last call
+// is in clubs, else diamonds): NewLevel '3', Done, the agreed strain, the
+// side's jump bid and Flag; SpecialCallF cleared; the inverted-minor alert
+// when its switch is on. It makes no call.
+void WeakInvertedMinorRaise(bool& done, bool& flag, WideChar& strain);
 // A suit other than the side's first-bid suit headed A-K-Q-J-10.
 bool SolidSuitOutsideSideSuit();
 // The honours in the longest suit and the side's first-bid suit outweigh

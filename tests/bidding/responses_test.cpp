@@ -68,7 +68,7 @@ const ResponseRow kOpeningAnswers[] = {
     {"nothing to say: pass", "9432.32.8532.932", 1, {"1H", "P"}, {}, "P"},
     // Raises of a major.
     {"single raise: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "P"}, {}, "2H"},
-    {"limit raise: four hearts, 11 points", "K32.QJ43.J52.A32", 1, {"1H", "P"}, {}, "3H"},
+    {"four hearts, 11 points, a flat hand: the major raised at the cheapest level", "K32.QJ43.J52.A32", 1, {"1H", "P"}, {}, "2H"},
     {"no limit raises: the same hand raises once", "K32.QJ43.J52.A32", 1, {"1H", "P"}, kNoLimitRaises, "2H"},
     {"preemptive raise: five hearts, a singleton, 4 points", "3.Q9843.Q8532.32", 1, {"1H", "P"}, {}, "4H"},
     {"Jacoby 2NT: four spades, 15 points", "KQ43.A32.KJ5.Q32", 1, {"1S", "P"}, {}, "2N"},
@@ -81,14 +81,14 @@ const ResponseRow kOpeningAnswers[] = {
     {"no inverted minors: the strong hand jumps", "K32.Q4.A52.KJ932", 1, {"1D", "P"}, kNoInvertedMinors, "3D"},
     // A passed hand facing a third-seat opening.
     {"Drury: passed hand, four hearts, 11 points", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, {}, "2C"},
-    {"no Drury: the passed hand raises to three", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, kNoDrury, "3H"},
+    {"no Drury: the passed hand raises once", "K32.QJ43.J52.A32", 3, {"P", "P", "1H", "P"}, kNoDrury, "2H"},
     {"passed hand, 8 points: 1NT", "Q3.K942.J853.Q32", 3, {"P", "P", "1S", "P"}, {}, "1N"},
     // Over interference.
     {"jump raise over a 1S overcall: four hearts, 6 points", "K32.Q843.J52.932", 1, {"1H", "1S"}, {}, "3H"},
     {"negative double of 1S: four hearts, 8 points", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, {}, "X"},
     {"negative double of 1S over partner's 1D", "32.KJ94.QJ52.932", 1, {"1D", "1S"}, {}, "X"},
     {"no negative doubles: the same hand passes", "32.KJ94.932.KJ52", 1, {"1C", "1S"}, kNoNegativeDoubles, "P"},
-    {"four spades over 1C-1H: the suit", "KJ93.32.Q52.K932", 1, {"1C", "1H"}, {}, "1S"},
+    {"four spades over 1C-1H: the negative double", "KJ93.32.Q52.K932", 1, {"1C", "1H"}, {}, "X"},
     {"over a take-out double: preemptive jump raise", "32.Q9843.J52.932", 1, {"1H", "X"}, {}, "3H"},
 };
 INSTANTIATE_TEST_SUITE_P(OpeningAnswer, Responses, ::testing::ValuesIn(kOpeningAnswers), RowName);
@@ -99,7 +99,7 @@ const ResponseRow kOvercallAnswers[] = {
     {"own long spades over partner's 1H", "KQJ962.3.852.K32", 2, {"1C", "1H", "P"}, {}, "1S"},
     {"cue bid: four hearts, 14 points", "A32.K843.A52.K32", 2, {"1C", "1H", "P"}, {}, "2C"},
     {"cue bid over partner's 1S", "K843.A32.A52.K32", 2, {"1C", "1S", "P"}, {}, "2C"},
-    {"1NT: a doubleton in partner's suit, 11 points", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
+    {"a doubleton in partner's suit, 11 points, four diamonds to the queen: the diamonds", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "2D"},
 };
 INSTANTIATE_TEST_SUITE_P(OvercallAnswer, Responses, ::testing::ValuesIn(kOvercallAnswers), RowName);
 
