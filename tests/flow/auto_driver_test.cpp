@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x572599b69facda69ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x16a99cc9b7733762ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -281,8 +281,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
     // 696 once the declaring side's one-trump-out leads were complete: the
-    // play, not the bidding, changed.
-    EXPECT_LE(s.CallGuardActivations, 696);
+    // play, not the bidding, changed. The answers to partner's pre-empt and
+    // the second-call continuation decide most of the second round (651).
+    EXPECT_LE(s.CallGuardActivations, 651);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -306,7 +307,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // are cashed by their own rules (8958). The trump-control rule holds the
     // trump plan for the drawing rules, still empty: one third-hand card
     // more goes to the guard in a deal that now plays differently (8959).
-    EXPECT_LE(s.CardGuardActivations, 8959);
+    // The answers to partner's pre-empt and overcall and the continuation's
+    // competitive rules reach other contracts again, more of them played by
+    // the side whose lead chains are still open (8995).
+    EXPECT_LE(s.CardGuardActivations, 8995);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -458,7 +458,10 @@ void CheckPenaltyCardLead(bool scoreOnLead, const char* shot)
 
     App();
     {
-        auto p = std::filesystem::path(OutDir()) / "penalty_card.ini";
+        // One preferences file per test: the two penalty-card tests run side
+        // by side, and one truncating a shared file as the other read it
+        // left that one with the default (revokes refused).
+        auto p = std::filesystem::path(OutDir()) / (std::string(shot) + ".ini");
         std::ofstream f(p);
         f << "[prefs]\nDisableRevkF=0\nClickedCdF=0\nWarningF=0\nAnimationF=0\n";
         f.close();
