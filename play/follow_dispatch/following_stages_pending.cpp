@@ -20,7 +20,6 @@ bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-bool DefThirdFirstRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdHonourRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdOvertakeRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
