@@ -6,7 +6,6 @@
 
 namespace kestrix {
 
-void SecondHandOpeningRules(bool&, TSecondFacts&) {}
 void SecondHandMasterReview(bool&, TSecondFacts&) {}
 bool DeclarerSecondFirstRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }

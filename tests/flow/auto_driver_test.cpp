@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x5c999d4eddfd7e56ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1abc7a429674f6feull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -300,8 +300,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // cards where they chose 9963).
     // The defender's third-hand rules for a void seat (ruffs and discards) decide cards the guard chose
     // (third 1083 -> 1072); the tricks then go differently and the other positions move a little either way
-    // (8987; the call guard 701 for the same reason).
-    EXPECT_LE(s.CardGuardActivations, 8987);
+    // (8987; the call guard 701 for the same reason). The second hand's
+    // first rules for partner's singleton winner take a few more (8984).
+    EXPECT_LE(s.CardGuardActivations, 8984);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
