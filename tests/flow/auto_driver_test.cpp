@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1abc7a429674f6feull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x4c449542d03267f9ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,7 +280,7 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
-    EXPECT_LE(s.CallGuardActivations, 701);
+    EXPECT_LE(s.CallGuardActivations, 697);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -301,8 +301,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The defender's third-hand rules for a void seat (ruffs and discards) decide cards the guard chose
     // (third 1083 -> 1072); the tricks then go differently and the other positions move a little either way
     // (8987; the call guard 701 for the same reason). The second hand's
-    // first rules for partner's singleton winner take a few more (8984).
-    EXPECT_LE(s.CardGuardActivations, 8984);
+    // first rules for partner's singleton winner take a few more (8984),
+    // and the dummy's second-hand tenace and honour rules more (8977).
+    EXPECT_LE(s.CardGuardActivations, 8977);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
