@@ -7,7 +7,6 @@
 
 namespace kestrix {
 
-void SecondHandMasterReview(bool&, TSecondFacts&) {}
 bool DeclarerSecondFirstRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x9e27c4007f663a50ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa5e7cda7ec7a3a5aull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,7 +280,7 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
-    EXPECT_LE(s.CallGuardActivations, 698);
+    EXPECT_LE(s.CallGuardActivations, 701);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -307,8 +307,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // own rules: the following cards the guard chose fall (second, third
     // and fourth 2906 -> 2790) and the closing steps choose fewer (8804 ->
     // 8394), but the declarer wins and leads more tricks where its lead
-    // chains are still open (lead 6071 -> 6200): 8990.
-    EXPECT_LE(s.CardGuardActivations, 8990);
+    // chains are still open (lead 6071 -> 6200): 8990. The second hand's
+    // review of a master card decides about 220 cards, every one legal; the
+    // tricks after them go differently and the guard moves with them (9010;
+    // the call guard 701 with the later deals).
+    EXPECT_LE(s.CardGuardActivations, 9010);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
