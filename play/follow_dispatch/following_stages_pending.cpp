@@ -18,7 +18,6 @@ bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-bool DefThirdHonourRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdOvertakeRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
 

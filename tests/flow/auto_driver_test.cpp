@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa5e7cda7ec7a3a5aull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x0affd6cdaf9e7e5eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -310,8 +310,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // chains are still open (lead 6071 -> 6200): 8990. The second hand's
     // review of a master card decides about 220 cards, every one legal; the
     // tricks after them go differently and the guard moves with them (9010;
-    // the call guard 701 with the later deals).
-    EXPECT_LE(s.CardGuardActivations, 9010);
+    // the call guard 701 with the later deals). The defender's third-hand
+    // rules for an ace winning and for declarer's ruff take a few (9008).
+    EXPECT_LE(s.CardGuardActivations, 9008);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
