@@ -12,7 +12,6 @@ bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-bool DummySecondAceRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondMasterRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x0affd6cdaf9e7e5eull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa07fed2c5b5bacb5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -280,7 +280,7 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 1NT overcall; 1303 with the fourth hand's wins). The opener's rebid
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
-    EXPECT_LE(s.CallGuardActivations, 701);
+    EXPECT_LE(s.CallGuardActivations, 703);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -312,7 +312,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // tricks after them go differently and the guard moves with them (9010;
     // the call guard 701 with the later deals). The defender's third-hand
     // rules for an ace winning and for declarer's ruff take a few (9008).
-    EXPECT_LE(s.CardGuardActivations, 9008);
+    // The dummy's second-hand ace and unblocking rules decide about 110
+    // cards, every one legal; the tricks after them go differently (9030;
+    // the call guard 703 with the later deals).
+    EXPECT_LE(s.CardGuardActivations, 9030);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
