@@ -18,7 +18,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
-#include "play/predicates/partner_long_suits.h"
+#include "play/predicates/following_plans.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
@@ -192,7 +192,7 @@ Act KingDoubletonOppositeAceCheap(bool&, F& f)
 {
     const Led l{f};
     if (f.PlayedByMe != 0 || l.P(1) != kAce || l.D(1) != kKing || l.DLen() != 2 || l.PLen() != 2) return Act::None;
-    if (IsSuit(FindSuitToCash(f.LedSuit)) || !FindPartnerAKQLongSuit()) return Act::None;
+    if (IsSuit(FindSuitToCash(f.LedSuit)) || !FindShortSuitPartnerAKQLong()) return Act::None;
     return Act::Cheapest;
 }
 
@@ -284,7 +284,7 @@ Act SecondWithPartnersAKQSuit(bool& Dc, F& f)
     if (!NT() || f.PlayedByMe != 0 || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
     if (l.P(2) >= l.D(2) || l.D(3) == 0 || l.D(3) >= l.P(2) || CombinedSuitLen() != 6) return Act::None;
     CurSuit = f.LedSuit;
-    if (!PlanPartnerAKQLongSuit()) return Act::None;
+    if (!PlanSingletonToPartnerAKQ()) return Act::None;
     return PlayCard(Dc, f, 2);
 }
 
@@ -296,7 +296,7 @@ Act TopWithAKNineFinesse(bool&, F& f)
         return Act::None;
     if (!FindSharedSuitLackingMaster(false) || HasMasterInOtherSideSuit(false, false)) return Act::None;
     CurSuit = f.LedSuit;
-    return PlanFinesseAKNineSuit() ? Act::Top : Act::None;
+    return PlanLeadTowardPartnerAKx() ? Act::Top : Act::None;
 }
 
 // The dummy's K-Q (or A-Q) over the declarer's king: a ruffing plan, the
