@@ -17,7 +17,6 @@ bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-bool DefThirdOvertakeRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
 
 // The declarer's tenace plays in the suit led come later.

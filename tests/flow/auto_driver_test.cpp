@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa07fed2c5b5bacb5ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa238ff35d1220252ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -314,8 +314,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rules for an ace winning and for declarer's ruff take a few (9008).
     // The dummy's second-hand ace and unblocking rules decide about 110
     // cards, every one legal; the tricks after them go differently (9030;
-    // the call guard 703 with the later deals).
-    EXPECT_LE(s.CardGuardActivations, 9030);
+    // the call guard 703 with the later deals). The defender's choice to
+    // overtake partner's winning card or play low changes the later tricks
+    // a little (9028).
+    EXPECT_LE(s.CardGuardActivations, 9028);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
