@@ -10,6 +10,7 @@
 #include "core/seats.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/follow_dispatch/defender_third_rules.h"
+#include "play/follow_dispatch/defender_third_terms.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
@@ -25,11 +26,7 @@ namespace {
 
 using F = TDefThirdFacts;
 
-i32 My(i32 s, i32 k) { return MyRank(s, k); }
-i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
-i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool PartnerWins(const F& f) { return WinningCard.Seat == f.Partner; }
+using namespace def_third;
 bool DeclarerRuffed(const F& f)
 {
     return SuitContract && f.Trump != f.LedSuit && WinningCard.Suit == f.Trump && !PartnerWins(f);

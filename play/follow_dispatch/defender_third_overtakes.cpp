@@ -9,6 +9,7 @@
 #include "core/sides.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/follow_dispatch/defender_third_rules.h"
+#include "play/follow_dispatch/defender_third_terms.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -26,11 +27,7 @@ namespace {
 
 using F = TDefThirdFacts;
 
-i32 My(i32 s, i32 k) { return MyRank(s, k); }
-i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
-i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool PartnerWins(const F& f) { return WinningCard.Seat == f.Partner; }
+using namespace def_third;
 bool WinnerNotTrump(const F& f) { return WinningCard.Suit != f.Trump; }
 // Notrump, or a suit contract once the trumps are all out or before eight
 // cards of the suit have gone.

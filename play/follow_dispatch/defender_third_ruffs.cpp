@@ -10,6 +10,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/follow_dispatch/defender_third_rules.h"
+#include "play/follow_dispatch/defender_third_terms.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
@@ -28,12 +29,8 @@ namespace {
 
 using F = TDefThirdFacts;
 
-i32 My(i32 s, i32 k) { return MyRank(s, k); }
-i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
-i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
+using namespace def_third;
 i32 LS() { return DummyShape.LongSuit; }
-bool PartnerWins(const F& f) { return WinningCard.Seat == f.Partner; }
 bool LongSuitNotTrump(const F& f) { return LS() != 0 && LS() != f.Trump; }
 bool SecondCardFollowed(const F& f) { return CurrentTrick[2].Suit == f.LedSuit; }
 
