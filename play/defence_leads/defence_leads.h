@@ -29,4 +29,11 @@ void PreferLowInLedSuit(bool& Done);
 // chosen. On lead the chosen suit is CurSuit.
 void DefCashAceOrReturnLead(bool& Done);
 
+// The first suit, not `excludeSuit`, AvoidSuit or the suit of LeadCard,
+// where CurSeat's top card is the ace and the dummy holds cards; with the
+// trumps still out a suit an opponent has shown out of is skipped, and
+// late in the play (nine cards played) a suit the dummy, out of trumps,
+// and CurSeat hold all the rest of: ChosenSuit. CurSuit restored.
+bool FindAceSuitToCash(i32 excludeSuit);
+
 } // namespace kestrix

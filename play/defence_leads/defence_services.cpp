@@ -1,4 +1,5 @@
 // The small tests of the defenders' lead rules that other play rules share.
+#include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/defence_leads/defence_leads.h"
@@ -68,6 +69,26 @@ void DefCashAceOrReturnLead(bool& Done)
         return;
     }
     if (Done && TrickPos == 1) ChosenSuit = CurSuit;
+}
+
+bool FindAceSuitToCash(i32 excludeSuit)
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 dummy = DummySeat();
+    const bool counted = TrumpsAllAccounted();
+    const bool late = CardsPlayedByCurSeat() >= 9 && SuitContract && !counted &&
+                      !HoldsAtLeast(dummy, DealState.TrumpSuit, 1);
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == excludeSuit || s == AvoidSuit || s == LeadCard.Suit) continue;
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) != kAce || !HoldsAtLeast(dummy, s, 1)) continue;
+        if (!counted && OppOutOfSuitOf(s)) continue;
+        if (late && DummySuitLenOf(s) + HeldCount(CurSeat, s) + PlayedCountOf(s) == 13) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
 }
 
 } // namespace kestrix

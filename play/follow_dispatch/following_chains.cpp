@@ -1,8 +1,20 @@
-#include "play/follow_dispatch/follow_dispatch.h"
+// The declarer's third-hand stages after the first, in order: each runs
+// only while nothing is decided.
+#include "play/follow_dispatch/declarer_third_stages.h"
+#include "core/state.h"
 
 namespace kestrix {
 
-// The following-play rule chains come later; until then each decides nothing.
-void DeclarerThirdLaterStages(bool&, TFollowFacts&) {}
+void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& f)
+{
+    DeclarerThirdSecondStage(Decided, f);
+    if (Decided) return;
+    CurSuit = f.LedSuit;
+    DeclarerThirdStageThreeFirstRule(Decided, f);
+    if (!Decided) DeclarerThirdTenacePlays(Decided, f);
+    if (!Decided) DeclarerThirdDummyWinsAndTrumpLeads(Decided, f);
+    if (!Decided) DeclarerThirdFourthStageRest(Decided, f);
+    if (!Decided) DeclarerThirdLastStage(Decided, f);
+}
 
 } // namespace kestrix

@@ -1,28 +1,31 @@
 // Rule stages of the following play that are not built yet: each decides
 // nothing, so the later stages and the closing steps choose the card.
+#include "play/follow_dispatch/declarer_third_stages.h"
 #include "play/follow_dispatch/defender_third_rules.h"
 #include "play/follow_dispatch/dummy_second.h"
 #include "play/follow_dispatch/second_hand_rules.h"
 
 namespace kestrix {
 
-void SecondHandOpeningRules(bool&, TSecondFacts&) {}
-void SecondHandMasterReview(bool&, TSecondFacts&) {}
 bool DeclarerSecondFirstRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-bool DummySecondSlamTenaceRules(bool&, TDummySecondFacts&) { return false; }
-bool DummySecondAceRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondMasterRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-bool DefThirdFirstRules(bool&, TDefThirdFacts&) { return false; }
-bool DefThirdHonourRules(bool&, TDefThirdFacts&) { return false; }
-bool DefThirdOvertakeRules(bool&, TDefThirdFacts&) { return false; }
 bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
+
+// The declarer's tenace plays in the suit led come later.
+void DeclarerThirdTenacePlays(bool&, TFollowFacts&) {}
+// The declarer's rules for the dummy's winning card and a trump lead come later.
+void DeclarerThirdDummyWinsAndTrumpLeads(bool&, TFollowFacts&) {}
+// The rest of the declarer's fourth stage is built by a later issue.
+void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
+// The declarer's last stage and its catch-all are built by a later issue.
+void DeclarerThirdLastStage(bool&, TFollowFacts&) {}
 
 } // namespace kestrix

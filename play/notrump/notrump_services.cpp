@@ -320,6 +320,22 @@ bool FindFreshQJTSuit(bool usePartner)
     return false;
 }
 
+bool FindAKTenEightCardSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) < kKing || RankOf(p, s, 1) < kKing || !HoldsExactly(p, s, 2)) continue;
+        if (RankOf(p, s, 2) > kNine || RankOf(CurSeat, s, 2) != kTen || RankOf(CurSeat, s, 5) != kSix) continue;
+        if (CombinedSuitLen() != 8) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
 bool ChooseLongSuitToSetUp()
 {
     if (!IsSeat(CurSeat)) return false;

@@ -30,6 +30,11 @@ bool FindQxxMajorVsDummyKxx();
 // jack and ten on top and no card of ten or higher has been played:
 // ChosenSuit. CurSeat restored.
 bool FindFreshQJTSuit(bool usePartner);
+// A suit where CurSeat and partner both hold the king or better on top,
+// partner exactly two (the second the nine or lower), CurSeat the ten
+// second and the six fifth, eight cards together: ChosenSuit. CurSuit
+// restored.
+bool FindAKTenEightCardSuit();
 // The first suit (not trumps in a suit contract) marked a solid middle fit
 // at the start of play: ChosenSuit. CurSuit restored.
 bool FindSolidMidFitSuit();

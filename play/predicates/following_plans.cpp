@@ -345,4 +345,11 @@ i32 CardsShortOfNineFit()
     return 9 - n >= 2 ? 9 - n : 11 - n;
 }
 
+bool TopSequenceUnderKingOut()
+{
+    const i32 top = C(CurSuit, 1), second = C(CurSuit, 2);
+    if (top == kJack && second == kTen) return OppsHold(kKing) && OppsHold(kQueen);
+    return top == kQueen && second >= kTen && OppsHold(kKing);
+}
+
 } // namespace kestrix

@@ -34,5 +34,8 @@ bool TwoSuitHandHasLongWinner();
 bool PartnerTwoSuitsWithTrumps();
 bool HasRunnableSideSuit();
 i32 CardsShortOfNineFit();
+// CurSeat's top cards of CurSuit are J-T with the king and queen out, or
+// the queen over the ten or better with the king out.
+bool TopSequenceUnderKingOut();
 
 } // namespace kestrix

@@ -284,4 +284,21 @@ bool SideHasFourControls()
     return a1 + k1 >= 4 || a2 + k2 >= 4 || a1 + k1 + a2 + k2 >= 4;
 }
 
+bool PartnerTenaceUnderAceOut()
+{
+    const i32 p = Partner();
+    if (!IsSeat(p)) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        const i32 second = RankOf(p, s, 2);
+        const bool queenSecond = second == kQueen && HoldsAtLeast(p, s, 3);
+        const bool jackSecond = second == kJack && HoldsAtLeast(p, s, 4) && !RankAccountedForInSuit(s, kKing);
+        if (!queenSecond && !jackSecond) continue;
+        if (RankOf(CurSeat, s, 1) >= RankOf(p, s, 1) || RankAccountedForInSuit(s, kAce)) continue;
+        if (SuitContract && (ShowedOutOf(LhoOf(CurSeat), s) || ShowedOutOf(RhoOf(CurSeat), s))) continue;
+        return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

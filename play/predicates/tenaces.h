@@ -43,5 +43,9 @@ i32 CountGuardedKingsOffAce();
 // The side's aces and guarded kings come to four. EvalSeat, CurSeat,
 // CurCardIdx and BidHand restored.
 bool SideHasFourControls();
+// In some side suit partner holds K-Q-x (or Q-J-x-x with the king out too)
+// under an ace still out, CurSeat holds nothing as high as partner's top
+// and, in a trump contract, no opponent has shown out of it.
+bool PartnerTenaceUnderAceOut();
 
 } // namespace kestrix

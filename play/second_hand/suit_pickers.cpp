@@ -277,4 +277,22 @@ bool IsChosenSuitLosingSingleton()
     return !HasMasterCardWithTrick(true);
 }
 
+bool FindQueenHighSharedSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    const auto queenHighThree = [](i32 seat, i32 s) {
+        return HoldsAtLeast(seat, s, 3) && RankOf(seat, s, 1) >= kQueen && RankOf(seat, s, 2) >= kNine;
+    };
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (RankAccountedForInSuit(s, kAce) || RankAccountedForInSuit(s, kJack)) continue;
+        if (!queenHighThree(CurSeat, s) || !queenHighThree(p, s) || CombinedSuitLen() >= 7) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

@@ -25,6 +25,10 @@ bool FindPartnerKxxSuit();
 bool FindKJSuitOverDummyLong();
 bool FindSideLongSuitLowHand();
 bool FindSmallCardSuit();
+// A suit where the opponents hold the ace and the jack and each of CurSeat
+// and partner holds three or more headed by the queen or better with the
+// nine or better second, the two together fewer than seven: ChosenSuit.
+bool FindQueenHighSharedSuit();
 bool FindLosingSingletonSideSuit();  // leaves CurSuit at the suit led
 bool PartnerFirstSuitNoMaster();     // CurSuit left on the suit when true
 bool PartnerWinsVoidSuitAndAnother();
