@@ -293,6 +293,19 @@ bool LongSuitRunsToContract()
     return PartnerShorterInSuit() && SuitRunMakesContract() && RankOf(PartnerSeat(), CurSuit, 1) < kTen;
 }
 
+bool HasMasterLhoNotOut(bool includeTrumps)
+{
+    const i32 entry = CurSuit;
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (!includeTrumps && (IsTrumpSuit(s) || LhoOutOfSuitOf(s))) continue;
+        if (s == entry && RankOf(CurSeat, s, 1) <= WinningCard.Rank) continue;
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) != 0 && HasMasterCard()) return true;
+    }
+    return false;
+}
+
 void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
 
 

@@ -60,6 +60,10 @@ bool PlayLowestOfChosenSuit(bool& Done);
 bool HandToCheapestWinner(bool& Done);
 bool HandToLowestWinner(bool& Done);
 bool HandToTopCard(bool& Done);
+// The same routines on the suit led, whatever suit a test left under the
+// cursor.
+bool TopOfLed(bool& Done, const FourthHandFacts& f);
+bool LowestWinnerOfLed(bool& Done, const FourthHandFacts& f);
 
 // Tries a group's rules in order, each with the suit led under the cursor;
 // true when one of them fired.
@@ -82,5 +86,6 @@ bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f);
 bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
 bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
 bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
+bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2cb3182f630ae6d8ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xc34d4688f279f182ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,8 +297,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids change the contracts again, and the second- and third-hand frames
     // now hand over to stages still empty, leaving more void seats to the
     // guard (8982; the rules' own choices rose: the closing steps chose 8896
-    // cards where they chose 9963).
-    EXPECT_LE(s.CardGuardActivations, 8982);
+    // cards where they chose 9963). When the fourth hand overtakes and
+    // unblocks partner's winning card, other seats lead the later tricks:
+    // the guard's count rose a little with them (8997; no guarded card was
+    // one the rules had chosen), while the closing steps chose fewer.
+    EXPECT_LE(s.CardGuardActivations, 8997);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -146,3 +146,68 @@ TEST(FourthHandRules, WinWhenItIsSafe)
     });
     Prefs.Advanced = 1;
 }
+
+namespace {
+
+// A later trick (four played by each seat), with the side's long-suit mark
+// on a suit when one is given.
+std::function<void()> LaterTrick(i32 longSuit = 0, std::function<void()> more = nullptr)
+{
+    return [longSuit, more] {
+        PlayCounts.PlayedN = PlayCounts.PlayedS = PlayCounts.PlayedE = PlayCounts.PlayedW = 4;
+        LongSuitMarksNS = TLongSuitMarkRec{};
+        if (longSuit != 0) {
+            LongSuitMarksNS.Any = true;
+            LongSuitMarksNS.Suits[longSuit].Marked = true;
+        }
+        if (more) more();
+    };
+}
+
+} // namespace
+
+TEST(FourthHandRules, OvertakeOrUnblockPartnersTrick)
+{
+    // Three notrump by South; West leads, dummy's card wins and South, with
+    // the ace, plays last.
+    const char* east = "QT9.K2.QT9.J98";
+    const char* north = "K32.7654.K32.K3";
+    const char* south = "A54.A8.A654.AQ54";
+    const Trick nineLed{{4, "H9"}, {1, "HQ"}, {2, "H3"}};
+    const Trick tenLed{{4, "HT"}, {1, "HQ"}, {2, "H3"}};
+    // Dummy's nine wins a spade and South holds the ace.
+    const char* northK4 = "K4.J876.K32.K3";
+    const char* eastQT5 = "QT5.K54.QT9.J98";
+    const char* southA6 = "A6.A.A654.AQ54";
+    const char* westJ87 = "J87.T92.J87.T76";
+    const Trick spadeToDummy{{4, "S2"}, {1, "S9"}, {2, "S3"}};
+    RunCases({
+        {"overtakes a low lead in the side's long suit to run it",
+         {"3t", 3, {north, east, south, "J87.JT.J87.T76"}, "", nineLed, 3}, "HA", 3, LaterTrick(kHearts)},
+        {"not over a lead of the ten",
+         {"3t", 3, {north, east, south, "J87.J9.J87.T76"}, "", tenLed, 3}, "-", 0, LaterTrick(kHearts)},
+        {"plays the planned suit's master whoever wins",
+         {"3t", 3, {northK4, eastQT5, southA6, westJ87}, "", spadeToDummy, 3}, "SA", 3,
+         LaterTrick(0, [] { LeadPlan.DeclSuit = kSpades, LeadPlan.DeclSeat = kSouth, LeadPlan.DeclMark = true; })},
+        {"without the plan's mark the master waits",
+         {"3t", 3, {northK4, eastQT5, southA6, westJ87}, "", spadeToDummy, 3}, "-", 0,
+         LaterTrick(0, [] { LeadPlan.DeclSuit = kSpades, LeadPlan.DeclSeat = kSouth; })},
+    });
+}
+
+TEST(FourthHandRules, MasterTowardPartnersVoid)
+{
+    // Four spades by South, trumps drawn but East's ten. Dummy holds trumps
+    // and one heart; its king wins the heart lead and South, out of trumps,
+    // takes over with the ace to lead the clubs dummy is void in.
+    const Table t{"4s",
+                  3,
+                  {"QJ9.5..", "T..9.JT", ".A4.AK.3", "..QJ.KQ"},
+                  "AK8765432",
+                  {{4, "H2"}, {1, "HK"}, {2, "H3"}},
+                  3};
+    RunCases({{"takes over and plans the master suit", t, "HA", 3, LaterTrick()}});
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_FALSE(LeadPlan.DeclMark);
+}
