@@ -87,5 +87,6 @@ bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
 bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
 bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
+bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -278,7 +278,7 @@ void FourthHandRules(bool& Done)
     static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
                                         FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
-                                        FourthOvertakePartnerFirst};
+                                        FourthOvertakePartnerFirst, FourthOvertakePartnerLater};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc34d4688f279f182ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x38a7f77ed1040d1full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -300,8 +300,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // cards where they chose 9963). When the fourth hand overtakes and
     // unblocks partner's winning card, other seats lead the later tricks:
     // the guard's count rose a little with them (8997; no guarded card was
-    // one the rules had chosen), while the closing steps chose fewer.
-    EXPECT_LE(s.CardGuardActivations, 8997);
+    // one the rules had chosen), while the closing steps chose fewer. Its
+    // later rules over partner's trick bring it down again (8988).
+    EXPECT_LE(s.CardGuardActivations, 8988);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -184,13 +184,13 @@ TEST(FourthHandRules, OvertakeOrUnblockPartnersTrick)
     RunCases({
         {"overtakes a low lead in the side's long suit to run it",
          {"3t", 3, {north, east, south, "J87.JT.J87.T76"}, "", nineLed, 3}, "HA", 3, LaterTrick(kHearts)},
-        {"not over a lead of the ten",
-         {"3t", 3, {north, east, south, "J87.J9.J87.T76"}, "", tenLed, 3}, "-", 0, LaterTrick(kHearts)},
+        {"over a lead of the ten it only follows low under partner's winner",
+         {"3t", 3, {north, east, south, "J87.J9.J87.T76"}, "", tenLed, 3}, "H8", 1, LaterTrick(kHearts)},
         {"plays the planned suit's master whoever wins",
          {"3t", 3, {northK4, eastQT5, southA6, westJ87}, "", spadeToDummy, 3}, "SA", 3,
          LaterTrick(0, [] { LeadPlan.DeclSuit = kSpades, LeadPlan.DeclSeat = kSouth, LeadPlan.DeclMark = true; })},
         {"without the plan's mark the master waits",
-         {"3t", 3, {northK4, eastQT5, southA6, westJ87}, "", spadeToDummy, 3}, "-", 0,
+         {"3t", 3, {northK4, eastQT5, southA6, westJ87}, "", spadeToDummy, 3}, "S6", 1,
          LaterTrick(0, [] { LeadPlan.DeclSuit = kSpades, LeadPlan.DeclSeat = kSouth; })},
     });
 }
@@ -210,4 +210,23 @@ TEST(FourthHandRules, MasterTowardPartnersVoid)
     EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
     EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
     EXPECT_FALSE(LeadPlan.DeclMark);
+}
+
+TEST(FourthHandRules, DefenderSignalsForItsSuitUnderPartnersWinner)
+{
+    // Four spades by South, the fifth trick: South leads, West's queen wins
+    // and East, with ace-king-queen of a side suit, plays last. The card it
+    // plays to partner's trick asks for that suit: high for a higher suit,
+    // low for a lower one.
+    RunCases({
+        {"a high club asks for hearts",
+         {"4s", 3, {"KQJ.J5.T.AKQ", "83.AKQ.97.87", "AT9.T6.J.T932", "7654.9.8.J654"}, "..AK43.",
+          {{3, "C5"}, {4, "CQ"}, {1, "C6"}}, 2},
+         "C9", 4, LaterTrick()},
+        {"a low heart asks for clubs",
+         {"4s", 3, {"KQJ.T.J5.AKQ", "83.97.AKQ.87", "AT9.J.T6.T932", "7654.8.9.J654"}, ".AK43..",
+          {{3, "H5"}, {4, "HQ"}, {1, "H6"}}, 2},
+         "H7", 4, LaterTrick()},
+    });
+    EXPECT_EQ(SuitToNote, kClubs);
 }
