@@ -88,5 +88,6 @@ bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
 bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
+bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -278,7 +278,8 @@ void FourthHandRules(bool& Done)
     static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
                                         FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
-                                        FourthOvertakePartnerFirst, FourthOvertakePartnerLater};
+                                        FourthOvertakePartnerFirst, FourthOvertakePartnerLater,
+                                        FourthDiscardWhilePartnerWins};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

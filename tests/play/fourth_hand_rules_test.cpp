@@ -230,3 +230,14 @@ TEST(FourthHandRules, DefenderSignalsForItsSuitUnderPartnersWinner)
     });
     EXPECT_EQ(SuitToNote, kClubs);
 }
+
+TEST(FourthHandRules, DiscardWhilePartnerWins)
+{
+    // Four spades by South; West's ace wins South's heart lead and East,
+    // out of hearts with trumps left, throws its lowest diamond, a suit
+    // dummy (out of trumps too) is void in.
+    RunCases({{"a defender throws low from dummy's void suit",
+               {"4s", 3, {".K4.AQJT9.", "54..K82.98763", "AKQJT9876.Q..", "32.JT9.7654.AKQJ"}, "",
+                {{3, "H2"}, {4, "HA"}, {1, "H3"}}, 2},
+               "D3", 4, LaterTrick()}});
+}
