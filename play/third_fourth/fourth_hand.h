@@ -89,5 +89,6 @@ bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
 bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
+bool FourthRuffDiscardAndSignals(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -279,7 +279,7 @@ void FourthHandRules(bool& Done)
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
                                         FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
                                         FourthOvertakePartnerFirst, FourthOvertakePartnerLater,
-                                        FourthDiscardWhilePartnerWins};
+                                        FourthDiscardWhilePartnerWins, FourthRuffDiscardAndSignals};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x9305b235ed18ea5eull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xac64114c5243a4c8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -281,8 +281,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // decides most third calls now (695): its rebids keep more auctions going
     // into the fourth call, whose rules come later, so that round's count rose.
     // The fourth hand's discards under partner's winner change the scores
-    // the later deals are bid at (701).
-    EXPECT_LE(s.CallGuardActivations, 701);
+    // the later deals are bid at (701), and its count signals and ruffs
+    // once the trick is settled (702).
+    EXPECT_LE(s.CallGuardActivations, 702);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -304,8 +305,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the guard's count rose a little with them (8997; no guarded card was
     // one the rules had chosen), while the closing steps chose fewer. Its
     // later rules over partner's trick bring it down again (8988), and its
-    // discards while partner wins further (8925).
-    EXPECT_LE(s.CardGuardActivations, 8925);
+    // discards while partner wins further (8925), then its ruffs, discards
+    // and count signals once the trick is settled (8883).
+    EXPECT_LE(s.CardGuardActivations, 8883);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

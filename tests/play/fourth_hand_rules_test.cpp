@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/play_state.h"
+#include "core/conventions.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
@@ -240,4 +241,24 @@ TEST(FourthHandRules, DiscardWhilePartnerWins)
                {"4s", 3, {".K4.AQJT9.", "54..K82.98763", "AKQJT9876.Q..", "32.JT9.7654.AKQJ"}, "",
                 {{3, "H2"}, {4, "HA"}, {1, "H3"}}, 2},
                "D3", 4, LaterTrick()}});
+}
+
+TEST(FourthHandRules, CountSignalFromALowDoubleton)
+{
+    // Four spades by South; dummy's king wins South's heart lead and East,
+    // with the eight and three, plays last.
+    const Table t{"4s",
+                  3,
+                  {"KQJ.A764.AQJ54.", "54.83.K82.98763", "AT9876.Q.T9.AKQ", "32.JT9.763.JT54"},
+                  "",
+                  {{3, "H2"}, {4, "H5"}, {1, "HK"}},
+                  2};
+    const auto signals = [](bool reverse) {
+        return LaterTrick(0, [reverse] { ConvCards.RevSignF = ConvCards.EnemyRevSignF = reverse ? 1 : 0; });
+    };
+    RunCases({
+        {"reverse signals: the low card first", t, "H3", 1, signals(true)},
+        {"standard signals: the high card first", t, "H8", 1, signals(false)},
+    });
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }
