@@ -90,5 +90,6 @@ bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
 bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
 bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
 bool FourthRuffDiscardAndSignals(bool& Done, const FourthHandFacts& f);
+bool FourthBeatOrDuckFirst(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

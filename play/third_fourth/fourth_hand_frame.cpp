@@ -279,7 +279,8 @@ void FourthHandRules(bool& Done)
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
                                         FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
                                         FourthOvertakePartnerFirst, FourthOvertakePartnerLater,
-                                        FourthDiscardWhilePartnerWins, FourthRuffDiscardAndSignals};
+                                        FourthDiscardWhilePartnerWins, FourthRuffDiscardAndSignals,
+                                        FourthBeatOrDuckFirst};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

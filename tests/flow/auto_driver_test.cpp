@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xac64114c5243a4c8ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x9a28eaf73c1312e8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -282,8 +282,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // into the fourth call, whose rules come later, so that round's count rose.
     // The fourth hand's discards under partner's winner change the scores
     // the later deals are bid at (701), and its count signals and ruffs
-    // once the trick is settled (702).
-    EXPECT_LE(s.CallGuardActivations, 702);
+    // once the trick is settled (702); its wins and ducks against the
+    // opponents' cards bring it back (697).
+    EXPECT_LE(s.CallGuardActivations, 697);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -306,8 +307,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // one the rules had chosen), while the closing steps chose fewer. Its
     // later rules over partner's trick bring it down again (8988), and its
     // discards while partner wins further (8925), then its ruffs, discards
-    // and count signals once the trick is settled (8883).
-    EXPECT_LE(s.CardGuardActivations, 8883);
+    // and count signals once the trick is settled (8883), and its first
+    // rules for beating or ducking an opponent's card (8809).
+    EXPECT_LE(s.CardGuardActivations, 8809);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

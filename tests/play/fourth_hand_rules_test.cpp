@@ -262,3 +262,13 @@ TEST(FourthHandRules, CountSignalFromALowDoubleton)
     });
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }
+
+TEST(FourthHandRules, DeclaringSideKeepsItsJackBehindTheAce)
+{
+    // Four spades by South; East's ace wins a low club and South, with the
+    // jack fourth and the king and queen still out, keeps the jack.
+    RunCases({{"plays its second card and leaves East winning",
+               {"4s", 3, {"KQJ.K43.T5.AQJ5", "654.QJT9.KQ6.K98", "AT987.A2.J987.76", "32.8765.4.T432"}, "",
+                {{4, "C3"}, {1, "C2"}, {2, "CA"}}, 3},
+               "C9", 2, LaterTrick()}});
+}
