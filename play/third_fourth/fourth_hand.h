@@ -91,5 +91,6 @@ bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
 bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
 bool FourthRuffDiscardAndSignals(bool& Done, const FourthHandFacts& f);
 bool FourthBeatOrDuckFirst(bool& Done, const FourthHandFacts& f);
+bool FourthBeatOrDuckLater(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -120,10 +120,12 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
          {"3t", 3, {"J65.AK2.5432.K32", "QT9.54.KJT9.J974", "K432.QJT9.AK7.AQ", "A87.8763.Q86.T65"}, "",
           {{4, "S7"}, {1, "S5"}, {2, "SQ"}}, 3},
          "SK", 3},
-        {"below slam the same defender keeps its trump",
+        // Below slam the slam rule leaves the trump to the chain's later
+        // rules: a defender beats the opponents' card with its lowest winner.
+        {"below slam the same defender wins only by the later rules",
          {"4s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
           {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
-         "-"},
+         "SQ", 2},
     });
 }
 
@@ -140,10 +142,12 @@ TEST(FourthHandRules, WinWhenItIsSafe)
          {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.Q", "A7643.A987.A5.A", "T85.T6.T43.JT98"}, "",
           {{4, "D8"}, {1, "D3"}, {2, "DQ"}}, 3},
          "DA", 3, laterTrickIntermediate},
-        {"a defender does not win unless the trick defeats the contract",
+        // The safe win is the declaring side's; the defender's lowest
+        // winner comes from the chain's later rules.
+        {"a defender does not win by the safe-win rule",
          {"4s", 3, {"KQ2.K43.QJ2.K43", "J9.QJ52.K9876.9", "A7643.A987.A5.Q", "T85.T6.T43.A"}, "",
           {{1, "D3"}, {2, "D9"}, {3, "DQ"}}, 4},
-         "-", 0, laterTrickIntermediate},
+         "DA", 4, laterTrickIntermediate},
     });
     Prefs.Advanced = 1;
 }
@@ -271,4 +275,14 @@ TEST(FourthHandRules, DeclaringSideKeepsItsJackBehindTheAce)
                {"4s", 3, {"KQJ.K43.T5.AQJ5", "654.QJT9.KQ6.K98", "AT987.A2.J987.76", "32.8765.4.T432"}, "",
                 {{4, "C3"}, {1, "C2"}, {2, "CA"}}, 3},
                "C9", 2, LaterTrick()}});
+}
+
+TEST(FourthHandRules, DefenderOverAQueenOrHigher)
+{
+    // Four spades by South; dummy's queen wins South's low heart and East,
+    // with ace-king, wins with the king.
+    RunCases({{"wins with the lower of two cards above the queen",
+               {"4s", 3, {"KQJ.J4.AQJ54.Q2", "54.AK5.K82.9876", "AT9876.T9.T9.AK", "32.876.763.JT543"}, "",
+                {{3, "H2"}, {4, "H3"}, {1, "HQ"}}, 2},
+               "HK", 2, LaterTrick()}});
 }
