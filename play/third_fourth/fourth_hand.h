@@ -92,5 +92,6 @@ bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
 bool FourthRuffDiscardAndSignals(bool& Done, const FourthHandFacts& f);
 bool FourthBeatOrDuckFirst(bool& Done, const FourthHandFacts& f);
 bool FourthBeatOrDuckLater(bool& Done, const FourthHandFacts& f);
+bool FourthLastRules(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -280,7 +280,7 @@ void FourthHandRules(bool& Done)
                                         FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
                                         FourthOvertakePartnerFirst, FourthOvertakePartnerLater,
                                         FourthDiscardWhilePartnerWins, FourthRuffDiscardAndSignals,
-                                        FourthBeatOrDuckFirst, FourthBeatOrDuckLater};
+                                        FourthBeatOrDuckFirst, FourthBeatOrDuckLater, FourthLastRules};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x946ea3db13585c3bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x4ea4235887104941ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -284,8 +284,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the later deals are bid at (701), and its count signals and ruffs
     // once the trick is settled (702); its wins and ducks against the
     // opponents' cards bring it back (697), its later ones a little up
-    // again (700).
-    EXPECT_LE(s.CallGuardActivations, 700);
+    // again (700), and the chain's last rules one down (699).
+    EXPECT_LE(s.CallGuardActivations, 699);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -310,8 +310,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // discards while partner wins further (8925), then its ruffs, discards
     // and count signals once the trick is settled (8883), and its first
     // rules for beating or ducking an opponent's card (8809) and the later
-    // ones (8599).
-    EXPECT_LE(s.CardGuardActivations, 8599);
+    // ones (8599); with the chain's last rules and its closing cheapest
+    // card the fourth hand leaves fewer cards open still (8569).
+    EXPECT_LE(s.CardGuardActivations, 8569);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

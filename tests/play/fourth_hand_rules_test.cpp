@@ -286,3 +286,13 @@ TEST(FourthHandRules, DefenderOverAQueenOrHigher)
                 {{3, "H2"}, {4, "H3"}, {1, "HQ"}}, 2},
                "HK", 2, LaterTrick()}});
 }
+
+TEST(FourthHandRules, TheChainEndsWithTheCheapestCard)
+{
+    // Four spades by South; East's ace wins a low club and South, whose
+    // clubs are no sequence, has no rule for the trick: it plays low.
+    RunCases({{"the lowest club when no rule fires",
+               {"4s", 3, {"KQJ.K43.T5.AQJ5", "654.QJT9.KJ6.K98", "AT987.A2.Q987.76", "32.8765.4.T432"}, "",
+                {{4, "C3"}, {1, "C2"}, {2, "CA"}}, 3},
+               "C7", 2, LaterTrick()}});
+}
