@@ -24,22 +24,14 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 DummyLong() { return IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0; }
-bool WinnerOfLedBelowOwnTop(const F& f) { return WinningCard.Suit == f.LedSuit && WinningCard.Rank < f.Led(1); }
-
-bool CheapestOfLed(bool& Done, const F& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
+bool WinnerOfLedBelowOwnTop(const F& f) { return f.WinnerOfLed() && f.WinnerBelowOwnTop(); }
 
 bool DefenderAceOverDummyQueen(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || !f.Defending || SuitContract || F::Eval(f.LedSuit, 4) == 0 || f.PlayedLed(4) != 0) return false;
     if (CurrentTrick[2].Rank < kSeven || !f.OppWinning() || f.Led(1) != kAce || f.Dum(f.LedSuit, 1) >= kJack) return false;
     if (WinningCard.Seat != f.Dummy || WinningCard.Rank != kQueen || RhoLetter() != DummyLetter) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || d == f.LedSuit || f.Dum(d, 1) < kQueen || DummyHasMasterCard()) return false;
     return CheapestOfLed(Done, f);
 }
@@ -133,7 +125,7 @@ bool DefenderDucksKingDoubleton(bool& Done, const F& f)
 {
     if (!f.Defending || !f.OppWinning() || !HoldsExactly(CurSeat, f.LedSuit, 2) || f.Led(1) != kKing || SuitContract)
         return false;
-    if (f.Dum(f.LedSuit, 1) != kAce || f.Dum(f.LedSuit, 3) != kJack || DummyLong() != f.LedSuit) return false;
+    if (f.Dum(f.LedSuit, 1) != kAce || f.Dum(f.LedSuit, 3) != kJack || F::DummyLong() != f.LedSuit) return false;
     if (PartnerOutOfCurSuit() || DummyHasTwoSuitsOfWinners()) return false;
     const i32 m = WinnerMemo.Suit;
     const bool duck = SeatToLetter(WinnerMemo.Seat) != LhoLetter() || !IsSuit(m) || f.Dum(m, 1) == 0 || HasMasterIn(m) ||
@@ -184,7 +176,7 @@ bool DefenderKingOverDummyTen(bool& Done, const F& f)
 bool LateDefenderMasterAgainstDummySuit(bool& Done, const F& f)
 {
     if (!f.Defending || f.TricksDone < 6 || !f.OppWinning() || SuitContract) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || d == f.LedSuit || !HasMasterCard() || !HoldsAtLeast(f.Dummy, d, 2)) return false;
     if (f.Dum(f.LedSuit, 1) >= WinningCard.Rank) return false;
     return CheapestOfLed(Done, f);

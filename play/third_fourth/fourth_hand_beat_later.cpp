@@ -30,17 +30,8 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 DummyLong() { return IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0; }
-bool WinnerOfLed(const F& f) { return WinningCard.Suit == f.LedSuit; }
-bool WinnerOfLedBelowOwnTop(const F& f) { return WinnerOfLed(f) && WinningCard.Rank < f.Led(1); }
-bool OppWinsWithLedSuit(const F& f) { return f.OppWinning() && WinnerOfLed(f); }
-
-bool CheapestOfLed(bool& Done, const F& f)
-{
-    CurSuit = f.LedSuit;
-    PlayLowInLedSuit(Done);
-    return true;
-}
+bool WinnerOfLedBelowOwnTop(const F& f) { return f.WinnerOfLed() && f.WinnerBelowOwnTop(); }
+bool OppWinsWithLedSuit(const F& f) { return f.OppWinning() && f.WinnerOfLed(); }
 
 bool DefenderTrumpAceForLongSuit(bool& Done, const F& f)
 {
@@ -79,7 +70,7 @@ bool DeclarerKeepsSecondCard(bool& Done, const F& f)
 bool DeclarerMasterInShortSideSuit(bool& Done, const F& f)
 {
     if (f.Defending || !SuitContract || f.TricksDone >= 3 || SideTrumpLen < 9 || f.PlayedLed(4) != 0) return false;
-    if (!f.OppWinning() || f.LedIsTrump() || !WinnerOfLed(f) || !HasMasterCard() || CombinedSuitLen() >= 6) return false;
+    if (!f.OppWinning() || f.LedIsTrump() || !f.WinnerOfLed() || !HasMasterCard() || CombinedSuitLen() >= 6) return false;
     if (f.Dum(f.LedSuit, 1) >= kJack || f.Led(2) >= kJack || !HoldsExactly(f.Partner, f.Trump, 1)) return false;
     return CheapestOfLed(Done, f);
 }
@@ -178,7 +169,7 @@ bool MasterOverDummysHonour(const F& f)
     if (!(IsMinorSuit(f.LedSuit) || f.LedIsTrump() ||
           (!OppUsedStayman() && (OppFirstBidSuit() >= 1 || !TransferDoneF || !secondStrainMajorRed()))))
         return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (!(f.Dum(f.Trump, 1) != 0 || !DummyHoldsNSuits(2) || f.LedSuit != d || d == ChosenSuit ||
           !DummyTopIsMasterInSuit(ChosenSuit)))
         return false;
@@ -205,7 +196,7 @@ bool NotrumpAceOverKingBesideQueenNine(const F& f)
 
 bool DefenderAgainstQueenOrHigher(bool& Done, const F& f)
 {
-    if (!f.Defending || !f.OppWinning() || !WinnerOfLed(f) || WinningCard.Rank < kQueen || WinningCard.Rank >= f.Led(1))
+    if (!f.Defending || !f.OppWinning() || !f.WinnerOfLed() || WinningCard.Rank < kQueen || WinningCard.Rank >= f.Led(1))
         return false;
     if (f.Led(2) > WinningCard.Rank) {
         CurSuit = f.LedSuit;

@@ -76,6 +76,12 @@ bool LowestWinnerOfLed(bool& Done, const FourthHandFacts& f)
     return HandToLowestWinner(Done);
 }
 
+bool CheapestOfLed(bool& Done, const FourthHandFacts& f)
+{
+    CurSuit = f.LedSuit;
+    return HandToCheapestWinner(Done);
+}
+
 // ---- Small tests of the fourth hand ----
 
 bool PlanPartnerKJFinesse()

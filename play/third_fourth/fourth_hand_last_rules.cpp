@@ -31,9 +31,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 DummyLong() { return IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0; }
-bool WinnerOfLed(const F& f) { return WinningCard.Suit == f.LedSuit; }
-bool WinnerBelowOwnTop(const F& f) { return WinningCard.Rank < f.Led(1); }
 bool LeaderWinning() { return WinningCard.Seat == CurrentTrick[1].Seat; }
 bool SeatMadeOpeningLead() { return OpeningLd.Seat == CurSeat; }
 bool TrickOneWonBy(i32 seat) { return AllTricks.Winner[1] == seat; }
@@ -56,22 +53,22 @@ bool LowestOf(bool& Done, i32 suit)
 
 bool DefenderWinsInDummysLongMajor(bool& Done, const F& f)
 {
-    if (!f.Defending || !SuitContract || !f.OppWinning() || f.LedSuit != DummyLong() || !IsMajorSuit(f.LedSuit)) return false;
+    if (!f.Defending || !SuitContract || !f.OppWinning() || f.LedSuit != F::DummyLong() || !IsMajorSuit(f.LedSuit)) return false;
     if (f.LedIsTrump() || DummyStartSuitLen() < 6) return false;
     return LowestWinnerOfLed(Done, f);
 }
 
 bool DefenderWinsOverDummysVoidLongSuit(bool& Done, const F& f)
 {
-    if (!f.Defending || !SuitContract || !WinnerBelowOwnTop(f) || f.Dum(f.LedSuit, 1) != 0 || !f.OppWinning()) return false;
-    if (!WinnerOfLed(f) || f.LedIsTrump() || DummyStartSuitLen() < 5) return false;
+    if (!f.Defending || !SuitContract || !f.WinnerBelowOwnTop() || f.Dum(f.LedSuit, 1) != 0 || !f.OppWinning()) return false;
+    if (!f.WinnerOfLed() || f.LedIsTrump() || DummyStartSuitLen() < 5) return false;
     return LowestWinnerOfLed(Done, f);
 }
 
 bool DefenderWinsOverLeadersHonour(bool& Done, const F& f)
 {
-    if (!f.Defending || f.PlayedLed(4) != 0 || !f.OppWinning() || !SuitContract || !WinnerBelowOwnTop(f)) return false;
-    if (WinningCard.Rank < kJack || !LeaderWinning() || !WinnerOfLed(f) || f.LedIsTrump() || DummyStartSuitLen() < 5)
+    if (!f.Defending || f.PlayedLed(4) != 0 || !f.OppWinning() || !SuitContract || !f.WinnerBelowOwnTop()) return false;
+    if (WinningCard.Rank < kJack || !LeaderWinning() || !f.WinnerOfLed() || f.LedIsTrump() || DummyStartSuitLen() < 5)
         return false;
     if (HoldsAtLeast(CurSeat, f.LedSuit, 3)) return false;
     return LowestWinnerOfLed(Done, f);
@@ -81,7 +78,7 @@ bool DefenderWinsAfterThirdHandDiscard(bool& Done, const F& f)
 {
     const TCardRec& third = CurrentTrick[3];
     if (!SuitContract || !f.Defending || RhoOutOfTrumps() || third.Suit == f.Trump || third.Suit == f.LedSuit) return false;
-    if (!f.OppWinning() || !WinnerBelowOwnTop(f) || f.LedIsTrump()) return false;
+    if (!f.OppWinning() || !f.WinnerBelowOwnTop() || f.LedIsTrump()) return false;
     return LowestWinnerOfLed(Done, f);
 }
 
@@ -98,7 +95,7 @@ bool QueenThirdOnOpeningLead(bool& Done, const F& f)
 {
     if (!SuitContract || f.TricksDone != 0 || f.LedIsTrump() || !HoldsExactly(CurSeat, f.LedSuit, 3)) return false;
     if (f.Led(1) != kQueen || WinningCard.Rank < kKing || !LeaderWinning()) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || !HoldsExactly(CurSeat, d, 2) || f.Own(d, 1) < kQueen || FindPartnerEntry(true)) return false;
     if (!AreRanksEquivalent(f.Led(1), f.PartLed(1))) return false;
     Decide(Done, f.LedSuit, 1);
@@ -166,7 +163,7 @@ bool DefenderReturnsPartnersLead(bool& Done, const F& f)
     const i32 c = ChosenSuit;
     if (PlayedRankOf(c, 8) == 0 || c != OpeningLd.Suit || OpeningLd.Seat != f.Partner) return false;
     if (TrickOneWonBy(f.Partner) || TrickOneWonBy(CurSeat) || AllTricks.Tricks[1][1].Rank > kNine) return false;
-    if (f.Own(c, 1) == 0 || F::Eval(c, 4) != 0 || !WinnerBelowOwnTop(f)) return false;
+    if (f.Own(c, 1) == 0 || F::Eval(c, 4) != 0 || !f.WinnerBelowOwnTop()) return false;
     return LowestWinnerOfLed(Done, f);
 }
 
@@ -183,7 +180,7 @@ bool DeclarerUnblocksForDummysSuit(bool& Done, const F& f)
 {
     if (f.TricksDone != 0 || f.Defending || SuitContract || !f.OppWinning() || f.Dum(f.LedSuit, 1) >= f.Led(1)) return false;
     if (F::Eval(f.LedSuit, 3) == 0 || !HoldsAtLeast(f.Partner, f.LedSuit, 2) || f.Led(2) >= f.Dum(f.LedSuit, 1)) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || d == f.LedSuit || !HoldsAtLeast(f.Partner, d, 4) || F::Eval(d, 4) != kTen || F::Eval(d, 1) != kAce)
         return false;
     if (!PartnerLacksMasterOutside(d, false)) return false;
@@ -194,7 +191,7 @@ bool OpeningLeaderHonourContinued(bool& Done, const F& f)
 {
     const i32 o = OpeningLd.Suit;
     if (!LowWinnerFoundF || f.TricksDone < 3 || !f.Defending || !SuitContract || !f.OppWinning()) return false;
-    if (!WinnerBelowOwnTop(f) || !SeatMadeOpeningLead() || OpeningLd.Rank < kQueen || !IsSuit(o)) return false;
+    if (!f.WinnerBelowOwnTop() || !SeatMadeOpeningLead() || OpeningLd.Rank < kQueen || !IsSuit(o)) return false;
     if (!((f.Dum(o, 1) != 0 && f.Dum(o, 1) <= kNine) || f.Dum(f.Trump, 1) == 0)) return false;
     if (OpeningLd.Rank >= kAce || TrickOneWonBy(f.Partner)) return false;
     // Partner's first card in the suit asks for more: low, or with reverse
@@ -232,7 +229,7 @@ bool KeepTheTenAndPlanLedSuit(bool& Done, const F& f)
 
 bool TopOverJackOrHigher(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || !SuitContract || !f.OppWinning() || WinningCard.Rank < kJack || !WinnerBelowOwnTop(f))
+    if (!LowWinnerFoundF || !SuitContract || !f.OppWinning() || WinningCard.Rank < kJack || !f.WinnerBelowOwnTop())
         return false;
     if (f.Defending && f.LedIsTrump() && HasMasterTrump() && !HoldsExactly(CurSeat, f.Trump, 1) &&
         PartnerShowedOutOfTrumps())
@@ -260,7 +257,7 @@ bool QueenOverPartnersTenForDummysSuit(bool& Done, const F& f)
         return false;
     if (f.PartLed(1) < kTen || !HoldsAtLeast(f.Partner, f.LedSuit, 3) || !PartnerLacksMasterOutside(f.LedSuit, false))
         return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || !HoldsAtLeast(f.Partner, d, 5) || f.Part(d, 3) != kTen || !HoldsExactly(CurSeat, d, 2) ||
         f.Own(d, 2) != kKing)
         return false;
@@ -269,7 +266,7 @@ bool QueenOverPartnersTenForDummysSuit(bool& Done, const F& f)
 
 bool NotrumpSlamDefenderTops(bool& Done, const F& f)
 {
-    if (SuitContract || !f.Defending || ContractLevel() != 6 || !f.OppWinning() || !WinnerBelowOwnTop(f)) return false;
+    if (SuitContract || !f.Defending || ContractLevel() != 6 || !f.OppWinning() || !f.WinnerBelowOwnTop()) return false;
     return TopOfLed(Done, f);
 }
 

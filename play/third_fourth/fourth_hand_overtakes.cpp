@@ -30,7 +30,6 @@ namespace {
 using F = FourthHandFacts;
 
 bool TrumpsGoneOrNotrump(const F& f) { return f.TrumpsCounted || !SuitContract; }
-bool WinnerBelowOwnTop(const F& f) { return WinningCard.Rank < f.Led(1); }
 
 bool OvertakeLowCardInLongSuit(bool& Done, const F& f)
 {
@@ -97,7 +96,7 @@ bool TrumpLeadAllTrumpsCounted(bool& Done, const F& f)
 bool OvertakeSecondTrumpTrick(bool& Done, const F& f)
 {
     if (!SuitContract || !f.LedIsTrump() || f.TricksDone != 1 || OpeningLd.Suit == f.Trump) return false;
-    if (!f.PartnerWinning() || !WinnerBelowOwnTop(f) || SideTrumpLen >= 8 || !SolidTrumps) return false;
+    if (!f.PartnerWinning() || !f.WinnerBelowOwnTop() || SideTrumpLen >= 8 || !SolidTrumps) return false;
     if (!PartnerMatchesLength() || !FindPartnerShorterJackSuit()) return false;
     LowestWinnerOfLed(Done, f);
     // The plan stands whether or not a card was found.
@@ -159,11 +158,7 @@ bool MasterTowardPartnerVoid(bool& Done, const F& f)
 }
 
 // Dummy's strictly longest suit when it is not the suit led; 0 otherwise.
-i32 DummyLongSuitBesideLed(const F& f)
-{
-    const i32 d = DummyShape.LongSuit;
-    return IsSuit(d) && d != f.LedSuit ? d : 0;
-}
+i32 DummyLongSuitBesideLed(const F& f) { return F::DummyLong() != f.LedSuit ? F::DummyLong() : 0; }
 
 bool NotrumpAceOverPartnerTen(bool& Done, const F& f)
 {
@@ -190,7 +185,7 @@ bool NotrumpUnblockQueen(bool& Done, const F& f)
 bool DefenderTakesOverToRunQJT(bool& Done, const F& f)
 {
     const i32 e = f.EvalLongSuit;
-    if (!f.Defending || SuitContract || !f.PartnerWinning() || !WinnerBelowOwnTop(f) || LongestSuitLen() < 5) return false;
+    if (!f.Defending || SuitContract || !f.PartnerWinning() || !f.WinnerBelowOwnTop() || LongestSuitLen() < 5) return false;
     if (!IsSuit(e) || e == f.LedSuit || PlayedRankOf(e, 1) != 0 || f.Own(e, 1) != kQueen || f.Own(e, 3) != kTen)
         return false;
     if (f.Dum(e, 1) > kEight || FindSuitToCash(e) != 0) return false;
@@ -203,7 +198,7 @@ bool DefenderTakesOverToRunQJT(bool& Done, const F& f)
 bool LateNotrumpCashDoubleton(bool& Done, const F& f)
 {
     if (f.TricksDone < 6 || f.Defending || SuitContract || !f.PartnerWinning() || f.VoidInLed()) return false;
-    if (!WinnerBelowOwnTop(f) || HasEntryOutsideLedSuit()) return false;
+    if (!f.WinnerBelowOwnTop() || HasEntryOutsideLedSuit()) return false;
     const i32 c = FindSuitToCash(f.LedSuit);
     if (c == 0 || !HoldsExactly(CurSeat, c, 2) || !FindPartnerEntry(true)) return false;
     i32 a = 0, b = 0;
@@ -216,7 +211,7 @@ bool LateNotrumpCashDoubleton(bool& Done, const F& f)
 bool LateTakeOverToCash(bool& Done, const F& f)
 {
     if (f.TricksDone < 6 || f.Defending || !TrumpsGoneOrNotrump(f) || !f.PartnerWinning() || f.VoidInLed()) return false;
-    if (!WinnerBelowOwnTop(f) || HasEntryOutsideLedSuit()) return false;
+    if (!f.WinnerBelowOwnTop() || HasEntryOutsideLedSuit()) return false;
     const i32 c = FindSuitToCash(f.LedSuit);
     if (c == 0 || !HoldsAtLeast(CurSeat, c, 2) || !FindPartnerEntry(true)) return false;
     if (SuitContract && !f.LedIsTrump() && f.TrumpWinning()) return false;

@@ -29,10 +29,7 @@ namespace {
 
 using F = FourthHandFacts;
 
-// Dummy's strictly longest suit at the start of play; 0 on a tie.
-i32 DummyLong() { return IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0; }
 bool DealtExactly(i32 suit, i32 n) { return F::Eval(suit, n) != 0 && F::Eval(suit, n + 1) == 0; }
-bool WinnerBelowOwnTop(const F& f) { return WinningCard.Rank < f.Led(1); }
 
 bool ReleaseAceForDummySuit(bool& Done, const F& f)
 {
@@ -40,7 +37,7 @@ bool ReleaseAceForDummySuit(bool& Done, const F& f)
     if (F::Eval(f.LedSuit, 1) != kAce || F::Eval(f.LedSuit, 2) != kJack || F::Eval(f.LedSuit, 3) == 0 ||
         F::Eval(f.LedSuit, 3) >= f.PartLed(1))
         return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (!HoldsAtLeast(f.Partner, f.LedSuit, 2) || d == 0 || !HoldsAtLeast(f.Partner, d, 5) || f.Part(d, 3) < kTen)
         return false;
     if (SideSuitLenOf(d) < 7 || FindPartnerEntry(false)) return false;
@@ -58,7 +55,7 @@ bool TakeOverWithOneSuitLeft(bool& Done, const F& f)
 
 bool NotrumpMasterWithPartnerOut(bool& Done, const F& f)
 {
-    if (f.Defending || SuitContract || !HasMasterCard() || !WinnerBelowOwnTop(f) || f.PartLed(1) != 0) return false;
+    if (f.Defending || SuitContract || !HasMasterCard() || !f.WinnerBelowOwnTop() || f.PartLed(1) != 0) return false;
     if (FindSuitToCash(f.LedSuit) != 0 || OppsOutOfLedSuit() || HasTwoTopWinners() || !PartnerHasTwoSuitsNoTrump())
         return false;
     if (!FindPartnerEntry(true) || PartnerLacksMasterOutside(ChosenSuit, false) || !OppsDefeatWith(1, false)) return false;
@@ -69,7 +66,7 @@ bool DefenderRuleOfElevenAfterStayman(bool& Done, const F& f)
 {
     const i32 o = OpeningLd.Suit;
     if (!f.Defending || f.TricksDone != 1 || ContractLevel() != 3 || f.LedSuit == o) return false;
-    if ((o != kSpades && o != kHearts) || SuitContract || !WinnerBelowOwnTop(f) || OpeningLd.Rank > kEight) return false;
+    if ((o != kSpades && o != kHearts) || SuitContract || !f.WinnerBelowOwnTop() || OpeningLd.Rank > kEight) return false;
     if (OpeningLd.Seat != f.Partner || f.Own(o, 1) <= OpeningLd.Rank || !OppUsedStayman()) return false;
     if (CurSeatSuitLenOf(o) + DummyStartSuitLenOf(o) >= 7 || !RuleOfElevenPlacesCards()) return false;
     return TopOfLed(Done, f);
@@ -95,7 +92,7 @@ bool DeclarerKingOverPartnerQueen(bool& Done, const F& f)
     if (f.Defending || f.TricksDone >= 5 || !f.Declaring || SuitContract || !f.PartnerWinning()) return false;
     if (f.Led(1) != kKing || f.PartLed(1) != kQueen || f.PlayedLed(4) != 0) return false;
     if (!(DealtExactly(f.LedSuit, 2) || DealtExactly(f.LedSuit, 3)) || f.PartLed(2) != kJack) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || !HoldsAtLeast(f.Partner, d, 5) || f.Part(d, 4) != kTen) return false;
     if (RankAccountedForInSuit(d, kAce) || FindPartnerEntry(false)) return false;
     return TopOfLed(Done, f);
@@ -103,7 +100,7 @@ bool DeclarerKingOverPartnerQueen(bool& Done, const F& f)
 
 bool TwoSuitedEndingMasters(bool& Done, const F& f)
 {
-    if (!WinnerBelowOwnTop(f) || !f.PartnerWinning()) return false;
+    if (!f.WinnerBelowOwnTop() || !f.PartnerWinning()) return false;
     if (SuitContract && f.TrumpWinning() && !f.LedIsTrump()) return false;
     const i32 only = PartnerOnlySuit();
     if (!IsSuit(only) || f.Own(only, 1) != 0) return false;
@@ -117,8 +114,8 @@ bool TwoSuitedEndingMasters(bool& Done, const F& f)
 bool ThreeNotrumpUnblockForDummy(bool& Done, const F& f)
 {
     if (f.Defending || f.TricksDone != 0 || SuitContract || ContractLevel() != 3 || f.PartLed(2) < kTen) return false;
-    if (!HoldsAtLeast(CurSeat, f.LedSuit, 3) || !WinnerBelowOwnTop(f)) return false;
-    const i32 d = DummyLong();
+    if (!HoldsAtLeast(CurSeat, f.LedSuit, 3) || !f.WinnerBelowOwnTop()) return false;
+    const i32 d = F::DummyLong();
     if (d == 0 || d == f.LedSuit || !HoldsAtLeast(f.Partner, d, 5) || f.Part(d, 4) < kNine) return false;
     if (f.Own(d, 1) < kNine || !HoldsAtLeast(CurSeat, d, 2) || SideDealtTopHonours(d, true)) return false;
     if (!PartnerLacksMasterOutside(d, false)) return false;
@@ -161,7 +158,7 @@ bool AceOverQueenForOvercalledSuit(bool& Done, const F& f)
     if (f.TricksDone != 0 || SuitContract || !f.PartnerWinning() || f.Led(1) != kAce || f.PartLed(1) != kQueen) return false;
     if (!DealtExactly(f.LedSuit, 3)) return false;
     if (SideOvercaller() != PartnerLetter() || CombinedSuitLen() != 6) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || !HoldsAtLeast(f.Partner, d, 6) || !HoldsExactly(CurSeat, d, 1) || PlayedRankOf(d, 1) != 0) return false;
     if (!IsOneOfTopFiveOut(f.LedSuit) || !SideDealtTopHonours(d, true)) return false;
     if (PartnerLacksMasterOutside(f.LedSuit, true) || !IsChosenSuitSideLong() || !IsPassedHand() || !LhoIsPassedHand())
@@ -192,7 +189,7 @@ bool ThreeNotrumpShortAce(bool& Done, const F& f)
     if (SuitContract || ContractLevel() != 3 || f.TricksDone != 0 || !f.PartnerWinning() || f.Led(1) != kAce) return false;
     if (f.PartLed(2) < kTen || HoldsAtLeast(f.Partner, f.LedSuit, 3) || RankAccountedFor(kKing)) return false;
     if (f.PlayedLed(1) < kTen || !DealtExactly(f.LedSuit, 3) || F::Eval(f.LedSuit, 2) >= kTen) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || !HoldsAtLeast(f.Partner, d, 6) || !IsOneOfTopFiveOut(d) || CountHonourTricks() >= 9) return false;
     if (!PartnerLacksMasterOutside(f.LedSuit, false)) return false;
     return TopOfLed(Done, f);
@@ -202,7 +199,7 @@ bool ThreeNotrumpAceOverHonour(bool& Done, const F& f)
 {
     if (f.TricksDone != 0 || SuitContract || ContractLevel() != 3 || !f.PartnerWinning() || !f.LedSuitSideLong) return false;
     if (f.Led(1) != kAce || f.PartLed(1) < kJack || f.PartLed(2) >= kTen) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || f.Part(d, 4) != kNine || F::Eval(d, 1) < kJack || F::Eval(d, 3) != 0) return false;
     if (!IsOneOfTopFiveOut(d) || !PartnerLacksMasterOutside(d, false)) return false;
     return TopOfLed(Done, f);
@@ -213,7 +210,7 @@ bool ThreeNotrumpUnblockAceKing(bool& Done, const F& f)
     if (f.TricksDone != 0 || SuitContract || ContractLevel() != 3 || !f.PartnerWinning() || !f.LedSuitSideLong) return false;
     if (f.Led(2) != kKing || f.PartLed(2) < kTen || HoldsAtLeast(f.Partner, f.LedSuit, 3)) return false;
     if (!PartnerLacksMasterOutside(f.LedSuit, false)) return false;
-    const i32 d = DummyLong();
+    const i32 d = F::DummyLong();
     if (d == 0 || d == f.LedSuit || !SideDealtTopHonours(d, false) || !HoldsAtLeast(f.Partner, d, 4)) return false;
     if (F::Eval(d, 3) != 0 || F::Eval(d, 2) != kKing || CountHonourTricks() >= 9) return false;
     TopOfLed(Done, f);
