@@ -69,3 +69,29 @@ TEST(DeclThirdHandRules, OpeningRules)
          nullptr, "C5"},
     });
 }
+
+TEST(DeclThirdHandDispatchTests, DiscardSingletonToStartRuffing)
+{
+    // Four spades by South; dummy, with trumps and hearts only, leads a
+    // heart. South's singleton club goes, to be ruffed later in dummy,
+    // when a fourth suit lacks the side's master.
+    const auto ask = [](const char* south) {
+        SetTable({"4s", 3, {"T98.K76..", "43.QJ.T98.KJ", south, "A765.T983.AKQ."}, "", {{1, "H2"}, {2, "H4"}}, 3});
+        CurSuit = kHearts;
+        LeadPlan = TLeadPlanRec{};
+        RuffPlanF = PlanHoldF = false;
+        return DiscardSingletonForRuffPlan();
+    };
+    EXPECT_TRUE(ask("KQJ2.A5.5.Q7432"));
+    EXPECT_EQ(CursorCardText(), "C5");
+    EXPECT_EQ(LeadPlan.DeclSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+    EXPECT_EQ(PlanSuits[0], kSpades);
+    EXPECT_TRUE(RuffPlanF);
+    EXPECT_TRUE(PlanHoldF);
+    // With the master of diamonds too there is no suit to give up: the
+    // cursor goes back to the suit led.
+    EXPECT_FALSE(ask("KQJ2.A5.5.A7432"));
+    EXPECT_EQ(CurSuit, kHearts);
+    EXPECT_FALSE(RuffPlanF);
+}
