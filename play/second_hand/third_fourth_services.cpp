@@ -309,4 +309,16 @@ bool HasMasterLhoNotOut(bool includeTrumps)
 void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
 
 
+bool MasterWherePartnerHolds()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (HasMasterCard() && HeldCount(partner, s) > 0) return true;
+    }
+    return false;
+}
+
 } // namespace kestrix

@@ -87,5 +87,8 @@ bool LongSuitRunsToContract();
 // suit the left-hand opponent is out of); CurSuit counts only when its top
 // card beats the winner.
 bool HasMasterLhoNotOut(bool includeTrumps);
+// In some suit (trumps included) CurSeat's top card is the master and
+// partner holds cards of it; CurSuit put back.
+bool MasterWherePartnerHolds();
 
 } // namespace kestrix

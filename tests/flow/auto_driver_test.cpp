@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x4ea4235887104941ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x9ee2f76de31e420full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -311,8 +311,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // and count signals once the trick is settled (8883), and its first
     // rules for beating or ducking an opponent's card (8809) and the later
     // ones (8599); with the chain's last rules and its closing cheapest
-    // card the fourth hand leaves fewer cards open still (8569).
-    EXPECT_LE(s.CardGuardActivations, 8569);
+    // card the fourth hand leaves fewer cards open still (8569). The
+    // declarer's later third-hand rules after dummy's lead take one more
+    // (8568).
+    EXPECT_LE(s.CardGuardActivations, 8568);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
