@@ -112,6 +112,21 @@ i32 DealtHandHCP()
     return hcp;
 }
 
+i32 CountHonourTricks()
+{
+    const WideChar oppSuit = OppLastSuit();
+    i32 halves = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 c1 = BidHand[s][1].Rank, c2 = BidHand[s][2].Rank, c3 = BidHand[s][3].Rank;
+        if (c1 == kAce) halves += 2;
+        if (c1 == kAce && c2 == kQueen && c3 != 0) halves += 1;
+        if (c1 == kKing && c2 != 0) halves += 2;
+        if (c3 == kQueen || c2 == kKing) halves += 2;
+        if (c1 == kQueen && c3 != 0 && oppSuit != SuitToLetter(s)) halves += 2;
+    }
+    return halves / 2;
+}
+
 i32 CountQuickTricks(bool flag)
 {
     if (!IsSeat(EvalSeat)) return 0;

@@ -12,6 +12,9 @@ void LoadHandBySuit();
 void CountSuitLengths();
 i32 DealtHandHCP();
 i32 CountQuickTricks(bool flag);
+// The honour tricks of the dealt hand in BidHand, counted in half tricks
+// per suit and returned in whole tricks (an odd half dropped).
+i32 CountHonourTricks();
 i32 TotalPoints();
 void BuildPointTable();
 void LoadBidderHCP();

@@ -15,6 +15,10 @@ bool PartnerShowedOutOfTrumps();
 // CurSeat's partner has shown out of trumps.
 bool PartnerShowedOutOfTrumps();
 
+// Dummy's top card is a sure trick (safe from a ruff) in exactly one suit
+// besides the suit led.
+bool DummyHasOneWinningSuit();
+
 // A following seat's card brought back to the suit led: CurSuit := the suit
 // led (kept). A top card chosen where a low one does the same work becomes
 // the lowest; with nothing chosen the lowest card of the suit led is taken;

@@ -21,6 +21,40 @@ bool DummyHoldsRank(i32 rank)
 }
 
 bool PartnerShowedOutOfTrumps() { return IsSuit(DealState.TrumpSuit) && PartnerShowedOut(DealState.TrumpSuit); }
+namespace {
+
+// Every rank above `rank` in `suit` is played or in the dummy.
+bool HigherRanksGoneOrDummys(i32 suit, i32 rank, i32 dummy)
+{
+    for (i32 r = rank + 1; r <= kAce; ++r) {
+        bool seen = false;
+        for (i32 k = 1; k <= 13 && !seen; ++k)
+            seen = PlayedRankOf(suit, k) == r || RankOf(dummy, suit, k) == r;
+        if (!seen) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DummyHasOneWinningSuit()
+{
+    const i32 dummy = DummySeat(), led = CurrentTrick[1].Suit;
+    CursorScope keep(CurSuit);
+    i32 suits = 0;
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        const i32 top = RankOf(dummy, s, 1);
+        if (s == led || top == 0) continue;
+        // A top card whose betters are all gone, or two touching cards
+        // with one better still out (king-queen and the like).
+        const bool sure = HigherRanksGoneOrDummys(s, top, dummy) ||
+                          (RankOf(dummy, s, 2) == top - 1 && top < kAce && HigherRanksGoneOrDummys(s, top + 1, dummy));
+        CurSuit = s;
+        if (sure && (!SuitContract || TrumpsAllAccounted() || !BothOppsOutOfSuit())) ++suits;
+    }
+    return suits == 1;
+}
+
 void PreferLowInLedSuit(bool& Done)
 {
     CurSuit = CurrentTrick[1].Suit;

@@ -227,6 +227,24 @@ bool FindMasterSuitPartnerVoidOtherWeak()
     return found;
 }
 
+bool FindMasterSuitPartnerVoid()
+{
+    // Partner's singleton side suit comes first; it stays in ChosenSuit when
+    // no master suit is found. The last suit that qualifies is kept.
+    if (!LastPartnerSideSingleton(CurSeat)) return false;
+    const i32 single = ChosenSuit;
+    CursorScope keep(CurSuit);
+    bool found = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == single || (IsSuit(Trumps()) && s == Trumps())) continue;
+        CurSuit = s;
+        if (P(s, 1) != 0 || PlayedRankOf(s, 8) != 0 || OppOutOfCurSuit() || !HasMasterCard()) continue;
+        ChosenSuit = s;
+        found = true;
+    }
+    return found;
+}
+
 bool FindMasterDoubletonPartnerSingletonRuff()
 {
     return FirstSuit(true, true, [](i32 s) {

@@ -22,6 +22,10 @@ bool FindPartnerMasterSuitRunning();
 // ---- Masters and ruffs ----
 bool FindMasterDoubletonPartnerRuffs();
 bool FindMasterSuitPartnerVoidOtherWeak();
+// Partner has a singleton side suit (ChosenSuit, kept when nothing else
+// qualifies); the last other non-trump suit partner is void in, fewer than
+// eight played, no opponent out, where CurSeat holds the master.
+bool FindMasterSuitPartnerVoid();
 bool FindMasterDoubletonPartnerSingletonRuff();
 bool FindSuitPartnerRuffsAfterCover();
 bool FindPartnerVoidMasterSuit();

@@ -276,6 +276,25 @@ void MarkGuardedHonours()
     }
 }
 
+bool AnyNTSlamSuitMarked()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (NTSlamSuitMark(s)) return true;
+    return false;
+}
+
+bool FindMarkedSuitLowDiscard()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        ChosenSuit = s;
+        if (HeldCount(CurSeat, s) == 0 || !NTSlamSuitMark(s)) continue;
+        if (Hands[CurSeat][s][1].Rank >= kQueen || HasMasterCard()) continue;
+        if (ChooseLowestCd()) return true;
+    }
+    return false;
+}
+
 // The side's loser count and trick margin come with the play rules that
 // estimate them; until then nothing is noted.
 

@@ -20,6 +20,14 @@ inline bool& StartHonourSuitOf(i32 seat, i32 suit) { return StartHonourSuits[Row
 inline bool& NTSlamSuitMark(i32 suit) { return NTSlamSuitMarks[RowSHDC(suit)]; }
 inline WideChar& BidSuitOf(i32 seat, i32 suit) { return BidSuits[RowNSEW(seat)][suit - 1]; }
 
+// Any suit carries the mark the start of a notrump slam sets.
+bool AnyNTSlamSuitMarked();
+// The first suit (spades to diamonds) CurSeat holds, marked at the start of
+// a notrump slam, topped below the queen and not the master: CurSuit,
+// ChosenSuit there and ChosenCardIdx := CurSeat's lowest card. When none:
+// false, with CurSuit and ChosenSuit left at the last suit tried.
+bool FindMarkedSuitLowDiscard();
+
 void NoteShortSuitHeldLen();
 void MarkHonourSequenceSuits();
 void NoteShortSuitsForRuff();

@@ -293,7 +293,32 @@ bool LongSuitRunsToContract()
     return PartnerShorterInSuit() && SuitRunMakesContract() && RankOf(PartnerSeat(), CurSuit, 1) < kTen;
 }
 
+bool HasMasterLhoNotOut(bool includeTrumps)
+{
+    const i32 entry = CurSuit;
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (!includeTrumps && (IsTrumpSuit(s) || LhoOutOfSuitOf(s))) continue;
+        if (s == entry && RankOf(CurSeat, s, 1) <= WinningCard.Rank) continue;
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) != 0 && HasMasterCard()) return true;
+    }
+    return false;
+}
+
 void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
 
+
+bool MasterWherePartnerHolds()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (HasMasterCard() && HeldCount(partner, s) > 0) return true;
+    }
+    return false;
+}
 
 } // namespace kestrix

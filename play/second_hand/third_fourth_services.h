@@ -83,5 +83,12 @@ bool LedLongSuitNoPartnerEntry();
 // partner's top card there is below the ten.
 bool LongSuitRunsToContract();
 
+// CurSeat holds a master somewhere (without the flag not in trumps nor in a
+// suit the left-hand opponent is out of); CurSuit counts only when its top
+// card beats the winner.
+bool HasMasterLhoNotOut(bool includeTrumps);
+// In some suit (trumps included) CurSeat's top card is the master and
+// partner holds cards of it; CurSuit put back.
+bool MasterWherePartnerHolds();
 
 } // namespace kestrix

@@ -23,7 +23,8 @@ static DeclThirdFacts TakeDeclThirdFacts()
 void DeclThirdHandRules(bool& Done)
 {
     const DeclThirdFacts f = TakeDeclThirdFacts();
-    DeclThirdOpeningRules(Done, f);
+    if (!DeclThirdOpeningRules(Done, f)) DeclThirdLaterFirstRules(Done, f);
+    if (!Done) DeclThirdSecondGroup(Done, f);
 }
 
 } // namespace kestrix

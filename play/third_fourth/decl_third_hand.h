@@ -37,5 +37,10 @@ bool PlayLowestOfSuit(i32 suit, bool& Done);
 
 // The first group's opening rules; true when one fired.
 bool DeclThirdOpeningRules(bool& Done, const DeclThirdFacts& f);
+// The rest of the first group, the overtaking of dummy's winner among them;
+// true when one fired.
+bool DeclThirdLaterFirstRules(bool& Done, const DeclThirdFacts& f);
+// The second group; true when it ended (a card chosen or not).
+bool DeclThirdSecondGroup(bool& Done, const DeclThirdFacts& f);
 
 } // namespace kestrix

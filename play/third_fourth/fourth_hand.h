@@ -43,6 +43,10 @@ struct FourthHandFacts {
     bool TrumpWinning() const { return Trump != 0 && WinningCard.Suit == Trump; }
     bool HoldsTrump() const { return Trump != 0 && Own(Trump, 1) != 0; }
     bool LedIsTrump() const { return Trump != 0 && LedSuit == Trump; }
+    bool WinnerOfLed() const { return WinningCard.Suit == LedSuit; }
+    bool WinnerBelowOwnTop() const { return WinningCard.Rank < Led(1); }
+    // Dummy's strictly longest suit at the start of play; 0 on a tie.
+    static i32 DummyLong() { return IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0; }
 
     // An opponent wins, fewer than eight cards of the led suit are out, the
     // seat's top card of CurSuit beats the winner, partner's top there is
@@ -60,6 +64,11 @@ bool PlayLowestOfChosenSuit(bool& Done);
 bool HandToCheapestWinner(bool& Done);
 bool HandToLowestWinner(bool& Done);
 bool HandToTopCard(bool& Done);
+// The same routines on the suit led, whatever suit a test left under the
+// cursor.
+bool TopOfLed(bool& Done, const FourthHandFacts& f);
+bool LowestWinnerOfLed(bool& Done, const FourthHandFacts& f);
+bool CheapestOfLed(bool& Done, const FourthHandFacts& f);
 
 // Tries a group's rules in order, each with the suit led under the cursor;
 // true when one of them fired.
@@ -82,5 +91,12 @@ bool FourthWeakSuitAndFirstTricks(bool& Done, const FourthHandFacts& f);
 bool FourthTrumpLeadAndDummySuit(bool& Done, const FourthHandFacts& f);
 bool FourthDeclaringSideMaster(bool& Done, const FourthHandFacts& f);
 bool FourthCheapWinsOverOpponents(bool& Done, const FourthHandFacts& f);
+bool FourthOvertakePartnerFirst(bool& Done, const FourthHandFacts& f);
+bool FourthOvertakePartnerLater(bool& Done, const FourthHandFacts& f);
+bool FourthDiscardWhilePartnerWins(bool& Done, const FourthHandFacts& f);
+bool FourthRuffDiscardAndSignals(bool& Done, const FourthHandFacts& f);
+bool FourthBeatOrDuckFirst(bool& Done, const FourthHandFacts& f);
+bool FourthBeatOrDuckLater(bool& Done, const FourthHandFacts& f);
+bool FourthLastRules(bool& Done, const FourthHandFacts& f);
 
 } // namespace kestrix

@@ -64,6 +64,24 @@ bool HandToTopCard(bool& Done)
     return true;
 }
 
+bool TopOfLed(bool& Done, const FourthHandFacts& f)
+{
+    CurSuit = f.LedSuit;
+    return HandToTopCard(Done);
+}
+
+bool LowestWinnerOfLed(bool& Done, const FourthHandFacts& f)
+{
+    CurSuit = f.LedSuit;
+    return HandToLowestWinner(Done);
+}
+
+bool CheapestOfLed(bool& Done, const FourthHandFacts& f)
+{
+    CurSuit = f.LedSuit;
+    return HandToCheapestWinner(Done);
+}
+
 // ---- Small tests of the fourth hand ----
 
 bool PlanPartnerKJFinesse()
@@ -265,7 +283,10 @@ void FourthHandRules(bool& Done)
     using Group = bool (*)(bool&, const FourthHandFacts&);
     static constexpr Group kGroups[] = {FourthVoidRuffRules, FourthVoidWhileOppWins, FourthFirstNotrumpTricks,
                                         FourthWeakSuitAndFirstTricks, FourthTrumpLeadAndDummySuit,
-                                        FourthDeclaringSideMaster, FourthCheapWinsOverOpponents};
+                                        FourthDeclaringSideMaster, FourthCheapWinsOverOpponents,
+                                        FourthOvertakePartnerFirst, FourthOvertakePartnerLater,
+                                        FourthDiscardWhilePartnerWins, FourthRuffDiscardAndSignals,
+                                        FourthBeatOrDuckFirst, FourthBeatOrDuckLater, FourthLastRules};
     for (Group g : kGroups)
         if (g(Done, f)) return;
 }

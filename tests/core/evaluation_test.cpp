@@ -222,3 +222,24 @@ TEST(HandEvaluation, AdjustedPointsAddShortnessAndLength)
     EXPECT_EQ(AdjPts, 10 + 2 + 1);  // two doubletons and the six-card suit
     EXPECT_EQ(CurSuit, 3);
 }
+
+TEST(HandEvaluation, HonourTricksInHalves)
+{
+    struct Row {
+        const char* hand;
+        WideChar oppSuit;  // the opponents' last bid suit
+        i32 tricks;
+    };
+    const Row rows[] = {
+        {"AKQ2.5432.432.32", ' ', 2},    // the ace two halves, the king second (or queen third) two more
+        {"AQ2.K32.Q432.543", ' ', 3},    // A-Q-x three halves, K-x two, Q-x-x-x two: the odd half dropped
+        {"AQ2.K32.Q432.543", 'c', 2},    // the queen does not count in the opponents' suit
+        {"K2.K.5432.AQJ32", ' ', 2},     // a bare king counts nothing
+    };
+    for (const Row& r : rows) {
+        LoadNorth(r.hand);
+        Auction.LastSuitEW = r.oppSuit;
+        EXPECT_EQ(CountHonourTricks(), r.tricks) << r.hand << " " << char(r.oppSuit);
+    }
+    Auction.LastSuitEW = ' ';
+}
