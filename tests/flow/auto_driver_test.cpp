@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x16a99cc9b7733762ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa87a71ac9d9146c0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -283,7 +283,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 696 once the declaring side's one-trump-out leads were complete: the
     // play, not the bidding, changed. The answers to partner's pre-empt and
     // the second-call continuation decide most of the second round (651).
-    EXPECT_LE(s.CallGuardActivations, 651);
+    // 669 once the second, third and fourth hands' later rules came: the
+    // play alone changed, so later deals are bid at other scores.
+    EXPECT_LE(s.CallGuardActivations, 669);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -309,8 +311,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // more goes to the guard in a deal that now plays differently (8959).
     // The answers to partner's pre-empt and overcall and the continuation's
     // competitive rules reach other contracts again, more of them played by
-    // the side whose lead chains are still open (8995).
-    EXPECT_LE(s.CardGuardActivations, 8995);
+    // the side whose lead chains are still open (8995). The fourth hand's
+    // later rules, the second hand's opening rules and master-card review,
+    // the dummy's second-hand stage and the defender's and declarer's
+    // third-hand stages decide most of the cards they reach (8704).
+    EXPECT_LE(s.CardGuardActivations, 8704);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
