@@ -5,10 +5,6 @@
 
 namespace kestrix {
 
-void GameTriesAndCompetitiveRebids(RebidState&) {}
-void SupportWithSixteenToEighteen(RebidState&) {}
-void SixteenToEighteenFirstRules(RebidState&) {}
-void SixteenToEighteenLaterRules(RebidState&) {}
 void GameMovesAndMinimumNewSuit(RebidState&) {}
 void LastSectionsOfRebid(RebidState&) {}
 
