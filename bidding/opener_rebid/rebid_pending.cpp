@@ -5,7 +5,6 @@
 
 namespace kestrix {
 
-void GameMovesAndMinimumNewSuit(RebidState&) {}
 void LastSectionsOfRebid(RebidState&) {}
 
 void CompletionMajorsAndSlamMoves(RebidState&) {}

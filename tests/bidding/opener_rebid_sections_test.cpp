@@ -159,6 +159,23 @@ const SectionRow kSixteenToEighteen[] = {
 };
 INSTANTIATE_TEST_SUITE_P(SixteenToEighteen, RebidSections, ::testing::ValuesIn(kSixteenToEighteen), RowName);
 
+// ---- Game moves, and the rebids below 19 total points.
+const SectionRow kGameMoves[] = {
+    {"2NT with a balanced 16 after partner's 1NT", GameMovesAndMinimumNewSuit, "AQ4.KJ4.Q54.KJ54", 1,
+     {"1D", "P", "1N", "P"}, {}, "1N"},
+    {"3NT with a balanced 19 after partner's 1NT", GameMovesAndMinimumNewSuit, "AQ4.KQ4.A54.KJ54", 1,
+     {"1D", "P", "1N", "P"}, {}, "3N"},
+    {"game in the agreed major with 19", GameMovesAndMinimumNewSuit, "AKJ54.KQ4.A4.Q32", 1, {"1S", "P", "2S", "P"},
+     {}, "4S", 's'},
+    {"below 17 adjusted the minimum-range block is not entered", GameMovesAndMinimumNewSuit, "4.AJ54.54.AQ8654", 1,
+     {"1D", "P", "1H", "P"}, {{"SplinterF", 0}}, "-"},
+    {"a shapely minimum jump-raises partner's hearts", GameMovesAndMinimumNewSuit, "4.AJ54.K4.AQ8654", 1,
+     {"1D", "P", "1H", "P"}, {{"SplinterF", 0}}, "3H"},
+    {"a minimum with a new suit above the first", GameMovesAndMinimumNewSuit, "4.AJ54.K4.AQ8654", 1,
+     {"1D", "P", "1S", "P"}, {}, "1H"},
+};
+INSTANTIATE_TEST_SUITE_P(GameMoves, RebidSections, ::testing::ValuesIn(kGameMoves), RowName);
+
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
 {
