@@ -5,7 +5,6 @@
 
 namespace kestrix {
 
-void LastSectionsOfRebid(RebidState&) {}
 
 void CompletionMajorsAndSlamMoves(RebidState&) {}
 void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)

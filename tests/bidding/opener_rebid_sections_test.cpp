@@ -176,6 +176,20 @@ const SectionRow kGameMoves[] = {
 };
 INSTANTIATE_TEST_SUITE_P(GameMoves, RebidSections, ::testing::ValuesIn(kGameMoves), RowName);
 
+// ---- The last sections: long suits after notrump, the unbalanced minimum
+// after 1NT, competitive raises, and the raise after the side's pre-empt.
+const SectionRow kLastSections[] = {
+    {"six clubs and 17 after partner's 1NT rebid the clubs", LastSectionsOfRebid, "A4.K54.AKJ854.54", 1,
+     {"1C", "P", "1N", "P"}, {}, "1C"},
+    {"an unbalanced minimum rebids its six-card suit over 1NT", LastSectionsOfRebid, "KQJ854.4.K54.Q54", 1,
+     {"1S", "P", "1N", "P"}, {}, "1S"},
+    {"an unbalanced minimum does not reverse over 1NT", LastSectionsOfRebid, "4.AK54.AQ854.654", 1,
+     {"1C", "P", "1N", "P"}, {}, "=P"},
+    {"the pre-empter raises partner's major with support", LastSectionsOfRebid, "4.K54.KQJ8654.54", 1,
+     {"3C", "P", "3H", "P"}, {}, "1H"},
+};
+INSTANTIATE_TEST_SUITE_P(LastSections, RebidSections, ::testing::ValuesIn(kLastSections), RowName);
+
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
 {
