@@ -7,13 +7,6 @@ namespace kestrix {
 
 
 void CompletionMajorsAndSlamMoves(RebidState&) {}
-void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)
-{
-    if (c.CallFlagWanted)
-        SetSideCallFlag();
-    else
-        ClearSideCallFlag();
-}
 void CompletionAgreedSuitsAndRaises(RebidState&) {}
 void CompletionPreferencesAndRaises(RebidState&) {}
 void CompletionAfterTheirOvercall(RebidState&) {}

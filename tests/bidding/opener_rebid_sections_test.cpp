@@ -14,6 +14,7 @@
 #include "bidding/competitive/unbid_stoppers.h"
 #include "bidding/later_rounds/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/opener_rebid/completion_frame.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
@@ -38,6 +39,7 @@ struct SectionRow {
     std::vector<ConvSetting> Convs;
     const char* Expected;  // "4H" built, "=P" made at once, "-" open
     WideChar Agreed = 'b';  // the side's agreed strain before the turn
+    bool CallFlag = false;  // the side's call flag is set before the turn
 };
 
 void PrintTo(const SectionRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -63,6 +65,7 @@ std::string RunSection(const SectionRow& row)
     ResetDoubleState();
     SetUpTurn(row.Hand, row.Dealer, row.Calls);
     if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (row.CallFlag) SetSideCallFlag();
     StoreAdjustedPoints();
     LoadAdjustedPoints();
     PassChosenF = false;
@@ -189,6 +192,20 @@ const SectionRow kLastSections[] = {
      {"3C", "P", "3H", "P"}, {}, "1H"},
 };
 INSTANTIATE_TEST_SUITE_P(LastSections, RebidSections, ::testing::ValuesIn(kLastSections), RowName);
+
+// ---- The completion's notrump and long-suit rebids after partner's
+// forcing new suit.
+const SectionRow kCompletionRebids[] = {
+    {"1NT over partner's forcing new suit with a balanced minimum", CompletionCueBidsNotrumpAndLongSuits,
+     "K54.Q4.AJ54.K654", 1, {"1D", "P", "1H", "P"}, {}, "1N", 'b', true},
+    {"without the side's call flag the notrump rebid is not made", CompletionCueBidsNotrumpAndLongSuits,
+     "K54.Q4.AJ54.K654", 1, {"1D", "P", "1H", "P"}, {}, "-"},
+    {"2NT jump with a balanced 18", CompletionCueBidsNotrumpAndLongSuits, "K54.AQ4.AJ54.KJ5", 1, {"1D", "P", "1H", "P"},
+     {}, "2N", 'b', true},
+    {"the six-card first suit is rebid", CompletionCueBidsNotrumpAndLongSuits, "4.K54.Q54.AKJ854", 1,
+     {"1D", "P", "1S", "P"}, {}, "1D", 'b', true},
+};
+INSTANTIATE_TEST_SUITE_P(CompletionRebids, RebidSections, ::testing::ValuesIn(kCompletionRebids), RowName);
 
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
