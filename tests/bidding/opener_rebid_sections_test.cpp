@@ -207,6 +207,29 @@ const SectionRow kCompletionRebids[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CompletionRebids, RebidSections, ::testing::ValuesIn(kCompletionRebids), RowName);
 
+// ---- The completion's agreed suits, strong rebids and raises.
+const SectionRow kCompletionAgreedSuits[] = {
+    {"partner's cue bid with strength: game in the agreed major", CompletionAgreedSuitsAndRaises, "4.AKJ54.KQ54.A54",
+     1, {"1H", "1S", "2S", "P"}, {}, "4H", 'h'},
+    {"a passed partner's cue bid with a minimum: the agreed major cheaply", CompletionAgreedSuitsAndRaises,
+     "54.AQJ54.K654.Q5", 3, {"P", "P", "1H", "1S", "2S", "P"}, {}, "1H", 'h'},
+    {"partner's suit raised over their four-level bid with 19", CompletionAgreedSuitsAndRaises, "A5.KQ4.AKQJ54.K4", 1,
+     {"1C", "3D", "3H", "4D"}, {}, "1H"},
+    {"a strong hand without their suit stopped doubles for penalty", CompletionAgreedSuitsAndRaises,
+     "54.AK4.AKQ54.AQ4", 1, {"1C", "P", "1H", "2S"}, {}, "=X"},
+    {"2NT jump with 18 in the range above the notrump opening", CompletionAgreedSuitsAndRaises, "K54.AQ4.AJ54.KJ5",
+     1, {"1D", "P", "1H", "P"}, {}, "2N"},
+    {"with 17, below the jump range, three of partner's hearts are raised", CompletionAgreedSuitsAndRaises,
+     "K54.AQ4.AJ54.QJ5", 1, {"1D", "P", "1H", "P"}, {}, "1H"},
+    {"the jump range follows a weak notrump opening", CompletionAgreedSuitsAndRaises, "K54.AQ4.AJ54.QJ5", 1,
+     {"1D", "P", "1H", "P"}, {{"T12_14", 1}, {"T15_17", 0}}, "2N"},
+    {"preference to partner's major after their bid and partner's pass", CompletionAgreedSuitsAndRaises,
+     "A54.K54.AQ54.K54", 1, {"1C", "P", "1H", "1S", "P", "2D", "P", "P"}, {}, "1H"},
+    {"no preference with two cards in partner's major", CompletionAgreedSuitsAndRaises, "A54.K5.AQ654.K54", 1,
+     {"1C", "P", "1H", "1S", "P", "2D", "P", "P"}, {}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(CompletionAgreedSuits, RebidSections, ::testing::ValuesIn(kCompletionAgreedSuits), RowName);
+
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
 {

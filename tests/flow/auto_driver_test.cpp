@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xd0a2b9f62cc9531dull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xf48f23970bbb1a2dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -284,8 +284,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // more auctions going into that round (745; the third call's own count
     // held at 203), and its game moves and minimum-range rebids more again
     // (755), and its last sections more again (773), and the completion's
-    // notrump and long-suit rebids more again (791).
-    EXPECT_LE(s.CallGuardActivations, 791);
+    // notrump and long-suit rebids more again (791), and its raises, strong
+    // rebids and game moves in an agreed suit more again (803; the third
+    // call's own count fell to 202).
+    EXPECT_LE(s.CallGuardActivations, 803);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -306,8 +308,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 16-to-18 point rebids, 8878 with their game moves and minimum-range
     // rebids, 8797 with the rebid's last sections). The completion's notrump
     // and long-suit rebids change the contracts again and more of the leads
-    // the rules leave open come up (8849).
-    EXPECT_LE(s.CardGuardActivations, 8849);
+    // the rules leave open come up (8849), and its raises, strong rebids and
+    // game moves in an agreed suit more again (8867).
+    EXPECT_LE(s.CardGuardActivations, 8867);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
