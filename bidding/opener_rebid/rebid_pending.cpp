@@ -7,7 +7,6 @@ namespace kestrix {
 
 
 void CompletionMajorsAndSlamMoves(RebidState&) {}
-void CompletionPreferencesAndRaises(RebidState&) {}
 void CompletionAfterTheirOvercall(RebidState&) {}
 
 

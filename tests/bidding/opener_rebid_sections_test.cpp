@@ -230,6 +230,21 @@ const SectionRow kCompletionAgreedSuits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CompletionAgreedSuits, RebidSections, ::testing::ValuesIn(kCompletionAgreedSuits), RowName);
 
+// ---- The completion's preferences and raises in competition.
+const SectionRow kCompletionPreferences[] = {
+    {"back to partner's spades with three after their 2D and partner's pass", CompletionPreferencesAndRaises,
+     "K54.A4.KQJ54.Q54", 3, {"1S", "P", "2C", "2D", "P", "P"}, {}, "1S"},
+    {"no preference with two spades", CompletionPreferencesAndRaises, "K5.A54.KQJ54.Q54", 3,
+     {"1S", "P", "2C", "2D", "P", "P"}, {}, "-"},
+    {"notrump over partner's new suit with their spades stopped", CompletionPreferencesAndRaises, "KQ4.A54.Q5.AJ654", 1,
+     {"1D", "1S", "2C", "P"}, {}, "1N"},
+    {"the overcaller cue-bids their suit with 17 after partner's raise", CompletionPreferencesAndRaises,
+     "AKJ54.A4.K54.Q54", 4, {"1D", "1S", "P", "2S", "P"}, {}, "1D", 's'},
+    {"with a minimum the overcaller makes no cue bid", CompletionPreferencesAndRaises, "AQJ54.54.K54.Q54", 4,
+     {"1D", "1S", "P", "2S", "P"}, {}, "-", 's'},
+};
+INSTANTIATE_TEST_SUITE_P(CompletionPreferences, RebidSections, ::testing::ValuesIn(kCompletionPreferences), RowName);
+
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
 {

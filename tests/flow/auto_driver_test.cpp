@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xf48f23970bbb1a2dull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xe1d48dfa30314315ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -286,8 +286,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // (755), and its last sections more again (773), and the completion's
     // notrump and long-suit rebids more again (791), and its raises, strong
     // rebids and game moves in an agreed suit more again (803; the third
-    // call's own count fell to 202).
-    EXPECT_LE(s.CallGuardActivations, 803);
+    // call's own count fell to 202), and its preferences and raises in
+    // competition more again (809).
+    EXPECT_LE(s.CallGuardActivations, 809);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -309,8 +310,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids, 8797 with the rebid's last sections). The completion's notrump
     // and long-suit rebids change the contracts again and more of the leads
     // the rules leave open come up (8849), and its raises, strong rebids and
-    // game moves in an agreed suit more again (8867).
-    EXPECT_LE(s.CardGuardActivations, 8867);
+    // game moves in an agreed suit more again (8867), and its preferences and
+    // raises in competition more again (8889).
+    EXPECT_LE(s.CardGuardActivations, 8889);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
