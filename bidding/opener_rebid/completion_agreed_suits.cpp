@@ -68,7 +68,7 @@ bool GameStillToBid(WideChar agreed)
     const WideChar game = Major(agreed) ? '4' : '5';
     return CLevel() < game || (CLevel() == game && agreed > CStrain());
 }
-// Three-level suit or higher may still be bid above the contract.
+// The contract is below `level`, or at it in a strain below `strain`.
 bool BelowOrAbove(WideChar level, WideChar strain) { return CLevel() < level || (CLevel() == level && strain > CStrain()); }
 
 // ---- An agreed suit after partner's call in the opponents' suit.
