@@ -17,6 +17,8 @@ Arr<Arr<i32, 1, 4>, 0, 3> AQTenaces{};
 i32 NTLdSuitNote = 0;
 bool FirstCallMarkNS = false, FirstCallMarkEW = false;
 Arr<i32, 0, 1> PlanSuits{};
+i32 DevSuit = 0;
+bool DevSuitFound = false;
 i32 SaveHdSlot = 0;
 
 

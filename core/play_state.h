@@ -36,6 +36,10 @@ extern bool FirstCallMarkNS, FirstCallMarkEW;
 // [0] the declaring side's plan suit, [1] the defenders' (a lead-directing
 // double of the auction may set it).
 extern Arr<i32, 0, 1> PlanSuits;
+// The suit a play rule chose to set up or ruff (0 none), and whether one was
+// recorded; the bidding's help-suit try reads both.
+extern i32 DevSuit;
+extern bool DevSuitFound;
 
 // Cards a seat still holds in a suit (slots filled from the top).
 i32 HeldCount(i32 seat, i32 suit);

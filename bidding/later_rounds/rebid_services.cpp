@@ -8,4 +8,10 @@ void CompetitivePreferenceRebid(bool&, WideChar&) {}
 // Built with the later constructive rounds; until then it finds no suit.
 void NewSuitRebid(bool& found, bool&, WideChar&) { found = false; }
 
+// Built with the later constructive rounds; until then it finds no reverse.
+bool ReverseBidChoice(WideChar&) { return false; }
+
+// Built with the later constructive rounds; until then it answers nothing.
+void AnswerOpenerReverse(WideChar&) {}
+
 } // namespace kestrix

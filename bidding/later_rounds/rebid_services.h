@@ -12,6 +12,19 @@ void CompetitivePreferenceRebid(bool& decided, WideChar& strain);
 // A new four-card suit for the opener's rebid, with its level.
 void NewSuitRebid(bool& found, bool& decided, WideChar& strain);
 
+// Settles the level of the new suit in `strain`: a suit bid cheaply
+// decides; with 16 points or a six-card suit a new suit above the side's
+// first bid becomes a reverse at the two level (true); with `found` and 19
+// points a one-level contract below the suit makes it a jump shift.
+bool NewSuitReverseCheck(bool& found, bool& decided, WideChar& strain);
+
+// A reverse chosen for a strong rebid; built with the later constructive
+// rounds, until then it chooses none.
+bool ReverseBidChoice(WideChar& strain);
+// The opener's answer to partner's reverse; built with the later
+// constructive rounds, until then it leaves the strain empty.
+void AnswerOpenerReverse(WideChar& strain);
+
 // A raise of partner's last strain with a jump; decides.
 void JumpRaisePartnerSuit(bool& decided, WideChar& strain);
 

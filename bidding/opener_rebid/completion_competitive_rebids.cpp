@@ -22,14 +22,6 @@ namespace kestrix {
 
 using namespace completion_terms;
 
-namespace {
-
-bool Made(const TCallRec& c) { return c.By == BidLetter; }
-bool Opened(const RebidValues& v) { return Made(v.OwnFirst) && !Made(v.OwnLast); }
-bool Overcalled() { return OppOvercaller() != ' '; }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
-bool Free(const RebidState& c) { return !c.Decided && !c.Ended; }
-
 // The penalty double: the side's second bid then records the doubled
 // contract, and the rule set returns at once.
 void PenaltyDoubleSequence(RebidState& c)
@@ -46,6 +38,14 @@ void PenaltyDoubleSequence(RebidState& c)
     c.CallMadeF = true;
     c.Ended = true;
 }
+
+namespace {
+
+bool Made(const TCallRec& c) { return c.By == BidLetter; }
+bool Opened(const RebidValues& v) { return Made(v.OwnFirst) && !Made(v.OwnLast); }
+bool Overcalled() { return OppOvercaller() != ' '; }
+bool IsOvercaller() { return SideOvercaller() == BidLetter; }
+bool Free(const RebidState& c) { return !c.Decided && !c.Ended; }
 
 void Agree(RebidState& c, WideChar s)
 {

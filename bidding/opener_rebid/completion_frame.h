@@ -17,6 +17,11 @@ void CompletionAfterTheirOvercall(RebidState& c);
 void CompletionLastCompetitiveRules(RebidState& c);
 // Makes the call: a pass when nothing is decided or a pass was chosen.
 void CompletionClosingCall(RebidState& c);
+// Doubles for penalty now; the side's second bid records the doubled
+// contract and the rule set returns at once.
+void PenaltyDoubleSequence(RebidState& c);
+// Some suit holds exactly the queen and the jack.
+bool HasQJDoubleton();
 
 namespace completion_terms {
 

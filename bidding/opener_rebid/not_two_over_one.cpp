@@ -325,8 +325,8 @@ void OpenerRebidNotTwoOverOne(i32 suitsToStop, i32 stoppersHeld, bool& decided, 
     static constexpr Section kSections[] = {
         AfterTakeoutDoubleAndSlamTries, NotrumpRebidsAndStrongHands,   LongSuitOfSevenOrMore,
         NewSuitsReversesAndJumps,       StrongHandCall,
-        GameTriesAndCompetitiveRebids,  SupportWithSixteenToEighteen,  SixteenToEighteenFirstRules,
-        SixteenToEighteenLaterRules,    GameMovesAndMinimumNewSuit,    LastSectionsOfRebid,
+        GameTriesAndCompetitiveRebids,  SupportWithSixteenToEighteen,  SixteenToEighteenRebids,
+        GameMovesAndMinimumNewSuit,     LastSectionsOfRebid,
     };
     for (Section section : kSections) {
         section(r);

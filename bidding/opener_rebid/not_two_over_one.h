@@ -27,6 +27,7 @@ struct RebidState {
     bool ExtrasPassF = false;
     bool Ended = false;           // the call is made: the rule set returns now
     bool MinPassF = false;        // the completion's minimum hand wants to stop
+    bool NewSuitFoundF = false;   // a new suit was chosen for the rebid
     RebidValues V{};
 
     // Bid `strain` at `level` ('1' the cheapest), or with no level written.
@@ -47,8 +48,7 @@ void StrongHandCall(RebidState& r);  // runs its later refinements itself
 void StrongHandLaterRefinements(RebidState& r);
 void GameTriesAndCompetitiveRebids(RebidState& r);
 void SupportWithSixteenToEighteen(RebidState& r);
-void SixteenToEighteenFirstRules(RebidState& r);
-void SixteenToEighteenLaterRules(RebidState& r);
+void SixteenToEighteenRebids(RebidState& r);
 void GameMovesAndMinimumNewSuit(RebidState& r);
 void LastSectionsOfRebid(RebidState& r);
 

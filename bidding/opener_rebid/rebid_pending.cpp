@@ -5,23 +5,8 @@
 
 namespace kestrix {
 
-void GameTriesAndCompetitiveRebids(RebidState&) {}
-void SupportWithSixteenToEighteen(RebidState&) {}
-void SixteenToEighteenFirstRules(RebidState&) {}
-void SixteenToEighteenLaterRules(RebidState&) {}
-void GameMovesAndMinimumNewSuit(RebidState&) {}
-void LastSectionsOfRebid(RebidState&) {}
 
 void CompletionMajorsAndSlamMoves(RebidState&) {}
-void CompletionCueBidsNotrumpAndLongSuits(RebidState& c)
-{
-    if (c.CallFlagWanted)
-        SetSideCallFlag();
-    else
-        ClearSideCallFlag();
-}
-void CompletionAgreedSuitsAndRaises(RebidState&) {}
-void CompletionPreferencesAndRaises(RebidState&) {}
 void CompletionAfterTheirOvercall(RebidState&) {}
 
 

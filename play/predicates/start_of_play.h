@@ -4,6 +4,7 @@
 // opening lead; its results are read for the rest of the deal.
 #pragma once
 
+#include "core/play_state.h"  // DevSuit, DevSuitFound
 #include "core/state.h"
 
 namespace kestrix {
@@ -13,8 +14,6 @@ extern Arr<i32, 1, 4> SuitLoserCounts;  // [suit]: the losers counted in the sui
 extern i32 NSRemainder, EWRemainder;     // the side's estimated tricks
 extern bool NTShortfallF;                // notrump with an estimate off the contract
 extern bool TwoTopTrumpsF, TenFitTwoTopF;
-extern i32 DevSuit;                      // the suit to set up in notrump, 0 none
-extern bool DevSuitFound;
 // Per suit: CurSeat's top card outranks partner's ([0..3]) and the
 // comparison was made ([4..7]); suits numbered spades, hearts, clubs,
 // diamonds.

@@ -18,8 +18,6 @@ Arr<i32, 1, 4> SuitLoserCounts{};
 i32 NSRemainder = 0, EWRemainder = 0;
 bool NTShortfallF = false;
 bool TwoTopTrumpsF = false, TenFitTwoTopF = false;
-i32 DevSuit = 0;
-bool DevSuitFound = false;
 Arr<bool, 0, 7> TopCdVsPartner{};
 
 void ClearStartOfPlayMarks()
