@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa87a71ac9d9146c0ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xc0fa0a35a5fd61dbull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -284,8 +284,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // play, not the bidding, changed. The answers to partner's pre-empt and
     // the second-call continuation decide most of the second round (651).
     // 669 once the second, third and fourth hands' later rules came: the
-    // play alone changed, so later deals are bid at other scores.
-    EXPECT_LE(s.CallGuardActivations, 669);
+    // play alone changed, so later deals are bid at other scores. The
+    // opener's rebid is complete (785): its own round stays at 203, while its
+    // rebids keep more auctions going into the fourth call, whose rules come
+    // later (that round 425 -> 547).
+    EXPECT_LE(s.CallGuardActivations, 785);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -314,8 +317,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the side whose lead chains are still open (8995). The fourth hand's
     // later rules, the second hand's opening rules and master-card review,
     // the dummy's second-hand stage and the defender's and declarer's
-    // third-hand stages decide most of the cards they reach (8704).
-    EXPECT_LE(s.CardGuardActivations, 8704);
+    // third-hand stages decide most of the cards they reach (8704), and the
+    // opener's completed rebids reach contracts whose play the rules decide
+    // more often (8645).
+    EXPECT_LE(s.CardGuardActivations, 8645);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

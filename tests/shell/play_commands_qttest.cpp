@@ -121,10 +121,12 @@ TEST(PlayCommands, CtrlXTakesBackATrickAndShowsTheDummysCardAtOnce)
     int stage = 0;
     WindowDeal run;
     PlayInWindow(win, deck, run, [&](WaitKind) {
-        // A finished trick that South led: taken back, it starts again with
-        // South's own card, whose wait comes before any card of the dummy's
-        // could redraw the dummy.
-        if (stage == 0 && TricksDone() >= 3 && TrickPos == 1 && AllTricks.Tricks[TricksDone()][1].Seat == 3) {
+        // A finished trick that South or the dummy led: taken back, it starts
+        // again with that seat's card, whose wait comes before any card of
+        // the dummy's could be played to redraw the dummy. (Which of the two
+        // leads after the third trick depends on the deal's play.)
+        const i32 lastLeader = TricksDone() > 0 ? AllTricks.Tricks[TricksDone()][1].Seat : 0;
+        if (stage == 0 && TricksDone() >= 3 && TrickPos == 1 && (lastLeader == 3 || lastLeader == 1)) {
             before = TricksDone();
             for (i32 p = 1; p <= 4; ++p)
                 if (AllTricks.Tricks[before][p].Seat == 1) dummyCard = AllTricks.Tricks[before][p];
