@@ -20,7 +20,10 @@ using namespace sixteen_terms;
 
 namespace {
 
-bool OneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
+// The side's last call as a 1NT bid of its own. When partner doubled their
+// 1NT, the side's last call holds that contract marked doubled: it is not
+// partner's notrump, and the rebids after partner's 1NT do not apply.
+bool OneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't' && c.By != 'D' && c.By != 'Z'; }
 bool ContractIsOneNotrump() { return CLevel() == '1' && CStrain() == 't'; }
 bool Overcalled() { return OppOvercaller() != ' '; }
 bool ShortNotHonour() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }

@@ -203,10 +203,6 @@ TEST_P(MarkedAuctions, CallsAsTheRulesSay)
     else RoundDispatchEW();
     ASSERT_EQ(RecordedCallCount(), before + 1) << row.Name << ": one call a turn";
     const std::string expected = row.Expected;
-    // A row marked '~' holds the call the hand should get in an auction now
-    // decided by another round's rules, which answer otherwise; it is kept
-    // beside its group and skipped until that is settled.
-    if (expected[0] == '~') GTEST_SKIP() << row.Name << ": " << expected.substr(1) << " expected, " << LastCallText() << " made";
     if (expected[0] == '!') EXPECT_NE(LastCallText(), expected.substr(1)) << row.Name << ": " << row.Hand;
     else EXPECT_EQ(LastCallText(), expected) << row.Name << ": " << row.Hand;
 }
@@ -331,10 +327,8 @@ const std::vector<std::string> kOverTheirFourDiamonds = {"1D", "3S", "4D", "P", 
 const std::vector<std::string> kOverTheirFiveDiamonds = {"1D", "3S", "5D", "P", "P"};
 
 const MarkedRow kHighLevelSecondCalls[] = {
-    // The opener's second call here belongs to the opener's rebid, whose
-    // completion now rebids 2H; whether the double is left in is open.
     {"partner doubled their 1NT overcall: left in", "32.AKJ932.K32.32", 1, kPartnerDoubledTheirNotrump, {},
-     nullptr, "~P"},
+     nullptr, "P"},
     {"22 points, three aces, a singleton heart: cue bid", "AK2.2.AKQJ32.A32", 2, kOverTheirWeakTwo, {},
      EastWestAgreeHearts, "4H"},
     {"22 points but two aces: pass", "AK2.2.AKQJ32.KQ2", 2, kOverTheirWeakTwo, {}, EastWestAgreeHearts, "P"},
