@@ -9,6 +9,7 @@
 #include "core/sides.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_a_terms.h"
 #include "play/lead_dispatch/plan_ruff_entry_tests.h"
 #include "play/notrump/honour_holdings.h"
 #include "play/predicates/card_ranks.h"
@@ -28,13 +29,8 @@ namespace kestrix {
 
 namespace {
 
-i32 L(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-i32 LLow(i32 s) { return L(s, LHeld(s)); }
-i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
-i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-WideChar Level() { return Auction.Contract.Level; }
+using namespace chain_a;
+
 
 void Lowest(bool& Done)
 {

@@ -11,6 +11,7 @@
 #include "core/sides.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_a_terms.h"
 #include "play/lead_dispatch/plan_ruff_entry_tests.h"
 #include "play/lead_dispatch/suit_choice_tests.h"
 #include "play/predicates/card_ranks.h"
@@ -36,15 +37,10 @@ namespace kestrix {
 
 namespace {
 
-i32 L(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-i32 LLow(i32 s) { return L(s, LHeld(s)); }
-i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
-i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
+using namespace chain_a;
+
 i32 Pl(i32 s, i32 k) { return PlayedRankOf(s, k); }
 bool Acc(i32 rank) { return RankAccountedForInChosen(rank); }
-WideChar Level() { return Auction.Contract.Level; }
 
 bool Lowest(bool& Done)
 {
@@ -58,13 +54,6 @@ bool Idx(i32 slot, bool& Done)
     ChosenCardIdx = slot;
     Done = true;
     return true;
-}
-
-void SetDeclPlan(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
 }
 
 bool LeaderHoldsTwoSuitsWithTrumps()

@@ -8,6 +8,7 @@
 #include "core/sides.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_a_terms.h"
 #include "play/lead_dispatch/suit_choice_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
@@ -28,16 +29,11 @@ namespace kestrix {
 
 namespace {
 
-i32 L(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-i32 LLow(i32 s) { return L(s, LHeld(s)); }
-i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
-i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
+using namespace chain_a;
+
 i32 Pl(i32 s, i32 k) { return IsSuit(s) ? PlayedCards[s][k].Rank : 0; }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
 bool LeaderIsDummy() { return BidLetter == DummyLetter; }
 bool PartnerIsDummy() { return PartnerLetter() == DummyLetter; }
-WideChar Level() { return Auction.Contract.Level; }
 
 bool Lowest(bool& Done)
 {
@@ -53,13 +49,6 @@ bool LowOrTopInTrumps(const TChainAValues& v, bool& Done)
     CurSuit = v.Trump;
     if (ChooseLowOrTopCd() != 0) Done = true;
     return true;
-}
-
-void SetDeclPlan(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
 }
 
 // After a trump lead the plan suit is kept when partner is short in it.

@@ -8,6 +8,7 @@
 #include "core/seats.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_a_terms.h"
 #include "play/notrump/notrump_services.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/counting.h"
@@ -35,13 +36,9 @@ namespace kestrix {
 
 namespace {
 
-i32 L(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
-i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
-i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
+using namespace chain_a;
+
 bool LeaderIsDummy() { return BidLetter == DummyLetter; }
-WideChar Level() { return Auction.Contract.Level; }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
 
 bool Lowest(bool& Done)
 {

@@ -8,6 +8,7 @@
 #include "core/seats.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_a_terms.h"
 #include "play/notrump/honour_holdings.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
@@ -27,14 +28,9 @@ namespace kestrix {
 
 namespace {
 
-i32 L(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-i32 LLow(i32 s) { return L(s, LHeld(s)); }
-i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
-i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
+using namespace chain_a;
+
 i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-WideChar Level() { return Auction.Contract.Level; }
 bool LeaderIsDummy() { return DummySeat() == CurSeat; }
 i32 Dl() { return DummyShape.LongSuit; }
 
@@ -43,13 +39,6 @@ bool Lowest(bool& Done)
     if (!ChooseLowestCd()) return false;
     Done = true;
     return true;
-}
-
-void SetDeclPlan(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
 }
 
 bool NoPlanHeldOrKept() { return !PlanHoldF && !PlanKeepF; }
