@@ -7,8 +7,6 @@
 
 namespace kestrix {
 
-bool DeclarerSecondFirstRules(bool&, TSecondFacts&) { return false; }
-bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }
 bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
