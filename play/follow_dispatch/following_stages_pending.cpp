@@ -17,10 +17,6 @@ void DummySecondLowCardReview(TDummySecondFacts&) {}
 
 bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
 
-// The declarer's tenace plays in the suit led come later.
-void DeclarerThirdTenacePlays(bool&, TFollowFacts&) {}
-// The declarer's rules for the dummy's winning card and a trump lead come later.
-void DeclarerThirdDummyWinsAndTrumpLeads(bool&, TFollowFacts&) {}
 // The rest of the declarer's fourth stage is built by a later issue.
 void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
 // The declarer's last stage and its catch-all are built by a later issue.
