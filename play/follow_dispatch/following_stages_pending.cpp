@@ -10,7 +10,6 @@ namespace kestrix {
 bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-bool DummySecondMasterRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
