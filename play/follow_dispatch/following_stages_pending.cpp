@@ -7,7 +7,6 @@
 
 namespace kestrix {
 
-bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
 bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x33297cde70900341ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x300f0f9a1a7e3b0bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -290,8 +290,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later (that round 425 -> 547). 780 once the declarer's second-hand
     // chain, its third-hand tenace and dummy-winning rules, the dummy's
     // master-card rules and the defender's closing rules came: the play
-    // alone changed.
-    EXPECT_LE(s.CallGuardActivations, 780);
+    // alone changed. 787 with the declarer's second-hand honour rules: the
+    // play alone changed again, later deals are bid at other scores.
+    EXPECT_LE(s.CallGuardActivations, 787);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -326,8 +327,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // suits, winning and ducking rules), its third-hand tenace plays and
     // rules for the dummy's winning card, the dummy's master-card rules and
     // the first half of the defender's closing rules decide more of the
-    // following cards (8545: second 941, third 990, fourth 754).
-    EXPECT_LE(s.CardGuardActivations, 8545);
+    // following cards (8545: second 941, third 990, fourth 754). The
+    // declarer's second-hand honour and ruffing rules choose every card they
+    // decide legally, but the deals after them play out differently: 8554
+    // (second 946, third 996, fourth 757), still below the 8645 before
+    // these stages.
+    EXPECT_LE(s.CardGuardActivations, 8554);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

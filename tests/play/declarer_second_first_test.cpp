@@ -29,7 +29,8 @@ struct Case {
     const char* Want;    // the card, or "undecided"
 };
 
-std::string Play(const Case& c, bool winningRules = false, i32 margin = 0)
+// Stage 1: the first rules; 2: the winning rules; 3: the honour rules.
+std::string Play(const Case& c, int stage = 1, i32 margin = 0)
 {
     SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
     ClearPlayRuleMemory();
@@ -52,7 +53,8 @@ std::string Play(const Case& c, bool winningRules = false, i32 margin = 0)
     f.PlayedByMe = c.PlayedByMe;
     f.TrumpsCounted = TrumpsAllAccounted();
     bool done = false;
-    if (winningRules) DeclarerSecondWinningRules(done, f);
+    if (stage == 2) DeclarerSecondWinningRules(done, f);
+    else if (stage == 3) DeclarerSecondHonourRules(done, f);
     else DeclarerSecondFirstRules(done, f);
     if (!done) return CurSuit == led ? "undecided" : "undecided, off the suit led";
     return CursorCardText();
@@ -142,5 +144,20 @@ TEST(DeclarerSecondWinningRules, WinsFinessesOrLeavesItToTheDummy)
         {"dummy can win", "3n", {"AKQ2.K432.A2.K3", "J9.QJT9.QJT9.J9", "543.A5.54.AQ4", "T876.876.876.T2"}, "",
          "D5", 3, false, false, "undecided"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Play(c, true, 1), c.Want) << c.Name;
+    for (const Case& c : cases) EXPECT_EQ(Play(c, 2, 1), c.Want) << c.Name;
+}
+
+TEST(DeclarerSecondHonourRules, HonoursAgainstTheDummysAndFinesses)
+{
+    const Case cases[] = {
+        // The dummy's singleton king wins over the five: South's ace stays,
+        // a low card.
+        {"under the dummy's singleton king", "3n", {"AKQ2.K432.A2.K", "J9.QJT9.QJT9.QJ9", "543.A5.54.A84", "T876.876.876.T"},
+         "", "D5", 3, false, false, "D4"},
+        // A-Q-4 over the five, the king out and six cards between the
+        // hands: the queen finesse.
+        {"the finesse", "3n", {"AKQ2.K432.A.732", "J9.QJT9.QJT9.KJ", "543.A5.54.AQ4", "T876.876.876.T98"}, "", "D5", 3,
+         false, false, "DQ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Play(c, 3), c.Want) << c.Name;
 }
