@@ -17,6 +17,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
+#include "play/second_hand/cashing_plans.h"
 #include "platform/platform.h"
 #include "core/prefs.h"
 #include "ui/play_drawing.h"
@@ -136,6 +137,10 @@ void RegisterOwnState()
     Reg(FollowUpLead);
     Reg(SuitPlanSet);
     Reg(DummyTopCdPlayed);
+    // The seats' weak-suit and cashing plans run from trick to trick too:
+    // without them a trick taken back left a plan made on it behind.
+    Reg(CashPlans);
+    Reg(CashingPlans);
 }
 
 struct Snapshot {

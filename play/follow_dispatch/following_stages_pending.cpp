@@ -7,22 +7,12 @@
 
 namespace kestrix {
 
-bool DeclarerSecondFirstRules(bool&, TSecondFacts&) { return false; }
-bool DeclarerSecondWinningRules(bool&, TSecondFacts&) { return false; }
-bool DeclarerSecondHonourRules(bool&, TSecondFacts&) { return false; }
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-bool DummySecondMasterRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
 bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-bool DefThirdClosingTree(bool&, TDefThirdFacts&) { return false; }
-
-// The declarer's tenace plays in the suit led come later.
-void DeclarerThirdTenacePlays(bool&, TFollowFacts&) {}
-// The declarer's rules for the dummy's winning card and a trump lead come later.
-void DeclarerThirdDummyWinsAndTrumpLeads(bool&, TFollowFacts&) {}
 // The rest of the declarer's fourth stage is built by a later issue.
 void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
 // The declarer's last stage and its catch-all are built by a later issue.

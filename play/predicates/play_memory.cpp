@@ -4,6 +4,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
+#include "play/second_hand/cashing_plans.h"
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/plan_setters.h"
 #include "play/second_hand/suit_plans.h"
@@ -118,6 +119,7 @@ void ClearPlayRuleMemory()
     SideSuitNote = {};
     ClearStartOfPlayMarks();
     ClearCashPlans();
+    ClearCashingPlans();
     SeatSuitMemo = TSeatSuitMemoRec{};
     SuitSeatNote = TSuitSeatNoteRec{};
     DefPlanRecFlag = false;

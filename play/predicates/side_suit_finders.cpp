@@ -9,6 +9,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/entries.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
@@ -79,6 +80,30 @@ bool FindKingSecondSuit()
     return FirstSuit([chosen](i32 s) {
         return !Trumps(s) && s != chosen && PlayedCountOf(s) < 2 && Mine(s, 3) && His(s, 3) && C(s, 3) < kJack &&
                P(s, 3) < kJack && (P(s, 2) == kKing || C(s, 2) == kKing || (C(s, 1) >= kKing && P(s, 1) >= kKing));
+    });
+}
+
+bool FindPartnerAKxSuitLowOpposite()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Fresh(s) && CombinedSuitLen() < 9 && Mine(s, 3) && C(s, 1) <= kNine && C(s, 3) <= kNine &&
+               His(s, 3) && P(s, 2) == kKing && P(s, 3) < kJack;
+    });
+}
+
+bool FindSharedSuitToDevelop()
+{
+    return FirstSuit([](i32 s) {
+        return !Trumps(s) && Mine(s, 2) && His(s, 2) && (C(s, 2) >= kTen || P(s, 2) >= kTen || (C(s, 1) >= kTen && P(s, 1) >= kTen)) &&
+               IsOneOfTopFiveOut(s) && !SideHasMasterCard();
+    });
+}
+
+bool FindAxSuitPartnerJackFour()
+{
+    return FirstSuit([](i32 s) {
+        return DealtRankOf(s, 1) == kAce && DealtRankOf(s, 2) != 0 && DealtRankOf(s, 3) == 0 && His(s, 4) &&
+               P(s, 2) == kJack && !RankAccountedFor(kKing) && CombinedSuitLen() < 7;
     });
 }
 

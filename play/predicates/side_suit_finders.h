@@ -13,6 +13,18 @@ namespace kestrix {
 
 // ---- Suits to develop ----
 bool FindKingSecondSuit();            // not ChosenSuit: 3+ each, a king high
+// A fresh side suit, combined under nine, where partner holds three or
+// more with the king second and CurSeat three low ones: ChosenSuit.
+// CurSuit restored.
+bool FindPartnerAKxSuitLowOpposite();
+// A side suit both hands hold twice or more, with a ten or better second
+// (or both tops), one of the top five cards out and no master on the side:
+// ChosenSuit. CurSuit restored.
+bool FindSharedSuitToDevelop();
+// A suit where BidHand holds the ace doubleton and partner four or more
+// with the jack second, the king out and the fit under seven: ChosenSuit.
+// CurSuit restored.
+bool FindAxSuitPartnerJackFour();
 bool FindSuitLackingMaster();         // not CurSuit: 3+ each, no master; NoMasterSuit := it
 bool FindFreshMasterSuitThreePlus();
 bool FindShortFitTopWinnerSuit();

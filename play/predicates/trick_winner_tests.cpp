@@ -1,6 +1,7 @@
 #include "play/predicates/trick_winner_tests.h"
 
 #include "core/cursor_scope.h"
+#include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_sequences.h"
@@ -61,6 +62,42 @@ bool HasMasterCardWithTrick(bool useCurSuit)
     if (t == kAce) return true;
     const i32 partnerTop = IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), CurSuit, 1) : 0;
     return t == kKing && (pl1 == kAce || partnerTop == kAce);
+}
+
+bool SequenceTouchesWinner()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || WinningCard.Seat != PartnerOf(CurSeat)) return false;
+    i32 k = 2;
+    if (RankOf(CurSeat, CurSuit, 2) == 0 || RankOf(CurSeat, CurSuit, 3) != RankOf(CurSeat, CurSuit, 2) - 1) return false;
+    while (k < 13 && RankOf(CurSeat, CurSuit, k + 1) != 0 &&
+           RankOf(CurSeat, CurSuit, k + 1) == RankOf(CurSeat, CurSuit, k) - 1)
+        ++k;
+    return RankOf(CurSeat, CurSuit, k) == WinningCard.Rank + 1;
+}
+
+i32 PlayedTopRunLowest()
+{
+    if (!IsSuit(CurSuit)) return 0;
+    const i32 p1 = PlayedRankOf(CurSuit, 1), p2 = PlayedRankOf(CurSuit, 2);
+    if (p1 == 0) return 0;
+    if (p2 == 0 || p2 != p1 - 1) return p1 == kAce ? kAce : 0;
+    i32 k = 2;
+    while (k < 13 && PlayedRankOf(CurSuit, k + 1) != 0 && PlayedRankOf(CurSuit, k + 1) == PlayedRankOf(CurSuit, k) - 1)
+        ++k;
+    return PlayedRankOf(CurSuit, k);
+}
+
+bool TwoSideHonours()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
+    const i32 partner = PartnerOf(CurSeat);
+    const i32 m1 = RankOf(CurSeat, CurSuit, 1), m2 = RankOf(CurSeat, CurSuit, 2);
+    const i32 p1 = RankOf(partner, CurSuit, 1), p2 = RankOf(partner, CurSuit, 2);
+    if (WinningCard.Rank == kKing && WinningCard.Suit == CurSuit && !SameSide(WinningCard.Seat, CurSeat) &&
+        m1 == kAce && m2 == kQueen)
+        return false;
+    if (IsCurSuitSideLong() || PlayedRankOf(CurSuit, 2) >= kJack) return false;
+    return (m2 >= kJack && p1 < kJack) || (m1 >= kJack && p1 >= kJack && m2 < kJack && p2 < kJack);
 }
 
 } // namespace kestrix

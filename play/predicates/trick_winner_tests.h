@@ -20,5 +20,15 @@ bool WinnerIsMaster();
 // `useCurSuit` is false) is a master with this trick counted. CurCardIdx
 // is moved.
 bool HasMasterCardWithTrick(bool useCurSuit);
+// Partner is winning and CurSeat's cards of CurSuit from its second down
+// run in sequence, two cards or more, to just above the winning card.
+bool SequenceTouchesWinner();
+// The lowest card of the run of touching played cards of CurSuit from the
+// highest one played, when the two highest touch; the ace when they do not
+// and the ace has gone; else 0.
+i32 PlayedTopRunLowest();
+// CurSeat and partner hold honours of CurSuit worth keeping apart (see the
+// definition); false over an opponent's king with A-Q.
+bool TwoSideHonours();
 
 } // namespace kestrix

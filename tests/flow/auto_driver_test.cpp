@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc0fa0a35a5fd61dbull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x300f0f9a1a7e3b0bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -287,8 +287,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // play alone changed, so later deals are bid at other scores. The
     // opener's rebid is complete (785): its own round stays at 203, while its
     // rebids keep more auctions going into the fourth call, whose rules come
-    // later (that round 425 -> 547).
-    EXPECT_LE(s.CallGuardActivations, 785);
+    // later (that round 425 -> 547). 780 once the declarer's second-hand
+    // chain, its third-hand tenace and dummy-winning rules, the dummy's
+    // master-card rules and the defender's closing rules came: the play
+    // alone changed. 787 with the declarer's second-hand honour rules: the
+    // play alone changed again, later deals are bid at other scores.
+    EXPECT_LE(s.CallGuardActivations, 787);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -319,8 +323,16 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the dummy's second-hand stage and the defender's and declarer's
     // third-hand stages decide most of the cards they reach (8704), and the
     // opener's completed rebids reach contracts whose play the rules decide
-    // more often (8645).
-    EXPECT_LE(s.CardGuardActivations, 8645);
+    // more often (8645). The declarer's own second-hand chain (its void
+    // suits, winning and ducking rules), its third-hand tenace plays and
+    // rules for the dummy's winning card, the dummy's master-card rules and
+    // the first half of the defender's closing rules decide more of the
+    // following cards (8545: second 941, third 990, fourth 754). The
+    // declarer's second-hand honour and ruffing rules choose every card they
+    // decide legally, but the deals after them play out differently: 8554
+    // (second 946, third 996, fourth 757), still below the 8645 before
+    // these stages.
+    EXPECT_LE(s.CardGuardActivations, 8554);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
