@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x77d8986ee4bad025ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xfe346b5a3f7818abull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -323,8 +323,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opener's completed rebids reach contracts whose play the rules decide
     // more often (8645). The declarer's third hand after dummy's lead now
     // runs all its groups, its ruffs and its choice of the ruffing trump
-    // (8563; third hand 1013 -> 975).
-    EXPECT_LE(s.CardGuardActivations, 8563);
+    // (8563; third hand 1013 -> 975). Dummy's third hand after the
+    // declarer's lead goes on past its first rules to the plan follow-ups,
+    // the master-card group, the running suits, the slam block and the
+    // tenace group (8562; third hand 964).
+    EXPECT_LE(s.CardGuardActivations, 8562);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

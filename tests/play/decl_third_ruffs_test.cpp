@@ -11,6 +11,8 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_section_tests.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/third_hand_positions.h"
+#include "play/second_hand/dummy_ruff_tests.h"
 #include "play/suit_leads/partner_kqx_suit.h"
 #include "play/third_fourth/third_fourth.h"
 #include "tests/support/trick_fixture.h"
@@ -140,4 +142,101 @@ TEST(DeclThirdHandServices, SuitFindersForRuffsAndDiscards)
               {{1, "D2"}}, 3});
     ChosenSuit = 0;
     EXPECT_FALSE(FindFreshMasterShortFitSuit());
+}
+
+TEST(DummyThirdHandServices, RuffingTests)
+{
+    // Dummy (North) to play in four spades, the side's long suit; South,
+    // the declarer, has the queen of trumps third.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* West;
+        bool Want;
+    } cases[] = {
+        {"one side suit without its master", "AKQ98..QJ654.", "765.AQ7652.A32.J", true},
+        {"the side suit's master with a loser beside it", "AKQ98..AJ654.", "765.AQ7652.Q32.J", true},
+        {"the side suit's master alone", "AKQ98..A.", "65.AQ7652.QJ32.J", false},
+        {"queen not third", "AKJ98..QJ654.", "765.AQ7652.A32.J", false},
+        {"two side suits", "AKQ98.3.QJ654.", "765.AQ7652.A32.J", false},
+    };
+    for (const Case& c : cases) {
+        SetTable({"4s", 3, {"T32.K4.K9.A9876", "J4.JT98.T87.KQ5", c.South, c.West}, "", {{3, "H3"}}, 1});
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        EXPECT_EQ(PartnerTrumpQueenSideLoser(), c.Want) << c.Name;
+        EXPECT_EQ(CurSeat, kNorth) << c.Name;
+    }
+    LongSuitMarksNS.Suits[kSpades].Marked = false;
+    SetTable({"4s", 3, {"T32.K4.K9.A9876", "J4.JT98.T87.KQ5", "AKQ98..QJ654.", "765.AQ7652.A32.J"}, "", {{3, "H3"}},
+              1});
+    EXPECT_FALSE(PartnerTrumpQueenSideLoser()) << "trumps not the side's long suit";
+
+    // Dummy holds two hearts, South one, both hold trumps and neither has a
+    // heart winner.
+    SetTable({"4s", 3, {"A32.J4.K9.A9876", "T4.AK98.T87.KQ5", "KQJ98.5.QJ654.", "765.Q7632.A32.J"}, "", {{3, "D4"}},
+              1});
+    ChosenSuit = 0;
+    EXPECT_TRUE(FindShortSuitNoWinnerBothTrumps());
+    EXPECT_EQ(ChosenSuit, kHearts);
+    // Once South is out of trumps nothing qualifies.
+    SetTable({"4s", 3, {"A32.J4.K9.A9876", "T4.AK98.T87.KQ5", "..QJ654.432", "765.Q7632.A32.J"}, "", {{3, "D4"}}, 1});
+    EXPECT_FALSE(FindShortSuitNoWinnerBothTrumps());
+}
+
+TEST(DummyThirdHandServices, SplitHonoursOverTheNine)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Played;
+        bool Want;
+    } cases[] = {
+        // The king fell on the first round; dummy holds A-Q-9 over it.
+        {"queen and nine after the king", "A2.AQ96.K93.432", ".K3", true},
+        {"second and third touching", "A2.AQJ6.K93.432", ".K3", false},
+        {"no honour played yet", "A2.AQ96.K93.432", ".3", false},
+    };
+    for (const Case& c : cases) {
+        SetTable({"6t", 3, {c.North, "KQJ..QJ2.QJT9", "54.T875.AT8.AK", "T9876..654.8765"}, c.Played,
+                  {{3, "H2"}, {4, "H4"}}, 1});
+        EXPECT_EQ(SplitHonoursOverNinePosition(), c.Want) << c.Name;
+    }
+}
+
+TEST(DummyThirdHandRules, AceWinningAndTheSlamBlock)
+{
+    // South's ace of hearts wins and dummy (North) has no heart: the card is
+    // left to the closing step, which discards.
+    SetTable({"4s", 3, {"AK2..K32.965432", "QJ9.J654.J94.KJ", "543.98.AQ8.AQT8", "T876.KQT3.T765."}, "",
+              {{3, "HA"}, {4, "H3"}}, 1});
+    CurSuit = kHearts;
+    FindLowestWinningCd(false);
+    bool done = false, skip = false;
+    DummyThirdHandRules(done, skip);
+    EXPECT_TRUE(skip);
+    EXPECT_FALSE(done);
+
+    // Six notrump: West's nine wins South's lead and dummy holds the
+    // ace-queen: the slam block always chooses a heart, and enters it.
+    SetTable({"6t", 3, {"AK2.AQ4.K32.5432", "QJ9.J65.J94.KJT", "543.K72.AQ8.AQ7", "T876.T83.T765.98"}, "",
+              {{3, "H2"}, {4, "H9"}}, 1});
+    CurSuit = kHearts;
+    FindLowestWinningCd(false);
+    done = false;
+    DummyThirdHandRules(done, skip);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CursorCardText()[0], 'H');
+    EXPECT_EQ(WinningCard.Seat, kNorth);
+
+    // The same trick at the five level is not the slam block's: the tenace
+    // and later rules decide instead, or leave it.
+    SetTable({"5t", 3, {"AK2.AQ4.K32.5432", "QJ9.J65.J94.KJT", "543.K72.AQ8.AQ7", "T876.T83.T765.98"}, "",
+              {{3, "H2"}, {4, "H9"}}, 1});
+    CurSuit = kHearts;
+    FindLowestWinningCd(false);
+    done = false;
+    DummyThirdHandRules(done, skip);
+    if (done) {
+        EXPECT_EQ(CursorCardText()[0], 'H');
+    }
 }
