@@ -18,4 +18,14 @@ bool SplitHonoursOverNinePosition()
     return PlayedRankOf(led, 1) >= kQueen && CombinedSuitLen() >= 8;
 }
 
+bool SecondRunMeetsPartnerWinner()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || WinningCard.Seat != PartnerOf(CurSeat)) return false;
+    const i32 s = CurSuit;
+    if (RankOf(CurSeat, s, 3) == 0 || RankOf(CurSeat, s, 3) != RankOf(CurSeat, s, 2) - 1) return false;
+    i32 k = 2;
+    while (k < 13 && RankOf(CurSeat, s, k + 1) != 0 && RankOf(CurSeat, s, k + 1) == RankOf(CurSeat, s, k) - 1) ++k;
+    return RankOf(CurSeat, s, k) == WinningCard.Rank + 1;
+}
+
 } // namespace kestrix

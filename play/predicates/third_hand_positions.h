@@ -10,4 +10,9 @@ namespace kestrix {
 // dealt eight or more together. CurSuit restored.
 bool SplitHonoursOverNinePosition();
 
+// The partner's card is winning, CurSeat's second and third cards in
+// CurSuit touch, and the run of touching cards from its second card down
+// ends just above the winner.
+bool SecondRunMeetsPartnerWinner();
+
 } // namespace kestrix

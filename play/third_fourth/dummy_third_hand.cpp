@@ -40,6 +40,7 @@ void DummyThirdHandRules(bool& Done, bool& SkipToFallback)
     if (DummyThirdRunningRules(Done, f)) return;
     if (DummyThirdSlamBlock(Done, f)) return;
     if (DummyThirdTenaceRules(Done, f)) return;
+    DummyThirdLongSuitRules(Done, f);
 }
 
 } // namespace kestrix

@@ -56,5 +56,8 @@ bool DummyThirdSlamBlock(bool& Done, const DummyThirdFacts& f);
 // A second trump toward a planned ruff, the run of a notrump long suit and
 // the tenace group; true when one of them chose.
 bool DummyThirdTenaceRules(bool& Done, const DummyThirdFacts& f);
+// King-jack holdings in long suits, the side's marked long suit, the ruff
+// of a void dummy and the ace-queen over a missing king.
+bool DummyThirdLongSuitRules(bool& Done, const DummyThirdFacts& f);
 
 } // namespace kestrix

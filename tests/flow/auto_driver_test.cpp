@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xfe346b5a3f7818abull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x2481b9a932eddfd8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -289,8 +289,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids keep more auctions going into the fourth call, whose rules come
     // later (that round 425 -> 547). 788 once the declarer's third hand
     // after dummy's lead plays by all its groups: the play alone changed,
-    // and later deals are bid at other scores.
-    EXPECT_LE(s.CallGuardActivations, 788);
+    // and later deals are bid at other scores; 789 once dummy's third hand
+    // runs its long-suit rules, for the same reason.
+    EXPECT_LE(s.CallGuardActivations, 789);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -326,7 +327,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // (8563; third hand 1013 -> 975). Dummy's third hand after the
     // declarer's lead goes on past its first rules to the plan follow-ups,
     // the master-card group, the running suits, the slam block and the
-    // tenace group (8562; third hand 964).
+    // tenace group (8562; third hand 964, then 963 with the long-suit
+    // rules before the main block).
     EXPECT_LE(s.CardGuardActivations, 8562);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);

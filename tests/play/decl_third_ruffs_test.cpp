@@ -240,3 +240,39 @@ TEST(DummyThirdHandRules, AceWinningAndTheSlamBlock)
         EXPECT_EQ(CursorCardText()[0], 'H');
     }
 }
+
+TEST(DummyThirdHandServices, SecondRunMeetsTheDeclarersWinner)
+{
+    // South leads the nine of hearts and wins so far; dummy (North) plays.
+    struct Case {
+        const char* Name;
+        const char* North;
+        const Trick Cards;
+        bool Want;
+    } cases[] = {
+        {"queen-jack-ten down to the nine", "A2.AQJT.K32.432", {{3, "H9"}, {4, "H2"}}, true},
+        {"the run stops at the jack", "A2.AQJ3.K32.432", {{3, "H9"}, {4, "H2"}}, false},
+        {"second and third apart", "A2.AQ43.K32.432", {{3, "H9"}, {4, "H2"}}, false},
+        {"an opponent winning", "A2.AQJT.K32.432", {{3, "H9"}, {4, "HK"}}, false},
+    };
+    for (const Case& c : cases) {
+        SetTable({"3t", 3, {c.North, "KQJ.765.QJ4.QJT9", "543.8.AT87.AK", "T9876.K.965.8765"}, "", c.Cards, 1});
+        CurSuit = kHearts;
+        EXPECT_EQ(SecondRunMeetsPartnerWinner(), c.Want) << c.Name;
+    }
+}
+
+TEST(DummyThirdHandRules, QueenOverTheDeclarersTen)
+{
+    // Three notrump: South leads a low heart from the ten, West's jack wins
+    // so far, and dummy holds the ace-queen: the queen takes it.
+    SetTable({"3t", 3, {"A2.AQ4.K32.5432", "QJ9.K65.J94.KJT", "543.T72.AQ8.AQ7", "KT876.J83.T765.9"}, "",
+              {{3, "H2"}, {4, "HJ"}}, 1});
+    TrickMargin = 1;
+    CurSuit = kHearts;
+    FindLowestWinningCd(false);
+    bool done = false, skip = false;
+    DummyThirdHandRules(done, skip);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CursorCardText(), "HQ");
+}
