@@ -25,6 +25,8 @@ void DeclThirdHandRules(bool& Done)
     const DeclThirdFacts f = TakeDeclThirdFacts();
     if (!DeclThirdOpeningRules(Done, f)) DeclThirdLaterFirstRules(Done, f);
     if (!Done) DeclThirdSecondGroup(Done, f);
+    if (!Done) DeclThirdThirdGroup(Done, f);
+    DeclThirdFourthGroup(Done, f);
 }
 
 } // namespace kestrix

@@ -3,6 +3,7 @@
 // not that rule found a card; the later groups run while nothing is decided.
 #pragma once
 
+#include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 
@@ -26,6 +27,17 @@ struct DeclThirdFacts {
     bool DummyHoldsTrump() const { return Trump != 0 && Dum(Trump, 1) != 0; }
     bool DummyWinning() const { return WinningCard.Seat == Partner; }
     bool CurSuitNotTrump() const { return CurSuit != Trump; }
+    bool WinIsTrump() const { return Trump != 0 && WinningCard.Suit == Trump; }
+    bool HoldsTrumps(i32 n) const { return Trump != 0 && Own(Trump, n) != 0; }
+    // The declarer's lowest trump, 0 without one.
+    i32 LowTrump() const { return Trump != 0 ? Own(Trump, LowSlot(Trump)) : 0; }
+    // The plan suit when it is a side suit dummy holds and the declarer is
+    // void in, else 0.
+    i32 PlanSuitToRuff() const
+    {
+        const i32 p = PlanSuits[0];
+        return IsSuit(p) && p != Trump && Dum(p, 1) != 0 && VoidIn(p) ? p : 0;
+    }
     // The slot of the declarer's lowest card of a suit, by its held counts.
     static i32 LowSlot(i32 suit);
     // The cards of a suit played plus those the declarer and dummy hold.
@@ -34,6 +46,10 @@ struct DeclThirdFacts {
 
 // Play the declarer's lowest card of `suit`; the rule has fired either way.
 bool PlayLowestOfSuit(i32 suit, bool& Done);
+// The card at `slot` of `suit` is chosen; the second form also enters it
+// as the trick's winner when it wins. Both return true (the rule fired).
+bool Decide(bool& Done, i32 suit, i32 slot);
+bool DecideAndEnter(bool& Done, i32 suit, i32 slot);
 
 // The first group's opening rules; true when one fired.
 bool DeclThirdOpeningRules(bool& Done, const DeclThirdFacts& f);
@@ -42,5 +58,12 @@ bool DeclThirdOpeningRules(bool& Done, const DeclThirdFacts& f);
 bool DeclThirdLaterFirstRules(bool& Done, const DeclThirdFacts& f);
 // The second group; true when it ended (a card chosen or not).
 bool DeclThirdSecondGroup(bool& Done, const DeclThirdFacts& f);
+// The third group: most of its rules answer a trick dummy is winning;
+// true when it ended (a card chosen or not).
+bool DeclThirdThirdGroup(bool& Done, const DeclThirdFacts& f);
+// The fourth group and the ruffing section; they end the chain.
+void DeclThirdFourthGroup(bool& Done, const DeclThirdFacts& f);
+// The choice of the ruffing trump, with CurSuit on the trump suit.
+void DeclThirdChooseRuff(bool& Done, const DeclThirdFacts& f);
 
 } // namespace kestrix

@@ -54,10 +54,6 @@ bool PlayLowestOfSuit(i32 suit, bool& Done)
     return true;
 }
 
-namespace {
-
-using F = DeclThirdFacts;
-
 bool Decide(bool& Done, i32 suit, i32 slot)
 {
     CurSuit = suit;
@@ -72,6 +68,10 @@ bool DecideAndEnter(bool& Done, i32 suit, i32 slot)
     UpdateTrickWinner();
     return true;
 }
+
+namespace {
+
+using F = DeclThirdFacts;
 
 bool FinesseQueenFromAceQueen(bool& Done, const F& f)
 {

@@ -34,7 +34,13 @@ void DummyThirdHandRules(bool& Done, bool& SkipToFallback)
     const DummyThirdFacts f = TakeDummyThirdFacts();
     // The named tests read the suit led.
     CurSuit = f.LedSuit;
-    DummyThirdFirstRules(Done, f);
+    if (DummyThirdFirstRules(Done, f)) return;
+    if (DummyThirdPlanRules(Done, f)) return;
+    if (DummyThirdMasterRules(Done, SkipToFallback, f)) return;
+    if (DummyThirdRunningRules(Done, f)) return;
+    if (DummyThirdSlamBlock(Done, f)) return;
+    if (DummyThirdTenaceRules(Done, f)) return;
+    DummyThirdLongSuitRules(Done, f);
 }
 
 } // namespace kestrix

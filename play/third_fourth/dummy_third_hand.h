@@ -41,5 +41,23 @@ bool DecideAndUpdate(bool& Done, i32 slot);
 bool DecideAsWinner(bool& Done, i32 slot);
 
 bool DummyThirdFirstRules(bool& Done, const DummyThirdFacts& f);
+// Follow-ups of recorded plans, notrump ducks, and the discards and ruffs
+// of a dummy void in the suit led.
+bool DummyThirdPlanRules(bool& Done, const DummyThirdFacts& f);
+// An ace winning the trick, and dummy's master or a card close to the
+// winner; the only group that may hand the card to the closing fallback.
+bool DummyThirdMasterRules(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// The master with a gap below it, dummy's running suit under the
+// declarer's winner, and the finesse positions of long suits.
+bool DummyThirdRunningRules(bool& Done, const DummyThirdFacts& f);
+// At a slam with the second hand's card below the queen winning and dummy
+// able to beat it: always chooses once entered; false when not entered.
+bool DummyThirdSlamBlock(bool& Done, const DummyThirdFacts& f);
+// A second trump toward a planned ruff, the run of a notrump long suit and
+// the tenace group; true when one of them chose.
+bool DummyThirdTenaceRules(bool& Done, const DummyThirdFacts& f);
+// King-jack holdings in long suits, the side's marked long suit, the ruff
+// of a void dummy and the ace-queen over a missing king.
+bool DummyThirdLongSuitRules(bool& Done, const DummyThirdFacts& f);
 
 } // namespace kestrix

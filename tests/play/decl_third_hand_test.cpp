@@ -122,9 +122,11 @@ TEST(DeclThirdHandRules, LaterFirstGroupAndSecondGroup)
         {"trumps led with dummy void in hearts and South's heart a loser: South follows in trumps",
          {"4s", 3, {"2..KQ.AK", "..JT9.QJT", "KQJ.Q5.32.2", ".AK4.87.98"}, allTrumpsGone, trumpLed, 3},
          TrumpsAllPlayedOrHeld, "SK"},
-        {"with South's master heart the cursor goes back to the trumps and no card is chosen",
+        // The first group ends there without a card; the later groups then
+        // follow under dummy's trump, which wins the trick.
+        {"with South's master heart the first group leaves the card to the later ones",
          {"4s", 3, {"2..KQ.AK", "..JT9.QJT", "KQJ.A5.32.2", ".KQ4.87.98"}, allTrumpsGone, trumpLed, 3},
-         TrumpsAllPlayedOrHeld, "-"},
+         TrumpsAllPlayedOrHeld, "SK"},
     });
 }
 

@@ -63,7 +63,8 @@ TEST(DummyThirdHandRules, RecordedSuitPlan)
          {"3t", 3, {"AK2.KQ.K32.5432", east, south, west}, "", heartAce, 1}, HeartsPlannedForDummy, "HQ"},
         {"three cards: the one above the lowest", {"3t", 3, {"AK2.Q73.K32.543", east, south, west}, "", heartAce, 1},
          HeartsPlannedForDummy, "H7"},
-        {"no plan, no rule of these", {"3t", 3, {"AK2.Q73.K32.543", east, south, west}, "", heartAce, 1}, nullptr, "-"},
+        {"no plan: the cheapest card under partner's ace", {"3t", 3, {"AK2.Q73.K32.543", east, south, west}, "", heartAce, 1},
+         nullptr, "H3"},
     });
     SetTable({"3t", 3, {"AK2.5.K32.5432", east, south, west}, "", heartAce, 1});
     HeartsPlannedForDummy();
