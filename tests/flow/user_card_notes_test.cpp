@@ -189,3 +189,27 @@ TEST(UserCardNotes, NotesNeverChangeTheCardPlayed)
     EXPECT_EQ(CurrentTrick[3].Suit, kSpades);
     EXPECT_EQ(CurrentTrick[3].Seat, 3);
 }
+
+TEST(UserCardNotes, OpenersSingletonLeadIsNotedWithItsRank)
+{
+    // South opened 1H; against 4S by East South leads its singleton club.
+    NotesTable t("Q32.KQ874.5.J952", "K54.A5.AK84.8743", 2, kFourSpadesByEast);
+    Auction.FirstBidNS = TCallRec{'1', 'h', 'S'};
+    ASSERT_TRUE(TakeUserCard(kClubs, 1));
+    EXPECT_EQ(DefSuitSlotOf(3), kClubs);
+    EXPECT_EQ(LeadRanksOf(3, kClubs)[0], kFive);
+}
+
+TEST(UserCardNotes, TrumpUnderPartnersDoubledPartScorePlansTheSuit)
+{
+    // North opened; East's 2S is doubled; West leads a trump, North wins,
+    // South follows with a trump: the defenders plan to go on with trumps.
+    NotesTable t("Q32.K874.Q5.J952", "K54.A5.AK84.8743", 2, TCallRec{'2', 's', 'D'});
+    Auction.FirstBidNS = TCallRec{'1', 'h', 'N'};
+    t.Add(Card(kFour, kSpades, 4));
+    t.Add(Card(kJack, kSpades, 1));
+    ASSERT_TRUE(TakeUserCard(kSpades, 3));
+    EXPECT_EQ(LeadPlan.DefSuit, kSpades);
+    EXPECT_EQ(LeadPlan.DefSeat, 3);
+    EXPECT_EQ(PlanSuits[1], kSpades);
+}
