@@ -200,6 +200,10 @@ void StartSlamStage()
 {
     if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = '0';
 }
+void SetSideSlamStage(WideChar stage)
+{
+    if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = stage;
+}
 
 void ResetDblFactor() { Auction.DblFactor = 1; }
 

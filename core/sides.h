@@ -60,6 +60,7 @@ void SetSideFlag(bool value);
 WideChar SideSlamStage();
 WideChar OppSlamStage();
 void StartSlamStage();
+void SetSideSlamStage(WideChar stage);  // '0'..'4', ' ' none
 void ResetDblFactor();
 
 // ---- Per-side globals ----

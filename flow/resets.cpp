@@ -2,6 +2,7 @@
 
 #include "bidding/competitive/lead_directing_doubles.h"
 #include "core/auction_position.h"
+#include "core/slam_answers.h"
 #include "core/bid_memory.h"
 #include "core/doubles.h"
 #include "core/play_state.h"
@@ -61,6 +62,7 @@ void ResetBiddingMemory()
     SavedCall = kEmptyCall;
     SplinterBid = TSplinterRec{' ', ' '};
     DoubledContract = kEmptyCall;
+    ClearSlamAnswers();
 
     // '0': nobody yet.
     Gambling3NTBidder = '0';

@@ -17,8 +17,10 @@ UserCallView view;
 
 bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
 
+} // namespace
+
 // The snapshot, in the order the side's state is read.
-void TakeSnapshot()
+void TakeUserCallView()
 {
     SideFirstBid(view.B1);
     SideLastCall(view.LC);
@@ -35,6 +37,8 @@ void TakeSnapshot()
     SideFifthBid(view.B5);
     SideFourthBid(view.B4);
 }
+
+namespace {
 
 // A side already deep in cue bids drops them when the user asks for aces.
 void ResetCueBidsForAceAsk()
@@ -96,7 +100,7 @@ void InterpretHumanCall2() { NoteLateUserBid(); }
 
 void ProcessHumanCall()
 {
-    TakeSnapshot();
+    TakeUserCallView();
     ResetCueBidsForAceAsk();
     MarkMalowanForce();
     switch (SideRound()) {

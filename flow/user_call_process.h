@@ -25,6 +25,8 @@ struct UserCallView {
 
 // The view of the call being interpreted (valid while ProcessHumanCall runs).
 const UserCallView& CurrentUserCallView();
+// Takes that view of the side's calls (ProcessHumanCall's first step).
+void TakeUserCallView();
 
 // Interprets the user's call just recorded; never changes the call.
 void ProcessHumanCall();

@@ -1,4 +1,5 @@
 #include "flow/user_card_turn.h"
+#include "flow/user_card_notes.h"
 #include "flow/card_commit.h"
 #include "ui/back_buffer.h"
 
@@ -183,7 +184,7 @@ bool IsRevokeCard()
     return Hands[CurSeat][led][1].Rank != 0;
 }
 
-void RecordUserCardSignal()
+void RecordSignalCard()
 {
     if (CurSeat < 1 || CurSeat > 4 || CurSuit < 1 || CurSuit > 4 || CurCardIdx < 1 || CurCardIdx > 13) return;
     i32 r = Hands[CurSeat][CurSuit][CurCardIdx].Rank;
@@ -228,13 +229,25 @@ bool TakeUserCard(i32 suit, i32 slot)
                          DlgType::Warning, mbOK);
         return false;
     }
+    // The notes on a card of the bottom hand: the first stage sees the
+    // winner before the card, the others the winner with it.
+    const bool notes = TurnMode == 2;
+    UserCardFacts facts;
+    UserCardClick click;
+    if (notes) {
+        TakeUserCardFacts(facts);
+        NoteUserCardFirstStage(facts, click);
+    }
     if (TrickPos == 1 || CurrentTrick[1].Rank == 0) {
         SetWinningCard();
         LeadCard = WinningCard;
     } else {
         UpdateTrickWinner();
     }
-    if (TurnMode == 2 && BidSeatIsDefender()) RecordUserCardSignal();
+    if (notes) {
+        NoteUserCardSecondStage(facts, click);
+        NoteUserCardClosing(facts, click);
+    }
     PlayCurrentCard();
     ShowPlayedCard();
     if (BidLetter == DummyLetter) DummyCardPlayedF = true;

@@ -24,8 +24,10 @@ void BottomHandCardWait();
 void AfterUserCard();
 // The revoke test of the card Hands[CurSeat][CurSuit][CurCardIdx].
 bool IsRevokeCard();
-// The signal record of a card the user plays from the bottom hand.
-void RecordUserCardSignal();
+// The card at CurSeat, CurSuit, CurCardIdx as a signal in the suit led (a
+// six to a jack high, any other low), then among the seat's first cards of
+// its suit.
+void RecordSignalCard();
 // Turn setters.
 void SetSouthTurn();
 void SetNorthTurn();

@@ -12,5 +12,15 @@ bool PartnerBid4NT();
 // Stores the number of aces or kings shown by the side of BidSeat.
 void SetSideAcesShown(i32 count);
 void SetSideKingsShown(i32 count);
+// Counts the aces (rank 13: the top card an ace) or kings (rank 12: the
+// king first or second) of BidHand and stores them as the side's aces or
+// kings shown; the count.
+i32 CountAndShowHonours(i32 rank);
+// The step of the user's answer (HumanBid) above the previous bid of a
+// key-card ask; -1 where the answer is none of the steps.
+i32 KeycardAnswerStep();
+// `strain` lies above the strain of the key-card answer recorded, the
+// agreed strain skipped.
+bool AboveKeycardStrain(WideChar strain);
 
 } // namespace kestrix

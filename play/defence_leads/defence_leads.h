@@ -40,4 +40,24 @@ void DefCashAceOrReturnLead(bool& Done);
 // and CurSeat hold all the rest of: ChosenSuit. CurSuit restored.
 bool FindAceSuitToCash(i32 excludeSuit);
 
+// ---- Tests the notes on the user's card share with the defence rules ----
+// The first side suit other than CurSuit where the dummy's ace-jack (or
+// better second) sits over CurSeat's king: ChosenSuit.
+bool FindKingUnderDummyAceJack();
+// The last trick's first card is an ace and its third a queen.
+bool LastTrickAceThenQueen();
+// The first suit, not trumps nor bid by the declaring side, where
+// partner's first lead was low: ChosenSuit.
+bool FindPartnerLowLeadSuit();
+bool LowerCardsOfLeadAccounted();
+// The first side suit in which the dummy holds a doubleton below the jack
+// at its second card; 0 when none.
+i32 DummyWeakDoubletonSideSuit();
+bool AceJackLongVsDummyTen();
+bool RuleOfElevenOneUnseen();
+bool PartnerRenewedHonourLead();
+bool SuitFullyCountedOrJTUnderQ();
+// The dummy holds cards in all three suits other than CurSuit.
+bool DummyHoldsOtherThreeSuits();
+
 } // namespace kestrix

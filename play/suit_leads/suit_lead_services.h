@@ -55,4 +55,15 @@ bool OnlyRhoOutOfTrumps();
 // An opponent's top trump is the jack or higher.
 bool OppTopTrumpJackPlus();
 
+// A suit for CurSeat to show partner: the side's marked long suit, or an
+// ace-king or king-queen-and-more suit the dummy follows to or can ruff;
+// 0 when none.
+i32 FindSuitToShow();
+// The first side suit other than ChosenSuit headed by CurSeat's ace and not
+// yet led, the dummy following or able to ruff; else the first headed by a
+// guarded king; 0 when none.
+i32 FindAceOrKingSuitToShow();
+// The pre-empter's other suit to show on the opening lead; 0 when none.
+i32 OtherSuitAfterPreempt();
+
 } // namespace kestrix

@@ -1,0 +1,29 @@
+// The answers a side has given to a slam ask, kept for the deal: the
+// key-card answer (its strain, the step above the ask, the answering
+// seat), the answer to an ask in another suit, whether the side's slam
+// convention has been used up, and the key cards an answer showed.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+struct TKeycardAnswerRec {
+    WideChar Strain = ' ';
+    i32 Step = -1;  // -1: no step (an answer the step table does not name)
+    i32 Seat = 0;   // 0: no answer recorded
+};
+struct TAskAnswerRec {
+    WideChar Strain = ' ';
+    i32 Seat = 0;   // 0: no answer recorded
+};
+
+extern TKeycardAnswerRec KeycardAnswer;
+extern TAskAnswerRec AskAnswer;
+extern bool SlamConvUsedF;
+extern i32 KeycardsShown;  // 0, 1 or 2
+
+// Part of the per-deal reset.
+void ClearSlamAnswers();
+
+} // namespace kestrix
