@@ -156,11 +156,10 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The rules after trump control (the trumps-drawn block and the last
-// branches); built later, until then they decide nothing.
-void LaterChainARules(const TChainAValues&, bool&) {}
-
 } // namespace
+
+// The chain's last branches come later; until then they decide nothing.
+void ChainALastBranches(const TChainAValues&, bool&) {}
 
 void LeadRulesA(bool& Done)
 {
@@ -184,7 +183,8 @@ void LeadRulesA(bool& Done)
     ChainACashingAndRuffs(v, Done);
     ChainAPartnersSuitAndLateCashing(v, Done);
     ChainATrumpControl(v, Done);
-    LaterChainARules(v, Done);
+    ChainATrumpsDrawnBlock(v, Done);
+    ChainAAfterTrumpsDrawnBlock(v, Done);
 }
 
 } // namespace kestrix

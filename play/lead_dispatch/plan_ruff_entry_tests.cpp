@@ -325,3 +325,19 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit)
 }
 
 } // namespace kestrix
+
+namespace kestrix {
+
+bool OtherSuitOneOutstanding()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    i32 a = 0, b = 0;
+    if (!FindTwoSuitsHeld(a, b)) return false;
+    const i32 s = SuitContract && b == DealState.TrumpSuit ? a : b;
+    if (!IsSuit(s) || PlayedCountOf(s) + SideSuitLenOf(s) != 12 || HeldCount(CurSeat, s) < 2) return false;
+    ChosenSuit = s;
+    return true;
+}
+
+} // namespace kestrix

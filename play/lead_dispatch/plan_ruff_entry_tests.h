@@ -84,3 +84,12 @@ void PlanChosenSuitForPartner();
 bool PlanVoidSuitPartnerKing(i32& singletonSuit);
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// CurSeat holds two suits: the second of them (the first when the second is
+// trumps), of which CurSeat holds two or more and the opponents one card:
+// ChosenSuit. CurSuit restored.
+bool OtherSuitOneOutstanding();
+
+} // namespace kestrix

@@ -1,0 +1,80 @@
+// The suit the other hand of the declaring side can run, and the card
+// choice in a suit the lead rules have picked.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The first side suit (not trumps) that CurSeat's partner can run: its top
+// card is the master, or CurSeat has an entry and the two tops are
+// equivalent; CurSeat's own length must not block it, no other suit blocks
+// the run and CurSeat holds no low honour under partner's top there.
+// ChosenSuit := the suit. False at once when the dummy's top trump is not
+// over CurSeat's low trump. CurSeat and CurSuit restored; PlanHoldF may be
+// set when a blocking honour is found in the side's long suit.
+bool FindSuitPartnerCanRun();
+
+// The card in ChosenSuit while fewer than four of its cards are played:
+// the top of a doubleton of ten or higher for the dummy, the lowest below a
+// ten, the top when it is ten or higher over partner's lower top. On a
+// choice the suit becomes the plan suit; Done may stay clear. CurSuit
+// restored.
+void ChooseCardInChosenSuit(bool& Done);
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// Some side suit where CurSeat is void and partner holds one card, partner
+// has a winner where CurSeat is void and an entry: ChosenSuit as those
+// tests left it. CurSuit restored.
+bool VoidPartnerSingletonWithEntry();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit where CurSeat holds a singleton and partner two or
+// more, safe from a ruff while trumps are out, whose card is the master or
+// lets partner's winners run (partner's top a sure winner touching or
+// equal to it, or both it and partner's second the queen or better with
+// partner holding three): ChosenSuit := that suit when partner has an entry
+// in another suit. CurSuit restored.
+bool SingletonToPartnerWinners();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The safety play's low card toward partner: when partner is the plan's
+// seat, CurSeat holds its suit and the first card is to be low, CurSuit and
+// ChosenSuit := that suit and its lowest card, decided.
+void SafePlayLowToPartner(bool& Done);
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit, not ChosenSuit, marked long for the side and held by
+// both hands, where CurSeat's top card is below partner's lowest, partner
+// is shorter and the side was dealt three of the ace, king and queen:
+// ChosenSuit. CurSuit restored.
+bool FindLongSuitPartnerHighShort();
+
+// The first suit, trumps too, with CurSeat's queen second over a card
+// below the ten, partner's top below the ten and the king out, `minLen` to
+// ten cards together, while the contract is neither lost with one more
+// trick nor made: ChosenSuit. CurSuit restored.
+bool FindQueenSecondSuitKingOut(i32 minLen);
+
+// The strictly longest suit partner was dealt, 0 on a tie.
+i32 PartnerDealtLongestSuit();
+
+// The first side suit CurSeat holds where the side lacks the master but
+// holds honours (a second card of jack or better with a third, or both tops
+// the jack or better), not marked long, and not exposed to a ruff while
+// trumps are out: ChosenSuit. CurSuit restored.
+bool FindSuitToSetUp();
+
+} // namespace kestrix
