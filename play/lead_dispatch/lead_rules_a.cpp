@@ -158,8 +158,10 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
 
 } // namespace
 
-// The chain's last branches come later; until then they decide nothing.
-void ChainALastBranches(const TChainAValues&, bool&) {}
+// The long-trump branch from partner's ruffs on, and the other branch, come
+// later; until then they decide nothing.
+void ChainALongTrumpBranchRuffs(const TChainAValues&, bool&) {}
+void ChainAOtherBranch(const TChainAValues&, bool&) {}
 
 void LeadRulesA(bool& Done)
 {

@@ -50,5 +50,11 @@ void ChainATrumpSafetyLowLead(const TChainAValues& v, bool& Done);
 // The plan follow-up, the long-trump leads and the chain's two last
 // branches.
 void ChainALastBranches(const TChainAValues& v, bool& Done);
+// The long-trump branch after its honour-suit and planned-suit rules.
+void ChainALongTrumpBranchLater(const TChainAValues& v, bool& Done);
+// The long-trump branch from its plans for partner's ruffs to its end.
+void ChainALongTrumpBranchRuffs(const TChainAValues& v, bool& Done);
+// The branch without the long trumps.
+void ChainAOtherBranch(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/cash_suits.h"
 #include "play/predicates/entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
@@ -11,6 +12,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/trick_state.h"
+#include "play/second_hand/trick_one_tests.h"
 #include "play/suit_leads/suit_lead_services.h"
 
 namespace kestrix {
@@ -272,6 +274,202 @@ bool FindSuitToSetUp()
                              (Top(CurSeat, s, 2) >= kJack && Top(CurSeat, s, 3) != 0) ||
                              (Top(partner, s, 1) >= kJack && Top(CurSeat, s, 1) >= kJack);
         if (!honours) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+namespace {
+
+// Four cards from the ten to the king among the top four of each hand.
+bool FourMiddleHonours(i32 s)
+{
+    i32 n = 0;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 4; ++k) {
+            const i32 r = Top(seat, s, k);
+            if (r >= kTen && r <= kKing) ++n;
+        }
+    return n == 4;
+}
+
+// The card ChooseLowOrTopCd chose becomes the second card, led under the
+// top toward partner, when the top two of `seat` are split by one rank.
+void SecondCardTowardPartner(i32 seat, i32 s)
+{
+    if (Top(seat, s, 1) >= kQueen && Top(seat, s, 2) == Top(seat, s, 1) - 2) {
+        ChosenCardIdx = 2;
+        SeatSuitMemo.Seat = PartnerOf(CurSeat);
+        SeatSuitMemo.Suit = s;
+    }
+}
+
+} // namespace
+
+bool ChooseCardInSideLongSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    bool any = false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (!IsCurSuitSideLong() && !IsSolidMidFitSuit() && !(CombinedSuitLen() >= 5 && FourMiddleHonours(s)))
+            continue;
+        const bool partnerShortHonour = HeldCount(partner, s) <= 2 && Top(partner, s, 1) >= kQueen && PartnerShorterInSuit();
+        const bool myShortHonour = HeldCount(CurSeat, s) <= 2 && Top(CurSeat, s, 1) >= kQueen && PartnerMatchesLength();
+        if (partnerShortHonour || myShortHonour) {
+            CurSuit = s;
+            if (ChooseLowOrTopCd() != 0) {
+                any = true;
+                SecondCardTowardPartner(CurSeat, s);
+            }
+        } else if (Top(CurSeat, s, 1) < kQueen) {
+            CurSuit = s;
+            if (ChooseLowOrTopCd() != 0) {
+                any = true;
+                if (Top(partner, s, 1) >= kQueen && Top(partner, s, 2) == Top(partner, s, 1) - 2) {
+                    ChosenCardIdx = 2;
+                    SeatSuitMemo.Seat = partner;
+                    SeatSuitMemo.Suit = s;
+                }
+            }
+        }
+    }
+    return any;
+}
+
+bool FindAKDoubletonPartnerQJ()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        if (HeldCount(CurSeat, s) == 2 && Top(CurSeat, s, 1) == kAce && Top(CurSeat, s, 2) == kKing &&
+            HeldCount(partner, s) >= 3 && Top(partner, s, 2) == kJack) {
+            PlanSuits[0] = s;
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindShortHonourSuitNoAce()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    i32 count = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 6 || IsRankPlayed(kAce) || Top(CurSeat, s, 1) == kAce || Top(partner, s, 1) == kAce)
+            continue;
+        for (i32 seat : {CurSeat, partner})
+            for (i32 k = 1; k <= 2; ++k) {
+                if (Top(seat, s, k) >= kJack) ++count;
+                if (count == 3 && Top(CurSeat, s, 1) >= kJack && Top(CurSeat, s, 2) < kJack) {
+                    ChosenSuit = s;
+                    PlanSuits[0] = s;
+                    return true;
+                }
+            }
+    }
+    return false;
+}
+
+bool OppsDefeatOnThreeLosingSuits()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat), t = DealState.TrumpSuit;
+    const i32 longSuit = LongestSideLongSuit(true);
+    i32 a = 0, b = 0;
+    if (IsSuit(longSuit) && !TrumpsAllAccounted() && FindTwoSuitsHeld(a, b) && IsSuit(t) && (a == t || b == t) &&
+        SideDealtTopHonours(longSuit, false))
+        return false;
+    i32 weakAces = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (RankAccountedForInSuit(s, kAce)) continue;
+        const i32 l1 = Top(CurSeat, s, 1), l2 = Top(CurSeat, s, 2), p1 = Top(partner, s, 1), p2 = Top(partner, s, 2);
+        const i32 ln = HeldCount(CurSeat, s), pn = HeldCount(partner, s);
+        if ((l2 < kQueen && p1 < kQueen) || (ln == 2 && l2 == kQueen) || (pn == 2 && p2 == kQueen) ||
+            (l1 >= kQueen && p1 >= kQueen && (ln == 1 || pn == 1)))
+            ++weakAces;
+    }
+    i32 losing = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (SideHasMasterCard()) continue;
+        if (++losing == 3 &&
+            (OppsDefeatWith(4, false) || (OppsDefeatWith(3, false) && weakAces < 2)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool FindFreshSuitPartnerKQJ()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (PlayedRankOf(s, 1) != 0 || HeldCount(CurSeat, s) == 0 || RankAccountedFor(kAce) ||
+            Top(PartnerOf(CurSeat), s, 3) != kJack)
+            continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindSecondFreshHonourSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 entry = ChosenSuit, partner = PartnerOf(CurSeat);
+    if (!FindWeakSideSuit()) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if ((SuitContract && s == DealState.TrumpSuit) || s == entry || PlayedRankOf(s, 1) != 0) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 6 || !SideDealtTopHonours(s, false)) continue;
+        if (Top(CurSeat, s, 3) != kQueen && Top(partner, s, 3) != kQueen && PartnerSameLenInSuit()) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindMasterSingletonNoEntry()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        if ((SuitContract && s == DealState.TrumpSuit) || HeldCount(CurSeat, s) != 1) continue;
+        CurSuit = s;
+        if (HasMasterCard() && HeldCount(partner, s) == 0 && !HasEntrySuitOutside(false)) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    for (i32 s = 1; s <= 4; ++s) {
+        if ((SuitContract && s == DealState.TrumpSuit) || HeldCount(CurSeat, s) != 1) continue;
+        CurSuit = s;
+        if (!PartnerTopIsWinner(false) || HasEntrySuitOutside(false)) continue;
+        if (!SuitContract && FindSuitToCash(s) != 0) continue;
         ChosenSuit = s;
         return true;
     }

@@ -78,3 +78,51 @@ i32 PartnerDealtLongestSuit();
 bool FindSuitToSetUp();
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// In each side suit marked long, solid in the middle, or of five or more
+// together with four cards from the ten to the king on top: CurSeat's card
+// to run it (a short honour hand gives way to the longer one, the second
+// card of a split honour pair goes first toward it, with SeatSuitMemo
+// naming partner). True when some suit got a card; the last one stands.
+// CurSuit restored.
+bool ChooseCardInSideLongSuit();
+
+// The first side suit where CurSeat holds exactly A-K and partner three or
+// more with the jack second: ChosenSuit and the plan suit.
+bool FindAKDoubletonPartnerQJ();
+
+// Counting the jacks and better among the two top cards of each hand in
+// the short side suits whose ace is out, the suit where the count reaches
+// three on a card while CurSeat holds the jack or better over a lower
+// second card: ChosenSuit and the plan suit. CurSuit restored.
+bool FindShortHonourSuitNoAce();
+
+// Three suits lack the side's master and the opponents' tricks from them
+// would defeat the contract (four more tricks, or three with at most one
+// suit's ace out over a weak holding). False at once with the side's long
+// suit solid while CurSeat holds trumps and one suit with trumps out.
+// CurSuit restored.
+bool OppsDefeatOnThreeLosingSuits();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first fresh side suit CurSeat holds whose ace is out while partner
+// holds K-Q-J: ChosenSuit. CurSuit restored.
+bool FindFreshSuitPartnerKQJ();
+
+// While some side suit is weak: the first fresh side suit but ChosenSuit,
+// under six cards together, dealt three of the ace, king and queen to the
+// side (not one where neither third card is the queen and the lengths are
+// equal): ChosenSuit. CurSuit restored.
+bool FindSecondFreshHonourSuit();
+
+// CurSeat's singleton master of a side suit partner is void in, or its
+// singleton under partner's winning top, without another entry between the
+// hands: ChosenSuit. CurSuit restored.
+bool FindMasterSingletonNoEntry();
+
+} // namespace kestrix

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_finders.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -108,6 +109,49 @@ bool PlanFinesseBelowMaster()
         PlanSuits[0] = s;
         PlanActiveF = true;
         return true;
+    }
+    return false;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool FindShortSuitToPartnerAKQ()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() >= 5 || HeldCount(CurSeat, s) == 0 || RankOf(partner, s, 3) != kQueen) continue;
+        if (!FindWeakSideSuit()) return false;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool FindAceWithSmallCardsSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        if (PlayedRankOf(s, 6) != 0) continue;
+        const bool partnersAce = RankOf(partner, s, 1) == kAce && RankOf(partner, s, 2) <= kNine &&
+                                 HeldCount(CurSeat, s) >= 2 && RankOf(CurSeat, s, 1) <= kNine;
+        const bool myAce = RankOf(CurSeat, s, 1) == kAce && RankOf(CurSeat, s, 2) != 0 &&
+                           RankOf(CurSeat, s, 2) <= kNine && HeldCount(partner, s) >= 2 && RankOf(partner, s, 1) <= kNine;
+        if (partnersAce || myAce) {
+            ChosenSuit = s;
+            return true;
+        }
     }
     return false;
 }

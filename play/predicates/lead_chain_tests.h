@@ -45,3 +45,21 @@ bool FindKingFinesseLongSuit();
 bool PlanFinesseBelowMaster();
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit under five cards together that CurSeat holds and
+// where partner holds the ace, king and queen, while some side suit is
+// weak: ChosenSuit. CurSuit restored.
+bool FindShortSuitToPartnerAKQ();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit with at most five cards played where one hand holds
+// the ace over small cards (the nine or lower second, if any) and the other
+// two or more headed by the nine or lower: ChosenSuit.
+bool FindAceWithSmallCardsSuit();
+
+} // namespace kestrix

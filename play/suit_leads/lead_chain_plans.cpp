@@ -177,3 +177,51 @@ bool QueenTenAfterTopPlayed()
 }
 
 } // namespace kestrix
+
+namespace kestrix {
+
+bool FindSingletonInAKSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit || PlayedRankOf(s, 1) != 0 || !SideDealtTopHonours(s, true) ||
+            HeldCount(CurSeat, s) != 1)
+            continue;
+        const bool other = FindSideSingleton() && ChosenSuit != s;
+        if (!other && OtherSingletonSuit(false) == s) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindSingletonOppositeAce()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit, CurSeat);
+    const i32 t = DealState.TrumpSuit;
+    auto singletons = [&](i32 seat, i32& a, i32& b) {
+        a = b = 0;
+        for (i32 s = 1; s <= 4; ++s)
+            if (s != t && HeldCount(seat, s) == 1) (a == 0 ? a : b) = s;
+        return b != 0;
+    };
+    i32 a = 0, b = 0;
+    i32 holder = CurSeat;
+    if (!singletons(holder, a, b)) {
+        holder = PartnerOf(CurSeat);
+        if (!singletons(holder, a, b)) return false;
+    }
+    const i32 other = PartnerOf(holder);
+    const bool lowUnder = (RankOf(holder, a, 1) < kJack && RankOf(other, a, 1) < kKing) ||
+                          (RankOf(holder, b, 1) < kJack && RankOf(other, b, 1) < kKing);
+    if (!lowUnder) return false;
+    const bool aceA = RankOf(other, a, 1) == kAce && RankOf(other, a, 2) < kKing;
+    const bool aceB = RankOf(other, b, 1) == kAce && RankOf(other, b, 2) < kKing;
+    if (aceA == aceB) return false;
+    ChosenSuit = aceA ? a : b;
+    return true;
+}
+
+} // namespace kestrix

@@ -63,3 +63,18 @@ bool LongFitSuitOtherSuitsSafe();
 bool QueenTenAfterTopPlayed();
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// The first fresh side suit dealt A-K to the side where CurSeat holds a
+// singleton, passed over when it is CurSeat's only other singleton as well:
+// ChosenSuit. CurSuit restored.
+bool FindSingletonInAKSuit();
+
+// In the hand with two side singletons (CurSeat's, else partner's): one of
+// them below the jack under the other hand's top below the king, while the
+// other hand holds the ace over a card below the king in exactly one of the
+// two suits: ChosenSuit := that suit. CurSeat and CurSuit restored.
+bool FindSingletonOppositeAce();
+
+} // namespace kestrix

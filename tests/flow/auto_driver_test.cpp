@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x6252dc6623dcd0d5ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x710694152a69e4cdull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -290,8 +290,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later (that round 425 -> 547). The declaring side's second and third
     // lead chains and the first chain's rules after the trumps are drawn
     // change the play of later deals, which are then bid at other scores
-    // (788).
-    EXPECT_LE(s.CallGuardActivations, 788);
+    // (788; 789 with the long-trump branch).
+    EXPECT_LE(s.CallGuardActivations, 789);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -324,8 +324,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opener's completed rebids reach contracts whose play the rules decide
     // more often (8645). The declaring side's second and third lead chains
     // and the first chain's rules after the trumps are drawn choose more of
-    // its leads (8576; lead 5889 -> 5850).
-    EXPECT_LE(s.CardGuardActivations, 8576);
+    // its leads (8576; lead 5889 -> 5850). The long-trump branch decides
+    // more leads again (lead 5846), but its ace led where partner is void
+    // brings the defenders' second hand to holdings their rules leave open
+    // (second hand 958 -> 963): 8578 in all.
+    EXPECT_LE(s.CardGuardActivations, 8578);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -11,6 +11,7 @@
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_b.h"
 #include "play/notrump/partner_run_suit.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
@@ -43,8 +44,10 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     SideTrumpLen = 8;
     SolidTrumps = false;
     DummyShape = {};
-    NotedSuit = 0;
+    NotedSuit = SuitMemo = 0;
     PlanLeaderSeat = 0;
+    SafePlayPlan = TSafePlayPlanRec{};
+    FollowUpLead = TFollowUpLeadRec{};
     for (i32 seat : {kEast, kWest}) PutHandInPlay(seat, "...");
     PutHandInPlay(kNorth, north);
     PutHandInPlay(kSouth, south);
@@ -246,5 +249,68 @@ TEST(LeadRulesATrumpsDrawn, PlaysTheSuitThatIsAllOurs)
         bool done = false;
         ChainATrumpsDrawnBlock(v, done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+namespace {
+
+TChainAValues ChainValues(i32 tricks, bool trumpsDrawn)
+{
+    TChainAValues v;
+    v.TrumpsDrawn = trumpsDrawn;
+    v.NPlayed = tricks;
+    v.Trump = kSpades;
+    v.Partner = kSouth;
+    LastLedSuit = LeadCard.Suit;
+    return v;
+}
+
+} // namespace
+
+TEST(LeadRulesAPlanLeader, TheSeatThatBeganThePlanDrawsTheLastTrump)
+{
+    struct Case {
+        const char* Name;
+        i32 Leader;  // the seat that began the plan
+        const char* Want;
+    } cases[] = {
+        // East holds the last trump, below North's ace.
+        {"North began the plan: the master trump", kNorth, "SA"},
+        // Another seat's plan: North's own rules leave the lead open here.
+        {"South began the plan: nothing from this block", kSouth, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 5, "A2.AK2.32.2", "K3.3.54.543", 8, kHearts);
+        PutHandInPlay(kEast, "Q...");
+        for (i32 k = 1; k <= 8; ++k) PlayedCards[kSpades][k].Rank = kJack - k + 1;
+        PlanLeaderSeat = c.Leader;
+        bool done = false;
+        ChainAAfterTrumpsDrawnBlock(ChainValues(5, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesALastBranches, FollowsUpThePlanAtTrickTwo)
+{
+    struct Case {
+        const char* Name;
+        bool Mark;  // the plan's mark: lead low
+        const char* Want;
+    } cases[] = {
+        {"marked: the lowest card", true, "H2"},
+        {"unmarked: the top card", false, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, "AKQ2.A52.432.32", "J543.K43.765.54", 0);
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = kHearts;
+        LeadPlan.DeclMark = c.Mark;
+        bool done = false;
+        ChainALastBranches(ChainValues(1, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(LeadPlan.DeclSuit, 0) << "the plan is followed once";
+        EXPECT_EQ(LeadPlan.DeclSeat, 0);
     }
 }
