@@ -54,6 +54,8 @@ void ChainALastBranches(const TChainAValues& v, bool& Done);
 void ChainALongTrumpBranchLater(const TChainAValues& v, bool& Done);
 // The long-trump branch from its plans for partner's ruffs to its end.
 void ChainALongTrumpBranchRuffs(const TChainAValues& v, bool& Done);
+// The long-trump branch from its masters and game plans to its end.
+void ChainALongTrumpBranchMasters(const TChainAValues& v, bool& Done);
 // The branch without the long trumps.
 void ChainAOtherBranch(const TChainAValues& v, bool& Done);
 

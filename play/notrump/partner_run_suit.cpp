@@ -477,3 +477,24 @@ bool FindMasterSingletonNoEntry()
 }
 
 } // namespace kestrix
+
+namespace kestrix {
+
+bool FindHonourDoubletonPlanSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (!SideDealtTopHonours(s, false) || DealtRankOf(s, 2) < kQueen || DealtRankOf(s, 3) != 0 ||
+            CombinedSuitLen() < 5 || IsCurSuitSideLong())
+            continue;
+        LeadPlan.DeclSeat = CurSeat;
+        LeadPlan.DeclSuit = s;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace kestrix

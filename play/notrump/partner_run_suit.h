@@ -126,3 +126,13 @@ bool FindSecondFreshHonourSuit();
 bool FindMasterSingletonNoEntry();
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// The first suit, trumps too, dealt three of the ace, king and queen to the
+// side, where CurSeat was dealt exactly two with the queen or better
+// second, five or more together, not marked long: ChosenSuit, and CurSeat
+// is to lead it. CurSuit restored.
+bool FindHonourDoubletonPlanSuit();
+
+} // namespace kestrix

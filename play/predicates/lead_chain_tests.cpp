@@ -5,6 +5,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/top_winners.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -152,6 +153,27 @@ bool FindAceWithSmallCardsSuit()
             ChosenSuit = s;
             return true;
         }
+    }
+    return false;
+}
+
+} // namespace kestrix
+
+namespace kestrix {
+
+bool FindTwoWinnersOverPartnerSingleton()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    const i32 partner = PartnerOf(CurSeat);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (!HasMasterCard() || CombinedSuitLen() >= 6 || !HasTwoTopWinners() || HeldCount(partner, s) != 1 ||
+            PartnerTopIsWinner(false) || OppOutOfCurSuit())
+            continue;
+        ChosenSuit = s;
+        return true;
     }
     return false;
 }

@@ -63,3 +63,12 @@ namespace kestrix {
 bool FindAceWithSmallCardsSuit();
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit under six cards together where CurSeat's top card is
+// the master with two top winners, partner holds a singleton that does not
+// win and no opponent has shown out: ChosenSuit. CurSuit restored.
+bool FindTwoWinnersOverPartnerSingleton();
+
+} // namespace kestrix

@@ -8,6 +8,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/lead_dispatch/lead_rules_a.h"
 #include "play/lead_dispatch/plan_ruff_entry_tests.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
@@ -137,5 +138,32 @@ TEST(LeadRulesC, TrumpBeforeDummysLongSuit)
         bool done = false;
         LeadRulesC(done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesALongTrumps, CashesThePlannedMasterSuitPartnerIsVoidIn)
+{
+    struct Case {
+        const char* Name;
+        bool Active;  // the plan is to be continued
+        bool Cashed;
+    } cases[] = {
+        {"the active plan: its master is cashed", true, true},
+        {"a plan no longer active is not followed", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(2, "AK2.AK2.5432.32", "543..A76.765432", "Q...");
+        PlanSuits[0] = kHearts;
+        PlanActiveF = c.Active;
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = kHearts;
+        TChainAValues v;
+        v.NPlayed = 2;
+        v.Trump = kSpades;
+        v.Partner = kSouth;
+        bool done = false;
+        ChainALongTrumpBranchRuffs(v, done);
+        EXPECT_EQ(done && Choice() == "HA", c.Cashed);
     }
 }
