@@ -15,6 +15,7 @@
 #include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/suit_leads/suit_lead_services.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
@@ -115,6 +116,9 @@ void ResetPlayState()
     ClearLongSuitMarksEW();
     ClearPlayCounts();
     LdToPartnerF = false;
+    // The strong side suit belongs to one deal's play: left standing it
+    // steered the lead rules of the next deal, and of the next run.
+    StrongSideSuit = 0;
     ClaimedF = false;
     TrickScore = 0;
     DoubleRevokeF = false;

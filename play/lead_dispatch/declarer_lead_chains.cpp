@@ -4,8 +4,6 @@ namespace kestrix {
 
 // The declaring side's lead chains of suit contracts come later; until then
 // each decides nothing.
-void LeadRulesB(bool&) {}
-void LeadRulesC(bool&) {}
 void LeadRulesLast(bool&) {}
 void DeclarerLeadCascade(bool&, TLeadFacts&, LeadCascadeStart) {}
 

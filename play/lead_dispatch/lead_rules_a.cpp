@@ -156,11 +156,12 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     LeadLowest(Done);
 }
 
-// The rules after trump control (the trumps-drawn block and the last
-// branches); built later, until then they decide nothing.
-void LaterChainARules(const TChainAValues&, bool&) {}
-
 } // namespace
+
+// The long-trump branch from its masters and game plans on, and the other
+// branch, come later; until then they decide nothing.
+void ChainALongTrumpBranchMasters(const TChainAValues&, bool&) {}
+void ChainAOtherBranch(const TChainAValues&, bool&) {}
 
 void LeadRulesA(bool& Done)
 {
@@ -184,7 +185,8 @@ void LeadRulesA(bool& Done)
     ChainACashingAndRuffs(v, Done);
     ChainAPartnersSuitAndLateCashing(v, Done);
     ChainATrumpControl(v, Done);
-    LaterChainARules(v, Done);
+    ChainATrumpsDrawnBlock(v, Done);
+    ChainAAfterTrumpsDrawnBlock(v, Done);
 }
 
 } // namespace kestrix

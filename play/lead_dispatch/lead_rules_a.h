@@ -35,5 +35,28 @@ void ChainAPartnersSuitAndLateCashing(const TChainAValues& v, bool& Done);
 // positions, else the trump plan is held and the trump-drawing chain runs.
 // CurSuit goes back to the suit last led when it does not apply.
 void ChainATrumpControl(const TChainAValues& v, bool& Done);
+// Trumps drawn and the sure winners reach the contract: cash, unblock,
+// reach partner, then play the suit that is all ours to cash.
+void ChainATrumpsDrawnBlock(const TChainAValues& v, bool& Done);
+// The cash suit's slam plans, finesses and last rules, with the cash suit
+// `c`; true when one was taken and the block ends.
+bool ChainACashSuitLaterRules(const TChainAValues& v, i32 c, bool& Done);
+// The rules after the trumps-drawn block, to the chain's end.
+void ChainAAfterTrumpsDrawnBlock(const TChainAValues& v, bool& Done);
+// The first lead after a trump trick with the trumps drawn.
+void ChainAAfterATrumpTrick(const TChainAValues& v, bool& Done);
+// A low lead for a recorded trump safety play, reached from every path.
+void ChainATrumpSafetyLowLead(const TChainAValues& v, bool& Done);
+// The plan follow-up, the long-trump leads and the chain's two last
+// branches.
+void ChainALastBranches(const TChainAValues& v, bool& Done);
+// The long-trump branch after its honour-suit and planned-suit rules.
+void ChainALongTrumpBranchLater(const TChainAValues& v, bool& Done);
+// The long-trump branch from its plans for partner's ruffs to its end.
+void ChainALongTrumpBranchRuffs(const TChainAValues& v, bool& Done);
+// The long-trump branch from its masters and game plans to its end.
+void ChainALongTrumpBranchMasters(const TChainAValues& v, bool& Done);
+// The branch without the long trumps.
+void ChainAOtherBranch(const TChainAValues& v, bool& Done);
 
 } // namespace kestrix

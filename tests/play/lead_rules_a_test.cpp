@@ -292,13 +292,15 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         const char* Name;
         bool OwnPlanSuit;  // North holds the suit of its own recorded plan
         bool Held;         // the trump plan is held afterwards
+        const char* Want;  // the lead the whole chain chooses
     } cases[] = {
         // Solid trumps that make the contract with the side's winners: the
         // trump plan is held and the trump-drawing rules decide (nothing yet).
-        {"solid trumps: hand over to drawing trumps", false, true},
+        {"solid trumps: hand over to drawing trumps", false, true, "none"},
         // The leader's own plan suit keeps the rule away; the suit cursor
-        // goes back to the suit led.
-        {"North's own plan suit: the rule stands aside", true, false},
+        // goes back to the suit led, and the chain's plan follow-up at
+        // trick two leads the plan suit's top card.
+        {"North's own plan suit: the rule stands aside", true, false, "HA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -317,7 +319,7 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         }
         bool done = false;
         LeadRulesA(done);
-        EXPECT_FALSE(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
         EXPECT_EQ(PlanHoldF, c.Held);
         if (!c.Held) {
             EXPECT_EQ(CurSuit, kDiamonds) << "the suit led to the last trick";

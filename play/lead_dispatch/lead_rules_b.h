@@ -1,0 +1,29 @@
+// The second lead chain of the declaring side in a suit contract: the
+// values it fixes at entry and its sections after the first rules.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The values the chain fixes when it starts; its rules do not refresh them.
+struct TChainBValues {
+    bool IsDecl = false;       // the leader is declarer (partner is the dummy)
+    bool TrumpsDrawn = false;  // the opponents hold no trumps
+    i32 Pd = 0;                // the leader's partner
+    i32 Tr = 0;                // the trump suit
+    i32 NPlayed = 0;           // the leader's cards played: the completed tricks
+    i32 LhoSeat = 0;           // the leader's left-hand opponent
+    TCallRec SideFirst{' ', ' ', ' '};
+};
+
+// The slam group around a cashable master suit and a suit partner can run
+// (entered with that suit in ChosenSuit). True when the whole chain is to
+// stop at once without deciding.
+bool ChainBSlamMasterSuitGroup(const TChainBValues& v, bool& Done);
+// The section for ten or more trumps early in the play, then the closing
+// rules (these alone when the section's entry test fails).
+void ChainBLongTrumpSection(const TChainBValues& v, bool& Done);
+void ChainBClosingRules(const TChainBValues& v, bool& Done);
+
+} // namespace kestrix

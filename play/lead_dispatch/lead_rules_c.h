@@ -1,0 +1,22 @@
+// The third lead chain of the declaring side in a suit contract: the values
+// it fixes at entry and its blocks in order. Each rule whose guard holds
+// ends the chain, whether or not it chose a card.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The values the chain fixes when it starts; its rules do not refresh them.
+struct TChainCValues {
+    bool TrumpsDrawn = false;  // the opponents hold no trumps
+    i32 P = 0;                 // the leader's partner
+    i32 N = 0;                 // the leader's cards played: the completed tricks
+    i32 T = 0;                 // the trump suit
+};
+
+// The rules after the first six, block by block in the chain's order; each
+// returns true when one of its rules fired and the chain is to end.
+bool ChainCLaterRules(const TChainCValues& v, bool& Done);
+
+} // namespace kestrix

@@ -1,0 +1,138 @@
+// The suit the other hand of the declaring side can run, and the card
+// choice in a suit the lead rules have picked.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// The first side suit (not trumps) that CurSeat's partner can run: its top
+// card is the master, or CurSeat has an entry and the two tops are
+// equivalent; CurSeat's own length must not block it, no other suit blocks
+// the run and CurSeat holds no low honour under partner's top there.
+// ChosenSuit := the suit. False at once when the dummy's top trump is not
+// over CurSeat's low trump. CurSeat and CurSuit restored; PlanHoldF may be
+// set when a blocking honour is found in the side's long suit.
+bool FindSuitPartnerCanRun();
+
+// The card in ChosenSuit while fewer than four of its cards are played:
+// the top of a doubleton of ten or higher for the dummy, the lowest below a
+// ten, the top when it is ten or higher over partner's lower top. On a
+// choice the suit becomes the plan suit; Done may stay clear. CurSuit
+// restored.
+void ChooseCardInChosenSuit(bool& Done);
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// Some side suit where CurSeat is void and partner holds one card, partner
+// has a winner where CurSeat is void and an entry: ChosenSuit as those
+// tests left it. CurSuit restored.
+bool VoidPartnerSingletonWithEntry();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit where CurSeat holds a singleton and partner two or
+// more, safe from a ruff while trumps are out, whose card is the master or
+// lets partner's winners run (partner's top a sure winner touching or
+// equal to it, or both it and partner's second the queen or better with
+// partner holding three): ChosenSuit := that suit when partner has an entry
+// in another suit. CurSuit restored.
+bool SingletonToPartnerWinners();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The safety play's low card toward partner: when partner is the plan's
+// seat, CurSeat holds its suit and the first card is to be low, CurSuit and
+// ChosenSuit := that suit and its lowest card, decided.
+void SafePlayLowToPartner(bool& Done);
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first side suit, not ChosenSuit, marked long for the side and held by
+// both hands, where CurSeat's top card is below partner's lowest, partner
+// is shorter and the side was dealt three of the ace, king and queen:
+// ChosenSuit. CurSuit restored.
+bool FindLongSuitPartnerHighShort();
+
+// The first suit, trumps too, with CurSeat's queen second over a card
+// below the ten, partner's top below the ten and the king out, `minLen` to
+// ten cards together, while the contract is neither lost with one more
+// trick nor made: ChosenSuit. CurSuit restored.
+bool FindQueenSecondSuitKingOut(i32 minLen);
+
+// The strictly longest suit partner was dealt, 0 on a tie.
+i32 PartnerDealtLongestSuit();
+
+// The first side suit CurSeat holds where the side lacks the master but
+// holds honours (a second card of jack or better with a third, or both tops
+// the jack or better), not marked long, and not exposed to a ruff while
+// trumps are out: ChosenSuit. CurSuit restored.
+bool FindSuitToSetUp();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// In each side suit marked long, solid in the middle, or of five or more
+// together with four cards from the ten to the king on top: CurSeat's card
+// to run it (a short honour hand gives way to the longer one, the second
+// card of a split honour pair goes first toward it, with SeatSuitMemo
+// naming partner). True when some suit got a card; the last one stands.
+// CurSuit restored.
+bool ChooseCardInSideLongSuit();
+
+// The first side suit where CurSeat holds exactly A-K and partner three or
+// more with the jack second: ChosenSuit and the plan suit.
+bool FindAKDoubletonPartnerQJ();
+
+// Counting the jacks and better among the two top cards of each hand in
+// the short side suits whose ace is out, the suit where the count reaches
+// three on a card while CurSeat holds the jack or better over a lower
+// second card: ChosenSuit and the plan suit. CurSuit restored.
+bool FindShortHonourSuitNoAce();
+
+// Three suits lack the side's master and the opponents' tricks from them
+// would defeat the contract (four more tricks, or three with at most one
+// suit's ace out over a weak holding). False at once with the side's long
+// suit solid while CurSeat holds trumps and one suit with trumps out.
+// CurSuit restored.
+bool OppsDefeatOnThreeLosingSuits();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first fresh side suit CurSeat holds whose ace is out while partner
+// holds K-Q-J: ChosenSuit. CurSuit restored.
+bool FindFreshSuitPartnerKQJ();
+
+// While some side suit is weak: the first fresh side suit but ChosenSuit,
+// under six cards together, dealt three of the ace, king and queen to the
+// side (not one where neither third card is the queen and the lengths are
+// equal): ChosenSuit. CurSuit restored.
+bool FindSecondFreshHonourSuit();
+
+// CurSeat's singleton master of a side suit partner is void in, or its
+// singleton under partner's winning top, without another entry between the
+// hands: ChosenSuit. CurSuit restored.
+bool FindMasterSingletonNoEntry();
+
+} // namespace kestrix
+
+namespace kestrix {
+
+// The first suit, trumps too, dealt three of the ace, king and queen to the
+// side, where CurSeat was dealt exactly two with the queen or better
+// second, five or more together, not marked long: ChosenSuit, and CurSeat
+// is to lead it. CurSuit restored.
+bool FindHonourDoubletonPlanSuit();
+
+} // namespace kestrix

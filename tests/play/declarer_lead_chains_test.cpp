@@ -1,0 +1,316 @@
+// The declaring side's second and third lead chains, the trumps-drawn
+// block of the first, and the tests they ask of the two hands, on fixed
+// positions: North declares four spades (or a slam) and is on lead; South
+// is the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_dispatch/lead_rules_b.h"
+#include "play/notrump/partner_run_suit.h"
+#include "play/predicates/lead_chain_tests.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/second_hand/plan_setters.h"
+#include "play/suit_leads/suit_lead_services.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// North to lead in `contract` after `tricks` tricks; `trumpsPlayed` spades
+// have gone (all of them to the opponents' count); the last trick was led
+// by North with the ace of `ledSuit`.
+void NorthLeads(const char* contract, i32 tricks, const std::string& north, const std::string& south,
+                i32 trumpsPlayed, i32 ledSuit = kClubs)
+{
+    SetContract(contract, kNorth);
+    PlayedCards = {};
+    SeatSuitFlags = {};
+    PlanSuits = {};
+    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = false;
+    LeadPlan = TLeadPlanRec{};
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    StrongSideSuit = 0;
+    ShortWeakSuit = 0;
+    SideTrumpLen = 8;
+    SolidTrumps = false;
+    DummyShape = {};
+    NotedSuit = SuitMemo = 0;
+    PlanLeaderSeat = 0;
+    SafePlayPlan = TSafePlayPlanRec{};
+    FollowUpLead = TFollowUpLeadRec{};
+    for (i32 seat : {kEast, kWest}) PutHandInPlay(seat, "...");
+    PutHandInPlay(kNorth, north);
+    PutHandInPlay(kSouth, south);
+    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
+    TrumpsPlayedNS = 0;
+    TrumpsPlayedEW = trumpsPlayed;
+    LastTrick = {};
+    LastTrick[1].Rank = kAce;
+    LastTrick[1].Suit = ledSuit;
+    LastTrick[1].Seat = kNorth;
+    LeadCard = LastTrick[1];
+    SeatToPlay(kNorth);
+    SetCombinedLengths(kNorth);
+    SavedSeat = kNorth;
+    PlayCounts.TricksNS = tricks;  // the side has won every trick
+    CurSuit = ledSuit;
+    ChosenSuit = 0;
+    ChosenCardIdx = 0;
+}
+
+// East holds these cards of a suit and nothing else.
+void OppsHold(i32 suit, const std::string& east)
+{
+    std::string parts[4];
+    parts[suit - 1] = east;
+    PutHandInPlay(kEast, parts[0] + "." + parts[1] + "." + parts[2] + "." + parts[3]);
+}
+
+std::string Choice()
+{
+    if (!IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
+    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
+    if (r == 0) return "none";
+    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
+}
+
+} // namespace
+
+TEST(PartnerRunSuit, FindsTheSuitTheDummyCanRun)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Found;
+    } cases[] = {
+        // South's heart ace is the master and North is shorter there.
+        {"a singleton opposite the dummy's solid suit", "KQ2.5.AK2.QJ2", true},
+        // North's second heart is a low card under the dummy's top: the
+        // leader would block the run, and no other suit qualifies.
+        {"a low doubleton under the dummy's top blocks", "KQ2.54.AK2.QJ2", false},
+        // Without a trump North cannot get back to hand.
+        {"the leader holds no trump", ".5.AK2.QJ2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, c.North, "A43.AKQJ2.43.65", 0);
+        ChosenSuit = 0;
+        EXPECT_EQ(FindSuitPartnerCanRun(), c.Found);
+        if (c.Found) {
+            EXPECT_EQ(ChosenSuit, kHearts);
+        }
+        EXPECT_EQ(CurSeat, kNorth) << "the seat comes back";
+        EXPECT_EQ(CurSuit, kClubs) << "the suit comes back";
+    }
+}
+
+TEST(PartnerRunSuit, ChoosesTheCardInTheChosenSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"a top below the ten: the lowest", "AK2.8765.2.2", "543.QJT9.3.3", "H5"},
+        {"an honour over partner's low cards: the top", "AK2.QJT9.2.2", "543.8765.3.3", "HQ"},
+        // Declarer's honours opposite partner's honours: neither card fits.
+        {"honours on both sides: no card", "AK2.QJ98.2.2", "543.KT76.3.3", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, c.North, c.South, 0);
+        ChosenSuit = kHearts;
+        bool done = false;
+        ChooseCardInChosenSuit(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(PlanSuits[0], done ? kHearts : 0) << "a chosen card plans the suit";
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+TEST(LeadRulesC, PlaysTheLongSuitWithTheAceOut)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* East;  // the opponents' hearts
+        const char* Want;
+    } cases[] = {
+        {"the queen over partner's small cards", "A2.QJT9.AK.AK", "3.8765.Q2.Q2", "AK432", "HQ"},
+        {"small cards toward partner's honours", "A2.8765.AK.AK", "3.QJT9.Q2.Q2", "AK432", "H5"},
+        // The side holds the ace: the long-suit rule has nothing to do and
+        // the chain's later rules decide nothing yet.
+        {"the side holds the ace", "A2.AJT9.K2.K2", "3.8765.Q2.Q2", "KQ432", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump the side lacks has gone: the trumps are drawn.
+        NorthLeads("4s", 4, c.North, c.South, 10);
+        OppsHold(kHearts, c.East);
+        MarkLongSuit(kHearts);
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesB, ContinuesTheSideLongSuitLedLast)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 Strong;  // the side's strong side suit
+        const char* Want;
+        i32 PlanSuit;
+    } cases[] = {
+        // The bare master of the long suit led last is cashed.
+        {"the lone master", "K32.A.5432.5432", 0, "HA", 0},
+        {"the lone master with a strong suit recorded", "K32.A.5432.5432", kClubs, "HA", 0},
+        // Two hearts left: nothing to cash; the later rules take trumps as
+        // the plan, and decide nothing yet.
+        {"no lone master: trumps become the plan", "K32.A2.543.5432", 0, "none", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, c.North, "Q54.543.AK.AK76", 3, kHearts);
+        MarkLongSuit(kHearts);
+        Prefs.Advanced = 1;
+        SideTrumpLen = 7;
+        ShortWeakSuit = kDiamonds;
+        StrongSideSuit = c.Strong;
+        bool done = false;
+        LeadRulesB(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(PlanSuits[0], c.PlanSuit);
+    }
+}
+
+TEST(PartnerTests, QueenDoubletonOppositeAFreshAceSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        {"A-x-x-x-x opposite K-Q", "K2.AJ432.K2.K2", "A3.KQ.A432.A4", true},
+        {"partner's doubleton without the queen", "K2.AJ432.K2.K2", "A3.K5.A432.A4", false},
+        {"only four to the ace", "K2.AJ43.K2.K32", "A3.KQ.A432.A4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0);
+        EXPECT_EQ(PartnerQDoubletonAceSuit(), c.Want);
+    }
+}
+
+TEST(LeadRulesATrumpsDrawn, PlaysTheSuitThatIsAllOurs)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpsPlayed;  // every trump the side does not hold
+        const char* Want;
+    } cases[] = {
+        // Partner still holds a trump: the losing club singleton is given
+        // up before the diamonds are run.
+        {"a losing singleton with partner's trump", "2.5.2.AKQ", "3.6.3.J32", 11, "C2"},
+        // Without partner's trump nothing comes before the cash suit, which
+        // is run from the top.
+        {"the cash suit's top card", "2.5.2.AKQ", "..63.J32", 12, "DA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 9, c.North, c.South, c.TrumpsPlayed);
+        // The opponents have only hearts and clubs left.
+        PutHandInPlay(kEast, ".K.K.");
+        PutHandInPlay(kWest, ".Q.Q.");
+        for (i32 k = 1; k <= 7; ++k) PlayedCards[kDiamonds][k].Rank = kTen - k + 1;
+        PlayCounts.TricksNS = 9;
+        TChainAValues v;
+        v.TrumpsDrawn = true;
+        v.NPlayed = 9;
+        v.Trump = kSpades;
+        v.Partner = kSouth;
+        LastLedSuit = kClubs;
+        bool done = false;
+        ChainATrumpsDrawnBlock(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+namespace {
+
+TChainAValues ChainValues(i32 tricks, bool trumpsDrawn)
+{
+    TChainAValues v;
+    v.TrumpsDrawn = trumpsDrawn;
+    v.NPlayed = tricks;
+    v.Trump = kSpades;
+    v.Partner = kSouth;
+    LastLedSuit = LeadCard.Suit;
+    return v;
+}
+
+} // namespace
+
+TEST(LeadRulesAPlanLeader, TheSeatThatBeganThePlanDrawsTheLastTrump)
+{
+    struct Case {
+        const char* Name;
+        i32 Leader;  // the seat that began the plan
+        const char* Want;
+    } cases[] = {
+        // East holds the last trump, below North's ace.
+        {"North began the plan: the master trump", kNorth, "SA"},
+        // Another seat's plan: North's own rules leave the lead open here.
+        {"South began the plan: nothing from this block", kSouth, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 5, "A2.AK2.32.2", "K3.3.54.543", 8, kHearts);
+        PutHandInPlay(kEast, "Q...");
+        for (i32 k = 1; k <= 8; ++k) PlayedCards[kSpades][k].Rank = kJack - k + 1;
+        PlanLeaderSeat = c.Leader;
+        bool done = false;
+        ChainAAfterTrumpsDrawnBlock(ChainValues(5, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesALastBranches, FollowsUpThePlanAtTrickTwo)
+{
+    struct Case {
+        const char* Name;
+        bool Mark;  // the plan's mark: lead low
+        const char* Want;
+    } cases[] = {
+        {"marked: the lowest card", true, "H2"},
+        {"unmarked: the top card", false, "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, "AKQ2.A52.432.32", "J543.K43.765.54", 0);
+        LeadPlan.DeclSeat = kNorth;
+        LeadPlan.DeclSuit = kHearts;
+        LeadPlan.DeclMark = c.Mark;
+        bool done = false;
+        ChainALastBranches(ChainValues(1, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(LeadPlan.DeclSuit, 0) << "the plan is followed once";
+        EXPECT_EQ(LeadPlan.DeclSeat, 0);
+    }
+}
