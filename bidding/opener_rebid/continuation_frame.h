@@ -60,6 +60,7 @@ void ContinuationSupportDoubles(ContinuationState& c);
 void ContinuationForcingNotrumpAndMinors(ContinuationState& c);
 void ContinuationAceAsksAndMichaels(ContinuationState& c);
 void ContinuationPartnersTwoBids(ContinuationState& c);
+void ContinuationAfterPassTheyBidAgain(ContinuationState& c);
 
 // An A-Q or A-J doubleton outside the agreed suit.
 bool HasAceQueenOrJackDoubleton();

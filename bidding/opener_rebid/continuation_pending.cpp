@@ -13,9 +13,10 @@ void ContinuationLaterGroups(ContinuationState& c)
     ContinuationAceAsksAndMichaels(c);
     if (c.Ended) return;
     ContinuationPartnersTwoBids(c);
-    // The groups after a pass when the opponents bid again, the passed
-    // hand's jumps, the responder's block and the advancer's rules come
-    // with their own rounds.
+    if (c.Ended) return;
+    ContinuationAfterPassTheyBidAgain(c);
+    // The passed hand's jumps, the responder's block and the advancer's
+    // rules come with their own rounds.
 }
 
 // The last rule set of the continuation comes with its own round; until then
