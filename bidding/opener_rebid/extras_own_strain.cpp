@@ -12,6 +12,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
+#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/four_card_suit.h"
 #include "core/hand_shape.h"
@@ -45,6 +46,13 @@ TCallRec OwnSecondNow()
 }
 bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
 bool ShortIn(WideChar strain) { return SuitOfLength(1) == strain || SuitOfLength(0) == strain; }
+// The side-suit test moves the chosen-suit mark that the card play reads;
+// the auction leaves it as it found it.
+bool AceDoubletonSideSuit()
+{
+    CursorScope keep(ChosenSuit);
+    return FindAceDoubletonSideSuit();
+}
 bool KingTopTwo(i32 suit) { return RankOf(suit, 1) == kKing || RankOf(suit, 2) == kKing; }
 
 // ---- Stage one: the first rule that acts ends it.
@@ -97,7 +105,7 @@ bool GameSlamTriesWithSixteen(ExtrasState& x)
         return true;
     }
     if (v.AgreedStrain != 'b' && CLevel() == '4' && v.OppFirst.By == ' ' && AdjPts >= 20 && v.LastSuitLen >= 5 &&
-        CountAces() >= 3 && (!AceAskUnsuitable() || (!HasVoidInUnbidSuit() && FindAceDoubletonSideSuit()))) {
+        CountAces() >= 3 && (!AceAskUnsuitable() || (!HasVoidInUnbidSuit() && AceDoubletonSideSuit()))) {
         x.Ask();
         return true;
     }
