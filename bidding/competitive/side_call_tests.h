@@ -18,4 +18,15 @@ WideChar UnbidSuitOverMichaels();
 void MichaelsBidderRebid(bool& decided, bool& passNowF, WideChar& strain);
 void MichaelsAdvance(bool& decided, bool& passNowF, WideChar& strain);
 
+// 'h' when the opponents' first bid is in spades, else 's'.
+WideChar MajorOtherThanOppFirst();
+
+// A four-card suit over the opponents' minor; ' ' with found clear when
+// none.
+WideChar FourCardSuitOverOppMinor(bool& found);
+
+// The answer to partner's double of their 1NT after their second bid; makes
+// the call itself.
+void AnswerDoubleOfOneNT();
+
 } // namespace kestrix
