@@ -357,15 +357,13 @@ void ThirdCallContinuation(i32 suitsToStop, i32 stoppersHeld, bool& decided, boo
     SideSecondBid(c.OwnSecond);
     callMadeF = false;
     ContinuationDefencesToNotrump(c);
-    if (c.Ended) return;
-    ContinuationOvercallsAtThree(c);
-    if (c.Ended) return;
-    if (!c.SkipHighLevelBlock) ContinuationHighLevelBlock(c);
-    if (c.Ended) return;
-    ContinuationDruryAndJacoby(c);
-    if (c.Ended) return;
-    ContinuationLaterGroups(c);
-    if (c.Ended || c.Decided || c.PassNowF || c.CallMadeF) return;
+    if (!c.Ended) ContinuationOvercallsAtThree(c);
+    if (!c.Ended && !c.SkipHighLevelBlock) ContinuationHighLevelBlock(c);
+    if (!c.Ended) ContinuationDruryAndJacoby(c);
+    if (!c.Ended) ContinuationLaterGroups(c);
+    // A group that ends the routine without a call or a pass leaves the turn
+    // to the last rule set, as when no rule has acted.
+    if (c.Decided || c.PassNowF || c.CallMadeF) return;
     OpenRad5RulesC(stoppersHeld, suitsToStop, decided, callMadeF, passNowF, strain);
 }
 

@@ -61,6 +61,9 @@ void ContinuationForcingNotrumpAndMinors(ContinuationState& c);
 void ContinuationAceAsksAndMichaels(ContinuationState& c);
 void ContinuationPartnersTwoBids(ContinuationState& c);
 void ContinuationAfterPassTheyBidAgain(ContinuationState& c);
+void ContinuationResponderBlock(ContinuationState& c);
+void ContinuationResponderBlockLater(ContinuationState& c);  // its second half
+void ContinuationAdvancerRules(ContinuationState& c);
 
 // An A-Q or A-J doubleton outside the agreed suit.
 bool HasAceQueenOrJackDoubleton();

@@ -1,5 +1,4 @@
-// The order of the continuation's later groups, and the groups that come
-// with later rounds of this rule set.
+// The order of the continuation's later groups.
 #include "bidding/opener_rebid/continuation_frame.h"
 
 namespace kestrix {
@@ -15,12 +14,10 @@ void ContinuationLaterGroups(ContinuationState& c)
     ContinuationPartnersTwoBids(c);
     if (c.Ended) return;
     ContinuationAfterPassTheyBidAgain(c);
-    // The passed hand's jumps, the responder's block and the advancer's
-    // rules come with their own rounds.
+    if (c.Ended) return;
+    ContinuationResponderBlock(c);
+    if (c.Ended) return;
+    ContinuationAdvancerRules(c);
 }
-
-// The last rule set of the continuation comes with its own round; until then
-// it decides nothing.
-void OpenRad5RulesC(i32, i32, bool&, bool&, bool&, WideChar&) {}
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x4543c375d772a4dcull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xefa8816892d2a949ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -288,11 +288,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // opener's rebid is complete (785): its own round stays at 203, while its
     // rebids keep more auctions going into the fourth call, whose rules come
     // later (that round 425 -> 547). The rebid's extras, the completion's
-    // competitive sections, the continuation's first groups and the
-    // sub-decider after a two-over-one response decide more third calls
-    // (that round 203 -> 179), and those auctions go on into the fourth
-    // call, whose rules come later (547 -> 572): 787.
-    EXPECT_LE(s.CallGuardActivations, 787);
+    // competitive sections, the continuation and the sub-decider after a
+    // two-over-one response decide more third calls (that round 203 -> 180),
+    // and those auctions go on into the fourth call, whose rules come later
+    // (547 -> 566): 782.
+    EXPECT_LE(s.CallGuardActivations, 782);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -324,8 +324,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // third-hand stages decide most of the cards they reach (8704), and the
     // opener's completed rebids reach contracts whose play the rules decide
     // more often (8645). The rebid's extras and the continuation's groups
-    // reach other contracts again (8440).
-    EXPECT_LE(s.CardGuardActivations, 8440);
+    // reach other contracts again (8430).
+    EXPECT_LE(s.CardGuardActivations, 8430);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
