@@ -74,6 +74,9 @@ void ResetBiddingMemory()
     CueBidMade = ExtraCallMade = PenaltyDblFlag = SpecialCallF = false;
     LeadDirDbl = false;
     LeadDirDblBid = TLeadDirDblBid{};
+    // The suit a lead-directing double asked for belongs to its deal: left
+    // standing, it chose a later deal's opening lead.
+    LeadDirSuit = TLeadDirSuit{};
     LaterRoundF = false;
     NTLevel = 0;
     TransferDoneF = TransferPendingF = false;

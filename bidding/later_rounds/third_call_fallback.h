@@ -6,7 +6,15 @@
 
 namespace kestrix {
 
-// Works on its own copies of the flag and the strain and makes the call.
-void ThirdCallFallback(bool decided, WideChar strain, i32 stoppersHeld, i32 suitsToStop);
+// Makes the seat's call itself: a bid, a double or a pass. `decided` and
+// `strain` seed its own flag and strain; `unbidStopped` counts the stopped
+// suits of the `unbidConsidered` (2 or 3) the caller looked at.
+void ThirdCallSubDecider(bool decided, WideChar strain, i32 unbidStopped, i32 unbidConsidered);
+
+// The opener's rebid rules name the sub-decider by this name.
+inline void ThirdCallFallback(bool decided, WideChar strain, i32 stoppersHeld, i32 suitsToStop)
+{
+    ThirdCallSubDecider(decided, strain, stoppersHeld, suitsToStop);
+}
 
 } // namespace kestrix

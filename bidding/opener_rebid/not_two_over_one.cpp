@@ -335,8 +335,4 @@ void OpenerRebidNotTwoOverOne(i32 suitsToStop, i32 stoppersHeld, bool& decided, 
     NonTwoOverOneCompletion(suitsToStop, stoppersHeld, r.CallFlagWanted, decided, strain);
 }
 
-// The extras come with their own round; until then they decide nothing
-// and leave the strain empty for the rules after them.
-void NonTwoOverOneExtras(i32, i32, bool&, bool&, bool&, bool&, bool&, WideChar& strain) { strain = 'b'; }
-
 } // namespace kestrix

@@ -40,7 +40,8 @@ i32 OtherMinorSuitNum();
 // none. May set Auction.NewLevel to '4' and record the agreed suit.
 WideChar PickRebidStrain();
 
-// Rule sets of later rounds of this decider; each decides nothing yet.
+// The first rule set of every third call: the competitive and conventional
+// continuations, ending in the last rule set of the continuation.
 void ThirdCallContinuation(i32 suitsToStop, i32 stoppersHeld, bool& decided, bool& callMadeF, bool& passNowF,
                            WideChar& strain);
 

@@ -22,13 +22,6 @@ i32 OtherMinorSuitNum()
     return first.Strain == 'd' ? kClubs : kDiamonds;
 }
 
-// Rule sets of the continuation are built with its own rounds.
-void ThirdCallContinuation(i32, i32, bool& decided, bool& callMadeF, bool&, WideChar&)
-{
-    callMadeF = false;
-    (void)decided;
-}
-
 namespace {
 
 // Clubs or diamonds with four cards, or with three when the contract

@@ -245,6 +245,33 @@ const SectionRow kCompletionPreferences[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CompletionPreferences, RebidSections, ::testing::ValuesIn(kCompletionPreferences), RowName);
 
+// ---- The completion after the opponents' overcall.
+const std::vector<std::string> kPartnerPassedTheirRaise = {"1C", "1H", "1S", "2H", "P", "P"};
+
+const SectionRow kCompletionAfterOvercall[] = {
+    {"the responder names an unbid suit after opener's pass", CompletionAfterTheirOvercall, "AQ54.43.32.KQJ54", 1,
+     kPartnerPassedTheirRaise, {{"SupportDbF", 0}}, "1D"},
+    {"not with support doubles on", CompletionAfterTheirOvercall, "AQ54.43.32.KQJ54", 1, kPartnerPassedTheirRaise,
+     {{"SupportDbF", 1}}, "-"},
+    {"not with fewer than ten points", CompletionAfterTheirOvercall, "Q654.43.32.KJ654", 1, kPartnerPassedTheirRaise,
+     {{"SupportDbF", 0}}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(CompletionAfterOvercall, RebidSections, ::testing::ValuesIn(kCompletionAfterOvercall),
+                         RowName);
+
+// ---- The completion's major-suit showing, slam moves and strong hands.
+const SectionRow kCompletionMajors[] = {
+    {"four hearts over partner's one-level minor", CompletionMajorsAndSlamMoves, "K4.AQ54.KJ54.432", 1,
+     {"1C", "P", "1D", "P"}, {}, "1H"},
+    {"with both majors hearts come first", CompletionMajorsAndSlamMoves, "AQ54.KJ54.K54.32", 1, {"1C", "P", "1D", "P"},
+     {}, "1H"},
+    {"no four-card major: nothing here", CompletionMajorsAndSlamMoves, "K4.Q54.AKJ54.432", 1, {"1C", "P", "1D", "P"},
+     {}, "-"},
+    {"a balanced 18 with both unbid suits stopped jumps in notrump over their overcall",
+     CompletionMajorsAndSlamMoves, "KQ4.AJ4.AQ54.Q32", 1, {"1C", "P", "1D", "1S"}, {}, "2N"},
+};
+INSTANTIATE_TEST_SUITE_P(CompletionMajors, RebidSections, ::testing::ValuesIn(kCompletionMajors), RowName);
+
 // ---- The help-suit services.
 TEST(HelpSuitTries, FindHelpSuitNeedsHeartsAgreedAndAWeakSpadeHolding)
 {

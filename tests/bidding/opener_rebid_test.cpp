@@ -75,7 +75,10 @@ const RebidRow kStrongAndLongSuits[] = {
     {"jump shift into spades with 20 and a singleton in partner's suit", "AK54.5.AKJ54.KQ4", 1, {"1C", "P", "1H", "P"},
      {}, "2S"},
     {"ace ask with a fit, a singleton and 22 adjusted", "AKJ4.5.AQ85.AJ43", 1, {"1C", "P", "1D", "P"}, {}, "4N"},
-    {"seven-card suit rebid over 1NT", "AKJ9874.5.K43.32", 1, {"1S", "P", "1N", "P"}, {}, "2S"},
+    {"seven-card suit rebid over a natural 1NT", "AKJ9874.5.K43.32", 1, {"1S", "P", "1N", "P"}, {{"Forcing1NTF", 0}},
+     "2S"},
+    {"over a forcing 1NT the good seven-card suit jumps", "AKJ9874.5.K43.32", 1, {"1S", "P", "1N", "P"},
+     {{"Forcing1NTF", 1}}, "3S"},
 };
 INSTANTIATE_TEST_SUITE_P(StrongAndLongSuits, OpenerRebids, ::testing::ValuesIn(kStrongAndLongSuits), RowName);
 

@@ -1,0 +1,417 @@
+// The completion after its minimum-hand block: a four-card major over a
+// minor answer, the advancer after partner's overcall, the strong hand that
+// entered over their opening, game and slam moves in an agreed suit, the
+// competitive double, the call-flag request after partner's penalty double,
+// the balanced notrump jump, support after their overcall, and the strong
+// hands after the side's forcing call.
+#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/opener_rebid/completion_frame.h"
+#include "bidding/slam/slam_calls.h"
+#include "core/ace_asks.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/four_card_suit.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+using namespace completion_terms;
+
+namespace {
+
+bool Free(const RebidState& c) { return !c.Decided && !c.Ended && !c.CallMadeF; }
+bool Overcalled() { return OppOvercaller() != ' '; }
+bool ByNoneOf(WideChar a, WideChar b, WideChar d, WideChar e)
+{
+    const WideChar by = Auction.Contract.By;
+    return by != a && by != b && by != d && by != e;
+}
+bool NotRedoubledNorOwn() { return Auction.Contract.By != 'Z' && Auction.Contract.By != BidLetter; }
+// The contract's level character raised by `n`.
+WideChar LevelPlus(i32 n) { return static_cast<WideChar>(CLevel() + n); }
+TCallRec OwnSecondNow()
+{
+    TCallRec r = kEmptyCall;
+    SideSecondBid(r);
+    return r;
+}
+TCallRec OppSecondNow()
+{
+    TCallRec r = kEmptyCall;
+    OppSecondBid(r);
+    return r;
+}
+TCallRec OppFirstNow()
+{
+    TCallRec r = kEmptyCall;
+    OppFirstBid(r);
+    return r;
+}
+void Decide(RebidState& c, WideChar strain)
+{
+    c.Strain = strain;
+    c.Decided = true;
+}
+i32 LongScoreNow(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
+void ConsultManualWhenAlerted()
+{
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+}
+
+// ---- A four-card major after a minor-suit answer.
+void FourCardMajorOverMinor(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || (v.OwnLast.Strain != 'c' && v.OwnLast.Strain != 'd') || CLevel() > '1') return;
+    const bool spades = v.OppLastStrain != 's' && HoldsCard(kSpades, 4);
+    const bool hearts = v.OppLastStrain < 'h' && HoldsCard(kHearts, 4);
+    if (!spades && !hearts) return;
+    Decide(c, HoldsCard(kHearts, 4) && v.OppLastStrain != 'h' ? 'h' : 's');
+}
+
+// ---- Partner overcalled and passed; the opponents went on to three.
+void AdvancerAfterPartnersPass(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || CLevel() < '3' || v.OwnLast.Strain != 'b' || SideOvercaller() != PartnerLetter()) return;
+    const bool theirs = ByNoneOf(BidLetter, PartnerLetter(), 'D', 'Z');
+    const bool partnerFirst = v.OwnFirst.By == PartnerLetter();
+    if (theirs && v.AgreedStrain > CStrain() && CLevel() == '3' && LenIn(v.AgreedStrain) >= 4 &&
+        RankIn(v.AgreedStrain, 1) >= kQueen) {
+        c.BidNoLevel(v.AgreedStrain);
+        return;
+    }
+    if (theirs && partnerFirst && v.LongLen <= 6 && v.AgreedStrain == 'b' && HCP < 10) {
+        c.ChoosePass();
+        return;
+    }
+    if (theirs && partnerFirst && v.LongLen >= 6 && v.AgreedStrain == 'b' && CStrain() < v.LongLetter &&
+        ((CLevel() == '3' && LongScoreNow(v) >= 9) || (CLevel() == '4' && v.LongLen >= 7 && LongScoreNow(v) >= 10)) &&
+        v.LongLetter != v.OppFirst.Strain) {
+        c.BidNoLevel(v.LongLetter);
+        return;
+    }
+    if (theirs && partnerFirst && v.AgreedStrain == 'b' && v.OwnFirst.Strain >= 'h' && v.LongLen < 6 &&
+        CLevel() == '3' && v.FirstSuitLen >= 3 && AdjPts >= 15) {
+        c.BidNoLevel(v.OwnFirst.Strain);
+        SetSideAgreedSuit(c.Strain);
+        return;
+    }
+    c.ChoosePass();
+}
+
+// ---- This hand entered over their opening with a strong hand.
+void StrongIntervenerJumps(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || Intervener != BidLetter || CLevel() >= '3' || v.OwnLast.Strain == 'b' || TotalPts < 19 ||
+        !PartnerBidContract())
+        return;
+    const WideChar newSuit = NewBiddableSuit();
+    if (newSuit != 'b') {
+        c.Strain = newSuit;
+        if (newSuit != v.OwnLast.Strain) {
+            MarkJumpShift(c.Strain);
+            Auction.NewLevel = LevelPlus(c.Strain > v.OwnLast.Strain ? 1 : 2);
+            c.Decided = true;
+        }
+    }
+    if (c.Decided || v.LastSuitLen < 4) return;
+    if ((v.OwnLast.Strain == 'c' || v.OwnLast.Strain == 'd') && v.LastSuitLen < 5 && StopsOppSuit(true)) {
+        c.BidNoLevel('t');
+        return;
+    }
+    c.Strain = v.OwnLast.Strain;
+    MarkSideJumpBid();
+    Auction.NewLevel = LevelPlus(2);
+    c.Decided = true;
+}
+
+void PassAfterOwnNotrump(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    const TCallRec second = OwnSecondNow();
+    if (Free(c) && Auction.Contract.By != BidLetter && v.OwnLast.Strain == 'b' && v.OwnFirst.By == BidLetter &&
+        CLevel() >= '2' && TotalPts < 19 && second.Level == '1' && second.Strain == 't')
+        c.ChoosePass();
+}
+
+void PartnersSuitAfterPass(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || Auction.Contract.By == BidLetter || v.OwnFirst.By != PartnerLetter() || v.FirstSuitLen < 4 ||
+        v.OwnLast.Strain != 'b' || TotalPts < 16 || v.OwnFirst.Strain == 'c')
+        return;
+    c.Strain = v.OwnFirst.Strain;
+    if (CLevel() == '1') {
+        MarkSideJumpBid();
+        Auction.NewLevel = LevelPlus(2);
+    } else {
+        Auction.NewLevel = '1';
+    }
+    SetSideAgreedSuit(c.Strain);
+    c.Decided = true;
+}
+
+void RaiseOverTheirGame(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (Free(c) && CLevel() == '4' && ByNoneOf(BidLetter, 'D', 'Z', BidLetter) && v.LastSuitLen >= 4 && AdjPts >= 19 &&
+        SideOvercaller() == ' ' && !SideJumpBid()) {
+        c.Bid(v.OwnLast.Strain, '1');
+        SetSideAgreedSuit(c.Strain);
+    }
+}
+
+// ---- Game and slam moves in the agreed suit.
+void AceAskWithShortnessInTheirSuit(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || OppMadeTakeoutDbl() || v.OppLastStrain == ' ' || v.AgreedStrain <= 'c' ||
+        v.AgreedStrain <= v.OppLastStrain || !SideJumpBid() || CountAces() < 2 || AdjPts < 19 ||
+        SideOvercaller() != ' ' || IsConvOn("LmtRF") || SuitOfLength(1) != v.OppLastStrain || AceAskUnsuitable())
+        return;
+    StartAceAsk(c.Decided, c.Strain);
+}
+
+void AgreedSuitOverTheirGame(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    const i32 theirSuit = OppFirstBidSuit();
+    const bool under = NotRedoubledNorOwn() && CStrain() < v.AgreedStrain && v.AgreedStrain != 'b';
+    if (Free(c) && under && OppAgreedSuit() != 'b' && CLevel() == '4' && AdjPts >= 18 && OppFirstNow().Strain != ' ' &&
+        !HoldsCard(theirSuit, 3) && RankIn(v.AgreedStrain, 2) == kKing)
+        Decide(c, v.OwnLast.Strain);
+    if (Free(c) && under && v.SideMark && CLevel() <= '5' && OppAgreedSuit() != 'b' && !HoldsCard(theirSuit, 2) &&
+        v.AgreedStrain == v.LongLetter && v.LongLen >= 7 && LongScoreNow(v) >= 11)
+        Decide(c, v.AgreedStrain);
+    if (Free(c) && under && CLevel() == '4' && v.AgreedStrain >= 'h' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
+        !HoldsCard(theirSuit, 3) && v.AgreedStrain == v.LongLetter && v.LongLen >= 5 && LongScoreNow(v) >= 9 &&
+        SideJumpBid())
+        Decide(c, v.AgreedStrain);
+    if (Free(c) && CLevel() == '4' && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.LongLen >= 6 &&
+        CStrain() < v.LongLetter && v.AgreedStrain == 'b' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
+        LongScoreNow(v) >= 9 && PartnerJumpShifted())
+        Decide(c, v.LongLetter);
+}
+
+void FirstSuitOverTheirThree(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    const TCallRec second = OwnSecondNow();
+    if (Free(c) && v.OwnFirst.Strain >= 'h' && AdjPts >= 9 && CLevel() == '3' && CStrain() != 't' &&
+        CStrain() < v.OwnFirst.Strain && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.OwnLast.Strain == 'b' &&
+        second.Strain == v.OwnFirst.Strain && second.By == v.OwnFirst.By && v.FirstSuitLen >= 2 &&
+        RankIn(v.OwnFirst.Strain, 2) >= kTen && OppMadeTakeoutDbl() && OppAgreedSuit() != 'b' && Overcalled()) {
+        Decide(c, v.OwnFirst.Strain);
+        SetSideAgreedSuit(c.Strain);
+    }
+    const TCallRec oppSecond = OppSecondNow();
+    if (Free(c) && CLevel() == '3' && v.OwnFirst.Strain < 'h' && v.OwnFirst.Strain == v.OwnLast.Strain &&
+        v.OwnLast.Level == '2' && HCP >= 13 && second.By == v.OwnFirst.By && IsBalanced() && v.OppFirst.Level == '2' &&
+        oppSecond.By == v.OppFirst.By && oppSecond.Strain == v.OppFirst.Strain && Overcalled() && HasFirmStopper(true))
+        Decide(c, 't');
+}
+
+// ---- The competitive double.
+void CompetitiveDoubleNow(RebidState& c)
+{
+    if (!Free(c) || !(CLevel() > '2' || CStrain() == 't')) return;
+    i32 result = 0;
+    ConsiderCompetitiveDouble(result, c.Decided);
+    if (!c.Decided) return;
+    StoreSideThirdBid();
+    IncSideRound();
+    c.CallMadeF = true;
+    c.Ended = true;
+}
+
+// Runs whether or not a call is decided: after partner's penalty double a
+// strong hand asks for the side's call flag.
+void CallFlagAfterPenaltyDouble(RebidState& c)
+{
+    if (c.Ended || LastDoubler != PartnerLetter() || !CallFlags[3]) return;
+    const WideChar own = c.V.OwnLast.Strain;
+    if ((TotalPts >= 16 && (own == 't' || own == 's' || own == 'h')) ||
+        (TotalPts >= 19 && (own == 'd' || own == 'c')))
+        c.CallFlagWanted = true;
+}
+
+// ---- The notrump jump with a balanced 16 or more.
+void BalancedNotrumpJump(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || v.AgreedStrain != 'b' || PartnerBidContract() || CLevel() > '2' || !Overcalled() ||
+        v.LastSuitLen >= 4 || TotalPts < 16 || !IsBalanced() || c.SuitsToStop != 2 || c.StoppersHeld != 2)
+        return;
+    if (OppAgreedSuit() != 'b' && !HasFirmStopper(false)) {
+        Auction.NewLevel = '1';
+    } else {
+        Auction.NewLevel = CLevel() == '1' ? '2' : '3';
+        c.CallFlagWanted = true;
+        MarkJumpShift(c.Strain);
+        if (CStrain() == 't') JumpShiftAlert = false;
+    }
+    Decide(c, 't');
+}
+
+// ---- Support for partner after their overcall.
+bool SupportAfterOvercall(const RebidValues& v)
+{
+    if (v.LastSuitLen >= 4) return true;
+    if (v.LastSuitLen != 3 || v.OwnLast.Strain < 'h' || IsConvOn("ACOLF")) return false;
+    if (AdjPts >= 16) return true;
+    if (v.OppLastStrain == v.OwnLast.Strain || v.OppLastStrain == v.OwnFirst.Strain) return v.LongLen >= 6;
+    return true;
+}
+
+// The call of the support rule is made here; the rule set returns.
+void MakeSupportCallNow(RebidState& c)
+{
+    MakeBid(c.Strain);
+    c.CallMadeF = true;
+    c.Ended = true;
+}
+
+void SupportForPartner(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || v.AgreedStrain != 'b' || v.OppFirst.Level >= '3' || PartnerBidContract() ||
+        PartnerPenaltyDoubled())
+        return;
+    if (!(CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain)) || !Overcalled()) return;
+    if (!SupportAfterOvercall(v) || AdjPts < 15) return;
+    Auction.NewLevel = '1';
+    bool ending = false;
+    if (AdjPts >= 22 && (OppOvercaller() == ' ' || AdjPts >= 24 || !HasSingletonKQJ()) && !AceAskUnsuitable()) {
+        StartAceAsk(c.Decided, c.Strain);
+        ending = true;
+    } else if (AdjPts >= 19 && CLevel() < '3' && v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' &&
+               !IsConvOn("SupportDbF")) {
+        c.Strain = v.OppLastStrain;
+        SetSideCallFlag();
+        c.Decided = true;
+        ConsultManualWhenAlerted();
+        EnterBidStrain(c.Strain);
+        FinishCall();
+        SaveLastBid();
+        c.CallMadeF = true;
+        c.Ended = true;
+        return;
+    } else if (CLevel() < '3' && v.LastSuitLen < 4 && v.LongLen >= 6 && LongScoreNow(v) >= 10 &&
+               (TotalPts >= 16 || CStrain() < v.LongLetter)) {
+        Decide(c, v.LongLetter);
+        MakeSupportCallNow(c);
+        return;
+    } else if (CLevel() <= '3' && v.LastSuitLen < 4 && v.LongLen < 7 && LongScoreNow(v) < 10 && HCP >= 19 &&
+               Overcalled() && StopsOppSuit(true) && (!HasSingleton() || HasSingletonKQJ()) && !HasVoid()) {
+        c.Strain = 't';
+        Auction.NewLevel = '3';
+        if (CLevel() == '2') MarkJumpShift('t');
+        c.Decided = true;
+        MakeSupportCallNow(c);
+        return;
+    } else {
+        c.Strain = v.OwnLast.Strain;
+        ending = true;
+    }
+    if (!ending) return;
+    if (CLevel() == '3' && AdjPts >= 19 && CStrain() < v.OwnLast.Strain) Auction.NewLevel = '4';
+    SetSideAgreedSuit(v.OwnLast.Strain);
+    c.Decided = true;
+}
+
+// ---- Strong hands after the side's call flag.
+void CueBidWithCallFlag(RebidState& c)
+{
+    Auction.NewLevel = '1';
+    c.Strain = c.V.OppLastStrain;
+    ConsultManualWhenAlerted();
+    SetSideFlag(true);
+    c.CallFlagWanted = true;
+    c.Decided = true;
+}
+
+void LongSuitBelowPartners(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (AdjPts >= 16 && v.OwnLast.Strain >= 'h') {
+        c.Strain = FourCardSuitToBid(true, c.Decided);
+        if (!c.Decided) c.Strain = PickThreeCardSuit(c.Decided);
+        return;
+    }
+    if (!PartnerIsPassedHand() && v.OwnLast.Strain != 't' && c.StoppersHeld >= 3 && c.SuitsToStop == 3 &&
+        TotalPts >= 19 && StopsOppSuit(false) && CLevel() <= '3' && v.LongLen <= 6 &&
+        (v.LongSuit == kClubs || v.LongSuit == kDiamonds)) {
+        c.Strain = 't';
+        if (CLevel() <= '2') {
+            Auction.NewLevel = '3';
+            MarkJumpShift('t');
+        } else {
+            Auction.NewLevel = '1';
+        }
+        c.Decided = true;
+        return;
+    }
+    // A pass is chosen without deciding: later rules still run and the
+    // closing step passes.
+    PassChosenF = true;
+}
+
+void StrongHandsAfterCallFlag(RebidState& c)
+{
+    const RebidValues& v = c.V;
+    if (!Free(c) || v.AgreedStrain != 'b' || !SideCallFlag() || CLevel() > '3' || PartnerBidContract()) return;
+    Auction.NewLevel = '1';
+    // Two further tests compare the contract's strain with a level
+    // character, which no strain equals; they can never fire and are left out.
+    if (v.LongSuit != 0 && CStrain() > v.LongLetter && v.OwnLast.Strain != 'b' && v.LongLetter < v.OwnLast.Strain) {
+        LongSuitBelowPartners(c);
+        return;
+    }
+    if (!Prefs.Basic && TotalPts >= 19 && !StopsOppSuit(false) && IsBalanced()) {
+        CueBidWithCallFlag(c);
+        return;
+    }
+    if (v.LongLen >= 5 && v.LongLetter == v.OwnFirst.Strain && RhoHasPassed()) {
+        Decide(c, v.LongLetter);
+        return;
+    }
+    if (v.LongLen >= 7 && TotalPts >= 16 && (CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.LongLetter))) {
+        Decide(c, v.LongLetter);
+        return;
+    }
+    if (v.OwnLast.Strain == 'b' && RhoHasPassed() && !StopsOppSuit(false) && CLevel() <= '3' &&
+        Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") && OppMadeTakeoutDbl())
+        CueBidWithCallFlag(c);
+}
+
+} // namespace
+
+void CompletionMajorsAndSlamMoves(RebidState& c)
+{
+    using Rule = void (*)(RebidState&);
+    static constexpr Rule kRules[] = {
+        FourCardMajorOverMinor,  AdvancerAfterPartnersPass,      StrongIntervenerJumps,
+        PassAfterOwnNotrump,     PartnersSuitAfterPass,          RaiseOverTheirGame,
+        AceAskWithShortnessInTheirSuit, AgreedSuitOverTheirGame, FirstSuitOverTheirThree,
+        CompetitiveDoubleNow,    CallFlagAfterPenaltyDouble,     BalancedNotrumpJump,
+        SupportForPartner,       StrongHandsAfterCallFlag,
+    };
+    for (Rule rule : kRules) {
+        rule(c);
+        if (c.Ended) return;
+    }
+}
+
+} // namespace kestrix
