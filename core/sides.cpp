@@ -200,6 +200,17 @@ void StartSlamStage()
 {
     if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = '0';
 }
+namespace {
+void SetSideSlamStage(WideChar digit)
+{
+    if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = digit;
+}
+} // namespace
+void SetSideLevel1() { SetSideSlamStage('1'); }
+void SetSideLevel2() { SetSideSlamStage('2'); }
+void SetSideLevel3() { SetSideSlamStage('3'); }
+void SetSideLevel4() { SetSideSlamStage('4'); }
+void ClearSideLevel() { SetSideSlamStage(' '); }
 
 void ResetDblFactor() { Auction.DblFactor = 1; }
 

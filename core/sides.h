@@ -60,6 +60,13 @@ void SetSideFlag(bool value);
 WideChar SideSlamStage();
 WideChar OppSlamStage();
 void StartSlamStage();
+// The later steps of a slam sequence, and its end: each writes its digit
+// ('1'..'4', or ' ') into the acting side's stage and nothing else.
+void SetSideLevel1();
+void SetSideLevel2();
+void SetSideLevel3();
+void SetSideLevel4();
+void ClearSideLevel();
 void ResetDblFactor();
 
 // ---- Per-side globals ----

@@ -55,7 +55,7 @@ void ResetBiddingMemory()
     // Blank: nobody.
     for (WideChar* who : {&OvercallerLetter, &PreemptBidder, &DruryBidder, &DOPIBidder,
                           &MalowanBidder, &ModernTkOutResponder, &WeakJumpOvercaller,
-                          &MichaelsBidder, &GrandSlamForceBidder, &AceCueBidder, &SplinterAnswerer,
+                          &MichaelsBidder, &GrandSlamForceBidder, &KeyQueenShower, &AceCueBidder, &SplinterAnswerer,
                           &Doubler, &NegDoubler, &OvercallerNS, &OvercallerEW})
         *who = ' ';
     SavedCall = kEmptyCall;
@@ -72,6 +72,7 @@ void ResetBiddingMemory()
     LeadDirDbl = false;
     LeadDirDblBid = TLeadDirDblBid{};
     LaterRoundF = false;
+    SlamConvUsedF = SlamConvDoneF = false;
     NTLevel = 0;
     TransferDoneF = TransferPendingF = false;
     SideDblF = ReverseMade = StaymanClubsF = LevelFixedF = false;
