@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc0fa0a35a5fd61dbull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xea5ab989b2e0d25dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -287,8 +287,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // play alone changed, so later deals are bid at other scores. The
     // opener's rebid is complete (785): its own round stays at 203, while its
     // rebids keep more auctions going into the fourth call, whose rules come
-    // later (that round 425 -> 547).
-    EXPECT_LE(s.CallGuardActivations, 785);
+    // later (that round 425 -> 547). The notrump opener's second call and
+    // the notrump side's fourth call now make their calls (736): the second
+    // round falls 203 -> 109, while the auctions they carry on reach later
+    // rounds whose rules come later (rounds 4 and up 18 -> 61).
+    EXPECT_LE(s.CallGuardActivations, 736);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -319,8 +322,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the dummy's second-hand stage and the defender's and declarer's
     // third-hand stages decide most of the cards they reach (8704), and the
     // opener's completed rebids reach contracts whose play the rules decide
-    // more often (8645).
-    EXPECT_LE(s.CardGuardActivations, 8645);
+    // more often (8645). The notrump opener's second call and the notrump
+    // fourth call reach other contracts; no play rule changed, but more of
+    // them are played where the lead chains are still open (8812).
+    EXPECT_LE(s.CardGuardActivations, 8812);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
