@@ -17,11 +17,14 @@ bool ExtraCallMade = false, PenaltyDblFlag = false, ReverseMade = false, Stayman
 bool SpecialCallF = false;
 i32 NTLevel = 0;
 bool HumanDblEnteredF = false, HumanDblF = false, PenaltyPileF = false, MisBidKeepStrainF = false;
+bool SlamConvUsedF = false, SlamConvDoneF = false;
+WideChar KeyQueenShower = ' ';
 
 const TurnStateEntries kBidMemoryTurnState{TargetOpponent, LeadDirDbl, LeadDirDblBid, SlamJumpBidder, OvercallerLetter, PreemptBidder,
                                            ModernTkOutResponder, WeakJumpOvercaller, AceCueBidder, SplinterAnswerer,
                                            SavedCall, OppLetterB, TkOutDblMade, ExtraCallMade, PenaltyDblFlag,
                                            ReverseMade, StaymanClubsF, NTLevel, HumanDblEnteredF, HumanDblF,
-                                           PenaltyPileF, MisBidKeepStrainF};
+                                           PenaltyPileF, MisBidKeepStrainF, SlamConvUsedF, SlamConvDoneF,
+                                           KeyQueenShower};
 
 } // namespace kestrix

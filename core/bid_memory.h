@@ -20,6 +20,11 @@ extern bool ExtraCallMade, PenaltyDblFlag, ReverseMade, StaymanClubsF;
 extern bool SpecialCallF;               // set after certain calls (a negative double)
 extern i32 NTLevel;
 extern bool HumanDblEnteredF, HumanDblF, PenaltyPileF, MisBidKeepStrainF;
+// The slam sequence of this deal: the convention has been used up (no
+// key-card follow-ups), the sequence is over (later rounds only pass), and
+// the seat whose key-card answer showed two with the queen or a void.
+extern bool SlamConvUsedF, SlamConvDoneF;
+extern WideChar KeyQueenShower;       // ' ' = none
 
 // The lead-directing double of this deal: the flag and the doubled call
 // (level digit as a number, suit 1..4, 0 notrump). Made by the bidding,

@@ -204,6 +204,11 @@ void SetSideSlamStage(WideChar stage)
 {
     if (WideChar* p = Own(DealState.SlamStageNS, DealState.SlamStageEW)) *p = stage;
 }
+void SetSideLevel1() { SetSideSlamStage('1'); }
+void SetSideLevel2() { SetSideSlamStage('2'); }
+void SetSideLevel3() { SetSideSlamStage('3'); }
+void SetSideLevel4() { SetSideSlamStage('4'); }
+void ClearSideLevel() { SetSideSlamStage(' '); }
 
 void ResetDblFactor() { Auction.DblFactor = 1; }
 

@@ -61,6 +61,13 @@ WideChar SideSlamStage();
 WideChar OppSlamStage();
 void StartSlamStage();
 void SetSideSlamStage(WideChar stage);  // '0'..'4', ' ' none
+// The later steps of a slam sequence, and its end: each writes its digit
+// ('1'..'4', or ' ') into the acting side's stage and nothing else.
+void SetSideLevel1();
+void SetSideLevel2();
+void SetSideLevel3();
+void SetSideLevel4();
+void ClearSideLevel();
 void ResetDblFactor();
 
 // ---- Per-side globals ----

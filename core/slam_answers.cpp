@@ -4,14 +4,12 @@ namespace kestrix {
 
 TKeycardAnswerRec KeycardAnswer;
 TAskAnswerRec AskAnswer;
-bool SlamConvUsedF = false;
 i32 KeycardsShown = 0;
 
 void ClearSlamAnswers()
 {
     KeycardAnswer = TKeycardAnswerRec{};
     AskAnswer = TAskAnswerRec{};
-    SlamConvUsedF = false;
     KeycardsShown = 0;
 }
 

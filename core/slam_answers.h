@@ -1,9 +1,11 @@
 // The answers a side has given to a slam ask, kept for the deal: the
 // key-card answer (its strain, the step above the ask, the answering
-// seat), the answer to an ask in another suit, whether the side's slam
-// convention has been used up, and the key cards an answer showed.
+// seat), the answer to an ask in another suit, and the key cards an answer
+// showed. Whether the side's slam convention has been used up is in the
+// bidding memory.
 #pragma once
 
+#include "core/bid_memory.h"  // SlamConvUsedF, the side's slam convention used up
 #include "core/state.h"
 
 namespace kestrix {
@@ -20,7 +22,6 @@ struct TAskAnswerRec {
 
 extern TKeycardAnswerRec KeycardAnswer;
 extern TAskAnswerRec AskAnswer;
-extern bool SlamConvUsedF;
 extern i32 KeycardsShown;  // 0, 1 or 2
 
 // Part of the per-deal reset.

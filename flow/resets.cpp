@@ -57,7 +57,7 @@ void ResetBiddingMemory()
     // Blank: nobody.
     for (WideChar* who : {&OvercallerLetter, &PreemptBidder, &DruryBidder, &DOPIBidder,
                           &MalowanBidder, &ModernTkOutResponder, &WeakJumpOvercaller,
-                          &MichaelsBidder, &GrandSlamForceBidder, &AceCueBidder, &SplinterAnswerer,
+                          &MichaelsBidder, &GrandSlamForceBidder, &KeyQueenShower, &AceCueBidder, &SplinterAnswerer,
                           &Doubler, &NegDoubler, &OvercallerNS, &OvercallerEW})
         *who = ' ';
     SavedCall = kEmptyCall;
@@ -78,6 +78,7 @@ void ResetBiddingMemory()
     // standing, it chose a later deal's opening lead.
     LeadDirSuit = TLeadDirSuit{};
     LaterRoundF = false;
+    SlamConvUsedF = SlamConvDoneF = false;
     NTLevel = 0;
     TransferDoneF = TransferPendingF = false;
     SideDblF = ReverseMade = StaymanClubsF = LevelFixedF = false;

@@ -382,4 +382,11 @@ void UnbidSuitsStopped(bool flag, i32& wanted, i32& stopped)
     }
 }
 
+bool WeakClubShortHand()
+{
+    if (HandSuitLen(kClubs) != 1 || !(!IsNot4441() || IsFiveFour())) return false;
+    return (IsConvOn("T12_14") && TotalPts <= 10) || (IsConvOn("T15_17") && HCP <= 7) ||
+           (IsConvOn("T16_18") && HCP <= 6);
+}
+
 } // namespace kestrix

@@ -57,4 +57,7 @@ WideChar SideSuitForSixFour();
 // Wanted: the unbid suits to stop (2 or 3); Stopped: how many the hand stops.
 void UnbidSuitsStopped(bool flag, i32& wanted, i32& stopped);
 
+// A singleton club in a 4-4-4-1 or 5-4 hand, weak for the side's range.
+bool WeakClubShortHand();
+
 } // namespace kestrix

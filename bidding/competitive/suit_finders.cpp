@@ -69,4 +69,8 @@ WideChar FindOtherSuitToBid()
     return 'b';
 }
 
+// The choice of a fit, notrump or a cue bid after the side's third bid
+// comes with the competitive rules; until then it finds none.
+WideChar ChooseStrainAfterThirdBid() { return 'b'; }
+
 } // namespace kestrix

@@ -16,5 +16,8 @@ WideChar FindNewSuitToBid();
 // A second suit beside the side's response suit and CurSuit: five cards,
 // or four with the jack or better second; 'b' when none.
 WideChar FindOtherSuitToBid();
+// The strain for the next call from the side's third-bid suit and
+// partner's last-call suit; 'b' when none.
+WideChar ChooseStrainAfterThirdBid();
 
 } // namespace kestrix

@@ -4,7 +4,5 @@ namespace kestrix {
 
 // The round-2 decider of a notrump auction by its keys comes later.
 void NTAuctionDecider() {}
-// Opener's rebid by range in a notrump auction comes later.
-void NTOpenerRebid() {}
 
 } // namespace kestrix

@@ -318,7 +318,4 @@ void Round2DispatchEW() { Round2(DealState.NTAuctionEW, false); }
 void Round3DispatchNS() { Round3(DealState.NTAuctionNS); }
 void Round3DispatchEW() { Round3(DealState.NTAuctionEW); }
 
-// The rules of the third round of a notrump auction come later.
-void NTRound3Decider() {}
-
 } // namespace kestrix

@@ -5,6 +5,8 @@
 #include "core/hand_shape.h"
 #include "core/sides.h"
 #include "core/seats.h"
+#include "core/transfers.h"
+#include "bidding/competitive/opening_hand_tests.h"
 
 namespace kestrix {
 
@@ -83,5 +85,56 @@ bool LeadableLongSuit()
     return len == 5 && HandRank(ls, 1) == kAce && HandRank(ls, 2) == kKing &&
            ((SpadeLen <= 4 && HeartLen <= 3) || (SpadeLen <= 3 && HeartLen <= 4));
 }
+
+i32 TransferSuitLength()
+{
+    const i32 suit = LetterToSuit(SideTransferStrain());
+    return IsSuit(suit) ? HandSuitLen(suit) : 14;
+}
+
+i32 GoodSuitBelowOppSuit()
+{
+    i32 suit = 0;
+    switch (OppLastSuit()) {
+    case 'c': suit = kSpades; break;
+    case 'd': suit = kClubs; break;
+    case 'h': suit = kDiamonds; break;
+    case 's': suit = kHearts; break;
+    default: return 0;
+    }
+    const i32 len = HandSuitLen(suit);
+    const i32 top = HandRank(suit, 1), second = HandRank(suit, 2);
+    const bool aceKingThird = top == kAce && second == kKing && len >= 3;
+    const bool longFive = len >= 5 && second >= kJack;
+    const bool goodFour = len >= 4 && top >= kQueen && second >= kTen;
+    return (aceKingThird || longFive || goodFour) ? suit : 0;
+}
+
+WideChar FourCardSuitAboveLastCall()
+{
+    TCallRec last;
+    SideLastCall(last);
+    const WideChar s = last.Strain;
+    if (HandSuitLen(kDiamonds) >= 4 && s < 'd') return 'd';
+    if (HandSuitLen(kHearts) >= 4 && s < 'h') return 'h';
+    if (HandSuitLen(kSpades) >= 4 && s < 's') return 's';
+    return s == 'c' ? 'd' : 'c';
+}
+
+void PickSlamStrain(bool& done, WideChar& strain)
+{
+    TCallRec third;
+    SideThirdBid(third);
+    const WideChar x = third.Strain;
+    const i32 longest = LongestSuit();
+    const i32 xSuit = LetterToSuit(x);
+    if (x == SuitToLetter(longest) || (longest == 0 && IsSuit(xSuit) && HandSuitLen(xSuit) >= 3)) strain = x;
+    else if (longest == 0) strain = 't';
+    else strain = SuitToLetter(longest);
+    SetSideAgreedSuit(strain);
+    done = true;
+}
+
+bool HasNTFillers() { return LongestSuitLen() >= 5 || CountNinesAndTens() >= 2; }
 
 } // namespace kestrix

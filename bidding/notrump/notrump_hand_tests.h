@@ -22,4 +22,20 @@ bool VoidInOppStaymanGame();
 // A long suit worth asking partner to lead.
 bool LeadableLongSuit();
 
+// The hand's length in the suit partner's transfer showed; with no transfer
+// a length longer than any suit.
+i32 TransferSuitLength();
+// The suit just below the opponents' last suit when the hand holds A-K-x
+// there, five headed by the jack second, or four headed Q-10; 0 none.
+i32 GoodSuitBelowOppSuit();
+// A four-card suit above the side's last call (D, H, S), else 'd' over
+// clubs, else 'c'.
+WideChar FourCardSuitAboveLastCall();
+// The strain to name over partner's 5NT: the side's third-bid strain when
+// it is the long suit (or is held three long with no long suit), else
+// notrump with no long suit, else the long suit; agreed, Done set.
+void PickSlamStrain(bool& done, WideChar& strain);
+// A five-card suit or two nines and tens to fill a notrump game.
+bool HasNTFillers();
+
 } // namespace kestrix

@@ -1,0 +1,25 @@
+// The rule sets a slam sequence reaches at each stage of the side's slam
+// digit: the asker's decision after the answer, the answers to the king
+// asks, the asker's decision after them and the key-card follow-ups. Each
+// takes the decider's flag and sets it when it made the call.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Stage '0': the asker's call after partner answered the ace ask.
+void SlamConvStep0Rules(bool& done);
+// Stage '2': the asker's call after the answer to the second ask.
+void SlamConvStep2Rules(bool& done);
+// Stages '3' and '4' of a key-card sequence, and their twins after an
+// inverted minor raise.
+void Stage3Continue(bool& done);
+void Stage4Continue(bool& done);
+void MinorStage3Continue(bool& done);
+void MinorStage4Continue(bool& done);
+// The answers to the 5NT and the 5C king asks; each makes the call.
+void BlackwoodKingReply();
+void GerberKingReply();
+
+} // namespace kestrix
