@@ -8,7 +8,7 @@
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/notrump/notrump_services.h"
-#include "play/notrump/void_partner_singleton.h"
+#include "play/notrump/partner_run_suit.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
