@@ -71,6 +71,15 @@ bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)
     return true;
 }
 
+bool BidAtLevelLeft(AdvanceFrame& f, WideChar strain, bool fixed)
+{
+    f.Strain = strain;
+    if (fixed) LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
 bool Pass()
 {
     PassAndMarkHand();

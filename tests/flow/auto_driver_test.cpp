@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc0fa0a35a5fd61dbull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x2439c0490c7012feull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -287,8 +287,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // play alone changed, so later deals are bid at other scores. The
     // opener's rebid is complete (785): its own round stays at 203, while its
     // rebids keep more auctions going into the fourth call, whose rules come
-    // later (that round 425 -> 547).
-    EXPECT_LE(s.CallGuardActivations, 785);
+    // later (that round 425 -> 547). The advancer's answers over an opposing
+    // notrump opening now bid where they ended without a call; the auctions
+    // they keep going reach third calls that no rule decides yet (787).
+    EXPECT_LE(s.CallGuardActivations, 787);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
