@@ -38,6 +38,12 @@ bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed);
 // A bid at the level the last call left in Auction.NewLevel (the call
 // maker raises it to the cheapest legal level), with the second bid stored.
 bool BidAtLevelLeft(AdvanceFrame& f, WideChar strain, bool fixed);
+// The jump shift in `strain` (a jump over their higher contract, the next
+// level over a lower one) with its marks; the caller makes the bid.
+void SetJumpShiftIn(AdvanceFrame& f, WideChar strain);
+// The responsive double of their undoubled contract, alerted; false (no
+// call) when their contract cannot be doubled.
+bool ResponsiveDoubleOfTheirs(AdvanceFrame& f);
 // The pass that marks a passed hand.
 bool Pass();
 // The raise in partner's strain at the level the raise flags give.

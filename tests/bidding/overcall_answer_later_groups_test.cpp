@@ -1,6 +1,9 @@
 // The advancer's later answers to partner's overcall, from fixed hands and
-// auctions: the answers when the opponents opened in notrump (partner's
-// double, the long major, the minors after partner's 2NT).
+// auctions: partner's notrump as the intervener and the advancer's own long
+// suit, the closing group's notrump and penalty pass, the notrump group and
+// the notrump bid by points, the strong hands, and the answers when the
+// opponents opened in notrump (partner's double, the long major, the minors
+// after partner's 2NT).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -74,6 +77,43 @@ TEST_P(OvercallAnswerLater, CallsAsTheRulesSay)
     const Row& row = GetParam();
     EXPECT_EQ(CallOfRow(row), row.Expected) << row.Name << ": " << row.Hand;
 }
+
+const Row kOwnLongSuits[] = {
+    {"five spades to the king-queen, nine points after 1H-1NT: two spades", "KQ932.432.K32.32", {"1H", "1N", "P"}, "2S"},
+    {"partner intervened with 1NT; five spades to the queen, twelve points: the jump", "Q9832.32.AK2.K32", {"1H", "1N", "P"}, "3S",
+     Reach::PartnerIntervened},
+    {"partner intervened with 1NT; a flat eight: pass", "K932.432.K32.Q32", {"1H", "1N", "P"}, "P", Reach::PartnerIntervened},
+    {"partner intervened with 1NT; four spades, twelve points: Stayman", "KJ32.432.AJ2.Q32", {"1H", "1N", "P"}, "2C",
+     Reach::PartnerIntervened},
+    {"partner intervened with 1NT; fourteen with no short suit: 3NT", "KJ32.Q3.AJ32.K32", {"1H", "1N", "P"}, "3N",
+     Reach::PartnerIntervened},
+    {"five plain hearts, nine points after 1C-1D: one heart", "32.K8432.Q32.KJ2", {"1C", "1D", "P"}, "1H"},
+    {"six clubs and their hearts stopped after 1H-1S: notrump by points", "32.K32.KJ8432.Q2", {"1H", "1S", "P"}, "1N"},
+};
+INSTANTIATE_TEST_SUITE_P(OwnLongSuits, OvercallAnswerLater, ::testing::ValuesIn(kOwnLongSuits), RowName);
+
+const Row kClosingGroup[] = {
+    {"a balanced thirteen without a club stopper after 1C-1H: 2NT", "KJ32.32.432.AKQ2", {"1C", "1H", "P"}, "2N"},
+    {"five spades with a firm stopper of their new suit: the penalty pass", "AQJ98.32.432.K32", {"1C", "1H", "1S"}, "P"},
+    {"a flat ten with their spades held after 1S-2C: the notrump group's 2NT", "KJ2.Q432.32.KJ32", {"1S", "2C", "P"}, "2N"},
+};
+INSTANTIATE_TEST_SUITE_P(ClosingGroup, OvercallAnswerLater, ::testing::ValuesIn(kClosingGroup), RowName);
+
+const Row kNotrumpBids[] = {
+    {"a 4-3-3-3 thirteen with their clubs stopped after 1C-1D: 2NT", "KJ2.Q32.A32.K432", {"1C", "1D", "P"}, "2N"},
+    {"a 4-3-3-3 fourteen with their hearts stopped after 1H-1NT: 2NT", "KJ3.Q32.AJ32.K32", {"1H", "1N", "P"}, "2N"},
+    {"a 4-3-3-3 sixteen with a firm heart stopper after 1H-2C: the notrump group's 3NT", "A32.AQ2.KQ32.KJ2",
+     {"1H", "2C", "P"}, "3N"},
+};
+INSTANTIATE_TEST_SUITE_P(NotrumpBids, OvercallAnswerLater, ::testing::ValuesIn(kNotrumpBids), RowName);
+
+const Row kStrongHands[] = {
+    {"five hearts to the ace-king-queen, eighteen points after 1D-1S: the jump shift", "32.AKQ32.AK2.Q32", {"1D", "1S", "P"}, "3H"},
+    {"a balanced sixteen with their clubs stopped after 1C-1H: 3NT", "KQ32.J2.AQ2.KJ32", {"1C", "1H", "P"}, "3N"},
+    {"eighteen points, both sides' hands passed before partner's balancing 1S: pass", "32.AKQ32.AK2.Q32",
+     {"P", "P", "1D", "P", "P", "1S", "P"}, "P", Reach::Answer},
+};
+INSTANTIATE_TEST_SUITE_P(StrongHands, OvercallAnswerLater, ::testing::ValuesIn(kStrongHands), RowName);
 
 const Row kOverTheirNotrump[] = {
     {"six spades to the king-queen-jack, ten points after 1NT-2C: three spades", "KQJ932.A2.432.32", {"1N", "2C", "P"}, "3S"},

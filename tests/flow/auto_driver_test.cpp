@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2439c0490c7012feull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x15dd0117c87c6793ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -289,8 +289,14 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rebids keep more auctions going into the fourth call, whose rules come
     // later (that round 425 -> 547). The advancer's answers over an opposing
     // notrump opening now bid where they ended without a call; the auctions
-    // they keep going reach third calls that no rule decides yet (787).
-    EXPECT_LE(s.CallGuardActivations, 787);
+    // they keep going reach third calls that no rule decides yet (787). The
+    // advancer's last answer groups over a suit opening decide hands that
+    // ended without a call before; those were all caught by the callers'
+    // later rules, so no guarded turn goes. The contracts and scores they
+    // reach make later deals be bid at other vulnerabilities: one more
+    // doubler's second call after partner's pass and two more fourth calls
+    // are left to the guard, while the third calls are back at 203 (788).
+    EXPECT_LE(s.CallGuardActivations, 788);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -321,8 +327,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the dummy's second-hand stage and the defender's and declarer's
     // third-hand stages decide most of the cards they reach (8704), and the
     // opener's completed rebids reach contracts whose play the rules decide
-    // more often (8645).
-    EXPECT_LE(s.CardGuardActivations, 8645);
+    // more often (8645). The advancer's last answer groups reach other
+    // contracts, and the deals after them are played at other scores; more
+    // of the open leads fall to the guard (8706).
+    EXPECT_LE(s.CardGuardActivations, 8706);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
