@@ -425,4 +425,11 @@ bool FindAceDoubletonSideSuit()
     return found;
 }
 
+WideChar LopsidedMinor()
+{
+    const bool lopsided = (ClubLen >= 5 && DiamondLen <= 2) || (DiamondLen >= 5 && ClubLen <= 2);
+    if (!lopsided) return 'b';
+    return ClubLen >= 4 ? 'c' : 'd';
+}
+
 } // namespace kestrix

@@ -62,5 +62,8 @@ WideChar KingDoubletonSuit();     // '0' none
 WideChar LowerFourCardSuitOfPair();  // '0' none
 WideChar FourCardMajorToShow();   // 'b' none
 bool FindAceDoubletonSideSuit();  // sets ChosenSuit
+// One minor of five or more cards, the other of two or fewer: 'c' with four
+// or more clubs, else 'd'; 'b' otherwise.
+WideChar LopsidedMinor();
 
 } // namespace kestrix

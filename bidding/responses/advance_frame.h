@@ -35,6 +35,15 @@ i32 QL(const AdvanceFrame& f);
 // A bid at `level` ('1' the cheapest), fixed or not, with the side's
 // second bid stored.
 bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed);
+// A bid at the level the last call left in Auction.NewLevel (the call
+// maker raises it to the cheapest legal level), with the second bid stored.
+bool BidAtLevelLeft(AdvanceFrame& f, WideChar strain, bool fixed);
+// The jump shift in `strain` (a jump over their higher contract, the next
+// level over a lower one) with its marks; the caller makes the bid.
+void SetJumpShiftIn(AdvanceFrame& f, WideChar strain);
+// The responsive double of their undoubled contract, alerted; false (no
+// call) when their contract cannot be doubled.
+bool ResponsiveDoubleOfTheirs(AdvanceFrame& f);
 // The pass that marks a passed hand.
 bool Pass();
 // The raise in partner's strain at the level the raise flags give.
@@ -72,12 +81,20 @@ bool NewSuitsAndInvitationalRaises(AdvanceFrame& f);
 // own major, the cue bid, the ace asks and the constructive and game
 // raises; true when it decided.
 bool NotrumpEntriesAndConstructiveRaises(AdvanceFrame& f);
+// The main run's fourth group: partner's notrump over a weak two or as the
+// intervener, weak hands opposite partner's contract, the own long suit,
+// 3NT and the raise over a weak two; true when it decided or handed over.
+bool NotrumpOvercallsAndOwnLongSuits(AdvanceFrame& f);
+// The closing group of the main run; ends the answer, with or without a call.
+void ClosingGroup(AdvanceFrame& f);
 // The strong-hand group, the notrump bid chosen by points and the notrump
-// group of the main run.
+// group of the main run; each ends the answer.
 void StrongHandGroup(AdvanceFrame& f);
 void NotrumpBidByPoints(AdvanceFrame& f);
 void NotrumpGroup(AdvanceFrame& f);
 // The answers over an opposing notrump opening.
 void NotrumpOpeningRules(AdvanceFrame& f);
+// The minors after partner's 2NT over their 1NT; may end without a call.
+void MinorsOverPartnersTwoNotrump(AdvanceFrame& f);
 
 } // namespace kestrix::advance

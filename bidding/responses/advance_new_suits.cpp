@@ -281,11 +281,4 @@ bool NewSuitsAndInvitationalRaises(AdvanceFrame& f)
     return false;
 }
 
-// The strong-hand group, the notrump bid chosen by points and the notrump
-// group come with the rest of the overcall answer; until then a hand sent
-// there ends without a call.
-void StrongHandGroup(AdvanceFrame&) {}
-void NotrumpBidByPoints(AdvanceFrame&) {}
-void NotrumpGroup(AdvanceFrame&) {}
-
 } // namespace kestrix::advance

@@ -571,8 +571,4 @@ void SuitOpeningSupportRules(AdvanceFrame& f)
         if (rule(f)) return;
 }
 
-// The answers over a notrump opening come with the rest of the overcall
-// answer; until then they decide nothing.
-void NotrumpOpeningRules(AdvanceFrame&) {}
-
 } // namespace kestrix::advance

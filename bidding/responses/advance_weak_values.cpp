@@ -304,9 +304,10 @@ void SuitOpeningMainRules(AdvanceFrame& f)
     } else if (AnswersToPartnersJumpOvercall(f)) {
         return;
     }
-    if (LongSuitsAndGameRaises(f) || NewSuitsAndInvitationalRaises(f) || NotrumpEntriesAndConstructiveRaises(f)) return;
-    // The later groups of the main run come with the rest of the overcall
-    // answer; until then the routine returns without a call here.
+    if (LongSuitsAndGameRaises(f) || NewSuitsAndInvitationalRaises(f) || NotrumpEntriesAndConstructiveRaises(f) ||
+        NotrumpOvercallsAndOwnLongSuits(f))
+        return;
+    ClosingGroup(f);
 }
 
 } // namespace kestrix::advance

@@ -71,6 +71,38 @@ bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)
     return true;
 }
 
+bool BidAtLevelLeft(AdvanceFrame& f, WideChar strain, bool fixed)
+{
+    f.Strain = strain;
+    if (fixed) LevelFixedF = true;
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
+void SetJumpShiftIn(AdvanceFrame& f, WideChar strain)
+{
+    if (CS() >= strain) SetJumpLevel();
+    else SetNextLevel();
+    f.Strain = strain;
+    MarkJumpShift(f.Strain);
+    SetSideCallFlag();
+    SetSideFlag(true);
+}
+
+bool ResponsiveDoubleOfTheirs(AdvanceFrame& f)
+{
+    // Only their undoubled contract can be doubled; otherwise the rule
+    // stands aside rather than make an illegal double.
+    if (!OppsContract()) return false;
+    MakeDoubleCall();
+    f.Done = true;
+    ResponsiveDblAlert = true;
+    FinishCall();
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+
 bool Pass()
 {
     PassAndMarkHand();

@@ -99,7 +99,7 @@ const ResponseRow kOvercallAnswers[] = {
     {"own long spades over partner's 1H", "KQJ962.3.852.K32", 2, {"1C", "1H", "P"}, {}, "1S"},
     {"cue bid: four hearts, 14 points", "A32.K843.A52.K32", 2, {"1C", "1H", "P"}, {}, "2C"},
     {"cue bid over partner's 1S", "K843.A32.A52.K32", 2, {"1C", "1S", "P"}, {}, "2C"},
-    {"a doubleton in partner's suit, 11 points, four diamonds to the queen: the diamonds", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "2D"},
+    {"a doubleton in partner's suit, 11 points, their clubs stopped: notrump by points", "K32.Q4.Q532.KJ32", 2, {"1C", "1H", "P"}, {}, "1N"},
 };
 INSTANTIATE_TEST_SUITE_P(OvercallAnswer, Responses, ::testing::ValuesIn(kOvercallAnswers), RowName);
 
