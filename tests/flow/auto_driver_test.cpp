@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc0fa0a35a5fd61dbull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x3890ab89726b3c68ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -287,8 +287,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // play alone changed, so later deals are bid at other scores. The
     // opener's rebid is complete (785): its own round stays at 203, while its
     // rebids keep more auctions going into the fourth call, whose rules come
-    // later (that round 425 -> 547).
-    EXPECT_LE(s.CallGuardActivations, 785);
+    // later (that round 425 -> 547). 796 once the dummy's first card, the
+    // kept suits, the ruffing section and the defender's second hand below
+    // the master came: the play alone changed, later deals are bid at other
+    // scores (the fourth call 547 -> 553, the rounds the rules decide
+    // unchanged or one up).
+    EXPECT_LE(s.CallGuardActivations, 796);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -319,8 +323,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the dummy's second-hand stage and the defender's and declarer's
     // third-hand stages decide most of the cards they reach (8704), and the
     // opener's completed rebids reach contracts whose play the rules decide
-    // more often (8645).
-    EXPECT_LE(s.CardGuardActivations, 8645);
+    // more often (8645). The dummy's card to the opening lead, the kept
+    // suits, the ruffing section with the lowest-trump ruff and the closing
+    // steps, and the defender's second hand below the master decide most of
+    // the following cards they reach (6700: second 970 -> 335, third
+    // 1013 -> 622, fourth 773 -> 288; the deals play out differently and
+    // the leads left open fell too, 5889 -> 5455).
+    EXPECT_LE(s.CardGuardActivations, 6700);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
