@@ -37,6 +37,8 @@ bool LowWinnerFoundF = false, BeatsWinnerF = false;
 i32 ChosenCardRank = 0;
 i32 KingSuitNote = 0;
 TSuitSeatNoteRec SuitSeatNote;
+
+void ClearSecondHandMemo() { SuitSeatNote = TSuitSeatNoteRec{}; }
 bool DefPlanRecFlag = false;
 i32 LongFitSuit = 0;
 Arr<i32, 0, 1> SideSuitNote{};

@@ -76,6 +76,8 @@ struct TSuitSeatNoteRec {
     i32 Suit = 0, Seat = 0;
 };
 extern TSuitSeatNoteRec SuitSeatNote;
+// Forgets the second-hand play memo (both fields 0).
+void ClearSecondHandMemo();
 // Set when a defender's plan is recorded in the defenders' half of LeadPlan.
 extern bool DefPlanRecFlag;
 extern i32 LongFitSuit;

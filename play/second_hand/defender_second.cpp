@@ -61,10 +61,6 @@ void Slot(bool& Done, i32 k)
     UpdateTrickWinner();
 }
 
-// The larger branch (a top card that is not the master over the dummy's
-// honour) is built with the later second-hand rules.
-void BelowMasterRules(bool&) {}
-
 namespace {
 
 bool TrumpLed(i32 suit) { return F.T != 0 && suit == F.T; }

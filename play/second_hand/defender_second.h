@@ -57,6 +57,8 @@ void Slot(bool& Done, i32 k);
 // The rules for a top card that is not the master over the dummy's honour,
 // with the ruffs, discards and closing rules.
 void BelowMasterRules(bool& Done);
+// The defender's ruffs, discards and closing rules after them.
+void BelowMasterLaterRules(bool& Done);
 
 } // namespace def_second
 

@@ -24,6 +24,8 @@ void ChooseRuffRules(bool& Done);
 // the first rules leave the card open.
 void RuffingSectionRules(bool& Done);
 void TrumpTryClosingRules(bool& Done);
+// The lowest-trump ruff after the ruffing section, with its adjustments.
+void LowestTrumpRuffRules(bool& Done);
 
 // The lowest card of the suit led into the cursors (ChosenCardIdx too),
 // the trick's winner brought up to date for it; ChosenCardIdx := 0 when

@@ -419,10 +419,6 @@ void FollowWhenHoldingLedSuit(bool& Done)
 
 } // namespace
 
-// The kept-suit rules, the discard search and its final adjustments come
-// later; until then they decide nothing.
-void KeptSuitRules(bool&) {}
-
 void LowCardOrDiscardRules(bool& Done)
 {
     W = TLowCardWork{};

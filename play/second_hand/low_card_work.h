@@ -20,6 +20,10 @@ struct TLowCardWork {
     i32 NotedSuit = 0, FallbackSuit = 0, ReserveSuit = 0;
     i32 Attempt = 0;
     bool DiscardDecided = false;
+    Arr<bool, 1, 4> NTKeep{};  // notrump suits a defender keeps
+    i32 OppLedSuit = 0;        // the suit an opponent led, when CurSeat holds it
+    bool PickedSuitF = false;  // a late defender picked the suit to play low from
+    bool LongMarkF = false;    // a long suit of the seat or side is marked
 };
 
 extern TLowCardWork LowCardWork;
@@ -27,5 +31,18 @@ extern TLowCardWork LowCardWork;
 // The kept-suit rules and the discard search with its final adjustments,
 // tried when the early low-card rules leave the card open.
 void KeptSuitRules(bool& Done);
+// The discard search and its final adjustments, after the kept suits.
+void DiscardSearchRules(bool& Done);
+
+// CurSeat's top card of `suit` stops it by length: the ace second, the
+// king third, the queen fourth or the jack fifth.
+bool GuardByLength(i32 suit);
+// The opponents hold none of one suit while in the other CurSeat holds two
+// or more with the master but not two top winners (for A, partner's top
+// there no sure winner): ChosenSuit := that other suit.
+bool PickLowFromSingleMaster(i32 a, i32 b);
+// In the first of A, B where CurSeat holds the master while the opponents
+// still hold cards of it: CurSuit := the other suit.
+bool PickSuitBesideMaster(i32 a, i32 b);
 
 } // namespace kestrix

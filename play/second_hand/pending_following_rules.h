@@ -1,5 +1,6 @@
 // Following-play rule chains and tests of this folder that the second- and
-// third-hand rules already call; each decides nothing until it is built.
+// third-hand rules call: the dummy's card to the opening lead, and the
+// test of the dummy's guarded king or ruff in the suit led.
 #pragma once
 
 namespace kestrix {

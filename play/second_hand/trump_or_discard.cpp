@@ -350,10 +350,6 @@ bool EntersRuffingSection()
 
 } // namespace
 
-// The ruffing section and the closing steps come later; until then they
-// decide nothing.
-void RuffingSectionRules(bool&) {}
-void TrumpTryClosingRules(bool&) {}
 
 void TrumpOrDiscardRules(bool& Done)
 {
