@@ -9,8 +9,6 @@ namespace kestrix {
 
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-bool DummySecondOpeningRules(bool&, TDummySecondFacts&) { return false; }
-bool DummySecondRuffRules(bool&, TDummySecondFacts&) { return false; }
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
 // The rest of the declarer's fourth stage is built by a later issue.

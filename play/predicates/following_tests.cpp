@@ -169,6 +169,12 @@ bool FindLongSuitPartnerWinner()
     return false;
 }
 
+bool PartnerBeatsHighLead()
+{
+    if (!IsSeat(CurSeat) || WinningCard.Rank < kTen || CardsPlayedByCurSeat() != 0) return false;
+    return RankOf(PartnerOf(CurSeat), CurSuit, 1) > WinningCard.Rank;
+}
+
 bool SideSuitsMasterOrVoid()
 {
     i32 count = 0;

@@ -18,6 +18,9 @@ bool TopIsMasterInSuit(i32 suit);
 bool KingOverOppsAceQueen();
 bool BlockedSingletonsWithLongSuits();
 bool FindLongSuitPartnerWinner();
+// The card winning the trick is the ten or better, CurSeat has played no
+// card yet this deal, and partner's top card of CurSuit beats it.
+bool PartnerBeatsHighLead();
 bool SideSuitsMasterOrVoid();
 bool OppsRunDevSuit();
 bool PartnerCanRuffAllOfSuit();

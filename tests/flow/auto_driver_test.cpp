@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x300f0f9a1a7e3b0bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xe1d28a7c75cbfc5cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -291,8 +291,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // chain, its third-hand tenace and dummy-winning rules, the dummy's
     // master-card rules and the defender's closing rules came: the play
     // alone changed. 787 with the declarer's second-hand honour rules: the
-    // play alone changed again, later deals are bid at other scores.
-    EXPECT_LE(s.CallGuardActivations, 787);
+    // play alone changed again, later deals are bid at other scores. 780
+    // with the dummy's second stage: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 780);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -331,8 +332,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // declarer's second-hand honour and ruffing rules choose every card they
     // decide legally, but the deals after them play out differently: 8554
     // (second 946, third 996, fourth 757), still below the 8645 before
-    // these stages.
-    EXPECT_LE(s.CardGuardActivations, 8554);
+    // these stages. The dummy's second stage (its plan rules, the ruff or
+    // discard when void, the side's short weak suit led, the declarer's
+    // short holdings) decides more of the dummy's cards: 8544 (second 938,
+    // third 995, fourth 755).
+    EXPECT_LE(s.CardGuardActivations, 8544);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
