@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe1d28a7c75cbfc5cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x038fb3526df6a562ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -292,8 +292,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // master-card rules and the defender's closing rules came: the play
     // alone changed. 787 with the declarer's second-hand honour rules: the
     // play alone changed again, later deals are bid at other scores. 780
-    // with the dummy's second stage: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 780);
+    // with the dummy's second stage: the play alone changed. 741 once the
+    // notrump opener's second call, the opener's third-call continuation and
+    // the overcall answer's last groups came: the third call's round fell
+    // 203 -> 81, while more auctions go on into the fourth call (580) and
+    // later rounds (61), whose rules come later.
+    EXPECT_LE(s.CallGuardActivations, 741);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -335,8 +339,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // these stages. The dummy's second stage (its plan rules, the ruff or
     // discard when void, the side's short weak suit led, the declarer's
     // short holdings) decides more of the dummy's cards: 8544 (second 938,
-    // third 995, fourth 755).
-    EXPECT_LE(s.CardGuardActivations, 8544);
+    // third 995, fourth 755). The dummy's card to the opening lead, the
+    // ruffing section, the defender's second hand below the master, the
+    // declarer's and dummy's later third-hand groups and the first sections
+    // of the declaring side's suit-contract lead chains decide most of the
+    // following cards left open: 6653 (lead 5412, second 345, third 607,
+    // fourth 289).
+    EXPECT_LE(s.CardGuardActivations, 6653);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
