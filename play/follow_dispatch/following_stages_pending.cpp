@@ -7,8 +7,10 @@
 
 namespace kestrix {
 
+// The declarer's closing second-hand rules are built by a later issue.
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
+// The dummy's third second-hand stage is built by a later issue.
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
 // The rest of the declarer's fourth stage is built by a later issue.
