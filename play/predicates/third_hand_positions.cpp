@@ -28,4 +28,17 @@ bool SecondRunMeetsPartnerWinner()
     return RankOf(CurSeat, s, k) == WinningCard.Rank + 1;
 }
 
+bool FinesseNineFromQTenNine()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit) || SideTrumpLen < 8 || IsTrumpSideLongSuit()) return false;
+    const i32 s = CurSuit;
+    if (RankOf(CurSeat, s, 1) != kQueen || RankOf(CurSeat, s, 2) != kTen) return false;
+    // Out with the opponents: neither held by the two hands nor played.
+    if (RankAccountedFor(kAce) || RankAccountedFor(kJack)) return false;
+    const i32 third = RankOf(CurSeat, s, 3);
+    if (third != kNine && !(third == kEight && RankOf(PartnerOf(CurSeat), s, 1) == kNine)) return false;
+    CurCardIdx = 3;
+    return true;
+}
+
 } // namespace kestrix

@@ -15,4 +15,10 @@ bool SplitHonoursOverNinePosition();
 // ends just above the winner.
 bool SecondRunMeetsPartnerWinner();
 
+// With eight or more trumps between the two hands (and trumps not the
+// side's long suit), CurSeat holds queen-ten-nine in CurSuit (or queen-ten-
+// eight under partner's nine) with the ace and the jack both out: true with
+// CurCardIdx := 3, the nine (eight) that finesses; else CurCardIdx stays.
+bool FinesseNineFromQTenNine();
+
 } // namespace kestrix

@@ -40,7 +40,13 @@ void DummyThirdHandRules(bool& Done, bool& SkipToFallback)
     if (DummyThirdRunningRules(Done, f)) return;
     if (DummyThirdSlamBlock(Done, f)) return;
     if (DummyThirdTenaceRules(Done, f)) return;
-    DummyThirdLongSuitRules(Done, f);
+    if (DummyThirdLongSuitRules(Done, f)) return;
+    CurSuit = f.LedSuit;
+    if (!AceQueenOverMissingKing(f)) {
+        DummyThirdMainBlock(Done, f);
+        return;
+    }
+    DummyThirdAfterMainBlock(Done, f);
 }
 
 } // namespace kestrix

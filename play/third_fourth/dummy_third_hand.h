@@ -59,5 +59,16 @@ bool DummyThirdTenaceRules(bool& Done, const DummyThirdFacts& f);
 // King-jack holdings in long suits, the side's marked long suit, the ruff
 // of a void dummy and the ace-queen over a missing king.
 bool DummyThirdLongSuitRules(bool& Done, const DummyThirdFacts& f);
+// Dummy's ace-queen (or ace-jack under the declarer's queen) over a missing
+// king, beating the card now winning: the main block stands aside for it.
+bool AceQueenOverMissingKing(const DummyThirdFacts& f);
+// The main block: queen-high holdings over a missing king and the Advanced
+// finesse group, which always chooses once open.
+bool DummyThirdMainBlock(bool& Done, const DummyThirdFacts& f);
+bool DummyThirdFinesseSecondHalf(const DummyThirdFacts& f);
+bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f);
+// The rules after the main block, reached only with the ace-queen over a
+// missing king.
+bool DummyThirdAfterMainBlock(bool& Done, const DummyThirdFacts& f);
 
 } // namespace kestrix

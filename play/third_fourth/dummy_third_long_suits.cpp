@@ -167,7 +167,8 @@ bool CheapestTrumpAfterRhosDouble(bool& Done, const F& f)
     return true;
 }
 
-// The ace-queen over a missing king, without its last test.
+} // namespace
+
 bool AceQueenOverMissingKing(const DummyThirdFacts& f)
 {
     if (!LowWinnerFoundF || RankAccountedFor(kKing) || LdToPartnerF || OppsDefeatWith(1, false)) return false;
@@ -177,8 +178,6 @@ bool AceQueenOverMissingKing(const DummyThirdFacts& f)
     if (d2 != kQueen && !(d2 == kJack && f.Decl(f.LedSuit, 1) == kQueen)) return false;
     return f.Beats(d2);
 }
-
-} // namespace
 
 bool DummyThirdLongSuitRules(bool& Done, const DummyThirdFacts& f)
 {

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x038fb3526df6a562ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -296,8 +296,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump opener's second call, the opener's third-call continuation and
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
-    // later rounds (61), whose rules come later.
-    EXPECT_LE(s.CallGuardActivations, 741);
+    // later rounds (61), whose rules come later. 739 with the dummy's
+    // third-hand main block: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 739);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -344,8 +345,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // declarer's and dummy's later third-hand groups and the first sections
     // of the declaring side's suit-contract lead chains decide most of the
     // following cards left open: 6653 (lead 5412, second 345, third 607,
-    // fourth 289).
-    EXPECT_LE(s.CardGuardActivations, 6653);
+    // fourth 289). The dummy's third-hand main block (the queen over a
+    // missing king and the first finders of the finesse group): 6637 (lead
+    // 5405, second 340, third 605, fourth 287).
+    EXPECT_LE(s.CardGuardActivations, 6637);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
