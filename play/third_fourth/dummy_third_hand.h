@@ -35,6 +35,17 @@ struct DummyThirdFacts {
     static i32 SeenOf(i32 suit);
 };
 
+// Short reads of the suit led that the dummy's third-hand rule files share:
+// dummy's k-th card, the declarer's, the k-th highest card played, the cards
+// seen, and whether trumps were led.
+namespace dummy_third {
+inline bool LedIsTrump(const DummyThirdFacts& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
+inline i32 D(const DummyThirdFacts& f, i32 k) { return f.Led(k); }
+inline i32 P(const DummyThirdFacts& f, i32 k) { return f.Decl(f.LedSuit, k); }
+inline i32 Pl(const DummyThirdFacts& f, i32 k) { return DummyThirdFacts::Played(f.LedSuit, k); }
+inline i32 SeenN(const DummyThirdFacts& f) { return DummyThirdFacts::SeenOf(f.LedSuit); }
+} // namespace dummy_third
+
 // The ways a rule commits dummy's card; each returns true (the rule fired).
 bool DecideCard(bool& Done, i32 slot);
 bool DecideAndUpdate(bool& Done, i32 slot);

@@ -27,12 +27,8 @@ namespace kestrix {
 namespace {
 
 using F = DummyThirdFacts;
+using namespace dummy_third;
 
-bool LedIsTrump(const F& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
-i32 D(const F& f, i32 k) { return f.Led(k); }
-i32 P(const F& f, i32 k) { return f.Decl(f.LedSuit, k); }
-i32 Pl(const F& f, i32 k) { return F::Played(f.LedSuit, k); }
-i32 SeenN(const F& f) { return F::SeenOf(f.LedSuit); }
 // In notrump nobody holds or has played a trump.
 i32 TrumpHonours(const F& f) { return f.Trump != 0 ? SideTrumpHonourCount() : 0; }
 bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }

@@ -35,6 +35,7 @@ namespace kestrix {
 namespace {
 
 using F = DummyThirdFacts;
+using namespace dummy_third;
 
 // A rule's answer: the slot of dummy's card, kLowest for its lowest card of
 // the suit led, 0 when the rule does not apply.
@@ -42,10 +43,6 @@ constexpr i32 kLowest = -1;
 
 bool Lvl(i32 l) { return ContractLevel() == l; }
 bool NtOrOut(const F& f) { return !SuitContract || f.TrumpsCounted; }
-bool LedIsTrump(const F& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
-i32 D(const F& f, i32 k) { return f.Led(k); }
-i32 P(const F& f, i32 k) { return f.Decl(f.LedSuit, k); }
-i32 Pl(const F& f, i32 k) { return F::Played(f.LedSuit, k); }
 const TCardRec& SecondHand() { return CurrentTrick[2]; }
 
 i32 DuckUnderPlannedFollowUp(const F& f)

@@ -31,11 +31,8 @@ namespace kestrix {
 namespace {
 
 using F = DummyThirdFacts;
+using namespace dummy_third;
 
-bool LedIsTrump(const F& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
-i32 D(const F& f, i32 k) { return f.Led(k); }
-i32 P(const F& f, i32 k) { return f.Decl(f.LedSuit, k); }
-i32 Pl(const F& f, i32 k) { return F::Played(f.LedSuit, k); }
 const TCardRec& SecondHand() { return CurrentTrick[2]; }
 
 bool SecondTrumpTowardPlannedRuff(bool& Done, const F& f)
