@@ -8,7 +8,7 @@ mode="${1:-play}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KESTRIX_BUILD:-$here/build}"
 
-packages=(cmake ninja-build g++ pkg-config ccache
+packages=(cmake ninja-build g++ lld pkg-config ccache
           qt6-base-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-dejavu-core fonts-liberation xvfb xauth)

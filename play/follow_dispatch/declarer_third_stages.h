@@ -15,7 +15,10 @@ void DeclarerThirdTenacePlays(bool& Decided, TFollowFacts& f);
 // The fourth stage: the dummy's card winning and trumps led, then the rest.
 void DeclarerThirdDummyWinsAndTrumpLeads(bool& Decided, TFollowFacts& f);
 void DeclarerThirdFourthStageRest(bool& Decided, TFollowFacts& f);
-// The last stage, ending in its catch-all.
+// The last stage, ending in its catch-all. Its first groups run in
+// DeclarerThirdLastStage, which hands over to DeclarerThirdLastStageLater
+// (the second-card finesses onward) when none of them ended the stage.
 void DeclarerThirdLastStage(bool& Decided, TFollowFacts& f);
+void DeclarerThirdLastStageLater(bool& Decided, TFollowFacts& f);
 
 } // namespace kestrix
