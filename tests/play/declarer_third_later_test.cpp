@@ -244,3 +244,45 @@ TEST(DeclarerThirdClosingRulesLast, OvertakeTheEqualCardOrFallBackOnTheGeneralRu
     EXPECT_FALSE(PlanLeadF);
     EXPECT_EQ(all.Card.substr(0, 1), "D");
 }
+
+TEST(DeclarerThirdSecondCardFinesses, UnblockingDiscardLeavesTheTrickAsItStands)
+{
+    // The dummy runs its long diamonds, South void: the singleton ace of
+    // spades goes under the dummy's king (a long heart suit and the club
+    // queen third make it worth it), and East's card still wins the trick.
+    Outcome o = Try(DeclarerThirdSecondCardFinesses,
+                    {"3n", {"K.432.J98.AKQJ", "QJT98.T.T765.T9", "A.AKQJ98.AKQ2.", "765432.765.43.8"}, "", "D5",
+                     "D6"},
+                    [] {
+                        PlanSuits[0] = kDiamonds;
+                        DummyShape.LongSuit = kDiamonds;
+                    });
+    EXPECT_TRUE(o.Fired);
+    EXPECT_EQ(o.Card, "SA");
+    EXPECT_EQ(WinningCard.Seat, kEast);
+}
+
+TEST(DeclarerThirdLastStageLater, TheFirstRuleThatActsEndsTheStage)
+{
+    // The king-jack finesse of the first group decides; the catch-all,
+    // which would drop the pending lead plan, is not reached.
+    SetTable({"3n", kSouth, {"432.432.432.T9", "QJT9.QJT9.QJT9.", "AK5.AK5.AK5.KJ4", "876.876.876.Q876"}, "...A",
+              {{kNorth, "D3"}, {kEast, "D5"}}, kSouth});
+    ClearPlayRuleMemory();
+    SetCombinedLengths(kSouth);
+    DummyShape = TDummyShapeRec{};
+    OpeningLd = TOpeningLdRec{};
+    TFollowFacts f;
+    ComputeFollowFacts(f);
+    PlanLeadF = true;
+    bool done = false;
+    DeclarerThirdLastStageLater(done, f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CursorCardText(), "DJ");
+    EXPECT_TRUE(PlanLeadF);
+
+    // A card already decided by an earlier stage is left alone.
+    CurCardIdx = 3;
+    DeclarerThirdLastStageLater(done, f);
+    EXPECT_EQ(CursorCardText(), "D4");
+}
