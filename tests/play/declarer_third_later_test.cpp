@@ -36,7 +36,9 @@ struct Outcome {
     std::string Card;
 };
 
-Outcome Try(Group group, const Position& p, Prep prep = nullptr)
+// `before` sets what the facts are read from (the auction, the cards each
+// seat has played).
+Outcome Try(Group group, const Position& p, Prep prep = nullptr, Prep before = nullptr)
 {
     SetTable({p.Call, kSouth, {p.Hands[0], p.Hands[1], p.Hands[2], p.Hands[3]}, p.Played,
               {{kNorth, p.Lead}, {kEast, p.EastCard}}, kSouth});
@@ -44,6 +46,7 @@ Outcome Try(Group group, const Position& p, Prep prep = nullptr)
     SetCombinedLengths(kSouth);
     DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
+    if (before) before();
     TFollowFacts f;
     ComputeFollowFacts(f);
     if (prep) prep();
@@ -285,4 +288,50 @@ TEST(DeclarerThirdLastStageLater, TheFirstRuleThatActsEndsTheStage)
     CurCardIdx = 3;
     DeclarerThirdLastStageLater(done, f);
     EXPECT_EQ(CursorCardText(), "D4");
+}
+
+TEST(DeclarerThirdRememberedWinners, TrumpsAtTrickTwoAfterLhosHighOpening)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* East;
+        const char* Want;
+    } cases[] = {
+        // The ten of trumps is out: the nine, South's fourth trump.
+        {"ten out, the nine", "843.5432.432.43", "QT.QJT9.QJT9.QJ", "S9"},
+        // The dummy holds the ten: the jack, South's third.
+        {"ten with the dummy, the jack", "T84.5432.432.43", "Q3.QJT9.QJT9.QJ", "SJ"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = Try(DeclarerThirdRememberedWinners,
+                        {"4s", {c.North, c.East, "AKJ965.AK.AK5.A", ".876.876.KT98765"}, "", "S2", "S7"}, nullptr,
+                        [] {
+                            Auction.FirstBidEW = TCallRec{'4', 'h', 'W'};
+                            CardsPlayedBy(kSouth) = 1;
+                        });
+        EXPECT_TRUE(o.Fired) << c.Name;
+        EXPECT_EQ(o.Card, c.Want) << c.Name;
+    }
+}
+
+TEST(DeclarerThirdClosingRulesSecond, TrickTwoAfterTakeoutDoubleMakesTheSuitThePlan)
+{
+    // West opened and East doubled; at trick 2 the dummy leads its last
+    // club, the ace out, South holding K-Q-J fourth: the suit becomes the
+    // active plan whatever card the cheap play finds.
+    Outcome o = Try(DeclarerThirdClosingRulesSecond,
+                    {"4s", {"AK3.AK32..98765", "2.QJT9.A9876.QJ", "QJT98.54.KQJ5.32", ".876.T4.KT4"}, "7654", "C2",
+                     "C3"},
+                    [] { SolidTrumps = true; },
+                    [] {
+                        Auction.FirstBidEW = TCallRec{'1', 'h', 'W'};
+                        Auction.DblFlagEW = true;
+                        CardsPlayedBy(kSouth) = 1;
+                        TrickMargin = 1;
+                        SideTrumpLen = 10;  // as dealt
+                    });
+    EXPECT_TRUE(o.Fired);
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_TRUE(PlanActiveF);
 }
