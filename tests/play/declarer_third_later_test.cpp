@@ -9,6 +9,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "tests/support/hands.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -334,4 +335,36 @@ TEST(DeclarerThirdClosingRulesSecond, TrickTwoAfterTakeoutDoubleMakesTheSuitTheP
     EXPECT_TRUE(o.Fired);
     EXPECT_EQ(PlanSuits[0], kClubs);
     EXPECT_TRUE(PlanActiveF);
+}
+
+TEST(DeclarerThirdCashingTests, DiscardTowardTheFollowUpLead)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // Both hands out of diamonds: South throws its lowest heart, the
+        // suit it means to lead next.
+        {"a heart to throw", "76543.32.KQJ54.", "H2"},
+        // No heart left: the rule still ends the stage, undecided.
+        {"no heart left", "76543..KQJ543.", "undecided"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = Try(DeclarerThirdCashingTests,
+                        {"4s", {"JT98.AK4.A32.", "AKQ.QJT9.T98.JT", c.South, "2.8765.76.9876"}, "...AKQ", "D2", "D5"},
+                        [] {
+                            FollowUpLead = TFollowUpLeadRec{kHearts, kSouth};
+                            PlanActiveF = true;
+                            LeadPlan.DeclSuit = kDiamonds;
+                            LeadPlan.DeclSeat = kNorth;
+                            LeadPlan.DeclMark = false;
+                        },
+                        [] {
+                            SetDealtHandSHCD(kNorth, "JT98.AK4.A3.AKQ2");  // the side's diamond honours
+                            CombinedLens[kDiamonds] = 6;                    // as dealt
+                        });
+        EXPECT_TRUE(o.Fired) << c.Name;
+        EXPECT_EQ(o.Card, c.Want) << c.Name;
+    }
 }
