@@ -368,3 +368,25 @@ TEST(DeclarerThirdCashingTests, DiscardTowardTheFollowUpLead)
         EXPECT_EQ(o.Card, c.Want) << c.Name;
     }
 }
+
+TEST(DeclarerThirdClosingRulesLast, LongKingJackAtTrickTwoRecordsTheLeadPlan)
+{
+    // Trick 2: the dummy leads its last club, East follows, South holds
+    // K-J fifth with strong trumps in both hands and the trump queen out:
+    // the jack, and South is to lead clubs again.
+    Outcome o = Try(LastGroup,
+                    {"4s", {"A32.Q54..J76543", "Q54.KJT9.Q87.AKQ", "KJT987.A2.KJ543.", "6.8763.AT9.T98"}, "", "C2",
+                     "C6"},
+                    [] { PlanHoldF = true; },
+                    [] {
+                        CardsPlayedBy(kSouth) = 1;
+                        LeadCard = TCardRec{};
+                        LeadCard.Suit = kClubs;
+                    });
+    EXPECT_EQ(o.Card, "CJ");
+    EXPECT_FALSE(PlanHoldF);
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_TRUE(LeadPlan.DeclMark);
+}
