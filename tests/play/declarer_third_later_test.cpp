@@ -390,3 +390,21 @@ TEST(DeclarerThirdClosingRulesLast, LongKingJackAtTrickTwoRecordsTheLeadPlan)
     EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
     EXPECT_TRUE(LeadPlan.DeclMark);
 }
+
+TEST(DeclarerThirdClosingRulesFirst, KingJackDoubletonInTheOpeningSuitRecordsTheWinningCard)
+{
+    // Three notrump, hearts led at trick 1, South's K-J doubleton there:
+    // on the dummy's last diamond South wins with its lowest card above
+    // East's nine below the ace, and the trick shows South winning.
+    Outcome o = Try(DeclarerThirdClosingRulesFirst,
+                    {"3n", {"QJ3.43.J98765.", "K52.AQT9.KQ.JT8", "A76.KJ.A432.AKQ7", "T984.87652.T.65"}, "", "D2",
+                     "D9"},
+                    [] {
+                        OpeningLd.Suit = kHearts;
+                        TopCardScore = 0;
+                    },
+                    [] { CombinedLens[kDiamonds] = 7; });  // as dealt
+    EXPECT_TRUE(o.Fired);
+    EXPECT_EQ(o.Card, "DQ");
+    EXPECT_EQ(WinningCard.Seat, kSouth);
+}
