@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xfac0f7f94dc56de3ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -347,8 +347,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287).
-    EXPECT_LE(s.CardGuardActivations, 6637);
+    // 5405, second 340, third 605, fourth 287). The rest of the declarer's
+    // fourth third-hand stage (ruffs and discards when void, the plans, the
+    // master trump with one or two trumps out): 6630 (third 598).
+    EXPECT_LE(s.CardGuardActivations, 6630);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
