@@ -13,9 +13,6 @@ void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 // The dummy's third second-hand stage is built by a later issue.
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-// The first groups of the declarer's last stage are built by a later issue;
-// until then the stage goes straight on to its later rules.
-void DeclarerThirdLastStage(bool& Decided, TFollowFacts& f) { DeclarerThirdLastStageLater(Decided, f); }
 // The later rules of the declarer's last stage and its catch-all are built
 // by a later issue.
 void DeclarerThirdLastStageLater(bool&, TFollowFacts&) {}

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xfac0f7f94dc56de3ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x815e10cc9563cd23ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,8 +297,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // third-hand main block: the play alone changed. 736 with the first
+    // groups of the declarer's last third-hand stage: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 736);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -349,8 +350,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // missing king and the first finders of the finesse group): 6637 (lead
     // 5405, second 340, third 605, fourth 287). The rest of the declarer's
     // fourth third-hand stage (ruffs and discards when void, the plans, the
-    // master trump with one or two trumps out): 6630 (third 598).
-    EXPECT_LE(s.CardGuardActivations, 6630);
+    // master trump with one or two trumps out): 6630 (third 598). The first
+    // groups of its last stage decide more of the declarer's own third-hand
+    // cards to the dummy's lead (the guard played 119 of them before the
+    // fourth stage's rest, 114 now), but the tricks they win change who
+    // leads later and from what: 6659 (lead 5415, second 348, third 602,
+    // fourth 294).
+    EXPECT_LE(s.CardGuardActivations, 6659);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
