@@ -117,3 +117,14 @@ TEST(DeclarerThirdFourthStageRest, MasterTrumpWithOneTrumpOut)
         EXPECT_EQ(o.Card, c.Want) << c.Name;
     }
 }
+
+// South holds only the ace-jack of trumps, the king and queen are out and
+// West has shown out of trumps; the dummy's ace of hearts wins. South ruffs
+// with the jack, and the trick's winning card is left as it was.
+TEST(DeclarerThirdFourthStageRest, OnlyTrumpsLeftRuffWithTheSecondTrump)
+{
+    const Outcome o = Stage("4s", ".3..", "KQ...", "AJ...", ".T.4.", "T98765432.KQJ..", "HA", "H5", kSpades);
+    EXPECT_EQ(o.Card, "SJ");
+    EXPECT_EQ(WinningCard.Seat, kNorth);
+    EXPECT_EQ(WinningCard.Suit, kHearts);
+}
