@@ -13,10 +13,4 @@ void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 // The dummy's third second-hand stage is built by a later issue.
 void DummySecondLowCardReview(TDummySecondFacts&) {}
 
-// The rest of the declarer's fourth stage is built by a later issue.
-void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
-// The first groups of the declarer's last stage are built by a later issue;
-// until then the stage goes straight on to its later rules.
-void DeclarerThirdLastStage(bool& Decided, TFollowFacts& f) { DeclarerThirdLastStageLater(Decided, f); }
-
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xf9df370c74c7688aull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xc95bcb51bef36d95ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -355,8 +355,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // lead chains, still partly open, leave to the guard (lead 5522); the
     // declarer's third-hand cards still guarded are those where it is void
     // in the suit led, whose rules come with the earlier stages: 6781
-    // (lead 5522, second 353, third 632, fourth 274).
-    EXPECT_LE(s.CardGuardActivations, 6781);
+    // (lead 5522, second 353, third 632, fourth 274). Those earlier groups
+    // (the rest of the fourth stage and the first groups of the last) came
+    // next: the declarer's third-hand cards they reach are decided legally,
+    // and the later deals play out differently by two cards: 6783 (lead
+    // 5524, second 351, third 632, fourth 276).
+    EXPECT_LE(s.CardGuardActivations, 6783);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
