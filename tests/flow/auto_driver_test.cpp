@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1c2297f2a2d6b56dull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,8 +297,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // third-hand main block: the play alone changed. 734 with the second
+    // half of the defender's closing rules: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 734);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -347,8 +348,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287).
-    EXPECT_LE(s.CardGuardActivations, 6637);
+    // 5405, second 340, third 605, fourth 287). The second half of the
+    // defender's closing rules ends every path it reaches with a card: 6517
+    // (lead 5297, second 339, third 598, fourth 283).
+    EXPECT_LE(s.CardGuardActivations, 6517);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
