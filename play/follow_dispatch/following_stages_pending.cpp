@@ -10,9 +10,6 @@ namespace kestrix {
 // The declarer's closing second-hand rules are built by a later issue.
 void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
 
-// The dummy's third second-hand stage is built by a later issue.
-void DummySecondLowCardReview(TDummySecondFacts&) {}
-
 // The rest of the declarer's fourth stage is built by a later issue.
 void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
 // The first groups of the declarer's last stage are built by a later issue;

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1c2297f2a2d6b56dull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x69220a9a623fed2cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -298,8 +298,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
     // third-hand main block: the play alone changed. 734 with the second
-    // half of the defender's closing rules: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 734);
+    // half of the defender's closing rules: the play alone changed. 737
+    // with the dummy's review of its low card: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 737);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -350,8 +351,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // missing king and the first finders of the finesse group): 6637 (lead
     // 5405, second 340, third 605, fourth 287). The second half of the
     // defender's closing rules ends every path it reaches with a card: 6517
-    // (lead 5297, second 339, third 598, fourth 283).
-    EXPECT_LE(s.CardGuardActivations, 6517);
+    // (lead 5297, second 339, third 598, fourth 283). The dummy's review of
+    // its low card second to play: 6507 (lead 5295, second 335, third 593,
+    // fourth 284).
+    EXPECT_LE(s.CardGuardActivations, 6507);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
