@@ -7,8 +7,9 @@
 
 namespace kestrix {
 
-// The declarer's closing second-hand rules are built by a later issue.
-void DeclarerSecondClosingRules(bool&, TSecondFacts&) {}
+// The top-card rows of the declarer's closing second-hand cascade are
+// built by a later issue.
+void DeclarerSecondTopCardRules(bool&, TSecondFacts&) {}
 
 // The rest of the declarer's fourth stage is built by a later issue.
 void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x69220a9a623fed2cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1b2ae8796b3bbfdfull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -299,8 +299,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later rounds (61), whose rules come later. 739 with the dummy's
     // third-hand main block: the play alone changed. 734 with the second
     // half of the defender's closing rules: the play alone changed. 737
-    // with the dummy's review of its low card: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 737);
+    // with the dummy's review of its low card: the play alone changed. 730
+    // with the declarer's closing second-hand rows: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 730);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -353,8 +354,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // defender's closing rules ends every path it reaches with a card: 6517
     // (lead 5297, second 339, third 598, fourth 283). The dummy's review of
     // its low card second to play: 6507 (lead 5295, second 335, third 593,
-    // fourth 284).
-    EXPECT_LE(s.CardGuardActivations, 6507);
+    // fourth 284). The first rows of the declarer's closing second-hand
+    // cascade (ruff or discard when void, unblocking, ducking): 6500 (lead
+    // 5304, second 329, third 579, fourth 288).
+    EXPECT_LE(s.CardGuardActivations, 6500);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
