@@ -7,10 +7,6 @@
 
 namespace kestrix {
 
-// The top-card rows of the declarer's closing second-hand cascade are
-// built by a later issue.
-void DeclarerSecondTopCardRules(bool&, TSecondFacts&) {}
-
 // The rest of the declarer's fourth stage is built by a later issue.
 void DeclarerThirdFourthStageRest(bool&, TFollowFacts&) {}
 // The first groups of the declarer's last stage are built by a later issue;

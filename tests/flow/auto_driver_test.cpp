@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b2ae8796b3bbfdfull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x5fe4474c993f77dfull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -301,7 +301,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // half of the defender's closing rules: the play alone changed. 737
     // with the dummy's review of its low card: the play alone changed. 730
     // with the declarer's closing second-hand rows: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 730);
+    // 728 with the top-card rows of that cascade: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 728);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -356,8 +357,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // its low card second to play: 6507 (lead 5295, second 335, third 593,
     // fourth 284). The first rows of the declarer's closing second-hand
     // cascade (ruff or discard when void, unblocking, ducking): 6500 (lead
-    // 5304, second 329, third 579, fourth 288).
-    EXPECT_LE(s.CardGuardActivations, 6500);
+    // 5304, second 329, third 579, fourth 288). Its top-card rows choose
+    // every card they decide legally, but the deals after them play out
+    // differently and reach more positions still open: 6538 (lead 5323,
+    // second 334, third 587, fourth 294), below the 6637 before these
+    // closing rules.
+    EXPECT_LE(s.CardGuardActivations, 6538);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -80,3 +80,18 @@ TEST(DeclarerSecondClosing, VoidAndUnblockingBranches)
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c), c.Want) << c.Name;
 }
+
+TEST(DeclarerSecondClosing, TopCardChoices)
+{
+    const Case cases[] = {
+        // A-J-10-9-x opposite K-x-x-x, the queen out and nine cards together:
+        // the nine, the fourth card, finesses.
+        {"finesse with the nine", "3n", {"K654.K2.AK2.654", "Q8.J9.QJT9.QJT9", "AJT93.AQ5.543.A", "7.T876.876.K832"},
+         "", "S2", 3, "S9"},
+        // K-Q-x over the dummy's short holding early in the play: up with
+        // the king.
+        {"king-queen over short dummy", "3n", {"65.K2.AK2.65432", "AJT9.J9.QJT9.QJ", "KQ4.AQ5.543.AK7", "8732.T876.876.T"},
+         "", "S3", 3, "SK"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Play(c), c.Want) << c.Name;
+}
