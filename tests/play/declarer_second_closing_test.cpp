@@ -95,3 +95,19 @@ TEST(DeclarerSecondClosing, TopCardChoices)
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c), c.Want) << c.Name;
 }
+
+TEST(DeclarerSecondClosing, VoidWithTrumpsOutShedsALowSingleton)
+{
+    // Void in clubs at trick 3 with the trumps still out and eight clubs
+    // gone in two rounds: the low singleton heart is shed rather than a
+    // trump spent.
+    const Case c{"shed the singleton",
+                 "4s",
+                 {"5432.K76.54.JT9", "", "AKQJ.5..AK98765", ""},
+                 "..AKQJT987",
+                 "C6",
+                 2,
+                 "discard"};
+    EXPECT_EQ(Play(c), "discard");
+    EXPECT_EQ(CursorCardText(), "H5");
+}
