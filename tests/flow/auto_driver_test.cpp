@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xc95bcb51bef36d95ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xe090da10392c5b3cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -299,7 +299,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later rounds (61), whose rules come later. 739 with the dummy's
     // third-hand main block: the play alone changed. 734 with the later
     // rules of the declarer's last third-hand stage: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 734);
+    // 736 with the second-hand closing rules and the defender's closing
+    // tree: the play alone changed again.
+    EXPECT_LE(s.CallGuardActivations, 736);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -359,8 +361,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // (the rest of the fourth stage and the first groups of the last) came
     // next: the declarer's third-hand cards they reach are decided legally,
     // and the later deals play out differently by two cards: 6783 (lead
-    // 5524, second 351, third 632, fourth 276).
-    EXPECT_LE(s.CardGuardActivations, 6783);
+    // 5524, second 351, third 632, fourth 276). The declarer's and the
+    // dummy's second-hand closing rules and the second half of the
+    // defender's third-hand closing tree decide more of the following cards
+    // and, with them, who leads next: 6711 (lead 5480, second 342, third
+    // 601, fourth 288).
+    EXPECT_LE(s.CardGuardActivations, 6711);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
