@@ -312,3 +312,32 @@ TEST(UserLaterCalls, TheResponsesThatNeedTheUsersHand)
     UserCalls(1, {"2N", "P"}, "4H", {}, {}, "AQ8765.2.K32.Q32");
     EXPECT_TRUE(TransferPendingF);
 }
+
+TEST(UserLaterCalls, FiveNotrumpLateIsTheGrandSlamForceOnlyWithoutKeyCards)
+{
+    const std::vector<std::string> auction{"1S", "P", "2H", "P", "3H", "P", "4C", "P", "4D", "P"};
+    UserCalls(1, auction, "5T", {{"RKCF", 0}});
+    EXPECT_EQ(GrandSlamForceBidder, 'S');
+    EXPECT_TRUE(GrandSlamForceAlert);
+
+    UserCalls(1, auction, "5T");
+    EXPECT_EQ(GrandSlamForceBidder, ' ');
+    EXPECT_FALSE(GrandSlamForceAlert);
+}
+
+TEST(UserLaterCalls, FourNotrumpWhileCueBiddingAsksForAcesAtOnce)
+{
+    const Prepare cueing = [] {
+        SetSideAgreedSuit('h');
+        MarkSideCueBid();
+        MarkSuitCueBid('c');
+        ClearAlertFlags();
+    };
+    UserCalls(1, {"1S", "P", "2H", "P", "3H", "P", "4C", "P", "4D", "P"}, "4T", {}, cueing);
+    EXPECT_EQ(BlackwoodAsker, 'S');
+    EXPECT_FALSE(SideCueBid());
+    EXPECT_EQ(Auction.LastBid, (TCallRec{'4', 't', 'S'}));
+    TCallRec sixth;
+    SideSixthBid(sixth);
+    EXPECT_EQ(sixth.By, ' ');  // the reading ended before the bid was stored
+}
