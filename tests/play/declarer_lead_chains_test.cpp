@@ -314,3 +314,34 @@ TEST(LeadRulesALastBranches, FollowsUpThePlanAtTrickTwo)
         EXPECT_EQ(LeadPlan.DeclSeat, 0);
     }
 }
+
+TEST(LeadRulesALongTrumpMasters, TrumpHonourAndSingletonMasterRules)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpLen;   // the side's trumps as dealt
+        i32 LedSuit;    // the suit led to the last trick
+        const char* Want;
+    } cases[] = {
+        // Partner's king-ten of trumps over North's ten: the top trump.
+        {"top trump opposite king-ten", "T432.A52.432.32", "KT5.K43.765.543", 8, kClubs, "ST"},
+        // The same with partner's queen beside the king: the queen is
+        // accounted for, and nothing here decides.
+        {"the trump queen is ours", "T432.A52.432.32", "KQT.K43.765.543", 8, kClubs, "none"},
+        // Nine trumps with four honours and the ace out, a singleton each in clubs and the
+        // master heart singleton led last that partner is out of.
+        {"the singleton master led last", "KQ543.A.7.98765", "JT52..8.KQJT432", 9, kHearts, "HA"},
+        // The singleton heart is not the master: nothing.
+        {"a singleton that is not the master", "KQ543.Q.7.98765", "JT52..8.KQJT432", 9, kHearts, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0, c.LedSuit);
+        SideTrumpLen = c.TrumpLen;
+        bool done = false;
+        ChainALongTrumpBranchMasters(ChainValues(1, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
