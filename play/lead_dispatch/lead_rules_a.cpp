@@ -158,9 +158,6 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
 
 } // namespace
 
-// The branch without the long trumps comes later; until then it decides
-// nothing.
-void ChainAOtherBranch(const TChainAValues&, bool&) {}
 
 void LeadRulesA(bool& Done)
 {

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xf62322c86a26e0f2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,7 +297,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed.
+    // third-hand main block: the play alone changed. 739 still once the
+    // declaring side's first lead chain was complete, though the fourth call's
+    // round moved by one (579 -> 580) as later deals play differently.
     EXPECT_LE(s.CallGuardActivations, 739);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
@@ -347,8 +349,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287).
-    EXPECT_LE(s.CardGuardActivations, 6637);
+    // 5405, second 340, third 605, fourth 287). The first lead chain's
+    // long-trump branch to its end and its other branch (kept plans, the
+    // ruffing plan, slam ruffs, two-suiters and the lead after a low opening
+    // lead) choose more of the declaring side's leads: 6635 (lead 5404,
+    // second 340, third 608, fourth 283; the leads left to the closing steps
+    // fell 4848 -> 4788).
+    EXPECT_LE(s.CardGuardActivations, 6635);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -4,6 +4,7 @@
 // is the dummy.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/conventions.h"
@@ -344,4 +345,83 @@ TEST(LeadRulesALongTrumpMasters, TrumpHonourAndSingletonMasterRules)
         ChainALongTrumpBranchMasters(ChainValues(1, false), done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
+}
+
+TEST(LeadRulesAOtherBranch, SlamTrumpsTwoSuitersAndTheTrickTwoGate)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        bool KeepPlan;  // a kept plan stands
+        i32 Tricks;
+        const char* North;
+        const char* South;
+        const char* Want;
+        bool RuffPlan;  // the ruffing plan stands afterwards
+    } cases[] = {
+        // A slam with a kept plan and the trump tops ours: draw from the top.
+        {"slam: trumps from the top", "6s", true, 1, "AKQ2.A52.432.32", "J543.K43.765.54", "SA", false},
+        // Trumps and diamonds only, partner void in diamonds with the top
+        // trumps: low diamond for partner to ruff.
+        {"two-suiter: low toward partner's ruff", "4s", false, 5, "432...98765", "AKQ5.432.J.", "D5", false},
+        // Partner has no trump to ruff with; past trick two the gate ends
+        // the chain with nothing chosen and no ruffing plan begun.
+        {"past trick two: the gate stops the chain", "4s", false, 5, "432...98765", ".5432.J.", "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, c.Tricks, c.North, c.South, 0);
+        PlanKeepF = c.KeepPlan;
+        bool done = false;
+        ChainAOtherBranch(ChainValues(c.Tricks, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(RuffPlanF, c.RuffPlan);
+    }
+}
+
+TEST(LeadRulesAOtherBranch, TheDefaultBeginsTheRuffingPlan)
+{
+    // Trick two after the opponents' deuce of hearts, which North's ace
+    // won; nothing earlier fits, so the ruffing plan begins.
+    NorthLeads("4s", 1, "AK32.A52.432.32", "QJ54.K43.765.54", 0, kHearts);
+    OpeningLd = TOpeningLdRec{kEast, 1, kHearts, 'E'};
+    bool done = false;
+    ChainAOtherBranch(ChainValues(1, false), done);
+    EXPECT_TRUE(RuffPlanF);
+    EXPECT_TRUE(PlanHoldF);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(PlanSuits[0], kSpades);
+}
+
+TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
+{
+    struct Case {
+        const char* Name;
+        bool Advanced;
+        i32 TrumpLen;  // the side's trumps as dealt
+        const char* Want;
+    } cases[] = {
+        {"ten trumps at the Advanced level", true, 10, "H2"},
+        // The section is the Advanced level's alone.
+        {"below the Advanced level", false, 10, "none"},
+        // Nine trumps do not open the section.
+        {"nine trumps", true, 9, "none"},
+    };
+    const std::uint8_t advanced = Prefs.Advanced;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, "AKQJ32.32.432.2", "T987.KQT54.65.3", 0);
+        SideTrumpLen = c.TrumpLen;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        Prefs.Advanced = c.Advanced;
+        TChainBValues v;
+        v.IsDecl = true;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 1;
+        bool done = false;
+        ChainBLongTrumpSection(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+    Prefs.Advanced = advanced;
 }
