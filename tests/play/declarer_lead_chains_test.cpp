@@ -13,11 +13,14 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
 #include "play/lead_dispatch/lead_rules_b.h"
+#include "play/lead_dispatch/running_suit_makes_contract.h"
+#include "play/notrump/kept_plan_rules.h"
 #include "play/notrump/partner_run_suit.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/second_hand/plan_setters.h"
+#include "play/suit_leads/partner_has_one_winner_suit.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
@@ -424,4 +427,74 @@ TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
     Prefs.Advanced = advanced;
+}
+
+TEST(LeadChainServices, ARunningSuitMakesTheContract)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;        // tricks the side has won
+        i32 HeartsPlayed;  // the hearts North does not hold that are gone
+        bool Want;
+    } cases[] = {
+        {"four tricks in: the six hearts make ten", 4, 7, true},
+        {"three tricks in: one short", 3, 7, false},
+        {"a heart still out: not a running suit", 4, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", c.Tricks, "AK.AKQJT2.2.", "32..5432.5", 9);
+        for (i32 k = 1; k <= c.HeartsPlayed; ++k) PlayedCards[kHearts][k].Rank = kNine - k + 1;
+        CurSuit = kClubs;
+        EXPECT_EQ(RunningSuitMakesContract(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs) << "the cursor is put back";
+        if (c.Want) {
+            EXPECT_EQ(ChosenSuit, kHearts);
+        }
+    }
+}
+
+TEST(LeadChainServices, PartnerWinsInExactlyOneSideSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        // Only the heart ace wins: the club king and diamond queen are
+        // below cards still out.
+        {"the heart ace alone", "T98.A32.K2.Q2", true},
+        {"aces in hearts and clubs", "T98.A32.A2.Q2", false},
+        {"no winner at all", "T98.K32.K2.Q2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump the side does not hold is gone.
+        NorthLeads("4s", 1, "AKQJ.432.43.32", c.South, 6);
+        EXPECT_EQ(PartnerHasOneWinnerSuit(), c.Want);
+    }
+}
+
+TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // North's singleton heart opposite partner's length: its top card.
+        {"a singleton opposite length", "AKQ2.7.5432.432", "J543.K43.76.765", "H7"},
+        // Partner is out of hearts and North holds the master: cash it.
+        {"the master where partner is void", "AKQ2.A7.543.432", "J543..7654.7654", "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0);
+        PlanKeepF = true;
+        PlanSuits[0] = kHearts;
+        bool done = false;
+        KeptPlanRules(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
 }
