@@ -24,6 +24,8 @@ bool ChainBSlamMasterSuitGroup(const TChainBValues& v, bool& Done);
 // The section for ten or more trumps early in the play, then the closing
 // rules (these alone when the section's entry test fails).
 void ChainBLongTrumpSection(const TChainBValues& v, bool& Done);
+// The section's rules after its opening rules.
+void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done);
 void ChainBClosingRules(const TChainBValues& v, bool& Done);
 
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe090da10392c5b3cull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x187b005950709058ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -300,8 +300,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // third-hand main block: the play alone changed. 734 with the later
     // rules of the declarer's last third-hand stage: the play alone changed.
     // 736 with the second-hand closing rules and the defender's closing
-    // tree: the play alone changed again.
-    EXPECT_LE(s.CallGuardActivations, 736);
+    // tree: the play alone changed again. 734 with the end of the first
+    // lead chain's long-trump branch and its other branch.
+    EXPECT_LE(s.CallGuardActivations, 734);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -365,8 +366,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // dummy's second-hand closing rules and the second half of the
     // defender's third-hand closing tree decide more of the following cards
     // and, with them, who leads next: 6711 (lead 5480, second 342, third
-    // 601, fourth 288).
-    EXPECT_LE(s.CardGuardActivations, 6711);
+    // 601, fourth 288). The end of the first lead chain's long-trump branch,
+    // its other branch and the second chain's slam master-suit group and
+    // long-trump opening rules: 6695 (lead 5477, second 338, third 597,
+    // fourth 283).
+    EXPECT_LE(s.CardGuardActivations, 6695);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
