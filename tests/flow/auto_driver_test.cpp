@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x061ccf49f385d90aull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,8 +297,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // third-hand main block: the play alone changed. 767 once the third
+    // call's fallback rules bid where they passed: its own round stays at
+    // 81 (those guards come from other deciders), while the auctions it
+    // keeps going reach the fourth call, whose rules come later (608).
+    EXPECT_LE(s.CallGuardActivations, 767);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -347,8 +350,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287).
-    EXPECT_LE(s.CardGuardActivations, 6637);
+    // 5405, second 340, third 605, fourth 287). The third call's fallback
+    // rules reach other contracts, more of them played by the side whose
+    // lead chains are still open: 6658 (lead 5417, second 344, third 607,
+    // fourth 290).
+    EXPECT_LE(s.CardGuardActivations, 6658);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
