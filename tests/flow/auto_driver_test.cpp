@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x061ccf49f385d90aull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xd592d520b74230d2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -301,7 +301,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call's fallback rules bid where they passed: its own round stays at
     // 81 (those guards come from other deciders), while the auctions it
     // keeps going reach the fourth call, whose rules come later (608).
-    EXPECT_LE(s.CallGuardActivations, 767);
+    // 766 with the rebids after the opponents' notrump overcall.
+    EXPECT_LE(s.CallGuardActivations, 766);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -353,8 +354,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 5405, second 340, third 605, fourth 287). The third call's fallback
     // rules reach other contracts, more of them played by the side whose
     // lead chains are still open: 6658 (lead 5417, second 344, third 607,
-    // fourth 290).
-    EXPECT_LE(s.CardGuardActivations, 6658);
+    // fourth 290). The rebids after their notrump overcall: 6654 (lead
+    // 5413, second 344, third 606, fourth 291).
+    EXPECT_LE(s.CardGuardActivations, 6654);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
