@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x187b005950709058ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x30d829bde2f2e124ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -301,8 +301,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rules of the declarer's last third-hand stage: the play alone changed.
     // 736 with the second-hand closing rules and the defender's closing
     // tree: the play alone changed again. 734 with the end of the first
-    // lead chain's long-trump branch and its other branch.
-    EXPECT_LE(s.CallGuardActivations, 734);
+    // lead chain's long-trump branch and its other branch. 763 once the
+    // opener's third-call fallback came: it no longer passes partner's
+    // forcing responses, so more auctions go on into the fourth call, whose
+    // rules for suit auctions come later (that round 573 -> 602).
+    EXPECT_LE(s.CallGuardActivations, 763);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -369,8 +372,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 601, fourth 288). The end of the first lead chain's long-trump branch,
     // its other branch and the second chain's slam master-suit group and
     // long-trump opening rules: 6695 (lead 5477, second 338, third 597,
-    // fourth 283).
-    EXPECT_LE(s.CardGuardActivations, 6695);
+    // fourth 283). The opener's third-call fallback changes the contracts
+    // played: 6692 (lead 5475, second 340, third 592, fourth 285).
+    EXPECT_LE(s.CardGuardActivations, 6692);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
