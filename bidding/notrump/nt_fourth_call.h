@@ -35,6 +35,11 @@ void NTFourthGroupA(TNTFourth& v);
 void NTFourthGroupB(TNTFourth& v);
 void NTFourthGroupC(TNTFourth& v);
 void NTFourthGroupD(TNTFourth& v);
+// The second half of group B's game and slam rules.
+void NTFourthGroupBLater(TNTFourth& v);
+// Group A's chain when the opponents' first bid and responder's first bid
+// share a strain (responder doubled their bid, or bid their strain).
+void NTFourthAfterResponderDouble(TNTFourth& v);
 
 // PassBid, CountPass and the decision made.
 void PassAndDecide(TNTFourth& v);

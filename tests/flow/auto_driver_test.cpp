@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xe485e4e76c22b1b4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x2ee6a48ecd22eec1ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -347,8 +347,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287).
-    EXPECT_LE(s.CardGuardActivations, 6637);
+    // 5405, second 340, third 605, fourth 287). 6640 once the shared call
+    // tools (the three-card suit picker, the suit chooser) and the notrump
+    // side's competitive fourth calls came: the bidding alone changed, so a
+    // few contracts are played from other holdings (lead 5412, second 339,
+    // third 601, fourth 288).
+    EXPECT_LE(s.CardGuardActivations, 6640);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
