@@ -27,6 +27,9 @@ namespace kestrix {
 namespace {
 
 using ntr::AtLeast;
+constexpr auto& Bid = FourthBid;
+constexpr auto& BidAt = FourthBidAt;
+constexpr auto& PassRecordKept = FourthPassRecordKept;
 
 bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
@@ -47,22 +50,6 @@ bool AcesFor(i32 suit)
            (CountAces() == 1 && IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing));
 }
 
-void Bid(TNTFourth& v, WideChar strain)
-{
-    v.Strain = strain;
-    MakeBid(v.Strain);
-    v.Decided = true;
-}
-void BidAt(TNTFourth& v, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    Bid(v, strain);
-}
-void PassRecordKept(TNTFourth& v)
-{
-    PassAndDecide(v);
-    v.ReturnAtOnce = true;
-}
 void AskAces(TNTFourth& v)
 {
     SetSideAgreedSuit(v.LastCall.Strain);

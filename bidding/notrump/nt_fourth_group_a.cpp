@@ -7,7 +7,7 @@
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "bidding/notrump/opp_transfer_suit.h"
+#include "bidding/notrump/nt_services.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -24,6 +24,7 @@ namespace kestrix {
 namespace {
 
 using ntr::AtLeast;
+constexpr auto& PassRecordKept = FourthPassRecordKept;
 
 bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
@@ -38,12 +39,6 @@ void BidFixed(TNTFourth& v, WideChar level, WideChar strain)
     v.Decided = true;
 }
 
-// A pass that returns at once and leaves the fourth-bid record as it was.
-void PassRecordKept(TNTFourth& v)
-{
-    PassAndDecide(v);
-    v.ReturnAtOnce = true;
-}
 
 bool WeakNotrumpRedoubled(const TNTFourth& v)
 {
@@ -66,7 +61,7 @@ bool LebensohlRelay(const TNTFourth& v)
 bool TheirSuitStopped()
 {
     if (!IsEnemyConvOn("Transf_overF")) return StopsOppSuit(true);
-    const i32 shown = OppTransferShownSuit();
+    const i32 shown = OppFirstBidTransferSuit();
     return IsSuit(shown) && HasStopper(shown);
 }
 
@@ -124,7 +119,7 @@ WideChar LebensohlStrain(TNTFourth& v)
         return v.LongLetter;
     }
     if (ContractLevel() < 4 && AtLeast(HCP, 13, 10, 9)) {
-        const i32 shown = OppTransferShownSuit();
+        const i32 shown = OppFirstBidTransferSuit();
         if ((!StopsOppSuit(false) && their != 'c') ||
             (IsEnemyConvOn("Transf_overF") && IsSuit(shown) && !HasStopperOrJxxx(shown)))
             return 't';

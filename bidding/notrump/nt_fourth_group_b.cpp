@@ -26,6 +26,10 @@ namespace kestrix {
 namespace {
 
 using ntr::AtLeast;
+constexpr auto& Bid = FourthBid;
+constexpr auto& BidAt = FourthBidAt;
+constexpr auto& Ask = FourthAsk;
+constexpr auto& GerberAsk = FourthGerberAsk;
 
 bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool NoLevel(const TCallRec& c) { return LevelOf(c) == 0; }
@@ -49,31 +53,6 @@ TCallRec Third()
 bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 bool TwoAcesOrOneWithKing(i32 suit) { return CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(suit)); }
 
-void Bid(TNTFourth& v, WideChar strain)
-{
-    v.Strain = strain;
-    MakeBid(v.Strain);
-    v.Decided = true;
-}
-void BidAt(TNTFourth& v, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    Bid(v, strain);
-}
-// The ace asks: with the notrump flag cleared, or as Gerber.
-void Ask(TNTFourth& v)
-{
-    StartAceAsk(v.Decided, v.Strain);
-    ClearSideNTAuction();
-    Bid(v, v.Strain);
-}
-void GerberAsk(TNTFourth& v)
-{
-    SwitchSideToGerber();
-    StartAceAsk(v.Decided, v.Strain);
-    ClearSideNTAuction();
-    Bid(v, v.Strain);
-}
 bool AnswerFiveNT(TNTFourth& v)
 {
     if (!TransferDoneF || !NoAceAsk() || v.Agreed == 'b' || SideCueBid() || !PartnerBidContract() ||

@@ -6,7 +6,7 @@
 #include "bidding/competitive/hand_tests.h"
 #include "bidding/competitive/opening_hand_tests.h"
 #include "bidding/notrump/nt_fourth_call.h"
-#include "bidding/notrump/nt_pickers.h"
+#include "bidding/notrump/nt_services.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/slam/side_suit_with_honour.h"
 #include "core/ace_asks.h"
@@ -28,6 +28,13 @@ namespace kestrix {
 namespace {
 
 using ntr::AtLeast;
+constexpr auto& Bid = FourthBid;
+constexpr auto& BidAt = FourthBidAt;
+constexpr auto& PassRecordKept = FourthPassRecordKept;
+constexpr auto& Ask = FourthAsk;
+constexpr auto& GerberAsk = FourthGerberAsk;
+constexpr auto& PlainAsk = FourthPlainAsk;
+constexpr auto& BidOrPass = FourthBidOrPass;
 
 bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool NoLevel(const TCallRec& c) { return LevelOf(c) == 0; }
@@ -48,47 +55,6 @@ bool FirstSingletonIsAce()
 // A singleton, unless the only ace is that singleton.
 bool SingletonNotTheOnlyAce() { return HasSingleton() && !(CountAces() == 1 && FirstSingletonIsAce()); }
 
-void Bid(TNTFourth& v, WideChar strain)
-{
-    v.Strain = strain;
-    MakeBid(v.Strain);
-    v.Decided = true;
-}
-void BidAt(TNTFourth& v, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    Bid(v, strain);
-}
-void PassRecordKept(TNTFourth& v)
-{
-    PassAndDecide(v);
-    v.ReturnAtOnce = true;
-}
-void Ask(TNTFourth& v)
-{
-    StartAceAsk(v.Decided, v.Strain);
-    ClearSideNTAuction();
-    Bid(v, v.Strain);
-}
-void GerberAsk(TNTFourth& v)
-{
-    SwitchSideToGerber();
-    StartAceAsk(v.Decided, v.Strain);
-    ClearSideNTAuction();
-    Bid(v, v.Strain);
-}
-void PlainAsk(TNTFourth& v)
-{
-    StartAceAsk(v.Decided, v.Strain);
-    Bid(v, v.Strain);
-}
-// A cue-bid finder may name no suit: the call maker takes no blank, so the
-// seat passes then.
-void BidOrPass(TNTFourth& v, WideChar strain)
-{
-    if (IsSuitStrain(strain) || strain == 't') Bid(v, strain);
-    else PassAndDecide(v);
-}
 
 bool MajorSlamAfterTwoNT(TNTFourth& v)
 {
@@ -127,7 +93,7 @@ bool FiveNTWithTwoSuits(TNTFourth& v)
     if (!Prefs.Advanced || !TransferDoneF || !Blank(v.OppFirst) || !ThreeNT(v) || !points || Agreed(v) ||
         !HasVoid() || HasSingleton())
         return false;
-    const WideChar other = OtherJackUpFourCardSuit();
+    const WideChar other = OtherFourCardSuitJackUp();
     if (other == 'b') return false;
     if (HandSuitLen(LetterToSuit(other)) < 5 || !HasTwoStrongSideSuits()) return false;
     MarkSideJumpBid();
@@ -138,7 +104,7 @@ bool FiveNTWithTwoSuits(TNTFourth& v)
 bool GerberWithFiveFour(TNTFourth& v)
 {
     if (!TransferDoneF || !IsConvOn("RKCF") || !Game() || !ThreeNT(v) || !AtLeast(HCP, 20, 17, 16) || Agreed(v) ||
-        HasVoid() || !IsFiveFour() || OtherJackUpFourCardSuit() == 'b')
+        HasVoid() || !IsFiveFour() || OtherFourCardSuitJackUp() == 'b')
         return false;
     GerberAsk(v);
     return true;

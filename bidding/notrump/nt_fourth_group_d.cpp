@@ -10,7 +10,7 @@
 #include "bidding/later_rounds/strain_length.h"
 #include "bidding/notrump/later_nt_deciders.h"
 #include "bidding/notrump/nt_fourth_call.h"
-#include "bidding/notrump/nt_pickers.h"
+#include "bidding/notrump/nt_services.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/ace_asks.h"
 #include "core/auction_tests.h"
@@ -31,6 +31,12 @@ namespace kestrix {
 namespace {
 
 using ntr::AtLeast;
+constexpr auto& Bid = FourthBid;
+constexpr auto& BidAt = FourthBidAt;
+constexpr auto& BidOrPass = FourthBidOrPass;
+constexpr auto& PassRecordKept = FourthPassRecordKept;
+constexpr auto& Ask = FourthAsk;
+constexpr auto& PlainAsk = FourthPlainAsk;
 
 bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
@@ -49,40 +55,6 @@ bool TotalInRange()
 }
 WideChar LastCallOtherMajor(const TNTFourth& v) { return v.LastCall.Strain == 's' ? 'h' : 's'; }
 
-void Bid(TNTFourth& v, WideChar strain)
-{
-    v.Strain = strain;
-    MakeBid(v.Strain);
-    v.Decided = true;
-}
-void BidAt(TNTFourth& v, WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    Bid(v, strain);
-}
-// A strain a rule reads from a record may be blank: the call maker takes no
-// blank, so the seat passes then.
-void BidOrPass(TNTFourth& v, WideChar strain)
-{
-    if (IsSuitStrain(strain) || strain == 't') Bid(v, strain);
-    else PassAndDecide(v);
-}
-void PassRecordKept(TNTFourth& v)
-{
-    PassAndDecide(v);
-    v.ReturnAtOnce = true;
-}
-void Ask(TNTFourth& v)
-{
-    StartAceAsk(v.Decided, v.Strain);
-    ClearSideNTAuction();
-    Bid(v, v.Strain);
-}
-void PlainAsk(TNTFourth& v)
-{
-    StartAceAsk(v.Decided, v.Strain);
-    Bid(v, v.Strain);
-}
 void AgreeAndBid(TNTFourth& v, WideChar strain)
 {
     SetSideAgreedSuit(strain);
@@ -106,7 +78,7 @@ bool PartnersDoubleStands(const TNTFourth& v)
 bool RunFromPartnersDouble(TNTFourth& v)
 {
     if (!PartnersDoubleStands(v)) return false;
-    const WideChar other = OtherJackUpFourCardSuit();
+    const WideChar other = OtherFourCardSuitJackUp();
     if (other != 'b') {
         BidAt(v, '1', other);
         return true;

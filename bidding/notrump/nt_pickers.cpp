@@ -1,16 +1,20 @@
 #include "bidding/notrump/nt_pickers.h"
 
-#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/sides.h"
 
 namespace kestrix {
 
-WideChar OtherJackUpFourCardSuit()
+WideChar UnbidSuitNotShort()
 {
-    const WideChar top = TopOfEqualLongSuits();
-    const i32 main = top != '0' ? LetterToSuit(top) : LongestSuit();
-    if (!IsSuit(main)) return 'b';
-    for (i32 s : {kSpades, kHearts, kClubs, kDiamonds})
-        if (s != main && HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack) return SuitToLetter(s);
+    TCallRec first, third;
+    SideFirstBid(first);
+    SideThirdBid(third);
+    const WideChar firstVoid = SuitOfLength(0), firstSingleton = SuitOfLength(1);
+    for (i32 s : {kSpades, kHearts, kClubs, kDiamonds}) {
+        const WideChar l = SuitToLetter(s);
+        if (l != first.Strain && l != third.Strain && l != firstVoid && l != firstSingleton) return l;
+    }
     return 'b';
 }
 

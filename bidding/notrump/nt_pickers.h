@@ -5,9 +5,8 @@
 
 namespace kestrix {
 
-// The first suit (S, H, C, D) other than the main suit (the higher of two
-// equal long suits, else the strictly longest) with four or more cards
-// headed by the jack or better; 'b' when none or with no main suit.
-WideChar OtherJackUpFourCardSuit();
+// The first suit (S, H, C, D) named neither by the side's first nor its
+// third bid that is not the hand's first void or first singleton; 'b'.
+WideChar UnbidSuitNotShort();
 
 } // namespace kestrix
