@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x30d829bde2f2e124ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x812cfa36f7e6db63ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -373,8 +373,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // its other branch and the second chain's slam master-suit group and
     // long-trump opening rules: 6695 (lead 5477, second 338, third 597,
     // fourth 283). The opener's third-call fallback changes the contracts
-    // played: 6692 (lead 5475, second 340, third 592, fourth 285).
-    EXPECT_LE(s.CardGuardActivations, 6692);
+    // played: 6692 (lead 5475, second 340, third 592, fourth 285). The
+    // notrump auctions' fourth call, the opener's second call over
+    // interference and the competitive second call reach other contracts
+    // again; the later deals play out differently: 6697 (lead 5479, second
+    // 342, third 590, fourth 286).
+    EXPECT_LE(s.CardGuardActivations, 6697);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
