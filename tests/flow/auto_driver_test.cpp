@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x5488cf83fc44a54aull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x76167856fba691e8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,8 +297,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // third-hand main block: the play alone changed. 738 with the discard
+    // search and 732 with the defender's second-hand closing rules: the
+    // play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 732);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
