@@ -117,3 +117,33 @@ TEST(DiscardSearch, PairTests)
     CurSuit = kDiamonds;
     EXPECT_FALSE(OtherSuitHasTwoTopWinners(kHearts, kDiamonds));
 }
+
+TEST(DiscardSearch, SignalSpotAndKeptSuits)
+{
+    // East's hearts K-J-8-3-2 with the ace out: the two as a signal gives
+    // way to the jack, the first spot from the six to the jack.
+    SetTable({"3t", 3, {"A32.A54.K82.Q43", "Q4.KJ832.Q65.J2", "KJ5.QT9.AJ7.AK5", "T9876.76.T943.T"}, "", {}, 2});
+    ChosenSuit = kHearts;
+    CurCardIdx = 5;
+    RaiseSignalSpot();
+    EXPECT_EQ(CurCardIdx, 2);
+    // A low card without an honour on top stays.
+    ChosenSuit = kClubs;
+    CurCardIdx = 3;
+    RaiseSignalSpot();
+    EXPECT_EQ(CurCardIdx, 3);
+}
+
+TEST(DiscardSearch, KingDoubletonAndAceRunTests)
+{
+    // West holds K-2 of spades with the ace still out; East's A-x is the
+    // candidate's own top.
+    SetTable({"2h", 3, {"Q43.K2.K82.Q43", "A7.QJ32.Q65.J92", "J5.AT9.AJ7.AK85", "K2.876.T943.T76"}, "", {}, 4});
+    CurSuit = kSpades;
+    CurCardIdx = 2;
+    EXPECT_TRUE(KeepTopTrickSuit());
+    // East's candidate is its ace: always kept.
+    CurSeat = kEast;
+    CurCardIdx = 1;
+    EXPECT_TRUE(KeepCandidateSuitCheck());
+}
