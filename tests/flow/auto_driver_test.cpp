@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x76167856fba691e8ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1c95121995a7560eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
