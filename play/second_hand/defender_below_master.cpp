@@ -33,10 +33,6 @@ namespace kestrix {
 
 namespace def_second {
 
-// The ruffs, discards and closing rules are built with the rest of the
-// defender's second-hand rules.
-void BelowMasterLaterRules(bool&) {}
-
 namespace {
 
 bool Adv() { return Prefs.Advanced != 0; }

@@ -53,6 +53,8 @@ bool DeclarerBidFirst(bool inStrain);
 // The first rules: early tricks, the defenders' plan and the dummy's long
 // suit. True when the routine is to return.
 bool EarlyTrickRules(bool& Done);
+// The later rules, ending in a low card of the suit led.
+void LaterDummyLedRules(bool& Done);
 
 } // namespace dummy_led
 

@@ -360,10 +360,6 @@ bool FollowingHonourRules(bool& Done)
            RuffPartnerOut(Done);
 }
 
-// The rules after these, for the rest of the dummy-led cases, come with a
-// later part of the defence.
-void LaterDummyLedRules(bool&) {}
-
 } // namespace
 
 } // namespace dummy_led

@@ -25,10 +25,6 @@
 
 namespace kestrix {
 
-// The discard search and its final adjustments are built with the rest of
-// the low-card rules.
-void DiscardSearchRules(bool&) {}
-
 namespace {
 
 TLowCardWork& W = LowCardWork;

@@ -24,6 +24,12 @@ struct TLowCardWork {
     i32 OppLedSuit = 0;        // the suit an opponent led, when CurSeat holds it
     bool PickedSuitF = false;  // a late defender picked the suit to play low from
     bool LongMarkF = false;    // a long suit of the seat or side is marked
+    // The discard search's candidates (rank 14: taken out) and its flags.
+    Arr<i32, 1, 4> CandRank{}, CandSlot{};
+    Arr<bool, 1, 4> CandFound{};
+    bool CandidateTaken = false;
+    bool GiveUp = false, NotedDropped = false, TrumpDiscardTried = false;
+    bool LowestForced = false, PlaySecond = false, RetryF = false;
 };
 
 extern TLowCardWork LowCardWork;

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x812cfa36f7e6db63ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x1f646e9224cd8dfeull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -304,8 +304,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // lead chain's long-trump branch and its other branch. 763 once the
     // opener's third-call fallback came: it no longer passes partner's
     // forcing responses, so more auctions go on into the fourth call, whose
-    // rules for suit auctions come later (that round 573 -> 602).
-    EXPECT_LE(s.CallGuardActivations, 763);
+    // rules for suit auctions come later (that round 573 -> 602). 759 with
+    // the discard search: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 759);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -378,7 +379,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // interference and the competitive second call reach other contracts
     // again; the later deals play out differently: 6697 (lead 5479, second
     // 342, third 590, fourth 286).
-    EXPECT_LE(s.CardGuardActivations, 6697);
+    // The discard search of the low-card rules came next: the closing steps
+    // of a lead and of a following card reach it, and it always finds a card
+    // the seat holds, so the guard is left only the few turns the search
+    // does not reach (34: lead 26, second 4, third 2, fourth 2). The cards
+    // the closing steps choose rose with it (card fallback 7603 -> 14448):
+    // that count now shows where the chains are still open.
+    EXPECT_LE(s.CardGuardActivations, 34);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

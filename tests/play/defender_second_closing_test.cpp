@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/predicates.h"
+#include "play/second_hand/defender_second.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/trick_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// South declares and leads; West plays second with the dummy (North) to
+// play third. West's card, or "undecided".
+std::string WestsCard(const char* call, const char* north, const char* west, const char* lead, const char* played)
+{
+    SetTable({call, 3, {north, "", "", west}, played, {{3, lead}}, 4});
+    ClearPlayRuleMemory();
+    SetCombinedLengths(CurSeat);
+    DummyShape = TDummyShapeRec{};
+    OpeningLd = TOpeningLdRec{};
+    AvoidSuit = 0;
+    CurSuit = CurrentTrick[1].Suit;
+    LowWinnerFoundF = BeatsWinnerF = false;
+    FindLowestWinningCd(false);
+    CurSuit = CurrentTrick[1].Suit;
+    bool done = false;
+    DefSecondCdRules(done);
+    return done ? CursorCardText() : "undecided";
+}
+
+} // namespace
+
+TEST(DefenderSecondClosing, RuffsDiscardsAndClosingRules)
+{
+    struct Case {
+        const char* Name;
+        const char* Call;
+        const char* North;  // the dummy, to play third
+        const char* West;
+        const char* Lead;
+        const char* Played;
+        const char* Want;
+    } cases[] = {
+        {"over-ruffs the dummy's nine with the queen", "4h", "A32.9..K82", "K54.Q83..QJ4", "C2", "", "HQ"},
+        {"the higher card of a low doubleton first", "3t", "A98.K76.K82.5432", "J4.J82.Q73.T98", "S2", "", "SJ"},
+        {"K-J-x behind the dummy's A-x-x plays the jack", "4h", "A73.K76.K82.5432", "KJ5.J2.Q73.T98", "S2", "", "SJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(WestsCard(c.Call, c.North, c.West, c.Lead, c.Played), c.Want);
+    }
+}

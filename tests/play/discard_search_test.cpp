@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/second_hand/discard_search_tests.h"
+#include "play/second_hand/low_card_work.h"
+#include "play/second_hand/second_hand.h"
+#include "tests/support/trick_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// The seat to play, after `played` cards of its own, chooses a card that
+// does not try to win; the card, or "undecided".
+std::string LowCard(const Table& t, i32 played, bool revSign = false)
+{
+    SetTable(t);
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = revSign ? 1 : 0;
+    DiscardSuit = 0;
+    KeepSuit = 0;
+    LastDiscard = TLastDiscardRec{};
+    PlayCounts.PlayedN = PlayCounts.PlayedE = PlayCounts.PlayedS = PlayCounts.PlayedW = played;
+    CurSuit = CurrentTrick[1].Suit;
+    bool done = false;
+    LowCardOrDiscardRules(done);
+    return done ? CursorCardText() : "undecided";
+}
+
+struct SearchCase {
+    const char* Name;
+    Table T;
+    i32 Played;
+    bool RevSign;
+    const char* Card;
+};
+
+} // namespace
+
+// Whole decisions that reach the discard search.
+TEST(DiscardSearch, Discards)
+{
+    const SearchCase cases[] = {
+        // East, void in spades early in a notrump hand, asks for hearts,
+        // its suit headed by the king and jack: with standard signals a
+        // high heart.
+        {"StandardSignalsShowTheHonourSuitHigh",
+         {"3t", 3, {"KQ2.A54.K32.Q432", ".KJ832.976.8542", "A76.Q76.AQJ.AKJ5", "JT98543.T9.T854."}, "",
+          {{3, "SA"}, {4, "S3"}, {1, "S2"}}, 2},
+         1, false, "HJ"},
+        // The same with reverse signals: a low heart.
+        {"ReverseSignalsShowTheHonourSuitLow",
+         {"3t", 3, {"KQ2.A54.K32.Q432", ".KJ832.976.8542", "A76.Q76.AQJ.AKJ5", "JT98543.T9.T854."}, "",
+          {{3, "SA"}, {4, "S3"}, {1, "S2"}}, 2},
+         1, true, "H2"},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(LowCard(c.T, c.Played, c.RevSign), c.Card);
+    }
+}
+
+TEST(DiscardSearch, TheSearchAlwaysEndsWithAHeldCard)
+{
+    // Every deal and seat below leaves the decision with a card the seat
+    // holds: the searches are bounded and their last fallback plays the
+    // first suit held.
+    const Table tables[] = {
+        {"4h", 3, {"A.2.32.", "..K.QJ", "K.3..2", "Q..Q.3"}, "", {}, 1},
+        {"3t", 3, {"A.2.32.", "..K.QJ", "K.3..2", "Q..Q.3"}, "", {}, 2},
+    };
+    for (const Table& t : tables) {
+        const std::string card = LowCard(t, 11);
+        EXPECT_NE(card, "undecided");
+        EXPECT_NE(card, "none");
+        EXPECT_NE(card, "empty");
+    }
+}
+
+TEST(DiscardSearch, CandidateTests)
+{
+    // East holds K-4 of spades, the heart seven alone and Q-6-5 of clubs.
+    SetTable({"4s", 1, {"A32.K2.K2.32", "K4.7.Q65.", "QJ.A3.A3.AK", "T9.Q5.J4.QJ"}, "", {}, 2});
+    CurSuit = kSpades;
+    EXPECT_TRUE(KeepTopTrickSuit());
+    CurSuit = kDiamonds;
+    EXPECT_FALSE(KeepTopTrickSuit());
+    // East holds three suits: no lone card beside one other suit.
+    CurSuit = kSpades;
+    EXPECT_EQ(SingletonBesideCurSuit(), 0);
+    // One of East's top three clubs is the queen.
+    CurSuit = kClubs;
+    EXPECT_TRUE(HasTenToQueenInTopThree());
+    // The first suit not headed by the ace with the jack or higher second:
+    // West's hearts Q-5 and clubs J-4 are not, its diamonds Q-J are.
+    CurSeat = kWest;
+    ChosenSuit = 0;
+    EXPECT_TRUE(FindUnledHonourSuit());
+    EXPECT_EQ(ChosenSuit, kDiamonds);
+}
+
+TEST(DiscardSearch, PairTests)
+{
+    // South holds two suits: hearts A-3 and diamonds A-K.
+    SetTable({"3t", 1, {"A32.K2.K2.32", "K4.7.Q65.", ".A3..AK", "T9.Q5.J4.QJ"}, "", {}, 3});
+    CurSuit = kDiamonds;
+    EXPECT_EQ(SingletonBesideCurSuit(), 0);
+    // In hearts South holds the master without a second winner, in
+    // diamonds the master with two.
+    CurSuit = kHearts;
+    EXPECT_TRUE(OtherSuitHasTwoTopWinners(kHearts, kDiamonds));
+    CurSuit = kDiamonds;
+    EXPECT_FALSE(OtherSuitHasTwoTopWinners(kHearts, kDiamonds));
+}
+
+TEST(DiscardSearch, SignalSpotAndKeptSuits)
+{
+    // East's hearts K-J-8-3-2 with the ace out: the two as a signal gives
+    // way to the jack, the first spot from the six to the jack.
+    SetTable({"3t", 3, {"A32.A54.K82.Q43", "Q4.KJ832.Q65.J2", "KJ5.QT9.AJ7.AK5", "T9876.76.T943.T"}, "", {}, 2});
+    ChosenSuit = kHearts;
+    CurCardIdx = 5;
+    RaiseSignalSpot();
+    EXPECT_EQ(CurCardIdx, 2);
+    // A low card without an honour on top stays.
+    ChosenSuit = kClubs;
+    CurCardIdx = 3;
+    RaiseSignalSpot();
+    EXPECT_EQ(CurCardIdx, 3);
+}
+
+TEST(DiscardSearch, KingDoubletonAndAceRunTests)
+{
+    // West holds K-2 of spades with the ace still out; East's A-x is the
+    // candidate's own top.
+    SetTable({"2h", 3, {"Q43.K2.K82.Q43", "A7.QJ32.Q65.J92", "J5.AT9.AJ7.AK85", "K2.876.T943.T76"}, "", {}, 4});
+    CurSuit = kSpades;
+    CurCardIdx = 2;
+    EXPECT_TRUE(KeepTopTrickSuit());
+    // East's candidate is its ace: always kept.
+    CurSeat = kEast;
+    CurCardIdx = 1;
+    EXPECT_TRUE(KeepCandidateSuitCheck());
+}
