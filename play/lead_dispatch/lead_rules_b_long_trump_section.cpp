@@ -204,8 +204,16 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
 
 } // namespace
 
-// The section's later rules come later; until then they decide nothing.
-void ChainBLongTrumpSectionLater(const TChainBValues&, bool&) {}
+// The section's void-suit, plan and signal rules and its rules from the
+// finesses on come later; until then they decide nothing.
+void ChainBVoidPlanAndSignalRules(const TChainBValues&, bool&) {}
+void ChainBLongTrumpSectionFromFinesses(const TChainBValues&, bool&) {}
+
+void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done)
+{
+    if (!ChainBRuffAndSingletonLeads(v, Done)) ChainBVoidPlanAndSignalRules(v, Done);
+    ChainBLongTrumpSectionFromFinesses(v, Done);
+}
 
 void ChainBLongTrumpSection(const TChainBValues& v, bool& Done)
 {

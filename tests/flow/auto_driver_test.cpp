@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xf62322c86a26e0f2ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x27536e0e2ef0fc01ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -299,8 +299,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later rounds (61), whose rules come later. 739 with the dummy's
     // third-hand main block: the play alone changed. 739 still once the
     // declaring side's first lead chain was complete, though the fourth call's
-    // round moved by one (579 -> 580) as later deals play differently.
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // round moved by one (579 -> 580) as later deals play differently. 735
+    // with the second lead chain's ruff and singleton leads: the play alone
+    // changed.
+    EXPECT_LE(s.CallGuardActivations, 735);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -354,8 +356,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // ruffing plan, slam ruffs, two-suiters and the lead after a low opening
     // lead) choose more of the declaring side's leads: 6635 (lead 5404,
     // second 340, third 608, fourth 283; the leads left to the closing steps
-    // fell 4848 -> 4788).
-    EXPECT_LE(s.CardGuardActivations, 6635);
+    // fell 4848 -> 4788). The second chain's ruff and singleton leads
+    // choose more leads (lead 5404 -> 5385, the leads left to the closing
+    // steps 4788 -> 4752); their cards are legal, and the total rises to
+    // 6637 (second 341, third 622, fourth 289) only because the deals after
+    // them play out differently.
+    EXPECT_LE(s.CardGuardActivations, 6637);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

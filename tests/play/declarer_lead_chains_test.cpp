@@ -429,6 +429,34 @@ TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
     Prefs.Advanced = advanced;
 }
 
+TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* Want;
+    } cases[] = {
+        // Partner is void in diamonds with trumps to ruff: North's singleton.
+        {"game: the diamond for partner's ruff", "4s", "D2"},
+        // In a slam this lead is not tried, and nothing else here decides.
+        {"slam: not this lead", "6s", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, 1, "AKQJ32.32.432.2", "T987.KQ54.T65.", 0);
+        SideTrumpLen = 10;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        TChainBValues v;
+        v.IsDecl = true;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 1;
+        bool done = false;
+        ChainBLongTrumpSection(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
 TEST(LeadChainServices, ARunningSuitMakesTheContract)
 {
     struct Case {
