@@ -32,6 +32,8 @@ void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done);
 bool ChainBRuffAndSingletonLeads(const TChainBValues& v, bool& Done);
 // The section's rules when none of those was taken.
 void ChainBVoidPlanAndSignalRules(const TChainBValues& v, bool& Done);
+// Those rules from the leader's void on.
+void ChainBLeaderVoidPlanAndSignalLeads(const TChainBValues& v, bool& Done);
 // The section's rules from its finesse rules to its close.
 void ChainBLongTrumpSectionFromFinesses(const TChainBValues& v, bool& Done);
 void ChainBClosingRules(const TChainBValues& v, bool& Done);

@@ -204,9 +204,8 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
 
 } // namespace
 
-// The section's void-suit, plan and signal rules and its rules from the
-// finesses on come later; until then they decide nothing.
-void ChainBVoidPlanAndSignalRules(const TChainBValues&, bool&) {}
+// The section's rules from the finesses on come later; until then they
+// decide nothing.
 void ChainBLongTrumpSectionFromFinesses(const TChainBValues&, bool&) {}
 
 void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done)

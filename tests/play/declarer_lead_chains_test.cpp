@@ -526,3 +526,35 @@ TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
     }
 }
+
+TEST(LeadRulesBLongTrumpSection, TrumpToTheSuitPartnerCanRun)
+{
+    struct Case {
+        const char* Name;
+        bool Declarer;
+        i32 TrumpsPlayed;
+        const char* Want;
+    } cases[] = {
+        // One trump is out and the dummy's ace of spades is the master:
+        // a trump across to run the dummy's hearts.
+        {"one trump out", true, 6, "S2"},
+        // With more trumps out the run can be ruffed: not this lead.
+        {"four trumps out", true, 3, "none"},
+        // The rule is the declarer's.
+        {"the dummy on lead", false, 6, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, "KQ2.5.AK2.QJ2", "A43.AKQJ2.43.65", c.TrumpsPlayed);
+        // The opponents' trumps gone from the jack down.
+        for (i32 k = 1; k <= c.TrumpsPlayed; ++k) PlayedCards[kSpades][k].Rank = kJack + 1 - k;
+        TChainBValues v;
+        v.IsDecl = c.Declarer;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 3;
+        bool done = false;
+        ChainBVoidPlanAndSignalRules(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
