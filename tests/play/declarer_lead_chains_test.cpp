@@ -16,6 +16,7 @@
 #include "play/lead_dispatch/running_suit_makes_contract.h"
 #include "play/notrump/kept_plan_rules.h"
 #include "play/notrump/partner_run_suit.h"
+#include "play/notrump/side_holds_all_but_king.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -556,5 +557,32 @@ TEST(LeadRulesBLongTrumpSection, TrumpToTheSuitPartnerCanRun)
         bool done = false;
         ChainBVoidPlanAndSignalRules(v, done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadChainServices, TheSideHoldsTheTopCardsButTheKing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 HighestPlayed;  // the highest heart gone, 0 for none
+        bool Want;
+    } cases[] = {
+        {"ace, queen, jack, ten and nine", "32.AQJ2.432.432", "54.T92.765.765", 0, true},
+        {"four of them, none of the suit played", "32.AQJ2.432.432", "54.T82.765.765", 0, false},
+        // With North on lead the highest card gone counts for the fifth.
+        {"four of them, the nine gone", "32.AQJ2.432.432", "54.T82.765.765", kNine, true},
+        {"four of them, only the eight gone", "32.AQJ2.432.432", "54.T72.765.765", kEight, false},
+        // The king is not one of the five.
+        {"the king in place of the nine", "32.AKQJ.432.432", "54.T82.765.765", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0, kHearts);
+        if (c.HighestPlayed != 0) PlayedCards[kHearts][1].Rank = c.HighestPlayed;
+        TrickPos = 1;
+        EXPECT_EQ(SideHoldsAllButKingNineUp(), c.Want);
+        EXPECT_EQ(CurSuit, kHearts);
     }
 }
