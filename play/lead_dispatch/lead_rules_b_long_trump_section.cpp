@@ -204,8 +204,15 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
 
 } // namespace
 
-// The section's later rules come later; until then they decide nothing.
-void ChainBLongTrumpSectionLater(const TChainBValues&, bool&) {}
+// The section's rules from the finesses on come later; until then they
+// decide nothing.
+void ChainBLongTrumpSectionFromFinesses(const TChainBValues&, bool&) {}
+
+void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done)
+{
+    if (!ChainBRuffAndSingletonLeads(v, Done)) ChainBVoidPlanAndSignalRules(v, Done);
+    ChainBLongTrumpSectionFromFinesses(v, Done);
+}
 
 void ChainBLongTrumpSection(const TChainBValues& v, bool& Done)
 {

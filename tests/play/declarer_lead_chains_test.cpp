@@ -16,6 +16,7 @@
 #include "play/lead_dispatch/running_suit_makes_contract.h"
 #include "play/notrump/kept_plan_rules.h"
 #include "play/notrump/partner_run_suit.h"
+#include "play/notrump/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -429,6 +430,34 @@ TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
     Prefs.Advanced = advanced;
 }
 
+TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* Want;
+    } cases[] = {
+        // Partner is void in diamonds with trumps to ruff: North's singleton.
+        {"game: the diamond for partner's ruff", "4s", "D2"},
+        // In a slam this lead is not tried, and nothing else here decides.
+        {"slam: not this lead", "6s", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, 1, "AKQJ32.32.432.2", "T987.KQ54.T65.", 0);
+        SideTrumpLen = 10;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        TChainBValues v;
+        v.IsDecl = true;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 1;
+        bool done = false;
+        ChainBLongTrumpSection(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
 TEST(LeadChainServices, ARunningSuitMakesTheContract)
 {
     struct Case {
@@ -496,5 +525,64 @@ TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
         bool done = false;
         KeptPlanRules(done);
         EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesBLongTrumpSection, TrumpToTheSuitPartnerCanRun)
+{
+    struct Case {
+        const char* Name;
+        bool Declarer;
+        i32 TrumpsPlayed;
+        const char* Want;
+    } cases[] = {
+        // One trump is out and the dummy's ace of spades is the master:
+        // a trump across to run the dummy's hearts.
+        {"one trump out", true, 6, "S2"},
+        // With more trumps out the run can be ruffed: not this lead.
+        {"four trumps out", true, 3, "none"},
+        // The rule is the declarer's.
+        {"the dummy on lead", false, 6, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, "KQ2.5.AK2.QJ2", "A43.AKQJ2.43.65", c.TrumpsPlayed);
+        // The opponents' trumps gone from the jack down.
+        for (i32 k = 1; k <= c.TrumpsPlayed; ++k) PlayedCards[kSpades][k].Rank = kJack + 1 - k;
+        TChainBValues v;
+        v.IsDecl = c.Declarer;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 3;
+        bool done = false;
+        ChainBVoidPlanAndSignalRules(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadChainServices, TheSideHoldsTheTopCardsButTheKing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 HighestPlayed;  // the highest heart gone, 0 for none
+        bool Want;
+    } cases[] = {
+        {"ace, queen, jack, ten and nine", "32.AQJ2.432.432", "54.T92.765.765", 0, true},
+        {"four of them, none of the suit played", "32.AQJ2.432.432", "54.T82.765.765", 0, false},
+        // With North on lead the highest card gone counts for the fifth.
+        {"four of them, the nine gone", "32.AQJ2.432.432", "54.T82.765.765", kNine, true},
+        {"four of them, only the eight gone", "32.AQJ2.432.432", "54.T72.765.765", kEight, false},
+        // The king is not one of the five.
+        {"the king in place of the nine", "32.AKQJ.432.432", "54.T82.765.765", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0, kHearts);
+        if (c.HighestPlayed != 0) PlayedCards[kHearts][1].Rank = c.HighestPlayed;
+        TrickPos = 1;
+        EXPECT_EQ(SideHoldsAllButKingNineUp(), c.Want);
+        EXPECT_EQ(CurSuit, kHearts);
     }
 }
