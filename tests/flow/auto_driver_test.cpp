@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xd592d520b74230d2ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x55ae0e44b17bd079ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -301,8 +301,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // call's fallback rules bid where they passed: its own round stays at
     // 81 (those guards come from other deciders), while the auctions it
     // keeps going reach the fourth call, whose rules come later (608).
-    // 766 with the rebids after the opponents' notrump overcall.
-    EXPECT_LE(s.CallGuardActivations, 766);
+    // 766 with the rebids after the opponents' notrump overcall. 758 with
+    // the rebids after doubles, overcalls and strong new suits (the third
+    // call's round 607 -> 600).
+    EXPECT_LE(s.CallGuardActivations, 758);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -355,8 +357,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rules reach other contracts, more of them played by the side whose
     // lead chains are still open: 6658 (lead 5417, second 344, third 607,
     // fourth 290). The rebids after their notrump overcall: 6654 (lead
-    // 5413, second 344, third 606, fourth 291).
-    EXPECT_LE(s.CardGuardActivations, 6654);
+    // 5413, second 344, third 606, fourth 291). The rebids after doubles,
+    // overcalls and strong new suits: 6650 (lead 5410, second 344, third
+    // 602, fourth 294).
+    EXPECT_LE(s.CardGuardActivations, 6650);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
