@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x7fbcc9d90c745961ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x459548fab75b38e8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -300,8 +300,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // third-hand main block: the play alone changed. 740 once the notrump
     // opener's second call sorted interference, Lebensohl and the weak
     // notrump into its tree: its own round keeps its count (81), one more
-    // auction goes on into the fourth call (580).
-    EXPECT_LE(s.CallGuardActivations, 740);
+    // auction goes on into the fourth call (580). 739 with the opener's
+    // answers to partner's natural suit bids (that auction's fourth call 579).
+    EXPECT_LE(s.CallGuardActivations, 739);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -354,8 +355,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // tools (the three-card suit picker, the suit chooser) and the notrump
     // side's competitive fourth calls came: the bidding alone changed, so a
     // few contracts are played from other holdings (lead 5412, second 339,
-    // third 601, fourth 288).
-    EXPECT_LE(s.CardGuardActivations, 6640);
+    // third 601, fourth 288). 6669 once the notrump opener answered
+    // partner's natural suit bids: the bidding alone changed, every call
+    // legal, and the contracts reached are played from other holdings
+    // (lead 5426, second 346, third 608, fourth 289).
+    EXPECT_LE(s.CardGuardActivations, 6669);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
