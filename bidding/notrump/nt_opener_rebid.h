@@ -46,6 +46,10 @@ void NTRebidStageC(TNTRebid& v);
 // suit bids.
 void NTRebidAfterStayman(TNTRebid& v);
 void NTRebidPartnersSuits(TNTRebid& v);
+// After a 2NT opening with jump transfers, partner's four-level suit; and
+// the last groups (five-card suits, slam invitations, their defences).
+void NTRebidFourLevelAfterTwoNT(TNTRebid& v);
+void NTRebidLastGroups(TNTRebid& v);
 // The tree's last groups: the auctions without a completed major transfer
 // followed by partner's notrump, and those with one.
 void NTRebidGroupP(TNTRebid& v);

@@ -2,7 +2,10 @@
 
 namespace kestrix {
 
-// The rules after partner's three- and two-level suit bids come later.
-void NTRebidPartnersSuits(TNTRebid&) {}
+// Partner's four-level suit after our 2NT with jump transfers: built later.
+void NTRebidFourLevelAfterTwoNT(TNTRebid&) {}
+
+// The five-card, slam-invitation and defence-method groups: built later.
+void NTRebidLastGroups(TNTRebid&) {}
 
 } // namespace kestrix

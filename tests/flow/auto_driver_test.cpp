@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1f646e9224cd8dfeull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -306,7 +306,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // forcing responses, so more auctions go on into the fourth call, whose
     // rules for suit auctions come later (that round 573 -> 602). 759 with
     // the discard search: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 759);
+    // 770 with the opener's rebid after doubles and overcalls and the
+    // notrump opener's second call after partner's suit bids: both bid on
+    // where a pass ended the auction, and the fourth call's suit-auction
+    // rules come later (that round 602 -> 612).
+    EXPECT_LE(s.CallGuardActivations, 770);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -385,7 +389,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // does not reach (34: lead 26, second 4, third 2, fourth 2). The cards
     // the closing steps choose rose with it (card fallback 7603 -> 14448):
     // that count now shows where the chains are still open.
-    EXPECT_LE(s.CardGuardActivations, 34);
+    // The second lead chain's ruff and singleton leads and the bidding
+    // merged with them move one more turn to the guard in a deal that now
+    // plays differently (35: lead 28, second 3, third 2, fourth 2).
+    EXPECT_LE(s.CardGuardActivations, 35);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
