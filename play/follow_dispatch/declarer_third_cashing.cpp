@@ -32,30 +32,6 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
-void ActivatePlan()
-{
-    PlanSuits[0] = CurSuit;
-    PlanActiveF = true;
-}
-
-bool SixCardsPlayed(const F& f) { return Played(f, 6) != 0 && Played(f, 7) == 0; }
 // CurSeat's lowest trump is below the dummy's top trump.
 bool LowTrumpUnderDummys(const F& f)
 {

@@ -30,23 +30,6 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
 bool RuffPlanDiscard(bool& D, F& f)
 {
     if (!SuitContract || !DummyWins(f) || Level() > '5' || Own(f, 1) != 0 || Dum(f, 1) != 0) return false;

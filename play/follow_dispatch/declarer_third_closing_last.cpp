@@ -27,23 +27,6 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
 bool NoTrumpsLeftJackSecond(bool& D, F& f)
 {
     if (!SuitContract || !f.TrumpsCounted || f.LedSuit == f.Trump || f.PlayedByMe > 5 || !Prefs.Advanced) return false;

@@ -29,23 +29,6 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
 // The four holdings in which the rules below leave the card to other
 // tests; true when one of them holds (tried in this order).
 bool AnyGuardHolds(const F& f)

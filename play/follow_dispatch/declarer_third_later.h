@@ -8,6 +8,8 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/predicates.h"
+#include "play/second_hand/second_hand.h"
 
 namespace kestrix {
 
@@ -47,6 +49,31 @@ inline bool NoRuffRisk(const F& f) { return NT() || (f.TrumpsCounted && f.LedSui
 inline bool TrumpsLed(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
 inline bool DummyWins(const F& f) { return WinningCard.Seat == f.Partner; }
 inline i32 W() { return WinningCard.Rank; }
+inline bool Defeats() { return OppsDefeatWith(1, false); }
+inline bool Out(i32 rank) { return !RankAccountedFor(rank); }
+inline bool SixCardsPlayed(const F& f) { return Played(f, 6) != 0 && Played(f, 7) == 0; }
+
+// Slot k of the suit led, recorded as the trick's winner when it beats it.
+inline bool Slot(bool& D, i32 k)
+{
+    CurCardIdx = k;
+    D = true;
+    UpdateTrickWinner();
+    return true;
+}
+
+inline bool Cheapest(bool& D)
+{
+    PlayLowInLedSuit(D);
+    return true;
+}
+
+// The suit now examined becomes the side's active plan.
+inline void ActivatePlan()
+{
+    PlanSuits[0] = CurSuit;
+    PlanActiveF = true;
+}
 
 } // namespace decl_later
 

@@ -27,29 +27,6 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
-void ActivatePlan()
-{
-    PlanSuits[0] = CurSuit;
-    PlanActiveF = true;
-}
-
 bool SecondCardAfterTakeoutDouble(bool& D, F& f)
 {
     if (!NoRuffRisk(f) || Own(f, 2) == 0 || Own(f, 2) <= W() || Played(f, 4) == 0 || Played(f, 5) != 0) return false;

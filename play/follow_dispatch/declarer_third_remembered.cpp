@@ -30,36 +30,12 @@ namespace {
 
 using namespace decl_later;
 
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-
-bool Slot(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-    return true;
-}
-
-bool Cheapest(bool& D)
-{
-    PlayLowInLedSuit(D);
-    return true;
-}
-
-void ActivatePlan()
-{
-    PlanSuits[0] = CurSuit;
-    PlanActiveF = true;
-}
-
 // The earlier trick in the suit was won by `seat` and the memo is live.
 bool MemoWonBy(const F& f, i32 seat)
 {
     return WinnerMemo.Suit == f.LedSuit && WinnerMemo.Seat == seat && !WinnerMemo.Flag;
 }
 
-bool SixCardsPlayed(const F& f) { return Played(f, 6) != 0 && Played(f, 7) == 0; }
 
 bool DummysRememberedWinner(bool& D, F& f)
 {
