@@ -61,6 +61,11 @@ bool RuffByChoice(bool& Done)
 {
     CurSuit = R.T;
     if (ChooseLowOrTopCd() == 0) return false;
+    // The choice is the chosen slot: the chooser's scan leaves the card cursor
+    // on the lowest trump even when it picks the top one.
+    if (!IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, ChosenCardIdx) == 0) return false;
+    CurSuit = ChosenSuit;
+    CurCardIdx = ChosenCardIdx;
     Done = true;
     MarkRuffedLedSuit();
     UpdateTrickWinner();

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x44002bfece11f342ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -129,3 +129,18 @@ TEST(LowestTrumpRuff, ClosingStepsWithOneSideSuitLeft)
     EXPECT_TRUE(done);
     EXPECT_EQ(CursorCardText(), "H8");
 }
+
+TEST(RuffingSection, ARuffByChoicePlaysTheChosenTrump)
+{
+    // North, second to West's diamond ace with nothing but K-Q-J-2 of trumps
+    // and East out of trumps, ruffs with the top of the sequence: the chosen
+    // card is played, not the lowest one the chooser's scan passed over.
+    SetTable({"4s", 3, {"KQJ2...", "..QJ9.AKQJ", "T9876.AKQ.K.", "A5.2.A765."}, "", {{4, "DA"}}, 1});
+    ShowedOutOf(kEast, kSpades) = true;
+    Ruffed = {};
+    CurSuit = kDiamonds;
+    bool done = false;
+    RuffingSectionRules(done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CursorCardText(), "SK");
+}
