@@ -9,22 +9,17 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/second_hand.h"
+#include "play/predicates/following_choices.h"
 #include "play/third_fourth/third_fourth.h"
 
 namespace kestrix {
 
 
-void RecordTrickWinner(bool flag)
-{
-    if (WinnerMemo.Suit != 0 && WinnerMemo.Suit != PrevWinnerMemo.Suit)
-        PrevWinnerMemo = TWinnerMemoRec{WinningCard.Seat, WinningCard.Suit, flag};
-    WinnerMemo = TWinnerMemoRec{WinningCard.Seat, WinningCard.Suit, flag};
-}
-
 void ClearWinnerMemo()
 {
+    // Only the latest winner: the one before it stays for the rules that
+    // compare the two, and the per-deal reset clears both.
     WinnerMemo = TWinnerMemoRec{};
-    PrevWinnerMemo = TWinnerMemoRec{};
 }
 
 namespace {
@@ -204,19 +199,19 @@ static void MemoFinesseOfTrickWon(const MemoTests& m, i32 player, bool runMisses
     if (!(noMemoOfWinnersSide && ledWin && wonUnderTopOrOnLead && runMissesWinner)) return;
     if (m.LedSuitHeldByWinnerSide() || Card(m.Win, m.Led, 1) == m.W + 1) {
         if (m.DeclSideWinsTrick() && m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) == 13 && Card(m.P, CurSuit, 2) == 11)
-            RecordTrickWinner(true);
+            RecordTrickWinnerMemo(true);
     } else if (m.DeclSideWinsTrick() && !m.WinnerSideAceAccounted() &&
                !(m.W == 8 && Card(m.P, m.Led, 3) >= 9 && Card(m.Win, m.Led, 2) >= 9) &&
                (m.WinnerSideHoldsMaster() || m.KingOverMissingAceQueen())) {
-        RecordTrickWinner(false);
+        RecordTrickWinnerMemo(false);
     } else if (m.DeclSideWinsTrick() && m.AnyFinesseShape()) {
-        RecordTrickWinner(true);
+        RecordTrickWinnerMemo(true);
     } else if (m.DeclSideWinsTrick() && Card(m.P, CurSuit, 1) > m.W) {
         const i32 A = Card(m.P, CurSuit, 1), B = Card(m.P, CurSuit, 2);
         if (B == m.W + 1 && A == B + 2) {
-            if (Card(m.Win, CurSuit, 1) != A - 1) RecordTrickWinner(false);
+            if (Card(m.Win, CurSuit, 1) != A - 1) RecordTrickWinnerMemo(false);
         } else if (B == m.W - 1 && A == B + 3) {
-            RecordTrickWinner(false);
+            RecordTrickWinnerMemo(false);
         }
     }
 }
@@ -232,11 +227,11 @@ static void MemoPlayerWinsForDeclaringSide(const MemoTests& m, bool defending)
 {
     if (!defending && m.Win == CurrentTrick[4].Seat && (!m.WinnerSideAceAccounted() || m.AnyFinesseShape())) {
         if (m.WinnerSideAceAccounted() && Card(m.P, CurSuit, 1) > Card(CurSeat, CurSuit, 1)) {
-            RecordTrickWinner(false);
+            RecordTrickWinnerMemo(false);
         } else {
             const bool notTopPlayed =
                 m.WinnerSideAceAccounted() || Played(CurSuit, 1) != m.W || m.W == 13 || CurSuit != m.Led;
-            if (notTopPlayed && NotOwnAccountedWin(m)) RecordTrickWinner(true);
+            if (notTopPlayed && NotOwnAccountedWin(m)) RecordTrickWinnerMemo(true);
         }
     }
 }
@@ -247,7 +242,7 @@ static void MemoHighCardWonWithHigherOut(const MemoTests& m)
     if (ledWin && m.W >= 9 && m.DeclSideWinsTrick() && (Card(m.P, m.WSuit, 1) > m.W || Card(m.Win, m.WSuit, 1) > m.W) &&
         m.HigherThanWinnerOut() && (SuitContract || Played(m.WSuit, 5) != 0 || CombinedSuitLenOf(m.WSuit) >= 6) &&
         NotOwnAccountedWin(m))
-        RecordTrickWinner(false);
+        RecordTrickWinnerMemo(false);
 }
 
 static void SecondMemoForMemoSeatsPartner(const MemoTests& m, i32 player, bool runMissesWinner)

@@ -43,8 +43,7 @@ bool RuffOrDiscardFallback(bool Done, i32& seat, bool* closingChose = nullptr);
 // After the card is played: the trick-winner memo of a finished trick.
 void AfterFollowPlayed();
 
-// The winner memo after the fourth card of a trick.
-void RecordTrickWinner(bool flag);
+// Clears the latest trick-winner memo (the one before it stays).
 void ClearWinnerMemo();
 
 } // namespace kestrix
