@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x2397962fd383b2d3ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x18c9ac62172a8f6bull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -313,7 +313,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 773 with the second lead chain's rules around the leader's void and
     // its plan and signal rules: the play alone changed, later deals are bid
     // at other scores (the fourth call's round 612 -> 615).
-    EXPECT_LE(s.CallGuardActivations, 773);
+    // 767 with its finesse, singleton and slam-plan rules: the play alone
+    // changed again.
+    EXPECT_LE(s.CallGuardActivations, 767);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

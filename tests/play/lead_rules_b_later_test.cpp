@@ -195,3 +195,27 @@ TEST(LeadChainServices, RuffableSuitAndDoublePlan)
     EXPECT_EQ(AltPlanSeatSuit.Suit, kHearts);
     EXPECT_TRUE(PlanLeadF);
 }
+
+TEST(LeadRulesBFinessesAndSlamPlans, EarlyHonourSingletonWithTheHigherHonoursGone)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // North's singleton heart queen, South's king: only the ace is out.
+        {"the king with partner", 1, "Q54.K32.AKQ6.76", "HQ"},
+        // The king is out too: no lead here.
+        {"the king out", 1, "Q54.J32.AKQ6.76", "none"},
+        // The lead is an early one only.
+        {"trick four", 3, "Q54.K32.AKQ6.76", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", c.Tricks, "AKJ3.Q.5432.432", c.South);
+        bool done = false;
+        ChainBFinesseAndSlamPlanRules(Values(c.Tricks), done);
+        EXPECT_EQ(Choice(done), c.Want);
+    }
+}
