@@ -450,9 +450,7 @@ void ChainBFinesseAndSlamPlanRules(const TChainBValues& v, bool& Done)
     LastChoice(v, Done);
 }
 
-// The section's rules after these come later; until then they decide
-// nothing.
-bool ChainBShortWeakSuitAndSingletonRules(const TChainBValues&, bool&) { return false; }
+// The section's last rules come later; until then they decide nothing.
 void ChainBDummysLongSuitInSlams(const TChainBValues&, bool&) {}
 
 void ChainBLongTrumpSectionFromFinesses(const TChainBValues& v, bool& Done)

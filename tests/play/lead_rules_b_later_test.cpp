@@ -219,3 +219,30 @@ TEST(LeadRulesBFinessesAndSlamPlans, EarlyHonourSingletonWithTheHigherHonoursGon
         EXPECT_EQ(Choice(done), c.Want);
     }
 }
+
+TEST(LeadRulesBShortWeakSuit, ExactCountSecondLowestTrumpBeforeARuff)
+{
+    struct Case {
+        const char* Name;
+        i32 Margin;  // the side's tricks over its contract
+        const char* South;
+        const char* Want;
+        bool Leave;
+    } cases[] = {
+        // One trump out, South's ace of trumps and ace of hearts: North
+        // leads its second-lowest trump toward them and the section ends.
+        {"exact count", 0, "AK4.AQJ9.76.2", "S3", true},
+        {"a trick to spare", 1, "AK4.AQJ9.76.2", "none", false},
+        // South's top heart is no sure winner: no ruff to reach.
+        {"partner's hearts without the ace", 0, "AK4.QJ98.76.2", "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, "532..5432.AK2", c.South, 6);
+        TrickMargin = c.Margin;
+        bool done = false;
+        const bool leave = ChainBShortWeakSuitAndSingletonRules(Values(3), done);
+        EXPECT_EQ(Choice(done), c.Want);
+        EXPECT_EQ(leave, c.Leave);
+    }
+}
