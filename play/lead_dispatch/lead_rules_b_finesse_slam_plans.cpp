@@ -450,9 +450,6 @@ void ChainBFinesseAndSlamPlanRules(const TChainBValues& v, bool& Done)
     LastChoice(v, Done);
 }
 
-// The section's last rules come later; until then they decide nothing.
-void ChainBDummysLongSuitInSlams(const TChainBValues&, bool&) {}
-
 void ChainBLongTrumpSectionFromFinesses(const TChainBValues& v, bool& Done)
 {
     ChainBFinesseAndSlamPlanRules(v, Done);

@@ -246,3 +246,27 @@ TEST(LeadRulesBShortWeakSuit, ExactCountSecondLowestTrumpBeforeARuff)
         EXPECT_EQ(leave, c.Leave);
     }
 }
+
+TEST(LeadRulesBDummysLongSuit, LowInTheShortWeakSuitToPartnersBareAce)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 WeakSuit;
+        const char* Want;
+    } cases[] = {
+        {"partner's bare ace", "J54.A.QJ9876.54", kHearts, "H2"},
+        // With two hearts in the dummy the section closes with the trump
+        // rules, which decide nothing yet.
+        {"partner's ace second", "J54.A2.QJ987.54", kHearts, "none"},
+        {"no short weak suit", "J54.A.QJ9876.54", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, "AKQ3.J32.AK2.32", c.South);
+        ShortWeakSuit = c.WeakSuit;
+        bool done = false;
+        ChainBDummysLongSuitInSlams(Values(1), done);
+        EXPECT_EQ(Choice(done), c.Want);
+    }
+}
