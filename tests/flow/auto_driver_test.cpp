@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x18c9ac62172a8f6bull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x6480d302dbed0ba4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -314,8 +314,8 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // its plan and signal rules: the play alone changed, later deals are bid
     // at other scores (the fourth call's round 612 -> 615).
     // 767 with its finesse, singleton and slam-plan rules: the play alone
-    // changed again.
-    EXPECT_LE(s.CallGuardActivations, 767);
+    // changed again. 765 with its closing rules: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 765);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -400,7 +400,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // That turn was a refinement of the ruff or singleton lead handing the
     // card to a chooser still to come, which left the suit its finder named
     // with the low card's slot; the low card now stands (34: lead 27).
-    EXPECT_LE(s.CardGuardActivations, 34);
+    // The chain's later rules leave the lead guard at 26; with its closing
+    // rules one deal plays out differently and a third-hand turn goes to
+    // the guard there (35: lead 26, third 4), the count the chain started
+    // from.
+    EXPECT_LE(s.CardGuardActivations, 35);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -270,3 +270,61 @@ TEST(LeadRulesBDummysLongSuit, LowInTheShortWeakSuitToPartnersBareAce)
         EXPECT_EQ(Choice(done), c.Want);
     }
 }
+
+TEST(LeadRulesBClosing, TheTrumpCardWithOneTopTrumpOut)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+        bool HoldsThePlan;
+    } cases[] = {
+        // The ace of trumps is gone, the king is out: North's queen from
+        // queen-jack over the dummy's ten.
+        {"queen-jack", "QJ9.K3.AK2.32", "T87.A5.54.543", "SQ", true},
+        // Queen-nine: the low trump.
+        {"queen-nine", "Q93.K3.AK2.32", "JT8.A5.54.543", "S3", true},
+        // The dummy holds the king: no top trump is out.
+        {"the king with partner", "QJ9.K3.AK2.32", "K87.A5.54.543", "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, c.North, c.South);
+        PlayedCards[kSpades][1].Rank = kAce;
+        TrumpsPlayedEW = 1;
+        SideTrumpLen = 9;
+        bool done = false;
+        ChainBClosingRules(Values(3), done);
+        EXPECT_EQ(Choice(done), c.Want);
+        EXPECT_EQ(PlanHoldF, c.HoldsThePlan);
+    }
+}
+
+TEST(LeadRulesBClosing, KeepTheTrumpPlanInASlam)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* North;
+        bool HoldsThePlan;
+        i32 SuitAfter;
+    } cases[] = {
+        {"ace-king-queen of trumps", "6s", "AKQ.K3.AK2.32", true, kSpades},
+        // The queen is out: the plan is not held and the suit led last
+        // comes back.
+        {"the queen out", "6s", "AK2.K3.AK2.32", false, kClubs},
+        {"below the slam level", "4s", "AKQ.K3.AK2.32", false, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, 3, c.North, "J98.A5.54.543");
+        SideTrumpLen = 9;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        bool done = false;
+        ChainBClosingRules(Values(3), done);
+        EXPECT_FALSE(done) << "the rule never decides";
+        EXPECT_EQ(PlanHoldF, c.HoldsThePlan);
+        EXPECT_EQ(CurSuit, c.SuitAfter);
+    }
+}
