@@ -181,7 +181,4 @@ void LeadRulesB(bool& Done)
     ChainBLongTrumpSection(v, Done);
 }
 
-// The closing rules come later; until then they decide nothing.
-void ChainBClosingRules(const TChainBValues&, bool&) {}
-
 } // namespace kestrix

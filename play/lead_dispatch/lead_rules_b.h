@@ -34,8 +34,18 @@ bool ChainBRuffAndSingletonLeads(const TChainBValues& v, bool& Done);
 void ChainBVoidPlanAndSignalRules(const TChainBValues& v, bool& Done);
 // Those rules from the leader's void on.
 void ChainBLeaderVoidPlanAndSignalLeads(const TChainBValues& v, bool& Done);
+// The leads around a side suit the leader is void in and partner holds;
+// true when that suit's test held (the rules after it are passed over).
+bool ChainBLeaderVoidLeads(const TChainBValues& v, bool& Done);
 // The section's rules from its finesse rules to its close.
 void ChainBLongTrumpSectionFromFinesses(const TChainBValues& v, bool& Done);
+// Its finesse, singleton and slam-plan rules.
+void ChainBFinesseAndSlamPlanRules(const TChainBValues& v, bool& Done);
+// Its rules for the planned suit, the short weak suit, an exact trick count
+// and the slam singletons; true when the section is to be left at once.
+bool ChainBShortWeakSuitAndSingletonRules(const TChainBValues& v, bool& Done);
+// Its last rules, around dummy's long suit in slams, and its close.
+void ChainBDummysLongSuitInSlams(const TChainBValues& v, bool& Done);
 void ChainBClosingRules(const TChainBValues& v, bool& Done);
 
 } // namespace kestrix

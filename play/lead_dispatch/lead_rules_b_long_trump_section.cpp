@@ -204,10 +204,6 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
 
 } // namespace
 
-// The section's rules from the finesses on come later; until then they
-// decide nothing.
-void ChainBLongTrumpSectionFromFinesses(const TChainBValues&, bool&) {}
-
 void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done)
 {
     if (!ChainBRuffAndSingletonLeads(v, Done)) ChainBVoidPlanAndSignalRules(v, Done);

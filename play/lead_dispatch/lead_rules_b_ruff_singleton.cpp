@@ -235,6 +235,13 @@ bool LowInARuffingOrSingletonSuit(const TChainBValues& v, bool& Done)
     const i32 s = ChosenSuit;
     if (s == v.Tr || Played(s, 8) != 0 || LHeld(s) == 0 || !ChosenSuitShortFit() || !LeadLow(s, Done)) return false;
     Refinements(v, s, Done);
+    // A refinement that hands the card to a chooser still to come can leave
+    // ChosenSuit on the suit its finder named, with the slot of the low card
+    // (a card the leader may not hold): the low card of this suit stands.
+    if (Done && (!IsSuit(ChosenSuit) || Top(CurSeat, ChosenSuit, ChosenCardIdx) == 0)) {
+        ChosenSuit = s;
+        ChosenCardIdx = LHeld(s);
+    }
     return true;
 }
 

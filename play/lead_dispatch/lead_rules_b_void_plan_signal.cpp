@@ -82,10 +82,6 @@ bool TrumpToARunInPartnersHand(const TChainBValues& v, bool& Done)
 
 } // namespace
 
-// The leader's void and the plan and signal rules after it come later;
-// until then they decide nothing.
-void ChainBLeaderVoidPlanAndSignalLeads(const TChainBValues&, bool&) {}
-
 void ChainBVoidPlanAndSignalRules(const TChainBValues& v, bool& Done)
 {
     if (TrickFourLowInPartnersVoidSuit(v, Done) || SecondLowestTrumpTowardATouchingSuit(v, Done)) return;

@@ -310,7 +310,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
     // rules come later (that round 602 -> 612).
-    EXPECT_LE(s.CallGuardActivations, 770);
+    // 773 with the second lead chain's rules around the leader's void and
+    // its plan and signal rules: the play alone changed, later deals are bid
+    // at other scores (the fourth call's round 612 -> 615).
+    // 767 with its finesse, singleton and slam-plan rules: the play alone
+    // changed again. 765 with its closing rules: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 765);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -392,6 +397,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The second lead chain's ruff and singleton leads and the bidding
     // merged with them move one more turn to the guard in a deal that now
     // plays differently (35: lead 28, second 3, third 2, fourth 2).
+    // That turn was a refinement of the ruff or singleton lead handing the
+    // card to a chooser still to come, which left the suit its finder named
+    // with the low card's slot; the low card now stands (34: lead 27).
+    // The chain's later rules leave the lead guard at 26; with its closing
+    // rules one deal plays out differently and a third-hand turn goes to
+    // the guard there (35: lead 26, third 4), the count the chain started
+    // from.
     EXPECT_LE(s.CardGuardActivations, 35);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
