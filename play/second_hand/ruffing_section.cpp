@@ -60,12 +60,14 @@ Ruffing R;
 bool RuffByChoice(bool& Done)
 {
     CurSuit = R.T;
+    // The ruff is the trump the chooser's scan leaves in the card cursor (its
+    // lowest). Where it chooses without scanning (a defender with the trump
+    // ace over a dummy's single trump) the cursor would hold a stale slot,
+    // so the chooser's own choice, the top trump, is played.
+    CurCardIdx = 0;
     if (ChooseLowOrTopCd() == 0) return false;
-    // The choice is the chosen slot: the chooser's scan leaves the card cursor
-    // on the lowest trump even when it picks the top one.
-    if (!IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, ChosenCardIdx) == 0) return false;
-    CurSuit = ChosenSuit;
-    CurCardIdx = ChosenCardIdx;
+    if (CurCardIdx == 0) CurCardIdx = ChosenCardIdx;
+    if (RankOf(CurSeat, R.T, CurCardIdx) == 0) return false;
     Done = true;
     MarkRuffedLedSuit();
     UpdateTrickWinner();

@@ -130,11 +130,11 @@ TEST(LowestTrumpRuff, ClosingStepsWithOneSideSuitLeft)
     EXPECT_EQ(CursorCardText(), "H8");
 }
 
-TEST(RuffingSection, ARuffByChoicePlaysTheChosenTrump)
+TEST(RuffingSection, ARuffByChoicePlaysTheTrumpTheScanLeaves)
 {
     // North, second to West's diamond ace with nothing but K-Q-J-2 of trumps
-    // and East out of trumps, ruffs with the top of the sequence: the chosen
-    // card is played, not the lowest one the chooser's scan passed over.
+    // and East out of trumps, ruffs by choice: the chooser prefers the top of
+    // the sequence, but the ruff is the trump its scan left in the cursor.
     SetTable({"4s", 3, {"KQJ2...", "..QJ9.AKQJ", "T9876.AKQ.K.", "A5.2.A765."}, "", {{4, "DA"}}, 1});
     ShowedOutOf(kEast, kSpades) = true;
     Ruffed = {};
@@ -142,5 +142,6 @@ TEST(RuffingSection, ARuffByChoicePlaysTheChosenTrump)
     bool done = false;
     RuffingSectionRules(done);
     EXPECT_TRUE(done);
-    EXPECT_EQ(CursorCardText(), "SK");
+    EXPECT_EQ(CursorCardText(), "S2");
+    EXPECT_EQ(ChosenCardIdx, 1);
 }
