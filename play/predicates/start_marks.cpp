@@ -2,6 +2,7 @@
 // countdowns, long suits of the start and the suits a seat guards.
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/predicates/dummy_shape.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
 
@@ -11,15 +12,18 @@ Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown{};
 Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits{};
 
 
-static i32 ShapeLen(i32 suit)
+i32 DummyStartLenOf(i32 suit)
 {
     switch (suit) {
     case 1: return DummyShape.SpadeLen;
     case 2: return DummyShape.HeartLen;
     case 3: return DummyShape.ClubLen;
-    default: return DummyShape.DiamondLen;
+    case 4: return DummyShape.DiamondLen;
+    default: return 0;
     }
 }
+
+static i32 ShapeLen(i32 suit) { return DummyStartLenOf(suit); }
 
 void SetHonourCountdown(i32 suit)
 {

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x1c95121995a7560eull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x218f4292193d10fcull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -299,8 +299,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // later rounds (61), whose rules come later. 739 with the dummy's
     // third-hand main block: the play alone changed. 738 with the discard
     // search and 732 with the defender's second-hand closing rules: the
-    // play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 732);
+    // play alone changed. 739 with the fourth hand's choice of its winning
+    // card: the play alone changed, so later deals are bid from other
+    // scores (the cards chosen are legal, the card guard fell 20 -> 18).
+    EXPECT_LE(s.CallGuardActivations, 739);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
