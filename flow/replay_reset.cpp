@@ -1,6 +1,7 @@
 // Clearing the play of a deal before it is played again: the play memory the
 // computer's rules read, the trick state, and the slam and alert state.
 #include "core/bid_memory.h"
+#include "core/keycard_marks.h"
 #include "core/deal_flags.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"
@@ -53,9 +54,8 @@ void ClearAceSuitMarks() { Zero(AceSuitMarks); }
 void ClearLongSuitMarkedFlags() { Zero(LongSuitMarked); }
 void ClearSideSuitNote() { Zero(SideSuitNote); }
 
-// The slam state (the key-card responder, RKC in use) and the few lead and
-// defence latches of rules not yet in the program are cleared here when
-// those rules come; the rest is cleared here now.
+// The few lead and defence latches of rules not yet in the program are
+// cleared here when those rules come; the rest is cleared here now.
 void ResetPlayForReplay()
 {
     PlanKeepF = false;
@@ -66,6 +66,8 @@ void ResetPlayForReplay()
     SuitPlanSet = false;
     Zero(AltPlanSeatSuit);
     LdToPartnerF = PlanRecFlag = false;
+    RKCInUse = false;
+    KeycardResponder = 'b';
     PlanActiveF = false;
     LastRuleSuit = EightFitSuit = 0;
     SecondHandCount = -1;

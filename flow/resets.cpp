@@ -3,6 +3,7 @@
 #include "bidding/competitive/lead_directing_doubles.h"
 #include "core/auction_position.h"
 #include "core/slam_answers.h"
+#include "core/keycard_marks.h"
 #include "core/bid_memory.h"
 #include "core/doubles.h"
 #include "core/play_state.h"
@@ -64,6 +65,7 @@ void ResetBiddingMemory()
     SplinterBid = TSplinterRec{' ', ' '};
     DoubledContract = kEmptyCall;
     ClearSlamAnswers();
+    ClearKeycardMarks();
 
     // '0': nobody yet.
     Gambling3NTBidder = '0';

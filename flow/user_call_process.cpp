@@ -7,6 +7,7 @@
 #include "core/conventions.h"
 #include "core/seats.h"
 #include "flow/bid_alerts.h"
+#include "flow/user_call_rounds.h"
 #include "platform/platform.h"
 
 namespace kestrix {
@@ -59,22 +60,6 @@ void MarkMalowanForce()
         MalowanBidder = 'S';
 }
 
-// The user's bid becomes the last bid once it has been read.
-void NoteLateUserBid()
-{
-    if (HumanBid.Level < '1' || HumanBid.Level > '7') return;
-    SaveLastBid();
-    LastBidderLetter = BidLetter;
-}
-
-// The side's third, fourth, fifth and later bids are read by their own rule
-// groups, which a later change brings; until then the user's call in those
-// rounds only updates the last bid.
-void InterpretSideThirdBid() { NoteLateUserBid(); }
-void InterpretSideFourthBid() { NoteLateUserBid(); }
-void InterpretSideFifthBid() { NoteLateUserBid(); }
-void InterpretLateUserCall() { NoteLateUserBid(); }
-
 // A six-level minor while the side's force stands shows the box; any other
 // answer ends a force that North bid.
 void CloseMalowanForce()
@@ -94,24 +79,21 @@ void CloseMalowanForce()
 
 const UserCallView& CurrentUserCallView() { return view; }
 
-// The side's second round is read by its own rules, which a later change
-// brings; until then the user's bid only becomes the last bid.
-void InterpretHumanCall2() { NoteLateUserBid(); }
-
 void ProcessHumanCall()
 {
     TakeUserCallView();
     ResetCueBidsForAceAsk();
     MarkMalowanForce();
+    bool ended = false;
     switch (SideRound()) {
     case 1: InterpretHumanCall1(); break;
     case 2: InterpretHumanCall2(); break;
-    case 3: InterpretSideThirdBid(); break;
-    case 4: InterpretSideFourthBid(); break;
+    case 3: ended = InterpretSideThirdBid(); break;
+    case 4: ended = InterpretSideFourthBid(); break;
     case 5: InterpretSideFifthBid(); break;
-    default: InterpretLateUserCall(); break;
+    default: ended = InterpretLateUserCall(); break;
     }
-    CloseMalowanForce();
+    if (!ended) CloseMalowanForce();
 }
 
 } // namespace kestrix

@@ -28,7 +28,12 @@ if ((${#missing[@]})); then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests link the engine's libraries as shared libraries, which keeps their
+# ~250 programs small on disk; the game itself links them statically.
+shared=OFF
+[ "$mode" = test ] && shared=ON
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKESTRIX_SHARED_ENGINE="$shared" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
@@ -44,7 +49,7 @@ case "$mode" in
     if [ "${KESTRIX_SANITIZER_STEP:-1}" != 0 ]; then
       asan="${KESTRIX_ASAN_BUILD:-$here/build-asan}"
       cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_SANITIZE=ON \
-            -DKESTRIX_BUILD_DESKTOP=OFF -DKESTRIX_BUILD_BENCH=OFF >/dev/null
+            -DKESTRIX_BUILD_DESKTOP=OFF -DKESTRIX_BUILD_BENCH=OFF -DKESTRIX_SHARED_ENGINE=ON >/dev/null
       cmake --build "$asan" -j "$(nproc)"
       export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

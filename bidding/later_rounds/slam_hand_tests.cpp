@@ -1,5 +1,6 @@
 #include "bidding/later_rounds/slam_hand_tests.h"
 
+#include "bidding/later_rounds/hand_predicates.h"
 #include "bidding/opener_rebid/rebid_values.h"
 #include "core/bid_evaluators.h"
 #include "core/hand_shape.h"
@@ -7,22 +8,10 @@
 
 namespace kestrix {
 
-namespace {
-
-i32 SuitsHeadedByAceKing()
-{
-    i32 n = 0;
-    for (i32 suit = kSpades; suit <= kDiamonds; ++suit)
-        if (RankOf(suit, 1) == kAce && RankOf(suit, 2) == kKing) ++n;
-    return n;
-}
-
-} // namespace
-
 bool GrandSlamForceHand()
 {
     const i32 aces = CountAces();
-    const i32 score = (aces + SuitsHeadedByAceKing()) / 2;
+    const i32 score = AceKingCount();
     const bool shape = (HasVoid() && score == 2) || score == 3 || (HasSingleton() && aces == 3 && score == 2);
     if (!shape) return false;
     return AdjPts >= 26 || (AdjPts >= 25 && RankOf(SideAgreedSuitNum(), 1) >= kQueen);

@@ -13,4 +13,8 @@ bool GrandSlamForceHand();
 // The second card of the strictly longest suit is the jack or higher.
 bool LongSuitJackSecond();
 
+// The later rounds name the same two tests by these names.
+inline bool SlamTryValues() { return GrandSlamForceHand(); }
+inline bool LongestSuitHasTwoHonours() { return LongSuitJackSecond(); }
+
 } // namespace kestrix

@@ -3,6 +3,7 @@
 // which makes the call.
 #include "bidding/later_rounds/third_call_fallback.h"
 
+#include "bidding/later_rounds/third_call_sub_frame.h"
 #include "bidding/opener_rebid/rebid_values.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
@@ -16,40 +17,9 @@
 
 namespace kestrix {
 
+namespace third_call_sub {
+
 namespace {
-
-struct SubDecider {
-    bool Decided = false;
-    WideChar Strain = 'b';
-    i32 UnbidStopped = 0;
-    i32 UnbidConsidered = 3;
-    i32 Longest = 0;
-    i32 LongLen = 0;
-    TCallRec First{};
-    i32 FirstSuit = -1;
-    i32 FirstLen = 0;
-    TCallRec Last{};
-    i32 LastSuit = -1;
-    i32 LastLen = -1;
-    TCallRec OppFirst{};
-    TCallRec OppSecond{};
-    bool SideFlag = false;
-    bool Stopped = false;  // the call is made: return at once
-
-    void ChoosePass()
-    {
-        Decided = true;
-        PassChosenF = true;
-    }
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        Strain = strain;
-        Decided = true;
-    }
-};
-
-WideChar CLevel() { return Auction.Contract.Level; }
 
 void BidAndStop(SubDecider& d, WideChar strain, WideChar level)
 {
@@ -128,12 +98,20 @@ void PreemptRules(SubDecider& d)
     }
 }
 
-// The runs for strong hands and slam tries, for six-card suits, two-suiters
-// and notrump, and for the passed partner, the long suits and the closing
-// rules come with their own rounds; until then they decide nothing.
-void StrongHandsAndSlamTries(SubDecider&) {}
-void SixCardSuitsAndTwoSuiters(SubDecider&) {}
-void PassedPartnerAndClosingRules(SubDecider&) {}
+} // namespace
+
+void PrepareSplinter(SubDecider& d)
+{
+    d.Strain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
+    const i32 step = (d.Strain > d.First.Strain && d.Strain > Auction.Contract.Strain) ? 1 : 2;
+    Auction.NewLevel = LevelAbove(step);
+    SplinterBid.Bidder = BidLetter;
+    SplinterBid.Strain = d.Strain;
+    if (Prefs.ASplintB) SplinterAlert = true;
+    SetSideAgreedSuit(d.Last.Strain);
+}
+
+namespace {
 
 void Exit(SubDecider& d)
 {
@@ -150,8 +128,11 @@ void Exit(SubDecider& d)
 
 } // namespace
 
+} // namespace third_call_sub
+
 void ThirdCallSubDecider(bool decided, WideChar strain, i32 unbidStopped, i32 unbidConsidered)
 {
+    using namespace third_call_sub;
     SubDecider d;
     d.Decided = decided;
     d.Strain = strain;

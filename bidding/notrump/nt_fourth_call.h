@@ -35,9 +35,26 @@ void NTFourthGroupA(TNTFourth& v);
 void NTFourthGroupB(TNTFourth& v);
 void NTFourthGroupC(TNTFourth& v);
 void NTFourthGroupD(TNTFourth& v);
+// The second half of group B's game and slam rules.
+void NTFourthGroupBLater(TNTFourth& v);
+// Group A's chain when the opponents' first bid and responder's first bid
+// share a strain (responder doubled their bid, or bid their strain).
+void NTFourthAfterResponderDouble(TNTFourth& v);
 
 // PassBid, CountPass and the decision made.
 void PassAndDecide(TNTFourth& v);
+// The call makers of the rules: a bid in the strain (at the level left in
+// NewLevel, or at the level given), a bid or a pass when the strain is
+// blank (the call maker takes no blank), a pass that keeps the fourth-bid
+// record as it was, and the ace asks: with the notrump flag cleared, as
+// Gerber, or keeping the notrump flag.
+void FourthBid(TNTFourth& v, WideChar strain);
+void FourthBidAt(TNTFourth& v, WideChar level, WideChar strain);
+void FourthBidOrPass(TNTFourth& v, WideChar strain);
+void FourthPassRecordKept(TNTFourth& v);
+void FourthAsk(TNTFourth& v);
+void FourthGerberAsk(TNTFourth& v);
+void FourthPlainAsk(TNTFourth& v);
 // A long suit of seven, else Gerber with two equal five-card suits over a
 // weak notrump's 3NT, else a new biddable suit; clubs at the five level,
 // six with 22 or more and a void (or a long suit over a weak notrump).

@@ -72,6 +72,50 @@ void PassAndDecide(TNTFourth& v)
     v.Decided = true;
 }
 
+void FourthBid(TNTFourth& v, WideChar strain)
+{
+    v.Strain = strain;
+    MakeBid(v.Strain);
+    v.Decided = true;
+}
+
+void FourthBidAt(TNTFourth& v, WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    FourthBid(v, strain);
+}
+
+void FourthBidOrPass(TNTFourth& v, WideChar strain)
+{
+    if (IsSuitStrain(strain) || strain == 't') FourthBid(v, strain);
+    else PassAndDecide(v);
+}
+
+void FourthPassRecordKept(TNTFourth& v)
+{
+    PassAndDecide(v);
+    v.ReturnAtOnce = true;
+}
+
+void FourthAsk(TNTFourth& v)
+{
+    StartAceAsk(v.Decided, v.Strain);
+    ClearSideNTAuction();
+    FourthBid(v, v.Strain);
+}
+
+void FourthGerberAsk(TNTFourth& v)
+{
+    SwitchSideToGerber();
+    FourthAsk(v);
+}
+
+void FourthPlainAsk(TNTFourth& v)
+{
+    StartAceAsk(v.Decided, v.Strain);
+    FourthBid(v, v.Strain);
+}
+
 void BidLongSuitOrAskAces(TNTFourth& v)
 {
     if (v.LongLen >= 7) {

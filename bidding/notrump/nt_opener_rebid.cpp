@@ -333,6 +333,11 @@ void PassAndUndecide(TNTRebid& v)
     v.Decided = false;
 }
 
+void RebidAt(TNTRebid& v, WideChar level, WideChar strain) { BidAt(v, level, strain); }
+void RebidLevelKept(TNTRebid& v, WideChar strain) { BidLevelKept(v, strain); }
+void RebidDoubleAtOnce(TNTRebid& v) { DoubleAtOnce(v); }
+void RebidPassAtOnce(TNTRebid& v) { PassAtOnce(v); }
+
 void NTOpenerRebid()
 {
     TNTRebid v;

@@ -30,6 +30,13 @@ struct TNTRebid {
 
 // The pass action of the rule tables: a pass is chosen and nothing decided.
 void PassAndUndecide(TNTRebid& v);
+// The other actions of the rule tables: a bid at a level, a bid whose level
+// the call maker settles, a penalty double made at once, a pass made at
+// once (the two last skip the call-making step).
+void RebidAt(TNTRebid& v, WideChar level, WideChar strain);
+void RebidLevelKept(TNTRebid& v, WideChar strain);
+void RebidDoubleAtOnce(TNTRebid& v);
+void RebidPassAtOnce(TNTRebid& v);
 
 // Stage A's tree after its first rules, stage B and stage C.
 void NTRebidStageATree(TNTRebid& v);
@@ -39,5 +46,13 @@ void NTRebidStageC(TNTRebid& v);
 // suit bids.
 void NTRebidAfterStayman(TNTRebid& v);
 void NTRebidPartnersSuits(TNTRebid& v);
+// After a 2NT opening with jump transfers, partner's four-level suit; and
+// the last groups (five-card suits, slam invitations, their defences).
+void NTRebidFourLevelAfterTwoNT(TNTRebid& v);
+void NTRebidLastGroups(TNTRebid& v);
+// The tree's last groups: the auctions without a completed major transfer
+// followed by partner's notrump, and those with one.
+void NTRebidGroupP(TNTRebid& v);
+void NTRebidGroupQ(TNTRebid& v);
 
 } // namespace kestrix

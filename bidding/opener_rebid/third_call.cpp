@@ -132,12 +132,9 @@ void OvercallerWithManyLosers(ThirdCallState& s)
     s.Ended = true;
 }
 
-// The sections after the opponents' notrump overcall, after doubles,
-// overcalls and strong rebids, the minimum-hand rules and the double
-// sections, partner's take-out double, the two equal long suits and the
-// opponents' take-out double come with the later rounds of this decider.
-void AfterOppNotrumpOvercall(ThirdCallState&) {}
-void AfterDoublesAndOvercalls(ThirdCallState&) {}
+// The minimum-hand rules and the double sections, partner's take-out
+// double, the two equal long suits and the opponents' take-out double come
+// with the later rounds of this decider.
 void MinimumHandSections(ThirdCallState&) {}
 void PartnersTakeoutDouble(ThirdCallState&) {}
 void TwoEqualLongSuits(ThirdCallState&) {}

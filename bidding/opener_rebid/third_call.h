@@ -28,6 +28,8 @@ struct ThirdCallState {
 
 // ---- The decider's sections, in its order.
 void OvercallerAfterPartnersPass(ThirdCallState& s);  // the overcaller whose partner passed
+void AfterOppNotrumpOvercall(ThirdCallState& s);      // their notrump overcall
+void AfterDoublesAndOvercalls(ThirdCallState& s);     // doubles, overcalls and strong rebids
 void LoneOvercallerRebid(ThirdCallState& s);          // every other seat a passed hand
 void FinishThirdCall(ThirdCallState& s);              // the hand-over and the making of the call
 

@@ -2,6 +2,8 @@
 #include "bidding/slam/response_services.h"
 
 #include "bidding/competitive/response_services.h"
+#include "bidding/slam/slam_calls.h"
+#include "core/four_card_suit.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -149,8 +151,22 @@ bool MajorAfterTakeoutDouble()
 // The reply to partner's ace ask comes with the slam bidding.
 void AnswerAceAsk() {}
 // The answer to partner's preemptive or high-level bid comes with the slam bidding.
-// The choice of a suit to bid comes with the slam bidding.
-void ChooseSuitToBid(bool&, WideChar&) {}
+void ChooseSuitToBid(bool& done, WideChar& strain)
+{
+    Auction.NewLevel = '1';
+    const i32 longest = LongestSuit();
+    if (IsSuit(longest) && SuitToLetter(longest) != OppLastSuit()) {
+        strain = SuitToLetter(longest);
+        done = true;
+        return;
+    }
+    bool found = false;
+    WideChar s = FourCardSuitToBid(true, found);
+    if (!found) s = PickThreeCardSuit(found);
+    if (!found) return;
+    strain = s;
+    done = true;
+}
 
 bool PartnerThreeLevelJumpOvercall()
 {
@@ -176,8 +192,6 @@ bool PartnerJumpedOverOpp1NT()
     return oppFirst.Level == '1' && oppFirst.Strain == 't' && OppOvercaller() == ' ' && IsPassedHand() &&
            PartnerJumpShifted() && oppSecond.By != ' ';
 }
-// The competitive and slam checks of the second call come with the slam bidding.
-void CompetitiveSecondCall(bool&, bool&, bool&, WideChar&) {}
 // The double after the opponents' two-bid and two suits comes with the slam bidding.
 void EnemyTwoBidCompetition(i32, bool&, WideChar&) {}
 

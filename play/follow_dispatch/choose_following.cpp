@@ -47,6 +47,7 @@ static bool RulesByPositionAndRole(bool& Decided, TFollowFacts& f)
                     DefThirdCd(Decided);
                 } else {
                     DeclarerThirdHandChain(Decided, f);
+                    if (f.DeclarerStopF) skipClosing = true;
                 }
             }
         }

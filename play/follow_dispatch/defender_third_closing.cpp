@@ -394,9 +394,6 @@ bool RunRules(const Rule (&rules)[N], bool& D, F& f)
 
 } // namespace
 
-// The second half of the closing rules is built by a later issue.
-bool DefThirdClosingTreeRest(bool&, TDefThirdFacts&) { return false; }
-
 bool DefThirdClosingTree(bool& Decided, TDefThirdFacts& f)
 {
     if (RunRules(kFirstRules, Decided, f)) return true;

@@ -36,5 +36,13 @@ bool DefThirdFirstRules(bool& Decided, TDefThirdFacts& f);
 bool DefThirdHonourRules(bool& Decided, TDefThirdFacts& f);
 bool DefThirdOvertakeRules(bool& Decided, TDefThirdFacts& f);
 bool DefThirdClosingTree(bool& Decided, TDefThirdFacts& f);
+// The second half of the closing rules; every path acts, so it always
+// reports that a rule fired.
+bool DefThirdClosingTreeRest(bool& Decided, TDefThirdFacts& f);
+// In CurSuit: the dummy's top card is the master above the winning card
+// and sits just over CurSeat's top card, with partner's card (the winner)
+// just under one of CurSeat's cards or three below its top with the card
+// between already played.
+bool DummyMasterCoversOwnTop(const TDefThirdFacts& f);
 
 } // namespace kestrix

@@ -21,6 +21,9 @@ struct TFollowFacts {
     i32 HeldSuitA = 0, HeldSuitB = 0;
     i32 CallNote = 0;
     bool DummyStopF = false;
+    // Set by a declarer's third-hand rule that leaves the card to the last
+    // fallback alone: the later stages and the other closing steps are skipped.
+    bool DeclarerStopF = false;
 };
 
 // The following card of the seat made the seat to play: chosen by the rules

@@ -14,7 +14,7 @@ void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& f)
     if (!Decided) DeclarerThirdTenacePlays(Decided, f);
     if (!Decided) DeclarerThirdDummyWinsAndTrumpLeads(Decided, f);
     if (!Decided) DeclarerThirdFourthStageRest(Decided, f);
-    if (!Decided) DeclarerThirdLastStage(Decided, f);
+    if (!Decided && !f.DeclarerStopF) DeclarerThirdLastStage(Decided, f);
 }
 
 } // namespace kestrix

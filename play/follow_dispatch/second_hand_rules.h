@@ -44,5 +44,8 @@ bool DeclarerSecondFirstRules(bool& Decided, TSecondFacts& f);
 bool DeclarerSecondWinningRules(bool& Decided, TSecondFacts& f);
 bool DeclarerSecondHonourRules(bool& Decided, TSecondFacts& f);
 void DeclarerSecondClosingRules(bool& Decided, TSecondFacts& f);
+// The closing cascade's later rows, choosing mostly between the top card
+// and a finesse card.
+void DeclarerSecondTopCardRules(bool& Decided, TSecondFacts& f);
 
 } // namespace kestrix

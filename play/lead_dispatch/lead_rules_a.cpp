@@ -158,10 +158,6 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
 
 } // namespace
 
-// The long-trump branch from its masters and game plans on, and the other
-// branch, come later; until then they decide nothing.
-void ChainALongTrumpBranchMasters(const TChainAValues&, bool&) {}
-void ChainAOtherBranch(const TChainAValues&, bool&) {}
 
 void LeadRulesA(bool& Done)
 {

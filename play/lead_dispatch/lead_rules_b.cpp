@@ -181,10 +181,7 @@ void LeadRulesB(bool& Done)
     ChainBLongTrumpSection(v, Done);
 }
 
-// The slam master-suit group, the long-trump section and the closing rules
-// come later; until then they decide nothing.
-bool ChainBSlamMasterSuitGroup(const TChainBValues&, bool&) { return false; }
-void ChainBLongTrumpSection(const TChainBValues& v, bool& Done) { ChainBClosingRules(v, Done); }
+// The closing rules come later; until then they decide nothing.
 void ChainBClosingRules(const TChainBValues&, bool&) {}
 
 } // namespace kestrix

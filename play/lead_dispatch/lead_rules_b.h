@@ -24,6 +24,18 @@ bool ChainBSlamMasterSuitGroup(const TChainBValues& v, bool& Done);
 // The section for ten or more trumps early in the play, then the closing
 // rules (these alone when the section's entry test fails).
 void ChainBLongTrumpSection(const TChainBValues& v, bool& Done);
+// The section's rules after its opening rules.
+void ChainBLongTrumpSectionLater(const TChainBValues& v, bool& Done);
+// Low in a suit for partner's ruff or a singleton (with its refinements),
+// low toward partner's honours in the planned suit, or the slam lead in the
+// long suit the opponents guard; true when one of them was taken.
+bool ChainBRuffAndSingletonLeads(const TChainBValues& v, bool& Done);
+// The section's rules when none of those was taken.
+void ChainBVoidPlanAndSignalRules(const TChainBValues& v, bool& Done);
+// Those rules from the leader's void on.
+void ChainBLeaderVoidPlanAndSignalLeads(const TChainBValues& v, bool& Done);
+// The section's rules from its finesse rules to its close.
+void ChainBLongTrumpSectionFromFinesses(const TChainBValues& v, bool& Done);
 void ChainBClosingRules(const TChainBValues& v, bool& Done);
 
 } // namespace kestrix

@@ -1,6 +1,7 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/suit_leads/trump_fit_six_or_seven.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
@@ -127,6 +128,7 @@ void ClearPlayRuleMemory()
     DefPlanRecFlag = false;
     LastRuleSuit = PlanLeaderSeat = 0;
     SideAKQSuitF = false;
+    GoodTrumpHonours = false;
 }
 
 } // namespace kestrix

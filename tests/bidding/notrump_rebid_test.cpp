@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bidding/dispatch/round_dispatch.h"
+#include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
@@ -207,5 +208,115 @@ TEST(NTFourthCall, MajorCueAgainstTheirDefence)
     SetUpTurn("983.AK83.KQ7.Q92", kNorth, {"1N", "2S"});
     EXPECT_EQ(OppDefenceMajorCue(), 's');
 }
+
+} // namespace
+
+namespace {
+
+// ---- The opener's second call over interference ----
+
+struct TreeRow {
+    const char* Name;
+    std::vector<ConvSetting> Settings;
+    std::vector<std::string> Calls;  // from North; North acts after them
+    const char* Hand;
+    const char* Expected;
+};
+
+void PrintTo(const TreeRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class OpenerOverInterference : public ::testing::TestWithParam<TreeRow> {};
+
+TEST_P(OpenerOverInterference, SecondCall)
+{
+    Defaults(GetParam().Settings);
+    ASSERT_EQ(SetUpTurn(GetParam().Hand, kNorth, GetParam().Calls), kNorth);
+    RoundDispatchNS();
+    EXPECT_EQ(LastCallText(), GetParam().Expected);
+}
+
+const std::vector<ConvSetting> kLebensohl = {{"LebensohlF", 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OpenerOverInterference,
+    ::testing::Values(
+        TreeRow{"partners Lebensohl relay: 3C", kLebensohl, {"1N", "2H", "2N", "P"}, "KQ84.A93.K73.Q92", "3C"},
+        TreeRow{"partners double of their overcall: the spade four", kLebensohl, {"1N", "2H", "X", "P"},
+                "KQ84.A93.K73.Q92", "2S"},
+        TreeRow{"gambling 3NT, partners diamonds with six: clubs", {}, {"3N", "P", "4D", "P"}, "932.84.A5.AKQJ32",
+                "5C"},
+        TreeRow{"gambling 3NT, partners diamonds with seven: pass", {}, {"3N", "P", "4D", "P"}, "93.84.A5.AKQJ432",
+                "P"}),
+    [](const ::testing::TestParamInfo<TreeRow>& info) {
+        std::string name;
+        for (const char* p = info.param.Name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
+
+} // namespace
+
+namespace {
+
+// ---- The notrump side doubled ----
+
+TEST(DoubledNotrump, SixSpadesAndSixPointsJumpToThree)
+{
+    Defaults();
+    ASSERT_EQ(SetUpTurn("KQ9732.84.J73.92", kNorth, {"1N", "X"}), kSouth);
+    bool done = false, pass = false, redoubled = false;
+    WideChar strain = 'b';
+    AnswerDoubleOf1NT(done, pass, redoubled, strain);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(redoubled);
+    EXPECT_EQ(strain, 's');
+    EXPECT_EQ(Auction.NewLevel, '3');
+}
+
+TEST(DoubledNotrump, FiveHeartsOppositeAWeakNotrumpTransfer)
+{
+    // Seven points are short of the weak notrump's redouble: the transfer.
+    Defaults(kWeakNotrump);
+    ASSERT_EQ(SetUpTurn("Q93.KJ984.73.J92", kNorth, {"1N", "X"}), kSouth);
+    bool done = false, pass = false, redoubled = false;
+    WideChar strain = 'b';
+    AnswerDoubleOf1NT(done, pass, redoubled, strain);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(redoubled);
+    EXPECT_FALSE(pass);
+    EXPECT_EQ(strain, 'd');
+}
+
+TEST(DoubledNotrump, WithoutTransfersTheOpenerIsAskedToPass)
+{
+    Defaults({{"JTBF", 0}});
+    SetUpTurn("KQ4.A93.K73.Q982", kNorth, {"1N", "P", "2H", "X"});
+    bool done = false, pass = false, redoubled = false;
+    WideChar strain = 'b';
+    AnswerPenaltyDoubleAfterNT(done, pass, strain, redoubled);
+    EXPECT_TRUE(pass);
+    EXPECT_FALSE(done);
+}
+
+struct LowerRow {
+    const char* Name;
+    const char* Hand;
+    WideChar Expected;
+};
+
+class LowerOfTwoFours : public ::testing::TestWithParam<LowerRow> {};
+
+TEST_P(LowerOfTwoFours, PicksTheCheapestPair)
+{
+    Defaults();
+    SetUpTurn(GetParam().Hand, kNorth, {});
+    EXPECT_EQ(LowerOfTwoFourCardSuits(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LowerOfTwoFours,
+                         ::testing::Values(LowerRow{"clubs and spades", "KQ84.932.Q973.92", 'c'},
+                                           LowerRow{"diamonds and hearts", "K84.QJ93.73.Q982", 'd'},
+                                           LowerRow{"both majors", "KQ84.QJ93.73.982", 'h'},
+                                           LowerRow{"one four-card suit", "KQ84.932.973.982", 'b'}));
 
 } // namespace

@@ -203,7 +203,9 @@ const PickerRow kPickers[] = {
     {"five-card suits are no four-card suit", "AKJ5.2.J5432.Q54", kOneSpadeOneNotrump, LowestJackUpFourCardSuit, 'b'},
     {"the suit after a club opening is diamonds", "AK5.32.AJ432.Q54", {"1C", "P", "1S", "P"}, NextSuitAfterFirstBid,
      'd'},
-    {"third suit: diamonds before clubs", "AKJ54.AQ5.43.432", kOneSpadeOneNotrump, ThirdSuitForRebid, 'd'},
+    // With no three-card suit for the picker the rebid looks down the line.
+    {"third suit: diamonds before clubs", "AKJ5432.AQ.43.32", kOneSpadeOneNotrump, ThirdSuitForRebid, 'd'},
+    {"third suit: the three-card hearts", "AKJ54.AQ5.43.432", kOneSpadeOneNotrump, ThirdSuitForRebid, 'h'},
 };
 INSTANTIATE_TEST_SUITE_P(RebidPickers, SuitPickers, ::testing::ValuesIn(kPickers), PickerName);
 

@@ -327,8 +327,11 @@ const std::vector<std::string> kOverTheirFourDiamonds = {"1D", "3S", "4D", "P", 
 const std::vector<std::string> kOverTheirFiveDiamonds = {"1D", "3S", "5D", "P", "P"};
 
 const MarkedRow kHighLevelSecondCalls[] = {
-    {"partner doubled their 1NT overcall: left in", "32.AKJ932.K32.32", 1, kPartnerDoubledTheirNotrump, {},
+    {"partner doubled their 1NT overcall: left in", "32.J98432.K32.A2", 1, kPartnerDoubledTheirNotrump, {},
      nullptr, "P"},
+    // A good six-card suit is bid rather than left in the double.
+    {"partner doubled their 1NT overcall: a good long suit bid", "32.AKJ932.K32.32", 1,
+     kPartnerDoubledTheirNotrump, {}, nullptr, "2H"},
     {"22 points, three aces, a singleton heart: cue bid", "AK2.2.AKQJ32.A32", 2, kOverTheirWeakTwo, {},
      EastWestAgreeHearts, "4H"},
     {"22 points but two aces: pass", "AK2.2.AKQJ32.KQ2", 2, kOverTheirWeakTwo, {}, EastWestAgreeHearts, "P"},

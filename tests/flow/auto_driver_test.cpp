@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x218f4292193d10fcull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -297,12 +297,20 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the overcall answer's last groups came: the third call's round fell
     // 203 -> 81, while more auctions go on into the fourth call (580) and
     // later rounds (61), whose rules come later. 739 with the dummy's
-    // third-hand main block: the play alone changed. 738 with the discard
-    // search and 732 with the defender's second-hand closing rules: the
-    // play alone changed. 739 with the fourth hand's choice of its winning
-    // card: the play alone changed, so later deals are bid from other
-    // scores (the cards chosen are legal, the card guard fell 20 -> 18).
-    EXPECT_LE(s.CallGuardActivations, 739);
+    // third-hand main block: the play alone changed. 734 with the later
+    // rules of the declarer's last third-hand stage: the play alone changed.
+    // 736 with the second-hand closing rules and the defender's closing
+    // tree: the play alone changed again. 734 with the end of the first
+    // lead chain's long-trump branch and its other branch. 763 once the
+    // opener's third-call fallback came: it no longer passes partner's
+    // forcing responses, so more auctions go on into the fourth call, whose
+    // rules for suit auctions come later (that round 573 -> 602). 759 with
+    // the discard search: the play alone changed.
+    // 770 with the opener's rebid after doubles and overcalls and the
+    // notrump opener's second call after partner's suit bids: both bid on
+    // where a pass ended the auction, and the fourth call's suit-auction
+    // rules come later (that round 602 -> 612).
+    EXPECT_LE(s.CallGuardActivations, 770);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -351,11 +359,40 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // following cards left open: 6653 (lead 5412, second 345, third 607,
     // fourth 289). The dummy's third-hand main block (the queen over a
     // missing king and the first finders of the finesse group): 6637 (lead
-    // 5405, second 340, third 605, fourth 287). The discard search of the
-    // low-card rules now chooses the card where the earlier rules left it
-    // open, at lead time too (the leads the chains leave open reach it):
-    // 20 (lead 13, second 5, third 1, fourth 1).
-    EXPECT_LE(s.CardGuardActivations, 20);
+    // 5405, second 340, third 605, fourth 287). The later rules of the
+    // declarer's last third-hand stage and its catch-all (the general
+    // following rules) choose every card they decide legally, but the
+    // declarer now wins other tricks and leads more often from holdings its
+    // lead chains, still partly open, leave to the guard (lead 5522); the
+    // declarer's third-hand cards still guarded are those where it is void
+    // in the suit led, whose rules come with the earlier stages: 6781
+    // (lead 5522, second 353, third 632, fourth 274). Those earlier groups
+    // (the rest of the fourth stage and the first groups of the last) came
+    // next: the declarer's third-hand cards they reach are decided legally,
+    // and the later deals play out differently by two cards: 6783 (lead
+    // 5524, second 351, third 632, fourth 276). The declarer's and the
+    // dummy's second-hand closing rules and the second half of the
+    // defender's third-hand closing tree decide more of the following cards
+    // and, with them, who leads next: 6711 (lead 5480, second 342, third
+    // 601, fourth 288). The end of the first lead chain's long-trump branch,
+    // its other branch and the second chain's slam master-suit group and
+    // long-trump opening rules: 6695 (lead 5477, second 338, third 597,
+    // fourth 283). The opener's third-call fallback changes the contracts
+    // played: 6692 (lead 5475, second 340, third 592, fourth 285). The
+    // notrump auctions' fourth call, the opener's second call over
+    // interference and the competitive second call reach other contracts
+    // again; the later deals play out differently: 6697 (lead 5479, second
+    // 342, third 590, fourth 286).
+    // The discard search of the low-card rules came next: the closing steps
+    // of a lead and of a following card reach it, and it always finds a card
+    // the seat holds, so the guard is left only the few turns the search
+    // does not reach (34: lead 26, second 4, third 2, fourth 2). The cards
+    // the closing steps choose rose with it (card fallback 7603 -> 14448):
+    // that count now shows where the chains are still open.
+    // The second lead chain's ruff and singleton leads and the bidding
+    // merged with them move one more turn to the guard in a deal that now
+    // plays differently (35: lead 28, second 3, third 2, fourth 2).
+    EXPECT_LE(s.CardGuardActivations, 35);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

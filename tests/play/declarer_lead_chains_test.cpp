@@ -4,6 +4,7 @@
 // is the dummy.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/conventions.h"
@@ -12,11 +13,15 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_a.h"
 #include "play/lead_dispatch/lead_rules_b.h"
+#include "play/lead_dispatch/running_suit_makes_contract.h"
+#include "play/notrump/kept_plan_rules.h"
 #include "play/notrump/partner_run_suit.h"
+#include "play/notrump/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/second_hand/plan_setters.h"
+#include "play/suit_leads/partner_has_one_winner_suit.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
@@ -312,5 +317,272 @@ TEST(LeadRulesALastBranches, FollowsUpThePlanAtTrickTwo)
         EXPECT_EQ(done ? Choice() : "none", c.Want);
         EXPECT_EQ(LeadPlan.DeclSuit, 0) << "the plan is followed once";
         EXPECT_EQ(LeadPlan.DeclSeat, 0);
+    }
+}
+
+TEST(LeadRulesALongTrumpMasters, TrumpHonourAndSingletonMasterRules)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpLen;   // the side's trumps as dealt
+        i32 LedSuit;    // the suit led to the last trick
+        const char* Want;
+    } cases[] = {
+        // Partner's king-ten of trumps over North's ten: the top trump.
+        {"top trump opposite king-ten", "T432.A52.432.32", "KT5.K43.765.543", 8, kClubs, "ST"},
+        // The same with partner's queen beside the king: the queen is
+        // accounted for, and nothing here decides.
+        {"the trump queen is ours", "T432.A52.432.32", "KQT.K43.765.543", 8, kClubs, "none"},
+        // Nine trumps with four honours and the ace out, a singleton each in clubs and the
+        // master heart singleton led last that partner is out of.
+        {"the singleton master led last", "KQ543.A.7.98765", "JT52..8.KQJT432", 9, kHearts, "HA"},
+        // The singleton heart is not the master: nothing.
+        {"a singleton that is not the master", "KQ543.Q.7.98765", "JT52..8.KQJT432", 9, kHearts, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0, c.LedSuit);
+        SideTrumpLen = c.TrumpLen;
+        bool done = false;
+        ChainALongTrumpBranchMasters(ChainValues(1, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesAOtherBranch, SlamTrumpsTwoSuitersAndTheTrickTwoGate)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        bool KeepPlan;  // a kept plan stands
+        i32 Tricks;
+        const char* North;
+        const char* South;
+        const char* Want;
+        bool RuffPlan;  // the ruffing plan stands afterwards
+    } cases[] = {
+        // A slam with a kept plan and the trump tops ours: draw from the top.
+        {"slam: trumps from the top", "6s", true, 1, "AKQ2.A52.432.32", "J543.K43.765.54", "SA", false},
+        // Trumps and diamonds only, partner void in diamonds with the top
+        // trumps: low diamond for partner to ruff.
+        {"two-suiter: low toward partner's ruff", "4s", false, 5, "432...98765", "AKQ5.432.J.", "D5", false},
+        // Partner has no trump to ruff with; past trick two the gate ends
+        // the chain with nothing chosen and no ruffing plan begun.
+        {"past trick two: the gate stops the chain", "4s", false, 5, "432...98765", ".5432.J.", "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, c.Tricks, c.North, c.South, 0);
+        PlanKeepF = c.KeepPlan;
+        bool done = false;
+        ChainAOtherBranch(ChainValues(c.Tricks, false), done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_EQ(RuffPlanF, c.RuffPlan);
+    }
+}
+
+TEST(LeadRulesAOtherBranch, TheDefaultBeginsTheRuffingPlan)
+{
+    // Trick two after the opponents' deuce of hearts, which North's ace
+    // won; nothing earlier fits, so the ruffing plan begins.
+    NorthLeads("4s", 1, "AK32.A52.432.32", "QJ54.K43.765.54", 0, kHearts);
+    OpeningLd = TOpeningLdRec{kEast, 1, kHearts, 'E'};
+    bool done = false;
+    ChainAOtherBranch(ChainValues(1, false), done);
+    EXPECT_TRUE(RuffPlanF);
+    EXPECT_TRUE(PlanHoldF);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(PlanSuits[0], kSpades);
+}
+
+TEST(LeadRulesBLongTrumpSection, LowTowardPartnersLongKingQueenSuit)
+{
+    struct Case {
+        const char* Name;
+        bool Advanced;
+        i32 TrumpLen;  // the side's trumps as dealt
+        const char* Want;
+    } cases[] = {
+        {"ten trumps at the Advanced level", true, 10, "H2"},
+        // The section is the Advanced level's alone.
+        {"below the Advanced level", false, 10, "none"},
+        // Nine trumps do not open the section.
+        {"nine trumps", true, 9, "none"},
+    };
+    const std::uint8_t advanced = Prefs.Advanced;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, "AKQJ32.32.432.2", "T987.KQT54.65.3", 0);
+        SideTrumpLen = c.TrumpLen;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        Prefs.Advanced = c.Advanced;
+        TChainBValues v;
+        v.IsDecl = true;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 1;
+        bool done = false;
+        ChainBLongTrumpSection(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+    Prefs.Advanced = advanced;
+}
+
+TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* Want;
+    } cases[] = {
+        // Partner is void in diamonds with trumps to ruff: North's singleton.
+        {"game: the diamond for partner's ruff", "4s", "D2"},
+        // In a slam this lead is not tried, and nothing else here decides.
+        {"slam: not this lead", "6s", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads(c.Contract, 1, "AKQJ32.32.432.2", "T987.KQ54.T65.", 0);
+        SideTrumpLen = 10;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        TChainBValues v;
+        v.IsDecl = true;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 1;
+        bool done = false;
+        ChainBLongTrumpSection(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadChainServices, ARunningSuitMakesTheContract)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;        // tricks the side has won
+        i32 HeartsPlayed;  // the hearts North does not hold that are gone
+        bool Want;
+    } cases[] = {
+        {"four tricks in: the six hearts make ten", 4, 7, true},
+        {"three tricks in: one short", 3, 7, false},
+        {"a heart still out: not a running suit", 4, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", c.Tricks, "AK.AKQJT2.2.", "32..5432.5", 9);
+        for (i32 k = 1; k <= c.HeartsPlayed; ++k) PlayedCards[kHearts][k].Rank = kNine - k + 1;
+        CurSuit = kClubs;
+        EXPECT_EQ(RunningSuitMakesContract(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs) << "the cursor is put back";
+        if (c.Want) {
+            EXPECT_EQ(ChosenSuit, kHearts);
+        }
+    }
+}
+
+TEST(LeadChainServices, PartnerWinsInExactlyOneSideSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        // Only the heart ace wins: the club king and diamond queen are
+        // below cards still out.
+        {"the heart ace alone", "T98.A32.K2.Q2", true},
+        {"aces in hearts and clubs", "T98.A32.A2.Q2", false},
+        {"no winner at all", "T98.K32.K2.Q2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Every trump the side does not hold is gone.
+        NorthLeads("4s", 1, "AKQJ.432.43.32", c.South, 6);
+        EXPECT_EQ(PartnerHasOneWinnerSuit(), c.Want);
+    }
+}
+
+TEST(LeadChainServices, TheKeptPlanPlaysItsSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // North's singleton heart opposite partner's length: its top card.
+        {"a singleton opposite length", "AKQ2.7.5432.432", "J543.K43.76.765", "H7"},
+        // Partner is out of hearts and North holds the master: cash it.
+        {"the master where partner is void", "AKQ2.A7.543.432", "J543..7654.7654", "HA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0);
+        PlanKeepF = true;
+        PlanSuits[0] = kHearts;
+        bool done = false;
+        KeptPlanRules(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadRulesBLongTrumpSection, TrumpToTheSuitPartnerCanRun)
+{
+    struct Case {
+        const char* Name;
+        bool Declarer;
+        i32 TrumpsPlayed;
+        const char* Want;
+    } cases[] = {
+        // One trump is out and the dummy's ace of spades is the master:
+        // a trump across to run the dummy's hearts.
+        {"one trump out", true, 6, "S2"},
+        // With more trumps out the run can be ruffed: not this lead.
+        {"four trumps out", true, 3, "none"},
+        // The rule is the declarer's.
+        {"the dummy on lead", false, 6, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 3, "KQ2.5.AK2.QJ2", "A43.AKQJ2.43.65", c.TrumpsPlayed);
+        // The opponents' trumps gone from the jack down.
+        for (i32 k = 1; k <= c.TrumpsPlayed; ++k) PlayedCards[kSpades][k].Rank = kJack + 1 - k;
+        TChainBValues v;
+        v.IsDecl = c.Declarer;
+        v.Pd = kSouth;
+        v.Tr = kSpades;
+        v.NPlayed = 3;
+        bool done = false;
+        ChainBVoidPlanAndSignalRules(v, done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+    }
+}
+
+TEST(LeadChainServices, TheSideHoldsTheTopCardsButTheKing)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 HighestPlayed;  // the highest heart gone, 0 for none
+        bool Want;
+    } cases[] = {
+        {"ace, queen, jack, ten and nine", "32.AQJ2.432.432", "54.T92.765.765", 0, true},
+        {"four of them, none of the suit played", "32.AQJ2.432.432", "54.T82.765.765", 0, false},
+        // With North on lead the highest card gone counts for the fifth.
+        {"four of them, the nine gone", "32.AQJ2.432.432", "54.T82.765.765", kNine, true},
+        {"four of them, only the eight gone", "32.AQJ2.432.432", "54.T72.765.765", kEight, false},
+        // The king is not one of the five.
+        {"the king in place of the nine", "32.AKQJ.432.432", "54.T82.765.765", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeads("4s", 1, c.North, c.South, 0, kHearts);
+        if (c.HighestPlayed != 0) PlayedCards[kHearts][1].Rank = c.HighestPlayed;
+        TrickPos = 1;
+        EXPECT_EQ(SideHoldsAllButKingNineUp(), c.Want);
+        EXPECT_EQ(CurSuit, kHearts);
     }
 }

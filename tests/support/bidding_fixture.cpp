@@ -41,6 +41,9 @@ void FreshDeal(i32 dealer, bool vulNS, bool vulEW)
 {
     ResetPerDealState();
     ResetAuctionState();
+    // The deal flow clears the double marks at each deal start; so does a
+    // fixture deal, or a double scripted by an earlier case leaks into it.
+    ResetDoubleState();
     StartAuctionRecord(false);
     Auction.Dealer = dealer;
     Auction.VulNS = vulNS;

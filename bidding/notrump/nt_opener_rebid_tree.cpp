@@ -1,0 +1,344 @@
+// The notrump opener's second call, the main tree of its first stage: the
+// auction is sorted into situations (partner's notrump opposite a weak
+// notrump, partner's raise of a weak notrump, the opponents' defences,
+// Lebensohl after an overcall, their pre-empts, penalty doubles) and the
+// first situation that holds decides within its group.
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/later_deciders.h"
+#include "bidding/notrump/nt_doubled_answers.h"
+#include "bidding/notrump/nt_opener_rebid.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/cue_bids.h"
+#include "core/double_predicates.h"
+#include "core/doubles.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/transfers.h"
+
+namespace kestrix {
+
+namespace {
+
+bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
+bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
+bool IsDouble(const TCallRec& c) { return c.By == 'D'; }
+bool Weak() { return IsConvOn("T12_14"); }
+bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
+bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+bool ByOpponent()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
+}
+bool Four333() { return !IsNot4333(); }
+i32 LenOf(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
+bool InCallStrainSet(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
+// ---- Partner's notrump opposite a weak notrump ----
+
+void WeakNotrumpPartnersNotrump(TNTRebid& v)
+{
+    const WideChar transfer = SideTransferStrain();
+    const bool td = TransferDoneF;
+    const WideChar lastLevel = v.LastCall.Level;
+    if (lastLevel == '3' && td && v.LongSuit > 0 && v.LongLen <= 5 && HCP > 12 && HCP < 16 && transfer < 'h' &&
+        Four333()) {
+        PassAndUndecide(v);
+    } else if (lastLevel == '3' && td && HCP < 22 && Four333()) {
+        RebidLevelKept(v, transfer);
+    } else if (lastLevel == '3' && td && AdjPts > 22 && v.ThirdSuit >= 1 && HandSuitLen(v.ThirdSuit) >= 3 &&
+               HandRank(v.ThirdSuit, 1) >= kQueen) {
+        RebidLevelKept(v, transfer);
+        SetSideAgreedSuit(transfer);
+    } else if (lastLevel == '3' && v.OpenBid.Level == '2' && td && v.ThirdSuit >= 1 && HandSuitLen(v.ThirdSuit) >= 3 &&
+               HandRank(v.ThirdSuit, 1) >= kQueen) {
+        RebidLevelKept(v, transfer);
+        SetSideAgreedSuit(transfer);
+    } else if (lastLevel <= '2' || (lastLevel == '4' && LongestSuitLen() > 4)) {
+        const i32 cl = ContractLevel();
+        if (lastLevel == '2' && cl < 4 && td && HCP > 12 && Four333()) {
+            RebidLevelKept(v, 't');
+        } else if (lastLevel == '2' && cl == 2 && td && HCP > 12 && Blank(v.OppFirst) &&
+                   (transfer == 'h' || transfer == 's') && LenOf(transfer) >= 3) {
+            RebidLevelKept(v, transfer);
+        } else if (SideOvercaller() == ' ' && td && LongestSuitLen() < 6 && Blank(SavedCall) &&
+                   v.OpenBid.By == BidLetter && Blank(v.OppFirst) && HCP < 13 && lastLevel == '2' && !HasVoid() &&
+                   FirstUnshownSuitStopped()) {
+            PassAndUndecide(v);
+        } else if (LongestSuitLen() >= 4) {
+            RebidLevelKept(v, v.LongLetter);
+        } else if (SideOvercaller() == ' ' && SavedCall.Strain != 't' && SavedCall.By == PartnerLetter() &&
+                   v.OpenBid.By == v.LastCall.By && Intervener != BidLetter && !HasVoid()) {
+            PassAndUndecide(v);
+        } else if (lastLevel == '2' && cl < 4 && td && HCP > 12 && Blank(v.OppFirst) && SideOvercaller() == ' ' &&
+                   v.OpenBid.By != v.LastCall.By && !HasVoid() && !HasSingleton() && FirstUnshownSuitStopped()) {
+            RebidLevelKept(v, 't');
+        } else {
+            const WideChar their = v.OppFirst.Strain;
+            for (i32 s : {kSpades, kHearts, kClubs, kDiamonds}) {
+                if (HandSuitLen(s) >= 4 && SuitToLetter(s) != their) {
+                    RebidLevelKept(v, SuitToLetter(s));
+                    return;
+                }
+            }
+            PassAndUndecide(v);
+        }
+    } else {
+        PassAndUndecide(v);
+    }
+}
+
+// ---- Partner's three-level suit with four-card support and fourteen ----
+
+void WeakNotrumpRaise(TNTRebid& v)
+{
+    if (v.LastCall.Strain == 'c' && IsConvOn("GerberF")) {
+        if (v.LenInLast < 5) {
+            if (HasVoid()) {
+                RebidPassAtOnce(v);
+                return;
+            }
+            v.Strain = 't';
+            MakeBid(v.Strain);
+            StoreSideThirdBid();
+            v.Returned = true;
+            return;
+        }
+        Auction.NewLevel = '5';
+        MarkSideJumpBid();
+    }
+    v.Strain = v.LastCall.Strain;
+    if (v.Strain < 'h' && ContractLevel() < 4 && IsBalanced() && v.LongLen < 5) {
+        RebidPassAtOnce(v);
+        return;
+    }
+    SetSideAgreedSuit(v.Strain);
+    v.Decided = true;
+}
+
+// ---- Lebensohl ----
+
+void PartnerDoubledTheirOvercall(TNTRebid& v)
+{
+    const i32 ls = v.LongSuit;
+    if (v.LongLen == 5 && (ls == kSpades || ls == kHearts) && HandRank(ls, 2) >= kTen && HandRank(ls, 1) >= kQueen &&
+        v.LongLetter != v.OppFirst.Strain) {
+        if (AdjPts > 16) RebidAt(v, '4', v.LongLetter);
+        else RebidLevelKept(v, v.LongLetter);
+    } else if (ContractLevel() < 3 && (SpadeLen >= 4 || HeartLen >= 4)) {
+        RebidLevelKept(v, HeartLen < SpadeLen ? 's' : 'h');
+    } else if (ContractLevel() < 3 && StopsOppSuit(true)) {
+        RebidAt(v, '1', 't');
+    } else {
+        PassAndUndecide(v);
+    }
+}
+
+void PartnersLebensohlRelay(TNTRebid& v)
+{
+    if (!PartnersContract() && IsGameReached()) {
+        RebidDoubleAtOnce(v);
+        return;
+    }
+    if (ContractLevel() < 3) {
+        RebidAt(v, '1', 'c');
+        return;
+    }
+    if (ByOpponent() && !TransferDoneF && TransferPendingF && LenOf(SideTransferStrain()) < 3) {
+        PassAndUndecide(v);
+        return;
+    }
+    const bool strong = HCP >= 19 || (IsConvOn("T15_17") && HCP >= 15) || (IsConvOn("T16_18") && HCP >= 14);
+    if (strong && !PartnersContract() && ContractLevel() == 3 && OppAgreedSuit() == 'b' && StopsOppSuit(false))
+        RebidAt(v, '1', 't');
+    else
+        PassAndUndecide(v);
+}
+
+// ---- Their three-level overcall, with this seat the side's overcaller ----
+
+void OverTheirThreeLevelBid(TNTRebid& v)
+{
+    if (Is(v.LastCall, '4', 't') && TotalPts > 17) {
+        RebidAt(v, '6', 't');
+        return;
+    }
+    if (!(v.StaymanUsed && Is(v.OpenBid, '3', 't') && Is(Auction.Contract, '4', 'c') && PartnersContract())) {
+        PassAndUndecide(v);
+        return;
+    }
+    PickMajorOrNTCall(v.Decided, v.Strain);
+}
+
+// ---- Penalty doubles after a completed transfer ----
+
+void AfterPenaltyDoubles(TNTRebid& v)
+{
+    const WideChar transfer = SideTransferStrain();
+    const bool byRange = HCP == 14 || (IsConvOn("T15_17") && HCP == 17) || (IsConvOn("T16_18") && HCP == 18);
+    if (v.LastCall.Level == '3' && ContractLevel() == 3 && byRange && CountStoppedSuits(true) > 2) {
+        RebidAt(v, '1', 't');
+    } else if (v.LastCall.Level == '3' && v.LastCall.Strain != 't' && ContractLevel() == 3 &&
+               v.RespBid.Strain != v.LastCall.Strain && CountStoppedSuits(false) > 2 && StopsOppSuit(true)) {
+        RebidAt(v, '1', 't');
+    } else if (v.LastCall.Level == '4' && v.LastCall.Strain != 't' && v.LastCall.Strain < transfer &&
+               ContractLevel() == 4 && v.RespBid.Strain != v.LastCall.Strain && transfer != v.LastCall.Strain &&
+               IsSuitStrain(transfer) && v.LenInLast <= LenOf(transfer)) {
+        RebidAt(v, '1', transfer);
+        SetSideAgreedSuit(transfer);
+    } else {
+        PassAndUndecide(v);
+    }
+}
+
+// ---- All other situations ----
+
+bool PassWithLeadDouble(TNTRebid& v)
+{
+    if (v.OppLast.Strain != 'b' || v.LastCall.Strain != 'b' || v.OppFirst.By != 'D' ||
+        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnersContract() ||
+        ContractLevel() != 2 || LenOf(v.RespBid.Strain) < 4 || !TransferDoneF || Auction.Contract.By != 'D' ||
+        !LeadDirDbl)
+        return false;
+    PassAndUndecide(v);
+    return true;
+}
+
+bool BackToPartnersSuit(TNTRebid& v)
+{
+    const bool levelOk = ContractLevel() == 2 || (ContractLevel() == 3 && Auction.Contract.Strain < v.RespBid.Strain);
+    if (v.OppLast.Strain != 'b' || v.LastCall.Strain != 'b' || v.OppFirst.By != 'D' ||
+        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnersContract() ||
+        !levelOk || LenOf(v.RespBid.Strain) < 4 ||
+        (ContractLevel() == 2 && TransferDoneF && Auction.Contract.By == 'D' && OppPenaltyDoubled()))
+        return false;
+    RebidAt(v, '1', v.RespBid.Strain);
+    SetSideAgreedSuit(v.RespBid.Strain);
+    return true;
+}
+
+bool RunToLongMinor(TNTRebid& v)
+{
+    const bool points = AdjPts > 9 || (IsConvOn("T15_17") && AdjPts > 6) || (IsConvOn("T16_18") && AdjPts > 5);
+    if (v.LastCall.Strain != 'b' || v.OpenBid.By != PartnerLetter() || !points ||
+        Auction.Contract.By == BidLetter || ContractDoubled() || ContractLevel() >= 3 || v.LongLen <= 5 ||
+        v.LongSuit <= 2 || TransferPendingF ||
+        !(OppPenaltyDoubled() || (IsEnemyConvOn("BrozelF") && v.OppFirst.By == 'D')) || LeadDirDbl)
+        return false;
+    RebidAt(v, '1', v.LongLetter);
+    return true;
+}
+
+bool RunFromDoubledThreeNT(TNTRebid& v)
+{
+    if (Prefs.Basic || !Is(v.OpenBid, '3', 't') || !ContractDoubled() || !OppPenaltyDoubled() || LeadDirDbl ||
+        v.OppFirst.Strain == ' ' || v.OppFirst.By == 'D' || !(v.OppFirst.Strain < 'h') ||
+        !(v.LastCall.Strain < 'h') || v.LastCall.Strain == 'b' || !IsSuit(v.LongSuit))
+        return false;
+    RebidAt(v, '1', v.LongLetter);
+    return true;
+}
+
+bool AnswerTheirPenaltyDouble(TNTRebid& v)
+{
+    const bool adv = Prefs.Advanced != 0;
+    if ((adv && v.OpenBid.Level == '3' && v.OppFirst.Level == '3') ||
+        (adv && v.OpenBid.Level == '3' && LevelOf(v.OppFirst) == 0 && !Blank(v.OppFirst)) ||
+        !(TransferDoneF || !TransferPendingF) || !OppPenaltyDoubled() || LeadDirDbl ||
+        (v.StaymanUsed && PartnersContract()))
+        return false;
+    AnswerPenaltyDoubleAfterNT(v.Decided, v.PassWanted, v.Strain, v.Redoubled);
+    if (v.Redoubled) {
+        v.Returned = true;
+        return true;
+    }
+    if (v.PassWanted) PassAndUndecide(v);
+    return true;
+}
+
+bool GameAfterOwnRedouble(TNTRebid& v)
+{
+    if (!TransferDoneF || Doubler != BidLetter || !InCallStrainSet(v.LastCall.Strain)) return false;
+    const WideChar s = v.LastCall.Strain;
+    if (AdjPts >= 10 && (s == 'h' || s == 's')) {
+        RebidAt(v, '4', s);
+        SetSideAgreedSuit(s);
+    } else if (AdjPts >= 13 && (s == 'c' || s == 'd')) {
+        RebidAt(v, '5', s);
+        SetSideAgreedSuit(s);
+    } else {
+        PassAndUndecide(v);
+    }
+    return true;
+}
+
+void OtherSituations(TNTRebid& v)
+{
+    if (PassWithLeadDouble(v) || BackToPartnersSuit(v) || RunToLongMinor(v) || RunFromDoubledThreeNT(v) ||
+        AnswerTheirPenaltyDouble(v) || GameAfterOwnRedouble(v))
+        return;
+    const bool thirdMajor = v.ThirdSuit == kSpades || v.ThirdSuit == kHearts;
+    if (!TransferDoneF || !thirdMajor || v.LastCall.Strain != 't') NTRebidGroupP(v);
+    else NTRebidGroupQ(v);
+}
+
+} // namespace
+
+void NTRebidStageATree(TNTRebid& v)
+{
+    const TCallRec& last = v.LastCall;
+    const bool weak = Weak();
+    const bool lebensohl = IsConvOn("LebensohlF");
+    const bool excluded = (Is(last, '2', 't') && !Blank(v.OppFirst) && lebensohl) ||
+                          (Is(last, '4', 't') && v.OpenBid.Level == '2') || Is(last, '5', 't') ||
+                          v.OpenBid.By == v.RespBid.By;
+    if (weak && last.Strain == 't' && PartnersContract() && !excluded) {
+        WeakNotrumpPartnersNotrump(v);
+    } else if (weak && last.Level == '3' && v.LenInLast >= 4 && HCP == 14) {
+        WeakNotrumpRaise(v);
+    } else if ((IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) && v.RespBid.By == 'Z' && last.Strain == 'b' &&
+               ContractLevel() <= 2 && StopsOppSuit(false)) {
+        RebidAt(v, '1', 't');
+    } else if (IsEnemyConvOn("CappellettiF") && v.StaymanUsed && v.OppFirst.Strain == 'c' && v.OpenBid.Level == '1' &&
+               v.OpenBid.By == BidLetter && ContractLevel() <= 2 && !Blank(v.OppFirst) && OppOvercaller() != ' ' &&
+               IsDouble(last) && RhoHasPassed()) {
+        PickMajorOrNTCall(v.Decided, v.Strain);
+    } else if (IsEnemyConvOn("CappellettiF") && v.RespBid.By == 'D' && v.OppFirst.Strain == 'd' &&
+               v.OppLast.Strain == 'b' && v.OppLast.By != 'Z' && last.Strain == 'b' && !ContractDoubled() &&
+               Auction.Contract.Strain != 't' && Auction.Contract.By != BidLetter && HasPenaltyDoubled()) {
+        RebidDoubleAtOnce(v);
+    } else if (lebensohl && v.OpenBid.Level == '1' && v.OpenBid.By == BidLetter && ContractLevel() <= 2 &&
+               !Blank(v.OppFirst) && OppOvercaller() != ' ' && IsDouble(last) &&
+               !(Auction.Contract.Strain == 'c' && IsEnemyConvOn("D_O_N_TF"))) {
+        PartnerDoubledTheirOvercall(v);
+    } else if (lebensohl && !Blank(v.OppFirst) && v.OppFirst.By != 'D' && OppOvercaller() != ' ' &&
+               Is(last, '2', 't') && !(IsEnemyConvOn("CappellettiF") && Is(v.OppFirst, '2', 'c'))) {
+        PartnersLebensohlRelay(v);
+    } else if (lebensohl && ContractLevel() <= 3 && !Blank(v.OppFirst) && v.OppFirst.By != 'D' &&
+               OppOvercaller() != ' ' && IsDouble(last) && last.Level == '3' && SideMadeTakeoutDbl()) {
+        if (v.LongLen == 5 && v.LongLetter != v.OppFirst.Strain && v.LongSuit <= 2) RebidLevelKept(v, v.LongLetter);
+        else RebidLevelKept(v, 't');
+    } else if (v.OppFirst.Level == '3' && SideOvercaller() == BidLetter) {
+        OverTheirThreeLevelBid(v);
+    } else if (ContractLevel() < 6 && v.Agreed != 'b' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
+               IsConvOn("JTBF") && Is(v.OpenBid, '2', 't') && v.OpenBid.By == BidLetter && SideCueBid() &&
+               PartnersContract()) {
+        WideChar cue = ChooseCueBid(false, true);
+        if (cue == '0') cue = v.Agreed;
+        RebidAt(v, '1', cue);
+    } else if (TransferDoneF && OppOpenedWeakTwo() && TotalPts <= 21 && v.Agreed != 'b') {
+        PassAndUndecide(v);
+    } else if (TransferDoneF && PenaltyDblFlag && last.Level >= '3' && last.Level <= '7') {
+        AfterPenaltyDoubles(v);
+    } else {
+        OtherSituations(v);
+    }
+}
+
+} // namespace kestrix

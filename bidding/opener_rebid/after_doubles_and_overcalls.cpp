@@ -1,0 +1,426 @@
+// The third call after the opponents' take-out double that partner
+// redoubled, around the side's own take-out double, the overcaller's
+// rebids, the strong rebid in a new suit and the long suit after the
+// opponents' two-level second bid. A rule that decides sets the level and
+// strain; the call is made at the decider's end.
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/late_rounds/doubler_seats.h"
+#include "bidding/opener_rebid/third_call.h"
+#include "bidding/slam/ace_replies.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+WideChar CLevel() { return Auction.Contract.Level; }
+WideChar CStrain() { return Auction.Contract.Strain; }
+WideChar CBy() { return Auction.Contract.By; }
+bool PartnersContract() { return CBy() == PartnerLetter(); }
+bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
+bool IsSuitLetter(WideChar s) { return s == 's' || s == 'h' || s == 'c' || s == 'd'; }
+bool IsOvercaller() { return SideOvercaller() == BidLetter; }
+
+void Decide(ThirdCallState& s, WideChar strain)
+{
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+void DecideAt(ThirdCallState& s, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    Decide(s, strain);
+}
+void PassCounted(ThirdCallState& s)
+{
+    PassAndCount();
+    s.Ended = true;
+}
+void DoubleHere(ThirdCallState& s)
+{
+    MarkPenaltyDbl();
+    MakeDoubleCall();
+    if (CallFlags[0]) {
+        s.Decided = true;
+        FinishCall();
+    } else {
+        // A double that is not a legal call leaves the seat a pass.
+        PassAndCount();
+    }
+    s.Ended = true;
+}
+void PassAndReset(ThirdCallState& s)
+{
+    PassBid();
+    CountPass();
+    ResetSideRound();
+    ClearSideCallFlag();
+    s.Ended = true;
+}
+void FinalPass(ThirdCallState& s)
+{
+    PassBid();
+    CountPass();
+    ClearSideCallFlag();
+    if (s.V.OwnLast.Strain != 'b') ResetSideRound();
+    s.Ended = true;
+}
+// A suit below `limit` whose second card is the jack or better.
+bool GoodSuitBelow(WideChar suit, WideChar limit) { return IsSuitLetter(suit) && suit < limit && RankIn(suit, 2) >= kJack; }
+
+// ---- Their take-out double, partner the recorded (re)doubler.
+void AfterPartnersRedouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar by = CBy();
+    if (by != 'D' && by != 'Z' && by != BidLetter && by != PartnerLetter() && CStrain() != 't' &&
+        HasGoodHoldingInBidSuit() && HasLengthInContractStrain()) {
+        DoubleHere(s);
+        return;
+    }
+    const bool longHand = v.LongLen >= 6 || TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0';
+    if (longHand && v.LongLetter != v.OppLastStrain && !IsGameReached() && !RhoHasPassed()) {
+        if (v.OwnLast.By == 'Z' && by != 'Z' && by != BidLetter && by != 'D' && v.LongLen >= 6 && CLevel() == '2' &&
+            v.LongLetter > v.OppLastStrain) {
+            Decide(s, v.LongLetter);
+            return;
+        }
+        if (SecondSuitChar() == v.OppLastStrain || v.TopLongLetter == v.OppLastStrain) {
+            PassAndReset(s);
+            return;
+        }
+        const bool worthABid = AdjPts >= 19 ||
+                               (v.LongLen >= 6 && CLevel() == '1' && AdjPts >= 16 &&
+                                v.LongLetter != v.OppLastStrain && LongScore(v) >= 9) ||
+                               (HasGoodHoldingInBidSuit() && HasLengthInContractStrain());
+        if (!worthABid) {
+            PassAndReset(s);
+            return;
+        }
+        if (CLevel() == '1' && Doubler == PartnerLetter() && TkOutDblMade && v.OwnLast.By == 'Z' &&
+            OppMadeTakeoutDbl() && AdjPts >= 16) {
+            SetSideCallFlag();
+            PassCounted(s);
+            return;
+        }
+        Auction.NewLevel = '1';
+        const WideChar newSuit = NewBiddableSuit();
+        if ((v.TopLongLetter != '0' || TwoSuiterLongSuit() != '0') && newSuit != 'b') {
+            Decide(s, newSuit);
+            return;
+        }
+        if ((AdjPts >= 19 && (CLevel() == '1' || (CLevel() == '2' && CStrain() < v.LongLetter))) ||
+            (CLevel() == '1' && NegDoubler != ' ' && v.OwnFirst.Strain < 'h' && v.LongLen >= 6)) {
+            Auction.NewLevel = '3';
+            MarkSideJumpBid();
+        }
+        Decide(s, v.LongLetter);
+        return;
+    }
+    const WideChar newSuit = NewBiddableSuit();
+    if (v.OwnFirst.Strain >= 'h' && HeartLen >= 4 && SpadeLen >= 4) {
+        Decide(s, v.OwnFirst.Strain);
+    } else if (NegDoubler == ' ' && !IsConvOn("ACOLF") && v.OwnFirst.Strain == 'c' && IsFiveFour() &&
+               CLevel() == '1' && newSuit >= 'h' && IsSuitLetter(newSuit) && RankIn(newSuit, 2) >= kJack) {
+        Decide(s, newSuit);
+    } else if (NegDoubler == ' ' && v.OwnFirst.Strain < 'h' && v.LongLen >= 5 &&
+               (v.LongSuit != kClubs || v.LongLen >= 6 || IsConvOn("ACOLF")) && CLevel() == '1') {
+        if (v.OwnLast.By == 'Z' && HCP < 14 && v.LongLen < 6) {
+            PassBid();
+            CountPass();
+            s.Ended = true;
+            return;
+        }
+        if (v.OwnLast.Strain == 'b' && HCP < 14 && v.LongLen < 6 && GoodSuitBelow(newSuit, v.OwnFirst.Strain))
+            Decide(s, newSuit);
+        else
+            Decide(s, v.OwnFirst.Strain);
+    } else if (NegDoubler == ' ' && v.LongLen >= 5 && CLevel() == '1' && GoodSuitBelow(newSuit, v.OwnFirst.Strain)) {
+        Decide(s, newSuit);
+    } else if (v.OwnLast.Strain == 'b' && NegDoubler == ' ' && v.LongLen >= 7 && LongScore(v) >= 10 &&
+               CLevel() <= '2' && v.OwnFirst.By == BidLetter && Doubler == PartnerLetter() && OppAgreedSuit() != 'b' &&
+               !HasFirmStopper(false)) {
+        Decide(s, v.LongLetter);
+    } else {
+        FinalPass(s);
+    }
+}
+
+// ---- The side's own take-out double.
+bool AroundOwnTakeoutDouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnLast.By != 'D' && CLevel() == '2' && !PartnersContract() && SideMadeTakeoutDbl() &&
+        v.OwnFirst.By == PartnerLetter() && v.OwnFirst.Strain == ' ' && AdjPts >= 6 && !DoublerIsOwnNESeat() &&
+        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' && !IsConvOn("ACOLF")))) {
+        SetSideAgreedSuit(v.OwnLast.Strain);
+        LevelFixedF = true;
+        DecideAt(s, v.OwnLast.Strain, '1');
+        return true;
+    }
+    if (!(TkOutDblMade && SideMadeTakeoutDbl() && v.OwnFirst.By == v.OwnLast.By)) return false;
+    if (v.LastSuitLen >= 4 ||
+        (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' && RankOf(v.LastSuitNum, 1) >= kJack)) {
+        SetSideAgreedSuit(v.OwnLast.Strain);
+        DecideAt(s, v.OwnLast.Strain, '1');
+        return true;
+    }
+    if (v.OwnLast.Strain != v.OppFirst.Strain) {
+        PassCounted(s);
+        return true;
+    }
+    return false;
+}
+
+// ---- Pre-empts, Blackwood and the overcaller's rebids.
+WideChar OvercallerRaiseLevel(ThirdCallState& s, bool& passed)
+{
+    const RebidValues& v = s.V;
+    const WideChar agreed = v.AgreedStrain;
+    const WideChar oppAgreed = OppAgreedSuit();
+    const bool passedPartner = PartnerIsPassedHand();
+    passed = false;
+    if (AdjPts >= 20 && CBy() != PartnerLetter() && CBy() != BidLetter && IsMinor(agreed) && CLevel() >= '3' &&
+        (oppAgreed >= 'h' || AdjPts >= 22))
+        return '5';
+    if (AdjPts >= 20 || (AdjPts >= 18 && agreed >= 'h' && v.OppSecond.By == ' ')) return '4';
+    if (OppOpenedWeakTwo() && IsMinor(agreed)) return '5';
+    if (AdjPts == 16 && passedPartner && PartnersContract() &&
+        (!StopsOppSuit(true) || oppAgreed == 'b' || oppAgreed == v.OppFirst.Strain || LenIn(oppAgreed) > 0)) {
+        passed = true;
+        return ' ';
+    }
+    if (AdjPts >= 19 && CLevel() == '2' && PartnersContract() && !passedPartner && IsMinor(agreed)) {
+        MarkSideJumpBid();
+        return '4';
+    }
+    if (AdjPts < 18 && CLevel() >= '3' && PartnersContract() && passedPartner && IsConvOn("int_OvercallF")) {
+        passed = true;
+        return ' ';
+    }
+    if (AdjPts >= 19 && CBy() != 'D' && CLevel() == '3' && !passedPartner && v.OwnLast.By == PartnerLetter() &&
+        agreed > CStrain()) {
+        MarkSideJumpBid();
+        return '4';
+    }
+    if (AdjPts >= 17 && agreed >= 'h' && agreed == CStrain() && CLevel() == '2' && PartnersContract() &&
+        v.OwnLast.Strain >= 'h' && v.OwnLast.By == PartnerLetter() && !passedPartner && RankOf(CurSuit, 1) >= kJack &&
+        IsSideVul() && oppAgreed == 'b') {
+        MarkSideJumpBid();
+        return '4';
+    }
+    if (AdjPts >= 18 && agreed >= 'h' && agreed > CStrain() && !PartnersContract() && CLevel() < '4' &&
+        v.OwnLast.Strain >= 'h' && !passedPartner && v.LongLen >= 7 && LongScore(v) >= 10 && oppAgreed == 'b') {
+        MarkSideJumpBid();
+        return '4';
+    }
+    if (AdjPts >= 19 && CLevel() == '2' && PartnersContract() && CStrain() == agreed && !passedPartner &&
+        IsOvercaller() && v.LongLen >= 7) {
+        MarkSideJumpBid();
+        return '4';
+    }
+    return '1';
+}
+
+bool PreemptsAndOvercallerRebids(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar agreed = v.AgreedStrain;
+    const bool game = IsGameReached();
+    const bool lastMinorOrMajorFour = SpadeLen >= 4 || HeartLen >= 4;
+    if (Prefs.Advanced && v.OppFirst.By == ' ' && v.OwnFirst.Level == '3' && v.OwnLast.Level == '5' &&
+        v.OwnLast.Strain == v.OwnFirst.Strain && v.OwnFirst.Strain >= 'h' && v.OwnFirst.Strain != 't' && IsSideVul() &&
+        RankOf(v.LastSuitNum, 3) == kQueen && RankOf(v.LastSuitNum, 1) == kAce) {
+        DecideAt(s, v.OwnLast.Strain, '6');
+    } else if (!game && IsConvOn("weak_OvercallF") && IsOvercaller() && TotalPts >= 9 && HasJumpShifted() &&
+               WeakJumpOvercaller == BidLetter) {
+        DecideAt(s, v.OwnLast.Strain, '1');
+    } else if (CLevel() <= '4' && v.OwnFirst.Level == '3' && v.OwnFirst.Strain != 't' && IsConvOn("BlackWoodF") &&
+               v.OwnLast.Level == '4' && v.OwnLast.Strain == 't') {
+        BlackwoodReply(s.CallStrain);
+        s.Decided = true;
+    } else if (v.OppFirst.Strain == ' ' && CLevel() == '1' && v.OwnLast.Strain == 'd' && lastMinorOrMajorFour &&
+               !SideTwoOverOne() && !SideDblF && v.OwnFirst.Level != ' ' &&
+               ((!SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF")) || IsConvOn("TwoStrongBidF")) && TotalPts <= 12 &&
+               (!PartnerIsPassedHand() || HCP >= 13)) {
+        const bool weakSpades = SpadeLen == 4 && RankOf(kSpades, 1) <= kTen && HeartLen <= 4;
+        const bool weakHearts = HeartLen == 4 && RankOf(kHearts, 1) <= kTen && SpadeLen <= 4;
+        WideChar strain = 'h';
+        if (Prefs.Advanced && (HCP < 13 || (HCP == 13 && !IsNot4333())) && !HasVoid() && (weakSpades || weakHearts))
+            strain = 't';
+        else if (SpadeLen >= 4 && HeartLen < 4)
+            strain = 's';
+        DecideAt(s, strain, '1');
+        if (CStrain() < s.CallStrain) ClearSideCallFlag();
+    } else if (v.OppFirst.Strain == ' ' && CLevel() == '1' && v.OwnLast.Strain == 'd' && lastMinorOrMajorFour &&
+               !SideTwoOverOne() && !SideDblF && v.OwnFirst.Level != ' ' && PartnerIsPassedHand() && HCP < 13 &&
+               v.LastSuitLen >= 3) {
+        PassCounted(s);
+    } else if (OppMadeTakeoutDbl() && LhoIsPassedHand() && IsOvercaller() && IsMinor(agreed) && CLevel() < '4' &&
+               NegDoubler != ' ' && PartnerIsPassedHand() && v.LastSuitLen < 7 && AdjPts < 19) {
+        PassCounted(s);
+    } else if (v.OwnFirst.Level == '1' && OppMadeTakeoutDbl() && LhoIsPassedHand() && Prefs.Advanced &&
+               IsOvercaller() && agreed != 'b' && CLevel() < '4' && v.LastSuitLen >= 6) {
+        DecideAt(s, agreed, '1');
+    } else if (NegDoubler == ' ' && v.OppSecond.By == ' ' && AdjPts < 18 && Prefs.Advanced && IsOvercaller() &&
+               IsMinor(agreed) && CLevel() < '4' && v.LastSuitLen >= 6 &&
+               (HCP < 12 || !StopsOppSuit(true) || HasVoid() || HasSingleton())) {
+        PassCounted(s);
+    } else if (v.OwnLast.Level <= '3' && AdjPts >= 15 && IsOvercaller() && Intervener == BidLetter && agreed >= 'h' &&
+               CLevel() < '4' && v.LastSuitLen >= 6 && PartnerIsPassedHand() && RhoIsPassedHand() &&
+               (v.OppSecond.By == ' ' || v.OppSecond.By == v.OppFirst.By) && IsSuitLetter(v.OppFirst.Strain) &&
+               LenIn(v.OppFirst.Strain) < 3) {
+        Decide(s, agreed);
+    } else if (v.OwnLast.Level == '3' && AdjPts < 15 && IsOvercaller() && Intervener == BidLetter && agreed >= 'h' &&
+               CLevel() < '4' && v.LastSuitLen >= 6 && PartnerIsPassedHand() && RhoIsPassedHand()) {
+        PassCounted(s);
+    } else if (NegDoubler == ' ' && v.OppSecond.By == ' ' && IsOvercaller() && IsMinor(agreed) &&
+               agreed == v.LongLetter && CLevel() < '4' && v.LastSuitLen < 7 && v.LongLen >= 6 && HCP >= 12 &&
+               StopsOppSuit(true) && !HasVoid() && !HasSingleton() && IsSuitLetter(v.OppFirst.Strain)) {
+        // A cue bid needs a suit of theirs to name.
+        Decide(s, v.OppFirst.Strain);
+        SetSideCallFlag();
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+    } else if (AdjPts >= 16 && Prefs.Advanced && IsOvercaller() && agreed != 'b' && CLevel() < '4' &&
+               v.LastSuitLen >= 6) {
+        bool passed = false;
+        const WideChar level = OvercallerRaiseLevel(s, passed);
+        if (passed) {
+            PassCounted(s);
+            return true;
+        }
+        if ((v.OwnLast.Level == '3' && level == '5') || (v.OwnLast.Level == '2' && level == '4')) MarkSideJumpBid();
+        DecideAt(s, agreed, level);
+    } else if (v.OwnLast.Strain == 't' && v.OwnLast.Level == '2' && (TotalPts >= 15 || (TotalPts == 14 && !IsNot4333())) &&
+               v.LongLen <= 6 && Prefs.Advanced && IsMinor(v.LongLetter) && IsOvercaller() && agreed == 'b' &&
+               CLevel() < '3' && !HasVoid()) {
+        DecideAt(s, 't', '1');
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- The strong rebid in a new suit.
+void JumpShiftTo(ThirdCallState& s, bool belowFirst)
+{
+    MarkJumpShift(s.CallStrain);
+    SetSideFlag(true);
+    SetSideCallFlag();
+    const bool higherContract = CStrain() > s.CallStrain && !PartnersContract() && CBy() != 'D';
+    Auction.NewLevel = static_cast<WideChar>(CLevel() + ((belowFirst || higherContract) ? 2 : 1));
+}
+
+void StrongNewSuitRebid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar newSuit = NewBiddableSuit();
+    if (!(v.AgreedStrain == 'b' && !SideOpenedWeakTwo() && !SideOpenedStrongTwo() && NegDoubler != PartnerLetter() &&
+          v.OwnLast.By == PartnerLetter() && !SideTwoOverOne() && !IsGameReached() && !SideDblF &&
+          OppAgreedSuit() == 'b' && AdjPts >= 18 && TwoSuiterLongSuit() != '0' && newSuit != 'b' &&
+          newSuit != v.OwnLast.Strain))
+        return;
+    DecideAt(s, newSuit, '1');
+    const WideChar cs = s.CallStrain;
+    const bool oneNotrump = v.OwnLast.Level == '1' && v.OwnLast.Strain == 't';
+    const bool partnerOneLevel = CLevel() == '1' && PartnersContract();
+    if (v.OppFirst.By == ' ' && HCP >= 13 &&
+        (TwoOrMoreVoids() || (HasVoid() && HasSingleton() && !HasSingletonKQJ() && AdjPts >= 22))) {
+        MarkJumpShift(cs);
+        SetSideFlag(true);
+        Auction.NewLevel = static_cast<WideChar>(CLevel() + (CStrain() > cs ? 2 : 1));
+    } else if ((CLevel() == '2' || (CLevel() == '1' && CStrain() > cs)) && v.OwnFirst.Level == '1' &&
+               cs > v.OwnFirst.Strain && TotalPts > 16) {
+        ReverseMade = true;
+        if (Prefs.AReverseF) ReverseBidAlert = true;
+        if (CLevel() == '2') SetSideCallFlag();
+    } else if (oneNotrump && AdjPts >= 19 && AdjPts <= 22 && v.LongLen >= 6 && RankOf(v.LongSuit, 4) >= kTen &&
+               cs < 'h' && (v.LongSuit == kSpades || v.LongSuit == kHearts)) {
+        DecideAt(s, v.LongLetter, '4');
+    } else if ((HCP >= 19 || (HCP >= 16 && HasVoid() && AdjPts >= 19)) && CLevel() == '1' && cs < v.OwnFirst.Strain) {
+        Auction.NewLevel = '3';
+        MarkJumpShift(cs);
+        SetSideFlag(true);
+        SetSideCallFlag();
+    } else if (CLevel() == '1' && CStrain() == 't' && AdjPts >= 24 && (TwoOrMoreVoids() || (HasVoid() && HasSingleton())) &&
+               CountAces() >= 2 && v.LongLen >= 7 && (v.LongSuit == kSpades || v.LongSuit == kHearts) &&
+               RankOf(v.LongSuit, 2) == kKing && v.OppFirst.By == ' ' && !IsConvOn("Forcing1NTF")) {
+        Auction.NewLevel = '3';
+        MarkJumpShift(cs);
+        SetSideFlag(true);
+        SetSideCallFlag();
+    } else if (TotalPts >= 16 && v.LastSuitLen < 3 && newSuit > v.OwnFirst.Strain && newSuit < CStrain() &&
+               partnerOneLevel && v.LongLen >= 6 && LongScore(v) >= 8) {
+        MarkSideJumpBid();
+        DecideAt(s, v.LongLetter, '3');
+    } else if (TotalPts < 16 && v.LastSuitLen < 2 && newSuit > v.OwnFirst.Strain && partnerOneLevel &&
+               v.LongLen >= 6 && LongScore(v) >= 8) {
+        Decide(s, v.LongLetter);
+    } else if (AdjPts >= 19 && newSuit > v.OwnFirst.Strain && !(CLevel() == '1' && newSuit > CStrain()) &&
+               !(v.OwnLast.Strain == 't' && HasPenaltyDoubled() && IsConvOn("CappellettiF"))) {
+        SetSideCallFlag();
+        ReverseMade = true;
+        if (Prefs.AReverseF) ReverseBidAlert = true;
+    } else if (HCP > 18) {
+        const bool stayLow = (CLevel() >= '2' && (CLevel() > '3' || CStrain() == 't')) || PartnerJumpShifted() ||
+                             (v.OwnFirst.Strain < 's' && v.OwnLast.Level == '1' && v.OwnLast.Strain == 's');
+        if (!stayLow) JumpShiftTo(s, cs < v.OwnFirst.Strain);
+    }
+}
+
+// ---- A long suit after their two-level second bid.
+void LongSuitOverTheirTwoLevelBid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!(NegDoubler != PartnerLetter() && !SideDblF && v.LongLen >= 6 && OppAgreedSuit() == 'b' &&
+          v.OppSecond.Level == '2' && CLevel() == '2' &&
+          ((v.OwnFirst.Strain > v.OppSecond.Strain && SideOvercaller() == ' ') || TotalPts >= 16) &&
+          v.LongLetter != v.OppFirst.Strain && v.LongLetter != v.OppSecond.Strain && v.LongLetter != 't'))
+        return;
+    const bool partnerFirst = v.OwnFirst.By == PartnerLetter();
+    WideChar level = '1';
+    if (v.AgreedStrain == 'b' && partnerFirst && v.LongLen >= 7 && LongScore(v) >= 11) {
+        level = '5';
+    } else if ((AdjPts >= 19 && v.AgreedStrain != 'b') ||
+               (v.AgreedStrain == 'b' && partnerFirst && v.LongLen >= 6 && LongScore(v) >= 10)) {
+        level = '4';
+        MarkSideJumpBid();
+    } else if (AdjPts >= 19 && v.OwnLast.Level == '1' && v.OwnLast.Strain == 't' && v.AgreedStrain == 'b' &&
+               v.OwnFirst.By == BidLetter && LongScore(v) >= 9) {
+        level = '3';
+        MarkSideJumpBid();
+    }
+    DecideAt(s, v.LongLetter, level);
+}
+
+} // namespace
+
+void AfterDoublesAndOvercalls(ThirdCallState& s)
+{
+    if (s.Decided) return;
+    if (!IsConvOn("ModernTkOutResponseF") && TkOutDblMade && Doubler == PartnerLetter() && OppMadeTakeoutDbl()) {
+        AfterPartnersRedouble(s);
+        return;
+    }
+    if (AroundOwnTakeoutDouble(s) || s.Ended) return;
+    if (PreemptsAndOvercallerRebids(s) || s.Ended) return;
+    StrongNewSuitRebid(s);
+    if (!s.Decided) LongSuitOverTheirTwoLevelBid(s);
+}
+
+} // namespace kestrix
