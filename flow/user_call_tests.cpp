@@ -2,7 +2,7 @@
 
 #include "bidding/competitive/preemptive_bid.h"
 #include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/two_opening_services.h"
+#include "bidding/competitive/hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"

@@ -323,7 +323,8 @@ bool SideStrongTwoAuction()
     auto is = [](const TCallRec& c, WideChar l, WideChar s) { return c.Level == l && c.Strain == s; };
     if (benj && fb.Strain == 'c' && (is(sb, '2', 'd') || noSecond)) return true;
     if (benj && fb.Strain == 'c') return false;
-    if (noSecond && OppOvercaller() != ' ') return true;
+    const WideChar overcaller = OppOvercaller();
+    if (noSecond && overcaller != ' ' && overcaller != 0) return true;
     if (!benj) return is(sb, '2', 'd');
     return is(sb, '2', 'h') || (is(sb, '2', 'd') && is(tb, '3', 'c') && is(b4, '3', 't'));
 }

@@ -58,7 +58,9 @@ void TrySplinterBid(bool& done, WideChar& strain)
     const WideChar oppLast = OppLastSuit();
     TCallRec last;
     SideLastCall(last);
-    if (SuitOfLength(1) == oppLast || SuitOfLength(0) == oppLast) {
+    // With no opponents' suit there is nothing to match the short suit against.
+    const bool oppSuit = oppLast != 0 && oppLast != ' ';
+    if (oppSuit && (SuitOfLength(1) == oppLast || SuitOfLength(0) == oppLast)) {
         strain = oppLast;
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     } else if (HasVoid()) {

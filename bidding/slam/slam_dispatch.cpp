@@ -1,7 +1,7 @@
 #include "bidding/slam/slam_dispatch.h"
 
 #include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/two_opening_services.h"
+#include "bidding/competitive/hand_tests.h"
 #include "bidding/later_rounds/later_round_deciders.h"
 #include "bidding/slam/response_services.h"
 #include "bidding/slam/slam_stages.h"
