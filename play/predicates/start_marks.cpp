@@ -2,7 +2,6 @@
 // countdowns, long suits of the start and the suits a seat guards.
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/dummy_shape.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
 
@@ -12,18 +11,15 @@ Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown{};
 Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits{};
 
 
-i32 DummyStartLenOf(i32 suit)
+static i32 ShapeLen(i32 suit)
 {
     switch (suit) {
     case 1: return DummyShape.SpadeLen;
     case 2: return DummyShape.HeartLen;
     case 3: return DummyShape.ClubLen;
-    case 4: return DummyShape.DiamondLen;
-    default: return 0;
+    default: return DummyShape.DiamondLen;
     }
 }
-
-static i32 ShapeLen(i32 suit) { return DummyStartLenOf(suit); }
 
 void SetHonourCountdown(i32 suit)
 {

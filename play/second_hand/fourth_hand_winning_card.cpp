@@ -15,7 +15,6 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/dummy_shape.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
@@ -274,7 +273,7 @@ i32 AceKingDoubletonToDummysLongSuit()
     const i32 ls = F.LS();
     if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(1) != kAce || F.p(1) != kKing || Own() != 2) return 0;
     if (Level() >= 4 || F.W() >= kQueen || !IsSuit(ls) || ls == F.L) return 0;
-    if (DummyStartLenOf(ls) < 6 || F.top(F.Dummy, ls, 2) != kKing || RankAccountedForInSuit(ls, kQueen))
+    if (DummyStartSuitLenOf(ls) < 6 || F.top(F.Dummy, ls, 2) != kKing || RankAccountedForInSuit(ls, kQueen))
         return 0;
     return 1;
 }
@@ -284,7 +283,7 @@ i32 DefenderLowOverDummysKingTen()
     if (!F.Def || !F.NT() || F.L != F.LS() || F.c(1) != kAce || F.c(2) != kQueen || d(1) != kKing || d(2) != kTen)
         return 0;
     if (Played() >= 4 || F.W() != kJack || CurrentTrick[2].Rank < kSix) return 0;
-    if (DummyStartLenOf(F.LS()) < 5 || Own() != 4) return 0;
+    if (DummyStartSuitLenOf(F.LS()) < 5 || Own() != 4) return 0;
     return Own();
 }
 
@@ -396,6 +395,8 @@ i32 AceInSlamForPartnersLongSuit()
         return 0;
     PlanSuits[0] = ls;
     PlanActiveF = true;
+    // The lead plan's seat, suit and mark are written together.
+    LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ls;
     LeadPlan.DeclMark = true;
     return 1;

@@ -104,11 +104,13 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
          {"4h", 3, {"AK2.KQ32.32.5432", "QJ9.54.QJ4.KJT9", "543.AJT98.K7.A76", "T876.76.AT9865."},
           "", {{4, "C5"}, {1, "C2"}, {2, "CQ"}}, 3},
          "CK"},
-        // Six notrump: South's ace sits just above dummy's king.
-        {"in a slam the top card just above partner's wins at once",
+        // Six notrump: South holds A-Q-8 of diamonds over East's jack, the
+        // dummy's king beside. The queen is South's lowest card above the
+        // jack: it wins as well as the ace and keeps the ace back.
+        {"in a slam the lowest winner over the jack keeps the ace",
          {"6t", 3, {"AK2.KQ32.5432.K2", "QJ9.54.KJT9.J94", "543.AJT9.AK7.AQ8", "T876.876.Q6.T765"}, "",
           {{4, "D5"}, {1, "D3"}, {2, "DJ"}}, 3},
-         "DA"},
+         "DQ", 3},
         // Six spades: East wins the trump lead with its queen.
         {"a slam defender wins the trump lead with a high trump",
          {"6s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
