@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x3a609bdfa790b117ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x06a38c00a1bfc171ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -310,8 +310,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
     // rules come later (that round 602 -> 612). 768 with the fourth hand's
-    // choice of its winning card: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 768);
+    // choice of its winning card: the play alone changed. 767 with its rules
+    // for following low, ruffing and discarding: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 767);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -396,8 +397,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The fourth hand's choice of its winning card (the lowest winner, the
     // top, second or third card, or a low card) plays whenever the seat can
     // beat the card now winning below its top card; the later deals play
-    // out differently: 33 (lead 26, second 3, third 2, fourth 2).
-    EXPECT_LE(s.CardGuardActivations, 33);
+    // out differently: 33 (lead 26, second 3, third 2, fourth 2). Its rules
+    // for following low, the defenders' signals, ruffing and discarding
+    // decide more of the fourth hand's cards, and the deals after them play
+    // out differently: 32 (lead 25, second 3, third 2, fourth 2).
+    EXPECT_LE(s.CardGuardActivations, 32);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }

@@ -262,9 +262,19 @@ TEST(FourthHandRules, CountSignalFromALowDoubleton)
     const auto signals = [](bool reverse) {
         return LaterTrick(0, [reverse] { ConvCards.RevSignF = ConvCards.EnemyRevSignF = reverse ? 1 : 0; });
     };
+    // Below a slam the defenders' count rule comes first: an even count is
+    // shown high-low whichever attitude signals the side plays.
     RunCases({
-        {"reverse signals: the low card first", t, "H3", 1, signals(true)},
+        {"reverse signals: the count rule shows the doubleton high", t, "H8", 1, signals(true)},
         {"standard signals: the high card first", t, "H8", 1, signals(false)},
+    });
+    // In a slam the count rule stands aside and the fourth hand's own
+    // signal follows the side's signals.
+    Table slam = t;
+    slam.Call = "6s";
+    RunCases({
+        {"slam, reverse signals: the low card first", slam, "H3", 1, signals(true)},
+        {"slam, standard signals: the high card first", slam, "H8", 1, signals(false)},
     });
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }
