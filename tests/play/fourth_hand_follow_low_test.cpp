@@ -170,3 +170,27 @@ TEST(FourthHandFollowLow, VoidDeclarerRuffsOverRuffsOrWaits)
          "-"},
     });
 }
+
+TEST(FourthHandFollowLow, AceJackTenOverTheKingAtTrickOne)
+{
+    // Three notrump by South: West leads the king of hearts and South, with
+    // A-J-T-4, takes it at once and plans to lead the suit again.
+    const auto take = [](const char* north) {
+        FollowLowCase c{"", {"3t", 3, {north, "KQJ.853.KQJT.QJ4", "A76.AJT4.A76.A76", "T98.KQ976.98.T98"}, "",
+                             {{4, "HK"}, {1, "H2"}, {2, "H3"}}, 3},
+                        "-"};
+        SetFourthSeat(c);
+        bool done = false;
+        fourth_hand::FollowLowRules(done);
+        return done;
+    };
+    EXPECT_TRUE(take("5432.92.5432.K32"));
+    EXPECT_EQ(CursorCardText(), "HA");
+    EXPECT_EQ(WinningCard.Seat, kSouth);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_TRUE(LeadPlan.DeclMark);
+    // With the queen in the dummy nothing is planned by this rule.
+    take("5432.Q2.5432.K32");
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+}
