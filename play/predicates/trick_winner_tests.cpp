@@ -100,4 +100,18 @@ bool TwoSideHonours()
     return (m2 >= kJack && p1 < kJack) || (m1 >= kJack && p1 >= kJack && m2 < kJack && p2 < kJack);
 }
 
+bool AllHigherThanLedSeen()
+{
+    const i32 suit = CurrentTrick[1].Suit;
+    const i32 r = CurrentTrick[1].Rank;
+    if (!IsSeat(CurSeat) || !IsSuit(suit) || r < kTwo) return false;
+    const i32 partner = PartnerOf(CurSeat);
+    i32 seen = 0;
+    for (i32 rank = r + 1; rank <= kAce; ++rank)
+        if (SeatHoldsRank(CurSeat, suit, rank) || SeatHoldsRank(partner, suit, rank) || RankPlayedIn(suit, rank)) ++seen;
+    // Ranks run two = 1 to ace = 13: with the card led a fourth best, the
+    // other three hands hold 10 - r of the ranks above it (the rule of eleven).
+    return seen == 10 - r;
+}
+
 } // namespace kestrix

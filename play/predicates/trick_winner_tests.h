@@ -30,5 +30,8 @@ i32 PlayedTopRunLowest();
 // CurSeat and partner hold honours of CurSuit worth keeping apart (see the
 // definition); false over an opponent's king with A-Q.
 bool TwoSideHonours();
+// Every rank above the card led is in sight of CurSeat: held by it or its
+// partner, or among the played cards of the suit led.
+bool AllHigherThanLedSeen();
 
 } // namespace kestrix

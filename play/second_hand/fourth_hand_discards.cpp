@@ -48,11 +48,6 @@ Facts F;
 i32 Facts::top(i32 seat, i32 suit, i32 k) const { return IsSeat(seat) && IsSuit(suit) ? RankOf(seat, suit, k) : 0; }
 i32 Facts::C(i32 suit) const { return IsSuit(suit) ? CombinedSuitLenOf(suit) : 0; }
 
-// The winning-card choice and the closing rules are built with the later
-// fourth-hand rules.
-void WinningCardRules(bool&) {}
-void FollowLowRules(bool&) {}
-
 namespace {
 
 i32 Level() { return ContractLevel(); }

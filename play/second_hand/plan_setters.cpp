@@ -155,6 +155,17 @@ bool PlanSuitAgainstDummyShort(i32 slot)
     return true;
 }
 
+bool PlanHonourSuitOverDummyShort()
+{
+    const i32 s = FirstSideSuit([](i32 s) {
+        return HoldsAtLeast(CurSeat, s, 2) && !HoldsAtLeast(CurSeat, s, 4) && C(s, 1) >= kKing &&
+               !HoldsAtLeast(DummySeat(), s, 3) && D(s, 1) < kQueen;
+    });
+    if (s == 0) return false;
+    DefPlan(s, true);
+    return true;
+}
+
 bool PlanTrumpFinesseForPartner()
 {
     const i32 t = DealState.TrumpSuit;

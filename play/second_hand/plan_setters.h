@@ -20,6 +20,10 @@ bool PlanHonourSuitVsDummySmall();
 bool PlanSuitAgainstDummyDoubleton();
 bool PlanShortSuitVsDummyWeak();
 bool PlanSuitAgainstDummyShort(i32 slot);
+// The first side suit where CurSeat holds two or three cards headed by the
+// king or ace and the dummy at most two headed below the queen: recorded in
+// the defenders' plan with its mark.
+bool PlanHonourSuitOverDummyShort();
 
 // ---- The declaring side's plans ----
 bool PlanTrumpFinesseForPartner();

@@ -104,11 +104,13 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
          {"4h", 3, {"AK2.KQ32.32.5432", "QJ9.54.QJ4.KJT9", "543.AJT98.K7.A76", "T876.76.AT9865."},
           "", {{4, "C5"}, {1, "C2"}, {2, "CQ"}}, 3},
          "CK"},
-        // Six notrump: South's ace sits just above dummy's king.
-        {"in a slam the top card just above partner's wins at once",
+        // Six notrump: South holds A-Q-8 of diamonds over East's jack, the
+        // dummy's king beside. The queen is South's lowest card above the
+        // jack: it wins as well as the ace and keeps the ace back.
+        {"in a slam the lowest winner over the jack keeps the ace",
          {"6t", 3, {"AK2.KQ32.5432.K2", "QJ9.54.KJT9.J94", "543.AJT9.AK7.AQ8", "T876.876.Q6.T765"}, "",
           {{4, "D5"}, {1, "D3"}, {2, "DJ"}}, 3},
-         "DA"},
+         "DQ", 3},
         // Six spades: East wins the trump lead with its queen.
         {"a slam defender wins the trump lead with a high trump",
          {"6s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
@@ -260,9 +262,19 @@ TEST(FourthHandRules, CountSignalFromALowDoubleton)
     const auto signals = [](bool reverse) {
         return LaterTrick(0, [reverse] { ConvCards.RevSignF = ConvCards.EnemyRevSignF = reverse ? 1 : 0; });
     };
+    // Below a slam the defenders' count rule comes first: an even count is
+    // shown high-low whichever attitude signals the side plays.
     RunCases({
-        {"reverse signals: the low card first", t, "H3", 1, signals(true)},
+        {"reverse signals: the count rule shows the doubleton high", t, "H8", 1, signals(true)},
         {"standard signals: the high card first", t, "H8", 1, signals(false)},
+    });
+    // In a slam the count rule stands aside and the fourth hand's own
+    // signal follows the side's signals.
+    Table slam = t;
+    slam.Call = "6s";
+    RunCases({
+        {"slam, reverse signals: the low card first", slam, "H3", 1, signals(true)},
+        {"slam, standard signals: the high card first", slam, "H8", 1, signals(false)},
     });
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }
