@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x18962decebc9c19full);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -309,8 +309,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 770 with the opener's rebid after doubles and overcalls and the
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
-    // rules come later (that round 602 -> 612).
-    EXPECT_LE(s.CallGuardActivations, 770);
+    // rules come later (that round 602 -> 612). 767 with the dummy's later
+    // and final second-hand rules: the play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 767);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -392,7 +393,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The second lead chain's ruff and singleton leads and the bidding
     // merged with them move one more turn to the guard in a deal that now
     // plays differently (35: lead 28, second 3, third 2, fourth 2).
-    EXPECT_LE(s.CardGuardActivations, 35);
+    // The dummy's later and final second-hand rules decide the dummy's
+    // cards at second hand, ending low where nothing else applies: the
+    // closing steps choose fewer cards (card fallback 14410 -> 14342,
+    // follow 4337 -> 4293) and the later deals play out differently (34:
+    // lead 26, second 4, third 2, fourth 2).
+    EXPECT_LE(s.CardGuardActivations, 34);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
