@@ -93,13 +93,32 @@ TEST(DummySecondHandLater, EndsLowWhenNoRuleApplies)
     RunCases(std::begin(cases), std::end(cases));
 }
 
-TEST(DummySecondHandLater, ShedsALowSingletonWhenVoidInTheSuitLed)
+TEST(DummySecondHandLater, ShedsASingletonWhenVoidInTheSuitLed)
 {
-    SetDummySecond("4h", ".J32.5.98765432", "432.AKQ54.Q32.A", "SK");
+    struct Row {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } rows[] = {
+        {"a low singleton club", ".J32.5.98765432", "432.AKQ54.Q32.A", "C5"},
+        {"a bare jack with the side's master out", ".J32.J.98765432", "432.AKQ54.Q32.A", "CJ"},
+    };
+    for (const Row& r : rows) {
+        SetDummySecond("4h", r.North, r.South, "SK");
+        bool done = false;
+        CompleteSecondCdRules(done);
+        EXPECT_TRUE(done) << r.Name;
+        EXPECT_EQ(CursorCardText(), r.Want) << r.Name;
+    }
+}
+
+TEST(DummySecondHandLater, KeepsABareJackWhenPartnerHoldsTheMaster)
+{
+    SetDummySecond("4h", ".J32.J.98765432", "432.AKQ54.A32.A", "SK");
     bool done = false;
     CompleteSecondCdRules(done);
-    EXPECT_TRUE(done);
-    EXPECT_EQ(CursorCardText(), "C5");
+    EXPECT_NE(CursorCardText(), "CJ");
 }
 
 TEST(DummySecondHandLater, PartnerLowSingletonSuitFindsTheSuit)
