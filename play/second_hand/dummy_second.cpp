@@ -41,14 +41,10 @@ i32 Facts::d(i32 suit, i32 k) const { return IsSuit(suit) ? RankOf(CurSeat, suit
 i32 Facts::p(i32 k) const { return p(S, k); }
 i32 Facts::p(i32 suit, i32 k) const { return IsSuit(suit) && IsSeat(Decl) ? RankOf(Decl, suit, k) : 0; }
 i32 Facts::b2() const { return DealtRankOf(S, 2); }
+i32 Facts::b(i32 suit, i32 k) const { return DealtRankOf(suit, k); }
 i32 Facts::l(i32 k) const { return PlayedRankOf(S, k); }
 bool Facts::NoRuff() const { return NT() || TAA || !BothOppsOutOfSuit(); }
 bool Facts::NotDummysBidSuit() const { return Bidder != BidLetter || S != BidSuit; }
-
-// The later rules are built with the dummy's remaining second-hand rules.
-void CompleteSecondCdLaterRules(bool&) {}
-
-namespace {
 
 void Top(bool& Done) { PlayTopCardDone(Done); }
 void Low(bool& Done) { PlayLowInLedSuit(Done); }
@@ -80,6 +76,8 @@ bool TrumpsLed() { return F.T != 0 && F.S == F.T; }
 i32 Csl() { return CombinedSuitLen(); }
 bool LevelBelow(char c) { return F.Level() < c; }
 bool OppsDefeat() { return OppsDefeatWith(1, false); }
+
+namespace {
 
 // ---- Aces and master cards early in the play ----
 

@@ -32,6 +32,7 @@ struct Facts {
     i32 p(i32 k) const;   // the declarer's k-th card of S
     i32 p(i32 suit, i32 k) const;
     i32 b2() const;       // the dummy's dealt second card of S
+    i32 b(i32 suit, i32 k) const;  // the dummy's dealt k-th card of a suit
     i32 l(i32 k) const;   // the k-th highest card of S played
     i32 W() const { return WinningCard.Rank; }
     WideChar Level() const { return Auction.Contract.Level; }
@@ -39,13 +40,33 @@ struct Facts {
     bool NoRuff() const;
     bool NotDummysBidSuit() const;
     i32 LS() const { return DummyShape.LongSuit; }
+    i32 Led() const { return CurrentTrick[1].Rank; }  // the card led
+    bool DummyTrump() const { return d(T, 1) != 0; }
+    bool DeclTrump() const { return p(T, 1) != 0; }
 };
 
 extern Facts F;
 
-// The later rules, from the dummy's master cards to the final ruff or
-// discard.
+// The actions and short tests the rules share.
+void Top(bool& Done);                 // the top card, recorded as winning
+void Low(bool& Done);                 // low in the suit led
+void Follow(bool& Done);              // the following rules decide
+void Second(bool& Done);              // the second card, recorded as winning
+void SecondTopRecorded(bool& Done);   // the second card, the top recorded
+void NoteSuitForDummy();
+bool PTW();                           // partner's top card is a sure winner
+bool Adjacent();                      // the two tops touch
+bool TrumpsLed();
+i32 Csl();                            // the side's combined length of the suit
+bool LevelBelow(char c);
+bool OppsDefeat();                    // one more trick defeats the contract
+
+// The later rules, from the dummy's ruffs and discards to the master
+// cards, the entries and the plans for the next leads.
 void CompleteSecondCdLaterRules(bool& Done);
+
+// The final rules, ending with the low card in the suit led.
+void CompleteSecondCdFinalRules(bool& Done);
 
 } // namespace dummy_second
 
