@@ -143,7 +143,8 @@ void ClubsToFiveWithVoid(ThirdCallState& s)
 void LongSuitOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LongLen >= 6 && CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts >= 10 && SuitHeadedKingJack(v.LongSuit))
+    if (v.LongLen >= 6 && CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts >= 10 &&
+        SuitHeadedKingJack(v.LongSuit))
         DecideAt(s, v.LongLetter, '1');
 }
 

@@ -18,6 +18,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
@@ -133,5 +134,60 @@ const MinimumRow kNegativeDoubleRows[] = {
      false, "2N"},
 };
 INSTANTIATE_TEST_SUITE_P(NegativeDouble, MinimumHandAndDoubles, ::testing::ValuesIn(kNegativeDoubleRows), RowName);
+
+// The minimum-hand block and the sections after it on their own, the
+// decider's values loaded as it loads them: the outcome is the call made,
+// "decides" and the strain chosen, or "none".
+class MinimumHandSectionsAlone : public ::testing::TestWithParam<MinimumRow> {};
+
+TEST_P(MinimumHandSectionsAlone, DecideAsTheRulesSay)
+{
+    const MinimumRow& row = GetParam();
+    Prefs = TPrefsRec{};
+    ConvCards = TPrefsRec{};
+    Prefs.Intm = true;
+    SetConvs(row.Convs);
+    SetUpNorth(row);
+    CallFlags[0] = false;
+    LevelFixedF = false;
+    PassChosenF = false;
+    ThirdCallState s;
+    LoadRebidValues(s.V);
+    s.V.LastSuitNum = SideLastCallSuit();
+    const i32 before = RecordedCallCount();
+    MinimumHandSections(s);
+    std::string outcome = "none";
+    if (RecordedCallCount() > before) outcome = LastCallText();
+    else if (s.Decided) outcome = std::string("decides ") + static_cast<char>(s.CallStrain);
+    EXPECT_EQ(outcome, row.Expected) << row.Name << ": " << row.Hand;
+    EXPECT_LE(RecordedCallCount(), before + 1) << row.Name << ": at most one call";
+}
+
+// South opened 1D, North answered 1NT, East came in with 2C and South passed.
+const std::vector<std::string> kTheirTwoClubs = {"1D", "P", "1N", "2C", "P", "P"};
+// South opened 1H, East doubled for take-out, North passed, West bid 1S and
+// South jumped to game.
+const std::vector<std::string> kGameAfterTheirDouble = {"1H", "X", "P", "1S", "4H", "P"};
+
+// South opened 1H, West doubled for take-out, North and East passed, and
+// South ran to 2C: North's pass is still its last call.
+const std::vector<std::string> kPartnerRanFromTheirDouble = {"1H", "X", "P", "P", "2C", "P"};
+
+const MinimumRow kSectionRows[] = {
+    {"their 2C after partner's pass, both majors and 9: the negative double", "KJ32.QJ32.32.Q32", 3, kTheirTwoClubs,
+     {{"NegDblF", 1}}, false, "X"},
+    {"the same without negative doubles: back to partner's diamonds", "KJ32.QJ32.32.Q32", 3, kTheirTwoClubs,
+     {{"NegDblF", 0}}, false, "decides d"},
+    {"their 2C, three clubs: no negative double", "KJ32.QJ32.432.Q2", 3, kTheirTwoClubs, {{"NegDblF", 1}}, false,
+     "none"},
+    {"partner's game, a minimum: pass", "K32.Q432.K32.J32", 3, kGameAfterTheirDouble, {}, false, "P"},
+    {"partner's game, 14 points: the minimum rules are skipped", "K32.Q432.AK2.QJ2", 3, kGameAfterTheirDouble, {},
+     false, "none"},
+    {"partner ran to 2C, 14 points: the minimum rules are skipped", "K32.Q43.AK32.QJ2", 3, kPartnerRanFromTheirDouble,
+     {}, false, "none"},
+    {"partner ran to 2C, 14 after passing their take-out double: raise the clubs", "K32.Q43.AK32.QJ2", 3,
+     kPartnerRanFromTheirDouble, {}, true, "decides c"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, MinimumHandSectionsAlone, ::testing::ValuesIn(kSectionRows), RowName);
 
 } // namespace
