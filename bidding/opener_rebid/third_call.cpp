@@ -135,7 +135,6 @@ void OvercallerWithManyLosers(ThirdCallState& s)
 // The minimum-hand rules and the double sections, partner's take-out
 // double, the two equal long suits and the opponents' take-out double come
 // with the later rounds of this decider.
-void MinimumHandSections(ThirdCallState&) {}
 void PartnersTakeoutDouble(ThirdCallState&) {}
 void TwoEqualLongSuits(ThirdCallState&) {}
 void AfterOppTakeoutDouble(ThirdCallState&) {}

@@ -30,6 +30,7 @@ struct ThirdCallState {
 void OvercallerAfterPartnersPass(ThirdCallState& s);  // the overcaller whose partner passed
 void AfterOppNotrumpOvercall(ThirdCallState& s);      // their notrump overcall
 void AfterDoublesAndOvercalls(ThirdCallState& s);     // doubles, overcalls and strong rebids
+void MinimumHandSections(ThirdCallState& s);          // the minimum hand, then the double sections
 void LoneOvercallerRebid(ThirdCallState& s);          // every other seat a passed hand
 void FinishThirdCall(ThirdCallState& s);              // the hand-over and the making of the call
 

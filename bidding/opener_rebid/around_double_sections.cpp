@@ -1,0 +1,122 @@
+// The short sections of the third call that follow the minimum-hand block:
+// partner's redouble of their take-out double, the rebid after partner's
+// negative double, the rebid after partner's double of their contract and
+// the answer when the side's own take-out double stands.
+#include "bidding/competitive/response_services.h"
+#include "bidding/opener_rebid/minimum_hand_block.h"
+#include "bidding/opener_rebid/negative_double_rebid.h"
+#include "core/auction_record.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+using namespace minimum_block;
+
+namespace {
+
+bool PartnerRedoubledTheirTakeout()
+{
+    return LastDoubler == PartnerLetter() && OppMadeTakeoutDbl() && CallFlags[2];
+}
+
+// The overcaller's new suit after partner redoubled their take-out double of
+// a minor, with negative doubles played.
+bool NewSuitOverRedouble(const RebidValues& v)
+{
+    return v.OwnFirst.Strain < 'h' && v.OwnLast.By == 'Z' && IsOvercaller() && CLevel() <= '2' &&
+           NewBiddableSuit() != 'b';
+}
+
+void NewSuitAfterPartnersRedouble(ThirdCallState& s)
+{
+    if (PartnerRedoubledTheirTakeout() && NewSuitOverRedouble(s.V) && IsConvOn("NegDblF"))
+        Decide(s, NewBiddableSuit());
+}
+
+void PassAfterPartnersRedouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!PartnerRedoubledTheirTakeout()) return;
+    const bool modernMajor = v.OwnFirst.Strain >= 'h' && IsConvOn("ModernTkOutResponseF") && SideOvercaller() == ' ';
+    if (!modernMajor && !NewSuitOverRedouble(v)) PassCounted(s);
+}
+
+void AfterPartnersNegativeDouble(ThirdCallState& s)
+{
+    if (NegDoubler != PartnerLetter()) return;
+    Complete5RulesB(s.Decided, s.PassNowF, s.DoubleMadeF, s.CallMadeF, s.CallStrain);
+    if (s.PassNowF) {
+        PassCounted(s);
+        return;
+    }
+    if (s.CallMadeF) s.Ended = true;
+}
+
+void AfterPartnersDoubleOfTheirContract(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar doubled = DoubledContract.By;
+    if (NegDoubler != ' ' || v.OwnLast.By != 'D' || CLevel() > '3') return;
+    if (doubled == PartnerLetter() || doubled == BidLetter || doubled == ' ') return;
+    if (!IsOvercaller() || PartnerPenaltyDoubled()) return;
+    s.CallStrain = PickRebidStrain();
+    if (s.CallStrain == 'b') {
+        PassCounted(s);
+        return;
+    }
+    MakeBid(s.CallStrain);
+    StoreSideSecondBid(v.OwnLast);
+    SaveLastBid();
+    StoreSideThirdBid();
+    s.Ended = true;
+}
+
+bool OwnTakeoutDoubleStands()
+{
+    return CallFlags[1] && SideMadeTakeoutDbl() && LastDoubler == PartnerLetter() && NegDoubler != PartnerLetter();
+}
+
+void AnswerPartnersTakeoutDouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnFirst.By == BidLetter || !OwnTakeoutDoubleStands()) return;
+    if (v.OwnLast.By == 'D' && PartnerPenaltyDoubled()) return;
+    const i32 before = RecordedCallCount();
+    AnswerPartnerTkOutDbl();
+    if (RecordedCallCount() == before) {
+        // An answer that entered no call leaves the seat a pass.
+        PassCounted(s);
+        return;
+    }
+    StoreSideSecondBid(v.OwnLast);
+    StoreSideThirdBid();
+    s.Ended = true;
+}
+
+void PassOverOwnTakeoutDouble(ThirdCallState& s)
+{
+    if (s.V.OwnFirst.By == BidLetter && s.V.OwnLast.By != 'D' && OwnTakeoutDoubleStands()) PassCounted(s);
+}
+
+} // namespace
+
+void AroundDoublesSections(ThirdCallState& s)
+{
+    using Rule = void (*)(ThirdCallState&);
+    static constexpr Rule kRules[] = {
+        NewSuitAfterPartnersRedouble,       PassAfterPartnersRedouble,   AfterPartnersNegativeDouble,
+        AfterPartnersDoubleOfTheirContract, AnswerPartnersTakeoutDouble, PassOverOwnTakeoutDouble,
+    };
+    for (Rule rule : kRules) {
+        if (s.Decided || s.Ended) return;
+        rule(s);
+    }
+}
+
+} // namespace kestrix

@@ -1,0 +1,537 @@
+// The third call with a minimum hand (under 13 total points, or a side that
+// passed over the opponents' take-out double at its first call) in an
+// auction that is not game-forcing: penalty doubles of high contracts,
+// passes after partner's game or sign-off, long-suit rebids, raises of
+// partner's suit, preference to the side's first suit and competitive
+// passes. A rule that decides sets the level and strain; the call is made at
+// the decider's end. The cue bids, preferences and new suits that finish
+// the block are in minimum_hand_block_later.cpp.
+#include <iterator>
+
+#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/opener_rebid/minimum_hand_block.h"
+#include "core/auction_position.h"
+#include "core/auction_record.h"
+#include "core/auction_tests.h"
+#include "core/bidding_choosers.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace minimum_block {
+
+WideChar CLevel() { return Auction.Contract.Level; }
+WideChar CStrain() { return Auction.Contract.Strain; }
+WideChar CBy() { return Auction.Contract.By; }
+bool PartnersContract() { return CBy() == PartnerLetter(); }
+bool BiddersContract() { return CBy() == BidLetter; }
+bool IsOvercaller() { return SideOvercaller() == BidLetter; }
+bool IsSuitLetter(WideChar s) { return IsMajorStrain(s) || IsMinorStrain(s); }
+
+TCallRec OwnSecond()
+{
+    TCallRec second;
+    SideSecondBid(second);
+    return second;
+}
+
+void Decide(ThirdCallState& s, WideChar strain)
+{
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+
+void DecideAt(ThirdCallState& s, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    Decide(s, strain);
+}
+
+void DecideAgreed(ThirdCallState& s, WideChar strain)
+{
+    Decide(s, strain);
+    SetSideAgreedSuit(strain);
+}
+
+void PassCounted(ThirdCallState& s)
+{
+    PassAndCount();
+    s.Ended = true;
+}
+
+bool ShortInTheirFirstSuit(const RebidValues& v, i32 most)
+{
+    return IsSuitLetter(v.OppFirst.Strain) && LenIn(v.OppFirst.Strain) <= most;
+}
+
+bool SuitHeadedKingJack(i32 suit) { return RankOf(suit, 1) >= kKing && RankOf(suit, 2) >= kJack; }
+
+bool OwnLastIsThreeNotrump(const RebidValues& v) { return v.OwnLast.Level == '3' && v.OwnLast.Strain == 't'; }
+
+} // namespace minimum_block
+
+using namespace minimum_block;
+
+namespace {
+
+bool WeakTwoSystem() { return !(SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF")) || IsConvOn("TwoStrongBidF"); }
+
+// The mark the first call leaves when the side passed over the opponents'
+// take-out double.
+bool SidePassedOverTkOutDbl() { return SideFirstCallMark(); }
+
+void DoubleHighContract(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (CLevel() < '5') return;
+    if (IsOvercaller() && (v.OwnFirst.Strain == v.OppSecond.Strain ||
+                           (AdjPts < 16 && PartnerIsPassedHand() && SideJumpBid())))
+        return;
+    const i32 before = RecordedCallCount();
+    ConsiderPenaltyDouble(s.Decided);
+    if (!s.Decided) return;
+    if (CallFlags[0]) {
+        FinishCall();
+    } else if (RecordedCallCount() == before) {
+        // A double the call maker refused leaves the seat a pass.
+        PassAndCount();
+    }
+    s.Ended = true;
+}
+
+void PassTheirWeakTwoInClubs(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (OppOpenedWeakTwo() && IsEnemyConvOn("TwoWeakBidF") && v.OppFirst.Strain == 'c' && v.AgreedStrain == 'b')
+        PassCounted(s);
+}
+
+void PassThreeNotrumpOverOwnPreempt(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (SideOvercaller() == ' ' && CLevel() == '3' && v.OwnFirst.Level == '3' && OwnLastIsThreeNotrump(v) &&
+        v.OwnFirst.Strain <= 'd')
+        PassCounted(s);
+}
+
+void RebidSixCardSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Prefs.Basic || v.OwnFirst.Level != '1' || v.LongLen < 6) return;
+    const bool quiet = !IsGameReached() && TotalPts >= 9 && v.OppLastStrain == ' ';
+    const bool overThreeNotrump = CLevel() == '3' && PartnersContract() && v.OwnLast.Strain == 't' && TotalPts >= 11 &&
+                                  v.LongSuit != kClubs && SuitHeadedKingJack(v.LongSuit);
+    if (quiet || overThreeNotrump) DecideAt(s, v.LongLetter, '1');
+}
+
+void ClubsToFiveWithVoid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnFirst.Level == '1' && v.OwnFirst.Strain == 'c' && v.LongLen >= 6 && PartnersContract() &&
+        OwnLastIsThreeNotrump(v) && TotalPts >= 11 && v.LongSuit == kClubs && SuitHeadedKingJack(v.LongSuit) &&
+        HasVoid())
+        DecideAt(s, v.LongLetter, '5');
+}
+
+void LongSuitOverOneNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LongLen >= 6 && CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts >= 10 &&
+        SuitHeadedKingJack(v.LongSuit))
+        DecideAt(s, v.LongLetter, '1');
+}
+
+void PassGameAfterTheirPreempt(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OppFirst.Level == '3' && SideOvercaller() != ' ' && IsGameReached() && PartnersContract()) PassCounted(s);
+}
+
+void VeryLongMajorOverPartnersThreeNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (PartnersContract() && v.OwnFirst.By == PartnerLetter() && CLevel() == '3' && v.OwnLast.Strain == 't' &&
+        v.LongLen >= 9 && IsMajorSuit(v.LongSuit)) {
+        LevelFixedF = true;
+        Decide(s, v.LongLetter);
+    }
+}
+
+bool ShortInTheirOpening(const RebidValues& v)
+{
+    const WideChar theirs = v.OppFirst.Strain;
+    if (SuitOfLength(0) == theirs || SuitOfLength(1) == theirs) return true;
+    return LenIn(theirs) == 2 && RankIn(theirs, 1) >= kKing;
+}
+
+void SlamAfterPartnersJumpShift(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain == 'b' || OppOvercaller() == ' ' || !PartnerJumpShifted() || v.OppFirst.Level != '4') return;
+    if (v.OwnFirst.Level != '1' || v.OwnFirst.By != BidLetter) return;
+    if (CLevel() != '5' || !PartnersContract() || CStrain() != v.AgreedStrain) return;
+    if (v.OwnLast.Strain <= v.OppFirst.Strain || v.OwnFirst.Strain <= v.OppFirst.Strain || v.LongLen < 6) return;
+    if (ShortInTheirOpening(v)) Decide(s, v.AgreedStrain);
+}
+
+void PassPartnersGame(ThirdCallState& s)
+{
+    if (PartnersContract() && IsGameReached()) PassCounted(s);
+}
+
+void PassPenaltyDoubleAfterTwoNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!IsOvercaller() || v.AgreedStrain != 'b' || v.OwnFirst.Level != '2' || v.OwnFirst.Strain != 't') return;
+    const bool high = CLevel() > '3' || (CLevel() == '3' && CStrain() > v.OwnLast.Strain && AdjPts < 19);
+    if (high && OppPenaltyDoubled()) PassCounted(s);
+}
+
+void AgreePartnersSuitOverTheirPreempt(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const bool threeLevel =
+        v.OppFirst.Level == '3' && (SideOvercaller() != ' ' || (v.OwnFirst.Level == '3' && v.AgreedStrain == 'b'));
+    const bool fourLevel = v.OppFirst.Level == '4' && v.OwnLast.Strain > v.OppFirst.Strain;
+    if (!threeLevel && !fourLevel) return;
+    if (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' && !IsConvOn("ACOLF"))) {
+        Auction.NewLevel = '1';
+        DecideAgreed(s, v.OwnLast.Strain);
+    }
+}
+
+void PassPassedPartnersNotrumpOvercall(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (PartnersContract() && IsOvercaller() && v.OwnFirst.Strain == 't' && CLevel() >= '3' &&
+        v.AgreedStrain == 'b' && v.LastSuitLen < 6 && v.OppSecond.Level == '1' && PartnerIsPassedHand())
+        PassCounted(s);
+}
+
+void RaiseMajorOverTheirSecondBid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (IsGameReached() || AdjPts > 15 || v.OwnLast.By == BidLetter) return;
+    const bool auction = (OppOvercaller() != ' ' && CLevel() == '2') ||
+                         (IsOvercaller() && CLevel() == '3' && v.OwnLast.Strain != v.OppFirst.Strain);
+    if (!auction || v.AgreedStrain != 'b' || v.LastSuitLen < 4 || !IsMajorStrain(v.OwnLast.Strain)) return;
+    if (v.OppSecond.Level == ' ' || v.OppSecond.Strain >= v.OwnLast.Strain) return;
+    Auction.NewLevel = '1';
+    DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void InviteInNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (CLevel() != '1' || v.OwnLast.Strain != 't' || v.OwnFirst.By == BidLetter) return;
+    if (TotalPts < 7 || TotalPts > 15 || HasVoid() || HasSingleton()) return;
+    if (v.LongSuit != 0 && !IsMinorSuit(v.LongSuit)) return;
+    MarkSideJumpBid();
+    DecideAt(s, 't', '3');
+}
+
+void SecondSuitOverOneNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar second = SecondSuitChar();
+    if (CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts < 16 && second != 'b' && second < v.OwnFirst.Strain)
+        DecideAt(s, second, '1');
+}
+
+void UnbidSuitAfterPartnersPass(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const TCallRec second = OwnSecond();
+    if (v.OwnLast.Strain != 'b' || BiddersContract() || v.OwnFirst.Strain >= 'h' || OppOvercaller() == ' ') return;
+    if (HCP < 10 || second.Strain < 'h') return;
+    if (!(CLevel() == '1' || (CLevel() == '2' && second.Strain > CStrain()))) return;
+    if (v.FirstSuitLen > 5 || IsConvOn("ACOLF") || IsConvOn("SupportDbF")) return;
+    if (PickUnbidSuit(second.Strain, s.CallStrain) && s.CallStrain != v.OwnFirst.Strain) {
+        SetSideCallFlag();
+        s.Decided = true;
+    }
+}
+
+void FirstSuitAfterPartnersPass(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const TCallRec second = OwnSecond();
+    if (CLevel() > '2' || v.OwnLast.Strain != 'b' || BiddersContract() || second.Strain < 'h' || v.FirstSuitLen < 5)
+        return;
+    Auction.NewLevel = '1';
+    if (second.Level == '1' && CStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+    DecideAgreed(s, v.OwnFirst.Strain);
+}
+
+bool BelowThreeOrTheirThree(const RebidValues&)
+{
+    return CLevel() <= '2' || (CLevel() == '3' && !PartnersContract());
+}
+
+void PassOvercallRepeatOverTheirNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (HCP < 12 && v.AgreedStrain == 'b' && BelowThreeOrTheirThree(v) && v.OwnFirst.Strain == v.OppFirst.Strain &&
+        v.OwnFirst.Level > v.OppFirst.Level && IsOvercaller() && v.OppSecond.Strain == 't' && v.LastSuitLen == 5 &&
+        StopsOppSuit(true))
+        PassCounted(s);
+}
+
+void PassTheirRaiseWithoutStopper(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (HCP < 13 && v.AgreedStrain == 'b' && CLevel() == '3' && !PartnersContract() &&
+        v.OwnFirst.Strain < v.OppFirst.Strain && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
+        v.LastSuitLen < 5 && !HasFirmStopper(true))
+        PassCounted(s);
+}
+
+void RaisePartnersLastSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (AdjPts < 13 || v.AgreedStrain != 'b' || !BelowThreeOrTheirThree(v) || v.OwnLast.Strain == v.OwnFirst.Strain)
+        return;
+    const bool support = (v.OwnLast.Strain >= 'h' && v.LastSuitLen >= 3 && IsOvercaller()) || v.LastSuitLen >= 4;
+    if (!support) return;
+    if (v.OwnLast.Strain == v.OppSecond.Strain && (v.OwnLast.Level > v.OppSecond.Level || v.OwnLast.By == 'D')) return;
+    const i32 last = v.LastSuitNum;
+    if (IsOvercaller() && v.LastSuitLen >= 4 && RankOf(last, 3) >= kJack && PartnersContract()) {
+        Auction.NewLevel = '4';
+        if (v.OwnLast.Level == '2') MarkSideJumpBid();
+    } else if (CLevel() >= '3' && IsOvercaller() && v.LastSuitLen < 4 && RankOf(last, 1) < kJack &&
+               !PartnersContract()) {
+        PassCounted(s);
+        return;
+    } else if (CLevel() >= '2' && IsOvercaller() && v.OwnFirst.Strain == 't' && PartnerIsPassedHand() &&
+               v.LastSuitLen < 6 && v.OppFirst.Strain != v.OppSecond.Strain && v.OppSecond.By != ' ') {
+        PassCounted(s);
+        return;
+    } else {
+        Auction.NewLevel = '1';
+    }
+    DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void UnbidSuitAtTheOneLevel(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnLast.By == BidLetter || SideOvercaller() != ' ' || v.OppLastStrain == ' ' || CLevel() != '1') return;
+    // A suit picked but not above the contract stays in the strain and the
+    // rules go on.
+    if (PickUnbidSuit(v.OwnLast.Strain, s.CallStrain) && s.CallStrain > CStrain()) {
+        Auction.NewLevel = '1';
+        s.Decided = true;
+    }
+}
+
+void InvertedMinorWithValues(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain == 'b' || !IsConvOn("VelInvMinorR")) return;
+    const bool length = v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && RankOf(v.LastSuitNum, 2) >= kQueen);
+    if (length && CLevel() == '2' && IsMinorStrain(v.AgreedStrain) && AdjPts >= 15) DecideAt(s, v.AgreedStrain, '1');
+}
+
+void CompeteInAgreedMajor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain >= 'h' && v.LastSuitLen >= 6 && !PartnersContract() && !BiddersContract() &&
+        (CLevel() < '3' || (CLevel() == '3' && v.AgreedStrain > CStrain())) && AdjPts >= 13)
+        DecideAt(s, v.AgreedStrain, '1');
+}
+
+void OvercallerRaisesPartnersMajor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (SideJumpBid() || PartnerJumpShifted() || !IsOvercaller() || v.AgreedStrain != 'b') return;
+    if (v.LastSuitLen < 4 || v.OwnLast.Strain < 'h' || AdjPts < 10) return;
+    if (!(CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.OwnLast.Strain))) return;
+    if (v.OwnLast.Strain == v.OppFirst.Strain || v.OwnLast.By == 'D') return;
+    Auction.NewLevel = '1';
+    DecideAgreed(s, v.OwnLast.Strain);
+    LevelFixedF = true;
+}
+
+void BackToOwnMinorPreempt(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OppFirst.Level == '3' && OppOvercaller() != ' ' && v.OwnFirst.Level == '3' &&
+        IsMinorStrain(v.OwnFirst.Strain) && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' &&
+        (v.LastSuitLen < 2 || v.LongLen >= 9)) {
+        LevelFixedF = true;
+        DecideAt(s, v.OwnFirst.Strain, '1');
+    }
+}
+
+void RaiseNewSuitAfterMinorOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LastSuitLen >= 4 && AdjPts >= 10 && v.OwnFirst.Strain <= 'd' && v.AgreedStrain == 'b' && CLevel() <= '2' &&
+        !PartnersContract() && CStrain() < v.OwnLast.Strain) {
+        Auction.NewLevel = '1';
+        DecideAgreed(s, v.OwnLast.Strain);
+        LevelFixedF = true;
+    }
+}
+
+void JumpOvercallerWithLongMajor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (IsOvercaller() && v.AgreedStrain >= 'h' && SideJumpBid() && AdjPts >= 16 && CLevel() <= '4' &&
+        v.LongLen >= 7 && LongScore(v) >= 11)
+        Decide(s, v.AgreedStrain);
+}
+
+void JumpOvercallerWithLongSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' && IsOvercaller() && !IsGameReached() && SideJumpBid() && AdjPts >= 16 &&
+        v.FirstSuitLen >= 6 && v.OwnLast.Strain < 'h' && LongScore(v) >= 9 && OppAgreedSuit() != 'b')
+        Decide(s, v.AgreedStrain);
+}
+
+void JumpOvercallerPasses(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (IsOvercaller() && SideJumpBid() && (AdjPts >= 16 || (v.AgreedStrain >= 'h' && AdjPts < 13))) PassCounted(s);
+}
+
+bool ShortAndLongFirstSuit(const RebidValues& v)
+{
+    return v.AgreedStrain >= 'h' && v.OwnLast.Strain == 'b' && !BiddersContract() && v.FirstSuitLen >= 5 &&
+           CLevel() <= '4' && (HasSingleton() || HasVoid());
+}
+
+void PassTheirDoubleOfGame(ThirdCallState& s)
+{
+    if (ShortAndLongFirstSuit(s.V) && IsGameReached() && CBy() == 'D' && SideOvercaller() != ' ') PassCounted(s);
+}
+
+void CompeteWithShortness(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (HCP >= 12 && ShortAndLongFirstSuit(v)) {
+        LevelFixedF = true;
+        DecideAt(s, v.AgreedStrain, '1');
+    }
+}
+
+void RaiseResponseWithValues(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnLast.Level < '2' || v.OwnLast.Strain == v.OppFirst.Strain || PartnersContract() || CBy() == 'D') return;
+    if (v.LastSuitLen < 4 || OppOvercaller() == ' ' || v.OwnLast.By == v.OwnFirst.By) return;
+    if (!(CLevel() <= '3' || (CLevel() == '4' && v.OwnLast.Strain > v.OppLastStrain)) || AdjPts < 15) return;
+    Auction.NewLevel = '1';
+    DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void LongSuitAfterPassedRho(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!IsConvOn("SupportDbF") && v.OwnFirst.Level == '1' && v.OwnFirst.By == PartnerLetter() &&
+        v.OwnLast.Strain == 'b' && RhoIsPassedHand() && v.LongLen >= 6 && CLevel() == '3' &&
+        CStrain() < v.LongLetter && !BiddersContract() && !PartnersContract() && TotalPts >= 11)
+        DecideAt(s, v.LongLetter, '1');
+}
+
+void FirstSuitOverTheirGamePreempt(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OppFirst.Level == '4' && AdjPts >= 16 && OppOvercaller() != ' ' && v.OwnFirst.Level == '1' &&
+        v.AgreedStrain == 'b' && v.OwnLast.Strain == 'b' && HoldsCard(LetterToSuit(v.OwnFirst.Strain), 5) &&
+        RankIn(v.OwnFirst.Strain, 2) >= kTen && ShortInTheirFirstSuit(v, 1)) {
+        Auction.NewLevel = '1';
+        DecideAgreed(s, v.OwnFirst.Strain);
+    }
+}
+
+void UnbidFiveCardSuitWithTwoSuits(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar unbid = UnbidFiveCardSuit();
+    if (v.OwnLast.Strain == 'b' && (TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0') && IsSuitLetter(unbid) &&
+        unbid > CStrain() && v.OppLastStrain != ' ' && CLevel() <= '2' && AdjPts >= 13)
+        DecideAt(s, unbid, '1');
+}
+
+bool BlockApplies(const ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || s.Ended || Intervener == BidLetter) return false;
+    if (SideCallFlag() && (PartnersContract() || BiddersContract())) return false;
+    if (SideTwoOverOne() || SideDblF || v.OwnFirst.Level == ' ') return false;
+    if (!WeakTwoSystem()) return false;
+    return (SidePassedOverTkOutDbl() && HasPassed()) || TotalPts < 13;
+}
+
+using Rule = void (*)(ThirdCallState&);
+
+bool RunRules(ThirdCallState& s, const Rule* rules, std::size_t count)
+{
+    for (std::size_t i = 0; i < count && !s.Decided && !s.Ended; ++i)
+        rules[i](s);
+    return s.Decided || s.Ended;
+}
+
+} // namespace
+
+void MinimumHandSections(ThirdCallState& s)
+{
+    static constexpr Rule kFirstHalf[] = {
+        DoubleHighContract,
+        PassTheirWeakTwoInClubs,
+        PassThreeNotrumpOverOwnPreempt,
+        RebidSixCardSuit,
+        ClubsToFiveWithVoid,
+        LongSuitOverOneNotrump,
+        PassGameAfterTheirPreempt,
+        VeryLongMajorOverPartnersThreeNotrump,
+        SlamAfterPartnersJumpShift,
+        PassPartnersGame,
+        PassPenaltyDoubleAfterTwoNotrump,
+        AgreePartnersSuitOverTheirPreempt,
+        PassPassedPartnersNotrumpOvercall,
+        RaiseMajorOverTheirSecondBid,
+        InviteInNotrump,
+        SecondSuitOverOneNotrump,
+        UnbidSuitAfterPartnersPass,
+        FirstSuitAfterPartnersPass,
+        PassOvercallRepeatOverTheirNotrump,
+        PassTheirRaiseWithoutStopper,
+        RaisePartnersLastSuit,
+        UnbidSuitAtTheOneLevel,
+        InvertedMinorWithValues,
+        CompeteInAgreedMajor,
+        OvercallerRaisesPartnersMajor,
+        BackToOwnMinorPreempt,
+        RaiseNewSuitAfterMinorOpening,
+        JumpOvercallerWithLongMajor,
+        JumpOvercallerWithLongSuit,
+        JumpOvercallerPasses,
+        PassTheirDoubleOfGame,
+        CompeteWithShortness,
+        RaiseResponseWithValues,
+        LongSuitAfterPassedRho,
+        FirstSuitOverTheirGamePreempt,
+        UnbidFiveCardSuitWithTwoSuits,
+    };
+    if (BlockApplies(s)) {
+        if (RunRules(s, kFirstHalf, std::size(kFirstHalf))) return;
+        MinimumBlockLaterRules(s);
+        if (s.Decided || s.Ended) return;
+    }
+    AroundDoublesSections(s);
+}
+
+} // namespace kestrix

@@ -1,0 +1,402 @@
+// The later rules of the third call's minimum-hand block: the cue bid of
+// their suit, the negative double of the side's second round, preferences
+// and new suits after the opponents' interference. They apply only when no
+// jump was made and partner's last call is not in a suit the opponents bid.
+#include <initializer_list>
+#include <iterator>
+
+#include "bidding/opener_rebid/minimum_hand_block.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+using namespace minimum_block;
+
+namespace {
+
+// None of the letters named holds the contract.
+bool ContractByNone(std::initializer_list<WideChar> letters)
+{
+    for (WideChar by : letters)
+        if (CBy() == by) return false;
+    return true;
+}
+
+void CueBidTheirSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (IsConvOn("SupportDbF") || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' || CLevel() > '2') return;
+    if (HCP < 12 || StopsOppSuit(true) || !ShortInTheirFirstSuit(v, 2)) return;
+    SetSideCallFlag();
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+    DecideAt(s, v.OppLastStrain, '1');
+}
+
+void SecondBidderWithVeryLongSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LongLen < 8 || BidLetter != v.SecondBidder || AdjPts < 14 || RankOf(v.LongSuit, 2) < kTen) return;
+    if (v.OwnLast.Strain != 'b' || PartnersContract() || CBy() == 'D') return;
+    if (!(CLevel() < '4' || (CLevel() == '4' && CStrain() < v.LongLetter))) return;
+    if (SideOvercaller() == PartnerLetter() && ShortInTheirFirstSuit(v, 1)) Decide(s, v.LongLetter);
+}
+
+void NewFourCardSuitOverTheirRaise(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar suit = NewFourCardSuit();
+    if (v.OppLastStrain != ' ' && v.OppFirst.Strain == v.OppSecond.Strain && v.OwnFirst.By == BidLetter &&
+        v.OwnLast.By == PartnerLetter() && CLevel() <= '2' && v.LastSuitLen < 4 && v.LongLen < 6 &&
+        ShortInTheirFirstSuit(v, 1) && IsSuitLetter(suit) && suit > CStrain())
+        Decide(s, suit);
+}
+
+void LongSuitAfterPartnersOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (BiddersContract() || v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6) return;
+    if (RankOf(v.LongSuit, 4) < kNine && RankOf(v.LongSuit, 3) != kQueen) return;
+    if (HCP < 10 || !(CLevel() < '2' || (CLevel() == '2' && CStrain() < v.LongLetter)) || SideRound() < 2) return;
+    Decide(s, v.LongLetter);
+}
+
+void NegativeDoubleOfTheirMinor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || BiddersContract() || SideOvercaller() != ' ') return;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || HCP < 8 || CLevel() > '2') return;
+    if (SideRound() != 2 || !IsMinorStrain(v.OppLastStrain) || LenIn(v.OppLastStrain) > 2) return;
+    if (SpadeLen < 4 || HeartLen < 4 || !IsConvOn("NegDblF")) return;
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    if (CallFlags[0]) {
+        s.Decided = true;
+        FinishCall();
+        StoreSideThirdBid();
+    } else {
+        // A double the call maker refused leaves the seat a pass.
+        PassAndCount();
+    }
+    s.Ended = true;
+}
+
+void OvercallerCompetesInOwnSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!IsOvercaller() || PartnersContract() || CBy() == 'D') return;
+    if (v.OwnLast.Level != '2' || v.OwnLast.Strain != v.OwnFirst.Strain || v.LongLen < 6) return;
+    if (v.AgreedStrain != v.LongLetter || RankOf(v.LongSuit, 1) < kKing || RankOf(v.LongSuit, 2) < kJack) return;
+    if (QuickTricks < 2 || IsSideVul() || AdjPts < 12) return;
+    if (CLevel() == '3' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain)) {
+        Auction.NewLevel = '1';
+        DecideAgreed(s, v.OwnLast.Strain);
+    }
+}
+
+void HeartsAfterSpadeRebidWithShortness(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (SpadeLen < 5 || HeartLen < 4 || v.OwnFirst.By != PartnerLetter() || OwnSecond().Strain != 's') return;
+    if (CLevel() >= '5' || SideOvercaller() != ' ' || CBy() == 'D' || v.OwnLast.Strain != 'b') return;
+    if (!HasSingleton() && !HasVoid()) return;
+    if (!((AdjPts >= 13 && !HasSingletonKQJ()) || AdjPts >= 16)) return;
+    const WideChar theirs = v.OppFirst.Strain;
+    if ((SuitOfLength(1) == theirs || SuitOfLength(0) == theirs) && !IsSideVul()) DecideAt(s, 'h', '1');
+}
+
+bool PassedPartnersQuietRaise(const RebidValues& v, i32 maxHcp)
+{
+    return v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && HCP < maxHcp && PartnersContract() &&
+           v.OppLastStrain == ' ' && IsBalanced() && PartnerIsPassedHand();
+}
+
+void PassPassedPartnersRaise(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LastSuitLen == 3 && PassedPartnersQuietRaise(v, 12) && CheapestNewSuit() != 'b') PassCounted(s);
+}
+
+void CheapestSuitOverPassedPartner(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LastSuitLen < 4 && PassedPartnersQuietRaise(v, 15) && CheapestNewSuit() != 'b') Decide(s, CheapestNewSuit());
+}
+
+void NotrumpOverPassedPartner(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LastSuitLen < 4 && PassedPartnersQuietRaise(v, 15)) Decide(s, 't');
+}
+
+void PreferenceToPartnersOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter()) return;
+    if (v.OwnFirst.Strain == 'c' && !IsConvOn("ACOLF")) return;
+    if (v.FirstSuitLen >= 4 && SideOvercaller() == ' ' && CLevel() == '2' && CStrain() < v.OwnFirst.Strain &&
+        AdjPts >= 10)
+        DecideAgreed(s, v.OwnFirst.Strain);
+}
+
+void AgreedMajorOverTheirRaise(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (CLevel() == '3' && SideOvercaller() == ' ' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
+        v.AgreedStrain == v.OwnLast.Strain && v.AgreedStrain >= 'h' && v.AgreedStrain > CStrain() && AdjPts >= 13 &&
+        v.OppFirst.Strain == v.OppSecond.Strain && v.OppLastStrain != ' ')
+        Decide(s, v.AgreedStrain);
+}
+
+// A jump to three in the suit with 10 or more; otherwise the level already
+// standing.
+void JumpWithTen(ThirdCallState& s, WideChar strain, i32 points)
+{
+    if (points >= 10) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+    DecideAgreed(s, strain);
+}
+
+void ThreeCardSupportAfterOneNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const TCallRec second = OwnSecond();
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || CLevel() != '2') return;
+    if (!ContractByNone({'D', BidLetter, PartnerLetter()}) || v.AgreedStrain != 'b' || v.OppSecond.By != ' ') return;
+    if (v.OppLastStrain == ' ' || CStrain() >= v.OwnFirst.Strain) return;
+    if (second.Level != '1' || second.Strain != 't' || second.By != BidLetter) return;
+    if (v.FirstSuitLen == 3 && !IsConvOn("ACOLF")) JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
+}
+
+void NewSuitAfterTwoNotrump(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar suit = NewBiddableSuit();
+    if (v.OwnFirst.By == BidLetter && CLevel() == '3' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
+        v.AgreedStrain == 'b' && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && AdjPts >= 13 &&
+        IsOvercaller() && IsSuitLetter(suit) && suit > CStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
+        Decide(s, suit);
+}
+
+void SupportPartnersOvercall(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (SideOvercaller() != PartnerLetter() || v.OwnFirst.By != PartnerLetter() || PartnersContract() ||
+        CBy() == 'D' || v.OwnLast.Strain != 'b')
+        return;
+    if (v.FirstSuitLen >= 4 && AdjPts >= 6 && CLevel() == '2' && CStrain() < v.OwnFirst.Strain)
+        JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
+}
+
+void SupportPartnersMajorOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (!ContractByNone({PartnerLetter(), 'D', 'Z', BidLetter}) || v.OwnFirst.By != PartnerLetter()) return;
+    if (v.OwnFirst.Strain < 'h' || v.FirstSuitLen < 3 || CLevel() > '2' || OppOvercaller() == ' ') return;
+    DecideAgreed(s, v.OwnFirst.Strain);
+    if (CLevel() == '2' && v.FirstSuitLen >= 4 && AdjPts >= 12) LevelFixedF = true;
+    if (HCP >= 10 && OwnSecond().Level == '1') {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    }
+}
+
+void OpenersLongMajorAtTwo(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit)) return;
+    if (CStrain() >= v.LongLetter || OwnSecond().Level != '2') return;
+    if (BidLetter == v.SecondBidder || v.OwnFirst.By != BidLetter) return;
+    if (CLevel() == '2' && ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'})) Decide(s, v.OwnFirst.Strain);
+}
+
+void SecondSuitWithShortnessInPartners(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar second = SecondSuitChar();
+    if (v.AgreedStrain == 'b' && v.OppLastStrain == ' ' && CLevel() == '1' && CStrain() != 't' &&
+        v.LastSuitLen < 2 && second != 'b' && second > CStrain())
+        Decide(s, second);
+}
+
+void RebidSevenCardSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain == 'b' && ContractByNone({'D', 'Z', BidLetter, PartnerLetter()}) && v.LongLen >= 7 &&
+        CLevel() <= '3' && CStrain() != 't' && LongScore(v) >= 10)
+        Decide(s, v.LongLetter);
+}
+
+void CompeteInAgreedFirstSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const TCallRec second = OwnSecond();
+    if (v.AgreedStrain != v.OwnFirst.Strain || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
+    if (!ContractByNone({'D', 'Z', BidLetter}) || CLevel() != '2') return;
+    if (BidLetter != v.SecondBidder || v.OwnFirst.By == BidLetter || AdjPts < 11 || SideJumpBid()) return;
+    if (second.Level == '1' || (second.Level == '2' && v.AgreedStrain < v.OppFirst.Strain))
+        DecideAgreed(s, v.AgreedStrain);
+}
+
+void NewSuitOverPassedPartnersContract(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.LastSuitLen >= 2 || v.LongLen < 5 || !PartnerIsPassedHand() || !PartnersContract())
+        return;
+    if (CStrain() == 't' && !IsConvOn("Forcing1NTF")) return;
+    const WideChar suit = NewBiddableSuit();
+    Decide(s, suit == 'b' ? v.OwnFirst.Strain : suit);
+}
+
+void PartnersSecondSuitWithVoid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain == 'b' || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
+    if (SideOvercaller() != PartnerLetter() || PartnersContract() || CBy() == 'D' || AdjPts < 15) return;
+    if (CLevel() == '3' && v.OwnFirst.Level == '2' && LenInSideSecondBidSuit() >= 4 &&
+        SuitOfLength(0) == v.OppLastStrain)
+        DecideAgreed(s, OwnSecond().Strain);
+}
+
+void OtherFiveCardSuitWithShortness(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't') return;
+    if (SideOvercaller() != ' ' || PartnersContract() || CBy() == 'D' || AdjPts < 16 || CLevel() > '2') return;
+    const WideChar other = OtherFiveCardSuit();
+    if (v.OppSecond.By == ' ' && v.LongLen >= 6 && other != 'b' &&
+        (SuitOfLength(0) == v.OppLastStrain || SuitOfLength(1) == v.OppLastStrain))
+        Decide(s, other);
+}
+
+void BackToOvercallSuitAtFour(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.By != v.OwnFirst.By) return;
+    if (v.OwnLast.Level != '4' || v.OwnLast.Strain == 't' || SideOvercaller() != v.OwnFirst.By) return;
+    if (!PartnersContract() || v.OppSecond.By == ' ' || v.FirstSuitLen < v.LastSuitLen + 2) return;
+    if (v.OwnFirst.Strain > v.OwnLast.Strain && v.OwnFirst.Strain != v.OppFirst.Strain)
+        DecideAgreed(s, v.OwnFirst.Strain);
+}
+
+void OwnSecondSuitOverTheirSecondBid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || v.OwnLast.Strain != 'b') return;
+    if (SideOvercaller() != ' ' || !ContractByNone({PartnerLetter(), BidLetter, 'D'})) return;
+    if (v.OppSecond.By != ' ' && CLevel() == '2' && LongScore(v) >= 9 && OwnSecond().Strain > CStrain())
+        Decide(s, OwnSecond().Strain);
+}
+
+bool PartnerRebidOwnSuitAtThree(const RebidValues& v)
+{
+    return v.AgreedStrain == 'b' && PartnersContract() && v.OwnFirst.By == v.SecondBidder &&
+           v.OwnFirst.By == v.OwnLast.By && v.OwnLast.Level == '3' && v.OppSecond.By == ' ';
+}
+
+void RaiseAfterPartnersIntervention(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OppLastStrain != ' ' && Intervener == PartnerLetter() && SideOvercaller() == ' ' &&
+        PartnerRebidOwnSuitAtThree(v) && v.LastSuitLen >= 4 && AdjPts >= 12 && IsEnemyConvOn("int_OvercallF"))
+        DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void RaiseOpenersThreeLevelRebid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (OppOvercaller() != ' ' && Intervener == '0' && PartnerRebidOwnSuitAtThree(v) && v.LastSuitLen >= 2 &&
+        AdjPts >= 10 && v.OwnLast.Strain > v.OppFirst.Strain)
+        DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void RaiseOpenersFourLevelRebid(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.AgreedStrain != 'b' || OppOvercaller() == ' ' || !PartnersContract() || Intervener != '0') return;
+    if (v.OwnFirst.By != v.SecondBidder || v.OwnFirst.Strain != v.OwnLast.Strain || v.LastSuitLen < 4) return;
+    if (AdjPts < 12 || v.OppSecond.By != ' ' || RankOf(v.LastSuitNum, 1) < kJack || CLevel() != '4') return;
+    const WideChar theirs = v.OppFirst.Strain;
+    if (!IsSuitLetter(theirs)) return;
+    if (LenIn(theirs) <= 1 || (LenIn(theirs) == 2 && RankIn(theirs, 1) >= kKing)) DecideAgreed(s, v.OwnLast.Strain);
+}
+
+void PassPartnersFirstSuit(ThirdCallState& s)
+{
+    if (PartnersContract() && CStrain() == s.V.OwnFirst.Strain) PassCounted(s);
+}
+
+void OvercallersLongMinorAgain(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnFirst.By == BidLetter && CLevel() <= '3' && PartnersContract() && v.AgreedStrain == 'b' &&
+        v.OwnLast.Level == '3' && v.OwnLast.Strain < 'h' && AdjPts >= 13 && IsOvercaller() &&
+        NewBiddableSuit() == 'b' && v.OppSecond.By == ' ' && v.LongLen >= 6 && v.LastSuitLen < 3)
+        Decide(s, v.LongLetter);
+}
+
+bool LaterRulesApply(const ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    return !SideJumpBid() && !PartnerJumpShifted() && v.OwnLast.Strain != v.OppLastStrain &&
+           v.OwnLast.Strain != v.OppFirst.Strain;
+}
+
+} // namespace
+
+void MinimumBlockLaterRules(ThirdCallState& s)
+{
+    using Rule = void (*)(ThirdCallState&);
+    static constexpr Rule kRules[] = {
+        CueBidTheirSuit,
+        SecondBidderWithVeryLongSuit,
+        NewFourCardSuitOverTheirRaise,
+        LongSuitAfterPartnersOpening,
+        NegativeDoubleOfTheirMinor,
+        OvercallerCompetesInOwnSuit,
+        HeartsAfterSpadeRebidWithShortness,
+        PassPassedPartnersRaise,
+        CheapestSuitOverPassedPartner,
+        NotrumpOverPassedPartner,
+        PreferenceToPartnersOpening,
+        AgreedMajorOverTheirRaise,
+        ThreeCardSupportAfterOneNotrump,
+        NewSuitAfterTwoNotrump,
+        SupportPartnersOvercall,
+        SupportPartnersMajorOpening,
+        OpenersLongMajorAtTwo,
+        SecondSuitWithShortnessInPartners,
+        RebidSevenCardSuit,
+        CompeteInAgreedFirstSuit,
+        NewSuitOverPassedPartnersContract,
+        PartnersSecondSuitWithVoid,
+        OtherFiveCardSuitWithShortness,
+        BackToOvercallSuitAtFour,
+        OwnSecondSuitOverTheirSecondBid,
+        RaiseAfterPartnersIntervention,
+        RaiseOpenersThreeLevelRebid,
+        RaiseOpenersFourLevelRebid,
+        PassPartnersFirstSuit,
+        OvercallersLongMinorAgain,
+    };
+    if (!LaterRulesApply(s)) return;
+    for (Rule rule : kRules) {
+        if (s.Decided || s.Ended) return;
+        rule(s);
+    }
+}
+
+} // namespace kestrix

@@ -1,0 +1,340 @@
+// The later rules of the rebid after partner's negative double: minor-suit
+// rebids, long suits at higher levels, penalty doubles, notrump and the
+// closing choice of a four- or three-card suit; then the rules for a side
+// that opened a major over the opponents' major or notrump.
+#include <initializer_list>
+
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/opener_rebid/negative_double_rebid.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/slam/slam_calls.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/evaluation.h"
+#include "core/four_card_suit.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+using namespace neg_double_rebid;
+
+namespace {
+
+bool ContractByNone(std::initializer_list<WideChar> letters)
+{
+    for (WideChar by : letters)
+        if (CBy() == by) return false;
+    return true;
+}
+
+bool TheirsNotOwnSuit(const NegDoubleRebid& r) { return r.OppLastStrain != r.OwnFirst.Strain; }
+
+void LongMinorWithValues(NegDoubleRebid& r)
+{
+    if (r.LongLen >= 7 && IsMinorSuit(r.LongSuit) && TheirsNotOwnSuit(r) && TotalPts >= 16 && CLevel() <= '2')
+        DecideAt(r, r.LongLetter, '1');
+}
+
+void PenaltyDoubleAtThree(NegDoubleRebid& r)
+{
+    if (ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'}) && TotalPts >= 15 && TheirsNotOwnSuit(r) &&
+        CLevel() == '3' && HasLengthInContractStrain() && HasGoodHoldingInBidSuit())
+        PenaltyDouble(r);
+}
+
+void CueBidBalancedGiant(NegDoubleRebid& r)
+{
+    if (CLevel() == '2' && HCP >= 19 && r.LosersX2 <= 12 && CountStoppedSuits(true) >= 3 && IsBalanced()) {
+        CueBid(r, r.OppLastStrain, true);
+        Decide(r, r.Strain);
+    }
+}
+
+// A new minor, with a jump when the hand is near game values.
+void NewMinor(NegDoubleRebid& r, WideChar minor)
+{
+    const i32 len = LenIn(minor);
+    Auction.NewLevel = '1';
+    if ((HCP == 17 || HCP == 18 || (HCP == 16 && len >= 5 && RankIn(minor, 3) >= kJack)) && r.LosersX2 <= 12) {
+        Auction.NewLevel = static_cast<WideChar>(CLevel() + 2);
+        MarkSideJumpBid();
+    }
+    Decide(r, minor);
+}
+
+void Diamonds(NegDoubleRebid& r)
+{
+    if (r.OppFirst.Strain == 'd' || r.Cursor == kClubs || !TheirsNotOwnSuit(r)) return;
+    if (r.OppLastStrain == 'd' && AdjPts < 19) return;
+    if (r.OwnFirst.Strain != 'd' && TotalPts > 11 && CLevel() <= '3' && DiamondLen >= 4) NewMinor(r, 'd');
+}
+
+void Clubs(NegDoubleRebid& r)
+{
+    if (r.OppFirst.Strain == 'c' || r.Cursor == kDiamonds || r.OwnFirst.Strain == 'c') return;
+    if (r.OppLastStrain == 'c' && AdjPts < 19) return;
+    if (TheirsNotOwnSuit(r) && TotalPts > 11 && CLevel() <= '2' && ClubLen >= 4) NewMinor(r, 'c');
+}
+
+void LongSuitAfterTakeoutDouble(NegDoubleRebid& r)
+{
+    if (TkOutDblMade && r.LongSuit != 0) DecideAt(r, r.LongLetter, '1');
+}
+
+void SixCardSuitWithValues(NegDoubleRebid& r)
+{
+    if (r.LongLen >= 6 && CLevel() <= '3' && HCP >= 16 &&
+        (r.LosersX2 <= 12 || CStrain() < r.LongLetter || CLevel() == '1'))
+        DecideAt(r, r.LongLetter, '1');
+}
+
+void OtherMajorHeadedAceKing(NegDoubleRebid& r)
+{
+    if (r.OppSecond.Strain != ' ' || AdjPts < 13) return;
+    if (r.OppFirst.Strain == 'h' && SpadeLen >= 3 && RankIn('s', 2) == kKing)
+        DecideAt(r, 's', '1');
+    else if (r.OppFirst.Strain == 's' && HeartLen >= 3 && RankIn('h', 2) == kKing)
+        DecideAt(r, 'h', '1');
+}
+
+bool NotrumpOverOneLevel(const NegDoubleRebid& r)
+{
+    return r.OppSecond.Strain == ' ' && !HasVoid() && r.LongLen < 7 && CBy() != 'Z' && CLevel() == '1' &&
+           StopsOppSuit(true);
+}
+
+void OneNotrump(NegDoubleRebid& r)
+{
+    if (NotrumpOverOneLevel(r) && NewBiddableSuit() == 'b') DecideAt(r, 't', '1');
+}
+
+void NewSuitOverOneLevel(NegDoubleRebid& r)
+{
+    if (!NotrumpOverOneLevel(r)) return;
+    const WideChar suit = NewBiddableSuit();
+    DecideAt(r, suit == 'b' ? r.OwnFirst.Strain : suit, '1');
+}
+
+void OtherMajorOverTheirRaise(NegDoubleRebid& r)
+{
+    if (!IsMinorSuit(r.LongSuit) || r.LongLen != 5 || r.OppFirst.Strain != r.OppSecond.Strain || AdjPts < 19) return;
+    if (HasFirmStopper(false)) return;
+    if (r.OppFirst.Strain == 'h' && SpadeLen >= 3 && HeartLen <= 2)
+        Decide(r, 's');
+    else if (r.OppFirst.Strain == 's' && HeartLen >= 3 && SpadeLen <= 2)
+        Decide(r, 'h');
+}
+
+void LongMinorShortInOtherMajor(NegDoubleRebid& r)
+{
+    if (r.OppFirst.Strain < 'h' || AdjPts < 16 || r.LongLen < 6 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r))
+        return;
+    if (CLevel() > '2' || !ContractByNone({PartnerLetter(), 'D', 'Z'})) return;
+    if ((r.OppFirst.Strain == 'h' && SpadeLen <= 2) || (r.OppFirst.Strain == 's' && HeartLen <= 2))
+        Decide(r, r.LongLetter);
+}
+
+void PassForPenaltyWhenTheyAreVulnerable(NegDoubleRebid& r)
+{
+    if (QuickTricks >= 2 && IsOppVul() && HCP < 12 && ContractByNone({PartnerLetter(), 'D', 'Z'})) AskPass(r);
+}
+
+void SevenCardMinor(NegDoubleRebid& r)
+{
+    if (r.LongLen < 7 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r) || CLevel() > '2') return;
+    if (RankOf(r.LongSuit, 3) >= kTen && AdjPts >= 16 &&
+        (CLevel() == '1' || (CLevel() == '2' && CStrain() < r.LongLetter))) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    } else if (LongScore(r) < 11 && r.OppFirst.Strain >= 'h' && r.OppFirst.Strain == r.OppSecond.Strain &&
+               AdjPts < 16 && CLevel() >= '2' && CStrain() > r.LongLetter) {
+        AskPass(r);
+        return;
+    } else {
+        Auction.NewLevel = '1';
+    }
+    Decide(r, r.LongLetter);
+}
+
+void SixCardSuitBelowThree(NegDoubleRebid& r)
+{
+    if (r.OppSecond.Strain == ' ' && r.LongLen >= 6 && CBy() != 'Z' && CLevel() <= '2') Decide(r, r.LongLetter);
+}
+
+void LongMinorOpeningAgainstVulnerable(NegDoubleRebid& r)
+{
+    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongScore(r) >= 11 && CBy() != 'Z' &&
+        CLevel() <= '4' && QuickTricks < 3 && IsOppVul())
+        Decide(r, r.LongLetter);
+}
+
+void EightCardSuitOverTheirGame(NegDoubleRebid& r)
+{
+    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level == '4' && r.LongLen >= 8 && LongScore(r) >= 11 &&
+        CBy() != 'Z' && CLevel() <= '4' && QuickTricks >= 3)
+        Decide(r, r.LongLetter);
+}
+
+void ClosingChoice(NegDoubleRebid& r)
+{
+    r.Done = true;
+    r.Strain = FourCardSuitToBid(true, r.Decided);
+    if (r.Decided && AdjPts < 16 && ContractByNone({PartnerLetter(), 'D', 'Z'}) && CLevel() == '3' &&
+        r.Strain < CStrain()) {
+        r.PassNowF = true;
+        return;
+    }
+    if (r.Decided && r.Strain != r.OwnFirst.Strain) return;
+    r.Strain = PickThreeCardSuit(r.Decided);
+    if (r.Strain == r.OwnFirst.Strain && r.OppSecond.By == ' ' && !HasVoid() && r.LongLen < 6 && CBy() != 'Z' &&
+        CLevel() <= '2' && StopsOppSuit(true)) {
+        Auction.NewLevel = '1';
+        r.Strain = 't';
+    } else if (HCP >= 19 && !StopsOppSuit(true) && IsBalanced()) {
+        Auction.NewLevel = '1';
+        CueBid(r, r.OppFirst.Strain, true);
+    }
+    if (!r.Decided)
+        r.PassNowF = true;
+    else if (CBy() != 'D' && AdjPts < 16 && CBy() != PartnerLetter() && OppOvercaller() != ' ')
+        r.PassNowF = true;
+}
+
+} // namespace
+
+void NegDoubleLaterRules(NegDoubleRebid& r)
+{
+    using Rule = void (*)(NegDoubleRebid&);
+    static constexpr Rule kRules[] = {
+        LongMinorWithValues,
+        PenaltyDoubleAtThree,
+        CueBidBalancedGiant,
+        Diamonds,
+        Clubs,
+        LongSuitAfterTakeoutDouble,
+        SixCardSuitWithValues,
+        OtherMajorHeadedAceKing,
+        OneNotrump,
+        NewSuitOverOneLevel,
+        OtherMajorOverTheirRaise,
+        LongMinorShortInOtherMajor,
+        PassForPenaltyWhenTheyAreVulnerable,
+        SevenCardMinor,
+        SixCardSuitBelowThree,
+        LongMinorOpeningAgainstVulnerable,
+        EightCardSuitOverTheirGame,
+        ClosingChoice,
+    };
+    for (Rule rule : kRules) {
+        rule(r);
+        if (r.Done) return;
+    }
+}
+
+namespace {
+
+// Leaves the pass asked and tells whether it did.
+bool PenaltyPassOfTheirMajor(NegDoubleRebid& r)
+{
+    r.Cursor = OppFirstBidSuit();
+    CurSuit = r.Cursor;
+    if (!IsSuit(r.Cursor) || r.Decided || PreemptLevelChar() < '1' || !StopsOppSuit(false)) return false;
+    if (HandSuitLen(r.Cursor) < 4 || !HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) return false;
+    r.PassNowF = true;
+    return true;
+}
+
+void TwoSuitedCueBid(NegDoubleRebid& r)
+{
+    if (r.Decided || CLevel() > '2' || HCP < 16 || r.LosersX2 > 10 || r.LongLen >= 7) return;
+    if (TwoSuiterLongSuit() == '0' && r.TopLongLetter == '0') return;
+    CueBid(r, r.OppLastStrain, true);
+    r.Decided = true;
+    BidNow(r);
+}
+
+void FourCardMinor(NegDoubleRebid& r)
+{
+    if (r.Decided) return;
+    for (i32 suit : {kClubs, kDiamonds}) {
+        const WideChar letter = SuitToLetter(suit);
+        if (HandSuitLen(suit) >= 4 && letter != r.OppFirst.Strain) {
+            r.Strain = letter;
+            return;
+        }
+    }
+}
+
+bool LongMajorBesideMinor(const NegDoubleRebid& r)
+{
+    return r.Strain != 'b' && r.LongLen >= 6 && IsMajorSuit(r.LongSuit) && r.LongLetter != r.OppLastStrain;
+}
+
+void MinorWithVoidInTheirSuit(NegDoubleRebid& r)
+{
+    const WideChar agreed = OppAgreedSuit();
+    if (LongMajorBesideMinor(r) && r.LongLetter != r.Strain && agreed != 'b' && LenIn(agreed) == 0 &&
+        LenIn(r.Strain) >= 5 && AdjPts >= 19)
+        BidNow(r);
+}
+
+void LongMajorNow(NegDoubleRebid& r)
+{
+    if (LongMajorBesideMinor(r) && (RankOf(r.LongSuit, 4) >= kTen || r.OppSecond.Strain != ' ')) {
+        r.Strain = r.LongLetter;
+        BidNow(r);
+    }
+}
+
+void BalancedJumpInNotrump(NegDoubleRebid& r)
+{
+    if (r.Strain != 'b' || r.OwnFirst.Strain < 'h' || CLevel() > '2' || HCP < 16 || !IsBalanced() || CBy() == 'Z' ||
+        !StopsOppSuit(true))
+        return;
+    r.Strain = 't';
+    Auction.NewLevel = '2';
+    if (CLevel() == '1') MarkJumpShift('t');
+    r.Decided = true;
+    BidNow(r);
+}
+
+void NotrumpOverTheirDoubledMajor(NegDoubleRebid& r)
+{
+    if (r.Strain != 'b' || r.OwnFirst.Strain < 'h' || r.LongLetter == r.OppLastStrain || r.OppLastStrain < 'h') return;
+    if (CLevel() != '1' || CBy() != 'D' || HCP >= 16 || HasVoid() || !StopsOppSuit(true)) return;
+    r.Strain = 't';
+    r.Decided = true;
+    BidNow(r);
+}
+
+} // namespace
+
+void NegDoubleMajorOverMajor(NegDoubleRebid& r)
+{
+    if (!PenaltyPassOfTheirMajor(r)) {
+        TwoSuitedCueBid(r);
+        if (r.Done) return;
+        FourCardMinor(r);
+    }
+    MinorWithVoidInTheirSuit(r);
+    if (r.Done) return;
+    LongMajorNow(r);
+    if (r.Done) return;
+    if (r.Strain == 'b' && r.LongLen >= 6) {
+        r.Strain = r.LongLetter;
+    } else {
+        BalancedJumpInNotrump(r);
+        if (r.Done) return;
+        NotrumpOverTheirDoubledMajor(r);
+        if (r.Done) return;
+    }
+    if (r.Strain != 'b')
+        RunRebidRules(r);
+    else
+        r.PassNowF = true;
+}
+
+} // namespace kestrix
