@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x948362c2a95aca63ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -310,7 +310,14 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
     // rules come later (that round 602 -> 612).
-    EXPECT_LE(s.CallGuardActivations, 770);
+    // 811 once the third call's take-out-double sections, two-level openings,
+    // two equal long suits and the rebids around their take-out double came:
+    // those sections hand many turns to the competitive take-out deciders
+    // (the answer to partner's double, the competitive call after a double,
+    // the rebid and the call after their double), whose rules come later and
+    // make no call yet, so the guard passes for them (that round 80 -> 160);
+    // fewer auctions reach the fourth call (612 -> 572).
+    EXPECT_LE(s.CallGuardActivations, 811);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
