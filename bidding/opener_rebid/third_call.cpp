@@ -132,43 +132,6 @@ void OvercallerWithManyLosers(ThirdCallState& s)
     s.Ended = true;
 }
 
-// The minimum-hand rules and the double sections, partner's take-out
-// double, the two equal long suits and the opponents' take-out double come
-// with the later rounds of this decider.
-void PartnersTakeoutDouble(ThirdCallState&) {}
-void TwoEqualLongSuits(ThirdCallState&) {}
-void AfterOppTakeoutDouble(ThirdCallState&) {}
-
-bool TwoBidSystem() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
-
-// The rebids after the side's two-level openings: a weak two (with the pass
-// when the contract stands doubled) and a strong two while weak twos are in
-// use.
-void TwoLevelOpeningRebids(ThirdCallState& s)
-{
-    if (s.Decided || !TwoBidSystem()) return;
-    const i32 callsAtStart = RecordedCallCount();
-    const WideChar first = s.V.OwnFirst.Strain;
-    if (first != 'c' && !(first == 'd' && IsConvOn("BenjF"))) {
-        RebidAfterWeakTwo(s.Decided, s.CallStrain);
-        // A reply that the weak-two rules entered themselves is not made twice.
-        if (RecordedCallCount() > callsAtStart) {
-            s.Ended = true;
-            return;
-        }
-        if (!s.Decided && !PassChosenF && ContractDoubled()) {
-            PassAndCount();
-            s.Ended = true;
-        }
-        return;
-    }
-    if (SideFirstBidStrongTwo()) {
-        RebidAfterStrongTwo(s.Decided, s.CallStrain);
-        if (RecordedCallCount() > callsAtStart) s.Ended = true;
-        if (PassChosenF) s.Decided = true;
-    }
-}
-
 } // namespace
 
 void OvercallerAfterPartnersPass(ThirdCallState& s)
@@ -192,7 +155,7 @@ void ThirdCallDecider()
     using Section = void (*)(ThirdCallState&);
     static constexpr Section kSections[] = {
         OvercallerAfterPartnersPass, AfterOppNotrumpOvercall, AfterDoublesAndOvercalls,
-        MinimumHandSections,         PartnersTakeoutDouble,   TwoLevelOpeningRebids,
+        MinimumHandSections,         PartnersTakeoutDouble,   TwoLevelOpeningsAndLimitRaises,
         TwoEqualLongSuits,           AfterOppTakeoutDouble,   LoneOvercallerRebid,
     };
     for (Section section : kSections) {

@@ -23,6 +23,7 @@ struct ThirdCallState {
     i32 SuitsToStop = 3;    // suits a notrump call must stop: 2 or 3
     i32 StoppersHeld = 0;   // how many of them the hand stops
     bool Ended = false;     // the call is made or the seat passed: return now
+    bool LateRulesNext = false;  // skip the two-equal-suits rules to the later ones
     RebidValues V{};
 };
 
@@ -31,6 +32,10 @@ void OvercallerAfterPartnersPass(ThirdCallState& s);  // the overcaller whose pa
 void AfterOppNotrumpOvercall(ThirdCallState& s);      // their notrump overcall
 void AfterDoublesAndOvercalls(ThirdCallState& s);     // doubles, overcalls and strong rebids
 void MinimumHandSections(ThirdCallState& s);          // the minimum hand, then the double sections
+void PartnersTakeoutDouble(ThirdCallState& s);        // the side doubled for take-out
+void TwoLevelOpeningsAndLimitRaises(ThirdCallState& s);  // two-bids, 3NT on a minor, limit raises
+void TwoEqualLongSuits(ThirdCallState& s);            // two long suits of equal length
+void AfterOppTakeoutDouble(ThirdCallState& s);        // their take-out double, partner's answer
 void LoneOvercallerRebid(ThirdCallState& s);          // every other seat a passed hand
 void FinishThirdCall(ThirdCallState& s);              // the hand-over and the making of the call
 

@@ -1,0 +1,10 @@
+#include "bidding/competitive/takeout_double_deciders.h"
+
+namespace kestrix {
+
+// Their rules come with the rest of the take-out-double bidding; until then
+// each makes no call and the auction's guard passes for the seat.
+void TkOutDblRebidCall() {}
+void TkOutDblDecider() {}
+
+} // namespace kestrix

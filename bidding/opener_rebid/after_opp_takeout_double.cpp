@@ -1,0 +1,462 @@
+// The third call around take-out doubles: three notrump on a long minor,
+// the side's rebid after the opponents doubled its raise, the hand-over to
+// the take-out rule set once a take-out double is on record, the answers
+// when the opponents doubled the side's last call for take-out, and the
+// doubler's rebid after partner answered the side's take-out double.
+#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/opp_doubled_our_last_call.h"
+#include "bidding/competitive/response_services.h"
+#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/opener_rebid/third_call.h"
+#include "bidding/slam/slam_stages.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/cue_bids.h"
+#include "core/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+namespace {
+
+WideChar CLevel() { return Auction.Contract.Level; }
+WideChar CStrain() { return Auction.Contract.Strain; }
+WideChar CBy() { return Auction.Contract.By; }
+bool PartnersContract() { return CBy() == PartnerLetter(); }
+bool BiddersContract() { return CBy() == BidLetter; }
+bool Doubled() { return CBy() == 'D'; }
+bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
+bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
+bool IsCalledStrain(WideChar s)
+{
+    return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't' || s == 'p';
+}
+
+void PassNow(ThirdCallState& s)
+{
+    PassAndCount();
+    s.Ended = true;
+}
+void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+void BidNoLevel(ThirdCallState& s, WideChar strain)
+{
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+// A double, or over their double a redouble, when legal; otherwise the
+// seat passes rather than make no call. True when the double was made.
+bool DoubleOrPass(ThirdCallState& s)
+{
+    MakeDoubleCall();
+    s.Ended = true;
+    if (!CallFlags[0]) {
+        PassAndCount();
+        return false;
+    }
+    s.Decided = true;
+    FinishCall();
+    return true;
+}
+void DoubleNow(ThirdCallState& s)
+{
+    MarkPenaltyDbl();
+    DoubleOrPass(s);
+}
+
+// ---- Before the take-out groups.
+void ThreeNotrumpOnLongMinor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || CLevel() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
+    if (v.LongLen < 7 || RankOf(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
+    if (!(Doubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
+    BidAt(s, 't', '3');
+    LevelFixedF = true;
+}
+
+void RaiseDoubledForTakeout(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || v.OppSecond.By != ' ' || v.AgreedStrain == 'b' || !OppMadeTakeoutDbl() || AdjPts >= 16) return;
+    if (RhoHasPassed() || (v.LongSuit != 0 && v.LongLen > 6) || InvertedMinorRaiseAgreed()) return;
+    if (v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' && !OppPenaltyDoubled()) return;
+    const WideChar agreed = v.AgreedStrain;
+    const bool noNeg = NegDoubler == ' ';
+    if (!noNeg && IsMajorLetter(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && Doubled() && CLevel() == '2' &&
+        SideOvercaller() == BidLetter) {
+        BidNoLevel(s, agreed);
+    } else if (noNeg && v.OwnLast.Level == '2' && Doubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
+        BidNoLevel(s, agreed);
+    } else if (noNeg && AdjPts >= 13 && IsMinorLetter(agreed) && v.OwnLast.Level == '3' && Doubled() &&
+               v.LastSuitLen >= 4 && LhoIsPassedHand()) {
+        BidNoLevel(s, agreed);
+    } else if (noNeg && AdjPts >= 15 && IsMinorLetter(agreed) && v.OwnLast.Level == '2' && Doubled() &&
+               v.LastSuitLen >= 5 && LhoIsPassedHand() && IsConvOn("ACOLF")) {
+        BidNoLevel(s, agreed);
+    } else {
+        PassNow(s);
+    }
+}
+
+void PassPassedIntervener(ThirdCallState& s)
+{
+    if (!s.Decided && Intervener == PartnerLetter() && PartnerIsPassedHand()) PassNow(s);
+}
+
+// Once a take-out double is on record its rule set may still pass or
+// change the strain; an answered ace ask goes to the slam steps.
+void TakeoutDoubleOnRecord(ThirdCallState& s)
+{
+    if (DbledCall.Strain == '0') return;
+    OpenRad5RulesA(s.Decided, s.PassNowF, s.CallStrain);
+    if (s.PassNowF) {
+        PassNow(s);
+        return;
+    }
+    if (!s.Decided && BlackwoodAsker == BidLetter && SideSlamStage() == '0') {
+        SlamConvStep0Rules(s.Decided);
+        s.Ended = true;
+    }
+}
+
+// ---- They doubled the side's last call for take-out.
+bool TheirDoubleGroupOpen(const ThirdCallState& s)
+{
+    return !PassChosenF && !s.Decided && BidLetter != LastDoubler && OppMadeTakeoutDbl() && OppDoubledOurLastCall() &&
+           CallFlags[1] && !InvertedMinorRaiseAgreed();
+}
+
+bool OvercallerDoublesBack(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !Doubled() || CLevel() != '2') return false;
+    if (SideOvercaller() != BidLetter || v.OwnFirst.By != BidLetter || AdjPts < 16 || AdjPts > 18) return false;
+    if (NegDoubler != ' ' || v.SecondBidder == BidLetter || HCP < 10) return false;
+    MakeDoubleCall();
+    s.Ended = true;
+    if (!CallFlags[0]) {
+        PassAndCount();
+        return true;
+    }
+    s.Decided = true;
+    Doubler = BidLetter;
+    DbledCall = v.OwnLast;
+    FinishCall();
+    return true;
+}
+
+bool PassOverTheirSuitBid(const RebidValues& v)
+{
+    if (!IsCalledStrain(v.OppFirst.Strain) || v.OppFirst.By == 'D' || !LhoIsPassedHand()) return false;
+    return !(v.OppSecond.By == 'D' && v.OwnLast.Strain == 't' && SideOvercaller() == BidLetter);
+}
+
+bool PassMinimumRaise(const RebidValues& v)
+{
+    if (AdjPts >= 19 || NegDoubler != ' ' || v.LongLen >= 7 || v.OwnLast.Level != '2' || v.OppSecond.By != ' ')
+        return false;
+    if (v.AgreedStrain == 'b' || !LhoIsPassedHand()) return false;
+    return v.AgreedStrain < 'h' || v.LongLen < 6 || AdjPts < 18;
+}
+
+bool SecondSuitAfterTheirDouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    const WideChar second = SecondFiveCardSuit();
+    if (v.LongLen < 6 || second == '0') return false;
+    s.CallStrain = second;
+    if (CLevel() == '1' &&
+        (TotalPts >= 16 || (AdjPts >= 16 && SideOvercaller() == BidLetter && v.OwnLast.Strain == 't'))) {
+        MarkJumpShift(s.CallStrain);
+        Auction.NewLevel = '3';
+    }
+    s.Decided = true;
+    return true;
+}
+
+bool TwoNotrumpWithLongMinor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (CLevel() != '1' || v.OwnFirst.Strain > 'd' || !IsMajorLetter(v.OwnLast.Strain) || v.LastSuitLen >= 4)
+        return false;
+    if (v.LongLen != 6 || RankOf(v.LongSuit, 2) < kTen || HasVoid() || HasSingleton() || HCP < 18) return false;
+    if (!HasStopper(kSpades) || !HasStopper(kHearts)) return false;
+    BidAt(s, 't', '2');
+    MarkJumpShift('t');
+    return true;
+}
+
+bool RedoubleWithMajors(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (CLevel() != '1' || v.LastSuitLen >= 4 || v.LongLen > 6 || NegDoubler != ' ') return false;
+    if (v.OwnFirst.Strain != 'c' || v.OwnLast.Strain != 'd' || (SpadeLen < 4 && HeartLen < 4) || AdjPts < 19)
+        return false;
+    if (!PartnerIsPassedHand() || !RhoIsPassedHand() || !LhoIsPassedHand()) return false;
+    DoubleOrPass(s);
+    StoreSideFifthBid();
+    return true;
+}
+
+bool OwnLongSuitAfterTheirDouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (v.LastSuitLen >= 4 || v.LongLen < 6 || RankOf(v.LongSuit, 2) < kTen) return false;
+    const bool jump = CLevel() == '1' && (HCP >= 16 || (HCP == 15 && v.LongLen >= 7) ||
+                                          (v.LongLen >= 7 && AdjPts >= 16 && LongScore(v) >= 10));
+    if (jump) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+    } else {
+        Auction.NewLevel = '1';
+    }
+    BidNoLevel(s, v.LongLetter);
+    return true;
+}
+
+bool StrongNewSuitOrRedouble(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (HCP < 16 || v.LastSuitLen >= 4 || v.OwnLast.By != PartnerLetter()) return false;
+    const WideChar newSuit = NewBiddableSuit();
+    if (newSuit != 'b') {
+        BidNoLevel(s, newSuit);
+        return true;
+    }
+    DoubleOrPass(s);
+    StoreSideThirdBid();
+    return true;
+}
+
+bool PassAfterTheirSupportDouble(const RebidValues& v)
+{
+    if (IsMinorLetter(v.AgreedStrain) && v.OppFirst.By != ' ' && v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' &&
+        v.OppSecond.Level == '3' && SideJumpBid() && AdjPts < 16)
+        return true;
+    return v.OwnLast.Strain != 'b' && v.OppFirst.By != 'D' && v.OppSecond.By == 'D' && v.AgreedStrain != 'b' &&
+           NegDoubler != ' ' && Doubled() && CLevel() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
+}
+
+bool PassWeakAfterTheirWeakJump(const RebidValues& v)
+{
+    if (v.OwnLast.Strain == 'b' && TotalPts < 16) return true;
+    return AdjPts < 15 && v.OwnLast.Level == '3' && IsMinorLetter(v.AgreedStrain) && NegDoubler == ' ' &&
+           v.OppSecond.By == 'D' && v.AgreedStrain == v.OppSecond.Strain && OppJumpShifted() &&
+           OppOvercaller() != ' ' && WeakJumpOvercaller != ' ';
+}
+
+void TheyDoubledOurLastCall(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (OvercallerDoublesBack(s)) return;
+    if (PassOverTheirSuitBid(v) || PassMinimumRaise(v)) {
+        PassNow(s);
+        return;
+    }
+    // A suit chosen here goes on to the group for partner's answer, decided.
+    if (SecondSuitAfterTheirDouble(s) || TwoNotrumpWithLongMinor(s)) return;
+    if (RedoubleWithMajors(s)) return;
+    if (OwnLongSuitAfterTheirDouble(s) || StrongNewSuitOrRedouble(s)) return;
+    if (PassAfterTheirSupportDouble(v) || PassWeakAfterTheirWeakJump(v)) {
+        PassNow(s);
+        return;
+    }
+    TkOutDblDecider();
+    s.Ended = true;
+}
+
+// ---- Partner answered the side's take-out double.
+bool PartnerMadeFirst(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter(); }
+bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirst(v) && v.OwnLast.Strain == 'b'; }
+
+void BackToPartnersSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !PartnerMadeFirst(v) || CLevel() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return;
+    if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return;
+    BidAt(s, v.OwnFirst.Strain, '1');
+    SetSideAgreedSuit(s.CallStrain);
+}
+
+void CueAfterNotrumpOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !Prefs.Advanced || v.OwnFirst.Strain != 't' || !SideCueBid()) return;
+    WideChar strain = ChooseCueBid(false, true);
+    if (strain == '0') strain = v.AgreedStrain;
+    // No cue and no agreed strain: nothing to bid here.
+    if (strain == 'b') return;
+    BidAt(s, strain, '1');
+}
+
+bool ModernAnswerSetting(const RebidValues& v)
+{
+    return !BiddersContract() && CLevel() <= '2' && Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") &&
+           OppMadeTakeoutDbl() && PartnerPassedSince(v);
+}
+
+void NotrumpWithoutFit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorLetter(v.OwnFirst.Strain)) return;
+    if (LenIn(v.OwnFirst.Strain) >= 3 || !IsBalanced() || v.OppSecond.Strain >= 'h' || !StopsOppSuit(false) ||
+        HCP < 10)
+        return;
+    BidNoLevel(s, 't');
+}
+
+void RaisePartnersMajor(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || v.OwnFirst.Strain < 'h' || AdjPts < 10)
+        return;
+    s.CallStrain = v.OwnFirst.Strain;
+    SetSideAgreedSuit(s.CallStrain);
+    if (AdjPts > 12) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+        SetSideCallFlag();
+        SetSideFlag(true);
+    }
+    s.Decided = true;
+}
+
+bool TwoLevelSuitContract(const RebidValues& v)
+{
+    return PartnerPassedSince(v) && CLevel() == '2' && !BiddersContract() && CStrain() != 't';
+}
+
+void CueBidBalancedStrong(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !TwoLevelSuitContract(v) || HCP < 16) return;
+    const WideChar theirs = OppAgreedSuit();
+    if (theirs == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    s.CallStrain = theirs;
+    SetSideCallFlag();
+    SetSideFlag(true);
+    s.Decided = true;
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+}
+
+void PassBalancedWithStopper(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !TwoLevelSuitContract(v) || v.OppFirst.By == ' ' || v.OppFirst.By == 'D' || HCP >= 16) return;
+    if (OppAgreedSuit() != 'b' || !HasFirmStopper(false) || !IsBalanced()) return;
+    PassNow(s);
+}
+
+void PassBalancedMinimum(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return;
+    if (CLevel() < '2' || BiddersContract() || CStrain() == 't' || Doubled() || HCP >= 13) return;
+    if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    PassNow(s);
+}
+
+void RebidPartnersLongSuit(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !PartnerPassedSince(v) || BiddersContract() || CLevel() > '2' || OppAgreedSuit() == 'b') return;
+    if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return;
+    if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return;
+    BidNoLevel(s, v.OwnFirst.Strain);
+    SetSideAgreedSuit(s.CallStrain);
+}
+
+void NotrumpByStrength(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (s.Decided || !PartnerPassedSince(v) || BiddersContract()) return;
+    if (!(CLevel() == '1' || (CLevel() == '2' && CStrain() != 't'))) return;
+    if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return;
+    s.CallStrain = 't';
+    if (HCP >= 17 || (HCP >= 14 && HCP <= 16 && (OppAgreedSuit() == 'b' || HasFirmStopper(false)))) {
+        Auction.NewLevel = '3';
+        if (CLevel() == '2') MarkJumpShift('t');
+    } else if (OppAgreedSuit() == 'b' && RhoIsPassedHand() && SideOvercaller() == PartnerLetter() &&
+               v.FirstSuitLen >= 3 && CStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
+        s.CallStrain = v.OwnFirst.Strain;
+    } else {
+        Auction.NewLevel = '2';
+    }
+    if (CLevel() == '1') MarkJumpShift(s.CallStrain);
+    s.Decided = true;
+}
+
+void OverFourLevelOpening(ThirdCallState& s)
+{
+    const RebidValues& v = s.V;
+    if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return;
+    if (CLevel() != '4' || BiddersContract() || TotalPts < 12) return;
+    const WideChar first = v.OwnFirst.Strain;
+    if (CStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
+        BidAt(s, first, '1');
+        SetSideAgreedSuit(s.CallStrain);
+        return;
+    }
+    if (v.LongLen >= 7 && LongScore(v) >= 12 && RankOf(v.LongSuit, 4) >= kTen && RankOf(v.LongSuit, 1) != kAce &&
+        first < 'h' && CLevel() < '5' && !PartnersContract() && !Doubled() && AdjPts >= 22 && CountAces() >= 1 &&
+        HasVoid() && v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain) {
+        BidAt(s, v.LongLetter, '6');
+        return;
+    }
+    if (CStrain() >= 'h') {
+        DoubleNow(s);
+        return;
+    }
+    if (Prefs.Advanced && OppMadeTakeoutDbl() && !HoldsCard(OppFirstBidSuit(), 3) && v.OppLastStrain <= 'd') {
+        AnswerPartnerTkOutDbl();
+        StoreSideSecondBid(v.OwnLast);
+        StoreSideThirdBid();
+        s.Ended = true;
+    }
+}
+
+} // namespace
+
+void AfterOppTakeoutDouble(ThirdCallState& s)
+{
+    ThreeNotrumpOnLongMinor(s);
+    RaiseDoubledForTakeout(s);
+    if (s.Ended) return;
+    PassPassedIntervener(s);
+    if (s.Ended) return;
+    TakeoutDoubleOnRecord(s);
+    if (s.Ended) return;
+    if (TheirDoubleGroupOpen(s)) {
+        TheyDoubledOurLastCall(s);
+        if (s.Ended) return;
+    }
+    using Rule = void (*)(ThirdCallState&);
+    static constexpr Rule kAnswered[] = {
+        BackToPartnersSuit,   CueAfterNotrumpOpening,  NotrumpWithoutFit,     RaisePartnersMajor,
+        CueBidBalancedStrong, PassBalancedWithStopper, PassBalancedMinimum,   RebidPartnersLongSuit,
+        NotrumpByStrength,    OverFourLevelOpening,
+    };
+    for (Rule rule : kAnswered) {
+        rule(s);
+        if (s.Ended) return;
+    }
+}
+
+} // namespace kestrix
