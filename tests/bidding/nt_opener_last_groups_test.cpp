@@ -84,4 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"equal minors with the club ace", {}, "KQ3.K84.A32.KQ7", {"1N", "P", "5N", "P"}, "6C"}),
     NameOf);
 
+INSTANTIATE_TEST_SUITE_P(
+    FourLevelSuitOverTwoNT, OpenerLastGroups,
+    ::testing::Values(
+        // With jump transfers, partner's direct four-level suit over 2NT:
+        // raised with four cards, else the opener's own long suit.
+        Row{"four clubs raised", {{"JTBF", 1}}, "AQ3.KQ4.KJ32.AJ7", {"2N", "P", "4C", "P"}, "5C"},
+        Row{"own long spades named", {{"JTBF", 1}}, "AKJ93.KQ4.K2.AJ7", {"2N", "P", "4C", "P"}, "4S"}),
+    NameOf);
+
 } // namespace
