@@ -22,8 +22,6 @@ void MakeRipstraOvercall(i32, bool&, bool&, WideChar&) {}
 void MakeTransferOvercall(i32, bool&, bool&, WideChar&) {}
 // The continuation after a 1NT defence comes later.
 void Def1NTContinuation(bool&, WideChar&) {}
-// The strong-hand call over a high opening comes later.
-void StrongHandOvercall(bool&, WideChar&) {}
 // The call after an enemy splinter comes later.
 void ActionOverSplinter(bool&, WideChar&) {}
 

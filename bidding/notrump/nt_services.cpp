@@ -1,6 +1,7 @@
 #include "bidding/notrump/nt_services.h"
 
 #include "bidding/competitive/hand_tests.h"
+#include "bidding/notrump/nt_interference_answer.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -21,32 +22,6 @@ i32 MainLongSuit()
     const WideChar top = TopOfEqualLongSuits();
     if (top != '0') return LetterToSuit(top);
     return LongestSuit();
-}
-
-// The suits an overcall of partner's 1NT shows, by the opponents' defence.
-struct TShown {
-    bool Suit[5] = {};
-};
-
-TShown SuitsShownByOvercall(const TCallRec& oppFirst)
-{
-    TShown shown;
-    const i32 bid = LetterToSuit(oppFirst.Strain);
-    const bool clubs = oppFirst.Strain == 'c', diamonds = oppFirst.Strain == 'd';
-    if (IsEnemyConvOn("Transf_overF") && IsSuit(OppFirstBidTransferSuit())) {
-        shown.Suit[OppFirstBidTransferSuit()] = true;
-    } else if ((IsEnemyConvOn("LandyF") && clubs) || (IsEnemyConvOn("RpstraF") && (clubs || diamonds)) ||
-               (IsEnemyConvOn("BeckerF") && diamonds)) {
-        shown.Suit[kSpades] = shown.Suit[kHearts] = true;
-        if (IsSuit(bid) && IsEnemyConvOn("RpstraF")) shown.Suit[bid] = true;
-    } else if (IsEnemyConvOn("BeckerF") && clubs) {
-        shown.Suit[kClubs] = shown.Suit[kDiamonds] = true;
-    } else if (IsEnemyConvOn("AstroF") && (clubs || diamonds)) {
-        shown.Suit[clubs ? kHearts : kSpades] = true;
-    } else if (IsSuit(bid)) {
-        shown.Suit[bid] = true;
-    }
-    return shown;
 }
 
 } // namespace
@@ -100,37 +75,13 @@ i32 TwoSuiterSuitQuality(WideChar& strain)
 // does not show at the cheapest level, 3NT with game values and their
 // suits stopped, a penalty double with length in a suit they showed;
 // otherwise nothing, and the later rules decide.
+// The answer to their conventional call is the full interference answer; a
+// weak major that cannot be bid at the cheapest level asks for a pass.
 void AnswerConvOvercall(bool& decided, bool& passFlag, WideChar& strain)
 {
-    (void)passFlag;
-    TCallRec oppFirst;
-    OppFirstBid(oppFirst);
-    const TShown shown = SuitsShownByOvercall(oppFirst);
-    const i32 longest = LongestSuit();
-    if (IsSuit(longest) && LongestSuitLen() >= 5 && !shown.Suit[longest] &&
-        SuitToLetter(longest) != oppFirst.Strain) {
-        Auction.NewLevel = '1';
-        strain = SuitToLetter(longest);
-        decided = true;
-        return;
-    }
-    bool allStopped = true, lengthInTheirs = false;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (!shown.Suit[s]) continue;
-        if (!HasStopper(s)) allStopped = false;
-        if (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack) lengthInTheirs = true;
-    }
-    if (ntr::AtLeast(HCP, 13, 10, 9) && IsBalanced() && allStopped) {
-        Auction.NewLevel = '3';
-        strain = 't';
-        decided = true;
-        return;
-    }
-    if (ntr::AtLeast(HCP, 10, 7, 6) && lengthInTheirs) {
-        MarkPenaltyDbl();
-        MakeDoubleCall();
-        decided = true;
-    }
+    bool noBid = false;
+    AnswerNTInterference(decided, noBid, strain);
+    if (decided && noBid) passFlag = true;
 }
 
 // The least rescue: six cards of the transfer suit and game values jump to

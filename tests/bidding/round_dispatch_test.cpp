@@ -65,8 +65,9 @@ TEST(RoundDispatch, HighAndNegativeCountersGoToTheLastDecider)
 
 // The 1NT opener's next call while partner's transfer is pending and the
 // left-hand opponent has bid over it at the three level: over a minor
-// transfer the opener passes; over a major transfer the call is left to the
-// later notrump rules, which make no call yet.
+// transfer the opener passes; over a major transfer the call goes to the
+// partnership's decider after interference, which passes over their
+// first bid at the three level.
 struct TransferOverCallRow {
     const char* Name;
     i32 Dealer;
@@ -94,7 +95,7 @@ TEST_P(TransferOverInterference, OpenerAnswers)
 const TransferOverCallRow kTransferOverCallRows[] = {
     {"north passes a transfer to clubs overcalled with 3H", 1, {"1N", "P", "2S", "3H"}, "AQ4.KJ3.K942.Q85", "P"},
     {"east passes a transfer to clubs overcalled with 3H", 2, {"1N", "P", "2S", "3H"}, "AQ4.KJ3.K942.Q85", "P"},
-    {"a transfer to hearts overcalled with 3C goes on", 1, {"1N", "P", "2D", "3C"}, "AQ4.KJ3.K942.Q85", ""},
+    {"a transfer to hearts overcalled with 3C passes", 1, {"1N", "P", "2D", "3C"}, "AQ4.KJ3.K942.Q85", "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TransferOverInterference, ::testing::ValuesIn(kTransferOverCallRows),
