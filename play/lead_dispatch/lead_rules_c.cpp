@@ -141,8 +141,14 @@ void LeadRulesC(bool& Done)
     ChainCLaterRules(v, Done);
 }
 
-// The blocks after the first six rules come later; until then they decide
-// nothing.
-bool ChainCLaterRules(const TChainCValues&, bool&) { return false; }
+bool ChainCLaterRules(const TChainCValues& v, bool& Done)
+{
+    return ChainCAceBlock(v, Done) || ChainCPartnerEntriesAndShortHonours(v, Done) ||
+           ChainCSolidTrumpsAndLater(v, Done);
+}
+
+// The leads with solid trumps as the side's long suit and the blocks after
+// them come later; until then they decide nothing.
+bool ChainCSolidTrumpsAndLater(const TChainCValues&, bool&) { return false; }
 
 } // namespace kestrix

@@ -19,4 +19,14 @@ struct TChainCValues {
 // returns true when one of its rules fired and the chain is to end.
 bool ChainCLaterRules(const TChainCValues& v, bool& Done);
 
+// The ace the leader can cash where partner is short. Once entered it ends
+// the chain, in the trump-drawing rules when none of its plays fits.
+bool ChainCAceBlock(const TChainCValues& v, bool& Done);
+// Late leads toward partner's entry, the dummy's slam master suits, and
+// the short honour holding in the side's long suit with no entry to
+// partner (that block always ends the chain).
+bool ChainCPartnerEntriesAndShortHonours(const TChainCValues& v, bool& Done);
+// The rules from the side's solid long trumps on.
+bool ChainCSolidTrumpsAndLater(const TChainCValues& v, bool& Done);
+
 } // namespace kestrix

@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xb0d7859f350155a2ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -309,8 +309,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // 770 with the opener's rebid after doubles and overcalls and the
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
-    // rules come later (that round 602 -> 612).
-    EXPECT_LE(s.CallGuardActivations, 770);
+    // rules come later (that round 602 -> 612). 768 with the third lead
+    // chain's ace block, partner-entry leads and short-honour block: the
+    // play alone changed.
+    EXPECT_LE(s.CallGuardActivations, 768);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,0 +1,270 @@
+// The declaring side's third lead chain after its first rules: the block
+// for an ace opposite partner's short holding, the late leads toward
+// partner, the dummy's slam master suits and the block for a short honour
+// holding in the side's long suit. North declares and is on lead; South is
+// the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/suit_leads/long_master_suit_partner_void.h"
+#include "play/suit_leads/suit_lead_services.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// North to lead in `contract` after `tricks` tricks, every one won by the
+// side. The opponents' `trumpsGone` highest trumps have been played (13
+// less the side's trumps means the trumps are drawn). The last trick was led by
+// North with the ace of clubs.
+void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south,
+                 const std::string& east, i32 trumpsGone)
+{
+    SetContract(contract, kNorth);
+    PlayedCards = {};
+    SeatSuitFlags = {};
+    Ruffed = {};
+    ShowedOut = {};
+    PlanSuits = {};
+    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = PlanLeadF = PlanRecFlag = false;
+    RuffPlanSuit = 0;
+    LeadPlan = TLeadPlanRec{};
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    StrongSideSuit = ShortWeakSuit = 0;
+    SolidTrumps = false;
+    DummyShape = {};
+    NotedSuit = SuitMemo = KeepSuit = FinesseSuit = 0;
+    FollowUpLead = TFollowUpLeadRec{};
+    OpeningLd = TOpeningLdRec{};
+    Prefs.Advanced = 1;
+    Prefs.Basic = 0;
+    PutHandInPlay(kNorth, north);
+    PutHandInPlay(kSouth, south);
+    PutHandInPlay(kEast, east);
+    PutHandInPlay(kWest, "...");
+    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
+    PlayCounts.TricksNS = tricks;
+    TrumpsPlayedNS = 0;
+    TrumpsPlayedEW = trumpsGone;
+    // The opponents' highest trumps are the ones gone.
+    const i32 t = DealState.TrumpSuit;
+    for (i32 r = kAce, k = 0; r >= kTwo && k < trumpsGone; --r) {
+        bool ours = false;
+        for (i32 seat : {kNorth, kSouth})
+            for (i32 j = 1; j <= 13; ++j) ours = ours || Hands[seat][t][j].Rank == r;
+        if (ours) continue;
+        PlayedCards[t][++k] = TCardRec{r, t};
+        PlayedCards[t][k].Seat = kEast;
+    }
+    LastTrick = {};
+    LastTrick[1].Rank = kAce;
+    LastTrick[1].Suit = kClubs;
+    LastTrick[1].Seat = kNorth;
+    LeadCard = LastTrick[1];
+    SeatToPlay(kNorth);
+    SetCombinedLengths(kNorth);
+    SavedSeat = kNorth;
+    CurSuit = kClubs;
+    ChosenSuit = ChosenCardIdx = 0;
+}
+
+std::string Choice(bool done)
+{
+    if (!done || !IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
+    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
+    if (r == 0) return "none";
+    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
+}
+
+} // namespace
+
+// North's ace of hearts over South's singleton, South holding trumps.
+TEST(LeadRulesCAceBlock, CashesTheAceOrLeavesItToTheTrumpDrawing)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        i32 TrumpsGone;
+        bool EastRuffedHearts;
+        const char* Want;
+    } cases[] = {
+        {"game, trumps out: the ace", "4s", 0, false, "HA"},
+        {"slam, trumps drawn: the ace", "6s", 5, false, "HA"},
+        // The suit an opponent ruffed waits; nothing in the slam rules fits
+        // a game, and the trump-drawing rules have the lead.
+        {"game, an opponent ruffed the suit", "4s", 0, true, "none"},
+        {"slam, trumps out, no slam play fits", "6s", 0, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(c.Contract, 2, "KQJ2.A432.K32.32", "A543.5.AQJ4.5432", "...", c.TrumpsGone);
+        RuffedBy(kEast, kHearts) = c.EastRuffedHearts;
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
+        if (std::string(c.Want) == "HA") {
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the suit run is the side's lead plan";
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+        }
+        EXPECT_EQ(CurSuit, kHearts) << "the block works on the ace suit";
+    }
+}
+
+TEST(LeadRulesCAceBlock, SlamAceOfASixCardAceKingSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        // The queen, jack and ten are all out: the ace, and the suit planned.
+        {"queen, jack and ten out", "AKQ2.AK5432.32.2", "HA"},
+        {"the side holds the queen", "AKQ2.AKQ432.32.", "none"},
+        {"five hearts only", "AKQ2.AK543.32.32", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, c.North, "J543.5.AKQJ4.543", "...", 0);
+        SolidTrumps = true;
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
+        if (done) {
+            EXPECT_EQ(PlanSuits[0], kHearts);
+            EXPECT_TRUE(PlanActiveF);
+        } else {
+            EXPECT_EQ(PlanSuits[0], 0) << "nothing is planned";
+        }
+    }
+}
+
+// A grand slam: the suit South is void in, the lead plan handed to South
+// in the ace suit, the planned club suit dropped.
+TEST(LeadRulesCAceBlock, GrandSlamLeadsTowardPartnersVoid)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"South's clubs topped by the ten", "J543.5.T98765.", "DA"},
+        // South's jack of clubs can win a trick of its own: no hand-over.
+        {"South's clubs topped by the jack", "J543.5.J98765.", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("7s", 2, "AKQ2.A432..AK32", c.South, "...", 0);
+        SolidTrumps = true;
+        PlanSuits[0] = kClubs;
+        PlanActiveF = true;
+        PlanHoldF = true;
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
+        if (done) {
+            EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the ace suit, not the suit led";
+            EXPECT_TRUE(LeadPlan.DeclMark);
+            EXPECT_EQ(PlanSuits[0], 0);
+            EXPECT_FALSE(PlanActiveF);
+            EXPECT_FALSE(PlanHoldF);
+        } else {
+            EXPECT_EQ(PlanSuits[0], kClubs) << "the plan stays";
+        }
+    }
+}
+
+TEST(LongMasterSuitPartnerVoid, FindsTheLongMasterSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 Found;
+    } cases[] = {
+        {"five hearts to the ace, partner void", "K2.AK432.32.32", "A43..AK54.5432", kHearts},
+        {"four hearts only", "K2.AK43.32.32", "A43..AK54.5432", 0},
+        {"the king on top, the ace out", "K2.KQJ32.32.32", "A43..AK54.5432", 0},
+        {"partner holds a heart", "K2.AK432.32.32", "A43.5.AK54.5432", 0},
+        {"partner holds no trump", "K2.AK432.32.32", "..AK54.5432", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 4, c.North, c.South, ".Q..", 10);
+        ChosenSuit = 0;
+        EXPECT_EQ(FindLongMasterSuitPartnerVoid() ? ChosenSuit : 0, c.Found);
+        EXPECT_EQ(CurSuit, kClubs) << "the suit cursor comes back";
+    }
+}
+
+TEST(LeadRulesCPartnerEntries, CashesTheLongMasterSuitWithTrumpsDrawn)
+{
+    struct Case {
+        const char* Name;
+        i32 TrumpsGone;
+        const char* Want;
+    } cases[] = {
+        {"trumps drawn", 8, "HA"},
+        {"trumps out", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 4, "K2.AK432.32.32", "A43..AK54.5432", ".Q..", c.TrumpsGone);
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
+    }
+}
+
+// North's K-Q of hearts, the side's long suit dealt A-K-Q, opposite South's
+// five with no other way to South's hand.
+TEST(LeadRulesCShortHonours, PlaysAroundTheShortHonours)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 TrumpsGone;
+        bool EastOutOfTrumps;
+        const char* Want;
+        i32 PlanSuit;
+    } cases[] = {
+        // Partner's lone low trump is no way across once the trumps are drawn.
+        {"trumps drawn: the top of the honours", "AKQJ.KQ.5432.43", "5.A5432.7654.765", 8, false, "HK", 0},
+        // Two trumps each way: the plan is trumps with a ruff to come, and
+        // the trump-drawing rules have the lead.
+        {"two trumps or more each: a ruffing plan", "KQ32.KQ.5432.432", "AJ5.A5432.765.76", 0, false, "none",
+         kSpades},
+        {"partner's winning doubleton trump: the top trump", "KQ32.KQ.5432.432", "AJ.A5432.765.765", 0, false, "SK",
+         0},
+        // One trump out and the left-hand opponent has none: no lead here.
+        {"the last trump over partner", "K.KQ.65432.5432", "AJ5.A5432.765.76", 8, true, "none", 0},
+        {"the last trump somewhere: the top of the honours", "K.KQ.65432.5432", "AJ5.A5432.765.76", 8, false, "HK",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 2, c.North, c.South, "...", c.TrumpsGone);
+        MarkLongSuit(kHearts);
+        ShowedOutOf(kEast, kSpades) = c.EastOutOfTrumps;
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
+        EXPECT_EQ(PlanSuits[0], c.PlanSuit);
+        EXPECT_EQ(RuffPlanF, c.PlanSuit != 0);
+        if (std::string(c.Want) == "SK") {
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the honour suit waits in the lead plan";
+        }
+    }
+}
