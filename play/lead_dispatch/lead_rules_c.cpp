@@ -144,11 +144,11 @@ void LeadRulesC(bool& Done)
 bool ChainCLaterRules(const TChainCValues& v, bool& Done)
 {
     return ChainCAceBlock(v, Done) || ChainCPartnerEntriesAndShortHonours(v, Done) ||
-           ChainCSolidTrumpsAndLater(v, Done);
+           ChainCSolidTrumpLeads(v, Done) || ChainCPlanBlockAndLater(v, Done);
 }
 
-// The leads with solid trumps as the side's long suit and the blocks after
-// them come later; until then they decide nothing.
-bool ChainCSolidTrumpsAndLater(const TChainCValues&, bool&) { return false; }
+// The leader's own slam plan and the blocks after it come later; until
+// then they decide nothing.
+bool ChainCPlanBlockAndLater(const TChainCValues&, bool&) { return false; }
 
 } // namespace kestrix

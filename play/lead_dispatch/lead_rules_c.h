@@ -26,7 +26,9 @@ bool ChainCAceBlock(const TChainCValues& v, bool& Done);
 // the short honour holding in the side's long suit with no entry to
 // partner (that block always ends the chain).
 bool ChainCPartnerEntriesAndShortHonours(const TChainCValues& v, bool& Done);
-// The rules from the side's solid long trumps on.
-bool ChainCSolidTrumpsAndLater(const TChainCValues& v, bool& Done);
+// The leads when solid trumps are the side's long suit.
+bool ChainCSolidTrumpLeads(const TChainCValues& v, bool& Done);
+// The rules from the leader's own slam plan on.
+bool ChainCPlanBlockAndLater(const TChainCValues& v, bool& Done);
 
 } // namespace kestrix

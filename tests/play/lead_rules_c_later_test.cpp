@@ -10,9 +10,14 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/lead_dispatch/trumps_safe_for_long_suit.h"
+#include "play/notrump/king_opposite_jack_nine_plan.h"
+#include "play/predicates/partner_ruffs_plan_suit.h"
+#include "play/predicates/plan_short_honour_suit_seven_fit.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/solid_trumps_and_side_suit.h"
 #include "play/suit_leads/long_master_suit_partner_void.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
@@ -266,5 +271,167 @@ TEST(LeadRulesCShortHonours, PlaysAroundTheShortHonours)
             EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
             EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the honour suit waits in the lead plan";
         }
+    }
+}
+
+TEST(SolidTrumpsAndSideSuit, LongSolidTrumpsBesideASolidSideSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        {"the leader's seven trumps and A-K-Q-J-10", "AKQJ432.AKQJT.2.", "5.5432.5432.5432", true},
+        {"no ten fifth in the side suit", "AKQJ432.AKQJ2.2.", "5.5432.5432.5432", false},
+        {"the jack of trumps not fourth", "AKQ5432.AKQJT.2.", "J.5432.5432.5432", false},
+        {"six trumps only", "AKQJ32.AKQJT.32.", "5.5432.5432.5432", false},
+        {"partner's trumps and partner's side suit", "5.5432.5432.5432", "AKQJ432.AKQJT.2.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 0, c.North, c.South, "...", 0);
+        EXPECT_EQ(SolidTrumpsAndSideSuit(), c.Want);
+    }
+}
+
+TEST(PartnerRuffsPlanSuit, HoldsThePlanWhenPartnerCanRuffIt)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        i32 Margin;
+        bool Active;
+        const char* South;
+        i32 TrumpsGone;
+        bool Want;
+    } cases[] = {
+        {"a slam with a trick to spare", "6s", 1, true, "A543..AK543.5432", 0, true},
+        {"a game", "4s", 1, true, "A543..AK543.5432", 0, false},
+        {"no trick to spare", "6s", 0, true, "A543..AK543.5432", 0, false},
+        {"the plan no longer runs", "6s", 1, false, "A543..AK543.5432", 0, false},
+        {"partner holds a heart", "6s", 1, true, "A543.5.AK54.5432", 0, false},
+        {"the trumps are drawn", "6s", 1, true, "A543..AK543.5432", 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead(c.Contract, 2, "KQJ2.A432.K32.32", c.South, "...", c.TrumpsGone);
+        PlanSuits[0] = kHearts;
+        PlanActiveF = c.Active;
+        TrickMargin = c.Margin;
+        EXPECT_EQ(PartnerRuffsPlanSuit(), c.Want);
+        EXPECT_EQ(PlanHoldF, c.Want) << "the plan is held only on yes";
+    }
+}
+
+TEST(PlanShortHonourSuitSevenFit, PlansTheShortHonourSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Marked;  // hearts marked as the side's long suit
+        i32 Want;
+    } cases[] = {
+        {"A-K and four more opposite a doubleton", "KQ2.AK5432.32.2", "A543.Q5.5432.543", false, kHearts},
+        {"both tops the king or better", "KQ2.A65432.32.2", "A543.K5.5432.543", false, kHearts},
+        {"the side's marked long suit", "KQ2.AK5432.32.2", "A543.Q5.5432.543", true, 0},
+        {"partner holds three", "KQ2.AK543.32.32", "A543.Q54.543.543", false, 0},
+        {"six cards between the hands", "KQ2.AK543.432.2", "A543.Q.5432.5432", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, c.South, "...", 0);
+        if (c.Marked) MarkLongSuit(kHearts);
+        const bool found = PlanShortHonourSuitSevenFit();
+        EXPECT_EQ(found ? ChosenSuit : 0, c.Want);
+        EXPECT_EQ(PlanSuits[0], c.Want);
+        EXPECT_EQ(PlanActiveF, found);
+        if (found) {
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_EQ(LeadPlan.DeclSuit, c.Want);
+        }
+        EXPECT_EQ(CurSuit, kClubs) << "the suit cursor comes back";
+    }
+}
+
+TEST(TrumpsSafeForLongSuit, NeedsTheTrumpJackAndTenOrAllTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 TrumpsGone;
+        bool Want;
+    } cases[] = {
+        {"the jack and ten with the side", "KQJT.AK54.32.432", 0, true},
+        {"the ten out", "KQJ2.AK54.32.432", 0, false},
+        {"the ten out but every trump drawn", "KQJ2.AK54.32.432", 7, true},
+        {"three hearts dealt to the leader", "KQJT2.AK5.32.432", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, "A5.Q32.5432.5432", "...", c.TrumpsGone);
+        ChosenSuit = kHearts;
+        EXPECT_EQ(TrumpsSafeForLongSuit(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+TEST(PlanKingOppositeJackNineSuit, PlansTheSuitWithATrumpRuffPlan)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 Seat;  // the lead plan's seat, 0 when nothing is found
+    } cases[] = {
+        {"the leader's A-K against J-9-8", "AKQ2.AK43.432.32", "J543.J982.A5.654", kNorth},
+        {"partner's A-K against the leader's J-9-8", "AKQ2.J982.432.32", "J543.AK43.A5.654", kSouth},
+        {"the ten with the side", "AKQ2.AKT3.432.32", "J543.J982.A5.654", 0},
+        {"three cards opposite", "AKQ2.AK4.5432.32", "J543.J982.A5.654", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, c.South, "...", 0);
+        EXPECT_EQ(PlanKingOppositeJackNineSuit(), c.Seat != 0);
+        EXPECT_EQ(LeadPlan.DeclSeat, c.Seat);
+        if (c.Seat != 0) {
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+            EXPECT_TRUE(LeadPlan.DeclMark);
+            EXPECT_TRUE(PlanHoldF);
+            EXPECT_TRUE(RuffPlanF);
+            EXPECT_EQ(PlanSuits[0], kSpades);
+        }
+        EXPECT_EQ(ChosenSuit, 0) << "no suit is chosen";
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+// Solid trumps marked as the side's long suit, the king of hearts facing
+// J-9-8: the plan is set for the later rules, which choose the card.
+TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
+{
+    struct Case {
+        const char* Name;
+        bool Advanced;
+        const char* South;
+        bool Planned;
+    } cases[] = {
+        {"Advanced play, partner with trumps", true, "J543.J982.A5.654", true},
+        {"below Advanced play", false, "J543.J982.A5.654", false},
+        {"partner out of trumps", true, ".J982.A54.65432", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 3, "AKQ2.AK43.432.32", c.South, "...", 0);
+        MarkLongSuit(kSpades);
+        SolidTrumps = true;
+        Prefs.Advanced = c.Advanced;
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_FALSE(done) << "the later rules choose nothing yet";
+        EXPECT_EQ(LeadPlan.DeclSuit, c.Planned ? kHearts : 0);
+        EXPECT_EQ(RuffPlanF, c.Planned);
+        EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);
     }
 }
