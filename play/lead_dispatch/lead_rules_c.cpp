@@ -144,11 +144,12 @@ void LeadRulesC(bool& Done)
 bool ChainCLaterRules(const TChainCValues& v, bool& Done)
 {
     return ChainCAceBlock(v, Done) || ChainCPartnerEntriesAndShortHonours(v, Done) ||
-           ChainCSolidTrumpLeads(v, Done) || ChainCPlanBlockAndLater(v, Done);
+           ChainCSolidTrumpLeads(v, Done) || ChainCPlanBlockAndMasterLeads(v, Done) ||
+           ChainCLongHonourSuitAndLater(v, Done);
 }
 
-// The leader's own slam plan and the blocks after it come later; until
-// then they decide nothing.
-bool ChainCPlanBlockAndLater(const TChainCValues&, bool&) { return false; }
+// The block for a long top-honour suit while a top trump is out, and the
+// rules after it, come later; until then they decide nothing.
+bool ChainCLongHonourSuitAndLater(const TChainCValues&, bool&) { return false; }
 
 } // namespace kestrix

@@ -28,7 +28,11 @@ bool ChainCAceBlock(const TChainCValues& v, bool& Done);
 bool ChainCPartnerEntriesAndShortHonours(const TChainCValues& v, bool& Done);
 // The leads when solid trumps are the side's long suit.
 bool ChainCSolidTrumpLeads(const TChainCValues& v, bool& Done);
-// The rules from the leader's own slam plan on.
-bool ChainCPlanBlockAndLater(const TChainCValues& v, bool& Done);
+// The leader's own slam plan (that block ends the chain), the honour
+// doubleton beside a queen suit, the trumps-and-one-suit endings, the suit
+// just led, the six-level ruffing plan and partner's low ruffs.
+bool ChainCPlanBlockAndMasterLeads(const TChainCValues& v, bool& Done);
+// The rules from the long top-honour suit with a top trump out on.
+bool ChainCLongHonourSuitAndLater(const TChainCValues& v, bool& Done);
 
 } // namespace kestrix

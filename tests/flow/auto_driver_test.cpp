@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xb0d7859f350155a2ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x46daa83b09eae065ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -311,8 +311,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // where a pass ended the auction, and the fourth call's suit-auction
     // rules come later (that round 602 -> 612). 768 with the third lead
     // chain's ace block, partner-entry leads and short-honour block: the
-    // play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 768);
+    // play alone changed. 766 with that chain's plan block and the leads
+    // after it: the play alone changed again.
+    EXPECT_LE(s.CallGuardActivations, 766);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -10,15 +10,19 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/lead_dispatch/long_master_suit_with_weak_suit.h"
 #include "play/lead_dispatch/trumps_safe_for_long_suit.h"
 #include "play/notrump/king_opposite_jack_nine_plan.h"
+#include "play/predicates/honour_doubleton_beside_queen_suit.h"
 #include "play/predicates/partner_ruffs_plan_suit.h"
 #include "play/predicates/plan_short_honour_suit_seven_fit.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/solid_trumps_and_side_suit.h"
+#include "play/suit_leads/both_hands_trumps_and_one_suit.h"
 #include "play/suit_leads/long_master_suit_partner_void.h"
+#include "play/suit_leads/ruff_suit_partner_low_trumps.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
@@ -433,5 +437,125 @@ TEST(LeadRulesCSolidTrumps, PlansTheKingOppositeJackNineForTheLaterRules)
         EXPECT_EQ(LeadPlan.DeclSuit, c.Planned ? kHearts : 0);
         EXPECT_EQ(RuffPlanF, c.Planned);
         EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);
+    }
+}
+
+TEST(HonourDoubletonBesideQueenSuit, FindsTheDoubletonBesideTheQueenSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Found;
+    } cases[] = {
+        {"K-J opposite the ace, partner's K-Q in clubs", "AK32.KJ.432.5432", "Q5.A543.KQ54.765", true},
+        {"partner's clubs without the queen second", "AK32.KJ.432.5432", "Q5.A543.K654.765", false},
+        {"North's second heart below the jack", "AK32.K2.432.5432", "Q5.A543.KQ54.765", false},
+        {"the side holds the ace, king and queen", "AK32.KQ.432.5432", "Q5.A543.KQ54.765", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, c.South, "...", 0);
+        EXPECT_EQ(FindHonourDoubletonBesideQueenSuit(), c.Found);
+        EXPECT_EQ(ChosenSuit, c.Found ? kHearts : 0);
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+TEST(BothHandsTrumpsAndOneSuit, EachHandTrumpsAndADifferentSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool Want;
+    } cases[] = {
+        {"hearts beside clubs", "Q54..65.", true},
+        {"the same side suit", "Q54.65..", false},
+        {"the queen of trumps out", "J54..65.", false},
+        {"partner with two side suits", "Q54..6.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 7, "AK2.AK3..", c.South, "...", 0);
+        EXPECT_EQ(BothHandsTrumpsAndOneSuit(), c.Want);
+        if (c.Want) {
+            EXPECT_EQ(ChosenSuit, kHearts) << "the leader's side suit";
+        }
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+TEST(LongMasterSuitWithWeakSuit, PlansTheLongMasterSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 Weak;
+        bool Want;
+    } cases[] = {
+        {"the weak suit's master out", "A543.5.QJ2.7654", kClubs, true},
+        {"partner holds two hearts", "A543.54.QJ2.765", kClubs, false},
+        {"the side holds the weak suit's ace", "A543.5.AJ2.7654", kClubs, false},
+        {"no weak suit", "A543.5.QJ2.7654", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, "K2.AKQ32.543.32", c.South, "...", 0);
+        MarkLongSuit(kHearts);
+        ShortWeakSuit = c.Weak;
+        CurSuit = kHearts;
+        EXPECT_EQ(LongMasterSuitWithWeakSuit(), c.Want);
+        EXPECT_EQ(LeadPlan.DeclSuit, c.Want ? kHearts : 0);
+        EXPECT_EQ(LeadPlan.DeclSeat, c.Want ? kNorth : 0);
+        EXPECT_EQ(ChosenSuit, 0) << "no suit is chosen";
+        EXPECT_EQ(CurSuit, kHearts);
+    }
+}
+
+TEST(RuffSuitPartnerLowTrumps, FindsTheSuitPartnerRuffsLow)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 TrumpsGone;
+        bool EastOutOfHearts;
+        bool Found;
+    } cases[] = {
+        {"low trumps opposite K-Q-x", "532..AKQ54.76543", 0, false, true},
+        {"partner's trumps too good to ruff low", "QJ2..AKQ54.76543", 0, false, false},
+        {"the same trumps once every trump is drawn", "QJ2..AKQ54.76543", 7, false, true},
+        {"an opponent out of the suit", "532..AKQ54.76543", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // East's ace of hearts covers the king, and the queen is the master.
+        NorthToLead("4s", 1, "AK2.KQ2.5432.432", c.South, ".A..", c.TrumpsGone);
+        ShowedOutOf(kEast, kHearts) = c.EastOutOfHearts;
+        EXPECT_EQ(FindRuffSuitPartnerLowTrumps(), c.Found);
+        EXPECT_EQ(ChosenSuit, c.Found ? kHearts : 0);
+        EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+// Late in the play, each hand down to trumps and one side suit: the
+// leader plays its side suit, the top card when it is the master and the
+// lowest when it is not.
+TEST(LeadRulesCPlanBlock, LateSideSuitWhenBothHandsHoldOneSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"the master on top", "AK2.AK3..", "HA"},
+        {"the ace out", "AK2.KQ3..", "H3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 7, c.North, "Q54..65.", "...", 0);
+        MarkLongSuit(kSpades);
+        bool done = false;
+        LeadRulesC(done);
+        EXPECT_EQ(Choice(done), c.Want);
     }
 }
