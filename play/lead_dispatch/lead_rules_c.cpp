@@ -141,8 +141,15 @@ void LeadRulesC(bool& Done)
     ChainCLaterRules(v, Done);
 }
 
-// The blocks after the first six rules come later; until then they decide
-// nothing.
-bool ChainCLaterRules(const TChainCValues&, bool&) { return false; }
+bool ChainCLaterRules(const TChainCValues& v, bool& Done)
+{
+    return ChainCAceBlock(v, Done) || ChainCPartnerEntriesAndShortHonours(v, Done) ||
+           ChainCSolidTrumpLeads(v, Done) || ChainCPlanBlockAndMasterLeads(v, Done) ||
+           ChainCLongHonourSuitAndLater(v, Done);
+}
+
+// The block for a long top-honour suit while a top trump is out, and the
+// rules after it, come later; until then they decide nothing.
+bool ChainCLongHonourSuitAndLater(const TChainCValues&, bool&) { return false; }
 
 } // namespace kestrix
