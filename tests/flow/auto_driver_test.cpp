@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xaa6651be104a2f80ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x6c3121f2995704f0ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -310,7 +310,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // notrump opener's second call after partner's suit bids: both bid on
     // where a pass ended the auction, and the fourth call's suit-auction
     // rules come later (that round 602 -> 612).
-    EXPECT_LE(s.CallGuardActivations, 770);
+    // 757 once the conventional calls over an opposing 1NT came: the second
+    // round falls 80 -> 69, later rounds 61 -> 59.
+    EXPECT_LE(s.CallGuardActivations, 757);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -392,7 +394,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The second lead chain's ruff and singleton leads and the bidding
     // merged with them move one more turn to the guard in a deal that now
     // plays differently (35: lead 28, second 3, third 2, fourth 2).
-    EXPECT_LE(s.CardGuardActivations, 35);
+    // The conventional calls over an opposing 1NT change the contracts
+    // played: 32 (lead 27, second 3, third 2, fourth 0).
+    EXPECT_LE(s.CardGuardActivations, 32);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
