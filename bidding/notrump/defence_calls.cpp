@@ -2,8 +2,6 @@
 
 namespace kestrix {
 
-// The continuation after a 1NT defence comes later.
-void Def1NTContinuation(bool&, WideChar&) {}
 // The strong-hand call over a high opening comes later.
 void StrongHandOvercall(bool&, WideChar&) {}
 // The call after an enemy splinter comes later.
