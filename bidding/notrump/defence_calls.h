@@ -2,8 +2,8 @@
 // hand a situation to: the conventional calls over an opposing 1NT (one
 // maker per defence), their continuation, the call over an enemy gambling
 // 3NT, strong-hand actions over high openings, and the calls after an
-// enemy splinter or Jacoby 2NT. Their rules come with the notrump
-// auctions; until then each makes no call and leaves its flags clear.
+// enemy splinter or Jacoby 2NT. The defence makers are built from the
+// shared tests of defence_family.h.
 #pragma once
 
 #include "core/state.h"

@@ -174,6 +174,13 @@ void OverTwoLevelResponse()
         } else {
             bool spare = false;
             Def1NTContinuation(spare, OV.Strain);
+            // The continuation makes its call itself; a second one this turn
+            // would be illegal.
+            if (OvCallMade()) return;
+            if (spare) {
+                PassAndMarkHandNow();
+                return;
+            }
         }
         BidRecorded();
         return;

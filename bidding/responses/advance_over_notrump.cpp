@@ -11,6 +11,7 @@
 #include "core/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
+#include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -39,7 +40,10 @@ i32 PartnersSuit(const AdvanceFrame& f) { return LetterToSuit(f.SideLast.Strain)
 // The conventional defences that answer partner's call themselves.
 bool HandOnToTheDefence(AdvanceFrame& f)
 {
+    const i32 callsBefore = RecordedCallCount();
     Def1NTContinuation(f.SubDone, f.Strain);
+    // The defence asks for a pass when it has no call to make.
+    if (f.SubDone && RecordedCallCount() == callsBefore) Pass();
     return true;
 }
 bool BidAgreed(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)

@@ -91,7 +91,7 @@ const CompetitiveRow kRows[] = {
     {"natural: six good clubs double", "A3.5.KQJT92.A432", {"1N"}, {}, "X"},
     {"Cappelletti: the long-suit double", "A3.5.KQJT92.A432", {"1N"}, kCappelletti, "X"},
     {"Astro: the long suit passes", "A3.5.KQJT92.A432", {"1N"}, kAstro, "P"},
-    {"Brozel: the long suit passes", "A3.5.KQJT92.A432", {"1N"}, kBrozel, "P"},
+    {"Brozel: the long suit doubles to show one suit", "A3.5.KQJT92.A432", {"1N"}, kBrozel, "X"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CompetitiveFirstCalls, ::testing::ValuesIn(kRows), RowName);
