@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x44002bfece11f342ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x0935bdf8477bec52ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -315,7 +315,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // at other scores (the fourth call's round 612 -> 615).
     // 767 with its finesse, singleton and slam-plan rules: the play alone
     // changed again. 765 with its closing rules: the play alone changed.
-    EXPECT_LE(s.CallGuardActivations, 765);
+    // 746 once the fourth hand, the dummy's later second-hand rules, the
+    // third chain's block S, the opener's third-call sections, the notrump
+    // opener's last groups with the answers after interference, and the
+    // calls over an opposing 1NT came together: the notrump decider after
+    // interference now calls (third call 80 -> 57) while the third call's
+    // take-out sections hand turns to competitive deciders still to come.
+    EXPECT_LE(s.CallGuardActivations, 746);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -403,8 +409,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // The chain's later rules leave the lead guard at 26; with its closing
     // rules one deal plays out differently and a third-hand turn goes to
     // the guard there (35: lead 26, third 4), the count the chain started
-    // from.
-    EXPECT_LE(s.CardGuardActivations, 35);
+    // from. 25 with the fourth hand's own rules, the dummy's later
+    // second-hand rules and the chain's later leads (lead 19, second 3,
+    // third 3, fourth 0).
+    EXPECT_LE(s.CardGuardActivations, 25);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
