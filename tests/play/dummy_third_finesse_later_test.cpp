@@ -201,3 +201,39 @@ TEST(DummyThirdFinesseLater, FourthHandsFirstCardAsASignal)
     FirstPlays = {};
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }
+
+TEST(DummyThirdFinesseLater, OneNotrumpOpenersShownRange)
+{
+    // Three notrump by South after East's 1NT. South leads the two of spades
+    // from ace doubleton into dummy's king-jack sixth, West plays the nine;
+    // the queen is out and spades are the suit to set up.
+    const Table t{"3t", 3, {"KJ6543.AK.K3.54", "Q87.QJ4.QJ9.KJT", "A.8765.A87.A832", "T.T93.T652.Q976"}, "",
+                  {{3, "S2"}, {4, "S9"}}, 1};
+    struct RangeCase {
+        const char* Name;
+        int T12_14, T15_17;
+        i32 Shown;
+        const char* Want;
+    } cases[] = {
+        {"15-17 with 16 shown: the king", 0, 1, 16, "SK"},
+        {"15-17 with 15 shown: nothing", 0, 1, 15, "-"},
+        {"12-14 with 13 shown: the king", 1, 0, 13, "SK"},
+        {"12-14 with 12 shown: nothing", 1, 0, 12, "-"},
+    };
+    const auto convs = ConvCards;
+    for (const RangeCase& c : cases) {
+        RunFinders({{c.Name, t,
+                     [&c](DummyThirdFacts& f) {
+                         f.OppsFirstBid = TCallRec{'1', 't', 'E'};
+                         ConvCards.EnemyT12_14 = c.T12_14;
+                         ConvCards.EnemyT15_17 = c.T15_17;
+                         ConvCards.EnemyT16_18 = 0;
+                         PointsShown = {};
+                         PointsShownOf(kEast) = c.Shown;
+                     },
+                     c.Want}});
+        EXPECT_EQ(FinesseSuit, std::string(c.Want) == "-" ? 0 : kSpades) << c.Name;
+    }
+    PointsShown = {};
+    ConvCards = convs;
+}
