@@ -81,5 +81,12 @@ bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f);
 // The rules after the main block, reached only with the ace-queen over a
 // missing king.
 bool DummyThirdAfterMainBlock(bool& Done, const DummyThirdFacts& f);
+// Late in the inner block: dummy's discards and ruffs while the declarer's
+// card is winning, and dummy's notrump long suit once the declarer is out of
+// it. True when the chain ends here, with or without a card (dummy's
+// discard may be left to the caller's fallbacks).
+bool DummyThirdUnderDeclarersWinner(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// The guarded long-suit group that follows them.
+bool DummyThirdLongSuitGroup(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
 
 } // namespace kestrix
