@@ -1,0 +1,8 @@
+// The late rules of the third lead chain, in order.
+#include "play/lead_dispatch/lead_rules_c_late.h"
+
+namespace kestrix {
+
+bool ChainCLateRules(const TChainCValues& v, bool& Done) { return ChainCPartnerRuffsAndSingletonPlans(v, Done); }
+
+} // namespace kestrix
