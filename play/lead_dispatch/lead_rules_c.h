@@ -34,5 +34,7 @@ bool ChainCSolidTrumpLeads(const TChainCValues& v, bool& Done);
 bool ChainCPlanBlockAndMasterLeads(const TChainCValues& v, bool& Done);
 // The rules from the long top-honour suit with a top trump out on.
 bool ChainCLongHonourSuitAndLater(const TChainCValues& v, bool& Done);
+// The rules from the leader's second five-card suit on.
+bool ChainCSecondFiveCardSuitAndLater(const TChainCValues& v, bool& Done);
 
 } // namespace kestrix
