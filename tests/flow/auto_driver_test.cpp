@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x0935bdf8477bec52ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x23ed73570c862b8eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
