@@ -78,6 +78,7 @@ bool AceQueenOverMissingKing(const DummyThirdFacts& f);
 bool DummyThirdMainBlock(bool& Done, const DummyThirdFacts& f);
 bool DummyThirdFinesseSecondHalf(const DummyThirdFacts& f);
 bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f);
+bool DummyThirdMainBlockLater(bool& Done, const DummyThirdFacts& f);
 // The rules after the main block, reached only with the ace-queen over a
 // missing king.
 bool DummyThirdAfterMainBlock(bool& Done, const DummyThirdFacts& f);

@@ -252,9 +252,6 @@ void AdvancedFinesseGroup(bool& Done, const F& f)
 
 } // namespace
 
-// The block's rules after the finesse group are not built yet.
-bool DummyThirdMainBlockRest(bool&, const DummyThirdFacts&) { return false; }
-
 // The rules after the main block are not built yet.
 bool DummyThirdAfterMainBlock(bool&, const DummyThirdFacts&) { return false; }
 
