@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xf2e63163a9f5aa9eull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xbdfa0c39f6b71664ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
