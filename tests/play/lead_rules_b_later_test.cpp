@@ -17,6 +17,7 @@
 #include "play/predicates/two_weak_suits_plan.h"
 #include "play/suit_leads/first_ruffable_suit_for_partner.h"
 #include "tests/support/play_checks.h"
+#include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -84,13 +85,7 @@ TChainBValues Values(i32 nPlayed)
     return v;
 }
 
-std::string Choice(bool done)
-{
-    if (!done || !IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
-}
+std::string Choice(bool done) { return NorthChoice(done); }
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
+#include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -23,68 +24,12 @@ using namespace kestrix::test;
 
 namespace {
 
-// North to lead in `contract` after `tricks` tricks, every one won by the
-// side. The opponents' `trumpsGone` highest trumps have been played. The
-// last trick was led by North with the ace of `ledSuit`, which counts as
-// played.
+// The ace of `ledSuit` led to the last trick counts as played; East holds
+// nothing that matters.
 void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south,
                  i32 trumpsGone, i32 ledSuit)
 {
-    SetContract(contract, kNorth);
-    PlayedCards = {};
-    SeatSuitFlags = {};
-    Ruffed = {};
-    ShowedOut = {};
-    PlanSuits = {};
-    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = PlanLeadF = PlanRecFlag = false;
-    RuffPlanSuit = 0;
-    LeadPlan = TLeadPlanRec{};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    StrongSideSuit = ShortWeakSuit = 0;
-    SolidTrumps = false;
-    LongFitSuit = 0;
-    TrickMargin = 0;
-    DummyShape = {};
-    NotedSuit = SuitMemo = KeepSuit = FinesseSuit = 0;
-    FollowUpLead = TFollowUpLeadRec{};
-    OpeningLd = TOpeningLdRec{};
-    Prefs.Advanced = 1;
-    Prefs.Basic = 0;
-    PutHandInPlay(kNorth, north);
-    PutHandInPlay(kSouth, south);
-    PutHandInPlay(kEast, "...");
-    PutHandInPlay(kWest, "...");
-    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
-    PlayCounts.TricksNS = tricks;
-    TrumpsPlayedNS = 0;
-    TrumpsPlayedEW = trumpsGone;
-    const i32 t = DealState.TrumpSuit;
-    for (i32 r = kAce, k = 0; r >= kTwo && k < trumpsGone; --r) {
-        bool ours = false;
-        for (i32 seat : {kNorth, kSouth})
-            for (i32 j = 1; j <= 13; ++j) ours = ours || Hands[seat][t][j].Rank == r;
-        if (ours) continue;
-        PlayedCards[t][++k] = TCardRec{r, t};
-        PlayedCards[t][k].Seat = kEast;
-    }
-    LastTrick = {};
-    LastTrick[1] = TCardRec{kAce, ledSuit};
-    LastTrick[1].Seat = kNorth;
-    LeadCard = LastTrick[1];
-    PlayedCards[ledSuit][1] = LastTrick[1];
-    SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
-    SavedSeat = kNorth;
-    CurSuit = ledSuit;
-    ChosenSuit = ChosenCardIdx = 0;
-}
-
-std::string Choice(bool done)
-{
-    if (!done || !IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
+    NorthToLeadAfterAce(contract, tricks, north, south, "...", trumpsGone, ledSuit, true);
 }
 
 // Runs the late rules; "-" when none fired, else the card chosen.
@@ -93,7 +38,7 @@ std::string RunLateRules()
     bool done = false;
     const TChainCValues v{TrumpsAllAccounted(), kSouth, CardsPlayedBy(kNorth), DealState.TrumpSuit};
     if (!ChainCLateRules(v, done)) return "-";
-    return Choice(done);
+    return NorthChoice(done);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "play/suit_leads/ruff_suit_partner_low_trumps.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "tests/support/play_checks.h"
+#include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;
@@ -32,68 +33,14 @@ using namespace kestrix::test;
 
 namespace {
 
-// North to lead in `contract` after `tricks` tricks, every one won by the
-// side. The opponents' `trumpsGone` highest trumps have been played (13
-// less the side's trumps means the trumps are drawn). The last trick was led by
-// North with the ace of clubs.
+// The last trick was led by North with the ace of clubs.
 void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south,
                  const std::string& east, i32 trumpsGone)
 {
-    SetContract(contract, kNorth);
-    PlayedCards = {};
-    SeatSuitFlags = {};
-    Ruffed = {};
-    ShowedOut = {};
-    PlanSuits = {};
-    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = PlanLeadF = PlanRecFlag = false;
-    RuffPlanSuit = 0;
-    LeadPlan = TLeadPlanRec{};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    StrongSideSuit = ShortWeakSuit = 0;
-    SolidTrumps = false;
-    DummyShape = {};
-    NotedSuit = SuitMemo = KeepSuit = FinesseSuit = 0;
-    FollowUpLead = TFollowUpLeadRec{};
-    OpeningLd = TOpeningLdRec{};
-    Prefs.Advanced = 1;
-    Prefs.Basic = 0;
-    PutHandInPlay(kNorth, north);
-    PutHandInPlay(kSouth, south);
-    PutHandInPlay(kEast, east);
-    PutHandInPlay(kWest, "...");
-    for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = tricks;
-    PlayCounts.TricksNS = tricks;
-    TrumpsPlayedNS = 0;
-    TrumpsPlayedEW = trumpsGone;
-    // The opponents' highest trumps are the ones gone.
-    const i32 t = DealState.TrumpSuit;
-    for (i32 r = kAce, k = 0; r >= kTwo && k < trumpsGone; --r) {
-        bool ours = false;
-        for (i32 seat : {kNorth, kSouth})
-            for (i32 j = 1; j <= 13; ++j) ours = ours || Hands[seat][t][j].Rank == r;
-        if (ours) continue;
-        PlayedCards[t][++k] = TCardRec{r, t};
-        PlayedCards[t][k].Seat = kEast;
-    }
-    LastTrick = {};
-    LastTrick[1].Rank = kAce;
-    LastTrick[1].Suit = kClubs;
-    LastTrick[1].Seat = kNorth;
-    LeadCard = LastTrick[1];
-    SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
-    SavedSeat = kNorth;
-    CurSuit = kClubs;
-    ChosenSuit = ChosenCardIdx = 0;
+    NorthToLeadAfterAce(contract, tricks, north, south, east, trumpsGone, kClubs, false);
 }
 
-std::string Choice(bool done)
-{
-    if (!done || !IsSuit(ChosenSuit) || ChosenCardIdx < 1) return "none";
-    const i32 r = Hands[kNorth][ChosenSuit][ChosenCardIdx].Rank;
-    if (r == 0) return "none";
-    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
-}
+std::string Choice(bool done) { return NorthChoice(done); }
 
 } // namespace
 
