@@ -148,8 +148,4 @@ bool ChainCLaterRules(const TChainCValues& v, bool& Done)
            ChainCLongHonourSuitAndLater(v, Done);
 }
 
-// The block for the leader's second five-card suit, and the rules after it,
-// come later; until then they decide nothing.
-bool ChainCSecondFiveCardSuitAndLater(const TChainCValues&, bool&) { return false; }
-
 } // namespace kestrix

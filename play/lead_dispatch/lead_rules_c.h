@@ -36,5 +36,7 @@ bool ChainCPlanBlockAndMasterLeads(const TChainCValues& v, bool& Done);
 bool ChainCLongHonourSuitAndLater(const TChainCValues& v, bool& Done);
 // The rules from the leader's second five-card suit on.
 bool ChainCSecondFiveCardSuitAndLater(const TChainCValues& v, bool& Done);
+// The singleton and void leads, and the gate to the late rules.
+bool ChainCSingletonVoidLeadsAndGate(const TChainCValues& v, bool& Done);
 
 } // namespace kestrix

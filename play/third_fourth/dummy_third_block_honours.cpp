@@ -235,10 +235,7 @@ bool SecondTrumpWhilePlanRuns(bool& Done, const F& f, bool oppsOut)
 
 } // namespace
 
-// The block's rules from the trump finesse on are not built yet.
-bool DummyThirdMainBlockLater(bool&, const DummyThirdFacts&) { return false; }
-
-bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f)
+bool DummyThirdMainBlockRest(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f)
 {
     using Rule = bool (*)(bool&, const F&);
     static constexpr Rule kRules[] = {
@@ -263,7 +260,7 @@ bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f)
         if (rule(Done, f)) return true;
     }
     CurSuit = f.LedSuit;
-    return DummyThirdMainBlockLater(Done, f);
+    return DummyThirdMainBlockLater(Done, SkipToFallback, f);
 }
 
 } // namespace kestrix

@@ -43,7 +43,7 @@ void DummyThirdHandRules(bool& Done, bool& SkipToFallback)
     if (DummyThirdLongSuitRules(Done, f)) return;
     CurSuit = f.LedSuit;
     if (!AceQueenOverMissingKing(f)) {
-        DummyThirdMainBlock(Done, f);
+        DummyThirdMainBlock(Done, SkipToFallback, f);
         return;
     }
     DummyThirdAfterMainBlock(Done, f);

@@ -75,19 +75,30 @@ bool DummyThirdLongSuitRules(bool& Done, const DummyThirdFacts& f);
 bool AceQueenOverMissingKing(const DummyThirdFacts& f);
 // The main block: queen-high holdings over a missing king and the Advanced
 // finesse group, which always chooses once open.
-bool DummyThirdMainBlock(bool& Done, const DummyThirdFacts& f);
+bool DummyThirdMainBlock(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
 bool DummyThirdFinesseSecondHalf(const DummyThirdFacts& f);
-bool DummyThirdMainBlockRest(bool& Done, const DummyThirdFacts& f);
-bool DummyThirdMainBlockLater(bool& Done, const DummyThirdFacts& f);
+bool DummyThirdMainBlockRest(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// The main block's rules from the trump finesse on, then the inner block:
+// the master-and-finesse position, or the rules tried when it fails.
+bool DummyThirdMainBlockLater(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// Dummy's master with a finesse card beside it over the winning card: which
+// of them to play. Always chooses once entered.
+bool DummyThirdMasterAndFinesse(bool& Done, const DummyThirdFacts& f);
 // The rules after the main block, reached only with the ace-queen over a
-// missing king.
+// missing king; they always choose.
 bool DummyThirdAfterMainBlock(bool& Done, const DummyThirdFacts& f);
 // Late in the inner block: dummy's discards and ruffs while the declarer's
 // card is winning, and dummy's notrump long suit once the declarer is out of
 // it. True when the chain ends here, with or without a card (dummy's
 // discard may be left to the caller's fallbacks).
 bool DummyThirdUnderDeclarersWinner(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
-// The guarded long-suit group that follows them.
+// The guarded long-suit group that follows them, first half.
 bool DummyThirdLongSuitGroup(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// The long-suit group's second half; when none of its rules fires it hands
+// the card to the extra third-hand rules. Ends the chain.
+bool DummyThirdLongSuitSecondHalf(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
+// The two closing rules tried instead of the long-suit group when dummy
+// holds the run-out position. Ends the chain.
+bool DummyThirdRunOutClose(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f);
 
 } // namespace kestrix

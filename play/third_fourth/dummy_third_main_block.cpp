@@ -252,10 +252,7 @@ void AdvancedFinesseGroup(bool& Done, const F& f)
 
 } // namespace
 
-// The rules after the main block are not built yet.
-bool DummyThirdAfterMainBlock(bool&, const DummyThirdFacts&) { return false; }
-
-bool DummyThirdMainBlock(bool& Done, const DummyThirdFacts& f)
+bool DummyThirdMainBlock(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f)
 {
     CurSuit = f.LedSuit;
     if (SecondFromQueenTenOverMissingKing(Done, f) || NineFromQueenTenNineInTrumps(Done, f)) return true;
@@ -264,7 +261,7 @@ bool DummyThirdMainBlock(bool& Done, const DummyThirdFacts& f)
         AdvancedFinesseGroup(Done, f);
         return true;
     }
-    return DummyThirdMainBlockRest(Done, f);
+    return DummyThirdMainBlockRest(Done, SkipToFallback, f);
 }
 
 } // namespace kestrix

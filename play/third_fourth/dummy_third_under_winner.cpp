@@ -420,7 +420,4 @@ bool DummyThirdUnderDeclarersWinner(bool& Done, bool& SkipToFallback, const Dumm
     return DummyThirdLongSuitGroup(Done, SkipToFallback, f);
 }
 
-// The guarded long-suit group that follows is not built yet: it chooses nothing.
-bool DummyThirdLongSuitGroup(bool&, bool&, const DummyThirdFacts&) { return false; }
-
 } // namespace kestrix

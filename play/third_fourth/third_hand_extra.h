@@ -1,0 +1,42 @@
+// Dummy's extra third-hand rules: the last step of one of dummy's third-hand
+// rule groups after the declarer's lead. Whatever they choose, or leave
+// undecided, ends dummy's third-hand rules for this card.
+#pragma once
+
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "core/state.h"
+#include "play/predicates/card_ranks.h"
+
+namespace kestrix {
+
+// The working values, taken once on entry and not changed by the rules.
+struct ThirdHandExtraFacts {
+    i32 Trump = 0;    // 0 in notrump
+    i32 LedSuit = 0;
+    i32 Partner = 0;  // the declarer, who led
+    bool TrumpsCounted = false;
+    i32 TricksDone = 0;  // the cards dummy has played
+};
+
+inline ThirdHandExtraFacts TakeThirdHandExtraFacts()
+{
+    ThirdHandExtraFacts f;
+    f.Trump = DealState.TrumpSuit;
+    f.LedSuit = CurrentTrick[1].Suit;
+    f.Partner = PartnerSeat();
+    f.TrumpsCounted = TrumpsAllAccounted();
+    f.TricksDone = CardsPlayedByCurSeat();
+    return f;
+}
+
+// Chooses dummy's card (CurSuit, CurCardIdx, Done) or leaves Done false.
+void ThirdHandExtraRules(bool& Done);
+// The chain from its third group on (after the second group's last rule).
+bool ThirdHandExtraLaterRules(bool& Done, const ThirdHandExtraFacts& f);
+
+// One more trick makes the contract, and it lies in the one suit where
+// dummy holds the king and the side lacks a top honour.
+bool ContractTrickInKingSuit();
+
+} // namespace kestrix
