@@ -1,0 +1,168 @@
+// The declaring side's third lead chain, the block for the leader's second
+// five-card suit: the leads from that suit toward partner, the slam leads
+// tried when they leave the lead open, the hand-over to drawing trumps and
+// the single trump that replaces the suit's lead. North declares spades
+// with solid trumps marked as the side's long suit and is on lead at trick
+// 2; South is the dummy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/evaluation.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/lead_dispatch/lead_rules_c_block_v.h"
+#include "play/notrump/second_five_card_suit_rules.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+// Nothing played but the last trick's lead (North's ace of diamonds, not
+// counted); the opponents bid no suit, the trumps are solid and marked
+// long, and the dummy was dealt no void.
+void NorthLeadsAtTrickTwo(const char* contract, const std::string& north, const std::string& south)
+{
+    NorthToLeadAfterAce(contract, 1, north, south, "...", 0, kDiamonds, false);
+    // The dealt shape the trick loop counts for the seat on play.
+    CountSuitLengths();
+    Auction.LastSuitNS = Auction.LastSuitEW = ' ';
+    SolidTrumps = true;
+    const i32 t = DealState.TrumpSuit;
+    SideTrumpLen = HeldCount(kNorth, t) + HeldCount(kSouth, t);
+    MarkLongSuit(t);
+    DummyShape.SpadeLen = DummyShape.HeartLen = DummyShape.ClubLen = DummyShape.DiamondLen = 3;
+}
+
+// Runs the block: "-" when it was not entered, else the card chosen.
+std::string RunBlock()
+{
+    bool done = false;
+    const TChainCValues v{TrumpsAllAccounted(), kSouth, CardsPlayedBy(kNorth), DealState.TrumpSuit};
+    if (!ChainCSecondFiveCardSuitBlock(v, done)) return "-";
+    return NorthChoice(done);
+}
+
+} // namespace
+
+// North's second suit is hearts (six spades, five hearts).
+TEST(SecondFiveCardSuitRules, LeadsTheSecondSuitTowardPartnersWinner)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // Partner's ace-queen: the low card, so partner's queen can win.
+        {"low toward partner's ace-queen", "AKQ432.K5432.2.", "J765.AQ6.87.543", "H2"},
+        // Partner's ace two ranks over the leader's queen: the queen.
+        {"the queen under partner's ace", "AKQ432.Q5432.2.", "J765.A76.87.543", "HQ"},
+        // Partner's winner is the king under the leader's ace: no lead from
+        // this suit, and nothing else fits.
+        {"the suit not headed by partner's winner", "AKQ432.J5432.2.", "J765.Q76.87.543", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("4s", c.North, c.South);
+        CurSuit = kClubs;
+        bool done = false;
+        SecondFiveCardSuitRules(done);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        EXPECT_EQ(CurSuit, kClubs) << "the suit cursor comes back";
+    }
+}
+
+// Partner void in the second suit (clubs) and the leader's king of hearts
+// under partner's ace: the low heart toward the ace.
+TEST(SecondFiveCardSuitRules, LowTowardPartnersAceOverTheLeadersKing)
+{
+    NorthLeadsAtTrickTwo("4s", "A.KQJ432.AK543.", "KQJT987.A5..654");
+    bool done = false;
+    SecondFiveCardSuitRules(done);
+    EXPECT_EQ(NorthChoice(done), "H2");
+}
+
+TEST(LeadRulesCSecondSuitBlock, EnteredOnlyEarlyWithTheOpponentsSilent)
+{
+    struct Case {
+        const char* Name;
+        i32 Tricks;
+        WideChar OppsLastSuit;
+        bool Solid;
+        bool Entered;
+    } cases[] = {
+        {"trick 2, no suit bid", 1, ' ', true, true},
+        {"trick 3", 2, ' ', true, true},
+        {"trick 4", 3, ' ', true, false},
+        {"the opponents bid hearts", 1, 'h', true, false},
+        {"trumps not solid", 1, ' ', false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("4s", "AKQ432.K5432.2.", "J765.AQ6.87.543");
+        for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = c.Tricks;
+        Auction.LastSuitEW = c.OppsLastSuit;
+        SolidTrumps = c.Solid;
+        EXPECT_EQ(RunBlock() != "-", c.Entered);
+    }
+}
+
+// The second suit's lead chosen first, then the block's later rules.
+TEST(LeadRulesCSecondSuitBlock, TheSecondSuitsLeadOrTheRulesAfterIt)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"the second suit's low card stands", "AKQ432.K5432.2.", "J765.AQ6.87.543", "H2"},
+        // Nothing fits: the trump-drawing rules have the lead (they choose
+        // nothing yet), and the block still ends the chain.
+        {"no lead: the trump drawing", "AKQ432.J5432.2.", "J765.Q76.87.543", "none"},
+        // One trump opposite seven with every top trump: the lone trump
+        // replaces the low heart the second-suit rules chose.
+        {"the single trump replaces the lead", "A.KQJ432.AK543.", "KQJT987.A5..654", "SA"},
+        {"without the trump ten the heart stands", "A.KQJ432.AK543.", "KQJ9876.A5..654", "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("4s", c.North, c.South);
+        EXPECT_EQ(RunBlock(), c.Want);
+    }
+}
+
+// A small slam: the club ace is a master South can ruff.
+TEST(LeadRulesCSecondSuitBlock, SlamLowFromTheMasterSuitPartnerRuffs)
+{
+    struct Case {
+        const char* Name;
+        bool DummyVoid;
+        const char* Want;
+    } cases[] = {
+        {"the dummy dealt a void: low club", true, "C3"},
+        // The rules after it do not fit either: the trump drawing.
+        {"the dummy dealt no void", false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("6s", "AKQ432.2.A6543.", "J65.87654..9876");
+        if (c.DummyVoid) DummyShape.ClubLen = 0;
+        EXPECT_EQ(RunBlock(), c.Want);
+        if (c.DummyVoid) {
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+            EXPECT_TRUE(LeadPlan.DeclMark);
+            EXPECT_EQ(PlanSuits[0], kClubs);
+            EXPECT_TRUE(PlanActiveF);
+        }
+    }
+}
