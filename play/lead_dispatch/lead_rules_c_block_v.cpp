@@ -204,6 +204,7 @@ bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
         return false;
     ChosenSuit = t;
     ChosenCardIdx = BidSeatTrumpLen();
+    Done = true;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_dispatch/lead_rules_c_block_v.h"
 #include "play/notrump/side_winner_tests.h"
+#include "play/predicates/partner_fit_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -262,5 +263,105 @@ TEST(OtherMasterSuit, FirstMasterSuitPassingOverTheSuitInHand)
         EXPECT_TRUE(FindOtherMasterSuit(c.Skip));
         EXPECT_EQ(ChosenSuit, c.Want);
         EXPECT_EQ(CurSuit, c.InHand);
+    }
+}
+
+// Clubs: partner's A-K-Q to four over the leader's nine second.
+TEST(PartnerFitFinders, PartnersAKQOverTheLeadersNineWithTheJackOut)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool Found;
+    } cases[] = {
+        {"T-9-2 opposite A-K-Q-5", "AKQ2.J32.T92.32", "J543.T54.AKQ5.4", true},
+        {"the leader's second club the eight", "AKQ2.J32.T82.32", "J543.T54.AKQ5.4", false},
+        {"the leader holds the jack", "AKQ2.J32.J92.32", "T543.T54.AKQ5.4", false},
+        {"partner's A-K-Q bare", "AKQ2.J32.T92.32", "J543.T543.AKQ.4", false},
+        {"eight clubs together", "AKQ2.J3.T942.32", "J543.T54.AKQ5.4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, c.South, 0);
+        ChosenSuit = 0;
+        EXPECT_EQ(FindPartnerAKQNineJackOut(), c.Found);
+        EXPECT_EQ(ChosenSuit, c.Found ? kClubs : 0);
+        EXPECT_EQ(CurSuit, kDiamonds);
+    }
+}
+
+// Hearts lack the master in both hands: the ten of clubs toward partner's
+// A-K-Q for the finesse against the jack.
+TEST(LeadRulesCFinesseLeads, TopTowardPartnersAKQWithTheJackOut)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"the ten of clubs", "AKQ2.J32.T92.32", "CT"},
+        {"the leader's second club the eight", "AKQ2.J32.T82.32", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, c.North, "J543.T54.AKQ5.4", 0);
+        SolidTrumps = true;
+        EXPECT_EQ(RunGroup(), c.Want);
+    }
+}
+
+// A small slam at trick 2 with ten trumps and every top honour; diamonds
+// are the short weak suit, the side's hearts are marked long, and a short
+// suit holds one winner.
+TEST(LeadRulesCWeakSuit, SixLevelTopOfTheWeakSuitWithTenTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 DiamondsGone;
+        const char* Want;
+    } cases[] = {
+        // Each hand a small singleton with four diamonds gone.
+        {"singletons, four gone", "AKQJT2.AK2.A5.5", "98765.Q543.Q6.6", 4, "D5"},
+        {"singletons, three gone", "AKQJT2.AK2.A5.5", "98765.Q543.Q6.6", 3, "-"},
+        // A doubleton each under the leader's ace, none played.
+        {"doubletons under the ace", "AKQJT2.AK32..A5", "9876.Q54.432.Q6", 0, "DA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, c.North, c.South, 0);
+        for (i32 k = 1; k <= c.DiamondsGone; ++k) PlayedCards[kDiamonds][k] = TCardRec{kAce + 1 - k, kDiamonds};
+        ShortWeakSuit = kDiamonds;
+        MarkLongSuit(kHearts);
+        const bool fired = std::string(c.Want) != "-";
+        EXPECT_EQ(RunGroup(), c.Want);
+        EXPECT_EQ(PlanSuits[0], fired ? kDiamonds : 0);
+        EXPECT_EQ(LeadPlan.DeclSuit, fired ? kDiamonds : 0);
+    }
+}
+
+// A small slam at trick 2, North dealt four trumps and Q-x-x of diamonds,
+// the short weak suit, with a lone master in hearts.
+TEST(LeadRulesCWeakSuit, SixLevelLowInTheWeakSuitEndsTheChainEvenWithoutACard)
+{
+    struct Case {
+        const char* Name;
+        bool DiamondsGone;
+        const char* Want;
+    } cases[] = {
+        {"low diamond, and the plan", false, "D2"},
+        // North no longer holds the diamonds it was dealt: nothing is
+        // chosen, and the group still ends the chain.
+        {"no diamond left", true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, "AKQJ.A32.43.Q32", "T987.54.AKQ6.J5", 0);
+        ShortWeakSuit = kDiamonds;
+        if (c.DiamondsGone) Hands[kNorth][kDiamonds] = {};
+        EXPECT_EQ(RunGroup(), c.Want);
+        EXPECT_EQ(PlanSuits[0], c.DiamondsGone ? 0 : kDiamonds);
     }
 }
