@@ -187,3 +187,26 @@ TEST(LeadRulesCRuffPlans, SecondTrumpAgainstTheRightHandOvercaller)
         EXPECT_EQ(RunGroup(), c.Want);
     }
 }
+
+// Trick 6 of a game with one trump out under partner's jack; North's bare
+// diamond is a suit partner is void in, and the earlier tests left North's
+// heart ace as the suit in view.
+TEST(LeadRulesCRuffPlans, LowInTheSingletonPartnerCanRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"partner holds three suits", "J4.6.AKQ54.", "D5"},
+        // Partner's trumps and running clubs make the contract: the lead is
+        // left to the later rules.
+        {"partner's trumps and A-K-Q clubs", "J4..AKQ543.", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 5, "KQ.A5432..5", c.South, 8);
+        ChosenSuit = kHearts;
+        EXPECT_EQ(RunGroup(), c.Want);
+    }
+}
