@@ -166,3 +166,31 @@ TEST(LeadRulesCSecondSuitBlock, SlamLowFromTheMasterSuitPartnerRuffs)
         }
     }
 }
+
+// A grand slam with nine trumps: North's K-Q to six opposite partner's
+// A-J-T, North void in diamonds. The second suit's low heart toward
+// partner's ace-queen gives way to the lowest trump when partner is to
+// lead diamonds for North to ruff.
+TEST(LeadRulesCSecondSuitBlock, GrandSlamLowestTrumpForThePlannedRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        bool Marked;
+        const char* Want;
+    } cases[] = {
+        {"the ruff planned: the lowest trump", "7s", true, "S2"},
+        {"the plan not marked: the heart stands", "7s", false, "H2"},
+        {"a small slam: the heart stands", "6s", true, "H2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo(c.Contract, "KQ5432.K5432.2.", "AJT.AQ6.876.432");
+        LeadPlan.DeclSeat = kSouth;
+        LeadPlan.DeclSuit = kDiamonds;
+        LeadPlan.DeclMark = c.Marked;
+        PlanSuits[0] = kDiamonds;
+        PlanActiveF = true;
+        EXPECT_EQ(RunBlock(), c.Want);
+    }
+}

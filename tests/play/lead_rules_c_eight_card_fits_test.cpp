@@ -210,3 +210,29 @@ TEST(LeadRulesCRuffPlans, LowInTheSingletonPartnerCanRuff)
         EXPECT_EQ(RunGroup(), c.Want);
     }
 }
+
+// A small slam with partner out of trumps and West shown out of them; the
+// opponents keep the king and one small trump. North's Q-x-x of hearts
+// faces partner's A-x-x.
+TEST(LeadRulesCRuffPlans, SlamFinesseTowardPartnersAce)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool WestOut;
+        const char* Want;
+    } cases[] = {
+        // Partner's A-K of clubs, where North is void, can be cashed once
+        // partner wins the heart: the low heart.
+        {"partner's clubs to cash: the low heart", ".A54.AK32.98765", true, "H2"},
+        {"partner's club ace alone: the queen", ".A54.AQ32.98765", true, "HQ"},
+        {"West not shown out of trumps", ".A54.AK32.98765", false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, "AQ6543.Q32..432", c.South, 0);
+        SetPlayed("JT987...", kEast);
+        ShowedOutOf(kWest, kSpades) = c.WestOut;
+        EXPECT_EQ(RunGroup(), c.Want);
+    }
+}
