@@ -90,6 +90,51 @@ TEST(SecondFiveCardSuitRules, LowTowardPartnersAceOverTheLeadersKing)
     EXPECT_EQ(NorthChoice(done), "H2");
 }
 
+// Hearts, North's second suit, marked as the side's long suit under
+// partner's ace: led when North is void in the plan suit partner holds and
+// keeps trumps to ruff it.
+TEST(SecondFiveCardSuitRules, TheMarkedSecondSuitBesideTheRuffingPlan)
+{
+    struct Case {
+        const char* Name;
+        i32 PlanSuit;
+        const char* Want;
+    } cases[] = {
+        {"void in the plan suit: low heart", kDiamonds, "H2"},
+        {"the plan suit in hand", kClubs, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("4s", "AKQ432.Q5432.2.", "J765.A76.87.543");
+        MarkLongSuit(kHearts);
+        PlanSuits[0] = c.PlanSuit;
+        bool done = false;
+        SecondFiveCardSuitRules(done);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
+}
+
+// Partner's singleton heart under North's K-Q to five, the second suit:
+// low toward it when it is the ace.
+TEST(SecondFiveCardSuitRules, LowTowardPartnersSingletonWinner)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"partner's bare ace", "765.A.9876.5432", "H3"},
+        {"partner's bare jack", "765.J.9876.5432", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAtTrickTwo("4s", "AKQ432.KQ543.2.", c.South);
+        bool done = false;
+        SecondFiveCardSuitRules(done);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+    }
+}
+
 TEST(LeadRulesCSecondSuitBlock, EnteredOnlyEarlyWithTheOpponentsSilent)
 {
     struct Case {
