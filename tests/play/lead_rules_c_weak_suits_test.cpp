@@ -365,3 +365,26 @@ TEST(LeadRulesCWeakSuit, SixLevelLowInTheWeakSuitEndsTheChainEvenWithoutACard)
         EXPECT_EQ(PlanSuits[0], c.DiamondsGone ? 0 : kDiamonds);
     }
 }
+
+// One low trump out under the side's top trumps: low toward partner's
+// K-T-x of hearts, seven between the hands, for the finesse.
+TEST(LeadRulesCFinesseLeads, LowTowardPartnersKingForTheFinesse)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        {"partner's K-T-8", "JT98.KT8.765.54", "H2"},
+        {"partner's third heart the six", "JT98.KT6.765.54", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("4s", 1, "AKQ2.9732.A3.32", c.South, 4);
+        SolidTrumps = true;
+        const bool fired = std::string(c.Want) != "-";
+        EXPECT_EQ(RunGroup(), c.Want);
+        EXPECT_EQ(FinesseSuit, fired ? kHearts : 0);
+        EXPECT_EQ(LeadPlan.DeclSuit, fired ? kHearts : 0);
+    }
+}
