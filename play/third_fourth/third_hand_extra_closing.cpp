@@ -53,6 +53,10 @@ bool TrumpCanWinOrNotNeeded(const F& f)
     return !WinIsTrump(f) || DeclWinning(f) || W() <= Own(f.Trump, 1);
 }
 
+// Dummy can follow to the suit led, and ChosenSuit is another suit: a card
+// of ChosenSuit would be a revoke.
+bool HoldsLedSuitOutside(const F& f) { return !VoidInLed(f) && ChosenSuit != f.LedSuit; }
+
 bool Hand(bool& Done, void (*chooser)(bool&))
 {
     chooser(Done);
@@ -124,7 +128,9 @@ bool ShedLosingSingletonBesidePlan(bool& Done, const F& f)
         f.TrumpsCounted || !FindLosingSingletonSuit() || !OppSuitWithSolidTrumps())
         return false;
     CurSuit = ChosenSuit;
-    if (!HasMasterCardWithTrick(true) && ChooseLowestInCurSuit() != 0) {
+    // The singleton goes only as a discard: while dummy can still follow to
+    // the suit led it keeps it, and nothing is decided here.
+    if (!HasMasterCardWithTrick(true) && !HoldsLedSuitOutside(f) && ChooseLowestInCurSuit() != 0) {
         Done = true;
         PlanHoldF = true;
     } else {
@@ -339,6 +345,9 @@ bool LowInLongFitSuitBeforeLastTrump(bool& Done, const F& f)
         return false;
     const i32 oppsTrumps = 13 - SideSuitLenOf(t) - PlayedCount(true);
     if (oppsTrumps != BidSeatTrumpLen() || !IsOneTopHonourOut(true, true)) return false;
+    // The long suit may be the declarer's only side suit while dummy still
+    // holds the suit led: dummy then follows by the later steps.
+    if (HoldsLedSuitOutside(f)) return false;
     LowestInChosenSuit(Done);
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;

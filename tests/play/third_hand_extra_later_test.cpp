@@ -152,6 +152,35 @@ TEST(ThirdHandExtraLater, SecondHandWinning)
     });
 }
 
+// Four spades by South with long solid trumps; eight clubs are gone when the
+// declarer leads the four. Dummy's heart five is a losing singleton in the
+// opponents' agreed suit, and the side plans diamonds, which dummy lacks.
+const char* const kSingletonEast = "765.AKQJ.5.QJT9";
+const char* const kSingletonSouth = "JT98.432.876.AK2";
+const Trick kClubFour{{3, "C4"}, {4, "C3"}};
+
+void PlannedDiamondsAgainstHearts()
+{
+    PlanActiveF = true;
+    PlanSuits[0] = kDiamonds;
+    SolidTrumps = true;
+    LongSuitMarksNS.Suits[kSpades].Marked = true;
+    AgreedStrainEW = 'h';
+}
+
+TEST(ThirdHandExtraLater, LosingSingletonBesideThePlan)
+{
+    RunCases({
+        {"void in clubs: the heart singleton goes",
+         {"4s", 3, {"AKQ432.5..", kSingletonEast, kSingletonSouth, ".T9876.2.876543"}, "..AKQJT9", kClubFour, 1},
+         PlannedDiamondsAgainstHearts, true, "H5"},
+        {"dummy still holds a club: no revoking discard, nothing chosen",
+         {"4s", 3, {"AKQ432.5.2.", kSingletonEast, kSingletonSouth, ".T9876..876543"}, "..AKQJT9", kClubFour, 1},
+         PlannedDiamondsAgainstHearts, true, "-"},
+    });
+    AgreedStrainEW = 0;
+}
+
 // ---- The small tests of the hands and the auction ----
 
 namespace {
