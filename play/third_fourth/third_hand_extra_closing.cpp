@@ -284,6 +284,9 @@ bool TopTrumpDeclarerShortInOtherSuit(bool& Done, const F& f)
 {
     i32 other = 0;
     if (BeatsWinnerF || !SuitCounted(f) || !VoidInCur() || !PartnerTrumpsAndOneSuit(other)) return false;
+    // The step plays dummy's top trump: a dummy without trumps has none to
+    // play, whatever the length comparison says.
+    if (!HoldsTrump(f)) return false;
     if (SideSuitLenOf(other) - CurSeatSuitLenOf(other) > BidSeatTrumpLen() || !EitherHandTrumpsAndOneSideSuit() ||
         !TrumpCanWinOrNotNeeded(f))
         return false;

@@ -181,6 +181,23 @@ TEST(ThirdHandExtraLater, LosingSingletonBesideThePlan)
     AgreedStrainEW = 0;
 }
 
+// Four spades by South with every other trump played: the declarer leads
+// its last heart and holds trumps and diamonds; dummy has neither trumps nor
+// hearts.
+TEST(ThirdHandExtraLater, DummyWithoutTrumps)
+{
+    RunCases({
+        {"dummy's diamonds counted long: still no trump to play, nothing chosen",
+         {"4s", 3, {"..AKQ2.5432", ".AKQJ.JT98.T976", "AKQ...AKQJ", ".T98764.7653.8"}, "JT98765432...",
+          Trick{{3, "H2"}, {4, "H5"}}, 1},
+         [] {
+             TrumpsPlayedNS = TrumpsPlayedEW = 5;
+             CountedLenRef(kDiamonds) = 8;
+         },
+         false, "-"},
+    });
+}
+
 // ---- The small tests of the hands and the auction ----
 
 namespace {
