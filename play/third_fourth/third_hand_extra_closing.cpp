@@ -139,7 +139,7 @@ bool ShedLosingSingletonBesidePlan(bool& Done, const F& f)
     return true;
 }
 
-// ---- T1 to T8 ----
+// ---- Top cards, discards and the slam plans' trump plays ----
 
 bool TopTrumpKeepingPlanSuit(bool& Done, const F& f)
 {
@@ -230,7 +230,7 @@ bool TrumpLeadFromDummyForSlamPlan(bool& Done, const F& f)
     return true;
 }
 
-// ---- W1 and W2 ----
+// ---- The top trump over a high discard, and the slam discard ----
 
 // The opponents' first bid was at the three level or higher, or a weak two.
 bool OppsOpenedPreempt()
@@ -262,7 +262,7 @@ bool SlamDiscardBesideDeclarersMaster(bool& Done, const F& f)
     return Chosen(Done);
 }
 
-// ---- X1 to X3 ----
+// ---- The only suit, the last trump out, and the ruffs of a void dummy ----
 
 bool TopOfOnlySuitWithThreeWinners(bool& Done, const F& f)
 {
@@ -333,7 +333,7 @@ bool DiscardKeepingTrumpsForDeclarersLongSuit(bool& Done, const F& f)
     return Chosen(Done);
 }
 
-// ---- Y1 to Y3 ----
+// ---- The long fit before the last trump, following cheaply, the low ruff ----
 
 bool LowInLongFitSuitBeforeLastTrump(bool& Done, const F& f)
 {
@@ -371,7 +371,7 @@ bool RuffLowWithTwoTopTrumps(bool& Done, const F& f)
     return true;
 }
 
-// ---- Z1 to Z4 ----
+// ---- Late discards and the low ruff when the next hand is out ----
 
 bool LateLowInDeclarersFirstSuit(bool& Done, const F& f)
 {
