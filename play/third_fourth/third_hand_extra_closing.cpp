@@ -421,6 +421,9 @@ bool FirstThatActs(bool& Done, const F& f, std::initializer_list<Step> steps)
     return false;
 }
 
+// A step whose further test fails after its first conditions hold passes on
+// to the next step, as one whose first conditions fail; only a step that
+// acts (with or without a card found) ends the chain.
 bool LongBranch(bool& Done, const F& f)
 {
     return FirstThatActs(Done, f,

@@ -249,6 +249,7 @@ bool CheapUnderDeclarersJackOfPlan(bool& Done, const F& f)
         Played(CurSuit, 8) != 0)
         return false;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != CurSuit) return false;
+    // One of the king and the queen still unseen is enough.
     if (RankAccountedFor(kKing) && RankAccountedFor(kQueen)) return false;
     if (Played(CurSuit, 1) < kQueen || !IsCurSuitSideLong() || MakesContractWith(1)) return false;
     return Cheapest(Done);
