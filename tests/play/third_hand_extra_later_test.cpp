@@ -198,6 +198,47 @@ TEST(ThirdHandExtraLater, DummyWithoutTrumps)
     });
 }
 
+// Four spades by South with the opponents out of trumps: the declarer's low
+// trump holds the trick, and dummy's hearts, which the declarer lacks, are
+// the twelfth card seen with the king still out.
+TEST(ThirdHandExtraLater, SecondTrumpTowardDeclarersVoid)
+{
+    const Table t{"4s", 3, {"JT4.QJ98.5432.32", ".K.AKQ.AKQJ", "AKQ876..9876.98", "..J.T7654"}, "952.AT765432..",
+                  Trick{{3, "S3"}, {4, "CT"}}, 1};
+    struct Case {
+        const char* Name;
+        const char* PlayedHearts;
+        const char* Want;  // "-" when this rule leaves the card to others
+    };
+    const Case cases[] = {
+        {"twelve hearts seen: dummy's second trump, hearts planned for dummy", "AT765432", "ST"},
+        {"eleven hearts seen: the rule stands aside", "AT76543", "-"},
+    };
+    for (const Case& c : cases) {
+        Table table = t;
+        const std::string played = std::string("952.") + c.PlayedHearts + "..";
+        table.Played = played.c_str();
+        SetTable(table);
+        ClearPlans();
+        TrumpsPlayedNS = TrumpsPlayedEW = 2;
+        CurSuit = kSpades;
+        FindLowestWinningCd(false);
+        const ThirdHandExtraFacts f = TakeThirdHandExtraFacts();
+        ASSERT_TRUE(f.TrumpsCounted) << c.Name;
+        CurSuit = f.LedSuit;
+        bool done = false;
+        ThirdHandExtraLaterRules(done, f);
+        if (std::string(c.Want) == "-") {
+            EXPECT_NE(LeadPlan.DeclSuit, kHearts) << c.Name;
+            continue;
+        }
+        EXPECT_TRUE(done) << c.Name;
+        EXPECT_EQ(CursorCardText(), c.Want) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSeat, kNorth) << c.Name;
+    }
+}
+
 // ---- The small tests of the hands and the auction ----
 
 namespace {
