@@ -47,8 +47,9 @@ using F = DummyThirdFacts;
 i32 W() { return WinningCard.Rank; }
 bool NotTrumps(const F& f, i32 suit) { return f.Trump == 0 || suit != f.Trump; }
 bool TrumpsCountedOrNotrump(const F& f) { return !SuitContract || f.TrumpsCounted; }
-// Notrump, or the second hand has followed, or every trump is counted.
-bool SecondHandFollowedOrCounted(const F& f) { return !SuitContract || !LhoShowedOutOfSuit() || f.TrumpsCounted; }
+// Notrump, or dummy's left-hand opponent has shown out of nothing, or every
+// trump is counted.
+bool LhoNotShownOutOrCounted(const F& f) { return !SuitContract || !LhoShowedOutOfSuit() || f.TrumpsCounted; }
 // The declarer's card holds the trick, the declarer is out of the suit led
 // and dummy can beat it.
 bool DeclarerOutAndWinning(const F& f) { return f.DeclWinning() && LowWinnerFoundF && P(f, 1) == 0; }
@@ -69,7 +70,6 @@ bool FindTwoSuits()
     return FindTwoSuitsHeld(a, b);
 }
 
-bool Cheapest(bool& Done) { return HandToCheapestWinner(Done); }
 bool Follow(bool& Done)
 {
     FollowCardRules(Done);
@@ -120,7 +120,7 @@ bool CheapInLongSuitWithOutsideCash(bool& Done, const F& f)
     if (!PartnerWinsTrick() || !NotTrumps(f, CurSuit) || !LongSuitOverDeclarer(f) || !HasMasterCard() ||
         CashSuitDeclarerHolds(f, CurSuit) == 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool OvertakeHighCardInLongSuitAlone(bool& Done, const F& f)
@@ -128,7 +128,7 @@ bool OvertakeHighCardInLongSuitAlone(bool& Done, const F& f)
     if (SuitContract || !f.DeclWinning() || W() < kKing || !LowWinnerFoundF || P(f, 1) != 0 || D(f, 1) < kKing ||
         D(f, 6) == 0 || D(f, 2) >= kQueen || CurSuit != LongSuitNT || FindSuitToCash(CurSuit) != 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool FollowInNotrumpLongSuit(bool& Done, const F& f)
@@ -143,7 +143,7 @@ bool LateOvertakeInLongestSuit(bool& Done, const F& f)
         !TrumpsCountedOrNotrump(f) || W() < kTen || PartnerWinsTrick() || f.TricksDone < 6 || f.LedSuitSideLong ||
         f.Own(CurSuit, 2) < kJack || Pl(f, 4) != 0 || P(f, 1) != 0 || CurSuit != LongestSuit())
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool CheapInLongestSuitWithOutsideCash(bool& Done, const F& f)
@@ -151,7 +151,7 @@ bool CheapInLongestSuitWithOutsideCash(bool& Done, const F& f)
     if (!DeclarerOutAndWinning(f) || D(f, 2) == 0 || CurSuit != LongestSuit() || !PartnerWinsTrick() ||
         CashSuitDeclarerHolds(f, CurSuit) == 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool FollowInLongestSuit(bool& Done, const F& f)
@@ -164,7 +164,7 @@ bool FollowInLongestSuit(bool& Done, const F& f)
 bool DiscardLosingSingleton(bool& Done, const F& f)
 {
     if (!PartnerWinsTrick() || D(f, 1) != 0 || !f.DeclWinning() || !FindLosingSingletonSuit() ||
-        !SecondHandFollowedOrCounted(f))
+        !LhoNotShownOutOrCounted(f))
         return false;
     CurSuit = ChosenSuit;
     return DecideCard(Done, 1);
@@ -172,7 +172,7 @@ bool DiscardLosingSingleton(bool& Done, const F& f)
 
 bool LeaveDiscardToFallback(bool& SkipToFallback, const F& f)
 {
-    if (!PartnerWinsTrick() || D(f, 1) != 0 || !f.DeclWinning() || !SecondHandFollowedOrCounted(f)) return false;
+    if (!PartnerWinsTrick() || D(f, 1) != 0 || !f.DeclWinning() || !LhoNotShownOutOrCounted(f)) return false;
     SkipToFallback = true;
     return true;
 }
@@ -270,16 +270,16 @@ bool SlamFollowUnderDeclarersNextCard(bool& Done, const F& f)
 bool CheapUnderDeclarersNextCard(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !PartnerWinsTrick() || !DeclarerNextBelowWinner(f) || !f.DeclWinning() ||
-        !SecondHandFollowedOrCounted(f) || !f.LedSuitSideLong || !PartnerShorterInSuit())
+        !LhoNotShownOutOrCounted(f) || !f.LedSuitSideLong || !PartnerShorterInSuit())
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool FollowWithEightWhenJackOrTenOut(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || D(f, 3) != kEight || Pl(f, 3) < kTen || W() < kQueen || !f.DeclWinning() ||
         F::Played(CurSuit, 6) == 0 || (RankAccountedFor(kJack) && RankAccountedFor(kTen)) ||
-        !SecondHandFollowedOrCounted(f) || !f.LedSuitSideLong || OppsDefeatWith(1, false))
+        !LhoNotShownOutOrCounted(f) || !f.LedSuitSideLong || OppsDefeatWith(1, false))
         return false;
     return Follow(Done);
 }
@@ -308,7 +308,7 @@ bool CheapWithoutEntryToDeclarer(bool& Done, const F& f)
     if (!DeclarerOutAndWinning(f) || !PartnerWinsTrick() || FindPartnerEntry(false) || SuitContract ||
         LhoShowedOutOfSuit() || !HasMasterInOtherSideSuit(false, false) || !HasEntrySuitOutside(false))
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SecondFromTouchingHonoursInMarkedSuit(bool& Done, const F& f)
@@ -327,7 +327,7 @@ bool CheapNotrumpMasterWithWinnersOutside(bool& Done, const F& f)
     if (!PartnerWinsTrick() || !DeclarerOutAndWinning(f) || SuitContract || !HasMasterCard() ||
         !HasMasterInOtherSideSuit(false, false) || NoWinnersOutsideLedSuit(false))
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool CheapWithTopEqualToWinner(bool& Done, const F& f)
@@ -336,7 +336,7 @@ bool CheapWithTopEqualToWinner(bool& Done, const F& f)
         LhoShowedOutOfSuit() || !AreRanksEquivalent(D(f, 1), W()) || !HasMasterInOtherSideSuit(false, false) ||
         !IsOneTopHonourOut(true, false))
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool FollowWithoutEntryToDeclarer(bool& Done, const F& f)
@@ -348,7 +348,7 @@ bool FollowWithoutEntryToDeclarer(bool& Done, const F& f)
 
 bool FollowWithDoubletonOfTwoWinners(bool& Done, const F& f)
 {
-    if (!SecondHandFollowedOrCounted(f) || f.Decl(CurSuit, 1) != 0 || !HasMasterCard() || !HasTwoTopWinners() ||
+    if (!LhoNotShownOutOrCounted(f) || f.Decl(CurSuit, 1) != 0 || !HasMasterCard() || !HasTwoTopWinners() ||
         D(f, 3) != 0)
         return false;
     return Follow(Done);
