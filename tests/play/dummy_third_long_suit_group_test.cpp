@@ -152,6 +152,14 @@ TEST(DummyThirdLongSuitGroup, DummyVoidInTheSuitLed)
         {"a club singleton the side cannot win is thrown",
          {"3n", 3, {".KJ7654.5.QJ543", east, south, west}, "", spadeAce, 1}, nullptr, "C5"},
     });
+    // Four hearts: South's queen of spades may lose to East's king; dummy
+    // sheds its low club singleton rather than ruff.
+    RunGroup({
+        {"the declarer's queen may not hold: a low side singleton goes",
+         {"4h", 3, {".65432.5.AKQ5432", "KJT98.987.AKQJ.T", ".AKQJT.8764.J6", "765432..T932.987"}, "",
+          Trick{{3, "SQ"}, {4, "S3"}}, 1},
+         [](DummyThirdFacts& f) { f.LedSuitSideLong = true; }, "C5"},
+    });
     // No losing singleton: the group ends without a card and hands the
     // discard to the closing fallback.
     const DummyThirdFacts f = Prepare({"3n", 3, {".KJ7654.54.QJ543", east, south, west}, "", spadeAce, 1}, nullptr);
