@@ -5,7 +5,10 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/discard_tests.h"
+#include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/suit_leads/suit_lead_services.h"
 
 namespace kestrix {
 
@@ -51,8 +54,21 @@ i32 OwnLongMarkedSuit()
     return first;
 }
 
-// The crossruff test with the side's top trumps comes with the crossruff plans
-// of a later stage; until then no crossruff is recognised.
-bool CrossruffWithAKQTrumps() { return false; }
+bool CrossruffWithAKQTrumps()
+{
+    const i32 t = DealState.TrumpSuit;
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = t;
+    bool found = false;
+    if (!SideHoldsAKQ(false, found)) return false;
+    // Partner first: its one side suit, no longer than the side's trumps.
+    if (!HasTrumpsAndOneSideSuit(true)) return false;
+    const i32 partnersSuit = ChosenSuit;
+    const i32 trumps = DeclSideTrumpLen();
+    if (HeldCount(PartnerOf(CurSeat), partnersSuit) > trumps) return false;
+    if (!HasTrumpsAndOneSideSuit(false)) return false;
+    return ChosenSuit != partnersSuit && HeldCount(CurSeat, ChosenSuit) <= trumps;
+}
 
 } // namespace kestrix

@@ -13,7 +13,11 @@ bool LowCardOutsideSideRun();
 // The suit marked long for CurSeat's side with CurSeat as the long hand;
 // with several, the one CurSeat holds the master in or tops its partner in.
 i32 OwnLongMarkedSuit();
-// The side's ace-king-queen of trumps with each hand able to crossruff.
+// The side's ace-king-queen of trumps with each hand able to crossruff:
+// partner and CurSeat each hold trumps and one side suit, the two differ,
+// neither longer than the side's trumps. Tried partner first and stopped at
+// the first failure; ChosenSuit is left at the last side suit found, CurSuit
+// comes back.
 bool CrossruffWithAKQTrumps();
 
 } // namespace kestrix
