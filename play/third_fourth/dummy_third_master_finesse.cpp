@@ -322,9 +322,9 @@ bool CashForContractWithDeclarersTrumps(bool& Done, const F& f)
     return Top(Done, f);
 }
 
-// The opening-lead suit L is a side suit dummy is out of, the second hand
-// still holds it and the fourth hand has shown out.
-bool OpeningSuitRuffedByFourthHand(const F& f, i32 l)
+// The opening-lead suit L is a side suit dummy is out of; the fourth hand
+// still holds it and the second hand is out of it.
+bool OpeningSuitSecondHandOut(const F& f, i32 l)
 {
     return f.Trump != l && CurSuit != l && f.Own(l, 1) == 0 && !LhoOutOfSuitOf(l) && OppOutOfSuitOf(l);
 }
@@ -333,7 +333,7 @@ bool TopAfterDummysOvercall(bool& Done, const F& f)
 {
     const i32 l = OpeningLd.Suit;
     if (ContractLevel() >= 6 || !SuitContract || f.TricksDone < 6 || !f.TrumpsCounted || OppOutOfCurSuit() ||
-        SideTrumpLen < 8 || !OpeningSuitRuffedByFourthHand(f, l) || ShortWeakSuit != 0 || LedIsTrump(f) ||
+        SideTrumpLen < 8 || !OpeningSuitSecondHandOut(f, l) || ShortWeakSuit != 0 || LedIsTrump(f) ||
         !LowWinnerFoundF || !MasterNotBothWinners() || !FewerPlayedThan(f, 5))
         return false;
     if (FindSuitToCash(CurSuit) != 0 || f.Trump != DummyShape.LongSuit || RankAccountedFor(kKing) ||
@@ -356,7 +356,7 @@ bool TopWhenOpponentsLedShortWeakSuit(bool& Done, const F& f)
 {
     const i32 l = OpeningLd.Suit;
     if (ContractLevel() >= 6 || !SuitContract || f.TricksDone > 4 || SideTrumpLen < 9 ||
-        !OpeningSuitRuffedByFourthHand(f, l) || ShortWeakSuit != l || !SideSuitLedAndFollowed(f) ||
+        !OpeningSuitSecondHandOut(f, l) || ShortWeakSuit != l || !SideSuitLedAndFollowed(f) ||
         !LowWinnerFoundF || !MasterNotBothWinners() || !FewerPlayedThan(f, 4))
         return false;
     if (FindSuitToCash(CurSuit) != f.Trump || f.Trump != DummyShape.LongSuit || !HasMasterIn(DummyShape.LongSuit) ||

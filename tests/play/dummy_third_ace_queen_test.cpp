@@ -94,3 +94,35 @@ TEST(DummyThirdAceQueen, DealtAceQueenTenSixth)
          eightTogether, "SQ"},
     });
 }
+
+TEST(DummyThirdAceQueen, FinesseAndSwitchThePlanToTheLeadSuit)
+{
+    // The side was dealt the ace-king-queen of hearts, the suit led first;
+    // spades are the side's marked long suit.
+    const Table t{"3t", 3, {"AQ4.5432.K32.543", "KJT6.JT9.JT9.JT9", "53.AKQ.AQ4.AKQ2", "98.876.8765.876"}, "",
+                  Trick{{3, "S2"}, {4, "S7"}}, 1};
+    auto heartsLedFirst = [] {
+        LeadCard = TCardRec{};
+        LeadCard.Suit = kHearts;
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        PlanSuits[0] = kClubs;
+        PlanActiveF = true;
+        FinesseSuit = kClubs;
+    };
+    RunCases({{"the queen, the plan moved to hearts for declarer", t, heartsLedFirst, "SQ"}});
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    EXPECT_EQ(PlanSuits[0], 0);
+    EXPECT_FALSE(PlanActiveF);
+    EXPECT_EQ(FinesseSuit, 0);
+}
+
+TEST(DummyThirdAceQueen, DeclarersTenWinning)
+{
+    RunCases({
+        {"ace-queen over the ten, seven cards together: the cheapest winner",
+         {"3t", 3, {"AQ4.5432.K32.543", "KJ76.QJ9.JT9.JT9", "9853.AK6.AQ4.AK", ".T87.8765.Q8762"}, "",
+          Trick{{3, "ST"}, {4, "S2"}}, 1},
+         nullptr, "S4"},
+    });
+}
