@@ -184,9 +184,7 @@ bool SecondEqualToWinnerWithTwoSuits(bool& Done, const F& f)
     if (!Notrump() || TrickMargin < 2 || !f.DeclWinning() || !AreRanksEquivalent(D(f, 2), Win()) ||
         !AreRanksEquivalent(D(f, 1) - 1, D(f, 2)) || OtherOfTwoSuitsHeld() == 0 || FindSuitToCash(CurSuit) != 0)
         return false;
-    // With only two cards left dummy has no third card to play.
-    if (D(f, 3) != 0 &&
-        (AreRanksEquivalent(D(f, 3), Win()) || (P(f, 1) != 0 && AreRanksEquivalent(Win(), D(f, 3)))))
+    if (AreRanksEquivalent(D(f, 3), Win()) || (P(f, 1) != 0 && AreRanksEquivalent(Win(), D(f, 3))))
         return Third(Done, f);
     return Second(Done, f);
 }

@@ -10,6 +10,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/finesse.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
@@ -40,6 +41,7 @@ void RunCases(const std::vector<MasterCase>& cases)
         DummyShape = TDummyShapeRec{};
         OpeningLd = TOpeningLdRec{};
         ShortWeakSuit = 0;
+        LongSuitMarksNS = {};
         if (c.Memory) c.Memory();
         CurSuit = CurrentTrick[1].Suit;
         FindLowestWinningCd(false);
@@ -81,6 +83,23 @@ TEST(DummyThirdMasterFinesse, CashOrFinesseInNotrump)
         {"the side holds every master: the finesse card", kAllMasters, nullptr, "SQ"},
         {"a master is out and no finesse is planned: the ace", kHeartAceOut, nullptr, "SA"},
         {"the finesse is planned in the suit: the queen", kHeartAceOut, FinesseInSpades, "SQ"},
+    });
+}
+
+TEST(DummyThirdMasterFinesse, FinesseWaitingInAnotherSuit)
+{
+    // South's ace-queen of clubs under East's king: a finesse toward the
+    // declarer in a suit two cards longer together than dummy's spades.
+    const Table t{"3t", 3, {"AQ4.5432.532.543", "KJT6.QJ9.KJT.JT9", "53.AK6.AQ4.AKQ2", "98.T87.9876.876"}, "",
+                  kLowSpade, 1};
+    SetTable(t);
+    CurSuit = kSpades;
+    ASSERT_TRUE(FindFinesseTowardPartner(false));
+    ASSERT_EQ(CurSuit, kClubs);
+    RunCases({
+        {"clubs not the side's long suit: back in spades, the finesse card", t, nullptr, "SQ"},
+        {"clubs the side's marked long suit: cash the spade ace", t,
+         [] { LongSuitMarksNS.Suits[kClubs].Marked = true; }, "SA"},
     });
 }
 
