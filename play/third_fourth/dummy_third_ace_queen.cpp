@@ -15,6 +15,7 @@
 #include "play/predicates/top_winners.h"
 #include "play/second_hand/second_hand.h"
 #include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_fourth/dummy_third_led_card.h"
 #include "play/third_fourth/third_hand_tests.h"
 
 namespace kestrix {
@@ -24,9 +25,6 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-bool Notrump() { return !SuitContract; }
-i32 Win() { return WinningCard.Rank; }
-bool FewerPlayedThan(const F& f, i32 n) { return Pl(f, n) == 0; }
 bool NoOvercall() { return IsBlankCallLetter(OppOvercaller()); }
 // Dummy's second card stands two ranks below its top: the card between is out.
 bool SecondTwoBelowTop(const F& f) { return D(f, 2) != 0 && D(f, 2) == D(f, 1) - 2; }
@@ -36,14 +34,6 @@ bool TakeWith(bool& Done, const F& f, i32 slot)
 {
     CurSuit = f.LedSuit;
     return DecideAsWinner(Done, slot);
-}
-
-// From the rule of dummy's fifth card on, every choice brings the trick's
-// winner up to date.
-bool Play(bool& Done, const F& f, i32 slot)
-{
-    CurSuit = f.LedSuit;
-    return DecideAndUpdate(Done, slot);
 }
 
 bool CheapestAndUpdate(bool& Done, const F& f)
@@ -56,7 +46,7 @@ bool CheapestAndUpdate(bool& Done, const F& f)
 
 bool WinLongNotrumpSuitAtOnce(bool& Done, const F& f)
 {
-    if (!Notrump() || CombinedSuitLen() < 10 || (f.DeclWinning() && Win() >= kQueen) || !FewerPlayedThan(f, 4) ||
+    if (!Notrump() || CombinedSuitLen() < 10 || (f.DeclWinning() && WinRank() >= kQueen) || !FewerPlayedThan(f, 4) ||
         !IsCurSuitSideLong() || f.LedSuit != DummyShape.LongSuit)
         return false;
     return TakeWith(Done, f, 1);
@@ -145,18 +135,20 @@ bool AceAndPlanOverLhosOpening(bool& Done, const F& f)
     return true;
 }
 
+// From here on every choice brings the trick's winner up to date.
+
 bool FinesseAceQueenFifthHalfGone(bool& Done, const F& f)
 {
     if (D(f, 5) == 0 || D(f, 2) != kQueen || D(f, 1) != kAce || P(f, 1) != 0 || FewerPlayedThan(f, 4) ||
         RankAccountedFor(kKing) || FindSuitToCash(CurSuit) != 0)
         return false;
-    return Play(Done, f, 2);
+    return PlayLedAndUpdate(Done, f, 2);
 }
 
 bool ThirdWhenSecondJustAboveWinner(bool& Done, const F& f)
 {
-    if (D(f, 3) == 0 || D(f, 2) != Win() + 1) return false;
-    return Play(Done, f, 3);
+    if (D(f, 3) == 0 || D(f, 2) != WinRank() + 1) return false;
+    return PlayLedAndUpdate(Done, f, 3);
 }
 
 bool LateThirdOverWinner(bool& Done, const F& f)
@@ -164,12 +156,12 @@ bool LateThirdOverWinner(bool& Done, const F& f)
     if (f.TricksDone < 9 || !OppFirstBidByLHO() || D(f, 3) < kNine || !FewerPlayedThan(f, 6) || !f.Beats(D(f, 3)) ||
         !NoOvercall())
         return false;
-    return Play(Done, f, 3);
+    return PlayLedAndUpdate(Done, f, 3);
 }
 
 bool CheapestOverDeclarersTen(bool& Done, const F& f)
 {
-    if (D(f, 3) == 0 || D(f, 1) != kAce || D(f, 2) != kQueen || Win() != kTen || !f.DeclWinning() || !Notrump() ||
+    if (D(f, 3) == 0 || D(f, 1) != kAce || D(f, 2) != kQueen || WinRank() != kTen || !f.DeclWinning() || !Notrump() ||
         CombinedSuitLen() < 7 || RankAccountedFor(kJack) || OppsDefeatWith(2, false) || OppFirstBidByLHO())
         return false;
     return CheapestAndUpdate(Done, f);
@@ -185,7 +177,7 @@ bool TenThirdWhenDeclarerCrossruffs(bool& Done, const F& f)
     const i32 own = BidSeatTrumpLen(), decl = PartnerTrumpCount();
     const i32 t = own >= decl ? own : decl;
     if (MakesContractWith(t + 1)) return false;
-    return Play(Done, f, 3);
+    return PlayLedAndUpdate(Done, f, 3);
 }
 
 bool ThirdFromDealtAceQueenNine(bool& Done, const F& f)
@@ -195,7 +187,7 @@ bool ThirdFromDealtAceQueenNine(bool& Done, const F& f)
         !f.Beats(D(f, 3)) || !NoOvercall() || RankAccountedFor(kKing) || P(f, 1) > kEight || CombinedSuitLen() != 6 ||
         OppsDefeatWith(1, false))
         return false;
-    return Play(Done, f, 3);
+    return PlayLedAndUpdate(Done, f, 3);
 }
 
 // A small slam in notrump, the declarer's card winning early in dummy's long
@@ -214,7 +206,7 @@ bool SlamLongSuitRuns()
 
 bool SlamCheapestInLongSuit(bool& Done, const F& f)
 {
-    if (!SlamLongSuitUnderDeclarer(f, 2) || P(f, 2) != 0 || F::Dealt(f.LedSuit, 3) < kNine || Win() < kNine ||
+    if (!SlamLongSuitUnderDeclarer(f, 2) || P(f, 2) != 0 || F::Dealt(f.LedSuit, 3) < kNine || WinRank() < kNine ||
         !SlamLongSuitRuns())
         return false;
     return CheapestAndUpdate(Done, f);
@@ -223,7 +215,7 @@ bool SlamCheapestInLongSuit(bool& Done, const F& f)
 bool SlamCheapestOneTrickLater(bool& Done, const F& f)
 {
     if (!SlamLongSuitUnderDeclarer(f, 3) || P(f, 1) != 0 || F::Dealt(f.LedSuit, 3) < kNine) return false;
-    if (Win() < kEight && !(Win() >= kSeven && D(f, 4) == kEight)) return false;
+    if (WinRank() < kEight && !(WinRank() >= kSeven && D(f, 4) == kEight)) return false;
     if (!SlamLongSuitRuns()) return false;
     if (WinnerMemo.Seat != f.Partner || WinnerMemo.Suit != CurSuit || !WinnerMemo.Flag) return false;
     return CheapestAndUpdate(Done, f);
@@ -236,7 +228,7 @@ bool FinesseTenFromDealtAceQueenTenSixth(bool& Done, const F& f)
         !f.Beats(D(f, 3)) || !NoOvercall() || RankAccountedFor(kKing) || RankAccountedFor(kJack))
         return false;
     if (P(f, 1) > kEight || P(f, 2) != 0 || CombinedSuitLen() != 8 || FindSuitToCash(CurSuit) != 0) return false;
-    return Play(Done, f, 3);
+    return PlayLedAndUpdate(Done, f, 3);
 }
 
 bool AceForTheContract(bool& Done, const F& f)
@@ -246,7 +238,7 @@ bool AceForTheContract(bool& Done, const F& f)
         return false;
     if (FindSuitToCash(CurSuit) == 0 || !PartnerLacksMasterOutside(CurSuit, false) || !HasWinnersForContract(0))
         return false;
-    return Play(Done, f, 1);
+    return PlayLedAndUpdate(Done, f, 1);
 }
 
 using Rule = bool (*)(bool&, const F&);
@@ -268,7 +260,7 @@ bool DummyThirdAfterMainBlock(bool& Done, const DummyThirdFacts& f)
         if (rule(Done, f)) return true;
     }
     // The queen, or the jack finessed under the declarer's queen.
-    return Play(Done, f, 2);
+    return PlayLedAndUpdate(Done, f, 2);
 }
 
 } // namespace kestrix

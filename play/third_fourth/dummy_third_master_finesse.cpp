@@ -23,6 +23,7 @@
 #include "play/predicates/shape_finders.h"
 #include "play/predicates/top_winners.h"
 #include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_fourth/dummy_third_led_card.h"
 
 namespace kestrix {
 
@@ -31,29 +32,18 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-// The finders below may leave the cursor elsewhere; every card is of the
-// suit led.
-bool Play(bool& Done, const F& f, i32 slot)
-{
-    CurSuit = f.LedSuit;
-    return DecideAndUpdate(Done, slot);
-}
-
-bool Top(bool& Done, const F& f) { return Play(Done, f, 1); }
-bool Second(bool& Done, const F& f) { return Play(Done, f, 2); }
-bool Third(bool& Done, const F& f) { return Play(Done, f, 3); }
+bool Top(bool& Done, const F& f) { return PlayLedAndUpdate(Done, f, 1); }
+bool Second(bool& Done, const F& f) { return PlayLedAndUpdate(Done, f, 2); }
+bool Third(bool& Done, const F& f) { return PlayLedAndUpdate(Done, f, 3); }
 bool Lowest(bool& Done, const F& f)
 {
     CurSuit = f.LedSuit;
-    return DecideAndUpdate(Done, BidSeatCurSuitLen());
+    return PlayLedAndUpdate(Done, f, BidSeatCurSuitLen());
 }
 
-bool Notrump() { return !SuitContract; }
 bool NotrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
-i32 Win() { return WinningCard.Rank; }
-bool FewerPlayedThan(const F& f, i32 n) { return Pl(f, n) == 0; }
 bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
-bool SecondHandTrumped(const F& f) { return f.Trump != 0 && CurrentTrick[2].Suit == f.Trump; }
+bool SecondHandCardIsTrump(const F& f) { return f.Trump != 0 && CurrentTrick[2].Suit == f.Trump; }
 // The winner memo names the declarer (its flag clear) in a suit other than
 // the one led.
 i32 DeclMemoSuitElsewhere(const F& f)
@@ -94,7 +84,7 @@ bool SlamTopTrumpDeclarerOut(bool& Done, const F& f)
 
 bool AceToReachDeclarersSixCardSuit(bool& Done, const F& f)
 {
-    if (ContractLevel() >= 4 || !Notrump() || Win() >= kJack || !FewerPlayedThan(f, 3) || D(f, 1) != kAce ||
+    if (ContractLevel() >= 4 || !Notrump() || WinRank() >= kJack || !FewerPlayedThan(f, 3) || D(f, 1) != kAce ||
         !HoldsExactly(f.Partner, CurSuit, 1) || !FindPartnerEntry(false))
         return false;
     if (f.Decl(ChosenSuit, 5) != kTen || f.Decl(ChosenSuit, 6) == 0 || !MakesContractWith(7)) return false;
@@ -181,15 +171,15 @@ bool TopWhenOtherSuitRuns(bool& Done, const F& f)
 
 bool SecondEqualToWinnerWithTwoSuits(bool& Done, const F& f)
 {
-    if (!Notrump() || TrickMargin < 2 || !f.DeclWinning() || !AreRanksEquivalent(D(f, 2), Win()) ||
+    if (!Notrump() || TrickMargin < 2 || !f.DeclWinning() || !AreRanksEquivalent(D(f, 2), WinRank()) ||
         !AreRanksEquivalent(D(f, 1) - 1, D(f, 2)) || OtherOfTwoSuitsHeld() == 0 || FindSuitToCash(CurSuit) != 0)
         return false;
-    if (AreRanksEquivalent(D(f, 3), Win()) || (P(f, 1) != 0 && AreRanksEquivalent(Win(), D(f, 3))))
+    if (AreRanksEquivalent(D(f, 3), WinRank()) || (P(f, 1) != 0 && AreRanksEquivalent(WinRank(), D(f, 3))))
         return Third(Done, f);
     return Second(Done, f);
 }
 
-bool SecondEqualToWinner(const F& f) { return f.DeclWinning() && AreRanksEquivalent(D(f, 2), Win()); }
+bool SecondEqualToWinner(const F& f) { return f.DeclWinning() && AreRanksEquivalent(D(f, 2), WinRank()); }
 
 bool CashWhenOneCardIsOut(bool& Done, const F& f)
 {
@@ -269,14 +259,14 @@ bool ThirdUnderQueenInDeclarersOnlySuit(bool& Done, const F& f)
 
 bool TopOnFollowedTrumpLeadWithTenTrumps(bool& Done, const F& f)
 {
-    if (!SuitContract || SideTrumpLen < 10 || !LedIsTrump(f) || !SecondHandTrumped(f) || ContractLevel() >= 6 ||
+    if (!SuitContract || SideTrumpLen < 10 || !LedIsTrump(f) || !SecondHandCardIsTrump(f) || ContractLevel() >= 6 ||
         !FewerPlayedThan(f, 3) || !LowWinnerFoundF || !HasMasterCard())
         return false;
     return Top(Done, f);
 }
 
 // A side suit led in a trump contract, the second hand following suit.
-bool SideSuitLedAndFollowed(const F& f) { return SuitContract && !SecondHandTrumped(f) && !LedIsTrump(f); }
+bool SideSuitLedAndFollowed(const F& f) { return SuitContract && !SecondHandCardIsTrump(f) && !LedIsTrump(f); }
 
 bool SlamTopWhenSecondHandShowsOut(bool& Done, const F& f)
 {
