@@ -138,6 +138,40 @@ TEST(DummyThirdMasterFinesse, DeclarersCardWinning)
     });
 }
 
+TEST(DummyThirdMasterFinesse, DeclarersMasterInTheWinnerMemoSuit)
+{
+    // South's ten of spades winning, the declarer the longer in spades.
+    const Table t{"3t", 3, {"AJ4.5432.K32.543", "KQ8.QJ96.JT9.JT9", "9653.AK.AQ4.AKQ", "7.T87.8765.8762"}, "",
+                  Trick{{3, "ST"}, {4, "S2"}}, 1};
+    RunCases({
+        {"declarer won the last trick in hearts, its master there: the ace", t,
+         [] { WinnerMemo = TWinnerMemoRec{kSouth, kHearts, false}; }, "SA"},
+        {"the memo flagged: the low card", t, [] { WinnerMemo = TWinnerMemoRec{kSouth, kHearts, true}; }, "S4"},
+    });
+}
+
+TEST(DummyThirdMasterFinesse, HoldUpInDummysLongSuit)
+{
+    // Dummy's ace-queen-jack fifth, seven spades together; East holds the
+    // king and the ace of hearts, South the diamond masters.
+    const Table t{"3t", 3, {"AQJ43.543.K32.54", "KT9.AJ98.JT9.JT9", "52.KQ6.AQ4.AKQ2", "8.T72.8765.8763"}, "",
+                  Trick{{3, "S6"}, {4, "S7"}}, 1};
+    RunCases({
+        {"dummy's long suit, declarer's master in the suit led first: the low card", t,
+         [] {
+             DummyShape.LongSuit = kSpades;
+             OpeningLd.Suit = kDiamonds;
+         },
+         "S3"},
+        {"the suit led first is hearts: the ace", t,
+         [] {
+             DummyShape.LongSuit = kSpades;
+             OpeningLd.Suit = kHearts;
+         },
+         "SA"},
+    });
+}
+
 TEST(DummyThirdMasterFinesse, SmallSlamNine)
 {
     const Table slam{"6t", 3, {"AJ94.32.K32.5432", "KQ.QJT9.JT9.JT98", "865.AK5.AQ4.AKQ", "T7.8764.8765.76"}, "",
