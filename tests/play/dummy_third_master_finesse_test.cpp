@@ -172,6 +172,18 @@ TEST(DummyThirdMasterFinesse, HoldUpInDummysLongSuit)
     });
 }
 
+TEST(DummyThirdMasterFinesse, DeclarersShortSuitsLeaveTheFinesse)
+{
+    // The diamonds are all played; dummy's ace-queen-jack-ten of spades over
+    // declarer's three small, dummy's long suit shorter together.
+    const Table t{"3t", 3, {"AQJT.54.K32.", "K98.QJT98.JT9.", "543.AK.AQ4.", "7.7632.8765."}, "...AKQJT98765432",
+                  Trick{{3, "S2"}, {4, "S6"}}, 1};
+    RunCases({
+        {"dummy's long suit hearts: the finesse card", t, [] { DummyShape.LongSuit = kHearts; }, "SQ", 4},
+        {"no long suit of dummy's: the ace", t, nullptr, "SA", 4},
+    });
+}
+
 TEST(DummyThirdMasterFinesse, SmallSlamNine)
 {
     const Table slam{"6t", 3, {"AJ94.32.K32.5432", "KQ.QJT9.JT9.JT98", "865.AK5.AQ4.AKQ", "T7.8764.8765.76"}, "",
