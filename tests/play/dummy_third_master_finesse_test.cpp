@@ -184,6 +184,30 @@ TEST(DummyThirdMasterFinesse, DeclarersShortSuitsLeaveTheFinesse)
     });
 }
 
+TEST(DummyThirdMasterFinesse, TrumpLeadWithASideSuitToSetUp)
+{
+    // Four spades with eight trumps; the side holds the ace-king-queen of
+    // clubs, seven together, and shares small hearts.
+    const char* const east = "KJT.AKQJ.JT9.KQJ";
+    auto eightTrumps = [] { SideTrumpLen = 8; };
+    RunCases({
+        {"no club played: the ace, the clubs planned",
+         {"4s", 3, {"AQ43.432.AK3.543", east, "865.765.Q542.A2", "9.T98.876.T9876"}, "", Trick{{3, "S2"}, {4, "S7"}},
+          1},
+         eightTrumps, "SA"},
+    });
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_TRUE(PlanActiveF);
+    RunCases({
+        {"a club played: the finesse card",
+         {"4s", 3, {"AQ43.432.AK3.543", east, "865.765.Q542.A2", "9.T98.86.T9876"}, "..7", Trick{{3, "S2"}, {4, "S7"}},
+          1},
+         eightTrumps, "SQ"},
+    });
+    EXPECT_EQ(PlanSuits[0], 0);
+}
+
 TEST(DummyThirdMasterFinesse, SmallSlamNine)
 {
     const Table slam{"6t", 3, {"AJ94.32.K32.5432", "KQ.QJT9.JT9.JT98", "865.AK5.AQ4.AKQ", "T7.8764.8765.76"}, "",
