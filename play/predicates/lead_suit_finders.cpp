@@ -418,6 +418,15 @@ i32 CountSideMasterSuits(bool skipCurSuit)
     return n;
 }
 
+bool SideMastersEverySuit()
+{
+    const i32 n = CountSideMasterSuits(false);
+    if (n == 4) return true;
+    if (SuitContract || n != 3) return false;
+    CursorScope keep(CurSuit);
+    return FindMarkedSuitAceOut();
+}
+
 bool TwoSideVoids()
 {
     i32 n = 0;

@@ -52,6 +52,9 @@ bool SuitOneOppOutSideLacksMaster();
 bool TrumpKingOutAfterAceTen();
 i32 SideTopTrickCount();
 i32 CountSideMasterSuits(bool skipCurSuit);
+// The side holds the master of every suit, or in notrump of three with a
+// marked suit whose ace is still out.
+bool SideMastersEverySuit();
 bool TwoSideVoids();
 
 } // namespace kestrix

@@ -92,11 +92,12 @@ TEST(DummyThirdMainBlock, QueenTenOverTheMissingKing)
 
 TEST(DummyThirdMainBlock, AceQueenOverAMissingKingSkipsTheBlock)
 {
-    // With the king out the block stands aside; the rules after it come later.
-    // With the king in declarer's hand the finesse group chooses.
+    // With the king out the block stands aside and the ace-queen rules after
+    // it finesse the queen. With the king in declarer's hand the finesse
+    // group chooses.
     RunCases({
         {"king out", {"3t", 3, {"AQ5.AK2.K32.5432", "KJ8.QJ4.QJ94.KJ", "8763.8765.A8.A2", "T.T93.T765.Q9876"}, "", kSpadeTwoNine, 1},
-         nullptr, "-"},
+         nullptr, "SQ"},
         {"king with declarer", {"3t", 3, {"AQ5.AK2.K32.5432", "J8.QJ4.QJ94.KJT", "KT63.8765.A8.A2", "4.T93.T765.Q9876"}, "", kSpadeTwoNine, 1},
          nullptr, "SQ"},
     });

@@ -13,6 +13,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_run_tests.h"
 #include "play/third_fourth/dummy_third_hand.h"
+#include "tests/support/dummy_third_facts.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -28,18 +29,6 @@ struct UnderCase {
     bool Ends;         // the chain ends here
     const char* Want;  // "-" when no card is chosen
 };
-
-DummyThirdFacts FactsOf(i32 tricksDone, bool trumpsCounted, bool ledSideLong)
-{
-    DummyThirdFacts f;
-    f.LedSuit = CurrentTrick[1].Suit;
-    f.TricksDone = tricksDone;
-    f.Trump = DealState.TrumpSuit;
-    f.Partner = PartnerOf(CurSeat);
-    f.TrumpsCounted = trumpsCounted;
-    f.LedSuitSideLong = ledSideLong;
-    return f;
-}
 
 struct FactsCase {
     UnderCase C;
@@ -59,7 +48,7 @@ void RunCases(const std::vector<FactsCase>& cases)
         if (c.Memory) c.Memory();
         CurSuit = CurrentTrick[1].Suit;
         FindLowestWinningCd(false);
-        const DummyThirdFacts f = FactsOf(fc.TricksDone, fc.TrumpsCounted, fc.LedSideLong);
+        const DummyThirdFacts f = DummyThirdFactsOf(fc.TricksDone, fc.TrumpsCounted, fc.LedSideLong);
         bool done = false, skip = false;
         const bool ends = DummyThirdUnderDeclarersWinner(done, skip, f);
         EXPECT_EQ(ends, c.Ends) << c.Name;
