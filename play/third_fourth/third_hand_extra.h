@@ -39,4 +39,17 @@ bool ThirdHandExtraLaterRules(bool& Done, const ThirdHandExtraFacts& f);
 // dummy holds the king and the side lacks a top honour.
 bool ContractTrickInKingSuit();
 
+// Short reads the extra rules share: dummy's and the declarer's k-th card
+// of a suit, dummy's dealt k-th card, the k-th highest card played, and
+// whether the declarer's card is winning. Out-of-range slots read 0. The
+// rules commit their card with DecideAndUpdate, DecideAsWinner and
+// DecideCard (dummy_third_hand.h).
+namespace third_extra {
+inline i32 D(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+inline i32 P(const ThirdHandExtraFacts& f, i32 suit, i32 k) { return RankOf(f.Partner, suit, k); }
+inline i32 Dealt(i32 suit, i32 k) { return IsSuit(suit) && k >= 1 && k <= 13 ? BidHand[suit][k].Rank : 0; }
+inline i32 Pl(i32 suit, i32 k) { return PlayedRankOf(suit, k); }
+inline bool DeclWinning(const ThirdHandExtraFacts& f) { return WinningCard.Seat == f.Partner; }
+} // namespace third_extra
+
 } // namespace kestrix
