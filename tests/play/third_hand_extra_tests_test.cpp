@@ -6,6 +6,7 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/notrump/side_pair_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_top_tricks.h"
 #include "play/second_hand/led_suit_honour_tests.h"
@@ -188,5 +189,37 @@ TEST(ThirdHandExtraTests, ContractTrickInKingSuit)
         PlayCounts.TricksNS = c.TricksWon;
         CurSuit = kClubs;
         EXPECT_EQ(ContractTrickInKingSuit(), c.Want) << c.Name;
+    }
+}
+
+TEST(ThirdHandExtraTests, FindTwoMarkedSuitsHonourOut)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        bool HeartsMarked;
+        bool Want;
+        i32 Chosen;
+        i32 Planned;
+    };
+    // Dummy North holds six spades and the heart king; the spade king and
+    // the heart queen are out.
+    const Case cases[] = {
+        {"long spades missing the ace: planned", "JT98.AJ4.AK5.A54", true, true, kSpades, kSpades},
+        {"spade ace held: the heart suit chosen", "AT98.AJ4.K65.A54", true, true, kHearts, 0},
+        {"only one suit marked", "JT98.AJ4.AK5.A54", false, false, kDiamonds, 0},
+    };
+    for (const Case& c : cases) {
+        SetTable({"3n", 3, {"765432.K32.32.32", "", c.South, ""}, "", Trick{}, 1});
+        LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+        LongSuitMarksNS.Suits[kSpades].Marked = true;
+        LongSuitMarksNS.Suits[kHearts].Marked = c.HeartsMarked;
+        PlanSuits = {};
+        ChosenSuit = kDiamonds;
+        CurSuit = kClubs;
+        EXPECT_EQ(FindTwoMarkedSuitsHonourOut(), c.Want) << c.Name;
+        EXPECT_EQ(ChosenSuit, c.Chosen) << c.Name;
+        EXPECT_EQ(PlanSuits[0], c.Planned) << c.Name;
+        EXPECT_EQ(CurSuit, kClubs) << c.Name;
     }
 }
