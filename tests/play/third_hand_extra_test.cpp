@@ -152,3 +152,28 @@ TEST(ThirdHandExtra, EqualTopCardGroup)
          nullptr, "-"},
     });
 }
+
+TEST(ThirdHandExtra, GapBelowDummysMaster)
+{
+    RunCases({
+        {"ace-queen over the declarer's winning jack: the cheapest card",
+         {"3n", 3, {"AQ54.K32.K32.K32", "K876.QJ4.QJ4.QJ4", "T9.A65.A65.A765", "2.T987.T987.T98"}, "",
+          {{3, "SJ"}, {4, "S3"}}, 1},
+         nullptr, "S4"},
+        {"ace-queen over the second hand's card: the queen",
+         {"3n", 3, {"AQ54.K32.K32.K32", "K876.QJ4.QJ4.QJ4", "JT.A65.A65.A765", "9.T987.T987.T98"}, "",
+          {{3, "S2"}, {4, "S3"}}, 1},
+         nullptr, "SQ"},
+    });
+}
+
+TEST(ThirdHandExtra, TopCardOfPlannedSolidSuit)
+{
+    const Table t{"3n", 3, {"AK9.K432.K32.K32", "8654.QJ5.QJ5.QJ4", "JT3.A76.A76.A65", "7.T98.T984.T987"}, "",
+                  {{3, "SQ"}, {4, "S2"}}, 1};
+    RunCases({
+        {"the planned suit, five cards of the nine or higher: dummy's top card", t,
+         [] { PlanSuits[0] = kSpades; }, "SA"},
+        {"no plan: the equal top card group plays the cheapest", t, nullptr, "S9"},
+    });
+}
