@@ -223,3 +223,54 @@ TEST(ThirdHandExtraTests, FindTwoMarkedSuitsHonourOut)
         EXPECT_EQ(CurSuit, kClubs) << c.Name;
     }
 }
+
+TEST(ThirdHandExtraTests, PartnerFollowsOrCannotRuff)
+{
+    struct Case {
+        const char* Name;
+        const char* Call;
+        const char* North;
+        const char* South;
+        const char* Led;
+        bool Want;
+    };
+    // The declarer South leads a heart, West follows with the three.
+    const Case cases[] = {
+        {"the declarer still holds the suit led", "4s", "K32.Q54.K32.K32", "T98.T6.A65.A65", "H7", true},
+        {"the declarer out of the suit led with trumps left", "4s", "K32.Q54.K32.K32", "T98..A765.A765", "H7", false},
+        {"the declarer out of the suit led and of trumps", "4s", "K32.Q54.K32.K32", "..A7654.A7654", "H7", true},
+        {"notrump, the declarer out of the suit led", "3n", "K32.Q54.K32.K32", "T98..A765.A765", "H7", true},
+        {"dummy's ace-king-jack after an honour played", "4s", "K32.AKJ4.K32.K32", "T98.T6.A65.A65", "HQ", false},
+    };
+    for (const Case& c : cases) {
+        SetTable({c.Call, 3, {c.North, "", c.South, ""}, "", {{3, c.Led}, {4, "H3"}}, 1});
+        const ThirdHandExtraFacts f = TakeThirdHandExtraFacts();
+        CurSuit = f.LedSuit;
+        EXPECT_EQ(PartnerFollowsOrCannotRuff(f), c.Want) << c.Name;
+    }
+}
+
+TEST(ThirdHandExtraTests, ThirdCardCoverPartnerShort)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        Trick Cards;
+        bool Want;
+    };
+    const Case cases[] = {
+        {"dummy's jack third over a low card, the declarer shorter", "AKJ4.K32.K32.K3", "72.A65.A65.A765",
+         {{3, "S5"}, {4, "S6"}}, true},
+        {"the declarer as long as dummy", "AKJ4.K32.K32.K3", "T872.A65.A65.A7", {{3, "S5"}, {4, "S6"}}, false},
+        {"the declarer's ten winning, dummy's third card the ten or higher", "AKQ4.K32.K32.K3", "72.A65.A65.A765",
+         {{3, "ST"}, {4, "S6"}}, true},
+        {"the second hand's ten winning", "AKQ4.K32.K32.K3", "72.A65.A65.A765", {{3, "S5"}, {4, "ST"}}, false},
+        {"the declarer out of the suit", "AKJ4.K32.K32.K3", ".A654.A654.A765", {{3, "S5"}, {4, "S6"}}, false},
+    };
+    for (const Case& c : cases) {
+        SetTable({"3n", 3, {c.North, "", c.South, ""}, "", c.Cards, 1});
+        CurSuit = kSpades;
+        EXPECT_EQ(ThirdCardCoverPartnerShort(), c.Want) << c.Name;
+    }
+}
