@@ -2,18 +2,16 @@
 // groups share.
 #include "play/third_fourth/third_hand_extra.h"
 
-#include "core/cursor_scope.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/follow_rules.h"
 #include "play/second_hand/second_hand.h"
-#include "play/third_fourth/dummy_third_hand.h"
 #include "play/third_fourth/third_hand_extra_groups.h"
 
 namespace kestrix {
 
 namespace third_extra {
 
-i32 SeenInCurSuit() { return PlayedCount(false) + SideSuitLen(); }
+i32 SeenInCurSuit() { return DummyThirdFacts::SeenOf(CurSuit); }
 
 bool Cheapest(bool& Done)
 {
