@@ -177,3 +177,19 @@ TEST(ThirdHandExtra, TopCardOfPlannedSolidSuit)
         {"no plan: the equal top card group plays the cheapest", t, nullptr, "S9"},
     });
 }
+
+TEST(ThirdHandExtra, KingOfTheSuitDummyRuns)
+{
+    RunCases({
+        // The jack second in the ruffing suit would name dummy's second
+        // card of the suit led, which it does not hold.
+        {"dummy's bare king after the second hand ruffs: no empty card",
+         {"4s", 3, {"AJ32.K.K5432.K32", "KQT.AQJT984.QJ.4", "8765.7653.A7.A7", "4..T986.QJT9865"}, "",
+          {{3, "H2"}, {4, "S9"}}, 1},
+         [] { WinnerMemo = TWinnerMemoRec{kNorth, kHearts, false}; }, "-"},
+        {"dummy's king-jack-ten with the ace and queen out: the ten",
+         {"4s", 3, {"AJ32.KJT.K54.K32", "KQT.AQ984.QJ.QJ4", "8765.765.A7.A76", "94..T98632.T985"}, "",
+          {{3, "H2"}, {4, "H3"}}, 1},
+         [] { WinnerMemo = TWinnerMemoRec{kNorth, kHearts, false}; }, "HT"},
+    });
+}
