@@ -2,6 +2,7 @@
 
 #include "core/auction_position.h"
 #include "core/cursor_scope.h"
+#include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -58,6 +59,47 @@ bool FindMarkedSuitOppsHoldRank(i32 rank)
             return true;
         }
     }
+    return false;
+}
+
+// Another suit than ChosenSuit marked long for the side in which the
+// opponents hold the card of `rank`; 0 when none. CurSuit restored.
+static i32 OtherMarkedSuitOppsHoldRank(i32 rank)
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == ChosenSuit) continue;
+        CurSuit = s;
+        if (IsCurSuitSideLong() && !RankAccountedFor(rank)) return s;
+    }
+    return 0;
+}
+
+static bool TwoMarkedSuitsWithRanksOut(i32 first, i32 second)
+{
+    if (!FindMarkedSuitOppsHoldRank(first)) return false;
+    const i32 other = OtherMarkedSuitOppsHoldRank(second);
+    if (other == 0) return false;
+    const i32 s = ChosenSuit;
+    bool aceOut = false;
+    {
+        CursorScope keep(CurSuit);
+        CurSuit = s;
+        aceOut = !RankAccountedFor(kAce);
+    }
+    const i32 held = HandSuitLen(s);
+    if (aceOut && CombinedSuitLenOf(s) >= 9 && CombinedSuitLenOf(s) > CombinedSuitLenOf(other) && (held < 4 || held >= 6))
+        PlanSuits[0] = s;
+    else ChosenSuit = other;
+    return true;
+}
+
+bool FindTwoMarkedSuitsHonourOut()
+{
+    CursorScope keep(CurSuit);
+    const i32 chosen = ChosenSuit;
+    if (TwoMarkedSuitsWithRanksOut(kKing, kQueen) || TwoMarkedSuitsWithRanksOut(kQueen, kKing)) return true;
+    ChosenSuit = chosen;
     return false;
 }
 

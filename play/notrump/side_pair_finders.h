@@ -21,6 +21,13 @@ bool FindEightCardFitTenSecond();
 // The first suit marked long for CurSeat's side in which the opponents hold
 // the card of `rank`; ChosenSuit := it. CurSuit restored.
 bool FindMarkedSuitOppsHoldRank(i32 rank);
+// Two suits marked long for CurSeat's side, the opponents holding the king
+// in one and the queen in the other (tried king first, then queen first).
+// When the first suit found is the side's long fit still missing its ace
+// and the loaded hand holds fewer than four or six or more of it:
+// PlanSuits[0] := it; otherwise ChosenSuit := the second suit. When none,
+// false with ChosenSuit as it was. CurSuit restored.
+bool FindTwoMarkedSuitsHonourOut();
 // Unless the opponents opened from the right of the seat to bid: the first
 // suit, not marked long for the side, whose king is out, partner's top card
 // the ace and CurSeat three or more cards with the second the ten or higher

@@ -7,6 +7,7 @@
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
+#include "play/third_fourth/dummy_third_hand.h"
 
 namespace kestrix {
 
@@ -38,5 +39,18 @@ bool ThirdHandExtraLaterRules(bool& Done, const ThirdHandExtraFacts& f);
 // One more trick makes the contract, and it lies in the one suit where
 // dummy holds the king and the side lacks a top honour.
 bool ContractTrickInKingSuit();
+
+// Short reads the extra rules share: dummy's and the declarer's k-th card
+// of a suit, dummy's dealt k-th card, the k-th highest card played, and
+// whether the declarer's card is winning. Out-of-range slots read 0. The
+// rules commit their card through DecideAndUpdate, DecideAsWinner and
+// DecideCard.
+namespace third_extra {
+inline i32 D(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+inline i32 P(const ThirdHandExtraFacts& f, i32 suit, i32 k) { return RankOf(f.Partner, suit, k); }
+inline i32 Dealt(i32 suit, i32 k) { return DummyThirdFacts::Dealt(suit, k); }
+inline i32 Pl(i32 suit, i32 k) { return PlayedRankOf(suit, k); }
+inline bool DeclWinning(const ThirdHandExtraFacts& f) { return WinningCard.Seat == f.Partner; }
+} // namespace third_extra
 
 } // namespace kestrix
