@@ -158,6 +158,28 @@ TEST(DummyThirdLongSuitClose, DummysOwnCardChoices)
     });
 }
 
+TEST(DummyThirdLongSuitClose, DummysMasterCashed)
+{
+    SecondHalf({
+        {"trumps nearly out, dummy without trumps: cash the heart ace and plan the clubs declarer is void in",
+         Table{"4s", 3, {".AJ5.AK2.8765432", "76.KQT9.QJT9.T9", "AKQJT98.2..AKQJ", ".876.876543."}, "5432",
+               Trick{{3, "H3"}, {4, "H4"}}, 1},
+         nullptr, "HA",
+         [] {
+             EXPECT_EQ(PlanSuits[0], kClubs);
+             EXPECT_TRUE(PlanActiveF);
+         }},
+        {"two more tricks make the contract: dummy's top card, noted as cashed",
+         NoTrump("A87.A32.5432.543", "JT962.QJT9.JT.J", "KQ5.K54.AKQ.AKQ", ".876.9876.T98762", "",
+                 Trick{{3, "S3"}, {4, "S4"}}),
+         [](DummyThirdFacts&) { PlayCounts.TricksNS = 7; }, "SA", [] { EXPECT_TRUE(DummyTopCdPlayed); }},
+        {"dummy's long notrump suit with the king out: the ace over the declarer's jack",
+         NoTrump("AQ876.432.432.54", "K54.JT9.JT9.T987", "T9.AKQ.AKQ.AKQJ", ".8765.8765.632", "3",
+                 Trick{{3, "SJ"}, {4, "S2"}}),
+         [](DummyThirdFacts&) { DummyShape.LongSuit = kSpades; }, "SA"},
+    });
+}
+
 TEST(DummyThirdLongSuitClose, SlamFinesses)
 {
     auto trickToSpare = [](DummyThirdFacts&) {
@@ -173,6 +195,23 @@ TEST(DummyThirdLongSuitClose, SlamFinesses)
          SixSpades("AQ5.AK32.5432.54", "K2.QJT.QJT.QJT9", "T9876.54.AKQ.AK", "4.9876.976.8762",
                    Trick{{3, "SJ"}, {4, "S4"}}),
          trickToSpare, "S5"},
+        {"the right-hand opponent out of the suit, dummy's ace-ten with the jack out: the ten",
+         Table{"6n", 3, {"432.AT3.5432.543", "JT9.J98764.6.T9", "AKQ.5.AKQ.AKQJ6", "8765..JT98.872"}, ".KQ",
+               Trick{{3, "H2"}, {4, "C7"}}, 1},
+         [](DummyThirdFacts&) {
+             TrickMargin = 1;
+             ShowedOutOf(kWest, kHearts) = true;
+         },
+         "HT"},
+        {"the finesse suit led toward dummy's ace-queen: the queen",
+         Table{"6n", 3, {"432.AQ3.5432.543", "JT9.KJT9.JT9.T9", "AKQ.5.AKQ.AKQJ6", "8765.876.876.872"}, "",
+               Trick{{3, "H2"}, {4, "H4"}}, 1},
+         [](DummyThirdFacts&) {
+             TrickMargin = 1;
+             FinesseSuit = kHearts;
+             LdToPartnerF = true;
+         },
+         "HQ"},
         {"solid trumps, the declarer void: finesse the ten and plan the suit",
          SixSpades("AK2.KQT4.5432.54", "43.9876.876.8763", "QJT9876..AKQ.AK", "5.AJ5.JT9.QJT92",
                    Trick{{3, "H2"}, {4, "H3"}}),
@@ -244,6 +283,14 @@ TEST(DummyThirdLongSuitClose, RunOutPositionClose)
          NoTrump("AQ5.5432.5432.54", "K.JT9.JT9.JT9", ".AKQ.AKQ.AKQJ", ".876.876.876", "T987643",
                  Trick{{3, "SJ"}, {4, "S2"}}),
          nullptr, "SA"},
+        {"trumps led with the right-hand opponent out of them: dummy's master",
+         Table{"4s", 3, {"AQ5.5432.5432.54", "K.JT9.JT9.JT98", ".AKQ.AKQ.AKQ7", ".876.876.6"}, "T9876432",
+               Trick{{3, "SJ"}, {4, "D2"}}, 1},
+         [](DummyThirdFacts&) { ShowedOutOf(kWest, kSpades) = true; }, "SA"},
+        {"the same trumps with the right-hand opponent not known out: the second card",
+         Table{"4s", 3, {"AQ5.5432.5432.54", "K.JT9.JT9.JT98", ".AKQ.AKQ.AKQ7", ".876.876.6"}, "T9876432",
+               Trick{{3, "SJ"}, {4, "D2"}}, 1},
+         nullptr, "SQ"},
         {"the master with more cards out: the second card",
          NoTrump("AQ5.5432.5432.54", "K8764.JT9.JT9.T9", ".AKQ.AKQ.AKQJ", "3.876.876.876", "T9",
                  Trick{{3, "SJ"}, {4, "S2"}}),
