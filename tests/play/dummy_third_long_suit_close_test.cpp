@@ -27,7 +27,7 @@ struct CloseCase {
     const char* Name;
     Table T;
     std::function<void(DummyThirdFacts&)> Setup;
-    const char* Want;                 // "-" when the chain ends without a card
+    const char* Want;                 // "-" when the chain ends without a card, "*" either way
     std::function<void()> Check = {};  // what else the rule must leave behind
 };
 
@@ -43,6 +43,8 @@ void ClearMemory()
     SolidTrumps = false;
     LongHonourSuit = 0;
     DummyTopCdPlayed = false;
+    LongSuitMarksNS = TLongSuitMarkRec{};
+    OvercallerNS = OvercallerEW = ' ';
 }
 
 // The cards already in the trick were dealt to the seats that played them.
@@ -76,7 +78,9 @@ void Run(Entry entry, const std::vector<CloseCase>& cases)
         bool done = false, skip = false;
         EXPECT_TRUE(entry(done, skip, f)) << c.Name;
         EXPECT_FALSE(skip) << c.Name;
-        if (std::string(c.Want) == "-") {
+        if (std::string(c.Want) == "*") {
+            // The extra third-hand rules had the last word.
+        } else if (std::string(c.Want) == "-") {
             EXPECT_FALSE(done) << c.Name << ": " << CursorCardText();
         } else {
             EXPECT_TRUE(done) << c.Name;
@@ -148,6 +152,8 @@ TEST(DummyThirdLongSuitClose, DummysOwnCardChoices)
          nullptr, "SJ"},
         {"one card out, the declarer's last winner unmarked: dummy's second card",
          AceQueenOverTheLastKing(), [](DummyThirdFacts&) { DeclarersLastWinnerInSpades(false); }, "SQ"},
+        {"one card out, no winner of the declarer's noted: the chain still ends here", AceQueenOverTheLastKing(),
+         nullptr, "*"},
         {"one card out at the Basic level, the last winner marked: dummy's second card",
          AceQueenOverTheLastKing(),
          [](DummyThirdFacts&) {
@@ -212,6 +218,18 @@ TEST(DummyThirdLongSuitClose, SlamFinesses)
              LdToPartnerF = true;
          },
          "HQ"},
+        {"trumps led, the left-hand opponent overcalled at the two level, a king finesse ready: the low trump",
+         SixSpades("AT9.542.5432.543", "Q87.KJT9.QJT.QJT", "K5432.AQ3.AK.AK", ".876.9876.98762",
+                   Trick{{3, "SJ"}, {4, "S6"}}),
+         [](DummyThirdFacts& f) {
+             f.TricksDone = 2;
+             f.OppsFirstBid = TCallRec{'2', 'h', 'E'};
+             OvercallerEW = 'E';
+             TrickMargin = 1;
+             SideTrumpLen = 9;
+             LongSuitMarksNS.Suits[kSpades].Marked = true;
+         },
+         "S9"},
         {"solid trumps, the declarer void: finesse the ten and plan the suit",
          SixSpades("AK2.KQT4.5432.54", "43.9876.876.8763", "QJT9876..AKQ.AK", "5.AJ5.JT9.QJT92",
                    Trick{{3, "H2"}, {4, "H3"}}),
