@@ -178,6 +178,9 @@ bool NotrumpDeclarersMastersInTwoSuits(bool& Done, const F& f)
         WinnerMemo.Seat != f.Partner || WinnerMemo.Flag || !PartnerHasMasterIn(WinnerMemo.Suit) ||
         !PartnerHasMasterIn(f.LedSuit))
         return false;
+    // Dummy's top card is a card of the suit led: a void dummy has none to
+    // play, and its discard is left to the later rules.
+    if (D(f, 1) == 0) return false;
     return Top(Done);
 }
 
