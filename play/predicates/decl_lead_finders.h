@@ -29,6 +29,10 @@ bool FindMasterSuitPartnerVoid();
 bool FindMasterDoubletonPartnerSingletonRuff();
 bool FindSuitPartnerRuffsAfterCover();
 bool FindPartnerVoidMasterSuit();
+// The first side suit whose master CurSeat holds, partner void there, with
+// exactly two other side suits that lack our master and a tenace step to
+// partner, and dummy's top trump over our low trump: ChosenSuit.
+bool FindMasterSuitPartnerVoidTwoSuits();
 bool FindMasterSuitBeforeLoser();  // leaves CurSuit at the last suit examined
 bool FindRuffSuitOnlyTrumpsLeft();
 bool FindShortMasterSuitBothVoidElsewhere();
