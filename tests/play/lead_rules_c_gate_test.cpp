@@ -182,3 +182,27 @@ TEST(LeadRulesCGate, SlamLateLowTowardPartnersKingInItsOneSideSuit)
         }
     }
 }
+
+// A small slam with nine or more trumps and all five honours: North's small
+// heart singleton is covered by South's master, and North leads low in
+// clubs, which South is void in, for South's small trumps to ruff.
+TEST(LeadRulesCGate, SixLevelLowInASuitPartnerIsVoidInWithPartnersTrumpsLow)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        const char* Want;
+    } cases[] = {
+        // With a single trump South has no next-to-lowest trump; the test
+        // holds and the lone ten ruffs.
+        {"South's single trump", "AKQJ5432.5.J32.2", "T.AK432..KQJT987", "C2"},
+        {"South's ten-nine: the next-to-lowest is the ten itself", "AKQJ5432.5.J32.2", "T9.AK432..KQJT98", "-"},
+        {"North's clubs headed by the queen", "AKQJ5432.5.Q32.2", "T.AK432..KQJT987", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, c.North, c.South, 0, kDiamonds);
+        EXPECT_EQ(RunGate(), c.Want);
+    }
+}
