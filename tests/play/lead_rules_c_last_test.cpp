@@ -24,13 +24,15 @@ using namespace kestrix::test;
 namespace {
 
 // North declares; the ace of `ledSuit` led to the last trick counts as
-// played; nobody overcalled. The trump suit is the remembered suit, which
-// keeps the final hand-over aside unless a test clears it.
+// played; nobody bid or overcalled. The trump suit is the remembered suit,
+// which keeps the final hand-over aside unless a test clears it.
 void NorthToLead(const char* contract, i32 tricks, const std::string& north, const std::string& south,
                  i32 trumpsGone, i32 ledSuit, const std::string& east = "...")
 {
     NorthToLeadAfterAce(contract, tricks, north, south, east, trumpsGone, ledSuit, true);
     OvercallerNS = OvercallerEW = ' ';
+    Auction.FirstBidNS = Auction.FirstBidEW = kEmptyCall;
+    WkTwoOpenedNS = WkTwoOpenedEW = false;
     SuitMemo = DealState.TrumpSuit;
     WinnerMemo = TWinnerMemoRec{};
     SkipLongFitF = false;
@@ -351,3 +353,36 @@ TEST(LeadRulesCLast, FinalHandOverToTheTrumpDrawingRules)
     }
 }
 
+
+// Declarer at trick 2 of a small slam after cashing the trump ace (the
+// king dealt second): West opened and East overcalled, and North leads low
+// toward South's club entry when West opened low, or when North was dealt
+// at most one card of West's suit.
+TEST(LeadRulesCLast, DeclarerAfterAnOvercallLowTowardPartnersEntry)
+{
+    struct Case {
+        const char* Name;
+        WideChar Level;
+        WideChar Strain;
+        const char* Dealt;
+        const char* North;
+        const char* Want;
+    } cases[] = {
+        {"West opened one heart", '1', 'h', "AKJ32.Q2.432.432", "KJ32.Q2.432.432", "C2"},
+        {"West opened three hearts, North dealt two", '3', 'h', "AKJ32.Q2.432.432", "KJ32.Q2.432.432", "-"},
+        {"West opened three hearts, North dealt one", '3', 'h', "AKJ32.Q.5432.432", "KJ32.Q.5432.432", "C2"},
+        // A notrump opening has no suit for North to be short in.
+        {"West opened three notrump", '3', 't', "AKJ32.Q.5432.432", "KJ32.Q.5432.432", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, c.North, "765.5432.AK2.432", 0, kDiamonds);
+        NorthWasDealt(c.Dealt);
+        PlayedCards[kSpades][1] = TCardRec{kAce, kSpades};
+        PlayedCards[kSpades][2] = TCardRec{kFour, kSpades};
+        SideTrumpLen = 8;
+        Auction.FirstBidEW = TCallRec{c.Level, c.Strain, 'W'};
+        OvercallerEW = 'E';
+        EXPECT_EQ(RunPlanSuitRules(), c.Want);
+    }
+}
