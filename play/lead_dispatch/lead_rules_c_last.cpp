@@ -453,6 +453,8 @@ bool AfterFourTrumpsPlanTrumpsForTheLaterLeads(const TChainCValues& v, bool& Don
     return true;
 }
 
+// Here and in dummy's rule below, partner's next-to-lowest trump is to be
+// the ten or lower (below the jack), the ten itself allowed.
 bool DeclarerLowInTheOpeningLeadSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
