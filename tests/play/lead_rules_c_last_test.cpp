@@ -386,3 +386,39 @@ TEST(LeadRulesCLast, DeclarerAfterAnOvercallLowTowardPartnersEntry)
         EXPECT_EQ(RunPlanSuitRules(), c.Want);
     }
 }
+
+// Trick 2 of a small slam, no plan yet: North, dealt a balanced hand and
+// three of the diamonds just won with the ace (the side's six headed by
+// the ace and king), leads the ace of its doubleton in the fresh heart
+// suit where the side holds the ace, king and queen.
+TEST(LeadRulesCLast, SixLevelTopOfAFreshShortHonourSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 SideDiamonds;
+        const char* Want;
+    } cases[] = {
+        {"the heart ace", "JT876.KQ4.K2.K54", 6, "HA"},
+        {"seven diamonds between the hands", "JT876.KQ4.K2.K54", 7, "-"},
+        {"South holds two hearts", "JT876.KQ.K32.K54", 6, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLead("6s", 1, "KQ9.A2.76543.32", c.South, 0, kDiamonds);
+        NorthWasDealt("KQ9.A2.76543.A32");
+        CombinedLens[kDiamonds] = c.SideDiamonds;
+        TrickMargin = 1;
+        PlanHoldF = true;
+        const std::string got = RunPlanSuitRules();
+        EXPECT_EQ(got, c.Want);
+        if (got == "HA") {
+            EXPECT_EQ(PlanSuits[0], kHearts);
+            EXPECT_TRUE(PlanActiveF);
+            EXPECT_FALSE(PlanHoldF);
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+            EXPECT_TRUE(LeadPlan.DeclMark);
+        }
+    }
+}
