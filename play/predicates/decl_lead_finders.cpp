@@ -286,6 +286,29 @@ bool FindPartnerVoidMasterSuit()
     return true;
 }
 
+bool FindMasterSuitPartnerVoidTwoSuits()
+{
+    CursorScope keep(CurSuit);
+    i32 m = 0;
+    for (i32 s = 1; s <= 4 && m == 0; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (HasMasterCard()) m = s;
+    }
+    // Partner is to be void in m, so m never counts as a suit of its own:
+    // that needs partner's top card just under ours.
+    if (m == 0 || P(m, 1) != 0) return false;
+    i32 weak = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == m || IsTrump(s)) continue;
+        CurSuit = s;
+        if (!HasMasterCard() && !MasterSuitTenaceStep(s)) ++weak;
+    }
+    if (weak != 2 || !DummyTopTrumpOverLowTrump()) return false;
+    ChosenSuit = m;
+    return true;
+}
+
 bool FindMasterSuitBeforeLoser()
 {
     i32 m = 0;

@@ -29,6 +29,11 @@ bool FindMasterSuitPartnerVoid();
 bool FindMasterDoubletonPartnerSingletonRuff();
 bool FindSuitPartnerRuffsAfterCover();
 bool FindPartnerVoidMasterSuit();
+// The first side suit whose master CurSeat holds, partner void there, with
+// exactly two other side suits where CurSeat holds neither the master nor
+// a tenace step beside partner, and dummy's top trump over CurSeat's low
+// trump: ChosenSuit. CurSuit restored.
+bool FindMasterSuitPartnerVoidTwoSuits();
 bool FindMasterSuitBeforeLoser();  // leaves CurSuit at the last suit examined
 bool FindRuffSuitOnlyTrumpsLeft();
 bool FindShortMasterSuitBothVoidElsewhere();

@@ -30,6 +30,10 @@ void NorthToLead(const char* contract, i32 tricks, const std::string& north, con
                  i32 trumpsGone, i32 ledSuit)
 {
     NorthToLeadAfterAce(contract, tricks, north, south, "...", trumpsGone, ledSuit, true);
+    // The trump suit as the remembered suit keeps the chain's final
+    // hand-over to the trump-drawing rules aside: "-" below means that no
+    // late rule fired.
+    SuitMemo = DealState.TrumpSuit;
 }
 
 // Runs the late rules; "-" when none fired, else the card chosen.
