@@ -1,0 +1,97 @@
+// Dummy's third hand after the declarer's lead, in the inner block: dummy
+// holds no card of the suit led and the declarer's card is winning.
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "core/state.h"
+#include "play/predicates/predicates.h"
+#include "play/third_fourth/dummy_third_inner_block.h"
+#include "tests/support/dummy_third_fixture.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+void RunDiscards(const std::vector<DummyThirdCase>& cases)
+{
+    RunDummyThirdCases(cases, DummyThirdInnerBlockDiscards);
+}
+
+// Four spades: the declarer cashes the ace of trumps, dummy is out of them.
+const Trick kTrumpAce{{3, "SA"}, {4, "S4"}};
+const char* const kEast = "Q6.QJ4.QJ94.KJ6";
+const char* const kWest = "3.T965.T765.T98";
+
+void TrumpsCounted(DummyThirdFacts& f) { f.TrumpsCounted = true; }
+
+Table TrumpAceTable(const char* north) { return Table{"4s", 3, {north, kEast, "KJ9.A87.A8.AQ7", kWest}, "", kTrumpAce, 1}; }
+
+} // namespace
+
+TEST(DummyThirdInnerBlockDiscards, FollowUpSuit)
+{
+    RunDiscards({
+        {"dummy's follow-up lead in clubs: its low club", TrumpAceTable(".K32.K32.76543"),
+         [](DummyThirdFacts&) { FollowUpLead = TFollowUpLeadRec{kClubs, kNorth}; }, "C2"},
+        {"the follow-up lead is the declarer's: nothing here", TrumpAceTable(".K32.K32.76543"),
+         [](DummyThirdFacts&) { FollowUpLead = TFollowUpLeadRec{kClubs, kSouth}; }, "-"},
+        {"dummy holds no club: nothing here", TrumpAceTable(".K432..876543"),
+         [](DummyThirdFacts&) { FollowUpLead = TFollowUpLeadRec{kClubs, kNorth}; }, "-"},
+    });
+}
+
+TEST(DummyThirdInnerBlockDiscards, DiscardLeftToTheCaller)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool WantEnds;
+    } cases[] = {
+        {"a small heart alone and the diamond ace: the caller discards", ".5.K32.A765432", true},
+        {"a small heart alone, no master anywhere: the rules go on", ".5.K32.Q765432", false},
+    };
+    for (const Case& c : cases) {
+        SetTable(TrumpAceTable(c.North));
+        FollowUpLead = TFollowUpLeadRec{};
+        DummyThirdFacts f;
+        f.LedSuit = kSpades;
+        f.Trump = kSpades;
+        f.Partner = kSouth;
+        CurSuit = kSpades;
+        FindLowestWinningCd(false);
+        bool done = false;
+        EXPECT_EQ(DummyThirdInnerBlockDiscards(done, f), c.WantEnds) << c.Name;
+        EXPECT_FALSE(done) << c.Name;
+        EXPECT_EQ(ChosenSuit, kHearts) << c.Name;
+    }
+}
+
+TEST(DummyThirdInnerBlockDiscards, ShedALosingSingleton)
+{
+    // Four spades with every trump accounted for; the declarer cashes the
+    // heart ace and dummy, out of hearts, holds a small club alone.
+    const Trick heartAce{{3, "HA"}, {4, "H2"}};
+    RunDiscards({
+        {"declarer void in clubs with trumps left: the club",
+         {"4s", 3, {"Q32..5.765432", ".QJ4.QJ9842.KJ6", "AKJ.87..AQ98", ".T965.AKT76.T"}, "T987654...", heartAce, 1},
+         TrumpsCounted, "C5"},
+        {"declarer holds a club: nothing here",
+         {"4s", 3, {"Q32..5.765432", ".QJ4.QJ984.KJ6", "AKJ.87.2.AQ98", ".T965.AKT76.T"}, "T987654...", heartAce, 1},
+         TrumpsCounted, "-"},
+    });
+}
+
+TEST(DummyThirdInnerBlockDiscards, UnblockAMasterSingleton)
+{
+    // Three notrump: the spade ace has gone, dummy's king is alone and the
+    // declarer's queen-jack take over; the declarer cashes the club ace.
+    const Table t{"3t", 3, {"K.5432..98765", "T98.JT9.KQJ.T4", "QJ.AKQ.2.AKQJ", "76.876.T98.32"}, "A...",
+                  Trick{{3, "CA"}, {4, "C3"}}, 1};
+    RunDiscards({
+        {"the king and the declarer's two spades make the contract: the king", t,
+         [](DummyThirdFacts&) { PlayCounts.TricksNS = 6; }, "SK"},
+        {"the contract still out of reach: nothing here", t, [](DummyThirdFacts&) { PlayCounts.TricksNS = 2; }, "-"},
+    });
+}
