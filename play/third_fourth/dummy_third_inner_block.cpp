@@ -8,6 +8,7 @@
 #include "core/sides.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/following_tests.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
@@ -62,7 +63,7 @@ bool AceNineUnderTheKing(bool& Done, const F& f)
 // so dummy rises and the declarer's side leads that suit next.
 bool RiseForThePlanInTheOtherMarkedSuit(const F& f)
 {
-    if (SuitContract || ContractLevel() != 3 || f.TricksDone != 1 || SideOvercaller() == ' ') return false;
+    if (SuitContract || ContractLevel() != 3 || f.TricksDone != 1 || IsBlankCallLetter(SideOvercaller())) return false;
     if (f.OppsFirstBid.Level != '1' || !OppFirstBidByRHO() || !FindOtherMarkedSuitOppsHoldRank(kKing)) return false;
     const i32 s = ChosenSuit;
     return f.Decl(s, 4) == kNine && f.Decl(s, 1) == kAce && f.Own(s, 1) >= kTen;

@@ -15,6 +15,7 @@
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/following_tests.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
@@ -38,7 +39,7 @@ bool WinIsTrump(const F& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump
 bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 // Dummy can beat the card now winning, and that card is an opponent's.
 bool OverAnOpponent(const F& f) { return LowWinnerFoundF && f.OppWinning(); }
-bool OppsHaveNotBid(const F& f) { return f.OppsFirstBid.By == ' '; }
+bool OppsHaveNotBid(const F& f) { return IsBlankCallLetter(f.OppsFirstBid.By); }
 bool LedIsDummysLongSuit(const F& f) { return f.LedSuit == DummyShape.LongSuit; }
 // Dummy was dealt exactly n cards of the suit led (n of 0 to 12).
 bool DealtExactly(const F& f, i32 n) { return F::Dealt(f.LedSuit, n + 1) == 0 && (n == 0 || F::Dealt(f.LedSuit, n) != 0); }
@@ -320,7 +321,7 @@ bool DeclarersOtherSuitUnsure(const F& f)
 
 bool CheapWithOneTrumpOutAfterAnOvercall(bool& Done, const F& f)
 {
-    if (!SuitContract || !OppFirstBidByRHO() || ContractLevel() > 4 || SideOvercaller() == ' ') return false;
+    if (!SuitContract || !OppFirstBidByRHO() || ContractLevel() > 4 || IsBlankCallLetter(SideOvercaller())) return false;
     if (!OverAnOpponent(f) || !OppsHoldTrumpCount(1) || !HoldsTopTrump(false) || LhoOutOfTrumps()) return false;
     if (!DeclarersOtherSuitUnsure(f)) return false;
     return Cheapest(Done);

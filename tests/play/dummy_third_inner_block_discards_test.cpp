@@ -4,7 +4,9 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/predicates/long_suit_among_two_held.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/play_analyses.h"
 #include "play/third_fourth/dummy_third_inner_block.h"
 #include "tests/support/dummy_third_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -94,4 +96,57 @@ TEST(DummyThirdInnerBlockDiscards, UnblockAMasterSingleton)
          [](DummyThirdFacts&) { PlayCounts.TricksNS = 6; }, "SK"},
         {"the contract still out of reach: nothing here", t, [](DummyThirdFacts&) { PlayCounts.TricksNS = 2; }, "-"},
     });
+}
+
+TEST(DummyThirdInnerBlockDiscards, DiscardBesideTheSingletonForTheRuffingPlan)
+{
+    // Four spades: the declarer leads his last trump, the opponents are out
+    // of trumps; dummy holds a small heart alone and three clubs, the
+    // declarer the king-queen of hearts and the ace-king of clubs.
+    const Trick lastTrump{{3, "SA"}, {4, "H2"}};
+    auto ruffingPlan = [](DummyThirdFacts& f) {
+        f.TrumpsCounted = true;
+        RuffPlanSuit = kSpades;
+        RuffPlanF = true;
+        PlanActiveF = true;
+        PlanSuits[0] = kSpades;
+    };
+    RunDiscards({
+        {"twelve hearts seen: a club, the heart kept",
+         {"4s", 3, {".5.Q32.", "..JT9.KQJ", ".KQ.AK.", ".3.87.A"}, ".AJT98764..", lastTrump, 1}, ruffingPlan, "C2"},
+    });
+    EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+    EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+    RunDiscards({
+        {"eleven hearts seen: nothing here",
+         {"4s", 3, {".5.Q32.", "..JT9.KQJ4", ".KQ.AK.", ".3.87.A"}, ".AJT9876..", lastTrump, 1}, ruffingPlan, "-"},
+    });
+    EXPECT_EQ(LeadPlan.DeclSuit, 0);
+}
+
+TEST(DummyThirdInnerBlockDiscards, LongSuitAmongTwoHeld)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        i32 Marked;  // the suit marked long for North-South, 0 for none
+        bool Want;
+    } cases[] = {
+        {"spades marked, the declarer holds one, dummy's ace", "AK5.432..", "Q2.AK.AK.AK", kSpades, true},
+        {"spades marked, the declarer holds none", "AK5.432..", ".AKQ.AK.AK", kSpades, false},
+        {"no suit marked", "AK5.432..", "Q2.AK.AK.AK", 0, false},
+        {"dummy holds three suits", "AK5.432.2.", "Q2.AK.AK.AK", kSpades, false},
+    };
+    for (const Case& c : cases) {
+        SetTable({"3t", 3, {c.North, "QJT9.QJT.QJT.QJT", c.South, "8764.987.987.987"}, "", Trick{}, 1});
+        if (c.Marked != 0) MarkLongSuit(c.Marked);
+        CurSuit = kClubs;
+        EXPECT_EQ(LongSuitAmongTwoHeld(), c.Want) << c.Name;
+        EXPECT_EQ(CurSuit, kClubs) << c.Name;
+        if (c.Marked != 0) {
+            CurSuit = c.Marked;
+            UnmarkSideLongSuit();
+        }
+    }
 }
