@@ -77,6 +77,34 @@ TEST(DummyThirdInnerBlock, KingNineFinesse)
     });
 }
 
+TEST(DummyThirdInnerBlock, KingNineRisesForThePlanInClubs)
+{
+    // Three notrump after West's one heart and South's overcall; the
+    // side's clubs are marked long beside the five-card spades, the club
+    // king is out and the declarer holds ace-jack-ten-nine there.
+    const Table t{"3t", 3, {"KJT9.432.Q32.543", "AQ6.QJT.K54.KJ62", "8764.AK5.AJT9.A", "3.9876.876.QT987"}, "",
+                  Trick{{3, "S2"}, {4, "S3"}}, 1};
+    auto afterOvercall = [](i32 tricksDone) {
+        return [tricksDone](DummyThirdFacts& f) {
+            f.TricksDone = tricksDone;
+            f.OppsFirstBid = TCallRec{'1', 'h', 'W'};
+            Auction.FirstBidEW = f.OppsFirstBid;
+            OvercallerNS = 'S';
+            FiveCdSuit = kSpades;
+            MarkLongSuit(kClubs);
+        };
+    };
+    RunLater({{"trick two: the king, clubs planned", t, afterOvercall(1), "SK"}});
+    EXPECT_EQ(PlanSuits[0], kClubs);
+    EXPECT_TRUE(PlanActiveF);
+    EXPECT_EQ(LeadPlan.DeclSuit, kClubs);
+    EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+    EXPECT_FALSE(LeadPlan.DeclMark);
+    RunLater({{"trick three: the nine, no plan", t, afterOvercall(2), "S9"}});
+    EXPECT_EQ(PlanSuits[0], 0);
+    EXPECT_FALSE(PlanActiveF);
+}
+
 TEST(DummyThirdInnerBlock, CheapestWinnerAfterDummysOwnWin)
 {
     const Table t{"3t", 3, {"A98.K32.K32.5432", "KQ.QJ4.QJ94.KJ6", "T86.A54.A54.A76", "3.T986.T76.Q98"}, "J43..",
