@@ -17,6 +17,7 @@
 #include "play/second_hand/follow_rules.h"
 #include "play/second_hand/second_hand.h"
 #include "play/third_fourth/dummy_third_inner_block.h"
+#include "play/third_fourth/fourth_hand.h"
 
 namespace kestrix {
 
@@ -25,13 +26,6 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-bool NotrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
-
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
 
 // Dummy was dealt ace-jack-ten on top in trumps, the side is short of nine
 // trumps, two trumps are out and one of the king and queen is among them.
@@ -93,14 +87,14 @@ bool DummyWonTheLastTrickInTheSuit(bool& Done, const F& f)
     if (!LowWinnerFoundF || !NotrumpOrCounted(f) || f.DeclWinning()) return false;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != CurSuit || RankAccountedFor(kKing)) return false;
     if (P(f, 2) < kEight || D(f, 2) < kEight || Pl(f, 4) == 0 || Pl(f, 8) != 0 || CombinedSuitLen() < 8) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool KingSecondDeclarerShort(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || SuitContract || f.DeclWinning() || Pl(f, 4) != 0 || P(f, 2) != 0) return false;
     if (D(f, 2) != kKing || D(f, 3) >= kJack || CombinedSuitLen() != 8 || !NoWinnersOutsideLedSuit(true)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SafetyPlayLowLowUnderTheQueen(bool& Done, const F& f)
@@ -111,7 +105,7 @@ bool SafetyPlayLowLowUnderTheQueen(bool& Done, const F& f)
     const TCardRec& second = CurrentTrick[2];
     if (second.Rank < kTen || second.Suit != CurSuit || second.Rank >= D(f, 1)) return false;
     if (CombinedSuitLen() != 8 || RankAccountedFor(kKing) || OppsDefeatWith(1, false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SecondCardKeepingTheSuit(bool& Done, const F& f)

@@ -7,6 +7,13 @@
 
 namespace kestrix {
 
+namespace dummy_third {
+// Notrump, or every trump is accounted for.
+inline bool NotrumpOrCounted(const DummyThirdFacts& f) { return !SuitContract || f.TrumpsCounted; }
+// The declarer still holds a trump (never in notrump).
+inline bool DeclHoldsTrump(const DummyThirdFacts& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
+} // namespace dummy_third
+
 // Dummy's master beside a second card of the jack or higher that beats the
 // winning card, with no sure winner otherwise: dummy may finesse the second
 // card. While this holds the inner block's rules are passed over.

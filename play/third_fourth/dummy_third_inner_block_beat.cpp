@@ -23,6 +23,7 @@
 #include "play/second_hand/follow_rules.h"
 #include "play/second_hand/second_hand.h"
 #include "play/third_fourth/dummy_third_inner_block.h"
+#include "play/third_fourth/fourth_hand.h"
 #include "play/third_fourth/third_hand_tests.h"
 
 namespace kestrix {
@@ -34,9 +35,7 @@ using namespace dummy_third;
 
 i32 W() { return WinningCard.Rank; }
 bool Notrump() { return !SuitContract; }
-bool NotrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
 bool WinIsTrump(const F& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 // Dummy can beat the card now winning, and that card is an opponent's.
 bool OverAnOpponent(const F& f) { return LowWinnerFoundF && f.OppWinning(); }
 bool OppsHaveNotBid(const F& f) { return IsBlankCallLetter(f.OppsFirstBid.By); }
@@ -45,12 +44,6 @@ bool LedIsDummysLongSuit(const F& f) { return f.LedSuit == DummyShape.LongSuit; 
 bool DealtExactly(const F& f, i32 n) { return F::Dealt(f.LedSuit, n + 1) == 0 && (n == 0 || F::Dealt(f.LedSuit, n) != 0); }
 bool DealtAtLeast(const F& f, i32 n) { return F::Dealt(f.LedSuit, n) != 0; }
 const TCardRec& SecondHandsCard() { return CurrentTrick[2]; }
-
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
 
 bool Follow(bool& Done)
 {
@@ -84,7 +77,7 @@ bool FollowAndPlanAfterDummysQueen(bool& Done, const F& f)
 bool CheapUnderThePlayedHonour(bool& Done, const F& f)
 {
     if (!NotrumpHighPlayedAceOut(f) || D(f, 1) < kQueen || D(f, 3) == 0 || W() >= kQueen) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool FinesseAgainstTheCardBelowTheMaster(bool& Done, const F& f)
@@ -103,7 +96,7 @@ bool ThreeNotrumpTwoTricksShort(bool& Done, const F& f)
     if (DealtAtLeast(f, 3) || !HoldsExactly(CurSeat, f.LedSuit, 2)) return false;
     if (P(f, 1) < kKing || P(f, 2) != kJack || CombinedSuitLen() != 7 || RankAccountedFor(kQueen)) return false;
     if (ContractLevel() != 3 || SureTricksPlusWon() != 7 || !PartnerEntryOutsideSuit(false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool KingJackWithAceAndQueenOut(bool& Done, const F& f)
@@ -120,7 +113,7 @@ bool CheapWithQueensInBothHands(bool& Done, const F& f)
     if (Pl(f, 3) != 0 || !OppsHaveNotBid(f) || !OverAnOpponent(f) || W() < kTen || RankAccountedFor(kAce)) return false;
     if (D(f, 1) < kQueen || P(f, 1) < kQueen || !DealtExactly(f, 3) || CombinedSuitLen() != 6) return false;
     if (RankAccountedFor(kJack)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool CheapFromDealtKingQueenFourth(bool& Done, const F& f)
@@ -129,7 +122,7 @@ bool CheapFromDealtKingQueenFourth(bool& Done, const F& f)
     if (!DealtExactly(f, 4) || F::Dealt(f.LedSuit, 1) != kKing || F::Dealt(f.LedSuit, 2) != kQueen) return false;
     if (RankAccountedFor(kAce) || CombinedSuitLen() != 8) return false;
     if (RankAccountedFor(kJack) && RankAccountedFor(kTen)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool JackFromDealtKingJack(bool& Done, const F& f)
@@ -146,7 +139,7 @@ bool CheapFromLongSuitUnderTheKing(bool& Done, const F& f)
     if (!DealtAtLeast(f, 5) || F::Dealt(f.LedSuit, 2) != kKing) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kJack) || !HoldsAtLeast(f.Partner, f.LedSuit, 2)) return false;
     if (FindSuitToCash(CurSuit) != 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // Dummy's long suit with its master, declarer down to one card of it and
@@ -162,7 +155,7 @@ bool CheapInTheLongSuitDeclarerWithOne(bool& Done, const F& f)
     if (!(Notrump() || (f.TrumpsCounted && !LedIsTrump(f)))) return false;
     if (!LongSuitMasterDeclarerWithOne(f) || SuitLenOfCurSuit() <= 5 || Pl(f, 6) == 0) return false;
     if (SeenN(f) >= 12 && !LhoShowedOutOfSuit()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // Three notrump, first round of dummy's five-card suit with declarer's
@@ -179,7 +172,7 @@ bool CheapFromDealtJackThird(bool& Done, const F& f)
 {
     if (!ThreeNotrumpFirstRoundOfLongSuit(f, kJack) || RankAccountedFor(kAce) || FindSuitToCash(CurSuit) <= 0)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool CheapFromDealtTenThirdUnderAnHonour(bool& Done, const F& f)
@@ -187,7 +180,7 @@ bool CheapFromDealtTenThirdUnderAnHonour(bool& Done, const F& f)
     if (W() < kQueen || !ThreeNotrumpFirstRoundOfLongSuit(f, kTen)) return false;
     if (RankAccountedFor(kKing) && RankAccountedFor(kQueen)) return false;
     if (FindSuitToCash(CurSuit) <= 0) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool TopWhenDummyHoldsTwoSuits(bool& Done, const F& f)
@@ -203,7 +196,7 @@ bool CheapInTheLongSuitOneCardOut(bool& Done, const F& f)
     if (!NotrumpOrCounted(f) || !LongSuitMasterDeclarerWithOne(f)) return false;
     if (SeenN(f) != 12 || SideDealtTopHonours(CurSuit, false) || WinningCard.Suit != f.LedSuit) return false;
     if (AreRanksEquivalent(CurrentTrick[1].Rank, D(f, 2))) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SafetyPlayTheNine(bool& Done, const F& f)
@@ -222,7 +215,7 @@ bool CheapOverTheCardBelowDummysTop(bool& Done, const F& f)
 {
     if (Prefs.Basic || !Notrump() || !LongSuitMasterDeclarerWithOne(f) || !DealtAtLeast(f, 5)) return false;
     if (D(f, 1) != W() + 1 || Pl(f, 2) < kTen || Pl(f, 3) != 0 || D(f, 3) < kTen || !HasTwoTopWinners()) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SecondAgainstAWeakTwoOnTheLeft(bool& Done, const F& f)
@@ -240,7 +233,7 @@ bool CheapInTheLongSuitSecondRound(bool& Done, const F& f)
     if (!HoldsExactly(f.Partner, f.LedSuit, 1) || Pl(f, 6) == 0 || Pl(f, 7) != 0 || D(f, 4) < kEight) return false;
     if (RankAccountedFor(kQueen) || CombinedSuitLen() < 8 || LhoShowedOutOfSuit()) return false;
     if (!FindVoidSideSuit() || OppsDefeatWith(1, false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool SecondInTheNotrumpPlanSuit(bool& Done, const F& f)
@@ -298,7 +291,7 @@ bool CheapAtTrickTenWithTheOpeningLeadSuitGone(bool& Done, const F& f)
     if (!FindOtherSideAKQSuit() || !HasTrumpsAndOneSideSuit(false)) return false;
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s) || ChosenSuit != s || SecondHandsCard().Rank >= D(f, 1)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool EarlyNotrumpAceOverDeclarersQueen(bool& Done, const F& f)
@@ -307,7 +300,7 @@ bool EarlyNotrumpAceOverDeclarersQueen(bool& Done, const F& f)
     if (D(f, 1) != kAce || D(f, 2) >= kTen || P(f, 1) != kQueen || P(f, 2) >= kTen) return false;
     if (RankAccountedFor(kKing) || Pl(f, 3) != 0 || SecondHandsCard().Suit != CurSuit || CombinedSuitLen() != 7)
         return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // Declarer's second suit beside his trumps: he may not hold the master
@@ -324,7 +317,7 @@ bool CheapWithOneTrumpOutAfterAnOvercall(bool& Done, const F& f)
     if (!SuitContract || !OppFirstBidByRHO() || ContractLevel() > 4 || IsBlankCallLetter(SideOvercaller())) return false;
     if (!OverAnOpponent(f) || !OppsHoldTrumpCount(1) || !HoldsTopTrump(false) || LhoOutOfTrumps()) return false;
     if (!DeclarersOtherSuitUnsure(f)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 bool CheapWithNineTrumpsThreeHonours(bool& Done, const F& f)
@@ -333,7 +326,7 @@ bool CheapWithNineTrumpsThreeHonours(bool& Done, const F& f)
     if (SideTrumpHonourCount() != 3 || f.TricksDone >= 3 || !OverAnOpponent(f)) return false;
     if (P(f, 1) != 0 || !DeclHoldsTrump(f) || LedIsTrump(f) || D(f, 3) == 0 || D(f, 1) < kQueen) return false;
     if (SideDealtTopHonours(CurSuit, false)) return false;
-    return Cheapest(Done);
+    return HandToCheapestWinner(Done);
 }
 
 // The side's trumps are solid and on top in both hands and the declarer

@@ -26,7 +26,6 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 
 // Trumps led, the declarer winning with trumps left and dummy out of them.
 bool DummyOutOfTrumpsUnderDeclarer(const F& f)
