@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/third_fourth/dummy_third_inner_block.h"
 #include "tests/support/dummy_third_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -107,5 +108,23 @@ TEST(DummyThirdInnerBlockBeat, NothingUnderDeclarersWinner)
          {"3t", 3, {"AQ4.K32.K32.5432", "J76.QJ4.QJ94.KJ", "T98.A54.A54.A76", "3.T986.T76.Q98"}, "",
           Trick{{3, "SK"}, {4, "S5"}}, 1},
          nullptr, "-"},
+    });
+}
+
+TEST(DummyThirdInnerBlockBeat, DeclarersSafetyPlayWithTheNine)
+{
+    // Three notrump: the king has gone, the declarer plays low toward
+    // dummy's ace-nine a second time as his safety play planned.
+    const Table t{"3t", 3, {"A954.K32.K32.543", "QT3.QJ4.QJ94.KJ", "J87.A54.A54.A76", "6.T9876.T876.Q98"}, "K..",
+                  Trick{{3, "S2"}, {4, "S6"}}, 1};
+    auto safetyPlay = [](WideChar next) {
+        return [next](DummyThirdFacts&) {
+            SafePlayPlan = TSafePlayPlanRec{kSpades, kSouth, 2, 'L', next};
+            CombinedLens[kSpades] = 8;
+        };
+    };
+    RunBeat({
+        {"low and low again: the nine", t, safetyPlay('L'), "S9"},
+        {"the next card high: not the nine", t, safetyPlay('H'), "!S9"},
     });
 }
