@@ -150,3 +150,18 @@ TEST(DummyThirdInnerBlockDiscards, LongSuitAmongTwoHeld)
         }
     }
 }
+
+TEST(DummyThirdInnerBlockDiscards, KeepLengthAgainstDeclarersSideSuit)
+{
+    // Four spades with the trumps drawn: the declarer cashes his last heart
+    // and holds only trumps and ace-king fourth of clubs, the queen out.
+    const Trick heartAce{{3, "HA"}, {4, "H5"}};
+    RunDiscards({
+        {"declarer's clubs and trumps only: dummy's low club",
+         {"4s", 3, {"Q32..J32.76543", ".QJT9.QT9.KQJ9", "AKJ..AK54.", ".876.876.AT82"}, "T987654...", heartAce, 1},
+         TrumpsCounted, "C2"},
+        {"declarer keeps a diamond too: nothing here",
+         {"4s", 3, {"Q32..J32.76543", ".QJT9.QT9.KQJ9", "AKJ..AK54.2", ".876.876.AT8"}, "T987654...", heartAce, 1},
+         TrumpsCounted, "-"},
+    });
+}
