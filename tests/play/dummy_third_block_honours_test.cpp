@@ -78,10 +78,10 @@ TEST(DummyThirdBlockHonours, JackOverTheTen)
     RunCases({
         {"ace gone, the ten winning: the jack", {"3t", 3, {"QJ4.AK2.K32.543", "K8.QJ4.QJ94.KJ", "765.8765.A8.A2", "T3.T93.T765.Q98"}, "A...", {{3, "S5"}, {4, "ST"}}, 1},
          BasicLevel, "SJ"},
-        {"the nine winning: not this rule", {"3t", 3, {"QJ4.AK2.K32.543", "K8.QJ4.QJ94.KJ", "765.8765.A8.A2", "T3.T93.T765.Q98"}, "A...", {{3, "S5"}, {4, "S9"}}, 1},
-         BasicLevel, "-"},
-        {"nothing high played: not this rule", {"3t", 3, {"QJ4.AK2.K32.543", "K8.QJ4.QJ94.KJ", "765.8765.A8.A2", "T3.T93.T765.Q98"}, "", {{3, "S5"}, {4, "ST"}}, 1},
-         BasicLevel, "-"},
+        {"the nine winning: not this rule, the later rules play the jack", {"3t", 3, {"QJ4.AK2.K32.543", "K8.QJ4.QJ94.KJ", "765.8765.A8.A2", "T3.T93.T765.Q98"}, "A...", {{3, "S5"}, {4, "S9"}}, 1},
+         BasicLevel, "SJ"},
+        {"nothing high played: not this rule, the later rules play the jack", {"3t", 3, {"QJ4.AK2.K32.543", "K8.QJ4.QJ94.KJ", "765.8765.A8.A2", "T3.T93.T765.Q98"}, "", {{3, "S5"}, {4, "ST"}}, 1},
+         BasicLevel, "SJ"},
     });
 }
 
@@ -108,8 +108,8 @@ TEST(DummyThirdBlockHonours, TouchingCover)
     RunCases({
         {"the queen over the jack: dummy covers", {"3t", 3, {"K64.AK2.K32.543", "A8.QJ4.QJ94.KJ", "J753.8765.A8.A2", "QT9.T93.T765.Q9"}, "", {{3, "SJ"}, {4, "SQ"}}, 1},
          nullptr, "S4"},
-        {"Basic level: not this rule", {"3t", 3, {"K64.AK2.K32.543", "A8.QJ4.QJ94.KJ", "J753.8765.A8.A2", "QT9.T93.T765.Q9"}, "", {{3, "SJ"}, {4, "SQ"}}, 1},
-         BasicLevel, "-"},
+        {"Basic level: not this rule, the later rules play the king", {"3t", 3, {"K64.AK2.K32.543", "A8.QJ4.QJ94.KJ", "J753.8765.A8.A2", "QT9.T93.T765.Q9"}, "", {{3, "SJ"}, {4, "SQ"}}, 1},
+         BasicLevel, "SK"},
     });
 }
 
@@ -118,8 +118,8 @@ TEST(DummyThirdBlockHonours, MasterTrumpOnDeclarersLead)
     RunCases({
         {"ace-king of trumps, a side suit to cash: the king", {"4s", 3, {"AK5.432.432.AK3", "QT4.AKQ.KQJ9.QJ", "J8763.8765.A8.", ".JT9.T765.T98762"}, "", {{3, "S2"}, {4, "S9"}}, 1},
          nullptr, "SK"},
-        {"a kept plan: not this rule", {"4s", 3, {"AK5.432.432.AK3", "QT4.AKQ.KQJ9.QJ", "J8763.8765.A8.", ".JT9.T765.T98762"}, "", {{3, "S2"}, {4, "S9"}}, 1},
-         [] { PlanKeepF = true; }, "-"},
+        {"a kept plan: not this rule, the later rules play the ace", {"4s", 3, {"AK5.432.432.AK3", "QT4.AKQ.KQJ9.QJ", "J8763.8765.A8.", ".JT9.T765.T98762"}, "", {{3, "S2"}, {4, "S9"}}, 1},
+         [] { PlanKeepF = true; }, "SA"},
     });
     EXPECT_EQ(PlanSuits[0], 0);
     RunCases({
@@ -134,10 +134,10 @@ TEST(DummyThirdBlockHonours, SecondTrumpWhilePlanRuns)
     RunCases({
         {"a high second trump", {"4s", 3, {"KT5.AK2.K32.543", "QJ4.QJ4.QJ94.K", "A87632.8765.A8.", "9.T93.T765.QJT9"}, "", {{3, "S2"}, {4, "S9"}}, 1},
          [] { PlanSuits[0] = kHearts; PlanActiveF = true; }, "ST"},
-        {"no plan running: not this rule", {"4s", 3, {"KT5.AK2.K32.543", "QJ4.QJ4.QJ94.K", "A87632.8765.A8.", "9.T93.T765.QJT9"}, "", {{3, "S2"}, {4, "S9"}}, 1},
-         nullptr, "-"},
-        {"the plan is in trumps: not this rule", {"4s", 3, {"KT5.AK2.K32.543", "QJ4.QJ4.QJ94.K", "A87632.8765.A8.", "9.T93.T765.QJT9"}, "", {{3, "S2"}, {4, "S9"}}, 1},
-         [] { PlanSuits[0] = kSpades; PlanActiveF = true; }, "-"},
+        {"no plan running: not this rule, the later rules play the king", {"4s", 3, {"KT5.AK2.K32.543", "QJ4.QJ4.QJ94.K", "A87632.8765.A8.", "9.T93.T765.QJT9"}, "", {{3, "S2"}, {4, "S9"}}, 1},
+         nullptr, "SK"},
+        {"the plan is in trumps: not this rule, the later rules play the king", {"4s", 3, {"KT5.AK2.K32.543", "QJ4.QJ4.QJ94.K", "A87632.8765.A8.", "9.T93.T765.QJT9"}, "", {{3, "S2"}, {4, "S9"}}, 1},
+         [] { PlanSuits[0] = kSpades; PlanActiveF = true; }, "SK"},
     });
 }
 

@@ -85,8 +85,8 @@ TEST(DummyThirdMainBlock, QueenTenOverTheMissingKing)
          nullptr, "ST"},
         {"it needs no Advanced level", {"3t", 3, {"QT53.AK2.K32.543", kEastNT, "8763.8765.A8.A2", kWestNT}, "4...", kSpadeTwoNine, 1},
          BasicLevel, "ST"},
-        {"ten cards seen: not this rule", {"3t", 3, {"QT53.AK2.K32.543", kEastNT, "8763.8765.A8.A2", kWestNT}, "", kSpadeTwoNine, 1},
-         BasicLevel, "-"},
+        {"ten cards seen: not this rule, the later rules play the queen", {"3t", 3, {"QT53.AK2.K32.543", kEastNT, "8763.8765.A8.A2", kWestNT}, "", kSpadeTwoNine, 1},
+         BasicLevel, "SQ"},
     });
 }
 
@@ -107,7 +107,7 @@ TEST(DummyThirdMainBlock, FinesseGroupOpensOnlyAtTheAdvancedLevel)
 {
     RunCases({
         {"no finder fires: the second card", kKingJack, nullptr, "SJ"},
-        {"Basic level: the group stays shut", kKingJack, BasicLevel, "-"},
+        {"Basic level: the group stays shut, the later rules play the king", kKingJack, BasicLevel, "SK"},
     });
 }
 
@@ -139,8 +139,8 @@ TEST(DummyThirdMainBlock, FinesseGroupFinders)
          TrumpsOut, "SK"},
         {"king doubleton without a trump", {"4h", 3, {"KT..K32.6543", "Q85..QJ94.AKJT7", "AJ76.AKQJ9.A8.", "42..T765.Q98"}, ".T8765432..", {{3, "S3"}, {4, "S9"}}, 1},
          TrumpsOut, "ST"},
-        {"the opponents may hold a trump: the group stays shut", {"4h", 3, {"KT.AK.K32.6543", "Q85..QJ94.AKJT7", "AJ76.QJ9.A8.", "42..T765.Q98"}, ".T8765432..", {{3, "S3"}, {4, "S9"}}, 1},
-         nullptr, "-"},
+        {"the opponents may hold a trump: the group stays shut, the later rules play the king", {"4h", 3, {"KT.AK.K32.6543", "Q85..QJ94.AKJT7", "AJ76.QJ9.A8.", "42..T765.Q98"}, ".T8765432..", {{3, "S3"}, {4, "S9"}}, 1},
+         nullptr, "SK"},
     });
 }
 
