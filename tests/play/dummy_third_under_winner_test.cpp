@@ -105,10 +105,11 @@ TEST(DummyThirdUnderWinner, DeclarersWinningCardCases)
 TEST(DummyThirdUnderWinner, LeftToLaterRules)
 {
     RunCases({
+        // None of these rules fires; the long-suit group after them plays low.
         {{"dummy's small cards below the declarer's ace are not the side's run",
           {"3n", 3, {"54.K32.K5432.543", "JT9.QJT9.QJT.QJT", "K32.A54.A7.A76", "87.876.986.K98"}, "",
            Trick{{3, "SA"}, {4, "S6"}}, 1},
-          nullptr, false, "-"}},
+          nullptr, true, "S4"}},
     });
 }
 

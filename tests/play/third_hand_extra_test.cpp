@@ -14,6 +14,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/third_fourth/third_hand_extra.h"
+#include "play/third_fourth/third_hand_extra_groups.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 
@@ -54,8 +55,13 @@ void RunCases(const std::vector<ExtraCase>& cases)
         if (c.Memory) c.Memory();
         CurSuit = CurrentTrick[1].Suit;
         FindLowestWinningCd(false);
+        // These cases are about the chain's first two groups: "-" means none
+        // of their rules chose, whatever the later groups then do.
         bool done = false;
-        ThirdHandExtraRules(done);
+        const ThirdHandExtraFacts f = TakeThirdHandExtraFacts();
+        CurSuit = f.LedSuit;
+        if (!ThirdHandExtraFirstRules(done, f) && !ThirdHandExtraMiddleRules(done, f))
+            ThirdHandExtraSecondRules(done, f);
         if (std::string(c.Want) == "-") {
             EXPECT_FALSE(done) << c.Name << ": " << CursorCardText();
         } else {
