@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xbdfa0c39f6b71664ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xa44a6a4e5b2572e4ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -321,7 +321,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // calls over an opposing 1NT came together: the notrump decider after
     // interference now calls (third call 80 -> 57) while the third call's
     // take-out sections hand turns to competitive deciders still to come.
-    EXPECT_LE(s.CallGuardActivations, 746);
+    // 741 with the third lead chain's last blocks and dummy's last
+    // third-hand rules: the play alone changed, later deals are bid at
+    // other scores (first call 18 -> 21, third call 609 -> 602).
+    EXPECT_LE(s.CallGuardActivations, 741);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -411,8 +414,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the guard there (35: lead 26, third 4), the count the chain started
     // from. 25 with the fourth hand's own rules, the dummy's later
     // second-hand rules and the chain's later leads (lead 19, second 3,
-    // third 3, fourth 0).
-    EXPECT_LE(s.CardGuardActivations, 25);
+    // third 3, fourth 0). 23 with the third lead chain's last blocks and
+    // dummy's last third-hand rules (lead 13, second 4, third 5, fourth 1):
+    // the leads they now choose left the guard, while the deals that play
+    // out differently send a few following cards to it.
+    EXPECT_LE(s.CardGuardActivations, 23);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
