@@ -80,9 +80,11 @@ Act Card(bool& D, const F& f, i32 k)
     return Act::Done;
 }
 
+// The top card played is of the suit led: a seat void there has no card
+// for this row, whichever suit the doubleton is in.
 Act UnblockAceKingDoubleton(bool&, F& f)
 {
-    return Covered(f) && FindAKDoubletonOppositeJack() ? Act::Top : Act::None;
+    return Covered(f) && !IAmVoid(f) && FindAKDoubletonOppositeJack() ? Act::Top : Act::None;
 }
 
 Act TopWithSingletonInDummysSuit(bool&, F& f)

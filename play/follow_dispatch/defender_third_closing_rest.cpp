@@ -338,6 +338,8 @@ bool SecondOverDummysEqualMaster(bool& D, F& f)
     if (!AreRanksEquivalentWithDummy(Dum(f, 2), My(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Dum(f, 2)))
         return false;
     if (Dum(f, 4) == 0 || Played(f, 1) > kKing || Played(f, 7) != 0) return false;
+    // A single card of the suit has no second card to play.
+    if (My(f, 2) == 0) return false;
     SetCard(D, f, 2);
     return true;
 }

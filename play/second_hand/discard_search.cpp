@@ -542,9 +542,15 @@ SearchStep OnePass(bool& Done)
         if (TouchingTopWithPartner()) {
             CurSuit = SingletonBesideCurSuit();
             CurCardIdx = 1;
+        } else if (!HeldAtCursor()) {
+            // With no candidate taken the slot is left over from earlier
+            // rules and may name no card: the suit's lowest card stands in.
+            LowSlot();
         }
-        Commit(Done);
-        return SearchStep::End;
+        if (HeldAtCursor()) {
+            Commit(Done);
+            return SearchStep::End;
+        }
     }
     ++W.Attempt;
     if (W.Attempt > 5) {

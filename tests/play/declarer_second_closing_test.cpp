@@ -77,6 +77,11 @@ TEST(DeclarerSecondClosing, VoidAndUnblockingBranches)
         // a discard, not a ruff.
         {"discard under dummy's ace", "4h", {"A54.K2.AK2.65432", "KT98.J9.QJT9.QJ", ".AQ5.5432.AKQ87", "QJ7632..876.JT9"},
          "", "S6", 3, "discard"},
+        // Void in clubs with A-K doubleton spades opposite the dummy's
+        // Q-J-10: the unblocking row would play a top club, so it passes
+        // and the cascade leaves the discard to the closing fallbacks.
+        {"void beside the ace-king doubleton", "3n", {"QJT632.J..", "94.Q93.A.", "AK.6..KQ32", "875.2.Q.JT"},
+         ".AKT8754.KT98765432.A987654", "CJ", 6, "undecided"},
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c), c.Want) << c.Name;
 }

@@ -95,6 +95,10 @@ TEST(DefenderThirdClosingRest, WinningOverBothOrHolding)
         // queen is kept and the low card played.
         {"queen under dummy's king", "3n", "K5.9763.KJ4.JT98", "A8.AK8.A32.AK7", "Q4.KT4.T7653.32", "", "ST", "S2",
          false, "S4"},
+        // The dummy's A-Q equal with West's jack, the king gone, but West
+        // holds the jack alone: no second card to win with.
+        {"singleton beside dummy's equal master", "2h", "AQT87.J975..", ".AQT6.4.AQT", "J.3.KQJ97.KJ", "K652", "S3",
+         "S9", false, "SJ"},
     };
     for (const Case& c : cases) EXPECT_EQ(WestCard(c), c.Want) << c.Name;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/conventions.h"
@@ -18,9 +19,13 @@ namespace {
 
 // The seat to play, after `played` cards of its own, chooses a card that
 // does not try to win; the card, or "undecided".
-std::string LowCard(const Table& t, i32 played, bool revSign = false)
+std::string LowCard(const Table& t, i32 played, bool revSign = false, std::initializer_list<i32> longEW = {})
 {
     SetTable(t);
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    for (i32 s : longEW) LongSuitMarksEW.Suits[s].Marked = true;
+    // The lead rules name the side's longest fit before they reach here.
+    LongFitSuit = TrickPos == 1 ? LongestCountedFitSuit() : 0;
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = revSign ? 1 : 0;
     DiscardSuit = 0;
     KeepSuit = 0;
@@ -38,6 +43,7 @@ struct SearchCase {
     i32 Played;
     bool RevSign;
     const char* Card;
+    std::initializer_list<i32> LongSuitsEW = {};  // suits marked long for East-West
 };
 
 } // namespace
@@ -58,10 +64,16 @@ TEST(DiscardSearch, Discards)
          {"3t", 3, {"KQ2.A54.K32.Q432", ".KJ832.976.8542", "A76.Q76.AQJ.AKJ5", "JT98543.T9.T854."}, "",
           {{3, "SA"}, {4, "S3"}, {1, "S2"}}, 2},
          1, true, "H2"},
+        // East leads in notrump, its spades and diamonds marked long, so
+        // the search finds no candidate: the two-suit discard in spades
+        // plays the lowest spade rather than a slot past the suit's end.
+        {"NoCandidateLeavesTheLowestCardOfTheSuit",
+         {"4t", 2, {".Q8.KQ.", "KQ2...K", "JT.A.6.", "98.KT.."}, "A76543.J9765432.AJT987542.AQJT98765432", {}, 2},
+         9, false, "S2", {kSpades, kDiamonds}},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(LowCard(c.T, c.Played, c.RevSign), c.Card);
+        EXPECT_EQ(LowCard(c.T, c.Played, c.RevSign, c.LongSuitsEW), c.Card);
     }
 }
 
