@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xa44a6a4e5b2572e4ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x32ee97d293aa15baull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -417,8 +417,12 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // third 3, fourth 0). 23 with the third lead chain's last blocks and
     // dummy's last third-hand rules (lead 13, second 4, third 5, fourth 1):
     // the leads they now choose left the guard, while the deals that play
-    // out differently send a few following cards to it.
-    EXPECT_LE(s.CardGuardActivations, 23);
+    // out differently send a few following cards to it. 12 once three
+    // rules no longer name a card from an empty slot: the notrump two-suit
+    // discard with no candidate (lead 13 -> 6), the ace-king doubleton
+    // unblock with the seat void (second 4 -> 1) and the defender's second
+    // card over dummy's equal master (third 5 -> 4).
+    EXPECT_LE(s.CardGuardActivations, 12);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
