@@ -384,9 +384,16 @@ bool TrumpsAllAccounted()
     CurSuit = t;
     i32 n = TrumpsPlayedNS + TrumpsPlayedEW;
     i32 dummy = DummySeat();
-    if (IsSeat(BidSeat) && PartnerOf(BidSeat) == dummy) n += DummyTrumpLen() + BidSeatTrumpLen();
-    else if (IsSeat(BidSeat) && BidSeat == dummy) n += DummyTrumpLen() + HeldCount(PartnerOf(BidSeat), t);
-    else n += BidSeatTrumpLen();
+    if (IsSeat(BidSeat) && PartnerOf(BidSeat) == dummy) {
+        n += DummyTrumpLen() + BidSeatTrumpLen();
+    } else if (IsSeat(BidSeat) && BidSeat == dummy) {
+        // Counting the declarer's trumps for the dummy on play recounts the
+        // dummy's own holding into the held-length counters, so the rules that
+        // follow read the dummy's lengths there.
+        n += DummyTrumpLen() + (CurSeat == BidSeat ? PartnerTrumpCount() : HeldCount(PartnerOf(BidSeat), t));
+    } else {
+        n += BidSeatTrumpLen();
+    }
     bool all = n == 13;
     if (all) UnmarkSideLongSuit();
     return all;

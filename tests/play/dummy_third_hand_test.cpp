@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/play_state.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/second_hand/trick_one_tests.h"
@@ -72,6 +73,33 @@ TEST(DummyThirdHandRules, RecordedSuitPlan)
     bool done = false, skip = false;
     DummyThirdHandRules(done, skip);
     EXPECT_EQ(SeatSuitMemo.Seat, 0);
+}
+
+TEST(DummyThirdHandRules, DummysOwnLengthsAfterTheDispatchsSetUp)
+{
+    // South leads a club in four spades and West wins with the ace; dummy
+    // (North) is void and ruffs with its lowest trump. The dispatch's set-up
+    // runs first, as at the table, so the held lengths are those it leaves.
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 TrumpsPlayed;
+    };
+    const Trick clubAce{{3, "C2"}, {4, "CA"}};
+    const Case cases[] = {
+        {"declarer longer in trumps than dummy", "632.A..", 8},
+        {"declarer shorter in trumps than dummy", "6.A..", 10},
+    };
+    for (const Case& c : cases) {
+        SetTable({"4s", 3, {"54.K..2", ".QJ.K.K", c.South, ".T9.Q.Q"}, "", clubAce, 1});
+        TrumpsPlayedNS = c.TrumpsPlayed;
+        TFollowFacts f;
+        ComputeFollowFacts(f);
+        bool done = false, skip = false;
+        DummyThirdHandRules(done, skip);
+        EXPECT_TRUE(done) << c.Name;
+        EXPECT_EQ(CursorCardText(), "S4") << c.Name;
+    }
 }
 
 TEST(ThirdHandTests, TrumpsAgainstTheOpponents)
