@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x32ee97d293aa15baull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x10d8a7197b90b6a3ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -323,8 +323,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // take-out sections hand turns to competitive deciders still to come.
     // 741 with the third lead chain's last blocks and dummy's last
     // third-hand rules: the play alone changed, later deals are bid at
-    // other scores (first call 18 -> 21, third call 609 -> 602).
-    EXPECT_LE(s.CallGuardActivations, 741);
+    // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
+    // the dummy's rules read its own held lengths: the play alone changed
+    // (third call 56 -> 58).
+    EXPECT_LE(s.CallGuardActivations, 743);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -421,8 +423,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // rules no longer name a card from an empty slot: the notrump two-suit
     // discard with no candidate (lead 13 -> 6), the ace-king doubleton
     // unblock with the seat void (second 4 -> 1) and the defender's second
-    // card over dummy's equal master (third 5 -> 4).
-    EXPECT_LE(s.CardGuardActivations, 12);
+    // card over dummy's equal master (third 5 -> 4). 9 once the dummy's
+    // trump count leaves the dummy's own lengths in the held-length
+    // counters: its rules that take the lowest card by length named an
+    // empty slot with the declarer's lengths there (third 4 -> 1).
+    EXPECT_LE(s.CardGuardActivations, 9);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
