@@ -421,6 +421,19 @@ SearchStep SecondCardSignal(bool& Done)
     return SearchStep::End;
 }
 
+// The second card of the signal suit decided without a commit: the card
+// stays at the cursors. A lead is played from the chosen card rather than
+// the cursors, so a leading seat names it as chosen too.
+SearchStep DecidedAtCursors(bool& Done)
+{
+    if (!CardLed()) {
+        ChosenSuit = CurSuit;
+        ChosenCardIdx = CurCardIdx;
+    }
+    Done = true;
+    return SearchStep::End;
+}
+
 SearchStep MasterSuitSignal(bool& Done)
 {
     const i32 s = CurSuit;
@@ -435,20 +448,14 @@ SearchStep MasterSuitSignal(bool& Done)
     CurSuit = s;
     i32 a = 0, b = 0;
     const bool two = FindTwoSuitsHeld(a, b);
-    if (DummyHoldsNSuits(1) && IsSuit(DiscardSuit) && DiscardSuit != s && two) {
-        // The card stays at the cursors uncommitted.
-        Done = true;
-        return SearchStep::End;
-    }
+    if (DummyHoldsNSuits(1) && IsSuit(DiscardSuit) && DiscardSuit != s && two) return DecidedAtCursors(Done);
     if ((W.Attempt > 4 && Holds(s)) || (W.N == 9 && two && OtherSuitHasTwoTopWinners(a, b))) {
         Commit(Done);
         return SearchStep::End;
     }
     if (HoldsExactly(CurSeat, s, 2) && C(s, 1) > WinningCard.Rank && FindSuitToCash(s) != 0 &&
-        !PartnerSignalledEncourage()) {
-        Done = true;
-        return SearchStep::End;
-    }
+        !PartnerSignalledEncourage())
+        return DecidedAtCursors(Done);
     W.DiscardDecided = true;
     if (W.FirstKept <= 0) {
         W.FirstKept = s;

@@ -37,6 +37,37 @@ std::string LowCard(const Table& t, i32 played, bool revSign = false, std::initi
     return done ? CursorCardText() : "undecided";
 }
 
+// The seat on lead, after `played` cards of its own, with no lead rule
+// decided and `entrySuit` the suit the lead rules examined last: the lead's
+// closing step chooses the card; the card, or "undecided".
+std::string LeadWithoutRule(const Table& t, i32 played, i32 entrySuit)
+{
+    SetTable(t);
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    LongFitSuit = LongestCountedFitSuit();
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
+    DiscardSuit = 0;
+    KeepSuit = 0;
+    AvoidSuit = 0;
+    DummyShape.LongSuit = 0;
+    LastDiscard = TLastDiscardRec{};
+    PlayCounts.PlayedN = PlayCounts.PlayedE = PlayCounts.PlayedS = PlayCounts.PlayedW = played;
+    SavedSeat = t.Seat;
+    CurSuit = entrySuit;
+    ChosenSuit = 0;
+    ChosenCardIdx = 0;
+    bool done = false;
+    return FinishLead(done) ? CursorCardText() : "undecided";
+}
+
+struct LeadCase {
+    const char* Name;
+    Table T;
+    i32 Played;
+    i32 EntrySuit;
+    const char* Card;
+};
+
 struct SearchCase {
     const char* Name;
     Table T;
@@ -158,4 +189,22 @@ TEST(DiscardSearch, KingDoubletonAndAceRunTests)
     CurSeat = kEast;
     CurCardIdx = 1;
     EXPECT_TRUE(KeepCandidateSuitCheck());
+}
+
+// Leads the closing step finds no rule's card for, decided in the discard
+// search.
+TEST(DiscardSearch, LeadsWithoutARule)
+{
+    const LeadCase cases[] = {
+        // West, defending 1NT, holds the master hearts A-10 with a suit to
+        // cash: the second heart is decided without a commit, and the lead
+        // plays it rather than a card the seat does not hold.
+        {"SignalSuitSecondCardIsLed",
+         {"1t", 1, {"K4.2.KJ9.", "QT96.KQ..", "AJ87.9.Q.", "532.AT.A."}, ".J876543.T8765432.AKQJT98765432", {}, 4},
+         7, kDiamonds, "HT"},
+    };
+    for (const LeadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(LeadWithoutRule(c.T, c.Played, c.EntrySuit), c.Card);
+    }
 }
