@@ -280,6 +280,10 @@ void Exit(bool& Done)
 {
     Done = true;
     if (IsSuit(ChosenSuit) && C(ChosenSuit, CurCardIdx) == 0) ChosenSuit = 0;
+    // The card kept is the chosen suit's at the cursor's slot. A lead is
+    // played from the chosen slot, which the search's scan left behind, so
+    // a leading seat takes the cursor's slot.
+    else if (IsSuit(ChosenSuit) && !CardLed()) ChosenCardIdx = CurCardIdx;
     UpdateTrickWinner();
 }
 

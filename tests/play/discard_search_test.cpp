@@ -223,6 +223,12 @@ TEST(DiscardSearch, LeadsWithoutARule)
         {"MasterBesideSolidSuitInDummysLastTwoSuits",
          {"2h", 4, {".9.JT9.", "KQ...K9", "JT.J8..", "7.Q75.."}, "A9865432.AKT6432.AKQ8765432.AQJT8765432", {}, 2},
          9, kHearts, {0, 1}, "D9", {kClubs}, {kSpades, kDiamonds}},
+        // East, defending 2C, leads with every suit set aside: the search
+        // gives up on the spade king at the cursor, and the lead plays that
+        // card rather than the slot the search's scan stopped at.
+        {"SearchGivenUpLeadsTheCardKept",
+         {"2c", 2, {"Q932..43.97", "K7..KJ762.6", "85.T.AQT98.", "AJT64..5.AJ"}, ".AKQJ98765432..KQT85432", {}, 2},
+         5, kHearts, {kHearts, 1}, "SK"},
     };
     for (const LeadCase& c : cases) {
         SCOPED_TRACE(c.Name);
