@@ -717,7 +717,10 @@ SearchStep MasterWithSolidAlternative(bool& Done)
         CommitLowIn(ch, Done);
         return SearchStep::End;
     }
-    CommitLowIn(e, Done);
+    // A lead has no suit led: its entry suit is the one the lead rules
+    // looked at last, which the seat may not hold. Then the low card comes
+    // from the chosen suit instead.
+    CommitLowIn(Holds(e) || !Holds(ch) ? e : ch, Done);
     return SearchStep::End;
 }
 

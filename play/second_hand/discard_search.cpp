@@ -280,6 +280,10 @@ void Exit(bool& Done)
 {
     Done = true;
     if (IsSuit(ChosenSuit) && C(ChosenSuit, CurCardIdx) == 0) ChosenSuit = 0;
+    // The card kept is the chosen suit's at the cursor's slot. A lead is
+    // played from the chosen slot, which the search's scan left behind, so
+    // a leading seat takes the cursor's slot.
+    else if (IsSuit(ChosenSuit) && !CardLed()) ChosenCardIdx = CurCardIdx;
     UpdateTrickWinner();
 }
 
@@ -421,6 +425,19 @@ SearchStep SecondCardSignal(bool& Done)
     return SearchStep::End;
 }
 
+// The second card of the signal suit decided without a commit: the card
+// stays at the cursors. A lead is played from the chosen card rather than
+// the cursors, so a leading seat names it as chosen too.
+SearchStep DecidedAtCursors(bool& Done)
+{
+    if (!CardLed()) {
+        ChosenSuit = CurSuit;
+        ChosenCardIdx = CurCardIdx;
+    }
+    Done = true;
+    return SearchStep::End;
+}
+
 SearchStep MasterSuitSignal(bool& Done)
 {
     const i32 s = CurSuit;
@@ -435,20 +452,14 @@ SearchStep MasterSuitSignal(bool& Done)
     CurSuit = s;
     i32 a = 0, b = 0;
     const bool two = FindTwoSuitsHeld(a, b);
-    if (DummyHoldsNSuits(1) && IsSuit(DiscardSuit) && DiscardSuit != s && two) {
-        // The card stays at the cursors uncommitted.
-        Done = true;
-        return SearchStep::End;
-    }
+    if (DummyHoldsNSuits(1) && IsSuit(DiscardSuit) && DiscardSuit != s && two) return DecidedAtCursors(Done);
     if ((W.Attempt > 4 && Holds(s)) || (W.N == 9 && two && OtherSuitHasTwoTopWinners(a, b))) {
         Commit(Done);
         return SearchStep::End;
     }
     if (HoldsExactly(CurSeat, s, 2) && C(s, 1) > WinningCard.Rank && FindSuitToCash(s) != 0 &&
-        !PartnerSignalledEncourage()) {
-        Done = true;
-        return SearchStep::End;
-    }
+        !PartnerSignalledEncourage())
+        return DecidedAtCursors(Done);
     W.DiscardDecided = true;
     if (W.FirstKept <= 0) {
         W.FirstKept = s;

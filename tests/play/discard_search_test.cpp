@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/conventions.h"
 #include "core/play_state.h"
@@ -36,6 +37,44 @@ std::string LowCard(const Table& t, i32 played, bool revSign = false, std::initi
     LowCardOrDiscardRules(done);
     return done ? CursorCardText() : "undecided";
 }
+
+// The seat on lead, after `played` cards of its own, with no lead rule
+// decided, `entrySuit` the suit the lead rules examined last and `chosen`
+// the suit and slot they last looked at: the lead's closing step chooses the
+// card; the card, or "undecided".
+std::string LeadWithoutRule(const Table& t, i32 played, i32 entrySuit, std::pair<i32, i32> chosen,
+                            std::initializer_list<i32> longNS, std::initializer_list<i32> longEW)
+{
+    SetTable(t);
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    for (i32 s : longNS) LongSuitMarksNS.Suits[s].Marked = true;
+    for (i32 s : longEW) LongSuitMarksEW.Suits[s].Marked = true;
+    LongFitSuit = LongestCountedFitSuit();
+    ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
+    DiscardSuit = 0;
+    KeepSuit = 0;
+    AvoidSuit = 0;
+    DummyShape.LongSuit = 0;
+    LastDiscard = TLastDiscardRec{};
+    PlayCounts.PlayedN = PlayCounts.PlayedE = PlayCounts.PlayedS = PlayCounts.PlayedW = played;
+    SavedSeat = t.Seat;
+    CurSuit = entrySuit;
+    ChosenSuit = chosen.first;
+    ChosenCardIdx = chosen.second;
+    bool done = false;
+    return FinishLead(done) ? CursorCardText() : "undecided";
+}
+
+struct LeadCase {
+    const char* Name;
+    Table T;
+    i32 Played;
+    i32 EntrySuit;
+    std::pair<i32, i32> Chosen;  // the lead rules' last suit and slot
+    const char* Card;
+    std::initializer_list<i32> LongSuitsNS = {};  // suits marked long for North-South
+    std::initializer_list<i32> LongSuitsEW = {};  // and for East-West
+};
 
 struct SearchCase {
     const char* Name;
@@ -158,4 +197,41 @@ TEST(DiscardSearch, KingDoubletonAndAceRunTests)
     CurSeat = kEast;
     CurCardIdx = 1;
     EXPECT_TRUE(KeepCandidateSuitCheck());
+}
+
+// Leads the closing step finds no rule's card for, decided in the discard
+// search.
+TEST(DiscardSearch, LeadsWithoutARule)
+{
+    const LeadCase cases[] = {
+        // West, defending 1NT, holds the master hearts A-10 with a suit to
+        // cash: the second heart is decided without a commit, and the lead
+        // plays it rather than a card the seat does not hold.
+        {"SignalSuitSecondCardIsLed",
+         {"1t", 1, {"K4.2.KJ9.", "QT96.KQ..", "AJ87.9.Q.", "532.AT.A."}, ".J876543.T8765432.AKQJT98765432", {}, 4},
+         7, kDiamonds, {0, 0}, "HT"},
+        // North, declaring 4H and void in trumps, holds the spade master
+        // beside its long clubs, both marked long; the lead rules last
+        // looked at diamonds, where North is void: a low club, not a card
+        // from the void.
+        {"MasterBesideSolidSuitLeadsLowFromTheChosenSuit",
+         {"4h", 1, {"AQT..AJ8764.", "2.AQ973.93.T", "873.JT2.KT5.", "95.K8654.Q2."}, "KJ64...AKQJ98765432", {}, 1},
+         4, kDiamonds, {kDiamonds, 1}, "C4", {kSpades, kClubs}},
+        // East, dummy in 2H, leads late from spades K-Q and diamonds K-9;
+        // the hearts the lead rules last looked at are gone: the low
+        // diamond.
+        {"MasterBesideSolidSuitInDummysLastTwoSuits",
+         {"2h", 4, {".9.JT9.", "KQ...K9", "JT.J8..", "7.Q75.."}, "A9865432.AKT6432.AKQ8765432.AQJT8765432", {}, 2},
+         9, kHearts, {0, 1}, "D9", {kClubs}, {kSpades, kDiamonds}},
+        // East, defending 2C, leads with every suit set aside: the search
+        // gives up on the spade king at the cursor, and the lead plays that
+        // card rather than the slot the search's scan stopped at.
+        {"SearchGivenUpLeadsTheCardKept",
+         {"2c", 2, {"Q932..43.97", "K7..KJ762.6", "85.T.AQT98.", "AJT64..5.AJ"}, ".AKQJ98765432..KQT85432", {}, 2},
+         5, kHearts, {kHearts, 1}, "SK"},
+    };
+    for (const LeadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(LeadWithoutRule(c.T, c.Played, c.EntrySuit, c.Chosen, c.LongSuitsNS, c.LongSuitsEW), c.Card);
+    }
 }
