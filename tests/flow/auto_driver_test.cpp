@@ -256,7 +256,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x10d8a7197b90b6a3ull);
+    EXPECT_EQ(BehaviourFingerprint(), 0x7e8a663ed4e8374eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -325,8 +325,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // third-hand rules: the play alone changed, later deals are bid at
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
-    // (third call 56 -> 58).
-    EXPECT_LE(s.CallGuardActivations, 743);
+    // (third call 56 -> 58). 742 with the discard search's leads mended:
+    // the play alone changed again.
+    EXPECT_LE(s.CallGuardActivations, 742);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
@@ -426,8 +427,13 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // card over dummy's equal master (third 5 -> 4). 9 once the dummy's
     // trump count leaves the dummy's own lengths in the held-length
     // counters: its rules that take the lowest card by length named an
-    // empty slot with the declarer's lengths there (third 4 -> 1).
-    EXPECT_LE(s.CardGuardActivations, 9);
+    // empty slot with the declarer's lengths there (third 4 -> 1). 3 once
+    // the discard search's leads name a card where it chose one: the signal
+    // suit's card left in the cursors, the master beside a solid suit with
+    // the entry suit void, and the card kept when the search gives up.
+    // What is left is the search's exit, which names no card by design
+    // (lead 3; second, third and fourth 0, the deals playing differently).
+    EXPECT_LE(s.CardGuardActivations, 3);
     // Every computer opening lead is the rules' card.
     EXPECT_EQ(s.CardGuardOpening, 0);
 }
