@@ -50,7 +50,17 @@ inline i32 D(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 inline i32 P(const ThirdHandExtraFacts& f, i32 suit, i32 k) { return RankOf(f.Partner, suit, k); }
 inline i32 Dealt(i32 suit, i32 k) { return DummyThirdFacts::Dealt(suit, k); }
 inline i32 Pl(i32 suit, i32 k) { return PlayedRankOf(suit, k); }
+inline i32 W() { return WinningCard.Rank; }
 inline bool DeclWinning(const ThirdHandExtraFacts& f) { return WinningCard.Seat == f.Partner; }
+inline bool WinIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
+inline bool Notrump() { return !SuitContract; }
+// Notrump, or the trumps all accounted for.
+inline bool NtOrCounted(const ThirdHandExtraFacts& f) { return !SuitContract || f.TrumpsCounted; }
+inline bool CurIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && CurSuit == f.Trump; }
+inline bool LedIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
+inline bool HoldsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && D(f.Trump, 1) != 0; }
+inline bool DeclHoldsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && P(f, f.Trump, 1) != 0; }
+inline WideChar Level() { return Auction.Contract.Level; }
 } // namespace third_extra
 
 } // namespace kestrix

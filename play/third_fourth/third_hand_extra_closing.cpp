@@ -31,17 +31,18 @@
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/third_fourth_services.h"
 #include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_fourth/third_hand_extra_groups.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = ThirdHandExtraFacts;
-using namespace extra_third;
+using namespace third_extra;
 
-bool VoidInLed(const F& f) { return Own(f.LedSuit, 1) == 0; }
-bool VoidInCur() { return Own(CurSuit, 1) == 0; }
-bool DeclVoidInCur(const F& f) { return Decl(f, CurSuit, 1) == 0; }
+bool VoidInLed(const F& f) { return D(f.LedSuit, 1) == 0; }
+bool VoidInCur() { return D(CurSuit, 1) == 0; }
+bool DeclVoidInCur(const F& f) { return P(f, CurSuit, 1) == 0; }
 bool SuitUncounted(const F& f) { return SuitContract && !f.TrumpsCounted; }
 bool SuitCounted(const F& f) { return SuitContract && f.TrumpsCounted; }
 // The cards of CurSuit played plus those dummy and the declarer hold.
@@ -50,7 +51,7 @@ i32 CurSuitSeen() { return PlayedCount(false) + SideSuitLen(); }
 // higher than dummy's top trump.
 bool TrumpCanWinOrNotNeeded(const F& f)
 {
-    return !WinIsTrump(f) || DeclWinning(f) || W() <= Own(f.Trump, 1);
+    return !WinIsTrump(f) || DeclWinning(f) || W() <= D(f.Trump, 1);
 }
 
 // Dummy can follow to the suit led, and ChosenSuit is another suit: a card
@@ -81,7 +82,7 @@ bool LowestInChosenSuit(bool& Done)
 
 bool TakesLongBranch(const F& f)
 {
-    return !LowWinnerFoundF || Decl(f, f.LedSuit, 1) != 0 || LedIsTrump(f) ||
+    return !LowWinnerFoundF || P(f, f.LedSuit, 1) != 0 || LedIsTrump(f) ||
            (SuitContract && LhoShowedOutOfSuit() && !f.TrumpsCounted) || !SecondCardBelowPlayedRunNoEntry();
 }
 
@@ -101,7 +102,7 @@ bool ShedLosingSingleton(bool& Done, const F& f)
         LhoShowedOutOfSuit() || f.TrumpsCounted || !VoidInLed(f) || !DeclWinning(f) || W() < kTen)
         return false;
     i32 other = 0;
-    if (!IsTrumpSideLongSuit() || Played(f.LedSuit, 8) == 0 || PartnerTrumpsAndOneSuit(other) ||
+    if (!IsTrumpSideLongSuit() || Pl(f.LedSuit, 8) == 0 || PartnerTrumpsAndOneSuit(other) ||
         !FindNonAceSingletonSuit() || !IsChosenSuitLosingSingleton())
         return false;
     return LowestInChosenSuit(Done);
@@ -123,8 +124,8 @@ bool OppSuitWithSolidTrumps()
 bool ShedLosingSingletonBesidePlan(bool& Done, const F& f)
 {
     const i32 plan = PlanSuits[0];
-    if (!PlanActiveF || !SuitContract || Level() > '5' || Played(CurSuit, 8) == 0 || Played(CurSuit, 11) != 0 ||
-        OppsDefeatWith(1, false) || plan == 0 || plan == f.Trump || Own(plan, 1) != 0 || LedIsTrump(f) ||
+    if (!PlanActiveF || !SuitContract || Level() > '5' || Pl(CurSuit, 8) == 0 || Pl(CurSuit, 11) != 0 ||
+        OppsDefeatWith(1, false) || plan == 0 || plan == f.Trump || D(plan, 1) != 0 || LedIsTrump(f) ||
         f.TrumpsCounted || !FindLosingSingletonSuit() || !OppSuitWithSolidTrumps())
         return false;
     CurSuit = ChosenSuit;
@@ -144,8 +145,8 @@ bool ShedLosingSingletonBesidePlan(bool& Done, const F& f)
 bool TopTrumpKeepingPlanSuit(bool& Done, const F& f)
 {
     const i32 plan = PlanSuits[0];
-    if (!DeclWinning(f) || plan == 0 || !CurIsTrump(f) || !PlanKeepF || Own(plan, 1) == 0 || Decl(f, plan, 1) != 0 ||
-        !DeclHoldsTrump(f) || W() >= Own(f.Trump, 1))
+    if (!DeclWinning(f) || plan == 0 || !CurIsTrump(f) || !PlanKeepF || D(plan, 1) == 0 || P(f, plan, 1) != 0 ||
+        !DeclHoldsTrump(f) || W() >= D(f.Trump, 1))
         return false;
     return Top(Done);
 }
@@ -167,7 +168,7 @@ bool TopWhenMasterIsTwelfthCard(bool& Done, const F& f)
 
 bool TopWithOneHonourOutAndNoEntry(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) || !LowWinnerFoundF || !DeclVoidInCur(f) || Own(CurSuit, 3) < kNine ||
+    if (!NtOrCounted(f) || !LowWinnerFoundF || !DeclVoidInCur(f) || D(CurSuit, 3) < kNine ||
         !IsOneTopHonourOut(true, false) || FindPartnerEntry(true))
         return false;
     return Top(Done);
@@ -219,8 +220,8 @@ bool TrumpLeadFromDummyForSlamPlan(bool& Done, const F& f)
     if (!SuitContract || SideTrumpLen != 8 || f.TricksDone > 3 || BeatsWinnerF || !VoidInCur() || CurIsTrump(f) ||
         LhoShowedOutOfSuit() || Level() != '6')
         return false;
-    if (Dealt(t, 3) != 0 || Dealt(t, 1) < kKing || Dealt(t, 2) < kSeven || Decl(f, t, 5) < kSeven) return false;
-    if (PlanSuits[0] != CurSuit || !PlanActiveF || !SideDealtTopHonours(t, true) || SolidTrumps || Played(t, 1) != 0 ||
+    if (Dealt(t, 3) != 0 || Dealt(t, 1) < kKing || Dealt(t, 2) < kSeven || P(f, t, 5) < kSeven) return false;
+    if (PlanSuits[0] != CurSuit || !PlanActiveF || !SideDealtTopHonours(t, true) || SolidTrumps || Pl(t, 1) != 0 ||
         PlanHoldF || !FindPartnerEntry(false))
         return false;
     TopTrump(Done, f);
@@ -245,7 +246,7 @@ bool TopTrumpOverLhoHighDiscard(bool& Done, const F& f)
     const i32 t = f.Trump;
     if (BeatsWinnerF || !VoidInCur() || LhoShowedOutOfSuit() || !SuitUncounted(f) || !SolidTrumps ||
         SideTrumpLen != 8 || LeadCard.Suit != CurSuit || WinningCard.Suit != CurSuit || CurIsTrump(f) ||
-        Played(t, 1) != 0 || LhoOutOfTrumps() || LastTrick[4].Rank < kQueen)
+        Pl(t, 1) != 0 || LhoOutOfTrumps() || LastTrick[4].Rank < kQueen)
         return false;
     if (LastTrick[4].Seat != LetterToSeat(LhoLetter()) || Dealt(t, 1) < kQueen || !OppFirstBidByLHO() ||
         OppFirstBidSuit() == CurSuit || !OppsOpenedPreempt())
@@ -256,7 +257,7 @@ bool TopTrumpOverLhoHighDiscard(bool& Done, const F& f)
 bool SlamDiscardBesideDeclarersMaster(bool& Done, const F& f)
 {
     if (!SuitContract || Level() != '6' || !DeclWinning(f) || LowWinnerFoundF || BeatsWinnerF ||
-        !IsOneOfTopFiveOut(CurSuit) || !VoidInCur() || Decl(f, CurSuit, 1) < kTen || !f.TrumpsCounted ||
+        !IsOneOfTopFiveOut(CurSuit) || !VoidInCur() || P(f, CurSuit, 1) < kTen || !f.TrumpsCounted ||
         OppsDefeatWith(1, false) || !HasMasterInOtherSideSuit(true, false) || !ChooseDiscard())
         return false;
     return Chosen(Done);
@@ -306,7 +307,7 @@ bool RuffWhenDeclarerHoldsOnlyTrumps(bool& Done, const F& f)
 bool SlamLowCardUnderDeclarersKingSuit(bool& Done, const F& f)
 {
     if (BeatsWinnerF || !SuitCounted(f) || Level() != '6' || !VoidSuitIsCurSuit() || !HoldsTrump(f) ||
-        Decl(f, ChosenSuit, 1) != 0 || !SolidTrumps || SideTrumpLen < 10 || PartnerWinsTrick())
+        P(f, ChosenSuit, 1) != 0 || !SolidTrumps || SideTrumpLen < 10 || PartnerWinsTrick())
         return false;
     i32 other = 0;
     // Read as: declarer holds more than trumps and one suit, or dummy lacks
@@ -315,7 +316,7 @@ bool SlamLowCardUnderDeclarersKingSuit(bool& Done, const F& f)
     const bool reachable = !PartnerTrumpsAndOneSuit(other) ||
                            (!HasMasterIn(ChosenSuit) &&
                             (PartnerTopIsWinner(true) || !PartnerLacksMasterOutside(ChosenSuit, false)));
-    if (!reachable || !FindPartnerKxxOverSmallSuit() || Played(ChosenSuit, 5) != 0 ||
+    if (!reachable || !FindPartnerKxxOverSmallSuit() || Pl(ChosenSuit, 5) != 0 ||
         RankAccountedForInSuit(ChosenSuit, kQueen))
         return false;
     return Hand(Done, LowCardOrDiscardRules);
@@ -326,7 +327,7 @@ bool DiscardKeepingTrumpsForDeclarersLongSuit(bool& Done, const F& f)
     if (!Prefs.Advanced || BeatsWinnerF || !SuitUncounted(f) || !VoidInCur() || !PartnerTrumpsAndOneSuit(ChosenSuit))
         return false;
     const i32 s = ChosenSuit;
-    if (!HoldsAtLeast(CurSeat, f.Trump, 2) || Played(s, 5) == 0 || !HoldsAtLeast(f.Partner, s, 5) ||
+    if (!HoldsAtLeast(CurSeat, f.Trump, 2) || Pl(s, 5) == 0 || !HoldsAtLeast(f.Partner, s, 5) ||
         CombinedSuitLenOf(s) < 7 || PartnerTopIsWinner(true) || FindSuitToCash(f.Trump) != 0 || Dealt(s, 1) != 0 ||
         OppOutOfSuitOf(s) || SideTrumpLen < 9 || !SolidTrumps || !HoldsTopTrump(true) || !ChooseDiscard())
         return false;
@@ -339,10 +340,10 @@ bool LowInLongFitSuitBeforeLastTrump(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (Level() >= '6' || HoldsAtLeast(f.Partner, CurSuit, 2) || BeatsWinnerF || LhoShowedOutOfSuit() ||
-        !SuitContract || CurIsTrump(f) || f.TrumpsCounted || Played(t, 4) == 0 || Played(t, 5) != 0 ||
+        !SuitContract || CurIsTrump(f) || f.TrumpsCounted || Pl(t, 4) == 0 || Pl(t, 5) != 0 ||
         SideTrumpLen != 8)
         return false;
-    if (!EitherHandTrumpsAndOneSideSuit() || LongFitSuit != ChosenSuit || Decl(f, ChosenSuit, 1) != 0 ||
+    if (!EitherHandTrumpsAndOneSideSuit() || LongFitSuit != ChosenSuit || P(f, ChosenSuit, 1) != 0 ||
         HasMasterIn(ChosenSuit) || OppsDefeatWith(2, false) || OppsHoldTopTrump() ||
         !PartnerLacksMasterOutside(CurSuit, false) || OppOutOfSuitOf(CurSuit))
         return false;

@@ -33,8 +33,6 @@ bool FinesseTowardPartnerInTrump();
 namespace third_extra {
 // The cards played in CurSuit and those the side still holds there.
 i32 SeenInCurSuit();
-// Notrump, or the trumps all accounted for.
-inline bool NtOrCounted(const ThirdHandExtraFacts& f) { return !SuitContract || f.TrumpsCounted; }
 // Hand the card over to the cheapest winner, the following rules or the
 // top card of the suit led; each ends the chain.
 bool Cheapest(bool& Done);

@@ -31,18 +31,19 @@
 #include "play/second_hand/third_fourth_services.h"
 #include "play/suit_leads/suit_lead_services.h"
 #include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_fourth/third_hand_extra_groups.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = ThirdHandExtraFacts;
-using namespace extra_third;
+using namespace third_extra;
 
-i32 Led(const F& f, i32 k) { return Own(f.LedSuit, k); }
+i32 Led(const F& f, i32 k) { return D(f.LedSuit, k); }
 bool HoldsLed(const F& f) { return Led(f, 1) != 0; }
 bool VoidInLed(const F& f) { return Led(f, 1) == 0; }
-bool DeclHoldsLed(const F& f) { return Decl(f, f.LedSuit, 1) != 0; }
+bool DeclHoldsLed(const F& f) { return P(f, f.LedSuit, 1) != 0; }
 bool DeclWinningWith(const F& f, i32 rank) { return DeclWinning(f) && W() == rank; }
 
 bool Hand(bool& Done, void (*chooser)(bool&))
@@ -50,8 +51,6 @@ bool Hand(bool& Done, void (*chooser)(bool&))
     chooser(Done);
     return true;
 }
-bool Cheapest(bool& Done) { return Hand(Done, PlayLowInLedSuit); }
-bool Follow(bool& Done) { return Hand(Done, FollowCardRules); }
 
 // Dummy's lowest card of ChosenSuit; the chain ends whether or not there is
 // one.
@@ -68,10 +67,10 @@ bool DuckTrumpUnderDeclarersQueenAfterRhoBid(bool& Done, const F& f)
     if (!Prefs.Advanced || !SuitContract || !CurIsTrump(f) || !OppFirstBidByRHO() || f.TricksDone >= 5 ||
         Level() >= '5' || PlanSuits[0] == 0 || PlanSuits[0] == t)
         return false;
-    if (Own(t, 1) != kAce || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 || Decl(f, t, 1) != kQueen || SideTrumpLen != 8)
+    if (D(t, 1) != kAce || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 || P(f, t, 1) != kQueen || SideTrumpLen != 8)
         return false;
     const i32 opening = OpeningLd.Suit;
-    if (!OppsDefeatWith(2, false) || Played(t, 4) != 0 || !LhoOutOfSuitOf(opening) || opening == PlanSuits[0] ||
+    if (!OppsDefeatWith(2, false) || Pl(t, 4) != 0 || !LhoOutOfSuitOf(opening) || opening == PlanSuits[0] ||
         SolidTrumps || RankAccountedForInSuit(t, kJack) || RankAccountedForInSuit(t, kTen) || !DeclWinning(f))
         return false;
     return Cheapest(Done);
@@ -80,14 +79,14 @@ bool DuckTrumpUnderDeclarersQueenAfterRhoBid(bool& Done, const F& f)
 bool EarlyNotrumpLongSuitUnderDeclarer(bool& Done, const F& f)
 {
     const i32 opening = OpeningLd.Suit;
-    if (f.TricksDone < 1 || f.TricksDone > 3 || !Notrump() || Own(opening, 1) != 0 || Decl(f, opening, 1) != 0 ||
-        DummyShape.LongSuit != 0 || PlanSuits[0] != 0 || Level() != '3' || Played(CurSuit, 3) != 0 || W() >= kTen)
+    if (f.TricksDone < 1 || f.TricksDone > 3 || !Notrump() || D(opening, 1) != 0 || P(f, opening, 1) != 0 ||
+        DummyShape.LongSuit != 0 || PlanSuits[0] != 0 || Level() != '3' || Pl(CurSuit, 3) != 0 || W() >= kTen)
         return false;
     if (!HoldsLed(f) || !DeclWinning(f) || !LowWinnerFoundF || !DeclHoldsLed(f) || PartnerWinsTrick() ||
         !IsCurSuitSideLong() || ContractTrickInKingSuit() || !SureTricksShortOfContract() || !HasMasterCard())
         return false;
     PlayLowInLedSuit(Done);
-    if (Own(CurSuit, 3) >= kJack) CurCardIdx = 3;
+    if (D(CurSuit, 3) >= kJack) CurCardIdx = 3;
     return true;
 }
 
@@ -96,7 +95,7 @@ bool KingLongSuitUnderDeclarersCard(bool& Done, const F& f)
     if (!NtOrCounted(f) || W() >= kJack || Led(f, 1) != kKing || CurSuit != DummyShape.LongSuit ||
         !HoldsAtLeast(CurSeat, f.LedSuit, 5) || HoldsAtLeast(f.Partner, f.LedSuit, 2) || CombinedSuitLen() < 7)
         return false;
-    if (!DeclWinning(f) || !LowWinnerFoundF || Played(CurSuit, 3) != 0 || PartnerWinsTrick() ||
+    if (!DeclWinning(f) || !LowWinnerFoundF || Pl(CurSuit, 3) != 0 || PartnerWinsTrick() ||
         RankAccountedFor(kAce))
         return false;
     if (Led(f, 2) < W()) {
@@ -105,7 +104,7 @@ bool KingLongSuitUnderDeclarersCard(bool& Done, const F& f)
         CurCardIdx = 2;
         ChosenCardIdx = 2;
     }
-    if (!RankAccountedFor(kQueen) && Played(f.LedSuit, 1) >= kNine && DeclHoldsLed(f) &&
+    if (!RankAccountedFor(kQueen) && Pl(f.LedSuit, 1) >= kNine && DeclHoldsLed(f) &&
         CountSideNinesUp(ChosenSuit) >= 2) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = f.Partner;
@@ -176,11 +175,11 @@ bool FollowWithMasterSingletonAndNoEntry(bool& Done, const F& f)
 bool FollowToKeepLongAceTenSuit(bool& Done, const F& f)
 {
     const i32 p = PlanSuits[0];
-    if (!Notrump() || p == 0 || p == CurSuit || NoWinnersOutsideLedSuit(false) || Decl(f, p, 1) != 0 ||
+    if (!Notrump() || p == 0 || p == CurSuit || NoWinnersOutsideLedSuit(false) || P(f, p, 1) != 0 ||
         !HoldsAtLeast(CurSeat, p, 4))
         return false;
     if (Dealt(p, 6) == 0 || Dealt(p, 1) != kAce || Dealt(p, 2) != kTen) return false;
-    if (Played(p, 1) != kKing || PlayedCards[p][1].Seat != f.Partner || !OppOutOfSuitOf(p)) return false;
+    if (Pl(p, 1) != kKing || PlayedCards[p][1].Seat != f.Partner || !OppOutOfSuitOf(p)) return false;
     FollowCardRules(Done);
     LeadPlan.DeclSuit = p;
     LeadPlan.DeclSeat = CurSeat;
@@ -190,17 +189,17 @@ bool FollowToKeepLongAceTenSuit(bool& Done, const F& f)
 
 bool TopCardToCashInDeclarersVoid(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) || W() >= Own(CurSuit, 1) || !NoWinnersOutsideLedSuit(false)) return false;
+    if (!NtOrCounted(f) || W() >= D(CurSuit, 1) || !NoWinnersOutsideLedSuit(false)) return false;
     const i32 cash = FindSuitToCash(CurSuit);
-    if (cash == 0 || Decl(f, cash, 1) != 0 || !FindPartnerEntry(false)) return false;
+    if (cash == 0 || P(f, cash, 1) != 0 || !FindPartnerEntry(false)) return false;
     return Hand(Done, PlayTopCardDone);
 }
 
 bool CheapUnderDeclarerWithWinnersOutside(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) && Played(CurSuit, 8) != 0) return false;
+    if (!NtOrCounted(f) && Pl(CurSuit, 8) != 0) return false;
     if (!DeclWinning(f) || !PartnerWinsTrick() || NoWinnersOutsideLedSuit(false)) return false;
-    if (FindSuitToCash(CurSuit) == 0 && HasMasterCard() && Decl(f, CurSuit, 1) == 0) return false;
+    if (FindSuitToCash(CurSuit) == 0 && HasMasterCard() && P(f, CurSuit, 1) == 0) return false;
     return Cheapest(Done);
 }
 
@@ -222,7 +221,7 @@ bool CheapInFinesseSuitUnderHighCard(bool& Done, const F& f)
 bool CheapWithTouchingPairTwoAbove(bool& Done, const F& f)
 {
     if (!SuitContract || (LedIsTrump(f) && !f.TrumpsCounted) || !DeclarerCanRuffElsewhere(f)) return false;
-    if (Played(CurSuit, 3) != 0 && !(Played(CurSuit, 4) == 0 && f.TrumpsCounted)) return false;
+    if (Pl(CurSuit, 3) != 0 && !(Pl(CurSuit, 4) == 0 && f.TrumpsCounted)) return false;
     if (Led(f, 1) != W() + 2 || Led(f, 2) != Led(f, 1) - 1 || !DeclHoldsLed(f)) return false;
     return Cheapest(Done);
 }
@@ -231,7 +230,7 @@ bool AceFinesseOfDeclarersPlan(bool& Done, const F& f)
 {
     if (!NtOrCounted(f) || Dealt(CurSuit, 1) != kAce) return false;
     if (Dealt(CurSuit, 2) < kJack && !(DeclWinning(f) && W() >= kJack)) return false;
-    if (Played(CurSuit, 4) != 0 && !(Played(CurSuit, 5) == 0 && Played(CurSuit, 2) < kTen)) return false;
+    if (Pl(CurSuit, 4) != 0 && !(Pl(CurSuit, 5) == 0 && Pl(CurSuit, 2) < kTen)) return false;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != CurSuit || RankAccountedFor(kKing) ||
         !IsCurSuitSideLong() || LeadPlan.DeclSuit != FinesseSuit)
         return false;
@@ -239,25 +238,25 @@ bool AceFinesseOfDeclarersPlan(bool& Done, const F& f)
     // Dummy may have played its ace or its last small card at an earlier
     // trick: an empty slot is no card, so the rule leaves the choice to the
     // rules after it.
-    if (Own(CurSuit, slot) == 0) return false;
+    if (D(CurSuit, slot) == 0) return false;
     return DecideAndUpdate(Done, slot);
 }
 
 bool CheapUnderDeclarersJackOfPlan(bool& Done, const F& f)
 {
     if (!NtOrCounted(f) || Dealt(CurSuit, 1) != kAce || Dealt(CurSuit, 2) == 0 || !DeclWinningWith(f, kJack) ||
-        Played(CurSuit, 8) != 0)
+        Pl(CurSuit, 8) != 0)
         return false;
     if (LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != CurSuit) return false;
     // One of the king and the queen still unseen is enough.
     if (RankAccountedFor(kKing) && RankAccountedFor(kQueen)) return false;
-    if (Played(CurSuit, 1) < kQueen || !IsCurSuitSideLong() || MakesContractWith(1)) return false;
+    if (Pl(CurSuit, 1) < kQueen || !IsCurSuitSideLong() || MakesContractWith(1)) return false;
     return Cheapest(Done);
 }
 
 bool LateKingUnderDeclarersJackAfterLhoBid(bool& Done, const F& f)
 {
-    if (f.TricksDone < 9 || !SuitContract || Own(CurSuit, 1) != kKing || LedIsTrump(f) || !f.TrumpsCounted ||
+    if (f.TricksDone < 9 || !SuitContract || D(CurSuit, 1) != kKing || LedIsTrump(f) || !f.TrumpsCounted ||
         !DeclWinningWith(f, kJack) || !LowWinnerFoundF || HasMasterCard() || !OppFirstBidByLHO() ||
         RankAccountedFor(kQueen))
         return false;
@@ -267,11 +266,11 @@ bool LateKingUnderDeclarersJackAfterLhoBid(bool& Done, const F& f)
 bool SecondTrumpToSetUpDeclarersVoid(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || !LedIsTrump(f) || !f.TrumpsCounted || !DeclWinning(f) || W() >= kTen || W() >= Own(t, 2))
+    if (!SuitContract || !LedIsTrump(f) || !f.TrumpsCounted || !DeclWinning(f) || W() >= kTen || W() >= D(t, 2))
         return false;
     if (!HasEntrySuitOutside(false)) {
         const i32 declTrumps = PartnerTrumpCount();
-        if (declTrumps < 2 || Own(t, declTrumps - 1) >= Own(t, 1)) return false;
+        if (declTrumps < 2 || D(t, declTrumps - 1) >= D(t, 1)) return false;
     }
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     if (SideSuitLenOf(ChosenSuit) + PlayedCountChosen() < 12 || !DeclHoldsTrump(f) || !LowWinnerFoundF) return false;
@@ -295,11 +294,11 @@ bool ChosenSuitBidByOpps()
 
 bool CheapInOppsSuitWithSolidTrumps(bool& Done, const F& f)
 {
-    if (Own(CurSuit, 1) == 0 || !LowWinnerFoundF || !DeclWinningWith(f, kJack) || f.TrumpsCounted || Level() >= '4' ||
+    if (D(CurSuit, 1) == 0 || !LowWinnerFoundF || !DeclWinningWith(f, kJack) || f.TrumpsCounted || Level() >= '4' ||
         TrickMargin <= 1 || !SolidTrumps || SideTrumpLen != 8)
         return false;
     if (!FindSideSuitPartnerVoid() || !FindLongSuitSideAKNoQ() || CurSuit != ChosenSuit) return false;
-    if (Played(ChosenSuit, 8) != 0 || Played(ChosenSuit, 1) < kKing || RankAccountedForInChosen(kQueen) ||
+    if (Pl(ChosenSuit, 8) != 0 || Pl(ChosenSuit, 1) < kKing || RankAccountedForInChosen(kQueen) ||
         Dealt(ChosenSuit, 2) != kKing || !OppFirstBidByRHO())
         return false;
     if (!ChosenSuitBidByOpps() || OppOutOfCurSuit()) return false;
@@ -330,7 +329,7 @@ bool FollowWhenDeclarerCanRuff(bool& Done, const F& f)
 bool SmallSideCardAgainstRebidSuit(bool& Done, const F& f)
 {
     if (!SuitContract || !Prefs.Advanced || f.TrumpsCounted || !VoidInLed(f) || DeclWinning(f) ||
-        Played(f.LedSuit, 10) == 0 || !HoldsTrump(f) || !TrumpHonoursNotAllSeen() || !RhoOpenedAndRebidSuit())
+        Pl(f.LedSuit, 10) == 0 || !HoldsTrump(f) || !TrumpHonoursNotAllSeen() || !RhoOpenedAndRebidSuit())
         return false;
     TCallRec third = kEmptyCall;
     OppThirdBid(third);
@@ -342,10 +341,10 @@ bool DiscardRatherThanOverruffAtGame(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (!Prefs.Advanced || !SuitContract || f.TrumpsCounted || !VoidInLed(f) || LedIsTrump(f) || DeclWinning(f) ||
-        !WinIsTrump(f) || W() >= Own(t, 1))
+        !WinIsTrump(f) || W() >= D(t, 1))
         return false;
     if (IsTrumpSideLongSuit() || SideTrumpLen >= 9 || !IsGameReached() || !OppTopTrumpJackPlus()) return false;
-    const bool keepTrump = SideTrumpLen == 8 && HoldsAtLeast(CurSeat, t, 3) && Own(t, BidSeatTrumpLen()) > W() &&
+    const bool keepTrump = SideTrumpLen == 8 && HoldsAtLeast(CurSeat, t, 3) && D(t, BidSeatTrumpLen()) > W() &&
                            EitherHandTrumpsAndOneSideSuit() && !(LhoShowedOutOfSuit() && !LhoOutOfTrumps());
     if (keepTrump || !ChooseDiscard()) return false;
     return Hand(Done, PlayChosenCard);
