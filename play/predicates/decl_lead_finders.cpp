@@ -265,15 +265,22 @@ bool FindSuitPartnerRuffsAfterCover()
     });
 }
 
+// The first side suit in which the leader holds the master; 0 when none.
+// Moves CurSuit: the callers restore it.
+static i32 FirstSideMasterSuit()
+{
+    for (i32 s = 1; s <= 4; ++s) {
+        if (IsTrump(s)) continue;
+        CurSuit = s;
+        if (HasMasterCard()) return s;
+    }
+    return 0;
+}
+
 bool FindPartnerVoidMasterSuit()
 {
     CursorScope keep(CurSuit);
-    i32 m = 0;
-    for (i32 s = 1; s <= 4 && m == 0; ++s) {
-        if (IsTrump(s)) continue;
-        CurSuit = s;
-        if (HasMasterCard()) m = s;
-    }
+    const i32 m = FirstSideMasterSuit();
     if (m == 0 || P(m, 1) != 0) return false;
     i32 lacking = 0;
     for (i32 s = 1; s <= 4; ++s) {
@@ -289,12 +296,7 @@ bool FindPartnerVoidMasterSuit()
 bool FindMasterSuitPartnerVoidTwoSuits()
 {
     CursorScope keep(CurSuit);
-    i32 m = 0;
-    for (i32 s = 1; s <= 4 && m == 0; ++s) {
-        if (IsTrump(s)) continue;
-        CurSuit = s;
-        if (HasMasterCard()) m = s;
-    }
+    const i32 m = FirstSideMasterSuit();
     // Partner is to be void in m, so m never counts as a suit of its own:
     // that needs partner's top card just under ours.
     if (m == 0 || P(m, 1) != 0) return false;
