@@ -61,7 +61,7 @@ void BidNow(ThirdCallState& s, WideChar strain)
     if (Auction.Contract.By == BidLetter) StoreSideThirdBid();
     s.Ended = true;
 }
-void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
+void BidNowAt(ThirdCallState& s, WideChar strain, WideChar level)
 {
     Auction.NewLevel = level;
     BidNow(s, strain);
@@ -106,7 +106,7 @@ bool RunFirstRules(ThirdCallState& s)
     const bool game = IsGameReached();
     const WideChar longLetter = SuitToLetter(v.LongSuit);
     if (PartnerMadeFirst(v) && CLevel() <= '3' && agreed == 'b' && !game && v.LongLen >= 6 && TotalPts >= 6) {
-        BidAt(s, longLetter, '1');
+        BidNowAt(s, longLetter, '1');
         return true;
     }
     if (agreed >= 'h' && game && v.OwnLast.Level == '4' && v.OppFirst.Level == '2' && HCP >= 19 &&
@@ -117,9 +117,9 @@ bool RunFirstRules(ThirdCallState& s)
         } else if (GrandSlamForceHand()) {
             GrandSlamForceBidder = BidLetter;
             if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
-            BidAt(s, 't', '5');
+            BidNowAt(s, 't', '5');
         } else {
-            BidAt(s, agreed, '6');
+            BidNowAt(s, agreed, '6');
         }
         return true;
     }
@@ -128,16 +128,16 @@ bool RunFirstRules(ThirdCallState& s)
     if (agreed != 'b' && CLevel() == '5' && v.OwnLast.Level == '4' && v.OppFirst.Level == '2' && AdjPts >= 22 &&
         CountAces() >= 3 && v.LongLen >= 6 &&
         (firstVoid == CStrain() || (firstSingle == CStrain() && !HasSingletonKQJ())) && notWeakTwo) {
-        BidAt(s, agreed, '6');
+        BidNowAt(s, agreed, '6');
         return true;
     }
     if (agreed != 'b' && game && v.OwnLast.Level == '4' && v.OppFirst.Level == '2' && AdjPts >= 14 &&
         v.OppSecond.By != ' ' && v.OppSecond.By != 'D' && notWeakTwo) {
-        BidAt(s, agreed, '1');
+        BidNowAt(s, agreed, '1');
         return true;
     }
     if (agreed == 'b' && AdjPts >= 21 && MajorLongSuit(v) && game && v.OppFirst.Level == '2') {
-        BidAt(s, longLetter, '1');
+        BidNowAt(s, longLetter, '1');
         return true;
     }
     if (agreed == 'b' && PartnerPenaltyDoubled() && CLevel() <= '3' && v.OppFirst.Level == '2' &&
@@ -156,29 +156,29 @@ bool RunFirstRules(ThirdCallState& s)
     if (agreed == 'b' && !game && AdjPts >= 19 && v.LongLen < 8 && twoLevel && BothMajorsDifferent(v) &&
         v.LastSuitLen >= 4) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '1');
+        BidNowAt(s, v.OwnLast.Strain, '1');
         return true;
     }
     if (agreed == 'b' && !game && TotalPts >= 15 && v.LongLen >= 6 && MajorLongSuit(v) && twoLevel &&
         BothMajorsDifferent(v)) {
-        BidAt(s, longLetter, '1');
+        BidNowAt(s, longLetter, '1');
         return true;
     }
     if (agreed == 'b' && AdjPts >= 16 && v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.Strain >= 'h' &&
         SupportForLast(v) && v.OwnFirst.Strain >= 'h' && CLevel() <= '3' && twoLevel) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '1');
+        BidNowAt(s, v.OwnLast.Strain, '1');
         return true;
     }
     if (agreed == 'b' && AdjPts >= 16 && PartnerJumpShifted() && v.OwnLast.Strain != v.OwnFirst.Strain &&
         v.OwnLast.Strain >= 'h' && SupportForLast(v) && (PartnersContract() || !game) && v.OppFirst.Level == '1') {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '1');
+        BidNowAt(s, v.OwnLast.Strain, '1');
         return true;
     }
     if (agreed == 'b' && CLevel() <= '3' && TotalPts >= 16 && v.LongLen <= 6 && BothMinorsStopped() &&
         BothMajorsDifferent(v) && twoLevel) {
-        BidAt(s, 't', '1');
+        BidNowAt(s, 't', '1');
         return true;
     }
     if (twoLevel && AdjPts >= 22 && agreed != 'b') {
@@ -187,7 +187,7 @@ bool RunFirstRules(ThirdCallState& s)
         const bool voidMinor = HasVoid() && IsMinor(firstVoid) && CountAces() == 3;
         if (singletonMinor || voidMinor) {
             if (HasVoid())
-                BidAt(s, v.OwnLast.Strain, '6');
+                BidNowAt(s, v.OwnLast.Strain, '6');
             else
                 AskForAces(s);
             return true;
@@ -201,7 +201,7 @@ bool RunFirstRules(ThirdCallState& s)
     }
     if (twoLevel && v.OwnLast.Strain != 'b' && !game && AdjPts >= 18 && agreed >= 'h') {
         const bool six = AdjPts >= 19 && HasVoid() && CountAces() >= 2 && RankOf(CurSuit, 1) != kAce;
-        BidAt(s, v.OwnLast.Strain, six ? '6' : '1');
+        BidNowAt(s, v.OwnLast.Strain, six ? '6' : '1');
         return true;
     }
     return false;
@@ -229,7 +229,7 @@ void OverTheirThreeNotrump(ThirdCallState& s)
             strain = 's';
         else if (v.OwnLast.Strain == 'd' && SpadeLen >= HeartLen)
             strain = 's';
-        BidAt(s, strain, '1');
+        BidNowAt(s, strain, '1');
     } else if (Auction.Contract.By != PartnerLetter() && Auction.Contract.By != BidLetter &&
                Auction.Contract.By != 'Z') {
         DoubleHere(s);
@@ -267,7 +267,7 @@ void OverTheirTwoNotrump(ThirdCallState& s)
         return;
     }
     if (agreed != 'b' && (v.LastSuitLen >= 6 || AdjPts > 16 || (AdjPts > 14 && CLevel() <= '4'))) {
-        BidAt(s, agreed, '1');
+        BidNowAt(s, agreed, '1');
         return;
     }
     if (agreed == 'b' && (AdjPts >= 19 || CLevel() < '4' || PartnersContract())) {
@@ -276,9 +276,9 @@ void OverTheirTwoNotrump(ThirdCallState& s)
             PassCounted(s);
         } else if (v.LastSuitLen >= 3) {
             SetSideAgreedSuit(v.OwnLast.Strain);
-            BidAt(s, v.OwnLast.Strain, '1');
+            BidNowAt(s, v.OwnLast.Strain, '1');
         } else if (CLevel() == '3' && v.LongLen >= 7 && LongScore(v) >= 10 && MajorLongSuit(v) && v.LastSuitLen < 3) {
-            BidAt(s, v.LongLetter, '1');
+            BidNowAt(s, v.LongLetter, '1');
         } else if (Auction.Contract.By == v.OwnFirst.By && CLevel() == '3' && v.OwnFirst.Strain < 'h' &&
                    v.OwnFirst.By == v.OwnLast.By && AdjPts < 9 && !HasStopper(OtherMinorSuitNum())) {
             PassCounted(s);
@@ -286,11 +286,11 @@ void OverTheirTwoNotrump(ThirdCallState& s)
                    v.LastSuitLen < 4) {
             SetSideAgreedSuit(v.OwnFirst.Strain);
             LevelFixedF = true;
-            BidAt(s, v.OwnFirst.Strain, '1');
+            BidNowAt(s, v.OwnFirst.Strain, '1');
         } else if (CLevel() == '3' && !HasVoid()) {
-            BidAt(s, 't', '1');
+            BidNowAt(s, 't', '1');
         } else {
-            BidAt(s, v.OwnFirst.Strain, '1');
+            BidNowAt(s, v.OwnFirst.Strain, '1');
         }
         return;
     }
@@ -299,9 +299,9 @@ void OverTheirTwoNotrump(ThirdCallState& s)
             ((AdjPts >= 15 && agreed >= 'h') || (AdjPts >= 18 && agreed < 'h' && LenIn(agreed) >= 5))) {
             if (IsMinor(agreed)) {
                 MarkSideJumpBid();
-                BidAt(s, agreed, '5');
+                BidNowAt(s, agreed, '5');
             } else {
-                BidAt(s, agreed, '1');
+                BidNowAt(s, agreed, '1');
             }
         } else {
             PassHere(s);
@@ -324,18 +324,18 @@ bool RunLaterRules(ThirdCallState& s)
     const bool noOvercaller = SideOvercaller() == ' ';
     if (v.OwnLast.Level == '2' && v.LastSuitLen >= 4 && IsMajor(v.OwnLast.Strain) && AdjPts >= 13 && HCP >= 13) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '1');
+        BidNowAt(s, v.OwnLast.Strain, '1');
     } else if (agreed == 'b' && v.OppFirst.Level == '1' && v.OwnFirst.By == v.SecondBidder && v.LongLen < 6 &&
                CLevel() == '4' && BothMajorsDifferent(v) && v.LastSuitLen <= v.FirstSuitLen) {
         SetSideAgreedSuit(v.OwnFirst.Strain);
-        BidAt(s, v.OwnFirst.Strain, '1');
+        BidNowAt(s, v.OwnFirst.Strain, '1');
     } else if (IsGameReached() && PartnersContract()) {
         PassHere(s);
     } else if (agreed == 'b' && v.OppFirst.Level == '2' && v.LongLen < 6 && CLevel() == '2' &&
                v.OwnLast.Strain >= 'h' && v.OwnFirst.Strain >= 'h' &&
                (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kJack))) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '1');
+        BidNowAt(s, v.OwnLast.Strain, '1');
     } else if (CLevel() <= '2' && OppsHoldUndoubled() && agreed == 'b' && v.LongLen >= 6 &&
                RankOf(v.LongSuit, 2) >= kTen && RankOf(v.LongSuit, 1) >= kQueen && !IsSideVul() && AdjPts >= 16 &&
                PartnerPenaltyDoubled()) {
@@ -404,7 +404,7 @@ bool RunClosingRules(ThirdCallState& s)
                (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kJack)) && AdjPts >= 19) {
         MarkSideJumpBid();
         SetSideAgreedSuit(v.OwnLast.Strain);
-        BidAt(s, v.OwnLast.Strain, '4');
+        BidNowAt(s, v.OwnLast.Strain, '4');
     } else if (v.OwnFirst.By == BidLetter && PartnersContract() && SideOpenedWeakTwo() && !SideFirstBidStrongTwo()) {
         const i32 before = RecordedCallCount();
         RebidAfterWeakTwo(s.Decided, s.CallStrain);

@@ -44,22 +44,6 @@ bool IsCalledStrain(WideChar s)
     return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't' || s == 'p';
 }
 
-void PassNow(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
-void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
-{
-    Auction.NewLevel = level;
-    s.CallStrain = strain;
-    s.Decided = true;
-}
-void BidNoLevel(ThirdCallState& s, WideChar strain)
-{
-    s.CallStrain = strain;
-    s.Decided = true;
-}
 // A double, or over their double a redouble, when legal; otherwise the
 // seat passes rather than make no call. True when the double was made.
 bool DoubleOrPass(ThirdCallState& s)

@@ -43,17 +43,7 @@ void Bid(ThirdCallState& s, WideChar strain, WideChar level)
     s.Decided = true;
 }
 
-void BidNoLevel(ThirdCallState& s, WideChar strain)
-{
-    s.CallStrain = strain;
-    s.Decided = true;
-}
 
-void PassNow(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
 
 void DoubleNow(ThirdCallState& s)
 {

@@ -61,17 +61,6 @@ TCallRec OwnSecondBid()
 }
 
 // ---- How a rule ends.
-void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
-{
-    Auction.NewLevel = level;
-    s.CallStrain = strain;
-    s.Decided = true;
-}
-void BidNoLevel(ThirdCallState& s, WideChar strain)
-{
-    s.CallStrain = strain;
-    s.Decided = true;
-}
 // The side's third bid is kept after a call made here when partner's last
 // call was a bid and the side's first call was a double.
 void ThirdBidStore(const ThirdCallState& s)
@@ -85,24 +74,6 @@ void MakeNow(ThirdCallState& s, WideChar strain, WideChar level = 0)
     s.Decided = true;
     MakeBid(s.CallStrain);
     ThirdBidStore(s);
-    s.Ended = true;
-}
-void PassNow(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
-// The double is made when legal; a double that is not a legal call leaves
-// the seat a pass rather than no call at all.
-void DoubleCall(ThirdCallState& s)
-{
-    MakeDoubleCall();
-    if (CallFlags[0]) {
-        s.Decided = true;
-        FinishCall();
-    } else {
-        PassAndCount();
-    }
     s.Ended = true;
 }
 void DoubleNow(ThirdCallState& s)

@@ -42,6 +42,13 @@ void FinishThirdCall(ThirdCallState& s);              // the hand-over and the m
 // ---- Small routines of the decider's unit.
 // The seat passes now and the pass is counted.
 void PassAndCount();
+// How a rule ends: the seat passes; a chosen call with its level, or with
+// the level already set; a double (or, over their double, a redouble)
+// when legal, and otherwise a pass rather than no call at all.
+void PassNow(ThirdCallState& s);
+void BidAt(ThirdCallState& s, WideChar strain, WideChar level);
+void BidNoLevel(ThirdCallState& s, WideChar strain);
+void DoubleCall(ThirdCallState& s);
 // Clubs when the side opened diamonds, else diamonds.
 i32 OtherMinorSuitNum();
 // A rebid strain after partner doubled the opponents' contract; 'b' when

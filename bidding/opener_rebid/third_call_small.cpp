@@ -1,8 +1,9 @@
-// Small routines of the third-call decider: the immediate pass, the other
+// Small routines of the third-call decider: how a rule ends, the other
 // minor, and the rebid strain after partner doubled the opponents.
 #include "bidding/later_rounds/strain_length.h"
 #include "bidding/opener_rebid/third_call.h"
 #include "core/calls.h"
+#include "core/doubles.h"
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
@@ -13,6 +14,37 @@ void PassAndCount()
 {
     PassBid();
     CountPass();
+}
+
+void PassNow(ThirdCallState& s)
+{
+    PassAndCount();
+    s.Ended = true;
+}
+
+void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+
+void BidNoLevel(ThirdCallState& s, WideChar strain)
+{
+    s.CallStrain = strain;
+    s.Decided = true;
+}
+
+void DoubleCall(ThirdCallState& s)
+{
+    MakeDoubleCall();
+    if (CallFlags[0]) {
+        s.Decided = true;
+        FinishCall();
+    } else {
+        PassAndCount();
+    }
+    s.Ended = true;
 }
 
 i32 OtherMinorSuitNum()

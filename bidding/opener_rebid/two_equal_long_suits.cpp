@@ -40,41 +40,12 @@ bool ShortSomewhere() { return HasVoid() || HasSingleton(); }
 bool OneTwoNotrump(const TCallRec& c, WideChar level) { return c.Level == level && c.Strain == 't'; }
 bool SplinterRecorded() { return SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0; }
 
-void PassNow(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
-void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
-{
-    Auction.NewLevel = level;
-    s.CallStrain = strain;
-    s.Decided = true;
-}
-void BidNoLevel(ThirdCallState& s, WideChar strain)
-{
-    s.CallStrain = strain;
-    s.Decided = true;
-}
 // The call is made here; the side's third bid is kept only where a rule says.
 void MakeNow(ThirdCallState& s, bool storeThirdBid)
 {
     s.Decided = true;
     MakeBid(s.CallStrain);
     if (storeThirdBid) StoreSideThirdBid();
-    s.Ended = true;
-}
-// A double (or, over their double, a redouble) when legal; an illegal one
-// leaves the seat a pass rather than no call.
-void DoubleCall(ThirdCallState& s)
-{
-    MakeDoubleCall();
-    if (CallFlags[0]) {
-        s.Decided = true;
-        FinishCall();
-    } else {
-        PassAndCount();
-    }
     s.Ended = true;
 }
 void DoubleNow(ThirdCallState& s)

@@ -32,18 +32,7 @@ WideChar CBy() { return Auction.Contract.By; }
 bool PartnersContract() { return CBy() == PartnerLetter(); }
 bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
 
-void PassNow(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
 void EndOfSection(ThirdCallState& s) { s.LateRulesNext = true; }
-void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
-{
-    Auction.NewLevel = level;
-    s.CallStrain = strain;
-    s.Decided = true;
-}
 
 // ---- The side opened a weak two.
 bool WeakTwoOpened(const ThirdCallState& s)
