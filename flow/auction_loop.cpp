@@ -96,6 +96,12 @@ void SetBidSeat(i32 seat)
 void GuardPass(i32 seat)
 {
     SetBidSeat(seat);
+    // The mark that the call just made was a double or redouble belongs to
+    // the previous call: every decider clears it as its turn begins, and the
+    // turn taken back put it back. Left set, the next seat's bid was booked
+    // as completing that double: the contract kept the double's mark, the
+    // auction's check found it inconsistent and the deal was given up.
+    CallFlags[0] = false;
     PassBid();
     CountPass();
     ++CallGuardCount;

@@ -1,5 +1,6 @@
-// Whole deals held to the Laws: auctions played through the deal flow, with
-// the declarer, the trump suit of the play and the score the Laws give.
+// Whole deals held to the Laws: boards of seeded runs once given up
+// unfinished, reached directly; and auctions played through the deal flow,
+// with the declarer, the trump suit of the play and the score the Laws give.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include "core/state.h"
 #include "flow/auction_loop.h"
 #include "flow/auto_driver.h"
+#include "flow/deck.h"
 #include "flow/pbn.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/bidding_fixture.h"
@@ -32,6 +34,19 @@ void ScoreEarlierDeals(const std::vector<DealResult>& earlier)
 {
     kestrix::testing::FreshRubber();
     for (const DealResult& r : earlier) kestrix::testing::ScoreResult(r);
+}
+
+// The board of a seeded run, dealt as the driver deals it without playing
+// the boards before it: the counter the shuffles read is moved on past
+// their reads, and the rubber's state and the dealer are set.
+DealRecord PlayBoard(std::uint64_t seed, int board, i32 dealer, const std::vector<DealResult>& earlier)
+{
+    PrepareHeadlessRun(seed);
+    ScoreEarlierDeals(earlier);
+    for (long k = 0; k < static_cast<long>(kShufflesPerDeal) * (board - 1); ++k) Plat().HighResCounter();
+    JustStartedF = false;
+    Auction.Dealer = dealer;
+    return RunOneDeal(board);
 }
 
 std::string AuctionText(const std::vector<RecordedCall>& calls)
@@ -138,6 +153,38 @@ const DealResult kNorthGame{'N', 4, 's', 1, 10};
 const DealResult kEastGame{'E', 4, 's', 1, 10};
 
 } // namespace
+
+// Boards that ended unfinished (the driver's exit 1): in the auction, after
+// a pass the guard made for West the doubling mark of South's redouble
+// stayed, North's bid was booked as completing a double and the auction
+// could not go on.
+TEST(DealLaws, SeededBoardsOnceUnfinishedArePlayedToTheEnd)
+{
+    struct Row {
+        const char* name;
+        std::uint64_t seed;
+        int board;
+        i32 dealer;
+        std::vector<DealResult> earlier;
+        const char* deal;
+        const char* auction;
+        const char* contract;
+        char declarer;
+    };
+    const Row rows[] = {
+        {"seed 1003 board 105362", 1003, 105362, 4, {{'N', 2, 's', 1, 8}},
+         "W:KQT4.AQ73.AQ73.9 A8.KJ862.KJT.A32 932.9.96542.8654 J765.T54.8.KQJT7",
+         "1D 1NT Pass 2C X Pass Pass XX Pass 3C Pass Pass Pass", "3C", 'S'},
+    };
+    for (const Row& r : rows) {
+        const DealRecord rec = PlayBoard(r.seed, r.board, r.dealer, r.earlier);
+        auto& hp = dynamic_cast<HeadlessPlatform&>(Plat());
+        ASSERT_EQ(PbnDeal(rec.Hands, rec.Dealer), r.deal) << r.name << ": not the driver's board";
+        EXPECT_EQ(hp.ultimatums, 0) << r.name;
+        EXPECT_EQ(AuctionText(rec.Calls), r.auction) << r.name;
+        ExpectPlayedByTheLaws(rec, r.contract, r.declarer, r.name);
+    }
+}
 
 // Auctions played through the deal flow, the play and the score by the
 // computer: a South turn taken back by the loop leaves nothing of itself
