@@ -7,7 +7,6 @@
 
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/dialogs.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
@@ -1100,9 +1099,10 @@ void FinalStep(TWork& w)
     } else if (TrickPos >= 2 && !*w.Done && !SuitContract && CurSuit != Led()) {
         KeepSuit = CurSuit;
         Ask(w);
-    } else {
-        ShowUltimatumForm();
     }
+    // Otherwise no suit is found and nothing is chosen: the card is left to
+    // the closing steps and the commit point's guard, which play a legal
+    // card. (The logic-error window shown here gave the deal up unfinished.)
 }
 
 } // namespace
