@@ -6,14 +6,14 @@
 // The plan's first rule, a ruffing plan begun with the top card of the suit
 // led last, is given no test of its own; it is not built, so as not to fire
 // on every kept plan.
-#include "play/notrump/kept_plan_rules.h"
 
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_leads.h"
+#include "play/notrump/entries.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

@@ -14,7 +14,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/opening_lead/shared_leads.h"
 #include "play/predicates/holding_terms.h"

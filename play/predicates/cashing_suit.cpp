@@ -4,7 +4,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

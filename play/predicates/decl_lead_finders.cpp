@@ -4,10 +4,9 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
@@ -15,7 +14,8 @@
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

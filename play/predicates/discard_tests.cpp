@@ -3,8 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/play_analyses.h"
@@ -12,6 +11,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -5,14 +5,14 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

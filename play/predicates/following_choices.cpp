@@ -11,7 +11,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_reads.h"
 
 namespace kestrix {
 

@@ -11,7 +11,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_reads.h"
 
 namespace kestrix {
 

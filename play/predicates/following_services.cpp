@@ -2,13 +2,13 @@
 
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/start_of_play.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -6,7 +6,6 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
@@ -17,7 +16,8 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -3,7 +3,6 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
@@ -12,6 +11,7 @@
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -6,7 +6,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"

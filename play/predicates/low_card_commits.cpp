@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/played_cards.h"

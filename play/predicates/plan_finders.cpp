@@ -4,8 +4,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
@@ -16,7 +15,8 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

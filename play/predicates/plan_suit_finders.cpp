@@ -3,7 +3,7 @@
 // the king missing, and a master doubleton beside partner's singleton.
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

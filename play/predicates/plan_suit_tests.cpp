@@ -13,7 +13,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 
 namespace kestrix {
 

@@ -58,9 +58,6 @@ struct TLeadPlanRec {
     bool DefMark = false;
 };
 extern TLeadPlanRec LeadPlan;
-// Clears the declaring half of LeadPlan (1), the defenders' half (2) or
-// both (5).
-void ClearPlanRec(i32 which);
 extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;
@@ -274,16 +271,6 @@ bool ChooseLowestCd();
 void MarkCurSuitLed();
 void ClearSuitLedMarks();
 
-// The closing rules of every computer lead. The card chosen is left in the
-// cursors (CurSeat the leader); true when the rules chose one. With
-// `closingChose`, it is told whether these closing steps chose the card
-// themselves because no earlier rule had decided.
-bool FinishLead(bool& Done, bool* closingChose = nullptr);
-// After the lead is played: the side's remembered suit and the plan hold are
-// dropped once every trump is accounted for.
-void AfterLeadPlayed();
-void ClearSideSuitMemo();
-
 // ---- Per-seat marks of the start of play ----
 extern Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown;   // rows N, S, E, W; [suit]
 extern Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits;   // rows N, S, E, W; spades, hearts, diamonds, clubs
@@ -299,7 +286,6 @@ bool PartnerHasBid();
 i32 KingSecondSideSuit();
 
 // ---- Rule sets of this subsystem built later ----
-bool ChooseDiscard();
 
 // ---- The card guard ----
 // Makes the card at the cursors (CurSeat, CurSuit, CurCardIdx) a legal card

@@ -8,7 +8,7 @@
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

@@ -4,12 +4,12 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -5,12 +5,12 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -3,18 +3,18 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/tenaces.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
-#include "play/suit_leads/side_counts.h"
+#include "play/predicates/side_counts.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 
-bool SideAKQSuitF = false;
 
 namespace {
 

@@ -10,9 +10,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -25,9 +24,11 @@
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/defender_second.h"
 #include "play/second_hand/plan_setters.h"
-#include "play/second_hand/second_hand.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/trump_try_tests.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -11,14 +11,13 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
-i32 LastRuleSuit = 0;
-i32 PlanLeaderSeat = 0;
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
-#include "play/second_hand/second_hand.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

@@ -9,8 +9,9 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

@@ -7,6 +7,7 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

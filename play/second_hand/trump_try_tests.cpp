@@ -5,14 +5,15 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/second_hand.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/second_hand/entries.h"
+#include "play/following/entries.h"
 
 namespace kestrix {
 
