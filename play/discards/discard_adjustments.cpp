@@ -29,6 +29,7 @@
 #include "play/predicates/two_suiter.h"
 #include "play/discards/discard_search_tests.h"
 #include "play/discards/discard_search_work.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::discard_search {
 
@@ -37,7 +38,6 @@ namespace {
 TLowCardWork& W = LowCardWork;
 
 bool Dummy() { return CurSeat == W.Dummy; }
-bool RevSign() { return IsConvOn("RevSignF"); }
 bool Decl() { return !W.Defending; }
 bool Touch(i32 hi, i32 lo) { return hi != 0 && lo != 0 && hi == lo + 1; }
 bool SecondOnTable() { return CurrentTrick[2].Rank != 0; }
@@ -78,7 +78,7 @@ void NoMasterSuitFirst()
 bool ReverseSignalDiscard(bool& Done)
 {
     const i32 cs = CurSuit, card = C(cs, CurCardIdx);
-    if (!RevSign() || W.N >= 6 || !W.Defending || !CardLed() || !IsSuit(cs) || CurCardIdx == 0 || cs == LedSuit() ||
+    if (!ReverseSignalsOn() || W.N >= 6 || !W.Defending || !CardLed() || !IsSuit(cs) || CurCardIdx == 0 || cs == LedSuit() ||
         card == 0 || card > kFive)
         return false;
     if (!(FindUnledAceSuit() || FindUnledHonourSuit())) return false;
@@ -237,7 +237,7 @@ SearchStep DefendersKeptSuit()
     const i32 s = CurSuit;
     if (W.Defending && W.N >= 7 && CardLed() && IsSuit(s) && Dm(s, 1) != 0 && s == W.FirstKept) {
         const i32 a = FirstPlays[W.Partner][s][1].Rank, b = FirstPlays[W.Partner][s][2].Rank;
-        const bool pattern = a != 0 && b != 0 && (RevSign() ? a > b : a < b);
+        const bool pattern = a != 0 && b != 0 && (ReverseSignalsOn() ? a > b : a < b);
         if (pattern && FindSuitCountedHandVoid()) LowSlot();
     }
     const i32 t = CurSuit;

@@ -29,6 +29,8 @@
 #include "play/discards/discard_search_work.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix::discard_search {
 
@@ -36,7 +38,7 @@ namespace {
 
 TLowCardWork& W = LowCardWork;
 
-using Rule = bool (*)(bool& Done, SearchStep& out);
+using Rule = RuleFn<SearchStep>;
 
 bool Act(SearchStep& out, SearchStep step)
 {
@@ -51,7 +53,6 @@ bool Committed(bool& Done, SearchStep& out)
 bool Again(SearchStep& out) { return Act(out, SearchStep::Again); }
 bool ToFinal(SearchStep& out) { return Act(out, SearchStep::Next); }
 bool Dummy() { return CurSeat == W.Dummy; }
-bool RevSign() { return IsConvOn("RevSignF"); }
 
 // ---- No candidate ----
 
@@ -538,13 +539,13 @@ SearchStep FinalCardSetting(bool& Done)
         }
         const i32 cs = CurSuit, card = C(cs, CurCardIdx);
         const bool other = IsSuit(cs) && cs != LedSuit() && card != 0;
-        if (NT() && W.N < 5 && other && !RevSign() && card <= kFive && Dm(cs, 1) >= kQueen &&
+        if (NT() && W.N < 5 && other && !ReverseSignalsOn() && card <= kFive && Dm(cs, 1) >= kQueen &&
             HoldsAtLeast(W.Dummy, cs, 3) && C(cs, 1) <= kTen) {
             MarkSuitForSeat();
-        } else if (W.Defending && W.N <= 4 && NT() && other && !RevSign() && card <= kFive) {
+        } else if (W.Defending && W.N <= 4 && NT() && other && !ReverseSignalsOn() && card <= kFive) {
             MarkSuitForSeat();
             AvoidDummysLongSuitEnding();
-        } else if (W.Defending && W.N <= 4 && NT() && other && RevSign() && (card <= kFive || card >= kQueen)) {
+        } else if (W.Defending && W.N <= 4 && NT() && other && ReverseSignalsOn() && (card <= kFive || card >= kQueen)) {
             MarkSuitForSeat();
             RaiseSignalSpot();
         } else if (OpeningLeadSuitSwitch(Done)) {

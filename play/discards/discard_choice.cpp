@@ -31,6 +31,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/discards/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -83,11 +85,6 @@ void DropKeptSuits(TWork& w)
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
-bool HoldsTrump(const TWork& w) { return w.T != 0 && C(w.T, 1) != 0; }
-
 // Ends the routine: `result` with the card in ChosenSuit and ChosenCardIdx.
 bool End(TWork& w, bool result)
 {
@@ -111,8 +108,8 @@ bool ChooseLowestAndRestore(TWork& w, i32 suit)
 bool KingDoubletonBesidePartnersWinner(TWork& w)
 {
     if (TrickPos < 2 || w.Played < 6 || !FindKingDoubletonSuit() || ChosenSuit == w.T) return false;
-    if (!HasTrumpsAndOneSideSuit(true) || C(SuitLed(), 1) != 0 || !PartnerWinning(w) || !PartnerWinsTrick()) return false;
-    if (!HoldsTrump(w) || !ChooseLowestCd() || !FindKingDoubletonSuit()) return false;
+    if (!HasTrumpsAndOneSideSuit(true) || OwnRank(SuitLed(), 1) != 0 || !PartnerWinning(w) || !PartnerWinsTrick()) return false;
+    if (!HoldsTrumpIn(w) || !ChooseLowestCd() || !FindKingDoubletonSuit()) return false;
     CurSuit = ChosenSuit;
     if (!SideHasMasterCard()) {
         ChosenCardIdx = 2;
@@ -147,7 +144,7 @@ bool DeclarerHoldsBack(TWork& w)
 
 bool LateTopCard(TWork& w)
 {
-    return w.Played >= 11 && w.T != 0 && HoldsTrump(w) && TopCardInSuitOppShowedOut() && End(w, true);
+    return w.Played >= 11 && w.T != 0 && HoldsTrumpIn(w) && TopCardInSuitOppShowedOut() && End(w, true);
 }
 
 // ---- A defender's echo and signals ----
@@ -156,7 +153,7 @@ bool EchoWithDoubleton(TWork& w)
 {
     const i32 e = w.E;
     if (e == w.T || e == 0 || Prefs.Basic || IsConvOn("RevSignF") || !SuitContract || !w.IsDef) return false;
-    if (CurrentTrick[2].Rank == 0 || !HoldsTrump(w) || PlayedCountOf(e) >= 4 || !HoldsExactly(CurSeat, e, 2)) return false;
+    if (CurrentTrick[2].Rank == 0 || !HoldsTrumpIn(w) || PlayedCountOf(e) >= 4 || !HoldsExactly(CurSeat, e, 2)) return false;
     if (DealtCountOf(e) != 2 || !PartnerWinning(w)) return false;
     ChosenCardIdx = 1;
     SuitToNote = e;
@@ -169,16 +166,16 @@ bool EchoWithDoubleton(TWork& w)
 // `ended`).
 bool DefenderRuffsPartnersTrick(TWork& w, bool& ended)
 {
-    if (!w.IsDef || !SuitContract || w.E != w.T || !PartnerWinning(w) || CurrentTrick[2].Rank == 0 || !HoldsTrump(w) ||
+    if (!w.IsDef || !SuitContract || w.E != w.T || !PartnerWinning(w) || CurrentTrick[2].Rank == 0 || !HoldsTrumpIn(w) ||
         !PartnerWinsTrick() || !(TrickPos == 4 || !LhoShowedOutOfSuit()))
         return false;
     const i32 s = CountedShortestSideSuit();
-    if (s != 0 && s != w.T && s == LongestSuit() && C(s, 2) != 0 && C(s, 2) < kJack) {
+    if (s != 0 && s != w.T && s == LongestSuit() && OwnRank(s, 2) != 0 && OwnRank(s, 2) < kJack) {
         ended = ChooseLowestAndRestore(w, s);
         return true;
     }
     const i32 v = DummyVoidSuitHeld();
-    if (v != 0 && C(v, 1) != 0 && C(v, 2) < kJack) ended = ChooseLowestAndRestore(w, v);
+    if (v != 0 && OwnRank(v, 1) != 0 && OwnRank(v, 2) < kJack) ended = ChooseLowestAndRestore(w, v);
     return true;
 }
 
@@ -186,20 +183,20 @@ bool DefenderRuffsPartnersTrick(TWork& w, bool& ended)
 bool SignalSuitLongEnough()
 {
     const i32 s = ChosenSuit;
-    return (C(s, 3) < kTen && ChosenSuitLongForLevel()) || (C(s, 3) >= kTen && HoldsAtLeast(CurSeat, s, 5));
+    return (OwnRank(s, 3) < kTen && ChosenSuitLongForLevel()) || (OwnRank(s, 3) >= kTen && HoldsAtLeast(CurSeat, s, 5));
 }
 
 // Partner wins the trick, the dummy holds at most one of the suit of entry
 // and its queen third in a side suit: the low card of the signal suit.
 bool LowCardToPartnersTrick(const TWork& w, i32 signal)
 {
-    return TrickPos >= 2 && w.E != w.T && C(signal, 1) != 0 && PartnerWinning(w) && signal != w.E &&
+    return TrickPos >= 2 && w.E != w.T && OwnRank(signal, 1) != 0 && PartnerWinning(w) && signal != w.E &&
            !HoldsAtLeast(w.Dummy, w.E, 2) && PartnerWinsTrick() && DummyQueenThirdInSideSuit();
 }
 
 bool SignalConditions(const TWork& w)
 {
-    return w.Played <= 5 && w.IsDef && CardLed() && w.E != 0 && C(w.E, 1) == 0;
+    return w.Played <= 5 && w.IsDef && CardLed() && w.E != 0 && OwnRank(w.E, 1) == 0;
 }
 
 // Normal signals; true when their conditions held (the reverse signals
@@ -237,7 +234,7 @@ bool ReverseSignal(TWork& w)
 {
     if (!IsConvOn("RevSignF") || !SignalConditions(w)) return false;
     const bool found = (FindUnledAceSuit() && !ChosenSuitTrumpOrSingle()) ||
-                       (FindGuardedKingSuit() && D(ChosenSuit, 1) != kAce) ||
+                       (FindGuardedKingSuit() && DummyRank(ChosenSuit, 1) != kAce) ||
                        (FindUnmarkedSuitSecondHonour() && SignalSuitLongEnough());
     if (!found) return false;
     const i32 signal = ChosenSuit;
@@ -276,8 +273,8 @@ bool DefenderDummyVoidSuit(TWork& w)
 
 bool PartnersKingSecond(TWork& w)
 {
-    return !w.IsDef && SuitContract && HoldsTrump(w) && P(w.T, 1) != 0 && !HasTrumpsAndOneSideSuit(false) &&
-           FindVoidSideSuit() && FindSideSingleton() && P(ChosenSuit, 1) == 0 && FindPartnerKingSecondSuit() &&
+    return !w.IsDef && SuitContract && HoldsTrumpIn(w) && PartnerRankOf(w.T, 1) != 0 && !HasTrumpsAndOneSideSuit(false) &&
+           FindVoidSideSuit() && FindSideSingleton() && PartnerRankOf(ChosenSuit, 1) == 0 && FindPartnerKingSecondSuit() &&
            ChooseLowestCd() && End(w, true);
 }
 
@@ -285,7 +282,7 @@ bool DefenderKeepsAMaster(TWork& w)
 {
     if (TrickPos < 2 || w.Played < 10 || !w.IsDef || !SuitContract || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
-    return s != SuitLed() && HasMasterIn(s) && !LhoOutOfChosenSuit() && D(s, 1) == 0 && End(w, false);
+    return s != SuitLed() && HasMasterIn(s) && !LhoOutOfChosenSuit() && DummyRank(s, 1) == 0 && End(w, false);
 }
 
 bool TrumpsAndOneSideSuit(TWork& w)
@@ -309,11 +306,11 @@ bool PartnersDoubletonBesideLongRun(TWork& w)
 {
     if (w.IsDef || w.TrumpsSeen || OppsHoldTopTrump() || !HasTrumpsAndOneSideSuit(true)) return false;
     const i32 p = ChosenSuit;
-    if (w.T == SuitLed() || TrickPos < 2 || PlayedCountOf(p) >= 4 || !HoldsExactly(CurSeat, p, 2) || !HoldsTrump(w))
+    if (w.T == SuitLed() || TrickPos < 2 || PlayedCountOf(p) >= 4 || !HoldsExactly(CurSeat, p, 2) || !HoldsTrumpIn(w))
         return false;
     CurSuit = p;
     if (!HasMasterCard() && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() && !HasTwoTopWinners() &&
-        P(p, 3) != 0 && P(p, 3) == P(p, 1) - 3) {
+        PartnerRankOf(p, 3) != 0 && PartnerRankOf(p, 3) == PartnerRankOf(p, 1) - 3) {
         ChosenCardIdx = w.IsDecl ? BidSeatCurSuitLen() : CountedSuitLen(true);
         LeadPlan.DeclSuit = p;
         LeadPlan.DeclSeat = w.Partner;
@@ -339,7 +336,7 @@ bool DefenderTwoSuiter(TWork& w)
 {
     if (!w.IsDef || !ChooseTwoSuiterDiscardSuit() || ChosenSuit == w.T) return false;
     ChosenCardIdx = BidSeatCurSuitLen();
-    if (IsSuit(CurSuit) && CurCardIdx > 0 && C(CurSuit, CurCardIdx) != 0) RestoreDiscardState(w);
+    if (IsSuit(CurSuit) && CurCardIdx > 0 && OwnRank(CurSuit, CurCardIdx) != 0) RestoreDiscardState(w);
     return End(w, w.Result);
 }
 
@@ -351,8 +348,8 @@ void DefenderLateLength(TWork& w)
         return;
     }
     for (i32 s : {kClubs, kDiamonds, kHearts, kSpades}) {
-        if (s == w.T || C(s, 1) == 0) continue;
-        if (D(s, 1) == 0 || D(s, 1) > C(s, 1)) {
+        if (s == w.T || OwnRank(s, 1) == 0) continue;
+        if (DummyRank(s, 1) == 0 || DummyRank(s, 1) > OwnRank(s, 1)) {
             ChosenSuit = s;
             w.LengthChoice = true;
             return;
@@ -373,7 +370,7 @@ bool LowInOpponentsHighSuit(TWork& w)
 bool EarlyShortWeakSuit(TWork& w)
 {
     const i32 s = ShortWeakSuit;
-    if (w.Played > 4 || w.IsDef || s == 0 || C(s, 1) == 0 || P(s, 1) == 0 || C(s, 1) >= kTen || P(s, 1) >= kTen)
+    if (w.Played > 4 || w.IsDef || s == 0 || OwnRank(s, 1) == 0 || PartnerRankOf(s, 1) == 0 || OwnRank(s, 1) >= kTen || PartnerRankOf(s, 1) >= kTen)
         return false;
     return ChooseLowestAndRestore(w, s);
 }
@@ -381,9 +378,9 @@ bool EarlyShortWeakSuit(TWork& w)
 bool LaterShortWeakSuit(TWork& w)
 {
     const i32 s = ShortWeakSuit;
-    if (w.Played < 5 || w.IsDef || s == 0 || s == w.T || !HoldsAtLeast(w.Partner, s, 4) || P(s, 1) > kQueen) return false;
+    if (w.Played < 5 || w.IsDef || s == 0 || s == w.T || !HoldsAtLeast(w.Partner, s, 4) || PartnerRankOf(s, 1) > kQueen) return false;
     const i32 n = HeldCount(CurSeat, s);
-    if (n < 1 || n > 2 || C(s, 1) > kTen || RankAccountedForInSuit(s, kAce) || RankAccountedForInSuit(s, kKing))
+    if (n < 1 || n > 2 || OwnRank(s, 1) > kTen || RankAccountedForInSuit(s, kAce) || RankAccountedForInSuit(s, kKing))
         return false;
     return ChooseLowestAndRestore(w, s);
 }
@@ -455,7 +452,7 @@ bool OpeningRules(TWork& w, bool& atPassCheck)
     atPassCheck = false;
     if (w.LengthChoice) {
         for (i32 k = 4; k >= 1; --k)
-            if (C(ChosenSuit, k) != 0) {
+            if (OwnRank(ChosenSuit, k) != 0) {
                 CurCardIdx = ChosenCardIdx = k;
                 w.Result = true;
                 break;
@@ -487,7 +484,7 @@ bool ChooseDiscard()
     bool result = OpeningRules(w, atPassCheck) ? w.Result : CandidateSearch(w, atPassCheck);
     // A decision must name a card the seat holds: a rule that leaves an
     // empty slot chose nothing, and the caller goes on with its own rules.
-    if (result && (!IsSuit(ChosenSuit) || ChosenCardIdx < 1 || ChosenCardIdx > 13 || C(ChosenSuit, ChosenCardIdx) == 0))
+    if (result && (!IsSuit(ChosenSuit) || ChosenCardIdx < 1 || ChosenCardIdx > 13 || OwnRank(ChosenSuit, ChosenCardIdx) == 0))
         result = false;
     return result;
 }

@@ -16,6 +16,8 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/following_reads.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -23,9 +25,6 @@ namespace discard {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-bool HoldsTrump(const TWork& w) { return w.T != 0 && C(w.T, 1) != 0; }
 bool NoCandidates(const TWork& w)
 {
     return w.Rank[1] == 14 && w.Rank[2] == 14 && w.Rank[3] == 14 && w.Rank[4] == 14;
@@ -37,7 +36,7 @@ bool OnlyThisSuitLeft() { return OnlyChosenSuitLeft() || OnlyTrumpsAndChosenSuit
 bool ScanAllowsSuit(const TWork& w, i32 suit)
 {
     if (suit != ShortWeakSuit) return true;
-    const i32 mine = C(suit, 1), his = P(suit, 1);
+    const i32 mine = OwnRank(suit, 1), his = PartnerRankOf(suit, 1);
     if (!w.IsDef && mine != 0 && his != 0 && (AreRanksEquivalent(mine, his) || AreRanksEquivalent(his, mine)) &&
         HoldsAtLeast(w.Partner, suit, 2))
         return true;
@@ -46,7 +45,7 @@ bool ScanAllowsSuit(const TWork& w, i32 suit)
     if (!HoldsAtLeast(CurSeat, suit, 2)) return false;
     if (!HasMasterIn(suit)) {
         const i32 played = PlayedRankOf(suit, 1);
-        if (!(played != 0 && AreRanksEquivalent(played, mine)) || AreRanksEquivalent(mine, C(suit, 2))) return false;
+        if (!(played != 0 && AreRanksEquivalent(played, mine)) || AreRanksEquivalent(mine, OwnRank(suit, 2))) return false;
     }
     if (HoldsAtLeast(w.Partner, suit, 2)) return false;
     return true;
@@ -64,9 +63,9 @@ void Scan(TWork& w)
         CurSuit = s;
         for (i32 k = 13; k >= 1; --k) {
             CurCardIdx = k;
-            if (C(s, k) == 0) continue;
+            if (OwnRank(s, k) == 0) continue;
             w.Found[s] = true;
-            w.Rank[s] = C(s, k);
+            w.Rank[s] = OwnRank(s, k);
             w.Slot[s] = k;
             return;
         }
@@ -85,10 +84,10 @@ bool Guard(TWork& w)
         FinishDiscardWithSecondCard(w.Done);
         // The guard settled the card (the second of the suit it cashes):
         // the call answers with it.
-        w.Result = IsSuit(ChosenSuit) && C(ChosenSuit, ChosenCardIdx) != 0;
+        w.Result = IsSuit(ChosenSuit) && OwnRank(ChosenSuit, ChosenCardIdx) != 0;
         return true;
     }
-    if ((!SuitContract || !HoldsTrump(w)) && (w.Guard1 != 0 || w.Guard2 != 0)) {
+    if ((!SuitContract || !HoldsTrumpIn(w)) && (w.Guard1 != 0 || w.Guard2 != 0)) {
         w.Result = false;
         CurSuit = w.E;
         return true;
@@ -126,7 +125,7 @@ Step OpponentRuffs(TWork& w)
     if (w.Relaxed || win.Seat == w.Partner || w.T == 0 || win.Suit != w.T || !CardLed() || win.Suit == SuitLed() ||
         OnlyTrumpsAndChosenSuitLeft())
         return Step::Next;
-    if (CurSuit > 0 && CurSuit != w.T && C(w.T, 1) < win.Rank &&
+    if (CurSuit > 0 && CurSuit != w.T && OwnRank(w.T, 1) < win.Rank &&
         (!w.IsDef || !HasMasterCard() || RankOf(w.Dummy, CurSuit, 1) == 0 || (!w.TrumpsSeen && OppOutOfCurSuit()))) {
         RestoreDiscardState(w);
         return Step::End;
@@ -169,8 +168,8 @@ void RuffInstead(TWork& w)
 {
     const i32 k = CurCardIdx, led = SuitLed();
     if (!SuitContract || k <= 0 || w.IsDef || !IsSuit(CurSuit)) return;
-    if (C(CurSuit, k) != C(CurSuit, 1) - 1 || PlayedRankOf(CurSuit, 1) != kAce || C(CurSuit, 2) != kQueen) return;
-    if (!HoldsTrump(w) || PartnerWinsWithRuff()) return;
+    if (OwnRank(CurSuit, k) != OwnRank(CurSuit, 1) - 1 || PlayedRankOf(CurSuit, 1) != kAce || OwnRank(CurSuit, 2) != kQueen) return;
+    if (!HoldsTrumpIn(w) || PartnerWinsWithRuff()) return;
     const bool partnerMayLose = TrickPos <= 2 || !PartnerWinning(w) || !PartnerWinsTrick() ||
                                 (TrickPos != 4 && !w.TrumpsSeen && LhoShowedOutOfSuit() && !LhoShowedOutOfTrumps());
     const bool ledSuitNotSafe = TrickPos >= 3 || !PartnerHoldsMasterIn(led) || (!w.TrumpsSeen && OppOutOfSuitOf(led));
@@ -185,7 +184,7 @@ Step KeepASideWinner(TWork& w)
 {
     if (w.Relaxed || w.IsDef || !DiscardWouldLoseWinner(false) || HoldsAtLeast(CurSeat, CurSuit, 2) || OnlyThisSuitLeft())
         return Step::Next;
-    if (!FindVoidSideSuit() || ChosenSuit == w.T || !HoldsTrump(w) || !FindSideAKQSuitUnder(8)) return Step::Next;
+    if (!FindVoidSideSuit() || ChosenSuit == w.T || !HoldsTrumpIn(w) || !FindSideAKQSuitUnder(8)) return Step::Next;
     ChosenSuit = CurSuit;
     w.Result = true;
     return Step::End;
@@ -221,7 +220,7 @@ void TwoWinnersLongerGoes(TWork& w)
     w.Rank[kClubs] = HandLength(b);
     i32 win = b;
     if (HandLength(a) > HandLength(b)) win = a;
-    else if (HandLength(a) == HandLength(b) && C(a, 1) < C(b, 1)) win = a;
+    else if (HandLength(a) == HandLength(b) && OwnRank(a, 1) < OwnRank(b, 1)) win = a;
     CurSuit = ChosenSuit = win;
     CurCardIdx = ChosenCardIdx = HandLength(win);
 }
@@ -237,7 +236,7 @@ Step NothingFoundYet(TWork& w)
 
 void ResultCheck(TWork& w)
 {
-    const bool noCard = ChosenSuit == 0 || ChosenCardIdx == 0 || C(ChosenSuit, ChosenCardIdx) == kAce;
+    const bool noCard = ChosenSuit == 0 || ChosenCardIdx == 0 || OwnRank(ChosenSuit, ChosenCardIdx) == kAce;
     if (noCard || (!w.Relaxed && DiscardWouldLoseWinner(false) && !OnlyThisSuitLeft())) {
         w.Result = false;
         w.Done = false;
@@ -282,7 +281,7 @@ Step MarkAndReject(TWork& w)
 
 Step Accept(TWork& w)
 {
-    if (IsSeat(CurSeat) && ChosenSuit > 0 && ChosenCardIdx > 0 && C(ChosenSuit, ChosenCardIdx) == 0) w.Result = false;
+    if (IsSeat(CurSeat) && ChosenSuit > 0 && ChosenCardIdx > 0 && OwnRank(ChosenSuit, ChosenCardIdx) == 0) w.Result = false;
     RestoreDiscardState(w);
     return Step::End;
 }

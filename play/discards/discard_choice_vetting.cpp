@@ -25,6 +25,8 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -32,16 +34,10 @@ namespace discard {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
-i32 Cur(i32 k) { return C(CurSuit, k); }
-i32 Par(i32 k) { return P(CurSuit, k); }
-bool HoldsTrump(const TWork& w) { return w.T != 0 && C(w.T, 1) != 0; }
-bool PartnerHoldsTrump(const TWork& w) { return w.T != 0 && P(w.T, 1) != 0; }
+i32 Cur(i32 k) { return OwnRank(CurSuit, k); }
+i32 Par(i32 k) { return PartnerRankOf(CurSuit, k); }
+bool PartnerHoldsTrump(const TWork& w) { return w.T != 0 && PartnerRankOf(w.T, 1) != 0; }
 bool Declaring(const TWork& w) { return !w.IsDef; }
-i32 Played(i32 suit) { return PlayedCountOf(suit); }
-i32 PlayedTop(i32 k) { return PlayedRankOf(CurSuit, k); }
 // The cards of CurSuit played plus the side's cards of it.
 i32 PlayedPlusSide() { return PlayedCountOf(CurSuit) + SideSuitLen(); }
 bool CandidatePresent() { return IsSuit(CurSuit) && CurCardIdx >= 1 && Cur(CurCardIdx) != 0; }
@@ -60,14 +56,14 @@ Step DefendersGuardedDoubleton(TWork& w)
 {
     if (!w.IsDef || CurCardIdx != 2 || w.Pass >= 5 || !HoldsExactly(CurSeat, CurSuit, 2) || HoldsOnlyOneSuit())
         return Step::Next;
-    if ((Cur(1) == kKing && PlayedTop(1) != kAce) || (Cur(1) == kQueen && PlayedTop(2) != kKing)) return MarkAndReject(w);
+    if ((Cur(1) == kKing && PlayedRankInCurSuit(1) != kAce) || (Cur(1) == kQueen && PlayedRankInCurSuit(2) != kKing)) return MarkAndReject(w);
     return Step::Next;
 }
 
 Step DefendersGuardedQueen(TWork& w)
 {
     if (w.IsDef && CurCardIdx == 3 && Cur(1) == kQueen && !DummyLedThisTrick() &&
-        (D(CurSuit, 2) == kKing || PlayedTop(2) != kKing) && D(CurSuit, 3) != 0 && !HoldsOnlyOneSuit()) {
+        (DummyRank(CurSuit, 2) == kKing || PlayedRankInCurSuit(2) != kKing) && DummyRank(CurSuit, 3) != 0 && !HoldsOnlyOneSuit()) {
         w.Result = false;
         w.Done = false;
     }
@@ -76,7 +72,7 @@ Step DefendersGuardedQueen(TWork& w)
 
 Step DefenderDummyRuffs(TWork& w)
 {
-    if (w.IsDef && !DummyLedThisTrick() && SuitContract && D(CurSuit, 1) == 0 && D(w.T, 1) != 0 && !HoldsOnlyOneSuit() &&
+    if (w.IsDef && !DummyLedThisTrick() && SuitContract && DummyRank(CurSuit, 1) == 0 && DummyRank(w.T, 1) != 0 && !HoldsOnlyOneSuit() &&
         !HasMasterTrump())
         return MarkAndReject(w);
     return Step::Next;
@@ -98,7 +94,7 @@ Step ShortWeakSuitsTop(TWork& w)
 {
     const i32 s = ShortWeakSuit;
     if (Declaring(w) && Par(1) >= kKing && Cur(1) >= kKing && !HoldsAtLeast(CurSeat, CurSuit, 3) && s != 0 &&
-        C(s, 1) != 0 && P(s, 1) == 0 && LongSuitMissingHonour()) {
+        OwnRank(s, 1) != 0 && PartnerRankOf(s, 1) == 0 && LongSuitMissingHonour()) {
         ChosenSuit = s;
         ChosenCardIdx = 1;
         return Accept(w);
@@ -115,13 +111,13 @@ Step PartnersVoidSuit(TWork& w)
     auto back = [&] {
         ChosenSuit = CurSuit = savedSuit;
         ChosenCardIdx = CurCardIdx = savedSlot;
-        if (C(savedSuit, 1) == 0) w.Result = false;
+        if (OwnRank(savedSuit, 1) == 0) w.Result = false;
     };
     if (FindSideSuitPartnerVoid()) {
         const i32 x = ChosenSuit;
         CurSuit = x;
         if (!HasMasterCard() && ChooseLowestCd()) return Accept(w);
-        if (!HoldsAtLeast(CurSeat, x, 2) || !FindVoidSideSuit() || !HoldsTrump(w) || !FindSingletonWinnerSuit() ||
+        if (!HoldsAtLeast(CurSeat, x, 2) || !FindVoidSideSuit() || !HoldsTrumpIn(w) || !FindSingletonWinnerSuit() ||
             !FindSideSuitPartnerVoid()) {
             back();
         } else {
@@ -133,8 +129,8 @@ Step PartnersVoidSuit(TWork& w)
         return Accept(w);
     }
     const i32 shown = w.OppShownSuit;
-    if (w.TrumpsSeen && shown != 0 && PartnerSuitWeAreVoidNoMaster() && ChosenSuit != shown && C(shown, 1) != 0 &&
-        C(shown, 1) <= kTen) {
+    if (w.TrumpsSeen && shown != 0 && PartnerSuitWeAreVoidNoMaster() && ChosenSuit != shown && OwnRank(shown, 1) != 0 &&
+        OwnRank(shown, 1) <= kTen) {
         w.OppShownSuit = 0;
         w.FirstRejected = CurSuit;
         return Step::Rescan;
@@ -142,7 +138,7 @@ Step PartnersVoidSuit(TWork& w)
     if (FindPartnerKingSecondSuit() && ChooseLowestCd()) return Accept(w);
     const i32 d = DummyShape.LongSuit;
     if (w.TrumpsSeen && LongestSideLongSuit(true) == CurSuit && w.IsDecl && d != 0 && PlayedRankOf(d, 1) == 0 &&
-        HoldsAtLeast(CurSeat, d, 2) && P(d, 1) == kAce && P(d, 2) <= kJack && C(d, 1) <= kJack) {
+        HoldsAtLeast(CurSeat, d, 2) && PartnerRankOf(d, 1) == kAce && PartnerRankOf(d, 2) <= kJack && OwnRank(d, 1) <= kJack) {
         CurSuit = ChosenSuit = d;
         SetCardIdxToSuitLen();
         ChosenCardIdx = CurCardIdx;
@@ -167,14 +163,14 @@ Step FirstOfTheKeepRules(TWork& w)
 {
     if (!Declaring(w)) return Step::Next;
     const i32 t = w.T, s = CurSuit, chosen = ChosenSuit;
-    if (s != t && P(s, 1) == 0 && w.TrumpsSeen && PartnerHoldsTrump(w)) {
+    if (s != t && PartnerRankOf(s, 1) == 0 && w.TrumpsSeen && PartnerHoldsTrump(w)) {
         w.LongMarked = s;
         return Step::Rescan;
     }
-    if (C(chosen, 1) >= kKing && P(chosen, 1) >= kKing && HoldsAtLeast(w.Partner, chosen, 2) &&
+    if (OwnRank(chosen, 1) >= kKing && PartnerRankOf(chosen, 1) >= kKing && HoldsAtLeast(w.Partner, chosen, 2) &&
         !HoldsAtLeast(CurSeat, chosen, 3) && ChosenCardIdx == 2)
         return Reject(w);
-    if (w.Played <= 5 && SideTrumpLen >= 10 && P(s, 1) == 0 && HoldsAtLeast(w.Partner, t, 3)) return Reject(w);
+    if (w.Played <= 5 && SideTrumpLen >= 10 && PartnerRankOf(s, 1) == 0 && HoldsAtLeast(w.Partner, t, 3)) return Reject(w);
     if (SuitLed() != StrongSideSuit && s == StrongSideSuit) return Reject(w);
     if (IsCurSuitSideLong() && !LongSuitMissingHonour() && !NoSuitBlocksPartner()) {
         w.SavedSuit = ChosenSuit;
@@ -182,10 +178,10 @@ Step FirstOfTheKeepRules(TWork& w)
         return PartnersVoidSuit(w);
     }
     const bool suitStillSafe = w.TrumpsSeen || !OppOutOfCurSuit();
-    if (IsCurSuitSideLong() && SideDealtTopHonours(s, false) && RankAccountedFor(kJack) && (suitStillSafe || Played(s) < 4))
+    if (IsCurSuitSideLong() && SideDealtTopHonours(s, false) && RankAccountedFor(kJack) && (suitStillSafe || PlayedCountOf(s) < 4))
         return Reject(w);
     if (CurCardIdx == 1 && HoldsExactly(CurSeat, s, 1) && (PartnerTopIsWinner(false) || HasMasterCard()) &&
-        (suitStillSafe || Played(s) < 8))
+        (suitStillSafe || PlayedCountOf(s) < 8))
         return Reject(w);
     return Step::Next;
 }
@@ -198,7 +194,7 @@ Step DummysLongSuit(TWork& w)
     if (!Declaring(w) || s == w.T || s != DummyShape.LongSuit || !HoldsAtLeast(w.Dummy, s, 4)) return Step::Next;
     if ((Cur(1) < kJack && Par(1) < kJack) || !w.TrumpsSeen || SideHasMasterCard() || !PartnerMatchesLength())
         return Step::Next;
-    if (!FindSideSuitPartnerVoid() || ChosenSuit == w.T || C(ChosenSuit, 1) == 0) return Step::Next;
+    if (!FindSideSuitPartnerVoid() || ChosenSuit == w.T || OwnRank(ChosenSuit, 1) == 0) return Step::Next;
     if (!HoldsExactly(CurSeat, ChosenSuit, 1) && !PartnerHoldsTrump(w)) return Step::Next;
     CurSuit = ChosenSuit;
     SetCardIdxToSuitLen();
@@ -229,10 +225,10 @@ Step MatchingLengthUnderPartnersRun(TWork& w)
 
 Step AceWithLowCards(TWork& w)
 {
-    if (!Declaring(w) || TrickPos < 2 || C(SuitLed(), 1) != 0) return Step::Next;
+    if (!Declaring(w) || TrickPos < 2 || OwnRank(SuitLed(), 1) != 0) return Step::Next;
     const bool keepHonour = Cur(1) <= kTen && HoldsExactly(CurSeat, CurSuit, 2) && Par(1) >= kQueen &&
                             HoldsExactly(w.Partner, CurSuit, 1) && Cur(2) <= kJack &&
-                            (PlayedTop(1) == kQueen || PlayedTop(1) == kKing);
+                            (PlayedRankInCurSuit(1) == kQueen || PlayedRankInCurSuit(1) == kKing);
     if (keepHonour || !FindAceWithLowCardsSuit()) return Step::Next;
     CurSuit = ChosenSuit;
     SetCardIdxToSuitLen();
@@ -242,14 +238,14 @@ Step AceWithLowCards(TWork& w)
 
 Step SingletonWithoutMaster(TWork& w)
 {
-    if (!Declaring(w) || !HoldsTrump(w) || TrickPos < 2 || CurSuit == w.T || !FindSingletonLacksMaster()) return Step::Next;
+    if (!Declaring(w) || !HoldsTrumpIn(w) || TrickPos < 2 || CurSuit == w.T || !FindSingletonLacksMaster()) return Step::Next;
     if (PartnerTopIsWinner(true) && PartnerLacksMasterOutside(ChosenSuit, false)) return Step::Next;
     const i32 c = ChosenSuit;
     TCallRec first;
     OppFirstBid(first);
-    const bool keep = Prefs.Advanced && CurSuit != c && ContractLevel() <= 3 && C(w.E, 1) == 0 &&
+    const bool keep = Prefs.Advanced && CurSuit != c && ContractLevel() <= 3 && OwnRank(w.E, 1) == 0 &&
                       !OppsDefeatWith(1, false) && w.Played <= 4 && SideTrumpLen <= 8 && ShortWeakSuit != 0 && w.IsDecl &&
-                      DealtCountOf(c) == 1 && DealtRankOf(c, 1) >= kQueen && PlayedRankOf(c, 1) == 0 && P(c, 1) >= kTen &&
+                      DealtCountOf(c) == 1 && DealtRankOf(c, 1) >= kQueen && PlayedRankOf(c, 1) == 0 && PartnerRankOf(c, 1) >= kTen &&
                       c == DummyShape.LongSuit && LevelOf(first) >= 2 && first.By != 'D' && OppFirstBidByRHO();
     if (keep) {
         ChosenSuit = CurSuit;
@@ -294,7 +290,7 @@ Step AceDoubletonBesidePartnersFive(TWork& w)
 
 Step AceDoubletonBesidePartnersLength(TWork& w)
 {
-    return DeclaringSuitFinder(w, FindAceDoubletonPartnerLong, true, HoldsTrump(w) && !PartnerHoldsTrump(w));
+    return DeclaringSuitFinder(w, FindAceDoubletonPartnerLong, true, HoldsTrumpIn(w) && !PartnerHoldsTrump(w));
 }
 
 Step ShortSuitBesidePartnersLength(TWork& w)
@@ -324,7 +320,7 @@ Step SuitLackingMaster(TWork& w)
 Step NoMasterSuitNoted(TWork& w)
 {
     const i32 s = NoMasterSuit;
-    if (!Declaring(w) || s == 0 || C(s, 1) == 0) return Step::Next;
+    if (!Declaring(w) || s == 0 || OwnRank(s, 1) == 0) return Step::Next;
     CurSuit = s;
     SetCardIdxToSuitLen();
     ChosenCardIdx = CurCardIdx;
@@ -340,8 +336,8 @@ Step BothDoubletonsWithoutMaster(TWork& w)
 
 Step HonourSecondAfterTheTopsFell(TWork& w)
 {
-    if (TrickPos >= 2 && Declaring(w) && Cur(2) >= kTen && HoldsAtLeast(CurSeat, CurSuit, 3) && Played(CurSuit) >= 4 &&
-        PlayedTop(2) >= kJack && CurSuit != SuitLed() && PlayedPlusSide() > 8)
+    if (TrickPos >= 2 && Declaring(w) && Cur(2) >= kTen && HoldsAtLeast(CurSeat, CurSuit, 3) && PlayedCountOf(CurSuit) >= 4 &&
+        PlayedRankInCurSuit(2) >= kJack && CurSuit != SuitLed() && PlayedPlusSide() > 8)
         return Reject(w);
     return Step::Next;
 }
@@ -357,7 +353,7 @@ Step SmallCardsToPartnersWinners(TWork& w)
 
 Step LongSuitPlanWhilePartnerWins(TWork& w)
 {
-    if (!Declaring(w) || TrickPos < 3 || !w.TrumpsSeen || !PartnerWinning(w) || C(w.E, 1) != 0 || !HoldsTrump(w) ||
+    if (!Declaring(w) || TrickPos < 3 || !w.TrumpsSeen || !PartnerWinning(w) || OwnRank(w.E, 1) != 0 || !HoldsTrumpIn(w) ||
         !PartnerWinsTrick() || !FindLongSuitSideAKNoQ() || DealtRankOf(ChosenSuit, 2) != kKing)
         return Step::Next;
     if (PartnerSuitLenCounted(true) != BidSeatChosenSuitLen() || !ChooseLowestCd()) return Step::Next;
@@ -372,7 +368,7 @@ bool KeepShortWeakSuitForPartner(const TWork& w)
     if (!HasTrumpsAndOneSideSuit(true)) return false;
     const i32 p = ChosenSuit, l = BidSeatChosenSuitLen();
     if (l < 2 || !HoldsExactly(w.Partner, p, l) || SideDealtTopHonours(p, false)) return false;
-    if (PlayedRankOf(p, 1) >= kQueen || !w.TrumpsSeen || ShortWeakSuit == p || C(ShortWeakSuit, 1) == 0) return false;
+    if (PlayedRankOf(p, 1) >= kQueen || !w.TrumpsSeen || ShortWeakSuit == p || OwnRank(ShortWeakSuit, 1) == 0) return false;
     if (l == PartnerTrumpCount()) return true;
     if (!PartnerHasMasterIn(p)) return false;
     const i32 trumps = BidSeatTrumpLen();
@@ -386,13 +382,13 @@ Step ShortWeakSuitGoes(TWork& w)
     const i32 s = ShortWeakSuit;
     if (!Declaring(w) || TrickPos < 2 || s == 0) return Step::Next;
     const bool missing = CurSuit == 0 || CurCardIdx == 0 || CurSuit == s || !CandidatePresent();
-    if (!(missing || P(s, 1) != 0 || !w.TrumpsSeen || !PartnerHoldsTrump(w))) return Step::Next;
+    if (!(missing || PartnerRankOf(s, 1) != 0 || !w.TrumpsSeen || !PartnerHoldsTrump(w))) return Step::Next;
     if (HasMasterIn(s)) return Step::Next;
     const i32 n = HeldCount(CurSeat, s);
-    const bool early = PlayedRankOf(s, 1) == 0 && n >= 1 && n <= 2 && P(s, 1) != 0 && HoldsTrump(w);
+    const bool early = PlayedRankOf(s, 1) == 0 && n >= 1 && n <= 2 && PartnerRankOf(s, 1) != 0 && HoldsTrumpIn(w);
     const bool late = PartnerHoldsTrump(w) && w.TrumpsSeen && n > 0;
     if (!(early || late)) return Step::Next;
-    if (!(n >= 2 || P(s, 1) != kAce || PlayedCountOf(s) >= 4)) return Step::Next;
+    if (!(n >= 2 || PartnerRankOf(s, 1) != kAce || PlayedCountOf(s) >= 4)) return Step::Next;
     if (KeepShortWeakSuitForPartner(w) || CurSuitNoTopsPartnerTrumpsEnough() || PartnerMasterOnlyInShortWeakSuit())
         return Step::Next;
     CurSuit = ChosenSuit = s;
@@ -412,9 +408,9 @@ Step TrumpsAndTwoSuits(TWork& w)
     if (!FindTwoSuitsHeld(a, b) || (HasMasterIn(a) && HasMasterIn(b))) return Step::Next;
     if (!HoldsAtLeast(CurSeat, ps, 2) || !HoldsAtLeast(w.Partner, ps, 2)) return Step::Next;
     ChosenSuit = ps;
-    const bool ownMaster = HasMasterIn(ps) && (AreRanksEquivalent(C(ps, 1), P(ps, 1)) || AreRanksEquivalent(C(ps, 1), C(ps, 2)));
+    const bool ownMaster = HasMasterIn(ps) && (AreRanksEquivalent(OwnRank(ps, 1), PartnerRankOf(ps, 1)) || AreRanksEquivalent(OwnRank(ps, 1), OwnRank(ps, 2)));
     const bool partnerWinner =
-        PartnerTopIsWinner(true) && (AreRanksEquivalent(P(ps, 1), P(ps, 2)) || AreRanksEquivalent(P(ps, 1), C(ps, 1)));
+        PartnerTopIsWinner(true) && (AreRanksEquivalent(PartnerRankOf(ps, 1), PartnerRankOf(ps, 2)) || AreRanksEquivalent(PartnerRankOf(ps, 1), OwnRank(ps, 1)));
     if (!ownMaster && !partnerWinner) return Step::Next;
     CurSuit = ps == a ? b : a;
     ChosenSuit = CurSuit;
@@ -425,9 +421,9 @@ Step TrumpsAndTwoSuits(TWork& w)
 
 Step EarlyMasterOfTheDeclaringSide(TWork& w)
 {
-    if (TrickPos >= 2 && Declaring(w) && Cur(1) != 0 && C(w.E, 1) == 0 && w.Played <= 4 && HasMasterCard() &&
+    if (TrickPos >= 2 && Declaring(w) && Cur(1) != 0 && OwnRank(w.E, 1) == 0 && w.Played <= 4 && HasMasterCard() &&
         CandidatePresent() && AreRanksEquivalent(Cur(1), Cur(CurCardIdx)) &&
-        (w.TrumpsSeen || (SuitContract && Played(CurSuit) < 8 && !OppOutOfCurSuit())))
+        (w.TrumpsSeen || (SuitContract && PlayedCountOf(CurSuit) < 8 && !OppOutOfCurSuit())))
         return Reject(w);
     return Step::Next;
 }
@@ -435,11 +431,11 @@ Step EarlyMasterOfTheDeclaringSide(TWork& w)
 Step SlamWeakDoubletonBesideVoid(TWork& w)
 {
     const i32 s = CurSuit;
-    if (TrickPos < 2 || ContractLevel() != 6 || SideTrumpHonourCount() != 5 || SideTrumpLen != 9 || P(w.T, 3) < kNine ||
+    if (TrickPos < 2 || ContractLevel() != 6 || SideTrumpHonourCount() != 5 || SideTrumpLen != 9 || PartnerRankOf(w.T, 3) < kNine ||
         !Declaring(w) || !CandidatePresent())
         return Step::Next;
     if (!SideDealtTopHonours(s, true) || SideDealtTopHonours(s, false) || CombinedSuitLen() < 7 || w.Played != 0 ||
-        Played(s) >= 4 || PlayedCount(true) != 0 || OppOutOfCurSuit() || !FindWeakDoubletonBesideVoid())
+        PlayedCountOf(s) >= 4 || PlayedCount(true) != 0 || OppOutOfCurSuit() || !FindWeakDoubletonBesideVoid())
         return Step::Next;
     return AcceptLowestOfChosen(w);
 }
@@ -459,7 +455,7 @@ Step JackThirdAndTheLastChecks(TWork& w)
         !RankAccountedFor(kAce) && !OppOutOfCurSuit() && !PartnerTopIsWinner(false))
         return Reject(w);
     if (CurCardIdx == 1 && Cur(1) == 0) return Reject(w);
-    if (TrickPos >= 2 && Declaring(w) && Par(1) == 0 && PartnerHoldsTrump(w) && Played(CurSuit) < 5 &&
+    if (TrickPos >= 2 && Declaring(w) && Par(1) == 0 && PartnerHoldsTrump(w) && PlayedCountOf(CurSuit) < 5 &&
         PlayedCount(true) == 0 && !OppOutOfCurSuit()) {
         ClearExclusionsButKeepSuit(w.Excluded[kSpades], w.Excluded[kHearts], w.Excluded[kClubs], w.Excluded[kDiamonds]);
         DiscardSuit = CurSuit;
@@ -486,10 +482,10 @@ Step GameSharedSuitNoMaster(TWork& w)
 
 Step DefendersSingletonAgainstDummy(TWork& w)
 {
-    if (TrickPos < 2 || !w.IsDef || D(w.T, 1) == 0 || !HoldsAtLeast(w.Dummy, CurSuit, 3) ||
-        !HoldsAtLeast(CurSeat, CurSuit, 3) || !HoldsTrump(w) || C(w.E, CurCardIdx) != 0)
+    if (TrickPos < 2 || !w.IsDef || DummyRank(w.T, 1) == 0 || !HoldsAtLeast(w.Dummy, CurSuit, 3) ||
+        !HoldsAtLeast(CurSeat, CurSuit, 3) || !HoldsTrumpIn(w) || OwnRank(w.E, CurCardIdx) != 0)
         return Step::Next;
-    if (!FindSideSingleton() || D(ChosenSuit, 1) != 0 || w.Played < 6) return Step::Next;
+    if (!FindSideSingleton() || DummyRank(ChosenSuit, 1) != 0 || w.Played < 6) return Step::Next;
     CurSuit = ChosenSuit;
     ChosenCardIdx = 1;
     return Accept(w);
@@ -501,15 +497,15 @@ Step SlamEntryPlan(TWork& w)
     if (!Prefs.Advanced || !w.IsDecl || TrickPos < 2 || !Declaring(w) || w.Played > 2 || ContractLevel() > 5 ||
         SideTrumpHonourCount() != 5 || !HoldsAtLeast(CurSeat, s, 3))
         return Step::Next;
-    const i32 played = Played(s);
-    if (played < 1 || played > 2 || PlayedTop(1) >= kQueen || (Cur(1) != kJack && Cur(1) != kQueen) ||
+    const i32 played = PlayedCountOf(s);
+    if (played < 1 || played > 2 || PlayedRankInCurSuit(1) >= kQueen || (Cur(1) != kJack && Cur(1) != kQueen) ||
         (Par(1) != kJack && Par(1) != kQueen) || CombinedSuitLen() < 7 || !PartnerShorterInSuit() || SideTrumpLen != 8 ||
         !HasVoid())
         return Step::Next;
     if (!FindVoidSideSuit() || ChosenSuit == w.T || ChosenSuit != DummyShape.LongSuit || CombinedSuitLenOf(ChosenSuit) != 7 ||
         !SideDealtTopHonours(ChosenSuit, true) || ChosenSuit != OpeningLd.Suit)
         return Step::Next;
-    if (weak == 0 || C(weak, 3) == 0 || C(weak, 3) >= kTen || C(weak, 1) < kQueen || P(weak, 1) < kQueen ||
+    if (weak == 0 || OwnRank(weak, 3) == 0 || OwnRank(weak, 3) >= kTen || OwnRank(weak, 1) < kQueen || PartnerRankOf(weak, 1) < kQueen ||
         PlayedRankOf(weak, 1) != 0 || RankAccountedForInSuit(weak, kAce))
         return Step::Next;
     ChosenSuit = weak;
@@ -521,7 +517,7 @@ Step HonoursBothSides(TWork& w)
 {
     if (TrickPos >= 2 && w.Pass <= 3 && Declaring(w) && CandidatePresent() && Cur(CurCardIdx) <= kNine &&
         HoldsAtLeast(CurSeat, CurSuit, 2) && HoldsAtLeast(w.Partner, CurSuit, 2) && Cur(1) >= kJack && Par(1) >= kJack &&
-        PlayedTop(2) >= kKing && Played(CurSuit) < 5 && !OppOutOfCurSuit() && PartnerTopIsWinner(false))
+        PlayedRankInCurSuit(2) >= kKing && PlayedCountOf(CurSuit) < 5 && !OppOutOfCurSuit() && PartnerTopIsWinner(false))
         return Reject(w);
     return Step::Next;
 }
@@ -532,10 +528,10 @@ Step AceOfTheShortWeakSuit(TWork& w)
     if (TrickPos < 2 || !Declaring(w) || w.Played > 2 || ContractLevel() > 5 || Par(1) < kQueen || Cur(1) < kQueen ||
         CombinedSuitLen() < 7 || !HoldsAtLeast(CurSeat, CurSuit, 3) || weak == 0 || weak == CurSuit)
         return Step::Next;
-    if (C(weak, 1) != kAce || !HoldsAtLeast(CurSeat, weak, 3) || C(weak, 2) > kQueen || P(weak, 1) > kQueen ||
+    if (OwnRank(weak, 1) != kAce || !HoldsAtLeast(CurSeat, weak, 3) || OwnRank(weak, 2) > kQueen || PartnerRankOf(weak, 1) > kQueen ||
         HoldsAtLeast(w.Partner, weak, 2) || PlayedRankOf(weak, 1) != 0)
         return Step::Next;
-    const i32 lowTrump = P(w.T, PartnerTrumpCount());
+    const i32 lowTrump = PartnerRankOf(w.T, PartnerTrumpCount());
     if (lowTrump > kTen) return Step::Next;
     ChosenSuit = weak;
     ChosenCardIdx = 3;

@@ -23,18 +23,12 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/two_suiter.h"
 #include "play/second_hand/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 Dm(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
-i32 Len(i32 s) { return LowestSlotOf(CurSeat, s); }
-i32 Trump() { return DealState.TrumpSuit; }
-bool TrumpsOut() { return !SuitContract || TrumpsAllAccounted(); }
 bool MasterOf(i32 s)
 {
     CursorScope keep(CurSuit);
@@ -47,10 +41,10 @@ i32 OtherOfPair(i32 a, i32 b) { return a == CurSuit ? b : a; }
 
 i32 SingletonBesideCurSuit()
 {
-    if (!IsSuit(CurSuit) || C(CurSuit, 1) == 0) return 0;
+    if (!IsSuit(CurSuit) || OwnRank(CurSuit, 1) == 0) return 0;
     i32 other = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == CurSuit || C(s, 1) == 0) continue;
+        if (s == CurSuit || OwnRank(s, 1) == 0) continue;
         if (other != 0) return 0;
         other = s;
     }
@@ -71,10 +65,10 @@ bool TouchingTopWithPartner()
     const i32 s = SingletonBesideCurSuit();
     if (s == 0) return false;
     CursorScope keep(CurSuit);
-    const i32 mine = C(s, 1), his = P(s, 1);
+    const i32 mine = OwnRank(s, 1), his = CurPartnerRank(s, 1);
     if (his == 0 || (his != mine - 1 && his != mine + 1)) return false;
     CurSuit = s;
-    if (HoldsAtLeast(Partner(), s, 2) && HasMasterCard()) return false;
+    if (HoldsAtLeast(CurPartner(), s, 2) && HasMasterCard()) return false;
     if (HoldsAtLeast(CurSeat, s, 2) && PartnerTopIsWinner(false)) return false;
     return true;
 }
@@ -85,7 +79,7 @@ bool DiscardIsWinnerCheck(bool keepCurSuit)
     if (!BidSeatIsDefender() || !IsSuit(CurSuit)) return false;
     const i32 d = DummySeat();
     const bool dummyHolds = RankOf(d, CurSuit, 1) != 0;
-    if ((!dummyHolds && TrumpsOut()) || dummyHolds) {
+    if ((!dummyHolds && NotrumpOrTrumpsAccounted()) || dummyHolds) {
         if (IsSeat(CurSeat) && RankOf(CurSeat, CurSuit, CurCardIdx) != 0 && CurCardIsWinner()) {
             DiscardSuit = CurSuit;
             return true;
@@ -100,13 +94,13 @@ bool SecondCardSignalCheck()
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return false;
     for (i32 s : {a, b})
-        if (Dm(s, 1) == 0 || Dm(s, 1) >= C(s, 1)) return false;
+        if (DummyRank(s, 1) == 0 || DummyRank(s, 1) >= OwnRank(s, 1)) return false;
     return true;
 }
 
 bool DummyVoidTrumpsTwoSuitPick()
 {
-    if (!SuitContract || Dm(Trump(), 1) != 0) return false;
+    if (!SuitContract || DummyRank(TrumpSuitNow(), 1) != 0) return false;
     if (DefenderKeepSuitChoice() && DummyHoldsNSuits(2)) {
         const i32 last = ChosenSuit;
         if (FindDummySingletonMaster() && CurSuit == last) return true;
@@ -138,7 +132,7 @@ bool KeepCandidateSuitCheck()
 {
     const i32 s = CurSuit;
     if (!IsSuit(s)) return false;
-    const i32 t = C(s, 1), p = P(s, 1), c = C(s, CurCardIdx);
+    const i32 t = OwnRank(s, 1), p = CurPartnerRank(s, 1), c = OwnRank(s, CurCardIdx);
     if (c == kAce) return true;
     const bool acePlayed = RankPlayedIn(s, kAce);
     i32 r = PlayedRankOf(s, 1);
@@ -155,17 +149,17 @@ bool KeepCandidateSuitCheck()
 
 bool KeepTopTrickSuit()
 {
-    return IsSuit(CurSuit) && HoldsExactly(CurSeat, CurSuit, 2) && C(CurSuit, 1) == kKing && !RankPlayedIn(CurSuit, kAce);
+    return IsSuit(CurSuit) && HoldsExactly(CurSeat, CurSuit, 2) && OwnRank(CurSuit, 1) == kKing && !RankPlayedIn(CurSuit, kAce);
 }
 
 bool AltSuitForSolid(i32& suit)
 {
     suit = CurSuit;
     const i32 first = CurSuit;
-    if (!IsSuit(first) || C(first, 1) == 0) return false;
+    if (!IsSuit(first) || OwnRank(first, 1) == 0) return false;
     i32 other = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == first || C(s, 1) == 0) continue;
+        if (s == first || OwnRank(s, 1) == 0) continue;
         if (other != 0) return false;
         other = s;
     }
@@ -173,7 +167,7 @@ bool AltSuitForSolid(i32& suit)
     CurSuit = other;
     // The further test of the pair: partner's top in the first suit is no
     // sure winner, so the long suit gives the card instead.
-    const bool ok = IsCurSuitSideLong() && C(other, Len(other)) < C(first, 1) && P(first, 1) != 0 && [&] {
+    const bool ok = IsCurSuitSideLong() && OwnRank(other, OwnLowestSlot(other)) < OwnRank(first, 1) && CurPartnerRank(first, 1) != 0 && [&] {
         CursorScope keep(CurSuit);
         CurSuit = first;
         return !PartnerTopIsWinner(false);
@@ -187,12 +181,12 @@ bool SideHoldsTwoTopTricks(i32 exceptSuit)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump() || s == exceptSuit || !HoldsAtLeast(CurSeat, s, 3)) continue;
+        if (s == TrumpSuitNow() || s == exceptSuit || !HoldsAtLeast(CurSeat, s, 3)) continue;
         CurSuit = s;
         if (!HasMasterCard() || PartnerTopIsWinner(false)) continue;
         CurSuit = s;
         const i32 slot = ChooseLowestCard(true);
-        if (slot != 0 && C(s, slot) <= kSeven) return true;
+        if (slot != 0 && OwnRank(s, slot) <= kSeven) return true;
     }
     return false;
 }
@@ -201,11 +195,11 @@ bool KeepsSecondDiscard()
 {
     CursorScope keep(CurSuit, CurCardIdx);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (!IsCurSuitSideLong()) continue;
         const i32 slot = ChooseLowestCard(true);
-        if (slot != 0 && C(s, slot) < kTen) {
+        if (slot != 0 && OwnRank(s, slot) < kTen) {
             ChosenSuit = s;
             return true;
         }
@@ -220,12 +214,12 @@ bool PartnerWinsAndSideHasTricks()
     {
         CursorScope keep(CurSuit);
         CurSuit = CurrentTrick[1].Suit;
-        const i32 p = Partner();
+        const i32 p = CurPartner();
         bool partnerPlayed = false;
         for (i32 k = 1; k <= 4; ++k)
             if (CurrentTrick[k].Rank != 0 && CurrentTrick[k].Seat == p) partnerPlayed = true;
         wins = (WinningCard.Seat == p && PartnerWinsTrick()) ||
-               (!partnerPlayed && C(CurSuit, 1) != 0 && PartnerTopIsWinner(false));
+               (!partnerPlayed && OwnRank(CurSuit, 1) != 0 && PartnerTopIsWinner(false));
     }
     return wins && HasWinnersForContract(1);
 }
@@ -237,8 +231,8 @@ bool LongSuitUnblockedHigh(i32 a, i32 b)
     CurSuit = s;
     bool found = false;
     if (!IsCurSuitSideLong() || !SideHoldsAKQ(false, found) || !PartnerShorterInSuit()) return false;
-    const i32 t = C(s, 1);
-    return t > P(s, 1) || (t < P(s, 1) && t > P(s, 2));
+    const i32 t = OwnRank(s, 1);
+    return t > CurPartnerRank(s, 1) || (t < CurPartnerRank(s, 1) && t > CurPartnerRank(s, 2));
 }
 
 bool LowestCardOfOtherSuits()
@@ -246,8 +240,8 @@ bool LowestCardOfOtherSuits()
     i32 best = 0, bestRank = 99;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == CurSuit) continue;
-        const i32 len = Len(s);
-        const i32 low = (len == 0 || s == Trump()) ? C(s, 1) : C(s, len);
+        const i32 len = OwnLowestSlot(s);
+        const i32 low = (len == 0 || s == TrumpSuitNow()) ? OwnRank(s, 1) : OwnRank(s, len);
         if (low == 0) continue;
         if (low < bestRank) {
             bestRank = low;
@@ -267,11 +261,11 @@ bool FindMasterSuitWithLength()
     const i32 call = CurSuit;
     const bool def = BidSeatIsDefender();
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == call || s == Trump() || !HoldsAtLeast(CurSeat, s, 2)) continue;
+        if (s == call || s == TrumpSuitNow() || !HoldsAtLeast(CurSeat, s, 2)) continue;
         CurSuit = s;
         if (!HasMasterCard()) continue;
         const bool live = SuitContract && !TrumpsAllAccounted();
-        const i32 known = PlayedCountOf(s) + (def ? Len(s) : SideSuitLenOf(s));
+        const i32 known = PlayedCountOf(s) + (def ? OwnLowestSlot(s) : SideSuitLenOf(s));
         if (live || known < 12) {
             ChosenSuit = s;
             return true;
@@ -283,14 +277,14 @@ bool FindMasterSuitWithLength()
 void RaiseSignalSpot()
 {
     const i32 s = ChosenSuit;
-    if (!IsSuit(s) || C(s, CurCardIdx) == 0 || C(s, CurCardIdx) > kFive || C(s, 1) < kJack) return;
+    if (!IsSuit(s) || OwnRank(s, CurCardIdx) == 0 || OwnRank(s, CurCardIdx) > kFive || OwnRank(s, 1) < kJack) return;
     for (i32 k = 1; k <= 12; ++k) {
-        const i32 r = C(s, k);
+        const i32 r = OwnRank(s, k);
         if (r < kSix || r > kJack) continue;
         const bool master = HasMasterIn(s);
-        const bool up = C(s, 2) >= kSix && ((master && !HasTwoTopWinnersInChosenSuit()) || (!master && C(s, 1) > C(s, 2) + 2));
+        const bool up = OwnRank(s, 2) >= kSix && ((master && !HasTwoTopWinnersInChosenSuit()) || (!master && OwnRank(s, 1) > OwnRank(s, 2) + 2));
         // The slot below must still hold a card.
-        CurCardIdx = up && C(s, k + 1) != 0 ? k + 1 : k;
+        CurCardIdx = up && OwnRank(s, k + 1) != 0 ? k + 1 : k;
         return;
     }
 }
@@ -300,7 +294,7 @@ bool FindUnledHonourSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (C(s, 1) != 0 && C(s, 1) != kAce && C(s, 2) >= kJack && !IsSuitLedMarked()) {
+        if (OwnRank(s, 1) != 0 && OwnRank(s, 1) != kAce && OwnRank(s, 2) >= kJack && !IsSuitLedMarked()) {
             ChosenSuit = s;
             return true;
         }
@@ -321,7 +315,7 @@ void TryChooseSignalCard(bool& Done)
 bool HasTenToQueenInTopThree()
 {
     for (i32 k = 1; k <= 3; ++k) {
-        const i32 r = C(CurSuit, k);
+        const i32 r = OwnRank(CurSuit, k);
         if (r >= kTen && r <= kQueen) return true;
     }
     return false;
@@ -330,7 +324,7 @@ bool HasTenToQueenInTopThree()
 bool JackFourthUnderDummyLongSuit()
 {
     const i32 s = CurSuit;
-    return IsSuit(s) && C(s, 1) == kJack && PlayedRankOf(s, 1) < kJack && CurCardIdx == 4 && Dm(s, 2) >= kQueen &&
+    return IsSuit(s) && OwnRank(s, 1) == kJack && PlayedRankOf(s, 1) < kJack && CurCardIdx == 4 && DummyRank(s, 2) >= kQueen &&
            s == DummyShape.LongSuit;
 }
 
@@ -346,7 +340,7 @@ bool FinesseAndCashElsewhere()
 bool PartnerLongSuitEntry()
 {
     const i32 caller = CurSeat;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     if (!IsSeat(p)) return false;
     CursorScope keep(CurSeat, CurSuit);
     CurSeat = p;
@@ -363,12 +357,12 @@ bool SideTopsTouchAndWin()
 {
     const i32 s = CurSuit;
     if (!IsSuit(s)) return false;
-    const i32 t = C(s, 1), p = P(s, 1);
+    const i32 t = OwnRank(s, 1), p = CurPartnerRank(s, 1);
     if (t == 0 || p == 0) return false;
     const auto partnerTwoWin = [&] {
         // Partner's second card is a winner when it sits just below the
         // first one, next to the top card of CurSeat or the played run.
-        const i32 p2 = P(s, 2);
+        const i32 p2 = CurPartnerRank(s, 2);
         return p2 != 0 && (AreRanksEquivalentIn(p, p2, s) || AreRanksEquivalentIn(t, p2, s));
     };
     if (HasMasterCard() && p + 1 == t && partnerTwoWin()) return true;
@@ -391,7 +385,7 @@ bool DefenderKeptSuitCheck()
 {
     bool any = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == CurSuit || C(s, 1) == 0) continue;
+        if (s == CurSuit || OwnRank(s, 1) == 0) continue;
         const i32 held = HeldLenRef(s);
         if (PlayedCountOf(s) + held == 13) {
             ChosenSuit = s;
@@ -405,11 +399,11 @@ bool DefenderKeptSuitCheck()
 bool DefenderKeepPairCheck()
 {
     const i32 d = DummySeat();
-    const i32 t = Trump();
+    const i32 t = TrumpSuitNow();
     i32 voidSuit = 0;
     if (SuitContract) {
         const bool trumpsLed = CurrentTrick[1].Rank != 0 && CurrentTrick[1].Suit == t;
-        if (!((trumpsLed && !HoldsAtLeast(d, t, 2)) || (RankOf(d, t, 1) == 0 && C(t, 1) != 0))) return false;
+        if (!((trumpsLed && !HoldsAtLeast(d, t, 2)) || (RankOf(d, t, 1) == 0 && OwnRank(t, 1) != 0))) return false;
     } else {
         CursorScope keep(CurSuit);
         if (!FindVoidSideSuit()) return false;
@@ -419,7 +413,7 @@ bool DefenderKeepPairCheck()
     i32 found = 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == t || s == voidSuit) continue;
-        if (C(s, 1) != 0 && RankOf(d, s, 1) == 0) {
+        if (OwnRank(s, 1) != 0 && RankOf(d, s, 1) == 0) {
             if (found != 0) return false;
             found = s;
         }
@@ -432,9 +426,9 @@ bool DefenderKeepPairCheck()
 bool DefenderPairTest()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump() || s == ChosenSuit) continue;
+        if (s == TrumpSuitNow() || s == ChosenSuit) continue;
         if (PlayedCountOf(s) + CountedLenRef(s) + HeldLenRef(s) != 13) continue;
-        if (C(s, 1) > Dm(s, 1) && HoldsAtLeast(CurSeat, s, 2) && HoldsAtLeast(DummySeat(), s, 2) && C(s, 2) < Dm(s, 2)) {
+        if (OwnRank(s, 1) > DummyRank(s, 1) && HoldsAtLeast(CurSeat, s, 2) && HoldsAtLeast(DummySeat(), s, 2) && OwnRank(s, 2) < DummyRank(s, 2)) {
             ChosenSuit = s;
             return true;
         }
@@ -445,8 +439,8 @@ bool DefenderPairTest()
 bool FindTopQueenSecondSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
-        if (C(s, 1) < kKing || C(s, 2) != kQueen || !HoldsAtLeast(CurSeat, s, 4) || C(s, 3) > kNine) continue;
+        if (s == TrumpSuitNow()) continue;
+        if (OwnRank(s, 1) < kKing || OwnRank(s, 2) != kQueen || !HoldsAtLeast(CurSeat, s, 4) || OwnRank(s, 3) > kNine) continue;
         if (HoldsAtLeast(CurSeat, s, 5) && !HasMasterIn(s)) continue;
         ChosenSuit = s;
         return true;
@@ -460,7 +454,7 @@ bool ThreeSuitsVoidOrMasterSingleton()
     if (!KeepsSecondDiscard()) return false;
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (C(s, 1) == 0 || (HoldsExactly(CurSeat, s, 1) && MasterOf(s))) ++n;
+        if (OwnRank(s, 1) == 0 || (HoldsExactly(CurSeat, s, 1) && MasterOf(s))) ++n;
     return n == 3;
 }
 
@@ -468,16 +462,16 @@ bool BeatDummyTopInOnlySuit()
 {
     CursorScope keep(ChosenSuit);
     const i32 s = DummyHoldsNSuits(1) ? ChosenSuit : 0;
-    return IsSuit(s) && Dm(s, 1) != 0 && C(s, 1) > Dm(s, 1);
+    return IsSuit(s) && DummyRank(s, 1) != 0 && OwnRank(s, 1) > DummyRank(s, 1);
 }
 
 bool MasterTouchingInSuit(i32 a, i32 b)
 {
     const i32 s = OtherOfPair(a, b);
-    if (!IsSuit(s) || !MasterOf(s) || P(s, 1) == 0) return false;
+    if (!IsSuit(s) || !MasterOf(s) || CurPartnerRank(s, 1) == 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    return IsCurSuitSideLong() || (C(s, 2) != 0 && C(s, 2) + 1 == C(s, 1));
+    return IsCurSuitSideLong() || (OwnRank(s, 2) != 0 && OwnRank(s, 2) + 1 == OwnRank(s, 1));
 }
 
 bool SuitOutstandingNoPartnerWinner()

@@ -21,16 +21,14 @@
 #include "play/predicates/signal_card.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(CurSeat, suit, k) : 0; }
 i32 D(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(DummySeat(), suit, k) : 0; }
-bool CardLed() { return CurrentTrick[1].Rank != 0; }
-bool VoidInCurSuit() { return C(CurSuit, 1) == 0; }
-bool NotrumpOrTrumpsOut() { return !SuitContract || TrumpsAllAccounted(); }
+bool VoidInCurSuit() { return OwnRankChecked(CurSuit, 1) == 0; }
 
 // The seat's marked suits (K-x or Q-x-x at the start of play), in the
 // order the exclusion test reads them.
@@ -42,10 +40,10 @@ struct TMarks {
 // variant of the length tests.
 bool FindSignalSuit(bool reverse)
 {
-    if (FindUnledAceSuit() && C(ChosenSuit, 2) < kQueen && (!reverse || C(ChosenSuit, 2) != 0)) return true;
+    if (FindUnledAceSuit() && OwnRankChecked(ChosenSuit, 2) < kQueen && (!reverse || OwnRankChecked(ChosenSuit, 2) != 0)) return true;
     if (FindGuardedKingSuit()) return true;
     if (!FindUnmarkedSuitSecondHonour()) return false;
-    const i32 third = C(ChosenSuit, 3);
+    const i32 third = OwnRankChecked(ChosenSuit, 3);
     if (third < kTen && ChosenSuitLongForLevel()) return true;
     const bool five = HoldsAtLeast(CurSeat, ChosenSuit, 5);
     return reverse ? five && third <= kFive : five && third >= kTen;
@@ -54,13 +52,13 @@ bool FindSignalSuit(bool reverse)
 // The signal says something only when the dummy cannot beat it cheaply:
 // the seat's second card no higher than the dummy's top, or the seat
 // longer than the dummy.
-bool DummyLetsTheSignalStand() { return C(ChosenSuit, 2) <= D(ChosenSuit, 1) || BidSeatChosenSuitLen() > DummyChosenSuitLen(); }
+bool DummyLetsTheSignalStand() { return OwnRankChecked(ChosenSuit, 2) <= D(ChosenSuit, 1) || BidSeatChosenSuitLen() > DummyChosenSuitLen(); }
 
 // At the fourth seat, a middle card over the dummy's second card: the
 // third card goes instead.
 bool ThirdCardOverDummy()
 {
-    return TrickPos == 4 && C(CurSuit, 2) > D(CurSuit, 2) && C(CurSuit, CurCardIdx) <= C(CurSuit, 2) &&
+    return TrickPos == 4 && OwnRankChecked(CurSuit, 2) > D(CurSuit, 2) && OwnRankChecked(CurSuit, CurCardIdx) <= OwnRankChecked(CurSuit, 2) &&
            HoldsAtLeast(CurSeat, CurSuit, 3);
 }
 
@@ -75,9 +73,9 @@ bool TwoSuitsBothInDummy()
 bool ShedFromALongSuit(bool& picked)
 {
     const i32 s = LongestSuit();
-    if (LongestSuitLen() < 7 || C(s, 1) == 0) return false;
+    if (LongestSuitLen() < 7 || OwnRankChecked(s, 1) == 0) return false;
     CurSuit = s;
-    CurCardIdx = C(s, 3) == kQueen ? 1 : BidSeatCurSuitLen();
+    CurCardIdx = OwnRankChecked(s, 3) == kQueen ? 1 : BidSeatCurSuitLen();
     picked = true;
     return true;
 }
@@ -85,12 +83,12 @@ bool ShedFromALongSuit(bool& picked)
 bool CashInDummysVoidSuit(bool& final, bool& picked)
 {
     const i32 v = CountedHandVoidSuit();
-    if (Prefs.Basic || !NotrumpOrTrumpsOut() || !VoidInCurSuit() || v == 0 || v == CurSuit ||
+    if (Prefs.Basic || !NotrumpOrTrumpsAccounted() || !VoidInCurSuit() || v == 0 || v == CurSuit ||
         !CashInDummyVoidDefeats() || !DummyVoidTwoSuitChoice())
         return false;
     // The two-suit choice can name a suit the seat does not hold (the dummy
     // and the seat both void in it); no card is thrown from it then.
-    if (C(ChosenSuit, 1) == 0) return false;
+    if (OwnRankChecked(ChosenSuit, 1) == 0) return false;
     CurSuit = ChosenSuit;
     CurCardIdx = BidSeatCurSuitLen();
     final = picked = true;
@@ -99,7 +97,7 @@ bool CashInDummysVoidSuit(bool& final, bool& picked)
 
 bool DummysLongSuit(bool& final, bool& picked)
 {
-    if (!VoidInCurSuit() || !NotrumpOrTrumpsOut() || CountedHandVoidSuit() != CurSuit || !FindDummyLongSuitKingSecond())
+    if (!VoidInCurSuit() || !NotrumpOrTrumpsAccounted() || CountedHandVoidSuit() != CurSuit || !FindDummyLongSuitKingSecond())
         return false;
     CurSuit = ChosenSuit;
     CurCardIdx = BidSeatCurSuitLen();
@@ -119,7 +117,7 @@ bool DummyShortBidLong(bool& final, bool& picked)
 
 bool ReverseSignalLowCard(const TMarks& m, i32 led, bool& final, bool& picked)
 {
-    if (Prefs.Basic || KeepNotedDefenceSuit() || !IsConvOn("RevSignF") || !CardLed() || !VoidInCurSuit() ||
+    if (Prefs.Basic || KeepNotedDefenceSuit() || !IsConvOn("RevSignF") || !TrickStarted() || !VoidInCurSuit() ||
         !FindSignalSuit(true) || !DummyLetsTheSignalStand())
         return false;
     const i32 own = OwnSuitSlot();
@@ -146,7 +144,7 @@ bool SignalWouldOnlyHelpDeclarer()
 // it ended the call.
 i32 NormalSignal(const TMarks& m, i32 led, bool& final, bool& picked)
 {
-    if (Prefs.Basic || IsConvOn("RevSignF") || !CardLed() || !VoidInCurSuit() || !FindSignalSuit(false) ||
+    if (Prefs.Basic || IsConvOn("RevSignF") || !TrickStarted() || !VoidInCurSuit() || !FindSignalSuit(false) ||
         !DummyLetsTheSignalStand())
         return 0;
     if (!SuitContract && KeepNotedDefenceSuit()) return 1;
@@ -157,14 +155,14 @@ i32 NormalSignal(const TMarks& m, i32 led, bool& final, bool& picked)
         return 1;
     }
     CurSuit = ChosenSuit;
-    if (!SuitContract && C(CurSuit, 1) == kAce && C(CurSuit, 2) >= kJack && HoldsAtLeast(CurSeat, CurSuit, 4) &&
+    if (!SuitContract && OwnRankChecked(CurSuit, 1) == kAce && OwnRankChecked(CurSuit, 2) >= kJack && HoldsAtLeast(CurSeat, CurSuit, 4) &&
         !DummyHasMasterCard() && FindQueenAfterJackPlayed()) {
         final = true;
     } else if (!SignalWouldOnlyHelpDeclarer() &&
                !(!SuitContract && CardsPlayedByCurSeat() >= 1 &&
                  IsSuitExcludedElseRestore(ChosenSuit, CurSuit, m.S, m.H, m.C, m.D))) {
         ChooseSignalCard(final);
-        const bool voidInLed = TrickPos >= 2 && C(CurrentTrick[1].Suit, 1) == 0;
+        const bool voidInLed = TrickPos >= 2 && OwnRankChecked(CurrentTrick[1].Suit, 1) == 0;
         if ((!SuitContract || voidInLed) && PlayedCountOf(CurSuit) == 0) {
             SuitToNote = ChosenSuit;
             NoteOwnSuitSlot();
@@ -176,7 +174,7 @@ i32 NormalSignal(const TMarks& m, i32 led, bool& final, bool& picked)
     }
     // The queen noted after the jack fell leaves no card chosen in its
     // suit: the lowest card there goes, never an empty slot.
-    if (!IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13 || C(CurSuit, CurCardIdx) == 0)
+    if (!IsSuit(CurSuit) || CurCardIdx < 1 || CurCardIdx > 13 || OwnRankChecked(CurSuit, CurCardIdx) == 0)
         CurCardIdx = HeldCount(CurSeat, CurSuit);
     if (ThirdCardOverDummy()) CurCardIdx = 3;
     picked = true;
@@ -185,11 +183,11 @@ i32 NormalSignal(const TMarks& m, i32 led, bool& final, bool& picked)
 
 bool NotrumpReverseAceJack(bool& final)
 {
-    if (SuitContract || Prefs.Basic || !IsConvOn("RevSignF") || !CardLed() || !VoidInCurSuit() ||
+    if (SuitContract || Prefs.Basic || !IsConvOn("RevSignF") || !TrickStarted() || !VoidInCurSuit() ||
         !FindSignalSuit(false) || !DummyLetsTheSignalStand())
         return false;
     const i32 s = ChosenSuit;
-    if (C(s, 1) != kAce || C(s, 2) < kJack || !HoldsAtLeast(CurSeat, s, 4)) return false;
+    if (OwnRankChecked(s, 1) != kAce || OwnRankChecked(s, 2) < kJack || !HoldsAtLeast(CurSeat, s, 4)) return false;
     // The dummy's master is asked of the ace-jack suit, as with normal
     // signals.
     bool dummyMaster = false;
@@ -207,7 +205,7 @@ bool NotrumpReverseAceJack(bool& final)
 void SignalWithAMiddleCard(bool& final)
 {
     for (i32 k = 1; k <= 12; ++k) {
-        const i32 r = C(ChosenSuit, k);
+        const i32 r = OwnRankChecked(ChosenSuit, k);
         if (r >= kSix && r <= kJack) {
             CurCardIdx = k;
             CurSuit = ChosenSuit;
@@ -221,17 +219,17 @@ void SignalWithAMiddleCard(bool& final)
 
 bool SuitContractReverseSignal(bool& final)
 {
-    if (!SuitContract || !IsConvOn("RevSignF") || !CardLed() || !VoidInCurSuit()) return false;
-    const bool aceSuit = FindUnledAceSuit() && C(ChosenSuit, 2) < kQueen;
+    if (!SuitContract || !IsConvOn("RevSignF") || !TrickStarted() || !VoidInCurSuit()) return false;
+    const bool aceSuit = FindUnledAceSuit() && OwnRankChecked(ChosenSuit, 2) < kQueen;
     bool honourSuit = false;
     if (!aceSuit && FindUnmarkedSuitSecondHonour()) {
-        const i32 third = C(ChosenSuit, 3);
+        const i32 third = OwnRankChecked(ChosenSuit, 3);
         honourSuit = (third < kTen && ChosenSuitLongForLevel()) || (third >= kTen && HoldsAtLeast(CurSeat, ChosenSuit, 5));
     }
     if ((aceSuit || honourSuit) && ChosenSuitFirstPlayNotDeuce()) {
         SignalWithAMiddleCard(final);
         if (ThirdCardOverDummy()) {
-            if (C(CurSuit, 3) <= kFive) ClearDefenceSuitSlots();
+            if (OwnRankChecked(CurSuit, 3) <= kFive) ClearDefenceSuitSlots();
             CurCardIdx = 3;
         }
         return true;
@@ -264,8 +262,8 @@ bool PartnerEchoed(i32 suit)
 
 void ChooseBetween(i32 y, i32 z)
 {
-    if (C(y, 1) < kQueen || C(z, 1) < kQueen) {
-        ChosenSuit = C(y, 1) < kQueen ? y : z;
+    if (OwnRankChecked(y, 1) < kQueen || OwnRankChecked(z, 1) < kQueen) {
+        ChosenSuit = OwnRankChecked(y, 1) < kQueen ? y : z;
     } else if (!IsConvOn("RevSignF")) {
         if (PartnerEchoed(y)) ChosenSuit = y;
         else if (PartnerEchoed(z)) ChosenSuit = z;

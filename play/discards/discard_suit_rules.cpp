@@ -36,6 +36,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/following_reads.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -56,20 +57,13 @@ struct TWork {
     i32 PairA = 0, PairB = 0;
 };
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerSeat(), suit, k); }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
 bool Holds(i32 seat, i32 suit, i32 n) { return HoldsAtLeast(seat, suit, n); }
 bool Exactly(i32 seat, i32 suit, i32 n) { return HoldsExactly(seat, suit, n); }
-bool Started() { return CurrentTrick[1].Rank != 0; }
-i32 Led() { return Started() ? CurrentTrick[1].Suit : 0; }
-bool VoidIn(i32 suit) { return C(suit, 1) == 0; }
+i32 Led() { return TrickStarted() ? CurrentTrick[1].Suit : 0; }
+bool VoidIn(i32 suit) { return OwnRank(suit, 1) == 0; }
 i32 Held(i32 suit) { return IsSuit(suit) ? HeldLenRef(suit) : 0; }
 i32 Counted(i32 suit) { return IsSuit(suit) ? CountedLenRef(suit) : 0; }
-i32 Played(i32 suit) { return IsSuit(suit) ? PlayedCountOf(suit) : 0; }
-i32 PlayedTop(i32 suit, i32 k) { return PlayedRankOf(suit, k); }
-i32 Level() { return ContractLevel(); }
-i32 CursorCard() { return CursorsValid() ? C(CurSuit, CurCardIdx) : 0; }
+i32 CursorCard() { return CursorsValid() ? OwnRank(CurSuit, CurCardIdx) : 0; }
 bool CursorCardPresent() { return CursorCard() != 0; }
 void Lowest() { SetCardIdxToSuitLen(); }
 
@@ -107,8 +101,8 @@ void AdoptDiscardSuit(TWork& w)
     if (pass < 5 && DiscardSuit > 0 && spare > 0 && spare != DiscardSuit && FindLowCardSuitDummyShorter(spare)) {
         *w.Retry = false;
         CurSuit = ChosenSuit;
-        if (IsConvOn("RevSignF") && w.CP < 6 && CurCardIdx > 0 && !SuitContract && Started() && Led() != CurSuit &&
-            Played(CurSuit) == 0 && C(CurSuit, 1) < kQueen) {
+        if (IsConvOn("RevSignF") && w.CP < 6 && CurCardIdx > 0 && !SuitContract && TrickStarted() && Led() != CurSuit &&
+            PlayedCountChecked(CurSuit) == 0 && OwnRank(CurSuit, 1) < kQueen) {
             ChosenSuit = CurSuit;
             CurCardIdx = 1;
             MarkChosenSuitForSeat();
@@ -143,7 +137,7 @@ bool DummyTwoSuitFinesseHold(TWork& w)
 
 void DoubletonBesideShortFitWinner(TWork&)
 {
-    if (Started() && Led() != CurSuit && CurSuit > 0 && Level() < 6 && DoubletonTopFiveShortFitWinner()) {
+    if (TrickStarted() && Led() != CurSuit && CurSuit > 0 && ContractLevel() < 6 && DoubletonTopFiveShortFitWinner()) {
         CurSuit = ChosenSuit;
         Lowest();
     }
@@ -151,8 +145,8 @@ void DoubletonBesideShortFitWinner(TWork&)
 
 void SlamMasterSuitToDevelop(TWork& w)
 {
-    const bool trumpsOk = !SuitContract || (w.TAA && P(w.T, 1) == 0);
-    if (Started() && CurSuit > 0 && trumpsOk && Level() >= 6 && OppsDefeatWith(1, false) && FindMasterSuitToDevelop())
+    const bool trumpsOk = !SuitContract || (w.TAA && PartnerSeatRank(w.T, 1) == 0);
+    if (TrickStarted() && CurSuit > 0 && trumpsOk && ContractLevel() >= 6 && OppsDefeatWith(1, false) && FindMasterSuitToDevelop())
         Lowest();
 }
 
@@ -182,11 +176,11 @@ void SuitTheDummyIsVoidIn(TWork& w)
 }
 
 // Notrump, or every trump out with neither hand of the side holding one.
-bool NoTrumpsInPlay(const TWork& w) { return !SuitContract || (w.TAA && C(w.T, 1) == 0 && P(w.T, 1) == 0); }
+bool NoTrumpsInPlay(const TWork& w) { return !SuitContract || (w.TAA && OwnRank(w.T, 1) == 0 && PartnerSeatRank(w.T, 1) == 0); }
 
 void EqualLengthsLowHonours(TWork& w)
 {
-    if (NoTrumpsInPlay(w) && PlayedTop(CurSuit, 1) < kJack && !Holds(CurSeat, CurSuit, 4) &&
+    if (NoTrumpsInPlay(w) && PlayedRankOf(CurSuit, 1) < kJack && !Holds(CurSeat, CurSuit, 4) &&
         SideDealtTopHonours(CurSuit, false) && PartnerSameLenInSuit()) {
         Mark(w, CurSuit);
         if (w.A.Pass < 5) Ask(w);
@@ -204,7 +198,7 @@ void TwoWinnersOverPartnersSingleton(TWork& w)
 
 void WeakSuitBesidePartnersVoid(TWork& w)
 {
-    if (NtOrTaa(w) && PartnerSameLenInSuit() && Exactly(CurSeat, CurSuit, 2) && C(CurSuit, 1) >= kKing &&
+    if (NtOrTaa(w) && PartnerSameLenInSuit() && Exactly(CurSeat, CurSuit, 2) && OwnRank(CurSuit, 1) >= kKing &&
         PartnerTopIsWinner(false) && FindWeakSuitPartnerVoid()) {
         CurSuit = ChosenSuit;
         Lowest();
@@ -223,19 +217,19 @@ void TwoSuitSequence(TWork& w)
 
 void TwoSuitsBesideTheDummysVoid(TWork& w)
 {
-    if (D(CurSuit, 1) != 0 || (SuitContract && D(w.T, 1) != 0) || !TwoSuits(w) ||
+    if (DummyRank(CurSuit, 1) != 0 || (SuitContract && DummyRank(w.T, 1) != 0) || !TwoSuits(w) ||
         (CurSuit != w.PairA && CurSuit != w.PairB) || !HasMasterCard() || OppsOutOfSuit(false))
         return;
     const auto inPair = [&w](i32 s) { return s == w.PairA || s == w.PairB; };
     if (w.CP >= 8 && w.CP <= 11 && DummyHoldsNSuits(1) && ChosenSuit != CurSuit && HasMasterIn(CurSuit) &&
         Exactly(CurSeat, CurSuit, 1) && inPair(ChosenSuit)) {
         CurSuit = ChosenSuit;
-        if (C(CurSuit, 2) != 0 && D(CurSuit, 2) > C(CurSuit, 2)) *w.Done = true;
+        if (OwnRank(CurSuit, 2) != 0 && DummyRank(CurSuit, 2) > OwnRank(CurSuit, 2)) *w.Done = true;
         else if (TopIsSecondBest() && Holds(CurSeat, CurSuit, 3)) *w.Done = true;
         else CurSuit = w.S0;
     }
     if (!*w.Done) {
-        const bool late = w.CP >= 9 || (w.CP == 8 && C(CurSuit, 1) == kAce && PlayedTop(CurSuit, 1) < kKing);
+        const bool late = w.CP >= 9 || (w.CP == 8 && OwnRank(CurSuit, 1) == kAce && PlayedRankOf(CurSuit, 1) < kKing);
         if (late && DummyHoldsNSuits(1) && ChosenSuit != CurSuit && !VoidIn(ChosenSuit) && Exactly(CurSeat, CurSuit, 1)) {
             CurSuit = ChosenSuit;
         } else {
@@ -262,7 +256,7 @@ void BackToTheHeldSuit(TWork& w)
 void DoubletonUnderPartnersWinner(TWork& w)
 {
     if (w.A.Pass < 4 && NtOrTaa(w) && Exactly(CurSeat, CurSuit, 2) && PartnerTopIsWinner(false) &&
-        (C(CurSuit, 1) + 1 == P(CurSuit, 1) || HasMasterCard()) && !HasEntrySuitOutside(false)) {
+        (OwnRank(CurSuit, 1) + 1 == PartnerSeatRank(CurSuit, 1) || HasMasterCard()) && !HasEntrySuitOutside(false)) {
         Mark(w, CurSuit);
         Ask(w);
     }
@@ -270,7 +264,7 @@ void DoubletonUnderPartnersWinner(TWork& w)
 
 void SingletonOverTheDummy(TWork& w)
 {
-    if (!SuitContract && C(CurSuit, 1) > D(CurSuit, 1) && Exactly(CurSeat, CurSuit, 1)) AdoptDiscardSuit(w);
+    if (!SuitContract && OwnRank(CurSuit, 1) > DummyRank(CurSuit, 1) && Exactly(CurSeat, CurSuit, 1)) AdoptDiscardSuit(w);
 }
 
 void ClearMarkAndNote(TWork& w)
@@ -287,7 +281,7 @@ bool SafeFromRuffs(const TWork& w, i32 suit) { return NtOrTaa(w) || !OppOutOfSui
 void MasterOverTheDummysDoubleton(TWork& w)
 {
     if (CursorCardPresent() && Counted(CurSuit) == 2 && HasMasterCard() && !Holds(CurSeat, CurSuit, 3) &&
-        C(CurSuit, 2) > D(CurSuit, 2) && D(CurSuit, 1) >= kQueen && SafeFromRuffs(w, CurSuit))
+        OwnRank(CurSuit, 2) > DummyRank(CurSuit, 2) && DummyRank(CurSuit, 1) >= kQueen && SafeFromRuffs(w, CurSuit))
         ClearMarkAndNote(w);
 }
 
@@ -298,14 +292,14 @@ bool OwnLeadTakenByAnAce(const TWork& w)
     const auto& t1 = AllTricks.Tricks[1];
     return OpeningLd.Leader == BidLetter && OpeningLd.Suit == CurSuit && t1[3].Rank < kKing &&
            (t1[2].Rank == kAce || t1[4].Rank == kAce) && AllTricks.Winner[1] != w.Partner &&
-           PlayedTop(CurSuit, 2) != kKing;
+           PlayedRankOf(CurSuit, 2) != kKing;
 }
 
 void MasterOverTheDummyLate(TWork& w)
 {
     if (w.CP < 6 || !CursorCardPresent() || CurSuit == w.T || Counted(CurSuit) != 2) return;
     if (!(HasMasterCard() || OwnLeadTakenByAnAce(w))) return;
-    if (Holds(CurSeat, CurSuit, 3) || D(CurSuit, 2) == 0 || C(CurSuit, 2) <= D(CurSuit, 2) || !SafeFromRuffs(w, CurSuit))
+    if (Holds(CurSeat, CurSuit, 3) || DummyRank(CurSuit, 2) == 0 || OwnRank(CurSuit, 2) <= DummyRank(CurSuit, 2) || !SafeFromRuffs(w, CurSuit))
         return;
     const i32 longer = SuitLongerThanDummy();
     if (longer == 0) return;
@@ -316,16 +310,16 @@ void MasterOverTheDummyLate(TWork& w)
 void SingletonOfPartnersSuit(TWork& w)
 {
     if ((TrickPos == 1 || CurSuit != Led()) && CurSuit != w.T && CurCardIdx > 0 && CursorCardPresent() &&
-        PartnerSuitSlot() == CurSuit && Exactly(CurSeat, CurSuit, 1) && D(CurSuit, 1) != 0 && !PartnerOutOfCurSuit() &&
+        PartnerSuitSlot() == CurSuit && Exactly(CurSeat, CurSuit, 1) && DummyRank(CurSuit, 1) != 0 && !PartnerOutOfCurSuit() &&
         SafeFromRuffs(w, CurSuit))
         ClearMarkAndNote(w);
 }
 
 void ShortHonourSuitEarly(TWork& w)
 {
-    const i32 top = C(CurSuit, 1);
+    const i32 top = OwnRank(CurSuit, 1);
     const bool shape = (Exactly(CurSeat, CurSuit, 3) && top == kQueen) || (Exactly(CurSeat, CurSuit, 4) && top == kJack);
-    if (w.CP < 5 && Played(CurSuit) == 0 && P(CurSuit, 1) < kJack && shape && CombinedSuitLen() < 6) {
+    if (w.CP < 5 && PlayedCountChecked(CurSuit) == 0 && PartnerSeatRank(CurSuit, 1) < kJack && shape && CombinedSuitLen() < 6) {
         ClearAndMark(w, CurSuit);
         Ask(w);
     }
@@ -342,7 +336,7 @@ void TwoWinnersBesideALongerSuit(TWork& w)
 
 void FreshSuitOfPartnersAceKing(TWork&)
 {
-    if ((HasMasterCard() || C(CurSuit, 1) + 1 == P(CurSuit, 1)) && PartnerTopIsWinner(false) &&
+    if ((HasMasterCard() || OwnRank(CurSuit, 1) + 1 == PartnerSeatRank(CurSuit, 1)) && PartnerTopIsWinner(false) &&
         Exactly(CurSeat, CurSuit, 2) && Holds(PartnerSeat(), CurSuit, 3) && FindFreshSuitPartnerAceKing()) {
         CurSuit = ChosenSuit;
         Lowest();
@@ -381,7 +375,7 @@ void FirstMarkingRules(TWork& w)
 bool SharedSuitSafeInTrumps(const TWork& w)
 {
     if (!SuitContract) return true;
-    return Led() == w.T && FindSharedSuitNoMaster() && Played(ChosenSuit) < 5 && !OppOutOfSuitOf(ChosenSuit) &&
+    return Led() == w.T && FindSharedSuitNoMaster() && PlayedCountChecked(ChosenSuit) < 5 && !OppOutOfSuitOf(ChosenSuit) &&
            !OppsHoldTopTrump();
 }
 
@@ -405,7 +399,7 @@ bool CallersPickStands(const TWork& w)
     const i32 cand = w.A.CandidateSuit;
     return !SuitContract && w.A.CallerPickedF && w.A.HoldSuit > 0 && w.A.HoldSuit == CurSuit && w.CP < 5 &&
            w.A.Pass == 5 && cand != 0 && CurrentTrick[1].Seat != CurSeat && VoidIn(Led()) && CurSuit > 0 &&
-           CurSuit != cand && CurSuit != Led() && Level() < 3;
+           CurSuit != cand && CurSuit != Led() && ContractLevel() < 3;
 }
 
 bool SharedSuitUnderPartnersTrick(TWork& w)
@@ -414,13 +408,13 @@ bool SharedSuitUnderPartnersTrick(TWork& w)
         ChosenSuit == Led() || ChosenSuit == KeepSuit || !PartnerWinsTrick())
         return false;
     const i32 cand = w.A.CandidateSuit, s0 = w.S0;
-    const bool queenUnderAce = ChosenSuit == cand && cand != s0 && !VoidIn(s0) && cand > 0 && C(cand, 2) == kQueen &&
-                               C(cand, 1) != kAce && P(cand, 1) != kAce && PlayedTop(cand, 1) != kAce;
+    const bool queenUnderAce = ChosenSuit == cand && cand != s0 && !VoidIn(s0) && cand > 0 && OwnRank(cand, 2) == kQueen &&
+                               OwnRank(cand, 1) != kAce && PartnerSeatRank(cand, 1) != kAce && PlayedRankOf(cand, 1) != kAce;
     const bool trumpsSafe =
         NtOrTaa(w) || (SuitContract && !w.TAA && WinningCard.Suit == w.T && SideSuitLenOf(w.T) + PlayedCount(true) >= 12 &&
                        (TrickPos == 4 || (TrickPos == 3 && RhoOutOfTrumps())));
-    const bool lowEntrySuit = ChosenSuit != s0 && !VoidIn(s0) && C(ChosenSuit, 1) >= kJack && P(s0, 1) < kTen &&
-                              C(s0, 1) < kTen && trumpsSafe;
+    const bool lowEntrySuit = ChosenSuit != s0 && !VoidIn(s0) && OwnRank(ChosenSuit, 1) >= kJack && PartnerSeatRank(s0, 1) < kTen &&
+                              OwnRank(s0, 1) < kTen && trumpsSafe;
     if (queenUnderAce) CurSuit = s0;
     else if (lowEntrySuit && IsOneOfTopFiveOut(ChosenSuit)) CurSuit = s0;
     else if (!CallersPickStands(w)) CurSuit = ChosenSuit;
@@ -430,12 +424,12 @@ bool SharedSuitUnderPartnersTrick(TWork& w)
 
 bool FreshSuitPlanWithSolidTrumps(TWork& w)
 {
-    if (TrickPos < 2 || CurSuit == Led() || CurSuit == w.T || Level() >= 6 || !SuitContract || w.TAA || !SolidTrumps ||
-        SideTrumpLen != 8 || C(w.T, 1) != 0 || !LhoOutOfTrumps() || !PartnerWinning(w) || !PartnerWinsTrick() ||
+    if (TrickPos < 2 || CurSuit == Led() || CurSuit == w.T || ContractLevel() >= 6 || !SuitContract || w.TAA || !SolidTrumps ||
+        SideTrumpLen != 8 || OwnRank(w.T, 1) != 0 || !LhoOutOfTrumps() || !PartnerWinning(w) || !PartnerWinsTrick() ||
         !FindSideSuitPartnerVoid())
         return false;
     if (OpeningLd.Suit != ChosenSuit || OpeningLd.Rank >= 5 || HasMasterIn(ChosenSuit) || PartnerTopIsWinner(true) ||
-        P(w.T, Held(CurSuit)) == 0 || !FindFreshSuitSideKings())
+        PartnerSeatRank(w.T, Held(CurSuit)) == 0 || !FindFreshSuitSideKings())
         return false;
     CurSuit = ChosenSuit;
     Lowest();
@@ -453,7 +447,7 @@ bool HighCandidateWithAnEntry(TWork& w)
         Holds(CurSeat, CurSuit, 3) || !VoidIn(Led()) || !PartnerWinning(w))
         return false;
     if (SuitContract && (Led() == w.T || OppsHoldTopTrump())) return false;
-    if (OppOutOfSuitOf(CurSuit) || FindSharedSuitNoMaster() || C(CurSuit, 1) < kKing || !PartnerWinsTrick() ||
+    if (OppOutOfSuitOf(CurSuit) || FindSharedSuitNoMaster() || OwnRank(CurSuit, 1) < kKing || !PartnerWinsTrick() ||
         !HasEntrySuitOutside(false))
         return false;
     Mark(w, CurSuit);
@@ -479,7 +473,7 @@ void PartnerWinningRules(TWork& w)
 // but not the queen, untouched, fitting, and kept out of the discards.
 bool LongSuitToRun(TWork& w, i32 x)
 {
-    return DummyShape.LongSuit == x && x != w.A.CandidateSuit && VoidIn(Led()) && Played(x) == 0 && w.A.Pass < 4 &&
+    return DummyShape.LongSuit == x && x != w.A.CandidateSuit && VoidIn(Led()) && PlayedCountChecked(x) == 0 && w.A.Pass < 4 &&
            x != CurSuit && !VoidIn(x) && x == LongFitSuit && Holds(CurSeat, x, 3) && Excluded(w, x) &&
            !PartnerDoubletonWinnerNoEntry(w);
 }
@@ -488,8 +482,8 @@ bool CursorOffTheLedSuit() { return CursorCardPresent() && CurSuit != Led(); }
 
 bool RecordLongSuitPlan(TWork& w)
 {
-    if (Level() >= 6 || TrickPos < 2 || SuitMemo != 0 || !CursorOffTheLedSuit() || SuitContract ||
-        P(Led(), 2) != kKing || SideHasMasterCard() || !FindLongSuitSideAKNoQ())
+    if (ContractLevel() >= 6 || TrickPos < 2 || SuitMemo != 0 || !CursorOffTheLedSuit() || SuitContract ||
+        PartnerSeatRank(Led(), 2) != kKing || SideHasMasterCard() || !FindLongSuitSideAKNoQ())
         return false;
     const i32 x = ChosenSuit;
     if (!Holds(w.Dummy, x, 5) || !LongSuitToRun(w, x)) return false;
@@ -501,7 +495,7 @@ bool RecordLongSuitPlan(TWork& w)
 
 bool LongSuitPlanStands(TWork& w)
 {
-    if (Level() >= 6 || TrickPos < 2 || SuitMemo == 0 || SuitMemo == ChosenSuit || SuitMemo == CurSuit ||
+    if (ContractLevel() >= 6 || TrickPos < 2 || SuitMemo == 0 || SuitMemo == ChosenSuit || SuitMemo == CurSuit ||
         !CursorOffTheLedSuit() || SuitContract || SideHasMasterCard() || !FindLongSuitSideAKNoQ())
         return false;
     const i32 x = ChosenSuit;
@@ -512,7 +506,7 @@ bool GuardSuitStands(TWork& w)
 {
     const i32 g = w.A.GuardSuit;
     if (TrickPos < 2 || SuitContract || !CursorOffTheLedSuit() || g <= 0 || g == CurSuit || g == Led() ||
-        C(g, 2) != kKing || P(g, 1) == 0 || CurSeat != w.Dummy || KeepSuit == g || LongFitSuit != g)
+        OwnRank(g, 2) != kKing || PartnerSeatRank(g, 1) == 0 || CurSeat != w.Dummy || KeepSuit == g || LongFitSuit != g)
         return false;
     return FindFreshSevenCardSuitPartnerWins() && ChosenSuit == CurSuit && FindSuitToCash(g) == 0;
 }
@@ -522,9 +516,9 @@ i32 LowestOfLongSuit(i32 x)
 {
     if (BidLetter == DummyLetter) {
         const i32 n = Counted(x);
-        return n > 0 ? C(x, n) : kAce + 1;
+        return n > 0 ? OwnRank(x, n) : kAce + 1;
     }
-    return C(x, Held(x));
+    return OwnRank(x, Held(x));
 }
 
 bool LongSuitStops(TWork& w, i32 x)
@@ -533,7 +527,7 @@ bool LongSuitStops(TWork& w, i32 x)
         return true;
     if (PartnerDoubletonWinnerNoEntry(w)) return true;
     if (NtOrTaa(w) && PartnerTopIsWinner(true) && Exactly(CurSeat, x, 1) && Excluded(w, x) &&
-        !PartnerLacksMasterOutside(x, false) && Holds(CurSeat, CurSuit, 2) && P(CurSuit, 1) == 0 &&
+        !PartnerLacksMasterOutside(x, false) && Holds(CurSeat, CurSuit, 2) && PartnerSeatRank(CurSuit, 1) == 0 &&
         HasMasterIn(CurSuit) && !HasTwoTopWinners())
         return true;
     if (DummyTwoSuitFinesseHold(w)) return true;
@@ -547,7 +541,7 @@ void SwitchToTheLongSuit(TWork& w)
     const i32 x = ChosenSuit;
     if (x == KeepSuit && CurSeat == w.Dummy && !SuitContract && DummyShape.LongSuit == x && HasMasterIn(x)) return;
     if (x == w.A.CandidateSuit && VoidIn(Led()) && w.A.Pass < 4) return;
-    if (x == CurSuit || VoidIn(x) || LowestOfLongSuit(x) >= kTen || PlayedTop(x, 2) == kKing || LongSuitStops(w, x))
+    if (x == CurSuit || VoidIn(x) || LowestOfLongSuit(x) >= kTen || PlayedRankOf(x, 2) == kKing || LongSuitStops(w, x))
         return;
     CurSuit = x;
     Lowest();
@@ -583,7 +577,7 @@ void DummysVoidSuitAfterTheMaster(TWork& w)
 
 void LongMasterSuitNothingToCash(TWork& w)
 {
-    if (w.A.Pass < 4 && !SuitContract && TrickPos >= 2 && VoidIn(Led()) && HasMasterCard() && C(CurSuit, 4) >= kTen &&
+    if (w.A.Pass < 4 && !SuitContract && TrickPos >= 2 && VoidIn(Led()) && HasMasterCard() && OwnRank(CurSuit, 4) >= kTen &&
         Holds(w.Dummy, CurSuit, 3) && FindSuitToCash(CurSuit) == 0) {
         ClearAndMark(w, CurSuit);
         Ask(w);
@@ -592,12 +586,12 @@ void LongMasterSuitNothingToCash(TWork& w)
 
 void PartnersPlanSuitAfterTheKing(TWork& w)
 {
-    if (w.A.Pass >= 4 || SuitContract || TrickPos < 2 || Level() != 3 || AvoidSuit != CurSuit ||
+    if (w.A.Pass >= 4 || SuitContract || TrickPos < 2 || ContractLevel() != 3 || AvoidSuit != CurSuit ||
         WinningCard.Suit == CurSuit || PlanSuits[1] != CurSuit || LeadPlan.DefSuit != CurSuit ||
         LeadPlan.DefSeat != w.Partner || LeadPlan.DefMark)
         return;
     if (DealtRankOf(CurSuit, 1) != kQueen || DealtRankOf(CurSuit, 3) != kTen || DealtCountOf(CurSuit) < 5 ||
-        C(CurSuit, 1) < kTen || C(CurSuit, 3) < kEight || D(CurSuit, 1) >= kTen || PlayedTop(CurSuit, 2) != kKing)
+        OwnRank(CurSuit, 1) < kTen || OwnRank(CurSuit, 3) < kEight || DummyRank(CurSuit, 1) >= kTen || PlayedRankOf(CurSuit, 2) != kKing)
         return;
     if (DefeatsContractWith(4) || (!PartnerWinning(w) && DefeatsContractWith(3))) {
         ClearAndMark(w, CurSuit);
@@ -634,9 +628,9 @@ void HighCardOverTheDummysEqualLength(TWork& w)
 {
     if (*w.Retry || w.A.Pass >= 3 || !w.Def || TrickPos < 2 || !VoidIn(Led()) || Counted(CurSuit) != Held(CurSuit))
         return;
-    const i32 top = C(CurSuit, 1);
-    if (top <= D(CurSuit, 1) || top < kQueen || D(CurSuit, 1) < kJack || Played(CurSuit) >= 8 ||
-        PlayedTop(CurSuit, 2) >= top || (OppOutOfCurSuit() && SuitContract))
+    const i32 top = OwnRank(CurSuit, 1);
+    if (top <= DummyRank(CurSuit, 1) || top < kQueen || DummyRank(CurSuit, 1) < kJack || PlayedCountChecked(CurSuit) >= 8 ||
+        PlayedRankOf(CurSuit, 2) >= top || (OppOutOfCurSuit() && SuitContract))
         return;
     AvoidSuit = CurSuit;
     ClearAndMark(w, CurSuit);
@@ -660,8 +654,8 @@ void LaterMarkingRules(TWork& w)
 bool KeepQueenJackTakeLongSuit(TWork& w)
 {
     if (*w.Retry || w.A.Pass >= 4 || w.Def || TrickPos < 3 || !VoidIn(Led()) || !PartnerWinning(w) ||
-        !PartnerWinsTrick() || !Exactly(CurSeat, CurSuit, 3) || C(CurSuit, 1) != kQueen || C(CurSuit, 2) != kJack ||
-        PlayedTop(CurSuit, 1) >= kJack || SideDealtTopHonours(CurSuit, true) || !FindLongSuitPartnerWinsLowTop())
+        !PartnerWinsTrick() || !Exactly(CurSeat, CurSuit, 3) || OwnRank(CurSuit, 1) != kQueen || OwnRank(CurSuit, 2) != kJack ||
+        PlayedRankOf(CurSuit, 1) >= kJack || SideDealtTopHonours(CurSuit, true) || !FindLongSuitPartnerWinsLowTop())
         return false;
     KeepSuit = CurSuit;
     CurSuit = ChosenSuit;
@@ -673,8 +667,8 @@ bool KeepCandidateTakeSolidLongSuit(TWork& w)
 {
     const i32 cand = w.A.CandidateSuit, ls = w.LS;
     if (*w.Retry || w.A.Pass >= 4 || w.Def || TrickPos < 3 || !VoidIn(Led()) || PartnerWinning(w) || cand == 0 ||
-        cand != CurSuit || !Holds(w.Partner, cand, 3) || P(cand, 1) >= kTen || Played(cand) != 0 ||
-        LongestSuitLen() < 6 || ls == w.T || !HasMasterIn(ls) || Played(ls) != 0 || !SideDealtTopHonours(ls, true))
+        cand != CurSuit || !Holds(w.Partner, cand, 3) || PartnerSeatRank(cand, 1) >= kTen || PlayedCountChecked(cand) != 0 ||
+        LongestSuitLen() < 6 || ls == w.T || !HasMasterIn(ls) || PlayedCountChecked(ls) != 0 || !SideDealtTopHonours(ls, true))
         return false;
     KeepSuit = CurSuit;
     CurSuit = ls;
@@ -686,9 +680,9 @@ bool KeepSuitTakeRunningLongSuit(TWork& w)
 {
     const i32 ls = w.LS;
     if (*w.Retry || SuitContract || w.A.Pass >= 4 || w.Def || TrickPos < 2 || !VoidIn(Led()) || PartnerWinning(w) ||
-        Played(CurSuit) != 0 || !PartnerMatchesLength() || LongestSuitLen() < 5 || CombinedSuitLen() < 8 ||
-        SideSuitLenOf(ls) + 2 >= CombinedSuitLen() || P(ls, 1) == 0 || !HasMasterIn(ls) || Played(ls) != 4 ||
-        SideDealtTopHonours(ls, true) || C(ls, CurSeatSuitLenOf(ls)) >= kTen)
+        PlayedCountChecked(CurSuit) != 0 || !PartnerMatchesLength() || LongestSuitLen() < 5 || CombinedSuitLen() < 8 ||
+        SideSuitLenOf(ls) + 2 >= CombinedSuitLen() || PartnerSeatRank(ls, 1) == 0 || !HasMasterIn(ls) || PlayedCountChecked(ls) != 4 ||
+        SideDealtTopHonours(ls, true) || OwnRank(ls, CurSeatSuitLenOf(ls)) >= kTen)
         return false;
     KeepSuit = CurSuit;
     CurSuit = ls;
@@ -699,10 +693,10 @@ bool KeepSuitTakeRunningLongSuit(TWork& w)
 bool DefenderShortSuitAfterFourRounds(TWork& w)
 {
     if (*w.Retry || SuitContract || w.A.Pass >= 3 || !w.Def || TrickPos < 2 || !VoidIn(Led()) || !HasMasterCard() ||
-        C(CurSuit, 1) != kAce || C(CurSuit, 3) < kJack || Holds(w.Dummy, CurSuit, 4) || Played(CurSuit) != 0)
+        OwnRank(CurSuit, 1) != kAce || OwnRank(CurSuit, 3) < kJack || Holds(w.Dummy, CurSuit, 4) || PlayedCountChecked(CurSuit) != 0)
         return false;
     const i32 v = CountedShortestSideSuit();
-    if (v <= 0 || Played(v) != 4 || v != w.LS || HasMasterIn(v) || C(v, Held(CurSuit)) >= kFive ||
+    if (v <= 0 || PlayedCountChecked(v) != 4 || v != w.LS || HasMasterIn(v) || OwnRank(v, Held(CurSuit)) >= kFive ||
         DummyShape.LongSuit <= 0 || DummyMasterSuit(DummyShape.LongSuit) <= 0)
         return false;
     CurSuit = w.LS;
@@ -715,7 +709,7 @@ bool DefenderCashesTowardTheSetting(TWork& w)
 {
     const i32 held = Held(CurSuit);
     if (*w.Retry || w.A.CandidateSuit <= 0 || SuitContract || w.A.Pass >= 3 || !w.Def || TrickPos < 2 ||
-        !VoidIn(Led()) || !HasMasterCard() || Played(CurSuit) + held < 12 || !DefeatsContractWith(held + 1) ||
+        !VoidIn(Led()) || !HasMasterCard() || PlayedCountChecked(CurSuit) + held < 12 || !DefeatsContractWith(held + 1) ||
         !FindSuitDummyTopTwoHigher(w.A.CandidateSuit))
         return false;
     AvoidSuit = CurSuit;
@@ -729,8 +723,8 @@ bool DefenderCashesTowardTheSetting(TWork& w)
 
 bool KeepTheLastMasterShortOfTricks(TWork& w)
 {
-    if (*w.Retry || !NtOrTaa(w) || w.A.Pass >= 3 || w.Def || TrickPos < 2 || P(CurSuit, 1) == 0 ||
-        Played(CurSuit) + SideSuitLen() < 12 || !HasMasterCard() || MakesContractWith(1) || !FindSharedSuitNoMaster() ||
+    if (*w.Retry || !NtOrTaa(w) || w.A.Pass >= 3 || w.Def || TrickPos < 2 || PartnerSeatRank(CurSuit, 1) == 0 ||
+        PlayedCountChecked(CurSuit) + SideSuitLen() < 12 || !HasMasterCard() || MakesContractWith(1) || !FindSharedSuitNoMaster() ||
         !ChooseLowestCd())
         return false;
     CurSuit = ChosenSuit;
@@ -742,7 +736,7 @@ bool TrumpDiscardOverPartnersTrick(TWork& w)
 {
     if (w.A.Pass < 2 || !SuitContract || DiscardSuit != w.T || TrickPos != 4 || !PartnerWinning(w)) return false;
     const i32 ls = w.LS;
-    if (ls != w.T && ls != 0 && !VoidIn(ls) && C(ls, LowestSlotOf(CurSeat, ls)) < kNine) {
+    if (ls != w.T && ls != 0 && !VoidIn(ls) && OwnRank(ls, LowestSlotOf(CurSeat, ls)) < kNine) {
         CurSuit = ls;
         CurCardIdx = Held(ls);
     }
@@ -752,9 +746,9 @@ bool TrumpDiscardOverPartnersTrick(TWork& w)
 bool CandidateBesidePartnersRuffs(TWork& w)
 {
     const i32 cand = w.A.CandidateSuit;
-    if (w.A.Pass >= 4 || !Started() || CurSuit == Led() || !SuitContract || !w.TAA || !Exactly(w.Partner, CurSuit, 2) ||
-        P(CurSuit, 1) >= kTen || !Holds(CurSeat, CurSuit, 3) || !HasMasterCard() || HasTwoTopWinners() || *w.Retry ||
-        cand <= 0 || !Holds(w.Partner, cand, 3) || P(cand, 1) >= kTen || !FindVoidSideSuit() || P(ChosenSuit, 1) != 0 ||
+    if (w.A.Pass >= 4 || !TrickStarted() || CurSuit == Led() || !SuitContract || !w.TAA || !Exactly(w.Partner, CurSuit, 2) ||
+        PartnerSeatRank(CurSuit, 1) >= kTen || !Holds(CurSeat, CurSuit, 3) || !HasMasterCard() || HasTwoTopWinners() || *w.Retry ||
+        cand <= 0 || !Holds(w.Partner, cand, 3) || PartnerSeatRank(cand, 1) >= kTen || !FindVoidSideSuit() || PartnerSeatRank(ChosenSuit, 1) != 0 ||
         !Holds(w.Partner, w.T, 2) || !Holds(CurSeat, w.T, 2))
         return false;
     CurSuit = cand;
@@ -762,12 +756,12 @@ bool CandidateBesidePartnersRuffs(TWork& w)
     return true;
 }
 
-bool SideSuitOpen(const TWork& w) { return Started() && CurSuit != Led() && CurSuit != w.T; }
+bool SideSuitOpen(const TWork& w) { return TrickStarted() && CurSuit != Led() && CurSuit != w.T; }
 
 bool DefendersSingletonMaster(TWork& w)
 {
     if (!w.Def || w.A.Pass >= 4 || !SideSuitOpen(w) || !HasMasterIn(CurSuit) || !Exactly(CurSeat, CurSuit, 1) ||
-        OppOutOfCurSuit() || Played(CurSuit) + 1 >= 13)
+        OppOutOfCurSuit() || PlayedCountChecked(CurSuit) + 1 >= 13)
         return false;
     Ask(w);
     ClearAndMark(w, CurSuit);
@@ -776,8 +770,8 @@ bool DefendersSingletonMaster(TWork& w)
 
 bool SingletonBesidePartnersLength(TWork& w)
 {
-    if (TrickMargin <= 0 || w.Def || w.A.Pass >= 4 || !SideSuitOpen(w) || P(CurSuit, 1) == 0 || !HasMasterIn(CurSuit) ||
-        !PartnerShorterInSuit() || !FindSideSingleton() || P(ChosenSuit, 1) == 0 || HasMasterIn(ChosenSuit) ||
+    if (TrickMargin <= 0 || w.Def || w.A.Pass >= 4 || !SideSuitOpen(w) || PartnerSeatRank(CurSuit, 1) == 0 || !HasMasterIn(CurSuit) ||
+        !PartnerShorterInSuit() || !FindSideSingleton() || PartnerSeatRank(ChosenSuit, 1) == 0 || HasMasterIn(ChosenSuit) ||
         PartnerTopIsWinner(true))
         return false;
     CurSuit = ChosenSuit;
@@ -796,8 +790,8 @@ bool SharedSuitWithOneMaster(TWork& w)
 
 bool DefendersQueenThird(TWork& w)
 {
-    if (!w.Def || w.A.Pass >= 4 || !SideSuitOpen(w) || !Exactly(CurSeat, CurSuit, 3) || C(CurSuit, 1) != kQueen ||
-        Played(CurSuit) != 0)
+    if (!w.Def || w.A.Pass >= 4 || !SideSuitOpen(w) || !Exactly(CurSeat, CurSuit, 3) || OwnRank(CurSuit, 1) != kQueen ||
+        PlayedCountChecked(CurSuit) != 0)
         return false;
     Ask(w);
     ClearAndMark(w, CurSuit);
@@ -806,11 +800,11 @@ bool DefendersQueenThird(TWork& w)
 
 bool DoubletonBesidePartnersKing(TWork& w)
 {
-    if (w.Def || w.A.Pass >= 4 || SuitContract || !Started() || CurSuit == Led() || !Holds(CurSeat, CurSuit, 4) ||
-        !Holds(w.Partner, CurSuit, 3) || P(CurSuit, 2) != kKing || Played(CurSuit) != 0 || !FindVoidSideSuit())
+    if (w.Def || w.A.Pass >= 4 || SuitContract || !TrickStarted() || CurSuit == Led() || !Holds(CurSeat, CurSuit, 4) ||
+        !Holds(w.Partner, CurSuit, 3) || PartnerSeatRank(CurSuit, 2) != kKing || PlayedCountChecked(CurSuit) != 0 || !FindVoidSideSuit())
         return false;
     const i32 l = LongestSideLongSuit(true);
-    if (l <= 0 || C(l, 3) != kQueen || !Exactly(w.Partner, l, 1) || !FindDoubletonPartnerLongWinner()) return false;
+    if (l <= 0 || OwnRank(l, 3) != kQueen || !Exactly(w.Partner, l, 1) || !FindDoubletonPartnerLongWinner()) return false;
     CurSuit = ChosenSuit;
     CurCardIdx = Held(CurSuit);
     return true;
@@ -818,8 +812,8 @@ bool DoubletonBesidePartnersKing(TWork& w)
 
 bool CashingSuitThirdNotQueen(TWork& w)
 {
-    if (w.Def || w.A.Pass >= 4 || !NtOrTaa(w) || !Started() || CurSuit == Led() || !Holds(CurSeat, CurSuit, 4) ||
-        P(CurSuit, 1) != 0 || !HasMasterCard() || !HasTwoTopWinners() || !HasThreeTopWinners() ||
+    if (w.Def || w.A.Pass >= 4 || !NtOrTaa(w) || !TrickStarted() || CurSuit == Led() || !Holds(CurSeat, CurSuit, 4) ||
+        PartnerSeatRank(CurSuit, 1) != 0 || !HasMasterCard() || !HasTwoTopWinners() || !HasThreeTopWinners() ||
         FindSuitToCash(CurSuit) <= 0)
         return false;
     const i32 x = FirstSuitThirdNotQueen();
@@ -831,9 +825,9 @@ bool CashingSuitThirdNotQueen(TWork& w)
 
 bool DummysLongMasterSuitPlan(TWork& w)
 {
-    if (w.Def || !SuitContract || w.A.Pass >= 4 || w.LS <= 0 || !w.TAA || w.LS == w.T || !Started() ||
+    if (w.Def || !SuitContract || w.A.Pass >= 4 || w.LS <= 0 || !w.TAA || w.LS == w.T || !TrickStarted() ||
         CurSuit == Led() || CurSeat != w.Dummy || !Holds(CurSeat, CurSuit, 5) || !Holds(w.Partner, CurSuit, 2) ||
-        P(w.T, 1) == 0 || !HasMasterCard() || !HasTwoTopWinners() || FindSuitToCash(CurSuit) != 0 || !TwoSuits(w))
+        PartnerSeatRank(w.T, 1) == 0 || !HasMasterCard() || !HasTwoTopWinners() || FindSuitToCash(CurSuit) != 0 || !TwoSuits(w))
         return false;
     const i32 x = FirstSuitThirdNotQueen();
     if (x == 0) return false;
@@ -847,12 +841,12 @@ bool DummysLongMasterSuitPlan(TWork& w)
 
 bool GuardedMinorHonourInNotrump(TWork& w)
 {
-    const i32 top = C(CurSuit, 1), high = PlayedTop(CurSuit, 1);
+    const i32 top = OwnRank(CurSuit, 1), high = PlayedRankOf(CurSuit, 1);
     if (!w.Def || SuitContract || (CurSuit != kClubs && CurSuit != kDiamonds) || DummySuitLenOf(CurSuit) >= Held(CurSuit) ||
         (top != kQueen && top != kKing))
         return false;
     if (high >= kQueen && AreRanksEquivalentWithDummy(high, top)) return false;
-    if (PartnerSignalledEncourage() || C(CurSuit, Held(CurSuit)) <= D(CurSuit, 1) || w.CP < 6) return false;
+    if (PartnerSignalledEncourage() || OwnRank(CurSuit, Held(CurSuit)) <= DummyRank(CurSuit, 1) || w.CP < 6) return false;
     if (!(DummySuitLenOf(kSpades) + 1 < SpadeLen || DummySuitLenOf(kHearts) + 1 < HeartLen)) return false;
     Ask(w);
     ClearAndMark(w, CurSuit);
@@ -862,9 +856,9 @@ bool GuardedMinorHonourInNotrump(TWork& w)
 bool SlamDummysShortLongSuit(TWork& w)
 {
     const i32 hold = w.A.HoldSuit, ch = ChosenSuit;
-    if (!Prefs.Advanced || Level() < 6 || w.CP != 0 || w.Def || SuitContract || hold <= 0 || CurSuit <= 0 ||
+    if (!Prefs.Advanced || ContractLevel() < 6 || w.CP != 0 || w.Def || SuitContract || hold <= 0 || CurSuit <= 0 ||
         CurSuit == hold || ch <= 0 || ch == CurSuit || ch == hold || !IsChosenSuitSideLong() ||
-        ch != DummyShape.LongSuit || C(ch, LowestSlotOf(CurSeat, ch)) >= kTen || CombinedSuitLenOf(ch) >= 8 ||
+        ch != DummyShape.LongSuit || OwnRank(ch, LowestSlotOf(CurSeat, ch)) >= kTen || CombinedSuitLenOf(ch) >= 8 ||
         CombinedSuitLenOf(ch) > CombinedSuitLenOf(hold) || Holds(w.Partner, ch, 3))
         return false;
     CurSuit = ch;
@@ -875,7 +869,7 @@ bool SlamDummysShortLongSuit(TWork& w)
 bool SlamAceQueenJackSuit(TWork& w)
 {
     if (!Prefs.Advanced || w.A.Pass < 4 || !FindVoidSideSuit() || !Holds(w.Partner, ChosenSuit, 2) ||
-        !PartnerTopIsWinner(true) || PartnerHasTwoTopWinnersInChosenSuit() || Level() < 6 || w.CP >= 5 || w.Def ||
+        !PartnerTopIsWinner(true) || PartnerHasTwoTopWinnersInChosenSuit() || ContractLevel() < 6 || w.CP >= 5 || w.Def ||
         !SuitContract || w.A.HoldSuit != 0 || CurSuit <= 0 || !IsCurSuitSideLong() || CursorCard() >= kTen ||
         CombinedSuitLenOf(CurSuit) >= 8 || !SideDealtTopHonours(CurSuit, false) || !FindAceQueenJackSuitKingOut())
         return false;
@@ -886,7 +880,7 @@ bool SlamAceQueenJackSuit(TWork& w)
 
 bool OpponentsVoidSuitWithoutMaster(TWork& w)
 {
-    if (TrickPos < 2 || !w.Def || !NtOrTaa(w) || D(CurSuit, 1) != 0 || Played(CurSuit) + Held(CurSuit) >= 13 ||
+    if (TrickPos < 2 || !w.Def || !NtOrTaa(w) || DummyRank(CurSuit, 1) != 0 || PlayedCountChecked(CurSuit) + Held(CurSuit) >= 13 ||
         !PartnerOutOfCurSuit() || !FindOppsVoidSuitNoMaster())
         return false;
     CurSuit = ChosenSuit;
@@ -897,8 +891,8 @@ bool OpponentsVoidSuitWithoutMaster(TWork& w)
 bool AvoidTheDummysMasterSuit(TWork& w)
 {
     if (TrickPos < 2 || !w.Def || CurSuit <= 0 || SuitContract || AvoidSuit == CurSuit || DummyShape.LongSuit <= 0 ||
-        DummyMasterSuit(DummyShape.LongSuit) != 0 || !DummyHasMasterCard() || Played(CurSuit) >= 3 ||
-        DealtCountOf(CurSuit) < 3 || DealtRankOf(CurSuit, 2) <= D(CurSuit, 2))
+        DummyMasterSuit(DummyShape.LongSuit) != 0 || !DummyHasMasterCard() || PlayedCountChecked(CurSuit) >= 3 ||
+        DealtCountOf(CurSuit) < 3 || DealtRankOf(CurSuit, 2) <= DummyRank(CurSuit, 2))
         return false;
     AvoidSuit = CurSuit;
     ClearAndMark(w, CurSuit);
@@ -909,8 +903,8 @@ bool AvoidTheDummysMasterSuit(TWork& w)
 bool AvoidTheDummysSequence(TWork& w)
 {
     if (TrickPos != 1 || !w.Def || CurSuit <= 0 || SuitContract || AvoidSuit == CurSuit || !DummyHasMasterCard() ||
-        !Holds(w.Dummy, CurSuit, 2) || !AreRanksEquivalentWithDummy(D(CurSuit, 1), D(CurSuit, 2)) || VoidIn(CurSuit) ||
-        DealtRankOf(CurSuit, 1) >= D(CurSuit, 2))
+        !Holds(w.Dummy, CurSuit, 2) || !AreRanksEquivalentWithDummy(DummyRank(CurSuit, 1), DummyRank(CurSuit, 2)) || VoidIn(CurSuit) ||
+        DealtRankOf(CurSuit, 1) >= DummyRank(CurSuit, 2))
         return false;
     AvoidSuit = CurSuit;
     ClearAndMark(w, CurSuit);
@@ -920,7 +914,7 @@ bool AvoidTheDummysSequence(TWork& w)
 
 bool TopOfALowDoubleton(TWork& w)
 {
-    if (w.CP >= 8 || !Exactly(CurSeat, CurSuit, 2) || C(CurSuit, 1) >= kQueen) return false;
+    if (w.CP >= 8 || !Exactly(CurSeat, CurSuit, 2) || OwnRank(CurSuit, 1) >= kQueen) return false;
     if (w.Def && NtOrTaa(w) && HasMasterCard() && !OppsOutOfSuit(false)) return false;
     CurCardIdx = 1;
     return true;
@@ -929,8 +923,8 @@ bool TopOfALowDoubleton(TWork& w)
 bool DummysLongSuitWithAnEntry(TWork& w)
 {
     if (SuitContract || TrickPos < 2 || w.Def || CurSeat != w.Dummy || CurSuit == w.A.CandidateSuit ||
-        CurSuit != DummyShape.LongSuit || Holds(w.Partner, CurSuit, 2) || P(CurSuit, 1) < kTen ||
-        C(CurSuit, 2) < kTen || !Holds(CurSeat, CurSuit, 5) || Played(CurSuit) < 4 || PlayedTop(CurSuit, 2) < kTen ||
+        CurSuit != DummyShape.LongSuit || Holds(w.Partner, CurSuit, 2) || PartnerSeatRank(CurSuit, 1) < kTen ||
+        OwnRank(CurSuit, 2) < kTen || !Holds(CurSeat, CurSuit, 5) || PlayedCountChecked(CurSuit) < 4 || PlayedRankOf(CurSuit, 2) < kTen ||
         !VoidIn(Led()) || PartnerWinning(w) || OppOutOfSuitOf(CurSuit) || FindSharedSuitNoMaster() ||
         OppsDefeatWith(1, false) || !PartnerTopIsWinner(false) || !HasEntrySuitOutside(false))
         return false;
@@ -954,7 +948,7 @@ bool GuardSuitBesidePartnersLead(TWork& w)
 {
     const i32 g = w.A.GuardSuit;
     if (SuitContract || TrickPos < 2 || !w.Def || CurSuit <= 0 || OpeningLd.Leader != PartnerLetter() ||
-        OpeningLd.Suit != CurSuit || OpeningLd.Rank >= 5 || PlayedTop(CurSuit, 2) >= kTen || C(CurSuit, 2) < kTen ||
+        OpeningLd.Suit != CurSuit || OpeningLd.Rank >= 5 || PlayedRankOf(CurSuit, 2) >= kTen || OwnRank(CurSuit, 2) < kTen ||
         DealtCountOf(CurSuit) < 4 || g <= 0 || g == CurSuit || g == AvoidSuit || !FindTwoTopHonoursSuit() ||
         ChosenSuit != g)
         return false;
@@ -966,10 +960,10 @@ bool GuardSuitBesidePartnersLead(TWork& w)
 bool NineOrTenUnderTheTopHonour(TWork& w)
 {
     const i32 led = Led();
-    if (!Prefs.Advanced || w.A.Pass >= 4 || TrickMargin <= 0 || Level() != 3 || SuitContract || TrickPos != 2 ||
-        !VoidIn(led) || P(led, 1) != 0 || OpeningLd.Suit != led || OpeningLd.Rank >= 3 || OppOutOfCurSuit() || w.Def ||
-        CurSuit <= 0 || Played(CurSuit) < 4 || P(CurSuit, 1) < kNine || P(CurSuit, 1) >= kJack ||
-        Holds(CurSeat, CurSuit, 3) || C(CurSuit, 2) < kNine || C(CurSuit, 2) >= kJack ||
+    if (!Prefs.Advanced || w.A.Pass >= 4 || TrickMargin <= 0 || ContractLevel() != 3 || SuitContract || TrickPos != 2 ||
+        !VoidIn(led) || PartnerSeatRank(led, 1) != 0 || OpeningLd.Suit != led || OpeningLd.Rank >= 3 || OppOutOfCurSuit() || w.Def ||
+        CurSuit <= 0 || PlayedCountChecked(CurSuit) < 4 || PartnerSeatRank(CurSuit, 1) < kNine || PartnerSeatRank(CurSuit, 1) >= kJack ||
+        Holds(CurSeat, CurSuit, 3) || OwnRank(CurSuit, 2) < kNine || OwnRank(CurSuit, 2) >= kJack ||
         !(HasMasterCard() || PartnerTopIsWinner(false)) || !IsOneTopHonourOut(true, false))
         return false;
     ClearAndMark(w, CurSuit);
@@ -979,8 +973,8 @@ bool NineOrTenUnderTheTopHonour(TWork& w)
 
 bool MinorHonoursBesidePartnersLength(TWork& w)
 {
-    if (w.Def || SuitContract || (CurSuit != kClubs && CurSuit != kDiamonds) || C(CurSuit, 2) < kJack ||
-        PlayedTop(CurSuit, 1) >= kQueen || !VoidIn(Led()) || !Holds(w.Partner, CurSuit, 3) || P(CurSuit, 1) < kQueen)
+    if (w.Def || SuitContract || (CurSuit != kClubs && CurSuit != kDiamonds) || OwnRank(CurSuit, 2) < kJack ||
+        PlayedRankOf(CurSuit, 1) >= kQueen || !VoidIn(Led()) || !Holds(w.Partner, CurSuit, 3) || PartnerSeatRank(CurSuit, 1) < kQueen)
         return false;
     if (DiscardSuit == CurSuit && TwoSuits(w)) return false;
     Mark(w, CurSuit);
@@ -991,7 +985,7 @@ bool MinorHonoursBesidePartnersLength(TWork& w)
 bool SlamSharedSuitWithAMargin(TWork& w)
 {
     const i32 cand = w.A.CandidateSuit;
-    if (w.Def || TrickPos < 2 || SuitContract || w.A.Pass >= 4 || TrickMargin < 2 || Level() != 6 || CurSuit != cand ||
+    if (w.Def || TrickPos < 2 || SuitContract || w.A.Pass >= 4 || TrickMargin < 2 || ContractLevel() != 6 || CurSuit != cand ||
         !Holds(CurSeat, cand, 2) || !FindSharedSuitNoMaster())
         return false;
     CurSuit = ChosenSuit;
@@ -1001,11 +995,11 @@ bool SlamSharedSuitWithAMargin(TWork& w)
 
 bool DefendersPlanAgainstTheDummysSingleton(TWork& w)
 {
-    if (TrickPos < 2 || !w.Def || SuitContract || CurSuit == Led() || w.CP < 7 || Level() >= 4 ||
-        !Holds(w.Dummy, CurSuit, 2) || C(CurSuit, 2) <= D(CurSuit, 2))
+    if (TrickPos < 2 || !w.Def || SuitContract || CurSuit == Led() || w.CP < 7 || ContractLevel() >= 4 ||
+        !Holds(w.Dummy, CurSuit, 2) || OwnRank(CurSuit, 2) <= DummyRank(CurSuit, 2))
         return false;
     if (TwoSuits(w)) {
-        const auto dummyOver = [](i32 s) { return D(s, 1) == 0 || D(s, 1) > C(s, 1); };
+        const auto dummyOver = [](i32 s) { return DummyRank(s, 1) == 0 || DummyRank(s, 1) > OwnRank(s, 1); };
         if (!dummyOver(w.PairA) && !dummyOver(w.PairB)) return false;
     }
     if (!DummyLoneSingletonMaster() || ChooseLowOrTopCd() == 0) return false;
@@ -1019,8 +1013,8 @@ bool MasterDoubletonBesideAMinorBid(TWork& w)
 {
     if (TrickPos < 2 || w.Def || SuitContract || SideFirstBidSuit() < kClubs || CurSuit == Led() ||
         Excluded(w, CurSuit) || CurSuit == DummyShape.LongSuit || !HasMasterCard() || PartnerTopIsWinner(false) ||
-        !Exactly(CurSeat, CurSuit, 2) || !Holds(w.Partner, CurSuit, 2) || P(CurSuit, 1) != kJack ||
-        RankAccountedFor(P(CurSuit, 1) + 1) || PartnerLacksMasterOutside(CurSuit, true) || !ChooseLowestCd())
+        !Exactly(CurSeat, CurSuit, 2) || !Holds(w.Partner, CurSuit, 2) || PartnerSeatRank(CurSuit, 1) != kJack ||
+        RankAccountedFor(PartnerSeatRank(CurSuit, 1) + 1) || PartnerLacksMasterOutside(CurSuit, true) || !ChooseLowestCd())
         return false;
     CurSuit = ChosenSuit;
     CurCardIdx = CurSeatSuitLenOf(CurSuit);

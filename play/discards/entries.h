@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+#include "play/following/entries.h"
 
 namespace kestrix {
 
@@ -23,5 +24,8 @@ bool ChooseDiscard();
 void LowCardOrDiscardRules(bool& Done);
 
 void TrumpOrDiscardRules(bool& Done);
+
+// Discards by the discard choice and plays the card; true when it found one.
+inline bool DiscardAndPlay(bool& D) { if (!ChooseDiscard()) return false; PlayChosenCard(D); return true; }
 
 } // namespace kestrix

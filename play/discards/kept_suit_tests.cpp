@@ -12,17 +12,11 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Len(i32 seat, i32 s)
-{
-    i32 n = 0;
-    while (n < 13 && RankOf(seat, s, n + 1) != 0) ++n;
-    return n;
-}
 
 bool MasterIn(i32 s)
 {
@@ -41,7 +35,7 @@ i32 HeldHonourPoints(i32 s)
 
 } // namespace
 
-i32 LowestSlotInCurSuit() { return Len(CurSeat, CurSuit); }
+i32 LowestSlotInCurSuit() { return HeldByRanks(CurSeat, CurSuit); }
 
 i32 OtherSuitHeld()
 {
@@ -80,7 +74,7 @@ bool BeatDummyOnlySuit()
         if (s == only || !HoldsAtLeast(CurSeat, s, 1)) continue;
         ChosenSuit = s;
         CurSuit = s;
-        CurCardIdx = Len(CurSeat, s);
+        CurCardIdx = HeldByRanks(CurSeat, s);
         return true;
     }
     return false;
@@ -105,7 +99,7 @@ bool DefenderKeepSuitChoice()
     const i32 d = DummySeat();
     // The suit with more cards to spare over the dummy's length can give
     // one; on equal spares the honours are kept.
-    const i32 spareA = Len(CurSeat, a) - Len(d, a), spareB = Len(CurSeat, b) - Len(d, b);
+    const i32 spareA = HeldByRanks(CurSeat, a) - HeldByRanks(d, a), spareB = HeldByRanks(CurSeat, b) - HeldByRanks(d, b);
     if (spareA != spareB) {
         ChosenSuit = spareA > spareB ? a : b;
         return true;
@@ -132,7 +126,7 @@ bool PreferMasterDoubletonSuit()
 bool TopVsDummySecondEqualLength()
 {
     const i32 d = DummySeat(), s = CurSuit;
-    if (!IsSuit(s) || Len(d, s) != Len(BidSeat, s)) return false;
+    if (!IsSuit(s) || HeldByRanks(d, s) != HeldByRanks(BidSeat, s)) return false;
     const i32 top = RankOf(CurSeat, s, 1), second = RankOf(CurSeat, s, 2), dummy2 = RankOf(d, s, 2);
     return (top == kAce && dummy2 < second) || ((top == kQueen || top == kKing) && dummy2 > second);
 }
@@ -144,7 +138,7 @@ bool MarkKeepCashableSuit()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (!PartnerShowedOut(s) || !HasMasterCard()) continue;
-        const i32 out = 13 - Len(CurSeat, s) - PlayedCountOf(s);
+        const i32 out = 13 - HeldByRanks(CurSeat, s) - PlayedCountOf(s);
         if (out == 1 || (out == 2 && HasTwoTopWinners()) || (out == 3 && HasThreeTopWinners())) {
             DiscardSuit = s;
             set = true;
@@ -161,7 +155,7 @@ void NoteNTKeepSuits(Arr<bool, 1, 4>& keep)
     OppThirdBid(third);
     if (OppOpenedWeakTwo() && first.Level == '2' && first.Strain == 'c') {
         const i32 s = LetterToSuit(third.Strain);
-        if (IsSuit(s) && !(HoldsAtLeast(CurSeat, s, 1) && PlayedCountOf(s) + Len(CurSeat, s) >= 12)) keep[s] = true;
+        if (IsSuit(s) && !(HoldsAtLeast(CurSeat, s, 1) && PlayedCountOf(s) + HeldByRanks(CurSeat, s) >= 12)) keep[s] = true;
     }
     for (i32 s = 1; s <= 4; ++s) {
         if (HonourCountdownOf(CurSeat, s) <= 0) continue;
@@ -213,10 +207,10 @@ void DummyVoidPairPlay(i32 restoreSuit, const Arr<bool, 1, 4>& marks, bool& flag
         const i32 other = chosen == a ? b : a;
         CurSuit = other;
         const bool otherLive = CountedSuitLen(true) == 0 && PartnerOutOfCurSuit() &&
-                               PlayedCountOf(other) + Len(CurSeat, other) < 13 && HasMasterCard();
+                               PlayedCountOf(other) + HeldByRanks(CurSeat, other) < 13 && HasMasterCard();
         CurSuit = chosen;
         if (otherLive) {
-            CurCardIdx = Len(CurSeat, chosen);
+            CurCardIdx = HeldByRanks(CurSeat, chosen);
             RestoreLedMarksAndPlay(marks[kSpades], marks[kHearts], marks[kDiamonds], marks[kClubs], Done);
             return;
         }

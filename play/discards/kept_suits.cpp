@@ -22,6 +22,7 @@
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/top_winners.h"
 #include "play/discards/low_card_work.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -29,19 +30,14 @@ namespace {
 
 TLowCardWork& W = LowCardWork;
 
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 Dm(i32 s, i32 k) { return RankOf(W.Dummy, s, k); }
-i32 Len(i32 s) { return LowestSlotOf(CurSeat, s); }
 i32 DLen(i32 s) { return LowestSlotOf(W.Dummy, s); }
-bool Holds(i32 s) { return C(s, 1) != 0; }
+bool Holds(i32 s) { return OwnRank(s, 1) != 0; }
 bool DummyHolds(i32 s) { return Dm(s, 1) != 0; }
 bool PartnerHolds(i32 s) { return RankOf(W.Partner, s, 1) != 0; }
-i32 Played(i32 s) { return PlayedCountOf(s); }
 bool Master(i32 s) { return IsSuit(s) && HasMasterIn(s); }
-bool CardLed() { return CurrentTrick[1].Rank != 0; }
-i32 LedSuit() { return CardLed() ? CurrentTrick[1].Suit : 0; }
+i32 LedSuit() { return TrickStarted() ? CurrentTrick[1].Suit : 0; }
 bool TrumpsOut() { return !SuitContract || W.TrumpsAccounted; }
-bool NT() { return !SuitContract; }
 i32 Other(i32 a, i32 b, i32 s) { return s == a ? b : a; }
 bool OppsOutOf(i32 s)
 {
@@ -78,7 +74,7 @@ bool Excluded(i32 s)
 // higher beside the other topped below the queen, when not shorter.
 i32 QueenHighChoice(i32 a, i32 b)
 {
-    const auto first = [](i32 x, i32 y) { return Len(x) >= 3 && C(x, 1) >= kQueen && C(y, 1) < kQueen && Len(x) >= Len(y); };
+    const auto first = [](i32 x, i32 y) { return OwnLowestSlot(x) >= 3 && OwnRank(x, 1) >= kQueen && OwnRank(y, 1) < kQueen && OwnLowestSlot(x) >= OwnLowestSlot(y); };
     if (first(a, b)) return a;
     if (first(b, a)) return b;
     return 0;
@@ -96,9 +92,9 @@ void Start()
 
 bool MasterSingleton(bool& Done)
 {
-    if (W.Defending || !TrumpsOut() || !CardLed() || !FindMasterSingletonSideSuit()) return false;
+    if (W.Defending || !TrumpsOut() || !TrickStarted() || !FindMasterSingletonSideSuit()) return false;
     const i32 cs = ChosenSuit;
-    const i32 count = SideSuitLenOf(cs) + Played(cs);
+    const i32 count = SideSuitLenOf(cs) + PlayedCountOf(cs);
     if (W.N == 11 && !HoldsAtLeast(CurSeat, cs, 2) && count >= 12 && (!PartnerHolds(cs) || !Master(cs)) &&
         (Holds(LedSuit()) || count != 12 || !Master(cs) || OppOutOfSuitOf(cs) || MakesContractWith(1))) {
         CurSuit = cs;
@@ -113,7 +109,7 @@ bool MasterSingleton(bool& Done)
 bool DefenderKeptSuits(bool& Done)
 {
     if (!W.Defending) return false;
-    if ((NT() || !DummyHasTrumps()) && MarkKeepCashableSuit()) W.DiscardDecided = true;
+    if ((NotrumpPlay() || !DummyHasTrumps()) && MarkKeepCashableSuit()) W.DiscardDecided = true;
     const i32 last = LastDiscard.Suit;
     if (LastDiscard.Seat == CurSeat && IsSuit(last) && Holds(last)) {
         CurSuit = last;
@@ -124,9 +120,9 @@ bool DefenderKeptSuits(bool& Done)
     for (i32 s = 1; s <= 4; ++s) {
         if (W.LongMarks[s] == 0) continue;
         if (DummySuitLenOf(s) == 0 && DummyHasTrumps()) W.LongMarks[s] = 0;
-        else if (NT() && DummySuitLenOf(s) + 1 <= HeldCount(CurSeat, s)) W.LongMarks[s] = 0;
+        else if (NotrumpPlay() && DummySuitLenOf(s) + 1 <= HeldCount(CurSeat, s)) W.LongMarks[s] = 0;
     }
-    if (NT()) NoteNTKeepSuits(W.NTKeep);
+    if (NotrumpPlay()) NoteNTKeepSuits(W.NTKeep);
     return false;
 }
 
@@ -143,7 +139,7 @@ bool DefendersSuitChoice(bool& Done)
         LowBySeatLength();
     }
     const i32 cs = CurSuit;
-    if (W.N == 10 && DummySuitLenOf(cs) <= 1 && Dm(cs, 1) < C(cs, 1) && Len(cs) >= 2) {
+    if (W.N == 10 && DummySuitLenOf(cs) <= 1 && Dm(cs, 1) < OwnRank(cs, 1) && OwnLowestSlot(cs) >= 2) {
         const i32 m = DummyMasterSuit(cs);
         if (m > 0) {
             CurSuit = m;
@@ -151,16 +147,16 @@ bool DefendersSuitChoice(bool& Done)
         }
     }
     if (TrumpsOut() && Master(CurSuit)) {
-        const i32 s = CurSuit, len = Len(s);
-        const i32 cash = Played(s) + len > 10 ? FindSuitToCash(s) : 0;
-        if (IsSuit(cash) && C(cash, 2) != 0 && C(cash, 2) <= kTen && DefeatsContractWith(len)) {
+        const i32 s = CurSuit, len = OwnLowestSlot(s);
+        const i32 cash = PlayedCountOf(s) + len > 10 ? FindSuitToCash(s) : 0;
+        if (IsSuit(cash) && OwnRank(cash, 2) != 0 && OwnRank(cash, 2) <= kTen && DefeatsContractWith(len)) {
             CurSuit = cash;
             LowBySeatLength();
         }
     }
-    if (CardLed() && DummyHoldsNSuits(2)) {
+    if (TrickStarted() && DummyHoldsNSuits(2)) {
         const i32 dummyLast = ChosenSuit, s = CurSuit;
-        if (s != LedSuit() && TrumpsOut() && Master(s) && Played(s) + Len(s) + DummySuitLenOf(s) < 13) {
+        if (s != LedSuit() && TrumpsOut() && Master(s) && PlayedCountOf(s) + OwnLowestSlot(s) + DummySuitLenOf(s) < 13) {
             const i32 cash = FindSuitToCash(s);
             if (IsSuit(cash) && OppOutOfSuitOf(cash)) {
                 CurSuit = cash;
@@ -170,25 +166,25 @@ bool DefendersSuitChoice(bool& Done)
         }
     }
     i32 a = 0, b = 0;
-    if (W.N > 6 && NT() && DiscardSuit == 0 && Played(CurSuit) < 5 && FindSuitToCash(CurSuit) == 0 &&
+    if (W.N > 6 && NotrumpPlay() && DiscardSuit == 0 && PlayedCountOf(CurSuit) < 5 && FindSuitToCash(CurSuit) == 0 &&
         Master(CurSuit) && FindTwoSuitsHeld(a, b) && (CurSuit == a || CurSuit == b)) {
         const i32 other = Other(a, b, CurSuit);
-        if (C(other, 1) < Dm(other, 1)) {
+        if (OwnRank(other, 1) < Dm(other, 1)) {
             CurSuit = other;
             LowBySeatLength();
         }
     }
-    if (W.N > 6 && NT() && DiscardSuit == 0 && Played(CurSuit) < 6 && FindSuitToCash(CurSuit) == 0 &&
+    if (W.N > 6 && NotrumpPlay() && DiscardSuit == 0 && PlayedCountOf(CurSuit) < 6 && FindSuitToCash(CurSuit) == 0 &&
         Master(CurSuit) && HasTwoTopWinners() && FindTwoSuitsHeld(a, b) && IsSuit(ChosenSuit) &&
-        C(ChosenSuit, 1) < Dm(ChosenSuit, 1) && ChooseLowestCd()) {
+        OwnRank(ChosenSuit, 1) < Dm(ChosenSuit, 1) && ChooseLowestCd()) {
         CurSuit = ChosenSuit;
         LowBySeatLength();
     }
     const i32 s = CurSuit;
-    if (NT() && Played(s) < 4 && DummySuitLenOf(s) >= 3 && C(s, 1) >= kJack && Len(s) >= 4) {
+    if (NotrumpPlay() && PlayedCountOf(s) < 4 && DummySuitLenOf(s) >= 3 && OwnRank(s, 1) >= kJack && OwnLowestSlot(s) >= 4) {
         if (s != LedSuit() && W.Dummy == LhoOf(CurSeat) && !DummyHolds(LedSuit()) && CountedHandVoidSuit() != 0 &&
             FindTwoSuitsHeld(a, b)) {
-            const auto longer = [](i32 x) { return Len(x) > DummySuitLenOf(x) && Dm(x, 2) < C(x, 1); };
+            const auto longer = [](i32 x) { return OwnLowestSlot(x) > DummySuitLenOf(x) && Dm(x, 2) < OwnRank(x, 1); };
             const i32 pick = longer(a) ? a : longer(b) ? b : 0;
             if (pick != 0) {
                 CurSuit = pick;
@@ -200,14 +196,14 @@ bool DefendersSuitChoice(bool& Done)
         return false;
     }
     const i32 ds = DiscardSuit;
-    if (RankOf(CurSeat, s, CurCardIdx) != 0 && Len(s) >= 2 && IsSuit(ds) && ds != s && WinningCard.Seat == W.Partner &&
-        DummyHoldsNSuits(2) && Len(ds) + Played(ds) + DummySuitLenOf(ds) == 13) {
+    if (RankOf(CurSeat, s, CurCardIdx) != 0 && OwnLowestSlot(s) >= 2 && IsSuit(ds) && ds != s && WinningCard.Seat == W.Partner &&
+        DummyHoldsNSuits(2) && OwnLowestSlot(ds) + PlayedCountOf(ds) + DummySuitLenOf(ds) == 13) {
         CurSuit = ds;
         LowBySeatLength();
         Commit(Done);
         return true;
     }
-    if (CardLed() && DummyHoldsNSuits(2) && s != LedSuit() && TrumpsOut() && FindTwoSuitsHeld(a, b)) {
+    if (TrickStarted() && DummyHoldsNSuits(2) && s != LedSuit() && TrumpsOut() && FindTwoSuitsHeld(a, b)) {
         const i32 pick = QueenHighChoice(a, b);
         if (pick != 0) {
             CurSuit = pick;
@@ -241,14 +237,14 @@ bool DummyHoldsOneSuit(bool& Done)
     CurSuit = cs;
     const i32 dl = DummySuitLenOf(cs);
     i32 a = 0, b = 0;
-    if (Len(cs) < dl || C(cs, 1) <= Dm(cs, dl)) {
-        if (Dm(cs, 1) == kAce && Dm(cs, 2) != 0 && HoldsExactly(CurSeat, cs, 2) && C(cs, 1) == kKing) {
+    if (OwnLowestSlot(cs) < dl || OwnRank(cs, 1) <= Dm(cs, dl)) {
+        if (Dm(cs, 1) == kAce && Dm(cs, 2) != 0 && HoldsExactly(CurSeat, cs, 2) && OwnRank(cs, 1) == kKing) {
             KeepDiscardSuit(cs);
             return false;
         }
-        if (W.N == 11 && dl == 2 && Dm(cs, 2) < C(cs, 1)) {
+        if (W.N == 11 && dl == 2 && Dm(cs, 2) < OwnRank(cs, 1)) {
             const i32 o = OtherSuitHeld();
-            if (IsSuit(o) && (Played(o) == 12 || o != DummyShape.LongSuit)) {
+            if (IsSuit(o) && (PlayedCountOf(o) == 12 || o != DummyShape.LongSuit)) {
                 CurSuit = o;
                 CurCardIdx = 1;
                 Commit(Done);
@@ -262,9 +258,9 @@ bool DummyHoldsOneSuit(bool& Done)
             Commit(Done);
             return true;
         }
-        if (Dm(cs, 1) < kQueen || C(cs, 1) <= Dm(cs, dl)) {
-            if (CardLed() && !Holds(remembered) && TrumpsOut() && cs != W.Trump && HoldsExactly(CurSeat, cs, 1) &&
-                C(cs, 1) < Dm(cs, 1)) {
+        if (Dm(cs, 1) < kQueen || OwnRank(cs, 1) <= Dm(cs, dl)) {
+            if (TrickStarted() && !Holds(remembered) && TrumpsOut() && cs != W.Trump && HoldsExactly(CurSeat, cs, 1) &&
+                OwnRank(cs, 1) < Dm(cs, 1)) {
                 CurSuit = cs;
                 CurCardIdx = 1;
                 Commit(Done);
@@ -276,27 +272,27 @@ bool DummyHoldsOneSuit(bool& Done)
         KeepDiscardSuit(cs);
         return false;
     }
-    if (W.N == 10 && dl == 2 && Len(cs) >= 2 && Dm(cs, 1) < C(cs, 1) && Dm(cs, 1) > C(cs, 2) &&
+    if (W.N == 10 && dl == 2 && OwnLowestSlot(cs) >= 2 && Dm(cs, 1) < OwnRank(cs, 1) && Dm(cs, 1) > OwnRank(cs, 2) &&
         FindSuitDummyVoidTwoSuits()) {
         CurSuit = cs;
         CurCardIdx = 2;
         Commit(Done);
         return true;
     }
-    if (TrumpsOut() && W.N == 10 && Master(cs) && !SecondBecomesMasterAfterTop() && Len(cs) >= 2 && Played(cs) < 8) {
+    if (TrumpsOut() && W.N == 10 && Master(cs) && !SecondBecomesMasterAfterTop() && OwnLowestSlot(cs) >= 2 && PlayedCountOf(cs) < 8) {
         CurSuit = cs;
         LowBySeatLength();
         Commit(Done);
         return true;
     }
-    if (TrumpsOut() && W.N == 10 && dl == 2 && Len(cs) >= 2 && Master(cs) && FindSuitDummyVoidTwoSuits() &&
+    if (TrumpsOut() && W.N == 10 && dl == 2 && OwnLowestSlot(cs) >= 2 && Master(cs) && FindSuitDummyVoidTwoSuits() &&
         Master(ChosenSuit)) {
         CurSuit = cs;
         CurCardIdx = 2;
         Commit(Done);
         return true;
     }
-    if (CardLed() && cs != LedSuit() && TrumpsOut() && FindTwoSuitsHeld(a, b)) {
+    if (TrickStarted() && cs != LedSuit() && TrumpsOut() && FindTwoSuitsHeld(a, b)) {
         const i32 pick = QueenHighChoice(a, b);
         if (pick != 0) {
             CurSuit = pick;
@@ -315,7 +311,7 @@ bool DefendersTwelfthCard(bool& Done)
     if (!W.Defending || W.N != 11 || !FindTwoSuitsHeld(a, b)) return false;
     if (TrumpsOut() && HoldsExactly(CurSeat, a, 1) && HoldsExactly(CurSeat, b, 1) && DummyHolds(a) != DummyHolds(b)) {
         i32 pick = b;
-        if (Master(b) && !DummyHolds(a) && (Played(b) < 11 || (DummyHolds(b) && DummyHoldsTrick()))) pick = a;
+        if (Master(b) && !DummyHolds(a) && (PlayedCountOf(b) < 11 || (DummyHolds(b) && DummyHoldsTrick()))) pick = a;
         else if (DiscardSuit == b && !Master(a)) pick = a;
         CurSuit = pick;
         CurCardIdx = 1;
@@ -336,7 +332,7 @@ bool LateDefenderPicks(bool& Done)
     i32 a = 0, b = 0;
     if (DummyHoldsNSuits(1) && FindTwoSuitsHeld(a, b)) {
         for (i32 x : {a, b}) {
-            if (Len(x) >= 2 && Len(x) + Played(x) >= 12) {
+            if (OwnLowestSlot(x) >= 2 && OwnLowestSlot(x) + PlayedCountOf(x) >= 12) {
                 CurSuit = x;
                 LowBySeatLength();
                 Commit(Done);
@@ -357,7 +353,7 @@ bool LateDefenderPicks(bool& Done)
     }
     for (i32 s : {kClubs, kDiamonds, kHearts, kSpades}) {
         if (s == W.Trump || Excluded(s) || !Holds(s)) continue;
-        if ((!DummyHolds(s) && !SingleMasterLive(s)) || Dm(s, 1) > C(s, 1)) {
+        if ((!DummyHolds(s) && !SingleMasterLive(s)) || Dm(s, 1) > OwnRank(s, 1)) {
             CurSuit = s;
             W.PickedSuitF = true;
             break;
@@ -371,17 +367,17 @@ bool MasterBesideDummysSuits(bool& Done)
     if (!W.Defending || !TrumpsOut() || !DummyHoldsOneOfPair()) return false;
     const i32 cs = ChosenSuit;
     i32 a = 0, b = 0;
-    if (Len(cs) < 2 || !Master(cs) || !FindTwoSuitsHeld(a, b)) return false;
-    if (CardLed() && (LedSuit() == a || LedSuit() == b)) return false;
+    if (OwnLowestSlot(cs) < 2 || !Master(cs) || !FindTwoSuitsHeld(a, b)) return false;
+    if (TrickStarted() && (LedSuit() == a || LedSuit() == b)) return false;
     const i32 other = Other(a, b, cs);
-    if (OppsOutOf(other) || (Played(cs) + Len(cs) > 11 && Master(cs))) {
+    if (OppsOutOf(other) || (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && Master(cs))) {
         CurSuit = cs;
         LowBySeatLength();
         CommitRestored(Done);
         return true;
     }
     if (W.N > 8 && W.N < 12 && Master(a) && Master(b)) {
-        CurSuit = Len(a) > Len(b) ? a : b;
+        CurSuit = OwnLowestSlot(a) > OwnLowestSlot(b) ? a : b;
         LowBySeatLength();
         CommitRestored(Done);
         return true;
@@ -408,29 +404,29 @@ bool SingleMasterBesideDummysSuit(bool& Done)
 bool KeepLoneMasterAgainstMinor()
 {
     const i32 s = CurSuit;
-    if (!NT() || DummyHolds(s) || !HoldsExactly(CurSeat, s, 1) || !Master(s)) return false;
+    if (!NotrumpPlay() || DummyHolds(s) || !HoldsExactly(CurSeat, s, 1) || !Master(s)) return false;
     const bool dealt = BidHand[s][2].Rank >= kQueen && BidHand[s][4].Rank == 0;
     const i32 their = OppFirstBidSuit();
     if (!dealt || !IsMinorSuit(their) || their == s || DummyStartSuitLenOf(s) > 2) return false;
-    if (OppUsedStayman() || TransferDoneF || Len(s) + Played(s) > 10) return false;
+    if (OppUsedStayman() || TransferDoneF || OwnLowestSlot(s) + PlayedCountOf(s) > 10) return false;
     return IsSuitExcluded(W.EntrySuit, s, W.ExclS, W.ExclH, W.ExclC, W.ExclD);
 }
 
 bool DoubletonOverDummy(bool& Done)
 {
-    if (!W.Defending || !(NT() || !Holds(W.Trump)) || !DummyHoldsOneOfPair()) return false;
+    if (!W.Defending || !(NotrumpPlay() || !Holds(W.Trump)) || !DummyHoldsOneOfPair()) return false;
     const i32 cs = ChosenSuit;
     i32 a = 0, b = 0;
-    if (!HoldsExactly(CurSeat, cs, 2) || Dm(cs, 2) >= C(cs, 1) || !FindTwoSuitsHeld(a, b)) return false;
-    const auto accounted = [](i32 s) { return Len(s) + Played(s); };
+    if (!HoldsExactly(CurSeat, cs, 2) || Dm(cs, 2) >= OwnRank(cs, 1) || !FindTwoSuitsHeld(a, b)) return false;
+    const auto accounted = [](i32 s) { return OwnLowestSlot(s) + PlayedCountOf(s); };
     i32 pick = 0;
     if (cs == a && !IsSuitExcluded(W.EntrySuit, b, W.ExclS, W.ExclH, W.ExclC, W.ExclD) &&
         !(Master(b) && !Master(a) && PartnerShowedOut(b) && accounted(b) < 13))
         pick = b;
     if (pick == 0) {
-        const bool first = !Master(b) && Len(b) >= 2 && (Len(a) >= 2 || Master(a)) && DummyHolds(b) &&
+        const bool first = !Master(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || Master(a)) && DummyHolds(b) &&
                            accounted(a) == 12 && PartnerShowedOut(a);
-        const bool second = W.N >= 9 && !Master(b) && Len(b) >= 2 && HoldsExactly(CurSeat, a, 1) && Master(a) &&
+        const bool second = W.N >= 9 && !Master(b) && OwnLowestSlot(b) >= 2 && HoldsExactly(CurSeat, a, 1) && Master(a) &&
                             DummyHolds(b) && !DummyHolds(a) && accounted(b) < 12 && !PartnerShowedOut(a) &&
                             !PartnerShowedOut(b) && OppOutOfSuitOf(b) && !ShowedOutOf(LhoOf(CurSeat), b);
         pick = first || second ? b : a;
@@ -445,7 +441,7 @@ bool DoubletonOverDummy(bool& Done)
 bool TwoSuitsBothSides(bool& Done)
 {
     i32 a = 0, b = 0;
-    if (!FindTwoSuitsHeld(a, b) || !(NT() || (a != W.Trump && b != W.Trump))) return false;
+    if (!FindTwoSuitsHeld(a, b) || !(NotrumpPlay() || (a != W.Trump && b != W.Trump))) return false;
     if (!W.Defending) {
         if (!PickLowFromSingleMaster(a, b)) return false;
         CurSuit = ChosenSuit;
@@ -453,14 +449,14 @@ bool TwoSuitsBothSides(bool& Done)
         Commit(Done);
         return true;
     }
-    const auto accounted = [](i32 s) { return Len(s) + Played(s); };
+    const auto accounted = [](i32 s) { return OwnLowestSlot(s) + PlayedCountOf(s); };
     const auto singleMaster = [](i32 x, i32 y) {
-        return Master(x) && HoldsExactly(CurSeat, x, 1) && (Len(y) >= 2 || !Master(y)) && !DummyHolds(x);
+        return Master(x) && HoldsExactly(CurSeat, x, 1) && (OwnLowestSlot(y) >= 2 || !Master(y)) && !DummyHolds(x);
     };
     if (!((singleMaster(a, b) && accounted(a) == 12) || (singleMaster(b, a) && accounted(b) == 12))) return false;
-    const bool guardB = !Master(b) && TrumpsOut() && Len(b) >= 2 && Master(a) && GuardByLength(b) && DummyHolds(b) &&
+    const bool guardB = !Master(b) && TrumpsOut() && OwnLowestSlot(b) >= 2 && Master(a) && GuardByLength(b) && DummyHolds(b) &&
                         accounted(a) == 12;
-    const bool outB = !Master(b) && Len(b) >= 2 && (Len(a) >= 2 || Master(a)) && DummyHolds(b) && accounted(a) == 12 &&
+    const bool outB = !Master(b) && OwnLowestSlot(b) >= 2 && (OwnLowestSlot(a) >= 2 || Master(a)) && DummyHolds(b) && accounted(a) == 12 &&
                       PartnerShowedOut(a);
     const bool masterB = singleMaster(b, a) && DummyHolds(b) && accounted(b) == 12;
     CurSuit = guardB || outB || masterB ? b : a;
@@ -471,7 +467,7 @@ bool TwoSuitsBothSides(bool& Done)
 
 bool DeclaringTrumpsGone(i32 a, i32 b)
 {
-    return TrumpsOut() || (Played(W.Trump) == 13 && a != W.Trump && b != W.Trump);
+    return TrumpsOut() || (PlayedCountOf(W.Trump) == 13 && a != W.Trump && b != W.Trump);
 }
 
 bool DeclaringKingEnding(bool& Done)
@@ -479,7 +475,7 @@ bool DeclaringKingEnding(bool& Done)
     i32 a = 0, b = 0;
     if (W.Defending || W.N < 8 || !FindTwoSuitsHeld(a, b) || !DeclaringTrumpsGone(a, b)) return false;
     const auto kingOver = [](i32 x, i32 y) {
-        return PartnerHolds(x) && C(x, 1) == kKing && PlayedRankOf(x, 1) < kKing && !ShowedOutOf(LhoOf(CurSeat), x) &&
+        return PartnerHolds(x) && OwnRank(x, 1) == kKing && PlayedRankOf(x, 1) < kKing && !ShowedOutOf(LhoOf(CurSeat), x) &&
                !PartnerHolds(y);
     };
     if (!kingOver(a, b) && !kingOver(b, a)) return false;
@@ -511,7 +507,7 @@ bool PickedSuitPlay(bool& Done)
     i32 a = 0, b = 0;
     if (W.N == 10 && DummyPlayedToTrick() && DummyLastSuitMaster()) {
         const i32 cs = ChosenSuit;
-        if (HoldsExactly(CurSeat, cs, 1) && Played(cs) + Len(cs) + DLen(cs) == 13 && DLen(cs) > 0 && Master(cs) &&
+        if (HoldsExactly(CurSeat, cs, 1) && PlayedCountOf(cs) + OwnLowestSlot(cs) + DLen(cs) == 13 && DLen(cs) > 0 && Master(cs) &&
             FindTwoSuitsHeld(a, b) && (cs == a || cs == b) && Master(Other(a, b, cs))) {
             CurSuit = Other(a, b, cs);
             LowBySeatLength();
@@ -521,9 +517,9 @@ bool PickedSuitPlay(bool& Done)
     }
     if (W.N == 10 && DummyPlayedToTrick() && DummyLastSuitMaster()) {
         const i32 cs = ChosenSuit;
-        if (Played(cs) + Len(cs) > 11 && (!DummyHolds(cs) || !Master(cs))) {
+        if (PlayedCountOf(cs) + OwnLowestSlot(cs) > 11 && (!DummyHolds(cs) || !Master(cs))) {
             const bool otherAllKnown = FindTwoSuitsHeld(a, b) && (cs == a || cs == b) &&
-                                       Played(Other(a, b, cs)) + DLen(Other(a, b, cs)) + Len(Other(a, b, cs)) == 13;
+                                       PlayedCountOf(Other(a, b, cs)) + DLen(Other(a, b, cs)) + OwnLowestSlot(Other(a, b, cs)) == 13;
             if (!otherAllKnown) {
                 CurSuit = cs;
                 LowBySeatLength();
@@ -532,11 +528,11 @@ bool PickedSuitPlay(bool& Done)
             }
         }
     }
-    if (SuitContract && DummyPlayedToTrick() && DummyHoldsNSuits(1) && !DummyHasTrumps() && CardLed() &&
+    if (SuitContract && DummyPlayedToTrick() && DummyHoldsNSuits(1) && !DummyHasTrumps() && TrickStarted() &&
         !Holds(LedSuit()) && FindTwoSuitsHeld(a, b) && !DummyHolds(a) && !DummyHolds(b)) {
         const auto guarded = [](i32 x) {
-            return HoldsExactly(CurSeat, x, 2) && C(x, 1) >= kQueen && C(x, 1) < PlayedRankOf(x, 1) &&
-                   C(x, 1) > PlayedRankOf(x, 2) && Master(x);
+            return HoldsExactly(CurSeat, x, 2) && OwnRank(x, 1) >= kQueen && OwnRank(x, 1) < PlayedRankOf(x, 1) &&
+                   OwnRank(x, 1) > PlayedRankOf(x, 2) && Master(x);
         };
         const i32 pick = guarded(a) ? b : guarded(b) ? a : 0;
         if (pick != 0) {
@@ -547,7 +543,7 @@ bool PickedSuitPlay(bool& Done)
         }
     }
     for (i32 k = 4; k >= 1; --k)
-        if (C(CurSuit, k) != 0) {
+        if (OwnRank(CurSuit, k) != 0) {
             CurCardIdx = k;
             break;
         }

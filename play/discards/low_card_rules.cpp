@@ -27,6 +27,7 @@
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -36,10 +37,7 @@ namespace {
 
 TLowCardWork& W = LowCardWork;
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 i32 P(i32 suit, i32 k) { return RankOf(W.Partner, suit, k); }
-bool CardLed() { return CurrentTrick[1].Rank != 0; }
-i32 LedSuit() { return CurrentTrick[1].Suit; }
 bool TrumpsOut() { return !SuitContract || W.TrumpsAccounted; }
 bool LiveTrumps() { return SuitContract && !W.TrumpsAccounted; }
 
@@ -51,20 +49,20 @@ bool SingleMasterVeto(i32 s)
 {
     if (CurCardIdx != 1 || !HoldsExactly(CurSeat, s, 1) || !HasMasterCard()) return false;
     const i32 longest = LongestSuit();
-    const bool longQueenThird = !SuitContract && CardLed() && !HoldsAtLeast(CurSeat, W.EntrySuit, 1) &&
-                                LongestSuitLen() >= 6 && C(longest, 3) == kQueen;
+    const bool longQueenThird = !SuitContract && TrickStarted() && !HoldsAtLeast(CurSeat, W.EntrySuit, 1) &&
+                                LongestSuitLen() >= 6 && OwnRank(longest, 3) == kQueen;
     return !(LiveTrumps() || longQueenThird);
 }
 
 bool SecondOfTwoVeto(i32 s)
 {
     if (CurCardIdx != 2 || !HoldsExactly(CurSeat, s, 2)) return false;
-    const i32 top = C(s, 1);
+    const i32 top = OwnRank(s, 1);
     if (TrumpsOut() && ((top == kKing && !RankAccountedFor(kAce)) ||
                         (PlayedRankOf(s, 1) == kAce && AreRanksEquivalent(kAce, top + 2) &&
                          !AreRanksEquivalent(kAce, top + 1))))
         return true;
-    if (C(s, 2) == kKing) {
+    if (OwnRank(s, 2) == kKing) {
         const bool liveShort = LiveTrumps() && (PlayedCountOf(s) >= 8 || OppOutOfCurSuit());
         if (!liveShort && !RankAccountedFor(kQueen) && HoldsAtLeast(W.Partner, s, 3) && P(s, 1) < kTen) return true;
     }
@@ -77,7 +75,7 @@ bool LowCardVetoed()
     if (!IsSuit(s)) return true;
     if (SingleMasterVeto(s) || SecondOfTwoVeto(s)) return true;
     if (!SuitContract && s == KeepSuit) return true;
-    if (CurCardIdx == 1 && HoldsExactly(CurSeat, s, 1) && C(s, 1) == kAce) {
+    if (CurCardIdx == 1 && HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce) {
         i32 a = 0, b = 0;
         return !(LiveTrumps() && !FindTwoSuitsHeld(a, b));
     }
@@ -86,7 +84,7 @@ bool LowCardVetoed()
 
 bool HonourHoldingToMark(i32 s)
 {
-    const i32 top = C(s, 1), len = HeldCount(CurSeat, s);
+    const i32 top = OwnRank(s, 1), len = HeldCount(CurSeat, s);
     return (top == kQueen && len <= 3) || (top == kKing && len <= 2) || top == kAce;
 }
 
@@ -155,7 +153,7 @@ bool PartnerTrickBesideTwoSuits(bool& Done)
             return true;
         }
     }
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     return false;
 }
 
@@ -203,8 +201,8 @@ void DefenderForcedSuit(i32 kept)
     const bool holdsTrumps = HoldsAtLeast(CurSeat, W.Trump, 1);
     if (W.N == 9 && dummyIn && TwoDoubletonsVsDummy() && two && !(ledTrumps && holdsTrumps)) {
         const i32 d = W.Dummy;
-        if (DummyHoldsNSuits(2) && HoldsAtLeast(d, a, 1) && HoldsAtLeast(d, b, 1) && C(a, 1) > RankOf(d, a, 1) &&
-            C(b, 1) > RankOf(d, b, 1))
+        if (DummyHoldsNSuits(2) && HoldsAtLeast(d, a, 1) && HoldsAtLeast(d, b, 1) && OwnRank(a, 1) > RankOf(d, a, 1) &&
+            OwnRank(b, 1) > RankOf(d, b, 1))
             ChosenSuit = HoldsExactly(d, a, 1) ? a : b;
         else
             ChosenSuit = kept;
@@ -239,8 +237,8 @@ void AdjustForcedSuit()
             return;
         }
     }
-    if (W.Defending && W.N < 10 && CardLed() && !HoldsAtLeast(CurSeat, LedSuit(), 1) && two && C(a, 1) >= kQueen &&
-        C(b, 1) >= kQueen && !OppOutOfSuitOf(a) && !OppOutOfSuitOf(b) && HoldsAtLeast(CurSeat, a, 2) &&
+    if (W.Defending && W.N < 10 && TrickStarted() && !HoldsAtLeast(CurSeat, LedSuitOfTrick(), 1) && two && OwnRank(a, 1) >= kQueen &&
+        OwnRank(b, 1) >= kQueen && !OppOutOfSuitOf(a) && !OppOutOfSuitOf(b) && HoldsAtLeast(CurSeat, a, 2) &&
         HoldsAtLeast(CurSeat, b, 2))
         ChosenSuit = HoldsExactly(CurSeat, a, 3) ? a : b;
 }
@@ -301,7 +299,7 @@ bool LongSideSuitOppOut()
         if (s == W.Trump || !HoldsAtLeast(CurSeat, s, 1)) continue;
         if (!ShowedOutOf(LhoOf(CurSeat), s) && !ShowedOutOf(RhoOf(CurSeat), s)) continue;
         const i32 low = LowestSlotOf(CurSeat, s);
-        if (DealtCountOf(s) >= 5 && C(s, low) < kJack) {
+        if (DealtCountOf(s) >= 5 && OwnRank(s, low) < kJack) {
             ChosenSuit = s;
             CurCardIdx = low;
             return true;
@@ -316,7 +314,7 @@ bool DoubledThreeLevelDefence()
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
     return LevelOf(first) >= 3 && IsSuit(CurSuit) && !HoldsAtLeast(W.Dummy, CurSuit, 1) && OpeningLd.Suit == W.Trump &&
-           SuitContract && C(CurSuit, 2) >= kTen;
+           SuitContract && OwnRank(CurSuit, 2) >= kTen;
 }
 
 bool DefenderDiscardRules(bool& Done)
@@ -338,20 +336,20 @@ bool DefenderEstablishedSuits(bool& Done)
     const i32 longSuit = DummyShape.LongSuit;
     const bool dummyLongFresh = IsSuit(longSuit) && longSuit != W.Trump &&
                                 HeldCount(W.Dummy, longSuit) == DummyStartSuitLenOf(longSuit) &&
-                                PlayedCountOf(longSuit) == 0 && C(longSuit, 1) == kAce;
+                                PlayedCountOf(longSuit) == 0 && OwnRank(longSuit, 1) == kAce;
     if (!(W.N <= 5 || dummyLongFresh)) return false;
     if (FindSuitAllOthersPlayed()) {
         CurSuit = ChosenSuit;
         Commit(Done);
         return true;
     }
-    const bool voidInLed = CardLed() && !HoldsAtLeast(CurSeat, LedSuit(), 1);
+    const bool voidInLed = TrickStarted() && !HoldsAtLeast(CurSeat, LedSuitOfTrick(), 1);
     i32 a = 0, b = 0;
     if (LiveTrumps() && voidInLed && !HoldsAtLeast(CurSeat, W.Trump, 1) && LongSideSuitOppOut() &&
         HasMasterIn(ChosenSuit) && HasTwoTopWinnersInChosenSuit() && !HoldsAtLeast(W.Dummy, ChosenSuit, 1) &&
         FindTwoSuitsHeld(a, b)) {
         const i32 chosen = ChosenSuit, slot = CurCardIdx;
-        CurSuit = LedSuit();
+        CurSuit = LedSuitOfTrick();
         MarkShowedOutLedSuit();
         i32 to = 0;
         if (chosen == a && HeldCount(CurSeat, b) > HeldCount(CurSeat, chosen)) to = b;
@@ -368,7 +366,7 @@ bool DefenderEstablishedSuits(bool& Done)
     }
     if (LiveTrumps() && voidInLed && LongSideSuitOppOut()) {
         const i32 chosen = ChosenSuit;
-        CurSuit = LedSuit();
+        CurSuit = LedSuitOfTrick();
         MarkShowedOutLedSuit();
         CurSuit = chosen;
         Commit(Done);
@@ -390,8 +388,8 @@ bool DeclaringPairEndgame(bool& Done)
 
 bool PartnersSingletonBesideOwn(bool& Done)
 {
-    if (Done || !CardLed() || WinningCard.Seat == W.Partner || W.Defending || !SuitContract || !W.TrumpsAccounted ||
-        LedSuit() == W.Trump || HoldsAtLeast(CurSeat, W.EntrySuit, 1) || !HoldsAtLeast(CurSeat, W.Trump, 2) ||
+    if (Done || !TrickStarted() || WinningCard.Seat == W.Partner || W.Defending || !SuitContract || !W.TrumpsAccounted ||
+        LedSuitOfTrick() == W.Trump || HoldsAtLeast(CurSeat, W.EntrySuit, 1) || !HoldsAtLeast(CurSeat, W.Trump, 2) ||
         !HoldsAtLeast(W.Partner, W.Trump, 2))
         return false;
     if (!LastPartnerSideSingleton(CurSeat)) return false;
@@ -411,7 +409,7 @@ bool PartnersSingletonBesideOwn(bool& Done)
 // chosen by these rules gives way to its lowest card of the suit led.
 void FollowWhenHoldingLedSuit(bool& Done)
 {
-    if (!Done || !CardLed() || !HoldsAtLeast(CurSeat, LedSuit(), 1) || CurSuit == LedSuit()) return;
+    if (!Done || !TrickStarted() || !HoldsAtLeast(CurSeat, LedSuitOfTrick(), 1) || CurSuit == LedSuitOfTrick()) return;
     TakeLowestInLedSuit();
     Done = ChosenCardIdx != 0;
     if (Done) ChosenSuit = CurSuit;

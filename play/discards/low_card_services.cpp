@@ -13,17 +13,9 @@
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
 #include "play/discards/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(Partner(), suit, k); }
-bool TrumpsOut() { return !SuitContract || TrumpsAllAccounted(); }
-
-} // namespace
 
 bool OnlyOneSuitLacksTopThree()
 {
@@ -48,16 +40,16 @@ bool KeepGuardDiscardLowest()
     if (!IsSuit(s)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    if (SideHasMasterCard() || !HoldsExactly(CurSeat, s, 2) || C(s, 1) < kJack || HoldsAtLeast(Partner(), s, 2) ||
+    if (SideHasMasterCard() || !HoldsExactly(CurSeat, s, 2) || OwnRank(s, 1) < kJack || HoldsAtLeast(CurPartner(), s, 2) ||
         PlayedCountOf(s) + SideSuitLenOf(s) >= 11)
         return false;
     i32 best = 0, bestRank = kAce + 1;
     for (i32 o = 1; o <= 4; ++o) {
         if (o == s) continue;
         const i32 low = LowestSlotOf(CurSeat, o);
-        if (low != 0 && C(o, low) < bestRank) {
+        if (low != 0 && OwnRank(o, low) < bestRank) {
             best = o;
-            bestRank = C(o, low);
+            bestRank = OwnRank(o, low);
         }
     }
     if (best == 0) return false;
@@ -79,15 +71,15 @@ bool ProtectChosenSuit(bool& flag)
     if (FindTwoSuitsHeld(a, b)) {
         const i32 x = a == ChosenSuit ? b : a;
         const i32 y = x == a ? b : a;
-        const bool singletonHonour = (HoldsExactly(CurSeat, x, 1) && C(x, 1) >= kQueen && P(x, 2) >= kQueen) ||
-                                     (HoldsExactly(Partner(), x, 1) && P(x, 1) >= kQueen && C(x, 2) >= kQueen);
+        const bool singletonHonour = (HoldsExactly(CurSeat, x, 1) && OwnRank(x, 1) >= kQueen && CurPartnerRank(x, 2) >= kQueen) ||
+                                     (HoldsExactly(CurPartner(), x, 1) && CurPartnerRank(x, 1) >= kQueen && OwnRank(x, 2) >= kQueen);
         CurSuit = x;
         if (singletonHonour && !RankAccountedFor(kJack) && CombinedSuitLen() < 7 && PlayedCountOf(x) < 8) {
             CurSuit = ChosenSuit;
             if (!SideHasMasterCard()) return fail();
             const i32 seen = PlayedCount(false) + SideSuitLen();
-            if (seen >= 11 && C(CurSuit, 2) >= kJack && !OppOutOfCurSuit()) return true;
-            if (seen >= 12 && C(CurSuit, 2) != 0) return true;
+            if (seen >= 11 && OwnRank(CurSuit, 2) >= kJack && !OppOutOfCurSuit()) return true;
+            if (seen >= 12 && OwnRank(CurSuit, 2) != 0) return true;
             return fail();
         }
         CurSuit = y;
@@ -104,7 +96,7 @@ bool ProtectChosenSuit(bool& flag)
     }
     CurSuit = ChosenSuit;
     if (!IsSuit(CurSuit)) return fail();
-    const bool honours = (C(CurSuit, 2) == kQueen && C(CurSuit, 3) != 0) || (C(CurSuit, 1) == kKing && C(CurSuit, 2) != 0);
+    const bool honours = (OwnRank(CurSuit, 2) == kQueen && OwnRank(CurSuit, 3) != 0) || (OwnRank(CurSuit, 1) == kKing && OwnRank(CurSuit, 2) != 0);
     if (!RankAccountedFor(kAce) && CombinedSuitLen() < 7 && honours &&
         !(RankAccountedFor(kJack) && RankAccountedFor(kTen)))
         return true;
@@ -115,13 +107,13 @@ bool FindGuardedKingDoubleton()
 {
     ChosenSuit = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!HoldsExactly(CurSeat, s, 2) || C(s, 1) != kKing) continue;
+        if (!HoldsExactly(CurSeat, s, 2) || OwnRank(s, 1) != kKing) continue;
         const bool aceFirst = PlayedRankOf(s, 1) == kAce;
         if (ChosenSuit == 0) {
             if (!aceFirst) ChosenSuit = s;
             continue;
         }
-        if (aceFirst ? C(ChosenSuit, 2) == kQueen : C(s, 2) < C(ChosenSuit, 2)) ChosenSuit = s;
+        if (aceFirst ? OwnRank(ChosenSuit, 2) == kQueen : OwnRank(s, 2) < OwnRank(ChosenSuit, 2)) ChosenSuit = s;
     }
     return ChosenSuit != 0;
 }
@@ -130,7 +122,7 @@ bool LeadOrPartnerWinsShort()
 {
     if (TrickPos == 1) return true;
     const i32 saved = ChosenSuit;
-    if (TrumpsOut() && WinningCard.Seat == Partner() && PartnerWinsTrick() && !HasWinnersForContract(1)) return true;
+    if (NotrumpOrTrumpsAccounted() && WinningCard.Seat == CurPartner() && PartnerWinsTrick() && !HasWinnersForContract(1)) return true;
     ChosenSuit = saved;
     return false;
 }
@@ -179,7 +171,7 @@ bool MasterInDummySuit()
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
     const i32 d = DummySeat();
-    return IsSuit(CurSuit) && HoldsAtLeast(d, CurSuit, 1) && TrumpsOut() && HasMasterCard();
+    return IsSuit(CurSuit) && HoldsAtLeast(d, CurSuit, 1) && NotrumpOrTrumpsAccounted() && HasMasterCard();
 }
 
 bool TwoDoubletonsVsDummy()
@@ -204,7 +196,7 @@ bool FindSuitAllOthersPlayed()
         if (len == 0 || PlayedCountOf(s) + len != 13) continue;
         bool othersLow = true;
         for (i32 o = 1; o <= 4; ++o)
-            if (o != s && C(o, 1) > kTen) othersLow = false;
+            if (o != s && OwnRank(o, 1) > kTen) othersLow = false;
         if (othersLow || twoSuits) {
             ChosenSuit = s;
             CurCardIdx = len;
@@ -235,9 +227,9 @@ bool DeclPairEndgameSuit()
     const i32 saved = CurSuit;
     for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
         CurSuit = x;
-        if (!HasMasterCard() || HasTwoTopWinners() || !HoldsAtLeast(CurSeat, x, 2) || !HoldsAtLeast(Partner(), x, 1))
+        if (!HasMasterCard() || HasTwoTopWinners() || !HoldsAtLeast(CurSeat, x, 2) || !HoldsAtLeast(CurPartner(), x, 1))
             continue;
-        if (PlayedCountOf(y) + SideSuitLenOf(y) != 12 || !HoldsAtLeast(CurSeat, y, 1) || !HoldsAtLeast(Partner(), y, 1))
+        if (PlayedCountOf(y) + SideSuitLenOf(y) != 12 || !HoldsAtLeast(CurSeat, y, 1) || !HoldsAtLeast(CurPartner(), y, 1))
             continue;
         CurSuit = y;
         const i32 tricks = HeldCount(CurSeat, y) + PartnerTrumpCount();

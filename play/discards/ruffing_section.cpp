@@ -27,6 +27,7 @@
 #include "play/predicates/following_reads.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -83,13 +84,6 @@ bool TopRuff(bool& Done, bool mark)
     CurSuit = R.T;
     PlayTopCardDone(Done);
     if (mark) MarkRuffedLedSuit();
-    return true;
-}
-
-bool PlayTheDiscard(bool& Done)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(Done);
     return true;
 }
 
@@ -245,7 +239,7 @@ bool DiscardUnderPartnersWinner(bool& Done)
 {
     if (!PartnerWinningCanDraw() || !PartnerWinsTrick()) return false;
     CurSuit = R.T;
-    if (!SideTrumpsDrawOppTrumps() || !PlayTheDiscard(Done)) return false;
+    if (!SideTrumpsDrawOppTrumps() || !DiscardAndPlay(Done)) return false;
     UpdateTrickWinner();
     return true;
 }
@@ -306,7 +300,7 @@ bool DefenderLeavesPartnersTrick(bool& Done)
     if (!(R.Defending && R.Pos(3, 4) && SuitContract && !HoldsAtLeast(CurSeat, R.Led, 1) && R.PartnerWinning() &&
           PartnerWinsTrick() && (R.N == 0 || R.Pos(4) || !LhoShowedOutOfSuit())))
         return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 bool PartnerShortInLedWithLowerTrumps()
@@ -438,10 +432,10 @@ bool DummyDiscardsInShortWeakSuit(bool& Done)
           R.Led == ShortWeakSuit && SolidTrumps && SideTrumpLen == 8 && PartnerHoldsMasterIn(R.Led)))
         return false;
     if (!FindFreshSuitSideKings() || !FindShortSuitOneWinner()) return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
-using Rule = bool (*)(bool&);
+using Rule = RuleFn<>;
 
 constexpr Rule kSteps[] = {
     DiscardUnderTrumpWinner,

@@ -21,6 +21,7 @@
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -44,16 +45,9 @@ struct TrumpTry {
 
 TrumpTry X;
 
-bool PlayTheDiscard(bool& Done)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(Done);
-    return true;
-}
-
 bool DiscardOrLowCard(bool& Done)
 {
-    if (!PlayTheDiscard(Done)) LowCardOrDiscardRules(Done);
+    if (!DiscardAndPlay(Done)) LowCardOrDiscardRules(Done);
     return true;
 }
 
@@ -70,7 +64,7 @@ bool FollowLow(bool& Done)
 bool RuffCannotWin(bool& Done)
 {
     const bool position = TrickPos >= 3 || (!X.Defending && TrickPos == 2 && X.pt(1) < WinningCard.Rank);
-    if (position && !X.PartnerWinning() && X.WinnerIsTrump() && X.t(1) < WinningCard.Rank) return PlayTheDiscard(Done);
+    if (position && !X.PartnerWinning() && X.WinnerIsTrump() && X.t(1) < WinningCard.Rank) return DiscardAndPlay(Done);
     return false;
 }
 
@@ -78,7 +72,7 @@ bool PartnerWinsLhoOutOfTrumps(bool& Done)
 {
     if (TrickPos == 3 && X.PartnerWinning() && !X.WinnerIsTrump() && LhoOutOfTrumps() &&
         (X.VoidIn(X.T) || PartnerWinsTrick()))
-        return PlayTheDiscard(Done);
+        return DiscardAndPlay(Done);
     return false;
 }
 
@@ -90,7 +84,7 @@ bool DiscardTowardLaterRuff(bool& Done)
     if (!EitherHandTrumpsAndOneSideSuit() || !HasMasterIn(X.T)) return false;
     const bool fewOut = OppsHoldTrumpCount(1) || (OppsHoldTrumpCount(2) && AreRanksEquivalentIn(X.t(1), X.t(2), X.T));
     if (!fewOut || OppsDefeatWith(BidSeatChosenSuitLen(), false)) return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 bool ShedSingletonUnderPartner(bool& Done)
@@ -149,7 +143,7 @@ bool DiscardForMasterSuit(bool& Done)
         CurSuit = saved;
         return false;
     }
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 // ---- Partner winning on the declaring side ----
@@ -224,7 +218,7 @@ bool DeclarerLeavesPartnersTrick(bool& Done)
     const bool position = TrickPos == 4 || (TrickPos == 3 && LhoOutOfTrumps());
     if (X.Defending || !position || !X.VoidIn(CurSuit) || !X.PartnerWinning() || X.WinnerIsTrump() || X.TAA) return false;
     if (!(PartnerWinsTrick() || TrickPos == 4 || (TrickPos == 3 && LhoOutOfSuit()))) return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 bool DefenderLeavesPartnersTrickLate(bool& Done)
@@ -263,7 +257,7 @@ bool DiscardUnderDummysTrumps(bool& Done)
     if (t2 >= WinningCard.Rank || t2 < kTen || !HoldsAtLeast(CurSeat, X.T, 3) || X.dt(2) < kTen || X.dt(2) <= t2 ||
         X.dt(1) != kAce || CountedSuitLen(true) != 2)
         return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 bool OverRuffCheapest(bool& Done)
@@ -338,7 +332,7 @@ bool LeavePartnersMaster(bool& Done)
 {
     if (!X.PartnerWinning() || LhoShowedOutOfSuit() || !TopOrWinnerIsMaster()) return false;
     if (!(PlayedCount(false) < 9 || X.TAA) || !SuitContract) return false;
-    return PlayTheDiscard(Done);
+    return DiscardAndPlay(Done);
 }
 
 bool EntersRuffingSection()
@@ -348,7 +342,6 @@ bool EntersRuffingSection()
 }
 
 } // namespace
-
 
 void TrumpOrDiscardRules(bool& Done)
 {
@@ -364,7 +357,7 @@ void TrumpOrDiscardRules(bool& Done)
     if (FollowLow(Done)) return;
     if (!IsSuit(X.T)) return;
 
-    using Rule = bool (*)(bool&);
+    using Rule = RuleFn<>;
     static constexpr Rule before[] = {RuffCannotWin,           PartnerWinsLhoOutOfTrumps,  DiscardTowardLaterRuff,
                                       ShedSingletonUnderPartner, TopTrumpFromSolidLength,  MemoTopTrump,
                                       DiscardForMasterSuit,    PartnerWinningDeclaringSide, DefenderLeavesPartnersTrick,

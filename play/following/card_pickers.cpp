@@ -10,16 +10,9 @@
 #include "play/discards/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 W() { return WinningCard.Rank; }
-
-} // namespace
 
 bool SwitchDiscardToLongSuit()
 {
@@ -29,7 +22,7 @@ bool SwitchDiscardToLongSuit()
     CursorScope keep(CurSuit);
     CurSuit = x;
     const i32 t = DealState.TrumpSuit;
-    if (HoldsAtLeast(Partner(), x, 1) || !HoldsAtLeast(Partner(), t, 2) || C(x, 3) < kJack || !HoldsAtLeast(CurSeat, x, 4) ||
+    if (HoldsAtLeast(CurPartner(), x, 1) || !HoldsAtLeast(CurPartner(), t, 2) || OwnRank(x, 3) < kJack || !HoldsAtLeast(CurSeat, x, 4) ||
         !(TrumpsAllAccounted() || SideTrumpLen >= 9))
         return false;
     for (i32 s = 1; s <= 4; ++s) {
@@ -37,7 +30,7 @@ bool SwitchDiscardToLongSuit()
         CurSuit = s;
         if (!IsCurSuitSideLong() || RankAccountedFor(kQueen) || !HasMasterCard() || !PartnerTopIsWinner(false)) continue;
         const i32 slot = declarer ? CountedSuitLen(true) : BidSeatCurSuitLen();
-        if (RankOf(Partner(), s, slot) >= kTen) continue;
+        if (RankOf(CurPartner(), s, slot) >= kTen) continue;
         // The lowest card of the hand that plays.
         ChosenSuit = s;
         ChosenCardIdx = declarer ? BidSeatCurSuitLen() : CountedSuitLen(true);
@@ -51,8 +44,8 @@ bool LowestCdOverDummyAndWinner()
     if (WinningCard.Suit != CurSuit) return false;
     const i32 dTop = RankOf(DummySeat(), CurSuit, 1);
     for (i32 k = 13; k >= 1; --k) {
-        const i32 r = C(CurSuit, k);
-        if (r != 0 && r > dTop && r > W()) {
+        const i32 r = OwnRank(CurSuit, k);
+        if (r != 0 && r > dTop && r > WinningRank()) {
             ChosenCardIdx = k;
             return true;
         }
@@ -64,8 +57,8 @@ bool LowestCdAboveRankAndWinner(i32 rank)
 {
     if (WinningCard.Suit != CurSuit) return false;
     for (i32 k = 13; k >= 2; --k) {
-        const i32 r = C(CurSuit, k);
-        if (r != 0 && r > rank && r > W()) {
+        const i32 r = OwnRank(CurSuit, k);
+        if (r != 0 && r > rank && r > WinningRank()) {
             ChosenCardIdx = k;
             return true;
         }
@@ -78,7 +71,7 @@ bool LowestCdBeatsDummyTop()
     const i32 dTop = RankOf(DummySeat(), CurSuit, 1);
     for (i32 k = 13; k >= 1; --k) {
         CurCardIdx = k;
-        const i32 r = C(CurSuit, k);
+        const i32 r = OwnRank(CurSuit, k);
         if (r != 0 && r > dTop) {
             ChosenCardIdx = k;
             return true;
@@ -93,7 +86,7 @@ bool LowestTrumpOverDummy()
     if (!IsSuit(t)) return false;
     const i32 dTop = RankOf(DummySeat(), t, 1);
     for (i32 k = 13; k >= 1; --k) {
-        const i32 r = C(t, k);
+        const i32 r = OwnRank(t, k);
         if (r != 0 && r > dTop) {
             ChosenCardIdx = k;
             ChosenSuit = t;
@@ -107,8 +100,8 @@ bool FindCheapestBeatIdx()
 {
     if (!IsSuit(CurSuit)) return false;
     for (i32 k = 13; k >= 1; --k) {
-        const i32 r = C(CurSuit, k);
-        if (r != 0 && CurSuit == WinningCard.Suit && r >= W()) {
+        const i32 r = OwnRank(CurSuit, k);
+        if (r != 0 && CurSuit == WinningCard.Suit && r >= WinningRank()) {
             CurCardIdx = k;
             return true;
         }
@@ -128,9 +121,9 @@ void RaiseRuffOverPartnerTrump()
 {
     const i32 t = DealState.TrumpSuit;
     CurSuit = ChosenSuit;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     const i32 d = DummyLedSuitLen(true), b = BidSeatCurSuitLen();
-    const i32 mine = C(CurSuit, CurCardIdx);
+    const i32 mine = OwnRank(CurSuit, CurCardIdx);
     const bool raise = (PartnerLetter() == DummyLetter && b >= DummyTrumpLen() && d >= 1 && mine < RankOf(p, CurSuit, d)) ||
                        (BidLetter == DummyLetter && b >= 1 && d <= b && mine < RankOf(p, CurSuit, b));
     if (raise && CurCardIdx > 2 && !(mine >= kQueen && !TrumpsAllAccounted())) --CurCardIdx;
@@ -141,7 +134,7 @@ bool FindLowestNonWinnerIdx()
 {
     for (i32 k = 13; k >= 1; --k) {
         CurCardIdx = k;
-        if (C(CurSuit, k) != 0 && !CurCardIsWinner()) {
+        if (OwnRank(CurSuit, k) != 0 && !CurCardIsWinner()) {
             CurCardIdx = k + 1;
             return true;
         }

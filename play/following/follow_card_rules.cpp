@@ -32,6 +32,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/winner_memo.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -776,7 +777,7 @@ void FollowCardRules(bool& Done)
 
     if (!F.Def && TopCdComparedSuit() == F.Led && F.Led != 0) return TopComparedRules(Done);
 
-    using Rule = bool (*)(bool&);
+    using Rule = RuleFn<>;
     static constexpr Rule early[] = {ReturnLowUnderPartnersTrumpWin, UnblockUnderSideHonours,
                                      TakeTheTrickWhileItDefeats,     UnderPartnersAQTenace,
                                      AceOverPartnersAQTenace,        AceWithQueenOrJackAndTen,

@@ -16,6 +16,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -213,7 +214,7 @@ void ChooseRuffRules(bool& Done)
     R.TAA = TrumpsAllAccounted();
     if (!IsSeat(CurSeat) || !IsSuit(R.T) || !HoldsAtLeast(CurSeat, R.T, 1)) return;
 
-    using Rule = bool (*)(bool&);
+    using Rule = RuleFn<>;
     static constexpr Rule rules[] = {AllTrumpsOut,  TopTrumpInLongFit, SecondTrumpBesideMasters,
                                      OverRuffs,     SlamTopTrumpPlan,  SolidTopTrump,
                                      SecondTrumpOverLowOverruff};

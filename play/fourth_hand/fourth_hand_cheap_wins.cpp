@@ -18,6 +18,7 @@
 #include "play/fourth_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -25,11 +26,9 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 Level() { return ContractLevel(); }
-
 bool WeakTwoSuitOpeningLead(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || Level() >= 6 || f.TricksDone != 0 || f.PartLed(1) >= kJack || f.Led(2) >= kJack) return false;
+    if (!LowWinnerFoundF || ContractLevel() >= 6 || f.TricksDone != 0 || f.PartLed(1) >= kJack || f.Led(2) >= kJack) return false;
     if (!f.OppWinning() || !OppOpenedWeakTwo() || f.LedSuit == kClubs || OppFirstBidSuit() != f.LedSuit) return false;
     return HandToCheapestWinner(Done);
 }
@@ -72,7 +71,7 @@ bool WinKeepingFinesseTowardPartner(bool& Done, const F& f)
 bool NotrumpAceAtTrickOne(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || f.TricksDone != 0 || f.Led(1) != kAce || !f.OppWinning() || f.Led(2) >= kKing) return false;
-    if (f.Defending || SuitContract || Level() >= 5 || OppsDefeatWith(1, false) || f.PlayedLed(4) != 0) return false;
+    if (f.Defending || SuitContract || ContractLevel() >= 5 || OppsDefeatWith(1, false) || f.PlayedLed(4) != 0) return false;
     if (CombinedSuitLen() >= 6 || HasTwoTopWinners() || PartnerTopIsWinner(false)) return false;
     return HandToCheapestWinner(Done);
 }
@@ -111,7 +110,7 @@ bool NotrumpQueenAlreadyPlayed(bool& Done, const F& f)
 
 bool HonourBidSuitOpeningLead(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || Level() >= 6 || f.TricksDone != 0 || f.Defending || CurrentTrick[1].Rank > kFive) return false;
+    if (!LowWinnerFoundF || ContractLevel() >= 6 || f.TricksDone != 0 || f.Defending || CurrentTrick[1].Rank > kFive) return false;
     if (!SuitContract || f.LedIsTrump() || !HoldsAtLeast(CurSeat, f.LedSuit, 2) || !f.OppWinning()) return false;
     if (OpeningLd.Suit != f.LedSuit || F::Eval(f.LedSuit, 2) >= kTen || f.HonourBidSuit != f.LedSuit) return false;
     if (f.SideMemoSuit != 0 || f.Led(1) < kKing || CombinedSuitLen() != 5 || HasTwoTopWinners()) return false;

@@ -35,6 +35,9 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -47,15 +50,11 @@ i32 Facts::C(i32 suit) const { return IsSuit(suit) ? CombinedSuitLenOf(suit) : 0
 
 namespace {
 
-i32 Level() { return ContractLevel(); }
-bool Declaring() { return !F.Def; }
 bool PartnerAtMostOne() { return !HoldsAtLeast(F.Partner, F.L, 2); }
 bool Holds(i32 seat, i32 suit, i32 n) { return IsSuit(suit) && HoldsAtLeast(seat, suit, n); }
 bool VoidInLed() { return F.c(1) == 0; }
-i32 Played(i32 suit) { return IsSuit(suit) ? PlayedCountOf(suit) : 0; }
 
 void Lowest(bool& Done) { PlayLowestWinningCd(Done); }
-void Duck(bool& Done) { PlayLowInLedSuit(Done); }
 
 // ---- Trick one and the first plays ----
 
@@ -64,7 +63,7 @@ bool DuckWithQueenDoubletAfterLeadDouble(bool& Done)
     if (!F.TrickOne() || !F.NT() || F.Def || !LeadDirDbl || !HoldsExactly(CurSeat, F.L, 2) || F.c(1) != kQueen ||
         F.p(1) >= kJack)
         return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -93,7 +92,7 @@ void OverRuffAtTrickTwelve(bool& Done)
 
 bool DummyPlaced(i32 mine, i32 other)
 {
-    return HoldsAtLeast(F.Dummy, mine, 1) && Played(mine) == 11 && Played(other) < 12;
+    return HoldsAtLeast(F.Dummy, mine, 1) && PlayedCountChecked(mine) == 11 && PlayedCountChecked(other) < 12;
 }
 
 bool DummyLowInWinningOther(i32 a, i32 b)
@@ -132,10 +131,10 @@ bool CanWinOverPartnersSureCard()
 
 bool DuckAceUnderRhoSuit(bool& Done)
 {
-    if (Played(F.L) >= 4 || F.c(1) != kAce || DealtRankOf(F.L, 4) == 0 || !CanWinOverPartnersSureCard()) return false;
+    if (PlayedCountChecked(F.L) >= 4 || F.c(1) != kAce || DealtRankOf(F.L, 4) == 0 || !CanWinOverPartnersSureCard()) return false;
     if (F.W() < kJack || F.PartnerWinning() || !F.NT() || !OppFirstBidByRHO() || OppFirstBidSuit() != F.L) return false;
     if (SideSuitLen() < 5) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -152,7 +151,7 @@ bool WinKeepingPartnersLongSuit(bool& Done)
 
 bool WinAndPlanPartnersQJT(bool& Done)
 {
-    if (Level() < 1 || Level() > 3 || !F.TrickOne() || Played(F.L) >= 4 || !CanWinOverPartnersSureCard()) return false;
+    if (ContractLevel() < 1 || ContractLevel() > 3 || !F.TrickOne() || PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard()) return false;
     if (F.W() != kQueen || WinningCard.Seat != CurrentTrick[1].Seat || !F.NT() || F.c(2) >= kJack) return false;
     if (!Holds(CurSeat, F.L, 4) || !HasWinnersForContract(2) || !FindFreshQJTSuit(true)) return false;
     const i32 s = ChosenSuit;
@@ -169,10 +168,10 @@ bool WinAndPlanPartnersQJT(bool& Done)
 
 bool DuckWithFourCardsFirstTrick(bool& Done)
 {
-    if (!F.TrickOne() || Played(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning())
+    if (!F.TrickOne() || PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning())
         return false;
     if (!F.NT() || F.c(2) >= kJack || !Holds(CurSeat, F.L, 4) || PlanRecFlag) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -180,7 +179,7 @@ bool DuckWithFourCardsFirstTrick(bool& Done)
 // dummy's long suit or partner's.
 bool WinShortSuitUnblocking(bool& Done)
 {
-    if (Played(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning() || !F.NT() ||
+    if (PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning() || !F.NT() ||
         F.C() >= 5)
         return false;
     Lowest(Done);
@@ -199,7 +198,7 @@ bool WinShortSuitUnblocking(bool& Done)
 
 bool WinGrandSlamTrickOne(bool& Done)
 {
-    if (Level() != 7 || !F.TrickOne() || !LowWinnerFoundF || F.Def || F.W() < kJack || F.PartnerWinning()) return false;
+    if (ContractLevel() != 7 || !F.TrickOne() || !LowWinnerFoundF || F.Def || F.W() < kJack || F.PartnerWinning()) return false;
     if (!F.NT() || F.c(1) <= F.W() || F.c(2) > kNine || F.p(2) > kNine || !HasWinnersForContract(1)) return false;
     Lowest(Done);
     return true;
@@ -229,7 +228,7 @@ bool LastTricksAndTrickOneChain(bool& Done)
 // toward partner.
 void WinAndPlanFinesse(bool& Done)
 {
-    const bool fires = AceShortSuitFirstTrick() && Level() >= 3 && SideMadeTakeoutDbl() && SideAceCount() == 3 &&
+    const bool fires = AceShortSuitFirstTrick() && ContractLevel() >= 3 && SideMadeTakeoutDbl() && SideAceCount() == 3 &&
                        OppFirstBidByLHO() && FindFinesseTowardPartner(false);
     if (fires) {
         PlanSuits[0] = CurSuit;
@@ -249,7 +248,7 @@ bool WinWithMasterWhenOtherSuitsWeak(bool& Done)
 
 bool WinOwnBidSuitWithAceTen(bool& Done)
 {
-    if (Prefs.Basic || !F.NT() || !F.TrickOne() || Level() >= 6 || BeatsWinnerF || !LowWinnerFoundF) return false;
+    if (Prefs.Basic || !F.NT() || !F.TrickOne() || ContractLevel() >= 6 || BeatsWinnerF || !LowWinnerFoundF) return false;
     TCallRec bid;
     FindSideBidSuitWithHonour(bid);
     if (bid.By != BidLetter || LetterToSuit(bid.Strain) != F.L || F.W() < kJack || F.PartnerWinning()) return false;
@@ -268,7 +267,7 @@ bool TopControlOfLedSuit()
 bool WinAndPlanOwnLongSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (Level() >= 6 || !F.TrickOne() || !F.NT() || F.Def || F.C() < 5 || !TopControlOfLedSuit()) return false;
+    if (ContractLevel() >= 6 || !F.TrickOne() || !F.NT() || F.Def || F.C() < 5 || !TopControlOfLedSuit()) return false;
     if (F.p(1) >= kJack || F.c(2) == 0 || F.c(2) >= kJack || OppMadeTakeoutDbl()) return false;
     if (SideMadeTakeoutDbl() && OppFirstBidByLHO()) return false;
     const i32 m = LongestSuit();
@@ -287,7 +286,7 @@ bool WinAndPlanOwnLongSuit(bool& Done)
 bool StartHoldUp(bool& Done)
 {
     if (!F.TrickOne() || !F.NT() || F.Def || F.C() >= 7 || !TopControlOfLedSuit() || F.p(1) >= kJack) return false;
-    if (F.c(2) == 0 || F.c(2) >= kQueen || OppMadeTakeoutDbl() || Level() >= 6) return false;
+    if (F.c(2) == 0 || F.c(2) >= kQueen || OppMadeTakeoutDbl() || ContractLevel() >= 6) return false;
     HoldUpRules(Done);
     return true;
 }
@@ -296,7 +295,7 @@ bool StartHoldUp(bool& Done)
 
 bool HoldUpGoesOn(bool master, i32 h)
 {
-    const i32 played = Played(F.L);
+    const i32 played = PlayedCountChecked(F.L);
     if (!master || F.PartnerWinning()) return true;
     const i32 ls = F.LS();
     const bool first = (h > 1 || played < 4 || (played < 7 && F.C() < 7 && OppOutOfCurSuit())) &&
@@ -324,7 +323,7 @@ bool CarryOnHoldUp(bool& Done)
     if (F.L != OpeningLd.Suit || F.c(1) == 0) return false;
     const bool m = HasMasterCard();
     const i32 h = SecondHandCount;
-    const i32 played = Played(F.L);
+    const i32 played = PlayedCountChecked(F.L);
     if (!HoldUpGoesOn(m, h)) {
         StopHoldUp(Done);
         return true;
@@ -335,15 +334,15 @@ bool CarryOnHoldUp(bool& Done)
     }
     if (F.c(2) > F.W() && F.N < 5 && played >= 4 && !F.PartnerWinning() && m && !AreRanksEquivalent(F.c(1), F.c(2)))
         return StopHoldUp(Done), true;
-    if (Level() == 6 && F.N < 5 && !F.PartnerWinning() && played >= 4 && m && F.LS() > 0 && ChooseLongSuitToSetUp() &&
+    if (ContractLevel() == 6 && F.N < 5 && !F.PartnerWinning() && played >= 4 && m && F.LS() > 0 && ChooseLongSuitToSetUp() &&
         ChosenSuit != F.LS() && OppsDefeatWith(1, false))
         return StopHoldUp(Done), true;
     if (m && F.N < 5 && played >= 7 && HasTwoTopWinners() && !F.PartnerWinning() && AreRanksEquivalent(F.W(), F.c(2)))
         return StopHoldUp(Done), true;
-    if (Level() >= 3 && Level() <= 5 && h == 1 && m && F.N < 3 && played >= 7 && !F.PartnerWinning())
+    if (ContractLevel() >= 3 && ContractLevel() <= 5 && h == 1 && m && F.N < 3 && played >= 7 && !F.PartnerWinning())
         return StopHoldUp(Done), true;
     if (MakesContractWith(1) && F.c(1) > F.W()) return Lowest(Done), true;
-    if (!OppsDefeatWith(1, false)) Duck(Done);
+    if (!OppsDefeatWith(1, false)) PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -355,7 +354,7 @@ bool FiveOrFourWithThree() { return F.C() == 5 || (F.C() == 4 && SideHoldsThree(
 
 bool WinTowardDummysLongSuit(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || F.Partner != F.Dummy || Level() < 1 || Level() > 3 || F.Def || F.C() != 5)
+    if (!F.TrickOne() || !F.NT() || F.Partner != F.Dummy || ContractLevel() < 1 || ContractLevel() > 3 || F.Def || F.C() != 5)
         return false;
     if (!TwoHonoursOnTop() || !HoldsExactly(F.Partner, F.L, 1) || F.c(2) >= kQueen) return false;
     const i32 x = LongestSideLongSuit(true);
@@ -380,7 +379,7 @@ void WinWithKingForRecordedPlan(bool& Done)
 bool WinKingUnderPartnersAceForLongSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !F.NT() || Level() != 3 || F.Def || !FiveOrFourWithThree()) return false;
+    if (!F.TrickOne() || !F.NT() || ContractLevel() != 3 || F.Def || !FiveOrFourWithThree()) return false;
     if (F.c(1) != kKing || F.p(1) != kAce || F.p(2) != 0 || F.c(2) >= kJack || ls <= 0) return false;
     if (FindDummyAceSuit(ls, false) || ls == F.L || !SideDealtTopHonours(ls, false)) return false;
     if (DealtRankOf(ls, 3) != 0 || DealtRankOf(ls, 2) < kQueen || DealtRankOf(ls, 1) >= F.top(F.Partner, ls) ||
@@ -396,7 +395,7 @@ bool WinKingUnderPartnersAceForLongSuit(bool& Done)
 
 bool WinOverJackUnderQueen(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || Level() >= 7 || F.Def || F.C() != 5 || !TwoHonoursOnTop()) return false;
+    if (!F.TrickOne() || !F.NT() || ContractLevel() >= 7 || F.Def || F.C() != 5 || !TwoHonoursOnTop()) return false;
     if (F.c(2) >= kJack || F.p(2) >= kJack || F.c(2) < kTen || !Holds(CurSeat, F.L, 3)) return false;
     if (F.W() != kQueen || CurrentTrick[2].Rank != kJack) return false;
     Lowest(Done);
@@ -405,11 +404,11 @@ bool WinOverJackUnderQueen(bool& Done)
 
 bool DuckWithTwoHonoursFirstTrick(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || Level() >= 6 || F.Def || !FiveOrFourWithThree() || !TwoHonoursOnTop()) return false;
+    if (!F.TrickOne() || !F.NT() || ContractLevel() >= 6 || F.Def || !FiveOrFourWithThree() || !TwoHonoursOnTop()) return false;
     if (F.c(2) == 0 || F.c(2) >= kJack || F.p(2) >= kJack || !SideHoldsThree()) return false;
     if (!(!Holds(CurSeat, F.L, 3) || F.c(2) <= F.W() || F.PartnerWinning() || PartnerLacksMasterOutside(F.L, false)))
         return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -423,7 +422,7 @@ bool DuckKingSecondInSuitContract(bool& Done)
 {
     if (!SecondHonourShortFit() || F.NT() || !Holds(F.Partner, F.L, 2)) return false;
     if (CanDrawTrumpsForLongSuit() || FindSolidMidFitSuit()) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -431,20 +430,20 @@ bool SevenCardFitChain(bool& Done)
 {
     if (!SecondHonourShortFit() || !F.NT() || !PartnerAtMostOne()) return false;
     i32 first = 0;
-    if (Level() < 7 && PlanSevenCardFitSuit(first)) {
+    if (ContractLevel() < 7 && PlanSevenCardFitSuit(first)) {
         Lowest(Done);
         return true;
     }
-    if (Level() >= 6 || FindLoserSuitLowCard()) return false;
+    if (ContractLevel() >= 6 || FindLoserSuitLowCard()) return false;
     const i32 x = LongestSideLongSuit(true);
     if (x <= 0 || CountSideNinesUp(x) != 6) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
 void LowCardOfHonourFitSuit(bool& Done)
 {
-    if (!F.TrickOne() || Level() >= 6 || F.NT() || F.Def || !VoidInLed() || SideTrumpLen < 11) return;
+    if (!F.TrickOne() || ContractLevel() >= 6 || F.NT() || F.Def || !VoidInLed() || SideTrumpLen < 11) return;
     if (SideTrumpHonourCount() != 5 || !FindVoidSideSuit() || PartnerTopIsWinner(true)) return;
     if (!Holds(F.Partner, ChosenSuit, 2) || !FindHonourFitSuitToPlan()) return;
     CurSuit = ChosenSuit;
@@ -469,13 +468,13 @@ void TrumpAgainstDummyAlone(bool& Done)
     const i32 t = F.T;
     if (F.NT() || F.L == t || !F.Def || !VoidInLed() || F.TAA || !SingleMasterTrumpNotSetting()) return;
     const i32 dTrumps = HeldCount(F.Dummy, t), own = HeldCount(CurSeat, t);
-    if (dTrumps == 0 || Played(t) + dTrumps + own != 13) return;
+    if (dTrumps == 0 || PlayedCountChecked(t) + dTrumps + own != 13) return;
     const i32 second = F.top(CurSeat, t, 2), dTop = F.top(F.Dummy, t);
     if (dTrumps >= 2 && second < dTop) {
         // The dummy's trumps stand over ours: the card is left to the
         // closing ruff-or-discard rules rather than spending a trump here.
         CurSuit = t;
-        Duck(Done);
+        PlayLowInLedSuit(Done);
     } else if (dTrumps == 1 && dTop < second && (F.PartnerWinning() || second >= F.W())) {
         CurSuit = t;
         CurCardIdx = 2;
@@ -597,7 +596,7 @@ void DiscardRules(bool& Done)
     if (Done) return;
     if (!WinTowardDummysLongSuit(Done)) WinWithKingForRecordedPlan(Done);
     if (Done) return;
-    using Rule = bool (*)(bool&);
+    using Rule = RuleFn<>;
     for (Rule rule : {WinKingUnderPartnersAceForLongSuit, WinOverJackUnderQueen, DuckWithTwoHonoursFirstTrick,
                       DuckKingSecondInSuitContract, SevenCardFitChain}) {
         rule(Done);

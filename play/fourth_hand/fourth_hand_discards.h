@@ -43,6 +43,9 @@ struct Facts {
 
 extern Facts F;
 
+// The seat to play is on the declaring side.
+inline bool Declaring() { return !F.Def; }
+
 // The choice of the winning card once the seat can beat the card now
 // winning and partner is not winning.
 void WinningCardRules(bool& Done);

@@ -35,6 +35,8 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -42,14 +44,10 @@ namespace fourth_hand {
 
 namespace {
 
-i32 Level() { return ContractLevel(); }
-bool Declaring() { return !F.Def; }
 i32 Len(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) ? HeldCount(seat, suit) : 0; }
 i32 Own() { return Len(CurSeat, F.L); }
 i32 Pard() { return Len(F.Partner, F.L); }
 i32 d(i32 k) { return F.top(F.Dummy, F.L, k); }
-i32 Played(i32 suit) { return IsSuit(suit) ? PlayedCountOf(suit) : 0; }
-i32 Led() { return CurrentTrick[1].Rank; }
 bool Void() { return Own() == 0; }
 bool PartnerVoid() { return Pard() == 0; }
 bool NTOrTrumpsOut() { return F.NT() || F.TAA; }
@@ -81,7 +79,6 @@ void NoteDefencePlan(i32 suit)
 }
 
 void FollowGeneral(bool& Done) { FollowCardRules(Done); }
-void Duck(bool& Done) { PlayLowInLedSuit(Done); }
 
 // ---- Signals, cashing and the contract tests ----
 
@@ -120,8 +117,8 @@ void PlanReturnByRuleOfEleven(bool&)
 // The early tricks of a defence in the suit led while partner is beaten.
 bool EarlyDefenceBelowWinner()
 {
-    return F.Def && (F.NT() || F.L != F.T || DealtCountOf(F.L) >= 3) && Level() < 6 && !LedByDummy() && F.N <= 5 &&
-           Played(F.L) < 4 && BelowW(F.c(1)) && !F.PartnerWinning();
+    return F.Def && (F.NT() || F.L != F.T || DealtCountOf(F.L) >= 3) && ContractLevel() < 6 && !LedByDummy() && F.N <= 5 &&
+           PlayedCountChecked(F.L) < 4 && BelowW(F.c(1)) && !F.PartnerWinning();
 }
 
 // T-9 on top behind the dummy's ace with the king and queen still out: the
@@ -144,7 +141,7 @@ void CountSignalWhenBeaten(bool& Done)
 // Partner has signalled high in the suit led: go on with the count.
 void FollowPartnersHighSignal(bool& Done)
 {
-    if (!F.Def || Level() >= 6 || !(F.PartnerWinning() || !LowWinnerFoundF)) return;
+    if (!F.Def || ContractLevel() >= 6 || !(F.PartnerWinning() || !LowWinnerFoundF)) return;
     CurSuit = F.L;
     if (!PartnerSignalledHigh()) return;
     const i32 v = SignalValue();
@@ -154,7 +151,7 @@ void FollowPartnersHighSignal(bool& Done)
     if (v == 0 && highLow) offset = 0;
     else if ((v > 1 && NTOrTrumpsOut()) || (v > 2 && !F.NT())) offset = 1;
     if (offset < 0) return;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     CurSuit = F.L;
     NoteSignalValue(offset);
 }
@@ -168,7 +165,7 @@ void DuckWhileSideIsTwoSuited(bool& Done)
     CurSuit = F.L;
     if (!RhoOutOfSuit() || MakesContractWith(1) || OppsDefeatWith(1, false)) return;
     if (!HasTrumpsAndOneSideSuit(false) || !HasTrumpsAndOneSideSuit(true)) return;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
 }
 
 void WinWhenTheWinnersMakeTheContract(bool& Done)
@@ -184,10 +181,10 @@ void WinWhenTheWinnersMakeTheContract(bool& Done)
 // cash the master.
 void CashMasterInDummysCountedSuit(bool& Done)
 {
-    if (Level() >= 6 || !LowWinnerFoundF || !F.Def || !F.NT() || !LIsLS() || DummyStartSuitLenOf(F.L) >= 7) return;
+    if (ContractLevel() >= 6 || !LowWinnerFoundF || !F.Def || !F.NT() || !LIsLS() || DummyStartSuitLenOf(F.L) >= 7) return;
     CurSuit = F.L;
     if (!HasMasterCard() || DummyHasTwoSuitsOfWinners() || !PartnerSignalledLow()) return;
-    if (Played(F.L) + Own() + Len(F.Dummy, F.L) != 12 || OppOutOfCurSuit() || PartnerShowedOutOfCurSuit()) return;
+    if (PlayedCountChecked(F.L) + Own() + Len(F.Dummy, F.L) != 12 || OppOutOfCurSuit() || PartnerShowedOutOfCurSuit()) return;
     PlayTopCardDone(Done);
 }
 
@@ -196,7 +193,7 @@ void CashMasterInDummysCountedSuit(bool& Done)
 void TrickWinnerChain(bool& Done)
 {
     const bool holds = !Void();
-    if (!F.NT() && F.L != F.T && WIsTrump() && !F.PartnerWinning() && holds) return Duck(Done);
+    if (!F.NT() && F.L != F.T && WIsTrump() && !F.PartnerWinning() && holds) return PlayLowInLedSuit(Done);
     if (LowWinnerFoundF && holds && !(F.PartnerWinning() && NTOrTrumpsOut()) && MakesContractWith(1))
         return FollowGeneral(Done);
     if (LowWinnerFoundF && F.Def && !F.PartnerWinning() && !BeatsWinnerF && NTOrTrumpsOut() &&
@@ -212,7 +209,7 @@ void TrickWinnerChain(bool& Done)
 // A defender in notrump who could win the dummy's long suit, led early.
 bool BehindDummysLongSuit()
 {
-    return F.Def && F.NT() && LowWinnerFoundF && Played(F.L) < 4 && LIsLS();
+    return F.Def && F.NT() && LowWinnerFoundF && PlayedCountChecked(F.L) < 4 && LIsLS();
 }
 
 bool DummyWinsWith(i32 atLeast) { return DummyWinning() && F.W() >= atLeast; }
@@ -221,7 +218,7 @@ bool DuckQueenUnderDummysLongSuit(bool& Done)
 {
     if (!BehindDummysLongSuit() || F.c(1) != kQueen || d(2) <= kQueen || !DummyWinsWith(kJack) || Own() < 4) return false;
     if (DummyStartSuitLenOf(F.L) < 6 || DummyMasterSuit(F.L) == 0) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -229,16 +226,16 @@ bool DuckDoubletonUnderDummysQueen(bool& Done)
 {
     if (!BehindDummysLongSuit() || F.c(1) >= d(1) || !DummyWinning() || F.W() != kQueen || !Prefs.Advanced) return false;
     if (Own() != 2 || d(2) < kJack || DummyStartSuitLenOf(F.L) < 7) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
 bool DuckWhenDummyHasNoOtherMaster(bool& Done)
 {
-    if (!BehindDummysLongSuit() || Level() >= 6 || F.c(1) >= d(1) || !DummyWinsWith(kJack) || !Prefs.Advanced)
+    if (!BehindDummysLongSuit() || ContractLevel() >= 6 || F.c(1) >= d(1) || !DummyWinsWith(kJack) || !Prefs.Advanced)
         return false;
     if (Own() < 3 || DummyMasterSuit(F.L) != 0) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -267,7 +264,7 @@ bool OpponentsBidStraightToThreeNotrump()
 // honour: follow, and plan to switch to it.
 bool FollowAndPlanDummysShortMajor(bool& Done)
 {
-    if (!Prefs.Advanced || F.N != 1 || Level() != 3 || !AceOverDummysLongSuit() || !OpponentsBidStraightToThreeNotrump())
+    if (!Prefs.Advanced || F.N != 1 || ContractLevel() != 3 || !AceOverDummysLongSuit() || !OpponentsBidStraightToThreeNotrump())
         return false;
     const i32 s = DummyShortestSuit();
     if (s != kSpades && s != kHearts) return false;
@@ -282,7 +279,7 @@ bool FollowAndPlanDummysShortMajor(bool& Done)
 bool DuckAceOverDummysLongSuit(bool& Done)
 {
     if (!AceOverDummysLongSuit()) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -316,14 +313,14 @@ bool SubDuckKingAfterWeakTwo(bool& Done)
     if (F.PartnerWinning() || F.W() != kKing || F.c(2) != kQueen || !OppOpenedWeakTwo() || SideFirstBidStrongTwo() ||
         F.C() > 5)
         return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
 bool SubFollowAceQueenOverKing(bool& Done)
 {
     if (F.PartnerWinning() || F.W() != kKing || F.c(2) != kQueen || F.c(1) != kAce) return false;
-    if (!(DealtCountOf(F.L) <= 2 || Led() <= kSix || F.C() >= 6)) return false;
+    if (!(DealtCountOf(F.L) <= 2 || LedCardRank() <= kSix || F.C() >= 6)) return false;
     FollowGeneral(Done);
     return true;
 }
@@ -393,7 +390,7 @@ bool SubFollowAfterTheirTakeoutDouble(bool& Done)
 bool SubFollowWithShortHonour(bool& Done)
 {
     if (F.c(2) >= kQueen || (F.c(1) != kQueen && F.c(1) != kKing) || F.p(2) >= kQueen || F.PartnerWinning()) return false;
-    if (!BeatsW(F.c(1)) || F.C() != 5 || DealtCountOf(F.L) > 3 || Led() > kSix) return false;
+    if (!BeatsW(F.c(1)) || F.C() != 5 || DealtCountOf(F.L) > 3 || LedCardRank() > kSix) return false;
     FollowGeneral(Done);
     return true;
 }
@@ -433,10 +430,10 @@ bool SubFollowKingJackOverQueen(bool& Done)
 
 bool SubDuckUnlessJackTen(bool& Done)
 {
-    if ((F.c(2) == kJack && F.c(3) == kTen) || Level() >= 7) return false;
+    if ((F.c(2) == kJack && F.c(3) == kTen) || ContractLevel() >= 7) return false;
     const bool duck = F.p(1) >= kJack || F.c(1) < kQueen || F.c(1) == kAce || F.c(2) >= kQueen ||
                       DealtCountOf(F.L) >= 4 || !BeatsW(F.c(1)) || OppFirstBidSuit() != F.L || F.PartnerWinning();
-    if (duck) Duck(Done);
+    if (duck) PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -467,7 +464,7 @@ bool FollowAfterReturningPartnersLead(bool& Done)
     if (!F.Def || F.N != 2 || !F.NT() || !IsSuit(s) || F.L == s) return false;
     CurSuit = F.L;
     if (!HasMasterCard()) return false;
-    if (OpeningLd.Seat != F.Partner || OpeningLd.Rank > kFive || Played(s) < 8) return false;
+    if (OpeningLd.Seat != F.Partner || OpeningLd.Rank > kFive || PlayedCountChecked(s) < 8) return false;
     const auto& second = AllTricks.Tricks[2];
     if (second[1].Seat != CurSeat || second[1].Suit != s) return false;
     i32 partners = 0;
@@ -489,7 +486,7 @@ bool DuckKeepingMasterAgainstDummysSuit(bool& Done)
     if (!HasMasterCard() || F.top(F.Dummy, ls, 2) < kJack || d(1) < kJack || DummyHasMasterCard()) return false;
     const i32 start = DummyStartSuitLenOf(ls);
     if (start < 3 || Len(F.Dummy, ls) > start - 3) return false;
-    Duck(Done);
+    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -558,7 +555,7 @@ bool DiscardFromLongestSuit(bool& Done)
 {
     if (!TrumpsOutSuitVoid() || !Declaring() || WIsTrump() || Len(CurSeat, F.T) != 1) return false;
     const i32 m = LongestSuit();
-    if (m <= 0 || m == F.T || LongestSuitLen() < 6 || Played(m) != 4) return false;
+    if (m <= 0 || m == F.T || LongestSuitLen() < 6 || PlayedCountChecked(m) != 4) return false;
     if (F.top(CurSeat, m, 2) != kQueen || Len(F.Partner, m) > 1) return false;
     if (SideDealtTopHonours(m, true) || FindSuitToCash(m) != 0) return false;
     CurSuit = m;
@@ -619,7 +616,7 @@ bool OverRuffToSaveTheContract(bool& Done)
 
 bool WinAceThirdAfterPartnersHighSignal(bool& Done)
 {
-    if (!Prefs.Advanced || !F.NT() || !F.Def || Played(F.L) < 4 || !LIsLS() || DummyStartSuitLenOf(F.L) != 4) return false;
+    if (!Prefs.Advanced || !F.NT() || !F.Def || PlayedCountChecked(F.L) < 4 || !LIsLS() || DummyStartSuitLenOf(F.L) != 4) return false;
     if (F.c(1) != kAce || DealtCountOf(F.L) != 3) return false;
     CurSuit = F.L;
     if (!PartnerSignalledHigh()) return false;
@@ -629,8 +626,8 @@ bool WinAceThirdAfterPartnersHighSignal(bool& Done)
 
 bool DiscardInGameWithShortTrumps(bool& Done)
 {
-    if (Level() >= 6 || !IsGameReached() || !Declaring() || F.NT() || !Void() || F.N >= 5) return false;
-    if (Played(WinningCard.Suit) >= 8 || SideTrumpLen > 7 || ShortWeakSuit != OpeningLd.Suit) return false;
+    if (ContractLevel() >= 6 || !IsGameReached() || !Declaring() || F.NT() || !Void() || F.N >= 5) return false;
+    if (PlayedCountChecked(WinningCard.Suit) >= 8 || SideTrumpLen > 7 || ShortWeakSuit != OpeningLd.Suit) return false;
     CurSuit = F.L;
     if (OtherTwoSuitsSolidLong() || !ChooseDiscard() || !AceOfChosenSuitOurs()) return false;
     if (HasVoid() || TrumpSplitTest()) return false;

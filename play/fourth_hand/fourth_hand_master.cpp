@@ -17,6 +17,7 @@
 #include "play/fourth_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -24,8 +25,6 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 Level() { return ContractLevel(); }
-i32 W() { return WinningCard.Rank; }
 bool UnbidSuitLed(const F& f) { return f.HonourBidSuit != f.LedSuit && f.SideMemoSuit != f.LedSuit; }
 bool NotrumpOrPartnerCanFollow(const F& f)
 {
@@ -41,7 +40,7 @@ bool OpeningSuitAgainWithMaster(bool& Done, const F& f)
         OppsDefeatWith(1, false))
         return false;
     PlayLowInLedSuit(Done);
-    if (Level() < 6 && CombinedSuitLen() <= 5 && f.PlayedLed(2) == kKing && CurrentTrick[2].Rank == kKing &&
+    if (ContractLevel() < 6 && CombinedSuitLen() <= 5 && f.PlayedLed(2) == kKing && CurrentTrick[2].Rank == kKing &&
         CurrentTrick[1].Rank <= kSeven)
         TargetOpponent = RhoLetter();
     return true;
@@ -59,8 +58,8 @@ bool MasterWithAceKingNoQueen(bool& Done, const F& f)
 
 bool RhoKingJackSecond(bool& Done, const F& f)
 {
-    if (f.TricksDone != 0 || !SuitContract || Level() >= 6 || f.LedIsTrump() || !LowWinnerFoundF) return false;
-    if (W() != kKing || WinningCard.Seat != CurrentTrick[3].Seat || f.Led(2) != kJack) return false;
+    if (f.TricksDone != 0 || !SuitContract || ContractLevel() >= 6 || f.LedIsTrump() || !LowWinnerFoundF) return false;
+    if (WinningRank() != kKing || WinningCard.Seat != CurrentTrick[3].Seat || f.Led(2) != kJack) return false;
     if (!HoldsExactly(f.Partner, f.LedSuit, 1) || !HasMasterCard() || CombinedSuitLen() != 5 || f.Part(f.Trump, 1) == 0)
         return false;
     return HandToCheapestWinner(Done);
@@ -68,8 +67,8 @@ bool RhoKingJackSecond(bool& Done, const F& f)
 
 bool KingWinsLongSideSuitWithNines(bool& Done, const F& f)
 {
-    if (f.TricksDone != 0 || Level() >= 6 || f.PlayedLed(4) != 0 || f.LedIsTrump() || !LowWinnerFoundF) return false;
-    if (!f.OppWinning() || W() != kKing || f.Led(2) >= W()) return false;
+    if (f.TricksDone != 0 || ContractLevel() >= 6 || f.PlayedLed(4) != 0 || f.LedIsTrump() || !LowWinnerFoundF) return false;
+    if (!f.OppWinning() || WinningRank() != kKing || f.Led(2) >= WinningRank()) return false;
     if (f.Led(2) == 0 || f.Led(2) >= kQueen || f.PartLed(1) == 0 || f.PartLed(1) >= kQueen) return false;
     if (!HasMasterCard() || OppsDefeatWith(1, false) || CountSideNinesUp(f.LedSuit) < 3) return false;
     if (CombinedSuitLen() < 3 || CombinedSuitLen() > 6 || !NotrumpOrPartnerCanFollow(f)) return false;
@@ -82,12 +81,12 @@ bool KingWinsLongSideSuitWithNines(bool& Done, const F& f)
 // or higher and fewer than four cards of the suit out.
 bool HighOppCardEarly(const F& f)
 {
-    return Level() < 6 && f.PlayedLed(4) == 0 && !f.LedIsTrump() && LowWinnerFoundF && f.OppWinning() && W() >= kQueen;
+    return ContractLevel() < 6 && f.PlayedLed(4) == 0 && !f.LedIsTrump() && LowWinnerFoundF && f.OppWinning() && WinningRank() >= kQueen;
 }
 
 bool AceDoubletonSolidTrumps(bool& Done, const F& f)
 {
-    if (f.TricksDone != 0 || !SuitContract || !HighOppCardEarly(f) || f.Led(2) >= W() || f.Led(2) >= kQueen) return false;
+    if (f.TricksDone != 0 || !SuitContract || !HighOppCardEarly(f) || f.Led(2) >= WinningRank() || f.Led(2) >= kQueen) return false;
     if (!HoldsExactly(CurSeat, f.LedSuit, 2) || f.Led(1) != kAce || !HoldsExactly(f.Partner, f.LedSuit, 1)) return false;
     if (!SolidTrumps || SideTrumpLen < 9 || F::Eval(f.LedSuit, 3) == 0) return false;
     return HandToCheapestWinner(Done);
@@ -95,8 +94,8 @@ bool AceDoubletonSolidTrumps(bool& Done, const F& f)
 
 bool AceAndHighWinnerTenTrumps(bool& Done, const F& f)
 {
-    if (!SuitContract || Level() >= 6 || f.TricksDone != 0 || f.LedIsTrump() || !LowWinnerFoundF) return false;
-    if (!f.OppWinning() || W() < kQueen || f.Led(1) != kAce) return false;
+    if (!SuitContract || ContractLevel() >= 6 || f.TricksDone != 0 || f.LedIsTrump() || !LowWinnerFoundF) return false;
+    if (!f.OppWinning() || WinningRank() < kQueen || f.Led(1) != kAce) return false;
     if (f.Led(2) == 0 || f.Led(2) >= kQueen || f.PartLed(1) == 0 || f.PartLed(1) >= kQueen) return false;
     if (CombinedSuitLen() >= 6 || !HoldsExactly(f.Partner, f.LedSuit, 1) || SideTrumpLen != 10) return false;
     if (SideDealtTopHonours(f.LedSuit, true) || SideTrumpHonourCount() != 4) return false;
@@ -107,7 +106,7 @@ bool AceAndHighWinnerTenTrumps(bool& Done, const F& f)
 // the queen, the second also below the winning card.
 bool LowSecondsUnderWinner(const F& f)
 {
-    return f.Led(2) != 0 && f.Led(2) < W() && f.Led(2) < kQueen && f.PartLed(1) != 0 && f.PartLed(1) < kQueen;
+    return f.Led(2) != 0 && f.Led(2) < WinningRank() && f.Led(2) < kQueen && f.PartLed(1) != 0 && f.PartLed(1) < kQueen;
 }
 
 bool MasterWhenPartnerCanRuffLater(bool& Done, const F& f)
@@ -119,7 +118,7 @@ bool MasterWhenPartnerCanRuffLater(bool& Done, const F& f)
 
 bool KingWinsJackPlayed(bool& Done, const F& f)
 {
-    if (f.PlayedLed(4) != 0 || f.PlayedLed(3) != kJack || !LowWinnerFoundF || !f.OppWinning() || W() != kKing)
+    if (f.PlayedLed(4) != 0 || f.PlayedLed(3) != kJack || !LowWinnerFoundF || !f.OppWinning() || WinningRank() != kKing)
         return false;
     if (f.PartLed(1) != kTen || !HoldsAtLeast(CurSeat, f.LedSuit, 2) || !HasMasterCard()) return false;
     return HandToLowestWinner(Done);
@@ -152,36 +151,36 @@ void AdvancedLedSuitChoice(bool& Done, const F& f)
     const bool nt = !SuitContract;
     const bool noAK = !SideDealtTopHonours(l, true);
     const bool master = HasMasterCard();
-    if (nt && f.TricksDone == 0 && master && noAK && f.Led(2) < kKing && f.PartLed(1) < kKing && W() == kKing &&
+    if (nt && f.TricksDone == 0 && master && noAK && f.Led(2) < kKing && f.PartLed(1) < kKing && WinningRank() == kKing &&
         FindSuitToCash(l) == 0 && LongestSuitLen() >= 5 && IsSuit(e) && SideSuitLenOf(e) >= 9 &&
         RankAccountedForInSuit(e, kAce) && !RankAccountedForInSuit(e, kKing) && RankAccountedForInSuit(e, kQueen) &&
         RankAccountedForInSuit(e, kJack))
         return PlayLowInLedSuit(Done);
     if (nt && f.TricksDone == 0 && master && noAK && f.Led(2) < kQueen && f.PartLed(1) != 0 &&
-        f.Led(2) < f.Part(l, PartnerSuitLenCounted(false)) && W() == kKing && LongestSuitLen() >= 5 && IsSuit(e) &&
+        f.Led(2) < f.Part(l, PartnerSuitLenCounted(false)) && WinningRank() == kKing && LongestSuitLen() >= 5 && IsSuit(e) &&
         FindSuitToCash(l) == e && SideDealtTopHonours(e, false) && RankAccountedForInSuit(e, kJack) &&
         f.Part(e, 2) >= kJack && !HoldsAtLeast(f.Partner, e, 3) && CountAces() < 3 && CountKings() < 3)
         return PlayLowInLedSuit(Done);
     if (nt && master && noAK && HoldsAtLeast(CurSeat, l, 3) && (ShortWeakSuit == l || CombinedSuitLen() < 5) &&
         !OppsDefeatWith(1, false) && !MakesContractWith(1) && PlayedCount(false) + SideSuitLen() < 12)
         return PlayLowInLedSuit(Done);
-    if (master && f.Led(1) < W()) return PlayLowInLedSuit(Done);
+    if (master && f.Led(1) < WinningRank()) return PlayLowInLedSuit(Done);
     const i32 d = DummyShape.LongSuit;
-    const bool dummySuitNoThreat = Level() < 6 || f.TricksDone >= 3 || d == 0 || d == l || !HoldsAtLeast(f.Dummy, d, 7) ||
+    const bool dummySuitNoThreat = ContractLevel() < 6 || f.TricksDone >= 3 || d == 0 || d == l || !HoldsAtLeast(f.Dummy, d, 7) ||
                                    (CurSeat != f.Dummy && f.Own(d, 1) == 0) || CombinedSuitLenOf(d) < 9 ||
                                    !OppsDefeatWith(1, false);
     if (nt && f.PlayedLed(4) == 0 && noAK && f.Led(2) < kKing && !HoldsAtLeast(f.Partner, l, 2) && FindSuitToCash(l) > 0 &&
-        dummySuitNoThreat && (f.TricksDone != 0 || f.Led(1) < W() || f.PartLed(1) != 0) &&
+        dummySuitNoThreat && (f.TricksDone != 0 || f.Led(1) < WinningRank() || f.PartLed(1) != 0) &&
         (f.PartnerWinning() || !master || !OppsDefeatWith(1, false)))
         return PlayLowInLedSuit(Done);
     if (nt && master && f.PlayedLed(7) != 0 && f.PlayedLed(8) == 0 && noAK && f.Led(2) < kKing && f.PartLed(1) == 0 &&
-        FindSuitToCash(l) > 0 && Level() < 5 && f.TricksDone < 3 && CombinedSuitLen() < 6)
+        FindSuitToCash(l) > 0 && ContractLevel() < 5 && f.TricksDone < 3 && CombinedSuitLen() < 6)
         return PlayLowInLedSuit(Done);
     if (nt && master && f.PlayedLed(5) == 0 && noAK && (f.Led(2) == kJack || f.Led(2) == kQueen) &&
-        HoldsAtLeast(f.Partner, l, 2) && FindSuitToCash(l) > 0 && Level() < 5 && CombinedSuitLen() < 7)
+        HoldsAtLeast(f.Partner, l, 2) && FindSuitToCash(l) > 0 && ContractLevel() < 5 && CombinedSuitLen() < 7)
         return PlayLowInLedSuit(Done);
     if (nt && master && f.PlayedLed(9) == 0 && noAK && HoldsAtLeast(CurSeat, l, 2) && f.Led(2) < kKing &&
-        f.PartLed(1) == 0 && FindSuitToCash(l) > 0 && Level() < 5 && CombinedSuitLen() < 6 && !OppsDefeatWith(1, false))
+        f.PartLed(1) == 0 && FindSuitToCash(l) > 0 && ContractLevel() < 5 && CombinedSuitLen() < 6 && !OppsDefeatWith(1, false))
         return PlayLowInLedSuit(Done);
     PlayLowestWinningCd(Done);
 }

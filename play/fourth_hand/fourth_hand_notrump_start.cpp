@@ -17,6 +17,7 @@
 #include "play/following/entries.h"
 #include "play/fourth_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -24,14 +25,13 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 Level() { return ContractLevel(); }
 bool OppWinsWithJackUp(const F& f) { return WinningCard.Rank >= kJack && f.OppWinning(); }
 // The seat bid the suit led with an honour in it.
 bool HonourSuitLed(const F& f) { return BidLetter == f.HonourBidder && f.HonourBidSuit == f.LedSuit; }
 // The notrump honour-suit rules share their opening conditions.
 bool OwnHonourSuitLedInNotrump(const F& f)
 {
-    return Prefs.Advanced && !SuitContract && Level() < 6 && !BeatsWinnerF && LowWinnerFoundF && HonourSuitLed(f) &&
+    return Prefs.Advanced && !SuitContract && ContractLevel() < 6 && !BeatsWinnerF && LowWinnerFoundF && HonourSuitLed(f) &&
            !f.LedSuitSideLong && PlayedRankOf(f.HonourBidSuit, 1) != kAce;
 }
 bool KingWinsLateInSuit(const F& f) { return f.PlayedLed(8) != 0 && WinningCard.Rank == kKing; }
@@ -51,21 +51,21 @@ bool UnblockUnderPartnerAce(bool& Done, const F& f)
 bool PartnerShortAceAtTrickOne(bool& Done, const F& f)
 {
     const i32 l = f.LedSuit;
-    if (f.TricksDone != 0 || f.Defending || !OppWinsWithJackUp(f) || SuitContract || Level() < 3) return false;
+    if (f.TricksDone != 0 || f.Defending || !OppWinsWithJackUp(f) || SuitContract || ContractLevel() < 3) return false;
     if (f.PartLed(1) != kAce || HoldsAtLeast(f.Partner, l, 3) || f.PartLed(2) >= kJack || f.Led(2) >= kJack) return false;
     if (f.Led(1) <= WinningCard.Rank) return false;
     CurSuit = l;
     RememberSuitForSide();
-    if (Prefs.Advanced && CombinedSuitLen() < 6 && Level() < 6 && HoldsExactly(f.Partner, l, 1) && f.Led(1) == kKing &&
+    if (Prefs.Advanced && CombinedSuitLen() < 6 && ContractLevel() < 6 && HoldsExactly(f.Partner, l, 1) && f.Led(1) == kKing &&
         f.Led(2) < kJack && HoldsAtLeast(CurSeat, l, 3))
         return HandToCheapestWinner(Done);
-    if (!Prefs.Basic && CombinedSuitLen() == 6 && Level() < 6 && !HoldsAtLeast(f.Partner, l, 3) && f.Led(1) == kQueen &&
+    if (!Prefs.Basic && CombinedSuitLen() == 6 && ContractLevel() < 6 && !HoldsAtLeast(f.Partner, l, 3) && f.Led(1) == kQueen &&
         f.Led(2) == kTen && HoldsAtLeast(CurSeat, l, 3) && F::Eval(l, 4) == 0)
         return HandToCheapestWinner(Done);
     const i32 d = DummyShape.LongSuit;
     const bool dummySuitWeak = !f.Declaring || d == 0 || !HoldsAtLeast(f.Dummy, d, 6) || f.Dum(d, 3) < kEight ||
                                !HoldsAtLeast(CurSeat, d, 3) || f.Own(d, 2) < kTen;
-    if (!Prefs.Basic && Level() < 6 && f.Led(1) >= kKing && f.PartLed(1) >= kKing && HoldsAtLeast(CurSeat, l, 3) &&
+    if (!Prefs.Basic && ContractLevel() < 6 && f.Led(1) >= kKing && f.PartLed(1) >= kKing && HoldsAtLeast(CurSeat, l, 3) &&
         HoldsAtLeast(f.Partner, l, 2) && f.Led(2) < kTen && f.PartLed(2) < kTen && dummySuitWeak)
         return HandToCheapestWinner(Done);
     return HandToLowestWinner(Done);
@@ -73,7 +73,7 @@ bool PartnerShortAceAtTrickOne(bool& Done, const F& f)
 
 bool WinToSetUpLongSuit(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || Level() >= 4 || SuitContract || f.TricksDone != 0 || !f.OppWinning()) return false;
+    if (!Prefs.Advanced || ContractLevel() >= 4 || SuitContract || f.TricksDone != 0 || !f.OppWinning()) return false;
     if (f.Led(2) >= kQueen || f.PartLed(2) >= kQueen || f.Defending || f.Led(1) <= WinningCard.Rank) return false;
     if (CombinedSuitLen() < 7 || LongestSideLongSuit(true) <= 0 || !PlanSecondLongSuit()) return false;
     return HandToLowestWinner(Done);
@@ -82,7 +82,7 @@ bool WinToSetUpLongSuit(bool& Done, const F& f)
 bool FirstTrickDeclaringNotrump(const F& f)
 {
     return Prefs.Advanced && f.TricksDone == 0 && !f.Defending && OppWinsWithJackUp(f) && !SuitContract &&
-           Level() >= 3 && Level() <= 6;
+           ContractLevel() >= 3 && ContractLevel() <= 6;
 }
 
 bool AceOverPartnerQueen(bool& Done, const F& f)
@@ -101,7 +101,7 @@ bool AceWithoutSecondHonour(bool& Done, const F& f)
 
 bool HonourSuitJackLedQueenPlayed(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || f.TricksDone != 0 || SuitContract || Level() >= 6 || BeatsWinnerF || !LowWinnerFoundF)
+    if (!Prefs.Advanced || f.TricksDone != 0 || SuitContract || ContractLevel() >= 6 || BeatsWinnerF || !LowWinnerFoundF)
         return false;
     if (!HonourSuitLed(f) || f.LedSuitSideLong || PlayedRankOf(f.HonourBidSuit, 2) != kJack) return false;
     if (F::Eval(f.LedSuit, 1) != kAce || F::Eval(f.LedSuit, 3) == 0 || F::Eval(f.LedSuit, 5) != 0) return false;
@@ -125,7 +125,7 @@ bool PartnerBareQueenSeatTenSecond(bool& Done, const F& f)
 {
     if (f.PartLed(1) != kQueen || f.PartLed(2) != 0 || !HoldsAtLeast(CurSeat, f.LedSuit, 3) || f.Led(2) != kTen)
         return false;
-    if (f.Defending || !(!SuitContract || f.TricksDone == 0 || SuitStillFollowed(f)) || Level() >= 6) return false;
+    if (f.Defending || !(!SuitContract || f.TricksDone == 0 || SuitStillFollowed(f)) || ContractLevel() >= 6) return false;
     if (!LowWinnerFoundF || f.LedSuitSideLong || WinningCard.Rank != kJack || !f.OppWinning()) return false;
     return HandToCheapestWinner(Done);
 }
@@ -156,7 +156,7 @@ bool OvercallerWinsLhoSuit(bool& Done, const F& f)
 bool TwoTensBetweenHands(bool& Done, const F& f)
 {
     if (f.PartLed(1) < kTen || !HoldsAtLeast(CurSeat, f.LedSuit, 3) || f.Led(2) < kTen || f.Defending) return false;
-    if (!SuitStillFollowed(f) || Level() >= 6 || !LowWinnerFoundF || f.LedSuitSideLong || !OppWinsWithJackUp(f))
+    if (!SuitStillFollowed(f) || ContractLevel() >= 6 || !LowWinnerFoundF || f.LedSuitSideLong || !OppWinsWithJackUp(f))
         return false;
     if (!(SuitContract || CombinedSuitLen() >= 7 || f.Led(2) >= kJack || f.PartLed(1) >= kJack)) return false;
     return HandToLowestWinner(Done);
@@ -217,7 +217,7 @@ bool OwnHonourSuitCheapest(bool& Done, const F& f)
 bool NotrumpSlamShortSuits(bool& Done, const F& f)
 {
     if (Prefs.Basic || SuitContract || !f.Declaring || !LowWinnerFoundF || !f.OppWinning() || f.TricksDone >= 2) return false;
-    if (f.Defending || Level() < 6 || f.Led(1) < kKing || f.PartLed(1) < kKing || f.Led(2) >= kTen || f.PartLed(2) >= kTen)
+    if (f.Defending || ContractLevel() < 6 || f.Led(1) < kKing || f.PartLed(1) < kKing || f.Led(2) >= kTen || f.PartLed(2) >= kTen)
         return false;
     const i32 d = DummyShape.LongSuit;
     if (CombinedSuitLen() != 6 || F::Eval(f.LedSuit, 4) != 0 || (d != 0 && F::Eval(d, 5) != 0) || LongestSuitLen() >= 5)
@@ -232,7 +232,7 @@ bool SmallSlamTenTrumpsShortWeakSuit(bool& Done, const F& f)
     if (!Prefs.Advanced || !LowWinnerFoundF || !SuitContract || SideTrumpLen != 10 || f.Own(t, 6) != kEight) return false;
     if (f.Part(t, 1) < kJack || f.Part(t, 2) > kSeven || !HoldsAtLeast(f.Partner, t, 3)) return false;
     if (F::Eval(t, 7) == 0 || F::Eval(t, 7) >= f.Part(t, 2) || !f.OppWinning() || f.TricksDone != 0) return false;
-    if (f.Defending || Level() != 6) return false;
+    if (f.Defending || ContractLevel() != 6) return false;
     const i32 w = ShortWeakSuit, d = DummyShape.LongSuit;
     if (!IsSuit(w) || w == f.LedSuit || F::Eval(w, 2) != 0 || !HoldsAtLeast(f.Partner, w, 3)) return false;
     if (!IsSuit(d) || d == t || HoldsAtLeast(f.Partner, d, 5) || f.Own(d, 2) != kKing || RankAccountedForInSuit(d, kQueen))
@@ -245,7 +245,7 @@ bool SmallSlamTenTrumpsShortWeakSuit(bool& Done, const F& f)
 
 bool SlamTopJustAbovePartner(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || !LowWinnerFoundF || !f.OppWinning() || f.TricksDone >= 2 || f.Defending || Level() < 6)
+    if (!Prefs.Advanced || !LowWinnerFoundF || !f.OppWinning() || f.TricksDone >= 2 || f.Defending || ContractLevel() < 6)
         return false;
     if (f.Led(1) != f.PartLed(1) + 1) return false;
     return HandToTopCard(Done);

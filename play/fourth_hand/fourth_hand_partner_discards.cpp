@@ -103,13 +103,6 @@ bool LoseableSingletonChosen(i32 s, const F& f)
     return !HasMasterCard() && s != f.Trump && !PartnerTopIsMasterInChosenSuit() && ChooseLowOrTopCd() != 0;
 }
 
-bool DiscardAgain(bool& Done)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(Done);
-    return true;
-}
-
 void SingletonDiscardStep(bool& Done, const F& f, i32 ds)
 {
     const i32 s = FirstSingletonSuit();
@@ -133,7 +126,7 @@ void SingletonDiscardStep(bool& Done, const F& f, i32 ds)
     }
     const i32 g = OtherSingletonSuit(false);
     if (!IsSuit(g)) {
-        DiscardAgain(Done);
+        DiscardAndPlay(Done);
         return;
     }
     if (LoseableSingletonChosen(g, f)) {
@@ -141,7 +134,7 @@ void SingletonDiscardStep(bool& Done, const F& f, i32 ds)
         Done = true;
         return;
     }
-    DiscardAgain(Done);
+    DiscardAndPlay(Done);
 }
 
 // CurSeat's lowest card of the short weak suit.
@@ -187,7 +180,7 @@ void LastDiscardStep(bool& Done, const F& f, i32 ds)
     if (DiscardSuit == 0)
         PlayChosenCard(Done);
     else
-        DiscardAgain(Done);
+        DiscardAndPlay(Done);
 }
 
 bool DiscardWhilePartnerWins(bool& Done, const F& f)

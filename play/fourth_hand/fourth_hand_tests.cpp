@@ -19,17 +19,11 @@
 #include "play/fourth_hand/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 D(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
-i32 T() { return DealState.TrumpSuit; }
-i32 W() { return WinningCard.Rank; }
 
 template <typename Test>
 bool FirstSuit(Test test)
@@ -49,7 +43,7 @@ bool NoteDoubletonUnderPartnerAce()
     const i32 entry = CurSuit;
     i32 found = 0;
     FirstSuit([&](i32 s) {
-        if (s != entry && HoldsExactly(CurSeat, s, 2) && PlayedCountOf(s) == 0 && P(s, 1) == kAce &&
+        if (s != entry && HoldsExactly(CurSeat, s, 2) && PlayedCountOf(s) == 0 && CurPartnerRank(s, 1) == kAce &&
             CombinedSuitLen() == 6 && !SideDealtTopHonours(s, true))
             found = s;
         return found != 0;
@@ -63,8 +57,8 @@ bool PlanSingletonHonourSuit()
 {
     i32 found = 0;
     FirstSuit([&](i32 s) {
-        if (s != T() && PlayedCountOf(s) == 0 && DealtCountOf(s) == 1 && DealtRankOf(s, 1) >= kQueen &&
-            P(s, 2) >= kQueen && CombinedSuitLen() < 7 && HasMasterInOtherSideSuit(true, false))
+        if (s != TrumpSuitNow() && PlayedCountOf(s) == 0 && DealtCountOf(s) == 1 && DealtRankOf(s, 1) >= kQueen &&
+            CurPartnerRank(s, 2) >= kQueen && CombinedSuitLen() < 7 && HasMasterInOtherSideSuit(true, false))
             found = s;
         return found != 0;
     });
@@ -78,7 +72,7 @@ bool OtherSuitLacksHonours()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        return s != entry && CombinedSuitLen() < 6 && DealtRankOf(s, 1) < kQueen && P(s, 1) < kQueen;
+        return s != entry && CombinedSuitLen() < 6 && DealtRankOf(s, 1) < kQueen && CurPartnerRank(s, 1) < kQueen;
     });
 }
 
@@ -86,8 +80,8 @@ bool FindPartnerShorterJackSuit()
 {
     i32 found = 0;
     FirstSuit([&](i32 s) {
-        if (s != T() && IsCurSuitSideLong() && !RankAccountedFor(kQueen) && RankAccountedFor(kNine) &&
-            PartnerShorterInSuit() && P(s, 1) >= kNine && C(s, 3) == kJack)
+        if (s != TrumpSuitNow() && IsCurSuitSideLong() && !RankAccountedFor(kQueen) && RankAccountedFor(kNine) &&
+            PartnerShorterInSuit() && CurPartnerRank(s, 1) >= kNine && OwnRank(s, 3) == kJack)
             found = s;
         return found != 0;
     });
@@ -102,7 +96,7 @@ bool FindHonourFitSuitToPlan()
     i32 found = 0;
     FirstSuit([&](i32 s) {
         const i32 n = CombinedSuitLen();
-        if (s != T() && s != entry && HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(Partner(), s, 2) && (n == 5 || n == 6) &&
+        if (s != TrumpSuitNow() && s != entry && HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(CurPartner(), s, 2) && (n == 5 || n == 6) &&
             !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) && CountSideNinesUp(s) < 5)
             found = s;
         return found != 0;
@@ -119,7 +113,7 @@ bool FindLongFitSuitSixPlus()
 {
     i32 found = 0;
     FirstSuit([&](i32 s) {
-        if (CombinedSuitLen() >= 10 && IsCurSuitSideLong() && (HoldsAtLeast(CurSeat, s, 6) || HoldsAtLeast(Partner(), s, 6)))
+        if (CombinedSuitLen() >= 10 && IsCurSuitSideLong() && (HoldsAtLeast(CurSeat, s, 6) || HoldsAtLeast(CurPartner(), s, 6)))
             found = s;
         return found != 0;
     });
@@ -133,25 +127,25 @@ bool FindAceHonourDoubletonSuit()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        return s != entry && SideDealtTopHonours(s, false) && HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce &&
-               C(s, 2) >= kQueen && PlayedCountOf(s) == 0 && P(s, 1) >= kQueen && PartnerMatchesLength();
+        return s != entry && SideDealtTopHonours(s, false) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce &&
+               OwnRank(s, 2) >= kQueen && PlayedCountOf(s) == 0 && CurPartnerRank(s, 1) >= kQueen && PartnerMatchesLength();
     });
 }
 
 bool PartnerAceInSeatVoidSuit()
 {
     const i32 l = CurrentTrick[1].Suit;
-    if (!IsSuit(l) || P(l, 1) < kTen || !HoldsExactly(CurSeat, l, 3) || C(l, 2) < kTen || !HoldsExactly(Partner(), l, 2) ||
-        ContractLevel() >= 6 || W() < kQueen || WinningCard.Seat == Partner())
+    if (!IsSuit(l) || CurPartnerRank(l, 1) < kTen || !HoldsExactly(CurSeat, l, 3) || OwnRank(l, 2) < kTen || !HoldsExactly(CurPartner(), l, 2) ||
+        ContractLevel() >= 6 || WinningRank() < kQueen || WinningCard.Seat == CurPartner())
         return false;
-    return FindVoidSideSuit() && P(ChosenSuit, 1) == kAce;
+    return FindVoidSideSuit() && CurPartnerRank(ChosenSuit, 1) == kAce;
 }
 
 i32 DummyQueenThirdSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != T() && D(s, 1) == kQueen && HoldsAtLeast(DummySeat(), s, 3) && HoldsAtLeast(CurSeat, s, 1) &&
-            C(s, 1) <= kJack)
+        if (s != TrumpSuitNow() && DummyRank(s, 1) == kQueen && HoldsAtLeast(DummySeat(), s, 3) && HoldsAtLeast(CurSeat, s, 1) &&
+            OwnRank(s, 1) <= kJack)
             return s;
     return 0;
 }
@@ -159,13 +153,13 @@ i32 DummyQueenThirdSuit()
 bool PlanSecondSideSuit()
 {
     const i32 x = LongestSideLongSuit(true);
-    if (!IsSuit(x) || !(HoldsAtLeast(CurSeat, x, 4) || HoldsAtLeast(Partner(), x, 4)) || !SideDealtTopHonours(x, false) ||
+    if (!IsSuit(x) || !(HoldsAtLeast(CurSeat, x, 4) || HoldsAtLeast(CurPartner(), x, 4)) || !SideDealtTopHonours(x, false) ||
         !RankAccountedForInSuit(x, kJack) || !RankAccountedForInSuit(x, kTen))
         return false;
     CursorScope keep(CurSuit);
     bool any = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == x || !(HoldsAtLeast(CurSeat, s, 4) || HoldsAtLeast(Partner(), s, 4))) continue;
+        if (s == x || !(HoldsAtLeast(CurSeat, s, 4) || HoldsAtLeast(CurPartner(), s, 4))) continue;
         CurSuit = s;
         const bool six = CombinedSuitLen() == 6 && CountSideNinesUp(s) >= 5;
         if (six || (SideDealtTopHonours(s, false) && (IsCurSuitSideLong() || IsSolidMidFitSuit()))) {
@@ -183,7 +177,7 @@ bool TwoAceSuitsShort()
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (CombinedSuitLen() < 6 && C(s, 1) == kAce && C(s, 2) < kQueen && P(s, 1) < kQueen) ++n;
+        if (CombinedSuitLen() < 6 && OwnRank(s, 1) == kAce && OwnRank(s, 2) < kQueen && CurPartnerRank(s, 1) < kQueen) ++n;
     }
     return n == 2;
 }
@@ -191,8 +185,8 @@ bool TwoAceSuitsShort()
 bool AceWithMidCards()
 {
     const i32 s = CurSuit;
-    return C(s, 1) == kAce && CombinedSuitLen() >= 5 && CurrentTrick[3].Rank >= kJack &&
-           (C(s, 4) == kEight || (C(s, 3) >= kEight && CurrentTrick[2].Rank >= kEight));
+    return OwnRank(s, 1) == kAce && CombinedSuitLen() >= 5 && CurrentTrick[3].Rank >= kJack &&
+           (OwnRank(s, 4) == kEight || (OwnRank(s, 3) >= kEight && CurrentTrick[2].Rank >= kEight));
 }
 
 bool StrongDealtHonours(i32 suit)
@@ -207,8 +201,8 @@ bool StrongDealtHonours(i32 suit)
 bool MarkDummyLongSuitNoEntry()
 {
     const i32 ls = DummyShape.LongSuit;
-    if (W() < kTen || P(CurSuit, 2) < kTen || !IsSuit(ls) || DealtCountOf(ls) != 3 || DealtRankOf(ls, 3) != kQueen ||
-        P(ls, 1) != kJack || FindPartnerEntry(false))
+    if (WinningRank() < kTen || CurPartnerRank(CurSuit, 2) < kTen || !IsSuit(ls) || DealtCountOf(ls) != 3 || DealtRankOf(ls, 3) != kQueen ||
+        CurPartnerRank(ls, 1) != kJack || FindPartnerEntry(false))
         return false;
     MarkSuitForSide();
     return true;
@@ -217,18 +211,18 @@ bool MarkDummyLongSuitNoEntry()
 bool KingThirdPartnerDiscouraged()
 {
     const i32 s = CurSuit;
-    if (W() < kTen || !HoldsExactly(CurSeat, s, 3) || C(s, 1) != kKing || D(s, 1) == kAce || D(s, 2) != kTen ||
+    if (WinningRank() < kTen || !HoldsExactly(CurSeat, s, 3) || OwnRank(s, 1) != kKing || DummyRank(s, 1) == kAce || DummyRank(s, 2) != kTen ||
         DummyStartSuitLenOf(s) != 4 || WinningCard.Seat != LhoOf(CurSeat) || RankPlayedIn(s, kAce) ||
         OppOutOfCurSuit() || PartnerShowedOutOfCurSuit())
         return false;
-    const i32 first = SignalMemo.Cards[Partner() - 1][s][1].Rank;
+    const i32 first = SignalMemo.Cards[CurPartner() - 1][s][1].Rank;
     return IsConvOn("RevSignF") ? first >= kSeven && first <= kJack : first <= kSix;
 }
 
 bool SecondWinsAfterTopPlayed()
 {
-    const i32 s = CurSuit, second = C(s, 2);
-    if (!IsSeat(CurSeat) || !IsSuit(s) || C(s, 1) == 0) return false;
+    const i32 s = CurSuit, second = OwnRank(s, 2);
+    if (!IsSeat(CurSeat) || !IsSuit(s) || OwnRank(s, 1) == 0) return false;
     TCardRec trial = Hands[CurSeat][s][1];
     i32 k = 1;
     while (k <= 13 && PlayedRankOf(s, k) != 0) ++k;
@@ -264,13 +258,13 @@ i32 UnseenAboveLedCd()
     if (!IsSuit(led.Suit)) return 0;
     i32 held = 0;
     for (i32 r = led.Rank + 1; r <= kAce; ++r)
-        if (SeatHoldsRank(CurSeat, led.Suit, r) || SeatHoldsRank(Partner(), led.Suit, r) || RankPlayedIn(led.Suit, r)) ++held;
+        if (SeatHoldsRank(CurSeat, led.Suit, r) || SeatHoldsRank(CurPartner(), led.Suit, r) || RankPlayedIn(led.Suit, r)) ++held;
     return 11 - led.Rank - held;
 }
 
 void FourthHandRuffRules(bool& Done)
 {
-    const i32 t = T();
+    const i32 t = TrumpSuitNow();
     if (!IsSeat(CurSeat) || !IsSuit(t) || !HoldsAtLeast(CurSeat, t, 1)) return;
     const i32 savedAvoid = AvoidSuit;
     AvoidSuit = OpeningLd.Suit;
@@ -280,7 +274,7 @@ void FourthHandRuffRules(bool& Done)
     const bool suitFound = ChosenSuit != before || found;
     const auto& plays = FirstPlays[CurSeat][t];
     const i32 low = HeldCount(CurSeat, t);
-    const bool covered = C(t, 1) < W() && AreRanksEquivalentWithDummy(W(), C(t, 1));
+    const bool covered = OwnRank(t, 1) < WinningRank() && AreRanksEquivalentWithDummy(WinningRank(), OwnRank(t, 1));
     auto noteOwn = [&]() {
         SuitToNote = ChosenSuit;
         NoteOwnSuitSlot();

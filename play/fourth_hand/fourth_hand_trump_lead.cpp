@@ -17,6 +17,8 @@
 #include "play/predicates/defence_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -24,26 +26,23 @@ namespace {
 
 using F = FourthHandFacts;
 
-i32 Level() { return ContractLevel(); }
-i32 W() { return WinningCard.Rank; }
 bool TrumpLed(const F& f) { return SuitContract && f.LedIsTrump(); }
 // A defender over the declaring side's trump lead with a card that wins.
 bool DefenderWinsTrumpLead(const F& f) { return SuitContract && LowWinnerFoundF && f.Defending && TrumpLed(f); }
-bool NoTrumpsOut(const F& f) { return !SuitContract || f.TrumpsCounted; }
 bool UnbidSuitLed(const F& f) { return f.HonourBidSuit != f.LedSuit && f.SideMemoSuit != f.LedSuit; }
 i32 DummyTopTrump(const F& f) { return f.Dum(f.Trump, 1); }
 
 bool SlamDefenceWinTrumpLead(bool& Done, const F& f)
 {
-    if (Level() < 6 || f.TricksDone >= 3 || !DefenderWinsTrumpLead(f) || !f.OppWinning() || W() < kJack) return false;
+    if (ContractLevel() < 6 || f.TricksDone >= 3 || !DefenderWinsTrumpLead(f) || !f.OppWinning() || WinningRank() < kJack) return false;
     if (f.Own(f.Trump, 1) < kQueen || !HoldsAtLeast(CurSeat, f.Trump, 3)) return false;
     return HandToLowestWinner(Done);
 }
 
 bool SlamDefenceShortTrumpDummy(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || DummyStartSuitLen() >= 4 || Level() < 6 || !DefenderWinsTrumpLead(f)) return false;
-    if (!f.OppWinning() || W() < kJack || f.Own(f.Trump, 1) < kQueen || !HoldsAtLeast(CurSeat, f.Trump, 3)) return false;
+    if (!Prefs.Advanced || DummyStartSuitLen() >= 4 || ContractLevel() < 6 || !DefenderWinsTrumpLead(f)) return false;
+    if (!f.OppWinning() || WinningRank() < kJack || f.Own(f.Trump, 1) < kQueen || !HoldsAtLeast(CurSeat, f.Trump, 3)) return false;
     if (f.PlayedTrump(8) != 0) return false;
     return HandToCheapestWinner(Done);
 }
@@ -51,7 +50,7 @@ bool SlamDefenceShortTrumpDummy(bool& Done, const F& f)
 bool DeclarerWithTrumpKingSecond(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || !f.Declaring || f.Defending || !TrumpLed(f) || !LowWinnerFoundF) return false;
-    if (!f.OppWinning() || W() < kTen || f.Own(f.Trump, 2) != kKing || f.LedSuitSideLong || f.PlayedTrump(8) != 0)
+    if (!f.OppWinning() || WinningRank() < kTen || f.Own(f.Trump, 2) != kKing || f.LedSuitSideLong || f.PlayedTrump(8) != 0)
         return false;
     if (OppsDefeatWith(1, false) || !PartnerCanRuffWeakSuitLow()) return false;
     return HandToCheapestWinner(Done);
@@ -78,7 +77,7 @@ bool WinAndReturnOpeningLeadSuit(bool& Done, const F& f)
     const i32 o = OpeningLd.Suit;
     if (f.TricksDone >= 5 || FindVoidSideSuit() || !DefenderWinsTrumpLead(f) || !f.HoldsTrump() || !f.OppWinning())
         return false;
-    if (DummyTopTrump(f) >= f.Own(f.Trump, 1) || !TopTrumpWithExactGuard() || Level() >= 6 || HCP < 13) return false;
+    if (DummyTopTrump(f) >= f.Own(f.Trump, 1) || !TopTrumpWithExactGuard() || ContractLevel() >= 6 || HCP < 13) return false;
     if (HoldsAtLeast(CurSeat, f.Trump, 3) || !IsSuit(o) || f.Own(o, 1) == 0 || OpeningLd.Leader != BidLetter) return false;
     if (LastTrick[1].Suit != o || PlayedRankOf(o, 11) == 0 || o == f.Trump) return false;
     PlayLowestWinningCd(Done);
@@ -104,7 +103,7 @@ bool TrumpLeadDummyOutOfTrumps(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || !SuitContract || f.TricksDone >= 4 || DummyTopTrump(f) != 0) return false;
     if (!HoldsAtLeast(CurSeat, f.Trump, 3) || !FindVoidSideSuit() || !DefenderWinsTrumpLead(f)) return false;
-    if (!f.OppWinning() || W() < kJack) return false;
+    if (!f.OppWinning() || WinningRank() < kJack) return false;
     return HandToCheapestWinner(Done);
 }
 
@@ -127,7 +126,7 @@ bool GameTakeTrumpTrickWithVoid(bool& Done, const F& f)
 
 bool AceJackOverKing(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || Level() >= 6 || !LowWinnerFoundF || f.TricksDone != 0 || f.PartLed(1) >= kJack) return false;
+    if (!Prefs.Advanced || ContractLevel() >= 6 || !LowWinnerFoundF || f.TricksDone != 0 || f.PartLed(1) >= kJack) return false;
     if (SuitContract && (f.PartLed(1) == 0 || f.Part(f.Trump, 1) == 0)) return false;
     if (!AceJackOverKingTest() || !UnbidSuitLed(f)) return false;
     return HandToCheapestWinner(Done);
@@ -135,7 +134,7 @@ bool AceJackOverKing(bool& Done, const F& f)
 
 bool DummyLeadsLongSuitToAce(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || !f.Defending || !NoTrumpsOut(f) || f.Led(1) != kAce || DummyShape.LongSuit != f.LedSuit)
+    if (!Prefs.Advanced || !f.Defending || !NotrumpOrTrumpsCounted(f) || f.Led(1) != kAce || DummyShape.LongSuit != f.LedSuit)
         return false;
     if (f.PartLed(1) != 0 || LeadCard.Seat != f.Dummy || f.Dum(f.LedSuit, 1) != kJack || f.PlayedLed(8) != 0) return false;
     if (!f.OppWinning() || !UnbidSuitLed(f)) return false;
@@ -176,7 +175,7 @@ bool TopJustAboveDummyInLongSuit(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !f.Defending || SuitContract || DummyShape.LongSuit != f.LedSuit) return false;
     const i32 d1 = f.Dum(f.LedSuit, 1);
-    if (!(d1 == f.Led(1) - 1 || (f.OppWinning() && W() == kKing && d1 == kQueen))) return false;
+    if (!(d1 == f.Led(1) - 1 || (f.OppWinning() && WinningRank() == kKing && d1 == kQueen))) return false;
     if (!HasMasterCard() || f.PlayedLed(4) != 0 || !HoldsAtLeast(f.Dummy, f.LedSuit, 6)) return false;
     return HandToCheapestWinner(Done);
 }
@@ -190,7 +189,7 @@ bool TopJustAboveDummyMajorSwitch(bool& Done, const F& f)
 
 bool AceLowSecondOverDummySuit(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NoTrumpsOut(f)) return false;
+    if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NotrumpOrTrumpsCounted(f)) return false;
     if (f.Led(1) != kAce || f.Led(2) >= kJack || f.PlayedLed(7) == 0 || DummyShape.LongSuit != f.LedSuit) return false;
     if (f.Dum(f.LedSuit, 2) < kJack || DummyMasterSuit(f.LedSuit) != 0) return false;
     return HandToCheapestWinner(Done);
@@ -198,7 +197,7 @@ bool AceLowSecondOverDummySuit(bool& Done, const F& f)
 
 bool AceSecondBelowDummys(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NoTrumpsOut(f) || f.Led(1) != kAce) return false;
+    if (!LowWinnerFoundF || !f.OppWinning() || !f.Defending || !NotrumpOrTrumpsCounted(f) || f.Led(1) != kAce) return false;
     if (f.PlayedLed(7) == 0 || f.Led(2) >= f.Dum(f.LedSuit, 2) || f.Dum(f.LedSuit, 2) < kJack) return false;
     return HandToLowestWinner(Done);
 }
@@ -206,7 +205,7 @@ bool AceSecondBelowDummys(bool& Done, const F& f)
 // A defender's king or ace one rank above dummy's top card, the master.
 bool TopJustAboveDummysMaster(const F& f)
 {
-    return LowWinnerFoundF && f.Defending && NoTrumpsOut(f) && f.Led(1) >= kKing &&
+    return LowWinnerFoundF && f.Defending && NotrumpOrTrumpsCounted(f) && f.Led(1) >= kKing &&
            f.Led(1) == f.Dum(f.LedSuit, 1) + 1 && HasMasterCard();
 }
 

@@ -26,6 +26,7 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -37,8 +38,6 @@ namespace {
 // WinningCard to its own card, which must not change what later steps read.
 TCardRec EntryWinner;
 
-i32 Level() { return ContractLevel(); }
-bool Declaring() { return !F.Def; }
 i32 Len(i32 seat, i32 suit) { return IsSeat(seat) && IsSuit(suit) ? LowestSlotOf(seat, suit) : 0; }
 i32 Own() { return Len(CurSeat, F.L); }
 i32 Pard() { return Len(F.Partner, F.L); }
@@ -46,7 +45,6 @@ i32 Dum() { return Len(F.Dummy, F.L); }
 i32 d(i32 k) { return F.top(F.Dummy, F.L, k); }
 i32 Dealt(i32 k) { return DealtRankOf(F.L, k); }
 i32 DealtLen() { return DealtCountOf(F.L); }
-i32 Led() { return CurrentTrick[1].Rank; }
 bool Out(i32 rank) { return !RankAccountedForInSuit(F.L, rank); }
 i32 PlayedTop(i32 k) { return PlayedRankOf(F.L, k); }
 i32 Played() { return PlayedCountOf(F.L); }
@@ -108,14 +106,14 @@ bool QueenOverJackBase()
 
 i32 QueenOverJackLowLead()
 {
-    if (!QueenOverJackBase() || Led() > kFive || !F.TrickOne() || Own() != 3 || Level() >= 6 || F.C() >= 6) return 0;
+    if (!QueenOverJackBase() || LedCardRank() > kFive || !F.TrickOne() || Own() != 3 || ContractLevel() >= 6 || F.C() >= 6) return 0;
     if (OppOpenedWeakTwo() && !SideFirstBidStrongTwo() && OppFirstBidSuit() == F.L) return 0;
     return 2;
 }
 
 i32 QueenOverJackMiddleLead()
 {
-    if (!QueenOverJackBase() || !F.TrickOne() || Led() < kSix || Led() > kNine || Own() != 3 || Level() >= 6 ||
+    if (!QueenOverJackBase() || !F.TrickOne() || LedCardRank() < kSix || LedCardRank() > kNine || Own() != 3 || ContractLevel() >= 6 ||
         !IsDeclarer() || F.C() >= 6)
         return 0;
     return 3;
@@ -123,7 +121,7 @@ i32 QueenOverJackMiddleLead()
 
 i32 QueenOverJackDummyShort()
 {
-    if (!Prefs.Advanced || !QueenOverJackBase() || !F.TrickOne() || Led() > kSix || DealtLen() != 3 || Dum() > 2 ||
+    if (!Prefs.Advanced || !QueenOverJackBase() || !F.TrickOne() || LedCardRank() > kSix || DealtLen() != 3 || Dum() > 2 ||
         !IsDeclarer())
         return 0;
     return 3;
@@ -143,14 +141,14 @@ i32 TopOverJackNineWithLongSuit()
 {
     if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(3) != kNine || F.c(2) != kJack) return 0;
     if (F.p(1) < kKing || F.p(2) > kEight || F.c(1) < kKing || F.W() < kNine || F.PartnerWinning()) return 0;
-    if (Led() > kSix || !Out(kQueen) || F.C() != 6 || !DealtLongSuitWithTenThird()) return 0;
+    if (LedCardRank() > kSix || !Out(kQueen) || F.C() != 6 || !DealtLongSuitWithTenThird()) return 0;
     return 1;
 }
 
 i32 AceForNotedSuit()
 {
     if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(2) < kNine || F.p(2) < kTen || F.c(1) != kAce) return 0;
-    if (F.PartnerWinning() || Led() > kSix || !Out(kKing) || F.C() < 6) return 0;
+    if (F.PartnerWinning() || LedCardRank() > kSix || !Out(kKing) || F.C() < 6) return 0;
     if (SeatSuitMemo.Seat != CurSeat || SeatSuitMemo.Suit != F.L) return 0;
     ClearSeatSuitMemo();
     return 1;
@@ -164,7 +162,7 @@ i32 SecondInOpponentsLongSuit()
 
 i32 DuckWithAceOverLedSuit()
 {
-    if (Level() >= 6 || !F.TrickOne() || F.PartnerWinning() || !F.NT() || Own() < 4 || Dealt(1) != kAce ||
+    if (ContractLevel() >= 6 || !F.TrickOne() || F.PartnerWinning() || !F.NT() || Own() < 4 || Dealt(1) != kAce ||
         Pard() > 1)
         return 0;
     if (!Eleven() || Dealt(2) != F.W() + 1 || !OppFirstBidByLHO() || F.L != OpeningLd.Suit) return 0;
@@ -174,7 +172,7 @@ i32 DuckWithAceOverLedSuit()
 i32 LowUnderPartnersQueenTenSuit()
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !Declaring() || F.L == ls || !F.NT() || Level() != 3 || F.PartnerWinning() || Own() < 3 ||
+    if (!F.TrickOne() || !Declaring() || F.L == ls || !F.NT() || ContractLevel() != 3 || F.PartnerWinning() || Own() < 3 ||
         !IsSuit(ls))
         return 0;
     if (F.top(F.Partner, ls, 3) != kTen || F.top(CurSeat, ls, 3) >= kTen || F.top(F.Partner, ls, 1) != kQueen) return 0;
@@ -211,7 +209,7 @@ i32 ThirdFromAceKingThird()
 {
     if (!AceWithSecondOnlyBeating() || Dealt(2) != kKing || DealtLen() != 3 || Dealt(3) >= kQueen || F.C() >= 7)
         return 0;
-    if (Level() == 6 && F.C() == 6 && F.p(2) >= kJack) return 0;
+    if (ContractLevel() == 6 && F.C() == 6 && F.p(2) >= kJack) return 0;
     return 3;
 }
 
@@ -262,7 +260,7 @@ i32 ThirdWhenAllHigherSeen()
 i32 ThirdUnderKingJack()
 {
     if (!F.TrickOne() || !F.NT() || F.c(2) != kKing || Pard() > 2 || F.p(1) >= kQueen || Own() > 4) return 0;
-    if (!Eleven() || Level() >= 4 || F.W() >= kQueen || F.c(3) != kJack) return 0;
+    if (!Eleven() || ContractLevel() >= 4 || F.W() >= kQueen || F.c(3) != kJack) return 0;
     return 3;
 }
 
@@ -270,7 +268,7 @@ i32 AceKingDoubletonToDummysLongSuit()
 {
     const i32 ls = F.LS();
     if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(1) != kAce || F.p(1) != kKing || Own() != 2) return 0;
-    if (Level() >= 4 || F.W() >= kQueen || !IsSuit(ls) || ls == F.L) return 0;
+    if (ContractLevel() >= 4 || F.W() >= kQueen || !IsSuit(ls) || ls == F.L) return 0;
     if (DummyStartSuitLenOf(ls) < 6 || F.top(F.Dummy, ls, 2) != kKing || RankAccountedForInSuit(ls, kQueen))
         return 0;
     return 1;
@@ -306,7 +304,7 @@ i32 ThirdAfterOwnNotrumpOpening()
     if (!F.TrickOne() || F.FirstBid.Strain != 't' || !F.NT() || F.c(2) != kKing || Own() != 3 || Pard() > 2 ||
         F.p(1) >= kQueen)
         return 0;
-    if (Level() >= 4 || F.W() != kQueen || Dealt(3) == kJack) return 0;
+    if (ContractLevel() >= 4 || F.W() != kQueen || Dealt(3) == kJack) return 0;
     return 3;
 }
 
@@ -348,7 +346,7 @@ i32 TopWithPartnersEntryElsewhere()
 
 i32 TopInSlamUnderKingSecond()
 {
-    if (!F.TrickOne() || Level() < 6 || !Declaring() || !F.NT() || Own() < 3 || Pard() > 2 || Dealt(2) != kKing ||
+    if (!F.TrickOne() || ContractLevel() < 6 || !Declaring() || !F.NT() || Own() < 3 || Pard() > 2 || Dealt(2) != kKing ||
         F.c(3) >= kJack)
         return 0;
     return 1;
@@ -356,7 +354,7 @@ i32 TopInSlamUnderKingSecond()
 
 i32 ThirdWithStrongHandAtThree()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || Level() != 3 || HCP < 19 || Own() < 3 || Pard() > 2) return 0;
+    if (!F.TrickOne() || !Declaring() || !F.NT() || ContractLevel() != 3 || HCP < 19 || Own() < 3 || Pard() > 2) return 0;
     if (Dealt(2) != kKing || Dealt(3) == kJack || Dealt(DealtLen()) >= F.W() || F.p(1) >= kQueen) return 0;
     return 3;
 }
@@ -382,7 +380,7 @@ i32 DuckTrumpKingAtTrickTwo()
 i32 AceInSlamForPartnersLongSuit()
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || F.NT() || F.L == F.T || Level() != 6 || DealtLen() != 3 || Dealt(3) >= kTen ||
+    if (!F.TrickOne() || F.NT() || F.L == F.T || ContractLevel() != 6 || DealtLen() != 3 || Dealt(3) >= kTen ||
         Dealt(1) != kAce)
         return 0;
     if (F.C() != 6 || !SideDealtTopHonours(F.L, false) || Out(kJack) || !IsSuit(ls)) return 0;
@@ -405,13 +403,13 @@ i32 ThirdFromKingQueenSmall()
     if (!F.NT() || !F.TrickOne() || UnseenAboveLedCd() != 2 || DealtLen() != 3 || Dealt(1) != kKing ||
         Dealt(2) != kQueen || Dealt(3) >= kTen)
         return 0;
-    if (F.W() >= kAce || Led() < kThree || Led() > kSix || !OppsMadeNoFirstCall()) return 0;
+    if (F.W() >= kAce || LedCardRank() < kThree || LedCardRank() > kSix || !OppsMadeNoFirstCall()) return 0;
     return 3;
 }
 
 i32 ThirdFromKingSecondEarly()
 {
-    if (!F.NT() || F.N >= 3 || !Declaring() || Level() >= 6 || Played() >= 4 || F.PartnerWinning()) return 0;
+    if (!F.NT() || F.N >= 3 || !Declaring() || ContractLevel() >= 6 || Played() >= 4 || F.PartnerWinning()) return 0;
     if (DealtLen() != 3 || Dealt(2) != kKing || Dealt(3) >= kQueen || F.p(1) >= kQueen || PlayedTop(1) >= kQueen ||
         F.C() >= 6)
         return 0;
@@ -443,18 +441,18 @@ static void NotesAfterWinning()
         LeadPlan.DeclSuit = F.L;
         return;
     }
-    if (declaring && F.TrickOne() && F.NT() && Led() <= kFive && DealtLen() <= 3 && Dealt(1) != kAce &&
+    if (declaring && F.TrickOne() && F.NT() && LedCardRank() <= kFive && DealtLen() <= 3 && Dealt(1) != kAce &&
         F.p(1) != kAce && !RankPlayedIn(F.L, kAce)) {
         RememberSuitForSide();
         return;
     }
-    const bool queenLed = Led() == kQueen || (Led() == kJack && Out(kQueen));
+    const bool queenLed = LedCardRank() == kQueen || (LedCardRank() == kJack && Out(kQueen));
     if (declaring && F.TrickOne() && !F.NT() && queenLed && Dealt(3) == kTen && Dealt(1) == kAce && F.p(1) != kAce &&
         F.C() >= 7) {
         SuitMemo = F.L;
         return;
     }
-    if (declaring && Level() < 6 && F.TrickOne() && F.NT() && WinningCard.Seat == CurSeat && Led() <= kSeven &&
+    if (declaring && ContractLevel() < 6 && F.TrickOne() && F.NT() && WinningCard.Seat == CurSeat && LedCardRank() <= kSeven &&
         DealtLen() <= 3 && Dealt(2) >= kJack && Dealt(1) < kAce && F.p(1) < kTen && PlayedTop(1) < kTen)
         TargetOpponent = RhoLetter();
 }

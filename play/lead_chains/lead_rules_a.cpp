@@ -24,6 +24,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
 #include "play/lead_chains/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -31,17 +32,9 @@ i32 LastLedSuit = 0;
 
 namespace {
 
-i32 L(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 bool ByOpponent(const TCardRec& c, const TChainAValues& v) { return c.Seat != CurSeat && c.Seat != v.Partner; }
 i32 PartnerHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? LowestSlotOf(v.Partner, s) : 0; }
 bool OppsOutOf(i32 s) { return IsSuit(s) && SideSuitLenOf(s) + PlayedCountOf(s) == 13; }
-
-bool LeadLowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 // After an opponent's lead was ruffed and they led trumps, and after an
 // encouraging lead of theirs, the suits they asked for are flagged; a plan
@@ -89,23 +82,23 @@ void TrumpsMakeTheContract(const TChainAValues& v, bool& Done)
     if (Done || !TrumpsCarryContract()) return;
     const bool partnerTrumps = PartnerTrumpCount() > 0;
     const bool guard = !v.TrumpsDrawn || !HasTrumpsAndOneSideSuit(false) || PartnerHeld(v, ChosenSuit) > 0 ||
-                       L(ChosenSuit, 2) != 0 || !partnerTrumps;
+                       OwnRank(ChosenSuit, 2) != 0 || !partnerTrumps;
     if (!guard) return;
     const i32 myTrumps = BidSeatTrumpLen();
     if (v.TrumpsDrawn && MakesContractWith(myTrumps) && !OppsDefeatWith(1, false) && !partnerTrumps &&
         FindSingletonLacksMaster() && FindPartnerEntry(false) && OppsOutOf(ChosenSuit) &&
-        PartnerHeld(v, ChosenSuit) > BidSeatChosenSuitLen() && LeadLowest(Done))
+        PartnerHeld(v, ChosenSuit) > BidSeatChosenSuitLen() && DecideLowestCard(Done))
         return;
     if (v.TrumpsDrawn && (MakesContractWith(myTrumps) || MakesContractWith(PartnerTrumpCount())) &&
-        !OppsDefeatWith(1, false) && FindSingletonLacksMaster() && LeadLowest(Done))
+        !OppsDefeatWith(1, false) && FindSingletonLacksMaster() && DecideLowestCard(Done))
         return;
     if (v.TrumpsDrawn && HasTrumpsAndOneSideSuit(false)) {
-        const bool runOut = L(ChosenSuit, 2) != 0 && !OppsDefeatWith(1, false) && ChosenSuitNearlyExhausted();
+        const bool runOut = OwnRank(ChosenSuit, 2) != 0 && !OppsDefeatWith(1, false) && ChosenSuitNearlyExhausted();
         const bool partnerRuffs = PartnerHeld(v, ChosenSuit) == 0 && BidSeatChosenSuitLen() <= PartnerTrumpCount();
-        if ((runOut || partnerRuffs) && LeadLowest(Done)) return;
+        if ((runOut || partnerRuffs) && DecideLowestCard(Done)) return;
     }
     if (v.TrumpsDrawn && partnerTrumps && FindSideSingleton() && PartnerHeld(v, ChosenSuit) == 0 &&
-        !HasMasterIn(ChosenSuit) && LeadLowest(Done))
+        !HasMasterIn(ChosenSuit) && DecideLowestCard(Done))
         return;
     ChosenSuit = v.Trump;
     ChooseTopCd(Done);
@@ -116,15 +109,15 @@ void TrumpToPartnersMasterSuit(const TChainAValues& v, bool& Done)
 {
     if (Done || v.TrumpsDrawn || !HasTrumpsAndOneSideSuit(true)) return;
     const i32 c = ChosenSuit;
-    if (L(c, 1) != 0 || PlanSuits[0] != c || !PartnerTopIsWinner(true) || HasMasterInAnySuit(true) ||
+    if (OwnRank(c, 1) != 0 || PlanSuits[0] != c || !PartnerTopIsWinner(true) || HasMasterInAnySuit(true) ||
         !PartnerTopTrumpIsWinner())
         return;
     CurSuit = v.Trump;
     const WideChar level = Auction.Contract.Level;
     const i32 planned = LeadPlan.DeclSuit;
     if (level == '6' && TrickMargin > 1 && v.Trump != OpeningLd.Suit && PlanSuits[0] >= 1 && PlanSuits[0] != v.Trump &&
-        SolidTrumps && L(v.Trump, 1) >= kQueen && LeadPlan.DeclSeat == CurSeat && planned != PlanSuits[0] &&
-        LeadPlan.DeclMark && IsSuit(planned) && L(planned, 1) != 0 && !HasMasterIn(planned) &&
+        SolidTrumps && OwnRank(v.Trump, 1) >= kQueen && LeadPlan.DeclSeat == CurSeat && planned != PlanSuits[0] &&
+        LeadPlan.DeclMark && IsSuit(planned) && OwnRank(planned, 1) != 0 && !HasMasterIn(planned) &&
         PartnerHeld(v, planned) == 0) {
         ChosenSuit = planned;
         ChosenCardIdx = LowestSlotOf(CurSeat, planned);
@@ -140,7 +133,7 @@ void TrumpToPartnersMasterSuit(const TChainAValues& v, bool& Done)
     if (v.NPlayed == 11 && HasTrumpsAndOneSideSuit(false)) {
         const i32 mine = ChosenSuit;
         if (PartnerTrumpsAndOneSuit(partnersSuit) && partnersSuit != mine && HasMasterTrump() &&
-            PartnerTopTrumpIsWinner() && LeadLowest(Done))
+            PartnerTopTrumpIsWinner() && DecideLowestCard(Done))
             return;
     }
     CurSuit = v.Trump;
@@ -153,11 +146,10 @@ void RuffOutTheLastSideSuit(const TChainAValues& v, bool& Done)
     if (Done || v.TrumpsDrawn || !HasMasterTrump() || !PartnerTopTrumpIsWinner() || !HasTrumpsAndOneSideSuit(false))
         return;
     if (HasMasterInAnySuit(true) || !ChosenSuitAndTrumpsMakeContract() || OppsOutOf(ChosenSuit)) return;
-    LeadLowest(Done);
+    DecideLowestCard(Done);
 }
 
 } // namespace
-
 
 void LeadRulesA(bool& Done)
 {

@@ -38,6 +38,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -45,32 +47,7 @@ namespace {
 
 using namespace chain_a;
 
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool LowestIn(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return Lowest(Done);
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
-
-bool Slam() { return Level() == '6' || Level() == '7'; }
-bool SmallSlam() { return Level() == '6'; }
-bool BelowSlam() { return Level() < '6'; }
 bool Safe() { return !OppsDefeatWith(1, false); }
-bool LeaderIsDummy() { return BidLetter == DummyLetter; }
-i32 D() { return DummyShape.LongSuit; }
 bool SideSuit(const TChainAValues& v, i32 s) { return IsSuit(s) && s != v.Trump; }
 
 // The top trump when CurSeat still holds one: the rule must not decide
@@ -88,13 +65,13 @@ bool TopTrump(const TChainAValues& v, bool& Done)
 
 bool SlamFinesseTowardPartnersAce(const TChainAValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || !Slam() || TrickMargin < 1 || !FindSingletonUnderPartnerTenace() || !Safe() ||
+    if (!Prefs.Advanced || !SlamContract() || TrickMargin < 1 || !FindSingletonUnderPartnerTenace() || !Safe() ||
         !PartnerAceOppKingInLongSuit() || P(v, ChosenSuit, 1) != kAce || CombinedChosenSuitLen() <= 8)
         return false;
     const i32 s = ChosenSuit;
     CurSuit = s;
-    if (L(s, 1) >= kJack && L(s, 2) <= kTen && PartnerMatchesLength()) TopOf(s, Done);
-    else LowestIn(s, Done);
+    if (L(s, 1) >= kJack && L(s, 2) <= kTen && PartnerMatchesLength()) DecideTopOf(s, Done);
+    else DecideLowestOf(s, Done);
     SeatSuitMemo.Seat = v.Partner;
     SeatSuitMemo.Suit = CurSuit;
     return true;
@@ -102,7 +79,7 @@ bool SlamFinesseTowardPartnersAce(const TChainAValues& v, bool& Done)
 
 bool SetUpTheLongestMarkedSuit(const TChainAValues& v, bool& Done)
 {
-    if (!SmallSlam() || !HasMasterIn(v.Trump) || !FindVoidSideSuit() || !FindSideSingleton() ||
+    if (!SmallSlamContract() || !HasMasterIn(v.Trump) || !FindVoidSideSuit() || !FindSideSingleton() ||
         !PartnerTopIsWinner(true) || !Safe() || !FindLongSuitToEstablish())
         return false;
     ChooseTopCd(Done);
@@ -116,7 +93,7 @@ bool SingletonMasterAfterACompetitiveAuction(const TChainAValues& v, bool& Done)
     const i32 t = v.Trump;
     TCallRec second{' ', ' ', ' '};
     OppSecondBid(second);
-    if (!SmallSlam() || second.Level < '3' || second.Level > '7' || SideTrumpLen < 11 || P(v, t, 2) < kJack ||
+    if (!SmallSlamContract() || second.Level < '3' || second.Level > '7' || SideTrumpLen < 11 || P(v, t, 2) < kJack ||
         LHeld(t) != 1 || !FindVoidSideSuit() || PHeld(v, ChosenSuit) == 0 || !FindSideSuitPartnerVoid())
         return false;
     const i32 s = ChosenSuit;
@@ -132,18 +109,18 @@ bool SingletonMasterAfterACompetitiveAuction(const TChainAValues& v, bool& Done)
 
 bool LowUnlessPartnerMustRuffDummysSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 d = D(), t = v.Trump;
-    if (!Prefs.Advanced || !Slam() || TrickMargin < 1 || !FindSingletonUnderPartnerTenace() || !Safe() || d == t)
+    const i32 d = DummyLongSuit(), t = v.Trump;
+    if (!Prefs.Advanced || !SlamContract() || TrickMargin < 1 || !FindSingletonUnderPartnerTenace() || !Safe() || d == t)
         return false;
     if (IsSuit(d) && PHeld(v, d) == 0 && LHeld(d) > 0 && LHeld(t) > 0 && PHeld(v, t) > 0 &&
         LastPartnerSideSingleton(CurSeat) && LHeld(ChosenSuit) == 0 && !PartnerTopIsWinner(true))
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool CashTowardPartnersLongSuit(const TChainAValues& v, bool& Done)
 {
-    return ChooseCashingSuit(false) && ChosenSuit != v.Trump && FindLongSuitPartnerHighShort() && Lowest(Done);
+    return ChooseCashingSuit(false) && ChosenSuit != v.Trump && FindLongSuitPartnerHighShort() && DecideLowestCard(Done);
 }
 
 bool RunALongSuitBesidePartnersOneSuit(const TChainAValues& v, bool& Done)
@@ -155,7 +132,7 @@ bool RunALongSuitBesidePartnersOneSuit(const TChainAValues& v, bool& Done)
                                          P(v, s, 2) + 1 != P(v, s, 1) && LHeld(s) <= 1);
     const i32 c = ChosenSuit;
     return reach && LHeld(t) > 0 && PHeld(v, c) == 0 && PHeld(v, t) > 0 && LHeld(c) >= 3 && c != t &&
-           LHeld(c) + PlayedIn(c) > 10 && Lowest(Done);
+           LHeld(c) + PlayedIn(c) > 10 && DecideLowestCard(Done);
 }
 
 bool RuffTheLastLoser(const TChainAValues& v, bool& Done)
@@ -172,7 +149,7 @@ bool RuffTheLastLoser(const TChainAValues& v, bool& Done)
 
 bool SlamTrumpAtTrickTen(const TChainAValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || v.NPlayed != 9 || !SmallSlam() || TrickMargin < 2 || !ChooseCashingSuit(false)) return false;
+    if (!Prefs.Advanced || v.NPlayed != 9 || !SmallSlamContract() || TrickMargin < 2 || !ChooseCashingSuit(false)) return false;
     const i32 c = ChosenSuit, only = PartnerOnlySuit();
     if (only == 0 || only == c || PartnerHasMasterIn(only) || HasTwoTopWinnersInChosenSuit() || LHeld(c) < 2 ||
         c == v.Trump || !LhoOutOfChosenSuit() || LHeld(c) + PlayedIn(c) != 11 || !IsOneTopHonourOut(false, true) ||
@@ -211,14 +188,14 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
         Done = true;
         return true;
     }
-    if (SmallSlam() && IsSuit(ShortWeakSuit) && LeadPlan.DeclMark && FindLongSuitSplitHonours() && ChosenSuit == l &&
+    if (SmallSlamContract() && IsSuit(ShortWeakSuit) && LeadPlan.DeclMark && FindLongSuitSplitHonours() && ChosenSuit == l &&
         PlayedIn(l) == 0 && ChooseLowOrTopCd() != 0) {
         Done = true;
         return true;
     }
     CurSuit = l;
-    if (HasMasterIn(l)) return TopOf(l, Done);
-    if (BelowSlam() && LeaderIsDummy() && Safe() && ps == l && ps == D() && LeadPlan.DeclMark && PlanActiveF &&
+    if (HasMasterIn(l)) return DecideTopOf(l, Done);
+    if (BelowSlamContract() && DummyIsToPlay() && Safe() && ps == l && ps == DummyLongSuit() && LeadPlan.DeclMark && PlanActiveF &&
         PHeld(v, ps) == 0 && HasTrumpsAndOneSideSuit(true) && !PartnerHasTwoTopWinnersInChosenSuit() &&
         LHeld(ChosenSuit) >= 2 && !HasMasterIn(ChosenSuit) && FindSuitToCash(ChosenSuit) == 0) {
         FollowUpLead.Suit = ChosenSuit;
@@ -227,18 +204,18 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
         if (ChooseLowOrTopCd() != 0) Done = true;
         return true;
     }
-    if (BelowSlam() && LeaderIsDummy() && Safe() && ps == l && LeadPlan.DeclMark && SideTrumpLen >= 10 &&
+    if (BelowSlamContract() && DummyIsToPlay() && Safe() && ps == l && LeadPlan.DeclMark && SideTrumpLen >= 10 &&
         SolidTrumps && LHeld(t) > 0 && PHeld(v, t) >= 2 && DealtRankOf(t, 1) >= kKing &&
         P(v, t, PartnerTrumpCount()) < L(t, 1) && !PartnerLacksMasterOutside(t, true) && PlayedIn(ChosenSuit) == 0 &&
         FindSuitToCash(t) == 0 && PHeld(v, ps) == 0 && LHeld(ps) == 1)
-        return TopOf(ps, Done);
+        return DecideTopOf(ps, Done);
     CurSuit = l;
     if (!(v.NPlayed < 9 && OppsDefeatWith(1, false)) && FindFinesseTowardPartner(false) && SuitMemo != CurSuit) {
         LeadCdInSuitRules(Done);
         return true;
     }
     i32 s = 0;
-    if (v.NPlayed < 5 && Slam() && PlanActiveF && ps == l && OppsDefeatWith(1, false) && PartnerTrumpsAndOneSuit(s) &&
+    if (v.NPlayed < 5 && SlamContract() && PlanActiveF && ps == l && OppsDefeatWith(1, false) && PartnerTrumpsAndOneSuit(s) &&
         PlayedIn(s) == 0 && FindFinesseTowardPartner(false)) {
         LeadCdInSuitRules(Done);
         FinesseSuit = s;
@@ -246,20 +223,20 @@ bool TheRecordedLeadSuit(const TChainAValues& v, bool& Done)
     }
     if (PlanActiveF && ps == l && Safe() && FindSuitToCash(t) == 0 && FindThreeThreeSuitWithWinner(true)) {
         // The plan suit's top card only while CurSeat still holds it.
-        if (OppsDefeatWith(PartnerSuitLenCounted(true), false) && LHeld(ps) > 0) TopOf(ps, Done);
+        if (OppsDefeatWith(PartnerSuitLenCounted(true), false) && LHeld(ps) > 0) DecideTopOf(ps, Done);
         return true;
     }
-    if (BelowSlam() && ps == 0 && !LeadPlan.DeclMark && FindSuitToCash(t) == 0 && P(v, l, 1) == kAce &&
+    if (BelowSlamContract() && ps == 0 && !LeadPlan.DeclMark && FindSuitToCash(t) == 0 && P(v, l, 1) == kAce &&
         L(l, 1) >= kTen && SideTrumpLen >= 9 && LHeld(t) == 0 && OppFirstBidByLHO())
-        return TopOf(l, Done);
+        return DecideTopOf(l, Done);
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
     if (PlanActiveF && ps == l && !LeadPlan.DeclMark && P(v, ps, 2) == kKing && SuitMemo != ps && IsMinorSuit(ps) &&
         first.Level != ' ' && OppFirstBidByRHO() && first.Strain < 'h' && HasTrumpsAndOneSideSuit(true) &&
         IsEnemyConvOn("MichaelsCueBF") && SideOvercaller() == ' ' && OppFirstBidSuit() == SideFirstBidSuit() &&
         !RankAccountedForInChosen(kQueen) && L(ps, 1) == kJack && PlayedIn(ps) < 4)
-        return TopOf(l, Done);
-    if (LdForPartnerRuff() && ChosenSuit != t && Lowest(Done)) return true;
+        return DecideTopOf(l, Done);
+    if (LdForPartnerRuff() && ChosenSuit != t && DecideLowestCard(Done)) return true;
     CurSuit = LastLedSuit;
     return true;
 }
@@ -273,13 +250,13 @@ bool EstablishTheLongFittingSuit(const TChainAValues& v, bool& Done)
     CurSuit = c;
     PlanSuits[0] = c;
     if (L(c, 1) >= kQueen && P(v, c, 1) >= kQueen && LHeld(c) <= 2 && PartnerMatchesLength() && c != v.Trump &&
-        PHeld(v, v.Trump) == 0 && PartnerLacksMasterOutside(c, false) && LowestIn(c, Done))
+        PHeld(v, v.Trump) == 0 && PartnerLacksMasterOutside(c, false) && DecideLowestOf(c, Done))
         return true;
-    if (L(c, 1) >= kJack && P(v, c, 1) >= kJack && LHeld(c) <= 2 && PartnerMatchesLength()) return TopOf(c, Done);
+    if (L(c, 1) >= kJack && P(v, c, 1) >= kJack && LHeld(c) <= 2 && PartnerMatchesLength()) return DecideTopOf(c, Done);
     if (P(v, c, 1) < L(c, 1) && LHeld(c) > 0 &&
         (!PartnerShorterInSuit() || P(v, c, 2) < kJack || !IsChosenSuitSideLong()))
-        return TopOf(c, Done);
-    LowestIn(c, Done);
+        return DecideTopOf(c, Done);
+    DecideLowestOf(c, Done);
     return true;
 }
 
@@ -293,7 +270,7 @@ bool SingletonNoWinnerPartnerVoid(const TChainAValues& v)
 bool SlamRuffTowardASingleton(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (!SmallSlam() || v.NPlayed >= 6 || SideTrumpLen < 10 || !SolidTrumps || !Safe() || !LdForPartnerRuff() ||
+    if (!SmallSlamContract() || v.NPlayed >= 6 || SideTrumpLen < 10 || !SolidTrumps || !Safe() || !LdForPartnerRuff() ||
         ChosenSuit == t || !QueenTenAfterTopPlayed())
         return false;
     bool goesOn = SingletonNoWinnerPartnerVoid(v);
@@ -302,8 +279,8 @@ bool SlamRuffTowardASingleton(const TChainAValues& v, bool& Done)
         goesOn = IsSuit(o) && !HasMasterIn(o) && !PartnerHoldsMasterIn(o);
     }
     if (!goesOn || PHeld(v, t) < 3 || LHeld(t) < 3) return false;
-    if (SingletonNoWinnerPartnerVoid(v) && Lowest(Done)) return true;
-    return TopOf(OtherSingletonSuit(false), Done);
+    if (SingletonNoWinnerPartnerVoid(v) && DecideLowestCard(Done)) return true;
+    return DecideTopOf(OtherSingletonSuit(false), Done);
 }
 
 bool TopOfTheRuffSuitAfterItsHonours(const TChainAValues& v, bool& Done)
@@ -313,7 +290,7 @@ bool TopOfTheRuffSuitAfterItsHonours(const TChainAValues& v, bool& Done)
     return true;
 }
 
-bool FinesseInALongSuit(bool& Done) { return FindKingFinesseLongSuit() && Lowest(Done); }
+bool FinesseInALongSuit(bool& Done) { return FindKingFinesseLongSuit() && DecideLowestCard(Done); }
 
 bool PlanAFinesseBelowAMaster(bool& Done)
 {
@@ -343,7 +320,7 @@ bool LowTowardPartnersQueenSuit(const TChainAValues& v, bool& Done)
 {
     if (FindFinesseTowardPartner(false) || MakesContractWith(1) || PHeld(v, v.Trump) != 1) return false;
     i32 pick = PartnerDealtLongestSuit();
-    if (!(LeaderIsDummy() && PartnersQueenSuitQualifies(v, pick))) {
+    if (!(DummyIsToPlay() && PartnersQueenSuitQualifies(v, pick))) {
         pick = CountedLongestSuitForSeat();
         if (!PartnersQueenSuitQualifies(v, pick)) return false;
     }
@@ -358,16 +335,16 @@ bool LeadTowardPartnersRuff(const TChainAValues& v, bool& Done)
     const i32 t = v.Trump;
     if (FindFinesseTowardPartner(false) && !MakesContractWith(1)) return false;
     if (!LdForPartnerRuff() || ChosenSuit == t) return false;
-    if (Safe() && !MakesContractWith(1) && LHeld(t) > 0 && FindSuitEightPlayedPartnerEntry() && Lowest(Done))
+    if (Safe() && !MakesContractWith(1) && LHeld(t) > 0 && FindSuitEightPlayedPartnerEntry() && DecideLowestCard(Done))
         return true;
     CurSuit = ChosenSuit;
     const i32 ws = WinnerMemo.Suit;
     if (WinnerMemo.Seat == CurSeat && ws != CurSuit && !WinnerMemo.Flag && LeadPlan.DeclSuit == ws && LHeld(ws) >= 2 &&
-        L(ws, 1) >= kKing && PHeld(v, ws) > 0 && FindPartnerEntry(true) && Lowest(Done))
+        L(ws, 1) >= kKing && PHeld(v, ws) > 0 && FindPartnerEntry(true) && DecideLowestCard(Done))
         return true;
     const i32 cur = CurSuit;
     if (PlayedIn(cur) + SideSuitLenOf(cur) == 11 && HasMasterCard() && HasTwoTopWinners()) {
-        TopOf(cur, Done);
+        DecideTopOf(cur, Done);
         LeadPlan.DeclSuit = cur;
         LeadPlan.DeclSeat = CurSeat;
         return true;
@@ -377,7 +354,7 @@ bool LeadTowardPartnersRuff(const TChainAValues& v, bool& Done)
         ChooseTopCd(Done);
         return true;
     }
-    if (BelowSlam() && v.NPlayed >= 5 && OppFirstBidByLHO() && Safe() && LHeld(t) >= 2 &&
+    if (BelowSlamContract() && v.NPlayed >= 5 && OppFirstBidByLHO() && Safe() && LHeld(t) >= 2 &&
         FindQueenSecondSuitKingOut(6)) {
         const i32 k = FindAceKingSuitBothHold(ChosenSuit);
         if (k >= 1 && L(k, 1) >= kKing && P(v, k, 1) >= kKing && DealtRankOf(k, 3) == 0 && SideSuitLenOf(k) == 5) {
@@ -395,14 +372,14 @@ bool LeadTowardPartnersRuff(const TChainAValues& v, bool& Done)
         return true;
     }
     CurSuit = cur;
-    if (BelowSlam() && SideTrumpLen >= 10 && L(cur, 1) == kKing && PlayedRankOf(cur, 8) != 0 &&
+    if (BelowSlamContract() && SideTrumpLen >= 10 && L(cur, 1) == kKing && PlayedRankOf(cur, 8) != 0 &&
         OpeningLd.Suit == cur && OpeningLd.Rank < kSeven && !OppOutOfCurSuit() && !RankAccountedFor(kAce) && Safe() &&
         FindSuitToCash(cur) != 0 && FindWeakSideSuit() && ChooseTopCard(true) != 0) {
         Done = true;
         return true;
     }
     CurSuit = cur;
-    if (Slam() && v.NPlayed >= 5) {
+    if (SlamContract() && v.NPlayed >= 5) {
         const i32 k = FindAceKingSuitBothHold(cur);
         if (SideSuit(v, k) && SideSuitLenOf(k) > 6 && PlayedIn(k) < 5) {
             CurSuit = k;
@@ -421,7 +398,7 @@ bool LeadTowardPartnersRuff(const TChainAValues& v, bool& Done)
         LaterLeadRules(Done);
         return true;
     }
-    if (SmallSlam() && v.NPlayed < 5 && SideSuit(v, lf) && lf != ChosenSuit && SideSuitLenOf(lf) > 6 &&
+    if (SmallSlamContract() && v.NPlayed < 5 && SideSuit(v, lf) && lf != ChosenSuit && SideSuitLenOf(lf) > 6 &&
         PlayedIn(lf) == 0 && L(lf, 1) == kAce && !SideDealtTopHonours(lf, true)) {
         const i32 k = FindAceKingSuitBothHold(CurSuit);
         if (SideSuit(v, k) && SideSuitLenOf(k) > 5 && PlayedIn(k) == 0 && PHeld(v, k) <= 2 && P(v, k, 1) >= kKing &&
@@ -445,7 +422,7 @@ bool StartARecordedSafetyPlay(const TChainAValues& v, bool& Done)
     if (!Prefs.Advanced || SafePlayPlan.Seat != v.Partner || SafePlayPlan.CardB != 'b' || !IsSuit(s) ||
         L(s, 2) != kNine)
         return false;
-    TopOf(s, Done);
+    DecideTopOf(s, Done);
     FinesseSuit = s;
     CurSuit = s;
     if (PartnerShorterInSuit()) PlanSuits[0] = s;
@@ -453,7 +430,7 @@ bool StartARecordedSafetyPlay(const TChainAValues& v, bool& Done)
     return true;
 }
 
-bool LowInTheSuitWithOneCardOut(bool& Done) { return Safe() && OtherSuitOneOutstanding() && Lowest(Done); }
+bool LowInTheSuitWithOneCardOut(bool& Done) { return Safe() && OtherSuitOneOutstanding() && DecideLowestCard(Done); }
 
 void PlanTheOtherSuitOfATwoSuiter(const TChainAValues& v, bool& Done)
 {
@@ -467,7 +444,7 @@ void PlanTheOtherSuitOfATwoSuiter(const TChainAValues& v, bool& Done)
     PlanSuits[0] = ps;
     if (L(ps, 3) == kQueen || (L(ps, 2) == kKing && (LHeld(ps) <= 2 || (PHeld(v, ps) == 0 && PHeld(v, t) > 0)))) {
         PlanActiveF = true;
-        TopOf(ps, Done);
+        DecideTopOf(ps, Done);
         return;
     }
     if (PlanKeepF && LHeld(t) > 0 && IsSuit(ps) && LHeld(ps) > 0 && PHeld(v, ps) > 0 && PlayedIn(ps) == 0) {
@@ -501,7 +478,7 @@ void ChainATrumpSafetyLowLead(const TChainAValues& v, bool& Done)
     if (Done || v.TrumpsDrawn || SideTrumpLen < 10 || SafePlayPlan.Seat != CurSeat || SafePlayPlan.CardB != 'L' ||
         !LhoOutOfTrumps())
         return;
-    if ((FindPartnerEntry(false) || FindSideSuitPartnerVoid()) && Lowest(Done)) return;
+    if ((FindPartnerEntry(false) || FindSideSuitPartnerVoid()) && DecideLowestCard(Done)) return;
 }
 
 } // namespace kestrix

@@ -31,32 +31,14 @@
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool LowestIn(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return Lowest(Done);
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
 
 // The slot of CurSeat's lowest card of s, decided; nothing when void.
 bool LowestSlotOf(i32 s, bool& Done)
@@ -68,8 +50,6 @@ bool LowestSlotOf(i32 s, bool& Done)
     return true;
 }
 
-bool SmallSlam() { return Level() == '6'; }
-i32 D() { return DummyShape.LongSuit; }
 bool PartnerIsDummy(const TChainAValues& v) { return DummySeat() == v.Partner; }
 // The side's cards of s and the cards of s played.
 i32 KnownOf(i32 s) { return SideSuitLenOf(s) + PlayedIn(s); }
@@ -97,13 +77,13 @@ bool ReturnToTheNotedSuit(const TChainAValues& v, bool& Done)
         !FindSuitSideKingsQueenOut() || ChosenSuit == n)
         return false;
     if (!HasMasterIn(n) && !FindPartnerEntry(true) && !(FindSideSuitBothSingleton() && ChosenSuit == n)) return false;
-    return TopOf(n, Done);
+    return DecideTopOf(n, Done);
 }
 
 bool PlanDummysLongSuitInASlam(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = D();
-    if (!SmallSlam() || SideTrumpLen > 7 || TrickMargin < 2 || LHeld(t) == 0 || OppOvercaller() != ' ' ||
+    const i32 t = v.Trump, d = DummyLongSuit();
+    if (!SmallSlamContract() || SideTrumpLen > 7 || TrickMargin < 2 || LHeld(t) == 0 || OppOvercaller() != ' ' ||
         !OppsDefeatWith(2, false) || !HasSingleton() || !PartnerTopIsWinner(true) || !IsDeclarer() ||
         PHeld(v, t) != 0 || PartnerLacksMasterOutside(ChosenSuit, false) || !IsSuit(d) || d == t ||
         PlayedRankOf(d, 4) == 0 || PlayedRankOf(d, 5) != 0 || !DealtThreeToTheQueen(d) || CombinedSuitLenOf(d) < 9 ||
@@ -112,12 +92,12 @@ bool PlanDummysLongSuitInASlam(const TChainAValues& v, bool& Done)
     PlanSuits[0] = d;
     PlanActiveF = true;
     SetDeclPlan(CurSeat, d, false);
-    return TopOf(d, Done);
+    return DecideTopOf(d, Done);
 }
 
 bool CashTheCurrentSuitTowardDummysSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (PHeld(v, v.Trump) != 0 || !PlanActiveF || !HasMasterCard() || !IsDeclarer() || !IsSuit(d) ||
         d != PlanSuits[0] || PHeld(v, d) < 4 || PartnerTopIsWinner(false) || PartnerLacksMasterOutside(CurSuit, false) ||
         ChooseTopCard(true) == 0)
@@ -132,15 +112,15 @@ bool PartnersSingletonWinnerInC(const TChainAValues& v, i32 c, bool& Done)
     if (!HasMasterCard() && !AreRanksEquivalentIn(P(v, c, 1), L(c, 1), c)) return false;
     ChosenSuit = c;
     const i32 known = KnownOf(c);
-    if (known >= 12) return TopOf(c, Done);
-    if (known >= 9 && HasMasterIn(c) && HasTwoTopWinnersInChosenSuit()) return TopOf(c, Done);
+    if (known >= 12) return DecideTopOf(c, Done);
+    if (known >= 9 && HasMasterIn(c) && HasTwoTopWinnersInChosenSuit()) return DecideTopOf(c, Done);
     if (!PartnerTopIsWinner(true) && HasTwoTopWinnersInChosenSuit() && LHeld(c) >= 3 && PHeld(v, v.Trump) > 0)
-        return TopOf(c, Done);
+        return DecideTopOf(c, Done);
     bool low = false;
     if (PHeld(v, v.Trump) == 0 && (c != ShortWeakSuit || PHeld(v, c) >= 2)) low = true;
     else low = !HasMasterCard() || HasTwoTopWinnersInChosenSuit() || PartnerTopIsWinner(true);
-    if (low && LowestIn(c, Done)) return true;
-    return TopOf(c, Done);
+    if (low && DecideLowestOf(c, Done)) return true;
+    return DecideTopOf(c, Done);
 }
 
 // Dummy's long suit, three to the queen dealt to CurSeat, in a slam after
@@ -148,11 +128,11 @@ bool PartnersSingletonWinnerInC(const TChainAValues& v, i32 c, bool& Done)
 // it: its tests read the dealt hand.
 bool DummysLongSuitAfterAStrongBid(const TChainAValues& v, bool& Done)
 {
-    const i32 d = D();
-    if (!SmallSlam() || !AnOpponentBidStrongly() || !PartnerIsDummy(v) || !IsSuit(d) || !DealtThreeToTheQueen(d) ||
+    const i32 d = DummyLongSuit();
+    if (!SmallSlamContract() || !AnOpponentBidStrongly() || !PartnerIsDummy(v) || !IsSuit(d) || !DealtThreeToTheQueen(d) ||
         PHeld(v, d) < 4 || PlayedRankOf(d, 4) == 0 || RankAccountedForInSuit(d, kJack) || LHeld(d) == 0)
         return false;
-    TopOf(d, Done);
+    DecideTopOf(d, Done);
     PlanSuits[0] = d;
     PlanActiveF = true;
     LeadPlan.DeclSuit = d;
@@ -162,14 +142,14 @@ bool DummysLongSuitAfterAStrongBid(const TChainAValues& v, bool& Done)
 
 bool DummysSuitPlannedAfterAStrongBid(const TChainAValues& v, i32 s)
 {
-    return SmallSlam() && PlanActiveF && LeadPlan.DeclSeat == CurSeat && PlanSuits[0] == LeadPlan.DeclSuit &&
-           AnOpponentBidStrongly() && PartnerIsDummy(v) && IsSuit(D()) && DealtThreeToTheQueen(s) &&
-           PlanSuits[0] == D();
+    return SmallSlamContract() && PlanActiveF && LeadPlan.DeclSeat == CurSeat && PlanSuits[0] == LeadPlan.DeclSuit &&
+           AnOpponentBidStrongly() && PartnerIsDummy(v) && IsSuit(DummyLongSuit()) && DealtThreeToTheQueen(s) &&
+           PlanSuits[0] == DummyLongSuit();
 }
 
 bool ContinueDummysSuitWhenRhoShowsOut(const TChainAValues& v, bool& Done)
 {
-    const i32 d = D();
+    const i32 d = DummyLongSuit();
     if (!IsSuit(d) || CurSuit != d || !DummysSuitPlannedAfterAStrongBid(v, d) || PHeld(v, d) < 3 ||
         PlayedRankOf(d, 7) == 0 || RankAccountedForInSuit(d, kJack) || !RhoOutOfSuit() || ChooseTopCard(true) == 0)
         return false;
@@ -179,12 +159,12 @@ bool ContinueDummysSuitWhenRhoShowsOut(const TChainAValues& v, bool& Done)
 
 bool SafetyPlayInCAfterDummysSuit(const TChainAValues& v, i32 c, bool& Done)
 {
-    const i32 d = D(), s = CurSuit;
+    const i32 d = DummyLongSuit(), s = CurSuit;
     if (!IsSuit(d) || s != d || LHeld(s) != 0 || !DummysSuitPlannedAfterAStrongBid(v, s) || PHeld(v, s) < 2 ||
         PlayedRankOf(s, 10) == 0 || RankAccountedForInSuit(s, kJack) || !RhoOutOfSuit() || s == c ||
         P(v, c, 2) != kQueen || L(c, 1) != kAce || L(c, 2) > kNine)
         return false;
-    if (LowestIn(c, Done)) {
+    if (DecideLowestOf(c, Done)) {
         SafePlayPlan.Seat = CurSeat;
         SafePlayPlan.Suit = c;
     }
@@ -201,7 +181,7 @@ bool FinesseAgainstATwoNotrumpBidder(const TChainAValues& v, i32 c, bool& Done)
     OppFirstBid(first);
     if (first.Level != '2' || first.Strain != 't' || OppOvercaller() != RhoLetter()) return false;
     FinesseSuit = c;
-    LowestIn(c, Done);
+    DecideLowestOf(c, Done);
     return true;
 }
 
@@ -212,7 +192,7 @@ bool LowTrumpFromTrumpsAndOneSuit(const TChainAValues& v, bool& Done)
     if (LHeld(s) != 2 || HasTwoTopWinnersInChosenSuit() || PHeld(v, s) < 2 || PartnerTopIsWinner(true) ||
         !HasMasterIn(s) || !HoldsTopTrump(true) || !HasMasterInOtherSideSuit(true, false))
         return false;
-    LowestIn(v.Trump, Done);
+    DecideLowestOf(v.Trump, Done);
     return true;
 }
 
@@ -231,7 +211,7 @@ bool LowFromTheLongSideTowardPartnersWinner(const TChainAValues& v, i32 c, bool&
     return c != v.Trump && ChosenSuit == c && PHeld(v, c) <= 2 && LHeld(c) >= 3 && PartnerTopIsWinner(true) &&
            SideDealtTopHonours(c, false) &&
            (AreRanksEquivalentIn(L(c, 1), P(v, c, 1), c) || AreRanksEquivalentIn(P(v, c, 1), L(c, 1), c)) &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 bool LowToPartnersMasterWhenNothingElseCashes(const TChainAValues& v, i32 c, bool& Done)
@@ -240,13 +220,13 @@ bool LowToPartnersMasterWhenNothingElseCashes(const TChainAValues& v, i32 c, boo
         !HoldsTopTrump(false) || !PartnerHasMasterIn(c) || !AreRanksEquivalentIn(P(v, c, 1), L(c, 1), c) ||
         !AreRanksEquivalentIn(L(c, 1), L(c, 2), c))
         return false;
-    LowestIn(c, Done);
+    DecideLowestOf(c, Done);
     return true;
 }
 
 bool StartTheLongestMarkedSuitInASlam(const TChainAValues& v, i32 c, bool& Done)
 {
-    if (!SmallSlam() || !FindSideSuitPartnerVoid()) return false;
+    if (!SmallSlamContract() || !FindSideSuitPartnerVoid()) return false;
     const i32 s = ChosenSuit, l = LongestSideLongSuit(true);
     if (LHeld(s) != 1 || HasMasterIn(s) || !IsOneOfTopFiveOut(s) || l < 1 || l == s || P(v, l, 3) != kQueen ||
         PlayedRankOf(l, 3) != 0 || SideSuitLenOf(l) < 8 || s == c || !SideDealtTopHonours(c, true))
@@ -265,7 +245,7 @@ bool SingletonTowardPartnersWinnersCashFirst(const TChainAValues& v, bool& Done)
     if (!SingletonToPartnerWinners() || LHeld(ChosenSuit) != 1 || !PartnerHasTwoSuitsNoTrump()) return false;
     const i32 cash = FindSuitToCash(ChosenSuit);
     if (!IsSuit(cash) || PHeld(v, cash) != 0) return false;
-    return TopOf(cash, Done);
+    return DecideTopOf(cash, Done);
 }
 
 bool SingletonTowardPartnersWinners(bool& Done)
@@ -281,18 +261,18 @@ bool SingletonHonourWhenOnlyTrumpsCash(const TChainAValues& v, bool& Done)
     const i32 s = ChosenSuit;
     return SideDealtTopHonours(s, false) && PlayedRankOf(s, 2) == 0 && PlayedRankOf(s, 1) <= kJack &&
            FindSuitToCash(s) == v.Trump && PHeld(v, v.Trump) == 0 && !PartnerLacksMasterOutside(v.Trump, false) &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 // ---- The last rules of the cash suit ----
 
 bool CashDummysLongSuitInASlam(const TChainAValues&, bool& Done)
 {
-    const i32 d = D();
-    if (!SmallSlam() || SideTrumpLen > 7 || !SolidTrumps || TrickMargin < 2 || !IsSuit(d) || PlanSuits[0] != d ||
+    const i32 d = DummyLongSuit();
+    if (!SmallSlamContract() || SideTrumpLen > 7 || !SolidTrumps || TrickMargin < 2 || !IsSuit(d) || PlanSuits[0] != d ||
         !PlanActiveF || CombinedSuitLenOf(d) < 9 || !HasMasterIn(d) || LHeld(d) > 1)
         return false;
-    return TopOf(PlanSuits[0], Done);
+    return DecideTopOf(PlanSuits[0], Done);
 }
 
 bool LowToPartnersMasterBeforeTheDefenceWins(const TChainAValues& v, i32 c, bool& Done)
@@ -300,7 +280,7 @@ bool LowToPartnersMasterBeforeTheDefenceWins(const TChainAValues& v, i32 c, bool
     if (!PartnerHasMasterIn(c) || HasMasterIn(c) || AreRanksEquivalentIn(P(v, c, 1), L(c, 1), c) ||
         !OppsDefeatWith(1, false))
         return false;
-    LowestIn(c, Done);
+    DecideLowestOf(c, Done);
     return true;
 }
 
@@ -309,12 +289,12 @@ bool KingFromKingSecondOverPartnersSingleton(const TChainAValues& v, i32 c, bool
     if (c == v.Trump || LHeld(c) < 3 || L(c, 2) != kKing || PHeld(v, c) > 1 || PlayedRankOf(c, 1) > kJack ||
         PlayedRankOf(c, 4) != 0 || PHeld(v, v.Trump) == 0 || SideDealtTopHonours(c, false) || CombinedSuitLenOf(c) >= 6)
         return false;
-    return TopOf(c, Done);
+    return DecideTopOf(c, Done);
 }
 
 bool GiveUpALosingSingleton(const TChainAValues& v, bool& Done)
 {
-    return PHeld(v, v.Trump) > 0 && IsChosenSuitLosingSingleton() && Lowest(Done);
+    return PHeld(v, v.Trump) > 0 && IsChosenSuitLosingSingleton() && DecideLowestCard(Done);
 }
 
 bool CashCWithAnEntryToPartner(const TChainAValues& v, i32 c, bool& Done)
@@ -323,8 +303,8 @@ bool CashCWithAnEntryToPartner(const TChainAValues& v, i32 c, bool& Done)
         return false;
     if (Level() == '7' && LHeld(c) >= 3 && PHeld(v, v.Trump) == 0 && !SideDealtTopHonours(c, false)) return false;
     ChosenSuit = c;
-    if (PartnerTopIsWinner(true) && Lowest(Done)) return true;
-    return TopOf(c, Done);
+    if (PartnerTopIsWinner(true) && DecideLowestCard(Done)) return true;
+    return DecideTopOf(c, Done);
 }
 
 bool LowTowardPartnersWinningDoubleton(const TChainAValues& v, bool& Done)
@@ -332,7 +312,7 @@ bool LowTowardPartnersWinningDoubleton(const TChainAValues& v, bool& Done)
     if (!HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
     return LHeld(s) >= 3 && PHeld(v, s) == 2 && HasTwoTopWinnersInChosenSuit() && PartnerTopIsWinner(true) &&
-           HasMasterIn(s) && Lowest(Done);
+           HasMasterIn(s) && DecideLowestCard(Done);
 }
 
 bool LowTowardPartnersKingDoubleton(const TChainAValues& v, i32 c, bool& Done)
@@ -345,7 +325,7 @@ bool LowTowardPartnersKingDoubleton(const TChainAValues& v, i32 c, bool& Done)
 bool LowTrumpForARuffInALateSlam(const TChainAValues& v, i32 c, bool& Done)
 {
     const i32 t = v.Trump;
-    if (v.NPlayed < 8 || !SmallSlam() || c == t || !HasMasterIn(c) || L(c, 2) < kTen || KnownOf(c) < 11 ||
+    if (v.NPlayed < 8 || !SmallSlamContract() || c == t || !HasMasterIn(c) || L(c, 2) < kTen || KnownOf(c) < 11 ||
         !FindSharedSuitLackingMaster(true))
         return false;
     const i32 s = ChosenSuit;
@@ -396,7 +376,7 @@ bool TwoSideSuitsEachReachPartner(const TChainAValues& v, i32 c, bool& Done)
     if (!FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b) || !PartnerHasTwoSuitsNoTrump() || PartnerHasMasterIn(c) ||
         PHeld(v, a) == 0 || PHeld(v, b) == 0 || !FindPartnerEntry(false))
         return false;
-    return ChosenSuitNearlyExhausted() && Lowest(Done);
+    return ChosenSuitNearlyExhausted() && DecideLowestCard(Done);
 }
 
 bool LowFromTheLongMasterHand(const TChainAValues& v, i32 c, bool& Done)
@@ -412,7 +392,7 @@ bool LowFromTheLongMasterHand(const TChainAValues& v, i32 c, bool& Done)
 bool LowInASideSuitPartnerCanRuff(const TChainAValues& v, i32 c, bool& Done)
 {
     return Level() < '6' && c != v.Trump && PHeld(v, v.Trump) > 0 && FindSideSuitPartnerVoid() &&
-           !HasMasterIn(ChosenSuit) && HoldsTopTrump(false) && Lowest(Done);
+           !HasMasterIn(ChosenSuit) && HoldsTopTrump(false) && DecideLowestCard(Done);
 }
 
 } // namespace
@@ -437,7 +417,7 @@ bool ChainACashSuitLaterRules(const TChainAValues& v, i32 c, bool& Done)
         TwoSideSuitsEachReachPartner(v, c, Done) || LowFromTheLongMasterHand(v, c, Done) ||
         LowInASideSuitPartnerCanRuff(v, c, Done))
         return true;
-    return TopOf(c, Done);
+    return DecideTopOf(c, Done);
 }
 
 } // namespace kestrix

@@ -23,6 +23,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -30,16 +31,9 @@ namespace {
 
 using namespace chain_a;
 
-
 void Lowest(bool& Done)
 {
     if (ChooseLowestCd()) Done = true;
-}
-
-bool LeaderHoldsTwoSuitsWithTrumps()
-{
-    i32 a = 0, b = 0;
-    return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b);
 }
 
 // The side's masters with partner's entries reach the contract, the first
@@ -90,7 +84,7 @@ void PlanSuitPartnerCanRuff(const TChainAValues& v, bool& Done)
     const i32 ps = PlanSuits[0];
     if (Done || !v.TrumpsDrawn || ps == v.Trump || CurSuit != ps || !IsSuit(ps) || !PlanActiveF ||
         PHeld(v, ps) != 0 || LHeld(ps) == 0 || PHeld(v, v.Trump) == 0 || NotedSuit != 0 || HasMasterCard() ||
-        !LeaderHoldsTwoSuitsWithTrumps())
+        !HoldsTwoSuitsWithTrumps())
         return;
     LaterLeadRules(Done);
 }
@@ -117,7 +111,7 @@ void TowardPartnersSingleton(const TChainAValues& v, bool& Done)
 void SideSuitsAfterATrumpLead(const TChainAValues& v, bool& Done)
 {
     const i32 ls = LastLedSuit, t = v.Trump;
-    if (Done || !v.TrumpsDrawn || !LeaderHoldsTwoSuitsWithTrumps()) return;
+    if (Done || !v.TrumpsDrawn || !HoldsTwoSuitsWithTrumps()) return;
     i32 b = 0;
     if (!PartnerTrumpsAndOneSuit(b) || LHeld(b) == 0 || LastTrick[1].Suit == ls || ls != t) return;
     ChosenSuit = b;

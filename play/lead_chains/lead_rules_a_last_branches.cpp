@@ -23,21 +23,14 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool Slam() { return Level() == '6' || Level() == '7'; }
 
 // The opponents hold the ace of trumps.
 bool TrumpAceFree(const TChainAValues& v)
@@ -56,7 +49,7 @@ bool FollowUpThePlanAtTrickTwo(const TChainAValues& v, bool& Done)
 {
     if (v.NPlayed != 1 || LeadPlan.DeclSeat != CurSeat) return false;
     ChosenSuit = LeadPlan.DeclSuit;
-    if (!(LeadPlan.DeclMark && Lowest(Done))) ChooseTopCd(Done);
+    if (!(LeadPlan.DeclMark && DecideLowestCard(Done))) ChooseTopCd(Done);
     LeadPlan.DeclSuit = 0;
     LeadPlan.DeclSeat = 0;
     return true;
@@ -92,7 +85,7 @@ bool MasterWherePartnerIsVoidOrThePlannedSuit(const TChainAValues& v, bool& Done
 bool LowFromJackThirdTowardPartnersSingleton(const TChainAValues& v, bool& Done)
 {
     return v.NPlayed == 1 && IsTrumpSideLongSuit() && !SolidTrumps && ShortWeakSuit > 0 &&
-           FindJackSuitPartnerSingleton() && Lowest(Done);
+           FindJackSuitPartnerSingleton() && DecideLowestCard(Done);
 }
 
 bool LowTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
@@ -101,7 +94,7 @@ bool LowTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
     if (v.NPlayed != 1 || Level() >= '6' || !IsTrumpSideLongSuit() || !IsSuit(w) || PHeld(v, w) == 0 ||
         LHeld(w) == 0 || P(v, w, 1) >= kJack || L(w, 1) >= kJack || SuitMemo == v.Trump ||
         !LongTrumpsWithTheAceOut(v, 9) || !FindAceWithPartnerKQ() || DealtRankOf(ChosenSuit, 2) != kJack ||
-        !Lowest(Done))
+        !DecideLowestCard(Done))
         return false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
@@ -196,14 +189,14 @@ void AdjustThePlannedSuitCard(const TChainAValues& v, bool& Done)
         return;
     }
     i32 only = 0;
-    if (PlanActiveF && Slam() && PartnerTrumpsAndOneSuit(only) && PartnerLetter() == DummyLetter &&
+    if (PlanActiveF && SlamContract() && PartnerTrumpsAndOneSuit(only) && PartnerLetter() == DummyLetter &&
         FindSuitPartnerCanRun() && LHeld(ChosenSuit) > 0) {
         PlanSuits[0] = ChosenSuit;
         ChooseTopCd(Done);
         return;
     }
     i32 a = 0, b = 0;
-    if (Slam() && PlanActiveF && partnerRuffs && HasMasterCard() && FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b) &&
+    if (SlamContract() && PlanActiveF && partnerRuffs && HasMasterCard() && FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b) &&
         !HasEntrySuitOutside(false)) {
         ChosenCardIdx = 1;
         return;

@@ -32,6 +32,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -39,15 +40,7 @@ namespace {
 
 using namespace chain_a;
 
-i32 Pl(i32 s, i32 k) { return PlayedRankOf(s, k); }
 bool Acc(i32 rank) { return RankAccountedForInChosen(rank); }
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 bool Idx(i32 slot, bool& Done)
 {
@@ -56,18 +49,12 @@ bool Idx(i32 slot, bool& Done)
     return true;
 }
 
-bool LeaderHoldsTwoSuitsWithTrumps()
-{
-    i32 a = 0, b = 0;
-    return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b);
-}
-
 // ---- Partner's last side suit by honour holdings ----
 
 bool AceTenOppositeTen(const TChainAValues& v, bool& Done)
 {
     const i32 c = ChosenSuit;
-    return L(c, 1) == kAce && L(c, 2) >= kTen && P(v, c, 1) >= kTen && !Acc(kQueen) && !Acc(kKing) && Lowest(Done);
+    return L(c, 1) == kAce && L(c, 2) >= kTen && P(v, c, 1) >= kTen && !Acc(kQueen) && !Acc(kKing) && DecideLowestCard(Done);
 }
 
 // A-Q over small cards with the king out.
@@ -101,14 +88,14 @@ bool LowToPartnersAceQueenSixCards(const TChainAValues& v, bool& Done)
     const i32 c = ChosenSuit;
     return DealtRankOf(c, 1) >= kEight && PlayedIn(c) == 0 && P(v, c, 1) == kAce && P(v, c, 2) == kQueen &&
            PHeld(v, c) <= 3 && P(v, c, 3) >= kEight && !Acc(kKing) && !Acc(kJack) && !Acc(kTen) &&
-           CombinedChosenSuitLen() == 6 && Lowest(Done);
+           CombinedChosenSuitLen() == 6 && DecideLowestCard(Done);
 }
 
 bool LowToPartnersAceQueenLong(const TChainAValues& v, bool& Done)
 {
     const i32 c = ChosenSuit;
     if (P(v, c, 1) != kAce || P(v, c, 2) != kQueen || PlayedIn(c) != 0 || DealtRankOf(c, 1) > kTen ||
-        DealtRankOf(c, 3) == 0 || PHeld(v, c) < 3 || Acc(kKing) || Acc(kJack) || !Lowest(Done))
+        DealtRankOf(c, 3) == 0 || PHeld(v, c) < 3 || Acc(kKing) || Acc(kJack) || !DecideLowestCard(Done))
         return false;
     PlanRecFlag = true;
     return true;
@@ -131,7 +118,7 @@ bool SlamLowTrumpWithStayman(const TChainAValues& v, bool& Done)
 bool QueenAfterTheAce(const TChainAValues& v, bool& Done)
 {
     const i32 c = ChosenSuit;
-    if (L(c, 1) != kQueen || PlayedIn(c) < 4 || Pl(c, 1) != kAce || PHeld(v, c) != 2 || P(v, c, 1) > kTen ||
+    if (L(c, 1) != kQueen || PlayedIn(c) < 4 || PlayedRankOf(c, 1) != kAce || PHeld(v, c) != 2 || P(v, c, 1) > kTen ||
         Acc(kKing) || Acc(kJack) || ChooseTopCard(true) == 0)
         return false;
     Done = true;
@@ -143,7 +130,7 @@ bool LowThroughThePassedOpeningLeader(const TChainAValues& v, bool& Done)
     const i32 c = ChosenSuit;
     return L(c, 1) >= kKing && L(c, 2) == kJack && PlayedIn(c) < 3 && PHeld(v, c) >= 2 && P(v, c, 1) >= kKing &&
            LHeld(c) >= 3 && !Acc(kQueen) && LhoLetter() == OpeningLd.Leader && LhoPointsShown() >= 11 &&
-           LhoIsPassedHand() && Lowest(Done);
+           LhoIsPassedHand() && DecideLowestCard(Done);
 }
 
 // True when the rule ended here.
@@ -166,7 +153,7 @@ bool LeaderHoldsPartnersSuit(i32 b) { return HasTrumpsAndOneSideSuit(false) && C
 
 void PartnersLastSideSuit(const TChainAValues& v, bool& Done)
 {
-    if (Done || !v.TrumpsDrawn || !LeaderHoldsTwoSuitsWithTrumps()) return;
+    if (Done || !v.TrumpsDrawn || !HoldsTwoSuitsWithTrumps()) return;
     i32 b = 0;
     if (!PartnerTrumpsAndOneSuit(b)) return;
     PlanSuits[0] = b;
@@ -180,7 +167,7 @@ void PartnersLastSideSuit(const TChainAValues& v, bool& Done)
     if (LeaderHoldsPartnersSuit(b) && LowThroughThePassedOpeningLeader(v, Done)) return;
     if (LeaderHoldsPartnersSuit(b) && HonoursWithTrumpsToRuff(v, Done)) return;
     if (v.TrumpsDrawn && PartnerHoldsMasterIn(b) && HasTrumpsAndOneSideSuit(false) && ChosenSuit != b &&
-        PHeld(v, ChosenSuit) == 0 && !HasMasterIn(ChosenSuit) && PHeld(v, v.Trump) > 0 && Lowest(Done))
+        PHeld(v, ChosenSuit) == 0 && !HasMasterIn(ChosenSuit) && PHeld(v, v.Trump) > 0 && DecideLowestCard(Done))
         return;
     LaterLeadRules(Done);
 }
@@ -218,13 +205,13 @@ void FourLevelTenCardFit(const TChainAValues& v, bool& Done)
         SideTrumpLen != 10 || !FindVoidSideSuit() || PHeld(v, ChosenSuit) != 0 || !FindSharedSuitNoMaster() ||
         !PlanActiveF || LeadPlan.DeclSuit != LastLedSuit)
         return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 void DividedHonoursOneMoreTrick(const TChainAValues& v, bool& Done)
 {
     if (Done || !v.TrumpsDrawn || !EitherHandTrumpsAndOneSideSuit() || !ChosenSuitHonoursDivided()) return;
-    if (MakesContractWith(LHeld(v.Trump) + 1)) Lowest(Done);
+    if (MakesContractWith(LHeld(v.Trump) + 1)) DecideLowestCard(Done);
 }
 
 void CashBeforePartnersDoubleton(const TChainAValues& v, bool& Done)
@@ -254,10 +241,10 @@ void TowardPartnersRuffAfterItsLead(const TChainAValues& v, bool& Done)
         Level() >= '6' || LeadPlan.DeclSuit != 0 || TrickMargin <= 0 || TwoSuiterToPartnerSingleton() || !IsSuit(ol))
         return;
     if (PlayedIn(ol) >= 5 || P(v, ol, 1) < kKing || PHeld(v, ol) < 3 || P(v, ol, 2) != kTen || LHeld(ol) < 3 ||
-        OpeningLd.Seat != v.Partner || Pl(ol, 2) > kTen)
+        OpeningLd.Seat != v.Partner || PlayedRankOf(ol, 2) > kTen)
         return;
     if (!FindVoidSideSuit() || PHeld(v, ChosenSuit) != 0 || !FindSharedSuitLackingMaster(true)) return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 void SlamPlanInPartnersAceQueen(const TChainAValues& v, bool& Done)
@@ -283,7 +270,7 @@ void LowTowardPartnersEntry(const TChainAValues& v, bool& Done)
     if (TwoSuiterToPartnerSingleton() || KeepsTheMarkedPlan(v)) return;
     const i32 x = FindSuitToCash(ChosenSuit);
     if (!(x < 1 || PHeld(v, x) > 0 || HasEntrySuitOutside(false))) return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 } // namespace

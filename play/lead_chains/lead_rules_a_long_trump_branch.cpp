@@ -21,19 +21,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 bool SafeWithoutTopTrumps(const TChainAValues& v)
 {
@@ -52,12 +46,12 @@ bool TrickTwoWithTrumpHonours(const TChainAValues& v, bool& Done)
 {
     return v.NPlayed == 1 && TrickMargin > 0 && !RankAccountedForInSuit(v.Trump, kAce) &&
            SideTrumpHonourCount() == 4 && SideTrumpLen == 10 && FindFreshSuitPartnerKQJ() &&
-           FindSharedSuitLackingMaster(false) && FindSplitTopsQueenOut() && Lowest(Done);
+           FindSharedSuitLackingMaster(false) && FindSplitTopsQueenOut() && DecideLowestCard(Done);
 }
 
 bool LowTowardPartnersKQJ(const TChainAValues& v, bool& Done)
 {
-    return SafeWithoutTopTrumps(v) && DealtRankOf(v.Trump, 8) == 0 && FindFreshSuitPartnerKQJ() && Lowest(Done);
+    return SafeWithoutTopTrumps(v) && DealtRankOf(v.Trump, 8) == 0 && FindFreshSuitPartnerKQJ() && DecideLowestCard(Done);
 }
 
 bool AceWithSmallCardsAndASingletonToCash(const TChainAValues& v, bool& Done)
@@ -104,7 +98,7 @@ bool LowFromASingletonInAnAceKingSuit(const TChainAValues& v, bool& Done)
     if (v.NPlayed == 1 && !RankAccountedForInSuit(v.Trump, kAce) && SideTrumpHonourCount() == 3 &&
         SideTrumpLen >= 10 && FindSideSingleton() && P(v, ChosenSuit, 4) == kJack)
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool LastTrumpTowardPartnersRunningSuit(const TChainAValues& v, bool& Done)
@@ -127,7 +121,7 @@ bool TrickThreeSingletonOppositeAnAce(const TChainAValues& v, bool& Done)
     if (L(s, 1) == kAce) {
         LeadPlan.DeclSeat = CurSeat;
         ChooseTopCd(Done);
-    } else if (Lowest(Done)) {
+    } else if (DecideLowestCard(Done)) {
         LeadPlan.DeclSeat = v.Partner;
     }
     LeadPlan.DeclSuit = s;
@@ -160,7 +154,7 @@ bool LowToPartnersEntryWithTheTrumpsSplit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
     return OppFirstBidByRHO() && L(t, 1) == kKing && P(v, t, 1) == kJack && PlayedRankOf(t, 1) < kQueen &&
-           PlayedRankOf(t, 3) == 0 && FindPartnerEntry(false) && Lowest(Done);
+           PlayedRankOf(t, 3) == 0 && FindPartnerEntry(false) && DecideLowestCard(Done);
 }
 
 } // namespace

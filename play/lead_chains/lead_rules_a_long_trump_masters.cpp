@@ -32,26 +32,14 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
 
 // The leader's lowest card of s by its counted length; nothing is decided
 // when it no longer holds the suit.
@@ -75,7 +63,6 @@ bool SlotOf(i32 s, i32 k, bool& Done)
     return true;
 }
 
-bool BelowSlam() { return Level() < '6'; }
 bool NoTrumpPlayed(const TChainAValues& v) { return PlayedIn(v.Trump) == 0; }
 bool TrumpAceFree(const TChainAValues& v) { return !RankAccountedForInSuit(v.Trump, kAce); }
 
@@ -85,14 +72,14 @@ bool CashTheLastLedMasterBesidePartnersSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
     i32 s = 0;
-    if (v.NPlayed > 5 || SideTrumpLen != 9 || PHeld(v, t) == 0 || !BelowSlam() || PlayedRankOf(t, 4) != 0 ||
+    if (v.NPlayed > 5 || SideTrumpLen != 9 || PHeld(v, t) == 0 || !BelowSlamContract() || PlayedRankOf(t, 4) != 0 ||
         SideTrumpHonourCount() != 3 || SolidTrumps || !PartnerTrumpsAndOneSuit(s))
         return false;
     ChosenSuit = s;
     if (PlayedIn(s) != 0 || OppOutOfSuitOf(s) || PHeld(v, s) != 3 || P(v, s, 2) != kKing || s == LastLedSuit ||
         !HasMasterIn(LastLedSuit))
         return false;
-    TopOf(LastLedSuit, Done);
+    DecideTopOf(LastLedSuit, Done);
     PlanHoldF = false;
     SetDeclPlan(CurSeat, LastLedSuit, true);
     return true;
@@ -100,7 +87,7 @@ bool CashTheLastLedMasterBesidePartnersSuit(const TChainAValues& v, bool& Done)
 
 bool TwoWinnersWherePartnerIsVoid(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed >= 5 || SideTrumpLen < 9 || SolidTrumps || !BelowSlam() || !LastPartnerSideSingleton(CurSeat))
+    if (v.NPlayed >= 5 || SideTrumpLen < 9 || SolidTrumps || !BelowSlamContract() || !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 s = ChosenSuit;
     if (s == v.Trump || LHeld(s) != 1 || L(s, 1) >= kJack || P(v, s, 1) >= kJack || !FindSideSuitPartnerVoid())
@@ -116,7 +103,7 @@ bool TwoWinnersWherePartnerIsVoid(const TChainAValues& v, bool& Done)
 bool CashASingletonMaster(const TChainAValues& v, bool& Done)
 {
     const i32 s = ChosenSuit;
-    if (v.NPlayed >= 5 || SideTrumpLen < 10 || SolidTrumps || !BelowSlam() || !IsSuit(s) || s == v.Trump ||
+    if (v.NPlayed >= 5 || SideTrumpLen < 10 || SolidTrumps || !BelowSlamContract() || !IsSuit(s) || s == v.Trump ||
         !HasMasterIn(s) || LHeld(s) != 1 || PHeld(v, s) != 0 || CombinedChosenSuitLen() > 4)
         return false;
     ChooseTopCd(Done);
@@ -125,14 +112,14 @@ bool CashASingletonMaster(const TChainAValues& v, bool& Done)
 
 bool SingletonTowardPartnersLongAce(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || SideTrumpLen < 10 || SolidTrumps || !BelowSlam() || !FindSideSingleton()) return false;
+    if (v.NPlayed != 1 || SideTrumpLen < 10 || SolidTrumps || !BelowSlamContract() || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    return !HasMasterIn(s) && P(v, s, 1) == kAce && PHeld(v, s) >= 5 && P(v, s, 2) < kQueen && Lowest(Done);
+    return !HasMasterIn(s) && P(v, s, 1) == kAce && PHeld(v, s) >= 5 && P(v, s, 2) < kQueen && DecideLowestCard(Done);
 }
 
 bool LowToPartnersEntryAfterAWeakTwo(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 1 || SideTrumpLen != 10 || SolidTrumps || !BelowSlam() || !SideOpenedWeakTwo() ||
+    if (v.NPlayed != 1 || SideTrumpLen != 10 || SolidTrumps || !BelowSlamContract() || !SideOpenedWeakTwo() ||
         SideFirstBidStrongTwo() || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
@@ -142,7 +129,7 @@ bool LowToPartnersEntryAfterAWeakTwo(const TChainAValues& v, bool& Done)
         FindSuitToCash(e) != 0)
         return false;
     ChosenSuit = e;
-    if (!IsChosenSuitSideLong() || !Lowest(Done)) return false;
+    if (!IsChosenSuitSideLong() || !DecideLowestCard(Done)) return false;
     PlanHoldF = false;
     PlanSuits[0] = e;
     PlanActiveF = true;
@@ -181,7 +168,7 @@ bool SlamTopOfThePlanThenPlanTheVoid(const TChainAValues& v, bool& Done)
         ChosenSuit != ps || LeadPlan.DeclSuit != ps || LeadPlan.DeclSeat != CurSeat || L(ps, 5) != kTen ||
         PHeld(v, ps) != 0)
         return false;
-    TopOf(ps, Done);
+    DecideTopOf(ps, Done);
     if (FindVoidSideSuit()) PlanSuits[0] = ChosenSuit;
     ChosenSuit = ps;
     SetDeclPlan(v.Partner, PlanSuits[0], false);
@@ -197,7 +184,7 @@ bool DummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
         !PartnerLacksMasterOutside(d, false))
         return false;
     PlanSuits[0] = d;
-    TopOf(d, Done);
+    DecideTopOf(d, Done);
     SetDeclPlan(CurSeat, d, false);
     PlanHoldF = false;
     return true;
@@ -205,7 +192,7 @@ bool DummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
 
 bool GamePlanForAShortTopHonourSuit(const TChainAValues& v, bool& Done)
 {
-    if (PlanKeepF || PlanSuits[0] != 0 || v.NPlayed >= 5 || !BelowSlam() || !IsGameReached() || SideTrumpLen >= 10 ||
+    if (PlanKeepF || PlanSuits[0] != 0 || v.NPlayed >= 5 || !BelowSlamContract() || !IsGameReached() || SideTrumpLen >= 10 ||
         !NoTrumpPlayed(v) || SideTrumpHonourCount() != 4 || !OppsHoldTopTrump() || !FindSharedSuitNoMaster() ||
         !FindFreshShortTopHonourSuit())
         return false;
@@ -221,7 +208,7 @@ bool GamePlanForAShortTopHonourSuit(const TChainAValues& v, bool& Done)
 bool TrickTwoGamePlanForTheLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (PlanKeepF || PlanSuits[0] != 0 || v.NPlayed != 1 || !BelowSlam() || !IsGameReached() || SideTrumpLen != 10 ||
+    if (PlanKeepF || PlanSuits[0] != 0 || v.NPlayed != 1 || !BelowSlamContract() || !IsGameReached() || SideTrumpLen != 10 ||
         !NoTrumpPlayed(v) || SideTrumpHonourCount() != 3 || RankAccountedForInSuit(t, kAce) ||
         RankAccountedForInSuit(t, kKing) || !FindSharedSuitNoMaster())
         return false;
@@ -242,7 +229,7 @@ bool TrickTwoGamePlanForTheLongSuit(const TChainAValues& v, bool& Done)
 // The common ground of the two trick-two plans at the Advanced level.
 bool AdvancedTrickTwoGame(const TChainAValues& v, i32 trumpLen)
 {
-    return Prefs.Advanced && !PlanKeepF && PlanSuits[0] == 0 && v.NPlayed == 1 && BelowSlam() && IsGameReached() &&
+    return Prefs.Advanced && !PlanKeepF && PlanSuits[0] == 0 && v.NPlayed == 1 && BelowSlamContract() && IsGameReached() &&
            SideTrumpLen == trumpLen && NoTrumpPlayed(v) && SideTrumpHonourCount() == 4 && TrumpAceFree(v);
 }
 
@@ -352,29 +339,29 @@ bool SlamContinueTheMarkedRuffingPlan(const TChainAValues& v, bool& Done)
 bool TopTrumpOppositeKingTen(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (!BelowSlam() || v.NPlayed >= 5 || !NoTrumpPlayed(v) || PlanSuits[0] != 0 || P(v, t, 1) != kKing ||
+    if (!BelowSlamContract() || v.NPlayed >= 5 || !NoTrumpPlayed(v) || PlanSuits[0] != 0 || P(v, t, 1) != kKing ||
         P(v, t, 2) < kTen || L(t, 1) < kTen || RankAccountedForInSuit(t, kQueen))
         return false;
-    return TopOf(t, Done);
+    return DecideTopOf(t, Done);
 }
 
 bool SingletonTowardPartnersAceQueen(const TChainAValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (!BelowSlam() || v.NPlayed != 1 || SideTrumpHonourCount() != 4 || SideTrumpLen > 10 || !NoTrumpPlayed(v) ||
+    if (!BelowSlamContract() || v.NPlayed != 1 || SideTrumpHonourCount() != 4 || SideTrumpLen > 10 || !NoTrumpPlayed(v) ||
         PlanSuits[0] != 0 || !TrumpAceFree(v) || !FindWeakSideSuit())
         return false;
     const i32 f = ChosenSuit;
     if (P(v, f, 1) >= kTen || PHeld(v, f) < 2 || LHeld(f) < 2 || w <= 0 || w == f || PlayedIn(w) != 0 ||
         P(v, w, 1) != kAce || P(v, w, 2) != kQueen || LHeld(w) != 1)
         return false;
-    return TopOf(w, Done);
+    return DecideTopOf(w, Done);
 }
 
 bool ElevenTrumpsShortTopHonourSuitToTheLaterRules(const TChainAValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (!BelowSlam() || v.NPlayed != 1 || !TrumpAceFree(v) || SideTrumpHonourCount() != 4 || SideTrumpLen < 11 ||
+    if (!BelowSlamContract() || v.NPlayed != 1 || !TrumpAceFree(v) || SideTrumpHonourCount() != 4 || SideTrumpLen < 11 ||
         !FindSharedSuitLackingMaster(false) || !IsSuit(w) || w != LeadCard.Suit || LHeld(w) != 0 || PHeld(v, w) > 1 ||
         !FindFreshShortTopHonourSuit())
         return false;
@@ -386,16 +373,16 @@ bool ElevenTrumpsShortTopHonourSuitToTheLaterRules(const TChainAValues& v, bool&
 bool LowWherePartnerIsVoidInTheWeakSuit(const TChainAValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (!BelowSlam() || v.NPlayed >= 5 || !TrumpAceFree(v) || SideTrumpHonourCount() != 4 || SideTrumpLen < 11 ||
+    if (!BelowSlamContract() || v.NPlayed >= 5 || !TrumpAceFree(v) || SideTrumpHonourCount() != 4 || SideTrumpLen < 11 ||
         !FindSharedSuitLackingMaster(false) || w <= 0 || LHeld(w) == 0 || PHeld(v, w) != 0 || HasMasterIn(ChosenSuit))
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool EarlyLowestTrumpWithFiveDealt(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (!BelowSlam() || v.NPlayed >= 3 || !NoTrumpPlayed(v) || P(v, t, 2) < kTen || DealtRankOf(t, 1) < kTen ||
+    if (!BelowSlamContract() || v.NPlayed >= 3 || !NoTrumpPlayed(v) || P(v, t, 2) < kTen || DealtRankOf(t, 1) < kTen ||
         DealtRankOf(t, 5) == 0 || DealtRankOf(t, 6) != 0 || !TrumpAceFree(v) || SideTrumpHonourCount() != 3 ||
         SideTrumpLen >= 10 || !FindSharedSuitLackingMaster(false) || ShortWeakSuit <= 0 || LHeld(ShortWeakSuit) == 0 ||
         HasMasterIn(ChosenSuit) || !ChooseLowestCd())
@@ -406,7 +393,7 @@ bool EarlyLowestTrumpWithFiveDealt(const TChainAValues& v, bool& Done)
 bool CashASingletonMasterLedLast(const TChainAValues& v, bool& Done)
 {
     const i32 s = LastLedSuit;
-    if (!BelowSlam() || v.NPlayed >= 5 || !NoTrumpPlayed(v) || SideTrumpHonourCount() != 4 || SideTrumpLen != 9 ||
+    if (!BelowSlamContract() || v.NPlayed >= 5 || !NoTrumpPlayed(v) || SideTrumpHonourCount() != 4 || SideTrumpLen != 9 ||
         !TrumpAceFree(v) || !FindSideSuitBothSingleton() || ChosenSuit == s || LHeld(s) != 1 || PHeld(v, s) != 0 ||
         !HasMasterIn(s))
         return false;
@@ -423,7 +410,7 @@ bool NineCardFitWithMiddleTrumps(const TChainAValues& v)
 {
     const i32 t = v.Trump;
     return !PlanKeepF && SideTrumpLen == 9 && SideTrumpHonourCount() == 3 && DealtRankOf(t, 5) >= kSeven &&
-           ShortWeakSuit == 0 && P(v, t, 1) >= kSeven && P(v, t, 1) <= kNine && L(t, 1) < kKing && BelowSlam() &&
+           ShortWeakSuit == 0 && P(v, t, 1) >= kSeven && P(v, t, 1) <= kNine && L(t, 1) < kKing && BelowSlamContract() &&
            OpeningLd.Suit != t;
 }
 
@@ -486,7 +473,7 @@ bool LowestTrumpTowardPartnersJackThird(const TChainAValues& v, bool& Done)
     const i32 t = v.Trump, w = ShortWeakSuit;
     if (v.NPlayed >= 4 || PlanKeepF || PlanSuits[0] != 0 || SideTrumpLen != 9 || SideTrumpHonourCount() != 3 ||
         PHeld(v, t) != 3 || P(v, t, 2) != kJack || LastLedSuit != t || w <= 0 || LHeld(t) < 5 ||
-        DealtRankOf(t, 6) == 0 || L(t, 1) < kJack || !BelowSlam() || OpeningLd.Suit != w || LHeld(w) != 0 ||
+        DealtRankOf(t, 6) == 0 || L(t, 1) < kJack || !BelowSlamContract() || OpeningLd.Suit != w || LHeld(w) != 0 ||
         PHeld(v, w) == 0 || HasMasterIn(w) || DummyShape.LongSuit != 0)
         return false;
     const i32 c = FindSuitToCash(t);

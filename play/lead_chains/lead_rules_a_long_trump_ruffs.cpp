@@ -25,26 +25,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
 
 bool CashTheTopOfTheSuitPartnerRuffs(const TChainAValues& v, bool& Done)
 {
@@ -56,7 +43,7 @@ bool CashTheTopOfTheSuitPartnerRuffs(const TChainAValues& v, bool& Done)
     PlanSuits[0] = s;
     PlanHoldF = false;
     PlanActiveF = true;
-    return TopOf(s, Done);
+    return DecideTopOf(s, Done);
 }
 
 bool TwoWinnersOverPartnersSingleton(const TChainAValues& v, bool& Done)
@@ -85,7 +72,7 @@ bool CashThePlannedMasterSuit(const TChainAValues& v, bool& Done)
     if (v.NPlayed >= 5 || ps <= 0 || Level() >= '6' || LeadPlan.DeclSuit <= 0 || LeadPlan.DeclSuit != ps ||
         LeadPlan.DeclSeat != CurSeat || !HasMasterIn(ps) || !PlanActiveF || PHeld(v, ps) != 0)
         return false;
-    return TopOf(ps, Done);
+    return DecideTopOf(ps, Done);
 }
 
 bool TrickTwoLongSuitToTheLaterRules(const TChainAValues& v, bool& Done)
@@ -107,7 +94,7 @@ bool TrickTwoLongSuitToTheLaterRules(const TChainAValues& v, bool& Done)
     return true;
 }
 
-bool LowFromALongKingSuit(bool& Done) { return FindKingSuitAceQueenOut() && Lowest(Done); }
+bool LowFromALongKingSuit(bool& Done) { return FindKingSuitAceQueenOut() && DecideLowestCard(Done); }
 
 // The opponents opened one on CurSeat's right, agreed a suit and made no
 // overcall; M is the suit the start-of-play honour table marks for CurSeat.
@@ -126,7 +113,7 @@ bool SlamKingSecondMarkedSuit(const TChainAValues& v, bool& Done)
     if (v.NPlayed != 1 || Level() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 2) != kKing || PHeld(v, m) > 2 ||
         LHeld(m) < 5)
         return false;
-    return TopOf(m, Done);
+    return DecideTopOf(m, Done);
 }
 
 bool SlamContinueTheMarkedSuit(const TChainAValues& v, bool& Done)
@@ -135,7 +122,7 @@ bool SlamContinueTheMarkedSuit(const TChainAValues& v, bool& Done)
     if (v.NPlayed != 2 || Level() != '6' || !MarkedSuitAfterTheirOneBid(m) || L(m, 1) < kKing || PHeld(v, m) > 1 ||
         LHeld(m) < 4 || PlayedRankOf(m, 1) < kKing || PlayedRankOf(m, 4) == 0)
         return false;
-    return TopOf(m, Done);
+    return DecideTopOf(m, Done);
 }
 
 bool TrumpTopsOut(const TChainAValues& v)
@@ -150,7 +137,7 @@ bool SingletonTowardPartnersKingQueen(const TChainAValues& v, bool& Done)
         return false;
     const i32 s = ChosenSuit;
     if (P(v, s, 1) != kKing || P(v, s, 2) != kQueen || P(v, s, 3) != 0 || PlayedIn(s) != 0) return false;
-    Lowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -161,7 +148,7 @@ bool LowToPartnersWinnerWhereVoid(const TChainAValues& v, bool& Done)
         return false;
     const i32 s = ChosenSuit;
     return PartnerTopIsWinner(true) && PHeld(v, s) <= 1 && PlayedRankOf(s, 8) == 0 && FindPartnerEntry(false) &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 bool LowTowardPartnersEntryWithTwoSingletons(const TChainAValues& v, bool& Done)
@@ -174,7 +161,7 @@ bool LowTowardPartnersEntryWithTwoSingletons(const TChainAValues& v, bool& Done)
     if (!PartnerHasMasterIn(s) || PlayedRankOf(s, 9) != 0 || OppOutOfSuitOf(s) || !FindSideSingleton()) return false;
     const i32 s2 = ChosenSuit;
     return PHeld(v, s2) == 1 && L(s2, 1) < kTen && P(v, s2, 1) < kTen && !RankAccountedForInSuit(t, kAce) &&
-           !RankAccountedForInSuit(t, kQueen) && FindPartnerEntry(false) && Lowest(Done);
+           !RankAccountedForInSuit(t, kQueen) && FindPartnerEntry(false) && DecideLowestCard(Done);
 }
 
 } // namespace

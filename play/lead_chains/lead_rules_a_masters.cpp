@@ -30,20 +30,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 void Top(bool& Done) { ChooseTopCd(Done); }
 
@@ -68,12 +61,6 @@ bool TwoSideSuitsOneLongFit(const TChainAValues& v)
     i32 a = 0, b = 0;
     return v.TrumpsDrawn && FindTwoSuitsHeld(a, b) && !EitherIsTrump(a, b) &&
            (LongFitBesideWeakSuit(v, b, a) || LongFitBesideWeakSuit(v, a, b));
-}
-
-bool LeaderHoldsTwoSuitsWithTrumps()
-{
-    i32 a = 0, b = 0;
-    return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b);
 }
 
 bool PartnerTrumpsAndOneSuitChosen()
@@ -103,7 +90,7 @@ bool CashableMasterSuit(const TChainAValues& v, i32 s)
 
 bool EntryAndVoid(const TChainAValues& v, bool& Done)
 {
-    return PHeld(v, v.Trump) > 0 && FindPartnerEntryAndVoid() && Lowest(Done);
+    return PHeld(v, v.Trump) > 0 && FindPartnerEntryAndVoid() && DecideLowestCard(Done);
 }
 
 bool MasterBeforeTheOtherSingleton(const TChainAValues& v, i32 V, bool& Done)
@@ -127,7 +114,7 @@ bool MasterWherePartnerIsVoid(const TChainAValues& v, i32 V, bool& Done)
 
 bool TowardPartnersSingletonWithTrumps(bool& Done)
 {
-    if (!FindSuitPartnerSingletonTrumps() || OppsDefeatWith(1, false) || !Lowest(Done)) return false;
+    if (!FindSuitPartnerSingletonTrumps() || OppsDefeatWith(1, false) || !DecideLowestCard(Done)) return false;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;
     PlanSuits[0] = ChosenSuit;
@@ -155,19 +142,19 @@ bool MasterBeforePartnersRuffs(const TChainAValues& v, bool& Done)
 
 bool LowToPartnersLastVoid(const TChainAValues& v, bool& Done)
 {
-    return PHeld(v, v.Trump) > 0 && LastSingletonPartnerVoid() && !TwoSideSuitsOneLongFit(v) && Lowest(Done);
+    return PHeld(v, v.Trump) > 0 && LastSingletonPartnerVoid() && !TwoSideSuitsOneLongFit(v) && DecideLowestCard(Done);
 }
 
 bool WeakSuitBesideTrumps(bool& Done)
 {
-    return PartnerTrumpsAndOneSuitChosen() && LeaderHoldsTwoSuitsWithTrumps() && FindWeakSuitPartnerVoid() &&
-           Lowest(Done);
+    return PartnerTrumpsAndOneSuitChosen() && HoldsTwoSuitsWithTrumps() && FindWeakSuitPartnerVoid() &&
+           DecideLowestCard(Done);
 }
 
 bool WeakSuitPartnerRuffs(const TChainAValues& v, bool& Done)
 {
     return PartnerTrumpsAndOneSuitChosen() && FindWeakSuitPartnerVoid() && !TwoSideSuitsOneLongFit(v) &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 bool TrumpToPartnersRuff(const TChainAValues& v, i32 V, bool& Done)
@@ -220,7 +207,7 @@ bool SlamSplitHonoursMasterFirst(const TChainAValues& v, i32 V, bool& Done)
 
 bool SplitHonoursToPartnersEntry(const TChainAValues& v, i32 V, bool& Done)
 {
-    if (V == v.Trump || !SplitHonoursPosition(v, V) || !FindPartnerEntry(true) || !Lowest(Done)) return false;
+    if (V == v.Trump || !SplitHonoursPosition(v, V) || !FindPartnerEntry(true) || !DecideLowestCard(Done)) return false;
     PlanSuits[0] = V;
     PlanActiveF = true;
     SetDeclPlan(v.Partner, V, false);
@@ -268,7 +255,7 @@ bool LowAfterPartnersWin(const TChainAValues& v, i32 V, bool& Done)
     if (PrevWinnerMemo.Seat != v.Partner || PrevWinnerMemo.Suit != V || PrevWinnerMemo.Flag || P(v, V, 1) < kTen ||
         PlayedIn(V) >= 5 || PartnerLacksMasterOutside(V, true))
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TenCardFitAceQueenPlan(const TChainAValues& v, i32 V, bool& Done)
@@ -300,7 +287,7 @@ void CashTheFirstMasterSuit(const TChainAValues& v, i32 V, bool& Done)
     // A small slam with partner's entry: low, keeping the master.
     if (Level() == '6' && !OppsDefeatWith(1, false) && CashWinnersForContract(true, 0) && ChosenSuit != t &&
         ChosenSuit == V && (!HoldsOnlyOneSuit() || !HasMasterIn(ChosenSuit)) &&
-        (!HasMasterIn(ChosenSuit) || !OppsOutOfLedSuit()) && Lowest(Done))
+        (!HasMasterIn(ChosenSuit) || !OppsOutOfLedSuit()) && DecideLowestCard(Done))
         return;
     i32 a = 0, b = 0;
     const i32 c = ChosenSuit;
@@ -322,7 +309,7 @@ void CashTheFirstMasterSuit(const TChainAValues& v, i32 V, bool& Done)
         L(CurSuit, 3) >= kNine && LhoOutOfSuit() && PHeld(v, CurSuit) >= 2 && !HasTwoTopWinners() &&
         !PartnerTopTwoAreWinners() && OppsDefeatWith(2, false) && FindVoidSideSuit() && ChosenSuit != t &&
         FindSideSingleton() && ChosenSuit != t && PartnerTopIsWinner(true) &&
-        PartnerHasTwoTopWinnersInChosenSuit() && Lowest(Done))
+        PartnerHasTwoTopWinnersInChosenSuit() && DecideLowestCard(Done))
         return;
     ChosenSuit = V;
     Top(Done);

@@ -24,6 +24,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -32,15 +33,6 @@ namespace {
 using namespace chain_a;
 
 i32 Pl(i32 s, i32 k) { return IsSuit(s) ? PlayedCards[s][k].Rank : 0; }
-bool LeaderIsDummy() { return BidLetter == DummyLetter; }
-bool PartnerIsDummy() { return PartnerLetter() == DummyLetter; }
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 void Top(bool& Done) { ChooseTopCd(Done); }
 
@@ -101,12 +93,12 @@ bool LowToTheLastWinnersSuit(const TChainAValues& v, bool& Done)
     if (WinnerMemo.Seat != CurSeat || w == v.Trump || !IsSuit(w) || PHeld(v, w) == 0 || P(v, w, 1) > kTen) return false;
     if (L(w, 1) != kAce || L(w, 2) < kJack || Pl(w, 1) == kKing || OppsDefeatWith(1, false)) return false;
     if (FindPartnerEntry(false) || !FindLoneMasterSuit()) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool DummyTrumpOverDeclarersLow(const TChainAValues& v, bool& Done)
 {
-    if (!LeaderIsDummy() || PHeld(v, v.Trump) < 2 || LHeld(v.Trump) < 2 || !DummyTopTrumpOverLowTrump()) return false;
+    if (!DummyIsToPlay() || PHeld(v, v.Trump) < 2 || LHeld(v.Trump) < 2 || !DummyTopTrumpOverLowTrump()) return false;
     if (HasEntrySuitOutside(false) || !HasMasterInAnySuit(true)) return false;
     CurSuit = v.Trump;
     if (!(!HasMasterCard() || !HasTrumpsAndOneSideSuit(false) || DummyShape.LongSuit != ChosenSuit ||
@@ -124,7 +116,7 @@ bool DummyTrumpOverDeclarersLow(const TChainAValues& v, bool& Done)
 // Partner, the dummy, holds one low trump: the start of a ruffing suit.
 bool DummyOneTrumpRuffStart(const TChainAValues& v)
 {
-    return PartnerIsDummy() && PHeld(v, v.Trump) == 1 && !DummyTopTrumpOverLowTrump() && FindRuffingSuit() &&
+    return PartnerIsTheDummy() && PHeld(v, v.Trump) == 1 && !DummyTopTrumpOverLowTrump() && FindRuffingSuit() &&
            PartnerTopIsWinner(true);
 }
 
@@ -149,7 +141,7 @@ bool MasterBesidePartnersSingleton(const TChainAValues& v, bool& Done)
 bool PlannedSuitAgain(const TChainAValues& v, bool& Done)
 {
     const i32 ls = LastLedSuit;
-    if (!PartnerIsDummy() || PHeld(v, v.Trump) == 0 || DummyTopTrumpOverLowTrump() || !FindRuffingSuit() ||
+    if (!PartnerIsTheDummy() || PHeld(v, v.Trump) == 0 || DummyTopTrumpOverLowTrump() || !FindRuffingSuit() ||
         !PartnerTopIsWinner(true))
         return false;
     if (PlanHoldF || ChosenSuit == ls || PlayedIn(ChosenSuit) >= 9 || PHeld(v, ls) != 0) return false;
@@ -161,14 +153,14 @@ bool PlannedSuitAgain(const TChainAValues& v, bool& Done)
 
 bool TowardPartnersAceQueen(bool& Done)
 {
-    return FindPartnerAQDoubletonKingOut() && !OppsDefeatWith(1, false) && Lowest(Done);
+    return FindPartnerAQDoubletonKingOut() && !OppsDefeatWith(1, false) && DecideLowestCard(Done);
 }
 
 // The dummy's long suit in a slam, ruffed out with the trumps kept for it.
 bool SlamRuffingPlanInDummysSuit(const TChainAValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (!LeaderIsDummy() || !SolidTrumps || L(v.Trump, 1) < kJack || Level() != '6' || !IsSuit(d) || d == v.Trump)
+    if (!DummyIsToPlay() || !SolidTrumps || L(v.Trump, 1) < kJack || Level() != '6' || !IsSuit(d) || d == v.Trump)
         return false;
     if (DummyStartSuitLenOf(d) <= 5 || L(d, 3) != kJack || L(d, 4) > kEight || Pl(d, 2) > kEight || PHeld(v, d) != 0)
         return false;
@@ -176,7 +168,7 @@ bool SlamRuffingPlanInDummysSuit(const TChainAValues& v, bool& Done)
         return false;
     if (!PartnerTopTrumpIsWinner() || !OppsDefeatWith(1, false) || !FindSharedSuitNoMaster()) return false;
     ChosenSuit = d;
-    Lowest(Done);
+    DecideLowestCard(Done);
     PlanSuits[0] = v.Trump;
     PlanLeadF = false;
     PlanActiveF = true;
@@ -194,7 +186,7 @@ bool KeptPlanSuit(const TChainAValues& v, bool& Done, bool marked)
         if (LHeld(s) == 0 || PHeld(v, s) < 3 || OppsDefeatWith(3, false) || OppsHoldTopTrump() || !HoldsTopTrump(true))
             return false;
         ChosenSuit = s;
-        Lowest(Done);
+        DecideLowestCard(Done);
         if (PartnerTopIsWinner(true)) {
             LeadPlan.DeclSeat = v.Partner;
             LeadPlan.DeclMark = false;
@@ -206,7 +198,7 @@ bool KeptPlanSuit(const TChainAValues& v, bool& Done, bool marked)
         return false;
     if (!FindSharedSuitNoMaster() || !HoldsTopTrump(false)) return false;
     ChosenSuit = s;
-    Lowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -221,7 +213,7 @@ bool LowFromKingJackAfterTheQueen(const TChainAValues& v, bool& Done)
     if (second.Rank != kQueen || second.Seat == v.Partner) return false;
     if (OppsDefeatWith(1, false) || !HoldsTopTrump(true) || !RhoOutOfTrumps()) return false;
     ChosenSuit = ls;
-    Lowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -256,10 +248,8 @@ bool MasterDoubletonForPartnersRuff(bool& Done)
 // ---- The slam and plan steps ----
 // Each step answers true when it ended the rule (decided or not).
 
-i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
 i32 Ls() { return LastLedSuit; }
 i32 Ps() { return PlanSuits[0]; }
-i32 Dl() { return DummyShape.LongSuit; }
 bool LeaderPlan(bool marked) { return LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclMark == marked; }
 
 // A fixed slot of ChosenSuit. Some steps name a suit their guard does not
@@ -276,7 +266,7 @@ bool Idx(i32 slot, bool& Done)
 // beating it: the common ground of several slam steps.
 bool SmallSlamDummyOneTrickToSpare()
 {
-    return Level() == '6' && OppsDefeatWith(1, false) && PartnerIsDummy();
+    return Level() == '6' && OppsDefeatWith(1, false) && PartnerIsTheDummy();
 }
 
 // The held plan suit, partner ruffing short: keep it going in a slam.
@@ -359,7 +349,7 @@ bool LowInThePlanSuitForPartnersRuff(const TChainAValues& v, bool& Done)
         !PartnerTopTrumpIsWinner() || LeadPlan.DeclSuit != ls || !LeaderPlan(true))
         return false;
     ChosenSuit = Ps();
-    Lowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -378,7 +368,7 @@ bool TrumpTowardPartnersKingAfterTheirPreempt(const TChainAValues& v, bool& Done
         P(v, ChosenSuit, 2) != kKing || !PartnerLacksMasterOutside(ChosenSuit, false))
         return false;
     ChosenSuit = v.Trump;
-    Lowest(Done);
+    DecideLowestCard(Done);
     return true;
 }
 
@@ -402,11 +392,11 @@ bool SingletonHonourOfThePlanSuit(const TChainAValues& v, bool& Done)
 // beside partner's one trump.
 bool MasterOfDummysLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (Ls() != t || v.NPlayed < 2 || v.NPlayed > 4 || Level() <= '5' || Ps() != 0 || !SolidTrumps ||
         SideTrumpLen <= 9 || !PartnerTopIsWinner(false) || L(t, 2) < kTen)
         return false;
-    if (LLow(t) >= P(v, t, 1) || PHeld(v, t) != 1 || !PartnerIsDummy() || !IsSuit(d) || PHeld(v, d) < 6 ||
+    if (LLow(t) >= P(v, t, 1) || PHeld(v, t) != 1 || !PartnerIsTheDummy() || !IsSuit(d) || PHeld(v, d) < 6 ||
         LHeld(d) > 1 || !HasMasterIn(d) || PlayedIn(d) != 0 || !PartnerLacksMasterOutside(d, false))
         return false;
     ChosenSuit = d;
@@ -436,7 +426,7 @@ bool LowTrumpBesideTheSingletonLed(const TChainAValues& v, bool& Done)
 // dummy's that partner ruffs.
 bool TopOfPlannedDummySuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, ps = Ps(), d = Dl();
+    const i32 t = v.Trump, ps = Ps(), d = DummyLongSuit();
     if (!HoldsTopTrump(true) || Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || ps < 1 || ps != LeadPlan.DeclSuit ||
         !LeaderPlan(false) || LHeld(ps) < 2 || ps != d || ps == t || PHeld(v, ps) != 0 || ps == Ls() ||
         PHeld(v, t) == 0 || !(v.TrumpsDrawn || OppsHoldTrumpCount(1)))
@@ -453,8 +443,8 @@ bool TopOfPlannedDummySuit(const TChainAValues& v, bool& Done)
 bool LowInDummysMarkedLongSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, ls = Ls();
-    if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || ls == t || !IsSuit(ls) || v.NPlayed <= 5 || Dl() != ls ||
-        PHeld(v, ls) != 0 || Ps() != ls || LeadPlan.DeclSuit != ls || !LeaderPlan(true) || !LeaderIsDummy())
+    if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || ls == t || !IsSuit(ls) || v.NPlayed <= 5 || DummyLongSuit() != ls ||
+        PHeld(v, ls) != 0 || Ps() != ls || LeadPlan.DeclSuit != ls || !LeaderPlan(true) || !DummyIsToPlay())
         return false;
     if (PLow(v, t) >= L(t, 1) || !OppsDefeatWith(1, false) || !SideDealtTopHonours(ls, false) ||
         !HasTrumpsAndOneSideSuit(true) || HasMasterIn(ChosenSuit) || LHeld(ChosenSuit) == 0 ||
@@ -467,11 +457,11 @@ bool LowInDummysMarkedLongSuit(const TChainAValues& v, bool& Done)
 // The dummy's master in its long suit, no plan yet: start it.
 bool StartTheDummysLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() != t || v.NPlayed <= 5 || !IsSuit(d) || d == Ls() ||
         PHeld(v, d) != 0)
         return false;
-    if (!HasMasterIn(d) || Ps() != 0 || LeadPlan.DeclSeat != 0 || !LeaderIsDummy() || Level() >= '6' ||
+    if (!HasMasterIn(d) || Ps() != 0 || LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || Level() >= '6' ||
         !OppsDefeatWith(1, false) || !SideDealtTopHonours(d, false) || PlayedIn(d) >= 5 || OppOutOfSuitOf(d) ||
         FindSuitToCash(d) != 0)
         return false;
@@ -484,10 +474,10 @@ bool StartTheDummysLongSuit(const TChainAValues& v, bool& Done)
 
 bool ContinueTheDummysLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 d = Dl();
+    const i32 d = DummyLongSuit();
     if (!HoldsTopTrump(true) || HoldsTopTrump(false) || Ls() == v.Trump || v.NPlayed < 7 || !PlanActiveF ||
         PlanHoldF || d != Ls() || !IsSuit(d) || PHeld(v, d) != 0 || !HasMasterIn(d) || Ps() != d ||
-        LeadPlan.DeclSeat != 0 || !LeaderIsDummy() || Level() > '5' || !OppsDefeatWith(1, false) ||
+        LeadPlan.DeclSeat != 0 || !DummyIsToPlay() || Level() > '5' || !OppsDefeatWith(1, false) ||
         !SideDealtTopHonours(d, false) || OppOutOfSuitOf(d))
         return false;
     if (!HasTrumpsAndOneSideSuit(true) || ChosenSuit == d || L(ChosenSuit, 1) > kNine ||
@@ -500,7 +490,7 @@ bool ContinueTheDummysLongSuit(const TChainAValues& v, bool& Done)
 // The leader's last trump gone: the planned dummy suit's master.
 bool PlannedSuitWithTheLastTrump(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (Ls() != t || v.NPlayed <= 5 || LHeld(t) > 1 || Level() >= '6' || v.TrumpsDrawn || !PlanActiveF ||
         PlanHoldF || !IsSuit(d) || d != Ps() || d == Ls() || LeadPlan.DeclSuit != Ps() ||
         LeadPlan.DeclSeat != CurSeat || PHeld(v, d) != 0 || LHeld(d) != 1 || !OppsHoldTrumpCount(1) ||
@@ -526,7 +516,7 @@ bool LowToPartnersLastSingleton(bool& Done)
     if (!HoldsTopTrump(true) || !HoldsTopTrump(false) || PlanHoldF || Level() > '5' || FindSuitToCash(CurSuit) < 1 ||
         !FindVoidSideSuit() || PartnerLacksMasterOutside(CurSuit, false) || !LastSingletonPartnerVoid())
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool PlanSuitAfterTheMarkedSuit(const TChainAValues& v, bool& Done)

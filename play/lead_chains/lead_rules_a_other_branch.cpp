@@ -36,32 +36,14 @@
 #include "play/notrump/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool LowestIn(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return Lowest(Done);
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
 
 // The leader's lowest card of s by its counted length; nothing is decided
 // when it no longer holds the suit.
@@ -74,15 +56,9 @@ bool LowIn(i32 s, bool& Done)
     return true;
 }
 
-bool BelowSlam() { return Level() < '6'; }
-bool Slam() { return Level() == '6' || Level() == '7'; }
 bool GameLevel() { return Level() == '4' || Level() == '5'; }
-bool LeaderIsDummy() { return BidLetter == DummyLetter; }
-bool LeaderIsDeclarer() { return PartnerLetter() == DummyLetter; }
-i32 D() { return DummyShape.LongSuit; }
 // The side's longest marked long suit other than trumps the leader holds.
 i32 LongSuit() { return LongestSideLongSuit(true); }
-i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
 
 bool RuffingPlanOn(const TChainAValues& v)
 {
@@ -118,8 +94,8 @@ bool GrandSlamFiveTrumpHonours(const TChainAValues& v, bool& Done)
 
 bool SlamDummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = D();
-    if (Level() != '6' || v.NPlayed >= 5 || !PlanKeepF || L(t, 1) < kEight || !LeaderIsDummy() || PHeld(v, t) == 0 ||
+    const i32 t = v.Trump, d = DummyLongSuit();
+    if (Level() != '6' || v.NPlayed >= 5 || !PlanKeepF || L(t, 1) < kEight || !DummyIsToPlay() || PHeld(v, t) == 0 ||
         PLow(v, t) >= L(t, 1) || PlanSuits[0] != 0 || OppsHoldTopTrump() || d <= 0 || DealtRankOf(d, 5) != 0 ||
         SideTrumpLen != 8 || SideDealtTopHonours(d, true) || LHeld(d) == 0)
         return false;
@@ -133,8 +109,8 @@ bool SlamDummyStartsItsLongSuit(const TChainAValues& v, bool& Done)
 
 bool GrandSlamLowInDummysLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = D();
-    if (Level() != '7' || v.NPlayed != 1 || !PlanKeepF || !LeaderIsDummy() || DealtRankOf(t, 4) != 0 ||
+    const i32 t = v.Trump, d = DummyLongSuit();
+    if (Level() != '7' || v.NPlayed != 1 || !PlanKeepF || !DummyIsToPlay() || DealtRankOf(t, 4) != 0 ||
         SideTrumpLen != 9 || !SolidTrumps || PlayedRankOf(t, 4) == 0 || SideTrumpHonourCount() != 4 ||
         PlanSuits[0] != 0 || d <= 0 || DealtRankOf(d, 1) >= kJack || DealtRankOf(d, 5) != 0 || PHeld(v, d) != 0 ||
         !LowIn(d, Done))
@@ -147,10 +123,10 @@ bool GrandSlamLowInDummysLongSuit(const TChainAValues& v, bool& Done)
 bool SlamDrawTrumpsFromTheTop(const TChainAValues& v, bool& Done)
 {
     const i32 ps = PlanSuits[0];
-    if (!Slam() || !PlanKeepF || LHeld(v.Trump) == 0 ||
+    if (!SlamContract() || !PlanKeepF || LHeld(v.Trump) == 0 ||
         !(ps == 0 || (ps > 0 && PHeld(v, ps) == 0 && LHeld(ps) == 0)) || OppsHoldTopTrump())
         return false;
-    return TopOf(v.Trump, Done);
+    return DecideTopOf(v.Trump, Done);
 }
 
 bool RuffingPlanWhenARunningSuitMakesIt(const TChainAValues& v, bool& Done)
@@ -168,7 +144,7 @@ bool RuffingPlanWhenARunningSuitMakesIt(const TChainAValues& v, bool& Done)
 bool RuffingPlanWithSolidTrumps(const TChainAValues& v, i32& l)
 {
     l = LongSuit();
-    return !v.TrumpsDrawn && RuffingPlanOn(v) && BelowSlam() && SolidTrumps && !OppsHoldTopTrump() && IsSuit(l) &&
+    return !v.TrumpsDrawn && RuffingPlanOn(v) && BelowSlamContract() && SolidTrumps && !OppsHoldTopTrump() && IsSuit(l) &&
            l != v.Trump;
 }
 
@@ -181,7 +157,7 @@ bool EndTheRuffingPlanForASingletonHonour(const TChainAValues& v, bool& Done)
     PlanHoldF = false;
     RuffPlanF = false;
     PlanSuits[0] = l;
-    return TopOf(l, Done);
+    return DecideTopOf(l, Done);
 }
 
 bool EndTheRuffingPlanTowardPartnersHonours(const TChainAValues& v, bool& Done)
@@ -191,7 +167,7 @@ bool EndTheRuffingPlanTowardPartnersHonours(const TChainAValues& v, bool& Done)
         !SideDealtTopHonours(l, false) || !OppOutOfSuitOf(v.Trump) || PlayedCountOf(v.Trump) != 8 ||
         !OppsHoldTrumpCount(2) || !PartnerLacksMasterOutside(l, true))
         return false;
-    TopOf(l, Done);
+    DecideTopOf(l, Done);
     PlanHoldF = false;
     RuffPlanF = false;
     PlanSuits[0] = l;
@@ -233,7 +209,7 @@ bool GameLowTrumpTowardPartnersHigherTrump(const TChainAValues& v, bool& Done)
     if (!IsSuit(l) || PHeld(v, l) != 2 || P(v, l, 1) < kQueen || PlayedIn(l) != 0 || !HoldsTopTrump(false) ||
         !PartnerLacksMasterOutside(t, false))
         return false;
-    LowestIn(t, Done);
+    DecideLowestOf(t, Done);
     return true;
 }
 
@@ -249,7 +225,7 @@ bool GameStartTheLongSuitAfterEightTrumps(const TChainAValues& v, bool& Done)
     PlanHoldF = false;
     PlanSuits[0] = l;
     PlanActiveF = true;
-    TopOf(l, Done);
+    DecideTopOf(l, Done);
     SetDeclPlan(CurSeat, l, true);
     return true;
 }
@@ -261,7 +237,7 @@ bool SingletonTowardPartnersRuffWhenSafe(const TChainAValues& v, bool& Done)
         !HasWinnersForContract(0) || !HoldsTopTrump(false) || !HoldsTopTrump(true) || !FindSideSuitPartnerVoid())
         return false;
     const i32 s = ChosenSuit;
-    return LHeld(s) == 1 && s == PlanSuits[0] && Lowest(Done);
+    return LHeld(s) == 1 && s == PlanSuits[0] && DecideLowestCard(Done);
 }
 
 // The slam holding the stop and the next rule share: four trumps gone,
@@ -287,7 +263,7 @@ bool SlamTopOfTheSuitPartnerIsVoidIn(const TChainAValues& v, bool& Done)
     if (v.TrumpsDrawn || !IsSuit(s) || s == v.Trump || LHeld(s) == 0 || PHeld(v, s) != 0 || HasMasterCard() ||
         OppOutOfSuitOf(v.Trump) || !SlamHoldingWithPartnersWeakSuitMaster(v))
         return false;
-    return TopOf(s, Done);
+    return DecideTopOf(s, Done);
 }
 
 bool RuffingPlanWithTheContractInHand(const TChainAValues& v, bool& Done)
@@ -302,17 +278,17 @@ bool RuffingPlanWithTheContractInHand(const TChainAValues& v, bool& Done)
 bool SlamLowToPartnersAceDoubletonRuff(const TChainAValues& v, bool& Done)
 {
     if (v.TrumpsDrawn || !Prefs.Advanced || CurSuit != v.Trump || v.NPlayed != 2 || !SolidTrumps || Level() != '6' ||
-        !LeaderIsDeclarer() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || !FindVoidSideSuit() ||
+        !PartnerIsTheDummy() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || !FindVoidSideSuit() ||
         CountAces() != 4 || !PartnerLacksMasterOutside(CurSuit, false) || !FindLoneMasterSuit() || CountKings() != 1 ||
         !OnlyTrumpsMarkedLong() || !FindAceDoubletonPartnerQT())
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamTopTrumpAfterTheLeftHandOpponentShowsOut(const TChainAValues& v, bool& Done)
 {
     if (v.TrumpsDrawn || CurSuit != v.Trump || v.NPlayed > 3 || !SolidTrumps || Level() != '6' ||
-        !LeaderIsDeclarer() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || ChooseTopCard(true) == 0)
+        !PartnerIsTheDummy() || !LhoOutOfTrumps() || !PlanRuffPartnerHighTrumps() || ChooseTopCard(true) == 0)
         return false;
     Done = true;
     return true;
@@ -320,16 +296,16 @@ bool SlamTopTrumpAfterTheLeftHandOpponentShowsOut(const TChainAValues& v, bool& 
 
 bool SlamLowInTheSuitPartnerRuffs(const TChainAValues& v, bool& Done)
 {
-    if (v.TrumpsDrawn || v.NPlayed >= 3 || !SolidTrumps || !Slam() || !LeaderIsDummy() || !LhoOutOfTrumps() ||
+    if (v.TrumpsDrawn || v.NPlayed >= 3 || !SolidTrumps || !SlamContract() || !DummyIsToPlay() || !LhoOutOfTrumps() ||
         !PlanLowSuitRuffByPartner())
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool TrickTwoLowFromAQueenDoubleton(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (v.NPlayed != 1 || !BelowSlam() || P(v, t, 1) < kQueen || DealtRankOf(t, 1) < kQueen || !SolidTrumps ||
+    if (v.NPlayed != 1 || !BelowSlamContract() || P(v, t, 1) < kQueen || DealtRankOf(t, 1) < kQueen || !SolidTrumps ||
         SideTrumpLen != 8 || !FindSharedSuitLackingMaster(true))
         return false;
     const i32 w = ChosenSuit;
@@ -337,7 +313,7 @@ bool TrickTwoLowFromAQueenDoubleton(const TChainAValues& v, bool& Done)
     const bool mine = DealtRankOf(w, 1) == kQueen && DealtRankOf(w, 2) != 0 && DealtRankOf(w, 3) == 0 &&
                       P(v, w, 1) < kJack;
     const bool partners = PHeld(v, w) == 2 && P(v, w, 1) == kQueen && DealtRankOf(w, 1) < kJack;
-    if ((!mine && !partners) || !LowestIn(w, Done)) return false;
+    if ((!mine && !partners) || !DecideLowestOf(w, Done)) return false;
     PlanSuits[0] = w;
     return true;
 }
@@ -345,19 +321,19 @@ bool TrickTwoLowFromAQueenDoubleton(const TChainAValues& v, bool& Done)
 bool TrickTwoLowInPartnersSingletonSuit(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, c = CurSuit;
-    if (v.NPlayed != 1 || !BelowSlam() || LHeld(t) == 0 || LeaderIsDummy() || !IsSuit(c) || c != LastLedSuit ||
+    if (v.NPlayed != 1 || !BelowSlamContract() || LHeld(t) == 0 || DummyIsToPlay() || !IsSuit(c) || c != LastLedSuit ||
         PHeld(v, c) < 4 || P(v, c, 2) < kQueen || LHeld(c) != 0 || DealtRankOf(c, 1) < kQueen || P(v, t, 1) >= kTen ||
         !PartnerLacksMasterOutside(c, false) || !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 s = ChosenSuit;
     return PlayedIn(s) == 0 && DealtRankOf(s, 1) < kKing && P(v, s, 1) < kKing && SideSuitLenOf(s) >= 4 &&
-           LowestIn(s, Done);
+           DecideLowestOf(s, Done);
 }
 
 bool DummyLowestTrumpToPartnersHigherTrump(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (!LeaderIsDummy() || !HasTrumpsAndOneSideSuit(false)) return false;
+    if (!DummyIsToPlay() || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s = ChosenSuit;
     i32 x = 0;
     if (HasMasterIn(s) || !PartnerTrumpsAndOneSuit(x) || x == s || !PartnerHoldsMasterIn(x) || LHeld(t) == 0 ||
@@ -381,7 +357,7 @@ bool TwoSuiterLowTowardPartnersRuff(const TChainAValues& v, bool& Done)
     const i32 s = ChosenSuit;
     if (PHeld(v, s) != 0 || LHeld(s) < 2 || PHeld(v, v.Trump) == 0 || !HoldsTopTrump(true) || HasMasterIn(s))
         return false;
-    return LowestIn(s, Done);
+    return DecideLowestOf(s, Done);
 }
 
 // ---- after a low opening lead, and the chain's end ----
@@ -396,7 +372,7 @@ bool OppsHaveNotBid()
 bool DeuceLeadLowestTrumpWithPartnersTenPlan(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump, c = CurSuit;
-    if (v.NPlayed != 1 || !LeaderIsDeclarer() || !BelowSlam() || SideTrumpLen != 9 || PlayedIn(t) != 0 ||
+    if (v.NPlayed != 1 || !PartnerIsTheDummy() || !BelowSlamContract() || SideTrumpLen != 9 || PlayedIn(t) != 0 ||
         OpeningLd.Rank != 1 || OpeningLd.Suit == t || !(HasMasterIn(c) || PartnerTopIsWinner(false)) ||
         PHeld(v, c) < 2 || LHeld(c) < 2 || HasTwoTopWinners() || PartnerTopTwoAreWinners() || !OppsHaveNotBid() ||
         SideTrumpHonourCount() != 5 || FindSideSuitToCash(c) != 0 || !PartnerLacksMasterOutside(c, true) ||
@@ -407,7 +383,7 @@ bool DeuceLeadLowestTrumpWithPartnersTenPlan(const TChainAValues& v, bool& Done)
 
 bool KeptPlanWithTrumpsRemembered(const TChainAValues& v, bool& Done)
 {
-    if (!BelowSlam() || v.TrumpsDrawn || v.NPlayed > 6 || !PlanKeepF || SuitMemo != v.Trump ||
+    if (!BelowSlamContract() || v.TrumpsDrawn || v.NPlayed > 6 || !PlanKeepF || SuitMemo != v.Trump ||
         SideTrumpHonourCount() != 5 || SideTrumpLen != 9 || PlanSuits[0] != 0)
         return false;
     KeptPlanRules(Done);
@@ -419,7 +395,7 @@ bool TrickTwoAfterALowOpeningLead(const TChainAValues& v)
 {
     const i32 r = OpeningLd.Rank;
     const bool low = r == 1 || ((r == 2 || r == 3) && AreRanksEquivalent(r, 1));
-    return v.NPlayed == 1 && BelowSlam() && LHeld(v.Trump) > 0 && low && OpeningLd.Suit != v.Trump &&
+    return v.NPlayed == 1 && BelowSlamContract() && LHeld(v.Trump) > 0 && low && OpeningLd.Suit != v.Trump &&
            (HasMasterIn(CurSuit) || PartnerTopIsWinner(false));
 }
 
@@ -468,7 +444,7 @@ bool DummysLongerFreshHonourSuit(const TChainAValues& v, bool& Done)
         RhoNotedSuit() <= 0 || !FindFreshShortTopHonourSuit())
         return false;
     const i32 s = ChosenSuit;
-    if (!LeaderIsDeclarer() || DummySuitLenOf(s) <= BidSeatChosenSuitLen()) return false;
+    if (!PartnerIsTheDummy() || DummySuitLenOf(s) <= BidSeatChosenSuitLen()) return false;
     MarkSeatSuit();
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -480,7 +456,7 @@ bool DummysLongerFreshHonourSuit(const TChainAValues& v, bool& Done)
 bool CashTheOpeningLeadMasterOverPartnersSingleton(const TChainAValues& v, bool& Done)
 {
     const i32 o = OpeningLd.Suit;
-    if (!BelowSlam() || v.NPlayed != 1 || SolidTrumps || SideTrumpLen < 9 || !LastPartnerSideSingleton(CurSeat) ||
+    if (!BelowSlamContract() || v.NPlayed != 1 || SolidTrumps || SideTrumpLen < 9 || !LastPartnerSideSingleton(CurSeat) ||
         ChosenSuit != o || OpeningLd.Rank >= 6 || !HasMasterIn(o) || PHeld(v, o) != 1 || PHeld(v, v.Trump) == 0 ||
         PLow(v, v.Trump) >= kTen)
         return false;

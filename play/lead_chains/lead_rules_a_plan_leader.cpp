@@ -28,24 +28,14 @@
 #include "play/discards/entries.h"
 #include "play/predicates/plan_memory.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool BelowSlam() { return Level() < '6'; }
-bool SmallSlam() { return Level() == '6'; }
-bool PartnerIsDummy() { return PartnerLetter() == DummyLetter; }
-i32 D() { return DummyShape.LongSuit; }
 
 // ---- The seat that began the plan ----
 
@@ -83,10 +73,10 @@ bool PlanASideSuitAfterTrumps(const TChainAValues& v, bool& Done)
 bool RuffAndPlanAShortSideSuit(const TChainAValues& v, bool& Done)
 {
     const i32 before = ChosenSuit;
-    if (BelowSlam() && SideTrumpLen >= 10 && SolidTrumps && EitherHandTrumpsAndOneSideSuit()) {
+    if (BelowSlamContract() && SideTrumpLen >= 10 && SolidTrumps && EitherHandTrumpsAndOneSideSuit()) {
         const i32 c = ChosenSuit;
         if (PHeld(v, c) == 0 && PHeld(v, v.Trump) > 0 && !OppOutOfSuitOf(c) && PartnerTrumpCount() >= LHeld(c) &&
-            CombinedSuitLenOf(c) < 5 && Lowest(Done)) {
+            CombinedSuitLenOf(c) < 5 && DecideLowestCard(Done)) {
             PlanHoldF = false;
             PlanSuits[0] = c;
             PlanActiveF = true;
@@ -122,7 +112,7 @@ void PlanLeaderBlock(const TChainAValues& v, bool& Done)
     }
     if (RuffAndPlanAShortSideSuit(v, Done) || LowTrumpUnderPartnersTopTrump(v, Done)) return;
     if (!PartnerTopIsWinner(false) && v.TrumpsDrawn) PlanLeaderSeat = 0;
-    else Lowest(Done);
+    else DecideLowestCard(Done);
 }
 
 // ---- After the plan leader ----
@@ -137,13 +127,13 @@ void BackToTheNotedSuit(bool& Done)
 
 void DiscardAtTrickEleven(const TChainAValues& v, bool& Done)
 {
-    if (Done || !SkipLongFitF || !PartnerIsDummy() || v.NPlayed != 10 || !OnlyLhoOutOfTrumps()) return;
+    if (Done || !SkipLongFitF || !PartnerIsTheDummy() || v.NPlayed != 10 || !OnlyLhoOutOfTrumps()) return;
     if (ChooseDiscard()) Done = true;
 }
 
 void KingSecondTowardPartnersSingleton(const TChainAValues& v, bool& Done)
 {
-    if (Done || !BelowSlam() || v.NPlayed < 6 || SkipLongFitF || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() ||
+    if (Done || !BelowSlamContract() || v.NPlayed < 6 || SkipLongFitF || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() ||
         !FindVoidSideSuit() || PHeld(v, ChosenSuit) != 0 || !LastPartnerSideSingleton(CurSeat))
         return;
     const i32 s = ChosenSuit;
@@ -165,10 +155,10 @@ void SafetyPlayHighCardFirst(const TChainAValues& v, bool& Done)
         return;
     ChosenSuit = s;
     const i32 pLow = P(v, t, PartnerTrumpCount());
-    if (!PartnerIsDummy() && s == t && pLow < L(t, 1) && PHeld(v, t) >= 2 && LHeld(t) >= 2 && HoldsTopTrump(false) &&
+    if (!PartnerIsTheDummy() && s == t && pLow < L(t, 1) && PHeld(v, t) >= 2 && LHeld(t) >= 2 && HoldsTopTrump(false) &&
         OppsHoldTrumpCount(2) && PartnerTopTrumpIsWinner() && TwoTopWinnersWithLength(false)) {
         ChosenSuit = t;
-        if (Lowest(Done)) {
+        if (DecideLowestCard(Done)) {
             SeatSuitMemo.Seat = v.Partner;
             SeatSuitMemo.Suit = t;
         }
@@ -186,12 +176,12 @@ bool FreshSingletonAceKingOut(const TChainAValues& v)
 
 void SetUpASideSuitWithEightSolidTrumps(const TChainAValues& v, bool& Done)
 {
-    if (Done || !BelowSlam() || !Prefs.Advanced || v.NPlayed >= 4 || !SolidTrumps || SideTrumpLen != 8 ||
+    if (Done || !BelowSlamContract() || !Prefs.Advanced || v.NPlayed >= 4 || !SolidTrumps || SideTrumpLen != 8 ||
         !FindFreshSingletonAce())
         return;
     const i32 a = ChosenSuit;
     if (P(v, a, 1) > kTen || PHeld(v, a) < 4 || PlayedRankOf(a, 1) == kKing || !FindThreeThreeSuitWithWinner(false) ||
-        !FindLongSuitSideAKNoQ() || !Lowest(Done))
+        !FindLongSuitSideAKNoQ() || !DecideLowestCard(Done))
         return;
     PlanHoldF = false;
     PlanLeadF = true;
@@ -200,10 +190,10 @@ void SetUpASideSuitWithEightSolidTrumps(const TChainAValues& v, bool& Done)
 void SlamLowFromDummysSuitTowardPartnersRuff(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (Done || !PartnerIsDummy() || !SmallSlam() || v.NPlayed >= 4 || !FreshSingletonAceKingOut(v) ||
-        ChosenSuit != D() || LHeld(t) == 0 || ChooseCashingSuit(false) || SideTrumpHonourCount() != 5 ||
-        !OppsDefeatWith(1, false) || D() == t || !FindSideSuitPartnerVoid() || LHeld(ChosenSuit) < 2 ||
-        P(v, t, 2) < kTen || !Lowest(Done))
+    if (Done || !PartnerIsTheDummy() || !SmallSlamContract() || v.NPlayed >= 4 || !FreshSingletonAceKingOut(v) ||
+        ChosenSuit != DummyLongSuit() || LHeld(t) == 0 || ChooseCashingSuit(false) || SideTrumpHonourCount() != 5 ||
+        !OppsDefeatWith(1, false) || DummyLongSuit() == t || !FindSideSuitPartnerVoid() || LHeld(ChosenSuit) < 2 ||
+        P(v, t, 2) < kTen || !DecideLowestCard(Done))
         return;
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
@@ -213,7 +203,7 @@ void SlamLowFromDummysSuitTowardPartnersRuff(const TChainAValues& v, bool& Done)
 void SlamTrumpFirstFinesseLater(const TChainAValues& v, bool& Done)
 {
     const i32 t = v.Trump;
-    if (Done || !SmallSlam() || v.TrumpsDrawn || SideTrumpLen != 8 || !Prefs.Advanced || v.NPlayed >= 4 ||
+    if (Done || !SmallSlamContract() || v.TrumpsDrawn || SideTrumpLen != 8 || !Prefs.Advanced || v.NPlayed >= 4 ||
         DealtRankOf(t, 3) != kQueen || !FreshSingletonAceKingOut(v) || ChooseCashingSuit(false) ||
         !FindPartnerAceSixFitSuit() || FindSuitToCash(ChosenSuit) != t)
         return;
@@ -225,13 +215,13 @@ void SlamTrumpFirstFinesseLater(const TChainAValues& v, bool& Done)
 
 void SlamBothSingletonAces(const TChainAValues& v, bool& Done)
 {
-    if (Done || v.TrumpsDrawn || !SmallSlam() || TrickMargin < 2 || LongFitSuit != v.Trump ||
+    if (Done || v.TrumpsDrawn || !SmallSlamContract() || TrickMargin < 2 || LongFitSuit != v.Trump ||
         SideTrumpHonourCount() != 5 || v.NPlayed != 2 || !FindSideSingleton() || L(ChosenSuit, 1) != kAce ||
         P(v, ChosenSuit, 1) >= kKing || !PartnerTopTrumpIsWinner() || PlanHoldF || !LastPartnerSideSingleton(CurSeat))
         return;
     const i32 s = ChosenSuit;
     if (P(v, s, 1) != kAce || CombinedChosenSuitLen() <= 4 || !SideDealtTopHonours(s, true) || PlayedIn(s) != 0 ||
-        !Lowest(Done))
+        !DecideLowestCard(Done))
         return;
     if (FindSideSingleton()) SetDeclPlan(v.Partner, ChosenSuit, true);
     ChosenSuit = s;
@@ -242,7 +232,7 @@ void SlamBothSingletonAces(const TChainAValues& v, bool& Done)
 void SlamLowInThePlanSuitForPartnersRuff(const TChainAValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0], ds = LeadPlan.DeclSuit;
-    if (Done || !SmallSlam() || TrickMargin < 2 || !SuitContract || !IsSuit(p) || !PlanActiveF || PHeld(v, p) != 0 ||
+    if (Done || !SmallSlamContract() || TrickMargin < 2 || !SuitContract || !IsSuit(p) || !PlanActiveF || PHeld(v, p) != 0 ||
         !HasMasterIn(p) || LHeld(p) < 2 || L(p, 2) > kTen || CurSeatSuitLenOf(p) - 1 > PartnerTrumpCount() ||
         OppOutOfSuitOf(p) || !PartnerTopTrumpIsWinner() || !IsSuit(ds) || ds == p || !LeadPlan.DeclMark ||
         LeadPlan.DeclSeat != v.Partner || LHeld(ds) != 0)
@@ -267,7 +257,7 @@ void RuffingPlanTowardDummysLongSuit(const TChainAValues& v, bool& Done)
     if (Done || !Prefs.Advanced || v.NPlayed >= 4 || !SolidTrumps || !FindFreshSingletonAce() || SideTrumpLen < 9 ||
         CountedHandVoidSuit() == 0)
         return;
-    const i32 a = ChosenSuit, d = D();
+    const i32 a = ChosenSuit, d = DummyLongSuit();
     if (P(v, a, 1) == kKing || PlayedRankOf(a, 1) == kKing || LHeld(v.Trump) == 0 || ChooseCashingSuit(false) ||
         !IsSuit(d) || d == v.Trump || d != LongestSideLongSuit(true))
         return;

@@ -31,21 +31,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool LeaderIsDummy() { return BidLetter == DummyLetter; }
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 bool Top(bool& Done)
 {
@@ -75,7 +67,7 @@ bool DummyLongSuitBesideVoid(const TChainAValues& v, i32 minLen, i32 maxPlayed)
 bool SlamLowToPartnersVoid(const TChainAValues& v, bool& Done)
 {
     return PHeld(v, v.Trump) > 0 && OppsHoldTrumpCount(1) && FindLowSuitPartnerVoid() &&
-           ChosenSuitNearlyExhausted() && Lowest(Done);
+           ChosenSuitNearlyExhausted() && DecideLowestCard(Done);
 }
 
 // The plan suit, with solid trumps of eight and both hands holding two.
@@ -88,7 +80,7 @@ bool SlamPlanSuit(const TChainAValues& v, bool& Done, bool& ended)
         !LeadPlan.DeclMark || !PlanActiveF)
         return false;
     ChosenSuit = ps;
-    if (Lowest(Done)) PlanLeadF = true;
+    if (DecideLowestCard(Done)) PlanLeadF = true;
     else ended = true;
     return true;
 }
@@ -100,7 +92,7 @@ bool SlamLongSuitToPartnersHonour(const TChainAValues& v, bool& Done)
     if (!SideDealtTopHonours(c, false) || LHeld(c) < 4 || DealtRankOf(c, 2) < kQueen) return false;
     if (PHeld(v, v.Trump) == 0 || PHeld(v, c) > 2 || P(v, c, 1) < kQueen || L(c, 3) > kTen) return false;
     if (RankAccountedForInChosen(kJack) || OppOutOfSuitOf(c) || !PartnerLacksMasterOutside(c, false)) return false;
-    if (!Lowest(Done)) return false;
+    if (!DecideLowestCard(Done)) return false;
     PlanSuits[0] = c;
     PlanHoldF = false;
     PlanActiveF = true;
@@ -123,11 +115,11 @@ bool SlamTopOfSideSuit(const TChainAValues& v, bool& Done)
 
 bool SlamShortWeakSuitAfterTrumpLead(const TChainAValues& v, bool& Done)
 {
-    if (CurSuit != v.Trump || LHeld(v.Trump) == 0 || LeaderIsDummy() || !LowestCdOverDummyTop(true)) return false;
+    if (CurSuit != v.Trump || LHeld(v.Trump) == 0 || DummyIsToPlay() || !LowestCdOverDummyTop(true)) return false;
     if (PartnerCardJustBelowChosenCard() || PartnerTopExtendsSequence() || !FindSideSuitPartnerVoid()) return false;
     const i32 c = ChosenSuit;
     if (c != ShortWeakSuit || PHeld(v, v.Trump) != 1 || LHeld(c) < 3 || L(c, 2) > kJack || L(c, 1) < kKing) return false;
-    return !OppOutOfSuitOf(c) && Lowest(Done);
+    return !OppOutOfSuitOf(c) && DecideLowestCard(Done);
 }
 
 bool SlamLowToPartnersShortHonour(const TChainAValues& v, bool& Done)
@@ -135,7 +127,7 @@ bool SlamLowToPartnersShortHonour(const TChainAValues& v, bool& Done)
     if (!SkipLongFitF || !HasTrumpsAndOneSideSuit(true)) return false;
     const i32 c = ChosenSuit;
     if (PHeld(v, c) != 1 || L(c, 1) < kKing || P(v, c, 1) < kKing || !PartnerTopTrumpIsWinner()) return false;
-    return !OppsDefeatWith(1, false) && Lowest(Done);
+    return !OppsDefeatWith(1, false) && DecideLowestCard(Done);
 }
 
 bool SlamRuffInDummysFit(const TChainAValues& v, bool& Done)
@@ -148,25 +140,25 @@ bool SlamRuffInDummysFit(const TChainAValues& v, bool& Done)
     const i32 c = ChosenSuit;
     if (PHeld(v, c) != 0 || PHeld(v, v.Trump) < 2 || LHeld(c) < 3) return false;
     if (LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != c || !LeadPlan.DeclMark) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamPartnersSingletonPlan(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed != 3 || Level() != '6' || LeaderIsDummy() || SideTrumpLen <= 10 || LHeld(v.Trump) < 7) return false;
+    if (v.NPlayed != 3 || Level() != '6' || DummyIsToPlay() || SideTrumpLen <= 10 || LHeld(v.Trump) < 7) return false;
     if (OppsDefeatWith(1, false) || !TrumpHonoursEnough(v) || !DummyLongSuitBesideVoid(v, 4, 5)) return false;
     if (!LastPartnerSideSingleton(CurSeat) || OtherSingletonSuit(false) != 0) return false;
     if (ChosenSuit != LeadPlan.DeclSuit || LeadPlan.DeclSeat != v.Partner) return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool SlamLongTrumpsRuff(const TChainAValues& v, bool& Done)
 {
-    if (v.NPlayed < 4 || Level() != '6' || LeaderIsDummy() || SideTrumpLen < 11 || DealtCountOf(v.Trump) < 8) return false;
+    if (v.NPlayed < 4 || Level() != '6' || DummyIsToPlay() || SideTrumpLen < 11 || DealtCountOf(v.Trump) < 8) return false;
     if (!OppsDefeatWith(1, false) || !TrumpHonoursEnough(v)) return false;
     if (!v.TrumpsDrawn && !(OppsHoldTrumpCount(1) && !OppsHoldTopTrump())) return false;
     if (!DummyLongSuitBesideVoid(v, 4, 5) || P(v, v.Trump, 1) < kTen || !EitherHandTrumpsAndOneSideSuit()) return false;
-    return PHeld(v, ChosenSuit) == 0 && !HasMasterIn(ChosenSuit) && Lowest(Done);
+    return PHeld(v, ChosenSuit) == 0 && !HasMasterIn(ChosenSuit) && DecideLowestCard(Done);
 }
 
 void SlamWithTrumpsUnderControl(const TChainAValues& v, bool& Done)
@@ -182,7 +174,7 @@ void SlamWithTrumpsUnderControl(const TChainAValues& v, bool& Done)
     PlanSuits[0] = v.Trump;
     PlanActiveF = true;
     ChosenSuit = v.Trump;
-    if (PartnerTopIsWinner(true) && !PartnerMatchesLengthIn(v.Trump) && Lowest(Done)) return;
+    if (PartnerTopIsWinner(true) && !PartnerMatchesLengthIn(v.Trump) && DecideLowestCard(Done)) return;
     ChosenSuit = v.Trump;
     ChooseTopCd(Done);
 }
@@ -193,7 +185,7 @@ void TrickTwelveWithAMaster(const TChainAValues& v, bool& Done)
 {
     if (Done || v.NPlayed != 11 || !v.TrumpsDrawn || !HasMasterInAnySuit(true) || !HasTrumpsAndOneSideSuit(false))
         return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 void LastLedSuitOrChosen(const TChainAValues&, bool& Done)
@@ -230,14 +222,14 @@ void TrumpsDrawnWithAMaster(const TChainAValues& v, bool& Done)
     const bool partnerLast = HasTrumpsAndOneSideSuit(true) && PHeld(v, ChosenSuit) == 1 && FindSuitAllOursToCash();
     const bool leaderLast = !partnerLast && HasTrumpsAndOneSideSuit(false) && LHeld(ChosenSuit) == 1;
     if (!partnerLast && !leaderLast) return;
-    if (HasTrumpsAndOneSideSuit(true) && HasTrumpsAndOneSideSuit(false) && PHeld(v, ChosenSuit) == 0 && Lowest(Done))
+    if (HasTrumpsAndOneSideSuit(true) && HasTrumpsAndOneSideSuit(false) && PHeld(v, ChosenSuit) == 0 && DecideLowestCard(Done))
         return;
     if (HasTrumpsAndOneSideSuit(true) && FindSuitWithMaster(true)) {
         ChooseTopCd(Done);
         return;
     }
     if (HasTrumpsAndOneSideSuit(true) && PHeld(v, ChosenSuit) == 1 && LHeld(v.Trump) > 0 &&
-        !PartnerTopIsWinner(true) && FindWeakSideSuit() && Lowest(Done))
+        !PartnerTopIsWinner(true) && FindWeakSideSuit() && DecideLowestCard(Done))
         return;
     LastLedSuitOrChosen(v, Done);
 }
@@ -261,7 +253,7 @@ void OneTrumpOutPartnerOneSuit(const TChainAValues& v, bool& Done)
 
 void RunPartnersMasterSuit(const TChainAValues& v, bool& Done)
 {
-    if (!Done && v.TrumpsDrawn && FindPartnerMasterSuitToRun()) Lowest(Done);
+    if (!Done && v.TrumpsDrawn && FindPartnerMasterSuitToRun()) DecideLowestCard(Done);
 }
 
 void FinessePartnersAceSuit(const TChainAValues&, bool& Done)
@@ -313,7 +305,7 @@ void RuffSingletonWithPartnersTrumps(const TChainAValues& v, bool& Done)
     i32 s = 0;
     if (!PartnerTrumpsAndOneSuit(s) || !OppsHoldTrumpCount(1) || !FindSharedSuitLackingMaster(false)) return;
     if (LHeld(v.Trump) == 0 || !LastSingletonPartnerVoid()) return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ inline i32 LHeld(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
 inline i32 LLow(i32 s) { return L(s, LHeld(s)); }
 inline i32 P(const TChainAValues& v, i32 s, i32 k) { return IsSuit(s) ? RankOf(v.Partner, s, k) : 0; }
 inline i32 PHeld(const TChainAValues& v, i32 s) { return IsSuit(s) ? HeldCount(v.Partner, s) : 0; }
+// Partner's lowest card of a suit.
+inline i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
 inline i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
 inline WideChar Level() { return Auction.Contract.Level; }
 

@@ -23,6 +23,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -30,16 +31,7 @@ namespace {
 
 using namespace chain_a;
 
-i32 PLow(const TChainAValues& v, i32 s) { return P(v, s, PHeld(v, s)); }
 bool LeaderIsDummy() { return DummySeat() == CurSeat; }
-i32 Dl() { return DummyShape.LongSuit; }
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 bool NoPlanHeldOrKept() { return !PlanHoldF && !PlanKeepF; }
 
@@ -58,10 +50,10 @@ bool SlamLoneMasterWithLongTrumps(const TChainAValues& v, bool& Done)
 
 bool LowBesideDummysMarkedSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (Level() >= '6' || PartnerLetter() != DummyLetter || d == t || LeadPlan.DeclSeat != v.Partner ||
         LeadPlan.DeclSuit != d || !LeadPlan.DeclMark || P(v, t, 1) < kTen || LLow(t) >= P(v, t, 1) ||
-        SideTrumpHonourCount() != 5 || SideTrumpLen <= 8 || LHeld(d) != 0 || OppOutOfSuitOf(d) || !Lowest(Done))
+        SideTrumpHonourCount() != 5 || SideTrumpLen <= 8 || LHeld(d) != 0 || OppOutOfSuitOf(d) || !DecideLowestCard(Done))
         return false;
     PlanHoldF = false;
     return true;
@@ -89,12 +81,12 @@ bool SlamLowInTheRuffedSuit(const TChainAValues& v, bool& Done)
         !FindVoidSideSuit() || PHeld(v, ChosenSuit) == 0 || !FindSideSuitPartnerVoid() || LHeld(ChosenSuit) == 0 ||
         !FindOtherSideAKQSuit() || PlayedIn(ChosenSuit) < 8 || PHeld(v, ChosenSuit) > 1)
         return false;
-    return Lowest(Done);
+    return DecideLowestCard(Done);
 }
 
 bool DummysSevenCardSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (Level() >= '6' || v.TrumpsDrawn || v.NPlayed >= 5 || !NoPlanHeldOrKept() || SideTrumpLen <= 9) return false;
     if (SideTrumpHonourCount() <= 3 || !SolidTrumps || !LeaderIsDummy() || PlanSuits[0] != 0 || !IsSuit(d) ||
         LHeld(d) < 7 || PHeld(v, d) > 1 || PlayedIn(d) != 0 || !EitherHandTrumpsAndOneSideSuit() ||
@@ -109,22 +101,22 @@ bool DummysSevenCardSuit(const TChainAValues& v, bool& Done)
 
 bool SlamLowBesideDummysLongSuit(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     if (Level() != '6' || v.TrumpsDrawn || !NoPlanHeldOrKept() || SideTrumpLen != 8) return false;
     return SideTrumpHonourCount() == 5 && !LeaderIsDummy() && IsSuit(d) && d == PlanSuits[0] && PHeld(v, d) >= 5 &&
            LHeld(d) == 0 && PlayedIn(d) < 7 && PHeld(v, t) > 0 && FindSideSuitPartnerVoid() &&
-           LHeld(ChosenSuit) > 0 && !HasMasterIn(ChosenSuit) && OppsDefeatWith(1, false) && Lowest(Done);
+           LHeld(ChosenSuit) > 0 && !HasMasterIn(ChosenSuit) && OppsDefeatWith(1, false) && DecideLowestCard(Done);
 }
 
 bool KeptPlanLowToPartnersEntry(const TChainAValues& v, bool& Done)
 {
-    const i32 t = v.Trump, d = Dl();
+    const i32 t = v.Trump, d = DummyLongSuit();
     return Level() < '6' && v.NPlayed < 3 && !v.TrumpsDrawn && DealtRankOf(t, 6) != 0 && !PlanHoldF && PlanKeepF &&
            !LeaderIsDummy() && DealtRankOf(t, 4) >= kJack && PHeld(v, t) <= 3 && SideTrumpLen == 9 && SolidTrumps &&
            PlayedIn(t) < 2 && SideTrumpHonourCount() == 5 && PlanSuits[0] == 0 && IsSuit(d) &&
            DealtRankOf(d, 1) <= kTen && DealtRankOf(d, 5) == 0 && PlayedIn(d) == 0 && PHeld(v, d) > 0 &&
            !PartnerHoldsMasterIn(d) && SuitMemo == t && LastPartnerSideSingleton(CurSeat) &&
-           FindEntrySuitBesideChosen() && Lowest(Done);
+           FindEntrySuitBesideChosen() && DecideLowestCard(Done);
 }
 
 bool SlamUnderPartnersTouchingTop(const TChainAValues& v, bool& Done)

@@ -29,39 +29,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/second_hand/entries.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace chain_a;
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
-
-bool LowestIn(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    return Lowest(Done);
-}
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
-
-// CurSeat holds cards in exactly two suits, one of them trumps.
-bool TwoSuitsWithTrumps()
-{
-    i32 a = 0, b = 0;
-    return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b);
-}
 
 // ---- Cashing and unblocking ----
 
@@ -91,7 +65,7 @@ bool UnblockInTheSuitLedLast(const TChainAValues& v, i32 cards, bool& Done)
         LHeld(s) != cards || L(s, cards) < kQueen || !HasMasterIn(s) ||
         !AreRanksEquivalentIn(L(s, cards), P(v, s, 1), s) || PHeld(v, s) < 3)
         return false;
-    return TopOf(s, Done);
+    return DecideTopOf(s, Done);
 }
 
 bool SingletonHonourIntoPartnersLongSuit(const TChainAValues& v, bool& Done)
@@ -102,7 +76,7 @@ bool SingletonHonourIntoPartnersLongSuit(const TChainAValues& v, bool& Done)
         return false;
     const i32 c = ChosenSuit;
     if (LongestSideLongSuit(true) != c || L(c, 1) < kQueen || PHeld(v, c) < 6 || PlayedRankOf(c, 2) != 0 ||
-        !PartnerLacksMasterOutside(c, false) || !Lowest(Done))
+        !PartnerLacksMasterOutside(c, false) || !DecideLowestCard(Done))
         return false;
     FollowUpLead.Suit = c;
     FollowUpLead.Seat = v.Partner;
@@ -124,7 +98,7 @@ bool LowToPartnersAKQWithoutAPlan(bool& Done)
     if (PlanActiveF || PlanSuits[0] != 0) return false;
     const bool weak = FindWeakSideSuit();
     const bool singleton = FindSideSingleton();
-    return weak == singleton && FindPartnerAKQSuit() && Lowest(Done);
+    return weak == singleton && FindPartnerAKQSuit() && DecideLowestCard(Done);
 }
 
 bool LaterRulesWithTwoSuitsLeft(const TChainAValues& v, bool& Done)
@@ -163,7 +137,7 @@ bool TopOfTheEntrySuit(const TChainAValues& v, bool& Done)
 
 bool LowToPartnersEntry(const TChainAValues& v, bool& Done)
 {
-    return ChosenSuit == v.Trump && FindPartnerEntry(true) && Lowest(Done);
+    return ChosenSuit == v.Trump && FindPartnerEntry(true) && DecideLowestCard(Done);
 }
 
 bool LowTrumpOverTheLastLosingSideCard(const TChainAValues& v, bool& Done)
@@ -172,7 +146,7 @@ bool LowTrumpOverTheLastLosingSideCard(const TChainAValues& v, bool& Done)
     const i32 c = ChosenSuit;
     if (LHeld(c) != 1 || PHeld(v, c) == 0 || PartnerTopIsWinner(true) || !HasMasterInOtherSideSuit(true, false))
         return false;
-    LowestIn(v.Trump, Done);
+    DecideLowestOf(v.Trump, Done);
     return true;
 }
 
@@ -186,7 +160,7 @@ bool SingletonIntoDummysKingQueenSuit(const TChainAValues& v, bool& Done)
         return false;
     const i32 e = ChosenSuit;
     if (LHeld(e) == 0 || P(v, e, 1) <= LLow(e)) return false;
-    return TopOf(d, Done);
+    return DecideTopOf(d, Done);
 }
 
 bool DummysMasterLongSuitWithSolidTrumps(const TChainAValues& v, bool& Done)
@@ -196,7 +170,7 @@ bool DummysMasterLongSuitWithSolidTrumps(const TChainAValues& v, bool& Done)
         DummySeat() != CurSeat || !HasMasterIn(d) || L(d, 4) < kTen || !FindSharedSuitLackingMaster(false) ||
         PHeld(v, t) < 3 || LHeld(t) == 0)
         return false;
-    return TopOf(d, Done);
+    return DecideTopOf(d, Done);
 }
 
 // ---- The cash suit C ----
@@ -207,7 +181,7 @@ bool PartnersSingletonWinnerWithARuff(const TChainAValues& v, i32 c, bool& Done)
         !HasTwoTopWinnersInChosenSuit() || !PartnerVoidInSideSuit() || HasTwoSideVoids(true, false) ||
         !MakesContractWith(PartnerTrumpCount() + 2))
         return false;
-    return TopOf(c, Done);
+    return DecideTopOf(c, Done);
 }
 
 // Rules on C lead C itself: a suit finder in an earlier guard may have
@@ -215,31 +189,31 @@ bool PartnersSingletonWinnerWithARuff(const TChainAValues& v, i32 c, bool& Done)
 bool LowToPartnersSingletonHonour(const TChainAValues& v, i32 c, bool& Done)
 {
     return PHeld(v, c) == 1 && P(v, c, 1) >= kQueen && L(c, 3) != 0 && L(c, 2) >= kQueen && L(c, 3) <= kNine &&
-           LowestIn(c, Done);
+           DecideLowestOf(c, Done);
 }
 
 bool LowTowardPartnersShorterHonours(const TChainAValues& v, i32 c, bool& Done)
 {
     return PHeld(v, c) >= 3 && P(v, c, 2) >= kQueen && L(c, 1) >= kQueen && PHeld(v, c) < LHeld(c) &&
-           LowestIn(c, Done);
+           DecideLowestOf(c, Done);
 }
 
 bool LowTowardPartnersHonourDoubleton(const TChainAValues& v, i32 c, bool& Done)
 {
     return PHeld(v, c) == 2 && P(v, c, 2) >= kJack && L(c, 3) != 0 && L(c, 2) >= kJack && P(v, c, 1) > LLow(c) &&
-           LowestIn(c, Done);
+           DecideLowestOf(c, Done);
 }
 
 bool LowTowardPartnersWinningDoubleton(const TChainAValues& v, i32 c, bool& Done)
 {
     ChosenSuit = c;
     return PHeld(v, c) == 2 && PartnerTopIsWinner(true) && L(c, 4) != 0 && L(c, 1) >= kKing && L(c, 2) >= kJack &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 bool WeakSuitWherePartnerIsVoid(bool& Done)
 {
-    return TwoSuitsWithTrumps() && FindWeakSuitPartnerVoid() && Lowest(Done);
+    return HoldsTwoSuitsWithTrumps() && FindWeakSuitPartnerVoid() && DecideLowestCard(Done);
 }
 
 bool LowTrumpWhenAFewTricksMakeIt(const TChainAValues& v, bool& Done)
@@ -248,7 +222,7 @@ bool LowTrumpWhenAFewTricksMakeIt(const TChainAValues& v, bool& Done)
     if (ChosenSuit != t || LHeld(t) == 0 || PHeld(v, t) == 0 || LLow(t) >= P(v, t, 1)) return false;
     if (!MakesContractWith(BidSeatTrumpLen() + 1) && !MakesContractWith(PartnerTrumpCount() + 1)) return false;
     if (!VoidPartnerSingletonWithEntry()) return false;
-    LowestIn(t, Done);
+    DecideLowestOf(t, Done);
     return true;
 }
 
@@ -257,17 +231,17 @@ bool LowTrumpWhenAFewTricksMakeIt(const TChainAValues& v, bool& Done)
 bool TwoSuiterReachesPartner(const TChainAValues& v, i32 c, bool& Done)
 {
     const i32 s = ChosenSuit;
-    if (LHeld(s) == 0 || PHeld(v, s) == 0 || P(v, s, 1) <= LLow(s) || !TwoSuitsWithTrumps() ||
+    if (LHeld(s) == 0 || PHeld(v, s) == 0 || P(v, s, 1) <= LLow(s) || !HoldsTwoSuitsWithTrumps() ||
         !FindSharedSuitLackingMaster(false))
         return false;
     if (FindPartnerEntry(true) || (PartnerTopIsWinner(true) && FindRuffingSuit() && PartnerTopIsWinner(true))) {
-        LowestIn(c, Done);
+        DecideLowestOf(c, Done);
         return true;
     }
     const i32 n = BidSeatCurSuitLen();
     const i32 mine = n >= 1 && n <= 13 ? L(ChosenSuit, n) : 0;
     if (ChosenSuit == v.Trump && !HasMasterInOtherSideSuit(false, false) && mine < P(v, ChosenSuit, 1) &&
-        PartnerTopIsWinner(false) && Lowest(Done))
+        PartnerTopIsWinner(false) && DecideLowestCard(Done))
         return true;
     if (FindSuitAllOursToCash()) ChooseTopCd(Done);
     return true;
@@ -290,7 +264,7 @@ bool ReachPartnersWinnerThroughAVoid(const TChainAValues& v, bool& Done)
     const i32 s = ChosenSuit;
     if (PHeld(v, s) <= 1 && HasMasterIn(s) && HasTwoTopWinners() && FindSuitToCash(s) == 0) return false;
     ChosenSuit = s;
-    if (!Lowest(Done)) return false;
+    if (!DecideLowestCard(Done)) return false;
     if (HasMasterIn(s) && LHeld(s) >= 2 && PHeld(v, s) >= 3 && PartnerTopIsWinner(true) &&
         SideDealtTopHonours(s, false))
         ChosenCardIdx = 1;
@@ -302,7 +276,7 @@ bool LowTowardPartnersHonourWhenNothingCashes(const TChainAValues& v, bool& Done
     const i32 s = ChosenSuit;
     return PHeld(v, s) >= 2 && P(v, s, 1) >= kQueen && P(v, s, 2) <= kNine && L(s, 1) >= kQueen &&
            PHeld(v, s) < LHeld(s) && FindSuitToCash(s) == 0 && PlayedRankOf(s, 1) >= kQueen &&
-           SideDealtTopHonours(s, false) && Lowest(Done);
+           SideDealtTopHonours(s, false) && DecideLowestCard(Done);
 }
 
 bool PartnersSmallDoubletonWithASharedVoid(const TChainAValues& v, i32 c, bool& Done)
@@ -314,14 +288,14 @@ bool PartnersSmallDoubletonWithASharedVoid(const TChainAValues& v, i32 c, bool& 
         !FindVoidSideSuit() || PHeld(v, ChosenSuit) != 0)
         return false;
     ChosenSuit = c;
-    if (FindSuitPartnerTopWins(c)) Lowest(Done);
+    if (FindSuitPartnerTopWins(c)) DecideLowestCard(Done);
     return true;
 }
 
 bool EarlyLowLosingSingleton(const TChainAValues& v, bool& Done)
 {
     return v.NPlayed < 5 && SideTrumpLen >= 10 && PHeld(v, v.Trump) > 0 && LosingSingletonPartnerVoid() &&
-           Lowest(Done);
+           DecideLowestCard(Done);
 }
 
 bool SharedVoid(const TChainAValues& v) { return FindVoidSideSuit() && PHeld(v, ChosenSuit) == 0; }

@@ -16,16 +16,13 @@
 #include "play/predicates/two_suiter.h"
 #include "play/lead_chains/lead_to_partner_honour_suit.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 LastLed() { return LeadCard.Suit; }
 
 // ---- toward partner's honours ----
 
@@ -39,7 +36,7 @@ void LowInASharedSuitPlanningDummysSuitForPartner(const TChainBValues& v, bool& 
     const i32 d = DummyShape.LongSuit;
     if (Done || !Prefs.Advanced || v.TrumpsDrawn || !DeclarerWithSolidLongTrumpsBelowSlam(v) ||
         !LeadToPartnerHonourSuit() || ChosenSuit == v.Tr || !IsSuit(d) || d == ChosenSuit || d == v.Tr ||
-        LHeld(d) != 0 || !(RankPlayedIn(d, kKing) || RankPlayedIn(d, kAce)) || Top(v.Pd, d, 1) < kKing ||
+        OwnHeld(d) != 0 || !(RankPlayedIn(d, kKing) || RankPlayedIn(d, kAce)) || Top(v.Pd, d, 1) < kKing ||
         Held(v.Pd, d) < 4 || Top(v.Pd, d, 3) < kNine || !OppsHoldTrumpCount(1) || !FindSharedSuitNoMaster() ||
         !ChooseLowestCd())
         return;
@@ -70,7 +67,7 @@ void LowInThePlanMovedTo(i32 voidSuit, bool& Done)
     Done = true;
     LeadPlan.DeclSuit = voidSuit;
     ChosenSuit = p;
-    ChosenCardIdx = LHeld(p);
+    ChosenCardIdx = OwnHeld(p);
     PlanSuits[0] = voidSuit;
 }
 
@@ -78,8 +75,8 @@ bool DummysLongSuitLowReplanToAVoid(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
     if (Done || v.IsDecl || !FiveLevelWithOneTopTrumpOut(v) || !IsSuit(p) || p != DummyShape.LongSuit || p == v.Tr ||
-        Held(v.Pd, p) != 0 || L(p, 1) >= kQueen || LHeld(p) < 4 || LeadPlan.DeclSeat != CurSeat ||
-        LeadPlan.DeclSuit != p || !LeadPlan.DeclMark || LHeld(v.Tr) == 0 || Played(v.Tr, 4) == 0 ||
+        Held(v.Pd, p) != 0 || OwnTop(p, 1) >= kQueen || OwnHeld(p) < 4 || LeadPlan.DeclSeat != CurSeat ||
+        LeadPlan.DeclSuit != p || !LeadPlan.DeclMark || OwnHeld(v.Tr) == 0 || Played(v.Tr, 4) == 0 ||
         !FindVoidSideSuit())
         return false;
     LowInThePlanMovedTo(ChosenSuit, Done);
@@ -91,8 +88,8 @@ bool DeclarersPlannedSuitLowReplanToPartnersVoid(const TChainBValues& v, bool& D
     const i32 d = DummyShape.LongSuit, p = PlanSuits[0];
     // The leader must hold the planned suit it leads low in.
     if (Done || !v.IsDecl || !FiveLevelWithOneTopTrumpOut(v) || !IsSuit(d) || d == p || d == v.Tr ||
-        Held(v.Pd, d) < 3 || LHeld(d) != 0 || LeadPlan.DeclSuit == d || LeadPlan.DeclSeat != v.Pd ||
-        !LeadPlan.DeclMark || Played(v.Tr, 6) != 0 || L(v.Tr, 1) < kNine || LHeld(p) == 0 || !FindSideSuitPartnerVoid())
+        Held(v.Pd, d) < 3 || OwnHeld(d) != 0 || LeadPlan.DeclSuit == d || LeadPlan.DeclSeat != v.Pd ||
+        !LeadPlan.DeclMark || Played(v.Tr, 6) != 0 || OwnTop(v.Tr, 1) < kNine || OwnHeld(p) == 0 || !FindSideSuitPartnerVoid())
         return false;
     LowInThePlanMovedTo(ChosenSuit, Done);
     return true;
@@ -102,13 +99,13 @@ bool DummysLongSuitLowToAPlannedRuff(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
     if (Done || v.IsDecl || !FiveLevelWithOneTopTrumpOut(v) || !IsSuit(d) || d == PlanSuits[0] || Held(v.Pd, d) != 0 ||
-        L(d, 1) >= kQueen || LHeld(d) < 3 || LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark || d == v.Tr ||
-        Played(v.Tr, 6) == 0 || L(v.Tr, 1) < kNine || !FindVoidSideSuit())
+        OwnTop(d, 1) >= kQueen || OwnHeld(d) < 3 || LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark || d == v.Tr ||
+        Played(v.Tr, 6) == 0 || OwnTop(v.Tr, 1) < kNine || !FindVoidSideSuit())
         return false;
     const i32 vs = ChosenSuit;
     if (Held(v.Pd, vs) == 0 || LeadPlan.DeclSuit != vs || HasMasterIn(vs) || OppsDefeatWith(1, false)) return false;
     ChosenSuit = d;
-    ChosenCardIdx = LHeld(d);
+    ChosenCardIdx = OwnHeld(d);
     Done = true;
     return true;
 }
@@ -118,7 +115,7 @@ bool DummysLongSuitLowToAPlannedRuff(const TChainBValues& v, bool& Done)
 bool QueenHighTrumpsOppositeOne(const TChainBValues& v)
 {
     const i32 t = v.Tr;
-    return L(t, 1) == kQueen && L(t, 3) >= kNine && LHeld(t) >= 5 && HoldsExactly(v.Pd, t, 1) &&
+    return OwnTop(t, 1) == kQueen && OwnTop(t, 3) >= kNine && OwnHeld(t) >= 5 && HoldsExactly(v.Pd, t, 1) &&
            Top(v.Pd, t, 1) >= kNine && Top(v.Pd, t, 1) <= kQueen;
 }
 
@@ -126,11 +123,11 @@ bool LowInTheLongFit(const TChainBValues& v, bool& Done)
 {
     const i32 f = LongFitSuit;
     if (v.NPlayed >= 4 || Level() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(f) ||
-        f == v.Tr || !HoldsExactly(v.Pd, f, 2) || Top(v.Pd, f, 1) < kQueen || L(f, 1) < kQueen || L(f, 3) < kNine ||
+        f == v.Tr || !HoldsExactly(v.Pd, f, 2) || Top(v.Pd, f, 1) < kQueen || OwnTop(f, 1) < kQueen || OwnTop(f, 3) < kNine ||
         Played(f, 1) != 0 || RankAccountedForInSuit(f, kAce))
         return false;
     ChosenSuit = f;
-    ChosenCardIdx = LHeld(f);
+    ChosenCardIdx = OwnHeld(f);
     RecordPlan(f);
     Done = true;
     return true;
@@ -140,7 +137,7 @@ bool TopOfThePlannedSuit(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
     if (v.NPlayed >= 5 || Level() >= '6' || SideTrumpLen != 8 || !QueenHighTrumpsOppositeOne(v) || !IsSuit(p) ||
-        p == v.Tr || !PlanActiveF || Held(v.Pd, p) != 0 || L(p, 2) < kNine || LHeld(p) < 3 || Played(p, 8) == 0)
+        p == v.Tr || !PlanActiveF || Held(v.Pd, p) != 0 || OwnTop(p, 2) < kNine || OwnHeld(p) < 3 || Played(p, 8) == 0)
         return false;
     ChosenSuit = p;
     ChosenCardIdx = 1;
@@ -150,7 +147,7 @@ bool TopOfThePlannedSuit(const TChainBValues& v, bool& Done)
 
 bool TopTrumpFromQueenJack(const TChainBValues& v, bool& Done)
 {
-    if (SideTrumpLen < 8 || L(v.Tr, 1) != kQueen || L(v.Tr, 2) != kJack || LHeld(v.Tr) < 3 ||
+    if (SideTrumpLen < 8 || OwnTop(v.Tr, 1) != kQueen || OwnTop(v.Tr, 2) != kJack || OwnHeld(v.Tr) < 3 ||
         Top(v.Pd, v.Tr, 1) > kTen || ChooseTopCard(true) == 0)
         return false;
     Done = true;
@@ -159,14 +156,14 @@ bool TopTrumpFromQueenJack(const TChainBValues& v, bool& Done)
 
 bool LowTrump(const TChainBValues& v, bool& Done)
 {
-    if (L(v.Tr, 1) < kJack || !(L(v.Tr, 2) >= kNine || L(v.Tr, 3) >= kNine) || ChooseLowestCard(true) == 0) return false;
+    if (OwnTop(v.Tr, 1) < kJack || !(OwnTop(v.Tr, 2) >= kNine || OwnTop(v.Tr, 3) >= kNine) || ChooseLowestCard(true) == 0) return false;
     Done = true;
     return true;
 }
 
 bool PlanTheLongSuit(const TChainBValues& v, bool& Done)
 {
-    if (LHeld(v.Tr) > 1 || SideHasMasterCard() || !FindSmallSingletonSuit() || CombinedLessOwnLen(true) <= 3)
+    if (OwnHeld(v.Tr) > 1 || SideHasMasterCard() || !FindSmallSingletonSuit() || CombinedLessOwnLen(true) <= 3)
         return false;
     const i32 l = LongestSideLongSuit(true);
     if (l == 0) return false;
@@ -179,7 +176,7 @@ bool CashTheAceOfThePlannedSuit(const TChainBValues& v, bool& Done)
 {
     const i32 p = LeadPlan.DeclSuit;
     if (!PlanActiveF || PlanSuits[0] == 0 || PlanSuits[0] == v.Tr || LeadPlan.DeclSeat != CurSeat || !IsSuit(p) ||
-        p == v.Tr || Held(v.Pd, p) != 0 || L(p, 1) != kAce || Held(v.Pd, v.Tr) == 0 || OppOutOfSuitOf(p) ||
+        p == v.Tr || Held(v.Pd, p) != 0 || OwnTop(p, 1) != kAce || Held(v.Pd, v.Tr) == 0 || OppOutOfSuitOf(p) ||
         !FindSideSuitPartnerVoid() || !LastPartnerSideSingleton(CurSeat))
         return false;
     ChosenSuit = p;
@@ -200,7 +197,7 @@ void TheTrumpCardWithOneTopTrumpOut(const TChainBValues& v, bool& Done)
         }
         // The top card is the leader's own: nothing is led from a void.
         ChosenSuit = c;
-        if (LHeld(c) != 0) ChooseTopCd(Done);
+        if (OwnHeld(c) != 0) ChooseTopCd(Done);
         return;
     }
     if (LowInTheLongFit(v, Done) || TopOfThePlannedSuit(v, Done) || TopTrumpFromQueenJack(v, Done) ||
@@ -217,7 +214,7 @@ void SlamLowFromATenaceInThePlannedSuit(const TChainBValues& v, bool& Done)
     const i32 s = CurSuit;
     if (Done || v.NPlayed < 5 || Top(v.Pd, v.Tr, 1) < kQueen || !Slam() || v.TrumpsDrawn || !SolidTrumps ||
         SideTrumpLen != 10 || !IsSuit(s) || Played(s, 8) == 0 || !PlanActiveF || PlanSuits[0] != s ||
-        Held(v.Pd, s) != 0 || L(s, 1) < kQueen || L(s, 2) >= kQueen || ChooseLowestCard(false) == 0)
+        Held(v.Pd, s) != 0 || OwnTop(s, 1) < kQueen || OwnTop(s, 2) >= kQueen || ChooseLowestCard(false) == 0)
         return;
     Done = true;
 }
@@ -230,7 +227,7 @@ void KeepTheTrumpPlan(const TChainBValues& v, bool& Done)
     if (SideHoldsAKQ(false, found))
         PlanHoldF = true;
     else
-        CurSuit = LastLed();
+        CurSuit = LastLeadSuit();
 }
 
 } // namespace

@@ -23,17 +23,14 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 PLowest(const TChainBValues& v, i32 s) { return Top(v.Pd, s, Held(v.Pd, s)); }
-i32 LastLed() { return LeadCard.Suit; }
 
 bool TopOfChosen(i32 s, bool& Done)
 {
@@ -46,7 +43,7 @@ bool TopOfChosen(i32 s, bool& Done)
 // Dummy's long suit, set and neither trumps nor the suit led last.
 bool DummysFreshSideSuit(const TChainBValues& v, i32 d)
 {
-    return IsSuit(d) && d != v.Tr && d != LastLed();
+    return IsSuit(d) && d != v.Tr && d != LastLeadSuit();
 }
 
 // ---- one choice among the first three ----
@@ -56,7 +53,7 @@ bool TrickFiveDummysLongSuitAfterItsAceFell(const TChainBValues& v, bool& Done)
     const i32 x = ChosenSuit;
     if (Done || !Prefs.Advanced || v.NPlayed != 4 || Level() != '6' || v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 5 || Played(v.Tr, 3) != 0 || OppFirstBidSuit() < 1 || !HasSingleton() ||
-        !IsSuit(x) || x == OppFirstBidSuit() || Held(v.Pd, x) != 0 || L(x, 2) != kQueen || !RankPlayedIn(x, kAce) ||
+        !IsSuit(x) || x == OppFirstBidSuit() || Held(v.Pd, x) != 0 || OwnTop(x, 2) != kQueen || !RankPlayedIn(x, kAce) ||
         x != DummyShape.LongSuit || LeadPlan.DeclSuit != x || !LeadPlan.DeclMark || LeadPlan.DeclSeat != CurSeat ||
         PlanActiveF || PlanSuits[0] != x || !ChooseLowestCd())
         return false;
@@ -66,11 +63,11 @@ bool TrickFiveDummysLongSuitAfterItsAceFell(const TChainBValues& v, bool& Done)
 
 bool SlamLowInTheSuitLedLastToPartnersKing(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
+    const i32 s = LastLeadSuit();
     if (Done || Prefs.Basic || v.NPlayed >= 5 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 || SolidTrumps ||
         !IsSuit(s) || Played(s, 5) != 0 || Played(v.Tr, 3) == 0 || !OppOutOfTrumps() || OppFirstBidSuit() >= 0 ||
-        LHeld(s) > 1 || !HoldsExactly(v.Pd, s, 2) || Top(v.Pd, s, 2) != kKing || !LastPartnerSideSingleton(CurSeat) ||
-        LHeld(ChosenSuit) != 1 || HasMasterIn(ChosenSuit) || Held(v.Pd, v.Tr) == 0 || PlanSuits[0] != 0 ||
+        OwnHeld(s) > 1 || !HoldsExactly(v.Pd, s, 2) || Top(v.Pd, s, 2) != kKing || !LastPartnerSideSingleton(CurSeat) ||
+        OwnHeld(ChosenSuit) != 1 || HasMasterIn(ChosenSuit) || Held(v.Pd, v.Tr) == 0 || PlanSuits[0] != 0 ||
         !SideDealtTopHonours(v.Tr, true) || OppsDefeatWith(1, false))
         return false;
     CurSuit = s;
@@ -81,17 +78,17 @@ bool SlamLowInTheSuitLedLastToPartnersKing(const TChainBValues& v, bool& Done)
 
 bool GrandSlamTrickTwoLowInDummysLongSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), d = DummyShape.LongSuit;
+    const i32 s = LastLeadSuit(), d = DummyShape.LongSuit;
     if (Done || Prefs.Basic || v.NPlayed != 1 || Level() != '7' || v.IsDecl || SideTrumpLen != 10 ||
         SideTrumpHonourCount() != 4 || !IsSuit(s) || Played(s, 1) < kTen || v.TrumpsDrawn || OppFirstBidSuit() >= 0 ||
-        L(s, 2) < kJack || DealtCountOf(s) < 4 || Top(v.Pd, s, 2) != kTen || !IsSuit(d) || d == v.Tr ||
-        Held(v.Pd, d) != 0 || LHeld(d) < 6 || Held(v.Pd, v.Tr) == 0 || PLowest(v, v.Tr) >= L(v.Tr, 1) ||
+        OwnTop(s, 2) < kJack || DealtCountOf(s) < 4 || Top(v.Pd, s, 2) != kTen || !IsSuit(d) || d == v.Tr ||
+        Held(v.Pd, d) != 0 || OwnHeld(d) < 6 || Held(v.Pd, v.Tr) == 0 || PartnerLowestIn(v, v.Tr) >= OwnTop(v.Tr, 1) ||
         !FindMasterSuitToDevelop())
         return false;
     const i32 x = ChosenSuit;
-    if (Top(v.Pd, x, 1) != kAce || LHeld(x) != 1 || PartnerHasTwoTopWinnersInChosenSuit()) return false;
+    if (Top(v.Pd, x, 1) != kAce || OwnHeld(x) != 1 || PartnerHasTwoTopWinnersInChosenSuit()) return false;
     ChosenSuit = d;
-    ChosenCardIdx = LHeld(d);
+    ChosenCardIdx = OwnHeld(d);
     Done = true;
     SeatSuitMemo.Seat = CurSeat;
     SeatSuitMemo.Suit = d;
@@ -116,17 +113,17 @@ bool OppsMadeASecondBid()
 
 bool LowFromAKingDoubletonAgainstTheirTwoNotrump(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), d = DummyShape.LongSuit;
+    const i32 s = LastLeadSuit(), d = DummyShape.LongSuit;
     if (Done || Prefs.Basic || v.NPlayed >= 3 || Level() >= '7' || v.SideFirst.Level != '1' || v.IsDecl ||
         SideTrumpLen != 11 || SideTrumpHonourCount() != 4 || !IsSuit(s) || Played(s, 2) != 0 || v.TrumpsDrawn ||
         !OppFirstBidByLHO())
         return false;
-    if (OppOvercaller() != LhoLetter() || !OppsMadeASecondBid() || L(s, 2) < kJack || DealtCountOf(s) < 4 ||
-        Top(v.Pd, s, 2) != kTen || !IsSuit(d) || d == v.Tr || LHeld(d) < 6 || Held(v.Pd, v.Tr) == 0 ||
-        PLowest(v, v.Tr) >= L(v.Tr, 1) || !TheirTwoNotrumpOpening() || !LastPartnerSideSingleton(CurSeat))
+    if (OppOvercaller() != LhoLetter() || !OppsMadeASecondBid() || OwnTop(s, 2) < kJack || DealtCountOf(s) < 4 ||
+        Top(v.Pd, s, 2) != kTen || !IsSuit(d) || d == v.Tr || OwnHeld(d) < 6 || Held(v.Pd, v.Tr) == 0 ||
+        PartnerLowestIn(v, v.Tr) >= OwnTop(v.Tr, 1) || !TheirTwoNotrumpOpening() || !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 x = ChosenSuit;
-    if (LHeld(x) > 2 || L(x, 1) != kKing || PartnerHoldsMasterIn(x)) return false;
+    if (OwnHeld(x) > 2 || OwnTop(x, 1) != kKing || PartnerHoldsMasterIn(x)) return false;
     return LeadLow(x, Done);
 }
 
@@ -137,7 +134,7 @@ bool EarlyLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
         return false;
     const i32 c = ChosenSuit;
     if (HasMasterIn(c) || PartnerTopIsWinner(true) || Held(v.Pd, c) > 1) return false;
-    if (LHeld(c) > Held(v.Pd, v.Tr) + 1 || !ChooseLowestCd()) return false;
+    if (OwnHeld(c) > Held(v.Pd, v.Tr) + 1 || !ChooseLowestCd()) return false;
     Done = true;
     RecordPlan(c);
     return true;
@@ -147,11 +144,11 @@ bool EarlyLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 
 bool TrickTwoLowTowardPartnersWinnerWithSevenTrumps(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), t = v.Tr;
+    const i32 s = LastLeadSuit(), t = v.Tr;
     if (Done || Prefs.Basic || v.NPlayed != 1 || Level() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
-        SideTrumpHonourCount() != 5 || !IsSuit(s) || Played(s, 4) == 0 || v.TrumpsDrawn || LHeld(s) > 1 ||
-        Held(v.Pd, s) > 1 || DummyShape.LongSuit != 0 || L(t, 1) < kKing || Top(v.Pd, t, 1) < kKing || L(t, 3) < kTen ||
-        Top(v.Pd, t, 2) < kTen || Held(v.Pd, t) < 3 || LHeld(t) < 7)
+        SideTrumpHonourCount() != 5 || !IsSuit(s) || Played(s, 4) == 0 || v.TrumpsDrawn || OwnHeld(s) > 1 ||
+        Held(v.Pd, s) > 1 || DummyShape.LongSuit != 0 || OwnTop(t, 1) < kKing || Top(v.Pd, t, 1) < kKing || OwnTop(t, 3) < kTen ||
+        Top(v.Pd, t, 2) < kTen || Held(v.Pd, t) < 3 || OwnHeld(t) < 7)
         return false;
     const i32 c = FindSuitToCash(t);
     if (c <= 0 || Played(c, 1) != 0 || !SingletonToPartnerWinner() || !ChooseLowestCd()) return false;
@@ -163,9 +160,9 @@ bool TopOfDummysLongSuitAfterTheLeadersPreempt(const TChainBValues& v, bool& Don
 {
     const i32 d = DummyShape.LongSuit;
     if (Done || !Prefs.Advanced || v.NPlayed >= 3 || Level() >= '6' || !v.IsDecl || SideTrumpLen != 10 ||
-        SideTrumpHonourCount() < 4 || !SideDealtTopHonours(v.Tr, true) || v.TrumpsDrawn || Played(LastLed(), 4) != 0 ||
-        !IsSuit(d) || Top(v.Pd, d, 1) != kKing || LHeld(d) != 1 || L(d, 1) >= kKing || Played(d, 1) != 0 ||
-        LHeld(v.Tr) < 7 || !OppFirstBidByLHO() || PreemptBidder != BidLetter || v.SideFirst.Level < '4' ||
+        SideTrumpHonourCount() < 4 || !SideDealtTopHonours(v.Tr, true) || v.TrumpsDrawn || Played(LastLeadSuit(), 4) != 0 ||
+        !IsSuit(d) || Top(v.Pd, d, 1) != kKing || OwnHeld(d) != 1 || OwnTop(d, 1) >= kKing || Played(d, 1) != 0 ||
+        OwnHeld(v.Tr) < 7 || !OppFirstBidByLHO() || PreemptBidder != BidLetter || v.SideFirst.Level < '4' ||
         CountAces() != 1 || !PartnerLacksMasterOutside(0, false))
         return false;
     TopOfChosen(d, Done);
@@ -175,13 +172,13 @@ bool TopOfDummysLongSuitAfterTheLeadersPreempt(const TChainBValues& v, bool& Don
 
 bool SlamFourthTrumpPlanningARuff(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), t = v.Tr, w = ShortWeakSuit, x = ChosenSuit;
+    const i32 s = LastLeadSuit(), t = v.Tr, w = ShortWeakSuit, x = ChosenSuit;
     if (Done || !Prefs.Advanced || v.NPlayed >= 5 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
-        L(t, 6) != kEight || Top(v.Pd, t, 1) < kJack || Top(v.Pd, t, 2) >= kEight || Held(v.Pd, t) < 3 ||
+        OwnTop(t, 6) != kEight || Top(v.Pd, t, 1) < kJack || Top(v.Pd, t, 2) >= kEight || Held(v.Pd, t) < 3 ||
         DealtCountOf(t) < 7 || Dealt(t, 7) >= Top(v.Pd, t, 2) || !IsSuit(w) || w == s || DealtCountOf(w) > 1 ||
-        Held(v.Pd, w) < 3 || !IsSuit(s) || s != DummyShape.LongSuit || s == t || Held(v.Pd, s) > 2 || LHeld(s) > 1 ||
+        Held(v.Pd, w) < 3 || !IsSuit(s) || s != DummyShape.LongSuit || s == t || Held(v.Pd, s) > 2 || OwnHeld(s) > 1 ||
         RankAccountedForInSuit(s, kJack) || Played(s, 8) == 0 || HasMasterIn(s) || PartnerHoldsMasterIn(s) ||
-        !IsSuit(x) || LHeld(x) != 0 || Held(v.Pd, x) > 1)
+        !IsSuit(x) || OwnHeld(x) != 0 || Held(v.Pd, x) > 1)
         return false;
     SetLeadPlan(v.Pd, x, false);
     PlanSuits[0] = x;
@@ -197,14 +194,14 @@ bool SlamFourthTrumpPlanningARuff(const TChainBValues& v, bool& Done)
 // dummy's long suit and the leader lacking its master.
 bool DummyShortInTrumps(const TChainBValues& v)
 {
-    return v.NPlayed < 3 && !v.IsDecl && SideTrumpLen == 10 && LHeld(v.Tr) <= 3 && !OppsDefeatWith(1, false);
+    return v.NPlayed < 3 && !v.IsDecl && SideTrumpLen == 10 && OwnHeld(v.Tr) <= 3 && !OppsDefeatWith(1, false);
 }
 
 bool SlamFinesseChainForAShortDummy(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
     if (Done || !Prefs.Advanced || Level() != '6' || !DummyShortInTrumps(v) || SideTrumpHonourCount() != 5 ||
-        L(v.Tr, 1) >= kTen || ShortWeakSuit != 0 || !DummysFreshSideSuit(v, d) || Held(v.Pd, d) != 0 ||
+        OwnTop(v.Tr, 1) >= kTen || ShortWeakSuit != 0 || !DummysFreshSideSuit(v, d) || Held(v.Pd, d) != 0 ||
         Played(d, 1) != 0 || HasMasterIn(d) || !FindFinesseTowardPartner(true) || FindSuitToCash(CurSuit) != 0)
         return false;
     LeadCdInSuitRules(Done);
@@ -215,10 +212,10 @@ bool LowInTheShortWeakSuitToPartnersBareAce(const TChainBValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
     if (Done || !IsSuit(w) || v.NPlayed >= 5 || Played(w, 1) != 0 || !HoldsExactly(v.Pd, w, 1) ||
-        Top(v.Pd, w, 1) != kAce || LHeld(w) < 2 || L(w, 2) >= kQueen || SideTrumpHonourCount() < 4)
+        Top(v.Pd, w, 1) != kAce || OwnHeld(w) < 2 || OwnTop(w, 2) >= kQueen || SideTrumpHonourCount() < 4)
         return false;
     ChosenSuit = w;
-    ChosenCardIdx = LHeld(w);
+    ChosenCardIdx = OwnHeld(w);
     Done = true;
     return true;
 }
@@ -241,8 +238,8 @@ bool TrickTwoTopTrumpWithTwoSideSingletons(const TChainBValues& v, bool& Done)
     const i32 d = DummyShape.LongSuit;
     if (Done || v.NPlayed != 1 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 || Held(v.Pd, v.Tr) > 3 ||
         OppsDefeatWith(1, false) || SideTrumpHonourCount() != 3 || ShortWeakSuit != 0 || !DummysFreshSideSuit(v, d) ||
-        Top(v.Pd, d, 1) < kKing || Top(v.Pd, d, 4) < kEight || L(d, 1) < kKing || LHeld(d) < 3 || Played(d, 1) != 0 ||
-        FindSuitToCash(v.Tr) != d || !FindSideSingleton() || OtherSingletonSuit(false) == 0 || LHeld(v.Tr) == 0)
+        Top(v.Pd, d, 1) < kKing || Top(v.Pd, d, 4) < kEight || OwnTop(d, 1) < kKing || OwnHeld(d) < 3 || Played(d, 1) != 0 ||
+        FindSuitToCash(v.Tr) != d || !FindSideSingleton() || OtherSingletonSuit(false) == 0 || OwnHeld(v.Tr) == 0)
         return false;
     return TopOfChosen(v.Tr, Done);
 }
@@ -254,7 +251,7 @@ bool DummyLongOppositePartnersTwoSuiter(const TChainBValues& v, i32 except, i32&
     const i32 d = DummyShape.LongSuit;
     return Level() == '6' && !v.IsDecl && SideTrumpLen == 10 && Top(v.Pd, v.Tr, 4) == kJack &&
            !OppsDefeatWith(1, false) && SideTrumpHonourCount() >= 4 && ShortWeakSuit == 0 &&
-           DummysFreshSideSuit(v, d) && Held(v.Pd, d) == 0 && LHeld(d) >= 5 && L(d, 1) != kAce && Played(d, 1) == 0 &&
+           DummysFreshSideSuit(v, d) && Held(v.Pd, d) == 0 && OwnHeld(d) >= 5 && OwnTop(d, 1) != kAce && Played(d, 1) == 0 &&
            FindSuitToCash(except) == 0 && FindSideSingleton() && OtherSingletonSuit(false) == 0 &&
            PartnerTrumpsAndOneSuit(c);
 }
@@ -263,9 +260,9 @@ bool TrickTwoTopOfTheSuitLedLast(const TChainBValues& v, bool& Done)
 {
     i32 c = 0;
     // The leader must still hold the suit led last to lead its top card.
-    if (Done || v.NPlayed != 1 || !DummyLongOppositePartnersTwoSuiter(v, LastLed(), c) || LHeld(LastLed()) == 0)
+    if (Done || v.NPlayed != 1 || !DummyLongOppositePartnersTwoSuiter(v, LastLeadSuit(), c) || OwnHeld(LastLeadSuit()) == 0)
         return false;
-    ChosenSuit = LastLed();
+    ChosenSuit = LastLeadSuit();
     ChooseTopCd(Done);
     return true;
 }
@@ -274,7 +271,7 @@ bool TrickThreeLowToPartnersAceInItsSideSuit(const TChainBValues& v, bool& Done)
 {
     i32 c = 0;
     if (Done || v.NPlayed != 2 || !DummyLongOppositePartnersTwoSuiter(v, 0, c) || Top(v.Pd, c, 1) != kAce ||
-        LHeld(c) != 1 || !LeadLow(c, Done))
+        OwnHeld(c) != 1 || !LeadLow(c, Done))
         return false;
     RecordPlan(c);
     SetLeadPlan(v.Pd, c, true);
@@ -283,11 +280,11 @@ bool TrickThreeLowToPartnersAceInItsSideSuit(const TChainBValues& v, bool& Done)
 
 bool TrickThreeLowInPartnersVoidContinuingThePlan(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
+    const i32 s = LastLeadSuit();
     i32 c = 0;
     if (Done || v.NPlayed != 2 || Level() != '6' || v.IsDecl || SideTrumpLen < 11 || Held(v.Pd, v.Tr) < 8 ||
         OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5 || !IsSuit(s) || s != DummyShape.LongSuit ||
-        s == v.Tr || Held(v.Pd, s) != 0 || LHeld(s) < 4 || L(s, 1) == kAce || Played(s, 5) != 0 ||
+        s == v.Tr || Held(v.Pd, s) != 0 || OwnHeld(s) < 4 || OwnTop(s, 1) == kAce || Played(s, 5) != 0 ||
         !FindSideSingleton() || OtherSingletonSuit(false) != 0 || !PartnerTrumpsAndOneSuit(c) ||
         c != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat || !FindSideSuitPartnerVoid() || !ChooseLowestCd())
         return false;
@@ -297,12 +294,12 @@ bool TrickThreeLowInPartnersVoidContinuingThePlan(const TChainBValues& v, bool& 
 
 bool TrickTwoSingletonUnderPartnersAcePlanningDummysSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), w = ShortWeakSuit;
-    if (Done || v.NPlayed != 1 || Level() != '6' || v.IsDecl || SideTrumpLen < 11 || LHeld(v.Tr) > 4 ||
-        L(v.Tr, 2) >= kTen || OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5 || !IsSuit(s) ||
-        s != DummyShape.LongSuit || s == v.Tr || Held(v.Pd, s) != 0 || L(s, 1) < kJack || LHeld(s) < 4 ||
+    const i32 s = LastLeadSuit(), w = ShortWeakSuit;
+    if (Done || v.NPlayed != 1 || Level() != '6' || v.IsDecl || SideTrumpLen < 11 || OwnHeld(v.Tr) > 4 ||
+        OwnTop(v.Tr, 2) >= kTen || OppsDefeatWith(1, false) || SideTrumpHonourCount() != 5 || !IsSuit(s) ||
+        s != DummyShape.LongSuit || s == v.Tr || Held(v.Pd, s) != 0 || OwnTop(s, 1) < kJack || OwnHeld(s) < 4 ||
         Played(s, 4) == 0 || Played(s, 2) < kJack || !FindSideSingleton() || ChosenSuit != w || !IsSuit(w) ||
-        Top(v.Pd, w, 1) != kAce || L(w, 1) >= kQueen || PartnerHasTwoTopWinnersInChosenSuit() ||
+        Top(v.Pd, w, 1) != kAce || OwnTop(w, 1) >= kQueen || PartnerHasTwoTopWinnersInChosenSuit() ||
         OtherSingletonSuit(false) != 0 || !ChooseLowestCd())
         return false;
     Done = true;
@@ -332,7 +329,7 @@ void ChainBDummysLongSuitInSlams(const TChainBValues& v, bool& Done)
         TrickThreeLowToPartnersAceInItsSideSuit(v, Done) || TrickThreeLowInPartnersVoidContinuingThePlan(v, Done) ||
         TrickTwoSingletonUnderPartnersAcePlanningDummysSuit(v, Done) || CloseWithTheTrumpLeadRules(Done))
         return;
-    CurSuit = LastLed();
+    CurSuit = LastLeadSuit();
 }
 
 } // namespace kestrix

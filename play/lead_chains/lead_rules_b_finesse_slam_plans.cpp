@@ -31,6 +31,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -38,11 +40,7 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 LLowest(i32 s) { return L(s, LHeld(s)); }
-i32 PLowest(const TChainBValues& v, i32 s) { return Top(v.Pd, s, Held(v.Pd, s)); }
-i32 LastLed() { return LeadCard.Suit; }
+i32 LLowest(i32 s) { return OwnTop(s, OwnHeld(s)); }
 
 bool TrumpCardChosen(const TChainBValues& v, bool& Done)
 {
@@ -52,11 +50,6 @@ bool TrumpCardChosen(const TChainBValues& v, bool& Done)
 }
 
 bool NoMasterAnywhere() { return !HasMasterInAnySuit(false) && !FindMasterCardSuit(); }
-
-bool WinnerMemoShowsTheLeaderIn(i32 s)
-{
-    return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == s && !WinnerMemo.Flag;
-}
 
 // The king, queen and jack of the suit are all with the opponents.
 bool KingQueenJackOut(i32 s)
@@ -70,34 +63,34 @@ bool KingQueenJackOut(i32 s)
 void TrumpToReachAFinesse(const TChainBValues& v, bool& Done)
 {
     if (!Done && NoMasterAnywhere() && FindFinesseTowardPartner(true) && CurSuit != v.Tr && OppsHoldTrumpCount(1) &&
-        OppsHoldTopTrump() && L(v.Tr, 1) >= kQueen && LHeld(v.Tr) >= 2 && !WinnerMemoShowsTheLeaderIn(CurSuit) &&
+        OppsHoldTopTrump() && OwnTop(v.Tr, 1) >= kQueen && OwnHeld(v.Tr) >= 2 && !WinnerMemoNamesLeaderIn(CurSuit) &&
         FindLongAKSuitPartnerShorter()) {
         RecordPlan(ChosenSuit);
         TrumpCardChosen(v, Done);
         return;
     }
-    CurSuit = LastLed();
+    CurSuit = LastLeadSuit();
 }
 
 void SlamFinesseWithPartnersSingletonAce(const TChainBValues& v, bool& Done)
 {
     if (!Done && Slam() && NoMasterAnywhere() && FindFinesseTowardPartner(false) &&
-        !WinnerMemoShowsTheLeaderIn(CurSuit) && FindSideSuitPartnerVoid() && LastPartnerSideSingleton(CurSeat) &&
-        Top(v.Pd, ChosenSuit, 1) == kAce && LHeld(ChosenSuit) >= 2 && L(ChosenSuit, 1) < kJack &&
+        !WinnerMemoNamesLeaderIn(CurSuit) && FindSideSuitPartnerVoid() && LastPartnerSideSingleton(CurSeat) &&
+        Top(v.Pd, ChosenSuit, 1) == kAce && OwnHeld(ChosenSuit) >= 2 && OwnTop(ChosenSuit, 1) < kJack &&
         ChooseLowOrTopCd() != 0) {
         Done = true;
         return;
     }
-    CurSuit = LastLed();
+    CurSuit = LastLeadSuit();
 }
 
 // True when it decided: the rules after it are passed over.
 bool SlamLowInTheSuitLedLastWithATrumpEntry(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), t = v.Tr;
-    if (Done || !IsSuit(s) || HasMasterIn(s) || PartnerHoldsMasterIn(s) || LHeld(s) == 0 || Held(v.Pd, s) == 0 ||
-        Played(t, 1) != 0 || Level() != '6' || SideTrumpHonourCount() != 5 || LHeld(t) < 2 ||
-        Top(v.Pd, t, 3) <= L(t, LHeld(t) - 1) || !FindSingletonPartnerAJLong())
+    const i32 s = LastLeadSuit(), t = v.Tr;
+    if (Done || !IsSuit(s) || HasMasterIn(s) || PartnerHoldsMasterIn(s) || OwnHeld(s) == 0 || Held(v.Pd, s) == 0 ||
+        Played(t, 1) != 0 || Level() != '6' || SideTrumpHonourCount() != 5 || OwnHeld(t) < 2 ||
+        Top(v.Pd, t, 3) <= OwnTop(t, OwnHeld(t) - 1) || !FindSingletonPartnerAJLong())
         return false;
     const i32 x = ChosenSuit;
     if (!ChooseLowestCd()) return false;
@@ -112,10 +105,10 @@ bool SlamLowInTheSuitLedLastWithATrumpEntry(const TChainBValues& v, bool& Done)
 
 bool TrickTwoTrumpAfterTheSingletonAce(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), t = v.Tr;
+    const i32 s = LastLeadSuit(), t = v.Tr;
     if (Level() >= '6' || s == t || !IsSuit(s) || v.NPlayed != 1 || Played(t, 1) != 0 || Done || !SolidTrumps ||
-        L(t, 1) < kQueen || L(t, 2) >= kJack || Top(v.Pd, t, 3) >= kJack || LHeld(t) > 3 || !HoldsExactly(CurSeat, s, 1) ||
-        L(s, 1) != kAce || Held(v.Pd, s) < 2 || SideTrumpLen != 10)
+        OwnTop(t, 1) < kQueen || OwnTop(t, 2) >= kJack || Top(v.Pd, t, 3) >= kJack || OwnHeld(t) > 3 || !HoldsExactly(CurSeat, s, 1) ||
+        OwnTop(s, 1) != kAce || Held(v.Pd, s) < 2 || SideTrumpLen != 10)
         return false;
     CurSuit = s;
     if (PartnerTopIsWinner(false) || CombinedSuitLenOf(s) >= 6) return false;
@@ -127,8 +120,8 @@ bool TrickTwoTrumpAfterTheSingletonAce(const TChainBValues& v, bool& Done)
 
 bool CashTheSuitLedLastPlanTheOpeningLeadSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed(), o = OpeningLd.Suit;
-    if (Done || LHeld(v.Tr) == 0 || s == v.Tr || !IsSuit(s) || !IsSuit(o) || !LastVoidPartnerSingleton() ||
+    const i32 s = LastLeadSuit(), o = OpeningLd.Suit;
+    if (Done || OwnHeld(v.Tr) == 0 || s == v.Tr || !IsSuit(s) || !IsSuit(o) || !LastVoidPartnerSingleton() ||
         ChosenSuit != o || Held(v.Pd, s) > 1 || FindPartnerEntry(true) || !OppFirstBidByLHO() ||
         OppOvercaller() != ' ' || !OppsHoldTrumpCount(1) || !OppsHoldTopTrump() || !HasMasterIn(s) ||
         CombinedSuitLenOf(s) >= 6)
@@ -151,7 +144,7 @@ bool SlamLowFromQueenJackTenToPartnersSingletonAce(const TChainBValues& v, bool&
         Held(v.Pd, ChosenSuit) > 1 || !PartnerSingletonAceSuit(true))
         return false;
     const i32 x = ChosenSuit;
-    if (L(x, 1) != kQueen || L(x, 3) != kTen || Played(x, 1) != 0 || !ChooseLowestCd()) return false;
+    if (OwnTop(x, 1) != kQueen || OwnTop(x, 3) != kTen || Played(x, 1) != 0 || !ChooseLowestCd()) return false;
     Done = true;
     RecordPlan(x);
     SetLeadPlan(CurSeat, x, true);
@@ -163,7 +156,7 @@ bool SlamQueenOfThePlannedSuitAfterAHighTrump(const TChainBValues& v, bool& Done
     const i32 p = PlanSuits[0];
     if (Level() != '6' || Done || p == 0 || !PlanActiveF || p != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat ||
         PlanHoldF || SideTrumpLen < 10 || SideTrumpHonourCount() != 4 || LeadCard.Suit != v.Tr ||
-        LeadCard.Rank < kTen || Held(v.Pd, p) != 0 || L(p, 1) != kQueen)
+        LeadCard.Rank < kTen || Held(v.Pd, p) != 0 || OwnTop(p, 1) != kQueen)
         return false;
     ChosenSuit = p;
     ChooseTopCd(Done);
@@ -174,7 +167,7 @@ bool SlamOpeningLeadSuitThenPartnersLongFit(const TChainBValues& v, bool& Done)
 {
     const i32 o = OpeningLd.Suit;
     if (Done || !SolidTrumps || Held(v.Pd, v.Tr) < 7 || Level() != '6' || v.NPlayed != 1 ||
-        DefeatThreatWithTopTrump() || !IsSuit(o) || L(o, 1) < kTen || Held(v.Pd, LastLed()) != 0 ||
+        DefeatThreatWithTopTrump() || !IsSuit(o) || OwnTop(o, 1) < kTen || Held(v.Pd, LastLeadSuit()) != 0 ||
         !LongFitPartnerOneWinner())
         return false;
     const i32 f = ChosenSuit;
@@ -194,7 +187,7 @@ bool FiveLevelLowToPartnersLongAceSuit(const TChainBValues& v, bool& Done)
     if (Done || Level() != '5' || SideTrumpHonourCount() != 5 || Played(t, 2) != 0 || !HasTrumpsAndOneSideSuit(true))
         return false;
     const i32 c = ChosenSuit;
-    if (PLowest(v, t) >= L(t, 1) || DealtCountOf(c) < 3 || Dealt(c, 1) != kAce || Held(v.Pd, c) < 6 ||
+    if (PartnerLowestIn(v, t) >= OwnTop(t, 1) || DealtCountOf(c) < 3 || Dealt(c, 1) != kAce || Held(v.Pd, c) < 6 ||
         Played(c, 1) != 0 || !KingQueenJackOut(c) || !MasterSuitPartnerVoidWithLowSuit())
         return false;
     const i32 m = ChosenSuit;
@@ -212,7 +205,7 @@ bool FiveLevelTrumpTowardPartnersLongAceSuit(const TChainBValues& v, bool& Done)
         !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 c = ChosenSuit;
-    if (LHeld(t) == 0 || LLowest(t) >= Top(v.Pd, t, 1) || DealtCountOf(c) < 6 || Dealt(c, 1) >= kJack ||
+    if (OwnHeld(t) == 0 || LLowest(t) >= Top(v.Pd, t, 1) || DealtCountOf(c) < 6 || Dealt(c, 1) >= kJack ||
         Held(v.Pd, c) < 3 || Top(v.Pd, c, 1) != kAce || Played(c, 1) != 0 || !KingQueenJackOut(c) ||
         LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != t || !LeadPlan.DeclMark || PlanSuits[0] == 0 ||
         PlanSuits[0] == t || !PlanActiveF)
@@ -224,7 +217,7 @@ bool SlamLowInASingletonPartnerRuffsOver(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
     if (Done || v.NPlayed >= 3 || PlanHoldF || !Slam() || !SideDealtTopHonours(t, true) || Played(t, 2) != 0 ||
-        Held(v.Pd, t) == 0 || L(t, 1) >= PLowest(v, t) || PlanSuits[0] != 0 || !FindSideSingleton())
+        Held(v.Pd, t) == 0 || OwnTop(t, 1) >= PartnerLowestIn(v, t) || PlanSuits[0] != 0 || !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
     if (Held(v.Pd, s) != 0 || HasMasterIn(s) || !ChooseLowestCd()) return false;
@@ -280,7 +273,7 @@ bool TrumpWithDummysLongSuitStillEven(const TChainBValues& v, bool& Done)
 // The leader's singleton queen under partner's ace with the nine third.
 bool QueenSingletonUnderPartnersAce(const TChainBValues& v, i32 x)
 {
-    return IsSuit(x) && HoldsExactly(CurSeat, x, 1) && L(x, 1) == kQueen && Top(v.Pd, x, 1) == kAce &&
+    return IsSuit(x) && HoldsExactly(CurSeat, x, 1) && OwnTop(x, 1) == kQueen && Top(v.Pd, x, 1) == kAce &&
            Top(v.Pd, x, 3) == kNine && Played(x, 1) == 0 && !RankAccountedForInSuit(x, kJack);
 }
 
@@ -317,7 +310,7 @@ bool LowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 
 bool TrumpToPartnersMasterBeforeARuff(const TChainBValues& v, bool& Done)
 {
-    if (Done || DefeatThreatWithTopTrump() || LHeld(v.Tr) == 0 || !OppsHoldTrumpCount(1) || !HoldsTopTrump(true) ||
+    if (Done || DefeatThreatWithTopTrump() || OwnHeld(v.Tr) == 0 || !OppsHoldTrumpCount(1) || !HoldsTopTrump(true) ||
         !FindVoidSideSuit())
         return false;
     const i32 vs = ChosenSuit;
@@ -331,13 +324,13 @@ bool TrumpToPartnersMasterBeforeARuff(const TChainBValues& v, bool& Done)
 // opposite the leader's singleton below the queen.
 bool PartnersLongAceOverTheSingleton(const TChainBValues& v, i32 x)
 {
-    return x != 0 && Held(v.Pd, x) >= 4 && Top(v.Pd, x, 1) == kAce && Top(v.Pd, x, 2) < kQueen && L(x, 1) < kQueen &&
-           LHeld(x) == 1 && Played(x, 1) == 0;
+    return x != 0 && Held(v.Pd, x) >= 4 && Top(v.Pd, x, 1) == kAce && Top(v.Pd, x, 2) < kQueen && OwnTop(x, 1) < kQueen &&
+           OwnHeld(x) == 1 && Played(x, 1) == 0;
 }
 
 bool NeitherHandHoldsTheAce(const TChainBValues& v, i32 x)
 {
-    return x != 0 && L(x, 1) != kAce && Top(v.Pd, x, 1) != kAce;
+    return x != 0 && OwnTop(x, 1) != kAce && Top(v.Pd, x, 1) != kAce;
 }
 
 bool SlamSingletonUnderPartnersLongAceSuit(const TChainBValues& v, bool& Done)
@@ -362,7 +355,7 @@ bool EarlyHonourSingletonWithTheHigherHonoursGone(const TChainBValues& v, bool& 
 {
     if (Done || v.NPlayed >= 3 || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    if (Played(s, 1) != 0 || L(s, 1) < kQueen || RankAccountedForInSuit(s, kAce) ||
+    if (Played(s, 1) != 0 || OwnTop(s, 1) < kQueen || RankAccountedForInSuit(s, kAce) ||
         !RankAccountedForInSuit(s, kKing) || !RankAccountedForInSuit(s, kQueen))
         return false;
     ChooseTopCd(Done);
@@ -381,8 +374,8 @@ bool BackToPartnersBareAceSuit(const TChainBValues& v, bool& Done)
 {
     const i32 w = WinnerMemo.Suit;
     if (Done || Level() >= '6' || v.NPlayed >= 5 || ShortWeakSuit == 0 || !IsSuit(w) || w == ShortWeakSuit ||
-        w == LastLed() || WinnerMemo.Seat != v.Pd || WinnerMemo.Flag || !HoldsExactly(v.Pd, w, 1) ||
-        Top(v.Pd, w, 1) != kAce || LHeld(w) == 0 || Played(w, 1) < kJack || Played(w, 2) >= kJack ||
+        w == LastLeadSuit() || WinnerMemo.Seat != v.Pd || WinnerMemo.Flag || !HoldsExactly(v.Pd, w, 1) ||
+        Top(v.Pd, w, 1) != kAce || OwnHeld(w) == 0 || Played(w, 1) < kJack || Played(w, 2) >= kJack ||
         CombinedSuitLenOf(w) >= 6)
         return false;
     return LeadLow(w, Done);
@@ -391,10 +384,10 @@ bool BackToPartnersBareAceSuit(const TChainBValues& v, bool& Done)
 bool GrandSlamAfterAFiveLevelFirstBid(const TChainBValues& v, bool& Done)
 {
     if (v.NPlayed >= 3 || Done || Level() != '7' || v.SideFirst.Level != '5' || v.SideFirst.Strain <= 'g' ||
-        L(v.Tr, 1) < kJack || !HasTrumpsAndOneSideSuit(true))
+        OwnTop(v.Tr, 1) < kJack || !HasTrumpsAndOneSideSuit(true))
         return false;
     const i32 c = ChosenSuit;
-    if (Held(v.Pd, c) < 5 || LHeld(c) == 0 || !SideDealtTopHonours(c, false) || RankAccountedForInSuit(c, kJack))
+    if (Held(v.Pd, c) < 5 || OwnHeld(c) == 0 || !SideDealtTopHonours(c, false) || RankAccountedForInSuit(c, kJack))
         return false;
     ChooseTopCd(Done);
     RecordPlan(c);
@@ -407,9 +400,9 @@ bool SlamFinesseFromASingleton(const TChainBValues& v, bool& Done)
 {
     const i32 p = PlanSuits[0];
     if (v.NPlayed >= 3 || Done || Level() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
-        LeadPlan.DeclSuit != p || LastLed() == v.Tr || LastLed() == p || LeadPlan.DeclSeat != CurSeat ||
+        LeadPlan.DeclSuit != p || LastLeadSuit() == v.Tr || LastLeadSuit() == p || LeadPlan.DeclSeat != CurSeat ||
         !LeadPlan.DeclMark || SideTrumpHonourCount() != 5 || !FindWeakSideSuit() || OppsDefeatWith(1, false) ||
-        !FindFinesseTowardPartner(false) || LHeld(CurSuit) > 1 || ChooseLowOrTopCd() == 0)
+        !FindFinesseTowardPartner(false) || OwnHeld(CurSuit) > 1 || ChooseLowOrTopCd() == 0)
         return false;
     Done = true;
     FinesseSuit = CurSuit;
@@ -423,7 +416,7 @@ void LastChoice(const TChainBValues& v, bool& Done)
         LowInTheShortWeakSuit(v, Done) || BackToPartnersBareAceSuit(v, Done) ||
         GrandSlamAfterAFiveLevelFirstBid(v, Done) || SlamFinesseFromASingleton(v, Done))
         return;
-    CurSuit = LastLed();
+    CurSuit = LastLeadSuit();
 }
 
 } // namespace

@@ -25,16 +25,14 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 PLowest(const TChainBValues& v, i32 s) { return Top(v.Pd, s, Held(v.Pd, s)); }
 
 // The leader's top card of the suit when it is the master, else its lowest.
 void MasterOrLow(i32 s, bool& Done)
@@ -52,7 +50,7 @@ void MasterOrLow(i32 s, bool& Done)
 bool SlamAceOfTrumps(const TChainBValues& v, i32 l, bool& Done)
 {
     if (v.TrumpsDrawn || !Slam() || !SideDealtTopHonours(l, false) || SideDealtTopHonours(v.Tr, false) ||
-        L(v.Tr, 1) != kAce || Top(v.Pd, v.Tr, 1) != kKing || Top(v.Pd, v.Tr, 2) != kJack)
+        OwnTop(v.Tr, 1) != kAce || Top(v.Pd, v.Tr, 1) != kKing || Top(v.Pd, v.Tr, 2) != kJack)
         return false;
     ChosenSuit = v.Tr;
     ChooseTopCd(Done);
@@ -73,10 +71,10 @@ bool DummysLongSuitAtTrickTwoOfASmallSlam(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
     if (!v.IsDecl || v.TrumpsDrawn || Level() != '6' || v.NPlayed != 1 || !IsSuit(d) || d == v.Tr ||
-        Top(v.Pd, d, 1) != kKing || Top(v.Pd, d, 3) != kTen || LHeld(d) != 1 || L(d, 1) == kAce ||
-        SideTrumpHonourCount() != 5 || LHeld(v.Tr) < 8)
+        Top(v.Pd, d, 1) != kKing || Top(v.Pd, d, 3) != kTen || OwnHeld(d) != 1 || OwnTop(d, 1) == kAce ||
+        SideTrumpHonourCount() != 5 || OwnHeld(v.Tr) < 8)
         return false;
-    if (LastPartnerSideSingleton(CurSeat) && LHeld(ChosenSuit) != 0 && !HasMasterIn(ChosenSuit)) {
+    if (LastPartnerSideSingleton(CurSeat) && OwnHeld(ChosenSuit) != 0 && !HasMasterIn(ChosenSuit)) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = v.Pd;
     }
@@ -100,10 +98,10 @@ bool TrickThreeTrumpForPartnersAceKingDoubleton(const TChainBValues& v, bool& Do
 {
     const i32 s = ChosenSuit;
     if (v.NPlayed != 2 || Level() != '6' || SideTrumpLen < 10 || !HoldsExactly(v.Pd, s, 2) ||
-        Top(v.Pd, s, 2) != kKing || SideTrumpHonourCount() != 4 || L(v.Tr, 1) < kTen || Played(v.Tr, 4) == 0 ||
+        Top(v.Pd, s, 2) != kKing || SideTrumpHonourCount() != 4 || OwnTop(v.Tr, 1) < kTen || Played(v.Tr, 4) == 0 ||
         Played(v.Tr, 1) < kTen)
         return false;
-    if (PLowest(v, v.Tr) >= L(v.Tr, 1) || !HasKQFiveCardSuitAceOut(true) || DealtCountOf(ChosenSuit) < 3)
+    if (PartnerLowestIn(v, v.Tr) >= OwnTop(v.Tr, 1) || !HasKQFiveCardSuitAceOut(true) || DealtCountOf(ChosenSuit) < 3)
         return false;
     SetLeadPlan(CurSeat, ChosenSuit, true);
     ChosenSuit = v.Tr;
@@ -119,7 +117,7 @@ bool PlanActiveInAnotherSuit(const TChainBValues& v)
            Top(v.Pd, v.Tr, 1) != 0;
 }
 
-bool LongWithTheFifthANine(i32 s) { return LHeld(s) >= 6 && L(s, 5) >= kNine; }
+bool LongWithTheFifthANine(i32 s) { return OwnHeld(s) >= 6 && OwnTop(s, 5) >= kNine; }
 
 bool LongSuitOppositePartnersSingleton(const TChainBValues& v, bool& Done)
 {
@@ -130,12 +128,12 @@ bool LongSuitOppositePartnersSingleton(const TChainBValues& v, bool& Done)
     i32 o = 0;
     if (!viaS) {
         o = OtherSingletonSuit(true);
-        viaO = o != 0 && Played(o, 1) == 0 && o != v.Tr && LHeld(o) >= 5 && L(o, 4) >= kNine && FindSuitToCash(o) != 0;
+        viaO = o != 0 && Played(o, 1) == 0 && o != v.Tr && OwnHeld(o) >= 5 && OwnTop(o, 4) >= kNine && FindSuitToCash(o) != 0;
     }
     if (!viaS && !viaO) return false;
     const i32 x = s != 0 && Held(v.Pd, s) == 1 && s != v.Tr && LongWithTheFifthANine(s) ? s : o;
     ChosenSuit = x;
-    if (L(x, 1) > Top(v.Pd, x, 1))
+    if (OwnTop(x, 1) > Top(v.Pd, x, 1))
         ChooseTopCd(Done);
     else if (ChooseLowestCd())
         Done = true;
@@ -147,9 +145,9 @@ bool SlamAceOfATouchingSuit(const TChainBValues& v, bool& Done)
 {
     if (Level() != '6' || SideTrumpHonourCount() != 5 || Held(v.Pd, v.Tr) < 5 || Top(v.Pd, v.Tr, 2) < kJack) return false;
     const i32 l = LongestSideLongSuit(true);
-    if (l == 0 || L(l, 4) < kTen || l == ChosenSuit || !FindTouchingTopsSuit()) return false;
+    if (l == 0 || OwnTop(l, 4) < kTen || l == ChosenSuit || !FindTouchingTopsSuit()) return false;
     const i32 s = CurSuit;
-    if (L(s, 1) != kAce || Held(v.Pd, s) > 2 || DealtCountOf(s) > 3 || ChooseTopCard(true) == 0) return false;
+    if (OwnTop(s, 1) != kAce || Held(v.Pd, s) > 2 || DealtCountOf(s) > 3 || ChooseTopCard(true) == 0) return false;
     Done = true;
     return true;
 }
@@ -167,7 +165,7 @@ bool OppsSecondBidAtTheThreeLevel()
 bool RuffingSuitOppositeTheVoid(i32& w)
 {
     const i32 v = CurSuit;
-    if (LHeld(v) != 0 || Held(PartnerOf(CurSeat), v) == 0 || PartnerTopIsWinner(false)) return false;
+    if (OwnHeld(v) != 0 || Held(PartnerOf(CurSeat), v) == 0 || PartnerTopIsWinner(false)) return false;
     if (!FindVoidSideSuit() || Held(PartnerOf(CurSeat), ChosenSuit) == 0) return false;
     if (!FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit)) return false;
     w = ChosenSuit;
@@ -178,7 +176,7 @@ bool LowForPartnersRuff(const TChainBValues& v, i32 w, bool& Done)
 {
     SetLeadPlan(v.Pd, CurSuit, true);
     ChosenSuit = w;
-    ChosenCardIdx = LHeld(w);
+    ChosenCardIdx = OwnHeld(w);
     Done = true;
     return true;
 }
@@ -202,11 +200,11 @@ bool LowForTheRuffAlreadyPlanned(const TChainBValues& v, bool& Done)
     return LowForPartnersRuff(v, w, Done);
 }
 
-bool BothTopTrumpsHigh(const TChainBValues& v) { return L(v.Tr, 1) >= kKing && Top(v.Pd, v.Tr, 1) >= kKing; }
+bool BothTopTrumpsHigh(const TChainBValues& v) { return OwnTop(v.Tr, 1) >= kKing && Top(v.Pd, v.Tr, 1) >= kKing; }
 
 bool TopTrumpWithoutSolidTrumps(const TChainBValues& v, bool& Done)
 {
-    if (SolidTrumps || !BothTopTrumpsHigh(v) || LHeld(v.Tr) < 2 || SideTrumpLen >= 12 || ChooseTopCard(true) == 0)
+    if (SolidTrumps || !BothTopTrumpsHigh(v) || OwnHeld(v.Tr) < 2 || SideTrumpLen >= 12 || ChooseTopCard(true) == 0)
         return false;
     Done = true;
     return true;
@@ -225,7 +223,7 @@ bool TopTrumpBeforeAKingSecondSuit(const TChainBValues& v, bool& Done)
 bool AceOfTrumpsWithAllFourAces(const TChainBValues& v, bool& Done)
 {
     if (v.NPlayed != 1 || !SolidTrumps || !Prefs.Advanced || Level() != '6' || Top(v.Pd, v.Tr, 1) < kJack ||
-        L(v.Tr, 3) < kJack || CountAces() != 4 || !PartnerLacksMasterOutside(v.Tr, false) || !FindLoneMasterSuit() ||
+        OwnTop(v.Tr, 3) < kJack || CountAces() != 4 || !PartnerLacksMasterOutside(v.Tr, false) || !FindLoneMasterSuit() ||
         CountKings() != 1 || !OnlyTrumpsMarkedLong() || !FindAceDoubletonPartnerQT())
         return false;
     ChosenSuit = v.Tr;
@@ -235,7 +233,7 @@ bool AceOfTrumpsWithAllFourAces(const TChainBValues& v, bool& Done)
 
 bool NotedCardIsTheLeadersTrumpAt(i32 slot, i32 suit)
 {
-    return NotedCd.Seat == CurSeat && NotedCd.Suit == suit && slot >= 1 && NotedCd.Rank == L(suit, slot);
+    return NotedCd.Seat == CurSeat && NotedCd.Suit == suit && slot >= 1 && NotedCd.Rank == OwnTop(suit, slot);
 }
 
 // True when it ran: the block then ends without a decision.
@@ -243,7 +241,7 @@ bool NotedTrumpLeavesTheChoiceOpen(const TChainBValues& v)
 {
     if (v.NPlayed >= 5 || !SolidTrumps || !Prefs.Advanced || Level() >= '6' || !BothTopTrumpsHigh(v) ||
         DealtCountOf(v.Tr) < 7 || !PartnerLacksMasterOutside(v.Tr, false) || LastTrick[1].Suit == v.Tr ||
-        LeadCard.Suit != v.Tr || !NotedCardIsTheLeadersTrumpAt(LHeld(v.Tr), v.Tr) || !FindLoneMasterSuit() ||
+        LeadCard.Suit != v.Tr || !NotedCardIsTheLeadersTrumpAt(OwnHeld(v.Tr), v.Tr) || !FindLoneMasterSuit() ||
         CountKings() != 1)
         return false;
     const i32 c = FindSuitToCash(v.Tr);
@@ -255,8 +253,8 @@ void TrumpCardOrSecondLowest(const TChainBValues& v, bool& Done)
     if (ChooseLowOrTopCd() == 0) return;
     Done = true;
     if (NotedCardIsTheLeadersTrumpAt(CurCardIdx, CurSuit) && FindSuitToCash(CurSuit) == 0 &&
-        PartnerLacksMasterOutside(CurSuit, false) && LHeld(v.Tr) >= 2)
-        ChosenCardIdx = LHeld(v.Tr) - 1;
+        PartnerLacksMasterOutside(CurSuit, false) && OwnHeld(v.Tr) >= 2)
+        ChosenCardIdx = OwnHeld(v.Tr) - 1;
 }
 
 // True when the block ends.
@@ -283,7 +281,7 @@ bool PartnersTopIsNoSureWinner(const TChainBValues& v, bool& Done)
     const i32 s = ChosenSuit;
     CurSuit = s;
     MasterOrLow(s, Done);
-    if (LHeld(s) >= 2) SetLeadPlan(CurSeat, s);
+    if (OwnHeld(s) >= 2) SetLeadPlan(CurSeat, s);
     return false;
 }
 
@@ -313,7 +311,7 @@ void PartnersTopIsASureWinner(const TChainBValues& v, bool& Done)
         return;
     }
     MasterOrLow(w, Done);
-    if (LHeld(w) >= 2) SetLeadPlan(CurSeat, w);
+    if (OwnHeld(w) >= 2) SetLeadPlan(CurSeat, w);
 }
 
 } // namespace
@@ -323,7 +321,7 @@ bool ChainBLeaderVoidLeads(const TChainBValues& v, bool& Done)
     if (Done || !FindVoidSideSuit()) return false;
     const i32 vs = ChosenSuit;
     if (Held(v.Pd, vs) == 0 || !(v.TrumpsDrawn || Played(vs, 8) == 0) || !PartnerTopTrumpIsWinner() ||
-        LHeld(v.Tr) < 2)
+        OwnHeld(v.Tr) < 2)
         return false;
     LeadsInTheSidesLongSuit(v, Done);
     if (!Done && FindVoidSideSuit()) CurSuit = ChosenSuit;

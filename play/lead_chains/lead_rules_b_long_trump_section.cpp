@@ -31,30 +31,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-
-bool TopOf(i32 s, bool& Done)
-{
-    ChosenSuit = s;
-    ChooseTopCd(Done);
-    return true;
-}
-
-bool Lowest(bool& Done)
-{
-    if (!ChooseLowestCd()) return false;
-    Done = true;
-    return true;
-}
 
 bool OppsMadeNoSecondBid()
 {
@@ -102,7 +85,7 @@ bool SingletonQueenOppositePartnersAce(const TChainBValues& v, i32& s)
         !FindSideSingleton() || ChosenSuit == t)
         return false;
     s = ChosenSuit;
-    return PlayedIn(s) == 0 && L(s, 1) == kQueen && Top(v.Pd, s, 1) == kAce && Top(v.Pd, s, 2) >= kTen &&
+    return PlayedCountChecked(s) == 0 && OwnTop(s, 1) == kQueen && Top(v.Pd, s, 1) == kAce && Top(v.Pd, s, 2) >= kTen &&
            Top(v.Pd, s, 2) <= kQueen && Held(v.Pd, s) >= 4 && RhoOutOfTrumps() && !FindSuitPartnerTopWins(s);
 }
 
@@ -111,10 +94,10 @@ bool ContinueTheTrumpPlan(const TChainBValues& v, bool& Done)
     if (!OwnTrumpPlanLedLast(v)) return false;
     i32 s = 0;
     ChosenSuit = SingletonQueenOppositePartnersAce(v, s) ? s : v.Tr;
-    const i32 n = LHeld(v.Tr);
+    const i32 n = OwnHeld(v.Tr);
     if (!v.TrumpsDrawn && RhoOutOfTrumps() && HoldsTopTrump(true) && HoldsTopTrump(false) && n >= 2 &&
-        AreRanksEquivalent(Top(v.Pd, v.Tr, 2), L(v.Tr, n)) && AreRanksEquivalent(L(v.Tr, 1), L(v.Tr, n - 1)) &&
-        Lowest(Done))
+        AreRanksEquivalent(Top(v.Pd, v.Tr, 2), OwnTop(v.Tr, n)) && AreRanksEquivalent(OwnTop(v.Tr, 1), OwnTop(v.Tr, n - 1)) &&
+        DecideLowestCard(Done))
         return true;
     ChooseTopCd(Done);
     return true;
@@ -141,29 +124,29 @@ void TrumpPlanContinuation(const TChainBValues& v, bool& Done)
 
 void LowToPartnersLongKingQueenSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 n = LHeld(v.Tr);
+    const i32 n = OwnHeld(v.Tr);
     if (Done || Level() >= '6' || n == 0 || Top(v.Pd, v.Tr, n) != 0 || !PartnerLongKQSuit()) return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 void LowInALongSideSuitAfterATrumpLead(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
     if (Done || LeadCard.Suit != t || Held(v.Pd, t) == 0 || Level() >= '6' || v.TrumpsDrawn || !LhoOutOfTrumps() ||
-        Top(v.Pd, t, 1) >= L(t, 1) || !SideHasMasterCard() || !OppTopTrumpJackPlus() || !SideLongSuitLowCard())
+        Top(v.Pd, t, 1) >= OwnTop(t, 1) || !SideHasMasterCard() || !OppTopTrumpJackPlus() || !SideLongSuitLowCard())
         return;
     const i32 s = ChosenSuit;
-    if (!PartnerMatchesLengthIn(s) || LHeld(s) < 2) return;
-    Lowest(Done);
+    if (!PartnerMatchesLengthIn(s) || OwnHeld(s) < 2) return;
+    DecideLowestCard(Done);
 }
 
 void TopTrumpToPartnersHonours(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (Done || v.TrumpsDrawn || Level() >= '6' || SideTrumpLen < 10 || !RhoOutOfTrumps() || LHeld(t) == 0 ||
-        L(t, 1) >= kJack || Top(v.Pd, t, 1) < kJack || OppsHoldTopTrump())
+    if (Done || v.TrumpsDrawn || Level() >= '6' || SideTrumpLen < 10 || !RhoOutOfTrumps() || OwnHeld(t) == 0 ||
+        OwnTop(t, 1) >= kJack || Top(v.Pd, t, 1) < kJack || OppsHoldTopTrump())
         return;
-    TopOf(t, Done);
+    DecideTopOf(t, Done);
 }
 
 void TrumpBeforePartnersRuff(const TChainBValues& v, bool& Done)
@@ -171,10 +154,10 @@ void TrumpBeforePartnersRuff(const TChainBValues& v, bool& Done)
     const i32 t = v.Tr;
     if (Done || Level() >= '6' || !LdForPartnerRuff()) return;
     const i32 s = ChosenSuit;
-    if (s == t || Played(s, 8) != 0 || LHeld(s) != 1 || Held(v.Pd, t) < 2 || LHeld(t) == 0 || !SolidTrumps ||
+    if (s == t || Played(s, 8) != 0 || OwnHeld(s) != 1 || Held(v.Pd, t) < 2 || OwnHeld(t) == 0 || !SolidTrumps ||
         !OppOutOfSuitOf(s) || !OppsHoldTrumpCount(1))
         return;
-    TopOf(t, Done);
+    DecideTopOf(t, Done);
 }
 
 void LowTrumpTowardPartnersAceAfterTheirOneBid(const TChainBValues& v, bool& Done)
@@ -183,7 +166,7 @@ void LowTrumpTowardPartnersAceAfterTheirOneBid(const TChainBValues& v, bool& Don
     TCallRec second{' ', ' ', ' '};
     OppSecondBid(second);
     if (Done || Level() >= '6' || !LdForPartnerRuff() || Top(v.Pd, t, 1) != kAce || RankAccountedForInSuit(t, kKing) ||
-        LHeld(t) == 0 || !(second.By == ' ' || second.By == SavedCall.By) || SavedCall.Level != '1' ||
+        OwnHeld(t) == 0 || !(second.By == ' ' || second.By == SavedCall.By) || SavedCall.Level != '1' ||
         !OppFirstBidByRHO() || SideHCPOfCurSeat() != 21 || SideOvercaller() == ' ')
         return;
     ChosenSuit = t;
@@ -199,7 +182,7 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
         !RankAccountedForInSuit(t, kAce) || !OppsMadeNoSecondBid() || !OppFirstBidByLHO() || SideOvercaller() == ' ' ||
         !PartnerQJxLeaderDoubleton())
         return;
-    Lowest(Done);
+    DecideLowestCard(Done);
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -33,16 +35,11 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 PLowest(const TChainBValues& v, i32 s) { return Top(v.Pd, s, Held(v.Pd, s)); }
-i32 LastLed() { return LeadCard.Suit; }
-
 // The leader's own marked plan in the opening-lead suit, kept active with
 // trumps led last and the left-hand opponent out of them.
 bool OpeningLeadPlanAfterATrump(const TChainBValues& v, i32 o)
 {
-    return v.IsDecl && LastLed() == v.Tr && IsSuit(o) && LeadPlan.DeclSuit == o && LeadPlan.DeclMark &&
+    return v.IsDecl && LastLeadSuit() == v.Tr && IsSuit(o) && LeadPlan.DeclSuit == o && LeadPlan.DeclMark &&
            LeadPlan.DeclSeat == CurSeat && PlanSuits[0] == o && PlanActiveF && !PlanHoldF && !v.TrumpsDrawn &&
            LhoOutOfTrumps() && !HasMasterIn(o);
 }
@@ -64,7 +61,7 @@ bool OpeningLeadPlanWithPartnerVoid(const TChainBValues& v, bool& Done)
     // The leader must still hold its one card there: leading a suit it is
     // void in would choose no card.
     if (Done || !SolidTrumps || Top(v.Pd, v.Tr, 1) < kQueen || !OpeningLeadPlanAfterATrump(v, o) ||
-        Held(v.Pd, o) != 0 || LHeld(o) != 1)
+        Held(v.Pd, o) != 0 || OwnHeld(o) != 1)
         return false;
     ChosenSuit = o;
     ChooseTopCd(Done);
@@ -94,10 +91,10 @@ bool EstablishALongAceSuit(const TChainBValues& v, bool& Done)
 
 bool TopFromAnHonourNineAfterAHighTrick(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
+    const i32 s = LastLeadSuit();
     if (Done || !IsSuit(s) || Top(v.Pd, s, 1) != kAce || RankAccountedForInSuit(s, kKing) ||
-        LastTrick[4].Seat != CurSeat || LastTrick[4].Rank < kTen || LastTrick[3].Rank < kTen || L(s, 1) < kTen ||
-        L(s, 2) != kNine || !(v.TrumpsDrawn || Played(s, 5) == 0))
+        LastTrick[4].Seat != CurSeat || LastTrick[4].Rank < kTen || LastTrick[3].Rank < kTen || OwnTop(s, 1) < kTen ||
+        OwnTop(s, 2) != kNine || !(v.TrumpsDrawn || Played(s, 5) == 0))
         return false;
     ChosenSuit = s;
     ChooseTopCd(Done);
@@ -107,8 +104,8 @@ bool TopFromAnHonourNineAfterAHighTrick(const TChainBValues& v, bool& Done)
 bool BackToThePlannedSuitAfterATrump(const TChainBValues& v, bool& Done)
 {
     const i32 p = LeadPlan.DeclSuit;
-    if (Done || LastLed() != v.Tr || p == v.Tr || LeadPlan.DeclSeat != CurSeat || !PlanActiveF || PlanHoldF ||
-        v.TrumpsDrawn || PlanSuits[0] != 0 || LHeld(p) == 0)
+    if (Done || LastLeadSuit() != v.Tr || p == v.Tr || LeadPlan.DeclSeat != CurSeat || !PlanActiveF || PlanHoldF ||
+        v.TrumpsDrawn || PlanSuits[0] != 0 || OwnHeld(p) == 0)
         return false;
     CurSuit = p;
     if (ChooseLowOrTopCd() != 0) Done = true;
@@ -130,14 +127,14 @@ bool TwoSuitedLeaderLowInPartnersVoid(const TChainBValues& v, bool& Done)
     i32 a = 0, b = 0;
     if (Done || PartnerMatchesLengthIn(v.Tr) || !FindTwoSuitsHeld(a, b) || !FindSideSuitPartnerVoid()) return false;
     const i32 w = ChosenSuit;
-    if (!(v.TrumpsDrawn || !OppOutOfSuitOf(w)) || Held(v.Pd, v.Tr) == 0 || PLowest(v, v.Tr) >= kTen) return false;
+    if (!(v.TrumpsDrawn || !OppOutOfSuitOf(w)) || Held(v.Pd, v.Tr) == 0 || PartnerLowestIn(v, v.Tr) >= kTen) return false;
     return LeadLow(w, Done);
 }
 
 bool SingletonOfTheSuitLedLastForPartnersRuff(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
-    if (Done || !IsSuit(s) || LHeld(s) != 1 || L(s, 1) >= kJack || !(CombinedSuitLenOf(s) < 6 || v.TrumpsDrawn) ||
+    const i32 s = LastLeadSuit();
+    if (Done || !IsSuit(s) || OwnHeld(s) != 1 || OwnTop(s, 1) >= kJack || !(CombinedSuitLenOf(s) < 6 || v.TrumpsDrawn) ||
         s == v.Tr || Held(v.Pd, s) != 0 || Held(v.Pd, v.Tr) != 1)
         return false;
     ChosenSuit = s;
@@ -158,7 +155,7 @@ bool FirstCardEncourages(i32 seat, i32 suit)
 bool LowAfterTheirDiscardSignal(const TChainBValues& v, bool& Done)
 {
     const i32 d = LastTrick[2].Suit;
-    if (Done || LastLed() != v.Tr || !LhoOutOfSuitOf(v.Tr) || !IsSuit(d) || d == v.Tr ||
+    if (Done || LastLeadSuit() != v.Tr || !LhoOutOfSuitOf(v.Tr) || !IsSuit(d) || d == v.Tr ||
         !FirstCardEncourages(v.LhoSeat, d) || FindPartnerEntry(false) || !DummyLongSuitQueenSecond() ||
         !ChooseLowestCd())
         return false;
@@ -168,7 +165,7 @@ bool LowAfterTheirDiscardSignal(const TChainBValues& v, bool& Done)
 
 bool CashTheMasterBeforeADoublePlan(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
+    const i32 s = LastLeadSuit();
     if (Done || !IsSuit(s) || Played(s, 5) != 0 || !HasMasterIn(s) || Held(v.Pd, s) != 0 || OppOutOfSuitOf(s) ||
         !TwoWeakSuitsPlan())
         return false;
@@ -187,28 +184,23 @@ bool LowTowardPartnersWinnerWithTheKingOut(const TChainBValues& v, bool& Done)
         !(Dealt(t, 2) == kQueen || (Top(v.Pd, t, 1) >= kJack && Dealt(t, 2) >= kJack)) || !TwoShortWeakSuits() ||
         SolidTrumps)
         return false;
-    const i32 n = LHeld(t);
-    if (n < 1 || Dealt(t, n) >= PLowest(v, t) || !FindSuitToPartnerWinner() || !ChooseLowestCd()) return false;
+    const i32 n = OwnHeld(t);
+    if (n < 1 || Dealt(t, n) >= PartnerLowestIn(v, t) || !FindSuitToPartnerWinner() || !ChooseLowestCd()) return false;
     Done = true;
     return true;
-}
-
-bool WinnerMemoShowsTheLeaderIn(i32 s)
-{
-    return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == s && !WinnerMemo.Flag;
 }
 
 void FinessePlanWithARuff(const TChainBValues& v, bool& Done)
 {
     if (!Done && !HasMasterInAnySuit(false) && !FindMasterCardSuit() && FindFinesseTowardPartner(false) &&
-        WinnerMemoShowsTheLeaderIn(CurSuit)) {
+        WinnerMemoNamesLeaderIn(CurSuit)) {
         PlanHoldF = true;
         RecordPlan(v.Tr);
         RuffPlanF = true;
         LaterLeadRules(Done);
         return;
     }
-    CurSuit = LastLed();
+    CurSuit = LastLeadSuit();
 }
 
 } // namespace

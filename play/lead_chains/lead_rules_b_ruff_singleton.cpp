@@ -24,6 +24,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -31,16 +32,12 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 LastLed() { return LeadCard.Suit; }
-
 // The leader's lowest card of s by its counted length; nothing is decided
 // when it no longer holds the suit.
 bool LowIn(i32 s, bool& Done)
 {
     ChosenSuit = s;
-    ChosenCardIdx = LHeld(s);
+    ChosenCardIdx = OwnHeld(s);
     if (ChosenCardIdx < 1) return false;
     Done = true;
     return true;
@@ -65,7 +62,7 @@ bool TrumpInsteadTowardASuitToCash(const TChainBValues& v, i32 s13, bool& Done)
 bool TopTrumpQueenUnderPartnersAce(const TChainBValues& v)
 {
     if (LdForPartnerRuff() || !PickSingletonSuit() || v.SideFirst.Level < '3' || v.SideFirst.By != BidLetter ||
-        SolidTrumps || Top(v.Pd, v.Tr, 1) != kAce || L(v.Tr, 1) != kQueen)
+        SolidTrumps || Top(v.Pd, v.Tr, 1) != kAce || OwnTop(v.Tr, 1) != kQueen)
         return false;
     ChosenSuit = v.Tr;
     ChosenCardIdx = 1;
@@ -108,7 +105,7 @@ bool TopOfAShortHonourSuit(const TChainBValues& v, bool& Done)
 // The five-level holdings the two plays around dummy's ace share.
 bool FiveLevelDummyHolding(const TChainBValues& v, i32 d)
 {
-    const i32 last = LastLed();
+    const i32 last = LastLeadSuit();
     return Level() == '5' && OppsAgreedAStrain() && !FindShortHonourSuitAceOut() && SideTrumpHonourCount() == 5 &&
            OpeningLd.Suit != v.Tr && !v.IsDecl && IsSuit(d) && d != last && d != v.Tr &&
            FindSuitToCash(d) == v.Tr && Held(v.Pd, last) == 0;
@@ -117,8 +114,8 @@ bool FiveLevelDummyHolding(const TChainBValues& v, i32 d)
 bool FiveLevelTrickTwoDummysAce(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
-    if (v.NPlayed != 1 || !FiveLevelDummyHolding(v, d) || Held(v.Pd, d) > 1 || L(d, 1) != kAce ||
-        CountSideSuitWinners() >= 2 || !OppsAgreedSuitIs(LastLed()))
+    if (v.NPlayed != 1 || !FiveLevelDummyHolding(v, d) || Held(v.Pd, d) > 1 || OwnTop(d, 1) != kAce ||
+        CountSideSuitWinners() >= 2 || !OppsAgreedSuitIs(LastLeadSuit()))
         return false;
     RecordPlan(d);
     PlanHoldF = false;
@@ -134,7 +131,7 @@ bool FiveLevelTrickThreeAfterTheAceFell(const TChainBValues& v, bool& Done)
     const i32 d = DummyShape.LongSuit;
     if (v.NPlayed != 2 || LeadPlan.DeclSuit != d || LeadPlan.DeclSeat != CurSeat || !FiveLevelDummyHolding(v, d) ||
         PlanSuits[0] != d || Held(v.Pd, d) != 0 || Played(d, 1) != kAce || CountSideSuitWinners() != 0 ||
-        !OppsAgreedSuitIs(LastLed()))
+        !OppsAgreedSuitIs(LastLeadSuit()))
         return false;
     i32 x = 0;
     if (!PartnerTrumpsAndOneSuit(x)) return false;
@@ -148,7 +145,7 @@ bool FiveLevelTrickThreeAfterTheAceFell(const TChainBValues& v, bool& Done)
 
 bool BareTrumpHonour(const TChainBValues& v, bool& Done)
 {
-    if (SolidTrumps || Level() >= '6' || Dealt(v.Tr, 2) != 0 || L(v.Tr, 1) < kQueen) return false;
+    if (SolidTrumps || Level() >= '6' || Dealt(v.Tr, 2) != 0 || OwnTop(v.Tr, 1) < kQueen) return false;
     ChosenSuit = v.Tr;
     ChooseTopCd(Done);
     return true;
@@ -158,7 +155,7 @@ bool BareTrumpHonour(const TChainBValues& v, bool& Done)
 // leader's, without the master.
 bool ShortRuffingSuitWithoutTheMaster()
 {
-    return LdForPartnerRuff() && LHeld(ChosenSuit) <= 2 && !HasMasterIn(ChosenSuit);
+    return LdForPartnerRuff() && OwnHeld(ChosenSuit) <= 2 && !HasMasterIn(ChosenSuit);
 }
 
 // The five-level trump holdings the two plays of dummy's long suit share.
@@ -172,8 +169,8 @@ bool TrickThreeDummysLongSuitForARuff(const TChainBValues& v, bool& Done)
 {
     const i32 d = DummyShape.LongSuit;
     if (v.NPlayed != 2 || SolidTrumps || !v.IsDecl || PlanHoldF || SideTrumpLen != 10 || !IsSuit(d) || d == v.Tr ||
-        Held(v.Pd, d) < 6 || Top(v.Pd, d, 1) != kAce || Top(v.Pd, d, 2) >= kQueen || L(d, 1) >= kQueen ||
-        LHeld(d) < 2 || !FiveLevelTrumpsForDummysLongSuit(v) || !LdForPartnerRuff() || !OppsAgreedSuitIs(ChosenSuit) ||
+        Held(v.Pd, d) < 6 || Top(v.Pd, d, 1) != kAce || Top(v.Pd, d, 2) >= kQueen || OwnTop(d, 1) >= kQueen ||
+        OwnHeld(d) < 2 || !FiveLevelTrumpsForDummysLongSuit(v) || !LdForPartnerRuff() || !OppsAgreedSuitIs(ChosenSuit) ||
         !ShortRuffingSuitWithoutTheMaster())
         return false;
     ChosenSuit = d;
@@ -189,7 +186,7 @@ bool ContinueDummysLongSuit(const TChainBValues& v, bool& Done)
     const i32 d = DummyShape.LongSuit;
     if (v.NPlayed >= 5 || SolidTrumps || !v.IsDecl || PlanHoldF || SideTrumpLen != 10 || !PlanActiveF ||
         !IsSuit(d) || d == v.Tr || PlanSuits[0] != d || Held(v.Pd, d) < 5 || Top(v.Pd, d, 1) != kAce ||
-        Top(v.Pd, d, 2) >= kQueen || LHeld(d) != 1 || L(d, 1) >= kQueen || LeadPlan.DeclSeat != CurSeat ||
+        Top(v.Pd, d, 2) >= kQueen || OwnHeld(d) != 1 || OwnTop(d, 1) >= kQueen || LeadPlan.DeclSeat != CurSeat ||
         LeadPlan.DeclSuit != d || !LeadPlan.DeclMark || !FiveLevelTrumpsForDummysLongSuit(v) ||
         !ShortRuffingSuitWithoutTheMaster())
         return false;
@@ -205,7 +202,7 @@ bool FinesseTowardPartner(const TChainBValues& v, bool& Done)
     if (SideCueBid() || BlackwoodAsker != 'b' || GerberAsker != 'b' || v.NPlayed >= 4 || !SolidTrumps || !v.IsDecl ||
         PlanHoldF || PlanActiveF || SideTrumpLen < 11 || DummyShape.LongSuit != 0 || PlanSuits[0] != 0 ||
         Level() != '5' || Played(v.Tr, 2) != 0 || Top(v.Pd, v.Tr, 1) < kNine || !LdForPartnerRuff() ||
-        LHeld(ChosenSuit) > 2)
+        OwnHeld(ChosenSuit) > 2)
         return false;
     const i32 r = ChosenSuit;
     if (Dealt(LastTrick[1].Suit, 1) != 0 || HasMasterIn(r) || !FindFinesseTowardPartner(true)) return false;
@@ -232,24 +229,24 @@ bool LowInARuffingOrSingletonSuit(const TChainBValues& v, bool& Done)
 {
     if (Done || Level() >= '6' || !(LdForPartnerRuff() || PickSingletonSuit())) return false;
     const i32 s = ChosenSuit;
-    if (s == v.Tr || Played(s, 8) != 0 || LHeld(s) == 0 || !ChosenSuitShortFit() || !LeadLow(s, Done)) return false;
+    if (s == v.Tr || Played(s, 8) != 0 || OwnHeld(s) == 0 || !ChosenSuitShortFit() || !LeadLow(s, Done)) return false;
     Refinements(v, s, Done);
     // A refinement that hands the card to a chooser still to come can leave
     // ChosenSuit on the suit its finder named, with the slot of the low card
     // (a card the leader may not hold): the low card of this suit stands.
     if (Done && (!IsSuit(ChosenSuit) || Top(CurSeat, ChosenSuit, ChosenCardIdx) == 0)) {
         ChosenSuit = s;
-        ChosenCardIdx = LHeld(s);
+        ChosenCardIdx = OwnHeld(s);
     }
     return true;
 }
 
 bool LowTowardPartnersHonoursInThePlannedSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 last = LastLed();
-    if (Done || L(v.Tr, 1) < kQueen || v.TrumpsDrawn || !Slam() || !IsSuit(last) || Played(last, 6) != 0 ||
-        !PlanActiveF || PlanSuits[0] != last || Top(v.Pd, last, 1) < kQueen || L(last, 1) >= kQueen ||
-        Held(v.Pd, last) < 3 || LHeld(last) != 1 || OppOutOfSuitOf(last))
+    const i32 last = LastLeadSuit();
+    if (Done || OwnTop(v.Tr, 1) < kQueen || v.TrumpsDrawn || !Slam() || !IsSuit(last) || Played(last, 6) != 0 ||
+        !PlanActiveF || PlanSuits[0] != last || Top(v.Pd, last, 1) < kQueen || OwnTop(last, 1) >= kQueen ||
+        Held(v.Pd, last) < 3 || OwnHeld(last) != 1 || OppOutOfSuitOf(last))
         return false;
     CurSuit = last;
     if (ChooseLowestCard(false) == 0) return false;
@@ -261,7 +258,7 @@ bool LowTowardPartnersHonoursInThePlannedSuit(const TChainBValues& v, bool& Done
 bool SlamLowInTheLongSuitTheyGuard(const TChainBValues& v, bool& Done)
 {
     const i32 w = ShortWeakSuit;
-    if (v.TrumpsDrawn || Level() != '6' || w <= 0 || Held(v.Pd, w) != 0 || L(w, 1) == kAce || Played(w, 1) == kAce ||
+    if (v.TrumpsDrawn || Level() != '6' || w <= 0 || Held(v.Pd, w) != 0 || OwnTop(w, 1) == kAce || Played(w, 1) == kAce ||
         !OppOutOfSuitOf(v.Tr) || !HasNoSideWinners() || !LongestMarkedSuitOppsHoldRank(kKing) || !ChooseLowestCd())
         return false;
     Done = true;

@@ -20,16 +20,13 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 LastLed() { return LeadCard.Suit; }
 
 bool TopOfChosen(i32 s, bool& Done)
 {
@@ -42,7 +39,7 @@ bool TopOfChosen(i32 s, bool& Done)
 // A small-slam plan of the leader's own in a side suit, led last.
 bool SlamCashTheMasterOfThePlannedSuit(const TChainBValues& v, bool& Done)
 {
-    const i32 s = LastLed();
+    const i32 s = LastLeadSuit();
     if (v.NPlayed < 3 || Done || Level() != '6' || PlanHoldF || !PlanActiveF || LeadPlan.DeclSuit == v.Tr ||
         s == v.Tr || s != PlanSuits[0] || s != LeadPlan.DeclSuit || LeadPlan.DeclSeat != CurSeat ||
         LeadPlan.DeclMark || SideTrumpHonourCount() != 5 || !FindWeakSideSuit() || OppsDefeatWith(1, false) ||
@@ -65,7 +62,7 @@ bool FinesseTheShortWeakSuitAfterTheirKingLead(const TChainBValues& v, bool& Don
     if (TrickMargin < 1 || v.NPlayed > 3 || Done || Level() >= '6' || PlanHoldF || SolidTrumps ||
         OppsDefeatWith(1, false) || LeadPlan.DeclSuit == v.Tr || LeadPlan.DeclSeat != CurSeat || !LeadPlan.DeclMark ||
         !IsSuit(w) || Top(v.Pd, w, 1) != kKing || Top(v.Pd, w, 2) != kJack || OpeningLd.Rank != kKing || o != w ||
-        OpeningLd.Leader != LhoLetter() || Played(o, 2) > kJack || LHeld(o) == 0 || PartnerLacksMasterOutside(o, false))
+        OpeningLd.Leader != LhoLetter() || Played(o, 2) > kJack || OwnHeld(o) == 0 || PartnerLacksMasterOutside(o, false))
         return false;
     TopOfChosen(w, Done);
     FinesseSuit = w;
@@ -79,7 +76,7 @@ bool ExactCountTrickTwoTopTrumpBeforeTheFinesse(const TChainBValues& v, bool& Do
         DealtCountOf(t) < 5 || Dealt(t, 1) != kAce || Dealt(t, 3) < kEight || Held(v.Pd, t) < 5 ||
         Top(v.Pd, t, 1) != kKing || Top(v.Pd, t, 3) < kEight || RankAccountedForInSuit(t, kJack) || Played(t, 1) != 0 ||
         OppsDefeatWith(1, false) || !IsSuit(w) || w != OpeningLd.Suit || !HasMasterIn(w) || Held(v.Pd, w) > 1 ||
-        LHeld(w) > 1 || !FindFinesseTowardPartner(true) || CurSuit == t || LHeld(t) == 0)
+        OwnHeld(w) > 1 || !FindFinesseTowardPartner(true) || CurSuit == t || OwnHeld(t) == 0)
         return false;
     return TopOfChosen(t, Done);
 }
@@ -92,7 +89,7 @@ bool ExactCountTrickThreeTopTrumpPlanTheFinesse(const TChainBValues& v, bool& Do
         !FindLongSuitSplitHonours())
         return false;
     const i32 x = ChosenSuit;
-    if (!FindFinesseTowardPartner(true) || CurSuit != w || LHeld(v.Tr) == 0) return false;
+    if (!FindFinesseTowardPartner(true) || CurSuit != w || OwnHeld(v.Tr) == 0) return false;
     SetLeadPlan(CurSeat, x, true);
     return TopOfChosen(v.Tr, Done);
 }
@@ -105,10 +102,10 @@ bool ExactCountSecondLowestTrumpBeforeARuff(const TChainBValues& v, bool& Done)
         !FindVoidSideSuit())
         return false;
     const i32 vs = ChosenSuit;
-    const i32 n = LHeld(t);
+    const i32 n = OwnHeld(t);
     if (Played(vs, 5) != 0 || OppOutOfSuitOf(vs) || !PartnerTopIsWinner(true) || !OppsHoldTrumpCount(1) ||
-        !HoldsTopTrump(true) || n < 2 || Held(v.Pd, t) < 2 || L(t, n - 1) >= Top(v.Pd, t, 1) ||
-        L(t, n) >= Top(v.Pd, t, 2))
+        !HoldsTopTrump(true) || n < 2 || Held(v.Pd, t) < 2 || OwnTop(t, n - 1) >= Top(v.Pd, t, 1) ||
+        OwnTop(t, n) >= Top(v.Pd, t, 2))
         return false;
     ChosenSuit = t;
     ChosenCardIdx = n - 1;
@@ -129,12 +126,12 @@ bool FiveLevelAfterTheAceOfDummysSuitFell(const TChainBValues& v, bool& Done)
     if (Done || !Prefs.Advanced || v.NPlayed != 3 || Level() != '5' || LeadPlan.DeclSuit == d ||
         LeadPlan.DeclSeat != CurSeat || OppAgreedSuit() == 'b' || FindShortHonourSuitAceOut() ||
         SideTrumpHonourCount() != 5 || OpeningLd.Suit == v.Tr || !v.IsDecl || !IsSuit(d) || d == PlanSuits[0] ||
-        d == v.Tr || LHeld(d) != 0 || !RankPlayedIn(d, kAce) || !PartnerLacksMasterOutside(0, false) ||
+        d == v.Tr || OwnHeld(d) != 0 || !RankPlayedIn(d, kAce) || !PartnerLacksMasterOutside(0, false) ||
         CountSideSuitWinners() != 0)
         return false;
     if (!OpeningLeadInTheirAgreedSuit() || !EitherHandTrumpsAndOneSideSuit()) return false;
     const i32 c = ChosenSuit;
-    if (LeadPlan.DeclSuit != c || L(c, 1) < kQueen) return false;
+    if (LeadPlan.DeclSuit != c || OwnTop(c, 1) < kQueen) return false;
     return LeadLow(c, Done);
 }
 
@@ -159,8 +156,8 @@ bool SlamPartnersSingletonSuitAfterOurStrongTwo(const TChainBValues& v, bool& Do
         !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 s = ChosenSuit;
-    if (LHeld(s) == 0 || !OppFirstBidByRHO() || OppFirstBidSuit() == s || OppOutOfSuitOf(s) || Held(v.Pd, v.Tr) < 2 ||
-        Top(v.Pd, v.Tr, 1) >= kTen || !HasMasterIn(s) || LHeld(s) < 3 || CombinedSuitLenOf(s) >= 5)
+    if (OwnHeld(s) == 0 || !OppFirstBidByRHO() || OppFirstBidSuit() == s || OppOutOfSuitOf(s) || Held(v.Pd, v.Tr) < 2 ||
+        Top(v.Pd, v.Tr, 1) >= kTen || !HasMasterIn(s) || OwnHeld(s) < 3 || CombinedSuitLenOf(s) >= 5)
         return false;
     ChooseTopCd(Done);
     SetLeadPlan(CurSeat, s, true);
@@ -172,12 +169,12 @@ bool SlamPartnersSingletonSuitAfterOurStrongTwo(const TChainBValues& v, bool& Do
 bool SlamSingletonTowardPartnersKingQueen(const TChainBValues& v, bool& Done)
 {
     if (Done || !Prefs.Advanced || v.NPlayed != 1 || Level() != '6' || !v.IsDecl || SideTrumpLen != 10 ||
-        SideTrumpHonourCount() != 5 || Played(v.Tr, 1) != 0 || Held(v.Pd, LastLed()) != 0 || OppFirstBidSuit() < 1)
+        SideTrumpHonourCount() != 5 || Played(v.Tr, 1) != 0 || Held(v.Pd, LastLeadSuit()) != 0 || OppFirstBidSuit() < 1)
         return false;
     const i32 o = OtherSingletonSuit(false);
     if (o == 0) return false;
     const i32 theirs = OppFirstBidSuit(), f = FirstSingletonSuit();
-    if (o == theirs && (f == theirs || LHeld(f) >= 2)) return false;
+    if (o == theirs && (f == theirs || OwnHeld(f) >= 2)) return false;
     if (!FindSingletonToPartnerKQ()) return false;
     const i32 x = ChosenSuit;
     ChooseTopCd(Done);
@@ -194,7 +191,7 @@ bool ChainBShortWeakSuitAndSingletonRules(const TChainBValues& v, bool& Done)
     if (!SlamCashTheMasterOfThePlannedSuit(v, Done)) {
         if (!FinesseTheShortWeakSuitAfterTheirKingLead(v, Done) && !ExactCountTrickTwoTopTrumpBeforeTheFinesse(v, Done) &&
             !ExactCountTrickThreeTopTrumpPlanTheFinesse(v, Done))
-            CurSuit = LastLed();
+            CurSuit = LastLeadSuit();
     }
     return ExactCountSecondLowestTrumpBeforeARuff(v, Done) || FiveLevelAfterTheAceOfDummysSuitFell(v, Done) ||
            SlamAfterTheirSuitOverOurStrongTwo(v, Done) || SlamPartnersSingletonSuitAfterOurStrongTwo(v, Done) ||

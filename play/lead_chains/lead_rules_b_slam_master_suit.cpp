@@ -29,6 +29,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -36,16 +37,12 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
-i32 PlayedIn(i32 s) { return IsSuit(s) ? PlayedCountOf(s) : 0; }
-
 // The leader's lowest card of s by its counted length; nothing is decided
 // when it no longer holds the suit.
 bool LowIn(i32 s, bool& Done)
 {
     ChosenSuit = s;
-    ChosenCardIdx = LHeld(s);
+    ChosenCardIdx = OwnHeld(s);
     if (ChosenCardIdx < 1) return false;
     Done = true;
     return true;
@@ -56,13 +53,13 @@ bool LowIn(i32 s, bool& Done)
 bool TrumpTowardALongSideSuit(const TChainBValues& v, i32 run, bool& Done)
 {
     const i32 t = v.Tr;
-    if (LHeld(run) != 0 || v.TrumpsDrawn || Top(v.Pd, run, 3) <= kNine || Played(run, 4) == 0 ||
-        SideSuitLenOf(run) < 3 || Top(v.Pd, t, 3) != kQueen || L(t, 3) < kEight ||
+    if (OwnHeld(run) != 0 || v.TrumpsDrawn || Top(v.Pd, run, 3) <= kNine || Played(run, 4) == 0 ||
+        SideSuitLenOf(run) < 3 || Top(v.Pd, t, 3) != kQueen || OwnTop(t, 3) < kEight ||
         !EitherHandTrumpsAndOneSideSuit())
         return false;
     const i32 s1 = ChosenSuit;
-    if (RankAccountedForInChosen(kQueen) || L(s1, 2) != kKing || Top(v.Pd, s1, 1) >= kNine || Dealt(s1, 5) == 0 ||
-        PlayedIn(s1) != 0 || SideSuitLenOf(s1) < 8)
+    if (RankAccountedForInChosen(kQueen) || OwnTop(s1, 2) != kKing || Top(v.Pd, s1, 1) >= kNine || Dealt(s1, 5) == 0 ||
+        PlayedCountChecked(s1) != 0 || SideSuitLenOf(s1) < 8)
         return false;
     CurSuit = t;
     if (ChooseLowOrTopCd() != 0) Done = true;
@@ -76,7 +73,7 @@ bool SlamLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
     if (Level() != '6' || Top(v.Pd, v.Tr, 2) < kJack || !SolidTrumps || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 s2 = ChosenSuit;
     if (!SideDealtTopHonours(s2, true) || SideDealtTopHonours(s2, false) || Held(v.Pd, s2) > 1 ||
-        Played(s2, 4) == 0 || Played(s2, 1) < kKing || L(s2, 1) < kKing || CombinedChosenSuitLen() != 8 ||
+        Played(s2, 4) == 0 || Played(s2, 1) < kKing || OwnTop(s2, 1) < kKing || CombinedChosenSuitLen() != 8 ||
         !LeadLow(s2, Done))
         return false;
     RecordPlan(s2);
@@ -86,7 +83,7 @@ bool SlamLowInTheLeadersOneSideSuit(const TChainBValues& v, bool& Done)
 
 bool LowTrumpToARunInPartnersHand(const TChainBValues& v, bool& Done)
 {
-    if (!v.TrumpsDrawn || !v.IsDecl || !FindShortSuitOneWinner() || LHeld(ChosenSuit) > 2 || !FindSuitPartnerCanRun())
+    if (!v.TrumpsDrawn || !v.IsDecl || !FindShortSuitOneWinner() || OwnHeld(ChosenSuit) > 2 || !FindSuitPartnerCanRun())
         return false;
     return LowIn(v.Tr, Done);
 }
@@ -96,8 +93,8 @@ bool LowTrumpToARunInPartnersHand(const TChainBValues& v, bool& Done)
 bool RuffPlanWithSolidTrumps(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr, c = ChosenSuit;
-    if (v.NPlayed >= 4 || !IsSuit(c) || c == t || LHeld(c) != 0 || Played(t, 1) >= kQueen || !SolidTrumps ||
-        SideTrumpLen <= 8 || LHeld(t) < 3 || Held(v.Pd, t) < 3 || Top(v.Pd, t, 1) < kQueen || !OppsDefeatWith(1, false))
+    if (v.NPlayed >= 4 || !IsSuit(c) || c == t || OwnHeld(c) != 0 || Played(t, 1) >= kQueen || !SolidTrumps ||
+        SideTrumpLen <= 8 || OwnHeld(t) < 3 || Held(v.Pd, t) < 3 || Top(v.Pd, t, 1) < kQueen || !OppsDefeatWith(1, false))
         return false;
     PlanHoldF = true;
     RecordPlan(t);
@@ -108,7 +105,7 @@ bool RuffPlanWithSolidTrumps(const TChainBValues& v, bool& Done)
 
 bool CashAMasterWherePartnerFollows(const TChainBValues& v, bool& Done)
 {
-    if (LHeld(ChosenSuit) != 0 || !FindCashableMasterSuit() || Held(v.Pd, ChosenSuit) == 0) return false;
+    if (OwnHeld(ChosenSuit) != 0 || !FindCashableMasterSuit() || Held(v.Pd, ChosenSuit) == 0) return false;
     ChooseTopCd(Done);
     return true;
 }
@@ -117,7 +114,7 @@ bool TrumpLeadToPartnersPlannedSuit(const TChainBValues& v, bool& Done)
 {
     const i32 ps = PlanSuits[0];
     if (v.TrumpsDrawn || !SolidTrumps || TrickMargin <= 0 || !PlanActiveF || ps <= 0 || Held(v.Pd, ps) == 0 ||
-        LHeld(ps) != 0 || LHeld(v.Tr) == 0)
+        OwnHeld(ps) != 0 || OwnHeld(v.Tr) == 0)
         return false;
     CurSuit = v.Tr;
     if (ChooseLowOrTopCd() != 0) {
@@ -131,7 +128,7 @@ bool TopOfALongSuitMissingAnHonour(const TChainBValues& v, bool& Done)
 {
     if (!LongSuitMissingHonour()) return false;
     const i32 s5 = ChosenSuit;
-    if (PlayedIn(s5) != 0 || !(L(s5, 1) == kAce || (L(s5, 1) >= kKing && Top(v.Pd, s5, 1) >= kKing))) return false;
+    if (PlayedCountChecked(s5) != 0 || !(OwnTop(s5, 1) == kAce || (OwnTop(s5, 1) >= kKing && Top(v.Pd, s5, 1) >= kKing))) return false;
     ChooseTopCd(Done);
     if (Held(v.Pd, s5) >= 2 && Top(v.Pd, s5, 2) < kJack) SetLeadPlan(v.Pd, s5);
     return true;
@@ -140,10 +137,10 @@ bool TopOfALongSuitMissingAnHonour(const TChainBValues& v, bool& Done)
 bool DummysLongSuitWithATrumpEntry(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr, d = DummyShape.LongSuit;
-    if (Level() != '6' || PlanKeepF || LHeld(CurSuit) == 0 || v.TrumpsDrawn || SideTrumpLen <= 8 || !v.IsDecl ||
-        !IsSuit(d) || d == t || !SideDealtTopHonours(d, false) || PlayedIn(d) != 0 || Dealt(d, 3) == 0 ||
+    if (Level() != '6' || PlanKeepF || OwnHeld(CurSuit) == 0 || v.TrumpsDrawn || SideTrumpLen <= 8 || !v.IsDecl ||
+        !IsSuit(d) || d == t || !SideDealtTopHonours(d, false) || PlayedCountChecked(d) != 0 || Dealt(d, 3) == 0 ||
         Dealt(d, 4) != 0 || Dealt(d, 3) >= kTen || Dealt(d, 2) < kQueen || Top(v.Pd, d, 1) < kQueen ||
-        !PartnerTopIsWinner(false) || !AreRanksEquivalent(Top(v.Pd, t, 1), L(t, 1)) || PartnerTopTwoAreWinners() ||
+        !PartnerTopIsWinner(false) || !AreRanksEquivalent(Top(v.Pd, t, 1), OwnTop(t, 1)) || PartnerTopTwoAreWinners() ||
         !HasTwoTopWinners() || !FindSuitPartnerCanRun())
         return false;
     const i32 s6 = ChosenSuit;
@@ -161,7 +158,7 @@ bool DummysLongSuitWithATrumpEntry(const TChainBValues& v, bool& Done)
 bool SlamFromTheBareTrumpHonours(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (!Prefs.Advanced || Level() != '6' || PlayedIn(t) != 0 || v.NPlayed > 4 || !SolidTrumps || L(t, 3) > kTen ||
+    if (!Prefs.Advanced || Level() != '6' || PlayedCountChecked(t) != 0 || v.NPlayed > 4 || !SolidTrumps || OwnTop(t, 3) > kTen ||
         Held(v.Pd, t) != 2 || Top(v.Pd, t, 1) < kQueen || Top(v.Pd, t, 2) > kTen || SideTrumpHonourCount() != 4 ||
         !FindDealtAKFourPartnerDoubleton())
         return false;
@@ -177,10 +174,10 @@ bool SlamFromTheBareTrumpHonours(const TChainBValues& v, bool& Done)
 bool GrandSlamOnTheLeadersLongSuit(const TChainBValues& v, bool& Done)
 {
     if (!Prefs.Advanced || !SolidTrumps || Level() != '7' || MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun() ||
-        LHeld(ChosenSuit) == 0)
+        OwnHeld(ChosenSuit) == 0)
         return false;
     const i32 ls = LongestSuit();
-    if (!IsSuit(ls) || ls == v.Tr || LongestSuitLen() < 6 || L(ls, 2) != kKing || Held(v.Pd, ls) > 1 ||
+    if (!IsSuit(ls) || ls == v.Tr || LongestSuitLen() < 6 || OwnTop(ls, 2) != kKing || Held(v.Pd, ls) > 1 ||
         Top(v.Pd, ls, 1) == kQueen)
         return false;
     ChosenSuit = ls;
@@ -194,10 +191,10 @@ bool GrandSlamOnTheLeadersLongSuit(const TChainBValues& v, bool& Done)
 bool TrickTwoWithSixTrumps(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (v.NPlayed != 1 || PlayedIn(t) != 0 || MasterSuitPartnerCanRuff() || PlanSuits[0] != 0 ||
+    if (v.NPlayed != 1 || PlayedCountChecked(t) != 0 || MasterSuitPartnerCanRuff() || PlanSuits[0] != 0 ||
         !FindSuitPartnerCanRun() || Level() != '6' || SideTrumpLen != 8 || Dealt(t, 6) == 0 || Dealt(t, 7) != 0 ||
         Top(v.Pd, t, 2) <= kSix || !SideDealtTopHonours(t, true) || SolidTrumps || Top(v.Pd, t, 1) < kKing ||
-        L(t, 5) < kSeven || !OppTopTrumpJackPlus() || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != CurSuit ||
+        OwnTop(t, 5) < kSeven || !OppTopTrumpJackPlus() || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != CurSuit ||
         Dealt(CurSuit, 4) == 0 || Dealt(CurSuit, 5) != 0 || !HasMasterCard() || !FindAxSideSuit() ||
         ChooseTopCard(true) == 0)
         return false;
@@ -215,9 +212,9 @@ bool LowInTheSuitLedLastForPartnersRuff(const TChainBValues& v, bool& Done)
     if (MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun()) return false;
     const i32 s8 = ChosenSuit;
     if (v.NPlayed >= 5 || !SolidTrumps || SideTrumpLen != 8) return false;
-    if (LHeld(t) != PartnerTrumpCount() || v.TrumpsDrawn || LHeld(s8) == 0 || !Slam() || Played(t, 7) == 0 ||
+    if (OwnHeld(t) != PartnerTrumpCount() || v.TrumpsDrawn || OwnHeld(s8) == 0 || !Slam() || Played(t, 7) == 0 ||
         !LhoOutOfTrumps() || PlanSuits[0] != 0 || !IsSuit(c) || c == t || Held(v.Pd, c) != 0 ||
-        Top(v.Pd, t, 1) < kQueen || Dealt(t, 3) != kJack || w <= 0 || LHeld(w) == 0 || HasMasterIn(w) ||
+        Top(v.Pd, t, 1) < kQueen || Dealt(t, 3) != kJack || w <= 0 || OwnHeld(w) == 0 || HasMasterIn(w) ||
         PartnerHoldsMasterIn(w) || !LowIn(c, Done))
         return false;
     SeatSuitMemo.Seat = v.Pd;
@@ -236,13 +233,13 @@ bool SlamPlanUnderWay(const TChainBValues& v, i32 s9)
 bool GrandSlamSingletonQueenUnderPartnersAce(const TChainBValues& v, i32 s9, bool& Done)
 {
     const i32 c = CurSuit;
-    if (v.NPlayed >= 3 || Level() != '7' || LHeld(s9) != 1 || L(s9, 1) != kQueen || LHeld(c) != 0 || c == v.Tr ||
-        PlayedIn(s9) != 0 || !SolidTrumps || SideTrumpLen <= 8 || Top(v.Pd, s9, 1) != kAce)
+    if (v.NPlayed >= 3 || Level() != '7' || OwnHeld(s9) != 1 || OwnTop(s9, 1) != kQueen || OwnHeld(c) != 0 || c == v.Tr ||
+        PlayedCountChecked(s9) != 0 || !SolidTrumps || SideTrumpLen <= 8 || Top(v.Pd, s9, 1) != kAce)
         return false;
     ChosenSuit = s9;
     if (RankAccountedForInChosen(kKing) || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s10 = ChosenSuit;
-    if (L(s10, 2) != kKing || L(s10, 3) >= kJack || Top(v.Pd, s10, 1) >= kJack || Top(v.Pd, v.Tr, 2) < kJack)
+    if (OwnTop(s10, 2) != kKing || OwnTop(s10, 3) >= kJack || Top(v.Pd, s10, 1) >= kJack || Top(v.Pd, v.Tr, 2) < kJack)
         return false;
     ChooseTopCd(Done);
     PlanHoldF = false;
@@ -259,7 +256,7 @@ bool SlamTopTrumpOverTheirOvercall(const TChainBValues& v, bool& Done)
         ChosenSuit != OppFirstBidSuit())
         return false;
     const i32 s = ChosenSuit;
-    if (L(s, 1) != kKing || L(s, 2) != kJack || Played(s, 1) >= kJack) return false;
+    if (OwnTop(s, 1) != kKing || OwnTop(s, 2) != kJack || Played(s, 1) >= kJack) return false;
     ChosenSuit = v.Tr;
     ChooseTopCd(Done);
     return true;
@@ -269,7 +266,7 @@ void PartnersRunningSuitLeads(const TChainBValues& v, bool& Done)
 {
     if (MasterSuitPartnerCanRuff() || !FindSuitPartnerCanRun()) return;
     const i32 s9 = ChosenSuit;
-    if (LHeld(s9) == 0 || SlamPlanUnderWay(v, s9)) return;
+    if (OwnHeld(s9) == 0 || SlamPlanUnderWay(v, s9)) return;
     if (GrandSlamSingletonQueenUnderPartnersAce(v, s9, Done) || SlamTopTrumpOverTheirOvercall(v, Done)) return;
     if (FindSuitPartnerCanRun()) ChooseTopCd(Done);
 }
@@ -279,7 +276,7 @@ void TheTrumpDrawingPositions(const TChainBValues& v, bool& Done)
     const bool drawn = CanDrawTrumpsForLongSuit();
     if (drawn && TopOfALongSuitMissingAnHonour(v, Done)) return;
     if (DummysLongSuitWithATrumpEntry(v, Done)) return;
-    if (!v.TrumpsDrawn && LHeld(v.Tr) > 1 && PartnerHasTwoTopTrumps()) return;
+    if (!v.TrumpsDrawn && OwnHeld(v.Tr) > 1 && PartnerHasTwoTopTrumps()) return;
     if (SlamFromTheBareTrumpHonours(v, Done) || GrandSlamOnTheLeadersLongSuit(v, Done)) return;
     if (TrickTwoWithSixTrumps(v, Done) || LowInTheSuitLedLastForPartnersRuff(v, Done)) return;
     PartnersRunningSuitLeads(v, Done);

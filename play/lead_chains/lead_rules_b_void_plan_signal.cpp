@@ -17,15 +17,13 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-i32 LHeld(i32 s) { return Held(CurSeat, s); }
 
 bool OppsMadeNoSecondBid()
 {
@@ -40,7 +38,7 @@ bool TrickFourLowInPartnersVoidSuit(const TChainBValues& v, bool& Done)
     const i32 t = v.Tr;
     if (v.NPlayed != 3 || v.TrumpsDrawn || Done || Level() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
         Played(t, 1) != 0 || FindSuitToCash(t) != 0 || SideHCPOfCurSeat() >= 25 || RankAccountedForInSuit(t, kKing) ||
-        L(t, 1) != kAce || Top(v.Pd, t, 1) != kQueen || !OppsMadeNoSecondBid())
+        OwnTop(t, 1) != kAce || Top(v.Pd, t, 1) != kQueen || !OppsMadeNoSecondBid())
         return false;
     if (LhoPointsShown() + SideHCPOfCurSeat() <= 27 || !FirstSingletonPartnerVoid() || !ChooseLowestCd()) return false;
     Done = true;
@@ -57,8 +55,8 @@ bool TouchingSuitWorthATrump()
 bool SecondLowestTrumpTowardATouchingSuit(const TChainBValues& v, bool& Done)
 {
     const i32 t = v.Tr;
-    if (v.TrumpsDrawn || !HasNoSideWinners() || LHeld(t) == 0) return false;
-    const i32 lowest = v.IsDecl ? L(t, BidSeatTrumpLen()) : L(t, DummyTrumpLen());
+    if (v.TrumpsDrawn || !HasNoSideWinners() || OwnHeld(t) == 0) return false;
+    const i32 lowest = v.IsDecl ? OwnTop(t, BidSeatTrumpLen()) : OwnTop(t, DummyTrumpLen());
     if (lowest == 0 || lowest >= Top(v.Pd, t, 1)) return false;
     if (!FindSecondTouchSuit() || !TouchingSuitWorthATrump()) return false;
     ChosenSuit = CurSuit = t;
@@ -72,7 +70,7 @@ bool SecondLowestTrumpTowardATouchingSuit(const TChainBValues& v, bool& Done)
 
 bool TrumpToARunInPartnersHand(const TChainBValues& v, bool& Done)
 {
-    if (Done || LHeld(v.Tr) == 0 || !v.IsDecl || !OppsHoldTrumpCount(1) || !FindSuitPartnerCanRun() ||
+    if (Done || OwnHeld(v.Tr) == 0 || !v.IsDecl || !OppsHoldTrumpCount(1) || !FindSuitPartnerCanRun() ||
         !PartnerTopTrumpIsWinner())
         return false;
     CurSuit = v.Tr;

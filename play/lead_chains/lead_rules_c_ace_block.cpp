@@ -19,6 +19,7 @@
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -26,7 +27,6 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 bool LeaderIsDummy() { return DummyLetter == BidLetter; }
 
 // Slot k of s. A slot the leader no longer fills decides nothing: the
@@ -35,7 +35,7 @@ void DecideSlot(i32 s, i32 k, bool& Done)
 {
     ChosenSuit = s;
     ChosenCardIdx = k;
-    if (k >= 1 && L(s, k) != 0) Done = true;
+    if (k >= 1 && OwnTop(s, k) != 0) Done = true;
 }
 
 // The suit the block is about: true with it in `s`.
@@ -77,7 +77,7 @@ bool SlamAcePlanningTheVoidSuit(const TChainCValues& v, bool& Done)
 
 bool SixLevelAceInTheMemoTrumpCase(const TChainCValues& v, i32 s, bool& Done)
 {
-    if (Level() != '6' || L(s, 1) != kAce || v.T != SuitMemo || PlanHoldF || ChooseTopCard(true) == 0) return false;
+    if (Level() != '6' || OwnTop(s, 1) != kAce || v.T != SuitMemo || PlanHoldF || ChooseTopCard(true) == 0) return false;
     Done = true;
     RecordPlan(s);
     return true;
@@ -87,7 +87,7 @@ bool SlamSixCardAceKingSuit(const TChainCValues& v, bool& Done)
 {
     if (v.N >= 3 || !Slam() || !SolidTrumps || !AceOppPartnerSingleton()) return false;
     const i32 s2 = ChosenSuit;
-    if (L(s2, 6) == 0 || L(s2, 2) != kKing || RankAccountedForInChosen(kQueen) || RankAccountedForInChosen(kJack) ||
+    if (OwnTop(s2, 6) == 0 || OwnTop(s2, 2) != kKing || RankAccountedForInChosen(kQueen) || RankAccountedForInChosen(kJack) ||
         RankAccountedForInChosen(kTen) || Played(s2, 1) != 0 || SideTrumpLen <= 7)
         return false;
     PlanHoldF = false;
@@ -99,11 +99,11 @@ bool SlamSixCardAceKingSuit(const TChainCValues& v, bool& Done)
 bool SixLevelAceWithATopTrumpEachSide(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 3 || !FindVoidSideSuit() || Level() != '6' || SolidTrumps || L(t, 1) <= kQueen ||
+    if (v.N >= 3 || !FindVoidSideSuit() || Level() != '6' || SolidTrumps || OwnTop(t, 1) <= kQueen ||
         Top(v.P, t, 1) <= kQueen || RankAccountedForInSuit(t, kJack) || !AceOppPartnerSingleton())
         return false;
     const i32 s2 = ChosenSuit;
-    if (L(s2, 4) == 0 || L(s2, 2) >= kKing || Played(s2, 1) != 0 || SideTrumpLen >= 10 || LongestSideLongSuit(true) <= 0)
+    if (OwnTop(s2, 4) == 0 || OwnTop(s2, 2) >= kKing || Played(s2, 1) != 0 || SideTrumpLen >= 10 || LongestSideLongSuit(true) <= 0)
         return false;
     PlanHoldF = false;
     DecideSlot(s2, 1, Done);
@@ -118,7 +118,7 @@ bool GrandSlamTowardPartnersVoid(const TChainCValues& v, i32 s, bool& Done)
         Top(v.P, t, 1) <= kTen)
         return false;
     const i32 q = PlanSuits[0];
-    if (!IsSuit(q) || q == t || L(q, 1) != 0 || L(t, 1) <= kTen || !FindSideSuitPartnerVoid()) return false;
+    if (!IsSuit(q) || q == t || OwnTop(q, 1) != 0 || OwnTop(t, 1) <= kTen || !FindSideSuitPartnerVoid()) return false;
     const i32 x = ChosenSuit;
     if (Top(v.P, q, 1) == 0 || Top(v.P, q, 1) >= kJack) return false;
     DecideSlot(x, 1, Done);
@@ -137,7 +137,7 @@ bool DummyDucksInTheAceKingSuit(const TChainCValues& v, bool& Done)
         IsChosenSuitSideLong())
         return false;
     const i32 s2 = ChosenSuit;
-    if (Top(v.P, s2, 1) >= kTen || L(s2, 2) != kKing || DummyShape.LongSuit != s2 || L(OpeningLd.Suit, 1) != 0 ||
+    if (Top(v.P, s2, 1) >= kTen || OwnTop(s2, 2) != kKing || DummyShape.LongSuit != s2 || OwnTop(OpeningLd.Suit, 1) != 0 ||
         FindSuitToCash(s2) <= 0)
         return false;
     return LeadLow(s2, Done);
@@ -150,8 +150,8 @@ bool FinesseTowardPartnerAfterTheirPreempt(const TChainCValues& v, bool& Done)
         Dealt(t, 7) == 0 || SideTrumpHonourCount() != 5 || !AceOppPartnerSingleton())
         return false;
     const i32 s2 = ChosenSuit;
-    if (Top(v.P, s2, 1) >= kJack || L(s2, 2) >= kJack || Top(v.P, t, 1) <= kTen || PlanSuits[0] != 0 ||
-        L(t, 1) <= kTen || !FindVoidSideSuit() || !FindSideSingleton())
+    if (Top(v.P, s2, 1) >= kJack || OwnTop(s2, 2) >= kJack || Top(v.P, t, 1) <= kTen || PlanSuits[0] != 0 ||
+        OwnTop(t, 1) <= kTen || !FindVoidSideSuit() || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
     if (HasMasterIn(g) || !PartnerTopIsWinner(true) || !LeadLow(g, Done)) return false;
@@ -167,7 +167,7 @@ bool SixLevelAceAfterTheVoidSuitIsRun(const TChainCValues& v, bool& Done)
         return false;
     const i32 voidSuit = ChosenSuit;
     if (t != LeadCard.Suit || Top(v.P, voidSuit, 4) == 0 || Played(voidSuit, 3) != kQueen ||
-        Played(voidSuit, 8) == 0 || Top(v.P, t, 1) <= kTen || PlanSuits[0] != voidSuit || L(t, 1) <= kTen ||
+        Played(voidSuit, 8) == 0 || Top(v.P, t, 1) <= kTen || PlanSuits[0] != voidSuit || OwnTop(t, 1) <= kTen ||
         !AceOppPartnerSingleton())
         return false;
     LeadTop(ChosenSuit, Done);
@@ -191,8 +191,8 @@ bool DummyFourthCardAfterThreeTrumps(const TChainCValues& v, bool& Done)
         return false;
     const i32 voidSuit = ChosenSuit;
     if (t != LeadCard.Suit || Top(v.P, voidSuit, 2) == 0 || PartnerTopIsWinner(true) || Played(voidSuit, 4) == 0 ||
-        Top(v.P, t, 1) <= kTen || PlanSuits[0] != 0 || L(t, 1) >= kTen || L(t, 2) == 0 || !AceOppPartnerSingleton() ||
-        !IsSuit(d) || L(d, 5) == 0 || L(d, 3) != kQueen || Top(v.P, d, 1) != kJack || Top(v.P, d, 2) <= L(d, 5))
+        Top(v.P, t, 1) <= kTen || PlanSuits[0] != 0 || OwnTop(t, 1) >= kTen || OwnTop(t, 2) == 0 || !AceOppPartnerSingleton() ||
+        !IsSuit(d) || OwnTop(d, 5) == 0 || OwnTop(d, 3) != kQueen || Top(v.P, d, 1) != kJack || Top(v.P, d, 2) <= OwnTop(d, 5))
         return false;
     // The void suit is sought again for the plan; when it is not found the
     // plan keeps its old suit but takes the seat and the mark.
@@ -214,8 +214,8 @@ bool DummyFourthCardAfterFourTrumps(const TChainCValues& v, bool& Done)
     const i32 voidSuit = ChosenSuit;
     if (voidSuit != LeadPlan.DeclSuit || t != LeadCard.Suit || Top(v.P, voidSuit, 1) == 0 ||
         PartnerTopIsWinner(true) || Played(voidSuit, 8) == 0 || Top(v.P, t, 1) <= kTen || PlanSuits[0] != 0 ||
-        L(t, 1) >= kTen || L(t, 2) != 0 || !AceOppPartnerSingleton() || L(d, 4) == 0 || L(d, 3) != kQueen ||
-        Top(v.P, d, 1) <= L(d, 4))
+        OwnTop(t, 1) >= kTen || OwnTop(t, 2) != 0 || !AceOppPartnerSingleton() || OwnTop(d, 4) == 0 || OwnTop(d, 3) != kQueen ||
+        Top(v.P, d, 1) <= OwnTop(d, 4))
         return false;
     PlanSuits[0] = LeadPlan.DeclSuit;
     DecideSlot(d, 4, Done);
@@ -224,7 +224,7 @@ bool DummyFourthCardAfterFourTrumps(const TChainCValues& v, bool& Done)
 
 // The leader's second card of x is the king, the suit is fresh and both
 // opponents still follow: a king suit to cash.
-bool KingSuitToCash(i32 x) { return L(x, 2) == kKing && Played(x, 4) == 0 && !OppOutOfSuitOf(x); }
+bool KingSuitToCash(i32 x) { return OwnTop(x, 2) == kKing && Played(x, 4) == 0 && !OppOutOfSuitOf(x); }
 
 bool DummyCashesAKingSuitOfTwo(const TChainCValues& v, bool& Done)
 {
@@ -235,8 +235,8 @@ bool DummyCashesAKingSuitOfTwo(const TChainCValues& v, bool& Done)
         return false;
     const i32 voidSuit = ChosenSuit;
     if (voidSuit != LeadPlan.DeclSuit || t != LeadCard.Suit || Top(v.P, voidSuit, 1) != 0 ||
-        Played(voidSuit, 11) == 0 || Top(v.P, t, 1) <= kTen || PlanSuits[0] != voidSuit || L(t, 1) != 0 ||
-        !AceOppPartnerSingleton() || L(d, 4) != 0 || L(d, 3) != kQueen || Top(v.P, d, 2) != 0)
+        Played(voidSuit, 11) == 0 || Top(v.P, t, 1) <= kTen || PlanSuits[0] != voidSuit || OwnTop(t, 1) != 0 ||
+        !AceOppPartnerSingleton() || OwnTop(d, 4) != 0 || OwnTop(d, 3) != kQueen || Top(v.P, d, 2) != 0)
         return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || EitherIsTrump(a, b) || !(KingSuitToCash(a) || KingSuitToCash(b))) return false;
@@ -260,7 +260,7 @@ bool TrickTwoTopTrumpPlanningDummysSuit(const TChainCValues& v, bool& Done)
     const i32 t = v.T, d = DummyShape.LongSuit;
     if (!PlanHoldF || SideTrumpLen != 9 || SideTrumpHonourCount() != 5 || v.N != 1 || !DeclarerAceKingOfNineTrumps(v) ||
         Played(t, 1) != 0 || !IsSuit(d) || Played(d, 1) != 0 || Top(v.P, d, 2) != kKing || PlanSuits[0] != 0 ||
-        L(d, 2) == 0 || L(d, 3) != 0 || Top(v.P, d, 3) != kJack || Top(v.P, d, 5) == 0 ||
+        OwnTop(d, 2) == 0 || OwnTop(d, 3) != 0 || Top(v.P, d, 3) != kJack || Top(v.P, d, 5) == 0 ||
         RankAccountedForInSuit(d, kQueen) || !FindSharedSuitLackingMaster(false))
         return false;
     LeadTop(t, Done);
@@ -274,7 +274,7 @@ bool LowestTrumpAfterFiveTrumpsGone(const TChainCValues& v, bool& Done)
     const i32 t = v.T, d = DummyShape.LongSuit;
     if (Level() != '6' || PlanHoldF || SideTrumpHonourCount() != 3 || v.N >= 6 || !DeclarerAceKingOfNineTrumps(v) ||
         Played(t, 6) != 0 || Played(t, 5) == 0 || !IsSuit(d) || Played(d, 8) == 0 || Top(v.P, d, 1) <= kTen ||
-        PlanSuits[0] != d || L(d, 1) != 0 || Top(v.P, d, 2) == 0 || RankAccountedForInSuit(d, kQueen) ||
+        PlanSuits[0] != d || OwnTop(d, 1) != 0 || Top(v.P, d, 2) == 0 || RankAccountedForInSuit(d, kQueen) ||
         !FindSharedSuitLackingMaster(false) || !HoldsTopTrump(false) || !HoldsTopTrump(true))
         return false;
     DecideSlot(t, BidSeatTrumpLen(), Done);

@@ -24,14 +24,13 @@
 #include "play/notrump/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 // The leader's second five-card suit as dealt.
 i32 SecondSuit() { return LetterToSuit(SecondFiveCardSuit()); }
@@ -41,7 +40,7 @@ i32 SecondSuit() { return LetterToSuit(SecondFiveCardSuit()); }
 // test holds.
 bool NextToLowestTrumpUnderPartners(const TChainCValues& v)
 {
-    return L(v.T, BidSeatTrumpLen() - 1) < Top(v.P, v.T, 1);
+    return OwnTop(v.T, BidSeatTrumpLen() - 1) < Top(v.P, v.T, 1);
 }
 
 bool SecondSuitBlockApplies(const TChainCValues& v)
@@ -56,7 +55,7 @@ bool SlamTopTrumpBeforeDummysLongSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
     if (Done || !Slam() || v.TrumpsDrawn || DummySeat() != v.P || Played(t, 2) != 0 || Top(v.P, t, 1) <= kJack ||
-        L(t, 2) <= kJack || !NextToLowestTrumpUnderPartners(v) || !HasTrumpsAndOneSideSuit(false))
+        OwnTop(t, 2) <= kJack || !NextToLowestTrumpUnderPartners(v) || !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 x = ChosenSuit;
     if (Top(v.P, x, 1) != 0 || !IsSuit(d) || d == x || !PartnerHoldsMasterIn(d) ||
@@ -137,12 +136,12 @@ bool SixLevelTopTrumpAfterTheTrumpAce(const TChainCValues& v, i32 f, bool& Done)
 bool LowTowardPartnersSingletonAce(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, w = ShortWeakSuit;
-    if (Done || t != CurSuit || L(t, 2) != 0 || !IsSuit(w) || L(w, 1) != 0 || Top(v.P, w, 1) >= kQueen ||
+    if (Done || t != CurSuit || OwnTop(t, 2) != 0 || !IsSuit(w) || OwnTop(w, 1) != 0 || Top(v.P, w, 1) >= kQueen ||
         Top(v.P, w, 2) == 0 || !SideTopsAreWinners(false) || !PartnerAceOppKingInLongSuit() ||
         !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 g = ChosenSuit;
-    if (Played(g, 1) != 0 || !PartnerTopIsWinner(true) || L(g, 2) < kQueen || CombinedChosenSuitLen() < 7 ||
+    if (Played(g, 1) != 0 || !PartnerTopIsWinner(true) || OwnTop(g, 2) < kQueen || CombinedChosenSuitLen() < 7 ||
         !LeadLow(g, Done))
         return false;
     PlanHoldF = false;
@@ -155,7 +154,7 @@ bool SixLevelSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, w = ShortWeakSuit;
     if (Level() != '6' || Done || t == CurSuit || Played(t, 4) == 0 || Played(t, 5) != 0 || !IsSuit(w) ||
-        Top(v.P, t, 2) <= kJack || L(w, 1) != 0 || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != w)
+        Top(v.P, t, 2) <= kJack || OwnTop(w, 1) != 0 || !LastPartnerSideSingleton(CurSeat) || ChosenSuit != w)
         return false;
     const i32 c = CountedLongestSuitForSeat();
     if (c <= 0 || c == t || Held(CurSeat, c) != 1 || Top(v.P, c, 2) != kKing || Top(v.P, c, 6) == 0 ||
@@ -175,8 +174,8 @@ bool DummyLowFromSideSingletonTowardPartnersKing(const TChainCValues& v, bool& D
 {
     const i32 t = v.T, c = CurSuit;
     if (Done || v.TrumpsDrawn || v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter ||
-        !SolidTrumps || !RankAccountedForInSuit(t, kJack) || L(t, 1) <= kJack || Dealt(t, 3) != 0 ||
-        Top(v.P, c, 1) != 0 || L(c, 4) == 0 || L(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
+        !SolidTrumps || !RankAccountedForInSuit(t, kJack) || OwnTop(t, 1) <= kJack || Dealt(t, 3) != 0 ||
+        Top(v.P, c, 1) != 0 || OwnTop(c, 4) == 0 || OwnTop(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
     if (Top(v.P, g, 2) != kKing || Top(v.P, g, 4) == 0 || Top(v.P, g, 3) >= kJack || !LeadLow(g, Done)) return false;
@@ -199,7 +198,7 @@ bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
     const i32 t = v.T;
     if (!Done || Level() != '7' || v.TrumpsDrawn || SideTrumpLen != 9 || t == LeadPlan.DeclSuit ||
         LeadPlan.DeclSeat != v.P || !LeadPlan.DeclMark || PlanHoldF || PlanSuits[0] != LeadPlan.DeclSuit ||
-        L(t, 1) == 0 || !PlanActiveF || !NextToLowestTrumpUnderPartners(v) || !FindVoidSideSuit() ||
+        OwnTop(t, 1) == 0 || !PlanActiveF || !NextToLowestTrumpUnderPartners(v) || !FindVoidSideSuit() ||
         ChosenSuit != PlanSuits[0])
         return false;
     ChosenSuit = t;
@@ -211,7 +210,7 @@ bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
 bool BelowSlamSingleTrumpOppositeSeven(const TChainCValues& v, i32 f, bool& Done)
 {
     const i32 t = v.T;
-    if (Level() >= '6' || Top(v.P, f, 1) != 0 || SideDealtTopHonours(f, false) || L(t, 1) == 0 || L(t, 2) != 0 ||
+    if (Level() >= '6' || Top(v.P, f, 1) != 0 || SideDealtTopHonours(f, false) || OwnTop(t, 1) == 0 || OwnTop(t, 2) != 0 ||
         Top(v.P, t, 7) == 0 || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 || LongestSideLongSuit(true) != 0)
         return false;
     ChosenSuit = t;
@@ -226,8 +225,8 @@ void GrandSlamRechooseInTheSuitLed(const TChainCValues& v)
 {
     const i32 t = v.T, d = DummyShape.LongSuit, c = CurSuit;
     if (Level() != '7' || v.N != 1 || v.TrumpsDrawn || SideTrumpLen != 8 || DummySeat() != CurSeat ||
-        Top(v.P, t, 7) != kEight || !TwoOrMoreSingletons() || !IsSuit(d) || L(d, 1) < kKing ||
-        Top(v.P, d, 1) < kKing || L(d, 6) == 0 || Top(v.P, d, 3) == 0 || L(c, 1) > kJack || Top(v.P, c, 1) != 0)
+        Top(v.P, t, 7) != kEight || !TwoOrMoreSingletons() || !IsSuit(d) || OwnTop(d, 1) < kKing ||
+        Top(v.P, d, 1) < kKing || OwnTop(d, 6) == 0 || Top(v.P, d, 3) == 0 || OwnTop(c, 1) > kJack || Top(v.P, c, 1) != 0)
         return;
     ChooseLowOrTopCd();
 }

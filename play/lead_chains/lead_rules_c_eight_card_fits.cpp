@@ -24,6 +24,7 @@
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -31,14 +32,12 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-
 // ---- eight-card fits ----
 
 bool TopOfAFitSuitWithTheMiddleCards(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (v.N >= 5 || Level() >= '6' || L(t, 1) == 0 || Top(v.P, t, 1) == 0 || !FindVoidSideSuit() ||
+    if (v.N >= 5 || Level() >= '6' || OwnTop(t, 1) == 0 || Top(v.P, t, 1) == 0 || !FindVoidSideSuit() ||
         SideTrumpLen != 8 || !OppsHoldTrumpCount(1) || !IsTrumpSideLongSuit() || !CanDrawTrumpsForLongSuit())
         return false;
     const i32 l = LongestSideLongSuit(true);
@@ -73,7 +72,7 @@ bool EarlyLowTowardPartnersEntryBesideHisDoubleton(const TChainCValues& v, bool&
         !FindPartnerEntry(false))
         return false;
     const i32 e = ChosenSuit;
-    if (!PartnerHasTwoTopWinnersInChosenSuit() || L(e, 2) == 0 || Dealt(t, 5) == 0 || !LeadLow(e, Done)) return false;
+    if (!PartnerHasTwoTopWinnersInChosenSuit() || OwnTop(e, 2) == 0 || Dealt(t, 5) == 0 || !LeadLow(e, Done)) return false;
     FindVoidSideSuit();
     PlanSuits[0] = ChosenSuit;
     if (FindPartnerEntry(false)) PlanActiveF = true;
@@ -109,13 +108,13 @@ bool SlamFinesseTowardPartnersSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (!Slam() || Top(v.P, t, 1) != 0 || !RhoOutOfTrumps() || !OppsHoldTrumpCount(2) || !HasMasterIn(t) ||
-        AreRanksEquivalentIn(L(t, 1), L(t, 2), t) || !(t != RuffPlanSuit || v.TrumpsDrawn) ||
+        AreRanksEquivalentIn(OwnTop(t, 1), OwnTop(t, 2), t) || !(t != RuffPlanSuit || v.TrumpsDrawn) ||
         !FindFinesseTowardPartner(false) || ChooseTopCard(true) == 0)
         return false;
     const i32 x = CurSuit;
     // Partner's master in a suit the leader is void in, and two winners
     // there: the low card of x, so partner can win it and cash.
-    const bool partnerCashes = !PartnerLacksMasterOutside(x, true) && L(ChosenSuit, 1) == 0 &&
+    const bool partnerCashes = !PartnerLacksMasterOutside(x, true) && OwnTop(ChosenSuit, 1) == 0 &&
                                PartnerHasTwoTopWinnersInChosenSuit();
     ChosenSuit = x;
     if (partnerCashes) ChosenCardIdx = BidSeatChosenSuitLen();
@@ -140,11 +139,11 @@ bool TopTrumpWithARuffPlan(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (Level() >= '6' || v.TrumpsDrawn || t != CurSuit || !HasMasterIn(t) || Top(v.P, t, 2) == 0 ||
-        Top(v.P, t, 1) <= kNine || L(t, 2) == 0 || !SolidTrumps || SideTrumpLen != 8 ||
-        !AreRanksEquivalent(L(t, 1), Top(v.P, t, 1)) || !PartnerTopIsWinner(false))
+        Top(v.P, t, 1) <= kNine || OwnTop(t, 2) == 0 || !SolidTrumps || SideTrumpLen != 8 ||
+        !AreRanksEquivalent(OwnTop(t, 1), Top(v.P, t, 1)) || !PartnerTopIsWinner(false))
         return false;
     const i32 c = FindSuitToCash(t);
-    if (c <= 0 || L(c, 2) == 0 || !RuffPlanAfterTheCashSuit(v, c)) return false;
+    if (c <= 0 || OwnTop(c, 2) == 0 || !RuffPlanAfterTheCashSuit(v, c)) return false;
     Done = true;
     PlanHoldF = true;
     RuffPlanF = true;
@@ -167,7 +166,7 @@ bool SecondTrumpAgainstTheRightHandOvercaller(const TChainCValues& v, bool& Done
         v.TrumpsDrawn || !FindSideSuitPartnerVoid() || HasMasterIn(ChosenSuit) || !FindVoidSideSuit() ||
         PartnerTopIsWinner(true))
         return false;
-    if (Top(v.P, t, 1) <= kQueen || L(t, 6) == 0 || L(t, 2) <= kEight || Top(v.P, t, 3) <= kEight ||
+    if (Top(v.P, t, 1) <= kQueen || OwnTop(t, 6) == 0 || OwnTop(t, 2) <= kEight || Top(v.P, t, 3) <= kEight ||
         Dealt(t, 1) <= kQueen || SideTrumpHonourCount() != 4 || SideTrumpLen != 9 || Played(t, 1) != 0)
         return false;
     if (OppOvercaller() != RhoLetter() || !OpponentsOpenedAtTwoOrHigher() || OppsDefeatWith(1, false)) return false;
@@ -193,7 +192,7 @@ bool LowInPartnersSingletonWithEqualTopTrumps(const TChainCValues& v, bool& Done
 {
     const i32 t = v.T;
     if (v.TrumpsDrawn || !HasMasterIn(ChosenSuit) || Top(v.P, t, 1) == 0 ||
-        !AreRanksEquivalentIn(L(t, 1), Top(v.P, t, 1), t) || !LastSingletonPartnerVoid() || HasMasterIn(ChosenSuit) ||
+        !AreRanksEquivalentIn(OwnTop(t, 1), Top(v.P, t, 1), t) || !LastSingletonPartnerVoid() || HasMasterIn(ChosenSuit) ||
         !SideHasMoreTrumps() || FindPartnerEntry(true) || PartnerRunsHisOnlySuit() ||
         !(Level() < '6' || !OppsDefeatWith(1, false)))
         return false;

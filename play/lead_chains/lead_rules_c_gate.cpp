@@ -28,6 +28,7 @@
 #include "play/predicates/partner_kqx_suit.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -35,22 +36,20 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-
 // Partner's ace of trumps equals the leader's next-to-lowest trump, the
 // jack and ten of the suit in hand are ours or gone, and the side holds a
 // long ace-king suit without the queen.
 bool PartnersTrumpAceMatchesOurs(i32 t, i32 p)
 {
-    return Top(p, t, 3) > kNine && L(t, 2) > kNine && RankAccountedFor(kJack) && RankAccountedFor(kTen) &&
-           AreRanksEquivalent(Top(p, t, 1), L(t, BidSeatTrumpLen() - 1)) && FindLongSuitSideAKNoQ();
+    return Top(p, t, 3) > kNine && OwnTop(t, 2) > kNine && RankAccountedFor(kJack) && RankAccountedFor(kTen) &&
+           AreRanksEquivalent(Top(p, t, 1), OwnTop(t, BidSeatTrumpLen() - 1)) && FindLongSuitSideAKNoQ();
 }
 
 bool LowInTheWeakSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0];
     if (Level() >= '6' || v.TrumpsDrawn || Top(p, t, 1) != kAce || !SolidTrumps || q <= 0 || q == t ||
-        Top(p, q, 1) == 0 || L(q, 1) != 0 || !PartnersTrumpAceMatchesOurs(t, p) || !FindWeakSuitPartnerVoid() ||
+        Top(p, q, 1) == 0 || OwnTop(q, 1) != 0 || !PartnersTrumpAceMatchesOurs(t, p) || !FindWeakSuitPartnerVoid() ||
         !LeadLow(ChosenSuit, Done))
         return false;
     PlanHoldF = false;
@@ -75,7 +74,7 @@ bool LowTowardPartnersKingQueenBothVoidElsewhere(const TChainCValues& v, bool& D
 bool TrickOneWonHighInTheSuitInHand(i32 p)
 {
     const i32 c = CurSuit;
-    return L(c, 1) > kQueen && L(c, 2) < kJack && Top(p, c, 1) < kJack && CombinedSuitLen() > 4 &&
+    return OwnTop(c, 1) > kQueen && OwnTop(c, 2) < kJack && Top(p, c, 1) < kJack && CombinedSuitLen() > 4 &&
            Played(c, 1) > kQueen;
 }
 
@@ -87,7 +86,7 @@ bool SixLevelAllFourAcesLowFromTheSingletonAce(const TChainCValues& v, bool& Don
         Top(p, t, 3) != 0 || CountAces() != 4 || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
-    if (L(g, 1) != kAce || Top(p, g, 2) != kQueen || !LeadLow(g, Done)) return false;
+    if (OwnTop(g, 1) != kAce || Top(p, g, 2) != kQueen || !LeadLow(g, Done)) return false;
     SetLeadPlan(CurSeat, t, true);
     PlanSuits[0] = t;
     RuffPlanF = true;
@@ -120,14 +119,14 @@ bool DeclarerAfterTheWeakSuitLead(const TChainCValues& v)
 bool DummysLongAceSuitOverSmallCards(i32 p, i32 d)
 {
     return Top(p, d, 6) != 0 && Top(p, d, 5) > kFour && Top(p, d, 1) == kAce && Top(p, d, 2) < kJack &&
-           L(d, 2) != 0 && L(d, 1) < kJack && Played(d, 1) == 0;
+           OwnTop(d, 2) != 0 && OwnTop(d, 1) < kJack && Played(d, 1) == 0;
 }
 
 bool DeclarerStartsDummysLongAceSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
     if (!DeclarerAfterTheWeakSuitLead(v) || Level() >= '6' || !IsSuit(d) || d == t ||
-        !DummysLongAceSuitOverSmallCards(p, d) || Top(p, t, 1) <= kNine || Top(p, t, 3) == 0 || L(t, 5) == 0 ||
+        !DummysLongAceSuitOverSmallCards(p, d) || Top(p, t, 1) <= kNine || Top(p, t, 3) == 0 || OwnTop(t, 5) == 0 ||
         DummyShape.HCP >= 8)
         return false;
     LeadTop(d, Done);
@@ -142,7 +141,7 @@ bool DeclarerStartsDummysLongAceSuit(const TChainCValues& v, bool& Done)
 // and the leader's top trump the jack or higher.
 bool SixLevelTrumpsOutLeaderHoldsHighTrump(const TChainCValues& v)
 {
-    return Level() == '6' && !v.TrumpsDrawn && !DefeatThreatWithTopTrump() && L(v.T, 1) > kTen;
+    return Level() == '6' && !v.TrumpsDrawn && !DefeatThreatWithTopTrump() && OwnTop(v.T, 1) > kTen;
 }
 
 // The suit just led is partner's last singleton h, and we hold its master
@@ -175,11 +174,11 @@ bool SixLevelTenTrumpsCashTheSuitJustLed(const TChainCValues& v, bool& Done)
 bool SixLevelLowInASuitPartnerIsVoidInTrumpsLow(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (!SixLevelTrumpsOutLeaderHoldsHighTrump(v) || !FindSideSingleton() || L(ChosenSuit, 1) >= kTen ||
+    if (!SixLevelTrumpsOutLeaderHoldsHighTrump(v) || !FindSideSingleton() || OwnTop(ChosenSuit, 1) >= kTen ||
         !PartnerTopIsWinner(true) || SideTrumpLen <= 8 || SideTrumpHonourCount() != 5 || !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
-    if (L(x, 1) >= kQueen || Top(p, t, 1) == 0 || !PartnersNextToLowestTrumpBelow(t, p, kTen) ||
+    if (OwnTop(x, 1) >= kQueen || Top(p, t, 1) == 0 || !PartnersNextToLowestTrumpBelow(t, p, kTen) ||
         Played(t, 1) != 0 || OppOutOfSuitOf(x))
         return false;
     return LeadLow(x, Done);
@@ -190,8 +189,8 @@ bool SixLevelLowInASuitPartnerIsVoidInTrumpsLow(const TChainCValues& v, bool& Do
 bool PartnersSingletonAceAndDummysQueenSuit(i32 p, i32 g, i32 e)
 {
     const i32 d = DummyShape.LongSuit;
-    return Top(p, g, 1) == kAce && L(g, 1) == kQueen && Played(g, 1) == 0 && L(e, 1) < kTen &&
-           Top(p, e, 1) == kAce && IsSuit(d) && Played(d, 1) == 0 && L(d, 2) == 0 && L(d, 1) < kJack &&
+    return Top(p, g, 1) == kAce && OwnTop(g, 1) == kQueen && Played(g, 1) == 0 && OwnTop(e, 1) < kTen &&
+           Top(p, e, 1) == kAce && IsSuit(d) && Played(d, 1) == 0 && OwnTop(d, 2) == 0 && OwnTop(d, 1) < kJack &&
            Top(p, d, 1) == kQueen && PartnerHoldsMasterIn(e);
 }
 
@@ -218,7 +217,7 @@ bool SixLevelAfterTrumpsLowInPartnersVoidPlanSuit(const TChainCValues& v, bool& 
         return false;
     const i32 x = ChosenSuit;
     if (Dealt(x, 6) == 0 || Played(x, 3) != kQueen || Top(p, t, 1) <= kTen || PlanSuits[0] != x ||
-        L(t, 1) <= kTen || !LeadLow(x, Done))
+        OwnTop(t, 1) <= kTen || !LeadLow(x, Done))
         return false;
     PlanHoldF = false;
     return true;
@@ -227,11 +226,11 @@ bool SixLevelAfterTrumpsLowInPartnersVoidPlanSuit(const TChainCValues& v, bool& 
 bool TheSingletonTowardPartnersAce(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (v.TrumpsDrawn || DefeatThreatWithTopTrump() || !SolidTrumps || L(t, 1) <= kTen || SideTrumpLen <= 8 ||
+    if (v.TrumpsDrawn || DefeatThreatWithTopTrump() || !SolidTrumps || OwnTop(t, 1) <= kTen || SideTrumpLen <= 8 ||
         !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
-    if (L(g, 1) >= kTen || Top(p, g, 1) != kAce || Top(p, g, 2) == 0 || Played(g, 8) != 0 || OppOutOfSuitOf(g) ||
+    if (OwnTop(g, 1) >= kTen || Top(p, g, 1) != kAce || Top(p, g, 2) == 0 || Played(g, 8) != 0 || OppOutOfSuitOf(g) ||
         PartnerHasTwoTopWinnersInChosenSuit())
         return false;
     LeadTop(g, Done);
@@ -243,11 +242,11 @@ bool SixLevelLowSingletonTowardPartnersQueenSuit(const TChainCValues& v, bool& D
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
     if (Level() != '6' || !SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
-        !SideHoldsThreeTrumpsJackUp() || Top(p, e, 1) != 0 || L(e, 2) == 0 || HasMasterInLedSuit() ||
+        !SideHoldsThreeTrumpsJackUp() || Top(p, e, 1) != 0 || OwnTop(e, 2) == 0 || HasMasterInLedSuit() ||
         !FindSideSuitPartnerVoid() || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
-    if (L(g, 1) >= kNine || Top(p, g, 2) != kQueen || Top(p, g, 4) <= kEight) return false;
+    if (OwnTop(g, 1) >= kNine || Top(p, g, 2) != kQueen || Top(p, g, 4) <= kEight) return false;
     return LeadLow(g, Done);
 }
 

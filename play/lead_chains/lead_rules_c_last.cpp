@@ -29,14 +29,13 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 // The leader's lowest card of s, by its counted length there.
 void LeadLowestBySlot(i32 s, bool& Done)
@@ -55,14 +54,14 @@ void LeadLowestBySlot(i32 s, bool& Done)
 bool PartnerCanRuffThePlanSuit(const TChainCValues& v, i32 q)
 {
     return Level() == '6' && TrickMargin > 1 && SuitContract && q > 0 && PlanActiveF && Top(v.P, q, 1) == 0 &&
-           HasMasterIn(q) && L(q, 2) != 0 && L(q, 2) < kJack && CurSeatSuitLenOf(q) - 1 <= PartnerTrumpCount();
+           HasMasterIn(q) && OwnTop(q, 2) != 0 && OwnTop(q, 2) < kJack && CurSeatSuitLenOf(q) - 1 <= PartnerTrumpCount();
 }
 
 // The lead plan is partner's, marked, in another suit that we are void in.
 bool MarkedPlanForPartnerInOurVoid(i32 p, i32 q)
 {
     const i32 s = LeadPlan.DeclSuit;
-    return s > 0 && s != q && LeadPlan.DeclMark && LeadPlan.DeclSeat == p && L(s, 1) == 0;
+    return s > 0 && s != q && LeadPlan.DeclMark && LeadPlan.DeclSeat == p && OwnTop(s, 1) == 0;
 }
 
 bool LowInThePlanSuitForPartnerToRuff(const TChainCValues& v, bool& Done)
@@ -109,11 +108,11 @@ bool NoTrumpLedEightTrumpsNineOurs(i32 t)
 bool SixLevelTopOfAFreshShortHonourSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P;
-    if (Level() != '6' || v.N != 1 || TrickMargin <= 0 || !SuitContract || PlanSuits[0] != 0 || L(t, 4) != 0 ||
-        L(t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || !FindFreshShortTopHonourSuit())
+    if (Level() != '6' || v.N != 1 || TrickMargin <= 0 || !SuitContract || PlanSuits[0] != 0 || OwnTop(t, 4) != 0 ||
+        OwnTop(t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || !FindFreshShortTopHonourSuit())
         return false;
     const i32 s = ChosenSuit;
-    if (L(s, 3) != 0 || L(s, 2) == 0 || L(s, 2) >= kJack || Top(p, s, 3) == 0 || Top(p, s, 3) >= kJack ||
+    if (OwnTop(s, 3) != 0 || OwnTop(s, 2) == 0 || OwnTop(s, 2) >= kJack || Top(p, s, 3) == 0 || Top(p, s, 3) >= kJack ||
         !IsBalanced() || !NoTrumpLedEightTrumpsNineOurs(t) || !AceKingOfASixCardFitThreeDealt(LastTrick[1].Suit))
         return false;
     LeadTop(s, Done);
@@ -127,7 +126,7 @@ bool SixLevelTopOfTheOpeningLeadSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0], o = OpeningLd.Suit;
     if (Level() != '6' || v.N != 4 || TrickMargin <= 0 || !SuitContract || q <= 0 || Top(p, t, 4) != 0 ||
-        Top(p, t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || Dealt(q, 3) == 0 || L(q, 1) != 0 ||
+        Top(p, t, 1) <= kJack || !FourTrumpHonoursAceOut(t) || Dealt(q, 3) == 0 || OwnTop(q, 1) != 0 ||
         Top(p, q, 1) != 0 || !IsBalanced() || !NoTrumpLedEightTrumpsNineOurs(t) || LeadPlan.DeclSuit != q ||
         !AceKingOfASixCardFitThreeDealt(o))
         return false;
@@ -161,8 +160,8 @@ bool DummyLowTowardPartnersAceKingSuit(const TChainCValues& v, bool& Done)
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
     if (!EarlySlamTrumpsOut(v) || Level() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 ||
         FindMasterSuitPartnerVoidTwoSuits() || DummyLetter != BidLetter || !IsSuit(d) || d == t ||
-        L(d, 5) != kTen || Top(p, d, 2) != 0 || Top(p, d, 1) >= kJack || Top(p, t, 1) <= kTen ||
-        Top(p, t, 2) == 0 || Top(p, t, 2) >= kJack || L(t, 2) == 0 || SideTrumpHonourCount() != 3 ||
+        OwnTop(d, 5) != kTen || Top(p, d, 2) != 0 || Top(p, d, 1) >= kJack || Top(p, t, 1) <= kTen ||
+        Top(p, t, 2) == 0 || Top(p, t, 2) >= kJack || OwnTop(t, 2) == 0 || SideTrumpHonourCount() != 3 ||
         Played(t, 2) <= kNine || !FindLongSuitSideAKNoQ())
         return false;
     const i32 a = ChosenSuit;
@@ -221,8 +220,8 @@ bool SevenTrumpsLowTowardPartnersEntryPlanDummysSuit(const TChainCValues& v, boo
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
     if (!EarlySlamTrumpsOut(v) || Level() != '6' || OppOutOfCurSuit() || SideTrumpLen != 7 || SolidTrumps ||
         FindMasterSuitPartnerVoidTwoSuits() || DummyLetter == BidLetter || t == d || d == 0 ||
-        PartnerHoldsMasterIn(d) || L(d, 1) != 0 || Played(t, 1) <= kQueen || Played(t, 2) != kJack ||
-        L(t, 1) <= kQueen || Dealt(t, 2) != kJack || Top(p, t, 1) != 0 || SideTrumpHonourCount() != 2 ||
+        PartnerHoldsMasterIn(d) || OwnTop(d, 1) != 0 || Played(t, 1) <= kQueen || Played(t, 2) != kJack ||
+        OwnTop(t, 1) <= kQueen || Dealt(t, 2) != kJack || Top(p, t, 1) != 0 || SideTrumpHonourCount() != 2 ||
         OppOvercaller() != ' ' || WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != t || WinnerMemo.Flag ||
         !FindPartnerEntry(false) || !LeadLow(ChosenSuit, Done))
         return false;
@@ -235,7 +234,7 @@ bool DummyPlansItsLongSuitWithEqualTops(const TChainCValues& v, bool&)
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
     if (!EarlySlamTrumpsOut(v) || Level() != '6' || !OppOutOfCurSuit() || SideTrumpLen != 8 || !SolidTrumps ||
         !FindMasterSuitPartnerVoidTwoSuits() || DummyLetter != BidLetter || t == d || d == 0 || !HasMasterIn(d) ||
-        !AreRanksEquivalentIn(L(d, 1), L(d, 2), d) || Top(p, d, 1) != 0 || Played(d, 5) != 0 || L(t, 2) <= kTen ||
+        !AreRanksEquivalentIn(OwnTop(d, 1), OwnTop(d, 2), d) || Top(p, d, 1) != 0 || Played(d, 5) != 0 || OwnTop(t, 2) <= kTen ||
         SideTrumpHonourCount() != 2 || OppOvercaller() != ' ' || WinnerMemo.Seat != 0)
         return false;
     RecordPlan(d);
@@ -248,8 +247,8 @@ bool GrandSlamLowTowardPartnersEntryPlanTheOpeningLeadSuit(const TChainCValues& 
 {
     const i32 p = v.P, d = DummyShape.LongSuit, o = OpeningLd.Suit;
     if (!EarlySlamTrumpsOut(v) || Level() != '7' || OppOutOfCurSuit() || SideTrumpLen != 8 ||
-        DummyLetter == BidLetter || Dealt(v.T, 7) != kEight || d <= 0 || L(d, 1) <= kQueen ||
-        Top(p, d, 1) <= kQueen || Top(p, d, 6) == 0 || L(d, 3) == 0 || L(o, 1) != 0 || Top(p, o, 1) >= kQueen ||
+        DummyLetter == BidLetter || Dealt(v.T, 7) != kEight || d <= 0 || OwnTop(d, 1) <= kQueen ||
+        Top(p, d, 1) <= kQueen || Top(p, d, 6) == 0 || OwnTop(d, 3) == 0 || OwnTop(o, 1) != 0 || Top(p, o, 1) >= kQueen ||
         WinnerMemo.Seat != 0 || OppOutOfSuitOf(o) || !FindPartnerEntry(false) || !LeadLow(ChosenSuit, Done))
         return false;
     RecordPlan(o);
@@ -265,7 +264,7 @@ bool DeclarerTopOfTheSolidLongSuitToPartnersSingleton(const TChainCValues& v, bo
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit, o = OpeningLd.Suit;
     if (v.N >= 4 || !Slam() || t != CurSuit || !LhoOutOfTrumps() || SideTrumpLen != 8 ||
         PartnerLetter() != DummyLetter || Dealt(t, 3) != kJack || Top(p, t, 1) <= kJack || d <= 0 || d == t ||
-        Dealt(d, 2) != 0 || Top(p, d, 2) != kKing || L(o, 1) == 0 || HasMasterIn(o) || Top(p, o, 1) == 0 ||
+        Dealt(d, 2) != 0 || Top(p, d, 2) != kKing || OwnTop(o, 1) == 0 || HasMasterIn(o) || Top(p, o, 1) == 0 ||
         PartnerHasMasterIn(o))
         return false;
     const i32 m = LongestSuit();
@@ -284,7 +283,7 @@ bool DeclarerPlansDummysLongKingSuit(const TChainCValues& v, bool&)
         Top(p, d, 2) != kKing || Top(p, d, 7) == 0 || Held(p, t) != 2 || !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
-    if (Dealt(x, 1) != kAce || L(x, 3) == 0 || L(x, 1) >= kQueen) return false;
+    if (Dealt(x, 1) != kAce || OwnTop(x, 3) == 0 || OwnTop(x, 1) >= kQueen) return false;
     RecordPlan(d);
     PlanHoldF = false;
     SetLeadPlan(CurSeat, d, true);
@@ -321,7 +320,7 @@ bool DummyTopTrumpBeforeItsEightCardSuit(const TChainCValues& v, bool& Done)
     const i32 t = v.T, p = v.P, c = CurSuit;
     if (v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || SolidTrumps ||
         Top(p, c, 2) == 0 || Top(p, c, 1) >= kQueen || Top(p, t, 2) != kKing || Top(p, t, 3) <= kNine ||
-        L(t, 1) <= kNine || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 ||
+        OwnTop(t, 1) <= kNine || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 ||
         !DummysEightCardHonourSuit(p, DummyShape.LongSuit, t))
         return false;
     LeadTop(t, Done);
@@ -338,12 +337,12 @@ bool PartnersKingSecondOfFour(i32 p, i32 g)
 bool AdvancedLowSingletonTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, w = ShortWeakSuit;
-    if (!Prefs.Advanced || v.N != 1 || !IsSuit(w) || Top(p, w, 2) != 0 || L(w, 3) == 0 || HasMasterIn(w) ||
+    if (!Prefs.Advanced || v.N != 1 || !IsSuit(w) || Top(p, w, 2) != 0 || OwnTop(w, 3) == 0 || HasMasterIn(w) ||
         Level() != '6' || SideTrumpLen != 8 || PartnerLetter() != DummyLetter || SideTrumpHonourCount() != 5 ||
         Top(p, t, 4) != kEight || Top(p, t, 5) != 0 || !FindSideSingleton())
         return false;
     const i32 g = ChosenSuit;
-    if (!PartnersKingSecondOfFour(p, g) || L(g, 1) >= kQueen || L(t, 1) <= kQueen || Top(p, t, 1) <= kQueen ||
+    if (!PartnersKingSecondOfFour(p, g) || OwnTop(g, 1) >= kQueen || OwnTop(t, 1) <= kQueen || Top(p, t, 1) <= kQueen ||
         !LeadLow(g, Done))
         return false;
     PlanHoldF = false;
@@ -357,8 +356,8 @@ bool DummyLowSingletonTowardPartnersKing(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, c = CurSuit;
     if (v.N != 1 || Level() != '6' || SideTrumpLen != 8 || DummyLetter != BidLetter || !SolidTrumps ||
-        !RankAccountedForInSuit(t, kJack) || L(t, 1) <= kJack || Dealt(t, 3) != 0 || Top(p, c, 1) != 0 ||
-        L(c, 4) == 0 || L(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
+        !RankAccountedForInSuit(t, kJack) || OwnTop(t, 1) <= kJack || Dealt(t, 3) != 0 || Top(p, c, 1) != 0 ||
+        OwnTop(c, 4) == 0 || OwnTop(c, 1) >= kTen || DummyShape.LongSuit != 0 || !FindSideSingleton())
         return false;
     if (!PartnersKingSecondOfFour(p, ChosenSuit) || !LeadLow(ChosenSuit, Done)) return false;
     PlanChosenSuitForPartner();
@@ -387,8 +386,8 @@ bool ExactCountLowInDummysQueenSuit(const TChainCValues& v, bool& Done)
 {
     const i32 p = v.P, w = ShortWeakSuit, d = DummyShape.LongSuit;
     if (v.N != 2 || TrickMargin != 0 || TwoTopHonourSuitsJTOut() || Level() != '6' || SideTrumpLen != 9 ||
-        PartnerLetter() != DummyLetter || SolidTrumps || !IsSuit(w) || Dealt(w, 2) != kKing || L(w, 2) != 0 ||
-        !IsSuit(d) || d == v.T || Top(p, d, 3) != kQueen || Top(p, d, 5) == 0 || L(d, 2) == 0)
+        PartnerLetter() != DummyLetter || SolidTrumps || !IsSuit(w) || Dealt(w, 2) != kKing || OwnTop(w, 2) != 0 ||
+        !IsSuit(d) || d == v.T || Top(p, d, 3) != kQueen || Top(p, d, 5) == 0 || OwnTop(d, 2) == 0)
         return false;
     LeadLowestBySlot(d, Done);
     return true;
@@ -410,7 +409,7 @@ bool TopTrumpOverPartnersDoubletonAfterDummysSuit(const TChainCValues& v, bool& 
     const i32 t = v.T, p = v.P;
     if (v.N != 3 || Level() != '6' || SideTrumpLen != 8 || SideTrumpHonourCount() != 5 ||
         PartnerLetter() != DummyLetter || FollowUpLead.Suit != DummyShape.LongSuit || FollowUpLead.Seat != p ||
-        Top(p, t, 1) <= kJack || Top(p, t, 1) >= L(t, 1) || Held(p, t) != 2 || Top(p, t, 2) >= kTen)
+        Top(p, t, 1) <= kJack || Top(p, t, 1) >= OwnTop(t, 1) || Held(p, t) != 2 || Top(p, t, 2) >= kTen)
         return false;
     LeadTop(t, Done);
     return true;
@@ -420,7 +419,7 @@ bool DummyOutOfTrumpsLowInItsLongSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
     if (v.N <= 4 || Level() != '6' || SideTrumpLen != 8 || !SolidTrumps || SideTrumpHonourCount() != 3 ||
-        DummyLetter != BidLetter || FollowUpLead.Suit != d || FollowUpLead.Seat != CurSeat || L(t, 1) != 0 ||
+        DummyLetter != BidLetter || FollowUpLead.Suit != d || FollowUpLead.Seat != CurSeat || OwnTop(t, 1) != 0 ||
         !HasMasterIn(d) || FindSideSuitToCash(d) <= 0 || Played(t, 8) == 0)
         return false;
     LeadLowestBySlot(d, Done);
@@ -464,7 +463,7 @@ bool DeclarerLowInTheOpeningLeadSuitPartnerIsVoidIn(const TChainCValues& v, bool
         !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
-    if (x != OpeningLd.Suit || L(x, 2) == 0 || L(x, 1) >= kJack || !LeadLow(x, Done)) return false;
+    if (x != OpeningLd.Suit || OwnTop(x, 2) == 0 || OwnTop(x, 1) >= kJack || !LeadLow(x, Done)) return false;
     RecordPlan(x);
     return true;
 }
@@ -500,7 +499,7 @@ bool DummyNineTrumpsLowInItsSideSuit(const TChainCValues& v, bool& Done)
 // and partner's top trump not above the opponents'.
 bool FinesseTowardPartnersDoubletonFits(i32 s, i32 p)
 {
-    return !RankAccountedForInSuit(s, kQueen) && L(s, 2) == kJack && Top(p, s, 3) == 0 && Top(p, s, 1) > kQueen &&
+    return !RankAccountedForInSuit(s, kQueen) && OwnTop(s, 2) == kJack && Top(p, s, 3) == 0 && Top(p, s, 1) > kQueen &&
            Dealt(s, 1) > kQueen && CombinedSuitLenOf(s) < 7 && !HoldsTopTrump(true);
 }
 
@@ -524,7 +523,7 @@ bool DeclarerTopTrumpPlanDummysSixCardFit(const TChainCValues& v, bool& Done)
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
     if (v.N != 1 || Level() != '6' || DummySeat() != p || Dealt(t, 1) <= kJack || Top(p, t, 1) <= kJack ||
         Top(p, t, 2) >= kQueen || Top(p, t, 3) == 0 || Top(p, t, 4) != 0 || SideTrumpLen != 9 || !SolidTrumps ||
-        d <= 0 || L(d, 2) <= kJack || L(d, 3) != 0 || !SideDealtTopHonours(d, false) || CombinedSuitLenOf(d) != 6 ||
+        d <= 0 || OwnTop(d, 2) <= kJack || OwnTop(d, 3) != 0 || !SideDealtTopHonours(d, false) || CombinedSuitLenOf(d) != 6 ||
         !PartnerLacksMasterOutside(d, false))
         return false;
     RecordPlan(d);

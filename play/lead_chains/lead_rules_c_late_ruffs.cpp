@@ -14,14 +14,13 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 // Slot k of s, decided only while the leader still holds k cards there.
 void DecideSlot(i32 s, i32 k, bool& Done)
@@ -35,7 +34,7 @@ void DecideSlot(i32 s, i32 k, bool& Done)
 // One trump out and both hands' top trumps beat it.
 bool LastTrumpOutUnderBothTops(i32 t)
 {
-    return OppsHoldTrumpCount(1) && L(t, 1) != 0 && !OppsHoldTopTrump() && HoldsTopTrump(true) &&
+    return OppsHoldTrumpCount(1) && OwnTop(t, 1) != 0 && !OppsHoldTopTrump() && HoldsTopTrump(true) &&
            HoldsTopTrump(false);
 }
 
@@ -65,7 +64,7 @@ bool SixLevelTenTrumpsLowToPartnersSingletonAce(const TChainCValues& v, bool& Do
 {
     const i32 t = v.T, p = v.P, e = LeadCard.Suit;
     if (Level() != '6' || SolidTrumps || t != LongFitSuit || v.N >= 3 || Top(p, t, 2) <= kTen ||
-        SideTrumpLen <= 9 || !SideHoldsThreeTrumpsJackUp() || Top(p, e, 2) != 0 || L(e, 2) == 0 ||
+        SideTrumpLen <= 9 || !SideHoldsThreeTrumpsJackUp() || Top(p, e, 2) != 0 || OwnTop(e, 2) == 0 ||
         HasMasterInLedSuit() || !PartnerHoldsMasterIn(e))
         return false;
     const i32 o = OtherSingletonSuit(true);
@@ -81,12 +80,12 @@ bool SixLevelTenTrumpsLowToPartnersSingletonAce(const TChainCValues& v, bool& Do
 // The leader's next-to-lowest trump is under partner's top trump. With a
 // single trump there is no such card and the test holds: that trump is the
 // one the rule leads.
-bool NextToLowestTrumpUnderPartnersTop(i32 t, i32 p) { return L(t, BidSeatTrumpLen() - 1) < Top(p, t, 1); }
+bool NextToLowestTrumpUnderPartnersTop(i32 t, i32 p) { return OwnTop(t, BidSeatTrumpLen() - 1) < Top(p, t, 1); }
 
 bool GrandSlamLowestTrumpForThePlannedRuff(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, d = DummyShape.LongSuit;
-    if (v.N != 4 || Level() != '7' || SideTrumpLen != 9 || L(t, 1) == 0 || Top(p, t, 1) == 0 ||
+    if (v.N != 4 || Level() != '7' || SideTrumpLen != 9 || OwnTop(t, 1) == 0 || Top(p, t, 1) == 0 ||
         !NextToLowestTrumpUnderPartnersTop(t, p) || t == LeadPlan.DeclSuit || LeadPlan.DeclSeat != p ||
         !LeadPlan.DeclMark || PlanHoldF || PlanSuits[0] != LeadPlan.DeclSuit || !PlanActiveF)
         return false;
@@ -113,7 +112,7 @@ bool LowerTrumpPlanPartnersSingletonAce(const TChainCValues& v, bool& Done)
         !LastPartnerSideSingleton(CurSeat))
         return false;
     const i32 g = ChosenSuit;
-    if (Top(p, g, 1) != kAce || L(g, 2) != kQueen || CombinedChosenSuitLen() >= 6) return false;
+    if (Top(p, g, 1) != kAce || OwnTop(g, 2) != kQueen || CombinedChosenSuitLen() >= 6) return false;
     RecordPlan(g);
     SetLeadPlan(p, g);
     // The lower of the two trumps, while the leader still holds both.
@@ -146,8 +145,8 @@ bool SixLevelLowTowardPartnersSingleton(const TChainCValues& v, bool& Done)
     const i32 p = v.P, e = LeadCard.Suit;
     if (!TrickTwoSingletonPlanOpens(v)) return false;
     const i32 g = ChosenSuit;
-    if (Top(p, g, 1) >= kKing || L(g, 1) >= kKing || CombinedChosenSuitLen() <= 6 || Played(g, 1) != 0 ||
-        L(e, 1) != 0 || Top(p, e, 1) == 0 || PartnerHoldsMasterIn(e))
+    if (Top(p, g, 1) >= kKing || OwnTop(g, 1) >= kKing || CombinedChosenSuitLen() <= 6 || Played(g, 1) != 0 ||
+        OwnTop(e, 1) != 0 || Top(p, e, 1) == 0 || PartnerHoldsMasterIn(e))
         return false;
     return LowTowardSingletonPlanLedSuit(g, e, Done);
 }
@@ -157,8 +156,8 @@ bool SixLevelLowTowardPartnersSingletonAce(const TChainCValues& v, bool& Done)
     const i32 p = v.P, e = LeadCard.Suit;
     if (TrickMargin <= 1 || !TrickTwoSingletonPlanOpens(v)) return false;
     const i32 g = ChosenSuit;
-    if (Top(p, g, 1) != kAce || L(g, 1) >= kKing || CombinedChosenSuitLen() <= 4 || Played(g, 1) != 0 ||
-        L(e, 1) != 0 || Top(p, e, 1) == 0 || !PartnerHoldsMasterIn(e))
+    if (Top(p, g, 1) != kAce || OwnTop(g, 1) >= kKing || CombinedChosenSuitLen() <= 4 || Played(g, 1) != 0 ||
+        OwnTop(e, 1) != 0 || Top(p, e, 1) == 0 || !PartnerHoldsMasterIn(e))
         return false;
     return LowTowardSingletonPlanLedSuit(g, e, Done);
 }
@@ -169,14 +168,14 @@ bool SixLevelLowTowardPartnersSingletonAce(const TChainCValues& v, bool& Done)
 bool MasterOverSmallCardsPartnerVoid(i32 t, i32 p)
 {
     const i32 x = ChosenSuit;
-    return HasMasterIn(x) && L(x, 2) < kJack && Top(p, t, 1) > kJack && CombinedChosenSuitLen() > 4;
+    return HasMasterIn(x) && OwnTop(x, 2) < kJack && Top(p, t, 1) > kJack && CombinedChosenSuitLen() > 4;
 }
 
 bool SixLevelLowFromAMasterSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, p = v.P, q = PlanSuits[0];
     if (Level() != '6' || !SuitContract || TrickMargin <= 1 || v.TrumpsDrawn || q <= 0 || !PlanActiveF ||
-        L(q, 1) != 0 || !PartnerTopTrumpIsWinner() || !FindSideSuitPartnerVoid())
+        OwnTop(q, 1) != 0 || !PartnerTopTrumpIsWinner() || !FindSideSuitPartnerVoid())
         return false;
     const i32 x = ChosenSuit;
     if (!MasterOverSmallCardsPartnerVoid(t, p) || !LeadLow(x, Done)) return false;

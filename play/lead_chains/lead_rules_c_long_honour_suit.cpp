@@ -20,14 +20,13 @@
 #include "play/predicates/solid_trump_plan_finders.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 // ---- the long top-honour suit while the top trump is out ----
 
@@ -40,8 +39,8 @@ bool LongHonourSuitWithTopTrumpOut()
 bool TrumpBeforeDummysLongHonourSuit(const TChainCValues& v, i32 h, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (d != h || L(t, 1) == 0 || t == d || Top(v.P, h, 5) == 0 || Played(h, 1) != 0 || Top(v.P, h, 1) <= kJack ||
-        L(h, 2) <= kJack || L(h, 3) == 0 || !PartnerLacksMasterOutside(h, false) || OppsDefeatWith(1, false))
+    if (d != h || OwnTop(t, 1) == 0 || t == d || Top(v.P, h, 5) == 0 || Played(h, 1) != 0 || Top(v.P, h, 1) <= kJack ||
+        OwnTop(h, 2) <= kJack || OwnTop(h, 3) == 0 || !PartnerLacksMasterOutside(h, false) || OppsDefeatWith(1, false))
         return false;
     LeadTop(t, Done);
     return true;
@@ -50,7 +49,7 @@ bool TrumpBeforeDummysLongHonourSuit(const TChainCValues& v, i32 h, bool& Done)
 bool LowTowardPartnersHonourDoubleton(const TChainCValues& v, i32 h, bool& Done)
 {
     if (!HasMasterCard() || !SideDealtTopHonours(h, false) || Top(v.P, h, 1) < kQueen || Top(v.P, h, 2) == 0 ||
-        Top(v.P, h, 3) != 0 || L(h, 3) == 0)
+        Top(v.P, h, 3) != 0 || OwnTop(h, 3) == 0)
         return false;
     return LeadLow(h, Done);
 }
@@ -66,7 +65,7 @@ bool CashTheMaster(i32 h, bool& Done)
 // already with the side or played.
 bool TopTowardPartnersWinnerJustAbove(const TChainCValues& v, i32 h, bool& Done)
 {
-    const i32 mine = L(h, 1), his = Top(v.P, h, 1);
+    const i32 mine = OwnTop(h, 1), his = Top(v.P, h, 1);
     if (mine == 0 || !PartnerTopIsWinner(false)) return false;
     if (his != mine + 1 && !(his == mine + 2 && RankAccountedForInSuit(h, mine + 1))) return false;
     if (!PartnerMatchesLength()) return false;
@@ -79,7 +78,7 @@ bool TopTowardPartnersWinnerJustAbove(const TChainCValues& v, i32 h, bool& Done)
 bool LowestTrumpAfterDummysFitSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit, f = LongFitSuit, dummy = DummySeat();
-    if (L(t, 1) == 0 || Level() >= '6' || !OppsHoldTrumpCount(1) || OppsDefeatWith(1, false) || SideTrumpLen != 8 ||
+    if (OwnTop(t, 1) == 0 || Level() >= '6' || !OppsHoldTrumpCount(1) || OppsDefeatWith(1, false) || SideTrumpLen != 8 ||
         SolidTrumps || !IsSuit(d) || d == t || f != d)
         return false;
     if (Top(dummy, f, 4) == 0 || Played(f, 1) < kQueen || Played(f, 3) == 0 || Played(f, 4) != 0 ||

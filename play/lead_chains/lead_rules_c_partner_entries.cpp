@@ -18,6 +18,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/lead_chains/long_master_suit_partner_void.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -25,23 +26,21 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
-
 // Slot k of s. A slot the leader no longer fills decides nothing: the
 // counted lengths can run ahead of the hand.
 void DecideSlot(i32 s, i32 k, bool& Done)
 {
     ChosenSuit = s;
     ChosenCardIdx = k;
-    if (k >= 1 && L(s, k) != 0) Done = true;
+    if (k >= 1 && OwnTop(s, k) != 0) Done = true;
 }
 
 bool LateLowTowardPartnersEntry(const TChainCValues& v, bool& Done)
 {
     if (v.N < 10 || !v.TrumpsDrawn || !FindPartnerEntry(false)) return false;
     const i32 e = ChosenSuit;
-    const i32 mine = L(e, 1), partners = Top(v.P, e, 1);
-    if (L(v.T, 1) == 0 || L(e, 2) == 0 || (mine != partners - 1 && mine != partners + 1)) return false;
+    const i32 mine = OwnTop(e, 1), partners = Top(v.P, e, 1);
+    if (OwnTop(v.T, 1) == 0 || OwnTop(e, 2) == 0 || (mine != partners - 1 && mine != partners + 1)) return false;
     return LeadLow(e, Done);
 }
 
@@ -64,7 +63,7 @@ bool DummyDucksInItsSlamMasterSuit(const TChainCValues& v, bool& Done)
         !FindCashableMasterSuit())
         return false;
     const i32 c = ChosenSuit;
-    if (Top(v.P, c, 1) != 0 || L(c, 3) <= kTen || L(c, 1) != kAce || SideDealtTopHonours(c, false) ||
+    if (Top(v.P, c, 1) != 0 || OwnTop(c, 3) <= kTen || OwnTop(c, 1) != kAce || SideDealtTopHonours(c, false) ||
         DummyShape.LongSuit != c)
         return false;
     return LeadLow(c, Done);
@@ -83,7 +82,7 @@ bool DummyCashesASlamMasterSuit(const TChainCValues& v, bool& Done)
 bool LowTrumpAfterFourOfDummysSuit(const TChainCValues& v, i32 s, bool& Done)
 {
     const i32 t = v.T, d = DummyShape.LongSuit;
-    if (v.TrumpsDrawn || Top(v.P, t, 2) == 0 || Top(v.P, t, 3) != 0 || L(t, 2) == 0 || !PartnerTopTrumpIsWinner() ||
+    if (v.TrumpsDrawn || Top(v.P, t, 2) == 0 || Top(v.P, t, 3) != 0 || OwnTop(t, 2) == 0 || !PartnerTopTrumpIsWinner() ||
         !IsDeclarer() || !IsSuit(d) || d == t || Played(d, 4) == 0 || Played(d, 5) != 0 || Dealt(d, 3) != kQueen ||
         Dealt(d, 4) != 0 || CombinedSuitLenOf(d) <= 8)
         return false;
@@ -95,7 +94,7 @@ bool LowTrumpAfterFourOfDummysSuit(const TChainCValues& v, i32 s, bool& Done)
 bool TopTrumpTowardPartnersWinningDoubleton(const TChainCValues& v, i32 s, bool& Done)
 {
     const i32 t = v.T;
-    if (v.TrumpsDrawn || Top(v.P, t, 2) == 0 || L(t, 2) == 0 || Top(v.P, t, 3) != 0 || !PartnerTopTrumpIsWinner())
+    if (v.TrumpsDrawn || Top(v.P, t, 2) == 0 || OwnTop(t, 2) == 0 || Top(v.P, t, 3) != 0 || !PartnerTopTrumpIsWinner())
         return false;
     SetLeadPlan(CurSeat, s);
     LeadTop(t, Done);
@@ -106,7 +105,7 @@ bool TopTrumpTowardPartnersWinningDoubleton(const TChainCValues& v, i32 s, bool&
 // lets partner's length run once the suit is clear.
 bool CashTheSingletonHonour(const TChainCValues& v, i32 s, bool& Done)
 {
-    if (v.TrumpsDrawn || Played(s, 1) != 0 || L(s, 1) <= kJack || L(s, 2) != 0 || Top(v.P, s, 2) == 0) return false;
+    if (v.TrumpsDrawn || Played(s, 1) != 0 || OwnTop(s, 1) <= kJack || OwnTop(s, 2) != 0 || Top(v.P, s, 2) == 0) return false;
     i32 other = 0;
     if (!PartnerTrumpsAndOneSuit(other) || other != s) return false;
     LeadTop(s, Done);
@@ -127,7 +126,7 @@ bool DummyStartsItsLongSuitBelowGame(const TChainCValues& v, bool& Done)
 
 bool DrawTrumpsWithARuffPlan(const TChainCValues& v, bool& Done)
 {
-    if (v.TrumpsDrawn || Top(v.P, v.T, 2) == 0 || L(v.T, 2) == 0) return false;
+    if (v.TrumpsDrawn || Top(v.P, v.T, 2) == 0 || OwnTop(v.T, 2) == 0) return false;
     RecordPlan(v.T);
     RuffPlanF = true;
     DrawTrumpRules(Done);

@@ -22,6 +22,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -29,7 +30,6 @@ namespace {
 
 using namespace lead_terms;
 
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 bool LeaderIsDummy() { return DummyLetter == BidLetter; }
 
 // ---- the leader's own plan in a slam ----
@@ -38,7 +38,7 @@ bool OwnPlanInASlam(const TChainCValues& v)
 {
     const i32 q = LeadPlan.DeclSuit;
     return !v.TrumpsDrawn && v.N < 5 && Slam() && IsTrumpSideLongSuit() && SolidTrumps && IsSuit(q) &&
-           LeadPlan.DeclSeat == CurSeat && L(q, 1) != 0;
+           LeadPlan.DeclSeat == CurSeat && OwnTop(q, 1) != 0;
 }
 
 bool DummyCashesTheKingQueenSuitPartnerIsOutOf(const TChainCValues& v, bool& Done)
@@ -105,7 +105,7 @@ bool DrawnHonourDoubletonBesideAQueenSuit(const TChainCValues& v, bool& Done)
 bool LateTrumpWhenBothHandsHoldOneSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (!Prefs.Advanced || v.N <= 6 || SideTrumpLen <= 7 || L(t, 2) == 0 || !HoldsTopTrump(false) || v.TrumpsDrawn ||
+    if (!Prefs.Advanced || v.N <= 6 || SideTrumpLen <= 7 || OwnTop(t, 2) == 0 || !HoldsTopTrump(false) || v.TrumpsDrawn ||
         Level() >= '6' || !IsTrumpSideLongSuit() || !SolidTrumps || !BothHandsTrumpsAndOneSuit())
         return false;
     const i32 x = ChosenSuit;
@@ -131,7 +131,7 @@ bool LowInTheAceKingSuitPartnerIsOutOf(const TChainCValues& v, bool& Done)
     const i32 t = v.T;
     if (!Prefs.Advanced || v.N >= 6 || !IsTrumpSideLongSuit() || Top(v.P, t, 2) >= kTen) return false;
     if (Top(v.P, t, 3) == 0 && !(Top(v.P, t, 2) != 0 && Played(t, 4) != 0)) return false;
-    if (L(t, 2) != kKing && !(L(t, 1) >= kKing && Played(t, 1) == kAce)) return false;
+    if (OwnTop(t, 2) != kKing && !(OwnTop(t, 1) >= kKing && Played(t, 1) == kAce)) return false;
     if (!FindAKSuitPartnerVoidQueenOut()) return false;
     return LeadLow(ChosenSuit, Done);
 }
@@ -152,7 +152,7 @@ bool SixLevelCashTheSuitJustLed(const TChainCValues& v, bool& Done)
     if (!Prefs.Advanced || v.N >= 5 || t == CurSuit || Level() != '6' || !IsSuit(e) || !HasMasterIn(e) ||
         Top(v.P, e, 1) != 0 || FindSuitToCash(e) != 0 || SideTrumpLen != 8 || !IsTrumpSideLongSuit() ||
         v.TrumpsDrawn || !HasTrumpsAndOneSideSuit(true) || Played(t, 1) != 0 || SideTrumpHonourCount() <= 3 ||
-        RankAccountedForInSuit(t, kAce) || L(t, 1) <= kJack || Top(v.P, t, 1) <= kJack || L(t, 2) == 0)
+        RankAccountedForInSuit(t, kAce) || OwnTop(t, 1) <= kJack || Top(v.P, t, 1) <= kJack || OwnTop(t, 2) == 0)
         return false;
     LeadTop(e, Done);
     return true;

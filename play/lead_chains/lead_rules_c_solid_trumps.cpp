@@ -27,14 +27,13 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 // Solid trumps that are the side's long suit.
 bool SolidLongTrumps() { return IsTrumpSideLongSuit() && SolidTrumps; }
@@ -54,7 +53,7 @@ bool GrandSlamLowTrumpTowardPartnersKingSuit(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (!Prefs.Advanced || !SolidLongTrumps() || !RankAccountedForInSuit(t, kJack) || Level() != '7' ||
-        v.TrumpsDrawn || Played(t, 4) != 0 || Dealt(t, 2) == 0 || Top(v.P, t, 2) < kQueen || L(t, 2) >= kTen)
+        v.TrumpsDrawn || Played(t, 4) != 0 || Dealt(t, 2) == 0 || Top(v.P, t, 2) < kQueen || OwnTop(t, 2) >= kTen)
         return false;
     i32 singleton = 0;
     if (!PlanVoidSuitPartnerKing(singleton) || !LeadLow(t, Done)) return false;
@@ -66,7 +65,7 @@ bool SixLevelCashWithTheLeaderOutOfTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (v.TrumpsDrawn || !SolidLongTrumps() || SideTrumpLen <= 7 || !NoTouchNoSolidSideSuit() || Level() != '6' ||
-        L(t, 1) != 0 || SideTrumpHonourCount() <= 3 || t == RuffPlanSuit)
+        OwnTop(t, 1) != 0 || SideTrumpHonourCount() <= 3 || t == RuffPlanSuit)
         return false;
     const i32 c = FindSuitToCash(t);
     if (c <= 0 || Top(v.P, c, 1) != 0) return false;
@@ -112,8 +111,8 @@ bool PlanTheKingQueenJackTenSuit(const TChainCValues& v, bool& Done)
 bool TrickThreeTrumpWithARuffPlan(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T, w = WinnerMemo.Suit;
-    if (v.N != 2 || DummySeat() != v.P || v.TrumpsDrawn || L(t, 1) == 0 || Dealt(t, 5) != kTen || !IsSuit(w) ||
-        w == t || L(w, 1) <= kQueen || Top(v.P, w, 1) <= kQueen || Top(v.P, w, 2) == 0 || L(w, 2) == 0 ||
+    if (v.N != 2 || DummySeat() != v.P || v.TrumpsDrawn || OwnTop(t, 1) == 0 || Dealt(t, 5) != kTen || !IsSuit(w) ||
+        w == t || OwnTop(w, 1) <= kQueen || Top(v.P, w, 1) <= kQueen || Top(v.P, w, 2) == 0 || OwnTop(w, 2) == 0 ||
         WinnerMemo.Seat != CurSeat || WinnerMemo.Flag || !HasWinnersForContract(1))
         return false;
     ChosenSuit = t;
@@ -152,8 +151,8 @@ bool LowFromKingJackOverThePlayedAce(const TChainCValues& v, bool& Done)
         PartnerRuffsPlanSuit() || !FindMasterDoubletonPartnerSingleton() || !HasTrumpsAndOneSideSuit(false))
         return false;
     const i32 h = ChosenSuit;
-    if (Played(h, 4) == 0 || Played(h, 5) != 0 || L(h, 4) == 0 || Played(h, 1) < kKing || L(h, 1) < kKing ||
-        L(h, 2) != kJack || Top(v.P, h, 1) == 0 || RankAccountedForInChosen(kQueen))
+    if (Played(h, 4) == 0 || Played(h, 5) != 0 || OwnTop(h, 4) == 0 || Played(h, 1) < kKing || OwnTop(h, 1) < kKing ||
+        OwnTop(h, 2) != kJack || Top(v.P, h, 1) == 0 || RankAccountedForInChosen(kQueen))
         return false;
     return LeadLow(h, Done);
 }
@@ -183,7 +182,7 @@ bool SixLevelCashTheKingQueenJackSuit(const TChainCValues& v, bool& Done)
     const i32 t = v.T, q = LeadPlan.DeclSuit;
     if (v.TrumpsDrawn || v.N >= 5 || Level() != '6' || SideTrumpLen <= 8 || !SolidTrumps ||
         SideTrumpHonourCount() <= 3 || Played(t, 5) != 0 || !OppOutOfSuitOf(t) || !IsSuit(q) ||
-        LeadPlan.DeclSeat != CurSeat || L(q, 1) == 0 || !FindKQxSuit())
+        LeadPlan.DeclSeat != CurSeat || OwnTop(q, 1) == 0 || !FindKQxSuit())
         return false;
     const i32 k = ChosenSuit;
     if (Dealt(k, 3) != kJack || Dealt(k, 1) >= kAce) return false;

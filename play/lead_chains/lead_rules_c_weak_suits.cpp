@@ -26,14 +26,13 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/lead_chains/trump_lead_plans.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace lead_terms;
-
-i32 L(i32 s, i32 k) { return Top(CurSeat, s, k); }
 
 bool BelowSlamWithEightSolidTrumps() { return Level() < '6' && SolidTrumps && SideTrumpLen == 8; }
 
@@ -57,14 +56,14 @@ bool LowTrumpTowardPartnersShortHonour(const TChainCValues& v, bool& Done)
 // single trump partner has no card below its top, and the test holds.
 bool PartnersNextToLowestTrumpUnderOurs(const TChainCValues& v)
 {
-    return Top(v.P, v.T, PartnerTrumpCount() - 1) < L(v.T, 1);
+    return Top(v.P, v.T, PartnerTrumpCount() - 1) < OwnTop(v.T, 1);
 }
 
 bool TopTrumpOverPartnersShortTrumps(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
     if (v.TrumpsDrawn || !IsTrumpSideLongSuit() || !SolidTrumps || t != LeadPlan.DeclSuit ||
-        LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclMark || L(t, 1) <= kTen || Top(v.P, t, 1) <= kTen ||
+        LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclMark || OwnTop(t, 1) <= kTen || Top(v.P, t, 1) <= kTen ||
         Top(v.P, t, 2) >= kJack || Top(v.P, t, 3) != 0 || !PartnersNextToLowestTrumpUnderOurs(v))
         return false;
     LeadTop(t, Done);
@@ -144,7 +143,7 @@ bool TowardPartnersAKQWithTheJackOut(bool& Done)
 bool CashTheKQJSuitOverPartnersWinningTrump(const TChainCValues& v, bool& Done)
 {
     const i32 t = v.T;
-    if (!BelowSlamWithEightSolidTrumps() || Top(v.P, t, 2) != 0 || L(t, 1) == 0 || !PartnerTopTrumpIsWinner() ||
+    if (!BelowSlamWithEightSolidTrumps() || Top(v.P, t, 2) != 0 || OwnTop(t, 1) == 0 || !PartnerTopTrumpIsWinner() ||
         !OppsHoldTrumpCount(BidSeatTrumpLen()) || !OppOutOfSuitOf(t) || !OppsSuitThreatensDefeat() ||
         !FindKQJThreeAceOut())
         return false;
@@ -175,10 +174,10 @@ bool LowInTheWeakSuitPartnerIsVoidIn(const TChainCValues& v, bool& Done)
 bool WeakSuitDownToItsWinner(i32 w, const TChainCValues& v)
 {
     const i32 p = v.P;
-    const bool singletons = Held(CurSeat, w) == 1 && Held(p, w) == 1 && L(w, 1) < kKing && Top(p, w, 1) < kKing &&
+    const bool singletons = Held(CurSeat, w) == 1 && Held(p, w) == 1 && OwnTop(w, 1) < kKing && Top(p, w, 1) < kKing &&
                             PlayedCountOf(w) >= 4;
-    const bool doubletons = Held(CurSeat, w) == 2 && Held(p, w) == 2 && (L(w, 1) == kAce || Top(p, w, 1) == kAce) &&
-                            L(w, 2) < kKing && Top(p, w, 2) < kKing && Played(w, 1) == 0;
+    const bool doubletons = Held(CurSeat, w) == 2 && Held(p, w) == 2 && (OwnTop(w, 1) == kAce || Top(p, w, 1) == kAce) &&
+                            OwnTop(w, 2) < kKing && Top(p, w, 2) < kKing && Played(w, 1) == 0;
     return singletons || doubletons;
 }
 

@@ -19,18 +19,15 @@
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Trump() { return DealState.TrumpSuit; }
 i32 Partner() { return PartnerOf(CurSeat); }
-i32 C(i32 s, i32 n) { return RankOf(CurSeat, s, n); }
 i32 P(i32 s, i32 n) { return RankOf(Partner(), s, n); }
-i32 X(i32 s, i32 n) { return PlayedRankOf(s, n); }
 i32 D(i32 s, i32 n) { return DealtRankOf(s, n); }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 bool Accounted(i32 s, i32 rank) { return RankAccountedForInSuit(s, rank); }
 
 enum class Skip { None, Trumps };
@@ -42,7 +39,7 @@ i32 FirstSuit(Skip skip, Pred pass)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skip == Skip::Trumps && s == Trump()) continue;
+        if (skip == Skip::Trumps && s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (pass(s)) return s;
     }
@@ -55,25 +52,18 @@ void Plan(i32 s)
     PlanActiveF = true;
 }
 
-void SetLeadPlan(i32 seat, i32 s, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = s;
-    LeadPlan.DeclMark = mark;
-}
-
 // The top trump of each opponent of CurSeat lies below `rank` (an empty
 // slot, rank 0, outranks nothing).
 bool OverBothOpponentsTrumps(i32 rank)
 {
-    const i32 t = Trump();
+    const i32 t = TrumpSuitNow();
     return rank > RankOf(LhoOf(CurSeat), t, 1) && rank > RankOf(RhoOf(CurSeat), t, 1);
 }
 
 // The opponents hold no more trumps than CurSeat's counted trump length.
 bool OpponentsTrumpsWithin(i32 n)
 {
-    return 13 - PlayedCountOf(Trump()) - SideSuitLenOf(Trump()) <= n;
+    return 13 - PlayedCountOf(TrumpSuitNow()) - SideSuitLenOf(TrumpSuitNow()) <= n;
 }
 
 void RecordRuffPlan()
@@ -81,7 +71,7 @@ void RecordRuffPlan()
     Plan(ChosenSuit);
     PlanHoldF = false;
     PlanKeepF = true;
-    SetLeadPlan(CurSeat, ChosenSuit, true);
+    SetDeclarerLeadPlan(CurSeat, ChosenSuit, true);
 }
 
 } // namespace
@@ -89,12 +79,12 @@ void RecordRuffPlan()
 bool FindHonourDoubletonPartnerTen()
 {
     const i32 s = FirstSuit(Skip::None, [](i32 s) {
-        return Out(s, kAce) && P(s, 1) >= kQueen && P(s, 2) == kTen && P(s, 4) != 0 && PartnerMatchesLength() &&
-               C(s, 2) != 0 && C(s, 1) >= kQueen && C(s, 3) == 0;
+        return RankStillOutIn(s, kAce) && P(s, 1) >= kQueen && P(s, 2) == kTen && P(s, 4) != 0 && PartnerMatchesLength() &&
+               OwnRank(s, 2) != 0 && OwnRank(s, 1) >= kQueen && OwnRank(s, 3) == 0;
     });
     if (s == 0) return false;
     ChosenSuit = s;
-    SetLeadPlan(Partner(), s, true);
+    SetDeclarerLeadPlan(Partner(), s, true);
     Plan(s);
     PlanHoldF = false;
     return true;
@@ -103,7 +93,7 @@ bool FindHonourDoubletonPartnerTen()
 bool FindFreshShortTopHonourSuit()
 {
     const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return CombinedSuitLenOf(s) < 6 && X(s, 1) == 0 && SideDealtTopHonours(s, false);
+        return CombinedSuitLenOf(s) < 6 && PlayedRankOf(s, 1) == 0 && SideDealtTopHonours(s, false);
     });
     if (s == 0) return false;
     ChosenSuit = s;
@@ -114,12 +104,12 @@ bool FindFreshShortTopHonourSuit()
 bool FindSplitTopsQueenOut()
 {
     const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return C(s, 1) >= kKing && C(s, 2) == kJack && D(s, 3) != 0 && P(s, 1) >= kKing && P(s, 2) != 0 &&
-               X(s, 1) == 0 && CombinedSuitLenOf(s) == 5 && Out(s, kQueen);
+        return OwnRank(s, 1) >= kKing && OwnRank(s, 2) == kJack && D(s, 3) != 0 && P(s, 1) >= kKing && P(s, 2) != 0 &&
+               PlayedRankOf(s, 1) == 0 && CombinedSuitLenOf(s) == 5 && RankStillOutIn(s, kQueen);
     });
     if (s == 0) return false;
     Plan(s);
-    SetLeadPlan(Partner(), s, true);
+    SetDeclarerLeadPlan(Partner(), s, true);
     ChosenSuit = s;
     return true;
 }
@@ -129,8 +119,8 @@ bool FindPartnerAQSuitAfterAKQ()
     if (!FindFreshAKQTripletonSuit()) return false;
     const i32 tops = ChosenSuit;
     const i32 s = FirstSuit(Skip::Trumps, [tops](i32 s) {
-        return s != tops && X(s, 1) == 0 && P(s, 1) == kAce && P(s, 2) == kQueen && D(s, 1) <= kNine &&
-               D(s, 4) == 0 && C(s, 3) != 0 && Out(s, kKing) && CombinedSuitLenOf(s) == 7;
+        return s != tops && PlayedRankOf(s, 1) == 0 && P(s, 1) == kAce && P(s, 2) == kQueen && D(s, 1) <= kNine &&
+               D(s, 4) == 0 && OwnRank(s, 3) != 0 && RankStillOutIn(s, kKing) && CombinedSuitLenOf(s) == 7;
     });
     if (s == 0) return false;
     ChosenSuit = s;
@@ -141,13 +131,13 @@ bool FindPartnerAQSuitAfterAKQ()
 bool FindKingSevenCardFinesse()
 {
     const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return X(s, 1) == 0 && P(s, 1) == kKing && P(s, 2) <= kTen && P(s, 3) >= kSeven && C(s, 2) >= kSeven &&
+        return PlayedRankOf(s, 1) == 0 && P(s, 1) == kKing && P(s, 2) <= kTen && P(s, 3) >= kSeven && OwnRank(s, 2) >= kSeven &&
                CombinedSuitLenOf(s) == 7;
     });
     if (s == 0) return false;
     ChosenSuit = s;
     FinesseSuit = s;
-    SetLeadPlan(CurSeat, s, true);
+    SetDeclarerLeadPlan(CurSeat, s, true);
     return true;
 }
 
@@ -155,15 +145,15 @@ bool PlanFinesseLeadTrump()
 {
     bool any = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
-        if (C(s, 1) != kAce || P(s, 1) < kTen || C(s, 2) < kTen || P(s, 4) == 0 || C(s, 3) == 0 || !Out(s, kQueen) ||
-            !Out(s, kKing))
+        if (s == TrumpSuitNow()) continue;
+        if (OwnRank(s, 1) != kAce || P(s, 1) < kTen || OwnRank(s, 2) < kTen || P(s, 4) == 0 || OwnRank(s, 3) == 0 || !RankStillOutIn(s, kQueen) ||
+            !RankStillOutIn(s, kKing))
             continue;
         Plan(s);
-        SetLeadPlan(Partner(), s, true);
+        SetDeclarerLeadPlan(Partner(), s, true);
         FinesseSuit = s;
         LdToPartnerF = true;
-        ChosenSuit = Trump();
+        ChosenSuit = TrumpSuitNow();
         any = true;
     }
     return any;
@@ -172,7 +162,7 @@ bool PlanFinesseLeadTrump()
 bool FindKQJFourAceOut()
 {
     const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return D(s, 4) != 0 && D(s, 5) == 0 && X(s, 1) == 0 && Out(s, kAce) && Accounted(s, kKing) &&
+        return D(s, 4) != 0 && D(s, 5) == 0 && PlayedRankOf(s, 1) == 0 && RankStillOutIn(s, kAce) && Accounted(s, kKing) &&
                Accounted(s, kQueen) && Accounted(s, kJack) && CombinedSuitLenOf(s) == 6;
     });
     if (s == 0) return false;
@@ -184,12 +174,12 @@ bool FindKQJFourAceOut()
 
 bool PlanLowSuitRuffByPartner()
 {
-    if (!IsSeat(CurSeat) || !IsSuit(Trump())) return false;
+    if (!IsSeat(CurSeat) || !IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
-    CurSuit = Trump();
+    CurSuit = TrumpSuitNow();
     if (!PartnerMatchesLength()) return false;
     const i32 n = CountedSuitLen(true);
-    if (!OpponentsTrumpsWithin(n) || !OverBothOpponentsTrumps(C(Trump(), n))) return false;
+    if (!OpponentsTrumpsWithin(n) || !OverBothOpponentsTrumps(OwnRank(TrumpSuitNow(), n))) return false;
     if (!FindLowSuitPartnerVoid()) return false;
     RecordRuffPlan();
     return true;
@@ -197,12 +187,12 @@ bool PlanLowSuitRuffByPartner()
 
 bool PlanRuffPartnerHighTrumps()
 {
-    if (!IsSeat(CurSeat) || !IsSuit(Trump())) return false;
+    if (!IsSeat(CurSeat) || !IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
-    CurSuit = Trump();
+    CurSuit = TrumpSuitNow();
     if (!PartnerShorterInSuit()) return false;
     const i32 n = CountedSuitLen(true);
-    if (!OpponentsTrumpsWithin(n) || !OverBothOpponentsTrumps(P(Trump(), 2))) return false;
+    if (!OpponentsTrumpsWithin(n) || !OverBothOpponentsTrumps(P(TrumpSuitNow(), 2))) return false;
     if (!FindDoubletonPartnerFourSuit()) return false;
     RecordRuffPlan();
     return true;
@@ -232,11 +222,11 @@ bool FindCrossRuffSuit()
 
 bool TwoSuiterToPartnerSingleton()
 {
-    if (!IsSeat(CurSeat) || P(Trump(), 1) == 0 || OppsDefeatWith(1, false)) return false;
+    if (!IsSeat(CurSeat) || P(TrumpSuitNow(), 1) == 0 || OppsDefeatWith(1, false)) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b) || !EitherIsTrump(a, b) || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 s = ChosenSuit;
-    return C(s, 2) != 0 && s != Trump() && (s == a || s == b);
+    return OwnRank(s, 2) != 0 && s != TrumpSuitNow() && (s == a || s == b);
 }
 
 bool PartnerSingletonUnderMaster()
@@ -246,7 +236,7 @@ bool PartnerSingletonUnderMaster()
     if (!IsSuit(s)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    if (P(Trump(), 1) == 0 || X(s, 6) != 0 || C(s, 2) == 0 || !HasMasterCard() || HasTwoTopWinners() ||
+    if (P(TrumpSuitNow(), 1) == 0 || PlayedRankOf(s, 6) != 0 || OwnRank(s, 2) == 0 || !HasMasterCard() || HasTwoTopWinners() ||
         PartnerTopIsWinner(false))
         return false;
     return TrumpsAllAccounted() || !OppOutOfCurSuit();
@@ -255,12 +245,12 @@ bool PartnerSingletonUnderMaster()
 bool PlannedSuitOppsOneCard()
 {
     const i32 s = PlanSuits[0];
-    const i32 t = Trump();
+    const i32 t = TrumpSuitNow();
     if (!IsSeat(CurSeat) || !IsSuit(s) || s == t || P(s, 2) == 0) return false;
-    if (PlayedCountOf(s) + SideSuitLenOf(s) != 12 || C(s, 1) != 0) return false;
-    if (C(t, 2) == 0) return false;
+    if (PlayedCountOf(s) + SideSuitLenOf(s) != 12 || OwnRank(s, 1) != 0) return false;
+    if (OwnRank(t, 2) == 0) return false;
     const i32 len = DummySeat() == CurSeat ? DummyTrumpLen() : BidSeatTrumpLen();
-    if (P(t, 2) <= C(t, len - 1)) return false;
+    if (P(t, 2) <= OwnRank(t, len - 1)) return false;
     if (!HasTrumpsAndOneSideSuit(false) || P(ChosenSuit, 1) == 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
@@ -272,7 +262,7 @@ bool FindPartnerEntryAndVoid()
     if (!IsSeat(CurSeat)) return false;
     const i32 saved = ChosenSuit;
     CursorScope keep(CurSuit);
-    ChosenSuit = Trump();
+    ChosenSuit = TrumpSuitNow();
     if (FindPartnerEntry(true)) {
         CurSuit = ChosenSuit;
         if (PartnerTopTwoAreWinners() && FindSharedSuitLackingMaster(false) && FindSideSuitPartnerVoid()) return true;
@@ -287,17 +277,17 @@ bool FindHonourShortLongSuitNoEntry()
     if (!IsSeat(CurSeat)) return false;
     ChosenSuit = FirstSuit(Skip::Trumps, [](i32 s) {
         return P(s, 1) != 0 && PartnerMatchesLength() && IsCurSuitSideLong() && SideDealtTopHonours(s, false) &&
-               C(s, 1) >= kJack && (C(s, 2) == 0 || (C(s, 2) >= kJack && C(s, 3) == 0));
+               OwnRank(s, 1) >= kJack && (OwnRank(s, 2) == 0 || (OwnRank(s, 2) >= kJack && OwnRank(s, 3) == 0));
     });
     return ChosenSuit > 0 && !FindPartnerEntry(true) && PartnerTopTrumpIsWinner();
 }
 
 bool FindSuitPartnerSingletonTrumps()
 {
-    if (!IsSeat(CurSeat) || P(Trump(), 1) == 0) return false;
+    if (!IsSeat(CurSeat) || P(TrumpSuitNow(), 1) == 0) return false;
     const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return C(s, 2) != 0 && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard() &&
-               HeldCount(Partner(), Trump()) >= HeldCount(CurSeat, s) - 1;
+        return OwnRank(s, 2) != 0 && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard() &&
+               HeldCount(Partner(), TrumpSuitNow()) >= HeldCount(CurSeat, s) - 1;
     });
     if (s == 0) return false;
     ChosenSuit = s;
@@ -308,7 +298,7 @@ void PlanChosenSuitForPartner()
 {
     PlanHoldF = false;
     Plan(ChosenSuit);
-    SetLeadPlan(Partner(), ChosenSuit, false);
+    SetDeclarerLeadPlan(Partner(), ChosenSuit, false);
 }
 
 bool PlanVoidSuitPartnerKing(i32& singletonSuit)
@@ -322,7 +312,7 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit)
     const i32 v = ChosenSuit;
     if (P(v, 2) != kKing || SideSuitLenOf(v) + 2 >= SideSuitLenOf(singletonSuit)) return false;
     Plan(v);
-    ChosenSuit = Trump();
+    ChosenSuit = TrumpSuitNow();
     return true;
 }
 

@@ -14,16 +14,15 @@
 #include "play/predicates/rule_memory.h"
 #include "play/notrump/entries.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar Level() { return Auction.Contract.Level; }
-
 bool DropThePlanWhenTrumpsBreakBadly(i32 t)
 {
-    if (PlayedRankOf(t, 8) != 0 || Level() >= '6' || !OppOutOfSuitOf(t)) return false;
+    if (PlayedRankOf(t, 8) != 0 || ContractLevelLetter() >= '6' || !OppOutOfSuitOf(t)) return false;
     PlanKeepF = false;
     return true;
 }
@@ -38,7 +37,7 @@ bool TopFromASingletonOppositeLength(i32 ps, i32 partner, bool& Done)
 
 bool SlamRuffingPlanToTheLaterRules(i32 t, bool& Done)
 {
-    if ((Level() != '6' && Level() != '7') || !SolidTrumps) return false;
+    if ((ContractLevelLetter() != '6' && ContractLevelLetter() != '7') || !SolidTrumps) return false;
     PlanKeepF = false;
     PlanSuits[0] = t;
     RuffPlanF = true;

@@ -16,6 +16,7 @@
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
 #include "play/opening_lead/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -32,9 +33,7 @@ struct TLastLead {
     bool SecondPass = false;
 };
 
-i32 R(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 i32 N(i32 suit) { return HeldCount(CurSeat, suit); }
-bool Unbid(i32 suit) { return !IsAuctionSuit(suit); }
 bool Touches(i32 suit) { return TopTwoTouch(CurSeat, suit); }
 bool IsNTBid(const TCallRec& c) { return c.Strain == 't'; }
 
@@ -51,7 +50,7 @@ void LeadBottom(TLastLead& c, i32 suit) { Lead(c, suit, N(suit)); }
 // lowest trump.
 void LeadTrumpAceOrLowest(TLastLead& c)
 {
-    if (N(c.T) == 2 && R(c.T, 1) == kAce) Lead(c, c.T, 1);
+    if (N(c.T) == 2 && OwnRank(c.T, 1) == kAce) Lead(c, c.T, 1);
     else LeadBottom(c, c.T);
 }
 
@@ -59,9 +58,9 @@ void LeadTrumpAceOrLowest(TLastLead& c)
 
 void LongMajorAgainstNotrump(TLastLead& c)
 {
-    if (SuitContract || c.F.Strain >= 'h' || !IsMajorSuit(c.L) || !Unbid(c.L)) return;
+    if (SuitContract || c.F.Strain >= 'h' || !IsMajorSuit(c.L) || !SuitUnbid(c.L)) return;
     if (c.Len < 6 || c.Len + LongSuitQuality() < 9) return;
-    const bool aqj = R(c.L, 1) == kAce && R(c.L, 2) == kQueen && R(c.L, 3) == kJack;
+    const bool aqj = OwnRank(c.L, 1) == kAce && OwnRank(c.L, 2) == kQueen && OwnRank(c.L, 3) == kJack;
     Lead(c, c.L, aqj ? 2 : 4);
 }
 
@@ -69,7 +68,7 @@ void MajorSequenceAfterStayman(TLastLead& c)
 {
     if (!SuitContract || !OppUsedStayman()) return;
     for (i32 s : {kSpades, kHearts})
-        if (Unbid(s) && N(s) >= 3 && R(s, 1) >= kJack && Touches(s)) Lead(c, s, 1);
+        if (SuitUnbid(s) && N(s) >= 3 && OwnRank(s, 1) >= kJack && Touches(s)) Lead(c, s, 1);
 }
 
 // Four cards headed by a lone honour: a trump when the trumps allow it and
@@ -77,13 +76,13 @@ void MajorSequenceAfterStayman(TLastLead& c)
 // A later suit replaces an earlier choice.
 void LoneHonourFourCards(TLastLead& c)
 {
-    const i32 t = c.T, nt = N(t), t1 = R(t, 1);
+    const i32 t = c.T, nt = N(t), t1 = OwnRank(t, 1);
     const bool trumpsAllow = nt >= 2 && (t1 == kAce || (t1 == kKing && nt >= 3) || t1 < kTen);
     const bool sideFit = c.O2.Strain == c.F.Strain || (c.O3.Strain != c.F.Strain && c.O3.Strain != c.O2.Strain &&
                                                         c.O4.Strain == c.O2.Strain && c.O2.Strain == c.Strain);
     for (i32 s = 1; s <= 4; ++s) {
-        const i32 r1 = R(s, 1), r2 = R(s, 2), r3 = R(s, 3);
-        if (!Unbid(s) || r1 < kJack || r1 > kKing || r2 > kTen || r3 + 1 == r2 || N(s) != 4 || Touches(s)) continue;
+        const i32 r1 = OwnRank(s, 1), r2 = OwnRank(s, 2), r3 = OwnRank(s, 3);
+        if (!SuitUnbid(s) || r1 < kJack || r1 > kKing || r2 > kTen || r3 + 1 == r2 || N(s) != 4 || Touches(s)) continue;
         if (c.Strain == c.F.Strain && OppAgreedSuit() == 'b') continue;
         if (SuitContract && !OppTwoOverOne() && !OppJumpShifted() && trumpsAllow && !sideFit) {
             if (nt == 2 && t1 == kAce) Lead(c, t, 1);
@@ -98,7 +97,7 @@ void SideSingleton(TLastLead& c)
 {
     if (!SuitContract) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != c.T && N(s) == 1 && R(s, 1) != kKing) {
+        if (s != c.T && N(s) == 1 && OwnRank(s, 1) != kKing) {
             Lead(c, s, 1);
             RecordLeadCdRank();
             return;
@@ -119,11 +118,11 @@ void ThroughTwiceBidSuit(TLastLead& c)
 {
     if (!SuitContract) return;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == c.T || N(s) < 4 || R(s, 1) >= kTen || TimesBid(s) < 2) continue;
+        if (s == c.T || N(s) < 4 || OwnRank(s, 1) >= kTen || TimesBid(s) < 2) continue;
         CurSuit = s;
         CurCardIdx = 1;
         for (i32 t = 1; t < s; ++t)
-            if (R(t, 1) == kAce) {
+            if (OwnRank(t, 1) == kAce) {
                 CurCardIdx = N(s);
                 SuitToNote = t;
                 NoteOwnSuitSlot();
@@ -140,7 +139,7 @@ void ThreeSmallOrTrump(TLastLead& c, i32 s)
 {
     Lead(c, s, TopThreeTouch(CurSeat, s) ? 1 : 2);
     if (!SuitContract) return;
-    const i32 nt = N(c.T), t1 = R(c.T, 1);
+    const i32 nt = N(c.T), t1 = OwnRank(c.T, 1);
     const bool safe = (t1 == kAce && nt >= 2) || (t1 == kKing && nt >= 3) || (nt >= 2 && t1 < kJack);
     const bool fit = OppAgreedSuit() == c.F.Strain && c.O2.Level == '2' && c.O2.Strain == c.F.Strain &&
                      BlackwoodAsker == 'b' && GerberAsker == 'b' && !OppCueBid();
@@ -150,11 +149,11 @@ void ThreeSmallOrTrump(TLastLead& c, i32 s)
 void UnbidQueenTenOrSmallCards(TLastLead& c)
 {
     for (i32 s = 1; s <= 4 && !c.Done; ++s) {
-        if (!Unbid(s)) continue;
+        if (!SuitUnbid(s)) continue;
         const i32 n = N(s);
-        if (R(s, 1) == kQueen && R(s, 2) == kTen && n >= 4) Lead(c, s, R(s, 3) >= kEight && n >= 5 ? 2 : 4);
-        else if (R(s, 1) < kTen && n == 3) ThreeSmallOrTrump(c, s);
-        else if (R(s, 1) < kTen && n == 4) Lead(c, s, 2);
+        if (OwnRank(s, 1) == kQueen && OwnRank(s, 2) == kTen && n >= 4) Lead(c, s, OwnRank(s, 3) >= kEight && n >= 5 ? 2 : 4);
+        else if (OwnRank(s, 1) < kTen && n == 3) ThreeSmallOrTrump(c, s);
+        else if (OwnRank(s, 1) < kTen && n == 4) Lead(c, s, 2);
     }
 }
 
@@ -162,14 +161,14 @@ void ThreeSmallTrumps(TLastLead& c)
 {
     if (!SuitContract) return;
     c.X = c.T;
-    if (N(c.T) == 3 && R(c.T, 1) <= kNine) Lead(c, c.T, Touches(c.T) ? 1 : 2);
+    if (N(c.T) == 3 && OwnRank(c.T, 1) <= kNine) Lead(c, c.T, Touches(c.T) ? 1 : 2);
 }
 
 void FourthBestOfLongUnbid(TLastLead& c)
 {
     if (c.Level >= '6') return;
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && N(s) >= 5 && R(s, 1) >= kTen && R(s, 1) <= kKing) {
+        if (SuitUnbid(s) && N(s) >= 5 && OwnRank(s, 1) >= kTen && OwnRank(s, 1) <= kKing) {
             Lead(c, s, 4);
             return;
         }
@@ -177,7 +176,7 @@ void FourthBestOfLongUnbid(TLastLead& c)
 
 void SideSuitBesideBareTrumpAce(TLastLead& c)
 {
-    if (c.Level != '4' || !SuitContract || R(c.T, 1) != kAce || N(c.T) > 2) return;
+    if (c.Level != '4' || !SuitContract || OwnRank(c.T, 1) != kAce || N(c.T) > 2) return;
     if (LeadFourthInSideSuit()) c.Done = true;
 }
 
@@ -186,9 +185,9 @@ void TrumpFromShortHonoursAtGame(TLastLead& c)
     if (!SuitContract || !IsGameReached() || (OppOpenedWeakTwo() && OppsFirstBidStrongTwo())) return;
     TrumpLeadFromShortHonours(c.Done);
     if (!c.Done || c.Level >= '6') return;
-    if (R(CurSuit, 2) == kKing && N(CurSuit) >= 3) return;
+    if (OwnRank(CurSuit, 2) == kKing && N(CurSuit) >= 3) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && N(s) >= 4) {
+        if (SuitUnbid(s) && N(s) >= 4) {
             Lead(c, s, 4);
             return;
         }
@@ -196,7 +195,7 @@ void TrumpFromShortHonoursAtGame(TLastLead& c)
 
 void SingletonTrumpAgainstPreempt(TLastLead& c)
 {
-    if (c.F.Level >= '3' && c.F.Level <= '7' && c.Strain == c.F.Strain && N(c.T) == 1 && R(c.T, 1) != kAce)
+    if (c.F.Level >= '3' && c.F.Level <= '7' && c.Strain == c.F.Strain && N(c.T) == 1 && OwnRank(c.T, 1) != kAce)
         Lead(c, c.T, 1);
 }
 
@@ -205,8 +204,8 @@ void SingletonTrumpAgainstPreempt(TLastLead& c)
 void FourCardUnbidSuit(TLastLead& c)
 {
     for (i32 s = 1; s <= 4; ++s) {
-        const i32 r1 = R(s, 1), r2 = R(s, 2), r3 = R(s, 3), n = N(s);
-        if (!Unbid(s) || s == c.X || n < 4 || (r1 >= kJack && r2 < kTen)) continue;
+        const i32 r1 = OwnRank(s, 1), r2 = OwnRank(s, 2), r3 = OwnRank(s, 3), n = N(s);
+        if (!SuitUnbid(s) || s == c.X || n < 4 || (r1 >= kJack && r2 < kTen)) continue;
         if (SuitContract && (r1 == kAce || (!c.SecondPass && c.Level >= '6'))) continue;
         i32 slot = 4;
         if (Touches(s)) slot = 1;
@@ -220,10 +219,10 @@ void FourCardUnbidSuit(TLastLead& c)
 void ShortSuitAfterNotrumpTry(TLastLead& c)
 {
     const i32 x = c.X;
-    if (!SuitContract || R(CurSuit, 2) != kKing || c.Strain == 't' || !IsSuit(x) || N(x) < 2 || N(x) > 3) return;
+    if (!SuitContract || OwnRank(CurSuit, 2) != kKing || c.Strain == 't' || !IsSuit(x) || N(x) < 2 || N(x) > 3) return;
     if (c.Strain == c.F.Strain || c.O4.Strain != c.Strain || c.O2.Strain == c.Strain || c.O4.Strain == c.F.Strain) return;
     if (!IsNTBid(c.O2) && !IsNTBid(c.O3)) return;
-    if (R(x, 2) == kKing) {
+    if (OwnRank(x, 2) == kKing) {
         Lead(c, x, 1);
         PlanSuits[1] = x;
         LeadPlan.DefSuit = x;
@@ -234,7 +233,7 @@ void ShortSuitAfterNotrumpTry(TLastLead& c)
     }
 }
 
-bool TenToKingTopThree(i32 s) { return R(s, 1) >= kTen && R(s, 1) <= kKing && N(s) >= 3; }
+bool TenToKingTopThree(i32 s) { return OwnRank(s, 1) >= kTen && OwnRank(s, 1) <= kKing && N(s) >= 3; }
 
 // The better of the two suits the opponents did not bid when they settled
 // in their first suit after trying a second.
@@ -246,38 +245,38 @@ void BetterOfUnbidPair(TLastLead& c)
     i32 p = 0, q = 0;  // the two other suits, smaller first
     for (i32 s = 1; s <= 4; ++s)
         if (s != fs && s != ss) (p == 0 ? p : q) = s;
-    if (!Unbid(p) || !Unbid(q)) return;
+    if (!SuitUnbid(p) || !SuitUnbid(q)) return;
     const i32 lp = CurSeatSuitLenOf(p), lq = CurSeatSuitLenOf(q);
     i32 pick = 0;
     if (lp > lq && TenToKingTopThree(p)) pick = p;
     else if (lq > lp && TenToKingTopThree(q)) pick = q;
-    else if (TenToKingTopThree(p) && R(p, 1) > R(q, 1)) pick = p;
-    else if (TenToKingTopThree(q) && R(q, 1) > R(p, 1)) pick = q;
-    else if (R(p, 1) == kAce && TenToKingTopThree(q)) pick = q;
-    else if (R(q, 1) == kAce && TenToKingTopThree(p)) pick = p;
+    else if (TenToKingTopThree(p) && OwnRank(p, 1) > OwnRank(q, 1)) pick = p;
+    else if (TenToKingTopThree(q) && OwnRank(q, 1) > OwnRank(p, 1)) pick = q;
+    else if (OwnRank(p, 1) == kAce && TenToKingTopThree(q)) pick = q;
+    else if (OwnRank(q, 1) == kAce && TenToKingTopThree(p)) pick = p;
     if (pick != 0 && N(pick) > 0) LeadBottom(c, pick);
 }
 
 void HonourHoldingOfUnbidSuit(TLastLead& c)
 {
     for (i32 s = 1; s <= 4 && !c.Done; ++s) {
-        if (!Unbid(s)) continue;
+        if (!SuitUnbid(s)) continue;
         CurSuit = s;
         LeadCardFromHonourHolding(c.Done);
         if (c.Done) {
-            if (R(s, 1) >= kJack && R(s, 2) < kJack && OppsMinorThenRepeatedSuit() && N(c.T) == 1 && R(c.T, 1) <= kNine)
+            if (OwnRank(s, 1) >= kJack && OwnRank(s, 2) < kJack && OppsMinorThenRepeatedSuit() && N(c.T) == 1 && OwnRank(c.T, 1) <= kNine)
                 Lead(c, c.T, 1);
             return;
         }
         if (SuitContract && c.Level < '6' && OppAgreedSuit() != 'b' && !IsNTBid(c.O2) && !FindSideSingleton() &&
-            N(c.T) == 2 && R(c.T, 1) <= kTen)
+            N(c.T) == 2 && OwnRank(c.T, 1) <= kTen)
             Lead(c, c.T, 1);
     }
 }
 
 void TrumpThroughNotrumpTry(TLastLead& c)
 {
-    if (SuitContract && c.Level < '3' && R(c.T, 4) >= kNine && !IsNTBid(c.F) && IsNTBid(c.O2) && c.Strain == c.F.Strain &&
+    if (SuitContract && c.Level < '3' && OwnRank(c.T, 4) >= kNine && !IsNTBid(c.F) && IsNTBid(c.O2) && c.Strain == c.F.Strain &&
         !OppMadeTakeoutDbl())
         Lead(c, c.T, 1);
 }
@@ -289,8 +288,8 @@ void ShortSuit(TLastLead& c)
     for (i32 s = 1; s <= 4; ++s) {
         const i32 n = N(s);
         if (s == c.X || n < 1 || n > 2) continue;
-        if (s == c.T && R(s, 1) >= kTen && R(s, 1) <= kKing) continue;
-        if (s != c.T && c.Level == '6' && R(s, 1) <= kTen && nt >= 4 && R(c.T, 1) <= kTen) continue;
+        if (s == c.T && OwnRank(s, 1) >= kTen && OwnRank(s, 1) <= kKing) continue;
+        if (s != c.T && c.Level == '6' && OwnRank(s, 1) <= kTen && nt >= 4 && OwnRank(c.T, 1) <= kTen) continue;
         if (s == c.T && n == 1) continue;
         Lead(c, s, s == c.T && n == 2 ? 2 : 1);
         RecordLeadCdRank();
@@ -302,8 +301,8 @@ void AceOfLongSuit(TLastLead& c)
 {
     if (!SuitContract || (!IsGameReached() && FirstUnshownSuitHeld() != 0)) return;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == c.X || R(s, 1) != kAce || N(s) < 4) continue;
-        if (R(s, 2) >= kJack && N(c.T) == 2 && R(c.T, 1) < kTen) Lead(c, c.T, 2);
+        if (s == c.X || OwnRank(s, 1) != kAce || N(s) < 4) continue;
+        if (OwnRank(s, 2) >= kJack && N(c.T) == 2 && OwnRank(c.T, 1) < kTen) Lead(c, c.T, 2);
         else Lead(c, s, 1);
         return;
     }
@@ -313,7 +312,7 @@ void AceOfThreeCardSuit(TLastLead& c)
 {
     if (SuitContract && !IsGameReached() && FirstUnshownSuitHeld() != 0) return;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == c.X || R(s, 1) != kAce || N(s) < 3) continue;
+        if (s == c.X || OwnRank(s, 1) != kAce || N(s) < 3) continue;
         Lead(c, s, SuitContract ? 1 : N(s) == 3 ? 3 : 4);
         return;
     }
@@ -323,7 +322,7 @@ void AceDoubleton(TLastLead& c)
 {
     if (!SuitContract) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (N(s) == 2 && R(s, 1) == kAce) {
+        if (N(s) == 2 && OwnRank(s, 1) == kAce) {
             Lead(c, s, 1);
             RecordLeadCdRank();
             return;
@@ -337,7 +336,7 @@ void SmallCardsAgainstSlam(TLastLead& c, i32 least)
     if (c.SecondPass || !SuitContract || c.Level < '6') return;
     for (CurSuit = 1; CurSuit <= 4; ++CurSuit) {
         const i32 s = CurSuit;
-        if (Unbid(s) && N(s) >= least && R(s, 1) < kTen) {
+        if (SuitUnbid(s) && N(s) >= least && OwnRank(s, 1) < kTen) {
             Lead(c, s, Touches(s) ? 1 : 4);
             return;
         }
@@ -367,7 +366,7 @@ void MiddleRules(TLastLead& c, bool fromShortSuitRule)
 void UnbidDoubleton(TLastLead& c)
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && N(s) == 2 && R(s, 1) <= kQueen) {
+        if (SuitUnbid(s) && N(s) == 2 && OwnRank(s, 1) <= kQueen) {
             Lead(c, s, 1);
             RecordLeadCdRank();
             return;
@@ -377,9 +376,9 @@ void UnbidDoubleton(TLastLead& c)
 void ThreeCardUnbidBesideTheirSuit(TLastLead& c)
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (Unbid(s) || N(s) < 3 || N(s) > 4 || R(s, 1) > kTen) continue;
+        if (SuitUnbid(s) || N(s) < 3 || N(s) > 4 || OwnRank(s, 1) > kTen) continue;
         for (i32 t = 1; t <= 4; ++t)
-            if (t != s && Unbid(t) && N(t) == 3 && R(t, 2) >= kTen) {
+            if (t != s && SuitUnbid(t) && N(t) == 3 && OwnRank(t, 2) >= kTen) {
                 Lead(c, t, 3);
                 return;
             }
@@ -390,7 +389,7 @@ void InteriorSequenceAgainstNotrumpSlam(TLastLead& c)
 {
     if (SuitContract || !((c.Level == '6' && HCP < 7) || (c.Level == '7' && HCP < 5))) return;
     for (i32 s = 1; s <= 4; ++s)
-        if ((R(s, 1) == kQueen || R(s, 1) == kKing) && N(s) >= 4 && R(s, 2) >= kTen && R(s, 3) + 1 == R(s, 2)) {
+        if ((OwnRank(s, 1) == kQueen || OwnRank(s, 1) == kKing) && N(s) >= 4 && OwnRank(s, 2) >= kTen && OwnRank(s, 3) + 1 == OwnRank(s, 2)) {
             Lead(c, s, 2);
             return;
         }
@@ -399,17 +398,17 @@ void InteriorSequenceAgainstNotrumpSlam(TLastLead& c)
 void LongestBesideSmallMajor(TLastLead& c)
 {
     if (SuitContract) return;
-    const bool smallSpades = N(kSpades) == 3 && R(kSpades, 1) < kTen;
-    const bool smallHearts = N(kHearts) == 3 && R(kHearts, 1) < kTen;
-    if ((smallSpades || smallHearts) && IsSuit(c.L) && Unbid(c.L))
-        Lead(c, c.L, R(c.L, 1) >= kJack && Touches(c.L) ? 1 : 4);
+    const bool smallSpades = N(kSpades) == 3 && OwnRank(kSpades, 1) < kTen;
+    const bool smallHearts = N(kHearts) == 3 && OwnRank(kHearts, 1) < kTen;
+    if ((smallSpades || smallHearts) && IsSuit(c.L) && SuitUnbid(c.L))
+        Lead(c, c.L, OwnRank(c.L, 1) >= kJack && Touches(c.L) ? 1 : 4);
 }
 
 void ThreeOrFourSmall(TLastLead& c)
 {
     if (!(SuitContract || !IsMajorSuit(c.L) || N(c.L) <= 4)) return;
     for (i32 s = 1; s <= 4; ++s)
-        if ((N(s) == 3 || N(s) == 4) && R(s, 1) <= kTen) {
+        if ((N(s) == 3 || N(s) == 4) && OwnRank(s, 1) <= kTen) {
             Lead(c, s, N(s) == 4 ? 4 : 2);
             return;
         }
@@ -418,7 +417,7 @@ void ThreeOrFourSmall(TLastLead& c)
 void LongestOfFlatHand(TLastLead& c)
 {
     if (IsNot4333() || !IsSuit(c.L)) return;
-    const i32 s = c.L, r1 = R(s, 1), r2 = R(s, 2), r3 = R(s, 3);
+    const i32 s = c.L, r1 = OwnRank(s, 1), r2 = OwnRank(s, 2), r3 = OwnRank(s, 3);
     i32 slot = 4;
     if (r2 >= kTen && Touches(s) && r1 < kAce) slot = 1;
     else if (r1 < kTen && Touches(s)) slot = 1;
@@ -445,7 +444,7 @@ void LengthBesideShortTrump(TLastLead& c)
     const bool singleton = key != "  " && SuitOfLength(1) == c.Strain;
     if (!doubleton && !singleton) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (N(s) >= 4 && R(s, 1) <= kQueen) {
+        if (N(s) >= 4 && OwnRank(s, 1) <= kQueen) {
             Lead(c, s, 4);
             return;
         }
@@ -461,14 +460,14 @@ void LongestAfterAllSuitsShown(TLastLead& c)
     if (c.Len <= 0 || c.L == c.T || c.O4.Strain == c.F.Strain || c.Strain == 't') return;
     for (i32 s = 1; s <= 4; ++s)
         if (!SideShownSuit(s)) return;
-    Lead(c, c.L, R(c.L, 1) == kTen ? 1 : 4);
+    Lead(c, c.L, OwnRank(c.L, 1) == kTen ? 1 : 4);
 }
 
 void SuitTheSideDidNotShow(TLastLead& c)
 {
     const i32 s = FirstUnshownSuitHeld();
     if (s == 0) return;
-    if (N(s) == 2 && R(s, 1) < kQueen) Lead(c, s, 1);
+    if (N(s) == 2 && OwnRank(s, 1) < kQueen) Lead(c, s, 1);
     else if (Touches(s)) Lead(c, s, 1);
     else LeadBottom(c, s);
 }
@@ -503,7 +502,7 @@ void FourCardsBesideTheirFit(TLastLead& c)
     for (i32 s = 1; s <= 4; ++s) {
         if (s == agreed || N(s) < 4) continue;
         Lead(c, s, 4);
-        if (c.Level >= '6' && R(s, 1) >= kQueen && R(s, 2) < kQueen) {
+        if (c.Level >= '6' && OwnRank(s, 1) >= kQueen && OwnRank(s, 2) < kQueen) {
             bool found = false;
             if (LeadFromThreeOrFourSmall(true, found)) CurSuit = ChosenSuit;
         }
@@ -514,7 +513,7 @@ void FourCardsBesideTheirFit(TLastLead& c)
 // The card of the equal-length suit chosen against notrump.
 i32 EqualSuitCard(const TLastLead& c, i32 s)
 {
-    const i32 r1 = R(s, 1), r2 = R(s, 2), r3 = R(s, 3), r4 = R(s, 4), n = N(s);
+    const i32 r1 = OwnRank(s, 1), r2 = OwnRank(s, 2), r3 = OwnRank(s, 3), r4 = OwnRank(s, 4), n = N(s);
     if (r1 >= kTen && TopThreeTouch(CurSeat, s)) return 1;
     if (r1 == kAce && (r2 == kKing || r2 == kQueen) && r3 == kTen && r4 == kNine && n >= 5) return 3;
     if (r1 == kAce && r2 != kKing && r3 != 0 && r2 == r3 + 1 && r3 >= kNine) {
@@ -526,15 +525,15 @@ i32 EqualSuitCard(const TLastLead& c, i32 s)
                    : 2;
     }
     if (Touches(s) && r3 >= kJack) return 1;
-    if (r2 == kKing && Unbid(s) && c.Level < '3' && CountAces() < 2) return 1;
+    if (r2 == kKing && SuitUnbid(s) && c.Level < '3' && CountAces() < 2) return 1;
     if ((r2 == kKing || (r1 == kKing && r2 == kQueen)) && r3 < kTen) return 4;
     if (Touches(s) && r3 >= kEight && r3 == r2 - 2) return 1;
     if (r1 >= kQueen && !Touches(s) && r2 == r3 + 1 && (r3 == 0 || r4 == r3 - 1)) return 2;
     if (r1 >= kJack && r1 <= kKing && r2 == r1 - 2 && r3 == r2 - 1) return 2;
-    if (Unbid(s) && ((r1 == kKing && r2 == kQueen && r3 == kTen) || (r1 == kAce && r2 == kKing && r3 == kTen && r4 == kNine) ||
+    if (SuitUnbid(s) && ((r1 == kKing && r2 == kQueen && r3 == kTen) || (r1 == kAce && r2 == kKing && r3 == kTen && r4 == kNine) ||
                      (r1 == kAce && r2 == kKing && r3 == kJack)))
         return r2 == kKing ? 2 : 1;
-    if (!Unbid(s) || r1 >= kTen || n != 4) return 4;
+    if (!SuitUnbid(s) || r1 >= kTen || n != 4) return 4;
     return TopThreeTouch(CurSeat, s) ? 1 : 2;
 }
 
@@ -548,8 +547,8 @@ void EqualLongSuitsAgainstNotrump(TLastLead& c)
     if (!IsSuit(s) || N(s) == 0) return;
     Lead(c, s, EqualSuitCard(c, s));
     if (CurCardIdx != 4) return;
-    const i32 r1 = R(s, 1);
-    if (IsMinorSuit(s) && (r1 == kKing || r1 == kQueen) && R(s, 2) == r1 - 2 && !OppUsedStayman() && !TransferDoneF) {
+    const i32 r1 = OwnRank(s, 1);
+    if (IsMinorSuit(s) && (r1 == kKing || r1 == kQueen) && OwnRank(s, 2) == r1 - 2 && !OppUsedStayman() && !TransferDoneF) {
         const i32 saved = ChosenSuit;
         ChosenSuit = s;
         if (FindMajorTouchingTop()) {
@@ -561,7 +560,7 @@ void EqualLongSuitsAgainstNotrump(TLastLead& c)
     const i32 major = pair[0] == 's' ? kSpades : pair[0] == 'h' ? kHearts : 0;
     const i32 minor = pair[1] == 'c' ? kClubs : pair[1] == 'd' ? kDiamonds : 0;
     if (!OppUsedStayman() || major == 0 || minor == 0 || c.O2.Strain == SuitToLetter(major)) return;
-    if (R(s, 1) >= kJack && R(major, 1) < kJack) return;
+    if (OwnRank(s, 1) >= kJack && OwnRank(major, 1) < kJack) return;
     if (!OppJumpShifted()) Lead(c, major, 4);
 }
 
@@ -607,7 +606,7 @@ void OpeningLeadLastRules(bool& Done)
     if (!Done) SideSuitBesideBareTrumpAce(c);
     if (!Done) TrumpFromShortHonoursAtGame(c);
     bool jumped = false;
-    if (!Done && c.Len == 4 && R(c.L, 1) >= kTen && R(c.L, 2) < kTen) {
+    if (!Done && c.Len == 4 && OwnRank(c.L, 1) >= kTen && OwnRank(c.L, 2) < kTen) {
         fromShortSuitRule = true;
         jumped = true;
     }

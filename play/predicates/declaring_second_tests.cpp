@@ -17,14 +17,11 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(Partner(), suit, k); }
 
 void NoteDeclaringPlan(i32 suit, bool mark)
 {
@@ -49,7 +46,7 @@ bool FindAceDoubletonSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce && !RankAccountedFor(kKing) && CountTopHonours() == 4) {
+        if (HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && !RankAccountedFor(kKing) && CountTopHonours() == 4) {
             ChosenSuit = s;
             return true;
         }
@@ -74,7 +71,7 @@ bool PartnerAKOppositeQJx()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit || PlayedRankOf(s, 1) != 0) continue;
-        if (HoldsExactly(Partner(), s, 2) && P(s, 2) == kKing && C(s, 2) == kJack && HoldsAtLeast(CurSeat, s, 3))
+        if (HoldsExactly(CurPartner(), s, 2) && CurPartnerRank(s, 2) == kKing && OwnRank(s, 2) == kJack && HoldsAtLeast(CurSeat, s, 3))
             return true;
     }
     return false;
@@ -83,7 +80,7 @@ bool PartnerAKOppositeQJx()
 bool PlanAKQTripletonSuit()
 {
     if (!FindFreshAKQTripletonSuit()) return false;
-    if (HoldsAtLeast(CurSeat, ChosenSuit, 4) || !HoldsAtLeast(Partner(), ChosenSuit, 1)) return false;
+    if (HoldsAtLeast(CurSeat, ChosenSuit, 4) || !HoldsAtLeast(CurPartner(), ChosenSuit, 1)) return false;
     PlanActiveF = true;
     return true;
 }
@@ -93,10 +90,10 @@ bool TwoSuitsKQAndMaster()
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return false;
     i32 x = 0, y = 0;
-    if (HoldsAtLeast(Partner(), a, 1)) {
+    if (HoldsAtLeast(CurPartner(), a, 1)) {
         x = a;
         y = b;
-    } else if (HoldsAtLeast(Partner(), b, 1)) {
+    } else if (HoldsAtLeast(CurPartner(), b, 1)) {
         x = b;
         y = a;
     } else {
@@ -104,8 +101,8 @@ bool TwoSuitsKQAndMaster()
     }
     CursorScope keep(CurSuit);
     CurSuit = x;
-    if (RankAccountedFor(kAce) || C(x, 2) != kQueen || C(x, 3) == 0 || RankAccountedFor(kJack) ||
-        !HoldsExactly(Partner(), x, 3))
+    if (RankAccountedFor(kAce) || OwnRank(x, 2) != kQueen || OwnRank(x, 3) == 0 || RankAccountedFor(kJack) ||
+        !HoldsExactly(CurPartner(), x, 3))
         return false;
     CurSuit = y;
     return HasMasterCard();
@@ -115,7 +112,7 @@ bool PlanLongSuitMissingAce()
 {
     if (!LongSideSuitMissingAce()) return false;
     const i32 s = ChosenSuit;
-    if (!HoldsAtLeast(Partner(), s, 5) || DealtCountOf(s) < 2) return false;
+    if (!HoldsAtLeast(CurPartner(), s, 5) || DealtCountOf(s) < 2) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
     if (PartnerEntryOutsideSuit(false)) return false;
@@ -129,8 +126,8 @@ bool PlanLongSuitMissingAce()
 bool PlanKxxOppositeJx()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (HoldsExactly(CurSeat, s, 3) && C(s, 1) == kKing && C(s, 2) < kJack && HoldsExactly(Partner(), s, 2) &&
-            P(s, 1) == kJack) {
+        if (HoldsExactly(CurSeat, s, 3) && OwnRank(s, 1) == kKing && OwnRank(s, 2) < kJack && HoldsExactly(CurPartner(), s, 2) &&
+            CurPartnerRank(s, 1) == kJack) {
             NoteDeclaringPlan(s, true);
             return true;
         }
@@ -170,7 +167,7 @@ bool TwoLevelDefenceShows(i32 s, WideChar o)
 bool OppNTDefenceShowedSuit()
 {
     const i32 s = CurSuit;
-    if (!HoldsExactly(CurSeat, s, 3) || C(s, 1) != kAce || C(s, 2) < kJack || P(s, 1) < kJack ||
+    if (!HoldsExactly(CurSeat, s, 3) || OwnRank(s, 1) != kAce || OwnRank(s, 2) < kJack || CurPartnerRank(s, 1) < kJack ||
         RankAccountedFor(kKing))
         return false;
     const WideChar o = OppLastSuit();
@@ -190,9 +187,9 @@ bool HoldsKQxAboveLead()
 {
     const i32 s = CurSuit;
     const i32 w = WinningCard.Rank;
-    return HoldsExactly(CurSeat, s, 3) && C(s, 2) == kQueen && C(s, 3) < kJack && !RankAccountedFor(kAce) &&
-           !IsCurSuitSideLong() && !OppsDefeatWith(1, false) && P(s, 1) != kJack && HoldsAtLeast(Partner(), s, 2) &&
-           w >= kSix && C(s, 1) > w;
+    return HoldsExactly(CurSeat, s, 3) && OwnRank(s, 2) == kQueen && OwnRank(s, 3) < kJack && !RankAccountedFor(kAce) &&
+           !IsCurSuitSideLong() && !OppsDefeatWith(1, false) && CurPartnerRank(s, 1) != kJack && HoldsAtLeast(CurPartner(), s, 2) &&
+           w >= kSix && OwnRank(s, 1) > w;
 }
 
 bool PlanSuitAfterKingFell()
@@ -202,7 +199,7 @@ bool PlanSuitAfterKingFell()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit || s == entry) continue;
         CurSuit = s;
-        if (!OppOutOfCurSuit() && !HoldsAtLeast(CurSeat, s, 2) && HoldsExactly(Partner(), s, 2) &&
+        if (!OppOutOfCurSuit() && !HoldsAtLeast(CurSeat, s, 2) && HoldsExactly(CurPartner(), s, 2) &&
             RankAccountedFor(kQueen) && RankAccountedFor(kAce) && PlayedRankOf(s, 1) == kKing) {
             NoteDeclaringPlan(s, false);
             return true;

@@ -7,31 +7,29 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
 i32 D(i32 k) { return RankOf(DummySeat(), CurSuit, k); }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 D(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
 
 } // namespace
 
 bool AKTenOverDummyJack()
 {
-    return C(2) == kKing && ((C(3) == kTen && D(2) == kJack) || (C(3) == kJack && D(1) == kQueen));
+    return OwnRankInCurSuit(2) == kKing && ((OwnRankInCurSuit(3) == kTen && D(2) == kJack) || (OwnRankInCurSuit(3) == kJack && D(1) == kQueen));
 }
 
-bool AKOverDummyQueen() { return C(1) == kAce && C(2) == kKing && D(1) == kQueen; }
+bool AKOverDummyQueen() { return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kKing && D(1) == kQueen; }
 
 bool AQJxOverDummyKxx()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit || s == CurSuit || IsAuctionSuit(s)) continue;
-        if (HoldsExactly(CurSeat, s, 4) && C(s, 1) == kAce && C(s, 2) == kQueen && C(s, 3) == kJack &&
-            HoldsExactly(DummySeat(), s, 3) && D(s, 1) == kKing)
+        if (HoldsExactly(CurSeat, s, 4) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && OwnRank(s, 3) == kJack &&
+            HoldsExactly(DummySeat(), s, 3) && DummyRank(s, 1) == kKing)
             return true;
     }
     return false;
@@ -39,23 +37,23 @@ bool AQJxOverDummyKxx()
 
 bool AJ9OverDummyQ10()
 {
-    return C(1) == kAce && C(2) == kJack && C(3) == kNine && D(1) == kQueen && D(2) == kTen;
+    return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kJack && OwnRankInCurSuit(3) == kNine && D(1) == kQueen && D(2) == kTen;
 }
 
 bool AKxOverDummyJackLong()
 {
     const i32 ls = DummyShape.LongSuit;
-    return IsSuit(ls) && C(ls, 2) == kKing && D(ls, 2) == kJack && HoldsAtLeast(CurSeat, ls, 3);
+    return IsSuit(ls) && OwnRank(ls, 2) == kKing && DummyRank(ls, 2) == kJack && HoldsAtLeast(CurSeat, ls, 3);
 }
 
-bool DummySecondBelowOwn() { return D(2) < C(2); }
+bool DummySecondBelowOwn() { return D(2) < OwnRankInCurSuit(2); }
 
 bool DummySingletonKing()
 {
     CursorScope keep(CurSeat, SavedSeat);
     SavedSeat = CurSeat;
     CurSeat = DummySeat();
-    return HoldsExactly(CurSeat, CurSuit, 1) && C(1) == kKing;
+    return HoldsExactly(CurSeat, CurSuit, 1) && OwnRankInCurSuit(1) == kKing;
 }
 
 bool CardAboveDummyTopOut()
@@ -88,13 +86,13 @@ bool SideBidSuitOverDummyLong()
     const i32 ls = DummyShape.LongSuit, s = CurSuit;
     if (!IsSuit(ls) || !IsSuit(s)) return false;
     const i32 w = WinningCard.Rank;
-    if (w < kQueen || D(1) == 0 || D(1) > kNine || !HoldsAtLeast(DummySeat(), ls, 6) || C(1) <= w) return false;
-    if (!(C(ls, 2) == kKing || HoldsAtLeast(CurSeat, ls, 4))) return false;
+    if (w < kQueen || D(1) == 0 || D(1) > kNine || !HoldsAtLeast(DummySeat(), ls, 6) || OwnRankInCurSuit(1) <= w) return false;
+    if (!(OwnRank(ls, 2) == kKing || HoldsAtLeast(CurSeat, ls, 4))) return false;
     if (LetterToSuit(OppAgreedSuit()) == ls || HoldsAtLeast(CurSeat, s, 4)) return false;
     TCallRec first = kEmptyCall;
     SideFirstBid(first);
     const bool sideSuit = SideAgreedSuitNum() == s || (first.By == PartnerLetter() && SideFirstBidSuit() == s);
-    return sideSuit && D(ls, 2) >= kTen;
+    return sideSuit && DummyRank(ls, 2) >= kTen;
 }
 
 } // namespace kestrix

@@ -9,28 +9,21 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
-namespace {
-
-i32 Mine(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 His(i32 suit, i32 k) { return RankOf(PartnerSeat(), suit, k); }
-bool IsTrumpSuit(i32 suit) { return SuitContract && suit == DealState.TrumpSuit; }
-
-} // namespace
-
 bool BlockedHonourDoubleton()
 {
-    if (SuitContract && !TrumpsAllAccounted() && !IsTrumpSuit(CurSuit)) return false;
-    return HoldsExactly(CurSeat, CurSuit, 2) && Mine(CurSuit, 1) >= kKing && His(CurSuit, 1) >= kKing &&
-           His(CurSuit, 2) != 0 && !HasTwoTopWinners() && PartnerLacksMasterOutside(CurSuit, false);
+    if (SuitContract && !TrumpsAllAccounted() && !TrumpSuitIs(CurSuit)) return false;
+    return HoldsExactly(CurSeat, CurSuit, 2) && OwnRank(CurSuit, 1) >= kKing && PartnerSeatRank(CurSuit, 1) >= kKing &&
+           PartnerSeatRank(CurSuit, 2) != 0 && !HasTwoTopWinners() && PartnerLacksMasterOutside(CurSuit, false);
 }
 
 bool KingJackDoubletonInDummyLong()
 {
-    return !SuitContract && LowWinnerFoundF && HoldsExactly(CurSeat, CurSuit, 2) && Mine(CurSuit, 1) == kKing &&
-           Mine(CurSuit, 2) == kJack && His(CurSuit, 4) != 0 && His(CurSuit, 3) >= kEight &&
+    return !SuitContract && LowWinnerFoundF && HoldsExactly(CurSeat, CurSuit, 2) && OwnRank(CurSuit, 1) == kKing &&
+           OwnRank(CurSuit, 2) == kJack && PartnerSeatRank(CurSuit, 4) != 0 && PartnerSeatRank(CurSuit, 3) >= kEight &&
            CurSuit == DummyShape.LongSuit && PlayedRankOf(CurSuit, 3) == 0 && !RankAccountedFor(kQueen);
 }
 
@@ -40,7 +33,7 @@ bool HonourCountByLength()
     // changed the answer.
     switch (CombinedSuitLen()) {
     case 10: return !RankAccountedFor(kKing);
-    case 11: return Mine(CurSuit, 2) == kJack && !RankAccountedFor(kQueen) && RankAccountedFor(kKing);
+    case 11: return OwnRank(CurSuit, 2) == kJack && !RankAccountedFor(kQueen) && RankAccountedFor(kKing);
     default: return false;
     }
 }
@@ -49,9 +42,9 @@ bool FindMasterDoubletonSuit()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrumpSuit(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (HasMasterCard() && HoldsExactly(CurSeat, s, 2) && !(SuitContract && His(DealState.TrumpSuit, 1) != 0) &&
+        if (HasMasterCard() && HoldsExactly(CurSeat, s, 2) && !(SuitContract && PartnerSeatRank(DealState.TrumpSuit, 1) != 0) &&
             !HasTwoTopWinners() && PlayedCountOf(s) < 6 && CombinedSuitLen() < 6) {
             ChosenSuit = s;
             return true;
@@ -62,21 +55,21 @@ bool FindMasterDoubletonSuit()
 
 bool BothShortPartnerTopWins()
 {
-    return PartnerTopIsWinner(false) && His(CurSuit, 3) == 0 && Mine(CurSuit, 3) == 0 &&
-           (HasMasterCard() || AreRanksEquivalent(His(CurSuit, 1), Mine(CurSuit, 1)));
+    return PartnerTopIsWinner(false) && PartnerSeatRank(CurSuit, 3) == 0 && OwnRank(CurSuit, 3) == 0 &&
+           (HasMasterCard() || AreRanksEquivalent(PartnerSeatRank(CurSuit, 1), OwnRank(CurSuit, 1)));
 }
 
 bool FourthHandOneTrickFromDefeat()
 {
-    return TrumpsAllAccounted() && TrickPos == 4 && !IsTrumpSuit(WinningCard.Suit) && OppsDefeatWith(1, false);
+    return TrumpsAllAccounted() && TrickPos == 4 && !TrumpSuitIs(WinningCard.Suit) && OppsDefeatWith(1, false);
 }
 
 bool HasKingThirdPartnerSmall()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrumpSuit(s)) continue;
-        if (HoldsExactly(CurSeat, s, 3) && Mine(s, 1) == kKing && Mine(s, 2) <= kTen && His(s, 3) != 0 &&
-            His(s, 1) <= kTen)
+        if (TrumpSuitIs(s)) continue;
+        if (HoldsExactly(CurSeat, s, 3) && OwnRank(s, 1) == kKing && OwnRank(s, 2) <= kTen && PartnerSeatRank(s, 3) != 0 &&
+            PartnerSeatRank(s, 1) <= kTen)
             return true;
     }
     return false;
@@ -87,7 +80,7 @@ bool FreshQJxSuitPartnerSmall()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == CurSuit) continue;
         if (PlayedRankOf(s, 1) == 0 && DealtCountOf(s) == 3 && DealtRankOf(s, 1) == kQueen &&
-            DealtRankOf(s, 2) == kJack && His(s, 3) != 0 && His(s, 1) <= kTen)
+            DealtRankOf(s, 2) == kJack && PartnerSeatRank(s, 3) != 0 && PartnerSeatRank(s, 1) <= kTen)
             return true;
     }
     return false;
@@ -101,7 +94,7 @@ i32 SoleSuitRhoHolds()
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (IsTrumpSuit(s) || RhoOutOfSuit()) {
+        if (TrumpSuitIs(s) || RhoOutOfSuit()) {
             marked[s] = true;
             ++count;
         }
@@ -117,7 +110,7 @@ bool SlamAceQueenTenaceCase()
     const i32 led = CurrentTrick[1].Suit;
     return ContractLevel() == 6 && CardsPlayedByCurSeat() >= 7 && OppsDefeatWith(2, false) &&
            TrumpsAllAccounted() && EitherHandTrumpsAndOneSideSuit() && ChosenSuit != led &&
-           Mine(ChosenSuit, 1) == kAce && Mine(ChosenSuit, 2) == kQueen &&
+           OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) == kQueen &&
            !RankAccountedForInSuit(ChosenSuit, kKing) && OppOutOfSuitOf(led) && !LhoOutOfSuitOf(led) &&
            SideUsedStayman();
 }
@@ -141,7 +134,7 @@ bool CashOutMakesContract(i32 partner)
     if (!HasMasterCard() || WinningCard.Seat == partner || !FindSideSuitPartnerVoid()) return false;
     if (!HasMasterIn(ChosenSuit) || !HasTwoTopWinnersInChosenSuit()) return false;
     if (MakesContractWith(3)) return true;
-    return AreRanksEquivalentIn(Mine(ChosenSuit, 2), Mine(ChosenSuit, 3), ChosenSuit) && MakesContractWith(4);
+    return AreRanksEquivalentIn(OwnRank(ChosenSuit, 2), OwnRank(ChosenSuit, 3), ChosenSuit) && MakesContractWith(4);
 }
 
 } // namespace kestrix

@@ -13,28 +13,24 @@
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/following_predicates.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
-i32 P(i32 k) { return RankOf(Partner(), CurSuit, k); }
 i32 D(i32 k) { return RankOf(DummySeat(), CurSuit, k); }
-i32 L(i32 k) { return PlayedRankOf(CurSuit, k); }
-i32 W() { return WinningCard.Rank; }
 
 i32 HeldPlusCountedLen(i32 suit) { return IsSuit(suit) ? HeldLenRef(suit) + CountedLenRef(suit) : 0; }
 
-bool PartnerCardTouches(i32 rank) { return rank > 1 && SeatHoldsRank(Partner(), CurSuit, rank - 1); }
+bool PartnerCardTouches(i32 rank) { return rank > 1 && SeatHoldsRank(CurPartner(), CurSuit, rank - 1); }
 
 // The played cards fill the ranks from one below the run's foot down to
 // CurSeat's lowest card. Where the played cards do not show that, false.
 bool PlayedRunReachesLow(i32 v, i32 m, i32 stop)
 {
-    if (L(1) != v - 1) return false;
-    const i32 a = L(stop), b = L(stop + 1);
+    if (PlayedRankInCurSuit(1) != v - 1) return false;
+    const i32 a = PlayedRankInCurSuit(stop), b = PlayedRankInCurSuit(stop + 1);
     return a != 0 && b == a - 1 && b == m;
 }
 
@@ -50,7 +46,7 @@ bool SecondBelowDummyRun()
         else if (IsRankPlayed(cur + 1)) v = cur;
         else break;
     }
-    return C(2) != 0 && C(2) == v - 1;
+    return OwnRankInCurSuit(2) != 0 && OwnRankInCurSuit(2) == v - 1;
 }
 
 i32 FindWeakShortSideSuit()
@@ -60,7 +56,7 @@ i32 FindWeakShortSideSuit()
         i32 honours = 0;
         for (i32 k = 1; k <= 4; ++k) {
             if (RankOf(CurSeat, s, k) >= kJack) ++honours;
-            if (RankOf(Partner(), s, k) >= kJack) ++honours;
+            if (RankOf(CurPartner(), s, k) >= kJack) ++honours;
         }
         if (honours < 4 && HeldPlusCountedLen(s) < 6) return s;
     }
@@ -91,12 +87,12 @@ bool FindLowSingletonToShed()
 bool RunAboveWinner()
 {
     i32 v = 0;
-    if (C(1) == kAce)
-        for (i32 k = 1; k <= CurCardIdx && k < 13 && C(k + 1) != 0 && C(k + 1) == C(k) - 1; ++k) v = C(k + 1);
-    return (v == 0 && L(1) == W() + 1) || (v != 0 && v == W() + 1);
+    if (OwnRankInCurSuit(1) == kAce)
+        for (i32 k = 1; k <= CurCardIdx && k < 13 && OwnRankInCurSuit(k + 1) != 0 && OwnRankInCurSuit(k + 1) == OwnRankInCurSuit(k) - 1; ++k) v = OwnRankInCurSuit(k + 1);
+    return (v == 0 && PlayedRankInCurSuit(1) == WinningRank() + 1) || (v != 0 && v == WinningRank() + 1);
 }
 
-bool KingDoubletonAceOut() { return C(1) == kKing && C(2) != 0 && C(3) == 0 && P(1) != kAce && L(1) != kAce; }
+bool KingDoubletonAceOut() { return OwnRankInCurSuit(1) == kKing && OwnRankInCurSuit(2) != 0 && OwnRankInCurSuit(3) == 0 && CurPartnerRankInCurSuit(1) != kAce && PlayedRankInCurSuit(1) != kAce; }
 
 bool FindShortSuitInLongFit()
 {
@@ -104,8 +100,8 @@ bool FindShortSuitInLongFit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (PartnerSuitLenCounted(false) + SuitLenOfCurSuit() > 5 && C(1) != 0 &&
-            ((n == 0 && C(1) < kQueen) || (n == 1 && C(2) < kQueen)) && P(2) < kTen && C(3) == 0) {
+        if (PartnerSuitLenCounted(false) + SuitLenOfCurSuit() > 5 && OwnRankInCurSuit(1) != 0 &&
+            ((n == 0 && OwnRankInCurSuit(1) < kQueen) || (n == 1 && OwnRankInCurSuit(2) < kQueen)) && CurPartnerRankInCurSuit(2) < kTen && OwnRankInCurSuit(3) == 0) {
             ChosenSuit = s;
             return true;
         }
@@ -120,7 +116,7 @@ bool PartnerLacksMastersNTLongSuit()
     const i32 entry = CurSuit;
     CurSuit = LongSuitNT;
     if (CountedSuitLen(true) >= BidSeatCurSuitLen() || CountedSuitLen(true) >= 4 ||
-        SeatHoldsRank(CurSeat, CurSuit, kAce) || SeatHoldsRank(Partner(), CurSuit, kAce))
+        SeatHoldsRank(CurSeat, CurSuit, kAce) || SeatHoldsRank(CurPartner(), CurSuit, kAce))
         return false;
     CurSeat = PartnerOf(CurSeat);
     i32 without = 0;
@@ -134,17 +130,17 @@ bool PartnerLacksMastersNTLongSuit()
 
 bool ThirdPlayedOverSecond()
 {
-    return (L(3) == kQueen && C(2) == kNine && C(3) != 0) || (L(3) == kJack && C(2) == kTen && C(3) != 0);
+    return (PlayedRankInCurSuit(3) == kQueen && OwnRankInCurSuit(2) == kNine && OwnRankInCurSuit(3) != 0) || (PlayedRankInCurSuit(3) == kJack && OwnRankInCurSuit(2) == kTen && OwnRankInCurSuit(3) != 0);
 }
 
 bool LowCardBelowSideRun()
 {
-    const i32 m = C(HeldCount(CurSeat, CurSuit));
+    const i32 m = OwnRankInCurSuit(HeldCount(CurSeat, CurSuit));
     i32 v = 0, k = 1;
     for (; k <= 12; ++k) {
-        if (C(k) != 0 && C(k) == C(k + 1) + 1) v = C(k);
-        else if (P(k) != 0 && P(k) == P(k + 1) + 1) v = P(k);
-        else if (C(k) != 0 && PartnerCardTouches(C(k))) v = C(k);
+        if (OwnRankInCurSuit(k) != 0 && OwnRankInCurSuit(k) == OwnRankInCurSuit(k + 1) + 1) v = OwnRankInCurSuit(k);
+        else if (CurPartnerRankInCurSuit(k) != 0 && CurPartnerRankInCurSuit(k) == CurPartnerRankInCurSuit(k + 1) + 1) v = CurPartnerRankInCurSuit(k);
+        else if (OwnRankInCurSuit(k) != 0 && PartnerCardTouches(OwnRankInCurSuit(k))) v = OwnRankInCurSuit(k);
         else break;
     }
     return m < v && v - 1 != m && !PlayedRunReachesLow(v, m, k);
@@ -153,7 +149,7 @@ bool LowCardBelowSideRun()
 bool BothQueenPlusInShortWeakSuit()
 {
     return IsSuit(ShortWeakSuit) && RankOf(CurSeat, ShortWeakSuit, 1) >= kQueen &&
-           RankOf(Partner(), ShortWeakSuit, 1) >= kQueen;
+           RankOf(CurPartner(), ShortWeakSuit, 1) >= kQueen;
 }
 
 bool EitherOppShowedOut()
@@ -184,9 +180,9 @@ bool FindShortLowSuitBothHands()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (SuitContract && s == DealState.TrumpSuit) continue;
-        const i32 mine = HeldCount(CurSeat, s), theirs = HeldCount(Partner(), s);
+        const i32 mine = HeldCount(CurSeat, s), theirs = HeldCount(CurPartner(), s);
         if (mine < 1 || mine > 2 || theirs < 1 || theirs > 2) continue;
-        if (RankOf(CurSeat, s, 1) > kTen || RankOf(Partner(), s, 1) > kTen) continue;
+        if (RankOf(CurSeat, s, 1) > kTen || RankOf(CurPartner(), s, 1) > kTen) continue;
         ChosenSuit = s;
         ChosenCardIdx = mine == 2 ? 2 : 1;
         return true;
@@ -198,12 +194,12 @@ bool RankPlayedInCurSuit(i32 rank) { return rank > 0 && RankPlayedIn(CurSuit, ra
 
 bool PartnerHoldsTopOrNextTop()
 {
-    return P(1) == kAce || (P(1) == kKing && C(1) == kAce) || (L(1) == kAce && P(1) == kKing && W() != kAce);
+    return CurPartnerRankInCurSuit(1) == kAce || (CurPartnerRankInCurSuit(1) == kKing && OwnRankInCurSuit(1) == kAce) || (PlayedRankInCurSuit(1) == kAce && CurPartnerRankInCurSuit(1) == kKing && WinningRank() != kAce);
 }
 
-bool QueenWinsWithAceOut() { return L(1) == kKing && W() == kQueen; }
-bool AceQueenOverDummyKing() { return C(1) == kAce && C(2) == kQueen && D(1) == kKing; }
-bool AceJackOverDummyKingQueen() { return C(1) == kAce && C(2) == kJack && D(1) == kKing && D(2) == kQueen; }
+bool QueenWinsWithAceOut() { return PlayedRankInCurSuit(1) == kKing && WinningRank() == kQueen; }
+bool AceQueenOverDummyKing() { return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kQueen && D(1) == kKing; }
+bool AceJackOverDummyKingQueen() { return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kJack && D(1) == kKing && D(2) == kQueen; }
 
 bool FindLosingSingletonSuit()
 {
@@ -228,7 +224,7 @@ bool FindLosingSingletonSuit()
 bool TopRunEndsOverPartner()
 {
     const i32 v = TopSequenceLowRank();
-    return v != 0 && v == P(1) + 1 && HoldsAtLeast(Partner(), CurSuit, 2);
+    return v != 0 && v == CurPartnerRankInCurSuit(1) + 1 && HoldsAtLeast(CurPartner(), CurSuit, 2);
 }
 
 } // namespace kestrix

@@ -5,13 +5,12 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 LedSuit() { return CurrentTrick[1].Suit; }
-i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
 i32 P(i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), CurSuit, k) : 0; }
 
 bool TopIsAceOrKing(i32 r) { return r == kKing || r == kAce; }
@@ -20,19 +19,19 @@ bool TopIsAceOrKing(i32 r) { return r == kKing || r == kAce; }
 
 bool LedSuitFinesseSpot()
 {
-    CurSuit = LedSuit();
-    const i32 t = C(1), w = WinningCard.Rank;
+    CurSuit = LedSuitOfTrick();
+    const i32 t = OwnRankInCurSuit(1), w = WinningCard.Rank;
     if (TopIsAceOrKing(t) && w == t - 2 && !RankAccountedFor(t - 1)) {
         FinesseSuit = 0;
         return true;
     }
-    if (TopIsAceOrKing(t) && TopIsAceOrKing(P(1)) && C(2) == kJack && !RankAccountedFor(kQueen) &&
+    if (TopIsAceOrKing(t) && TopIsAceOrKing(P(1)) && OwnRankInCurSuit(2) == kJack && !RankAccountedFor(kQueen) &&
         CombinedSuitLen() < 9) {
         FinesseSuit = 0;
         return true;
     }
     if ((!SuitContract || PlayedRankOf(CurSuit, 8) == 0) && PlayedRankOf(CurSuit, 1) == kAce && w != kAce &&
-        t == kKing && C(2) == kJack && !RankAccountedFor(kQueen) && CombinedSuitLen() < 9) {
+        t == kKing && OwnRankInCurSuit(2) == kJack && !RankAccountedFor(kQueen) && CombinedSuitLen() < 9) {
         FinesseSuit = CurSuit;
         return true;
     }
@@ -41,17 +40,17 @@ bool LedSuitFinesseSpot()
 
 bool AKJWithQueenOut()
 {
-    CurSuit = LedSuit();
-    return C(2) == kKing && !OppsDefeatWith(1, false) && !RankAccountedFor(C(2) - 1) && C(3) == kJack;
+    CurSuit = LedSuitOfTrick();
+    return OwnRankInCurSuit(2) == kKing && !OppsDefeatWith(1, false) && !RankAccountedFor(OwnRankInCurSuit(2) - 1) && OwnRankInCurSuit(3) == kJack;
 }
 
 bool MasterTenaceOneOut()
 {
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     if (SuitContract && !TrumpsAllAccounted()) return false;
     if (!HasMasterCard()) return false;
-    const i32 t = C(1);
-    if (C(2) == 0 || C(2) != t - 3) return false;
+    const i32 t = OwnRankInCurSuit(1);
+    if (OwnRankInCurSuit(2) == 0 || OwnRankInCurSuit(2) != t - 3) return false;
     return (!RankAccountedFor(t - 1) && IsRankPlayed(t - 2)) || (!RankAccountedFor(t - 2) && IsRankPlayed(t - 1));
 }
 
@@ -60,16 +59,16 @@ bool MasterTenaceOneOutSafe() { return MasterTenaceOneOut() && !OppsDefeatWith(1
 bool AQTenFinesseKingOut()
 {
     CursorScope keep(CurSuit);
-    CurSuit = LedSuit();
-    return C(1) == kAce && C(2) == kQueen && (C(3) == kTen || C(3) == kNine) &&
+    CurSuit = LedSuitOfTrick();
+    return OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kQueen && (OwnRankInCurSuit(3) == kTen || OwnRankInCurSuit(3) == kNine) &&
            PlayedCount(false) + SideSuitLen() == 10 && PlayedRankOf(CurSuit, 1) < kQueen && P(1) < kQueen;
 }
 
 bool AKJPartnerVoidEarly()
 {
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     const i32 n = CombinedSuitLen();
-    return (n == 7 || n == 8) && C(2) == kKing && C(3) == kJack && P(1) == 0 && PlayedRankOf(CurSuit, 3) == 0;
+    return (n == 7 || n == 8) && OwnRankInCurSuit(2) == kKing && OwnRankInCurSuit(3) == kJack && P(1) == 0 && PlayedRankOf(CurSuit, 3) == 0;
 }
 
 } // namespace kestrix

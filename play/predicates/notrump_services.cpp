@@ -12,6 +12,7 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -74,9 +75,6 @@ bool PartnerEntryOutsideSuit(bool setChosen)
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-
 // CurSeat and partner hold the ace, king and queen of the suit.
 bool SideHoldsTopThree(i32 suit)
 {
@@ -113,7 +111,7 @@ bool FindLongSideAKQSuit()
 bool FindLongSuitPartnerVoidOneOut()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != DealState.TrumpSuit && HoldsAtLeast(CurSeat, s, 5) && P(s, 1) == 0 &&
+        if (s != DealState.TrumpSuit && HoldsAtLeast(CurSeat, s, 5) && PartnerRankOf(s, 1) == 0 &&
             PlayedCountOf(s) + SideSuitLenOf(s) >= 12) {
             ChosenSuit = s;
             return true;
@@ -125,7 +123,7 @@ bool FindMasterSingletonSideSuit()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 1) || C(s, 1) == kAce) continue;
+        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 1) || OwnRank(s, 1) == kAce) continue;
         CurSuit = s;
         if (HasMasterCard()) {
             ChosenSuit = s;
@@ -148,7 +146,7 @@ bool FindSideAKQSuitUnder(i32 maxLen)
 bool FindSuitTowardPartnerKing()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != DealState.TrumpSuit && P(s, 1) == kKing && C(s, 1) != 0 && C(s, 1) < kKing && !RankPlayedIn(s, kAce)) {
+        if (s != DealState.TrumpSuit && PartnerRankOf(s, 1) == kKing && OwnRank(s, 1) != 0 && OwnRank(s, 1) < kKing && !RankPlayedIn(s, kAce)) {
             ChosenSuit = s;
             return true;
         }
@@ -159,7 +157,7 @@ bool MasterAfterTopCovered(bool useChosen)
 {
     const i32 s = useChosen ? ChosenSuit : CurSuit;
     if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
-    const i32 c1 = C(s, 1), c2 = C(s, 2);
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2);
     if (c2 == 0) return false;
     // The opponents' card that covers the top: the higher of their tops.
     i32 cover = 0;
@@ -213,7 +211,7 @@ bool PlanAceQueenPlayedFinesse()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (C(s, 1) != kAce || C(s, 2) == 0 || P(s, 1) < kNine) continue;
+        if (OwnRank(s, 1) != kAce || OwnRank(s, 2) == 0 || PartnerRankOf(s, 1) < kNine) continue;
         if (PlayedRankOf(s, 2) != kQueen || PlayedCountOf(s) < 7 || CombinedSuitLenOf(s) < 8 || RankAccountedFor(kJack))
             continue;
         PlanSuits[0] = s;
@@ -227,7 +225,7 @@ bool PlanAceQueenPlayedFinesse()
 
 bool TopIsSecondBest()
 {
-    const i32 c1 = C(CurSuit, 1);
+    const i32 c1 = OwnRank(CurSuit, 1);
     if (c1 < kTen || c1 > kKing) return false;
     i32 out = 0;
     for (i32 r = c1 + 1; r <= kAce; ++r) out += !RankPlayedIn(CurSuit, r);

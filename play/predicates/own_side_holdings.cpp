@@ -13,19 +13,14 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(Partner(), suit, k); }
-i32 T() { return DealState.TrumpSuit; }
-bool SideSuit(i32 s) { return !SuitContract || s != T(); }
-bool Out(i32 suit, i32 rank) { return !RankAccountedForInSuit(suit, rank); }
-bool DummyToPlay() { return BidLetter == DummyLetter; }
-i32 OwnTrumpCount() { return DummyToPlay() ? DummyTrumpLen() : BidSeatTrumpLen(); }
+bool SideSuit(i32 s) { return !SuitContract || s != TrumpSuitNow(); }
+i32 OwnTrumpCount() { return DummyIsToPlay() ? DummyTrumpLen() : BidSeatTrumpLen(); }
 
 template <typename Test>
 bool AnySuit(Test test, bool sideOnly)
@@ -46,24 +41,24 @@ bool DevSuitLedNoHighCards()
     const i32 l = CurrentTrick[1].Suit;
     if (!IsSuit(DevSuit) || DevSuit != l) return false;
     const i32 played = PlayedCountOf(l);
-    const bool fourMine = HoldsAtLeast(CurSeat, l, 4), fourTheirs = HoldsAtLeast(Partner(), l, 4);
-    return played < 6 && C(l, 2) < kJack && P(l, 2) < kJack && PlayedRankOf(l, 1) < kJack &&
-           (played >= 4 || C(l, 1) >= kKing || fourMine) && (C(l, 1) != kJack || fourMine || fourTheirs);
+    const bool fourMine = HoldsAtLeast(CurSeat, l, 4), fourTheirs = HoldsAtLeast(CurPartner(), l, 4);
+    return played < 6 && OwnRank(l, 2) < kJack && CurPartnerRank(l, 2) < kJack && PlayedRankOf(l, 1) < kJack &&
+           (played >= 4 || OwnRank(l, 1) >= kKing || fourMine) && (OwnRank(l, 1) != kJack || fourMine || fourTheirs);
 }
 
 i32 PartnerSequenceLow()
 {
     const i32 s = CurSuit;
-    if (HoldsExactly(Partner(), s, 1)) return P(s, 1);
-    if (P(s, 2) == 0 || P(s, 2) != P(s, 1) - 1) return 0;
+    if (HoldsExactly(CurPartner(), s, 1)) return CurPartnerRank(s, 1);
+    if (CurPartnerRank(s, 2) == 0 || CurPartnerRank(s, 2) != CurPartnerRank(s, 1) - 1) return 0;
     i32 k = 1;
-    while (k < 13 && P(s, k + 1) != 0 && P(s, k + 1) == P(s, k) - 1) ++k;
-    return P(s, k);
+    while (k < 13 && CurPartnerRank(s, k + 1) != 0 && CurPartnerRank(s, k + 1) == CurPartnerRank(s, k) - 1) ++k;
+    return CurPartnerRank(s, k);
 }
 
 bool TopHonourGuarded()
 {
-    const i32 s = CurSuit, top = C(s, 1), l1 = PlayedRankOf(s, 1), l2 = PlayedRankOf(s, 2);
+    const i32 s = CurSuit, top = OwnRank(s, 1), l1 = PlayedRankOf(s, 1), l2 = PlayedRankOf(s, 2);
     if (top == kQueen) return HoldsAtLeast(CurSeat, s, 4) || (HoldsAtLeast(CurSeat, s, 3) && l1 > kQueen);
     if (top == kKing) return HoldsAtLeast(CurSeat, s, 3);
     if (top == kJack)
@@ -76,24 +71,24 @@ bool SideAQSuitKingOut()
 {
     return AnySuit(
         [](i32 s) {
-            return (PlayedRankOf(s, 1) != kKing && P(s, 1) == kAce && P(s, 2) == kQueen && C(s, 1) != kKing) ||
-                   (C(s, 1) == kAce && C(s, 2) == kQueen && P(s, 1) != kKing);
+            return (PlayedRankOf(s, 1) != kKing && CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) == kQueen && OwnRank(s, 1) != kKing) ||
+                   (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && CurPartnerRank(s, 1) != kKing);
         },
         false);
 }
 
 bool PartnerAKJTrumpsQueenOut()
 {
-    const i32 t = T();
-    return IsSuit(t) && P(t, 2) == kKing && P(t, 3) == kJack && HoldsAtLeast(Partner(), t, 4) && Out(t, kQueen);
+    const i32 t = TrumpSuitNow();
+    return IsSuit(t) && CurPartnerRank(t, 2) == kKing && CurPartnerRank(t, 3) == kJack && HoldsAtLeast(CurPartner(), t, 4) && RankStillOutIn(t, kQueen);
 }
 
 bool PartnerAKSuitQueenOut()
 {
     return AnySuit(
         [](i32 s) {
-            return PlayedCountOf(s) <= 7 && (CombinedSuitLen() == 5 || CombinedSuitLen() == 6) && P(s, 2) == kKing &&
-                   Out(s, kQueen) && P(s, 3) < kJack && DealtCountOf(s) == 0;
+            return PlayedCountOf(s) <= 7 && (CombinedSuitLen() == 5 || CombinedSuitLen() == 6) && CurPartnerRank(s, 2) == kKing &&
+                   RankStillOutIn(s, kQueen) && CurPartnerRank(s, 3) < kJack && DealtCountOf(s) == 0;
         },
         true);
 }
@@ -102,7 +97,7 @@ bool PartnerLacksOuterHonours()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == CurSuit) continue;
-        if (P(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 1)) return false;
+        if (CurPartnerRank(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 1)) return false;
     }
     return true;
 }
@@ -111,26 +106,26 @@ bool LongSuitPartnerNoOuterHonours() { return IsCurSuitSideLong() && PartnerLack
 
 bool PartnerVoidSuitShortOfTrumps()
 {
-    const i32 t = T();
+    const i32 t = TrumpSuitNow();
     return AnySuit(
         [t](i32 s) {
-            if (!HoldsAtLeast(CurSeat, s, 2) || HoldsAtLeast(Partner(), s, 1)) return false;
+            if (!HoldsAtLeast(CurSeat, s, 2) || HoldsAtLeast(CurPartner(), s, 1)) return false;
             const i32 b = HeldLenRef(s);
-            return RankOf(Partner(), t, b + 1) == 0 && !LhoOutOfSuit() && !SideHasMasterCard();
+            return RankOf(CurPartner(), t, b + 1) == 0 && !LhoOutOfSuit() && !SideHasMasterCard();
         },
         true);
 }
 
 bool MasterInSuitPartnerHolds()
 {
-    return AnySuit([](i32 s) { return HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(Partner(), s, 1); },
+    return AnySuit([](i32 s) { return HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(CurPartner(), s, 1); },
                    false);
 }
 
 bool SideMasterPartnerWeakPartScore()
 {
     if (ContractLevel() >= 4) return false;
-    return AnySuit([](i32 s) { return SideHasMasterCard() && P(s, 2) < kTen && PlayedCountOf(s) <= 8; }, true);
+    return AnySuit([](i32 s) { return SideHasMasterCard() && CurPartnerRank(s, 2) < kTen && PlayedCountOf(s) <= 8; }, true);
 }
 
 bool MasterAndSecondWinsInSuit(i32 suit)
@@ -144,12 +139,12 @@ bool MasterAndSecondWinsInSuit(i32 suit)
 bool SideAKQSuitsJackOut()
 {
     const bool partnerSuit =
-        AnySuit([](i32 s) { return P(s, 3) == kQueen && HoldsAtLeast(Partner(), s, 5) && Out(s, kJack); }, false);
+        AnySuit([](i32 s) { return CurPartnerRank(s, 3) == kQueen && HoldsAtLeast(CurPartner(), s, 5) && RankStillOutIn(s, kJack); }, false);
     if (!partnerSuit) return false;
     return AnySuit(
         [](i32 s) {
-            return C(s, 3) == kQueen && (Out(s, kJack) || (P(s, 1) == kJack && HeldCount(CurSeat, s) <= 3 &&
-                                                            HeldCount(Partner(), s) <= 3));
+            return OwnRank(s, 3) == kQueen && (RankStillOutIn(s, kJack) || (CurPartnerRank(s, 1) == kJack && HeldCount(CurSeat, s) <= 3 &&
+                                                            HeldCount(CurPartner(), s) <= 3));
         },
         false);
 }
@@ -157,7 +152,7 @@ bool SideAKQSuitsJackOut()
 bool HasTwoGoodSideSuits()
 {
     CursorScope keep(CurSuit);
-    auto good = [](i32 s) { return C(s, 2) >= kQueen || C(s, 3) >= kTen; };
+    auto good = [](i32 s) { return OwnRank(s, 2) >= kQueen || OwnRank(s, 3) >= kTen; };
     for (i32 s = 1; s <= 4; ++s) {
         if (!SideSuit(s)) continue;
         CurSuit = s;
@@ -175,8 +170,8 @@ bool HasTwoGoodSideSuits()
 bool AceSuitBesideShortWeakSuit()
 {
     const i32 w = ShortWeakSuit;
-    if (!IsSuit(w) || !Out(w, kKing)) return false;
-    return AnySuit([w](i32 s) { return s != w && C(s, 1) == kAce && CombinedSuitLen() < 5 && Out(s, kKing); }, true);
+    if (!IsSuit(w) || !RankStillOutIn(w, kKing)) return false;
+    return AnySuit([w](i32 s) { return s != w && OwnRank(s, 1) == kAce && CombinedSuitLen() < 5 && RankStillOutIn(s, kKing); }, true);
 }
 
 bool BidHandNoTenPlus()
@@ -186,13 +181,13 @@ bool BidHandNoTenPlus()
     return true;
 }
 
-bool PartnerShortWeakInSuit() { return PartnerShorterInSuit() && SuitRunReachesTarget() && P(CurSuit, 1) < kTen; }
+bool PartnerShortWeakInSuit() { return PartnerShorterInSuit() && SuitRunReachesTarget() && CurPartnerRank(CurSuit, 1) < kTen; }
 
 i32 SideAceCount()
 {
     i32 n = CountAces();
     for (i32 s = 1; s <= 4; ++s)
-        if (P(s, 1) == kAce) ++n;
+        if (CurPartnerRank(s, 1) == kAce) ++n;
     return n;
 }
 
@@ -207,8 +202,8 @@ bool SuitRunReachesTarget()
     else established = played + BidSeatCurSuitLen() >= 12;
     const i32 d = DummySeat();
     const i32 seen = played + (defender ? BidSeatCurSuitLen() : SideSuitLen());
-    if (!established && seen >= 10 && HoldsAtLeast(CurSeat, CurSuit, 3) && C(CurSuit, 1) > RankOf(d, CurSuit, 1) &&
-        C(CurSuit, 2) > RankOf(d, CurSuit, 2) &&
+    if (!established && seen >= 10 && HoldsAtLeast(CurSeat, CurSuit, 3) && OwnRank(CurSuit, 1) > RankOf(d, CurSuit, 1) &&
+        OwnRank(CurSuit, 2) > RankOf(d, CurSuit, 2) &&
         (MasterAfterTwoTopsAndDummy() || (seen >= 11 && SecondBecomesMasterAfterTop()))) {
         established = true;
         if (CurSuit != CurrentTrick[1].Suit) ++n;
@@ -222,24 +217,24 @@ bool SuitRunReachesTarget()
 
 bool HoldsHalfRemainingTrumps()
 {
-    if (!IsSuit(T())) return false;
+    if (!IsSuit(TrumpSuitNow())) return false;
     const i32 t = OwnTrumpCount();
-    return 13 - t - PlayedCountOf(T()) <= t;
+    return 13 - t - PlayedCountOf(TrumpSuitNow()) <= t;
 }
 
 bool OwnTrumpsAllHigh()
 {
     const i32 t = OwnTrumpCount();
     if (t == 0 || !HoldsHalfRemainingTrumps()) return false;
-    const i32 low = C(T(), t);
-    return low > RankOf(LhoOf(CurSeat), T(), 1) && low > RankOf(RhoOf(CurSeat), T(), 1);
+    const i32 low = OwnRank(TrumpSuitNow(), t);
+    return low > RankOf(LhoOf(CurSeat), TrumpSuitNow(), 1) && low > RankOf(RhoOf(CurSeat), TrumpSuitNow(), 1);
 }
 
 bool TrumpsLongestSuit()
 {
-    const i32 t = T();
+    const i32 t = TrumpSuitNow();
     if (!SuitContract || !IsSuit(t)) return false;
-    auto len = [](i32 s) { return DummyToPlay() ? CountedLenRef(s) : HeldLenRef(s); };
+    auto len = [](i32 s) { return DummyIsToPlay() ? CountedLenRef(s) : HeldLenRef(s); };
     for (i32 s = 1; s <= 4; ++s)
         if (s != t && len(s) >= len(t)) return false;
     return true;
@@ -248,21 +243,21 @@ bool TrumpsLongestSuit()
 i32 CountTenPlusTrumps()
 {
     i32 n = 0;
-    for (i32 k = 1; k <= 6 && C(T(), k) >= kTen; ++k) ++n;
+    for (i32 k = 1; k <= 6 && OwnRank(TrumpSuitNow(), k) >= kTen; ++k) ++n;
     return n;
 }
 
 bool TrumpJ109Accounted()
 {
-    const i32 t = T();
-    return IsSuit(t) && !Out(t, kJack) && !Out(t, kTen) && !Out(t, kNine);
+    const i32 t = TrumpSuitNow();
+    return IsSuit(t) && !RankStillOutIn(t, kJack) && !RankStillOutIn(t, kTen) && !RankStillOutIn(t, kNine);
 }
 
 i32 PartnerTenPlusTrumps()
 {
     i32 n = 0;
     for (i32 k = 1; k <= 5; ++k)
-        if (P(T(), k) >= kTen) ++n;
+        if (CurPartnerRank(TrumpSuitNow(), k) >= kTen) ++n;
     return n;
 }
 
@@ -270,7 +265,7 @@ i32 PlayedTenPlusTrumps()
 {
     i32 n = 0;
     for (i32 k = 1; k <= 5; ++k)
-        if (PlayedRankOf(T(), k) >= kTen) ++n;
+        if (PlayedRankOf(TrumpSuitNow(), k) >= kTen) ++n;
     return n;
 }
 
@@ -278,9 +273,9 @@ bool TopTrumpsNotAllPartnerOrPlayed() { return PartnerTenPlusTrumps() + PlayedTe
 
 bool SingleMasterTrumpNotSetting()
 {
-    if (!IsSuit(T())) return false;
+    if (!IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
-    CurSuit = T();
+    CurSuit = TrumpSuitNow();
     return HasMasterCard() && !HasTwoTopWinners() && !DefeatsContractWith(1);
 }
 
@@ -293,12 +288,12 @@ bool FewMasterCrossings()
         CursorScope keep(CurSuit);
         for (i32 s = 1; s <= 4; ++s) {
             CurSuit = s;
-            if (HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(Partner(), s, 1)) ++count;
+            if (HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(CurPartner(), s, 1)) ++count;
         }
     }
     if (SuitContract) {
-        const i32 t = T(), p = P(t, 1);
-        auto between = [&](i32 k) { return k >= 2 && p < C(t, k - 1) && p > C(t, k); };
+        const i32 t = TrumpSuitNow(), p = CurPartnerRank(t, 1);
+        auto between = [&](i32 k) { return k >= 2 && p < OwnRank(t, k - 1) && p > OwnRank(t, k); };
         if (IsDeclarer() ? between(b) : between(d)) ++count;
     }
     return count < 2;
@@ -307,26 +302,26 @@ bool FewMasterCrossings()
 bool PartnerTopNextMasterWithTrumps()
 {
     const bool accounted = TrumpsAllAccounted();
-    const i32 n = BidSeatTrumpLen(), t = T(), s = CurSuit;
+    const i32 n = BidSeatTrumpLen(), t = TrumpSuitNow(), s = CurSuit;
     if ((HoldsAtLeast(CurSeat, s, 1) || SuitContract) && !accounted && BothOppsOutOfSuit()) return false;
-    const i32 top = P(s, 1);
+    const i32 top = CurPartnerRank(s, 1);
     auto played = [](std::initializer_list<i32> ranks) {
         i32 k = 0;
         for (i32 r : ranks)
             if (IsRankPlayed(r)) ++k;
         return k;
     };
-    auto trumpsTwo = [&]() { return HoldsAtLeast(Partner(), t, 2) && C(t, n + 1) < P(t, 2); };
+    auto trumpsTwo = [&]() { return HoldsAtLeast(CurPartner(), t, 2) && OwnRank(t, n + 1) < CurPartnerRank(t, 2); };
     if (top == kQueen && played({kAce, kKing}) == 1) return trumpsTwo();
     if (top == kJack && played({kAce, kKing, kQueen}) == 2) return trumpsTwo();
     if (top == kTen && played({kAce, kKing, kQueen, kJack}) == 3)
-        return HoldsAtLeast(Partner(), t, 3) && C(t, n + 2) < P(t, 3);
+        return HoldsAtLeast(CurPartner(), t, 3) && OwnRank(t, n + 2) < CurPartnerRank(t, 3);
     return false;
 }
 
 bool SuitRunMakesContract()
 {
-    const i32 t = T();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
     CursorScope keep(CurSuit);
     CurSuit = t;
@@ -345,7 +340,7 @@ bool SuitRunMakesContract()
         if (!HasMasterCard()) continue;
         i32 n = 1;
         if (HasTwoTopWinners()) n = walk(CurSeat, s);
-        else if (HoldsAtLeast(CurSeat, s, 2) && PartnerTopTwoAreWinners()) n = walk(Partner(), s);
+        else if (HoldsAtLeast(CurSeat, s, 2) && PartnerTopTwoAreWinners()) n = walk(CurPartner(), s);
         if (MakesContractWith(n + m)) return true;
     }
     return false;

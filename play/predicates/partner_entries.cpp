@@ -8,12 +8,11 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 
 // The state one cashing simulation keeps between its steps.
 struct TCashSim {
@@ -144,7 +143,7 @@ bool FindPartnerEntry(bool excludeChosen)
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     const i32 excluded = excludeChosen ? ChosenSuit : 0;
-    const i32 partner = Partner();
+    const i32 partner = CurPartner();
     const bool ta = TrumpsAllAccounted();
     const bool decl = IsDeclarer();
     const i32 t = DealState.TrumpSuit;
@@ -209,7 +208,7 @@ bool PartnerHasSecondEntry()
     if (PartnerHasTwoTopWinnersInChosenSuit()) {
         CursorScope keep(CurSuit);
         CurSuit = ChosenSuit;
-        if (AreRanksEquivalent(RankOf(Partner(), ChosenSuit, 1), RankOf(CurSeat, ChosenSuit, 1)) &&
+        if (AreRanksEquivalent(RankOf(CurPartner(), ChosenSuit, 1), RankOf(CurSeat, ChosenSuit, 1)) &&
             !HasMasterIn(ChosenSuit))
             return false;
     }
@@ -287,7 +286,7 @@ bool PartnerTrumpEntryMakesContract()
 bool FindLeadToPartnerWinner()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 partner = Partner();
+    const i32 partner = CurPartner();
     const bool ta = TrumpsAllAccounted();
     const i32 tLen = BidSeatTrumpLen();
     const i32 t = DealState.TrumpSuit;

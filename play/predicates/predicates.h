@@ -1,9 +1,25 @@
 // The card-play vocabulary: seat relations, suit lengths and played counts,
 // master cards, the play-memory tables, void and singleton finders, playing
-// a card with its bookkeeping, the trick winner, and the closing step of a
-// computer lead. Every play rule reads the cursors CurSeat, CurSuit,
+// a card with its bookkeeping and the trick winner. Every play rule reads the cursors CurSeat, CurSuit,
 // CurCardIdx, ChosenSuit and ChosenCardIdx and restores what it moves unless
 // it says otherwise.
+//
+// How a rule module is written. play/ has three layers: this vocabulary
+// (predicates/: tests, pickers, short reads and the play state they read),
+// one folder per rule family, and the two dispatchers (lead_dispatch/,
+// follow_dispatch/). A new module of a family has
+//   - its entry: the one routine the family's other files, other families or
+//     a dispatcher call, named like the file; when another folder calls it,
+//     it is declared in the family's entries.h, the only file of a family
+//     that others include;
+//   - its table: the rules as small named functions of one shape, RuleFn
+//     (rule_table.h), listed in order and tried while nothing is decided;
+//   - its reads: the tests and pickers of this vocabulary and the short
+//     reads of short_reads.h (the seat's, partner's and dummy's cards, the
+//     trick, the contract, the trumps). A read that a third file needs
+//     moves here under one name instead of being copied.
+// The vocabulary includes nothing above it; a family includes the
+// vocabulary, its own folder and other families' entries.h.
 #pragma once
 
 #include "core/play_state.h"  // PlanSuits

@@ -17,17 +17,13 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 s, i32 n) { return RankOf(CurSeat, s, n); }
-i32 P(i32 s, i32 n) { return RankOf(PartnerSeat(), s, n); }
-i32 X(i32 s, i32 n) { return PlayedRankOf(s, n); }
 i32 D(i32 s, i32 n) { return DealtRankOf(s, n); }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
-i32 Trump() { return DealState.TrumpSuit; }
 
 enum class Skip { None, Trumps };
 
@@ -38,7 +34,7 @@ bool Scan(Skip skip, Pred pass)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skip == Skip::Trumps && s == Trump()) continue;
+        if (skip == Skip::Trumps && s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (pass(s)) {
             ChosenSuit = s;
@@ -52,29 +48,29 @@ bool Scan(Skip skip, Pred pass)
 
 bool FindPartnerAKQSuit()
 {
-    return Scan(Skip::Trumps, [](i32 s) { return P(s, 3) == kQueen && C(s, 1) != 0 && PartnerMatchesLength(); });
+    return Scan(Skip::Trumps, [](i32 s) { return PartnerSeatRank(s, 3) == kQueen && OwnRank(s, 1) != 0 && PartnerMatchesLength(); });
 }
 
 bool FindAceDoubletonPartnerQT()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return C(s, 2) != 0 && C(s, 3) == 0 && C(s, 1) == kAce && C(s, 2) <= kNine && P(s, 2) == kTen &&
-               P(s, 1) == kQueen && P(s, 4) != 0;
+        return OwnRank(s, 2) != 0 && OwnRank(s, 3) == 0 && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kNine && PartnerSeatRank(s, 2) == kTen &&
+               PartnerSeatRank(s, 1) == kQueen && PartnerSeatRank(s, 4) != 0;
     });
 }
 
 bool FindLongSuitSplitHonours()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return C(s, 2) >= kJack && C(s, 2) != kKing && P(s, 1) >= kJack && P(s, 1) != kKing && SideSuitLenOf(s) >= 7;
+        return OwnRank(s, 2) >= kJack && OwnRank(s, 2) != kKing && PartnerSeatRank(s, 1) >= kJack && PartnerSeatRank(s, 1) != kKing && SideSuitLenOf(s) >= 7;
     });
 }
 
 bool FindPartnerAceSixFitSuit()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return s != ShortWeakSuit && D(s, 3) != 0 && X(s, 3) == 0 && CombinedSuitLenOf(s) == 6 && P(s, 1) == kAce &&
-               (P(s, 2) >= kJack || C(s, 2) >= kJack) && Out(s, kKing) && Out(s, kQueen) && FindSuitToCash(s) > 0;
+        return s != ShortWeakSuit && D(s, 3) != 0 && PlayedRankOf(s, 3) == 0 && CombinedSuitLenOf(s) == 6 && PartnerSeatRank(s, 1) == kAce &&
+               (PartnerSeatRank(s, 2) >= kJack || OwnRank(s, 2) >= kJack) && RankStillOutIn(s, kKing) && RankStillOutIn(s, kQueen) && FindSuitToCash(s) > 0;
     });
 }
 
@@ -82,7 +78,7 @@ bool FindShortHonourSuitAceOut()
 {
     return Scan(Skip::Trumps, [](i32 s) {
         const i32 comb = CombinedSuitLenOf(s);
-        return (comb == 3 || comb == 4) && C(s, 1) >= kQueen && P(s, 1) >= kQueen && Out(s, kAce) &&
+        return (comb == 3 || comb == 4) && OwnRank(s, 1) >= kQueen && PartnerSeatRank(s, 1) >= kQueen && RankStillOutIn(s, kAce) &&
                FindWeakSideSuit();
     });
 }
@@ -90,8 +86,8 @@ bool FindShortHonourSuitAceOut()
 bool FindPartnerAceDoubletonSuit()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return s != ShortWeakSuit && CombinedSuitLenOf(s) < 6 && P(s, 1) == kAce &&
-               (P(s, 2) >= kJack || C(s, 2) >= kJack) && P(s, 3) == 0 && Out(s, kKing) &&
+        return s != ShortWeakSuit && CombinedSuitLenOf(s) < 6 && PartnerSeatRank(s, 1) == kAce &&
+               (PartnerSeatRank(s, 2) >= kJack || OwnRank(s, 2) >= kJack) && PartnerSeatRank(s, 3) == 0 && RankStillOutIn(s, kKing) &&
                PartnerLacksMasterOutside(s, false);
     });
 }
@@ -99,55 +95,55 @@ bool FindPartnerAceDoubletonSuit()
 bool FindAKxPartnerThreeSuit()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return X(s, 2) == 0 && C(s, 2) == kKing && C(s, 3) != 0 && C(s, 3) <= kJack && P(s, 1) <= kJack &&
-               P(s, 3) != 0 && P(s, 4) == 0;
+        return PlayedRankOf(s, 2) == 0 && OwnRank(s, 2) == kKing && OwnRank(s, 3) != 0 && OwnRank(s, 3) <= kJack && PartnerSeatRank(s, 1) <= kJack &&
+               PartnerSeatRank(s, 3) != 0 && PartnerSeatRank(s, 4) == 0;
     });
 }
 
 bool FindAceWithPartnerKQ()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return CombinedSuitLenOf(s) == 5 && X(s, 1) == 0 && P(s, 2) == kQueen && C(s, 3) != 0 && C(s, 1) == kAce;
+        return CombinedSuitLenOf(s) == 5 && PlayedRankOf(s, 1) == 0 && PartnerSeatRank(s, 2) == kQueen && OwnRank(s, 3) != 0 && OwnRank(s, 1) == kAce;
     });
 }
 
 bool FindLowToPartnerAKQ()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return CombinedSuitLenOf(s) == 5 && X(s, 1) == 0 && P(s, 3) == kQueen && C(s, 2) != 0 && C(s, 1) <= kNine;
+        return CombinedSuitLenOf(s) == 5 && PlayedRankOf(s, 1) == 0 && PartnerSeatRank(s, 3) == kQueen && OwnRank(s, 2) != 0 && OwnRank(s, 1) <= kNine;
     });
 }
 
 bool FindLongSuitAceKingOut()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return C(s, 1) >= kEight && P(s, 4) >= kEight && C(s, 3) != 0 && X(s, 1) == 0 && Out(s, kAce) &&
-               Out(s, kKing);
+        return OwnRank(s, 1) >= kEight && PartnerSeatRank(s, 4) >= kEight && OwnRank(s, 3) != 0 && PlayedRankOf(s, 1) == 0 && RankStillOutIn(s, kAce) &&
+               RankStillOutIn(s, kKing);
     });
 }
 
 bool FindKingSuitAceQueenOut()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return C(s, 1) == kKing && C(s, 2) >= kNine && C(s, 4) != 0 && P(s, 2) >= kNine && X(s, 1) == 0 &&
-               P(s, 3) == 0 && Out(s, kAce) && Out(s, kQueen);
+        return OwnRank(s, 1) == kKing && OwnRank(s, 2) >= kNine && OwnRank(s, 4) != 0 && PartnerSeatRank(s, 2) >= kNine && PlayedRankOf(s, 1) == 0 &&
+               PartnerSeatRank(s, 3) == 0 && RankStillOutIn(s, kAce) && RankStillOutIn(s, kQueen);
     });
 }
 
 bool FindDealtJTxPartnerHonour()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return X(s, 1) == 0 && D(s, 1) == kJack && D(s, 2) == kTen && D(s, 3) != 0 && D(s, 4) == 0 &&
-               P(s, 1) >= kQueen && P(s, 2) == 0 && FindSuitToCash(s) > 0;
+        return PlayedRankOf(s, 1) == 0 && D(s, 1) == kJack && D(s, 2) == kTen && D(s, 3) != 0 && D(s, 4) == 0 &&
+               PartnerSeatRank(s, 1) >= kQueen && PartnerSeatRank(s, 2) == 0 && FindSuitToCash(s) > 0;
     });
 }
 
 bool FindSplitKQLongSuit()
 {
     return Scan(Skip::None, [](i32 s) {
-        if (!Out(s, kAce) || !Out(s, kJack) || C(s, 1) < kQueen || P(s, 1) < kQueen) return false;
-        return (C(s, 2) <= kEight && C(s, 3) != 0 && P(s, 3) >= kNine && P(s, 5) != 0) ||
-               (P(s, 2) <= kEight && P(s, 3) != 0 && C(s, 3) >= kNine && C(s, 5) != 0);
+        if (!RankStillOutIn(s, kAce) || !RankStillOutIn(s, kJack) || OwnRank(s, 1) < kQueen || PartnerSeatRank(s, 1) < kQueen) return false;
+        return (OwnRank(s, 2) <= kEight && OwnRank(s, 3) != 0 && PartnerSeatRank(s, 3) >= kNine && PartnerSeatRank(s, 5) != 0) ||
+               (PartnerSeatRank(s, 2) <= kEight && PartnerSeatRank(s, 3) != 0 && OwnRank(s, 3) >= kNine && OwnRank(s, 5) != 0);
     });
 }
 
@@ -161,13 +157,13 @@ bool FindLongAKSuitPartnerShorter()
 bool FindShortTopSuitPartnerVoid()
 {
     return Scan(Skip::None, [](i32 s) {
-        const i32 t = Trump();
-        const bool afterTrumpWin = X(s, 4) != 0 && X(s, 5) == 0 && X(s, 1) >= kQueen && C(s, 2) >= kQueen &&
+        const i32 t = TrumpSuitNow();
+        const bool afterTrumpWin = PlayedRankOf(s, 4) != 0 && PlayedRankOf(s, 5) == 0 && PlayedRankOf(s, 1) >= kQueen && OwnRank(s, 2) >= kQueen &&
                                    PlayedRankOf(t, 2) == kKing && LastTrick[2].Rank >= kKing &&
                                    LastTrick[3].Suit == t && LastTrick[3].Rank >= kKing &&
                                    LastTrick[3].Seat == CurSeat;
-        const bool sevenPlayed = X(s, 7) != 0 && X(s, 8) == 0 && X(s, 2) >= kQueen && C(s, 1) >= kQueen;
-        return (afterTrumpWin || sevenPlayed) && P(s, 1) == 0 && CombinedSuitLenOf(s) < 5 &&
+        const bool sevenPlayed = PlayedRankOf(s, 7) != 0 && PlayedRankOf(s, 8) == 0 && PlayedRankOf(s, 2) >= kQueen && OwnRank(s, 1) >= kQueen;
+        return (afterTrumpWin || sevenPlayed) && PartnerSeatRank(s, 1) == 0 && CombinedSuitLenOf(s) < 5 &&
                SideDealtTopHonours(s, false);
     });
 }
@@ -175,7 +171,7 @@ bool FindShortTopSuitPartnerVoid()
 bool FindSuitEightPlayedPartnerEntry()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return X(s, 8) != 0 && X(s, 9) == 0 && P(s, 2) != 0 && C(s, 1) != 0 && !OppOutOfSuitOf(s) &&
+        return PlayedRankOf(s, 8) != 0 && PlayedRankOf(s, 9) == 0 && PartnerSeatRank(s, 2) != 0 && OwnRank(s, 1) != 0 && !OppOutOfSuitOf(s) &&
                FindPartnerEntry(false);
     });
 }
@@ -183,15 +179,15 @@ bool FindSuitEightPlayedPartnerEntry()
 bool FindDealtAKFourPartnerDoubleton()
 {
     return Scan(Skip::None, [](i32 s) {
-        return D(s, 2) == kKing && D(s, 4) != 0 && D(s, 5) == 0 && D(s, 3) <= kTen && X(s, 1) == 0 && P(s, 2) != 0 &&
-               P(s, 3) == 0 && P(s, 1) <= kTen;
+        return D(s, 2) == kKing && D(s, 4) != 0 && D(s, 5) == 0 && D(s, 3) <= kTen && PlayedRankOf(s, 1) == 0 && PartnerSeatRank(s, 2) != 0 &&
+               PartnerSeatRank(s, 3) == 0 && PartnerSeatRank(s, 1) <= kTen;
     });
 }
 
 bool FindHonourSingletonPartnerLong()
 {
     return Scan(Skip::Trumps, [](i32 s) {
-        return C(s, 1) >= kQueen && C(s, 2) == 0 && P(s, 2) >= kQueen && P(s, 5) != 0;
+        return OwnRank(s, 1) >= kQueen && OwnRank(s, 2) == 0 && PartnerSeatRank(s, 2) >= kQueen && PartnerSeatRank(s, 5) != 0;
     });
 }
 
@@ -199,8 +195,8 @@ bool FindBareAceLongSuit()
 {
     return Scan(Skip::None, [](i32 s) {
         bool found = false;
-        return P(s, 1) != 0 && PartnerMatchesLength() && IsCurSuitSideLong() && SideHoldsAKQ(false, found) &&
-               C(s, 1) == kAce && C(s, 2) == 0 && CombinedSuitLenOf(s) >= 8;
+        return PartnerSeatRank(s, 1) != 0 && PartnerMatchesLength() && IsCurSuitSideLong() && SideHoldsAKQ(false, found) &&
+               OwnRank(s, 1) == kAce && OwnRank(s, 2) == 0 && CombinedSuitLenOf(s) >= 8;
     });
 }
 
@@ -208,11 +204,11 @@ bool FindKQJTSuitAceOut()
 {
     i32 last = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump() || C(s, 1) == kAce || P(s, 1) == kAce || X(s, 1) == kAce) continue;
+        if (s == TrumpSuitNow() || OwnRank(s, 1) == kAce || PartnerSeatRank(s, 1) == kAce || PlayedRankOf(s, 1) == kAce) continue;
         const i32 side = SideSuitLenOf(s);
         if (side != 5 && side != 6) continue;
         i32 tens = 0;
-        for (i32 k = 1; k <= 4; ++k) tens += (C(s, k) >= kTen) + (P(s, k) >= kTen);
+        for (i32 k = 1; k <= 4; ++k) tens += (OwnRank(s, k) >= kTen) + (PartnerSeatRank(s, k) >= kTen);
         if (tens == 4) last = s;
     }
     if (last == 0) return false;
@@ -224,7 +220,7 @@ bool FindSuitRhoOutPartnerVoid()
 {
     const i32 entry = ChosenSuit;
     const bool found = Scan(Skip::Trumps, [entry](i32 s) {
-        return s != entry && P(s, 1) == 0 && RhoOutOfSuit() && PlayedCountOf(s) + SideSuitLenOf(s) == 11 &&
+        return s != entry && PartnerSeatRank(s, 1) == 0 && RhoOutOfSuit() && PlayedCountOf(s) + SideSuitLenOf(s) == 11 &&
                MasterAfterTopCovered(false);
     });
     if (!found) ChosenSuit = entry;
@@ -235,7 +231,7 @@ bool FindSingletonPartnerAJLong()
 {
     if (LongestSideLongSuit(true) != 0 || !FindSideSingleton()) return false;
     const i32 s = ChosenSuit;
-    return X(s, 1) == 0 && P(s, 1) == kAce && P(s, 5) != 0 && P(s, 2) == kJack;
+    return PlayedRankOf(s, 1) == 0 && PartnerSeatRank(s, 1) == kAce && PartnerSeatRank(s, 5) != 0 && PartnerSeatRank(s, 2) == kJack;
 }
 
 bool FindMirrorLongSuits()
@@ -243,16 +239,16 @@ bool FindMirrorLongSuits()
     bool mirrored = false;
     CursorScope keep(CurSuit);
     for (i32 s1 = 1; s1 <= 4; ++s1) {
-        if (s1 == Trump()) continue;
+        if (s1 == TrumpSuitNow()) continue;
         CurSuit = s1;
-        if (X(s1, 1) != 0 || P(s1, 1) == 0 || P(s1, 2) != 0 || C(s1, 5) == 0 || C(s1, 2) > kTen ||
+        if (PlayedRankOf(s1, 1) != 0 || PartnerSeatRank(s1, 1) == 0 || PartnerSeatRank(s1, 2) != 0 || OwnRank(s1, 5) == 0 || OwnRank(s1, 2) > kTen ||
             SideHasMasterCard())
             continue;
         ChosenSuit = s1;
         for (i32 s2 = 1; s2 <= 4; ++s2) {
-            if (s2 == s1 || s2 == Trump()) continue;
+            if (s2 == s1 || s2 == TrumpSuitNow()) continue;
             CurSuit = s2;
-            if (X(s2, 1) == 0 && C(s2, 1) != 0 && C(s2, 2) == 0 && P(s2, 5) != 0 && P(s2, 2) <= kTen &&
+            if (PlayedRankOf(s2, 1) == 0 && OwnRank(s2, 1) != 0 && OwnRank(s2, 2) == 0 && PartnerSeatRank(s2, 5) != 0 && PartnerSeatRank(s2, 2) <= kTen &&
                 !SideHasMasterCard())
                 mirrored = true;
         }
@@ -264,7 +260,7 @@ bool FindMirrorLongSuits()
 bool FindLongSuitToEstablish()
 {
     const i32 s = LongestSideLongSuit(true);
-    if (s <= 0 || C(s, 4) == 0 || C(s, 3) < kEight || P(s, 1) != 0) return false;
+    if (s <= 0 || OwnRank(s, 4) == 0 || OwnRank(s, 3) < kEight || PartnerSeatRank(s, 1) != 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
     if (!CanEstablishSuit()) return false;
@@ -277,9 +273,9 @@ bool FindSingletonToPartnerKQ()
     // An opening bid that names no suit leaves no holding there: the test
     // of a short holding in it passes.
     const i32 first = OppFirstBidSuit();
-    const bool shortInTheirSuit = C(first, 2) == 0;
+    const bool shortInTheirSuit = OwnRank(first, 2) == 0;
     auto toKingQueen = [](i32 s) {
-        return X(s, 1) == 0 && C(s, 1) <= kJack && P(s, 2) == kQueen && P(s, 1) == kKing &&
+        return PlayedRankOf(s, 1) == 0 && OwnRank(s, 1) <= kJack && PartnerSeatRank(s, 2) == kQueen && PartnerSeatRank(s, 1) == kKing &&
                s == DummyShape.LongSuit;
     };
     const i32 s2 = OtherSingletonSuit(false);
@@ -288,7 +284,7 @@ bool FindSingletonToPartnerKQ()
         return true;
     }
     const i32 s1 = FirstSingletonSuit();
-    if (IsSuit(s1) && C(s1, 2) == 0 && toKingQueen(s1)) {
+    if (IsSuit(s1) && OwnRank(s1, 2) == 0 && toKingQueen(s1)) {
         ChosenSuit = s1;
         return true;
     }
@@ -307,18 +303,18 @@ bool SecondCardBeatsOpps(bool usePartner, i32 suit)
 
 bool PartnerWinsLowSuit(i32 suit)
 {
-    if (!IsSuit(suit) || suit == Trump() || C(suit, 1) == 0 || C(suit, 1) > kNine) return false;
+    if (!IsSuit(suit) || suit == TrumpSuitNow() || OwnRank(suit, 1) == 0 || OwnRank(suit, 1) > kNine) return false;
     CursorScope keep(CurSuit);
     CurSuit = suit;
     if (!PartnerTopIsWinner(false)) return false;
-    if (!PartnerTopTwoAreWinners()) return P(suit, 2) != 0;
-    return P(suit, 3) != 0 && !AreRanksEquivalent(P(suit, 2), P(suit, 3));
+    if (!PartnerTopTwoAreWinners()) return PartnerSeatRank(suit, 2) != 0;
+    return PartnerSeatRank(suit, 3) != 0 && !AreRanksEquivalent(PartnerSeatRank(suit, 2), PartnerSeatRank(suit, 3));
 }
 
 bool FindSuitPartnerTopWins(i32 exceptSuit)
 {
     return Scan(Skip::Trumps, [exceptSuit](i32 s) {
-        return s != exceptSuit && C(s, 1) != 0 && PartnerTopIsWinner(false) && PartnerMatchesLength();
+        return s != exceptSuit && OwnRank(s, 1) != 0 && PartnerTopIsWinner(false) && PartnerMatchesLength();
     });
 }
 
@@ -329,17 +325,17 @@ bool OppsHoldExactly(i32 n, i32 suit)
 
 bool PartnerVoidSuitRhoOut(i32 suitA, i32 suitB)
 {
-    const i32 t = suitA == Trump() ? suitB : suitA;
+    const i32 t = suitA == TrumpSuitNow() ? suitB : suitA;
     if (!IsSuit(t)) return false;
     {
         CursorScope keep(CurSuit);
         CurSuit = t;
         if (!RhoOutOfSuit()) return false;
     }
-    const bool a = IsSuit(suitA) && P(suitA, 1) == 0 && C(suitA, 2) >= kNine && X(suitA, 7) != 0 &&
-                   X(suitA, 3) >= kNine;
-    const bool b = IsSuit(suitB) && P(suitB, 1) == 0 && C(suitB, 2) >= kNine && X(suitB, 8) != 0 &&
-                   X(suitB, 3) >= kNine;
+    const bool a = IsSuit(suitA) && PartnerSeatRank(suitA, 1) == 0 && OwnRank(suitA, 2) >= kNine && PlayedRankOf(suitA, 7) != 0 &&
+                   PlayedRankOf(suitA, 3) >= kNine;
+    const bool b = IsSuit(suitB) && PartnerSeatRank(suitB, 1) == 0 && OwnRank(suitB, 2) >= kNine && PlayedRankOf(suitB, 8) != 0 &&
+                   PlayedRankOf(suitB, 3) >= kNine;
     if (!a && !b) return false;
     ChosenSuit = t;
     return true;
@@ -351,11 +347,11 @@ bool ChosenSuitHonoursDivided()
     if (!IsSuit(s)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    if (IsOneTopHonourOut(true, false) && P(s, 2) != 0 && C(s, 2) != 0 &&
-        ((C(s, 1) >= kJack && P(s, 1) >= kJack) || C(s, 2) >= kJack || P(s, 2) >= kJack))
+    if (IsOneTopHonourOut(true, false) && PartnerSeatRank(s, 2) != 0 && OwnRank(s, 2) != 0 &&
+        ((OwnRank(s, 1) >= kJack && PartnerSeatRank(s, 1) >= kJack) || OwnRank(s, 2) >= kJack || PartnerSeatRank(s, 2) >= kJack))
         return true;
-    return C(s, 3) == 0 && P(s, 2) != 0 && C(s, 2) != 0 &&
-           ((C(s, 1) >= kQueen && P(s, 1) >= kQueen) || C(s, 2) >= kQueen || P(s, 2) >= kQueen) &&
+    return OwnRank(s, 3) == 0 && PartnerSeatRank(s, 2) != 0 && OwnRank(s, 2) != 0 &&
+           ((OwnRank(s, 1) >= kQueen && PartnerSeatRank(s, 1) >= kQueen) || OwnRank(s, 2) >= kQueen || PartnerSeatRank(s, 2) >= kQueen) &&
            !SideDealtTopHonours(s, false);
 }
 
@@ -363,7 +359,7 @@ bool TwoTopHonourSuitsJTOut()
 {
     i32 s1 = 0;
     for (i32 s = 1; s <= 4 && s1 == 0; ++s)
-        if (s != Trump() && SideDealtTopHonours(s, false) && Out(s, kJack) && Out(s, kTen)) s1 = s;
+        if (s != TrumpSuitNow() && SideDealtTopHonours(s, false) && RankStillOutIn(s, kJack) && RankStillOutIn(s, kTen)) s1 = s;
     if (s1 == 0) return false;
     for (i32 s = 1; s <= 4; ++s)
         if (s != s1 && SideDealtTopHonours(s, false)) return true;
@@ -373,7 +369,7 @@ bool TwoTopHonourSuitsJTOut()
 bool PartnerVoidInSideSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != Trump() && P(s, 1) == 0) return true;
+        if (s != TrumpSuitNow() && PartnerSeatRank(s, 1) == 0) return true;
     return false;
 }
 

@@ -13,18 +13,9 @@
 #include "play/predicates/own_side_holdings.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-bool IsTrumpSuit(i32 s) { return SuitContract && s == DealState.TrumpSuit; }
-i32 CountOf(i32 seat, i32 suit)
-{
-    i32 n = 0;
-    while (n < 13 && RankOf(seat, suit, n + 1) != 0) ++n;
-    return n;
-}
-} // namespace
 
 bool FindShortMasterSuit()
 {
@@ -90,7 +81,7 @@ bool FindNonAceSingletonSuit()
     CursorScope keep(CurSuit);
     const i32 led = CurrentTrick[1].Suit;
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
-        if (IsTrumpSuit(s) || s == led || CountOf(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) == kAce) continue;
+        if (TrumpSuitIs(s) || s == led || HeldByRanks(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) == kAce) continue;
         CurSuit = s;
         if (HasMasterCard()) continue;
         if ((!SuitContract || TrumpsAllAccounted()) && PartnerTopIsWinner(false)) continue;
@@ -105,8 +96,8 @@ bool FindShortLowSharedSuit()
 {
     const i32 partner = PartnerSeat();
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
-        if (IsTrumpSuit(s)) continue;
-        const i32 mine = CountOf(CurSeat, s), theirs = CountOf(partner, s);
+        if (TrumpSuitIs(s)) continue;
+        const i32 mine = HeldByRanks(CurSeat, s), theirs = HeldByRanks(partner, s);
         if (mine < 1 || mine > 2 || theirs < 1 || theirs > 2) continue;
         if (RankOf(CurSeat, s, 1) >= kJack || RankOf(partner, s, 1) >= kJack) continue;
         ChosenSuit = s;
@@ -122,7 +113,7 @@ bool FindBareAceOverPartnerJack()
     const i32 partner = PartnerSeat();
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
         if (s == DealState.TrumpSuit) continue;
-        if (CountOf(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) != kAce || RankOf(partner, s, 3) != kJack) continue;
+        if (HeldByRanks(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) != kAce || RankOf(partner, s, 3) != kJack) continue;
         ChosenSuit = s;
         return true;
     }
@@ -151,7 +142,7 @@ bool PlanSingletonHonourUnblock()
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
         if (s == entry || s == trump) continue;
         CurSuit = s;
-        if (!IsCurSuitSideLong() || CountOf(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) < kJack) continue;
+        if (!IsCurSuitSideLong() || HeldByRanks(CurSeat, s) != 1 || RankOf(CurSeat, s, 1) < kJack) continue;
         if (RankOf(partner, s, 4) < kEight) continue;
         bool winnerElsewhere = false;
         for (i32 x = kSpades; x <= kDiamonds && !winnerElsewhere; ++x) {
@@ -197,8 +188,8 @@ bool SideCurSuitAllWinners()
     if (seen == 13) return true;
     if (seen < 8) return false;
     const i32 partner = PartnerSeat();
-    const i32 mine = RankOf(CurSeat, CurSuit, CountOf(CurSeat, CurSuit));
-    const i32 theirs = RankOf(partner, CurSuit, CountOf(partner, CurSuit));
+    const i32 mine = RankOf(CurSeat, CurSuit, HeldByRanks(CurSeat, CurSuit));
+    const i32 theirs = RankOf(partner, CurSuit, HeldByRanks(partner, CurSuit));
     i32 lowestPlayed = 0;
     for (i32 k = 1; k <= 13 && PlayedRankOf(CurSuit, k) != 0; ++k) lowestPlayed = PlayedRankOf(CurSuit, k);
     return (mine > theirs ? mine : theirs) > lowestPlayed;
@@ -256,7 +247,7 @@ bool TopTrumpWithExactGuard()
 {
     const i32 t = DealState.TrumpSuit;
     if (!IsSuit(t)) return false;
-    const i32 top = RankOf(CurSeat, t, 1), n = CountOf(CurSeat, t);
+    const i32 top = RankOf(CurSeat, t, 1), n = HeldByRanks(CurSeat, t);
     return (top == kQueen && n == 4) || (top == kKing && n == 3) || (top == kAce && n == 2);
 }
 
@@ -298,7 +289,7 @@ bool HasMasterLhoNotOut(bool includeTrumps)
     const i32 entry = CurSuit;
     CursorScope keep(CurSuit);
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
-        if (!includeTrumps && (IsTrumpSuit(s) || LhoOutOfSuitOf(s))) continue;
+        if (!includeTrumps && (TrumpSuitIs(s) || LhoOutOfSuitOf(s))) continue;
         if (s == entry && RankOf(CurSeat, s, 1) <= WinningCard.Rank) continue;
         CurSuit = s;
         if (RankOf(CurSeat, s, 1) != 0 && HasMasterCard()) return true;
@@ -307,7 +298,6 @@ bool HasMasterLhoNotOut(bool includeTrumps)
 }
 
 void ClearSeatSuitMemo() { SeatSuitMemo = TSeatSuitMemoRec{}; }
-
 
 bool MasterWherePartnerHolds()
 {

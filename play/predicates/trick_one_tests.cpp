@@ -14,15 +14,13 @@
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 TSeatSuitMemoRec SeatSuitMemo;
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 LedSuit() { return CurrentTrick[1].Suit; }
 
 void ReloadHand(i32 seat)
 {
@@ -80,7 +78,7 @@ bool HasKQFiveCardSuitAceOut(bool setChosen)
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (CombinedSuitLen() == 5 && !RankAccountedFor(kAce) && RankAccountedFor(kKing) && RankAccountedFor(kQueen) &&
-            DealtRankOf(s, 1) >= kQueen && RankOf(Partner(), s, 1) >= kQueen && HoldsAtLeast(Partner(), s, 2) &&
+            DealtRankOf(s, 1) >= kQueen && RankOf(CurPartner(), s, 1) >= kQueen && HoldsAtLeast(CurPartner(), s, 2) &&
             HoldsAtLeast(CurSeat, s, 2)) {
             found = true;
             if (setChosen) ChosenSuit = s;
@@ -94,9 +92,9 @@ bool PartnerHasNoOutsideWinner(bool excludeCurSuit)
     CursorScope keep(CurSuit);
     const i32 entry = CurSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == LedSuit() || (excludeCurSuit && s == entry)) continue;
+        if (s == LedSuitOfTrick() || (excludeCurSuit && s == entry)) continue;
         CurSuit = s;
-        if (HoldsAtLeast(Partner(), s, 1) && PartnerTopIsWinner(false)) return false;
+        if (HoldsAtLeast(CurPartner(), s, 1) && PartnerTopIsWinner(false)) return false;
     }
     return true;
 }
@@ -109,10 +107,10 @@ bool PlanDummySingletonInLongSuit()
         if (s == entry || s == DealState.TrumpSuit) continue;
         CurSuit = s;
         if (!IsCurSuitSideLong() || !HoldsExactly(CurSeat, s, 1) || RankOf(CurSeat, s, 1) < kJack ||
-            !HoldsAtLeast(Partner(), s, 4) || RankOf(Partner(), s, 4) < kEight || !PartnerHasNoOutsideWinner(true))
+            !HoldsAtLeast(CurPartner(), s, 4) || RankOf(CurPartner(), s, 4) < kEight || !PartnerHasNoOutsideWinner(true))
             continue;
         PlanSuits[0] = s;
-        SeatSuitMemo = TSeatSuitMemoRec{Partner(), s};
+        SeatSuitMemo = TSeatSuitMemoRec{CurPartner(), s};
         return true;
     }
     return false;
@@ -151,13 +149,13 @@ bool LhoRuffedCurSuit() { return IsSeat(CurSeat) && IsSuit(CurSuit) && RuffedBy(
 bool LhoOutOfLedSuit()
 {
     CursorScope keep(CurSuit);
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     return LhoOutOfSuit();
 }
 
 bool DeclarerKnownVoidInLedSuit()
 {
-    const i32 d = DummySeat(), led = LedSuit();
+    const i32 d = DummySeat(), led = LedSuitOfTrick();
     if (!IsSeat(d) || !IsSuit(led)) return false;
     switch (PartnerOf(d)) {
     case kNorth: return KnownVoidsN[led];
@@ -167,14 +165,14 @@ bool DeclarerKnownVoidInLedSuit()
     }
 }
 
-bool DummySingletonInLedSuit() { return IsSuit(LedSuit()) && CountedLenRef(LedSuit()) == 1; }
-bool DummyVoidInLedSuit() { return IsSuit(LedSuit()) && CountedLenRef(LedSuit()) == 0; }
+bool DummySingletonInLedSuit() { return IsSuit(LedSuitOfTrick()) && CountedLenRef(LedSuitOfTrick()) == 1; }
+bool DummyVoidInLedSuit() { return IsSuit(LedSuitOfTrick()) && CountedLenRef(LedSuitOfTrick()) == 0; }
 bool NotLongerThanDummy() { return IsSuit(CurSuit) && HeldLenRef(CurSuit) <= CountedLenRef(CurSuit); }
 
 bool PartnerSignalAndMasterTrump()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
-    const i32 f1 = FirstPlays[Partner()][CurSuit][1].Rank, f2 = FirstPlays[Partner()][CurSuit][2].Rank;
+    const i32 f1 = FirstPlays[CurPartner()][CurSuit][1].Rank, f2 = FirstPlays[CurPartner()][CurSuit][2].Rank;
     const bool signal = IsConvOn("RevSignF") ? f2 > f1 : f1 > f2;
     return signal && !PartnerShowedOutOfCurSuit() && HasMasterTrump();
 }

@@ -29,6 +29,8 @@
 #include "play/second_hand/entries.h"
 #include "play/predicates/following_reads.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -36,22 +38,9 @@ namespace {
 
 using F = TSecondFacts;
 
-i32 Mine(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 His(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Len(i32 seat, i32 s) { return IsSuit(s) ? HeldCount(seat, s) : 0; }
-i32 My(const F& f, i32 k) { return Mine(f.LedSuit, k); }
-i32 Ptn(const F& f, i32 k) { return His(f, f.LedSuit, k); }
-i32 MyLen(const F& f) { return Len(CurSeat, f.LedSuit); }
-i32 PtnLen(const F& f) { return Len(f.Partner, f.LedSuit); }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Winner() { return WinningCard.Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-bool IAmVoid(const F& f) { return My(f, 1) == 0; }
-bool TrumpsLed(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
-bool PartnerHoldsTrumps(const F& f) { return SuitContract && His(f, f.Trump, 1) != 0; }
-bool IHoldTrumps(const F& f) { return SuitContract && Mine(f.Trump, 1) != 0; }
+i32 MyLen(const F& f) { return HeldCountChecked(CurSeat, f.LedSuit); }
+i32 PtnLen(const F& f) { return HeldCountChecked(f.Partner, f.LedSuit); }
+bool IHoldTrumps(const F& f) { return SuitContract && OwnRankChecked(f.Trump, 1) != 0; }
 bool Adjacent(i32 a, i32 b) { return a == b + 1 || b == a + 1; }
 bool AllButOneOfSuitPlaced(const F&) { return PlayedCount(false) + SideSuitLen() >= 12; }
 
@@ -73,8 +62,8 @@ using Row = bool (*)(bool&, F&);
 bool RuffToKeepDummysMaster(bool& D, F& f)
 {
     if (Prefs.Basic || !SuitContract || f.PlayedByMe > 3 || !BeatsWinnerF || SideTrumpHonourCount() < 3) return false;
-    if (SideTrumpLen < 9 || DealtRankOf(f.Trump, 3) != kJack || !IAmVoid(f) || f.TrumpsCounted) return false;
-    if (Played(f, 9) == 0 || Ptn(f, 1) == 0 || LhoShowedOutOfSuit() || !PartnerTopIsUnruffedMaster()) return false;
+    if (SideTrumpLen < 9 || DealtRankOf(f.Trump, 3) != kJack || !VoidInLedSuit(f) || f.TrumpsCounted) return false;
+    if (LedPlayedRank(f, 9) == 0 || PartnerLedRank(f, 1) == 0 || LhoShowedOutOfSuit() || !PartnerTopIsUnruffedMaster()) return false;
     if (!OppsDefeatWith(2, false) || RankAccountedForInSuit(f.Trump, kAce)) return false;
     ChooseRuffRules(D);
     return true;
@@ -82,10 +71,10 @@ bool RuffToKeepDummysMaster(bool& D, F& f)
 
 bool DiscardUnderDummysMaster(bool& D, F& f)
 {
-    if (Prefs.Basic || !SuitContract || !BeatsWinnerF || !IAmVoid(f)) return false;
+    if (Prefs.Basic || !SuitContract || !BeatsWinnerF || !VoidInLedSuit(f)) return false;
     const bool safe = f.TrumpsCounted ||
-                      (Played(f, 10) == 0 && (Ptn(f, 1) != 0 || His(f, f.Trump, 1) <= kEight || LhoShowedOutOfSuit())) ||
-                      LhoOutOfTrumps() || Played(f, 8) != 0;
+                      (LedPlayedRank(f, 10) == 0 && (PartnerLedRank(f, 1) != 0 || PartnerRankIn(f, f.Trump, 1) <= kEight || LhoShowedOutOfSuit())) ||
+                      LhoOutOfTrumps() || LedPlayedRank(f, 8) != 0;
     if (!safe || !PartnerTopIsUnruffedMaster() || !ChooseDiscard()) return false;
     PlayChosenCard(D);
     return true;
@@ -93,18 +82,18 @@ bool DiscardUnderDummysMaster(bool& D, F& f)
 
 bool UnblockKingUnderAceQueen(bool& D, F& f)
 {
-    if (My(f, 1) != kKing || MyLen(f) != 2 || Ptn(f, 1) != kAce || Ptn(f, 2) != kQueen) return false;
+    if (OwnLedRank(f, 1) != kKing || MyLen(f) != 2 || PartnerLedRank(f, 1) != kAce || PartnerLedRank(f, 2) != kQueen) return false;
     Top(D, f);
     return true;
 }
 
 bool KingSecondDuckOrWin(bool& D, F& f)
 {
-    if (Prefs.Basic || PartnerTopIsUnruffedMaster() || My(f, 2) != kKing) return false;
+    if (Prefs.Basic || PartnerTopIsUnruffedMaster() || OwnLedRank(f, 2) != kKing) return false;
     CurSuit = f.LedSuit;
-    const bool worth = (NT() && CombinedSuitLen() < 6 && Out(kQueen)) || (Winner() < Ptn(f, 1) && LhoOutOfSuit());
+    const bool worth = (NotrumpPlay() && CombinedSuitLen() < 6 && RankStillOut(kQueen)) || (WinningRank() < PartnerLedRank(f, 1) && LhoOutOfSuit());
     if (worth) {
-        const bool noRuffThreat = !FindVoidSideSuit() || Len(f.Partner, ChosenSuit) != 0 ||
+        const bool noRuffThreat = !FindVoidSideSuit() || HeldCountChecked(f.Partner, ChosenSuit) != 0 ||
                                   PlayedCountChosen() >= 12 || !OppsDefeatWith(2, false);
         if (noRuffThreat) {
             Cheapest(D, f);
@@ -112,8 +101,8 @@ bool KingSecondDuckOrWin(bool& D, F& f)
         }
     }
     CurSuit = f.LedSuit;
-    if (Level() < '6' && NT() && CombinedSuitLen() < 8 && Out(kQueen) && Out(kJack) && Out(kTen) &&
-        Played(f, 3) == 0 && Winner() <= kEight && DealtCountOf(f.LedSuit) <= 4) {
+    if (ContractLevelChar() < '6' && NotrumpPlay() && CombinedSuitLen() < 8 && RankStillOut(kQueen) && RankStillOut(kJack) && RankStillOut(kTen) &&
+        LedPlayedRank(f, 3) == 0 && WinningRank() <= kEight && DealtCountOf(f.LedSuit) <= 4) {
         Cheapest(D, f);
         return true;
     }
@@ -123,15 +112,15 @@ bool KingSecondDuckOrWin(bool& D, F& f)
 
 bool DiscardWhenDummyRuffsToo(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || !IAmVoid(f) || !f.TrumpsCounted) return false;
-    if (Ptn(f, 1) != 0 || !PartnerHoldsTrumps(f) || !ChooseDiscard()) return false;
+    if (!Prefs.Advanced || !SuitContract || !VoidInLedSuit(f) || !f.TrumpsCounted) return false;
+    if (PartnerLedRank(f, 1) != 0 || !PartnerHoldsTrumpsIn(f) || !ChooseDiscard()) return false;
     PlayChosenCard(D);
     return true;
 }
 
 bool DiscardUnderUnruffedMaster(bool& D, F& f)
 {
-    if (!SuitContract || !(f.TrumpsCounted || Played(f, 8) == 0) || !PartnerTopIsUnruffedMaster() || !IAmVoid(f))
+    if (!SuitContract || !(f.TrumpsCounted || LedPlayedRank(f, 8) == 0) || !PartnerTopIsUnruffedMaster() || !VoidInLedSuit(f))
         return false;
     if (!ChooseDiscard()) return false;
     PlayChosenCard(D);
@@ -141,11 +130,11 @@ bool DiscardUnderUnruffedMaster(bool& D, F& f)
 bool ShedInShortWeakSuit(bool& D, F& f)
 {
     if (!SuitContract || f.TrumpsCounted || SolidTrumps || IsGameReached() || PartnerTopIsUnruffedMaster()) return false;
-    if (!IAmVoid(f) || Ptn(f, 1) < kJack || Played(f, 8) == 0 || LhoShowedOutOfSuit()) return false;
+    if (!VoidInLedSuit(f) || PartnerLedRank(f, 1) < kJack || LedPlayedRank(f, 8) == 0 || LhoShowedOutOfSuit()) return false;
     const i32 sw = ShortWeakSuit;
-    if (!IsSuit(sw) || Len(CurSeat, sw) < 2 || Mine(sw, 2) > kJack || Len(f.Partner, sw) < 2 || His(f, sw, 2) > kJack)
+    if (!IsSuit(sw) || HeldCountChecked(CurSeat, sw) < 2 || OwnRankChecked(sw, 2) > kJack || HeldCountChecked(f.Partner, sw) < 2 || PartnerRankIn(f, sw, 2) > kJack)
         return false;
-    if ((Mine(sw, 1) != kAce && His(f, sw, 1) != kAce) || PlayedRankOf(sw, 1) != 0) return false;
+    if ((OwnRankChecked(sw, 1) != kAce && PartnerRankIn(f, sw, 1) != kAce) || PlayedRankOf(sw, 1) != 0) return false;
     if (OppsDefeatWith(1, false) || !IsOneTopHonourOut(true, false)) return false;
     CurSuit = sw;
     CurCardIdx = 2;
@@ -156,14 +145,14 @@ bool ShedInShortWeakSuit(bool& D, F& f)
 bool LowInLongSuitWithSevenTrumps(bool& D, F& f)
 {
     const i32 ls = f.LongSuit;
-    if (!SuitContract || f.PlayedByMe != 2 || !Prefs.Advanced || Level() > '5' || SideTrumpHonourCount() != 5)
+    if (!SuitContract || f.PlayedByMe != 2 || !Prefs.Advanced || ContractLevelChar() > '5' || SideTrumpHonourCount() != 5)
         return false;
     if (SideTrumpLen != 7 || LongestSuitLen() < 6 || !IsSuit(ls) || ls == f.Trump || !FindVoidSideSuit()) return false;
-    if (Mine(ls, 2) != kKing || Mine(ls, 3) > kNine || Len(f.Partner, ls) > 2 || His(f, ls, 1) > kTen) return false;
+    if (OwnRankChecked(ls, 2) != kKing || OwnRankChecked(ls, 3) > kNine || HeldCountChecked(f.Partner, ls) > 2 || PartnerRankIn(f, ls, 1) > kTen) return false;
     if (OppsDefeatWith(1, false)) return false;
     // A card of the long suit is only legal when it is the suit led or the
     // led suit is void; otherwise the row does not apply.
-    if (ls != f.LedSuit && !IAmVoid(f)) return false;
+    if (ls != f.LedSuit && !VoidInLedSuit(f)) return false;
     CurSuit = ls;
     if (ChooseLowestInCurSuit() != 0) D = true;
     return true;
@@ -176,20 +165,20 @@ void VoidTrumpChoices(bool& D, F& f)
     const i32 t = f.Trump;
     CurSuit = t;
     const bool longTrumps = SideTrumpLen >= 10 && IsTrumpSideLongSuit();
-    if (longTrumps && PartnerHoldsTrumps(f) && !RankAccountedForInSuit(t, kQueen) &&
+    if (longTrumps && PartnerHoldsTrumpsIn(f) && !RankAccountedForInSuit(t, kQueen) &&
         RankAccountedForInSuit(t, kJack) && RankAccountedForInSuit(t, kTen) &&
-        (Mine(t, 3) >= kTen || (Mine(t, 2) >= kTen && Mine(t, 2) <= kQueen))) {
+        (OwnRankChecked(t, 3) >= kTen || (OwnRankChecked(t, 2) >= kTen && OwnRankChecked(t, 2) <= kQueen))) {
         D = true;
-        CurCardIdx = Mine(t, 3) >= kTen ? 3 : 2;
+        CurCardIdx = OwnRankChecked(t, 3) >= kTen ? 3 : 2;
         UpdateTrickWinner();
         return;
     }
     CurSuit = t;
-    if (longTrumps && SolidTrumps && Mine(t, 1) >= kQueen && OppsDefeatWith(2, false) && OppFirstBidByRHO() &&
+    if (longTrumps && SolidTrumps && OwnRankChecked(t, 1) >= kQueen && OppsDefeatWith(2, false) && OppFirstBidByRHO() &&
         IsMajorSuit(f.LedSuit) && PtnLen(f) >= 2) {
         D = true;
         CurSuit = t;
-        CurCardIdx = Mine(t, 2) <= kJack ? 1 : 2;
+        CurCardIdx = OwnRankChecked(t, 2) <= kJack ? 1 : 2;
         PlanHoldF = true;
         LeadPlan.DeclSeat = CurSeat;
         LeadPlan.DeclSuit = t;
@@ -198,7 +187,7 @@ void VoidTrumpChoices(bool& D, F& f)
         return;
     }
     CurSuit = t;
-    if (FindSideSingleton() && SideTrumpLen >= 8 && !OppsDefeatWith(1, false) && Mine(ChosenSuit, 1) <= kNine &&
+    if (FindSideSingleton() && SideTrumpLen >= 8 && !OppsDefeatWith(1, false) && OwnRankChecked(ChosenSuit, 1) <= kNine &&
         !PartnerTopIsMasterInChosenSuit()) {
         CurSuit = ChosenSuit;
         CurCardIdx = 1;
@@ -208,48 +197,48 @@ void VoidTrumpChoices(bool& D, F& f)
     CurSuit = f.LedSuit;
     if (PartnerTopIsUnruffedMaster()) {
         LowCardOrDiscardRules(D);
-    } else if (SideTrumpLen >= 9 && Ptn(f, 1) != 0 && Mine(t, 1) >= kQueen && SolidTrumps && IsTrumpSideLongSuit()) {
+    } else if (SideTrumpLen >= 9 && PartnerLedRank(f, 1) != 0 && OwnRankChecked(t, 1) >= kQueen && SolidTrumps && IsTrumpSideLongSuit()) {
         ChooseRuffRules(D);
     }
 }
 
 bool VoidWithTrumpsOut(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || !IAmVoid(f) || Played(f, 8) == 0) return false;
+    if (!SuitContract || f.TrumpsCounted || !VoidInLedSuit(f) || LedPlayedRank(f, 8) == 0) return false;
     VoidTrumpChoices(D, f);
     return true;
 }
 
 bool LowUnderUnruffedMaster(bool& D, F& f)
 {
-    if (!SuitContract || !PartnerTopIsUnruffedMaster() || !IAmVoid(f)) return false;
+    if (!SuitContract || !PartnerTopIsUnruffedMaster() || !VoidInLedSuit(f)) return false;
     LowCardOrDiscardRules(D);
     return true;
 }
 
 bool AceOverDummysSingleton(bool& D, F& f)
 {
-    if (!SuitContract || My(f, 1) != kAce || My(f, 2) != kQueen || PtnLen(f) != 1 || Ptn(f, 1) == kKing) return false;
-    if (Played(f, 1) == kKing || !PartnerHoldsTrumps(f)) return false;
+    if (!SuitContract || OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kQueen || PtnLen(f) != 1 || PartnerLedRank(f, 1) == kKing) return false;
+    if (LedPlayedRank(f, 1) == kKing || !PartnerHoldsTrumpsIn(f)) return false;
     Top(D, f);
     return true;
 }
 
 bool TopWhenLongerThanDummy(bool& D, F& f)
 {
-    if (Prefs.Basic || My(f, 1) <= Winner() || !SuitContract || !f.TrumpsCounted) return false;
+    if (Prefs.Basic || OwnLedRank(f, 1) <= WinningRank() || !SuitContract || !f.TrumpsCounted) return false;
     CurSuit = f.LedSuit;
-    if (CountedSuitLen(true) >= BidSeatCurSuitLen() || !PartnerHoldsTrumps(f) || !HasMasterCard()) return false;
-    if (PartnerTopIsWinner(false) || My(f, 1) != My(f, 2) + 1) return false;
+    if (CountedSuitLen(true) >= BidSeatCurSuitLen() || !PartnerHoldsTrumpsIn(f) || !HasMasterCard()) return false;
+    if (PartnerTopIsWinner(false) || OwnLedRank(f, 1) != OwnLedRank(f, 2) + 1) return false;
     Top(D, f);
     return true;
 }
 
 bool CheapWhenLhoIsOut(bool& D, F& f)
 {
-    if (!(NT() || f.TrumpsCounted || TrumpsLed(f)) || !LhoOutOfSuit() || Winner() >= Ptn(f, 1)) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || TrumpsLedIn(f)) || !LhoOutOfSuit() || WinningRank() >= PartnerLedRank(f, 1)) return false;
     if (!HasMasterCard() || PtnLen(f) > 1 || PartnerTopIsWinner(false) || MyLen(f) < 2) return false;
-    if (!TrumpsLed(f) && FindSuitToCash(f.LedSuit) == 0) return false;
+    if (!TrumpsLedIn(f) && FindSuitToCash(f.LedSuit) == 0) return false;
     if (HasMasterInOtherSideSuit(true, false)) return false;
     Cheapest(D, f);
     return true;
@@ -257,12 +246,12 @@ bool CheapWhenLhoIsOut(bool& D, F& f)
 
 bool SuitNearlyDoneLhoOut(bool& D, F& f)
 {
-    if (!SuitContract || !(TrumpsLed(f) || f.TrumpsCounted)) return false;
-    if (!(Winner() < My(f, 2) || Winner() < Ptn(f, 1))) return false;
-    if (!(HasMasterCard() || PartnerTopIsWinner(false)) || PtnLen(f) > 1 || !PartnerHoldsTrumps(f)) return false;
+    if (!SuitContract || !(TrumpsLedIn(f) || f.TrumpsCounted)) return false;
+    if (!(WinningRank() < OwnLedRank(f, 2) || WinningRank() < PartnerLedRank(f, 1))) return false;
+    if (!(HasMasterCard() || PartnerTopIsWinner(false)) || PtnLen(f) > 1 || !PartnerHoldsTrumpsIn(f)) return false;
     CurSuit = f.LedSuit;
     if (!LhoShowedOutOfSuit() || PlayedCount(false) + SideSuitLen() != 12) return false;
-    if (Winner() < Ptn(f, 1)) {
+    if (WinningRank() < PartnerLedRank(f, 1)) {
         Cheapest(D, f);
         return true;
     }
@@ -277,8 +266,8 @@ bool SuitNearlyDoneLhoOut(bool& D, F& f)
 
 bool FollowOverShortDummy(bool& D, F& f)
 {
-    if (!SuitContract || My(f, 1) <= Winner() || !HasMasterCard() || Adjacent(My(f, 1), Ptn(f, 1))) return false;
-    if (PtnLen(f) > 1 || !PartnerHoldsTrumps(f) || PartnerTopIsWinner(false)) return false;
+    if (!SuitContract || OwnLedRank(f, 1) <= WinningRank() || !HasMasterCard() || Adjacent(OwnLedRank(f, 1), PartnerLedRank(f, 1))) return false;
+    if (PtnLen(f) > 1 || !PartnerHoldsTrumpsIn(f) || PartnerTopIsWinner(false)) return false;
     const bool twoLed = OpeningLd.Rank == kTwo && OpeningLd.Suit == f.LedSuit;
     const bool lhoLed = OpeningLd.Leader == LhoLetter() || (LhoOutOfSuit() && !LhoOutOfTrumps());
     if (!f.TrumpsCounted && twoLed && lhoLed) return false;
@@ -289,7 +278,7 @@ bool FollowOverShortDummy(bool& D, F& f)
 
 bool ShedLoserWhenBothVoid(bool& D, F& f)
 {
-    if (!SuitContract || !IAmVoid(f) || Ptn(f, 1) != 0 || !PartnerHoldsTrumps(f) || !FindLoserSuitLowCard())
+    if (!SuitContract || !VoidInLedSuit(f) || PartnerLedRank(f, 1) != 0 || !PartnerHoldsTrumpsIn(f) || !FindLoserSuitLowCard())
         return false;
     PlayChosenCard(D);
     return true;
@@ -297,10 +286,10 @@ bool ShedLoserWhenBothVoid(bool& D, F& f)
 
 bool JackUnderDummysAce(bool& D, F& f)
 {
-    if (WinningCard.Seat == f.Partner || My(f, 2) <= Winner()) return false;
+    if (WinningCard.Seat == f.Partner || OwnLedRank(f, 2) <= WinningRank()) return false;
     if (SuitContract && LhoShowedOutOfSuit() && !f.TrumpsCounted) return false;
-    if (Ptn(f, 1) != kAce || PtnLen(f) < 2 || Ptn(f, 2) > kTen || My(f, 2) != kJack || My(f, 1) == kKing) return false;
-    if (Played(f, 1) == kKing) return false;
+    if (PartnerLedRank(f, 1) != kAce || PtnLen(f) < 2 || PartnerLedRank(f, 2) > kTen || OwnLedRank(f, 2) != kJack || OwnLedRank(f, 1) == kKing) return false;
+    if (LedPlayedRank(f, 1) == kKing) return false;
     D = true;
     CurSuit = f.LedSuit;
     CurCardIdx = 2;
@@ -310,16 +299,16 @@ bool JackUnderDummysAce(bool& D, F& f)
 
 bool KingDoubletonOverDummysLength(bool& D, F& f)
 {
-    if (Prefs.Basic || !(f.TrumpsCounted || NT()) || My(f, 1) != kKing || MyLen(f) > 2) return false;
+    if (Prefs.Basic || !(f.TrumpsCounted || NotrumpPlay()) || OwnLedRank(f, 1) != kKing || MyLen(f) > 2) return false;
     CurSuit = f.LedSuit;
-    if (!Out(kAce) || Winner() == kAce || Ptn(f, 1) < kJack || PtnLen(f) < 3) return false;
+    if (!RankStillOut(kAce) || WinningRank() == kAce || PartnerLedRank(f, 1) < kJack || PtnLen(f) < 3) return false;
     Top(D, f);
     return true;
 }
 
 bool RuffWhenDummyHasNoTrumps(bool& D, F& f)
 {
-    if (!SuitContract || TrumpsLed(f) || !IAmVoid(f) || !IHoldTrumps(f) || PartnerHoldsTrumps(f)) return false;
+    if (!SuitContract || TrumpsLedIn(f) || !VoidInLedSuit(f) || !IHoldTrumps(f) || PartnerHoldsTrumpsIn(f)) return false;
     if (!SideMasterSuitLowLevel()) return false;
     CurSuit = f.LedSuit;
     ChooseRuffRules(D);
@@ -328,8 +317,8 @@ bool RuffWhenDummyHasNoTrumps(bool& D, F& f)
 
 bool AceInSixCardNotrumpSuit(bool& D, F& f)
 {
-    if (!NT() || Played(f, 4) == 0 || My(f, 1) != kAce || MyLen(f) < 3 || PtnLen(f) < 3) return false;
-    if ((My(f, 2) != kTen && My(f, 2) != kNine) || (Ptn(f, 1) != kTen && Ptn(f, 1) != kNine)) return false;
+    if (!NotrumpPlay() || LedPlayedRank(f, 4) == 0 || OwnLedRank(f, 1) != kAce || MyLen(f) < 3 || PtnLen(f) < 3) return false;
+    if ((OwnLedRank(f, 2) != kTen && OwnLedRank(f, 2) != kNine) || (PartnerLedRank(f, 1) != kTen && PartnerLedRank(f, 1) != kNine)) return false;
     CurSuit = f.LedSuit;
     if (CombinedSuitLen() != 6) return false;
     Top(D, f);
@@ -338,7 +327,7 @@ bool AceInSixCardNotrumpSuit(bool& D, F& f)
 
 bool UnblockTouchingTop(bool& D, F& f)
 {
-    if (LowWinnerFoundF || MyLen(f) > 2 || !Adjacent(My(f, 1), Ptn(f, 1)) || My(f, 2) >= Ptn(f, 1)) return false;
+    if (LowWinnerFoundF || MyLen(f) > 2 || !Adjacent(OwnLedRank(f, 1), PartnerLedRank(f, 1)) || OwnLedRank(f, 2) >= PartnerLedRank(f, 1)) return false;
     CurSuit = f.LedSuit;
     if (PtnLen(f) < 3 || !AllButOneOfSuitPlaced(f)) return false;
     D = true;
@@ -348,7 +337,7 @@ bool UnblockTouchingTop(bool& D, F& f)
 
 bool DuckKingDoubletonInNotrump(bool& D, F& f)
 {
-    if (LowWinnerFoundF || !NT() || Played(f, 4) != 0 || Winner() > kSix || My(f, 1) != kKing || MyLen(f) > 2)
+    if (LowWinnerFoundF || !NotrumpPlay() || LedPlayedRank(f, 4) != 0 || WinningRank() > kSix || OwnLedRank(f, 1) != kKing || MyLen(f) > 2)
         return false;
     CurSuit = f.LedSuit;
     if (HasMasterCard() || WinnerIsMaster() || PartnerTopIsWinner(false) || PartnerTopTouchesMine(f)) return false;
@@ -358,11 +347,11 @@ bool DuckKingDoubletonInNotrump(bool& D, F& f)
 
 bool TopOfShortHonours(bool& D, F& f)
 {
-    if (LowWinnerFoundF || My(f, 1) < kTen || My(f, 1) <= Winner()) return false;
+    if (LowWinnerFoundF || OwnLedRank(f, 1) < kTen || OwnLedRank(f, 1) <= WinningRank()) return false;
     CurSuit = f.LedSuit;
     if (HasMasterCard() || MyLen(f) > 2 || WinnerIsMaster() || PartnerTopIsWinner(false) || PartnerTopTouchesMine(f))
         return false;
-    if (AreRanksEquivalent(My(f, 1), Ptn(f, 1)) || AreRanksEquivalent(Ptn(f, 1), My(f, 1))) return false;
+    if (AreRanksEquivalent(OwnLedRank(f, 1), PartnerLedRank(f, 1)) || AreRanksEquivalent(PartnerLedRank(f, 1), OwnLedRank(f, 1))) return false;
     D = true;
     CurSuit = f.LedSuit;
     CurCardIdx = 1;
@@ -374,7 +363,7 @@ bool MasterWhenSuitIsOurs(bool& D, F& f)
 {
     if (!LowWinnerFoundF) return false;
     CurSuit = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted || (Played(f, 8) == 0 && !OppOutOfCurSuit()))) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || (LedPlayedRank(f, 8) == 0 && !OppOutOfCurSuit()))) return false;
     if (!AllButOneOfSuitPlaced(f) || !HasMasterCard() || PartnerTopIsWinner(false)) return false;
     Top(D, f);
     return true;
@@ -382,7 +371,7 @@ bool MasterWhenSuitIsOurs(bool& D, F& f)
 
 bool ShedSingletonOrBareHonour(bool& D, F& f)
 {
-    if (!SuitContract || !IAmVoid(f) || !IHoldTrumps(f) || OppsDefeatWith(1, false)) return false;
+    if (!SuitContract || !VoidInLedSuit(f) || !IHoldTrumps(f) || OppsDefeatWith(1, false)) return false;
     if (!f.TrumpsCounted && LhoShowedOutOfTrumps() && !HoldsTopTrump(true)) return false;
     if (FindLowSingletonToShed()) {
         // Asked again: it leaves CurSuit on the singleton.

@@ -36,6 +36,9 @@
 #include "play/fourth_hand/entries.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -43,24 +46,10 @@ namespace {
 
 using F = TSecondFacts;
 
-i32 Mine(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 His(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 My(const F& f, i32 k) { return Mine(f.LedSuit, k); }
-i32 Ptn(const F& f, i32 k) { return His(f, f.LedSuit, k); }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Lead() { return CurrentTrick[1].Rank; }
-i32 Winner() { return WinningCard.Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-i32 LS() { return DummyShape.LongSuit; }
-bool IAmVoid(const F& f) { return My(f, 1) == 0; }
-bool PartnerVoid(const F& f) { return Ptn(f, 1) == 0; }
-bool IHoldTrumps(const F& f) { return SuitContract && Mine(f.Trump, 1) != 0; }
-bool PartnerHoldsTrumps(const F& f) { return SuitContract && His(f, f.Trump, 1) != 0; }
+bool PartnerVoid(const F& f) { return PartnerLedRank(f, 1) == 0; }
+bool IHoldTrumps(const F& f) { return SuitContract && OwnRankChecked(f.Trump, 1) != 0; }
 bool NoTrumpPlayed(const F& f) { return !IsSuit(f.Trump) || PlayedRankOf(f.Trump, 1) == 0; }
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool LedIsTrumps(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
-bool PartnerTopWinsAboveLead(const F& f) { return PartnerTopIsWinner(false) && Ptn(f, 1) > Lead(); }
+bool PartnerTopWinsAboveLead(const F& f) { return PartnerTopIsWinner(false) && PartnerLedRank(f, 1) > LedCardRank(); }
 // The opening lead and this trick's lead (as the lead record keeps it) both
 // in the suit led.
 bool BothLeadsInLedSuit(const F& f) { return OpeningLd.Suit == f.LedSuit && LeadCard.Suit == f.LedSuit; }
@@ -79,15 +68,7 @@ void LowestIn(bool& D, i32 suit)
     if (ChooseLowestInCurSuit() != 0) D = true;
 }
 
-// A discard of the card ChooseDiscard picks.
-bool Discard(bool& D)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(D);
-    return true;
-}
-
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // ---- Stage A: the opening rules ----
 
@@ -102,33 +83,33 @@ bool LowInSuitNotedForMe(bool& D, F& f)
 
 bool NotrumpAceDoubletonOppositeFour(bool& D, F& f)
 {
-    if (!Prefs.Advanced || TrickMargin < 1 || !NT() || f.PlayedByMe != 0 || Winner() > kTen) return false;
-    if (My(f, 2) < kJack || My(f, 3) != 0 || My(f, 1) != kAce || !HoldsExactly(f.Partner, f.LedSuit, 4)) return false;
+    if (!Prefs.Advanced || TrickMargin < 1 || !NotrumpPlay() || f.PlayedByMe != 0 || WinningRank() > kTen) return false;
+    if (OwnLedRank(f, 2) < kJack || OwnLedRank(f, 3) != 0 || OwnLedRank(f, 1) != kAce || !HoldsExactly(f.Partner, f.LedSuit, 4)) return false;
     FollowCardRules(D);
     return true;
 }
 
 bool NotrumpShortHonourOverWeakPartner(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe != 0) return false;
-    const bool kingX = My(f, 1) == kKing && My(f, 3) == 0 && My(f, 2) <= kNine;
-    const bool queenXX = My(f, 1) == kQueen && HoldsExactly(CurSeat, f.LedSuit, 3) && My(f, 2) <= kNine;
+    if (!NotrumpPlay() || f.PlayedByMe != 0) return false;
+    const bool kingX = OwnLedRank(f, 1) == kKing && OwnLedRank(f, 3) == 0 && OwnLedRank(f, 2) <= kNine;
+    const bool queenXX = OwnLedRank(f, 1) == kQueen && HoldsExactly(CurSeat, f.LedSuit, 3) && OwnLedRank(f, 2) <= kNine;
     if (!kingX && !queenXX) return false;
-    if (Ptn(f, 1) > kNine || Ptn(f, 2) == 0) return false;
+    if (PartnerLedRank(f, 1) > kNine || PartnerLedRank(f, 2) == 0) return false;
     FollowCardRules(D);
     return true;
 }
 
 bool DiscardWhenPartnerWins(bool& D, F& f)
 {
-    if (!SuitContract || !IAmVoid(f) || PartnerVoid(f) || Ptn(f, 1) <= Lead() || !PartnerWinsTrick()) return false;
-    return Discard(D);
+    if (!SuitContract || !VoidInLedSuit(f) || PartnerVoid(f) || PartnerLedRank(f, 1) <= LedCardRank() || !PartnerWinsTrick()) return false;
+    return DiscardAndPlay(D);
 }
 
 bool RuffWhenPartnerShortInHisSideSuit(bool& D, F& f)
 {
-    if (!SuitContract || !f.TrumpsCounted || !IAmVoid(f) || !IHoldTrumps(f)) return false;
-    if (!PartnerVoid(f) || !PartnerHoldsTrumps(f) || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
+    if (!SuitContract || !f.TrumpsCounted || !VoidInLedSuit(f) || !IHoldTrumps(f)) return false;
+    if (!PartnerVoid(f) || !PartnerHoldsTrumpsIn(f) || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
     if (HoldsAtLeast(f.Partner, ChosenSuit, 2) || PartnerTopIsWinner(true)) return false;
     ChooseRuffRules(D);
     return true;
@@ -136,9 +117,9 @@ bool RuffWhenPartnerShortInHisSideSuit(bool& D, F& f)
 
 bool DiscardWhenPartnerHoldsTrumpsAndOneSuit(bool& D, F& f)
 {
-    if (!SuitContract || !(f.TrumpsCounted || PartnerTopTrumpIsWinner()) || !IAmVoid(f)) return false;
-    if (!PartnerVoid(f) || !PartnerHoldsTrumps(f) || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
-    return Discard(D);
+    if (!SuitContract || !(f.TrumpsCounted || PartnerTopTrumpIsWinner()) || !VoidInLedSuit(f)) return false;
+    if (!PartnerVoid(f) || !PartnerHoldsTrumpsIn(f) || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
+    return DiscardAndPlay(D);
 }
 
 constexpr Rule kOpeningRules[] = {
@@ -151,7 +132,7 @@ constexpr Rule kOpeningRules[] = {
 
 bool CashWhileTrumpsLed(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !TrumpLedF || !PartnerHoldsTrumps(f) || !PickCashingSuitPlan()) return false;
+    if (!Prefs.Advanced || !TrumpLedF || !PartnerHoldsTrumpsIn(f) || !PickCashingSuitPlan()) return false;
     if (HoldsAtLeast(f.Partner, ChosenSuit, 1)) return false;
     LowestIn(D, ChosenSuit);
     return true;
@@ -160,41 +141,41 @@ bool CashWhileTrumpsLed(bool& D, F& f)
 bool DiscardWhenLhoOutOfTrumpsAndDummyShorter(bool& D, F& f)
 {
     if (!Prefs.Advanced) return false;
-    if (!PartnerTopWinsAboveLead(f) && !(PartnerVoid(f) && PartnerHoldsTrumps(f))) return false;
-    if (!LhoShowedOutOfTrumps() || !PartnerHoldsTrumps(f) || DummyTrumpLen() >= BidSeatTrumpLen()) return false;
-    return Discard(D);
+    if (!PartnerTopWinsAboveLead(f) && !(PartnerVoid(f) && PartnerHoldsTrumpsIn(f))) return false;
+    if (!LhoShowedOutOfTrumps() || !PartnerHoldsTrumpsIn(f) || DummyTrumpLen() >= BidSeatTrumpLen()) return false;
+    return DiscardAndPlay(D);
 }
 
 bool DiscardUnderPartnersWinnerLhoOutOfTrumps(bool& D, F& f)
 {
-    if (LedIsTrumps(f) || !PartnerTopWinsAboveLead(f) || !LhoShowedOutOfTrumps()) return false;
-    return Discard(D);
+    if (TrumpsLedIn(f) || !PartnerTopWinsAboveLead(f) || !LhoShowedOutOfTrumps()) return false;
+    return DiscardAndPlay(D);
 }
 
 bool SingletonAwayWithOneTrumpOut(bool& D, F& f)
 {
-    if (LedIsTrumps(f) || !PartnerVoid(f) || !PartnerHoldsTrumps(f) || !OppsHoldTrumpCount(1)) return false;
-    if (!HasTrumpsAndOneSideSuit(false) || !FindSideSingleton() || ChosenSuit == f.Trump || Defeats()) return false;
+    if (TrumpsLedIn(f) || !PartnerVoid(f) || !PartnerHoldsTrumpsIn(f) || !OppsHoldTrumpCount(1)) return false;
+    if (!HasTrumpsAndOneSideSuit(false) || !FindSideSingleton() || ChosenSuit == f.Trump || OneMoreTrickDefeats()) return false;
     LowestIn(D, ChosenSuit);
     return true;
 }
 
 bool DiscardUnderPartnersWinnerEarly(bool& D, F& f)
 {
-    if (LedIsTrumps(f) || !PartnerTopWinsAboveLead(f) || RhoOutOfSuit() || Played(f, 6) != 0) return false;
-    return Discard(D);
+    if (TrumpsLedIn(f) || !PartnerTopWinsAboveLead(f) || RhoOutOfSuit() || LedPlayedRank(f, 6) != 0) return false;
+    return DiscardAndPlay(D);
 }
 
 bool DiscardUnderPartnersWinnerLhoVoid(bool& D, F& f)
 {
-    if (LedIsTrumps(f) || !PartnerTopIsWinner(true) || Ptn(f, 1) <= Lead() || !LhoOutOfSuit()) return false;
+    if (TrumpsLedIn(f) || !PartnerTopIsWinner(true) || PartnerLedRank(f, 1) <= LedCardRank() || !LhoOutOfSuit()) return false;
     if (!NoTrumpPlayed(f)) return false;
-    return Discard(D);
+    return DiscardAndPlay(D);
 }
 
 bool SingletonUnderPartnersWinner(bool& D, F& f)
 {
-    if (SideTrumpLen >= 8 || Level() > '3' || !IHoldTrumps(f) || LhoOutOfTrumps() || RhoOutOfTrumps()) return false;
+    if (SideTrumpLen >= 8 || ContractLevelChar() > '3' || !IHoldTrumps(f) || LhoOutOfTrumps() || RhoOutOfTrumps()) return false;
     if (!FindSideSingleton() || !PartnerTopIsWinner(false) || !HoldsAtLeast(f.Partner, ChosenSuit, 2)) return false;
     if (PartnerHasTwoTopWinnersInChosenSuit()) return false;
     CurSuit = ChosenSuit;
@@ -208,19 +189,19 @@ bool SingletonUnderPartnersWinner(bool& D, F& f)
 i32 RuffSlot(const F& f, bool early)
 {
     const i32 t = f.Trump;
-    if (!early && Prefs.Advanced && f.PlayedByMe < 5 && His(f, t, 1) == 0 && IsTrumpSideLongSuit() && !Defeats() &&
-        Mine(t, 4) != 0 && Mine(t, 3) <= kTen && SideTrumpLen < 9)
+    if (!early && Prefs.Advanced && f.PlayedByMe < 5 && PartnerRankIn(f, t, 1) == 0 && IsTrumpSideLongSuit() && !OneMoreTrickDefeats() &&
+        OwnRankChecked(t, 4) != 0 && OwnRankChecked(t, 3) <= kTen && SideTrumpLen < 9)
         return BidSeatTrumpLen();
-    if (!early && f.Dummy == f.Partner && SideTrumpLen >= 9 && PlayedRankOf(t, 2) == 0 && Mine(t, 1) >= kKing &&
-        His(f, t, 1) >= kKing && !RankAccountedForInSuit(t, kQueen) && Mine(t, 2) == kJack && IsTrumpSideLongSuit() &&
+    if (!early && f.Dummy == f.Partner && SideTrumpLen >= 9 && PlayedRankOf(t, 2) == 0 && OwnRankChecked(t, 1) >= kKing &&
+        PartnerRankIn(f, t, 1) >= kKing && !RankAccountedForInSuit(t, kQueen) && OwnRankChecked(t, 2) == kJack && IsTrumpSideLongSuit() &&
         OppFirstBidByRHO() && !IsBlankCallLetter(SideOvercaller()) && HCP + DummyShape.HCP >= 17 &&
         LhoOutOfSuitOf(f.LedSuit) && !LhoShowedOutOfTrumps() && BothLeadsInLedSuit(f))
         return 2;
-    if (!early && SideTrumpLen >= 9 && PlayedRankOf(t, 2) == 0 && Mine(t, 1) >= kQueen && IsTrumpSideLongSuit())
+    if (!early && SideTrumpLen >= 9 && PlayedRankOf(t, 2) == 0 && OwnRankChecked(t, 1) >= kQueen && IsTrumpSideLongSuit())
         return 1;
-    if (!early && Mine(t, 2) != 0 &&
-        (!SolidTrumps || Ptn(f, 1) == 0 || !HasMasterCard() || !Defeats() || LhoOutOfSuit()) &&
-        (Mine(t, 1) <= kNine || DealtRankOf(t, 3) <= kNine || LhoShowedOutOfTrumps() || !Defeats()))
+    if (!early && OwnRankChecked(t, 2) != 0 &&
+        (!SolidTrumps || PartnerLedRank(f, 1) == 0 || !HasMasterCard() || !OneMoreTrickDefeats() || LhoOutOfSuit()) &&
+        (OwnRankChecked(t, 1) <= kNine || DealtRankOf(t, 3) <= kNine || LhoShowedOutOfTrumps() || !OneMoreTrickDefeats()))
         return BidSeatTrumpLen();
     return 1;
 }
@@ -229,8 +210,8 @@ i32 RuffSlot(const F& f, bool early)
 // the right-hand opponent's suit is led again into a solid trump fit.
 bool SingletonInsteadOfRuff(const F& f, bool early)
 {
-    if (Level() >= '6' || f.PlayedByMe != 2 || !early || SideTrumpLen < 9 || !SolidTrumps) return false;
-    if (Ptn(f, 1) == 0 || PartnerHoldsMasterIn(f.LedSuit) || Defeats() || !LhoOutOfSuitOf(f.LedSuit)) return false;
+    if (ContractLevelChar() >= '6' || f.PlayedByMe != 2 || !early || SideTrumpLen < 9 || !SolidTrumps) return false;
+    if (PartnerLedRank(f, 1) == 0 || PartnerHoldsMasterIn(f.LedSuit) || OneMoreTrickDefeats() || !LhoOutOfSuitOf(f.LedSuit)) return false;
     if (LhoShowedOutOfTrumps() || !RhoBidLedSuitFirst(f) || !BothLeadsInLedSuit(f)) return false;
     if (IsBlankCallLetter(SideOvercaller()) || !FindSideSingleton() || HasMasterIn(ChosenSuit)) return false;
     return HoldsAtLeast(f.Partner, ChosenSuit, 1) && !PartnerHoldsMasterIn(ChosenSuit);
@@ -240,12 +221,12 @@ bool Ruff(bool& D, F& f)
 {
     if (!IHoldTrumps(f)) return false;
     const i32 weak = ShortWeakSuit;
-    const bool keepWeakSuitAce = IsSuit(weak) && !IsGameReached() && Mine(weak, 1) == kAce && Mine(weak, 2) != 0 &&
-                                 Mine(weak, 2) < kKing && PlayedRankOf(weak, 2) == 0 && His(f, weak, 2) == 0 &&
-                                 !PartnerHoldsMasterIn(weak) && !Defeats();
+    const bool keepWeakSuitAce = IsSuit(weak) && !IsGameReached() && OwnRankChecked(weak, 1) == kAce && OwnRankChecked(weak, 2) != 0 &&
+                                 OwnRankChecked(weak, 2) < kKing && PlayedRankOf(weak, 2) == 0 && PartnerRankIn(f, weak, 2) == 0 &&
+                                 !PartnerHoldsMasterIn(weak) && !OneMoreTrickDefeats();
     // The ruff is settled at once while trumps are solid and the left-hand
     // opponent, out of the suit, could over-ruff.
-    if (SolidTrumps && f.PlayedByMe < 5 && Mine(f.Trump, 1) >= kQueen && LhoOutOfSuit() && !LhoOutOfTrumps() &&
+    if (SolidTrumps && f.PlayedByMe < 5 && OwnRankChecked(f.Trump, 1) >= kQueen && LhoOutOfSuit() && !LhoOutOfTrumps() &&
         !keepWeakSuitAce)
         D = true;
     const bool early = D;
@@ -275,7 +256,7 @@ constexpr Rule kVoidRules[] = {
 // dummy's long suit.
 bool LoserSuitLowCard(const F& f)
 {
-    return SuitContract && IAmVoid(f) && Prefs.Advanced && !IsGameReached() && !Defeats() && f.PlayedByMe <= 4 &&
+    return SuitContract && VoidInLedSuit(f) && Prefs.Advanced && !IsGameReached() && !OneMoreTrickDefeats() && f.PlayedByMe <= 4 &&
            SideTrumpLen <= 8 && IsSuit(ShortWeakSuit) && FindLoserSuitLowCard();
 }
 
@@ -283,10 +264,10 @@ bool DiscardKeepingSingletonHonourInDummysSuit(bool& D, F& f)
 {
     if (!LoserSuitLowCard(f)) return false;
     const i32 c = ChosenSuit;
-    if (DealtRankOf(c, 1) < kQueen || DealtRankOf(c, 2) != 0 || PlayedRankOf(c, 1) != 0 || His(f, c, 1) < kJack)
+    if (DealtRankOf(c, 1) < kQueen || DealtRankOf(c, 2) != 0 || PlayedRankOf(c, 1) != 0 || PartnerRankIn(f, c, 1) < kJack)
         return false;
-    if (c != LS() || !OppsFirstBidOnTwoByRho()) return false;
-    return Discard(D);
+    if (c != DummyLongSuit() || !OppsFirstBidOnTwoByRho()) return false;
+    return DiscardAndPlay(D);
 }
 
 bool LowCardOfLoserSuit(bool& D, F& f)
@@ -319,7 +300,7 @@ void StageA(bool& D, F& f)
 {
     if (FirstThatActs(kOpeningRules, D, f)) return;
     CurSuit = f.LedSuit;
-    if (SuitContract && IAmVoid(f) && !f.TrumpsCounted && LhoShowedOutOfSuit()) {
+    if (SuitContract && VoidInLedSuit(f) && !f.TrumpsCounted && LhoShowedOutOfSuit()) {
         FirstThatActs(kVoidRules, D, f);
         return;
     }
@@ -331,9 +312,9 @@ void StageA(bool& D, F& f)
 bool LowToPartnersMasterWithDoubleton(bool& D, F& f)
 {
     if (Prefs.Basic || !SuitContract || !f.TrumpsCounted) return false;
-    if (!HasMasterCardWithTrick(false) && Defeats()) return false;
+    if (!HasMasterCardWithTrick(false) && OneMoreTrickDefeats()) return false;
     CurSuit = f.LedSuit;
-    if (!PartnerTopIsUnruffedMaster() && !(PartnerHoldsTrumps(f) && PartnerVoid(f))) return false;
+    if (!PartnerTopIsUnruffedMaster() && !(PartnerHoldsTrumpsIn(f) && PartnerVoid(f))) return false;
     if (!TrumpsAndDoubletonToPartner(f)) return false;
     LowestIn(D, ChosenSuit);
     return true;
@@ -345,14 +326,14 @@ bool TopWinnersInCurSuit(const F& f)
 {
     const bool mine = HasMasterCard() && HasTwoTopWinners();
     const bool his = PartnerTopIsUnruffedMaster() && PartnerTopTwoAreWinners();
-    const bool both = PartnerTopIsUnruffedMaster() && HasMasterCard() && Mine(CurSuit, 2) != 0 &&
-                      His(f, CurSuit, 2) != 0;
+    const bool both = PartnerTopIsUnruffedMaster() && HasMasterCard() && OwnRankChecked(CurSuit, 2) != 0 &&
+                      PartnerRankIn(f, CurSuit, 2) != 0;
     return mine || his || both;
 }
 
 bool TopOfOneSideSuitOrRuff(bool& D, F& f)
 {
-    if (!SuitContract || !IHoldTrumps(f) || !IAmVoid(f) || Played(f, 8) == 0 || !PartnerVoid(f)) return false;
+    if (!SuitContract || !IHoldTrumps(f) || !VoidInLedSuit(f) || LedPlayedRank(f, 8) == 0 || !PartnerVoid(f)) return false;
     if (!PartnerOnlySideSuitLacksWinner() || !HasTrumpsAndOneSideSuit(false)) return false;
     CurSuit = ChosenSuit;
     const i32 t = f.Trump;
@@ -360,11 +341,11 @@ bool TopOfOneSideSuitOrRuff(bool& D, F& f)
         (f.PlayedByMe == 10 && TopWinnersInCurSuit(f)))
         CurSuit = t;
     if (f.PlayedByMe == 9 && !f.TrumpsCounted && TopWinnersInCurSuit(f) && !OppsHoldTopTrump() &&
-        OppsHoldTrumpCount(1) && Mine(t, 2) != 0)
+        OppsHoldTrumpCount(1) && OwnRankChecked(t, 2) != 0)
         CurSuit = t;
     if (f.TrumpsCounted) {
         const i32 cash = FindSuitToCash(t);
-        if (IsSuit(cash) && Mine(cash, 2) == 0) CurSuit = t;
+        if (IsSuit(cash) && OwnRankChecked(cash, 2) == 0) CurSuit = t;
     }
     if (f.TrumpsCounted && HasMasterCard() && PlayedCount(false) + SideSuitLen() > 11) {
         i32 a = 0, b = 0;
@@ -388,20 +369,20 @@ i32 RuffWhileDefeatableSlot(const F& f)
     if (f.PlayedByMe >= 7 && !f.TrumpsCounted && SlamOnlyTrumpsLeft()) return BidSeatTrumpLen();
     CurSuit = f.Trump;
     const bool oppsQuiet = !OppOutOfSuitOf(c) && !OppSuitSlotIs(c);
-    if (Level() < '6' && CombinedChosenSuitLen() < 6 && PlayedRankOf(c, 9) != 0 && oppsQuiet && SideTrumpLen >= 9 &&
+    if (ContractLevelChar() < '6' && CombinedChosenSuitLen() < 6 && PlayedRankOf(c, 9) != 0 && oppsQuiet && SideTrumpLen >= 9 &&
         HasTwoTopWinners() && SideTrumpHonourCount() == 5)
         return 2;
     if (CombinedChosenSuitLen() < 6 && PlayedRankOf(c, 10) == 0 && oppsQuiet) return BidSeatTrumpLen();
     if (f.PlayedByMe == 2 && NoTrumpPlayed(f) && BothLeadsInLedSuit(f) &&
         HeldCount(CurSeat, f.LedSuit) + HeldCount(f.Partner, f.LedSuit) == 1)
         return BidSeatTrumpLen();
-    if (Mine(f.Trump, 2) == 0) return 1;
+    if (OwnRankChecked(f.Trump, 2) == 0) return 1;
     return 2;
 }
 
 bool RuffWhenTheyCanDefeat(bool& D, F& f)
 {
-    if (!SuitContract || !IAmVoid(f) || !IHoldTrumps(f) || BeatsWinnerF || Played(f, 8) == 0 || !Defeats())
+    if (!SuitContract || !VoidInLedSuit(f) || !IHoldTrumps(f) || BeatsWinnerF || LedPlayedRank(f, 8) == 0 || !OneMoreTrickDefeats())
         return false;
     if (PartnerVoid(f) && !(!f.TrumpsCounted && !LhoOutOfTrumps() && LhoShowedOutOfSuit())) return false;
     ChosenSuit = f.LedSuit;
@@ -415,9 +396,9 @@ bool RuffWhenTheyCanDefeat(bool& D, F& f)
 
 bool SingletonAwayWithPartnerOutOfTrumps(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe > 3 || His(f, f.Trump, 1) != 0) return false;
-    if (Mine(f.Trump, 1) < kSix || Defeats() || !IAmVoid(f) || BeatsWinnerF) return false;
-    if (!FindSideSingleton() || Mine(ChosenSuit, 1) > kTen || PartnerTopIsWinner(true)) return false;
+    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe > 3 || PartnerRankIn(f, f.Trump, 1) != 0) return false;
+    if (OwnRankChecked(f.Trump, 1) < kSix || OneMoreTrickDefeats() || !VoidInLedSuit(f) || BeatsWinnerF) return false;
+    if (!FindSideSingleton() || OwnRankChecked(ChosenSuit, 1) > kTen || PartnerTopIsWinner(true)) return false;
     CurSuit = ChosenSuit;
     CurCardIdx = 1;
     D = true;
@@ -426,18 +407,18 @@ bool SingletonAwayWithPartnerOutOfTrumps(bool& D, F& f)
 
 bool DiscardOnHighLeadDummyVoid(bool& D, F& f)
 {
-    if (!SuitContract || Lead() < kTen || !IAmVoid(f) || !PartnerHoldsTrumps(f) || !PartnerVoid(f)) return false;
-    return Discard(D);
+    if (!SuitContract || LedCardRank() < kTen || !VoidInLedSuit(f) || !PartnerHoldsTrumpsIn(f) || !PartnerVoid(f)) return false;
+    return DiscardAndPlay(D);
 }
 
 bool BothVoid(const F& f)
 {
-    return SuitContract && IHoldTrumps(f) && PartnerHoldsTrumps(f) && IAmVoid(f) && PartnerVoid(f);
+    return SuitContract && IHoldTrumps(f) && PartnerHoldsTrumpsIn(f) && VoidInLedSuit(f) && PartnerVoid(f);
 }
 
 bool LowTrumpTowardFinesse(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !BothVoid(f) || f.TrumpsCounted || !Defeats() || SideTrumpLen != 8) return false;
+    if (!Prefs.Advanced || !BothVoid(f) || f.TrumpsCounted || !OneMoreTrickDefeats() || SideTrumpLen != 8) return false;
     if (DealtRankOf(f.Trump, 4) == 0 || DealtRankOf(f.Trump, 5) != 0 || !HoldsTopTrump(true)) return false;
     if (!FindFinesseTowardPartner(false)) return false;
     CurSuit = f.Trump;
@@ -447,7 +428,7 @@ bool LowTrumpTowardFinesse(bool& D, F& f)
     return true;
 }
 
-bool DiscardWhenBothVoid(bool& D, F& f) { return BothVoid(f) && Discard(D); }
+bool DiscardWhenBothVoid(bool& D, F& f) { return BothVoid(f) && DiscardAndPlay(D); }
 
 bool LowFromSideSuitWithFewHonours(bool& D, F& f)
 {
@@ -459,21 +440,21 @@ bool LowFromSideSuitWithFewHonours(bool& D, F& f)
 bool RuffToKeepAceOfLongSideSuit(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (f.PlayedByMe >= 4 || !SuitContract || !IAmVoid(f) || !HasTrumpsAndOneSideSuit(false)) return false;
+    if (f.PlayedByMe >= 4 || !SuitContract || !VoidInLedSuit(f) || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 c = ChosenSuit;
-    if (PlayedRankOf(c, 1) != 0 || DealtRankOf(c, 3) == 0 || His(f, c, 2) != 0 || Mine(c, 1) != kAce) return false;
-    if (His(f, t, 1) < kQueen || His(f, t, 3) < kEight || DealtRankOf(t, 5) == 0 || SideTrumpLen < 8) return false;
+    if (PlayedRankOf(c, 1) != 0 || DealtRankOf(c, 3) == 0 || PartnerRankIn(f, c, 2) != 0 || OwnRankChecked(c, 1) != kAce) return false;
+    if (PartnerRankIn(f, t, 1) < kQueen || PartnerRankIn(f, t, 3) < kEight || DealtRankOf(t, 5) == 0 || SideTrumpLen < 8) return false;
     if (SideTrumpHonourCount() != 5 || SideDealtTopHonours(c, true)) return false;
     const WideChar voidSuit = SuitOfLength(0);
-    if (voidSuit == 'b' || LetterToSuit(voidSuit) == f.LedSuit || DummyMasterSuit(c) != t || Defeats()) return false;
+    if (voidSuit == 'b' || LetterToSuit(voidSuit) == f.LedSuit || DummyMasterSuit(c) != t || OneMoreTrickDefeats()) return false;
     ChooseRuffRules(D);
     return true;
 }
 
 bool LowFromKingSecondSuitWithSolidTrumps(bool& D, F& f)
 {
-    if (Level() >= '6' || !SuitContract || f.TrumpsCounted || f.PlayedByMe >= 4 || !IHoldTrumps(f)) return false;
-    if (Lead() < kTen || !IAmVoid(f) || BeatsWinnerF || Played(f, 9) == 0 || Defeats()) return false;
+    if (ContractLevelChar() >= '6' || !SuitContract || f.TrumpsCounted || f.PlayedByMe >= 4 || !IHoldTrumps(f)) return false;
+    if (LedCardRank() < kTen || !VoidInLedSuit(f) || BeatsWinnerF || LedPlayedRank(f, 9) == 0 || OneMoreTrickDefeats()) return false;
     if (SideTrumpLen != 9 || !SolidTrumps || PartnerTopIsWinner(false) || !FindKingSecondSuit()) return false;
     LowestIn(D, ChosenSuit);
     return true;
@@ -481,19 +462,19 @@ bool LowFromKingSecondSuitWithSolidTrumps(bool& D, F& f)
 
 bool LowRuffWithLongTrumpFit(bool& D, F& f)
 {
-    if (f.PlayedByMe >= 4 || !SuitContract || SideTrumpHonourCount() >= 4 || Level() >= '6') return false;
-    if (SideTrumpLen < 10 || !IHoldTrumps(f) || Lead() < kTen || !IAmVoid(f) || BeatsWinnerF) return false;
+    if (f.PlayedByMe >= 4 || !SuitContract || SideTrumpHonourCount() >= 4 || ContractLevelChar() >= '6') return false;
+    if (SideTrumpLen < 10 || !IHoldTrumps(f) || LedCardRank() < kTen || !VoidInLedSuit(f) || BeatsWinnerF) return false;
     if (!HasTrumpsAndOneSideSuit(false)) return false;
     CurSuit = f.LedSuit;
-    if (CombinedSuitLen() >= 6 || Played(f, 10) != 0 || Defeats() || OppOutOfCurSuit()) return false;
+    if (CombinedSuitLen() >= 6 || LedPlayedRank(f, 10) != 0 || OneMoreTrickDefeats() || OppOutOfCurSuit()) return false;
     LowestIn(D, f.Trump);
     return true;
 }
 
 bool LowFromPartnersAKxSuit(bool& D, F& f)
 {
-    if (f.PlayedByMe >= 4 || !SuitContract || Level() >= '6' || SideTrumpLen != 9 || !SolidTrumps) return false;
-    if (!NoTrumpPlayed(f) || LedIsTrumps(f) || Lead() < kTen || !IAmVoid(f) || BeatsWinnerF) return false;
+    if (f.PlayedByMe >= 4 || !SuitContract || ContractLevelChar() >= '6' || SideTrumpLen != 9 || !SolidTrumps) return false;
+    if (!NoTrumpPlayed(f) || TrumpsLedIn(f) || LedCardRank() < kTen || !VoidInLedSuit(f) || BeatsWinnerF) return false;
     if (BidSeatTrumpLen() != 5 || !OppFirstBidByRHO() || !RankAccountedForInSuit(f.Trump, kJack)) return false;
     if (!FindPartnerAKxSuitLowOpposite()) return false;
     LowestIn(D, ChosenSuit);
@@ -502,8 +483,8 @@ bool LowFromPartnersAKxSuit(bool& D, F& f)
 
 bool RuffAfterHighPreempt(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || LedIsTrumps(f) || Mine(f.Trump, 5) != kTen) return false;
-    if (!OppsFirstBidThreePlus() || Played(f, 5) == 0 || !IAmVoid(f) || BeatsWinnerF) return false;
+    if (!SuitContract || f.TrumpsCounted || TrumpsLedIn(f) || OwnRankChecked(f.Trump, 5) != kTen) return false;
+    if (!OppsFirstBidThreePlus() || LedPlayedRank(f, 5) == 0 || !VoidInLedSuit(f) || BeatsWinnerF) return false;
     ChooseRuffRules(D);
     return true;
 }
@@ -515,10 +496,10 @@ bool LowInDummysLongSuitEarly(bool& D, F& f)
     if (dbl == '0') return false;
     const i32 d = LetterToSuit(dbl);
     if (!IsSuit(d) || d == f.Trump || d != CountedLongestSuit()) return false;
-    if (His(f, d, 1) != kAce || His(f, d, 2) >= kQueen || Mine(d, 1) >= kKing) return false;
-    if (Level() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen != 7 || LongestSuitLen() < 6) return false;
+    if (PartnerRankIn(f, d, 1) != kAce || PartnerRankIn(f, d, 2) >= kQueen || OwnRankChecked(d, 1) >= kKing) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpHonourCount() != 5 || SideTrumpLen != 7 || LongestSuitLen() < 6) return false;
     if (f.LongSuit == f.Trump || !FindVoidSideSuit()) return false;
-    if (Mine(f.LongSuit, 2) != kKing || Mine(f.LongSuit, 3) > kNine || Ptn(f, 3) != 0 || OppsDefeatWith(2, false))
+    if (OwnRankChecked(f.LongSuit, 2) != kKing || OwnRankChecked(f.LongSuit, 3) > kNine || PartnerLedRank(f, 3) != 0 || OppsDefeatWith(2, false))
         return false;
     LowestIn(D, CountedLongestSuit());
     return true;
@@ -526,7 +507,7 @@ bool LowInDummysLongSuitEarly(bool& D, F& f)
 
 bool RuffHighLeadWithTopTrump(bool& D, F& f)
 {
-    if (!SuitContract || !IHoldTrumps(f) || Lead() < kTen || !IAmVoid(f) || BeatsWinnerF) return false;
+    if (!SuitContract || !IHoldTrumps(f) || LedCardRank() < kTen || !VoidInLedSuit(f) || BeatsWinnerF) return false;
     CurSuit = f.Trump;
     PlayTopCardDone(D);
     return true;
@@ -534,57 +515,57 @@ bool RuffHighLeadWithTopTrump(bool& D, F& f)
 
 bool LowFromSuitLackingMaster(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || LedIsTrumps(f) || Played(f, 10) != 0 || Lead() < kTen) return false;
-    if (!IAmVoid(f) || !BeatsWinnerF || !NoTrumpPlayed(f) || !PartnerTopIsWinner(false)) return false;
+    if (!SuitContract || f.TrumpsCounted || TrumpsLedIn(f) || LedPlayedRank(f, 10) != 0 || LedCardRank() < kTen) return false;
+    if (!VoidInLedSuit(f) || !BeatsWinnerF || !NoTrumpPlayed(f) || !PartnerTopIsWinner(false)) return false;
     if (!FindSuitLackingMaster()) return false;
     const i32 c = ChosenSuit;
-    if (PlayedRankOf(c, 1) != 0 || Mine(c, 2) == 0 || Mine(c, 1) > kTen || His(f, c, 2) == 0 || His(f, c, 2) > kTen)
+    if (PlayedRankOf(c, 1) != 0 || OwnRankChecked(c, 2) == 0 || OwnRankChecked(c, 1) > kTen || PartnerRankIn(f, c, 2) == 0 || PartnerRankIn(f, c, 2) > kTen)
         return false;
-    if (!Defeats()) return false;
+    if (!OneMoreTrickDefeats()) return false;
     LowestIn(D, c);
     return true;
 }
 
 bool RuffWithMasterTrump(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || LedIsTrumps(f) || Played(f, 9) == 0 || Lead() < kTen) return false;
-    if (!IAmVoid(f) || !BeatsWinnerF || !NoTrumpPlayed(f) || !HasMasterIn(f.Trump)) return false;
+    if (!SuitContract || f.TrumpsCounted || TrumpsLedIn(f) || LedPlayedRank(f, 9) == 0 || LedCardRank() < kTen) return false;
+    if (!VoidInLedSuit(f) || !BeatsWinnerF || !NoTrumpPlayed(f) || !HasMasterIn(f.Trump)) return false;
     ChooseRuffRules(D);
     return true;
 }
 
 bool DiscardWhileDummyWins(bool& D, F& f)
 {
-    if (!SuitContract || Lead() < kTen || Defeats() || !IAmVoid(f) || !BeatsWinnerF) return false;
+    if (!SuitContract || LedCardRank() < kTen || OneMoreTrickDefeats() || !VoidInLedSuit(f) || !BeatsWinnerF) return false;
     if (!PartnerTopIsWinner(false) || LhoOutOfSuit()) return false;
-    return Discard(D);
+    return DiscardAndPlay(D);
 }
 
 bool InSideBiddersSuit(const F& f) { return BidLetter == f.SideBidder && f.LedSuit == f.SideBidSuit; }
 
 bool TopAceUnderJackInBidSuit(bool& D, F& f)
 {
-    if (!NT() || BeatsWinnerF || !LowWinnerFoundF || !InSideBiddersSuit(f) || HasTwoTopWinners()) return false;
-    if (My(f, 1) != kAce || Ptn(f, 1) != kJack || Winner() < kQueen || Played(f, 2) < kQueen) return false;
+    if (!NotrumpPlay() || BeatsWinnerF || !LowWinnerFoundF || !InSideBiddersSuit(f) || HasTwoTopWinners()) return false;
+    if (OwnLedRank(f, 1) != kAce || PartnerLedRank(f, 1) != kJack || WinningRank() < kQueen || LedPlayedRank(f, 2) < kQueen) return false;
     PlayTopCardDone(D);
     return true;
 }
 
 bool TopInBidSuitPartnerVoid(bool& D, F& f)
 {
-    if (f.PlayedByMe >= 3 || !NT() || (Level() != '1' && Level() != '2') || BeatsWinnerF || !LowWinnerFoundF)
+    if (f.PlayedByMe >= 3 || !NotrumpPlay() || (ContractLevelChar() != '1' && ContractLevelChar() != '2') || BeatsWinnerF || !LowWinnerFoundF)
         return false;
-    if (!InSideBiddersSuit(f) || HasTwoTopWinners() || Played(f, 7) == 0 || !PartnerVoid(f)) return false;
+    if (!InSideBiddersSuit(f) || HasTwoTopWinners() || LedPlayedRank(f, 7) == 0 || !PartnerVoid(f)) return false;
     PlayTopCardDone(D);
     return true;
 }
 
 bool CheapInBidSuit(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !NT() || Defeats() || BeatsWinnerF || !LowWinnerFoundF || !InSideBiddersSuit(f)) return false;
+    if (!Prefs.Advanced || !NotrumpPlay() || OneMoreTrickDefeats() || BeatsWinnerF || !LowWinnerFoundF || !InSideBiddersSuit(f)) return false;
     if (HasTwoTopWinners()) return false;
-    if (My(f, 1) == kKing && My(f, 2) == kQueen && !RankAccountedFor(kAce)) return false;
-    if (Winner() == kKing && My(f, 1) == kAce) return false;
+    if (OwnLedRank(f, 1) == kKing && OwnLedRank(f, 2) == kQueen && !RankAccountedFor(kAce)) return false;
+    if (WinningRank() == kKing && OwnLedRank(f, 1) == kAce) return false;
     if (!IsGameReached() && FindVoidSideSuit() && !LhoOutOfChosenSuit() && !PartnerTopIsWinner(true)) return false;
     if (OppsOutOfLedSuit()) return false;
     PlayLowInLedSuit(D);
@@ -593,7 +574,7 @@ bool CheapInBidSuit(bool& D, F& f)
 
 bool LowestWinnerLateInTrumps(bool& D, F& f)
 {
-    if (BeatsWinnerF || !SkipLongFitF || f.PlayedByMe <= 10 || !LedIsTrumps(f) || !LowWinnerFoundF) return false;
+    if (BeatsWinnerF || !SkipLongFitF || f.PlayedByMe <= 10 || !TrumpsLedIn(f) || !LowWinnerFoundF) return false;
     PlayLowestWinningCd(D);
     return true;
 }
@@ -601,7 +582,7 @@ bool LowestWinnerLateInTrumps(bool& D, F& f)
 bool BeatWinnerAndDummyLhoOut(bool& D, F& f)
 {
     if (BeatsWinnerF || !LowWinnerFoundF || !LhoShowedOutOfSuit()) return false;
-    if (!NT() && !f.TrumpsCounted && !LedIsTrumps(f)) return false;
+    if (!NotrumpPlay() && !f.TrumpsCounted && !TrumpsLedIn(f)) return false;
     if (!FindLowestCdBeatingWinnerAndDummy()) return false;
     D = true;
     CurCardIdx = ChosenCardIdx;
@@ -611,8 +592,8 @@ bool BeatWinnerAndDummyLhoOut(bool& D, F& f)
 
 bool QueenFromAceQueenFive(bool& D, F& f)
 {
-    if (!NT() || My(f, 1) != kAce || My(f, 2) != kQueen || My(f, 5) == 0 || Played(f, 4) != 0) return false;
-    if (CombinedSuitLen() >= 6 || RankAccountedFor(kKing) || PartnerTopIsWinner(false) || Defeats()) return false;
+    if (!NotrumpPlay() || OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kQueen || OwnLedRank(f, 5) == 0 || LedPlayedRank(f, 4) != 0) return false;
+    if (CombinedSuitLen() >= 6 || RankAccountedFor(kKing) || PartnerTopIsWinner(false) || OneMoreTrickDefeats()) return false;
     D = true;
     CurCardIdx = 2;
     UpdateTrickWinner();
@@ -622,10 +603,10 @@ bool QueenFromAceQueenFive(bool& D, F& f)
 bool CheapOverLhosLowOpeningLead(bool& D, F& f)
 {
     if (f.PlayedByMe >= 3 || f.LedSuit != OpeningLd.Suit || OpeningLd.Rank > kSeven) return false;
-    if (LhoLetter() != OpeningLd.Leader || !NT() || My(f, 2) == 0 || Played(f, 6) != 0) return false;
+    if (LhoLetter() != OpeningLd.Leader || !NotrumpPlay() || OwnLedRank(f, 2) == 0 || LedPlayedRank(f, 6) != 0) return false;
     if (CombinedSuitLen() >= 6 || !HasMasterCard() || HasTwoTopWinners() || PartnerTopIsWinner(false)) return false;
-    if (Defeats()) return false;
-    if (Winner() == kKing && Ptn(f, 1) == kQueen && Ptn(f, 2) == 0 && My(f, 1) == kAce) return false;
+    if (OneMoreTrickDefeats()) return false;
+    if (WinningRank() == kKing && PartnerLedRank(f, 1) == kQueen && PartnerLedRank(f, 2) == 0 && OwnLedRank(f, 1) == kAce) return false;
     PlayLowInLedSuit(D);
     return true;
 }
@@ -646,37 +627,37 @@ bool NoOpponentShownOut(const F& f)
 
 bool MasterAboveTheWinner(bool& D, F& f)
 {
-    if (!(NT() || f.PlayedByMe == 1 || f.TrumpsCounted) || !HasMasterCard() || My(f, 1) <= Winner()) return false;
-    const i32 top = My(f, 1);
-    const bool bothTwo = My(f, 2) != 0 && Ptn(f, 2) != 0;
-    if ((My(f, 2) == top - 3 || (Ptn(f, 1) == top - 3 && bothTwo)) && top - 2 <= Lead() && top - 2 <= Played(f, 2)) {
+    if (!(NotrumpPlay() || f.PlayedByMe == 1 || f.TrumpsCounted) || !HasMasterCard() || OwnLedRank(f, 1) <= WinningRank()) return false;
+    const i32 top = OwnLedRank(f, 1);
+    const bool bothTwo = OwnLedRank(f, 2) != 0 && PartnerLedRank(f, 2) != 0;
+    if ((OwnLedRank(f, 2) == top - 3 || (PartnerLedRank(f, 1) == top - 3 && bothTwo)) && top - 2 <= LedCardRank() && top - 2 <= LedPlayedRank(f, 2)) {
         PlayTopCardDone(D);
         return true;
     }
-    if (Ptn(f, 2) == 0 && HoldsExactly(CurSeat, f.LedSuit, 2) && Played(f, 9) != 0 && Played(f, 10) == 0 &&
+    if (PartnerLedRank(f, 2) == 0 && HoldsExactly(CurSeat, f.LedSuit, 2) && LedPlayedRank(f, 9) != 0 && LedPlayedRank(f, 10) == 0 &&
         !HasTwoTopWinners() && RhoBidLedSuitFirst(f) && LhoPlayedDownInLedSuit(f) &&
         DummyStartSuitLenOf(f.LedSuit) == 2) {
         PlayLowInLedSuit(D);
         return true;
     }
-    if (Ptn(f, 2) == 0 && !HasEntryOutsideLedSuit()) {
+    if (PartnerLedRank(f, 2) == 0 && !HasEntryOutsideLedSuit()) {
         PlayTopCardDone(D);
         return true;
     }
     const bool partnerWinsLonger =
-        PartnerTopIsWinner(false) && HoldsExactly(CurSeat, f.LedSuit, 2) && Ptn(f, 3) != 0;
+        PartnerTopIsWinner(false) && HoldsExactly(CurSeat, f.LedSuit, 2) && PartnerLedRank(f, 3) != 0;
     if (!partnerWinsLonger) {
         const i32 side = HeldCount(CurSeat, f.LedSuit) + HeldCount(f.Partner, f.LedSuit);
         const bool acol = IsConvOn("ACOLF");
-        if (SuitContract && Played(f, 5) != 0 && Played(f, 6) == 0 && OppFirstBidByLHO() &&
+        if (SuitContract && LedPlayedRank(f, 5) != 0 && LedPlayedRank(f, 6) == 0 && OppFirstBidByLHO() &&
             OppFirstBidSuit() == f.LedSuit && NoOpponentShownOut(f) &&
             ((side == 4 && IsMajorSuit(f.LedSuit) && !acol) || (side == 5 && (f.LedSuit == kDiamonds || acol)))) {
             PlayTopCardDone(D);
             return true;
         }
         if (f.PlayedByMe == 1 && SuitContract && !f.TrumpsCounted && f.LedSuit == OpeningLd.Suit &&
-            OpeningLd.Rank >= kFour && OpeningLd.Rank <= kSix && HasMasterCard() && My(f, 2) != 0 &&
-            My(f, 2) <= kTen && Ptn(f, 2) != 0 && Ptn(f, 2) <= kTen && !IsGameReached() && CombinedSuitLen() >= 6) {
+            OpeningLd.Rank >= kFour && OpeningLd.Rank <= kSix && HasMasterCard() && OwnLedRank(f, 2) != 0 &&
+            OwnLedRank(f, 2) <= kTen && PartnerLedRank(f, 2) != 0 && PartnerLedRank(f, 2) <= kTen && !IsGameReached() && CombinedSuitLen() >= 6) {
             PlayTopCardDone(D);
             return true;
         }

@@ -30,6 +30,8 @@
 #include "play/second_hand/trick_tests.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -39,54 +41,32 @@ using F = TSecondFacts;
 
 enum class Act { None, Follow, Cheapest, Top, Done };
 
-i32 Mine(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 His(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 My(const F& f, i32 k) { return Mine(f.LedSuit, k); }
-i32 Ptn(const F& f, i32 k) { return His(f, f.LedSuit, k); }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Lead() { return CurrentTrick[1].Rank; }
-i32 Winner() { return WinningCard.Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-i32 LS() { return DummyShape.LongSuit; }
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool LedIsTrumps(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
-bool NotTrumpsLed(const F& f) { return !LedIsTrumps(f); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-bool IAmVoid(const F& f) { return My(f, 1) == 0; }
+bool NotTrumpsLed(const F& f) { return !TrumpsLedIn(f); }
 bool NotOpeningSuit(const F& f) { return f.LedSuit != OpeningLd.Suit; }
-bool GapOut(const F& f) { return My(f, 1) == My(f, 2) + 2 && Out(My(f, 2) + 1); }
-i32 Len(i32 seat, i32 s) { return IsSuit(s) ? HeldCount(seat, s) : 0; }
-
-void Card(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-}
+bool GapOut(const F& f) { return OwnLedRank(f, 1) == OwnLedRank(f, 2) + 2 && RankStillOut(OwnLedRank(f, 2) + 1); }
 
 using Rule = Act (*)(bool&, F&);
 
 Act CheapOverDummysSingletonKing(bool&, F& f)
 {
-    return My(f, 1) == kAce && Ptn(f, 1) == kKing && Ptn(f, 2) == 0 ? Act::Cheapest : Act::None;
+    return OwnLedRank(f, 1) == kAce && PartnerLedRank(f, 1) == kKing && PartnerLedRank(f, 2) == 0 ? Act::Cheapest : Act::None;
 }
 
 Act QueenFromAceQueenTenSixth(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !(f.TrumpsCounted || NT() || LedIsTrumps(f))) return Act::None;
-    if (My(f, 1) != kAce || My(f, 2) != kQueen || My(f, 3) != kTen || My(f, 6) == 0) return Act::None;
-    if (Len(f.Partner, f.LedSuit) != 3 || Ptn(f, 1) > kNine) return Act::None;
-    Card(D, 2);
+    if (!Prefs.Advanced || !(f.TrumpsCounted || NotrumpPlay() || TrumpsLedIn(f))) return Act::None;
+    if (OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kQueen || OwnLedRank(f, 3) != kTen || OwnLedRank(f, 6) == 0) return Act::None;
+    if (HeldCountChecked(f.Partner, f.LedSuit) != 3 || PartnerLedRank(f, 1) > kNine) return Act::None;
+    ChooseSlotAndUpdateWinner(D, 2);
     return Act::Done;
 }
 
 Act SlamFollowAceQueenShort(bool&, F& f)
 {
-    if (!NT() || Level() != '6' || !BeatsWinnerF || !Out(kKing) || My(f, 1) != kAce || My(f, 2) != kQueen ||
-        My(f, 4) != 0)
+    if (!NotrumpPlay() || ContractLevelChar() != '6' || !BeatsWinnerF || !RankStillOut(kKing) || OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kQueen ||
+        OwnLedRank(f, 4) != 0)
         return Act::None;
-    if (Ptn(f, 2) == 0 || CombinedSuitLen() >= 6 || LongestSideLongSuit(true) == 0 || HasVoid() || HasSingleton())
+    if (PartnerLedRank(f, 2) == 0 || CombinedSuitLen() >= 6 || LongestSideLongSuit(true) == 0 || HasVoid() || HasSingleton())
         return Act::None;
     if (LastPartnerSideSingleton(CurSeat) || FindSideSuitPartnerVoid() || LongestSuitLen() >= 5) return Act::None;
     return Act::Follow;
@@ -106,10 +86,10 @@ bool RhoPlayedTopThreeOfOpeningSuit()
 
 Act TopWithLongSuitPlanAtThreeNotrump(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe != 3 || !IsSuit(OpeningLd.Suit) || PlayedRankOf(OpeningLd.Suit, 3) != kQueen)
+    if (!NotrumpPlay() || f.PlayedByMe != 3 || !IsSuit(OpeningLd.Suit) || PlayedRankOf(OpeningLd.Suit, 3) != kQueen)
         return Act::None;
-    if (!BeatsWinnerF || !Out(kKing) || My(f, 1) != kAce || (My(f, 2) != kQueen && My(f, 2) != kJack)) return Act::None;
-    if ((Ptn(f, 1) != kQueen && Ptn(f, 1) != kJack) || Level() != '3' || Played(f, 2) != 0) return Act::None;
+    if (!BeatsWinnerF || !RankStillOut(kKing) || OwnLedRank(f, 1) != kAce || (OwnLedRank(f, 2) != kQueen && OwnLedRank(f, 2) != kJack)) return Act::None;
+    if ((PartnerLedRank(f, 1) != kQueen && PartnerLedRank(f, 1) != kJack) || ContractLevelChar() != '3' || LedPlayedRank(f, 2) != 0) return Act::None;
     TCallRec opp = kEmptyCall;
     OppFirstBid(opp);
     if (SideHCPOfCurSeat() < 25 || !IsBlankCallLetter(opp.By) || !MakesContractWith(9)) return Act::None;
@@ -124,25 +104,25 @@ Act TopWithLongSuitPlanAtThreeNotrump(bool& D, F& f)
 
 Act CheapAceOverDummysHonour(bool&, F& f)
 {
-    if (!(NT() || (SuitContract && f.TrumpsCounted)) || !BeatsWinnerF || !Out(kKing) || My(f, 1) != kAce)
+    if (!(NotrumpPlay() || (SuitContract && f.TrumpsCounted)) || !BeatsWinnerF || !RankStillOut(kKing) || OwnLedRank(f, 1) != kAce)
         return Act::None;
-    const bool mine = My(f, 2) == kQueen || My(f, 2) == kJack;
-    const bool his = Ptn(f, 1) == kQueen || Ptn(f, 1) == kJack;
+    const bool mine = OwnLedRank(f, 2) == kQueen || OwnLedRank(f, 2) == kJack;
+    const bool his = PartnerLedRank(f, 1) == kQueen || PartnerLedRank(f, 1) == kJack;
     return mine && his ? Act::Cheapest : Act::None;
 }
 
 Act FollowMasterOverShortDummyWithTrumps(bool&, F& f)
 {
-    if (!f.TrumpsCounted || LedIsTrumps(f) || Ptn(f, 2) != 0 || His(f, f.Trump, 1) == 0 || Lead() >= My(f, 1))
+    if (!f.TrumpsCounted || TrumpsLedIn(f) || PartnerLedRank(f, 2) != 0 || PartnerRankIn(f, f.Trump, 1) == 0 || LedCardRank() >= OwnLedRank(f, 1))
         return Act::None;
     return !PartnerTopIsWinner(false) && HasMasterCard() ? Act::Follow : Act::None;
 }
 
 Act FollowMasterForDummysLongSuit(bool&, F& f)
 {
-    const i32 ls = LS();
-    if (!f.TrumpsCounted || LedIsTrumps(f) || !HasMasterCard() || !IsSuit(ls)) return Act::None;
-    if (Len(f.Partner, ls) < 5 || His(f, ls, 1) != kAce || His(f, ls, 2) != kQueen || Mine(ls, 1) == 0) return Act::None;
+    const i32 ls = DummyLongSuit();
+    if (!f.TrumpsCounted || TrumpsLedIn(f) || !HasMasterCard() || !IsSuit(ls)) return Act::None;
+    if (HeldCountChecked(f.Partner, ls) < 5 || PartnerRankIn(f, ls, 1) != kAce || PartnerRankIn(f, ls, 2) != kQueen || OwnRankChecked(ls, 1) == 0) return Act::None;
     if (!OppOutOfSuitOf(ls) || LhoOutOfSuitOf(ls) || RankAccountedForInSuit(ls, kKing) || DummyStartSuitLenOf(ls) < 7)
         return Act::None;
     return Act::Follow;
@@ -150,60 +130,60 @@ Act FollowMasterForDummysLongSuit(bool&, F& f)
 
 Act CheapWithTenaceShortFit(bool&, F& f)
 {
-    const bool counted = f.TrumpsCounted && NotTrumpsLed(f) && (Ptn(f, 2) != 0 || His(f, f.Trump, 1) == 0);
-    if (!(counted || NT()) || !HasMasterCard() || !GapOut(f) || CombinedSuitLen() >= 6) return Act::None;
+    const bool counted = f.TrumpsCounted && NotTrumpsLed(f) && (PartnerLedRank(f, 2) != 0 || PartnerRankIn(f, f.Trump, 1) == 0);
+    if (!(counted || NotrumpPlay()) || !HasMasterCard() || !GapOut(f) || CombinedSuitLen() >= 6) return Act::None;
     return Act::Cheapest;
 }
 
 Act CheapAceTenOverDummysQueen(bool&, F& f)
 {
-    if (My(f, 1) != kAce || !(f.PlayedByMe == 1 || Played(f, 5) == 0) || My(f, 2) != kTen || My(f, 3) == 0)
+    if (OwnLedRank(f, 1) != kAce || !(f.PlayedByMe == 1 || LedPlayedRank(f, 5) == 0) || OwnLedRank(f, 2) != kTen || OwnLedRank(f, 3) == 0)
         return Act::None;
-    return Ptn(f, 1) == kQueen && Ptn(f, 2) == 0 && Winner() <= kNine && Out(kKing) ? Act::Cheapest : Act::None;
+    return PartnerLedRank(f, 1) == kQueen && PartnerLedRank(f, 2) == 0 && WinningRank() <= kNine && RankStillOut(kKing) ? Act::Cheapest : Act::None;
 }
 
 Act FinesseBlock(bool& D, F& f)
 {
-    const bool fit = SuitContract && PlayedRankOf(f.Trump, 4) == 0 && His(f, f.Trump, 1) != 0 && Ptn(f, 2) != 0;
-    if (Level() >= '6' || !(NT() || f.TrumpsCounted || fit) || !HasMasterCard() || PartnerTopIsWinner(false))
+    const bool fit = SuitContract && PlayedRankOf(f.Trump, 4) == 0 && PartnerRankIn(f, f.Trump, 1) != 0 && PartnerLedRank(f, 2) != 0;
+    if (ContractLevelChar() >= '6' || !(NotrumpPlay() || f.TrumpsCounted || fit) || !HasMasterCard() || PartnerTopIsWinner(false))
         return Act::None;
-    if (My(f, 1) != My(f, 2) + 2 || !(Defeats() || Out(kKing))) return Act::None;
+    if (OwnLedRank(f, 1) != OwnLedRank(f, 2) + 2 || !(OneMoreTrickDefeats() || RankStillOut(kKing))) return Act::None;
     D = true;
     CurSuit = f.LedSuit;
-    if (Defeats() && OppFirstBidByLHO() && OppFirstBidSuit() == f.LedSuit) return Act::Follow;
+    if (OneMoreTrickDefeats() && OppFirstBidByLHO() && OppFirstBidSuit() == f.LedSuit) return Act::Follow;
     const i32 o = OpeningLd.Suit;
-    if (Prefs.Advanced && SuitContract && !f.TrumpsCounted && NotTrumpsLed(f) && Level() < '6' && f.PlayedByMe < 5 &&
-        PlayedRankOf(f.Trump, 1) == 0 && Played(f, 2) == 0 && My(f, 1) == kAce && My(f, 2) == kQueen &&
-        My(f, 3) == 0 && OppFirstBidByLHO() && SideOvercaller() == BidLetter && OpeningLd.Rank == kQueen &&
-        IsSuit(o) && o != f.Trump && His(f, o, 1) == kKing && Mine(o, 1) == 0 && PlayedRankOf(o, 2) == kQueen &&
+    if (Prefs.Advanced && SuitContract && !f.TrumpsCounted && NotTrumpsLed(f) && ContractLevelChar() < '6' && f.PlayedByMe < 5 &&
+        PlayedRankOf(f.Trump, 1) == 0 && LedPlayedRank(f, 2) == 0 && OwnLedRank(f, 1) == kAce && OwnLedRank(f, 2) == kQueen &&
+        OwnLedRank(f, 3) == 0 && OppFirstBidByLHO() && SideOvercaller() == BidLetter && OpeningLd.Rank == kQueen &&
+        IsSuit(o) && o != f.Trump && PartnerRankIn(f, o, 1) == kKing && OwnRankChecked(o, 1) == 0 && PlayedRankOf(o, 2) == kQueen &&
         PlayedCards[o][1].Seat == RhoOf(CurSeat) && DealtRankOf(o, 1) <= kTen) {
         TCallRec second = kEmptyCall;
         OppSecondBid(second);
         if (IsBlankCallLetter(second.By)) return Act::Follow;
     }
     CurSuit = f.LedSuit;
-    if (My(f, 2) == kQueen && Ptn(f, 1) == kJack) return Act::Cheapest;
-    if (SuitPlanSet && f.PlayedByMe < 5 && My(f, 1) == kAce && My(f, 2) == kQueen && My(f, 3) == 0 &&
+    if (OwnLedRank(f, 2) == kQueen && PartnerLedRank(f, 1) == kJack) return Act::Cheapest;
+    if (SuitPlanSet && f.PlayedByMe < 5 && OwnLedRank(f, 1) == kAce && OwnLedRank(f, 2) == kQueen && OwnLedRank(f, 3) == 0 &&
         SeatSuitMemo.Seat == CurSeat && SeatSuitMemo.Suit == f.LedSuit)
         return Act::Top;
     if (OppFirstBidByLHO() && NotTrumpsLed(f) && OppMadeTakeoutDbl()) {
         const i32 points = HCP + DummyShape.HCP;
-        if (((points >= 25 && Lead() >= kQueen) || points >= 26) &&
+        if (((points >= 25 && LedCardRank() >= kQueen) || points >= 26) &&
             (FindFinesseTowardPartner(false) || FindPartnerAKJSuitQueenOut())) {
             CurSuit = f.LedSuit;
             return Act::Top;
         }
     }
     CurSuit = f.LedSuit;
-    if (SuitContract && PlayedRankOf(f.Trump, 1) <= kEight && Defeats() && SideTrumpHonourCount() == 5 &&
+    if (SuitContract && PlayedRankOf(f.Trump, 1) <= kEight && OneMoreTrickDefeats() && SideTrumpHonourCount() == 5 &&
         SideTrumpLen >= 9 && DealtRankOf(f.Trump, 6) != 0 && RankAccountedForInSuit(f.Trump, kNine) &&
         ShortWeakSuit == f.LedSuit)
         return Act::Follow;
     CurSuit = f.LedSuit;
     i32 slot = 2;
-    if (My(f, 2) == 0) slot = 1;
-    else if (My(f, 4) != 0 && AreRanksEquivalent(My(f, 2), My(f, 4))) slot = 4;
-    else if (My(f, 3) != 0 && AreRanksEquivalent(My(f, 2), My(f, 3))) slot = 3;
+    if (OwnLedRank(f, 2) == 0) slot = 1;
+    else if (OwnLedRank(f, 4) != 0 && AreRanksEquivalent(OwnLedRank(f, 2), OwnLedRank(f, 4))) slot = 4;
+    else if (OwnLedRank(f, 3) != 0 && AreRanksEquivalent(OwnLedRank(f, 2), OwnLedRank(f, 3))) slot = 3;
     CurCardIdx = slot;
     UpdateTrickWinner();
     return Act::Done;
@@ -211,12 +191,12 @@ Act FinesseBlock(bool& D, F& f)
 
 Act CheapUnderDummysTrumpQueen(bool&, F& f)
 {
-    if (!SuitContract || Level() >= '6' || !LedIsTrumps(f) || Ptn(f, 1) != kQueen || !BeatsWinnerF) return Act::None;
-    if (!HasMasterCard() || PartnerTopIsWinner(false) || !NotOpeningSuit(f) || Winner() >= Ptn(f, 1)) return Act::None;
+    if (!SuitContract || ContractLevelChar() >= '6' || !TrumpsLedIn(f) || PartnerLedRank(f, 1) != kQueen || !BeatsWinnerF) return Act::None;
+    if (!HasMasterCard() || PartnerTopIsWinner(false) || !NotOpeningSuit(f) || WinningRank() >= PartnerLedRank(f, 1)) return Act::None;
     TCallRec opp = kEmptyCall;
     OppFirstBid(opp);
     if (!OppFirstBidByRHO() || opp.Strain != 'n') return Act::None;
-    if (Played(f, 2) < kNine || Played(f, 1) != kJack || SideTrumpLen != 8 || OppOutOfTrumps()) return Act::None;
+    if (LedPlayedRank(f, 2) < kNine || LedPlayedRank(f, 1) != kJack || SideTrumpLen != 8 || OppOutOfTrumps()) return Act::None;
     return Act::Cheapest;
 }
 
@@ -224,26 +204,26 @@ Act CheapWithTopsOut(bool&, F& f)
 {
     if (!SuitContract || !BeatsWinnerF || !HasMasterCard() || PartnerTopIsWinner(false) || !NotOpeningSuit(f))
         return Act::None;
-    if (!f.TrumpsCounted || My(f, 2) < kTen || Ptn(f, 1) < kTen || My(f, 3) == 0 || Ptn(f, 3) == 0) return Act::None;
-    return Played(f, 2) == 0 && Out(kKing) && Out(kQueen) ? Act::Cheapest : Act::None;
+    if (!f.TrumpsCounted || OwnLedRank(f, 2) < kTen || PartnerLedRank(f, 1) < kTen || OwnLedRank(f, 3) == 0 || PartnerLedRank(f, 3) == 0) return Act::None;
+    return LedPlayedRank(f, 2) == 0 && RankStillOut(kKing) && RankStillOut(kQueen) ? Act::Cheapest : Act::None;
 }
 
 Act CheapAceOverDummysShortQueen(bool&, F& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || Level() >= '6' || His(f, t, 1) != kQueen || Mine(t, 1) != kAce || Mine(t, 2) >= Winner())
+    if (!SuitContract || ContractLevelChar() >= '6' || PartnerRankIn(f, t, 1) != kQueen || OwnRankChecked(t, 1) != kAce || OwnRankChecked(t, 2) >= WinningRank())
         return Act::None;
-    if (His(f, t, 3) != 0 || PlayedRankOf(t, 2) != 0 || TrickMargin != 0 || !LedIsTrumps(f) || !BeatsWinnerF)
+    if (PartnerRankIn(f, t, 3) != 0 || PlayedRankOf(t, 2) != 0 || TrickMargin != 0 || !TrumpsLedIn(f) || !BeatsWinnerF)
         return Act::None;
     return !PartnerTopIsWinner(false) && NotOpeningSuit(f) ? Act::Cheapest : Act::None;
 }
 
 Act CheapAceQueenLowInBidHand(bool&, F& f)
 {
-    if (Played(f, 2) != 0 || Winner() == kKing || DealtRankOf(f.LedSuit, 1) != kAce ||
-        DealtRankOf(f.LedSuit, 2) >= kQueen || Ptn(f, 1) != kQueen)
+    if (LedPlayedRank(f, 2) != 0 || WinningRank() == kKing || DealtRankOf(f.LedSuit, 1) != kAce ||
+        DealtRankOf(f.LedSuit, 2) >= kQueen || PartnerLedRank(f, 1) != kQueen)
         return Act::None;
-    return !FindPartnerEntry(false) && !MakesContractWith(1) && !Defeats() ? Act::Cheapest : Act::None;
+    return !FindPartnerEntry(false) && !MakesContractWith(1) && !OneMoreTrickDefeats() ? Act::Cheapest : Act::None;
 }
 
 Act FollowWhileDummyCanWin(bool&, F& f)
@@ -251,8 +231,8 @@ Act FollowWhileDummyCanWin(bool&, F& f)
     if (!SuitContract || !(f.PlayedByMe >= 10 || TrickMargin == 0) || !BeatsWinnerF || !HasMasterCard()) return Act::None;
     if (PartnerTopIsWinner(false)) return Act::None;
     const bool openingOk = NotOpeningSuit(f) || (OpeningLd.Rank <= kTen && f.TrumpsCounted);
-    if (!openingOk || !(Ptn(f, 1) <= Winner() || !LhoOutOfSuit())) return Act::None;
-    if (My(f, 1) == kAce && Ptn(f, 1) == kQueen && My(f, 2) != 0 && Ptn(f, 2) != 0 && My(f, 2) <= kNine && Out(kKing) &&
+    if (!openingOk || !(PartnerLedRank(f, 1) <= WinningRank() || !LhoOutOfSuit())) return Act::None;
+    if (OwnLedRank(f, 1) == kAce && PartnerLedRank(f, 1) == kQueen && OwnLedRank(f, 2) != 0 && PartnerLedRank(f, 2) != 0 && OwnLedRank(f, 2) <= kNine && RankStillOut(kKing) &&
         CombinedSuitLen() < 6)
         return Act::None;
     return Act::Follow;
@@ -261,13 +241,13 @@ Act FollowWhileDummyCanWin(bool&, F& f)
 Act FollowToKeepTrumpFinesse(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || LedIsTrumps(f) || DealtRankOf(t, 1) > kNine) return Act::None;
-    const bool threeJackTen = Len(f.Partner, t) == 3 && His(f, t, 2) == kJack && His(f, t, 3) == kTen &&
+    if (!SuitContract || TrumpsLedIn(f) || DealtRankOf(t, 1) > kNine) return Act::None;
+    const bool threeJackTen = HeldCountChecked(f.Partner, t) == 3 && PartnerRankIn(f, t, 2) == kJack && PartnerRankIn(f, t, 3) == kTen &&
                               PlayedRankOf(t, 1) <= kNine;
-    const bool shortHigh = Len(f.Partner, t) <= 2 && His(f, t, 2) >= kTen && PlayedRankOf(t, 2) >= kTen;
+    const bool shortHigh = HeldCountChecked(f.Partner, t) <= 2 && PartnerRankIn(f, t, 2) >= kTen && PlayedRankOf(t, 2) >= kTen;
     if (!threeJackTen && !shortHigh) return Act::None;
     CurSuit = f.LedSuit;
-    if (My(f, 1) <= Winner() || !HasMasterCard() || IsCurSuitSideLong() || !NoWinnersOutsideLedSuit(false))
+    if (OwnLedRank(f, 1) <= WinningRank() || !HasMasterCard() || IsCurSuitSideLong() || !NoWinnersOutsideLedSuit(false))
         return Act::None;
     CurSuit = f.LedSuit;
     FollowCardRules(D);
@@ -277,60 +257,60 @@ Act FollowToKeepTrumpFinesse(bool& D, F& f)
 
 Act CheapUnderDummysWinnerWhenDefeatable(bool&, F& f)
 {
-    if (Level() >= '6' || !Defeats() || NTSlamLdMadeF || Ptn(f, 2) == 0 || !PartnerTopIsWinner(false)) return Act::None;
-    return (NT() || NotTrumpsLed(f)) && My(f, 1) > Winner() && HasMasterCard() ? Act::Cheapest : Act::None;
+    if (ContractLevelChar() >= '6' || !OneMoreTrickDefeats() || NTSlamLdMadeF || PartnerLedRank(f, 2) == 0 || !PartnerTopIsWinner(false)) return Act::None;
+    return (NotrumpPlay() || NotTrumpsLed(f)) && OwnLedRank(f, 1) > WinningRank() && HasMasterCard() ? Act::Cheapest : Act::None;
 }
 
 Act SecondInDummysLongSuit(bool& D, F& f)
 {
-    if (!SuitContract || LedIsTrumps(f) || !IsCurSuitSideLong() || !HasTrumpsAndOneSideSuit(false)) return Act::None;
+    if (!SuitContract || TrumpsLedIn(f) || !IsCurSuitSideLong() || !HasTrumpsAndOneSideSuit(false)) return Act::None;
     CurSuit = f.LedSuit;
-    if (!HasMasterCard() || !GapOut(f) || MakesContractWith(1) || My(f, 2) <= Winner()) return Act::None;
-    Card(D, 2);
+    if (!HasMasterCard() || !GapOut(f) || MakesContractWith(1) || OwnLedRank(f, 2) <= WinningRank()) return Act::None;
+    ChooseSlotAndUpdateWinner(D, 2);
     return Act::Done;
 }
 
 Act CheapWithLhoOut(bool&, F& f)
 {
-    if (Ptn(f, 2) == 0 || PartnerTopIsWinner(false) || !(NT() || NotTrumpsLed(f)) || Ptn(f, 1) <= Winner()) return Act::None;
+    if (PartnerLedRank(f, 2) == 0 || PartnerTopIsWinner(false) || !(NotrumpPlay() || NotTrumpsLed(f)) || PartnerLedRank(f, 1) <= WinningRank()) return Act::None;
     return HasMasterCard() && LhoOutOfSuit() && !OppsOutOfLedSuit() ? Act::Cheapest : Act::None;
 }
 
 Act SecondWithWinnerMemo(bool& D, F& f)
 {
-    if (NTSlamLdMadeF || My(f, 2) == 0 || Ptn(f, 2) == 0 || PartnerTopIsWinner(false) || !NT()) return Act::None;
-    if (My(f, 1) <= Winner() || My(f, 1) < kJack || !HasMasterCard()) return Act::None;
+    if (NTSlamLdMadeF || OwnLedRank(f, 2) == 0 || PartnerLedRank(f, 2) == 0 || PartnerTopIsWinner(false) || !NotrumpPlay()) return Act::None;
+    if (OwnLedRank(f, 1) <= WinningRank() || OwnLedRank(f, 1) < kJack || !HasMasterCard()) return Act::None;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != f.LedSuit || !WinnerMemo.Flag) return Act::None;
-    if (Played(f, 2) > kTen || HasTwoTopWinners()) return Act::None;
-    Card(D, 2);
+    if (LedPlayedRank(f, 2) > kTen || HasTwoTopWinners()) return Act::None;
+    ChooseSlotAndUpdateWinner(D, 2);
     return Act::Done;
 }
 
 Act SlamCheapOverDummysWinner(bool&, F& f)
 {
-    if (Level() != '6' || !f.TrumpsCounted || !Defeats() || My(f, 1) < kKing || !PartnerTopIsWinner(false)) return Act::None;
-    if (Ptn(f, 2) == 0 || Ptn(f, 2) >= My(f, 2) || !Out(kQueen) || My(f, 3) == 0 || !OppFirstBidByLHO()) return Act::None;
+    if (ContractLevelChar() != '6' || !f.TrumpsCounted || !OneMoreTrickDefeats() || OwnLedRank(f, 1) < kKing || !PartnerTopIsWinner(false)) return Act::None;
+    if (PartnerLedRank(f, 2) == 0 || PartnerLedRank(f, 2) >= OwnLedRank(f, 2) || !RankStillOut(kQueen) || OwnLedRank(f, 3) == 0 || !OppFirstBidByLHO()) return Act::None;
     return NotTrumpsLed(f) ? Act::Cheapest : Act::None;
 }
 
 Act AceWhenDefeatable(bool&, F& f)
 {
-    if (Level() >= '6' || TrickMargin < 1 || !Defeats() || NTSlamLdMadeF || Ptn(f, 2) == 0) return Act::None;
-    if (PartnerTopIsWinner(false) || !(NT() || NotTrumpsLed(f)) || !PartnerHasTwoInSuit() || My(f, 1) != kAce)
+    if (ContractLevelChar() >= '6' || TrickMargin < 1 || !OneMoreTrickDefeats() || NTSlamLdMadeF || PartnerLedRank(f, 2) == 0) return Act::None;
+    if (PartnerTopIsWinner(false) || !(NotrumpPlay() || NotTrumpsLed(f)) || !PartnerHasTwoInSuit() || OwnLedRank(f, 1) != kAce)
         return Act::None;
-    if (FindSuitToCash(f.LedSuit) != 0 || HasTwoTopWinners() || Played(f, 2) != 0) return Act::None;
+    if (FindSuitToCash(f.LedSuit) != 0 || HasTwoTopWinners() || LedPlayedRank(f, 2) != 0) return Act::None;
     return Act::Top;
 }
 
 Act TopWhenDefeatable(bool&, F& f)
 {
-    if (!Defeats()) return Act::None;
+    if (!OneMoreTrickDefeats()) return Act::None;
     const bool early = !NTSlamLdMadeF &&
-                       (Ptn(f, 2) != 0 || (!PartnerTopIsWinner(false) && Ptn(f, 2) == 0)) && (NT() || NotTrumpsLed(f));
+                       (PartnerLedRank(f, 2) != 0 || (!PartnerTopIsWinner(false) && PartnerLedRank(f, 2) == 0)) && (NotrumpPlay() || NotTrumpsLed(f));
     CurSuit = f.LedSuit;
     const bool slam = NTSlamLdMadeF && PartnerHasTwoInSuit();
     if (!early && !slam) return Act::None;
-    if (My(f, 1) <= Winner() || !HasMasterCard()) return Act::None;
+    if (OwnLedRank(f, 1) <= WinningRank() || !HasMasterCard()) return Act::None;
     const bool ok = !PartnerTopIsWinner(false) || !HasTwoTopWinners() || PartnerTopTwoAreWinners() ||
                     !PartnerShorterInSuit();
     return ok ? Act::Top : Act::None;
@@ -338,7 +318,7 @@ Act TopWhenDefeatable(bool&, F& f)
 
 Act UnblockDiscardOverDummy(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || !BeatsWinnerF || !IAmVoid(f) || !PartnerTopIsUnruffedMaster()) return Act::None;
+    if (!Prefs.Advanced || !SuitContract || !BeatsWinnerF || !VoidInLedSuit(f) || !PartnerTopIsUnruffedMaster()) return Act::None;
     if (!FindUnblockDiscard()) return Act::None;
     D = true;
     CurCardIdx = ChosenCardIdx;
@@ -350,9 +330,9 @@ Act UnblockDiscardOverDummy(bool& D, F& f)
 Act RuffHighInSlamAgainstHighLead(bool& D, F& f)
 {
     if (Prefs.Basic || !SuitContract || f.TrumpsCounted || SideTrumpHonourCount() != 5 || SideTrumpLen < 10) return Act::None;
-    if (!BeatsWinnerF || !IAmVoid(f) || Level() < '6' || f.LedSuit != OpeningLd.Suit || OpeningLd.Rank < kTen)
+    if (!BeatsWinnerF || !VoidInLedSuit(f) || ContractLevelChar() < '6' || f.LedSuit != OpeningLd.Suit || OpeningLd.Rank < kTen)
         return Act::None;
-    if (f.Dummy != f.Partner || LS() != f.LedSuit || Ptn(f, 2) < kQueen || Played(f, 1) < kQueen) return Act::None;
+    if (f.Dummy != f.Partner || DummyLongSuit() != f.LedSuit || PartnerLedRank(f, 2) < kQueen || LedPlayedRank(f, 1) < kQueen) return Act::None;
     CurSuit = f.Trump;
     PlayTopCardDone(D);
     return Act::Done;
@@ -361,11 +341,11 @@ Act RuffHighInSlamAgainstHighLead(bool& D, F& f)
 Act RuffHighInSlamWithTwoSuits(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (Prefs.Basic || Level() < '6' || !SuitContract || !BeatsWinnerF || !IAmVoid(f) || Ptn(f, 1) == 0) return Act::None;
-    if (His(f, t, 2) < kNine || Mine(t, 2) < kNine) return Act::None;
+    if (Prefs.Basic || ContractLevelChar() < '6' || !SuitContract || !BeatsWinnerF || !VoidInLedSuit(f) || PartnerLedRank(f, 1) == 0) return Act::None;
+    if (PartnerRankIn(f, t, 2) < kNine || OwnRankChecked(t, 2) < kNine) return Act::None;
     i32 side = 0;
     if (!PartnerTrumpsAndOneSuit(side) || !EitherHandTrumpsAndOneSideSuit() || ChosenSuit == side) return Act::None;
-    if (Mine(ChosenSuit, PartnerTrumpCount() + 1) != 0) return Act::None;
+    if (OwnRankChecked(ChosenSuit, PartnerTrumpCount() + 1) != 0) return Act::None;
     CurSuit = t;
     PlayTopCardDone(D);
     return Act::Done;
@@ -380,10 +360,10 @@ bool FirstCardMiddling(i32 seat, i32 suit)
 
 Act RuffHighAgainstAnOverruff(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || LedIsTrumps(f) || !BeatsWinnerF || !IAmVoid(f)) return Act::None;
-    if (SideTrumpHonourCount() != 5 || SideTrumpLen < 9 || Played(f, 6) == 0 || PlayedRankOf(f.Trump, 1) != 0)
+    if (!SuitContract || f.TrumpsCounted || TrumpsLedIn(f) || !BeatsWinnerF || !VoidInLedSuit(f)) return Act::None;
+    if (SideTrumpHonourCount() != 5 || SideTrumpLen < 9 || LedPlayedRank(f, 6) == 0 || PlayedRankOf(f.Trump, 1) != 0)
         return Act::None;
-    if (Mine(f.Trump, 1) < kTen) return Act::None;
+    if (OwnRankChecked(f.Trump, 1) < kTen) return Act::None;
     const bool middling = FirstCardMiddling(RhoOf(CurSeat), f.LedSuit) || FirstCardMiddling(LhoOf(CurSeat), f.LedSuit);
     if (!middling || CombinedSuitLen() >= 7) return Act::None;
     CurSuit = f.Trump;

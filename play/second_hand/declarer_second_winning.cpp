@@ -27,6 +27,9 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -34,18 +37,6 @@ namespace {
 
 using F = TSecondFacts;
 
-i32 Mine(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 His(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 My(const F& f, i32 k) { return Mine(f.LedSuit, k); }
-i32 Ptn(const F& f, i32 k) { return His(f, f.LedSuit, k); }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Lead() { return CurrentTrick[1].Rank; }
-i32 Winner() { return WinningCard.Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-i32 LS() { return DummyShape.LongSuit; }
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool LedIsTrumps(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
 bool NotBidSuit(const F& f) { return f.LedSuit != f.SideBidSuit; }
 bool CanWin() { return !BeatsWinnerF && LowWinnerFoundF; }
 i32 LenOf(i32 seat, i32 s) { return HeldCount(seat, s); }
@@ -54,28 +45,21 @@ i32 LenOf(i32 seat, i32 s) { return HeldCount(seat, s); }
 // partner has not the king.
 bool AceOrKingOut(const F& f)
 {
-    const bool aceOut = Played(f, 1) == kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kAce);
-    const bool kingOut = Played(f, 1) == kAce && Played(f, 2) != kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kKing);
+    const bool aceOut = LedPlayedRank(f, 1) == kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kAce);
+    const bool kingOut = LedPlayedRank(f, 1) == kAce && LedPlayedRank(f, 2) != kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kKing);
     return aceOut || kingOut;
 }
 // The opening lead was in the suit led, by my left-hand opponent.
 bool LhoOpenedThisSuit(const F& f) { return OpeningLd.Suit == f.LedSuit && LhoLetter() == OpeningLd.Leader; }
 
-void Card(bool& D, i32 k)
-{
-    CurCardIdx = k;
-    D = true;
-    UpdateTrickWinner();
-}
-
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 // ---- The opening block ----
 
 bool CheapJustAboveTheWinner(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !NT() || f.PlayedByMe != 1 || TrickMargin < 1 || !CanWin() || !HasMasterCard()) return false;
-    if (My(f, 1) != Winner() + 1 || My(f, 1) == My(f, 2) + 1 || My(f, 1) == My(f, 2) + 2 || Ptn(f, 1) > kTen)
+    if (!Prefs.Advanced || !NotrumpPlay() || f.PlayedByMe != 1 || TrickMargin < 1 || !CanWin() || !HasMasterCard()) return false;
+    if (OwnLedRank(f, 1) != WinningRank() + 1 || OwnLedRank(f, 1) == OwnLedRank(f, 2) + 1 || OwnLedRank(f, 1) == OwnLedRank(f, 2) + 2 || PartnerLedRank(f, 1) > kTen)
         return false;
     PlayLowInLedSuit(D);
     return true;
@@ -83,31 +67,31 @@ bool CheapJustAboveTheWinner(bool& D, F& f)
 
 bool JackFromKingJack(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !(LedIsTrumps(f) || TrickMargin >= 1) || My(f, 2) != kKing || My(f, 3) != kJack) return false;
-    if (Ptn(f, 1) > kTen || Played(f, 1) == kQueen || Winner() < kSeven || FindAKSuitPartnerVoidQueenOut()) return false;
-    Card(D, 3);
+    if (!Prefs.Advanced || !(TrumpsLedIn(f) || TrickMargin >= 1) || OwnLedRank(f, 2) != kKing || OwnLedRank(f, 3) != kJack) return false;
+    if (PartnerLedRank(f, 1) > kTen || LedPlayedRank(f, 1) == kQueen || WinningRank() < kSeven || FindAKSuitPartnerVoidQueenOut()) return false;
+    ChooseSlotAndUpdateWinner(D, 3);
     return true;
 }
 
 bool TopOrSecondOverShortDummy(bool& D, F& f)
 {
-    if (BeatsWinnerF || !SuitContract || LedIsTrumps(f) || !LowWinnerFoundF || Winner() >= My(f, 2)) return false;
-    if (My(f, 1) != My(f, 2) + 2 || His(f, f.Trump, 1) == 0 || Ptn(f, 2) == 0 || Ptn(f, 1) > kTen) return false;
-    if (Defeats() || !HasMasterCard()) return false;
+    if (BeatsWinnerF || !SuitContract || TrumpsLedIn(f) || !LowWinnerFoundF || WinningRank() >= OwnLedRank(f, 2)) return false;
+    if (OwnLedRank(f, 1) != OwnLedRank(f, 2) + 2 || PartnerRankIn(f, f.Trump, 1) == 0 || PartnerLedRank(f, 2) == 0 || PartnerLedRank(f, 1) > kTen) return false;
+    if (OneMoreTrickDefeats() || !HasMasterCard()) return false;
     i32 slot = 2;
-    const i32 ls = LS();
-    if (SolidTrumps && Played(f, 3) == 0 && !IsGameReached() && CombinedSuitLen() == 7 && SideTrumpLen >= 9 &&
-        My(f, 3) == 0) {
+    const i32 ls = DummyLongSuit();
+    if (SolidTrumps && LedPlayedRank(f, 3) == 0 && !IsGameReached() && CombinedSuitLen() == 7 && SideTrumpLen >= 9 &&
+        OwnLedRank(f, 3) == 0) {
         slot = 1;
     } else if (IsGameReached() && SideTrumpHonourCount() == 5 && CombinedSuitLen() == 6 && FindVoidSideSuit() &&
-               His(f, ChosenSuit, 1) == 0 && SideTrumpLen >= 9 && Ptn(f, 1) <= kTen && My(f, 3) != 0 &&
-               Played(f, 3) == 0 && IsSuit(ls) && ls != f.Trump && DealtRankOf(ls, 2) == 0) {
+               PartnerRankIn(f, ChosenSuit, 1) == 0 && SideTrumpLen >= 9 && PartnerLedRank(f, 1) <= kTen && OwnLedRank(f, 3) != 0 &&
+               LedPlayedRank(f, 3) == 0 && IsSuit(ls) && ls != f.Trump && DealtRankOf(ls, 2) == 0) {
         slot = 1;
     } else {
         CurSuit = f.LedSuit;
-        if (Level() < '6' && TrickMargin == 0 && Mine(f.Trump, 2) == kKing && Mine(f.Trump, 5) != 0 &&
+        if (ContractLevelChar() < '6' && TrickMargin == 0 && OwnRankChecked(f.Trump, 2) == kKing && OwnRankChecked(f.Trump, 5) != 0 &&
             CombinedSuitLen() >= 8 && FindSideSingleton() && !HasMasterIn(ChosenSuit) &&
-            His(f, ChosenSuit, 2) >= kJack && OppFirstBidByRHO()) {
+            PartnerRankIn(f, ChosenSuit, 2) >= kJack && OppFirstBidByRHO()) {
             slot = 1;
             PlanHoldF = true;
         }
@@ -125,9 +109,9 @@ constexpr Rule kOpening[] = {CheapJustAboveTheWinner, JackFromKingJack, TopOrSec
 
 bool CheapWithDummyVoidInNotrump(bool& D, F& f)
 {
-    if (!NT() || !CanWin() || Ptn(f, 1) != 0 || !HasMasterCard() || Defeats() || HasTwoTopWinners()) return false;
-    if (!(PlayedCount(false) + SideSuitLen() < 11 || My(f, 2) == 0)) return false;
-    if (f.PlayedByMe >= 7 && (Level() == '1' || Level() == '2') && PartnerHasTwoSuitsNoTrump() &&
+    if (!NotrumpPlay() || !CanWin() || PartnerLedRank(f, 1) != 0 || !HasMasterCard() || OneMoreTrickDefeats() || HasTwoTopWinners()) return false;
+    if (!(PlayedCount(false) + SideSuitLen() < 11 || OwnLedRank(f, 2) == 0)) return false;
+    if (f.PlayedByMe >= 7 && (ContractLevelChar() == '1' || ContractLevelChar() == '2') && PartnerHasTwoSuitsNoTrump() &&
         FindSuitToCash(f.LedSuit) == 0 && HasMasterInOtherSideSuit(true, true) &&
         HoldsAtLeast(CurSeat, ChosenSuit, 1))
         return false;
@@ -139,25 +123,25 @@ bool CheapWithDummyVoidInNotrump(bool& D, F& f)
 bool SecondTrumpFromAceJackTen(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!CanWin() || !NotBidSuit(f) || !LedIsTrumps(f)) return false;
+    if (!CanWin() || !NotBidSuit(f) || !TrumpsLedIn(f)) return false;
     if (DealtRankOf(t, 1) != kAce || DealtRankOf(t, 2) != kJack || DealtRankOf(t, 3) != kTen) return false;
     if (RankAccountedFor(kKing) && RankAccountedFor(kQueen)) return false;
-    if (!HasMasterCard() || PlayedCount(true) + SideSuitLen() != 11 || Winner() >= My(f, 2) || SideTrumpLen >= 9)
+    if (!HasMasterCard() || PlayedCount(true) + SideSuitLen() != 11 || WinningRank() >= OwnLedRank(f, 2) || SideTrumpLen >= 9)
         return false;
     if (SideDealtTopHonours(f.LedSuit, true)) return false;
-    Card(D, 2);
+    ChooseSlotAndUpdateWinner(D, 2);
     return true;
 }
 
 bool AceQueenWithKingOut(const F& f)
 {
-    return !BeatsWinnerF && TrickMargin >= 1 && NotBidSuit(f) && Played(f, 4) == 0 && LowWinnerFoundF &&
-           My(f, 1) == kAce && My(f, 2) == kQueen && !RankAccountedFor(kKing);
+    return !BeatsWinnerF && TrickMargin >= 1 && NotBidSuit(f) && LedPlayedRank(f, 4) == 0 && LowWinnerFoundF &&
+           OwnLedRank(f, 1) == kAce && OwnLedRank(f, 2) == kQueen && !RankAccountedFor(kKing);
 }
 
 bool AceWithFinessePlan(bool& D, F& f)
 {
-    if (!AceQueenWithKingOut(f) || !Defeats() || !PlanFinesseInPartnerAceSuit(f)) return false;
+    if (!AceQueenWithKingOut(f) || !OneMoreTrickDefeats() || !PlanFinesseInPartnerAceSuit(f)) return false;
     CurSuit = f.LedSuit;
     PlayTopCardDone(D);
     return true;
@@ -167,13 +151,13 @@ bool QueenFinesse(bool& D, F& f)
 {
     if (!AceQueenWithKingOut(f)) return false;
     CurSuit = f.LedSuit;
-    Card(D, 2);
+    ChooseSlotAndUpdateWinner(D, 2);
     return true;
 }
 
 bool CheapOverQueenLed(bool& D, F& f)
 {
-    if (!NT() || Played(f, 8) != 0 || Played(f, 4) == 0 || !CanWin() || !NotBidSuit(f) || !HasMasterCard()) return false;
+    if (!NotrumpPlay() || LedPlayedRank(f, 8) != 0 || LedPlayedRank(f, 4) == 0 || !CanWin() || !NotBidSuit(f) || !HasMasterCard()) return false;
     if (!QueenLedAgainstAceKing()) return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(D);
@@ -182,7 +166,7 @@ bool CheapOverQueenLed(bool& D, F& f)
 
 bool CheapWhenDummyRuffs(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || !SolidTrumps || My(f, 1) == 0 || Ptn(f, 1) != 0) return false;
+    if (!SuitContract || f.TrumpsCounted || !SolidTrumps || OwnLedRank(f, 1) == 0 || PartnerLedRank(f, 1) != 0) return false;
     if (!PartnerTopTrumpIsWinner() || !OppOutOfCurSuit()) return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(D);
@@ -193,14 +177,14 @@ bool CheapWhenDummyRuffs(bool& D, F& f)
 // lowest winner or the top, then a plan for the side's trumps.
 void MasterSubRules(bool& D, F& f)
 {
-    const i32 top = My(f, 1);
-    const bool gap = My(f, 2) == top - 2 && !RankAccountedFor(top - 1);
-    if ((NT() || f.TrumpsCounted) && gap && OppFirstBidByRHO()) {
-        Card(D, 2);
+    const i32 top = OwnLedRank(f, 1);
+    const bool gap = OwnLedRank(f, 2) == top - 2 && !RankAccountedFor(top - 1);
+    if ((NotrumpPlay() || f.TrumpsCounted) && gap && OppFirstBidByRHO()) {
+        ChooseSlotAndUpdateWinner(D, 2);
         return;
     }
     if (SuitContract && f.PlayedByMe == 1 &&
-        (Ptn(f, 1) != 0 || His(f, f.Trump, 1) == 0) && OpeningLd.Rank == kTwo && LhoLetter() == OpeningLd.Leader &&
+        (PartnerLedRank(f, 1) != 0 || PartnerRankIn(f, f.Trump, 1) == 0) && OpeningLd.Rank == kTwo && LhoLetter() == OpeningLd.Leader &&
         OppFirstBidByRHO() && PlayedCount(false) + SideSuitLen() == 9 && OppFirstBidSuit() == f.LedSuit &&
         IsBlankCallLetter(SideOvercaller())) {
         PlayLowInLedSuit(D);
@@ -211,28 +195,28 @@ void MasterSubRules(bool& D, F& f)
         return;
     }
     CurSuit = f.LedSuit;
-    if (NT() && gap && Winner() < My(f, 2) && Winner() >= kTen && !Defeats()) {
-        Card(D, 2);
+    if (NotrumpPlay() && gap && WinningRank() < OwnLedRank(f, 2) && WinningRank() >= kTen && !OneMoreTrickDefeats()) {
+        ChooseSlotAndUpdateWinner(D, 2);
         return;
     }
-    if (SuitContract && !LedIsTrumps(f) && !f.TrumpsCounted && SolidTrumps && HasTrumpsAndOneSideSuit(false) &&
-        (!RankAccountedFor(kKing) || !RankAccountedFor(kQueen)) && Played(f, 1) >= kQueen &&
-        LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclSuit == f.LedSuit && LeadPlan.DeclMark && My(f, 2) >= kJack) {
+    if (SuitContract && !TrumpsLedIn(f) && !f.TrumpsCounted && SolidTrumps && HasTrumpsAndOneSideSuit(false) &&
+        (!RankAccountedFor(kKing) || !RankAccountedFor(kQueen)) && LedPlayedRank(f, 1) >= kQueen &&
+        LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclSuit == f.LedSuit && LeadPlan.DeclMark && OwnLedRank(f, 2) >= kJack) {
         CurSuit = f.LedSuit;
-        Card(D, 2);
+        ChooseSlotAndUpdateWinner(D, 2);
         return;
     }
     CurSuit = f.LedSuit;
-    if (SuitContract && !LedIsTrumps(f) && !f.TrumpsCounted && SolidTrumps && Played(f, 5) != 0 &&
-        Played(f, 6) == 0 && LenOf(CurSeat, f.LedSuit) == 2 && LS() == f.LedSuit && Ptn(f, 1) <= kNine) {
-        Card(D, 2);
+    if (SuitContract && !TrumpsLedIn(f) && !f.TrumpsCounted && SolidTrumps && LedPlayedRank(f, 5) != 0 &&
+        LedPlayedRank(f, 6) == 0 && LenOf(CurSeat, f.LedSuit) == 2 && DummyLongSuit() == f.LedSuit && PartnerLedRank(f, 1) <= kNine) {
+        ChooseSlotAndUpdateWinner(D, 2);
         return;
     }
-    if (LedIsTrumps(f) && !f.TrumpsCounted && f.PlayedByMe == 11 && !LhoOutOfTrumps() && My(f, 2) > Winner()) {
+    if (TrumpsLedIn(f) && !f.TrumpsCounted && f.PlayedByMe == 11 && !LhoOutOfTrumps() && OwnLedRank(f, 2) > WinningRank()) {
         PlayLowInLedSuit(D);
         return;
     }
-    if (NT() && f.PlayedByMe < 3 && !HasTwoTopWinners() && Ptn(f, 2) == 0) {
+    if (NotrumpPlay() && f.PlayedByMe < 3 && !HasTwoTopWinners() && PartnerLedRank(f, 2) == 0) {
         PlayLowInLedSuit(D);
         return;
     }
@@ -246,7 +230,7 @@ bool WinWithTheMaster(bool& D, F& f)
     CurSuit = f.LedSuit;
     const i32 t = f.Trump;
     if (SuitContract && OppFirstBidByLHO() && FindKingSecondSuitPartnerThree() && ChosenSuit == f.LedSuit &&
-        SideTrumpHonourCount() == 5 && His(f, t, 3) != 0 && RankOf(f.Partner, t, HeldCount(f.Partner, t)) >= kEight &&
+        SideTrumpHonourCount() == 5 && PartnerRankIn(f, t, 3) != 0 && RankOf(f.Partner, t, HeldCount(f.Partner, t)) >= kEight &&
         FindAxSuitPartnerJackFour()) {
         SuitMemo = t;
         LeadPlan.DeclSeat = CurSeat;
@@ -262,10 +246,10 @@ bool WinWithTheMaster(bool& D, F& f)
 
 bool LowestWinnerOverDummysRuff(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || !CanWin() || His(f, f.Trump, 1) == 0 || Ptn(f, 1) != 0 || My(f, 1) != kQueen)
+    if (!Prefs.Advanced || !SuitContract || !CanWin() || PartnerRankIn(f, f.Trump, 1) == 0 || PartnerLedRank(f, 1) != 0 || OwnLedRank(f, 1) != kQueen)
         return false;
-    const bool kingGone = Played(f, 1) == kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kAce);
-    const bool aceGone = Played(f, 1) == kAce && Played(f, 2) != kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kKing);
+    const bool kingGone = LedPlayedRank(f, 1) == kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kAce);
+    const bool aceGone = LedPlayedRank(f, 1) == kAce && LedPlayedRank(f, 2) != kKing && !SeatHoldsRank(f.Partner, f.LedSuit, kKing);
     if (!kingGone && !aceGone) return false;
     PlayLowestWinningCd(D);
     return true;
@@ -273,7 +257,7 @@ bool LowestWinnerOverDummysRuff(bool& D, F& f)
 
 bool TopOfTenaceWithElevenGone(bool& D, F& f)
 {
-    if (Prefs.Basic || !(NT() || LedIsTrumps(f) || f.TrumpsCounted) || !CanWin() || My(f, 1) != My(f, 2) + 2)
+    if (Prefs.Basic || !(NotrumpPlay() || TrumpsLedIn(f) || f.TrumpsCounted) || !CanWin() || OwnLedRank(f, 1) != OwnLedRank(f, 2) + 2)
         return false;
     if (PlayedCount(false) + SideSuitLen() != 11 || LhoShowedOutOfSuit() || !HasMasterCard()) return false;
     CurSuit = f.LedSuit;
@@ -283,7 +267,7 @@ bool TopOfTenaceWithElevenGone(bool& D, F& f)
 
 bool TopOverShortDummyLate(bool& D, F& f)
 {
-    if (Prefs.Basic || f.PlayedByMe < 6 || Ptn(f, 2) != 0 || !CanWin() || My(f, 2) != kJack || !AceOrKingOut(f))
+    if (Prefs.Basic || f.PlayedByMe < 6 || PartnerLedRank(f, 2) != 0 || !CanWin() || OwnLedRank(f, 2) != kJack || !AceOrKingOut(f))
         return false;
     if (13 - PlayedCount(false) - SideSuitLen() > SideSuitLen()) return false;
     CurSuit = f.LedSuit;
@@ -293,20 +277,20 @@ bool TopOverShortDummyLate(bool& D, F& f)
 
 bool QueenSecondOverLhosLowLead(bool& D, F& f)
 {
-    if (!LhoOpenedThisSuit(f) || OpeningLd.Rank > kSeven || !NT() || !CanWin()) return false;
-    if (My(f, 1) != kQueen || My(f, 2) == 0 || My(f, 4) != 0 || DealtRankOf(f.LedSuit, 2) < kTen) return false;
-    if (Played(f, 1) < kKing || Played(f, 6) != 0 || Lead() > kSix || Ptn(f, 1) > kNine) return false;
-    Card(D, 2);
+    if (!LhoOpenedThisSuit(f) || OpeningLd.Rank > kSeven || !NotrumpPlay() || !CanWin()) return false;
+    if (OwnLedRank(f, 1) != kQueen || OwnLedRank(f, 2) == 0 || OwnLedRank(f, 4) != 0 || DealtRankOf(f.LedSuit, 2) < kTen) return false;
+    if (LedPlayedRank(f, 1) < kKing || LedPlayedRank(f, 6) != 0 || LedCardRank() > kSix || PartnerLedRank(f, 1) > kNine) return false;
+    ChooseSlotAndUpdateWinner(D, 2);
     return true;
 }
 
 bool TopInLongSuitUnblocking(bool& D, F& f)
 {
-    if (!NT() || Level() >= '6' || Prefs.Basic || !CanWin() || f.LedSuit != f.LongSuit || LongestSuitLen() < 5)
+    if (!NotrumpPlay() || ContractLevelChar() >= '6' || Prefs.Basic || !CanWin() || f.LedSuit != f.LongSuit || LongestSuitLen() < 5)
         return false;
-    if (My(f, 2) != kJack || Played(f, 1) < kKing || Played(f, 4) == 0 || Played(f, 2) > kTen || Ptn(f, 2) != 0)
+    if (OwnLedRank(f, 2) != kJack || LedPlayedRank(f, 1) < kKing || LedPlayedRank(f, 4) == 0 || LedPlayedRank(f, 2) > kTen || PartnerLedRank(f, 2) != 0)
         return false;
-    if (Winner() > kFive || OppOutOfCurSuit()) return false;
+    if (WinningRank() > kFive || OppOutOfCurSuit()) return false;
     CurSuit = f.LedSuit;
     PlayTopCardDone(D);
     return true;
@@ -314,11 +298,11 @@ bool TopInLongSuitUnblocking(bool& D, F& f)
 
 bool CheapQueenWithTopOut(bool& D, F& f)
 {
-    if (Prefs.Basic || !CanWin() || My(f, 1) != kQueen || !AceOrKingOut(f)) return false;
-    if (!(!LedIsTrumps(f) || Winner() <= Ptn(f, 1))) return false;
-    if (!(Winner() <= kNine || Winner() <= Ptn(f, 1) || Winner() >= My(f, 1))) return false;
+    if (Prefs.Basic || !CanWin() || OwnLedRank(f, 1) != kQueen || !AceOrKingOut(f)) return false;
+    if (!(!TrumpsLedIn(f) || WinningRank() <= PartnerLedRank(f, 1))) return false;
+    if (!(WinningRank() <= kNine || WinningRank() <= PartnerLedRank(f, 1) || WinningRank() >= OwnLedRank(f, 1))) return false;
     CurSuit = f.LedSuit;
-    if (!(My(f, 2) <= kTen || !IsOneTopHonourOut(true, false))) return false;
+    if (!(OwnLedRank(f, 2) <= kTen || !IsOneTopHonourOut(true, false))) return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(D);
     return true;
@@ -326,8 +310,8 @@ bool CheapQueenWithTopOut(bool& D, F& f)
 
 bool CheapWithLowCardsBoth(bool& D, F& f)
 {
-    if (BeatsWinnerF || LedIsTrumps(f) || HasMasterCard() || !LowWinnerFoundF) return false;
-    if (Ptn(f, 2) == 0 || Ptn(f, 1) > kNine || My(f, 2) == 0 || My(f, 2) > kNine) return false;
+    if (BeatsWinnerF || TrumpsLedIn(f) || HasMasterCard() || !LowWinnerFoundF) return false;
+    if (PartnerLedRank(f, 2) == 0 || PartnerLedRank(f, 1) > kNine || OwnLedRank(f, 2) == 0 || OwnLedRank(f, 2) > kNine) return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(D);
     return true;
@@ -338,14 +322,14 @@ bool CheapKingWithTrumpsDrawn(bool& D, F& f)
     if (!CanWin() || !SuitContract || !f.TrumpsCounted || !HasTrumpsAndOneSideSuit(false) || !MakesContractWith(2))
         return false;
     CurSuit = f.LedSuit;
-    if (Mine(f.Trump, 2) != 0 || My(f, 1) != kKing || My(f, 2) == 0 || RankAccountedFor(kAce)) return false;
+    if (OwnRankChecked(f.Trump, 2) != 0 || OwnLedRank(f, 1) != kKing || OwnLedRank(f, 2) == 0 || RankAccountedFor(kAce)) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool CheapAfterLhosBid(bool& D, F& f)
 {
-    if (!CanWin() || !NT() || My(f, 3) == 0 || HasMasterCard() || Played(f, 8) != 0 || Played(f, 2) < kJack) return false;
+    if (!CanWin() || !NotrumpPlay() || OwnLedRank(f, 3) == 0 || HasMasterCard() || LedPlayedRank(f, 8) != 0 || LedPlayedRank(f, 2) < kJack) return false;
     if (!OppFirstBidByLHO()) return false;
     PlayLowInLedSuit(D);
     return true;
@@ -353,7 +337,7 @@ bool CheapAfterLhosBid(bool& D, F& f)
 
 bool TopWhenTheyCanDefeat(bool& D, F& f)
 {
-    if (!CanWin() || !HasMasterCard() || PartnerTopIsWinner(false) || !Defeats()) return false;
+    if (!CanWin() || !HasMasterCard() || PartnerTopIsWinner(false) || !OneMoreTrickDefeats()) return false;
     CurSuit = f.LedSuit;
     PlayTopCardDone(D);
     return true;
@@ -361,24 +345,24 @@ bool TopWhenTheyCanDefeat(bool& D, F& f)
 
 bool CheapKingOverQueenInLongFit(bool& D, F& f)
 {
-    if (!SuitContract || !CanWin() || My(f, 1) != kKing || Ptn(f, 1) != kJack || LedIsTrumps(f)) return false;
-    if (Winner() != kQueen || Played(f, 2) != 0 || CombinedSuitLen() < 8) return false;
+    if (!SuitContract || !CanWin() || OwnLedRank(f, 1) != kKing || PartnerLedRank(f, 1) != kJack || TrumpsLedIn(f)) return false;
+    if (WinningRank() != kQueen || LedPlayedRank(f, 2) != 0 || CombinedSuitLen() < 8) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool CheapQueenDoubletonOverJack(bool& D, F& f)
 {
-    if (!Prefs.Advanced || f.PlayedByMe != 1 || Winner() != kJack || !NT() || !LhoOpenedThisSuit(f)) return false;
-    if (OpeningLd.Rank < kThree || OpeningLd.Rank > kSeven || Played(f, 2) >= kKing || !CanWin()) return false;
-    if (My(f, 1) != kQueen || LenOf(CurSeat, f.LedSuit) != 2 || PartnerTopIsWinner(false)) return false;
+    if (!Prefs.Advanced || f.PlayedByMe != 1 || WinningRank() != kJack || !NotrumpPlay() || !LhoOpenedThisSuit(f)) return false;
+    if (OpeningLd.Rank < kThree || OpeningLd.Rank > kSeven || LedPlayedRank(f, 2) >= kKing || !CanWin()) return false;
+    if (OwnLedRank(f, 1) != kQueen || LenOf(CurSeat, f.LedSuit) != 2 || PartnerTopIsWinner(false)) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool TopOfShortHolding(bool& D, F& f)
 {
-    if (!(NT() || f.TrumpsCounted) || !CanWin() || My(f, 1) == 0 || My(f, 3) != 0 || PartnerTopIsWinner(false))
+    if (!(NotrumpPlay() || f.TrumpsCounted) || !CanWin() || OwnLedRank(f, 1) == 0 || OwnLedRank(f, 3) != 0 || PartnerTopIsWinner(false))
         return false;
     if (PlayedCount(false) + SideSuitLen() >= 13) return false;
     CurSuit = f.LedSuit;
@@ -388,7 +372,7 @@ bool TopOfShortHolding(bool& D, F& f)
 
 bool TopOverKingWhenTheLengthMakesIt(bool& D, F& f)
 {
-    if (!NT() || !CanWin() || !HasMasterCard() || Winner() != kKing || Played(f, 2) != 0) return false;
+    if (!NotrumpPlay() || !CanWin() || !HasMasterCard() || WinningRank() != kKing || LedPlayedRank(f, 2) != 0) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return false;
     const bool byA = MakesContractWith(CurSeatSuitLenOf(a) + PlayedCountOf(a) + 1);
@@ -401,7 +385,7 @@ bool TopOverKingWhenTheLengthMakesIt(bool& D, F& f)
 
 bool CheapOverKingInLongFit(bool& D, F& f)
 {
-    if (!NT() || !CanWin() || !HasMasterCard() || Winner() != kKing || Played(f, 2) != 0) return false;
+    if (!NotrumpPlay() || !CanWin() || !HasMasterCard() || WinningRank() != kKing || LedPlayedRank(f, 2) != 0) return false;
     CurSuit = f.LedSuit;
     if (CombinedSuitLen() < 7) return false;
     PlayLowInLedSuit(D);
@@ -410,8 +394,8 @@ bool CheapOverKingInLongFit(bool& D, F& f)
 
 bool TopOfTouchingHonoursDummyVoid(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe >= 3 || !LowWinnerFoundF || Ptn(f, 1) != 0 || My(f, 1) < kJack) return false;
-    if (My(f, 2) != My(f, 1) - 1 || HasMasterCard()) return false;
+    if (!NotrumpPlay() || f.PlayedByMe >= 3 || !LowWinnerFoundF || PartnerLedRank(f, 1) != 0 || OwnLedRank(f, 1) < kJack) return false;
+    if (OwnLedRank(f, 2) != OwnLedRank(f, 1) - 1 || HasMasterCard()) return false;
     CurSuit = f.LedSuit;
     PlayTopCardDone(D);
     return true;
@@ -419,8 +403,8 @@ bool TopOfTouchingHonoursDummyVoid(bool& D, F& f)
 
 bool CheapAtThreeNotrumpAndMark(bool& D, F& f)
 {
-    if (!NT() || BeatsWinnerF || Level() != '3' || !LowWinnerFoundF || HasMasterCard() || Winner() < kJack) return false;
-    if (Played(f, 5) == 0 || Ptn(f, 2) != 0 || Ptn(f, 1) > kSeven || My(f, 2) < kTen || CombinedSuitLen() != 6)
+    if (!NotrumpPlay() || BeatsWinnerF || ContractLevelChar() != '3' || !LowWinnerFoundF || HasMasterCard() || WinningRank() < kJack) return false;
+    if (LedPlayedRank(f, 5) == 0 || PartnerLedRank(f, 2) != 0 || PartnerLedRank(f, 1) > kSeven || OwnLedRank(f, 2) < kTen || CombinedSuitLen() != 6)
         return false;
     PlayLowInLedSuit(D);
     MarkSuitForSide();
@@ -429,19 +413,19 @@ bool CheapAtThreeNotrumpAndMark(bool& D, F& f)
 
 bool KingQueenInShortWeakSuit(bool& D, F& f)
 {
-    if (!SuitContract || f.PlayedByMe >= 5 || LedIsTrumps(f) || !SolidTrumps || SideTrumpLen >= 8 || Level() != '4')
+    if (!SuitContract || f.PlayedByMe >= 5 || TrumpsLedIn(f) || !SolidTrumps || SideTrumpLen >= 8 || ContractLevelChar() != '4')
         return false;
-    if (f.LedSuit != ShortWeakSuit || !CanWin() || My(f, 1) != kKing || My(f, 2) < kJack || My(f, 2) <= Winner())
+    if (f.LedSuit != ShortWeakSuit || !CanWin() || OwnLedRank(f, 1) != kKing || OwnLedRank(f, 2) < kJack || OwnLedRank(f, 2) <= WinningRank())
         return false;
-    if (Ptn(f, 2) != 0 || Ptn(f, 1) > kTen || Played(f, 3) != 0 || !OppsHoldTopTrump() || !OppsHoldTrumpCount(1))
+    if (PartnerLedRank(f, 2) != 0 || PartnerLedRank(f, 1) > kTen || LedPlayedRank(f, 3) != 0 || !OppsHoldTopTrump() || !OppsHoldTrumpCount(1))
         return false;
-    Card(D, 2);
+    ChooseSlotAndUpdateWinner(D, 2);
     return true;
 }
 
 bool LowestWinner(bool& D, F& f)
 {
-    if (!CanWin() || My(f, 1) == 0) return false;
+    if (!CanWin() || OwnLedRank(f, 1) == 0) return false;
     PlayLowestWinningCd(D);
     return true;
 }

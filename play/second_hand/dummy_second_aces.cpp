@@ -30,6 +30,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -38,14 +40,6 @@ namespace {
 using F = TDummySecondFacts;
 
 enum class Act { None, Top, Cheapest, Follow, Done };
-
-i32 D(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 W() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool Slam() { return Level() == '6' || Level() == '7'; }
-i32 LS() { return DummyShape.LongSuit; }
-bool NT() { return !SuitContract; }
 
 // The dummy's (d) and the declarer's (p) cards of the suit led.
 struct Led {
@@ -71,7 +65,7 @@ Act PlayCard(bool& Dc, const F& f, i32 k)
 Act SlamKingJackForShortFitWinner(bool& Dc, F& f)
 {
     const Led l{f};
-    if (TrickMargin < 1 || Level() != '6' || f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 9) return Act::None;
+    if (TrickMargin < 1 || ContractLevelChar() != '6' || f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 9) return Act::None;
     if (SideDealtTopHonours(f.Trump, true) || !IsTrumpSideLongSuit() || !NotPartnersWinner()) return Act::None;
     if (l.D(2) != kKing || l.D(3) != kJack || RankAccountedFor(kQueen) || l.PLen() > 1) return Act::None;
     if (!FindShortFitTopWinnerSuit()) return Act::None;
@@ -92,7 +86,7 @@ Act AceAfterNotrumpOpeningToGame(bool&, F& f)
 Act AceInPreemptorsSuitAfterOvercall(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !SuitContract || f.LedSuit == f.Trump || Level() != '5' || f.OppBid.Level != '4')
+    if (f.PlayedByMe != 0 || !SuitContract || f.LedSuit == f.Trump || ContractLevelChar() != '5' || f.OppBid.Level != '4')
         return Act::None;
     if (!OppsFirstBidThreePlus() || SideTrumpHonourCount() != 5 || !NotPartnersWinner() || l.D(1) != kAce)
         return Act::None;
@@ -104,20 +98,20 @@ Act AceInPreemptorsSuitAfterOvercall(bool&, F& f)
 Act AceWithSolidTrumpsAndLongSuit(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Advanced == 0 || f.PlayedByMe != 0 || Level() > '5' || !SuitContract || !SolidTrumps) return Act::None;
+    if (Prefs.Advanced == 0 || f.PlayedByMe != 0 || ContractLevelChar() > '5' || !SuitContract || !SolidTrumps) return Act::None;
     if (!NotPartnersWinner() || l.D(1) != kAce || l.PLen() > 1 || l.DLen() > 2) return Act::None;
-    const i32 ls = LS();
+    const i32 ls = DummyLongSuit();
     if (ls == 0 || ls == f.Trump || !HoldsAtLeast(CurSeat, ls, 6) || SideDealtTopHonours(ls, true)) return Act::None;
-    return HoldsAtLeast(f.Partner, ls, 2) && P(f, ls, 1) <= kTen ? Act::Cheapest : Act::None;
+    return HoldsAtLeast(f.Partner, ls, 2) && FactsPartnerRank(f, ls, 1) <= kTen ? Act::Cheapest : Act::None;
 }
 
 Act SlamAceOverKingDeclarerVoid(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || Level() != '6' || !SuitContract || f.LedSuit == f.Trump) return Act::None;
-    if (l.D(1) != kAce || l.D(2) == 0 || l.D(2) > kJack || W() != kKing || l.PLen() != 0) return Act::None;
+    if (f.PlayedByMe != 0 || ContractLevelChar() != '6' || !SuitContract || f.LedSuit == f.Trump) return Act::None;
+    if (l.D(1) != kAce || l.D(2) == 0 || l.D(2) > kJack || LedCardRank() != kKing || l.PLen() != 0) return Act::None;
     if (SideTrumpLen < 10 || SideTrumpHonourCount() != 5 || !HoldsExactly(CurSeat, f.Trump, 3)) return Act::None;
-    return D(f.Trump, 3) >= kTen ? Act::Cheapest : Act::None;
+    return OwnRank(f.Trump, 3) >= kTen ? Act::Cheapest : Act::None;
 }
 
 Act AceInPreemptorsSuit(bool&, F& f)
@@ -127,7 +121,7 @@ Act AceInPreemptorsSuit(bool&, F& f)
     if (!OppsFirstBidThreePlus() || f.OppBid.Level < '3' || f.OppBid.Level > '7' || OppFirstBidSuit() != f.LedSuit)
         return Act::None;
     if (CombinedSuitLen() < 6) return Act::None;
-    const bool doubledForLead = LeadDirDbl && f.SideBid.Level == '1' && Slam() &&
+    const bool doubledForLead = LeadDirDbl && f.SideBid.Level == '1' && SlamContract() &&
                                 (DoubledContract.By == BidLetter || DoubledContract.By == PartnerLetter()) &&
                                 DoubledContract.Level >= '5' && DoubledContract.Level <= '7';
     return doubledForLead ? Act::None : Act::Cheapest;
@@ -146,11 +140,11 @@ Act AceAfterOpponentsPreempt(bool&, F& f)
 Act AceDoubletonWithSharedKingSuit(bool&, F& f)
 {
     const Led l{f};
-    if (TrickMargin < 1 || Level() > '5' || f.PlayedByMe != 0 || Prefs.Advanced == 0 || !SuitContract) return Act::None;
+    if (TrickMargin < 1 || ContractLevelChar() > '5' || f.PlayedByMe != 0 || Prefs.Advanced == 0 || !SuitContract) return Act::None;
     if (!NotPartnersWinner() || l.D(1) != kAce || l.DLen() != 2 || l.D(2) > kQueen || l.PLen() > 1) return Act::None;
     if (!FindSharedSuitNoMaster()) return Act::None;
     const i32 c = ChosenSuit;
-    if (P(f, c, 1) != kKing || P(f, c, 2) > kNine || !HoldsAtLeast(f.Partner, c, 3) || !HoldsAtLeast(CurSeat, c, 3))
+    if (FactsPartnerRank(f, c, 1) != kKing || FactsPartnerRank(f, c, 2) > kNine || !HoldsAtLeast(f.Partner, c, 3) || !HoldsAtLeast(CurSeat, c, 3))
         return Act::None;
     return SideTrumpLen == 11 && SideTrumpHonourCount() == 5 ? Act::Cheapest : Act::None;
 }
@@ -158,13 +152,13 @@ Act AceDoubletonWithSharedKingSuit(bool&, F& f)
 Act SlamAceWithKQxPlan(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !SuitContract || !SolidTrumps || l.D(1) != kAce || l.PLen() != 0 || Level() != '6')
+    if (f.PlayedByMe != 0 || !SuitContract || !SolidTrumps || l.D(1) != kAce || l.PLen() != 0 || ContractLevelChar() != '6')
         return Act::None;
-    if (SideTrumpLen < 10 || LS() != f.Trump || f.LedSuit == f.Trump || W() < kQueen || HasTwoTopWinners())
+    if (SideTrumpLen < 10 || DummyLongSuit() != f.Trump || f.LedSuit == f.Trump || LedCardRank() < kQueen || HasTwoTopWinners())
         return Act::None;
     if (LongFitSuit != f.Trump || f.TrumpsCounted || !FindKQxSuit()) return Act::None;
     const i32 c = ChosenSuit;
-    if (c == f.LedSuit || !HoldsExactly(f.Partner, c, 2) || P(f, c, 1) != kAce) return Act::None;
+    if (c == f.LedSuit || !HoldsExactly(f.Partner, c, 2) || FactsPartnerRank(f, c, 1) != kAce) return Act::None;
     return f.LedSuit == ShortWeakSuit && !HoldsAtLeast(CurSeat, c, 4) ? Act::Cheapest : Act::None;
 }
 
@@ -172,16 +166,16 @@ Act TakeTheLeadWithTheAce(bool&, F& f)
 {
     const Led l{f};
     if (f.PlayedByMe != 0 || !SuitContract || !NotPartnersWinner() || l.D(1) != kAce || l.PLen() > 1) return Act::None;
-    const bool afterOwnOvercall = Prefs.Advanced != 0 && Level() == '6' && SideTrumpLen >= 10 &&
+    const bool afterOwnOvercall = Prefs.Advanced != 0 && ContractLevelChar() == '6' && SideTrumpLen >= 10 &&
                                   f.OppBid.Level == '1' && OppFirstBidByLHO() && OppFirstBidSuit() == f.LedSuit &&
-                                  f.LedSuit == LS() && f.LedSuit != f.Trump && W() >= kQueen &&
+                                  f.LedSuit == DummyLongSuit() && f.LedSuit != f.Trump && LedCardRank() >= kQueen &&
                                   SideOvercaller() == PartnerLetter() && !HasTwoTopWinners();
     return afterOwnOvercall ? Act::None : Act::Top;
 }
 
 Act TopForPartnersAQx(bool&, F& f)
 {
-    if (Prefs.Advanced == 0 || !(NT() || f.TrumpsCounted) || TransferDoneF || SideUsedStayman()) return Act::None;
+    if (Prefs.Advanced == 0 || !(NotrumpPlay() || f.TrumpsCounted) || TransferDoneF || SideUsedStayman()) return Act::None;
     if (f.OppBid.By != ' ' || f.LedSuit == f.HonourBidSuit || !FindPartnerAQxSuit()) return Act::None;
     CurSuit = f.LedSuit;
     return !OppsDefeatWith(1, false) && HasMasterCard() ? Act::Top : Act::None;
@@ -208,7 +202,7 @@ Act TopWithPartnersKQLongSuit(bool&, F& f)
     const Led l{f};
     if (f.PlayedByMe != 0 || !SuitContract || !PartnerTopIsWinner(false) || l.D(1) < kKing || SideTrumpLen < 8)
         return Act::None;
-    if (l.PLen() < 2 || !HoldsAtLeast(CurSeat, f.Trump, 3) || D(f.Trump, 2) > kNine) return Act::None;
+    if (l.PLen() < 2 || !HoldsAtLeast(CurSeat, f.Trump, 3) || OwnRank(f.Trump, 2) > kNine) return Act::None;
     if (!SideDealtTopHonours(f.Trump, true)) return Act::None;
     CurSuit = f.LedSuit;
     return PlanPartnerKQLongSuit() ? Act::Top : Act::None;
@@ -217,7 +211,7 @@ Act TopWithPartnersKQLongSuit(bool&, F& f)
 Act SlamTopOfShortHonour(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || Level() != '6' || W() > kKing || !SuitContract || !PartnerTopIsWinner(false))
+    if (f.PlayedByMe != 0 || ContractLevelChar() != '6' || LedCardRank() > kKing || !SuitContract || !PartnerTopIsWinner(false))
         return Act::None;
     if (l.D(1) < kKing || l.D(2) > kTen || l.DLen() > 2 || SolidTrumps || SideTrumpLen < 9) return Act::None;
     return CountAces() == 0 && CountKings() <= 1 ? Act::Top : Act::None;
@@ -226,7 +220,7 @@ Act SlamTopOfShortHonour(bool&, F& f)
 Act SecondForLongFitMissingAceJack(bool& Dc, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !NT() || l.D(2) < kJack || l.P(2) < kJack || !FindLongFitMissingAceJack())
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || l.D(2) < kJack || l.P(2) < kJack || !FindLongFitMissingAceJack())
         return Act::None;
     return PlayCard(Dc, f, 2);
 }
@@ -237,9 +231,9 @@ Act CheapToReachDummysLongSuit(bool&, F& f)
     if (f.PlayedByMe != 0 || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.DLen() < 2 || l.P(2) < kQueen)
         return Act::None;
     if (!PartnerMatchesLength()) return Act::None;
-    const i32 ls = LS();
-    if (ls == 0 || ls == f.Trump || !HoldsAtLeast(CurSeat, ls, 5) || D(ls, 4) < kTen) return Act::None;
-    if (P(f, ls, 1) < kTen || HoldsAtLeast(f.Partner, ls, 2)) return Act::None;
+    const i32 ls = DummyLongSuit();
+    if (ls == 0 || ls == f.Trump || !HoldsAtLeast(CurSeat, ls, 5) || OwnRank(ls, 4) < kTen) return Act::None;
+    if (FactsPartnerRank(f, ls, 1) < kTen || HoldsAtLeast(f.Partner, ls, 2)) return Act::None;
     if (FindSuitToCash(ls) != f.LedSuit || HasEntrySuitOutside(false)) return Act::None;
     return Act::Cheapest;
 }
@@ -256,7 +250,7 @@ Act UnblockShortHonour(bool&, F& f)
 Act TopWithKxxPlan(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || Level() > '5' || !PartnerTopIsWinner(false) || l.D(1) < kKing) return Act::None;
+    if (f.PlayedByMe != 0 || ContractLevelChar() > '5' || !PartnerTopIsWinner(false) || l.D(1) < kKing) return Act::None;
     CurSuit = f.LedSuit;
     return PlanKxxOppositeJx() ? Act::Top : Act::None;
 }
@@ -264,7 +258,7 @@ Act TopWithKxxPlan(bool&, F& f)
 Act TopWithLongSuitPlan(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !NT() || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
     CurSuit = f.LedSuit;
     return PlanLongSuitNoOutsideEntry() ? Act::Top : Act::None;
 }
@@ -272,7 +266,7 @@ Act TopWithLongSuitPlan(bool&, F& f)
 Act TopWithFinessePlan(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !NT() || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
     CurSuit = f.LedSuit;
     return PlanFinesseSuitNoPartnerEntry() ? Act::Top : Act::None;
 }
@@ -280,7 +274,7 @@ Act TopWithFinessePlan(bool&, F& f)
 Act SecondWithPartnersAKQSuit(bool& Dc, F& f)
 {
     const Led l{f};
-    if (!NT() || f.PlayedByMe != 0 || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
+    if (!NotrumpPlay() || f.PlayedByMe != 0 || !PartnerTopIsWinner(false) || l.D(1) < kKing || l.PLen() < 2) return Act::None;
     if (l.P(2) >= l.D(2) || l.D(3) == 0 || l.D(3) >= l.P(2) || CombinedSuitLen() != 6) return Act::None;
     CurSuit = f.LedSuit;
     if (!PlanSingletonToPartnerAKQ()) return Act::None;
@@ -290,7 +284,7 @@ Act SecondWithPartnersAKQSuit(bool& Dc, F& f)
 Act TopWithAKNineFinesse(bool&, F& f)
 {
     const Led l{f};
-    if (!LowWinnerFoundF || f.PlayedByMe != 0 || !NT() || !PartnerTopIsWinner(false) || l.D(1) < kKing ||
+    if (!LowWinnerFoundF || f.PlayedByMe != 0 || !NotrumpPlay() || !PartnerTopIsWinner(false) || l.D(1) < kKing ||
         l.PLen() < 2)
         return Act::None;
     if (!FindSharedSuitLackingMaster(false) || HasMasterInOtherSideSuit(false, false)) return Act::None;
@@ -304,7 +298,7 @@ Act QueenWithRuffPlan(bool& Dc, F& f)
 {
     const Led l{f};
     if (f.PlayedByMe != 0 || l.D(1) < kKing || l.D(2) != kQueen || l.P(1) < kKing || l.PLen() < 2) return Act::None;
-    if (!SuitContract || HoldsAtLeast(CurSeat, f.Trump, 2) || D(f.Trump, 1) >= P(f, f.Trump, 1)) return Act::None;
+    if (!SuitContract || HoldsAtLeast(CurSeat, f.Trump, 2) || OwnRank(f.Trump, 1) >= FactsPartnerRank(f, f.Trump, 1)) return Act::None;
     if (HasMasterInOtherSideSuit(true, false) || !HasMasterInOtherSideSuit(false, false)) return Act::None;
     PlanSuits[0] = f.Trump;
     PlanActiveF = true;
@@ -325,7 +319,7 @@ Act QueenWithRuffPlan(bool& Dc, F& f)
 Act TopOverHighLeadShort(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || W() < kTen || l.D(1) == kAce || l.D(1) <= W() || l.DLen() > 2 || l.P(1) > kTen)
+    if (f.PlayedByMe != 0 || LedCardRank() < kTen || l.D(1) == kAce || l.D(1) <= LedCardRank() || l.DLen() > 2 || l.P(1) > kTen)
         return Act::None;
     if (SuitContract && l.PLen() < 3) return Act::None;
     return Act::Top;
@@ -341,7 +335,7 @@ Act CheapUnderPartnersShortWinner(bool&, F& f)
 Act AceTenDoubleton(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !NT() || W() > kSix || l.D(1) != kAce || (l.D(2) != kNine && l.D(2) != kTen)) return Act::None;
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || LedCardRank() > kSix || l.D(1) != kAce || (l.D(2) != kNine && l.D(2) != kTen)) return Act::None;
     if (l.DLen() != 2 || (l.P(1) != kNine && l.P(1) != kTen)) return Act::None;
     CurSuit = f.LedSuit;
     return SideSuitLen() == 6 ? Act::Top : Act::None;
@@ -365,7 +359,7 @@ Act CheapOverSequenceWithCashingSuit(bool&, F& f)
     const i32 x = FindSuitToCash(f.LedSuit);
     if (!IsSuit(x) || IsSuit(FindSuitToCash(x))) return Act::None;
     CurSuit = f.LedSuit;
-    const bool slamShortFit = TrickMargin == 0 && SuitContract && Slam() && SideTrumpLen >= 9 && !SolidTrumps &&
+    const bool slamShortFit = TrickMargin == 0 && SuitContract && SlamContract() && SideTrumpLen >= 9 && !SolidTrumps &&
                               CombinedSuitLen() == 6 && l.PLen() <= 3 && l.DLen() <= 3;
     return slamShortFit ? Act::None : Act::Cheapest;
 }
@@ -373,7 +367,7 @@ Act CheapOverSequenceWithCashingSuit(bool&, F& f)
 Act FollowOverSequence(bool&, F& f)
 {
     const Led l{f};
-    if (!(NT() || f.TrumpsCounted || f.PlayedByMe == 0)) return Act::None;
+    if (!(NotrumpPlay() || f.TrumpsCounted || f.PlayedByMe == 0)) return Act::None;
     if (l.P(1) != kAce || l.P(2) == 0 || l.P(2) > kNine) return Act::None;
     CurSuit = f.LedSuit;
     return TopSequenceUnderKingOut() ? Act::Follow : Act::None;
@@ -382,7 +376,7 @@ Act FollowOverSequence(bool&, F& f)
 Act FollowAceHonourDoubleton(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Advanced == 0 || !NT() || f.PlayedByMe != 0 || W() > kTen || l.D(1) != kAce || l.D(2) < kJack)
+    if (Prefs.Advanced == 0 || !NotrumpPlay() || f.PlayedByMe != 0 || LedCardRank() > kTen || l.D(1) != kAce || l.D(2) < kJack)
         return Act::None;
     return l.DLen() == 2 && l.PLen() == 4 ? Act::Follow : Act::None;
 }
@@ -390,14 +384,14 @@ Act FollowAceHonourDoubleton(bool&, F& f)
 Act FollowKingJackOverQueen(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Advanced == 0 || !NT() || f.PlayedByMe != 0 || l.D(2) != kKing || l.D(3) != kJack || W() != kQueen)
+    if (Prefs.Advanced == 0 || !NotrumpPlay() || f.PlayedByMe != 0 || l.D(2) != kKing || l.D(3) != kJack || LedCardRank() != kQueen)
         return Act::None;
     return Act::Follow;
 }
 
 bool ShortNotrumpWithTricks(const F& f)
 {
-    return Level() <= '5' && NT() && f.PlayedByMe == 0 && TrickMargin >= 1;
+    return ContractLevelChar() <= '5' && NotrumpPlay() && f.PlayedByMe == 0 && TrickMargin >= 1;
 }
 
 Act FollowKingQueenThird(bool&, F& f)
@@ -425,14 +419,14 @@ bool KingOverDeclarersQueenLonger(const F& f)
 
 Act FollowWithAKDoubletonPlan(bool&, F& f)
 {
-    if (Prefs.Advanced == 0 || !(NT() || f.TrumpsCounted) || !KingOverDeclarersQueenLonger(f)) return Act::None;
+    if (Prefs.Advanced == 0 || !(NotrumpPlay() || f.TrumpsCounted) || !KingOverDeclarersQueenLonger(f)) return Act::None;
     if (!FindAKDoubletonOppositeJack()) return Act::None;
     return Act::Follow;
 }
 
 Act FollowKingOverQueenNotrump(bool&, F& f)
 {
-    return NT() && KingOverDeclarersQueenLonger(f) ? Act::Follow : Act::None;
+    return NotrumpPlay() && KingOverDeclarersQueenLonger(f) ? Act::Follow : Act::None;
 }
 
 Act CheapKingOverQueen(bool&, F& f) { return KingOverDeclarersQueenLonger(f) ? Act::Cheapest : Act::None; }
@@ -442,7 +436,7 @@ Act SlamAceDeclarerVoid(bool&, F& f)
     const Led l{f};
     if (Prefs.Advanced == 0 || !SuitContract || f.LedSuit == f.Trump || f.PlayedByMe > 4 || TrickMargin < 1)
         return Act::None;
-    if (l.PLen() != 0 || l.D(1) != kAce || l.D(2) == kKing || CombinedSuitLen() > 4 || !Slam()) return Act::None;
+    if (l.PLen() != 0 || l.D(1) != kAce || l.D(2) == kKing || CombinedSuitLen() > 4 || !SlamContract()) return Act::None;
     if (!HoldsAtLeast(f.Partner, f.Trump, 6) || (SeatSuitMemo.Seat == CurSeat && SeatSuitMemo.Suit == f.LedSuit))
         return Act::None;
     return Act::Cheapest;
@@ -459,10 +453,10 @@ Act CheapOverDeclarersJack(bool&, F& f)
 Act CheapUnderDeclarersMaster(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Basic != 0 || !SuitContract || W() == kAce || TrickMargin < 1 || l.PLen() > 1) return Act::None;
+    if (Prefs.Basic != 0 || !SuitContract || LedCardRank() == kAce || TrickMargin < 1 || l.PLen() > 1) return Act::None;
     CurSuit = f.LedSuit;
-    if (!PartnerShorterInSuit() || !HasMasterCard() || !(Slam() || OppsDefeatWith(1, false))) return Act::None;
-    if (!PartnerTopIsWinner(false) || f.LedSuit == f.Trump || l.P(1) <= W()) return Act::None;
+    if (!PartnerShorterInSuit() || !HasMasterCard() || !(SlamContract() || OppsDefeatWith(1, false))) return Act::None;
+    if (!PartnerTopIsWinner(false) || f.LedSuit == f.Trump || l.P(1) <= LedCardRank()) return Act::None;
     // Partner holding trumps and one suit with the suit led all but gone.
     if (PartnerTrumpsAndOneSuit(ChosenSuit) && PlayedCount(false) + SideSuitLen() == 12) return Act::None;
     return Act::Cheapest;

@@ -29,17 +29,11 @@
 #include "play/second_hand/entries.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::dummy_second {
 
 namespace {
-
-void PlanDeclLead(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
-}
 
 bool OppsMadeNoBid()
 {
@@ -74,7 +68,7 @@ bool DuckAndPlanLongSuit(bool& Done)
     if (s <= 0 || !HoldsAtLeast(CurSeat, s, 6) || F.d(s, 4) <= kEight || F.p(s, 1) >= kNine || HasMasterIn(s)) return false;
     if (SideOvercaller() != BidLetter || !OppFirstBidByRHO()) return false;
     Low(Done);
-    PlanDeclLead(F.Decl, s, true);
+    SetDeclarerLeadPlan(F.Decl, s, true);
     PlanSuits[0] = s;
     PlanActiveF = true;
     return true;
@@ -108,7 +102,7 @@ bool TopBeforeRuffingPartnersVoid(bool& Done)
         return false;
     Top(Done);
     PlanHoldF = false;
-    PlanDeclLead(CurSeat, ChosenSuit, false);
+    SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
     return true;
 }
 
@@ -242,7 +236,7 @@ bool PlanFinesseAndLeaveOpen()
     if (!(cash == 0 || (cash == F.T && FindSuitToCashExcept2(F.T, F.S) == 0))) return false;
     if (HasTwoTopWinners() || PTW() || SideSuitLen() < 6 || !FindFinesseTowardPartner(true)) return false;
     PlanHoldF = false;
-    PlanDeclLead(CurSeat, CurSuit, true);
+    SetDeclarerLeadPlan(CurSeat, CurSuit, true);
     CurSuit = F.S;
     return true;
 }

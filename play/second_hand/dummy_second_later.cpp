@@ -31,6 +31,7 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::dummy_second {
 
@@ -43,14 +44,6 @@ i32 OppFirstLevel()
     TCallRec opp;
     OppFirstBid(opp);
     return LevelOf(opp);
-}
-
-// The declaring half of the lead plan.
-void PlanDeclLead(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
 }
 
 // The dummy's card in ChosenSuit: chosen when the picker finds one.
@@ -257,7 +250,7 @@ bool QueenJackFourth(bool& Done)
         HoldsAtLeast(CurSeat, F.S, 7) && F.d(4) == kEight && F.d(5) == kSeven && F.d(F.T, 1) > kJack &&
         HoldsAtLeast(CurSeat, F.T, 4)) {
         CurCardIdx = 4;
-        PlanDeclLead(F.Decl, F.T, false);
+        SetDeclarerLeadPlan(F.Decl, F.T, false);
     } else if (early && F.p(2) == 0 && SolidTrumps && HoldsAtLeast(F.Decl, F.T, 6)) {
         CurCardIdx = 4;
     } else {
@@ -276,7 +269,7 @@ bool MasterAndCoverRules(bool& Done)
     if (TopFromKingThirdOverQueen() || TopAceThirdInSlam() || TopAceKeepingRuffEntry()) return Top(Done), true;
     if (TopQueenOfTwoSuiter()) {
         Top(Done);
-        PlanDeclLead(CurSeat, F.S, false);
+        SetDeclarerLeadPlan(CurSeat, F.S, false);
         return true;
     }
     if (TopAfterKingFell()) return Top(Done), true;
@@ -316,7 +309,7 @@ bool TopWithFinessePlanned(bool& Done)
         !FindFinesseTowardPartner(false))
         return false;
     const i32 f = CurSuit;
-    PlanDeclLead(CurSeat, f, false);
+    SetDeclarerLeadPlan(CurSeat, f, false);
     PlanSuits[0] = f;
     PlanActiveF = true;
     CurSuit = F.S;
@@ -371,7 +364,7 @@ bool TopAndLeadTowardPartnersHonours(bool& Done)
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
-    PlanDeclLead(F.Decl, ChosenSuit, false);
+    SetDeclarerLeadPlan(F.Decl, ChosenSuit, false);
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -53,12 +54,6 @@ struct Hold {
     bool FewTrumpsPlayed() const { return PlayedRankOf(f.Trump, 2) == 0; }
 };
 
-i32 W() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
-i32 LS() { return DummyShape.LongSuit; }
-
 void Plan(i32 suit, bool mark)
 {
     LeadPlan.DeclSeat = CurSeat;
@@ -80,7 +75,7 @@ i32 TenUnderDeclarersKing(F& f)
 {
     const Hold h{f};
     if (f.PlayedByMe != 0 || h.P(2) != kKing || h.PLen() < 3 || h.D(1) != kTen) return 0;
-    return CombinedSuitLen() <= 6 && Out(kQueen) ? 1 : 0;
+    return CombinedSuitLen() <= 6 && RankStillOut(kQueen) ? 1 : 0;
 }
 
 i32 UnblockWithTrumpKingOut(F& f)
@@ -96,8 +91,8 @@ i32 UnblockWithTrumpKingOut(F& f)
 i32 UnblockAndPlanShortAceSuit(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe != 0 || Level() > '5' || !NT() || h.P(1) < kKing || h.PLen() > 2 || h.D(1) < kKing) return 0;
-    if (CombinedSuitLen() != 5 || !Out(kQueen) || HasMasterInOtherSideSuit(true, false)) return 0;
+    if (f.PlayedByMe != 0 || ContractLevelChar() > '5' || !NotrumpPlay() || h.P(1) < kKing || h.PLen() > 2 || h.D(1) < kKing) return 0;
+    if (CombinedSuitLen() != 5 || !RankStillOut(kQueen) || HasMasterInOtherSideSuit(true, false)) return 0;
     if (!LongestMarkedSuitOppsHoldRank(kKing)) return 0;
     const i32 c = ChosenSuit;
     if (h.DxLen(c) != 2 || h.Dx(c, 1) != kAce || h.Dx(c, 2) > kEight) return 0;
@@ -123,7 +118,7 @@ i32 UnblockAndHoldEightTrumps(F& f)
 i32 TopUnderRhosQueenLead(F& f)
 {
     const Hold h{f};
-    if (W() >= h.D(1) || h.DLen() > 2 || h.P(1) < kQueen || !h.NotTrumps() || LhoOutOfSuit()) return 0;
+    if (LedCardRank() >= h.D(1) || h.DLen() > 2 || h.P(1) < kQueen || !h.NotTrumps() || LhoOutOfSuit()) return 0;
     if (CombinedSuitLen() < 6 || OpeningLd.Rank != kQueen || OpeningLd.Suit != f.LedSuit) return 0;
     if (OpeningLd.Leader != RhoLetter() || PlayedRankOf(f.LedSuit, 2) < kQueen) return 0;
     PlayTopNow();
@@ -134,7 +129,7 @@ i32 TopAndFinesseEightTrumps(F& f)
 {
     const Hold h{f};
     const i32 t = f.Trump;
-    if (!SuitContract || TrickMargin < 1 || f.PlayedByMe != 0 || h.D(1) <= W()) return 0;
+    if (!SuitContract || TrickMargin < 1 || f.PlayedByMe != 0 || h.D(1) <= LedCardRank()) return 0;
     if (!SideDealtTopHonours(f.LedSuit, false) || h.P(1) < kQueen || !h.NotTrumps() || CombinedSuitLen() < 6) return 0;
     if (OpeningLd.Suit != f.LedSuit || h.DxLen(t) != 1 || SolidTrumps || SideTrumpLen != 8) return 0;
     const bool aceKingJack = h.Px(t, 2) == kKing && h.Px(t, 3) == kJack;
@@ -148,7 +143,7 @@ i32 TopAndFinesseEightTrumps(F& f)
 i32 TopForFreshLongSuitPlan(F& f)
 {
     const Hold h{f};
-    if (Level() > '5' || PlanActiveF || !f.TrumpsCounted) return 0;
+    if (ContractLevelChar() > '5' || PlanActiveF || !f.TrumpsCounted) return 0;
     if (LeadPlan.DeclSeat != CurSeat || !IsSuit(LeadPlan.DeclSuit) || !LeadPlan.DeclMark) return 0;
     return FindFreshLongSuitNoMaster() && h.Px(ChosenSuit, 1) >= kQueen ? 1 : 0;
 }
@@ -156,7 +151,7 @@ i32 TopForFreshLongSuitPlan(F& f)
 i32 SecondOverRhosBidSuit(F& f)
 {
     const Hold h{f};
-    if (!NT() || f.PlayedByMe != 0 || W() < kTen || W() >= h.D(2) || f.LedSuit != OppFirstBidSuit()) return 0;
+    if (!NotrumpPlay() || f.PlayedByMe != 0 || LedCardRank() < kTen || LedCardRank() >= h.D(2) || f.LedSuit != OppFirstBidSuit()) return 0;
     if (!OppFirstBidByRHO() || HasTwoTopWinners()) return 0;
     return PartnerTopIsWinner(false) ? 2 : 0;
 }
@@ -166,7 +161,7 @@ i32 UnblockBeforeDrawingLongTrumps(F& f)
     const Hold h{f};
     if (!SuitContract || f.PlayedByMe != 0 || h.D(1) < kKing || h.DLen() > 2 || h.P(1) < kKing || h.PLen() > 2)
         return 0;
-    return FindSuitToCash(f.LedSuit) == f.Trump && LS() == f.Trump && h.DxLen(f.Trump) >= 6 ? 1 : 0;
+    return FindSuitToCash(f.LedSuit) == f.Trump && DummyLongSuit() == f.Trump && h.DxLen(f.Trump) >= 6 ? 1 : 0;
 }
 
 i32 TopOverLhosJackOrQueen(F& f)
@@ -174,7 +169,7 @@ i32 TopOverLhosJackOrQueen(F& f)
     const Hold h{f};
     if (!SuitContract || f.PlayedByMe != 0 || h.D(1) < kTen || h.P(2) != kKing || h.P(3) < kNine || h.PLen() > 4)
         return 0;
-    const bool honourLead = (W() == kJack && Out(kQueen)) || (W() == kQueen && Out(kJack));
+    const bool honourLead = (LedCardRank() == kJack && RankStillOut(kQueen)) || (LedCardRank() == kQueen && RankStillOut(kJack));
     if (!honourLead || !OppFirstBidByLHO()) return 0;
     return OppFirstBidSuit() == f.LedSuit ? 1 : 0;
 }
@@ -182,24 +177,24 @@ i32 TopOverLhosJackOrQueen(F& f)
 i32 UnblockWhenLhoIsOut(F& f)
 {
     const Hold h{f};
-    if (!(NT() || f.TrumpsCounted || h.TrumpsLed())) return 0;
+    if (!(NotrumpPlay() || f.TrumpsCounted || h.TrumpsLed())) return 0;
     if (!((h.DLen() >= 2 && h.PLen() >= 2) || FindPartnerEntry(false))) return 0;
-    if (!LhoOutOfSuit() || h.D(1) >= h.P(1) || !LowWinnerFoundF || W() >= h.D(1)) return 0;
+    if (!LhoOutOfSuit() || h.D(1) >= h.P(1) || !LowWinnerFoundF || LedCardRank() >= h.D(1)) return 0;
     return h.P(2) < h.D(1) ? 1 : 0;
 }
 
 i32 SlamUnblockOverQueenLead(F& f)
 {
     const Hold h{f};
-    if (TrickMargin < 1 || (Level() != '6' && Level() != '7') || !SuitContract || f.PlayedByMe != 0) return 0;
+    if (TrickMargin < 1 || (ContractLevelChar() != '6' && ContractLevelChar() != '7') || !SuitContract || f.PlayedByMe != 0) return 0;
     if (h.D(1) < kKing || h.DLen() > 2 || h.P(1) < kKing || h.PLen() != 3 || h.P(3) > kNine) return 0;
-    return W() == kQueen && Out(kJack) && h.Px(f.Trump, 3) == kQueen ? 1 : 0;
+    return LedCardRank() == kQueen && RankStillOut(kJack) && h.Px(f.Trump, 3) == kQueen ? 1 : 0;
 }
 
 i32 ThreeNotrumpToPartnersLongSuit(F& f)
 {
     const Hold h{f};
-    if (Level() != '3' || !NT() || f.PlayedByMe != 0) return 0;
+    if (ContractLevelChar() != '3' || !NotrumpPlay() || f.PlayedByMe != 0) return 0;
     if (h.DLen() > 2 || h.D(1) < kKing || h.D(2) < kJack || h.PLen() > 2 || h.P(1) < kKing || h.P(2) < kJack)
         return 0;
     if (!FindPartnerKQLongSuit()) return 0;
@@ -214,7 +209,7 @@ i32 UnblockBeforeSolidTrumps(F& f)
 {
     const Hold h{f};
     if (IsGameReached() || f.PlayedByMe > 4 || !h.TrumpsLed() || !h.FewTrumpsPlayed()) return 0;
-    if (h.D(1) < kKing || h.P(1) < kKing || !LowWinnerFoundF || !SolidTrumps || W() > kFive) return 0;
+    if (h.D(1) < kKing || h.P(1) < kKing || !LowWinnerFoundF || !SolidTrumps || LedCardRank() > kFive) return 0;
     return f.MoreTrumps && PartnerMatchesLength() && OppFirstBidByRHO() ? 1 : 0;
 }
 
@@ -222,10 +217,10 @@ i32 SlamUnblockLongSuit(F& f)
 {
     const Hold h{f};
     const i32 t = f.Trump;
-    if ((Level() != '6' && Level() != '7') || !SuitContract || f.PlayedByMe > 2 || !h.NotTrumps()) return 0;
+    if ((ContractLevelChar() != '6' && ContractLevelChar() != '7') || !SuitContract || f.PlayedByMe > 2 || !h.NotTrumps()) return 0;
     if (PlayedRankOf(t, 1) != 0 || h.D(1) < kKing || h.DLen() < 7 || h.P(1) < kKing || h.PLen() < 2) return 0;
     if (!LowWinnerFoundF || !SolidTrumps || SideTrumpLen < 9 || h.Px(t, 1) < kKing || h.Dx(t, 1) < kKing) return 0;
-    if (!f.MoreTrumps || !Out(kQueen) || !HasVoid() || !HasMasterIn(OpeningLd.Suit)) return 0;
+    if (!f.MoreTrumps || !RankStillOut(kQueen) || !HasVoid() || !HasMasterIn(OpeningLd.Suit)) return 0;
     Plan(OpeningLd.Suit, false);
     return 1;
 }
@@ -233,7 +228,7 @@ i32 SlamUnblockLongSuit(F& f)
 i32 SlamToPartnersAceDoubleton(F& f)
 {
     const Hold h{f};
-    if (Level() != '6' || !NT() || f.PlayedByMe != 0 || h.PLen() != 3 || h.P(3) != kTen) return 0;
+    if (ContractLevelChar() != '6' || !NotrumpPlay() || f.PlayedByMe != 0 || h.PLen() != 3 || h.P(3) != kTen) return 0;
     if (SideSuitLen() != 6 || FindSuitToCash(f.LedSuit) == 0 || !FindPartnerAxDoubletonKingOut()) return 0;
     Plan(ChosenSuit, false);
     return 1;
@@ -244,10 +239,10 @@ i32 UnblockInGameWithMoreTrumps(F& f)
     const Hold h{f};
     if (!SuitContract || !h.NotTrumps() || SolidTrumps || !IsGameReached() || f.PlayedByMe > 4) return 0;
     if (!h.FewTrumpsPlayed() || h.D(1) < kKing || h.DLen() > 2 || h.P(1) < kKing || h.P(2) > kJack) return 0;
-    if (W() > kNine || !f.MoreTrumps || !PartnerMatchesLength()) return 0;
+    if (LedCardRank() > kNine || !f.MoreTrumps || !PartnerMatchesLength()) return 0;
     CurSuit = f.LedSuit;
     const bool kingRun =
-        h.D(1) == kKing && h.D(2) >= kTen && CountSideNinesUp(f.LedSuit) == 5 && Out(kQueen);
+        h.D(1) == kKing && h.D(2) >= kTen && CountSideNinesUp(f.LedSuit) == 5 && RankStillOut(kQueen);
     return kingRun ? 0 : 1;
 }
 
@@ -256,7 +251,7 @@ i32 TopToFinesseTowardDeclarer(F& f)
     const Hold h{f};
     if (f.PlayedByMe < 1 || !PartnerTopIsMaster() || f.LedSuit == f.HonourBidSuit || h.DLen() < 2) return 0;
     if (!FindFinesseTowardPartner(false)) return 0;
-    if (AreRanksEquivalent(h.P(1), W()) && h.P(2) < W()) return 0;
+    if (AreRanksEquivalent(h.P(1), LedCardRank()) && h.P(2) < LedCardRank()) return 0;
     if (h.PLen() < 3 && AreRanksEquivalent(h.P(2), h.D(1)) && PartnerShorterInSuit()) return 0;
     if (CurSuit != f.LedSuit) return 0;
     CurSuit = f.LedSuit;
@@ -266,15 +261,15 @@ i32 TopToFinesseTowardDeclarer(F& f)
 i32 SecondUnderDeclarersTenace(F& f)
 {
     const Hold h{f};
-    if (!NT() || h.DLen() != 2 || f.PlayedByMe != 0 || W() >= h.D(1) || h.P(1) < kKing || h.PLen() < 3) return 0;
-    return h.P(2) >= kJack && h.P(2) > W() && h.P(2) < h.D(1) ? 2 : 0;
+    if (!NotrumpPlay() || h.DLen() != 2 || f.PlayedByMe != 0 || LedCardRank() >= h.D(1) || h.P(1) < kKing || h.PLen() < 3) return 0;
+    return h.P(2) >= kJack && h.P(2) > LedCardRank() && h.P(2) < h.D(1) ? 2 : 0;
 }
 
 i32 SecondKeepingLongSuitEntry(F& f)
 {
     const Hold h{f};
-    const i32 ls = LS();
-    if (!LowWinnerFoundF || f.PlayedByMe != 0 || h.DLen() > 2 || !NT() || !IsSuit(ls)) return 0;
+    const i32 ls = DummyLongSuit();
+    if (!LowWinnerFoundF || f.PlayedByMe != 0 || h.DLen() > 2 || !NotrumpPlay() || !IsSuit(ls)) return 0;
     if (h.D(1) != h.P(1) + 1 && h.D(1) + 1 != h.P(1)) return 0;
     if (h.DxLen(ls) < 6 || h.Dx(ls, 4) != kTen || h.PxLen(ls) < 2 || RankAccountedForInSuit(ls, kAce)) return 0;
     return FindSuitToCash(f.LedSuit) == 0 ? 2 : 0;
@@ -283,15 +278,15 @@ i32 SecondKeepingLongSuitEntry(F& f)
 i32 TopOfNotrumpDoubleton(F& f)
 {
     const Hold h{f};
-    return NT() && h.DLen() == 2 && f.PlayedByMe == 0 && W() < h.D(1) ? 1 : 0;
+    return NotrumpPlay() && h.DLen() == 2 && f.PlayedByMe == 0 && LedCardRank() < h.D(1) ? 1 : 0;
 }
 
 i32 UnblockForRuffsInPartnersVoid(F& f)
 {
     const Hold h{f};
-    if (!SuitContract || Level() > '5' || f.PlayedByMe != 0 || !FindSideSuitPartnerVoid()) return 0;
+    if (!SuitContract || ContractLevelChar() > '5' || f.PlayedByMe != 0 || !FindSideSuitPartnerVoid()) return 0;
     if (h.Dx(ChosenSuit, 1) != kAce || HasTwoTopWinnersInChosenSuit()) return 0;
-    if (h.Px(f.Trump, 6) < kEight || h.PLen() > 2 || W() != kTwo || !FindSharedSuitLackingMaster(false)) return 0;
+    if (h.Px(f.Trump, 6) < kEight || h.PLen() > 2 || LedCardRank() != kTwo || !FindSharedSuitLackingMaster(false)) return 0;
     if (h.D(1) < kKing || (h.D(2) < kKing && h.P(1) < kKing)) return 0;
     return SideDealtTopHonours(f.LedSuit, false) ? 0 : 1;
 }
@@ -299,17 +294,17 @@ i32 UnblockForRuffsInPartnersVoid(F& f)
 i32 SecondOverRhosSuitForOvercaller(F& f)
 {
     const Hold h{f};
-    if (!NT() || f.LedSuit != OppFirstBidSuit() || Level() > '5' || f.PlayedByMe != 0 || !OppFirstBidByRHO())
+    if (!NotrumpPlay() || f.LedSuit != OppFirstBidSuit() || ContractLevelChar() > '5' || f.PlayedByMe != 0 || !OppFirstBidByRHO())
         return 0;
     if (SideOvercaller() != PartnerLetter()) return 0;
     if (h.D(1) < kKing || h.D(2) != kJack || h.DLen() < 4 || h.P(1) < kKing || h.PLen() > 2) return 0;
-    return FindSharedSuitLackingMaster(false) && Out(kQueen) ? 2 : 0;
+    return FindSharedSuitLackingMaster(false) && RankStillOut(kQueen) ? 2 : 0;
 }
 
 i32 SlamPlanAceOppositeQJx(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe != 0 || !NT() || Level() != '6' || h.D(1) < kKing || h.P(1) < kKing || IsNot4333()) return 0;
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || ContractLevelChar() != '6' || h.D(1) < kKing || h.P(1) < kKing || IsNot4333()) return 0;
     if (!FindAceLongOppositeQJx()) return 0;
     const i32 c = ChosenSuit;
     if (LongestSuit() == c || CountedLongestSuitForSeat() != c) return 0;
@@ -321,7 +316,7 @@ i32 PlanSingletonAfterTakeoutDouble(F& f)
 {
     const Hold h{f};
     const i32 t = f.Trump;
-    if (!SuitContract || Level() > '5' || f.PlayedByMe != 0 || !OppMadeTakeoutDbl() || !OppFirstBidByRHO()) return 0;
+    if (!SuitContract || ContractLevelChar() > '5' || f.PlayedByMe != 0 || !OppMadeTakeoutDbl() || !OppFirstBidByRHO()) return 0;
     if (!FindSideSingleton()) return 0;
     const i32 c = ChosenSuit;
     if (h.Dx(c, 1) > kTen || h.Px(c, 3) != kJack || SideTrumpLen < 10 || h.DxLen(t) < 5 || h.PxLen(t) < 5) return 0;
@@ -336,7 +331,7 @@ i32 PlanSingletonOppositeKingFifth(F& f)
 {
     const Hold h{f};
     const i32 t = f.Trump;
-    if (f.PlayedByMe != 0 || !SuitContract || Level() > '5' || h.D(1) < kKing || h.P(1) < kKing) return 0;
+    if (f.PlayedByMe != 0 || !SuitContract || ContractLevelChar() > '5' || h.D(1) < kKing || h.P(1) < kKing) return 0;
     if (SideTrumpLen != 9 || SideTrumpHonourCount() != 4 || !h.NotTrumps() || !SideDealtTopHonours(t, true)) return 0;
     if (RankAccountedForInSuit(t, kQueen) || !FindSideSingleton()) return 0;
     const i32 c = ChosenSuit;
@@ -348,7 +343,7 @@ i32 PlanSingletonOppositeKingFifth(F& f)
 i32 UnblockEquivalentTops(F& f)
 {
     const Hold h{f};
-    if (!(NT() || f.TrumpsCounted) || !LowWinnerFoundF || !PartnerTopIsMaster()) return 0;
+    if (!(NotrumpPlay() || f.TrumpsCounted) || !LowWinnerFoundF || !PartnerTopIsMaster()) return 0;
     if (!AreRanksEquivalent(h.P(1), h.D(1)) || HasTwoTopWinners() || !FindSideSuitPartnerVoid()) return 0;
     const i32 c = ChosenSuit;
     if (h.DxLen(c) == 0 || !HasMasterIn(c)) return 0;
@@ -359,7 +354,7 @@ i32 GrandUnblockWithoutEntry(F& f)
 {
     const Hold h{f};
     const i32 t = f.Trump;
-    if (f.PlayedByMe != 0 || !SuitContract || !LowWinnerFoundF || Level() != '7') return 0;
+    if (f.PlayedByMe != 0 || !SuitContract || !LowWinnerFoundF || ContractLevelChar() != '7') return 0;
     if (h.D(1) < kKing || h.DLen() > 2 || h.DxLen(t) > 2 || h.P(1) < kKing || SideTrumpLen != 8 || !SolidTrumps)
         return 0;
     if (!RankAccountedForInSuit(t, kJack) || !h.NotTrumps() || !PartnerTopIsMaster()) return 0;
@@ -370,23 +365,23 @@ i32 JackFromAceJackOverKing(F& f)
 {
     const Hold h{f};
     if (f.PlayedByMe != 0 || !SuitContract || !LowWinnerFoundF || !h.NotTrumps()) return 0;
-    if (h.D(1) != kAce || h.D(2) != kJack || !Out(kQueen) || W() >= h.D(2) || h.P(1) != kKing) return 0;
+    if (h.D(1) != kAce || h.D(2) != kJack || !RankStillOut(kQueen) || LedCardRank() >= h.D(2) || h.P(1) != kKing) return 0;
     return PartnerTopIsMaster() && CombinedSuitLen() >= 6 ? 2 : 0;
 }
 
 i32 SecondOverLowLeadInNotrump(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe != 0 || !NT() || !LowWinnerFoundF || h.D(1) < kKing || h.D(2) < kTen) return 0;
-    if (h.P(1) < kKing || h.P(2) > kNine || h.PLen() > 2 || W() < kThree || W() > kSeven || W() >= h.D(2)) return 0;
+    if (f.PlayedByMe != 0 || !NotrumpPlay() || !LowWinnerFoundF || h.D(1) < kKing || h.D(2) < kTen) return 0;
+    if (h.P(1) < kKing || h.P(2) > kNine || h.PLen() > 2 || LedCardRank() < kThree || LedCardRank() > kSeven || LedCardRank() >= h.D(2)) return 0;
     return PartnerTopIsMaster() && CombinedSuitLen() >= 6 ? 2 : 0;
 }
 
 i32 SlamQueenForLateSqueeze(F& f)
 {
     const Hold h{f};
-    const i32 ls = LS();
-    if (f.PlayedByMe < 6 || !NT() || !LowWinnerFoundF || Level() != '6' || h.D(1) != kQueen || h.DLen() < 2) return 0;
+    const i32 ls = DummyLongSuit();
+    if (f.PlayedByMe < 6 || !NotrumpPlay() || !LowWinnerFoundF || ContractLevelChar() != '6' || h.D(1) != kQueen || h.DLen() < 2) return 0;
     if (!PartnerTopIsWinner(false)) return 0;
     const i32 p = LeadPlan.DeclSuit;
     if (LeadPlan.DeclSeat != f.Partner || !IsSuit(p) || p == f.LedSuit || PlanSuits[0] != p || p != ls) return 0;
@@ -406,18 +401,18 @@ i32 SlamQueenForLateSqueeze(F& f)
 i32 SlamTenOverTwoTrumpsOut(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe > 3 || !SuitContract || !LowWinnerFoundF || !h.TrumpsLed() || Level() != '6') return 0;
-    if (h.D(1) != kTen || h.P(1) != kAce || SideTrumpLen != 8 || !Out(kJack) || !PartnerShorterInSuit()) return 0;
+    if (f.PlayedByMe > 3 || !SuitContract || !LowWinnerFoundF || !h.TrumpsLed() || ContractLevelChar() != '6') return 0;
+    if (h.D(1) != kTen || h.P(1) != kAce || SideTrumpLen != 8 || !RankStillOut(kJack) || !PartnerShorterInSuit()) return 0;
     return OppsHoldTrumpCount(2) ? 1 : 0;
 }
 
 i32 SlamTopOverLowOrTenLead(F& f)
 {
     const Hold h{f};
-    if (f.PlayedByMe != 0 || !SuitContract || SolidTrumps || !LowWinnerFoundF || (W() != kTwo && W() != kTen))
+    if (f.PlayedByMe != 0 || !SuitContract || SolidTrumps || !LowWinnerFoundF || (LedCardRank() != kTwo && LedCardRank() != kTen))
         return 0;
-    if (!h.NotTrumps() || Level() != '6' || h.D(1) < kKing || h.P(2) < kQueen || SideTrumpLen != 9) return 0;
-    return Out(kJack) && PartnerShorterInSuit() ? 1 : 0;
+    if (!h.NotTrumps() || ContractLevelChar() != '6' || h.D(1) < kKing || h.P(2) < kQueen || SideTrumpLen != 9) return 0;
+    return RankStillOut(kJack) && PartnerShorterInSuit() ? 1 : 0;
 }
 
 constexpr Row kRows[] = {

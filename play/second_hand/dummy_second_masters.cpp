@@ -34,6 +34,8 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -43,17 +45,7 @@ using F = TDummySecondFacts;
 
 enum class Act { None, Top, Cheapest, Follow, Done };
 
-i32 D(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 P(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 DLen(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
 i32 PLen(const F& f, i32 s) { return IsSuit(s) ? HeldCount(f.Partner, s) : 0; }
-i32 W() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool Slam() { return Level() == '6' || Level() == '7'; }
-i32 LS() { return DummyShape.LongSuit; }
-bool NT() { return !SuitContract; }
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
 
 // The dummy's (D) and the declarer's (P) cards of the suit led.
 struct Led {
@@ -70,7 +62,7 @@ struct Led {
     bool NotJustBelow() const { return P(1) + 1 != D(1); }
 };
 
-bool LsSet() { return IsSuit(LS()); }
+bool LsSet() { return IsSuit(DummyLongSuit()); }
 bool PlanIs(i32 seat, i32 suit) { return LeadPlan.DeclSeat == seat && LeadPlan.DeclSuit == suit; }
 char FirstBidLevel(const TCallRec& c) { return c.Level >= '1' && c.Level <= '7' ? static_cast<char>(c.Level) : '0'; }
 
@@ -87,8 +79,8 @@ Act PlayCard(bool& Dc, const F& f, i32 k)
 Act SlamAfterLeadDirectingDouble(bool&, F& f)
 {
     const Led l{f};
-    if (!LeadDirDbl || !SuitContract || f.TrumpsCounted || !Slam() || f.LedSuit != LS()) return Act::None;
-    return !Defeats() || l.P(1) == 0 ? Act::Cheapest : Act::None;
+    if (!LeadDirDbl || !SuitContract || f.TrumpsCounted || !SlamContract() || f.LedSuit != DummyLongSuit()) return Act::None;
+    return !OneMoreTrickDefeats() || l.P(1) == 0 ? Act::Cheapest : Act::None;
 }
 
 Act DeclarerRuffsOverLho(bool&, F& f)
@@ -105,10 +97,10 @@ Act SecondInLongSuitForDeclarersRuffs(bool& Dc, F& f)
     const i32 t = f.Trump;
     if (f.PlayedByMe > 2 || !SuitContract || Prefs.Basic || l.TrumpsLed() || !SolidTrumps || !LowWinnerFoundF)
         return Act::None;
-    if (W() > kTen || l.D(3) < kJack || f.LedSuit != LS() || TrickMargin < 1 || l.P(1) != 0 || l.Played(2) != 0)
+    if (LedCardRank() > kTen || l.D(3) < kJack || f.LedSuit != DummyLongSuit() || TrickMargin < 1 || l.P(1) != 0 || l.Played(2) != 0)
         return Act::None;
-    if (!HasMasterCard() || !(Slam() || Defeats())) return Act::None;
-    if (P(f, t, PartnerTrumpCount()) >= D(t, 1)) return Act::None;
+    if (!HasMasterCard() || !(SlamContract() || OneMoreTrickDefeats())) return Act::None;
+    if (PartnerRankIn(f, t, PartnerTrumpCount()) >= OwnRankChecked(t, 1)) return Act::None;
     CurSuit = f.LedSuit;
     if (!FindVoidSideSuit() || !HoldsAtLeast(f.Partner, ChosenSuit, 6)) return Act::None;
     return PlayCard(Dc, f, 2);
@@ -118,11 +110,11 @@ Act SlamSevenTrumpFitKingSecond(bool&, F& f)
 {
     const Led l{f};
     const i32 t = f.Trump;
-    if (!SuitContract || !Prefs.Advanced || f.PlayedByMe > 3 || Level() != '6') return Act::None;
+    if (!SuitContract || !Prefs.Advanced || f.PlayedByMe > 3 || ContractLevelChar() != '6') return Act::None;
     if (DealtRankOf(t, 3) != 0 || DealtRankOf(t, 1) < kQueen || !SolidTrumps || !RankAccountedForInSuit(t, kJack))
         return Act::None;
-    if (SideTrumpLen != 7 || l.P(1) != 0 || l.D(2) != kKing || f.LedSuit != LS()) return Act::None;
-    if (!IsSuit(OpeningLd.Suit) || D(OpeningLd.Suit, 1) != 0) return Act::None;
+    if (SideTrumpLen != 7 || l.P(1) != 0 || l.D(2) != kKing || f.LedSuit != DummyLongSuit()) return Act::None;
+    if (!IsSuit(OpeningLd.Suit) || OwnRankChecked(OpeningLd.Suit, 1) != 0) return Act::None;
     CurSuit = f.LedSuit;
     return ChooseLowestInCurSuit() != 0 ? Act::Cheapest : Act::None;
 }
@@ -130,9 +122,9 @@ Act SlamSevenTrumpFitKingSecond(bool&, F& f)
 Act FollowWithMasterOverShortDeclarer(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Basic || W() >= l.D(1) || W() == kAce || TrickMargin < 1 || l.PLen() > 1 || !l.NotJustBelow())
+    if (Prefs.Basic || LedCardRank() >= l.D(1) || LedCardRank() == kAce || TrickMargin < 1 || l.PLen() > 1 || !l.NotJustBelow())
         return Act::None;
-    return HasMasterCard() && (Slam() || Defeats()) ? Act::Follow : Act::None;
+    return HasMasterCard() && (SlamContract() || OneMoreTrickDefeats()) ? Act::Follow : Act::None;
 }
 
 Act HoldUpAfterTheirPreempt(bool&, F& f)
@@ -150,9 +142,9 @@ Act CheapWithPartnersAQSuitAfterPreempt(bool&, F& f)
         return Act::None;
     if (FirstBidLevel(f.OppBid) < '3' || LetterToSuit(f.OppBid.Strain) != f.LedSuit || f.LedSuit != OpeningLd.Suit)
         return Act::None;
-    if (Level() > '5' || TrickMargin < 1 || l.PLen() > 1 || l.DLen() > 2 || !l.NotJustBelow() || !HasMasterCard())
+    if (ContractLevelChar() > '5' || TrickMargin < 1 || l.PLen() > 1 || l.DLen() > 2 || !l.NotJustBelow() || !HasMasterCard())
         return Act::None;
-    if (FirstBidLevel(f.SideBid) < '3' || W() >= l.D(1) || !FindPartnerAQSuitDummyThree()) return Act::None;
+    if (FirstBidLevel(f.SideBid) < '3' || LedCardRank() >= l.D(1) || !FindPartnerAQSuitDummyThree()) return Act::None;
     SeatSuitMemo.Seat = f.Partner;
     SeatSuitMemo.Suit = ChosenSuit;
     SuitPlanSet = true;
@@ -162,31 +154,31 @@ Act CheapWithPartnersAQSuitAfterPreempt(bool&, F& f)
 Act FollowWithMasterAfterHighBidding(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Basic || W() == kAce || TrickMargin < 1 || l.PLen() > 1 || !l.NotJustBelow() || !HasMasterCard())
+    if (Prefs.Basic || LedCardRank() == kAce || TrickMargin < 1 || l.PLen() > 1 || !l.NotJustBelow() || !HasMasterCard())
         return Act::None;
-    return FirstBidLevel(f.SideBid) >= '3' && W() < l.D(1) ? Act::Follow : Act::None;
+    return FirstBidLevel(f.SideBid) >= '3' && LedCardRank() < l.D(1) ? Act::Follow : Act::None;
 }
 
 Act SlamFollowOverDeclarersLowSingleton(bool&, F& f)
 {
     const Led l{f};
-    if (!SuitContract || !f.TrumpsCounted || l.TrumpsLed() || TrickMargin < 1 || Level() != '6' || !HasMasterCard())
+    if (!SuitContract || !f.TrumpsCounted || l.TrumpsLed() || TrickMargin < 1 || ContractLevelChar() != '6' || !HasMasterCard())
         return Act::None;
-    if (l.PLen() != 1 || l.P(1) >= W() || !l.NotJustBelow()) return Act::None;
-    return Defeats() ? Act::Follow : Act::None;
+    if (l.PLen() != 1 || l.P(1) >= LedCardRank() || !l.NotJustBelow()) return Act::None;
+    return OneMoreTrickDefeats() ? Act::Follow : Act::None;
 }
 
 Act SlamCheapWithMaster(bool&, F& f)
 {
     const Led l{f};
-    return TrickMargin >= 1 && Slam() && HasMasterCard() && l.PLen() <= 1 && l.NotJustBelow() ? Act::Cheapest
+    return TrickMargin >= 1 && SlamContract() && HasMasterCard() && l.PLen() <= 1 && l.NotJustBelow() ? Act::Cheapest
                                                                                               : Act::None;
 }
 
 Act CheapOverSingletonTwoBelow(bool&, F& f)
 {
     const Led l{f};
-    if (TrickMargin < 1 || l.P(1) + 1 == W() || l.PLen() > 1 || l.P(1) + 2 != l.D(1)) return Act::None;
+    if (TrickMargin < 1 || l.P(1) + 1 == LedCardRank() || l.PLen() > 1 || l.P(1) + 2 != l.D(1)) return Act::None;
     const bool ruffs = LowWinnerFoundF && SuitContract && l.PartnerHoldsTrumps() && HasMasterCard() &&
                        (f.TrumpsCounted || !LhoShowedOutOfSuit());
     return ruffs ? Act::None : Act::Cheapest;
@@ -195,11 +187,11 @@ Act CheapOverSingletonTwoBelow(bool&, F& f)
 Act CheapKeepingDeclarersLongSuit(bool&, F& f)
 {
     const Led l{f};
-    if (Prefs.Basic || !NT() || f.PlayedByMe != 0 || !HasMasterCard() || l.D(2) < kJack || l.DLen() > 2) return Act::None;
+    if (Prefs.Basic || !NotrumpPlay() || f.PlayedByMe != 0 || !HasMasterCard() || l.D(2) < kJack || l.DLen() > 2) return Act::None;
     if (!SideDealtTopHonours(f.LedSuit, false)) return Act::None;
     const i32 y = LongestSuit();
     if (!IsSuit(y) || CombinedSuitLenOf(y) < 8 || FindSuitToCash(f.LedSuit) != 0) return Act::None;
-    if (P(f, y, 2) != kKing || P(f, y, 3) < kTen || D(y, 1) < kTen || RankAccountedForInSuit(y, kQueen))
+    if (PartnerRankIn(f, y, 2) != kKing || PartnerRankIn(f, y, 3) < kTen || OwnRankChecked(y, 1) < kTen || RankAccountedForInSuit(y, kQueen))
         return Act::None;
     return Act::Cheapest;
 }
@@ -207,12 +199,12 @@ Act CheapKeepingDeclarersLongSuit(bool&, F& f)
 Act TopWithEquivalentsOverTheLead(bool&, F& f)
 {
     const Led l{f};
-    const bool open = NT() || f.TrumpsCounted || (SuitContract && l.Played(8) == 0 && !OppOutOfCurSuit());
+    const bool open = NotrumpPlay() || f.TrumpsCounted || (SuitContract && l.Played(8) == 0 && !OppOutOfCurSuit());
     if (!open || !HasMasterCard() || l.DLen() < 2 || !PartnerMatchesLength()) return Act::None;
     const i32 n = CountedSuitLen(true);
     if (n < 1 || n > 13) return Act::None;
     const i32 card = l.D(n);
-    return card > W() && AreRanksEquivalent(l.D(1), card) ? Act::Top : Act::None;
+    return card > LedCardRank() && AreRanksEquivalent(l.D(1), card) ? Act::Top : Act::None;
 }
 
 Act TopOverDeclarersShortTopWithTrumpPlan(bool&, F& f)
@@ -221,10 +213,10 @@ Act TopOverDeclarersShortTopWithTrumpPlan(bool&, F& f)
     const i32 t = f.Trump;
     if (l.D(2) < kQueen || l.TrumpsLed() || !DummySequenceAbovePartnerTop() || !SuitContract || SideTrumpLen != 9)
         return Act::None;
-    if (f.PlayedByMe != 0 || Level() > '5' || !FindSuitUnderSixCombined(true)) return Act::None;
+    if (f.PlayedByMe != 0 || ContractLevelChar() > '5' || !FindSuitUnderSixCombined(true)) return Act::None;
     const i32 c = ChosenSuit;
-    if (P(f, c, 1) > kNine || D(c, 1) != kQueen || D(c, 2) != kTen || LS() != t) return Act::None;
-    if (DLen(t) < 4 || D(t, 1) < kQueen || D(t, 3) < kTen || P(f, t, 2) > kNine) return Act::None;
+    if (PartnerRankIn(f, c, 1) > kNine || OwnRankChecked(c, 1) != kQueen || OwnRankChecked(c, 2) != kTen || DummyLongSuit() != t) return Act::None;
+    if (OwnHeldCount(t) < 4 || OwnRankChecked(t, 1) < kQueen || OwnRankChecked(t, 3) < kTen || PartnerRankIn(f, t, 2) > kNine) return Act::None;
     return !RankAccountedForInSuit(t, kKing) && RankAccountedForInSuit(t, kAce) ? Act::Top : Act::None;
 }
 
@@ -240,14 +232,14 @@ Act KingSecondOnTop(bool&, F& f)
 Act CheapWithAceOverKingAndLongSuitPlan(bool&, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
-    if (!SuitContract || SideTrumpHonourCount() != 5 || Level() > '5') return Act::None;
+    const i32 t = f.Trump, ls = DummyLongSuit();
+    if (!SuitContract || SideTrumpHonourCount() != 5 || ContractLevelChar() > '5') return Act::None;
     if (l.D(1) != kAce || l.DLen() < 2 || l.P(1) != kKing || l.PLen() < 2 || !PartnerSameLenInSuit()) return Act::None;
-    if (f.PlayedByMe != 0 || !IsSuit(ls) || ls == t || ls == f.LedSuit || DLen(ls) < 5 || PLen(f, ls) > 1)
+    if (f.PlayedByMe != 0 || !IsSuit(ls) || ls == t || ls == f.LedSuit || OwnHeldCount(ls) < 5 || PLen(f, ls) > 1)
         return Act::None;
-    if (P(f, ls, 1) > kQueen || D(ls, 1) > kQueen) return Act::None;
+    if (PartnerRankIn(f, ls, 1) > kQueen || OwnRankChecked(ls, 1) > kQueen) return Act::None;
     const i32 cash = FindSuitToCash(t);
-    if (!IsSuit(cash) || cash == f.LedSuit || D(t, 1) != kAce || FindVoidSideSuit() || FindPartnerEntry(false))
+    if (!IsSuit(cash) || cash == f.LedSuit || OwnRankChecked(t, 1) != kAce || FindVoidSideSuit() || FindPartnerEntry(false))
         return Act::None;
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = ls;
@@ -261,33 +253,33 @@ Act CheapWithAceOverKingAndLongSuitPlan(bool&, F& f)
 Act CheapWithDeclarersAQDoubleton(bool&, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
+    const i32 t = f.Trump, ls = DummyLongSuit();
     if (f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 9 || l.TrumpsLed()) return Act::None;
     if (l.D(1) < kKing || l.DLen() != 3 || l.D(2) > kTen || l.P(1) < kKing || l.P(2) > kTen || !PartnerSameLenInSuit())
         return Act::None;
-    if (!IsSuit(ls) || ls == t || D(ls, 1) > kJack || DLen(ls) < 4 || SideDealtTopHonours(ls, true)) return Act::None;
-    if (Level() > '5' || TrickMargin < 1 || SolidTrumps || DLen(t) != 3 || D(t, 1) > kNine) return Act::None;
+    if (!IsSuit(ls) || ls == t || OwnRankChecked(ls, 1) > kJack || OwnHeldCount(ls) < 4 || SideDealtTopHonours(ls, true)) return Act::None;
+    if (ContractLevelChar() > '5' || TrickMargin < 1 || SolidTrumps || OwnHeldCount(t) != 3 || OwnRankChecked(t, 1) > kNine) return Act::None;
     if (SideTrumpHonourCount() != 4 || FindSuitToCash(f.LedSuit) != 0 || RankAccountedForInSuit(t, kKing))
         return Act::None;
     if (!FindAQDoubletonSuit(true)) return Act::None;
     const i32 c = ChosenSuit;
-    return D(c, 1) <= kJack && CombinedSuitLenOf(c) == 5 ? Act::Cheapest : Act::None;
+    return OwnRankChecked(c, 1) <= kJack && CombinedSuitLenOf(c) == 5 ? Act::Cheapest : Act::None;
 }
 
 Act CheapWhileLongSuitPlanRuns(bool&, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
+    const i32 t = f.Trump, ls = DummyLongSuit();
     if (l.D(1) != kAce || l.DLen() < 2 || l.P(1) != kKing || l.PLen() < 2 || !PartnerSameLenInSuit()) return Act::None;
-    if (!SuitContract || l.TrumpsLed() || !IsSuit(ls) || ls == t || ls == f.LedSuit || P(f, ls, 1) != 0)
+    if (!SuitContract || l.TrumpsLed() || !IsSuit(ls) || ls == t || ls == f.LedSuit || PartnerRankIn(f, ls, 1) != 0)
         return Act::None;
-    if (PlayedRankOf(ls, 1) < kKing || D(ls, 1) < kKing || DLen(ls) < 4 || D(ls, 3) < kNine || !OppsHoldTrumpCount(1))
+    if (PlayedRankOf(ls, 1) < kKing || OwnRankChecked(ls, 1) < kKing || OwnHeldCount(ls) < 4 || OwnRankChecked(ls, 3) < kNine || !OppsHoldTrumpCount(1))
         return Act::None;
     if (PlanSuits[0] != ls || !PlanActiveF || !PlanIs(CurSeat, ls) || LeadPlan.DeclMark) return Act::None;
     return Act::Cheapest;
 }
 
-Act CheapUnderLedAce(bool&, F&) { return W() == kAce ? Act::Cheapest : Act::None; }
+Act CheapUnderLedAce(bool&, F&) { return LedCardRank() == kAce ? Act::Cheapest : Act::None; }
 
 Act CheapOverDeclarersSingletonHonour(bool&, F& f)
 {
@@ -302,14 +294,14 @@ Act CheapOverDeclarersSingletonHonour(bool&, F& f)
 Act CheapAceOverShortDeclarerInTenCardSuit(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 1 || !NT() || !LsSet() || !DummyLongestSuitHasTenCards()) return Act::None;
+    if (f.PlayedByMe != 1 || !NotrumpPlay() || !LsSet() || !DummyLongestSuitHasTenCards()) return Act::None;
     return l.PLen() == 1 && l.P(1) <= kTen && l.D(1) == kAce && l.DLen() >= 2 ? Act::Cheapest : Act::None;
 }
 
 Act CheapAceInTheirFourLevelSuit(bool&, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe > 4 || !SuitContract || f.TrumpsCounted || PlayedRankOf(f.Trump, 1) != 0 || Level() != '5')
+    if (f.PlayedByMe > 4 || !SuitContract || f.TrumpsCounted || PlayedRankOf(f.Trump, 1) != 0 || ContractLevelChar() != '5')
         return Act::None;
     if (FirstBidLevel(f.OppBid) != '4' || !OppsFirstBidThreePlus() || SideTrumpHonourCount() != 5) return Act::None;
     if (PartnerTopIsWinner(false) || l.D(1) != kAce || LetterToSuit(f.OppBid.Strain) != f.LedSuit || l.P(1) != 0)
@@ -329,7 +321,7 @@ Act CheapAceLateAfterQueenLead(bool&, F& f)
     const Led l{f};
     if (f.PlayedByMe < 1 || f.PlayedByMe > 4 || l.P(1) != 0 || l.D(1) != kAce || l.D(2) == 0 || l.D(2) > kNine)
         return Act::None;
-    if (!NT() || l.Played(8) == 0 || l.Played(2) != kQueen || Level() > '3' || CombinedSuitLen() > 7) return Act::None;
+    if (!NotrumpPlay() || l.Played(8) == 0 || l.Played(2) != kQueen || ContractLevelChar() > '3' || CombinedSuitLen() > 7) return Act::None;
     return TrickOneQueenThenKing() ? Act::Cheapest : Act::None;
 }
 
@@ -337,7 +329,7 @@ Act AceOverShortLowDeclarer(bool&, F& f)
 {
     const Led l{f};
     if (f.PlayedByMe < 1 || l.PLen() > 1 || l.P(1) > kTen || l.D(1) != kAce) return Act::None;
-    const bool any = SuitContract || l.Played(6) != 0 || l.Played(3) >= kTen || Level() >= '3' || l.D(2) >= kTen ||
+    const bool any = SuitContract || l.Played(6) != 0 || l.Played(3) >= kTen || ContractLevelChar() >= '3' || l.D(2) >= kTen ||
                      CombinedSuitLen() >= 8;
     return any ? Act::Top : Act::None;
 }
@@ -345,17 +337,17 @@ Act AceOverShortLowDeclarer(bool&, F& f)
 Act TenOverDeclarersAQJ(bool&, F& f)
 {
     const Led l{f};
-    return l.D(1) == kTen && l.P(1) == kAce && l.P(2) == kQueen && l.P(3) == kJack && W() < kTen ? Act::Top
+    return l.D(1) == kTen && l.P(1) == kAce && l.P(2) == kQueen && l.P(3) == kJack && LedCardRank() < kTen ? Act::Top
                                                                                                   : Act::None;
 }
 
 Act SlamJackWithPartnersAKDoubleton(bool& Dc, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || !Slam() || f.PlayedByMe != 0 || !NT() || !LowWinnerFoundF || l.P(3) != kQueen) return Act::None;
+    if (!Prefs.Advanced || !SlamContract() || f.PlayedByMe != 0 || !NotrumpPlay() || !LowWinnerFoundF || l.P(3) != kQueen) return Act::None;
     if (l.D(1) != kJack || l.DLen() < 2 || FindSuitToCash(f.LedSuit) != 0 || !FindKQxSuit()) return Act::None;
     const i32 c = ChosenSuit;
-    if (c == f.LedSuit || c != LS() || P(f, c, 1) != kJack || PLen(f, c) < 2 || DLen(c) < 4) return Act::None;
+    if (c == f.LedSuit || c != DummyLongSuit() || PartnerRankIn(f, c, 1) != kJack || PLen(f, c) < 2 || OwnHeldCount(c) < 4) return Act::None;
     if (!HasPartnerAKDoubletonSuit()) return Act::None;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(Dc);
@@ -368,23 +360,23 @@ Act SlamJackWithPartnersAKDoubleton(bool& Dc, F& f)
 Act TenUnderDeclarersAce(bool& Dc, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
+    const i32 t = f.Trump, ls = DummyLongSuit();
     if (l.D(2) != kTen || l.P(1) != kAce || l.P(2) < kJack || !(f.TrumpsCounted || l.Played(6) == 0)) return Act::None;
     CurSuit = f.LedSuit;
     Dc = true;
     CurCardIdx = 2;
     const i32 trumpSlot = BidSeatTrumpLen();
-    if (Level() <= '5' && l.TrumpsLed() && DealtRankOf(t, 4) == 0 && ls != t && PlanIs(CurSeat, ls) &&
+    if (ContractLevelChar() <= '5' && l.TrumpsLed() && DealtRankOf(t, 4) == 0 && ls != t && PlanIs(CurSeat, ls) &&
         LeadPlan.DeclMark && PartnerTopIsWinner(false) && l.D(trumpSlot) < l.P(1) && PLen(f, ls) != 0 &&
         SideTrumpLen >= 9 && SideTrumpHonourCount() == 5 && !OppOutOfSuitOf(ls)) {
         CurCardIdx = trumpSlot;
-    } else if (Level() <= '5' && NT() && l.Played(2) == 0 && DealtRankOf(f.LedSuit, 3) != 0 && IsSuit(ls) &&
-               ls != f.LedSuit && DLen(ls) >= 5 && l.P(2) == kKing && Out(kQueen) && P(f, ls, 1) >= kNine &&
-               D(ls, 4) >= kNine && !RankAccountedForInSuit(ls, kAce) && FindSuitToCash(ls) == 0) {
+    } else if (ContractLevelChar() <= '5' && NotrumpPlay() && l.Played(2) == 0 && DealtRankOf(f.LedSuit, 3) != 0 && IsSuit(ls) &&
+               ls != f.LedSuit && OwnHeldCount(ls) >= 5 && l.P(2) == kKing && RankStillOut(kQueen) && PartnerRankIn(f, ls, 1) >= kNine &&
+               OwnRankChecked(ls, 4) >= kNine && !RankAccountedForInSuit(ls, kAce) && FindSuitToCash(ls) == 0) {
         CurSuit = f.LedSuit;
         PlayLowInLedSuit(Dc);
     } else if (l.Played(2) == 0 && DealtRankOf(f.LedSuit, 3) == 0 && (l.P(2) == l.D(2) + 1 || l.P(2) == l.D(2) - 1) &&
-               Out(kKing)) {
+               RankStillOut(kKing)) {
         CurSuit = f.LedSuit;
         PlayLowInLedSuit(Dc);
     }
@@ -396,12 +388,12 @@ Act TenUnderDeclarersAce(bool& Dc, F& f)
 Act UnderDeclarersAceSequence(bool&, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
+    const i32 t = f.Trump, ls = DummyLongSuit();
     if (PartnerTopSequenceLow() != l.D(1) + 1 || l.P(1) != kAce || l.PLen() <= CountedSuitLen(true)) return Act::None;
     // A slam where the declarer's long trumps are the dummy's.
-    if (f.PlayedByMe == 0 && SuitContract && Slam() && l.P(2) == kKing && l.D(1) == kQueen && l.DLen() <= 2 &&
-        ls == t && PLen(f, t) == 1 && DLen(t) >= 7 && LongestSuitLen() == 6 && PLen(f, LongestSuit()) <= 6 &&
-        DLen(LongestSuit()) == 0) {
+    if (f.PlayedByMe == 0 && SuitContract && SlamContract() && l.P(2) == kKing && l.D(1) == kQueen && l.DLen() <= 2 &&
+        ls == t && PLen(f, t) == 1 && OwnHeldCount(t) >= 7 && LongestSuitLen() == 6 && PLen(f, LongestSuit()) <= 6 &&
+        OwnHeldCount(LongestSuit()) == 0) {
         LeadPlan.DeclSeat = f.Partner;
         LeadPlan.DeclSuit = t;
         return Act::Cheapest;
@@ -409,14 +401,14 @@ Act UnderDeclarersAceSequence(bool&, F& f)
     CurSuit = f.LedSuit;
     if (l.D(1) >= kQueen && l.DLen() >= 2 && l.P(2) >= kQueen) {
         const i32 x = FindSuitToCash(f.LedSuit);
-        if (IsSuit(x) && SideDealtTopHonours(x, false) && PLen(f, x) == 1 && P(f, x, 1) >= kQueen &&
-            PlayedRankOf(x, 1) == 0 && FindSuitToCash(x) == f.LedSuit && (NT() || !HoldsTopTrump(false)))
+        if (IsSuit(x) && SideDealtTopHonours(x, false) && PLen(f, x) == 1 && PartnerRankIn(f, x, 1) >= kQueen &&
+            PlayedRankOf(x, 1) == 0 && FindSuitToCash(x) == f.LedSuit && (NotrumpPlay() || !HoldsTopTrump(false)))
             return Act::Cheapest;
     }
     CurSuit = f.LedSuit;
-    if (Prefs.Advanced && NT() && f.PlayedByMe == 0 && TrickMargin == 0 && l.P(2) >= kQueen && Level() == '3' &&
-        IsSuit(ls) && ls != f.LedSuit && SideSuitLenOf(ls) == 7 && P(f, ls, 1) == kAce && PLen(f, ls) <= 3 &&
-        D(ls, 1) == kQueen && D(ls, 2) <= kNine && P(f, ls, 2) <= kNine && !RankAccountedForInSuit(ls, kKing) &&
+    if (Prefs.Advanced && NotrumpPlay() && f.PlayedByMe == 0 && TrickMargin == 0 && l.P(2) >= kQueen && ContractLevelChar() == '3' &&
+        IsSuit(ls) && ls != f.LedSuit && SideSuitLenOf(ls) == 7 && PartnerRankIn(f, ls, 1) == kAce && PLen(f, ls) <= 3 &&
+        OwnRankChecked(ls, 1) == kQueen && OwnRankChecked(ls, 2) <= kNine && PartnerRankIn(f, ls, 2) <= kNine && !RankAccountedForInSuit(ls, kKing) &&
         FindMarkedHonourSuit() == 0 && !FindOtherSideAKQSuit()) {
         LeadPlan.DeclSeat = f.Partner;
         LeadPlan.DeclSuit = ls;
@@ -425,7 +417,7 @@ Act UnderDeclarersAceSequence(bool&, F& f)
     }
     CurSuit = f.LedSuit;
     if (f.PlayedByMe == 0 && SuitContract && l.TrumpsLed() && TrickMargin == 0 && SideTrumpHonourCount() == 5 &&
-        Level() <= '5' && FindPartnerAKxSuit())
+        ContractLevelChar() <= '5' && FindPartnerAKxSuit())
         return Act::Cheapest;
     return Act::Top;
 }
@@ -448,9 +440,9 @@ Act CheapWhileDrawingSolidTrumps(bool&, F& f)
 Act CheapInSevenCardFitAtThreeNotrump(bool&, F& f)
 {
     const Led l{f};
-    if (!NT() || l.D(1) < kKing || l.Played(2) != 0 || l.D(2) == 0 || l.D(2) == kQueen || DealtRankOf(f.LedSuit, 3) != 0)
+    if (!NotrumpPlay() || l.D(1) < kKing || l.Played(2) != 0 || l.D(2) == 0 || l.D(2) == kQueen || DealtRankOf(f.LedSuit, 3) != 0)
         return Act::None;
-    if (l.P(1) < kKing || l.P(2) != kJack || CombinedSuitLen() != 7 || !Out(kQueen) || Level() != '3') return Act::None;
+    if (l.P(1) < kKing || l.P(2) != kJack || CombinedSuitLen() != 7 || !RankStillOut(kQueen) || ContractLevelChar() != '3') return Act::None;
     return CountSideSureTricks() == 7 && PartnerEntryOutsideSuit(false) ? Act::Cheapest : Act::None;
 }
 
@@ -462,7 +454,7 @@ Act KingOverDeclarersAceLonger(bool& Dc, F& f)
     CurSuit = f.LedSuit;
     PlayTopCardDone(Dc);
     CurSuit = f.LedSuit;
-    if ((f.TrumpsCounted || NT()) && TrickMargin >= 2 && l.DLen() == 2 && CountedSuitLen(true) < BidSeatCurSuitLen() &&
+    if ((f.TrumpsCounted || NotrumpPlay()) && TrickMargin >= 2 && l.DLen() == 2 && CountedSuitLen(true) < BidSeatCurSuitLen() &&
         FindVoidSideSuit() && PartnerTopIsWinner(true)) {
         const i32 cash = FindSuitToCash(f.LedSuit);
         if (IsSuit(cash) && PLen(f, cash) != 0) {
@@ -478,7 +470,7 @@ Act KingOverDeclarersAceLonger(bool& Dc, F& f)
 // Both hands' top cards are high and both hold the suit as counted.
 bool TopsOverLowSecondCards(const Led& l)
 {
-    return l.D(1) >= kKing && l.P(1) >= kKing && l.P(2) < W() && l.D(2) < W() && HeldMatchesCountedThreePlus();
+    return l.D(1) >= kKing && l.P(1) >= kKing && l.P(2) < LedCardRank() && l.D(2) < LedCardRank() && HeldMatchesCountedThreePlus();
 }
 
 Act TopWithSingletonKingPlan(bool& Dc, F& f)
@@ -489,7 +481,7 @@ Act TopWithSingletonKingPlan(bool& Dc, F& f)
     CurSuit = f.LedSuit;
     if (!TopsOverLowSecondCards(l) || !FindSideSingleton()) return Act::None;
     const i32 c = ChosenSuit;
-    if (c == f.LedSuit || D(c, 1) > kKing || PLen(f, c) != 2 || P(f, c, 1) != kKing) return Act::None;
+    if (c == f.LedSuit || OwnRankChecked(c, 1) > kKing || PLen(f, c) != 2 || PartnerRankIn(f, c, 1) != kKing) return Act::None;
     CurSuit = f.LedSuit;
     PlayTopCardDone(Dc);
     LeadPlan.DeclSeat = CurSeat;
@@ -509,15 +501,15 @@ Act CheapWithDummysLongerTrumps(bool&, F& f)
 Act CheapWithTrumpPlanForDeclarer(bool&, F& f)
 {
     const Led l{f};
-    const i32 t = f.Trump, ls = LS();
+    const i32 t = f.Trump, ls = DummyLongSuit();
     if (!SuitContract || l.TrumpsLed() || SideTrumpLen != 9 || TrickMargin != 0 || !Prefs.Advanced) return Act::None;
     if (HasPartnerAKDoubletonSuit() || f.PlayedByMe != 0 || DummyTrumpLen() >= BidSeatTrumpLen()) return Act::None;
     CurSuit = f.LedSuit;
-    if (!TopsOverLowSecondCards(l) || Level() > '5' || !IsSuit(ls)) return Act::None;
-    if (D(ls, 1) < kKing || D(ls, 2) != kNine || DLen(ls) < 5 || PLen(f, ls) != 3 || P(f, ls, 2) != kTen)
+    if (!TopsOverLowSecondCards(l) || ContractLevelChar() > '5' || !IsSuit(ls)) return Act::None;
+    if (OwnRankChecked(ls, 1) < kKing || OwnRankChecked(ls, 2) != kNine || OwnHeldCount(ls) < 5 || PLen(f, ls) != 3 || PartnerRankIn(f, ls, 2) != kTen)
         return Act::None;
     if (RankAccountedForInSuit(ls, kQueen) || RankAccountedForInSuit(ls, kJack) || SolidTrumps) return Act::None;
-    if (DealtRankOf(t, 2) < kTen || P(f, t, 2) > kTen || P(f, t, 1) < kQueen) return Act::None;
+    if (DealtRankOf(t, 2) < kTen || PartnerRankIn(f, t, 2) > kTen || PartnerRankIn(f, t, 1) < kQueen) return Act::None;
     if (!PartnerLacksMasterOutside(f.LedSuit, false)) return Act::None;
     LeadPlan.DeclSeat = f.Partner;
     LeadPlan.DeclSuit = t;
@@ -528,7 +520,7 @@ Act CheapWithTrumpPlanForDeclarer(bool&, F& f)
 Act TopWhenPartnerHasNoOtherMasters(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || f.PlayedByMe != 0 || !(NT() || f.TrumpsCounted) || l.D(1) < kKing || l.P(1) < kKing)
+    if (!Prefs.Advanced || f.PlayedByMe != 0 || !(NotrumpPlay() || f.TrumpsCounted) || l.D(1) < kKing || l.P(1) < kKing)
         return Act::None;
     return PartnerNoMastersOutsideLongSuit() ? Act::Top : Act::None;
 }
@@ -538,8 +530,8 @@ Act SecondUnderDeclarersAceJack(bool& Dc, F& f)
     const Led l{f};
     if (f.PlayedByMe != 0 || l.P(1) != kAce || l.P(2) < kJack || l.PLen() < 3 || l.D(1) < kJack || l.DLen() < 2)
         return Act::None;
-    if (W() < kFour || W() > kTen || !Out(kKing)) return Act::None;
-    return l.D(1) <= W() || W() <= kNine ? PlayCard(Dc, f, 2) : Act::None;
+    if (LedCardRank() < kFour || LedCardRank() > kTen || !RankStillOut(kKing)) return Act::None;
+    return l.D(1) <= LedCardRank() || LedCardRank() <= kNine ? PlayCard(Dc, f, 2) : Act::None;
 }
 
 Act TopOfHonourUnderDeclarersLongSuit(bool&, F& f)
@@ -548,7 +540,7 @@ Act TopOfHonourUnderDeclarersLongSuit(bool&, F& f)
     if (Prefs.Basic || l.P(1) != kAce || (l.D(1) != kJack && l.D(1) != kQueen) || (l.P(2) != kJack && l.P(2) != kQueen))
         return Act::None;
     if (l.Played(1) == kKing) return Act::None;
-    const bool open = NT() || f.TrumpsCounted || l.Played(8) == 0;
+    const bool open = NotrumpPlay() || f.TrumpsCounted || l.Played(8) == 0;
     return open && l.PLen() >= 6 ? Act::Top : Act::None;
 }
 
@@ -558,12 +550,12 @@ Act UnblockUnderDeclarersMaster(bool&, F& f)
     if (!PartnerTopIsMaster() || f.LedSuit == f.HonourBidSuit || l.PLen() < 2 || l.P(1) != l.D(1) + 2) return Act::None;
     if (AreRanksEquivalent(l.D(1), l.P(2)) && l.DLen() != 1) return Act::None;
     if (RankAccountedFor(l.D(1) + 1)) return Act::None;
-    return NT() || f.TrumpsCounted || !LhoShowedOutOfSuit() ? Act::Top : Act::None;
+    return NotrumpPlay() || f.TrumpsCounted || !LhoShowedOutOfSuit() ? Act::Top : Act::None;
 }
 
 Act TopWithTrumpTouches(bool&, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || TrickMargin < 1 || !Defeats() || !LowWinnerFoundF || !IsTrumpSideLongSuit())
+    if (!Prefs.Advanced || !SuitContract || TrickMargin < 1 || !OneMoreTrickDefeats() || !LowWinnerFoundF || !IsTrumpSideLongSuit())
         return Act::None;
     if (f.TrumpsCounted || PlayedRankOf(f.Trump, 2) != 0 || !PartnerTopIsMaster()) return Act::None;
     CurSuit = f.LedSuit;
@@ -578,7 +570,7 @@ Act UnblockUnderDeclarersLongMaster(bool&, F& f)
     if (l.D(1) != l.P(1) - 1 || l.DLen() > 2 || l.PLen() < 3) return Act::None;
     CurSuit = f.LedSuit;
     if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) return Act::None;
-    if (l.D(1) == kKing && l.D(2) >= kTen && CountSideNinesUp(f.LedSuit) == 5 && Out(kQueen)) return Act::None;
+    if (l.D(1) == kKing && l.D(2) >= kTen && CountSideNinesUp(f.LedSuit) == 5 && RankStillOut(kQueen)) return Act::None;
     return Act::Top;
 }
 
@@ -587,7 +579,7 @@ Act CheapKingAfterQueenLeadIntoRhoBid(bool&, F& f)
     const Led l{f};
     if (!SuitContract || l.TrumpsLed()) return Act::None;
     const bool early = f.PlayedByMe == 0 && l.PLen() == 1 && l.DLen() >= 4 && !PartnerTopIsWinner(false);
-    const bool late = f.PlayedByMe >= 1 && l.P(1) == 0 && l.PartnerHoldsTrumps() && Out(kAce);
+    const bool late = f.PlayedByMe >= 1 && l.P(1) == 0 && l.PartnerHoldsTrumps() && RankStillOut(kAce);
     if (!early && !late) return Act::None;
     if (!SolidTrumps || SideTrumpLen < 9 || OpeningLd.Rank != kQueen || OpeningLd.Suit != f.LedSuit) return Act::None;
     return OppFirstBidByRHO() && l.D(1) == kKing && l.D(2) <= kNine ? Act::Cheapest : Act::None;

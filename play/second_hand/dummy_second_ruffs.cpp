@@ -25,6 +25,8 @@
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -34,17 +36,10 @@ using F = TDummySecondFacts;
 
 enum class Act { None, Top, Cheapest, Follow, Done };
 
-i32 D(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
 i32 DLen(i32 s) { return HeldCount(CurSeat, s); }
 i32 PLen(const F& f, i32 s) { return HeldCount(f.Partner, s); }
-i32 W() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool Slam() { return Level() == '6' || Level() == '7'; }
-bool UpToFive() { return Level() <= '5'; }
-i32 LS() { return DummyShape.LongSuit; }
-bool LsSet() { return IsSuit(LS()); }
-bool Out(i32 rank) { return !RankAccountedFor(rank); }
+bool UpToFive() { return ContractLevelChar() <= '5'; }
+bool LsSet() { return IsSuit(DummyLongSuit()); }
 // Fewer than n cards of the suit have been played.
 bool PlayedFewerThan(i32 s, i32 n) { return PlayedRankOf(s, n) == 0; }
 
@@ -74,13 +69,6 @@ void SetPlan(i32 suit, bool hold)
     PlanActiveF = true;
 }
 
-void SetDeclarerPlan(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
-}
-
 // The dummy's k-th card of the suit led, recorded as the trick's winner
 // when it beats the card led.
 Act PlayLedCard(bool& Dc, const F& f, i32 k)
@@ -97,13 +85,13 @@ Act PlayLedCard(bool& Dc, const F& f, i32 k)
 Act TopAndRunLongSuitForRuffs(bool&, F& f)
 {
     const Led l{f};
-    const i32 ls = LS();
-    if (!SuitContract || l.D(1) < kKing || !LsSet() || ls == f.LedSuit || D(ls, 2) < kJack) return Act::None;
+    const i32 ls = DummyLongSuit();
+    if (!SuitContract || l.D(1) < kKing || !LsSet() || ls == f.LedSuit || OwnRank(ls, 2) < kJack) return Act::None;
     if (PLen(f, ls) != 0 || !PlayedFewerThan(ls, 7) || !PartnerTopIsMaster() || !l.DummyHoldsTrumps())
         return Act::None;
     if (!FindVoidSideSuit()) return Act::None;
     const i32 c = ChosenSuit;
-    if (PLen(f, c) < 2 || P(f, c, 1) > kNine || !PlayedFewerThan(c, 5)) return Act::None;
+    if (PLen(f, c) < 2 || FactsPartnerRank(f, c, 1) > kNine || !PlayedFewerThan(c, 5)) return Act::None;
     CurSuit = f.LedSuit;
     SetPlan(ls, false);
     return Act::Top;
@@ -116,8 +104,8 @@ Act CheapOnTrumpLeadAndRunLongSuit(bool&, F& f)
     if (!PartnerTopIsMaster() || l.DLen() < 4 || !PartnerMatchesLength()) return Act::None;
     if (!LastPartnerSideSingleton(CurSeat) || PartnerTopIsWinner(true)) return Act::None;
     const i32 c = ChosenSuit;
-    if (c != LS() || HasMasterIn(c)) return Act::None;
-    SetPlan(LS(), false);
+    if (c != DummyLongSuit() || HasMasterIn(c)) return Act::None;
+    SetPlan(DummyLongSuit(), false);
     return Act::Cheapest;
 }
 
@@ -138,8 +126,8 @@ Act NotrumpEightFitQueenOut(bool& Dc, F& f)
     if (!FindEightFitQueenOut()) return Act::None;
     const i32 c = ChosenSuit;
     CurSuit = f.LedSuit;
-    const bool slamPlan = CombinedSuitLen() <= 5 && l.P(1) >= kKing && f.PlayedByMe <= 2 && Level() == '6' &&
-                          D(c, 1) == kAce && D(c, 2) == kNine && P(f, c, 1) == kKing && P(f, c, 2) == kJack &&
+    const bool slamPlan = CombinedSuitLen() <= 5 && l.P(1) >= kKing && f.PlayedByMe <= 2 && ContractLevelChar() == '6' &&
+                          OwnRank(c, 1) == kAce && OwnRank(c, 2) == kNine && FactsPartnerRank(f, c, 1) == kKing && FactsPartnerRank(f, c, 2) == kJack &&
                           DLen(c) >= 4 && !RankAccountedForInChosen(kQueen) && !RankAccountedForInChosen(kTen) &&
                           CombinedSuitLenOf(c) == 8;
     CurSuit = f.LedSuit;
@@ -154,11 +142,11 @@ Act NotrumpEightFitQueenOut(bool& Dc, F& f)
 Act DiscardLongSuitKingInSlam(bool& Dc, F& f)
 {
     const Led l{f};
-    if (f.PlayedByMe != 0 || !Slam() || !SuitContract || SideTrumpLen < 9 || !l.DummyVoid()) return Act::None;
-    if (!PartnerTopIsMaster() || P(f, f.Trump, 3) != kQueen) return Act::None;
+    if (f.PlayedByMe != 0 || !SlamContract() || !SuitContract || SideTrumpLen < 9 || !l.DummyVoid()) return Act::None;
+    if (!PartnerTopIsMaster() || FactsPartnerRank(f, f.Trump, 3) != kQueen) return Act::None;
     if (!FindVoidSideSuit() || PLen(f, ChosenSuit) == 0 || !FindSideSuitPartnerVoid()) return Act::None;
     const i32 y = LongestSideLongSuit(true);
-    if (!IsSuit(y) || D(y, 2) != kKing || DLen(y) != 2 || PLen(f, y) < 6) return Act::None;
+    if (!IsSuit(y) || OwnRank(y, 2) != kKing || DLen(y) != 2 || PLen(f, y) < 6) return Act::None;
     CurSuit = y;
     CurCardIdx = 2;
     Dc = true;
@@ -168,9 +156,9 @@ Act DiscardLongSuitKingInSlam(bool& Dc, F& f)
 Act LowRuffOfLedKingInSlam(bool& Dc, F& f)
 {
     const Led l{f};
-    if (!SuitContract || f.PlayedByMe != 0 || W() != kKing || Level() != '6' || !l.DummyHoldsTrumps())
+    if (!SuitContract || f.PlayedByMe != 0 || LedCardRank() != kKing || ContractLevelChar() != '6' || !l.DummyHoldsTrumps())
         return Act::None;
-    if (D(f.Trump, CombinedSuitLenOf(f.Trump)) > kNine || !PartnerTopIsMaster() || !l.DummyVoid() || !f.MoreTrumps)
+    if (OwnRank(f.Trump, CombinedSuitLenOf(f.Trump)) > kNine || !PartnerTopIsMaster() || !l.DummyVoid() || !f.MoreTrumps)
         return Act::None;
     if (!Prefs.Advanced || f.TrumpsCounted || l.PLen() < 3 || PartnerTopTwoAreWinners()) return Act::None;
     CurSuit = f.Trump;
@@ -222,7 +210,7 @@ Act AceOnKingInTheirAgreedSuit(bool&, F& f)
     const Led l{f};
     if (!Prefs.Advanced || !SuitContract || f.PlayedByMe != 0 || LetterToSuit(OppAgreedSuit()) != f.LedSuit)
         return Act::None;
-    if (!IsTrumpSideLongSuit() || !SolidTrumps || W() != kKing || l.P(1) > kTen || l.DLen() > 2 || l.PLen() > 2)
+    if (!IsTrumpSideLongSuit() || !SolidTrumps || LedCardRank() != kKing || l.P(1) > kTen || l.DLen() > 2 || l.PLen() > 2)
         return Act::None;
     if (!UpToFive() || l.D(1) != kAce || SideTrumpLen < 9) return Act::None;
     // The plan for the side's long ace-king suit is part of this rule's test.
@@ -232,11 +220,11 @@ Act AceOnKingInTheirAgreedSuit(bool&, F& f)
 Act AceOnJackInRhosShortWeakSuit(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe != 0 || SideTrumpLen < 9 || W() != kJack) return Act::None;
+    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe != 0 || SideTrumpLen < 9 || LedCardRank() != kJack) return Act::None;
     if (!l.ShortWeakLed() || !l.DummyShorterInTrumps() || PartnerBeatsHighLead() || l.D(1) != kAce) return Act::None;
     if (!OppFirstBidByRHO() || !FindSharedSuitNoMaster()) return Act::None;
     const i32 c = ChosenSuit;
-    if (P(f, c, 2) == 0 || P(f, c, 2) > kEight || DealtRankOf(c, 3) == 0) return Act::None;
+    if (FactsPartnerRank(f, c, 2) == 0 || FactsPartnerRank(f, c, 2) > kEight || DealtRankOf(c, 3) == 0) return Act::None;
     if (l.PLen() > 2 || !UpToFive() || !IsGameReached() || LetterToSuit(f.OppBid.Strain) != f.LedSuit) return Act::None;
     if (SideHCPOfCurSeat() > 24 || SideTrumpHonourCount() != 5) return Act::None;
     TCallRec second{' ', ' ', ' '};
@@ -249,7 +237,7 @@ Act AceOnJackInRhosShortWeakSuit(bool&, F& f)
 Act AceOnQueenWithPartnersAKDoubleton(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe != 0 || W() != kQueen) return Act::None;
+    if (!Prefs.Advanced || !SuitContract || f.PlayedByMe != 0 || LedCardRank() != kQueen) return Act::None;
     if (l.P(1) > kTen || l.PLen() < 2 || l.DLen() > 2 || CombinedSuitLen() != 4 || !UpToFive() || l.D(1) != kAce)
         return Act::None;
     if (SideTrumpLen != 8 || (OppFirstBidByRHO() && f.OppBid.Level == '4') || SolidTrumps) return Act::None;
@@ -258,27 +246,27 @@ Act AceOnQueenWithPartnersAKDoubleton(bool&, F& f)
     if (!NoWinnersOutsideLedSuit(true) || !FindPartnerAKDoubletonDummyQ()) return Act::None;
     const i32 c = ChosenSuit;
     SetPlan(c, false);
-    SetDeclarerPlan(CurSeat, c, true);
+    SetDeclarerLeadPlan(CurSeat, c, true);
     return Act::Top;
 }
 
 Act AceAndLeadTowardPartnersSingleton(bool&, F& f)
 {
     const Led l{f};
-    if (!SuitContract || !Prefs.Advanced || Level() < '4' || f.PlayedByMe != 0 || W() < kQueen) return Act::None;
+    if (!SuitContract || !Prefs.Advanced || ContractLevelChar() < '4' || f.PlayedByMe != 0 || LedCardRank() < kQueen) return Act::None;
     if (l.P(1) > kTen || CombinedSuitLen() > 5 || l.D(1) != kAce || l.D(2) > kTen) return Act::None;
     if (!LastPartnerSideSingleton(CurSeat)) return Act::None;
     const i32 c = ChosenSuit;
-    if (c == f.LedSuit || c == f.Trump || D(c, 1) != kAce) return Act::None;
+    if (c == f.LedSuit || c == f.Trump || OwnRank(c, 1) != kAce) return Act::None;
     if (SideTrumpLen > 7 || SideTrumpHonourCount() != 5) return Act::None;
-    SetDeclarerPlan(CurSeat, c, false);
+    SetDeclarerLeadPlan(CurSeat, c, false);
     return Act::Top;
 }
 
 Act LateAceOnHighLead(bool&, F& f)
 {
     const Led l{f};
-    return f.PlayedByMe >= 6 && W() >= kQueen && !PartnerTopIsMaster() && l.D(1) == kAce ? Act::Top : Act::None;
+    return f.PlayedByMe >= 6 && LedCardRank() >= kQueen && !PartnerTopIsMaster() && l.D(1) == kAce ? Act::Top : Act::None;
 }
 
 // ---- The side's short weak suit led ----
@@ -286,7 +274,7 @@ Act LateAceOnHighLead(bool&, F& f)
 Act SlamAceInShortWeakSuit(bool&, F& f)
 {
     const Led l{f};
-    if (!Slam() || f.PlayedByMe > 2 || !l.ShortWeakLed() || l.P(1) > kJack) return Act::None;
+    if (!SlamContract() || f.PlayedByMe > 2 || !l.ShortWeakLed() || l.P(1) > kJack) return Act::None;
     return l.D(1) == kAce && l.D(2) <= kQueen && !l.KingTopPlayed() ? Act::Top : Act::None;
 }
 
@@ -301,14 +289,14 @@ Act QueenFromAceQueenInShortWeakSuit(bool& Dc, F& f)
 Act AceOverJackKeepingTheSuit(bool&, F& f)
 {
     const Led l{f};
-    if (Level() > '6' || !SuitContract || f.PlayedByMe != 0 || W() != kJack || l.P(1) != kQueen) return Act::None;
-    if (l.D(1) != kAce || l.D(2) != kTen || l.D(3) != kEight || !Out(kKing) || SideTrumpLen < 8) return Act::None;
+    if (ContractLevelChar() > '6' || !SuitContract || f.PlayedByMe != 0 || LedCardRank() != kJack || l.P(1) != kQueen) return Act::None;
+    if (l.D(1) != kAce || l.D(2) != kTen || l.D(3) != kEight || !RankStillOut(kKing) || SideTrumpLen < 8) return Act::None;
     if (!l.ShortWeakLed() || !l.DummyShorterInTrumps() || !SolidTrumps) return Act::None;
     if (FindLongSuitPartnerWinner()) return Act::None;
     CurSuit = f.LedSuit;
     if (!FindKQJSuit(false)) return Act::None;
     const i32 c = ChosenSuit;
-    if (PLen(f, c) != 1 || P(f, c, 1) != kAce) return Act::None;
+    if (PLen(f, c) != 1 || FactsPartnerRank(f, c, 1) != kAce) return Act::None;
     KeepSuit = f.LedSuit;
     return Act::Top;
 }
@@ -316,9 +304,9 @@ Act AceOverJackKeepingTheSuit(bool&, F& f)
 Act SecondCardUnderDeclarersQueen(bool& Dc, F& f)
 {
     const Led l{f};
-    if (!SuitContract || f.PlayedByMe != 0 || W() < kSeven || l.P(1) != kQueen || l.D(1) != kAce || l.DLen() < 2)
+    if (!SuitContract || f.PlayedByMe != 0 || LedCardRank() < kSeven || l.P(1) != kQueen || l.D(1) != kAce || l.DLen() < 2)
         return Act::None;
-    if (!Out(kKing) || SideTrumpLen < 8 || !l.ShortWeakLed() || !l.DummyShorterInTrumps() || W() >= l.D(1))
+    if (!RankStillOut(kKing) || SideTrumpLen < 8 || !l.ShortWeakLed() || !l.DummyShorterInTrumps() || LedCardRank() >= l.D(1))
         return Act::None;
     return PlayLedCard(Dc, f, 2);
 }
@@ -326,10 +314,10 @@ Act SecondCardUnderDeclarersQueen(bool& Dc, F& f)
 Act SlamCheapWithSingleHighTrump(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || Level() != '6' || f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 8 || !SolidTrumps)
+    if (!Prefs.Advanced || ContractLevelChar() != '6' || f.PlayedByMe != 0 || !SuitContract || SideTrumpLen != 8 || !SolidTrumps)
         return Act::None;
     if (SideTrumpHonourCount() < 4 || !l.ShortWeakLed()) return Act::None;
-    if (HeldCount(CurSeat, f.Trump) != 1 || D(f.Trump, 1) < kJack) return Act::None;
+    if (HeldCount(CurSeat, f.Trump) != 1 || OwnRank(f.Trump, 1) < kJack) return Act::None;
     CurSuit = f.LedSuit;
     if (PartnerBeatsHighLead() || !HasMasterCard()) return Act::None;
     return l.D(2) <= kJack && l.P(1) <= kJack && l.PLen() >= 3 ? Act::Cheapest : Act::None;
@@ -338,7 +326,7 @@ Act SlamCheapWithSingleHighTrump(bool&, F& f)
 Act CheapOverLedKingWithAceJack(bool&, F& f)
 {
     const Led l{f};
-    if (!Prefs.Advanced || !UpToFive() || W() != kKing || !SuitContract || f.PlayedByMe != 0 || SideTrumpLen < 8)
+    if (!Prefs.Advanced || !UpToFive() || LedCardRank() != kKing || !SuitContract || f.PlayedByMe != 0 || SideTrumpLen < 8)
         return Act::None;
     if (!l.ShortWeakLed() || !l.DummyShorterInTrumps()) return Act::None;
     if (l.D(1) != kAce || l.D(2) != kJack || l.DLen() < 3 || l.DLen() > 4) return Act::None;
@@ -349,9 +337,9 @@ Act TopWithMasterInShortWeakSuit(bool&, F& f)
 {
     const Led l{f};
     if (!Prefs.Advanced || !SuitContract || f.PlayedByMe > 3 || SideTrumpLen < 8 || !l.ShortWeakLed()) return Act::None;
-    if (!l.DummyShorterInTrumps() || W() >= l.D(1)) return Act::None;
+    if (!l.DummyShorterInTrumps() || LedCardRank() >= l.D(1)) return Act::None;
     const bool lowLeadIntoLhoSuit = !PlayedFewerThan(f.LedSuit, 1) && PlayedFewerThan(f.LedSuit, 2) &&
-                                    l.P(1) == kQueen && l.PLen() >= 2 && l.DLen() >= 2 && W() <= kSix &&
+                                    l.P(1) == kQueen && l.PLen() >= 2 && l.DLen() >= 2 && LedCardRank() <= kSix &&
                                     OppFirstBidByLHO() && LetterToSuit(f.OppBid.Strain) == f.LedSuit;
     if (lowLeadIntoLhoSuit) return Act::None;
     CurSuit = f.LedSuit;
@@ -364,7 +352,7 @@ Act CheapKingDoubletonAceOut(bool&, F& f)
     const Led l{f};
     if (!SuitContract || !LowWinnerFoundF || f.PlayedByMe != 0 || !l.ShortWeakLed()) return Act::None;
     if (l.DLen() > 2 || l.D(1) != kKing || l.D(2) > kTen || l.AcePlayed() || l.P(1) > kTen) return Act::None;
-    return W() >= kEight ? Act::Cheapest : Act::None;
+    return LedCardRank() >= kEight ? Act::Cheapest : Act::None;
 }
 
 Act TopOfShortHonourAceOut(bool&, F& f)
@@ -379,7 +367,7 @@ Act TopOfShortHonourAceOut(bool&, F& f)
 Act TopOverDeclarersSingleton(bool&, F& f)
 {
     const Led l{f};
-    if (!SuitContract || W() >= l.D(1) || SideTrumpLen < 8 || l.PLen() > 1) return Act::None;
+    if (!SuitContract || LedCardRank() >= l.D(1) || SideTrumpLen < 8 || l.PLen() > 1) return Act::None;
     CurSuit = f.LedSuit;
     if (!HasMasterCard() || PartnerTopIsWinner(false)) return Act::None;
     return l.ShortWeakLed() && l.DeclarerHoldsTrumps() ? Act::Top : Act::None;
@@ -400,12 +388,12 @@ Act TopWhenTheyCanDefeatWithTwo(bool&, F& f)
 Act TopOverHighLeadBeforeDeclarersRuff(bool&, F& f)
 {
     const Led l{f};
-    if (W() < kQueen || !SuitContract || l.PLen() > 1 || W() >= l.D(1) || f.PlayedByMe > 3 || SideTrumpLen > 8)
+    if (LedCardRank() < kQueen || !SuitContract || l.PLen() > 1 || LedCardRank() >= l.D(1) || f.PlayedByMe > 3 || SideTrumpLen > 8)
         return Act::None;
     if (!l.ShortWeakLed() || !l.DeclarerHoldsTrumps()) return Act::None;
     CurSuit = f.LedSuit;
     if (OppsDefeatWith(1, false)) return Act::None;
-    const bool queenIntoKing = f.PlayedByMe == 0 && W() == kQueen && l.D(1) == kKing && l.P(1) <= kJack;
+    const bool queenIntoKing = f.PlayedByMe == 0 && LedCardRank() == kQueen && l.D(1) == kKing && l.P(1) <= kJack;
     return queenIntoKing ? Act::None : Act::Top;
 }
 
@@ -424,11 +412,11 @@ bool ClosingRuleHolds(const F& f)
 {
     const Led l{f};
     if (!Prefs.Advanced || !UpToFive() || !SuitContract || f.PlayedByMe > 3 || SideTrumpLen > 8) return false;
-    if (!l.ShortWeakLed() || D(f.Trump, 3) == kQueen || l.D(1) == 0) return false;
+    if (!l.ShortWeakLed() || OwnRank(f.Trump, 3) == kQueen || l.D(1) == 0) return false;
     CurSuit = f.LedSuit;
     if (OppsDefeatWith(1, false)) return false;
     CurSuit = f.LedSuit;
-    if (W() == kKing && l.D(1) == kAce && l.P(1) <= kJack && l.D(2) <= kJack) return false;
+    if (LedCardRank() == kKing && l.D(1) == kAce && l.P(1) <= kJack && l.D(2) <= kJack) return false;
     if (f.PlayedByMe == 0 && l.D(1) == kAce && l.D(2) <= kJack && l.PLen() <= 2 && l.P(1) <= kJack &&
         l.DeclarerHoldsTrumps())
         return false;
@@ -440,7 +428,7 @@ bool ClosingRuleHolds(const F& f)
 bool TopOfQueenSecondOrThird(const F& f)
 {
     const Led l{f};
-    return f.PlayedByMe == 0 && SuitContract && l.D(2) == kQueen && W() < l.D(1) && l.DLen() <= 3 &&
+    return f.PlayedByMe == 0 && SuitContract && l.D(2) == kQueen && LedCardRank() < l.D(1) && l.DLen() <= 3 &&
            l.P(1) <= kJack && l.PLen() <= 2 && l.DeclarerHoldsTrumps();
 }
 
@@ -448,14 +436,14 @@ bool TopOfQueenSecondOrThird(const F& f)
 bool LowWithDeclarersKQInLongSuit(bool& Dc, const F& f)
 {
     const Led l{f};
-    const i32 ls = LS();
+    const i32 ls = DummyLongSuit();
     if (f.PlayedByMe != 0 || !SuitContract || l.D(1) < kKing || l.P(1) < kKing) return false;
-    if (!LsSet() || ls == f.Trump || ls == f.LedSuit || D(ls, 1) > kTen) return false;
-    if (PLen(f, ls) != 2 || P(f, ls, 1) != kKing || P(f, ls, 2) != kQueen || DummyTopIsMasterInSuit(ls)) return false;
+    if (!LsSet() || ls == f.Trump || ls == f.LedSuit || OwnRank(ls, 1) > kTen) return false;
+    if (PLen(f, ls) != 2 || FactsPartnerRank(f, ls, 1) != kKing || FactsPartnerRank(f, ls, 2) != kQueen || DummyTopIsMasterInSuit(ls)) return false;
     CurSuit = f.LedSuit;
     PlanSuits[0] = ls;
     PlanActiveF = true;
-    SetDeclarerPlan(f.Partner, ls, false);
+    SetDeclarerLeadPlan(f.Partner, ls, false);
     CurCardIdx = CountedSuitLen(true);
     Dc = true;
     return true;
@@ -464,7 +452,7 @@ bool LowWithDeclarersKQInLongSuit(bool& Dc, const F& f)
 bool TopOfKingDoubletonOverDeclarersLength(const F& f)
 {
     const Led l{f};
-    const i32 ls = LS();
+    const i32 ls = DummyLongSuit();
     if (f.PlayedByMe != 0 || !SuitContract || l.D(1) < kKing || l.P(1) < kKing || l.DLen() > 2) return false;
     if (l.PLen() < 3 || l.P(2) > kTen || l.D(2) > kTen || HeldCount(CurSeat, f.Trump) < 3) return false;
     if (!LsSet() || ls == f.Trump || ls == f.LedSuit || HasMasterIn(ls)) return false;

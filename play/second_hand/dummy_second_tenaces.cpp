@@ -24,6 +24,9 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -31,32 +34,21 @@ namespace {
 
 using F = TDummySecondFacts;
 
-i32 D(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 W() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-i32 LS() { return DummyShape.LongSuit; }
 bool OnlyLedCardPlayed(i32 s) { return PlayedRankOf(s, 2) == 0; }
 bool DeclarerHasSevenTrumps(const F& f) { return HoldsAtLeast(f.Partner, f.Trump, 7); }
 bool OppFirstBidAtFourPlus(const F& f) { return f.OppBid.Level >= '4' && f.OppBid.Level <= '7'; }
 
 void Top(bool& Dc) { PlayTopCardDone(Dc); }
-void Card(bool& Dc, i32 k)
-{
-    CurCardIdx = k;
-    Dc = true;
-    UpdateTrickWinner();
-}
 
 bool SlamTopWithAltPlan(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (Level() != '6' || Prefs.Basic != 0 || !SuitContract || f.PlayedByMe != 0 || W() > kSix) return false;
-    if (D(s, 1) < kKing || !HoldsAtLeast(CurSeat, s, 2)) return false;
-    if (HoldsAtLeast(f.Partner, s, 3) || P(f, s, 1) < kKing || P(f, s, 2) > kTen) return false;
+    if (ContractLevelChar() != '6' || Prefs.Basic != 0 || !SuitContract || f.PlayedByMe != 0 || LedCardRank() > kSix) return false;
+    if (OwnRank(s, 1) < kKing || !HoldsAtLeast(CurSeat, s, 2)) return false;
+    if (HoldsAtLeast(f.Partner, s, 3) || FactsPartnerRank(f, s, 1) < kKing || FactsPartnerRank(f, s, 2) > kTen) return false;
     if (TrickMargin < 1 || !OppFirstBidByRHO() || !FindSideSuitPartnerVoid()) return false;
     const i32 c = ChosenSuit;
-    if (c != OppFirstBidSuit() || D(c, 1) != kAce || D(c, 2) == 0 || D(c, 2) > kQueen) return false;
+    if (c != OppFirstBidSuit() || OwnRank(c, 1) != kAce || OwnRank(c, 2) == 0 || OwnRank(c, 2) > kQueen) return false;
     LeadPlan.DeclSeat = CurSeat;
     LeadPlan.DeclSuit = c;
     AltPlanSeatSuit = {f.Partner, s};
@@ -69,7 +61,7 @@ bool SlamTopWithAltPlan(bool& Dc, F& f)
 bool AceQueenJackWithLongTrumps(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || D(s, 1) != kAce || D(s, 2) != kQueen || D(s, 3) != kJack || P(f, s, 1) > kTen) return false;
+    if (!SuitContract || OwnRank(s, 1) != kAce || OwnRank(s, 2) != kQueen || OwnRank(s, 3) != kJack || FactsPartnerRank(f, s, 1) > kTen) return false;
     if (!OnlyLedCardPlayed(s) || CombinedSuitLen() > 5 || SideTrumpLen < 10 || !DeclarerHasSevenTrumps(f))
         return false;
     Top(Dc);
@@ -81,10 +73,10 @@ bool AceQueenJackWithLongTrumps(bool& Dc, F& f)
 bool SlamFinesseWithSolidTrumps(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (Prefs.Advanced == 0 || !SuitContract || f.PlayedByMe != 0 || Level() != '6' || TrickMargin != 0) return false;
+    if (Prefs.Advanced == 0 || !SuitContract || f.PlayedByMe != 0 || ContractLevelChar() != '6' || TrickMargin != 0) return false;
     if (SideTrumpLen < 9 || !SolidTrumps || SideTrumpHonourCount() < 4 || !DeclarerHasSevenTrumps(f)) return false;
-    if (LS() == 0 || D(LS(), 2) < kQueen || HoldsAtLeast(f.Partner, LS(), 2)) return false;
-    if (D(s, 1) != kAce || D(s, 2) != kQueen || !HoldsAtLeast(f.Partner, s, 2) || P(f, s, 1) > kTen) return false;
+    if (DummyLongSuit() == 0 || OwnRank(DummyLongSuit(), 2) < kQueen || HoldsAtLeast(f.Partner, DummyLongSuit(), 2)) return false;
+    if (OwnRank(s, 1) != kAce || OwnRank(s, 2) != kQueen || !HoldsAtLeast(f.Partner, s, 2) || FactsPartnerRank(f, s, 1) > kTen) return false;
     if (!LowWinnerFoundF || RankAccountedFor(kKing)) return false;
     PlayLowInLedSuit(Dc);
     return true;
@@ -94,7 +86,7 @@ bool SlamFinesseWithSolidTrumps(bool& Dc, F& f)
 
 bool KingUnderAceAfterOpeningLeader(const F& f)
 {
-    if (D(f.LedSuit, 1) != kKing || !SuitContract || RankAccountedFor(kAce)) return false;
+    if (OwnRank(f.LedSuit, 1) != kKing || !SuitContract || RankAccountedFor(kAce)) return false;
     const WideChar agreed = OppAgreedSuit();
     if (agreed == 'b' || SeatToLetter(CurrentTrick[1].Seat) != OpeningLd.Leader) return false;
     return SuitToLetter(OpeningLd.Suit) != agreed && PlayedRankOf(OpeningLd.Suit, 2) == 0;
@@ -103,8 +95,8 @@ bool KingUnderAceAfterOpeningLeader(const F& f)
 bool AceWithFreshAKQPlan(const F& f, bool solid)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || s == f.Trump || !HoldsExactly(f.Partner, s, 2) || P(f, s, 1) > kTen) return false;
-    if (SolidTrumps != solid || !DeclarerHasSevenTrumps(f) || D(s, 1) != kAce) return false;
+    if (!SuitContract || s == f.Trump || !HoldsExactly(f.Partner, s, 2) || FactsPartnerRank(f, s, 1) > kTen) return false;
+    if (SolidTrumps != solid || !DeclarerHasSevenTrumps(f) || OwnRank(s, 1) != kAce) return false;
     if (solid) {
         if (FindSharedSuitLackingMaster(false) || !OppsDefeatWith(1, false)) return false;
     } else if (!FindSharedSuitLackingMaster(false)) {
@@ -116,18 +108,18 @@ bool AceWithFreshAKQPlan(const F& f, bool solid)
 bool KingJackFirstTrickNotrump(const F& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || SuitContract || !HoldsExactly(f.Partner, s, 3) || P(f, s, 1) < kTen) return false;
-    return D(s, 1) == kKing && HoldsExactly(CurSeat, s, 2) && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen);
+    if (f.PlayedByMe != 0 || SuitContract || !HoldsExactly(f.Partner, s, 3) || FactsPartnerRank(f, s, 1) < kTen) return false;
+    return OwnRank(s, 1) == kKing && HoldsExactly(CurSeat, s, 2) && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen);
 }
 
 bool AceInShortWeakSuitWithLongSuit(const F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || SideTrumpLen < 10 || SideTrumpHonourCount() != 5 || D(s, 1) != kAce) return false;
-    if (f.PlayedByMe != 0 || s != ShortWeakSuit || P(f, s, 1) > kQueen || D(s, 2) > kQueen) return false;
-    if (!HoldsAtLeast(f.Partner, s, 2) || LS() == 0 || LS() == f.Trump || HoldsAtLeast(f.Partner, LS(), 2))
+    if (!SuitContract || SideTrumpLen < 10 || SideTrumpHonourCount() != 5 || OwnRank(s, 1) != kAce) return false;
+    if (f.PlayedByMe != 0 || s != ShortWeakSuit || FactsPartnerRank(f, s, 1) > kQueen || OwnRank(s, 2) > kQueen) return false;
+    if (!HoldsAtLeast(f.Partner, s, 2) || DummyLongSuit() == 0 || DummyLongSuit() == f.Trump || HoldsAtLeast(f.Partner, DummyLongSuit(), 2))
         return false;
-    return D(LS(), 1) == kAce && D(LS(), 5) == kNine && !SideDealtTopHonours(LS(), true);
+    return OwnRank(DummyLongSuit(), 1) == kAce && OwnRank(DummyLongSuit(), 5) == kNine && !SideDealtTopHonours(DummyLongSuit(), true);
 }
 
 bool ShortWeakSuitWithTricksEnough(const F& f)
@@ -135,7 +127,7 @@ bool ShortWeakSuitWithTricksEnough(const F& f)
     if (f.PlayedByMe != 0 || TrickMargin != 1 || f.LedSuit != ShortWeakSuit) return false;
     if (DealtRankOf(f.LedSuit, 3) != 0) return false;
     const i32 r = IsNorthSouth(CurSeat) ? NSRemainder : EWRemainder;
-    return (Level() == '3' && r >= 9) || (Level() == '4' && r >= 10) || (Level() == '5' && r >= 11);
+    return (ContractLevelChar() == '3' && r >= 9) || (ContractLevelChar() == '4' && r >= 10) || (ContractLevelChar() == '5' && r >= 11);
 }
 
 bool MasterWithWeakTrumps(const F& f)
@@ -143,47 +135,47 @@ bool MasterWithWeakTrumps(const F& f)
     const i32 s = f.LedSuit;
     if (!SuitContract || s == f.Trump || SideTrumpLen > 8 || SideTrumpHonourCount() > 1 || !HasMasterCard())
         return false;
-    if (P(f, s, 1) > kQueen || D(s, 2) > kJack || !HoldsAtLeast(f.Partner, s, 2)) return false;
+    if (FactsPartnerRank(f, s, 1) > kQueen || OwnRank(s, 2) > kJack || !HoldsAtLeast(f.Partner, s, 2)) return false;
     return PlayedRankOf(s, 6) == 0 && !IsGameReached() && !LhoShowedOutOfSuit();
 }
 
 bool SlamMasterNineFit(const F& f)
 {
     const i32 s = f.LedSuit, t = f.Trump;
-    if (f.PlayedByMe != 0 || !SuitContract || Level() != '6' || TrickMargin < 1 || s == t) return false;
+    if (f.PlayedByMe != 0 || !SuitContract || ContractLevelChar() != '6' || TrickMargin < 1 || s == t) return false;
     if (SideTrumpLen != 9 || SideTrumpHonourCount() != 4 || !RankAccountedForInSuit(t, kNine)) return false;
-    if (!DeclarerHasSevenTrumps(f) || P(f, t, 1) < kKing || D(t, 1) < kKing || RankAccountedForInSuit(t, kQueen))
+    if (!DeclarerHasSevenTrumps(f) || FactsPartnerRank(f, t, 1) < kKing || OwnRank(t, 1) < kKing || RankAccountedForInSuit(t, kQueen))
         return false;
-    if (!HasMasterCard() || P(f, s, 1) > kQueen || D(s, 2) > kQueen || !HoldsAtLeast(f.Partner, s, 2)) return false;
+    if (!HasMasterCard() || FactsPartnerRank(f, s, 1) > kQueen || OwnRank(s, 2) > kQueen || !HoldsAtLeast(f.Partner, s, 2)) return false;
     return OnlyLedCardPlayed(s) && PartnerLacksMasterOutside(t, false);
 }
 
 bool SlamMasterWithCashingKing(const F& f)
 {
     const i32 s = f.LedSuit, t = f.Trump;
-    if (f.PlayedByMe != 0 || !SuitContract || Level() != '6' || TrickMargin < 1 || s == t) return false;
-    if (SideTrumpLen < 8 || SideTrumpHonourCount() < 3 || P(f, t, 2) != kKing || D(t, 1) > kTen) return false;
+    if (f.PlayedByMe != 0 || !SuitContract || ContractLevelChar() != '6' || TrickMargin < 1 || s == t) return false;
+    if (SideTrumpLen < 8 || SideTrumpHonourCount() < 3 || FactsPartnerRank(f, t, 2) != kKing || OwnRank(t, 1) > kTen) return false;
     if (RankAccountedForInSuit(t, kQueen) || !HasMasterCard() || !HoldsExactly(f.Partner, s, 2)) return false;
-    if (D(s, 2) > kQueen || !OnlyLedCardPlayed(s)) return false;
+    if (OwnRank(s, 2) > kQueen || !OnlyLedCardPlayed(s)) return false;
     const i32 x = FindSuitToCash(s);
-    return IsSuit(x) && D(x, 2) == kKing && !HoldsAtLeast(f.Partner, x, 2);
+    return IsSuit(x) && OwnRank(x, 2) == kKing && !HoldsAtLeast(f.Partner, x, 2);
 }
 
 bool KingOfTrumpsEightFit(const F& f)
 {
     const i32 s = f.LedSuit, t = f.Trump;
-    if (f.PlayedByMe != 0 || !SuitContract || Level() > '5' || TrickMargin != 0 || s != t) return false;
-    if (SideTrumpLen != 8 || SideTrumpHonourCount() != 3 || D(s, 1) != kKing || RankAccountedForInSuit(t, kQueen))
+    if (f.PlayedByMe != 0 || !SuitContract || ContractLevelChar() > '5' || TrickMargin != 0 || s != t) return false;
+    if (SideTrumpLen != 8 || SideTrumpHonourCount() != 3 || OwnRank(s, 1) != kKing || RankAccountedForInSuit(t, kQueen))
         return false;
-    if (P(f, s, 2) != kEight || D(s, 3) != kTen || !OnlyLedCardPlayed(t)) return false;
+    if (FactsPartnerRank(f, s, 2) != kEight || OwnRank(s, 3) != kTen || !OnlyLedCardPlayed(t)) return false;
     return IsSuit(FindSuitToCash(s));
 }
 
 bool NotrumpGameLongSuitCashes(const F& f)
 {
-    if (f.PlayedByMe != 0 || SuitContract || Level() != '3' || TrickMargin != 0) return false;
-    if (LS() == 0 || LS() == f.LedSuit || !HoldsAtLeast(CurSeat, LS(), 5)) return false;
-    if (FindSuitToCash(f.LedSuit) != LS() || P(f, LS(), 3) < kJack || CombinedSuitLenOf(LS()) < 9) return false;
+    if (f.PlayedByMe != 0 || SuitContract || ContractLevelChar() != '3' || TrickMargin != 0) return false;
+    if (DummyLongSuit() == 0 || DummyLongSuit() == f.LedSuit || !HoldsAtLeast(CurSeat, DummyLongSuit(), 5)) return false;
+    if (FindSuitToCash(f.LedSuit) != DummyLongSuit() || FactsPartnerRank(f, DummyLongSuit(), 3) < kJack || CombinedSuitLenOf(DummyLongSuit()) < 9) return false;
     return !HasEntrySuitOutside(false);
 }
 
@@ -202,20 +194,20 @@ bool TenaceGoesUp(const F& f)
 
 bool Tenace(bool& Dc, F& f)
 {
-    const i32 s = f.LedSuit, d1 = D(s, 1), d2 = D(s, 2);
-    if (d1 < kQueen || d2 != d1 - 2 || RankAccountedFor(d1 - 1) || d2 <= W() || !LowWinnerFoundF) return false;
-    if (!HoldsAtLeast(f.Partner, s, 2) || P(f, s, 1) > kTen || f.PlayedByMe > 5) return false;
+    const i32 s = f.LedSuit, d1 = OwnRank(s, 1), d2 = OwnRank(s, 2);
+    if (d1 < kQueen || d2 != d1 - 2 || RankAccountedFor(d1 - 1) || d2 <= LedCardRank() || !LowWinnerFoundF) return false;
+    if (!HoldsAtLeast(f.Partner, s, 2) || FactsPartnerRank(f, s, 1) > kTen || f.PlayedByMe > 5) return false;
     const bool up = TenaceGoesUp(f);
     CurSuit = s;
-    Card(Dc, up ? 1 : 2);
+    ChooseSlotAndUpdateWinner(Dc, up ? 1 : 2);
     return true;
 }
 
 bool SlamKingOverHighLead(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (Prefs.Advanced == 0 || !SuitContract || f.PlayedByMe != 0 || (Level() != '6' && Level() != '7')) return false;
-    if (W() < kTen || D(s, 1) != kKing || !HoldsAtLeast(CurSeat, s, 2) || HoldsAtLeast(f.Partner, s, 2)) return false;
+    if (Prefs.Advanced == 0 || !SuitContract || f.PlayedByMe != 0 || (ContractLevelChar() != '6' && ContractLevelChar() != '7')) return false;
+    if (LedCardRank() < kTen || OwnRank(s, 1) != kKing || !HoldsAtLeast(CurSeat, s, 2) || HoldsAtLeast(f.Partner, s, 2)) return false;
     if (IsCurSuitSideLong() || RankAccountedFor(kAce) || f.OppBid.Level != ' ') return false;
     PlayLowInLedSuit(Dc);
     EightFitSuit = s;
@@ -225,17 +217,17 @@ bool SlamKingOverHighLead(bool& Dc, F& f)
 bool SlamAceQueenInLongSuit(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || (Level() != '6' && Level() != '7') || W() < kTen) return false;
-    if (D(s, 1) != kAce || D(s, 2) != kQueen || !LowWinnerFoundF || RankAccountedFor(kKing)) return false;
-    if (s != LS() || HoldsAtLeast(f.Partner, s, 2)) return false;
-    Card(Dc, D(s, 3) == kJack ? 3 : 2);
+    if (f.PlayedByMe != 0 || (ContractLevelChar() != '6' && ContractLevelChar() != '7') || LedCardRank() < kTen) return false;
+    if (OwnRank(s, 1) != kAce || OwnRank(s, 2) != kQueen || !LowWinnerFoundF || RankAccountedFor(kKing)) return false;
+    if (s != DummyLongSuit() || HoldsAtLeast(f.Partner, s, 2)) return false;
+    ChooseSlotAndUpdateWinner(Dc, OwnRank(s, 3) == kJack ? 3 : 2);
     return true;
 }
 
 bool QueenOverJackAfterWeakTwo(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || f.PlayedByMe != 0 || W() != kJack || D(s, 2) != kQueen || P(f, s, 1) >= W()) return false;
+    if (SuitContract || f.PlayedByMe != 0 || LedCardRank() != kJack || OwnRank(s, 2) != kQueen || FactsPartnerRank(f, s, 1) >= LedCardRank()) return false;
     if (!LowWinnerFoundF || !OppOpenedWeakTwo() || SideFirstBidStrongTwo() || CombinedSuitLen() > 6) return false;
     PlayLowInLedSuit(Dc);
     return true;
@@ -244,7 +236,7 @@ bool QueenOverJackAfterWeakTwo(bool& Dc, F& f)
 bool SlamKingOverQueenDeclarerVoid(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || f.PlayedByMe != 0 || Level() != '6' || W() != kQueen || D(s, 2) != kKing) return false;
+    if (!SuitContract || f.PlayedByMe != 0 || ContractLevelChar() != '6' || LedCardRank() != kQueen || OwnRank(s, 2) != kKing) return false;
     if (HoldsAtLeast(f.Partner, s, 1) || SideTrumpHonourCount() != 5 || !HasKQFiveCardSuitAceOut(false)) return false;
     CurSuit = s;
     PlayLowInLedSuit(Dc);
@@ -256,11 +248,11 @@ bool FiveLevelLongSuitCash(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit, t = f.Trump;
     if (f.PlayedByMe != 0 || !SuitContract || TrickMargin < 1 || s == t || SideTrumpLen != 8) return false;
-    if (P(f, t, 5) != kTen || HoldsAtLeast(f.Partner, s, 2) || P(f, s, 1) >= W() || !LowWinnerFoundF) return false;
-    if (s != LS() || Level() != '5' || !HoldsAtLeast(CurSeat, s, 5) || D(s, 3) < kJack) return false;
-    if (SideDealtTopHonours(LS(), true) || !IsSuit(FindSuitToCash(LS()))) return false;
+    if (FactsPartnerRank(f, t, 5) != kTen || HoldsAtLeast(f.Partner, s, 2) || FactsPartnerRank(f, s, 1) >= LedCardRank() || !LowWinnerFoundF) return false;
+    if (s != DummyLongSuit() || ContractLevelChar() != '5' || !HoldsAtLeast(CurSeat, s, 5) || OwnRank(s, 3) < kJack) return false;
+    if (SideDealtTopHonours(DummyLongSuit(), true) || !IsSuit(FindSuitToCash(DummyLongSuit()))) return false;
     if (!PartnerLacksMasterOutside(t, false)) return false;
-    ChosenSuit = LS();
+    ChosenSuit = DummyLongSuit();
     CurSuit = s;
     PlayLowInLedSuit(Dc);
     return true;
@@ -269,15 +261,15 @@ bool FiveLevelLongSuitCash(bool& Dc, F& f)
 bool TopOverHighLead(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || W() < kTen || D(s, 1) == 0 || P(f, s, 1) >= W() || !LowWinnerFoundF) return false;
-    if (D(s, 2) <= W()) return false;
+    if (f.PlayedByMe != 0 || LedCardRank() < kTen || OwnRank(s, 1) == 0 || FactsPartnerRank(f, s, 1) >= LedCardRank() || !LowWinnerFoundF) return false;
+    if (OwnRank(s, 2) <= LedCardRank()) return false;
     if (SuitContract && !HoldsAtLeast(f.Partner, s, 1) && HoldsAtLeast(f.Partner, f.Trump, 1)) return false;
-    const bool kingQueen = D(s, 1) == kKing && D(s, 2) == kQueen;
-    if (kingQueen && Level() == '3' && !HoldsAtLeast(CurSeat, s, 4) && !HoldsAtLeast(f.Partner, s, 4) &&
+    const bool kingQueen = OwnRank(s, 1) == kKing && OwnRank(s, 2) == kQueen;
+    if (kingQueen && ContractLevelChar() == '3' && !HoldsAtLeast(CurSeat, s, 4) && !HoldsAtLeast(f.Partner, s, 4) &&
         CountAces() <= 2)
         return false;
-    if (kingQueen && Level() == '6' && LS() != 0 && HoldsAtLeast(CurSeat, LS(), 7) && D(LS(), 1) >= kQueen &&
-        SideDealtTopHonours(LS(), false) && !IsSuit(FindSuitToCash(LS())))
+    if (kingQueen && ContractLevelChar() == '6' && DummyLongSuit() != 0 && HoldsAtLeast(CurSeat, DummyLongSuit(), 7) && OwnRank(DummyLongSuit(), 1) >= kQueen &&
+        SideDealtTopHonours(DummyLongSuit(), false) && !IsSuit(FindSuitToCash(DummyLongSuit())))
         return false;
     CurSuit = s;
     Top(Dc);
@@ -288,14 +280,14 @@ bool TopOverHighLead(bool& Dc, F& f)
 bool AceOverSingletonHonour(const F& f)
 {
     const i32 s = f.LedSuit;
-    return f.PlayedByMe == 0 && D(s, 1) == kAce && D(s, 2) >= kJack && HoldsExactly(f.Partner, s, 1) &&
-           P(f, s, 1) >= kJack;
+    return f.PlayedByMe == 0 && OwnRank(s, 1) == kAce && OwnRank(s, 2) >= kJack && HoldsExactly(f.Partner, s, 1) &&
+           FactsPartnerRank(f, s, 1) >= kJack;
 }
 
 bool AceWithPlanAfterRhoBid(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || Level() > '5' || !AceOverSingletonHonour(f) || s == f.Trump) return false;
+    if (!SuitContract || ContractLevelChar() > '5' || !AceOverSingletonHonour(f) || s == f.Trump) return false;
     if (CombinedSuitLen() < 6 || s == OppFirstBidSuit() || RankAccountedFor(kKing) || !OppFirstBidByRHO())
         return false;
     CurSuit = s;
@@ -309,7 +301,7 @@ bool AceWithPlanAfterRhoBid(bool& Dc, F& f)
 bool AceOverTwoInLongFit(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!AceOverSingletonHonour(f) || !SuitContract || W() != kTwo || s == f.Trump || CombinedSuitLen() < 8)
+    if (!AceOverSingletonHonour(f) || !SuitContract || LedCardRank() != kTwo || s == f.Trump || CombinedSuitLen() < 8)
         return false;
     CurSuit = s;
     Top(Dc);
@@ -319,7 +311,7 @@ bool AceOverTwoInLongFit(bool& Dc, F& f)
 
 bool CheapOverSingletonHonour(bool& Dc, F& f)
 {
-    if (!AceOverSingletonHonour(f) || Level() > '6' || W() == kKing) return false;
+    if (!AceOverSingletonHonour(f) || ContractLevelChar() > '6' || LedCardRank() == kKing) return false;
     PlayLowInLedSuit(Dc);
     return true;
 }
@@ -327,9 +319,9 @@ bool CheapOverSingletonHonour(bool& Dc, F& f)
 bool AceWithSolidTrumpsDeclarerVoid(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || !SuitContract || D(s, 1) != kAce || HoldsAtLeast(f.Partner, s, 1) || !SolidTrumps)
+    if (f.PlayedByMe != 0 || !SuitContract || OwnRank(s, 1) != kAce || HoldsAtLeast(f.Partner, s, 1) || !SolidTrumps)
         return false;
-    if (!IsTrumpSideLongSuit() || D(s, 2) == 0 || D(s, 2) > kJack) return false;
+    if (!IsTrumpSideLongSuit() || OwnRank(s, 2) == 0 || OwnRank(s, 2) > kJack) return false;
     CurSuit = s;
     if (HasEntrySuitOutside(false) || !FindShortPartnerSuitFiveNinesUp()) return false;
     CurSuit = s;
@@ -340,11 +332,11 @@ bool AceWithSolidTrumpsDeclarerVoid(bool& Dc, F& f)
 bool QueenFromAceQueenAfterRhoBid(bool& Dc, F& f)
 {
     const i32 s = f.LedSuit;
-    if (f.PlayedByMe != 0 || PartnerTopIsWinner(false) || D(s, 1) != kAce || HoldsAtLeast(f.Partner, s, 2)) return false;
-    if (!OppFirstBidByRHO() || W() > kSix || D(s, 2) != kQueen || D(s, 3) < kTen) return false;
+    if (f.PlayedByMe != 0 || PartnerTopIsWinner(false) || OwnRank(s, 1) != kAce || HoldsAtLeast(f.Partner, s, 2)) return false;
+    if (!OppFirstBidByRHO() || LedCardRank() > kSix || OwnRank(s, 2) != kQueen || OwnRank(s, 3) < kTen) return false;
     CurSuit = s;
     if (CombinedSuitLen() < 6) return false;
-    Card(Dc, 2);
+    ChooseSlotAndUpdateWinner(Dc, 2);
     return true;
 }
 
@@ -352,8 +344,8 @@ bool EstablishLongAceSuit(bool& Dc, F& f)
 {
     if (!SuitContract || !HoldsAtLeast(CurSeat, f.LedSuit, 1) || SideTrumpLen < 9 || SideTrumpHonourCount() != 5)
         return false;
-    const bool slam = Level() == '6' || Level() == '7';
-    if (!(Level() <= '5' || (slam && OppFirstBidAtFourPlus(f)))) return false;
+    const bool slam = ContractLevelChar() == '6' || ContractLevelChar() == '7';
+    if (!(ContractLevelChar() <= '5' || (slam && OppFirstBidAtFourPlus(f)))) return false;
     if (!PlanEstablishLongAceSuit() || DropPlanWhenLhoBidCashable(f)) return false;
     CurSuit = f.LedSuit;
     if (OppFirstBidAtFourPlus(f) && CombinedSuitLen() >= 6) PlayLowInLedSuit(Dc);
@@ -367,7 +359,7 @@ bool EstablishLongAceSuit(bool& Dc, F& f)
 
 bool DummySecondSlamTenaceRules(bool& Decided, TDummySecondFacts& f)
 {
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {
         SlamTopWithAltPlan,       AceQueenJackWithLongTrumps, SlamFinesseWithSolidTrumps, Tenace,
         SlamKingOverHighLead,     SlamAceQueenInLongSuit,     QueenOverJackAfterWeakTwo,  SlamKingOverQueenDeclarerVoid,

@@ -6,12 +6,12 @@
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 bool SideSuit(i32 s) { return !(SuitContract && s == DealState.TrumpSuit); }
 
 // Partner's top card of a suit wins a trick by itself: every higher card
@@ -29,7 +29,7 @@ bool PartnerTopIsEntry(i32 p, i32 s)
 
 bool FindPartnerAQxSuit()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     if (!IsSeat(p)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
@@ -44,7 +44,7 @@ bool FindPartnerAQxSuit()
 
 bool FindAKDoubletonOppositeJack()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     if (!IsSeat(p)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
@@ -64,7 +64,7 @@ bool FindAKDoubletonOppositeJack()
 
 bool PlanFinesseSuitNoPartnerEntry()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     if (!IsSeat(p)) return false;
     const i32 led = CurSuit;
     ChosenSuit = led;

@@ -25,6 +25,8 @@
 #include "play/second_hand/trick_tests.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -38,31 +40,19 @@ struct Review {
     bool made;
 };
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-i32 My(const Review& r, i32 k) { return Mine(r.f.LedSuit, k); }
-i32 Ptn(const Review& r, i32 k) { return His(r.f, r.f.LedSuit, k); }
+i32 My(const Review& r, i32 k) { return OwnRank(r.f.LedSuit, k); }
+i32 Ptn(const Review& r, i32 k) { return FactsPartnerRank(r.f, r.f.LedSuit, k); }
 i32 Played(const Review& r, i32 k) { return PlayedRankOf(r.f.LedSuit, k); }
-i32 Lead() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-i32 LS() { return DummyShape.LongSuit; }
-bool NT() { return !SuitContract; }
-bool NTOrCounted(const Review& r) { return NT() || r.f.TrumpsCounted; }
-i32 Count(i32 seat, i32 s)
-{
-    i32 n = 0;
-    while (n < 13 && RankOf(seat, s, n + 1) != 0) ++n;
-    return n;
-}
+bool NTOrCounted(const Review& r) { return NotrumpPlay() || r.f.TrumpsCounted; }
 i32 Proposed() { return RankOf(CurSeat, CurSuit, CurCardIdx); }
 bool IsDummy(const Review& r) { return CurSeat == r.f.Dummy; }
 
 // Partner's singleton winner of the long suit keeps the proposal.
 bool KeepUnderPartnersLongSuitMaster(const Review& r)
 {
-    const i32 s = r.f.LedSuit, ls = LS();
-    if (!r.made || My(r, 2) == 0 || Ptn(r, 2) == 0 || Mine(s, BidSeatCurSuitLen()) >= Ptn(r, 1)) return false;
-    if (!HasMasterCard() || ls == 0 || ls == s || !PartnerHoldsMasterIn(ls) || Mine(ls, 1) != 0) return false;
+    const i32 s = r.f.LedSuit, ls = DummyLongSuit();
+    if (!r.made || My(r, 2) == 0 || Ptn(r, 2) == 0 || OwnRank(s, BidSeatCurSuitLen()) >= Ptn(r, 1)) return false;
+    if (!HasMasterCard() || ls == 0 || ls == s || !PartnerHoldsMasterIn(ls) || OwnRank(ls, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(ls, true) || ChosenSuit != s) return false;
     CurSuit = s;
     return Proposed() < WinningCard.Rank && HasWinnersForContract(0) && AreRanksEquivalent(My(r, 1), Ptn(r, 1));
@@ -76,7 +66,7 @@ Act BelowTheWinner(bool&, Review& r)
 {
     if (!r.made) return Act::None;
     const bool lowProposal = Proposed() < WinningCard.Rank;
-    const bool trickOneTen = r.f.PlayedByMe == 0 && Lead() >= kTen && Ptn(r, 1) > Lead() && Ptn(r, 1) >= kQueen &&
+    const bool trickOneTen = r.f.PlayedByMe == 0 && LedCardRank() >= kTen && Ptn(r, 1) > LedCardRank() && Ptn(r, 1) >= kQueen &&
                              Ptn(r, 3) == 0 && HoldsExactly(CurSeat, r.f.LedSuit, 2);
     return lowProposal || trickOneTen ? Act::Cheapest : Act::None;
 }
@@ -91,14 +81,14 @@ Act PartnersSingletonWins(bool& D, Review& r)
 
 Act NotrumpTopWithSideSuitPlan(bool& D, Review& r)
 {
-    const i32 s = r.f.LedSuit, ls = LS();
+    const i32 s = r.f.LedSuit, ls = DummyLongSuit();
     if (!r.made || !HoldsExactly(r.f.Partner, s, 2) || Ptn(r, 2) > kNine || My(r, 2) < kQueen || My(r, 3) == 0)
         return Act::None;
-    if (ls == 0 || ls == s || !PartnerTopIsWinner(false) || HasEntrySuitOutside(false) || r.f.PlayedByMe != 0 || !NT())
+    if (ls == 0 || ls == s || !PartnerTopIsWinner(false) || HasEntrySuitOutside(false) || r.f.PlayedByMe != 0 || !NotrumpPlay())
         return Act::None;
-    if (!HasTwoTopWinners() || !FindSideSingleton() || ChosenSuit == ls || Mine(ls, 3) != kQueen) return Act::None;
+    if (!HasTwoTopWinners() || !FindSideSingleton() || ChosenSuit == ls || OwnRank(ls, 3) != kQueen) return Act::None;
     const i32 c = ChosenSuit;
-    if (Mine(c, 1) < kJack || !HoldsAtLeast(r.f.Partner, c, 5) || His(r.f, c, 3) < kJack) return Act::None;
+    if (OwnRank(c, 1) < kJack || !HoldsAtLeast(r.f.Partner, c, 5) || FactsPartnerRank(r.f, c, 3) < kJack) return Act::None;
     if (!PartnerLacksMasterOutside(c, false)) return Act::None;
     PlanSuits[0] = c;
     CurSuit = s;
@@ -111,7 +101,7 @@ Act CheapUnderPartnersShortWinner(bool&, Review& r)
     if (!r.made || Ptn(r, 3) != 0 || My(r, 2) < kQueen || My(r, 3) == 0 || !PartnerTopIsWinner(false)) return Act::None;
     if (Ptn(r, 1) <= WinningCard.Rank || HasEntrySuitOutside(false)) return Act::None;
     CurSuit = r.f.LedSuit;
-    if (Played(r, 2) == 0 && NT() && !BidSeatIsDefender() && Lead() >= kQueen && LowWinnerFoundF &&
+    if (Played(r, 2) == 0 && NotrumpPlay() && !BidSeatIsDefender() && LedCardRank() >= kQueen && LowWinnerFoundF &&
         RankAccountedFor(kJack)) {
         i32 a = 0, b = 0;
         if (FindTwoSuitsHeld(a, b) && (HoldsAtLeast(CurSeat, a, 6) || HoldsAtLeast(CurSeat, b, 6))) return Act::None;
@@ -121,16 +111,16 @@ Act CheapUnderPartnersShortWinner(bool&, Review& r)
 
 Act AKTenEightCardPlan(bool&, Review& r)
 {
-    if (r.f.PlayedByMe != 0 || !r.made || !NT() || !FindAKTenEightCardSuit()) return Act::None;
+    if (r.f.PlayedByMe != 0 || !r.made || !NotrumpPlay() || !FindAKTenEightCardSuit()) return Act::None;
     PlanSuits[0] = ChosenSuit;
     return Act::Keep;
 }
 
 Act SlamPlanForPartnersLongSuit(bool&, Review& r)
 {
-    const i32 ls = LS(), lg = r.f.LongSuit;
-    if (r.f.PlayedByMe != 0 || Level() < '6' || !r.made || My(r, 2) != kKing || My(r, 6) != 0) return Act::None;
-    if (Ptn(r, 1) != kQueen || Ptn(r, 3) != 0 || Lead() > kNine || RankAccountedFor(kJack)) return Act::None;
+    const i32 ls = DummyLongSuit(), lg = r.f.LongSuit;
+    if (r.f.PlayedByMe != 0 || ContractLevelChar() < '6' || !r.made || My(r, 2) != kKing || My(r, 6) != 0) return Act::None;
+    if (Ptn(r, 1) != kQueen || Ptn(r, 3) != 0 || LedCardRank() > kNine || RankAccountedFor(kJack)) return Act::None;
     if (ls == 0 || HoldsAtLeast(r.f.Partner, ls, 1) || !HoldsExactly(CurSeat, ls, 6)) return Act::None;
     if (lg == 0 || !HoldsAtLeast(r.f.Partner, lg, 7) || !HoldsExactly(CurSeat, lg, 1)) return Act::None;
     LeadPlan.DeclSuit = lg;
@@ -140,7 +130,7 @@ Act SlamPlanForPartnersLongSuit(bool&, Review& r)
 
 Act KeepQueenDoubletonUnderPartner(bool&, Review& r)
 {
-    if (r.f.PlayedByMe != 0 || !NT() || !r.made || !PartnerTopIsWinner(false) || My(r, 3) != 0) return Act::None;
+    if (r.f.PlayedByMe != 0 || !NotrumpPlay() || !r.made || !PartnerTopIsWinner(false) || My(r, 3) != 0) return Act::None;
     if (My(r, 2) > kNine || My(r, 1) < kQueen || Ptn(r, 3) < kJack || HasMasterInOtherSideSuit(true, false))
         return Act::None;
     return Act::Keep;
@@ -151,7 +141,7 @@ Act CheapAtTrickOne(bool&, Review& r)
     if (r.f.PlayedByMe != 0 || !r.made) return Act::None;
     CurSuit = r.f.LedSuit;
     const bool aceAfterRhoBid = OppFirstBidByRHO() && My(r, 1) == kAce && My(r, 2) != 0 && Ptn(r, 2) >= kJack &&
-                                Lead() <= kNine && !RankAccountedFor(kKing);
+                                LedCardRank() <= kNine && !RankAccountedFor(kKing);
     const bool partnerWins = !aceAfterRhoBid && PartnerTopIsWinner(false) &&
                              (Ptn(r, 1) != kKing || !PartnerMatchesLength());
     return aceAfterRhoBid || partnerWins ? Act::Cheapest : Act::None;
@@ -168,7 +158,7 @@ Act CheapInPartnersShortLongSuit(bool&, Review& r)
 Act KeepAfterTakeoutDouble(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
-    if (!NT() || !r.made || r.f.PlayedByMe != 0 || My(r, 2) > kJack || Ptn(r, 2) > kJack || My(r, 1) != kAce)
+    if (!NotrumpPlay() || !r.made || r.f.PlayedByMe != 0 || My(r, 2) > kJack || Ptn(r, 2) > kJack || My(r, 1) != kAce)
         return Act::None;
     if (CombinedSuitLen() != 5 || !OppMadeTakeoutDbl()) return Act::None;
     const WideChar bid = r.f.SideBid.Strain;
@@ -179,7 +169,7 @@ Act KeepAfterTakeoutDouble(bool&, Review& r)
 
 Act LateNotrumpCheapOverPartner(bool&, Review& r)
 {
-    if (!NT() || !r.made || r.f.PlayedByMe <= 8 || My(r, 2) == 0 || Ptn(r, 2) != 0) return Act::None;
+    if (!NotrumpPlay() || !r.made || r.f.PlayedByMe <= 8 || My(r, 2) == 0 || Ptn(r, 2) != 0) return Act::None;
     if (RankAccountedFor(My(r, 1) - 1) || My(r, 1) != Ptn(r, 1) + 2 || My(r, 3) == 0 || My(r, 2) > kEight)
         return Act::None;
     if (PlayedCount(false) + SideSuitLen() >= 11 || !HasMasterInOtherSideSuit(true, false)) return Act::None;
@@ -190,7 +180,7 @@ Act LateNotrumpCheapOverPartner(bool&, Review& r)
 Act AceWithPlanAfterTrumpsDrawn(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
-    if (Level() >= '6' || !SuitContract || !r.f.TrumpsCounted || !r.made || r.f.PlayedByMe >= 5) return Act::None;
+    if (ContractLevelChar() >= '6' || !SuitContract || !r.f.TrumpsCounted || !r.made || r.f.PlayedByMe >= 5) return Act::None;
     if (My(r, 1) != kAce || Ptn(r, 3) != 0 || RankAccountedFor(kKing) || My(r, 3) == 0) return Act::None;
     if (CombinedSuitLen() >= 6 || DealtRankOf(s, 4) != 0 || RhoOutOfSuit() || !HoldsAtLeast(r.f.Partner, r.f.Trump, 3))
         return Act::None;
@@ -207,12 +197,12 @@ Act KeepForPartnersLongerSuit(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != s || !NTOrCounted(r) || !r.made) return Act::None;
-    if (Lead() >= My(r, 1) || !HasMasterCard() || !IsOneTopHonourOut(true, false)) return Act::None;
+    if (LedCardRank() >= My(r, 1) || !HasMasterCard() || !IsOneTopHonourOut(true, false)) return Act::None;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return Act::None;
     for (i32 x : {a, b}) {
         if (!IsSuit(x) || x == s) continue;
-        if (Count(r.f.Partner, x) > CurSeatSuitLenOf(x) && SideSuitLenOf(x) + PlayedCountOf(x) == 13) return Act::Keep;
+        if (HeldByRanks(r.f.Partner, x) > CurSeatSuitLenOf(x) && SideSuitLenOf(x) + PlayedCountOf(x) == 13) return Act::Keep;
     }
     return Act::None;
 }
@@ -227,11 +217,11 @@ Act AceAfterFivePlayed(bool&, Review& r)
 Act SlamEchoOverPartner(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
-    if (Level() < '6' || !NTOrCounted(r) || !r.made || !HasMasterCard()) return Act::None;
+    if (ContractLevelChar() < '6' || !NTOrCounted(r) || !r.made || !HasMasterCard()) return Act::None;
     if (My(r, 1) != Ptn(r, 1) + 2 || RankAccountedFor(My(r, 1) - 1) || !LhoEchoedInSuit(r.f)) return Act::None;
     CurSuit = s;
     if (PlayedCount(false) + SideSuitLen() >= 12) return Act::None;
-    if (Level() == '6' && SuitContract && SideTrumpLen == 7 && SuitMemo == s && LongestSideLongSuit(true) != 0)
+    if (ContractLevelChar() == '6' && SuitContract && SideTrumpLen == 7 && SuitMemo == s && LongestSideLongSuit(true) != 0)
         return Act::None;
     return Act::Cheapest;
 }
@@ -243,13 +233,13 @@ Act CheapWithPartnersHeartMaster(bool&, Review& r)
     if (!FindTwoSuitsHeld(a, b) || !EitherIsTrump(a, b) || !PartnerTrumpsAndOneSuit(ChosenSuit)) return Act::None;
     const i32 c = ChosenSuit;
     if ((c != a && c != kHearts) || !HasMasterIn(c)) return Act::None;
-    if (RankAccountedForInSuit(c, kKing) || RankAccountedForInSuit(c, kQueen) || His(r.f, c, 2) != kTen) return Act::None;
+    if (RankAccountedForInSuit(c, kKing) || RankAccountedForInSuit(c, kQueen) || FactsPartnerRank(r.f, c, 2) != kTen) return Act::None;
     return CombinedChosenSuitLen() == 7 && PlayedRankOf(c, 4) == 0 ? Act::Cheapest : Act::None;
 }
 
 Act SecondCardUnderPartnersTop(bool&, Review& r)
 {
-    if (!NT() || Played(r, 3) != 0 || Lead() > kFive || My(r, 1) != kAce) return Act::None;
+    if (!NotrumpPlay() || Played(r, 3) != 0 || LedCardRank() > kFive || My(r, 1) != kAce) return Act::None;
     if (My(r, 2) < kTen || My(r, 2) >= Ptn(r, 1) || PartnerTopIsWinner(false) || !HasWinnersForContract(1))
         return Act::None;
     CurSuit = r.f.LedSuit;
@@ -268,32 +258,32 @@ Act CheapWithBothTopsHigh(bool&, Review& r)
 
 Act CheapKingPartnerVoid(bool&, Review& r)
 {
-    if (!NT() || Played(r, 2) < kJack || Played(r, 6) != 0 || My(r, 1) != kKing || Ptn(r, 1) != 0) return Act::None;
-    if (My(r, 3) != 0 || My(r, 2) <= Lead() || My(r, 2) < kTen) return Act::None;
+    if (!NotrumpPlay() || Played(r, 2) < kJack || Played(r, 6) != 0 || My(r, 1) != kKing || Ptn(r, 1) != 0) return Act::None;
+    if (My(r, 3) != 0 || My(r, 2) <= LedCardRank() || My(r, 2) < kTen) return Act::None;
     return RankAccountedFor(kQueen) ? Act::None : Act::Cheapest;
 }
 
 Act CheapAceInRhoSuit(bool&, Review& r)
 {
-    if (!NT() || Ptn(r, 1) != 0 || My(r, 1) != kAce || Played(r, 9) == 0 || !HasWinnersForContract(0))
+    if (!NotrumpPlay() || Ptn(r, 1) != 0 || My(r, 1) != kAce || Played(r, 9) == 0 || !HasWinnersForContract(0))
         return Act::None;
     CurSuit = r.f.LedSuit;
     if (!OppFirstBidByRHO() || OppFirstBidSuit() != r.f.LedSuit || CombinedSuitLen() < 6) return Act::None;
-    return My(r, 2) > Lead() ? Act::Cheapest : Act::None;
+    return My(r, 2) > LedCardRank() ? Act::Cheapest : Act::None;
 }
 
 // The ace and a long suit of the seat (or of the dummy) that cashes.
 bool CashableLongSuit(const Review& r, i32 suit, i32 partnerSecond)
 {
     if (!IsSuit(suit) || FindSuitToCash(r.f.LedSuit) != suit || !SideDealtTopHonours(suit, false)) return false;
-    if (His(r.f, suit, 2) < partnerSecond || HoldsAtLeast(r.f.Partner, suit, 3)) return false;
+    if (FactsPartnerRank(r.f, suit, 2) < partnerSecond || HoldsAtLeast(r.f.Partner, suit, 3)) return false;
     return CountAces() < 3 && CountKings() < 3;
 }
 
 Act CheapWithOwnLongSuit(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit, lg = r.f.LongSuit;
-    if (r.f.PlayedByMe >= 3 || !r.made || !NT() || My(r, 1) != kAce || My(r, 2) == 0 || Ptn(r, 2) == 0)
+    if (r.f.PlayedByMe >= 3 || !r.made || !NotrumpPlay() || My(r, 1) != kAce || My(r, 2) == 0 || Ptn(r, 2) == 0)
         return Act::None;
     if (My(r, 2) >= Ptn(r, PartnerSuitLenCounted(false)) || !PartnerTopIsWinner(false)) return Act::None;
     if (LongestSuitLen() < 5 || s == lg || !RankAccountedForInSuit(lg, kJack)) return Act::None;
@@ -302,18 +292,18 @@ Act CheapWithOwnLongSuit(bool&, Review& r)
 
 Act CheapWithDummysLongSuit(bool&, Review& r)
 {
-    if (r.f.PlayedByMe >= 3 || !IsDummy(r) || !r.made || !NT() || My(r, 1) != kAce || My(r, 2) == 0 || Ptn(r, 2) == 0)
+    if (r.f.PlayedByMe >= 3 || !IsDummy(r) || !r.made || !NotrumpPlay() || My(r, 1) != kAce || My(r, 2) == 0 || Ptn(r, 2) == 0)
         return Act::None;
     if (!PartnerTopIsWinner(false)) return Act::None;
-    return CashableLongSuit(r, LS(), kQueen) ? Act::Cheapest : Act::None;
+    return CashableLongSuit(r, DummyLongSuit(), kQueen) ? Act::Cheapest : Act::None;
 }
 
 Act KeepInGrandSlamForLongSuit(bool&, Review& r)
 {
-    if (r.f.PlayedByMe != 0 || !IsDummy(r) || !r.made || !NT() || !LowWinnerFoundF || My(r, 2) == 0) return Act::None;
+    if (r.f.PlayedByMe != 0 || !IsDummy(r) || !r.made || !NotrumpPlay() || !LowWinnerFoundF || My(r, 2) == 0) return Act::None;
     if (!HasMasterCard() || HasTwoTopWinners() || Ptn(r, 2) != 0 || PartnerTopIsWinner(false)) return Act::None;
     CurSuit = r.f.LedSuit;
-    if (CombinedSuitLen() >= 7 || Level() != '7') return Act::None;
+    if (CombinedSuitLen() >= 7 || ContractLevelChar() != '7') return Act::None;
     const i32 lg = LongestSuit();
     if (lg == 0 || !HoldsAtLeast(r.f.Partner, lg, 7)) return Act::None;
     return SideDealtTopHonours(lg, false) ? Act::Keep : Act::None;
@@ -321,7 +311,7 @@ Act KeepInGrandSlamForLongSuit(bool&, Review& r)
 
 Act DummyCheapEarly(bool&, Review& r)
 {
-    if (r.f.PlayedByMe >= 5 || !IsDummy(r) || !r.made || !NT() || Played(r, 6) != 0 || Played(r, 2) > kTen) return Act::None;
+    if (r.f.PlayedByMe >= 5 || !IsDummy(r) || !r.made || !NotrumpPlay() || Played(r, 6) != 0 || Played(r, 2) > kTen) return Act::None;
     if (!LowWinnerFoundF || My(r, 2) == 0 || !HasMasterCard() || HasTwoTopWinners() || Ptn(r, 2) != 0) return Act::None;
     if (PartnerTopIsWinner(false)) return Act::None;
     CurSuit = r.f.LedSuit;
@@ -331,14 +321,14 @@ Act DummyCheapEarly(bool&, Review& r)
 
 Act CheapAceOverPartnersJack(bool&, Review& r)
 {
-    if (r.f.PlayedByMe != 0 || !r.made || !NT() || My(r, 1) != kAce || My(r, 3) == 0 || Ptn(r, 3) == 0) return Act::None;
+    if (r.f.PlayedByMe != 0 || !r.made || !NotrumpPlay() || My(r, 1) != kAce || My(r, 3) == 0 || Ptn(r, 3) == 0) return Act::None;
     if (Ptn(r, 2) != kJack || RankAccountedFor(kKing) || CombinedSuitLen() >= 9 || OppFirstBidByRHO()) return Act::None;
     return Act::Cheapest;
 }
 
 Act CheapWithFourthNine(bool&, Review& r)
 {
-    if (r.f.PlayedByMe >= 5 || !r.made || !NT() || My(r, 4) < kNine || !HoldsExactly(r.f.Partner, r.f.LedSuit, 3))
+    if (r.f.PlayedByMe >= 5 || !r.made || !NotrumpPlay() || My(r, 4) < kNine || !HoldsExactly(r.f.Partner, r.f.LedSuit, 3))
         return Act::None;
     if (Ptn(r, 1) < kNine || RankAccountedFor(kQueen) || CombinedSuitLen() >= 8 || Played(r, 2) != 0) return Act::None;
     return Act::Cheapest;
@@ -346,7 +336,7 @@ Act CheapWithFourthNine(bool&, Review& r)
 
 Act CheapAceBothThreeSmall(bool&, Review& r)
 {
-    if (r.f.PlayedByMe != 0 || !r.made || !NT() || My(r, 1) != kAce || My(r, 3) == 0 || My(r, 2) > kTen) return Act::None;
+    if (r.f.PlayedByMe != 0 || !r.made || !NotrumpPlay() || My(r, 1) != kAce || My(r, 3) == 0 || My(r, 2) > kTen) return Act::None;
     if (Ptn(r, 3) == 0 || Ptn(r, 2) > kTen || CombinedSuitLen() >= 9 || OppFirstBidByRHO()) return Act::None;
     return Act::Cheapest;
 }
@@ -360,10 +350,10 @@ Act CheapAceQueenOverShorterPartner(bool&, Review& r)
 
 Act CheapWithPartnersDummyMaster(bool& D, Review& r)
 {
-    if (!NT() || Played(r, 5) == 0 || !r.made || !HasMasterCard() || Ptn(r, 2) != 0) return Act::None;
+    if (!NotrumpPlay() || Played(r, 5) == 0 || !r.made || !HasMasterCard() || Ptn(r, 2) != 0) return Act::None;
     if (!AreRanksEquivalent(My(r, 1), Ptn(r, 1)) || PartnerLacksMasterOutside(CurSuit, true)) return Act::None;
     const i32 c = ChosenSuit;
-    if (c == 0 || c != LS() || DummyStartSuitLenOf(c) < 7) return Act::None;
+    if (c == 0 || c != DummyLongSuit() || DummyStartSuitLenOf(c) < 7) return Act::None;
     CurSuit = r.f.LedSuit;
     PlayLowInLedSuit(D);
     PlanSuits[0] = c;
@@ -372,7 +362,7 @@ Act CheapWithPartnersDummyMaster(bool& D, Review& r)
 
 Act CheapWithPartnersOutsideMaster(bool&, Review& r)
 {
-    if (r.f.PlayedByMe >= 5 || !NT() || Played(r, 2) != 0 || !r.made || !HasMasterCard() || HasTwoTopWinners())
+    if (r.f.PlayedByMe >= 5 || !NotrumpPlay() || Played(r, 2) != 0 || !r.made || !HasMasterCard() || HasTwoTopWinners())
         return Act::None;
     if (PartnerLacksMasterOutside(CurSuit, true)) return Act::None;
     CurSuit = r.f.LedSuit;
@@ -383,7 +373,7 @@ Act CheapWithPartnersOutsideMaster(bool&, Review& r)
 Act ThirdCardLateWithHonoursOut(bool& D, Review& r)
 {
     if (r.f.PlayedByMe < 7 || !NTOrCounted(r) || Played(r, 2) != 0 || !r.made) return Act::None;
-    if (My(r, 2) < kNine || My(r, 2) <= Lead() || My(r, 3) == 0 || My(r, 1) < kKing || Ptn(r, 1) < kKing)
+    if (My(r, 2) < kNine || My(r, 2) <= LedCardRank() || My(r, 3) == 0 || My(r, 1) < kKing || Ptn(r, 1) < kKing)
         return Act::None;
     if (!OppsDefeatWith(1, false) || RankAccountedFor(kQueen) || RankAccountedFor(kJack)) return Act::None;
     CurSuit = r.f.LedSuit;
@@ -395,7 +385,7 @@ Act ThirdCardLateWithHonoursOut(bool& D, Review& r)
 
 Act ThirdCardOverPartnersDoubleton(bool& D, Review& r)
 {
-    if (r.f.PlayedByMe >= 5 || !NT() || Played(r, 3) != 0 || !r.made || My(r, 1) < kKing || Ptn(r, 1) < kKing)
+    if (r.f.PlayedByMe >= 5 || !NotrumpPlay() || Played(r, 3) != 0 || !r.made || My(r, 1) < kKing || Ptn(r, 1) < kKing)
         return Act::None;
     if (My(r, 3) < kTen || !HoldsExactly(r.f.Partner, r.f.LedSuit, 2)) return Act::None;
     CurSuit = r.f.LedSuit;
@@ -415,7 +405,7 @@ Act CheapLateWithVoidsTogether(bool&, Review& r)
 
 Act TopInsteadOfSecond(bool&, Review& r)
 {
-    if (r.f.PlayedByMe >= 5 || !r.made || !NT() || CurCardIdx != 2 || HasTwoTopWinners()) return Act::None;
+    if (r.f.PlayedByMe >= 5 || !r.made || !NotrumpPlay() || CurCardIdx != 2 || HasTwoTopWinners()) return Act::None;
     if (!FindVoidSideSuit() || HoldsAtLeast(r.f.Partner, ChosenSuit, 1)) return Act::None;
     CurSuit = r.f.LedSuit;
     CurCardIdx = 1;
@@ -424,10 +414,10 @@ Act TopInsteadOfSecond(bool&, Review& r)
 
 Act DefenceCheapForLongSuit(bool&, Review& r)
 {
-    const i32 s = r.f.LedSuit, ls = LS();
-    if (r.f.PlayedByMe != 1 || Level() != '3' || OpeningLd.Suit != s || !r.made || !NT() || IsDeclarer()) return Act::None;
-    if (ls == 0 || !HoldsAtLeast(CurSeat, ls, 5) || Mine(ls, 3) != kQueen) return Act::None;
-    if (!HoldsAtLeast(r.f.Partner, ls, 4) || Mine(ls, 4) >= His(r.f, ls, 3)) return Act::None;
+    const i32 s = r.f.LedSuit, ls = DummyLongSuit();
+    if (r.f.PlayedByMe != 1 || ContractLevelChar() != '3' || OpeningLd.Suit != s || !r.made || !NotrumpPlay() || IsDeclarer()) return Act::None;
+    if (ls == 0 || !HoldsAtLeast(CurSeat, ls, 5) || OwnRank(ls, 3) != kQueen) return Act::None;
+    if (!HoldsAtLeast(r.f.Partner, ls, 4) || OwnRank(ls, 4) >= FactsPartnerRank(r.f, ls, 3)) return Act::None;
     if (My(r, 1) == 0 || Ptn(r, 1) == 0 || Ptn(r, 1) > kTen || HasWinnersForContract(0)) return Act::None;
     CurSuit = s;
     return SideHCPOfCurSeat() < 26 && CombinedSuitLen() >= 7 ? Act::Cheapest : Act::None;
@@ -435,11 +425,11 @@ Act DefenceCheapForLongSuit(bool&, Review& r)
 
 Act DeclarerCheapForDummysLongSuit(bool&, Review& r)
 {
-    const i32 s = r.f.LedSuit, ls = LS();
-    if (r.f.PlayedByMe >= 5 || Level() != '3' || OpeningLd.Suit == s || !r.made || !NT() || !IsDeclarer())
+    const i32 s = r.f.LedSuit, ls = DummyLongSuit();
+    if (r.f.PlayedByMe >= 5 || ContractLevelChar() != '3' || OpeningLd.Suit == s || !r.made || !NotrumpPlay() || !IsDeclarer())
         return Act::None;
-    if (ls == 0 || ls == s || !HoldsAtLeast(r.f.Partner, ls, 5) || His(r.f, ls, 3) != kQueen) return Act::None;
-    if (!HoldsAtLeast(CurSeat, ls, 4) || PlayedRankOf(ls, 1) != 0 || His(r.f, ls, 4) >= Mine(ls, 3)) return Act::None;
+    if (ls == 0 || ls == s || !HoldsAtLeast(r.f.Partner, ls, 5) || FactsPartnerRank(r.f, ls, 3) != kQueen) return Act::None;
+    if (!HoldsAtLeast(CurSeat, ls, 4) || PlayedRankOf(ls, 1) != 0 || FactsPartnerRank(r.f, ls, 4) >= OwnRank(ls, 3)) return Act::None;
     CurSuit = s;
     if (!HasMasterCard() || Ptn(r, 1) != 0 || HasWinnersForContract(0) || SideHCPOfCurSeat() >= 26) return Act::None;
     return OppsDefeatWith(1, false) ? Act::None : Act::Cheapest;
@@ -448,9 +438,9 @@ Act DeclarerCheapForDummysLongSuit(bool&, Review& r)
 Act DeclarerCheapWhenLhoOut(bool&, Review& r)
 {
     if (!NTOrCounted(r) || !LhoOutOfSuit() || My(r, 2) < kQueen || My(r, 3) == 0 || Played(r, 1) < kQueen) return Act::None;
-    if (Played(r, 4) == 0 || !IsDeclarer() || LS() != r.f.LedSuit) return Act::None;
-    const i32 lowest = Mine(r.f.LedSuit, Count(CurSeat, r.f.LedSuit));
-    return Lead() < lowest || Lead() < Ptn(r, 1) ? Act::Cheapest : Act::None;
+    if (Played(r, 4) == 0 || !IsDeclarer() || DummyLongSuit() != r.f.LedSuit) return Act::None;
+    const i32 lowest = OwnRank(r.f.LedSuit, HeldByRanks(CurSeat, r.f.LedSuit));
+    return LedCardRank() < lowest || LedCardRank() < Ptn(r, 1) ? Act::Cheapest : Act::None;
 }
 
 Act DeclarerCheapWithFourHonours(bool&, Review& r)
@@ -463,7 +453,7 @@ Act DeclarerCheapWithFourHonours(bool&, Review& r)
 Act CheapAtSecondTrickInLeadSuit(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
-    if (!NT() || !r.made || r.f.PlayedByMe != 1 || OpeningLd.Suit != s) return Act::None;
+    if (!NotrumpPlay() || !r.made || r.f.PlayedByMe != 1 || OpeningLd.Suit != s) return Act::None;
     CurSuit = s;
     if (CombinedSuitLen() != 6 || DealtRankOf(s, 3) == 0 || DealtRankOf(s, 4) != 0) return Act::None;
     return Act::Cheapest;
@@ -483,7 +473,7 @@ Act CheapWithTricksToSpare(bool&, Review& r)
 Act CheapInOpeningLeadSuitLhoOut(bool&, Review& r)
 {
     const i32 s = r.f.LedSuit;
-    if (!NT() || !r.made || r.f.PlayedByMe >= 5 || OpeningLd.Suit != s || Played(r, 8) == 0 || !LhoOutOfSuit())
+    if (!NotrumpPlay() || !r.made || r.f.PlayedByMe >= 5 || OpeningLd.Suit != s || Played(r, 8) == 0 || !LhoOutOfSuit())
         return Act::None;
     CurSuit = s;
     if (CombinedSuitLen() < 7 || SuitMemo != s || IsGameReached() || !HasMasterCard() || HasTwoTopWinners())
@@ -494,7 +484,7 @@ Act CheapInOpeningLeadSuitLhoOut(bool&, Review& r)
 
 Act SecondCardLate(bool&, Review& r)
 {
-    if (!NT() || !r.made || r.f.PlayedByMe <= 7 || My(r, 2) <= Lead() || My(r, 2) < kTen || !HasMasterCard())
+    if (!NotrumpPlay() || !r.made || r.f.PlayedByMe <= 7 || My(r, 2) <= LedCardRank() || My(r, 2) < kTen || !HasMasterCard())
         return Act::None;
     if (Ptn(r, 2) != 0 || My(r, 3) == 0 || PlayedCount(false) + SideSuitLen() <= 8) return Act::None;
     if (!HasMasterInOtherSideSuit(true, false)) return Act::None;
@@ -507,7 +497,7 @@ Act SecondCardLate(bool&, Review& r)
 
 Act CheapAfterAceWithTrumpsDrawn(bool&, Review& r)
 {
-    if (!r.f.TrumpsCounted || Played(r, 5) == 0 || Lead() > kNine || Played(r, 1) != kAce || !r.made) return Act::None;
+    if (!r.f.TrumpsCounted || Played(r, 5) == 0 || LedCardRank() > kNine || Played(r, 1) != kAce || !r.made) return Act::None;
     if (!HoldsAtLeast(CurSeat, r.f.Trump, 1) || !HoldsAtLeast(r.f.Partner, r.f.Trump, 1) || SideSuitLen() > 4)
         return Act::None;
     if (!HasMasterCard() || My(r, 2) == 0 || HasTwoTopWinners() || PartnerTopIsWinner(false)) return Act::None;
@@ -516,7 +506,7 @@ Act CheapAfterAceWithTrumpsDrawn(bool&, Review& r)
 
 Act CheapLateLhoOut(bool&, Review& r)
 {
-    if (r.f.PlayedByMe <= 8 || !r.f.TrumpsCounted || !r.made || !LhoOutOfSuit() || Lead() >= My(r, 2)) return Act::None;
+    if (r.f.PlayedByMe <= 8 || !r.f.TrumpsCounted || !r.made || !LhoOutOfSuit() || LedCardRank() >= My(r, 2)) return Act::None;
     if (!HasMasterCard() || PlayedCount(false) + SideSuitLen() <= 10) return Act::None;
     return Act::Cheapest;
 }
@@ -570,7 +560,7 @@ constexpr Rule kReview[] = {
 
 bool GateOpen(const F& f)
 {
-    if (!(NT() || f.TrumpsCounted) || !HasMasterCard()) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted) || !HasMasterCard()) return false;
     if (HasWinnersForContract(0)) return true;
     return !BidSeatIsDefender() && FindPartnerEntry(false) && HasWinnersForContract(1) &&
            (f.PlayedByMe != 0 || SuitContract || HasTwoTopWinners());

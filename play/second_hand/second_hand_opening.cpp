@@ -19,16 +19,15 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = TSecondFacts;
-
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
 
 // Trick one in notrump: the second card proposed as the winner of a long
 // fit when the opponents' defence to notrump showed the suit. True when
@@ -37,7 +36,7 @@ char Level() { return static_cast<char>(Auction.Contract.Level); }
 bool NotrumpFirstTrickSecondCard(const F& f)
 {
     if (f.PlayedByMe != 0 || CurrentTrick[2].Rank != 0 || SuitContract) return false;
-    if (Mine(f.LedSuit, 2) <= WinningCard.Rank || !HasMasterInOtherSideSuit(false, false)) return false;
+    if (OwnRank(f.LedSuit, 2) <= WinningCard.Rank || !HasMasterInOtherSideSuit(false, false)) return false;
     if (!FindPartnerEntry(false) || !OppNTDefenceShowedSuit()) return false;
     if (CombinedSuitLen() >= 5) {
         CurCardIdx = 2;
@@ -49,20 +48,20 @@ bool NotrumpFirstTrickSecondCard(const F& f)
 // Partner, fourth to play, holds a singleton winner of the suit led.
 bool PartnerHasSingletonWinner(const F& f)
 {
-    if (BidSeatIsDefender() || His(f, f.LedSuit, 1) <= WinningCard.Rank || HoldsAtLeast(f.Partner, f.LedSuit, 2))
+    if (BidSeatIsDefender() || FactsPartnerRank(f, f.LedSuit, 1) <= WinningCard.Rank || HoldsAtLeast(f.Partner, f.LedSuit, 2))
         return false;
     return PartnerTopIsWinner(false) && !ChooseCashingSuit(false);
 }
 
 bool FollowWithPlanForLedSuit(bool& D, F& f)
 {
-    if (Level() >= '6' || HasMasterInOtherSideSuit(false, false) || !HasTwoTopWinners()) return false;
+    if (ContractLevelChar() >= '6' || HasMasterInOtherSideSuit(false, false) || !HasTwoTopWinners()) return false;
     if (!(f.TrumpsCounted || !SuitContract || PlayedRankOf(f.LedSuit, 2) == 0)) return false;
     if (CombinedSuitLen() >= 6 || PartnerTenaceUnderAceOut()) return false;
     if (SuitContract && HoldsAtLeast(CurSeat, f.LedSuit, 2) && HoldsAtLeast(f.Partner, f.Trump, 2) &&
-        Mine(f.Trump, 1) >= kQueen && His(f, f.Trump, 1) >= kQueen && SideTrumpLen >= 11)
+        OwnRank(f.Trump, 1) >= kQueen && FactsPartnerRank(f, f.Trump, 1) >= kQueen && SideTrumpLen >= 11)
         return false;
-    if (!SuitContract && SideDealtTopHonours(CurSuit, false) && His(f, f.LedSuit, 1) >= kQueen) return false;
+    if (!SuitContract && SideDealtTopHonours(CurSuit, false) && FactsPartnerRank(f, f.LedSuit, 1) >= kQueen) return false;
     FollowCardRules(D);
     // The plan is for the suit led, whatever suit the card came from.
     LeadPlan.DeclSuit = f.LedSuit;
@@ -73,11 +72,11 @@ bool FollowWithPlanForLedSuit(bool& D, F& f)
 
 bool FollowWithTrumpRuffPlan(bool& D, F& f)
 {
-    if (!SuitContract || Level() >= '6' || f.PlayedByMe != 3 || !OppsDefeatWith(1, false)) return false;
+    if (!SuitContract || ContractLevelChar() >= '6' || f.PlayedByMe != 3 || !OppsDefeatWith(1, false)) return false;
     if (PlayedRankOf(f.Trump, 1) != 0 || DealtRankOf(f.Trump, 1) > kNine || DealtRankOf(f.Trump, 2) == 0 ||
         DealtRankOf(f.Trump, 3) != 0)
         return false;
-    if (His(f, f.Trump, 6) < kEight || His(f, f.Trump, 2) != kKing || His(f, f.Trump, 3) == kQueen) return false;
+    if (FactsPartnerRank(f, f.Trump, 6) < kEight || FactsPartnerRank(f, f.Trump, 2) != kKing || FactsPartnerRank(f, f.Trump, 3) == kQueen) return false;
     FollowCardRules(D);
     PlanSuits[0] = f.Trump;
     RuffPlanF = true;
@@ -89,12 +88,12 @@ bool FollowWithTrumpRuffPlan(bool& D, F& f)
 
 bool SlamAcePlanWithFollowUp(bool& D, F& f)
 {
-    if (!SuitContract || SideTrumpLen < 10 || Level() != '6' || f.PlayedByMe != 0 || f.LedSuit == f.Trump)
+    if (!SuitContract || SideTrumpLen < 10 || ContractLevelChar() != '6' || f.PlayedByMe != 0 || f.LedSuit == f.Trump)
         return false;
-    if (His(f, f.Trump, 5) != kTen || Mine(f.Trump, 1) > kEight || HoldsAtLeast(CurSeat, f.LedSuit, 4)) return false;
-    if (Mine(f.LedSuit, 1) != kAce || !SideDealtTopHonours(CurSuit, false) || !RankAccountedFor(kJack)) return false;
+    if (FactsPartnerRank(f, f.Trump, 5) != kTen || OwnRank(f.Trump, 1) > kEight || HoldsAtLeast(CurSeat, f.LedSuit, 4)) return false;
+    if (OwnRank(f.LedSuit, 1) != kAce || !SideDealtTopHonours(CurSuit, false) || !RankAccountedFor(kJack)) return false;
     if (!FindSuitLackingMaster() || !FindFreshQJTSuit(false)) return false;
-    if (His(f, ChosenSuit, 2) != kKing || HoldsAtLeast(f.Partner, ChosenSuit, 3)) return false;
+    if (FactsPartnerRank(f, ChosenSuit, 2) != kKing || HoldsAtLeast(f.Partner, ChosenSuit, 3)) return false;
     D = true;
     CurCardIdx = 1;
     PlanSuits[0] = CurSuit;
@@ -110,12 +109,12 @@ bool SlamAcePlanWithFollowUp(bool& D, F& f)
 
 bool SlamTopOverPartner(bool& D, F& f)
 {
-    if (!SuitContract || SideTrumpLen < 9 || Level() != '6' || f.PlayedByMe != 0 || f.LedSuit == f.Trump)
+    if (!SuitContract || SideTrumpLen < 9 || ContractLevelChar() != '6' || f.PlayedByMe != 0 || f.LedSuit == f.Trump)
         return false;
-    if (Mine(f.LedSuit, 1) <= His(f, f.LedSuit, 1) || His(f, f.Trump, 5) != kNine || Mine(f.Trump, 1) > kEight)
+    if (OwnRank(f.LedSuit, 1) <= FactsPartnerRank(f, f.LedSuit, 1) || FactsPartnerRank(f, f.Trump, 5) != kNine || OwnRank(f.Trump, 1) > kEight)
         return false;
-    if (HoldsAtLeast(CurSeat, f.LedSuit, 4) || Mine(f.LedSuit, 3) < kJack) return false;
-    if (!SideDealtTopHonours(CurSuit, false) || His(f, f.LedSuit, 1) < kJack) return false;
+    if (HoldsAtLeast(CurSeat, f.LedSuit, 4) || OwnRank(f.LedSuit, 3) < kJack) return false;
+    if (!SideDealtTopHonours(CurSuit, false) || FactsPartnerRank(f, f.LedSuit, 1) < kJack) return false;
     D = true;
     CurCardIdx = 1;
     SetWinningCard();
@@ -124,7 +123,7 @@ bool SlamTopOverPartner(bool& D, F& f)
 
 bool RuffWithSolidTrumps(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || !HasMasterIn(f.Trump) || SideTrumpLen < 11 || Level() >= '6') return false;
+    if (!SuitContract || f.TrumpsCounted || !HasMasterIn(f.Trump) || SideTrumpLen < 11 || ContractLevelChar() >= '6') return false;
     if (f.LedSuit == f.Trump || !SolidTrumps) return false;
     if (PlayedRankOf(f.LedSuit, 8) == 0 && OppOutOfCurSuit()) return false;
     if (HoldsAtLeast(CurSeat, f.LedSuit, 1)) return false;
@@ -138,7 +137,7 @@ bool RuffWithSolidTrumps(bool& D, F& f)
 void CheapCardOrDiscardUnderPartner(bool& D, F& f)
 {
     PlayLowInLedSuit(D);
-    if (D || !SuitContract || f.PlayedByMe >= 3 || SolidTrumps || SideTrumpLen != 9 || Level() >= '6') return;
+    if (D || !SuitContract || f.PlayedByMe >= 3 || SolidTrumps || SideTrumpLen != 9 || ContractLevelChar() >= '6') return;
     if (f.LedSuit == f.Trump || HoldsAtLeast(CurSeat, f.LedSuit, 1) || f.TrumpsCounted) return;
     if (CombinedSuitLen() >= 6 || PlayedRankOf(f.LedSuit, 10) != 0 || LhoShowedOutOfSuit()) return;
     if (PartnerHoldsMasterIn(f.LedSuit) && ChooseDiscard()) PlayChosenCard(D);
@@ -149,7 +148,7 @@ void CheapCardOrDiscardUnderPartner(bool& D, F& f)
 void SecondHandOpeningRules(bool& Decided, TSecondFacts& f)
 {
     if (Decided || NotrumpFirstTrickSecondCard(f) || !PartnerHasSingletonWinner(f)) return;
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {FollowWithPlanForLedSuit, FollowWithTrumpRuffPlan, SlamAcePlanWithFollowUp,
                                       SlamTopOverPartner, RuffWithSolidTrumps};
     for (Rule r : kRules)

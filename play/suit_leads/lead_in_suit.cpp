@@ -23,6 +23,7 @@
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -37,18 +38,15 @@ struct TLead {
     i32 HighestPlayed() const { return PlayedRankOf(S0, 1); }
 };
 
-// The opponents hold the card of the rank in the suit to lead.
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
 bool OneBelow(i32 a, i32 b) { return a != 0 && b != 0 && a + 1 == b; }
 bool NoOvercall() { return OppOvercaller() == ' '; }
-i32 LevelDigit() { return ContractLevel(); }
 
 bool LowOrTop() { return ChooseLowOrTopCd() != 0; }
 bool Top() { return ChooseTopCard(true) != 0; }
 
 bool LowUnderATouchingSuit(const TLead& l)
 {
-    if (LevelDigit() >= 6 || SuitContract || PlayedCountOf(l.S0) < 4 || !PartnerTopIsWinner(false) || l.C(3) == 0 ||
+    if (ContractLevel() >= 6 || SuitContract || PlayedCountOf(l.S0) < 4 || !PartnerTopIsWinner(false) || l.C(3) == 0 ||
         l.C(2) >= kTen || !NoOvercall())
         return false;
     bool chose = false;
@@ -88,7 +86,7 @@ i32 ToPartnersAceThroughAnEntry(const TLead& l, bool& done)
 bool HonourTowardPartnersAce(const TLead& l)
 {
     const bool honours = l.C(1) == kQueen || (l.C(1) >= kJack && l.P(2) >= kJack) || (l.C(3) >= kNine && l.P(3) >= kNine);
-    return l.P(1) == kAce && OppsHold(kKing) && l.C(2) != 0 && honours && PartnerMatchesLength() && Top();
+    return l.P(1) == kAce && RankStillOut(kKing) && l.C(2) != 0 && honours && PartnerMatchesLength() && Top();
 }
 
 bool UnderPartnersWinnerShort(const TLead& l)
@@ -118,7 +116,7 @@ bool TowardPartnersTwoWinners(const TLead& l)
 bool QueenFinesseFresh(const TLead& l)
 {
     if (SuitContract || TrickMargin <= 1 || !l.NothingPlayed() || l.C(2) == 0 || l.C(1) < kTen || l.P(3) < kTen ||
-        l.P(4) == 0 || !OppsHold(kQueen) || FindSuitToCash(l.S0) != 0 || l.L0 != 7 || !LowOrTop())
+        l.P(4) == 0 || !RankStillOut(kQueen) || FindSuitToCash(l.S0) != 0 || l.L0 != 7 || !LowOrTop())
         return false;
     FinesseSuit = l.S0;
     PlanSuits[0] = l.S0;
@@ -128,7 +126,7 @@ bool QueenFinesseFresh(const TLead& l)
 bool QueenFinesseTopFirst(const TLead& l)
 {
     if ((SuitContract && !TrumpsAllAccounted()) || l.C(2) == 0 || l.C(1) < kTen || l.P(3) < kTen || l.P(4) == 0 ||
-        !OppsHold(kQueen) || FindSuitToCash(l.S0) != 0 || !Top())
+        !RankStillOut(kQueen) || FindSuitToCash(l.S0) != 0 || !Top())
         return false;
     FinesseSuit = l.S0;
     PlanSuits[0] = l.S0;
@@ -145,7 +143,7 @@ bool TouchingHonoursAcross(const TLead& l)
 
 bool JackTowardKingWhenShort(const TLead& l)
 {
-    if (TrickMargin <= 1 || l.P(2) != kKing || l.C(1) != kJack || !OppsHold(kQueen) || l.P(3) == 0 ||
+    if (TrickMargin <= 1 || l.P(2) != kKing || l.C(1) != kJack || !RankStillOut(kQueen) || l.P(3) == 0 ||
         !OppsDefeatWith(1, false) || MakesContractWith(1) || OppFirstBidByLHO() || !Top())
         return false;
     FinesseSuit = l.S0;
@@ -155,7 +153,7 @@ bool JackTowardKingWhenShort(const TLead& l)
 
 bool JackTowardKingWithAMasterSuit(const TLead& l)
 {
-    if (l.P(2) != kKing || l.C(1) != kJack || !OppsHold(kQueen) || l.C(3) == 0) return false;
+    if (l.P(2) != kKing || l.C(1) != kJack || !RankStillOut(kQueen) || l.C(3) == 0) return false;
     bool found = false;
     {
         CursorScope keep(CurSuit);
@@ -167,7 +165,7 @@ bool JackTowardKingWithAMasterSuit(const TLead& l)
 bool LongSuitOppositeDoubletonWinner(const TLead& l)
 {
     return PartnerTopIsWinner(false) && l.C(1) >= kKing && HoldsExactly(l.Partner, l.S0, 2) && l.C(5) != 0 &&
-           OppsHold(kQueen) && LowOrTop();
+           RankStillOut(kQueen) && LowOrTop();
 }
 
 bool PartnerWinsOverAVoidRho(const TLead&) { return PartnerTopIsWinner(false) && RhoOutOfSuit() && LowOrTop(); }
@@ -185,8 +183,8 @@ bool KingJackLongSuitPlan(const TLead& l)
 
 bool SlamCashTheOtherLongSuit(const TLead& l, bool& done)
 {
-    if (SuitContract || TrickMargin <= 0 || LevelDigit() != 6 || !IsCurSuitSideLong() || !OppsHold(kKing) ||
-        !OppsHold(kTen) || !FindLongSideAKQSuit() || ChosenSuit == l.S0 || RankAccountedForInChosen(kJack) ||
+    if (SuitContract || TrickMargin <= 0 || ContractLevel() != 6 || !IsCurSuitSideLong() || !RankStillOut(kKing) ||
+        !RankStillOut(kTen) || !FindLongSideAKQSuit() || ChosenSuit == l.S0 || RankAccountedForInChosen(kJack) ||
         DealtRankOf(ChosenSuit, 1) >= kQueen || DealtRankOf(ChosenSuit, 3) == 0 || OppsDefeatWith(1, false))
         return false;
     ChooseTopCd(done);
@@ -204,7 +202,7 @@ bool OppsHoldFourteenAtMost() { return 40 - SideHCPOfCurSeat() <= 14; }
 bool QueenTowardAceNine(const TLead& l)
 {
     if (SuitContract || !l.NothingPlayed() || l.C(1) != kQueen || l.P(1) != kAce || l.P(2) != kNine ||
-        !OppFirstBidByLHO() || !OppsHoldFourteenAtMost() || !OppsHold(kKing) || !OppsHold(kTen) || !OppsHold(kJack) ||
+        !OppFirstBidByLHO() || !OppsHoldFourteenAtMost() || !RankStillOut(kKing) || !RankStillOut(kTen) || !RankStillOut(kJack) ||
         l.L0 != 7 || !NoOvercall() || !LowOrTop())
         return false;
     FinesseSuit = l.S0;
@@ -215,8 +213,8 @@ bool QueenTowardAceNine(const TLead& l)
 
 bool SlamNineTowardAceTen(const TLead& l)
 {
-    if (LevelDigit() != 6 || !SuitContract || !l.NothingPlayed() || l.C(1) != kNine || l.C(3) != 0 ||
-        l.P(1) != kAce || l.P(3) != kTen || !OppsHold(kKing) || !OppsHold(kQueen) || l.L0 != 7 || !NoOvercall() ||
+    if (ContractLevel() != 6 || !SuitContract || !l.NothingPlayed() || l.C(1) != kNine || l.C(3) != 0 ||
+        l.P(1) != kAce || l.P(3) != kTen || !RankStillOut(kKing) || !RankStillOut(kQueen) || l.L0 != 7 || !NoOvercall() ||
         !LowOrTop())
         return false;
     PlanRecFlag = true;
@@ -226,7 +224,7 @@ bool SlamNineTowardAceTen(const TLead& l)
 bool LowTowardAceQueen(const TLead& l)
 {
     if (SuitContract || TrickMargin != 0 || !l.NothingPlayed() || l.C(1) >= kQueen || l.P(1) != kAce ||
-        l.P(2) != kQueen || !OppsHoldFourteenAtMost() || !OppsHold(kKing) || !OppsHold(kJack) || l.L0 != 7 ||
+        l.P(2) != kQueen || !OppsHoldFourteenAtMost() || !RankStillOut(kKing) || !RankStillOut(kJack) || l.L0 != 7 ||
         !NoOvercall() || !LowOrTop())
         return false;
     FinesseSuit = l.S0;
@@ -243,14 +241,14 @@ bool CashAMasterPartnerIsVoidIn(bool& done)
 
 bool SlamBackToPartnersEntry(const TLead& l)
 {
-    return !SuitContract && TrickMargin > 0 && LevelDigit() == 6 && CardsPlayedByCurSeat() == 2 && WinnerMemo.Suit > 0 &&
+    return !SuitContract && TrickMargin > 0 && ContractLevel() == 6 && CardsPlayedByCurSeat() == 2 && WinnerMemo.Suit > 0 &&
            WinnerMemo.Suit != l.S0 && WinnerMemo.Seat == CurSeat && !WinnerMemo.Flag && PartnerSideSuitEntry() &&
            ChooseLowestCd();
 }
 
 bool SlamFinesseTowardPartnersKing(const TLead& l)
 {
-    if (SuitContract || TrickMargin <= 0 || LevelDigit() != 6 || DummySeat() == l.Partner ||
+    if (SuitContract || TrickMargin <= 0 || ContractLevel() != 6 || DummySeat() == l.Partner ||
         CardsPlayedByCurSeat() != 1 || !FindLongestSuitSideAKNoQ())
         return false;
     const i32 x = ChosenSuit;
@@ -265,9 +263,9 @@ bool SlamFinesseTowardPartnersKing(const TLead& l)
 
 bool SlamTouchingPartnersWinner(const TLead& l)
 {
-    if (SuitContract || TrickMargin < 1 || LevelDigit() != 6 || OppsDefeatWith(1, false) || CardsPlayedByCurSeat() <= 5 ||
+    if (SuitContract || TrickMargin < 1 || ContractLevel() != 6 || OppsDefeatWith(1, false) || CardsPlayedByCurSeat() <= 5 ||
         !FindLongestSuitSideAKNoQ() || ChosenSuit == l.S0 || ChosenSuit == LeadCard.Suit || !PartnerTopIsWinner(false) ||
-        !OppsHold(kQueen) || l.C(1) == 0 || !AreRanksEquivalent(l.C(1) - 1, l.P(1)))
+        !RankStillOut(kQueen) || l.C(1) == 0 || !AreRanksEquivalent(l.C(1) - 1, l.P(1)))
         return false;
     return LowOrTop();
 }

@@ -31,6 +31,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -57,11 +58,7 @@ struct TPlan {
     bool& Done;
 };
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 bool PartnerHolds(i32 s, i32 n) { return IsSeat(CurSeat) && HoldsAtLeast(PartnerOf(CurSeat), s, n); }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
 bool LowOrTop() { return ChooseLowOrTopCd() != 0; }
 
 void TopOf(i32 suit, bool& done)
@@ -76,8 +73,6 @@ End Decide(TPlan& p)
     return End::Close;
 }
 
-bool MemoNames(i32 suit) { return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == suit && !WinnerMemo.Flag; }
-
 End SecondCardOfThePlan(TPlan& p)
 {
     if (!SecondCdLdF || !LowOrTop()) return End::Next;
@@ -89,7 +84,7 @@ End SecondCardOfThePlan(TPlan& p)
 End UnblockOverPartnersSingleton(TPlan& p)
 {
     const i32 s = p.S;
-    if (P(s, 1) + 1 == C(s, 1) && AreRanksEquivalent(P(s, 1), C(s, 2)) && HoldsExactly(p.Partner, s, 1) && IHold(s, 2) &&
+    if (PartnerRankChecked(s, 1) + 1 == OwnRank(s, 1) && AreRanksEquivalent(PartnerRankChecked(s, 1), OwnRank(s, 2)) && HoldsExactly(p.Partner, s, 1) && OwnHoldsAtLeast(s, 2) &&
         ChooseTopCard(true) != 0)
         return Decide(p);
     return End::Next;
@@ -98,20 +93,20 @@ End UnblockOverPartnersSingleton(TPlan& p)
 End BesidePartnersTouchingSingleton(TPlan& p)
 {
     const i32 s = p.S;
-    const bool touch = P(s, 1) != 0 && (P(s, 1) == C(s, 1) + 1 || P(s, 1) + 1 == C(s, 1));
-    if (touch && HoldsExactly(p.Partner, s, 1) && IHold(s, 2) && LowOrTop()) return Decide(p);
+    const bool touch = PartnerRankChecked(s, 1) != 0 && (PartnerRankChecked(s, 1) == OwnRank(s, 1) + 1 || PartnerRankChecked(s, 1) + 1 == OwnRank(s, 1));
+    if (touch && HoldsExactly(p.Partner, s, 1) && OwnHoldsAtLeast(s, 2) && LowOrTop()) return Decide(p);
     return End::Next;
 }
 
 End ToPartnersSingletonAce(TPlan& p)
 {
-    if (HoldsExactly(p.Partner, p.S, 1) && P(p.S, 1) == kAce && LowOrTop()) return Decide(p);
+    if (HoldsExactly(p.Partner, p.S, 1) && PartnerRankChecked(p.S, 1) == kAce && LowOrTop()) return Decide(p);
     return End::Next;
 }
 
 End TrumpsAfterRhoShowedOut(TPlan& p)
 {
-    if (!Prefs.Advanced || FindTouchingHonoursPartnerRuffs() || p.A || !OnlyRhoOutOfTrumps() || C(p.T, 1) == 0)
+    if (!Prefs.Advanced || FindTouchingHonoursPartnerRuffs() || p.A || !OnlyRhoOutOfTrumps() || OwnRank(p.T, 1) == 0)
         return End::Next;
     CurSuit = p.T;
     if (!PartnerTopIsWinner(false)) TopOf(LeadPlan.DeclSuit, p.Done);
@@ -124,12 +119,12 @@ End TrumpsAfterRhoShowedOut(TPlan& p)
 
 End DrawTheLastTrump(TPlan& p)
 {
-    if (!SideHasMasterCard() || !(HasTwoTopWinners() || PartnerTopTwoAreWinners()) || P(p.T, 1) == 0 ||
+    if (!SideHasMasterCard() || !(HasTwoTopWinners() || PartnerTopTwoAreWinners()) || PartnerRankChecked(p.T, 1) == 0 ||
         OppsHoldTopTrump() || !OppsHoldTrumpCount(1))
         return End::Next;
     CurSuit = p.T;
     if (PartnerTopIsWinner(false) && SideHasMoreTrumps() && LowOrTop()) p.Done = true;
-    else if (C(p.T, 1) == 0) TopOf(LeadPlan.DeclSuit, p.Done);
+    else if (OwnRank(p.T, 1) == 0) TopOf(LeadPlan.DeclSuit, p.Done);
     else TopOf(p.T, p.Done);
     return End::Close;
 }
@@ -152,9 +147,9 @@ End RuffedSuitWithSolidLongTrumps(TPlan& p)
 
 End TrumpToPartnersEntry(TPlan& p)
 {
-    const i32 t = p.T, top = C(t, 1);
+    const i32 t = p.T, top = OwnRank(t, 1);
     if (p.S != t || PlayedCountOf(t) != 3 || !LhoOutOfTrumps() || !HasMasterCard() ||
-        !(top == C(t, 2) + 2 || top == P(t, 1) + 2) || !OppsHold(top - 1) || !FindPartnerEntry(false) || !ChooseLowestCd())
+        !(top == OwnRank(t, 2) + 2 || top == PartnerRankChecked(t, 1) + 2) || !RankStillOut(top - 1) || !FindPartnerEntry(false) || !ChooseLowestCd())
         return End::Next;
     return Decide(p);
 }
@@ -165,7 +160,7 @@ End SlamRuffInThePlanSuit(TPlan& p)
     if (!SuitContract || !LeadPlan.DeclMark || LeadPlan.DeclSuit == q || q <= 0 || !PlanActiveF || ContractLevel() != 6 ||
         SideTrumpLen != 8 || p.A || PlanHoldF)
         return End::Next;
-    if (P(q, 1) != 0 || C(q, 1) == 0 || !HoldsExactly(p.Partner, t, 1) || DealtRankOf(t, 5) < kSeven ||
+    if (PartnerRankChecked(q, 1) != 0 || OwnRank(q, 1) == 0 || !HoldsExactly(p.Partner, t, 1) || DealtRankOf(t, 5) < kSeven ||
         PlayedRankOf(t, 1) < kKing || PlayedCountOf(t) >= 3 || HasMasterIn(q) || OtherSingletonSuit(false) == 0 ||
         !OppTopTrumpJackPlus())
         return End::Next;
@@ -176,7 +171,7 @@ End SlamRuffInThePlanSuit(TPlan& p)
 
 End CashTheMasterAndEndThePlan(TPlan& p)
 {
-    if (!p.A || !LeadPlan.DeclMark || !HasMasterCard() || PartnerHolds(p.S, 2) || P(p.T, 1) == 0 ||
+    if (!p.A || !LeadPlan.DeclMark || !HasMasterCard() || PartnerHolds(p.S, 2) || PartnerRankChecked(p.T, 1) == 0 ||
         ChooseTopCard(true) == 0)
         return End::Next;
     p.Done = true;
@@ -187,7 +182,7 @@ End CashTheMasterAndEndThePlan(TPlan& p)
 End TopTrumpBeforePartnersWinners(TPlan& p)
 {
     const i32 t = p.T;
-    if (p.A || p.S != t || !LeadPlan.DeclMark || !HasMasterCard() || P(t, 1) != 0 || OppOutOfCurSuit()) return End::Next;
+    if (p.A || p.S != t || !LeadPlan.DeclMark || !HasMasterCard() || PartnerRankChecked(t, 1) != 0 || OppOutOfCurSuit()) return End::Next;
     if (!(OppsHoldTrumpCount(2) || (HasTwoTopWinners() && OppsHoldTrumpCount(3)))) return End::Next;
     if (!HasTrumpsAndOneSideSuit(false) || !PartnerTopIsWinner(true) || !PartnerHasTwoTopWinnersInChosenSuit() ||
         !OppsDefeatWith(1, false) || ChooseTopCard(true) == 0)
@@ -200,8 +195,8 @@ End TopTrumpBeforePartnersWinners(TPlan& p)
 End TrumpUnderPartnersTop(TPlan& p)
 {
     const i32 t = p.T;
-    if (p.A || !LeadPlan.DeclMark || p.S != t || !MemoNames(p.S) || SideTrumpLen != 8 || C(t, 1) < kTen ||
-        C(t, 1) >= P(t, 1) || PlayedCountOf(t) >= 5 || DealtRankOf(t, 2) < kTen || !HoldsTopTrump(true))
+    if (p.A || !LeadPlan.DeclMark || p.S != t || !WinnerMemoNamesLeaderIn(p.S) || SideTrumpLen != 8 || OwnRank(t, 1) < kTen ||
+        OwnRank(t, 1) >= PartnerRankChecked(t, 1) || PlayedCountOf(t) >= 5 || DealtRankOf(t, 2) < kTen || !HoldsTopTrump(true))
         return End::Next;
     TopOf(p.S, p.Done);
     return End::Close;
@@ -211,7 +206,7 @@ End SlamBackToTheLastTricksSuit(TPlan& p)
 {
     const i32 t = p.T, m = WinnerMemo.Suit;
     if (p.A || ContractLevel() != 6 || !LeadPlan.DeclMark || p.S != t || WinnerMemo.Seat != CurSeat || !IsSuit(m) ||
-        m == p.S || WinnerMemo.Flag || SideTrumpLen != 9 || C(t, 1) != kQueen || P(t, 1) != kAce ||
+        m == p.S || WinnerMemo.Flag || SideTrumpLen != 9 || OwnRank(t, 1) != kQueen || PartnerRankChecked(t, 1) != kAce ||
         PlayedCountOf(t) < 3 || !LhoOutOfTrumps() || !OppsDefeatWith(1, false) || !OppsHoldTrumpCount(3) ||
         OppsHoldTopTrump())
         return End::Next;
@@ -246,8 +241,8 @@ End GoOnWithTheMarkedPlan(TPlan& p)
 
 bool PartnersWinnerWithARuffAvailable(const TPlan& p)
 {
-    return SuitContract && IHold(p.S, 2) && p.S != p.T && PartnerTopIsWinner(false) && LastVoidPartnerSingleton() &&
-           C(p.T, 1) != 0;
+    return SuitContract && OwnHoldsAtLeast(p.S, 2) && p.S != p.T && PartnerTopIsWinner(false) && LastVoidPartnerSingleton() &&
+           OwnRank(p.T, 1) != 0;
 }
 
 End FinesseTowardPartnersWinner(TPlan& p)
@@ -267,7 +262,7 @@ End LowTowardPartnersWinner(TPlan& p)
 
 End SingletonToPartnersLongWinners(TPlan& p)
 {
-    if (!SuitContract || !p.A || p.S == p.T || !PartnerTopIsWinner(false) || P(p.T, 1) == 0 ||
+    if (!SuitContract || !p.A || p.S == p.T || !PartnerTopIsWinner(false) || PartnerRankChecked(p.T, 1) == 0 ||
         !HoldsExactly(CurSeat, p.S, 1) || !PartnerHolds(p.S, 3) || !PartnerTopTwoAreWinners() ||
         !MakesContractWith(PartnerTrumpCount() + 3) || !LowOrTop())
         return End::Next;
@@ -277,10 +272,10 @@ End SingletonToPartnersLongWinners(TPlan& p)
 End RuffSuitBesidePartnersWinner(TPlan& p)
 {
     if (!SuitContract || !p.A || p.S == p.T || !PartnerTopIsWinner(false)) return End::Next;
-    const i32 c1 = C(p.S, 1), p1 = P(p.S, 1);
+    const i32 c1 = OwnRank(p.S, 1), p1 = PartnerRankChecked(p.S, 1);
     const bool sameValue = c1 != 0 && p1 != 0 && (p1 > c1 ? AreRanksEquivalent(p1, c1) : AreRanksEquivalent(c1, p1));
-    if (FindSuitToCash(p.S) == 0 && !IHold(p.S, 3) && sameValue && PartnerTopTwoAreWinners()) return End::Next;
-    if (FindSideSuitPartnerVoid() && P(p.T, 1) != 0 && ChooseLowestCd()) return Decide(p);
+    if (FindSuitToCash(p.S) == 0 && !OwnHoldsAtLeast(p.S, 3) && sameValue && PartnerTopTwoAreWinners()) return End::Next;
+    if (FindSideSuitPartnerVoid() && PartnerRankChecked(p.T, 1) != 0 && ChooseLowestCd()) return Decide(p);
     return End::Next;
 }
 
@@ -305,7 +300,7 @@ End LastSuitsMasterBeforePartnersSuit(TPlan& p)
         !PartnerTrumpsAndOneSuit(ChosenSuit))
         return End::Next;
     const i32 r = ChosenSuit;
-    if (C(r, 1) != 0) return End::Next;
+    if (OwnRank(r, 1) != 0) return End::Next;
     const i32 a = PartnerSuitLenCounted(true), b = BidSeatTrumpLen();
     const bool winner = PartnerTopIsWinner(true);
     if (!((a <= b + 2 && winner) || (a <= b + 1 && !winner))) return End::Next;
@@ -324,7 +319,7 @@ End LongTrumpsRuffInPartnersVoid(TPlan& p)
     if (!SuitContract || SideTrumpLen < 10 || !SolidTrumps || FindSuitToCash(p.T) != 0 || !FindSideSuitPartnerVoid())
         return End::Next;
     const i32 v = ChosenSuit;
-    if (C(v, 1) == 0 || OppOutOfSuitOf(v) || PlayedCountOf(v) >= 8 || CombinedChosenSuitLen() >= 6 ||
+    if (OwnRank(v, 1) == 0 || OppOutOfSuitOf(v) || PlayedCountOf(v) >= 8 || CombinedChosenSuitLen() >= 6 ||
         !PartnerTopTrumpIsWinner() || !ChooseLowestCd())
         return End::Next;
     return Decide(p);
@@ -333,9 +328,9 @@ End LongTrumpsRuffInPartnersVoid(TPlan& p)
 End SlamRuffPlanLate(TPlan& p)
 {
     const i32 s = p.S, t = p.T;
-    if (CardsPlayedByCurSeat() != 8 || ContractLevel() != 6 || !IHold(t, 2) || PartnerLetter() != DummyLetter ||
-        LeadCard.Suit != s || !SuitContract || !p.A || SideTrumpLen != 9 || !SolidTrumps || C(s, 1) == 0 ||
-        P(s, 1) == 0 || HasMasterIn(s) || FindSuitToCash(s) != t || SideSuitLenOf(s) != 2 || !LhoOutOfSuit())
+    if (CardsPlayedByCurSeat() != 8 || ContractLevel() != 6 || !OwnHoldsAtLeast(t, 2) || PartnerLetter() != DummyLetter ||
+        LeadCard.Suit != s || !SuitContract || !p.A || SideTrumpLen != 9 || !SolidTrumps || OwnRank(s, 1) == 0 ||
+        PartnerRankChecked(s, 1) == 0 || HasMasterIn(s) || FindSuitToCash(s) != t || SideSuitLenOf(s) != 2 || !LhoOutOfSuit())
         return End::Next;
     AltPlanSeatSuit = {p.Partner, s};
     PlanSuits[0] = LeadPlan.DeclSuit = ChosenSuit = t;
@@ -350,7 +345,7 @@ End SlamRuffPlanLate(TPlan& p)
 End HonoursFellAgainstTheSide(TPlan& p)
 {
     const i32 n = BidSeatCurSuitLen();
-    if (!p.A && !SideHasMasterCard() && PlayedRankOf(p.S, 3) >= kJack && C(p.T, 1) != 0 && C(p.S, 1) != 0 && n > 0 &&
+    if (!p.A && !SideHasMasterCard() && PlayedRankOf(p.S, 3) >= kJack && OwnRank(p.T, 1) != 0 && OwnRank(p.S, 1) != 0 && n > 0 &&
         PartnerHolds(p.S, n) && OppsDefeatWith(n, false))
         return End::Close;
     return End::Next;
@@ -362,9 +357,9 @@ End FinesseInPartnersOtherSuit(TPlan& p)
         PartnerLacksMasterOutside(p.S, true))
         return End::Next;
     const i32 m = ChosenSuit;
-    const i32 high = P(m, 1), low = C(m, 1) + 1;
+    const i32 high = PartnerRankChecked(m, 1), low = OwnRank(m, 1) + 1;
     const bool equivalent = high >= low ? AreRanksEquivalentIn(high, low, m) : AreRanksEquivalentIn(low, high, m);
-    if (IHold(m, 2) || !equivalent || PlayedCountOf(m) < 4 || PartnerHasTwoTopWinnersInChosenSuit() || !ChooseLowestCd())
+    if (OwnHoldsAtLeast(m, 2) || !equivalent || PlayedCountOf(m) < 4 || PartnerHasTwoTopWinnersInChosenSuit() || !ChooseLowestCd())
         return End::Next;
     p.Done = true;
     FinesseSuit = ChosenSuit;
@@ -373,8 +368,8 @@ End FinesseInPartnersOtherSuit(TPlan& p)
 
 End TopTrumpWhenTheRuffsAreReady(TPlan& p)
 {
-    if (!OppsHoldTrumpCount(1) || HasMasterIn(p.T) || TrickMargin != 0 || C(p.T, 1) == 0 || !FindVoidSideSuit() ||
-        P(ChosenSuit, 1) == 0 || !PartnerTopIsWinner(true) || !FindSideSuitPartnerVoid() || C(ChosenSuit, 1) == 0 ||
+    if (!OppsHoldTrumpCount(1) || HasMasterIn(p.T) || TrickMargin != 0 || OwnRank(p.T, 1) == 0 || !FindVoidSideSuit() ||
+        PartnerRankChecked(ChosenSuit, 1) == 0 || !PartnerTopIsWinner(true) || !FindSideSuitPartnerVoid() || OwnRank(ChosenSuit, 1) == 0 ||
         !HasMasterIn(ChosenSuit))
         return End::Next;
     TopOf(p.T, p.Done);
@@ -384,8 +379,8 @@ End TopTrumpWhenTheRuffsAreReady(TPlan& p)
 End LowTrumpToPartnersTopTrump(TPlan& p)
 {
     const i32 n = BidSeatCurSuitLen();
-    if (p.A || !HasMasterCard() || PlayedCountOf(p.S) >= 5 || C(p.T, 1) == 0 || P(p.S, 1) == 0 ||
-        !OppsDefeatWith(n, false) || !MemoNames(p.S) || FindPartnerEntry(false) || !PartnerTopTrumpIsWinner())
+    if (p.A || !HasMasterCard() || PlayedCountOf(p.S) >= 5 || OwnRank(p.T, 1) == 0 || PartnerRankChecked(p.S, 1) == 0 ||
+        !OppsDefeatWith(n, false) || !WinnerMemoNamesLeaderIn(p.S) || FindPartnerEntry(false) || !PartnerTopTrumpIsWinner())
         return End::Next;
     ChosenSuit = p.T;
     ChosenCardIdx = BidSeatTrumpLen();
@@ -395,11 +390,11 @@ End LowTrumpToPartnersTopTrump(TPlan& p)
 
 End FinesseInASharedSuit(TPlan& p)
 {
-    if (!p.A || HasMasterCard() || C(p.S, 1) == 0 || !PartnerTopTwoAreWinners() || !OppsDefeatWith(2, false) ||
+    if (!p.A || HasMasterCard() || OwnRank(p.S, 1) == 0 || !PartnerTopTwoAreWinners() || !OppsDefeatWith(2, false) ||
         WinnerMemo.Suit != 0 || !FindSharedSuitLackingMaster(true))
         return End::Next;
     const i32 s = ChosenSuit;
-    if (IHold(s, 3) || PartnerHolds(s, 2) || P(p.T, 1) == 0 || !FindFinesseTowardPartner(false)) return End::Next;
+    if (OwnHoldsAtLeast(s, 3) || PartnerHolds(s, 2) || PartnerRankChecked(p.T, 1) == 0 || !FindFinesseTowardPartner(false)) return End::Next;
     LeadCdInSuitRules(p.Done);
     return End::Close;
 }
@@ -432,7 +427,7 @@ void ClosingChecks(TPlan& p)
         }
     }
     if (cur != 0 && StrongSideSuit == 0) {
-        const bool mineShort = LeadPlan.DeclSeat == CurSeat && !IHold(cur, 2);
+        const bool mineShort = LeadPlan.DeclSeat == CurSeat && !OwnHoldsAtLeast(cur, 2);
         const bool partnersShort = LeadPlan.DeclSeat == p.Partner && !PartnerHolds(cur, 2);
         if (mineShort || partnersShort) LeadPlan.DeclSeat = LeadPlan.DeclSuit = 0;
     }
@@ -474,9 +469,9 @@ void TrumpLeadForPartnerSuitRules(bool& done)
     const i32 x = CurSuit, t = DealState.TrumpSuit, partner = PartnerOf(CurSeat);
     if (!IsSuit(t)) return;
     bool decided = false;
-    if (IsSuit(x) && HasMasterCard() && HoldsTopTrump(false) && HoldsTopTrump(true) && P(t, PartnerTrumpCount()) < C(t, 1) &&
-        HoldsExactly(CurSeat, x, 1) && P(x, 1) == 0 && LastPartnerSideSingleton(CurSeat) && ChosenSuit != x &&
-        PartnerTopIsWinner(true) && HasMasterIn(ChosenSuit) && IHold(ChosenSuit, 2) && SolidTrumps && SideTrumpLen >= 8 &&
+    if (IsSuit(x) && HasMasterCard() && HoldsTopTrump(false) && HoldsTopTrump(true) && PartnerRankChecked(t, PartnerTrumpCount()) < OwnRank(t, 1) &&
+        HoldsExactly(CurSeat, x, 1) && PartnerRankChecked(x, 1) == 0 && LastPartnerSideSingleton(CurSeat) && ChosenSuit != x &&
+        PartnerTopIsWinner(true) && HasMasterIn(ChosenSuit) && OwnHoldsAtLeast(ChosenSuit, 2) && SolidTrumps && SideTrumpLen >= 8 &&
         DealtCountOf(t) <= 3 && PlayedCountOf(t) < 2) {
         CurSuit = t;
         if (LowOrTop()) done = true;
@@ -488,7 +483,7 @@ void TrumpLeadForPartnerSuitRules(bool& done)
         decided = true;
     }
     if (!decided && !TrumpsAllAccounted() && SolidTrumps && SideTrumpLen >= 8 && FindSideSingleton() &&
-        ChosenSuit != t && HasMasterIn(ChosenSuit) && HoldsTopTrump(false) && HoldsTopTrump(true) && !IHold(t, 3) &&
+        ChosenSuit != t && HasMasterIn(ChosenSuit) && HoldsTopTrump(false) && HoldsTopTrump(true) && !OwnHoldsAtLeast(t, 3) &&
         PartnerHolds(t, 3) && CountSideSuitWinners() < 2) {
         ChosenSuit = t;
         ChosenCardIdx = BidSeatChosenSuitLen();
@@ -502,7 +497,7 @@ void TrumpLeadForPartnerSuitRules(bool& done)
     }
     if (!decided) {
         CurSuit = t;
-        if (IHold(t, 2) && PartnerTopIsWinner(false) && PlayedCount(true) + SideSuitLen() < 12 && LowOrTop()) {
+        if (OwnHoldsAtLeast(t, 2) && PartnerTopIsWinner(false) && PlayedCount(true) + SideSuitLen() < 12 && LowOrTop()) {
             done = true;
             decided = true;
         }

@@ -24,16 +24,11 @@
 #include "play/predicates/two_suiter.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool OneMoreDefeats() { return OppsDefeatWith(1, false); }
 
 void TopOf(i32 suit, bool& done)
 {
@@ -44,9 +39,9 @@ void TopOf(i32 suit, bool& done)
 // Returns true when a rule acted and the group ends.
 bool HighPartnerTrumpRules(i32 t, bool& done)
 {
-    const i32 c1 = C(t, 1), p1 = P(t, 1), partner = Partner();
+    const i32 c1 = OwnRank(t, 1), p1 = PartnerRankChecked(t, 1), partner = CurPartner();
     const bool master = HasMasterCard();
-    if (C(t, 2) != 0 && C(t, 2) + 1 == c1 && PartnerMatchesLength() && TopJoinsPartnerSequence()) {
+    if (OwnRank(t, 2) != 0 && OwnRank(t, 2) + 1 == c1 && PartnerMatchesLength() && TopJoinsPartnerSequence()) {
         TopOf(t, done);
         return true;
     }
@@ -63,21 +58,21 @@ bool HighPartnerTrumpRules(i32 t, bool& done)
     }
     CurSuit = t;
     if (SideTrumpLen >= 9 && IsTrumpSideLongSuit() && SolidTrumps && ChooseCashingSuit(true) && ContractLevel() < 7 &&
-        FindPartnerEntry(false) && c1 >= kTen && PartnerMatchesLength() && !OneMoreDefeats() && !OppsHoldTopTrump() &&
+        FindPartnerEntry(false) && c1 >= kTen && PartnerMatchesLength() && !OneMoreTrickDefeats() && !OppsHoldTopTrump() &&
         OppsHoldTrumpCount(2) && FindLongSuitPartnerVoidOneOut() && PlayedCountOf(ChosenSuit) >= 6) {
         ChooseTopCd(done);
         return true;
     }
     CurSuit = t;
     if (!PlanKeepF && SideTrumpLen >= 8 && IsTrumpSideLongSuit() && SolidTrumps && !ChooseCashingSuit(true) &&
-        C(t, 2) == kKing && C(t, 3) < kTen && (PartnerMatchesLength() || PartnerSameLenInSuit())) {
+        OwnRank(t, 2) == kKing && OwnRank(t, 3) < kTen && (PartnerMatchesLength() || PartnerSameLenInSuit())) {
         TopOf(t, done);
         return true;
     }
     CurSuit = t;
     if (ContractLevel() < 6 && PartnerLetter() != DummyLetter && p1 != 0 && FindSideSuitPartnerVoid()) {
         const i32 v = ChosenSuit;
-        if ((TrumpsAllAccounted() || !OppSuitSlotIs(v)) && C(v, 1) != 0 && C(v, BidSeatChosenSuitLen()) < kJack &&
+        if ((TrumpsAllAccounted() || !OppSuitSlotIs(v)) && OwnRank(v, 1) != 0 && OwnRank(v, BidSeatChosenSuitLen()) < kJack &&
             SideTrumpLen >= 8 && IsTrumpSideLongSuit() && SolidTrumps && ChooseLowestCd()) {
             done = true;
             return true;
@@ -85,12 +80,12 @@ bool HighPartnerTrumpRules(i32 t, bool& done)
     }
     CurSuit = t;
     if (SideTrumpLen >= 8 && IsTrumpSideLongSuit() && DealtRankOf(t, 2) == kQueen && PartnerMatchesLength() &&
-        !OneMoreDefeats() && OppsHoldTopTrump()) {
+        !OneMoreTrickDefeats() && OppsHoldTopTrump()) {
         TopOf(t, done);
         return true;
     }
     CurSuit = t;
-    if (OneMoreDefeats() && (HasMasterCard() || (c1 != 0 && PartnerTopIsWinner(false))) &&
+    if (OneMoreTrickDefeats() && (HasMasterCard() || (c1 != 0 && PartnerTopIsWinner(false))) &&
         PlayedCount(true) + SideSuitLen() == 12) {
         if (HasMasterCard()) {
             TopOf(t, done);
@@ -100,8 +95,8 @@ bool HighPartnerTrumpRules(i32 t, bool& done)
         }
         return true;
     }
-    if (!OneMoreDefeats() && !HoldsAtLeast(CurSeat, t, 3) && PartnerMatchesLength() && PartnerTopIsWinner(false) &&
-        p1 == c1 + 2 && OppsHold(c1 + 1)) {
+    if (!OneMoreTrickDefeats() && !HoldsAtLeast(CurSeat, t, 3) && PartnerMatchesLength() && PartnerTopIsWinner(false) &&
+        p1 == c1 + 2 && RankStillOut(c1 + 1)) {
         TopOf(t, done);
         return true;
     }
@@ -115,24 +110,24 @@ bool HighPartnerTrumpRules(i32 t, bool& done)
     const i32 lng = DummyShape.LongSuit;
     if (SideTrumpLen < 8 && dummyPartner && !PartnerTopIsWinner(false) && PlayedCountOf(t) == 0 && c1 != 0 &&
         (c1 >= p1 ? AreRanksEquivalent(c1, p1) : AreRanksEquivalent(p1, c1)) && IsSuit(lng) &&
-        HoldsAtLeast(partner, lng, 5) && P(lng, 3) >= kJack && C(lng, 1) == 0) {
+        HoldsAtLeast(partner, lng, 5) && PartnerRankChecked(lng, 3) >= kJack && OwnRank(lng, 1) == 0) {
         TopOf(t, done);
         return true;
     }
-    if (SideTrumpLen == 8 && dummyPartner && PlayedCountOf(t) == 0 && c1 == kKing && P(t, 2) == kTen && t != lng &&
-        OppsHold(kAce) && OppsHold(kQueen)) {
+    if (SideTrumpLen == 8 && dummyPartner && PlayedCountOf(t) == 0 && c1 == kKing && PartnerRankChecked(t, 2) == kTen && t != lng &&
+        RankStillOut(kAce) && RankStillOut(kQueen)) {
         TopOf(t, done);
         return true;
     }
     CurSuit = t;
-    if (SideTrumpLen == 8 && dummyPartner && PlayedCountOf(t) == 0 && C(t, 2) == kQueen && p1 < kJack && t == lng &&
-        OppsHold(kAce) && OppsHold(kJack)) {
+    if (SideTrumpLen == 8 && dummyPartner && PlayedCountOf(t) == 0 && OwnRank(t, 2) == kQueen && p1 < kJack && t == lng &&
+        RankStillOut(kAce) && RankStillOut(kJack)) {
         TopOf(t, done);
         return true;
     }
     CurSuit = t;
     if (SideTrumpLen == 8 && PlayedCountOf(t) >= 4 && BidSeatTrumpLen() < PartnerTrumpCount() && HasMasterCard() &&
-        FindAKSuit() && ChosenSuit != t && P(ChosenSuit, 1) != 0) {
+        FindAKSuit() && ChosenSuit != t && PartnerRankChecked(ChosenSuit, 1) != 0) {
         TopOf(t, done);
         return true;
     }
@@ -148,19 +143,19 @@ bool HighPartnerTrumpRules(i32 t, bool& done)
 void NoTrumpLeftRules(i32 t, bool& done)
 {
     i32 a = 0, b = 0;
-    if (Prefs.Advanced && ContractLevel() >= 6 && C(t, 1) == 0 && RuffPlanF && !TrumpsAllAccounted() &&
-        PartnerTopTrumpIsWinner() && !ChooseCashingSuit(false) && OneMoreDefeats() && FindTwoSuitsHeld(a, b) &&
+    if (Prefs.Advanced && ContractLevel() >= 6 && OwnRank(t, 1) == 0 && RuffPlanF && !TrumpsAllAccounted() &&
+        PartnerTopTrumpIsWinner() && !ChooseCashingSuit(false) && OneMoreTrickDefeats() && FindTwoSuitsHeld(a, b) &&
         FindUntouchedSuitPartnerAce() && ChooseLowestCd()) {
         done = true;
         return;
     }
-    if (!ChooseCashingSuit(false) && !RuffPlanF && OneMoreDefeats() && FindTwoSuitsHeld(a, b) && a != t && b != t &&
-        HasTrumpsAndOneSideSuit(true) && C(ChosenSuit, 1) != 0 && PartnerTopIsWinner(true) && ChooseLowestCd()) {
+    if (!ChooseCashingSuit(false) && !RuffPlanF && OneMoreTrickDefeats() && FindTwoSuitsHeld(a, b) && a != t && b != t &&
+        HasTrumpsAndOneSideSuit(true) && OwnRank(ChosenSuit, 1) != 0 && PartnerTopIsWinner(true) && ChooseLowestCd()) {
         done = true;
         return;
     }
-    if (Prefs.Advanced && !ChooseCashingSuit(false) && FindTwoSuitsHeld(a, b) && a != t && b != t && P(t, 1) != 0) {
-        const bool outOfB = P(b, 1) == 0 && PlayedCountOf(b) >= 8, outOfA = P(a, 1) == 0 && PlayedCountOf(a) >= 8;
+    if (Prefs.Advanced && !ChooseCashingSuit(false) && FindTwoSuitsHeld(a, b) && a != t && b != t && PartnerRankChecked(t, 1) != 0) {
+        const bool outOfB = PartnerRankChecked(b, 1) == 0 && PlayedCountOf(b) >= 8, outOfA = PartnerRankChecked(a, 1) == 0 && PlayedCountOf(a) >= 8;
         if (outOfA || outOfB) {
             CurSuit = outOfB ? b : a;
             if (OppsHoldTrumpCount(1) && HoldsTopTrump(true) && OppOutOfCurSuit() && LhoOutOfSuit() && !OppsOutOfLedSuit() &&
@@ -183,17 +178,17 @@ void NoTrumpLeftRules(i32 t, bool& done)
 
 void LowPartnerTrumpRules(i32 t, bool& done)
 {
-    if (Prefs.Advanced && ContractLevel() < 7 && SideTrumpLen >= 9 && !OneMoreDefeats() && OppsHoldTopTrump() &&
+    if (Prefs.Advanced && ContractLevel() < 7 && SideTrumpLen >= 9 && !OneMoreTrickDefeats() && OppsHoldTopTrump() &&
         OppsHoldTrumpCount(1) && TrumpDrawCountReachesThree())
         return;
-    const i32 c1 = C(t, 1), p1 = P(t, 1);
-    if (PlayedCountOf(t) == 0 && c1 == kAce && C(t, 2) < kTen && p1 < kTen && OppLastSuit() == ' ' &&
+    const i32 c1 = OwnRank(t, 1), p1 = PartnerRankChecked(t, 1);
+    if (PlayedCountOf(t) == 0 && c1 == kAce && OwnRank(t, 2) < kTen && p1 < kTen && OppLastSuit() == ' ' &&
         (SideTrumpLen == 8 || SideTrumpLen == 9)) {
         ChosenSuit = t;
         if (ChooseLowestCd()) done = true;
         return;
     }
-    if (PlayedCountOf(t) == 0 && C(t, 2) == kKing && C(t, 3) < kTen && p1 >= kEight &&
+    if (PlayedCountOf(t) == 0 && OwnRank(t, 2) == kKing && OwnRank(t, 3) < kTen && p1 >= kEight &&
         (SideTrumpLen == 8 || SideTrumpLen == 9)) {
         ChosenSuit = t;
         if (ChooseLowestCd()) done = true;
@@ -208,7 +203,7 @@ void PartnerTopTrumpLeadRules(bool& done)
 {
     const i32 t = DealState.TrumpSuit;
     if (!IsSeat(CurSeat) || !IsSuit(t)) return;
-    if (P(t, 1) >= kTen) {
+    if (PartnerRankChecked(t, 1) >= kTen) {
         CurSuit = t;
         if (!HighPartnerTrumpRules(t, done)) NoTrumpLeftRules(t, done);
         return;
@@ -223,7 +218,7 @@ void TrumpLeadCardRules(bool& done)
     const i32 t = DealState.TrumpSuit;
     if (!IsSeat(CurSeat) || !IsSuit(t)) return;
     CurSuit = t;
-    const i32 d = DummyTrumpLen(), b = BidSeatTrumpLen(), c1 = C(t, 1), p1 = P(t, 1);
+    const i32 d = DummyTrumpLen(), b = BidSeatTrumpLen(), c1 = OwnRank(t, 1), p1 = PartnerRankChecked(t, 1);
     const auto top = [&done]() { return (done = ChooseTopCard(true) != 0); };
     if (d < b && c1 >= kNine && p1 > c1 && top()) return;
     if (d > b && p1 > c1 && ChooseLowestCard(true) != 0) {
@@ -236,9 +231,9 @@ void TrumpLeadCardRules(bool& done)
         return;
     if (PlayedRankOf(t, 2) == kKing && PlayedCountOf(t) < 5 && c1 == kQueen && !HoldsAtLeast(CurSeat, t, 3) &&
         p1 >= kJack && !SolidTrumps && IsOneOfTopFiveOut(t) && TrickMargin > 0 && SideTrumpLen == 8 &&
-        ContractLevel() < 6 && PartnerMatchesLength() && !OneMoreDefeats() && top())
+        ContractLevel() < 6 && PartnerMatchesLength() && !OneMoreTrickDefeats() && top())
         return;
-    if (ThreeHighTrumpsLeft() && C(t, 2) >= kJack && OppsHoldTrumpCount(2) && OneMoreDefeats() && top()) return;
+    if (ThreeHighTrumpsLeft() && OwnRank(t, 2) >= kJack && OppsHoldTrumpCount(2) && OneMoreTrickDefeats() && top()) return;
     if (ChooseLowOrTopCd() != 0) done = true;
 }
 

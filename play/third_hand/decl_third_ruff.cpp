@@ -30,6 +30,7 @@
 #include "play/third_hand/entries.h"
 #include "play/predicates/following_reads.h"
 #include "play/predicates/lead_state.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -47,12 +48,6 @@ bool TopTrumpAsWinner(bool& Done)
 {
     PlayTopTrump(Done);
     SetWinningCard();
-    return true;
-}
-
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
     return true;
 }
 
@@ -95,10 +90,10 @@ bool DrawLastTrumpsPlays(bool& Done, const F& f)
 {
     const i32 led = f.LedSuit;
     if (led == f.Trump || f.TrumpsCounted || LhoShowedOutOfTrumps() || !CanDrawLastTrumps()) return false;
-    if (F::Played(led, 6) == 0 && !OppOutOfSuitOf(led)) return Cheapest(Done);
+    if (F::Played(led, 6) == 0 && !OppOutOfSuitOf(led)) return PlayLowDone(Done);
     if (OppsDefeatWith(1, false) && !SolidTrumps && !OppOutOfSuitOf(led) && F::Played(led, 8) == 0 && HasMasterCard() &&
         !HasTwoTopWinners() && !PartnerTopIsWinner(false))
-        return Cheapest(Done);
+        return PlayLowDone(Done);
     if (IsSuit(SuitMemo) && HoldsExactly(CurSeat, SuitMemo, 1) && PlanSuits[0] == led && !OppsDefeatWith(1, false) &&
         !OppOutOfSuitOf(led))
         return Decide(Done, SuitMemo, 1);

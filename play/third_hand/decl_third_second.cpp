@@ -25,24 +25,13 @@
 #include "play/predicates/following_reads.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/lead_state.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = DeclThirdFacts;
-
-bool Follow(bool& Done)
-{
-    FollowCardRules(Done);
-    return true;
-}
-
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
 
 bool DiscardChosen(bool& Done)
 {
@@ -81,7 +70,7 @@ bool FollowUnderPlannedSuitAce(bool& Done, const F& f)
     if (!PartnerMatchesLength() && !PartnerSameLenInSuit()) return false;
     const i32 d = f.Dum(CurSuit, 1);
     if (d >= f.Own(CurSuit, 1) || d < kJack || f.Own(CurSuit, F::LowSlot(CurSuit)) >= d) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool SlamRuffAboveDummysTrump(bool& Done, const F& f)
@@ -126,7 +115,7 @@ bool OneHigherOverTheAceInTrumps(bool& Done, const F& f)
 bool CheapestUnderTheAce(bool& Done, const F& f)
 {
     if (WinningCard.Rank != kAce || f.VoidIn(CurSuit)) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool FollowUnderDummysKingForLongSuit(bool& Done, const F& f)
@@ -162,14 +151,14 @@ bool AceOverKingWhenSuitIsOut(bool& Done, const F& f)
     const i32 n = F::SeenOf(CurSuit);
     // With two or more cards of the suit still out the next rule is tried.
     if (n != 13 && !(n == 12 && RhoOutOfSuit())) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowInLongTrumpsWithDummyVoid(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || !SuitContract || f.TrumpsCounted || f.LedSuit != f.Trump) return false;
     if (F::Dealt(f.Trump, 7) == 0 || F::Dealt(f.Trump, 5) < kNine || f.Dum(f.LedSuit, 1) != 0) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool SlamTrumpFollowWithTwoMasterSuits(bool& Done, const F& f)
@@ -181,7 +170,7 @@ bool SlamTrumpFollowWithTwoMasterSuits(bool& Done, const F& f)
     i32 a = 0, b = 0;
     if (!PartnerHoldsTwoSuits(a, b) || !PartnerHoldsMasterIn(a) || !PartnerHoldsMasterIn(b)) return false;
     if (!FindWeakSuitPartnerVoid()) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowInTrumpsToPlanRuffs(bool& Done, const F& f)
@@ -199,7 +188,7 @@ bool CheapestOverDummysKing(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || WinningCard.Rank != kKing || !f.DummyWinning() || f.VoidInLed()) return false;
     if (f.Dum(f.LedSuit, 1) == 0 && f.Own(f.LedSuit, 1) == kAce && HasTwoTopWinners()) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool DiscardUnderDummysKing(bool& Done, const F& f)
@@ -214,14 +203,14 @@ bool FollowWithAceBehindDummysQueen(bool& Done, const F& f)
     if (SuitContract && !f.TrumpsCounted) return false;
     if (!f.DummyWinning() || !QueenWinsWithAceOut() || f.Own(CurSuit, 1) != kAce) return false;
     if (!HasTwoTopWinners() || !MakesContractWith(2)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool CheapestBehindDummysQueen(bool& Done, const F& f)
 {
     if (f.TricksDone >= 11 || !f.DummyWinning() || !QueenWinsWithAceOut() || f.Own(CurSuit, 1) != kAce) return false;
     if (HasTwoTopWinners() && FindSuitToCash(CurSuit) == 0 && !(SuitContract && !f.TrumpsCounted)) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool SlamDiscardFromDoubleton(bool& Done, const F& f)
@@ -308,8 +297,8 @@ bool OvertakeDummysWinner(bool& Done, const F& f)
 {
     if (!OvertakeGuard(f)) return false;
     if (OvertakeToCash(f) || OvertakeToUnblockLongSuit(f) || OvertakeAtNotrumpSlam(f) || OvertakeForDummysLongSuit(f))
-        return Cheapest(Done);
-    return Follow(Done);
+        return PlayLowDone(Done);
+    return FollowByRules(Done);
 }
 
 bool DiscardUnderDummysRunningSuit(bool& Done, const F& f)
@@ -343,7 +332,7 @@ bool FollowWhileSuitAlmostOut(bool& Done, const F& f)
     if (SuitContract && !f.TrumpsCounted && !(Prefs.Advanced && !OppsOutOfCurSuitMark())) return false;
     if (F::SeenOf(CurSuit) != 12 || !PartnerMatchesLength()) return false;
     if (!HasTwoTopWinners() && !PartnerTopIsWinner(false)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 // Whether the declarer's cards stand so that it can give dummy the lead back

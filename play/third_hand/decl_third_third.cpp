@@ -32,18 +32,13 @@
 #include "play/third_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = DeclThirdFacts;
-
-bool Follow(bool& Done)
-{
-    FollowCardRules(Done);
-    return true;
-}
 
 bool TopTrump(bool& Done)
 {
@@ -119,7 +114,7 @@ bool FollowToDummysLastCardsLate(bool& Done, const F& f)
     if (!HasMasterCard() || !HoldsAtLeast(CurSeat, CurSuit, 2) || f.Dum(CurSuit, 1) != 0) return false;
     if (!PartnerWinsTrick() || FindPartnerEntry(true)) return false;
     if (F::SeenOf(CurSuit) < 12 || HoldsAtLeast(f.Dummy, CurSuit, 1)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool LowOrTopInSideLongSuit(bool& Done, const F& f)
@@ -145,7 +140,7 @@ bool FollowAboveWinnerWithHighTrumps(bool& Done, const F& f)
     if (!SuitContract || f.TrumpsCounted || !f.CurSuitNotTrump() || OppsOutOfCurSuitMark()) return false;
     if (f.Own(CurSuit, 1) <= WinningCard.Rank || f.DummyHoldsTrump() || !f.HoldsTrump()) return false;
     if (WinningCard.Rank < kJack || !(IsCurSuitSideLong() || IsSolidMidFitSuit()) || !OwnTrumpsAllHigh()) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool TopTrumpWhenDummyRuffsAceSmall(bool& Done, const F& f)
@@ -167,7 +162,7 @@ bool FollowWhenDummyOutWithTwoWinners(bool& Done, const F& f)
         return false;
     if (!PartnerWinsTrick() || f.Dum(CurSuit, 1) != 0 || !HasTwoTopWinners() || HasEntrySuitOutside(false))
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool UnblockTopOverDummysLowCard(bool& Done, const F& f)
@@ -183,7 +178,7 @@ bool FollowBetweenDoubletons(bool& Done, const F& f)
 {
     if (!f.DummyWinning() || !SuitStillRuns(f) || !PartnerWinsTrick() || SuitOursAloneNoEntry(f)) return false;
     if (!DoubletonsWithDummyWinner(f)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowInTrumpsTowardCashSuit(bool& Done, const F& f)
@@ -194,7 +189,7 @@ bool FollowInTrumpsTowardCashSuit(bool& Done, const F& f)
     const i32 x = FindSuitToCash(f.Trump);
     if (!IsSuit(x) || f.DummyHoldsTrump() || f.Dum(x, 1) != 0 || HasEntrySuitOutside(false)) return false;
     if (!FindPartnerEntry(false) || !PartnerHasTwoTopWinnersInChosenSuit()) return false;
-    Follow(Done);
+    FollowByRules(Done);
     PlanSuits[0] = FindSuitToCash(f.Trump);
     PlanActiveF = true;
     LeadPlan.DeclSuit = PlanSuits[0];

@@ -26,6 +26,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -247,7 +248,7 @@ bool AceDoubletonAgainstDummysSixCards(bool& D, F& f)
     return Cheapest(D);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     KingSecondUnderDummysWinner,      MasterInSideLongSuit,           QueenFourthAceKingOut,
     DiscardTowardFollowUpLead,        MasterShortCombinedLength,      NineOppositeDummysKingJack,

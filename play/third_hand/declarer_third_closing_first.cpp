@@ -23,6 +23,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -180,7 +181,7 @@ bool KingJackDoubletonOpeningSuit(bool& D, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     RuffPlanDiscard,          EqualMarkedSuitDummysLast,  SlamAceTenOfTrumps,         ThreeLevelAceLedAtTrickTwo,
     LongSideSuitQueenSecond,  KingNineAfterOvercall,      MasterWithLongFitElsewhere, NotrumpPlanOpeningSuitGone,

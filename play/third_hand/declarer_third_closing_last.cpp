@@ -20,6 +20,7 @@
 #include "play/predicates/trick_winner_tests.h"
 #include "play/following/entries.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -156,7 +157,7 @@ bool OvertakeDummysEqualCard(bool& D, F& f)
     return Cheapest(D);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     NoTrumpsLeftJackSecond,       FinesseSuitDoubletonAtRisk, LongKingJackAtTrickTwo,
     ThreeNotrumpAceJackStartedFinesse, TrumpLeadDummyThirdLastTrick, SlamTrumpLeadAfterWeakTwo,

@@ -22,6 +22,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -180,7 +181,7 @@ bool TrumpLeadAtGameQueenFourth(bool& D, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     DummysLongSuitKingQueenOut, KingDoubletonHandDiscard,      SlamBothHeadedDummysJack,
     BothHandsTrumpsAndOneSuit,  TrickTwoAfterTakeoutDouble,    SlamLateHonoursBothHands,

@@ -20,6 +20,9 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -27,27 +30,14 @@ namespace {
 
 using F = TFollowFacts;
 
-i32 Own(i32 s, i32 k) { return IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
-i32 Dum(const F& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-i32 Own(const F& f, i32 k) { return Own(f.LedSuit, k); }
-i32 Dum(const F& f, i32 k) { return Dum(f, f.LedSuit, k); }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Dealt(const F& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-bool Defeats() { return OppsDefeatWith(1, false); }
-bool DummyWins(const F& f) { return WinningCard.Seat == f.Partner; }
-bool TrumpsLed(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
-i32 W() { return WinningCard.Rank; }
-i32 Count() { return PlayedCount(false) + SideSuitLen(); }
 i32 TrumpCount() { return PlayedCount(true) + SideSuitLen(); }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 bool FollowWithGoodTopTrumps(bool& D, F& f)
 {
-    if (!SuitContract || f.TrumpsCounted || !DummyWins(f) || !LowWinnerFoundF || !TrumpsLed(f)) return false;
-    if (CurrentTrick[2].Suit == f.Trump || Own(f, 1) <= W()) return false;
+    if (!SuitContract || f.TrumpsCounted || !PartnerWinningIn(f) || !LowWinnerFoundF || !TrumpsLedIn(f)) return false;
+    if (CurrentTrick[2].Suit == f.Trump || OwnLedRank(f, 1) <= WinningRank()) return false;
     if (!((HasThreeTopWinners() && OppsHoldTrumpCount(3)) || (HasTwoTopWinners() && OppsHoldTrumpCount(2)))) return false;
     CurSuit = f.LedSuit;
     FollowCardRules(D);
@@ -56,10 +46,10 @@ bool FollowWithGoodTopTrumps(bool& D, F& f)
 
 bool TopWithEqualsDummyOut(bool& D, F& f)
 {
-    if (Level() >= '6' || !SuitContract || f.TrumpsCounted || SolidTrumps || !DummyWins(f) || !LowWinnerFoundF)
+    if (ContractLevelChar() >= '6' || !SuitContract || f.TrumpsCounted || SolidTrumps || !PartnerWinningIn(f) || !LowWinnerFoundF)
         return false;
-    if (!HasMasterCard() || Dum(f, 1) != 0 || Played(f, 7) != 0 || OppOutOfCurSuit()) return false;
-    if (!AreRanksEquivalent(Own(f, 1), Own(f, 2)) || f.CombinedLen >= 7 || !FindSideSuitBothSingleton()) return false;
+    if (!HasMasterCard() || PartnerLedRank(f, 1) != 0 || LedPlayedRank(f, 7) != 0 || OppOutOfCurSuit()) return false;
+    if (!AreRanksEquivalent(OwnLedRank(f, 1), OwnLedRank(f, 2)) || f.CombinedLen >= 7 || !FindSideSuitBothSingleton()) return false;
     CurSuit = f.LedSuit;
     CurCardIdx = 1;
     D = true;
@@ -69,7 +59,7 @@ bool TopWithEqualsDummyOut(bool& D, F& f)
 
 bool FollowWhenOpponentsAreOut(bool& D, F& f)
 {
-    if (!(f.TrumpsCounted || NT()) || !DummyWins(f) || !LowWinnerFoundF || Own(f, 2) == 0 || !HasMasterCard())
+    if (!(f.TrumpsCounted || NotrumpPlay()) || !PartnerWinningIn(f) || !LowWinnerFoundF || OwnLedRank(f, 2) == 0 || !HasMasterCard())
         return false;
     if (!OppsOutOfLedSuit() || !PartnerLacksMasterOutside(f.LedSuit, false)) return false;
     CurSuit = f.LedSuit;
@@ -79,23 +69,23 @@ bool FollowWhenOpponentsAreOut(bool& D, F& f)
 
 bool CheapJustAboveDummy(bool& D, F& f)
 {
-    if (!DummyWins(f) || !LowWinnerFoundF || Own(f, 1) != W() + 1) return false;
+    if (!PartnerWinningIn(f) || !LowWinnerFoundF || OwnLedRank(f, 1) != WinningRank() + 1) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool CheapOverQueenLed(bool& D, F& f)
 {
-    if (!DummyWins(f) || CurrentTrick[1].Rank != kQueen || Own(f, 1) != kAce || Own(f, 2) != kKing) return false;
+    if (!PartnerWinningIn(f) || CurrentTrick[1].Rank != kQueen || OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kKing) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool CheapWhileDummyHolds(bool& D, F& f)
 {
-    if (!DummyWins(f) || !PartnerWinsTrick()) return false;
+    if (!PartnerWinningIn(f) || !PartnerWinsTrick()) return false;
     CurSuit = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted || (Prefs.Advanced && !TrumpsLed(f) && !LhoShowedOutOfSuit()))) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || (Prefs.Advanced && !TrumpsLedIn(f) && !LhoShowedOutOfSuit()))) return false;
     CurSuit = f.LedSuit;
     PlayLowInLedSuit(D);
     return true;
@@ -103,14 +93,14 @@ bool CheapWhileDummyHolds(bool& D, F& f)
 
 bool CheapUnderDummy(bool& D, F& f)
 {
-    if (!DummyWins(f) || Own(f, 1) == 0 || Own(f, 1) >= W()) return false;
+    if (!PartnerWinningIn(f) || OwnLedRank(f, 1) == 0 || OwnLedRank(f, 1) >= WinningRank()) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
 bool SecondOrThirdTrump(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !TwoTopTrumpsF || !TrumpsLed(f) || TrumpCount() >= 12 || !RuffWithSecondOrThird())
+    if (!Prefs.Advanced || !TwoTopTrumpsF || !TrumpsLedIn(f) || TrumpCount() >= 12 || !RuffWithSecondOrThird())
         return false;
     D = true;
     return true;
@@ -118,8 +108,8 @@ bool SecondOrThirdTrump(bool& D, F& f)
 
 bool WinToLeadAgain(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || Dum(f, 1) != 0 || Dum(f, f.Trump, 1) == 0) return false;
-    if (PlayedTopRunLowest() != Own(f, 1) + 2 || Own(f, 1) - 1 == Own(f, 2)) return false;
+    if (!Prefs.Advanced || !SuitContract || PartnerLedRank(f, 1) != 0 || PartnerRankIn(f, f.Trump, 1) == 0) return false;
+    if (PlayedTopRunLowest() != OwnLedRank(f, 1) + 2 || OwnLedRank(f, 1) - 1 == OwnLedRank(f, 2)) return false;
     LeadPlan.DeclSuit = f.LedSuit;
     LeadPlan.DeclSeat = CurSeat;
     SecondCdLdF = true;
@@ -133,32 +123,32 @@ bool WinToLeadAgain(bool& D, F& f)
 i32 LhoOutSlot(const F& f)
 {
     const i32 t = f.Trump;
-    const bool led = TrumpsLed(f);
-    const i32 count = Count();
-    if (led && FinesseSuit == t && Own(t, 2) != 0) return 2;
-    if (led && count == 12 && !DummyWins(f) && HasMasterCard() && Own(t, 2) > W()) return 2;
-    if ((f.TrumpsCounted || NT()) && count == 12 && DummyWins(f)) return BidSeatCurSuitLen();
-    if (led && count == 12 && !DummyWins(f) && HasMasterCard()) return 1;
-    if (led && count <= 12 && !DummyWins(f) && Own(t, 1) - 1 != W() && Own(t, 1) - 2 != CurrentTrick[1].Rank)
+    const bool led = TrumpsLedIn(f);
+    const i32 count = PlayedPlusSideLen();
+    if (led && FinesseSuit == t && OwnRankChecked(t, 2) != 0) return 2;
+    if (led && count == 12 && !PartnerWinningIn(f) && HasMasterCard() && OwnRankChecked(t, 2) > WinningRank()) return 2;
+    if ((f.TrumpsCounted || NotrumpPlay()) && count == 12 && PartnerWinningIn(f)) return BidSeatCurSuitLen();
+    if (led && count == 12 && !PartnerWinningIn(f) && HasMasterCard()) return 1;
+    if (led && count <= 12 && !PartnerWinningIn(f) && OwnRankChecked(t, 1) - 1 != WinningRank() && OwnRankChecked(t, 1) - 2 != CurrentTrick[1].Rank)
         return BidSeatTrumpLen();
-    if (!led && f.TrumpsCounted && DummyWins(f) && Own(f, 1) != 0) return BidSeatCurSuitLen();
-    if (led && DummyWins(f) && count == 11 && LhoOutOfTrumps()) return BidSeatTrumpLen();
-    if ((led || f.TrumpsCounted) && count == 11 && Own(f, 1) > W() && HasTwoTopWinners()) return 1;
-    if (led && HasMasterCard() && Own(t, 1) > W() && count == 12 && RhoOutOfTrumps()) return 1;
-    if (led && DummyWins(f)) return BidSeatTrumpLen();
+    if (!led && f.TrumpsCounted && PartnerWinningIn(f) && OwnLedRank(f, 1) != 0) return BidSeatCurSuitLen();
+    if (led && PartnerWinningIn(f) && count == 11 && LhoOutOfTrumps()) return BidSeatTrumpLen();
+    if ((led || f.TrumpsCounted) && count == 11 && OwnLedRank(f, 1) > WinningRank() && HasTwoTopWinners()) return 1;
+    if (led && HasMasterCard() && OwnRankChecked(t, 1) > WinningRank() && count == 12 && RhoOutOfTrumps()) return 1;
+    if (led && PartnerWinningIn(f)) return BidSeatTrumpLen();
     return ChosenCardIdx;
 }
 
 bool BeatTheTrickLhoOut(bool& D, F& f)
 {
-    if (!LowWinnerFoundF || !(f.TrumpsCounted || NT() || TrumpsLed(f)) || !LhoShowedOutOfSuit()) return false;
+    if (!LowWinnerFoundF || !(f.TrumpsCounted || NotrumpPlay() || TrumpsLedIn(f)) || !LhoShowedOutOfSuit()) return false;
     if (PartnerWinsTrick() || !FindLowestCdBeatingWinner(false)) return false;
     D = true;
     CurSuit = f.LedSuit;
     const i32 slot = LhoOutSlot(f);
     CurSuit = f.LedSuit;
     CurCardIdx = slot;
-    if (slot != 1 && Dum(f, 1) != 0) {
+    if (slot != 1 && PartnerLedRank(f, 1) != 0) {
         WinnerMemo.Suit = f.LedSuit;
         WinnerMemo.Seat = f.Partner;
     }
@@ -168,7 +158,7 @@ bool BeatTheTrickLhoOut(bool& D, F& f)
 
 bool SlamTopForSafetyPlan(bool& D, F& f)
 {
-    if (!Prefs.Advanced || SkipLongFitF || Defeats() || Level() < '6' || !SuitContract || TrumpsLed(f)) return false;
+    if (!Prefs.Advanced || SkipLongFitF || OneMoreTrickDefeats() || ContractLevelChar() < '6' || !SuitContract || TrumpsLedIn(f)) return false;
     if (!TwoSideHonours() || SafePlayPlan.Seat != f.Partner || SafePlayPlan.Suit == f.LedSuit) return false;
     CurCardIdx = 1;
     D = true;
@@ -181,53 +171,53 @@ bool SlamTopForSafetyPlan(bool& D, F& f)
 i32 SecondTrumpSlot(const F& f)
 {
     const i32 t = f.Trump, u = LeadCard.Suit;
-    if (Played(f, 1) != kAce && Own(f, 3) > W() && Dum(f, 1) != kAce && Own(f, 1) != kAce) {
-        if (Own(f, 2) == kQueen && Played(f, 1) < kTen) return 1;
-        return Own(f, 4) == Own(f, 3) - 1 ? 4 : 3;
+    if (LedPlayedRank(f, 1) != kAce && OwnLedRank(f, 3) > WinningRank() && PartnerLedRank(f, 1) != kAce && OwnLedRank(f, 1) != kAce) {
+        if (OwnLedRank(f, 2) == kQueen && LedPlayedRank(f, 1) < kTen) return 1;
+        return OwnLedRank(f, 4) == OwnLedRank(f, 3) - 1 ? 4 : 3;
     }
-    if (LdToPartnerF && W() >= kTen && DummyWins(f)) return BidSeatCurSuitLen();
-    if (LdToPartnerF && CurrentTrick[1].Rank >= kTen && WinningCard.Suit == CurrentTrick[1].Suit && W() >= kTen &&
-        !Defeats() && !DummyWins(f))
+    if (LdToPartnerF && WinningRank() >= kTen && PartnerWinningIn(f)) return BidSeatCurSuitLen();
+    if (LdToPartnerF && CurrentTrick[1].Rank >= kTen && WinningCard.Suit == CurrentTrick[1].Suit && WinningRank() >= kTen &&
+        !OneMoreTrickDefeats() && !PartnerWinningIn(f))
         return 0;
-    if (Count() == 12 && HasMasterCard()) return 1;
-    if (OppFirstBidByRHO() && Level() < '6' && IsBlankCallLetter(OppOvercaller()) && Own(f, 1) == kAce && Own(f, 2) == kQueen &&
-        Own(f, 3) >= kNine && Own(f, 4) != 0 && DummyWins(f) &&
-        (W() >= kNine || (W() == kEight && RankAccountedFor(kNine))) && !RankAccountedFor(kKing) &&
+    if (PlayedPlusSideLen() == 12 && HasMasterCard()) return 1;
+    if (OppFirstBidByRHO() && ContractLevelChar() < '6' && IsBlankCallLetter(OppOvercaller()) && OwnLedRank(f, 1) == kAce && OwnLedRank(f, 2) == kQueen &&
+        OwnLedRank(f, 3) >= kNine && OwnLedRank(f, 4) != 0 && PartnerWinningIn(f) &&
+        (WinningRank() >= kNine || (WinningRank() == kEight && RankAccountedFor(kNine))) && !RankAccountedFor(kKing) &&
         !RankAccountedFor(kJack) && !IsGameReached())
         return 4;
-    if (Level() < '6' && Own(f, 2) == kKing && !SolidTrumps && SideTrumpLen == 8 && Dum(f, 2) == 0 &&
-        Played(f, 3) == 0 && PlanLeadF)
+    if (ContractLevelChar() < '6' && OwnLedRank(f, 2) == kKing && !SolidTrumps && SideTrumpLen == 8 && PartnerLedRank(f, 2) == 0 &&
+        LedPlayedRank(f, 3) == 0 && PlanLeadF)
         return 0;
-    if (DummyWins(f) && Dum(f, 1) != 0) {
-        const i32 d = Dum(f, t, PartnerTrumpCount());
+    if (PartnerWinningIn(f) && PartnerLedRank(f, 1) != 0) {
+        const i32 d = PartnerRankIn(f, t, PartnerTrumpCount());
         CurSuit = f.LedSuit;
-        if (AreRanksEquivalent(d, Own(f, 2)) && d - 1 == W()) return 0;
+        if (AreRanksEquivalent(d, OwnLedRank(f, 2)) && d - 1 == WinningRank()) return 0;
     }
     CurSuit = f.LedSuit;
     const i32 l = DummyShape.LongSuit;
-    if (Level() < '6' && Dum(f, 1) > 0 && Dum(f, 1) < kTen && SideTrumpLen == 8 && Own(f, 2) == kKing &&
-        Own(f, 3) != 0 && !RankAccountedFor(kQueen) && !RankAccountedFor(kJack) && Played(f, 6) != 0 && IsSuit(l) &&
-        l != t && DummyStartSuitLenOf(l) >= 5 && Dum(f, l, 1) == kAce && Own(l, 1) != 0 && Dum(f, l, 3) >= kTen)
+    if (ContractLevelChar() < '6' && PartnerLedRank(f, 1) > 0 && PartnerLedRank(f, 1) < kTen && SideTrumpLen == 8 && OwnLedRank(f, 2) == kKing &&
+        OwnLedRank(f, 3) != 0 && !RankAccountedFor(kQueen) && !RankAccountedFor(kJack) && LedPlayedRank(f, 6) != 0 && IsSuit(l) &&
+        l != t && DummyStartSuitLenOf(l) >= 5 && PartnerRankIn(f, l, 1) == kAce && OwnRankChecked(l, 1) != 0 && PartnerRankIn(f, l, 3) >= kTen)
         return 0;
-    if (Own(f, 3) == 0 && Own(f, 2) != 0 && W() < kTen && !HasMasterCard()) return 1;
+    if (OwnLedRank(f, 3) == 0 && OwnLedRank(f, 2) != 0 && WinningRank() < kTen && !HasMasterCard()) return 1;
     CurSuit = f.LedSuit;
-    if (DummyWins(f) && AreRanksEquivalent(Own(f, 2), W()) && HasMasterCard()) return 0;
+    if (PartnerWinningIn(f) && AreRanksEquivalent(OwnLedRank(f, 2), WinningRank()) && HasMasterCard()) return 0;
     CurSuit = f.LedSuit;
     const bool sideSuit = IsSuit(u) && u != t && PlanSuits[0] == 0;
-    if (Level() == '6' && DummyWins(f) && PlanLeaderSeat == CurSeat && PlanLeadF && f.PlayedByMe < 4 &&
-        SideTrumpLen == 9 && !SolidTrumps && Played(f, 4) == 0 && Dealt(f, 2) == kKing && Dealt(f, 3) == kNine &&
-        Own(f, 1) >= kKing && Played(f, 1) >= kSeven && sideSuit && SideDealtTopHonours(u, false) &&
-        !LhoOutOfTrumps() && !RhoOutOfTrumps() && Own(u, 1) == kKing && Dum(f, u, 1) == kAce && Dum(f, u, 2) == 0)
+    if (ContractLevelChar() == '6' && PartnerWinningIn(f) && PlanLeaderSeat == CurSeat && PlanLeadF && f.PlayedByMe < 4 &&
+        SideTrumpLen == 9 && !SolidTrumps && LedPlayedRank(f, 4) == 0 && LedDealtRank(f, 2) == kKing && LedDealtRank(f, 3) == kNine &&
+        OwnLedRank(f, 1) >= kKing && LedPlayedRank(f, 1) >= kSeven && sideSuit && SideDealtTopHonours(u, false) &&
+        !LhoOutOfTrumps() && !RhoOutOfTrumps() && OwnRankChecked(u, 1) == kKing && PartnerRankIn(f, u, 1) == kAce && PartnerRankIn(f, u, 2) == 0)
         return 0;
-    if (Level() == '4' && DummyWins(f) && PlanLeaderSeat == 0 && !PlanLeadF && f.PlayedByMe < 4 && SideTrumpLen == 8 &&
-        !SolidTrumps && Played(f, 3) == 0 && Dealt(f, 2) < kJack && Own(f, 1) >= kQueen && Played(f, 1) <= kSeven &&
+    if (ContractLevelChar() == '4' && PartnerWinningIn(f) && PlanLeaderSeat == 0 && !PlanLeadF && f.PlayedByMe < 4 && SideTrumpLen == 8 &&
+        !SolidTrumps && LedPlayedRank(f, 3) == 0 && LedDealtRank(f, 2) < kJack && OwnLedRank(f, 1) >= kQueen && LedPlayedRank(f, 1) <= kSeven &&
         sideSuit && !SideDealtTopHonours(u, false) && !LhoOutOfTrumps() && !RhoOutOfTrumps() &&
-        !RankAccountedFor(kAce) && !RankAccountedFor(kJack) && Dum(f, 1) >= kQueen &&
+        !RankAccountedFor(kAce) && !RankAccountedFor(kJack) && PartnerLedRank(f, 1) >= kQueen &&
         IsBlankCallLetter(f.OppBid.By) && SideFirstBidSuit() <= 0)
         return 1;
-    if (Level() == '6' && DummyWins(f) && PlanLeaderSeat == 0 && !PlanLeadF && f.PlayedByMe < 4 && SideTrumpLen == 9 &&
-        !SolidTrumps && !f.TrumpsCounted && RhoOutOfTrumps() && Dealt(f, 2) < kJack && Own(f, 1) >= kKing &&
-        Dum(f, 1) >= kKing && (OpeningLd.Rank == kTen || OpeningLd.Rank == kTwo) && sideSuit &&
+    if (ContractLevelChar() == '6' && PartnerWinningIn(f) && PlanLeaderSeat == 0 && !PlanLeadF && f.PlayedByMe < 4 && SideTrumpLen == 9 &&
+        !SolidTrumps && !f.TrumpsCounted && RhoOutOfTrumps() && LedDealtRank(f, 2) < kJack && OwnLedRank(f, 1) >= kKing &&
+        PartnerLedRank(f, 1) >= kKing && (OpeningLd.Rank == kTen || OpeningLd.Rank == kTwo) && sideSuit &&
         SideDealtTopHonours(u, false) && IsBlankCallLetter(f.OppBid.By) && OppsHoldTrumpCount(3))
         return 1;
     return 2;
@@ -235,8 +225,8 @@ i32 SecondTrumpSlot(const F& f)
 
 bool SecondTrumpBeatsTheTrick(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || !TrumpsLed(f) || !TwoSideHonours() || !LowWinnerFoundF) return false;
-    if (Own(f, 2) <= W() || Own(f, 2) - 1 == W()) return false;
+    if (!Prefs.Advanced || !SuitContract || !TrumpsLedIn(f) || !TwoSideHonours() || !LowWinnerFoundF) return false;
+    if (OwnLedRank(f, 2) <= WinningRank() || OwnLedRank(f, 2) - 1 == WinningRank()) return false;
     D = true;
     const i32 slot = SecondTrumpSlot(f);
     CurSuit = f.LedSuit;
@@ -252,10 +242,10 @@ bool SecondTrumpBeatsTheTrick(bool& D, F& f)
 
 bool LowFromAceQueenOverDummysTen(bool& D, F& f)
 {
-    if (Prefs.Basic || TrickMargin <= 0 || W() != kTen || Own(f, 1) != kAce || Own(f, 2) != kQueen) return false;
+    if (Prefs.Basic || TrickMargin <= 0 || WinningRank() != kTen || OwnLedRank(f, 1) != kAce || OwnLedRank(f, 2) != kQueen) return false;
     if (PartnerSuitLenCounted(false) + BidSeatCurSuitLen() > 7) return false;
     CurSuit = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted || (Prefs.Advanced && PairedOppOutOfTrumps())) || !DummyWins(f) || !LowWinnerFoundF)
+    if (!(NotrumpPlay() || f.TrumpsCounted || (Prefs.Advanced && PairedOppOutOfTrumps())) || !PartnerWinningIn(f) || !LowWinnerFoundF)
         return false;
     CurSuit = f.LedSuit;
     if (ChooseLowestInCurSuit() == 0) return false;

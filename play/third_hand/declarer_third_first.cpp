@@ -24,6 +24,8 @@
 #include "play/third_hand/entries.h"
 #include "play/predicates/plan_memory.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -31,16 +33,14 @@ namespace {
 
 using Facts = TFollowFacts;
 
-i32 Mine(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 i32 His(const Facts& f, i32 suit, i32 k) { return RankOf(f.Partner, suit, k); }
 bool VoidIn(i32 seat, i32 suit) { return !HoldsAtLeast(seat, suit, 1); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
 
 bool SlamAltPlanCash(bool& D, Facts& f)
 {
     const TAltPlanRec a = AltPlanSeatSuit;
     if (WinningCard.Seat != f.Partner || WinningCard.Rank < kKing || f.PlayedByMe != 1 || Prefs.Basic != 0) return false;
-    if (Level() != '6' || !SuitContract || !VoidIn(CurSeat, f.LedSuit)) return false;
+    if (ContractLevelChar() != '6' || !SuitContract || !VoidIn(CurSeat, f.LedSuit)) return false;
     // The plan's suit must still be held: a void plan suit would name an
     // empty slot.
     if (a.Seat != CurSeat || HoldsAtLeast(CurSeat, a.Suit, 2) || VoidIn(CurSeat, a.Suit) || !PlanLeadF) return false;
@@ -71,7 +71,7 @@ bool NotedSuitDiscard(bool& D, Facts& f)
 
 bool KingNineFinesse(bool& D, Facts& f)
 {
-    if (!(Level() < '4' || Level() == '6') || SuitContract || f.PlayedByMe != 1 || CurSuit == LastTrick[1].Suit)
+    if (!(ContractLevelChar() < '4' || ContractLevelChar() == '6') || SuitContract || f.PlayedByMe != 1 || CurSuit == LastTrick[1].Suit)
         return false;
     if (DealtRankOf(CurSuit, 2) != kKing || DealtRankOf(CurSuit, 3) < kNine) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kJack) || FinesseSuit != CurSuit || !PlanLeadF) return false;
@@ -83,7 +83,7 @@ bool KingNineFinesse(bool& D, Facts& f)
 
 bool SlamSingletonForRuff(bool& D, Facts& f)
 {
-    if (Level() < '6' || !SuitContract || f.TrumpsCounted || f.PlayedByMe < 5 || PlanSuits[0] != CurSuit) return false;
+    if (ContractLevelChar() < '6' || !SuitContract || f.TrumpsCounted || f.PlayedByMe < 5 || PlanSuits[0] != CurSuit) return false;
     if (PlayedCount(true) != 0 || !PlanActiveF || !VoidIn(CurSeat, CurSuit)) return false;
     if (!PlanSingletonForPartnerRuff()) return false;
     D = true;
@@ -98,7 +98,7 @@ bool PlannedFinesse(bool& D, Facts& f)
     FinesseSuit = 0;
     PlanLeadF = false;
     if (LowWinnerFoundF && WinningCard.Rank >= kJack && WinningCard.Suit == f.LedSuit &&
-        WinningCard.Seat != f.Partner && AreRanksEquivalent(Mine(CurSuit, 1), WinningCard.Rank))
+        WinningCard.Seat != f.Partner && AreRanksEquivalent(OwnRank(CurSuit, 1), WinningCard.Rank))
         CurCardIdx = 1;
     return true;
 }
@@ -123,7 +123,7 @@ bool PlanTopCardWins(bool& D, Facts& f)
 {
     // The top card must beat the winner in its own suit: a ruffed trick is
     // not won by a higher card of the suit led.
-    if (WinningCard.Suit != f.LedSuit || Mine(f.LedSuit, 1) <= WinningCard.Rank) return false;
+    if (WinningCard.Suit != f.LedSuit || OwnRank(f.LedSuit, 1) <= WinningCard.Rank) return false;
     const bool plan = PlanRecFlag && !OppRuffingLedSuit() && !(LowWinnerFoundF && LhoShowedOutOfSuit());
     const bool noted = !SuitContract && SeatSuitMemo.Seat == CurSeat && SeatSuitMemo.Suit == CurSuit && f.PlayedByMe <= 3;
     if (!plan && !noted) return false;
@@ -148,7 +148,7 @@ void OverLhoShownOut(bool& D, Facts& f)
     const i32 t = f.Trump;
     if (!f.TrumpsCounted && OppsHoldTrumpCount(1) && SafePlayPlan.Seat == CurSeat && SafePlayPlan.Suit == t &&
         t == CurSuit && !HasTwoTopWinners() && ChooseLowOrTopCd() != 0) {
-        if (WinningCard.Rank < Mine(t, 2) && HasMasterCard() && LhoOutOfTrumps()) CurCardIdx = 2;
+        if (WinningCard.Rank < OwnRank(t, 2) && HasMasterCard() && LhoOutOfTrumps()) CurCardIdx = 2;
         UpdateTrickWinner();
     } else if (f.TrumpsCounted && EitherHandTrumpsAndOneSideSuit() && ChosenSuit == CurSuit &&
                (VoidIn(f.Partner, CurSuit) || (PartnerTrumpsAndOneSuit(f.HeldSuitB) && CurSuit == f.HeldSuitB &&
@@ -161,7 +161,7 @@ void OverLhoShownOut(bool& D, Facts& f)
                HoldsAtLeast(CurSeat, DummyShape.LongSuit, 1) && HoldsAtLeast(CurSeat, t, 2) && OppsHoldTrumpCount(1) &&
                HasMasterCard() && LhoOutOfTrumps() && OppsDefeatWith(2, false) && FindMasterDoubletonSuit()) {
         PlayLowInLedSuit(D);
-    } else if (!SuitContract && Level() == '6' && VoidIn(f.Partner, CurSuit) && HoldsAtLeast(CurSeat, CurSuit, 2) &&
+    } else if (!SuitContract && ContractLevelChar() == '6' && VoidIn(f.Partner, CurSuit) && HoldsAtLeast(CurSeat, CurSuit, 2) &&
                !HasTwoTopWinners() && FindTwoSuitsHeld(f.HeldSuitA, f.HeldSuitB) &&
                [&] {
                    for (i32 x : {f.HeldSuitA, f.HeldSuitB})
@@ -170,8 +170,8 @@ void OverLhoShownOut(bool& D, Facts& f)
                    return false;
                }()) {
         PlayLowInLedSuit(D);
-    } else if (Level() == '6' && PlanLeaderSeat == CurSeat && PlanLeadF && CurSuit == t && f.PlayedByMe < 4 &&
-               SideTrumpLen == 9 && !SolidTrumps && PlayedCount(true) < 7 && Mine(t, 2) == kKing &&
+    } else if (ContractLevelChar() == '6' && PlanLeaderSeat == CurSeat && PlanLeadF && CurSuit == t && f.PlayedByMe < 4 &&
+               SideTrumpLen == 9 && !SolidTrumps && PlayedCount(true) < 7 && OwnRank(t, 2) == kKing &&
                DealtRankOf(t, 3) == kNine && PlayedRankOf(t, 1) >= kSeven && LeadCard.Suit == t && PlanSuits[0] == 0 &&
                (LhoOutOfTrumps() || RhoOutOfTrumps()) && OppsHoldTrumpCount(2) && !OppsDefeatWith(1, false)) {
         PlayLowInLedSuit(D);
@@ -192,10 +192,10 @@ bool WinOverLhoShownOut(bool& D, Facts& f)
 bool SlamTrumpFinesse(bool& D, Facts& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || f.LedSuit != t || SideTrumpLen != 10 || Mine(t, 2) <= WinningCard.Rank || Mine(t, 1) != kAce)
+    if (!SuitContract || f.LedSuit != t || SideTrumpLen != 10 || OwnRank(t, 2) <= WinningCard.Rank || OwnRank(t, 1) != kAce)
         return false;
-    if (CurrentTrick[1].Rank > kNine || IsTrumpSideLongSuit() || Level() < '6') return false;
-    if (Mine(t, 2) < kNine || His(f, t, 2) < kNine || RankAccountedFor(kKing)) return false;
+    if (CurrentTrick[1].Rank > kNine || IsTrumpSideLongSuit() || ContractLevelChar() < '6') return false;
+    if (OwnRank(t, 2) < kNine || His(f, t, 2) < kNine || RankAccountedFor(kKing)) return false;
     CurCardIdx = 2;
     UpdateTrickWinner();
     D = true;
@@ -236,9 +236,9 @@ bool RuffPlanSuitOnTrumpLead(bool& D, Facts& f)
 bool LeaderTrumpCheapWin(bool& D, Facts& f)
 {
     const i32 t = f.Trump;
-    if (Level() >= '6' || !SuitContract || PlanLeaderSeat != CurSeat || CurSuit != t || f.PlayedByMe >= 5) return false;
+    if (ContractLevelChar() >= '6' || !SuitContract || PlanLeaderSeat != CurSeat || CurSuit != t || f.PlayedByMe >= 5) return false;
     if (SideTrumpLen != 9 || SolidTrumps || PlayedCount(true) != 7 || PlayedRankOf(t, 3) >= kQueen) return false;
-    if (DealtRankOf(t, 2) != kKing || Mine(t, 1) < kKing || DealtRankOf(t, 5) < kEight) return false;
+    if (DealtRankOf(t, 2) != kKing || OwnRank(t, 1) < kKing || DealtRankOf(t, 5) < kEight) return false;
     if (PlayedRankOf(t, 1) < kKing || LeadCard.Suit == t || PlanSuits[0] != 0) return false;
     if (!SideDealtTopHonours(LeadCard.Suit, false) || !FindVoidSideSuit() || RankAccountedFor(kQueen)) return false;
     if (LhoOutOfTrumps() || RhoOutOfTrumps() || VoidIn(CurSeat, LeadCard.Suit)) return false;
@@ -250,7 +250,7 @@ bool LeaderTrumpCheapWin(bool& D, Facts& f)
 bool SlamLeaderTrumpCheapWin(bool& D, Facts& f)
 {
     const i32 t = f.Trump;
-    if (Prefs.Advanced == 0 || Level() != '6' || !SuitContract || PlanLeaderSeat != CurSeat) return false;
+    if (Prefs.Advanced == 0 || ContractLevelChar() != '6' || !SuitContract || PlanLeaderSeat != CurSeat) return false;
     if (WinningCard.Seat != f.Partner || WinningCard.Rank < kTen || CurSuit != t || f.PlayedByMe != 1) return false;
     if (SideTrumpLen != 8 || SolidTrumps || PlayedCount(true) != 2) return false;
     if (PlayedRankOf(t, 1) != kTen && PlayedRankOf(t, 1) != kJack) return false;
@@ -261,7 +261,7 @@ bool SlamLeaderTrumpCheapWin(bool& D, Facts& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, Facts&);
+using Rule = RuleFn<Facts>;
 constexpr Rule kFirstStageRules[] = {
     SlamAltPlanCash,   NotedSuitDiscard,      KingNineFinesse,     SlamSingletonForRuff, PlannedFinesse,
     NotedSeatUnblock,  PlanTopCardWins,       SafetyPlayRuff,      WinOverLhoShownOut,   SlamTrumpFinesse,

@@ -21,6 +21,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -246,7 +247,7 @@ bool AceKingWhileKingDoubletonWaits(bool& D, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     SecondCardAfterTakeoutDouble,  DummysPlannedFinesseHolds,         KingJackFinesseAfterRhoOpened,
     NineDoubletonUnderDummysJack,  EarlyAfterATrickOfTens,            OverRuff,

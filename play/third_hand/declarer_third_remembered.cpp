@@ -23,6 +23,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -250,7 +251,7 @@ bool OpeningLeadSuitRhoBid(bool& D, F& f)
     return Slot(D, 2);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     DummysRememberedWinner,        NineOfTrumpsThird,
     KingThirdUnderDummysKingJack,  QueenAfterDummysJackWon,

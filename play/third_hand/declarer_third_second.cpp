@@ -27,6 +27,9 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/following_reads.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -34,17 +37,12 @@ namespace {
 
 using F = TFollowFacts;
 
-i32 Mine(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 His(const F& f, i32 s, i32 k) { return RankOf(f.Partner, s, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-i32 LS() { return DummyShape.LongSuit; }
-bool PartnerWins(const F& f) { return WinningCard.Seat == f.Partner; }
 bool TrumpWins(const F& f) { return SuitContract && WinningCard.Suit == f.Trump; }
 i32 LowestTrump(const F& f)
 {
     i32 k = 13;
-    while (k > 1 && Mine(f.Trump, k) == 0) --k;
-    return Mine(f.Trump, k);
+    while (k > 1 && OwnRank(f.Trump, k) == 0) --k;
+    return OwnRank(f.Trump, k);
 }
 
 void LowestOfChosen(bool& D)
@@ -59,9 +57,9 @@ void LowestOfChosen(bool& D)
 bool DuckUnderDummyEquals(bool& D, F& f)
 {
     const i32 s = f.LedSuit;
-    if (PartnerWins(f) || LowWinnerFoundF || !HoldsExactly(CurSeat, s, 2) || !HoldsAtLeast(f.Partner, s, 3))
+    if (PartnerWinningIn(f) || LowWinnerFoundF || !HoldsExactly(CurSeat, s, 2) || !HoldsAtLeast(f.Partner, s, 3))
         return false;
-    if (Mine(s, 1) >= WinningCard.Rank || !AreRanksEquivalent(Mine(s, 1), His(f, s, 2)) || !PartnerTopIsWinner(false))
+    if (OwnRank(s, 1) >= WinningCard.Rank || !AreRanksEquivalent(OwnRank(s, 1), FactsPartnerRank(f, s, 2)) || !PartnerTopIsWinner(false))
         return false;
     PlayLowInLedSuit(D);
     return true;
@@ -70,9 +68,9 @@ bool DuckUnderDummyEquals(bool& D, F& f)
 bool FollowUnderDummyEquals(bool& D, F& f)
 {
     const i32 s = f.LedSuit;
-    if (PartnerWins(f) || LowWinnerFoundF || !HoldsExactly(CurSeat, s, 2) || !HoldsAtLeast(f.Partner, s, 3))
+    if (PartnerWinningIn(f) || LowWinnerFoundF || !HoldsExactly(CurSeat, s, 2) || !HoldsAtLeast(f.Partner, s, 3))
         return false;
-    if (!AreRanksEquivalent(Mine(s, 1), His(f, s, 2))) return false;
+    if (!AreRanksEquivalent(OwnRank(s, 1), FactsPartnerRank(f, s, 2))) return false;
     FollowCardRules(D);
     return true;
 }
@@ -80,8 +78,8 @@ bool FollowUnderDummyEquals(bool& D, F& f)
 bool AceUnderRuffInDummyLongSuit(bool& D, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || s == f.Trump || !TrumpWins(f) || PartnerWins(f) || LowWinnerFoundF || s != LS()) return false;
-    if (DealtRankOf(s, 3) != 0 || !HoldsAtLeast(CurSeat, s, 2) || Mine(s, 1) != kAce || Mine(s, 2) > kTen) return false;
+    if (!SuitContract || s == f.Trump || !TrumpWins(f) || PartnerWinningIn(f) || LowWinnerFoundF || s != DummyLongSuit()) return false;
+    if (DealtRankOf(s, 3) != 0 || !HoldsAtLeast(CurSeat, s, 2) || OwnRank(s, 1) != kAce || OwnRank(s, 2) > kTen) return false;
     if (!SideDealtTopHonours(s, false) || !RankAccountedFor(kJack) || f.CombinedLen < 7) return false;
     if (PartnerEntryOutsideSuit(false)) return false;
     CurCardIdx = 1;
@@ -92,7 +90,7 @@ bool AceUnderRuffInDummyLongSuit(bool& D, F& f)
 
 bool CheapestWhenBeaten(bool& D, F& f)
 {
-    if (PartnerWins(f) || LowWinnerFoundF) return false;
+    if (PartnerWinningIn(f) || LowWinnerFoundF) return false;
     PlayLowInLedSuit(D);
     return true;
 }
@@ -100,7 +98,7 @@ bool CheapestWhenBeaten(bool& D, F& f)
 bool DiscardUnderDummyMaster(bool& D, F& f)
 {
     const i32 s = f.LedSuit;
-    if (!SuitContract || !PartnerWins(f) || HoldsAtLeast(CurSeat, s, 1) || s == f.Trump) return false;
+    if (!SuitContract || !PartnerWinningIn(f) || HoldsAtLeast(CurSeat, s, 1) || s == f.Trump) return false;
     if (!(f.TrumpsCounted || (Prefs.Advanced != 0 && !LhoShowedOutOfSuit()))) return false;
     if (!HasMasterCardWithTrick(false) || !ChooseDiscard()) return false;
     PlayChosenCard(D);
@@ -112,7 +110,7 @@ bool DiscardUnderDummyMaster(bool& D, F& f)
 
 bool DiscardUnderHigherRuff(bool& D, F& f)
 {
-    if (!TrumpWins(f) || WinningCard.Rank <= Mine(f.Trump, 1)) return false;
+    if (!TrumpWins(f) || WinningCard.Rank <= OwnRank(f.Trump, 1)) return false;
     if (ChooseDiscard()) PlayChosenCard(D);
     else PlayLowInLedSuit(D);
     return true;
@@ -120,7 +118,7 @@ bool DiscardUnderHigherRuff(bool& D, F& f)
 
 bool OverRuffToDefeatTheDefence(bool& D, F& f)
 {
-    if (!TrumpWins(f) || Mine(f.Trump, 1) <= WinningCard.Rank || !OppsDefeatWith(1, false)) return false;
+    if (!TrumpWins(f) || OwnRank(f.Trump, 1) <= WinningCard.Rank || !OppsDefeatWith(1, false)) return false;
     TrumpOrDiscardRules(D);
     return true;
 }
@@ -137,14 +135,14 @@ bool SingletonWhenBothOppsOut(bool& D, F& f)
 
 bool OverRuffWhenLhoOut(bool& D, F& f)
 {
-    if (!TrumpWins(f) || Mine(f.Trump, 1) <= WinningCard.Rank || !LhoOutOfSuit()) return false;
+    if (!TrumpWins(f) || OwnRank(f.Trump, 1) <= WinningCard.Rank || !LhoOutOfSuit()) return false;
     TrumpOrDiscardRules(D);
     return true;
 }
 
 bool SingletonUnderRuffShortTrumps(bool& D, F& f)
 {
-    if (!TrumpWins(f) || Level() > '5' || !HoldsAtLeast(f.Partner, f.LedSuit, 1) || PartnerTopIsWinner(false))
+    if (!TrumpWins(f) || ContractLevelChar() > '5' || !HoldsAtLeast(f.Partner, f.LedSuit, 1) || PartnerTopIsWinner(false))
         return false;
     if (SolidTrumps || PlayedRankOf(f.Trump, 2) != 0 || SideTrumpLen > 8) return false;
     if (!FindSideSuitBothSingleton() || !ChooseLowestCd()) return false;
@@ -156,8 +154,8 @@ bool SingletonUnderRuffShortTrumps(bool& D, F& f)
 
 bool SlamTopTrumpWithStrongSuit(bool& D, F& f)
 {
-    if (Prefs.Advanced == 0 || Level() < '6' || f.PlayedByMe < 3 || !HasVoid() || !RuffOrDrawTrumps()) return false;
-    if (!HoldsAtLeast(CurSeat, f.Trump, 2) || Mine(f.Trump, BidSeatTrumpLen()) >= His(f, f.Trump, 1)) return false;
+    if (Prefs.Advanced == 0 || ContractLevelChar() < '6' || f.PlayedByMe < 3 || !HasVoid() || !RuffOrDrawTrumps()) return false;
+    if (!HoldsAtLeast(CurSeat, f.Trump, 2) || OwnRank(f.Trump, BidSeatTrumpLen()) >= FactsPartnerRank(f, f.Trump, 1)) return false;
     if (!IsSuit(FindStrongSideSuit())) return false;
     CurSuit = f.LedSuit;
     if (!(SideTrumpLen < 9 || f.CombinedLen >= 5 || PlayedRankOf(f.LedSuit, 9) != 0 || LhoShowedOutOfSuit()))
@@ -171,8 +169,8 @@ bool SecondTrumpOverLho(bool& D, F& f)
     const i32 t = f.Trump;
     if (!LhoShowedOutOfSuit() || f.TrumpsCounted || OppOutOfSuitOf(t) || SideTrumpLen < 9) return false;
     if (OppsHoldTopTrump() || !OppsDefeatWith(1, false) || !OppsHoldTrumpCount(2) || SolidTrumps) return false;
-    if (!HoldsOnlyOneSuit() || ChosenSuit != t || Mine(t, 1) < kQueen || SideTrumpHonourCount() < 3) return false;
-    if (AreRanksEquivalentIn(Mine(t, 1), Mine(t, 2), t)) return false;
+    if (!HoldsOnlyOneSuit() || ChosenSuit != t || OwnRank(t, 1) < kQueen || SideTrumpHonourCount() < 3) return false;
+    if (AreRanksEquivalentIn(OwnRank(t, 1), OwnRank(t, 2), t)) return false;
     CurSuit = t;
     CurCardIdx = 2;
     D = true;
@@ -209,7 +207,7 @@ bool RuffOrDiscardShortFit(bool& D, F& f)
 
 bool RuffPlanInSharedQueenSuit(bool& D, F& f)
 {
-    if (Level() > '5' || !f.TrumpsCounted || OppsDefeatWith(2, false) || !FindQueenHighSharedSuit()) return false;
+    if (ContractLevelChar() > '5' || !f.TrumpsCounted || OppsDefeatWith(2, false) || !FindQueenHighSharedSuit()) return false;
     if (!FindSideSuitBothSingleton()) return false;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;
@@ -221,8 +219,8 @@ bool RuffPlanInSharedQueenSuit(bool& D, F& f)
 bool TopTrumpWithSolidTrumps(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (CurSuit == t || Level() > '5' || f.TrumpsCounted || !SolidTrumps || PlayedRankOf(t, 1) >= kTen) return false;
-    if (!RankAccountedForInSuit(t, kJack) || !HoldsAtLeast(f.Partner, t, 1) || Mine(t, 1) < kJack) return false;
+    if (CurSuit == t || ContractLevelChar() > '5' || f.TrumpsCounted || !SolidTrumps || PlayedRankOf(t, 1) >= kTen) return false;
+    if (!RankAccountedForInSuit(t, kJack) || !HoldsAtLeast(f.Partner, t, 1) || OwnRank(t, 1) < kJack) return false;
     if (!MakesContractWith(PartnerTrumpCount() + 1)) return false;
     PlayTopTrump(D);
     return true;
@@ -234,7 +232,7 @@ bool TopTrumpWithRuffPlanInSingleton(bool& D, F& f)
     if (Prefs.Advanced == 0 || !f.TrumpsCounted || f.PlayedByMe < 6 || !PlanActiveF) return false;
     if (PlayedRankOf(f.LedSuit, 12) == 0 || SideTrumpLen < 10 || !SolidTrumps || PlanSuits[0] != s) return false;
     if (TrumpWins(f) || !HoldsAtLeast(CurSeat, t, 2) || !HoldsAtLeast(f.Partner, t, 1)) return false;
-    if (DealtRankOf(t, 1) < kKing || DealtRankOf(t, 7) == 0 || His(f, t, 1) <= LowestTrump(f)) return false;
+    if (DealtRankOf(t, 1) < kKing || DealtRankOf(t, 7) == 0 || FactsPartnerRank(f, t, 1) <= LowestTrump(f)) return false;
     if (!PartnerLacksMasterOutside(t, false)) return false;
     const i32 cash = FindSuitToCash(s);
     if (!IsSuit(cash) || PlayedRankOf(FindSuitToCash(t), 1) != 0) return false;
@@ -290,8 +288,8 @@ bool ThirdUnderDummyAceQueen(bool& D, F& f)
     if (CurSuit == f.Trump || !f.TrumpsCounted || !OppFirstBidByRHO() || !PartnerTrumpsAndOneSuit(f.HeldSuitB))
         return false;
     const i32 h = f.HeldSuitB;
-    if (!IsSuit(h) || His(f, h, 1) != kAce || His(f, h, 2) != kQueen || PlayedRankOf(h, 1) > kJack) return false;
-    if (!HoldsExactly(CurSeat, h, 3) || Mine(h, 1) > kJack) return false;
+    if (!IsSuit(h) || FactsPartnerRank(f, h, 1) != kAce || FactsPartnerRank(f, h, 2) != kQueen || PlayedRankOf(h, 1) > kJack) return false;
+    if (!HoldsExactly(CurSeat, h, 3) || OwnRank(h, 1) > kJack) return false;
     CurSuit = h;
     CurCardIdx = 3;
     D = true;
@@ -328,15 +326,15 @@ bool LowCardWhenOneMoreMakes(bool& D, F& f)
 
 bool SlamQueenFromDummyLongSuit(bool& D, F& f)
 {
-    const i32 ls = LS();
-    if (CurSuit == f.Trump || f.PlayedByMe != 1 || Level() != '6' || TrumpWins(f) || OppsDefeatWith(1, false))
+    const i32 ls = DummyLongSuit();
+    if (CurSuit == f.Trump || f.PlayedByMe != 1 || ContractLevelChar() != '6' || TrumpWins(f) || OppsDefeatWith(1, false))
         return false;
     if (ls < 1 || ls == f.Trump || ls == CurSuit || SeatSuitMemo.Seat != CurSeat || SeatSuitMemo.Suit != ls)
         return false;
     if (DealtRankOf(ls, 3) != kQueen || DealtRankOf(ls, 4) != 0) return false;
     // The queen may have been played already: the third card must still be
     // held, or the choice would name an empty slot.
-    if (Mine(ls, 3) == 0) return false;
+    if (OwnRank(ls, 3) == 0) return false;
     CurSuit = ls;
     CurCardIdx = 3;
     D = true;
@@ -351,10 +349,10 @@ bool SlamQueenFromDummyLongSuit(bool& D, F& f)
 bool GrandSlamTopTrump(bool& D, F& f)
 {
     const i32 s = CurSuit;
-    if (s == f.Trump || f.PlayedByMe != 1 || Level() != '7' || TrumpWins(f)) return false;
-    if (LS() < 1 || LS() == f.Trump || LS() != s || SeatSuitMemo.Seat != f.Partner || SeatSuitMemo.Suit != s)
+    if (s == f.Trump || f.PlayedByMe != 1 || ContractLevelChar() != '7' || TrumpWins(f)) return false;
+    if (DummyLongSuit() < 1 || DummyLongSuit() == f.Trump || DummyLongSuit() != s || SeatSuitMemo.Seat != f.Partner || SeatSuitMemo.Suit != s)
         return false;
-    if (His(f, s, 2) != kKing || !HoldsAtLeast(f.Partner, s, 5) || SideTrumpLen != 10 || !SolidTrumps) return false;
+    if (FactsPartnerRank(f, s, 2) != kKing || !HoldsAtLeast(f.Partner, s, 5) || SideTrumpLen != 10 || !SolidTrumps) return false;
     if (!HasMasterIn(f.Trump)) return false;
     D = true;
     CurSuit = f.Trump;
@@ -369,7 +367,7 @@ bool RuffByTheRuffRules(bool& D, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 bool TryInOrder(const Rule* first, const Rule* last, bool& D, F& f)
 {
@@ -406,7 +404,7 @@ bool TryAll(const Rule (&rules)[N], bool& D, F& f)
 void DeclarerThirdSecondStage(bool& Decided, TFollowFacts& f)
 {
     CurSuit = f.LedSuit;
-    const bool branchX = PartnerWins(f) || !SuitContract || LowWinnerFoundF ||
+    const bool branchX = PartnerWinningIn(f) || !SuitContract || LowWinnerFoundF ||
                          HoldsAtLeast(CurSeat, f.LedSuit, 1) || !HoldsAtLeast(CurSeat, f.Trump, 1);
     if (branchX) {
         TryAll(kBranchX, Decided, f);

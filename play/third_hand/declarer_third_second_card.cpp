@@ -25,18 +25,14 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/rule_table.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using namespace decl_later;
-
-bool FollowRules(bool& D)
-{
-    FollowCardRules(D);
-    return true;
-}
 
 // The winning card is low, or the opponents' and our second card beats it.
 bool SecondCardBeats(const F& f, i32 lowest)
@@ -105,7 +101,7 @@ bool MasterWhenNearlyMade(bool& D, F& f)
     if (!(MakesContractWith(1) || (MakesContractWith(2) && HasMasterInOtherSideSuit(false, false)))) return false;
     if (!LedSuitFinesseSpot()) return false;
     CurSuit = f.LedSuit;
-    return FollowRules(D);
+    return FollowByRules(D);
 }
 
 bool KingJackWithRhoVoid(bool& D, F& f)
@@ -123,7 +119,7 @@ bool OneFromDefeatDummyOneSuit(bool& D, F& f)
     if (p <= 0 || Own(p, 2) != 0 || !HasMasterIn(p) || !PartnerLacksMasterOutside(p, false)) return false;
     if (FindSuitToCash(p) <= 0 || p != LongFitSuit) return false;
     CurSuit = f.LedSuit;
-    return FollowRules(D);
+    return FollowByRules(D);
 }
 
 bool KingJackWithAceGone(bool& D, F& f)
@@ -232,7 +228,7 @@ bool DummyHoldsTwoCardsOut(bool& D, F& f)
     CurSuit = f.LedSuit;
     if (TrumpsLed(f) && HasMasterCard() && !HasTwoTopWinners() && Dum(f, 1) == 0 && !PartnerWinsTrick() &&
         CombinedSuitLen() < 9 && SolidTrumps && RhoOutOfTrumps())
-        return FollowRules(D);
+        return FollowByRules(D);
     CurSuit = f.LedSuit;
     if (lho2 < W() && Dum(f, 1) != Own(f, 1) + 1 && (Dum(f, 1) != Own(f, 1) - 1 || !PartnerTopIsWinner(false)))
         return Cheapest(D);
@@ -241,7 +237,7 @@ bool DummyHoldsTwoCardsOut(bool& D, F& f)
     return Cheapest(D);
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 constexpr Rule kRules[] = {
     UnblockingDiscardInNotrump, AceJackUnderDummysQueen,   FinesseSuitMasterTenCards, KingWithAceGoneQueenOut,
     SlamPlannedLongSuit,        SlamKingTenInFinesseSuit,  SixNotrumpAtTrickTwo,      MasterWhenNearlyMade,

@@ -38,6 +38,7 @@
 #include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/third_hand/third_fourth.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix::declthird {
 
@@ -87,7 +88,7 @@ inline bool Memo(i32 seat, i32 suit, bool flag)
 }
 
 // The rules of a group in order: true when the rule ended the stage.
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 inline bool RunRules(const Rule* first, const Rule* last, bool& D, F& f)
 {
     for (; first != last; ++first)

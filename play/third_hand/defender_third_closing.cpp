@@ -18,6 +18,8 @@
 #include "play/second_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -28,14 +30,7 @@ using F = TDefThirdFacts;
 i32 My(const F& f, i32 k) { return MyRank(f.LedSuit, k); }
 i32 Dum(const F& f, i32 k) { return DumRank(f, f.LedSuit, k); }
 i32 DumTrump(const F& f) { return IsSuit(f.Trump) ? DumRank(f, f.Trump, 1) : 0; }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Dealt(const F& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-i32 W() { return WinningCard.Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-bool PW(const F& f) { return WinningCard.Seat == f.Partner; }
-bool NTOrCounted(const F& f) { return NT() || f.TrumpsCounted; }
-bool DummyCannotRuff(const F& f) { return NT() || DumTrump(f) == 0; }
+bool DummyCannotRuff(const F& f) { return NotrumpPlay() || DumTrump(f) == 0; }
 // A suit other than the one led where CurSeat's top card is the master.
 bool CashSuit(const F& f) { return FindSuitToCash(f.LedSuit) != 0; }
 bool IOpenedThisSuit(const F& f) { return OpeningLd.Leader == BidLetter && OpeningLd.Suit == f.LedSuit; }
@@ -63,15 +58,15 @@ using Rule = Act (*)(bool&, F&);
 
 Act KeepTenDoubletonInPartnersSuit(bool&, F& f)
 {
-    if (!PW(f) || Played(f, 6) == 0 || !NTOrCounted(f) || f.LedSuit != OpeningLd.Suit || !PartnerOpenedBidding(f))
+    if (!PartnerWinningIn(f) || LedPlayedRank(f, 6) == 0 || !NotrumpOrTrumpsCounted(f) || f.LedSuit != OpeningLd.Suit || !PartnerOpenedBidding(f))
         return Act::None;
-    if (W() < kTen || !HasMasterCard() || My(f, 1) < kTen || My(f, 2) > kNine || My(f, 3) != 0) return Act::None;
+    if (WinningRank() < kTen || !HasMasterCard() || My(f, 1) < kTen || My(f, 2) > kNine || My(f, 3) != 0) return Act::None;
     return Act::Follow;
 }
 
 Act OvertakeWhenDeclarerOut(bool&, F& f)
 {
-    if (!PW(f) || !NTOrCounted(f) || !LowWinnerFoundF || W() >= My(f, 1) || Dum(f, 1) == 0 || Dum(f, 1) >= My(f, 2))
+    if (!PartnerWinningIn(f) || !NotrumpOrTrumpsCounted(f) || !LowWinnerFoundF || WinningRank() >= My(f, 1) || Dum(f, 1) == 0 || Dum(f, 1) >= My(f, 2))
         return Act::None;
     CurSuit = f.LedSuit;
     if (CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) != 13 || !RhoOutOfSuit()) return Act::None;
@@ -80,17 +75,17 @@ Act OvertakeWhenDeclarerOut(bool&, F& f)
 
 Act OvertakeToLeadPartnersSuit(bool&, F& f)
 {
-    if (!PartnerHoldsAgainstDummy() || W() > kJack) return Act::None;
+    if (!PartnerHoldsAgainstDummy() || WinningRank() > kJack) return Act::None;
     const i32 p = PartnerSuitSlot();
-    if (!IsSuit(p) || MyRank(p, 1) == 0 || PlayedRankOf(p, 1) != 0 || My(f, 1) <= W()) return Act::None;
+    if (!IsSuit(p) || MyRank(p, 1) == 0 || PlayedRankOf(p, 1) != 0 || My(f, 1) <= WinningRank()) return Act::None;
     return Act::Lowest;
 }
 
 Act UnblockOverPlayedQueen(bool&, F& f)
 {
-    if (!NTOrCounted(f) || !PW(f) || !LowWinnerFoundF || W() < kQueen || Played(f, 2) != kQueen || Played(f, 7) != 0)
+    if (!NotrumpOrTrumpsCounted(f) || !PartnerWinningIn(f) || !LowWinnerFoundF || WinningRank() < kQueen || LedPlayedRank(f, 2) != kQueen || LedPlayedRank(f, 7) != 0)
         return Act::None;
-    if (My(f, 1) < kKing || Dum(f, 2) != 0 || Dum(f, 1) > kNine || Dealt(f, 4) < kSeven || Dealt(f, 5) == 0)
+    if (My(f, 1) < kKing || Dum(f, 2) != 0 || Dum(f, 1) > kNine || LedDealtRank(f, 4) < kSeven || LedDealtRank(f, 5) == 0)
         return Act::None;
     if (Dum(f, 1) >= My(f, 2) || !CashSuit(f)) return Act::None;
     LeadPlan.DefSuit = f.LedSuit;
@@ -100,9 +95,9 @@ Act UnblockOverPlayedQueen(bool&, F& f)
 
 Act KingNineEightOverPartnersJack(bool&, F& f)
 {
-    if (!NT() || f.PlayedByMe != 1 || !PW(f) || W() != kJack || !LowWinnerFoundF || My(f, 1) != kKing) return Act::None;
-    if (Played(f, 1) != kAce || Played(f, 3) < kTen || OpeningLd.Leader != BidLetter) return Act::None;
-    if (Dealt(f, 5) == 0 || Dealt(f, 2) != kNine || Dealt(f, 3) != kEight || !CashSuit(f)) return Act::None;
+    if (!NotrumpPlay() || f.PlayedByMe != 1 || !PartnerWinningIn(f) || WinningRank() != kJack || !LowWinnerFoundF || My(f, 1) != kKing) return Act::None;
+    if (LedPlayedRank(f, 1) != kAce || LedPlayedRank(f, 3) < kTen || OpeningLd.Leader != BidLetter) return Act::None;
+    if (LedDealtRank(f, 5) == 0 || LedDealtRank(f, 2) != kNine || LedDealtRank(f, 3) != kEight || !CashSuit(f)) return Act::None;
     if (DummyStartSuitLen() != 2) return Act::None;
     PlanTheSuit(f);
     return Act::Lowest;
@@ -110,10 +105,10 @@ Act KingNineEightOverPartnersJack(bool&, F& f)
 
 Act QueenTenEightOverPartnersJack(bool&, F& f)
 {
-    if (!NT() || f.PlayedByMe != 1 || !PW(f) || !LowWinnerFoundF) return Act::None;
-    if (My(f, 1) != kQueen || My(f, 2) != kTen || My(f, 3) < kEight || Dealt(f, 5) == 0 || Played(f, 1) != kAce)
+    if (!NotrumpPlay() || f.PlayedByMe != 1 || !PartnerWinningIn(f) || !LowWinnerFoundF) return Act::None;
+    if (My(f, 1) != kQueen || My(f, 2) != kTen || My(f, 3) < kEight || LedDealtRank(f, 5) == 0 || LedPlayedRank(f, 1) != kAce)
         return Act::None;
-    if (OpeningLd.Leader != BidLetter || W() != kJack || Dum(f, 2) != 0 || Dum(f, 1) > kNine || !CashSuit(f))
+    if (OpeningLd.Leader != BidLetter || WinningRank() != kJack || Dum(f, 2) != 0 || Dum(f, 1) > kNine || !CashSuit(f))
         return Act::None;
     PlanTheSuit(f);
     return Act::Lowest;
@@ -121,9 +116,9 @@ Act QueenTenEightOverPartnersJack(bool&, F& f)
 
 Act KingOverJackAfterAce(bool&, F& f)
 {
-    if (!PW(f) || f.PlayedByMe <= 0 || f.PlayedByMe > 13 || Played(f, 7) != 0 || W() != kJack || !LowWinnerFoundF)
+    if (!PartnerWinningIn(f) || f.PlayedByMe <= 0 || f.PlayedByMe > 13 || LedPlayedRank(f, 7) != 0 || WinningRank() != kJack || !LowWinnerFoundF)
         return Act::None;
-    if (My(f, 1) != kKing || Dealt(f, 5) != 0 || Dum(f, 2) == 0 || DummyStartSuitLen() >= 4) return Act::None;
+    if (My(f, 1) != kKing || LedDealtRank(f, 5) != 0 || Dum(f, 2) == 0 || DummyStartSuitLen() >= 4) return Act::None;
     if (AllTricks.Tricks[f.PlayedByMe][1].Rank != kAce) return Act::None;
     PlanTheSuit(f);
     return Act::Lowest;
@@ -131,28 +126,28 @@ Act KingOverJackAfterAce(bool&, F& f)
 
 Act SplitTenNineAtLowNotrump(bool&, F& f)
 {
-    if (Level() >= '4' || !NT() || f.PlayedByMe != 1 || !PW(f) || !LowWinnerFoundF) return Act::None;
-    const bool split = (Dum(f, 1) == kTen && Played(f, 3) == kNine) || (Dum(f, 1) == kNine && Played(f, 3) == kTen);
-    if (!split || My(f, 2) != kEight || My(f, 3) != kSeven || Dealt(f, 5) == 0 || !CashSuit(f)) return Act::None;
+    if (ContractLevelChar() >= '4' || !NotrumpPlay() || f.PlayedByMe != 1 || !PartnerWinningIn(f) || !LowWinnerFoundF) return Act::None;
+    const bool split = (Dum(f, 1) == kTen && LedPlayedRank(f, 3) == kNine) || (Dum(f, 1) == kNine && LedPlayedRank(f, 3) == kTen);
+    if (!split || My(f, 2) != kEight || My(f, 3) != kSeven || LedDealtRank(f, 5) == 0 || !CashSuit(f)) return Act::None;
     PlanTheSuit(f);
     return Act::Lowest;
 }
 
 Act TouchPartnersCardEarly(bool&, F& f)
 {
-    if (!NT() || f.PlayedByMe >= 3 || Level() >= '6' || !PW(f) || !LowWinnerFoundF || My(f, 1) != W() + 1)
+    if (!NotrumpPlay() || f.PlayedByMe >= 3 || ContractLevelChar() >= '6' || !PartnerWinningIn(f) || !LowWinnerFoundF || My(f, 1) != WinningRank() + 1)
         return Act::None;
-    if (Played(f, 2) < kJack || Played(f, 6) == 0) return Act::None;
+    if (LedPlayedRank(f, 2) < kJack || LedPlayedRank(f, 6) == 0) return Act::None;
     if (!(My(f, 2) == kEight || (My(f, 2) == kNine && My(f, 3) == kSeven && Dum(f, 1) == kEight))) return Act::None;
-    if (Dealt(f, 5) == 0) return Act::None;
+    if (LedDealtRank(f, 5) == 0) return Act::None;
     CurSuit = f.LedSuit;
     return DummyTopBelowWinner() && CashSuit(f) ? Act::Follow : Act::None;
 }
 
 Act AceTenNineOverPartnersKing(bool&, F& f)
 {
-    if (!Prefs.Advanced || f.PlayedByMe != 1 || !NT() || !PW(f) || W() != kKing || !LowWinnerFoundF) return Act::None;
-    if (My(f, 1) != kAce || Dealt(f, 5) == 0 || Dealt(f, 2) != kTen || Dum(f, 1) <= My(f, 2)) return Act::None;
+    if (!Prefs.Advanced || f.PlayedByMe != 1 || !NotrumpPlay() || !PartnerWinningIn(f) || WinningRank() != kKing || !LowWinnerFoundF) return Act::None;
+    if (My(f, 1) != kAce || LedDealtRank(f, 5) == 0 || LedDealtRank(f, 2) != kTen || Dum(f, 1) <= My(f, 2)) return Act::None;
     if (Dum(f, 3) == 0 || My(f, 3) <= Dum(f, 3)) return Act::None;
     if (!(My(f, 3) == kNine || (My(f, 3) >= kEight && IsRankAt(false, 2, kNine)))) return Act::None;
     if (!IOpenedThisSuit(f) || OpeningLd.Rank > kFive || AllTricks.Tricks[1][3].Rank < kQueen || !CashSuit(f))
@@ -162,12 +157,12 @@ Act AceTenNineOverPartnersKing(bool&, F& f)
 
 Act CheapJustAbovePartner(bool&, F& f)
 {
-    return PW(f) && LowWinnerFoundF && My(f, 1) == W() + 1 ? Act::Cheapest : Act::None;
+    return PartnerWinningIn(f) && LowWinnerFoundF && My(f, 1) == WinningRank() + 1 ? Act::Cheapest : Act::None;
 }
 
 Act KeepTenDoubletonUnderPartnersCard(bool&, F& f)
 {
-    if (!PW(f) || f.PlayedByMe >= 5 || f.LedSuit != OpeningLd.Suit || !PartnerOpenedBidding(f) || W() < kTen)
+    if (!PartnerWinningIn(f) || f.PlayedByMe >= 5 || f.LedSuit != OpeningLd.Suit || !PartnerOpenedBidding(f) || WinningRank() < kTen)
         return Act::None;
     if (LowWinnerFoundF || !DummyTopBelowWinner()) return Act::None;
     return My(f, 1) >= kTen && My(f, 2) <= kNine && My(f, 3) == 0 ? Act::Follow : Act::None;
@@ -175,16 +170,16 @@ Act KeepTenDoubletonUnderPartnersCard(bool&, F& f)
 
 Act DoubletonJustBelowPartner(bool&, F& f)
 {
-    if (!PW(f) || LowWinnerFoundF || !DummyTopBelowWinner() || W() < kQueen || My(f, 1) != W() - 1 || My(f, 3) != 0)
+    if (!PartnerWinningIn(f) || LowWinnerFoundF || !DummyTopBelowWinner() || WinningRank() < kQueen || My(f, 1) != WinningRank() - 1 || My(f, 3) != 0)
         return Act::None;
     if (!DummyCannotRuff(f)) return Act::None;
-    return My(f, 1) != kQueen || Played(f, 2) != kKing ? Act::Follow : Act::None;
+    return My(f, 1) != kQueen || LedPlayedRank(f, 2) != kKing ? Act::Follow : Act::None;
 }
 
 Act FollowUpLowOpeningLead(bool&, F& f)
 {
-    if (Prefs.Basic || !PW(f) || LowWinnerFoundF || PartnerWinsTrick()) return Act::None;
-    if (!IOpenedThisSuit(f) || OpeningLd.Rank >= kSeven || My(f, 2) == 0 || My(f, 1) >= W() || My(f, 1) < kTen)
+    if (Prefs.Basic || !PartnerWinningIn(f) || LowWinnerFoundF || PartnerWinsTrick()) return Act::None;
+    if (!IOpenedThisSuit(f) || OpeningLd.Rank >= kSeven || My(f, 2) == 0 || My(f, 1) >= WinningRank() || My(f, 1) < kTen)
         return Act::None;
     CurSuit = f.LedSuit;
     return DummyTopBelowWinner() ? Act::Follow : Act::None;
@@ -192,9 +187,9 @@ Act FollowUpLowOpeningLead(bool&, F& f)
 
 Act CountAfterHonourLead(bool& D, F& f)
 {
-    if (f.PlayedByMe != 1 || Level() >= '6' || My(f, 1) == 0 || !IOpenedThisSuit(f) || OpeningLd.Rank < kJack)
+    if (f.PlayedByMe != 1 || ContractLevelChar() >= '6' || My(f, 1) == 0 || !IOpenedThisSuit(f) || OpeningLd.Rank < kJack)
         return Act::None;
-    if (!PW(f) || LowWinnerFoundF || !DummyTopBelowWinner()) return Act::None;
+    if (!PartnerWinningIn(f) || LowWinnerFoundF || !DummyTopBelowWinner()) return Act::None;
     CurSuit = f.LedSuit;
     GiveCountSignal(D);
     return Act::Done;
@@ -202,7 +197,7 @@ Act CountAfterHonourLead(bool& D, F& f)
 
 Act ThreeSmallDealt(bool&, F& f)
 {
-    return Dealt(f, 1) <= kNine && Dealt(f, 3) != 0 && Dealt(f, 4) == 0 && My(f, 1) != 0 ? Act::Follow : Act::None;
+    return LedDealtRank(f, 1) <= kNine && LedDealtRank(f, 3) != 0 && LedDealtRank(f, 4) == 0 && My(f, 1) != 0 ? Act::Follow : Act::None;
 }
 
 void CashAceOrReturn(bool& D, const F& f)
@@ -214,7 +209,7 @@ void CashAceOrReturn(bool& D, const F& f)
 
 Act SwitchToAceWhenSuitIsDone(bool& D, F& f)
 {
-    if (!NT() || My(f, 2) == 0 || !PW(f) || !DummyTopBelowWinner()) return Act::None;
+    if (!NotrumpPlay() || My(f, 2) == 0 || !PartnerWinningIn(f) || !DummyTopBelowWinner()) return Act::None;
     CurSuit = f.LedSuit;
     if (PlayedCount(false) + BidSeatCurSuitLen() != 13 || !FindAceSuitToCash(f.LedSuit)) return Act::None;
     CashAceOrReturn(D, f);
@@ -223,7 +218,7 @@ Act SwitchToAceWhenSuitIsDone(bool& D, F& f)
 
 Act SwitchAfterPartnersAceKing(bool& D, F& f)
 {
-    if (!SuitContract || f.Trump == f.LedSuit || My(f, 1) == 0 || !PW(f) || W() != kKing) return Act::None;
+    if (!SuitContract || f.Trump == f.LedSuit || My(f, 1) == 0 || !PartnerWinningIn(f) || WinningRank() != kKing) return Act::None;
     if (LeadCard.Rank != kAce || LeadCard.Suit != f.LedSuit || !DummyTopBelowWinner()) return Act::None;
     if (!FindAceSuitToCash(f.LedSuit)) return Act::None;
     CashAceOrReturn(D, f);
@@ -232,7 +227,7 @@ Act SwitchAfterPartnersAceKing(bool& D, F& f)
 
 Act CheapWhilePartnerHolds(bool&, F& f)
 {
-    return PW(f) && !LowWinnerFoundF && DummyTopBelowWinner() ? Act::Cheapest : Act::None;
+    return PartnerWinningIn(f) && !LowWinnerFoundF && DummyTopBelowWinner() ? Act::Cheapest : Act::None;
 }
 
 constexpr Rule kFirstRules[] = {
@@ -249,34 +244,34 @@ constexpr Rule kFirstRules[] = {
 
 Act CheapJustBelowPartner(bool&, F& f)
 {
-    return PW(f) && My(f, 1) == W() - 1 && My(f, 2) != 0 ? Act::Cheapest : Act::None;
+    return PartnerWinningIn(f) && My(f, 1) == WinningRank() - 1 && My(f, 2) != 0 ? Act::Cheapest : Act::None;
 }
 
 Act CheapOverPartnersTenAfterQueenLead(bool&, F& f)
 {
-    if (f.PlayedByMe != 1 || !PW(f) || W() != kTen || Dealt(f, 3) != kJack || !IOpenedThisSuit(f)) return Act::None;
-    if (OpeningLd.Rank != kQueen || W() >= My(f, 2) || !LowWinnerFoundF || Dum(f, 1) != 0 || !NT()) return Act::None;
+    if (f.PlayedByMe != 1 || !PartnerWinningIn(f) || WinningRank() != kTen || LedDealtRank(f, 3) != kJack || !IOpenedThisSuit(f)) return Act::None;
+    if (OpeningLd.Rank != kQueen || WinningRank() >= My(f, 2) || !LowWinnerFoundF || Dum(f, 1) != 0 || !NotrumpPlay()) return Act::None;
     return Act::Cheapest;
 }
 
 Act UnblockSecondDummyVoid(bool& D, F& f)
 {
-    if (!PW(f) || W() >= My(f, 2) || !LowWinnerFoundF || Dum(f, 1) != 0 || !DummyCannotRuff(f)) return Act::None;
+    if (!PartnerWinningIn(f) || WinningRank() >= My(f, 2) || !LowWinnerFoundF || Dum(f, 1) != 0 || !DummyCannotRuff(f)) return Act::None;
     SecondCardWithPlan(D, f);
     return Act::Done;
 }
 
 Act CheapDummyVoidNoRuff(bool&, F& f)
 {
-    return PW(f) && Dum(f, 1) == 0 && DummyCannotRuff(f) ? Act::Cheapest : Act::None;
+    return PartnerWinningIn(f) && Dum(f, 1) == 0 && DummyCannotRuff(f) ? Act::Cheapest : Act::None;
 }
 
 Act SecondCardAgainstMinorAndNotrump(bool& D, F& f)
 {
-    if (!NT() || !IsMajorSuit(f.LedSuit) || My(f, 2) < kTen || My(f, 2) <= W()) return Act::None;
-    if (Dealt(f, 4) == 0 || Dealt(f, 3) > kEight || Dealt(f, 5) != 0 || PW(f) || CurrentTrick[1].Rank >= kSeven)
+    if (!NotrumpPlay() || !IsMajorSuit(f.LedSuit) || My(f, 2) < kTen || My(f, 2) <= WinningRank()) return Act::None;
+    if (LedDealtRank(f, 4) == 0 || LedDealtRank(f, 3) > kEight || LedDealtRank(f, 5) != 0 || PartnerWinningIn(f) || CurrentTrick[1].Rank >= kSeven)
         return Act::None;
-    if (Dum(f, 1) != 0 || Played(f, 2) < kTen || Played(f, 7) != 0 || Played(f, 6) == 0) return Act::None;
+    if (Dum(f, 1) != 0 || LedPlayedRank(f, 2) < kTen || LedPlayedRank(f, 7) != 0 || LedPlayedRank(f, 6) == 0) return Act::None;
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain > 'd') return Act::None;
     TCallRec second = kEmptyCall;
     OppSecondBid(second);
@@ -288,10 +283,10 @@ Act SecondCardAgainstMinorAndNotrump(bool& D, F& f)
 
 Act LowestWinnerDummyVoid(bool&, F& f)
 {
-    return !PW(f) && Dum(f, 1) == 0 && DummyCannotRuff(f) ? Act::Lowest : Act::None;
+    return !PartnerWinningIn(f) && Dum(f, 1) == 0 && DummyCannotRuff(f) ? Act::Lowest : Act::None;
 }
 
-Act CheapWhenBeaten(bool&, F& f) { return My(f, 1) < W() ? Act::Cheapest : Act::None; }
+Act CheapWhenBeaten(bool&, F& f) { return My(f, 1) < WinningRank() ? Act::Cheapest : Act::None; }
 
 Act CheapUnderDummysSingleton(bool&, F& f)
 {
@@ -307,7 +302,7 @@ Act FollowDoubletonWithLongTrumps(bool&, F& f)
 Act FollowKingDoubletonUnderQueen(bool&, F& f)
 {
     if (!LowWinnerFoundF || f.Trump == f.LedSuit || My(f, 1) != kKing || My(f, 2) == 0 || My(f, 3) != 0) return Act::None;
-    return Played(f, 4) == 0 && Dum(f, 1) == kQueen ? Act::Follow : Act::None;
+    return LedPlayedRank(f, 4) == 0 && Dum(f, 1) == kQueen ? Act::Follow : Act::None;
 }
 
 Act WinWithLongTrumpsBehind(bool& D, F& f)
@@ -315,7 +310,7 @@ Act WinWithLongTrumpsBehind(bool& D, F& f)
     if (!Prefs.Advanced || !SuitContract || !LowWinnerFoundF || MyRank(f.Trump, 4) == 0 || My(f, 1) == 0) return Act::None;
     CurSuit = f.LedSuit;
     CurCardIdx = 1;
-    if (Played(f, 3) == 0 && W() < My(f, 3) && My(f, 2) == kQueen && Dum(f, 3) != 0) CurCardIdx = 3;
+    if (LedPlayedRank(f, 3) == 0 && WinningRank() < My(f, 3) && My(f, 2) == kQueen && Dum(f, 3) != 0) CurCardIdx = 3;
     UpdateTrickWinner();
     D = true;
     return Act::Done;
@@ -323,14 +318,14 @@ Act WinWithLongTrumpsBehind(bool& D, F& f)
 
 Act CheapAceQueenOverLowDummy(bool&, F& f)
 {
-    if (!PW(f) || My(f, 3) == kTen || !(W() == kJack || IsRankPlayed(kJack)) || Dum(f, 1) >= W()) return Act::None;
+    if (!PartnerWinningIn(f) || My(f, 3) == kTen || !(WinningRank() == kJack || IsRankPlayed(kJack)) || Dum(f, 1) >= WinningRank()) return Act::None;
     if (My(f, 1) != kAce || My(f, 2) != kQueen) return Act::None;
-    return (Played(f, 7) == 0 && Dum(f, 2) != 0) || (Played(f, 3) == 0 && Dum(f, 3) != 0) ? Act::Cheapest : Act::None;
+    return (LedPlayedRank(f, 7) == 0 && Dum(f, 2) != 0) || (LedPlayedRank(f, 3) == 0 && Dum(f, 3) != 0) ? Act::Cheapest : Act::None;
 }
 
 Act QueenFromAceQueenEarly(bool& D, F& f)
 {
-    if (!SuitContract || f.PlayedByMe > 2 || !PW(f) || W() < kNine || W() == kKing) return Act::None;
+    if (!SuitContract || f.PlayedByMe > 2 || !PartnerWinningIn(f) || WinningRank() < kNine || WinningRank() == kKing) return Act::None;
     if (My(f, 1) != kAce || My(f, 2) != kQueen || Dum(f, 1) == kKing || Dum(f, 2) == 0) return Act::None;
     SecondCardWithPlan(D, f);
     return Act::Done;
@@ -338,8 +333,8 @@ Act QueenFromAceQueenEarly(bool& D, F& f)
 
 Act HoldLongSuitAfterLowLead(bool& D, F& f)
 {
-    if (!NT() || OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSeven) return Act::None;
-    if (Played(f, 6) == 0 || Played(f, 7) != 0 || Dealt(f, 2) < kTen || Dealt(f, 5) == 0 || Dum(f, 2) != 0)
+    if (!NotrumpPlay() || OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSeven) return Act::None;
+    if (LedPlayedRank(f, 6) == 0 || LedPlayedRank(f, 7) != 0 || LedDealtRank(f, 2) < kTen || LedDealtRank(f, 5) == 0 || Dum(f, 2) != 0)
         return Act::None;
     CurSuit = f.LedSuit;
     if (!PartnerHoldsAgainstDummy() || !CashSuit(f)) return Act::None;
@@ -349,10 +344,10 @@ Act HoldLongSuitAfterLowLead(bool& D, F& f)
     D = true;
     LeadPlan.DefMark = true;
     CurSuit = f.LedSuit;
-    if (W() < My(f, 2)) {
+    if (WinningRank() < My(f, 2)) {
         CurCardIdx = 2;
-    } else if (My(f, 1) == kAce && My(f, 2) <= kTen && Dealt(f, 5) != 0 && Dum(f, 1) <= kTen && Played(f, 2) >= kJack &&
-               Played(f, 7) == 0) {
+    } else if (My(f, 1) == kAce && My(f, 2) <= kTen && LedDealtRank(f, 5) != 0 && Dum(f, 1) <= kTen && LedPlayedRank(f, 2) >= kJack &&
+               LedPlayedRank(f, 7) == 0) {
         CurCardIdx = BidSeatCurSuitLen();
     } else if (My(f, 1) == kAce) {
         CurCardIdx = 1;

@@ -20,6 +20,9 @@
 #include "play/predicates/dummy_holding_services.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -29,14 +32,6 @@ using F = TDefThirdFacts;
 
 i32 My(const F& f, i32 k) { return MyRank(f.LedSuit, k); }
 i32 Dum(const F& f, i32 k) { return k >= 1 ? DumRank(f, f.LedSuit, k) : 0; }
-i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
-i32 Dealt(const F& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-i32 W() { return WinningCard.Rank; }
-i32 Led() { return CurrentTrick[1].Rank; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-bool NT() { return !SuitContract; }
-bool PW(const F& f) { return WinningCard.Seat == f.Partner; }
-bool NTOrCounted(const F& f) { return NT() || f.TrumpsCounted; }
 bool IOpenedThisSuit(const F& f) { return OpeningLd.Leader == BidLetter && OpeningLd.Suit == f.LedSuit; }
 // The winning card cannot be a trump that the led suit's cards do not beat.
 bool TrumpSafeWinner(const F& f) { return f.Trump == f.LedSuit || WinningCard.Suit != f.Trump; }
@@ -80,10 +75,10 @@ void RecordCard(bool& D, const F& f, i32 k)
 // singleton after partner's nine-or-better lead at trick 2.
 bool LongMasterOverLowSingleton(const F& f)
 {
-    if (f.PlayedByMe != 1 || PW(f) || !NT() || !HasMasterCard()) return false;
+    if (f.PlayedByMe != 1 || PartnerWinningIn(f) || !NotrumpPlay() || !HasMasterCard()) return false;
     if (Dum(f, 1) == 0 || Dum(f, 1) > kSeven || Dum(f, 2) != 0) return false;
-    if (Dealt(f, 3) < kEight || Dealt(f, 5) == 0 || Dealt(f, 6) != 0) return false;
-    return Led() >= kNine && Played(f, 2) >= kQueen;
+    if (LedDealtRank(f, 3) < kEight || LedDealtRank(f, 5) == 0 || LedDealtRank(f, 6) != 0) return false;
+    return LedCardRank() >= kNine && LedPlayedRank(f, 2) >= kQueen;
 }
 
 bool PartnerHoldsOverDummy(bool& D, F& f)
@@ -96,7 +91,7 @@ bool PartnerHoldsOverDummy(bool& D, F& f)
 bool LongMasterWithNineAndTenOut(bool& D, F& f)
 {
     if (My(f, 4) == 0 || !LongMasterOverLowSingleton(f)) return false;
-    if (My(f, 2) != kNine || Played(f, 4) != kTen) return false;
+    if (My(f, 2) != kNine || LedPlayedRank(f, 4) != kTen) return false;
     CurSuit = f.LedSuit;
     PlayLowestWinningCd(D);
     return true;
@@ -116,20 +111,20 @@ bool LongMasterNoSuitToCash(bool& D, F& f)
 bool AceDoubletonOverPartnersTwo(bool& D, F& f)
 {
     if (!SuitContract || f.PlayedByMe > 3 || f.Trump == f.LedSuit || My(f, 1) != kAce || My(f, 3) != 0) return false;
-    if (MyRank(f.Trump, 1) == 0 || ChosenCardIdx < 2 || Led() != kTwo || Dum(f, 3) == 0) return false;
+    if (MyRank(f.Trump, 1) == 0 || ChosenCardIdx < 2 || LedCardRank() != kTwo || Dum(f, 3) == 0) return false;
     SetCard(D, f, 1);
     return true;
 }
 
 bool PartnerEncouragedFiveCardSuit(bool& D, F& f)
 {
-    if (!NTOrCounted(f) || Dealt(f, 5) == 0 || Dealt(f, 2) > kNine || Dealt(f, 6) != 0) return false;
-    if (!HasMasterCard() || W() >= My(f, 1) || Played(f, 4) == 0 || Played(f, 8) != 0) return false;
+    if (!NotrumpOrTrumpsCounted(f) || LedDealtRank(f, 5) == 0 || LedDealtRank(f, 2) > kNine || LedDealtRank(f, 6) != 0) return false;
+    if (!HasMasterCard() || WinningRank() >= My(f, 1) || LedPlayedRank(f, 4) == 0 || LedPlayedRank(f, 8) != 0) return false;
     const i32 first = PartnersFirstCard(f);
     // With no card of partner's kept, nothing was signalled.
     const bool encouraging =
         first != 0 && (IsConvOn("RevSignF") ? first <= kFive : first >= kSix && first <= kJack);
-    if (!encouraging || Dum(f, 1) < kTen || Dum(f, 2) != 0 || W() < kTen || PW(f)) return false;
+    if (!encouraging || Dum(f, 1) < kTen || Dum(f, 2) != 0 || WinningRank() < kTen || PartnerWinningIn(f)) return false;
     Cheapest(D, f);
     UpdateTrickWinner();
     return true;
@@ -137,8 +132,8 @@ bool PartnerEncouragedFiveCardSuit(bool& D, F& f)
 
 bool AceAndSecondOverSingleton(bool& D, F& f)
 {
-    const bool dummyCannotRuff = NT() || f.TrumpsCounted || DumRank(f, f.Trump, 1) == 0;
-    if (!dummyCannotRuff || My(f, 1) != kAce || Dum(f, 2) != 0 || W() >= My(f, 2) || Dum(f, 1) >= My(f, 2))
+    const bool dummyCannotRuff = NotrumpPlay() || f.TrumpsCounted || DumRank(f, f.Trump, 1) == 0;
+    if (!dummyCannotRuff || My(f, 1) != kAce || Dum(f, 2) != 0 || WinningRank() >= My(f, 2) || Dum(f, 1) >= My(f, 2))
         return false;
     SetCard(D, f, 2);
     return true;
@@ -146,9 +141,9 @@ bool AceAndSecondOverSingleton(bool& D, F& f)
 
 bool MasterAfterLowOpeningLead(bool& D, F& f)
 {
-    if (!NT() || OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSeven) return false;
-    if (My(f, 2) < kQueen || My(f, 5) != 0 || Played(f, 6) == 0 || Dum(f, 2) != 0) return false;
-    if (!HasMasterCard() || W() >= My(f, 1) || IsAuctionSuit(f.LedSuit)) return false;
+    if (!NotrumpPlay() || OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSeven) return false;
+    if (My(f, 2) < kQueen || My(f, 5) != 0 || LedPlayedRank(f, 6) == 0 || Dum(f, 2) != 0) return false;
+    if (!HasMasterCard() || WinningRank() >= My(f, 1) || IsAuctionSuit(f.LedSuit)) return false;
     SetCard(D, f, 1);
     return true;
 }
@@ -156,8 +151,8 @@ bool MasterAfterLowOpeningLead(bool& D, F& f)
 bool HoldAceOverPartnersQueenLead(bool& D, F& f)
 {
     if (!SuitContract || f.PlayedByMe > 2 || OpeningLd.Leader != BidLetter || OpeningLd.Rank != kQueen) return false;
-    if (OpeningLd.Suit == f.Trump || Played(f, 2) < kSeven || Played(f, 2) > kNine) return false;
-    if (PlayedCards[f.LedSuit][2].Seat != f.Partner || Played(f, 3) != 0 || WinningCard.Suit == f.Trump) return false;
+    if (OpeningLd.Suit == f.Trump || LedPlayedRank(f, 2) < kSeven || LedPlayedRank(f, 2) > kNine) return false;
+    if (PlayedCards[f.LedSuit][2].Seat != f.Partner || LedPlayedRank(f, 3) != 0 || WinningCard.Suit == f.Trump) return false;
     if (My(f, 1) != kAce || CurrentTrick[2].Rank <= Dum(f, 1) || My(f, 2) < kSix || My(f, 2) > kNine) return false;
     if (DummyStartSuitLen() < 3) return false;
     RecordCard(D, f, 2);
@@ -166,9 +161,9 @@ bool HoldAceOverPartnersQueenLead(bool& D, F& f)
 
 bool PlanToContinueOpeningSuit(bool& D, F& f)
 {
-    if (!IOpenedThisSuit(f) || Led() >= kSix || Dum(f, 2) != 0 || Dealt(f, 5) == 0) return false;
+    if (!IOpenedThisSuit(f) || LedCardRank() >= kSix || Dum(f, 2) != 0 || LedDealtRank(f, 5) == 0) return false;
     if (CurrentTrick[2].Rank < kJack && Dum(f, 1) < kJack) return false;
-    if (!NTOrCounted(f) || !HasMasterCard() || !AreRanksEquivalentWithDummy(My(f, 1), My(f, 2))) return false;
+    if (!NotrumpOrTrumpsCounted(f) || !HasMasterCard() || !AreRanksEquivalentWithDummy(My(f, 1), My(f, 2))) return false;
     SetCard(D, f, 1);
     PlanSuits[1] = f.LedSuit;
     LeadPlan.DefSuit = f.LedSuit;
@@ -186,8 +181,8 @@ void CheapOrSecond(bool& D, const F& f)
 
 bool AceThirdUnderPartnersJack(bool& D, F& f)
 {
-    if (!PW(f) || W() != kJack || Played(f, 3) != 0 || Dealt(f, 1) != kAce || f.Trump == f.LedSuit) return false;
-    if (Dum(f, 2) == 0 || Dealt(f, 3) == 0 || Dealt(f, 4) != 0 || Dealt(f, 2) > kTen) return false;
+    if (!PartnerWinningIn(f) || WinningRank() != kJack || LedPlayedRank(f, 3) != 0 || LedDealtRank(f, 1) != kAce || f.Trump == f.LedSuit) return false;
+    if (Dum(f, 2) == 0 || LedDealtRank(f, 3) == 0 || LedDealtRank(f, 4) != 0 || LedDealtRank(f, 2) > kTen) return false;
     if (Dum(f, 4) != 0 || Dum(f, 1) > kQueen || !OppFirstBidByRHO()) return false;
     CheapOrSecond(D, f);
     return true;
@@ -195,11 +190,11 @@ bool AceThirdUnderPartnersJack(bool& D, F& f)
 
 bool AceFourthUnderPartnersJack(bool& D, F& f)
 {
-    if (!PW(f) || W() != kJack || f.PlayedByMe != 2 || Level() >= '6' || AvoidSuit == 0 || Played(f, 3) != 0)
+    if (!PartnerWinningIn(f) || WinningRank() != kJack || f.PlayedByMe != 2 || ContractLevelChar() >= '6' || AvoidSuit == 0 || LedPlayedRank(f, 3) != 0)
         return false;
-    if (Dealt(f, 1) != kAce || f.Trump == f.LedSuit || Dum(f, 2) == 0 || Dealt(f, 4) == 0 || Dealt(f, 5) != 0)
+    if (LedDealtRank(f, 1) != kAce || f.Trump == f.LedSuit || Dum(f, 2) == 0 || LedDealtRank(f, 4) == 0 || LedDealtRank(f, 5) != 0)
         return false;
-    if (Dealt(f, 2) != kTen || Dum(f, 4) != 0 || Dum(f, 1) < kQueen || Dum(f, 1) > kKing) return false;
+    if (LedDealtRank(f, 2) != kTen || Dum(f, 4) != 0 || Dum(f, 1) < kQueen || Dum(f, 1) > kKing) return false;
     if (!OppFirstBidByLHO() || IsAuctionSuit(f.LedSuit)) return false;
     CheapOrSecond(D, f);
     return true;
@@ -209,10 +204,10 @@ bool AceFourthUnderPartnersJack(bool& D, F& f)
 // at most `leadBelow` - 1 in the suit.
 bool DuckLongAce(const F& f, i32 leadBelow)
 {
-    if (!NT() || PW(f) || f.PlayedByMe != 1 || !IOpenedThisSuit(f) || OpeningLd.Rank >= leadBelow) return false;
-    if (Level() >= '6' || AvoidSuit != 0 || W() < kJack || Played(f, 6) == 0 || Played(f, 2) < kQueen) return false;
-    if (Dealt(f, 1) != kAce || Dealt(f, 5) == 0 || Dealt(f, 2) != kTen) return false;
-    if (Dum(f, 1) == 0 || Dum(f, 2) != 0 || Dum(f, 1) >= Dealt(f, 2)) return false;
+    if (!NotrumpPlay() || PartnerWinningIn(f) || f.PlayedByMe != 1 || !IOpenedThisSuit(f) || OpeningLd.Rank >= leadBelow) return false;
+    if (ContractLevelChar() >= '6' || AvoidSuit != 0 || WinningRank() < kJack || LedPlayedRank(f, 6) == 0 || LedPlayedRank(f, 2) < kQueen) return false;
+    if (LedDealtRank(f, 1) != kAce || LedDealtRank(f, 5) == 0 || LedDealtRank(f, 2) != kTen) return false;
+    if (Dum(f, 1) == 0 || Dum(f, 2) != 0 || Dum(f, 1) >= LedDealtRank(f, 2)) return false;
     return FindSuitToCash(f.LedSuit) == 0;
 }
 
@@ -236,7 +231,7 @@ bool DuckLongAceAfterHigherLead(bool& D, F& f)
     return true;
 }
 
-using Rule = bool (*)(bool&, F&);
+using Rule = RuleFn<F>;
 
 constexpr Rule kOverBothRules[] = {
     AceDoubletonOverPartnersTwo, PartnerEncouragedFiveCardSuit, AceAndSecondOverSingleton,
@@ -249,7 +244,7 @@ constexpr Rule kOverBothRules[] = {
 
 bool PartnerJustUnderDummysMaster(bool& D, F& f)
 {
-    if (!PW(f) || !TrumpSafeWinner(f) || !LowWinnerFoundF || Played(f, 4) != 0 || !DummyMasterCoversOwnTop(f))
+    if (!PartnerWinningIn(f) || !TrumpSafeWinner(f) || !LowWinnerFoundF || LedPlayedRank(f, 4) != 0 || !DummyMasterCoversOwnTop(f))
         return false;
     Cheapest(D, f);
     return true;
@@ -257,9 +252,9 @@ bool PartnerJustUnderDummysMaster(bool& D, F& f)
 
 bool TwoCardsOverDummysSecond(bool& D, F& f)
 {
-    if (!PW(f) || W() >= Dum(f, 1) || !TrumpSafeWinner(f) || !LowWinnerFoundF) return false;
-    if (Dum(f, 2) >= My(f, 2) || W() >= My(f, 2)) return false;
-    RecordCard(D, f, My(f, 3) == 0 || W() >= Dum(f, 2) ? 2 : 3);
+    if (!PartnerWinningIn(f) || WinningRank() >= Dum(f, 1) || !TrumpSafeWinner(f) || !LowWinnerFoundF) return false;
+    if (Dum(f, 2) >= My(f, 2) || WinningRank() >= My(f, 2)) return false;
+    RecordCard(D, f, My(f, 3) == 0 || WinningRank() >= Dum(f, 2) ? 2 : 3);
     return true;
 }
 
@@ -273,7 +268,7 @@ bool QueenDoubletonUnderAceKing(bool& D, F& f)
 bool JackUnderKingTenAfterPreempt(bool& D, F& f)
 {
     if (!LowWinnerFoundF || ExposedToRuff(f) || CountedShortestSideSuit() != f.LedSuit) return false;
-    if (Dum(f, 1) != kKing || Dum(f, 2) != kTen || My(f, 1) != kJack || Played(f, 1) != kAce || W() == kAce)
+    if (Dum(f, 1) != kKing || Dum(f, 2) != kTen || My(f, 1) != kJack || LedPlayedRank(f, 1) != kAce || WinningRank() == kAce)
         return false;
     if (WinningCard.Suit == f.Trump || !OppPreemptiveOvercall()) return false;
     Follow(D, f);
@@ -284,7 +279,7 @@ bool CheapUnderDummysLowCards(bool& D, F& f)
 {
     if (!Prefs.Advanced || !LowWinnerFoundF || ExposedToRuff(f) || Dum(f, 1) == 0) return false;
     CurSuit = f.LedSuit;
-    if (Dum(f, CountedSuitLen(true)) <= My(f, 2) || My(f, 2) <= W()) return false;
+    if (Dum(f, CountedSuitLen(true)) <= My(f, 2) || My(f, 2) <= WinningRank()) return false;
     if (!FindLowestCdBeatingWinner(false)) return false;
     RecordCard(D, f, ChosenCardIdx);
     ChosenSuit = f.LedSuit;
@@ -301,23 +296,23 @@ constexpr Rule kBelowBothRules[] = {
 // second card; `found` is its result.
 bool WinOverDeclarer(bool& D, F& f, bool found)
 {
-    if (!found || PW(f) || !LowWinnerFoundF) return false;
+    if (!found || PartnerWinningIn(f) || !LowWinnerFoundF) return false;
     SetCard(D, f, ChosenCardIdx);
     return true;
 }
 
 bool DummysMasterWillNotBeatCheaply(bool& D, F& f)
 {
-    if (Dum(f, 2) >= W() || !PW(f) || !DummyHasMasterCard()) return false;
+    if (Dum(f, 2) >= WinningRank() || !PartnerWinningIn(f) || !DummyHasMasterCard()) return false;
     Cheapest(D, f);
     return true;
 }
 
 bool DummysTouchingTopsCover(bool& D, F& f)
 {
-    if (!LowWinnerFoundF || !PW(f) || !DummyHasMasterCard()) return false;
-    const bool overSecond = W() > Dum(f, 2) && Dum(f, 2) != 0;
-    const bool overThird = W() > Dum(f, 3) && Dum(f, 1) - 1 == Dum(f, 2) && Dum(f, 3) != 0;
+    if (!LowWinnerFoundF || !PartnerWinningIn(f) || !DummyHasMasterCard()) return false;
+    const bool overSecond = WinningRank() > Dum(f, 2) && Dum(f, 2) != 0;
+    const bool overThird = WinningRank() > Dum(f, 3) && Dum(f, 1) - 1 == Dum(f, 2) && Dum(f, 3) != 0;
     if (!overSecond && !overThird) return false;
     Cheapest(D, f);
     return true;
@@ -325,18 +320,18 @@ bool DummysTouchingTopsCover(bool& D, F& f)
 
 bool QueenUnderDummysKingAceOut(bool& D, F& f)
 {
-    if (Dum(f, 2) >= W() || !PW(f) || Dum(f, 1) != kKing || My(f, 1) != kQueen) return false;
-    if (Played(f, 1) > kKing || Played(f, 7) != 0) return false;
+    if (Dum(f, 2) >= WinningRank() || !PartnerWinningIn(f) || Dum(f, 1) != kKing || My(f, 1) != kQueen) return false;
+    if (LedPlayedRank(f, 1) > kKing || LedPlayedRank(f, 7) != 0) return false;
     Cheapest(D, f);
     return true;
 }
 
 bool SecondOverDummysEqualMaster(bool& D, F& f)
 {
-    if (!DummyHasMasterCard() || PW(f)) return false;
+    if (!DummyHasMasterCard() || PartnerWinningIn(f)) return false;
     if (!AreRanksEquivalentWithDummy(Dum(f, 2), My(f, 1)) || !AreRanksEquivalentWithDummy(Dum(f, 1), Dum(f, 2)))
         return false;
-    if (Dum(f, 4) == 0 || Played(f, 1) > kKing || Played(f, 7) != 0) return false;
+    if (Dum(f, 4) == 0 || LedPlayedRank(f, 1) > kKing || LedPlayedRank(f, 7) != 0) return false;
     // A single card of the suit has no second card to play.
     if (My(f, 2) == 0) return false;
     SetCard(D, f, 2);

@@ -19,6 +19,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/defence_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -256,7 +257,7 @@ bool CannotBeatDeclarer(bool& D, F& f)
 
 bool DefThirdHonourRules(bool& Decided, TDefThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {
         KingUnderPartnersAce, AceWins,          AceJackOverKingQueen, PartnersQueenWinsAceHeld,
         CheapOverRuff,        OverRuffByRuffRules, SecondTrumpOverDummysAce, KeepTrumpStopper,

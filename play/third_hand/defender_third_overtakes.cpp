@@ -19,6 +19,7 @@
 #include "play/second_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/defence_services.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -217,7 +218,7 @@ bool SplitMasterInPartnersSuit(bool& D, F& f)
 
 bool DefThirdOvertakeRules(bool& Decided, TDefThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {
         OvertakeWithTouchingMasters,    OvertakeWhenNobodyElseHoldsTheSuit, PartnerBetweenTopTwo,
         UnblockDoubletonHonour,         HoldSplitMasterWithFourInNotrump,   DummySingletonBetween,

@@ -22,6 +22,8 @@
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -30,8 +32,7 @@ namespace {
 using F = TDefThirdFacts;
 
 using namespace def_third;
-i32 LS() { return DummyShape.LongSuit; }
-bool LongSuitNotTrump(const F& f) { return LS() != 0 && LS() != f.Trump; }
+bool LongSuitNotTrump(const F& f) { return DummyLongSuit() != 0 && DummyLongSuit() != f.Trump; }
 bool SecondCardFollowed(const F& f) { return CurrentTrick[2].Suit == f.LedSuit; }
 
 // The discard ChooseDiscard picks, played; a failed search puts CurSuit
@@ -96,7 +97,7 @@ bool NotedSeatAndSuit(bool& D, F& f)
 bool OwnNotedDummyLongSuit(bool& D, F& f)
 {
     if (OwnSuitSlot() != f.LedSuit || SuitContract || Prefs.Advanced == 0) return false;
-    if (f.LedSuit != LS() || My(f.LedSuit, 2) == 0) return false;
+    if (f.LedSuit != DummyLongSuit() || My(f.LedSuit, 2) == 0) return false;
     CurCardIdx = 1;
     UpdateTrickWinner();
     D = true;
@@ -106,7 +107,7 @@ bool OwnNotedDummyLongSuit(bool& D, F& f)
 bool DoubletonInDummyLongSuit(bool& D, F& f)
 {
     if (SuitContract || PartnerWins(f) || My(f.LedSuit, 3) != 0 || My(f.LedSuit, 2) == 0) return false;
-    if (!LowWinnerFoundF || f.PlayedByMe >= 7 || f.LedSuit != LS() || OpeningLd.Suit == f.LedSuit) return false;
+    if (!LowWinnerFoundF || f.PlayedByMe >= 7 || f.LedSuit != DummyLongSuit() || OpeningLd.Suit == f.LedSuit) return false;
     if (DumRank(f, f.LedSuit, 1) >= My(f.LedSuit, 1)) return false;
     PlayLowestWinningCd(D);
     return true;
@@ -114,7 +115,7 @@ bool DoubletonInDummyLongSuit(bool& D, F& f)
 
 bool HoldBackInDummyLongSuit(bool& D, F& f)
 {
-    if (SuitContract || f.PlayedByMe >= 7 || Prefs.Advanced == 0 || f.LedSuit != LS()) return false;
+    if (SuitContract || f.PlayedByMe >= 7 || Prefs.Advanced == 0 || f.LedSuit != DummyLongSuit()) return false;
     if (My(f.LedSuit, 2) == 0 || OpeningLd.Suit == f.LedSuit) return false;
     const i32 my1 = My(f.LedSuit, 1), my2 = My(f.LedSuit, 2), dum1 = DumRank(f, f.LedSuit, 1);
     const i32 w = WinningCard.Rank;
@@ -169,23 +170,23 @@ bool FromDummyLongSuit(const F& f)
 {
     if (f.PlayedByMe >= 4 || Dealt(f.Trump, 3) == 0 || Dealt(f.Trump, 2) < kTen) return false;
     if (DumRank(f, f.Trump, 3) != 0 || DumRank(f, f.Trump, 1) < kKing || DumRank(f, f.LedSuit, 1) == 0) return false;
-    if (!LongSuitNotTrump(f) || DumRank(f, LS(), 7) == 0 || My(LS(), 1) == 0) return false;
-    if (Dealt(LS(), 3) != 0 || Dealt(LS(), 2) == 0 || ChosenSuit == LS()) return false;
-    CurSuit = LS();
-    CurCardIdx = My(LS(), 2) != 0 ? 2 : 1;
+    if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 7) == 0 || My(DummyLongSuit(), 1) == 0) return false;
+    if (Dealt(DummyLongSuit(), 3) != 0 || Dealt(DummyLongSuit(), 2) == 0 || ChosenSuit == DummyLongSuit()) return false;
+    CurSuit = DummyLongSuit();
+    CurCardIdx = My(DummyLongSuit(), 2) != 0 ? 2 : 1;
     return true;
 }
 
 bool UnblockUnderDummyAce(const F& f)
 {
     if (Level() >= '6' || f.PlayedByMe != 1 || My(LeadCard.Suit, 1) != 0 || Dealt(f.Trump, 3) == 0) return false;
-    if (!LongSuitNotTrump(f) || DumRank(f, LS(), 6) == 0) return false;
+    if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 6) == 0) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (doubleton == '0' || LetterToSuit(doubleton) != LS()) return false;
-    if (DumRank(f, LS(), 3) < kTen || DumRank(f, LS(), 1) != kAce) return false;
-    CurSuit = LS();
+    if (doubleton == '0' || LetterToSuit(doubleton) != DummyLongSuit()) return false;
+    if (DumRank(f, DummyLongSuit(), 3) < kTen || DumRank(f, DummyLongSuit(), 1) != kAce) return false;
+    CurSuit = DummyLongSuit();
     CurCardIdx = 1;
-    LeadPlan.DefSuit = LS();
+    LeadPlan.DefSuit = DummyLongSuit();
     LeadPlan.DefSeat = CurSeat;
     return true;
 }
@@ -249,7 +250,7 @@ bool SignalFromLongestAceSuit(const F& f)
 bool TopTrumpOverShortDummy(const F& f)
 {
     if (Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 2) != 0) return false;
-    if (!LongSuitNotTrump(f) || DumRank(f, LS(), 5) == 0 || DumRank(f, LS(), 2) != kKing) return false;
+    if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 5) == 0 || DumRank(f, DummyLongSuit(), 2) != kKing) return false;
     if (DumRank(f, f.Trump, 4) != 0 || DumRank(f, f.Trump, 2) == 0 || DummyHasMasterTrump()) return false;
     if (DumRank(f, f.Trump, 2) >= My(f.Trump, 1) || WinningCard.Suit == f.Trump || SecondCardFollowed(f))
         return false;
@@ -262,7 +263,7 @@ bool TopTrumpOverShortDummy(const F& f)
 bool TopTrumpLedSuitGone(const F& f)
 {
     if (Level() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 3) != 0) return false;
-    if (!LongSuitNotTrump(f) || DumRank(f, LS(), 5) == 0 || DummyHasMasterTrump()) return false;
+    if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 5) == 0 || DummyHasMasterTrump()) return false;
     if (My(f.Trump, 1) < kNine || My(f.Trump, 1) >= DumRank(f, f.Trump, 2)) return false;
     if (WinningCard.Suit == f.Trump || SecondCardFollowed(f) || Played(f.LedSuit, 13) == 0) return false;
     CurCardIdx = 1;
@@ -274,7 +275,7 @@ bool TopTrumpLedSuitGone(const F& f)
 bool JustHighEnoughLedSuitGone(const F& f)
 {
     if (Level() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 4) == 0) return false;
-    if (LS() == f.Trump || DummyHasMasterTrump() || !HasMasterIn(f.Trump)) return false;
+    if (DummyLongSuit() == f.Trump || DummyHasMasterTrump() || !HasMasterIn(f.Trump)) return false;
     if (WinningCard.Suit == f.Trump || SecondCardFollowed(f) || Played(f.LedSuit, 13) == 0) return false;
     CurSuit = f.Trump;
     const i32 dum = DumRank(f, f.Trump, 1);
@@ -285,7 +286,7 @@ bool JustHighEnoughLedSuitGone(const F& f)
 
 bool TopOfUntouchedWeakSuit(const F& f, i32 discardSuit)
 {
-    if (Level() >= '6' || f.PlayedByMe >= 3 || !IsConvOn("RevSignF") || f.Trump == LS()) return false;
+    if (Level() >= '6' || f.PlayedByMe >= 3 || !IsConvOn("RevSignF") || f.Trump == DummyLongSuit()) return false;
     if (Played(discardSuit, 1) != 0 || Played(f.Trump, 1) != 0) return false;
     if (Dealt(f.Trump, 1) < kJack || Dealt(f.Trump, 1) > kKing || Dealt(f.Trump, 3) == 0) return false;
     if (FirstPlays[CurSeat][discardSuit][1].Rank != 0 || Dealt(discardSuit, 1) > kJack) return false;
@@ -396,7 +397,7 @@ bool DummyGuardedKingSuitAfterTenLead(const F& f)
 
 bool DefThirdFirstRules(bool& Decided, TDefThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, F&);
+    using Rule = RuleFn<F>;
     static constexpr Rule kRules[] = {
         SignalAfterSingletonLead,    RuffWhenDummyWouldWin,     NotedSeatAndSuit,
         OwnNotedDummyLongSuit,       DoubletonInDummyLongSuit,  HoldBackInDummyLongSuit,

@@ -17,6 +17,7 @@
 #include "play/third_hand/dummy_third_led_card.h"
 #include "play/third_hand/third_hand_tests.h"
 #include "play/following/entries.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -241,7 +242,7 @@ bool AceForTheContract(bool& Done, const F& f)
     return PlayLedAndUpdate(Done, f, 1);
 }
 
-using Rule = bool (*)(bool&, const F&);
+using Rule = RuleFn<const F>;
 
 } // namespace
 

@@ -21,6 +21,9 @@
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -29,14 +32,12 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-i32 LedRank() { return CurrentTrick[1].Rank; }
-bool NotrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
 bool OppsCannotDefeat() { return !OppsDefeatWith(1, false); }
 
 bool EarlyNotrumpAceWithHighSecond(bool& Done, const F& f)
 {
     if (f.TricksDone >= 5 || SuitContract || f.LedSuitSideLong || !LowWinnerFoundF || f.DeclWinning()) return false;
-    if (LedRank() < kTen || WinningCard.Rank < kQueen || P(f, 1) < kTen) return false;
+    if (LedCardRank() < kTen || WinningCard.Rank < kQueen || P(f, 1) < kTen) return false;
     if (D(f, 1) != kAce || D(f, 2) < kTen || OpeningLd.Suit != CurSuit || CombinedSuitLen() < 7) return false;
     FollowCardRules(Done);
     return true;
@@ -45,7 +46,7 @@ bool EarlyNotrumpAceWithHighSecond(bool& Done, const F& f)
 bool TouchingCover(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || f.TricksDone >= 5 || SuitContract || f.LedSuitSideLong || !LowWinnerFoundF) return false;
-    if (f.DeclWinning() || D(f, 1) != LedRank() + 2 || WinningCard.Rank != LedRank() + 1) return false;
+    if (f.DeclWinning() || D(f, 1) != LedCardRank() + 2 || WinningCard.Rank != LedCardRank() + 1) return false;
     if (CombinedSuitLen() < 5) return false;
     if (!(Pl(f, 2) < kJack || Pl(f, 3) != 0 || P(f, 1) < kJack || D(f, 1) != kAce)) return false;
     PlayLowInLedSuit(Done);
@@ -168,7 +169,7 @@ bool KingJackAfterTheAce(bool& Done, const F& f)
 bool JackOverTheTen(bool& Done, const F& f)
 {
     if (!LowWinnerFoundF || WinningCard.Rank != kTen || f.DeclWinning() || Pl(f, 1) < kQueen) return false;
-    if (!OppsCannotDefeat() || !NotrumpOrCounted(f) || D(f, 2) != kJack || HasMasterCardWithTrick(false)) return false;
+    if (!OppsCannotDefeat() || !NotrumpOrTrumpsCounted(f) || D(f, 2) != kJack || HasMasterCardWithTrick(false)) return false;
     return DecideAndUpdate(Done, 2);
 }
 
@@ -198,7 +199,7 @@ bool LongTrumpsWithTheQueenOut(bool& Done, const F& f)
 
 bool CashTheMasterWhenDeclarerIsOut(bool& Done, const F& f)
 {
-    if (!NotrumpOrCounted(f) || !f.Beats(D(f, 1)) || !HasMasterCard() || HasTwoTopWinners()) return false;
+    if (!NotrumpOrTrumpsCounted(f) || !f.Beats(D(f, 1)) || !HasMasterCard() || HasTwoTopWinners()) return false;
     if (P(f, 1) != 0 || !PartnerLacksMasterOutside(CurSuit, false) || PartnerWinsTrick()) return false;
     CurSuit = f.LedSuit;
     PlayTopCardDone(Done);
@@ -207,7 +208,7 @@ bool CashTheMasterWhenDeclarerIsOut(bool& Done, const F& f)
 
 bool AceJackTen(bool& Done, const F& f)
 {
-    if (!NotrumpOrCounted(f)) return false;
+    if (!NotrumpOrTrumpsCounted(f)) return false;
     if (F::Dealt(f.LedSuit, 1) != kAce || F::Dealt(f.LedSuit, 2) != kJack || F::Dealt(f.LedSuit, 3) != kTen)
         return false;
     if (!HoldsAtLeast(CurSeat, f.LedSuit, 2) || RankAccountedFor(kQueen) || RankAccountedFor(kKing)) return false;
@@ -236,7 +237,7 @@ bool SecondTrumpWhilePlanRuns(bool& Done, const F& f, bool oppsOut)
 
 bool DummyThirdMainBlockRest(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
+    using Rule = RuleFn<const F>;
     static constexpr Rule kRules[] = {
         EarlyNotrumpAceWithHighSecond,
         TouchingCover,

@@ -17,6 +17,8 @@
 #include "play/predicates/top_winners.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/third_hand/third_hand_tests.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -34,11 +36,8 @@ bool Choose(i32 slot)
 bool Top() { return Choose(1); }
 bool Lowest() { return Choose(BidSeatCurSuitLen()); }
 
-bool Notrump() { return !SuitContract; }
 bool BelowSlam() { return ContractLevel() < 6; }
-i32 LongSuit() { return DummyShape.LongSuit; }
 bool DealtAtLeast(const F& f, i32 n) { return F::Dealt(f.LedSuit, n) != 0; }
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 bool FollowUpIsDummysInLedSuit(const F& f) { return FollowUpLead.Seat == CurSeat && FollowUpLead.Suit == f.LedSuit; }
 bool DeclWinnerMemoIn(const F& f, i32 suit)
 {
@@ -75,7 +74,7 @@ bool SuitCannotBeSetUp()
 // suit in mind.
 bool TopAtTrickTwoForTheOtherSuit(const F& f)
 {
-    if (!Notrump() || !LowWinnerFoundF || PlanSuits[0] != f.LedSuit || PlanActiveF || f.TricksDone != 1)
+    if (!NotrumpPlay() || !LowWinnerFoundF || PlanSuits[0] != f.LedSuit || PlanActiveF || f.TricksDone != 1)
         return false;
     const i32 r = RememberedSuitForSide();
     return r > 0 && r != f.LedSuit && Top();
@@ -85,7 +84,7 @@ bool TopAtTrickTwoForTheOtherSuit(const F& f)
 // remembered suit, which neither hand holds, is not yet run out.
 bool TopBeforeTheRememberedSuitRuns(const F& f)
 {
-    if (f.TricksDone <= 5 || !BelowSlam() || !LowWinnerFoundF || !Notrump()) return false;
+    if (f.TricksDone <= 5 || !BelowSlam() || !LowWinnerFoundF || !NotrumpPlay()) return false;
     if (!HoldsAtLeast(CurSeat, f.LedSuit, 3) || !HasMasterCard() || !AreRanksEquivalent(D(f, 1), D(f, 2)))
         return false;
     const i32 r = RememberedSuitForSide();
@@ -113,7 +112,7 @@ bool TopFromTheLongSuitWithTwoWinners(const F& f)
 // keep the master and play low.
 bool LowKeepingTheMasterForTheFollowUp(const F& f)
 {
-    if (!Notrump() || f.TricksDone != 1 || !BelowSlam() || !LowWinnerFoundF || !PlanLeadF) return false;
+    if (!NotrumpPlay() || f.TricksDone != 1 || !BelowSlam() || !LowWinnerFoundF || !PlanLeadF) return false;
     if (!FollowUpIsDummysInLedSuit(f) || !HasMasterCard() || !IsOneOfTopFiveOut(f.LedSuit)) return false;
     return Lowest();
 }
@@ -138,7 +137,7 @@ bool RuffingPlanElsewhere(const F& f)
 // Early at notrump from equal tops over the jack: finesse the jack.
 bool JackFromEqualTopsEarly(const F& f)
 {
-    if (!Notrump() || FinesseSuit == f.LedSuit || D(f, 3) != kJack || f.TricksDone >= 3) return false;
+    if (!NotrumpPlay() || FinesseSuit == f.LedSuit || D(f, 3) != kJack || f.TricksDone >= 3) return false;
     if (!AreRanksEquivalent(D(f, 1), D(f, 2)) || f.DeclWinning() || !SuitCannotBeSetUp()) return false;
     if (!DeclarerLacksTheMatchingTop(f)) return false;
     return SeenN(f) < 11 && !RuffingPlanElsewhere(f) && Choose(3);
@@ -180,7 +179,7 @@ bool TopFromDealtKingOrQueen(const F& f)
 
 bool TopKeepingAnEntryToDeclarersMaster(const F& f)
 {
-    if (D(f, 1) < kQueen || !Notrump() || f.TricksDone >= 3 || !LowWinnerFoundF) return false;
+    if (D(f, 1) < kQueen || !NotrumpPlay() || f.TricksDone >= 3 || !LowWinnerFoundF) return false;
     if (!SideDealtTopHonours(f.LedSuit, false) || CombinedSuitLen() < 8 || SuitToCashBesidesLed(f) != 0)
         return false;
     const i32 w = WinnerMemo.Suit;
@@ -198,7 +197,7 @@ bool AceAccountedForInChosen()
 
 bool ThirdFromDummysLongSuit(const F& f)
 {
-    if (f.LedSuit != LongSuit() || !LowWinnerFoundF || !DealtAtLeast(f, 5) || !IsCurSuitSideLong()) return false;
+    if (f.LedSuit != DummyLongSuit() || !LowWinnerFoundF || !DealtAtLeast(f, 5) || !IsCurSuitSideLong()) return false;
     if (SuitToCashBesidesLed(f) != 0 || CombinedSuitLen() != 8 || AceAccountedForInChosen()) return false;
     if (f.DeclWinning() || !AreRanksEquivalent(D(f, 1), D(f, 3))) return false;
     return Choose(3);
@@ -207,7 +206,7 @@ bool ThirdFromDummysLongSuit(const F& f)
 // The overcaller sits over declarer's king: dummy rises.
 bool TopOverTheOvercallLate(const F& f)
 {
-    if (f.LedSuit == LongSuit() || CombinedSuitLen() >= 7 || f.TricksDone <= 6 || TrickMargin <= 0) return false;
+    if (f.LedSuit == DummyLongSuit() || CombinedSuitLen() >= 7 || f.TricksDone <= 6 || TrickMargin <= 0) return false;
     if (!f.TrumpsCounted || !LowWinnerFoundF || Pl(f, 6) != 0) return false;
     const TCallRec& b = f.OppsFirstBid;
     if (b.Level <= '1' || b.Strain == 't' || OppFirstBidSuit() == f.LedSuit) return false;
@@ -223,8 +222,8 @@ bool TopWithTheTopHonoursAndEight(const F& f)
 // Declarer's singleton under dummy's long suit at notrump: duck the ten.
 bool LowUnderTheTenInTheLongSuit(const F& f)
 {
-    if (!BelowSlam() || f.LedSuit != LongSuit() || CombinedSuitLen() != 7 || TrickMargin <= 0) return false;
-    if (!Notrump() || !LowWinnerFoundF || Pl(f, 3) != 0) return false;
+    if (!BelowSlam() || f.LedSuit != DummyLongSuit() || CombinedSuitLen() != 7 || TrickMargin <= 0) return false;
+    if (!NotrumpPlay() || !LowWinnerFoundF || Pl(f, 3) != 0) return false;
     if (P(f, 1) == 0 || P(f, 2) != 0) return false;
     return WinningCard.Rank == kTen && !f.DeclWinning() && Lowest();
 }
@@ -250,9 +249,9 @@ bool TopAgainstTheOpenersRange(const F& f)
 
 bool TopInTheLongSuitDeclarerIsOutOf(const F& f)
 {
-    if (f.LedSuit != LongSuit() || !DealtAtLeast(f, 5) || CombinedSuitLen() < 7 || f.TricksDone <= 6) return false;
+    if (f.LedSuit != DummyLongSuit() || !DealtAtLeast(f, 5) || CombinedSuitLen() < 7 || f.TricksDone <= 6) return false;
     if (!f.TrumpsCounted || !LowWinnerFoundF || Pl(f, 7) == 0 || P(f, 1) != 0) return false;
-    if (!f.HoldsTrump() || !DeclHoldsTrump(f) || !LongSuitToSetUpIsLed(f)) return false;
+    if (!f.HoldsTrump() || !DeclarerHoldsTrumpIn(f) || !LongSuitToSetUpIsLed(f)) return false;
     if (!DeclWinnerMemoIn(f, f.LedSuit) || OppOutOfCurSuit() || !OppsDefeatWith(1, false)) return false;
     return SideSuitToCashBesidesLed(f) == 0 && Top();
 }
@@ -262,7 +261,7 @@ bool TopInTheLongSuitDeclarerIsOutOf(const F& f)
 // fall from the other side.
 bool TopOnTheFourthHandsSignal(const F& f)
 {
-    if (!Prefs.Advanced || f.Trump == 0 || f.Trump != LongSuit() || f.Trump == f.LedSuit) return false;
+    if (!Prefs.Advanced || f.Trump == 0 || f.Trump != DummyLongSuit() || f.Trump == f.LedSuit) return false;
     if (!f.TrumpsCounted || CombinedSuitLen() >= 7 || f.TricksDone <= 7 || !LowWinnerFoundF) return false;
     if (Pl(f, 1) == 0 || Pl(f, 4) != 0 || P(f, 2) != kJack || WinnerMemo.Suit != 0) return false;
     if (OppOutOfCurSuit() || !OppsDefeatWith(1, false) || SideSuitToCashBesidesLed(f) != 0) return false;

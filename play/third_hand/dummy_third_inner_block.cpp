@@ -17,6 +17,7 @@
 #include "play/following/entries.h"
 #include "play/fourth_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -165,7 +166,7 @@ bool SecondCardFinesseHolds(const DummyThirdFacts& f)
 
 bool DummyThirdMainBlockLater(bool& Done, bool& SkipToFallback, const DummyThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
+    using Rule = RuleFn<const F>;
     static constexpr Rule kRules[] = {
         TrumpFinesseContinued,         AceNineUnderTheKing,         KingNineFinesse,
         DummyWonTheLastTrickInTheSuit, KingSecondDeclarerShort,     SafetyPlayLowLowUnderTheQueen,

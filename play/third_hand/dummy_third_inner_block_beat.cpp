@@ -24,6 +24,10 @@
 #include "play/following/entries.h"
 #include "play/fourth_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -32,9 +36,6 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-i32 W() { return WinningCard.Rank; }
-bool Notrump() { return !SuitContract; }
-bool WinIsTrump(const F& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
 // Dummy can beat the card now winning, and that card is an opponent's.
 bool OverAnOpponent(const F& f) { return LowWinnerFoundF && f.OppWinning(); }
 bool OppsHaveNotBid(const F& f) { return IsBlankCallLetter(f.OppsFirstBid.By); }
@@ -42,24 +43,17 @@ bool LedIsDummysLongSuit(const F& f) { return f.LedSuit == DummyShape.LongSuit; 
 // Dummy was dealt exactly n cards of the suit led (n of 0 to 12).
 bool DealtExactly(const F& f, i32 n) { return F::Dealt(f.LedSuit, n + 1) == 0 && (n == 0 || F::Dealt(f.LedSuit, n) != 0); }
 bool DealtAtLeast(const F& f, i32 n) { return F::Dealt(f.LedSuit, n) != 0; }
-const TCardRec& SecondHandsCard() { return CurrentTrick[2]; }
-
-bool Follow(bool& Done)
-{
-    FollowCardRules(Done);
-    return true;
-}
 
 // Notrump, the ace out and a high card already played in the suit.
 bool NotrumpHighPlayedAceOut(const F& f)
 {
-    return Notrump() && OverAnOpponent(f) && !RankAccountedFor(kAce) && Pl(f, 1) >= kQueen;
+    return NotrumpPlay() && OverAnOpponent(f) && !RankAccountedFor(kAce) && Pl(f, 1) >= kQueen;
 }
 
 bool FollowUnderThePlayedHonour(bool& Done, const F& f)
 {
-    if (!NotrumpHighPlayedAceOut(f) || D(f, 2) < kJack || D(f, 3) == 0 || W() >= kQueen) return false;
-    return Follow(Done);
+    if (!NotrumpHighPlayedAceOut(f) || D(f, 2) < kJack || D(f, 3) == 0 || WinningRank() >= kQueen) return false;
+    return FollowByRules(Done);
 }
 
 bool FollowAndPlanAfterDummysQueen(bool& Done, const F& f)
@@ -67,7 +61,7 @@ bool FollowAndPlanAfterDummysQueen(bool& Done, const F& f)
     if (!NotrumpHighPlayedAceOut(f) || D(f, 3) == 0 || PlayedCards[f.LedSuit][1].Seat != CurSeat) return false;
     if (!OppFirstBidByRHO() || WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != CurSuit || D(f, 1) != kKing) return false;
     if (Pl(f, 6) == 0 || SeenN(f) < 10 || LhoShowedOutOfSuit()) return false;
-    Follow(Done);
+    FollowByRules(Done);
     PlanSuits[0] = f.LedSuit;
     PlanActiveF = true;
     return true;
@@ -75,13 +69,13 @@ bool FollowAndPlanAfterDummysQueen(bool& Done, const F& f)
 
 bool CheapUnderThePlayedHonour(bool& Done, const F& f)
 {
-    if (!NotrumpHighPlayedAceOut(f) || D(f, 1) < kQueen || D(f, 3) == 0 || W() >= kQueen) return false;
+    if (!NotrumpHighPlayedAceOut(f) || D(f, 1) < kQueen || D(f, 3) == 0 || WinningRank() >= kQueen) return false;
     return HandToCheapestWinner(Done);
 }
 
 bool FinesseAgainstTheCardBelowTheMaster(bool& Done, const F& f)
 {
-    if (!OverAnOpponent(f) || WinIsTrump(f) || (SuitContract && f.HoldsTrump()) || !HasMasterCard()) return false;
+    if (!OverAnOpponent(f) || WinnerIsTrumpIn(f) || (SuitContract && f.HoldsTrump()) || !HasMasterCard()) return false;
     if (D(f, 2) != D(f, 1) - 2 || RankAccountedFor(D(f, 1) - 1) || !NoWinnersOutsideLedSuit(false)) return false;
     if (!f.Beats(D(f, 2)) || FindSuitToCash(CurSuit) <= 0) return false;
     CurSuit = f.LedSuit;
@@ -91,7 +85,7 @@ bool FinesseAgainstTheCardBelowTheMaster(bool& Done, const F& f)
 
 bool ThreeNotrumpTwoTricksShort(bool& Done, const F& f)
 {
-    if (!Notrump() || D(f, 1) < kKing || Pl(f, 4) != 0 || D(f, 2) == kQueen) return false;
+    if (!NotrumpPlay() || D(f, 1) < kKing || Pl(f, 4) != 0 || D(f, 2) == kQueen) return false;
     if (DealtAtLeast(f, 3) || !HoldsExactly(CurSeat, f.LedSuit, 2)) return false;
     if (P(f, 1) < kKing || P(f, 2) != kJack || CombinedSuitLen() != 7 || RankAccountedFor(kQueen)) return false;
     if (ContractLevel() != 3 || SureTricksPlusWon() != 7 || !PartnerEntryOutsideSuit(false)) return false;
@@ -100,7 +94,7 @@ bool ThreeNotrumpTwoTricksShort(bool& Done, const F& f)
 
 bool KingJackWithAceAndQueenOut(bool& Done, const F& f)
 {
-    if (!f.TrumpsCounted || !OverAnOpponent(f) || WinIsTrump(f) || !f.Beats(D(f, 2))) return false;
+    if (!f.TrumpsCounted || !OverAnOpponent(f) || WinnerIsTrumpIn(f) || !f.Beats(D(f, 2))) return false;
     if (D(f, 1) != kKing || D(f, 2) != kJack || Pl(f, 4) != 0 || P(f, 1) == 0) return false;
     if (RankAccountedFor(kAce) || RankAccountedFor(kQueen) || !OppFirstBidByRHO() || !OppsDefeatWith(2, false))
         return false;
@@ -109,7 +103,7 @@ bool KingJackWithAceAndQueenOut(bool& Done, const F& f)
 
 bool CheapWithQueensInBothHands(bool& Done, const F& f)
 {
-    if (Pl(f, 3) != 0 || !OppsHaveNotBid(f) || !OverAnOpponent(f) || W() < kTen || RankAccountedFor(kAce)) return false;
+    if (Pl(f, 3) != 0 || !OppsHaveNotBid(f) || !OverAnOpponent(f) || WinningRank() < kTen || RankAccountedFor(kAce)) return false;
     if (D(f, 1) < kQueen || P(f, 1) < kQueen || !DealtExactly(f, 3) || CombinedSuitLen() != 6) return false;
     if (RankAccountedFor(kJack)) return false;
     return HandToCheapestWinner(Done);
@@ -117,7 +111,7 @@ bool CheapWithQueensInBothHands(bool& Done, const F& f)
 
 bool CheapFromDealtKingQueenFourth(bool& Done, const F& f)
 {
-    if (!Notrump() || Pl(f, 3) != 0 || !OppsHaveNotBid(f) || !OverAnOpponent(f)) return false;
+    if (!NotrumpPlay() || Pl(f, 3) != 0 || !OppsHaveNotBid(f) || !OverAnOpponent(f)) return false;
     if (!DealtExactly(f, 4) || F::Dealt(f.LedSuit, 1) != kKing || F::Dealt(f.LedSuit, 2) != kQueen) return false;
     if (RankAccountedFor(kAce) || CombinedSuitLen() != 8) return false;
     if (RankAccountedFor(kJack) && RankAccountedFor(kTen)) return false;
@@ -134,7 +128,7 @@ bool JackFromDealtKingJack(bool& Done, const F& f)
 
 bool CheapFromLongSuitUnderTheKing(bool& Done, const F& f)
 {
-    if (!OverAnOpponent(f) || Pl(f, 3) != 0 || !Notrump()) return false;
+    if (!OverAnOpponent(f) || Pl(f, 3) != 0 || !NotrumpPlay()) return false;
     if (!DealtAtLeast(f, 5) || F::Dealt(f.LedSuit, 2) != kKing) return false;
     if (RankAccountedFor(kQueen) || RankAccountedFor(kJack) || !HoldsAtLeast(f.Partner, f.LedSuit, 2)) return false;
     if (FindSuitToCash(CurSuit) != 0) return false;
@@ -151,7 +145,7 @@ bool LongSuitMasterDeclarerWithOne(const F& f)
 
 bool CheapInTheLongSuitDeclarerWithOne(bool& Done, const F& f)
 {
-    if (!(Notrump() || (f.TrumpsCounted && !LedIsTrump(f)))) return false;
+    if (!(NotrumpPlay() || (f.TrumpsCounted && !LedIsTrump(f)))) return false;
     if (!LongSuitMasterDeclarerWithOne(f) || SuitLenOfCurSuit() <= 5 || Pl(f, 6) == 0) return false;
     if (SeenN(f) >= 12 && !LhoShowedOutOfSuit()) return false;
     return HandToCheapestWinner(Done);
@@ -161,9 +155,9 @@ bool CheapInTheLongSuitDeclarerWithOne(bool& Done, const F& f)
 // singleton, the second hand following, a suit to cash beside it.
 bool ThreeNotrumpFirstRoundOfLongSuit(const F& f, i32 dealtThird)
 {
-    if (!Notrump() || ContractLevel() != 3 || !OverAnOpponent(f)) return false;
+    if (!NotrumpPlay() || ContractLevel() != 3 || !OverAnOpponent(f)) return false;
     if (F::Dealt(f.LedSuit, 3) != dealtThird || F::Dealt(f.LedSuit, 4) >= kNine || !DealtAtLeast(f, 5)) return false;
-    if (SecondHandsCard().Suit != CurSuit || Pl(f, 3) != 0 || !HoldsExactly(f.Partner, f.LedSuit, 1)) return false;
+    if (SecondCardOfTrick().Suit != CurSuit || Pl(f, 3) != 0 || !HoldsExactly(f.Partner, f.LedSuit, 1)) return false;
     return true;
 }
 
@@ -176,7 +170,7 @@ bool CheapFromDealtJackThird(bool& Done, const F& f)
 
 bool CheapFromDealtTenThirdUnderAnHonour(bool& Done, const F& f)
 {
-    if (W() < kQueen || !ThreeNotrumpFirstRoundOfLongSuit(f, kTen)) return false;
+    if (WinningRank() < kQueen || !ThreeNotrumpFirstRoundOfLongSuit(f, kTen)) return false;
     if (RankAccountedFor(kKing) && RankAccountedFor(kQueen)) return false;
     if (FindSuitToCash(CurSuit) <= 0) return false;
     return HandToCheapestWinner(Done);
@@ -203,17 +197,17 @@ bool SafetyPlayTheNine(bool& Done, const F& f)
     if (!Prefs.Advanced || !LowWinnerFoundF || !NotrumpOrCounted(f) || !DeclarersLowLowSafetyPlay(f)) return false;
     if (F::Dealt(f.LedSuit, 2) != kNine || D(f, SafePlayPlan.Rounds) != kNine || D(f, 3) == 0) return false;
     if (Pl(f, 1) != kKing || Pl(f, 2) >= kNine) return false;
-    const TCardRec& second = SecondHandsCard();
+    const TCardRec& second = SecondCardOfTrick();
     if (second.Rank >= kNine || second.Suit != CurSuit || second.Rank >= D(f, 2)) return false;
     if (CombinedSuitLen() != 8 || RankAccountedFor(kQueen) || RankAccountedFor(kTen)) return false;
-    if ((f.DeclWinning() && W() == kKing) || OppsDefeatWith(1, false)) return false;
+    if ((f.DeclWinning() && WinningRank() == kKing) || OppsDefeatWith(1, false)) return false;
     return DecideAndUpdate(Done, 2);
 }
 
 bool CheapOverTheCardBelowDummysTop(bool& Done, const F& f)
 {
-    if (Prefs.Basic || !Notrump() || !LongSuitMasterDeclarerWithOne(f) || !DealtAtLeast(f, 5)) return false;
-    if (D(f, 1) != W() + 1 || Pl(f, 2) < kTen || Pl(f, 3) != 0 || D(f, 3) < kTen || !HasTwoTopWinners()) return false;
+    if (Prefs.Basic || !NotrumpPlay() || !LongSuitMasterDeclarerWithOne(f) || !DealtAtLeast(f, 5)) return false;
+    if (D(f, 1) != WinningRank() + 1 || Pl(f, 2) < kTen || Pl(f, 3) != 0 || D(f, 3) < kTen || !HasTwoTopWinners()) return false;
     return HandToCheapestWinner(Done);
 }
 
@@ -227,7 +221,7 @@ bool SecondAgainstAWeakTwoOnTheLeft(bool& Done, const F& f)
 
 bool CheapInTheLongSuitSecondRound(bool& Done, const F& f)
 {
-    if (ContractLevel() >= 4 || !Notrump() || Prefs.Basic || !OverAnOpponent(f) || W() >= kTen) return false;
+    if (ContractLevel() >= 4 || !NotrumpPlay() || Prefs.Basic || !OverAnOpponent(f) || WinningRank() >= kTen) return false;
     if (!LedIsDummysLongSuit(f) || !DealtAtLeast(f, 5) || !HasMasterCard() || FindSuitToCash(CurSuit) <= 0) return false;
     if (!HoldsExactly(f.Partner, f.LedSuit, 1) || Pl(f, 6) == 0 || Pl(f, 7) != 0 || D(f, 4) < kEight) return false;
     if (RankAccountedFor(kQueen) || CombinedSuitLen() < 8 || LhoShowedOutOfSuit()) return false;
@@ -237,7 +231,7 @@ bool CheapInTheLongSuitSecondRound(bool& Done, const F& f)
 
 bool SecondInTheNotrumpPlanSuit(bool& Done, const F& f)
 {
-    if (f.TricksDone != 4 || ContractLevel() != 3 || !Notrump() || Prefs.Basic || !OverAnOpponent(f)) return false;
+    if (f.TricksDone != 4 || ContractLevel() != 3 || !NotrumpPlay() || Prefs.Basic || !OverAnOpponent(f)) return false;
     if (!f.Beats(D(f, 2)) || D(f, 2) < kNine || CurSuit != PlanSuits[0] || !PlanActiveF) return false;
     if (Pl(f, 6) == 0 || Pl(f, 7) != 0 || RankAccountedFor(kQueen) || CombinedSuitLen() != 8) return false;
     if (LhoShowedOutOfSuit() || !FindVoidSideSuit() || PlayedCountOf(ChosenSuit) < 10 || !MakesContractWith(8))
@@ -279,7 +273,7 @@ bool OpeningLeadSuitGoneAtTrickTen(const F& f)
     const i32 o = OpeningLd.Suit;
     if (!IsSuit(o) || o == f.Trump || o == CurSuit || SideTrumpLen <= 8 || f.Own(o, 1) != 0) return false;
     if (LhoOutOfSuitOf(o) || !OppOutOfSuitOf(o) || ShortWeakSuit != o) return false;
-    return SecondHandsCard().Suit != f.Trump && !LedIsTrump(f);
+    return SecondCardOfTrick().Suit != f.Trump && !LedIsTrump(f);
 }
 
 bool CheapAtTrickTenWithTheOpeningLeadSuitGone(bool& Done, const F& f)
@@ -289,15 +283,15 @@ bool CheapAtTrickTenWithTheOpeningLeadSuitGone(bool& Done, const F& f)
     if (f.Trump != DummyShape.LongSuit || !OppsDefeatWith(2, false) || !SolidTrumps) return false;
     if (!FindOtherSideAKQSuit() || !HasTrumpsAndOneSideSuit(false)) return false;
     i32 s = 0;
-    if (!PartnerTrumpsAndOneSuit(s) || ChosenSuit != s || SecondHandsCard().Rank >= D(f, 1)) return false;
+    if (!PartnerTrumpsAndOneSuit(s) || ChosenSuit != s || SecondCardOfTrick().Rank >= D(f, 1)) return false;
     return HandToCheapestWinner(Done);
 }
 
 bool EarlyNotrumpAceOverDeclarersQueen(bool& Done, const F& f)
 {
-    if (ContractLevel() >= 4 || f.TricksDone >= 3 || !Notrump() || !OverAnOpponent(f)) return false;
+    if (ContractLevel() >= 4 || f.TricksDone >= 3 || !NotrumpPlay() || !OverAnOpponent(f)) return false;
     if (D(f, 1) != kAce || D(f, 2) >= kTen || P(f, 1) != kQueen || P(f, 2) >= kTen) return false;
-    if (RankAccountedFor(kKing) || Pl(f, 3) != 0 || SecondHandsCard().Suit != CurSuit || CombinedSuitLen() != 7)
+    if (RankAccountedFor(kKing) || Pl(f, 3) != 0 || SecondCardOfTrick().Suit != CurSuit || CombinedSuitLen() != 7)
         return false;
     return HandToCheapestWinner(Done);
 }
@@ -352,14 +346,14 @@ bool FinesseSuitAgainstAPassedLeftHand(bool& Done, const F& f)
 bool FollowOverAnyOpponent(bool& Done, const F& f)
 {
     if (!OverAnOpponent(f)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 } // namespace
 
 bool DummyThirdInnerBlockBeatRules(bool& Done, const DummyThirdFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
+    using Rule = RuleFn<const F>;
     static constexpr Rule kRules[] = {
         FollowUnderThePlayedHonour,
         FollowAndPlanAfterDummysQueen,

@@ -19,6 +19,7 @@
 #include "play/second_hand/entries.h"
 #include "play/predicates/following_reads.h"
 #include "play/following/entries.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -142,7 +143,7 @@ bool DummyThirdInnerBlockDiscards(bool& Done, const DummyThirdFacts& f)
     // later rules read the suit led.
     CurSuit = f.LedSuit;
     if (ShedALosingSingleton(Done, f)) return true;
-    using Rule = bool (*)(bool&, const F&);
+    using Rule = RuleFn<const F>;
     static constexpr Rule kRules[] = {
         KeepLengthAgainstDeclarersSideSuit,
         DiscardKeepingTheLongSuit,

@@ -27,6 +27,10 @@
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -35,28 +39,20 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-i32 W() { return WinningCard.Rank; }
 // The declarer holds the card now winning the trick, at least this high.
-bool DeclWinsWith(const F& f, i32 atLeast) { return f.DeclWinning() && W() >= atLeast; }
+bool DeclWinsWith(const F& f, i32 atLeast) { return f.DeclWinning() && WinningRank() >= atLeast; }
 // The declarer's card now winning is below this rank.
-bool DeclWinsBelow(const F& f, i32 below) { return f.DeclWinning() && W() < below; }
+bool DeclWinsBelow(const F& f, i32 below) { return f.DeclWinning() && WinningRank() < below; }
 bool DeclHasTrump(const F& f) { return f.Decl(f.Trump, 1) != 0; }
-bool NoTrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
 // The memo names the declarer and the suit led with this flag.
 bool MemoOfLedSuit(const TWinnerMemoRec& memo, const F& f, bool flag)
 {
     return memo.Seat == f.Partner && memo.Suit == f.LedSuit && memo.Flag == flag;
 }
 
-bool Hand(bool& Done, void (*chooser)(bool&))
-{
-    chooser(Done);
-    return true;
-}
-bool Follow(bool& Done) { return Hand(Done, FollowCardRules); }
-bool Cheapest(bool& Done) { return Hand(Done, PlayLowInLedSuit); }
-bool Chosen(bool& Done) { return Hand(Done, PlayChosenCard); }
-bool Top(bool& Done) { return Hand(Done, PlayTopCardDone); }
+bool Follow(bool& Done) { return ChooseWith(Done, FollowCardRules); }
+bool Cheapest(bool& Done) { return ChooseWith(Done, PlayLowInLedSuit); }
+bool Top(bool& Done) { return ChooseWith(Done, PlayTopCardDone); }
 
 bool FollowWhileDeclarersTrumpFinesseRuns(bool& Done, const F& f)
 {
@@ -93,14 +89,14 @@ bool JackFromAceJackWhileFinesseSuitPlanned(bool& Done, const F& f)
 
 bool DiscardAfterDeclarersAceQueenInTheirSuit(bool& Done, const F& f)
 {
-    if (!f.TrumpsCounted || !f.DeclWinning() || W() != kQueen || LedIsTrump(f) || F::Dealt(f.LedSuit, 2) != 0)
+    if (!f.TrumpsCounted || !f.DeclWinning() || WinningRank() != kQueen || LedIsTrump(f) || F::Dealt(f.LedSuit, 2) != 0)
         return false;
     if (Pl(f, 1) != kAce || PlayedCards[f.LedSuit][1].Seat != f.Partner || Pl(f, 2) != kQueen || Pl(f, 3) == kJack)
         return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || OppFirstBidSuit() != f.LedSuit ||
         !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 // Dummy's top card does not beat what the declarer keeps below it: dummy's
@@ -126,7 +122,7 @@ bool DiscardWhileDeclarersFinesseSuitPlanned(bool& Done, const F& f)
     if (LhoShowedOutOfSuit() || !OppFirstBidByRHO() || !IsOneTopHonourOut(true, false) ||
         FollowUpLead.Seat == CurSeat || !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 // Declines (and the chain goes on) when dummy's long suit is not yet clear
@@ -207,7 +203,7 @@ bool ContractWithinReach(const F& f)
 
 bool CashTopCardForTheContract(bool& Done, const F& f)
 {
-    if (!NoTrumpOrCounted(f) || !HasMasterCard() || !LowWinnerFoundF || !ContractWithinReach(f) ||
+    if (!NotrumpOrTrumpsCounted(f) || !HasMasterCard() || !LowWinnerFoundF || !ContractWithinReach(f) ||
         !PlanEntrySuitForSeat())
         return false;
     PlayTopCardDone(Done);
@@ -279,10 +275,10 @@ bool TrumpLeadWithDummysTenFourth(bool& Done, const F& f)
 
 bool DiscardWhenOpponentsAreOut(bool& Done, const F& f)
 {
-    if (Prefs.Basic || !f.DeclWinning() || D(f, 1) != 0 || !OppsOutOfLedSuit() || !NoTrumpOrCounted(f) ||
+    if (Prefs.Basic || !f.DeclWinning() || D(f, 1) != 0 || !OppsOutOfLedSuit() || !NotrumpOrTrumpsCounted(f) ||
         !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 bool CheapestAfterLowLowSafetyPlay(bool& Done, const F& f)
@@ -304,7 +300,7 @@ bool SlamTrumpTenaceOverMissingHonour(bool& Done, const F& f)
         !LedIsTrump(f) || D(f, 1) == 0 || !OppsDefeatWith(1, false) || TrickMargin < 1)
         return false;
     if (PlayedCount(true) + SideSuitLen() >= 12 || !HasMasterCard()) return false;
-    if (f.DeclWinning() && D(f, 2) == W() + 1) return Cheapest(Done);
+    if (f.DeclWinning() && D(f, 2) == WinningRank() + 1) return Cheapest(Done);
     return DecideAndUpdate(Done, 2);
 }
 
@@ -313,7 +309,7 @@ bool FinesseAfterSecondHandDiscard(bool& Done, const F& f)
     const bool kingJack = D(f, 2) == kKing && D(f, 3) == kJack;
     if (!kingJack && !(D(f, 1) >= kKing && P(f, 1) >= kKing && D(f, 2) == kJack)) return false;
     const TCardRec& second = CurrentTrick[2];
-    if (RankAccountedFor(kQueen) || W() >= kQueen || second.Suit == f.LedSuit ||
+    if (RankAccountedFor(kQueen) || WinningRank() >= kQueen || second.Suit == f.LedSuit ||
         (f.Trump != 0 && second.Suit == f.Trump) || Pl(f, 4) != 0)
         return false;
     if (SuitContract && LedIsTrump(f) && SideTrumpLen >= 11 && (D(f, 2) == kKing || (D(f, 1) >= kKing && P(f, 1) >= kKing)))
@@ -327,7 +323,7 @@ bool SlamCheapWinnerOverDeclarersTen(bool& Done, const F& f)
     if (!Prefs.Advanced || !LowWinnerFoundF || ContractLevel() < 6 || D(f, 1) == 0 || TrickMargin < 1 ||
         !DeclWinsWith(f, kTen) || Pl(f, 4) == 0 || Pl(f, 1) < kQueen || PartnerWinsTrick() || OppsDefeatWith(1, false))
         return false;
-    if (!MasterTenaceAfterPartnerCard() && D(f, 2) != W() + 1) return false;
+    if (!MasterTenaceAfterPartnerCard() && D(f, 2) != WinningRank() + 1) return false;
     return Cheapest(Done);
 }
 
@@ -336,7 +332,7 @@ bool SlamFinesseTheTenWithSolidTrumps(bool& Done, const F& f)
     if (!Prefs.Advanced || !SuitContract || !SolidTrumps || SideTrumpLen != 9 || f.Own(f.Trump, 1) < kJack ||
         ContractLevel() != 6 || FinesseSuit != f.LedSuit || RankAccountedFor(kAce) || RankAccountedFor(kJack))
         return false;
-    if (D(f, 3) != kTen || TrickMargin < 1 || W() >= kTen || !LowWinnerFoundF || P(f, 1) != 0 || Pl(f, 3) != 0 ||
+    if (D(f, 3) != kTen || TrickMargin < 1 || WinningRank() >= kTen || !LowWinnerFoundF || P(f, 1) != 0 || Pl(f, 3) != 0 ||
         F::Dealt(f.LedSuit, 2) != kQueen)
         return false;
     DecideAndUpdate(Done, 3);
@@ -370,7 +366,7 @@ bool SlamFinesseDummysTenAgainstTheJack(bool& Done, const F& f)
 bool SlamFinesseTheQueenInFinesseSuit(bool& Done, const F& f)
 {
     if (FinesseSuit != f.LedSuit || !LdToPartnerF || ContractLevel() < 6 || D(f, 1) == 0 || TrickMargin < 1 ||
-        W() >= kQueen || PartnerWinsTrick() || !LowWinnerFoundF || D(f, 1) != kAce || D(f, 2) != kQueen ||
+        WinningRank() >= kQueen || PartnerWinsTrick() || !LowWinnerFoundF || D(f, 1) != kAce || D(f, 2) != kQueen ||
         RankAccountedFor(kKing) || OppFirstBidByLHO())
         return false;
     return DecideAndUpdate(Done, 2);
@@ -436,7 +432,7 @@ bool SlamFollowUnderDeclarersLowCard(bool& Done, const F& f)
     if (!Prefs.Advanced || ContractLevel() < 6 || D(f, 1) == 0 || TrickMargin < 1 || !DeclWinsBelow(f, kQueen) ||
         PartnerWinsTrick() || !LowWinnerFoundF)
         return false;
-    if (FinesseSuit == f.LedSuit && LdToPartnerF && NoTrumpOrCounted(f) && OppsDefeatWith(1, false)) return false;
+    if (FinesseSuit == f.LedSuit && LdToPartnerF && NotrumpOrTrumpsCounted(f) && OppsDefeatWith(1, false)) return false;
     if (P(f, 2) == kJack && Pl(f, 1) <= kTen && AreRanksEquivalent(P(f, 1), D(f, 2)) && !HasTwoTopWinners() &&
         PartnerShorterInSuit())
         return false;
@@ -446,7 +442,7 @@ bool SlamFollowUnderDeclarersLowCard(bool& Done, const F& f)
 
 bool SecondCardAfterUnmarkedWinner(bool& Done, const F& f)
 {
-    if (Prefs.Basic || !LowWinnerFoundF || D(f, 2) == 0 || !NoTrumpOrCounted(f) || !OneCardOutstanding() ||
+    if (Prefs.Basic || !LowWinnerFoundF || D(f, 2) == 0 || !NotrumpOrTrumpsCounted(f) || !OneCardOutstanding() ||
         !HasMasterCard())
         return false;
     if (!MemoOfLedSuit(WinnerMemo, f, false) && !MemoOfLedSuit(PrevWinnerMemo, f, false)) return false;
@@ -456,13 +452,13 @@ bool SecondCardAfterUnmarkedWinner(bool& Done, const F& f)
 
 bool SecondCardAfterMarkedWinner(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || D(f, 2) == 0 || !NoTrumpOrCounted(f) || !HasMasterCard()) return false;
+    if (!LowWinnerFoundF || D(f, 2) == 0 || !NotrumpOrTrumpsCounted(f) || !HasMasterCard()) return false;
     if (!MemoOfLedSuit(PrevWinnerMemo, f, false) && !MemoOfLedSuit(WinnerMemo, f, true)) return false;
     if (!MasterTenaceAfterPartnerCard()) return false;
     return DecideAndUpdate(Done, 2);
 }
 
-using Rule = bool (*)(bool&, const F&);
+using Rule = RuleFn<const F>;
 
 // Dummy's master in its long notrump suit once twelve cards of it are
 // accounted for.

@@ -28,6 +28,10 @@
 #include "play/following/entries.h"
 #include "play/fourth_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -44,9 +48,7 @@ namespace {
 
 using F = DummyThirdFacts;
 
-i32 W() { return WinningCard.Rank; }
 bool NotTrumps(const F& f, i32 suit) { return f.Trump == 0 || suit != f.Trump; }
-bool TrumpsCountedOrNotrump(const F& f) { return !SuitContract || f.TrumpsCounted; }
 // Notrump, or dummy's left-hand opponent has shown out of nothing, or every
 // trump is counted.
 bool LhoNotShownOutOrCounted(const F& f) { return !SuitContract || !LhoShowedOutOfSuit() || f.TrumpsCounted; }
@@ -56,7 +58,7 @@ bool DeclarerOutAndWinning(const F& f) { return f.DeclWinning() && LowWinnerFoun
 // The declarer's top card of CurSuit is the rank just below the winning card.
 bool DeclarerNextBelowWinner(const F& f)
 {
-    return f.Decl(CurSuit, 1) != 0 && f.Decl(CurSuit, 1) == W() - 1;
+    return f.Decl(CurSuit, 1) != 0 && f.Decl(CurSuit, 1) == WinningRank() - 1;
 }
 // A suit to cash (other than `except`) in which the declarer holds a card.
 i32 CashSuitDeclarerHolds(const F& f, i32 except)
@@ -68,12 +70,6 @@ bool FindTwoSuits()
 {
     i32 a = 0, b = 0;
     return FindTwoSuitsHeld(a, b);
-}
-
-bool Follow(bool& Done)
-{
-    FollowCardRules(Done);
-    return true;
 }
 
 // Dummy's long suit by its dealt shape, the declarer out of it and winning,
@@ -90,7 +86,7 @@ bool FollowInPlannedLongSuitSecondRound(bool& Done, const F& f)
         CurSuit != DummyShape.LongSuit || !HasMasterCard() || CashSuitDeclarerHolds(f, CurSuit) == 0 ||
         !SideDealtTopHonours(CurSuit, false) || CombinedSuitLen() < 7)
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowSixCardSuitWithOutsideCash(bool& Done, const F& f)
@@ -102,7 +98,7 @@ bool FollowSixCardSuitWithOutsideCash(bool& Done, const F& f)
     if (cash == 0 || HoldsAtLeast(CurSeat, cash, 2)) return false;
     // Cashing there must lead back to this suit; otherwise later rules decide.
     if (FindSuitToCash(cash) != CurSuit) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowWhileTrumpKingCanBeFinessed(bool& Done, const F& f)
@@ -112,7 +108,7 @@ bool FollowWhileTrumpKingCanBeFinessed(bool& Done, const F& f)
         CashSuitDeclarerHolds(f, CurSuit) == 0 || SideTrumpLen != 8 || F::Played(f.Trump, 1) != 0 ||
         !TrumpKingFinesseForPartner())
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool CheapInLongSuitWithOutsideCash(bool& Done, const F& f)
@@ -125,7 +121,7 @@ bool CheapInLongSuitWithOutsideCash(bool& Done, const F& f)
 
 bool OvertakeHighCardInLongSuitAlone(bool& Done, const F& f)
 {
-    if (SuitContract || !f.DeclWinning() || W() < kKing || !LowWinnerFoundF || P(f, 1) != 0 || D(f, 1) < kKing ||
+    if (SuitContract || !f.DeclWinning() || WinningRank() < kKing || !LowWinnerFoundF || P(f, 1) != 0 || D(f, 1) < kKing ||
         D(f, 6) == 0 || D(f, 2) >= kQueen || CurSuit != LongSuitNT || FindSuitToCash(CurSuit) != 0)
         return false;
     return HandToCheapestWinner(Done);
@@ -134,13 +130,13 @@ bool OvertakeHighCardInLongSuitAlone(bool& Done, const F& f)
 bool FollowInNotrumpLongSuit(bool& Done, const F& f)
 {
     if (!NotTrumps(f, CurSuit) || !DeclarerOutAndWinning(f) || D(f, 2) == 0 || CurSuit != LongSuitNT) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool LateOvertakeInLongestSuit(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || !f.DeclWinning() || OppsDefeatWith(1, false) || !LowWinnerFoundF ||
-        !TrumpsCountedOrNotrump(f) || W() < kTen || PartnerWinsTrick() || f.TricksDone < 6 || f.LedSuitSideLong ||
+        !NotrumpOrTrumpsCounted(f) || WinningRank() < kTen || PartnerWinsTrick() || f.TricksDone < 6 || f.LedSuitSideLong ||
         f.Own(CurSuit, 2) < kJack || Pl(f, 4) != 0 || P(f, 1) != 0 || CurSuit != LongestSuit())
         return false;
     return HandToCheapestWinner(Done);
@@ -158,7 +154,7 @@ bool FollowInLongestSuit(bool& Done, const F& f)
 {
     if (!DeclarerOutAndWinning(f) || D(f, 2) == 0 || CurSuit != LongestSuit()) return false;
     if (PartnerWinsTrick() && (IsOneTopHonourOut(true, false) || SecondTrumpBeatsOppsTwo())) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool DiscardLosingSingleton(bool& Done, const F& f)
@@ -187,10 +183,10 @@ bool ReasonToOvertake(const F& f)
 
 bool OvertakeQueenOrHigherWithFour(bool& Done, const F& f)
 {
-    if (D(f, 1) <= W() || D(f, 4) == 0 || W() < kQueen || !f.DeclWinning() || !TrumpsCountedOrNotrump(f) ||
+    if (D(f, 1) <= WinningRank() || D(f, 4) == 0 || WinningRank() < kQueen || !f.DeclWinning() || !NotrumpOrTrumpsCounted(f) ||
         !ReasonToOvertake(f) || !NoWinnersOutsideLedSuit(false))
         return false;
-    if (!PartnerWinsTrick() && (AreRanksEquivalent(D(f, 1), W()) || AreRanksEquivalent(W(), D(f, 1)))) return false;
+    if (!PartnerWinsTrick() && (AreRanksEquivalent(D(f, 1), WinningRank()) || AreRanksEquivalent(WinningRank(), D(f, 1)))) return false;
     const i32 led = f.LedSuit;
     // Dummy keeps its top cards for the follow-up lead planned from its hand.
     if (SuitContract && f.TrumpsCounted && f.LedSuitSideLong && Pl(f, 3) != 0 && Pl(f, 4) == 0 &&
@@ -218,14 +214,14 @@ bool FollowWithSingletonOneCardOut(bool& Done, const F& f)
     if (PlayedCount(false) + SideSuitLen() != 12 || D(f, 1) == 0 || D(f, 2) != 0) return false;
     if (SuitContract && LhoShowedOutOfSuit() && (!f.TrumpsCounted || LedIsTrump(f))) return false;
     if (!HasTwoTopWinners()) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool DiscardUnderHonourWithHigherFallen(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || OppsDefeatWith(1, false) || W() < kQueen ||
+    if (!Prefs.Advanced || OppsDefeatWith(1, false) || WinningRank() < kQueen ||
         (f.Trump != 0 && WinningCard.Suit == f.Trump) || !SuitContract || !f.TrumpsCounted || D(f, 1) != 0 ||
-        LedIsTrump(f) || !f.DeclWinning() || LhoShowedOutOfSuit() || P(f, 1) == 0 || P(f, 1) != W() - 1 ||
+        LedIsTrump(f) || !f.DeclWinning() || LhoShowedOutOfSuit() || P(f, 1) == 0 || P(f, 1) != WinningRank() - 1 ||
         Pl(f, 1) < kKing || F::Played(ChosenSuit, 2) >= kKing || !ChooseDiscard())
         return false;
     PlayChosenCard(Done);
@@ -234,23 +230,23 @@ bool DiscardUnderHonourWithHigherFallen(bool& Done, const F& f)
 
 bool FollowWhenDeclarersCardMayBeRuffed(bool& Done, const F& f)
 {
-    if (!SuitContract || W() < kQueen || !f.DeclWinning() || f.Decl(f.Trump, 1) == 0 || P(f, 1) != 0 ||
+    if (!SuitContract || WinningRank() < kQueen || !f.DeclWinning() || f.Decl(f.Trump, 1) == 0 || P(f, 1) != 0 ||
         PartnerWinsTrick() || !HasMasterCard() || !OppsDefeatWith(1, false))
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowInDeclarersLongHonourSuit(bool& Done, const F& f)
 {
-    if (W() < kQueen || f.TricksDone > 4 || !f.DeclWinning() || SuitContract || LongHonourSuit == 0 ||
+    if (WinningRank() < kQueen || f.TricksDone > 4 || !f.DeclWinning() || SuitContract || LongHonourSuit == 0 ||
         f.Decl(LongHonourSuit, 1) != 0 || f.LedSuit != PlanSuits[0] || f.LedSuit != LongHonourSuit)
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowUnderKingWithAceInSideLongSuit(bool& Done, const F& f)
 {
-    if (W() != kKing || !f.DeclWinning() || !TrumpsCountedOrNotrump(f) || !f.LedSuitSideLong || D(f, 1) != kAce ||
+    if (WinningRank() != kKing || !f.DeclWinning() || !NotrumpOrTrumpsCounted(f) || !f.LedSuitSideLong || D(f, 1) != kAce ||
         P(f, 1) != 0 || RankAccountedFor(kQueen) || Pl(f, 4) != 0)
         return false;
     FollowCardRules(Done);
@@ -264,7 +260,7 @@ bool SlamFollowUnderDeclarersNextCard(bool& Done, const F& f)
         !DeclarerNextBelowWinner(f) || !f.DeclWinning() || !f.LedSuitSideLong || !FindTwoSuits() ||
         !PartnerShorterInSuit() || !PartnerSoleSuitWithEntry())
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool CheapUnderDeclarersNextCard(bool& Done, const F& f)
@@ -277,11 +273,11 @@ bool CheapUnderDeclarersNextCard(bool& Done, const F& f)
 
 bool FollowWithEightWhenJackOrTenOut(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || D(f, 3) != kEight || Pl(f, 3) < kTen || W() < kQueen || !f.DeclWinning() ||
+    if (!LowWinnerFoundF || D(f, 3) != kEight || Pl(f, 3) < kTen || WinningRank() < kQueen || !f.DeclWinning() ||
         F::Played(CurSuit, 6) == 0 || (RankAccountedFor(kJack) && RankAccountedFor(kTen)) ||
         !LhoNotShownOutOrCounted(f) || !f.LedSuitSideLong || OppsDefeatWith(1, false))
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool SlamFollowWithDeclarersKingTenNine(bool& Done, const F& f)
@@ -290,12 +286,12 @@ bool SlamFollowWithDeclarersKingTenNine(bool& Done, const F& f)
         !SuitContract || f.TrumpsCounted || ContractLevel() < 6 || IsTrumpSideLongSuit() || SideTrumpLen < 8 ||
         !PartnerTrumpKTenNine())
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool ShedLowSideSingletonUnderHonour(bool& Done, const F& f)
 {
-    if (W() < kQueen || D(f, 1) != 0 || !f.DeclWinning() || LhoShowedOutOfSuit() || !f.LedSuitSideLong ||
+    if (WinningRank() < kQueen || D(f, 1) != 0 || !f.DeclWinning() || LhoShowedOutOfSuit() || !f.LedSuitSideLong ||
         !SuitContract || F::Played(CurSuit, 8) != 0 || HasMasterCardWithTrick(true) || !FindSideSingleton() ||
         f.Decl(ChosenSuit, 1) >= kQueen || f.Own(ChosenSuit, 1) >= kQueen)
         return false;
@@ -313,7 +309,7 @@ bool CheapWithoutEntryToDeclarer(bool& Done, const F& f)
 
 bool SecondFromTouchingHonoursInMarkedSuit(bool& Done, const F& f)
 {
-    if (!TrumpsCountedOrNotrump(f) || TrickMargin < 1 || !f.LedSuitSideLong || WinnerMemo.Seat != f.Partner ||
+    if (!NotrumpOrTrumpsCounted(f) || TrickMargin < 1 || !f.LedSuitSideLong || WinnerMemo.Seat != f.Partner ||
         WinnerMemo.Suit != CurSuit || WinnerMemo.Flag || !HasMasterCard())
         return false;
     // The second card must beat the trick: a card of the suit led over the
@@ -333,7 +329,7 @@ bool CheapNotrumpMasterWithWinnersOutside(bool& Done, const F& f)
 bool CheapWithTopEqualToWinner(bool& Done, const F& f)
 {
     if (SuitContract || !DeclarerOutAndWinning(f) || FindPartnerEntry(false) || DummyShape.LongSuit != CurSuit ||
-        LhoShowedOutOfSuit() || !AreRanksEquivalent(D(f, 1), W()) || !HasMasterInOtherSideSuit(false, false) ||
+        LhoShowedOutOfSuit() || !AreRanksEquivalent(D(f, 1), WinningRank()) || !HasMasterInOtherSideSuit(false, false) ||
         !IsOneTopHonourOut(true, false))
         return false;
     return HandToCheapestWinner(Done);
@@ -343,7 +339,7 @@ bool FollowWithoutEntryToDeclarer(bool& Done, const F& f)
 {
     if (!DeclarerOutAndWinning(f) || FindPartnerEntry(false) || SuitContract || LhoShowedOutOfSuit()) return false;
     if (!HasTwoTopWinners() && !HasMasterInOtherSideSuit(false, false)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowWithDoubletonOfTwoWinners(bool& Done, const F& f)
@@ -351,21 +347,21 @@ bool FollowWithDoubletonOfTwoWinners(bool& Done, const F& f)
     if (!LhoNotShownOutOrCounted(f) || f.Decl(CurSuit, 1) != 0 || !HasMasterCard() || !HasTwoTopWinners() ||
         D(f, 3) != 0)
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowShortUnderDeclarersTwoWinners(bool& Done, const F& f)
 {
     if (!PartnerWinsTrick() || !IsCurSuitSideLong() || F::Played(CurSuit, 5) == 0 || !PartnerTopTwoAreWinners() ||
-        LhoShowedOutOfSuit() || F::Played(CurSuit, 3) != kQueen || !TrumpsCountedOrNotrump(f) || D(f, 3) != 0 ||
+        LhoShowedOutOfSuit() || F::Played(CurSuit, 3) != kQueen || !NotrumpOrTrumpsCounted(f) || D(f, 3) != 0 ||
         f.Beats(D(f, 1)))
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool SlamRuffableHonourInOpeningLeadSuit(bool& Done, const F& f)
 {
-    if (!SuitContract || ContractLevel() != 6 || W() < kQueen || !f.DeclWinning() || f.Decl(CurSuit, 1) != 0 ||
+    if (!SuitContract || ContractLevel() != 6 || WinningRank() < kQueen || !f.DeclWinning() || f.Decl(CurSuit, 1) != 0 ||
         !f.TrumpsCounted || !HasTwoTopWinners() || HasMasterInOtherSideSuit(false, false))
         return false;
     const i32 opening = OpeningLd.Suit;
@@ -383,20 +379,20 @@ bool SlamRuffableHonourInOpeningLeadSuit(bool& Done, const F& f)
 
 bool FollowWithTwoTopWinnersDeclarerVoid(bool& Done, const F& f)
 {
-    if (W() < kQueen || !f.DeclWinning() || f.Decl(CurSuit, 1) != 0 || !SuitContract || !f.TrumpsCounted ||
+    if (WinningRank() < kQueen || !f.DeclWinning() || f.Decl(CurSuit, 1) != 0 || !SuitContract || !f.TrumpsCounted ||
         !HasTwoTopWinners() || HasMasterInOtherSideSuit(false, false))
         return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowWithoutTrumpsTwoSuitsLeft(bool& Done, const F& f)
 {
-    if (W() < kQueen || !f.DeclWinning() || !SuitContract || !f.TrumpsCounted || D(f, 1) <= W() || f.HoldsTrump() ||
+    if (WinningRank() < kQueen || !f.DeclWinning() || !SuitContract || !f.TrumpsCounted || D(f, 1) <= WinningRank() || f.HoldsTrump() ||
         !HasMasterCard() || !FindTwoSuits() || !HasMasterInOtherSideSuit(false, false) ||
         !PartnerSoleSuitWithEntry())
         return false;
     if (PartnerWinsTrick() && D(f, 2) != 0 && f.Decl(CurSuit, 1) != 0 && HasMasterCard()) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
 bool FollowWhenTrumpsMakeTheContract(bool& Done, const F& f)
@@ -405,10 +401,10 @@ bool FollowWhenTrumpsMakeTheContract(bool& Done, const F& f)
         !HasMasterInOtherSideSuit(false, false))
         return false;
     if (!MakesContractWith(BidSeatTrumpLen() + 2) && !MakesContractWith(PartnerTrumpCount() + 2)) return false;
-    return Follow(Done);
+    return FollowByRules(Done);
 }
 
-using Rule = bool (*)(bool&, const F&);
+using Rule = RuleFn<const F>;
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "play/third_hand/third_hand_tests.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -31,7 +32,6 @@ using namespace dummy_third;
 
 // In notrump nobody holds or has played a trump.
 i32 TrumpHonours(const F& f) { return f.Trump != 0 ? SideTrumpHonourCount() : 0; }
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 i32 TrumpPlayed(const F& f, i32 k) { return f.Trump != 0 ? F::Played(f.Trump, k) : 0; }
 
 // A card that beats an opponent's card while the trick is safe to give up
@@ -43,7 +43,7 @@ bool QueenTenLeavesRoomToWait(const F& f)
     if (SuitContract && !LedIsTrump(f) && !f.TrumpsCounted) return true;
     if (Pl(f, 6) == 0 || Pl(f, 1) < kJack || CombinedSuitLen() < 8) return true;
     const bool topsApart = !PartnerTopIsWinner(false) || !AreRanksEquivalent(P(f, 1), D(f, 1));
-    return topsApart && (IsGameReached() || DeclHoldsTrump(f) || TrumpHonours(f) > 2 ||
+    return topsApart && (IsGameReached() || DeclarerHoldsTrumpIn(f) || TrumpHonours(f) > 2 ||
                          TrumpPlayed(f, 2) >= kTen);
 }
 

@@ -25,6 +25,8 @@
 #include "play/third_hand/dummy_third_led_card.h"
 #include "play/suit_leads/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -42,8 +44,6 @@ bool Lowest(bool& Done, const F& f)
     return PlayLedAndUpdate(Done, f, BidSeatCurSuitLen());
 }
 
-bool NotrumpOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 bool SecondHandCardIsTrump(const F& f) { return f.Trump != 0 && CurrentTrick[2].Suit == f.Trump; }
 // The winner memo names the declarer (its flag clear) in a suit other than
 // the one led.
@@ -73,7 +73,7 @@ bool MasterNotBothWinners()
 
 bool SlamTopTrumpDeclarerOut(bool& Done, const F& f)
 {
-    if (!SuitContract || ContractLevel() < 6 || f.TrumpsCounted || DeclHoldsTrump(f) || !OppsHoldTrumpCount(1) ||
+    if (!SuitContract || ContractLevel() < 6 || f.TrumpsCounted || DeclarerHoldsTrumpIn(f) || !OppsHoldTrumpCount(1) ||
         !HasMasterIn(f.Trump) || !FindVoidSideSuit())
         return false;
     if (FindSuitToCash(f.Trump) == 0 &&
@@ -144,7 +144,7 @@ bool CashWhenFinesseLiesInLongerSuit(bool& Done, const F& f)
 
 bool TopWhenOtherSuitSolid(bool& Done, const F& f)
 {
-    if (!NotrumpOrCounted(f)) return false;
+    if (!NotrumpOrTrumpsCounted(f)) return false;
     const i32 o = OtherOfTwoSuitsHeld();
     if (o == 0 || f.Decl(o, 1) != 0 || !HasMasterIn(o) || FindPartnerEntry(false)) return false;
     return Top(Done, f);
@@ -161,7 +161,7 @@ bool TopWhenDeclarerHoldsTrumpsAndThisSuit(bool& Done, const F& f)
 
 bool TopWhenOtherSuitRuns(bool& Done, const F& f)
 {
-    if (!NotrumpOrCounted(f)) return false;
+    if (!NotrumpOrTrumpsCounted(f)) return false;
     const i32 o = OtherOfTwoSuitsHeld();
     if (o == 0 || !HasMasterIn(o)) return false;
     const bool runs = (SideSuitLenOf(o) + PlayedCountOf(o) >= 12 && HoldsAtLeast(CurSeat, o, 2)) ||
@@ -303,7 +303,7 @@ bool CashForContractWithDeclarersTrumps(bool& Done, const F& f)
         !MasterNotBothWinners())
         return false;
     const i32 cash = FindSuitToCash(CurSuit);
-    if (cash == 0 || f.Decl(cash, 1) != 0 || HoldsAtLeast(CurSeat, cash, 2) || !DeclHoldsTrump(f)) return false;
+    if (cash == 0 || f.Decl(cash, 1) != 0 || HoldsAtLeast(CurSeat, cash, 2) || !DeclarerHoldsTrumpIn(f)) return false;
     if (DummyShape.LongSuit != l || f.Decl(l, 1) != 0 || !HasMasterIn(DummyShape.LongSuit) ||
         PartnerLacksMasterOutside(CurSuit, false))
         return false;
@@ -374,7 +374,7 @@ bool SlamTopAgainstPreempt(bool& Done, const F& f)
     return Top(Done, f);
 }
 
-using Rule = bool (*)(bool&, const F&);
+using Rule = RuleFn<const F>;
 
 bool DefaultTree(bool& Done, const F& f)
 {

@@ -22,18 +22,13 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/following/entries.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
 namespace {
 
 using F = DummyThirdFacts;
-
-bool Cheapest(bool& Done)
-{
-    PlayLowInLedSuit(Done);
-    return true;
-}
 
 bool LhoStillIn(const F& f) { return !LhoShowedOutOfSuit() || f.TrumpsCounted; }
 
@@ -95,7 +90,7 @@ bool CheapestForFinessePlan(bool& Done, const F& f)
 {
     if (SuitContract || FinesseSuit != f.LedSuit || PlanSuits[0] != f.LedSuit || !PlanActiveF || !PlanLeadF)
         return false;
-    Cheapest(Done);
+    PlayLowDone(Done);
     FinesseSuit = 0;
     PlanLeadF = false;
     return true;
@@ -123,7 +118,7 @@ bool OvertakeDeclarersHonour(bool& Done, const F& f)
 bool CheapestWhenAnAceWins(bool& Done, const F& f)
 {
     if (WinningCard.Rank != kAce || !LhoStillIn(f)) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool CheapestOverTouchingWinner(bool& Done, const F& f)
@@ -131,7 +126,7 @@ bool CheapestOverTouchingWinner(bool& Done, const F& f)
     if (!LowWinnerFoundF || !f.DeclWinning()) return false;
     if (f.Led(1) != WinningCard.Rank - 1 && f.Led(1) != WinningCard.Rank + 1) return false;
     if (!LhoShowedOutOfSuit() || PartnerWinsTrick() || !FindLowestCdBeatingWinner(false)) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool WinSolidTrumpForLongSuit(bool& Done, const F& f)
@@ -185,7 +180,7 @@ bool CheapestWithLhoOut(bool& Done, const F& f)
     if ((!SuitContract || f.TrumpsCounted || f.LedSuit == f.Trump) && !PartnerWinsTrick() && LhoOutOfSuit() &&
         F::SeenOf(f.LedSuit) == 12)
         return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool SecondCardWithOneOut(bool& Done, const F& f)
@@ -219,7 +214,7 @@ bool CheapestUnderDeclarersLastCard(bool& Done, const F& f)
     if (!LowWinnerFoundF || !f.DeclWinning() || !DeclShort(f) || !DummyTwoOrMore(f) || !HasMasterCard()) return false;
     if (!NotAFinesseGap(f) || FindSuitToCash(f.LedSuit) != 0 || !PartnerWinsTrick()) return false;
     if (f.Decl(f.LedSuit, 1) == 0 || PartnerTopIsWinner(false)) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool CashMasterAtExactContract(bool& Done, const F& f)
@@ -243,7 +238,7 @@ bool CheapestOverUnequalWinner(bool& Done, const F& f)
     const bool overRuff = f.Decl(t, PartnerTrumpCount()) < f.Own(t, 1);
     if (!overRuff && !(FindVoidSideSuit() && f.Decl(ChosenSuit, 1) != 0)) return false;
     if (!HasMasterCard() || !PartnerWinsTrick() || AreRanksEquivalent(WinningCard.Rank, f.Led(2))) return false;
-    return Cheapest(Done);
+    return PlayLowDone(Done);
 }
 
 bool SecondCardWhenDeclarersMayLose(bool& Done, const F& f)
@@ -304,7 +299,7 @@ bool MasterOrCheapestOverDeclarer(bool& Done, const F& f)
     if (PartnerLacksMasterOutside(f.LedSuit, false) &&
         !(f.Decl(f.Trump, 1) != 0 && FindSideSuitPartnerVoid() && HoldsAtLeast(CurSeat, ChosenSuit, 2)))
         return false;
-    if (!MasterForRuffingPlan(f)) return Cheapest(Done);
+    if (!MasterForRuffingPlan(f)) return PlayLowDone(Done);
     // The plan's card is dummy's master of the suit led: the top trump on a
     // trump lead, and on a side-suit lead the top card there, which the
     // rule asks to be the master as well.

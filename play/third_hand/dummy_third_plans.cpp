@@ -34,6 +34,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/plan_memory.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -44,8 +45,6 @@ using F = DummyThirdFacts;
 bool NoteNamesDummyIn(i32 suit) { return SuitSeatNote.Seat == CurSeat && SuitSeatNote.Suit == suit; }
 
 bool DummyVoidInLed(const F& f) { return f.Led(1) == 0; }
-
-bool WinIsTrump(const F& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
 
 bool WinSecondInOpeningLeadSuit(bool& Done, const F& f)
 {
@@ -251,7 +250,7 @@ bool RuffOpponentsAceLow(bool& Done, const F& f)
 {
     const bool voids = HasVoidInCountedHands();  // asked on every pass
     if (!voids || !DummyVoidInLed(f) || !AceWinsForOpponent(f) || !SuitContract || !f.TrumpsCounted) return false;
-    if (!f.HoldsTrump() || (WinIsTrump(f) && f.Own(f.Trump, 1) < WinningCard.Rank)) return false;
+    if (!f.HoldsTrump() || (WinnerIsTrumpIn(f) && f.Own(f.Trump, 1) < WinningCard.Rank)) return false;
     CurSuit = f.Trump;
     CurCardIdx = BidSeatCurSuitLen();
     Done = true;
@@ -280,7 +279,7 @@ bool TrumpsAndOneSuitWithMaster(const F& f)
 
 bool OvertakeWithTrumpsAndOneSuit(bool& Done, const F& f)
 {
-    if (!f.DeclWinning() || WinIsTrump(f) || (LhoShowedOutOfSuit() && !f.TrumpsCounted)) return false;
+    if (!f.DeclWinning() || WinnerIsTrumpIn(f) || (LhoShowedOutOfSuit() && !f.TrumpsCounted)) return false;
     if (!TrumpsAndOneSuitWithMaster(f)) return false;
     const i32 ch = ChosenSuit;
     if (f.Decl(ch, 1) == 0 || !HoldsAtLeast(CurSeat, ch, 2) || !LhoOutOfTrumps()) return false;
@@ -294,7 +293,7 @@ bool RuffWithTrumpsAndOneSuit(bool& Done, const F& f)
     if (lhoOut && !f.TrumpsCounted) return false;
     if (!TrumpsAndOneSuitWithMaster(f)) return false;
     if (!CanDrawRemainingTrumps() && !(SolidTrumps && F::Dealt(f.Trump, 5) >= kNine)) return false;
-    if (f.LedSuit != f.Trump && WinIsTrump(f) && f.Own(f.Trump, 1) < WinningCard.Rank) return false;
+    if (f.LedSuit != f.Trump && WinnerIsTrumpIn(f) && f.Own(f.Trump, 1) < WinningCard.Rank) return false;
     ChooseRuffRules(Done);
     return true;
 }

@@ -28,6 +28,7 @@
 #include "play/third_hand/third_fourth.h"
 #include "play/following/entries.h"
 #include "play/predicates/winner_memo.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -56,8 +57,6 @@ bool DummyHolds(const F& f, i32 n) { return HoldsAtLeast(CurSeat, f.LedSuit, n);
 bool SecondBelowTopBy(const F& f, i32 gap) { return f.Led(2) != 0 && f.Led(2) == f.Led(1) - gap; }
 
 bool DeclTrumpsCoverLedSuit(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, BidSeatCurSuitLen()) != 0; }
-
-bool NtOrTrumpsOut(const F& f) { return !SuitContract || f.TrumpsCounted; }
 
 bool CheapestWithMasterTwoAbove(bool& Done, const F& f)
 {
@@ -178,7 +177,7 @@ bool DeclarerRuffsWhileOpen(const F& f)
 void RunningSuitCard(bool& Done, const F& f)
 {
     const i32 led = f.LedSuit;
-    const bool ntOrOut = NtOrTrumpsOut(f);
+    const bool ntOrOut = NotrumpOrTrumpsCounted(f);
     if (!SuitContract && F::Played(led, 8) != 0 && f.Beats(f.Led(2)) && f.Decl(led, 1) == 0 && DummyHolds(f, 3) &&
         F::SeenOf(led) >= 12) {
         DecideAsWinner(Done, 2);
@@ -223,7 +222,7 @@ void RunningSuitCard(bool& Done, const F& f)
 bool RunSuitUnderDeclarersWinner(bool& Done, const F& f)
 {
     const i32 led = f.LedSuit;
-    if (!LowWinnerFoundF || !f.DeclWinning() || !(NtOrTrumpsOut(f) || led == f.Trump)) return false;
+    if (!LowWinnerFoundF || !f.DeclWinning() || !(NotrumpOrTrumpsCounted(f) || led == f.Trump)) return false;
     const bool memo = WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == led && !WinnerMemo.Flag;
     if (!LhoShowedOutOfSuit() && !memo) return false;
     if (f.Decl(led, 1) == 0 && HasMasterCard() && DummyHolds(f, 3) && HasThreeTopWinners() &&

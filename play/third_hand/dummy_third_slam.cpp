@@ -29,6 +29,8 @@
 #include "play/suit_leads/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 
@@ -42,8 +44,6 @@ using namespace dummy_third;
 constexpr i32 kLowest = -1;
 
 bool Lvl(i32 l) { return ContractLevel() == l; }
-bool NtOrOut(const F& f) { return !SuitContract || f.TrumpsCounted; }
-const TCardRec& SecondHand() { return CurrentTrick[2]; }
 
 i32 DuckUnderPlannedFollowUp(const F& f)
 {
@@ -62,7 +62,7 @@ i32 AceJackInEightFit(const F& f)
 i32 ThirdWhileRuffingPlanRuns(const F& f)
 {
     const i32 p = PlanSuits[0];
-    if (LdToPartnerF || f.Trump == 0 || SecondHand().Suit != f.Trump || !Lvl(6) || SideTrumpLen < 10) return 0;
+    if (LdToPartnerF || f.Trump == 0 || SecondCardOfTrick().Suit != f.Trump || !Lvl(6) || SideTrumpLen < 10) return 0;
     if (p <= 0 || p == f.Trump || !PlanActiveF || PlanHoldF || D(f, 3) < kEight || !f.Beats(D(f, 3))) return 0;
     if (f.Decl(p, 1) != 0 || LeadPlan.DeclSeat != CurSeat || LeadPlan.DeclSuit != p) return 0;
     return 3;
@@ -83,7 +83,7 @@ i32 TrumpLeadJackMissing(const F& f)
 
 i32 AceQueenTenLate(const F& f)
 {
-    if (f.TricksDone < 6 || !NtOrOut(f) || D(f, 1) != kAce || D(f, 2) != kQueen) return 0;
+    if (f.TricksDone < 6 || !NotrumpOrTrumpsCounted(f) || D(f, 1) != kAce || D(f, 2) != kQueen) return 0;
     if (D(f, 3) != kTen && D(f, 3) != kNine) return 0;
     if (!HoldsAtLeast(f.Partner, f.LedSuit, 2) || P(f, 1) > kNine || Pl(f, 1) > kNine || !f.Beats(D(f, 3))) return 0;
     if (!OppsDefeatWith(2, false) || HasMasterInOtherSideSuit(true, false)) return 0;
@@ -95,7 +95,7 @@ i32 DealtAceJackOfTrumps(const F& f)
     const i32 t = f.Trump;
     if (LdToPartnerF || WinningCard.Rank > kNine || !LedIsTrump(f) || F::Dealt(t, 1) != kAce || F::Dealt(t, 2) != kJack)
         return 0;
-    if (F::Played(t, 3) != 0 || SecondHand().Suit != t || !f.Beats(D(f, 2))) return 0;
+    if (F::Played(t, 3) != 0 || SecondCardOfTrick().Suit != t || !f.Beats(D(f, 2))) return 0;
     if (RankAccountedFor(kKing) || RankAccountedFor(kQueen) || f.Decl(t, 1) != 0) return 0;
     PlanHoldF = true;
     return 2;
@@ -166,7 +166,7 @@ i32 TwoSuitedDummyWithMaster(const F& f)
 
 i32 MemoPointsAtDummysMaster(const F& f)
 {
-    if (!NtOrOut(f) || !HasMasterCard()) return 0;
+    if (!NotrumpOrTrumpsCounted(f) || !HasMasterCard()) return 0;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != f.LedSuit || WinnerMemo.Flag) return 0;
     return f.Beats(D(f, 2)) && D(f, 2) >= kJack ? 2 : 1;
 }
@@ -226,7 +226,7 @@ i32 MasterWithOpponentsOut(const F&) { return HasMasterCard() && OppsOutOfLedSui
 
 i32 KingJackOverDeclarersAce(const F& f)
 {
-    if (!NtOrOut(f) || D(f, 1) != kKing || D(f, 2) != kJack || P(f, 1) != kAce || P(f, 2) == 0) return 0;
+    if (!NotrumpOrTrumpsCounted(f) || D(f, 1) != kKing || D(f, 2) != kJack || P(f, 1) != kAce || P(f, 2) == 0) return 0;
     if (OppFirstBidByRHO() || RankAccountedFor(kQueen)) return 0;
     LeadPlan.DeclSuit = f.LedSuit;
     LeadPlan.DeclSeat = CurSeat;
@@ -247,7 +247,7 @@ i32 DeclarerTwoSuitedNoSideWinner(const F& f)
 
 bool ShortHoldingWindow(const F& f)
 {
-    return NtOrOut(f) || (!LedIsTrump(f) && Pl(f, 8) == 0 && !OppOutOfCurSuit());
+    return NotrumpOrTrumpsCounted(f) || (!LedIsTrump(f) && Pl(f, 8) == 0 && !OppOutOfCurSuit());
 }
 
 i32 DeclarersTouchingHonours(const F& f)
@@ -306,7 +306,7 @@ i32 LateWithSolidTrumps(const F& f)
     if (!SuitContract || f.TricksDone < 8 || !f.TrumpsCounted || !SolidTrumps || !HasMasterCard()) return 0;
     if (F::SeenOf(f.LedSuit) < 10 || FindSuitToCash(f.LedSuit) <= 0 || PartnerTopIsWinner(true) || D(f, 2) < kTen)
         return 0;
-    if (!IsOneTopHonourOut(true, false) || HasTwoTopWinners() || SecondHand().Suit != f.LedSuit) return 0;
+    if (!IsOneTopHonourOut(true, false) || HasTwoTopWinners() || SecondCardOfTrick().Suit != f.LedSuit) return 0;
     return !LhoShowedOutOfSuit() && OppsDefeatWith(1, false) ? 1 : 0;
 }
 
@@ -318,7 +318,7 @@ i32 EarlyTrumpLeadTenOut(const F& f)
         return 0;
     if (FindSuitToCash(f.LedSuit) < 1 || D(f, 2) > kNine || !IsOneTopHonourOut(true, false) || HasTwoTopWinners())
         return 0;
-    if (SecondHand().Suit != f.LedSuit || LhoShowedOutOfSuit() || OppsDefeatWith(1, false)) return 0;
+    if (SecondCardOfTrick().Suit != f.LedSuit || LhoShowedOutOfSuit() || OppsDefeatWith(1, false)) return 0;
     return LongestSideLongSuit(true) == 0 ? 1 : 0;
 }
 
@@ -418,7 +418,7 @@ i32 StartPlanInLedSuit(const F& f)
 
 i32 SingleHighCardAmongHonours(const F& f)
 {
-    return NtOrOut(f) && SideDealtTopHonours(f.LedSuit, false) && D(f, 1) >= kQueen && D(f, 2) <= kTen ? 1 : 0;
+    return NotrumpOrTrumpsCounted(f) && SideDealtTopHonours(f.LedSuit, false) && D(f, 1) >= kQueen && D(f, 2) <= kTen ? 1 : 0;
 }
 
 i32 DuckToKeepSideEntry(const F& f)
@@ -490,7 +490,7 @@ i32 TrumpLeadEqualToDeclarer(const F& f)
 i32 OneHonourOutShortOfTricks(const F& f)
 {
     if (!SuitContract || LedIsTrump(f) || !f.TrumpsCounted || HasMasterCard() || D(f, 1) < kTen) return 0;
-    if (!IsOneTopHonourOut(true, false) || HasTwoTopWinners() || SecondHand().Suit != f.LedSuit) return 0;
+    if (!IsOneTopHonourOut(true, false) || HasTwoTopWinners() || SecondCardOfTrick().Suit != f.LedSuit) return 0;
     if (LhoShowedOutOfSuit() || OppsDefeatWith(1, false) || LongestSideLongSuit(true) != 0) return 0;
     if (!SureTricksShortOfContract() || !PartnerTopIsWinner(false) || P(f, 2) < kNine) return 0;
     return Pl(f, 2) >= kJack ? 1 : 0;

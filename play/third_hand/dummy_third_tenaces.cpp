@@ -23,6 +23,7 @@
 #include "play/predicates/declaring_side_follow_tests.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/following/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -30,8 +31,6 @@ namespace {
 
 using F = DummyThirdFacts;
 using namespace dummy_third;
-
-const TCardRec& SecondHand() { return CurrentTrick[2]; }
 
 bool SecondTrumpTowardPlannedRuff(bool& Done, const F& f)
 {
@@ -67,7 +66,7 @@ bool TenaceGuard(const F& f)
 i32 ThirdJustAboveSecondHand(const F& f)
 {
     if (SuitContract && !f.TrumpsCounted) return 0;
-    if (D(f, 3) != SecondHand().Rank + 1 || SecondHand().Suit != f.LedSuit || D(f, 3) < kNine) return 0;
+    if (D(f, 3) != SecondCardOfTrick().Rank + 1 || SecondCardOfTrick().Suit != f.LedSuit || D(f, 3) < kNine) return 0;
     WinnerMemo = TWinnerMemoRec{CurSeat, CurSuit, false};
     return 3;
 }
@@ -125,7 +124,7 @@ i32 OtherTopHonourFell(const F& f)
 
 i32 KeepAceInLongNotrumpSuit(const F& f)
 {
-    if (ContractLevel() >= 6 || SuitContract || Pl(f, 3) != 0 || SecondHand().Suit != f.LedSuit) return 0;
+    if (ContractLevel() >= 6 || SuitContract || Pl(f, 3) != 0 || SecondCardOfTrick().Suit != f.LedSuit) return 0;
     if (CombinedSuitLen() < 8 || f.LedSuit != DummyShape.LongSuit || !HoldsAtLeast(CurSeat, f.LedSuit, 5)) return 0;
     if (D(f, 2) < kJack || D(f, 1) != kAce) return 0;
     return FindSuitToCash(f.LedSuit) == 0 ? 3 : 0;

@@ -31,6 +31,10 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/following_reads.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/facts_reads.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -39,23 +43,13 @@ namespace {
 using F = DummyThirdFacts;
 using namespace dummy_third;
 
-i32 W() { return WinningCard.Rank; }
-bool WinIsTrump(const F& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
 bool VoidInLed(const F& f) { return D(f, 1) == 0; }
 bool DeclVoidInLed(const F& f) { return P(f, 1) == 0; }
-bool DeclHoldsTrump(const F& f) { return f.Trump != 0 && f.Decl(f.Trump, 1) != 0; }
 bool CurIsTrump(const F& f) { return f.Trump != 0 && CurSuit == f.Trump; }
-bool NtOrCounted(const F& f) { return !SuitContract || f.TrumpsCounted; }
 // Notrump, or the second hand has not shown out, or every trump is counted.
 bool LhoFollowsOrCounted(const F& f) { return !SuitContract || !LhoShowedOutOfSuit() || f.TrumpsCounted; }
-bool Hand(bool& Done, void (*chooser)(bool&))
-{
-    chooser(Done);
-    return true;
-}
-bool Cheapest(bool& Done) { return Hand(Done, PlayLowInLedSuit); }
-bool Follow(bool& Done) { return Hand(Done, FollowCardRules); }
-bool Chosen(bool& Done) { return Hand(Done, PlayChosenCard); }
+bool Cheapest(bool& Done) { return ChooseWith(Done, PlayLowInLedSuit); }
+bool Follow(bool& Done) { return ChooseWith(Done, FollowCardRules); }
 bool RuffHigh(bool& Done, const F& f)
 {
     CurSuit = f.Trump;
@@ -89,7 +83,7 @@ bool PlainDiscard(bool& Done, const F& f)
     if (!SuitContract || !f.TrumpsCounted || !f.DeclWinning() || !VoidInLed(f) || !PartnerWinsTrick() ||
         !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 bool RuffWhenDeclarerHoldsOnlyTrumps(bool& Done, const F& f)
@@ -149,7 +143,7 @@ bool RuffByTheRuffingRules(bool& Done, const F& f)
     if (!Prefs.Advanced || !SuitContract || !VoidInLed(f) || !f.HoldsTrump()) return false;
     if (!f.TrumpsCounted && LhoShowedOutOfSuit()) return false;
     if (!TwoTopWinnersWithLength(false)) return false;
-    if (WinIsTrump(f) && W() > f.Own(f.Trump, 1)) return false;
+    if (WinnerIsTrumpIn(f) && WinningRank() > f.Own(f.Trump, 1)) return false;
     PlanSuits[0] = ChosenSuit;
     ChooseRuffRules(Done);
     UpdateTrickWinner();
@@ -162,7 +156,7 @@ bool LateCrossruffDiscard(bool& Done, const F& f)
         !f.DeclWinning() || !VoidInLed(f) || !PartnerWinsTrick() || !IsTrumpSideLongSuit() ||
         !CrossruffWithAKQTrumps() || !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 // Dummy void in the suit led, declarer winning, nothing high to keep.
@@ -214,7 +208,7 @@ bool RuffHighWithFinesseAtHand(bool& Done, const F& f)
 
 bool SlamRuffHighWithPlanSuitHeld(bool& Done, const F& f)
 {
-    if (!SuitContract || f.TricksDone < 7 || f.TrumpsCounted || !f.HoldsTrump() || !DeclHoldsTrump(f) ||
+    if (!SuitContract || f.TricksDone < 7 || f.TrumpsCounted || !f.HoldsTrump() || !DeclarerHoldsTrumpIn(f) ||
         ContractLevel() != 6 || SolidTrumps || SideTrumpLen < 9 || SideTrumpHonourCount() != 4 || SuitMemo != f.Trump)
         return false;
     if (!f.DeclWinning() || f.Own(CurSuit, 1) != 0 || f.Decl(CurSuit, 1) != 0 || LowWinnerFoundF || CurIsTrump(f) ||
@@ -265,7 +259,7 @@ bool DiscardSideSingletonAfterStayman(bool& Done, const F& f)
 bool DiscardWhileDeclarerWins(bool& Done, const F& f)
 {
     if (!QuietVoidUnderDeclarer(f) || LowCardOutsideSideRun() || LhoShowedOutOfSuit() || !ChooseDiscard()) return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 bool RuffWhenOpponentsAreOut(bool& Done, const F& f)
@@ -305,7 +299,7 @@ bool LongSuitOverDeclarer(const F& f)
 
 bool AllButOneAboveInMarkedSuit(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) || !f.DeclWinning() || !HoldsAllButOneAboveWinner() || !LowWinnerFoundF ||
+    if (!NotrumpOrTrumpsCounted(f) || !f.DeclWinning() || !HoldsAllButOneAboveWinner() || !LowWinnerFoundF ||
         f.LedSuit != OwnLongMarkedSuit() || !LongSuitOverDeclarer(f))
         return false;
     return Follow(Done);
@@ -320,7 +314,7 @@ bool AllButOneAboveUnmarked(bool& Done, const F& f)
 bool OvertakeEarlyInLongSuit(bool& Done, const F& f)
 {
     if (!Prefs.Advanced || f.TricksDone > 4 || SuitContract || !f.DeclWinning() || !f.LedSuitSideLong ||
-        !PartnerWinsTrick() || W() < kQueen || Pl(f, 2) < kQueen || !LongSuitOverDeclarer(f) ||
+        !PartnerWinsTrick() || WinningRank() < kQueen || Pl(f, 2) < kQueen || !LongSuitOverDeclarer(f) ||
         RankAccountedFor(kJack) || !PartnerEntryOutsideSuit(false))
         return false;
     CurSuit = f.LedSuit;
@@ -339,7 +333,7 @@ bool LongSuitTwoWinnersOpponentOut(bool& Done, const F& f)
 
 bool LongSuitWinnersElsewhere(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || !NtOrCounted(f) || !PartnerWinsTrick() || !OppOutOfCurSuit() || !LongSuitOverDeclarer(f) ||
+    if (!Prefs.Advanced || !NotrumpOrTrumpsCounted(f) || !PartnerWinsTrick() || !OppOutOfCurSuit() || !LongSuitOverDeclarer(f) ||
         NoWinnersOutsideLedSuit(false))
         return false;
     return Cheapest(Done);
@@ -348,7 +342,7 @@ bool LongSuitWinnersElsewhere(bool& Done, const F& f)
 bool TrumpsLedTopNextToWinner(bool& Done, const F& f)
 {
     if (!SuitContract || !f.DeclWinning() || PlanKeepF || !LowWinnerFoundF || !DeclVoidInLed(f) || D(f, 2) == 0 ||
-        !CurIsTrump(f) || (D(f, 1) != W() + 1 && D(f, 1) != W() - 1) || f.TrumpsCounted)
+        !CurIsTrump(f) || (D(f, 1) != WinningRank() + 1 && D(f, 1) != WinningRank() - 1) || f.TrumpsCounted)
         return false;
     return Cheapest(Done);
 }
@@ -380,7 +374,7 @@ bool LongSuitMayRun(const F& f)
 
 bool LongSuitCashOutside(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) || !PartnerWinsTrick() || !f.LedSuitSideLong || !LongSuitOverDeclarer(f) ||
+    if (!NotrumpOrTrumpsCounted(f) || !PartnerWinsTrick() || !f.LedSuitSideLong || !LongSuitOverDeclarer(f) ||
         NoWinnersOutsideLedSuit(false))
         return false;
     if (!CashingReturnsToLedSuit(FindSuitToCash(CurSuit)) || !LongSuitMayRun(f)) return false;
@@ -389,13 +383,13 @@ bool LongSuitCashOutside(bool& Done, const F& f)
 
 bool LongSuitFollowWithWinnersElsewhere(bool& Done, const F& f)
 {
-    if (!NtOrCounted(f) || !PartnerWinsTrick() || !LongSuitOverDeclarer(f) || NoWinnersOutsideLedSuit(false) ||
+    if (!NotrumpOrTrumpsCounted(f) || !PartnerWinsTrick() || !LongSuitOverDeclarer(f) || NoWinnersOutsideLedSuit(false) ||
         !LongSuitMayRun(f))
         return false;
     return Follow(Done);
 }
 
-using Rule = bool (*)(bool&, const F&);
+using Rule = RuleFn<const F>;
 
 } // namespace
 

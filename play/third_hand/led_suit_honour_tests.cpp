@@ -6,12 +6,11 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Own(i32 k) { return RankOf(CurSeat, CurSuit, k); }
 
 void ToLedSuit() { CurSuit = CurrentTrick[1].Suit; }
 
@@ -20,14 +19,14 @@ void ToLedSuit() { CurSuit = CurrentTrick[1].Suit; }
 bool AKJOverMissingQueen()
 {
     ToLedSuit();
-    return Own(2) == kKing && !OppsDefeatWith(1, false) && !RankAccountedFor(kKing - 1) && Own(3) == kJack;
+    return OwnRankInCurSuit(2) == kKing && !OppsDefeatWith(1, false) && !RankAccountedFor(kKing - 1) && OwnRankInCurSuit(3) == kJack;
 }
 
 bool AKJSevenEightFitPartnerVoid()
 {
     ToLedSuit();
     const i32 side = CombinedSuitLen();
-    return (side == 7 || side == 8) && Own(2) == kKing && Own(3) == kJack && IsSeat(CurSeat) &&
+    return (side == 7 || side == 8) && OwnRankInCurSuit(2) == kKing && OwnRankInCurSuit(3) == kJack && IsSeat(CurSeat) &&
            RankOf(PartnerOf(CurSeat), CurSuit, 1) == 0 && PlayedRankOf(CurSuit, 3) == 0;
 }
 
@@ -36,8 +35,8 @@ bool TenaceOneCardOut()
     ToLedSuit();
     if (SuitContract && !TrumpsAllAccounted()) return false;
     if (!HasMasterCard()) return false;
-    const i32 t = Own(1);
-    if (t == 0 || Own(2) != t - 3) return false;
+    const i32 t = OwnRankInCurSuit(1);
+    if (t == 0 || OwnRankInCurSuit(2) != t - 3) return false;
     return (!RankAccountedFor(t - 1) && IsRankPlayed(t - 2)) || (!RankAccountedFor(t - 2) && IsRankPlayed(t - 1));
 }
 

@@ -13,6 +13,8 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/following/entries.h"
 #include "play/third_hand/entries.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -20,12 +22,9 @@ namespace {
 
 using Facts = TFollowFacts;
 
-i32 Mine(i32 k) { return RankOf(CurSeat, CurSuit, k); }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
-
 bool SlamPlanSecondCard(bool& D, Facts& f)
 {
-    if (Level() != '6' || LongFitSuit < 1 || LongFitSuit == CurSuit || SuitContract || f.PlayedByMe != 2 ||
+    if (ContractLevelChar() != '6' || LongFitSuit < 1 || LongFitSuit == CurSuit || SuitContract || f.PlayedByMe != 2 ||
         !SecondCdLdF)
         return false;
     if (PlayedCount(false) < 6) {
@@ -41,9 +40,9 @@ bool SlamPlanSecondCard(bool& D, Facts& f)
 
 bool GrandSlamFinesse(bool& D, Facts& f)
 {
-    if (SuitContract || f.PlayedByMe != 3 || Level() != '7' || f.LedSuit != LongFitSuit || Mine(1) < kKing) return false;
+    if (SuitContract || f.PlayedByMe != 3 || ContractLevelChar() != '7' || f.LedSuit != LongFitSuit || OwnRankInCurSuit(1) < kKing) return false;
     if (PlanSuits[0] != CurSuit || FinesseSuit != CurSuit || !PlanActiveF || f.CombinedLen != 9) return false;
-    CurCardIdx = Mine(2) < kKing ? 2 : 3;
+    CurCardIdx = OwnRankInCurSuit(2) < kKing ? 2 : 3;
     UpdateTrickWinner();
     D = true;
     return true;
@@ -79,10 +78,10 @@ bool LateDiscardAgainstLastTrump(bool& D, Facts& f)
 bool EightFitCheapWin(bool& D, Facts& f)
 {
     if (EightFitSuit < 1 || EightFitSuit != CurSuit) return false;
-    if (RankOf(f.Partner, CurSuit, 1) > kJack || Mine(2) > kJack || Mine(1) < kQueen) return false;
+    if (RankOf(f.Partner, CurSuit, 1) > kJack || OwnRankInCurSuit(2) > kJack || OwnRankInCurSuit(1) < kQueen) return false;
     const i32 w = WinningCard.Rank;
-    if (Mine(1) == w + 1 && Mine(3) == w - 2 && PlayedCount(false) >= 6) return false;
-    if ((!SuitContract || f.TrumpsCounted) && Mine(1) > w && OppsOutOfLedSuit()) return false;
+    if (OwnRankInCurSuit(1) == w + 1 && OwnRankInCurSuit(3) == w - 2 && PlayedCount(false) >= 6) return false;
+    if ((!SuitContract || f.TrumpsCounted) && OwnRankInCurSuit(1) > w && OppsOutOfLedSuit()) return false;
     EightFitSuit = 0;
     PlayLowInLedSuit(D);
     return true;
@@ -104,15 +103,15 @@ bool AceQueenOverLhoOpener(bool& D, Facts& f)
 
 bool SafePlayAceCheapWin(bool& D, Facts& f)
 {
-    if (f.IsDefender || WinningCard.Rank > kJack || !SuitContract || !f.TrumpsCounted || Level() < '5') return false;
+    if (f.IsDefender || WinningCard.Rank > kJack || !SuitContract || !f.TrumpsCounted || ContractLevelChar() < '5') return false;
     if (SafePlayPlan.Suit != CurSuit || SafePlayPlan.Seat != CurSeat || SafePlayPlan.Suit == f.Trump) return false;
-    if (SideTrumpLen != 10 || f.CombinedLen != 9 || Mine(1) != kAce || Mine(2) == 0) return false;
+    if (SideTrumpLen != 10 || f.CombinedLen != 9 || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) == 0) return false;
     if (RankAccountedFor(kKing) || RankAccountedFor(kQueen)) return false;
     PlayLowInLedSuit(D);
     return true;
 }
 
-using Rule = bool (*)(bool&, Facts&);
+using Rule = RuleFn<Facts>;
 constexpr Rule kThirdHandRules[] = {
     SlamPlanSecondCard, GrandSlamFinesse, NotedSuitTopCard,      LateDiscardAgainstLastTrump,
     EightFitCheapWin,   AceQueenOverLhoOpener, SafePlayAceCheapWin,

@@ -32,6 +32,8 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/following_reads.h"
+#include "play/predicates/short_reads.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -45,8 +47,6 @@ bool VoidInCur() { return D(CurSuit, 1) == 0; }
 bool DeclVoidInCur(const F& f) { return P(f, CurSuit, 1) == 0; }
 bool SuitUncounted(const F& f) { return SuitContract && !f.TrumpsCounted; }
 bool SuitCounted(const F& f) { return SuitContract && f.TrumpsCounted; }
-// The cards of CurSuit played plus those dummy and the declarer hold.
-i32 CurSuitSeen() { return PlayedCount(false) + SideSuitLen(); }
 // The winning card is not a trump, or the declarer holds it, or it is no
 // higher than dummy's top trump.
 bool TrumpCanWinOrNotNeeded(const F& f)
@@ -58,18 +58,12 @@ bool TrumpCanWinOrNotNeeded(const F& f)
 // of ChosenSuit would be a revoke.
 bool HoldsLedSuitOutside(const F& f) { return !VoidInLed(f) && ChosenSuit != f.LedSuit; }
 
-bool Hand(bool& Done, void (*chooser)(bool&))
-{
-    chooser(Done);
-    return true;
-}
-bool Top(bool& Done) { return Hand(Done, PlayTopCardDone); }
+bool Top(bool& Done) { return ChooseWith(Done, PlayTopCardDone); }
 bool TopTrump(bool& Done, const F& f)
 {
     CurSuit = f.Trump;
     return Top(Done);
 }
-bool Chosen(bool& Done) { return Hand(Done, PlayChosenCard); }
 // Dummy's lowest card of ChosenSuit; Done only when there is one.
 bool LowestInChosenSuit(bool& Done)
 {
@@ -91,7 +85,7 @@ bool TakesLongBranch(const F& f)
 bool MasterIsTwelfthCardSeen(const F& f)
 {
     return f.TrumpsCounted && LowWinnerFoundF && DeclVoidInCur(f) && HoldsAtLeast(CurSeat, CurSuit, 2) &&
-           PartnerWinsTrick() && HasMasterCard() && CurSuitSeen() == 12;
+           PartnerWinsTrick() && HasMasterCard() && PlayedPlusSideLen() == 12;
 }
 
 // ---- The long branch's first steps ----
@@ -156,12 +150,12 @@ bool DiscardUnderDeclarerOppsOutOfTrumps(bool& Done, const F& f)
     if (BeatsWinnerF || !VoidInCur() || !DeclWinning(f) || !PartnerWinsTrick() || !SuitUncounted(f) ||
         LedIsTrump(f) || !LhoOutOfTrumps() || !OppOutOfSuitOf(f.Trump) || !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 bool TopWhenMasterIsTwelfthCard(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || !HasMasterCard() || (LhoShowedOutOfSuit() && !SuitCounted(f)) || CurSuitSeen() != 12)
+    if (!LowWinnerFoundF || !HasMasterCard() || (LhoShowedOutOfSuit() && !SuitCounted(f)) || PlayedPlusSideLen() != 12)
         return false;
     return Top(Done);
 }
@@ -260,7 +254,7 @@ bool SlamDiscardBesideDeclarersMaster(bool& Done, const F& f)
         !IsOneOfTopFiveOut(CurSuit) || !VoidInCur() || P(f, CurSuit, 1) < kTen || !f.TrumpsCounted ||
         OppsDefeatWith(1, false) || !HasMasterInOtherSideSuit(true, false) || !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 // ---- The only suit, the last trump out, and the ruffs of a void dummy ----
@@ -301,7 +295,7 @@ bool RuffWhenDeclarerHoldsOnlyTrumps(bool& Done, const F& f)
 {
     if (BeatsWinnerF || !SuitCounted(f) || !VoidSuitIsCurSuit() || !HoldsTrump(f) || !HoldsOnlyTrumps(true))
         return false;
-    return Hand(Done, ChooseRuffRules);
+    return ChooseWith(Done, ChooseRuffRules);
 }
 
 bool SlamLowCardUnderDeclarersKingSuit(bool& Done, const F& f)
@@ -319,7 +313,7 @@ bool SlamLowCardUnderDeclarersKingSuit(bool& Done, const F& f)
     if (!reachable || !FindPartnerKxxOverSmallSuit() || Pl(ChosenSuit, 5) != 0 ||
         RankAccountedForInSuit(ChosenSuit, kQueen))
         return false;
-    return Hand(Done, LowCardOrDiscardRules);
+    return ChooseWith(Done, LowCardOrDiscardRules);
 }
 
 bool DiscardKeepingTrumpsForDeclarersLongSuit(bool& Done, const F& f)
@@ -331,7 +325,7 @@ bool DiscardKeepingTrumpsForDeclarersLongSuit(bool& Done, const F& f)
         CombinedSuitLenOf(s) < 7 || PartnerTopIsWinner(true) || FindSuitToCash(f.Trump) != 0 || Dealt(s, 1) != 0 ||
         OppOutOfSuitOf(s) || SideTrumpLen < 9 || !SolidTrumps || !HoldsTopTrump(true) || !ChooseDiscard())
         return false;
-    return Chosen(Done);
+    return PlayChosenDone(Done);
 }
 
 // ---- The long fit before the last trump, following cheaply, the low ruff ----
@@ -362,7 +356,7 @@ bool LowInLongFitSuitBeforeLastTrump(bool& Done, const F& f)
 bool CheapestWhileFollowing(bool& Done, const F& f)
 {
     if (BeatsWinnerF || VoidInCur() || (LhoShowedOutOfSuit() && !SuitCounted(f))) return false;
-    return Hand(Done, PlayLowInLedSuit);
+    return ChooseWith(Done, PlayLowInLedSuit);
 }
 
 bool RuffLowWithTwoTopTrumps(bool& Done, const F& f)
@@ -387,18 +381,18 @@ bool ShedSingletonWithPlanSuitRun(bool& Done, const F& f)
     if (Prefs.Basic || LowWinnerFoundF || BeatsWinnerF || !SuitContract || !VoidInLed(f) || PlanSuits[0] != CurSuit ||
         OppsDefeatWith(1, false) || !IsTrumpSideLongSuit() || !SolidTrumps || !HoldsTrump(f))
         return false;
-    if (CurSuitSeen() != 13 || !FindSingletonBothShortNoMaster()) return false;
+    if (PlayedPlusSideLen() != 13 || !FindSingletonBothShortNoMaster()) return false;
     return LowestInChosenSuit(Done);
 }
 
 bool LateDiscardOverDeclarersWinner(bool& Done, const F& f)
 {
     if (f.TricksDone < 9 || !SuitContract || LedIsTrump(f) || !DeclWinning(f)) return false;
-    if (CurSuitSeen() != 13 || CurrentTrick[2].Suit == f.LedSuit || !HoldsTrump(f) || !VoidInLed(f) ||
+    if (PlayedPlusSideLen() != 13 || CurrentTrick[2].Suit == f.LedSuit || !HoldsTrump(f) || !VoidInLed(f) ||
         !OppsHoldTrumpCount(1) || OppsDefeatWith(1, false) || HoldsTopTrump(false))
         return false;
-    if (ChooseDiscard()) return Chosen(Done);
-    return Hand(Done, LowCardOrDiscardRules);
+    if (ChooseDiscard()) return PlayChosenDone(Done);
+    return ChooseWith(Done, LowCardOrDiscardRules);
 }
 
 bool LowTrumpWhenLhoIsOut(bool& Done, const F& f)

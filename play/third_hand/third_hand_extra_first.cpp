@@ -16,6 +16,7 @@
 #include "play/third_hand/third_hand_extra_groups.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -24,8 +25,6 @@ using namespace third_extra;
 namespace {
 
 using F = ThirdHandExtraFacts;
-
-i32 Win() { return WinningCard.Rank; }
 
 bool MemoOfDummyIn(const TWinnerMemoRec& m, i32 suit) { return m.Seat == CurSeat && m.Suit == suit && !m.Flag; }
 
@@ -77,7 +76,7 @@ bool LowestCardUnderFinesseLate(bool& Done, const F& f)
     if (LhoShowedOutOfSuit() || !HasMasterCard() || !HasTwoTopWinners() || FinesseSuit != CurSuit || !DeclWinning(f))
         return false;
     const i32 low = BidSeatCurSuitLen();
-    if (D(f.LedSuit, low) >= Win()) return false;
+    if (D(f.LedSuit, low) >= WinningRank()) return false;
     return Card(Done, low);
 }
 
@@ -93,7 +92,7 @@ bool CheapUnderNineAfterAce(bool& Done, const F& f)
     if (!Prefs.Advanced) return false;
     if (SuitContract && LhoShowedOutOfSuit() && !f.TrumpsCounted) return false;
     if (D(s, 1) != kKing || (D(s, 2) != kJack && D(s, 2) != kQueen)) return false;
-    if (Win() != kNine || !DeclWinning(f) || Pl(s, 1) != kAce || Pl(s, 2) == kQueen) return false;
+    if (WinningRank() != kNine || !DeclWinning(f) || Pl(s, 1) != kAce || Pl(s, 2) == kQueen) return false;
     if (OneCardOutstanding() && HasMasterCard()) return false;
     if (!PartnerFollowsOrCannotRuff(f)) return false;
     return Cheapest(Done);
@@ -101,7 +100,7 @@ bool CheapUnderNineAfterAce(bool& Done, const F& f)
 
 bool ThirdFromKingJackOverDeclarersVoid(bool& Done, const F& f)
 {
-    if (!Prefs.Advanced || OppsDefeatWith(1, false) || Win() >= kJack || !DeclWinning(f) || !LowWinnerFoundF) return false;
+    if (!Prefs.Advanced || OppsDefeatWith(1, false) || WinningRank() >= kJack || !DeclWinning(f) || !LowWinnerFoundF) return false;
     if (!AKJSevenEightFitPartnerVoid()) return false;
     if (SuitContract && BidSeatTrumpLen() >= PartnerTrumpCount()) return false;
     if (f.TrumpsCounted && HasMasterCard() && FindSuitToCash(CurSuit) == 0 && HasTwoTopWinners()) return false;
@@ -129,7 +128,7 @@ bool CheapInPlannedSuitUnderDeclarer(bool& Done, const F& f)
 bool TopOverDeclarersAceTenace(bool& Done, const F& f)
 {
     const i32 s = f.LedSuit;
-    if (!LedSuitSafeFromRuff() || Win() >= kJack || D(s, 1) == 0 || !DeclWinning(f) || !LowWinnerFoundF) return false;
+    if (!LedSuitSafeFromRuff() || WinningRank() >= kJack || D(s, 1) == 0 || !DeclWinning(f) || !LowWinnerFoundF) return false;
     if (P(f, s, 1) != kAce || RankAccountedFor(kKing)) return false;
     const i32 p2 = P(f, s, 2), d1 = D(s, 1);
     if ((p2 != kQueen && p2 != kJack) || (d1 != kQueen && d1 != kJack)) return false;
@@ -178,7 +177,7 @@ bool QueenFinesseOverPreempter(bool& Done, const F& f)
 bool CheapUnderDeclarersLeadToPartner(bool& Done, const F& f)
 {
     const i32 s = f.LedSuit;
-    if ((Win() != kJack && Win() != kTen) || !LdToPartnerF || D(s, 1) != kAce || D(s, 2) == 0) return false;
+    if ((WinningRank() != kJack && WinningRank() != kTen) || !LdToPartnerF || D(s, 1) != kAce || D(s, 2) == 0) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || D(s, 3) == kQueen) return false;
     return Cheapest(Done);
 }
@@ -196,7 +195,7 @@ bool TrumpFinesseFromAceQueen(bool& Done, const F& f)
 bool CheapWithGapAfterDummysTen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (!DeclWinning(f) || !NtOrCounted(f) || !IsCurSuitSideLong() || Pl(s, 8) != 0 || Win() < kSeven) return false;
+    if (!DeclWinning(f) || !NtOrCounted(f) || !IsCurSuitSideLong() || Pl(s, 8) != 0 || WinningRank() < kSeven) return false;
     if (!HasMasterCard() || LastTrick[2].Rank != kTen || LastTrick[1].Seat != CurSeat) return false;
     if (D(s, 1) != D(s, 2) + 2 || RankAccountedFor(D(s, 1) - 1) || RankAccountedFor(kQueen)) return false;
     if (!PartnerShorterInSuit()) return false;

@@ -31,6 +31,8 @@
 #include "play/following/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
+#include "play/third_hand/third_hand_reads.h"
 
 namespace kestrix {
 
@@ -44,12 +46,6 @@ bool HoldsLed(const F& f) { return Led(f, 1) != 0; }
 bool VoidInLed(const F& f) { return Led(f, 1) == 0; }
 bool DeclHoldsLed(const F& f) { return P(f, f.LedSuit, 1) != 0; }
 bool DeclWinningWith(const F& f, i32 rank) { return DeclWinning(f) && W() == rank; }
-
-bool Hand(bool& Done, void (*chooser)(bool&))
-{
-    chooser(Done);
-    return true;
-}
 
 // Dummy's lowest card of ChosenSuit; the chain ends whether or not there is
 // one.
@@ -150,7 +146,7 @@ bool RuffWhenDeclarerLoses(bool& Done, const F& f)
     if (!SuitContract || !LowWinnerFoundF || !VoidInLed(f) || !HoldsTrump(f)) return false;
     if (DeclWinning(f) && PartnerWinsTrick()) return false;
     if (WinIsTrump(f)) return false;
-    return Hand(Done, ChooseRuffRules);
+    return ChooseWith(Done, ChooseRuffRules);
 }
 
 bool TopTrumpToReachMasterInDeclarersVoid(bool& Done, const F& f)
@@ -191,7 +187,7 @@ bool TopCardToCashInDeclarersVoid(bool& Done, const F& f)
     if (!NtOrCounted(f) || W() >= D(CurSuit, 1) || !NoWinnersOutsideLedSuit(false)) return false;
     const i32 cash = FindSuitToCash(CurSuit);
     if (cash == 0 || P(f, cash, 1) != 0 || !FindPartnerEntry(false)) return false;
-    return Hand(Done, PlayTopCardDone);
+    return ChooseWith(Done, PlayTopCardDone);
 }
 
 bool CheapUnderDeclarerWithWinnersOutside(bool& Done, const F& f)
@@ -346,14 +342,14 @@ bool DiscardRatherThanOverruffAtGame(bool& Done, const F& f)
     const bool keepTrump = SideTrumpLen == 8 && HoldsAtLeast(CurSeat, t, 3) && D(t, BidSeatTrumpLen()) > W() &&
                            EitherHandTrumpsAndOneSideSuit() && !(LhoShowedOutOfSuit() && !LhoOutOfTrumps());
     if (keepTrump || !ChooseDiscard()) return false;
-    return Hand(Done, PlayChosenCard);
+    return ChooseWith(Done, PlayChosenCard);
 }
 
 } // namespace
 
 bool ThirdHandExtraLaterRules(bool& Done, const ThirdHandExtraFacts& f)
 {
-    using Rule = bool (*)(bool&, const F&);
+    using Rule = RuleFn<const F>;
     static constexpr Rule kRules[] = {
         DuckTrumpUnderDeclarersQueenAfterRhoBid,
         EarlyNotrumpLongSuitUnderDeclarer,

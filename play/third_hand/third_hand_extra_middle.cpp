@@ -20,6 +20,7 @@
 #include "play/predicates/third_fourth_services.h"
 #include "play/third_hand/third_hand_extra_groups.h"
 #include "play/following/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -28,8 +29,6 @@ using namespace third_extra;
 namespace {
 
 using F = ThirdHandExtraFacts;
-
-i32 Win() { return WinningCard.Rank; }
 
 // Notrump, or the trumps accounted for with dummy out of them and the
 // declarer holding two or more of CurSuit.
@@ -53,7 +52,7 @@ bool MasterOrSecondWithGapBelow(bool& Done, const F& f)
     if (SeenInCurSuit() >= 12) return false;
     if (!FindTwoMarkedSuitsHonourOut() &&
         (SuitContract || IsBlankCallLetter(SideOvercaller()) || !OppFirstBidByLHO())) {
-        if (DeclWinning(f) && D(s, 2) == Win() + 1) {
+        if (DeclWinning(f) && D(s, 2) == WinningRank() + 1) {
             PlayLowInLedSuit(Done);
         } else {
             i32 a = 0, b = 0;
@@ -99,7 +98,7 @@ bool SecondTrumpWhileSidePlanRuns(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (!PlanActiveF || PlanSuits[0] == t || CurSuit != t || f.LedSuit != t || D(t, 1) == 0) return false;
-    if (!LowWinnerFoundF || !f.TrumpsCounted || Win() >= D(t, 2) || P(f, t, BidSeatTrumpLen()) >= D(t, 1)) return false;
+    if (!LowWinnerFoundF || !f.TrumpsCounted || WinningRank() >= D(t, 2) || P(f, t, BidSeatTrumpLen()) >= D(t, 1)) return false;
     if (DummyTrumpLen() >= BidSeatTrumpLen() || SideTrumpLen < 9) return false;
     return Card(Done, 2);
 }
@@ -123,14 +122,14 @@ bool DeclarerRunsMemoSuit(const F& f)
 bool CheapUnderDeclarersRunShort(bool& Done, const F& f)
 {
     if (!DeclarerRunsMemoSuit(f) || D(f.LedSuit, 2) == 0 || !IsCurSuitSideLong() || !HasMasterCard()) return false;
-    if (P(f, CurSuit, 1) == 0 || !PartnerShorterInSuit() || Win() < kTen) return false;
+    if (P(f, CurSuit, 1) == 0 || !PartnerShorterInSuit() || WinningRank() < kTen) return false;
     return Cheapest(Done);
 }
 
 bool CheapUnderDeclarersRunTopHonours(bool& Done, const F& f)
 {
     if (!DeclarerRunsMemoSuit(f) || D(f.LedSuit, 2) == 0 || RankAccountedFor(kQueen)) return false;
-    if (D(CurSuit, 1) < kKing || P(f, CurSuit, 1) < kKing || Win() < kTen) return false;
+    if (D(CurSuit, 1) < kKing || P(f, CurSuit, 1) < kKing || WinningRank() < kTen) return false;
     return Cheapest(Done);
 }
 
@@ -158,7 +157,7 @@ bool CheapWhilePlanPending(bool& Done, const F& f)
 
 bool KingJackWithAceQueenOut(bool& Done, const F&)
 {
-    if (Win() >= kJack || !KingJackChoiceAceQueenOut()) return false;
+    if (WinningRank() >= kJack || !KingJackChoiceAceQueenOut()) return false;
     Done = true;
     UpdateTrickWinner();
     return true;
@@ -168,7 +167,7 @@ bool JackFromAceJackNineAfterQueen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
     if (!Prefs.Advanced || Dealt(s, 1) != kAce || Dealt(s, 2) != kJack || Dealt(s, 3) != kNine) return false;
-    if (Win() >= D(s, 2) || Pl(s, 1) != kAce || Pl(s, 2) != kQueen) return false;
+    if (WinningRank() >= D(s, 2) || Pl(s, 1) != kAce || Pl(s, 2) != kQueen) return false;
     const i32 queenBy = PlayedCards[s][2].Seat;
     if (queenBy == CurSeat || queenBy == f.Partner || RankAccountedFor(kKing) || RankAccountedFor(kTen)) return false;
     return Card(Done, 2);
@@ -177,7 +176,7 @@ bool JackFromAceJackNineAfterQueen(bool& Done, const F& f)
 bool SecondFromDealtQueenTen(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (Win() >= kJack || D(f.LedSuit, 1) == 0 || !LowWinnerFoundF) return false;
+    if (WinningRank() >= kJack || D(f.LedSuit, 1) == 0 || !LowWinnerFoundF) return false;
     if (Dealt(s, 1) != kQueen || (Dealt(s, 2) != kTen && Dealt(s, 2) != kJack) || Dealt(s, 3) == 0) return false;
     if (P(f, s, 2) == 0 || P(f, s, 1) >= kTen || Pl(s, 3) != 0) return false;
     return Card(Done, 2);
@@ -192,8 +191,8 @@ bool SecondWithKingQueenOut(bool& Done, const F& f)
 
 bool CheapWithQueenOverDeclarersFinesse(bool& Done, const F& f)
 {
-    if (Win() < kTen || D(f.LedSuit, 1) != kAce || !DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick()) return false;
-    if (FinesseSuit != CurSuit || RankAccountedFor(kKing) || !AreRanksEquivalent(kQueen, Win())) return false;
+    if (WinningRank() < kTen || D(f.LedSuit, 1) != kAce || !DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick()) return false;
+    if (FinesseSuit != CurSuit || RankAccountedFor(kKing) || !AreRanksEquivalent(kQueen, WinningRank())) return false;
     return Cheapest(Done);
 }
 
@@ -207,7 +206,7 @@ i32 SideTricksWon(const F& f)
 bool FourthFromLongJackEight(bool& Done, const F& f)
 {
     const i32 s = f.LedSuit;
-    if (SuitContract || TrickMargin != 0 || Win() >= kJack || Pl(CurSuit, 3) != 0) return false;
+    if (SuitContract || TrickMargin != 0 || WinningRank() >= kJack || Pl(CurSuit, 3) != 0) return false;
     if (D(s, 5) == 0 || D(s, 3) != kJack || D(s, 4) != kEight || !DeclWinning(f) || !LowWinnerFoundF) return false;
     if (PartnerWinsTrick() || RankAccountedFor(kAce) || !HasMasterLhoNotOut(false)) return false;
     if (CountSideAceKingTricks() + SideTricksWon(f) <= 5) return false;
@@ -231,7 +230,7 @@ bool SafetyPlayNineThird(const F& f, i32 playedLimit)
 
 bool NineWinsSafetyPlayAndPlansFinesse(bool& Done, const F& f)
 {
-    if (SuitContract || f.TricksDone < 1 || f.TricksDone > 3 || !LowSafetyPlayPlanned(f) || Win() >= kNine) return false;
+    if (SuitContract || f.TricksDone < 1 || f.TricksDone > 3 || !LowSafetyPlayPlanned(f) || WinningRank() >= kNine) return false;
     if (!SafetyPlayNineThird(f, 3)) return false;
     const i32 lead = LeadCard.Suit;
     if (Dealt(lead, 3) != 0 || P(f, lead, 2) != 0 || lead == f.LedSuit) return false;
@@ -249,7 +248,7 @@ bool SecondOfSafetyPlayAtThreeNotrump(bool& Done, const F& f)
 {
     if (ContractLevel() != 3 || f.TricksDone < 1 || f.TricksDone > 4 || SuitContract || !LowSafetyPlayPlanned(f))
         return false;
-    if (Win() >= kJack || !SafetyPlayNineThird(f, 7) || LeadCard.Suit == f.LedSuit) return false;
+    if (WinningRank() >= kJack || !SafetyPlayNineThird(f, 7) || LeadCard.Suit == f.LedSuit) return false;
     if (WinnerMemo.Seat != f.Partner || !IsSuit(WinnerMemo.Suit) || WinnerMemo.Suit == f.LedSuit || WinnerMemo.Flag)
         return false;
     if (!HasTwoTopWinners()) return false;

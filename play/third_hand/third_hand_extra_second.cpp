@@ -22,6 +22,7 @@
 #include "play/predicates/suit_lead_services.h"
 #include "play/third_hand/third_hand_extra_groups.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -31,8 +32,6 @@ namespace {
 
 using F = ThirdHandExtraFacts;
 
-i32 Win() { return WinningCard.Rank; }
-i32 LedRank() { return CurrentTrick[1].Rank; }
 bool HoldsTwoLed(const F& f) { return D(f.LedSuit, 2) != 0; }
 
 bool WinAsTenFromAceTenNine(bool& Done, const F& f)
@@ -41,14 +40,14 @@ bool WinAsTenFromAceTenNine(bool& Done, const F& f)
     if (!SuitContract) return false;
     if (Pl(t, 4) != 0 && (Pl(t, 5) != 0 || Pl(t, 1) >= kTen)) return false;
     if (s != t || Dealt(s, 1) != kAce || Dealt(s, 2) != kTen || Dealt(s, 3) != kNine || Dealt(s, 4) != 0) return false;
-    if (P(f, s, 1) >= kTen || Win() >= kJack || IsTrumpSideLongSuit()) return false;
+    if (P(f, s, 1) >= kTen || WinningRank() >= kJack || IsTrumpSideLongSuit()) return false;
     return CardAsWinner(Done, 3);
 }
 
 bool CheapAndPlanFromDealtKing(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (SuitContract || TrickMargin <= 0 || ContractLevel() >= 6 || Win() < kNine || D(f.LedSuit, 3) == 0) return false;
+    if (SuitContract || TrickMargin <= 0 || ContractLevel() >= 6 || WinningRank() < kNine || D(f.LedSuit, 3) == 0) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick() || Pl(s, 7) != 0) return false;
     if (Pl(s, 3) != kNine || Pl(s, 1) >= kAce || Dealt(s, 1) != kKing || Dealt(s, 2) < kNine) return false;
     if (P(f, s, 1) != 0 || OppsDefeatWith(1, false)) return false;
@@ -58,7 +57,7 @@ bool CheapAndPlanFromDealtKing(bool& Done, const F& f)
 }
 
 // Dummy's top card of CurSuit is as good as the card led.
-bool TopEqualsCardLed() { return AreRanksEquivalent(D(CurSuit, 1), LedRank()); }
+bool TopEqualsCardLed() { return AreRanksEquivalent(D(CurSuit, 1), LedCardRank()); }
 
 bool TopCardQuietlyAfterRuff(bool& Done, const F& f)
 {
@@ -138,7 +137,7 @@ bool TopCardOfPlannedSolidSuit(bool& Done, const F& f)
         return false;
     const i32 nines = CountSideNinesUp(s);
     if (nines != 5 && !(nines == 4 && Pl(s, 1) >= kTen)) return false;
-    if (Win() >= D(s, 1) || !PartnerSameLenInSuit()) return false;
+    if (WinningRank() >= D(s, 1) || !PartnerSameLenInSuit()) return false;
     return TopCard(Done, f);
 }
 
@@ -162,7 +161,7 @@ bool FollowAndPlanDummysLongSuit(bool& Done, const F& f)
 bool TopEqualsWinningLead(const F& f)
 {
     return TopEqualsCardLed() ||
-           (DeclWinning(f) && AreRanksEquivalent(LedRank(), D(CurSuit, 1)) && PartnerWinsTrick());
+           (DeclWinning(f) && AreRanksEquivalent(LedCardRank(), D(CurSuit, 1)) && PartnerWinsTrick());
 }
 
 bool FollowOverOpeningLeadSuit(bool& Done, const F& f)
@@ -288,7 +287,7 @@ bool SecondFromKingEightUnderLhosSuit(bool& Done, const F& f)
     const i32 s = CurSuit, l = DummyShape.LongSuit;
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
-    if (SuitContract || ContractLevel() != 3 || LevelOf(first) < 3 || Win() >= kJack || D(f.LedSuit, 1) == 0) return false;
+    if (SuitContract || ContractLevel() != 3 || LevelOf(first) < 3 || WinningRank() >= kJack || D(f.LedSuit, 1) == 0) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick() || ContractTrickInKingSuit()) return false;
     if (l == 0 || FindSuitToCash(s) != l || P(f, l, 1) != 0) return false;
     if (!OppFirstBidByLHO() || OppFirstBidSuit() != s || CurrentTrick[2].Suit == s) return false;
@@ -302,7 +301,7 @@ bool SecondFromKingEightUnderLhosSuit(bool& Done, const F& f)
 bool CheapUnderDeclarersVoidWithQueenEight(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (TrickMargin <= 0 || Win() >= kJack || SuitContract) return false;
+    if (TrickMargin <= 0 || WinningRank() >= kJack || SuitContract) return false;
     if (Pl(s, 6) == 0 || Pl(s, 7) != 0 || Pl(s, 1) < kQueen || !SideDealtTopHonours(s, false)) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || CombinedSuitLen() != 7 || RankAccountedFor(kJack) ||
         RankAccountedFor(kTen))
@@ -315,7 +314,7 @@ bool CheapUnderDeclarersVoidWithQueenEight(bool& Done, const F& f)
 bool TenFromQueenTenForDeclarer(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (TrickMargin <= 0 || Win() >= kJack || !SuitContract || !f.TrumpsCounted || Pl(s, 3) != 0) return false;
+    if (TrickMargin <= 0 || WinningRank() >= kJack || !SuitContract || !f.TrumpsCounted || Pl(s, 3) != 0) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || CombinedSuitLen() != 5 || RankAccountedFor(kKing) ||
         RankAccountedFor(kAce))
         return false;
@@ -330,7 +329,7 @@ bool CheapTrumpOverWeakJumpOvercaller(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (!SuitContract || f.TrumpsCounted || SolidTrumps || SideTrumpLen != 9 || Pl(t, 2) != kQueen) return false;
-    if (RhoLetter() != WeakJumpOvercaller || FinesseSuit != t || !HasMasterCard() || Win() >= kJack) return false;
+    if (RhoLetter() != WeakJumpOvercaller || FinesseSuit != t || !HasMasterCard() || WinningRank() >= kJack) return false;
     if (f.LedSuit != t || D(t, 1) == 0 || !DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick() ||
         ContractTrickInKingSuit())
         return false;
@@ -380,7 +379,7 @@ bool CheapWithTrumpFinesseToCome(bool& Done, const F& f)
 bool SlamQueenFinesseInPlannedSuit(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
-    if (Win() >= kJack || f.TricksDone >= 3 || !LowWinnerFoundF || !SuitContract || SideTrumpLen < 10) return false;
+    if (WinningRank() >= kJack || f.TricksDone >= 3 || !LowWinnerFoundF || !SuitContract || SideTrumpLen < 10) return false;
     if (ContractLevel() != 6 || PlanSuits[0] != s || !PlanActiveF || PlanHoldF || P(f, s, 1) != 0) return false;
     if (OppFirstBidByLHO() || SideTrumpHonourCount() != 5 || D(f.LedSuit, 1) == 0 || !DeclWinning(f)) return false;
     if (PartnerWinsTrick() || ContractTrickInKingSuit() || FinesseSuit != s || !HasMasterCard()) return false;
@@ -394,7 +393,7 @@ bool CheapWhenSlamShortOfTricks(bool& Done, const F& f)
 {
     const i32 s = CurSuit;
     if (f.TricksDone < 6 || SuitContract || DummyShape.LongSuit != s || PlanSuits[0] != s || !PlanActiveF) return false;
-    if (ContractLevel() < 6 || Pl(s, 6) == 0 || Win() < kTen || D(f.LedSuit, 1) == 0 || !DeclWinning(f)) return false;
+    if (ContractLevel() < 6 || Pl(s, 6) == 0 || WinningRank() < kTen || D(f.LedSuit, 1) == 0 || !DeclWinning(f)) return false;
     if (!LowWinnerFoundF || P(f, f.LedSuit, 1) == 0 || PartnerWinsTrick() || !IsCurSuitSideLong()) return false;
     if (ContractTrickInKingSuit() || !OppsDefeatWith(1, false) || !SureTricksShortOfContract() || !HasMasterCard())
         return false;
@@ -416,7 +415,7 @@ bool LhoShowsTheHonours()
 
 bool CheapUnderDeclarerWithHonoursPlaced(bool& Done, const F& f)
 {
-    if (!SuitContract || !f.TrumpsCounted || !Prefs.Advanced || Win() >= kJack || !HasMasterCard()) return false;
+    if (!SuitContract || !f.TrumpsCounted || !Prefs.Advanced || WinningRank() >= kJack || !HasMasterCard()) return false;
     if (!DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick() || ContractTrickInKingSuit()) return false;
     if (!LhoShowsTheHonours()) return false;
     if (OppsDefeatWith(1, false) && !PartnerWinsTrick()) return false;

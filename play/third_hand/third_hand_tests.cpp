@@ -12,14 +12,9 @@
 #include "play/third_hand/third_fourth.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-i32 Trump() { return DealState.TrumpSuit; }
-i32 Own(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 Part(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-} // namespace
 
 bool WinnersAndTrumpsMakeContract()
 {
@@ -47,7 +42,7 @@ bool PartnerKingWinsQueenOut()
 bool MasterTenaceAfterPartnerCard()
 {
     if (!IsSuit(CurSuit)) return false;
-    const i32 t = Own(CurSuit, 1), s = Own(CurSuit, 2);
+    const i32 t = OwnRank(CurSuit, 1), s = OwnRank(CurSuit, 2);
     if (s == 0 || !HasMasterCard()) return false;
     const i32 dealtThird = BidHand[CurSuit][3].Rank;
     const i32 partner = PartnerSeat();
@@ -60,17 +55,17 @@ bool MasterTenaceAfterPartnerCard()
 
 bool PartnerCanRuffShortWeakSuit()
 {
-    return Part(ShortWeakSuit, 1) == 0 && IsSuit(Trump()) && Part(Trump(), 1) != 0;
+    return PartnerRankOf(ShortWeakSuit, 1) == 0 && IsSuit(TrumpSuitNow()) && PartnerRankOf(TrumpSuitNow(), 1) != 0;
 }
 
 bool FindPartnerHonourLowSuit()
 {
     CursorScope keep(CurSuit);
     for (i32 s = kSpades; s <= kDiamonds; ++s) {
-        if (s == Trump()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
-        if (CombinedSuitLen() >= 7 || Own(s, 1) == 0 || Own(s, 1) >= kTen) continue;
-        if (Part(s, 1) < kKing || Part(s, 2) >= kTen) continue;
+        if (CombinedSuitLen() >= 7 || OwnRank(s, 1) == 0 || OwnRank(s, 1) >= kTen) continue;
+        if (PartnerRankOf(s, 1) < kKing || PartnerRankOf(s, 2) >= kTen) continue;
         ChosenSuit = s;
         return true;
     }
@@ -79,23 +74,23 @@ bool FindPartnerHonourLowSuit()
 
 bool HoldsKingDoubletonShortWeakSuit()
 {
-    return HoldsExactly(CurSeat, ShortWeakSuit, 2) && Own(ShortWeakSuit, 1) == kKing &&
+    return HoldsExactly(CurSeat, ShortWeakSuit, 2) && OwnRank(ShortWeakSuit, 1) == kKing &&
            PlayedRankOf(ShortWeakSuit, 1) != kAce;
 }
 
 bool TrumpSlotBeatsOpps(i32 slot)
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 t = Trump();
-    const i32 mine = Own(t, slot);
+    const i32 t = TrumpSuitNow();
+    const i32 mine = OwnRank(t, slot);
     return mine > RankOf(LhoOf(CurSeat), t, slot) && mine > RankOf(RhoOf(CurSeat), t, slot);
 }
 
 bool TopTrumpOverOppsSecond()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 t = Trump();
-    const i32 top = Own(t, 1);
+    const i32 t = TrumpSuitNow();
+    const i32 top = OwnRank(t, 1);
     return top > RankOf(LhoOf(CurSeat), t, 2) && top > RankOf(RhoOf(CurSeat), t, 2);
 }
 
