@@ -10,6 +10,7 @@
 #include "flow/auction_loop.h"
 #include "flow/pbn.h"
 #include "platform/platform.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -9,6 +9,7 @@
 #include "flow/pbn.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/pbn_parse.h"
+#include "play/predicates/predicates.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -3,7 +3,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_fit_tests.h"

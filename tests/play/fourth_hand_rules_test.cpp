@@ -10,8 +10,9 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
+#include "play/fourth_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

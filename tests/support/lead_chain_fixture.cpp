@@ -6,7 +6,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
