@@ -235,10 +235,13 @@ TEST(SuitFinders, SuitsShownBySideSkipTheArtificialCalls)
         const char* Marks;
     } cases[] = {
         {"2D after 1C-1H-1NT is new minor forcing", {"1C", "P", "1H", "P", "1N", "P", "2D", "P"}, false, "-h-c"},
+        {"new minor forcing's 2D beside the opponents' diamonds", {"1C", "1D", "1H", "P", "1N", "P", "2D", "P"}, false,
+         "-h-c"},
         {"2C after 1D-1H-1NT is new minor forcing", {"1D", "P", "1H", "P", "1N", "P", "2C", "P"}, false, "-hd-"},
         {"Stayman's 2C over 1NT names no clubs", {"1N", "P", "2C", "P"}, true, "----"},
         {"a natural 2C over 1NT names clubs", {"1N", "P", "2C", "P"}, false, "---c"},
         {"the waiting 2D over a strong 2C names neither minor", {"2C", "P", "2D", "P"}, false, "----"},
+        {"the answer in diamonds to a strong 2C names no diamonds at any level", {"2C", "P", "3D", "P"}, false, "----"},
         {"the opponents' suits are marked too", {"1C", "1S", "1H", "2D"}, false, "shdc"},
     };
     for (const Case& c : cases) {
