@@ -132,6 +132,43 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
     });
 }
 
+TEST(FourthHandRules, DeclaringSideHoldsTheMaster)
+{
+    // Three notrump by South, trick two: West's king of `lead` won trick
+    // one and West is on lead again.
+    const auto secondTrick = [](i32 lead) {
+        return [lead] {
+            PlayCounts.PlayedN = PlayCounts.PlayedS = PlayCounts.PlayedE = PlayCounts.PlayedW = 1;
+            OpeningLd.Seat = kWest;
+            OpeningLd.Suit = lead;
+            OpeningLd.Rank = kKing;
+            OpeningLd.Leader = 'W';
+        };
+    };
+    // Spades again (North's ten fell under the king): East's jack wins and
+    // South holds A-9-8. With the suit short between the two hands and no
+    // second winner, South ducks once more.
+    const Table spades{"3t",
+                       3,
+                       {"6.AK2.543.K543", ".QJT.QJT.QJT92", "A98.876.AK8.A76", "Q4.9543.9762.8"},
+                       "KT72...",
+                       {{4, "S3"}, {1, "S5"}, {2, "SJ"}},
+                       3};
+    // A club after the heart lead: dummy is void, East's nine wins and
+    // South, with A-x-x of a short suit, keeps the ace back.
+    const Table clubs{"3t",
+                      3,
+                      {"AK32.A65..KQJT", "QJT.T98.8765.9", "654.Q7.A43.A876", "987.J.KQJT.543"},
+                      ".K432..",
+                      {{4, "C2"}, {1, "D2"}, {2, "C9"}},
+                      3};
+    // The later rules would take the ace in both.
+    RunCases({
+        {"ducks the opening-lead suit once more", spades, "S8", 2, secondTrick(kSpades)},
+        {"keeps the ace of a short suit back", clubs, "C3", 2, secondTrick(kHearts)},
+    });
+}
+
 TEST(FourthHandRules, WinWhenItIsSafe)
 {
     // Trick four of four spades, the declaring side has taken the first three.

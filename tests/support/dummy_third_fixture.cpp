@@ -23,7 +23,6 @@ void ClearPlanMemory()
     PlanActiveF = PlanKeepF = PlanHoldF = PlanLeadF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = TDummyShapeRec{};
     SafePlayPlan = TSafePlayPlanRec{};
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = RuffPlanF = false;

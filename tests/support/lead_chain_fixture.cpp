@@ -29,7 +29,6 @@ void NorthToLeadAfterAce(const char* contract, i32 tricks, const std::string& no
     SolidTrumps = false;
     LongFitSuit = 0;
     TrickMargin = 0;
-    DummyShape = {};
     NotedSuit = SuitMemo = KeepSuit = FinesseSuit = 0;
     FollowUpLead = TFollowUpLeadRec{};
     OpeningLd = TOpeningLdRec{};
@@ -58,8 +57,8 @@ void NorthToLeadAfterAce(const char* contract, i32 tricks, const std::string& no
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     if (aceCountsPlayed) PlayedCards[ledSuit][1] = LastTrick[1];
+    DeriveStartOfPlay();
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
     SavedSeat = kNorth;
     CurSuit = ledSuit;
     ChosenSuit = ChosenCardIdx = 0;
