@@ -8,7 +8,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/third_hand/nine_trumps_top_three_out.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"

@@ -3,7 +3,7 @@
 // dummy's ace, K-J-x, A-x-x with the king and queen out), the winner
 // memories of the last tricks, the master of a long or solid suit, the
 // notrump A-K-Q-x and a last finesse test on the left-hand signal.
-#include "play/third_hand/declarer_third_last_groups.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
 #include "play/predicates/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/winner_memo.h"

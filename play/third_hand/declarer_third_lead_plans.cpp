@@ -9,7 +9,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/partner_entries.h"

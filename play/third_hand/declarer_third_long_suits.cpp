@@ -2,7 +2,7 @@
 // ruff with the top trump, the side's long suit (unblock, keep it flowing,
 // keep an entry), the finesse position over the dummy's last card, and the
 // slam rules on trumps and a long side suit.
-#include "play/third_hand/declarer_third_last_groups.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
 #include "play/predicates/ace_jack_one_honour_out.h"
 #include "play/predicates/safe_from_ruff_and_defeat.h"

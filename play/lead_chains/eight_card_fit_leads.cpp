@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "core/vocabulary.h"
 #include "play/lead_chains/lead_chain_terms.h"
-#include "play/lead_chains/lead_rules_c_block_v.h"
+#include "play/lead_chains/other_five_card_suit_leads.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"

@@ -7,7 +7,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/third_hand/longest_suit_top_second_best.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/cash_suits.h"

@@ -1,7 +1,7 @@
 // The later rules of the declarer's last third-hand stage, group by group;
 // the first rule that acts ends the stage, and the closing group always
 // acts.
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/third_hand/declarer_third_stages.h"
 #include "play/predicates/follow_facts.h"
 

@@ -1,7 +1,7 @@
 // The third lead chain from the leader's second five-card suit on: the block
 // for that suit (it always ends the chain), then the groups after it. The
 // rules only choose.
-#include "play/lead_chains/lead_rules_c_block_v.h"
+#include "play/lead_chains/other_five_card_suit_leads.h"
 
 #include "core/bid_evaluators.h"
 #include "core/hand_shape.h"

@@ -7,7 +7,7 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/predicates/following_play_tests.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/cash_suits.h"

@@ -4,7 +4,7 @@
 
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "play/third_hand/declarer_third_later.h"
+#include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 #include "play/third_hand/declarer_third_stages.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"

@@ -6,7 +6,7 @@
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
-#include "play/lead_chains/lead_rules_c_late.h"
+#include "play/lead_chains/slam_ruff_and_plan_leads.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/late_lead_tests.h"
 #include "play/predicates/predicates.h"

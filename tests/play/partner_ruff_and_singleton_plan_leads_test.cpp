@@ -9,7 +9,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_chains/lead_rules_c_late.h"
+#include "play/lead_chains/slam_ruff_and_plan_leads.h"
 #include "play/predicates/late_lead_tests.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"

@@ -11,7 +11,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
-#include "play/lead_chains/lead_rules_c_late.h"
+#include "play/lead_chains/slam_ruff_and_plan_leads.h"
 #include "play/lead_chains/partner_trump_terms.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/predicates/suit_choice_tests.h"

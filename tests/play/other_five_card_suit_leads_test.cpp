@@ -12,7 +12,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_chains/lead_rules_c_block_v.h"
+#include "play/lead_chains/other_five_card_suit_leads.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

@@ -2,7 +2,7 @@
 // cashing plans, ruffs and entries while the declarer can be reached, the
 // finesse follow-ups of the declarer's plans, and the discards of a void
 // dummy. Then the closing group. The first rule that fires ends the chain.
-#include "play/third_hand/third_hand_extra_later.h"
+#include "play/third_hand/third_hand_extra_ducks_and_entries.h"
 
 #include "core/auction_position.h"
 #include "core/auction_tests.h"

@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/state.h"
-#include "play/third_hand/declarer_third_last_groups.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

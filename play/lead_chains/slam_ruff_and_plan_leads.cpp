@@ -1,5 +1,5 @@
 // The late rules of the third lead chain, in order.
-#include "play/lead_chains/lead_rules_c_late.h"
+#include "play/lead_chains/slam_ruff_and_plan_leads.h"
 
 namespace kestrix {
 

@@ -4,7 +4,7 @@
 // long branch: losing singletons to shed, top cards to cash or unblock, the
 // slam plans' trump plays, and the ruffs and discards of a void dummy. A step
 // that acts ends the chain; when none acts nothing is decided.
-#include "play/third_hand/third_hand_extra_later.h"
+#include "play/third_hand/third_hand_extra_ducks_and_entries.h"
 
 #include <initializer_list>
 

@@ -11,7 +11,7 @@
 #include "core/state.h"
 #include "play/lead_chains/other_master_suit.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_chains/lead_rules_c_block_v.h"
+#include "play/lead_chains/other_five_card_suit_leads.h"
 #include "play/lead_chains/side_winner_tests.h"
 #include "play/predicates/partner_fit_finders.h"
 #include "play/predicates/play_analyses.h"
