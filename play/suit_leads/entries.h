@@ -84,6 +84,7 @@ void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume,
 // fires.
 void LaterLeadRules(bool& Done);
 
+// The declaring side's trump leads.
 void TrumpLeadRules(bool& Done);
 
 // The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and

@@ -10,15 +10,19 @@
 
 namespace kestrix {
 
+// Third hand, any role, before the role's own rules decide.
 void ThirdHandCommonRules(bool& Decided, TFollowFacts& facts);
 
+// The declarer's third-hand card to the dummy's lead.
 void DeclarerThirdHandChain(bool& Decided, TFollowFacts& facts);
 
 // The declarer's third-hand stages after the first and DeclThirdHandRules.
 void DeclarerThirdLaterStages(bool& Decided, TFollowFacts& facts);
 
+// The card of a defender third to its partner's lead.
 void DefThirdCd(bool& Decided);
 
+// Dummy's card at third hand after the declarer's lead.
 void DummyThirdHandRules(bool& Decided, bool& DummyStopF);
 
 } // namespace kestrix
