@@ -4,8 +4,8 @@
 // the entries they call and the tests and notes they share.
 #pragma once
 
-#include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+#include "core/state.h"
 #include "play/following/entries.h"
 
 namespace kestrix {

@@ -5,12 +5,12 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "play/predicates/played_cards.h"
-#include "play/follow_dispatch/follow_dispatch.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/following_choices.h"
 #include "play/discards/entries.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/following/entries.h"
+#include "play/predicates/following_choices.h"
+#include "play/predicates/played_cards.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/winner_memo.h"
 
 namespace kestrix {

@@ -8,15 +8,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/trump_tests.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/following/entries.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/trump_tests.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

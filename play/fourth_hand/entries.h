@@ -3,8 +3,8 @@
 // share.
 #pragma once
 
-#include "core/state.h"
 #include "core/prefs.h"
+#include "core/state.h"
 #include "play/predicates/card_ranks.h"
 
 namespace kestrix {

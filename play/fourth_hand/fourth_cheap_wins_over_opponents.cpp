@@ -7,18 +7,18 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/following/entries.h"
+#include "play/fourth_hand/entries.h"
+#include "play/fourth_hand/fourth_hand.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_winners.h"
-#include "play/fourth_hand/fourth_hand.h"
-#include "play/fourth_hand/entries.h"
-#include "play/following/entries.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -7,15 +7,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/fourth_hand/fourth_hand.h"
+#include "play/fourth_hand/fourth_hand_tests.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/counting.h"
 #include "play/predicates/following_plans.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
-#include "play/fourth_hand/fourth_hand_tests.h"
-#include "play/fourth_hand/fourth_hand.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

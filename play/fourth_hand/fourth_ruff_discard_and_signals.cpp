@@ -5,14 +5,14 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/fourth_hand/fourth_hand.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/trump_tests.h"
 #include "play/predicates/third_fourth_services.h"
-#include "play/fourth_hand/fourth_hand.h"
-#include "play/discards/entries.h"
-#include "play/following/entries.h"
+#include "play/predicates/trump_tests.h"
 #include "play/second_hand/entries.h"
 
 namespace kestrix {

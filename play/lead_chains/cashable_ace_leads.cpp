@@ -8,18 +8,18 @@
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_c.h"
-#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
-#include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -10,20 +10,20 @@
 #include "play/lead_chains/lead_rules_a.h"
 #include "play/lead_chains/lead_rules_a_terms.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
-#include "play/predicates/honour_holdings.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/honour_holdings.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/suit_lead_services.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

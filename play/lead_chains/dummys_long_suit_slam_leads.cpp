@@ -13,18 +13,18 @@
 #include "play/lead_chains/lead_rules_b.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/singleton_to_partner_winner.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_one_tests.h"
-#include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
-#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 

@@ -12,19 +12,19 @@
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/other_five_card_suit_leads.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/partner_fit_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/trick_one_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
-#include "play/predicates/trick_one_tests.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -8,19 +8,19 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "play/lead_chains/honour_singleton_ace_out.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_c.h"
-#include "play/lead_chains/honour_singleton_ace_out.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/solid_trump_plan_finders.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -11,17 +11,17 @@
 #include "play/lead_chains/lead_rules_a.h"
 #include "play/lead_chains/lead_rules_a_terms.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
-#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/decl_lead_finders.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/lead_chain_tests.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/lead_state.h"
-#include "play/suit_leads/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

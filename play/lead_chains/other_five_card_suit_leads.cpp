@@ -12,19 +12,19 @@
 #include "core/vocabulary.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
+#include "play/notrump/entries.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/declaring_side_follow_tests.h"
-#include "play/notrump/entries.h"
-#include "play/predicates/lead_state.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

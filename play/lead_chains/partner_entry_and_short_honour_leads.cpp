@@ -9,16 +9,16 @@
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_c.h"
+#include "play/lead_chains/long_master_suit_partner_void.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
-#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/lead_chains/long_master_suit_partner_void.h"
-#include "play/suit_leads/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

@@ -6,17 +6,17 @@
 #include "core/play_state.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
+#include "play/lead_chains/lead_to_partner_honour_suit.h"
 #include "play/lead_chains/trump_top_honour_out.h"
 #include "play/predicates/combined_less_own_len.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/short_side_suit_with_master.h"
 #include "play/predicates/two_suiter.h"
-#include "play/lead_chains/lead_to_partner_honour_suit.h"
 #include "play/suit_leads/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -9,15 +9,15 @@
 #include "core/sides.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/predicates/partner_run_suit.h"
-#include "play/predicates/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/trick_state.h"
-#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/side_holds_all_but_king_nine_up.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 

@@ -12,9 +12,9 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

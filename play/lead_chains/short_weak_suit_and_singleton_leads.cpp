@@ -10,17 +10,17 @@
 #include "core/sides.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/two_suiter.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_choice_tests.h"
+#include "play/predicates/two_suiter.h"
 
 namespace kestrix {
 

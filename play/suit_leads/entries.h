@@ -3,8 +3,8 @@
 // and the tests and notes they share.
 #pragma once
 
-#include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+#include "core/state.h"
 
 namespace kestrix {
 

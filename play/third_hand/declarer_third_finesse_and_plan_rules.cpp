@@ -2,8 +2,8 @@
 // the first rule that acts ends the stage, and the closing group always
 // acts.
 #include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
-#include "play/third_hand/declarer_third_stages.h"
 #include "play/predicates/follow_facts.h"
+#include "play/third_hand/declarer_third_stages.h"
 
 namespace kestrix {
 

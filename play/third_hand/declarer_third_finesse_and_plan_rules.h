@@ -5,11 +5,11 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/follow_facts.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
-#include "play/following/entries.h"
-#include "play/predicates/follow_facts.h"
 
 namespace kestrix {
 

@@ -1,8 +1,8 @@
 // The declarer's last third-hand stage: its first groups, then, when none
 // of them ended it, its later rules.
+#include "play/predicates/follow_facts.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_stages.h"
-#include "play/predicates/follow_facts.h"
 
 namespace kestrix {
 

@@ -2,9 +2,9 @@
 // group: with trumps CurSuit and the master trump held, win cheaply, play
 // the second trump or follow by the general rules as the trumps out, the
 // winner memory and the contract's margin decide.
+#include "play/following/entries.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
-#include "play/following/entries.h"
 
 namespace kestrix {
 

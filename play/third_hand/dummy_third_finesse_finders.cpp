@@ -8,17 +8,17 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/honour_counts.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/third_hand/third_hand_tests.h"
-#include "play/predicates/short_reads.h"
-#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 

@@ -6,18 +6,18 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "play/following/entries.h"
+#include "play/fourth_hand/entries.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
 #include "play/third_hand/dummy_third_inner_block.h"
-#include "play/following/entries.h"
-#include "play/fourth_hand/entries.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 

@@ -3,10 +3,10 @@
 // entries they call and the tests and notes they share.
 #pragma once
 
-#include "core/state.h"
-#include "play/predicates/follow_facts.h"
 #include "core/play_state.h"
+#include "core/state.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/follow_facts.h"
 
 namespace kestrix {
 

@@ -4,19 +4,19 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_master_tests.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/declaring_side_follow_tests.h"
+#include "play/second_hand/entries.h"
 #include "play/third_hand/led_suit_honour_tests.h"
 #include "play/third_hand/third_hand_extra_groups.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -9,10 +9,14 @@
 
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_chains/long_master_suit_with_weak_suit.h"
-#include "play/lead_chains/trumps_safe_for_long_suit.h"
+#include "play/lead_chains/both_hands_trumps_and_one_suit.h"
+#include "play/lead_chains/entries.h"
 #include "play/lead_chains/king_opposite_jack_nine_plan.h"
+#include "play/lead_chains/long_master_suit_partner_void.h"
+#include "play/lead_chains/long_master_suit_with_weak_suit.h"
+#include "play/lead_chains/ruff_suit_partner_low_trumps.h"
+#include "play/lead_chains/trumps_safe_for_long_suit.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/honour_doubleton_beside_queen_suit.h"
 #include "play/predicates/partner_ruffs_plan_suit.h"
 #include "play/predicates/plan_short_honour_suit_seven_fit.h"
@@ -20,14 +24,10 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/solid_trumps_and_side_suit.h"
-#include "play/lead_chains/both_hands_trumps_and_one_suit.h"
-#include "play/lead_chains/long_master_suit_partner_void.h"
-#include "play/lead_chains/ruff_suit_partner_low_trumps.h"
 #include "play/predicates/suit_lead_services.h"
-#include "tests/support/play_checks.h"
 #include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
-#include "play/lead_chains/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/following_predicates.h"
-#include "tests/support/trick_fixture.h"
 #include "play/following/entries.h"
+#include "play/predicates/following_predicates.h"
 #include "play/predicates/following_reads.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/trick_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/conventions.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "core/conventions.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/dummy_third_hand.h"
+#include "play/third_hand/entries.h"
 #include "play/third_hand/third_fourth.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
-#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

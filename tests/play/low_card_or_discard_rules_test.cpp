@@ -4,9 +4,9 @@
 
 #include "core/conventions.h"
 #include "core/prefs.h"
+#include "play/discards/entries.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/trick_fixture.h"
-#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -9,15 +9,15 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/lead_chains/other_master_suit.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/other_five_card_suit_leads.h"
+#include "play/lead_chains/other_master_suit.h"
 #include "play/lead_chains/side_winner_tests.h"
+#include "play/lead_chains/trump_lead_plans.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/partner_fit_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/lead_chains/trump_lead_plans.h"
 #include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
 

@@ -11,14 +11,14 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/other_five_card_suit_leads.h"
+#include "play/lead_dispatch/lead_dispatch.h"
+#include "play/notrump/entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
-#include "play/notrump/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

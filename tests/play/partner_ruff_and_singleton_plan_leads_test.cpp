@@ -8,15 +8,15 @@
 
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/slam_ruff_and_plan_leads.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/late_lead_tests.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_lead_services.h"
-#include "tests/support/play_checks.h"
 #include "tests/support/lead_chain_fixture.h"
+#include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
 using namespace kestrix;

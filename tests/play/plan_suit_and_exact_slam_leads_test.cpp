@@ -8,8 +8,8 @@
 
 #include "core/evaluation.h"
 #include "core/play_state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/slam_ruff_and_plan_leads.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/play_state.h"
+#include "play/discards/entries.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_services.h"
 #include "tests/support/trick_fixture.h"
-#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

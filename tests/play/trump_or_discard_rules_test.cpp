@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/play_state.h"
+#include "play/discards/entries.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/trick_fixture.h"
-#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
