@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/prefs.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/ini_file.h"
-#include "core/prefs.h"
 #include "shell/prefs_file.h"
 
 using namespace kestrix;

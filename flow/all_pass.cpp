@@ -1,15 +1,15 @@
 // The all-pass window and the new-deal set-up.
 #include "core/dialogs.h"
-#include "ui/back_buffer.h"
-#include "flow/resets.h"
+#include "core/dialogs.h"
+#include "core/prefs.h"
+#include "core/score_sheet.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "play/predicates/played_cards.h"
-#include "platform/platform.h"
-#include "core/dialogs.h"
-#include "core/score_sheet.h"
 #include "flow/game_loop.h"
-#include "core/prefs.h"
+#include "flow/resets.h"
+#include "platform/platform.h"
+#include "play/predicates/played_cards.h"
+#include "ui/back_buffer.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {

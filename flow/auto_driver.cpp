@@ -9,16 +9,16 @@
 #include <iostream>
 
 #include "core/evaluation.h"
+#include "core/prefs.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
 #include "flow/card_commit.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
+#include "flow/game_loop.h"
 #include "flow/user_card_turn.h"
 #include "platform/headless/headless_platform.h"
 #include "play/predicates/predicates.h"
-#include "flow/game_loop.h"
-#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -5,9 +5,9 @@
 #include "flow/declarer.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
-#include "ui/play_markers.h"
 #include "flow/trick_loop.h"
 #include "platform/platform.h"
+#include "ui/play_markers.h"
 
 namespace kestrix {
 

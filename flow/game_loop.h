@@ -4,8 +4,8 @@
 // play). Also the main window's two waits as the engine sees them.
 #pragma once
 
-#include "core/state.h"
 #include "core/auction_record.h"
+#include "core/state.h"
 
 namespace kestrix {
 

@@ -1,15 +1,15 @@
 #include "flow/penalty_pile.h"
 
-#include "ui/prompts.h"
 #include "core/seats.h"
 #include "flow/flow_flags.h"
-#include "ui/play_markers.h"
-#include "play/predicates/played_cards.h"
 #include "flow/start_play.h"
 #include "flow/user_card_turn.h"
 #include "platform/platform.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "ui/play_drawing.h"
+#include "ui/play_markers.h"
+#include "ui/prompts.h"
 #include "ui/table_layout.h"
 
 namespace kestrix {

@@ -1,26 +1,26 @@
 #include "flow/undo.h"
-#include "ui/trick_review.h"
 #include "ui/back_buffer.h"
+#include "ui/trick_review.h"
 
 #include <cstring>
 #include <vector>
 
 #include "core/dialogs.h"
 #include "core/play_state.h"
-#include "ui/prompts.h"
+#include "core/prefs.h"
 #include "flow/flow_flags.h"
-#include "play/predicates/play_analyses.h"
-#include "ui/play_markers.h"
-#include "play/predicates/played_cards.h"
 #include "flow/start_play.h"
+#include "platform/platform.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
 #include "play/second_hand/cashing_plans.h"
-#include "platform/platform.h"
-#include "core/prefs.h"
 #include "ui/play_drawing.h"
+#include "ui/play_markers.h"
+#include "ui/prompts.h"
 
 namespace kestrix {
 

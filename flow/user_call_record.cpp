@@ -1,13 +1,13 @@
 #include "flow/user_call_record.h"
 
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/double_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/predicates/predicates.h"
-#include "core/bid_memory.h"
 #include "ui/call_entry.h"
-#include "core/auction_record.h"
 #include "ui/user_call_state.h"
 
 namespace kestrix {

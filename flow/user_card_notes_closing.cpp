@@ -11,13 +11,13 @@
 #include "flow/user_card_note_terms.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/honour_suits.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/second_hand/defence_suit_tests.h"
+#include "play/second_hand/entries.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/suit_plans.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -24,10 +24,9 @@
 #include "shell/lead_card.h"
 #include "shell/level_window.h"
 #include "shell/main_commands.h"
-#include "shell/printing.h"
 #include "shell/prefs_file.h"
+#include "shell/printing.h"
 #include "shell/saved_deals.h"
-#include "ui/window_scale.h"
 #include "ui/back_buffer.h"
 #include "ui/current_hand_view.h"
 #include "ui/hand_view.h"
@@ -38,6 +37,7 @@
 #include "ui/table_layout.h"
 #include "ui/trick_review.h"
 #include "ui/user_call_state.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

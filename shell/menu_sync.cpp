@@ -1,7 +1,7 @@
 #include "shell/menu_sync.h"
 
-#include "platform/platform.h"
 #include "core/prefs.h"
+#include "platform/platform.h"
 
 namespace kestrix {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/session_defaults.h"
 #include "core/prefs.h"
+#include "core/session_defaults.h"
 #include "platform/platform.h"
 
 namespace kestrix {

@@ -12,12 +12,12 @@
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "shell/prefs_file.h"
-#include "ui/window_scale.h"
 #include "ui/back_buffer.h"
 #include "ui/review_bid_window.h"
 #include "ui/score_window.h"
 #include "ui/table_layout.h"
 #include "ui/trick_review.h"
+#include "ui/window_scale.h"
 
 namespace kestrix {
 

@@ -9,6 +9,7 @@
 #include "flow/auction_loop.h"
 #include "flow/penalty_pile.h"
 #include "flow/play_wait.h"
+#include "flow/user_double.h"
 #include "platform/platform.h"
 #include "shell/main_commands.h"
 #include "shell/menu_commands.h"
@@ -16,7 +17,6 @@
 #include "ui/last_trick_view.h"
 #include "ui/trick_review.h"
 #include "ui/user_call_state.h"
-#include "flow/user_double.h"
 
 namespace kestrix {
 

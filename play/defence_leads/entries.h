@@ -7,6 +7,7 @@
 
 namespace kestrix {
 
+// The defenders' lead at tricks 2 to 12 of a suit contract.
 void DefenderLeadRules(bool& Decided);
 
 } // namespace kestrix

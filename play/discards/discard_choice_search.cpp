@@ -4,20 +4,20 @@
 // ruff, winners kept, the search relaxed and widened).
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
 #include "play/discards/discard_choice.h"
-#include "play/predicates/discard_tests.h"
 #include "play/discards/guarded_honours.h"
+#include "play/predicates/discard_tests.h"
+#include "play/predicates/facts_reads.h"
+#include "play/predicates/following_reads.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/low_card_commits.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/following_reads.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
-#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 

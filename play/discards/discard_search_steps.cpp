@@ -3,15 +3,15 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/holding_terms.h"
-#include "play/predicates/rule_memory.h"
+#include "play/discards/discard_search_work.h"
+#include "play/discards/kept_suit_tests.h"
+#include "play/discards/low_card_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
-#include "play/discards/kept_suit_tests.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/low_card_commits.h"
-#include "play/discards/low_card_services.h"
 #include "play/predicates/predicates.h"
-#include "play/discards/discard_search_work.h"
+#include "play/predicates/rule_memory.h"
 
 namespace kestrix::discard_search {
 

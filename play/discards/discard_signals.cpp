@@ -13,15 +13,15 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_switches.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/suit_marks.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

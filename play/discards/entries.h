@@ -4,8 +4,8 @@
 // the entries they call and the tests and notes they share.
 #pragma once
 
-#include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+#include "core/state.h"
 #include "play/following/entries.h"
 
 namespace kestrix {
@@ -14,18 +14,22 @@ namespace kestrix {
 // the first rules leave the card open.
 void RuffingSectionRules(bool& Done);
 
+// The closing steps: a defender's low ruff with one side suit left, a discard, or the low-card rules.
 void TrumpTryClosingRules(bool& Done);
 
 // The lowest-trump ruff after the ruffing section, with its adjustments.
 void LowestTrumpRuffRules(bool& Done);
 
+// The discard of a seat void in the suit led: ChosenSuit and ChosenCardIdx; false when it found none.
 bool ChooseDiscard();
 
+// A seat that does not try to win the trick: a low card, the doubleton echo or a discard.
 void LowCardOrDiscardRules(bool& Done);
 
+// Whether a seat void in the suit led ruffs, over-ruffs or discards.
 void TrumpOrDiscardRules(bool& Done);
 
 // Discards by the discard choice and plays the card; true when it found one.
-inline bool DiscardAndPlay(bool& D) { if (!ChooseDiscard()) return false; PlayChosenCard(D); return true; }
+inline bool DiscardAndPlay(bool& Done) { if (!ChooseDiscard()) return false; PlayChosenCard(Done); return true; }
 
 } // namespace kestrix

@@ -5,14 +5,14 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/discards/low_card_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
-#include "play/discards/low_card_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

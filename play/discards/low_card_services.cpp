@@ -5,15 +5,15 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/discards/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/low_card_commits.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
-#include "play/discards/entries.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

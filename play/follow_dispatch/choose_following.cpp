@@ -5,15 +5,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/predicates/play_analyses.h"
-#include "play/follow_dispatch/follow_dispatch.h"
-#include "play/predicates/predicates.h"
-#include "play/third_hand/entries.h"
-#include "play/fourth_hand/entries.h"
 #include "play/discards/entries.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/following/entries.h"
-#include "play/second_hand/entries.h"
+#include "play/fourth_hand/entries.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/side_holdings.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/entries.h"
 
 namespace kestrix {
 

@@ -5,12 +5,12 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
-#include "play/discards/entries.h"
-#include "play/second_hand/entries.h"
-#include "play/following/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

@@ -3,11 +3,11 @@
 // lowest card, the lowest winner and the lowest card over the dummy.
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "core/seats.h"
-#include "play/predicates/predicates.h"
 #include "core/prefs.h"
+#include "core/seats.h"
 #include "play/discards/entries.h"
 #include "play/following/entries.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

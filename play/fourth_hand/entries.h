@@ -3,8 +3,8 @@
 // share.
 #pragma once
 
-#include "core/state.h"
 #include "core/prefs.h"
+#include "core/state.h"
 #include "play/predicates/card_ranks.h"
 
 namespace kestrix {
@@ -18,6 +18,7 @@ bool PartnerOnlySideSuitLacksWinner();  // CurSuit left on the suit when true
 // The trump of a seat void in the suit led that ruffs at fourth hand.
 void FourthHandRuffRules(bool& Done);
 
+// The card of a seat that plays fourth to a trick.
 void FourthHandRules(bool& Decided);
 
 // Small tests of the fourth hand that other rules ask too.

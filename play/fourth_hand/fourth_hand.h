@@ -6,8 +6,8 @@
 
 #include "core/prefs.h"
 #include "core/state.h"
-#include "play/predicates/card_ranks.h"
 #include "play/fourth_hand/entries.h"
+#include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 

@@ -8,15 +8,19 @@
 
 namespace kestrix {
 
-// The declaring side's rule chains.
+// The declaring side's second lead chain in a suit contract.
 void LeadRulesB(bool& Decided);
 
+// The declaring side's third lead chain in a suit contract.
 void LeadRulesC(bool& Decided);
 
+// The last-resort leads of the declaring side in a suit contract.
 void LeadRulesLast(bool& Decided);
 
+// The declaring side's later lead rules, from the point `start` names.
 void DeclarerLeadCascade(bool& Decided, TLeadFacts& facts, LeadCascadeStart start);
 
+// The declaring side's first lead chain in a suit contract.
 void LeadRulesA(bool& Decided);
 
 } // namespace kestrix

@@ -3,8 +3,8 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

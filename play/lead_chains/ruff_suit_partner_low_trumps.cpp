@@ -3,8 +3,8 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/notrump_services.h"
 
 namespace kestrix {
 

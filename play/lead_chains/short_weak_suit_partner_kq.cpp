@@ -4,8 +4,8 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -3,10 +3,10 @@
 // trick beats the contract; and the notes made once the card is played.
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/discards/entries.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/discards/entries.h"
 
 namespace kestrix {
 

@@ -3,10 +3,10 @@
 // of suit contracts.
 #pragma once
 
-#include "core/state.h"
-#include "play/predicates/lead_state.h"
-#include "play/lead_chains/entries.h"
 #include "core/play_state.h"  // PlanSuits
+#include "core/state.h"
+#include "play/lead_chains/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -11,6 +11,7 @@ namespace kestrix {
 // with Done false; ChosenSuit is trumps when nothing here chose.
 void KeptPlanRules(bool& Done);
 
+// The computer's lead at tricks 2 to 12 of a notrump contract.
 void NTLeadDispatch(bool& Decided);
 
 // The leader's second five-card suit as dealt: low or top toward partner's

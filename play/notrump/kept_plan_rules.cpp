@@ -9,12 +9,12 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/notrump/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/notrump/entries.h"
-#include "play/suit_leads/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

@@ -7,8 +7,9 @@
 
 #include <string>
 
-#include "core/bid_evaluators.h"
 #include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
@@ -19,10 +20,9 @@
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/opening_lead/partner_not_bid_tests.h"
 #include "play/opening_lead/shared_leads.h"
-#include "play/predicates/predicates.h"
-#include "core/bid_memory.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {

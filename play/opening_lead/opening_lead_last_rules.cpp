@@ -6,16 +6,16 @@
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/holdings.h"
 #include "core/hand_shape.h"
+#include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/opening_lead/entries.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
-#include "play/opening_lead/entries.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {

@@ -5,9 +5,9 @@
 // opening-lead turn plays it.
 #include "play/opening_lead/opening_lead.h"
 
-#include "core/cursor_scope.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
+#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/play_state.h"
@@ -17,8 +17,8 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/suit_marks.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 

@@ -4,15 +4,15 @@
 // Stayman, trump leads, solid sequences, doubletons).
 #include <string>
 
+#include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
-#include "core/seats.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/auction_position.h"
+#include "core/seats.h"
 #include "core/sides.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/opening_lead/partner_not_bid_terms.h"

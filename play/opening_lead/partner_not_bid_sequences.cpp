@@ -4,8 +4,8 @@
 // sequence, a short suit or an ace, and the undoing of a poor choice. The
 // rules only choose; a rule that plays at once sets v.Stopped with the card
 // in CurSuit and CurCardIdx, and no later rule runs.
-#include "core/conventions.h"
 #include "core/bid_memory.h"
+#include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"

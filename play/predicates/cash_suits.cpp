@@ -7,9 +7,9 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/two_suiter.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

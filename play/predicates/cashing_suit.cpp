@@ -4,13 +4,13 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/tenaces.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -9,15 +9,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/predicates/honour_holdings.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/honour_holdings.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/trick_winner_tests.h"
-#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/trick_winner_tests.h"
 
 namespace kestrix {
 

@@ -2,12 +2,12 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/side_counts.h"
 #include "play/predicates/defence_services.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/side_counts.h"
 
 namespace kestrix {
 

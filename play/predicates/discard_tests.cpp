@@ -3,16 +3,16 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/two_suiter.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

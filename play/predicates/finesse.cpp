@@ -7,13 +7,13 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/top_winners.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

@@ -6,13 +6,13 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/following_reads.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/following_reads.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -6,13 +6,13 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/following_reads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/predicates/following_reads.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

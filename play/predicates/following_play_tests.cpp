@@ -8,8 +8,8 @@
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/top_winners.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

@@ -7,13 +7,13 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/trick_winner_tests.h"
-#include "play/predicates/following_predicates.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/trick_winner_tests.h"
 
 namespace kestrix {
 

@@ -3,8 +3,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/following_reads.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -9,16 +9,16 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

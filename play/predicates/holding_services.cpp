@@ -5,11 +5,11 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/card_ranks.h"
 
 namespace kestrix {
 

@@ -3,13 +3,13 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/suit_lead_services.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -5,10 +5,10 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
-#include "play/predicates/top_winners.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

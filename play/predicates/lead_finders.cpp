@@ -4,15 +4,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -6,15 +6,15 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -10,15 +10,15 @@
 #include "play/predicates/counting.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

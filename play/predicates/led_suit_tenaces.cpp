@@ -3,8 +3,8 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {

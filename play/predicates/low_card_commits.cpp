@@ -5,17 +5,17 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/two_suiter.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

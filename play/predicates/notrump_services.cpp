@@ -6,13 +6,13 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/top_winners.h"
-#include "play/predicates/holding_terms.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/trick_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 

@@ -5,15 +5,15 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

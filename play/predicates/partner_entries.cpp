@@ -4,11 +4,11 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/top_winners.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

@@ -5,15 +5,15 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
-#include "play/predicates/trick_state.h"
-#include "play/predicates/trick_one_tests.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 

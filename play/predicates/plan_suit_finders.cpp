@@ -3,13 +3,13 @@
 // the king missing, and a master doubleton beside partner's singleton.
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

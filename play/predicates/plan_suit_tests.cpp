@@ -9,12 +9,12 @@
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/suit_lead_services.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

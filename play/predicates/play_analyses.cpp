@@ -1,13 +1,13 @@
 #include "play/predicates/play_analyses.h"
 
-#include "core/hand_shape.h"
 #include "core/cursor_scope.h"
+#include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/tenaces.h"
 #include "play/predicates/side_holdings.h"
+#include "play/predicates/tenaces.h"
 
 namespace kestrix {
 

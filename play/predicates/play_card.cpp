@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/conventions.h"
-#include "core/dialogs.h"
 #include "core/cursor_scope.h"
+#include "core/deal_flags.h"
+#include "core/dialogs.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "core/deal_flags.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -1,11 +1,11 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
+#include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/trick_one_tests.h"
-#include "play/predicates/plan_memory.h"
 
 namespace kestrix {
 

@@ -1,8 +1,8 @@
 // Equivalent ranks, top honours out, masters by suit, trick-count tests and
 // the small low-or-top card pickers the closing steps of the play use.
 #include "core/cursor_scope.h"
-#include "core/play_state.h"
 #include "core/cursor_scope.h"
+#include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"

@@ -10,9 +10,9 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/tenaces.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -4,12 +4,12 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/suit_marks.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_marks.h"
 
 namespace kestrix {
 

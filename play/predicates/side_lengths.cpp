@@ -1,7 +1,7 @@
 // The counted hand (dummy's lengths when last counted), partner's lengths,
 // the side's lengths and the trick-state tests the following play reads.
-#include "core/evaluation.h"
 #include "core/cursor_scope.h"
+#include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"

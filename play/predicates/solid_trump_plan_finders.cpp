@@ -6,11 +6,11 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/trick_state.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/trick_state.h"
 
 namespace kestrix {
 

@@ -5,19 +5,19 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/top_winners.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

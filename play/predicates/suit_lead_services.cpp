@@ -4,11 +4,11 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -1,15 +1,15 @@
 #include "play/predicates/suit_marks.h"
 
-#include "core/conventions.h"
 #include "core/auction_position.h"
+#include "core/conventions.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -6,8 +6,8 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cashing_suit.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/top_winners.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

@@ -9,8 +9,8 @@
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/top_winners.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
 
 namespace kestrix {
 

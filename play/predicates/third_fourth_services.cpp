@@ -4,16 +4,16 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/notrump_services.h"
+#include "play/predicates/trick_one_tests.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/predicates/own_side_holdings.h"
-#include "play/predicates/trick_one_tests.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

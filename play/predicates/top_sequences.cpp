@@ -1,8 +1,8 @@
 #include "play/predicates/top_sequences.h"
 
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/defence_services.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

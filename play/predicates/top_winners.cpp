@@ -8,8 +8,8 @@
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/top_sequences.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_sequences.h"
 
 namespace kestrix {
 

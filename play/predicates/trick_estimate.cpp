@@ -6,12 +6,12 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/start_of_play.h"
-#include "play/predicates/lead_state.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/start_of_play.h"
 
 namespace kestrix {
 

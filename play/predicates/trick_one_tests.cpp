@@ -8,13 +8,13 @@
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

@@ -6,9 +6,9 @@
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -12,8 +12,8 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/start_of_play.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/start_of_play.h"
 
 namespace kestrix {
 

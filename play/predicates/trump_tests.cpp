@@ -8,15 +8,15 @@
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 

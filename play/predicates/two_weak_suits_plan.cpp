@@ -5,8 +5,8 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
-#include "play/predicates/rule_memory.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_memory.h"
 
 namespace kestrix {

@@ -4,8 +4,8 @@
 
 #include "core/state.h"
 #include "play/predicates/plan_memory.h"
-#include "play/second_hand/suit_plans.h"
 #include "play/second_hand/entries.h"
+#include "play/second_hand/suit_plans.h"
 
 namespace kestrix {
 

@@ -5,14 +5,14 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/tenaces.h"
-#include "play/predicates/own_side_holdings.h"
-#include "play/second_hand/trick_tests.h"
-#include "play/predicates/side_counts.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/own_side_holdings.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/side_counts.h"
+#include "play/predicates/tenaces.h"
+#include "play/second_hand/entries.h"
+#include "play/second_hand/trick_tests.h"
 
 namespace kestrix {
 

@@ -5,18 +5,18 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/second_hand/dummy_second_card.h"
-#include "play/predicates/notrump_services.h"
+#include "play/following/entries.h"
 #include "play/predicates/counting.h"
+#include "play/predicates/holding_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/trump_tests.h"
-#include "play/predicates/holding_services.h"
 #include "play/second_hand/dummy_second.h"
+#include "play/second_hand/dummy_second_card.h"
 #include "play/second_hand/pending_following_rules.h"
-#include "play/following/entries.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

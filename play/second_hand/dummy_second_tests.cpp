@@ -4,11 +4,11 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/second_hand/dummy_second_card.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
+#include "play/second_hand/dummy_second_card.h"
 
 namespace kestrix {
 

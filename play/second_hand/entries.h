@@ -9,6 +9,7 @@
 
 namespace kestrix {
 
+// The card of a computer seat that plays second to a trick.
 void SecondHandCd(bool& Decided);
 
 // CurSeat's cashing suit, or the first suit (not the suit led nor trumps)
@@ -25,10 +26,14 @@ bool LedFitSplitEvenly();          // leaves CurSuit at the suit led
 
 bool RuffToReachPartnerMaster();   // CurCardIdx
 
+// The lowest card played of CurSuit is below the lower of the side's lowest cards there.
 bool LowestPlayedBelowSideLow();
 
+// The first side suit CurSeat holds and the dummy is void in: ChosenSuit.
 bool FindSideSuitDummyVoid();
 
+// The defenders' plan in the first side suit of CurSeat's four to the ten where the dummy holds `slot` to four cards
+// below the nine.
 bool PlanSuitAgainstDummyShort(i32 slot);
 
 // The first side suit where CurSeat holds two or three cards headed by the
@@ -36,10 +41,14 @@ bool PlanSuitAgainstDummyShort(i32 slot);
 // the defenders' plan with its mark.
 bool PlanHonourSuitOverDummyShort();
 
+// Records as the plan a side long suit with the master that runs without blocking opposite partner.
 bool PlanRunUnblockedSuit();
 
+// A ruff with a trump of ten or better in a side suit CurSeat is void in under partner's next-to-master top:
+// CurCardIdx, CurSeat leads the plan.
 bool PlanRuffWithTenPlusTrump();
 
+// The seat's shortest suit, its ace gone and neither hand holding the next card of the run, becomes DevSuit.
 bool NoteShortSuitAsDevSuit();
 
 // True when one of the situations holds; in most of them the card is
@@ -47,15 +56,19 @@ bool NoteShortSuitAsDevSuit();
 // date, in two of them no card is taken and the caller commits.
 bool RuleOfElevenCardChoice();
 
+// Partner's signal in the suit was high.
 bool PartnerSignalledHigh();
 
+// Partner's signal in the suit was low.
 bool PartnerSignalledLow();
 
 // The number CurSeat noted for CurSuit; -1 for no suit.
 i32 SignalValue();
 
+// Notes for CurSuit the declarer's length as guessed, less `offset`.
 void NoteSignalValue(i32 offset);
 
+// A count signal in the suit led: high from an even number, low from an odd one.
 void GiveCountSignal(bool& Done);
 
 // A side suit where the side has no winner: ChosenSuit, ChosenCardIdx (its
@@ -73,6 +86,7 @@ bool FindQueenHighSharedSuit();
 
 bool PartnerFirstSuitNoMaster();     // CurSuit left on the suit when true
 
+// CurSeat's singleton in ChosenSuit, a side suit, will not win a trick.
 bool IsChosenSuitLosingSingleton();
 
 // The card led to the last trick, a four to a seven, leaves partner the
@@ -83,18 +97,23 @@ bool RuleOfElevenPlacesCards();
 // the dummy plays, else the held ones); 0 when none.
 i32 FirstCountedDoubletonSuit();
 
+// Partner's card wins the trick and is the master of the suit.
 bool PartnerWinsWithMaster();
 
 bool TopOrWinnerIsMaster();          // CurSuit := suit led, CurCardIdx (both kept)
 
+// CurSeat holds every card above the winning card of the suit but one.
 bool HoldsAllButOneAboveWinner();
 
+// The dummy's top card of CurSuit is below the winning card.
 bool DummyTopBelowWinner();
 
 bool LedSuitNearlyExhausted();       // CurSuit := suit led (kept)
 
+// The suit led cannot be ruffed yet: notrump, the trumps drawn, or three cards of it played at most.
 bool LedSuitSafeFromRuff();
 
+// CurSeat and partner hold every card of CurSuit above the winning card.
 bool SideHoldsAllAboveWinner();
 
 // An opponent of CurSeat can still play a higher card of `card`'s suit.
@@ -104,10 +123,14 @@ bool OppCanBeatCard(const TCardRec& card);
 // CurSeat's card at CurCardIdx of CurSuit is a winner.
 bool CurCardIsWinner();
 
+// The first suit of three or more in each hand with the side's king and the queen out: ChosenSuit.
 bool FindSuitSideKingsQueenOut();
 
+// The first suit where CurSeat holds a small doubleton under partner's ace-fourth with the king and queen out:
+// ChosenSuit.
 bool FindDoubletonUnderPartnerAce();
 
+// Seven trumps with five honours between the hands, and two side suits missing the jack.
 bool StrongTrumpsTwoHonourSuits();
 
 bool FindMasterSuitToPlan();  // ChosenSuit and the defenders' lead plan
@@ -116,22 +139,29 @@ bool FindMasterSuitToPlan();  // ChosenSuit and the defenders' lead plan
 // played none there.
 i32 SuitPlayedToLastTrick();
 
+// A trump of CurSeat's would win the trick now.
 bool TrumpWouldWinTrick();
 
+// CurSeat's second trump is above one opponent's top trump.
 bool SecondTrumpOverOppTop();
 
+// CurSeat's whole holding of CurSuit is one sequence, gaps of played cards allowed.
 bool WholeHoldingIsSequence();
 
+// The honours above `rank` (the jack to the king) not yet accounted for.
 i32 CountOppHonoursAbove(i32 rank);
 
 // (EitherHandTrumpsAndOneSideSuit is declared with the declaring side's lead
 // finders.)
 bool FindSideSuitWithoutWinner();
 
+// A side long suit to unblock toward partner while only the left-hand opponent is out of trumps.
 bool FindLongSuitToUnblock();
 
+// CurSeat, void in the suit led, can ruff a trick no trump has won yet.
 bool CanRuffUnruffedTrick();
 
+// CurSeat's second trump is above both opponents' second trumps.
 bool SecondTrumpBeatsOpps();
 
 } // namespace kestrix

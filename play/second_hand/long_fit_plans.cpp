@@ -2,10 +2,10 @@
 
 #include "core/cursor_scope.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {

@@ -4,8 +4,8 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/cash_suits.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -6,16 +6,16 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/following_predicates.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lowest_pickers.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/start_of_play.h"
-#include "play/predicates/following_predicates.h"
-#include "play/predicates/own_side_holdings.h"
-#include "play/second_hand/trick_tests.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/start_of_play.h"
+#include "play/second_hand/entries.h"
+#include "play/second_hand/trick_tests.h"
 
 namespace kestrix {
 

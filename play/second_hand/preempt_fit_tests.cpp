@@ -4,8 +4,8 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/finesse.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -4,14 +4,14 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/predicates/notrump_services.h"
+#include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
-#include "play/following/entries.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

@@ -6,13 +6,13 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/predicates/own_side_holdings.h"
-#include "play/second_hand/trick_tests.h"
 #include "play/second_hand/entries.h"
-#include "play/predicates/short_reads.h"
+#include "play/second_hand/trick_tests.h"
 
 namespace kestrix {
 

@@ -5,9 +5,9 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/trick_tests.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/side_holdings.h"
+#include "play/second_hand/entries.h"
+#include "play/second_hand/trick_tests.h"
 
 namespace kestrix {
 

@@ -7,8 +7,8 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/short_reads.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

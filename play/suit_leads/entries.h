@@ -3,8 +3,8 @@
 // and the tests and notes they share.
 #pragma once
 
-#include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+#include "core/state.h"
 
 namespace kestrix {
 
@@ -84,6 +84,7 @@ void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume,
 // fires.
 void LaterLeadRules(bool& Done);
 
+// The declaring side's trump leads.
 void TrumpLeadRules(bool& Done);
 
 // The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and

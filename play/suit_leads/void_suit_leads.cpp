@@ -2,8 +2,8 @@
 // cannot ruff, one the next hand cannot ruff, or one the side can ruff.
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/suit_leads/lead_in_suit.h"
 #include "play/predicates/predicates.h"
+#include "play/suit_leads/lead_in_suit.h"
 
 namespace kestrix {
 

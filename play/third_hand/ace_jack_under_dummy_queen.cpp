@@ -1,8 +1,8 @@
 #include "play/third_hand/ace_jack_under_dummy_queen.h"
 
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/partner_entries.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

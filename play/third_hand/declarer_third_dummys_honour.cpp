@@ -3,12 +3,12 @@
 // declarer holds a card above it: overtake (the cheapest winner or a set
 // card), let the dummy's card hold, or plan a finesse elsewhere. Every path
 // ends the stage, the last with the general following rules.
-#include "play/third_hand/declarer_third_last_groups.h"
-#include "play/third_hand/declarer_third_terms.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
-#include "play/second_hand/entries.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
+#include "play/third_hand/declarer_third_terms.h"
+#include "play/third_hand/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 

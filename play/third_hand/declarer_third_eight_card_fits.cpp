@@ -3,14 +3,14 @@
 // dummy's jack, K-J or A-J after a top honour has gone): finesse, win at
 // once or leave the card to the general rules, with the plans that go with
 // them.
-#include "play/third_hand/declarer_third_last_groups.h"
+#include "play/following/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/winner_memo.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
 #include "play/third_hand/find_lowest_trump_above_winner.h"
 #include "play/third_hand/slam_queen_out_shared_doubleton.h"
-#include "play/following/entries.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/winner_memo.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

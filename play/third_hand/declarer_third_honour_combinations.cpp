@@ -3,15 +3,15 @@
 // dummy's ace, K-J-x, A-x-x with the king and queen out), the winner
 // memories of the last tricks, the master of a long or solid suit, the
 // notrump A-K-Q-x and a last finesse test on the left-hand signal.
-#include "play/third_hand/declarer_third_last_groups.h"
-#include "play/third_hand/declarer_third_terms.h"
-#include "play/predicates/side_holds_all_but_king_nine_up.h"
-#include "play/predicates/winner_memo.h"
-#include "play/predicates/lho_first_card_signal.h"
-#include "play/third_hand/top_master_gap_card_out.h"
-#include "play/third_hand/cross_ruff_singletons_ready.h"
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/lho_first_card_signal.h"
+#include "play/predicates/side_holds_all_but_king_nine_up.h"
+#include "play/predicates/winner_memo.h"
+#include "play/third_hand/cross_ruff_singletons_ready.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
+#include "play/third_hand/declarer_third_terms.h"
+#include "play/third_hand/top_master_gap_card_out.h"
 
 namespace kestrix {
 

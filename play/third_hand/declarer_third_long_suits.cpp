@@ -2,15 +2,15 @@
 // ruff with the top trump, the side's long suit (unblock, keep it flowing,
 // keep an entry), the finesse position over the dummy's last card, and the
 // slam rules on trumps and a long side suit.
-#include "play/third_hand/declarer_third_last_groups.h"
-#include "play/third_hand/declarer_third_terms.h"
+#include "play/following/entries.h"
 #include "play/predicates/ace_jack_one_honour_out.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/safe_from_ruff_and_defeat.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
+#include "play/third_hand/declarer_third_terms.h"
 #include "play/third_hand/second_card_next_above_winner.h"
 #include "play/third_hand/trump_fit_six_or_seven.h"
-#include "play/following/entries.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

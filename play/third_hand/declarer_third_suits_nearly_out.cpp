@@ -2,13 +2,13 @@
 // nearly played out (win with the master or an equal card, unblock, or let
 // the dummy's card hold), the winner memory of the last trick in the suit,
 // a weak two on the left, and the doubleton tenace with the trumps drawn.
-#include "play/third_hand/declarer_third_last_groups.h"
-#include "play/third_hand/declarer_third_terms.h"
-#include "play/predicates/partner_holds_trumps_and_one_suit.h"
-#include "play/predicates/winning_card_king_level.h"
 #include "play/following/entries.h"
-#include "play/predicates/winner_memo.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/partner_holds_trumps_and_one_suit.h"
+#include "play/predicates/winner_memo.h"
+#include "play/predicates/winning_card_king_level.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
+#include "play/third_hand/declarer_third_terms.h"
 
 namespace kestrix {
 

@@ -3,15 +3,15 @@
 // over the right-hand opponent's card, above all ace-queen with the king
 // out: finesse, win with the top card and plan, or follow by the general
 // rules; and every tenace under a master top card.
-#include "play/third_hand/declarer_third_last_groups.h"
-#include "play/third_hand/declarer_third_terms.h"
+#include "play/following/entries.h"
 #include "play/predicates/dummy_ruffs_or_opps_out.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/top_is_master_of_suit.h"
+#include "play/third_hand/declarer_third_holding_groups.h"
+#include "play/third_hand/declarer_third_terms.h"
 #include "play/third_hand/find_short_akq_tripleton_suit.h"
 #include "play/third_hand/singleton_to_ruff_not_master.h"
 #include "play/third_hand/strong_trumps_short_led_suit.h"
-#include "play/following/entries.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

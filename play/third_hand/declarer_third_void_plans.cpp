@@ -2,27 +2,27 @@
 // fourth stage: ruffs and discards when void in the suit led, the plans
 // the lead rules left (safety play, winner memory), the opponents'
 // takeout double, and the master trump with one or two trumps out.
-#include "play/third_hand/declarer_third_terms.h"
-#include "play/predicates/following_play_tests.h"
-#include "play/predicates/notrump_services.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/find_cross_void_suits.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/following_play_tests.h"
+#include "play/predicates/following_reads.h"
 #include "play/predicates/following_tests.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
+#include "play/predicates/winner_memo.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/declarer_third_terms.h"
 #include "play/third_hand/find_king_side_suit_to_plan.h"
 #include "play/third_hand/find_lowest_trump_above_winner.h"
 #include "play/third_hand/opps_tops_below_winner.h"
-#include "play/predicates/suit_lead_services.h"
 #include "play/third_hand/third_fourth.h"
-#include "play/discards/entries.h"
-#include "play/following/entries.h"
-#include "play/predicates/following_reads.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/winner_memo.h"
 
 namespace kestrix {
 

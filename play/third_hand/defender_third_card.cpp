@@ -8,14 +8,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/third_hand/defence_after_dummy.h"
-#include "play/third_hand/defender_third_rules.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/side_counts.h"
-#include "play/third_hand/entries.h"
 #include "play/predicates/dummy_holding_tests.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/side_counts.h"
+#include "play/third_hand/defence_after_dummy.h"
+#include "play/third_hand/defender_third_rules.h"
+#include "play/third_hand/entries.h"
 
 namespace kestrix {
 

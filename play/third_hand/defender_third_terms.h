@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/state.h"
-#include "play/third_hand/defender_third_rules.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/third_hand/defender_third_rules.h"
 
 namespace kestrix::def_third {
 

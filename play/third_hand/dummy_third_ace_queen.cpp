@@ -5,19 +5,19 @@
 #include "core/bid_evaluators.h"
 #include "core/play_state.h"
 #include "core/sides.h"
+#include "play/following/entries.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/third_hand/dummy_third_led_card.h"
 #include "play/third_hand/third_hand_tests.h"
-#include "play/following/entries.h"
-#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 

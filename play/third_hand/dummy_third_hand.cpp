@@ -5,8 +5,8 @@
 #include "core/sides.h"
 #include "play/predicates/predicates.h"
 #include "play/third_hand/dummy_third_hand.h"
-#include "play/third_hand/third_fourth.h"
 #include "play/third_hand/entries.h"
+#include "play/third_hand/third_fourth.h"
 
 namespace kestrix {
 

@@ -6,19 +6,19 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "play/following/entries.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/counting.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
 #include "play/predicates/top_winners.h"
-#include "play/predicates/following_predicates.h"
-#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/dummy_third_hand.h"
-#include "play/following/entries.h"
-#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -11,17 +11,17 @@
 #include "core/sides.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
+#include "play/predicates/facts_reads.h"
 #include "play/predicates/following_choices.h"
+#include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
 #include "play/predicates/top_winners.h"
+#include "play/second_hand/entries.h"
 #include "play/third_hand/dummy_third_hand.h"
 #include "play/third_hand/third_hand_tests.h"
-#include "play/second_hand/entries.h"
-#include "play/predicates/lead_state.h"
-#include "play/predicates/facts_reads.h"
 
 namespace kestrix {
 

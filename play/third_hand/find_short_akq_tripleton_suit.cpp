@@ -2,8 +2,8 @@
 
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 

@@ -1,7 +1,7 @@
 // The declarer's third-hand stages after the first, in order: each runs
 // only while nothing is decided.
-#include "play/third_hand/declarer_third_stages.h"
 #include "core/state.h"
+#include "play/third_hand/declarer_third_stages.h"
 #include "play/third_hand/entries.h"
 
 namespace kestrix {

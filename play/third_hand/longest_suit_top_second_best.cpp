@@ -1,8 +1,8 @@
 #include "play/third_hand/longest_suit_top_second_best.h"
 
 #include "core/cursor_scope.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 
 namespace kestrix {

@@ -3,18 +3,18 @@
 // against a single trump out, and three cheap or top-card wins.
 #include "core/play_state.h"
 #include "core/seats.h"
+#include "play/following/entries.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/holding_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/predicates/trump_tests.h"
-#include "play/predicates/holding_services.h"
-#include "play/predicates/trick_one_tests.h"
-#include "play/following/entries.h"
-#include "play/third_hand/entries.h"
-#include "play/predicates/short_reads.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/trump_tests.h"
+#include "play/third_hand/entries.h"
 
 namespace kestrix {
 

@@ -6,11 +6,11 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/lead_finders.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/shape_finders.h"
-#include "play/predicates/trump_tests.h"
-#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/trump_tests.h"
 #include "play/third_hand/third_fourth.h"
 
 namespace kestrix {

@@ -2,9 +2,9 @@
 // groups share.
 #include "play/third_hand/third_hand_extra.h"
 
+#include "play/following/entries.h"
 #include "play/predicates/predicates.h"
 #include "play/third_hand/third_hand_extra_groups.h"
-#include "play/following/entries.h"
 
 namespace kestrix {
 

@@ -1,7 +1,7 @@
 // The extra third-hand rules' test of a contract trick in dummy's king suit.
 #include "core/play_state.h"
-#include "play/predicates/notrump_services.h"
 #include "play/predicates/contract_counts.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_top_tricks.h"
 #include "play/predicates/trick_winner_tests.h"

@@ -5,14 +5,14 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
-#include "play/predicates/predicates.h"
-#include "play/predicates/top_winners.h"
-#include "play/third_hand/third_fourth.h"
-#include "play/second_hand/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/top_winners.h"
+#include "play/second_hand/entries.h"
+#include "play/third_hand/third_fourth.h"
 
 namespace kestrix {
 

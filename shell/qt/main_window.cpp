@@ -2,9 +2,9 @@
 #include "ui/back_buffer.h"
 
 #include "shell/qt/review_bid_form.h"
-#include "shell/qt/splash.h"
 #include "shell/qt/score_window.h"
 #include "shell/qt/shortcut_filter.h"
+#include "shell/qt/splash.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -20,23 +20,23 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/table_layout.h"
 #include "core/dialogs.h"
+#include "core/prefs.h"
 #include "core/state.h"
 #include "flow/auction_loop.h"
 #include "flow/flow_flags.h"
-#include "platform/qt/qt_platform.h"
 #include "flow/game_loop.h"
+#include "flow/play_wait.h"
+#include "platform/qt/qt_platform.h"
 #include "shell/ini_file.h"
 #include "shell/main_commands.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_sync.h"
+#include "shell/prefs_file.h"
 #include "shell/rubber_totals.h"
 #include "shell/saved_deals.h"
-#include "shell/menu_sync.h"
-#include "core/prefs.h"
-#include "flow/play_wait.h"
-#include "shell/prefs_file.h"
 #include "ui/auction_panel.h"
+#include "ui/table_layout.h"
 
 namespace kestrix {
 

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "core/prefs.h"
 #include "flow/flow_flags.h"
 #include "platform/platform.h"
 #include "ui/table_layout.h"
-#include "core/prefs.h"
 
 namespace kestrix {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/state.h"
-#include "play/predicates/predicates.h"
 #include "core/prefs.h"
-#include "tests/support/play_checks.h"
+#include "core/state.h"
 #include "play/following/entries.h"
+#include "play/predicates/predicates.h"
+#include "tests/support/play_checks.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/play_state.h"
+#include "play/predicates/partner_kqx_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_section_tests.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
 #include "play/third_hand/dummy_ruff_tests.h"
-#include "play/predicates/partner_kqx_suit.h"
+#include "play/third_hand/entries.h"
 #include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
-#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

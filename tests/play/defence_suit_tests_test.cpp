@@ -4,8 +4,8 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/defence_suit_tests.h"
-#include "tests/support/trick_fixture.h"
 #include "play/second_hand/entries.h"
+#include "tests/support/trick_fixture.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

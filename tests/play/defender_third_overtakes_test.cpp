@@ -4,9 +4,9 @@
 
 #include "core/play_state.h"
 #include "core/sides.h"
-#include "play/third_hand/defender_third_rules.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/dummy_holding_tests.h"
+#include "play/predicates/predicates.h"
 #include "play/second_hand/pending_following_rules.h"
 #include "tests/support/trick_fixture.h"
 

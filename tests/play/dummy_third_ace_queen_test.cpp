@@ -13,9 +13,9 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/third_hand/dummy_third_hand.h"
+#include "play/third_hand/entries.h"
 #include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
-#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,9 +4,9 @@
 
 #include "core/auction_record.h"
 #include "core/prefs.h"
+#include "play/following/entries.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/trick_fixture.h"
-#include "play/following/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

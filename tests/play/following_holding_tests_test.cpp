@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "play/second_hand/dummy_second_card.h"
-#include "play/predicates/following_play_tests.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/following_play_tests.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/dummy_second_card.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

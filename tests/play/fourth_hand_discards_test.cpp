@@ -3,10 +3,10 @@
 #include "core/bid_memory.h"
 #include "core/play_state.h"
 #include "core/state.h"
+#include "play/fourth_hand/fourth_hand_discards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/fourth_hand/fourth_hand_discards.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

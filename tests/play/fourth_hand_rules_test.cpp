@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "core/play_state.h"
 #include "core/conventions.h"
+#include "core/play_state.h"
 #include "core/prefs.h"
+#include "play/fourth_hand/entries.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
-#include "play/fourth_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

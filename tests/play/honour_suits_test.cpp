@@ -8,9 +8,9 @@
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/side_counts.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
-#include "play/predicates/side_counts.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -14,12 +14,12 @@
 #include "core/seats.h"
 #include "flow/opening_lead_turn.h"
 #include "platform/headless/headless_platform.h"
+#include "play/opening_lead/entries.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
-#include "play/opening_lead/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

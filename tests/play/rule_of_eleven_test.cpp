@@ -3,10 +3,10 @@
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/entries.h"
 #include "play/second_hand/rule_of_eleven.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
-#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

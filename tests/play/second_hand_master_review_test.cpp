@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/second_hand/second_hand_rules.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/second_hand/second_hand_rules.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

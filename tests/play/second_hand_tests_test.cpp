@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
-#include "play/predicates/predicates.h"
 #include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/predicates.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

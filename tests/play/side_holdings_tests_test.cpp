@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/start_of_play.h"
-#include "play/predicates/own_side_holdings.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

@@ -3,9 +3,9 @@
 #include "core/conventions.h"
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/entries.h"
 #include "play/second_hand/signal_memory.h"
 #include "tests/support/trick_fixture.h"
-#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/suit_choice_tests.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/side_top_tricks.h"
 #include "play/third_hand/led_suit_honour_tests.h"
 #include "play/third_hand/one_honour_played_by_opps.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
+#include "play/following/entries.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/entries.h"
 #include "play/second_hand/trick_tests.h"
 #include "tests/support/trick_fixture.h"
-#include "play/following/entries.h"
-#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

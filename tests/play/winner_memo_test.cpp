@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
-#include "play/third_hand/third_fourth.h"
-#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/winner_memo.h"
+#include "play/third_hand/third_fourth.h"
 
 using namespace kestrix;
 
