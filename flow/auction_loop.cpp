@@ -5,7 +5,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/dialogs.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "ui/prompts.h"
 #include "flow/resets.h"

@@ -1,6 +1,6 @@
 #include "flow/opening_lead_turn.h"
 
-#include "core/auction_suits.h"
+#include "bidding/common/auction_suits.h"
 #include "ui/back_buffer.h"
 
 #include "core/dialogs.h"
@@ -15,8 +15,8 @@
 #include "core/hand_shape.h"
 #include "flow/card_commit.h"
 #include "flow/resets.h"
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/prefs.h"
 #include "play/predicates/played_cards.h"
 #include "flow/undo.h"
@@ -142,7 +142,7 @@ i32 UnbidHonourSwitchSuit()
 }
 
 static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
-static bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+static bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 static i32 SuitOfCall(const TCallRec& c)
 {
     i32 s = LetterToSuit(c.Strain);
@@ -463,7 +463,7 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
 // The leader bid first and the contract is doubled low: a trump.
 static void LeadTrumpAgainstLowDoubledContract(bool& Done, const LeadAuction& a)
 {
-    if (!Done && a.f.By == BidLetter && ContractDoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
+    if (!Done && a.f.By == BidLetter && ContractDoubledOrRedoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
         LeadLowestTrump(Done);
         if (Done) {
             PlanSuits[1] = a.t;
@@ -483,7 +483,7 @@ static void LeadTrumpAfterSideDoubleAndPenaltyDouble(bool& Done, const LeadAucti
 
 static void LeadTrumpAfterNegativeDoublePassed(bool& Done, const LeadAuction& a)
 {
-    if (!Done && a.f.Strain != 'b' && ContractDoubled() && a.level < 3 && NegDoubler == BidLetter &&
+    if (!Done && a.f.Strain != 'b' && ContractDoubledOrRedoubled() && a.level < 3 && NegDoubler == BidLetter &&
         HeldCount(CurSeat, a.t) > 0)
         LeadLowestTrump(Done);
 }

@@ -1,7 +1,7 @@
 // Clearing the play of a deal before it is played again: the play memory the
 // computer's rules read, the trick state, and the slam and alert state.
 #include "core/bid_memory.h"
-#include "core/keycard_marks.h"
+#include "bidding/common/keycard_marks.h"
 #include "core/deal_flags.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"

@@ -2,8 +2,9 @@
 // nine and a half playing tricks in its long suit) when the opponents stay
 // out: the negative (2NT, or the next suit up with Herbert negatives), a
 // raise, a game raise on a weak hand with kings, a new suit, or notrump.
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -16,22 +17,6 @@
 #include "core/sides.h"
 
 namespace kestrix {
-
-WideChar HerbertNegativeSuit()
-{
-    TCallRec last;
-    SideLastCall(last);
-    if (Prefs.AHerbF) HerbertNegativeAlert = true;
-    switch (last.Strain) {
-    case 'd': return 'h';
-    case 'h': return 's';
-    case 's': return 'c';
-    // The strong two is never opened in clubs or notrump; the next suit up
-    // from clubs is diamonds, and over notrump no suit is named.
-    case 'c': return 'd';
-    default: return 'b';
-    }
-}
 
 namespace {
 

@@ -3,8 +3,8 @@
 // responder's next call.
 #include "bidding/competitive/benjamin_sequence.h"
 
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"

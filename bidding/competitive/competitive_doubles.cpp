@@ -1,4 +1,4 @@
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -9,42 +9,12 @@
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
 
 namespace kestrix {
-
-namespace {
-
-// Suit number of a strain letter: 1..4, or 0 for notrump and none.
-i32 SuitOf(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return s >= 1 && s <= 4 ? s : 0;
-}
-
-
-} // namespace
-
-bool HasFourOfOppsOtherMajor()
-{
-    TCallRec first, second;
-    OppFirstBid(first);
-    OppSecondBid(second);
-    if (first.Strain != 'h' && first.Strain != 's') return false;
-    const WideChar other = first.Strain == 'h' ? 's' : 'h';
-    if (second.Strain == other) return false;
-    return HandSuitLen(SuitOf(other)) >= 4;
-}
-
-void MarkStaymanUsed()
-{
-    if (BidSeat == 1 || BidSeat == 3) Auction.StaymanNS = true;
-    else if (BidSeat == 2 || BidSeat == 4) Auction.StaymanEW = true;
-    if (Prefs.AStayman) StaymanAlert = true;
-}
 
 namespace {
 

@@ -4,10 +4,10 @@
 // two-suited overcall (hearts or a minor, at a level set by the fit).
 #include "bidding/competitive/fifth_call_and_two_suiter.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
-#include "core/ace_asks.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/strain_length.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"

@@ -3,7 +3,7 @@
 // notrump with the opponents' suits stopped and the points for the range,
 // else diamonds over partner's bid), and the major or 3NT game after
 // responder's second-round bid.
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"

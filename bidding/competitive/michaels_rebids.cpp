@@ -1,13 +1,13 @@
 // The opener's rebid after a Michaels cue bid over the side's minor or
 // major opening.
 #include "bidding/competitive/michaels_rebids.h"
+#include "bidding/competitive/entries.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/michaels_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/michaels_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -16,6 +16,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 
@@ -388,5 +389,10 @@ void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)
     }
     OverOtherCalls();
 }
+
+// The Michaels bidder's later calls come with the competitive rounds that
+// build them; until then they choose nothing.
+void MichaelsBidderRebid(bool&, bool&, WideChar&) {}
+void MichaelsAdvance(bool&, bool&, WideChar&) {}
 
 } // namespace kestrix

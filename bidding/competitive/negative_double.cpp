@@ -1,13 +1,13 @@
 // The negative double: the partner of the opener after an opposing
 // overcall doubles, passes for penalty, or leaves the call to the
 // responder's other rules.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/negative_double.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

@@ -1,13 +1,14 @@
 // The call over the opponents' four hearts or four spades: strong long-suit
 // overcalls, takeout doubles, the unusual 4NT, the opening side's calls
 // when the opponents have overcalled, and the slam jumps.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

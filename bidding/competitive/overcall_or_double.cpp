@@ -1,14 +1,13 @@
 // How a seat enters when the opponents have bid: a take-out double, a
 // notrump overcall, a natural or jump overcall, a preempt, an unusual 2NT,
 // a strong cue bid of their suit, a pass, or nothing.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/michaels_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/michaels_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -22,6 +21,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/hand_tests.h"
 
 namespace kestrix {
 

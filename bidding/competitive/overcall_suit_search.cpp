@@ -1,17 +1,17 @@
 // The overcall decider's later rules over a suit opening: the major-suit
 // block, the take-out and shape doubles of passed hands and of the seat
 // that has bid, and the search over the four suits for one to overcall.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
 #include "bidding/competitive/overcall_decider.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -19,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/hand_tests.h"
 
 namespace kestrix::overcall {
 

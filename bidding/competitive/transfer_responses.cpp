@@ -1,8 +1,6 @@
-#include "bidding/competitive/transfer_responses.h"
+#include "bidding/competitive/entries.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
@@ -11,6 +9,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

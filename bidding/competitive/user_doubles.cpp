@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -13,7 +13,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,6 +23,8 @@
 #include "core/deal_flags.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
 
 namespace kestrix {
 

@@ -1,6 +1,7 @@
 // The advancer's rebid after partner's overcall of an opposing 1NT under
 // the side's defence, partner's rebid and this seat's answer between them.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"

@@ -1,9 +1,10 @@
 // The partnership's fifth call after its defence to an opposing 1NT.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/slam/response_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
@@ -12,6 +13,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/slam/entries.h"
 
 namespace kestrix {
 

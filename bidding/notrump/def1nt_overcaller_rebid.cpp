@@ -1,8 +1,9 @@
 // The overcaller's rebid after the side's defence to an opposing 1NT.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"

@@ -4,9 +4,8 @@
 // DONT, transfer and Cappelletti groups have files of their own.
 #include "bidding/notrump/defence_continuation.h"
 
-#include "bidding/notrump/defence_calls.h"
-#include "bidding/notrump/response_services.h"
-#include "bidding/responses/answer_overcall.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/responses/entries.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -16,6 +15,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
 
 namespace kestrix {
 

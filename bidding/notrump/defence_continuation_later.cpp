@@ -3,17 +3,16 @@
 #include "bidding/notrump/defence_continuation.h"
 
 #include "bidding/notrump/defence_suit_pickers.h"
-#include "bidding/notrump/response_services.h"
-#include "bidding/responder_rebid/four_card_suit_of_five_four.h"
-#include "bidding/responses/answer_overcall.h"
-#include "bidding/responses/responder_first_call.h"
-#include "bidding/slam/next_suit_above_contract.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/four_card_suit_of_five_four.h"
+#include "bidding/responses/entries.h"
+#include "bidding/common/next_suit_above_contract.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -21,6 +20,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/notrump_hand_tests.h"
 
 namespace kestrix::nt_continuation {
 

@@ -6,13 +6,13 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
-#include "core/side_entry.h"
+#include "bidding/common/side_entry.h"
 #include "core/sides.h"
 
 namespace kestrix::nt_defence {

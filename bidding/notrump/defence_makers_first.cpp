@@ -4,7 +4,7 @@
 // cheapest), and the maker makes the call with its alert.
 #include <initializer_list>
 
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/defence_family.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"

@@ -2,13 +2,13 @@
 // 1NT. Each maker starts at the cheapest level, tries its rules in order
 // and makes the first call one of them chooses, with its alert unless the
 // rule says otherwise.
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/defence_family.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -3,12 +3,12 @@
 // minor, Stayman by range, the notrump slams, slams in a long suit, the
 // minor-suit block, the stronger rebids after a completed transfer, the
 // quiet notrump raises and the last competitive double.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt2_responder.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -20,6 +20,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix::nt2 {
 

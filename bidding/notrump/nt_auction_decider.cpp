@@ -5,9 +5,10 @@
 // jump, a raise or the slam ask by strength. Most exits close the
 // transfer; some start the side's notrump auction again so that its next
 // call runs through the responder's rules.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/later_nt_deciders.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/restart_side_nt_auction.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -15,7 +16,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

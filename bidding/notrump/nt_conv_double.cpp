@@ -3,15 +3,16 @@
 // escapes by transfer, uses Stayman, redoubles for clubs or bids a notrump
 // game; without them he bids a long suit, notrump or Stayman, doubles for
 // penalty or passes.
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/bid_evaluators.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
@@ -19,6 +20,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

@@ -3,11 +3,11 @@
 // double is booked with the doubled contract) or bid their strain. A chain:
 // the first entry whose condition holds is followed; a few entries fall
 // through to the next when their inner test fails.
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "bidding/slam/notrump_range_rules.h"
-#include "core/ace_asks.h"
+#include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"

@@ -1,17 +1,17 @@
 // The responder's call after the opener answered Stayman: the weak drop
 // hands, doubles of the interference, notrump and major games and slams by
 // the side's range, and the range rules for everything else.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_fourth_call.h"
-#include "bidding/slam/notrump_range_rules.h"
-#include "core/ace_asks.h"
+#include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -3,7 +3,7 @@
 // responder's four-level cue of their three-level bid. The first situation
 // that applies is followed; the auctions after responder doubled their bid
 // have a chain of their own.
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_ranges.h"
@@ -13,11 +13,12 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

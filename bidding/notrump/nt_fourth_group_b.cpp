@@ -3,11 +3,12 @@
 // asks with a long suit after partner's 3NT, the answers after a 2NT
 // opening. Each rule applies only while nothing is decided; the rules of
 // the second half follow.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

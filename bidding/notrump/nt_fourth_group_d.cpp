@@ -5,26 +5,28 @@
 // transfers over 2NT and their Brozel and D.O.N.T. doubles. Each rule that
 // fires makes the call; a few fall through when their inner test fails.
 // When none fires the frame hands the call to the later rules.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_services.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/suit_finders.h"
 
 namespace kestrix {
 

@@ -4,7 +4,7 @@
 // their escape, the answers after a gambling 3NT, their notrump over
 // partner's transfer), and the auction where a major transfer was completed
 // and partner then bid notrump.
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"

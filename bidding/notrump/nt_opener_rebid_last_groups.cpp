@@ -4,18 +4,18 @@
 // Cappelletti, Becker, natural, transfers) and on a completed transfer;
 // and, after a 2NT opening with jump transfers, partner's four-level suit.
 // Every group leaves the call to the call-making step, decided or not.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/nt_opener_rebid.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -24,6 +24,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

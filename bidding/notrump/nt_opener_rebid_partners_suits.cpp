@@ -5,13 +5,13 @@
 // partner's three-level suits (natural, after a transfer, over
 // interference, in their suit) and partner's two-level major. What none of
 // them decides goes on to the five-card, slam and defence-method groups.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"

@@ -4,11 +4,11 @@
 // over their jump, a choice withdrawn after their take-out double), then
 // the first rules of the third stage (the later rounds after a completed
 // transfer and their high interference).
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/nt_opener_rebid.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

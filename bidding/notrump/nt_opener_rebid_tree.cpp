@@ -3,8 +3,8 @@
 // notrump, partner's raise of a weak notrump, the opponents' defences,
 // Lebensohl after an overcall, their pre-empts, penalty doubles) and the
 // first situation that holds decides within its group.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/auction_position.h"
@@ -14,7 +14,7 @@
 #include "core/conventions.h"
 #include "core/cue_bids.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

@@ -1,12 +1,11 @@
 // The notrump opener's answer to partner's Stayman: a four-card major or
 // diamonds without interference; over the opponents' bid or double a
 // major, notrump with their suit stopped, a penalty double or a pass.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"

@@ -3,7 +3,7 @@
 // with invitational or game values, the later rules, the competitive double,
 // the rebids after partner completed a transfer at the two level and the
 // answers when the opponents doubled partner's notrump.
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_late_rules.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
@@ -13,7 +13,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -21,6 +21,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix::ntr {
 

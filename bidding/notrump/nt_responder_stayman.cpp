@@ -1,11 +1,11 @@
 // The notrump responder from the third junction: the wanted doubles, the
 // eight-card minor, the first slam tries, the 3NT sign-off, the major game
 // and slam jumps, and Stayman with Jacoby transfers at the Advanced level.
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/entry_calls.h"
 #include "core/bid_memory.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/bid_evaluators.h"

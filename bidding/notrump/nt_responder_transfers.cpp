@@ -2,8 +2,8 @@
 // transfer into a major and with a major second suit, and for a side that
 // plays no transfers the game jump in a six-card major, the rebids of a
 // six-card suit and the invitational jump in a five-card major.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/alert_flags.h"

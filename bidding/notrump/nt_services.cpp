@@ -1,12 +1,12 @@
 #include "bidding/notrump/nt_services.h"
 
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_interference_answer.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
@@ -58,17 +58,6 @@ void PickLongSuitAtThree(WideChar& strain)
     }
     const i32 longest = LongestSuit();
     if (IsSuit(longest)) strain = SuitToLetter(longest);
-}
-
-i32 TwoSuiterSuitQuality(WideChar& strain)
-{
-    i32 suit = LetterToSuit(TwoSuiterLongSuit());
-    if (!IsSuit(suit)) {
-        strain = OtherFourCardSuitOrNT();
-        suit = LetterToSuit(strain);
-    }
-    const i32 q = SuitQualityCount(suit);
-    return q + (IsSuit(suit) && HandSuitLen(suit) >= 6 ? 6 : 5);
 }
 
 // The least answer the responder's rules ask for: a long suit the overcall

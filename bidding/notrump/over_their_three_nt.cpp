@@ -2,12 +2,12 @@
 // level): a double with a strong major or both minors' tops, the minor
 // transfers to a good major, a long major, or the longest suit of a
 // shapely hand; otherwise a pass is asked for. The doubles are made here.
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -4,10 +4,10 @@
 // their one-level opening.
 #include "bidding/notrump/strong_two_suited_overcalls.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/notrump/defence_calls.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"

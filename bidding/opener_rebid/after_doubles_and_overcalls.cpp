@@ -3,10 +3,11 @@
 // rebids, the strong rebid in a new suit and the long suit after the
 // opponents' two-level second bid. A rule that decides sets the level and
 // strain; the call is made at the decider's end.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/late_rounds/doubler_seats.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/doubler_seats.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/ace_replies.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -15,7 +16,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,6 +24,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

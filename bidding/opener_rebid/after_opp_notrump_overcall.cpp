@@ -3,20 +3,21 @@
 // partner's penalty double, the limit-raise cue bid over an unusual 2NT,
 // and otherwise the first round's overcall decider. Every rule here makes
 // its call and ends the decider.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/hand_predicates.h"
-#include "bidding/later_rounds/slam_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/hand_predicates.h"
+#include "bidding/opener_rebid/slam_hand_tests.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/overcall/decide_overcall.h"
-#include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/first_call/entries.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
@@ -24,6 +25,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

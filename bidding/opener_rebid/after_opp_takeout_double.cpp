@@ -3,13 +3,14 @@
 // the take-out rule set once a take-out double is on record, the answers
 // when the opponents doubled the side's last call for take-out, and the
 // doubler's rebid after partner answered the side's take-out double.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opp_doubled_our_last_call.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opp_doubled_our_last_call.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/slam_stages.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -18,7 +19,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -26,6 +27,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

@@ -2,7 +2,8 @@
 // partner's redouble of their take-out double, the rebid after partner's
 // negative double, the rebid after partner's double of their contract and
 // the answer when the side's own take-out double stands.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/minimum_hand_block.h"
 #include "bidding/opener_rebid/negative_double_rebid.h"
 #include "core/auction_record.h"

@@ -3,17 +3,18 @@
 // preferences over their major, partner's call in their suit, the long suit
 // and the penalty double over their overcall, the answer after the side's
 // own take-out double, and the rebids after partner's notrump or cue bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"

@@ -2,14 +2,14 @@
 // over partner, when a strain is agreed and they compete, after partner's
 // three-level bid over their overcall, the minimum or special rebids, and
 // partner's new suit at the three level, doubles and redoubles.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
@@ -17,6 +17,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

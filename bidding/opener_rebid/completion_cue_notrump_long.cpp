@@ -2,17 +2,18 @@
 // strong balanced hand over their bidding, the notrump rebids, the
 // long-suit rebids after partner's new suit, and the answer to partner's
 // reverse; they end in the step that sets or clears the side's call flag.
-#include "bidding/competitive/response_services.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

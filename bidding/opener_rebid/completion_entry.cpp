@@ -2,7 +2,7 @@
 // its entry, and the first sections: the opponents' weak jump overcall, the
 // overcalling side, partner's second suit after his overcall, and the
 // notrump and suit rebids after a response or an overcall.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
@@ -14,6 +14,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -3,22 +3,23 @@
 // stoppers, raises of the agreed suit, the answers to their intermediate
 // jump overcall or take-out double, a take-out double with a six-four hand,
 // and the closing step that makes the call.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -1,8 +1,8 @@
 // The completion's minimum-hand block: the minimum-hand rebid, the review
 // of a rebid of the opening minor, and the review of the other minimum
 // rebids, ending in the block's closing step.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -16,6 +16,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

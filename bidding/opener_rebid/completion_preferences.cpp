@@ -5,13 +5,13 @@
 // suit stopped, the bidder's own long or new suit facing partner's opening,
 // and the rebids after their intermediate jump overcall.
 #include "bidding/opener_rebid/completion_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -2,12 +2,11 @@
 // partner's Blackwood and Gerber, the opponents' Michaels cue bid, the
 // Michaels bidder and partner, the long suit of a bidder who made both of
 // the side's bids, and the rebid after the bidder's penalty double of 1NT.
-#include "bidding/competitive/michaels_rebids.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/side_call_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/side_call_tests.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
@@ -22,6 +21,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/slam/entries.h"
 
 namespace kestrix {
 

@@ -2,14 +2,15 @@
 // or overcall after the side's pass (new suits, notrump, the other major,
 // penalty doubles and passes), the pass after a redouble of a strong
 // opening, and the splinter bidder's follow-up.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"

@@ -1,12 +1,13 @@
 // The continuation of the partnership's third call: its entry, the side's
 // defences to the opponents' 1NT (and their weak two over the side's
 // notrump), and the side's three-level and notrump overcalls.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,8 +15,8 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

@@ -3,10 +3,10 @@
 // double of their minor, the preference after their double), the strong two
 // opening with a 4-4-4-1 or 4-4-3-2 hand, partner's splinter, the bidder's
 // own splinter raises, and the bidder's long suit after its own last call.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/splinter_answer.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,7 +14,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -22,6 +22,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

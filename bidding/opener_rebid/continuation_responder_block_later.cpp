@@ -3,10 +3,10 @@
 // notrump by the side's range, the cue bids, the jump raises, the answers
 // after partner's 1NT, the veto of weak preferences and the rebids after
 // the side's own cue bid; the block ends with a pass.
-#include "bidding/competitive/side_call_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/side_call_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -15,7 +15,7 @@
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

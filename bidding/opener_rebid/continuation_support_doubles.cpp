@@ -3,27 +3,27 @@
 // opened, the opponents' fit at the three level, the long-suit jump with
 // three-card support, and the responder whose partner opened a minor and
 // whose side's last call was a pass.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/stopped_suits.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/stopped_suits.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

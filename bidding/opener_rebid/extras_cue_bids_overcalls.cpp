@@ -2,7 +2,7 @@
 // or when the side overcalled: slam moves and sign-offs after the cue bid,
 // the overcaller facing partner's game, penalty doubles of their game; every
 // hand that reaches the end passes.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

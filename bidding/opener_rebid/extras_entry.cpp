@@ -2,18 +2,18 @@
 // build, then its first sections: competition after the opponents'
 // negative double, partner's penalty double, partner's jump shift and cue
 // bid, partner's limit raise or better, and partner's four-level bids.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/side_call_tests.h"
-#include "bidding/later_rounds/slam_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/side_call_tests.h"
+#include "bidding/opener_rebid/slam_hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"

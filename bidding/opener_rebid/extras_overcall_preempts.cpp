@@ -1,13 +1,13 @@
 // The extras after the opponents' overcall with a weak jump overcall made
 // and a long suit in hand; the rules on preempts, their weak two-bids and
 // partner's four-level calls; and the first rules once game is reached.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

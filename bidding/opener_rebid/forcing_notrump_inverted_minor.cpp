@@ -1,10 +1,10 @@
 // The opener's rebid after partner's forcing 1NT over one of a major, and
 // after partner's inverted raise of the opened minor, the opponents silent.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"

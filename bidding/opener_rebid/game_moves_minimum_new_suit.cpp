@@ -5,20 +5,21 @@
 // the minimum-range new-suit block, whose first stage may replace the suit
 // proposed, withdraw the decision or pass, and whose second stage settles
 // the call.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/stopped_suits.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/stopped_suits.h"
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -2,18 +2,18 @@
 // major fit, a long fit for partner's major, the overcaller's answer to
 // partner's cue bid, the competitive rebid with a long first suit, the
 // strong hand's reverse after partner's notrump, and two passes.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/help_suit_tries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

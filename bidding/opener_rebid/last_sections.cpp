@@ -3,16 +3,17 @@
 // answer to the opponents' take-out double and the competitive raises of
 // an agreed suit, the raise after the side's pre-empt, and six cards or
 // more in partner's suit with a strain agreed.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -2,11 +2,12 @@
 // every other seat is a passed hand, the weak notrump overcaller's pass,
 // and the decider's end: the hand-over to the later rule sets, the making
 // of the call and the side's records.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/third_call_fallback.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/third_call_fallback.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,7 +15,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
@@ -23,6 +24,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -1,17 +1,17 @@
 // The rebid after a response that is not two-over-one with a long suit of
 // seven or more cards and fewer than 19 points: the calls made at once, the
 // level of the rebid and its strain.
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
@@ -20,6 +20,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -8,12 +8,12 @@
 // the block are in minimum_hand_block_later.cpp.
 #include <iterator>
 
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/minimum_hand_block.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
@@ -22,6 +22,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 
 namespace kestrix {
 

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/neg_double_rebid_rules.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/neg_double_rebid_rules.h"
 #include "bidding/opener_rebid/rebid_values.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
@@ -15,7 +15,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -4,14 +4,14 @@
 // that opened a major over the opponents' major or notrump.
 #include <initializer_list>
 
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/negative_double_rebid.h"
 #include "bidding/opener_rebid/rebid_values.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"

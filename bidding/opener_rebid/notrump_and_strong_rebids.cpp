@@ -1,14 +1,14 @@
 // The rebid after a response that is not two-over-one: the balanced
 // opener's notrump rebids, the answers after partner's jump, the slam moves
 // with a fit and the strong rebids of 19 points or more.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/control_cue_bid.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"

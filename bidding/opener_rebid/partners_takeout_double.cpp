@@ -6,13 +6,14 @@
 // answers to partner's double of a pre-empt, the three-level and game-level
 // decisions with their hand-overs to the competitive rule sets, and the
 // follow-up for a side that has both doubled and cue-bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "bidding/opener_rebid/third_call_after_takeout_answer.h"
-#include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -22,15 +23,16 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

@@ -3,7 +3,7 @@
 // tests over them.
 #pragma once
 
-#include "bidding/overcall/overcall_frame.h"  // ContractDoubled
+#include "bidding/first_call/entries.h"  // ContractDoubled
 #include "core/state.h"
 
 namespace kestrix {

@@ -3,19 +3,19 @@
 // minor, long first suits, major games, cue bids, help-suit tries), then
 // the new-suit block, in which a four-card suit the opponents have not
 // named becomes the call and the block's rules may replace or adjust it.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/later_rounds/help_suit_tries.h"
-#include "bidding/later_rounds/rebid_services.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
+#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
@@ -26,6 +26,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

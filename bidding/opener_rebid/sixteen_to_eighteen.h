@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "bidding/overcall/overcall_frame.h"  // ContractDoubled
+#include "bidding/first_call/entries.h"  // ContractDoubled
 #include "core/auction_position.h"
 #include "core/holdings.h"
 #include "core/seats.h"

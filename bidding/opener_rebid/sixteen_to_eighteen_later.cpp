@@ -5,19 +5,20 @@
 // ace-king suit, the long-suit rebid and the overcaller's rebids.
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
 
-#include "bidding/overcall/decide_overcall.h"
+#include "bidding/first_call/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/state.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

@@ -2,10 +2,10 @@
 // in competition, and two lists by the strength of the last-call suit.
 #include "bidding/opener_rebid/slam_call_chooser.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/late_rounds/penalty_double_now.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/penalty_double_now.h"
 #include "bidding/opener_rebid/rebid_values.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

@@ -1,9 +1,9 @@
 // The later refinements of the strong hand's rebid: cue bids of the
 // opponents' suit, notrump jumps by range and stoppers, long-suit jumps,
 // and the withdrawals after the side's penalty double.
-#include "bidding/later_rounds/rebid_services.h"
-#include "bidding/later_rounds/stopped_suits.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/common/stopped_suits.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"

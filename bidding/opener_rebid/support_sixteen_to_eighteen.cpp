@@ -2,15 +2,15 @@
 // 18 points below the three level: a first stage that may propose an ace
 // ask or a new suit, a second stage that settles the call; then three
 // short rules for slam and game over the opponents' bidding.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/later_rounds/help_suit_tries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
 #include "core/hand_shape.h"
@@ -19,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

@@ -3,9 +3,10 @@
 // two-level openings' rebids. The lone overcaller's rules and the making of
 // the call are in lone_overcaller.cpp.
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 
-#include "bidding/competitive/unbid_stoppers.h"
-#include "bidding/two_bids/two_bids.h"
+#include "bidding/common/unbid_stoppers.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/calls.h"
@@ -17,6 +18,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 

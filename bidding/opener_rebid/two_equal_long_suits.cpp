@@ -5,9 +5,10 @@
 // picks the strain. Otherwise: redoubles and competitive raises, the answer
 // after a modern 2NT, slam moves, a new-suit group that picks a second suit
 // and its level, and a last group of competitive calls.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -16,7 +17,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

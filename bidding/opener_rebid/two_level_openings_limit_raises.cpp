@@ -2,12 +2,13 @@
 // three-notrump rebid with an agreed minor, and the rebids after a limit
 // raise of a major in competition. Whatever these rules do, the rules for
 // two equal long suits are skipped: the decider goes on with its later rules.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/ace_replies.h"
-#include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/slam/entries.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -22,6 +23,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 

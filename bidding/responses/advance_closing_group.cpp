@@ -4,8 +4,7 @@
 // their pre-empt, and the section that bids the advancer's own long suit
 // (or the higher of two equal long suits), with or without a jump. When no
 // rule fits, the answer ends without a call and the caller decides.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/overcall_side_calls.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/auction_tests.h"

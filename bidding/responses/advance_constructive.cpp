@@ -4,9 +4,10 @@
 // major), the block for hands other than eight points (mostly after an
 // opposing weak two), and the hands of exactly eight points, which always
 // end in a call.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"

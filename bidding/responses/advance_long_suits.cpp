@@ -3,18 +3,18 @@
 // near game, partner's 3NT over a three-level opening, four-card raises of
 // weak hands, the limit-raise and three-level cue bids, and the passes of
 // two passed hands.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/responses/advance_frame.h"
-#include "bidding/responses/responder_first_call.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

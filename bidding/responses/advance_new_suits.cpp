@@ -2,7 +2,7 @@
 // suits of the bidder's own, the cue bid and the responsive double,
 // invitational and game raises, and the hand-overs to the strong-hand and
 // notrump groups.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -10,7 +10,7 @@
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

@@ -3,14 +3,14 @@
 // opponents' suit stopped, the take-out double with a long major, the own
 // major at its level, the cue bid of a balanced opening hand, the ace asks
 // with a long fit, and the constructive and game raises.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

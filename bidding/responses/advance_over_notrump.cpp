@@ -3,12 +3,13 @@
 // answers to partner's double, the raises and the conventional defences
 // handed on, the penalty and lead-directing doubles, and the minors after
 // partner's 2NT.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -17,7 +18,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

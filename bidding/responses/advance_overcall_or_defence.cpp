@@ -3,22 +3,24 @@
 // after partner's doubled 2NT, partner's cue bid over a high opening, the
 // hand-overs to the advancer's rules and to the Brozel continuation, and
 // the hand-over of partner's other overcalls to the answer to partner's bid.
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
-#include "core/response_marks.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 #include "core/transfers.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/responses/answer_partner.h"
 
 namespace kestrix {
 

@@ -2,8 +2,7 @@
 // notrump over a weak two or as the side's intervener, the pass of a weak
 // hand opposite partner's contract, the advancer's own long suit at its
 // level, 3NT over a weak two and the raise with a fit after a weak two.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/auction_position.h"
@@ -15,6 +14,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix::advance {
 

@@ -2,7 +2,7 @@
 // hands, cue bids, 3NT, the own suit with or without a jump, the raises of
 // partner's minor to game or the five level, the responsive double, and the
 // cue bid that ends the group when nothing else fits.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -10,7 +10,7 @@
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

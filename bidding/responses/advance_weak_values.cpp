@@ -3,9 +3,8 @@
 // five or six points, and the hands of five to seven points with fewer than
 // eight HCP, which always end in a call (raises by length and fit, the
 // answer to partner's 2NT, the minors in competition, a pre-empt, a pass).
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/overcall_side_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -20,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix::advance {
 

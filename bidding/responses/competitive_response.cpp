@@ -4,17 +4,18 @@
 // side's opener over a pre-empt; and the raise of partner's minor.
 #include "bidding/responses/competitive_response.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/new_suit_choosers.h"
+#include "bidding/responses/new_suit_choosers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 
 namespace kestrix {

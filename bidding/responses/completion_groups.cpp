@@ -3,14 +3,14 @@
 // game raises of partner's suit, notrump and new suits after an overcall,
 // cue bids, the negative double, and the opener's strong rebids after the
 // opponents pre-empted.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/notrump/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/completion_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -18,13 +18,14 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
 
 namespace kestrix {
 

@@ -5,15 +5,15 @@
 // pre-empt, the passed hand's Drury and limit raise), then the general
 // responder chooser with its corrections, or the rules for the bidder's own
 // first bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/late_rounds/drury_response.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
-#include "bidding/responses/responder_first_call.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

@@ -2,14 +2,14 @@
 // opponents' three- and four-level bids (new suits, penalty doubles, four
 // spades, pre-emptive jumps), for partner's opening doubled for take-out,
 // and for weak raises to game. Several rules make the call themselves.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

@@ -3,7 +3,7 @@
 // passed hand's raise under Drury, and the raises, cue bids, notrump and long
 // suits over an opposing three- or four-level bid or weak jump overcall.
 // Most rules make the call themselves and end the continuation.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"

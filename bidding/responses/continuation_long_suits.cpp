@@ -2,11 +2,11 @@
 // as the call, its level fixed or marked forcing, an ace ask with a solid
 // suit, and the adjustments that withdraw the decision, turn it into a pass
 // or hand it to the negative-double rules.
-#include "bidding/competitive/negative_double.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"

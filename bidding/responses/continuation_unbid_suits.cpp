@@ -2,15 +2,15 @@
 // unbid suit of four or more is chosen, then the rules decide between it,
 // partner's suit, the long suit and notrump, and fix or withdraw the
 // decision by the contract's level.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"

@@ -2,11 +2,11 @@
 // double in, the hand-overs to the competitive deciders) and the pre-emptor's
 // second call after partner passed.
 #include "core/holdings.h"
-#include "bidding/competitive/overcall_side_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"

@@ -1,11 +1,12 @@
 // The first rules of the second call: a solid grand slam, the penalty double
 // of the opponents' game after partner's two-level overcall, and the long
 // auctions in which both partners are passed hands.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/conventions.h"

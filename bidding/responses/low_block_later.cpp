@@ -1,16 +1,17 @@
 // The first bidder's rebid at a low level, later groups: long suits good
 // enough for their level, the balancing seat, the hand-over to the overcall
 // answer, the second-suit rules and the final pass.
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -19,13 +20,14 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/responses/competitive_second_call.h"
 
 namespace kestrix {
 

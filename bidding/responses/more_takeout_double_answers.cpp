@@ -2,10 +2,11 @@
 // suit, partner's pre-empt doubled, new suits, raises and passes, the
 // hand-overs to the competitive deciders), and the passed hand's answer to
 // partner's notrump overcall.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -15,6 +16,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/responses/answer_partner.h"
 
 namespace kestrix {
 

@@ -6,14 +6,13 @@
 // answers.
 #include "bidding/responses/new_suit_response_rules.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -21,13 +20,14 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

@@ -3,21 +3,22 @@
 // unbid-suit picker, then kept, withdrawn, raised in level or turned into
 // notrump), the finishing corrections, and the closing raise of partner's
 // major and answers to partner's 1C.
-#include "bidding/competitive/response_services.h"
-#include "bidding/late_rounds/drury_response.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 
 namespace kestrix {

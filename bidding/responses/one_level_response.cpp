@@ -3,20 +3,21 @@
 // and the first raises.
 #include "bidding/responses/one_level_response.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/new_suit_choosers.h"
+#include "bidding/responses/new_suit_choosers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 
 namespace kestrix {

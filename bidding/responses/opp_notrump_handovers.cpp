@@ -1,21 +1,23 @@
 // Over the opponents' 1NT: the answer to partner's ace ask, partner's
 // double of 1NT and the hand-overs to the notrump defence.
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/slam/entries.h"
 
 namespace kestrix {
 

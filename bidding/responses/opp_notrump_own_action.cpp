@@ -1,24 +1,25 @@
 // Over the opponents' 1NT: the seat's own action when partner passed or the
 // opponents bid on to the three level (a long suit, the other major, a
 // take-out or penalty double), and the closing pass.
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/entry_calls.h"
 #include "core/bid_memory.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/notrump/response_services.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
 
 namespace kestrix {
 

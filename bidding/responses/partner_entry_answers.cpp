@@ -1,9 +1,9 @@
 // The raise of partner's overcall after their two-level bid, and the answer
 // to partner's entry when everyone else is a passed hand: a splinter, raises
 // by length, reverse Drury, and otherwise the new-suit rules.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/new_suit_response_rules.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -13,8 +13,9 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/bid_memory.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

@@ -2,11 +2,12 @@
 // passed partnerships and partner's four-level opening, then the opener's
 // rebid over an intervention after partner's pass, whose rules make the
 // call themselves and end the decider.
-#include "bidding/competitive/response_services.h"
-#include "bidding/overcall/decide_overcall.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/first_call/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -14,7 +15,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

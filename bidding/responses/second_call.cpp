@@ -1,18 +1,19 @@
-#include "bidding/responses/second_call.h"
+#include "bidding/responses/entries.h"
 
 #include "bidding/responses/complete_second_call.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
-#include "core/auction_suits.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/responses/competitive_second_call.h"
 
 namespace kestrix {
 

@@ -2,23 +2,24 @@
 // hand's strong suit after partner's intervention, the Jacoby 2NT response,
 // the splinter raise and the lead-directing double or cue raise check.
 #include "core/bid_memory.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/new_suit_choosers.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/responses/new_suit_choosers.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 

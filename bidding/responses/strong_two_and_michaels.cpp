@@ -2,9 +2,10 @@
 // take-out double of the opponents' Michaels cue bid, the hand-over to the
 // Michaels responses, and the answers after the opponents' Jacoby 2NT or
 // over their four-level major opening.
-#include "core/response_marks.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_marks.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/michaels_response.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -13,7 +14,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/holdings.h"
 #include "core/prefs.h"

@@ -3,12 +3,13 @@
 // passed hand, else the take-out double decider), strong long suits and
 // two-suiters of a bidder who made the side's call himself, and the first
 // rule of that bidder's own second call, the shapely strong hand.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -20,7 +21,7 @@
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 
 namespace kestrix {

@@ -2,12 +2,12 @@
 // weak two the bidder opened, the side's strong 2C (or Benjamin 2D), the
 // side's strong two with and without Acol, and the opponents' four-level
 // major opening.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
-#include "bidding/two_bids/two_bids.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -15,7 +15,7 @@
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/bid_memory.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
 
 namespace kestrix {

@@ -1,10 +1,11 @@
 #include "bidding/slam/slam_dispatch.h"
 
-#include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/later_round_deciders.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/fourth_call/entries.h"
+#include "bidding/common/response_calls.h"
 #include "bidding/slam/slam_stages.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -18,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/late_rounds/entries.h"
 
 namespace kestrix {
 

@@ -2,12 +2,12 @@
 // the calls after the opponents reach game, and the slam decisions once the
 // side has agreed a suit (grand slams on aces and kings, cue bids of aces,
 // the ace ask and the final choice at the five level).
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"

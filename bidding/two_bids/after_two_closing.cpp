@@ -2,13 +2,13 @@
 // over partner's two- and three-level contracts with the opponents silent
 // (new suits, notrump with stoppers, jumps in a long suit), the late ace
 // asks and the slam decisions over partner's 3NT.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"

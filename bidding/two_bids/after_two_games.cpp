@@ -1,9 +1,9 @@
 // Later calls after a two-level opening: five-card hands with a four-card
 // side suit after a strong two, notrump slams, Gerber after partner's game
 // in notrump, and the rebids of a partnership at or near game.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
 #include "core/evaluation.h"

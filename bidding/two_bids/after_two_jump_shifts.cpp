@@ -2,11 +2,11 @@
 // after a strong two, the answers to partner's jump shift, slams on
 // shortness in the opponents' suit, minor-suit agreements at the five level,
 // Gerber over partner's 3NT and the rebids over partner's three-level bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
 #include "core/evaluation.h"

@@ -1,11 +1,11 @@
 // Later calls after a two-level opening: the long suit after partner's
 // notrump rebid, the rebids over a lead-directing double, and the notrump
 // and ace-ask choices of auctions that are not strong-two auctions.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"

@@ -4,10 +4,10 @@
 // rebids after a three-level positive answer.
 #include <algorithm>
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"

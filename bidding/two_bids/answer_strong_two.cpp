@@ -1,15 +1,16 @@
 // The answer to the side's strong two-level opening (2C, or 2C or 2D with
 // Benjamin twos): the waiting call, positive answers, notrump, cue bids and
 // doubles after interference, or a pass.
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/sides.h"

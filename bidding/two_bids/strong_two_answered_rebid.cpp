@@ -2,14 +2,15 @@
 // lists: one after a pass, a penalty double or a notrump answer, one after
 // the other answers. "HerbF" and "ACOLF" on the side's card say which
 // answer is the negative and switch several rules on.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"

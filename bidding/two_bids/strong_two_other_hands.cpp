@@ -2,11 +2,11 @@
 // partner's suit: the diamond answer's notrump, the responder's long suit,
 // Stayman over 2NT, the four-card side suits, Gerber and the notrump slams,
 // the cue bids after a jump, and the passes that end the block.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/dispatch/first_call.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/first_call/entries.h"
 #include "bidding/two_bids/strong_two_fourth_frame.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "core/ace_asks.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -18,6 +18,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/suit_finders.h"
 
 namespace kestrix::two_bids {
 

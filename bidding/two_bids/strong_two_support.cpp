@@ -2,9 +2,9 @@
 // in partner's suit: splinters, the double-negative notrump, cue bids and
 // ace asks, the responder's own long suit, and the raise chosen by the
 // finishing step. The block always ends the routine.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/strong_two_fourth_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"

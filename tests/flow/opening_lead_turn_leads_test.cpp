@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"

@@ -26,6 +26,17 @@ using FolderMap = std::map<std::string, Role>;  // subfolder name -> its place
 
 // The subfolders of bidding/, by their place in the order.
 const FolderMap kBidding = {
+    {"common", Role::Vocabulary},
+    {"first_call", Role::Family},
+    {"responses", Role::Family},
+    {"opener_rebid", Role::Family},
+    {"fourth_call", Role::Family},
+    {"late_rounds", Role::Family},
+    {"competitive", Role::Family},
+    {"notrump", Role::Family},
+    {"slam", Role::Family},
+    {"two_bids", Role::Family},
+    {"dispatch", Role::Dispatch},
 };
 
 // The subfolders of play/, by their place in the order.

@@ -1,0 +1,289 @@
+// The first-call decider's special competitive situations, tried
+// before the first call over an enemy opening. A pending penalty double,
+// the enemy's Jacoby 2NT and transfer auctions, the Michaels cue bid, the
+// enemy's gambling 3NT or splinter, balancing calls, the calls after the
+// side's own take-out double, and the gambling 3NT opening.
+#include "bidding/common/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/first_call/first_call_steps.h"
+#include "bidding/notrump/entries.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_evaluators.h"
+#include "core/bid_memory.h"
+#include "bidding/common/bidding_choosers.h"
+#include "core/conventions.h"
+#include "core/double_predicates.h"
+#include "bidding/common/doubles.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/two_suiter_tests.h"
+
+namespace kestrix {
+
+namespace {
+
+bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
+bool NoBidder(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
+bool NoSplinter() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
+bool OppsOneBid() { return NoBidder(FC.OppSecond); }
+bool EnemyWeakTwoInClubs() { return OppOpenedWeakTwo() && FC.OppFirst.Strain == 'c'; }
+
+void Decide(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    FC.Strain = strain;
+    FC.Decided = true;
+}
+
+void PenaltyDouble()
+{
+    FC.Decided = true;
+    MarkPenaltyDbl();
+    MakeDoubleCall();
+}
+
+void ConsultManual()
+{
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+}
+
+void PendingPenaltyDouble()
+{
+    if (!CallFlags[3]) return;
+    i32 scratch = 0;
+    PenaltyDoubleDecision(scratch, FC.Decided);
+}
+
+void OverEnemyJacoby2NT()
+{
+    const TCallRec& of = FC.OppFirst;
+    const TCallRec& os = FC.OppSecond;
+    if (!(IsEnemyConvOn("Jacoby2NT") && os.Level == '2' && os.Strain == 't' && of.Level == '1' &&
+          IsMajorStrain(of.Strain) && PartnerIsPassedHand() && OppJumpShifted() && !LhoIsPassedHand() &&
+          !RhoIsPassedHand()))
+        return;
+    TCallRec third, fourth;
+    OppThirdBid(third);
+    OppFourthBid(fourth);
+    if (third.Level == '3' && NoBidder(fourth) && !IsGameReached() && third.Strain != of.Strain &&
+        third.Strain != 't' && FC.L >= 6 && IsMajorSuit(FC.LS) && FC.LSL != third.Strain && IsPassedHand()) {
+        PenaltyDouble();
+        ConsultManual();
+        return;
+    }
+    bool passF = false;
+    AfterEnemyJacoby2NT(FC.Decided, passF, FC.Strain);
+    if (passF) PassFirstCall();
+}
+
+void OverEnemyTransfer()
+{
+    if (!((TransferDoneF || TransferPendingF) && IsCallStrainLetter(FC.OLS))) return;
+    const WideChar cs = Auction.Contract.Strain;
+    if (TransferDoneF && FC.L >= 5 && FC.LSL > cs && HCP >= 12 && ContractLevel() <= 2 && IsPassedHand() &&
+        PartnerIsPassedHand() && SideRound() == 0 && OppRound() == 1 && IsEnemyConvOn("T12_14")) {
+        Decide('1', FC.LSL);
+        RecordSideOvercaller();
+        return;
+    }
+    CallOverOppTransfer(FC.Decided, FC.CallMadeF, FC.Strain);
+}
+
+bool MichaelsStrengthFits()
+{
+    const bool shapeOk = TotalPts <= 12 || QuickTricks <= 2 || (HCP >= 14 && QuickTricks >= 3 && HasVoid());
+    const i32 topEq = LetterToSuit(FC.TopEq);
+    const bool pointsOk = HCP >= 8 || (HCP >= 6 && !FC.Vul && IsSuit(topEq) && HandSuitLen(topEq) >= 6) ||
+                          (TotalPts >= 6 && FC.L >= 6 && IsSuitStrain(SecondFiveCardSuit()));
+    return shapeOk && pointsOk;
+}
+
+bool MichaelsSuitsFit()
+{
+    const WideChar second = SecondFiveCardSuit();
+    const WideChar ols = FC.OLS;
+    return IsMajorStrain(ols) || (IsMinorStrain(ols) && IsMajorStrain(second)) ||
+           (ols == 'c' && ContractLevel() == 1 && DiamondLen >= 5 && Conv("Michaels2HigherF"));
+}
+
+bool MichaelsOverWeakTwoFits()
+{
+    if (!IsEnemyConvOn("TwoWeakBidF") || !OppOpenedWeakTwo()) return true;
+    return NoSplinter() && FC.MyLast.Level == '0' && FC.OppFirst.Level == '2' && FC.OppFirst.Strain != 'c' &&
+           OppOvercaller() == ' ' && FC.LTC <= 10;
+}
+
+void MichaelsCueBid()
+{
+    if (!(OppsOneBid() && FC.OLS != ' ' && Conv("MichaelsCueBF") && ContractLevel() == 1)) return;
+    if (!MichaelsStrengthFits() || IsPassedHand() || !HasMichaelsTwoSuiter()) return;
+    if (Auction.Contract.Strain == 't' || TransferPendingF || TransferDoneF) return;
+    if (!MichaelsSuitsFit() || !MichaelsOverWeakTwoFits()) return;
+    if (FC.OppFirst.Strain <= 'h' && SpadeLen >= 6 && HandRank(kSpades, 4) >= kTen) return;
+    const bool topEqOk = ContractLevel() != 1 || FC.TopEq == '0' || !(FC.TopEq > FC.OppFirst.Strain) ||
+                         TotalPts <= 10 || TotalPts >= 15;
+    if (!topEqOk) return;
+    Decide('2', Auction.Contract.Strain);
+    MarkMichaelsBid();
+}
+
+void OverEnemyGambling3NT()
+{
+    if (Prefs.Advanced && OppThreeNTBidder() != 'b') ActOverOpposing3NT(FC.Decided, FC.Strain);
+}
+
+void OverEnemySplinter()
+{
+    const bool high = LevelNum(FC.OppSecond.Level) > 2 || LevelNum(Auction.LastBid.Level) > 2;
+    if (!NoSplinter() && high && !SideCueBid()) ActionOverSplinter(FC.Decided, FC.Strain);
+}
+
+void BalancingNotrump()
+{
+    const TCallRec& os = FC.OppSecond;
+    const i32 osSuit = LetterToSuit(os.Strain);
+    if (FC.OppFirst.Level != '2' && NoSplinter() && ContractLevel() < 3 && Doubler == BidLetter &&
+        Auction.Contract.By == os.By && !NoBidder(os) && os.Strain != 't' && HCP >= 12 && StopsOppSuit(false) &&
+        IsBalanced() && (!IsSuit(osSuit) || HandSuitLen(osSuit) <= 3) && IsBalancingSeat()) {
+        if (ContractLevel() == 1) {
+            Decide('2', 't');
+            MarkJumpShift('t');
+        } else {
+            Decide('1', 't');
+        }
+    }
+}
+
+void BalancingSuit()
+{
+    const WideChar cs = Auction.Contract.Strain;
+    const bool ntOk = FC.OppFirst.Strain != 't' || cs != 't' || HCP >= 16;
+    if (LevelNum(FC.OppFirst.Level) < 3 && NoSplinter() && !Prefs.Basic && PartnerIsPassedHand() && IsPassedHand() &&
+        RhoIsPassedHand() && IsBalancingSeat() && FC.LSL != FC.OppFirst.Strain && FC.LSL != FC.OppSecond.Strain &&
+        !EnemyWeakTwoInClubs() && ntOk && OppOvercaller() == ' ' && Intervener != '0' && AdjPts >= 13 &&
+        FC.L >= 5 && cs != FC.LSL && (ContractLevel() == 1 || cs < FC.LSL) && StopsOppSuit(true) &&
+        FC.L + LongSuitQuality() >= 7) {
+        Decide('1', FC.LSL);
+        RecordSideOvercaller();
+    }
+}
+
+void BalancingCueBid()
+{
+    if (!(FC.OppFirst.Level == '1' && NoSplinter() && !Prefs.Basic && ContractLevel() == 1 &&
+          PartnerIsPassedHand() && RhoIsPassedHand() && IsBalancingSeat() && FC.OppFirst.Strain != 't' &&
+          OppsOneBid() && IsSuitStrain(FC.TopEq) && FC.TopEq != FC.OppFirst.Strain && HasMichaelsTwoSuiter()))
+        return;
+    if (Conv("MichaelsCueBF") && !Conv("Michaels2HigherF")) {
+        Decide('1', Auction.Contract.Strain);
+        MarkMichaelsBid();
+    } else {
+        Decide('1', FC.OppFirst.Strain);
+        ConsultManual();
+    }
+    SetSideCallFlag();
+    RecordSideOvercaller();
+}
+
+void BalancingOvercall()
+{
+    const TCallRec& of = FC.OppFirst;
+    const bool levelOk =
+        ContractLevel() < 3 || (LevelNum(of.Level) > 2 && PartnerIsPassedHand() && RhoIsPassedHand());
+    const bool oneNTAlone = of.Strain == 't' && of.Level == '1' && NoBidder(FC.OppSecond);
+    if (of.Level != '2' && NoSplinter() && !Prefs.Basic && levelOk && IsBalancingSeat() && !EnemyWeakTwoInClubs() &&
+        !oneNTAlone) {
+        ChooseOvercall(FC.Decided, FC.Strain);
+        if (FC.Decided && IsCallStrainLetter(of.Strain)) RecordSideOvercaller();
+    }
+}
+
+void PenaltyDoubleAfterSideDouble()
+{
+    TCallRec second;
+    SideSecondBid(second);
+    if (ContractLevel() > 1 && SideDblF && LaterRoundF && LhoIsPassedHand() && RhoIsPassedHand() &&
+        OppMadeTakeoutDbl() && IsCallStrainLetter(second.Strain))
+        PenaltyDouble();
+}
+
+void NotrumpAfterSideDouble()
+{
+    const WideChar fs = FC.MyFirst.Strain;
+    if (SideDblF && TkOutDblMade && Intervener == BidLetter && TotalPts <= 9 && !IsNot4333() &&
+        (fs == 'b' || fs == 'c' || fs == 'd') && ContractLevel() == 1)
+        Decide('1', 't');
+}
+
+void UnbidSuitAfterSideDouble()
+{
+    const bool gate = (SideDblF && LaterRoundF && !IsGameReached()) || (CallFlags[2] && !SideMadeTakeoutDbl());
+    if (!gate || !PickUnbidSuit('0', FC.Strain)) return;
+    Auction.NewLevel = '1';
+    const WideChar partner = PartnerLetter();
+    const i32 cl = ContractLevel();
+    const TCallRec& c = Auction.Contract;
+    const bool laterDouble = SideDblF && LaterRoundF;
+    if (cl < 3 && laterDouble && HCP >= 13 && Intervener == BidLetter && DbledCall.By == partner) {
+        FC.Strain = FC.OLS;
+        ConsultManual();
+        SetSideCallFlag();
+        SetSideFlag(true);
+    } else if (cl < 3 && laterDouble && HCP >= 13) {
+        const bool cheap = c.By == partner || c.By == 'D' || c.Strain <= FC.Strain;
+        Auction.NewLevel = static_cast<WideChar>(c.Level + (cheap ? 1 : 2));
+        MarkJumpShift(FC.Strain);
+    } else if (DbledCall.Strain < 'h' && DbledCall.By == partner && cl < 4 && LevelNum(FC.OppSecond.Level) > 1 &&
+               Doubler == BidLetter && laterDouble && HCP >= 13 && !HasVoid() && !HasSingleton() &&
+               StopsOppSuit(false) && CountStoppedSuits(false) >= 3) {
+        FC.Strain = 't';
+    } else {
+        const i32 ds = LetterToSuit(DbledCall.Strain);
+        if (SideDblF && Doubler == BidLetter && cl == 2 && c.Strain < DbledCall.Strain && LaterRoundF &&
+            AdjPts >= 10 && AdjPts <= 12 && FC.MyLast.Strain == 'b' && Intervener == BidLetter &&
+            DbledCall.By == partner && IsSuit(ds) && HandSuitLen(ds) >= 4 && DbledCall.Strain < 'h' &&
+            (FC.Strain == 'h' || FC.Strain == 's' || FC.Strain == 't') &&
+            (DbledCall.Strain != 'c' || Conv("ACOLF"))) {
+            FC.Strain = DbledCall.Strain;
+            SetSideAgreedSuit(FC.Strain);
+        }
+    }
+    FC.Decided = true;
+}
+
+void GamblingThreeNT()
+{
+    const bool system = (Prefs.Advanced && Conv("TwoWeakBidF")) || Conv("ACOLF");
+    if (system && FC.LTC >= 7 && NoEnemyBid() && ContractLevel() < 4 &&
+        (!IsFourthSeatOpening() || CountStoppedSuits(true) >= 3) && FC.L <= 8 && FindGambling3NTMinor()) {
+        Decide('3', 't');
+        LevelFixedF = true;
+        SetSideNTAuction();
+    }
+}
+
+} // namespace
+
+void CompetitiveEntriesStage()
+{
+    using Rule = void (*)();
+    static constexpr Rule kRules[] = {
+        PendingPenaltyDouble,   OverEnemyJacoby2NT,       OverEnemyTransfer,       MichaelsCueBid,
+        OverEnemyGambling3NT,   OverEnemySplinter,        BalancingNotrump,        BalancingSuit,
+        BalancingCueBid,        BalancingOvercall,        PenaltyDoubleAfterSideDouble,
+        NotrumpAfterSideDouble, UnbidSuitAfterSideDouble, GamblingThreeNT,
+    };
+    for (Rule rule : kRules) {
+        if (!FCActive() || FC.CallMadeF) return;
+        rule();
+    }
+}
+
+} // namespace kestrix

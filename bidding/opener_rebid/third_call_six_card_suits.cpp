@@ -1,0 +1,396 @@
+// The third call's sub-decider, middle run: six-card suits, the second suit
+// of 6-4 and 5-4 hands, raises of partner's major, notrump rebids by
+// strength and stoppers, and the continuations after a two-level response.
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/other_four_card_suit.h"
+#include "bidding/common/stopped_suits.h"
+#include "bidding/opener_rebid/third_call_sub_frame.h"
+#include "bidding/common/ace_asks.h"
+#include "core/alert_flags.h"
+#include "core/bid_evaluators.h"
+#include "bidding/common/bidding_choosers.h"
+#include "core/calls.h"
+#include "bidding/common/four_card_suit.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/sides.h"
+
+namespace kestrix::third_call_sub {
+
+namespace {
+
+bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
+bool LastIsMajorSuit(const SubDecider& d) { return d.LastSuit == kSpades || d.LastSuit == kHearts; }
+bool FiveThreeThreeTwo() { return !IsNot5332(); }
+bool BalancedOrFiveFourTwoTwo() { return IsBalanced() || !IsNot5422(); }
+bool SplinterBidderIsOpponent()
+{
+    const WideChar by = SplinterBid.Bidder;
+    return by != 0 && by != ' ' && by != PartnerLetter() && by != BidLetter;
+}
+
+void SixFourJumpRebid(SubDecider& d)
+{
+    if (TotalPts >= 16 && TotalPts <= 18 && HCP < 15 && d.LongLen == 6 && RankOf(d.Longest, 5) >= kNine &&
+        IsSixFour() && d.LastLen < 3) {
+        d.Bid(d.First.Strain, '3');
+        MarkSideJumpBid();
+    }
+}
+
+void SixFourShowsFourCardSuit(SubDecider& d)
+{
+    if (!(TotalPts >= 15 && TotalPts <= 18 && d.LongLen == 6 && IsSixFour() && d.LastLen < 3)) return;
+    Auction.NewLevel = '1';
+    bool found = false;
+    d.Strain = FourCardSuitToBid(false, found);
+    SetSideCallFlag();
+    const bool firstMajor = IsMajor(d.First.Strain);
+    const bool strainMajor = IsMajor(d.Strain);
+    if (firstMajor && !strainMajor && !Conv("Forcing1NTF")) {
+        if ((d.Last.Strain < d.First.Strain && d.Last.Strain > d.Strain) ||
+            (RankOf(d.Longest, 3) >= kTen && RankIn(d.Strain, 2) < kTen)) {
+            d.Strain = d.First.Strain;
+            ClearSideCallFlag();
+        }
+    } else if (d.First.Strain < 'h' && strainMajor && HCP < 16) {
+        d.Strain = d.First.Strain;
+        ClearSideCallFlag();
+    } else if (firstMajor && !strainMajor && RankOf(d.Longest, 3) >= kTen) {
+        d.Strain = d.First.Strain;
+        ClearSideCallFlag();
+    }
+    // Only a four-card suit found decides; otherwise the level and call flag
+    // stay for the rules below.
+    d.Decided = found;
+    if (d.Decided && d.Strain == d.OppFirst.Strain && d.LongLen >= 6) d.Strain = LongestLetter(d);
+}
+
+void WeakBalancedPassesPassedPartnersMajor(SubDecider& d)
+{
+    if (!Conv("ACOLF") && LastIsMajorSuit(d) && HCP < 14 && d.LastLen == 2 && BalancedOrFiveFourTwoTwo() &&
+        PartnerIsPassedHand())
+        d.ChoosePass();
+}
+
+void NotrumpOverPartnersMajor(SubDecider& d)
+{
+    if (!Conv("ACOLF") && LastIsMajorSuit(d) && HCP >= 12 && HCP <= 13 && d.LastLen < 4 && BalancedOrFiveFourTwoTwo())
+        d.Bid('t', '1');
+}
+
+void RaisePartnersMajor(SubDecider& d)
+{
+    if (LastIsMajorSuit(d) && AdjPts >= 13 && AdjPts <= 16 && d.LastLen >= 4) {
+        d.Bid(d.Last.Strain, '1');
+        SetSideAgreedSuit(d.Last.Strain);
+    }
+}
+
+void StrongMajorMinorTwoSuiterJumps(SubDecider& d)
+{
+    const WideChar other = OtherFiveCardSuit();
+    if (TwoSuiterLongSuit() != '0' && d.OppFirst.By == ' ' && RankOf(d.Longest, 3) == kQueen && d.LastLen < 3 &&
+        d.First.Strain >= 'h' && AdjPts >= 19 && Conv("Forcing1NTF") && (other == 'c' || other == 'd')) {
+        d.Bid(d.First.Strain, '3');
+        MarkSideJumpBid();
+    }
+}
+
+void TwoSuiterShowsOtherFiveCardSuit(SubDecider& d)
+{
+    const WideChar other = OtherFiveCardSuit();
+    if (TwoSuiterLongSuit() != '0' && d.LastLen < 3 && (AdjPts >= 15 || Conv("Forcing1NTF")) && other != 'b')
+        d.Bid(other, '1');
+}
+
+void RaiseWithTopSupportOverWeakSuit(SubDecider& d)
+{
+    if (d.LastSuit > 0 && d.OppFirst.By == ' ' && d.LongLen < 7 && d.FirstSuit > 0 && RankOf(d.FirstSuit, 1) < kQueen &&
+        RankOf(d.FirstSuit, 2) < kTen && RankOf(d.LastSuit, 2) == kKing && AdjPts >= 14 && d.SideFlag) {
+        d.BidKeptLevel(d.Last.Strain);
+        SetSideAgreedSuit(d.Last.Strain);
+    }
+}
+
+void SixCardMajorMinimumRebid(SubDecider& d)
+{
+    if (!(d.First.Strain != 't' && d.FirstSuit < kClubs && TotalPts >= 12 && TotalPts <= 15 &&
+          RankOf(d.FirstSuit, 6) != 0))
+        return;
+    Auction.NewLevel = '1';
+    const WideChar newSuit = NewBiddableSuit();
+    if (AdjPts >= 13 && newSuit >= 'h' && newSuit != 'b') {
+        d.Strain = newSuit;
+    } else if (AdjPts >= 19 && d.LastLen < 3 && newSuit != 'b') {
+        d.Strain = newSuit;
+    } else if (d.First.Level == '1' && d.First.Strain == 's' && d.Last.Level == '2' && d.Last.Strain == 'h' &&
+               d.LastLen >= 3 && d.OppFirst.By == ' ') {
+        d.Strain = 'h';
+        SetSideAgreedSuit('h');
+    } else {
+        d.Strain = d.First.Strain;
+    }
+    d.Decided = true;
+    const WideChar single = SuitOfLength(1);
+    const bool singletonAce = single != 'b' && RankIn(single, 1) == kAce;
+    if (d.Strain == d.First.Strain && d.LongLen >= 7 && RankOf(d.Longest, 4) == kJack && HCP < 15 &&
+        LongestLetter(d) > d.Last.Strain && CountAces() < 2 && !HasVoid() && KingDoubletonSuit() == '0' &&
+        !singletonAce && Conv("Forcing1NTF")) {
+        Auction.NewLevel = '4';
+    } else if (d.Strain != d.First.Strain && d.FirstLen == 6 && TopOfEqualLongSuits() != '0' && AdjPts >= 19) {
+        Auction.NewLevel = '4';
+    } else if (d.Strain == d.First.Strain && d.LongLen >= 6 && RankOf(d.Longest, 3) == kQueen && AdjPts >= 16 &&
+               LongestLetter(d) > d.Last.Strain) {
+        Auction.NewLevel = '3';
+        MarkSideJumpBid();
+        if (Conv("Forcing1NTF")) SetSideAgreedSuit(d.Strain);
+    }
+}
+
+void FourteenPointsWithSupport(SubDecider& d)
+{
+    if (!(TotalPts >= 14 && TotalPts <= 15 &&
+          (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !Conv("ACOLF")))))
+        return;
+    if (CLevel() == '2' && d.SideFlag && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && Short() &&
+        Conv("SplinterF")) {
+        d.Decided = true;
+        PrepareSplinter(d);
+        return;
+    }
+    if (d.Last.Strain < 'h' && PickUnbidSuit(d.First.Strain, d.Strain)) {
+        d.Decided = true;
+        if (d.Strain == d.Last.Strain) SetSideAgreedSuit(d.Strain);
+        return;
+    }
+    d.Bid(d.Last.Strain, '1');
+    SetSideAgreedSuit(d.Last.Strain);
+}
+
+void PassOverTheirSplinter(SubDecider& d)
+{
+    if (SplinterBidderIsOpponent()) d.ChoosePass();
+}
+
+void ThreeNotrumpOverTwoClubs(SubDecider& d)
+{
+    if (IsBalanced() && d.Last.Strain == 'c' && d.OppFirst.By == ' ' && OtherFourCardSuit() == 'b' && d.LastLen < 4 &&
+        ((!Conv("ACOLF") && HCP >= 19) ||
+         (Conv("ACOLF") && Conv("T12_14") && HCP >= 18 && HCP <= 19 && !IsNot4333()))) {
+        d.Bid('t', '3');
+        MarkJumpShift('t');
+    }
+}
+
+void FiveCardSuitOpposingPassedPartnersMajor(SubDecider& d)
+{
+    if (LastIsMajorSuit(d) && HCP < 14 && d.LastLen < 2 && d.LongLen == 5 && PartnerIsPassedHand())
+        d.BidKeptLevel(d.First.Strain);
+}
+
+void FiveFourShortnessShowsSecondSuit(SubDecider& d)
+{
+    const WideChar second = SecondSuitChar();
+    if (!(IsFiveFour() && d.LastLen < 4 && (HasVoid() || (HasSingleton() && !HasSingletonKQJ())) && second != 'b' &&
+          second != d.OppFirst.Strain && (HCP >= 16 || second > d.Last.Strain)))
+        return;
+    d.Bid(second, '1');
+    if (!d.SideFlag && AdjPts >= 19) {
+        Auction.NewLevel = LevelAbove(CStrain() < second ? 1 : 2);
+        MarkJumpShift(second);
+    }
+}
+
+void RaiseOfHeartsOverOneSpade(SubDecider& d)
+{
+    if (d.LongLen < 6 && d.OppFirst.By == ' ' && d.LastLen >= 3 && d.First.Strain == 's' && d.Last.Strain == 'h') {
+        if (HCP >= 15 && !Conv("Forcing1NTF")) {
+            Auction.NewLevel = '4';
+            MarkSideJumpBid();
+        }
+        d.BidKeptLevel('h');
+        SetSideAgreedSuit('h');
+    }
+}
+
+void ThreeNotrumpOverGameForce(SubDecider& d)
+{
+    if (d.First.Strain >= 'h' && d.OppFirst.Level == ' ' && d.SideFlag && OtherFourCardSuit() == 'b' &&
+        d.LastLen < 4 && HCP >= 15 && IsBalanced()) {
+        d.Bid('t', '3');
+        MarkJumpShift('t');
+    }
+}
+
+void AceAskOverGameForceInMinor(SubDecider& d)
+{
+    if (d.First.Strain < 'h' && d.OppFirst.Level == ' ' && d.SideFlag && OtherFourCardSuit() == 'b' &&
+        (d.LastLen >= 4 || (d.LastLen == 3 && RankOf(d.LastSuit, 2) >= kQueen)) && HCP >= 18 && IsBalanced()) {
+        SetSideAgreedSuit(d.Last.Strain);
+        StartAceAsk(d.Decided, d.Strain);
+    }
+}
+
+void SixteenToEighteenNotrump(SubDecider& d)
+{
+    if (!(d.LongLen < 6 && d.OppFirst.Level == ' ' && OtherFourCardSuit() == 'b' && d.LastLen < 4 && HCP >= 16 &&
+          HCP <= 18 && TopOfEqualLongSuits() == '0'))
+        return;
+    d.Strain = 't';
+    if (IsBalanced() && OtherTwoSuitsStopped()) {
+        Auction.NewLevel = '3';
+        MarkJumpShift('t');
+        d.Decided = true;
+        return;
+    }
+    Auction.NewLevel = '1';
+    // After the seat's own jump shift the notrump stays chosen but open.
+    if (!HasJumpShifted()) {
+        SetSideCallFlag();
+        d.Decided = true;
+    }
+}
+
+void MinimumBalancedShowsHeartsOrNotrump(SubDecider& d)
+{
+    if (!(HCP >= 12 && HCP <= 14 && BalancedOrFiveFourTwoTwo() && OtherTwoSuitsStopped())) return;
+    if (d.OppFirst.Strain != 'h' && d.OppSecond.Strain != 'h' && d.First.Strain == 's' && HeartLen >= 4 &&
+        AdjPts >= 15) {
+        d.Bid('h', '1');
+    } else if ((d.OppFirst.Strain == ' ' && !Conv("ACOLF")) || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) {
+        d.Bid('t', '2');
+    }
+}
+
+void OtherFourCardSuitAtTwoLevel(SubDecider& d)
+{
+    const WideChar other = OtherFourCardSuit();
+    // A hand with no other four-card suit has nothing to show here.
+    if (CLevel() == '2' && other != 'b' && d.LongLen >= 1 && d.LongLen <= 5 && d.Last.Strain <= 'd' &&
+        d.LastLen < 4 && HCP < 19 && (TotalPts >= 16 || (AdjPts >= 16 && other >= 'h')) && other < d.First.Strain &&
+        other > d.Last.Strain && other != d.OppFirst.Strain)
+        d.BidKeptLevel(other);
+}
+
+void StrongFlatHandOverTwoClubs(SubDecider& d)
+{
+    if (CLevel() == '2' && d.LastLen < 5 && TotalPts >= 17 && d.Longest == 0 && TopOfEqualLongSuits() == '0' &&
+        d.Last.Strain == 'c' && (SpadeLen >= 4 || HeartLen >= 4))
+        d.SkipToClosing = true;
+}
+
+void NotrumpWithFiveThreeThreeTwo(SubDecider& d)
+{
+    if (d.LastLen < 4 && CLevel() < '3' && d.Longest < kClubs && HCP <= 15 && d.OppFirst.By == ' ' &&
+        FiveThreeThreeTwo() && CountStoppedSuits(false) >= 3 && Conv("Forcing1NTF") && !Conv("ACOLF")) {
+        d.Bid('t', '1');
+        SetSideCallFlag();
+    }
+}
+
+void AcolNotrumpRebid(SubDecider& d)
+{
+    if (CLevel() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 15 && IsBalanced() &&
+        FirstUnshownSuitStopped() && (d.OppFirst.By == ' ' || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) &&
+        Conv("ACOLF")) {
+        d.Bid('t', '1');
+        SetSideCallFlag();
+    }
+}
+
+void NotrumpWithThreeThreeMinors(SubDecider& d)
+{
+    if (CLevel() == '2' && ClubLen == 3 && DiamondLen == 3 && d.Longest < kClubs && HCP < 16 && d.Last.Strain < 'h' &&
+        FiveThreeThreeTwo())
+        d.BidKeptLevel('t');
+}
+
+void FiveThreeThreeTwoRebidsOwnSuit(SubDecider& d)
+{
+    if (CLevel() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 14 && HCP <= 15 && FiveThreeThreeTwo())
+        d.BidKeptLevel(d.First.Strain);
+}
+
+void CueBidOfTheirSuit(SubDecider& d)
+{
+    // A cue bid needs a suit of theirs to name.
+    if (CLevel() == '2' && !PartnerHoldsContract() && Auction.Contract.By != 'D' && d.OppFirst.By != ' ' &&
+        d.LongLen < 6 && HCP >= 18 && d.LastLen < 4 && d.Last.Strain < 'h' && d.OppSecond.By == ' ' &&
+        RhoIsPassedHand()) {
+        d.BidKeptLevel(d.OppFirst.Strain);
+        SetSideCallFlag();
+        if (Prefs.AConsultMF) ConsultManualAlert = true;
+    }
+}
+
+void NewSuitBelowFirstWithValues(SubDecider& d)
+{
+    const WideChar newSuit = NewBiddableSuit();
+    if (CLevel() == '2' && TotalPts >= 16 && AdjPts >= 19 && d.LongLen <= 6 && d.LastLen <= 3 && newSuit != 'b' &&
+        newSuit < d.First.Strain) {
+        d.BidKeptLevel(newSuit);
+        SetSideCallFlag();
+    }
+}
+
+void RaiseOfTwoLevelResponse(SubDecider& d)
+{
+    const bool shape = (d.Longest == 0 && TopOfEqualLongSuits() == '0') ||
+                       ((d.Longest == kSpades || d.Longest == kHearts) && d.LongLen != 6);
+    if (!(CLevel() == '2' && shape && AdjPts >= 16 && d.LongLen <= 6 && d.LastLen >= 3)) return;
+    d.BidKeptLevel(d.Last.Strain);
+    SetSideAgreedSuit(d.Last.Strain);
+    const bool quietShape = !HasVoid() && (!HasSingleton() || HasSingletonKQJ());
+    if (TotalPts < 19 && quietShape) {
+        Auction.NewLevel = '1';
+    } else if (d.Last.Strain < 'h' && ((HCP < 13 && d.LastLen < 5) || (HCP < 16 && d.LastLen == 3))) {
+        Auction.NewLevel = '1';
+    } else if (!d.SideFlag) {
+        SetJumpLevel();
+        MarkSideJumpBid();
+    }
+}
+
+} // namespace
+
+void SixCardSuitsAndTwoSuiters(SubDecider& d)
+{
+    using Rule = void (*)(SubDecider&);
+    static constexpr Rule kRules[] = {
+        SixFourJumpRebid,
+        SixFourShowsFourCardSuit,
+        WeakBalancedPassesPassedPartnersMajor,
+        NotrumpOverPartnersMajor,
+        RaisePartnersMajor,
+        StrongMajorMinorTwoSuiterJumps,
+        TwoSuiterShowsOtherFiveCardSuit,
+        RaiseWithTopSupportOverWeakSuit,
+        SixCardMajorMinimumRebid,
+        FourteenPointsWithSupport,
+        PassOverTheirSplinter,
+        ThreeNotrumpOverTwoClubs,
+        FiveCardSuitOpposingPassedPartnersMajor,
+        FiveFourShortnessShowsSecondSuit,
+        RaiseOfHeartsOverOneSpade,
+        ThreeNotrumpOverGameForce,
+        AceAskOverGameForceInMinor,
+        SixteenToEighteenNotrump,
+        MinimumBalancedShowsHeartsOrNotrump,
+        OtherFourCardSuitAtTwoLevel,
+        StrongFlatHandOverTwoClubs,
+        NotrumpWithFiveThreeThreeTwo,
+        AcolNotrumpRebid,
+        NotrumpWithThreeThreeMinors,
+        FiveThreeThreeTwoRebidsOwnSuit,
+        CueBidOfTheirSuit,
+        NewSuitBelowFirstWithValues,
+        RaiseOfTwoLevelResponse,
+    };
+    for (Rule rule : kRules) {
+        if (d.Decided || d.SkipToClosing) return;
+        rule(d);
+    }
+}
+
+} // namespace kestrix::third_call_sub
