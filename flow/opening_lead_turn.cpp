@@ -17,6 +17,7 @@
 #include "flow/resets.h"
 #include "bidding/common/auction_readings.h"
 #include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/reads.h"
 #include "core/prefs.h"
 #include "play/predicates/played_cards.h"
 #include "flow/undo.h"
@@ -142,7 +143,6 @@ i32 UnbidHonourSwitchSuit()
 }
 
 static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
-static bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 static i32 SuitOfCall(const TCallRec& c)
 {
     i32 s = LetterToSuit(c.Strain);

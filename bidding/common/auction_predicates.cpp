@@ -7,13 +7,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 
 i32 TopFiveTens(i32 suit)
 {
@@ -30,7 +28,7 @@ bool BenjTwoClubAuction()
     TCallRec first, second;
     SideFirstBid(first);
     SideSecondBid(second);
-    return IsConvOn("BenjF") && first.Strain == 'c' && (Is(second, '2', 'd') || !HasCall(second));
+    return IsConvOn("BenjF") && first.Strain == 'c' && (CallIs(second, '2', 'd') || !HasCall(second));
 }
 
 bool IsNextSuitUpResponse()
@@ -38,16 +36,16 @@ bool IsNextSuitUpResponse()
     TCallRec first, second;
     SideFirstBid(first);
     SideSecondBid(second);
-    return (first.Strain == 'd' && Is(second, '2', 'h')) || (first.Strain == 'h' && Is(second, '2', 's')) ||
-           (first.Strain == 's' && Is(second, '3', 'c'));
+    return (first.Strain == 'd' && CallIs(second, '2', 'h')) || (first.Strain == 'h' && CallIs(second, '2', 's')) ||
+           (first.Strain == 's' && CallIs(second, '3', 'c'));
 }
 
 bool SideLastCallIsGame()
 {
     TCallRec last;
     SideLastCall(last);
-    return ContractLevel() < 6 && (Is(last, '4', 'h') || Is(last, '4', 's') || Is(last, '5', 'c') ||
-                                   Is(last, '5', 'd') || Is(last, '3', 't'));
+    return ContractLevel() < 6 && (CallIs(last, '4', 'h') || CallIs(last, '4', 's') || CallIs(last, '5', 'c') ||
+                                   CallIs(last, '5', 'd') || CallIs(last, '3', 't'));
 }
 
 bool AtMostThreeOfOtherMajor()

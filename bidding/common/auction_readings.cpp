@@ -30,6 +30,4 @@ bool SoundOvercallOfPreempt(WideChar strain)
     return false;
 }
 
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-
 } // namespace kestrix

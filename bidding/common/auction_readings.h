@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/sides.h"  // OppsFirstBidStrongTwo, OppTwoOverOne
+#include "bidding/common/reads.h"
 #include "core/state.h"
 
 namespace kestrix {
@@ -13,7 +14,5 @@ namespace kestrix {
 bool SideSecondBidBenj2D();
 bool SoundOvercallOfPreempt(WideChar strain);
 
-// The contract is doubled (not redoubled).
-bool ContractDoubled();
 
 } // namespace kestrix

@@ -5,6 +5,7 @@
 #include "core/two_suiter_tests.h"
 #include "core/prefs.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -18,7 +19,6 @@ i32 SuitNum(WideChar strain)
 
 bool Blank(WideChar c) { return c == ' ' || c == 0 || c == 'b'; }
 bool HasBy(const TCallRec& c) { return !(c.By == ' ' || c.By == 0); }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
 
 // A four-level second bid that the enemy card does not make an ace ask of.
 bool UnexplainedFourLevelBid(const TCallRec& osb)
@@ -60,7 +60,7 @@ OppCalls ReadCalls()
 void TakeThirdCall(OppCalls& a)
 {
     a.r3 = a.third;
-    const bool staymanAfterNT = Is(a.ofb, '1', 't') && Is(a.osb, '2', 'c') && OppUsedStayman();
+    const bool staymanAfterNT = CallIs(a.ofb, '1', 't') && CallIs(a.osb, '2', 'c') && OppUsedStayman();
     if (staymanAfterNT) {
         if (a.third.Strain < 'h') a.r3 = a.fifth;
         else a.staymanAnswerIsR3 = true;
@@ -71,20 +71,20 @@ void TakeThirdCall(OppCalls& a)
 // Their fourth call, or the call that stands for it.
 void TakeFourthCall(OppCalls& a)
 {
-    if (Is(a.ofb, '2', 'c') && a.r3.Strain == 't' && a.w && SideOvercaller() == ' ' && OppUsedStayman()) {
+    if (CallIs(a.ofb, '2', 'c') && a.r3.Strain == 't' && a.w && SideOvercaller() == ' ' && OppUsedStayman()) {
         a.r3 = a.fifth;
         AuctionSuit1 = SuitNum(Auction.Contract.Strain);
-        a.f = Is(a.r3, '3', 'd');
+        a.f = CallIs(a.r3, '3', 'd');
         SideFourthBid(a.r4);
         return;
     }
     const bool minorRaiseAsk = a.osb.Level == '2' && a.osb.Strain == a.ofb.Strain && IsMinorStrain(a.ofb.Strain) &&
                                IsEnemyConvOn("BlackWoodF") && IsEnemyConvOn("VelInvMinorR") &&
-                               Is(a.r3, '4', a.ofb.Strain) && BlackwoodAsker == a.ofb.By;
+                               CallIs(a.r3, '4', a.ofb.Strain) && BlackwoodAsker == a.ofb.By;
     TCallRec fourth;
     OppFourthBid(fourth);
     const bool fourthSuit = HasBy(fourth) && fourth.By == FourthSuitBidder;
-    if (minorRaiseAsk || UnexplainedFourLevelBid(a.osb) || Is(a.r3, '4', 't') || fourthSuit) a.r4 = kEmptyCall;
+    if (minorRaiseAsk || UnexplainedFourLevelBid(a.osb) || CallIs(a.r3, '4', 't') || fourthSuit) a.r4 = kEmptyCall;
     else a.r4 = fourth;
 }
 
@@ -118,7 +118,7 @@ void CollectOppBidSuits()
     DropForcedAnswer(a);
     const WideChar fbs = a.fb.Strain;
     const WideChar cs = Auction.Contract.Strain;
-    const bool openedTwoClubs = Is(a.ofb, '2', 'c');
+    const bool openedTwoClubs = CallIs(a.ofb, '2', 'c');
 
     // Their opening suit.
     const bool twoLevelOrOvercalledTwoClubs = a.twoLevel || (openedTwoClubs && OppOvercaller() != ' ');

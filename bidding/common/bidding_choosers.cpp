@@ -18,7 +18,6 @@ namespace kestrix {
 
 namespace {
 
-
 bool IsSuitLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's'; }
 
 } // namespace

@@ -17,7 +17,6 @@ namespace kestrix {
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
 bool Filled(i32 suit, i32 slot) { return HandRank(suit, slot) != 0; }
 i32 SuitOfCall(const TCallRec& c) { return LetterToSuit(c.Strain); }
 
@@ -52,9 +51,9 @@ bool HasBothMajorsForEntry()
     if (s == 5 && h == 5) return true;
     if (s >= 5 && h == 4 && TotalPts < 16) return false;
     if (h >= 5 && s >= 4) return true;
-    if (HCP >= 16 && HCP <= 18 && HasFirmStopper(true) && s >= 4 && h >= 3 && R(2, 2) >= kQueen) return false;
-    if (s >= 3 && R(1, 2) >= kQueen && h >= 4 && LongestSuitLen() < 6 && HCPWithShortPts() >= 16) return false;
-    return s >= 4 && h >= 3 && R(2, 2) >= kQueen && LongestSuitLen() < 6 && HCPWithShortPts() >= 16;
+    if (HCP >= 16 && HCP <= 18 && HasFirmStopper(true) && s >= 4 && h >= 3 && HandRank(2, 2) >= kQueen) return false;
+    if (s >= 3 && HandRank(1, 2) >= kQueen && h >= 4 && LongestSuitLen() < 6 && HCPWithShortPts() >= 16) return false;
+    return s >= 4 && h >= 3 && HandRank(2, 2) >= kQueen && LongestSuitLen() < 6 && HCPWithShortPts() >= 16;
 }
 
 bool HasFiveOfOppsOtherMajor()
@@ -104,16 +103,16 @@ bool PoorLongSuit()
 {
     const i32 ls = LongestSuit();
     if (ls == 0) return false;
-    const i32 len = HandSuitLen(ls), r1 = R(ls, 1), r2 = R(ls, 2);
+    const i32 len = HandSuitLen(ls), r1 = HandRank(ls, 1), r2 = HandRank(ls, 2);
     return (len >= 7 && r1 < kQueen) || (len == 6 && r1 < kQueen && r2 < kTen) || (len == 5 && r2 < kQueen);
 }
 
 i32 SuitQualityCount(i32 suit)
 {
-    if (!IsSuit(suit) || R(suit, 1) < kQueen) return 0;
+    if (!IsSuit(suit) || HandRank(suit, 1) < kQueen) return 0;
     i32 n = 0;
     for (i32 k = 1; k <= 5; ++k)
-        if (R(suit, k) >= kTen) ++n;
+        if (HandRank(suit, k) >= kTen) ++n;
     return n;
 }
 
@@ -131,7 +130,7 @@ i32 EqualSuitsQuality(WideChar& suit)
     const bool noSecond = osb.By == ' ' || osb.By == 0;
     const bool oSuit = IsSuit(o);
     auto rate = [](i32 suit) { return SuitQualityCount(suit) + (HandSuitLen(suit) >= 6 ? 6 : 5); };
-    if (q >= 2 && oSuit && otherLetter > ofb.Strain && noSecond && (R(o, 1) < kQueen || R(o, 2) < kTen))
+    if (q >= 2 && oSuit && otherLetter > ofb.Strain && noSecond && (HandRank(o, 1) < kQueen || HandRank(o, 2) < kTen))
         return rate(m);
     if (twoSuiter == '0' && IsMajorSuit(m) && IsMinorSuit(o)) {
         suit = topEq;
@@ -153,7 +152,7 @@ i32 CountJT9Suits()
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s) {
         for (i32 k = 2; k <= 3; ++k)
-            if (R(s, k) == kJack && R(s, k + 1) == kTen && R(s, k + 2) == kTen - 1) {
+            if (HandRank(s, k) == kJack && HandRank(s, k + 1) == kTen && HandRank(s, k + 2) == kTen - 1) {
                 ++n;
                 break;
             }
@@ -263,7 +262,7 @@ bool HasUnguardedOppSuit()
     CollectOppBidSuits();
     const WideChar partner = SeatToLetter(PartnerOf(BidSeat));
     for (i32 s : {AuctionSuit1, AuctionSuit2, AuctionSuit3, AuctionSuit4}) {
-        if (!IsSuit(s) || HandSuitLen(s) < 2 || R(s, 1) >= kKing) continue;
+        if (!IsSuit(s) || HandSuitLen(s) < 2 || HandRank(s, 1) >= kKing) continue;
         if (s == CurSuit || !UncuedSuit(s) || s == SideAgreedSuitNum()) continue;
         if (SplinterBid.Bidder == partner && LetterToSuit(SplinterBid.Strain) == s) continue;
         return true;
@@ -284,7 +283,7 @@ i32 SecondSuitNum()
     if (TopOfEqualLongSuits() != '0') main = kSpades;
     else if (LongestSuitLen() >= 5) main = LongestSuit();
     for (i32 s = 1; s <= 4; ++s)
-        if (s != main && R(s, 1) >= kJack && Filled(s, 4)) return s;
+        if (s != main && HandRank(s, 1) >= kJack && Filled(s, 4)) return s;
     return 0;
 }
 
@@ -299,7 +298,7 @@ WideChar FourCardSideSuit()
 bool HasSuitHeadedByKing()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (R(s, 1) == kKing) return true;
+        if (HandRank(s, 1) == kKing) return true;
     return false;
 }
 
@@ -307,7 +306,7 @@ bool NoSuitHeadedByKingOrAce()
 {
     if (HasVoid() || HasSingleton()) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (R(s, 1) >= kKing) return false;
+        if (HandRank(s, 1) >= kKing) return false;
     return true;
 }
 
@@ -334,8 +333,8 @@ i32 FeatureSuitNum()
     const i32 opened = SideFirstBidSuit();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == opened) continue;
-        if (R(s, 1) == kAce || (R(s, 1) == kKing && Filled(s, 2)) ||
-            (R(s, 1) == kQueen && R(s, 2) == kJack && Filled(s, 3)))
+        if (HandRank(s, 1) == kAce || (HandRank(s, 1) == kKing && Filled(s, 2)) ||
+            (HandRank(s, 1) == kQueen && HandRank(s, 2) == kJack && Filled(s, 3)))
             return s;
     }
     return 0;
@@ -357,7 +356,7 @@ WideChar SideSuitForSixFour()
     const i32 second = SuitOfCall(sb);
     for (i32 s = 1; s <= 4; ++s) {
         if (s == second || s == CurSuit) continue;
-        if (Filled(s, 5) || (HandSuitLen(s) == 4 && R(s, 2) >= kJack)) return SuitToLetter(s);
+        if (Filled(s, 5) || (HandSuitLen(s) == 4 && HandRank(s, 2) >= kJack)) return SuitToLetter(s);
     }
     return 'b';
 }

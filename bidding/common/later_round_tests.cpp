@@ -4,12 +4,11 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 
 bool QueenInTopThree(i32 suit)
 {

@@ -10,43 +10,41 @@ namespace kestrix {
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
-
 i32 TopFiveTens(i32 suit)
 {
     i32 n = 0;
     for (i32 k = 1; k <= 5; ++k)
-        if (R(suit, k) >= kTen) ++n;
+        if (HandRank(suit, k) >= kTen) ++n;
     return n;
 }
 
 i32 HonourBase(i32 s, i32 len)
 {
-    if (R(s, 4) == kJack && R(s, 1) == kAce && R(s, 2) == kKing && R(s, 3) == kQueen) return 4;
-    if (R(s, 1) == kAce && R(s, 3) == kTen && len >= 5) return 3;
-    if (R(s, 3) == kQueen) return 3;
-    if (R(s, 1) == kAce && R(s, 2) == kQueen && len >= 3) return 2;
-    if (R(s, 1) == kAce && R(s, 2) == kJack && len >= 4) return 2;
-    if (R(s, 2) == kTen && R(s, 3) == kNine && len >= 5) return 2;
-    if (R(s, 2) == kKing) return 2;
-    if (R(s, 1) == kAce) return 1;
+    if (HandRank(s, 4) == kJack && HandRank(s, 1) == kAce && HandRank(s, 2) == kKing && HandRank(s, 3) == kQueen) return 4;
+    if (HandRank(s, 1) == kAce && HandRank(s, 3) == kTen && len >= 5) return 3;
+    if (HandRank(s, 3) == kQueen) return 3;
+    if (HandRank(s, 1) == kAce && HandRank(s, 2) == kQueen && len >= 3) return 2;
+    if (HandRank(s, 1) == kAce && HandRank(s, 2) == kJack && len >= 4) return 2;
+    if (HandRank(s, 2) == kTen && HandRank(s, 3) == kNine && len >= 5) return 2;
+    if (HandRank(s, 2) == kKing) return 2;
+    if (HandRank(s, 1) == kAce) return 1;
     return 0;
 }
 
 i32 HonourBonus(i32 s, i32 len)
 {
-    const bool noAce = R(s, 1) != kAce;
-    if (noAce && R(s, 3) >= kJack) return 3;
-    if (R(s, 1) == kJack && R(s, 2) == kTen && len >= 5) return 2;
-    if (noAce && R(s, 2) >= kJack && len >= 4) return 2;
-    if (R(s, 1) == kKing && R(s, 2) < kJack) return 1;
-    if (noAce && R(s, 2) >= kJack && len == 3) return 1;
-    if (R(s, 1) == kQueen && R(s, 2) < kJack && len >= 3) return 1;
-    if (R(s, 1) == kJack && R(s, 2) < kJack && len >= 4) return 1;
+    const bool noAce = HandRank(s, 1) != kAce;
+    if (noAce && HandRank(s, 3) >= kJack) return 3;
+    if (HandRank(s, 1) == kJack && HandRank(s, 2) == kTen && len >= 5) return 2;
+    if (noAce && HandRank(s, 2) >= kJack && len >= 4) return 2;
+    if (HandRank(s, 1) == kKing && HandRank(s, 2) < kJack) return 1;
+    if (noAce && HandRank(s, 2) >= kJack && len == 3) return 1;
+    if (HandRank(s, 1) == kQueen && HandRank(s, 2) < kJack && len >= 3) return 1;
+    if (HandRank(s, 1) == kJack && HandRank(s, 2) < kJack && len >= 4) return 1;
     return 0;
 }
 
-bool GoodMinor(i32 s) { return HandSuitLen(s) >= 5 && R(s, 1) >= kQueen && R(s, 2) >= kTen; }
+bool GoodMinor(i32 s) { return HandSuitLen(s) >= 5 && HandRank(s, 1) >= kQueen && HandRank(s, 2) >= kTen; }
 
 } // namespace
 
@@ -63,7 +61,7 @@ WideChar FindUnbidSuitToShow()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == sideFirst || s == oppLast || s == oppFirst) continue;
         const i32 len = HandSuitLen(s);
-        if (len >= 5 || (len >= 4 && R(s, 1) >= kJack) || (len >= 4 && IsMajorSuit(s))) return SuitToLetter(s);
+        if (len >= 5 || (len >= 4 && HandRank(s, 1) >= kJack) || (len >= 4 && IsMajorSuit(s))) return SuitToLetter(s);
     }
     return 'b';
 }
@@ -71,7 +69,7 @@ WideChar FindUnbidSuitToShow()
 bool HasStrongLongMinor()
 {
     const i32 s = LongestSuit();
-    return IsMinorSuit(s) && LongestSuitLen() >= 5 && R(s, 1) >= kKing && R(s, 3) >= kTen;
+    return IsMinorSuit(s) && LongestSuitLen() >= 5 && HandRank(s, 1) >= kKing && HandRank(s, 3) >= kTen;
 }
 
 WideChar ChooseBetterMajor() { return TopFiveTens(kHearts) > TopFiveTens(kSpades) ? 'h' : 's'; }

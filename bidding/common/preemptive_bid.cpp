@@ -15,13 +15,11 @@
 #include "core/sides.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 
 // A bid of `strain` at `level` is still possible over the contract.
 bool BidPossible(i32 level, WideChar strain)

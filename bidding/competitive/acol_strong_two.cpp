@@ -15,6 +15,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -27,9 +28,7 @@ struct TAcolAnswer {
     TCallRec First;
 };
 
-bool IsFiveThreeThreeTwo() { return !IsNot5332(); }
 bool IsFourFourThreeTwo() { return !IsNot4432(); }
-bool IsFourFourFourOne() { return !IsNot4441(); }
 bool SingletonIn(i32 suit) { return HandSuitLen(suit) == 1; }
 
 bool Negative()
@@ -55,7 +54,7 @@ WideChar PositiveStrain(const TAcolAnswer& a)
         return a.Partners;
     }
     const WideChar longLetter = SuitToLetter(a.Long);
-    if (IsFiveThreeThreeTwo() && IsSuit(a.Long) && HandRank(a.Long, 2) >= kTen && longLetter > a.Partners && HCP >= 10 &&
+    if (Shape5332() && IsSuit(a.Long) && HandRank(a.Long, 2) >= kTen && longLetter > a.Partners && HCP >= 10 &&
         HCP <= 12)
         return longLetter;
     if (IsBalanced() && HCP >= 10 && HCP <= 12) {
@@ -71,7 +70,7 @@ WideChar PositiveStrain(const TAcolAnswer& a)
         if (HandSuitLen(kDiamonds) == 4) return 'd';
         if (HandSuitLen(kHearts) == 4) return 'h';
     }
-    if (IsFourFourFourOne()) {
+    if (Shape4441()) {
         if (SingletonIn(kSpades) || SingletonIn(kHearts)) return 'd';
         if (SingletonIn(kClubs)) return 'h';
         if (SingletonIn(kDiamonds)) return 'c';

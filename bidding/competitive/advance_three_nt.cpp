@@ -9,6 +9,8 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -23,8 +25,6 @@ TAdvance3NT A;
 
 bool Stopped(i32 suit) { return HasStopper(suit); }
 bool MajorsStopped() { return Stopped(kSpades) && Stopped(kHearts); }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
 // The longer minor (clubs on equal length) is stopped.
 bool LongerMinorStopped()
 {

@@ -13,6 +13,7 @@
 #include "core/evaluation.h"
 #include "bidding/common/auction_predicates.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -44,8 +45,6 @@ bool PartnerOpenedThirdSeat()
     return SideOvercaller() == ' ' && IsPassedHand() && LhoIsPassedHand() && first.By == DealersPartnerLetter() &&
            first.By == PartnerLetter();
 }
-
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
 
 bool CanRuffOutsideTrumps()
 {
@@ -146,7 +145,7 @@ bool DoubleOnPartnersValues()
 
 void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
 {
-    if (CallFlags[2] || PartnerBidContract()) return;
+    if (CallFlags[2] || PartnerHoldsContract()) return;
     // Our own contract, or one already doubled, cannot be doubled: the rules
     // would otherwise book an illegal call.
     const WideChar by = Auction.Contract.By;
@@ -165,7 +164,7 @@ void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
         return;
     }
     const bool points = TotalPts >= 8 || (TotalPts == 7 && !IsNot4333());
-    if (SideOpenedWeakTwo() || !points || !(fit || LongestSuitLen() < 6) || PartnerBidContract() ||
+    if (SideOpenedWeakTwo() || !points || !(fit || LongestSuitLen() < 6) || PartnerHoldsContract() ||
         (RhoHasPassed() && LhoHasPassed()) || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain())
         return;
     if (MadeSideFirstBid() && SideHasRebid() && TotalPts >= 15) {

@@ -21,6 +21,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -37,15 +38,9 @@ struct TLater {
 };
 TLater L;
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar PS() { return L.Partner.Strain; }
 WideChar Opening() { return L.OppFirst.Strain; }
 WideChar OwnBid() { return L.Second.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool TopAndBottom() { return IsConvOn("Michaels2HigherF"); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar s) { return IsSuit(LetterToSuit(s)) ? HandSuitLen(LetterToSuit(s)) : 0; }
 bool Is2NT(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
 
 void Load(bool& decided, bool& passWanted, WideChar& strain)
@@ -87,7 +82,7 @@ i32 OpeningOtherMajorSuit() { return L.First.Strain == 'h' ? kSpades : L.First.S
 
 bool AnswerOwnTwoNTAsk()
 {
-    if (!(CL() < '5' && IsMinorStrain(Opening()) && Is2NT(L.Second) && L.Partner.Level == '3')) return false;
+    if (!(ContractLevelChar() < '5' && IsMinorStrain(Opening()) && Is2NT(L.Second) && L.Partner.Level == '3')) return false;
     Auction.NewLevel = '1';
     WideChar s;
     switch (PS()) {
@@ -107,7 +102,7 @@ bool AnswerOwnTwoNTAsk()
 
 bool AnswerOwnFourNT()
 {
-    if (!(CL() < '6' && L.Second.Level == '4' && L.Second.Strain == 't' && L.Partner.Level == '5' &&
+    if (!(ContractLevelChar() < '6' && L.Second.Level == '4' && L.Second.Strain == 't' && L.Partner.Level == '5' &&
           IsMinorStrain(PS())))
         return false;
     if (L.Fit >= 5) {
@@ -123,7 +118,7 @@ bool AnswerOwnFourNT()
 bool AdvancerRules()
 {
     const WideChar by = Auction.Contract.By;
-    if (CL() < '6' && Is2NT(L.Second) && L.Partner.Level >= '4' && IsMinorStrain(PS()) && AdjPts >= 9 && L.Fit >= 5) {
+    if (ContractLevelChar() < '6' && Is2NT(L.Second) && L.Partner.Level >= '4' && IsMinorStrain(PS()) && AdjPts >= 9 && L.Fit >= 5) {
         Bid(AdjPts >= 16 ? '7' : AdjPts >= 13 ? '6' : '5', PS());
         Agree(PS());
     } else if (IsMajorStrain(OwnBid()) && PS() == OwnBid() && AdjPts >= 9 && SideJumpBid()) {
@@ -132,15 +127,15 @@ bool AdvancerRules()
         Bid('5', OwnBid());
     } else if (CallFlags[2] && Doubler == PartnerLetter() && by == 'Z') {
         Bid('1', StrongMinorOrNotrump());
-    } else if (IsMinorStrain(Opening()) && AdjPts >= 11 && PS() == 'b' && L.Second.By == BidLetter && CL() < '6' &&
+    } else if (IsMinorStrain(Opening()) && AdjPts >= 11 && PS() == 'b' && L.Second.By == BidLetter && ContractLevelChar() < '6' &&
                (L.Long == kSpades || L.Long == kHearts || L.Long == 0) && L.LongLen >= 6 &&
-               ((CL() < '5' && (CL() < '4' || AdjPts >= 16)) || by != 'D' || !OppPenaltyDoubled())) {
+               ((ContractLevelChar() < '5' && (ContractLevelChar() < '4' || AdjPts >= 16)) || by != 'D' || !OppPenaltyDoubled())) {
         Bid('1', OwnBid());
     } else if (IsMajorStrain(Opening()) && AdjPts >= 12 && PartnerJumpShifted() && L.Fit >= 3 && Is2NT(L.Second) &&
-               L.Partner.Level == '4' && IsMinorStrain(PS()) && L.Second.By == BidLetter && CL() < '5') {
+               L.Partner.Level == '4' && IsMinorStrain(PS()) && L.Second.By == BidLetter && ContractLevelChar() < '5') {
         Bid('1', PS());
         Agree(PS());
-    } else if (Is2NT(L.Second) && L.Fit < 5 && CL() < '4' && (TotalPts >= 17 || (TotalPts == 16 && HasFirmStopper(true))) &&
+    } else if (Is2NT(L.Second) && L.Fit < 5 && ContractLevelChar() < '4' && (TotalPts >= 17 || (TotalPts == 16 && HasFirmStopper(true))) &&
                (CountStoppedSuits(true) >= 3 ||
                 (CountStoppedSuits(true) == 2 && !HasStopper(LetterToSuit(OtherMajor())))) &&
                (IsBalanced() || !IsNot5422())) {
@@ -156,7 +151,7 @@ bool SlamAfterPartnersJump()
     const i32 ps = LetterToSuit(PS());
     const i32 aces = CountAces();
     if (!(PartnerJumpShifted() && IsMajorStrain(PS()) && IsMinorStrain(Opening()) && OwnBid() == Opening() &&
-          (aces >= 2 || (aces == 1 && (Rank(ps, 1) == kKing || Rank(ps, 2) == kKing))) &&
+          (aces >= 2 || (aces == 1 && (RankAt(ps, 1) == kKing || RankAt(ps, 2) == kKing))) &&
           (AdjPts >= 23 || (AdjPts >= 19 && (HasVoid() || HasSingleton())))))
         return false;
     Agree(PS());
@@ -172,60 +167,60 @@ bool AdvancerLaterRules()
     const WideChar om = OtherMajor();
     const WideChar agreed = SideAgreedSuit();
     const bool theirContract = by != PartnerLetter() && by != 'D' && by != BidLetter && by != 'Z';
-    if (theirContract && CL() < '5' && IsMajorStrain(Opening()) && CS() < om && Len(om) >= 5 && L.Second.By == 'Z') {
+    if (theirContract && ContractLevelChar() < '5' && IsMajorStrain(Opening()) && ContractStrain() < om && LengthOfStrain(om) >= 5 && L.Second.By == 'Z') {
         Bid('1', om);
         Agree(om);
-    } else if (PartnersContract() && L.Second.By == 'Z' && L.Long != 0) {
+    } else if (PartnerHoldsContract() && L.Second.By == 'Z' && L.Long != 0) {
         const WideChar s = SuitToLetter(L.Long);
         Decide(s);
         if ((Opening() == 's' && s == 'h') || (Opening() == 'h' && s == 's')) {
             Agree(s);
-            if (Len(s) >= 5) Auction.NewLevel = '4';
+            if (LengthOfStrain(s) >= 5) Auction.NewLevel = '4';
         }
     } else if (PS() == OwnBid() && L.Partner.Level == '3' && IsMajorStrain(PS()) && L.Fit >= 3 &&
-               (L.OppSecond.By == ' ' || L.OppSecond.By == 0) && AdjPts >= 6 && CL() < '4' && PartnersContract()) {
+               (L.OppSecond.By == ' ' || L.OppSecond.By == 0) && AdjPts >= 6 && ContractLevelChar() < '4' && PartnerHoldsContract()) {
         Decide(PS());
     } else if (((Opening() == 's' && DiamondLen <= HeartLen) || (Opening() == 'h' && DiamondLen <= SpadeLen)) &&
-               OwnBid() == 'c' && PS() == 'd' && CL() < '6') {
+               OwnBid() == 'c' && PS() == 'd' && ContractLevelChar() < '6') {
         Decide(Opening() == 's' ? 'h' : 's');
     } else if (IsMinorStrain(agreed) && agreed == PS() && L.Fit >= 6 && !IsGameReached()) {
         Bid('5', PS());
         LevelFixedF = true;
-    } else if (agreed == 'b' && CL() < '5' && PS() == Opening() && L.LongLen >= 6) {
+    } else if (agreed == 'b' && ContractLevelChar() < '5' && PS() == Opening() && L.LongLen >= 6) {
         Auction.NewLevel = '1';
         WideChar s;
-        if (CL() < '4' && !HasVoid() && StopsOppSuit(false)) s = 't';
+        if (ContractLevelChar() < '4' && !HasVoid() && StopsOppSuit(false)) s = 't';
         else s = UnbidBiddableSuit() != 'b' ? UnbidBiddableSuit() : OwnBid();
         Decide(s);
         LevelFixedF = true;
-    } else if (agreed == PS() && agreed != 'b' && CL() < '5' && HCP >= 4 && AdjPts >= 6 && by != 'D' &&
-               !PartnersContract() && IsOppVul() && !IsSideVul() && L.OppSecond.By == L.OppFirst.By && Len(agreed) >= 5) {
+    } else if (agreed == PS() && agreed != 'b' && ContractLevelChar() < '5' && HCP >= 4 && AdjPts >= 6 && by != 'D' &&
+               !PartnerHoldsContract() && IsOppVul() && !IsSideVul() && L.OppSecond.By == L.OppFirst.By && LengthOfStrain(agreed) >= 5) {
         Decide(agreed);
         LevelFixedF = true;
-    } else if (theirContract && CL() == '4' && IsMajorStrain(Opening()) && Len(Opening() == 's' ? 'h' : 's') >= 6 &&
+    } else if (theirContract && ContractLevelChar() == '4' && IsMajorStrain(Opening()) && LengthOfStrain(Opening() == 's' ? 'h' : 's') >= 6 &&
                PS() == 'b' && L.OppSecond.By == L.OppFirst.By) {
         Decide(Opening() == 's' ? 'h' : 's');
-    } else if (PartnersContract() && CL() == '3' && Intervener == PartnerLetter() && CountAces() > 0 &&
-               ((L.Fit == 3 && IsMajorStrain(Opening()) && Rank(LetterToSuit(SideCallOtherMajor()), 1) >= kQueen) ||
+    } else if (PartnerHoldsContract() && ContractLevelChar() == '3' && Intervener == PartnerLetter() && CountAces() > 0 &&
+               ((L.Fit == 3 && IsMajorStrain(Opening()) && RankAt(LetterToSuit(SideCallOtherMajor()), 1) >= kQueen) ||
                 (L.Fit >= 4 && AdjPts >= 9))) {
         Decide(PS());
         Agree(PS());
-    } else if (PartnersContract() && CL() == '3' && Intervener == PartnerLetter() && PS() == Opening() &&
-               Len(OwnBid()) >= 4) {
+    } else if (PartnerHoldsContract() && ContractLevelChar() == '3' && Intervener == PartnerLetter() && PS() == Opening() &&
+               LengthOfStrain(OwnBid()) >= 4) {
         Decide(OwnBid());
         Agree(OwnBid());
-        if (OwnBid() > CS()) {
+        if (OwnBid() > ContractStrain()) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
-    } else if (PartnersContract() && CS() == Opening()) {
+    } else if (PartnerHoldsContract() && ContractStrain() == Opening()) {
         WideChar s;
         if (IsMinorSuit(L.Long) && SuitToLetter(L.Long) != OwnBid() && IsMinorStrain(Opening())) s = SuitToLetter(L.Long);
         else s = UnbidBiddableSuit() != 'b' ? UnbidBiddableSuit() : OwnBid();
         Decide(s);
         LevelFixedF = true;
-    } else if (CL() < '3' && agreed == 'b' && AdjPts >= 10 && PartnersContract() && Intervener == '0' &&
-               PS() != Opening() && IsMinorStrain(Opening()) && L.Fit >= 3 && TopAndBottom()) {
+    } else if (ContractLevelChar() < '3' && agreed == 'b' && AdjPts >= 10 && PartnerHoldsContract() && Intervener == '0' &&
+               PS() != Opening() && IsMinorStrain(Opening()) && L.Fit >= 3 && TopAndBottomCueBids()) {
         Decide(PS());
         Agree(PS());
     } else {
@@ -242,8 +237,8 @@ bool MajorSlamTry(bool needPassedRho)
     const bool points = needPassedRho ? AdjPts >= 16 && (HasSingleton() || HasTwoSingletons())
                                       : AdjPts >= 19 || (AdjPts >= 16 && (HasSingleton() || HasTwoSingletons()));
     const bool rho = !needPassedRho || (!LhoHasPassed() && RhoHasPassed() && RhoIsPassedHand());
-    if (!(points && IsMajorStrain(agreed) && IsConvOn("BlackWoodF") && CL() < '5' && ShortInPartnersSuit() &&
-          IsMajorStrain(PS()) && Len(PS()) >= 8 && L.OppFirst.Strain == L.Second.Strain && rho))
+    if (!(points && IsMajorStrain(agreed) && IsConvOn("BlackWoodF") && ContractLevelChar() < '5' && ShortInPartnersSuit() &&
+          IsMajorStrain(PS()) && LengthOfStrain(PS()) >= 8 && L.OppFirst.Strain == L.Second.Strain && rho))
         return false;
     AceAsk();
     return true;
@@ -254,31 +249,31 @@ void FourthMajorRules()
     const WideChar by = Auction.Contract.By;
     const i32 openingOther = OpeningOtherMajorSuit();
     if (MajorSlamTry(false) || MajorSlamTry(true)) return;
-    if (!PartnersContract() && TotalPts >= 10 && (CL() < '5' || (CL() == '5' && CS() < PS())) && ShortInPartnersSuit() &&
-        AdjPts >= 12 && IsMajorStrain(PS()) && Len(PS()) >= 7) {
+    if (!PartnerHoldsContract() && TotalPts >= 10 && (ContractLevelChar() < '5' || (ContractLevelChar() == '5' && ContractStrain() < PS())) && ShortInPartnersSuit() &&
+        AdjPts >= 12 && IsMajorStrain(PS()) && LengthOfStrain(PS()) >= 7) {
         Bid('1', PS());
-    } else if (!PartnersContract() && by != 'Z' && TotalPts >= 10 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
-               HasGoodHoldingInOtherMajor() && !(CL() == '5' && IsMinorStrain(CS())) &&
+    } else if (!PartnerHoldsContract() && by != 'Z' && TotalPts >= 10 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
+               HasGoodHoldingInOtherMajor() && !(ContractLevelChar() == '5' && IsMinorStrain(ContractStrain())) &&
                !(by == 'D' && PartnerPenaltyDoubled()) && by != BidLetter && by != 'D') {
         MarkPenaltyDbl();
         MakeDoubleCall();
         *L.Decided = true;
-    } else if (!PartnersContract() && L.Second.By == 'D' && L.Partner.Level == '4' && CL() < '5' && by != 'Z' &&
+    } else if (!PartnerHoldsContract() && L.Second.By == 'D' && L.Partner.Level == '4' && ContractLevelChar() < '5' && by != 'Z' &&
                L.First.By == BidLetter && SideAgreedSuit() != 'b' && AdjPts >= 15 && IsSuit(openingOther) &&
                HandSuitLen(openingOther) <= 1) {
         Bid('1', PS());
     } else if (AdjPts >= 14 && ShortInPartnersSuit() && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor() &&
-               CL() == '5' && CS() < L.First.Strain && by == 'D' && PartnerPenaltyDoubled() &&
+               ContractLevelChar() == '5' && ContractStrain() < L.First.Strain && by == 'D' && PartnerPenaltyDoubled() &&
                LenInSideFirstBidSuit() >= 5 && !IsConvOn("ACOLF")) {
         Bid('1', L.First.Strain);
         Agree(L.First.Strain);
-    } else if (AdjPts >= 18 && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor() && CL() <= '3' &&
-               PartnersContract() && PartnerPenaltyDoubled() && L.Fit >= 4 && !IsConvOn("ACOLF")) {
+    } else if (AdjPts >= 18 && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor() && ContractLevelChar() <= '3' &&
+               PartnerHoldsContract() && PartnerPenaltyDoubled() && L.Fit >= 4 && !IsConvOn("ACOLF")) {
         *L.Decided = true;
         Agree(PS());
         WideChar shortSuit = SuitOfLength(0);
         if (shortSuit == 'b') shortSuit = SuitOfLength(1);
-        if (IsConvOn("SplinterF") && shortSuit != 'b' && shortSuit > CS()) {
+        if (IsConvOn("SplinterF") && shortSuit != 'b' && shortSuit > ContractStrain()) {
             Bid('4', shortSuit);
             SplinterBid.Bidder = BidLetter;
             SplinterBid.Strain = shortSuit;
@@ -290,7 +285,7 @@ void FourthMajorRules()
         }
     } else if (PartnerLetter() == LastDoubler || L.First.By == BidLetter) {
         PassNow();
-    } else if (AdjPts < 16 && PartnersContract()) {
+    } else if (AdjPts < 16 && PartnerHoldsContract()) {
         const bool longMinor = L.LongLen >= 7 && L.LongLen + LongSuitQuality() >= 11 && !HasVoid() &&
                                !TwoOrMoreSingletons();
         if (SideAgreedSuit() == 'b' && PS() != L.First.Strain && L.Fit < 3) {
@@ -316,26 +311,26 @@ void FourthMinorRules()
 {
     const WideChar agreed = SideAgreedSuit();
     if (!(IsMinorStrain(PS()) && L.Fit >= 2 && agreed == 'b')) {
-        if (CL() == '3' && !BothMajorsStopped() && HCP >= 10 && IsMinorStrain(PS()) && IsBalanced()) {
+        if (ContractLevelChar() == '3' && !BothMajorsStopped() && HCP >= 10 && IsMinorStrain(PS()) && IsBalanced()) {
             WideChar s = 'b';
             if (HasStopper(kSpades) && !HasStopper(kHearts)) s = 'h';
             else if (HasStopper(kHearts) && !HasStopper(kSpades)) s = 's';
-            if (s != 'b' && s > CS()) {
+            if (s != 'b' && s > ContractStrain()) {
                 Decide(s);
                 SetSideCallFlag();
             } else {
                 PassNow();
             }
-        } else if (IsMinorStrain(agreed) && CL() == '4' && SideCueBid()) {
+        } else if (IsMinorStrain(agreed) && ContractLevelChar() == '4' && SideCueBid()) {
             Decide(agreed);
-            if ((L.First.Strain == 'c' && Rank(kDiamonds, 1) == kAce) ||
-                (L.First.Strain == 'd' && Rank(kClubs, 1) == kAce))
+            if ((L.First.Strain == 'c' && RankAt(kDiamonds, 1) == kAce) ||
+                (L.First.Strain == 'd' && RankAt(kClubs, 1) == kAce))
                 Auction.NewLevel = '6';
         } else if (PS() == 't' && L.Partner.Level == '3' && L.LongLen < 8 && !HasVoid()) {
             PassNow();
         } else {
             const i32 otherMinor = L.First.Strain == 'c' ? kDiamonds : kClubs;
-            if (HasStopper(otherMinor) && Is2NT(L.Partner) && CL() == '2' && HCP >= 12 && IsBalanced()) Decide('t');
+            if (HasStopper(otherMinor) && Is2NT(L.Partner) && ContractLevelChar() == '2' && HCP >= 12 && IsBalanced()) Decide('t');
         }
         return;
     }
@@ -347,10 +342,10 @@ void FourthMinorRules()
     } else if (PS() != L.First.Strain && L.Fit <= LenInSideFirstBidSuit()) {
         Decide(L.First.Strain);
         Agree(L.First.Strain);
-    } else if (!SecondBidByOpener() && CL() < '5') {
+    } else if (!SecondBidByOpener() && ContractLevelChar() < '5') {
         Decide(PS());
         Agree(PS());
-        if (L.Fit >= 5 && AdjPts >= 16 && CL() == '3') {
+        if (L.Fit >= 5 && AdjPts >= 16 && ContractLevelChar() == '3') {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
@@ -387,7 +382,7 @@ void PickMajorAfterFourLevelAnswer(bool& decided, bool& passWanted, WideChar& st
 {
     Load(decided, passWanted, strain);
     passWanted = false;
-    if (PartnersContract() && CL() == '4' && Is2NT(L.Second) && IsMinorStrain(Opening()) && SideAgreedSuit() == 'b') {
+    if (PartnerHoldsContract() && ContractLevelChar() == '4' && Is2NT(L.Second) && IsMinorStrain(Opening()) && SideAgreedSuit() == 'b') {
         const WideChar s = PS() == 'd' && HeartLen >= SpadeLen && HeartLen >= 2 ? 'h' : 's';
         Agree(s);
         Decide(s);
@@ -404,8 +399,8 @@ void MichaelsBidderThirdCall(bool& decided, bool& passWanted, WideChar& strain)
     const WideChar second = SecondSuitChar();
     // The card tests below read partner's suit, where the entry left the
     // suit cursor.
-    const bool redoubleAsked = PartnersContract() && CallFlags[2] && Doubler == BidLetter;
-    if (PartnersContract() && CL() == '4' && CS() == 'c' && Is2NT(L.Second) && IsMinorStrain(Opening())) {
+    const bool redoubleAsked = PartnerHoldsContract() && CallFlags[2] && Doubler == BidLetter;
+    if (PartnerHoldsContract() && ContractLevelChar() == '4' && ContractStrain() == 'c' && Is2NT(L.Second) && IsMinorStrain(Opening())) {
         Bid('1', SpadeLen < 6 ? 'd' : 'h');
         LevelFixedF = true;
     } else if (redoubleAsked && IsMinorStrain(PS()) && PS() != second) {
@@ -419,24 +414,24 @@ void MichaelsBidderThirdCall(bool& decided, bool& passWanted, WideChar& strain)
         else if (ClubLen >= 5) Bid('1', 'c');
         else PassNow();
         if (*L.Decided) LevelFixedF = true;
-    } else if (!IsGameReached() && PS() == L.Second.Strain && AdjPts >= 22 && Len(PS()) >= 2) {
+    } else if (!IsGameReached() && PS() == L.Second.Strain && AdjPts >= 22 && LengthOfStrain(PS()) >= 2) {
         Bid('1', PS());
         Agree(PS());
-    } else if (!IsGameReached() && PartnersContract() && CL() == '4' && IsMinorStrain(CS()) && L.Second.Strain == 't' &&
+    } else if (!IsGameReached() && PartnerHoldsContract() && ContractLevelChar() == '4' && IsMinorStrain(ContractStrain()) && L.Second.Strain == 't' &&
                AdjPts >= 20 && Intervener == BidLetter && SideAgreedSuit() == PS()) {
         Decide(PS());
-    } else if (PartnersContract() && CS() != L.Second.Strain && L.Third.Strain == L.OppFirst.Strain) {
+    } else if (PartnerHoldsContract() && ContractStrain() != L.Second.Strain && L.Third.Strain == L.OppFirst.Strain) {
         const WideChar s = StrainLength(PS(), 0) > StrainLength(L.Second.Strain, 0) ? PS() : L.Second.Strain;
         Decide(s);
         if (AdjPts >= 28 && IsMinorStrain(s)) Auction.NewLevel = '5';
         else if (AdjPts >= 25) Auction.NewLevel = '4';
         Agree(s);
-    } else if (PartnersContract() && CS() == L.Second.Strain && L.Third.Strain == L.OppFirst.Strain && AdjPts >= 25 &&
-               CountAces() >= 2 && HasTwoSingletons() && Rank(LetterToSuit(PS()), 3) == kQueen && !AceAskUnsuitable()) {
-        Agree(CS());
+    } else if (PartnerHoldsContract() && ContractStrain() == L.Second.Strain && L.Third.Strain == L.OppFirst.Strain && AdjPts >= 25 &&
+               CountAces() >= 2 && HasTwoSingletons() && RankAt(LetterToSuit(PS()), 3) == kQueen && !AceAskUnsuitable()) {
+        Agree(ContractStrain());
         AceAsk();
-    } else if (PartnersContract() && Intervener == '0' && IsMajorStrain(SideAgreedSuit()) && !IsGameReached() &&
-               IsMinorStrain(Opening()) && L.Third.Strain != L.Second.Strain && AdjPts >= 19 && TopAndBottom()) {
+    } else if (PartnerHoldsContract() && Intervener == '0' && IsMajorStrain(SideAgreedSuit()) && !IsGameReached() &&
+               IsMinorStrain(Opening()) && L.Third.Strain != L.Second.Strain && AdjPts >= 19 && TopAndBottomCueBids()) {
         Decide(SideAgreedSuit());
     }
 }

@@ -17,6 +17,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -33,21 +34,10 @@ struct TRebid {
 };
 TRebid B;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar PS() { return B.Partner.Strain; }
 WideChar OS() { return B.Opening.Strain; }
 bool PartnerMadeLast() { return B.Partner.By != BidLetter; }
 bool PartnerDoubled() { return B.Partner.By == 'D'; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool TheirUndoubledContract()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
-}
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 bool Stops(i32 suit) { return HasStopper(suit); }
 bool LongSuitGood(i32 quality) { return LongestSuitLen() >= 6 && LongestSuitLen() + LongSuitQuality() >= quality; }
 void Bid(WideChar level, WideChar strain)
@@ -81,20 +71,20 @@ void Load(bool& decided, bool& passWanted, WideChar& strain)
 
 bool MinorSuitResponse()
 {
-    if (PartnerMadeLast() && AdjPts >= 16 && CL() <= '3' && B.Partner.Level == '2' && IsMinorStrain(PS()) &&
+    if (PartnerMadeLast() && AdjPts >= 16 && ContractLevelChar() <= '3' && B.Partner.Level == '2' && IsMinorStrain(PS()) &&
         PS() != OS() && B.Fit >= 3) {
         Bid('1', PS());
         SetSideAgreedSuit(PS());
         return true;
     }
-    if (PartnerMadeLast() && AdjPts >= 18 && On("VelInvMinorR") && PartnerDoubled() && B.Partner.Level == '2' &&
-        PS() == OS() && CL() < '3' && LongSuitGood(9) && LongestSuitLen() >= 7) {
+    if (PartnerMadeLast() && AdjPts >= 18 && IsConvOn("VelInvMinorR") && PartnerDoubled() && B.Partner.Level == '2' &&
+        PS() == OS() && ContractLevelChar() < '3' && LongSuitGood(9) && LongestSuitLen() >= 7) {
         Bid('1', OS());
         return true;
     }
     const bool partnersRaise = PS() == OS() && !PartnerDoubled() && PartnerMadeLast();
-    if (partnersRaise && (AdjPts >= 18 || (On("VelInvMinorR") && B.Partner.Level == '2' && AdjPts >= 14)) &&
-        CL() <= '3') {
+    if (partnersRaise && (AdjPts >= 18 || (IsConvOn("VelInvMinorR") && B.Partner.Level == '2' && AdjPts >= 14)) &&
+        ContractLevelChar() <= '3') {
         bool stopped = false;
         {
             CurSuit = kSpades;
@@ -110,21 +100,21 @@ bool MinorSuitResponse()
     }
     if (partnersRaise) {
         const i32 ps = LetterToSuit(PS());
-        if (HandSuitLen(LetterToSuit(OS())) >= 6 && CL() <= '4') {
+        if (HandSuitLen(LetterToSuit(OS())) >= 6 && ContractLevelChar() <= '4') {
             Bid('1', OS());
             SetSideAgreedSuit(OS());
         } else if (B.Partner.Level == '3' && HandSuitLen(ps) >= 3 && AdjPts >= 10 &&
-                   ((CL() <= '3' && IsPassedHand()) || (CL() == '4' && AdjPts >= 13))) {
+                   ((ContractLevelChar() <= '3' && IsPassedHand()) || (ContractLevelChar() == '4' && AdjPts >= 13))) {
             BidStrain(PS());
             SetSideAgreedSuit(PS());
-            if (CL() == '3' && AdjPts >= 16) {
+            if (ContractLevelChar() == '3' && AdjPts >= 16) {
                 Auction.NewLevel = '5';
                 MarkSideJumpBid();
             } else {
                 Auction.NewLevel = '1';
             }
-        } else if ((HandSuitLen(ps) >= 5 || Rank(ps, 4) == kJack) && IsMinorSuit(B.Long) && CL() == '4' &&
-                   CS() == PS() && TheirUndoubledContract()) {
+        } else if ((HandSuitLen(ps) >= 5 || RankAt(ps, 4) == kJack) && IsMinorSuit(B.Long) && ContractLevelChar() == '4' &&
+                   ContractStrain() == PS() && OpponentsHoldUndoubled()) {
             Bid('1', PS());
             SetSideAgreedSuit(PS());
         } else {
@@ -132,7 +122,7 @@ bool MinorSuitResponse()
         }
         return true;
     }
-    if (B.Fit < 4 && CL() < '3' && TheirUndoubledContract() && LongSuitGood(9) && LhoIsPassedHand()) {
+    if (B.Fit < 4 && ContractLevelChar() < '3' && OpponentsHoldUndoubled() && LongSuitGood(9) && LhoIsPassedHand()) {
         BidStrain(SuitToLetter(B.Long));
         return true;
     }
@@ -152,12 +142,12 @@ void MinorOverMajorResponse()
     }
     SetSideAgreedSuit(s);
     const bool aces = CountAces() >= 3 || (OS() == 'd' && CountAces() >= 2);
-    if (CL() < '5' && aces && HasSingleton() && !HasSingletonKQJ()) {
+    if (ContractLevelChar() < '5' && aces && HasSingleton() && !HasSingletonKQJ()) {
         StartAceAsk(*B.Decided, *B.Strain);
         return;
     }
-    if (PS() == 'h' && B.Partner.Level > '2' && CL() < '5' && CS() == 'h' && !RhoHasPassed() &&
-        Rank(kSpades, 1) == kAce) {
+    if (PS() == 'h' && B.Partner.Level > '2' && ContractLevelChar() < '5' && ContractStrain() == 'h' && !RhoHasPassed() &&
+        RankAt(kSpades, 1) == kAce) {
         *B.Strain = 's';
         MarkSuitCueBid('s');
         MarkSideCueBid();
@@ -166,7 +156,7 @@ void MinorOverMajorResponse()
     const bool majors = Stops(kSpades) && Stops(kHearts) && LongestSuitLen() <= 6 && !HasVoid();
     const bool minorSide = (PS() == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
                            (PS() == 'h' && ClubLen <= 2 && Stops(kDiamonds));
-    if (HCP >= 13 && majors && ((CL() <= '3' && minorSide) || CL() == '2')) {
+    if (HCP >= 13 && majors && ((ContractLevelChar() <= '3' && minorSide) || ContractLevelChar() == '2')) {
         *B.Strain = 't';
         SetSideAgreedSuit('b');
         return;
@@ -178,14 +168,14 @@ void MinorOverMajorResponse()
     if (SideAgreedSuit() == s && AdjPts >= 19 && HasSingleton() && (AdjPts >= 21 || !HasSingletonKQJ()) && aces5 &&
         sideFit) {
         Auction.NewLevel = '5';
-    } else if (!IsGameReached() && AdjPts >= 19 && OS() == 'c' && PS() == 'h' && !PartnersContract() &&
+    } else if (!IsGameReached() && AdjPts >= 19 && OS() == 'c' && PS() == 'h' && !PartnerHoldsContract() &&
                ClubLen >= 5) {
         Bid('5', 'c');
-    } else if (CL() == '2' && AdjPts >= 15 && OS() == 'd' && PS() == 's' && PartnersContract() && DiamondLen >= 5) {
+    } else if (ContractLevelChar() == '2' && AdjPts >= 15 && OS() == 'd' && PS() == 's' && PartnerHoldsContract() && DiamondLen >= 5) {
         Auction.NewLevel = '4';
         MarkJumpShift(*B.Strain);
-    } else if (EnemyOn("Michaels2HigherF") && CL() == '2' && ((OS() == 'd' && PS() == 's') || (OS() == 'c' && PS() == 'h')) &&
-               PartnersContract() && B.Fit >= 4) {
+    } else if (IsEnemyConvOn("Michaels2HigherF") && ContractLevelChar() == '2' && ((OS() == 'd' && PS() == 's') || (OS() == 'c' && PS() == 'h')) &&
+               PartnerHoldsContract() && B.Fit >= 4) {
         if (AdjPts < 15) {
             PassNow();
         } else {
@@ -200,19 +190,19 @@ void OtherMajorOrNotrumpResponse()
     const bool flat = !IsNot4333();
     const bool points = TotalPts >= 15 || (TotalPts == 14 && flat);
     const bool high = TotalPts >= 18 || (TotalPts == 17 && flat);
-    if (points && (PS() == 't' || (CL() == '3' && high)) && StopsOtherMajorOfSideCall()) {
+    if (points && (PS() == 't' || (ContractLevelChar() == '3' && high)) && StopsOtherMajorOfSideCall()) {
         Bid('1', 't');
-    } else if (PS() != 't' && AdjPts >= 16 && CL() <= '2' && !StopsOtherMajorOfSideCall()) {
+    } else if (PS() != 't' && AdjPts >= 16 && ContractLevelChar() <= '2' && !StopsOtherMajorOfSideCall()) {
         Bid('1', OS());
-    } else if (LongestSuitLen() >= 6 && Rank(B.Long, 1) >= kQueen && Rank(B.Long, 2) >= kTen &&
+    } else if (LongestSuitLen() >= 6 && RankAt(B.Long, 1) >= kQueen && RankAt(B.Long, 2) >= kTen &&
                !(B.Long == kClubs && PS() == 'h') && !(B.Long == kDiamonds && PS() == 's') && AdjPts >= 18) {
         Bid('1', SuitToLetter(B.Long));
-    } else if (AdjPts >= 15 && CL() <= '3' && B.Fit < 4 && !(ClubLen == 5 && DiamondLen == 4) &&
+    } else if (AdjPts >= 15 && ContractLevelChar() <= '3' && B.Fit < 4 && !(ClubLen == 5 && DiamondLen == 4) &&
                SideAgreedSuit() == 'd') {
         Bid('4', 'd');
     } else if (LongestSuitLen() >= 8 && LongestSuitLen() + LongSuitQuality() >= 11 && PS() == 't' && AdjPts >= 19 &&
                ((HasSingleton() && (HasTwoSingletons() || HasVoid())) || HasTwoVoids()) &&
-               EnemyOn("Michaels2HigherF")) {
+               IsEnemyConvOn("Michaels2HigherF")) {
         Bid('1', SuitToLetter(B.Long));
     } else {
         PassNow();
@@ -232,9 +222,9 @@ bool OverPartnersTwoNT()
     const WideChar shortV = SuitOfLength(0), shortS = SuitOfLength(1);
     const bool lastSet = B.OppLast != ' ' && B.OppLast != 'b' && B.OppLast != 0;
     const bool shortness = lastSet && (shortV == B.OppLast ||
-                                       (shortV == 'b' && shortS == B.OppLast && Rank(LetterToSuit(shortS), 1) < kKing));
-    if (On("SplinterF") && !On("GerberF") && B.Fit >= 3 && !*B.Decided && AdjPts >= 13 && !SideOpenedWeakTwo() &&
-        CL() < '4' && B.Partner.Level < '4' && !PartnerDoubled() && shortness) {
+                                       (shortV == 'b' && shortS == B.OppLast && RankAt(LetterToSuit(shortS), 1) < kKing));
+    if (IsConvOn("SplinterF") && !IsConvOn("GerberF") && B.Fit >= 3 && !*B.Decided && AdjPts >= 13 && !SideOpenedWeakTwo() &&
+        ContractLevelChar() < '4' && B.Partner.Level < '4' && !PartnerDoubled() && shortness) {
         TrySplinterBid(*B.Decided, *B.Strain);
         if (*B.Decided) return true;
     }
@@ -284,12 +274,12 @@ bool OverOtherCalls()
         }
         return true;
     }
-    if (PartnersContract() && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && B.Partner.Level == '3' &&
+    if (PartnerHoldsContract() && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && B.Partner.Level == '3' &&
         PS() == OS() && AdjPts < 17) {
         PassNow();
         return true;
     }
-    const bool doubledCue = PartnerDoubled() && PartnerPenaltyDoubled() && CL() < '3' && IsMajorStrain(OS());
+    const bool doubledCue = PartnerDoubled() && PartnerPenaltyDoubled() && ContractLevelChar() < '3' && IsMajorStrain(OS());
     if (doubledCue && AdjPts >= 20 && OtherFiveCardSuit() != 'b') {
         BidStrain(OtherFiveCardSuit());
         return true;
@@ -305,7 +295,7 @@ bool OverOtherCalls()
         Bid('1', OS());
         return true;
     }
-    if (PS() == OS() && AdjPts >= 24 && CL() < '5' && !HasVoid() && CountAces() >= 3) {
+    if (PS() == OS() && AdjPts >= 24 && ContractLevelChar() < '5' && !HasVoid() && CountAces() >= 3) {
         StartAceAsk(*B.Decided, *B.Strain);
         return true;
     }
@@ -313,31 +303,31 @@ bool OverOtherCalls()
         PassNow();
         return true;
     }
-    if (PS() == 'h' && LhoIsPassedHand() && ClubLen >= 5 && CL() < '3') return LevelsByLength(kClubs, 'c');
-    if (PS() == 's' && LhoIsPassedHand() && DiamondLen >= 5 && CL() < '3') return LevelsByLength(kDiamonds, 'd');
+    if (PS() == 'h' && LhoIsPassedHand() && ClubLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kClubs, 'c');
+    if (PS() == 's' && LhoIsPassedHand() && DiamondLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kDiamonds, 'd');
     if (IsMinorStrain(PS()) && !PartnerMadeLast() && IsMajorStrain(OS()) && B.Fit <= LenInSideFirstBidSuit() + 1) {
         Bid('1', OS());
         SetSideAgreedSuit(OS());
         return true;
     }
-    if (IsMinorStrain(PS()) && (B.Fit >= 4 || (B.Fit == 3 && Rank(ps, 1) >= kJack))) {
+    if (IsMinorStrain(PS()) && (B.Fit >= 4 || (B.Fit == 3 && RankAt(ps, 1) >= kJack))) {
         Bid('1', PS());
         SetSideAgreedSuit(PS());
         return true;
     }
-    if (PS() == 't' && B.Partner.Level == '3' && AdjPts >= 13 && LongestSuitLen() >= 6 && Rank(B.Long, 2) >= kTen &&
-        TheirUndoubledContract()) {
+    if (PS() == 't' && B.Partner.Level == '3' && AdjPts >= 13 && LongestSuitLen() >= 6 && RankAt(B.Long, 2) >= kTen &&
+        OpponentsHoldUndoubled()) {
         Bid('1', SuitToLetter(B.Long));
         SetSideAgreedSuit(SuitToLetter(B.Long));
         return true;
     }
-    if (LhoIsPassedHand() && CS() == OS() &&
-        ((B.OppLast == 's' && HeartLen >= 4 && Rank(kHearts, 2) >= kTen) ||
-         (B.OppLast == 'h' && SpadeLen >= 4 && Rank(kSpades, 2) >= kTen))) {
+    if (LhoIsPassedHand() && ContractStrain() == OS() &&
+        ((B.OppLast == 's' && HeartLen >= 4 && RankAt(kHearts, 2) >= kTen) ||
+         (B.OppLast == 'h' && SpadeLen >= 4 && RankAt(kSpades, 2) >= kTen))) {
         PassNow();
         return true;
     }
-    if (IsMajorStrain(SideAgreedSuit()) && B.Partner.Level == '3' && On("LmtRF") && IsMajorStrain(OS()) &&
+    if (IsMajorStrain(SideAgreedSuit()) && B.Partner.Level == '3' && IsConvOn("LmtRF") && IsMajorStrain(OS()) &&
         PS() == OtherMajor() && SideCallFlag()) {
         Bid(AdjPts >= 15 ? '4' : '1', OS());
         return true;
@@ -369,7 +359,7 @@ void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
         if (MinorSuitResponse()) return;
     }
     if (IsMinorStrain(OS()) && IsMajorStrain(PS()) &&
-        (AdjPts >= 18 || (AdjPts >= 15 && B.Partner.Level > '2') || PartnersContract())) {
+        (AdjPts >= 18 || (AdjPts >= 15 && B.Partner.Level > '2') || PartnerHoldsContract())) {
         MinorOverMajorResponse();
         return;
     }

@@ -20,6 +20,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -35,15 +36,7 @@ struct TOverMichaels {
 };
 TOverMichaels M;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
 WideChar PS() { return M.Last.Strain; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool ShortSuit() { return HasVoid() || HasSingleton(); }
-bool Flat4333() { return !IsNot4333(); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 i32 PartnerSuit() { return LetterToSuit(PS()); }
 
 void Bid(WideChar level, WideChar strain)
@@ -100,9 +93,9 @@ bool MinorSplinter()
     const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
     const bool lastSet = M.OppLast != ' ' && M.OppLast != 'b' && M.OppLast != 0;
     const bool shortness =
-        (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && ShortSuit());
-    if (!(On("SplinterF") && !On("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
-          CL() <= '3' && M.Last.Level <= '3' && PS() < 'h' && M.Last.By != 'D' && shortness))
+        (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && HasShortSuit());
+    if (!(IsConvOn("SplinterF") && !IsConvOn("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
+          ContractLevelChar() <= '3' && M.Last.Level <= '3' && PS() < 'h' && M.Last.By != 'D' && shortness))
         return false;
     TrySplinterBid(*M.Decided, *M.Strain);
     if (*M.Decided && Auction.NewLevel == '4' && IsMajorStrain(*M.Strain) && !HasVoid()) Auction.NewLevel = '3';
@@ -121,7 +114,7 @@ bool SimpleMinorRaise()
     if (!(HCP >= 6 && HCP <= 9 && M.Fit >= 4)) return false;
     BidStrain(PS());
     Agree(PS());
-    if (AdjPts >= 13 && CL() == '2') {
+    if (AdjPts >= 13 && ContractLevelChar() == '2') {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
@@ -148,7 +141,7 @@ bool CueBidOfMajor()
 
 bool NotrumpWithMajorsStopped()
 {
-    if (!((TotalPts >= 10 || (TotalPts == 9 && Flat4333())) && BothMajorsStopped() && IsBalanced() &&
+    if (!((TotalPts >= 10 || (TotalPts == 9 && Shape4333())) && BothMajorsStopped() && IsBalanced() &&
           M.Last.By == PartnerLetter()))
         return false;
     Bid(TotalPts <= 11 || (TotalPts == 12 && IsNot4333()) ? '1' : '3', 't');
@@ -158,7 +151,7 @@ bool NotrumpWithMajorsStopped()
 bool DoubleWithBothMajors()
 {
     return HCP >= 10 && ShortInPartnersSuit() && BothMajorsStopped() && SpadeLen >= 4 && HeartLen >= 4 &&
-           Rank(kSpades, 2) >= kTen && Rank(kHearts, 2) >= kTen && PenaltyDouble();
+           RankAt(kSpades, 2) >= kTen && RankAt(kHearts, 2) >= kTen && PenaltyDouble();
 }
 
 bool DiamondGame()
@@ -171,22 +164,22 @@ bool DiamondGame()
 
 bool ClubGame()
 {
-    if (!(PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && On("ACOLF"))))) return false;
-    Bid(M.Fit >= 7 || (M.Fit == 6 && On("ACOLF")) ? '5' : '4', 'c');
+    if (!(PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && IsConvOn("ACOLF"))))) return false;
+    Bid(M.Fit >= 7 || (M.Fit == 6 && IsConvOn("ACOLF")) ? '5' : '4', 'c');
     Agree('c');
     return true;
 }
 
 bool TheirTwoLevelMajorOverPassedPartner()
 {
-    return CL() == '2' && IsMajorStrain(CS()) && !PartnersContract() && PartnerHasPassed() && PartnerIsPassedHand();
+    return ContractLevelChar() == '2' && IsMajorStrain(ContractStrain()) && !PartnerHoldsContract() && PartnerHasPassed() && PartnerIsPassedHand();
 }
 
 bool OtherMinorOverPassedPartner()
 {
     const i32 first = SideFirstBidSuit();
     if (!(HCP >= 16 && IsMinorSuit(first) && TheirTwoLevelMajorOverPassedPartner() && DiamondLen < ClubLen &&
-          DiamondLen >= 4 && !EnemyOn("Michaels2HigherF")))
+          DiamondLen >= 4 && !IsEnemyConvOn("Michaels2HigherF")))
         return false;
     Bid('1', first == kClubs ? 'd' : 'c');
     return true;
@@ -196,7 +189,7 @@ bool UnbidSuitOverPassedPartner()
 {
     const WideChar unbid = UnbidBiddableSuit();
     if (!(TotalPts >= 16 && IsMajorStrain(M.OppSecond.Strain) && TheirTwoLevelMajorOverPassedPartner() &&
-          DiamondLen >= 4 && unbid != 'b' && !EnemyOn("Michaels2HigherF") && M.Last.By == PartnerLetter()))
+          DiamondLen >= 4 && unbid != 'b' && !IsEnemyConvOn("Michaels2HigherF") && M.Last.By == PartnerLetter()))
         return false;
     Bid('1', unbid);
     return true;
@@ -206,12 +199,12 @@ bool GoodMinorCue()
 {
     const WideChar g = GoodMinorCueStrain();
     if (!(HCP >= 10 && !BothMajorsStopped() && g != 'b' &&
-          (CL() < '2' || PartnersContract() || !PartnerIsPassedHand() || !(CS() > g))))
+          (ContractLevelChar() < '2' || PartnerHoldsContract() || !PartnerIsPassedHand() || !(ContractStrain() > g))))
         return false;
     Bid('1', g);
-    if (g == CS() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) PassNow();
+    if (g == ContractStrain() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) PassNow();
     const i32 s = LetterToSuit(g);
-    if (On("SplinterF") && CL() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
+    if (IsConvOn("SplinterF") && ContractLevelChar() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
         HandSuitLen(s) <= 1) {
         Auction.NewLevel = HandSuitLen(s) == 0 ? '4' : '3';
         MarkJumpShift(g);
@@ -228,7 +221,7 @@ bool GoodMinorCue()
 bool FiveCardSuitOverPassedPartner()
 {
     const WideChar five = OtherFiveCardSuit();
-    if (!(HCP >= 16 && CL() > '1' && !PartnersContract() && PartnerIsPassedHand() && GoodMinorCueStrain() < CS() &&
+    if (!(HCP >= 16 && ContractLevelChar() > '1' && !PartnerHoldsContract() && PartnerIsPassedHand() && GoodMinorCueStrain() < ContractStrain() &&
           five != 'b'))
         return false;
     Bid('1', five);
@@ -238,10 +231,10 @@ bool FiveCardSuitOverPassedPartner()
 bool RaiseByShortness()
 {
     const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
-    if (!(AdjPts >= 6 && Rank(PartnerSuit(), 2) >= kTen && fit && CL() < '3')) return false;
+    if (!(AdjPts >= 6 && RankAt(PartnerSuit(), 2) >= kTen && fit && ContractLevelChar() < '3')) return false;
     BidStrain(PS());
     Agree(PS());
-    Auction.NewLevel = AdjPts >= 12 && ShortSuit() ? '5' : AdjPts >= 9 && ShortSuit() ? '4' : '1';
+    Auction.NewLevel = AdjPts >= 12 && HasShortSuit() ? '5' : AdjPts >= 9 && HasShortSuit() ? '4' : '1';
     return true;
 }
 
@@ -249,7 +242,7 @@ bool OtherMinorOfModestHand()
 {
     const WideChar other = PS() == 'c' ? 'd' : PS() == 'd' ? 'c' : 'b';
     const i32 s = LetterToSuit(other);
-    if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && Rank(s, 2) >= kTen)) return false;
+    if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && RankAt(s, 2) >= kTen)) return false;
     Bid('1', other);
     return true;
 }
@@ -277,27 +270,27 @@ bool DoubleWithTrumps()
 {
     const i32 s = PartnerSuit();
     return HCP >= 13 && M.Fit >= 3 &&
-           ((Rank(s, 1) == kAce && Rank(s, 2) >= kJack) || (HasGoodHoldingInBidSuit() && HasLengthInContractStrain())) &&
+           ((RankAt(s, 1) == kAce && RankAt(s, 2) >= kJack) || (HasGoodHoldingInBidSuit() && HasLengthInContractStrain())) &&
            PenaltyDouble();
 }
 
 bool DoubleOnFlatHand()
 {
     const bool minors = (PS() == 'd' && ClubLen < 5) || (PS() == 'c' && DiamondLen < 5);
-    return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Flat4333() && Rank(kSpades, 2) < kJack &&
-           Rank(kHearts, 2) < kJack && minors && PenaltyDouble();
+    return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Shape4333() && RankAt(kSpades, 2) < kJack &&
+           RankAt(kHearts, 2) < kJack && minors && PenaltyDouble();
 }
 
 bool DoubleWithLongMajor()
 {
-    const bool major = (SpadeLen >= 6 && Rank(kSpades, 3) >= kJack) || (HeartLen >= 6 && Rank(kHearts, 3) >= kJack);
+    const bool major = (SpadeLen >= 6 && RankAt(kSpades, 3) >= kJack) || (HeartLen >= 6 && RankAt(kHearts, 3) >= kJack);
     return HCP >= 13 && major && M.Fit < 4 && PenaltyDouble();
 }
 
 bool HeartsOverTopAndBottom()
 {
-    if (!(M.OppLast == PS() && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && CL() == '2' &&
-          !PartnersContract() && AdjPts >= 10 && EnemyOn("Michaels2HigherF")))
+    if (!(M.OppLast == PS() && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && ContractLevelChar() == '2' &&
+          !PartnerHoldsContract() && AdjPts >= 10 && IsEnemyConvOn("Michaels2HigherF")))
         return false;
     Bid('1', 'h');
     return true;
@@ -319,7 +312,7 @@ bool MajorAceAsk()
 {
     const i32 single = LetterToSuit(SuitOfLength(1));
     if (!(AdjPts >= 16 && HasSingleton() && M.Fit >= 4 && IsSuit(single) &&
-          (Rank(single, 1) == kAce || Rank(single, 1) < kJack) && !AceAskUnsuitable()))
+          (RankAt(single, 1) == kAce || RankAt(single, 1) < kJack) && !AceAskUnsuitable()))
         return false;
     StartAceAsk(*M.Decided, *M.Strain);
     Agree(PS());
@@ -328,8 +321,8 @@ bool MajorAceAsk()
 
 bool RebidOwnSuit()
 {
-    if (!(AdjPts >= 16 && CL() <= '2' && PartnerHasPassed() && M.SideFirst.By == BidLetter &&
-          LongestSuitLen() >= 6 && Rank(LongestSuit(), 2) >= kTen))
+    if (!(AdjPts >= 16 && ContractLevelChar() <= '2' && PartnerHasPassed() && M.SideFirst.By == BidLetter &&
+          LongestSuitLen() >= 6 && RankAt(LongestSuit(), 2) >= kTen))
         return false;
     BidStrain(OpeningStrain());
     return true;
@@ -338,8 +331,8 @@ bool RebidOwnSuit()
 bool MajorSplinter()
 {
     const i32 single = LetterToSuit(SuitOfLength(1));
-    const bool shortness = HasVoid() || (IsSuit(single) && Rank(single, 1) < kKing);
-    if (!(On("SplinterF") && !On("GerberF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && AdjPts >= 12 &&
+    const bool shortness = HasVoid() || (IsSuit(single) && RankAt(single, 1) < kKing);
+    if (!(IsConvOn("SplinterF") && !IsConvOn("GerberF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && AdjPts >= 12 &&
           HCP >= 10 && shortness))
         return false;
     if (!(M.Fit >= 4 && !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b')) return false;
@@ -349,7 +342,7 @@ bool MajorSplinter()
 
 bool LimitRaiseCue()
 {
-    if (!(On("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
+    if (!(IsConvOn("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
           !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b'))
         return false;
     BidStrain(PS() == 's' ? 'h' : 's');
@@ -389,8 +382,8 @@ bool HalfLosers(i32 lo, i32 hi)
 
 bool PassWithWeakMinor()
 {
-    const bool weakMinor = (ClubLen >= 5 && Rank(kClubs, 2) < kJack) || (DiamondLen >= 5 && Rank(kDiamonds, 2) < kJack);
-    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
+    const bool weakMinor = (ClubLen >= 5 && RankAt(kClubs, 2) < kJack) || (DiamondLen >= 5 && RankAt(kDiamonds, 2) < kJack);
+    if (!(!IsEnemyConvOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
           HalfLosers(10, 12)))
         return false;
     PassNow();
@@ -399,7 +392,7 @@ bool PassWithWeakMinor()
 
 bool MinorWithValues()
 {
-    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && (ClubLen >= 5 || DiamondLen >= 5) && HalfLosers(10, 12)))
+    if (!(!IsEnemyConvOn("Michaels2HigherF") && TotalPts >= 10 && (ClubLen >= 5 || DiamondLen >= 5) && HalfLosers(10, 12)))
         return false;
     const WideChar eq = TopOfEqualLongSuits();
     WideChar s = LongestSuitLen() >= 5 ? SuitToLetter(LongestSuit()) : eq != '0' ? eq : DiamondLen >= 5 ? 'd' : 'c';
@@ -419,15 +412,15 @@ void RaiseOfMajor(bool jump)
 bool ModestMajorRaise()
 {
     if (!(AdjPts >= 9 && AdjPts <= 12 && M.Fit >= 3 && OpenedMajor())) return false;
-    RaiseOfMajor((TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 6 || (M.Fit == 5 && !On("ACOLF")));
+    RaiseOfMajor((TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 6 || (M.Fit == 5 && !IsConvOn("ACOLF")));
     return true;
 }
 
 bool LongOtherMajorDouble(bool topAndBottom)
 {
     const bool values = ShortInPartnersSuit() && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor();
-    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
-    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && RankAt(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && RankAt(kHearts, 1) >= kJack;
     const bool stopper = topAndBottom ? HasStopper(kDiamonds)
                                       : (spades && HasStopper(kDiamonds)) || (hearts && HasStopper(kClubs));
     const bool longMajor = M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && stopper;
@@ -436,43 +429,43 @@ bool LongOtherMajorDouble(bool topAndBottom)
 
 bool ClosingMajorRules()
 {
-    if (!EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(false)) return true;
-    if (EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(true)) return true;
+    if (!IsEnemyConvOn("Michaels2HigherF") && LongOtherMajorDouble(false)) return true;
+    if (IsEnemyConvOn("Michaels2HigherF") && LongOtherMajorDouble(true)) return true;
     if (AdjPts >= 6 && M.Fit >= 4) {
         RaiseOfMajor(TotalPts < 10 && ShortInSideCallOtherMajor());
         return true;
     }
-    if (TotalPts >= 19 && LongestSuitLen() >= 6 && PartnerHasPassed() && CL() < '4') {
+    if (TotalPts >= 19 && LongestSuitLen() >= 6 && PartnerHasPassed() && ContractLevelChar() < '4') {
         Bid('1', OpeningStrain());
         return true;
     }
-    if (!PartnersContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
-        (M.Fit >= 4 || (M.Fit == 3 && !On("ACOLF"))) && AdjPts >= 17) {
+    if (!PartnerHoldsContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
+        (M.Fit >= 4 || (M.Fit == 3 && !IsConvOn("ACOLF"))) && AdjPts >= 17) {
         BidStrain(OtherMajor());
         Agree(OtherMajor());
         SetSideCallFlag();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         return true;
     }
-    if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !On("ACOLF")) {
+    if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !IsConvOn("ACOLF")) {
         BidStrain(PS());
         Agree(PS());
         Auction.NewLevel = (TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 5 ? '4' : '1';
         return true;
     }
-    const bool hcp = (HCP == 17 && On("ACOLF")) || HCP == 18 || (HCP == 19 && !On("ACOLF"));
-    if (M.SideFirst.By == BidLetter && CL() == '2' && hcp && CountStoppedSuits(true) == 4) {
+    const bool hcp = (HCP == 17 && IsConvOn("ACOLF")) || HCP == 18 || (HCP == 19 && !IsConvOn("ACOLF"));
+    if (M.SideFirst.By == BidLetter && ContractLevelChar() == '2' && hcp && CountStoppedSuits(true) == 4) {
         Bid('1', 't');
         return true;
     }
-    if (!EnemyOn("Michaels2HigherF") && IsMajorStrain(CS()) && (ClubLen >= 6 || DiamondLen >= 6)) {
+    if (!IsEnemyConvOn("Michaels2HigherF") && IsMajorStrain(ContractStrain()) && (ClubLen >= 6 || DiamondLen >= 6)) {
         Bid('1', ClubLen >= 6 ? 'c' : 'd');
         SetSideCallFlag();
         return true;
     }
-    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
-    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
-    if (((EnemyOn("MichaelsCueBF") && HCP >= 7 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && RankAt(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && RankAt(kHearts, 1) >= kJack;
+    if (((IsEnemyConvOn("MichaelsCueBF") && HCP >= 7 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
           HasGoodHoldingInOtherMajor()) ||
          (M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && HasStopper(kDiamonds))) &&
         PenaltyDouble())

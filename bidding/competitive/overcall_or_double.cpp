@@ -22,6 +22,7 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -44,10 +45,6 @@ struct TEntry {
 };
 TEntry E;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool BidTwice()
 {
     const WideChar s = E.TheirSecond;
@@ -77,11 +74,6 @@ void WantDouble()
     E.DblWanted = true;
 }
 
-void ConsultAlert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 void UnusualAlert()
 {
     if (Prefs.AUnusual2) UnusualNTAlert = true;
@@ -95,11 +87,11 @@ void TryNotrumpOvercall()
         return;
     }
     if (!IsNot5332() && LongMajor() &&
-        (R(E.Long, 2) >= kJack || (R(E.Long, 1) == kAce && R(E.Long, 2) == kTen && R(E.Long, 3) == kNine))) {
+        (RankAt(E.Long, 2) >= kJack || (RankAt(E.Long, 1) == kAce && RankAt(E.Long, 2) == kTen && RankAt(E.Long, 3) == kNine))) {
         WantDouble();
         return;
     }
-    if (!(E.OwnFirst.Strain != 't' && CL() == '1')) return;
+    if (!(E.OwnFirst.Strain != 't' && ContractLevelChar() == '1')) return;
     const i32 tp = TotalPts;
     const bool inRange = (IsConvOn("T12_14") && tp >= 18 && tp <= 20) || (IsConvOn("T15_17") && tp >= 15 && tp <= 17) ||
                          (IsConvOn("T16_18") && tp >= 16 && tp <= 18);
@@ -114,8 +106,8 @@ void TryNotrumpOvercall()
 void TryNaturalOvercall()
 {
     const WideChar strain = E.LongLetter;
-    const i32 cl = LevelNum(CL());
-    const i32 level = cl == 0 ? 1 : (strain > CS() ? cl : cl + 1);
+    const i32 cl = LevelNum(ContractLevelChar());
+    const i32 level = cl == 0 ? 1 : (strain > ContractStrain() ? cl : cl + 1);
     const bool qualifies = (level == 1 && E.Score >= 7) || (level == 2 && E.Score >= 8) || (level == 3 && E.Score >= 9);
     if (!qualifies) {
         *E.Strain = 'b';
@@ -126,7 +118,7 @@ void TryNaturalOvercall()
     const WideChar four = NewFourCardSuit();
     const i32 fourSuit = LetterToSuit(four);
     if ((twoSuiter == 'c' || twoSuiter == 'd') && E.Length < 8 && IsMajorSuit(fourSuit) &&
-        ((R(fourSuit, 2) >= kTen && R(fourSuit, 1) >= kKing) || Len(fourSuit) >= 7))
+        ((RankAt(fourSuit, 2) >= kTen && RankAt(fourSuit, 1) >= kKing) || LengthOf(fourSuit) >= 7))
         chosen = four;
     Decide('1', chosen);
 }
@@ -134,7 +126,7 @@ void TryNaturalOvercall()
 void MakeJumpOvercall()
 {
     const WideChar strain = E.LongLetter;
-    Decide(CS() < strain ? '2' : '3', strain);
+    Decide(ContractStrain() < strain ? '2' : '3', strain);
     MarkJumpShift(strain);
     JumpShiftAlert = false;
     if (IsConvOn("weak_OvercallF")) {
@@ -166,16 +158,16 @@ void StrongHandRules()
         *E.Strain = E.TheirFirst.Strain;
         *E.Decided = true;
         RecordSideOvercaller();
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         SetSideFlag(true);
         return;
     }
-    if (CL() == '1' && CS() == 't') {
+    if (ContractLevelChar() == '1' && ContractStrain() == 't') {
         WantDouble();
         return;
     }
-    if (HCP < 22 && CL() == '2' && (E.Length == 5 || E.Length == 6) && E.LongLetter < CS() && second != ' ' &&
+    if (HCP < 22 && ContractLevelChar() == '2' && (E.Length == 5 || E.Length == 6) && E.LongLetter < ContractStrain() && second != ' ' &&
         BidLetter == E.OwnFirst.By && PartnerIsPassedHand() && IsSideVul()) {
         PassChosenF = true;
         *E.Decided = true;
@@ -197,7 +189,7 @@ void StrongHandRules()
     }
     i32 count = 0;
     for (CurSuit = 1; CurSuit <= 4; ++CurSuit)
-        if (CurSuit != E.ContractSuit && R(CurSuit, 1) >= kKing && R(CurSuit, 2) >= kJack) ++count;
+        if (CurSuit != E.ContractSuit && RankAt(CurSuit, 1) >= kKing && RankAt(CurSuit, 2) >= kJack) ++count;
     CurSuit = 4;
     if (count >= 3) WantDouble();
 }
@@ -214,7 +206,7 @@ void Preempts()
         TryPreempt();
     } else if (!controls && SomeSuitOf(6) && tp >= 4 && OppAgreedSuit() != 'b' && !IsPassedHand()) {
         TryPreempt();
-    } else if (SomeSuitOf(7) && E.TheirFirst.Level <= '2' && CL() <= '2' && tp >= 4 && tp <= 15) {
+    } else if (SomeSuitOf(7) && E.TheirFirst.Level <= '2' && ContractLevelChar() <= '2' && tp >= 4 && tp <= 15) {
         TryPreempt();
     } else if (((SpadeLen >= 7 && E.TheirLast != 's') || (HeartLen >= 7 && E.TheirLast != 'h')) && tp >= 19) {
         TryPreempt();
@@ -224,15 +216,15 @@ void Preempts()
 void JumpOvercalls()
 {
     if (*E.Decided) return;
-    if (IsConvOn("int_OvercallF") && !OppOpenedWeakTwo() && E.Length >= 6 && CL() == '1' &&
+    if (IsConvOn("int_OvercallF") && !OppOpenedWeakTwo() && E.Length >= 6 && ContractLevelChar() == '1' &&
         OppFirstBidSuit() != E.Long && HCP >= 11 && HCP <= 15) {
         MakeJumpOvercall();
         return;
     }
     const i32 minHcp = IsSideVul() ? 8 : 6;
-    if (CL() < '2' && IsConvOn("weak_OvercallF") && !OppOpenedWeakTwo() && HCP >= minHcp && HCP <= 11 &&
+    if (ContractLevelChar() < '2' && IsConvOn("weak_OvercallF") && !OppOpenedWeakTwo() && HCP >= minHcp && HCP <= 11 &&
         E.TheirFirst.Strain != E.LongLetter &&
-        (E.Length >= 7 || (E.Length == 6 && LongMajor() && (R(E.Long, 2) >= kTen || R(E.Long, 4) >= kTen))))
+        (E.Length >= 7 || (E.Length == 6 && LongMajor() && (RankAt(E.Long, 2) >= kTen || RankAt(E.Long, 4) >= kTen))))
         MakeJumpOvercall();
 }
 
@@ -245,15 +237,15 @@ bool BothIn(WideChar a, WideChar b)
 void EqualLongSuits()
 {
     if (!(EqualLong() && TotalPts >= 12 && TotalPts <= 15)) return;
-    if ((SpadeLen >= 5 && R(kSpades, 1) >= kQueen && HeartLen < 4) ||
+    if ((SpadeLen >= 5 && RankAt(kSpades, 1) >= kQueen && HeartLen < 4) ||
         (!Michaels() && HCP < 12 && SpadeLen == HeartLen)) {
         Decide(0, 's');
-    } else if (HeartLen >= 5 && R(kHearts, 1) >= kQueen && SpadeLen < 4) {
+    } else if (HeartLen >= 5 && RankAt(kHearts, 1) >= kQueen && SpadeLen < 4) {
         Decide(0, 'h');
-    } else if (SpadeLen >= 5 && ClubLen >= 5 && R(kSpades, 1) >= kJack && R(kClubs, 1) >= kJack && BothIn('h', 'd')) {
+    } else if (SpadeLen >= 5 && ClubLen >= 5 && RankAt(kSpades, 1) >= kJack && RankAt(kClubs, 1) >= kJack && BothIn('h', 'd')) {
         Decide(0, 'h');
         SetSideCallFlag();
-    } else if (HeartLen >= 5 && DiamondLen >= 5 && R(kHearts, 1) >= kJack && R(kDiamonds, 1) >= kJack &&
+    } else if (HeartLen >= 5 && DiamondLen >= 5 && RankAt(kHearts, 1) >= kJack && RankAt(kDiamonds, 1) >= kJack &&
                BothIn('s', 'c')) {
         Decide(0, 's');
         SetSideCallFlag();
@@ -268,10 +260,10 @@ void OverWeakTwo()
     const WideChar first = E.TheirFirst.Strain;
     const bool firstMajor = first == 'h' || first == 's';
     if (HCP < 16 && firstMajor && HCPWithShortPts() >= 15 && HasFourOfOppsOtherMajor() && HCP >= 12 &&
-        E.Length == 5 && R(E.Long, 1) < kQueen && E.Score < 6) {
+        E.Length == 5 && RankAt(E.Long, 1) < kQueen && E.Score < 6) {
         WantDouble();
     } else if (E.Long == kHearts && first == 's' && E.Losers <= 12 && E.Score >= 8) {
-        Decide(E.Losers <= 10 && R(kHearts, 2) >= kQueen ? '4' : '3', 'h');
+        Decide(E.Losers <= 10 && RankAt(kHearts, 2) >= kQueen ? '4' : '3', 'h');
     } else if (E.Long == kSpades && first == 'h' && E.Losers >= 10 && E.Losers <= 14) {
         if (E.Losers <= 10 && E.Score >= 8) {
             Decide('3', 's');
@@ -280,8 +272,8 @@ void OverWeakTwo()
             Decide('1', 's');
         }
     } else if (LongMinor() && firstMajor && E.Score >= 8 && E.Losers <= 12) {
-        const bool holdBack = HCP >= 14 && E.Length == 5 && Len(LetterToSuit(OtherMajor())) >= 4 &&
-                              Len(E.ContractSuit) < 2;
+        const bool holdBack = HCP >= 14 && E.Length == 5 && LengthOf(LetterToSuit(OtherMajor())) >= 4 &&
+                              LengthOf(E.ContractSuit) < 2;
         if (!holdBack) Decide('1', E.LongLetter);
     }
 }
@@ -313,7 +305,7 @@ bool MajorsShapeForDouble(i32 maxContractLen)
     const WideChar f = E.TheirFirst.Strain;
     return (HasFourOfOppsOtherMajor() || (f <= 'd' && HeartLen >= 4 && SpadeLen >= 4)) && E.TheirFirst.Level < '3' &&
            f != 't' && E.TheirSecond != 't' && E.TheirLast != ' ' && !TransferDoneF &&
-           Len(E.ContractSuit) < maxContractLen;
+           LengthOf(E.ContractSuit) < maxContractLen;
 }
 
 // The first suit (S, H, C, D) of four or more cards is left in CurSuit.
@@ -329,8 +321,8 @@ void StopScanAtFourCardSuit()
 void TwoSuitedAndStrongActions()
 {
     const WideChar f = E.TheirFirst.Strain, s = E.TheirSecond;
-    if (!*E.Decided && CS() != 't' && AdjPts >= 18 && CL() <= '2' && s >= 'h' && (f == 'h' || f == 's') && s != f &&
-        DiamondLen >= 5 && ClubLen >= 5 && R(kDiamonds, 2) >= kJack && R(kClubs, 2) >= kJack) {
+    if (!*E.Decided && ContractStrain() != 't' && AdjPts >= 18 && ContractLevelChar() <= '2' && s >= 'h' && (f == 'h' || f == 's') && s != f &&
+        DiamondLen >= 5 && ClubLen >= 5 && RankAt(kDiamonds, 2) >= kJack && RankAt(kClubs, 2) >= kJack) {
         Decide('2', 't');
         UnusualAlert();
     } else if (!*E.Decided) {
@@ -339,7 +331,7 @@ void TwoSuitedAndStrongActions()
     }
     if (!*E.Decided && EqualLong() && !BidTwice() && TotalPts >= 16 && StrongEnough()) WantDouble();
     if (!*E.Decided && E.Length >= 6 && BidTwice() && s <= f && StrongEnough()) TryNaturalOvercall();
-    if (!*E.Decided && CL() == '2' && BidTwice() && TotalPts >= 15 && HasFourOfOppsOtherMajor() &&
+    if (!*E.Decided && ContractLevelChar() == '2' && BidTwice() && TotalPts >= 15 && HasFourOfOppsOtherMajor() &&
         ((f == 'h' && SpadeLen >= 5) || (f == 's' && HeartLen >= 5)))
         Decide('1', f == 'h' ? 's' : 'h');
     if (!*E.Decided && MajorsShapeForDouble(3)) {
@@ -347,18 +339,18 @@ void TwoSuitedAndStrongActions()
         StopScanAtFourCardSuit();
     }
     if (*E.Decided) return;
-    if (TotalPts < 25 && IsSuit(E.ContractSuit) && Len(E.ContractSuit) < 3 && SideRound() == 0 && CL() >= '3' &&
-        CL() <= '7' && PreemptBidder == ' ' && CS() != 't') {
+    if (TotalPts < 25 && IsSuit(E.ContractSuit) && LengthOf(E.ContractSuit) < 3 && SideRound() == 0 && ContractLevelChar() >= '3' &&
+        ContractLevelChar() <= '7' && PreemptBidder == ' ' && ContractStrain() != 't') {
         *E.Decided = false;
         E.DblWanted = false;
         return;
     }
     GetBidderQuickTricks(QuickTricks);
-    if (QuickTricks >= 4 && HCP >= 15 && IsSuit(E.ContractSuit) && Len(E.ContractSuit) < 3 && !HasStrongLongMinor()) {
+    if (QuickTricks >= 4 && HCP >= 15 && IsSuit(E.ContractSuit) && LengthOf(E.ContractSuit) < 3 && !HasStrongLongMinor()) {
         WantDouble();
         return;
     }
-    if (Prefs.Advanced && (TotalPts >= 22 || E.Losers <= 6) && CL() <= '2' && BidTwice() && E.Length >= 5 &&
+    if (Prefs.Advanced && (TotalPts >= 22 || E.Losers <= 6) && ContractLevelChar() <= '2' && BidTwice() && E.Length >= 5 &&
         s == 's' && HeartLen >= 5 && ((f == 'c' && DiamondLen >= 5) || (f == 'd' && ClubLen >= 5))) {
         Decide('2', 't');
         UnusualAlert();
@@ -370,7 +362,7 @@ void TwoSuitedAndStrongActions()
     if (BidTwice() && cueShape && (TotalPts >= 22 || E.Losers <= 6) && E.Long != E.ContractSuit &&
         E.Long != LetterToSuit(f)) {
         Decide('1', E.TheirLast);
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         if (Michaels()) MarkMichaelsBid();
     } else if (HCPWithShortPts() >= 16 && MajorsShapeForDouble(4)) {
@@ -411,7 +403,7 @@ void ChooseOvercallOrDouble(bool& decided, WideChar& strain)
     TCallRec second;
     OppSecondBid(second);
     E.TheirSecond = second.Strain == 0 ? ' ' : second.Strain;
-    E.ContractSuit = LetterToSuit(CS());
+    E.ContractSuit = LetterToSuit(ContractStrain());
     if (E.ContractSuit < 0) E.ContractSuit = 0;
     E.Losers = LosingTricksX2();
     SideFirstBid(E.OwnFirst);

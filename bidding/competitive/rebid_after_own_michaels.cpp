@@ -21,6 +21,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -37,21 +38,9 @@ struct TOwnMichaels {
 };
 TOwnMichaels O;
 
-bool TopAndBottom() { return IsConvOn("Michaels2HigherF"); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar PS() { return O.Partner.Strain; }
 WideChar Opening() { return O.OppFirst.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool TheirContract()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
-}
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar strain) { return IsSuit(LetterToSuit(strain)) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 i32 PartnerSuit() { return LetterToSuit(PS()); }
-bool KingTopTwo(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
 
 void Decide(WideChar strain)
 {
@@ -96,7 +85,7 @@ bool AnswerRedouble()
 
 void StrongInPartnersSuit()
 {
-    if ((O.LongLetter == PS() || O.Fit >= 10) && CL() <= '4' && O.Fit >= 9) {
+    if ((O.LongLetter == PS() || O.Fit >= 10) && ContractLevelChar() <= '4' && O.Fit >= 9) {
         if (CountAces() == 4) {
             Bid('6', PS());
             Agree(PS());
@@ -104,9 +93,9 @@ void StrongInPartnersSuit()
             AceAsk();
             Agree(PS());
         } else {
-            const bool jump = (O.Partner.Level == '3' && CL() == '3') || (CL() == '4' && CS() < PS());
-            Bid(CL() < '5' ? '5' : '1', PS());
-            if (CL() < '5' && jump) MarkSideJumpBid();
+            const bool jump = (O.Partner.Level == '3' && ContractLevelChar() == '3') || (ContractLevelChar() == '4' && ContractStrain() < PS());
+            Bid(ContractLevelChar() < '5' ? '5' : '1', PS());
+            if (ContractLevelChar() < '5' && jump) MarkSideJumpBid();
             Agree(PS());
         }
         return;
@@ -120,13 +109,13 @@ void StrongInPartnersSuit()
             const i32 clubs = CurSuitHCP();
             CurSuit = kDiamonds;
             const i32 diamonds = CurSuitHCP();
-            s = diamonds > clubs && !(Rank(kClubs, 1) == kAce && Rank(kDiamonds, 1) != kAce) ? 'd' : 'c';
+            s = diamonds > clubs && !(RankAt(kClubs, 1) == kAce && RankAt(kDiamonds, 1) != kAce) ? 'd' : 'c';
         }
-        if (Len(Opening()) < 2) {
+        if (LengthOfStrain(Opening()) < 2) {
             Bid('5', s);
         } else {
             Bid('4', s);
-            if (CL() <= '3') MarkJumpShift(s);
+            if (ContractLevelChar() <= '3') MarkJumpShift(s);
         }
         return;
     }
@@ -142,7 +131,7 @@ void StrongInPartnersSuit()
 bool SpadesOutrankHearts()
 {
     for (i32 slot = 1; slot <= 3; ++slot) {
-        if (Rank(kSpades, slot) != Rank(kHearts, slot)) return Rank(kSpades, slot) > Rank(kHearts, slot);
+        if (RankAt(kSpades, slot) != RankAt(kHearts, slot)) return RankAt(kSpades, slot) > RankAt(kHearts, slot);
     }
     return false;
 }
@@ -152,13 +141,13 @@ bool ShortInOpeningWithVoids()
     const i32 theirs = LetterToSuit(Opening());
     if (!IsSuit(theirs)) return false;
     return (HandSuitLen(theirs) == 0 && (TwoOrMoreVoids() || HasSingleton())) ||
-           (HandSuitLen(theirs) == 1 && Rank(theirs, 1) == kAce && HasVoid());
+           (HandSuitLen(theirs) == 1 && RankAt(theirs, 1) == kAce && HasVoid());
 }
 
 bool AcesForLongSlam()
 {
     const i32 aces = CountAces();
-    return aces >= 2 || (aces == 1 && Rank(O.Long, 1) < kAce && Rank(O.Long, 2) == kQueen);
+    return aces >= 2 || (aces == 1 && RankAt(O.Long, 1) < kAce && RankAt(O.Long, 2) == kQueen);
 }
 
 bool StrongHandRules()
@@ -168,13 +157,13 @@ bool StrongHandRules()
         return true;
     }
     const i32 len = LongestSuitLen();
-    if (len >= 7 && AdjPts >= 29 && CountAces() >= 3 && Rank(O.Long, 3) == kQueen && ShortInOpeningWithVoids()) {
+    if (len >= 7 && AdjPts >= 29 && CountAces() >= 3 && RankAt(O.Long, 3) == kQueen && ShortInOpeningWithVoids()) {
         Bid('6', O.LongLetter);
         return true;
     }
-    const bool cueOfTheirMinor = CL() <= '4' && IsMinorStrain(Opening()) && PS() == Opening();
+    const bool cueOfTheirMinor = ContractLevelChar() <= '4' && IsMinorStrain(Opening()) && PS() == Opening();
     if (cueOfTheirMinor && HasSingleton() && AdjPts >= 9 &&
-        (CountAces() >= 2 || Rank(kSpades, 2) == kKing || Rank(kHearts, 2) == kKing) && !AceAskUnsuitable()) {
+        (CountAces() >= 2 || RankAt(kSpades, 2) == kKing || RankAt(kHearts, 2) == kKing) && !AceAskUnsuitable()) {
         AceAsk();
         LevelFixedF = true;
         return true;
@@ -182,16 +171,16 @@ bool StrongHandRules()
     if (cueOfTheirMinor) {
         const WideChar s = O.LongLetter == 's' || (O.Long == 0 && SpadesOutrankHearts()) ? 's' : 'h';
         Decide(s);
-        if (CL() == '3' && AdjPts >= 9) {
+        if (ContractLevelChar() == '3' && AdjPts >= 9) {
             Auction.NewLevel = '4';
             MarkJumpShift(s);
         }
         return true;
     }
-    if (IsMinorStrain(Opening()) && CL() <= '4' && PS() < 'h' && AdjPts >= 25 && O.Fit >= 2) {
+    if (IsMinorStrain(Opening()) && ContractLevelChar() <= '4' && PS() < 'h' && AdjPts >= 25 && O.Fit >= 2) {
         Decide(PS());
         Agree(PS());
-        if (CL() == '3') {
+        if (ContractLevelChar() == '3') {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         } else {
@@ -201,28 +190,28 @@ bool StrongHandRules()
     }
     const bool theyBidOnce = O.OppSecond.By == ' ' || O.OppSecond.By == 0;
     if (theyBidOnce && O.Fit >= 5 && (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton() && TwoOrMoreSingletons())) &&
-        CountAces() >= 3 && PartnersContract() && KingTopTwo(PartnerSuit()) && !AceAskUnsuitable()) {
+        CountAces() >= 3 && PartnerHoldsContract() && KingFirstOrSecond(PartnerSuit()) && !AceAskUnsuitable()) {
         Agree(PS());
         AceAsk();
         return true;
     }
-    if (theyBidOnce && (O.Fit >= 3 || (O.Fit == 2 && Rank(PartnerSuit(), 1) >= kJack)) &&
-        (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton())) && PartnersContract()) {
+    if (theyBidOnce && (O.Fit >= 3 || (O.Fit == 2 && RankAt(PartnerSuit(), 1) >= kJack)) &&
+        (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton())) && PartnerHoldsContract()) {
         Decide(Opening());
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideCallFlag();
         return true;
     }
     const bool overWeakTwo = O.OppFirst.Level == '2' && IsEnemyConvOn("TwoWeakBidF");
-    if (len >= 7 && O.Fit <= 1 && CL() <= '5' && AdjPts >= 25 && Rank(O.Long, 2) >= kQueen && TwoOrMoreVoids() &&
-        LosingTricksX2() <= 3 && overWeakTwo && AcesForLongSlam() && KingTopTwo(O.Long)) {
+    if (len >= 7 && O.Fit <= 1 && ContractLevelChar() <= '5' && AdjPts >= 25 && RankAt(O.Long, 2) >= kQueen && TwoOrMoreVoids() &&
+        LosingTricksX2() <= 3 && overWeakTwo && AcesForLongSlam() && KingFirstOrSecond(O.Long)) {
         Bid('6', O.LongLetter);
         return true;
     }
     const i32 theirs = LetterToSuit(Opening());
     const bool shortTheirs = IsSuit(theirs) && (HandSuitLen(theirs) == 0 ||
-                                                (HandSuitLen(theirs) == 1 && Rank(theirs, 1) == kAce && HasVoid()));
-    if (len >= 7 && O.Fit <= 1 && CL() < '6' && AdjPts >= 27 && Rank(O.Long, 3) == kQueen && LosingTricksX2() <= 2 &&
+                                                (HandSuitLen(theirs) == 1 && RankAt(theirs, 1) == kAce && HasVoid()));
+    if (len >= 7 && O.Fit <= 1 && ContractLevelChar() < '6' && AdjPts >= 27 && RankAt(O.Long, 3) == kQueen && LosingTricksX2() <= 2 &&
         overWeakTwo && shortTheirs && AcesForLongSlam()) {
         if (len + LongSuitQuality() >= 11) {
             Bid('6', O.LongLetter);
@@ -232,8 +221,8 @@ bool StrongHandRules()
     }
     const WideChar eq = TopOfEqualLongSuits();
     const WideChar minor = SecondFiveCardSuit();
-    if (PartnerHasPassed() && CL() < '4' && IsMajorStrain(eq) && IsMajorStrain(OppAgreedSuit()) &&
-        IsMinorStrain(minor) && Rank(LetterToSuit(minor), 2) >= kQueen) {
+    if (PartnerHasPassed() && ContractLevelChar() < '4' && IsMajorStrain(eq) && IsMajorStrain(OppAgreedSuit()) &&
+        IsMinorStrain(minor) && RankAt(LetterToSuit(minor), 2) >= kQueen) {
         Decide(minor);
         return true;
     }
@@ -245,9 +234,9 @@ bool StrongHandRules()
 bool OverPartnersTwoNTAfterMajor()
 {
     if (!(IsMajorStrain(Opening()) && O.Partner.Level == '2' && PS() == 't')) return false;
-    if (TopAndBottom()) {
+    if (TopAndBottomCueBids()) {
         *O.Decided = true;
-        if (PartnersContract() || HCP >= 19) {
+        if (PartnerHoldsContract() || HCP >= 19) {
             if (Opening() == 's' && HeartLen >= DiamondLen) *O.Strain = 'h';
             else if (Opening() == 'h' && SpadeLen >= DiamondLen) *O.Strain = 's';
             else *O.Strain = 'd';
@@ -256,7 +245,7 @@ bool OverPartnersTwoNTAfterMajor()
         }
         return true;
     }
-    if (CL() != '2') return false;
+    if (ContractLevelChar() != '2') return false;
     if (DiamondLen >= 5) *O.Strain = 'd';
     else if (ClubLen >= 5) *O.Strain = 'c';
     if ((TotalPts >= 18 || AdjPts >= 20) && Intervener != BidLetter) {
@@ -278,7 +267,7 @@ bool PartnersOtherMinor()
     *O.Decided = true;
     LevelFixedF = true;
     if (LongestSuitLen() >= 7 && O.Fit <= 1) *O.Strain = O.LongLetter;
-    else if (O.Fit >= 3 && CL() <= '3') *O.Strain = PS();
+    else if (O.Fit >= 3 && ContractLevelChar() <= '3') *O.Strain = PS();
     else PassNow();
     return true;
 }
@@ -289,41 +278,41 @@ void MajorAfterTheirMinor()
     const i32 ps = PartnerSuit();
     const i32 theirs = LetterToSuit(Opening());
     const bool shortTheirs = IsSuit(theirs) && (HandSuitLen(theirs) == 0 ||
-                                                (HandSuitLen(theirs) == 1 && (Rank(theirs, 1) == kAce ||
-                                                                              Rank(theirs, 1) < kJack)));
-    if (CL() == '4' && Rank(ps, 2) == kQueen && O.Fit >= 5 && AdjPts >= 20 && (HasSingleton() || HasVoid()) &&
+                                                (HandSuitLen(theirs) == 1 && (RankAt(theirs, 1) == kAce ||
+                                                                              RankAt(theirs, 1) < kJack)));
+    if (ContractLevelChar() == '4' && RankAt(ps, 2) == kQueen && O.Fit >= 5 && AdjPts >= 20 && (HasSingleton() || HasVoid()) &&
         shortTheirs && CountAces() >= 2 && !AceAskUnsuitable()) {
         AceAsk();
         Agree(PS());
-    } else if (CL() == '4' && TheirContract() && O.Fit >= 4 && AdjPts >= 13 && PartnerJumpShifted()) {
+    } else if (ContractLevelChar() == '4' && OpponentsHoldUndoubled() && O.Fit >= 4 && AdjPts >= 13 && PartnerJumpShifted()) {
         *O.Strain = PS();
         Agree(PS());
-    } else if (CL() == '4' && TheirContract() && PS() == 's' && TopAndBottom() && AdjPts >= 15 && O.Fit >= 4) {
+    } else if (ContractLevelChar() == '4' && OpponentsHoldUndoubled() && PS() == 's' && TopAndBottomCueBids() && AdjPts >= 15 && O.Fit >= 4) {
         *O.Strain = 's';
         Agree('s');
-    } else if (CL() < '4' && !(CL() == '3' && CS() == 't' && HCP < 22)) {
+    } else if (ContractLevelChar() < '4' && !(ContractLevelChar() == '3' && ContractStrain() == 't' && HCP < 22)) {
         const WideChar o2 = O.OppSecond.Strain;
         const bool theyBidTwice = o2 == 'c' || o2 == 'd' || o2 == 'h' || o2 == 'p' || o2 == 's' || o2 == 't';
         const WideChar by = Auction.Contract.By;
         if (!PartnerJumpShifted()) {
-            if (!PartnersContract() && ((PS() == 's' && SpadeLen >= 5) || (PS() == 'h' && HeartLen >= 5))) {
+            if (!PartnerHoldsContract() && ((PS() == 's' && SpadeLen >= 5) || (PS() == 'h' && HeartLen >= 5))) {
                 *O.Strain = PS();
-            } else if (TotalPts >= 19 && O.Fit >= 5 && CL() <= '3') {
+            } else if (TotalPts >= 19 && O.Fit >= 5 && ContractLevelChar() <= '3') {
                 *O.Strain = PS();
                 Agree(PS());
                 if (theyBidTwice && by != 'D' && by != 'Z') Auction.NewLevel = '4';
-            } else if (PartnersContract() && AdjPts >= 15 && O.Fit >= 5 && CL() < '3' && IsMajorStrain(CS()) &&
-                       TopAndBottom()) {
+            } else if (PartnerHoldsContract() && AdjPts >= 15 && O.Fit >= 5 && ContractLevelChar() < '3' && IsMajorStrain(ContractStrain()) &&
+                       TopAndBottomCueBids()) {
                 Bid('4', PS());
                 Agree(PS());
-            } else if (PartnersContract() && AdjPts >= 19 && O.Fit >= 7 && LongSuitQuality() >= 3 && CL() < '4' &&
-                       IsMajorStrain(CS())) {
+            } else if (PartnerHoldsContract() && AdjPts >= 19 && O.Fit >= 7 && LongSuitQuality() >= 3 && ContractLevelChar() < '4' &&
+                       IsMajorStrain(ContractStrain())) {
                 Bid('4', PS());
                 Agree(PS());
-            } else if (PartnersContract() && AdjPts >= 19 && O.Fit < 3 && CL() < '3' &&
-                       IsMinorStrain(TwoSuiterLongSuit()) && IsMajorStrain(NewFourCardSuit()) && TopAndBottom()) {
+            } else if (PartnerHoldsContract() && AdjPts >= 19 && O.Fit < 3 && ContractLevelChar() < '3' &&
+                       IsMinorStrain(TwoSuiterLongSuit()) && IsMajorStrain(NewFourCardSuit()) && TopAndBottomCueBids()) {
                 *O.Strain = NewFourCardSuit();
-            } else if (PartnersContract() && AdjPts >= 16 && O.Fit >= 4 && CL() < '3' && !TopAndBottom()) {
+            } else if (PartnerHoldsContract() && AdjPts >= 16 && O.Fit >= 4 && ContractLevelChar() < '3' && !TopAndBottomCueBids()) {
                 *O.Strain = PS();
                 Agree(PS());
                 if (AdjPts >= 19 && O.Fit >= 5) {
@@ -335,7 +324,7 @@ void MajorAfterTheirMinor()
             }
         } else if (O.Fit >= 6 && !IsGameReached()) {
             *O.Strain = PS();
-        } else if (CL() == '3' && O.Fit >= 5 && AdjPts >= 16 && !TopAndBottom()) {
+        } else if (ContractLevelChar() == '3' && O.Fit >= 5 && AdjPts >= 16 && !TopAndBottomCueBids()) {
             *O.Strain = PS();
             Agree(PS());
         } else {
@@ -360,7 +349,7 @@ void RescueAfterPenaltyDouble()
 {
     Auction.NewLevel = '1';
     *O.Decided = true;
-    if (IsMinorStrain(Opening()) && CL() < '4' && (SpadeLen == HeartLen || (SpadeLen < 3 && HeartLen < 3))) {
+    if (IsMinorStrain(Opening()) && ContractLevelChar() < '4' && (SpadeLen == HeartLen || (SpadeLen < 3 && HeartLen < 3))) {
         PassNow();
         return;
     }
@@ -384,7 +373,7 @@ void RescueAfterPenaltyDouble()
     }
     const bool equal = TopOfEqualLongSuits() != '0';
     const bool voidMajor = SuitOfLength(0) == 's' || SuitOfLength(0) == 'h';
-    if (equal && ((IsMajorStrain(Opening()) && Len(Opening()) == 0) || (IsMinorStrain(Opening()) && voidMajor))) {
+    if (equal && ((IsMajorStrain(Opening()) && LengthOfStrain(Opening()) == 0) || (IsMinorStrain(Opening()) && voidMajor))) {
         Redouble();
         return;
     }
@@ -403,14 +392,14 @@ void OrdinaryHandRules()
         return;
     }
     const i32 ps = PartnerSuit();
-    if (TopAndBottom() && IsMajorStrain(Opening()) && PS() == 'd' && CL() <= '3' && DiamondLen >= 5) {
+    if (TopAndBottomCueBids() && IsMajorStrain(Opening()) && PS() == 'd' && ContractLevelChar() <= '3' && DiamondLen >= 5) {
         Bid('1', 'd');
         Agree('d');
         LevelFixedF = true;
         return;
     }
-    if (AdjPts >= 19 && IsMajorStrain(Opening()) && IsMinorStrain(PS()) && CL() <= '3' &&
-        (O.Fit >= 3 || (O.Fit == 2 && Rank(ps, 1) >= kQueen))) {
+    if (AdjPts >= 19 && IsMajorStrain(Opening()) && IsMinorStrain(PS()) && ContractLevelChar() <= '3' &&
+        (O.Fit >= 3 || (O.Fit == 2 && RankAt(ps, 1) >= kQueen))) {
         const bool askShape = (IsConvOn("GerberF") && HasVoid()) || (HasSingleton() && !HasSingletonKQJ());
         if (CountAces() >= 3 && askShape) {
             Agree(PS());
@@ -419,68 +408,68 @@ void OrdinaryHandRules()
         }
         TCallRec oppLast;
         OppLastCall(oppLast);
-        const bool quiet = CL() == '3' && Auction.Contract.By == O.OppFirst.By && oppLast.By == O.OppFirst.By &&
+        const bool quiet = ContractLevelChar() == '3' && Auction.Contract.By == O.OppFirst.By && oppLast.By == O.OppFirst.By &&
                            O.OppSecond.By == O.OppFirst.By && HCP < 22 && IsMinorStrain(PS()) && !IsSideVul();
         Bid(quiet ? '1' : '5', PS());
         Agree(PS());
         MarkSideJumpBid();
         return;
     }
-    if (PartnerHasPassed() && LastDoubler != '0' && OppPenaltyDoubled() && CL() == '2') {
+    if (PartnerHasPassed() && LastDoubler != '0' && OppPenaltyDoubled() && ContractLevelChar() == '2') {
         RescueAfterPenaltyDouble();
         return;
     }
-    if (IsMajorStrain(Opening()) && IsMajorStrain(PS()) && O.Partner.By == PartnerLetter() && CL() <= '4' &&
+    if (IsMajorStrain(Opening()) && IsMajorStrain(PS()) && O.Partner.By == PartnerLetter() && ContractLevelChar() <= '4' &&
         O.Partner.Level >= '3' && AdjPts >= 22) {
         Bid('1', PS());
         Agree(PS());
         return;
     }
     const WideChar by = Auction.Contract.By;
-    if (O.Partner.By != 'D' && by != PartnerLetter() && by != BidLetter && by != 'Z' && by != 'D' && CL() >= '5' &&
-        HCP >= 14 && Len(Opening()) <= 1) {
+    if (O.Partner.By != 'D' && by != PartnerLetter() && by != BidLetter && by != 'Z' && by != 'D' && ContractLevelChar() >= '5' &&
+        HCP >= 14 && LengthOfStrain(Opening()) <= 1) {
         MakeDoubleCall();
         MarkPenaltyDbl();
         *O.Decided = true;
         return;
     }
-    if (!PartnersContract() && CL() <= '3' && IsMinorStrain(CS()) && LongestSuitLen() >= 7 && AdjPts >= 22) {
+    if (!PartnerHoldsContract() && ContractLevelChar() <= '3' && IsMinorStrain(ContractStrain()) && LongestSuitLen() >= 7 && AdjPts >= 22) {
         Bid('1', O.LongLetter);
         return;
     }
     const bool partnerLast = O.Partner.By == PartnerLetter();
-    if (partnerLast && (CL() < '4' || (CL() == '4' && CS() < O.LongLetter && !PartnersContract())) && AdjPts >= 22 &&
+    if (partnerLast && (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < O.LongLetter && !PartnerHoldsContract())) && AdjPts >= 22 &&
         O.Fit >= 5) {
         Bid('1', PS());
         Agree(PS());
-    } else if (PartnersContract() && IsMajorStrain(Opening()) && ClubLen >= 3 && CL() < '3' && TopAndBottom() &&
+    } else if (PartnerHoldsContract() && IsMajorStrain(Opening()) && ClubLen >= 3 && ContractLevelChar() < '3' && TopAndBottomCueBids() &&
                (IsMinorStrain(PS()) || O.Fit < 4 || ClubLen >= 7)) {
         Bid('1', 'c');
         Agree('c');
         LevelFixedF = true;
-    } else if (PartnersContract() && CS() == 'c' && DiamondLen >= 5 && !TopAndBottom()) {
+    } else if (PartnerHoldsContract() && ContractStrain() == 'c' && DiamondLen >= 5 && !TopAndBottomCueBids()) {
         Bid('1', 'd');
         LevelFixedF = true;
-    } else if ((PartnersContract() || by == 'D') && O.Partner.Level == '4' && PS() == 't' && !TopAndBottom()) {
+    } else if ((PartnerHoldsContract() || by == 'D') && O.Partner.Level == '4' && PS() == 't' && !TopAndBottomCueBids()) {
         Decide(DiamondLen > ClubLen ? 'd' : 'c');
         LevelFixedF = true;
-    } else if (O.Fit >= 5 && CL() <= '3' && AdjPts >= 16 && O.OppSecond.By == O.OppFirst.By) {
+    } else if (O.Fit >= 5 && ContractLevelChar() <= '3' && AdjPts >= 16 && O.OppSecond.By == O.OppFirst.By) {
         Decide(PS());
         Agree(PS());
-    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnersContract() && AdjPts >= 16 &&
+    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
                ((ClubLen >= 5 && O.OppSecond.Strain == 'd') || (DiamondLen >= 5 && O.OppSecond.Strain == 'c')) &&
-               CountAces() >= 2 && HasVoid() && !TopAndBottom()) {
+               CountAces() >= 2 && HasVoid() && !TopAndBottomCueBids()) {
         Decide(ClubLen >= 5 && O.OppSecond.Strain == 'd' ? 'c' : 'd');
         LevelFixedF = true;
-    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnersContract() && AdjPts >= 16 &&
+    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
                (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0 ||
                 (IsMajorStrain(SplinterBid.Strain) && SplinterBid.Strain == O.OppSecond.Strain &&
                  SplinterBid.Bidder != BidLetter && SplinterBid.Bidder != PartnerLetter())) &&
-               ((ClubLen >= 5 && Rank(kClubs, 1) >= kQueen) || (DiamondLen >= 5 && Rank(kDiamonds, 1) >= kQueen)) &&
-               CountAces() >= 2 && HasVoid() && !TopAndBottom()) {
-        Decide(ClubLen >= 5 && ClubLen >= DiamondLen && Rank(kClubs, 1) >= kQueen ? 'c' : 'd');
+               ((ClubLen >= 5 && RankAt(kClubs, 1) >= kQueen) || (DiamondLen >= 5 && RankAt(kDiamonds, 1) >= kQueen)) &&
+               CountAces() >= 2 && HasVoid() && !TopAndBottomCueBids()) {
+        Decide(ClubLen >= 5 && ClubLen >= DiamondLen && RankAt(kClubs, 1) >= kQueen ? 'c' : 'd');
         LevelFixedF = true;
-    } else if (PartnersContract() && CS() == Opening() && IsMinorStrain(Opening()) && !TopAndBottom()) {
+    } else if (PartnerHoldsContract() && ContractStrain() == Opening() && IsMinorStrain(Opening()) && !TopAndBottomCueBids()) {
         if (SpadeLen != HeartLen) {
             Decide(SpadeLen > HeartLen ? 's' : 'h');
         } else {
@@ -490,8 +479,8 @@ void OrdinaryHandRules()
             const i32 hearts = CurSuitHCP();
             Decide(hearts > spades ? 'h' : 's');
         }
-    } else if (AdjPts >= 17 && Opening() == 'h' && PS() == 's' && CL() <= '4' && TheirContract() && O.Fit >= 5 &&
-               Rank(kSpades, 2) >= kQueen) {
+    } else if (AdjPts >= 17 && Opening() == 'h' && PS() == 's' && ContractLevelChar() <= '4' && OpponentsHoldUndoubled() && O.Fit >= 5 &&
+               RankAt(kSpades, 2) >= kQueen) {
         Decide('s');
         Agree('s');
     } else {

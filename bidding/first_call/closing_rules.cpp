@@ -18,6 +18,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -25,19 +27,14 @@ namespace {
 
 bool Free() { return !OV.LevelCallF; }
 bool Guarded() { return !OV.LevelCallF && !OV.DoneF; }
-bool OneLevel() { return Auction.Contract.Level == '1'; }
-bool OneLevelSuit() { return OneLevel() && IsSuitStrain(Auction.Contract.Strain); }
+bool OneLevelSuit() { return ContractAtOneLevel() && IsSuitStrain(Auction.Contract.Strain); }
 bool OB1OneLevelSuit() { return OV.OB1.Level == '1' && IsSuitStrain(OV.OB1.Strain); }
 bool OB1Minor() { return IsMinorStrain(OV.OB1.Strain); }
 bool OB1Major() { return IsMajorStrain(OV.OB1.Strain); }
 bool StrainSet() { return OV.Strain != 'b'; }
-bool NoShortness() { return !HasVoid() && !HasSingleton(); }
-bool Flat4333() { return !IsNot4333(); }
-bool Flat5332() { return !IsNot5332(); }
-i32 LongRank(i32 slot) { return OvRank(OV.LongSuit, slot); }
-i32 OppTop() { return OvRank(OV.OB1Suit, 1); }
-i32 Plus6() { return ContractLevelNum() + 6; }
-bool HeadedQueenTen() { return LongRank(1) >= kQueen && LongRank(2) >= kTen; }
+i32 OppTop() { return RankAt(OV.OB1Suit, 1); }
+i32 Plus6() { return ContractLevel() + 6; }
+bool HeadedQueenTen() { return LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) >= kTen; }
 bool FirstShortIn(WideChar strain)
 {
     return SuitOfLength(0) == strain || (SuitOfLength(0) == 'b' && SuitOfLength(1) == strain);
@@ -72,15 +69,15 @@ bool PassHand()
 
 bool ShortFourFourFourOneDouble()
 {
-    return Free() && !PassChosenF && HCP >= 10 && HCP <= 12 && OneLevel() && OppSuitLen() == 1 && !IsNot4441() &&
+    return Free() && !PassChosenF && HCP >= 10 && HCP <= 12 && ContractAtOneLevel() && OppSuitLen() == 1 && !IsNot4441() &&
            Double();
 }
 
 bool FourCardHonourSuitOverMinor()
 {
     const WideChar f = FourCardHonourSuit();
-    if (!(Free() && !PassChosenF && OV.LongLen < 6 && OB1Minor() && OneLevel() && IsSuitStrain(f) &&
-          f > Auction.Contract.Strain && (OV.LongSuit == 0 || LongRank(1) < kQueen) && !PartnerIsPassedHand()))
+    if (!(Free() && !PassChosenF && OV.LongLen < 6 && OB1Minor() && ContractAtOneLevel() && IsSuitStrain(f) &&
+          f > Auction.Contract.Strain && (OV.LongSuit == 0 || LongSuitRankAt(1) < kQueen) && !PartnerIsPassedHand()))
         return false;
     OV.Strain = f;
     return Overcall();
@@ -88,18 +85,18 @@ bool FourCardHonourSuitOverMinor()
 
 bool SixteenToEighteenBalanced()
 {
-    if (!(Free() && !PassChosenF && OneLevel() && HCP >= 16 && HCP <= 18 && NoShortness() &&
+    if (!(Free() && !PassChosenF && ContractAtOneLevel() && HCP >= 16 && HCP <= 18 && NoShortSuit() &&
           ((NoSecondBid() && StopsOppSuit(true)) || (OV.OB2.Strain == OV.OB1.Strain && HasFirmStopper(false)))))
         return false;
     const i32 ls = OV.LongSuit;
     if (OB1Minor() && !IsNot4432() && SpadeLen >= 4 && HeartLen >= 4) return OneNotrump();
-    if (OV.OB1.Strain == 't' && Flat5332() && IsMajorSuit(ls) && ls != OV.OB1Suit &&
-        (LongRank(2) == kKing || (LongRank(1) >= kKing && LongRank(3) >= kTen)))
+    if (OV.OB1.Strain == 't' && Shape5332() && IsMajorSuit(ls) && ls != OV.OB1Suit &&
+        (LongSuitRankAt(2) == kKing || (LongSuitRankAt(1) >= kKing && LongSuitRankAt(3) >= kTen)))
         return Double();
-    if (OV.OB1.Strain == 't' && Flat5332() && ls >= 1 && ls < 3 &&
-        (LongRank(2) >= kJack || (LongRank(1) == kAce && LongRank(2) == kTen && LongRank(3) == kTen - 1)))
+    if (OV.OB1.Strain == 't' && Shape5332() && ls >= 1 && ls < 3 &&
+        (LongSuitRankAt(2) >= kJack || (LongSuitRankAt(1) == kAce && LongSuitRankAt(2) == kTen && LongSuitRankAt(3) == kTen - 1)))
         return OneNotrump();
-    const bool shape = Flat5332() || (!IsNot5422() && SpadeLen < 4 && HeartLen < 4);
+    const bool shape = Shape5332() || (!IsNot5422() && SpadeLen < 4 && HeartLen < 4);
     const bool majors = (OV.OB1.Strain == 'h' && SpadeLen <= 3) || (OV.OB1.Strain == 's' && HeartLen <= 3) ||
                         (OB1Minor() && SpadeLen <= 3 && HeartLen <= 3);
     return shape && IsMinorSuit(ls) && majors && OneNotrump();
@@ -107,30 +104,30 @@ bool SixteenToEighteenBalanced()
 
 bool NotrumpWithLongMinorInTheirSuit()
 {
-    const bool shape = Flat5332() || (!IsNot5422() && SpadeLen < 4 && HeartLen < 4);
+    const bool shape = Shape5332() || (!IsNot5422() && SpadeLen < 4 && HeartLen < 4);
     return Guarded() && TotalPts >= 16 && HCP <= 18 && IsMinorSuit(OV.LongSuit) && OV.LongSuit == OV.OB1Suit && shape &&
            StopsOppSuit(true) && OneNotrump();
 }
 
 bool SixCardMajorWithBothMajorsDouble()
 {
-    return Guarded() && OneLevel() && IsMajorStrain(OV.Strain) && !IsOppStrain(OV.Strain) && TotalPts >= 15 &&
+    return Guarded() && ContractAtOneLevel() && IsMajorStrain(OV.Strain) && !IsOppStrain(OV.Strain) && TotalPts >= 15 &&
            OB1Minor() && OV.LongLen >= 6 && IsMajorSuit(OV.LongSuit) && SpadeLen >= 4 && HeartLen >= 4 &&
-           (HCP < 16 || NoShortness()) && Double();
+           (HCP < 16 || NoShortSuit()) && Double();
 }
 
 bool FlatFiveCardMinorDouble()
 {
-    return Guarded() && OneLevel() && IsMinorStrain(OV.Strain) && (OB1Major() || OV.OB1.Strain == 't') &&
-           NoSecondBid() && HCP >= 12 && HCP <= 15 && OV.LongLen == 5 && LongRank(1) < kTen && OppSuitLen() <= 2 &&
-           Flat5332() && StopsOppSuit(false) && Double();
+    return Guarded() && ContractAtOneLevel() && IsMinorStrain(OV.Strain) && (OB1Major() || OV.OB1.Strain == 't') &&
+           NoSecondBid() && HCP >= 12 && HCP <= 15 && OV.LongLen == 5 && LongSuitRankAt(1) < kTen && OppSuitLen() <= 2 &&
+           Shape5332() && StopsOppSuit(false) && Double();
 }
 
 bool FiveCardMajorWithOtherMajorDouble()
 {
-    const bool suits = (OV.LongSuit == kSpades && LongRank(1) >= kQueen && OvRank(kHearts, 3) >= kTen) ||
-                       (OV.LongSuit == kHearts && OvRank(kHearts, 2) >= kQueen && OvRank(kSpades, 3) >= kTen);
-    return Guarded() && OneLevel() && IsMajorStrain(OV.Strain) && OB1Minor() && NoSecondBid() && HCP >= 12 &&
+    const bool suits = (OV.LongSuit == kSpades && LongSuitRankAt(1) >= kQueen && RankAt(kHearts, 3) >= kTen) ||
+                       (OV.LongSuit == kHearts && RankAt(kHearts, 2) >= kQueen && RankAt(kSpades, 3) >= kTen);
+    return Guarded() && ContractAtOneLevel() && IsMajorStrain(OV.Strain) && OB1Minor() && NoSecondBid() && HCP >= 12 &&
            HCP <= 15 && OV.LongLen == 5 && suits && OppSuitLen() <= 1 && Double();
 }
 
@@ -138,8 +135,8 @@ bool GoodSuitOneLevelOvercall()
 {
     const WideChar cs = Auction.Contract.Strain;
     const bool strength = (cs < 's' && TotalPts >= 12 && OV.Strain > cs) || (OV.Strain < cs && TotalPts >= 16);
-    if (!(Guarded() && OV.Quality >= 7 && OneLevel() && StrainSet() && !IsOppStrain(OV.Strain) && strength &&
-          (HCP < 16 || NoShortness())))
+    if (!(Guarded() && OV.Quality >= 7 && ContractAtOneLevel() && StrainSet() && !IsOppStrain(OV.Strain) && strength &&
+          (HCP < 16 || NoShortSuit())))
         return false;
     Auction.NewLevel = '1';
     const i32 aces = CountAces();
@@ -158,7 +155,7 @@ bool GoodSuitOneLevelOvercall()
 
 bool BalancedNotrumpOvercall()
 {
-    const bool strength = (Flat4333() && TotalPts == 15) || (HCP >= 15 && HCP <= 18 && HasFirmStopper(false)) ||
+    const bool strength = (Shape4333() && TotalPts == 15) || (HCP >= 15 && HCP <= 18 && HasFirmStopper(false)) ||
                           (HCP >= 16 && HCP <= 18);
     return Free() && IsBalanced() && strength && (!IsPassedHand() || NoSecondBid()) && OneLevelSuit() &&
            StopsOppSuit(true) && NTOvercallContextOK() && OneNotrump();
@@ -167,26 +164,26 @@ bool BalancedNotrumpOvercall()
 bool FlatFifteenNotrump()
 {
     const WideChar by = Auction.Contract.By;
-    return Free() && OneLevel() && IsBalanced() && Flat4333() && HCP == 15 && StopsOppSuit(true) &&
+    return Free() && ContractAtOneLevel() && IsBalanced() && Shape4333() && HCP == 15 && StopsOppSuit(true) &&
            (by == PartnerLetter() || by == BidLetter || Auction.Contract.Strain != 't') && OneNotrump();
 }
 
 bool StrongMajorOverTheirSuit()
 {
-    return Free() && TotalPts >= 16 && ContractLevelNum() <= 1 && MajorOverOppSuit() && Overcall();
+    return Free() && TotalPts >= 16 && ContractLevel() <= 1 && MajorOverOppSuit() && Overcall();
 }
 
 bool SixCardSuitWithTwentyPoints()
 {
     const bool threeNT = Auction.Contract.Level == '3' && Auction.Contract.Strain == 't' && ContractByOpponentUndoubled();
     return Free() && OV.LongSuit != 0 && OV.LongLen >= 6 && !IsOppStrain(OV.LongLetter) && !LongSuitHasTopHonours() &&
-           LongRank(1) >= kQueen && RuleOf20Points() >= 20 && !threeNT && Overcall();
+           LongSuitRankAt(1) >= kQueen && RuleOf20Points() >= 20 && !threeNT && Overcall();
 }
 
 bool PassedHandSevenCardThreeLevel()
 {
-    if (!(Free() && OV.LongSuit != 0 && OV.Strain == OV.OB1.Strain && ContractLevelNum() < 3 && IsPassedHand() &&
-          OV.LongLen >= 7 && LongRank(3) == kQueen && TotalPts >= 16))
+    if (!(Free() && OV.LongSuit != 0 && OV.Strain == OV.OB1.Strain && ContractLevel() < 3 && IsPassedHand() &&
+          OV.LongLen >= 7 && LongSuitRankAt(3) == kQueen && TotalPts >= 16))
         return false;
     OvercallNow('3');
     return true;
@@ -194,10 +191,10 @@ bool PassedHandSevenCardThreeLevel()
 
 bool PassedStrongHandOvercall()
 {
-    const bool level = OneLevel() || (Auction.Contract.Level == '2' && Auction.Contract.Strain < OV.LongLetter);
+    const bool level = ContractAtOneLevel() || (Auction.Contract.Level == '2' && Auction.Contract.Strain < OV.LongLetter);
     if (!(Free() && AdjPts >= 19 && level && OV.LongLen >= 5 && !NoSecondBid() && OV.OB2.Strain != OV.LongLetter &&
-          OV.OB2.Strain != OV.OB1.Strain && OV.LongLetter != OV.OB1.Strain && LongRank(1) >= kQueen &&
-          IsPassedHand() && PartnerIsPassedHand() && (OppSuitLen() <= 2 || OvRank(OV.OB1Suit, 2) == kKing)))
+          OV.OB2.Strain != OV.OB1.Strain && OV.LongLetter != OV.OB1.Strain && LongSuitRankAt(1) >= kQueen &&
+          IsPassedHand() && PartnerIsPassedHand() && (OppSuitLen() <= 2 || RankAt(OV.OB1Suit, 2) == kKing)))
         return false;
     OvercallNow(0);
     return true;
@@ -205,15 +202,15 @@ bool PassedStrongHandOvercall()
 
 bool PassWithLowSuitUnderTheirs()
 {
-    return Free() && OneLevel() && OV.Strain == OV.LongLetter && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
-           OV.LongLen >= 6 && LongRank(1) >= kQueen && OppSuitLen() >= 3 && OppTop() < kQueen &&
+    return Free() && ContractAtOneLevel() && OV.Strain == OV.LongLetter && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
+           OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && OppSuitLen() >= 3 && OppTop() < kQueen &&
            PartnerIsPassedHand() && OV.LTCadj >= 15 && PassHand();
 }
 
 bool EightCardSuitCueBid()
 {
-    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 16 && OneLevel() &&
-          OV.LongLen >= 8 && LongRank(2) >= kQueen && OV.LTCadj < 7))
+    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 16 && ContractAtOneLevel() &&
+          OV.LongLen >= 8 && LongSuitRankAt(2) >= kQueen && OV.LTCadj < 7))
         return false;
     OV.Strain = OV.OB1.Strain;
     SetSideCallFlag();
@@ -225,8 +222,8 @@ bool EightCardSuitCueBid()
 
 bool SixCardQueenTopOvercall()
 {
-    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 7 && OneLevel() &&
-          OV.LongLen >= 6 && LongRank(1) >= kQueen && LongRank(2) < kTen))
+    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 7 && ContractAtOneLevel() &&
+          OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) < kTen))
         return false;
     OvercallNow(0);
     return true;
@@ -234,15 +231,15 @@ bool SixCardQueenTopOvercall()
 
 bool StrongNotrumpWithTheirSuitStopped()
 {
-    return Free() && OV.Strain == OV.OB1.Strain && TotalPts >= 16 && HasFirmStopper(true) && NoShortness() &&
-           (HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) && !Flat4333() && OppRound() == 1 &&
+    return Free() && OV.Strain == OV.OB1.Strain && TotalPts >= 16 && HasFirmStopper(true) && NoShortSuit() &&
+           (HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) && !Shape4333() && OppRound() == 1 &&
            OneNotrump();
 }
 
 bool StrongNotrumpOverTheirMajor()
 {
     return Free() && OV.OB1.Strain == OV.Strain && IsMajorStrain(OV.Strain) && HCP >= 16 && HasFirmStopper(true) &&
-           NoShortness() && !Flat4333() && OppRound() == 1 && OneNotrump();
+           NoShortSuit() && !Shape4333() && OppRound() == 1 && OneNotrump();
 }
 
 bool NotrumpWithLongMinor()
@@ -254,7 +251,7 @@ bool NotrumpWithLongMinor()
 
 bool BalancedFiveCardOvercall()
 {
-    return Free() && !LongSuitHasTopHonours() && OneLevel() && StrainSet() && OV.Strain != OV.OB1.Strain &&
+    return Free() && !LongSuitHasTopHonours() && ContractAtOneLevel() && StrainSet() && OV.Strain != OV.OB1.Strain &&
            NoSecondBid() && IsBalanced() && OV.LongLen == 5 && !SideHasBid() && OppSuitLen() <= 3 && OppRound() == 1 &&
            HCP >= 12 && HCP <= 15 && (OppSuitLen() <= 2 || StopsOppSuit(true)) && Overcall();
 }
@@ -263,19 +260,19 @@ bool StrongMinorOverTheirMajor()
 {
     if (!Free()) return false;
     const bool weak = TotalPts < 12 || OV.LongLen < 5 || IsSideFirstBidder() || OB1Major() || OppSuitLen() >= 3 ||
-                      OV.Strain <= Auction.Contract.Strain || LongRank(1) < kJack;
+                      OV.Strain <= Auction.Contract.Strain || LongSuitRankAt(1) < kJack;
     if ((!LongSuitHasTopHonours() || IsOppStrain(OV.Strain)) && weak) {
         OV.Strain = 'b';
         return false;
     }
     const i32 otherMajor = LetterToSuit(OtherMajor());
     if (TotalPts >= 12 && OB1Major() && !ContractRedoubled() && (!IsSideFirstBidder() || HCP >= 19) &&
-        OV.LongLen >= 5 && IsMinorSuit(OV.LongSuit) && LongRank(3) >= kJack && OppSuitLen() <= 2 && OppTop() < kJack &&
-        OvLen(otherMajor) <= 3)
+        OV.LongLen >= 5 && IsMinorSuit(OV.LongSuit) && LongSuitRankAt(3) >= kJack && OppSuitLen() <= 2 && OppTop() < kJack &&
+        LengthOf(otherMajor) <= 3)
         return Overcall();
-    if (!ContractRedoubled() && HCP >= 19 && OV.LongLen == 5 && IsMinorSuit(OV.LongSuit) && LongRank(3) != kQueen &&
+    if (!ContractRedoubled() && HCP >= 19 && OV.LongLen == 5 && IsMinorSuit(OV.LongSuit) && LongSuitRankAt(3) != kQueen &&
         OppSuitLen() <= 2 && OppTop() < kJack && HasThreeSuitSupport() &&
-        !(LongRank(2) == kKing && LongRank(5) >= kTen - 2))
+        !(LongSuitRankAt(2) == kKing && LongSuitRankAt(5) >= kTen - 2))
         return Double();
     if (OV.LongLen >= 5) OV.Strain = OV.LongLetter;
     return false;
@@ -284,14 +281,14 @@ bool StrongMinorOverTheirMajor()
 bool DoubleOfTheirTwoSuits()
 {
     const WideChar a = OV.OB1.Strain, b = OV.OB2.Strain;
-    return Free() && OV.LongLen < 6 && !IsPassedHand() && PartnerIsPassedHand() && OneLevel() && AdjPts >= 15 &&
+    return Free() && OV.LongLen < 6 && !IsPassedHand() && PartnerIsPassedHand() && ContractAtOneLevel() && AdjPts >= 15 &&
            OB2IsStrain() && a != 't' && b != 't' && a != b && OppOvercaller() == ' ' && !HasThirdBid() &&
            HasBothUnbidSuits() && Double();
 }
 
 bool ShortInTheirSuitDouble()
 {
-    return Free() && !IsNot4441() && OppSuitLen() == 1 && OneLevel() && NoSecondBid() && OV.OB1.Strain != 't' &&
+    return Free() && !IsNot4441() && OppSuitLen() == 1 && ContractAtOneLevel() && NoSecondBid() && OV.OB1.Strain != 't' &&
            OppOvercaller() == ' ' && !IsPassedHand() && HCPWithShortPts() >= 13 && Double();
 }
 
@@ -310,14 +307,14 @@ bool SuitOverTheirTwoNotrump()
 bool FirstBidderPassesAgain()
 {
     const bool pass = OV.SideLast.Level == '0' && OV.SideLast.Strain == 'b';
-    const bool tooHigh = ContractLevelNum() > 2 && Auction.Contract.By != BidLetter;
+    const bool tooHigh = ContractLevel() > 2 && Auction.Contract.By != BidLetter;
     return Guarded() && OV.Strain == OV.SB1.Strain && pass && IsSideFirstBidder() && (OV.LongLen < 6 || tooHigh) &&
            HCP < 16 && PassHand();
 }
 
 bool FirstBidderPassesOverTwoLevel()
 {
-    const bool weak = OV.LongLen < 7 || OV.Quality < 11 || LongRank(1) < kQueen || LongRank(2) < kTen;
+    const bool weak = OV.LongLen < 7 || OV.Quality < 11 || LongSuitRankAt(1) < kQueen || LongSuitRankAt(2) < kTen;
     return Guarded() && IsSideFirstBidder() && Auction.Contract.Level == '2' && StrainSet() &&
            OV.Strain < Auction.Contract.Strain && HCP < 19 && PartnerIsPassedHand() && weak && PassHand();
 }
@@ -326,13 +323,13 @@ bool MinorHandDoubleOverMajorAndNotrump()
 {
     const i32 otherMajor = OV.OB1.Strain == 's' ? kHearts : kSpades;
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() && OV.OB2.Strain == 't' &&
-           OvLen(otherMajor) >= 4 && IsMinorSuit(OV.LongSuit) && LongRank(1) < kKing && OV.LongLen < 6 &&
+           LengthOf(otherMajor) >= 4 && IsMinorSuit(OV.LongSuit) && LongSuitRankAt(1) < kKing && OV.LongLen < 6 &&
            FirstShortIn(OV.OB1.Strain) && HasThreeSuitSupport() && Double();
 }
 
 bool WeakMinorDouble()
 {
-    return Guarded() && HCP >= 12 && OB1OneLevelSuit() && OneLevel() && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
+    return Guarded() && HCP >= 12 && OB1OneLevelSuit() && ContractAtOneLevel() && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
            IsMinorSuit(OV.LongSuit) && OV.Quality < 8 && HasThreeSuitSupport() && Double();
 }
 
@@ -341,13 +338,13 @@ bool WeakMinorDouble()
 bool OvercallByLevelWithGoodSuit()
 {
     if (!(Guarded() && StrainSet() && LongSuitQuality() != 0 && OV.Quality >= Plus6() &&
-          (HCP >= 8 || (HCP == 7 && OV.LongLen >= 6)) && (HCP < 16 || NoShortness())))
+          (HCP >= 8 || (HCP == 7 && OV.LongLen >= 6)) && (HCP < 16 || NoShortSuit())))
         return false;
     const i32 otherMajor = LetterToSuit(OtherMajor());
-    const bool lowStrain = HCP < 16 && OneLevel() && OV.Strain < Auction.Contract.Strain &&
-                           (OvRank(LetterToSuit(OV.Strain), 2) < kQueen ||
-                            (OB1Major() && IsMinorStrain(OV.Strain) && OvLen(otherMajor) >= 4));
-    const bool passedHigh = HCP < 16 && ContractLevelNum() > 2 && IsPassedHand() && PartnerIsPassedHand();
+    const bool lowStrain = HCP < 16 && ContractAtOneLevel() && OV.Strain < Auction.Contract.Strain &&
+                           (RankAt(LetterToSuit(OV.Strain), 2) < kQueen ||
+                            (OB1Major() && IsMinorStrain(OV.Strain) && LengthOf(otherMajor) >= 4));
+    const bool passedHigh = HCP < 16 && ContractLevel() > 2 && IsPassedHand() && PartnerIsPassedHand();
     if (lowStrain || passedHigh) return false;
     OvercallByLevel(OV.LevelCallF);
     return true;
@@ -356,17 +353,17 @@ bool OvercallByLevelWithGoodSuit()
 bool HeartsDoubleOverSpades()
 {
     return Free() && Auction.Contract.Strain != 't' && HeartLen >= 4 && OV.OB1.Strain == 's' && !OV.DoneF &&
-           HCP >= 13 && OneLevel() && OppOvercaller() == ' ' && OppTop() < kJack && OppSuitLen() <= 3 &&
+           HCP >= 13 && ContractAtOneLevel() && OppOvercaller() == ' ' && OppTop() < kJack && OppSuitLen() <= 3 &&
            (!IsNot4432() || !IsNot4441()) && NoSecondBid() && Double();
 }
 
 bool SolidFourCardSuitBid()
 {
     if (!(Guarded() && TotalPts >= 13 && SolidFourCardSuit())) return false;
-    if (OneLevel() && Auction.Contract.Strain < OV.Strain) return LevelCall();
+    if (ContractAtOneLevel() && Auction.Contract.Strain < OV.Strain) return LevelCall();
     if (Prefs.Advanced && !SideHasBid() && OV.OB1.Level == '1' && OB1Major() && RaisedByOB2() &&
         (OV.EqTop == 'd' || OV.LongLen >= 5) && SpadeLen < 4 && HeartLen < 4 && OV.OB1.Strain != 't' &&
-        OvRank(kDiamonds, 2) >= kTen && OvRank(kClubs, 2) >= kTen && DiamondLen >= 4 && ClubLen >= 4) {
+        RankAt(kDiamonds, 2) >= kTen && RankAt(kClubs, 2) >= kTen && DiamondLen >= 4 && ClubLen >= 4) {
         MakeUnusualNTOvercall();
         return true;
     }
@@ -384,20 +381,20 @@ bool FourCardMajorDouble()
 bool SpadesDoubleOverHearts()
 {
     return Guarded() && !Prefs.Basic && OV.LongLen == 4 && OV.LongSuit == kSpades && OV.OB1.Strain == 'h' &&
-           HCP >= 12 && Flat4333() && OvRank(kHearts, 2) >= kQueen && Double();
+           HCP >= 12 && Shape4333() && RankAt(kHearts, 2) >= kQueen && Double();
 }
 
 bool BothMajorsDoubleOverMinor()
 {
-    return Guarded() && ContractLevelNum() < 3 && OV.Strain == 'b' && OB1Minor() && TotalPts >= 13 &&
+    return Guarded() && ContractLevel() < 3 && OV.Strain == 'b' && OB1Minor() && TotalPts >= 13 &&
            OV.LongSuit == 0 && HeartLen >= 4 && SpadeLen >= 4 && Double();
 }
 
 bool KingSecondMajorOverMinor()
 {
     const WideChar ol = OppLastSuit();
-    const bool hearts = HeartLen >= 4 && OvRank(kHearts, 2) == kKing && OV.OB2.Strain != 'h' && ol != 'h';
-    const bool spades = SpadeLen >= 4 && OvRank(kSpades, 2) == kKing && OV.OB2.Strain != 's' && ol != 's';
+    const bool hearts = HeartLen >= 4 && RankAt(kHearts, 2) == kKing && OV.OB2.Strain != 'h' && ol != 'h';
+    const bool spades = SpadeLen >= 4 && RankAt(kSpades, 2) == kKing && OV.OB2.Strain != 's' && ol != 's';
     if (!(Guarded() && OV.Strain == 'b' && OB1Minor() && TotalPts >= 13 && OV.LongSuit == 0 && (hearts || spades)))
         return false;
     if (IsConvOn("weak_OvercallF") && IsPassedHand() && OV.OB1.Level == '2' && OV.OB1.Strain == 'c') return PassHand();
@@ -408,7 +405,7 @@ bool KingSecondMajorOverMinor()
 
 bool BalancingFiveCardSuit()
 {
-    const bool level = OneLevel() || (ContractLevelNum() < 3 && OV.Strain > OppLastSuit() && OV.Strain != OV.OB2.Strain);
+    const bool level = ContractAtOneLevel() || (ContractLevel() < 3 && OV.Strain > OppLastSuit() && OV.Strain != OV.OB2.Strain);
     if (!(Free() && HCP >= 9 && !SideHasBid() && level && StrainSet() && !OV.DoneF && PartnerHasPassed() &&
           RhoHasPassed() && DealtHandHCP() + SpadeLen >= 15 && OV.LongLen >= 5 && HeadedQueenTen()))
         return false;
@@ -420,21 +417,21 @@ bool BalancingFiveCardSuit()
 bool BalancingShortDouble()
 {
     return Free() && Auction.Contract.Strain != 't' && HCP >= 9 && PartnerIsPassedHand() && !SideHasBid() &&
-           OneLevel() && !OV.DoneF && (ShortPtsInOppSuits() + TotalPts >= 12 || !IsOppVul()) && !IsNot4441() &&
+           ContractAtOneLevel() && !OV.DoneF && (ShortPtsInOppSuits() + TotalPts >= 12 || !IsOppVul()) && !IsNot4441() &&
            OppSuitLen() <= 1 && !HasSingletonKQJ() && Double();
 }
 
 bool StrongFiveCardSuitWithShortness()
 {
-    return StrainSet() && Free() && OV.LongLen == 5 && LongRank(4) >= kTen && !OV.DoneF && HCP >= 16 && OneLevel() &&
+    return StrainSet() && Free() && OV.LongLen == 5 && LongSuitRankAt(4) >= kTen && !OV.DoneF && HCP >= 16 && ContractAtOneLevel() &&
            OppOvercaller() == ' ' && OppSuitLen() <= 3 &&
            ((SingletonNotBareHonour() && StopsOppSuit(true)) || HasVoid()) && LevelCall();
 }
 
 bool FlatDoubleOverMajor()
 {
-    return Guarded() && NoSecondBid() && OB1Major() && HCP >= 13 && HasFourOfOppsOtherMajor() && Flat4333() &&
-           OvRank(OV.OB1Suit, 2) == kKing && OppSuitLen() <= 3 && Double();
+    return Guarded() && NoSecondBid() && OB1Major() && HCP >= 13 && HasFourOfOppsOtherMajor() && Shape4333() &&
+           RankAt(OV.OB1Suit, 2) == kKing && OppSuitLen() <= 3 && Double();
 }
 
 bool FiveFourDoubleOverMinor()
@@ -445,44 +442,44 @@ bool FiveFourDoubleOverMinor()
 
 bool SixCardSuitOvercall()
 {
-    return Free() && OV.Strain == OV.LongLetter && !OV.DoneF && OneLevel() && OV.OB1.Strain != 't' && HCP >= 9 &&
-           HCP <= 15 && OV.LongLen >= 6 && LongRank(1) >= kQueen && LevelCall();
+    return Free() && OV.Strain == OV.LongLetter && !OV.DoneF && ContractAtOneLevel() && OV.OB1.Strain != 't' && HCP >= 9 &&
+           HCP <= 15 && OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && LevelCall();
 }
 
 bool LongMinorDoubleOverMajors()
 {
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() && !NoSecondBid() &&
-           OV.OB2.Strain != OV.OB1.Strain && IsMinorSuit(OV.LongSuit) && LongRank(1) < kKing && OV.LongLen >= 6 &&
-           LongRank(2) >= kTen && FirstShortIn(OV.OB1.Strain) && ClubLen >= 4 && DiamondLen >= 4 && Double();
+           OV.OB2.Strain != OV.OB1.Strain && IsMinorSuit(OV.LongSuit) && LongSuitRankAt(1) < kKing && OV.LongLen >= 6 &&
+           LongSuitRankAt(2) >= kTen && FirstShortIn(OV.OB1.Strain) && ClubLen >= 4 && DiamondLen >= 4 && Double();
 }
 
 bool BalancedNotrumpWithoutFiveCardSuit()
 {
-    return Free() && OneLevel() && (Auction.Contract.Strain != 't' || CountStoppedSuits(true) == 4) && !OV.DoneF &&
+    return Free() && ContractAtOneLevel() && (Auction.Contract.Strain != 't' || CountStoppedSuits(true) == 4) && !OV.DoneF &&
            OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) && IsBalanced() && OV.LongLen < 5 &&
            NTOvercallContextOK() && OneNotrump();
 }
 
 bool StrongFiveCardSuitOvercall()
 {
-    return Free() && OneLevel() && !OV.DoneF && StrainSet() && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) &&
-           OV.LongLen >= 5 && LongRank(3) == kQueen && OV.Quality >= 8 && LevelCall();
+    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) &&
+           OV.LongLen >= 5 && LongSuitRankAt(3) == kQueen && OV.Quality >= 8 && LevelCall();
 }
 
 bool GoodMajorsDoubleOverOneMinor()
 {
     return Guarded() && HCP >= 12 && OV.OB1.Level == '1' && OB1Minor() && NoSecondBid() && OV.Strain == 'b' &&
-           SpadeLen >= 4 && HeartLen >= 4 && OvRank(kSpades, 2) >= kJack && OvRank(kHearts, 2) >= kJack && Double();
+           SpadeLen >= 4 && HeartLen >= 4 && RankAt(kSpades, 2) >= kJack && RankAt(kHearts, 2) >= kJack && Double();
 }
 
 bool ShortInTheirRaiseDouble()
 {
     const i32 s2 = LetterToSuit(OV.OB2.Strain);
     const bool shortThere = (HasVoid() && SuitOfLength(0) == OV.OB2.Strain) ||
-                            (OvLen(s2) == 1 && OvRank(s2, 1) != kKing && OvRank(s2, 1) != kQueen &&
-                             OvRank(s2, 1) != kJack);
+                            (LengthOf(s2) == 1 && RankAt(s2, 1) != kKing && RankAt(s2, 1) != kQueen &&
+                             RankAt(s2, 1) != kJack);
     return Guarded() && OV.LongLen < 6 && HCP >= 12 && OB1OneLevelSuit() && RaisedByOB2() && StrainSet() &&
-           shortThere && ContractLevelNum() < 3 && Double();
+           shortThere && ContractLevel() < 3 && Double();
 }
 
 bool MinorOverTheirRaisedMajor()
@@ -499,7 +496,7 @@ bool SixCardOutsideOpening()
 
 bool WeakSixCardOvercall()
 {
-    if (!(Free() && OneLevel() && !OV.DoneF && HCP >= 6 && HCP <= 10 && OB1OneLevelSuit() && NoSecondBid() &&
+    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && HCP >= 6 && HCP <= 10 && OB1OneLevelSuit() && NoSecondBid() &&
           SixCardOutsideOpening() && IsConvOn("weak_OvercallF")))
         return false;
     OvercallByLevel(OV.LevelCallF);
@@ -508,7 +505,7 @@ bool WeakSixCardOvercall()
 
 bool WeakJumpOvercall()
 {
-    if (!(Free() && OV.Strain > Auction.Contract.Strain && Prefs.Advanced && OneLevel() && !OV.DoneF &&
+    if (!(Free() && OV.Strain > Auction.Contract.Strain && Prefs.Advanced && ContractAtOneLevel() && !OV.DoneF &&
           OB1OneLevelSuit() && NoSecondBid() && SixCardOutsideOpening() && OppSuitLen() == 1 &&
           OppTop() != kKing && OppTop() != kQueen && OppTop() != kJack && OV.LTCadj <= 15 && !OV.SideVul &&
           IsConvOn("weak_OvercallF")))
@@ -521,46 +518,46 @@ bool WeakJumpOvercall()
 
 bool NotVulnerableFlatDouble()
 {
-    return Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && OB1Minor() && HCP >= 12 && HCP <= 14 &&
-           NoSecondBid() && OV.LongSuit == 0 && OppSuitLen() <= 2 && HasThreeSuitSupport() && NoShortness() &&
+    return Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OB1Minor() && HCP >= 12 && HCP <= 14 &&
+           NoSecondBid() && OV.LongSuit == 0 && OppSuitLen() <= 2 && HasThreeSuitSupport() && NoShortSuit() &&
            !IsOppVul() && Double();
 }
 
 bool NotrumpStoppingTheirMinor()
 {
-    return Free() && OneLevel() && IsMinorStrain(Auction.Contract.Strain) && CountStoppedSuits(true) >= 3 &&
+    return Free() && ContractAtOneLevel() && IsMinorStrain(Auction.Contract.Strain) && CountStoppedSuits(true) >= 3 &&
            !OV.DoneF && OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && IsBalanced() && OV.LongLen < 5 && NoSecondBid() &&
            OneNotrump();
 }
 
 bool VulnerableOppsFlatDouble()
 {
-    return !Prefs.Basic && Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && OV.OB1.Strain != 't' &&
+    return !Prefs.Basic && Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OV.OB1.Strain != 't' &&
            HCP >= 13 && HCP <= 14 && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 3 &&
-           HasThreeSuitSupport() && NoShortness() && IsOppVul() && Double();
+           HasThreeSuitSupport() && NoShortSuit() && IsOppVul() && Double();
 }
 
 bool StrongFiveCardLevelCall()
 {
-    return Free() && OneLevel() && !OV.DoneF && StrainSet() && TotalPts >= 16 && OV.LongLen >= 5 && LevelCall();
+    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && TotalPts >= 16 && OV.LongLen >= 5 && LevelCall();
 }
 
 bool OtherMajorDoubleAgainstVulnerable()
 {
-    return Free() && OneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCPWithShortPts() >= 13 &&
+    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCPWithShortPts() >= 13 &&
            HasFourOfOppsOtherMajor() && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 &&
            HasThreeSuitSupport() && IsOppVul() && Double();
 }
 
 bool MediumDoubleOverMajor()
 {
-    return Free() && OneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCP >= 14 && HCPWithShortPts() <= 15 &&
+    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCP >= 14 && HCPWithShortPts() <= 15 &&
            NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 && HasThreeSuitSupport() && Double();
 }
 
 bool FiveCardOvercallByLevel()
 {
-    if (!(Free() && OneLevel() && !OV.DoneF && HCP >= 10 && StrainSet() && OV.LongLen >= 5)) return false;
+    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && HCP >= 10 && StrainSet() && OV.LongLen >= 5)) return false;
     OvercallByLevel(OV.LevelCallF);
     return true;
 }
@@ -590,7 +587,7 @@ bool SevenCardGameOverFourLevel()
 
 bool BalancedNotrumpOverTwoSuits()
 {
-    return Free() && OneLevel() && !OV.DoneF && OV.Strain == 'b' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
+    return Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
            OV.OB2.Strain != 't' && TotalPts >= 16 && StopsOppSuit(true) && StopsOppSuit(false) && IsBalanced() &&
            OneNotrump();
 }
@@ -599,9 +596,9 @@ bool CheapestNewSuitWithLengthInTheirs()
 {
     const WideChar n = CheapestNewSuit();
     const i32 ns = LetterToSuit(n);
-    if (!(Free() && OneLevel() && !OV.DoneF && !OV.SideVul && !IsOppVul() && OV.Strain == 'b' && NoSecondBid() &&
-          HCP >= 12 && OppSuitLen() >= 4 && OvRank(OV.OB1Suit, 2) >= kJack && IsSuit(ns) && n > OV.OB1.Strain &&
-          (OvRank(ns, 2) >= kQueen || OvRank(ns, 3) >= kJack)))
+    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && !OV.SideVul && !IsOppVul() && OV.Strain == 'b' && NoSecondBid() &&
+          HCP >= 12 && OppSuitLen() >= 4 && RankAt(OV.OB1Suit, 2) >= kJack && IsSuit(ns) && n > OV.OB1.Strain &&
+          (RankAt(ns, 2) >= kQueen || RankAt(ns, 3) >= kJack)))
         return false;
     OV.Strain = n;
     MakeBid(OV.Strain);
@@ -614,7 +611,7 @@ bool CheapestNewSuitWithLengthInTheirs()
 
 void ClosingRules()
 {
-    using Rule = bool (*)();
+    using Rule = RuleOf<>;
     static constexpr Rule kFirst[] = {
         ShortFourFourFourOneDouble,
         FourCardHonourSuitOverMinor,

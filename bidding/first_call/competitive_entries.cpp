@@ -24,34 +24,20 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
-bool NoBidder(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool NoSplinter() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
-bool OppsOneBid() { return NoBidder(FC.OppSecond); }
+bool OppsOneBid() { return CallIsBlank(FC.OppSecond); }
 bool EnemyWeakTwoInClubs() { return OppOpenedWeakTwo() && FC.OppFirst.Strain == 'c'; }
-
-void Decide(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    FC.Strain = strain;
-    FC.Decided = true;
-}
 
 void PenaltyDouble()
 {
     FC.Decided = true;
     MarkPenaltyDbl();
     MakeDoubleCall();
-}
-
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
 }
 
 void PendingPenaltyDouble()
@@ -72,10 +58,10 @@ void OverEnemyJacoby2NT()
     TCallRec third, fourth;
     OppThirdBid(third);
     OppFourthBid(fourth);
-    if (third.Level == '3' && NoBidder(fourth) && !IsGameReached() && third.Strain != of.Strain &&
+    if (third.Level == '3' && CallIsBlank(fourth) && !IsGameReached() && third.Strain != of.Strain &&
         third.Strain != 't' && FC.L >= 6 && IsMajorSuit(FC.LS) && FC.LSL != third.Strain && IsPassedHand()) {
         PenaltyDouble();
-        ConsultManual();
+        ConsultManualIfOn();
         return;
     }
     bool passF = false;
@@ -89,7 +75,7 @@ void OverEnemyTransfer()
     const WideChar cs = Auction.Contract.Strain;
     if (TransferDoneF && FC.L >= 5 && FC.LSL > cs && HCP >= 12 && ContractLevel() <= 2 && IsPassedHand() &&
         PartnerIsPassedHand() && SideRound() == 0 && OppRound() == 1 && IsEnemyConvOn("T12_14")) {
-        Decide('1', FC.LSL);
+        DecideFirstCall('1', FC.LSL);
         RecordSideOvercaller();
         return;
     }
@@ -110,19 +96,19 @@ bool MichaelsSuitsFit()
     const WideChar second = SecondFiveCardSuit();
     const WideChar ols = FC.OLS;
     return IsMajorStrain(ols) || (IsMinorStrain(ols) && IsMajorStrain(second)) ||
-           (ols == 'c' && ContractLevel() == 1 && DiamondLen >= 5 && Conv("Michaels2HigherF"));
+           (ols == 'c' && ContractLevel() == 1 && DiamondLen >= 5 && IsConvOn("Michaels2HigherF"));
 }
 
 bool MichaelsOverWeakTwoFits()
 {
     if (!IsEnemyConvOn("TwoWeakBidF") || !OppOpenedWeakTwo()) return true;
-    return NoSplinter() && FC.MyLast.Level == '0' && FC.OppFirst.Level == '2' && FC.OppFirst.Strain != 'c' &&
+    return NoSplinterBid() && FC.MyLast.Level == '0' && FC.OppFirst.Level == '2' && FC.OppFirst.Strain != 'c' &&
            OppOvercaller() == ' ' && FC.LTC <= 10;
 }
 
 void MichaelsCueBid()
 {
-    if (!(OppsOneBid() && FC.OLS != ' ' && Conv("MichaelsCueBF") && ContractLevel() == 1)) return;
+    if (!(OppsOneBid() && FC.OLS != ' ' && IsConvOn("MichaelsCueBF") && ContractLevel() == 1)) return;
     if (!MichaelsStrengthFits() || IsPassedHand() || !HasMichaelsTwoSuiter()) return;
     if (Auction.Contract.Strain == 't' || TransferPendingF || TransferDoneF) return;
     if (!MichaelsSuitsFit() || !MichaelsOverWeakTwoFits()) return;
@@ -130,7 +116,7 @@ void MichaelsCueBid()
     const bool topEqOk = ContractLevel() != 1 || FC.TopEq == '0' || !(FC.TopEq > FC.OppFirst.Strain) ||
                          TotalPts <= 10 || TotalPts >= 15;
     if (!topEqOk) return;
-    Decide('2', Auction.Contract.Strain);
+    DecideFirstCall('2', Auction.Contract.Strain);
     MarkMichaelsBid();
 }
 
@@ -142,21 +128,21 @@ void OverEnemyGambling3NT()
 void OverEnemySplinter()
 {
     const bool high = LevelNum(FC.OppSecond.Level) > 2 || LevelNum(Auction.LastBid.Level) > 2;
-    if (!NoSplinter() && high && !SideCueBid()) ActionOverSplinter(FC.Decided, FC.Strain);
+    if (!NoSplinterBid() && high && !SideCueBid()) ActionOverSplinter(FC.Decided, FC.Strain);
 }
 
 void BalancingNotrump()
 {
     const TCallRec& os = FC.OppSecond;
     const i32 osSuit = LetterToSuit(os.Strain);
-    if (FC.OppFirst.Level != '2' && NoSplinter() && ContractLevel() < 3 && Doubler == BidLetter &&
-        Auction.Contract.By == os.By && !NoBidder(os) && os.Strain != 't' && HCP >= 12 && StopsOppSuit(false) &&
+    if (FC.OppFirst.Level != '2' && NoSplinterBid() && ContractLevel() < 3 && Doubler == BidLetter &&
+        Auction.Contract.By == os.By && !CallIsBlank(os) && os.Strain != 't' && HCP >= 12 && StopsOppSuit(false) &&
         IsBalanced() && (!IsSuit(osSuit) || HandSuitLen(osSuit) <= 3) && IsBalancingSeat()) {
         if (ContractLevel() == 1) {
-            Decide('2', 't');
+            DecideFirstCall('2', 't');
             MarkJumpShift('t');
         } else {
-            Decide('1', 't');
+            DecideFirstCall('1', 't');
         }
     }
 }
@@ -165,28 +151,28 @@ void BalancingSuit()
 {
     const WideChar cs = Auction.Contract.Strain;
     const bool ntOk = FC.OppFirst.Strain != 't' || cs != 't' || HCP >= 16;
-    if (LevelNum(FC.OppFirst.Level) < 3 && NoSplinter() && !Prefs.Basic && PartnerIsPassedHand() && IsPassedHand() &&
+    if (LevelNum(FC.OppFirst.Level) < 3 && NoSplinterBid() && !Prefs.Basic && PartnerIsPassedHand() && IsPassedHand() &&
         RhoIsPassedHand() && IsBalancingSeat() && FC.LSL != FC.OppFirst.Strain && FC.LSL != FC.OppSecond.Strain &&
         !EnemyWeakTwoInClubs() && ntOk && OppOvercaller() == ' ' && Intervener != '0' && AdjPts >= 13 &&
         FC.L >= 5 && cs != FC.LSL && (ContractLevel() == 1 || cs < FC.LSL) && StopsOppSuit(true) &&
         FC.L + LongSuitQuality() >= 7) {
-        Decide('1', FC.LSL);
+        DecideFirstCall('1', FC.LSL);
         RecordSideOvercaller();
     }
 }
 
 void BalancingCueBid()
 {
-    if (!(FC.OppFirst.Level == '1' && NoSplinter() && !Prefs.Basic && ContractLevel() == 1 &&
+    if (!(FC.OppFirst.Level == '1' && NoSplinterBid() && !Prefs.Basic && ContractLevel() == 1 &&
           PartnerIsPassedHand() && RhoIsPassedHand() && IsBalancingSeat() && FC.OppFirst.Strain != 't' &&
           OppsOneBid() && IsSuitStrain(FC.TopEq) && FC.TopEq != FC.OppFirst.Strain && HasMichaelsTwoSuiter()))
         return;
-    if (Conv("MichaelsCueBF") && !Conv("Michaels2HigherF")) {
-        Decide('1', Auction.Contract.Strain);
+    if (IsConvOn("MichaelsCueBF") && !IsConvOn("Michaels2HigherF")) {
+        DecideFirstCall('1', Auction.Contract.Strain);
         MarkMichaelsBid();
     } else {
-        Decide('1', FC.OppFirst.Strain);
-        ConsultManual();
+        DecideFirstCall('1', FC.OppFirst.Strain);
+        ConsultManualIfOn();
     }
     SetSideCallFlag();
     RecordSideOvercaller();
@@ -197,8 +183,8 @@ void BalancingOvercall()
     const TCallRec& of = FC.OppFirst;
     const bool levelOk =
         ContractLevel() < 3 || (LevelNum(of.Level) > 2 && PartnerIsPassedHand() && RhoIsPassedHand());
-    const bool oneNTAlone = of.Strain == 't' && of.Level == '1' && NoBidder(FC.OppSecond);
-    if (of.Level != '2' && NoSplinter() && !Prefs.Basic && levelOk && IsBalancingSeat() && !EnemyWeakTwoInClubs() &&
+    const bool oneNTAlone = of.Strain == 't' && of.Level == '1' && CallIsBlank(FC.OppSecond);
+    if (of.Level != '2' && NoSplinterBid() && !Prefs.Basic && levelOk && IsBalancingSeat() && !EnemyWeakTwoInClubs() &&
         !oneNTAlone) {
         ChooseOvercall(FC.Decided, FC.Strain);
         if (FC.Decided && IsCallStrainLetter(of.Strain)) RecordSideOvercaller();
@@ -219,7 +205,7 @@ void NotrumpAfterSideDouble()
     const WideChar fs = FC.MyFirst.Strain;
     if (SideDblF && TkOutDblMade && Intervener == BidLetter && TotalPts <= 9 && !IsNot4333() &&
         (fs == 'b' || fs == 'c' || fs == 'd') && ContractLevel() == 1)
-        Decide('1', 't');
+        DecideFirstCall('1', 't');
 }
 
 void UnbidSuitAfterSideDouble()
@@ -233,7 +219,7 @@ void UnbidSuitAfterSideDouble()
     const bool laterDouble = SideDblF && LaterRoundF;
     if (cl < 3 && laterDouble && HCP >= 13 && Intervener == BidLetter && DbledCall.By == partner) {
         FC.Strain = FC.OLS;
-        ConsultManual();
+        ConsultManualIfOn();
         SetSideCallFlag();
         SetSideFlag(true);
     } else if (cl < 3 && laterDouble && HCP >= 13) {
@@ -250,7 +236,7 @@ void UnbidSuitAfterSideDouble()
             AdjPts >= 10 && AdjPts <= 12 && FC.MyLast.Strain == 'b' && Intervener == BidLetter &&
             DbledCall.By == partner && IsSuit(ds) && HandSuitLen(ds) >= 4 && DbledCall.Strain < 'h' &&
             (FC.Strain == 'h' || FC.Strain == 's' || FC.Strain == 't') &&
-            (DbledCall.Strain != 'c' || Conv("ACOLF"))) {
+            (DbledCall.Strain != 'c' || IsConvOn("ACOLF"))) {
             FC.Strain = DbledCall.Strain;
             SetSideAgreedSuit(FC.Strain);
         }
@@ -260,10 +246,10 @@ void UnbidSuitAfterSideDouble()
 
 void GamblingThreeNT()
 {
-    const bool system = (Prefs.Advanced && Conv("TwoWeakBidF")) || Conv("ACOLF");
+    const bool system = (Prefs.Advanced && IsConvOn("TwoWeakBidF")) || IsConvOn("ACOLF");
     if (system && FC.LTC >= 7 && NoEnemyBid() && ContractLevel() < 4 &&
         (!IsFourthSeatOpening() || CountStoppedSuits(true) >= 3) && FC.L <= 8 && FindGambling3NTMinor()) {
-        Decide('3', 't');
+        DecideFirstCall('3', 't');
         LevelFixedF = true;
         SetSideNTAuction();
     }

@@ -19,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -27,16 +28,11 @@ TOvercallFrame OV;
 // ---- Readings ----
 
 bool OvCallMade() { return RecordedCallCount() > OV.CallsAtStart; }
-bool IsBidStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool NoSecondBid() { return OV.OB2.By == ' ' || OV.OB2.By == 0; }
-bool OB2IsStrain() { return IsBidStrainLetter(OV.OB2.Strain); }
+bool OB2IsStrain() { return IsCallStrainLetter(OV.OB2.Strain); }
 bool HasThirdBid() { return !(OV.OB3.By == ' ' || OV.OB3.By == 0); }
 bool IsOppStrain(WideChar s) { return s == OV.OB1.Strain || s == OV.OB2.Strain; }
-i32 OvLen(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-i32 OvRank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 OppSuitLen() { return OvLen(OV.OB1Suit); }
-i32 ContractLevelNum() { return ContractLevel(); }
-bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
+i32 OppSuitLen() { return LengthOf(OV.OB1Suit); }
 
 bool ContractByOpponentUndoubled()
 {
@@ -46,7 +42,6 @@ bool ContractByOpponentUndoubled()
 
 bool IsSideFirstBidder() { return OV.SB1.By == BidLetter; }
 bool SideHasBid() { return !(OV.SB1.By == ' ' || OV.SB1.By == 0); }
-bool VoidOrSingleton() { return HasVoid() || HasSingleton(); }
 
 bool SingletonNotBareHonour()
 {
@@ -85,11 +80,6 @@ void WeakJumpMarks()
     WeakJumpOvercaller = BidLetter;
 }
 
-void ConsultManualIfOn()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 void PassAndMarkHandNow() { PassAndMarkHand(); }
 
 // ---- Call makers ----
@@ -110,7 +100,7 @@ void TakeoutDoubleOvercall()
     TCallRec last;
     SideLastCall(last);
     MakeTakeoutDouble();
-    if (ContractLevelNum() < 3 && last.Strain == 'b' && PartnerIsPassedHand() && RhoIsPassedHand())
+    if (ContractLevel() < 3 && last.Strain == 'b' && PartnerIsPassedHand() && RhoIsPassedHand())
         Intervener = BidLetter;
     IncSideRound();
 }
@@ -149,7 +139,7 @@ bool BothSuitsSecondTen()
 {
     const WideChar four = NewFourCardSuit();
     if (OV.EqTop == '0' || four == 'b') return false;
-    return OvRank(LetterToSuit(OV.EqTop), 2) >= kTen && OvRank(LetterToSuit(four), 2) >= kTen;
+    return RankAt(LetterToSuit(OV.EqTop), 2) >= kTen && RankAt(LetterToSuit(four), 2) >= kTen;
 }
 
 bool NTOvercallContextOK()
@@ -179,7 +169,7 @@ WideChar FourCardHonourSuit()
 bool OppsBidThreeSuits()
 {
     const WideChar a = OV.OB1.Strain, b = OV.OB2.Strain, c = OV.OB3.Strain;
-    return IsBidStrainLetter(a) && IsBidStrainLetter(b) && IsBidStrainLetter(c) && a != 't' && b != 't' && c != 't' &&
+    return IsCallStrainLetter(a) && IsCallStrainLetter(b) && IsCallStrainLetter(c) && a != 't' && b != 't' && c != 't' &&
            a != b && a != c && b != c;
 }
 

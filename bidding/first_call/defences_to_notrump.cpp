@@ -21,6 +21,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -39,12 +40,8 @@ TDefenceFrame DF;
 // The routine serves other deciders too: it keeps its own count of calls.
 bool CallMade() { return RecordedCallCount() > DF.CallsAtStart; }
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool WeakNT() { return IsEnemyConvOn("T12_14"); }
 bool ContractOneNT() { return Auction.Contract.Level == '1' && Auction.Contract.Strain == 't'; }
-i32 CL() { return ContractLevel(); }
 bool StrainSet(WideChar s) { return s != 'b' && s != ' ' && s != 0; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 
 void PenaltyDouble(bool& done)
 {
@@ -74,13 +71,13 @@ bool MinorTwoSuiter()
 
 bool PenaltyDoubleHand()
 {
-    const i32 r1 = Rank(DF.LongSuit, 1);
-    const bool capp = Conv("CappellettiF") && HCP >= 15 && DF.LongLen >= 5 && DF.LTC < 11;
-    const bool sideMinorFour = (ClubLen >= 4 && Rank(kClubs, 1) >= kJack) || (DiamondLen >= 4 && Rank(kDiamonds, 1) >= kJack);
-    const bool longSuit = DF.LongLen >= 6 && Rank(DF.LongSuit, 5) >= kTen - 1 && CountAces() >= 1 &&
+    const i32 r1 = RankAt(DF.LongSuit, 1);
+    const bool capp = IsConvOn("CappellettiF") && HCP >= 15 && DF.LongLen >= 5 && DF.LTC < 11;
+    const bool sideMinorFour = (ClubLen >= 4 && RankAt(kClubs, 1) >= kJack) || (DiamondLen >= 4 && RankAt(kDiamonds, 1) >= kJack);
+    const bool longSuit = DF.LongLen >= 6 && RankAt(DF.LongSuit, 5) >= kTen - 1 && CountAces() >= 1 &&
                           ((DF.LTC <= 11 && r1 < kAce) || (DF.LTC <= 12 && r1 == kAce)) &&
                           !(HCP < 15 && IsMajorSuit(DF.LongSuit) && sideMinorFour);
-    const bool majorsVsWeak = ((SpadeLen == 5 && HeartLen == 4) || (SpadeLen == 4 && HeartLen == 5)) && WeakNT();
+    const bool majorsVsWeak = ((SpadeLen == 5 && HeartLen == 4) || (SpadeLen == 4 && HeartLen == 5)) && EnemyRangeIs12To14();
     return (capp || longSuit) && !majorsVsWeak;
 }
 
@@ -103,14 +100,14 @@ void Ripstra(bool& done, WideChar& strain)
     if (CallMade()) return;
     if (HCP >= 16 && DF.LTC < 13) {
         PenaltyDouble(done);
-    } else if (WeakNT() && HCP >= 15) {
+    } else if (EnemyRangeIs12To14() && HCP >= 15) {
         OvercallerPenaltyDouble(done);
-    } else if (WeakNT() && DF.LongLen >= 7 && Rank(DF.LongSuit, 4) >= kTen && DF.LTC < 13) {
+    } else if (EnemyRangeIs12To14() && DF.LongLen >= 7 && RankAt(DF.LongSuit, 4) >= kTen && DF.LTC < 13) {
         OvercallerPenaltyDouble(done);
     } else if (!DF.PassWanted && HCP >= 15 && OppOvercaller() != ' ') {
         PenaltyDouble(done);
     } else if (!DF.PassWanted && HCP >= 13 && IsMajorSuit(DF.LongSuit) && DF.LongLen >= 5 && DF.Quality >= 8 &&
-               OppOvercaller() == ' ' && WeakNT()) {
+               OppOvercaller() == ' ' && EnemyRangeIs12To14()) {
         MakeRipstraOvercall(DF.Quality, done, DF.PassWanted, strain);
     }
     if (!CallMade() && DF.PassWanted) Pass(done);
@@ -121,7 +118,7 @@ void NaturalDefence(bool& done, WideChar& strain)
 {
     const bool oppNT = DF.OppFirst.Strain == 't';
     const bool notIntervenersContract = Auction.Contract.By != Intervener;
-    if (HCP >= 16 && CL() == 1 && TwoSuiterHonoursInside(true) && MinorTwoSuiter()) {
+    if (HCP >= 16 && ContractLevel() == 1 && TwoSuiterHonoursInside(true) && MinorTwoSuiter()) {
         MakeUnusualNTOvercall();
         done = true;
         return;
@@ -137,12 +134,12 @@ void NaturalDefence(bool& done, WideChar& strain)
         return;
     }
     if (Prefs.Advanced && TotalPts >= 16 && IsMajorSuit(DF.LongSuit) &&
-        (DF.LongLen >= 8 || (DF.LongLen >= 5 && Rank(DF.LongSuit, 2) >= kKing)) && SecondMajorLength() < 2) {
+        (DF.LongLen >= 8 || (DF.LongLen >= 5 && RankAt(DF.LongSuit, 2) >= kKing)) && SecondMajorLength() < 2) {
         MakeLongSuitOvercall(DF.Quality, done, strain);
         if (CallMade()) return;
     }
     if (!Prefs.Basic && TotalPts >= 16 && DF.LongSuit == kClubs && DF.OppFirst.Strain == 'c' && DF.LongLen >= 6 &&
-        Rank(kClubs, 1) >= kQueen && Rank(kClubs, 2) >= kTen && IsPassedHand() && OppOvercaller() == ' ' &&
+        RankAt(kClubs, 1) >= kQueen && RankAt(kClubs, 2) >= kTen && IsPassedHand() && OppOvercaller() == ' ' &&
         (OppFirstBidByLHO() || OppFirstBidByRHO())) {
         Auction.NewLevel = '1';
         RecordSideOvercaller();
@@ -157,35 +154,35 @@ void NaturalDefence(bool& done, WideChar& strain)
         if (CallMade()) return;
     }
     const bool balancing = IsBalancingSeat();
-    if (HCP >= 15 && WeakNT() && oppNT && notIntervenersContract && !balancing) {
+    if (HCP >= 15 && EnemyRangeIs12To14() && oppNT && notIntervenersContract && !balancing) {
         TakeoutDoubleOvercall();
         done = true;
         return;
     }
-    if ((HCP >= 16 || (HCP >= 15 && WeakNT())) && oppNT && notIntervenersContract && !balancing) {
+    if ((HCP >= 16 || (HCP >= 15 && EnemyRangeIs12To14())) && oppNT && notIntervenersContract && !balancing) {
         OvercallerPenaltyDouble(done);
         return;
     }
-    if (HCP >= 16 && WeakNT() && oppNT && (Conv("CappellettiF") || Conv("NaturalF")) && balancing &&
+    if (HCP >= 16 && EnemyRangeIs12To14() && oppNT && (IsConvOn("CappellettiF") || IsConvOn("NaturalF")) && balancing &&
         DF.LongLen >= 5 && IsMajorSuit(DF.LongSuit)) {
         TakeoutDoubleOvercall();
         done = true;
         Intervener = BidLetter;
         return;
     }
-    if (WeakNT() && (HCP >= 15 || (DF.LongLen >= 7 && Rank(DF.LongSuit, 4) >= kTen && DF.LTC <= 12))) {
+    if (EnemyRangeIs12To14() && (HCP >= 15 || (DF.LongLen >= 7 && RankAt(DF.LongSuit, 4) >= kTen && DF.LTC <= 12))) {
         OvercallerPenaltyDouble(done);
         return;
     }
-    if (HCP >= 14 && WeakNT() && oppNT && notIntervenersContract && !balancing && IsFiveFourFourVoid() &&
+    if (HCP >= 14 && EnemyRangeIs12To14() && oppNT && notIntervenersContract && !balancing && IsFiveFourFourVoid() &&
         SpadeLen >= 4 && HeartLen >= 4 && IsMinorSuit(DF.LongSuit)) {
         TakeoutDoubleOvercall();
         done = true;
         return;
     }
-    if (WeakNT() && Conv("NaturalF") && oppNT && (Rank(kSpades, 4) == kJack || Rank(kHearts, 4) == kJack) &&
+    if (EnemyRangeIs12To14() && IsConvOn("NaturalF") && oppNT && (RankAt(kSpades, 4) == kJack || RankAt(kHearts, 4) == kJack) &&
         DF.LTC < 15) {
-        strain = Rank(kSpades, 4) == kJack ? 's' : 'h';
+        strain = RankAt(kSpades, 4) == kJack ? 's' : 'h';
         Auction.NewLevel = '1';
         RecordSideOvercaller();
         MakeBid(strain);
@@ -215,46 +212,46 @@ void DefendAgainst1NT(bool& done, WideChar& strain)
         MakeLongSuitOvercall(DF.Quality, done, strain);
         if (done || CallMade()) return;
     }
-    if ((Conv("AstroF") || Conv("CappellettiF")) && HCP >= 16 && CL() == 1 && TwoSuiterHonoursInside(true) &&
+    if ((IsConvOn("AstroF") || IsConvOn("CappellettiF")) && HCP >= 16 && ContractLevel() == 1 && TwoSuiterHonoursInside(true) &&
         MinorTwoSuiter()) {
         MakeUnusualNTOvercall();
         done = true;
         return;
     }
-    if (Conv("AstroF") && ContractOneNT() && !(HCP >= 15 && WeakNT())) {
+    if (IsConvOn("AstroF") && ContractOneNT() && !(HCP >= 15 && EnemyRangeIs12To14())) {
         MakeAstroOvercall(DF.Quality, done, DF.PassWanted, strain);
         if (!CallMade() && DF.PassWanted) Pass(done);
         return;
     }
-    if (Conv("BeckerF") && ContractOneNT()) {
+    if (IsConvOn("BeckerF") && ContractOneNT()) {
         DefenceWithDoubleOrPass(MakeBeckerOvercall, done, strain);
         return;
     }
-    if (Conv("BrozelF") && ContractOneNT()) {
+    if (IsConvOn("BrozelF") && ContractOneNT()) {
         MakeBrozelOvercall(DF.Quality, done, strain);
         return;
     }
-    if (Conv("BrozelF") && CL() < 3 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
+    if (IsConvOn("BrozelF") && ContractLevel() < 3 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
         done = true;
         MakeDoubleCall();
         BrozelAlert = true;
         IncSideRound();
         return;
     }
-    if ((Conv("BrozelF") || Conv("CappellettiF") || Conv("D_O_N_TF") || Conv("Transf_overF")) && CL() <= 2 &&
+    if ((IsConvOn("BrozelF") || IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") || IsConvOn("Transf_overF")) && ContractLevel() <= 2 &&
         DF.Quality >= 8 && StrainSet(strain) && HCP >= 15 && OppUsedStayman()) {
         Auction.NewLevel = '1';
         MakeBid(strain);
         done = true;
         return;
     }
-    if (Conv("CappellettiF") && DF.LongLen == 5 && Rank(DF.LongSuit, 4) == kJack &&
-        (Rank(DF.LongSuit, 5) < kTen - 1 || DF.Quality < 9 || HCP < 13 || CL() > 1) && DF.LTC < 15 &&
-        !(SpadeLen >= 4 && HeartLen >= 4 && DF.LongLen >= 5 && WeakNT())) {
+    if (IsConvOn("CappellettiF") && DF.LongLen == 5 && RankAt(DF.LongSuit, 4) == kJack &&
+        (RankAt(DF.LongSuit, 5) < kTen - 1 || DF.Quality < 9 || HCP < 13 || ContractLevel() > 1) && DF.LTC < 15 &&
+        !(SpadeLen >= 4 && HeartLen >= 4 && DF.LongLen >= 5 && EnemyRangeIs12To14())) {
         Pass(done);
         return;
     }
-    if (Conv("CappellettiF") && CL() < 3 && HCP >= 15 && DF.LongLen >= 6 && Rank(DF.LongSuit, 4) == kJack &&
+    if (IsConvOn("CappellettiF") && ContractLevel() < 3 && HCP >= 15 && DF.LongLen >= 6 && RankAt(DF.LongSuit, 4) == kJack &&
         CountAces() >= 2 && DF.LTC < 12) {
         Auction.NewLevel = '3';
         MakeBid(strain);
@@ -262,65 +259,65 @@ void DefendAgainst1NT(bool& done, WideChar& strain)
         return;
     }
     if (PenaltyDoubleHand()) {
-        if (Conv("CappellettiF")) CappellettiAlert = true;
+        if (IsConvOn("CappellettiF")) CappellettiAlert = true;
         OvercallerPenaltyDouble(done);
         return;
     }
     const bool oppsPosition = LhoIsPassedHand() || !RhoHasPassed();
-    if (Conv("CappellettiF") && !(DF.LTC >= 16 && IsSideVul() && oppsPosition) && CL() < 3 && (HCP < 19 || !WeakNT())) {
+    if (IsConvOn("CappellettiF") && !(DF.LTC >= 16 && IsSideVul() && oppsPosition) && ContractLevel() < 3 && (HCP < 19 || !EnemyRangeIs12To14())) {
         MakeCappellettiOvercall(DF.Quality, done, strain);
         return;
     }
-    if (Conv("Transf_overF")) {
-        const bool skip = IsSideVul() && oppsPosition && !(HCP >= 15 && WeakNT()) &&
+    if (IsConvOn("Transf_overF")) {
+        const bool skip = IsSideVul() && oppsPosition && !(HCP >= 15 && EnemyRangeIs12To14()) &&
                           (AdjPts < 16 || DF.LongLen < 6) && (DF.Quality < 10 || DF.LongLen < 7);
         if (!skip && ContractOneNT()) {
             DefenceWithDoubleOrPass(MakeTransferOvercall, done, strain);
             return;
         }
     }
-    if (Conv("D_O_N_TF") && ContractOneNT()) {
+    if (IsConvOn("D_O_N_TF") && ContractOneNT()) {
         MakeDONTOvercall(DF.Quality, done, strain);
         return;
     }
-    if (Conv("D_O_N_TF") && CL() == 2 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
+    if (IsConvOn("D_O_N_TF") && ContractLevel() == 2 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
         done = true;
         MakeDoubleCall();
         DONTAlert = true;
         IncSideRound();
         return;
     }
-    if (Conv("LandyF") && ContractOneNT()) {
+    if (IsConvOn("LandyF") && ContractOneNT()) {
         DefenceWithDoubleOrPass(MakeLandyOvercall, done, strain);
         return;
     }
-    if (Conv("RpstraF") && ContractOneNT()) {
+    if (IsConvOn("RpstraF") && ContractOneNT()) {
         Ripstra(done, strain);
         return;
     }
-    if (Conv("Transf_overF") && HCP >= 13 &&
-        ((IsMajorSuit(DF.LongSuit) && DF.LongLen >= 5 && DF.Quality >= 8) || Rank(kSpades, 4) == kJack ||
-         Rank(kHearts, 4) == kJack) &&
-        OppOvercaller() == ' ' && WeakNT()) {
+    if (IsConvOn("Transf_overF") && HCP >= 13 &&
+        ((IsMajorSuit(DF.LongSuit) && DF.LongLen >= 5 && DF.Quality >= 8) || RankAt(kSpades, 4) == kJack ||
+         RankAt(kHearts, 4) == kJack) &&
+        OppOvercaller() == ' ' && EnemyRangeIs12To14()) {
         MakeTransferOvercall(DF.Quality, done, DF.PassWanted, strain);
         return;
     }
-    if (Conv("CappellettiF") && DF.LTC < 17 && LhoIsPassedHand() && !RhoHasPassed() && CL() == 1 &&
-        OppOvercaller() == ' ' && WeakNT() && !IsOppVul()) {
+    if (IsConvOn("CappellettiF") && DF.LTC < 17 && LhoIsPassedHand() && !RhoHasPassed() && ContractLevel() == 1 &&
+        OppOvercaller() == ' ' && EnemyRangeIs12To14() && !IsOppVul()) {
         MakeCappellettiOvercall(DF.Quality, done, strain);
         return;
     }
-    if (!Conv("BrozelF")) {
-        if (Conv("AstroF") && (HCP < 15 || !WeakNT())) {
+    if (!IsConvOn("BrozelF")) {
+        if (IsConvOn("AstroF") && (HCP < 15 || !EnemyRangeIs12To14())) {
             Pass(done);
             return;
         }
-        if (!Conv("BeckerF") && !Conv("D_O_N_TF") && !Conv("RpstraF") && !Conv("LandyF")) {
-            if (Conv("CappellettiF") && (HCP < 15 || !WeakNT())) {
+        if (!IsConvOn("BeckerF") && !IsConvOn("D_O_N_TF") && !IsConvOn("RpstraF") && !IsConvOn("LandyF")) {
+            if (IsConvOn("CappellettiF") && (HCP < 15 || !EnemyRangeIs12To14())) {
                 Pass(done);
                 return;
             }
-            if (!Conv("Transf_overF")) {
+            if (!IsConvOn("Transf_overF")) {
                 NaturalDefence(done, strain);
                 return;
             }

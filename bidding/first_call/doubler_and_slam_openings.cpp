@@ -14,12 +14,12 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
 namespace {
-
-bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 
 i32 FirstSuitLen()
 {
@@ -28,13 +28,6 @@ i32 FirstSuitLen()
 }
 
 WideChar LevelAbove(WideChar level) { return static_cast<WideChar>(level + 1); }
-
-void Bid(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    FC.Strain = strain;
-    FC.Decided = true;
-}
 
 // A penalty double when game is reached and partner does not hold the
 // contract; otherwise the competitive rebid decision, then a pass.
@@ -67,25 +60,25 @@ void DoublerAfterRhoBid()
     const i32 firstSuit = SideFirstBidSuit();
     if (minorFirst && FirstSuitLen() <= 3 && ls == 'b' && cl <= 2 && AdjPts >= 13 && FC.L >= 5 &&
         HandRank(FC.LS, 2) >= kQueen && FC.LS != firstSuit && !IsGameReached()) {
-        Bid('1', FC.LSL);
+        DecideFirstCall('1', FC.LSL);
         return;
     }
     if (minorFirst && ls == 'b' && FirstSuitLen() <= 4 && cl <= 2 && AdjPts >= 16 && FC.L >= 6 &&
         IsMajorSuit(FC.LS) && FC.LSL != FC.OppFirst.Strain && FC.LSL != FC.OppSecond.Strain &&
         FC.OppFirst.Strain != FC.OppSecond.Strain && HandRank(FC.LS, 2) >= kJack) {
-        Bid(cs < FC.LSL ? LevelAbove(Auction.Contract.Level) : '1', FC.LSL);
+        DecideFirstCall(cs < FC.LSL ? LevelAbove(Auction.Contract.Level) : '1', FC.LSL);
         MarkJumpShift(FC.LSL);
         SetSideCallFlag();
         SetSideFlag(true);
         return;
     }
     const bool support = FirstSuitLen() >= 4 ||
-                         (FirstSuitLen() >= 3 && (((ls == 'h' || ls == 's' || ls == 't') && !Conv("ACOLF")) || ls == 'b'));
+                         (FirstSuitLen() >= 3 && (((ls == 'h' || ls == 's' || ls == 't') && !IsConvOn("ACOLF")) || ls == 'b'));
     const bool levelOk = cl < 3 || (cl == 3 && cs < ls) ||
                          (cl == 3 && ls == 'b' && (IsMajorStrain(fs) || fs == 't') && cs < fs) ||
                          (AdjPts >= 13 && !IsGameReached());
     if (fs != 'b' && support && levelOk) {
-        Bid('1', fs);
+        DecideFirstCall('1', fs);
         SetSideAgreedSuit(fs);
     }
 }
@@ -99,7 +92,7 @@ void AdvancerAfterOwnPass()
         PassFirstCall();
         return;
     }
-    Bid('1', FC.LSL);
+    DecideFirstCall('1', FC.LSL);
 }
 
 // ---- Direct slam openings ----
@@ -114,23 +107,23 @@ void LongSuitSlams()
     if (n <= 0) return;
     if (HeadedAK(ls) && (n == 13 || n + run == 13 || (n == 12 && aces == 2) || (n == 11 && aces == 3) ||
                          (n == 10 && aces == 4 && HandRank(ls, 3) == kQueen))) {
-        Bid('7', FC.WorkStrain);
+        DecideFirstCall('7', FC.WorkStrain);
         return;
     }
     if (HandRank(ls, 1) == kAce && (n == 12 || n + run == 13 || (n == 11 && aces == 2) ||
                                    (n == 10 && aces == 3 && HandRank(ls, 2) == kQueen))) {
-        Bid('6', FC.WorkStrain);
+        DecideFirstCall('6', FC.WorkStrain);
         return;
     }
     if (IsMajorStrain(FC.WorkStrain) && HandRank(ls, 1) == kQueen && n + run == 13) {
-        Bid('5', FC.WorkStrain);
+        DecideFirstCall('5', FC.WorkStrain);
         return;
     }
     if (FC.LTC == 0 && FC.OLS != ' ') {
-        Bid(HandRank(ls, 3) == kQueen ? '7' : '6', FC.WorkStrain);
+        DecideFirstCall(HandRank(ls, 3) == kQueen ? '7' : '6', FC.WorkStrain);
         return;
     }
-    if (FC.L >= 7 && HeadedAKQ(ls) && HandRank(ls, 4) == kJack && FC.LTC <= 2) Bid(FC.LTC == 0 ? '7' : '6', FC.LSL);
+    if (FC.L >= 7 && HeadedAKQ(ls) && HandRank(ls, 4) == kJack && FC.LTC <= 2) DecideFirstCall(FC.LTC == 0 ? '7' : '6', FC.LSL);
 }
 
 bool AKQStrain(WideChar strain) { return IsSuitStrain(strain) && HeadedAKQ(LetterToSuit(strain)); }
@@ -138,19 +131,19 @@ bool AKQStrain(WideChar strain) { return IsSuitStrain(strain) && HeadedAKQ(Lette
 void SolidSuitSlams()
 {
     if (FC.AKQSuits == 4) {
-        Bid('7', 't');
+        DecideFirstCall('7', 't');
         SetSideNTAuction();
         return;
     }
     if (FC.AKQSuits == 3 && FC.Aces == 4 && CountKings() == 4 && FC.L <= 5 && TotalPts >= 32) {
-        Bid('6', 't');
+        DecideFirstCall('6', 't');
         SetSideNTAuction();
         return;
     }
     if (FC.AKQSuits == 3 && (HasVoid() || HasSingleton()) && FC.L >= 7 && HCP >= 28) {
         const i32 single = LetterToSuit(SuitOfLength(1));
         const bool singleAce = IsSuit(single) && HandRank(single, 1) == kAce;
-        Bid(HasVoid() || singleAce ? '7' : '6', FC.LSL);
+        DecideFirstCall(HasVoid() || singleAce ? '7' : '6', FC.LSL);
         return;
     }
     if (FC.LTC > 2 || !HasVoid() || FC.Aces != 3) return;
@@ -159,9 +152,9 @@ void SolidSuitSlams()
     const bool longAKQ = FC.L >= 7 && HeadedAKQ(FC.LS);
     const bool topEqAKQ = IsSuitStrain(FC.TopEq) && (AKQStrain(FC.TopEq) || AKQStrain(other));
     const bool twoAKQ = IsSuitStrain(two) && (AKQStrain(two) || AKQStrain(other));
-    if (longAKQ) Bid('6', FC.LSL);
-    else if (topEqAKQ) Bid('6', FC.TopEq);
-    else if (twoAKQ) Bid('6', two);
+    if (longAKQ) DecideFirstCall('6', FC.LSL);
+    else if (topEqAKQ) DecideFirstCall('6', FC.TopEq);
+    else if (twoAKQ) DecideFirstCall('6', two);
 }
 
 } // namespace

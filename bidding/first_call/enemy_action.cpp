@@ -31,25 +31,21 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool NoStrain(WideChar s) { return s == ' ' || s == 0 || s == 'b'; }
-bool NoBidder(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool NoSplinter() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
 bool StageSet(WideChar s) { return s != ' ' && s != 0; }
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
-i32 LenOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-i32 OlsLen() { return LenOf(FC.OLSN); }
+i32 OlsLen() { return LengthOf(FC.OLSN); }
 i32 OppFirstSuit() { return LetterToSuit(FC.OppFirst.Strain); }
-const TCallRec& C() { return Auction.Contract; }
-bool ContractNotByPartner() { return C().By != PartnerLetter(); }
-bool ContractUndoubled() { return C().By != 'D' && C().By != 'Z'; }
-bool ContractByOpponent() { return ContractNotByPartner() && C().By != BidLetter && ContractUndoubled(); }
-bool HoldsAce(i32 suit) { return IsSuit(suit) && R(suit, 1) == kAce; }
+bool ContractNotByPartner() { return CurrentContract().By != PartnerLetter(); }
+bool ContractUndoubled() { return CurrentContract().By != 'D' && CurrentContract().By != 'Z'; }
+bool ContractByOpponent() { return ContractNotByPartner() && CurrentContract().By != BidLetter && ContractUndoubled(); }
+bool HoldsAce(i32 suit) { return IsSuit(suit) && HandRank(suit, 1) == kAce; }
 
 // Ends the rule with the decision taken and the seat as the side's overcaller.
 void Overcalls()
@@ -74,22 +70,17 @@ void PenaltyDouble()
     MakeDoubleCall();
 }
 
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 bool PreemptMarksMe() { return PreemptBidder == BidLetter; }
 
 // ---- Doubles of high enemy contracts ----
 
-bool SlamContract() { return (C().Level == '6' || C().Level == '7') && C().Strain != 't'; }
+bool SlamContract() { return (CurrentContract().Level == '6' || CurrentContract().Level == '7') && CurrentContract().Strain != 't'; }
 
 void VoidLeadDoubleOfSlam()
 {
     const i32 ols = OlsLen();
-    if (NoSplinter() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() &&
-        (FindVoidForLeadDirDbl() || FC.Aces >= 1 || (C().Level == '7' && OppRound() <= 5)) && ols >= 1 && ols <= 4)
+    if (NoSplinterBid() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() &&
+        (FindVoidForLeadDirDbl() || FC.Aces >= 1 || (CurrentContract().Level == '7' && OppRound() <= 5)) && ols >= 1 && ols <= 4)
         LeadDirectingDouble();
 }
 
@@ -99,8 +90,8 @@ void VoidInTheirThirdSuit()
     TCallRec third;
     OppThirdBid(third);
     const WideChar firstVoid = SuitOfLength(0);
-    if (NoSplinter() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() && OlsLen() >= 1 &&
-        third.Strain != C().Strain && third.Strain == firstVoid && IsSuitStrain(firstVoid) &&
+    if (NoSplinterBid() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() && OlsLen() >= 1 &&
+        third.Strain != CurrentContract().Strain && third.Strain == firstVoid && IsSuitStrain(firstVoid) &&
         firstVoid != OppAgreedSuit())
         LeadDirectingDouble();
 }
@@ -109,8 +100,8 @@ void AceHeadedSuitAfterCueBids()
 {
     if (!FCActive()) return;
     const i32 o = FC.OLSN;
-    if (Prefs.Advanced && (StageSet(OppSlamStage()) || OppCueBid()) && C().Strain != 't' && LenOf(o) >= 5 &&
-        R(o, 1) == kAce && R(o, 3) >= kJack) {
+    if (Prefs.Advanced && (StageSet(OppSlamStage()) || OppCueBid()) && CurrentContract().Strain != 't' && LengthOf(o) >= 5 &&
+        HandRank(o, 1) == kAce && HandRank(o, 3) >= kJack) {
         LeadDirectingDouble();
         LeadDirSuit.Suit = o;
         LeadDirSuit.Kind = 1;
@@ -123,7 +114,7 @@ void WeakTwoSuitLeadDouble()
     const i32 o = FC.OLSN;
     const bool opening = (FC.OppFirst.Strain == 'c' && IsEnemyConvOn("TwoWeakBidF")) ||
                          (FC.OppFirst.Strain == 'd' && IsEnemyConvOn("BenjF"));
-    if (OppOpenedWeakTwo() && opening && C().Strain != 't' && LenOf(o) >= 5 && R(o, 1) >= kKing && R(o, 3) >= kTen &&
+    if (OppOpenedWeakTwo() && opening && CurrentContract().Strain != 't' && LengthOf(o) >= 5 && HandRank(o, 1) >= kKing && HandRank(o, 3) >= kTen &&
         OppRound() == 2) {
         LeadDirectingDouble();
         LeadDirSuit.Suit = o;
@@ -137,9 +128,9 @@ void QueenSecondLeadDouble()
     if (!FCActive()) return;
     const i32 o = FC.OLSN;
     const WideChar agreed = OppAgreedSuit();
-    const bool auction = (C().Level == '5' && StageSet(OppSlamStage())) ||
-                         ((C().Level < '6' || (C().Level == '6' && C().Strain < agreed)) && OppCueBid());
-    if (Prefs.Advanced && PartnerWouldLead() && auction && C().Strain != 't' && LenOf(o) >= 3 && R(o, 2) >= kQueen &&
+    const bool auction = (CurrentContract().Level == '5' && StageSet(OppSlamStage())) ||
+                         ((CurrentContract().Level < '6' || (CurrentContract().Level == '6' && CurrentContract().Strain < agreed)) && OppCueBid());
+    if (Prefs.Advanced && PartnerWouldLead() && auction && CurrentContract().Strain != 't' && LengthOf(o) >= 3 && HandRank(o, 2) >= kQueen &&
         !OppsHoldAgreedContract()) {
         LeadDirectingDouble();
         LeadDirSuit.Suit = o;
@@ -150,7 +141,7 @@ void QueenSecondLeadDouble()
 void LeadDoubleOfThreeNT()
 {
     if (!FCActive()) return;
-    if (!(Prefs.Advanced && C().Level == '3' && C().Strain == 't' && FC.OppFirst.Strain != 't' && PartnerWouldLead()))
+    if (!(Prefs.Advanced && CurrentContract().Level == '3' && CurrentContract().Strain == 't' && FC.OppFirst.Strain != 't' && PartnerWouldLead()))
         return;
     if (!(FC.Aces >= 2 || (FC.Aces == 1 && KeepLeadDirDouble()))) return;
     if (!FindLeadDirDouble()) return;
@@ -170,8 +161,8 @@ bool PenaltyDoubleOfGame()
 {
     if (!FCActive()) return false;
     const i32 agreed = LetterToSuit(OppAgreedSuit());
-    const bool staymanGame = C().Level == '4' && IsMajorStrain(C().Strain) && VoidInOppStaymanGame();
-    const bool solidTrumps = C().Level > '4' && IsSuit(agreed) && R(agreed, 3) == kQueen;
+    const bool staymanGame = CurrentContract().Level == '4' && IsMajorStrain(CurrentContract().Strain) && VoidInOppStaymanGame();
+    const bool solidTrumps = CurrentContract().Level > '4' && IsSuit(agreed) && HandRank(agreed, 3) == kQueen;
     if (!staymanGame && !solidTrumps) return false;
     PenaltyDouble();
     return true;
@@ -183,9 +174,9 @@ void LongSuitLeadDoubleOfThreeNT()
 {
     if (!FCActive()) return;
     const i32 ls = FC.LS;
-    const bool threeNT = C().Level == '3' && C().Strain == 't' && ContractNotByPartner() && ContractUndoubled();
-    if (!Prefs.Basic && HCP >= 9 && PartnerWouldLead() && threeNT && FC.L >= 5 && R(ls, 3) >= kTen &&
-        (R(ls, 2) >= kQueen || R(ls, 4) >= kTen - 1) && DeclBidSideSuit(ls) && FC.OppFirst.Strain != 't' &&
+    const bool threeNT = CurrentContract().Level == '3' && CurrentContract().Strain == 't' && ContractNotByPartner() && ContractUndoubled();
+    if (!Prefs.Basic && HCP >= 9 && PartnerWouldLead() && threeNT && FC.L >= 5 && HandRank(ls, 3) >= kTen &&
+        (HandRank(ls, 2) >= kQueen || HandRank(ls, 4) >= kTen - 1) && DeclBidSideSuit(ls) && FC.OppFirst.Strain != 't' &&
         OppRound() >= 3 && (FC.Aces >= 2 || (FC.Aces == 1 && !HoldsAce(OppFirstSuit())))) {
         LeadDirDblBid.Suit = ls;
         MarkPenaltyDbl();
@@ -200,8 +191,8 @@ void LongSuitLeadDoubleOfThreeNT()
 void JackFourthLeadDoubleOfThreeNT()
 {
     if (!FCActive()) return;
-    const bool threeNT = C().Level == '3' && C().Strain == 't' && ContractNotByPartner() && ContractUndoubled();
-    if (!Prefs.Basic && PartnerWouldLead() && threeNT && FC.L >= 5 && R(FC.LS, 4) == kJack && OppRound() == 2) {
+    const bool threeNT = CurrentContract().Level == '3' && CurrentContract().Strain == 't' && ContractNotByPartner() && ContractUndoubled();
+    if (!Prefs.Basic && PartnerWouldLead() && threeNT && FC.L >= 5 && HandRank(FC.LS, 4) == kJack && OppRound() == 2) {
         MarkPenaltyDbl();
         if (Prefs.ALeadDir) LeadDirDblAlert = true;
         LeadDirDbl = true;
@@ -218,15 +209,15 @@ bool PenaltyDoubleOfEnemyGame()
     const TCallRec& os = FC.OppSecond;
     TCallRec third;
     OppThirdBid(third);
-    const i32 cs = LetterToSuit(C().Strain);
-    if (!(OppMadeTwoBids() && os.Strain != 't' && !Prefs.Basic && C().Strain != os.Strain &&
-          third.Strain == os.Strain && (C().Level == '4' || C().Level == '5') && BlackwoodAsker == 'b' &&
-          GerberAsker == 'b' && !OppCueBid() && C().Strain != 't' && HoldsAce(cs)))
+    const i32 cs = LetterToSuit(CurrentContract().Strain);
+    if (!(OppMadeTwoBids() && os.Strain != 't' && !Prefs.Basic && CurrentContract().Strain != os.Strain &&
+          third.Strain == os.Strain && (CurrentContract().Level == '4' || CurrentContract().Level == '5') && BlackwoodAsker == 'b' &&
+          GerberAsker == 'b' && !OppCueBid() && CurrentContract().Strain != 't' && HoldsAce(cs)))
         return false;
     const i32 thirdSuit = LetterToSuit(third.Strain);
-    const bool exception = C().Level == '4' && OppAgreedSuit() == of.Strain && os.Strain != of.Strain &&
+    const bool exception = CurrentContract().Level == '4' && OppAgreedSuit() == of.Strain && os.Strain != of.Strain &&
                            !HoldsAce(LetterToSuit(os.Strain));
-    if (LenOf(thirdSuit) >= 4 && C().Strain == of.Strain && OppFirstBidByRHO() && FC.Aces >= 2 && !exception) {
+    if (LengthOf(thirdSuit) >= 4 && CurrentContract().Strain == of.Strain && OppFirstBidByRHO() && FC.Aces >= 2 && !exception) {
         PenaltyDouble();
         return true;
     }
@@ -237,11 +228,11 @@ void LongMajorOfPassedHand()
 {
     if (!FCActive()) return;
     const i32 cl = ContractLevel();
-    const i32 cs = LetterToSuit(C().Strain);
+    const i32 cs = LetterToSuit(CurrentContract().Strain);
     const TCallRec& os = FC.OppSecond;
-    const bool voidOk = (IsSuit(cs) && LenOf(cs) == 0) || (HasVoid() && LenOf(cs) <= 3);
+    const bool voidOk = (IsSuit(cs) && LengthOf(cs) == 0) || (HasVoid() && LengthOf(cs) <= 3);
     if (Prefs.Advanced && IsPassedHand() && PartnerIsPassedHand() && IsMajorStrain(FC.LSL) && cl >= 3 && cl <= 5 &&
-        ContractByOpponent() && (FC.L >= 7 || (FC.L == 6 && R(FC.LS, 3) >= kTen)) &&
+        ContractByOpponent() && (FC.L >= 7 || (FC.L == 6 && HandRank(FC.LS, 3) >= kTen)) &&
         FC.L + LongSuitQuality() >= 9 && FC.OppFirst.Level == '1' && FC.OppFirst.Strain == 't' && voidOk &&
         IsMinorStrain(os.Strain) && os.Level == '3' && OppJumpShifted())
         // The level is left to the call check: the cheapest legal one, as the
@@ -263,7 +254,7 @@ void OverEnemyTwoLevelOpening()
     const TCallRec& of = FC.OppFirst;
     const bool opening = (of.Level == '2' && IsEnemyConvOn("TwoStrongBidF")) ||
                          (of.Level == '2' && of.Strain == 'c' && IsEnemyConvOn("TwoWeakBidF") && OppOpenedWeakTwo());
-    if (!(NoSplinter() && !IsPassedHand() && FC.MyLast.Level == '0' && OppOvercaller() == ' ' && opening)) return;
+    if (!(NoSplinterBid() && !IsPassedHand() && FC.MyLast.Level == '0' && OppOvercaller() == ' ' && opening)) return;
     CallOverOppTwoBid(FC.Decided, FC.Strain);
     if (!FC.Decided) PassFirstCall();
 }
@@ -271,10 +262,10 @@ void OverEnemyTwoLevelOpening()
 void OverEnemyWeakTwo()
 {
     const bool entitled = !IsPassedHand() || (HCP >= 10 && IsSuit(FC.OLSN) && OlsLen() <= 2 && ContractLevel() == 2);
-    if (!(NoSplinter() && entitled && FC.MyLast.Level == '0' && IsEnemyConvOn("TwoWeakBidF") && OppOpenedWeakTwo()))
+    if (!(NoSplinterBid() && entitled && FC.MyLast.Level == '0' && IsEnemyConvOn("TwoWeakBidF") && OppOpenedWeakTwo()))
         return;
     CallOverOppTwoBid(FC.Decided, FC.Strain);
-    if (!FC.Decided && NoSplinter() && ContractLevel() == 2 && PartnerIsPassedHand() && RhoIsPassedHand() &&
+    if (!FC.Decided && NoSplinterBid() && ContractLevel() == 2 && PartnerIsPassedHand() && RhoIsPassedHand() &&
         IsBalancingSeat() && OppOpenedWeakTwo() && FC.OppFirst.Strain != 'c') {
         ChooseOvercall(FC.Decided, FC.Strain);
         if (FC.Decided && IsCallStrainLetter(FC.OppFirst.Strain)) RecordSideOvercaller();
@@ -308,7 +299,7 @@ bool PreemptMustBeWithdrawn()
     const TCallRec& os = FC.OppSecond;
     const WideChar s = FC.Strain;
     if (s == FC.OppFirst.Strain || s == os.Strain || s == 'b') return true;
-    if (FC.OLS != ' ' && OppOvercaller() == ' ' && FC.L == 6 && R(FC.LS, 4) < kTen) return true;
+    if (FC.OLS != ' ' && OppOvercaller() == ' ' && FC.L == 6 && HandRank(FC.LS, 4) < kTen) return true;
     if (LevelNum(os.Level) > 2 && Auction.NewLevel == '3') return true;
     if (os.Level == '2' && s < os.Strain) return true;
     return (IsEnemyConvOn("weak_OvercallF") || IsEnemyConvOn("int_OvercallF")) && s < FC.OLS && ContractLevel() == 1 &&
@@ -336,7 +327,7 @@ void PreemptOverEnemyBid()
         WithdrawPreempt(savedAlert);
         return;
     }
-    if (Auction.NewLevel <= C().Level) {
+    if (Auction.NewLevel <= CurrentContract().Level) {
         PreemptBidder = ' ';
         PreemptAlert = false;
         if (savedAlert) {
@@ -344,7 +335,7 @@ void PreemptOverEnemyBid()
             PreemptAlert = true;
         }
     }
-    if (of.Level == '1' && of.Strain == 't' && NoBidder(FC.OppSecond) && FC.LTC <= 10 && Conv("NaturalF")) {
+    if (of.Level == '1' && of.Strain == 't' && CallIsBlank(FC.OppSecond) && FC.LTC <= 10 && IsConvOn("NaturalF")) {
         PreemptBidder = ' ';
         PreemptAlert = false;
         FC.Strain = 'b';
@@ -367,7 +358,7 @@ void UnusualNotrumpOfPassedHand()
     if (!FCActive()) return;
     const bool lsHearts = FC.L >= 5 && FC.LS == kHearts;
     bool suits = false;
-    if (FC.OLS == 'd') suits = Conv("Michaels2HigherF") && (FC.TopEq == 'h' || (lsHearts && ClubLen >= 5));
+    if (FC.OLS == 'd') suits = IsConvOn("Michaels2HigherF") && (FC.TopEq == 'h' || (lsHearts && ClubLen >= 5));
     else if (FC.OLS == 'c') suits = FC.TopEq == 'h' || (lsHearts && DiamondLen >= 5);
     else if (FC.OLS == 'h' || FC.OLS == 's' || FC.OLS == 't')
         suits = FC.TopEq == 'd' || (FC.L >= 5 && FC.LS == kDiamonds && ClubLen >= 5) ||
@@ -383,8 +374,8 @@ void UnusualNotrumpOfPassedHand()
 void SlamOverEnemyGame()
 {
     if (!FCActive()) return;
-    if (NoSplinter() && IsGameReached() && IsSuit(FC.OLSN) && OlsLen() == 0 && FC.OLS == OppAgreedSuit() &&
-        HCP >= 27 && FC.L >= 6 && R(FC.LS, 3) == kQueen) {
+    if (NoSplinterBid() && IsGameReached() && IsSuit(FC.OLSN) && OlsLen() == 0 && FC.OLS == OppAgreedSuit() &&
+        HCP >= 27 && FC.L >= 6 && HandRank(FC.LS, 3) == kQueen) {
         Auction.NewLevel = '6';
         FC.Strain = FC.LSL;
         FC.Decided = true;
@@ -396,13 +387,13 @@ void LeadDoubleOfWeakTwoClubs()
     if (!FCActive()) return;
     const i32 ls = FC.LS;
     if (FC.OppFirst.Level == '2' && FC.OppFirst.Strain == 'c' && OppOpenedWeakTwo() && OppOvercaller() == ' ' &&
-        PartnerIsPassedHand() && LenOf(ls) >= 6 && C().Level == '2' && C().Strain == FC.LSL && R(ls, 1) >= kKing &&
-        R(ls, 2) >= kJack) {
+        PartnerIsPassedHand() && LengthOf(ls) >= 6 && CurrentContract().Level == '2' && CurrentContract().Strain == FC.LSL && HandRank(ls, 1) >= kKing &&
+        HandRank(ls, 2) >= kJack) {
         MarkPenaltyDbl();
         MakeDoubleCall();
         RecordSideOvercaller();
         FC.Decided = true;
-        LeadDirDblBid.Suit = LetterToSuit(C().Strain);
+        LeadDirDblBid.Suit = LetterToSuit(CurrentContract().Strain);
         if (Prefs.ALeadDir) LeadDirDblAlert = true;
         LeadDirDbl = true;
     }
@@ -411,7 +402,7 @@ void LeadDoubleOfWeakTwoClubs()
 bool OvercallGateHolds()
 {
     const i32 cl = ContractLevel();
-    return NoSplinter() && !OppJumpShifted() &&
+    return NoSplinterBid() && !OppJumpShifted() &&
            ((TotalPts >= 7 && cl == 1) || (TotalPts >= 9 && cl == 2) || (TotalPts >= 11 && cl == 3));
 }
 
@@ -420,13 +411,13 @@ bool OvercallGateHolds()
 bool JumpCueWithSolidMinor()
 {
     const i32 ls = FC.LS;
-    if (!(Prefs.Advanced && FC.L >= 7 && IsMinorSuit(ls) && R(ls, 3) == kQueen && R(ls, 1) == kAce &&
+    if (!(Prefs.Advanced && FC.L >= 7 && IsMinorSuit(ls) && HandRank(ls, 3) == kQueen && HandRank(ls, 1) == kAce &&
           ContractLevel() == 1 && IsMajorStrain(FC.OppFirst.Strain) &&
           (TotalPts >= 18 || (TotalPts == 17 && TwoOrMoreSingletons() && !HasSingletonKQJ())) && !StopsOppSuit(true) &&
           !HasVoid() && OppRound() == 1))
         return false;
     OvercallAt('3', FC.OLS);
-    ConsultManual();
+    ConsultManualIfOn();
     return true;
 }
 
@@ -434,7 +425,7 @@ bool ClubJumpOverTwoLevel()
 {
     if (!(Prefs.Advanced && FC.L >= 7 && FC.LS == kClubs && ContractLevel() == 2 && FC.L + LongSuitQuality() >= 10 &&
           FC.OppFirst.Level == '1' && FC.OppFirst.Strain == 'c' &&
-          (TotalPts >= 18 || (TotalPts == 17 && (TwoOrMoreSingletons() || HasVoid()))) && !Conv("ACOLF") &&
+          (TotalPts >= 18 || (TotalPts == 17 && (TwoOrMoreSingletons() || HasVoid()))) && !IsConvOn("ACOLF") &&
           OppRound() >= 3))
         return false;
     OvercallAt('3', 'c');
@@ -444,13 +435,13 @@ bool ClubJumpOverTwoLevel()
 bool PreemptiveMinorJump()
 {
     const i32 ls = FC.LS;
-    if (!(!Prefs.Basic && FC.L >= 8 && IsMinorSuit(ls) && R(ls, 3) >= kTen && ContractLevel() == 1 &&
+    if (!(!Prefs.Basic && FC.L >= 8 && IsMinorSuit(ls) && HandRank(ls, 3) >= kTen && ContractLevel() == 1 &&
           IsMinorStrain(FC.OppFirst.Strain) && ((TwoOrMoreSingletons() && !HasSingletonKQJ()) || HasVoid()) &&
           OppRound() == 1))
         return false;
     WideChar level = '4';
     if (FC.Vul) level = '3';
-    else if (R(ls, 3) == kQueen && FC.L + LongSuitQuality() >= 11) level = '5';
+    else if (HandRank(ls, 3) == kQueen && FC.L + LongSuitQuality() >= 11) level = '5';
     OvercallAt(level, FC.LSL);
     PreemptBidder = BidLetter;
     if (Prefs.APreEmpt) PreemptAlert = true;
@@ -460,7 +451,7 @@ bool PreemptiveMinorJump()
 bool ClubsOverEnemyNotrump()
 {
     const i32 ls = FC.LS;
-    if (!(FC.L >= 6 && ls == kClubs && R(ls, 1) == kAce && R(ls, 2) == kKing && R(ls, 3) == kQueen &&
+    if (!(FC.L >= 6 && ls == kClubs && HandRank(ls, 1) == kAce && HandRank(ls, 2) == kKing && HandRank(ls, 3) == kQueen &&
           ContractLevel() == 2 && FC.OppFirst.Level == '1' && FC.OppFirst.Strain == 't' &&
           (TotalPts >= 18 || (TotalPts == 17 && (HasSingleton() || HasVoid()))) && IsEnemyConvOn("ACOLF") &&
           OppRound() >= 2))
@@ -473,11 +464,11 @@ bool VeryLongSuitOverHighContract()
 {
     const i32 cl = ContractLevel();
     if (!(FC.L >= 8 && (cl == 3 || cl == 4) && FC.L + LongSuitQuality() >= 12)) return false;
-    const WideChar cs = C().Strain;
+    const WideChar cs = CurrentContract().Strain;
     if (cl == 3 && IsMinorStrain(FC.LSL) && FC.LSL < cs) {
         Auction.NewLevel = '5';
         MarkJumpShift(FC.LSL);
-    } else if (cl == 3 && FC.MyLast.Strain == 'b' && NoBidder(FC.OppSecond) && IsSuitStrain(FC.OppFirst.Strain) &&
+    } else if (cl == 3 && FC.MyLast.Strain == 'b' && CallIsBlank(FC.OppSecond) && IsSuitStrain(FC.OppFirst.Strain) &&
                FC.OppFirst.Level == '3' && cs < FC.LSL && OppOvercaller() == ' ' && PreemptBidder != ' ') {
         Auction.NewLevel = '4';
         MarkJumpShift(FC.LSL);
@@ -495,9 +486,9 @@ bool PenaltyDoubleOfTwoLevelSuit()
     const i32 ofs = OppFirstSuit();
     const WideChar firstDoubleton = FirstDoubletonSuit();
     const bool doubletonOk =
-        !HasDoubleton() || (IsSuitStrain(firstDoubleton) && R(LetterToSuit(firstDoubleton), 1) >= kQueen);
-    if (!(C().Strain == of.Strain && C().Level == '2' && of.Strain != 't' && QuickTricks >= 3 &&
-          FC.OppSecond.Strain == 't' && LenOf(ofs) >= 5 && HasGoodHoldingInBidSuit() && IsPassedHand() &&
+        !HasDoubleton() || (IsSuitStrain(firstDoubleton) && HandRank(LetterToSuit(firstDoubleton), 1) >= kQueen);
+    if (!(CurrentContract().Strain == of.Strain && CurrentContract().Level == '2' && of.Strain != 't' && QuickTricks >= 3 &&
+          FC.OppSecond.Strain == 't' && LengthOf(ofs) >= 5 && HasGoodHoldingInBidSuit() && IsPassedHand() &&
           PartnerIsPassedHand() && doubletonOk))
         return false;
     MarkPenaltyDbl();
@@ -508,7 +499,7 @@ bool PenaltyDoubleOfTwoLevelSuit()
 
 bool PassOverStrongTwoAuction()
 {
-    if (!(ContractLevel() > 2 && ContractNotByPartner() && C().By != 'D' && OppOpenedWeakTwo() &&
+    if (!(ContractLevel() > 2 && ContractNotByPartner() && CurrentContract().By != 'D' && OppOpenedWeakTwo() &&
           OppsFirstBidStrongTwo()))
         return false;
     PassFirstCall();
@@ -518,8 +509,8 @@ bool PassOverStrongTwoAuction()
 bool TopEqOverThreeLevel()
 {
     const WideChar t = FC.TopEq;
-    if (!(ContractLevel() == 3 && ContractNotByPartner() && C().By != 'D' && HCP >= 12 && HCP <= 17 &&
-          IsSuitStrain(t) && t > C().Strain && R(LetterToSuit(t), 2) >= kQueen && t != FC.OppFirst.Strain &&
+    if (!(ContractLevel() == 3 && ContractNotByPartner() && CurrentContract().By != 'D' && HCP >= 12 && HCP <= 17 &&
+          IsSuitStrain(t) && t > CurrentContract().Strain && HandRank(LetterToSuit(t), 2) >= kQueen && t != FC.OppFirst.Strain &&
           t != FC.OppSecond.Strain))
         return false;
     WideChar level = '1';
@@ -533,8 +524,8 @@ bool TopEqOverThreeLevel()
 bool PenaltyDoubleAfterTransfer()
 {
     if (!(FC.MyLast.Strain == 'b' && ContractLevel() >= 2 && ContractByOpponent() && FC.OppFirst.Level == '1' &&
-          FC.OppFirst.Strain == 't' && !NoBidder(FC.OppSecond) && TransferDoneF && IsEnemyConvOn("T12_14") &&
-          HCP >= 15 && HasFirmStopper(false) && (Conv("CappellettiF") || Conv("BrozelF") || Conv("D_O_N_TF"))))
+          FC.OppFirst.Strain == 't' && !CallIsBlank(FC.OppSecond) && TransferDoneF && IsEnemyConvOn("T12_14") &&
+          HCP >= 15 && HasFirmStopper(false) && (IsConvOn("CappellettiF") || IsConvOn("BrozelF") || IsConvOn("D_O_N_TF"))))
         return false;
     MakePenaltyDouble(FC.Decided);
     return true;
@@ -544,7 +535,7 @@ bool GameJumpWithTheirSuitStopped()
 {
     const i32 ofs = OppFirstSuit();
     if (!(Prefs.Advanced && ContractLevel() == 1 && FC.OppFirst.Strain != 't' && !IsPassedHand() &&
-          !PartnerIsPassedHand() && NoBidder(FC.OppSecond) && LenOf(ofs) >= 4 && HasFirmStopper(true) && FC.L >= 6 &&
+          !PartnerIsPassedHand() && CallIsBlank(FC.OppSecond) && LengthOf(ofs) >= 4 && HasFirmStopper(true) && FC.L >= 6 &&
           FC.LSL != FC.OppFirst.Strain && FC.L + LongSuitQuality() >= 10))
         return false;
     OvercallAt('4', FC.LSL);
@@ -554,9 +545,9 @@ bool GameJumpWithTheirSuitStopped()
 bool PenaltyDoubleOfTheirRaise()
 {
     if (!(FC.MyLast.Strain == 'b' && ContractLevel() == 3 && ContractByOpponent() &&
-          IsSuitStrain(FC.OppFirst.Strain) && FC.OppFirst.Level == '1' && !NoBidder(FC.OppSecond) &&
+          IsSuitStrain(FC.OppFirst.Strain) && FC.OppFirst.Level == '1' && !CallIsBlank(FC.OppSecond) &&
           OppAgreedSuit() == FC.OppFirst.Strain && FC.LTC <= 12 && IsPassedHand() && PartnerIsPassedHand() &&
-          LenOf(OppFirstSuit()) <= 1 && HasGoodHoldingInBidSuit() && HasLengthInContractStrain()))
+          LengthOf(OppFirstSuit()) <= 1 && HasGoodHoldingInBidSuit() && HasLengthInContractStrain()))
         return false;
     MakePenaltyDouble(FC.Decided);
     return true;
@@ -566,9 +557,9 @@ bool MichaelsOverMinor()
 {
     const WideChar two = TwoSuiterLongSuit();
     const bool otherSuit = (IsSuitStrain(FC.TopEq) && FC.TopEq != FC.OLS) || (IsSuitStrain(two) && two != FC.OLS);
-    if (!(FC.OppFirst.Level == '1' && IsMinorStrain(FC.OLS) && Conv("MichaelsCueBF") && ContractLevel() == 1 &&
+    if (!(FC.OppFirst.Level == '1' && IsMinorStrain(FC.OLS) && IsConvOn("MichaelsCueBF") && ContractLevel() == 1 &&
           IsMajorStrain(SecondFiveCardSuit()) && HasMichaelsTwoSuiter() && MichaelsOpeningGate() && HCP >= 6 &&
-          HCP <= 11 && otherSuit && !Conv("Michaels2HigherF")))
+          HCP <= 11 && otherSuit && !IsConvOn("Michaels2HigherF")))
         return false;
     OvercallAt('1', FC.OLS);
     MarkMichaelsBid();
@@ -590,7 +581,7 @@ void HandOffToOvercallDecider()
 
 void OvercallChain()
 {
-    using Rule = bool (*)();
+    using Rule = RuleOf<>;
     static constexpr Rule kRules[] = {
         JumpCueWithSolidMinor, ClubJumpOverTwoLevel,        PreemptiveMinorJump,       ClubsOverEnemyNotrump,
         VeryLongSuitOverHighContract, PenaltyDoubleOfTwoLevelSuit, PassOverStrongTwoAuction, TopEqOverThreeLevel,

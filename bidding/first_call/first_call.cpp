@@ -23,6 +23,7 @@
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -32,8 +33,6 @@ const TurnStateEntries kFirstCallTurnState{FC};
 namespace {
 
 bool IsBlankLetter(WideChar c) { return c == ' ' || c == 0; }
-
-bool IsCallStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 
 void SetUp(i32& stopCount)
 {
@@ -73,7 +72,7 @@ void SetUp(i32& stopCount)
 
     const bool ns = BidSeat == 1 || BidSeat == 3;
     const std::uint8_t allVul = ns ? ConvCards.AllVulnNT : ConvCards.EnemyAllVulnNT;
-    if (Conv("ACOLF") && allVul == 0) SetAcolNTRange(FC.Vul);
+    if (IsConvOn("ACOLF") && allVul == 0) SetAcolNTRange(FC.Vul);
 
     SideFirstBid(FC.MyFirst);
 }
@@ -211,11 +210,10 @@ bool NobodyHasBid() { return LevelNum(Auction.Contract.Level) == 0; }
 bool ContractHasNoBidder() { return IsBlankLetter(Auction.Contract.By); }
 bool HasNoCall(const TCallRec& c) { return IsBlankLetter(c.By); }
 bool NoEnemyBid() { return LevelNum(FC.OppFirst.Level) == 0; }
-bool Conv(const char* key) { return IsConvOn(key); }
 bool InNTRange()
 {
-    return (Conv("T12_14") && HCP >= 12 && HCP <= 14) || (Conv("T15_17") && HCP >= 15 && HCP <= 17) ||
-           (Conv("T16_18") && HCP >= 16 && HCP <= 18);
+    return (IsConvOn("T12_14") && HCP >= 12 && HCP <= 14) || (IsConvOn("T15_17") && HCP >= 15 && HCP <= 17) ||
+           (IsConvOn("T16_18") && HCP >= 16 && HCP <= 18);
 }
 bool IsShape(int a, int b, int c, int d)
 {
@@ -226,7 +224,6 @@ bool IsShape(int a, int b, int c, int d)
         if (want[i] != have[i]) return false;
     return true;
 }
-i32 SuitRank(i32 suit, i32 slot) { return HandRank(suit, slot); }
 
 // ---- Shared sub-steps ----
 
@@ -241,7 +238,7 @@ void PassFirstCall()
 void CommitOneLevelStrain()
 {
     const WideChar s = FC.Strain;
-    if (s != FC.OLS && s != FC.OppFirst.Strain && IsCallStrain(s)) {
+    if (s != FC.OLS && s != FC.OppFirst.Strain && IsCallStrainLetter(s)) {
         FC.Decided = true;
     } else {
         Auction.Contract = Auction.LastBid;
@@ -298,7 +295,7 @@ bool IsSlamLeadDirDouble()
 bool MichaelsOpeningGate()
 {
     return !((FC.L == 0 || IsMinorSuit(FC.LS)) && (FC.TopEq == '0' || FC.TopEq == 'c' || FC.TopEq == 'd') &&
-             Conv("MichaelsCueBF"));
+             IsConvOn("MichaelsCueBF"));
 }
 
 void FirstCallDecider(i32& stopCount)

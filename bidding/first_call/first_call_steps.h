@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+#include "core/hand_shape.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
@@ -43,9 +45,7 @@ bool ContractHasNoBidder();
 bool HasNoCall(const TCallRec& c);   // no bidder in the cell
 bool NoEnemyBid();                // the opponents' first bid has no level
 bool InNTRange();
-bool Conv(const char* key);       // IsConvOn
 bool IsShape(int a, int b, int c, int d);
-i32 SuitRank(i32 suit, i32 slot);
 
 // Shared sub-steps.
 void PassFirstCall();
@@ -127,5 +127,14 @@ bool WeakTwoFiveCardMajorInThirdSeat();
 bool WeakTwoSixCardMajor();
 // While nothing is decided and the rule holds: ChooseWeakTwo may decide.
 void TryWeakTwo(bool (*rule)());
+
+inline void DecideFirstCall(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    FC.Strain = strain;
+    FC.Decided = true;
+}
+inline bool FirstCallLongSuitIsMajor() { return IsMajorSuit(FC.LS); }
+inline i32 LongSuitRank(i32 slot) { return HandRank(FC.LS, slot); }
 
 } // namespace kestrix

@@ -21,13 +21,12 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar Plus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
-i32 LongRank(i32 slot) { return OvRank(OV.LongSuit, slot); }
 bool AnySuitOf(i32 len)
 {
     for (i32 s = 1; s <= 4; ++s)
@@ -88,11 +87,11 @@ bool TwoSuiterOfPassedPartner()
 {
     const WideChar top = OV.TwoSuitTop;
     const WideChar second = SecondFiveCardSuit();
-    const bool secondOk = IsSuitStrain(second) && second != OV.OB1.Strain && OvRank(LetterToSuit(second), 2) >= kTen;
+    const bool secondOk = IsSuitStrain(second) && second != OV.OB1.Strain && RankAt(LetterToSuit(second), 2) >= kTen;
     const WideChar cs = Auction.Contract.Strain;
     const WideChar cl = Auction.Contract.Level;
     const bool byLevel = (cl == '1' && HCP >= 6) || (cl == '2' && cs < top && HCP >= 9) ||
-                         (cl == '3' && cs < top && HCP >= 11 && OvRank(LetterToSuit(top), 2) >= kTen);
+                         (cl == '3' && cs < top && HCP >= 11 && RankAt(LetterToSuit(top), 2) >= kTen);
     const bool first = PartnerIsPassedHand() && top != '0' && !NoSecondBid() && byLevel;
     const bool shortTop = cl == '1' && top == OV.OB2.Strain && secondOk && HCP >= 10;
     if (!first && !shortTop) return false;
@@ -158,7 +157,7 @@ bool PreemptBlockSection()
     bool spare = false;
     PreemptiveBid(false, OV.Strain, OV.Made, spare);
     const bool strainSet = OV.Strain != 'b';
-    const i32 cl = ContractLevelNum();
+    const i32 cl = ContractLevel();
     if (OV.Made && strainSet && cl < 3 && OppOvercaller() != ' ' && OV.LongLen <= 6) {
         ClearPreemptMarks();
         Auction.NewLevel = '1';
@@ -178,7 +177,7 @@ bool PreemptBlockSection()
         return true;
     }
     if (AnySuitOf(8) && strainSet && PartnerIsPassedHand() && !NoSecondBid() && !IsOppStrain(OV.Strain)) {
-        Auction.NewLevel = LongRank(2) == kKing ? '4' : '3';
+        Auction.NewLevel = LongSuitRankAt(2) == kKing ? '4' : '3';
         BidAndRecord();
         if (SideRound() == 1) {
             StoreSideFirstBid();
@@ -196,7 +195,7 @@ bool PreemptBlockSection()
         ClearWeakJumpIfMine();
         return false;
     }
-    if (OV.Made && !IsAnyOppStrain(OV.Strain) && Auction.NewLevel == Plus(1)) {
+    if (OV.Made && !IsAnyOppStrain(OV.Strain) && Auction.NewLevel == ContractLevelPlus(1)) {
         ClearPreemptMarks();
         BidAndRecord();
         return true;
@@ -216,7 +215,7 @@ bool PreemptBlockSection()
     if (TrySandwichNotrump()) return true;
     if (TwoSuiterOfPassedPartner()) return true;
     if (OV.Made && IsSuitStrain(OV.Strain) && OppAgreedSuit() != 'b' && PartnerIsPassedHand() && !IsPassedHand() &&
-        OvRank(LetterToSuit(OV.Strain), 1) != kAce) {
+        RankAt(LetterToSuit(OV.Strain), 1) != kAce) {
         ClearPreemptMarks();
         PassAndMark();
         ClearWeakJumpIfMine();
@@ -245,12 +244,12 @@ bool StrongHandSection()
         StoreSideFirstBid();
         return true;
     }
-    if (Auction.Contract.Strain == 't' && VoidOrSingleton()) {
-        Auction.NewLevel = OV.LongLen >= 7 && (LongRank(4) >= kTen || LongRank(3) == kQueen) ? '4' : '3';
+    if (Auction.Contract.Strain == 't' && HasShortSuit()) {
+        Auction.NewLevel = OV.LongLen >= 7 && (LongSuitRankAt(4) >= kTen || LongSuitRankAt(3) == kQueen) ? '4' : '3';
         OvercallNow(0);
         return true;
     }
-    if (TotalPts >= 5 && ContractLevelNum() <= 2 && (NoSecondBid() || OV.OB2.Level == '1') &&
+    if (TotalPts >= 5 && ContractLevel() <= 2 && (NoSecondBid() || OV.OB2.Level == '1') &&
         (OV.EqTop != '0' || OV.TwoSuitTop != '0') && TwoSuiterHonoursInside(true)) {
         ChooseUnusualNT();
         if (!OvCallMade()) TakeoutDoubleOvercall();
@@ -277,21 +276,21 @@ bool JumpOvercallSection()
         return true;
     }
     const i32 len = OV.LongLen;
-    const bool lengthOk = len >= 7 || (len == 6 && IsMajorSuit(OV.LongSuit) && LongRank(2) >= kTen);
+    const bool lengthOk = len >= 7 || (len == 6 && IsMajorSuit(OV.LongSuit) && LongSuitRankAt(2) >= kTen);
     const bool strengthOk = (!OV.SideVul && HCP >= 6) || (OV.SideVul && HCP >= 8) || (len >= 7 && HCP == 7) ||
-                            LongRank(4) >= kTen - 1;
+                            LongSuitRankAt(4) >= kTen - 1;
     if (ob1.Strain != 't' && NoSecondBid() && Auction.Contract.Level == '1' && lengthOk && IsConvOn("weak_OvercallF") &&
         strengthOk && HCP <= 10 && OV.LongLetter != ob1.Strain && (OV.TwoSuitTop == '0' || OV.TwoSuitTop != ob1.Strain)) {
         if ((OV.EqTop != '0' || OV.TwoSuitTop != '0') && (TotalPts <= 12 || TotalPts >= 19) &&
-            ContractLevelNum() <= 2 && (NoSecondBid() || OV.OB2.Level == '1')) {
+            ContractLevel() <= 2 && (NoSecondBid() || OV.OB2.Level == '1')) {
             ChooseUnusualNT();
             if (OvCallMade()) return true;
         }
-        if (((len == 6 && LongRank(1) < kKing) || LongRank(3) >= kJack) && (OV.LTCadj <= 15 || !OV.SideVul)) {
+        if (((len == 6 && LongSuitRankAt(1) < kKing) || LongSuitRankAt(3) >= kJack) && (OV.LTCadj <= 15 || !OV.SideVul)) {
             OvercallNow('1');
             return true;
         }
-        Auction.NewLevel = Auction.Contract.Strain < OV.Strain ? Plus(1) : Plus(2);
+        Auction.NewLevel = Auction.Contract.Strain < OV.Strain ? ContractLevelPlus(1) : ContractLevelPlus(2);
         const bool minor = IsMinorStrain(OV.Strain);
         const bool threeUp = Auction.NewLevel >= '3';
         if (threeUp && len <= 6 && TotalPts >= 6 && HCP <= 5 && minor) {

@@ -19,15 +19,13 @@
 #include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/reads.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
 namespace {
 
-
-bool Between(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
-i32 R(i32 slot) { return SuitRank(FC.LS, slot); }
-bool LsMajor() { return IsMajorSuit(FC.LS); }
 bool LateSeat() { return IsThirdSeatAfterTwoPasses() || IsFourthSeatOpening() || FourthSeatAfterThreePasses(); }
 bool BothVul() { return FC.Vul && IsOppVul(); }
 bool Is4333() { return IsShape(4, 3, 3, 3); }
@@ -48,22 +46,15 @@ bool EnoughOpeningStrengthPoints()
 bool LongPairSecondJack(bool sixOrMoreForEqual)
 {
     const WideChar two = TwoSuiterLongSuit();
-    if (two != '0') return SuitRank(LetterToSuit(two), 2) >= kJack;
+    if (two != '0') return HandRank(LetterToSuit(two), 2) >= kJack;
     if (FC.TopEq == '0') return false;
     const i32 s = LetterToSuit(FC.TopEq);
-    return (!sixOrMoreForEqual || HandSuitLen(s) >= 6) && SuitRank(s, 2) >= kJack;
-}
-
-void Bid(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    FC.Strain = strain;
-    FC.Decided = true;
+    return (!sixOrMoreForEqual || HandSuitLen(s) >= 6) && HandRank(s, 2) >= kJack;
 }
 
 void WeakTwoOfLongSuit()
 {
-    Bid('2', FC.LSL);
+    DecideFirstCall('2', FC.LSL);
     if (Prefs.AWeak2Op) WeakTwoAlert = true;
     MarkSideWeakTwo();
 }
@@ -78,14 +69,14 @@ void OpenLongSuitOverLowContract()
 {
     if (!FCActive()) return;
     const i32 L = FC.L;
-    const bool suitOk = (L >= 5 && LsMajor()) || (L >= 4 && R(1) == kAce && R(2) == kKing && R(3) == kQueen && R(4) >= kTen) ||
+    const bool suitOk = (L >= 5 && FirstCallLongSuitIsMajor()) || (L >= 4 && LongSuitRank(1) == kAce && LongSuitRank(2) == kKing && LongSuitRank(3) == kQueen && LongSuitRank(4) >= kTen) ||
                         IsMinorSuit(FC.LS);
     const WideChar cs = Auction.Contract.Strain;
     if (suitOk && RhoHasPassed() && LevelNum(Auction.Contract.Level) < 3 && TotalPts >= 10 && QuickTricks >= 2 &&
         FC.LSL != FC.OLS && FC.LSL != FC.MyFirst.Strain &&
         ((cs < FC.LSL && Auction.Contract.Level == '1' && !IsFourthSeatOpening()) ||
          (Auction.Contract.Level == '2' && FC.LS == 1) || (IsThirdSeatAfterTwoPasses() && HCP >= 11)))
-        Bid('1', FC.LSL);
+        DecideFirstCall('1', FC.LSL);
 }
 
 // The side's suit is agreed when the hand holds three of it; a call made
@@ -95,7 +86,7 @@ void ContinueAfterTakeoutDouble()
     if (!TkOutDblMade || FC.Left) return;
     SideFirstBid(FC.MyFirst);
     const WideChar fs = FC.MyFirst.Strain;
-    if (!FC.Decided && (fs == 'h' || fs == 's' || fs == 't') && HandSuitLen(LetterToSuit(fs)) >= 3 && !Conv("ACOLF")) {
+    if (!FC.Decided && (fs == 'h' || fs == 's' || fs == 't') && HandSuitLen(LetterToSuit(fs)) >= 3 && !IsConvOn("ACOLF")) {
         FC.Decided = true;
         FC.Strain = fs;
         SetSideAgreedSuit(fs);
@@ -110,8 +101,8 @@ void ContinueAfterTakeoutDouble()
 
 void OpenFiveCardSuitWithoutWeakTwos()
 {
-    if (FCActive() && !Prefs.Basic && !Conv("TwoWeakBidF") && FC.L >= 5 && FC.LTC <= 13 && HasNoCall(FC.OppFirst) &&
-        !Conv("ACOLF") && !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening())
+    if (FCActive() && !Prefs.Basic && !IsConvOn("TwoWeakBidF") && FC.L >= 5 && FC.LTC <= 13 && HasNoCall(FC.OppFirst) &&
+        !IsConvOn("ACOLF") && !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening())
         ChooseOneLevelSuit();
 }
 
@@ -145,22 +136,22 @@ void OpenInThirdSeat()
     const bool chicagoOk = !Prefs.Chicago || ChicagoState.DealNo != 3 || Prefs.NY || HCP >= 13;
     if (!(FCActive() && TotalPts >= 11 && IsThirdSeatAfterTwoPasses() && chicagoOk)) return;
     const i32 top = LetterToSuit(FC.TopEq);
-    const bool topEqMajorGood = (FC.TopEq == 'h' || FC.TopEq == 's') && SuitRank(top, 1) >= kQueen &&
-                                SuitRank(top, 2) >= kTen;
+    const bool topEqMajorGood = (FC.TopEq == 'h' || FC.TopEq == 's') && HandRank(top, 1) >= kQueen &&
+                                HandRank(top, 2) >= kTen;
     const bool shortness = HasSingleton() || HasVoid();
-    if (Conv("ACOLF") && (FC.TopEq == '0' || topEqMajorGood)) {
+    if (IsConvOn("ACOLF") && (FC.TopEq == '0' || topEqMajorGood)) {
         AcolOneLevelOpening(FC.Decided, FC.Strain);
-    } else if (Conv("TwoWeakBidF") && LsMajor() && FC.L == 6 && R(1) >= kKing && R(2) >= kNine &&
+    } else if (IsConvOn("TwoWeakBidF") && FirstCallLongSuitIsMajor() && FC.L == 6 && LongSuitRank(1) >= kKing && LongSuitRank(2) >= kNine &&
                QuickTricks >= 1 && shortness && !(IsOppVul() && FC.Vul)) {
         WeakTwoOfLongSuit();
-    } else if ((LsMajor() && ((FC.L == 4 && R(1) >= kQueen && R(3) >= kTen) ||
-                              (FC.L == 5 && R(1) >= kQueen && R(2) >= kTen) ||
-                              (FC.L == 6 && R(1) >= kQueen && R(2) >= kNine && QuickTricks >= 1 && shortness &&
+    } else if ((FirstCallLongSuitIsMajor() && ((FC.L == 4 && LongSuitRank(1) >= kQueen && LongSuitRank(3) >= kTen) ||
+                              (FC.L == 5 && LongSuitRank(1) >= kQueen && LongSuitRank(2) >= kTen) ||
+                              (FC.L == 6 && LongSuitRank(1) >= kQueen && LongSuitRank(2) >= kNine && QuickTricks >= 1 && shortness &&
                                !BothVul()))) ||
                topEqMajorGood) {
         ChooseOneLevelSuit();
     } else if (!IsNot4441() && SpadeLen == 1) {
-        Bid('1', 'd');
+        DecideFirstCall('1', 'd');
     } else if (!IsNot4441() || (IsShape(4, 4, 3, 2) && SpadeLen == 4) || HCP >= 12) {
         ChooseOneLevelSuit();
     }
@@ -168,9 +159,9 @@ void OpenInThirdSeat()
 
 void OpenOneSpadeAfterThreePasses()
 {
-    if (FCActive() && FourthSeatAfterThreePasses() && SpadeLen >= 6 && SuitRank(1, 1) >= kKing &&
-        SuitRank(1, 2) >= kQueen)
-        Bid('1', 's');
+    if (FCActive() && FourthSeatAfterThreePasses() && SpadeLen >= 6 && HandRank(1, 1) >= kKing &&
+        HandRank(1, 2) >= kQueen)
+        DecideFirstCall('1', 's');
 }
 
 void OpenLongSuitOverEnemyBid()
@@ -185,7 +176,7 @@ void OpenLongSuitOverEnemyBid()
 void OpenInFourthSeat()
 {
     if (!FCActive() || !IsFourthSeatOpening()) return;
-    const bool acol = Conv("ACOLF");
+    const bool acol = IsConvOn("ACOLF");
     const i32 osp = OpeningStrengthPoints();
     const i32 r20 = RuleOf20Points();
     const bool fires =
@@ -194,20 +185,20 @@ void OpenInFourthSeat()
         (QuickTricks >= 2 && (DealtHandHCP() + SpadeLen >= 15 || (Prefs.Chicago && FC.L >= 5 && r20 >= 19) ||
                               (FC.L >= 6 && r20 >= 20 && HasVoid())));
     if (!fires) return;
-    if (HCP >= 14 && FC.L >= 7 && LsMajor() && FC.L + LongSuitQuality() == 12) {
-        Bid('4', FC.LSL);
+    if (HCP >= 14 && FC.L >= 7 && FirstCallLongSuitIsMajor() && FC.L + LongSuitQuality() == 12) {
+        DecideFirstCall('4', FC.LSL);
     } else if (!acol) {
         ChooseOneLevelSuit();
     } else {
         AcolOneLevelOpening(FC.Decided, FC.Strain);
     }
     const i32 C = ClubLen, D = DiamondLen;
-    if (!FC.Decided && ((C == 3 && SuitRank(3, 1) >= kQueen) || (D == 3 && SuitRank(4, 1) >= kQueen))) {
+    if (!FC.Decided && ((C == 3 && HandRank(3, 1) >= kQueen) || (D == 3 && HandRank(4, 1) >= kQueen))) {
         // No earlier step set a level: the cheapest legal one.
-        Bid('1', (C >= 3 && C > D) ? 'c' : (D >= 3 ? 'd' : 'c'));
+        DecideFirstCall('1', (C >= 3 && C > D) ? 'c' : (D >= 3 ? 'd' : 'c'));
     } else if (FC.Decided && !FC.Vul && HCP >= 18 && FC.L >= 6 && FC.Aces >= 3 &&
-               (FC.Strain == 'h' || FC.Strain == 's' || FC.Strain == 't') && R(1) == kAce && R(2) == kKing &&
-               R(3) == kQueen && !IsOppVul() && OtherBiddableSuitChar() == FC.LSL) {
+               (FC.Strain == 'h' || FC.Strain == 's' || FC.Strain == 't') && LongSuitRank(1) == kAce && LongSuitRank(2) == kKing &&
+               LongSuitRank(3) == kQueen && !IsOppVul() && OtherBiddableSuitChar() == FC.LSL) {
         Auction.NewLevel = '4';
         PreemptBidder = BidLetter;
         if (Prefs.APreEmpt) PreemptAlert = true;
@@ -217,8 +208,8 @@ void OpenInFourthSeat()
 
 void OpenLongMajorAfterThreePasses()
 {
-    if (FCActive() && FourthSeatAfterThreePasses() && FC.L >= 6 && LsMajor() && FC.L + LongSuitQuality() >= 10)
-        Bid('1', FC.LSL);
+    if (FCActive() && FourthSeatAfterThreePasses() && FC.L >= 6 && FirstCallLongSuitIsMajor() && FC.L + LongSuitQuality() >= 10)
+        DecideFirstCall('1', FC.LSL);
 }
 
 void PreemptOverEnemyJumpShift()
@@ -235,22 +226,22 @@ void PreemptOverEnemyJumpShift()
 void OpenTopOfTwoLongSuits()
 {
     if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && LongPairSecondJack(true) && HCP >= 10 &&
-        !Conv("T16_18"))
-        Bid('1', FC.TopEq == '0' ? FC.LSL : FC.TopEq);
+        !IsConvOn("T16_18"))
+        DecideFirstCall('1', FC.TopEq == '0' ? FC.LSL : FC.TopEq);
 }
 
 void OpenTwelveWithIntermediatesAndTwoAces()
 {
     if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 &&
         CountNinesAndTens() >= 3 && FC.Aces >= 2 && !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() &&
-        !Conv("ACOLF"))
+        !IsConvOn("ACOLF"))
         ChooseOneLevelSuit();
 }
 
 void OpenTwelveWithKingDoubleton()
 {
     if (FCActive() && Prefs.Advanced && FC.Aces >= 2 && KingDoubletonSuit() != '0' && NoBidYet() && !LateSeat() &&
-        HCP == 12 && QuickTricks >= 2 && !Conv("ACOLF") && EnoughOpeningStrengthPoints())
+        HCP == 12 && QuickTricks >= 2 && !IsConvOn("ACOLF") && EnoughOpeningStrengthPoints())
         ChooseOneLevelSuit();
 }
 
@@ -259,7 +250,7 @@ void OpenSixCardSuitWithIntermediates()
 {
     if (!FCActive()) return;
     const i32 L = FC.L, cnt = CountNinesAndTens();
-    if (ContractHasNoBidder() && L >= 6 && R(4) >= kTen && !HasVoid() && !Conv("ACOLF") &&
+    if (ContractHasNoBidder() && L >= 6 && LongSuitRank(4) >= kTen && !HasVoid() && !IsConvOn("ACOLF") &&
         !IsThirdSeatAfterTwoPasses() && !FourthSeatAfterThreePasses() && !IsFourthSeatOpening() && FC.LTC <= 14 &&
         ((QuickTricks >= 2 && cnt >= 3) || (QuickTricks >= 1 && cnt >= 4)) && !TwoOrMoreSingletons() && HCP >= 11) {
         ChooseOneLevelSuit();
@@ -270,17 +261,17 @@ void OpenSixCardSuitWithIntermediates()
 
 void WeakTwoNotVulnerable()
 {
-    if (Conv("TwoWeakBidF") && FCActive() && !FC.Vul && ContractHasNoBidder() && FC.LS != 3 && !HasVoid() &&
-        !Conv("ACOLF") && FC.L == 6 && !LateSeat() && Between(HCP, 8, 11) && FC.LTC <= 14 && R(4) >= kSeven &&
-        R(1) >= kQueen && !TwoOrMoreSingletons())
+    if (IsConvOn("TwoWeakBidF") && FCActive() && !FC.Vul && ContractHasNoBidder() && FC.LS != 3 && !HasVoid() &&
+        !IsConvOn("ACOLF") && FC.L == 6 && !LateSeat() && IsBetween(HCP, 8, 11) && FC.LTC <= 14 && LongSuitRank(4) >= kSeven &&
+        LongSuitRank(1) >= kQueen && !TwoOrMoreSingletons())
         WeakTwoOfLongSuit();
 }
 
 void WeakTwoWithFiveCardMinor()
 {
     const i32 L = FC.L;
-    if (Conv("TwoWeakBidF") && FCActive() && ContractHasNoBidder() && FC.LS != 3 && L >= 6 && !Conv("ACOLF") &&
-        !LateSeat() && Between(HCP, 8, 11) && FC.LTC <= 14 && L + LongSuitQuality() >= 9) {
+    if (IsConvOn("TwoWeakBidF") && FCActive() && ContractHasNoBidder() && FC.LS != 3 && L >= 6 && !IsConvOn("ACOLF") &&
+        !LateSeat() && IsBetween(HCP, 8, 11) && FC.LTC <= 14 && L + LongSuitQuality() >= 9) {
         const WideChar other = OtherFiveCardSuit();
         if (other == 'c' || other == 'd') WeakTwoOfLongSuit();
     }
@@ -291,8 +282,8 @@ void OpenTwelveWithAcesAndKing()
     if (FCActive() && Prefs.Advanced && FC.Aces >= 2 && CountKings() >= 1 && NoBidYet() && !LateSeat() && HCP == 12 &&
         QuickTricks >= 2) {
         bool singletonKing = false;
-        for (i32 s = 1; s <= 4; ++s) singletonKing = singletonKing || (HandSuitLen(s) == 1 && SuitRank(s, 1) == kKing);
-        if (!singletonKing && !Conv("ACOLF") && EnoughOpeningStrengthPoints()) ChooseOneLevelSuit();
+        for (i32 s = 1; s <= 4; ++s) singletonKing = singletonKing || (HandSuitLen(s) == 1 && HandRank(s, 1) == kKing);
+        if (!singletonKing && !IsConvOn("ACOLF") && EnoughOpeningStrengthPoints()) ChooseOneLevelSuit();
     }
 }
 
@@ -300,28 +291,28 @@ void OpenThirteenWithJackHeadedSuits()
 {
     if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP >= 13 && QuickTricks >= 1 &&
         CountNinesAndTens() >= 2 && FC.Aces >= 1 && !BothVul() && !Is4333() && AllSuitsHeadedJackPlus() &&
-        !Conv("ACOLF"))
+        !IsConvOn("ACOLF"))
         ChooseOneLevelSuit();
 }
 
 void OpenFiveCardSuitWithControls()
 {
     const i32 cnt = CountNinesAndTens(), aces = FC.Aces;
-    if (FCActive() && Prefs.Advanced && FC.LTC <= 16 && FC.L >= 5 && R(1) >= kQueen && NoBidYet() && !LateSeat() &&
-        HCP >= 12 && QuickTricks >= 2 && ((cnt >= 1 && aces >= 2) || (cnt >= 3 && aces >= 1 && R(3) >= kJack)) &&
-        !BothVul() && !Conv("ACOLF"))
+    if (FCActive() && Prefs.Advanced && FC.LTC <= 16 && FC.L >= 5 && LongSuitRank(1) >= kQueen && NoBidYet() && !LateSeat() &&
+        HCP >= 12 && QuickTricks >= 2 && ((cnt >= 1 && aces >= 2) || (cnt >= 3 && aces >= 1 && LongSuitRank(3) >= kJack)) &&
+        !BothVul() && !IsConvOn("ACOLF"))
         ChooseOneLevelSuit();
 }
 
 void OpenMinorWithBalancedControls()
 {
     const i32 aces = FC.Aces, kings = CountKings();
-    if (FCActive() && Prefs.Advanced && !Conv("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && HCP >= 11 &&
+    if (FCActive() && Prefs.Advanced && !IsConvOn("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && HCP >= 11 &&
         QuickTricks >= 2 &&
         (IsThirdSeatAfterTwoPasses() ||
          (ContractHasNoBidder() && HCP >= 12 && ((aces >= 2 && kings >= 1) || (aces >= 1 && kings >= 2))))) {
         const WideChar minor = MinorOpeningStrain();
-        if (minor != 'b') Bid('1', minor);
+        if (minor != 'b') DecideFirstCall('1', minor);
     }
 }
 
@@ -329,23 +320,23 @@ void OpenMinorWithBalancedTwelve()
 {
     if (FCActive() && Prefs.Advanced && NoBidYet() && !LateSeat() && HCP == 12 && QuickTricks >= 2 &&
         CountNinesAndTens() >= 3 && FC.Aces >= 2 && IsBalanced() && FC.L <= 4 && AllSuitsHeadedJackPlus() &&
-        !Conv("ACOLF")) {
+        !IsConvOn("ACOLF")) {
         const WideChar minor = MinorOpeningStrain();
-        if (minor != 'b') Bid('1', minor);
+        if (minor != 'b') DecideFirstCall('1', minor);
     }
 }
 
 void OpenBalancedWithStoppers()
 {
-    if (FCActive() && Conv("TwoWeakBidF") && NoBidYet() && (FC.LTC <= 15 || (FC.LTC <= 17 && FC.Aces >= 2)) &&
-        !LateSeat() && HCP >= 12 && QuickTricks >= 2 && IsBalanced() && Conv("T15_17") && CountStoppedSuits(false) >= 3)
+    if (FCActive() && IsConvOn("TwoWeakBidF") && NoBidYet() && (FC.LTC <= 15 || (FC.LTC <= 17 && FC.Aces >= 2)) &&
+        !LateSeat() && HCP >= 12 && QuickTricks >= 2 && IsBalanced() && IsConvOn("T15_17") && CountStoppedSuits(false) >= 3)
         ChooseOneLevelSuit();
 }
 
 void OpenUnbalancedElevenOrTwelve()
 {
     if (FCActive() && ContractHasNoBidder() && !IsBalanced() && FC.L >= 5 && Prefs.Advanced && FC.LTC <= 14 &&
-        Between(HCP, 11, 12) && !LateSeat() && !HasAcesOrAKAndAce() && OtherFiveCardSuit() == 'b' && !Conv("ACOLF") &&
+        IsBetween(HCP, 11, 12) && !LateSeat() && !HasAcesOrAKAndAce() && OtherFiveCardSuit() == 'b' && !IsConvOn("ACOLF") &&
         QuickTricks >= 2) {
         const WideChar nb = NewBiddableSuit();
         if ((FC.LTC <= 12 || FC.LS == 0 || HCP >= 12 || nb == 'b' || nb <= FC.LSL) && (HCP >= 12 || FC.Aces >= 2))
@@ -357,37 +348,37 @@ void OpenBalancedWithoutLongSuit()
 {
     if (FCActive() && Prefs.Advanced && FC.LTC <= 17 && FC.L == 0 && IsBalanced() && NoBidYet() && !LateSeat() &&
         HCP >= 12 && (QuickTricks >= 2 || (QuickTricks >= 1 && CountNinesAndTens() >= 2)) && FC.Aces >= 1 &&
-        !BothVul() && !Conv("ACOLF") && MinorOpeningStrain() != 'b')
+        !BothVul() && !IsConvOn("ACOLF") && MinorOpeningStrain() != 'b')
         ChooseOneLevelSuit();
 }
 
 void OpenFiveFiveMajors()
 {
-    if (FCActive() && Conv("TwoWeakBidF") && SpadeLen >= 5 && HeartLen >= 5 && FC.LTC <= 14 && ContractHasNoBidder() &&
+    if (FCActive() && IsConvOn("TwoWeakBidF") && SpadeLen >= 5 && HeartLen >= 5 && FC.LTC <= 14 && ContractHasNoBidder() &&
         NoBidYet() && !LateSeat() && RuleOf20Points() >= 20 && QuickTricks >= 1 && CountNinesAndTens() >= 1 &&
-        FC.Aces >= 1 && LongPairSecondJack(false) && !BothVul() && !Conv("ACOLF"))
+        FC.Aces >= 1 && LongPairSecondJack(false) && !BothVul() && !IsConvOn("ACOLF"))
         ChooseOneLevelSuit();
 }
 
 void OpenTwelveBelowBiddableSpades()
 {
-    if (FCActive() && Prefs.Advanced && NoBidYet() && !Conv("TwoStrongBidF") && !LateSeat() && FC.LTC <= 15 &&
+    if (FCActive() && Prefs.Advanced && NoBidYet() && !IsConvOn("TwoStrongBidF") && !LateSeat() && FC.LTC <= 15 &&
         QuickTricks >= 1 && AllSuitsHeadedJackPlus() && HCP == 12 && FC.L >= 5 && NewBiddableSuit() == 's' &&
-        FC.LSL < 's' && !Conv("ACOLF"))
+        FC.LSL < 's' && !IsConvOn("ACOLF"))
         ChooseOneLevelSuit();
 }
 
 void OpenMajorInFourthSeat()
 {
-    if (FCActive() && HCP >= 11 && FC.LTC <= 16 && Conv("TwoWeakBidF") && IsFourthSeatOpening() && FC.L >= 5 &&
-        LsMajor() && R(4) == kJack && TotalPts + SpadeLen >= 14)
+    if (FCActive() && HCP >= 11 && FC.LTC <= 16 && IsConvOn("TwoWeakBidF") && IsFourthSeatOpening() && FC.L >= 5 &&
+        FirstCallLongSuitIsMajor() && LongSuitRank(4) == kJack && TotalPts + SpadeLen >= 14)
         ChooseOneLevelSuit();
 }
 
 void OpenTwelveWithStrongNotrumpRange()
 {
     const i32 aces = FC.Aces, kings = CountKings();
-    if (FCActive() && HCP == 12 && Conv("TwoWeakBidF") && Conv("T15_17") && !IsFourthSeatOpening() &&
+    if (FCActive() && HCP == 12 && IsConvOn("TwoWeakBidF") && IsConvOn("T15_17") && !IsFourthSeatOpening() &&
         !IsThirdSeatAfterTwoPasses() &&
         (!FC.Vul || !Is4333() || ((aces >= 2 || kings >= 1) && (aces >= 1 || kings >= 3))) && QuickTricks >= 2)
         ChooseOneLevelSuit();
@@ -395,24 +386,24 @@ void OpenTwelveWithStrongNotrumpRange()
 
 void OpenSixCardSuitByStrengthPoints()
 {
-    if (FCActive() && Prefs.Advanced && Conv("TwoWeakBidF") && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() &&
-        FC.LTC <= 14 && QuickTricks >= 2 && CountNinesAndTens() >= 2 && Between(HCP, 10, 12) && FC.L >= 6 &&
-        R(3) >= kJack && !Conv("ACOLF") && OpeningStrengthPoints() >= 22)
+    if (FCActive() && Prefs.Advanced && IsConvOn("TwoWeakBidF") && IsConvOn("T15_17") && ContractHasNoBidder() && !LateSeat() &&
+        FC.LTC <= 14 && QuickTricks >= 2 && CountNinesAndTens() >= 2 && IsBetween(HCP, 10, 12) && FC.L >= 6 &&
+        LongSuitRank(3) >= kJack && !IsConvOn("ACOLF") && OpeningStrengthPoints() >= 22)
         ChooseOneLevelSuit();
 }
 
 void OpenFourFourFourOneByStrengthPoints()
 {
-    if (FCActive() && Prefs.Advanced && Conv("TwoWeakBidF") && Conv("T15_17") && ContractHasNoBidder() && !LateSeat() &&
-        FC.LTC <= 16 && CountNinesAndTens() >= 2 && HCP >= 13 && !Conv("ACOLF") && OpeningStrengthPoints() >= 21 &&
+    if (FCActive() && Prefs.Advanced && IsConvOn("TwoWeakBidF") && IsConvOn("T15_17") && ContractHasNoBidder() && !LateSeat() &&
+        FC.LTC <= 16 && CountNinesAndTens() >= 2 && HCP >= 13 && !IsConvOn("ACOLF") && OpeningStrengthPoints() >= 21 &&
         !IsNot4441())
         ChooseOneLevelSuit();
 }
 
 void OpenSixCardMajorWithSecondSuit()
 {
-    if (FCActive() && TotalPts >= 12 && NoBidYet() && FC.LTC <= 10 && Conv("TwoWeakBidF") && !IsFourthSeatOpening() &&
-        FC.L >= 6 && LsMajor() && R(2) >= kQueen && SecondFiveCardSuit() != '0')
+    if (FCActive() && TotalPts >= 12 && NoBidYet() && FC.LTC <= 10 && IsConvOn("TwoWeakBidF") && !IsFourthSeatOpening() &&
+        FC.L >= 6 && FirstCallLongSuitIsMajor() && LongSuitRank(2) >= kQueen && SecondFiveCardSuit() != '0')
         ChooseOneLevelSuit();
 }
 

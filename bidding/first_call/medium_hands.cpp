@@ -24,6 +24,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -34,8 +35,7 @@ bool MinorTwoSuiter() { return IsMinorStrain(OV.EqTop) || IsMinorStrain(OV.TwoSu
 bool StrongTwoOpening() { return OppOpenedStrongTwo() || OppsFirstBidStrongTwo(); }
 bool WeakTwoInClubs() { return OppOpenedWeakTwo() && OV.OB1.Strain == 'c'; }
 bool NoTwoOpening() { return !StrongTwoOpening() && !OppOpenedWeakTwo(); }
-bool OneLevel() { return Auction.Contract.Level == '1'; }
-i32 OppTop() { return OvRank(OV.OB1Suit, 1); }
+i32 OppTop() { return RankAt(OV.OB1Suit, 1); }
 bool StrainSet() { return OV.Strain != 'b'; }
 bool MajorLong() { return IsMajorSuit(OV.LongSuit); }
 bool TheirSecondBelowFirst()
@@ -74,7 +74,7 @@ bool PassedLongSuit()
 bool PassedDoubleWith(bool (*points)(), bool needStrain)
 {
     const bool opening2C = Prefs.Advanced && OV.OB1.Level == '2' && OV.OB1.Strain == 'c' && OppOvercaller() == ' ';
-    const bool strainOk = IsMinorStrain(OV.Strain) || (IsMajorStrain(OV.Strain) && OvLen(LetterToSuit(OV.Strain)) < 5);
+    const bool strainOk = IsMinorStrain(OV.Strain) || (IsMajorStrain(OV.Strain) && LengthOf(LetterToSuit(OV.Strain)) < 5);
     return IsPassedHand() && LevelNum(OV.OB2.Level) < 2 && !opening2C && HasBothUnbidSuits() && points() &&
            !HasThirdBid() && strainOk && OppTop() < kQueen && !HasSingletonKQJ() && (!needStrain || OB2IsStrain()) &&
            Double();
@@ -93,7 +93,7 @@ bool PassedDoubleBothPassed()
 bool PassedSecondFiveCardSuit()
 {
     const WideChar second = SecondFiveCardSuit();
-    const bool levelOk = OneLevel() || (Auction.Contract.Level == '2' && second > Auction.Contract.Strain);
+    const bool levelOk = ContractAtOneLevel() || (Auction.Contract.Level == '2' && second > Auction.Contract.Strain);
     if (!(HCP >= 16 && HCP <= 18 && !NoSecondBid() && IsPassedHand() && OV.EqTop == OV.OB1.Strain &&
           !OppOpenedStrongTwo() && ContractByOpponentUndoubled() && IsSuitStrain(second) && levelOk))
         return false;
@@ -103,7 +103,7 @@ bool PassedSecondFiveCardSuit()
 
 bool SixteenWithLowerStrain()
 {
-    return OneLevel() && StrainSet() && OV.Strain < Auction.Contract.Strain && TotalPts == 16 && OV.Quality >= 7 &&
+    return ContractAtOneLevel() && StrainSet() && OV.Strain < Auction.Contract.Strain && TotalPts == 16 && OV.Quality >= 7 &&
            OV.OB1.Strain == 'd' && (SpadeLen <= 2 || HeartLen <= 2) && Overcall();
 }
 
@@ -112,7 +112,7 @@ bool SixteenWithLowerStrain()
 bool TwoSuiterShortInTheirs()
 {
     return TwoSuiter() && TheirSecondBelowFirst() && AdjPts >= 16 && OV.OB1.Strain != 't' && OV.OB2.Level == '2' &&
-           OppSuitLen() <= 2 && OvLen(LetterToSuit(OV.OB2.Strain)) <= 2 && (HasVoid() || SingletonNotBareHonour()) &&
+           OppSuitLen() <= 2 && LengthOf(LetterToSuit(OV.OB2.Strain)) <= 2 && (HasVoid() || SingletonNotBareHonour()) &&
            Double();
 }
 
@@ -132,7 +132,7 @@ bool LongMajorGame(bool partnerPassed, i32 adj, bool needHcp, bool thirdQueen, i
 {
     const bool secondOk = needSecondBid ? (!NoSecondBid() && LevelNum(OV.OB2.Level) < 3) : NoSecondBid();
     return (!needHcp || (!OV.SideVul && HCP >= 14)) && AdjPts >= adj && OV.OB1.Strain != 't' && secondOk &&
-           OV.LongLen >= 7 && MajorLong() && (!thirdQueen || OvRank(OV.LongSuit, 3) == kQueen) &&
+           OV.LongLen >= 7 && MajorLong() && (!thirdQueen || RankAt(OV.LongSuit, 3) == kQueen) &&
            OV.Quality >= quality && PartnerIsPassedHand() == partnerPassed && GameInMajor();
 }
 
@@ -140,7 +140,7 @@ bool StrongMajorDouble()
 {
     const WideChar nb = NewBiddableSuit();
     return HCP >= 16 && HCP <= 18 && !IsPassedHand() && NoSecondBid() && OV.OB1.Strain != 't' &&
-           IsMajorStrain(OV.Strain) && NoTwoOpening() && OneLevel() && IsSuitStrain(nb) && nb != OV.LongLetter &&
+           IsMajorStrain(OV.Strain) && NoTwoOpening() && ContractAtOneLevel() && IsSuitStrain(nb) && nb != OV.LongLetter &&
            !IsBalanced() && !HasLengthInContractStrain() && OV.EqTop != OV.OB1.Strain && Double();
 }
 
@@ -149,7 +149,7 @@ bool NewSuitOverTheirSuit()
     const WideChar nb = NewBiddableSuit();
     const bool weakTwoOk = !OppOpenedWeakTwo() || (OV.OB1.Strain != 'c' && !IsEnemyConvOn("BenjF")) ||
                            (OV.OB1.Strain != 'd' && IsEnemyConvOn("BenjF"));
-    if (!(TotalPts >= 14 && SideHasBid() && ContractLevelNum() < 3 && OV.Strain == OV.OB1.Strain &&
+    if (!(TotalPts >= 14 && SideHasBid() && ContractLevel() < 3 && OV.Strain == OV.OB1.Strain &&
           OV.Strain != OV.OB2.Strain && IsSuitStrain(nb) && nb != OV.Strain && !StrongTwoOpening() && weakTwoOk))
         return false;
     OV.Strain = nb;
@@ -159,7 +159,7 @@ bool NewSuitOverTheirSuit()
 bool MajorWithShortness()
 {
     return OV.TwoSuitTop != '0' && NoSecondBid() && IsMajorStrain(OV.OB1.Strain) && MajorLong() &&
-           OV.LongLetter != OV.OB1.Strain && OvRank(OV.LongSuit, 4) >= kTen && HCPWithShortPts() >= 16 &&
+           OV.LongLetter != OV.OB1.Strain && RankAt(OV.LongSuit, 4) >= kTen && HCPWithShortPts() >= 16 &&
            OV.OB1.Strain != 't' && OppSuitLen() <= 2 && (HasVoid() || SingletonNotBareHonour()) && Overcall();
 }
 
@@ -168,26 +168,26 @@ bool MajorOverOpenings()
     const bool levelOk = Auction.Contract.Level != '4' || OV.Strain >= Auction.Contract.Strain || AdjPts >= 25 ||
                          !PartnerIsPassedHand();
     return TotalPts >= 14 && IsMajorStrain(OV.Strain) && !IsOppStrain(OV.Strain) && !StrongTwoOpening() &&
-           !WeakTwoInClubs() && ContractLevelNum() < 5 && levelOk && Overcall();
+           !WeakTwoInClubs() && ContractLevel() < 5 && levelOk && Overcall();
 }
 
 bool DoubleOfTwoBids()
 {
-    const bool extent = !HasThirdBid() || HCP >= 16 || ContractLevelNum() > 2 || OV.LongLen >= 7;
+    const bool extent = !HasThirdBid() || HCP >= 16 || ContractLevel() > 2 || OV.LongLen >= 7;
     const bool poor = TotalPts >= 16 && !StopsOppSuit(true) && PoorLongSuit();
     const WideChar a = OV.OB1.Strain, b = OV.OB2.Strain, c = OV.OB3.Strain;
     const bool unbid = TotalPts >= 12 && HasBothUnbidSuits() && !IsPassedHand() && a != 't' && b != a && c != a &&
                        b != c && !StrongTwoOpening() && (TotalPts >= 13 || !HasSingletonKQJ()) &&
                        (HCP >= 12 || b == a || NoSecondBid()) && (OV.LongLen < 7 || OV.Quality < 10) &&
                        !WeakTwoInClubs();
-    return ContractLevelNum() < 3 && !NoSecondBid() && extent && (poor || unbid) && Double();
+    return ContractLevel() < 3 && !NoSecondBid() && extent && (poor || unbid) && Double();
 }
 
 bool DiamondsOverClubs()
 {
     if (!(OV.OB1.Strain == 'c' && (OV.EqTop == 'd' || OV.TwoSuitTop == 'd') && TotalPts >= 16 &&
-          OvRank(kDiamonds, 1) >= kQueen &&
-          (OvRank(kDiamonds, 2) >= kTen || (OvRank(kClubs, 1) >= kQueen && OvRank(kClubs, 2) >= kTen))))
+          RankAt(kDiamonds, 1) >= kQueen &&
+          (RankAt(kDiamonds, 2) >= kTen || (RankAt(kClubs, 1) >= kQueen && RankAt(kClubs, 2) >= kTen))))
         return false;
     OV.Strain = 'd';
     return Overcall();
@@ -201,7 +201,7 @@ bool GameOverAgreedSuit()
         return false;
     Auction.NewLevel = MajorLong() || OV.Quality < 12 ? '4' : '5';
     RecordSideOvercaller();
-    if (ContractLevelNum() <= 3) {
+    if (ContractLevel() <= 3) {
         PreemptBidder = BidLetter;
         if (Prefs.APreEmpt) PreemptAlert = true;
     }
@@ -225,7 +225,7 @@ bool LevelFixedOverTheirRaise()
 
 bool MajorTwoSuiterDouble()
 {
-    return IsMajorStrain(OV.TwoSuitTop) && OV.Quality >= 7 && TotalPts >= 11 && ContractLevelNum() < 3 &&
+    return IsMajorStrain(OV.TwoSuitTop) && OV.Quality >= 7 && TotalPts >= 11 && ContractLevel() < 3 &&
            !IsPassedHand() && OV.OB1.Strain != 't' && OB2IsStrain() && OV.OB2.Strain < OV.Strain &&
            !WeakTwoInClubs() && Double();
 }
@@ -250,7 +250,7 @@ bool FourNotrumpForMinors()
 
 bool BalancedNineteenDouble()
 {
-    return OV.OB2.Level == '1' && OV.OB2.Strain == 't' && OV.LongLen < 6 && TotalPts >= 19 && OneLevel() &&
+    return OV.OB2.Level == '1' && OV.OB2.Strain == 't' && OV.LongLen < 6 && TotalPts >= 19 && ContractAtOneLevel() &&
            !IsPassedHand() && OV.OB1.Level == '1' && IsSuitStrain(OV.OB1.Strain) && IsBalanced() &&
            PartnerIsPassedHand() && Double();
 }
@@ -259,7 +259,7 @@ bool VoidInTheirSecondSuit()
 {
     const i32 hs = HCPWithShortPts();
     return hs >= 12 && hs <= 18 && !SideHasBid() && OV.LongLen >= 5 && OV.OB2.Strain != OV.Strain &&
-           IsPassedHand() && !NoSecondBid() && OV.OB1.Strain != 't' && NoTwoOpening() && ContractLevelNum() < 3 &&
+           IsPassedHand() && !NoSecondBid() && OV.OB1.Strain != 't' && NoTwoOpening() && ContractLevel() < 3 &&
            Auction.Contract.Strain == OV.OB2.Strain && SuitOfLength(0) == OV.OB2.Strain && HasFirmStopper(true) &&
            Double();
 }
@@ -274,10 +274,10 @@ SixCardResult SixCardStrongHand()
     const WideChar four = NewFourCardSuit();
     const bool suits = (four == 'b' && IsSideFirstBidder() && SideHasBid()) || (four == OV.LongLetter && !SideHasBid());
     if (!(HCP >= 16 && HCP <= 18 && Intervener == '0' && !IsPassedHand() && NoSecondBid() && OV.OB1.Strain != 't' &&
-          NoTwoOpening() && OneLevel() && OV.LongLen >= 6 && OV.Quality >= 9 && !IsBalanced() && suits))
+          NoTwoOpening() && ContractAtOneLevel() && OV.LongLen >= 6 && OV.Quality >= 9 && !IsBalanced() && suits))
         return SixCardResult::Skip;
     const bool majorOpening = IsMajorStrain(OV.OB1.Strain);
-    if (majorOpening && OvLen(LetterToSuit(OtherMajor())) <= 2) return SixCardResult::TryNext;
+    if (majorOpening && LengthOf(LetterToSuit(OtherMajor())) <= 2) return SixCardResult::TryNext;
     if (majorOpening || (SpadeLen >= 3 && HeartLen >= 3) || OV.Quality < 10) {
         Double();
         return SixCardResult::Doubled;
@@ -289,13 +289,13 @@ bool NineteenWithShortness()
 {
     const WideChar ofs = OV.OB1.Strain;
     return OV.Strain != ofs && HCPWithShortPts() >= 19 && !IsPassedHand() && NoSecondBid() && ofs != 't' &&
-           NoTwoOpening() && OneLevel() && NewBiddableSuit() != 'b' && OV.LongLen < 6 &&
+           NoTwoOpening() && ContractAtOneLevel() && NewBiddableSuit() != 'b' && OV.LongLen < 6 &&
            (SuitOfLength(0) == ofs || SuitOfLength(1) == ofs) && Double();
 }
 
 bool UnusualOverMajorAndNotrump()
 {
-    if (!(HCP >= 13 && IsMajorStrain(OV.OB1.Strain) && OneLevel() && OV.OB2.Strain == 't' && MinorTwoSuiter() &&
+    if (!(HCP >= 13 && IsMajorStrain(OV.OB1.Strain) && ContractAtOneLevel() && OV.OB2.Strain == 't' && MinorTwoSuiter() &&
           BothSuitsSecondTen() && TwoSuiterHonoursInside(true)))
         return false;
     MakeUnusualNTOvercall();
@@ -335,13 +335,13 @@ bool ThreeSuitsBidAroundOvercall()
 bool BalancedStrongDouble()
 {
     return HCP >= 16 && HCP <= 18 && !IsPassedHand() && NoSecondBid() && OV.OB1.Strain != 't' && OV.Strain == 'b' &&
-           NoTwoOpening() && OneLevel() && IsBalanced() && OppSuitLen() <= 4 && !StopsOppSuit(true) && Double();
+           NoTwoOpening() && ContractAtOneLevel() && IsBalanced() && OppSuitLen() <= 4 && !StopsOppSuit(true) && Double();
 }
 
 bool MinorWithVoidDouble()
 {
     return HCP >= 12 && HCP <= 15 && !IsPassedHand() && NoSecondBid() && IsMinorStrain(OV.OB1.Strain) &&
-           IsMinorStrain(OV.Strain) && OneLevel() && IsSuit(OV.OB1Suit) && OppSuitLen() == 0 && OV.LongLen >= 5 &&
+           IsMinorStrain(OV.Strain) && ContractAtOneLevel() && IsSuit(OV.OB1Suit) && OppSuitLen() == 0 && OV.LongLen >= 5 &&
            OV.Quality >= 9 && SpadeLen >= 3 && HeartLen >= 3 &&
            (OV.LongLen < 7 || MajorLong() || OV.Quality < 11) && Double();
 }
@@ -363,7 +363,7 @@ bool AceHeadedLongSuit()
 {
     const WideChar b = OV.OB2.Strain;
     return !OV.LevelCallF && OV.Strain == OV.LongLetter && OV.Strain > Auction.Contract.Strain && OV.LongLen >= 6 &&
-           AdjPts >= 10 && OvRank(OV.LongSuit, 1) == kAce && OV.Quality >= 8 && OneLevel() && !ContractDoubled() &&
+           AdjPts >= 10 && RankAt(OV.LongSuit, 1) == kAce && OV.Quality >= 8 && ContractAtOneLevel() && !ContractDoubled() &&
            PartnerIsPassedHand() && HCP < 10 && !SideHasBid() && !NoSecondBid() && OV.OB2.By != OV.OB1.By &&
            b != OV.OB1.Strain && b != OV.LongLetter && OV.LongLetter != OV.OB1.Strain && Overcall();
 }
@@ -382,14 +382,14 @@ bool MajorWithFiveCardSide()
                          !PartnerIsPassedHand();
     return AdjPts >= 10 && NoSecondBid() && IsMajorStrain(OV.Strain) && OV.Strain != OV.OB1.Strain &&
            OV.Strain > OV.OB1.Strain && !StrongTwoOpening() && IsSuitStrain(OtherFiveCardSuit()) &&
-           (!OppOpenedWeakTwo() || !OppsFirstBidStrongTwo()) && ContractLevelNum() < 5 && levelOk && Overcall();
+           (!OppOpenedWeakTwo() || !OppsFirstBidStrongTwo()) && ContractLevel() < 5 && levelOk && Overcall();
 }
 
 bool TrapPass()
 {
     ChooseTwoSuiterStrain();
-    if (Prefs.Advanced && OneLevel() && NoSecondBid() && !PartnerIsPassedHand() && OppSuitLen() >= 5 &&
-        OvRank(OV.OB1Suit, 2) >= kJack) {
+    if (Prefs.Advanced && ContractAtOneLevel() && NoSecondBid() && !PartnerIsPassedHand() && OppSuitLen() >= 5 &&
+        RankAt(OV.OB1Suit, 2) >= kJack) {
         PassAndMarkHandNow();
         return true;
     }
@@ -401,7 +401,7 @@ bool OtherMajorOverTheirNotrump()
     const i32 other = OV.OB1.Strain == 's' ? kHearts : kSpades;
     if (!(Auction.Contract.Level == '2' && OV.OB2.Strain == 't' && OV.OB1.Strain != 't' && PartnerIsPassedHand() &&
           IsPassedHand() && OV.EqTop == OV.OB1.Strain && OppTop() == kAce && IsMajorStrain(OV.OB1.Strain) &&
-          Auction.Contract.Strain < 'h' && HCP >= 13 && OvRank(other, 4) >= kTen))
+          Auction.Contract.Strain < 'h' && HCP >= 13 && RankAt(other, 4) >= kTen))
         return false;
     OV.Strain = SuitToLetter(other);
     RecordSideOvercaller();
@@ -413,8 +413,8 @@ bool OtherMajorOverTheirNotrump()
 
 bool SixteenSpades()
 {
-    if (!(TotalPts == 16 && !StopsOppSuit(true) && SpadeLen >= 5 && OvRank(kSpades, 1) >= kQueen &&
-          OvRank(kSpades, 2) >= kTen))
+    if (!(TotalPts == 16 && !StopsOppSuit(true) && SpadeLen >= 5 && RankAt(kSpades, 1) >= kQueen &&
+          RankAt(kSpades, 2) >= kTen))
         return false;
     OV.Strain = 's';
     if (SpadeLen >= 8 && HCP < 16) {

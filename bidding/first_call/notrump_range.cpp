@@ -11,11 +11,12 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/prefs.h"
+#include "bidding/common/reads.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
 namespace {
-
 
 void OpenOneNT()
 {
@@ -25,20 +26,18 @@ void OpenOneNT()
     SetSideNTAuction();
 }
 
-bool Between(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
-i32 R(i32 slot) { return SuitRank(FC.LS, slot); }
 bool Is5332() { return IsShape(5, 3, 3, 2); }
 bool Is5422() { return IsShape(5, 4, 2, 2); }
 bool OppFirstNoBidder() { return HasNoCall(FC.OppFirst); }
 bool LsNoneOrMajor() { return FC.LS == 0 || IsMajorSuit(FC.LS); }
 bool StrongRange(i32 lo15, i32 hi15, i32 lo16, i32 hi16)
 {
-    return (Conv("T15_17") && Between(HCP, lo15, hi15)) || (Conv("T16_18") && Between(HCP, lo16, hi16));
+    return (IsConvOn("T15_17") && IsBetween(HCP, lo15, hi15)) || (IsConvOn("T16_18") && IsBetween(HCP, lo16, hi16));
 }
 i32 FirstDoubletonTop()
 {
     const i32 s = LetterToSuit(FirstDoubletonSuit());
-    return s >= 1 ? SuitRank(s, 1) : 0;
+    return s >= 1 ? HandRank(s, 1) : 0;
 }
 
 // ---- The shapes in the range: the first that fires ends them ----
@@ -47,7 +46,7 @@ void OneNTFiveCardMajorWithFewStoppers(bool& Done)
 {
     if (Done) return;
     if (Prefs.Advanced && (SpadeLen == 5 || (HeartLen == 5 && SpadeLen <= 3)) && IsMajorSuit(FC.LS) && Is5332() &&
-        FC.Stopped <= 3 && NoEnemyBid() && !Conv("T12_14")) {
+        FC.Stopped <= 3 && NoEnemyBid() && !IsConvOn("T12_14")) {
         OpenOneNT();
         Done = true;
     }
@@ -56,9 +55,9 @@ void OneNTFiveCardMajorWithFewStoppers(bool& Done)
 void OneOfSuitWithWeakDoubleton(bool& Done)
 {
     if (Done) return;
-    if (Prefs.Advanced && LsNoneOrMajor() && (Is5422() || Is5332()) && R(1) >= kQueen && R(2) >= kTen && NoEnemyBid() &&
+    if (Prefs.Advanced && LsNoneOrMajor() && (Is5422() || Is5332()) && LongSuitRank(1) >= kQueen && LongSuitRank(2) >= kTen && NoEnemyBid() &&
         !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening() && HasWeakDoubletonForNT() &&
-        !(IsBalanced() && Between(HCP, 12, 14) && Conv("ACOLF"))) {
+        !(IsBalanced() && IsBetween(HCP, 12, 14) && IsConvOn("ACOLF"))) {
         ChooseOneLevelSuit();
         Done = true;
     }
@@ -67,8 +66,8 @@ void OneOfSuitWithWeakDoubleton(bool& Done)
 void OneSpadeHeadedAKQ(bool& Done)
 {
     if (Done) return;
-    if (Prefs.Advanced && FC.OppFirst.Level != '2' && FC.L == 5 && FC.LS == 1 && R(1) == kAce && R(2) == kKing &&
-        R(3) == kQueen && !HasWeakDoubletonForNT() && !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening() &&
+    if (Prefs.Advanced && FC.OppFirst.Level != '2' && FC.L == 5 && FC.LS == 1 && LongSuitRank(1) == kAce && LongSuitRank(2) == kKing &&
+        LongSuitRank(3) == kQueen && !HasWeakDoubletonForNT() && !IsThirdSeatAfterTwoPasses() && !IsFourthSeatOpening() &&
         FC.Stopped <= 3) {
         ChooseOneLevelSuit();
         Done = true;
@@ -87,8 +86,8 @@ void OneOfSuitFiveFourTwoTwo(bool& Done)
 void OneNTFiveHeartsWithShortSpades(bool& Done)
 {
     if (Done) return;
-    if (SpadeLen <= 2 && HCP >= 16 && FC.LS == 2 && R(2) >= kJack && Is5332() && FC.Stopped <= 3 && NoEnemyBid() &&
-        !Conv("T12_14")) {
+    if (SpadeLen <= 2 && HCP >= 16 && FC.LS == 2 && LongSuitRank(2) >= kJack && Is5332() && FC.Stopped <= 3 && NoEnemyBid() &&
+        !IsConvOn("T12_14")) {
         OpenOneNT();
         Done = true;
     }
@@ -97,7 +96,7 @@ void OneNTFiveHeartsWithShortSpades(bool& Done)
 void OneNTFiveThreeThreeTwoWithStoppers(bool& Done)
 {
     if (Done) return;
-    if (Is5332() && LsNoneOrMajor() && (Prefs.Advanced || R(2) < kJack) && FC.Stopped >= 3 && OppFirstNoBidder()) {
+    if (Is5332() && LsNoneOrMajor() && (Prefs.Advanced || LongSuitRank(2) < kJack) && FC.Stopped >= 3 && OppFirstNoBidder()) {
         OpenOneNT();
         Done = true;
     }
@@ -106,7 +105,7 @@ void OneNTFiveThreeThreeTwoWithStoppers(bool& Done)
 void OneOfSuitFiveThreeThreeTwo(bool& Done)
 {
     if (Done) return;
-    if (LsNoneOrMajor() && Is5332() && FC.Stopped <= 3 && NoEnemyBid() && !Conv("T12_14")) {
+    if (LsNoneOrMajor() && Is5332() && FC.Stopped <= 3 && NoEnemyBid() && !IsConvOn("T12_14")) {
         ChooseOneLevelSuit();
         Done = true;
     }
@@ -136,8 +135,8 @@ void OneNTWithFiveCardMinor(bool& Done)
     if (Done) return;
     const WideChar second = SecondSuitChar();
     if (IsMinorSuit(FC.LS) &&
-        ((Is5332() && R(4) < kTen) || (Is5422() && (second == 'c' || second == 'd') && !HasWeakDoubletonForNT())) &&
-        StrongRange(15, 17, 16, 18) && R(4) != kJack) {
+        ((Is5332() && LongSuitRank(4) < kTen) || (Is5422() && (second == 'c' || second == 'd') && !HasWeakDoubletonForNT())) &&
+        StrongRange(15, 17, 16, 18) && LongSuitRank(4) != kJack) {
         OpenOneNT();
         Done = true;
     }
@@ -146,8 +145,8 @@ void OneNTWithFiveCardMinor(bool& Done)
 void OneNTSixDiamondsHeadedAKQ(bool& Done)
 {
     if (Done) return;
-    if (Prefs.Advanced && FC.LS == 4 && OppFirstNoBidder() && FC.L == 6 && HasWeakDoubletonForNT() && R(1) == kAce &&
-        R(2) == kKing && R(3) == kQueen && R(4) <= kTen && StrongRange(17, 17, 18, 18) && SecondSuitChar() == 'b') {
+    if (Prefs.Advanced && FC.LS == 4 && OppFirstNoBidder() && FC.L == 6 && HasWeakDoubletonForNT() && LongSuitRank(1) == kAce &&
+        LongSuitRank(2) == kKing && LongSuitRank(3) == kQueen && LongSuitRank(4) <= kTen && StrongRange(17, 17, 18, 18) && SecondSuitChar() == 'b') {
         OpenOneNT();
         Done = true;
     }
@@ -157,7 +156,7 @@ void OneNTSixCardMinorOrFourFourFourOne(bool& Done)
 {
     if (Done) return;
     if (Prefs.Advanced && OppFirstNoBidder() &&
-        ((FC.L == 6 && IsMinorSuit(FC.LS) && R(2) >= kQueen && !HasSingleton()) || !IsNot4441()) &&
+        ((FC.L == 6 && IsMinorSuit(FC.LS) && LongSuitRank(2) >= kQueen && !HasSingleton()) || !IsNot4441()) &&
         !HasWeakDoubletonForNT() && StrongRange(17, 17, 18, 18) && SecondSuitChar() == 'b' && !HasVoid() &&
         CountStoppedSuits(true) == 4) {
         OpenOneNT();
@@ -178,7 +177,7 @@ void OneNTFiveDiamondsFourHearts(bool& Done)
 {
     if (Done) return;
     if (Prefs.Advanced && OppFirstNoBidder() && DiamondLen == 5 && HeartLen == 4 && ClubLen == 3 && SpadeLen == 1 &&
-        SuitRank(1, 1) >= kQueen && StrongRange(15, 17, 16, 18)) {
+        HandRank(1, 1) >= kQueen && StrongRange(15, 17, 16, 18)) {
         OpenOneNT();
         Done = true;
     }
@@ -190,7 +189,7 @@ void OneNTFiveDiamondsFourHearts(bool& Done)
 void AcolOpeningWithTwoQuickTricks(bool& Done)
 {
     if (Done) return;
-    if (!(QuickTricks >= 2 && Conv("ACOLF"))) return;
+    if (!(QuickTricks >= 2 && IsConvOn("ACOLF"))) return;
     Done = true;
     if (!IsNot4441()) {
         Auction.NewLevel = '1';
@@ -206,12 +205,12 @@ void AcolOpeningWithTwoQuickTricks(bool& Done)
         return;
     }
     if (Prefs.Advanced && StrongRange(16, 17, 17, 18) && IsFiveFour() && IsMinorSuit(FC.LS) && ClubLen >= 4 &&
-        DiamondLen >= 4 && SpadeLen == 2 && HeartLen == 2 && SuitRank(1, 1) >= kKing && SuitRank(2, 1) >= kKing &&
-        SuitRank(3, 2) <= kTen && SuitRank(4, 2) <= kTen) {
+        DiamondLen >= 4 && SpadeLen == 2 && HeartLen == 2 && HandRank(1, 1) >= kKing && HandRank(2, 1) >= kKing &&
+        HandRank(3, 2) <= kTen && HandRank(4, 2) <= kTen) {
         OpenOneNT();
         return;
     }
-    if (!IsFourthSeatOpening() && Conv("T12_14") && Between(HCP, 12, 14) && IsBalanced()) {
+    if (!IsFourthSeatOpening() && IsConvOn("T12_14") && IsBetween(HCP, 12, 14) && IsBalanced()) {
         OpenOneNT();
         return;
     }
@@ -235,7 +234,7 @@ void OneNTFiveDiamondsWithShortMajors(bool& Done)
 {
     if (Done) return;
     if (FC.LS == 4 && SpadeLen <= 2 && HeartLen <= 2 && OppFirstNoBidder() && Is5422() && !HasWeakDoubletonForNT() &&
-        R(1) < kQueen && StrongRange(16, 17, 17, 18) && AdjPts <= 19 && CountStoppedSuits(true) == 4) {
+        LongSuitRank(1) < kQueen && StrongRange(16, 17, 17, 18) && AdjPts <= 19 && CountStoppedSuits(true) == 4) {
         OpenOneNT();
         Done = true;
     }
@@ -269,14 +268,14 @@ void OneNTWithFiveCardMinorAndOutsideHonours()
 {
     if (!FCActive()) return;
     if (!Prefs.Basic && FC.OppFirst.Level != '2' && IsMinorSuit(FC.LS) && HCP >= 15 && TotalPts <= 16 &&
-        (Is5422() || Is5332()) && HonoursOutsideLongSuits() && NoEnemyBid() && (SpadeLen < 4 || SuitRank(1, 1) < kJack))
+        (Is5422() || Is5332()) && HonoursOutsideLongSuits() && NoEnemyBid() && (SpadeLen < 4 || HandRank(1, 1) < kJack))
         OpenOneNT();
 }
 
 void OneSpadeFiveThreeThreeTwoHeadedAK()
 {
-    if (FCActive() && OppFirstNoBidder() && FC.LS == 1 && Is5332() && R(1) == kAce && R(2) == kKing &&
-        (R(3) >= kJack || R(4) >= kNine) && FirstDoubletonTop() >= kKing && StrongRange(17, 17, 18, 18))
+    if (FCActive() && OppFirstNoBidder() && FC.LS == 1 && Is5332() && LongSuitRank(1) == kAce && LongSuitRank(2) == kKing &&
+        (LongSuitRank(3) >= kJack || LongSuitRank(4) >= kNine) && FirstDoubletonTop() >= kKing && StrongRange(17, 17, 18, 18))
         OpenOneSpade();
 }
 

@@ -17,8 +17,7 @@ namespace kestrix {
 
 namespace {
 
-
-i32 Top(i32 suit) { return SuitRank(suit, 1); }
+i32 Top(i32 suit) { return HandRank(suit, 1); }
 
 void Open(WideChar strain)
 {
@@ -52,7 +51,7 @@ bool HasAcesOrAKAndAce()
 {
     if (FC.Aces >= 3 || CountAces() >= 3) return true;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Top(s) != kAce || SuitRank(s, 2) != kKing) continue;
+        if (Top(s) != kAce || HandRank(s, 2) != kKing) continue;
         for (i32 o = 1; o <= 4; ++o)
             if (o != s && Top(o) == kAce) return true;
     }
@@ -103,7 +102,7 @@ void ChooseMinorOpening()
             FC.Strain = 'd';
         } else if (FC.TopEq == '0') {
             if (C == 3 && D == 3) {
-                FC.Strain = (SuitRank(4, 3) < kTen || Top(3) >= kQueen) ? 'c' : 'd';
+                FC.Strain = (HandRank(4, 3) < kTen || Top(3) >= kQueen) ? 'c' : 'd';
             } else if (FC.LTC <= 13 || (HCP >= 13 && !IsFourthSeatOpening() && !IsThirdSeatAfterTwoPasses())) {
                 if (C >= 3 && C > D) FC.Strain = 'c';
                 else if (D >= 3) FC.Strain = 'd';
@@ -153,7 +152,7 @@ void OpenSevenCardSuit()
 
 void OpenClubsOfFiveFiveBlack()
 {
-    if (FCActive() && HCP >= 11 && HCP <= 14 && SpadeLen == 5 && ClubLen == 5 && (Prefs.Basic || Conv("ACOLF")))
+    if (FCActive() && HCP >= 11 && HCP <= 14 && SpadeLen == 5 && ClubLen == 5 && (Prefs.Basic || IsConvOn("ACOLF")))
         Open('c');
 }
 
@@ -167,7 +166,7 @@ void OpenBetterSuitThanWeakEqualSuits()
     if (FCActive() && ContractHasNoBidder() && (FC.TopEq == 'h' || FC.TopEq == 's') && FC.LTC <= 12 &&
         Top(LetterToSuit(FC.TopEq)) < kJack) {
         const WideChar other = OtherBiddableSuitChar();
-        if ((other == 'c' || other == 'd') && SuitRank(LetterToSuit(other), 3) >= kJack) Open(other);
+        if ((other == 'c' || other == 'd') && HandRank(LetterToSuit(other), 3) >= kJack) Open(other);
     }
 }
 
@@ -182,7 +181,7 @@ void OpenTwoSuiterOrLongSuit()
     if (FCActive() && TwoSuiterLongSuit() == 'd') Open('d');
     if (FCActive() && TwoSuiterLongSuit() == 'c') Open((D >= 5 && TotalPts <= 15) ? 'd' : 'c');
     if (FCActive() && IsShape(5, 4, 2, 2) && S == 5 && Top(1) < kJack && C == 4 && H <= 2 && D <= 2 && HCP <= 13 &&
-        Conv("TwoWeakBidF") && FC.Vul && FC.Aces <= 2)
+        IsConvOn("TwoWeakBidF") && FC.Vul && FC.Aces <= 2)
         Open('c');
     if (FCActive() && S >= 5 && (L <= 5 || LS == 1 || S >= L || Top(LS) < kJack)) Open('s');
     if (FCActive() && (C == 5 || D == 5) && H >= 5) Open('h');
@@ -198,7 +197,7 @@ void OpenFiveClubsFourDiamonds()
     const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
     if (!(C == 5 && D == 4 && !FC.Left)) return;
     if (FCActive() && !Prefs.Basic && Top(4) >= kJack && TotalPts <= 15 && H <= 3 && S <= 3 &&
-        (SuitRank(3, 3) < kTen || SuitRank(4, 2) >= kTen || HCP >= 13)) {
+        (HandRank(3, 3) < kTen || HandRank(4, 2) >= kTen || HCP >= 13)) {
         Open('d');
     } else if (FC.LS == 3 && HCP == 15 && CountNinesAndTens() == 0) {
         Open('d');
@@ -215,7 +214,7 @@ void OpenLongMinor()
 {
     const i32 S = SpadeLen, C = ClubLen, D = DiamondLen;
     if (FCActive() && D >= 6) Open('d');
-    if (FCActive() && C == 6 && S == 5 && HCP <= 12 && Conv("Forcing1NTF")) {
+    if (FCActive() && C == 6 && S == 5 && HCP <= 12 && IsConvOn("Forcing1NTF")) {
         Open('s');
     } else if (C >= 6 && D == 5 && HCP <= 11) {
         Open('d');
@@ -253,7 +252,7 @@ void OpenMinorByShape()
 void OpenLongerMinorOfStrongBalancedHand()
 {
     if (FCActive() && Prefs.Advanced && FC.LS == 0 && !IsFourthSeatOpening() && IsBalanced() && QuickTricks >= 2 &&
-        ContractHasNoBidder() && !Conv("ACOLF") && FC.LTC <= 16 && HCP >= 12 && HasAcesOrAKAndAce()) {
+        ContractHasNoBidder() && !IsConvOn("ACOLF") && FC.LTC <= 16 && HCP >= 12 && HasAcesOrAKAndAce()) {
         const i32 osp = OpeningStrengthPoints();
         if (osp >= 22 || (osp >= 21 && !FC.Vul && IsOppVul())) Open(ClubLen > DiamondLen ? 'c' : 'd');
     }

@@ -21,20 +21,18 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-i32 LongRank(i32 slot) { return OvRank(OV.LongSuit, slot); }
 bool StrainSet() { return IsSuitStrain(OV.Strain) || OV.Strain == 't'; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
 bool AnyDefenceKeyOn()
 {
     for (const char* key : {"Transf_overF", "RpstraF", "LandyF", "BeckerF", "AstroF", "NaturalF", "BrozelF",
                             "CappellettiF", "D_O_N_TF"})
-        if (Conv(key)) return true;
+        if (IsConvOn(key)) return true;
     return false;
 }
 
@@ -47,7 +45,7 @@ void BidRecorded()
 bool BlockEntered()
 {
     const TCallRec& c = Auction.Contract;
-    const bool entered = Is(OV.OB1, '1', 't') || (Is(c, '1', 't') && ContractByOpponentUndoubled() && !Is(OV.OB2, '1', 't'));
+    const bool entered = CallIs(OV.OB1, '1', 't') || (CallIs(c, '1', 't') && ContractByOpponentUndoubled() && !CallIs(OV.OB2, '1', 't'));
     const bool doubledTheirNT = OV.SideLast.By == 'D' && OppLastCallSaved == DoubledContract &&
                                 OppLastCallSaved.By == Intervener;
     return entered && !doubledTheirNT;
@@ -56,9 +54,9 @@ bool BlockEntered()
 // ---- F1: their 2C over the notrump ----
 void OverTwoClubs()
 {
-    const i32 cl = ContractLevelNum();
-    const bool clubsGood = (ClubLen >= 6 && OvRank(kClubs, 2) >= kTen) || (ClubLen == 5 && OvRank(kClubs, 3) >= kTen) ||
-                           (ClubLen == 5 && OvRank(kClubs, 2) == kKing && HeartLen <= 3 && SpadeLen <= 3);
+    const i32 cl = ContractLevel();
+    const bool clubsGood = (ClubLen >= 6 && RankAt(kClubs, 2) >= kTen) || (ClubLen == 5 && RankAt(kClubs, 3) >= kTen) ||
+                           (ClubLen == 5 && RankAt(kClubs, 2) == kKing && HeartLen <= 3 && SpadeLen <= 3);
     if (OV.LongSuit == kClubs && !LeadDirDbl && clubsGood) {
         MarkPenaltyDbl();
         MakeDoubleCall();
@@ -79,7 +77,7 @@ void OverTwoClubs()
         MakeOvercallBid(true);
         return;
     }
-    if (cl < 3 && StrainSet() && (Conv("CappellettiF") || Conv("D_O_N_TF") || Conv("BrozelF"))) {
+    if (cl < 3 && StrainSet() && (IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") || IsConvOn("BrozelF"))) {
         DefendAgainst1NT(OV.Made, OV.Strain);
         if (OvCallMade()) return;
         if (OppUsedStayman() && HCP >= 9 && HCP <= 14 && OV.LongLen >= 6 && OV.Quality >= 9) {
@@ -107,10 +105,10 @@ void OverTwoClubs()
 void OverTwoLevelResponse()
 {
     const i32 len = OV.LongLen;
-    const bool natural = len >= 9 || (len >= 8 && LongRank(2) >= kTen) || (len >= 7 && LongRank(3) >= kTen) ||
-                         (len >= 6 && LongRank(4) >= kTen) || (len >= 5 && LongRank(4) == kJack);
+    const bool natural = len >= 9 || (len >= 8 && LongSuitRankAt(2) >= kTen) || (len >= 7 && LongSuitRankAt(3) >= kTen) ||
+                         (len >= 6 && LongSuitRankAt(4) >= kTen) || (len >= 5 && LongSuitRankAt(4) == kJack);
     if (OV.LongLetter != OV.OB2.Strain && natural) {
-        if (!Conv("JTBF") && ((TotalPts >= 16 && ContractLevelNum() <= 2) || !OV.SideVul)) {
+        if (!IsConvOn("JTBF") && ((TotalPts >= 16 && ContractLevel() <= 2) || !OV.SideVul)) {
             Auction.NewLevel = '3';
             if (Auction.Contract.Strain < OV.Strain) MarkJumpShift(OV.Strain);
             MakeOvercallBid(false);
@@ -120,35 +118,35 @@ void OverTwoLevelResponse()
         return;
     }
     // The length in the suit the cursor names, kept within the four suits.
-    if (!Conv("JTBF") && Auction.Contract.Level == '2' && IsSuitStrain(Auction.Contract.Strain) &&
-        PartnerIsPassedHand() && HCP >= 16 && IsBalanced() && OvLen(CurSuit) <= 2) {
+    if (!IsConvOn("JTBF") && Auction.Contract.Level == '2' && IsSuitStrain(Auction.Contract.Strain) &&
+        PartnerIsPassedHand() && HCP >= 16 && IsBalanced() && LengthOf(CurSuit) <= 2) {
         TakeoutDoubleOvercall();
         return;
     }
-    if (OV.OB1.Strain == 't' && ContractLevelNum() == 2 && PartnerIsPassedHand() && HCP >= 16 &&
-        (Conv("AstroF") || Conv("BrozelF"))) {
-        if (Conv("AstroF")) MakeAstroOvercall(OV.Quality, OV.Made, OV.LevelCallF, OV.Strain);
+    if (OV.OB1.Strain == 't' && ContractLevel() == 2 && PartnerIsPassedHand() && HCP >= 16 &&
+        (IsConvOn("AstroF") || IsConvOn("BrozelF"))) {
+        if (IsConvOn("AstroF")) MakeAstroOvercall(OV.Quality, OV.Made, OV.LevelCallF, OV.Strain);
         else MakeBrozelOvercall(OV.Quality, OV.Made, OV.Strain);
         if (!OvCallMade()) PassAndMarkHandNow();
         return;
     }
     const WideChar s2 = OV.OB2.Strain;
     const i32 s2Suit = LetterToSuit(s2);
-    if ((s2 == 'd' || s2 == 'h' || s2 == 's') && OvLen(s2Suit) <= 1 && (!IsNot4441() || IsFiveFourFourVoid())) {
+    if ((s2 == 'd' || s2 == 'h' || s2 == 's') && LengthOf(s2Suit) <= 1 && (!IsNot4441() || IsFiveFourFourVoid())) {
         if (!AnyDefenceKeyOn()) {
             TakeoutDoubleOvercall();
             OV.Made = true;
             return;
         }
         bool noBid = false;
-        if (Conv("BeckerF")) MakeBeckerOvercall(OV.Quality, OV.Made, noBid, OV.Strain);
-        else if (Conv("BrozelF")) MakeBrozelOvercall(OV.Quality, OV.Made, OV.Strain);
-        else if (Conv("D_O_N_TF")) MakeDONTOvercall(OV.Quality, OV.Made, OV.Strain);
+        if (IsConvOn("BeckerF")) MakeBeckerOvercall(OV.Quality, OV.Made, noBid, OV.Strain);
+        else if (IsConvOn("BrozelF")) MakeBrozelOvercall(OV.Quality, OV.Made, OV.Strain);
+        else if (IsConvOn("D_O_N_TF")) MakeDONTOvercall(OV.Quality, OV.Made, OV.Strain);
         else MakeCappellettiOvercall(OV.Quality, OV.Made, OV.Strain);
         if (!OvCallMade()) PassAndMarkHandNow();
         return;
     }
-    if (HCP >= 12 && s2 != 't' && OvLen(s2Suit) <= 2 && (IsBalanced() || !IsNot4441() || IsFiveFourFourVoid())) {
+    if (HCP >= 12 && s2 != 't' && LengthOf(s2Suit) <= 2 && (IsBalanced() || !IsNot4441() || IsFiveFourFourVoid())) {
         TakeoutDoubleOvercall();
         OV.Made = true;
         return;
@@ -156,20 +154,20 @@ void OverTwoLevelResponse()
     const i32 transfer = OppTransferSuit();
     const WideChar transferLetter = IsSuit(transfer) ? SuitToLetter(transfer) : 'b';
     const bool transferPending = !TransferDoneF && TransferPendingF && OV.TwoSuitTop != '0';
-    if ((HCP >= 15 || ((Conv("NaturalF") || Conv("RpstraF")) && OV.LongLen >= 7 &&
+    if ((HCP >= 15 || ((IsConvOn("NaturalF") || IsConvOn("RpstraF")) && OV.LongLen >= 7 &&
                        Auction.Contract.Strain == OV.TwoSuitTop && OV.Quality >= 10)) &&
-        transferPending && transferLetter != OV.TwoSuitTop && OvLen(transfer) <= 1 && IsEnemyConvOn("T12_14")) {
+        transferPending && transferLetter != OV.TwoSuitTop && LengthOf(transfer) <= 1 && IsEnemyConvOn("T12_14")) {
         Auction.NewLevel = '1';
         OV.Strain = OV.TwoSuitTop;
         BidRecorded();
         return;
     }
-    const bool defenceOn = Conv("BrozelF") || Conv("AstroF") || Conv("CappellettiF") || Conv("D_O_N_TF") ||
-                           Conv("NaturalF") || Conv("RpstraF");
+    const bool defenceOn = IsConvOn("BrozelF") || IsConvOn("AstroF") || IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") ||
+                           IsConvOn("NaturalF") || IsConvOn("RpstraF");
     if (defenceOn && OV.Quality >= 8 && transferPending && transferLetter != OV.TwoSuitTop &&
-        (transfer == kSpades || transfer == kHearts) && OvLen(transfer) == 0 && (DiamondLen >= 5 || ClubLen >= 5) &&
+        (transfer == kSpades || transfer == kHearts) && LengthOf(transfer) == 0 && (DiamondLen >= 5 || ClubLen >= 5) &&
         IsEnemyConvOn("T12_14")) {
-        if (Conv("NaturalF") || Conv("RpstraF")) {
+        if (IsConvOn("NaturalF") || IsConvOn("RpstraF")) {
             OV.Strain = OV.TwoSuitTop;
         } else {
             bool spare = false;
@@ -192,7 +190,7 @@ void OverTwoLevelResponse()
 void OverNotrumpOtherwise()
 {
     const TCallRec& c = Auction.Contract;
-    if (ContractLevelNum() > 1) {
+    if (ContractLevel() > 1) {
         PassAndMarkHandNow();
         return;
     }
@@ -209,12 +207,12 @@ void OverNotrumpOtherwise()
         PassAndMarkHandNow();
         return;
     }
-    const bool majorDefence = IsMajorStrain(OV.Strain) && (Conv("AstroF") || Conv("BeckerF") || Conv("LandyF") ||
-                                                           Conv("Transf_overF") || Conv("RpstraF"));
-    if (Is(c, '1', 't') && NoSecondBid() && StrainSet() && AdjPts >= 10 && OV.LongLen >= 6 &&
-        (LongRank(2) >= kJack || LongRank(3) >= kTen - 1) && PartnerIsPassedHand() && OppFirstBidByLHO() &&
-        (Conv("NaturalF") || majorDefence)) {
-        if (Conv("Transf_overF")) OV.Strain = OV.Strain == 'h' ? 'd' : 'h';
+    const bool majorDefence = IsMajorStrain(OV.Strain) && (IsConvOn("AstroF") || IsConvOn("BeckerF") || IsConvOn("LandyF") ||
+                                                           IsConvOn("Transf_overF") || IsConvOn("RpstraF"));
+    if (CallIs(c, '1', 't') && NoSecondBid() && StrainSet() && AdjPts >= 10 && OV.LongLen >= 6 &&
+        (LongSuitRankAt(2) >= kJack || LongSuitRankAt(3) >= kTen - 1) && PartnerIsPassedHand() && OppFirstBidByLHO() &&
+        (IsConvOn("NaturalF") || majorDefence)) {
+        if (IsConvOn("Transf_overF")) OV.Strain = OV.Strain == 'h' ? 'd' : 'h';
         else OV.Strain = OV.LongLetter;
         RecordSideOvercaller();
         Intervener = BidLetter;
@@ -227,8 +225,8 @@ void OverNotrumpOtherwise()
         return;
     }
     const i32 len = OV.LongLen;
-    const bool ownSuit = (len == 6 && LongRank(2) == kKing && IsMinorSuit(OV.LongSuit)) ||
-                         (len == 7 && LongRank(1) >= kQueen && LongRank(2) >= kTen) || (len == 8 && LongRank(1) >= kQueen);
+    const bool ownSuit = (len == 6 && LongSuitRankAt(2) == kKing && IsMinorSuit(OV.LongSuit)) ||
+                         (len == 7 && LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) >= kTen) || (len == 8 && LongSuitRankAt(1) >= kQueen);
     if (IsPassedHand() && OV.LongLetter == OV.OB1.Strain && OV.OB2.Strain != 't' && OV.OB1.Strain != 't' && ownSuit) {
         OV.Strain = OV.LongLetter;
         BidRecorded();
@@ -241,7 +239,7 @@ void OverNotrumpOtherwise()
 bool OverHigherNotrump()
 {
     const TCallRec& ob1 = OV.OB1;
-    const bool twoNT = Is(ob1, '2', 't');
+    const bool twoNT = CallIs(ob1, '2', 't');
     const bool noOvercaller = OppOvercaller() == ' ';
     if (twoNT && TotalPts >= 16 && !noOvercaller && PartnerPenaltyDoubled()) {
         PassAndMarkHandNow();
@@ -253,7 +251,7 @@ bool OverHigherNotrump()
         return true;
     }
     if (twoNT && HCP >= 10 && noOvercaller && SpadeLen >= 4 && HeartLen >= 4 && IsFiveFourFourVoid() &&
-        IsEnemyConvOn("T12_14") && LongRank(1) >= kQueen && LongRank(2) >= kTen) {
+        IsEnemyConvOn("T12_14") && LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) >= kTen) {
         OV.Strain = OV.LongLetter;
         BidRecorded();
         return true;
@@ -272,7 +270,7 @@ bool EnemyNotrumpSection()
 {
     if (!BlockEntered()) return OverHigherNotrump();
     const bool noThird = !HasThirdBid();
-    if (Is(OV.OB2, '2', 'c') && noThird) OverTwoClubs();
+    if (CallIs(OV.OB2, '2', 'c') && noThird) OverTwoClubs();
     else if (OB2IsStrain() && OV.OB2.Level == '2' && noThird) OverTwoLevelResponse();
     else OverNotrumpOtherwise();
     return true;

@@ -23,23 +23,19 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool NoStrain(WideChar s) { return s == ' ' || s == 0 || s == 'b'; }
-bool NoBidder(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool NoSplinter() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
 
 i32 OlsLen() { return IsSuit(FC.OLSN) ? HandSuitLen(FC.OLSN) : 0; }
 i32 OppFirstSuit() { return LetterToSuit(FC.OppFirst.Strain); }
 i32 OppFirstLen() { return IsSuit(OppFirstSuit()) ? HandSuitLen(OppFirstSuit()) : 0; }
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
 bool OlsMinor() { return IsMinorStrain(FC.OLS); }
 bool OlsMajor() { return IsMajorStrain(FC.OLS); }
-bool EnemyWeakTwoNotStrong() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
 
 void Double() { MakeTakeoutDouble(FC.Decided); }
 
@@ -53,11 +49,6 @@ void Overcall(WideChar level, WideChar strain)
 
 void CueBidOls() { Overcall('1', FC.OLS); }
 
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 bool EntryHolds()
 {
     return Auction.Contract.Strain != 't' && !OppsFirstBidThreePlus() && !TransferPendingF && !TransferDoneF &&
@@ -66,7 +57,7 @@ bool EntryHolds()
 
 bool TakeoutGateHolds()
 {
-    if (!IsCallStrainLetter(FC.OLS) || FC.OLS == 't' || !NoSplinter() || SideShownThreeSuits()) return false;
+    if (!IsCallStrainLetter(FC.OLS) || FC.OLS == 't' || !NoSplinterBid() || SideShownThreeSuits()) return false;
     if (!(FC.MyLast.Level == '0' && FC.MyLast.Strain == 'b') || ContractLevel() >= 4) return false;
     if (!WantsTakeoutDouble()) return false;
     if (!((IsEnemyConvOn("TwoStrongBidF") && !OppOpenedStrongTwo()) ||
@@ -87,7 +78,7 @@ bool OneSuitShown()
     const TCallRec& os = FC.OppSecond;
     return NoStrain(of.Strain) || of.Strain == 't' || os.Strain == 't' || NoStrain(os.Strain) ||
            os.Strain == of.Strain ||
-           (OppOpenedWeakTwo() && of.Strain == 'c' && !Conv("ACOLF") && OppAgreedSuit() == 'b');
+           (OppOpenedWeakTwo() && of.Strain == 'c' && !IsConvOn("ACOLF") && OppAgreedSuit() == 'b');
 }
 
 // ---- Branch A: one suit shown ----
@@ -95,11 +86,11 @@ bool OneSuitShown()
 bool JumpCueWithSolidMinor()
 {
     if (!(Prefs.Advanced && ContractLevel() == 1 && FC.OppFirst.Level == '1' && OlsMajor() && FC.L >= 7 &&
-          IsMinorSuit(FC.LS) && R(FC.LS, 5) >= kTen - 1 && FC.LTC <= 10 && StopsOppSuit(true) && OppRound() == 1 &&
+          IsMinorSuit(FC.LS) && HandRank(FC.LS, 5) >= kTen - 1 && FC.LTC <= 10 && StopsOppSuit(true) && OppRound() == 1 &&
           !HasVoid()))
         return false;
     Overcall('3', FC.OLS);
-    ConsultManual();
+    ConsultManualIfOn();
     return true;
 }
 
@@ -117,14 +108,14 @@ void BranchAFirstRules()
         Double();
         return;
     }
-    if (oneLevelOpening && Conv("MichaelsCueBF") && ContractLevel() == 1 && SecondFiveCardSuit() != FC.OLS &&
+    if (oneLevelOpening && IsConvOn("MichaelsCueBF") && ContractLevel() == 1 && SecondFiveCardSuit() != FC.OLS &&
         OlsMinor() && HasMichaelsTwoSuiter() && MichaelsOpeningGate() && TotalPts >= 18 && FC.LTC <= 10 &&
-        TwoSuiterFirstIsOtherThanOls() && !Conv("Michaels2HigherF")) {
+        TwoSuiterFirstIsOtherThanOls() && !IsConvOn("Michaels2HigherF")) {
         CueBidOls();
         MarkMichaelsBid();
         return;
     }
-    const bool michaels = Conv("MichaelsCueBF");
+    const bool michaels = IsConvOn("MichaelsCueBF");
     const bool majorCue = OlsMajor() && (!michaels || (ContractLevel() < 3 && SecondFiveCardSuit() != FC.OLS &&
                                                        (HasMichaelsTwoSuiter() || (FC.L >= 9 && OtherMajor() == FC.LSL))));
     const bool minorCue = OlsMinor() && HasMichaelsTwoSuiter() && MichaelsOpeningGate();
@@ -135,7 +126,7 @@ void BranchAFirstRules()
         if (michaels) {
             MarkMichaelsBid();
         } else {
-            ConsultManual();
+            ConsultManualIfOn();
             SetSideCallFlag();
             SetSideFlag(true);
         }
@@ -157,39 +148,39 @@ bool FitsOvercallPattern()
     const WideChar ofs = FC.OppFirst.Strain;
     const i32 ls = FC.LS;
     const bool lsSuit = IsSuit(ls);
-    if (lsSuit && FC.LSL != ofs && Auction.Contract.Strain == 't' && FC.L >= 6 && R(ls, 4) >= kTen) return true;
-    if ((FC.TopEq == 's' || ls == kSpades) && FC.LTC <= 12 && ofs == 'h' && EnemyWeakTwoNotStrong()) return true;
-    if (FC.TopEq == 'h' && FC.LTC <= 12 && ofs == 's' && EnemyWeakTwoNotStrong()) return true;
-    if (FC.L >= 5 && HCP >= 16 && FC.LSL != ofs && R(ls, 1) >= kQueen && R(ls, 3) >= kTen - 1) return true;
-    if (FC.L >= 5 && HCP >= 16 && ofs < FC.LSL && R(ls, 1) >= kQueen) return true;
+    if (lsSuit && FC.LSL != ofs && Auction.Contract.Strain == 't' && FC.L >= 6 && HandRank(ls, 4) >= kTen) return true;
+    if ((FC.TopEq == 's' || ls == kSpades) && FC.LTC <= 12 && ofs == 'h' && OppOpenedWeakNotStrongTwo()) return true;
+    if (FC.TopEq == 'h' && FC.LTC <= 12 && ofs == 's' && OppOpenedWeakNotStrongTwo()) return true;
+    if (FC.L >= 5 && HCP >= 16 && FC.LSL != ofs && HandRank(ls, 1) >= kQueen && HandRank(ls, 3) >= kTen - 1) return true;
+    if (FC.L >= 5 && HCP >= 16 && ofs < FC.LSL && HandRank(ls, 1) >= kQueen) return true;
     const bool first = OlsMinor() || (HCP <= 15 && !HasBothUnbidSuits()) || FC.TopEq != '0' ||
                        TwoSuiterLongSuit() != '0' || !HasFourOfOppsOtherMajor() || FC.L >= 7 ||
-                       (FC.L >= 6 && IsMajorSuit(ls) && R(ls, 4) == kJack);
+                       (FC.L >= 6 && IsMajorSuit(ls) && HandRank(ls, 4) == kJack);
     const bool second = OlsMajor() || HCP <= 11 || lsSuit ||
                         !((SpadeLen >= 3 && HeartLen >= 4) || (SpadeLen >= 4 && HeartLen >= 3));
     if ((OppOpenedWeakTwo() || (first && second)) &&
         !(OppOpenedWeakTwo() && HasFourOfOppsOtherMajor() && OlsLen() <= 2))
         return true;
     if (HCP >= 16 && HCP <= 18 && IsBalanced() && StopsOppSuit(true)) return true;
-    return HCP >= 16 && FC.L >= 6 && IsMajorSuit(ls) && FC.LSL != ofs && R(ls, 1) >= kKing && OlsLen() <= 1;
+    return HCP >= 16 && FC.L >= 6 && IsMajorSuit(ls) && FC.LSL != ofs && HandRank(ls, 1) >= kKing && OlsLen() <= 1;
 }
 
 void OvercallTreeFirstSteps()
 {
     const i32 ls = FC.LS;
     if (OlsMajor() && FC.L == 5 && HasFiveOfOppsOtherMajor() &&
-        ((HCP >= 14 && HCP <= 16) || (HCP == 13 && R(ls, 2) >= kQueen)) && OlsLen() == 2) {
+        ((HCP >= 14 && HCP <= 16) || (HCP == 13 && HandRank(ls, 2) >= kQueen)) && OlsLen() == 2) {
         Overcall('1', FC.LSL);
         return;
     }
     if (!OppOpenedWeakTwo()) {
         const WideChar ofs = FC.OppFirst.Strain;
         const WideChar two = TwoSuiterLongSuit();
-        const bool lsGood = IsSuit(ls) && ((R(ls, 1) >= kQueen && R(ls, 2) >= kTen) ||
-                                           (IsMajorSuit(ls) && R(ls, 1) >= kKing) ||
-                                           (R(ls, 1) == kQueen && R(ls, 2) >= kJack));
-        const bool shape = (FC.TopEq == 's' && ofs != 's' && R(kSpades, 1) >= kQueen && R(kSpades, 2) >= kTen) ||
-                           (FC.TopEq == 'h' && ofs != 'h' && R(kHearts, 1) >= kQueen && R(kHearts, 2) >= kTen) ||
+        const bool lsGood = IsSuit(ls) && ((HandRank(ls, 1) >= kQueen && HandRank(ls, 2) >= kTen) ||
+                                           (IsMajorSuit(ls) && HandRank(ls, 1) >= kKing) ||
+                                           (HandRank(ls, 1) == kQueen && HandRank(ls, 2) >= kJack));
+        const bool shape = (FC.TopEq == 's' && ofs != 's' && HandRank(kSpades, 1) >= kQueen && HandRank(kSpades, 2) >= kTen) ||
+                           (FC.TopEq == 'h' && ofs != 'h' && HandRank(kHearts, 1) >= kQueen && HandRank(kHearts, 2) >= kTen) ||
                            (IsSuitStrain(two) && two != FC.LSL && lsGood && (ClubLen >= 5 || DiamondLen >= 5));
         if (shape && OlsMinor() && HCP <= 18) {
             Overcall('1', IsSuit(ls) ? FC.LSL : FC.TopEq);
@@ -197,7 +188,7 @@ void OvercallTreeFirstSteps()
         }
     }
     if (OlsMajor() && FC.L == 5 && HasFiveOfOppsOtherMajor() && OppOpenedWeakTwo() && AdjPts >= 22 && OlsLen() <= 3 &&
-        IsBalanced() && R(ls, 4) == kJack) {
+        IsBalanced() && HandRank(ls, 4) == kJack) {
         Overcall('4', FC.LSL);
         return;
     }
@@ -205,7 +196,7 @@ void OvercallTreeFirstSteps()
         Double();
         return;
     }
-    if (Conv("MichaelsCueBF") && NoBidder(FC.OppSecond) && ContractLevel() == 2 && Auction.Contract.Strain != 't' &&
+    if (IsConvOn("MichaelsCueBF") && CallIsBlank(FC.OppSecond) && ContractLevel() == 2 && Auction.Contract.Strain != 't' &&
         !TransferDoneF && !TransferPendingF && !IsPassedHand() && OppOpenedWeakTwo() && HasFourOfOppsOtherMajor() &&
         OlsLen() <= 2 && IsSuitStrain(TwoSuiterLongSuit()) && FC.LTC <= 10 && SecondFiveCardSuit() != FC.OLS &&
         HasMichaelsTwoSuiter()) {
@@ -219,7 +210,7 @@ void OvercallTreeFirstSteps()
         Double();
         return;
     }
-    if (FC.L == 5 && FC.LSL != FC.OppFirst.Strain && R(ls, 2) >= kJack && FC.TopEq == '0' &&
+    if (FC.L == 5 && FC.LSL != FC.OppFirst.Strain && HandRank(ls, 2) >= kJack && FC.TopEq == '0' &&
         TwoSuiterLongSuit() == '0' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && HasFourOfOppsOtherMajor() &&
         OlsLen() <= 1 && (HCP <= 15 || HCP >= 19 || !IsBalanced() || !StopsOppSuit(true))) {
         Double();
@@ -242,8 +233,8 @@ bool MichaelsDeciderSteps()
         return FC.Decided;
     }
     if (pattern && !OppOpenedWeakTwo() && OlsMinor() && !IsNot4333() && TotalPts >= 14 &&
-        ((SpadeLen == 4 && HeartLen == 3) || (HeartLen == 4 && SpadeLen == 3)) && R(kSpades, 3) >= kTen &&
-        R(kHearts, 3) >= kTen)
+        ((SpadeLen == 4 && HeartLen == 3) || (HeartLen == 4 && SpadeLen == 3)) && HandRank(kSpades, 3) >= kTen &&
+        HandRank(kHearts, 3) >= kTen)
         ChooseOvercallOrDouble(FC.Decided, FC.Strain);
     return FC.Decided;
 }
@@ -264,7 +255,7 @@ bool FlatDoubleSteps()
 {
     const i32 hs = HCPWithShortPts();
     if (!IsNot4333() && ContractLevel() == 1 && hs >= 15 && !StopsOppSuit(false) && OlsLen() <= 3 &&
-        (Conv("ACOLF") || FC.OppFirst.Strain != 'c')) {
+        (IsConvOn("ACOLF") || FC.OppFirst.Strain != 'c')) {
         Double();
         return true;
     }
@@ -275,8 +266,8 @@ bool FlatDoubleSteps()
     }
     const WideChar ofs = FC.OppFirst.Strain;
     const bool otherMinor = (ofs == 'c' && FC.LS == kDiamonds) || (ofs == 'd' && FC.LS == kClubs);
-    if (IsMinorStrain(ofs) && FC.OppFirst.Level == '1' && FC.L == 6 && otherMinor && R(kSpades, 2) >= kJack &&
-        R(kHearts, 2) >= kJack && ((HeartLen >= 4 && SpadeLen >= 3) || (SpadeLen >= 4 && HeartLen >= 3)) &&
+    if (IsMinorStrain(ofs) && FC.OppFirst.Level == '1' && FC.L == 6 && otherMinor && HandRank(kSpades, 2) >= kJack &&
+        HandRank(kHearts, 2) >= kJack && ((HeartLen >= 4 && SpadeLen >= 3) || (SpadeLen >= 4 && HeartLen >= 3)) &&
         hs >= 16 && OlsLen() <= 2 && HCP <= 15) {
         Double();
         return true;
@@ -317,25 +308,25 @@ bool ShortnessDoubleSteps()
     if (FC.L == 5 && HCP >= 12 && IsSuit(FC.OLSN) && OlsLen() == 0) dbl = true;
     else if (FC.L == 5 && ofs == 'c' && SpadeLen == 4 && DiamondLen == 5 && OlsLen() == 1 && kqjOk) dbl = true;
     else if (FC.L == 5 && ofs == 'c' && (SpadeLen == 4 || HeartLen == 4) && OlsLen() == 1 && kqjOk &&
-             CountStoppedSuits(true) >= 3 && (HCP >= 12 || R(ls, 1) < kQueen || IsMinorSuit(ls)))
+             CountStoppedSuits(true) >= 3 && (HCP >= 12 || HandRank(ls, 1) < kQueen || IsMinorSuit(ls)))
         dbl = true;
     else if (FC.L == 6 && IsSuit(FC.OLSN) && OlsLen() == 0 &&
              ((FC.OLS == 'h' && SpadeLen == 4) || (FC.OLS == 's' && HeartLen == 4)))
         dbl = true;
     else if (ofs < 's' && IsSuitStrain(ofs) && !IsNot4441() && OppFirstLen() <= 1 && HCP >= 12) dbl = true;
-    else if (Conv("Michaels2HigherF") && NoBidder(FC.OppSecond) && ContractLevel() == 1 &&
+    else if (IsConvOn("Michaels2HigherF") && CallIsBlank(FC.OppSecond) && ContractLevel() == 1 &&
              Auction.Contract.Strain != 't' && !TransferDoneF && !TransferPendingF && ofs == 's' && FC.TopEq == 'h' &&
              ClubLen <= 6 && OppFirstLen() <= 1 && HCP >= 16 && HCP <= 18)
         dbl = true;
     else if (HCP >= 16 && HCP <= 18 && SpadeLen == 4 && HeartLen >= 4 && ContractLevel() == 1 &&
              IsMinorStrain(ofs) && !StopsOppSuit(true) && OppFirstLen() <= 1 && !(ClubLen >= 5 && DiamondLen >= 5) &&
-             !EnemyWeakTwoNotStrong())
+             !OppOpenedWeakNotStrongTwo())
         dbl = true;
     else if (FC.L == 6 && IsSuit(FC.OLSN) && OlsLen() == 0 &&
-             ((FC.OLS == 'h' && ls == kSpades) || (FC.OLS == 's' && ls == kHearts)) && R(ls, 5) != kTen &&
+             ((FC.OLS == 'h' && ls == kSpades) || (FC.OLS == 's' && ls == kHearts)) && HandRank(ls, 5) != kTen &&
              OtherFiveCardSuit() == 'b')
         dbl = true;
-    else if (FC.L == 5 && ContractLevel() == 1 && HCP >= 16 && OlsLen() == 1 && FC.LSL < FC.OLS && R(ls, 5) != kTen)
+    else if (FC.L == 5 && ContractLevel() == 1 && HCP >= 16 && OlsLen() == 1 && FC.LSL < FC.OLS && HandRank(ls, 5) != kTen)
         dbl = true;
     else if (IsPassedHand() && HCP >= 9 && HCP <= 11 && ContractLevel() <= 2)
         dbl = true;
@@ -369,7 +360,7 @@ bool OrdinaryHandOverTwoSuits()
                             !HasFourInOtherMajorOfOppSecond();
     const i32 ofs = OppFirstSuit();
     const bool unbidOk = !HasBothUnbidSuits() || (IsPassedHand() && (TotalPts <= 8 || TotalPts >= 12)) ||
-                         (FC.L >= 5 && FC.LS == ofs && R(FC.LS, 3) >= kTen) || OppAgreedSuit() != 'b';
+                         (FC.L >= 5 && FC.LS == ofs && HandRank(FC.LS, 3) >= kTen) || OppAgreedSuit() != 'b';
     return strengthOk && unbidOk;
 }
 
@@ -397,14 +388,14 @@ void BranchC()
         if (!FCActive()) return;
     }
     if (TotalPts == 16 && ContractLevel() < 3 && !StopsOppSuit(true) && SpadeLen >= 5 &&
-        R(kSpades, 1) >= kQueen && R(kSpades, 2) >= kTen) {
+        HandRank(kSpades, 1) >= kQueen && HandRank(kSpades, 2) >= kTen) {
         Overcall('1', 's');
         return;
     }
     const i32 hs = HCPWithShortPts();
     if (hs >= 16 && ContractLevel() < 3 && IsSuitStrain(FC.TopEq)) {
         Overcall('1', of.Strain);
-        ConsultManual();
+        ConsultManualIfOn();
         SetSideCallFlag();
         return;
     }

@@ -15,19 +15,18 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar Plus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
 bool WeakOvercalls() { return IsConvOn("weak_OvercallF"); }
 bool Vul() { return OV.SideVul; }
 bool EqTopSet() { return OV.EqTop != '0'; }
 bool StrainIsSuit() { return IsSuitStrain(OV.Strain); }
 bool IsLastSuit(WideChar s) { return s == OppLastSuit(); }
 bool SideLastPass() { return OV.SideLast.Level == '0' && OV.SideLast.Strain == 'b'; }
-i32 LongRank(i32 slot) { return OvRank(OV.LongSuit, slot); }
 bool MajorLong() { return IsMajorSuit(OV.LongSuit); }
 bool OB1One() { return OV.OB1.Level == '1'; }
 bool OB1TwoClubs() { return OV.OB1.Level == '2' && OV.OB1.Strain == 'c'; }
@@ -35,7 +34,7 @@ bool Ended() { return OvCallMade(); }
 
 // The cheapest jump in the strain: one level up when it ranks above the
 // contract's strain, two otherwise.
-WideChar JumpLevel() { return Auction.Contract.Strain < OV.Strain ? Plus(1) : Plus(2); }
+WideChar JumpLevel() { return Auction.Contract.Strain < OV.Strain ? ContractLevelPlus(1) : ContractLevelPlus(2); }
 
 void WeakJump()
 {
@@ -51,8 +50,8 @@ bool QualifiesAtOne()
         (HCP == 7 && (NoSecondBid() || (OV.OB2.Strain < OV.Strain && Auction.Contract.Level == '1')) &&
          ((OV.LongLen >= 5 && OV.Quality >= 8 && (MajorLong() || (OV.OB1.Strain == 'c' && OV.Strain != 'c'))) ||
           (OV.LongLen >= 6 && MajorLong()) || IsMajorStrain(OV.EqTop)));
-    const bool tops = IsMajorStrain(OV.EqTop) || LongRank(1) >= kKing ||
-                      (LongRank(1) == kQueen && LongRank(3) == kTen);
+    const bool tops = IsMajorStrain(OV.EqTop) || LongSuitRankAt(1) >= kKing ||
+                      (LongSuitRankAt(1) == kQueen && LongSuitRankAt(3) == kTen);
     return OV.Quality >= 7 && strength && tops;
 }
 
@@ -74,10 +73,10 @@ bool QualifiesAtTwo()
     if (q >= 7 && tp >= 12 && len >= 5 && !shortHonour &&
         (NoSecondBid() || (OV.OB2.Level == '1' && OV.OB2.Strain != OV.Strain)))
         return true;
-    if (q >= 7 && !shortHonour && tp >= 10 && (len >= 6 || (len == 5 && LongRank(2) == kKing)) &&
+    if (q >= 7 && !shortHonour && tp >= 10 && (len >= 6 || (len == 5 && LongSuitRankAt(2) == kKing)) &&
         OV.Strain > OV.OB1.Strain && LevelNum(OV.OB2.Level) <= 2 && OppAgreedSuit() != 'b')
         return true;
-    if (q >= 7 && !shortHonour && HCP >= 10 && (len >= 6 || (len == 5 && LongRank(2) >= kJack)) && NoSecondBid())
+    if (q >= 7 && !shortHonour && HCP >= 10 && (len >= 6 || (len == 5 && LongSuitRankAt(2) >= kJack)) && NoSecondBid())
         return true;
     if (HCP >= 10 && !shortHonour && (NoSecondBid() || OV.Strain > OV.OB2.Strain) && OV.OB3.Strain != OV.EqTop &&
         IsMajorStrain(OV.EqTop) && Auction.Contract.Level == '1')
@@ -92,7 +91,7 @@ bool QualifiesAtTwo()
         return true;
     if (q >= 8 && HCP >= 10 && len >= 5 && NoSecondBid() && !IsOppVul() && !PartnerIsPassedHand()) return true;
     return q >= 8 && HCP >= 10 && len >= 6 && NoSecondBid() && Auction.Contract.Level == '1' && OppSuitLen() <= 1 &&
-           LongRank(2) == kKing;
+           LongSuitRankAt(2) == kKing;
 }
 
 bool QualifiesAtThree()
@@ -120,27 +119,27 @@ bool WeakOvercallChoices(WideChar l, bool& qualified)
     const i32 len = OV.LongLen;
     const bool lengthOk = len >= 7 ||
                           (len == 6 && (MajorLong() || (OV.LongSuit == kDiamonds && OV.OB1.Strain == 'c')) &&
-                           LongRank(2) >= kTen) ||
-                          (len == 6 && (LongRank(4) >= kTen || LongRank(3) >= kJack)) ||
-                          (len == 6 && !Vul() && LongRank(2) == kKing);
+                           LongSuitRankAt(2) >= kTen) ||
+                          (len == 6 && (LongSuitRankAt(4) >= kTen || LongSuitRankAt(3) >= kJack)) ||
+                          (len == 6 && !Vul() && LongSuitRankAt(2) == kKing);
     if ((!Vul() || HCP >= 9) && HCP <= 11 && NoSecondBid() && lengthOk) {
-        if (TotalPts >= 13 && LongRank(1) >= kQueen && LongRank(2) >= kTen) MakeOvercallBid(true);
+        if (TotalPts >= 13 && LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) >= kTen) MakeOvercallBid(true);
         else if (len >= 6 && OV.OB1.Level == '2' && NoSecondBid() && OV.Quality >= 9 && OppOpenedStrongTwo())
             MakeOvercallBid(false);
         else WeakJump();
         return true;
     }
-    const bool sixGood = len >= 7 || (len == 6 && MajorLong() && LongRank(2) >= kTen) || (len == 6 && LongRank(4) >= kTen);
+    const bool sixGood = len >= 7 || (len == 6 && MajorLong() && LongSuitRankAt(2) >= kTen) || (len == 6 && LongSuitRankAt(4) >= kTen);
     if (OV.Quality >= 9 && TotalPts >= 12 && OV.Strain > Auction.Contract.Strain && SideLastPass() && OB2IsStrain() &&
         OB1One() && OV.OB2.Level == '2' && sixGood && HCP < 12) {
-        Auction.NewLevel = Plus(1);
+        Auction.NewLevel = ContractLevelPlus(1);
         WeakJumpMarks();
         MakeOvercallBid(false);
         return true;
     }
     if (OV.Quality >= 9 && TotalPts >= 11 && Auction.Contract.Strain < 'd' && SideLastPass() && OB1One() &&
-        len == 6 && (LongRank(3) >= kJack || LongRank(4) >= kTen) && HCP <= 11) {
-        Auction.NewLevel = Plus(1);
+        len == 6 && (LongSuitRankAt(3) >= kJack || LongSuitRankAt(4) >= kTen) && HCP <= 11) {
+        Auction.NewLevel = ContractLevelPlus(1);
         WeakJumpMarks();
         MakeOvercallBid(false);
         return true;
@@ -148,14 +147,14 @@ bool WeakOvercallChoices(WideChar l, bool& qualified)
     if (IsOppStrain(OV.Strain)) {
         const bool exception = Auction.Contract.Level == '2' && ContractByOpponentUndoubled() &&
                                OV.Strain >= Auction.Contract.Strain && !IsLastSuit(OV.Strain) && HCP >= 12 &&
-                               OV.Strain == OV.OB2.Strain && OV.Strain != OV.OB1.Strain && VoidOrSingleton() &&
+                               OV.Strain == OV.OB2.Strain && OV.Strain != OV.OB1.Strain && HasShortSuit() &&
                                IsPassedHand() && PartnerIsPassedHand();
         if (!exception) {
             PassAndMark();
             return true;
         }
     }
-    const bool sixTen = len >= 6 && LongRank(2) >= kTen;
+    const bool sixTen = len >= 6 && LongSuitRankAt(2) >= kTen;
     const bool weakOk = !Vul() || HCP >= 9;
     if (OV.OB2.Level == '2' && !OV.DoneF && OV.Strain < Auction.Contract.Strain && sixTen && !IsLastSuit(OV.Strain) &&
         weakOk && HCP < 12 && !IsOppStrain(OV.Strain)) {
@@ -176,7 +175,7 @@ bool WeakOvercallChoices(WideChar l, bool& qualified)
         }
         return true;
     }
-    if (!IsOppStrain(OV.Strain) && OV.Quality >= 10 && TotalPts >= 16 && ContractLevelNum() < 3 && SideLastPass() &&
+    if (!IsOppStrain(OV.Strain) && OV.Quality >= 10 && TotalPts >= 16 && ContractLevel() < 3 && SideLastPass() &&
         OB1One() && OB2IsStrain() && OV.OB2.Strain != OV.OB1.Strain && len >= 7) {
         qualified = true;
         Auction.NewLevel = '4';
@@ -184,14 +183,14 @@ bool WeakOvercallChoices(WideChar l, bool& qualified)
         return true;
     }
     if (l == '2' && OV.Strain != OV.OB1.Strain && NoSecondBid() && Auction.Contract.Level == '1' && SideLastPass() &&
-        OB1One() && len == 5 && LongRank(3) < kTen && SolidFourCardSuit()) {
+        OB1One() && len == 5 && LongSuitRankAt(3) < kTen && SolidFourCardSuit()) {
         if (OV.Strain < Auction.Contract.Strain) OV.Strain = OV.LongLetter;
         MakeOvercallBid(true);
         return true;
     }
     if (OV.Quality >= 9 && Auction.Contract.By == Intervener && TotalPts >= 16 && SideLastPass() && OB1One() &&
         len == 6) {
-        if (LongRank(3) < kJack && LongRank(4) < kTen) {
+        if (LongSuitRankAt(3) < kJack && LongSuitRankAt(4) < kTen) {
             MakeOvercallBid(true);
         } else {
             Auction.NewLevel = '3';
@@ -217,12 +216,12 @@ void LaterChoices(WideChar l, bool& qualified)
     const bool weakOpen = WeakOvercalls() && !OV.DoneF && StrainIsSuit();
     const i32 len = OV.LongLen;
     auto jumpOverOpening = [&] {
-        Auction.NewLevel = OV.Strain < OV.OB1.Strain ? Plus(2) : Plus(1);
+        Auction.NewLevel = OV.Strain < OV.OB1.Strain ? ContractLevelPlus(2) : ContractLevelPlus(1);
         WeakJumpMarks();
         qualified = true;
         MakeOvercallBid(false);
     };
-    if (!qualified && weakOpen && ((len >= 7 && LongRank(2) >= kTen) || (len >= 6 && LongRank(3) >= kTen)) &&
+    if (!qualified && weakOpen && ((len >= 7 && LongSuitRankAt(2) >= kTen) || (len >= 6 && LongSuitRankAt(3) >= kTen)) &&
         NoSecondBid() && !IsLastSuit(OV.Strain) && FewEnoughLosersWhenVulnerable() && HCP < 12 &&
         OV.Strain != OV.OB1.Strain && OB1One() && OV.LTCadj < 15) {
         jumpOverOpening();
@@ -231,18 +230,18 @@ void LaterChoices(WideChar l, bool& qualified)
     if (!qualified && WeakOvercalls() && !OV.DoneF && OV.Strain == 's' && OV.EqTop == 's' && HeartLen == 6 &&
         NoSecondBid() && !IsLastSuit(OV.Strain) && OV.Strain > Auction.Contract.Strain && HCP >= 6 && OB1One() &&
         IsMinorStrain(OV.OB1.Strain)) {
-        Auction.NewLevel = Plus(1);
+        Auction.NewLevel = ContractLevelPlus(1);
         WeakJumpMarks();
         qualified = true;
         MakeOvercallBid(false);
         return;
     }
-    if (!qualified && weakOpen && len >= 6 && LongRank(3) >= kTen && NoSecondBid() && !IsLastSuit(OV.Strain) &&
+    if (!qualified && weakOpen && len >= 6 && LongSuitRankAt(3) >= kTen && NoSecondBid() && !IsLastSuit(OV.Strain) &&
         FewEnoughLosersWhenVulnerable() && HCP < 12 && OV.Strain != OV.OB1.Strain && OB1One() && OV.LTCadj < 16) {
         jumpOverOpening();
         return;
     }
-    if (!qualified && l == '1' && weakOpen && len >= 5 && LongRank(1) >= kJack && NoSecondBid() &&
+    if (!qualified && l == '1' && weakOpen && len >= 5 && LongSuitRankAt(1) >= kJack && NoSecondBid() &&
         OV.Strain > Auction.Contract.Strain && !IsLastSuit(OV.Strain) && OV.LTCadj < 15 && TotalPts >= 12 && OB1One()) {
         qualified = true;
         Auction.NewLevel = '1';
@@ -253,7 +252,7 @@ void LaterChoices(WideChar l, bool& qualified)
         PassAndMark();
         return;
     }
-    const bool sixGood = len >= 7 || (len == 6 && MajorLong() && LongRank(2) >= kJack) || (len == 6 && LongRank(4) >= kTen);
+    const bool sixGood = len >= 7 || (len == 6 && MajorLong() && LongSuitRankAt(2) >= kJack) || (len == 6 && LongSuitRankAt(4) >= kTen);
     if (!qualified && OV.Quality >= 9 && Auction.Contract.Level == '1' && TotalPts >= 8 &&
         OV.Strain > Auction.Contract.Strain && SideLastPass() && OB1One() && NoSecondBid() && sixGood && HCP < 12) {
         MakeOvercallBid(true);
@@ -279,7 +278,7 @@ void LaterChoices(WideChar l, bool& qualified)
     }
     if (!Vul() && Prefs.Advanced && !OV.DoneF && OppAgreedSuit() != 'b' && OV.OB2.Strain == OV.OB1.Strain &&
         passedPair && Auction.Contract.Level == '2' && TotalPts >= 10 && balancingRho && len >= 6 &&
-        LongRank(1) >= kJack) {
+        LongSuitRankAt(1) >= kJack) {
         Intervener = BidLetter;
         MakeOvercallBid(true);
         OV.DoneF = true;
@@ -297,10 +296,10 @@ WideChar OvercallLevelNeeded()
     const WideChar cs = Auction.Contract.Strain;
     if (OV.Strain > cs) return cl;
     if (IsMinorStrain(OV.Strain) && (IsMajorStrain(cs) || cs == 't') && HCP < 11) {
-        if (cl == '1' && HCP >= 9 && OV.LongLen >= 6) return Plus(1);
-        if (WeakOvercalls()) return Plus(2);
+        if (cl == '1' && HCP >= 9 && OV.LongLen >= 6) return ContractLevelPlus(1);
+        if (WeakOvercalls()) return ContractLevelPlus(2);
     }
-    return Plus(1);
+    return ContractLevelPlus(1);
 }
 
 bool HasShortHonour()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -33,20 +34,14 @@ extern TOvercallFrame OV;
 
 // ---- Readings ----
 bool OvCallMade();                 // this decision has recorded a call
-bool IsBidStrainLetter(WideChar s);  // 'c', 'd', 'h', 'p', 's', 't'
 bool NoSecondBid();                // the opponents have made one bid
 bool OB2IsStrain();
 bool HasThirdBid();
 bool IsOppStrain(WideChar s);      // OB1's or OB2's strain
-i32 OvLen(i32 suit);               // cards in a suit (0 for none)
-i32 OvRank(i32 suit, i32 slot);
 i32 OppSuitLen();                  // cards in the opponents' (first-bid) suit
-i32 ContractLevelNum();
-bool ContractRedoubled();
 bool ContractByOpponentUndoubled();
 bool IsSideFirstBidder();          // the bidder made the side's first bid
 bool SideHasBid();
-bool VoidOrSingleton();
 bool SingletonNotBareHonour();     // a singleton other than a bare K, Q or J
 bool EnemyStrongTwo();             // the opponents opened a strong two
 bool EnemyWeakTwo();
@@ -55,7 +50,6 @@ bool EnemyWeakTwo();
 void OvercallNow(WideChar level);  // NewLevel (when not 0), record, bid Strain, first bid
 void ClearPreemptMarks();
 void WeakJumpMarks();
-void ConsultManualIfOn();
 void PassAndMarkHandNow();         // the responses' pass of the seat
 
 // ---- Helpers (call makers and tests) ----
@@ -95,5 +89,7 @@ void ClosingRules();              // K
 
 // The medium-hand rules; true when the routine is over.
 bool MediumHandRules();
+
+inline i32 LongSuitRankAt(i32 slot) { return RankAt(OV.LongSuit, slot); }
 
 } // namespace kestrix

@@ -16,15 +16,13 @@
 #include "core/sides.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/reads.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
 namespace {
 
-
-bool Between(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
-i32 R(i32 slot) { return SuitRank(FC.LS, slot); }
-bool LsMajor() { return IsMajorSuit(FC.LS); }
 bool LsMinor() { return IsMinorSuit(FC.LS); }
 bool OppFirstNoBidder() { return HasNoCall(FC.OppFirst); }
 
@@ -67,11 +65,11 @@ bool OpeningStrengthTest(bool for820)
     if (FC.Decided || FC.Left || IsFourthSeatOpening() || PassChosenF) return false;
     const i32 r20 = RuleOf20Points();
     const i32 L = FC.L;
-    if ((Prefs.Intm || Conv("ACOLF")) && QuickTricks >= 2 && r20 >= 20 && (!for820 || L <= 6 || HCP >= 10))
+    if ((Prefs.Intm || IsConvOn("ACOLF")) && QuickTricks >= 2 && r20 >= 20 && (!for820 || L <= 6 || HCP >= 10))
         return true;
     if (Prefs.Basic && QuickTricks >= 3 && TotalPts >= 13) return true;
     if (Prefs.Advanced && HasAcesOrAKAndAce()) return true;
-    if (Prefs.Advanced && !Conv("ACOLF")) {
+    if (Prefs.Advanced && !IsConvOn("ACOLF")) {
         const i32 osp = OpeningStrengthPoints();
         const bool oppVulOnly = !FC.Vul && IsOppVul();
         if (for820) return osp >= 22 || (osp >= 21 && oppVulOnly);
@@ -86,7 +84,7 @@ bool OpeningStrengthTest(bool for820)
 void OneLevelProcedure()
 {
     const i32 LTC = FC.LTC;
-    if (Conv("T15_17") && Prefs.Advanced && HCP <= 11 && LTC >= 12 && LsMinor() && FC.L <= 5 && FC.TopEq == '0' &&
+    if (IsConvOn("T15_17") && Prefs.Advanced && HCP <= 11 && LTC >= 12 && LsMinor() && FC.L <= 5 && FC.TopEq == '0' &&
         !HasAcesOrAKAndAce() && MinorOpeningStrain() == 'b' && (!IsThirdSeatAfterTwoPasses() || HCP <= 10)) {
         PassFirstCall();
         return;
@@ -106,7 +104,7 @@ void OneLevelProcedure()
             if (ok) ChooseOneLevelSuit();
         }
         if (FC.Decided && OppFirstNoBidder() && FC.L == 5 && LsMinor() &&
-            R(1) < (Prefs.Advanced ? kQueen : kTen) && SecondSuitChar() == 'b' && TotalPts <= 12) {
+            LongSuitRank(1) < (Prefs.Advanced ? kQueen : kTen) && SecondSuitChar() == 'b' && TotalPts <= 12) {
             const WideChar nb = NewBiddableSuit();
             if ((nb != 'b' && nb > FC.Strain) || (nb == 'c' && FC.Strain == 'd')) {
                 if (!Prefs.Advanced || !HasAcesOrAKAndAce() || QuickTricks <= 2 || LTC >= 15) {
@@ -115,8 +113,8 @@ void OneLevelProcedure()
                 }
             }
         }
-        if (FC.Decided && OppFirstNoBidder() && FC.L == 6 && LsMinor() && R(1) == kAce && R(2) == 12 &&
-            R(3) == kQueen && SecondSuitChar() == 'b' && ContractHasNoBidder() && HasVoid() && TotalPts <= 11 &&
+        if (FC.Decided && OppFirstNoBidder() && FC.L == 6 && LsMinor() && LongSuitRank(1) == kAce && LongSuitRank(2) == 12 &&
+            LongSuitRank(3) == kQueen && SecondSuitChar() == 'b' && ContractHasNoBidder() && HasVoid() && TotalPts <= 11 &&
             LTC >= 12 && CountStoppedSuits(true) == 1) {
             PassFirstCall();
             return;
@@ -131,14 +129,14 @@ void OneLevelProcedure()
 void PreemptSevenOrEightCardSuit()
 {
     const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
-    const bool vul = FC.Vul, tsb = Conv("TwoStrongBidF");
+    const bool vul = FC.Vul, tsb = IsConvOn("TwoStrongBidF");
     if (!HasTwoOutsideControls() && (S >= 8 || H >= 8 || ((S == 7 || H == 7) && !vul)) && ContractHasNoBidder() &&
-        Between(HCP, 10, 15) && (AdjPts <= 18 || !HasVoid()) && !SideOpenedStrongTwo()) {
+        IsBetween(HCP, 10, 15) && (AdjPts <= 18 || !HasVoid()) && !SideOpenedStrongTwo()) {
         TryPreempt();
-    } else if ((C >= 8 || D >= 8) && !vul && !tsb && ContractHasNoBidder() && Between(HCP, 6, 10)) {
+    } else if ((C >= 8 || D >= 8) && !vul && !tsb && ContractHasNoBidder() && IsBetween(HCP, 6, 10)) {
         TryPreempt();
-    } else if ((C == 7 || D == 7) && !vul && !tsb && ContractHasNoBidder() && Between(HCP, 6, 11) &&
-               R(1) >= kQueen && FC.Aces <= 1 && S <= 3 && H <= 3) {
+    } else if ((C == 7 || D == 7) && !vul && !tsb && ContractHasNoBidder() && IsBetween(HCP, 6, 11) &&
+               LongSuitRank(1) >= kQueen && FC.Aces <= 1 && S <= 3 && H <= 3) {
         DirectPreempt('3');
         LevelFixedF = true;
     }
@@ -147,7 +145,7 @@ void PreemptSevenOrEightCardSuit()
 void PreemptEightCardSuit()
 {
     const i32 S = SpadeLen, H = HeartLen, C = ClubLen, D = DiamondLen;
-    if ((S >= 8 || H >= 8 || ((C >= 8 || D >= 8) && HCP <= 10)) && Between(TotalPts, 4, 15) &&
+    if ((S >= 8 || H >= 8 || ((C >= 8 || D >= 8) && HCP <= 10)) && IsBetween(TotalPts, 4, 15) &&
         (AdjPts <= 18 || !HasVoid()) && !IsFourthSeatOpening())
         TryPreempt();
 }
@@ -157,20 +155,20 @@ void OpenSevenCardSuitOrPreemptMinor()
 {
     const i32 TP = TotalPts;
     const bool strongSuit = !FC.Decided && !PassChosenF && Prefs.Advanced && QuickTricks >= 2 && TP >= 13 &&
-                            FC.LTC <= 12 && OppFirstNoBidder() && FC.L >= 7 && R(3) >= kJack &&
-                            (FC.Aces >= 2 || (FC.Aces == 1 && R(1) != kAce)) && !IsFourthSeatOpening() &&
+                            FC.LTC <= 12 && OppFirstNoBidder() && FC.L >= 7 && LongSuitRank(3) >= kJack &&
+                            (FC.Aces >= 2 || (FC.Aces == 1 && LongSuitRank(1) != kAce)) && !IsFourthSeatOpening() &&
                             !IsThirdSeatAfterTwoPasses();
     if (strongSuit) {
         ChooseOneLevelSuit();
     } else if (PreemptBidder != BidLetter && !HasTwoOutsideControls() && (ClubLen >= 7 || DiamondLen >= 7) &&
-               Between(TP, 4, 15) && (!Prefs.Advanced || RuleOf20Points() <= 19) && !IsFourthSeatOpening()) {
+               IsBetween(TP, 4, 15) && (!Prefs.Advanced || RuleOf20Points() <= 19) && !IsFourthSeatOpening()) {
         TryPreempt();
     }
 }
 
 void PreemptSevenCardMajorWithShortness()
 {
-    if (!HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && Between(TotalPts, 10, 15) && R(4) == kTen &&
+    if (!HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && IsBetween(TotalPts, 10, 15) && LongSuitRank(4) == kTen &&
         (TwoOrMoreSingletons() || (HasSingleton() && HasVoid())) && !HasSingletonKQJ())
         TryPreempt();
 }
@@ -181,16 +179,16 @@ void PreemptSixCardSuitAfterEnemyBidOrPartnerPass()
     bool six = false;
     for (i32 s = 1; s <= 4; ++s) six = six || HandSuitLen(s) >= 6;
     if (FCActive() && !IsFourthSeatOpening() && (FC.OLS != ' ' || PartnerHasPassed()) && !HasTwoOutsideControls() &&
-        six && TP >= 4 && ((TP <= 15 && LsMajor()) || (TP <= 10 && LsMinor())) &&
-        (HCP <= 11 || !Conv("DruryF") || !IsThirdSeatAfterTwoPasses()))
+        six && TP >= 4 && ((TP <= 15 && FirstCallLongSuitIsMajor()) || (TP <= 10 && LsMinor())) &&
+        (HCP <= 11 || !IsConvOn("DruryF") || !IsThirdSeatAfterTwoPasses()))
         TryPreempt();
 }
 
 void PreemptSevenCardMajorInThirdSeat()
 {
     const i32 TP = TotalPts;
-    if (FCActive() && !HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && Between(TP, 10, 15) &&
-        R(4) >= kNine && IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() &&
+    if (FCActive() && !HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && IsBetween(TP, 10, 15) &&
+        LongSuitRank(4) >= kNine && IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() &&
         (TwoOrMoreSingletons() || (HasSingleton() && (!HasSingletonKQJ() || TP >= 12)) || HasVoid()))
         TryPreempt();
 }
@@ -198,7 +196,7 @@ void PreemptSevenCardMajorInThirdSeat()
 void PreemptSevenCardMajorNotVulnerable()
 {
     if (FCActive() && !HasTwoOutsideControls() && (SpadeLen >= 7 || HeartLen >= 7) && HCP <= 10 && TotalPts <= 15 &&
-        R(3) >= kTen && !IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() && !IsFourthSeatOpening() && !FC.Vul)
+        LongSuitRank(3) >= kTen && !IsThirdSeatAfterTwoPasses() && ContractHasNoBidder() && !IsFourthSeatOpening() && !FC.Vul)
         TryPreempt();
 }
 
@@ -208,8 +206,8 @@ void ThreeLevelPreemptInThirdSeat()
     const i32 TP = TotalPts;
     if (FCActive() && Prefs.Advanced && FC.LS != 0 && FC.OLS == ' ' && TP <= 15 && !IsFourthSeatOpening() &&
         (S >= 6 || H >= 6 || ((C >= 6 || D >= 6) && TP <= 10)) && TP >= 6 && (TP <= 15 || (TP <= 18 && (S >= 6 || H >= 6))) &&
-        IsThirdSeatAfterTwoPasses() && (HasVoid() || HasSingleton()) && R(3) >= kJack &&
-        (HCP <= 11 || !Conv("DruryF"))) {
+        IsThirdSeatAfterTwoPasses() && (HasVoid() || HasSingleton()) && LongSuitRank(3) >= kJack &&
+        (HCP <= 11 || !IsConvOn("DruryF"))) {
         DirectPreempt('3');
         LevelFixedF = true;
     }
@@ -223,23 +221,23 @@ void OpenFourteenPoints()
 {
     const i32 L = FC.L;
     const i32 lsq = LongSuitQuality();
-    if (OppFirstNoBidder() && Conv("T12_14") && Between(HCP, 12, 14) && SpadeLen <= 4 && HeartLen <= 4 && NTShape()) {
+    if (OppFirstNoBidder() && IsConvOn("T12_14") && IsBetween(HCP, 12, 14) && SpadeLen <= 4 && HeartLen <= 4 && NTShape()) {
         OpenOneNT();
-    } else if (Between(HCP, 13, 15) && OppFirstNoBidder() && LsMajor() && L >= 7 && L + lsq >= 12 && !HasVoid() &&
+    } else if (IsBetween(HCP, 13, 15) && OppFirstNoBidder() && FirstCallLongSuitIsMajor() && L >= 7 && L + lsq >= 12 && !HasVoid() &&
                !HasSingleton()) {
         DirectPreempt('4');
-    } else if (FC.OLS == ' ' && !HasTwoOutsideControls() && L >= 7 && R(1) == kAce && L + lsq >= 9 &&
-               Between(TotalPts, 16, 18) && FC.Aces >= 2 && HasVoid() && IsThirdSeatAfterTwoPasses()) {
+    } else if (FC.OLS == ' ' && !HasTwoOutsideControls() && L >= 7 && LongSuitRank(1) == kAce && L + lsq >= 9 &&
+               IsBetween(TotalPts, 16, 18) && FC.Aces >= 2 && HasVoid() && IsThirdSeatAfterTwoPasses()) {
         TryPreempt();
-    } else if (!Conv("ACOLF")) {
-        if (FC.OLS == ' ' && !HasTwoOutsideControls() && (L >= 8 || (L == 7 && QuickTricks <= 2)) && R(1) == kAce &&
-            L + lsq >= 11 && Between(TotalPts, 15, 18) && FC.Aces == 1 && HasVoid() && !IsThirdSeatAfterTwoPasses() &&
+    } else if (!IsConvOn("ACOLF")) {
+        if (FC.OLS == ' ' && !HasTwoOutsideControls() && (L >= 8 || (L == 7 && QuickTricks <= 2)) && LongSuitRank(1) == kAce &&
+            L + lsq >= 11 && IsBetween(TotalPts, 15, 18) && FC.Aces == 1 && HasVoid() && !IsThirdSeatAfterTwoPasses() &&
             !IsFourthSeatOpening())
             TryPreempt();
         else
             ChooseOneLevelSuit();
     } else {
-        if (Conv("BenjF") && L == 6 && R(4) == kJack && CountStoppedSuits(true) >= 3 && HasTwoDoubletons()) {
+        if (IsConvOn("BenjF") && L == 6 && LongSuitRank(4) == kJack && CountStoppedSuits(true) >= 3 && HasTwoDoubletons()) {
             Auction.NewLevel = '2';
             FC.Strain = 'c';
             FC.Decided = true;
@@ -256,13 +254,13 @@ void OpenFourteenPoints()
 void OpenSolidSuitNotrumpOrFourteenPoints()
 {
     const WideChar solid = FindSolidAKQSuit();
-    if (FCActive() && !Conv("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && RhoHasPassed() &&
+    if (FCActive() && !IsConvOn("ACOLF") && (IsBalanced() || !IsNot4441()) && FC.LS == 0 && RhoHasPassed() &&
         solid != 'b' && TotalPts >= 12 && QuickTricks >= 2 && IsThirdSeatAfterTwoPasses()) {
         Auction.NewLevel = '1';
         FC.Strain = solid;
         FC.Decided = true;
-    } else if (((Conv("T15_17") && TotalPts == 18) || (Conv("T16_18") && TotalPts == 19)) && IsShape(5, 3, 3, 2) &&
-               R(2) < kJack && NoEnemyBid() && FC.Stopped >= 3) {
+    } else if (((IsConvOn("T15_17") && TotalPts == 18) || (IsConvOn("T16_18") && TotalPts == 19)) && IsShape(5, 3, 3, 2) &&
+               LongSuitRank(2) < kJack && NoEnemyBid() && FC.Stopped >= 3) {
         OpenOneNT();
     } else if (FCActive() && !PassChosenF && (!Prefs.Basic || QuickTricks >= 2) && TotalPts >= 14 &&
                !IsFourthSeatOpening()) {
@@ -275,7 +273,7 @@ void OpenSolidSuitNotrumpOrFourteenPoints()
 
 void OpenSixFourWithStrongSideSuit()
 {
-    if (FCActive() && Between(HCP, 10, 11) && IsSixFour() && WeakTwoSuitQuality() && StrongFourCardSideSuit() != 'b' &&
+    if (FCActive() && IsBetween(HCP, 10, 11) && IsSixFour() && WeakTwoSuitQuality() && StrongFourCardSideSuit() != 'b' &&
         ContractHasNoBidder() && !IsFourthSeatOpening()) {
         Auction.NewLevel = '1';
         FC.Strain = FC.LSL;
@@ -298,23 +296,23 @@ void OneNTInWeakRange()
 {
     const bool inRange = OppFirstNoBidder() &&
                          ((QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses()) || (IsThirdSeatAfterTwoPasses() && !FC.Vul)) &&
-                         Conv("T12_14") && !PassChosenF && FCActive() && Between(HCP, 12, 14) && SpadeLen <= 4 &&
+                         IsConvOn("T12_14") && !PassChosenF && FCActive() && IsBetween(HCP, 12, 14) && SpadeLen <= 4 &&
                          HeartLen <= 4 && NTShape() && !IsFourthSeatOpening();
     if (inRange) {
         OpenOneNT();
-    } else if (OppFirstNoBidder() && QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses() && Conv("T12_14") &&
+    } else if (OppFirstNoBidder() && QuickTricks >= 2 && !IsThirdSeatAfterTwoPasses() && IsConvOn("T12_14") &&
                !PassChosenF && FCActive() && HCP == 11 && IsShape(5, 3, 3, 2) && SpadeLen <= 4 && HeartLen <= 4 &&
-               R(1) < kJack && !IsFourthSeatOpening()) {
+               LongSuitRank(1) < kJack && !IsFourthSeatOpening()) {
         const i32 d = LetterToSuit(FirstDoubletonSuit());
-        if (d >= 1 && SuitRank(d, 2) >= kQueen) OpenOneNT();
+        if (d >= 1 && HandRank(d, 2) >= kQueen) OpenOneNT();
     }
 }
 
 void OpenOneLevelWithOpeningStrength()
 {
-    if (OpeningStrengthTest(true) && Conv("ACOLF") && !IsBalancingSeat()) {
+    if (OpeningStrengthTest(true) && IsConvOn("ACOLF") && !IsBalancingSeat()) {
         AcolOneLevelOpening(FC.Decided, FC.Strain);
-    } else if (OpeningStrengthTest(false) && (FC.L <= 6 || HCP >= 10) && !Conv("ACOLF")) {
+    } else if (OpeningStrengthTest(false) && (FC.L <= 6 || HCP >= 10) && !IsConvOn("ACOLF")) {
         OneLevelProcedure();
     }
 }

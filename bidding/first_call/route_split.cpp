@@ -15,6 +15,7 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -42,7 +43,7 @@ bool ShortRoadRules()
 {
     const i32 s = LetterToSuit(OV.Strain);
     if (!IsPassedHand() && PartnerIsPassedHand() && !LongSuitHasTopHonours() && IsMajorStrain(OV.Strain) &&
-        OvRank(s, 1) >= kQueen && OV.Strain > Auction.Contract.Strain && TotalPts >= 13 && !IsSideFirstBidder()) {
+        RankAt(s, 1) >= kQueen && OV.Strain > Auction.Contract.Strain && TotalPts >= 13 && !IsSideFirstBidder()) {
         OvercallNow('1');
         return true;
     }
@@ -56,7 +57,7 @@ bool PassedHandMajors()
     const bool tp = TotalPts >= 9 && TotalPts <= 12;
     const bool fresh = !ContractRedoubled() && !SideHasBid();
     if (IsPassedHand() && fresh && MajorTwoSuiter() && fiveFive && OppAgreedSuit() != 'b' && tp &&
-        ContractLevelNum() < 3 && OB1Minor() && !IsConvOn("VelInvMinorR") && OppRound() < 4) {
+        ContractLevel() < 3 && OB1Minor() && !IsConvOn("VelInvMinorR") && OppRound() < 4) {
         TakeoutDoubleOvercall();
         return true;
     }
@@ -76,7 +77,7 @@ bool PassedHandMajors()
     }
     const bool shape = (IsFiveFourFourVoid() && IsSuit(OV.OB1Suit) && OppSuitLen() == 0) ||
                        (!IsNot4441() && OppSuitLen() <= 1);
-    if (ContractLevelNum() < 3 && !ContractRedoubled() && IsPassedHand() && !SideHasBid() &&
+    if (ContractLevel() < 3 && !ContractRedoubled() && IsPassedHand() && !SideHasBid() &&
         (OV.OB2.Strain == OV.OB1.Strain || NoSecondBid()) && tp && shape && !OppOpenedStrongTwo()) {
         TakeoutDoubleOvercall();
         return true;
@@ -86,7 +87,7 @@ bool PassedHandMajors()
 
 bool UnusualWithMinorTwoSuiter()
 {
-    const bool high = TotalPts >= 18 && ContractLevelNum() == 3 && OV.OB2.Level == '3' && MinorTwoSuiter();
+    const bool high = TotalPts >= 18 && ContractLevel() == 3 && OV.OB2.Level == '3' && MinorTwoSuiter();
     const bool low = TotalPts >= 17 && (IsMajorStrain(OV.OB1.Strain) || OV.OB1.Strain == 't') &&
                      Auction.Contract.Level == '1' && NoSecondBid() && MinorTwoSuiter();
     if (!high && !low) return false;
@@ -99,7 +100,7 @@ bool ModerateTwoSuiterGate()
     const bool strength = (HCP >= 8 && HCP <= 12) || (HCP >= 13 && TotalPts >= 19) ||
                           (HCP >= 5 && HCP <= 7 && OV.LongLen >= 7 && NoSecondBid() &&
                            IsSuitStrain(SecondFiveCardSuit()) && SecondFiveCardSuit() != OV.OB1.Strain);
-    return strength && ContractLevelNum() <= 2 && OV.OB1.Strain != 't' && (NoSecondBid() || OV.OB2.Level == '1') &&
+    return strength && ContractLevel() <= 2 && OV.OB1.Strain != 't' && (NoSecondBid() || OV.OB2.Level == '1') &&
            TwoSuiter() && Intervener != BidLetter &&
            !(Auction.Contract.Level == '1' && NoSecondBid() && RhoIsPassedHand() && PartnerIsPassedHand());
 }
@@ -156,7 +157,7 @@ bool WeakAndStrongHands()
 {
     if (Prefs.Advanced && !IsSideFirstBidder() && AdjPts >= 22 && OV.OB1.Level == '1' &&
         IsMajorStrain(OV.OB1.Strain) && NoSecondBid() && IsMinorStrain(OV.TwoSuitTop) && SpadeLen <= 3 &&
-        HeartLen <= 3 && OvRank(kDiamonds, 2) >= kJack && OvRank(kClubs, 2) >= kTen && DiamondLen >= 4 &&
+        HeartLen <= 3 && RankAt(kDiamonds, 2) >= kJack && RankAt(kClubs, 2) >= kTen && DiamondLen >= 4 &&
         ClubLen >= 4 && IsSuit(OV.OB1Suit) && OppSuitLen() == 0) {
         ChooseUnusualNT();
         if (OvCallMade()) return true;

@@ -12,6 +12,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/prefs.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
@@ -28,14 +29,14 @@ void PreemptOrOpenStep()
     const bool aces = HasAcesOrAKAndAce();
     const WideChar other5 = OtherFiveCardSuit();
     bool strong = false;
-    if (Prefs.Advanced && !Conv("ACOLF") && !(FC.LTC >= 16 && HCP <= 12 && !aces && other5 == 'b')) {
+    if (Prefs.Advanced && !IsConvOn("ACOLF") && !(FC.LTC >= 16 && HCP <= 12 && !aces && other5 == 'b')) {
         const i32 osp = OpeningStrengthPoints();
         strong = osp >= 22 || (osp >= 21 && !FC.Vul && IsOppVul());
     }
-    if ((Prefs.Intm || Conv("ACOLF")) && RuleOf20Points() >= 20) strong = true;
+    if ((Prefs.Intm || IsConvOn("ACOLF")) && RuleOf20Points() >= 20) strong = true;
     if (Prefs.Basic && QuickTricks >= 2 && TotalPts >= 13) strong = true;
     if (!strong) return;
-    if (Conv("ACOLF") && FC.LTC >= 15 && HCP <= 11 && !aces && other5 == 'b') return;
+    if (IsConvOn("ACOLF") && FC.LTC >= 15 && HCP <= 11 && !aces && other5 == 'b') return;
     if (FC.LTC >= 13 && FC.LS != 0 && HCP <= 11 && !aces) {
         const WideChar nb = NewBiddableSuit();
         if (nb != 'b' && nb > FC.LSL) return;
@@ -66,16 +67,16 @@ void SixCardSuitOpening()
             // call goes in at the cheapest legal level.
             Auction.NewLevel = '1';
         }
-    } else if (!Conv("ACOLF")) {
+    } else if (!IsConvOn("ACOLF")) {
         ChooseMinorOpening();
     }
     if (FC.L >= 7 && QuickTricks >= 2 && OtherFiveCardSuit() == 'b' && HCP <= 8) {
         const WideChar two = TwoSuiterLongSuit();
         if (two != '0' && two > FC.LSL) FC.Decided = false;
     }
-    if (FC.L == 6 && !Conv("ACOLF") && FC.LongSuitF && QuickTricks == 2 && SecondSuitChar() == 'b' &&
+    if (FC.L == 6 && !IsConvOn("ACOLF") && FC.LongSuitF && QuickTricks == 2 && SecondSuitChar() == 'b' &&
         LevelNum(FC.OppFirst.Level) == 0 && HCP <= 10) {
-        if (Conv("TwoWeakBidF") && IsMajorSuit(FC.LS) && SuitRank(FC.LS, 2) >= 8 && (HasSingleton() || HasVoid())) {
+        if (IsConvOn("TwoWeakBidF") && IsMajorSuit(FC.LS) && HandRank(FC.LS, 2) >= 8 && (HasSingleton() || HasVoid())) {
             ChooseWeakTwo(FC.Decided, FC.Strain);
         } else {
             FC.LongSuitF = false;

@@ -11,6 +11,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -26,14 +27,14 @@ bool MajorInsteadOfNotrump()
     return Range() && PartnerIsPassedHand() && IsBalanced() && IsMajorStrain(OV.Strain) && OneLevelSuitContract() &&
            OV.OB1.Strain != 't' && OV.Strain != OV.OB1.Strain && NTOvercallContextOK() && OppSuitLen() <= 2 &&
            !HasFirmStopper(true) && IsMinorStrain(OV.OB1.Strain) && NoSecondBid() && IsMajorSuit(OV.LongSuit) &&
-           OvRank(OV.LongSuit, 2) >= kQueen && StopsOppSuit(true);
+           RankAt(OV.LongSuit, 2) >= kQueen && StopsOppSuit(true);
 }
 
 bool DoubleWithBalancedStrength()
 {
     const bool overMajor = (OV.OB1.Strain != 'h' || SpadeLen >= 4) && (OV.OB1.Strain != 's' || HeartLen >= 4);
     const bool spadesToBid = IsMinorStrain(OV.OB1.Strain) && NoSecondBid() && SpadeLen >= 5 && HeartLen >= 3 &&
-                             OvRank(kHearts, 2) >= kTen && OppSuitLen() <= 2 && StopsOppSuit(true);
+                             RankAt(kHearts, 2) >= kTen && OppSuitLen() <= 2 && StopsOppSuit(true);
     return Range() && (IsBalanced() || MinorFiveFourTwoTwo()) && OneLevelSuitContract() && OneLevelSuitOpening() &&
            OV.Strain != OV.OB1.Strain && NTOvercallContextOK() && OppSuitLen() <= 2 && !HasFirmStopper(true) &&
            overMajor && !spadesToBid;
@@ -42,7 +43,7 @@ bool DoubleWithBalancedStrength()
 bool MinorTwoSuiter()
 {
     return Range() && IsMinorSuit(OV.LongSuit) && !IsNot5422() && ClubLen >= 4 && DiamondLen >= 4 &&
-           OvRank(kClubs, 1) >= kQueen && OvRank(kDiamonds, 1) >= kQueen && OneLevelSuitContract() &&
+           RankAt(kClubs, 1) >= kQueen && RankAt(kDiamonds, 1) >= kQueen && OneLevelSuitContract() &&
            StopsOppSuit(true) && OV.Strain != OV.OB1.Strain && NoSecondBid() && !PartnerIsPassedHand() &&
            HasStopper(kSpades) && HasStopper(kHearts) && !TwoSuiterHonoursInside(true);
 }
@@ -67,13 +68,13 @@ bool UnusualOverMajor()
     const bool diamonds = OV.EqTop == 'd' || (OV.LongSuit == kDiamonds && OV.LongLen >= 5);
     return Prefs.Advanced && !IsSideFirstBidder() && TotalPts >= 19 && OV.OB1.Level == '1' &&
            IsMajorStrain(OV.OB1.Strain) && raise && diamonds && SpadeLen < 4 && HeartLen < 4 &&
-           OvRank(kDiamonds, 2) >= kJack && OvRank(kClubs, 2) >= kJack && DiamondLen >= 4 && ClubLen >= 4;
+           RankAt(kDiamonds, 2) >= kJack && RankAt(kClubs, 2) >= kJack && DiamondLen >= 4 && ClubLen >= 4;
 }
 
 bool StrongJumpToGame()
 {
     return HCP >= 19 && AdjPts >= 23 && OV.OB1.Strain != 't' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
-           LevelNum(OV.OB2.Level) < 3 && OV.LongLen >= 6 && IsMajorSuit(OV.LongSuit) && OvRank(OV.LongSuit, 2) == kKing;
+           LevelNum(OV.OB2.Level) < 3 && OV.LongLen >= 6 && IsMajorSuit(OV.LongSuit) && RankAt(OV.LongSuit, 2) == kKing;
 }
 
 bool DoubleOfTwoSuitedAuction()

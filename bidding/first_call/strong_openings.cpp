@@ -14,11 +14,12 @@
 #include "core/sides.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/reads.h"
+#include "core/conventions.h"
 
 namespace kestrix {
 
 namespace {
-
 
 void NTOpen(WideChar level)
 {
@@ -28,27 +29,23 @@ void NTOpen(WideChar level)
     SetSideNTAuction();
 }
 
-bool Between(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
-
 // The three 2NT ranges by the side's notrump range.
 bool TwoNTRange()
 {
-    return (Conv("T12_14") && Between(HCP, 20, 22)) || (Conv("T15_17") && Between(HCP, 20, 21)) ||
-           (Conv("T16_18") && Between(HCP, 21, 22));
+    return (IsConvOn("T12_14") && IsBetween(HCP, 20, 22)) || (IsConvOn("T15_17") && IsBetween(HCP, 20, 21)) ||
+           (IsConvOn("T16_18") && IsBetween(HCP, 21, 22));
 }
 
 bool Is4333() { return IsShape(4, 3, 3, 3); }
 bool Is5422() { return IsShape(5, 4, 2, 2); }
-i32 R(i32 slot) { return SuitRank(FC.LS, slot); }
 bool LsMinor() { return IsMinorSuit(FC.LS); }
-bool LsMajor() { return IsMajorSuit(FC.LS); }
 
 bool MinorSixThreeTwoTwo() { return LsMinor() && FC.L == 6 && HasTwoDoubletons(); }
 
 i32 FirstSingletonRank()
 {
     const i32 s = LetterToSuit(SuitOfLength(1));
-    return s >= 1 ? SuitRank(s, 1) : 0;
+    return s >= 1 ? HandRank(s, 1) : 0;
 }
 
 bool FiveFourSingletonHonour()
@@ -73,14 +70,14 @@ bool SixCardSingletonHonour()
 bool AnySingletonQueenPlus()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (HandSuitLen(s) == 1 && SuitRank(s, 1) >= kQueen) return true;
+        if (HandSuitLen(s) == 1 && HandRank(s, 1) >= kQueen) return true;
     return false;
 }
 
 bool AnySingletonNotAce()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (HandSuitLen(s) == 1 && SuitRank(s, 1) != 13) return true;
+        if (HandSuitLen(s) == 1 && HandRank(s, 1) != 13) return true;
     return false;
 }
 
@@ -95,12 +92,12 @@ bool StoppersForTwoNT()
 
 void FiveNTOnTwentyNinePoints()
 {
-    if (FCActive() && Conv("TwoWeakBidF") && Prefs.Advanced && HCP >= 29 && FC.LTC <= 4 && IsBalanced()) NTOpen('5');
+    if (FCActive() && IsConvOn("TwoWeakBidF") && Prefs.Advanced && HCP >= 29 && FC.LTC <= 4 && IsBalanced()) NTOpen('5');
 }
 
 void TwoNTWithFourQuickTricksAndFiveCardMinor()
 {
-    if (FCActive() && Conv("TwoWeakBidF") && QuickTricks >= 4 && HCP >= 22 && FC.LTC >= 9 && IsShape(5, 3, 3, 2) &&
+    if (FCActive() && IsConvOn("TwoWeakBidF") && QuickTricks >= 4 && HCP >= 22 && FC.LTC >= 9 && IsShape(5, 3, 3, 2) &&
         LsMinor())
         NTOpen('2');
 }
@@ -109,8 +106,8 @@ void FourNTBalanced()
 {
     const i32 L = FC.L;
     if (FCActive() && FC.Stopped == 4 && IsBalanced() &&
-        ((Conv("T12_14") && L <= 4 && Between(HCP, 24, 25)) || (Conv("TwoWeakBidF") && L <= 4 && Between(HCP, 27, 28)) ||
-         (Conv("TwoStrongBidF") && Between(HCP, 28, 29))))
+        ((IsConvOn("T12_14") && L <= 4 && IsBetween(HCP, 24, 25)) || (IsConvOn("TwoWeakBidF") && L <= 4 && IsBetween(HCP, 27, 28)) ||
+         (IsConvOn("TwoStrongBidF") && IsBetween(HCP, 28, 29))))
         NTOpen('4');
 }
 
@@ -118,9 +115,9 @@ void ThreeNTBalanced()
 {
     const i32 L = FC.L;
     if (FCActive() && FC.Stopped == 4 && IsBalanced() &&
-        ((!Prefs.Advanced && Conv("T12_14") && L <= 4 && HCP >= 21 && TotalPts <= 23) ||
-         (Conv("TwoWeakBidF") && L <= 4 && HCP >= 24 && TotalPts <= 26) ||
-         (Conv("TwoStrongBidF") && HCP >= 25 && TotalPts <= 27)))
+        ((!Prefs.Advanced && IsConvOn("T12_14") && L <= 4 && HCP >= 21 && TotalPts <= 23) ||
+         (IsConvOn("TwoWeakBidF") && L <= 4 && HCP >= 24 && TotalPts <= 26) ||
+         (IsConvOn("TwoStrongBidF") && HCP >= 25 && TotalPts <= 27)))
         NTOpen('3');
 }
 
@@ -130,14 +127,14 @@ void ThreeNTBalanced()
 void TwoNTBalancedOrFiveCardMinor(bool& Done)
 {
     if (Done) return;
-    const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
-    const bool t12 = Conv("T12_14"), t15 = Conv("T15_17"), t16 = Conv("T16_18");
+    const bool tsb = IsConvOn("TwoStrongBidF"), twb = IsConvOn("TwoWeakBidF"), benj = IsConvOn("BenjF");
+    const bool t12 = IsConvOn("T12_14"), t15 = IsConvOn("T15_17"), t16 = IsConvOn("T16_18");
     const i32 L = FC.L;
     if (LevelNum(Auction.Contract.Level) < 3 && StoppersForTwoNT() &&
         ((IsBalanced() && (L <= 4 || (L == 5 && LsMinor()))) || (Is5422() && LsMinor())) &&
-        ((tsb && Between(HCP, 22, 24)) ||
-         (twb && ((t12 && Between(HCP, 20, 22) && !benj) || (t15 && !benj && Between(HCP, 20, 21)) ||
-                  ((t16 || benj) && Between(HCP, 21, 22)))))) {
+        ((tsb && IsBetween(HCP, 22, 24)) ||
+         (twb && ((t12 && IsBetween(HCP, 20, 22) && !benj) || (t15 && !benj && IsBetween(HCP, 20, 21)) ||
+                  ((t16 || benj) && IsBetween(HCP, 21, 22)))))) {
         NTOpen('2');
         Done = true;
     }
@@ -146,13 +143,13 @@ void TwoNTBalancedOrFiveCardMinor(bool& Done)
 void TwoNTFlatOrWeakFiveFourTwoTwo(bool& Done)
 {
     if (Done) return;
-    const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
-    const bool t12 = Conv("T12_14"), t15 = Conv("T15_17"), t16 = Conv("T16_18");
+    const bool tsb = IsConvOn("TwoStrongBidF"), twb = IsConvOn("TwoWeakBidF"), benj = IsConvOn("BenjF");
+    const bool t12 = IsConvOn("T12_14"), t15 = IsConvOn("T15_17"), t16 = IsConvOn("T16_18");
     if (LevelNum(Auction.Contract.Level) < 3 && StoppersForTwoNT() &&
-        (Is4333() || IsShape(4, 4, 3, 2) || (Is5422() && R(2) < kJack)) &&
-        ((IsFourthSeatOpening() && Between(HCP, 19, 20)) || (t12 && Between(HCP, 20, 22)) ||
-         (tsb && Between(HCP, 22, 24)) ||
-         (twb && ((t15 && !benj && Between(HCP, 20, 21)) || ((t16 || benj) && Between(HCP, 21, 22)))))) {
+        (Is4333() || IsShape(4, 4, 3, 2) || (Is5422() && LongSuitRank(2) < kJack)) &&
+        ((IsFourthSeatOpening() && IsBetween(HCP, 19, 20)) || (t12 && IsBetween(HCP, 20, 22)) ||
+         (tsb && IsBetween(HCP, 22, 24)) ||
+         (twb && ((t15 && !benj && IsBetween(HCP, 20, 21)) || ((t16 || benj) && IsBetween(HCP, 21, 22)))))) {
         NTOpen('2');
         Done = true;
     }
@@ -161,7 +158,7 @@ void TwoNTFlatOrWeakFiveFourTwoTwo(bool& Done)
 void TwoNTInFourthSeat(bool& Done)
 {
     if (Done) return;
-    if (NoBidYet() && FC.Stopped == 4 && Conv("TwoWeakBidF") && !HasVoid() && !HasSingleton() && TwoNTRange() &&
+    if (NoBidYet() && FC.Stopped == 4 && IsConvOn("TwoWeakBidF") && !HasVoid() && !HasSingleton() && TwoNTRange() &&
         IsFourthSeatOpening() && TotalPts <= 22 && (FC.LTC >= 7 || (TwoSuiterLongSuit() == '0' && IsNot5332()))) {
         NTOpen('2');
         Done = true;
@@ -177,13 +174,13 @@ void StrongTwoOfFourThreeThreeThree(bool& Done)
 void TwoNTWithThreeStoppers(bool& Done)
 {
     if (Done) return;
-    const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
-    const bool t15 = Conv("T15_17"), t16 = Conv("T16_18");
+    const bool tsb = IsConvOn("TwoStrongBidF"), twb = IsConvOn("TwoWeakBidF"), benj = IsConvOn("BenjF");
+    const bool t15 = IsConvOn("T15_17"), t16 = IsConvOn("T16_18");
     if (LevelNum(Auction.Contract.Level) < 3 && FC.Stopped >= 3 && (IsShape(5, 3, 3, 2) || Is4333()) &&
         (LsMinor() || FC.L == 4) &&
-        ((tsb && Between(HCP, 22, 24)) ||
-         (twb && ((t15 && !benj && (Between(HCP, 20, 21) || (HCP == 22 && Is4333()))) ||
-                  ((t16 || benj) && Between(HCP, 21, 22)))))) {
+        ((tsb && IsBetween(HCP, 22, 24)) ||
+         (twb && ((t15 && !benj && (IsBetween(HCP, 20, 21) || (HCP == 22 && Is4333()))) ||
+                  ((t16 || benj) && IsBetween(HCP, 21, 22)))))) {
         NTOpen('2');
         Done = true;
     }
@@ -192,14 +189,14 @@ void TwoNTWithThreeStoppers(bool& Done)
 void TwoNTBeforeAnyBid(bool& Done)
 {
     if (Done) return;
-    const bool tsb = Conv("TwoStrongBidF"), twb = Conv("TwoWeakBidF"), benj = Conv("BenjF");
-    const bool t12 = Conv("T12_14"), t15 = Conv("T15_17"), t16 = Conv("T16_18");
+    const bool tsb = IsConvOn("TwoStrongBidF"), twb = IsConvOn("TwoWeakBidF"), benj = IsConvOn("BenjF");
+    const bool t12 = IsConvOn("T12_14"), t15 = IsConvOn("T15_17"), t16 = IsConvOn("T16_18");
     if (NobodyHasBid() &&
         (FC.Stopped == 4 || (FC.Stopped >= 3 && (IsThirdSeatAfterTwoPasses() || Prefs.Advanced))) && IsBalanced() &&
-        ((tsb && Between(HCP, 22, 24)) ||
-         (twb && ((t12 && Between(HCP, 20, 22) && !benj) ||
-                  (t15 && !benj && (Between(HCP, 20, 21) || (HCP == 22 && Is4333()))) ||
-                  ((t16 || benj) && Between(HCP, 21, 22)))))) {
+        ((tsb && IsBetween(HCP, 22, 24)) ||
+         (twb && ((t12 && IsBetween(HCP, 20, 22) && !benj) ||
+                  (t15 && !benj && (IsBetween(HCP, 20, 21) || (HCP == 22 && Is4333()))) ||
+                  ((t16 || benj) && IsBetween(HCP, 21, 22)))))) {
         NTOpen('2');
         Done = true;
     }
@@ -209,7 +206,7 @@ void TwoNTFiveCardMinorWithShortMajors(bool& Done)
 {
     if (Done) return;
     if (Prefs.Advanced && LevelNum(Auction.Contract.Level) < 3 && FC.Stopped == 4 && FC.L == 5 && LsMinor() &&
-        Is5422() && SpadeLen == 2 && HeartLen == 2 && R(3) >= kJack && Between(HCP, 19, 23)) {
+        Is5422() && SpadeLen == 2 && HeartLen == 2 && LongSuitRank(3) >= kJack && IsBetween(HCP, 19, 23)) {
         NTOpen('2');
         Done = true;
     }
@@ -234,17 +231,17 @@ bool TwoNTOpenings()
 void PreemptWithoutAces()
 {
     if (FCActive() && FC.LS != 0 && FC.Aces == 0 && HCP <= 15 && FC.LTC <= 6 &&
-        (LsMinor() || (LsMajor() && IsThirdSeatAfterTwoPasses()))) {
+        (LsMinor() || (FirstCallLongSuitIsMajor() && IsThirdSeatAfterTwoPasses()))) {
         const WideChar second = SecondFiveCardSuit();
         if (second == '0' || second == 'c' || second == 'd') {
-            DirectPreempt(LsMajor() ? '4' : '5');
+            DirectPreempt(FirstCallLongSuitIsMajor() ? '4' : '5');
         }
     }
 }
 
 void OneSpadeWithFiveSpadesAndFiveClubs()
 {
-    if (FCActive() && Conv("TwoWeakBidF") && FC.LTC <= 6 && FC.TopEq == 's' && SpadeLen == 5 &&
+    if (FCActive() && IsConvOn("TwoWeakBidF") && FC.LTC <= 6 && FC.TopEq == 's' && SpadeLen == 5 &&
         SecondFiveCardSuit() == 'c') {
         Auction.NewLevel = '1';
         FC.Strain = 's';
@@ -255,10 +252,10 @@ void OneSpadeWithFiveSpadesAndFiveClubs()
 void FiveOfEightCardMajor()
 {
     const i32 L = FC.L;
-    if (FCActive() && !Prefs.Basic && FC.LTC <= 5 && LsMajor()) {
+    if (FCActive() && !Prefs.Basic && FC.LTC <= 5 && FirstCallLongSuitIsMajor()) {
         const i32 second = LetterToSuit(SecondFiveCardSuit());
-        if ((L == 8 && TwoSuiterLongSuit() != '0' && R(5) >= kNine && SuitRank(second, 3) == kQueen) ||
-            (L >= 8 && R(4) >= kNine && FC.Aces >= 3) || (L >= 9 && R(4) >= kNine && FC.Aces >= 2)) {
+        if ((L == 8 && TwoSuiterLongSuit() != '0' && LongSuitRank(5) >= kNine && HandRank(second, 3) == kQueen) ||
+            (L >= 8 && LongSuitRank(4) >= kNine && FC.Aces >= 3) || (L >= 9 && LongSuitRank(4) >= kNine && FC.Aces >= 2)) {
             Auction.NewLevel = '5';
             FC.Strain = FC.LSL;
             FC.Decided = true;
@@ -269,14 +266,14 @@ void FiveOfEightCardMajor()
 
 void StrongTwoWithoutVoid(bool& Done)
 {
-    if (!Done && Conv("TwoWeakBidF")) Done = TryStrongTwo(StrongTwoGameHandWithoutVoid);
+    if (!Done && IsConvOn("TwoWeakBidF")) Done = TryStrongTwo(StrongTwoGameHandWithoutVoid);
 }
 
 // One of a suit chosen by the singleton.
 void OneOfSuitWithFourFourFourOne(bool& Done)
 {
     if (Done) return;
-    if (Conv("TwoWeakBidF") && FC.LTC >= 5 && FC.LTC <= 6 && !IsNot4441()) {
+    if (IsConvOn("TwoWeakBidF") && FC.LTC >= 5 && FC.LTC <= 6 && !IsNot4441()) {
         Auction.NewLevel = '1';
         FC.Strain = (SpadeLen == 1 || HeartLen == 1) ? 'd' : (ClubLen == 1 ? 'h' : 'c');
         FC.Decided = true;
@@ -292,7 +289,7 @@ void StrongTwoUnbalanced(bool& Done)
 void OneOfSevenCardSuitHeadedAKQ(bool& Done)
 {
     if (Done) return;
-    if (TotalPts >= 20 && FC.L >= 7 && R(3) == kQueen && SpadeLen <= 1 && HeartLen <= 1 && !HasSingletonKQJ() &&
+    if (TotalPts >= 20 && FC.L >= 7 && LongSuitRank(3) == kQueen && SpadeLen <= 1 && HeartLen <= 1 && !HasSingletonKQJ() &&
         OtherFiveCardSuit() == 'b' && TwoSuiterLongSuit() == '0') {
         Auction.NewLevel = '1';
         FC.Strain = FC.LSL;
@@ -336,20 +333,18 @@ void PreemptLongMajor()
     const i32 L = FC.L;
     const WideChar nb = NewBiddableSuit();
     const bool tp = ((PartnerIsPassedHand() || FC.OLS != ' ') && TotalPts <= 17) || HCP <= 10;
-    if (LsMajor() && (L >= 8 || (L == 7 && !FC.Vul)) && tp && !HasTwoOutsideControls() && PassesSuitQualityTest() &&
+    if (FirstCallLongSuitIsMajor() && (L >= 8 || (L == 7 && !FC.Vul)) && tp && !HasTwoOutsideControls() && PassesSuitQualityTest() &&
         (FC.LTC <= 10 || (FC.LTC <= 12 && !FC.Vul)) && nb != 's' && nb != 'h') {
-        DirectPreempt((R(2) == kKing || L >= 8) ? '4' : '3');
+        DirectPreempt((LongSuitRank(2) == kKing || L >= 8) ? '4' : '3');
         FC.LongSuitF = true;
     }
 }
-
-bool NoShortSuit() { return !HasSingleton() && !HasVoid(); }
 
 void TwoNTFiveOrSixCardSuitWithTwoDoubletons()
 {
     if (!FCActive()) return;
     const i32 L = FC.L;
-    if (NoBidYet() && FC.Stopped == 4 && (L == 5 || L == 6) && Conv("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
+    if (NoBidYet() && FC.Stopped == 4 && (L == 5 || L == 6) && IsConvOn("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
         HasTwoDoubletons() && !IsFiveFour())
         NTOpen('2');
 }
@@ -357,28 +352,28 @@ void TwoNTFiveOrSixCardSuitWithTwoDoubletons()
 void TwoNTSixCardMinorWithFiveQuickTricks()
 {
     if (!FCActive()) return;
-    if (NoBidYet() && FC.Stopped >= 3 && FC.L == 6 && Conv("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
-        HasTwoDoubletons() && LsMinor() && R(3) >= kJack && QuickTricks >= 5)
+    if (NoBidYet() && FC.Stopped >= 3 && FC.L == 6 && IsConvOn("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
+        HasTwoDoubletons() && LsMinor() && LongSuitRank(3) >= kJack && QuickTricks >= 5)
         NTOpen('2');
 }
 
 void OneNTWithFiveOrSixCardMinor()
 {
     if (!FCActive()) return;
-    if (Conv("TwoWeakBidF") && ContractHasNoBidder() &&
+    if (IsConvOn("TwoWeakBidF") && ContractHasNoBidder() &&
         ((Is5422() && !(ClubLen >= 4 && DiamondLen >= 4)) || MinorSixThreeTwoTwo()) && CountStoppedSuits(false) >= 3 &&
-        !Conv("BenjF") && Conv("T15_17") && Between(HCP, 15, 17) && LsMinor() && R(3) < kQueen)
+        !IsConvOn("BenjF") && IsConvOn("T15_17") && IsBetween(HCP, 15, 17) && LsMinor() && LongSuitRank(3) < kQueen)
         NTOpen('1');
 }
 
 void NotrumpWithSingletonHonour()
 {
     if (!FCActive()) return;
-    if (Conv("TwoWeakBidF") && (LevelNum(Auction.Contract.Level) <= 1 || ContractHasNoBidder()) &&
+    if (IsConvOn("TwoWeakBidF") && (LevelNum(Auction.Contract.Level) <= 1 || ContractHasNoBidder()) &&
         (FiveFourSingletonHonour() || SixCardSingletonHonour() || !IsNot4441()) && AnySingletonQueenPlus() &&
-        !Conv("BenjF") && Conv("T15_17") && (FC.Stopped == 4 || (FC.Stopped == 3 && AnySingletonNotAce())) &&
-        (Between(HCP, 15, 17) || Between(HCP, 20, 21)) && (FC.LS == 0 || LsMinor() || (LsMajor() && R(1) >= kJack))) {
-        NTOpen(Between(HCP, 20, 21) ? '2' : '1');
+        !IsConvOn("BenjF") && IsConvOn("T15_17") && (FC.Stopped == 4 || (FC.Stopped == 3 && AnySingletonNotAce())) &&
+        (IsBetween(HCP, 15, 17) || IsBetween(HCP, 20, 21)) && (FC.LS == 0 || LsMinor() || (FirstCallLongSuitIsMajor() && LongSuitRank(1) >= kJack))) {
+        NTOpen(IsBetween(HCP, 20, 21) ? '2' : '1');
         if (LevelNum(Auction.Contract.Level) > 0) RecordSideOvercaller();
     }
 }
@@ -387,7 +382,7 @@ void TwoNTWithoutWeakDoubleton()
 {
     if (!FCActive()) return;
     const i32 L = FC.L;
-    if (NoBidYet() && FC.Stopped >= 3 && (L == 5 || L == 6) && Conv("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
+    if (NoBidYet() && FC.Stopped >= 3 && (L == 5 || L == 6) && IsConvOn("TwoWeakBidF") && TwoNTRange() && NoShortSuit() &&
         HasTwoDoubletons() && !HasWeakDoubleton() && !IsFiveFour())
         NTOpen('2');
 }
@@ -395,11 +390,11 @@ void TwoNTWithoutWeakDoubleton()
 void TwoNTFourThreeThreeThree()
 {
     if (!FCActive()) return;
-    const bool twb = Conv("TwoWeakBidF");
+    const bool twb = IsConvOn("TwoWeakBidF");
     if (NoBidYet() && FC.Stopped >= 2 && Is4333() &&
-        ((Conv("T12_14") && Between(HCP, 20, 22)) ||
-         (Conv("T15_17") && (Between(HCP, 20, 21) || (HCP == 22 && !twb))) ||
-         (Conv("T16_18") && (Between(HCP, 21, 22) || (HCP == 20 && !twb))))) {
+        ((IsConvOn("T12_14") && IsBetween(HCP, 20, 22)) ||
+         (IsConvOn("T15_17") && (IsBetween(HCP, 20, 21) || (HCP == 22 && !twb))) ||
+         (IsConvOn("T16_18") && (IsBetween(HCP, 21, 22) || (HCP == 20 && !twb))))) {
         NTOpen('2');
     }
 }

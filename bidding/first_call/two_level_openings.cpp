@@ -17,16 +17,13 @@
 #include "core/prefs.h"
 #include "core/alert_flags.h"
 #include "bidding/common/suit_finders.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-
-i32 R(i32 slot) { return HandRank(FC.LS, slot); }
-i32 LSQ() { return LongSuitQuality(); }
 bool TopEqMajor() { return FC.TopEq == 'h' || FC.TopEq == 's'; }
-bool VoidOrCleanSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
 
 // Every singleton is the ace or lower than the queen.
 bool SingletonsAceOrSmall()
@@ -43,9 +40,9 @@ bool SingletonsAceOrSmall()
 bool SevenCardSuitWithThreeAces()
 {
     const i32 ap = AdjPts;
-    const bool pts = ap >= 26 || (ap >= 25 && (Conv("T16_18") || Conv("T15_17"))) ||
-                     (ap >= 23 && ap <= 24 && Conv("T15_17"));
-    return FC.L >= 7 && (R(2) == kKing || FC.L + LSQ() >= 10) && pts && CountAces() >= 3 &&
+    const bool pts = ap >= 26 || (ap >= 25 && (IsConvOn("T16_18") || IsConvOn("T15_17"))) ||
+                     (ap >= 23 && ap <= 24 && IsConvOn("T15_17"));
+    return FC.L >= 7 && (LongSuitRank(2) == kKing || FC.L + LongSuitQuality() >= 10) && pts && CountAces() >= 3 &&
            (HasSingleton() || HasVoid()) && !HasTwoSuiter();
 }
 
@@ -57,28 +54,28 @@ bool SevenCardSuitWithThreeAces()
 bool StrongTwoByPointsOrBenjaminOneSuiter()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") &&
-           (HCP >= 23 || (Conv("BenjF") && !IsBalanced() &&
+    return IsConvOn("TwoWeakBidF") &&
+           (HCP >= 23 || (IsConvOn("BenjF") && !IsBalanced() &&
                           ((L == 5 && HCP >= 21) || (L >= 6 && HCP >= 19) || (L >= 7 && HCP >= 17))));
 }
 
 bool StrongTwoBalancedWithFourQuickTricks()
 {
-    return Conv("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 23 && (IsBalanced() || TopEqMajor());
+    return IsConvOn("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 23 && (IsBalanced() || TopEqMajor());
 }
 
 bool StrongTwoOnTwentyTwoWithStrongNotrump()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && Conv("T15_17") && TotalPts >= 22 &&
-           (!IsNot4432() || TopEqMajor() || (L >= 6 && IsMajorSuit(FC.LS) && R(2) >= kTen && VoidOrCleanSingleton()));
+    return IsConvOn("TwoWeakBidF") && IsConvOn("T15_17") && TotalPts >= 22 &&
+           (!IsNot4432() || TopEqMajor() || (L >= 6 && IsMajorSuit(FC.LS) && LongSuitRank(2) >= kTen && VoidOrSmallSingleton()));
 }
 
 bool StrongTwoSixCardMajorWithShortness()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && FC.LTC <= 6 && TotalPts >= 23 && L >= 6 && IsMajorSuit(FC.LS) && R(2) >= kTen &&
-           VoidOrCleanSingleton();
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 6 && TotalPts >= 23 && L >= 6 && IsMajorSuit(FC.LS) && LongSuitRank(2) >= kTen &&
+           VoidOrSmallSingleton();
 }
 
 bool StrongTwoFourThreeThreeThreeOnTwentyTwo()
@@ -88,14 +85,14 @@ bool StrongTwoFourThreeThreeThreeOnTwentyTwo()
 
 bool StrongTwoFourThreeThreeThreeWithFiveQuickTricks()
 {
-    return Conv("TwoWeakBidF") && FC.LTC <= 10 && TotalPts >= 22 && !IsNot4333() && FC.Stopped >= 3 &&
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 10 && TotalPts >= 22 && !IsNot4333() && FC.Stopped >= 3 &&
            CountAces() >= 2 && QuickTricks >= 5 && IsMajorSuit(FC.LS);
 }
 
 bool StrongTwoGameHandWithoutVoid()
 {
     const i32 LTC = FC.LTC, TP = TotalPts;
-    return Conv("TwoWeakBidF") && !HasVoid() &&
+    return IsConvOn("TwoWeakBidF") && !HasVoid() &&
            (TP >= 25 || (LTC <= 6 && TP >= 23 && !HasSingletonKQJ()) ||
             (LTC <= 6 && (!IsNot5332() || (TwoSuiterLongSuit() != '0' && HCP >= 16)) &&
              (HCP >= 18 || !HasSingleton() || SingletonsAceOrSmall())));
@@ -103,7 +100,7 @@ bool StrongTwoGameHandWithoutVoid()
 
 bool StrongTwoUnbalancedGameHand()
 {
-    if (!Conv("TwoWeakBidF")) return false;
+    if (!IsConvOn("TwoWeakBidF")) return false;
     const i32 L = FC.L, LTC = FC.LTC, TP = TotalPts;
     const bool first = TP >= 25 || (LTC <= 6 && TP >= 23 && !HasSingletonKQJ()) ||
                        (LTC <= 6 && HCP >= 16 && !IsBalanced() &&
@@ -117,53 +114,53 @@ bool StrongTwoUnbalancedGameHand()
 
 bool StrongTwoEightCardSuitWithTwoShortSuits()
 {
-    return Conv("TwoWeakBidF") && CountAces() >= 2 && CountKings() >= 1 && TotalPts >= 20 && FC.L >= 8 &&
+    return IsConvOn("TwoWeakBidF") && CountAces() >= 2 && CountKings() >= 1 && TotalPts >= 20 && FC.L >= 8 &&
            (HasTwoVoids() || HasTwoSingletons()) && (HCP >= 17 || !HasSingletonKQJ()) &&
            OtherFiveCardSuit() == 'b' && TwoSuiterLongSuit() == '0';
 }
 
-bool StrongTwoSevenCardSuitWithThreeAces() { return Conv("TwoWeakBidF") && SevenCardSuitWithThreeAces(); }
+bool StrongTwoSevenCardSuitWithThreeAces() { return IsConvOn("TwoWeakBidF") && SevenCardSuitWithThreeAces(); }
 
 bool StrongTwoSevenCardSuitWithVoid()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && FC.LTC <= 6 && L >= 7 && HasVoid() && L + LSQ() >= 11 && CountAces() >= 2 &&
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 6 && L >= 7 && HasVoid() && L + LongSuitQuality() >= 11 && CountAces() >= 2 &&
            !HasTwoSuiter();
 }
 
 bool StrongTwoFiveFourWithVoid()
 {
-    return Conv("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 22 && FC.LTC <= 6 && IsFiveFour() && HasVoid();
+    return IsConvOn("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 22 && FC.LTC <= 6 && IsFiveFour() && HasVoid();
 }
 
 bool StrongTwoSixCardSuitWithVoid()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 24 && FC.LTC <= 6 && L >= 6 && L + LSQ() >= 9 &&
+    return IsConvOn("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 24 && FC.LTC <= 6 && L >= 6 && L + LongSuitQuality() >= 9 &&
            HasVoid();
 }
 
 bool StrongTwoSevenCardSuitWithTwoVoids()
 {
-    return Conv("TwoWeakBidF") && TotalPts >= 18 && FC.L >= 7 && R(2) >= kQueen && TwoOrMoreVoids() && FC.LTC <= 3;
+    return IsConvOn("TwoWeakBidF") && TotalPts >= 18 && FC.L >= 7 && LongSuitRank(2) >= kQueen && TwoOrMoreVoids() && FC.LTC <= 3;
 }
 
 bool StrongTwoFiveFiveMajors()
 {
-    return Conv("TwoWeakBidF") && FC.LTC <= 6 && FC.TopEq == 's' && CountAces() >= 2 && HCP >= 19 &&
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 6 && FC.TopEq == 's' && CountAces() >= 2 && HCP >= 19 &&
            SecondFiveCardSuit() == 'h' && HandRank(1, 3) == kQueen && HandRank(2, 3) == kQueen;
 }
 
 bool StrongTwoSixOrSevenCardMinor()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && FC.LTC <= 8 && TotalPts >= 24 && (L == 6 || L == 7) && L + LSQ() >= 10 &&
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 8 && TotalPts >= 24 && (L == 6 || L == 7) && L + LongSuitQuality() >= 10 &&
            CountAces() >= 2 && QuickTricks >= 5 && IsMinorSuit(FC.LS);
 }
 
 bool StrongTwoFourFourFourOneWithSingletonAce()
 {
-    if (!(Conv("TwoWeakBidF") && QuickTricks >= 5 && HCP >= 21 && HCP <= 22 && !IsNot4441() && CountAces() >= 3 &&
+    if (!(IsConvOn("TwoWeakBidF") && QuickTricks >= 5 && HCP >= 21 && HCP <= 22 && !IsNot4441() && CountAces() >= 3 &&
           FC.LTC <= 8))
         return false;
     const i32 single = LetterToSuit(SuitOfLength(1));
@@ -173,22 +170,22 @@ bool StrongTwoFourFourFourOneWithSingletonAce()
 bool StrongTwoEightCardSuitWithShortnessAndControls()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && CountAces() >= 2 && CountKings() >= 1 && TotalPts >= 18 && L >= 8 &&
-           L + LSQ() >= 12 && FC.LTC <= 6 &&
+    return IsConvOn("TwoWeakBidF") && CountAces() >= 2 && CountKings() >= 1 && TotalPts >= 18 && L >= 8 &&
+           L + LongSuitQuality() >= 12 && FC.LTC <= 6 &&
            (HasTwoVoids() || HasTwoSingletons() || (HasSingleton() && HasVoid() && (HCP >= 17 || !HasSingletonKQJ()))) &&
            OtherFiveCardSuit() == 'b' && TwoSuiterLongSuit() == '0';
 }
 
 bool StrongTwoSixFourMajorWithVoid()
 {
-    return Conv("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 21 && FC.LTC <= 8 && IsMajorSuit(FC.LS) &&
+    return IsConvOn("TwoWeakBidF") && QuickTricks >= 4 && TotalPts >= 21 && FC.LTC <= 8 && IsMajorSuit(FC.LS) &&
            IsSixFour() && HasVoid();
 }
 
 bool StrongTwoSixCardMinorWithoutShortness()
 {
     const i32 L = FC.L;
-    return Conv("TwoWeakBidF") && FC.LTC <= 8 && TotalPts >= 24 && L >= 6 && L + LSQ() >= 10 && CountAces() >= 1 &&
+    return IsConvOn("TwoWeakBidF") && FC.LTC <= 8 && TotalPts >= 24 && L >= 6 && L + LongSuitQuality() >= 10 && CountAces() >= 1 &&
            QuickTricks >= 4 && IsMinorSuit(FC.LS) && !HasVoid() && !HasSingleton();
 }
 
@@ -201,7 +198,7 @@ bool TryStrongTwo(bool (*rule)())
 
 bool OpenAcolStrongTwo()
 {
-    if (!FCActive() || !Conv("ACOLF") || Conv("BenjF")) return false;
+    if (!FCActive() || !IsConvOn("ACOLF") || IsConvOn("BenjF")) return false;
     if (!(FC.LTC <= 8 && IsAcolStrongTwoHand())) return false;
     Auction.NewLevel = '2';
     FC.Strain = FC.LSL;
@@ -215,7 +212,7 @@ bool OpenAcolStrongTwo()
 
 bool OpenStrongTwoOnPointsOrLosers()
 {
-    if (!FCActive() || !Conv("TwoStrongBidF")) return false;
+    if (!FCActive() || !IsConvOn("TwoStrongBidF")) return false;
     if (!(TotalPts >= 32 || (FC.LS != 0 && TotalPts >= 23) || FC.LTC <= 6)) return false;
     OpenStrongTwo(FC.Decided, FC.Strain);
     return true;
@@ -223,7 +220,7 @@ bool OpenStrongTwoOnPointsOrLosers()
 
 bool OpenStrongTwoOfSevenCardSuitWithThreeAces()
 {
-    if (!FCActive() || !Conv("TwoStrongBidF")) return false;
+    if (!FCActive() || !IsConvOn("TwoStrongBidF")) return false;
     if (!SevenCardSuitWithThreeAces()) return false;
     OpenStrongTwo(FC.Decided, FC.Strain);
     return true;
@@ -234,16 +231,16 @@ bool OpenStrongTwoOfSevenCardSuitWithThreeAces()
 
 bool WeakTwoBySuitQualityAndPoints()
 {
-    if (!Conv("TwoWeakBidF")) return false;
+    if (!IsConvOn("TwoWeakBidF")) return false;
     const i32 L = FC.L;
-    const bool acol = Conv("ACOLF");
+    const bool acol = IsConvOn("ACOLF");
     const bool vul = FC.Vul;
     if (FC.LS == 3 || HasVoid()) return false;
-    if (acol && (!Conv("BenjF") || FC.LS == 4)) return false;
-    const bool len = L == 6 || (L == 5 && R(3) >= kTen && R(2) >= kQueen && !Conv("DruryF") &&
+    if (acol && (!IsConvOn("BenjF") || FC.LS == 4)) return false;
+    const bool len = L == 6 || (L == 5 && LongSuitRank(3) >= kTen && LongSuitRank(2) >= kQueen && !IsConvOn("DruryF") &&
                                 IsThirdSeatAfterTwoPasses() && !vul);
     const bool tp = TotalPts <= 12 || (TotalPts == 13 && L == 6 && vul && !IsOppVul());
-    const bool acolOnly = HCP == 11 && L == 6 && QuickTricks >= 2 && R(2) >= kQueen && FC.LTC <= 15;
+    const bool acolOnly = HCP == 11 && L == 6 && QuickTricks >= 2 && LongSuitRank(2) >= kQueen && FC.LTC <= 15;
     return len && TwoSuiterLongSuit() == '0' && !SixMajorFourOtherMajor() && WeakTwoSuitQuality() && HCP >= 6 &&
            HCP <= 11 && tp && FC.LTC <= 18 && !TwoOrMoreSingletons() && !IsFourthSeatOpening() &&
            CountAces() <= 1 && (!acolOnly || acol);
@@ -251,34 +248,34 @@ bool WeakTwoBySuitQualityAndPoints()
 
 bool WeakTwoOpponentsNotVulnerable()
 {
-    if (!Conv("TwoWeakBidF")) return false;
-    return FC.LS != 3 && !HasVoid() && !Conv("ACOLF") && FC.L >= 6 && !IsThirdSeatAfterTwoPasses() &&
+    if (!IsConvOn("TwoWeakBidF")) return false;
+    return FC.LS != 3 && !HasVoid() && !IsConvOn("ACOLF") && FC.L >= 6 && !IsThirdSeatAfterTwoPasses() &&
            !FourthSeatAfterThreePasses() && WeakTwoSuitQuality() && HCP >= 6 && HCP <= 11 && !IsOppVul() &&
            FC.LTC <= 19 && !TwoOrMoreSingletons() && !IsFourthSeatOpening();
 }
 
 bool WeakTwoSixCardSuitUpToTen()
 {
-    if (!Conv("TwoWeakBidF")) return false;
-    return NoBidYet() && FC.LS != 3 && !HasVoid() && !Conv("ACOLF") && FC.L == 6 && !IsThirdSeatAfterTwoPasses() &&
+    if (!IsConvOn("TwoWeakBidF")) return false;
+    return NoBidYet() && FC.LS != 3 && !HasVoid() && !IsConvOn("ACOLF") && FC.L == 6 && !IsThirdSeatAfterTwoPasses() &&
            !FourthSeatAfterThreePasses() && !IsFourthSeatOpening() && HCP >= 6 && HCP <= 10 &&
-           (R(3) >= kJack || R(4) >= kEight) && !TwoOrMoreSingletons();
+           (LongSuitRank(3) >= kJack || LongSuitRank(4) >= kEight) && !TwoOrMoreSingletons();
 }
 
 bool WeakTwoFiveCardMajorInThirdSeat()
 {
-    if (!Conv("TwoWeakBidF")) return false;
-    const bool quality = FC.Vul ? (R(3) >= kTen || R(4) >= kNine) : R(3) >= kJack;
-    return FC.L == 5 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !Conv("ACOLF") && SecondSuitChar() == 'b' &&
+    if (!IsConvOn("TwoWeakBidF")) return false;
+    const bool quality = FC.Vul ? (LongSuitRank(3) >= kTen || LongSuitRank(4) >= kNine) : LongSuitRank(3) >= kJack;
+    return FC.L == 5 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !IsConvOn("ACOLF") && SecondSuitChar() == 'b' &&
            NoBidYet() && IsThirdSeatAfterTwoPasses() && HCP >= 6 && HCP <= 11 && FC.LTC <= 18;
 }
 
 bool WeakTwoSixCardMajor()
 {
-    if (!Conv("TwoWeakBidF")) return false;
-    const bool quality = FC.Vul ? (R(2) >= kTen || R(4) >= kNine) : R(3) >= kJack;
+    if (!IsConvOn("TwoWeakBidF")) return false;
+    const bool quality = FC.Vul ? (LongSuitRank(2) >= kTen || LongSuitRank(4) >= kNine) : LongSuitRank(3) >= kJack;
     const bool fourth = IsFourthSeatOpening();
-    return FC.L == 6 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !Conv("ACOLF") && SecondSuitChar() == 'b' &&
+    return FC.L == 6 && IsMajorSuit(FC.LS) && !HasVoid() && quality && !IsConvOn("ACOLF") && SecondSuitChar() == 'b' &&
            NoBidYet() && ((HCP >= 6 && HCP <= 11 && FC.LTC <= 18 && !fourth) || (fourth && HCP >= 10 && HCP <= 14));
 }
 

@@ -9,6 +9,7 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "core/evaluation.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -30,7 +31,7 @@ bool TopAndBottomOverMinor()
         return false;
     const bool eqHearts = OV.EqTop == 'h' && BothSuitsSecondTen();
     const WideChar otherMinor = o == 'c' ? 'd' : 'c';
-    const bool suits = (OvLen(LetterToSuit(otherMinor)) >= 5 && otherMinor != OV.OB2.Strain &&
+    const bool suits = (LengthOf(LetterToSuit(otherMinor)) >= 5 && otherMinor != OV.OB2.Strain &&
                         (eqHearts || OV.TwoSuitTop == 'h')) ||
                        (o == 'c' && DiamondLen >= 5 && HeartLen >= 5 &&
                         (eqHearts || OV.TwoSuitTop == 'h' || OV.TwoSuitTop == 'd')) ||

@@ -28,38 +28,27 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool NoBidder(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool NoSplinter() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
-i32 LenOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-i32 OlsLen() { return LenOf(FC.OLSN); }
-const TCallRec& C() { return Auction.Contract; }
+i32 OlsLen() { return LengthOf(FC.OLSN); }
 const TCallRec& OF() { return FC.OppFirst; }
 const TCallRec& OS() { return FC.OppSecond; }
 i32 OppFirstSuit() { return LetterToSuit(OF().Strain); }
-i32 ContractSuit() { return LetterToSuit(C().Strain); }
+i32 ContractSuit() { return LetterToSuit(CurrentContract().Strain); }
 bool ByOpponentUndoubled()
 {
-    return C().By != PartnerLetter() && C().By != BidLetter && C().By != 'D' && C().By != 'Z';
+    return CurrentContract().By != PartnerLetter() && CurrentContract().By != BidLetter && CurrentContract().By != 'D' && CurrentContract().By != 'Z';
 }
 i32 Quality() { return FC.L + LongSuitQuality(); }
-bool QueenTenHeaded(i32 s) { return R(s, 1) >= kQueen && R(s, 2) >= kTen; }
-
-void Decide(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    FC.Strain = strain;
-    FC.Decided = true;
-}
+bool QueenTenHeaded(i32 s) { return HandRank(s, 1) >= kQueen && HandRank(s, 2) >= kTen; }
 
 void Overcalls(WideChar level, WideChar strain)
 {
-    Decide(level, strain);
+    DecideFirstCall(level, strain);
     RecordSideOvercaller();
 }
 
@@ -72,13 +61,13 @@ void RecordIfNoOvercaller()
 
 void CueBidTheirSuit()
 {
-    Decide('1', FC.OLS);
+    DecideFirstCall('1', FC.OLS);
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     RecordIfNoOvercaller();
     SetSideCallFlag();
 }
 
-bool HeadedAKQ(i32 s) { return R(s, 1) == kAce && R(s, 2) == kKing && R(s, 3) == kQueen; }
+bool HeadedAKQ(i32 s) { return HandRank(s, 1) == kAce && HandRank(s, 2) == kKing && HandRank(s, 3) == kQueen; }
 
 // Outcome of a rule: not applying, decided (or passed), or handing the
 // call on to the opening stages.
@@ -99,7 +88,7 @@ Step PreemptAfterJumpShift()
 {
     const i32 cl = ContractLevel();
     const bool strength = (cl == 1 && TotalPts >= 7) || (cl == 2 && TotalPts >= 9) || (cl == 3 && TotalPts >= 11);
-    if (!(NoSplinter() && OppJumpShifted() && FC.L >= 7 && R(FC.LS, 1) >= kQueen && FC.Aces <= 1 && strength))
+    if (!(NoSplinterBid() && OppJumpShifted() && FC.L >= 7 && HandRank(FC.LS, 1) >= kQueen && FC.Aces <= 1 && strength))
         return Step::Next;
     PreemptiveBid(false, FC.Strain, FC.Decided, FC.LongSuitF);
     return FC.Decided ? Step::Done : Step::OnToOpenings;
@@ -141,10 +130,10 @@ Step FourNotrumpOverFourMajor()
 Step StrongOvercallOfFourLevelOpening()
 {
     const i32 ls = FC.LS;
-    const bool strength = (TotalPts >= 19 && FC.L >= 7) || (TotalPts >= 18 && FC.L >= 6 && R(ls, 1) == kAce) ||
+    const bool strength = (TotalPts >= 19 && FC.L >= 7) || (TotalPts >= 18 && FC.L >= 6 && HandRank(ls, 1) == kAce) ||
                           (TotalPts >= 19 && FC.L >= 5 && IsMajorSuit(ls) && IsMinorStrain(OF().Strain) &&
-                           NoBidder(FC.MyFirst) && R(ls, 4) == kJack);
-    if (!(NoSplinter() && ContractLevel() == 4 && OF().Level == '4' && R(ls, 3) >= kTen && strength &&
+                           CallIsBlank(FC.MyFirst) && HandRank(ls, 4) == kJack);
+    if (!(NoSplinterBid() && ContractLevel() == 4 && OF().Level == '4' && HandRank(ls, 3) >= kTen && strength &&
           OF().Strain < FC.LSL))
         return Step::Next;
     const bool slam = FC.L >= 7 && TotalPts >= 28 && AdjPts >= 29 && Quality() >= 12 && FC.Aces >= 3 && OlsLen() <= 1;
@@ -166,7 +155,7 @@ Step FourNotrumpForTheMinors()
     const i32 ofs = OppFirstSuit();
     if (Prefs.Advanced && ContractLevel() < 5 && (FC.TopEq == 'd' || TwoSuiterLongSuit() == 'd') &&
         TwoSuiterHonoursInside(true) && TotalPts >= 15 && (agreed == 'h' || agreed == 's' || agreed == 't') &&
-        LenOf(ofs) >= 2 && R(ofs, 1) >= kKing && (HasSingleton() || HasVoid())) {
+        LengthOf(ofs) >= 2 && HandRank(ofs, 1) >= kKing && (HasSingleton() || HasVoid())) {
         Overcalls('4', 't');
         UnusualNTAlertIfOn();
     }
@@ -175,9 +164,9 @@ Step FourNotrumpForTheMinors()
 
 Step LongSuitOverFourLevelRaise()
 {
-    const bool spades = (HeadedAKQ(kSpades)) || (SpadeLen >= 4 && R(kSpades, 4) >= kTen) ||
-                        (SpadeLen >= 7 && R(kSpades, 1) == kAce && R(kSpades, 2) == kKing) ||
-                        (HeartLen >= 8 && R(kHearts, 1) == kAce) || HeartLen >= 9;
+    const bool spades = (HeadedAKQ(kSpades)) || (SpadeLen >= 4 && HandRank(kSpades, 4) >= kTen) ||
+                        (SpadeLen >= 7 && HandRank(kSpades, 1) == kAce && HandRank(kSpades, 2) == kKing) ||
+                        (HeartLen >= 8 && HandRank(kHearts, 1) == kAce) || HeartLen >= 9;
     if (OS().Level == '4' && FC.L >= 6 && FC.LSL > FC.OLS && ContractLevel() == 4 && HCP >= 14 && spades &&
         OlsLen() <= 1)
         Overcalls('1', FC.LSL);
@@ -187,7 +176,7 @@ Step LongSuitOverFourLevelRaise()
 Step OverFiveLevelOpening()
 {
     if (OF().Level != '5' || OppOvercaller() != ' ') return Step::Next;
-    if (NoBidder(OS()) && TotalPts >= 22 && OlsLen() <= 2 && C().Strain < FC.LSL && Quality() >= 11) {
+    if (CallIsBlank(OS()) && TotalPts >= 22 && OlsLen() <= 2 && CurrentContract().Strain < FC.LSL && Quality() >= 11) {
         Overcalls('1', FC.LSL);
         return Step::Done;
     }
@@ -196,7 +185,7 @@ Step OverFiveLevelOpening()
         return Result();
     }
     const i32 ls = FC.LS;
-    const bool suit = FC.L >= 6 && IsMajorSuit(ls) && (R(ls, 5) == kTen || (FC.L >= 7 && R(ls, 4) == kJack));
+    const bool suit = FC.L >= 6 && IsMajorSuit(ls) && (HandRank(ls, 5) == kTen || (FC.L >= 7 && HandRank(ls, 4) == kJack));
     const bool otherMajor = (ls == kSpades && HeartLen >= 4) || (ls == kHearts && SpadeLen >= 4);
     if (HCP >= 17 && OlsLen() <= 1 && suit && otherMajor) Overcalls('1', FC.LSL);
     return Result();
@@ -220,7 +209,7 @@ Step LeadDoubleOfEnemyStayman()
 Step FavourableVulnerabilityOvercall()
 {
     const bool level = ContractLevel() == 1 || (ContractLevel() == 2 && FC.LSL > FC.OLS);
-    if (Prefs.Advanced && level && FC.L >= 5 && R(FC.LS, 4) >= kTen && FC.LSL != OF().Strain &&
+    if (Prefs.Advanced && level && FC.L >= 5 && HandRank(FC.LS, 4) >= kTen && FC.LSL != OF().Strain &&
         FC.LSL != OS().Strain && !FC.Vul && IsOppVul() && OppOvercaller() == ' ')
         Overcalls('1', FC.LSL);
     return Result();
@@ -233,13 +222,13 @@ Step LongSuitOverEnemyGame()
     const bool opening = LevelNum(OF().Level) > 2 ||
                          (OF().Level == '2' && OF().Strain != 'c' && IsEnemyConvOn("TwoWeakBidF"));
     const bool shortThere = (IsSuitStrain(FC.OLS) && SuitOfLength(0) == FC.OLS) || SuitOfLength(1) == FC.OLS ||
-                            (OlsLen() == 1 && R(FC.OLSN, 1) == kAce);
-    if (!(level && HCP >= 13 && IsGameReached() && opening && FC.L >= 7 && R(ls, 1) >= kQueen && shortThere &&
+                            (OlsLen() == 1 && HandRank(FC.OLSN, 1) == kAce);
+    if (!(level && HCP >= 13 && IsGameReached() && opening && FC.L >= 7 && HandRank(ls, 1) >= kQueen && shortThere &&
           FC.MyLast.Strain == 'b'))
         return Step::Next;
-    const bool slam = Prefs.Advanced && FC.L >= 8 && R(ls, 5) >= kTen - 1 &&
+    const bool slam = Prefs.Advanced && FC.L >= 8 && HandRank(ls, 5) >= kTen - 1 &&
                       (FC.Aces >= 3 || (FC.Aces >= 2 && HasVoid())) && CountKings() >= 2;
-    Decide(slam ? '6' : '1', FC.LSL);
+    DecideFirstCall(slam ? '6' : '1', FC.LSL);
     RecordIfNoOvercaller();
     return Step::Done;
 }
@@ -252,7 +241,7 @@ Step DoublesOfHighMinorOpening()
         Double();
         return Result();
     }
-    if (AdjPts >= 19 && FC.TopEq == 's' && HeartLen >= 5 && R(kSpades, 1) >= kQueen && R(kHearts, 1) >= kQueen) {
+    if (AdjPts >= 19 && FC.TopEq == 's' && HeartLen >= 5 && HandRank(kSpades, 1) >= kQueen && HandRank(kHearts, 1) >= kQueen) {
         Double();
         return Result();
     }
@@ -271,14 +260,14 @@ Step OverMajorRaisedToGame()
                          OS().Level == '4' && OS().Strain == OF().Strain;
     if (!auction) return Step::Next;
     if (Prefs.Advanced && AdjPts >= 19 && FC.LS == kSpades && QueenTenHeaded(kSpades) && IsFiveFour() &&
-        ContractLevel() == 4 && C().Strain != 't' && OF().Strain == 'h' && HeartLen <= 1 && PartnerIsPassedHand()) {
-        Decide('1', 's');
+        ContractLevel() == 4 && CurrentContract().Strain != 't' && OF().Strain == 'h' && HeartLen <= 1 && PartnerIsPassedHand()) {
+        DecideFirstCall('1', 's');
         RecordSideOvercaller();
         return Step::Done;
     }
-    const bool otherMajor = (OF().Strain == 's' && HeartLen >= 5 && R(kHearts, 1) >= kQueen) ||
-                            (OF().Strain == 'h' && SpadeLen >= 5 && R(kSpades, 1) >= kQueen);
-    if (Prefs.Advanced && AdjPts >= 19 && IsFiveFour() && ContractLevel() <= 4 && C().Strain != 't' && otherMajor &&
+    const bool otherMajor = (OF().Strain == 's' && HeartLen >= 5 && HandRank(kHearts, 1) >= kQueen) ||
+                            (OF().Strain == 'h' && SpadeLen >= 5 && HandRank(kSpades, 1) >= kQueen);
+    if (Prefs.Advanced && AdjPts >= 19 && IsFiveFour() && ContractLevel() <= 4 && CurrentContract().Strain != 't' && otherMajor &&
         OlsLen() <= 1) {
         Double();
         if (!FCActive()) return Step::Done;
@@ -310,8 +299,8 @@ Step OvercallOfFourLevelOpening()
 
 Step PenaltyDoubleOfFourDiamonds()
 {
-    if (Prefs.Advanced && C().Level == '4' && C().Strain == 'd' && OF().Level == '3' && OF().Strain == 't' &&
-        OS().Strain == 'c' && HCP >= 18 && R(kClubs, 1) == kAce && R(kClubs, 2) == kKing && FC.Aces >= 3 &&
+    if (Prefs.Advanced && CurrentContract().Level == '4' && CurrentContract().Strain == 'd' && OF().Level == '3' && OF().Strain == 't' &&
+        OS().Strain == 'c' && HCP >= 18 && HandRank(kClubs, 1) == kAce && HandRank(kClubs, 2) == kKing && FC.Aces >= 3 &&
         CountKings() >= 2 && PartnerIsPassedHand() && !RhoHasPassed() && OppOvercaller() == ' ') {
         MarkPenaltyDbl();
         MakeDoubleCall();
@@ -332,39 +321,39 @@ Step DoubleOfFourLevelMinor()
 
 Step LongSuitOverNotrumpAuction()
 {
-    if (ContractLevel() == 4 && OF().Level == '1' && OF().Strain == 't' && !NoBidder(OS()) &&
+    if (ContractLevel() == 4 && OF().Level == '1' && OF().Strain == 't' && !CallIsBlank(OS()) &&
         OppOvercaller() == ' ' && AdjPts >= 17 && FC.L >= 7 && FC.LSL != FC.OLS && Quality() >= 10 &&
         IsEnemyConvOn("T12_14") && !IsEnemyConvOn("JTBF"))
-        Decide('1', FC.LSL);
+        DecideFirstCall('1', FC.LSL);
     return Result();
 }
 
 Step DoublesOverThreeNT()
 {
     if (!(Prefs.Advanced && OF().Level == '3' && OF().Strain == 't' && IsMinorStrain(OS().Strain) &&
-          PartnerIsPassedHand() && SpadeLen >= 4 && HeartLen >= 4 && LenOf(ContractSuit()) <= 2))
+          PartnerIsPassedHand() && SpadeLen >= 4 && HeartLen >= 4 && LengthOf(ContractSuit()) <= 2))
         return Step::Next;
-    if (HCP >= 15 && R(kSpades, 1) >= kQueen && R(kHearts, 1) >= kQueen) Double();
-    else if (HCPWithShortPts() >= 13 && R(kSpades, 2) >= kJack && R(kHearts, 2) >= kJack) Double();
+    if (HCP >= 15 && HandRank(kSpades, 1) >= kQueen && HandRank(kHearts, 1) >= kQueen) Double();
+    else if (HCPWithShortPts() >= 13 && HandRank(kSpades, 2) >= kJack && HandRank(kHearts, 2) >= kJack) Double();
     return Result();
 }
 
 Step DoubleOfFiveLevelMinor()
 {
     const i32 ls = FC.LS;
-    if (Prefs.Advanced && C().Level == '5' && ByOpponentUndoubled() && IsSuitStrain(OF().Strain) &&
+    if (Prefs.Advanced && CurrentContract().Level == '5' && ByOpponentUndoubled() && IsSuitStrain(OF().Strain) &&
         OF().Level == '3' && IsMinorStrain(OppAgreedSuit()) && HCPWithShortPts() >= 17 && PartnerIsPassedHand() &&
-        FC.L >= 5 && IsMajorSuit(ls) && R(ls, 1) == kAce && R(ls, 2) == kKing && LenOf(ContractSuit()) <= 2)
+        FC.L >= 5 && IsMajorSuit(ls) && HandRank(ls, 1) == kAce && HandRank(ls, 2) == kKing && LengthOf(ContractSuit()) <= 2)
         Double();
     return Result();
 }
 
 Step LongSuitWithVoidInTheirs()
 {
-    if (Prefs.Advanced && C().Level == '4' && ByOpponentUndoubled() && FC.L >= 8 && Quality() >= 11 &&
+    if (Prefs.Advanced && CurrentContract().Level == '4' && ByOpponentUndoubled() && FC.L >= 8 && Quality() >= 11 &&
         OF().Level == '4' && OF().Strain != 't' && !PartnerIsPassedHand() && IsSuit(ContractSuit()) &&
-        LenOf(ContractSuit()) == 0)
-        Decide('1', FC.LSL);
+        LengthOf(ContractSuit()) == 0)
+        DecideFirstCall('1', FC.LSL);
     return Result();
 }
 
@@ -373,8 +362,8 @@ Step DoubleOfTheirRaiseWithShape()
     const TCallRec& of = OF();
     const bool exception = IsMinorStrain(of.Strain) && OS().Level == '2' && OppAgreedSuit() == of.Strain &&
                            IsEnemyConvOn("VelInvMinorR");
-    if (Prefs.Advanced && !IsNot4441() && C().Level == '2' && ByOpponentUndoubled() && IsSuitStrain(of.Strain) &&
-        of.Level == '1' && LenOf(ContractSuit()) <= 1 && OppAgreedSuit() != 'b' && IsPassedHand() &&
+    if (Prefs.Advanced && !IsNot4441() && CurrentContract().Level == '2' && ByOpponentUndoubled() && IsSuitStrain(of.Strain) &&
+        of.Level == '1' && LengthOf(ContractSuit()) <= 1 && OppAgreedSuit() != 'b' && IsPassedHand() &&
         PartnerIsPassedHand() && OppRound() <= 2 && !exception)
         Double();
     return Result();
@@ -383,9 +372,9 @@ Step DoubleOfTheirRaiseWithShape()
 Step VeryLongSuitVoidInTheirs()
 {
     const i32 ofs = OppFirstSuit();
-    const bool level = ContractLevel() < 5 || (ContractLevel() == 5 && C().Strain < FC.LSL);
+    const bool level = ContractLevel() < 5 || (ContractLevel() == 5 && CurrentContract().Strain < FC.LSL);
     if (LevelNum(OF().Level) > 2 && OppOvercaller() == ' ' && FC.L >= 8 && Quality() >= 11 && IsSuit(ofs) &&
-        LenOf(ofs) == 0 && level)
+        LengthOf(ofs) == 0 && level)
         Overcalls('1', FC.LSL);
     return Result();
 }
@@ -393,9 +382,9 @@ Step VeryLongSuitVoidInTheirs()
 Step LongSuitOverFourLevelContract()
 {
     const i32 cs = ContractSuit();
-    const bool shortThere = IsSuit(cs) && (LenOf(cs) == 0 || (LenOf(cs) == 1 && StopsOppSuit(true)));
-    if (Prefs.Advanced && HCP >= 10 && !PartnerIsPassedHand() && C().Level == '4' && C().Strain < FC.LSL &&
-        ByOpponentUndoubled() && (FC.L >= 8 || (FC.L == 7 && R(FC.LS, 4) == kJack)) && Quality() >= 10 &&
+    const bool shortThere = IsSuit(cs) && (LengthOf(cs) == 0 || (LengthOf(cs) == 1 && StopsOppSuit(true)));
+    if (Prefs.Advanced && HCP >= 10 && !PartnerIsPassedHand() && CurrentContract().Level == '4' && CurrentContract().Strain < FC.LSL &&
+        ByOpponentUndoubled() && (FC.L >= 8 || (FC.L == 7 && HandRank(FC.LS, 4) == kJack)) && Quality() >= 10 &&
         OF().Level == '4' && OF().Strain != 't' && shortThere)
         Overcalls('1', FC.LSL);
     return Result();

@@ -10,13 +10,13 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
 i32 Dealt(i32 suit, i32 k) { return IsSuit(suit) && k >= 1 && k <= 13 ? BidHand[suit][k].Rank : 0; }
-i32 DealtLen(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 
 bool PartnersContract(WideChar level, WideChar strain)
 {
@@ -47,7 +47,7 @@ bool MajorOverPartnersNotrump(bool& Decided, i32 l, i32 n)
 {
     const i32 f = SideFirstBidSuit();
     if (n < 7 || !PartnersContract('3', 't') || !IsMajorSuit(f) || f == l || !IsMinorSuit(l)) return false;
-    if (Dealt(f, 2) < kQueen || DealtLen(f) < 6) return false;
+    if (Dealt(f, 2) < kQueen || LengthOf(f) < 6) return false;
     if (SuitToLetter(l) != OtherFiveCardSuit() || QuickTricks != 2 || !HasVoid() || !TwoOrMoreVoids()) return false;
     Bid(Decided, SuitToLetter(f));
     return true;

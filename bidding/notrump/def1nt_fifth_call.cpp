@@ -14,6 +14,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/slam/entries.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -27,7 +28,6 @@ struct TFifth {
 };
 TFifth F;
 
-WideChar CL() { return Auction.Contract.Level; }
 WideChar PS() { return F.Partner.Strain; }
 bool FirstWasDouble() { return F.First.By == 'D'; }
 bool OppSecondEmpty() { return F.OppSecond.By == ' ' || F.OppSecond.By == 0; }
@@ -47,7 +47,7 @@ void RaiseMajorAtThree()
 
 void AstroBlock()
 {
-    if (CL() > '3') {
+    if (ContractLevelChar() > '3') {
         PassNow();
     } else if (IsMinorStrain(F.First.Strain) && F.Partner.Level == '2' && PS() == 't') {
         if (SpadeLen >= 6) Bid('s');
@@ -77,15 +77,15 @@ void CappellettiBlock()
 void BrozelBlock()
 {
     const bool major = PS() >= 'h' && PS() != 't';
-    if (FirstWasDouble() && CL() < '4' && F.Support >= 3 && IsMajorStrain(PS()) && AdjPts >= 10 &&
+    if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 3 && IsMajorStrain(PS()) && AdjPts >= 10 &&
         F.Second.Strain == 't' && F.Third.Strain < PS()) {
         Bid(PS());
         Agree();
-    } else if (FirstWasDouble() && CL() < '4' && F.Support >= 5 && major && PS() == SideAgreedSuit() && HCP >= 15 &&
+    } else if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 5 && major && PS() == SideAgreedSuit() && HCP >= 15 &&
                F.Second.Strain == 'c') {
         Bid(PS());
         Agree();
-    } else if (FirstWasDouble() && CL() < '4' && F.Support >= 6 && major && PS() == SideAgreedSuit() &&
+    } else if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 6 && major && PS() == SideAgreedSuit() &&
                AdjPts >= 16 && F.Second.Strain == 'c' && OppSecondEmpty()) {
         Bid(PS());
     } else if (BlackwoodAsker == PartnerLetter() && F.Partner.Level == '4' && PS() == 't') {
@@ -99,7 +99,7 @@ void DontBlock()
 {
     const WideChar agreed = SideAgreedSuit();
     if (F.First.Strain == 'c' && agreed == PS() && ((IsMajorStrain(agreed) && AdjPts >= 15) || AdjPts >= 18)) {
-        if (F.Support < 5 || CL() >= '4') {
+        if (F.Support < 5 || ContractLevelChar() >= '4') {
             PassNow();
             return;
         }
@@ -116,12 +116,12 @@ void DontBlock()
         }
         return;
     }
-    if (FirstWasDouble() && CL() < '4' && F.Support >= 3 && PS() == 's' && AdjPts >= 10 && F.Third.Strain < 's') {
+    if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 3 && PS() == 's' && AdjPts >= 10 && F.Third.Strain < 's') {
         Bid('s');
         Agree();
         return;
     }
-    if (!FirstWasDouble() && CL() < '4' && F.Support < 3 && PS() != F.Second.Strain &&
+    if (!FirstWasDouble() && ContractLevelChar() < '4' && F.Support < 3 && PS() != F.Second.Strain &&
         F.Third.Strain != F.First.Strain) {
         const i32 secondLen = LenInSideSecondBidSuit();
         if (secondLen > F.Support) {
@@ -129,7 +129,7 @@ void DontBlock()
             Agree();
         } else if (secondLen < F.Support) {
             PassNow();
-        } else if (PS() == 's' && CL() < '3' && LongestSuit() == kHearts && LongestSuitLen() >= 6 &&
+        } else if (PS() == 's' && ContractLevelChar() < '3' && LongestSuit() == kHearts && LongestSuitLen() >= 6 &&
                    LongSuitQuality() + LongestSuitLen() >= 10) {
             Bid('h');
         } else {

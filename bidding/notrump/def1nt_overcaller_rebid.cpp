@@ -12,6 +12,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -30,27 +31,21 @@ struct TDefRebid {
 };
 TDefRebid D;
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar PS() { return D.Partner.Strain; }
 WideChar OS() { return D.Own.Strain; }
 WideChar LongLetter() { return SuitToLetter(D.Long); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar strain) { return IsSuit(LetterToSuit(strain)) ? HandSuitLen(LetterToSuit(strain)) : 0; }
-bool GameAgreedInPartnersSuit() { return PartnersContract() && SideAgreedSuit() == PS() && IsGameReached(); }
+bool GameAgreedInPartnersSuit() { return PartnerHoldsContract() && SideAgreedSuit() == PS() && IsGameReached(); }
 
 void Bid(WideChar strain) { *D.Strain = strain; }
 void Agree() { SetSideAgreedSuit(*D.Strain); }
-void Jump(WideChar level) { Auction.NewLevel = level; }
 void JumpBid(WideChar level)
 {
-    Jump(level);
+    SetCallLevel(level);
     MarkSideJumpBid();
 }
 void JumpShift(WideChar level)
 {
-    Jump(level);
+    SetCallLevel(level);
     MarkJumpShift(*D.Strain);
 }
 void PassNow() { *D.PassNow = true; }
@@ -61,31 +56,31 @@ void AceAsk() { StartAceAsk(*D.Decided, *D.Strain); }
 void LandyBlock()
 {
     const WideChar eq = TopOfEqualLongSuits();
-    if (PS() == 'c' && D.Partner.Level == '3' && PartnersContract()) {
+    if (PS() == 'c' && D.Partner.Level == '3' && PartnerHoldsContract()) {
         Bid(SpadeLen >= HeartLen ? 's' : 'h');
-    } else if (eq != '0' && Len(eq) >= 6 && PS() == 't' && CL() <= '3') {
-        if (AdjPts >= 15) Jump('4');
+    } else if (eq != '0' && LengthOfStrain(eq) >= 6 && PS() == 't' && ContractLevelChar() <= '3') {
+        if (AdjPts >= 15) SetCallLevel('4');
         Bid(eq);
         Agree();
-    } else if (D.LongLen >= 6 && PS() == 't' && CL() <= '3') {
+    } else if (D.LongLen >= 6 && PS() == 't' && ContractLevelChar() <= '3') {
         Bid(LongLetter());
-        if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10 && CL() == '2') JumpShift('4');
-    } else if (D.Partner.Level == '2' && PS() == 't' && CL() <= '3' && !(PartnersContract() && CS() == 't') &&
+        if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10 && ContractLevelChar() == '2') JumpShift('4');
+    } else if (D.Partner.Level == '2' && PS() == 't' && ContractLevelChar() <= '3' && !(PartnerHoldsContract() && ContractStrain() == 't') &&
                !HasVoid() && TotalPts >= 15) {
         Bid('t');
     } else if (D.Support >= 6 && PS() >= 'h' && PS() != 't' && AdjPts >= 22 && !GameAgreedInPartnersSuit()) {
         Bid(PS());
         Agree();
-    } else if (PartnerJumpShifted() && AdjPts >= 13 && CL() == '3') {
+    } else if (PartnerJumpShifted() && AdjPts >= 13 && ContractLevelChar() == '3') {
         Bid(PS());
         Agree();
-    } else if (D.Partner.Level == '2' && IsMajorStrain(PS()) && PS() != OS() && OS() != 'c' && CL() <= '3' &&
-               !(PartnersContract() && CS() == 't') && AdjPts >= 10) {
+    } else if (D.Partner.Level == '2' && IsMajorStrain(PS()) && PS() != OS() && OS() != 'c' && ContractLevelChar() <= '3' &&
+               !(PartnerHoldsContract() && ContractStrain() == 't') && AdjPts >= 10) {
         Bid(PS());
         Agree();
-    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && CL() == '3') {
+    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && ContractLevelChar() == '3') {
         Bid(PS());
-    } else if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.Support >= 6) {
+    } else if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.Support >= 6) {
         if (D.Weak && SideAgreedSuit() == PS() && IsGameReached()) {
             PassNow();
         } else {
@@ -118,7 +113,7 @@ void RipstraBlock()
             Bid(OS());
             if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10) JumpShift('4');
         }
-    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && CL() == '3') {
+    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && ContractLevelChar() == '3') {
         Bid(PS());
     } else {
         *D.Decided = false;
@@ -133,15 +128,15 @@ void BeckerBlock()
     if (IsMinorStrain(OS()) && D.Support >= 6 && majorAnswer && (AdjPts >= 16 || (D.Weak && AdjPts >= 13))) {
         Bid(PS());
         Agree();
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract()) JumpBid('4');
-    } else if (CL() < '4' && D.Support >= 5 && PS() == OS() && majorAnswer && AdjPts >= 15) {
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract()) JumpBid('4');
+    } else if (ContractLevelChar() < '4' && D.Support >= 5 && PS() == OS() && majorAnswer && AdjPts >= 15) {
         Bid(PS());
         Agree();
     } else if (OS() == 'd' && D.Support >= 5 && majorAnswer && AdjPts >= 19) {
         Bid(PS());
         Agree();
         JumpBid('4');
-    } else if (D.Weak && D.Support >= 4 && OS() == 'd' && D.Partner.Level == '2' && majorAnswer && PartnersContract()) {
+    } else if (D.Weak && D.Support >= 4 && OS() == 'd' && D.Partner.Level == '2' && majorAnswer && PartnerHoldsContract()) {
         Bid(PS());
         Agree();
         if (AdjPts >= 22) JumpBid('4');
@@ -170,7 +165,7 @@ void AstroBlock()
     } else if (D.Support >= 5 && AdjPts >= 22) {
         Bid(PS());
         Agree();
-        if (D.Support >= 6 && PS() >= 'h' && PS() != 't' && (CL() == '2' || (CL() == '3' && PS() > CS())))
+        if (D.Support >= 6 && PS() >= 'h' && PS() != 't' && (ContractLevelChar() == '2' || (ContractLevelChar() == '3' && PS() > ContractStrain())))
             JumpBid('4');
     } else if (OS() == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
         Bid(PS());
@@ -181,7 +176,7 @@ void AstroBlock()
         Bid('h');
     } else if (OS() == 'd' && SpadeLen >= 5) {
         Bid('s');
-    } else if (TotalPts >= 14 && s != 'b' && Len(s) >= 6) {
+    } else if (TotalPts >= 14 && s != 'b' && LengthOfStrain(s) >= 6) {
         Bid(s);
     } else {
         PassNow();
@@ -190,17 +185,15 @@ void AstroBlock()
 
 // ---- Brozel ----
 
-bool SingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
-
 void BrozelBlock()
 {
     const i32 aces = CountAces();
     if (IsGameReached()) {
         PassNow();
-    } else if (PartnersContract() && D.Own.Level == '3' && D.Support >= 4 && AdjPts >= 22) {
+    } else if (PartnerHoldsContract() && D.Own.Level == '3' && D.Support >= 4 && AdjPts >= 22) {
         Bid(PS());
         Agree();
-    } else if (PartnersContract() && D.Own.Level == '3') {
+    } else if (PartnerHoldsContract() && D.Own.Level == '3') {
         PassNow();
     } else if (IsMinorStrain(PS()) && OS() >= 'h' && D.Support < 4) {
         Bid(OS());
@@ -208,26 +201,26 @@ void BrozelBlock()
                    TCallRec second;
                    OppSecondBid(second);
                    return D.Own.Level == '3' && D.Support >= 4 && Auction.Contract.By == 'D' && second.By == 'D' &&
-                          second.Level == '3' && second.Strain != CS() && OppPenaltyDoubled();
+                          second.Level == '3' && second.Strain != ContractStrain() && OppPenaltyDoubled();
                }()) {
         PassNow();
     } else if (IsMinorStrain(PS()) && OS() >= 'h' && D.Support >= 4 && AdjPts >= 15) {
         Bid(PS());
         Agree();
         if (AdjPts >= 18 && D.Support >= 5) {
-            if ((AdjPts >= 22 || SingletonNotHonour()) && (aces >= 3 || (aces == 2 && PS() != 'c')) &&
+            if ((AdjPts >= 22 || HasSingletonNotHonour()) && (aces >= 3 || (aces == 2 && PS() != 'c')) &&
                 !AceAskUnsuitable())
                 AceAsk();
             else
-                Jump('5');
+                SetCallLevel('5');
         }
     } else if (OS() == PS() && PS() >= 'h' && PS() != 't' && D.Support >= 4 &&
                (AdjPts >= 16 || (D.Weak && AdjPts >= (PartnerIsPassedHand() ? 14 : 13))) && !IsGameReached()) {
         Bid(PS());
-        const bool slam = !PartnerIsPassedHand() && (AdjPts >= 22 || (AdjPts >= 18 && D.Support >= 5 && SingletonNotHonour())) &&
+        const bool slam = !PartnerIsPassedHand() && (AdjPts >= 22 || (AdjPts >= 18 && D.Support >= 5 && HasSingletonNotHonour())) &&
                           (aces >= 2 || (aces == 1 && HasTrumpKing())) && !AceAskUnsuitable();
         if (slam) AceAsk();
-        else if (D.Support < 5 && CL() == '3' && (!D.Weak || PartnerIsPassedHand()) && AdjPts <= 19) PassNow();
+        else if (D.Support < 5 && ContractLevelChar() == '3' && (!D.Weak || PartnerIsPassedHand()) && AdjPts <= 19) PassNow();
     } else {
         PassNow();
     }
@@ -240,53 +233,53 @@ void CappellettiOneSuiter()
     if (Auction.Contract.By == 'Z') {
         if (AdjPts >= 15) {
             Bid(LongLetter());
-            if (AdjPts >= 18) Jump('4');
+            if (AdjPts >= 18) SetCallLevel('4');
         } else {
             PassNow();
         }
     } else if (PS() == 't') {
         Bid(LongLetter());
-        if (AdjPts >= 15) Jump('4');
+        if (AdjPts >= 15) SetCallLevel('4');
     } else if (IsMajorStrain(PS())) {
         bool raise = true;
         if ((SpadeLen >= 3 && PS() == 's') ||
-            (CL() == '2' && SpadeLen >= 6 && Rank(kSpades, 3) == kQueen && Rank(kSpades, 1) == kAce &&
-             Rank(kSpades, 2) == kKing && PS() == 'h' && HeartLen < 4)) {
+            (ContractLevelChar() == '2' && SpadeLen >= 6 && RankAt(kSpades, 3) == kQueen && RankAt(kSpades, 1) == kAce &&
+             RankAt(kSpades, 2) == kKing && PS() == 'h' && HeartLen < 4)) {
             Bid('s');
         } else if (HeartLen >= 3 && PS() == 'h') {
             Bid('h');
-        } else if (CL() == '2' && PartnersContract() && SpadeLen >= 5 && HeartLen < 2 && Rank(kSpades, 3) >= kJack &&
+        } else if (ContractLevelChar() == '2' && PartnerHoldsContract() && SpadeLen >= 5 && HeartLen < 2 && RankAt(kSpades, 3) >= kJack &&
                    PS() == 'h') {
             Bid('s');
             *D.Decided = true;
             return;
-        } else if (D.LongLen >= 6 && PartnersContract() && CL() < '3' && D.Support < 3 && Rank(D.Long, 1) >= kQueen &&
-                   Rank(D.Long, 2) >= kTen) {
+        } else if (D.LongLen >= 6 && PartnerHoldsContract() && ContractLevelChar() < '3' && D.Support < 3 && RankAt(D.Long, 1) >= kQueen &&
+                   RankAt(D.Long, 2) >= kTen) {
             Bid(LongLetter());
         } else {
             PassNow();
             raise = false;
         }
-        if (raise && AdjPts >= 15 && *D.Strain >= 'h' && *D.Strain == PS()) Jump('4');
+        if (raise && AdjPts >= 15 && *D.Strain >= 'h' && *D.Strain == PS()) SetCallLevel('4');
     } else if (PS() == 'd') {
         const bool q = D.LongLen >= 5 && (D.Quality >= 9 || (D.Weak && D.Quality >= 8));
-        if (DiamondLen >= 4 && !PartnersContract()) {
+        if (DiamondLen >= 4 && !PartnerHoldsContract()) {
             Bid('d');
             Agree();
-        } else if (PartnersContract() && AdjPts >= 16 && DiamondLen >= 6 && D.Quality >= 9) {
+        } else if (PartnerHoldsContract() && AdjPts >= 16 && DiamondLen >= 6 && D.Quality >= 9) {
             Bid('d');
             Agree();
-        } else if (LongLetter() > CS() && D.Long != 0 && CL() == '2') {
+        } else if (LongLetter() > ContractStrain() && D.Long != 0 && ContractLevelChar() == '2') {
             Bid(LongLetter());
             if (LongLetter() >= 'h' && HCP >= 16 && D.LongLen >= 6 && D.Quality >= 9) JumpShift('3');
         } else if (Auction.Contract.By == 'D' && D.Long != 0) {
             Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && D.Support < 3 && D.Long != 0) {
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && D.Support < 3 && D.Long != 0) {
             Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && D.Long != 0 && LongLetter() != CS() &&
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && D.Long != 0 && LongLetter() != ContractStrain() &&
                    (q || (D.LongLen >= 6 && D.Quality >= 8))) {
             Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && CL() == '3' && IsMajorSuit(D.Long) && D.LongLen >= 5 &&
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && ContractLevelChar() == '3' && IsMajorSuit(D.Long) && D.LongLen >= 5 &&
                    D.Quality >= 8 && D.Weak) {
             Bid(LongLetter());
         } else {
@@ -304,12 +297,12 @@ void CappellettiBothMajors()
 {
     if (IsMajorStrain(PS())) {
         if (OppPenaltyDoubled() || AdjPts < 15 ||
-            (AdjPts <= 15 && PartnerIsPassedHand() && CL() >= '3' && Len(PS()) < 6)) {
+            (AdjPts <= 15 && PartnerIsPassedHand() && ContractLevelChar() >= '3' && LengthOfStrain(PS()) < 6)) {
             PassNow();
             return;
         }
         Bid(PS() == 's' ? 's' : 'h');
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.LongLen >= 6) JumpBid('4');
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.LongLen >= 6) JumpBid('4');
     } else if (PS() == 't') {
         Bid(DiamondLen >= ClubLen ? 'd' : 'c');
     } else if (PS() == 'c' && D.Support >= 3) {
@@ -323,12 +316,12 @@ void CappellettiBothMajors()
 void CappellettiOtherOwnBids()
 {
     const WideChar by = Auction.Contract.By;
-    if (D.Support >= 4 && !PartnersContract() && by != 'D') {
+    if (D.Support >= 4 && !PartnerHoldsContract() && by != 'D') {
         Bid(PS());
         Agree();
-    } else if (D.Support < 4 && D.Partner.Level == '2' && PS() == 't' && PartnersContract()) {
+    } else if (D.Support < 4 && D.Partner.Level == '2' && PS() == 't' && PartnerHoldsContract()) {
         Bid(DiamondLen >= ClubLen ? 'd' : 'c');
-    } else if (CL() == '3' && SideAgreedSuit() == OS() && AdjPts >= 18) {
+    } else if (ContractLevelChar() == '3' && SideAgreedSuit() == OS() && AdjPts >= 18) {
         if (CountAces() >= 2 && AdjPts >= 22 && D.Weak && !AceAskUnsuitable()) AceAsk();
         else Bid(PS());
     } else if (D.Support == 0 && D.LongLen >= 6 && D.Quality >= 9) {
@@ -336,7 +329,7 @@ void CappellettiOtherOwnBids()
     } else if (OS() == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
         Bid(PS());
         Agree();
-    } else if (OS() > PS() && D.Support == 0 && D.LongLen >= 6 && PartnersContract() && D.Quality >= 8 &&
+    } else if (OS() > PS() && D.Support == 0 && D.LongLen >= 6 && PartnerHoldsContract() && D.Quality >= 8 &&
                AdjPts >= 19) {
         Bid(OS());
     } else {
@@ -371,12 +364,12 @@ void DontBlock()
     } else if (D.Partner.Level == '2' && D.Support >= 4 && D.Weak) {
         Bid(PS());
         Agree();
-        if (AdjPts >= 22 && CL() < '3') JumpBid('4');
+        if (AdjPts >= 22 && ContractLevelChar() < '3') JumpBid('4');
     } else if ((OS() == 'c' || OS() == 'd') && D.Support >= 4) {
         Bid(PS());
         Agree();
-    } else if (CL() == '2' && HeartLen >= 4 && Rank(kHearts, 3) >= kJack && SpadeLen >= 4 &&
-               Rank(kSpades, 3) >= kJack && HCP >= 20) {
+    } else if (ContractLevelChar() == '2' && HeartLen >= 4 && RankAt(kHearts, 3) >= kJack && SpadeLen >= 4 &&
+               RankAt(kSpades, 3) >= kJack && HCP >= 20) {
         Bid('h');
     } else {
         PassNow();
@@ -392,22 +385,22 @@ void TransferBlock()
     const WideChar eq = TopOfEqualLongSuits();
     const WideChar second = SecondFiveCardSuit();
     const bool overcaller = SideOvercaller() == BidLetter;
-    if (neither && (CL() == '2' || (CL() == '3' && CS() < PS())) && AdjPts >= 15) {
+    if (neither && (ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < PS())) && AdjPts >= 15) {
         Bid(PS());
-    } else if (AdjPts >= 12 && SideAgreedSuit() == 'b' && CL() <= '2' && overcaller && eq != '0' && second != '0' &&
+    } else if (AdjPts >= 12 && SideAgreedSuit() == 'b' && ContractLevelChar() <= '2' && overcaller && eq != '0' && second != '0' &&
                second < eq) {
         Bid(second);
-    } else if (HCP < 12 && SideAgreedSuit() == 'b' && (CL() <= '2' || (CL() == '3' && !PartnersContract())) &&
+    } else if (HCP < 12 && SideAgreedSuit() == 'b' && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && !PartnerHoldsContract())) &&
                overcaller && D.Support == 5) {
         PassNow();
     } else if (OS() == 'c' && D.Support >= 6 && D.LongLen >= 6 && D.Long == kDiamonds && ClubLen >= 5 &&
-               Rank(kClubs, 2) >= kTen && D.Quality >= 9 && AdjPts >= 19) {
+               RankAt(kClubs, 2) >= kTen && D.Quality >= 9 && AdjPts >= 19) {
         Bid('c');
     } else if ((AdjPts >= 18 || (PS() >= 'h' && PS() != 't' && AdjPts >= 15)) && !PartnerIsPassedHand() &&
-               D.Support >= 5 && CL() < '3') {
+               D.Support >= 5 && ContractLevelChar() < '3') {
         Bid(PS());
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.Support >= 6) JumpBid('4');
-    } else if (D.Weak && PartnersContract() && PS() >= 'h' && PS() != 't' && D.Own.Level == '3' && AdjPts >= 22 &&
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.Support >= 6) JumpBid('4');
+    } else if (D.Weak && PartnerHoldsContract() && PS() >= 'h' && PS() != 't' && D.Own.Level == '3' && AdjPts >= 22 &&
                D.Support >= 4) {
         Bid(PS());
     } else {

@@ -21,12 +21,12 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "bidding/common/notrump_hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt_continuation {
 
 namespace {
 
-bool WeakNT() { return IsEnemyConvOn("T12_14"); }
 bool LongMajor(const Frame& f) { return IsMajorSuit(f.Long); }
 bool LongMinor(const Frame& f) { return IsMinorSuit(f.Long); }
 i32 LastSuit(const Frame& f) { return IsSuitStrain(f.Last.Strain) ? LetterToSuit(f.Last.Strain) : 0; }
@@ -43,7 +43,7 @@ bool PassedAndWeakFor(i32 len) { return IsPassedHand() && len < 4 && HCP < 10 &&
 // the two level in a strain above it.
 bool LongSuitAboveContract(const Frame& f)
 {
-    return f.LongL > ContractStrain() || (CL() == 2 && ContractStrain() > f.LongL);
+    return f.LongL > ContractStrain() || (ContractLevel() == 2 && ContractStrain() > f.LongL);
 }
 bool IsBidStrainLetter(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 // The first suit (spades, hearts, clubs, diamonds) other than `skipA` and
@@ -83,7 +83,7 @@ bool BelowTransferSuit(WideChar s)
 // there is no call to make.
 bool AdjustForTheirSuits(Frame& f, WideChar& s)
 {
-    if (!Doubled() && (TransferPendingF || TransferDoneF) && s == TransferShownLetter()) {
+    if (!ContractDoubledOrRedoubled() && (TransferPendingF || TransferDoneF) && s == TransferShownLetter()) {
         s = OtherUnbidFourCardSuit();
         if (s == 'b' || BelowTransferSuit(s)) return false;
         return true;
@@ -91,7 +91,7 @@ bool AdjustForTheirSuits(Frame& f, WideChar& s)
     if (s == f.OppSuit) {
         s = OtherUnbidFourCardSuit();
         if (s == 'b') return false;
-        if (!Doubled() && BelowTransferSuit(s)) return false;
+        if (!ContractDoubledOrRedoubled() && BelowTransferSuit(s)) return false;
     }
     return true;
 }
@@ -106,11 +106,11 @@ void BrozelAfterTheirRedoubleOrDouble(Frame& f)
     OppSecondBid(second);
     WideChar s = 'b';
     if (opp && TotalPts >= 10 && HandSuitLen(opp) >= 4 && HandRank(opp, 2) >= kJack) return SetNoCall(f);
-    if (f.Long == kClubs && Rank(kClubs, 1) >= kJack && second.By == 'Z') return SetNoCall(f);
-    if (Redoubled() && HCP >= 7 && (f.Long == kSpades || f.Long == kHearts || f.Long == kDiamonds) && f.LongLen >= 6 &&
-        Rank(f.Long, 2) >= kJack) {
+    if (f.Long == kClubs && RankAt(kClubs, 1) >= kJack && second.By == 'Z') return SetNoCall(f);
+    if (ContractRedoubled() && HCP >= 7 && (f.Long == kSpades || f.Long == kHearts || f.Long == kDiamonds) && f.LongLen >= 6 &&
+        RankAt(f.Long, 2) >= kJack) {
         s = f.LongL;
-    } else if (Redoubled() && HCP < 12) {
+    } else if (ContractRedoubled() && HCP < 12) {
         return SetNoCall(f);
     } else if (TotalPts < 12 || f.LongLen < 5) {
         if (HCP >= 12 && OppsBidAgain()) {
@@ -136,32 +136,32 @@ void BrozelAfterPartnersThreeLevel(Frame& f)
     WideChar s = *f.Strain;
     ResponderFirstCall(done, s);
     if (!done) {
-        if (PartnersBid() && LastSuit(f) == f.Long && f.Long != 0) {
+        if (PartnerHoldsContract() && LastSuit(f) == f.Long && f.Long != 0) {
             const WideChar found = FirstSuitByLength(f.Last.Strain, f.OppSuit);
             if (found != 'b') return StandardFinish(f, found);
         }
         return SetNoCall(f);
     }
-    if (!Doubled() && (TransferPendingF || TransferDoneF) && s == TransferShownLetter()) {
+    if (!ContractDoubledOrRedoubled() && (TransferPendingF || TransferDoneF) && s == TransferShownLetter()) {
         s = OtherUnbidFourCardSuit();
         if (s == 'b' || BelowTransferSuit(s)) return SetNoCall(f);
     } else if (s == f.OppSuit) {
         s = OtherUnbidFourCardSuit();
-        if (s == 'b' || (!Doubled() && BelowTransferSuit(s))) return SetNoCall(f);
-    } else if (Doubled() && s == f.Last.Strain) {
+        if (s == 'b' || (!ContractDoubledOrRedoubled() && BelowTransferSuit(s))) return SetNoCall(f);
+    } else if (ContractDoubledOrRedoubled() && s == f.Last.Strain) {
         if (f.Long != 0 && f.LongL != f.Last.Strain) {
             s = f.LongL;
         } else if (f.Long != 0) {
             for (i32 suit : {kSpades, kHearts, kClubs, kDiamonds}) {
                 if (suit == f.Long) continue;
-                const i32 len = HandSuitLen(suit), top = Rank(suit, 1);
+                const i32 len = HandSuitLen(suit), top = RankAt(suit, 1);
                 if ((len >= 4 && top == kAce) || (len >= 3 && top == kKing) || (len >= 2 && top == kQueen) ||
                     (len >= 1 && top == kJack))
                     s = SuitToLetter(suit);
             }
             if (s == ContractStrain()) s = NextSuitAboveContract();
         }
-    } else if (!PartnersBid() || (TransferPending() && f.LongLen < 7)) {
+    } else if (!PartnerHoldsContract() || (TransferPending() && f.LongLen < 7)) {
         return SetNoCall(f);
     }
     if (!IsBidStrainLetter(s)) return SetNoCall(f);
@@ -171,7 +171,7 @@ void BrozelAfterPartnersThreeLevel(Frame& f)
 // Partner's two-level Brozel call answered: the strain, or 'b' to go on.
 WideChar BrozelAnswerToPartnersTwo(const Frame& f)
 {
-    if (!PartnersBid() || f.Last.Level != '2') return 'b';
+    if (!PartnerHoldsContract() || f.Last.Level != '2') return 'b';
     switch (f.Last.Strain) {
     case 'c':
         if (ClubLen > HeartLen + 1 && HeartLen < 4) return 'c';
@@ -184,10 +184,10 @@ WideChar BrozelAnswerToPartnersTwo(const Frame& f)
     case 'h':
         if (PassedAndWeakFor(HeartLen)) return 'b';
         if (HeartLen < SpadeLen && HeartLen < 4) {
-            if (SpadeLen >= 4 && Rank(kSpades, 2) >= kJack && HCP >= 20) Auction.NewLevel = '4';
+            if (SpadeLen >= 4 && RankAt(kSpades, 2) >= kJack && HCP >= 20) Auction.NewLevel = '4';
             return 's';
         }
-        if (HeartLen >= 5 || (HeartLen >= 4 && Rank(kHearts, 2) >= kJack && HCP >= 20)) Auction.NewLevel = '4';
+        if (HeartLen >= 5 || (HeartLen >= 4 && RankAt(kHearts, 2) >= kJack && HCP >= 20)) Auction.NewLevel = '4';
         return 'h';
     case 's':
         if (PassedAndWeakFor(SpadeLen)) return 'b';
@@ -208,49 +208,49 @@ WideChar BrozelAnswerToPartnersTwo(const Frame& f)
 // Their suit raised over partner's two-level call: game or five in ours.
 WideChar BrozelOverTheirRaise(WideChar lastStrain, WideChar other)
 {
-    const i32 lastLen = LetterLen(lastStrain);
+    const i32 lastLen = LengthOfStrain(lastStrain);
     Auction.NewLevel = '4';
     WideChar s = 'b';
     if (lastStrain == 'h') s = HeartLen < SpadeLen && HeartLen < 4 ? 's' : 'h';
     else s = HeartLen < lastLen && HeartLen < 4 ? lastStrain : other;
-    if (LetterLen(s) >= 5 || Prefs.Advanced) Auction.NewLevel = '5';
+    if (LengthOfStrain(s) >= 5 || Prefs.Advanced) Auction.NewLevel = '5';
     return s;
 }
 
 void BrozelOtherAuctions(Frame& f)
 {
     WideChar s = 'b';
-    if (f.LongLen >= 6 && CL() < 3 && f.LongL != f.Last.Strain && LongMajor(f) && f.Quality + f.LongLen >= 10)
+    if (f.LongLen >= 6 && ContractLevel() < 3 && f.LongL != f.Last.Strain && LongMajor(f) && f.Quality + f.LongLen >= 10)
         return StandardFinish(f, f.LongL);
     s = BrozelAnswerToPartnersTwo(f);
     if (s == '0') return SetNoCall(f);
     if (s != 'b') return StandardFinish(f, s);
     if (LongMajorJumpLevel()) return StandardFinish(f, f.LongL);
     const bool twoNT = Auction.Contract.Level == '2' && ContractStrain() == 't';
-    if ((!IsEnemyConvOn("LebensohlF") || !twoNT) && CL() < 3 && !Doubled()) {
+    if ((!IsEnemyConvOn("LebensohlF") || !twoNT) && ContractLevel() < 3 && !ContractDoubledOrRedoubled()) {
         s = CheapMajorAnswer(f);
         if (*f.NoCall) return;
         if (s != 'b' && s != f.OppSuit) return StandardFinish(f, s);
     }
-    const bool notOurs = !PartnersBid() && Auction.Contract.By != BidLetter;
-    if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnersBid() && CL() < 3 && ContractStrain() != 't' &&
-        f.LongLen >= 6 && LongMajor(f) && Rank(f.Long, 1) >= kQueen && WeakNT()) {
+    const bool notOurs = !PartnerHoldsContract() && Auction.Contract.By != BidLetter;
+    if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnerHoldsContract() && ContractLevel() < 3 && ContractStrain() != 't' &&
+        f.LongLen >= 6 && LongMajor(f) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
         Auction.NewLevel = '1';
         return StandardFinish(f, f.LongL);
     }
-    if (f.First.Strain == 'c' && f.Last.By == 'D' && CL() < 3 && TotalPts >= 10 && f.LongLen >= 7 &&
-        f.Quality + f.LongLen >= 10 && WeakNT() && SideAgreedSuit() == 'b' && notOurs && !Redoubled())
+    if (f.First.Strain == 'c' && f.Last.By == 'D' && ContractLevel() < 3 && TotalPts >= 10 && f.LongLen >= 7 &&
+        f.Quality + f.LongLen >= 10 && EnemyRangeIs12To14() && SideAgreedSuit() == 'b' && notOurs && !ContractRedoubled())
         return StandardFinish(f, f.LongL);
-    if (f.Last.By == 'D' && CL() < 3 && !Doubled() && notOurs) {
-        if ((ContractStrain() == 's' && Rank(kSpades, 4) >= kTen) ||
-            (!Redoubled() && (HCP >= 10 || (IsPassedHand() && OppsBidAgain()))) || HCP < 6)
+    if (f.Last.By == 'D' && ContractLevel() < 3 && !ContractDoubledOrRedoubled() && notOurs) {
+        if ((ContractStrain() == 's' && RankAt(kSpades, 4) >= kTen) ||
+            (!ContractRedoubled() && (HCP >= 10 || (IsPassedHand() && OppsBidAgain()))) || HCP < 6)
             return SetNoCall(f);
         Auction.NewLevel = '1';
         if (HCP >= 13) return StandardFinish(f, 't');
         if ((!OppUsedStayman() || f.LongL < 'h') && !TransferPendingF) return StandardFinish(f, 'c');
         return SetNoCall(f);
     }
-    if (f.Last.Level == '3' && !PartnersBid() && ContractStrain() < f.LongL && !Doubled() && f.LongLen >= 1 &&
+    if (f.Last.Level == '3' && !PartnerHoldsContract() && ContractStrain() < f.LongL && !ContractDoubledOrRedoubled() && f.LongLen >= 1 &&
         f.LongL != f.OppSuit) {
         Auction.NewLevel = '1';
         if (f.LongL != f.Last.Strain) return StandardFinish(f, f.LongL);
@@ -260,14 +260,14 @@ void BrozelOtherAuctions(Frame& f)
         if (IsSuitStrain(four) && four != f.Last.Strain && four != f.OppSuit) return StandardFinish(f, four);
         return SetNoCall(f);
     }
-    const bool theirRaise = !PartnersBid() && !Doubled() && f.Last.Level == '2' && ContractStrain() == f.Last.Strain;
+    const bool theirRaise = !PartnerHoldsContract() && !ContractDoubledOrRedoubled() && f.Last.Level == '2' && ContractStrain() == f.Last.Strain;
     if (theirRaise && f.Last.Strain == 'd' && (HeartLen >= 4 || f.LastLen >= 4))
         return StandardFinish(f, BrozelOverTheirRaise('d', 'h'));
     if (theirRaise && f.Last.Strain == 'c' && (HeartLen >= 4 || f.LastLen >= 4))
         return StandardFinish(f, BrozelOverTheirRaise('c', 'h'));
     if (theirRaise && f.Last.Strain == 'h' && (HeartLen >= 4 || f.LastLen >= 4))
         return StandardFinish(f, BrozelOverTheirRaise('h', 'h'));
-    if (f.Last.Level == '2' && !PartnersBid() && !Doubled() && f.LongLen >= 7 && f.Quality + f.LongLen >= 10) {
+    if (f.Last.Level == '2' && !PartnerHoldsContract() && !ContractDoubledOrRedoubled() && f.LongLen >= 7 && f.Quality + f.LongLen >= 10) {
         Auction.NewLevel = '1';
         return StandardFinish(f, f.LongL);
     }
@@ -278,8 +278,8 @@ void BrozelOtherAuctions(Frame& f)
 
 void BrozelGroup(Frame& f)
 {
-    if (f.Last.Level < '3' && f.Last.By == 'D' && Doubled()) return BrozelAfterTheirRedoubleOrDouble(f);
-    if ((f.Last.Level == '3' && PartnersBid()) || (Doubled() && OppPenaltyDoubled()))
+    if (f.Last.Level < '3' && f.Last.By == 'D' && ContractDoubledOrRedoubled()) return BrozelAfterTheirRedoubleOrDouble(f);
+    if ((f.Last.Level == '3' && PartnerHoldsContract()) || (ContractDoubledOrRedoubled() && OppPenaltyDoubled()))
         return BrozelAfterPartnersThreeLevel(f);
     BrozelOtherAuctions(f);
 }
@@ -291,7 +291,7 @@ namespace {
 // The DONT finish: over a redoubled contract the routine makes no call.
 void DONTFinish(Frame& f, WideChar s)
 {
-    if (Redoubled()) return;
+    if (ContractRedoubled()) return;
     StandardFinish(f, s);
 }
 
@@ -309,21 +309,21 @@ void Redouble()
 // NoCall.
 WideChar DONTRelayAnswer(Frame& f, WideChar next)
 {
-    if (Doubled() && f.LastLen < 3 && f.LongLen < 7) {
+    if (ContractDoubledOrRedoubled() && f.LastLen < 3 && f.LongLen < 7) {
         if (SpadeLen >= 3 && HeartLen >= 3) Redouble();
         else SetNoCall(f);
         return 'b';
     }
     if (f.LongLen >= 7 && LongMajor(f) && (next == 'd' || next == 'h') && f.Quality + f.LongLen >= 10) {
-        if (f.LongLen >= 8 && WeakNT()) {
+        if (f.LongLen >= 8 && EnemyRangeIs12To14()) {
             Auction.NewLevel = '4';
-        } else if (f.Quality + f.LongLen >= 11 && CL() == 2) {
+        } else if (f.Quality + f.LongLen >= 11 && ContractLevel() == 2) {
             Auction.NewLevel = '3';
             MarkJumpShift(f.LongL);
         }
         return f.LongL;
     }
-    if (next == 'h' && SpadeLen >= 4 && Rank(kSpades, 2) >= kJack && HCP >= 20) {
+    if (next == 'h' && SpadeLen >= 4 && RankAt(kSpades, 2) >= kJack && HCP >= 20) {
         Auction.NewLevel = '4';
         return 's';
     }
@@ -334,10 +334,10 @@ WideChar DONTRelayAnswer(Frame& f, WideChar next)
 void DONTAfterTheirDouble(Frame& f)
 {
     WideChar s = 'c';
-    if (f.LongLen >= 7 && Rank(f.Long, 1) >= kJack && HasVoid()) s = f.LongL;
-    else if (f.LongLen >= 5 && LongMajor(f) && WeakNT() && IsConvOn("MajOnly")) s = f.LongL;
+    if (f.LongLen >= 7 && RankAt(f.Long, 1) >= kJack && HasVoid()) s = f.LongL;
+    else if (f.LongLen >= 5 && LongMajor(f) && EnemyRangeIs12To14() && IsConvOn("MajOnly")) s = f.LongL;
     else SetSideCallFlag();
-    if (Redoubled() && HCP < 8 && !WeakNT()) {
+    if (ContractRedoubled() && HCP < 8 && !EnemyRangeIs12To14()) {
         SetNoCall(f);
         *f.Strain = 'b';
         ClearSideCallFlag();
@@ -348,8 +348,8 @@ void DONTAfterTheirDouble(Frame& f)
 
 void DONTRules(Frame& f)
 {
-    if (f.Last.Level < '3' && f.Last.By == 'D' && Doubled()) return DONTAfterTheirDouble(f);
-    const bool partnersOrDoubled = PartnersBid() || Doubled();
+    if (f.Last.Level < '3' && f.Last.By == 'D' && ContractDoubledOrRedoubled()) return DONTAfterTheirDouble(f);
+    const bool partnersOrDoubled = PartnerHoldsContract() || ContractDoubledOrRedoubled();
     WideChar s = 'b';
     if (IsLast(f, '2', 'c') && partnersOrDoubled) {
         if (f.LastLen < 3) s = DONTRelayAnswer(f, 'd');
@@ -376,24 +376,24 @@ void DONTRules(Frame& f)
             if (SpadeLen >= 5 && AdjPts >= 15) Auction.NewLevel = '4';
         }
     } else if (f.Last.Level == '2' && (f.Last.Strain == 'h' || f.Last.Strain == 's' || f.Last.Strain == 't') &&
-               PartnersBid() && f.LastLen >= 4 && AdjPts >= 13 && WeakNT() && !OppsBidAgain()) {
+               PartnerHoldsContract() && f.LastLen >= 4 && AdjPts >= 13 && EnemyRangeIs12To14() && !OppsBidAgain()) {
         Auction.NewLevel = '4';
         s = f.Last.Strain == 's' ? 's' : 'h';
         MarkSideJumpBid();
-    } else if (IsLast(f, '2', 's') && PartnersBid() && SpadeLen >= 4 && AdjPts >= 20 && WeakNT()) {
+    } else if (IsLast(f, '2', 's') && PartnerHoldsContract() && SpadeLen >= 4 && AdjPts >= 20 && EnemyRangeIs12To14()) {
         Auction.NewLevel = '4';
         s = 's';
-    } else if (IsLast(f, '2', 's') && PartnersBid() && !PassedAndWeakFor(HeartLen)) {
+    } else if (IsLast(f, '2', 's') && PartnerHoldsContract() && !PassedAndWeakFor(HeartLen)) {
         Advance(f, false);
         return;
     } else if (LongMajorJumpLevel()) {
         s = f.LongL;
-    } else if (f.Last.By == 'D' && CL() < 3 && TotalPts >= 10 && f.LongLen >= 7 && f.Quality + f.LongLen >= 10 &&
-               WeakNT() && SideAgreedSuit() == 'b' && !PartnersBid() && !Redoubled() &&
+    } else if (f.Last.By == 'D' && ContractLevel() < 3 && TotalPts >= 10 && f.LongLen >= 7 && f.Quality + f.LongLen >= 10 &&
+               EnemyRangeIs12To14() && SideAgreedSuit() == 'b' && !PartnerHoldsContract() && !ContractRedoubled() &&
                Auction.Contract.By != BidLetter) {
         s = f.LongL;
-    } else if (f.Last.Level == '2' && IsMinorStrain(f.Last.Strain) && f.Last.By != 'D' && CL() < 3 && !PartnersBid() &&
-               !Doubled() && (f.LastLen >= 4 || (f.LastLen == 3 && Rank(LastSuit(f), 2) >= kJack)) && AdjPts >= 16) {
+    } else if (f.Last.Level == '2' && IsMinorStrain(f.Last.Strain) && f.Last.By != 'D' && ContractLevel() < 3 && !PartnerHoldsContract() &&
+               !ContractDoubledOrRedoubled() && (f.LastLen >= 4 || (f.LastLen == 3 && RankAt(LastSuit(f), 2) >= kJack)) && AdjPts >= 16) {
         s = f.Last.Strain;
         SetSideAgreedSuit(s);
     } else {
@@ -407,13 +407,13 @@ void DONTRules(Frame& f)
 
 void TransferRules(Frame& f)
 {
-    const bool partnersOrDoubled = PartnersBid() || Doubled();
+    const bool partnersOrDoubled = PartnerHoldsContract() || ContractDoubledOrRedoubled();
     WideChar s = 'b';
     const WideChar shown = TransferShownLetter();
-    if (f.Last.Level == '2' && f.OppSuit == f.Last.Strain && CL() == 3 && !PartnersBid() && !Doubled() &&
-        shown != 'b' && LetterLen(shown) >= 4 && AdjPts >= 9) {
+    if (f.Last.Level == '2' && f.OppSuit == f.Last.Strain && ContractLevel() == 3 && !PartnerHoldsContract() && !ContractDoubledOrRedoubled() &&
+        shown != 'b' && LengthOfStrain(shown) >= 4 && AdjPts >= 9) {
         s = shown;
-    } else if (f.Last.Level == '3' && f.Last.Strain < 'h' && PartnersBid()) {
+    } else if (f.Last.Level == '3' && f.Last.Strain < 'h' && PartnerHoldsContract()) {
         if (TransferDoneF) return SetNoCall(f);
         bool done = false;
         s = *f.Strain;
@@ -441,7 +441,7 @@ void TransferRules(Frame& f)
     } else {
         return SetNoCall(f);
     }
-    if (PartnersBid() && ((f.Last.Strain == 'd' && HeartLen >= 5) || (f.Last.Strain == 'h' && SpadeLen >= 5)))
+    if (PartnerHoldsContract() && ((f.Last.Strain == 'd' && HeartLen >= 5) || (f.Last.Strain == 'h' && SpadeLen >= 5)))
         Auction.NewLevel = '4';
     StandardFinish(f, s);
 }
@@ -460,20 +460,15 @@ namespace {
 
 bool GoodMajor(i32 suit)
 {
-    const i32 len = HandSuitLen(suit), top = Rank(suit, 1);
-    return (len >= 5 && top >= kQueen && Rank(suit, 2) >= kTen) || (len >= 6 && top >= kQueen);
-}
-bool OpponentsContract()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
+    const i32 len = HandSuitLen(suit), top = RankAt(suit, 1);
+    return (len >= 5 && top >= kQueen && RankAt(suit, 2) >= kTen) || (len >= 6 && top >= kQueen);
 }
 
 // Partner's 2C (a one-suiter) answered. Returns the strain, or 'b' when the
 // call was made here (a redouble) or NoCall was set.
 WideChar CappellettiAfterTwoClubs(Frame& f)
 {
-    if (Doubled()) {
+    if (ContractDoubledOrRedoubled()) {
         if (HCP >= 7 && FirstShortSuit() == f.OppSuit && f.OppSuit != ' ') {
             Redouble();
             return 'b';
@@ -490,14 +485,14 @@ WideChar CappellettiAfterTwoClubs(Frame& f)
         if (LongMajorJumpLevel()) return f.LongL;
         return SpadeLen < 5 ? 'h' : 's';
     }
-    if (OpponentsContract() &&
+    if (OpponentsHoldUndoubled() &&
         (HCP < 6 || (ClubLen < 6 && f.LongL == 'c' && StopsOppSuit(true)) || TransferPending())) {
         SetNoCall(f);
         return 'b';
     }
-    const bool majorTwoSuiter = (SpadeLen >= 5 && Rank(kSpades, 1) == kAce && HeartLen >= 3) ||
-                                (HeartLen >= 5 && Rank(kHearts, 1) == kAce && SpadeLen >= 3);
-    if (PartnersBid() && !TransferPending() && majorTwoSuiter && (HasVoid() || HasSingleton()) && AdjPts >= 10)
+    const bool majorTwoSuiter = (SpadeLen >= 5 && RankAt(kSpades, 1) == kAce && HeartLen >= 3) ||
+                                (HeartLen >= 5 && RankAt(kHearts, 1) == kAce && SpadeLen >= 3);
+    if (PartnerHoldsContract() && !TransferPending() && majorTwoSuiter && (HasVoid() || HasSingleton()) && AdjPts >= 10)
         return SpadeLen < 5 ? 'h' : 's';
     if (ContractStrain() == 'd') {
         SetSideCallFlag();
@@ -508,15 +503,15 @@ WideChar CappellettiAfterTwoClubs(Frame& f)
 
 WideChar CappellettiAfterTwoDiamonds(Frame& f)
 {
-    const bool goodDiamonds = DiamondLen >= 6 && Rank(kDiamonds, 1) >= kQueen && Rank(kDiamonds, 2) >= kTen;
-    const bool theirMajor = (ContractStrain() == 'h' || ContractStrain() == 's') && OpponentsContract();
+    const bool goodDiamonds = DiamondLen >= 6 && RankAt(kDiamonds, 1) >= kQueen && RankAt(kDiamonds, 2) >= kTen;
+    const bool theirMajor = (ContractStrain() == 'h' || ContractStrain() == 's') && OpponentsHoldUndoubled();
     if ((goodDiamonds && ClubLen <= 4) || theirMajor) {
         SetNoCall(f);
         return 'b';
     }
-    if (ClubLen >= 6 && Rank(kClubs, 1) >= kQueen && Rank(kClubs, 2) >= kTen && DiamondLen <= 4) return 'c';
+    if (ClubLen >= 6 && RankAt(kClubs, 1) >= kQueen && RankAt(kClubs, 2) >= kTen && DiamondLen <= 4) return 'c';
     if (ClubLen >= 5 && DiamondLen >= 5) return 't';
-    if (PartnersBid() || ContractStrain() != 't') return (HeartLen == 4 && SpadeLen == 4) || HeartLen > SpadeLen ? 'h' : 's';
+    if (PartnerHoldsContract() || ContractStrain() != 't') return (HeartLen == 4 && SpadeLen == 4) || HeartLen > SpadeLen ? 'h' : 's';
     SetNoCall(f);
     return 'b';
 }
@@ -524,38 +519,38 @@ WideChar CappellettiAfterTwoDiamonds(Frame& f)
 WideChar CappellettiOtherCalls(Frame& f)
 {
     const WideChar shortSuit = FirstShortSuit();
-    if (f.Last.Strain < 'h' && f.LastLen >= 2 && f.Last.Level == '3' && CL() < 5 && !PartnersBid() &&
+    if (f.Last.Strain < 'h' && f.LastLen >= 2 && f.Last.Level == '3' && ContractLevel() < 5 && !PartnerHoldsContract() &&
         (f.LastLen >= 4 || AdjPts >= 15)) {
         SetSideAgreedSuit(f.Last.Strain);
         if (f.LastLen >= 3 && AdjPts >= 17 && !IsSideVul()) Auction.NewLevel = '5';
         return f.Last.Strain;
     }
-    const bool topLong = f.LongLen >= 5 && Rank(f.Long, 1) >= kJack;
+    const bool topLong = f.LongLen >= 5 && RankAt(f.Long, 1) >= kJack;
     const WideChar equalAbove = EqualLongSuitAboveOpp();
     if (f.Last.By == 'D' && HCP >= 7 && f.OppSuit != ' ' && (topLong || equalAbove != 'b') && shortSuit == f.OppSuit &&
-        WeakNT())
+        EnemyRangeIs12To14())
         return topLong ? f.LongL : equalAbove;
-    if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnersBid() && CL() < 3 &&
-        ContractStrain() != 't' && f.LongLen >= 6 && LongMajor(f) && Rank(f.Long, 1) >= kQueen && WeakNT()) {
+    if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnerHoldsContract() && ContractLevel() < 3 &&
+        ContractStrain() != 't' && f.LongLen >= 6 && LongMajor(f) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
         Auction.NewLevel = '1';
         return f.LongL;
     }
-    if (IsLast(f, '2', 'd') && CL() == 3 && !PartnersBid() && Auction.Contract.By != BidLetter && !Doubled() &&
+    if (IsLast(f, '2', 'd') && ContractLevel() == 3 && !PartnerHoldsContract() && Auction.Contract.By != BidLetter && !ContractDoubledOrRedoubled() &&
         ContractStrain() != 't' && (SpadeLen == 4 || HeartLen == 4) && AdjPts >= 14 && IsMinorStrain(f.OppSuit) &&
-        LetterLen(f.OppSuit) <= 1) {
+        LengthOfStrain(f.OppSuit) <= 1) {
         Auction.NewLevel = '1';
         return HeartLen < 4 ? 's' : 'h';
     }
     if (f.Last.By == 'D' && HCP >= 5 && f.OppSuit != ' ' && topLong && f.LongL > f.OppSuit && shortSuit == f.OppSuit &&
-        WeakNT()) {
+        EnemyRangeIs12To14()) {
         Auction.NewLevel = '1';
         return f.LongL;
     }
-    if (f.Last.By == 'D' && f.LongLen >= 8 && f.Quality + f.LongLen >= 10 && WeakNT()) {
+    if (f.Last.By == 'D' && f.LongLen >= 8 && f.Quality + f.LongLen >= 10 && EnemyRangeIs12To14()) {
         Auction.NewLevel = f.Quality + f.LongLen < 11 || LongMajor(f) ? '4' : '5';
         return f.LongL;
     }
-    if (f.Last.By == 'D' && HCP >= 8 && f.OppSuit == ' ' && IsBalanced() && WeakNT() && CountStoppedSuits(true) >= 3) {
+    if (f.Last.By == 'D' && HCP >= 8 && f.OppSuit == ' ' && IsBalanced() && EnemyRangeIs12To14() && CountStoppedSuits(true) >= 3) {
         Auction.NewLevel = '1';
         return 't';
     }
@@ -567,14 +562,14 @@ WideChar CappellettiAfterMajor(Frame& f)
 {
     const i32 lastSuit = LastSuit(f);
     WideChar s = 'b';
-    if ((AdjPts >= 19 && f.LastLen >= 5) || (AdjPts >= 20 && f.LastLen >= 4 && Rank(lastSuit, 2) >= kJack)) {
+    if ((AdjPts >= 19 && f.LastLen >= 5) || (AdjPts >= 20 && f.LastLen >= 4 && RankAt(lastSuit, 2) >= kJack)) {
         Auction.NewLevel = '4';
         SetSideAgreedSuit(f.Last.Strain);
         MarkSideJumpBid();
         s = f.Last.Strain;
     } else if (AdjPts >= 11 && f.LastLen >= 3) {
         s = 't';
-    } else if (PartnersBid() && AdjPts < 10 && SpadeLen < 5 && !WeakNT()) {
+    } else if (PartnerHoldsContract() && AdjPts < 10 && SpadeLen < 5 && !EnemyRangeIs12To14()) {
         SetNoCall(f);
         return 'b';
     } else if (AdjPts >= 7 && AdjPts <= 10 && f.Last.Strain == 's' && SpadeLen >= 3) {
@@ -585,19 +580,19 @@ WideChar CappellettiAfterMajor(Frame& f)
         return 'b';
     } else if (AdjPts >= 7 && AdjPts <= 10 && f.Last.Strain == 'h' && HeartLen >= 3) {
         s = 'h';
-    } else if (f.LongLen >= 6 && LongMinor(f) && !(f.LongLen == 6 && f.LastLen >= 2 && Rank(lastSuit, 1) >= kQueen)) {
+    } else if (f.LongLen >= 6 && LongMinor(f) && !(f.LongLen == 6 && f.LastLen >= 2 && RankAt(lastSuit, 1) >= kQueen)) {
         s = f.LongL;
-    } else if (f.LongLen >= 6 && LongMajor(f) && f.LongL != f.Last.Strain && CL() < 3) {
-        const bool rescue = OppPenaltyDoubled() && Doubled() && f.LastLen < 2 && ContractStrain() < f.LongL &&
+    } else if (f.LongLen >= 6 && LongMajor(f) && f.LongL != f.Last.Strain && ContractLevel() < 3) {
+        const bool rescue = OppPenaltyDoubled() && ContractDoubledOrRedoubled() && f.LastLen < 2 && ContractStrain() < f.LongL &&
                             f.Quality + f.LongLen >= 8;
         if (f.Quality + f.LongLen >= 10 || rescue) s = f.LongL;
         const WideChar equal = TopOfEqualLongSuits();
         if (f.LastLen < 2 && HCP >= 12 && equal != '0' && equal > f.Last.Strain &&
-            Rank(LetterToSuit(equal), 2) >= kJack)
+            RankAt(LetterToSuit(equal), 2) >= kJack)
             s = equal;
     }
-    if (s != 'b' && !PartnersBid() && s <= ContractStrain() &&
-        !(f.LongLen >= 7 && CL() == 2 && s == f.LongL && (f.Quality + f.LongLen >= 11 || Doubled()))) {
+    if (s != 'b' && !PartnerHoldsContract() && s <= ContractStrain() &&
+        !(f.LongLen >= 7 && ContractLevel() == 2 && s == f.LongL && (f.Quality + f.LongLen >= 11 || ContractDoubledOrRedoubled()))) {
         SetNoCall(f);
         return 'b';
     }
@@ -609,7 +604,7 @@ void CappellettiFinish(Frame& f, WideChar s)
     if (*f.NoCall) return;
     if (s != 'b') return StandardFinish(f, s);
     if (f.Last.Strain > 'c' && f.LongLen >= 7 && f.Quality >= 2 && LongSuitAboveContract(f)) return MakeOnce(f, f.LongL);
-    if (CL() == 2 && f.LongLen >= 5 && LongMinor(f)) return StandardFinish(f, f.LongL);
+    if (ContractLevel() == 2 && f.LongLen >= 5 && LongMinor(f)) return StandardFinish(f, f.LongL);
     SetNoCall(f);
 }
 
@@ -620,12 +615,12 @@ void CappellettiGroup(Frame& f)
     const i32 callsBefore = RecordedCallCount();
     const bool lastPass = f.Last.Level == '0' && f.Last.Strain == 'b';
     if (lastPass && f.First.By == BidLetter && (f.First.Strain == 'c' || f.First.Strain == 'd')) {
-        if (LetterLen(f.First.Strain) < 5) return SetNoCall(f);
+        if (LengthOfStrain(f.First.Strain) < 5) return SetNoCall(f);
         Auction.NewLevel = '5';
         return StandardFinish(f, f.First.Strain);
     }
     WideChar s = 'b';
-    const bool twoLevelContract = CL() == 2;
+    const bool twoLevelContract = ContractLevel() == 2;
     const bool hasFourMajor = SpadeLen == 4 || HeartLen == 4;
     if (IsLast(f, '2', 'c') && twoLevelContract) {
         s = CappellettiAfterTwoClubs(f);

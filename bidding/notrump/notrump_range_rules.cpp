@@ -15,6 +15,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -65,14 +66,11 @@ struct TRange {
     bool PMajor() const { return P.Strain == 'h' || P.Strain == 's'; }
 };
 
-const TCallRec& K() { return Auction.Contract; }
-bool Shortness() { return HasVoid() || HasSingleton(); }
 bool NoOvercaller() { return SideOvercaller() == ' ' || SideOvercaller() == 0; }
 bool QueenInTopThree(i32 suit)
 {
     return IsSuit(suit) && (HandRank(suit, 1) == kQueen || HandRank(suit, 2) == kQueen || HandRank(suit, 3) == kQueen);
 }
-bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 
 void BidEnding(const TRange& r, WideChar strain)
 {
@@ -121,8 +119,8 @@ WideChar Rule35Level(const TRange& r)
     const bool values = (strong && TotalPts >= 11) || RangeAtLeast(TotalPts, 16, 13, 12);
     if (r.A + r.Kg >= 4 && ((strong && TotalPts >= 15) || RangeAtLeast(HCP, 20, 17, 16))) return '7';
     if (r.A + r.Kg >= 4 && values) return '6';
-    if (K().Level == '3' && K().Strain >= 'h' && IsMinorSuit(r.LS) && values) return '6';
-    if (r.P.Level == '3' && IsBalanced() && K().Strain >= 'h' && r.L <= 2 && CountStoppedSuits(true) == 3 &&
+    if (CurrentContract().Level == '3' && CurrentContract().Strain >= 'h' && IsMinorSuit(r.LS) && values) return '6';
+    if (r.P.Level == '3' && IsBalanced() && CurrentContract().Strain >= 'h' && r.L <= 2 && CountStoppedSuits(true) == 3 &&
         TwoStyleAtLeast(HCP, 10, 12, 11))
         return '6';
     return '3';
@@ -171,7 +169,7 @@ bool ThreeLevelRules(const TRange& r)
         AceAskEnding(r, P.Strain, false);
         return true;
     }
-    if (threeHigh && r.L >= 4 && TwoStyleAtLeast(AdjPts, 11, 13, 12) && r.Top() == kAce && Shortness()) {
+    if (threeHigh && r.L >= 4 && TwoStyleAtLeast(AdjPts, 11, 13, 12) && r.Top() == kAce && HasShortSuit()) {
         MarkSideJumpBid();
         BidAt(r, '5', P.Strain);
         SetSideAgreedSuit(P.Strain);
@@ -204,8 +202,8 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
     const TCallRec& P = r.P;
     if (P.Level != '2') return false;
     const bool high = P.Strain >= 'h';
-    const bool slamAsk = r.T12 ? ((AdjPts >= 22 && !AceAskUnsuitable()) || (AdjPts >= 19 && Shortness()))
-                               : ((AdjPts >= 19 && !AceAskUnsuitable()) || (AdjPts >= 16 && Shortness()));
+    const bool slamAsk = r.T12 ? ((AdjPts >= 22 && !AceAskUnsuitable()) || (AdjPts >= 19 && HasShortSuit()))
+                               : ((AdjPts >= 19 && !AceAskUnsuitable()) || (AdjPts >= 16 && HasShortSuit()));
     if (r.PMajor() && r.A >= 1 && slamAsk && QueenInTopThree(r.PSuit()) && r.L >= 4) {
         AceAskEnding(r, P.Strain, true);
         return true;
@@ -246,7 +244,7 @@ bool TwoLevelRules(const TRange& r, bool& passWanted)
     }
     const bool invite = (r.T12 && AdjPts >= 10 && AdjPts <= 11) || (r.T15 && AdjPts >= 7 && AdjPts <= 8) ||
                         (r.T16 && AdjPts >= 6 && AdjPts <= 7);
-    if (K().Level == '2' && high && r.L == 4 && invite && NoOvercaller()) {
+    if (CurrentContract().Level == '2' && high && r.L == 4 && invite && NoOvercaller()) {
         BidEnding(r, P.Strain);
         return true;
     }
@@ -365,46 +363,46 @@ void NTRangeRules(bool& passWanted)
         return;
     }
     const bool fiveOrSixMinor = minorLong && (r.LLen == 5 || r.LLen == 6);
-    if (advanced && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor && K().Level <= '3' &&
+    if (advanced && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor && CurrentContract().Level <= '3' &&
         ByRangeAtLeast(TotalPts, 13, 16, 17)) {
         SetSideCallFlag();
         MarkJumpShift('s');
         BidAt(r, '3', 's');
         return;
     }
-    if (advanced && K().Level <= '2' && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor &&
+    if (advanced && CurrentContract().Level <= '2' && P.Strain == 'h' && SpadeLen >= 4 && fiveOrSixMinor &&
         ((r.T12 && HCP >= 10 && TotalPts < 13) || (r.T15 && HCP >= 9 && TotalPts < 16) ||
          (r.T16 && HCP >= 8 && TotalPts < 17))) {
         BidAt(r, '2', 's');
         return;
     }
-    if (advanced && P.Strain >= 'h' && r.LS == kClubs && r.LLen >= 6 && K().Level <= '3' &&
+    if (advanced && P.Strain >= 'h' && r.LS == kClubs && r.LLen >= 6 && CurrentContract().Level <= '3' &&
         ByRangeAtLeast(TotalPts, 13, 16, 17)) {
         BidAt(r, '1', 'c');
         return;
     }
-    if (advanced && K().Level <= '2' && !IsGameReached() && minorLong && K().By == PartnerLetter() &&
+    if (advanced && CurrentContract().Level <= '2' && !IsGameReached() && minorLong && CurrentContract().By == PartnerLetter() &&
         IsConvOn("JTBF") && ByRangeBelow(TotalPts, 13, 10, 9)) {
         BidAt(r, '2', 't');
         return;
     }
-    if (NTLevel == 2 && K().Level <= '3' && !IsGameReached() && r.L <= 2 &&
+    if (NTLevel == 2 && CurrentContract().Level <= '3' && !IsGameReached() && r.L <= 2 &&
         ((IsConvOn("TwoStrongBidF") && TotalPts >= 8) || RangeAtLeast(TotalPts, 13, 10, 9)) && r.LLen <= 6 &&
         !HasSingleton() && !HasVoid()) {
         BidAt(r, Rule35Level(r), 't');
         return;
     }
     if (advanced && RangeAtLeast(AdjPts, 21, 18, 17) && r.LLen >= 6 && LongSuitQuality() + r.LLen >= 10 && r.A >= 2 &&
-        Shortness()) {
+        HasShortSuit()) {
         BidAt(r, '6', r.LL);
         return;
     }
-    if (NTLevel == 2 && minorLong && P.Strain >= 'h' && r.L >= 3 && AdjPts >= 13 && K().Level <= '3' &&
+    if (NTLevel == 2 && minorLong && P.Strain >= 'h' && r.L >= 3 && AdjPts >= 13 && CurrentContract().Level <= '3' &&
         r.LLen <= 6) {
         AceAskEnding(r, P.Strain, true);
         return;
     }
-    if (!advanced || !minorLong || !RangeAtLeast(TotalPts, 14, 11, 10) || K().Level >= '4' || r.LLen >= 7) {
+    if (!advanced || !minorLong || !RangeAtLeast(TotalPts, 14, 11, 10) || CurrentContract().Level >= '4' || r.LLen >= 7) {
         NTRangeContinuation(passWanted);
         return;
     }

@@ -20,19 +20,12 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-
-void PassTurn()
-{
-    PassBid();
-    CountPass();
-}
 
 // ---- Round 1 ----
 
@@ -84,7 +77,7 @@ bool OpenerPassesOverBrozel(const TRound1& v)
     const bool sidePassed = last.By == ' ' || last.By == 0;
     if (k.Level >= '3' && notMineNorDoubled && HasCall(v.OppSecond) && sidePassed && OppRound() >= 3) return true;
     if (k.Level >= '3' && notMineNorDoubled && HasCall(v.OppSecond) && sidePassed && OppRound() >= 2 &&
-        Is(v.OppFirst, '2', 't'))
+        CallIs(v.OppFirst, '2', 't'))
         return true;
     if (PartnerIsPassedHand() && v.Longest == OppFirstBidSuit()) return true;
     return last.Strain == 'b' && v.OppSecond.Strain == k.Strain && v.OppSecond.Level >= '3' &&
@@ -94,7 +87,7 @@ bool OpenerPassesOverBrozel(const TRound1& v)
 void OpenerRebidOverBrozel(const TRound1& v)
 {
     if (v.FirstBid.Level != '1' || OpenerPassesOverBrozel(v)) {
-        PassTurn();
+        PassAndCount();
         return;
     }
     WideChar strain = SuitToLetter(v.Longest);
@@ -124,7 +117,7 @@ void NTRound1Decider()
     v.Longest = LongestSuit();
     const WideChar partner = PartnerLetter();
     const TCallRec& k = Auction.Contract;
-    const bool twoNT = Is(v.FirstBid, '2', 't');
+    const bool twoNT = CallIs(v.FirstBid, '2', 't');
 
     if (PartnersNotrump(v.FirstBid, '1')) {
         NTResponderRules();
@@ -169,7 +162,7 @@ void NT5ResponderRules()
         }
     }
     if (count == 0) {
-        PassTurn();
+        PassAndCount();
         MarkPassedHand();
         return;
     }
@@ -181,12 +174,6 @@ void NT5ResponderRules()
 namespace {
 
 // ---- Round 2 ----
-
-bool HeldByOpponent()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
-}
 
 void BidLongest(WideChar level)
 {
@@ -201,7 +188,7 @@ bool FreeLongSuitOverInterference(i32 len)
     const i32 quality = len + LongSuitQuality();
     const bool room = k < '3' || (k == '3' && SuitToLetter(LongestSuit()) > Auction.Contract.Strain);
     const bool values = AdjPts >= 13 || (IsConvOn("T15_17") && AdjPts >= 10) || (IsConvOn("T16_18") && AdjPts >= 9);
-    if (!(TransferPendingF && RhoHasPassed() && !LhoHasPassed() && OppRound() >= 2 && HeldByOpponent() &&
+    if (!(TransferPendingF && RhoHasPassed() && !LhoHasPassed() && OppRound() >= 2 && OpponentsHoldUndoubledOrRedoubled() &&
           SideLastCallSuit() < 0 && len >= 6 && quality >= 9 && room && values))
         return false;
     BidLongest(quality >= 10 ? '4' : '1');
@@ -213,7 +200,7 @@ bool LongSuitAfterTwoOpponentsBid(i32 len)
     TCallRec first, second;
     OppFirstBid(first);
     OppSecondBid(second);
-    if (!(TransferPendingF && OppRound() == 2 && HeldByOpponent() && first.Level == '3' && HasCall(second) &&
+    if (!(TransferPendingF && OppRound() == 2 && OpponentsHoldUndoubledOrRedoubled() && first.Level == '3' && HasCall(second) &&
           second.By != first.By && second.Strain != first.Strain && len >= 7 && HandRank(LongestSuit(), 2) >= kJack))
         return false;
     BidLongest(0);
@@ -228,11 +215,11 @@ bool PassWhileTransferPending()
     OppSecondBid(second);
     const TCallRec& k = Auction.Contract;
     const bool doubledNotrump = OppRound() >= 2 && k.By == 'D' && PartnerPenaltyDoubled() && OppOvercaller() != ' ' &&
-                                Is(first, '2', 't') && HasCall(second);
+                                CallIs(first, '2', 't') && HasCall(second);
     const bool highMinor = SideTransferStrain() < 'h' && k.By != PartnerLetter() && k.By != 'D' && k.Level >= '3' &&
                            first.Level >= '3' && first.Level <= '7';
     if (!(doubledNotrump || highMinor)) return false;
-    PassTurn();
+    PassAndCount();
     return true;
 }
 
@@ -241,17 +228,17 @@ bool CompleteTransferOverJump()
     TCallRec first, second;
     OppFirstBid(first);
     OppSecondBid(second);
-    if (!(TransferPendingF && !TransferDoneF && RhoHasPassed() && HeldByOpponent() && first.Level >= '3' &&
+    if (!(TransferPendingF && !TransferDoneF && RhoHasPassed() && OpponentsHoldUndoubledOrRedoubled() && first.Level >= '3' &&
           first.Level <= '7' && !HasCall(second)))
         return false;
     const WideChar shown = SideTransferStrain();
     if (first.Level >= '4' && !(first.Level == '4' && shown > Auction.Contract.Strain)) {
-        PassTurn();
+        PassAndCount();
         return true;
     }
     const bool t15 = IsConvOn("T15_17"), t16 = IsConvOn("T16_18");
     if (AdjPts < 9 && !(t15 && AdjPts >= 6) && !(t16 && AdjPts >= 5)) {
-        PassTurn();
+        PassAndCount();
         return true;
     }
     if (AdjPts >= 12 || (t15 && AdjPts >= 9) || (t16 && AdjPts >= 8)) Auction.NewLevel = '4';
@@ -269,7 +256,7 @@ bool GoesToAuctionDecider(bool northSouth)
     if (!RhoHasPassed() && OppRound() == 1 && k.By == 'D') return true;
     if (OppPenaltyDoubled() || OppMadeTakeoutDbl() || LeadDirDblBid.Suit > 0) return true;
     if ((IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF")) && Doubler == PartnerLetter()) return true;
-    return northSouth && HeldByOpponent() && OppRound() == 1;
+    return northSouth && OpponentsHoldUndoubledOrRedoubled() && OppRound() == 1;
 }
 
 } // namespace

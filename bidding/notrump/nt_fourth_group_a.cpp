@@ -19,16 +19,14 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-using ntr::AtLeast;
 constexpr auto& PassRecordKept = FourthPassRecordKept;
 
-bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
 bool GameValues() { return HCP >= 13 || (!IsConvOn("T12_14") && HCP >= 10); }
 
 void BidFixed(TNTFourth& v, WideChar level, WideChar strain)
@@ -40,10 +38,9 @@ void BidFixed(TNTFourth& v, WideChar level, WideChar strain)
     v.Decided = true;
 }
 
-
 bool WeakNotrumpRedoubled(const TNTFourth& v)
 {
-    if (!PartnerBidContract() || Auction.Contract.Level != '2' || !IsSuitStrain(Auction.Contract.Strain) ||
+    if (!PartnerHoldsContract() || Auction.Contract.Level != '2' || !IsSuitStrain(Auction.Contract.Strain) ||
         Doubler != BidLetter || !IsConvOn("T12_14"))
         return false;
     const bool theyDoubledNotrump = v.OppFirst.Level == '1' && v.OppFirst.Strain == 't' && v.OppFirst.By == 'D';
@@ -53,8 +50,8 @@ bool WeakNotrumpRedoubled(const TNTFourth& v)
 
 bool LebensohlRelay(const TNTFourth& v)
 {
-    return IsConvOn("LebensohlF") && PartnerBidContract() && v.RespBid.Level == '2' && v.RespBid.Strain == 't' &&
-           !Blank(v.OppFirst) && OppOvercaller() != ' ';
+    return IsConvOn("LebensohlF") && PartnerHoldsContract() && v.RespBid.Level == '2' && v.RespBid.Strain == 't' &&
+           !StrainIsBlank(v.OppFirst) && OppOvercaller() != ' ';
 }
 
 // Their suit stopped: by the suit their transfer showed when they play
@@ -82,7 +79,7 @@ WideChar LebensohlStrain(TNTFourth& v)
     const bool weak = IsConvOn("T12_14");
     if (GameValues() && SpadeLen < 4 && HeartLen < 4 && stopped) return 't';
     if (GameValues() && (their == 'h' || their == 's' || their == 't') && stopped) {
-        if (AtLeast(HCP, 19, 16, 15)) Auction.NewLevel = '4';
+        if (AtLeastByRange(HCP, 19, 16, 15)) Auction.NewLevel = '4';
         return 't';
     }
     if (SpadeLen >= 4 && HeartLen >= 4 && DefenceShowsMajors(their)) {
@@ -101,16 +98,16 @@ WideChar LebensohlStrain(TNTFourth& v)
     if (v.LongLen == 5 && (TotalPts >= 12 || (!weak && TotalPts >= 9)) && IsMajorSuit(v.LongSuit))
         return v.LongLetter;
     if (v.LongLen >= 5 && ntr::AtMostByRange(HCP, 12, 10, 9) && v.LongSuit == kDiamonds) return 'd';
-    const bool range = (!weak && HCP >= 14) || (!ntr::Range15() && HCP >= 11) || (!ntr::Range16() && HCP >= 10);
+    const bool range = (!weak && HCP >= 14) || (!RangeIs15To17() && HCP >= 11) || (!RangeIs16To18() && HCP >= 10);
     if (stopped && range && v.LongLen < 7 && !HasVoid() && !HasSingleton()) return 't';
-    if (v.LongLen >= 6 && HandRank(v.LongSuit, 1) >= kQueen && AtLeast(AdjPts, 16, 13, 12) &&
+    if (v.LongLen >= 6 && HandRank(v.LongSuit, 1) >= kQueen && AtLeastByRange(AdjPts, 16, 13, 12) &&
         IsMinorSuit(v.LongSuit)) {
         Auction.NewLevel = '5';
         if (ContractLevel() == 3) MarkSideJumpBid();
         return v.LongLetter;
     }
     if (ContractLevel() < 4 && GameValues() && !firstStopped && their == 'c') return 't';
-    if (v.LongLen >= 7 && LongSuitQuality() + v.LongLen >= 11 && AtLeast(AdjPts, 15, 12, 11) &&
+    if (v.LongLen >= 7 && LongSuitQuality() + v.LongLen >= 11 && AtLeastByRange(AdjPts, 15, 12, 11) &&
         IsMinorSuit(v.LongSuit) && !firstStopped) {
         Auction.NewLevel = '5';
         if (ContractLevel() == 3 && v.LastCall.Strain == v.LongLetter) {
@@ -119,7 +116,7 @@ WideChar LebensohlStrain(TNTFourth& v)
         }
         return v.LongLetter;
     }
-    if (ContractLevel() < 4 && AtLeast(HCP, 13, 10, 9)) {
+    if (ContractLevel() < 4 && AtLeastByRange(HCP, 13, 10, 9)) {
         const i32 shown = OppFirstBidTransferSuit();
         if ((!StopsOppSuit(false) && their != 'c') ||
             (IsEnemyConvOn("Transf_overF") && IsSuit(shown) && !HasStopperOrJxxx(shown)))
@@ -146,11 +143,11 @@ void LebensohlContinuation(TNTFourth& v)
 void CueOfTheirThreeLevelBid(TNTFourth& v)
 {
     const bool notrump = v.LastCall.Strain == 't';
-    if (notrump && AtLeast(HCP, 19, 16, 15) && IsBalanced() && CountAces() >= 2) {
+    if (notrump && AtLeastByRange(HCP, 19, 16, 15) && IsBalanced() && CountAces() >= 2) {
         BidFixed(v, '6', 't');
         return;
     }
-    if (notrump || v.LenInLast < 3 || !AtLeast(AdjPts, 19, 16, 15) || CountAces() < 2) {
+    if (notrump || v.LenInLast < 3 || !AtLeastByRange(AdjPts, 19, 16, 15) || CountAces() < 2) {
         PassRecordKept(v);
         return;
     }
@@ -174,7 +171,7 @@ void NTFourthGroupA(TNTFourth& v)
         return;
     }
     if (LebensohlRelay(v) && v.LastCall.Level == '3' && v.LastCall.Strain == 't' && HasVoid() && v.LongLen >= 6) {
-        Auction.NewLevel = IsMinorSuit(v.LongSuit) && AtLeast(AdjPts, 16, 13, 12) ? '5' : '1';
+        Auction.NewLevel = IsMinorSuit(v.LongSuit) && AtLeastByRange(AdjPts, 16, 13, 12) ? '5' : '1';
         BidFixed(v, Auction.NewLevel, v.LongLetter);
         return;
     }
@@ -187,7 +184,7 @@ void NTFourthGroupA(TNTFourth& v)
         else BidFixed(v, '1', strain);
         return;
     }
-    if (Blank(v.OppFirst) && Blank(v.RespBid) && Doubler == BidLetter && !IsGameReached() &&
+    if (StrainIsBlank(v.OppFirst) && StrainIsBlank(v.RespBid) && Doubler == BidLetter && !IsGameReached() &&
         (TotalPts >= 12 || (!IsConvOn("T12_14") && TotalPts >= 9))) {
         // At the four level no strain is chosen and the call maker is
         // handed the blank strain, as the frame expects.
@@ -207,7 +204,7 @@ void NTFourthGroupA(TNTFourth& v)
         CueOfTheirThreeLevelBid(v);
         return;
     }
-    if (!Blank(v.OppFirst) && v.OppFirst.Strain == v.RespBid.Strain) NTFourthAfterResponderDouble(v);
+    if (!StrainIsBlank(v.OppFirst) && v.OppFirst.Strain == v.RespBid.Strain) NTFourthAfterResponderDouble(v);
 }
 
 } // namespace kestrix

@@ -21,24 +21,19 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using ntr::AtLeast;
 constexpr auto& Bid = FourthBid;
 constexpr auto& BidAt = FourthBidAt;
 constexpr auto& Ask = FourthAsk;
 constexpr auto& GerberAsk = FourthGerberAsk;
 
-bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool NoLevel(const TCallRec& c) { return LevelOf(c) == 0; }
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Weak() { return IsConvOn("T12_14"); }
-bool AtLeastOrStrong(i32 x, i32 a, i32 b) { return x >= a || (!Weak() && x >= b); }
-bool Level(const TCallRec& c, WideChar l, WideChar s) { return c.Level == l && c.Strain == s; }
-bool NoAceAsk() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
 TCallRec Fourth()
 {
     TCallRec r;
@@ -51,13 +46,12 @@ TCallRec Third()
     SideThirdBid(r);
     return r;
 }
-bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 bool TwoAcesOrOneWithKing(i32 suit) { return CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(suit)); }
 
 bool AnswerFiveNT(TNTFourth& v)
 {
-    if (!TransferDoneF || !NoAceAsk() || v.Agreed == 'b' || SideCueBid() || !PartnerBidContract() ||
-        v.LastCall.Level != '6' || !Blank(v.OppFirst) || v.OpenBid.Level != '1' || !Level(v.FourthBid, '5', 't'))
+    if (!TransferDoneF || !NoAceAskUnderWay() || v.Agreed == 'b' || SideCueBid() || !PartnerHoldsContract() ||
+        v.LastCall.Level != '6' || !StrainIsBlank(v.OppFirst) || v.OpenBid.Level != '1' || !CallIs(v.FourthBid, '5', 't'))
         return false;
     if (v.LenInLast >= 3) {
         Bid(v, v.Agreed);
@@ -91,7 +85,7 @@ bool AfterOwnCueBid(TNTFourth& v)
         Bid(v, v.Strain);
         return true;
     }
-    if (v.Agreed != 'b' && v.OpenBid.Level == '2' && (Weak() ? AdjPts <= 12 : AdjPts <= 9)) {
+    if (v.Agreed != 'b' && v.OpenBid.Level == '2' && (RangeIs12To14() ? AdjPts <= 12 : AdjPts <= 9)) {
         BidAt(v, '1', v.Agreed);
         return true;
     }
@@ -117,7 +111,7 @@ bool FourLevelSuit(const TNTFourth& v) { return v.LastCall.Level == '4' && IsSui
 
 bool GrandWithThreeAces(TNTFourth& v)
 {
-    if (TransferDoneF || CountAces() < 3 || !FourLevelSuit(v) || !AtLeastOrStrong(TotalPts, 22, 19) ||
+    if (TransferDoneF || CountAces() < 3 || !FourLevelSuit(v) || !AtLeastOrStrongRange(TotalPts, 22, 19) ||
         HasSingletonKQJ())
         return false;
     BidAt(v, '7', v.LastCall.Strain);
@@ -126,7 +120,7 @@ bool GrandWithThreeAces(TNTFourth& v)
 
 bool SmallSlamWithThreeAces(TNTFourth& v)
 {
-    if (TransferDoneF || CountAces() < 3 || !FourLevelSuit(v) || !AtLeastOrStrong(TotalPts, 19, 16) ||
+    if (TransferDoneF || CountAces() < 3 || !FourLevelSuit(v) || !AtLeastOrStrongRange(TotalPts, 19, 16) ||
         !(!TransferPendingF || LevelOf(v.OppFirst) < 3))
         return false;
     BidAt(v, '6', v.LastCall.Strain);
@@ -136,8 +130,8 @@ bool SmallSlamWithThreeAces(TNTFourth& v)
 bool AskAfterThreeLevelAnswer(TNTFourth& v)
 {
     const bool single = HasSingleton();
-    const bool points = TotalPts >= 20 || (ntr::Range15() && TotalPts >= (single ? 13 : 17)) ||
-                        (ntr::Range16() && TotalPts >= (single ? 13 : 16));
+    const bool points = TotalPts >= 20 || (RangeIs15To17() && TotalPts >= (single ? 13 : 17)) ||
+                        (RangeIs16To18() && TotalPts >= (single ? 13 : 16));
     const bool aces = CountAces() >= 3 || (CountAces() == 2 && (v.Agreed == 'd' || v.Agreed == 'h' || v.Agreed == 's'));
     if (!points || v.RespBid.Level != '3' || v.LastCall.Level != '4' || ContractLevel() != 4 || v.Agreed == 'b' ||
         !aces || AceAskUnsuitable())
@@ -157,7 +151,7 @@ bool PassOverTheirTakeout(TNTFourth& v)
 
 bool ThreeNTAfterTransfer(const TNTFourth& v)
 {
-    return PartnerBidContract() && Level(v.LastCall, '3', 't') && !v.StaymanUsed && TransferDoneF;
+    return PartnerHoldsContract() && CallIs(v.LastCall, '3', 't') && !v.StaymanUsed && TransferDoneF;
 }
 
 // Falls through when the aces or points fall short.
@@ -165,7 +159,7 @@ bool GerberWithLongSuitAndShortness(TNTFourth& v)
 {
     if (!ThreeNTAfterTransfer(v) || v.LongLen < 7 || !HasVoid() || !(HasSingleton() || TwoOrMoreVoids())) return false;
     if (!TwoAcesOrOneWithKing(v.LongSuit) || ContractLevel() != 3 || v.Agreed != 'b' ||
-        !AtLeast(AdjPts, 19, 16, 15) || !NoLevel(v.OppFirst) || Fourth().Strain == SideTransferStrain())
+        !AtLeastByRange(AdjPts, 19, 16, 15) || !NoLevel(v.OppFirst) || Fourth().Strain == SideTransferStrain())
         return false;
     GerberAsk(v);
     return true;
@@ -174,8 +168,8 @@ bool GerberWithLongSuitAndShortness(TNTFourth& v)
 bool PassWithMinorAndVoid(TNTFourth& v)
 {
     if (!TransferDoneF || v.LongLen >= 6 || !IsMinorSuit(v.LongSuit) || Fourth().Strain == SideTransferStrain() ||
-        !PartnerBidContract() || !Level(v.LastCall, '3', 't') || v.StaymanUsed || ContractLevel() != 3 ||
-        v.Agreed != 'b' || !AtLeast(HCP, 13, 10, 9) || !NoLevel(v.OppFirst) || !HasVoid())
+        !PartnerHoldsContract() || !CallIs(v.LastCall, '3', 't') || v.StaymanUsed || ContractLevel() != 3 ||
+        v.Agreed != 'b' || !AtLeastByRange(HCP, 13, 10, 9) || !NoLevel(v.OppFirst) || !HasVoid())
         return false;
     PassAndDecide(v);
     return true;
@@ -183,7 +177,7 @@ bool PassWithMinorAndVoid(TNTFourth& v)
 
 bool BackToThirdBidStrain(TNTFourth& v)
 {
-    if (!PartnerBidContract() || v.LastCall.Level != '3' || !IsSuitStrain(v.LastCall.Strain) || v.StaymanUsed ||
+    if (!PartnerHoldsContract() || v.LastCall.Level != '3' || !IsSuitStrain(v.LastCall.Strain) || v.StaymanUsed ||
         !TransferDoneF)
         return false;
     const i32 suit = LetterToSuit(v.LastCall.Strain);
@@ -201,7 +195,7 @@ bool BackToThirdBidStrain(TNTFourth& v)
 bool RaiseWithNinePoints(TNTFourth& v)
 {
     if (v.LastCall.Level != '3' || !IsMajorStrain(v.LastCall.Strain) || v.StaymanUsed ||
-        TotalPts != (Weak() ? 9 : 6))
+        TotalPts != (RangeIs12To14() ? 9 : 6))
         return false;
     BidAt(v, '4', v.LastCall.Strain);
     return true;
@@ -209,7 +203,7 @@ bool RaiseWithNinePoints(TNTFourth& v)
 
 bool GoodLongMajor(const TNTFourth& v)
 {
-    return IsMajorSuit(v.LongSuit) && HandRank(v.LongSuit, 2) >= kTen && Level(v.LastCall, '3', 't') &&
+    return IsMajorSuit(v.LongSuit) && HandRank(v.LongSuit, 2) >= kTen && CallIs(v.LastCall, '3', 't') &&
            v.LongLen >= 6;
 }
 
@@ -226,7 +220,7 @@ bool GerberWithShapeAndMajor(TNTFourth& v)
 
 bool GerberWithStrongMajor(TNTFourth& v)
 {
-    if (!GoodLongMajor(v) || !AtLeast(AdjPts, 20, 17, 16) ||
+    if (!GoodLongMajor(v) || !AtLeastByRange(AdjPts, 20, 17, 16) ||
         !(CountAces() >= 3 || (CountAces() == 2 && HandRank(v.LongSuit, 2) == kKing)))
         return false;
     GerberAsk(v);
@@ -238,20 +232,20 @@ bool LongMajorOverThreeNT(TNTFourth& v)
     if (!GoodLongMajor(v)) return false;
     const WideChar second = SecondFiveCardSuit();
     const bool minorSecond = second == 'c' || second == 'd';
-    const bool strong = (AdjPts >= 20 && !(HCP < 14 && Weak() && minorSecond)) ||
-                        (ntr::Range15() && AdjPts >= 17) || (ntr::Range16() && AdjPts >= 16);
+    const bool strong = (AdjPts >= 20 && !(HCP < 14 && RangeIs12To14() && minorSecond)) ||
+                        (RangeIs15To17() && AdjPts >= 17) || (RangeIs16To18() && AdjPts >= 16);
     if (strong && CountAces() >= 2 && !AceAskUnsuitable()) {
         Ask(v);
-    } else if (AtLeast(HCP, 20, 17, 16) && !AceAskUnsuitable()) {
+    } else if (AtLeastByRange(HCP, 20, 17, 16) && !AceAskUnsuitable()) {
         GerberAsk(v);
-    } else if ((TotalPts >= 13 || (ntr::Range15() && TotalPts >= 10) || (ntr::Range16() && TotalPts >= 9)) &&
+    } else if ((TotalPts >= 13 || (RangeIs15To17() && TotalPts >= 10) || (RangeIs16To18() && TotalPts >= 9)) &&
                (second == 'h' || second == 's')) {
         Bid(v, second);
-    } else if (TransferDoneF && AtLeast(HCP, 18, 15, 14) && CountAces() >= 2 && !HasVoid()) {
+    } else if (TransferDoneF && AtLeastByRange(HCP, 18, 15, 14) && CountAces() >= 2 && !HasVoid()) {
         GerberAsk(v);
     } else {
         const bool slam = HasVoid() && LongSuitQuality() + v.LongLen >= 10 &&
-                          (AdjPts >= 22 || (ntr::Range16() && AdjPts >= 18) || (ntr::Range15() && AdjPts >= 19));
+                          (AdjPts >= 22 || (RangeIs16To18() && AdjPts >= 18) || (RangeIs15To17() && AdjPts >= 19));
         BidAt(v, slam ? '6' : '4', v.LongLetter);
     }
     return true;
@@ -260,13 +254,13 @@ bool LongMajorOverThreeNT(TNTFourth& v)
 bool AfterTwoNTBlackwood(const TNTFourth& v)
 {
     return v.Agreed != 'b' && BlackwoodAsker == PartnerLetter() && !v.StaymanUsed && TransferDoneF &&
-           v.OpenBid.Level == '2' && v.RespBid.Level == '3' && Level(v.LastCall, '4', 't');
+           v.OpenBid.Level == '2' && v.RespBid.Level == '3' && CallIs(v.LastCall, '4', 't');
 }
 
 bool SixNTWithMinor(TNTFourth& v)
 {
     if (!AfterTwoNTBlackwood(v) || !IsMinorSuit(v.LongSuit) || Third().Strain == v.LongLetter || HasVoid() ||
-        !AtLeast(HCP, 14, 11, 10))
+        !AtLeastByRange(HCP, 14, 11, 10))
         return false;
     BidAt(v, '6', 't');
     return true;
@@ -301,7 +295,7 @@ bool LongSuitOverGame(TNTFourth& v)
     const TCallRec fourth = v.FourthBid;
     const bool fourInFourth = IsSuitStrain(fourth.Strain) && HandSuitLen(LetterToSuit(fourth.Strain)) >= 4;
     if (!TransferDoneF || fourth.Strain == v.LongLetter || !fourInFourth || !AfterTwoNTGame(v) ||
-        !PartnerBidContract() || AdjPts < 10 || v.Agreed != 'b')
+        !PartnerHoldsContract() || AdjPts < 10 || v.Agreed != 'b')
         return false;
     Bid(v, v.LongLetter);
     return true;
@@ -324,24 +318,24 @@ bool LaterRulesOverGame(TNTFourth& v)
 bool SlamInAgreedAfterTwoNT(TNTFourth& v)
 {
     if (!TransferDoneF || v.OpenBid.Level != '2' || !IsGameReached()) return false;
-    const bool major = AtLeastOrStrong(AdjPts, 15, 12) && IsMajorStrain(v.Agreed);
+    const bool major = AtLeastOrStrongRange(AdjPts, 15, 12) && IsMajorStrain(v.Agreed);
     const bool suit = v.Agreed != 'b' && (ContractLevel() == 4 || ContractLevel() == 5) &&
                       Fourth().Strain == v.LastCall.Strain && IsSuitStrain(v.LastCall.Strain) &&
                       Third().Strain != v.Agreed;
     if (!(major || suit)) return false;
     if (!(CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()))) return false;
     if (Auction.Contract.Level == '6' && Auction.Contract.Strain == v.Agreed && !HasTrumpQueen()) return false;
-    const bool grand = Weak() ? (AdjPts >= 19 && TotalPts >= 15) : (AdjPts >= 16 && TotalPts >= 12);
+    const bool grand = RangeIs12To14() ? (AdjPts >= 19 && TotalPts >= 15) : (AdjPts >= 16 && TotalPts >= 12);
     BidAt(v, grand ? '7' : '6', v.Agreed);
     return true;
 }
 
 bool AfterPartnersFourSpades(TNTFourth& v)
 {
-    if (!TransferDoneF || !Level(Auction.Contract, '4', 's') || !PartnerBidContract() || v.Agreed != 's' ||
+    if (!TransferDoneF || !CallIs(Auction.Contract, '4', 's') || !PartnerHoldsContract() || v.Agreed != 's' ||
         SavedCall.Strain != 's' || SavedCall.By != PartnerLetter() || SpadeLen < 3 || v.OpenBid.Level != '2')
         return false;
-    const bool values = TwoAcesOrOneWithKing(kSpades) && AtLeastOrStrong(AdjPts, 14, 11);
+    const bool values = TwoAcesOrOneWithKing(kSpades) && AtLeastOrStrongRange(AdjPts, 14, 11);
     if (values && HasSingleton() && !HasVoid()) {
         Ask(v);
         return true;
@@ -359,7 +353,7 @@ bool AfterPartnersFourSpades(TNTFourth& v)
     return true;
 }
 
-using Rule = bool (*)(TNTFourth&);
+using Rule = RuleOf<TNTFourth>;
 
 const Rule kFirstHalf[] = {
     AnswerFiveNT,        PassAfterCuedSlam,     AfterOwnCueBid,          GrandWithThreeAces,

@@ -22,12 +22,13 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using ntr::AtLeast;
 constexpr auto& Bid = FourthBid;
 constexpr auto& BidAt = FourthBidAt;
 constexpr auto& PassRecordKept = FourthPassRecordKept;
@@ -36,16 +37,9 @@ constexpr auto& GerberAsk = FourthGerberAsk;
 constexpr auto& PlainAsk = FourthPlainAsk;
 constexpr auto& BidOrPass = FourthBidOrPass;
 
-bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
 bool NoLevel(const TCallRec& c) { return LevelOf(c) == 0; }
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Weak() { return IsConvOn("T12_14"); }
-bool AtLeastOrStrong(i32 x, i32 a, i32 b) { return x >= a || (!Weak() && x >= b); }
-bool Level(const TCallRec& c, WideChar l, WideChar s) { return c.Level == l && c.Strain == s; }
-bool ThreeNT(const TNTFourth& v) { return Level(v.LastCall, '3', 't'); }
-bool Game() { return IsGameReached(); }
+bool ThreeNT(const TNTFourth& v) { return CallIs(v.LastCall, '3', 't'); }
 bool Agreed(const TNTFourth& v) { return v.Agreed != 'b' && v.Agreed != ' '; }
-bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 bool TwoAcesOrOneWithKing(i32 suit) { return CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(suit)); }
 bool FirstSingletonIsAce()
 {
@@ -55,21 +49,20 @@ bool FirstSingletonIsAce()
 // A singleton, unless the only ace is that singleton.
 bool SingletonNotTheOnlyAce() { return HasSingleton() && !(CountAces() == 1 && FirstSingletonIsAce()); }
 
-
 bool MajorSlamAfterTwoNT(TNTFourth& v)
 {
-    const bool values = (!Weak() && AdjPts >= 12 && TotalPts >= 11) || (Weak() && AdjPts >= 15 && TotalPts >= 14) ||
+    const bool values = (!RangeIs12To14() && AdjPts >= 12 && TotalPts >= 11) || (RangeIs12To14() && AdjPts >= 15 && TotalPts >= 14) ||
                         (TransferDoneF && v.LenInLast >= 3 && AdjPts >= 12 && HasSingleton() && !HasSingletonKQJ());
-    if (ContractLevel() >= 6 || !values || !IsMajorStrain(v.Agreed) || !Game() || v.OpenBid.Level != '2') return false;
+    if (ContractLevel() >= 6 || !values || !IsMajorStrain(v.Agreed) || !IsGameReached() || v.OpenBid.Level != '2') return false;
     const bool grand = !TransferDoneF && IsConvOn("JTBF") &&
-                       ((!Weak() && AdjPts >= 15 && TotalPts >= 12) || (Weak() && AdjPts >= 18 && TotalPts >= 15));
+                       ((!RangeIs12To14() && AdjPts >= 15 && TotalPts >= 12) || (RangeIs12To14() && AdjPts >= 18 && TotalPts >= 15));
     BidAt(v, grand ? '7' : '6', v.Agreed);
     return true;
 }
 
 bool SixNTWithSingletonAce(TNTFourth& v)
 {
-    if (Agreed(v) || !TransferDoneF || !ThreeNT(v) || !AtLeast(HCP, 21, 18, 17) || v.LongLen >= 6 || !HasSingleton())
+    if (Agreed(v) || !TransferDoneF || !ThreeNT(v) || !AtLeastByRange(HCP, 21, 18, 17) || v.LongLen >= 6 || !HasSingleton())
         return false;
     if (!FirstSingletonIsAce()) return false;
     BidAt(v, '6', 't');
@@ -78,9 +71,9 @@ bool SixNTWithSingletonAce(TNTFourth& v)
 
 bool SixNTWithSideHonours(TNTFourth& v)
 {
-    const bool points = (Weak() && TotalPts >= 22) || (ntr::Range15() && TotalPts >= 19) ||
-                        (ntr::Range16() && TotalPts >= 18);
-    if (!TransferDoneF || !Game() || !ThreeNT(v) || !points || v.LongLen >= 6 || HasVoid() ||
+    const bool points = (RangeIs12To14() && TotalPts >= 22) || (RangeIs15To17() && TotalPts >= 19) ||
+                        (RangeIs16To18() && TotalPts >= 18);
+    if (!TransferDoneF || !IsGameReached() || !ThreeNT(v) || !points || v.LongLen >= 6 || HasVoid() ||
         v.FourthBid.Strain == v.Agreed || !FindSideSuitWithHonour())
         return false;
     BidAt(v, '6', 't');
@@ -89,8 +82,8 @@ bool SixNTWithSideHonours(TNTFourth& v)
 
 bool FiveNTWithTwoSuits(TNTFourth& v)
 {
-    const bool points = HCP >= 18 || (!ntr::Range15() && HCP >= 15) || (!ntr::Range16() && HCP >= 14);
-    if (!Prefs.Advanced || !TransferDoneF || !Blank(v.OppFirst) || !ThreeNT(v) || !points || Agreed(v) ||
+    const bool points = HCP >= 18 || (!RangeIs15To17() && HCP >= 15) || (!RangeIs16To18() && HCP >= 14);
+    if (!Prefs.Advanced || !TransferDoneF || !StrainIsBlank(v.OppFirst) || !ThreeNT(v) || !points || Agreed(v) ||
         !HasVoid() || HasSingleton())
         return false;
     const WideChar other = OtherFourCardSuitJackUp();
@@ -103,7 +96,7 @@ bool FiveNTWithTwoSuits(TNTFourth& v)
 
 bool GerberWithFiveFour(TNTFourth& v)
 {
-    if (!TransferDoneF || !IsConvOn("RKCF") || !Game() || !ThreeNT(v) || !AtLeast(HCP, 20, 17, 16) || Agreed(v) ||
+    if (!TransferDoneF || !IsConvOn("RKCF") || !IsGameReached() || !ThreeNT(v) || !AtLeastByRange(HCP, 20, 17, 16) || Agreed(v) ||
         HasVoid() || !IsFiveFour() || OtherFourCardSuitJackUp() == 'b')
         return false;
     GerberAsk(v);
@@ -112,7 +105,7 @@ bool GerberWithFiveFour(TNTFourth& v)
 
 bool SideSuitWithShortness(TNTFourth& v)
 {
-    if (!TransferDoneF || !Game() || !ThreeNT(v) || !AtLeastOrStrong(TotalPts, 20, 17) || v.LongLen >= 6 ||
+    if (!TransferDoneF || !IsGameReached() || !ThreeNT(v) || !AtLeastOrStrongRange(TotalPts, 20, 17) || v.LongLen >= 6 ||
         !(HasVoid() || HasSingleton()) || v.FourthBid.Strain == v.Agreed || !FindSideSuitWithHonour())
         return false;
     SetSideCallFlag();
@@ -122,7 +115,7 @@ bool SideSuitWithShortness(TNTFourth& v)
 
 bool SixInUnbidFiveCardSuit(TNTFourth& v)
 {
-    if (IsConvOn("JTBF") || !HasJumpShifted() || !AtLeastOrStrong(AdjPts, 20, 17) || !ThreeNT(v)) return false;
+    if (IsConvOn("JTBF") || !HasJumpShifted() || !AtLeastOrStrongRange(AdjPts, 20, 17) || !ThreeNT(v)) return false;
     const WideChar five = UnbidFiveCardSuit();
     if (!IsSuitStrain(five) || five >= v.RespBid.Strain) return false;
     BidAt(v, '6', five);
@@ -131,20 +124,20 @@ bool SixInUnbidFiveCardSuit(TNTFourth& v)
 
 bool QuantitativeSixNT(TNTFourth& v)
 {
-    const bool points = TotalPts >= 20 || (!Weak() && (TotalPts >= 17 || (TotalPts >= 16 && !IsNot4333())));
+    const bool points = TotalPts >= 20 || (!RangeIs12To14() && (TotalPts >= 17 || (TotalPts >= 16 && !IsNot4333())));
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
     const bool brozelRun = BidLetter == v.OpenBid.By && v.OppFirst.By == 'D' && PartnerIsPassedHand() &&
-                           IsEnemyConvOn("BrozelF") && !Blank(oppSecond);
-    if (!Game() || !ThreeNT(v) || !points || v.LongLen >= 6 || brozelRun) return false;
+                           IsEnemyConvOn("BrozelF") && !StrainIsBlank(oppSecond);
+    if (!IsGameReached() || !ThreeNT(v) || !points || v.LongLen >= 6 || brozelRun) return false;
     BidAt(v, '6', 't');
     return true;
 }
 
 bool SlamOverFourLevelTransfer(TNTFourth& v)
 {
-    if (!IsConvOn("JTBF") || !Game() || v.StaymanUsed || v.OpenBid.Level != '2' || v.RespBid.Level != '4' ||
-        !IsSuitStrain(v.RespBid.Strain) || Agreed(v) || !AtLeastOrStrong(TotalPts, 16, 13))
+    if (!IsConvOn("JTBF") || !IsGameReached() || v.StaymanUsed || v.OpenBid.Level != '2' || v.RespBid.Level != '4' ||
+        !IsSuitStrain(v.RespBid.Strain) || Agreed(v) || !AtLeastOrStrongRange(TotalPts, 16, 13))
         return false;
     if (v.LenInLast >= 4 && IsSuitStrain(v.LastCall.Strain)) {
         SetSideAgreedSuit(v.LastCall.Strain);
@@ -159,8 +152,8 @@ bool SlamOverFourLevelTransfer(TNTFourth& v)
 
 bool GerberOverOpenersThree(TNTFourth& v)
 {
-    if (!NoLevel(v.OppFirst) || TransferDoneF || v.LongLen >= 7 || !Game() || v.StaymanUsed || ContractLevel() != 3 ||
-        v.LastCall.By != v.OpenBid.By || Agreed(v) || !AtLeast(HCP, 19, 16, 15))
+    if (!NoLevel(v.OppFirst) || TransferDoneF || v.LongLen >= 7 || !IsGameReached() || v.StaymanUsed || ContractLevel() != 3 ||
+        v.LastCall.By != v.OpenBid.By || Agreed(v) || !AtLeastByRange(HCP, 19, 16, 15))
         return false;
     GerberAsk(v);
     return true;
@@ -176,8 +169,8 @@ bool AskOverStrongTwo(TNTFourth& v)
 
 bool NotrumpOverMinorSlam(TNTFourth& v)
 {
-    if (!Game() || v.StaymanUsed || v.LastCall.Level != '6' || !IsMinorStrain(v.LastCall.Strain) ||
-        !Level(v.RespBid, '4', 't') || v.LenInLast >= 4)
+    if (!IsGameReached() || v.StaymanUsed || v.LastCall.Level != '6' || !IsMinorStrain(v.LastCall.Strain) ||
+        !CallIs(v.RespBid, '4', 't') || v.LenInLast >= 4)
         return false;
     BidAt(v, '1', 't');
     return true;
@@ -187,9 +180,9 @@ bool AskInAgreedSuit(TNTFourth& v)
 {
     const bool kqj = HasSingletonKQJ();
     const bool points = AdjPts >= 22 || (!kqj && AdjPts >= 20) ||
-                        (ntr::Range15() && (AdjPts >= 19 || (!kqj && AdjPts >= 17))) ||
-                        (ntr::Range16() && (AdjPts >= 18 || (!kqj && AdjPts >= 16)));
-    if (!Game() || v.LastCall.Strain != v.Agreed || !TransferDoneF || !Agreed(v) || !points ||
+                        (RangeIs15To17() && (AdjPts >= 19 || (!kqj && AdjPts >= 17))) ||
+                        (RangeIs16To18() && (AdjPts >= 18 || (!kqj && AdjPts >= 16)));
+    if (!IsGameReached() || v.LastCall.Strain != v.Agreed || !TransferDoneF || !Agreed(v) || !points ||
         !(CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())) || AceAskUnsuitable())
         return false;
     Ask(v);
@@ -198,8 +191,8 @@ bool AskInAgreedSuit(TNTFourth& v)
 
 bool LongSuitOverCappelletti(TNTFourth& v)
 {
-    if (!IsEnemyConvOn("CappellettiF") || ContractLevel() != 3 || !Game() || v.StaymanUsed ||
-        !Level(v.OppFirst, '2', 'c'))
+    if (!IsEnemyConvOn("CappellettiF") || ContractLevel() != 3 || !IsGameReached() || v.StaymanUsed ||
+        !CallIs(v.OppFirst, '2', 'c'))
         return false;
     if (v.LongLen >= 7) {
         Bid(v, v.LongLetter);
@@ -226,10 +219,10 @@ bool TopEqualSix()
 
 bool LongSuitsAfterTransfer(TNTFourth& v)
 {
-    if (!TransferDoneF || !Agreed(v) || !AtLeast(AdjPts, 20, 17, 16) || ContractLevel() != 3 ||
+    if (!TransferDoneF || !Agreed(v) || !AtLeastByRange(AdjPts, 20, 17, 16) || ContractLevel() != 3 ||
         v.LastCall.Strain != 't' || !LongOrTwoSuits(v))
         return false;
-    if (!(Blank(v.OppFirst) || TopEqualSix())) return false;
+    if (!(StrainIsBlank(v.OppFirst) || TopEqualSix())) return false;
     BidLongSuitOrAskAces(v);
     return true;
 }
@@ -242,17 +235,17 @@ bool LongSuitsOverTheirDefence(TNTFourth& v)
                          ((IsEnemyConvOn("BeckerF") || IsEnemyConvOn("RpstraF") || IsEnemyConvOn("AstroF")) &&
                           (s == 'h' || s == 's')) ||
                          IsConvOn("JTBF") || (IsEnemyConvOn("Transf_overF") && s > 'c' && s != ' ');
-    if (!defence || !AtLeast(AdjPts, 20, 17, 16) || ContractLevel() != 3 || v.LastCall.Strain != 't' ||
+    if (!defence || !AtLeastByRange(AdjPts, 20, 17, 16) || ContractLevel() != 3 || v.LastCall.Strain != 't' ||
         !LongOrTwoSuits(v))
         return false;
-    if (!(Blank(v.OppFirst) || TopEqualSix())) return false;
+    if (!(StrainIsBlank(v.OppFirst) || TopEqualSix())) return false;
     BidLongSuitOrAskAces(v);
     return true;
 }
 
 bool MajorOverPartnersThreeNT(TNTFourth& v)
 {
-    if (TransferDoneF || !Level(Auction.Contract, '3', 't') || !PartnerBidContract() || Blank(v.OppFirst) ||
+    if (TransferDoneF || !CallIs(Auction.Contract, '3', 't') || !PartnerHoldsContract() || StrainIsBlank(v.OppFirst) ||
         v.StaymanUsed || v.LongLen < 6 || !IsMajorSuit(v.LongSuit) || HandRank(v.LongSuit, 1) < kJack ||
         AdjPts < 10 || v.LongLetter == v.OppFirst.Strain || StopsOppSuit(true))
         return false;
@@ -266,18 +259,18 @@ bool AskAfterJumpShift(TNTFourth& v)
     const bool theirs = s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't';
     if (IsConvOn("LebensohlF") || !HasJumpShifted() || !theirs || ContractLevel() != 4 ||
         Auction.Contract.Strain != v.Agreed || PartnerLetter() != v.OpenBid.By || !IsMajorStrain(v.Agreed) ||
-        !AtLeast(AdjPts, 21, 18, 17) || !(CountAces() >= 3 || (CountAces() == 2 && HasTrumpKing())))
+        !AtLeastByRange(AdjPts, 21, 18, 17) || !(CountAces() >= 3 || (CountAces() == 2 && HasTrumpKing())))
         return false;
     PlainAsk(v);
     return true;
 }
 
-bool GameInAgreed(const TNTFourth& v) { return Agreed(v) && Game() && Auction.Contract.Strain == v.Agreed; }
+bool GameInAgreed(const TNTFourth& v) { return Agreed(v) && IsGameReached() && Auction.Contract.Strain == v.Agreed; }
 
 bool PassOverBrozel(TNTFourth& v)
 {
     if (OppOvercaller() == ' ' || !IsEnemyConvOn("BrozelF") || !GameInAgreed(v) || !PartnerIsPassedHand() ||
-        !ntr::BelowByRange(AdjPts, 25, 22, 21))
+        !BelowForTheRange(AdjPts, 25, 22, 21))
         return false;
     PassRecordKept(v);
     return true;
@@ -285,7 +278,7 @@ bool PassOverBrozel(TNTFourth& v)
 
 bool SlamTryInAgreedGame(TNTFourth& v)
 {
-    if (!GameInAgreed(v) || !(!v.StaymanUsed || LevelOf(v.OppFirst) >= 3) || !AtLeast(AdjPts, 19, 16, 15))
+    if (!GameInAgreed(v) || !(!v.StaymanUsed || LevelOf(v.OppFirst) >= 3) || !AtLeastByRange(AdjPts, 19, 16, 15))
         return false;
     if (CountAces() < 2) {
         const bool oneAceControls = CountAces() == 1 && KingFirstOrSecond(SideAgreedSuitNum()) &&
@@ -299,7 +292,7 @@ bool SlamTryInAgreedGame(TNTFourth& v)
     if (!AceAskUnsuitable()) {
         PlainAsk(v);
     } else if (ContractLevel() == 5 && IsMinorStrain(v.Agreed) && TransferDoneF && v.LastCall.Strain == v.Agreed &&
-               !IsConvOn("MajOnly") && AtLeast(AdjPts, 21, 18, 17) && CountAces() >= 2) {
+               !IsConvOn("MajOnly") && AtLeastByRange(AdjPts, 21, 18, 17) && CountAces() >= 2) {
         Bid(v, v.Agreed);
     } else if (v.LastCall.Strain == v.Agreed && ContractLevel() >= 6) {
         PassRecordKept(v);
@@ -317,7 +310,7 @@ bool SlamTryInAgreedGame(TNTFourth& v)
 
 bool FiveOfLongMinor(TNTFourth& v)
 {
-    if (!IsMinorSuit(v.LongSuit) || !ThreeNT(v) || v.LongLen < 7 || !AtLeast(AdjPts, 16, 13, 12) ||
+    if (!IsMinorSuit(v.LongSuit) || !ThreeNT(v) || v.LongLen < 7 || !AtLeastByRange(AdjPts, 16, 13, 12) ||
         !IsConvOn("MajOnly"))
         return false;
     BidAt(v, '5', v.LongLetter);
@@ -336,7 +329,7 @@ bool LongSuitAfterTransfer(TNTFourth& v)
 bool AgreedAfterPenaltyDouble(TNTFourth& v)
 {
     if (ContractLevel() != 3 || !TransferDoneF || !PenaltyDblFlag || !ThreeNT(v) || !HasVoid() ||
-        !AtLeast(AdjPts, 13, 10, 9))
+        !AtLeastByRange(AdjPts, 13, 10, 9))
         return false;
     Auction.NewLevel = '1';
     BidOrPass(v, v.Agreed);
@@ -345,7 +338,7 @@ bool AgreedAfterPenaltyDouble(TNTFourth& v)
 
 bool SixWithShape(TNTFourth& v)
 {
-    if (!Agreed(v) || !TransferDoneF || !Game() || v.StaymanUsed || v.LongLen < 7 || !AtLeast(AdjPts, 22, 19, 18) ||
+    if (!Agreed(v) || !TransferDoneF || !IsGameReached() || v.StaymanUsed || v.LongLen < 7 || !AtLeastByRange(AdjPts, 22, 19, 18) ||
         !(TwoOrMoreVoids() || (HasSingleton() && HasVoid())))
         return false;
     BidAt(v, '6', v.Agreed);
@@ -354,8 +347,8 @@ bool SixWithShape(TNTFourth& v)
 
 bool GerberWithStoppedMinor(TNTFourth& v)
 {
-    if (IsConvOn("JTBF") || !Level(Auction.Contract, '3', 't') || !PartnerBidContract() || !Blank(v.OppFirst) ||
-        !AtLeast(HCP, 17, 14, 13) || v.LongLen < 6 || !IsMinorSuit(v.LongSuit) || CountStoppedSuits(false) != 4)
+    if (IsConvOn("JTBF") || !CallIs(Auction.Contract, '3', 't') || !PartnerHoldsContract() || !StrainIsBlank(v.OppFirst) ||
+        !AtLeastByRange(HCP, 17, 14, 13) || v.LongLen < 6 || !IsMinorSuit(v.LongSuit) || CountStoppedSuits(false) != 4)
         return false;
     if (!TwoAcesOrOneWithKing(v.LongSuit) || !FirstSingletonIsAce()) return false;
     ClearSideNTAuction();
@@ -366,7 +359,7 @@ bool GerberWithStoppedMinor(TNTFourth& v)
 bool BlackwoodWithSingleton(TNTFourth& v)
 {
     if (!IsConvOn("BlackWoodF") || !TransferDoneF || ContractLevel() != 4 || !IsSuitStrain(Auction.Contract.Strain) ||
-        !PartnerBidContract() || !AtLeast(AdjPts, 20, 17, 16) || v.LongSuit != 0 || !IsMajorStrain(v.Agreed) ||
+        !PartnerHoldsContract() || !AtLeastByRange(AdjPts, 20, 17, 16) || v.LongSuit != 0 || !IsMajorStrain(v.Agreed) ||
         v.Agreed != v.LastCall.Strain || v.LenInLast < 5 || !HasSingleton() || HasSingletonKQJ())
         return false;
     ClearSideNTAuction();
@@ -377,7 +370,7 @@ bool BlackwoodWithSingleton(TNTFourth& v)
 bool AskWithLongMinorAndVoid(TNTFourth& v)
 {
     if (!TransferDoneF || IsConvOn("MajOnly") || v.LongLen < 6 || !IsMinorSuit(v.LongSuit) || !ThreeNT(v) ||
-        !HasVoid() || !AtLeast(AdjPts, 16, 13, 12))
+        !HasVoid() || !AtLeastByRange(AdjPts, 16, 13, 12))
         return false;
     if (!TwoAcesOrOneWithKing(v.LongSuit)) return false;
     if (IsConvOn("BlackWoodF")) SwitchSideToGerber();
@@ -388,7 +381,7 @@ bool AskWithLongMinorAndVoid(TNTFourth& v)
 bool GerberWithDiamonds(TNTFourth& v)
 {
     if (v.LongSuit != kDiamonds) return false;
-    if (LongSuitQuality() + v.LongLen < 10 || !ThreeNT(v) || v.LongLen < 6 || !AtLeast(AdjPts, 19, 16, 15) ||
+    if (LongSuitQuality() + v.LongLen < 10 || !ThreeNT(v) || v.LongLen < 6 || !AtLeastByRange(AdjPts, 19, 16, 15) ||
         !(CountAces() >= 3 || (CountAces() == 2 && HandRank(kDiamonds, 2) == kKing)) ||
         !(IsConvOn("MajOnly") || !IsConvOn("JTBF")))
         return false;
@@ -418,7 +411,7 @@ bool AskOverTwoNTAgreed(TNTFourth& v)
 
 bool GerberWithMinorAndJumpShift(TNTFourth& v)
 {
-    if (!ThreeNT(v) || v.StaymanUsed || !Blank(v.OppFirst) || AdjPts < 19 || v.LongLen < 6 ||
+    if (!ThreeNT(v) || v.StaymanUsed || !StrainIsBlank(v.OppFirst) || AdjPts < 19 || v.LongLen < 6 ||
         !IsMinorSuit(v.LongSuit) || !IsConvOn("MajOnly") || !HasJumpShifted() || !HasVoid() || CountAces() < 2)
         return false;
     GerberAsk(v);
@@ -433,7 +426,7 @@ bool AgreedOneNT(const TNTFourth& v)
 bool AskWithTrumpQueen(TNTFourth& v)
 {
     if (!AgreedOneNT(v)) return false;
-    if (CountAces() == 0 || !HasTrumpQueen() || !AtLeast(AdjPts, 20, 17, 16) || !HasSingleton() || HasSingletonKQJ() ||
+    if (CountAces() == 0 || !HasTrumpQueen() || !AtLeastByRange(AdjPts, 20, 17, 16) || !HasSingleton() || HasSingletonKQJ() ||
         !SingletonNotTheOnlyAce() || AceAskUnsuitable())
         return false;
     Ask(v);
@@ -442,8 +435,8 @@ bool AskWithTrumpQueen(TNTFourth& v)
 
 bool AskAfterOwnJumpShift(TNTFourth& v)
 {
-    if (!Game() || !Blank(v.OppFirst) || IsConvOn("JTBF") || !Agreed(v) || v.Agreed != v.LastCall.Strain ||
-        !HasJumpShifted() || v.LenInLast < 6 || IsMinorSuit(v.LongSuit) || !AtLeast(AdjPts, 21, 18, 17))
+    if (!IsGameReached() || !StrainIsBlank(v.OppFirst) || IsConvOn("JTBF") || !Agreed(v) || v.Agreed != v.LastCall.Strain ||
+        !HasJumpShifted() || v.LenInLast < 6 || IsMinorSuit(v.LongSuit) || !AtLeastByRange(AdjPts, 21, 18, 17))
         return false;
     if (LongSuitQuality() + v.LongLen < 10 || ContractLevel() >= 5 || HasVoidInUnbidSuit() ||
         HasWeakDoubletonInUnbidSuit())
@@ -454,10 +447,10 @@ bool AskAfterOwnJumpShift(TNTFourth& v)
 
 bool LongSuitAgreed(TNTFourth& v)
 {
-    if (!Game() || !Agreed(v) || v.Agreed != v.LastCall.Strain || !TransferDoneF || v.OpenBid.Level != '1' ||
+    if (!IsGameReached() || !Agreed(v) || v.Agreed != v.LastCall.Strain || !TransferDoneF || v.OpenBid.Level != '1' ||
         v.LongLen < 6)
         return false;
-    if (LongSuitQuality() + v.LongLen < 10 || !AtLeast(AdjPts, 16, 13, 12)) return false;
+    if (LongSuitQuality() + v.LongLen < 10 || !AtLeastByRange(AdjPts, 16, 13, 12)) return false;
     SetSideAgreedSuit(v.LongLetter);
     Bid(v, v.LongLetter);
     return true;
@@ -466,7 +459,7 @@ bool LongSuitAgreed(TNTFourth& v)
 bool GerberWithEqualSuits(TNTFourth& v)
 {
     if (v.OpenBid.Level != '1' || Agreed(v) || !ThreeNT(v) || !TransferDoneF ||
-        !(v.OppFirst.By == 'D' || IsEnemyConvOn("NaturalF")) || !Weak() || AdjPts < 20 || TopOfEqualLongSuits() == '0' ||
+        !(v.OppFirst.By == 'D' || IsEnemyConvOn("NaturalF")) || !RangeIs12To14() || AdjPts < 20 || TopOfEqualLongSuits() == '0' ||
         HandSuitLen(LetterToSuit(TopOfEqualLongSuits())) < 5)
         return false;
     GerberAsk(v);
@@ -476,7 +469,7 @@ bool GerberWithEqualSuits(TNTFourth& v)
 bool AskWithLongTrumpKing(TNTFourth& v)
 {
     if (!AgreedOneNT(v)) return false;
-    if (CountAces() == 0 || !AtLeast(AdjPts, 20, 17, 16) || !SingletonNotTheOnlyAce()) return false;
+    if (CountAces() == 0 || !AtLeastByRange(AdjPts, 20, 17, 16) || !SingletonNotTheOnlyAce()) return false;
     if (v.LongLen < 7 || v.Agreed != v.LongLetter || HandRank(v.LongSuit, 2) != kKing) return false;
     Ask(v);
     return true;
@@ -485,7 +478,7 @@ bool AskWithLongTrumpKing(TNTFourth& v)
 bool AgreedMinorAtFive(TNTFourth& v)
 {
     if (v.OpenBid.Level != '1' || !IsMinorStrain(v.Agreed) || v.RespBid.Level != '3' || TransferDoneF ||
-        ContractLevel() != 5 || !Blank(v.OppFirst) || !AtLeast(AdjPts, 20, 17, 16) || CountAces() < 2 ||
+        ContractLevel() != 5 || !StrainIsBlank(v.OppFirst) || !AtLeastByRange(AdjPts, 20, 17, 16) || CountAces() < 2 ||
         !HasJumpShifted() || !SideJumpBid())
         return false;
     Bid(v, v.Agreed);
@@ -494,18 +487,18 @@ bool AgreedMinorAtFive(TNTFourth& v)
 
 bool PassInAgreedGame(TNTFourth& v)
 {
-    if (!Agreed(v) || !Game() || !(!v.StaymanUsed || LevelOf(v.OppFirst) >= 3)) return false;
+    if (!Agreed(v) || !IsGameReached() || !(!v.StaymanUsed || LevelOf(v.OppFirst) >= 3)) return false;
     PassAndDecide(v);
     return true;
 }
 
 bool CueInAgreedMinor(TNTFourth& v)
 {
-    if (!v.StaymanUsed || Game() || !IsMinorStrain(v.Agreed) || v.LastCall.Level != '4' ||
-        !AtLeastOrStrong(AdjPts, 16, 13) || v.LongLen < 6 || HandRank(v.LongSuit, 3) < kTen ||
+    if (!v.StaymanUsed || IsGameReached() || !IsMinorStrain(v.Agreed) || v.LastCall.Level != '4' ||
+        !AtLeastOrStrongRange(AdjPts, 16, 13) || v.LongLen < 6 || HandRank(v.LongSuit, 3) < kTen ||
         AceControlCueBid() == '0')
         return false;
-    if (Blank(v.OppFirst)) {
+    if (StrainIsBlank(v.OppFirst)) {
         const WideChar cue = AceControlCueBid();
         MarkSideCueBid();
         BidOrPass(v, cue);
@@ -518,7 +511,7 @@ bool CueInAgreedMinor(TNTFourth& v)
 bool SixInAgreedMinor(TNTFourth& v)
 {
     if (ContractLevel() != 4 || !IsMinorStrain(v.Agreed) || TransferDoneF || v.LastCall.Strain != v.Agreed ||
-        !AtLeast(AdjPts, 21, 18, 17) || CountAces() < 2)
+        !AtLeastByRange(AdjPts, 21, 18, 17) || CountAces() < 2)
         return false;
     BidAt(v, '6', v.Agreed);
     return true;
@@ -526,13 +519,13 @@ bool SixInAgreedMinor(TNTFourth& v)
 
 bool FourLevelMinor(TNTFourth& v)
 {
-    if (Game() || v.LastCall.Level != '4' || !IsMinorStrain(v.LastCall.Strain) || !AtLeastOrStrong(AdjPts, 15, 12) ||
+    if (IsGameReached() || v.LastCall.Level != '4' || !IsMinorStrain(v.LastCall.Strain) || !AtLeastOrStrongRange(AdjPts, 15, 12) ||
         v.LongLen < 6 || OppOvercaller() != ' ' || !(v.OpenBid.Level != '3' || !Prefs.Advanced))
         return false;
     const bool long_ = (IsMinorStrain(v.Agreed) || v.Agreed == 'b') && TransferDoneF &&
                        (v.RespBid.Strain == 'd' || v.RespBid.Strain == 'h') && HandRank(v.LongSuit, 2) >= kJack;
     const WideChar strain = long_ ? v.LongLetter : v.Agreed;
-    if (strain == v.Agreed && TransferDoneF && AtLeast(AdjPts, 21, 18, 17) && v.LongLen >= 6 &&
+    if (strain == v.Agreed && TransferDoneF && AtLeastByRange(AdjPts, 21, 18, 17) && v.LongLen >= 6 &&
         v.Agreed == v.LongLetter && CountAces() >= 2 && (HasVoid() || HasSingleton())) {
         Auction.NewLevel = '6';
         if (v.LastCall.Strain == v.Agreed) MarkSideJumpBid();
@@ -546,21 +539,21 @@ bool LeadDoubleNamesSuit() { return LeadDirDblBid.Suit != 0; }
 // The game level for a long suit after the lead-directing double.
 void LevelAfterLeadDouble(const TNTFourth& v, bool needLength)
 {
-    if ((!needLength || v.LenInLast >= 6) && AtLeastOrStrong(AdjPts, 13, 10) && ContractLevel() <= 4) {
+    if ((!needLength || v.LenInLast >= 6) && AtLeastOrStrongRange(AdjPts, 13, 10) && ContractLevel() <= 4) {
         Auction.NewLevel = '4';
         if (ContractLevel() == 2) MarkSideJumpBid();
-    } else if (AtLeastOrStrong(AdjPts, 9, 6) && ContractLevel() < 4) {
+    } else if (AtLeastOrStrongRange(AdjPts, 9, 6) && ContractLevel() < 4) {
         Auction.NewLevel = '1';
     }
 }
 
 bool OwnLeadDoubleGame(TNTFourth& v)
 {
-    if (Game() || Doubler != BidLetter || !TransferDoneF || !LeadDoubleNamesSuit()) return false;
+    if (IsGameReached() || Doubler != BidLetter || !TransferDoneF || !LeadDoubleNamesSuit()) return false;
     v.Strain = v.LastCall.Strain;
     SetSideAgreedSuit(v.Strain);
     LevelFixedF = true;
-    if (v.LenInLast >= 6 && AtLeast(TotalPts, 20, 17, 16) && !AceAskUnsuitable()) {
+    if (v.LenInLast >= 6 && AtLeastByRange(TotalPts, 20, 17, 16) && !AceAskUnsuitable()) {
         StartAceAsk(v.Decided, v.Strain);
         ClearSideNTAuction();
         BidOrPass(v, v.Strain);
@@ -573,7 +566,7 @@ bool OwnLeadDoubleGame(TNTFourth& v)
 
 bool PartnersLeadDoubleGame(TNTFourth& v)
 {
-    if (Game() || Doubler != PartnerLetter() || !TransferDoneF || !LeadDoubleNamesSuit()) return false;
+    if (IsGameReached() || Doubler != PartnerLetter() || !TransferDoneF || !LeadDoubleNamesSuit()) return false;
     SetSideAgreedSuit(v.LongLetter);
     LevelAfterLeadDouble(v, false);
     LevelFixedF = true;
@@ -583,8 +576,8 @@ bool PartnersLeadDoubleGame(TNTFourth& v)
 
 bool SpadeSlamTry(const TNTFourth& v)
 {
-    return PartnerBidContract() && !v.StaymanUsed && TransferDoneF && IsMajorStrain(v.Agreed) &&
-           v.Agreed == v.LongLetter && v.OpenBid.Level == '1' && v.RespBid.Level == '2' && Level(v.LastCall, '3', 's');
+    return PartnerHoldsContract() && !v.StaymanUsed && TransferDoneF && IsMajorStrain(v.Agreed) &&
+           v.Agreed == v.LongLetter && v.OpenBid.Level == '1' && v.RespBid.Level == '2' && CallIs(v.LastCall, '3', 's');
 }
 
 bool AskWithSpadeFit(TNTFourth& v)
@@ -592,8 +585,8 @@ bool AskWithSpadeFit(TNTFourth& v)
     if (v.LongSuit != LetterToSuit(v.LastCall.Strain) || CountAces() < 2 || !HasSingleton() || HasSingletonKQJ() ||
         !SpadeSlamTry(v))
         return false;
-    const bool points = AdjPts >= 21 || (ntr::Range15() && AdjPts >= 18) || (ntr::Range16() && HCP >= 17);
-    if (!(v.FourthBid.Strain < v.Agreed) || !points || Game()) return false;
+    const bool points = AdjPts >= 21 || (RangeIs15To17() && AdjPts >= 18) || (RangeIs16To18() && HCP >= 17);
+    if (!(v.FourthBid.Strain < v.Agreed) || !points || IsGameReached()) return false;
     SetSideAgreedSuit(v.LastCall.Strain);
     PlainAsk(v);
     return true;
@@ -601,7 +594,7 @@ bool AskWithSpadeFit(TNTFourth& v)
 
 bool RaiseSpadeFit(TNTFourth& v)
 {
-    if (!SpadeSlamTry(v) || v.LongLen < 5 || !(v.FourthBid.Strain < v.Agreed) || !AtLeast(AdjPts, 13, 10, 9) || Game())
+    if (!SpadeSlamTry(v) || v.LongLen < 5 || !(v.FourthBid.Strain < v.Agreed) || !AtLeastByRange(AdjPts, 13, 10, 9) || IsGameReached())
         return false;
     Bid(v, v.Agreed);
     return true;
@@ -610,7 +603,7 @@ bool RaiseSpadeFit(TNTFourth& v)
 bool VoidCueInAgreedMajor(TNTFourth& v)
 {
     if (!TransferDoneF || !IsMajorStrain(v.Agreed) || v.Agreed != v.LastCall.Strain || v.OpenBid.Level != '1' ||
-        !HasVoid() || ContractLevel() >= 4 || !AtLeast(HCP, 17, 14, 13))
+        !HasVoid() || ContractLevel() >= 4 || !AtLeastByRange(HCP, 17, 14, 13))
         return false;
     const WideChar voidSuit = SuitOfLength(0);
     if (IsSuitStrain(voidSuit) && voidSuit < v.Agreed) {
@@ -623,7 +616,7 @@ bool VoidCueInAgreedMajor(TNTFourth& v)
     return true;
 }
 
-using Rule = bool (*)(TNTFourth&);
+using Rule = RuleOf<TNTFourth>;
 
 const Rule kSecondHalf[] = {
     MajorSlamAfterTwoNT,     SixNTWithSingletonAce,   SixNTWithSideHonours,     FiveNTWithTwoSuits,

@@ -27,12 +27,13 @@
 #include "core/sides.h"
 #include "core/transfers.h"
 #include "bidding/common/suit_finders.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using ntr::AtLeast;
 constexpr auto& Bid = FourthBid;
 constexpr auto& BidAt = FourthBidAt;
 constexpr auto& BidOrPass = FourthBidOrPass;
@@ -40,20 +41,12 @@ constexpr auto& PassRecordKept = FourthPassRecordKept;
 constexpr auto& Ask = FourthAsk;
 constexpr auto& PlainAsk = FourthPlainAsk;
 
-bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Weak() { return IsConvOn("T12_14"); }
-bool AtLeastOrStrong(i32 x, i32 a, i32 b) { return x >= a || (!Weak() && x >= b); }
-bool Game() { return IsGameReached(); }
 bool Agreed(const TNTFourth& v) { return v.Agreed != 'b' && v.Agreed != ' '; }
-bool NoAceAsk() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
 bool InSuit(const TCallRec& c) { return IsSuitStrain(c.Strain); }
-i32 LenOf(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
-i32 LastLen(const TNTFourth& v) { return InSuit(v.LastCall) ? LenOf(v.LastCall.Strain) : 0; }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
+i32 LastLen(const TNTFourth& v) { return InSuit(v.LastCall) ? LengthOfStrain(v.LastCall.Strain) : 0; }
 bool TotalInRange()
 {
-    return (Weak() && TotalPts >= 13) || (ntr::Range15() && TotalPts >= 10) || (ntr::Range16() && TotalPts >= 9);
+    return (RangeIs12To14() && TotalPts >= 13) || (RangeIs15To17() && TotalPts >= 10) || (RangeIs16To18() && TotalPts >= 9);
 }
 WideChar LastCallOtherMajor(const TNTFourth& v) { return v.LastCall.Strain == 's' ? 'h' : 's'; }
 
@@ -92,14 +85,14 @@ bool RunFromPartnersDouble(TNTFourth& v)
 
 bool SixInTransferSuit(TNTFourth& v)
 {
-    if (!TransferDoneF || HCP < 16 || !AtLeastOrStrong(AdjPts, 20, 17) || v.LastCall.Strain != v.Agreed ||
-        LenOf(v.Agreed) < 5 || !(CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())))
+    if (!TransferDoneF || HCP < 16 || !AtLeastOrStrongRange(AdjPts, 20, 17) || v.LastCall.Strain != v.Agreed ||
+        LengthOfStrain(v.Agreed) < 5 || !(CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())))
         return false;
     const WideChar firstVoid = SuitOfLength(0);
     const WideChar their = v.OppFirst.Strain;
     const bool control =
-        (Blank(v.OppFirst) && (HasVoid() || (HasSingleton() && !HasSingletonKQJ()))) ||
-        (!Blank(v.OppFirst) && v.OppFirst.By != 'D' && firstVoid == their) ||
+        (StrainIsBlank(v.OppFirst) && (HasVoid() || (HasSingleton() && !HasSingletonKQJ()))) ||
+        (!StrainIsBlank(v.OppFirst) && v.OppFirst.By != 'D' && firstVoid == their) ||
         (v.OppFirst.By == 'D' && firstVoid == v.RespBid.Strain && IsSuitStrain(their) &&
          HandRank(LetterToSuit(their), 1) == kAce);
     if (!control) return false;
@@ -112,8 +105,8 @@ bool OverTheirNotrump(TNTFourth& v)
     if (!TransferPendingF || v.OppFirst.Strain != 't' || LevelOf(v.OppFirst) >= 4 || OppOvercaller() == ' ')
         return false;
     const WideChar last = v.LastCall.Strain;
-    const bool p = (last == 'h' || last == 's') && last == v.RespBid.Strain && LenOf(last) >= 2;
-    const bool q = last != v.RespBid.Strain && LenOf(last) >= 3;
+    const bool p = (last == 'h' || last == 's') && last == v.RespBid.Strain && LengthOfStrain(last) >= 2;
+    const bool q = last != v.RespBid.Strain && LengthOfStrain(last) >= 3;
     if (!p && !q) {
         if ((last == 'c' || last == 'd') && v.LastCall.By == PartnerLetter()) {
             Auction.NewLevel = '1';
@@ -127,7 +120,7 @@ bool OverTheirNotrump(TNTFourth& v)
         } else {
             PassAndDecide(v);
         }
-    } else if (ContractLevel() < 5 && AtLeast(AdjPts, 16, 13, 12)) {
+    } else if (ContractLevel() < 5 && AtLeastByRange(AdjPts, 16, 13, 12)) {
         SetSideAgreedSuit(last);
         Ask(v);
     } else if (q) {
@@ -146,7 +139,7 @@ bool RebidTransferSuit(TNTFourth& v)
     if (ContractLevel() >= 5 || !TransferDoneF || v.LastCall.Strain == 't' || !InSuit(v.LastCall) ||
         v.FourthBid.Strain != v.LastCall.Strain || v.LenInLast < 5)
         return false;
-    if (!(AdjPts >= 13 || v.LenInLast >= 6 || ContractLevel() < 3 || Blank(v.OppFirst) || !Weak())) return false;
+    if (!(AdjPts >= 13 || v.LenInLast >= 6 || ContractLevel() < 3 || StrainIsBlank(v.OppFirst) || !RangeIs12To14())) return false;
     v.Strain = v.LastCall.Strain;
     SetSideAgreedSuit('b');
     SetSideAgreedSuit(v.Strain);
@@ -154,8 +147,8 @@ bool RebidTransferSuit(TNTFourth& v)
         if (IsMinorStrain(v.Strain)) Auction.NewLevel = '1';
         Bid(v, v.Strain);
     };
-    const bool lowPoints = AdjPts < 16 && !(ntr::Range15() && AdjPts >= 13) && !(ntr::Range16() && AdjPts >= 12);
-    if (AtLeast(AdjPts, 20, 17, 16)) {
+    const bool lowPoints = AdjPts < 16 && !(RangeIs15To17() && AdjPts >= 13) && !(RangeIs16To18() && AdjPts >= 12);
+    if (AtLeastByRange(AdjPts, 20, 17, 16)) {
         Ask(v);
     } else if (NoShortSuit() || lowPoints) {
         bid();
@@ -174,7 +167,7 @@ bool RebidTransferSuit(TNTFourth& v)
 
 bool GameInLongSuit(TNTFourth& v)
 {
-    if (ContractLevel() >= 4 || PartnerBidContract() || !AtLeast(AdjPts, 13, 10, 9) || !TransferDoneF ||
+    if (ContractLevel() >= 4 || PartnerHoldsContract() || !AtLeastByRange(AdjPts, 13, 10, 9) || !TransferDoneF ||
         v.LastCall.Strain == 't' || v.LongLen < 6 || HandRank(v.LongSuit, 1) < kQueen ||
         HandRank(v.LongSuit, 2) < kTen)
         return false;
@@ -187,7 +180,7 @@ bool OverTheirRedoubledRun(TNTFourth& v)
     if (!(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || v.LastCall.Level != '2' ||
         v.LastCall.Strain != 't' || v.LastCall.By != PartnerLetter() || v.RespBid.By != 'Z')
         return false;
-    if (ContractLevel() < 4 && AtLeastOrStrong(HCP, 20, 17) && !PartnerBidContract() && StopsOppSuit(false)) {
+    if (ContractLevel() < 4 && AtLeastOrStrongRange(HCP, 20, 17) && !PartnerHoldsContract() && StopsOppSuit(false)) {
         BidAt(v, '1', 't');
     } else {
         PassAndDecide(v);
@@ -210,11 +203,11 @@ bool OpenerOverDontRedouble(TNTFourth& v)
 
 bool MajorOverCappelletti(TNTFourth& v)
 {
-    if (!IsEnemyConvOn("CappellettiF") || Blank(v.OppFirst) || v.OppFirst.Strain == 'c' || !IsMajorStrain(v.Agreed) ||
-        !AtLeastOrStrong(AdjPts, 13, 10) || Game())
+    if (!IsEnemyConvOn("CappellettiF") || StrainIsBlank(v.OppFirst) || v.OppFirst.Strain == 'c' || !IsMajorStrain(v.Agreed) ||
+        !AtLeastOrStrongRange(AdjPts, 13, 10) || IsGameReached())
         return false;
     const bool kqj = HasSingletonKQJ();
-    const bool weak = Weak() ? (HCP < 13 && (kqj || HCP < 11)) : (HCP < 10 && (kqj || HCP < 8));
+    const bool weak = RangeIs12To14() ? (HCP < 13 && (kqj || HCP < 11)) : (HCP < 10 && (kqj || HCP < 8));
     if (weak) PassRecordKept(v);
     else Bid(v, v.Agreed);
     return true;
@@ -223,8 +216,8 @@ bool MajorOverCappelletti(TNTFourth& v)
 bool OverTheirCompetition(TNTFourth& v)
 {
     const WideChar by = Auction.Contract.By;
-    if (ContractLevel() < 3 || PartnerBidContract() || by == BidLetter || by == 'D' || by == 'Z' || !Agreed(v) ||
-        !AtLeast(HCP, 9, 6, 5))
+    if (ContractLevel() < 3 || PartnerHoldsContract() || by == BidLetter || by == 'D' || by == 'Z' || !Agreed(v) ||
+        !AtLeastByRange(HCP, 9, 6, 5))
         return false;
     const bool raise = AdjPts >= 10 && IsMajorStrain(v.Agreed) &&
                        (ContractLevel() == 3 || (ContractLevel() == 4 && Auction.Contract.Strain < v.Agreed));
@@ -241,11 +234,11 @@ bool OverTheirCompetition(TNTFourth& v)
 
 bool SecondSuitAfterTransfer(TNTFourth& v)
 {
-    if (!TransferDoneF || !NoAceAsk() || !IsMajorStrain(v.Agreed) || v.LastCall.Strain == v.Agreed ||
-        v.FourthBid.Strain != v.LastCall.Strain || !AtLeastOrStrong(AdjPts, 13, 10) || Game())
+    if (!TransferDoneF || !NoAceAskUnderWay() || !IsMajorStrain(v.Agreed) || v.LastCall.Strain == v.Agreed ||
+        v.FourthBid.Strain != v.LastCall.Strain || !AtLeastOrStrongRange(AdjPts, 13, 10) || IsGameReached())
         return false;
     const WideChar last = v.LastCall.Strain;
-    if (LenOf(v.Agreed) < 6 && LastLen(v) >= 5) {
+    if (LengthOfStrain(v.Agreed) < 6 && LastLen(v) >= 5) {
         SetSideAgreedSuit('b');
         SetSideAgreedSuit(last);
         const bool aces = CountAces() >= 3 || (CountAces() == 2 && last > 'c');
@@ -268,12 +261,12 @@ bool MinorOrBlankAgreed(const TNTFourth& v)
 
 bool TransferRaise(const TNTFourth& v, i32 minLen)
 {
-    return TransferDoneF && LastLen(v) >= minLen && NoAceAsk() && v.FourthBid.Strain != v.LastCall.Strain;
+    return TransferDoneF && LastLen(v) >= minLen && NoAceAskUnderWay() && v.FourthBid.Strain != v.LastCall.Strain;
 }
 
 bool AskWithMinorFit(TNTFourth& v)
 {
-    if (!TransferRaise(v, 4) || !MinorOrBlankAgreed(v) || !AtLeast(AdjPts, 16, 13, 12) || !HasSingleton() ||
+    if (!TransferRaise(v, 4) || !MinorOrBlankAgreed(v) || !AtLeastByRange(AdjPts, 16, 13, 12) || !HasSingleton() ||
         HasSingletonKQJ() || CountAces() < 2 || AceAskUnsuitable())
         return false;
     PlainAsk(v);
@@ -282,8 +275,8 @@ bool AskWithMinorFit(TNTFourth& v)
 
 bool NotrumpWithMinorFit(TNTFourth& v)
 {
-    if (!TransferRaise(v, 5) || ContractLevel() >= 4 || !MinorOrBlankAgreed(v) || !AtLeast(HCP, 13, 10, 9) ||
-        !(Blank(v.OppFirst) || StopsOppSuit(true)) || !NoShortSuit())
+    if (!TransferRaise(v, 5) || ContractLevel() >= 4 || !MinorOrBlankAgreed(v) || !AtLeastByRange(HCP, 13, 10, 9) ||
+        !(StrainIsBlank(v.OppFirst) || StopsOppSuit(true)) || !NoShortSuit())
         return false;
     Bid(v, 't');
     return true;
@@ -292,7 +285,7 @@ bool NotrumpWithMinorFit(TNTFourth& v)
 bool SixWithFit(TNTFourth& v)
 {
     if (!TransferRaise(v, 4) || v.LastCall.Strain != v.Agreed || !Agreed(v) ||
-        !((ntr::Range15() && HCP >= 14) || (ntr::Range16() && HCP >= 13)) || Game() || !Blank(v.OppFirst) ||
+        !((RangeIs15To17() && HCP >= 14) || (RangeIs16To18() && HCP >= 13)) || IsGameReached() || !StrainIsBlank(v.OppFirst) ||
         !(HasVoid() || (HasSingleton() && (HCP >= 16 || !HasSingletonKQJ()))))
         return false;
     BidAt(v, '6', v.Agreed);
@@ -301,14 +294,14 @@ bool SixWithFit(TNTFourth& v)
 
 bool RaiseMinorFit(TNTFourth& v)
 {
-    if (!TransferRaise(v, 4) || !MinorOrBlankAgreed(v) || !AtLeast(AdjPts, 16, 13, 12) || Game()) return false;
+    if (!TransferRaise(v, 4) || !MinorOrBlankAgreed(v) || !AtLeastByRange(AdjPts, 16, 13, 12) || IsGameReached()) return false;
     BidOrPass(v, v.Agreed);
     return true;
 }
 
 bool OpenerMadeSecondBid(TNTFourth& v)
 {
-    if (v.RespBid.By != v.OpenBid.By || Blank(v.OpenBid)) return false;
+    if (v.RespBid.By != v.OpenBid.By || StrainIsBlank(v.OpenBid)) return false;
     TCallRec first;
     SideFirstBid(first);
     if (v.LenInLast >= 4) {
@@ -321,8 +314,8 @@ bool OpenerMadeSecondBid(TNTFourth& v)
         BidOrPass(v, first.Strain);
     } else {
         const WideChar s = v.LastCall.Strain;
-        if (ContractLevel() <= 3 && PartnerBidContract() && HCP >= 16 && !(s == 'h' || s == 's' || s == 't') &&
-            IsBalanced() && (Blank(v.OppFirst) || StopsOppSuit(false)))
+        if (ContractLevel() <= 3 && PartnerHoldsContract() && HCP >= 16 && !(s == 'h' || s == 's' || s == 't') &&
+            IsBalanced() && (StrainIsBlank(v.OppFirst) || StopsOppSuit(false)))
             Bid(v, 't');
         else
             PassRecordKept(v);
@@ -332,14 +325,14 @@ bool OpenerMadeSecondBid(TNTFourth& v)
 
 bool BlackwoodInMinor(TNTFourth& v)
 {
-    if (!IsConvOn("BlackWoodF") || LastLen(v) < 4 || !TransferDoneF || !NoAceAsk() || !IsMinorStrain(v.Agreed) ||
+    if (!IsConvOn("BlackWoodF") || LastLen(v) < 4 || !TransferDoneF || !NoAceAskUnderWay() || !IsMinorStrain(v.Agreed) ||
         v.Agreed != v.LastCall.Strain || v.FourthBid.Strain != v.LastCall.Strain || HasVoid() || ContractLevel() >= 5)
         return false;
     const bool kingOrDiamonds = HasTrumpKing() || v.Agreed == 'd';
     const i32 aces = CountAces();
-    if (AtLeast(HCP, 21, 18, 17) && (aces >= 3 || (aces == 2 && kingOrDiamonds))) {
+    if (AtLeastByRange(HCP, 21, 18, 17) && (aces >= 3 || (aces == 2 && kingOrDiamonds))) {
         PlainAsk(v);
-    } else if (AtLeast(AdjPts, 20, 17, 16) && (aces >= 2 || (aces == 1 && HasTrumpKing() && v.Agreed == 'd')) &&
+    } else if (AtLeastByRange(AdjPts, 20, 17, 16) && (aces >= 2 || (aces == 1 && HasTrumpKing() && v.Agreed == 'd')) &&
                HandRank(LetterToSuit(v.LastCall.Strain), 2) >= kQueen) {
         PlainAsk(v);
     } else {
@@ -352,8 +345,8 @@ bool RaiseMajorWithoutTransfers(TNTFourth& v)
 {
     const WideChar r = v.RespBid.Strain;
     if (!IsMajorStrain(v.Agreed) || v.LastCall.Level != '3' || !IsMajorStrain(v.LastCall.Strain) ||
-        !Blank(v.OppFirst) || v.RespBid.Level != '2' || !(r == 'd' || r == 'h' || r == 's' || r == 't') ||
-        !AtLeast(HCP, 10, 7, 6) || IsConvOn("JTBF"))
+        !StrainIsBlank(v.OppFirst) || v.RespBid.Level != '2' || !(r == 'd' || r == 'h' || r == 's' || r == 't') ||
+        !AtLeastByRange(HCP, 10, 7, 6) || IsConvOn("JTBF"))
         return false;
     Bid(v, v.Agreed);
     return true;
@@ -362,10 +355,10 @@ bool RaiseMajorWithoutTransfers(TNTFourth& v)
 bool BothMajorsAfterTransfer(TNTFourth& v)
 {
     if (!TransferDoneF || ContractLevel() >= 5 || !IsMajorStrain(v.Agreed) || v.LongLen < 6 ||
-        !IsMajorSuit(v.LongSuit) || SpadeLen < 5 || HeartLen < 5 || !Blank(v.OppFirst) ||
-        !AtLeast(AdjPts, 13, 10, 9) || HasVoid())
+        !IsMajorSuit(v.LongSuit) || SpadeLen < 5 || HeartLen < 5 || !StrainIsBlank(v.OppFirst) ||
+        !AtLeastByRange(AdjPts, 13, 10, 9) || HasVoid())
         return false;
-    if (AdjPts < 16 && !(ntr::Range15() && AdjPts >= 13) && !(ntr::Range16() && AdjPts >= 12)) Bid(v, v.Agreed);
+    if (AdjPts < 16 && !(RangeIs15To17() && AdjPts >= 13) && !(RangeIs16To18() && AdjPts >= 12)) Bid(v, v.Agreed);
     else PlainAsk(v);
     return true;
 }
@@ -381,7 +374,7 @@ bool NotrumpOverTheirRun(TNTFourth& v)
 
 bool PassInThirdBidStrain(TNTFourth& v)
 {
-    if (!TransferDoneF || ContractLevel() >= 4 || !Agreed(v) || !Blank(v.OppFirst) || AdjPts >= 15 || !Weak() ||
+    if (!TransferDoneF || ContractLevel() >= 4 || !Agreed(v) || !StrainIsBlank(v.OppFirst) || AdjPts >= 15 || !RangeIs12To14() ||
         v.LongLen >= 6)
         return false;
     TCallRec third;
@@ -396,17 +389,17 @@ bool PassInThirdBidStrain(TNTFourth& v)
 bool RaiseAgreedMajor(TNTFourth& v)
 {
     if (!TransferDoneF || ContractLevel() >= 4 || Auction.Contract.Strain != v.Agreed || !IsMajorStrain(v.Agreed) ||
-        !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !Blank(v.OppFirst) || HasVoid())
+        !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !StrainIsBlank(v.OppFirst) || HasVoid())
         return false;
     const WideChar fourth = v.FourthBid.Strain;
     const bool weakFourth = IsSuitStrain(fourth) && fourth != v.LastCall.Strain &&
                             HandRank(LetterToSuit(fourth), 1) <= kTen;
-    const bool points = AdjPts >= 13 || (ntr::Range15() && AdjPts >= 10 && !(AdjPts == 10 && weakFourth)) ||
-                        (ntr::Range16() && AdjPts >= 9 && !(AdjPts == 9 && weakFourth));
+    const bool points = AdjPts >= 13 || (RangeIs15To17() && AdjPts >= 10 && !(AdjPts == 10 && weakFourth)) ||
+                        (RangeIs16To18() && AdjPts >= 9 && !(AdjPts == 9 && weakFourth));
     const bool invitationOnly = v.LastCall.Level == '3' && v.LastCall.Strain == v.Agreed && v.LongLen <= 5 &&
                                 v.FourthBid.Level == '2' && fourth == 't' && ntr::AtMostByRange(AdjPts, 14, 11, 10);
     if (!points || invitationOnly) return false;
-    if (AdjPts < 20 && !(ntr::Range15() && AdjPts >= 17) && !(ntr::Range16() && AdjPts >= 16)) Bid(v, v.Agreed);
+    if (AdjPts < 20 && !(RangeIs15To17() && AdjPts >= 17) && !(RangeIs16To18() && AdjPts >= 16)) Bid(v, v.Agreed);
     else PlainAsk(v);
     return true;
 }
@@ -416,14 +409,14 @@ bool RaiseEqualLongMajor(TNTFourth& v)
     if (!TransferDoneF || ContractLevel() >= 4 || !IsMajorStrain(v.Agreed) || TopOfEqualLongSuits() != v.Agreed)
         return false;
     const WideChar fourth = v.FourthBid.Strain;
-    if (fourth == v.Agreed || fourth == 't' || !AtLeast(AdjPts, 13, 10, 9)) return false;
+    if (fourth == v.Agreed || fourth == 't' || !AtLeastByRange(AdjPts, 13, 10, 9)) return false;
     Bid(v, v.Agreed);
     return true;
 }
 
 bool MinorAfterJumpShift(TNTFourth& v)
 {
-    if (!Blank(v.OppFirst) || ContractLevel() != 4 || v.RespBid.Level != '3' || v.OpenBid.Level != '1' ||
+    if (!StrainIsBlank(v.OppFirst) || ContractLevel() != 4 || v.RespBid.Level != '3' || v.OpenBid.Level != '1' ||
         v.LastCall.Strain != v.Agreed || !IsMinorStrain(v.Agreed) || AdjPts < 14 || v.LenInLast < 5 ||
         HandRank(LetterToSuit(v.LastCall.Strain), 2) < kQueen || !HasJumpShifted() || IsConvOn("ACOLF"))
         return false;
@@ -433,7 +426,7 @@ bool MinorAfterJumpShift(TNTFourth& v)
 
 bool AskAfterOwnJumpShift(TNTFourth& v)
 {
-    if (ContractLevel() >= 5 || !Agreed(v) || v.FourthBid.Strain == 't' || !AtLeast(AdjPts, 17, 13, 12) ||
+    if (ContractLevel() >= 5 || !Agreed(v) || v.FourthBid.Strain == 't' || !AtLeastByRange(AdjPts, 17, 13, 12) ||
         !(CountAces() >= 3 || (CountAces() == 2 && v.Agreed > 'c')) || v.Agreed != v.RespBid.Strain ||
         !HasJumpShifted())
         return false;
@@ -447,7 +440,7 @@ bool SuitAfterPartnersRedouble(TNTFourth& v)
 {
     if (v.LastCall.By != 'Z') return false;
     if (SideOvercaller() != PartnerLetter() || v.OpenBid.Level != '1' || v.OpenBid.By == 'D' || Agreed(v) ||
-        !Blank(v.RespBid) || !OppPenaltyDoubled())
+        !StrainIsBlank(v.RespBid) || !OppPenaltyDoubled())
         return false;
     const WideChar suit = LowestUnbidFourCardSuit();
     if (suit == 'b') return false;
@@ -457,7 +450,7 @@ bool SuitAfterPartnersRedouble(TNTFourth& v)
 
 bool SixNTWithMinor(TNTFourth& v)
 {
-    const bool points = AdjPts >= 19 || (ntr::Range15() && HCP >= 16) || (ntr::Range16() && AdjPts >= 15);
+    const bool points = AdjPts >= 19 || (RangeIs15To17() && HCP >= 16) || (RangeIs16To18() && AdjPts >= 15);
     if (ContractLevel() != 4 || SideOvercaller() != ' ' || !IsMinorStrain(v.Agreed) || v.FourthBid.Strain == 't' ||
         !points || !NoShortSuit())
         return false;
@@ -467,18 +460,18 @@ bool SixNTWithMinor(TNTFourth& v)
 
 bool AgreedMinorAtFourLevel(TNTFourth& v)
 {
-    if (ContractLevel() != 4 || !IsMinorStrain(v.Agreed) || v.FourthBid.Strain == 't' || !AtLeast(AdjPts, 17, 13, 12))
+    if (ContractLevel() != 4 || !IsMinorStrain(v.Agreed) || v.FourthBid.Strain == 't' || !AtLeastByRange(AdjPts, 17, 13, 12))
         return false;
-    if (v.LongLen >= 6 && v.LongLetter == v.Agreed && ntr::ByRange(AdjPts, 20, 17, 16)) Auction.NewLevel = '6';
+    if (v.LongLen >= 6 && v.LongLetter == v.Agreed && AtLeastForTheRange(AdjPts, 20, 17, 16)) Auction.NewLevel = '6';
     Bid(v, v.Agreed);
     return true;
 }
 
 bool AgreedOverBrozelDouble(TNTFourth& v)
 {
-    if (v.OppFirst.By != 'D' || !TransferPendingF || TransferDoneF || ContractLevel() >= 4 || !PartnerBidContract() ||
+    if (v.OppFirst.By != 'D' || !TransferPendingF || TransferDoneF || ContractLevel() >= 4 || !PartnerHoldsContract() ||
         v.OpenBid.Level != '1' || !IsMajorStrain(v.Agreed) || v.FourthBid.Strain == 't' ||
-        !AtLeast(AdjPts, 13, 10, 9) || !IsEnemyConvOn("BrozelF"))
+        !AtLeastByRange(AdjPts, 13, 10, 9) || !IsEnemyConvOn("BrozelF"))
         return false;
     Bid(v, v.Agreed);
     return true;
@@ -486,10 +479,10 @@ bool AgreedOverBrozelDouble(TNTFourth& v)
 
 bool CompleteTransferOverOvercall(TNTFourth& v)
 {
-    if (!TransferPendingF || v.OpenBid.Level != '1' || ContractLevel() >= 4 || !PartnerBidContract() ||
-        Blank(v.OppFirst) || v.OppFirst.By == 'D' || v.OppFirst.Level != '3' ||
+    if (!TransferPendingF || v.OpenBid.Level != '1' || ContractLevel() >= 4 || !PartnerHoldsContract() ||
+        StrainIsBlank(v.OppFirst) || v.OppFirst.By == 'D' || v.OppFirst.Level != '3' ||
         !(v.OppFirst.Strain < v.LastCall.Strain) || TransferDoneF || Agreed(v) ||
-        SideTransferStrain() != v.LastCall.Strain || !AtLeast(AdjPts, 13, 10, 9))
+        SideTransferStrain() != v.LastCall.Strain || !AtLeastByRange(AdjPts, 13, 10, 9))
         return false;
     AgreeAndBid(v, v.LastCall.Strain);
     TransferPendingF = false;
@@ -499,7 +492,7 @@ bool CompleteTransferOverOvercall(TNTFourth& v)
 
 bool NotrumpAfterMinorTransfer(TNTFourth& v)
 {
-    if (ContractLevel() >= 4 || Agreed(v) || !Blank(v.OppFirst) || HasVoid() || v.LongLen < 5 || !TotalInRange() ||
+    if (ContractLevel() >= 4 || Agreed(v) || !StrainIsBlank(v.OppFirst) || HasVoid() || v.LongLen < 5 || !TotalInRange() ||
         !TransferDoneF || !IsMinorStrain(v.LastCall.Strain) || SideTransferStrain() == v.LastCall.Strain ||
         !FirstUnshownSuitStopped())
         return false;
@@ -510,7 +503,7 @@ bool NotrumpAfterMinorTransfer(TNTFourth& v)
 bool MinorTransferOverTwoNT(TNTFourth& v)
 {
     const WideChar transfer = SideTransferStrain();
-    if (!(Auction.Contract.Level == '2' && Auction.Contract.Strain == 't') || Agreed(v) || !Blank(v.OppFirst) ||
+    if (!(Auction.Contract.Level == '2' && Auction.Contract.Strain == 't') || Agreed(v) || !StrainIsBlank(v.OppFirst) ||
         v.LongLen < 5 || !TotalInRange() || TransferDoneF || IsConvOn("MajOnly") ||
         !(transfer == 'c' || transfer == 'd'))
         return false;
@@ -522,8 +515,8 @@ bool MinorTransferOverTwoNT(TNTFourth& v)
 bool RaiseLongAgreedMajor(TNTFourth& v)
 {
     if (!TransferDoneF || ContractLevel() >= 4 || Auction.Contract.Strain != v.Agreed || !IsMajorStrain(v.Agreed) ||
-        v.LenInLast < 6 || !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !Blank(v.OppFirst) ||
-        !IsMinorStrain(v.RespBid.Strain) || v.FourthBid.Strain == v.Agreed || !AtLeast(AdjPts, 13, 10, 9))
+        v.LenInLast < 6 || !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !StrainIsBlank(v.OppFirst) ||
+        !IsMinorStrain(v.RespBid.Strain) || v.FourthBid.Strain == v.Agreed || !AtLeastByRange(AdjPts, 13, 10, 9))
         return false;
     Bid(v, v.Agreed);
     return true;
@@ -538,7 +531,7 @@ bool ThreeMajorFit(const TNTFourth& v)
 bool MajorWithMinorHand(TNTFourth& v)
 {
     const WideChar c = Auction.Contract.Strain;
-    if (TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !Blank(v.OppFirst) ||
+    if (TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !StrainIsBlank(v.OppFirst) ||
         v.LongLen < 5 || !TotalInRange() || !IsMinorSuit(v.LongSuit) || !IsMinorStrain(v.RespBid.Strain) ||
         !ThreeMajorFit(v))
         return false;
@@ -549,7 +542,7 @@ bool MajorWithMinorHand(TNTFourth& v)
 bool AskWithLongSuitOverTheirs(TNTFourth& v)
 {
     if (!TransferPendingF || v.OppFirst.Level != '3' || OppOvercaller() == ' ' || v.LenInLast < 6 ||
-        !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !AtLeast(AdjPts, 21, 18, 17) ||
+        !(IsMajorSuit(v.LongSuit) || v.LongSuit == 0) || !AtLeastByRange(AdjPts, 21, 18, 17) ||
         LongSuitQuality() + v.LongLen < 10 || ContractLevel() >= 5 || HasVoidInUnbidSuit() ||
         HasWeakDoubletonInUnbidSuit())
         return false;
@@ -560,7 +553,7 @@ bool AskWithLongSuitOverTheirs(TNTFourth& v)
 bool MajorAfterTransfer(TNTFourth& v)
 {
     const WideChar c = Auction.Contract.Strain;
-    if (!TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !Blank(v.OppFirst) ||
+    if (!TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !StrainIsBlank(v.OppFirst) ||
         v.LongLen < 5 || !TotalInRange() || !IsMinorStrain(v.RespBid.Strain) || !ThreeMajorFit(v))
         return false;
     AgreeAndBid(v, v.LastCall.Strain);
@@ -570,10 +563,10 @@ bool MajorAfterTransfer(TNTFourth& v)
 bool FiveNTWithTwoSuits(TNTFourth& v)
 {
     const WideChar c = Auction.Contract.Strain;
-    const bool points = (Weak() && TotalPts >= 19) || (ntr::Range15() && HCP >= 16) || (ntr::Range16() && TotalPts >= 15);
+    const bool points = (RangeIs12To14() && TotalPts >= 19) || (RangeIs15To17() && HCP >= 16) || (RangeIs16To18() && TotalPts >= 15);
     const WideChar transfer = SideTransferStrain();
     const i32 last = InSuit(v.LastCall) ? LetterToSuit(v.LastCall.Strain) : 0;
-    if (!TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !Blank(v.OppFirst) ||
+    if (!TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) || !StrainIsBlank(v.OppFirst) ||
         !points || !(v.RespBid.Strain > 'c') || !IsSuitStrain(transfer) || !(transfer < v.LastCall.Strain) ||
         !IsSuit(last) || HandSuitLen(last) != 2 || HandRank(last, 2) < kTen)
         return false;
@@ -589,7 +582,7 @@ bool OpenerRaisesTransferOverOvercall(TNTFourth& v)
     const i32 last = InSuit(v.LastCall) ? LetterToSuit(v.LastCall.Strain) : 0;
     if (!TransferDoneF || ContractLevel() != 3 || !(c == 'h' || c == 's') || Agreed(v) ||
         BidLetter != v.OpenBid.By || SideTransferStrain() != v.LastCall.Strain || OppOvercaller() == ' ' ||
-        v.LongLen >= 8 || !ntr::ByRange(AdjPts, 14, 17, 18) || v.LenInLast < 3 || !IsSuit(last) ||
+        v.LongLen >= 8 || !AtLeastForTheRange(AdjPts, 14, 17, 18) || v.LenInLast < 3 || !IsSuit(last) ||
         HandRank(last, 2) < kQueen)
         return false;
     AgreeAndBid(v, v.LastCall.Strain);
@@ -599,9 +592,9 @@ bool OpenerRaisesTransferOverOvercall(TNTFourth& v)
 bool RaiseAfterTheirCompetition(TNTFourth& v)
 {
     const WideChar their = v.OppFirst.Strain;
-    if (TransferDoneF || LastLen(v) < 4 || !NoAceAsk() || !Agreed(v) || v.Agreed != v.LastCall.Strain ||
-        !Blank(v.FourthBid) || OppOvercaller() == ' ' || (IsSuitStrain(their) && LenOf(their) > 1) ||
-        !AtLeast(AdjPts, 16, 13, 12) || Game())
+    if (TransferDoneF || LastLen(v) < 4 || !NoAceAskUnderWay() || !Agreed(v) || v.Agreed != v.LastCall.Strain ||
+        !StrainIsBlank(v.FourthBid) || OppOvercaller() == ' ' || (IsSuitStrain(their) && LengthOfStrain(their) > 1) ||
+        !AtLeastByRange(AdjPts, 16, 13, 12) || IsGameReached())
         return false;
     Bid(v, v.Agreed);
     return true;
@@ -613,14 +606,14 @@ bool GameOverTheirTwoSuiter(TNTFourth& v)
     OppSecondBid(oppSecond);
     const WideChar second = oppSecond.Strain;
     if (TransferDoneF || v.OppFirst.By != 'D' || v.LenInLast < 4 ||
-        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || !(Blank(oppSecond) || second < 'h') ||
+        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || !(StrainIsBlank(oppSecond) || second < 'h') ||
         ContractLevel() >= 4 || Auction.Contract.By == v.OpenBid.By || v.OpenBid.Level != '1' ||
-        !IsMajorStrain(v.LastCall.Strain) || LastLen(v) < 4 || Agreed(v) || !Blank(v.FourthBid))
+        !IsMajorStrain(v.LastCall.Strain) || LastLen(v) < 4 || Agreed(v) || !StrainIsBlank(v.FourthBid))
         return false;
     const WideChar lastSuit = OppLastSuit();
-    const bool control = (LenOf(second) <= 1 && IsSuitStrain(lastSuit) && HasStopper(LetterToSuit(lastSuit))) ||
-                         (LenOf(lastSuit) <= 1 && IsSuitStrain(second) && HasStopper(LetterToSuit(second)));
-    if (!control || !AtLeast(AdjPts, 22, 19, 18)) return false;
+    const bool control = (LengthOfStrain(second) <= 1 && IsSuitStrain(lastSuit) && HasStopper(LetterToSuit(lastSuit))) ||
+                         (LengthOfStrain(lastSuit) <= 1 && IsSuitStrain(second) && HasStopper(LetterToSuit(second)));
+    if (!control || !AtLeastByRange(AdjPts, 22, 19, 18)) return false;
     MarkSideJumpBid();
     SetSideAgreedSuit(v.LastCall.Strain);
     BidAt(v, '4', v.LastCall.Strain);
@@ -631,11 +624,11 @@ bool MajorOverTheirTwoSuiter(TNTFourth& v)
 {
     if (!TransferDoneF || v.OppFirst.By != 'D' || v.OpenBid.Level != '1' || !IsMajorStrain(v.LastCall.Strain) ||
         !IsMajorStrain(v.Agreed) || v.FourthBid.By != BidLetter ||
-        !(v.LenInLast >= 6 || (v.LenInLast == 5 && LenOf(LastCallOtherMajor(v)) <= 1)))
+        !(v.LenInLast >= 6 || (v.LenInLast == 5 && LengthOfStrain(LastCallOtherMajor(v)) <= 1)))
         return false;
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
-    if (!(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || !Blank(oppSecond) || ContractLevel() != 3 ||
+    if (!(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || !StrainIsBlank(oppSecond) || ContractLevel() != 3 ||
         Auction.Contract.By != v.OpenBid.By || !StopsOppSuit(false))
         return false;
     Bid(v, v.LastCall.Strain);
@@ -645,7 +638,7 @@ bool MajorOverTheirTwoSuiter(TNTFourth& v)
 bool AskWithSingleton(TNTFourth& v)
 {
     if (!TransferDoneF || ContractLevel() >= 4 || v.OpenBid.Level != '1' || Agreed(v) || v.LenInLast < 5 ||
-        !Blank(v.OppFirst) || !AtLeast(AdjPts, 19, 16, 15) || v.FourthBid.Strain != v.RespBid.Strain ||
+        !StrainIsBlank(v.OppFirst) || !AtLeastByRange(AdjPts, 19, 16, 15) || v.FourthBid.Strain != v.RespBid.Strain ||
         !HasSingleton())
         return false;
     const WideChar single = SuitOfLength(1);
@@ -662,7 +655,7 @@ bool AgreeWithVoidAsPassedHand(TNTFourth& v)
     // the rule stands aside.
     const WideChar fourth = v.FourthBid.Strain;
     if (!TransferDoneF || ContractLevel() >= 4 || v.OpenBid.Level != '1' || !IsMajorStrain(v.Agreed) ||
-        v.LenInLast < 5 || !Blank(v.OppFirst) || !IsPassedHand() || !AtLeast(AdjPts, 18, 15, 14) ||
+        v.LenInLast < 5 || !StrainIsBlank(v.OppFirst) || !IsPassedHand() || !AtLeastByRange(AdjPts, 18, 15, 14) ||
         !IsSuitStrain(fourth) || fourth == v.RespBid.Strain || fourth == v.LastCall.Strain ||
         StrainLength(fourth, 0) > v.LenInLast || !HasVoid() || !InSuit(v.LastCall))
         return false;
@@ -671,7 +664,7 @@ bool AgreeWithVoidAsPassedHand(TNTFourth& v)
     return true;
 }
 
-using Rule = bool (*)(TNTFourth&);
+using Rule = RuleOf<TNTFourth>;
 
 const Rule kGroupD[] = {
     FourLevelNotrump,        RunFromPartnersDouble,  SixInTransferSuit,       OverTheirNotrump,

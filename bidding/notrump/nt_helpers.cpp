@@ -15,20 +15,20 @@
 #include "core/holdings.h"
 #include "core/sides.h"
 #include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
 i32 Len(i32 suit) { return HandSuitLen(suit); }
 
 // Four or more cards headed below the ace with the second card below the ten.
-bool WeakFourCardMajor(i32 suit) { return Len(suit) >= 4 && R(suit, 1) < kAce && R(suit, 2) < kTen; }
+bool WeakFourCardMajor(i32 suit) { return Len(suit) >= 4 && HandRank(suit, 1) < kAce && HandRank(suit, 2) < kTen; }
 // Four or more cards headed by the ace or with the ten or better second.
-bool StrongFourCardMajor(i32 suit) { return Len(suit) >= 4 && (R(suit, 1) == kAce || R(suit, 2) >= kTen); }
+bool StrongFourCardMajor(i32 suit) { return Len(suit) >= 4 && (HandRank(suit, 1) == kAce || HandRank(suit, 2) >= kTen); }
 
-bool QueenJackFour(i32 suit) { return Len(suit) == 4 && R(suit, 1) == kQueen && R(suit, 2) == kJack; }
+bool QueenJackFour(i32 suit) { return Len(suit) == 4 && HandRank(suit, 1) == kQueen && HandRank(suit, 2) == kJack; }
 
 } // namespace
 
@@ -41,7 +41,7 @@ bool PrefersNotrumpToStayman()
         (WeakFourCardMajor(kHearts) && StrongFourCardMajor(kSpades)))
         --score;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Len(s) == 2 && (R(s, 1) == kQueen || R(s, 1) == kJack) && R(s, 2) < kJack) {
+        if (Len(s) == 2 && (HandRank(s, 1) == kQueen || HandRank(s, 1) == kJack) && HandRank(s, 2) < kJack) {
             ++score;
             break;
         }
@@ -53,7 +53,7 @@ bool PrefersNotrumpToStayman()
 bool HasQueenHeadedSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (R(s, 1) == kQueen && Len(s) >= 3) return true;
+        if (HandRank(s, 1) == kQueen && Len(s) >= 3) return true;
     return false;
 }
 
@@ -61,11 +61,11 @@ bool FlatHandWeakSuits()
 {
     if (IsNot4333() && IsNot4432()) return false;
     const i32 longest = LongestSuit();
-    if (IsSuit(longest) && R(longest, 1) < kJack) return true;
+    if (IsSuit(longest) && HandRank(longest, 1) < kJack) return true;
     const i32 pairs[6][2] = {{kSpades, kHearts}, {kSpades, kClubs},   {kSpades, kDiamonds},
                              {kClubs, kHearts},  {kDiamonds, kHearts}, {kClubs, kDiamonds}};
     for (const auto& p : pairs)
-        if (Len(p[0]) >= 4 && Len(p[1]) >= 4 && R(p[0], 1) < kJack && R(p[1], 1) < kJack) return true;
+        if (Len(p[0]) >= 4 && Len(p[1]) >= 4 && HandRank(p[0], 1) < kJack && HandRank(p[1], 1) < kJack) return true;
     return false;
 }
 
@@ -157,7 +157,7 @@ void ForcingRebidAfterTransfer()
         R.Strain = other;
     } else {
         const bool shape = IsNot4333() && !HasVoid() && !HasSingleton();
-        if (OppSilent() && shape && ByRange(TotalPts, 21, 18, 17) && CountStoppedSuits(false) >= 3 &&
+        if (OppSilent() && shape && AtLeastForTheRange(TotalPts, 21, 18, 17) && CountStoppedSuits(false) >= 3 &&
             CountAces() >= 3) {
             R.Strain = 't';
             Auction.NewLevel = '5';

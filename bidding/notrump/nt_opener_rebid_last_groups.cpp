@@ -25,54 +25,32 @@
 #include "core/sides.h"
 #include "core/transfers.h"
 #include "bidding/common/bidding_markers.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Weak() { return IsConvOn("T12_14"); }
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
 // x > a whatever the range, or the lower bound of the range that is on.
-bool Above(i32 x, i32 a, i32 b, i32 c) { return x > a || (R15() && x > b) || (R16() && x > c); }
-bool AtLeast(i32 x, i32 a, i32 b, i32 c) { return x >= a || (R15() && x >= b) || (R16() && x >= c); }
 // The bound of the range that is on.
-bool RangeAbove(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x > a) || (R15() && x > b) || (R16() && x > c); }
-bool RangeAtLeast(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x >= a) || (R15() && x >= b) || (R16() && x >= c); }
-bool RangeExactly(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x == a) || (R15() && x == b) || (R16() && x == c); }
 
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool StrainBlank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool IsDoubleMark(const TCallRec& c) { return c.By == 'D' || c.By == 'Z'; }
 bool IsPass(const TCallRec& c) { return c.Level == '0' || c.Strain == 'b'; }
-bool HighStrain(WideChar s) { return s == 'h' || s == 's'; }
-bool InCallStrainSet(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool Bidable(WideChar s) { return IsSuitStrain(s) || s == 't'; }
 
-const TCallRec& Contract() { return Auction.Contract; }
-i32 ContractLvl() { return LevelNum(Auction.Contract.Level); }
-WideChar ContractStrain() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 // The contract is the opponents': neither side's letter nor a double mark.
 bool ContractByThem()
 {
     const WideChar by = Auction.Contract.By;
-    return ContractLvl() > 0 && by != PartnerLetter() && by != BidLetter && !IsDoubleMark(Auction.Contract);
+    return ContractLevel() > 0 && by != PartnerLetter() && by != BidLetter && !IsDoubledMark(Auction.Contract);
 }
 bool OpenedBySelf(const TNTRebid& v) { return v.OpenBid.By == BidLetter; }
 bool OpenedByPartner(const TNTRebid& v) { return v.OpenBid.By == PartnerLetter(); }
-bool NoJumpTransfers() { return !IsConvOn("JTBF") || IsConvOn("MajOnly"); }
-bool TheyPlay(const char* key) { return IsEnemyConvOn(key); }
 
 i32 Last(const TNTRebid& v) { return LevelOf(v.LastCall); }
 // A card of partner's suit (the examined suit); no card when that is not a suit.
 i32 PartnersCard(i32 slot) { return IsSuit(CurSuit) ? HandRank(CurSuit, slot) : 0; }
-i32 SuitCard(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 StrainLen(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
-i32 SuitLenOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-bool FourCardMajor() { return SpadeLen >= 4 || HeartLen >= 4; }
 
 TCallRec TheirSecondBid()
 {
@@ -102,7 +80,7 @@ void BidAgreed(TNTRebid& v, WideChar level, WideChar strain)
 // below the three level, else at the cheapest level.
 void LongSuitJumpOrCheapest(TNTRebid& v)
 {
-    if (ContractLvl() < 3) {
+    if (ContractLevel() < 3) {
         BidOrPass(v, '3', v.LongLetter);
         if (v.Decided) MarkJumpShift(v.LongLetter);
     } else {
@@ -126,22 +104,22 @@ bool CueTheirStrain(TNTRebid& v, WideChar strain)
 
 bool TwoNTWithExtras(TNTRebid& v)
 {
-    if (!Is(v.LastCall, '2', 't') || TotalPts <= 16) return false;
+    if (!CallIs(v.LastCall, '2', 't') || TotalPts <= 16) return false;
     RebidAt(v, '3', 't');
     return true;
 }
 
 bool SlamOverQuantitativeFourNT(TNTRebid& v)
 {
-    if (!Is(v.LastCall, '4', 't') || !(RangeExactly(TotalPts, 22, 19, 17) || TotalPts == 18)) return false;
+    if (!CallIs(v.LastCall, '4', 't') || !(ExactlyForTheRange(TotalPts, 22, 19, 17) || TotalPts == 18)) return false;
     RebidAt(v, '6', 't');
     return true;
 }
 
 bool LongSuitAfterRedoubleOfTheirDont(TNTRebid& v)
 {
-    if (ContractLvl() >= 4 || v.RespBid.By != 'Z' || !IsConvOn("D_O_N_TF") || !IsPass(v.LastCall) ||
-        !Above(HCP, 12, 9, 8) || !(v.LongLetter > 'g'))
+    if (ContractLevel() >= 4 || v.RespBid.By != 'Z' || !IsConvOn("D_O_N_TF") || !IsPass(v.LastCall) ||
+        !AboveByRange(HCP, 12, 9, 8) || !(v.LongLetter > 'g'))
         return false;
     LongSuitJumpOrCheapest(v);
     return true;
@@ -150,7 +128,7 @@ bool LongSuitAfterRedoubleOfTheirDont(TNTRebid& v)
 bool FiveCardSuitOverTheirGame(TNTRebid& v)
 {
     if (v.LenInLast != 5 || v.OppFirst.Level != '3' || Last(v) != 4 || v.LastCall.Strain == 't' ||
-        IsDoubleMark(v.LastCall) || ContractLvl() != 4 || !ContractByThem())
+        IsDoubledMark(v.LastCall) || ContractLevel() != 4 || !ContractByThem())
         return false;
     BidAgreed(v, '1', v.LastCall.Strain);
     return true;
@@ -159,7 +137,7 @@ bool FiveCardSuitOverTheirGame(TNTRebid& v)
 bool NotrumpGameOppositeResponder(TNTRebid& v)
 {
     if (!OpenedByPartner(v) || Last(v) != 2 || v.LastCall.Strain == 't' || IsPass(v.LastCall) ||
-        IsDoubleMark(v.LastCall) || !Above(HCP, 12, 9, 8) || v.LongLen >= 7 || CountStoppedSuits(false) != 3 ||
+        IsDoubledMark(v.LastCall) || !AboveByRange(HCP, 12, 9, 8) || v.LongLen >= 7 || CountStoppedSuits(false) != 3 ||
         HasVoid())
         return false;
     RebidAt(v, '3', 't');
@@ -168,8 +146,8 @@ bool NotrumpGameOppositeResponder(TNTRebid& v)
 
 bool MajorOverBrozelDouble(TNTRebid& v)
 {
-    if (v.OppFirst.By != 'D' || !TheyPlay("BrozelF") || !IsPass(v.LastCall) || v.LongLen <= 4 ||
-        !IsMajorSuit(v.LongSuit) || SuitCard(v.LongSuit, 2) < kJack || ContractLvl() != 2)
+    if (v.OppFirst.By != 'D' || !IsEnemyConvOn("BrozelF") || !IsPass(v.LastCall) || v.LongLen <= 4 ||
+        !IsMajorSuit(v.LongSuit) || RankAt(v.LongSuit, 2) < kJack || ContractLevel() != 2)
         return false;
     RebidLevelKept(v, v.LongLetter);
     return true;
@@ -177,14 +155,14 @@ bool MajorOverBrozelDouble(TNTRebid& v)
 
 bool SlamOverBlackwoodlessFourNT(TNTRebid& v)
 {
-    if (!Is(v.LastCall, '4', 't') || BlackwoodAsker != 'b' || !Above(HCP, 18, 15, 16)) return false;
+    if (!CallIs(v.LastCall, '4', 't') || BlackwoodAsker != 'b' || !AboveByRange(HCP, 18, 15, 16)) return false;
     RebidAt(v, '6', 't');
     return true;
 }
 
 bool SpadesOverPartnersJumpInHearts(TNTRebid& v)
 {
-    if (!TransferDoneF || !Is(v.LastCall, '4', 'h') || SideTransferStrain() == 'h' || BlackwoodAsker != 'b' ||
+    if (!TransferDoneF || !CallIs(v.LastCall, '4', 'h') || SideTransferStrain() == 'h' || BlackwoodAsker != 'b' ||
         GerberAsker != 'b' || SpadeLen < HeartLen || !SideJumpBid())
         return false;
     RebidLevelKept(v, 's');
@@ -195,8 +173,8 @@ bool CueForMajorsOverDont(TNTRebid& v)
 {
     const bool minor = IsPass(v.OppLast) ? IsMinorStrain(ContractStrain()) : IsMinorStrain(v.OppLast.Strain);
     if (!IsPass(v.LastCall) || !minor || BlackwoodAsker != 'b' || GerberAsker != 'b' || SpadeLen < 5 ||
-        HeartLen < 5 || v.OppFirst.By != 'D' || v.OppFirst.Level != '1' || !TheyPlay("D_O_N_TF") ||
-        OppRound() <= 1 || !Above(TotalPts, 13, 10, 9))
+        HeartLen < 5 || v.OppFirst.By != 'D' || v.OppFirst.Level != '1' || !IsEnemyConvOn("D_O_N_TF") ||
+        OppRound() <= 1 || !AboveByRange(TotalPts, 13, 10, 9))
         return false;
     if (!CueTheirStrain(v, IsPass(v.OppLast) ? ContractStrain() : v.OppLast.Strain)) return true;
     MarkStaymanUsed();
@@ -206,8 +184,8 @@ bool CueForMajorsOverDont(TNTRebid& v)
 
 bool NotrumpWithKingSecondMinor(TNTRebid& v)
 {
-    if (!NoJumpTransfers() || !Blank(v.OppFirst) || !Is(v.LastCall, '2', 't') || v.LongLen != 5 ||
-        !IsMinorSuit(v.LongSuit) || SuitCard(v.LongSuit, 2) != kKing || !RangeAbove(TotalPts, 12, 15, 16))
+    if (!NoJumpTransfers() || !CallIsBlank(v.OppFirst) || !CallIs(v.LastCall, '2', 't') || v.LongLen != 5 ||
+        !IsMinorSuit(v.LongSuit) || RankAt(v.LongSuit, 2) != kKing || !AboveForTheRange(TotalPts, 12, 15, 16))
         return false;
     RebidLevelKept(v, 't');
     return true;
@@ -215,7 +193,7 @@ bool NotrumpWithKingSecondMinor(TNTRebid& v)
 
 bool RaisePartnersFiveCardFit(TNTRebid& v)
 {
-    if (v.LenInLast < 5 || Last(v) != 2 || v.LastCall.By != PartnerLetter() || Blank(v.OppLast) ||
+    if (v.LenInLast < 5 || Last(v) != 2 || v.LastCall.By != PartnerLetter() || CallIsBlank(v.OppLast) ||
         IsConvOn("ACOLF"))
         return false;
     BidAgreed(v, ' ', v.LastCall.Strain);
@@ -224,7 +202,7 @@ bool RaisePartnersFiveCardFit(TNTRebid& v)
 
 bool UnbidSuitAfterRedouble(TNTRebid& v)
 {
-    if (v.LastCall.By != 'Z' || !Weak()) return false;
+    if (v.LastCall.By != 'Z' || !RangeIs12To14()) return false;
     const WideChar s = UnbidBiddableSuit();
     if (s == 'b') return false;
     BidOrPass(v, ' ', s);
@@ -233,9 +211,9 @@ bool UnbidSuitAfterRedouble(TNTRebid& v)
 
 bool ClubsAfterClubTransferOverBrozel(TNTRebid& v)
 {
-    if (!TheyPlay("BrozelF") || !Is(v.LastCall, '4', 'c') || v.LenInLast < 2 || HandRank(kClubs, 1) < kKing ||
-        v.OppFirst.By != 'D' || !OpenedBySelf(v) || ContractLvl() != 4 || !PartnersContract() || !TransferDoneF ||
-        SideTransferStrain() != 'c' || !AtLeast(AdjPts, 20, 17, 18))
+    if (!IsEnemyConvOn("BrozelF") || !CallIs(v.LastCall, '4', 'c') || v.LenInLast < 2 || HandRank(kClubs, 1) < kKing ||
+        v.OppFirst.By != 'D' || !OpenedBySelf(v) || ContractLevel() != 4 || !PartnerHoldsContract() || !TransferDoneF ||
+        SideTransferStrain() != 'c' || !AtLeastByRange(AdjPts, 20, 17, 18))
         return false;
     BidAgreed(v, ' ', 'c');
     return true;
@@ -244,9 +222,9 @@ bool ClubsAfterClubTransferOverBrozel(TNTRebid& v)
 bool TransferMajorOverFourLevelMinor(TNTRebid& v)
 {
     const WideChar t = SideTransferStrain();
-    if (Last(v) != 4 || !IsMinorStrain(v.LastCall.Strain) || !Blank(v.OppFirst) || v.LenInLast >= 5 ||
-        !OpenedBySelf(v) || ContractLvl() != 4 || !PartnersContract() || !TransferDoneF || !HighStrain(t) ||
-        SuitLenOf(v.ThirdSuit) < 3)
+    if (Last(v) != 4 || !IsMinorStrain(v.LastCall.Strain) || !CallIsBlank(v.OppFirst) || v.LenInLast >= 5 ||
+        !OpenedBySelf(v) || ContractLevel() != 4 || !PartnerHoldsContract() || !TransferDoneF || !IsMajorStrain(t) ||
+        LengthOf(v.ThirdSuit) < 3)
         return false;
     BidAgreed(v, ' ', t);
     return true;
@@ -254,12 +232,12 @@ bool TransferMajorOverFourLevelMinor(TNTRebid& v)
 
 bool SixCardSuitOverTheirOvercall(TNTRebid& v)
 {
-    const i32 k = ContractLvl();
+    const i32 k = ContractLevel();
     if (!IsPass(v.LastCall) || v.LongLen <= 5 || OppOvercaller() == ' ' || !(v.OppFirst.Strain < v.LongLetter) ||
-        OpenedBySelf(v) || !(k < 3 || (k == 3 && ContractStrain() < v.LongLetter)) || PartnersContract() ||
-        TransferDoneF || !Above(AdjPts, 9, 6, 5))
+        OpenedBySelf(v) || !(k < 3 || (k == 3 && ContractStrain() < v.LongLetter)) || PartnerHoldsContract() ||
+        TransferDoneF || !AboveByRange(AdjPts, 9, 6, 5))
         return false;
-    if (v.LongLetter > 'g' && (AdjPts > 12 || (R15() && AdjPts > 9) || (R16() && AdjPts > 8))) {
+    if (v.LongLetter > 'g' && (AdjPts > 12 || (RangeIs15To17() && AdjPts > 9) || (RangeIs16To18() && AdjPts > 8))) {
         BidOrPass(v, '4', v.LongLetter);
         if (v.Decided) MarkSideJumpBid();
     } else {
@@ -281,15 +259,15 @@ void FiveCardSuitGroup(TNTRebid& v)
 
 bool OvercallersTwoNTAccepted(TNTRebid& v)
 {
-    if (SideOvercaller() == ' ' || ContractLvl() >= 4 || !Is(v.LastCall, '2', 't') || TotalPts <= 17) return false;
+    if (SideOvercaller() == ' ' || ContractLevel() >= 4 || !CallIs(v.LastCall, '2', 't') || TotalPts <= 17) return false;
     RebidAt(v, '1', 't');
     return true;
 }
 
 bool LongSuitAfterTheirDontRedoubled(TNTRebid& v)
 {
-    if (!TheyPlay("D_O_N_TF") || ContractLvl() >= 4 || v.RespBid.By != 'Z' || !IsPass(v.LastCall) ||
-        !Above(HCP, 12, 9, 8))
+    if (!IsEnemyConvOn("D_O_N_TF") || ContractLevel() >= 4 || v.RespBid.By != 'Z' || !IsPass(v.LastCall) ||
+        !AboveByRange(HCP, 12, 9, 8))
         return false;
     LongSuitJumpOrCheapest(v);
     return true;
@@ -297,7 +275,7 @@ bool LongSuitAfterTheirDontRedoubled(TNTRebid& v)
 
 bool TwoNTAcceptedWithFillers(TNTRebid& v)
 {
-    if (SideOvercaller() != ' ' || !Is(v.LastCall, '2', 't') || !RangeAbove(HCP, 12, 15, 16) || !HasNTFillers())
+    if (SideOvercaller() != ' ' || !CallIs(v.LastCall, '2', 't') || !AboveForTheRange(HCP, 12, 15, 16) || !HasNTFillers())
         return false;
     RebidAt(v, '3', 't');
     return true;
@@ -305,11 +283,11 @@ bool TwoNTAcceptedWithFillers(TNTRebid& v)
 
 bool FourNTAfterOneLevelOpening(TNTRebid& v)
 {
-    if (v.OpenBid.Level != '1' || !Is(v.LastCall, '4', 't') || !IsBalanced()) return false;
+    if (v.OpenBid.Level != '1' || !CallIs(v.LastCall, '4', 't') || !IsBalanced()) return false;
     const bool strongTwo = IsConvOn("BenjF") || IsConvOn("TwoStrongBidF");
     auto extras = [&](i32 bound) { return HCP > bound || (TotalPts > bound && v.LongLen > 4); };
-    const bool ok = (Weak() && extras(12) && !strongTwo) || (R15() && extras(16) && !strongTwo) ||
-                    ((R16() || strongTwo) && extras(16));
+    const bool ok = (RangeIs12To14() && extras(12) && !strongTwo) || (RangeIs15To17() && extras(16) && !strongTwo) ||
+                    ((RangeIs16To18() || strongTwo) && extras(16));
     if (!ok) return false;
     RebidAt(v, '6', 't');
     return true;
@@ -317,12 +295,12 @@ bool FourNTAfterOneLevelOpening(TNTRebid& v)
 
 bool FourNTAfterTwoLevelOpening(TNTRebid& v)
 {
-    if (v.OpenBid.Level != '2' || !Is(v.LastCall, '4', 't') || !IsBalanced() ||
+    if (v.OpenBid.Level != '2' || !CallIs(v.LastCall, '4', 't') || !IsBalanced() ||
         !(CountAces() > 0 || HCP > 22 || IsNot4333()))
         return false;
     const bool benj = IsConvOn("BenjF"), strongTwo = IsConvOn("TwoStrongBidF");
-    const bool ok = ((Weak() || R15() || benj) && HCP > 20 && !strongTwo) ||
-                    ((R16() || benj) && HCP > 21 && !strongTwo) || (strongTwo && HCP > 22);
+    const bool ok = ((RangeIs12To14() || RangeIs15To17() || benj) && HCP > 20 && !strongTwo) ||
+                    ((RangeIs16To18() || benj) && HCP > 21 && !strongTwo) || (strongTwo && HCP > 22);
     if (!ok) return false;
     RebidAt(v, '6', 't');
     return true;
@@ -330,7 +308,7 @@ bool FourNTAfterTwoLevelOpening(TNTRebid& v)
 
 bool DiamondsOverTwoDiamonds(TNTRebid& v)
 {
-    if (!Prefs.Advanced || !Is(v.LastCall, '2', 'd') || v.LenInLast <= 3 || HandRank(kDiamonds, 2) < kTen ||
+    if (!Prefs.Advanced || !CallIs(v.LastCall, '2', 'd') || v.LenInLast <= 3 || HandRank(kDiamonds, 2) < kTen ||
         TransferSuitOf(false) == 'h')
         return false;
     BidAgreed(v, '1', 'd');
@@ -340,9 +318,9 @@ bool DiamondsOverTwoDiamonds(TNTRebid& v)
 bool ResponderMajorAfterTheirTakeoutDouble(TNTRebid& v)
 {
     const TCallRec& o = v.OppLast;
-    if (v.ThirdStrain != ' ' || !(LevelOf(o) < 3) || IsDoubleMark(o) || !InCallStrainSet(o.Strain) ||
-        !OppMadeTakeoutDbl() || !IsPass(v.LastCall) || !HighStrain(v.RespBid.Strain) ||
-        StrainLen(v.RespBid.Strain) < 4)
+    if (v.ThirdStrain != ' ' || !(LevelOf(o) < 3) || IsDoubledMark(o) || !IsCallStrainLetter(o.Strain) ||
+        !OppMadeTakeoutDbl() || !IsPass(v.LastCall) || !IsMajorStrain(v.RespBid.Strain) ||
+        LengthOfStrain(v.RespBid.Strain) < 4)
         return false;
     BidAgreed(v, '1', v.RespBid.Strain);
     return true;
@@ -350,7 +328,7 @@ bool ResponderMajorAfterTheirTakeoutDouble(TNTRebid& v)
 
 bool MinorOverFiveNT(TNTRebid& v)
 {
-    if (!Prefs.Advanced || !Is(v.LastCall, '5', 't') || !IsPass(v.OppLast)) return false;
+    if (!Prefs.Advanced || !CallIs(v.LastCall, '5', 't') || !IsPass(v.OppLast)) return false;
     WideChar s;
     if (ClubLen > DiamondLen) {
         s = 'c';
@@ -369,11 +347,11 @@ bool MinorOverFiveNT(TNTRebid& v)
 
 bool PenaltyAfterTransferWithHolding(TNTRebid& v)
 {
-    const WideChar by = Contract().By;
-    if (!TransferDoneF || by == BidLetter || by == PartnerLetter() || ContractLvl() == 0) return false;
+    const WideChar by = CurrentContract().By;
+    if (!TransferDoneF || by == BidLetter || by == PartnerLetter() || ContractLevel() == 0) return false;
     const bool shape = (OpenedByPartner(v) && HCP > 4) || (OpenedBySelf(v) && v.LastCall.Strain == v.ThirdStrain);
     if (!shape || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return false;
-    if (OpenedBySelf(v) && ContractLvl() < 4) {
+    if (OpenedBySelf(v) && ContractLevel() < 4) {
         BidOrPass(v, '1', v.ThirdStrain);
     } else if (!ContractDoubled() || !RhoHasPassed() || !PartnerPenaltyDoubled()) {
         // Only a standing bid of theirs can be doubled: otherwise a pass.
@@ -387,11 +365,11 @@ bool PenaltyAfterTransferWithHolding(TNTRebid& v)
 
 bool FourSpadesOverHeartTransfer(TNTRebid& v)
 {
-    if (!TransferDoneF || !OpenedBySelf(v) || !Is(v.LastCall, '2', 's') || ContractLvl() != 2 ||
-        SideTransferStrain() != 'h' || !Blank(v.OppFirst) || v.LenInLast != 4)
+    if (!TransferDoneF || !OpenedBySelf(v) || !CallIs(v.LastCall, '2', 's') || ContractLevel() != 2 ||
+        SideTransferStrain() != 'h' || !CallIsBlank(v.OppFirst) || v.LenInLast != 4)
         return false;
     SetSideAgreedSuit('s');
-    if (RangeAtLeast(HCP, 14, 17, 18) && HandRank(kSpades, 2) == kKing) {
+    if (AtLeastForTheRange(HCP, 14, 17, 18) && HandRank(kSpades, 2) == kKing) {
         RebidAt(v, '4', 's');
         MarkSideJumpBid();
     } else {
@@ -402,7 +380,7 @@ bool FourSpadesOverHeartTransfer(TNTRebid& v)
 
 bool RaiseOverCappelletti(TNTRebid& v)
 {
-    if (!TheyPlay("CappellettiF") || v.OppLast.Strain == 'c' || IsDoubleMark(v.OppLast) ||
+    if (!IsEnemyConvOn("CappellettiF") || v.OppLast.Strain == 'c' || IsDoubledMark(v.OppLast) ||
         !(v.LastCall.Strain > 'g') || v.LenInLast <= 2 || IsGameReached())
         return false;
     BidAgreed(v, '1', v.LastCall.Strain);
@@ -411,19 +389,19 @@ bool RaiseOverCappelletti(TNTRebid& v)
 
 bool NotrumpAfterDoubleOfBrozel(TNTRebid& v)
 {
-    if (!TheyPlay("BrozelF") || IsDoubleMark(v.OppLast) || v.LastCall.By != 'D' || Blank(v.OppFirst)) return false;
+    if (!IsEnemyConvOn("BrozelF") || IsDoubledMark(v.OppLast) || v.LastCall.By != 'D' || CallIsBlank(v.OppFirst)) return false;
     const WideChar first = v.OppFirst.Strain;
     if (!IsSuitStrain(first) || !HasStopper(LetterToSuit(first))) return false;
     if (!(IsPass(v.OppLast) || (IsSuitStrain(v.OppLast.Strain) && HasStopper(LetterToSuit(v.OppLast.Strain)))))
         return false;
-    if (ContractLvl() >= 4) return false;
+    if (ContractLevel() >= 4) return false;
     RebidAt(v, '3', 't');
     return true;
 }
 
 bool NewStrainAfterTransfer(const TNTRebid& v)
 {
-    return TransferDoneF && v.LastCall.Strain > SideTransferStrain() && ContractLvl() <= 3 && PartnersContract() &&
+    return TransferDoneF && v.LastCall.Strain > SideTransferStrain() && ContractLevel() <= 3 && PartnerHoldsContract() &&
            v.LenInLast <= 3;
 }
 
@@ -431,10 +409,10 @@ bool NewStrainAfterTransfer(const TNTRebid& v)
 
 bool RaiseOverTheirTwoSuitedDouble(TNTRebid& v)
 {
-    const bool weakRaise = v.LenInLast < 5 && AdjPts < 5 && !PartnersContract() && !ContractDoubled() &&
-                           ContractLvl() > 2;
-    if (v.LastCall.Strain == 't' || v.LastCall.By == v.OpenBid.By || Last(v) != 2 || !HighStrain(v.LastCall.Strain) ||
-        !(TheyPlay("BrozelF") || TheyPlay("D_O_N_TF")) || v.OppFirst.By != 'D' || StrainBlank(v.OppLast) ||
+    const bool weakRaise = v.LenInLast < 5 && AdjPts < 5 && !PartnerHoldsContract() && !ContractDoubled() &&
+                           ContractLevel() > 2;
+    if (v.LastCall.Strain == 't' || v.LastCall.By == v.OpenBid.By || Last(v) != 2 || !IsMajorStrain(v.LastCall.Strain) ||
+        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || v.OppFirst.By != 'D' || StrainIsBlank(v.OppLast) ||
         v.LenInLast < 3 || weakRaise)
         return false;
     BidAgreed(v, v.LenInLast < 4 ? '1' : '4', v.LastCall.Strain);
@@ -444,7 +422,7 @@ bool RaiseOverTheirTwoSuitedDouble(TNTRebid& v)
 bool TransferMinorAtGameLevel(TNTRebid& v)
 {
     if (!TransferDoneF || !IsMinorStrain(v.LastCall.Strain) || v.LastCall.Strain != SideTransferStrain() ||
-        ContractLvl() != 4 || !PartnersContract() || v.LenInLast < 4 || IsConvOn("MajOnly"))
+        ContractLevel() != 4 || !PartnerHoldsContract() || v.LenInLast < 4 || IsConvOn("MajOnly"))
         return false;
     RebidLevelKept(v, v.LastCall.Strain);
     return true;
@@ -453,7 +431,7 @@ bool TransferMinorAtGameLevel(TNTRebid& v)
 bool SixCardSuitAfterPartnersDouble(TNTRebid& v)
 {
     if (!IsPass(v.LastCall) || v.RespBid.By != 'D' || v.LongLen <= 5 || v.LongLetter != v.RespBid.Strain ||
-        v.LongLetter == ContractStrain() || ContractLvl() >= 3 || AdjPts <= 9 || !OpenedBySelf(v))
+        v.LongLetter == ContractStrain() || ContractLevel() >= 3 || AdjPts <= 9 || !OpenedBySelf(v))
         return false;
     RebidLevelKept(v, v.LongLetter);
     return true;
@@ -461,8 +439,8 @@ bool SixCardSuitAfterPartnersDouble(TNTRebid& v)
 
 bool OverCappellettiClubs(TNTRebid& v)
 {
-    const i32 k = ContractLvl();
-    if (!TheyPlay("CappellettiF") || !Is(v.OppFirst, '2', 'c') || v.LastCall.By != 'D' ||
+    const i32 k = ContractLevel();
+    if (!IsEnemyConvOn("CappellettiF") || !CallIs(v.OppFirst, '2', 'c') || v.LastCall.By != 'D' ||
         !(k <= 2 || (k == 3 && ContractStrain() < v.LongLetter)))
         return false;
     if (!ContractDoubled() && v.LongLetter == ContractStrain()) {
@@ -476,7 +454,7 @@ bool OverCappellettiClubs(TNTRebid& v)
 
 bool SlamAfterThreeNTOpening(TNTRebid& v)
 {
-    if (!Is(v.OpenBid, '3', 't') || HCP <= 25 || !Is(Contract(), '4', 't') || !PartnersContract() ||
+    if (!CallIs(v.OpenBid, '3', 't') || HCP <= 25 || !CallIs(CurrentContract(), '4', 't') || !PartnerHoldsContract() ||
         v.LongLen >= 6 || IsConvOn("TwoWeakBidF") || TopOfEqualLongSuits() != '0')
         return false;
     RebidAt(v, '6', 't');
@@ -485,7 +463,7 @@ bool SlamAfterThreeNTOpening(TNTRebid& v)
 
 bool AfterPartnersFourLevelSuitOverThreeNT(TNTRebid& v)
 {
-    if (!Is(v.OpenBid, '3', 't') || !PartnersContract() || ContractLvl() != 4 || ContractStrain() == 't' ||
+    if (!CallIs(v.OpenBid, '3', 't') || !PartnerHoldsContract() || ContractLevel() != 4 || ContractStrain() == 't' ||
         IsConvOn("TwoWeakBidF"))
         return false;
     if (v.LenInLast > 3 || v.LongLen < 5 || !(v.LongLetter > ContractStrain())) RebidLevelKept(v, 't');
@@ -495,8 +473,8 @@ bool AfterPartnersFourLevelSuitOverThreeNT(TNTRebid& v)
 
 bool CueAfterDoublingBrozel(TNTRebid& v)
 {
-    if (v.OppFirst.By != 'D' || !OpenedByPartner(v) || Doubler != BidLetter || ContractLvl() != 2 ||
-        !ContractByThem() || !Above(HCP, 12, 9, 8) || !TheyPlay("BrozelF"))
+    if (v.OppFirst.By != 'D' || !OpenedByPartner(v) || Doubler != BidLetter || ContractLevel() != 2 ||
+        !ContractByThem() || !AboveByRange(HCP, 12, 9, 8) || !IsEnemyConvOn("BrozelF"))
         return false;
     if (!CueTheirStrain(v, v.OppLast.Strain)) return true;
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -507,9 +485,9 @@ bool CueAfterDoublingBrozel(TNTRebid& v)
 
 bool CueForMajorsOverTheirMinor(TNTRebid& v)
 {
-    if (v.OppFirst.By != 'D' || !OpenedByPartner(v) || ContractLvl() != 2 || !IsMinorStrain(ContractStrain()) ||
-        !ContractByThem() || !(TheyPlay("BrozelF") || TheyPlay("D_O_N_TF")) || !FourCardMajor() ||
-        !Above(HCP, 11, 8, 7))
+    if (v.OppFirst.By != 'D' || !OpenedByPartner(v) || ContractLevel() != 2 || !IsMinorStrain(ContractStrain()) ||
+        !ContractByThem() || !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || !HasFourCardMajor() ||
+        !AboveByRange(HCP, 11, 8, 7))
         return false;
     if (!CueTheirStrain(v, ContractStrain())) return true;
     MarkStaymanUsed();
@@ -519,8 +497,8 @@ bool CueForMajorsOverTheirMinor(TNTRebid& v)
 
 bool MajorOverDoubledMinor(TNTRebid& v)
 {
-    if (SideOvercaller() != PartnerLetter() || !OpenedByPartner(v) || !ContractDoubled() || ContractLvl() >= 3 ||
-        !IsMinorStrain(ContractStrain()) || !FourCardMajor() || v.LongLetter == ContractStrain())
+    if (SideOvercaller() != PartnerLetter() || !OpenedByPartner(v) || !ContractDoubled() || ContractLevel() >= 3 ||
+        !IsMinorStrain(ContractStrain()) || !HasFourCardMajor() || v.LongLetter == ContractStrain())
         return false;
     RebidLevelKept(v, SpadeLen < 4 ? 'h' : 's');
     return true;
@@ -529,12 +507,12 @@ bool MajorOverDoubledMinor(TNTRebid& v)
 bool NotrumpOverBrozelClubs(TNTRebid& v)
 {
     const TCallRec second = TheirSecondBid();
-    if (!TheyPlay("BrozelF") || !IsPass(v.LastCall) || v.OppFirst.By != 'D' || !OpenedByPartner(v) ||
-        ContractLvl() != 2 || !ContractByThem() || ContractStrain() == 't' || !Is(second, '2', 'c') ||
-        second.Strain == v.OppLast.Strain || !Above(HCP, 11, 8, 7) || !StopsOppSuit(false))
+    if (!IsEnemyConvOn("BrozelF") || !IsPass(v.LastCall) || v.OppFirst.By != 'D' || !OpenedByPartner(v) ||
+        ContractLevel() != 2 || !ContractByThem() || ContractStrain() == 't' || !CallIs(second, '2', 'c') ||
+        second.Strain == v.OppLast.Strain || !AboveByRange(HCP, 11, 8, 7) || !StopsOppSuit(false))
         return false;
     // The jump wants a flat hand whatever the range.
-    if ((HCP > 12 || (R15() && HCP > 9) || (R16() && HCP > 8)) && IsBalanced()) {
+    if ((HCP > 12 || (RangeIs15To17() && HCP > 9) || (RangeIs16To18() && HCP > 8)) && IsBalanced()) {
         RebidAt(v, '3', 't');
         MarkSideJumpBid();
     } else {
@@ -545,8 +523,8 @@ bool NotrumpOverBrozelClubs(TNTRebid& v)
 
 bool OvercallersNotrumpAfterPartnersTwoNT(TNTRebid& v)
 {
-    if (SideOvercaller() != BidLetter || !OpenedBySelf(v) || !Is(Contract(), '2', 't') || !PartnersContract() ||
-        !Above(HCP, 19, 16, 17) || !HasFirmStopper(false))
+    if (SideOvercaller() != BidLetter || !OpenedBySelf(v) || !CallIs(CurrentContract(), '2', 't') || !PartnerHoldsContract() ||
+        !AboveByRange(HCP, 19, 16, 17) || !HasFirmStopper(false))
         return false;
     RebidLevelKept(v, 't');
     return true;
@@ -555,8 +533,8 @@ bool OvercallersNotrumpAfterPartnersTwoNT(TNTRebid& v)
 bool TransferSuitGameWithFour(TNTRebid& v)
 {
     const WideChar t = SideTransferStrain();
-    if (!TransferDoneF || v.LastCall.Strain == 't' || !(v.LastCall.Strain > t) || ContractLvl() != 2 ||
-        !PartnersContract() || v.LenInLast >= 4 || StrainLen(t) < 4)
+    if (!TransferDoneF || v.LastCall.Strain == 't' || !(v.LastCall.Strain > t) || ContractLevel() != 2 ||
+        !PartnerHoldsContract() || v.LenInLast >= 4 || LengthOfStrain(t) < 4)
         return false;
     BidAgreed(v, '4', t);
     if (v.Decided) MarkSideJumpBid();
@@ -565,9 +543,9 @@ bool TransferSuitGameWithFour(TNTRebid& v)
 
 bool RaisePartnersJumpShiftOverTheirDouble(TNTRebid& v)
 {
-    if (!(TheyPlay("BrozelF") || TheyPlay("D_O_N_TF")) || Last(v) != 3 || v.OppFirst.By != 'D' ||
-        !OpenedBySelf(v) || ContractLvl() != 3 || !PartnersContract() || ContractStrain() == 't' ||
-        !PartnerJumpShifted() || !Blank(TheirSecondBid()) || !AtLeast(HCP, 12, 9, 8) || v.LenInLast < 4)
+    if (!(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || Last(v) != 3 || v.OppFirst.By != 'D' ||
+        !OpenedBySelf(v) || ContractLevel() != 3 || !PartnerHoldsContract() || ContractStrain() == 't' ||
+        !PartnerJumpShifted() || !CallIsBlank(TheirSecondBid()) || !AtLeastByRange(HCP, 12, 9, 8) || v.LenInLast < 4)
         return false;
     BidAgreed(v, ' ', v.LastCall.Strain);
     return true;
@@ -576,10 +554,10 @@ bool RaisePartnersJumpShiftOverTheirDouble(TNTRebid& v)
 bool CompeteOverTheirThreeLevelBid(TNTRebid& v)
 {
     const TCallRec second = TheirSecondBid();
-    const bool methods = TheyPlay("BrozelF") || TheyPlay("NaturalF") || (TheyPlay("BeckerF") && second.Strain >= 'd');
+    const bool methods = IsEnemyConvOn("BrozelF") || IsEnemyConvOn("NaturalF") || (IsEnemyConvOn("BeckerF") && second.Strain >= 'd');
     if (!methods || Last(v) != 2 || v.OppFirst.By == 'D' || v.OppFirst.Level != '2' || !OpenedBySelf(v) ||
-        ContractLvl() != 3 || !ContractByThem() || ContractStrain() == 't' || !(v.LastCall.Strain > second.Strain) ||
-        !((R15() && AdjPts >= 16) || (R16() && AdjPts >= 17)) || v.LenInLast < 4)
+        ContractLevel() != 3 || !ContractByThem() || ContractStrain() == 't' || !(v.LastCall.Strain > second.Strain) ||
+        !((RangeIs15To17() && AdjPts >= 16) || (RangeIs16To18() && AdjPts >= 17)) || v.LenInLast < 4)
         return false;
     BidAgreed(v, ' ', v.LastCall.Strain);
     return true;
@@ -587,8 +565,8 @@ bool CompeteOverTheirThreeLevelBid(TNTRebid& v)
 
 bool StaymanCueAfterMinorTransfer(TNTRebid& v)
 {
-    if (!TransferDoneF || !OpenedBySelf(v) || ContractLvl() != 4 || !IsMinorStrain(ContractStrain()) ||
-        SideTransferStrain() != v.LastCall.Strain || v.LenInLast < 3 || !RangeExactly(HCP, 14, 17, 18) ||
+    if (!TransferDoneF || !OpenedBySelf(v) || ContractLevel() != 4 || !IsMinorStrain(ContractStrain()) ||
+        SideTransferStrain() != v.LastCall.Strain || v.LenInLast < 3 || !ExactlyForTheRange(HCP, 14, 17, 18) ||
         !(PartnersCard(2) >= kQueen || (v.LenInLast >= 4 && PartnersCard(1) >= kQueen)))
         return false;
     MarkStaymanUsed();
@@ -598,8 +576,8 @@ bool StaymanCueAfterMinorTransfer(TNTRebid& v)
 
 bool NotrumpAfterRedoublingBrozel(TNTRebid& v)
 {
-    if (v.RespBid.By != 'Z' || !TheyPlay("BrozelF") || v.OppFirst.By != 'D' || !IsPass(v.LastCall) ||
-        ContractLvl() >= 4 || !ContractByThem() || !StopsOppSuit(false) || Weak())
+    if (v.RespBid.By != 'Z' || !IsEnemyConvOn("BrozelF") || v.OppFirst.By != 'D' || !IsPass(v.LastCall) ||
+        ContractLevel() >= 4 || !ContractByThem() || !StopsOppSuit(false) || RangeIs12To14())
         return false;
     RebidLevelKept(v, 't');
     return true;
@@ -608,7 +586,7 @@ bool NotrumpAfterRedoublingBrozel(TNTRebid& v)
 bool TransferSuitOverTheirTwoLevelBid(TNTRebid& v)
 {
     const WideChar t = SideTransferStrain();
-    if (!TransferDoneF || !OpenedBySelf(v) || !(t < ContractStrain()) || ContractLvl() != 2 || !Blank(v.OppFirst) ||
+    if (!TransferDoneF || !OpenedBySelf(v) || !(t < ContractStrain()) || ContractLevel() != 2 || !CallIsBlank(v.OppFirst) ||
         TransferSuitLength() + 1 < v.LenInLast)
         return false;
     BidAgreed(v, ' ', t);
@@ -617,8 +595,8 @@ bool TransferSuitOverTheirTwoLevelBid(TNTRebid& v)
 
 bool NotrumpOverCappellettiWithDiamonds(TNTRebid& v)
 {
-    if (v.RespBid.By != PartnerLetter() || !TheyPlay("CappellettiF") || !Is(v.OppFirst, '2', 'c') ||
-        v.LastCall.Strain != 'd' || ContractLvl() != 2 || !ContractByThem() || !StopsOppSuit(false) || Weak())
+    if (v.RespBid.By != PartnerLetter() || !IsEnemyConvOn("CappellettiF") || !CallIs(v.OppFirst, '2', 'c') ||
+        v.LastCall.Strain != 'd' || ContractLevel() != 2 || !ContractByThem() || !StopsOppSuit(false) || RangeIs12To14())
         return false;
     RebidLevelKept(v, 't');
     return true;
@@ -627,8 +605,8 @@ bool NotrumpOverCappellettiWithDiamonds(TNTRebid& v)
 bool RaiseMajorOverNaturalOvercall(TNTRebid& v)
 {
     if (TransferDoneF || v.OppFirst.Level != '2' || !(v.OppFirst.Strain < v.LastCall.Strain) ||
-        !(TheyPlay("NaturalF") || TheyPlay("Transf_overF")) || !OpenedBySelf(v) || ContractLvl() != 2 ||
-        !HighStrain(ContractStrain()) || v.LenInLast <= 3 || !RangeExactly(HCP, 14, 17, 18) ||
+        !(IsEnemyConvOn("NaturalF") || IsEnemyConvOn("Transf_overF")) || !OpenedBySelf(v) || ContractLevel() != 2 ||
+        !IsMajorStrain(ContractStrain()) || v.LenInLast <= 3 || !ExactlyForTheRange(HCP, 14, 17, 18) ||
         PartnersCard(1) < kQueen)
         return false;
     if (AdjPts > 19) {
@@ -643,10 +621,10 @@ bool RaiseMajorOverNaturalOvercall(TNTRebid& v)
 bool MajorOppositeTheirMinorRun(TNTRebid& v)
 {
     const TCallRec second = TheirSecondBid();
-    if (TransferDoneF || v.OppFirst.By != 'D' || !FourCardMajor() || !IsPass(v.LastCall) ||
-        !(TheyPlay("BrozelF") || TheyPlay("D_O_N_TF")) || OpenedBySelf(v) || ContractLvl() != 2 ||
-        !IsMinorStrain(ContractStrain()) || Contract().By != v.OppLast.By || ContractStrain() != v.OppLast.Strain ||
-        !RangeAbove(HCP, 8, 5, 4) || second.Strain == v.OppLast.Strain || second.By == v.OppLast.By)
+    if (TransferDoneF || v.OppFirst.By != 'D' || !HasFourCardMajor() || !IsPass(v.LastCall) ||
+        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || OpenedBySelf(v) || ContractLevel() != 2 ||
+        !IsMinorStrain(ContractStrain()) || CurrentContract().By != v.OppLast.By || ContractStrain() != v.OppLast.Strain ||
+        !AboveForTheRange(HCP, 8, 5, 4) || second.Strain == v.OppLast.Strain || second.By == v.OppLast.By)
         return false;
     RebidLevelKept(v, SpadeLen == HeartLen || SpadeLen < 4 ? 'h' : 's');
     return true;
@@ -655,9 +633,9 @@ bool MajorOppositeTheirMinorRun(TNTRebid& v)
 bool StaymanCueOverBrozelDouble(TNTRebid& v)
 {
     const WideChar k = ContractStrain();
-    if (!TheyPlay("BrozelF") || v.StaymanUsed || v.OppFirst.Strain != 't' || v.OppFirst.By != 'D' ||
-        v.OpenBid.Level != '1' || !OpenedByPartner(v) || ContractLvl() != 2 || !IsPass(v.LastCall) ||
-        RhoHasPassed() || !AtLeast(HCP, 11, 8, 7) || !((SpadeLen >= 4 && k != 's') || (HeartLen >= 4 && k != 'h')))
+    if (!IsEnemyConvOn("BrozelF") || v.StaymanUsed || v.OppFirst.Strain != 't' || v.OppFirst.By != 'D' ||
+        v.OpenBid.Level != '1' || !OpenedByPartner(v) || ContractLevel() != 2 || !IsPass(v.LastCall) ||
+        RhoHasPassed() || !AtLeastByRange(HCP, 11, 8, 7) || !((SpadeLen >= 4 && k != 's') || (HeartLen >= 4 && k != 'h')))
         return false;
     if (!IsSuitStrain(k)) return false;
     MarkStaymanUsed();
@@ -669,7 +647,7 @@ bool TransferSuitAtGameOrWithValues(TNTRebid& v)
 {
     const WideChar t = SideTransferStrain();
     if (!TransferDoneF || !OpenedBySelf(v) || !(t > ContractStrain()) ||
-        !(ContractLvl() == 4 || (v.SideFlagAtEntry && AdjPts >= 17)) || !Blank(v.OppFirst) ||
+        !(ContractLevel() == 4 || (v.SideFlagAtEntry && AdjPts >= 17)) || !CallIsBlank(v.OppFirst) ||
         TransferSuitLength() + 1 < v.LenInLast)
         return false;
     BidAgreed(v, ' ', t);
@@ -678,8 +656,8 @@ bool TransferSuitAtGameOrWithValues(TNTRebid& v)
 
 bool TwoNTAcceptedWithoutTransfer(TNTRebid& v)
 {
-    if (TransferPendingF || TransferDoneF || !Is(Contract(), '2', 't') || !PartnersContract() ||
-        !Above(HCP, 18, 15, 16))
+    if (TransferPendingF || TransferDoneF || !CallIs(CurrentContract(), '2', 't') || !PartnerHoldsContract() ||
+        !AboveByRange(HCP, 18, 15, 16))
         return false;
     RebidLevelKept(v, 't');
     return true;
@@ -702,7 +680,7 @@ void GroupK(TNTRebid& v)
 
 bool NotrumpMayStand(const TNTRebid& v)
 {
-    if (!Is(v.LastCall, '3', 't') || HasVoid()) return false;
+    if (!CallIs(v.LastCall, '3', 't') || HasVoid()) return false;
     const WideChar t = SideTransferStrain();
     if (HasSingleton() && SuitOfLength(1) != t) return false;
     return IsMinorSuit(v.LongSuit) || v.LongLen == 0 ||
@@ -716,7 +694,7 @@ void GroupM(TNTRebid& v)
         return;
     }
     WideChar s = SideTransferStrain();
-    if (IsMinorStrain(s) && HighStrain(v.LastCall.Strain)) s = v.LastCall.Strain;
+    if (IsMinorStrain(s) && IsMajorStrain(v.LastCall.Strain)) s = v.LastCall.Strain;
     BidAgreed(v, ' ', s);
 }
 
@@ -736,8 +714,8 @@ void OtherRules(TNTRebid& v)
 bool AceAskWithControls(TNTRebid& v)
 {
     const WideChar last = v.LastCall.Strain;
-    if (v.Agreed != last || !HighStrain(last) || ContractLvl() != 4 || CountAces() <= 1 || PartnersCard(2) != kKing ||
-        v.LongLen <= 4 || v.LongSuit == CurSuit || SuitCard(v.LongSuit, 2) < kQueen)
+    if (v.Agreed != last || !IsMajorStrain(last) || ContractLevel() != 4 || CountAces() <= 1 || PartnersCard(2) != kKing ||
+        v.LongLen <= 4 || v.LongSuit == CurSuit || RankAt(v.LongSuit, 2) < kQueen)
         return false;
     const WideChar doubleton = FirstDoubletonSuit();
     if (doubleton == '0' || !IsSuitStrain(doubleton) || HandRank(LetterToSuit(doubleton), 1) != kAce ||
@@ -758,8 +736,8 @@ bool PassWithSuitAgreed(TNTRebid& v)
 
 bool PassMajorOverTheirThreeNT(TNTRebid& v)
 {
-    if (!Prefs.Advanced || v.Agreed != 'b' || !(Is(v.LastCall, '4', 'h') || Is(v.LastCall, '4', 's')) ||
-        !Is(v.OppFirst, '3', 't'))
+    if (!Prefs.Advanced || v.Agreed != 'b' || !(CallIs(v.LastCall, '4', 'h') || CallIs(v.LastCall, '4', 's')) ||
+        !CallIs(v.OppFirst, '3', 't'))
         return false;
     PassAndUndecide(v);
     return true;
@@ -779,7 +757,7 @@ bool NaturalSuitOrRaise(TNTRebid& v)
 void ShortInTransferSuit(TNTRebid& v, i32 l3)
 {
     const WideChar last = v.LastCall.Strain, third = v.ThirdStrain;
-    const i32 k = ContractLvl();
+    const i32 k = ContractLevel();
     if (v.LenInLast < 4 && v.Agreed == 'b' && !IsGameReached() && l3 > 2) {
         BidAgreed(v, ' ', third);
         return;
@@ -789,15 +767,15 @@ void ShortInTransferSuit(TNTRebid& v, i32 l3)
         return;
     }
     if (k == 4 && v.Agreed == 'b' && IsGameReached() && v.LenInLast > 3 && HCP > 19 && third != last &&
-        Blank(v.OppFirst)) {
+        CallIsBlank(v.OppFirst)) {
         BidAgreed(v, '6', last);
         if (v.Decided) MarkSideJumpBid();
         return;
     }
     if (!IsGameReached() || (v.LenInLast < 4 && (!LeadDirDbl || third != ' '))) {
-        if (k < 5 && IsMinorStrain(last) && (HCP > 20 || ((R16() || Weak()) && HCP > 19))) {
+        if (k < 5 && IsMinorStrain(last) && (HCP > 20 || ((RangeIs16To18() || RangeIs12To14()) && HCP > 19))) {
             RebidLevelKept(v, 't');
-        } else if (k < 5 && HighStrain(third) && (l3 > 2 || (last < third && l3 == v.LenInLast))) {
+        } else if (k < 5 && IsMajorStrain(third) && (l3 > 2 || (last < third && l3 == v.LenInLast))) {
             BidAgreed(v, '1', third);
         } else if (k == 4 && IsMajorStrain(third) && third > last && l3 + 1 >= v.LenInLast && !SideCueBid()) {
             BidAgreed(v, '1', third);

@@ -19,32 +19,21 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Weak() { return IsConvOn("T12_14"); }
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
-bool Above(i32 x, i32 a, i32 b, i32 c) { return x > a || (R15() && x > b) || (R16() && x > c); }
-bool RangeAbove(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x > a) || (R15() && x > b) || (R16() && x > c); }
-bool RangeBelow(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x < a) || (R15() && x < b) || (R16() && x < c); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Doubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-i32 LenOf(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 i32 LastSuit(const TNTRebid& v) { return IsSuitStrain(v.LastCall.Strain) ? LetterToSuit(v.LastCall.Strain) : 0; }
-bool InCallStrainSet(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
-bool OpenedOneNTMyself(const TNTRebid& v) { return Is(v.OpenBid, '1', 't') && v.OpenBid.By == BidLetter; }
+bool OpenedOneNTMyself(const TNTRebid& v) { return CallIs(v.OpenBid, '1', 't') && v.OpenBid.By == BidLetter; }
 
 void BrozelSuitBid(TNTRebid& v)
 {
     TCallRec second, third;
     OppSecondBid(second);
     OppThirdBid(third);
-    if (!PartnersContract() || v.OppFirst.By != 'D' || !IsEnemyConvOn("BrozelF") || !PartnerIsPassedHand() ||
+    if (!PartnerHoldsContract() || v.OppFirst.By != 'D' || !IsEnemyConvOn("BrozelF") || !PartnerIsPassedHand() ||
         !(second.Strain == v.LastCall.Strain || third.Strain == v.LastCall.Strain))
         return;
     if (v.LongSuit < 1 || v.LongLetter == second.Strain || v.LongLetter == third.Strain) {
@@ -67,7 +56,7 @@ void TheirDoubleOfThreeLevelBid(TNTRebid& v)
     if (v.LastCall.Strain == v.OppFirst.Strain) {
         if (SpadeLen < 4 && HeartLen < 4 && StopsOppSuit(true)) {
             RebidAt(v, '3', 't');
-        } else if (InCallStrainSet(v.OppFirst.Strain) && StopsOppSuit(true)) {
+        } else if (IsCallStrainLetter(v.OppFirst.Strain) && StopsOppSuit(true)) {
             if (v.LastCall.Strain == 'h' && SpadeLen >= 4) RebidLevelKept(v, 's');
             else if (v.LastCall.Strain == 's' && HeartLen >= 4) RebidLevelKept(v, 'h');
             else RebidLevelKept(v, 't');
@@ -93,15 +82,15 @@ bool CompleteOverTheirJump(TNTRebid& v)
         return false;
     Auction.NewLevel = '1';
     v.Strain = x;
-    const bool strong = Above(TotalPts, 20, 17, 16);
-    if (LenOf(x) >= 4 || (LenOf(x) >= 3 && !StopsOppSuit(false) && strong)) {
+    const bool strong = AboveByRange(TotalPts, 20, 17, 16);
+    if (LengthOfStrain(x) >= 4 || (LengthOfStrain(x) >= 3 && !StopsOppSuit(false) && strong)) {
         v.Decided = true;
         SetSideAgreedSuit(x);
-    } else if (cl == 3 && strong && LenOf(x) >= 3) {
+    } else if (cl == 3 && strong && LengthOfStrain(x) >= 3) {
         v.Strain = 't';
         v.Decided = true;
-    } else if (Is(Auction.Contract, '3', 'c') && !PartnersContract() && !Doubled() && IsEnemyConvOn("BrozelF") &&
-               (LenOf(x) >= 3 || (LenOf(x) == 2 && HandRank(LetterToSuit(x), 1) >= kQueen))) {
+    } else if (CallIs(Auction.Contract, '3', 'c') && !PartnerHoldsContract() && !ContractDoubledOrRedoubled() && IsEnemyConvOn("BrozelF") &&
+               (LengthOfStrain(x) >= 3 || (LengthOfStrain(x) == 2 && HandRank(LetterToSuit(x), 1) >= kQueen))) {
         v.Decided = true;
         SetSideAgreedSuit(x);
     }
@@ -112,9 +101,9 @@ void WithdrawAfterTakeoutDouble(TNTRebid& v)
 {
     const WideChar s = v.LastCall.Strain;
     const bool any = s == v.ThirdStrain || s == 't' || s == 'b' || v.LenInLast > 3 ||
-                     (v.ThirdSuit >= 1 && HandSuitLen(v.ThirdSuit) >= 3) || HasVoid() || RangeBelow(HCP, 12, 9, 8);
-    if (TransferDoneF && RangeBelow(TotalPts, 20, 17, 16) && OppMadeTakeoutDbl() && !OppPenaltyDoubled() &&
-        PartnersContract() && any)
+                     (v.ThirdSuit >= 1 && HandSuitLen(v.ThirdSuit) >= 3) || HasVoid() || BelowForTheRange(HCP, 12, 9, 8);
+    if (TransferDoneF && BelowForTheRange(TotalPts, 20, 17, 16) && OppMadeTakeoutDbl() && !OppPenaltyDoubled() &&
+        PartnerHoldsContract() && any)
         PassAndUndecide(v);
 }
 
@@ -123,8 +112,8 @@ void WithdrawAfterTakeoutDouble(TNTRebid& v)
 bool NotrumpOverTheirRun(TNTRebid& v)
 {
     if (ContractLevel() != 3 || v.LastCall.Level != '3' || !IsMinorStrain(v.LastCall.Strain) ||
-        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || v.OppFirst.By != 'D' || Blank(v.OppLast) ||
-        !Above(HCP, 12, 9, 8) || !StopsOppSuit(false) || OppRound() <= 2)
+        !(IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF")) || v.OppFirst.By != 'D' || CallIsBlank(v.OppLast) ||
+        !AboveByRange(HCP, 12, 9, 8) || !StopsOppSuit(false) || OppRound() <= 2)
         return false;
     RebidAt(v, '1', 't');
     return true;
@@ -132,7 +121,7 @@ bool NotrumpOverTheirRun(TNTRebid& v)
 
 bool LongSuitOverTheirCue(TNTRebid& v)
 {
-    if (v.LastCall.Strain != v.OppFirst.Strain || PartnersContract() || ContractLevel() >= 4 ||
+    if (v.LastCall.Strain != v.OppFirst.Strain || PartnerHoldsContract() || ContractLevel() >= 4 ||
         !(LevelOf(v.OppFirst) < LevelOf(v.LastCall)) || LastDoubler != '0' || v.StaymanUsed ||
         v.LastCall.Strain == 't' || v.LastCall.Level != '3' || TransferDoneF || OppRound() != 2 || v.LongLen <= 4 ||
         !(v.OppLast.Strain < v.LongLetter))
@@ -148,7 +137,7 @@ bool HighInterference(const TNTRebid& v)
 
 bool RaiseJumpShift(TNTRebid& v)
 {
-    if (!HighInterference(v) || TransferDoneF || !LhoIsPassedHand() || PartnersContract() || Doubled() ||
+    if (!HighInterference(v) || TransferDoneF || !LhoIsPassedHand() || PartnerHoldsContract() || ContractDoubledOrRedoubled() ||
         ContractLevel() >= 5 || !(ContractLevel() > LevelOf(v.LastCall)) || !PartnerJumpShifted() || OppRound() != 1 ||
         v.LenInLast < 5 || !IsSuitStrain(v.LastCall.Strain))
         return false;
@@ -178,8 +167,8 @@ bool TransferSuitOverInterference(TNTRebid& v)
 
 bool AgreedAtFive(TNTRebid& v)
 {
-    if (v.StaymanUsed || v.Agreed == 'b' || LenOf(v.Agreed) < 4 || !TransferDoneF ||
-        !(Is(v.LastCall, '5', 'h') || Is(v.LastCall, '5', 's')))
+    if (v.StaymanUsed || v.Agreed == 'b' || LengthOfStrain(v.Agreed) < 4 || !TransferDoneF ||
+        !(CallIs(v.LastCall, '5', 'h') || CallIs(v.LastCall, '5', 's')))
         return false;
     RebidAt(v, '1', v.Agreed);
     return true;
@@ -198,8 +187,8 @@ bool AgreedMajorWithAces(TNTRebid& v)
 bool DoubleTheirGame(TNTRebid& v)
 {
     const WideChar by = Auction.Contract.By;
-    if (!IsGameReached() || v.StaymanUsed || by == BidLetter || PartnersContract() || Doubled() ||
-        v.OpenBid.By != PartnerLetter() || !Above(HCP, 10, 7, 6))
+    if (!IsGameReached() || v.StaymanUsed || by == BidLetter || PartnerHoldsContract() || ContractDoubledOrRedoubled() ||
+        v.OpenBid.By != PartnerLetter() || !AboveByRange(HCP, 10, 7, 6))
         return false;
     RebidDoubleAtOnce(v);
     return true;
@@ -220,12 +209,12 @@ bool SlamTryInPartnersMajor(TNTRebid& v)
 bool MinorPartscoreAfterTransfer(const TNTRebid& v)
 {
     return TransferDoneF && OpenedOneNTMyself(v) && ContractLevel() == 3 && IsMinorStrain(Auction.Contract.Strain) &&
-           v.Agreed == 'b' && v.LenInLast < 4 && Auction.Contract.By == v.LastCall.By && Blank(v.OppLast);
+           v.Agreed == 'b' && v.LenInLast < 4 && Auction.Contract.By == v.LastCall.By && CallIsBlank(v.OppLast);
 }
 
 bool ThirdSuitWithKing(TNTRebid& v)
 {
-    if (!MinorPartscoreAfterTransfer(v) || !RangeAbove(AdjPts, 21, 18, 17) || v.ThirdSuit < 1 ||
+    if (!MinorPartscoreAfterTransfer(v) || !AboveForTheRange(AdjPts, 21, 18, 17) || v.ThirdSuit < 1 ||
         HandRank(v.ThirdSuit, 2) != kKing)
         return false;
     RebidAt(v, '1', v.ThirdStrain);
@@ -236,7 +225,7 @@ bool ThirdSuitWithKing(TNTRebid& v)
 bool NotrumpWithMajorToShow(TNTRebid& v)
 {
     const WideChar next = NewBiddableSuit();
-    if (!MinorPartscoreAfterTransfer(v) || v.LongLen <= 4 || !RangeAbove(TotalPts, 12, 9, 8) ||
+    if (!MinorPartscoreAfterTransfer(v) || v.LongLen <= 4 || !AboveForTheRange(TotalPts, 12, 9, 8) ||
         !(next == 'h' || next == 's'))
         return false;
     RebidLevelKept(v, 't');
@@ -252,7 +241,7 @@ bool PartnersMinorAfterTransfer(const TNTRebid& v)
 
 bool LowOrNoLeadDouble()
 {
-    return ContractLevel() < 3 || Auction.Contract.By == BidLetter || PartnersContract() || Doubled() || !LeadDirDbl;
+    return ContractLevel() < 3 || Auction.Contract.By == BidLetter || PartnerHoldsContract() || ContractDoubledOrRedoubled() || !LeadDirDbl;
 }
 
 bool LongSuitBesideTransfer(TNTRebid& v)
@@ -267,8 +256,8 @@ bool LongSuitBesideTransfer(TNTRebid& v)
 
 bool PassWithSingletonHonour(TNTRebid& v)
 {
-    if (!PartnersMinorAfterTransfer(v) || ContractLevel() != 3 || !RangeBelow(HCP, 13, 16, 17) ||
-        Auction.Contract.By != v.LastCall.By || !Blank(v.OppLast) || !HasSingletonKQJ())
+    if (!PartnersMinorAfterTransfer(v) || ContractLevel() != 3 || !BelowForTheRange(HCP, 13, 16, 17) ||
+        Auction.Contract.By != v.LastCall.By || !CallIsBlank(v.OppLast) || !HasSingletonKQJ())
         return false;
     PassAndUndecide(v);
     return true;

@@ -22,15 +22,13 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
-bool Flat4333() { return !IsNot4333(); }
 // The first rules read "silent" from the level of the opponents' first bid.
 bool OppLevelBlank() { return R.OppFirst.Level == ' ' || R.OppFirst.Level == 0; }
 bool OppHaveBid() { return !OppSilent() && R.OppFirst.By != 'D'; }
@@ -55,8 +53,8 @@ At DoubleNowAndEnd()
 
 bool AcolGameOnFlatHand()
 {
-    if (!(OppLevelBlank() && !On("JTBF") && On("ACOLF") && !SideHasOvercaller() && CLevel() < '3' &&
-          !RhoHasPassed() && Range12() && HCP >= 13 && HCP <= 15 && Flat4333()))
+    if (!(OppLevelBlank() && !IsConvOn("JTBF") && IsConvOn("ACOLF") && !SideHasOvercaller() && ContractLevelChar() < '3' &&
+          !RhoHasPassed() && RangeIs12To14() && HCP >= 13 && HCP <= 15 && Shape4333()))
         return false;
     SetStrain('3', 't');
     return true;
@@ -64,8 +62,8 @@ bool AcolGameOnFlatHand()
 
 bool QuantitativeOnFlatMinor()
 {
-    if (!(OppLevelBlank() && LongSuitIsMinor() && Flat4333() &&
-          ((Range15() && TotalPts >= 15) || (Range16() && TotalPts >= 14)) && CountStoppedSuits(true) == 4))
+    if (!(OppLevelBlank() && LongSuitIsMinor() && Shape4333() &&
+          ((RangeIs15To17() && TotalPts >= 15) || (RangeIs16To18() && TotalPts >= 14)) && CountStoppedSuits(true) == 4))
         return false;
     SetStrain('4', 't');
     return true;
@@ -73,9 +71,9 @@ bool QuantitativeOnFlatMinor()
 
 bool GameWithoutLongSuit()
 {
-    const bool values = (HCP >= 10 && Range15() && OppLevelBlank()) || (HCP >= 9 && Range16() && OppLevelBlank()) ||
-                        (HCP >= 10 && Range16());
-    if (!(R.LongLen < 6 && values && ((Range15() && HCP <= 15) || (Range16() && HCP <= 14)) && !HasVoid()))
+    const bool values = (HCP >= 10 && RangeIs15To17() && OppLevelBlank()) || (HCP >= 9 && RangeIs16To18() && OppLevelBlank()) ||
+                        (HCP >= 10 && RangeIs16To18());
+    if (!(R.LongLen < 6 && values && ((RangeIs15To17() && HCP <= 15) || (RangeIs16To18() && HCP <= 14)) && !HasVoid()))
         return false;
     SetStrain('3', 't');
     return true;
@@ -84,7 +82,7 @@ bool GameWithoutLongSuit()
 bool PassOverTheirThreeLevel()
 {
     const WideChar by = Auction.Contract.By;
-    if (!(TransferDoneF && !IsGameReached() && CLevel() == '3' && by != BidLetter && by != PartnerLetter() &&
+    if (!(TransferDoneF && !IsGameReached() && ContractLevelChar() == '3' && by != BidLetter && by != PartnerLetter() &&
           PartnerOpened() && R.SideLast.By == R.SideFirst.By))
         return false;
     Pass();
@@ -93,10 +91,10 @@ bool PassOverTheirThreeLevel()
 
 bool LongSuitOverTheirFour()
 {
-    const bool values = (AdjPts >= 9 && Range12() && !ContractDoubled()) || (AdjPts >= 7 && Range15()) ||
-                        (AdjPts >= 6 && Range16());
-    if (!(R.SideFirst.Level == '2' && R.LongLen >= 6 && Rank(R.LongSuit, 1) >= kJack && !TransferDoneF &&
-          CLevel() == '4' && R.OppFirst.Level == '4' && R.LongLetter > CStrain() && values))
+    const bool values = (AdjPts >= 9 && RangeIs12To14() && !ContractDoubled()) || (AdjPts >= 7 && RangeIs15To17()) ||
+                        (AdjPts >= 6 && RangeIs16To18());
+    if (!(R.SideFirst.Level == '2' && R.LongLen >= 6 && RankAt(R.LongSuit, 1) >= kJack && !TransferDoneF &&
+          ContractLevelChar() == '4' && R.OppFirst.Level == '4' && R.LongLetter > ContractStrain() && values))
         return false;
     SetStrain('1', R.LongLetter);
     return true;
@@ -121,7 +119,7 @@ bool PartnerCompletedAtTwoInLongSuit()
 bool SpadesBesideFiveHearts()
 {
     if (!(NoShortSuit() && PartnerCompletedAtTwoInLongSuit() && R.LongSuit == kHearts && R.LongLen == 5 &&
-          SpadeLen >= 4 && (HCP >= 8 || (HCP >= 7 && Range16()))))
+          SpadeLen >= 4 && (HCP >= 8 || (HCP >= 7 && RangeIs16To18()))))
         return false;
     SetStrain('1', 's');
     return true;
@@ -130,7 +128,7 @@ bool SpadesBesideFiveHearts()
 bool GameWithFiveCardMajor()
 {
     if (!(NoShortSuit() && PartnerCompletedAtTwoInLongSuit() && R.LongLen == 5 && LongSuitIsMajor() &&
-          Rank(R.LongSuit, 4) >= kTen && (HCP >= 8 || (HCP >= 7 && Range16()))))
+          RankAt(R.LongSuit, 4) >= kTen && (HCP >= 8 || (HCP >= 7 && RangeIs16To18()))))
         return false;
     BidWithJumpShift('3', 't');
     return true;
@@ -138,8 +136,8 @@ bool GameWithFiveCardMajor()
 
 bool GameWithBalancedFiveCards()
 {
-    if (!(PartnerCompletedAtTwoInLongSuit() && R.LongLen == 5 && IsBalanced() && AtLeast(HCP, 12, 9, 8) &&
-          !PartnerIsOvercaller()))
+    if (!(PartnerCompletedAtTwoInLongSuit() && R.LongLen == 5 && IsBalanced() && AtLeastByRange(HCP, 12, 9, 8) &&
+          !PartnerOvercalled()))
         return false;
     BidWithJumpShift('3', 't');
     return true;
@@ -149,18 +147,18 @@ bool GameWithBalancedFiveCards()
 
 bool CappellettiDoubleApplies()
 {
-    return ContractDoubled() && EnemyOn("CappellettiF") && Range12() && !OppPenaltyDoubled() &&
+    return ContractDoubled() && IsEnemyConvOn("CappellettiF") && RangeIs12To14() && !OppPenaltyDoubled() &&
            (R.LongLen > 0 || !OppMadeTakeoutDbl() || !(IsPassedHand() && HCP >= 5));
 }
 
 // The answer to the double; At::TransferBlock asks for the transfers.
 At AnswerCappellettiDouble()
 {
-    if (R.LongLen >= 5 && OppMadeTakeoutDbl() && !TransferDoneF && CLevel() == '1' && On("JTBF") &&
-        !(LongSuitIsMinor() && On("MajOnly")))
+    if (R.LongLen >= 5 && OppMadeTakeoutDbl() && !TransferDoneF && ContractLevelChar() == '1' && IsConvOn("JTBF") &&
+        !(LongSuitIsMinor() && IsConvOn("MajOnly")))
         return At::TransferBlock;
-    const bool spadesQ = SpadeLen >= 4 && Rank(kSpades, 1) >= kQueen;
-    const bool heartsQ = HeartLen >= 4 && Rank(kHearts, 1) >= kQueen;
+    const bool spadesQ = SpadeLen >= 4 && RankAt(kSpades, 1) >= kQueen;
+    const bool heartsQ = HeartLen >= 4 && RankAt(kHearts, 1) >= kQueen;
     if (R.LongSuit != 0 && R.LongLetter != R.OppFirst.Strain) {
         R.Strain = R.LongLetter;
     } else if (ClubLen >= 4 && DiamondLen >= 4 && Auction.Contract.By != 'Z') {
@@ -168,7 +166,7 @@ At AnswerCappellettiDouble()
     } else if (spadesQ || heartsQ) {
         if (spadesQ && heartsQ && SpadeLen == HeartLen) R.Strain = 'h';
         else if (spadesQ) R.Strain = 's';
-        else if (R.TopEqLong < 'h' || !On("JTBF")) R.Strain = 'h';
+        else if (R.TopEqLong < 'h' || !IsConvOn("JTBF")) R.Strain = 'h';
         else return At::TransferBlock;
     } else {
         R.Strain = 'c';
@@ -181,8 +179,8 @@ At AnswerCappellettiDouble()
 
 bool NotrumpGameWithTwoMinors()
 {
-    if (!(AtLeast(TotalPts, 12, 9, 8) && (ClubLen >= 5 || DiamondLen >= 5) && NoShortSuit() &&
-          Rank(kClubs, 1) >= kKing && Rank(kDiamonds, 1) >= kKing))
+    if (!(AtLeastByRange(TotalPts, 12, 9, 8) && (ClubLen >= 5 || DiamondLen >= 5) && NoShortSuit() &&
+          RankAt(kClubs, 1) >= kKing && RankAt(kDiamonds, 1) >= kKing))
         return false;
     SetStrain('3', 't');
     MarkSideJumpBid();
@@ -191,7 +189,7 @@ bool NotrumpGameWithTwoMinors()
 
 bool NotrumpGameOverPartnersOvercall()
 {
-    if (!(OppHaveBid() && PartnerIsOvercaller() && AtLeast(HCP, 12, 9, 8) && !HasVoid() &&
+    if (!(OppHaveBid() && PartnerOvercalled() && AtLeastByRange(HCP, 12, 9, 8) && !HasVoid() &&
           (!HasSingleton() || !IsNot4441()) && StopsOppSuit(true)))
         return false;
     SetStrain('3', 't');
@@ -201,8 +199,8 @@ bool NotrumpGameOverPartnersOvercall()
 
 bool GameWithSixCardMinor()
 {
-    const bool values = (TotalPts >= 13 && TotalPts <= 15) || (Range15() && TotalPts >= 10 && TotalPts <= 12) ||
-                        (Range16() && TotalPts >= 9 && TotalPts <= 11);
+    const bool values = (TotalPts >= 13 && TotalPts <= 15) || (RangeIs15To17() && TotalPts >= 10 && TotalPts <= 12) ||
+                        (RangeIs16To18() && TotalPts >= 9 && TotalPts <= 11);
     if (!(TransferDoneF && OppSilent() && values && !HasVoid() && SpadeLen < 4 && HeartLen < 4 && R.LongLen == 6 &&
           LongSuitIsMinor() && (HasStopper(kSpades) || HasStopper(kHearts))))
         return false;
@@ -212,8 +210,8 @@ bool GameWithSixCardMinor()
 
 bool NotrumpWithFlatMinor()
 {
-    if (!(OppSilent() && ByRange(HCP, 11, 8, 7) && Flat4333() && LongSuitIsMinor() &&
-          (!On("JTBF") || On("MajOnly"))))
+    if (!(OppSilent() && AtLeastForTheRange(HCP, 11, 8, 7) && Shape4333() && LongSuitIsMinor() &&
+          (!IsConvOn("JTBF") || IsConvOn("MajOnly"))))
         return false;
     SetStrain('1', 't');
     return true;
@@ -221,21 +219,21 @@ bool NotrumpWithFlatMinor()
 
 bool NotrumpWithoutTransfers()
 {
-    if (!(OppSilent() && ByRange(HCP, 11, 8, 7) && (Flat4333() || !IsNot4432()) && !On("JTBF"))) return false;
+    if (!(OppSilent() && AtLeastForTheRange(HCP, 11, 8, 7) && (Shape4333() || !IsNot4432()) && !IsConvOn("JTBF"))) return false;
     SetStrain('1', 't');
     return true;
 }
 
 bool NotrumpOverPartnersOneLevelOvercall()
 {
-    if (!(CLevel() == '1' && OppHaveBid() && ByRange(HCP, 11, 8, 7) && PartnerIsOvercaller())) return false;
+    if (!(ContractLevelChar() == '1' && OppHaveBid() && AtLeastForTheRange(HCP, 11, 8, 7) && PartnerOvercalled())) return false;
     SetStrain('1', 't');
     return true;
 }
 
 bool SideSuitBesideSixCardMajor()
 {
-    if (!(CLevel() == '2' && TransferDoneF && OppSilent() && AtLeast(AdjPts, 13, 10, 9) && R.LongLen == 6 &&
+    if (!(ContractLevelChar() == '2' && TransferDoneF && OppSilent() && AtLeastByRange(AdjPts, 13, 10, 9) && R.LongLen == 6 &&
           LongSuitIsMajor()))
         return false;
     const WideChar other = OtherFourCardSuitJackUp();
@@ -247,11 +245,11 @@ bool SideSuitBesideSixCardMajor()
 
 bool SideSuitOverConventionalDouble()
 {
-    if (!(TransferDoneF && CLevel() <= '3' && !PenaltyDblFlag && R.OppFirst.By == 'D' && R.LongLen >= 5 &&
-          AtLeast(HCP, 11, 8, 7) && (EnemyOn("D_O_N_TF") || EnemyOn("BrozelF"))))
+    if (!(TransferDoneF && ContractLevelChar() <= '3' && !PenaltyDblFlag && R.OppFirst.By == 'D' && R.LongLen >= 5 &&
+          AtLeastByRange(HCP, 11, 8, 7) && (IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF"))))
         return false;
     const WideChar other = OtherFourCardSuitJackUp();
-    if (other == 'b' || !(other > CStrain())) return false;
+    if (other == 'b' || !(other > ContractStrain())) return false;
     R.Strain = other;
     SetSideCallFlag();
     SetSideFlag(true);
@@ -261,13 +259,13 @@ bool SideSuitOverConventionalDouble()
 
 bool OtherMajorAfterTwoLevelTransfer()
 {
-    if (!(OppSilent() && TransferDoneF && CLevel() == '2' && !PenaltyDblFlag && ByRange(HCP, 11, 8, 7) &&
+    if (!(OppSilent() && TransferDoneF && ContractLevelChar() == '2' && !PenaltyDblFlag && AtLeastForTheRange(HCP, 11, 8, 7) &&
           !HasVoid()))
         return false;
     const WideChar other = OtherFourCardSuitJackUp();
     if (!IsMajorStrain(other)) return false;
     R.Strain = other;
-    if (other == 's' && ByRange(AdjPts, 14, 11, 10)) {
+    if (other == 's' && AtLeastForTheRange(AdjPts, 14, 11, 10)) {
         Auction.NewLevel = '3';
         MarkJumpShift('s');
     } else if (other == 'h' && AdjPts >= 12) {
@@ -282,7 +280,7 @@ bool OtherMajorAfterTwoLevelTransfer()
 
 bool NotrumpAfterMajorTransfer()
 {
-    if (!(OppSilent() && TransferDoneF && CLevel() == '2' && !PenaltyDblFlag && ByRange(HCP, 11, 8, 7) &&
+    if (!(OppSilent() && TransferDoneF && ContractLevelChar() == '2' && !PenaltyDblFlag && AtLeastForTheRange(HCP, 11, 8, 7) &&
           !HasVoid() && IsMajorStrain(SideTransferStrain())))
         return false;
     SetStrain('1', 't');
@@ -291,7 +289,7 @@ bool NotrumpAfterMajorTransfer()
 
 bool DoubleBackAfterTheirPenaltyDouble()
 {
-    return R.OppFirst.By == 'D' && Range12() && CLevel() == '1' && CStrain() == 't' && ContractDoubled() &&
+    return R.OppFirst.By == 'D' && RangeIs12To14() && ContractLevelChar() == '1' && ContractStrain() == 't' && ContractDoubled() &&
            R.SideLast.Strain == 'b' && RhoIsPassedHand() && IsPassedHand() && Intervener != '0' &&
            Intervener != PartnerLetter() && Intervener != BidLetter && OppPenaltyDoubled();
 }
@@ -299,11 +297,11 @@ bool DoubleBackAfterTheirPenaltyDouble()
 bool MinorGameAfterTransfer()
 {
     const WideChar ts = SideTransferStrain();
-    if (!(OppSilent() && TransferDoneF && CLevel() == '3' && !PenaltyDblFlag && ByRange(AdjPts, 13, 10, 9) &&
+    if (!(OppSilent() && TransferDoneF && ContractLevelChar() == '3' && !PenaltyDblFlag && AtLeastForTheRange(AdjPts, 13, 10, 9) &&
           R.LongLen >= 6 && IsMinorStrain(ts)))
         return false;
     R.Strain = ts;
-    if (ByRange(AdjPts, 15, 12, 11)) {
+    if (AtLeastForTheRange(AdjPts, 15, 12, 11)) {
         Auction.NewLevel = '5';
         MarkSideJumpBid();
     }
@@ -313,10 +311,10 @@ bool MinorGameAfterTransfer()
 
 bool StaymanWithFlatMajor()
 {
-    const bool spades = SpadeLen == 4 && Rank(kSpades, 2) >= kQueen && Rank(kHearts, 1) >= kTen;
-    const bool hearts = HeartLen == 4 && Rank(kHearts, 2) >= kQueen && Rank(kSpades, 1) >= kTen;
-    if (!(Prefs.Advanced && OppSilent() && !TransferDoneF && CLevel() == '1' && !PenaltyDblFlag &&
-          ByRange(HCP, 11, 8, 7) && Flat4333() && (spades || hearts)))
+    const bool spades = SpadeLen == 4 && RankAt(kSpades, 2) >= kQueen && RankAt(kHearts, 1) >= kTen;
+    const bool hearts = HeartLen == 4 && RankAt(kHearts, 2) >= kQueen && RankAt(kSpades, 1) >= kTen;
+    if (!(Prefs.Advanced && OppSilent() && !TransferDoneF && ContractLevelChar() == '1' && !PenaltyDblFlag &&
+          AtLeastForTheRange(HCP, 11, 8, 7) && Shape4333() && (spades || hearts)))
         return false;
     SetStrain('1', 'c');
     MarkStaymanUsed();
@@ -325,8 +323,8 @@ bool StaymanWithFlatMajor()
 
 bool LongMinorJumpOverDouble()
 {
-    if (!(Prefs.Advanced && OppSilent() && !TransferDoneF && CLevel() == '1' && ContractDoubled() &&
-          R.SideLast.By == PartnerLetter() && !PenaltyDblFlag && ByRange(AdjPts, 10, 7, 6) && R.LongLen >= 6 &&
+    if (!(Prefs.Advanced && OppSilent() && !TransferDoneF && ContractLevelChar() == '1' && ContractDoubled() &&
+          R.SideLast.By == PartnerLetter() && !PenaltyDblFlag && AtLeastForTheRange(AdjPts, 10, 7, 6) && R.LongLen >= 6 &&
           LongSuitIsMinor()))
         return false;
     BidWithJumpShift('3', R.LongLetter);
@@ -335,11 +333,11 @@ bool LongMinorJumpOverDouble()
 
 bool LongMinorOverCappellettiAfterTransfer()
 {
-    if (!(Prefs.Advanced && OppHaveBid() && EnemyOn("CappellettiF") && TransferDoneF && CLevel() == '3' &&
-          R.SideLast.By == PartnerLetter() && !PenaltyDblFlag && ByRange(AdjPts, 14, 11, 10) && R.LongLen >= 6 &&
+    if (!(Prefs.Advanced && OppHaveBid() && IsEnemyConvOn("CappellettiF") && TransferDoneF && ContractLevelChar() == '3' &&
+          R.SideLast.By == PartnerLetter() && !PenaltyDblFlag && AtLeastForTheRange(AdjPts, 14, 11, 10) && R.LongLen >= 6 &&
           LongSuitIsMinor()))
         return false;
-    if (ByRange(AdjPts, 16, 13, 12)) {
+    if (AtLeastForTheRange(AdjPts, 16, 13, 12)) {
         Auction.NewLevel = '5';
         MarkSideJumpBid();
     }

@@ -10,6 +10,7 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -80,7 +81,7 @@ void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain)
 {
     const WideChar shown = SideTransferStrain();
     const i32 suit = LetterToSuit(shown);
-    if (IsSuit(suit) && HandSuitLen(suit) >= 6 && ntr::AtLeast(AdjPts, 13, 10, 9)) {
+    if (IsSuit(suit) && HandSuitLen(suit) >= 6 && AtLeastByRange(AdjPts, 13, 10, 9)) {
         Auction.NewLevel = '4';
         strain = shown;
         MarkSideJumpBid();
@@ -106,7 +107,7 @@ void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain)
 // otherwise.
 void RunOutOverNTDouble(bool& decided, bool& passFlag, bool& made, WideChar& strain)
 {
-    if (ntr::AtLeast(HCP, 10, 8, 7)) {
+    if (AtLeastByRange(HCP, 10, 8, 7)) {
         CallFlags[2] = true;
         MakeDoubleCall();
         StoreSideFourthBid();

@@ -12,15 +12,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-void Alert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 
 // Headed by the queen or better with the ten or better second.
 bool Headed(i32 suit, i32 minLen)
@@ -36,14 +32,14 @@ void Bid(bool& done, WideChar& strain, WideChar s, bool alert)
 {
     Auction.NewLevel = '1';
     strain = s;
-    if (alert) Alert();
+    if (alert) ConsultManualIfOn();
     RecordSideOvercaller();
     done = true;
 }
 
 void Double(bool& done)
 {
-    Alert();
+    ConsultManualIfOn();
     MakeDoubleCall();
     done = true;
 }

@@ -28,19 +28,15 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/pass_and_mark.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/rebid_values.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool BiddersContract() { return CBy() == BidLetter; }
-bool Doubled() { return CBy() == 'D'; }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
+bool Doubled() { return ContractByLetter() == 'D'; }
 bool IsCalledStrain(WideChar s)
 {
     return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't' || s == 'p';
@@ -70,8 +66,8 @@ void DoubleNow(ThirdCallState& s)
 void ThreeNotrumpOnLongMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || CLevel() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
-    if (v.LongLen < 7 || RankOf(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
+    if (s.Decided || ContractLevelChar() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
+    if (v.LongLen < 7 || RankAt(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
     if (!(Doubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
     BidAt(s, 't', '3');
     LevelFixedF = true;
@@ -85,15 +81,15 @@ void RaiseDoubledForTakeout(ThirdCallState& s)
     if (v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' && !OppPenaltyDoubled()) return;
     const WideChar agreed = v.AgreedStrain;
     const bool noNeg = NegDoubler == ' ';
-    if (!noNeg && IsMajorLetter(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && Doubled() && CLevel() == '2' &&
+    if (!noNeg && IsMajorStrain(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && Doubled() && ContractLevelChar() == '2' &&
         SideOvercaller() == BidLetter) {
         BidNoLevel(s, agreed);
     } else if (noNeg && v.OwnLast.Level == '2' && Doubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 13 && IsMinorLetter(agreed) && v.OwnLast.Level == '3' && Doubled() &&
+    } else if (noNeg && AdjPts >= 13 && IsMinorStrain(agreed) && v.OwnLast.Level == '3' && Doubled() &&
                v.LastSuitLen >= 4 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 15 && IsMinorLetter(agreed) && v.OwnLast.Level == '2' && Doubled() &&
+    } else if (noNeg && AdjPts >= 15 && IsMinorStrain(agreed) && v.OwnLast.Level == '2' && Doubled() &&
                v.LastSuitLen >= 5 && LhoIsPassedHand() && IsConvOn("ACOLF")) {
         BidNoLevel(s, agreed);
     } else {
@@ -132,7 +128,7 @@ bool TheirDoubleGroupOpen(const ThirdCallState& s)
 bool OvercallerDoublesBack(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !Doubled() || CLevel() != '2') return false;
+    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !Doubled() || ContractLevelChar() != '2') return false;
     if (SideOvercaller() != BidLetter || v.OwnFirst.By != BidLetter || AdjPts < 16 || AdjPts > 18) return false;
     if (NegDoubler != ' ' || v.SecondBidder == BidLetter || HCP < 10) return false;
     MakeDoubleCall();
@@ -168,7 +164,7 @@ bool SecondSuitAfterTheirDouble(ThirdCallState& s)
     const WideChar second = SecondFiveCardSuit();
     if (v.LongLen < 6 || second == '0') return false;
     s.CallStrain = second;
-    if (CLevel() == '1' &&
+    if (ContractLevelChar() == '1' &&
         (TotalPts >= 16 || (AdjPts >= 16 && SideOvercaller() == BidLetter && v.OwnLast.Strain == 't'))) {
         MarkJumpShift(s.CallStrain);
         Auction.NewLevel = '3';
@@ -180,9 +176,9 @@ bool SecondSuitAfterTheirDouble(ThirdCallState& s)
 bool TwoNotrumpWithLongMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '1' || v.OwnFirst.Strain > 'd' || !IsMajorLetter(v.OwnLast.Strain) || v.LastSuitLen >= 4)
+    if (ContractLevelChar() != '1' || v.OwnFirst.Strain > 'd' || !IsMajorStrain(v.OwnLast.Strain) || v.LastSuitLen >= 4)
         return false;
-    if (v.LongLen != 6 || RankOf(v.LongSuit, 2) < kTen || HasVoid() || HasSingleton() || HCP < 18) return false;
+    if (v.LongLen != 6 || RankAt(v.LongSuit, 2) < kTen || HasVoid() || HasSingleton() || HCP < 18) return false;
     if (!HasStopper(kSpades) || !HasStopper(kHearts)) return false;
     BidAt(s, 't', '2');
     MarkJumpShift('t');
@@ -192,7 +188,7 @@ bool TwoNotrumpWithLongMinor(ThirdCallState& s)
 bool RedoubleWithMajors(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '1' || v.LastSuitLen >= 4 || v.LongLen > 6 || NegDoubler != ' ') return false;
+    if (ContractLevelChar() != '1' || v.LastSuitLen >= 4 || v.LongLen > 6 || NegDoubler != ' ') return false;
     if (v.OwnFirst.Strain != 'c' || v.OwnLast.Strain != 'd' || (SpadeLen < 4 && HeartLen < 4) || AdjPts < 19)
         return false;
     if (!PartnerIsPassedHand() || !RhoIsPassedHand() || !LhoIsPassedHand()) return false;
@@ -204,8 +200,8 @@ bool RedoubleWithMajors(ThirdCallState& s)
 bool OwnLongSuitAfterTheirDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LastSuitLen >= 4 || v.LongLen < 6 || RankOf(v.LongSuit, 2) < kTen) return false;
-    const bool jump = CLevel() == '1' && (HCP >= 16 || (HCP == 15 && v.LongLen >= 7) ||
+    if (v.LastSuitLen >= 4 || v.LongLen < 6 || RankAt(v.LongSuit, 2) < kTen) return false;
+    const bool jump = ContractLevelChar() == '1' && (HCP >= 16 || (HCP == 15 && v.LongLen >= 7) ||
                                           (v.LongLen >= 7 && AdjPts >= 16 && LongScore(v) >= 10));
     if (jump) {
         Auction.NewLevel = '3';
@@ -233,17 +229,17 @@ bool StrongNewSuitOrRedouble(ThirdCallState& s)
 
 bool PassAfterTheirSupportDouble(const RebidValues& v)
 {
-    if (IsMinorLetter(v.AgreedStrain) && v.OppFirst.By != ' ' && v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' &&
+    if (IsMinorStrain(v.AgreedStrain) && v.OppFirst.By != ' ' && v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' &&
         v.OppSecond.Level == '3' && SideJumpBid() && AdjPts < 16)
         return true;
     return v.OwnLast.Strain != 'b' && v.OppFirst.By != 'D' && v.OppSecond.By == 'D' && v.AgreedStrain != 'b' &&
-           NegDoubler != ' ' && Doubled() && CLevel() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
+           NegDoubler != ' ' && Doubled() && ContractLevelChar() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
 }
 
 bool PassWeakAfterTheirWeakJump(const RebidValues& v)
 {
     if (v.OwnLast.Strain == 'b' && TotalPts < 16) return true;
-    return AdjPts < 15 && v.OwnLast.Level == '3' && IsMinorLetter(v.AgreedStrain) && NegDoubler == ' ' &&
+    return AdjPts < 15 && v.OwnLast.Level == '3' && IsMinorStrain(v.AgreedStrain) && NegDoubler == ' ' &&
            v.OppSecond.By == 'D' && v.AgreedStrain == v.OppSecond.Strain && OppJumpShifted() &&
            OppOvercaller() != ' ' && WeakJumpOvercaller != ' ';
 }
@@ -269,13 +265,12 @@ void TheyDoubledOurLastCall(ThirdCallState& s)
 }
 
 // ---- Partner answered the side's take-out double.
-bool PartnerMadeFirst(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter(); }
-bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirst(v) && v.OwnLast.Strain == 'b'; }
+bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirstBid(v) && v.OwnLast.Strain == 'b'; }
 
 void BackToPartnersSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerMadeFirst(v) || CLevel() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return;
+    if (s.Decided || !PartnerMadeFirstBid(v) || ContractLevelChar() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return;
     if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return;
     BidAt(s, v.OwnFirst.Strain, '1');
     SetSideAgreedSuit(s.CallStrain);
@@ -294,14 +289,14 @@ void CueAfterNotrumpOpening(ThirdCallState& s)
 
 bool ModernAnswerSetting(const RebidValues& v)
 {
-    return !BiddersContract() && CLevel() <= '2' && Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") &&
+    return !BidderHoldsContract() && ContractLevelChar() <= '2' && Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") &&
            OppMadeTakeoutDbl() && PartnerPassedSince(v);
 }
 
 void NotrumpWithoutFit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorLetter(v.OwnFirst.Strain)) return;
+    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorStrain(v.OwnFirst.Strain)) return;
     if (LenIn(v.OwnFirst.Strain) >= 3 || !IsBalanced() || v.OppSecond.Strain >= 'h' || !StopsOppSuit(false) ||
         HCP < 10)
         return;
@@ -326,7 +321,7 @@ void RaisePartnersMajor(ThirdCallState& s)
 
 bool TwoLevelSuitContract(const RebidValues& v)
 {
-    return PartnerPassedSince(v) && CLevel() == '2' && !BiddersContract() && CStrain() != 't';
+    return PartnerPassedSince(v) && ContractLevelChar() == '2' && !BidderHoldsContract() && ContractStrain() != 't';
 }
 
 void CueBidBalancedStrong(ThirdCallState& s)
@@ -354,7 +349,7 @@ void PassBalancedMinimum(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return;
-    if (CLevel() < '2' || BiddersContract() || CStrain() == 't' || Doubled() || HCP >= 13) return;
+    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || Doubled() || HCP >= 13) return;
     if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
     PassNow(s);
 }
@@ -362,7 +357,7 @@ void PassBalancedMinimum(ThirdCallState& s)
 void RebidPartnersLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BiddersContract() || CLevel() > '2' || OppAgreedSuit() == 'b') return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract() || ContractLevelChar() > '2' || OppAgreedSuit() == 'b') return;
     if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return;
     if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return;
     BidNoLevel(s, v.OwnFirst.Strain);
@@ -372,20 +367,20 @@ void RebidPartnersLongSuit(ThirdCallState& s)
 void NotrumpByStrength(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BiddersContract()) return;
-    if (!(CLevel() == '1' || (CLevel() == '2' && CStrain() != 't'))) return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract()) return;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() != 't'))) return;
     if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return;
     s.CallStrain = 't';
     if (HCP >= 17 || (HCP >= 14 && HCP <= 16 && (OppAgreedSuit() == 'b' || HasFirmStopper(false)))) {
         Auction.NewLevel = '3';
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
     } else if (OppAgreedSuit() == 'b' && RhoIsPassedHand() && SideOvercaller() == PartnerLetter() &&
-               v.FirstSuitLen >= 3 && CStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
+               v.FirstSuitLen >= 3 && ContractStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
         s.CallStrain = v.OwnFirst.Strain;
     } else {
         Auction.NewLevel = '2';
     }
-    if (CLevel() == '1') MarkJumpShift(s.CallStrain);
+    if (ContractLevelChar() == '1') MarkJumpShift(s.CallStrain);
     s.Decided = true;
 }
 
@@ -393,20 +388,20 @@ void OverFourLevelOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return;
-    if (CLevel() != '4' || BiddersContract() || TotalPts < 12) return;
+    if (ContractLevelChar() != '4' || BidderHoldsContract() || TotalPts < 12) return;
     const WideChar first = v.OwnFirst.Strain;
-    if (CStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
+    if (ContractStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
         BidAt(s, first, '1');
         SetSideAgreedSuit(s.CallStrain);
         return;
     }
-    if (v.LongLen >= 7 && LongScore(v) >= 12 && RankOf(v.LongSuit, 4) >= kTen && RankOf(v.LongSuit, 1) != kAce &&
-        first < 'h' && CLevel() < '5' && !PartnersContract() && !Doubled() && AdjPts >= 22 && CountAces() >= 1 &&
+    if (v.LongLen >= 7 && LongScore(v) >= 12 && RankAt(v.LongSuit, 4) >= kTen && RankAt(v.LongSuit, 1) != kAce &&
+        first < 'h' && ContractLevelChar() < '5' && !PartnerHoldsContract() && !Doubled() && AdjPts >= 22 && CountAces() >= 1 &&
         HasVoid() && v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain) {
         BidAt(s, v.LongLetter, '6');
         return;
     }
-    if (CStrain() >= 'h') {
+    if (ContractStrain() >= 'h') {
         DoubleNow(s);
         return;
     }

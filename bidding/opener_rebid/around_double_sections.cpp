@@ -14,6 +14,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/third_call.h"
 
 namespace kestrix {
 
@@ -30,7 +32,7 @@ bool PartnerRedoubledTheirTakeout()
 // a minor, with negative doubles played.
 bool NewSuitOverRedouble(const RebidValues& v)
 {
-    return v.OwnFirst.Strain < 'h' && v.OwnLast.By == 'Z' && IsOvercaller() && CLevel() <= '2' &&
+    return v.OwnFirst.Strain < 'h' && v.OwnLast.By == 'Z' && IsOvercaller() && ContractLevelChar() <= '2' &&
            NewBiddableSuit() != 'b';
 }
 
@@ -45,7 +47,7 @@ void PassAfterPartnersRedouble(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (!PartnerRedoubledTheirTakeout()) return;
     const bool modernMajor = v.OwnFirst.Strain >= 'h' && IsConvOn("ModernTkOutResponseF") && SideOvercaller() == ' ';
-    if (!modernMajor && !NewSuitOverRedouble(v)) PassCounted(s);
+    if (!modernMajor && !NewSuitOverRedouble(v)) PassNow(s);
 }
 
 void AfterPartnersNegativeDouble(ThirdCallState& s)
@@ -53,7 +55,7 @@ void AfterPartnersNegativeDouble(ThirdCallState& s)
     if (NegDoubler != PartnerLetter()) return;
     Complete5RulesB(s.Decided, s.PassNowF, s.DoubleMadeF, s.CallMadeF, s.CallStrain);
     if (s.PassNowF) {
-        PassCounted(s);
+        PassNow(s);
         return;
     }
     if (s.CallMadeF) s.Ended = true;
@@ -63,12 +65,12 @@ void AfterPartnersDoubleOfTheirContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar doubled = DoubledContract.By;
-    if (NegDoubler != ' ' || v.OwnLast.By != 'D' || CLevel() > '3') return;
+    if (NegDoubler != ' ' || v.OwnLast.By != 'D' || ContractLevelChar() > '3') return;
     if (doubled == PartnerLetter() || doubled == BidLetter || doubled == ' ') return;
     if (!IsOvercaller() || PartnerPenaltyDoubled()) return;
     s.CallStrain = PickRebidStrain();
     if (s.CallStrain == 'b') {
-        PassCounted(s);
+        PassNow(s);
         return;
     }
     MakeBid(s.CallStrain);
@@ -92,7 +94,7 @@ void AnswerPartnersTakeoutDouble(ThirdCallState& s)
     AnswerPartnerTkOutDbl();
     if (RecordedCallCount() == before) {
         // An answer that entered no call leaves the seat a pass.
-        PassCounted(s);
+        PassNow(s);
         return;
     }
     StoreSideSecondBid(v.OwnLast);
@@ -102,7 +104,7 @@ void AnswerPartnersTakeoutDouble(ThirdCallState& s)
 
 void PassOverOwnTakeoutDouble(ThirdCallState& s)
 {
-    if (s.V.OwnFirst.By == BidLetter && s.V.OwnLast.By != 'D' && OwnTakeoutDoubleStands()) PassCounted(s);
+    if (s.V.OwnFirst.By == BidLetter && s.V.OwnLast.By != 'D' && OwnTakeoutDoubleStands()) PassNow(s);
 }
 
 } // namespace

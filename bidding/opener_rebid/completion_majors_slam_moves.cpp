@@ -22,6 +22,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/not_two_over_one.h"
 
 namespace kestrix {
 
@@ -30,7 +33,6 @@ using namespace completion_terms;
 namespace {
 
 bool Free(const RebidState& c) { return !c.Decided && !c.Ended && !c.CallMadeF; }
-bool Overcalled() { return OppOvercaller() != ' '; }
 bool ByNoneOf(WideChar a, WideChar b, WideChar d, WideChar e)
 {
     const WideChar by = Auction.Contract.By;
@@ -38,55 +40,32 @@ bool ByNoneOf(WideChar a, WideChar b, WideChar d, WideChar e)
 }
 bool NotRedoubledNorOwn() { return Auction.Contract.By != 'Z' && Auction.Contract.By != BidLetter; }
 // The contract's level character raised by `n`.
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(CLevel() + n); }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
-TCallRec OppSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    OppSecondBid(r);
-    return r;
-}
 TCallRec OppFirstNow()
 {
     TCallRec r = kEmptyCall;
     OppFirstBid(r);
     return r;
 }
-void Decide(RebidState& c, WideChar strain)
-{
-    c.Strain = strain;
-    c.Decided = true;
-}
-i32 LongScoreNow(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-void ConsultManualWhenAlerted()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 
 // ---- A four-card major after a minor-suit answer.
 void FourCardMajorOverMinor(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || (v.OwnLast.Strain != 'c' && v.OwnLast.Strain != 'd') || CLevel() > '1') return;
+    if (!Free(c) || (v.OwnLast.Strain != 'c' && v.OwnLast.Strain != 'd') || ContractLevelChar() > '1') return;
     const bool spades = v.OppLastStrain != 's' && HoldsCard(kSpades, 4);
     const bool hearts = v.OppLastStrain < 'h' && HoldsCard(kHearts, 4);
     if (!spades && !hearts) return;
-    Decide(c, HoldsCard(kHearts, 4) && v.OppLastStrain != 'h' ? 'h' : 's');
+    DecideStrain(c, HoldsCard(kHearts, 4) && v.OppLastStrain != 'h' ? 'h' : 's');
 }
 
 // ---- Partner overcalled and passed; the opponents went on to three.
 void AdvancerAfterPartnersPass(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || CLevel() < '3' || v.OwnLast.Strain != 'b' || SideOvercaller() != PartnerLetter()) return;
+    if (!Free(c) || ContractLevelChar() < '3' || v.OwnLast.Strain != 'b' || SideOvercaller() != PartnerLetter()) return;
     const bool theirs = ByNoneOf(BidLetter, PartnerLetter(), 'D', 'Z');
     const bool partnerFirst = v.OwnFirst.By == PartnerLetter();
-    if (theirs && v.AgreedStrain > CStrain() && CLevel() == '3' && LenIn(v.AgreedStrain) >= 4 &&
+    if (theirs && v.AgreedStrain > ContractStrain() && ContractLevelChar() == '3' && LenIn(v.AgreedStrain) >= 4 &&
         RankIn(v.AgreedStrain, 1) >= kQueen) {
         c.BidNoLevel(v.AgreedStrain);
         return;
@@ -95,14 +74,14 @@ void AdvancerAfterPartnersPass(RebidState& c)
         c.ChoosePass();
         return;
     }
-    if (theirs && partnerFirst && v.LongLen >= 6 && v.AgreedStrain == 'b' && CStrain() < v.LongLetter &&
-        ((CLevel() == '3' && LongScoreNow(v) >= 9) || (CLevel() == '4' && v.LongLen >= 7 && LongScoreNow(v) >= 10)) &&
+    if (theirs && partnerFirst && v.LongLen >= 6 && v.AgreedStrain == 'b' && ContractStrain() < v.LongLetter &&
+        ((ContractLevelChar() == '3' && LongScore(v) >= 9) || (ContractLevelChar() == '4' && v.LongLen >= 7 && LongScore(v) >= 10)) &&
         v.LongLetter != v.OppFirst.Strain) {
         c.BidNoLevel(v.LongLetter);
         return;
     }
     if (theirs && partnerFirst && v.AgreedStrain == 'b' && v.OwnFirst.Strain >= 'h' && v.LongLen < 6 &&
-        CLevel() == '3' && v.FirstSuitLen >= 3 && AdjPts >= 15) {
+        ContractLevelChar() == '3' && v.FirstSuitLen >= 3 && AdjPts >= 15) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.Strain);
         return;
@@ -114,15 +93,15 @@ void AdvancerAfterPartnersPass(RebidState& c)
 void StrongIntervenerJumps(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || Intervener != BidLetter || CLevel() >= '3' || v.OwnLast.Strain == 'b' || TotalPts < 19 ||
-        !PartnerBidContract())
+    if (!Free(c) || Intervener != BidLetter || ContractLevelChar() >= '3' || v.OwnLast.Strain == 'b' || TotalPts < 19 ||
+        !PartnerHoldsContract())
         return;
     const WideChar newSuit = NewBiddableSuit();
     if (newSuit != 'b') {
         c.Strain = newSuit;
         if (newSuit != v.OwnLast.Strain) {
             MarkJumpShift(c.Strain);
-            Auction.NewLevel = LevelPlus(c.Strain > v.OwnLast.Strain ? 1 : 2);
+            Auction.NewLevel = ContractLevelPlus(c.Strain > v.OwnLast.Strain ? 1 : 2);
             c.Decided = true;
         }
     }
@@ -133,16 +112,16 @@ void StrongIntervenerJumps(RebidState& c)
     }
     c.Strain = v.OwnLast.Strain;
     MarkSideJumpBid();
-    Auction.NewLevel = LevelPlus(2);
+    Auction.NewLevel = ContractLevelPlus(2);
     c.Decided = true;
 }
 
 void PassAfterOwnNotrump(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     if (Free(c) && Auction.Contract.By != BidLetter && v.OwnLast.Strain == 'b' && v.OwnFirst.By == BidLetter &&
-        CLevel() >= '2' && TotalPts < 19 && second.Level == '1' && second.Strain == 't')
+        ContractLevelChar() >= '2' && TotalPts < 19 && second.Level == '1' && second.Strain == 't')
         c.ChoosePass();
 }
 
@@ -153,9 +132,9 @@ void PartnersSuitAfterPass(RebidState& c)
         v.OwnLast.Strain != 'b' || TotalPts < 16 || v.OwnFirst.Strain == 'c')
         return;
     c.Strain = v.OwnFirst.Strain;
-    if (CLevel() == '1') {
+    if (ContractLevelChar() == '1') {
         MarkSideJumpBid();
-        Auction.NewLevel = LevelPlus(2);
+        Auction.NewLevel = ContractLevelPlus(2);
     } else {
         Auction.NewLevel = '1';
     }
@@ -166,7 +145,7 @@ void PartnersSuitAfterPass(RebidState& c)
 void RaiseOverTheirGame(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && CLevel() == '4' && ByNoneOf(BidLetter, 'D', 'Z', BidLetter) && v.LastSuitLen >= 4 && AdjPts >= 19 &&
+    if (Free(c) && ContractLevelChar() == '4' && ByNoneOf(BidLetter, 'D', 'Z', BidLetter) && v.LastSuitLen >= 4 && AdjPts >= 19 &&
         SideOvercaller() == ' ' && !SideJumpBid()) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.Strain);
@@ -188,45 +167,45 @@ void AgreedSuitOverTheirGame(RebidState& c)
 {
     const RebidValues& v = c.V;
     const i32 theirSuit = OppFirstBidSuit();
-    const bool under = NotRedoubledNorOwn() && CStrain() < v.AgreedStrain && v.AgreedStrain != 'b';
-    if (Free(c) && under && OppAgreedSuit() != 'b' && CLevel() == '4' && AdjPts >= 18 && OppFirstNow().Strain != ' ' &&
+    const bool under = NotRedoubledNorOwn() && ContractStrain() < v.AgreedStrain && v.AgreedStrain != 'b';
+    if (Free(c) && under && OppAgreedSuit() != 'b' && ContractLevelChar() == '4' && AdjPts >= 18 && OppFirstNow().Strain != ' ' &&
         !HoldsCard(theirSuit, 3) && RankIn(v.AgreedStrain, 2) == kKing)
-        Decide(c, v.OwnLast.Strain);
-    if (Free(c) && under && v.SideMark && CLevel() <= '5' && OppAgreedSuit() != 'b' && !HoldsCard(theirSuit, 2) &&
-        v.AgreedStrain == v.LongLetter && v.LongLen >= 7 && LongScoreNow(v) >= 11)
-        Decide(c, v.AgreedStrain);
-    if (Free(c) && under && CLevel() == '4' && v.AgreedStrain >= 'h' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
-        !HoldsCard(theirSuit, 3) && v.AgreedStrain == v.LongLetter && v.LongLen >= 5 && LongScoreNow(v) >= 9 &&
+        DecideStrain(c, v.OwnLast.Strain);
+    if (Free(c) && under && v.SideMark && ContractLevelChar() <= '5' && OppAgreedSuit() != 'b' && !HoldsCard(theirSuit, 2) &&
+        v.AgreedStrain == v.LongLetter && v.LongLen >= 7 && LongScore(v) >= 11)
+        DecideStrain(c, v.AgreedStrain);
+    if (Free(c) && under && ContractLevelChar() == '4' && v.AgreedStrain >= 'h' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
+        !HoldsCard(theirSuit, 3) && v.AgreedStrain == v.LongLetter && v.LongLen >= 5 && LongScore(v) >= 9 &&
         SideJumpBid())
-        Decide(c, v.AgreedStrain);
-    if (Free(c) && CLevel() == '4' && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.LongLen >= 6 &&
-        CStrain() < v.LongLetter && v.AgreedStrain == 'b' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
-        LongScoreNow(v) >= 9 && PartnerJumpShifted())
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.AgreedStrain);
+    if (Free(c) && ContractLevelChar() == '4' && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.LongLen >= 6 &&
+        ContractStrain() < v.LongLetter && v.AgreedStrain == 'b' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
+        LongScore(v) >= 9 && PartnerJumpShifted())
+        DecideStrain(c, v.LongLetter);
 }
 
 void FirstSuitOverTheirThree(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
-    if (Free(c) && v.OwnFirst.Strain >= 'h' && AdjPts >= 9 && CLevel() == '3' && CStrain() != 't' &&
-        CStrain() < v.OwnFirst.Strain && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.OwnLast.Strain == 'b' &&
+    const TCallRec second = SideSecondBidNow();
+    if (Free(c) && v.OwnFirst.Strain >= 'h' && AdjPts >= 9 && ContractLevelChar() == '3' && ContractStrain() != 't' &&
+        ContractStrain() < v.OwnFirst.Strain && ByNoneOf(PartnerLetter(), 'D', BidLetter, 'Z') && v.OwnLast.Strain == 'b' &&
         second.Strain == v.OwnFirst.Strain && second.By == v.OwnFirst.By && v.FirstSuitLen >= 2 &&
-        RankIn(v.OwnFirst.Strain, 2) >= kTen && OppMadeTakeoutDbl() && OppAgreedSuit() != 'b' && Overcalled()) {
-        Decide(c, v.OwnFirst.Strain);
+        RankIn(v.OwnFirst.Strain, 2) >= kTen && OppMadeTakeoutDbl() && OppAgreedSuit() != 'b' && OppsOvercalled()) {
+        DecideStrain(c, v.OwnFirst.Strain);
         SetSideAgreedSuit(c.Strain);
     }
-    const TCallRec oppSecond = OppSecondNow();
-    if (Free(c) && CLevel() == '3' && v.OwnFirst.Strain < 'h' && v.OwnFirst.Strain == v.OwnLast.Strain &&
+    const TCallRec oppSecond = OppSecondBidNow();
+    if (Free(c) && ContractLevelChar() == '3' && v.OwnFirst.Strain < 'h' && v.OwnFirst.Strain == v.OwnLast.Strain &&
         v.OwnLast.Level == '2' && HCP >= 13 && second.By == v.OwnFirst.By && IsBalanced() && v.OppFirst.Level == '2' &&
-        oppSecond.By == v.OppFirst.By && oppSecond.Strain == v.OppFirst.Strain && Overcalled() && HasFirmStopper(true))
-        Decide(c, 't');
+        oppSecond.By == v.OppFirst.By && oppSecond.Strain == v.OppFirst.Strain && OppsOvercalled() && HasFirmStopper(true))
+        DecideStrain(c, 't');
 }
 
 // ---- The competitive double.
 void CompetitiveDoubleNow(RebidState& c)
 {
-    if (!Free(c) || !(CLevel() > '2' || CStrain() == 't')) return;
+    if (!Free(c) || !(ContractLevelChar() > '2' || ContractStrain() == 't')) return;
     i32 result = 0;
     ConsiderCompetitiveDouble(result, c.Decided);
     if (!c.Decided) return;
@@ -251,18 +230,18 @@ void CallFlagAfterPenaltyDouble(RebidState& c)
 void BalancedNotrumpJump(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || PartnerBidContract() || CLevel() > '2' || !Overcalled() ||
+    if (!Free(c) || v.AgreedStrain != 'b' || PartnerHoldsContract() || ContractLevelChar() > '2' || !OppsOvercalled() ||
         v.LastSuitLen >= 4 || TotalPts < 16 || !IsBalanced() || c.SuitsToStop != 2 || c.StoppersHeld != 2)
         return;
     if (OppAgreedSuit() != 'b' && !HasFirmStopper(false)) {
         Auction.NewLevel = '1';
     } else {
-        Auction.NewLevel = CLevel() == '1' ? '2' : '3';
+        Auction.NewLevel = ContractLevelChar() == '1' ? '2' : '3';
         c.CallFlagWanted = true;
         MarkJumpShift(c.Strain);
-        if (CStrain() == 't') JumpShiftAlert = false;
+        if (ContractStrain() == 't') JumpShiftAlert = false;
     }
-    Decide(c, 't');
+    DecideStrain(c, 't');
 }
 
 // ---- Support for partner after their overcall.
@@ -286,38 +265,38 @@ void MakeSupportCallNow(RebidState& c)
 void SupportForPartner(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || v.OppFirst.Level >= '3' || PartnerBidContract() ||
+    if (!Free(c) || v.AgreedStrain != 'b' || v.OppFirst.Level >= '3' || PartnerHoldsContract() ||
         PartnerPenaltyDoubled())
         return;
-    if (!(CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain)) || !Overcalled()) return;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain)) || !OppsOvercalled()) return;
     if (!SupportAfterOvercall(v) || AdjPts < 15) return;
     Auction.NewLevel = '1';
     bool ending = false;
     if (AdjPts >= 22 && (OppOvercaller() == ' ' || AdjPts >= 24 || !HasSingletonKQJ()) && !AceAskUnsuitable()) {
         StartAceAsk(c.Decided, c.Strain);
         ending = true;
-    } else if (AdjPts >= 19 && CLevel() < '3' && v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' &&
+    } else if (AdjPts >= 19 && ContractLevelChar() < '3' && v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' &&
                !IsConvOn("SupportDbF")) {
         c.Strain = v.OppLastStrain;
         SetSideCallFlag();
         c.Decided = true;
-        ConsultManualWhenAlerted();
+        ConsultManualIfOn();
         EnterBidStrain(c.Strain);
         FinishCall();
         SaveLastBid();
         c.CallMadeF = true;
         c.Ended = true;
         return;
-    } else if (CLevel() < '3' && v.LastSuitLen < 4 && v.LongLen >= 6 && LongScoreNow(v) >= 10 &&
-               (TotalPts >= 16 || CStrain() < v.LongLetter)) {
-        Decide(c, v.LongLetter);
+    } else if (ContractLevelChar() < '3' && v.LastSuitLen < 4 && v.LongLen >= 6 && LongScore(v) >= 10 &&
+               (TotalPts >= 16 || ContractStrain() < v.LongLetter)) {
+        DecideStrain(c, v.LongLetter);
         MakeSupportCallNow(c);
         return;
-    } else if (CLevel() <= '3' && v.LastSuitLen < 4 && v.LongLen < 7 && LongScoreNow(v) < 10 && HCP >= 19 &&
-               Overcalled() && StopsOppSuit(true) && (!HasSingleton() || HasSingletonKQJ()) && !HasVoid()) {
+    } else if (ContractLevelChar() <= '3' && v.LastSuitLen < 4 && v.LongLen < 7 && LongScore(v) < 10 && HCP >= 19 &&
+               OppsOvercalled() && StopsOppSuit(true) && (!HasSingleton() || HasSingletonKQJ()) && !HasVoid()) {
         c.Strain = 't';
         Auction.NewLevel = '3';
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
         c.Decided = true;
         MakeSupportCallNow(c);
         return;
@@ -326,7 +305,7 @@ void SupportForPartner(RebidState& c)
         ending = true;
     }
     if (!ending) return;
-    if (CLevel() == '3' && AdjPts >= 19 && CStrain() < v.OwnLast.Strain) Auction.NewLevel = '4';
+    if (ContractLevelChar() == '3' && AdjPts >= 19 && ContractStrain() < v.OwnLast.Strain) Auction.NewLevel = '4';
     SetSideAgreedSuit(v.OwnLast.Strain);
     c.Decided = true;
 }
@@ -336,7 +315,7 @@ void CueBidWithCallFlag(RebidState& c)
 {
     Auction.NewLevel = '1';
     c.Strain = c.V.OppLastStrain;
-    ConsultManualWhenAlerted();
+    ConsultManualIfOn();
     SetSideFlag(true);
     c.CallFlagWanted = true;
     c.Decided = true;
@@ -351,10 +330,10 @@ void LongSuitBelowPartners(RebidState& c)
         return;
     }
     if (!PartnerIsPassedHand() && v.OwnLast.Strain != 't' && c.StoppersHeld >= 3 && c.SuitsToStop == 3 &&
-        TotalPts >= 19 && StopsOppSuit(false) && CLevel() <= '3' && v.LongLen <= 6 &&
+        TotalPts >= 19 && StopsOppSuit(false) && ContractLevelChar() <= '3' && v.LongLen <= 6 &&
         (v.LongSuit == kClubs || v.LongSuit == kDiamonds)) {
         c.Strain = 't';
-        if (CLevel() <= '2') {
+        if (ContractLevelChar() <= '2') {
             Auction.NewLevel = '3';
             MarkJumpShift('t');
         } else {
@@ -371,11 +350,11 @@ void LongSuitBelowPartners(RebidState& c)
 void StrongHandsAfterCallFlag(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || !SideCallFlag() || CLevel() > '3' || PartnerBidContract()) return;
+    if (!Free(c) || v.AgreedStrain != 'b' || !SideCallFlag() || ContractLevelChar() > '3' || PartnerHoldsContract()) return;
     Auction.NewLevel = '1';
     // Two further tests compare the contract's strain with a level
     // character, which no strain equals; they can never fire and are left out.
-    if (v.LongSuit != 0 && CStrain() > v.LongLetter && v.OwnLast.Strain != 'b' && v.LongLetter < v.OwnLast.Strain) {
+    if (v.LongSuit != 0 && ContractStrain() > v.LongLetter && v.OwnLast.Strain != 'b' && v.LongLetter < v.OwnLast.Strain) {
         LongSuitBelowPartners(c);
         return;
     }
@@ -384,14 +363,14 @@ void StrongHandsAfterCallFlag(RebidState& c)
         return;
     }
     if (v.LongLen >= 5 && v.LongLetter == v.OwnFirst.Strain && RhoHasPassed()) {
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
         return;
     }
-    if (v.LongLen >= 7 && TotalPts >= 16 && (CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.LongLetter))) {
-        Decide(c, v.LongLetter);
+    if (v.LongLen >= 7 && TotalPts >= 16 && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter))) {
+        DecideStrain(c, v.LongLetter);
         return;
     }
-    if (v.OwnLast.Strain == 'b' && RhoHasPassed() && !StopsOppSuit(false) && CLevel() <= '3' &&
+    if (v.OwnLast.Strain == 'b' && RhoHasPassed() && !StopsOppSuit(false) && ContractLevelChar() <= '3' &&
         Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") && OppMadeTakeoutDbl())
         CueBidWithCallFlag(c);
 }

@@ -26,6 +26,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -66,21 +68,9 @@ struct LastRules {
     }
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool MinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
 bool LastSuitHolds(i32 cards, i32 topRank)
 {
-    return HoldsCard(CurSuit, cards + 1) || (HoldsCard(CurSuit, cards) && RankOf(CurSuit, 1) >= topRank);
+    return HoldsCard(CurSuit, cards + 1) || (HoldsCard(CurSuit, cards) && RankAt(CurSuit, 1) >= topRank);
 }
 
 void PassedResponderAfterJump(LastRules& r)
@@ -103,25 +93,25 @@ void PassedResponderAfterJump(LastRules& r)
 void PenaltyDoublesAndSlamAnswers(LastRules& r)
 {
     if (r.Open() && SideOpenedWeakTwo() && PartnerIsPassedHand() && r.OwnFirst.By == BidLetter &&
-        r.OwnFirst.Strain != 'c' && r.OwnLast.By == 'D' && CLevel() >= '3' && PartnerPenaltyDoubled() &&
+        r.OwnFirst.Strain != 'c' && r.OwnLast.By == 'D' && ContractLevelChar() >= '3' && PartnerPenaltyDoubled() &&
         (!IsConvOn("BenjF") || r.OwnFirst.Strain != 'd')) {
         r.PassNow();
         return;
     }
-    if (r.Open() && Is(r.OppFirst, '4', 't') && r.AgreedStrain != 'b' && TotalPts >= 15 &&
-        ((RankOf(kClubs, 1) >= kQueen && HoldsCard(kClubs, 3)) ||
-         (RankOf(kDiamonds, 1) >= kQueen && HoldsCard(kDiamonds, 3)))) {
+    if (r.Open() && CallIs(r.OppFirst, '4', 't') && r.AgreedStrain != 'b' && TotalPts >= 15 &&
+        ((RankAt(kClubs, 1) >= kQueen && HoldsCard(kClubs, 3)) ||
+         (RankAt(kDiamonds, 1) >= kQueen && HoldsCard(kDiamonds, 3)))) {
         CallAfterOppOvercall();
         r.CallMadeF = true;
         r.Ended = true;
         return;
     }
-    if (r.Open() && !SideOpenedWeakTwo() && r.SideMark && IsConvOn("BlackWoodF") && Is(r.OwnLast, '4', 't')) {
+    if (r.Open() && !SideOpenedWeakTwo() && r.SideMark && IsConvOn("BlackWoodF") && CallIs(r.OwnLast, '4', 't')) {
         BlackwoodReply(r.CallStrain);
         r.Decided = true;
     }
     if (r.Open() && r.SideMark && r.OwnFirst.Strain == 't' && r.AgreedStrain == 'b' && IsConvOn("GerberF") &&
-        Is(r.OwnLast, '4', 'c')) {
+        CallIs(r.OwnLast, '4', 'c')) {
         GerberReply(r.CallStrain);
         MakeBid(r.CallStrain);
         StoreSideThirdBid();
@@ -133,10 +123,10 @@ void PenaltyDoublesAndSlamAnswers(LastRules& r)
 
 void StrongRebidAfterInvertedMinor(LastRules& r)
 {
-    if (!r.Open() || !IsConvOn("VelInvMinorR") || CLevel() > '3' || !SideJumpBid() || r.LongLen > 6 ||
+    if (!r.Open() || !IsConvOn("VelInvMinorR") || ContractLevelChar() > '3' || !SideJumpBid() || r.LongLen > 6 ||
         r.OwnFirst.Strain != r.OwnLast.Strain || r.OwnFirst.Strain >= 'h' || TotalPts < 19 || Prefs.Basic ||
         r.AgreedStrain == 'b' || r.OppFirst.Strain != ' ' || r.StoppersHeld < 3 || r.SuitsToStop != 3 ||
-        PartnerIsPassedHand() || !(PartnersContract() || CLevel() < '3'))
+        PartnerIsPassedHand() || !(PartnerHoldsContract() || ContractLevelChar() < '3'))
         return;
     if ((AdjPts >= 21 && r.LongLen == 6) || (AdjPts >= 22 && r.LongLen == 5 && LongestSuit() == kDiamonds))
         r.BidNoLevel(r.OwnLast.Strain);
@@ -146,8 +136,8 @@ void StrongRebidAfterInvertedMinor(LastRules& r)
 
 void NotrumpAfterTheirTakeout(LastRules& r)
 {
-    if (r.Open() && CLevel() <= '2' && !PartnersContract() && CStrain() != 't' && r.AgreedStrain == 'b' &&
-        (IsBalanced() || !IsNot5422()) && r.OwnFirst.By == BidLetter && OwnSecondNow().Level == '1' &&
+    if (r.Open() && ContractLevelChar() <= '2' && !PartnerHoldsContract() && ContractStrain() != 't' && r.AgreedStrain == 'b' &&
+        (IsBalanced() || !IsNot5422()) && r.OwnFirst.By == BidLetter && SideSecondBidNow().Level == '1' &&
         r.OppSecond.Strain != ' ' && r.OwnLast.Strain == 'b' && OppMadeTakeoutDbl() && OtherTwoSuitsStopped() &&
         StopsOppSuit(false) && StopsOppSuit(true))
         r.Bid('t', TotalPts >= 19 ? '3' : '1');
@@ -156,12 +146,12 @@ void NotrumpAfterTheirTakeout(LastRules& r)
 // Returns true when the rule set ends here.
 bool AfterOwnTwoNotrumpOvercall(LastRules& r)
 {
-    if (!r.Open() || !Prefs.Advanced || !Is(r.OwnFirst, '2', 't') || r.OwnFirst.By != BidLetter ||
-        r.AgreedStrain != 'b' || HCP >= 28 || !MinorLetter(r.OwnLast.Strain) || CLevel() < '3' ||
+    if (!r.Open() || !Prefs.Advanced || !CallIs(r.OwnFirst, '2', 't') || r.OwnFirst.By != BidLetter ||
+        r.AgreedStrain != 'b' || HCP >= 28 || !IsMinorStrain(r.OwnLast.Strain) || ContractLevelChar() < '3' ||
         SideOvercaller() != BidLetter)
         return false;
-    if (!PartnersContract()) {
-        if (CLevel() <= '4' && HoldsCard(CurSuit, 6) && (RankOf(CurSuit, 3) >= kTen || AdjPts >= 17) &&
+    if (!PartnerHoldsContract()) {
+        if (ContractLevelChar() <= '4' && HoldsCard(CurSuit, 6) && (RankAt(CurSuit, 3) >= kTen || AdjPts >= 17) &&
             !OppPenaltyDoubled()) {
             r.Bid(r.OwnLast.Strain, '1');
             SetSideAgreedSuit(r.OwnLast.Strain);
@@ -176,11 +166,11 @@ bool AfterOwnTwoNotrumpOvercall(LastRules& r)
             r.CallStrain = FourCardSuitToBid(true, r.Decided);
             if (!r.Decided) r.CallStrain = PickThreeCardSuit(r.Decided);
         }
-    } else if (HoldsCard(CurSuit, 6) && AdjPts >= 22 && CLevel() == '4' && r.OwnLast.Level == '4' &&
+    } else if (HoldsCard(CurSuit, 6) && AdjPts >= 22 && ContractLevelChar() == '4' && r.OwnLast.Level == '4' &&
                r.OwnLast.Strain < 'h') {
         r.Bid(r.OwnLast.Strain, '1');
         SetSideAgreedSuit(r.OwnLast.Strain);
-    } else if (CLevel() < '4' && AdjPts >= 22 && HCP >= 17) {
+    } else if (ContractLevelChar() < '4' && AdjPts >= 22 && HCP >= 17) {
         r.CallStrain = r.OwnLast.Strain;
         SetSideAgreedSuit(r.CallStrain);
         if (AdjPts >= 25 && HoldsCard(CurSuit, 5)) {
@@ -188,9 +178,9 @@ bool AfterOwnTwoNotrumpOvercall(LastRules& r)
             MarkSideJumpBid();
         }
         r.Decided = true;
-    } else if (r.OwnLast.Level == '5' && CLevel() == '5' && AdjPts >= 25 && HasVoid() &&
+    } else if (r.OwnLast.Level == '5' && ContractLevelChar() == '5' && AdjPts >= 25 && HasVoid() &&
                SuitOfLength(0) == r.OppFirst.Strain && CountAces() >= 2 && HasSingleton() && !HasSingletonKQJ() &&
-               RankOf(CurSuit, 1) >= kQueen) {
+               RankAt(CurSuit, 1) >= kQueen) {
         r.BidNoLevel(r.OwnLast.Strain);
         SetSideAgreedSuit(r.OwnLast.Strain);
     } else {
@@ -202,27 +192,27 @@ bool AfterOwnTwoNotrumpOvercall(LastRules& r)
 // A four-card major headed by the jack that neither of their bids names.
 bool FreeMajor(i32 suit, WideChar letter, const LastRules& r)
 {
-    return HoldsCard(suit, 4) && RankOf(suit, 1) >= kJack && r.OppFirst.Strain != letter && r.OppSecond.Strain != letter;
+    return HoldsCard(suit, 4) && RankAt(suit, 1) >= kJack && r.OppFirst.Strain != letter && r.OppSecond.Strain != letter;
 }
 
 bool AfterPartnersCueBid(LastRules& r)
 {
     if (!r.Open()) return false;
-    if (CLevel() == '2' && IsConvOn("LmtRF") && r.OppSecond.By == ' ' && OppOvercaller() != ' ' &&
+    if (ContractLevelChar() == '2' && IsConvOn("LmtRF") && r.OppSecond.By == ' ' && OppOvercaller() != ' ' &&
         r.OwnLast.Strain == r.OppFirst.Strain && r.OwnLast.Strain >= 'h' && !PartnerIsPassedHand() &&
         r.OwnFirst.Strain < 'h' && StopsOppSuit(true) && !HasVoid() && HCP >= 14) {
         r.BidNoLevel('t');
         return true;
     }
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const bool strongTwoWeak = SideOpenedWeakTwo() && SideFirstBidStrongTwo();
     const bool cueSecond = TkOutDblMade == false && NegDoubler != PartnerLetter() && second.By != 'D' &&
                            second.Strain == r.OppFirst.Strain && r.OwnFirst.Strain < 'h' && !strongTwoWeak;
     const bool spades = FreeMajor(kSpades, 's', r);
     const bool hearts = FreeMajor(kHearts, 'h', r);
-    if (CLevel() == '2' && !SideMadeTakeoutDbl() && r.OwnLast.By != r.OwnFirst.By && !PartnerIsPassedHand() && cueSecond &&
+    if (ContractLevelChar() == '2' && !SideMadeTakeoutDbl() && r.OwnLast.By != r.OwnFirst.By && !PartnerIsPassedHand() && cueSecond &&
         (spades || hearts) && r.OwnFirst.By == BidLetter) {
-        if (Prefs.Advanced && MinorLetter(r.AgreedStrain) && HCP >= 16 && r.StoppersHeld >= 1 && r.SuitsToStop == 2 &&
+        if (Prefs.Advanced && IsMinorStrain(r.AgreedStrain) && HCP >= 16 && r.StoppersHeld >= 1 && r.SuitsToStop == 2 &&
             IsConvOn("LmtRF") && IsConvOn("Forcing1NTF") && StopsOppSuit(true) && !HasVoid() && !HasSingleton()) {
             r.Bid('t', '3');
             MarkJumpShift('t');
@@ -231,13 +221,13 @@ bool AfterPartnersCueBid(LastRules& r)
         }
         return true;
     }
-    if (CLevel() <= '3' && cueSecond && StopsOppSuit(true) && IsBalanced() &&
+    if (ContractLevelChar() <= '3' && cueSecond && StopsOppSuit(true) && IsBalanced() &&
         !(OppMadeTakeoutDbl() && SideMadeTakeoutDbl()) &&
         !(r.OwnLast.Strain == r.OppFirst.Strain && r.OwnLast.Level > r.OppFirst.Level && OppOvercaller() != ' ' &&
           r.AgreedStrain != 'b') &&
         !(OppUsedStayman() && r.OwnLast.Strain == 't' && HCP < 10) && r.OppFirst.Strain != 't') {
         r.CallStrain = 't';
-        if (CLevel() == '2' && TotalPts >= 10) {
+        if (ContractLevelChar() == '2' && TotalPts >= 10) {
             MarkJumpShift('t');
             Auction.NewLevel = '3';
         } else {
@@ -251,8 +241,8 @@ bool AfterPartnersCueBid(LastRules& r)
 
 void SlamDoubleAndLastMoves(LastRules& r)
 {
-    if (r.Open() && Prefs.Advanced && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && CLevel() >= '6' &&
-        CStrain() != 't' && HasVoid() && PartnerWouldLead() && r.AgreedStrain >= 'h' && LenIn(CStrain()) >= 2) {
+    if (r.Open() && Prefs.Advanced && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && ContractLevelChar() >= '6' &&
+        ContractStrain() != 't' && HasVoid() && PartnerWouldLead() && r.AgreedStrain >= 'h' && LenIn(ContractStrain()) >= 2) {
         MakeLeadDirectingDouble(r.Decided);
         LeadDirDblBid.Suit = LetterToSuit(SuitOfLength(0));
         // The double is made by its routine: no second call for the turn.
@@ -263,19 +253,19 @@ void SlamDoubleAndLastMoves(LastRules& r)
         return;
     }
     if (r.Open() && r.OppFirst.Level == '3' && OppJumpShifted() && IsEnemyConvOn("int_OvercallF") &&
-        OppOvercaller() != ' ' && r.AgreedStrain >= 'h' && PartnersContract() && CLevel() == '3' && !TkOutDblMade &&
+        OppOvercaller() != ' ' && r.AgreedStrain >= 'h' && PartnerHoldsContract() && ContractLevelChar() == '3' && !TkOutDblMade &&
         r.OppFirst.Strain != r.OwnLast.Strain && AdjPts >= 15) {
         r.BidNoLevel(r.AgreedStrain);
         return;
     }
     if (r.Open() && OppOvercaller() != ' ' && r.AgreedStrain != 'b' && DOPIBidder == PartnerLetter() &&
-        r.OwnLast.Strain == 'b' && CBy() != 'D' && CBy() != BidLetter && CLevel() < '6' && BlackwoodAsker == BidLetter) {
+        r.OwnLast.Strain == 'b' && ContractByLetter() != 'D' && ContractByLetter() != BidLetter && ContractLevelChar() < '6' && BlackwoodAsker == BidLetter) {
         ContinueAfterDOPIAnswer(r.Decided, r.PassNowF, r.CallStrain);
         return;
     }
     if (r.Open() && r.OppFirst.Level == '2' && SideOvercaller() == BidLetter && OppOpenedWeakTwo() &&
         !OppsFirstBidStrongTwo() && r.OppFirst.Strain >= 'h' && r.SideMark && r.OwnLast.Strain >= 'h' &&
-        r.OwnLast.Strain != r.OppFirst.Strain && Is(r.OwnFirst, '2', 't'))
+        r.OwnLast.Strain != r.OppFirst.Strain && CallIs(r.OwnFirst, '2', 't'))
         r.BidNoLevel(ClubLen >= DiamondLen ? 'c' : 'd');
 }
 

@@ -23,27 +23,15 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool NotMine() { return CBy() != BidLetter; }
-bool MinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
-bool MajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
 bool PartnerJumpNotWeak() { return PartnerJumpShifted() && WeakJumpOvercaller != PartnerLetter(); }
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(CLevel() + n); }
 
 void Agree(ContinuationState& c, WideChar strain, WideChar level, bool fixed)
 {
@@ -68,47 +56,47 @@ void BidAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 bool FollowUpsAndRaises(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const bool secondInFirst = second.Strain == v.OwnFirst.Strain;
     if (secondInFirst && AdjPts >= 9 && SideJumpBid() && v.LastSuitLen >= 2 && SideOvercaller() == ' ' &&
-        (v.OwnLast.Strain >= 'h' || (v.LastSuitLen >= 3 && AdjPts >= 12)) && !(PartnersContract() && IsGameReached())) {
+        (v.OwnLast.Strain >= 'h' || (v.LastSuitLen >= 3 && AdjPts >= 12)) && !(PartnerHoldsContract() && IsGameReached())) {
         Agree(c, v.OwnLast.Strain, '1', true);
         return true;
     }
     const bool partnerOvercalled = SideOvercaller() == PartnerLetter();
     if (v.LongLen >= 6 && v.LongLetter > v.OwnFirst.Strain && AdjPts >= 11 && HCP >= 9 && partnerOvercalled &&
-        v.OwnFirst.Level == '2' && (CLevel() < '3' || (CLevel() == '3' && CStrain() < v.LongLetter))) {
+        v.OwnFirst.Level == '2' && (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter))) {
         c.Bid(v.LongLetter, '1');
         LevelFixedF = true;
         c.Ended = true;
         return true;
     }
-    if (partnerOvercalled && !PartnerJumpShifted() && v.LastSuitLen >= 4 && MajorLetter(v.OwnLast.Strain) &&
-        v.OwnLast.Strain != v.OwnFirst.Strain && CLevel() <= '3' && !PartnersContract() && CBy() != 'D' &&
-        CStrain() < v.OwnLast.Strain) {
+    if (partnerOvercalled && !PartnerJumpShifted() && v.LastSuitLen >= 4 && IsMajorStrain(v.OwnLast.Strain) &&
+        v.OwnLast.Strain != v.OwnFirst.Strain && ContractLevelChar() <= '3' && !PartnerHoldsContract() && ContractByLetter() != 'D' &&
+        ContractStrain() < v.OwnLast.Strain) {
         Agree(c, v.OwnLast.Strain, '1', true);
         return true;
     }
     if (NegDoubler == ' ' && v.OwnFirst.Strain >= 'h' && secondInFirst && AdjPts >= 9 && v.LastSuitLen >= 2 &&
-        RankOf(CurSuit, 1) >= kQueen && SideOvercaller() == ' ' && CBy() != 'D' &&
-        (CLevel() < '4' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain))) {
+        RankAt(CurSuit, 1) >= kQueen && SideOvercaller() == ' ' && ContractByLetter() != 'D' &&
+        (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) {
         Agree(c, v.OwnLast.Strain, '1', false);
         return true;
     }
     const bool preference =
         (v.FirstSuitLen >= 3 && v.OppSecond.Level == '2' && v.OwnFirst.Strain >= 'h' && partnerOvercalled &&
-         !secondInFirst && second.Level == '3' && !PartnersContract() && CBy() != 'D' && NotMine() && AdjPts >= 6) ||
+         !secondInFirst && second.Level == '3' && !PartnerHoldsContract() && ContractByLetter() != 'D' && BidderDoesNotHoldContract() && AdjPts >= 6) ||
         (partnerOvercalled && !PartnerJumpShifted() && v.OwnFirst.Level == '1' && v.SecondBidder == 'D' &&
-         CBy() == 'D' && CStrain() == 't' && v.FirstSuitLen >= 3 && PartnerPenaltyDoubled());
+         ContractByLetter() == 'D' && ContractStrain() == 't' && v.FirstSuitLen >= 3 && PartnerPenaltyDoubled());
     if (preference) {
         AgreeNoLevel(c, v.OwnFirst.Strain, true);
         return true;
     }
     if (secondInFirst && AdjPts >= 12 && OppOvercaller() != ' ' && v.OwnFirst.Level == '1' &&
-        MinorLetter(v.OwnFirst.Strain) && v.OwnFirst.Strain == v.AgreedStrain && CBy() == 'D' && Intervener == '0' &&
+        IsMinorStrain(v.OwnFirst.Strain) && v.OwnFirst.Strain == v.AgreedStrain && ContractByLetter() == 'D' && Intervener == '0' &&
         (v.OppFirst.Level == '1' || v.OppFirst.Level == '2') && v.OppFirst.Strain == 't' && OppPenaltyDoubled() &&
         v.LongLen >= 5 && (v.LongSuit == kSpades || v.LongSuit == kHearts) &&
-        ((ClubLen < 2 && RankOf(kHearts, 2) >= kQueen) || (HeartLen < 2 && RankOf(kClubs, 2) >= kQueen))) {
+        ((ClubLen < 2 && RankAt(kHearts, 2) >= kQueen) || (HeartLen < 2 && RankAt(kClubs, 2) >= kQueen))) {
         c.BidNoLevel(v.LongLetter);
         c.Ended = true;
         return true;
@@ -119,7 +107,7 @@ bool FollowUpsAndRaises(ContinuationState& c)
 bool WeakResponderPasses(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const bool pass =
         (second.Strain == v.OwnFirst.Strain && TotalPts < 10) ||
         (SideOvercaller() == PartnerLetter() && !PartnerJumpShifted()) ||
@@ -141,7 +129,7 @@ bool WeakResponderPasses(ContinuationState& c)
             CurSuit = kHearts;
             stopped = stopped && CurSuitStopped();
         }
-        if (stopped && CLevel() <= '3')
+        if (stopped && ContractLevelChar() <= '3')
             BidAndReturn(c, 't', '1');
         else
             c.PassNow();
@@ -158,12 +146,12 @@ bool NotrumpByRange(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const bool theirNotrumpOrNone = v.OppSecond.Strain == 't' || v.OppSecond.Strain == ' ';
-    if (SideOvercaller() == ' ' && CLevel() >= '2' && v.OppLastStrain != ' ' && theirNotrumpOrNone && IsPassedHand() &&
-        MinorLetter(v.OwnFirst.Strain) && MinorLetter(v.AgreedStrain)) {
+    if (SideOvercaller() == ' ' && ContractLevelChar() >= '2' && v.OppLastStrain != ' ' && theirNotrumpOrNone && IsPassedHand() &&
+        IsMinorStrain(v.OwnFirst.Strain) && IsMinorStrain(v.AgreedStrain)) {
         c.PassNow();
         return true;
     }
-    if (SideOvercaller() == ' ' && CLevel() < '4' && v.OppLastStrain != ' ' && theirNotrumpOrNone &&
+    if (SideOvercaller() == ' ' && ContractLevelChar() < '4' && v.OppLastStrain != ' ' && theirNotrumpOrNone &&
         FirstUnbidStoppedSuit() != '0' && v.LastSuitLen < 4 && v.OwnLast.Strain != v.OwnFirst.Strain && TotalPts >= 10 &&
         !HasVoid()) {
         BidAndReturn(c, 't', TotalPts >= 13 && HasFirmStopper(true) ? '3' : '1');
@@ -172,7 +160,7 @@ bool NotrumpByRange(ContinuationState& c)
     const bool range = (IsConvOn("T15_17") && HCP >= 6) || (IsConvOn("T16_18") && HCP >= 5) ||
                        (IsConvOn("T12_14") && HCP >= 3);
     if (SideOvercaller() == ' ' && v.OwnLast.Level == '1' && v.OwnLast.Strain == 't' && range && v.FirstSuitLen < 3 &&
-        v.OppLastStrain != ' ' && v.OppSecond.Strain == ' ' && MinorLetter(v.OwnFirst.Strain)) {
+        v.OppLastStrain != ' ' && v.OppSecond.Strain == ' ' && IsMinorStrain(v.OwnFirst.Strain)) {
         BidAndReturn(c, 't', '3');
         return true;
     }
@@ -187,19 +175,19 @@ bool NotrumpByRange(ContinuationState& c)
 bool CueBidsAndJumpRaises(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (CLevel() == '4' && !PartnersContract() && CStrain() < v.AgreedStrain && v.OppLastStrain != ' ' && AdjPts >= 19 &&
+    if (ContractLevelChar() == '4' && !PartnerHoldsContract() && ContractStrain() < v.AgreedStrain && v.OppLastStrain != ' ' && AdjPts >= 19 &&
         v.OwnFirst.Strain >= 'h' && SideOpenedWeakTwo()) {
         c.BidNoLevel(v.AgreedStrain);
         c.Ended = true;
         return true;
     }
-    if (CLevel() < '5' && !PartnersContract() && CBy() != 'D' && Doubler == BidLetter && v.FirstSuitLen >= 5 &&
+    if (ContractLevelChar() < '5' && !PartnerHoldsContract() && ContractByLetter() != 'D' && Doubler == BidLetter && v.FirstSuitLen >= 5 &&
         v.OppSecond.Strain != ' ' && v.AgreedStrain == 'b' && v.OwnFirst.By == PartnerLetter() && AdjPts >= 16 &&
         OppAgreedSuit() != 'b') {
         AgreeNoLevel(c, v.OwnFirst.Strain, false);
         return true;
     }
-    if (CLevel() >= '3' && !PartnersContract() && CBy() != 'D' && v.OppLastStrain != ' ' && v.OppSecond.Strain != ' ' &&
+    if (ContractLevelChar() >= '3' && !PartnerHoldsContract() && ContractByLetter() != 'D' && v.OppLastStrain != ' ' && v.OppSecond.Strain != ' ' &&
         v.AgreedStrain != 'b' && v.FirstSuitLen < 4 && SideOpenedWeakTwo() && !SideFirstBidStrongTwo() && HCP < 19) {
         c.PassNow();
         return true;
@@ -207,8 +195,8 @@ bool CueBidsAndJumpRaises(ContinuationState& c)
     const bool weakTwoVeto = v.AgreedStrain == 'b' && v.FirstSuitLen < 3 && SideOpenedWeakTwo() &&
                              v.OwnFirst.Strain != 'c' && v.OwnFirst.By == PartnerLetter() && HCP < 19 &&
                              OppAgreedSuit() != 'b';
-    if (CLevel() < '5' && v.OppLastStrain != ' ' && TotalPts >= 13 && (v.OppFirst.By != ' ' || v.OppSecond.By != ' ') &&
-        (!PartnersContract() || !IsGameReached()) && !weakTwoVeto) {
+    if (ContractLevelChar() < '5' && v.OppLastStrain != ' ' && TotalPts >= 13 && (v.OppFirst.By != ' ' || v.OppSecond.By != ' ') &&
+        (!PartnerHoldsContract() || !IsGameReached()) && !weakTwoVeto) {
         c.Bid(v.OppLastStrain, '1');
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideCallFlag();
@@ -216,13 +204,13 @@ bool CueBidsAndJumpRaises(ContinuationState& c)
         c.Ended = true;
         return true;
     }
-    if (CBy() == 'D' && IsGameReached() && OppPenaltyDoubled()) {
+    if (ContractByLetter() == 'D' && IsGameReached() && OppPenaltyDoubled()) {
         c.PassNow();
         return true;
     }
-    if (TotalPts >= 13 && ((v.FirstSuitLen >= 5 && MinorLetter(v.OwnFirst.Strain)) ||
-                           (v.FirstSuitLen >= 3 && MajorLetter(v.OwnFirst.Strain)))) {
-        Auction.NewLevel = LevelPlus(CStrain() > v.OwnFirst.Strain ? 2 : 1);
+    if (TotalPts >= 13 && ((v.FirstSuitLen >= 5 && IsMinorStrain(v.OwnFirst.Strain)) ||
+                           (v.FirstSuitLen >= 3 && IsMajorStrain(v.OwnFirst.Strain)))) {
+        Auction.NewLevel = ContractLevelPlus(ContractStrain() > v.OwnFirst.Strain ? 2 : 1);
         MarkSideJumpBid();
         c.CallStrain = v.OwnFirst.Strain;
         SetSideAgreedSuit(c.CallStrain);
@@ -236,35 +224,35 @@ bool CueBidsAndJumpRaises(ContinuationState& c)
 bool AfterPartnersNotrumpOrJump(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (v.OwnLast.Strain == 't' && AdjPts >= 6 && v.LongLen >= 6 && v.LongLetter != v.OppLastStrain && CLevel() < '3') {
+    if (v.OwnLast.Strain == 't' && AdjPts >= 6 && v.LongLen >= 6 && v.LongLetter != v.OppLastStrain && ContractLevelChar() < '3') {
         c.BidNoLevel(v.LongLetter);
         LevelFixedF = true;
         c.Ended = true;
         return true;
     }
-    if (AdjPts >= 6 && v.LastSuitLen >= 3 && PartnerJumpNotWeak() && MajorLetter(v.OwnLast.Strain) &&
-        MinorLetter(v.OwnFirst.Strain) && v.FirstSuitLen <= v.LastSuitLen) {
+    if (AdjPts >= 6 && v.LastSuitLen >= 3 && PartnerJumpNotWeak() && IsMajorStrain(v.OwnLast.Strain) &&
+        IsMinorStrain(v.OwnFirst.Strain) && v.FirstSuitLen <= v.LastSuitLen) {
         AgreeNoLevel(c, v.OwnLast.Strain, true);
         return true;
     }
     if ((SideOvercaller() == PartnerLetter() && v.OwnFirst.Strain != v.OwnLast.Strain) || PartnerJumpNotWeak()) {
-        if ((IsGameReached() && PartnersContract() && AdjPts < 13 && v.OppLastStrain != ' ') ||
-            (SideOvercaller() == PartnerLetter() && PartnersContract() && CLevel() >= '4' && AdjPts < 13 &&
+        if ((IsGameReached() && PartnerHoldsContract() && AdjPts < 13 && v.OppLastStrain != ' ') ||
+            (SideOvercaller() == PartnerLetter() && PartnerHoldsContract() && ContractLevelChar() >= '4' && AdjPts < 13 &&
              v.OppLastStrain != ' ' && IsEnemyConvOn("int_OvercallF"))) {
             c.PassNow();
             return true;
         }
-        if (!IsGameReached() && SideCallFlag() && v.FirstSuitLen >= 3 && MajorLetter(v.OwnFirst.Strain) &&
-            v.OwnLast.By == v.OwnFirst.By && MinorLetter(v.OwnLast.Strain))
+        if (!IsGameReached() && SideCallFlag() && v.FirstSuitLen >= 3 && IsMajorStrain(v.OwnFirst.Strain) &&
+            v.OwnLast.By == v.OwnFirst.By && IsMinorStrain(v.OwnLast.Strain))
             c.CallStrain = v.OwnFirst.Strain;
         else if (v.FirstSuitLen >= v.LastSuitLen)
             c.CallStrain = v.OwnFirst.Strain;
         else
             c.CallStrain = v.OwnLast.Strain;
         SetSideAgreedSuit(c.CallStrain);
-        if (IsPassedHand() && v.OwnFirst.By == v.OwnLast.By && v.LastSuitLen >= 2 && CLevel() <= '3' && AdjPts >= 6 &&
+        if (IsPassedHand() && v.OwnFirst.By == v.OwnLast.By && v.LastSuitLen >= 2 && ContractLevelChar() <= '3' && AdjPts >= 6 &&
             c.CallStrain > v.OwnLast.Strain) {
-            Auction.NewLevel = LevelPlus(1);
+            Auction.NewLevel = ContractLevelPlus(1);
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '1';
@@ -277,7 +265,7 @@ bool AfterPartnersNotrumpOrJump(ContinuationState& c)
     const bool oneNotrump = v.OwnLast.Level == '1' && v.OwnLast.Strain == 't';
     if (oneNotrump && TkOutDblMade && OppMadeTakeoutDbl()) {
         CurSuit = LetterToSuit(MajorOtherThanOppFirst());
-        if (CLevel() <= '2' && TotalPts < 12 && CurSuitStopped() && v.LongLen < 6)
+        if (ContractLevelChar() <= '2' && TotalPts < 12 && CurSuitStopped() && v.LongLen < 6)
             BidAndReturn(c, 't', '1');
         else
             c.PassNow();
@@ -302,38 +290,38 @@ bool AfterPartnersNotrumpOrJump(ContinuationState& c)
 bool PreferenceWithVeto(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (TotalPts >= 10 && v.AgreedStrain != 'b' && CLevel() < '3' && v.OppFirst.Level == ' ' && v.OppFirst.By != ' ' &&
+    if (TotalPts >= 10 && v.AgreedStrain != 'b' && ContractLevelChar() < '3' && v.OppFirst.Level == ' ' && v.OppFirst.By != ' ' &&
         v.OppSecond.By == 'D' && v.LongLen >= 6 && v.LongLetter < v.AgreedStrain) {
         BidAndReturn(c, v.LongLetter, '1');
         return true;
     }
-    if (CLevel() < '4' && v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.By == v.OwnFirst.By &&
-        (v.LastSuitLen >= 6 || (v.LastSuitLen == 5 && CLevel() < '3'))) {
+    if (ContractLevelChar() < '4' && v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.By == v.OwnFirst.By &&
+        (v.LastSuitLen >= 6 || (v.LastSuitLen == 5 && ContractLevelChar() < '3'))) {
         const WideChar level = v.LastSuitLen >= 6 ? '4' : '1';
         c.Bid(v.OwnLast.Strain, level);
         SetSideAgreedSuit(v.OwnLast.Strain);
-        if (v.SecondBidder == v.OwnFirst.By && CLevel() == '3' && CBy() != 'D' && CBy() != 'Z' && !PartnersContract() &&
-            NotMine() && level == '4' && (AdjPts >= 9 || (AdjPts == 8 && RankOf(CurSuit, 2) >= kTen)))
+        if (v.SecondBidder == v.OwnFirst.By && ContractLevelChar() == '3' && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && !PartnerHoldsContract() &&
+            BidderDoesNotHoldContract() && level == '4' && (AdjPts >= 9 || (AdjPts == 8 && RankAt(CurSuit, 2) >= kTen)))
             LevelFixedF = true;
         c.Ended = true;
         return true;
     }
     const bool ranged = TotalPts >= 10 || (TotalPts >= 7 && IsConvOn("T15_17")) || (TotalPts >= 6 && IsConvOn("T16_18"));
     if (ranged && v.OwnLast.Strain == 't' && (PartnerJumpShifted() || v.OppFirst.Level == '2') &&
-        MinorLetter(v.OwnFirst.Strain) && v.OwnFirst.Strain != v.OppFirst.Strain && CLevel() < '4') {
+        IsMinorStrain(v.OwnFirst.Strain) && v.OwnFirst.Strain != v.OppFirst.Strain && ContractLevelChar() < '4') {
         BidAndReturn(c, 't', '1');
         return true;
     }
-    if (CLevel() >= '2' && v.OwnLast.Strain == 't' && v.OwnLast.Strain != v.OwnFirst.Strain && HCP < 9) {
+    if (ContractLevelChar() >= '2' && v.OwnLast.Strain == 't' && v.OwnLast.Strain != v.OwnFirst.Strain && HCP < 9) {
         c.PassNow();
         return true;
     }
-    if (CLevel() < '4' && v.OwnLast.Strain != v.OwnFirst.Strain) {
+    if (ContractLevelChar() < '4' && v.OwnLast.Strain != v.OwnFirst.Strain) {
         CompetitivePreferenceRebid(c.Decided, c.CallStrain);
-        if (AdjPts >= 12 && v.LastSuitLen < 2 && v.LongLen >= 7 && QualitySum(v) >= 10 && (HasVoid() || HasSingleton())) {
+        if (AdjPts >= 12 && v.LastSuitLen < 2 && v.LongLen >= 7 && LongScore(v) >= 10 && (HasVoid() || HasSingleton())) {
             c.CallStrain = v.LongLetter;
-            Auction.NewLevel = QualitySum(v) >= 11 && MinorLetter(v.LongLetter) ? '5' : '4';
-            if (Auction.NewLevel == '4' && CLevel() == '2' && CStrain() > v.LongLetter) MarkJumpShift(c.CallStrain);
+            Auction.NewLevel = LongScore(v) >= 11 && IsMinorStrain(v.LongLetter) ? '5' : '4';
+            if (Auction.NewLevel == '4' && ContractLevelChar() == '2' && ContractStrain() > v.LongLetter) MarkJumpShift(c.CallStrain);
             c.Decided = true;
             c.Ended = true;
             return true;
@@ -341,8 +329,8 @@ bool PreferenceWithVeto(ContinuationState& c)
         bool pass = PassChosenF;
         const WideChar chosen = c.CallStrain;
         if (!pass && chosen == v.OwnFirst.Strain && AdjPts <= 9)
-            pass = CLevel() >= '4' || (CLevel() == '3' && chosen < CStrain()) ||
-                   (CLevel() == '2' && AdjPts < 6 && chosen < CStrain());
+            pass = ContractLevelChar() >= '4' || (ContractLevelChar() == '3' && chosen < ContractStrain()) ||
+                   (ContractLevelChar() == '2' && AdjPts < 6 && chosen < ContractStrain());
         if (!pass && chosen == v.OwnLast.Strain)
             pass = (AdjPts <= 9 && v.LastSuitLen < 5) || (AdjPts <= 12 && v.LastSuitLen < 2);
         if (pass && !(v.OwnLast.Level == '2' && ReverseMade && v.OwnFirst.By == v.OwnLast.By)) {
@@ -358,24 +346,24 @@ bool PreferenceWithVeto(ContinuationState& c)
 bool AfterOwnCueBid(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     if (second.Strain == v.OwnFirst.Strain && TotalPts >= 10) {
         Auction.NewLevel = '1';
         WideChar strain = 'b';
-        if (v.LastSuitLen >= 3 && MajorLetter(v.OwnLast.Strain)) {
+        if (v.LastSuitLen >= 3 && IsMajorStrain(v.OwnLast.Strain)) {
             strain = v.OwnLast.Strain;
             SetSideAgreedSuit(strain);
-        } else if (v.LastSuitLen < 3 && CLevel() <= '3' && v.OwnLast.Strain <= 'd' && !OppMadeTakeoutDbl() &&
+        } else if (v.LastSuitLen < 3 && ContractLevelChar() <= '3' && v.OwnLast.Strain <= 'd' && !OppMadeTakeoutDbl() &&
                    StopsOppSuit(true) && StopsOppSuit(false) && IsBalanced()) {
             strain = 't';
-        } else if (v.LastSuitLen >= 3 && MinorLetter(v.OwnLast.Strain) && AdjPts >= 13) {
+        } else if (v.LastSuitLen >= 3 && IsMinorStrain(v.OwnLast.Strain) && AdjPts >= 13) {
             strain = v.OwnLast.Strain;
             SetSideAgreedSuit(strain);
-            if (CLevel() <= '3') {
+            if (ContractLevelChar() <= '3') {
                 Auction.NewLevel = '5';
                 MarkSideJumpBid();
             }
-        } else if (v.LongLen >= 6 && PartnersContract() && CLevel() == '2' && v.OwnFirst.By == PartnerLetter() &&
+        } else if (v.LongLen >= 6 && PartnerHoldsContract() && ContractLevelChar() == '2' && v.OwnFirst.By == PartnerLetter() &&
                    v.OppFirst.Level == '1' && HCP >= 10 && v.LongLetter == v.OppFirst.Strain && SideOvercaller() == ' ' &&
                    OtherFiveCardSuit() > v.OwnLast.Strain && v.OwnLast.Strain == v.OwnFirst.Strain && v.LastSuitLen == 0) {
             strain = OtherFiveCardSuit();
@@ -389,18 +377,18 @@ bool AfterOwnCueBid(ContinuationState& c)
         }
         return true;
     }
-    if (CLevel() > '2' && CBy() != 'D' && !PartnersContract() && NotMine() && second.Strain == v.OppLastStrain &&
+    if (ContractLevelChar() > '2' && ContractByLetter() != 'D' && !PartnerHoldsContract() && BidderDoesNotHoldContract() && second.Strain == v.OppLastStrain &&
         SideMadeTakeoutDbl() && OppMadeTakeoutDbl() && v.OwnFirst.Strain != ' ' && IsPassedHand() && HCP < 10) {
         c.PassNow();
         return true;
     }
     TCallRec oppThird = kEmptyCall;
     OppThirdBid(oppThird);
-    const bool unstoppedMajor = RhoIsPassedHand() && OppMadeTakeoutDbl() && MinorLetter(v.OwnFirst.Strain) &&
-                                v.OppSecond.Strain == v.OwnFirst.Strain && MajorLetter(oppThird.Strain) &&
+    const bool unstoppedMajor = RhoIsPassedHand() && OppMadeTakeoutDbl() && IsMinorStrain(v.OwnFirst.Strain) &&
+                                v.OppSecond.Strain == v.OwnFirst.Strain && IsMajorStrain(oppThird.Strain) &&
                                 !HasStopper(LetterToSuit(oppThird.Strain));
-    if (CLevel() < '4' && second.Strain == v.OppLastStrain && StopsOppSuit(true) && IsBalanced() && !unstoppedMajor) {
-        if (CLevel() == '2' && TotalPts >= 10) {
+    if (ContractLevelChar() < '4' && second.Strain == v.OppLastStrain && StopsOppSuit(true) && IsBalanced() && !unstoppedMajor) {
+        if (ContractLevelChar() == '2' && TotalPts >= 10) {
             c.Bid('t', '3');
             MarkJumpShift('t');
         } else {
@@ -431,7 +419,7 @@ bool AfterOwnCueBid(ContinuationState& c)
 bool LastPreferences(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (PartnersContract() && !IsGameReached() && SideOvercaller() == ' ' &&
+    if (PartnerHoldsContract() && !IsGameReached() && SideOvercaller() == ' ' &&
         ((v.OwnLast.Level == '3' && AdjPts >= 6) || (v.OwnLast.Level == '4' && AdjPts >= 9)) &&
         v.OwnFirst.Strain > v.OwnLast.Strain && v.FirstSuitLen >= 2 &&
         (v.FirstSuitLen >= v.LastSuitLen || v.FirstSuitLen + 1 == v.LastSuitLen)) {
@@ -440,13 +428,13 @@ bool LastPreferences(ContinuationState& c)
     }
     const bool ownThree = v.OwnFirst.By == v.OwnLast.By && v.OwnLast.Level == '3' && v.OwnLast.Strain != v.OwnFirst.Strain &&
                           v.LastSuitLen >= 4 && AdjPts >= 9 && OppOvercaller() != ' ';
-    if (ownThree && v.OppFirst.Level == '2' && v.OppFirst.Strain == 't' && CLevel() <= '4') {
+    if (ownThree && v.OppFirst.Level == '2' && v.OppFirst.Strain == 't' && ContractLevelChar() <= '4') {
         AgreeNoLevel(c, v.OwnLast.Strain, false);
         return true;
     }
     if (ownThree && v.OppFirst.Level == '2' && v.OppFirst.Strain == v.OppSecond.Strain &&
-        v.OppFirst.Strain < v.OwnLast.Strain && CLevel() == '4') {
-        AgreeNoLevel(c, OwnSecondNow().Strain, false);
+        v.OppFirst.Strain < v.OwnLast.Strain && ContractLevelChar() == '4') {
+        AgreeNoLevel(c, SideSecondBidNow().Strain, false);
         return true;
     }
     c.PassNow();

@@ -13,7 +13,6 @@ namespace kestrix {
 
 namespace {
 
-i32 Top(i32 suit, i32 slot) { return HandRank(suit, slot); }
 bool ThreeOrFour(i32 suit) { return HandSuitLen(suit) == 3 || HandSuitLen(suit) == 4; }
 
 } // namespace
@@ -23,7 +22,7 @@ bool WeakNewBiddableSuit(i32 suit)
     const WideChar other = NewBiddableSuit();
     if (other == 'b' || other == SuitToLetter(suit)) return false;
     const i32 s = LetterToSuit(other);
-    return IsSuit(s) && Top(s, 2) < kTen;
+    return IsSuit(s) && HandRank(s, 2) < kTen;
 }
 
 bool PickHelpSuitTry(WideChar& strain)
@@ -34,9 +33,9 @@ bool PickHelpSuitTry(WideChar& strain)
     auto skipped = [&](i32 s) { return s == theirFirst || s == theirLast || s == agreed; };
     i32 taken = 0;
     for (i32 s = 1; s <= 4 && taken == 0; ++s)
-        if (!skipped(s) && ThreeOrFour(s) && Top(s, 1) < kTen) taken = s;
+        if (!skipped(s) && ThreeOrFour(s) && HandRank(s, 1) < kTen) taken = s;
     for (i32 s = 1; s <= 4 && taken == 0; ++s)
-        if (!skipped(s) && ThreeOrFour(s) && Top(s, 2) < kQueen && !WeakNewBiddableSuit(s)) taken = s;
+        if (!skipped(s) && ThreeOrFour(s) && HandRank(s, 2) < kQueen && !WeakNewBiddableSuit(s)) taken = s;
     if (taken == 0) return false;
     strain = SuitToLetter(taken);
     if (Prefs.AHelpSuitGF) HelpSuitAlert = true;
@@ -47,20 +46,20 @@ bool FindHelpSuit()
 {
     if (SideAgreedSuit() != 'h') return false;
     const i32 spades = HandSuitLen(kSpades);
-    return (spades == 2 && Top(kSpades, 1) < kKing) ||
-           (spades == 3 && Top(kSpades, 1) == kAce && Top(kSpades, 2) < kJack);
+    return (spades == 2 && HandRank(kSpades, 1) < kKing) ||
+           (spades == 3 && HandRank(kSpades, 1) == kAce && HandRank(kSpades, 2) < kJack);
 }
 
 i32 HelpSuitShortnessPoints()
 {
     if (!IsSuit(DevSuit)) return 0;
-    const i32 top = Top(DevSuit, 1);
+    const i32 top = HandRank(DevSuit, 1);
     const bool jackToKing = top >= kJack && top <= kKing;
     switch (HandSuitLen(DevSuit)) {
     case 0: return 5;
     case 1: return jackToKing ? 2 : 3;
     case 2: {
-        const bool aceQueenOrJack = top == kAce && (Top(DevSuit, 2) == kQueen || Top(DevSuit, 2) == kJack);
+        const bool aceQueenOrJack = top == kAce && (HandRank(DevSuit, 2) == kQueen || HandRank(DevSuit, 2) == kJack);
         return jackToKing || aceQueenOrJack ? 0 : 1;
     }
     default: return 0;

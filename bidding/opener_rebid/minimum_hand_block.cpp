@@ -23,17 +23,13 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/third_call.h"
 
 namespace kestrix {
 
 namespace minimum_block {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool BiddersContract() { return CBy() == BidLetter; }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
 bool IsSuitLetter(WideChar s) { return IsMajorStrain(s) || IsMinorStrain(s); }
 
 TCallRec OwnSecond()
@@ -61,18 +57,12 @@ void DecideAgreed(ThirdCallState& s, WideChar strain)
     SetSideAgreedSuit(strain);
 }
 
-void PassCounted(ThirdCallState& s)
-{
-    PassAndCount();
-    s.Ended = true;
-}
-
 bool ShortInTheirFirstSuit(const RebidValues& v, i32 most)
 {
     return IsSuitLetter(v.OppFirst.Strain) && LenIn(v.OppFirst.Strain) <= most;
 }
 
-bool SuitHeadedKingJack(i32 suit) { return RankOf(suit, 1) >= kKing && RankOf(suit, 2) >= kJack; }
+bool SuitHeadedKingJack(i32 suit) { return RankAt(suit, 1) >= kKing && RankAt(suit, 2) >= kJack; }
 
 bool OwnLastIsThreeNotrump(const RebidValues& v) { return v.OwnLast.Level == '3' && v.OwnLast.Strain == 't'; }
 
@@ -91,7 +81,7 @@ bool SidePassedOverTkOutDbl() { return SideFirstCallMark(); }
 void DoubleHighContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() < '5') return;
+    if (ContractLevelChar() < '5') return;
     if (IsOvercaller() && (v.OwnFirst.Strain == v.OppSecond.Strain ||
                            (AdjPts < 16 && PartnerIsPassedHand() && SideJumpBid())))
         return;
@@ -111,15 +101,15 @@ void PassTheirWeakTwoInClubs(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (OppOpenedWeakTwo() && IsEnemyConvOn("TwoWeakBidF") && v.OppFirst.Strain == 'c' && v.AgreedStrain == 'b')
-        PassCounted(s);
+        PassNow(s);
 }
 
 void PassThreeNotrumpOverOwnPreempt(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (SideOvercaller() == ' ' && CLevel() == '3' && v.OwnFirst.Level == '3' && OwnLastIsThreeNotrump(v) &&
+    if (SideOvercaller() == ' ' && ContractLevelChar() == '3' && v.OwnFirst.Level == '3' && OwnLastIsThreeNotrump(v) &&
         v.OwnFirst.Strain <= 'd')
-        PassCounted(s);
+        PassNow(s);
 }
 
 void RebidSixCardSuit(ThirdCallState& s)
@@ -127,7 +117,7 @@ void RebidSixCardSuit(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (Prefs.Basic || v.OwnFirst.Level != '1' || v.LongLen < 6) return;
     const bool quiet = !IsGameReached() && TotalPts >= 9 && v.OppLastStrain == ' ';
-    const bool overThreeNotrump = CLevel() == '3' && PartnersContract() && v.OwnLast.Strain == 't' && TotalPts >= 11 &&
+    const bool overThreeNotrump = ContractLevelChar() == '3' && PartnerHoldsContract() && v.OwnLast.Strain == 't' && TotalPts >= 11 &&
                                   v.LongSuit != kClubs && SuitHeadedKingJack(v.LongSuit);
     if (quiet || overThreeNotrump) DecideAt(s, v.LongLetter, '1');
 }
@@ -135,7 +125,7 @@ void RebidSixCardSuit(ThirdCallState& s)
 void ClubsToFiveWithVoid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.Level == '1' && v.OwnFirst.Strain == 'c' && v.LongLen >= 6 && PartnersContract() &&
+    if (v.OwnFirst.Level == '1' && v.OwnFirst.Strain == 'c' && v.LongLen >= 6 && PartnerHoldsContract() &&
         OwnLastIsThreeNotrump(v) && TotalPts >= 11 && v.LongSuit == kClubs && SuitHeadedKingJack(v.LongSuit) &&
         HasVoid())
         DecideAt(s, v.LongLetter, '5');
@@ -144,7 +134,7 @@ void ClubsToFiveWithVoid(ThirdCallState& s)
 void LongSuitOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LongLen >= 6 && CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts >= 10 &&
+    if (v.LongLen >= 6 && ContractLevelChar() == '1' && v.OwnLast.Strain == 't' && TotalPts >= 10 &&
         SuitHeadedKingJack(v.LongSuit))
         DecideAt(s, v.LongLetter, '1');
 }
@@ -152,13 +142,13 @@ void LongSuitOverOneNotrump(ThirdCallState& s)
 void PassGameAfterTheirPreempt(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OppFirst.Level == '3' && SideOvercaller() != ' ' && IsGameReached() && PartnersContract()) PassCounted(s);
+    if (v.OppFirst.Level == '3' && SideOvercaller() != ' ' && IsGameReached() && PartnerHoldsContract()) PassNow(s);
 }
 
 void VeryLongMajorOverPartnersThreeNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (PartnersContract() && v.OwnFirst.By == PartnerLetter() && CLevel() == '3' && v.OwnLast.Strain == 't' &&
+    if (PartnerHoldsContract() && v.OwnFirst.By == PartnerLetter() && ContractLevelChar() == '3' && v.OwnLast.Strain == 't' &&
         v.LongLen >= 9 && IsMajorSuit(v.LongSuit)) {
         LevelFixedF = true;
         Decide(s, v.LongLetter);
@@ -177,22 +167,22 @@ void SlamAfterPartnersJumpShift(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (v.AgreedStrain == 'b' || OppOvercaller() == ' ' || !PartnerJumpShifted() || v.OppFirst.Level != '4') return;
     if (v.OwnFirst.Level != '1' || v.OwnFirst.By != BidLetter) return;
-    if (CLevel() != '5' || !PartnersContract() || CStrain() != v.AgreedStrain) return;
+    if (ContractLevelChar() != '5' || !PartnerHoldsContract() || ContractStrain() != v.AgreedStrain) return;
     if (v.OwnLast.Strain <= v.OppFirst.Strain || v.OwnFirst.Strain <= v.OppFirst.Strain || v.LongLen < 6) return;
     if (ShortInTheirOpening(v)) Decide(s, v.AgreedStrain);
 }
 
 void PassPartnersGame(ThirdCallState& s)
 {
-    if (PartnersContract() && IsGameReached()) PassCounted(s);
+    if (PartnerHoldsContract() && IsGameReached()) PassNow(s);
 }
 
 void PassPenaltyDoubleAfterTwoNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!IsOvercaller() || v.AgreedStrain != 'b' || v.OwnFirst.Level != '2' || v.OwnFirst.Strain != 't') return;
-    const bool high = CLevel() > '3' || (CLevel() == '3' && CStrain() > v.OwnLast.Strain && AdjPts < 19);
-    if (high && OppPenaltyDoubled()) PassCounted(s);
+    const bool high = ContractLevelChar() > '3' || (ContractLevelChar() == '3' && ContractStrain() > v.OwnLast.Strain && AdjPts < 19);
+    if (high && OppPenaltyDoubled()) PassNow(s);
 }
 
 void AgreePartnersSuitOverTheirPreempt(ThirdCallState& s)
@@ -211,17 +201,17 @@ void AgreePartnersSuitOverTheirPreempt(ThirdCallState& s)
 void PassPassedPartnersNotrumpOvercall(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (PartnersContract() && IsOvercaller() && v.OwnFirst.Strain == 't' && CLevel() >= '3' &&
+    if (PartnerHoldsContract() && IsOvercaller() && v.OwnFirst.Strain == 't' && ContractLevelChar() >= '3' &&
         v.AgreedStrain == 'b' && v.LastSuitLen < 6 && v.OppSecond.Level == '1' && PartnerIsPassedHand())
-        PassCounted(s);
+        PassNow(s);
 }
 
 void RaiseMajorOverTheirSecondBid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (IsGameReached() || AdjPts > 15 || v.OwnLast.By == BidLetter) return;
-    const bool auction = (OppOvercaller() != ' ' && CLevel() == '2') ||
-                         (IsOvercaller() && CLevel() == '3' && v.OwnLast.Strain != v.OppFirst.Strain);
+    const bool auction = (OppOvercaller() != ' ' && ContractLevelChar() == '2') ||
+                         (IsOvercaller() && ContractLevelChar() == '3' && v.OwnLast.Strain != v.OppFirst.Strain);
     if (!auction || v.AgreedStrain != 'b' || v.LastSuitLen < 4 || !IsMajorStrain(v.OwnLast.Strain)) return;
     if (v.OppSecond.Level == ' ' || v.OppSecond.Strain >= v.OwnLast.Strain) return;
     Auction.NewLevel = '1';
@@ -231,7 +221,7 @@ void RaiseMajorOverTheirSecondBid(ThirdCallState& s)
 void InviteInNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '1' || v.OwnLast.Strain != 't' || v.OwnFirst.By == BidLetter) return;
+    if (ContractLevelChar() != '1' || v.OwnLast.Strain != 't' || v.OwnFirst.By == BidLetter) return;
     if (TotalPts < 7 || TotalPts > 15 || HasVoid() || HasSingleton()) return;
     if (v.LongSuit != 0 && !IsMinorSuit(v.LongSuit)) return;
     MarkSideJumpBid();
@@ -242,7 +232,7 @@ void SecondSuitOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar second = SecondSuitChar();
-    if (CLevel() == '1' && v.OwnLast.Strain == 't' && TotalPts < 16 && second != 'b' && second < v.OwnFirst.Strain)
+    if (ContractLevelChar() == '1' && v.OwnLast.Strain == 't' && TotalPts < 16 && second != 'b' && second < v.OwnFirst.Strain)
         DecideAt(s, second, '1');
 }
 
@@ -250,9 +240,9 @@ void UnbidSuitAfterPartnersPass(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
-    if (v.OwnLast.Strain != 'b' || BiddersContract() || v.OwnFirst.Strain >= 'h' || OppOvercaller() == ' ') return;
+    if (v.OwnLast.Strain != 'b' || BidderHoldsContract() || v.OwnFirst.Strain >= 'h' || OppOvercaller() == ' ') return;
     if (HCP < 10 || second.Strain < 'h') return;
-    if (!(CLevel() == '1' || (CLevel() == '2' && second.Strain > CStrain()))) return;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && second.Strain > ContractStrain()))) return;
     if (v.FirstSuitLen > 5 || IsConvOn("ACOLF") || IsConvOn("SupportDbF")) return;
     if (PickUnbidSuit(second.Strain, s.CallStrain) && s.CallStrain != v.OwnFirst.Strain) {
         SetSideCallFlag();
@@ -264,10 +254,10 @@ void FirstSuitAfterPartnersPass(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
-    if (CLevel() > '2' || v.OwnLast.Strain != 'b' || BiddersContract() || second.Strain < 'h' || v.FirstSuitLen < 5)
+    if (ContractLevelChar() > '2' || v.OwnLast.Strain != 'b' || BidderHoldsContract() || second.Strain < 'h' || v.FirstSuitLen < 5)
         return;
     Auction.NewLevel = '1';
-    if (second.Level == '1' && CStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
+    if (second.Level == '1' && ContractStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -276,7 +266,7 @@ void FirstSuitAfterPartnersPass(ThirdCallState& s)
 
 bool BelowThreeOrTheirThree(const RebidValues&)
 {
-    return CLevel() <= '2' || (CLevel() == '3' && !PartnersContract());
+    return ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && !PartnerHoldsContract());
 }
 
 void PassOvercallRepeatOverTheirNotrump(ThirdCallState& s)
@@ -285,16 +275,16 @@ void PassOvercallRepeatOverTheirNotrump(ThirdCallState& s)
     if (HCP < 12 && v.AgreedStrain == 'b' && BelowThreeOrTheirThree(v) && v.OwnFirst.Strain == v.OppFirst.Strain &&
         v.OwnFirst.Level > v.OppFirst.Level && IsOvercaller() && v.OppSecond.Strain == 't' && v.LastSuitLen == 5 &&
         StopsOppSuit(true))
-        PassCounted(s);
+        PassNow(s);
 }
 
 void PassTheirRaiseWithoutStopper(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (HCP < 13 && v.AgreedStrain == 'b' && CLevel() == '3' && !PartnersContract() &&
+    if (HCP < 13 && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && !PartnerHoldsContract() &&
         v.OwnFirst.Strain < v.OppFirst.Strain && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
         v.LastSuitLen < 5 && !HasFirmStopper(true))
-        PassCounted(s);
+        PassNow(s);
 }
 
 void RaisePartnersLastSuit(ThirdCallState& s)
@@ -306,16 +296,16 @@ void RaisePartnersLastSuit(ThirdCallState& s)
     if (!support) return;
     if (v.OwnLast.Strain == v.OppSecond.Strain && (v.OwnLast.Level > v.OppSecond.Level || v.OwnLast.By == 'D')) return;
     const i32 last = v.LastSuitNum;
-    if (IsOvercaller() && v.LastSuitLen >= 4 && RankOf(last, 3) >= kJack && PartnersContract()) {
+    if (IsOvercaller() && v.LastSuitLen >= 4 && RankAt(last, 3) >= kJack && PartnerHoldsContract()) {
         Auction.NewLevel = '4';
         if (v.OwnLast.Level == '2') MarkSideJumpBid();
-    } else if (CLevel() >= '3' && IsOvercaller() && v.LastSuitLen < 4 && RankOf(last, 1) < kJack &&
-               !PartnersContract()) {
-        PassCounted(s);
+    } else if (ContractLevelChar() >= '3' && IsOvercaller() && v.LastSuitLen < 4 && RankAt(last, 1) < kJack &&
+               !PartnerHoldsContract()) {
+        PassNow(s);
         return;
-    } else if (CLevel() >= '2' && IsOvercaller() && v.OwnFirst.Strain == 't' && PartnerIsPassedHand() &&
+    } else if (ContractLevelChar() >= '2' && IsOvercaller() && v.OwnFirst.Strain == 't' && PartnerIsPassedHand() &&
                v.LastSuitLen < 6 && v.OppFirst.Strain != v.OppSecond.Strain && v.OppSecond.By != ' ') {
-        PassCounted(s);
+        PassNow(s);
         return;
     } else {
         Auction.NewLevel = '1';
@@ -326,10 +316,10 @@ void RaisePartnersLastSuit(ThirdCallState& s)
 void UnbidSuitAtTheOneLevel(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.By == BidLetter || SideOvercaller() != ' ' || v.OppLastStrain == ' ' || CLevel() != '1') return;
+    if (v.OwnLast.By == BidLetter || SideOvercaller() != ' ' || v.OppLastStrain == ' ' || ContractLevelChar() != '1') return;
     // A suit picked but not above the contract stays in the strain and the
     // rules go on.
-    if (PickUnbidSuit(v.OwnLast.Strain, s.CallStrain) && s.CallStrain > CStrain()) {
+    if (PickUnbidSuit(v.OwnLast.Strain, s.CallStrain) && s.CallStrain > ContractStrain()) {
         Auction.NewLevel = '1';
         s.Decided = true;
     }
@@ -339,15 +329,15 @@ void InvertedMinorWithValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain == 'b' || !IsConvOn("VelInvMinorR")) return;
-    const bool length = v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && RankOf(v.LastSuitNum, 2) >= kQueen);
-    if (length && CLevel() == '2' && IsMinorStrain(v.AgreedStrain) && AdjPts >= 15) DecideAt(s, v.AgreedStrain, '1');
+    const bool length = v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && RankAt(v.LastSuitNum, 2) >= kQueen);
+    if (length && ContractLevelChar() == '2' && IsMinorStrain(v.AgreedStrain) && AdjPts >= 15) DecideAt(s, v.AgreedStrain, '1');
 }
 
 void CompeteInAgreedMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain >= 'h' && v.LastSuitLen >= 6 && !PartnersContract() && !BiddersContract() &&
-        (CLevel() < '3' || (CLevel() == '3' && v.AgreedStrain > CStrain())) && AdjPts >= 13)
+    if (v.AgreedStrain >= 'h' && v.LastSuitLen >= 6 && !PartnerHoldsContract() && !BidderHoldsContract() &&
+        (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && v.AgreedStrain > ContractStrain())) && AdjPts >= 13)
         DecideAt(s, v.AgreedStrain, '1');
 }
 
@@ -356,7 +346,7 @@ void OvercallerRaisesPartnersMajor(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (SideJumpBid() || PartnerJumpShifted() || !IsOvercaller() || v.AgreedStrain != 'b') return;
     if (v.LastSuitLen < 4 || v.OwnLast.Strain < 'h' || AdjPts < 10) return;
-    if (!(CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.OwnLast.Strain))) return;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.OwnLast.Strain))) return;
     if (v.OwnLast.Strain == v.OppFirst.Strain || v.OwnLast.By == 'D') return;
     Auction.NewLevel = '1';
     DecideAgreed(s, v.OwnLast.Strain);
@@ -377,8 +367,8 @@ void BackToOwnMinorPreempt(ThirdCallState& s)
 void RaiseNewSuitAfterMinorOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LastSuitLen >= 4 && AdjPts >= 10 && v.OwnFirst.Strain <= 'd' && v.AgreedStrain == 'b' && CLevel() <= '2' &&
-        !PartnersContract() && CStrain() < v.OwnLast.Strain) {
+    if (v.LastSuitLen >= 4 && AdjPts >= 10 && v.OwnFirst.Strain <= 'd' && v.AgreedStrain == 'b' && ContractLevelChar() <= '2' &&
+        !PartnerHoldsContract() && ContractStrain() < v.OwnLast.Strain) {
         Auction.NewLevel = '1';
         DecideAgreed(s, v.OwnLast.Strain);
         LevelFixedF = true;
@@ -388,7 +378,7 @@ void RaiseNewSuitAfterMinorOpening(ThirdCallState& s)
 void JumpOvercallerWithLongMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsOvercaller() && v.AgreedStrain >= 'h' && SideJumpBid() && AdjPts >= 16 && CLevel() <= '4' &&
+    if (IsOvercaller() && v.AgreedStrain >= 'h' && SideJumpBid() && AdjPts >= 16 && ContractLevelChar() <= '4' &&
         v.LongLen >= 7 && LongScore(v) >= 11)
         Decide(s, v.AgreedStrain);
 }
@@ -404,18 +394,18 @@ void JumpOvercallerWithLongSuit(ThirdCallState& s)
 void JumpOvercallerPasses(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsOvercaller() && SideJumpBid() && (AdjPts >= 16 || (v.AgreedStrain >= 'h' && AdjPts < 13))) PassCounted(s);
+    if (IsOvercaller() && SideJumpBid() && (AdjPts >= 16 || (v.AgreedStrain >= 'h' && AdjPts < 13))) PassNow(s);
 }
 
 bool ShortAndLongFirstSuit(const RebidValues& v)
 {
-    return v.AgreedStrain >= 'h' && v.OwnLast.Strain == 'b' && !BiddersContract() && v.FirstSuitLen >= 5 &&
-           CLevel() <= '4' && (HasSingleton() || HasVoid());
+    return v.AgreedStrain >= 'h' && v.OwnLast.Strain == 'b' && !BidderHoldsContract() && v.FirstSuitLen >= 5 &&
+           ContractLevelChar() <= '4' && (HasSingleton() || HasVoid());
 }
 
 void PassTheirDoubleOfGame(ThirdCallState& s)
 {
-    if (ShortAndLongFirstSuit(s.V) && IsGameReached() && CBy() == 'D' && SideOvercaller() != ' ') PassCounted(s);
+    if (ShortAndLongFirstSuit(s.V) && IsGameReached() && ContractByLetter() == 'D' && SideOvercaller() != ' ') PassNow(s);
 }
 
 void CompeteWithShortness(ThirdCallState& s)
@@ -430,9 +420,9 @@ void CompeteWithShortness(ThirdCallState& s)
 void RaiseResponseWithValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.Level < '2' || v.OwnLast.Strain == v.OppFirst.Strain || PartnersContract() || CBy() == 'D') return;
+    if (v.OwnLast.Level < '2' || v.OwnLast.Strain == v.OppFirst.Strain || PartnerHoldsContract() || ContractByLetter() == 'D') return;
     if (v.LastSuitLen < 4 || OppOvercaller() == ' ' || v.OwnLast.By == v.OwnFirst.By) return;
-    if (!(CLevel() <= '3' || (CLevel() == '4' && v.OwnLast.Strain > v.OppLastStrain)) || AdjPts < 15) return;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && v.OwnLast.Strain > v.OppLastStrain)) || AdjPts < 15) return;
     Auction.NewLevel = '1';
     DecideAgreed(s, v.OwnLast.Strain);
 }
@@ -441,8 +431,8 @@ void LongSuitAfterPassedRho(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!IsConvOn("SupportDbF") && v.OwnFirst.Level == '1' && v.OwnFirst.By == PartnerLetter() &&
-        v.OwnLast.Strain == 'b' && RhoIsPassedHand() && v.LongLen >= 6 && CLevel() == '3' &&
-        CStrain() < v.LongLetter && !BiddersContract() && !PartnersContract() && TotalPts >= 11)
+        v.OwnLast.Strain == 'b' && RhoIsPassedHand() && v.LongLen >= 6 && ContractLevelChar() == '3' &&
+        ContractStrain() < v.LongLetter && !BidderHoldsContract() && !PartnerHoldsContract() && TotalPts >= 11)
         DecideAt(s, v.LongLetter, '1');
 }
 
@@ -462,7 +452,7 @@ void UnbidFiveCardSuitWithTwoSuits(ThirdCallState& s)
     const RebidValues& v = s.V;
     const WideChar unbid = UnbidFiveCardSuit();
     if (v.OwnLast.Strain == 'b' && (TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0') && IsSuitLetter(unbid) &&
-        unbid > CStrain() && v.OppLastStrain != ' ' && CLevel() <= '2' && AdjPts >= 13)
+        unbid > ContractStrain() && v.OppLastStrain != ' ' && ContractLevelChar() <= '2' && AdjPts >= 13)
         DecideAt(s, unbid, '1');
 }
 
@@ -470,7 +460,7 @@ bool BlockApplies(const ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || s.Ended || Intervener == BidLetter) return false;
-    if (SideCallFlag() && (PartnersContract() || BiddersContract())) return false;
+    if (SideCallFlag() && (PartnerHoldsContract() || BidderHoldsContract())) return false;
     if (SideTwoOverOne() || SideDblF || v.OwnFirst.Level == ' ') return false;
     if (!WeakTwoSystem()) return false;
     return (SidePassedOverTkOutDbl() && HasPassed()) || TotalPts < 13;

@@ -19,6 +19,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/third_call.h"
 
 namespace kestrix {
 
@@ -30,14 +32,14 @@ namespace {
 bool ContractByNone(std::initializer_list<WideChar> letters)
 {
     for (WideChar by : letters)
-        if (CBy() == by) return false;
+        if (ContractByLetter() == by) return false;
     return true;
 }
 
 void CueBidTheirSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsConvOn("SupportDbF") || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' || CLevel() > '2') return;
+    if (IsConvOn("SupportDbF") || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' || ContractLevelChar() > '2') return;
     if (HCP < 12 || StopsOppSuit(true) || !ShortInTheirFirstSuit(v, 2)) return;
     SetSideCallFlag();
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -47,9 +49,9 @@ void CueBidTheirSuit(ThirdCallState& s)
 void SecondBidderWithVeryLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LongLen < 8 || BidLetter != v.SecondBidder || AdjPts < 14 || RankOf(v.LongSuit, 2) < kTen) return;
-    if (v.OwnLast.Strain != 'b' || PartnersContract() || CBy() == 'D') return;
-    if (!(CLevel() < '4' || (CLevel() == '4' && CStrain() < v.LongLetter))) return;
+    if (v.LongLen < 8 || BidLetter != v.SecondBidder || AdjPts < 14 || RankAt(v.LongSuit, 2) < kTen) return;
+    if (v.OwnLast.Strain != 'b' || PartnerHoldsContract() || ContractByLetter() == 'D') return;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.LongLetter))) return;
     if (SideOvercaller() == PartnerLetter() && ShortInTheirFirstSuit(v, 1)) Decide(s, v.LongLetter);
 }
 
@@ -58,25 +60,25 @@ void NewFourCardSuitOverTheirRaise(ThirdCallState& s)
     const RebidValues& v = s.V;
     const WideChar suit = NewFourCardSuit();
     if (v.OppLastStrain != ' ' && v.OppFirst.Strain == v.OppSecond.Strain && v.OwnFirst.By == BidLetter &&
-        v.OwnLast.By == PartnerLetter() && CLevel() <= '2' && v.LastSuitLen < 4 && v.LongLen < 6 &&
-        ShortInTheirFirstSuit(v, 1) && IsSuitLetter(suit) && suit > CStrain())
+        v.OwnLast.By == PartnerLetter() && ContractLevelChar() <= '2' && v.LastSuitLen < 4 && v.LongLen < 6 &&
+        ShortInTheirFirstSuit(v, 1) && IsSuitLetter(suit) && suit > ContractStrain())
         Decide(s, suit);
 }
 
 void LongSuitAfterPartnersOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (BiddersContract() || v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6) return;
-    if (RankOf(v.LongSuit, 4) < kNine && RankOf(v.LongSuit, 3) != kQueen) return;
-    if (HCP < 10 || !(CLevel() < '2' || (CLevel() == '2' && CStrain() < v.LongLetter)) || SideRound() < 2) return;
+    if (BidderHoldsContract() || v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6) return;
+    if (RankAt(v.LongSuit, 4) < kNine && RankAt(v.LongSuit, 3) != kQueen) return;
+    if (HCP < 10 || !(ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter)) || SideRound() < 2) return;
     Decide(s, v.LongLetter);
 }
 
 void NegativeDoubleOfTheirMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || BiddersContract() || SideOvercaller() != ' ') return;
-    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || HCP < 8 || CLevel() > '2') return;
+    if (v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || BidderHoldsContract() || SideOvercaller() != ' ') return;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || HCP < 8 || ContractLevelChar() > '2') return;
     if (SideRound() != 2 || !IsMinorStrain(v.OppLastStrain) || LenIn(v.OppLastStrain) > 2) return;
     if (SpadeLen < 4 || HeartLen < 4 || !IsConvOn("NegDblF")) return;
     SideDblF = true;
@@ -96,11 +98,11 @@ void NegativeDoubleOfTheirMinor(ThirdCallState& s)
 void OvercallerCompetesInOwnSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsOvercaller() || PartnersContract() || CBy() == 'D') return;
+    if (!IsOvercaller() || PartnerHoldsContract() || ContractByLetter() == 'D') return;
     if (v.OwnLast.Level != '2' || v.OwnLast.Strain != v.OwnFirst.Strain || v.LongLen < 6) return;
-    if (v.AgreedStrain != v.LongLetter || RankOf(v.LongSuit, 1) < kKing || RankOf(v.LongSuit, 2) < kJack) return;
+    if (v.AgreedStrain != v.LongLetter || RankAt(v.LongSuit, 1) < kKing || RankAt(v.LongSuit, 2) < kJack) return;
     if (QuickTricks < 2 || IsSideVul() || AdjPts < 12) return;
-    if (CLevel() == '3' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain)) {
+    if (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain)) {
         Auction.NewLevel = '1';
         DecideAgreed(s, v.OwnLast.Strain);
     }
@@ -110,7 +112,7 @@ void HeartsAfterSpadeRebidWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (SpadeLen < 5 || HeartLen < 4 || v.OwnFirst.By != PartnerLetter() || OwnSecond().Strain != 's') return;
-    if (CLevel() >= '5' || SideOvercaller() != ' ' || CBy() == 'D' || v.OwnLast.Strain != 'b') return;
+    if (ContractLevelChar() >= '5' || SideOvercaller() != ' ' || ContractByLetter() == 'D' || v.OwnLast.Strain != 'b') return;
     if (!HasSingleton() && !HasVoid()) return;
     if (!((AdjPts >= 13 && !HasSingletonKQJ()) || AdjPts >= 16)) return;
     const WideChar theirs = v.OppFirst.Strain;
@@ -119,14 +121,14 @@ void HeartsAfterSpadeRebidWithShortness(ThirdCallState& s)
 
 bool PassedPartnersQuietRaise(const RebidValues& v, i32 maxHcp)
 {
-    return v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && HCP < maxHcp && PartnersContract() &&
+    return v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && HCP < maxHcp && PartnerHoldsContract() &&
            v.OppLastStrain == ' ' && IsBalanced() && PartnerIsPassedHand();
 }
 
 void PassPassedPartnersRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LastSuitLen == 3 && PassedPartnersQuietRaise(v, 12) && CheapestNewSuit() != 'b') PassCounted(s);
+    if (v.LastSuitLen == 3 && PassedPartnersQuietRaise(v, 12) && CheapestNewSuit() != 'b') PassNow(s);
 }
 
 void CheapestSuitOverPassedPartner(ThirdCallState& s)
@@ -146,7 +148,7 @@ void PreferenceToPartnersOpening(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter()) return;
     if (v.OwnFirst.Strain == 'c' && !IsConvOn("ACOLF")) return;
-    if (v.FirstSuitLen >= 4 && SideOvercaller() == ' ' && CLevel() == '2' && CStrain() < v.OwnFirst.Strain &&
+    if (v.FirstSuitLen >= 4 && SideOvercaller() == ' ' && ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain &&
         AdjPts >= 10)
         DecideAgreed(s, v.OwnFirst.Strain);
 }
@@ -154,8 +156,8 @@ void PreferenceToPartnersOpening(ThirdCallState& s)
 void AgreedMajorOverTheirRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() == '3' && SideOvercaller() == ' ' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
-        v.AgreedStrain == v.OwnLast.Strain && v.AgreedStrain >= 'h' && v.AgreedStrain > CStrain() && AdjPts >= 13 &&
+    if (ContractLevelChar() == '3' && SideOvercaller() == ' ' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
+        v.AgreedStrain == v.OwnLast.Strain && v.AgreedStrain >= 'h' && v.AgreedStrain > ContractStrain() && AdjPts >= 13 &&
         v.OppFirst.Strain == v.OppSecond.Strain && v.OppLastStrain != ' ')
         Decide(s, v.AgreedStrain);
 }
@@ -175,9 +177,9 @@ void ThreeCardSupportAfterOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
-    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || CLevel() != '2') return;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || ContractLevelChar() != '2') return;
     if (!ContractByNone({'D', BidLetter, PartnerLetter()}) || v.AgreedStrain != 'b' || v.OppSecond.By != ' ') return;
-    if (v.OppLastStrain == ' ' || CStrain() >= v.OwnFirst.Strain) return;
+    if (v.OppLastStrain == ' ' || ContractStrain() >= v.OwnFirst.Strain) return;
     if (second.Level != '1' || second.Strain != 't' || second.By != BidLetter) return;
     if (v.FirstSuitLen == 3 && !IsConvOn("ACOLF")) JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
 }
@@ -186,19 +188,19 @@ void NewSuitAfterTwoNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar suit = NewBiddableSuit();
-    if (v.OwnFirst.By == BidLetter && CLevel() == '3' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
+    if (v.OwnFirst.By == BidLetter && ContractLevelChar() == '3' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
         v.AgreedStrain == 'b' && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && AdjPts >= 13 &&
-        IsOvercaller() && IsSuitLetter(suit) && suit > CStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
+        IsOvercaller() && IsSuitLetter(suit) && suit > ContractStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
         Decide(s, suit);
 }
 
 void SupportPartnersOvercall(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (SideOvercaller() != PartnerLetter() || v.OwnFirst.By != PartnerLetter() || PartnersContract() ||
-        CBy() == 'D' || v.OwnLast.Strain != 'b')
+    if (SideOvercaller() != PartnerLetter() || v.OwnFirst.By != PartnerLetter() || PartnerHoldsContract() ||
+        ContractByLetter() == 'D' || v.OwnLast.Strain != 'b')
         return;
-    if (v.FirstSuitLen >= 4 && AdjPts >= 6 && CLevel() == '2' && CStrain() < v.OwnFirst.Strain)
+    if (v.FirstSuitLen >= 4 && AdjPts >= 6 && ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain)
         JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
 }
 
@@ -206,9 +208,9 @@ void SupportPartnersMajorOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!ContractByNone({PartnerLetter(), 'D', 'Z', BidLetter}) || v.OwnFirst.By != PartnerLetter()) return;
-    if (v.OwnFirst.Strain < 'h' || v.FirstSuitLen < 3 || CLevel() > '2' || OppOvercaller() == ' ') return;
+    if (v.OwnFirst.Strain < 'h' || v.FirstSuitLen < 3 || ContractLevelChar() > '2' || OppOvercaller() == ' ') return;
     DecideAgreed(s, v.OwnFirst.Strain);
-    if (CLevel() == '2' && v.FirstSuitLen >= 4 && AdjPts >= 12) LevelFixedF = true;
+    if (ContractLevelChar() == '2' && v.FirstSuitLen >= 4 && AdjPts >= 12) LevelFixedF = true;
     if (HCP >= 10 && OwnSecond().Level == '1') {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -219,17 +221,17 @@ void OpenersLongMajorAtTwo(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit)) return;
-    if (CStrain() >= v.LongLetter || OwnSecond().Level != '2') return;
+    if (ContractStrain() >= v.LongLetter || OwnSecond().Level != '2') return;
     if (BidLetter == v.SecondBidder || v.OwnFirst.By != BidLetter) return;
-    if (CLevel() == '2' && ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'})) Decide(s, v.OwnFirst.Strain);
+    if (ContractLevelChar() == '2' && ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'})) Decide(s, v.OwnFirst.Strain);
 }
 
 void SecondSuitWithShortnessInPartners(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar second = SecondSuitChar();
-    if (v.AgreedStrain == 'b' && v.OppLastStrain == ' ' && CLevel() == '1' && CStrain() != 't' &&
-        v.LastSuitLen < 2 && second != 'b' && second > CStrain())
+    if (v.AgreedStrain == 'b' && v.OppLastStrain == ' ' && ContractLevelChar() == '1' && ContractStrain() != 't' &&
+        v.LastSuitLen < 2 && second != 'b' && second > ContractStrain())
         Decide(s, second);
 }
 
@@ -237,7 +239,7 @@ void RebidSevenCardSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain == 'b' && ContractByNone({'D', 'Z', BidLetter, PartnerLetter()}) && v.LongLen >= 7 &&
-        CLevel() <= '3' && CStrain() != 't' && LongScore(v) >= 10)
+        ContractLevelChar() <= '3' && ContractStrain() != 't' && LongScore(v) >= 10)
         Decide(s, v.LongLetter);
 }
 
@@ -246,7 +248,7 @@ void CompeteInAgreedFirstSuit(ThirdCallState& s)
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
     if (v.AgreedStrain != v.OwnFirst.Strain || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
-    if (!ContractByNone({'D', 'Z', BidLetter}) || CLevel() != '2') return;
+    if (!ContractByNone({'D', 'Z', BidLetter}) || ContractLevelChar() != '2') return;
     if (BidLetter != v.SecondBidder || v.OwnFirst.By == BidLetter || AdjPts < 11 || SideJumpBid()) return;
     if (second.Level == '1' || (second.Level == '2' && v.AgreedStrain < v.OppFirst.Strain))
         DecideAgreed(s, v.AgreedStrain);
@@ -255,9 +257,9 @@ void CompeteInAgreedFirstSuit(ThirdCallState& s)
 void NewSuitOverPassedPartnersContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.LastSuitLen >= 2 || v.LongLen < 5 || !PartnerIsPassedHand() || !PartnersContract())
+    if (v.AgreedStrain != 'b' || v.LastSuitLen >= 2 || v.LongLen < 5 || !PartnerIsPassedHand() || !PartnerHoldsContract())
         return;
-    if (CStrain() == 't' && !IsConvOn("Forcing1NTF")) return;
+    if (ContractStrain() == 't' && !IsConvOn("Forcing1NTF")) return;
     const WideChar suit = NewBiddableSuit();
     Decide(s, suit == 'b' ? v.OwnFirst.Strain : suit);
 }
@@ -266,8 +268,8 @@ void PartnersSecondSuitWithVoid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain == 'b' || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
-    if (SideOvercaller() != PartnerLetter() || PartnersContract() || CBy() == 'D' || AdjPts < 15) return;
-    if (CLevel() == '3' && v.OwnFirst.Level == '2' && LenInSideSecondBidSuit() >= 4 &&
+    if (SideOvercaller() != PartnerLetter() || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 15) return;
+    if (ContractLevelChar() == '3' && v.OwnFirst.Level == '2' && LenInSideSecondBidSuit() >= 4 &&
         SuitOfLength(0) == v.OppLastStrain)
         DecideAgreed(s, OwnSecond().Strain);
 }
@@ -276,7 +278,7 @@ void OtherFiveCardSuitWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't') return;
-    if (SideOvercaller() != ' ' || PartnersContract() || CBy() == 'D' || AdjPts < 16 || CLevel() > '2') return;
+    if (SideOvercaller() != ' ' || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 16 || ContractLevelChar() > '2') return;
     const WideChar other = OtherFiveCardSuit();
     if (v.OppSecond.By == ' ' && v.LongLen >= 6 && other != 'b' &&
         (SuitOfLength(0) == v.OppLastStrain || SuitOfLength(1) == v.OppLastStrain))
@@ -288,7 +290,7 @@ void BackToOvercallSuitAtFour(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.By != v.OwnFirst.By) return;
     if (v.OwnLast.Level != '4' || v.OwnLast.Strain == 't' || SideOvercaller() != v.OwnFirst.By) return;
-    if (!PartnersContract() || v.OppSecond.By == ' ' || v.FirstSuitLen < v.LastSuitLen + 2) return;
+    if (!PartnerHoldsContract() || v.OppSecond.By == ' ' || v.FirstSuitLen < v.LastSuitLen + 2) return;
     if (v.OwnFirst.Strain > v.OwnLast.Strain && v.OwnFirst.Strain != v.OppFirst.Strain)
         DecideAgreed(s, v.OwnFirst.Strain);
 }
@@ -298,13 +300,13 @@ void OwnSecondSuitOverTheirSecondBid(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || v.OwnLast.Strain != 'b') return;
     if (SideOvercaller() != ' ' || !ContractByNone({PartnerLetter(), BidLetter, 'D'})) return;
-    if (v.OppSecond.By != ' ' && CLevel() == '2' && LongScore(v) >= 9 && OwnSecond().Strain > CStrain())
+    if (v.OppSecond.By != ' ' && ContractLevelChar() == '2' && LongScore(v) >= 9 && OwnSecond().Strain > ContractStrain())
         Decide(s, OwnSecond().Strain);
 }
 
 bool PartnerRebidOwnSuitAtThree(const RebidValues& v)
 {
-    return v.AgreedStrain == 'b' && PartnersContract() && v.OwnFirst.By == v.SecondBidder &&
+    return v.AgreedStrain == 'b' && PartnerHoldsContract() && v.OwnFirst.By == v.SecondBidder &&
            v.OwnFirst.By == v.OwnLast.By && v.OwnLast.Level == '3' && v.OppSecond.By == ' ';
 }
 
@@ -327,9 +329,9 @@ void RaiseOpenersThreeLevelRebid(ThirdCallState& s)
 void RaiseOpenersFourLevelRebid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || OppOvercaller() == ' ' || !PartnersContract() || Intervener != '0') return;
+    if (v.AgreedStrain != 'b' || OppOvercaller() == ' ' || !PartnerHoldsContract() || Intervener != '0') return;
     if (v.OwnFirst.By != v.SecondBidder || v.OwnFirst.Strain != v.OwnLast.Strain || v.LastSuitLen < 4) return;
-    if (AdjPts < 12 || v.OppSecond.By != ' ' || RankOf(v.LastSuitNum, 1) < kJack || CLevel() != '4') return;
+    if (AdjPts < 12 || v.OppSecond.By != ' ' || RankAt(v.LastSuitNum, 1) < kJack || ContractLevelChar() != '4') return;
     const WideChar theirs = v.OppFirst.Strain;
     if (!IsSuitLetter(theirs)) return;
     if (LenIn(theirs) <= 1 || (LenIn(theirs) == 2 && RankIn(theirs, 1) >= kKing)) DecideAgreed(s, v.OwnLast.Strain);
@@ -337,13 +339,13 @@ void RaiseOpenersFourLevelRebid(ThirdCallState& s)
 
 void PassPartnersFirstSuit(ThirdCallState& s)
 {
-    if (PartnersContract() && CStrain() == s.V.OwnFirst.Strain) PassCounted(s);
+    if (PartnerHoldsContract() && ContractStrain() == s.V.OwnFirst.Strain) PassNow(s);
 }
 
 void OvercallersLongMinorAgain(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.By == BidLetter && CLevel() <= '3' && PartnersContract() && v.AgreedStrain == 'b' &&
+    if (v.OwnFirst.By == BidLetter && ContractLevelChar() <= '3' && PartnerHoldsContract() && v.AgreedStrain == 'b' &&
         v.OwnLast.Level == '3' && v.OwnLast.Strain < 'h' && AdjPts >= 13 && IsOvercaller() &&
         NewBiddableSuit() == 'b' && v.OppSecond.By == ' ' && v.LongLen >= 6 && v.LastSuitLen < 3)
         Decide(s, v.LongLetter);

@@ -16,6 +16,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -26,7 +27,7 @@ namespace {
 bool ContractByNone(std::initializer_list<WideChar> letters)
 {
     for (WideChar by : letters)
-        if (CBy() == by) return false;
+        if (ContractByLetter() == by) return false;
     return true;
 }
 
@@ -34,20 +35,20 @@ bool TheirsNotOwnSuit(const NegDoubleRebid& r) { return r.OppLastStrain != r.Own
 
 void LongMinorWithValues(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 && IsMinorSuit(r.LongSuit) && TheirsNotOwnSuit(r) && TotalPts >= 16 && CLevel() <= '2')
+    if (r.LongLen >= 7 && IsMinorSuit(r.LongSuit) && TheirsNotOwnSuit(r) && TotalPts >= 16 && ContractLevelChar() <= '2')
         DecideAt(r, r.LongLetter, '1');
 }
 
 void PenaltyDoubleAtThree(NegDoubleRebid& r)
 {
     if (ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'}) && TotalPts >= 15 && TheirsNotOwnSuit(r) &&
-        CLevel() == '3' && HasLengthInContractStrain() && HasGoodHoldingInBidSuit())
+        ContractLevelChar() == '3' && HasLengthInContractStrain() && HasGoodHoldingInBidSuit())
         PenaltyDouble(r);
 }
 
 void CueBidBalancedGiant(NegDoubleRebid& r)
 {
-    if (CLevel() == '2' && HCP >= 19 && r.LosersX2 <= 12 && CountStoppedSuits(true) >= 3 && IsBalanced()) {
+    if (ContractLevelChar() == '2' && HCP >= 19 && r.LosersX2 <= 12 && CountStoppedSuits(true) >= 3 && IsBalanced()) {
         CueBid(r, r.OppLastStrain, true);
         Decide(r, r.Strain);
     }
@@ -59,7 +60,7 @@ void NewMinor(NegDoubleRebid& r, WideChar minor)
     const i32 len = LenIn(minor);
     Auction.NewLevel = '1';
     if ((HCP == 17 || HCP == 18 || (HCP == 16 && len >= 5 && RankIn(minor, 3) >= kJack)) && r.LosersX2 <= 12) {
-        Auction.NewLevel = static_cast<WideChar>(CLevel() + 2);
+        Auction.NewLevel = static_cast<WideChar>(ContractLevelChar() + 2);
         MarkSideJumpBid();
     }
     Decide(r, minor);
@@ -69,14 +70,14 @@ void Diamonds(NegDoubleRebid& r)
 {
     if (r.OppFirst.Strain == 'd' || r.Cursor == kClubs || !TheirsNotOwnSuit(r)) return;
     if (r.OppLastStrain == 'd' && AdjPts < 19) return;
-    if (r.OwnFirst.Strain != 'd' && TotalPts > 11 && CLevel() <= '3' && DiamondLen >= 4) NewMinor(r, 'd');
+    if (r.OwnFirst.Strain != 'd' && TotalPts > 11 && ContractLevelChar() <= '3' && DiamondLen >= 4) NewMinor(r, 'd');
 }
 
 void Clubs(NegDoubleRebid& r)
 {
     if (r.OppFirst.Strain == 'c' || r.Cursor == kDiamonds || r.OwnFirst.Strain == 'c') return;
     if (r.OppLastStrain == 'c' && AdjPts < 19) return;
-    if (TheirsNotOwnSuit(r) && TotalPts > 11 && CLevel() <= '2' && ClubLen >= 4) NewMinor(r, 'c');
+    if (TheirsNotOwnSuit(r) && TotalPts > 11 && ContractLevelChar() <= '2' && ClubLen >= 4) NewMinor(r, 'c');
 }
 
 void LongSuitAfterTakeoutDouble(NegDoubleRebid& r)
@@ -86,8 +87,8 @@ void LongSuitAfterTakeoutDouble(NegDoubleRebid& r)
 
 void SixCardSuitWithValues(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 6 && CLevel() <= '3' && HCP >= 16 &&
-        (r.LosersX2 <= 12 || CStrain() < r.LongLetter || CLevel() == '1'))
+    if (r.LongLen >= 6 && ContractLevelChar() <= '3' && HCP >= 16 &&
+        (r.LosersX2 <= 12 || ContractStrain() < r.LongLetter || ContractLevelChar() == '1'))
         DecideAt(r, r.LongLetter, '1');
 }
 
@@ -102,7 +103,7 @@ void OtherMajorHeadedAceKing(NegDoubleRebid& r)
 
 bool NotrumpOverOneLevel(const NegDoubleRebid& r)
 {
-    return r.OppSecond.Strain == ' ' && !HasVoid() && r.LongLen < 7 && CBy() != 'Z' && CLevel() == '1' &&
+    return r.OppSecond.Strain == ' ' && !HasVoid() && r.LongLen < 7 && ContractByLetter() != 'Z' && ContractLevelChar() == '1' &&
            StopsOppSuit(true);
 }
 
@@ -132,7 +133,7 @@ void LongMinorShortInOtherMajor(NegDoubleRebid& r)
 {
     if (r.OppFirst.Strain < 'h' || AdjPts < 16 || r.LongLen < 6 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r))
         return;
-    if (CLevel() > '2' || !ContractByNone({PartnerLetter(), 'D', 'Z'})) return;
+    if (ContractLevelChar() > '2' || !ContractByNone({PartnerLetter(), 'D', 'Z'})) return;
     if ((r.OppFirst.Strain == 'h' && SpadeLen <= 2) || (r.OppFirst.Strain == 's' && HeartLen <= 2))
         Decide(r, r.LongLetter);
 }
@@ -144,13 +145,13 @@ void PassForPenaltyWhenTheyAreVulnerable(NegDoubleRebid& r)
 
 void SevenCardMinor(NegDoubleRebid& r)
 {
-    if (r.LongLen < 7 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r) || CLevel() > '2') return;
-    if (RankOf(r.LongSuit, 3) >= kTen && AdjPts >= 16 &&
-        (CLevel() == '1' || (CLevel() == '2' && CStrain() < r.LongLetter))) {
+    if (r.LongLen < 7 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r) || ContractLevelChar() > '2') return;
+    if (RankAt(r.LongSuit, 3) >= kTen && AdjPts >= 16 &&
+        (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < r.LongLetter))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     } else if (LongScore(r) < 11 && r.OppFirst.Strain >= 'h' && r.OppFirst.Strain == r.OppSecond.Strain &&
-               AdjPts < 16 && CLevel() >= '2' && CStrain() > r.LongLetter) {
+               AdjPts < 16 && ContractLevelChar() >= '2' && ContractStrain() > r.LongLetter) {
         AskPass(r);
         return;
     } else {
@@ -161,20 +162,20 @@ void SevenCardMinor(NegDoubleRebid& r)
 
 void SixCardSuitBelowThree(NegDoubleRebid& r)
 {
-    if (r.OppSecond.Strain == ' ' && r.LongLen >= 6 && CBy() != 'Z' && CLevel() <= '2') Decide(r, r.LongLetter);
+    if (r.OppSecond.Strain == ' ' && r.LongLen >= 6 && ContractByLetter() != 'Z' && ContractLevelChar() <= '2') Decide(r, r.LongLetter);
 }
 
 void LongMinorOpeningAgainstVulnerable(NegDoubleRebid& r)
 {
-    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongScore(r) >= 11 && CBy() != 'Z' &&
-        CLevel() <= '4' && QuickTricks < 3 && IsOppVul())
+    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongScore(r) >= 11 && ContractByLetter() != 'Z' &&
+        ContractLevelChar() <= '4' && QuickTricks < 3 && IsOppVul())
         Decide(r, r.LongLetter);
 }
 
 void EightCardSuitOverTheirGame(NegDoubleRebid& r)
 {
     if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level == '4' && r.LongLen >= 8 && LongScore(r) >= 11 &&
-        CBy() != 'Z' && CLevel() <= '4' && QuickTricks >= 3)
+        ContractByLetter() != 'Z' && ContractLevelChar() <= '4' && QuickTricks >= 3)
         Decide(r, r.LongLetter);
 }
 
@@ -182,15 +183,15 @@ void ClosingChoice(NegDoubleRebid& r)
 {
     r.Done = true;
     r.Strain = FourCardSuitToBid(true, r.Decided);
-    if (r.Decided && AdjPts < 16 && ContractByNone({PartnerLetter(), 'D', 'Z'}) && CLevel() == '3' &&
-        r.Strain < CStrain()) {
+    if (r.Decided && AdjPts < 16 && ContractByNone({PartnerLetter(), 'D', 'Z'}) && ContractLevelChar() == '3' &&
+        r.Strain < ContractStrain()) {
         r.PassNowF = true;
         return;
     }
     if (r.Decided && r.Strain != r.OwnFirst.Strain) return;
     r.Strain = PickThreeCardSuit(r.Decided);
-    if (r.Strain == r.OwnFirst.Strain && r.OppSecond.By == ' ' && !HasVoid() && r.LongLen < 6 && CBy() != 'Z' &&
-        CLevel() <= '2' && StopsOppSuit(true)) {
+    if (r.Strain == r.OwnFirst.Strain && r.OppSecond.By == ' ' && !HasVoid() && r.LongLen < 6 && ContractByLetter() != 'Z' &&
+        ContractLevelChar() <= '2' && StopsOppSuit(true)) {
         Auction.NewLevel = '1';
         r.Strain = 't';
     } else if (HCP >= 19 && !StopsOppSuit(true) && IsBalanced()) {
@@ -199,7 +200,7 @@ void ClosingChoice(NegDoubleRebid& r)
     }
     if (!r.Decided)
         r.PassNowF = true;
-    else if (CBy() != 'D' && AdjPts < 16 && CBy() != PartnerLetter() && OppOvercaller() != ' ')
+    else if (ContractByLetter() != 'D' && AdjPts < 16 && ContractByLetter() != PartnerLetter() && OppOvercaller() != ' ')
         r.PassNowF = true;
 }
 
@@ -249,7 +250,7 @@ bool PenaltyPassOfTheirMajor(NegDoubleRebid& r)
 
 void TwoSuitedCueBid(NegDoubleRebid& r)
 {
-    if (r.Decided || CLevel() > '2' || HCP < 16 || r.LosersX2 > 10 || r.LongLen >= 7) return;
+    if (r.Decided || ContractLevelChar() > '2' || HCP < 16 || r.LosersX2 > 10 || r.LongLen >= 7) return;
     if (TwoSuiterLongSuit() == '0' && r.TopLongLetter == '0') return;
     CueBid(r, r.OppLastStrain, true);
     r.Decided = true;
@@ -283,7 +284,7 @@ void MinorWithVoidInTheirSuit(NegDoubleRebid& r)
 
 void LongMajorNow(NegDoubleRebid& r)
 {
-    if (LongMajorBesideMinor(r) && (RankOf(r.LongSuit, 4) >= kTen || r.OppSecond.Strain != ' ')) {
+    if (LongMajorBesideMinor(r) && (RankAt(r.LongSuit, 4) >= kTen || r.OppSecond.Strain != ' ')) {
         r.Strain = r.LongLetter;
         BidNow(r);
     }
@@ -291,12 +292,12 @@ void LongMajorNow(NegDoubleRebid& r)
 
 void BalancedJumpInNotrump(NegDoubleRebid& r)
 {
-    if (r.Strain != 'b' || r.OwnFirst.Strain < 'h' || CLevel() > '2' || HCP < 16 || !IsBalanced() || CBy() == 'Z' ||
+    if (r.Strain != 'b' || r.OwnFirst.Strain < 'h' || ContractLevelChar() > '2' || HCP < 16 || !IsBalanced() || ContractByLetter() == 'Z' ||
         !StopsOppSuit(true))
         return;
     r.Strain = 't';
     Auction.NewLevel = '2';
-    if (CLevel() == '1') MarkJumpShift('t');
+    if (ContractLevelChar() == '1') MarkJumpShift('t');
     r.Decided = true;
     BidNow(r);
 }
@@ -304,7 +305,7 @@ void BalancedJumpInNotrump(NegDoubleRebid& r)
 void NotrumpOverTheirDoubledMajor(NegDoubleRebid& r)
 {
     if (r.Strain != 'b' || r.OwnFirst.Strain < 'h' || r.LongLetter == r.OppLastStrain || r.OppLastStrain < 'h') return;
-    if (CLevel() != '1' || CBy() != 'D' || HCP >= 16 || HasVoid() || !StopsOppSuit(true)) return;
+    if (ContractLevelChar() != '1' || ContractByLetter() != 'D' || HCP >= 16 || HasVoid() || !StopsOppSuit(true)) return;
     r.Strain = 't';
     r.Decided = true;
     BidNow(r);

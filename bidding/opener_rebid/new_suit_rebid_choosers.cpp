@@ -12,15 +12,12 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/suit_finders.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 
 void JumpShiftIn(WideChar strain)
 {
@@ -45,8 +42,8 @@ bool BidsNewSuit(WideChar& strain, i32 len, const TCallRec& first, const TCallRe
         SetSideFlag(true);
         return true;
     }
-    if ((CLevel() == '1' || (CLevel() == '2' && strain > CStrain())) && supportShown && strain > first.Strain) {
-        if (CLevel() == '1' && strain > CStrain()) Auction.NewLevel = '2';
+    if ((ContractLevelChar() == '1' || (ContractLevelChar() == '2' && strain > ContractStrain())) && supportShown && strain > first.Strain) {
+        if (ContractLevelChar() == '1' && strain > ContractStrain()) Auction.NewLevel = '2';
         MarkReverse();
         return true;
     }
@@ -56,15 +53,15 @@ bool BidsNewSuit(WideChar& strain, i32 len, const TCallRec& first, const TCallRe
         JumpShiftIn(strain);
         return true;
     }
-    if (last.Level == '2' && last.Strain == 't' && PartnerJumpShifted() && (len >= 4 || (len == 3 && IsMajor(strain)))) {
+    if (last.Level == '2' && last.Strain == 't' && PartnerJumpShifted() && (len >= 4 || (len == 3 && IsMajorStrain(strain)))) {
         JumpShiftIn(strain);
         return true;
     }
-    if (last.Level == '2' && CLevel() == '2' && strain > CStrain() && strain > first.Strain) {
+    if (last.Level == '2' && ContractLevelChar() == '2' && strain > ContractStrain() && strain > first.Strain) {
         MarkReverse();
         return true;
     }
-    if (strain == CStrain() && CLevel() == '1' && !PartnerHoldsContract() && LongestSuitLen() >= 6) {
+    if (strain == ContractStrain() && ContractLevelChar() == '1' && !PartnerHoldsContract() && LongestSuitLen() >= 6) {
         MarkSideJumpBid();
         Auction.NewLevel = '3';
         strain = first.Strain;
@@ -83,12 +80,6 @@ bool BidsNewSuit(WideChar& strain, i32 len, const TCallRec& first, const TCallRe
         return true;
     }
     return false;
-}
-
-bool OppsHoldUndoubled()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
 }
 
 void JumpShiftOfRowSeven(WideChar strain, const TCallRec& first)
@@ -119,9 +110,9 @@ bool ChooseNewSuitRebid(WideChar& strain)
         if (suit == firstSuit || suit == partnerSuit || len < 3) continue;
         strain = SuitToLetter(suit);
         if (!BidsNewSuit(strain, len, first, last, lastLen)) continue;
-        if (CLevel() == '1' && ReverseMade) {
+        if (ContractLevelChar() == '1' && ReverseMade) {
             SetSideCallFlag();
-        } else if (CLevel() > '1' || !SideJumpBid()) {
+        } else if (ContractLevelChar() > '1' || !SideJumpBid()) {
             SetSideCallFlag();
             SetSideFlag(true);
         }
@@ -136,7 +127,7 @@ bool ChooseReverseOrJumpShift(bool& found, bool& decided, WideChar& strain)
     SideFirstBid(first);
     SideSecondBid(second);
     const WideChar oppLast = OppLastSuit();
-    const WideChar cl = CLevel(), cs = CStrain();
+    const WideChar cl = ContractLevelChar(), cs = ContractStrain();
     const bool some = strain != 'b';
     if (some && cl == '1' && RhoHasPassed() && strain < cs && strain < first.Strain && cs > first.Strain && cs != 't')
         return false;
@@ -145,7 +136,7 @@ bool ChooseReverseOrJumpShift(bool& found, bool& decided, WideChar& strain)
         decided = true;
         return false;
     }
-    if (some && cl == '1' && strain < cs && OppsHoldUndoubled() && (cs != 't' || HCP >= 13)) {
+    if (some && cl == '1' && strain < cs && OpponentsHoldUndoubled() && (cs != 't' || HCP >= 13)) {
         decided = true;
         return false;
     }
@@ -211,7 +202,7 @@ void ChooseFourCardSuitRebid(bool& found, bool& decided, WideChar& strain)
     }
     if (ChooseReverseOrJumpShift(found, decided, strain)) return;
     if (TotalPts < 16) {
-        if (!(decided && found && CLevel() == '1' && strain > CStrain())) {
+        if (!(decided && found && ContractLevelChar() == '1' && strain > ContractStrain())) {
             strain = 'b';
             found = false;
             decided = false;

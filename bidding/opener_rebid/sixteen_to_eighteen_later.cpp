@@ -19,6 +19,9 @@
 #include "core/prefs.h"
 #include "core/state.h"
 #include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -26,9 +29,7 @@ using namespace sixteen_terms;
 
 namespace {
 
-bool BidderOpened(const RebidValues& v) { return v.OwnFirst.By == BidLetter; }
 bool Silent(const RebidValues& v) { return v.OppFirst.By == ' '; }
-bool NoOvercall() { return SideOvercaller() == ' '; }
 
 void MarkReverse(RebidState& r)
 {
@@ -37,16 +38,11 @@ void MarkReverse(RebidState& r)
     if (Prefs.AReverseF) ReverseBidAlert = true;
 }
 
-void CueBidAlertOnManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 // ---- The new-suit block, continued: the first rule that applies ends it.
 bool ShowSecondSuitFacingPassedPartner(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() != '1' || !(HCP == 17 || HCP == 18) || !IsConvOn("ACOLF") || v.AgreedStrain != 'b' || !Silent(v)) return false;
+    if (ContractLevelChar() != '1' || !(HCP == 17 || HCP == 18) || !IsConvOn("ACOLF") || v.AgreedStrain != 'b' || !Silent(v)) return false;
     if (v.OwnFirst.Strain < 'h' || v.LastSuitLen >= 4 || NewBiddableSuit() == 'b' || !PartnerIsPassedHand()) return false;
     r.Strain = NewBiddableSuit();
     return true;
@@ -57,9 +53,9 @@ bool TwoNotrumpJumpWithBalancedRange(RebidState& r)
     const RebidValues& v = r.V;
     const bool acol = IsConvOn("ACOLF");
     const bool range = (HCP == 17 && acol) || HCP == 18 || (HCP == 19 && !acol);
-    if (CLevel() != '1' || !range || v.AgreedStrain != 'b' || !Silent(v) || HasVoid()) return false;
+    if (ContractLevelChar() != '1' || !range || v.AgreedStrain != 'b' || !Silent(v) || HasVoid()) return false;
     r.Strain = 't';
-    SetLevel('2');
+    SetCallLevel('2');
     MarkJumpShift('t');
     return true;
 }
@@ -67,7 +63,7 @@ bool TwoNotrumpJumpWithBalancedRange(RebidState& r)
 bool ReverseIntoHeartsOverOneSpade(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() != '1' || TotalPts < 17 || v.LongSuit == 0 || r.Strain >= 'h' || r.Strain == v.OwnFirst.Strain) return false;
+    if (ContractLevelChar() != '1' || TotalPts < 17 || v.LongSuit == 0 || r.Strain >= 'h' || r.Strain == v.OwnFirst.Strain) return false;
     if (v.AgreedStrain != 'b' || v.LastSuitLen > 1 || v.OwnLast.Strain != 's' || HeartLen < 4 || v.FirstSuitLen < 4 ||
         v.OwnFirst.Strain > 'd')
         return false;
@@ -82,7 +78,7 @@ bool NotrumpOverPartnersThreeLevelMinor(RebidState& r)
     if (v.OppSecond.By != ' ' || v.OppLastStrain == ' ' || r.SuitsToStop != 2 || r.StoppersHeld != 2 ||
         !StopsOppSuit(true))
         return false;
-    if (!PartnerBidContract() || CLevel() != '3' || v.AgreedStrain != 'b' || v.LastSuitLen > 3) return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() != '3' || v.AgreedStrain != 'b' || v.LastSuitLen > 3) return false;
     if (v.OwnFirst.Strain > 'd' || v.OwnLast.Strain > 'd' || HasVoid() || HasSingleton() || !IsConvOn("ACOLF")) return false;
     r.Strain = 't';
     return true;
@@ -91,7 +87,7 @@ bool NotrumpOverPartnersThreeLevelMinor(RebidState& r)
 bool DefenceOverTheirOneNotrump(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() != '1' || CStrain() != 't' || PartnerBidContract() || ContractDoubled()) return false;
+    if (ContractLevelChar() != '1' || ContractStrain() != 't' || PartnerHoldsContract() || ContractDoubled()) return false;
     if (OppOvercaller() == ' ' || v.OppFirst.Strain == 't') return false;
     // The block has decided already, so the defence may make no call; the
     // rebid ends here all the same and the seat's turn is left to the loop.
@@ -103,8 +99,8 @@ bool DefenceOverTheirOneNotrump(RebidState& r)
 bool NotrumpWithShortNewSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.OppLastStrain != ' ' || CLevel() != '1' || r.Strain <= v.OwnFirst.Strain || LenIn(r.Strain) >= 5 ||
-        r.Strain > CStrain())
+    if (v.OppLastStrain != ' ' || ContractLevelChar() != '1' || r.Strain <= v.OwnFirst.Strain || LenIn(r.Strain) >= 5 ||
+        r.Strain > ContractStrain())
         return false;
     r.Strain = 't';
     return true;
@@ -113,9 +109,9 @@ bool NotrumpWithShortNewSuit(RebidState& r)
 bool JumpShiftBelowTheContract(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Strain >= CStrain() || r.Strain <= v.OwnFirst.Strain || TotalPts < 17 || CLevel() != '1' || v.FirstSuitLen > 4)
+    if (r.Strain >= ContractStrain() || r.Strain <= v.OwnFirst.Strain || TotalPts < 17 || ContractLevelChar() != '1' || v.FirstSuitLen > 4)
         return false;
-    SetLevel('3');
+    SetCallLevel('3');
     MarkJumpShift(r.Strain);
     SetSideFlag(true);
     r.CallFlagWanted = true;
@@ -127,8 +123,8 @@ bool JumpShiftBelowTheContract(RebidState& r)
 bool WeakHoldingOverTheirTwoLevelOvercall(const RebidValues& v)
 {
     const i32 theirs = OppFirstBidSuit();
-    return PartnerBidContract() && CLevel() == '2' && OppOvercaller() != ' ' && v.OppFirst.Level >= '2' &&
-           HandSuitLen(theirs) >= 2 && RankOf(theirs, 2) < kQueen && KingDoubletonSuit() != '0' && v.LosersX2 == 10;
+    return PartnerHoldsContract() && ContractLevelChar() == '2' && OppOvercaller() != ' ' && v.OppFirst.Level >= '2' &&
+           HandSuitLen(theirs) >= 2 && RankAt(theirs, 2) < kQueen && KingDoubletonSuit() != '0' && v.LosersX2 == 10;
 }
 
 bool AgreedSuitAgainstSuitFound(RebidState& r)
@@ -136,20 +132,20 @@ bool AgreedSuitAgainstSuitFound(RebidState& r)
     const RebidValues& v = r.V;
     if (v.AgreedStrain == 'b' || v.AgreedStrain == r.Strain || r.Strain == 't') return false;
     const WideChar other = NewBiddableSuit();
-    if (AdjPts < 18 && PartnerIsPassedHand() && OppMadeTakeoutDbl() && v.OppSecond.Strain == 't' && PartnerBidContract() &&
-        CLevel() == '2' && CStrain() == v.AgreedStrain) {
+    if (AdjPts < 18 && PartnerIsPassedHand() && OppMadeTakeoutDbl() && v.OppSecond.Strain == 't' && PartnerHoldsContract() &&
+        ContractLevelChar() == '2' && ContractStrain() == v.AgreedStrain) {
         r.PassAtOnce();
-    } else if (v.OppLastStrain == ' ' && other != 'b' && CLevel() <= '2' && !IsConvOn("HelpSuitGF")) {
+    } else if (v.OppLastStrain == ' ' && other != 'b' && ContractLevelChar() <= '2' && !IsConvOn("HelpSuitGF")) {
         r.Strain = other;
-    } else if (v.SideMark && AdjPts >= 19 && other != 'b' && (CLevel() <= '2' || (CLevel() == '3' && CStrain() < other))) {
+    } else if (v.SideMark && AdjPts >= 19 && other != 'b' && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < other))) {
         r.Strain = other;
     } else if (AdjPts >= 19 && IsMajorStrain(v.AgreedStrain) && !WeakHoldingOverTheirTwoLevelOvercall(v)) {
-        SetLevel('4');
+        SetCallLevel('4');
         r.Strain = v.AgreedStrain;
-        const bool theirs = !PartnerBidContract() && !ContractDoubled() && Auction.Contract.By != BidLetter;
-        if (AdjPts < 22 && CLevel() == '3' && theirs && OppAgreedSuit() != 'b' && IsSideVul() && !HasFirmStopper(true))
-            SetLevel('1');
-        else if (CLevel() == '2')
+        const bool theirs = !PartnerHoldsContract() && !ContractDoubled() && Auction.Contract.By != BidLetter;
+        if (AdjPts < 22 && ContractLevelChar() == '3' && theirs && OppAgreedSuit() != 'b' && IsSideVul() && !HasFirmStopper(true))
+            SetCallLevel('1');
+        else if (ContractLevelChar() == '2')
             MarkSideJumpBid();
     } else if (!IsGameReached()) {
         r.Strain = v.AgreedStrain;
@@ -160,7 +156,7 @@ bool AgreedSuitAgainstSuitFound(RebidState& r)
 bool NotrumpAfterPartnersJumpShift(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() != '3' || !IsOvercaller() || HCP >= 18 || v.LastSuitLen >= 3 || r.Strain >= 'h')
+    if (v.AgreedStrain != 'b' || ContractLevelChar() != '3' || !IsOvercaller() || HCP >= 18 || v.LastSuitLen >= 3 || r.Strain >= 'h')
         return false;
     if (HasVoid() || HasSingleton() || !StopsOppSuit(true) || !PartnerJumpShifted()) return false;
     r.Strain = 't';
@@ -170,8 +166,8 @@ bool NotrumpAfterPartnersJumpShift(RebidState& r)
 bool RaisePartnersThreeLevelSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() != '3' || v.OwnLast.Level != '3' || !BidderOpened(v)) return false;
-    if (PartnerBidContract() || ContractDoubled() || !NoOvercall() || AdjPts < 18 || v.LastSuitLen < 3 ||
+    if (v.AgreedStrain != 'b' || ContractLevelChar() != '3' || v.OwnLast.Level != '3' || !BidderMadeFirstBid(v)) return false;
+    if (PartnerHoldsContract() || ContractDoubled() || !SideHasNoOvercaller() || AdjPts < 18 || v.LastSuitLen < 3 ||
         !StopsOppSuit(true))
         return false;
     r.Strain = v.OwnLast.Strain;
@@ -184,13 +180,13 @@ bool CueBidWithLongMinor(RebidState& r)
     if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || r.Strain == v.OwnFirst.Strain || v.LongLen != 6 ||
         !IsMinorSuit(v.LongSuit))
         return false;
-    if (!PartnerBidContract() || CLevel() != '2' || !BidderOpened(v) || !NoOvercall() || v.LastSuitLen >= 3 ||
+    if (!PartnerHoldsContract() || ContractLevelChar() != '2' || !BidderMadeFirstBid(v) || !SideHasNoOvercaller() || v.LastSuitLen >= 3 ||
         StopsOppSuit(true) || HasVoid())
         return false;
     r.Strain = v.OppFirst.Strain;
     SetSideCallFlag();
     SetSideFlag(true);
-    CueBidAlertOnManual();
+    ConsultManualIfOn();
     return true;
 }
 
@@ -206,18 +202,18 @@ bool CheapestSuitWithThreeSuitedHand(RebidState& r)
 bool OvercallerCueBidsWithFourHearts(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() >= '3' || !IsOvercaller() || !BidderOpened(v) || v.OwnLast.Strain != 's') return false;
+    if (v.AgreedStrain != 'b' || ContractLevelChar() >= '3' || !IsOvercaller() || !BidderMadeFirstBid(v) || v.OwnLast.Strain != 's') return false;
     if (HeartLen != 4 || v.LongLen >= 6 || v.LongLetter != v.OwnFirst.Strain || HCP >= 16) return false;
     r.Strain = v.OppLastStrain;
     SetSideCallFlag();
-    CueBidAlertOnManual();
+    ConsultManualIfOn();
     return true;
 }
 
 bool NotrumpOverTheirMichaels(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (HCP <= 15 || CLevel() != '3' || v.OppFirst.Strain != v.OwnFirst.Strain || v.OppFirst.Level != '2') return false;
+    if (HCP <= 15 || ContractLevelChar() != '3' || v.OppFirst.Strain != v.OwnFirst.Strain || v.OppFirst.Level != '2') return false;
     if (!IsEnemyConvOn("MichaelsCueBF")) return false;
     if (!((v.OwnFirst.Strain == 's' && r.Strain == 'h') || (v.OwnFirst.Strain == 'h' && r.Strain == 's'))) return false;
     if (v.LongLen >= 6 || HasVoid() || r.SuitsToStop != 2 || r.StoppersHeld != 2) return false;
@@ -228,17 +224,17 @@ bool NotrumpOverTheirMichaels(RebidState& r)
 bool SuitFoundStandsWithLongSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    return TotalPts < 17 && CLevel() == '1' && CStrain() != 't' && CStrain() < r.Strain && BidderOpened(v) && Silent(v) &&
+    return TotalPts < 17 && ContractLevelChar() == '1' && ContractStrain() != 't' && ContractStrain() < r.Strain && BidderMadeFirstBid(v) && Silent(v) &&
            v.LastSuitLen < 2 && v.LongLen >= 6 && AdjPts >= 19;
 }
 
 bool RebidFiveCardSuitOverTheirBid(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (TotalPts >= 17 || CLevel() != '1' || v.LongLen != 5 || v.OwnLast.Level != '1' || r.Strain <= v.OwnFirst.Strain ||
+    if (TotalPts >= 17 || ContractLevelChar() != '1' || v.LongLen != 5 || v.OwnLast.Level != '1' || r.Strain <= v.OwnFirst.Strain ||
         r.Strain == v.OppLastStrain)
         return false;
-    if (!BidderOpened(v) || v.LastSuitLen >= 3 || Silent(v)) return false;
+    if (!BidderMadeFirstBid(v) || v.LastSuitLen >= 3 || Silent(v)) return false;
     r.Strain = v.LongLetter;
     return true;
 }
@@ -246,8 +242,8 @@ bool RebidFiveCardSuitOverTheirBid(RebidState& r)
 bool RaisePartnersMajorWithThree(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (AdjPts < 19 || CLevel() != '1' || v.LongLen > 5 || v.OwnLast.Level != '1' || v.OwnLast.Strain < 'h') return false;
-    if (r.Strain >= v.OwnFirst.Strain || !BidderOpened(v) || v.LastSuitLen < 3 || RankOf(v.LastSuitNum, 2) < kJack ||
+    if (AdjPts < 19 || ContractLevelChar() != '1' || v.LongLen > 5 || v.OwnLast.Level != '1' || v.OwnLast.Strain < 'h') return false;
+    if (r.Strain >= v.OwnFirst.Strain || !BidderMadeFirstBid(v) || v.LastSuitLen < 3 || RankAt(v.LastSuitNum, 2) < kJack ||
         !Silent(v))
         return false;
     r.Strain = v.OwnLast.Strain;
@@ -257,9 +253,9 @@ bool RaisePartnersMajorWithThree(RebidState& r)
 bool NextSuitWithFourFourFourOne(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!(HCP == 16 || HCP == 17) || !IsConvOn("ACOLF") || v.OppLastStrain != ' ' || IsNot4441() || CLevel() != '1')
+    if (!(HCP == 16 || HCP == 17) || !IsConvOn("ACOLF") || v.OppLastStrain != ' ' || IsNot4441() || ContractLevelChar() != '1')
         return false;
-    if (v.OwnFirst.Strain >= 'h' || v.LastSuitLen >= 3 || v.OwnLast.Strain < 'h' || !BidderOpened(v)) return false;
+    if (v.OwnFirst.Strain >= 'h' || v.LastSuitLen >= 3 || v.OwnLast.Strain < 'h' || !BidderMadeFirstBid(v)) return false;
     r.Strain = NextSuitAfterFirstBid();
     return true;
 }
@@ -269,12 +265,12 @@ bool TwoNotrumpWithoutLongSuit(RebidState& r)
     const RebidValues& v = r.V;
     const bool acol = IsConvOn("ACOLF");
     const bool range = acol ? (HCP == 16 || HCP == 17) : (HCP == 17 || HCP == 18);
-    if (!range || v.OppLastStrain != ' ' || v.LongSuit != 0 || CLevel() != '1' || r.Strain >= 'h' ||
+    if (!range || v.OppLastStrain != ' ' || v.LongSuit != 0 || ContractLevelChar() != '1' || r.Strain >= 'h' ||
         v.OwnFirst.Strain >= 'h')
         return false;
-    if (v.LastSuitLen >= 3 || v.OwnLast.Strain < 'h' || !BidderOpened(v) || HasVoid()) return false;
+    if (v.LastSuitLen >= 3 || v.OwnLast.Strain < 'h' || !BidderMadeFirstBid(v) || HasVoid()) return false;
     r.Strain = 't';
-    SetLevel('2');
+    SetCallLevel('2');
     MarkJumpShift('t');
     return true;
 }
@@ -282,13 +278,13 @@ bool TwoNotrumpWithoutLongSuit(RebidState& r)
 bool JumpInLongMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (TotalPts < 17 || CLevel() != '1' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit) || v.OwnLast.Level != '1' ||
+    if (TotalPts < 17 || ContractLevelChar() != '1' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit) || v.OwnLast.Level != '1' ||
         v.OwnLast.Strain == 't')
         return false;
-    if (r.Strain >= v.OwnFirst.Strain || !BidderOpened(v) || v.LastSuitLen >= 3 || LongScore(v) < 10 || !Silent(v))
+    if (r.Strain >= v.OwnFirst.Strain || !BidderMadeFirstBid(v) || v.LastSuitLen >= 3 || LongScore(v) < 10 || !Silent(v))
         return false;
     r.Strain = v.LongLetter;
-    SetLevel('3');
+    SetCallLevel('3');
     MarkSideJumpBid();
     return true;
 }
@@ -296,14 +292,14 @@ bool JumpInLongMajor(RebidState& r)
 bool JumpInLongMajorWithSingletonInTheirs(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (AdjPts < 18 || CLevel() != '2' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit) || v.OwnLast.Level != '2' ||
+    if (AdjPts < 18 || ContractLevelChar() != '2' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit) || v.OwnLast.Level != '2' ||
         v.OwnLast.Strain == 't')
         return false;
-    if (r.Strain >= 'h' || !BidderOpened(v) || v.OwnFirst.Strain < 'h' || v.LastSuitLen >= 5 || LongScore(v) < 8 ||
+    if (r.Strain >= 'h' || !BidderMadeFirstBid(v) || v.OwnFirst.Strain < 'h' || v.LastSuitLen >= 5 || LongScore(v) < 8 ||
         v.OppSecond.By != ' ' || SuitOfLength(1) != v.OppLastStrain)
         return false;
     r.Strain = v.LongLetter;
-    SetLevel('3');
+    SetCallLevel('3');
     MarkSideJumpBid();
     return true;
 }
@@ -315,7 +311,7 @@ bool NotrumpWithAceOfTheirSuit(RebidState& r)
         r.Strain == v.OwnFirst.Strain || !IsFiveFour() || !IsMinorSuit(v.LongSuit))
         return false;
     if (HasVoid() || HasSingleton() || OppAgreedSuit() < 'h' || v.OwnLast.Strain < 'h' ||
-        v.OwnLast.Strain == v.OppFirst.Strain || RankOf(OppFirstBidSuit(), 1) != kAce)
+        v.OwnLast.Strain == v.OppFirst.Strain || RankAt(OppFirstBidSuit(), 1) != kAce)
         return false;
     r.Strain = 't';
     return true;
@@ -334,7 +330,7 @@ bool RebidLongMinorWithWeakHand(RebidState& r)
 bool JumpShiftOverTheirTwoLevelBid(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (HCP < 19 || v.OwnLast.Level != '1' || CLevel() != '2' || Auction.Contract.By != v.OppFirst.By || StopsOppSuit(true))
+    if (HCP < 19 || v.OwnLast.Level != '1' || ContractLevelChar() != '2' || Auction.Contract.By != v.OppFirst.By || StopsOppSuit(true))
         return false;
     JumpBy(r.Strain < v.OwnLast.Strain ? 2 : 1);
     MarkJumpShift(r.Strain);
@@ -346,16 +342,16 @@ bool JumpShiftOverTheirTwoLevelBid(RebidState& r)
 bool BalancedEighteen(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() > '2' || TotalPts != 18 || !IsConvOn("T15_17") || !IsBalanced()) return false;
+    if (v.AgreedStrain != 'b' || ContractLevelChar() > '2' || TotalPts != 18 || !IsConvOn("T15_17") || !IsBalanced()) return false;
     r.Decided = true;
-    SetLevel('2');
+    SetCallLevel('2');
     if (v.OppLastStrain != ' ' && !StopsOppSuit(true)) {
         r.Strain = v.OppLastStrain;
-        CueBidAlertOnManual();
+        ConsultManualIfOn();
         SetSideFlag(true);
     } else {
         r.Strain = 't';
-        if (CLevel() == '1' && CStrain() != 't') {
+        if (ContractLevelChar() == '1' && ContractStrain() != 't') {
             MarkJumpShift('t');
             SetSideFlag(true);
         }
@@ -367,7 +363,7 @@ bool BalancedEighteen(RebidState& r)
 bool TakeoutDoubleWithFourFourThreeTwo(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() > '2' || PartnerBidContract() || Auction.Contract.By == BidLetter || MichaelsBidder != ' ') return false;
+    if (ContractLevelChar() > '2' || PartnerHoldsContract() || Auction.Contract.By == BidLetter || MichaelsBidder != ' ') return false;
     if (v.AgreedStrain != 'b' || OppFirstBidSuit() <= 0 || !StopsOppSuit(false) || v.OppSecond.Level >= '3') return false;
     if (!IsNot5332() || !IsNot4333() || IsNot4432()) return false;
     CallFlags[1] = true;
@@ -387,17 +383,17 @@ bool TakeoutDoubleWithFourFourThreeTwo(RebidState& r)
 bool ReverseIntoAceKingSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || v.LongLen != 6 || !IsMinorSuit(v.LongSuit) || AdjPts != 19 || CLevel() != '1' ||
-        CStrain() == 't')
+    if (v.AgreedStrain != 'b' || v.LongLen != 6 || !IsMinorSuit(v.LongSuit) || AdjPts != 19 || ContractLevelChar() != '1' ||
+        ContractStrain() == 't')
         return false;
-    if (v.LastSuitLen >= 3 || !BidderOpened(v) || !Silent(v) || NewBiddableSuit() != 'b' || CountAces() < 3 ||
+    if (v.LastSuitLen >= 3 || !BidderMadeFirstBid(v) || !Silent(v) || NewBiddableSuit() != 'b' || CountAces() < 3 ||
         !HasSingleton() || AKxSuitLetter() == 'b')
         return false;
     r.Strain = AKxSuitLetter();
     r.Decided = true;
     SetSideCallFlag();
     SetSideFlag(true);
-    SetLevel('2');
+    SetCallLevel('2');
     ReverseMade = true;
     if (Prefs.AReverseF) ReverseBidAlert = true;
     return true;
@@ -410,28 +406,28 @@ bool LongSuitJumpValues(const RebidValues& v)
     if (HCP >= 16) return true;
     if (AdjPts >= 18 && major) return true;
     if (AdjPts >= 18 && s == kClubs && v.OwnLast.Level == '1' && v.OwnLast.Strain == 'd') return true;
-    if (!Prefs.Basic && AdjPts >= 18 && minor && RankOf(s, 3) == kQueen && HasSingleton()) return true;
-    if (AdjPts >= 18 && minor && v.LongLen >= 6 && RankOf(s, 2) >= kQueen) return true;
+    if (!Prefs.Basic && AdjPts >= 18 && minor && RankAt(s, 3) == kQueen && HasSingleton()) return true;
+    if (AdjPts >= 18 && minor && v.LongLen >= 6 && RankAt(s, 2) >= kQueen) return true;
     if (AdjPts >= 17 && major && v.LongLen >= 6 &&
-        (RankOf(s, 4) == kJack || (RankOf(s, 4) >= kNine && RankOf(s, 2) == kKing && CountAces() >= 2)))
+        (RankAt(s, 4) == kJack || (RankAt(s, 4) >= kNine && RankAt(s, 2) == kKing && CountAces() >= 2)))
         return true;
-    return HCP >= 15 && minor && v.LastSuitLen < 3 && BidderOpened(v) && Silent(v) && v.OwnLast.Level == '1' &&
-           RankOf(s, 2) >= kQueen && RankOf(s, 4) >= kTen && RankOf(v.LastSuitNum, 1) < kAce && CountAces() >= 2;
+    return HCP >= 15 && minor && v.LastSuitLen < 3 && BidderMadeFirstBid(v) && Silent(v) && v.OwnLast.Level == '1' &&
+           RankAt(s, 2) >= kQueen && RankAt(s, 4) >= kTen && RankAt(v.LastSuitNum, 1) < kAce && CountAces() >= 2;
 }
 
 bool RebidLongSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || v.LongLen < 6 || AdjPts >= 20 || CLevel() != '1' || v.LastSuitLen >= 3 ||
+    if (v.AgreedStrain != 'b' || v.LongLen < 6 || AdjPts >= 20 || ContractLevelChar() != '1' || v.LastSuitLen >= 3 ||
         NewBiddableSuit() != 'b')
         return false;
     r.Decided = true;
     r.Strain = v.LongLetter;
     if (LongSuitJumpValues(v)) {
-        SetLevel('3');
+        SetCallLevel('3');
         MarkSideJumpBid();
     } else {
-        SetLevel('1');
+        SetCallLevel('1');
     }
     return true;
 }
@@ -439,21 +435,21 @@ bool RebidLongSuit(RebidState& r)
 bool OvercallerMeetsPartnersMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() >= '3' || !IsOvercaller() || !BidderOpened(v)) return false;
+    if (v.AgreedStrain != 'b' || ContractLevelChar() >= '3' || !IsOvercaller() || !BidderMadeFirstBid(v)) return false;
     if (!IsMajorStrain(v.OwnLast.Strain) || v.OwnLast.Strain == v.OwnFirst.Strain || v.OwnLast.Strain == v.OppFirst.Strain ||
         v.OwnFirst.Strain >= 'h')
         return false;
     if (v.LongLen >= 6 && LongScore(v) >= 10) return false;
     r.Decided = true;
-    SetLevel('1');
+    SetCallLevel('1');
     if (v.LastSuitLen < 3 && StopsOppSuit(false) && v.LongLen < 6) {
         r.Strain = 't';
         return true;
     }
     r.Strain = v.OwnLast.Strain;
     SetSideAgreedSuit(r.Strain);
-    if (v.LastSuitLen >= 3 && AdjPts >= 14 && PartnerBidContract() && CLevel() == '2') {
-        SetLevel('4');
+    if (v.LastSuitLen >= 3 && AdjPts >= 14 && PartnerHoldsContract() && ContractLevelChar() == '2') {
+        SetCallLevel('4');
         MarkSideJumpBid();
     }
     return true;
@@ -462,7 +458,7 @@ bool OvercallerMeetsPartnersMajor(RebidState& r)
 bool OvercallerPassesWithVoidAndTheirSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() >= '3' || !IsOvercaller() || !BidderOpened(v)) return false;
+    if (v.AgreedStrain != 'b' || ContractLevelChar() >= '3' || !IsOvercaller() || !BidderMadeFirstBid(v)) return false;
     if (v.OwnLast.Strain < 'h' || v.OwnLast.Strain == v.OwnFirst.Strain || v.LongLetter == v.OwnFirst.Strain || !HasVoid())
         return false;
     if (v.LongLetter != v.OppFirst.Strain && v.LongLetter != v.OppLastStrain) return false;
@@ -474,7 +470,7 @@ bool OvercallerPassesWithVoidAndTheirSuit(RebidState& r)
 
 bool NewSuitBlockLaterRules(RebidState& r)
 {
-    using Rule = bool (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         ShowSecondSuitFacingPassedPartner, TwoNotrumpJumpWithBalancedRange, ReverseIntoHeartsOverOneSpade,
         NotrumpOverPartnersThreeLevelMinor, DefenceOverTheirOneNotrump,     NotrumpWithShortNewSuit,
@@ -492,7 +488,7 @@ bool NewSuitBlockLaterRules(RebidState& r)
 
 void SixteenToEighteenWithoutNewSuit(RebidState& r)
 {
-    using Rule = bool (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         BalancedEighteen, TakeoutDoubleWithFourFourThreeTwo, ReverseIntoAceKingSuit,
         RebidLongSuit,    OvercallerMeetsPartnersMajor,      OvercallerPassesWithVoidAndTheirSuit,

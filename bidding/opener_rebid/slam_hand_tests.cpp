@@ -5,6 +5,7 @@
 #include "core/bid_evaluators.h"
 #include "core/hand_shape.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -14,9 +15,9 @@ bool GrandSlamForceHand()
     const i32 score = AceKingCount();
     const bool shape = (HasVoid() && score == 2) || score == 3 || (HasSingleton() && aces == 3 && score == 2);
     if (!shape) return false;
-    return AdjPts >= 26 || (AdjPts >= 25 && RankOf(SideAgreedSuitNum(), 1) >= kQueen);
+    return AdjPts >= 26 || (AdjPts >= 25 && RankAt(SideAgreedSuitNum(), 1) >= kQueen);
 }
 
-bool LongSuitJackSecond() { return RankOf(LongestSuit(), 2) >= kJack; }
+bool LongSuitJackSecond() { return RankAt(LongestSuit(), 2) >= kJack; }
 
 } // namespace kestrix

@@ -10,23 +10,22 @@
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::third_call_sub {
 
 namespace {
 
 i32 LongScore(const SubDecider& d) { return LongSuitQuality() + d.LongLen; }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
 bool LastIsSuit(const SubDecider& d) { return d.LastSuit >= kSpades && d.LastSuit <= kDiamonds; }
-bool FourThreeThreeThree() { return !IsNot4333(); }
 // A short suit's letter ('b' none) that ranks above `floor`.
 bool ShortSuitAbove(WideChar s, WideChar floor) { return s != 'b' && s > floor; }
 
 void PassOppositePassedPartner(SubDecider& d)
 {
     const WideChar newSuit = NewBiddableSuit();
-    if (PartnerIsPassedHand() && CLevel() == '2' && TotalPts <= 15 && d.LongLen < 6 &&
+    if (PartnerIsPassedHand() && ContractLevelChar() == '2' && TotalPts <= 15 && d.LongLen < 6 &&
         (d.LastLen >= 3 || (d.LastLen == 2 && d.Last.Strain == 'c')) &&
         (newSuit == 'b' || newSuit >= d.First.Strain))
         d.ChoosePass();
@@ -34,12 +33,12 @@ void PassOppositePassedPartner(SubDecider& d)
 
 void MinimumShowsUnbidSuitOrNotrump(SubDecider& d)
 {
-    if (!(d.First.Strain != 't' && d.First.Strain != 'd' && CLevel() <= '2' && TotalPts >= 12 && TotalPts <= 14 &&
-          RankOf(d.FirstSuit, 5) != 0))
+    if (!(d.First.Strain != 't' && d.First.Strain != 'd' && ContractLevelChar() <= '2' && TotalPts >= 12 && TotalPts <= 14 &&
+          RankAt(d.FirstSuit, 5) != 0))
         return;
     if (!PickUnbidSuit(d.First.Strain, d.Strain)) return;
-    if (!(d.Strain > d.Last.Strain && !Conv("ACOLF"))) return;
-    if (!Conv("Forcing1NTF") && d.LongLen < 6 && !HasVoid() && (!HasSingleton() || SuitOfLength(1) == d.Last.Strain))
+    if (!(d.Strain > d.Last.Strain && !IsConvOn("ACOLF"))) return;
+    if (!IsConvOn("Forcing1NTF") && d.LongLen < 6 && !HasVoid() && (!HasSingleton() || SuitOfLength(1) == d.Last.Strain))
         d.Strain = 't';
     d.Decided = true;
 }
@@ -47,7 +46,7 @@ void MinimumShowsUnbidSuitOrNotrump(SubDecider& d)
 void RaiseWhenTheyBidOurSuit(SubDecider& d)
 {
     if (d.First.Strain == d.OppFirst.Strain &&
-        (d.LastLen >= 4 || (d.LastLen == 3 && RankOf(d.LastSuit, 1) >= kJack))) {
+        (d.LastLen >= 4 || (d.LastLen == 3 && RankAt(d.LastSuit, 1) >= kJack))) {
         d.Bid(d.Last.Strain, '1');
         SetSideAgreedSuit(d.Last.Strain);
     }
@@ -58,7 +57,7 @@ void ThirteenToFifteenSecondSuitOrRebid(SubDecider& d)
     if (!(TotalPts >= 13 && TotalPts <= 15)) return;
     const WideChar other = OtherFourCardSuit();
     if (d.Longest != 0 && other != 'b' && other < d.First.Strain &&
-        (other > d.Last.Strain || (other < d.Last.Strain && Conv("Forcing1NTF"))) && CLevel() <= '2' &&
+        (other > d.Last.Strain || (other < d.Last.Strain && IsConvOn("Forcing1NTF"))) && ContractLevelChar() <= '2' &&
         other != d.OppFirst.Strain) {
         d.Bid(other, '1');
         return;
@@ -70,9 +69,9 @@ void ThirteenToFifteenSecondSuitOrRebid(SubDecider& d)
 void GameRaiseWithTopSupport(SubDecider& d)
 {
     if (AdjPts >= 15 && PartnerHoldsContract() && d.LongLen < 7 &&
-        (d.Longest == 0 || RankOf(d.Longest, 1) < kKing) &&
-        (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !Conv("ACOLF"))) &&
-        RankOf(d.LastSuit, 2) == kKing) {
+        (d.Longest == 0 || RankAt(d.Longest, 1) < kKing) &&
+        (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !IsConvOn("ACOLF"))) &&
+        RankAt(d.LastSuit, 2) == kKing) {
         d.Bid(d.Last.Strain, '4');
         MarkSideJumpBid();
         SetSideAgreedSuit(d.Last.Strain);
@@ -81,10 +80,10 @@ void GameRaiseWithTopSupport(SubDecider& d)
 
 void EightCardSuitOverTheirOvercall(SubDecider& d)
 {
-    if ((CLevel() < '3' || (CLevel() == '3' && CStrain() < d.First.Strain)) && OppOvercaller() != ' ' &&
+    if ((ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < d.First.Strain)) && OppOvercaller() != ' ' &&
         !PartnerHoldsContract() && d.LastLen < 3 && d.FirstLen >= 8 && LongScore(d) >= 12 &&
         RankIn(d.OppFirst.Strain, 2) == 0) {
-        if (AdjPts >= 19 && CLevel() < '3') {
+        if (AdjPts >= 19 && ContractLevelChar() < '3') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
@@ -102,15 +101,15 @@ void GameInLongMajorOverInterference(SubDecider& d)
 void WeakHandPassesPartnersSuit(SubDecider& d)
 {
     if (d.FirstLen <= 6 && d.LastLen >= 3 && d.Last.Strain <= 'h' && AdjPts < 13 && LongScore(d) < 9 &&
-        (PartnerIsPassedHand() || !Conv("Forcing1NTF")))
+        (PartnerIsPassedHand() || !IsConvOn("Forcing1NTF")))
         d.ChoosePass();
 }
 
 void PrepareSplinterWhenShortAbove(SubDecider& d)
 {
-    if (d.Decided && CLevel() == '2' && d.LastLen >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) &&
+    if (d.Decided && ContractLevelChar() == '2' && d.LastLen >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) &&
         (ShortSuitAbove(SuitOfLength(1), d.First.Strain) || ShortSuitAbove(SuitOfLength(0), d.First.Strain)) &&
-        Conv("SplinterF"))
+        IsConvOn("SplinterF"))
         PrepareSplinter(d);
 }
 
@@ -121,7 +120,7 @@ void LongFirstSuitRebids(SubDecider& d)
     if (d.FirstLen >= 7 && d.LastLen == 0 && d.Last.Strain <= 'h' && aces == 3 && AdjPts >= 22 && LongScore(d) >= 10) {
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
-        if (d.First.Strain > 'd' && Conv("Forcing1NTF")) SetSideAgreedSuit(d.First.Strain);
+        if (d.First.Strain > 'd' && IsConvOn("Forcing1NTF")) SetSideAgreedSuit(d.First.Strain);
     } else if (d.FirstLen >= 7 && d.LastLen == 0 && aces < 3 && AdjPts >= 22 && LongScore(d) >= 11) {
         d.Bid(d.First.Strain, '4');
     } else if (PickUnbidSuit(d.First.Strain, d.Strain)) {
@@ -132,19 +131,19 @@ void LongFirstSuitRebids(SubDecider& d)
 
     d.Strain = d.First.Strain;
     const WideChar single = SuitOfLength(1);
-    const bool lastMajor = IsMajor(d.Last.Strain);
-    if (CLevel() == '2' && d.LongLen >= 7 && LongScore(d) >= 11 &&
+    const bool lastMajor = IsMajorStrain(d.Last.Strain);
+    if (ContractLevelChar() == '2' && d.LongLen >= 7 && LongScore(d) >= 11 &&
         (HasVoid() || (single != 'b' && RankIn(single, 1) == kAce && aces >= 3))) {
-        if (Conv("Forcing1NTF")) {
+        if (IsConvOn("Forcing1NTF")) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '4';
         }
         d.Decided = true;
-    } else if (CLevel() == '2' &&
+    } else if (ContractLevelChar() == '2' &&
                (d.LastLen >= 6 || (d.LastLen >= 3 && lastMajor) || (d.LastLen >= 4 && d.Last.Strain == 'd')) &&
-               (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && Short() && Conv("SplinterF")) {
+               (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && HasShortSuit() && IsConvOn("SplinterF")) {
         PrepareSplinter(d);
         d.Decided = true;
     } else if (d.LastLen >= 3 && lastMajor && AdjPts >= 15) {
@@ -163,16 +162,16 @@ void LongFirstSuitRebids(SubDecider& d)
 
 void NotrumpOverPartnersMinor(SubDecider& d)
 {
-    if (!(LastIsSuit(d) && d.OppFirst.By == ' ' && HCP >= 15 && d.First.Strain < 'h' && IsMinor(d.Last.Strain) &&
+    if (!(LastIsSuit(d) && d.OppFirst.By == ' ' && HCP >= 15 && d.First.Strain < 'h' && IsMinorStrain(d.Last.Strain) &&
           SpadeLen < 4 && HeartLen < 4))
         return;
     const i32 unshown = CountStoppedUnshownSuits();
-    const bool acol = Conv("ACOLF");
+    const bool acol = IsConvOn("ACOLF");
     if (!((unshown >= 3 && !acol) || (unshown >= 2 && acol && d.Last.Strain == 'c') ||
           (unshown >= 2 && d.Last.Strain == 'd')))
         return;
-    if (!(d.LastLen < 4 && !Short())) return;
-    if (!acol || (FourThreeThreeThree() && HCP >= 18 && HCP <= 19)) {
+    if (!(d.LastLen < 4 && !HasShortSuit())) return;
+    if (!acol || (Shape4333() && HCP >= 18 && HCP <= 19)) {
         d.Bid('t', '3');
         MarkJumpShift('t');
     } else {
@@ -182,7 +181,7 @@ void NotrumpOverPartnersMinor(SubDecider& d)
 
 void NotrumpOverTheirTwoLevelSuit(SubDecider& d)
 {
-    if ((d.LastSuit == kClubs || d.LastSuit == kDiamonds) && CLevel() == '2' && CLevel() == d.OppFirst.Level &&
+    if ((d.LastSuit == kClubs || d.LastSuit == kDiamonds) && ContractLevelChar() == '2' && ContractLevelChar() == d.OppFirst.Level &&
         d.OppFirst.By != ' ' && d.OppFirst.Strain > d.Last.Strain && HCP >= 12 && HCP <= 15 && d.LongLen <= 5 &&
         d.First.Strain >= 'h' && d.LastLen < 3 && !HasVoid() && StopsOppSuit(true))
         d.BidKeptLevel('t');
@@ -192,20 +191,20 @@ void MajorRebidWithMediumValues(SubDecider& d)
 {
     if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16 && d.LongLen >= 5 && d.First.Strain >= 'h')) return;
     const bool acolShape =
-        Conv("ACOLF") || (d.LastLen <= 3 && IsMinor(d.Last.Strain) &&
+        IsConvOn("ACOLF") || (d.LastLen <= 3 && IsMinorStrain(d.Last.Strain) &&
                           (d.LastLen != 3 || AdjPts >= 15 || d.SideFlag || d.LongLen >= 6 ||
-                           RankOf(d.LastSuit, 2) < kJack));
+                           RankAt(d.LastSuit, 2) < kJack));
     if (acolShape) d.BidKeptLevel(d.First.Strain);
 }
 
 void SupportOrSecondSuitWithMediumValues(SubDecider& d)
 {
     if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16)) return;
-    const bool lastMajor = IsMajor(d.Last.Strain);
+    const bool lastMajor = IsMajorStrain(d.Last.Strain);
     const bool support =
         d.LastLen >= 4 ||
-        (d.LastLen == 3 && lastMajor && (!Conv("ACOLF") || RankOf(d.LastSuit, 1) >= kJack)) ||
-        (d.LastLen == 3 && IsMinor(d.Last.Strain) && RankOf(d.LastSuit, 1) >= kJack);
+        (d.LastLen == 3 && lastMajor && (!IsConvOn("ACOLF") || RankAt(d.LastSuit, 1) >= kJack)) ||
+        (d.LastLen == 3 && IsMinorStrain(d.Last.Strain) && RankAt(d.LastSuit, 1) >= kJack);
     if (!support) return;
     const WideChar second = SecondSuitChar();
     const bool fourHold = second >= 'h' && d.Last.Strain < 'h' && d.OppFirst.By == ' ' && d.LastLen < 4;
@@ -226,8 +225,8 @@ void WeakFlatHandPasses(SubDecider& d)
 
 void NotrumpWithFourFourFourOne(SubDecider& d)
 {
-    if (d.LastLen < 4 && CLevel() < '3' && HCP < 14 && d.First.Strain == 'd' && d.Last.Strain == 'c' &&
-        d.OppFirst.By == ' ' && !Conv("ACOLF") && !IsNot4441())
+    if (d.LastLen < 4 && ContractLevelChar() < '3' && HCP < 14 && d.First.Strain == 'd' && d.Last.Strain == 'c' &&
+        d.OppFirst.By == ' ' && !IsConvOn("ACOLF") && !IsNot4441())
         d.Bid('t', '1');
 }
 
@@ -238,12 +237,12 @@ void NewSuitAboveResponse(SubDecider& d)
     if (!(d.Strain > d.Last.Strain)) return;
     d.Decided = true;
     if (HCP >= 14 && d.OppFirst.By == ' ' && RankIn(d.Strain, 5) != 0 && d.LastLen < 4 && HasVoid() &&
-        !Conv("Forcing1NTF")) {
+        !IsConvOn("Forcing1NTF")) {
         SetJumpShiftLevel(d.Strain);
         SetSideFlag(true);
         SetSideCallFlag();
-    } else if (HCP >= 15 && CLevel() < '3' && d.OppFirst.By == ' ' && d.LastLen < 4 && IsBalanced() &&
-               Conv("ACOLF")) {
+    } else if (HCP >= 15 && ContractLevelChar() < '3' && d.OppFirst.By == ' ' && d.LastLen < 4 && IsBalanced() &&
+               IsConvOn("ACOLF")) {
         d.Strain = 't';
         SetSideCallFlag();
     } else if (d.Last.Strain == 'b' && d.Longest > 0 && LongestLetter(d) == d.Strain && d.OppFirst.By != ' ' &&
@@ -263,8 +262,8 @@ void RaisePartnersClubsOverDiamonds(SubDecider& d)
 
 void SplinterWithStrongSupport(SubDecider& d)
 {
-    if (CLevel() == '2' && ((d.LastLen >= 3 && IsMajor(d.Last.Strain)) || (d.LastLen >= 4 && d.Last.Strain == 'd')) &&
-        AdjPts >= 19 && Short() && Conv("SplinterF")) {
+    if (ContractLevelChar() == '2' && ((d.LastLen >= 3 && IsMajorStrain(d.Last.Strain)) || (d.LastLen >= 4 && d.Last.Strain == 'd')) &&
+        AdjPts >= 19 && HasShortSuit() && IsConvOn("SplinterF")) {
         PrepareSplinter(d);
         d.Decided = true;
     }
@@ -273,8 +272,8 @@ void SplinterWithStrongSupport(SubDecider& d)
 void SplinterBetweenTheTwoSuits(SubDecider& d)
 {
     const WideChar shortSuit = HasSingleton() ? SuitOfLength(1) : (HasVoid() ? SuitOfLength(0) : 'b');
-    if (CLevel() == '2' && d.LastLen >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) &&
-        shortSuit != 'b' && shortSuit < d.First.Strain && shortSuit > d.Last.Strain && Conv("SplinterF")) {
+    if (ContractLevelChar() == '2' && d.LastLen >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) &&
+        shortSuit != 'b' && shortSuit < d.First.Strain && shortSuit > d.Last.Strain && IsConvOn("SplinterF")) {
         PrepareSplinter(d);
         d.Decided = true;
     }

@@ -14,6 +14,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -34,12 +35,12 @@ void BidAndStop(SubDecider& d, WideChar strain, WideChar level)
 bool MakesTheirPreemptCall(SubDecider& d)
 {
     if (d.OppFirst.Level == '4' && d.First.Strain >= 'h' && d.Last.Strain <= 'd' && AdjPts >= 17 && LhoIsPassedHand() &&
-        RankOf(d.LastSuit, 2) == kKing && d.LastLen >= 3) {
+        RankAt(d.LastSuit, 2) == kKing && d.LastLen >= 3) {
         BidAndStop(d, d.Last.Strain, '1');
         return true;
     }
     if (d.OppFirst.Level >= '4' && Auction.Contract.By != 'Z' && AdjPts >= 19 && HasVoid() &&
-        SuitOfLength(0) == d.OppFirst.Strain && d.Longest > 0 && RankOf(d.Longest, 3) == kQueen && d.FirstLen >= 6) {
+        SuitOfLength(0) == d.OppFirst.Strain && d.Longest > 0 && RankAt(d.Longest, 3) == kQueen && d.FirstLen >= 6) {
         BidAndStop(d, d.First.Strain, '6');
         return true;
     }
@@ -67,12 +68,12 @@ void PreemptRules(SubDecider& d)
     } else if (TopOfEqualLongSuits() != '0' && second5 > oppLast) {
         d.Bid(second5, '1');
     } else if (d.LastLen >= 3 && d.LongLen < 6 && d.Last.Strain > d.OppFirst.Strain && d.First.Strain > 'd' &&
-               AdjPts >= 14 && CLevel() == '3') {
+               AdjPts >= 14 && ContractLevelChar() == '3') {
         d.Bid(d.Last.Strain, '1');
         SetSideAgreedSuit(d.Last.Strain);
     } else if (d.OppFirst.Level == '3' && d.LongLen < 6 && d.Last.Strain < d.OppFirst.Strain && d.First.Strain <= 'd' &&
                d.First.Strain < d.OppFirst.Strain && AdjPts >= 19 &&
-               ((SpadeLen >= 4 && RankOf(kSpades, 2) >= kQueen) || (HeartLen >= 4 && RankOf(kHearts, 2) >= kQueen))) {
+               ((SpadeLen >= 4 && RankAt(kSpades, 2) >= kQueen) || (HeartLen >= 4 && RankAt(kHearts, 2) >= kQueen))) {
         Auction.NewLevel = '1';
         if (HeartLen >= 4 && SpadeLen <= 4)
             d.Strain = 'h';
@@ -86,11 +87,11 @@ void PreemptRules(SubDecider& d)
     } else if (d.OppFirst.Level == '3' && d.LongLen < 6 && AdjPts >= 16) {
         d.Bid(d.First.Strain, '1');
     } else if (d.OppFirst.Level == '3' && d.First.Strain >= 'h' && d.First.By == PartnerLetter() && AdjPts >= 14 &&
-               RankOf(d.FirstSuit, 3) != 0) {
+               RankAt(d.FirstSuit, 3) != 0) {
         d.Bid(d.First.Strain, '1');
         SetSideAgreedSuit(d.First.Strain);
     } else if (d.OppFirst.Level == '3' && d.First.Strain >= 'h' && d.First.By == PartnerLetter() && HCP >= 12 &&
-               RankOf(d.FirstSuit, 3) == 0 && d.OppSecond.By == ' ' && StopsOppSuit(true) && !HasVoid()) {
+               RankAt(d.FirstSuit, 3) == 0 && d.OppSecond.By == ' ' && StopsOppSuit(true) && !HasVoid()) {
         d.Strain = 't';
         d.Decided = true;
     } else if (d.LongLen < 7 && TotalPts < 16) {
@@ -104,7 +105,7 @@ void PrepareSplinter(SubDecider& d)
 {
     d.Strain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
     const i32 step = (d.Strain > d.First.Strain && d.Strain > Auction.Contract.Strain) ? 1 : 2;
-    Auction.NewLevel = LevelAbove(step);
+    Auction.NewLevel = ContractLevelPlus(step);
     SplinterBid.Bidder = BidLetter;
     SplinterBid.Strain = d.Strain;
     if (Prefs.ASplintB) SplinterAlert = true;

@@ -14,15 +14,14 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::third_call_sub {
 
 namespace {
 
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
 bool LastIsMajorSuit(const SubDecider& d) { return d.LastSuit == kSpades || d.LastSuit == kHearts; }
-bool FiveThreeThreeTwo() { return !IsNot5332(); }
-bool BalancedOrFiveFourTwoTwo() { return IsBalanced() || !IsNot5422(); }
 bool SplinterBidderIsOpponent()
 {
     const WideChar by = SplinterBid.Bidder;
@@ -31,7 +30,7 @@ bool SplinterBidderIsOpponent()
 
 void SixFourJumpRebid(SubDecider& d)
 {
-    if (TotalPts >= 16 && TotalPts <= 18 && HCP < 15 && d.LongLen == 6 && RankOf(d.Longest, 5) >= kNine &&
+    if (TotalPts >= 16 && TotalPts <= 18 && HCP < 15 && d.LongLen == 6 && RankAt(d.Longest, 5) >= kNine &&
         IsSixFour() && d.LastLen < 3) {
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
@@ -45,18 +44,18 @@ void SixFourShowsFourCardSuit(SubDecider& d)
     bool found = false;
     d.Strain = FourCardSuitToBid(false, found);
     SetSideCallFlag();
-    const bool firstMajor = IsMajor(d.First.Strain);
-    const bool strainMajor = IsMajor(d.Strain);
-    if (firstMajor && !strainMajor && !Conv("Forcing1NTF")) {
+    const bool firstMajor = IsMajorStrain(d.First.Strain);
+    const bool strainMajor = IsMajorStrain(d.Strain);
+    if (firstMajor && !strainMajor && !IsConvOn("Forcing1NTF")) {
         if ((d.Last.Strain < d.First.Strain && d.Last.Strain > d.Strain) ||
-            (RankOf(d.Longest, 3) >= kTen && RankIn(d.Strain, 2) < kTen)) {
+            (RankAt(d.Longest, 3) >= kTen && RankIn(d.Strain, 2) < kTen)) {
             d.Strain = d.First.Strain;
             ClearSideCallFlag();
         }
     } else if (d.First.Strain < 'h' && strainMajor && HCP < 16) {
         d.Strain = d.First.Strain;
         ClearSideCallFlag();
-    } else if (firstMajor && !strainMajor && RankOf(d.Longest, 3) >= kTen) {
+    } else if (firstMajor && !strainMajor && RankAt(d.Longest, 3) >= kTen) {
         d.Strain = d.First.Strain;
         ClearSideCallFlag();
     }
@@ -68,14 +67,14 @@ void SixFourShowsFourCardSuit(SubDecider& d)
 
 void WeakBalancedPassesPassedPartnersMajor(SubDecider& d)
 {
-    if (!Conv("ACOLF") && LastIsMajorSuit(d) && HCP < 14 && d.LastLen == 2 && BalancedOrFiveFourTwoTwo() &&
+    if (!IsConvOn("ACOLF") && LastIsMajorSuit(d) && HCP < 14 && d.LastLen == 2 && BalancedOr5422() &&
         PartnerIsPassedHand())
         d.ChoosePass();
 }
 
 void NotrumpOverPartnersMajor(SubDecider& d)
 {
-    if (!Conv("ACOLF") && LastIsMajorSuit(d) && HCP >= 12 && HCP <= 13 && d.LastLen < 4 && BalancedOrFiveFourTwoTwo())
+    if (!IsConvOn("ACOLF") && LastIsMajorSuit(d) && HCP >= 12 && HCP <= 13 && d.LastLen < 4 && BalancedOr5422())
         d.Bid('t', '1');
 }
 
@@ -90,8 +89,8 @@ void RaisePartnersMajor(SubDecider& d)
 void StrongMajorMinorTwoSuiterJumps(SubDecider& d)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (TwoSuiterLongSuit() != '0' && d.OppFirst.By == ' ' && RankOf(d.Longest, 3) == kQueen && d.LastLen < 3 &&
-        d.First.Strain >= 'h' && AdjPts >= 19 && Conv("Forcing1NTF") && (other == 'c' || other == 'd')) {
+    if (TwoSuiterLongSuit() != '0' && d.OppFirst.By == ' ' && RankAt(d.Longest, 3) == kQueen && d.LastLen < 3 &&
+        d.First.Strain >= 'h' && AdjPts >= 19 && IsConvOn("Forcing1NTF") && (other == 'c' || other == 'd')) {
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
     }
@@ -100,14 +99,14 @@ void StrongMajorMinorTwoSuiterJumps(SubDecider& d)
 void TwoSuiterShowsOtherFiveCardSuit(SubDecider& d)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (TwoSuiterLongSuit() != '0' && d.LastLen < 3 && (AdjPts >= 15 || Conv("Forcing1NTF")) && other != 'b')
+    if (TwoSuiterLongSuit() != '0' && d.LastLen < 3 && (AdjPts >= 15 || IsConvOn("Forcing1NTF")) && other != 'b')
         d.Bid(other, '1');
 }
 
 void RaiseWithTopSupportOverWeakSuit(SubDecider& d)
 {
-    if (d.LastSuit > 0 && d.OppFirst.By == ' ' && d.LongLen < 7 && d.FirstSuit > 0 && RankOf(d.FirstSuit, 1) < kQueen &&
-        RankOf(d.FirstSuit, 2) < kTen && RankOf(d.LastSuit, 2) == kKing && AdjPts >= 14 && d.SideFlag) {
+    if (d.LastSuit > 0 && d.OppFirst.By == ' ' && d.LongLen < 7 && d.FirstSuit > 0 && RankAt(d.FirstSuit, 1) < kQueen &&
+        RankAt(d.FirstSuit, 2) < kTen && RankAt(d.LastSuit, 2) == kKing && AdjPts >= 14 && d.SideFlag) {
         d.BidKeptLevel(d.Last.Strain);
         SetSideAgreedSuit(d.Last.Strain);
     }
@@ -116,7 +115,7 @@ void RaiseWithTopSupportOverWeakSuit(SubDecider& d)
 void SixCardMajorMinimumRebid(SubDecider& d)
 {
     if (!(d.First.Strain != 't' && d.FirstSuit < kClubs && TotalPts >= 12 && TotalPts <= 15 &&
-          RankOf(d.FirstSuit, 6) != 0))
+          RankAt(d.FirstSuit, 6) != 0))
         return;
     Auction.NewLevel = '1';
     const WideChar newSuit = NewBiddableSuit();
@@ -134,27 +133,27 @@ void SixCardMajorMinimumRebid(SubDecider& d)
     d.Decided = true;
     const WideChar single = SuitOfLength(1);
     const bool singletonAce = single != 'b' && RankIn(single, 1) == kAce;
-    if (d.Strain == d.First.Strain && d.LongLen >= 7 && RankOf(d.Longest, 4) == kJack && HCP < 15 &&
+    if (d.Strain == d.First.Strain && d.LongLen >= 7 && RankAt(d.Longest, 4) == kJack && HCP < 15 &&
         LongestLetter(d) > d.Last.Strain && CountAces() < 2 && !HasVoid() && KingDoubletonSuit() == '0' &&
-        !singletonAce && Conv("Forcing1NTF")) {
+        !singletonAce && IsConvOn("Forcing1NTF")) {
         Auction.NewLevel = '4';
     } else if (d.Strain != d.First.Strain && d.FirstLen == 6 && TopOfEqualLongSuits() != '0' && AdjPts >= 19) {
         Auction.NewLevel = '4';
-    } else if (d.Strain == d.First.Strain && d.LongLen >= 6 && RankOf(d.Longest, 3) == kQueen && AdjPts >= 16 &&
+    } else if (d.Strain == d.First.Strain && d.LongLen >= 6 && RankAt(d.Longest, 3) == kQueen && AdjPts >= 16 &&
                LongestLetter(d) > d.Last.Strain) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-        if (Conv("Forcing1NTF")) SetSideAgreedSuit(d.Strain);
+        if (IsConvOn("Forcing1NTF")) SetSideAgreedSuit(d.Strain);
     }
 }
 
 void FourteenPointsWithSupport(SubDecider& d)
 {
     if (!(TotalPts >= 14 && TotalPts <= 15 &&
-          (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !Conv("ACOLF")))))
+          (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !IsConvOn("ACOLF")))))
         return;
-    if (CLevel() == '2' && d.SideFlag && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && Short() &&
-        Conv("SplinterF")) {
+    if (ContractLevelChar() == '2' && d.SideFlag && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && HasShortSuit() &&
+        IsConvOn("SplinterF")) {
         d.Decided = true;
         PrepareSplinter(d);
         return;
@@ -176,8 +175,8 @@ void PassOverTheirSplinter(SubDecider& d)
 void ThreeNotrumpOverTwoClubs(SubDecider& d)
 {
     if (IsBalanced() && d.Last.Strain == 'c' && d.OppFirst.By == ' ' && OtherFourCardSuit() == 'b' && d.LastLen < 4 &&
-        ((!Conv("ACOLF") && HCP >= 19) ||
-         (Conv("ACOLF") && Conv("T12_14") && HCP >= 18 && HCP <= 19 && !IsNot4333()))) {
+        ((!IsConvOn("ACOLF") && HCP >= 19) ||
+         (IsConvOn("ACOLF") && IsConvOn("T12_14") && HCP >= 18 && HCP <= 19 && !IsNot4333()))) {
         d.Bid('t', '3');
         MarkJumpShift('t');
     }
@@ -197,7 +196,7 @@ void FiveFourShortnessShowsSecondSuit(SubDecider& d)
         return;
     d.Bid(second, '1');
     if (!d.SideFlag && AdjPts >= 19) {
-        Auction.NewLevel = LevelAbove(CStrain() < second ? 1 : 2);
+        Auction.NewLevel = ContractLevelPlus(ContractStrain() < second ? 1 : 2);
         MarkJumpShift(second);
     }
 }
@@ -205,7 +204,7 @@ void FiveFourShortnessShowsSecondSuit(SubDecider& d)
 void RaiseOfHeartsOverOneSpade(SubDecider& d)
 {
     if (d.LongLen < 6 && d.OppFirst.By == ' ' && d.LastLen >= 3 && d.First.Strain == 's' && d.Last.Strain == 'h') {
-        if (HCP >= 15 && !Conv("Forcing1NTF")) {
+        if (HCP >= 15 && !IsConvOn("Forcing1NTF")) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
@@ -226,7 +225,7 @@ void ThreeNotrumpOverGameForce(SubDecider& d)
 void AceAskOverGameForceInMinor(SubDecider& d)
 {
     if (d.First.Strain < 'h' && d.OppFirst.Level == ' ' && d.SideFlag && OtherFourCardSuit() == 'b' &&
-        (d.LastLen >= 4 || (d.LastLen == 3 && RankOf(d.LastSuit, 2) >= kQueen)) && HCP >= 18 && IsBalanced()) {
+        (d.LastLen >= 4 || (d.LastLen == 3 && RankAt(d.LastSuit, 2) >= kQueen)) && HCP >= 18 && IsBalanced()) {
         SetSideAgreedSuit(d.Last.Strain);
         StartAceAsk(d.Decided, d.Strain);
     }
@@ -254,11 +253,11 @@ void SixteenToEighteenNotrump(SubDecider& d)
 
 void MinimumBalancedShowsHeartsOrNotrump(SubDecider& d)
 {
-    if (!(HCP >= 12 && HCP <= 14 && BalancedOrFiveFourTwoTwo() && OtherTwoSuitsStopped())) return;
+    if (!(HCP >= 12 && HCP <= 14 && BalancedOr5422() && OtherTwoSuitsStopped())) return;
     if (d.OppFirst.Strain != 'h' && d.OppSecond.Strain != 'h' && d.First.Strain == 's' && HeartLen >= 4 &&
         AdjPts >= 15) {
         d.Bid('h', '1');
-    } else if ((d.OppFirst.Strain == ' ' && !Conv("ACOLF")) || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) {
+    } else if ((d.OppFirst.Strain == ' ' && !IsConvOn("ACOLF")) || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) {
         d.Bid('t', '2');
     }
 }
@@ -267,7 +266,7 @@ void OtherFourCardSuitAtTwoLevel(SubDecider& d)
 {
     const WideChar other = OtherFourCardSuit();
     // A hand with no other four-card suit has nothing to show here.
-    if (CLevel() == '2' && other != 'b' && d.LongLen >= 1 && d.LongLen <= 5 && d.Last.Strain <= 'd' &&
+    if (ContractLevelChar() == '2' && other != 'b' && d.LongLen >= 1 && d.LongLen <= 5 && d.Last.Strain <= 'd' &&
         d.LastLen < 4 && HCP < 19 && (TotalPts >= 16 || (AdjPts >= 16 && other >= 'h')) && other < d.First.Strain &&
         other > d.Last.Strain && other != d.OppFirst.Strain)
         d.BidKeptLevel(other);
@@ -275,15 +274,15 @@ void OtherFourCardSuitAtTwoLevel(SubDecider& d)
 
 void StrongFlatHandOverTwoClubs(SubDecider& d)
 {
-    if (CLevel() == '2' && d.LastLen < 5 && TotalPts >= 17 && d.Longest == 0 && TopOfEqualLongSuits() == '0' &&
+    if (ContractLevelChar() == '2' && d.LastLen < 5 && TotalPts >= 17 && d.Longest == 0 && TopOfEqualLongSuits() == '0' &&
         d.Last.Strain == 'c' && (SpadeLen >= 4 || HeartLen >= 4))
         d.SkipToClosing = true;
 }
 
 void NotrumpWithFiveThreeThreeTwo(SubDecider& d)
 {
-    if (d.LastLen < 4 && CLevel() < '3' && d.Longest < kClubs && HCP <= 15 && d.OppFirst.By == ' ' &&
-        FiveThreeThreeTwo() && CountStoppedSuits(false) >= 3 && Conv("Forcing1NTF") && !Conv("ACOLF")) {
+    if (d.LastLen < 4 && ContractLevelChar() < '3' && d.Longest < kClubs && HCP <= 15 && d.OppFirst.By == ' ' &&
+        Shape5332() && CountStoppedSuits(false) >= 3 && IsConvOn("Forcing1NTF") && !IsConvOn("ACOLF")) {
         d.Bid('t', '1');
         SetSideCallFlag();
     }
@@ -291,9 +290,9 @@ void NotrumpWithFiveThreeThreeTwo(SubDecider& d)
 
 void AcolNotrumpRebid(SubDecider& d)
 {
-    if (CLevel() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 15 && IsBalanced() &&
+    if (ContractLevelChar() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 15 && IsBalanced() &&
         FirstUnshownSuitStopped() && (d.OppFirst.By == ' ' || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) &&
-        Conv("ACOLF")) {
+        IsConvOn("ACOLF")) {
         d.Bid('t', '1');
         SetSideCallFlag();
     }
@@ -301,21 +300,21 @@ void AcolNotrumpRebid(SubDecider& d)
 
 void NotrumpWithThreeThreeMinors(SubDecider& d)
 {
-    if (CLevel() == '2' && ClubLen == 3 && DiamondLen == 3 && d.Longest < kClubs && HCP < 16 && d.Last.Strain < 'h' &&
-        FiveThreeThreeTwo())
+    if (ContractLevelChar() == '2' && ClubLen == 3 && DiamondLen == 3 && d.Longest < kClubs && HCP < 16 && d.Last.Strain < 'h' &&
+        Shape5332())
         d.BidKeptLevel('t');
 }
 
 void FiveThreeThreeTwoRebidsOwnSuit(SubDecider& d)
 {
-    if (CLevel() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 14 && HCP <= 15 && FiveThreeThreeTwo())
+    if (ContractLevelChar() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 14 && HCP <= 15 && Shape5332())
         d.BidKeptLevel(d.First.Strain);
 }
 
 void CueBidOfTheirSuit(SubDecider& d)
 {
     // A cue bid needs a suit of theirs to name.
-    if (CLevel() == '2' && !PartnerHoldsContract() && Auction.Contract.By != 'D' && d.OppFirst.By != ' ' &&
+    if (ContractLevelChar() == '2' && !PartnerHoldsContract() && Auction.Contract.By != 'D' && d.OppFirst.By != ' ' &&
         d.LongLen < 6 && HCP >= 18 && d.LastLen < 4 && d.Last.Strain < 'h' && d.OppSecond.By == ' ' &&
         RhoIsPassedHand()) {
         d.BidKeptLevel(d.OppFirst.Strain);
@@ -327,7 +326,7 @@ void CueBidOfTheirSuit(SubDecider& d)
 void NewSuitBelowFirstWithValues(SubDecider& d)
 {
     const WideChar newSuit = NewBiddableSuit();
-    if (CLevel() == '2' && TotalPts >= 16 && AdjPts >= 19 && d.LongLen <= 6 && d.LastLen <= 3 && newSuit != 'b' &&
+    if (ContractLevelChar() == '2' && TotalPts >= 16 && AdjPts >= 19 && d.LongLen <= 6 && d.LastLen <= 3 && newSuit != 'b' &&
         newSuit < d.First.Strain) {
         d.BidKeptLevel(newSuit);
         SetSideCallFlag();
@@ -338,7 +337,7 @@ void RaiseOfTwoLevelResponse(SubDecider& d)
 {
     const bool shape = (d.Longest == 0 && TopOfEqualLongSuits() == '0') ||
                        ((d.Longest == kSpades || d.Longest == kHearts) && d.LongLen != 6);
-    if (!(CLevel() == '2' && shape && AdjPts >= 16 && d.LongLen <= 6 && d.LastLen >= 3)) return;
+    if (!(ContractLevelChar() == '2' && shape && AdjPts >= 16 && d.LongLen <= 6 && d.LastLen >= 3)) return;
     d.BidKeptLevel(d.Last.Strain);
     SetSideAgreedSuit(d.Last.Strain);
     const bool quietShape = !HasVoid() && (!HasSingleton() || HasSingletonKQJ());

@@ -15,14 +15,14 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::third_call_sub {
 
 namespace {
 
 i32 LongScore(const SubDecider& d) { return LongSuitQuality() + d.LongLen; }
-bool FourThreeThreeThree() { return !IsNot4333(); }
-bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
 
 void AskForAces(SubDecider& d)
 {
@@ -38,14 +38,14 @@ void MinimumTwoSuiterRebidsFirstSuit(SubDecider& d)
 
 void AceAskOverTwoHeartsWithShortness(SubDecider& d)
 {
-    if (AdjPts >= 18 && d.Last.Strain == 'h' && d.LastLen >= 4 && d.Last.Level == '2' && Short() &&
+    if (AdjPts >= 18 && d.Last.Strain == 'h' && d.LastLen >= 4 && d.Last.Level == '2' && HasShortSuit() &&
         !AceAskUnsuitable())
         AskForAces(d);
 }
 
 void AceAskWithAceDoubleton(SubDecider& d)
 {
-    if (!(AdjPts >= 19 && d.LastLen >= 4 && d.Last.Level == '2' && !Short() && HasTwoDoubletons())) return;
+    if (!(AdjPts >= 19 && d.LastLen >= 4 && d.Last.Level == '2' && !HasShortSuit() && HasTwoDoubletons())) return;
     bool aceDoubleton = false;
     {
         // The side-suit test moves the chosen-suit mark that the card play
@@ -53,7 +53,7 @@ void AceAskWithAceDoubleton(SubDecider& d)
         CursorScope keep(ChosenSuit);
         aceDoubleton = FindAceDoubletonSideSuit();
     }
-    if (aceDoubleton && CountAces() >= 3 && RankOf(d.LastSuit, 2) >= kQueen) AskForAces(d);
+    if (aceDoubleton && CountAces() >= 3 && RankAt(d.LastSuit, 2) >= kQueen) AskForAces(d);
 }
 
 void SixSpadesOverTwoHearts(SubDecider& d)
@@ -67,8 +67,8 @@ void SixSpadesOverTwoHearts(SubDecider& d)
 
 void SplinterInSupportOfPartnersMinor(SubDecider& d)
 {
-    if (!(Conv("SplinterF") && PartnerHoldsContract() && d.First.Strain != 't' && OppLastSuit() == ' ' &&
-          d.Last.Strain < 'h' && d.LastLen >= 4 && RankOf(d.LastSuit, 2) >= kQueen && HCP >= 16 && Short()))
+    if (!(IsConvOn("SplinterF") && PartnerHoldsContract() && d.First.Strain != 't' && OppLastSuit() == ' ' &&
+          d.Last.Strain < 'h' && d.LastLen >= 4 && RankAt(d.LastSuit, 2) >= kQueen && HCP >= 16 && HasShortSuit()))
         return;
     SetSideAgreedSuit(d.Last.Strain);
     d.Strain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
@@ -82,7 +82,7 @@ void SplinterInSupportOfPartnersMinor(SubDecider& d)
 
 void JumpRaiseOfTwoLevelResponse(SubDecider& d)
 {
-    if (!(!Conv("Forcing1NTF") && (AdjPts >= 19 || (AdjPts >= 17 && d.Last.Strain >= 'h')) && d.LastLen >= 4 &&
+    if (!(!IsConvOn("Forcing1NTF") && (AdjPts >= 19 || (AdjPts >= 17 && d.Last.Strain >= 'h')) && d.LastLen >= 4 &&
           d.Last.Level == '2'))
         return;
     SetJumpLevel();
@@ -101,7 +101,7 @@ void StrongTwoSuiterShowsSecondSuit(SubDecider& d)
     // is no strain to bid.
     if (!(TotalPts >= 19 && d.LongLen >= 6 && d.LastLen < 4 && TwoSuiterLongSuit() != '0' && second != '0')) return;
     d.Bid(second, '1');
-    if (!Conv("Forcing1NTF") || PartnerIsPassedHand()) {
+    if (!IsConvOn("Forcing1NTF") || PartnerIsPassedHand()) {
         SetNextLevel();
         MarkJumpShift(second);
         SetSideFlag(true);
@@ -121,8 +121,8 @@ void StrongLongSuitRebid(SubDecider& d)
 
 bool StrongBalancedShape(const SubDecider& d)
 {
-    const bool strength = (HCP >= 18 && HCP <= 19 && (FourThreeThreeThree() || Conv("Forcing1NTF"))) ||
-                          (TotalPts >= 19 && TotalPts <= 20 && IsBalanced() && !Conv("ACOLF"));
+    const bool strength = (HCP >= 18 && HCP <= 19 && (Shape4333() || IsConvOn("Forcing1NTF"))) ||
+                          (TotalPts >= 19 && TotalPts <= 20 && IsBalanced() && !IsConvOn("ACOLF"));
     const bool longSuit = d.Longest <= kHearts || (d.Longest == kDiamonds && d.LastLen < 4);
     return strength && longSuit && !PartnerIsPassedHand();
 }
@@ -131,10 +131,10 @@ void StrongBalancedHand(SubDecider& d)
 {
     if (!StrongBalancedShape(d)) return;
     if (d.LongLen >= 6 && d.Last.Strain <= 'h' &&
-        (!d.SideFlag || RankOf(d.Longest, 4) == kJack ||
-         (RankOf(d.Longest, 1) == kKing && RankOf(d.Longest, 4) == kTen))) {
+        (!d.SideFlag || RankAt(d.Longest, 4) == kJack ||
+         (RankAt(d.Longest, 1) == kKing && RankAt(d.Longest, 4) == kTen))) {
         d.Bid(d.First.Strain, '3');
-        if (d.SideFlag && Conv("Forcing1NTF")) SetSideAgreedSuit(d.First.Strain);
+        if (d.SideFlag && IsConvOn("Forcing1NTF")) SetSideAgreedSuit(d.First.Strain);
         MarkSideJumpBid();
         return;
     }
@@ -145,7 +145,7 @@ void StrongBalancedHand(SubDecider& d)
     }
     if ((d.UnbidStopped >= 2 && d.UnbidConsidered == 2) || (d.UnbidStopped >= 3 && d.UnbidConsidered == 3)) {
         d.Strain = 't';
-        if (CLevel() == '1' || (CLevel() == '2' && !Conv("Forcing1NTF"))) {
+        if (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && !IsConvOn("Forcing1NTF"))) {
             MarkJumpShift('t');
             Auction.NewLevel = '3';
         } else if (d.First.Strain == 's' && newSuit == 'h' && d.Last.Strain == 'd') {
@@ -159,30 +159,28 @@ void StrongBalancedHand(SubDecider& d)
 // ranges: weak twos with the notrump range, else strong twos.
 bool InThreeNotrumpRange()
 {
-    if (Conv("TwoWeakBidF")) {
-        if (Conv("T12_14")) return HCP >= 20 && HCP <= 22;
-        if (Conv("T15_17")) return HCP >= 20 && HCP <= 21;
-        if (Conv("T16_18")) return HCP >= 21 && HCP <= 22;
+    if (IsConvOn("TwoWeakBidF")) {
+        if (IsConvOn("T12_14")) return HCP >= 20 && HCP <= 22;
+        if (IsConvOn("T15_17")) return HCP >= 20 && HCP <= 21;
+        if (IsConvOn("T16_18")) return HCP >= 21 && HCP <= 22;
     }
-    if (Conv("TwoStrongBidF")) return HCP >= 19 && HCP <= 21;
+    if (IsConvOn("TwoStrongBidF")) return HCP >= 19 && HCP <= 21;
     return false;
 }
 
 void ThreeNotrumpWithBothUnbidSuitsStopped(SubDecider& d)
 {
-    if (!(!Conv("ACOLF") && d.LastLen < 4 && d.UnbidStopped == 2 && d.UnbidConsidered == 2 &&
+    if (!(!IsConvOn("ACOLF") && d.LastLen < 4 && d.UnbidStopped == 2 && d.UnbidConsidered == 2 &&
           ((d.First.Strain <= 'd' && StopsOppSuit(false)) || d.OppFirst.By == ' ') && InThreeNotrumpRange() &&
-          d.Last.Strain <= 'd' && d.Last.Strain != d.First.Strain && !Short() &&
+          d.Last.Strain <= 'd' && d.Last.Strain != d.First.Strain && !HasShortSuit() &&
           !(d.LongLen >= 6 && LongScore(d) >= 10 && AdjPts >= 22 && d.Longest <= kHearts)))
         return;
     d.Bid('t', '3');
     if (d.SideFlag && d.OppFirst.By == ' ')
         Auction.NewLevel = '1';
-    else if (CLevel() == '2')
+    else if (ContractLevelChar() == '2')
         MarkJumpShift('t');
 }
-
-bool IsSuitLetter(WideChar s) { return s == 's' || s == 'h' || s == 'c' || s == 'd'; }
 
 // The steps after the chooser; false when the rule ends undecided.
 bool AdjustLongestUnbidSuit(SubDecider& d)
@@ -194,10 +192,10 @@ bool AdjustLongestUnbidSuit(SubDecider& d)
         MarkSideJumpBid();
         return true;
     }
-    if (IsSuitLetter(s) && CLevel() <= '2' && d.First.Strain >= 'h' && RankIn(s, 4) == 0 && IsBalanced() &&
-        FourThreeThreeThree()) {
+    if (IsSuitStrain(s) && ContractLevelChar() <= '2' && d.First.Strain >= 'h' && RankIn(s, 4) == 0 && IsBalanced() &&
+        Shape4333()) {
         d.Strain = 't';
-        if (Conv("ACOLF") && HCP == 19) {
+        if (IsConvOn("ACOLF") && HCP == 19) {
             Auction.NewLevel = '3';
             MarkJumpShift('t');
         } else {
@@ -211,7 +209,7 @@ bool AdjustLongestUnbidSuit(SubDecider& d)
         return true;
     }
     if (AdjPts >= 19 && d.First.Strain >= 'h' && s < 'h' && d.LongLen >= 6 && LongScore(d) >= 11 &&
-        (aces >= 2 || (aces == 1 && (RankOf(d.Longest, 1) == kKing || RankOf(d.Longest, 2) == kKing))) &&
+        (aces >= 2 || (aces == 1 && (RankAt(d.Longest, 1) == kKing || RankAt(d.Longest, 2) == kKing))) &&
         ((HasSingleton() && (AdjPts >= 22 || !HasSingletonKQJ())) || HasVoid())) {
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
@@ -224,9 +222,9 @@ bool AdjustLongestUnbidSuit(SubDecider& d)
         SetSideFlag(true);
         return true;
     }
-    if (d.LongLen == 6 && CLevel() == '2' && s > d.Last.Strain && s != LongestLetter(d)) return true;
-    if (d.LongLen >= 6 && RankOf(d.Longest, 2) >= kTen) {
-        Auction.NewLevel = (CLevel() == '2' && (!d.SideFlag || AdjPts >= 22)) ? '3' : '1';
+    if (d.LongLen == 6 && ContractLevelChar() == '2' && s > d.Last.Strain && s != LongestLetter(d)) return true;
+    if (d.LongLen >= 6 && RankAt(d.Longest, 2) >= kTen) {
+        Auction.NewLevel = (ContractLevelChar() == '2' && (!d.SideFlag || AdjPts >= 22)) ? '3' : '1';
         if (Auction.NewLevel == '3') MarkSideJumpBid();
         SetSideCallFlag();
         d.Strain = d.First.Strain;
@@ -251,9 +249,9 @@ void StrongHandJumpsInUnbidSuit(SubDecider& d)
 {
     if (!(HCP >= 19 && !PartnerIsPassedHand())) return;
     ChooseLongestUnbidSuit(d.Decided, d.Strain);
-    const bool strainOrNotrump = IsSuitLetter(d.Strain) || d.Strain == 't';
+    const bool strainOrNotrump = IsSuitStrain(d.Strain) || d.Strain == 't';
     if (d.Strain != d.Last.Strain && strainOrNotrump && d.Last.Strain != 't') {
-        if (CLevel() < '3' || (CLevel() == '3' && CStrain() < d.Strain)) {
+        if (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < d.Strain)) {
             Auction.NewLevel = '3';
             d.Decided = true;
         }
@@ -265,9 +263,9 @@ void StrongHandJumpsInUnbidSuit(SubDecider& d)
 void PassedPartnersTwoOverOne(SubDecider& d)
 {
     if (!(TotalPts >= 19 && PartnerIsPassedHand() && SideTwoOverOne())) return;
-    if (CLevel() == '2' &&
-        ((HCP >= 19 && HCP <= 20 && !Conv("ACOLF")) ||
-         (HCP >= 18 && HCP <= 19 && Conv("ACOLF") && FourThreeThreeThree())) &&
+    if (ContractLevelChar() == '2' &&
+        ((HCP >= 19 && HCP <= 20 && !IsConvOn("ACOLF")) ||
+         (HCP >= 18 && HCP <= 19 && IsConvOn("ACOLF") && Shape4333())) &&
         (d.LongLen < 5 || (d.LongLen == 5 && LongestSuit() >= kClubs)) && !HasVoid()) {
         d.Bid('t', '3');
         MarkJumpShift('t');
@@ -277,19 +275,19 @@ void PassedPartnersTwoOverOne(SubDecider& d)
     if (!d.Decided) return;
     const i32 aces = CountAces();
     const WideChar second = SecondSuitChar();
-    if (d.LongLen >= 6 && CLevel() == '2' && RankOf(d.Longest, 4) == kJack && second == 'b') {
+    if (d.LongLen >= 6 && ContractLevelChar() == '2' && RankAt(d.Longest, 4) == kJack && second == 'b') {
         d.Bid(LongestLetter(d), '3');
         MarkSideJumpBid();
     } else if (d.Strain != d.First.Strain && d.Strain != d.Last.Strain && RankIn(d.Strain, 4) == 0 &&
-               d.LastLen >= 3 && RankOf(d.LastSuit, 1) >= kQueen && aces >= 3 && AdjPts >= 23 && HasSingleton() &&
+               d.LastLen >= 3 && RankAt(d.LastSuit, 1) >= kQueen && aces >= 3 && AdjPts >= 23 && HasSingleton() &&
                !AceAskUnsuitable()) {
         AskForAces(d);
-    } else if (d.LongLen >= 6 && CLevel() == '2' && RankOf(d.Longest, 3) >= kTen && Intervener == BidLetter &&
+    } else if (d.LongLen >= 6 && ContractLevelChar() == '2' && RankAt(d.Longest, 3) >= kTen && Intervener == BidLetter &&
                second == 'b') {
         d.Bid(LongestLetter(d), '3');
         MarkSideJumpBid();
-    } else if (d.LongLen >= 6 && CLevel() == '2' && RankOf(d.Longest, 3) >= kJack && d.Longest <= kHearts &&
-               IsMinor(second) && aces == 3 && d.LastLen == 0) {
+    } else if (d.LongLen >= 6 && ContractLevelChar() == '2' && RankAt(d.Longest, 3) >= kJack && d.Longest <= kHearts &&
+               IsMinorStrain(second) && aces == 3 && d.LastLen == 0) {
         d.Bid(LongestLetter(d), '3');
         MarkSideJumpBid();
     }
@@ -299,7 +297,7 @@ void PassedPartnersTwoOverOne(SubDecider& d)
 void SixCardSuitBesideTheirSuit(SubDecider& d)
 {
     const i32 losers = LosingTricksX2();
-    if (d.LongLen == 6 && CLevel() == '2' && ((losers <= 10 && TotalPts >= 13) || (losers <= 8 && TotalPts >= 12)) &&
+    if (d.LongLen == 6 && ContractLevelChar() == '2' && ((losers <= 10 && TotalPts >= 13) || (losers <= 8 && TotalPts >= 12)) &&
         OtherFourCardSuitOrNT() == d.OppFirst.Strain)
         d.Bid(LongestLetter(d), '1');
 }
@@ -307,7 +305,7 @@ void SixCardSuitBesideTheirSuit(SubDecider& d)
 void CueBidWithStrongLongSuit(SubDecider& d)
 {
     const WideChar theirs = OppLastSuit();
-    if (d.LastLen < 4 && TotalPts >= 18 && d.LongLen >= 7 && RankOf(d.Longest, 2) >= kTen &&
+    if (d.LastLen < 4 && TotalPts >= 18 && d.LongLen >= 7 && RankAt(d.Longest, 2) >= kTen &&
         d.First.Strain >= 'h' && theirs != ' ') {
         d.Bid(theirs, '1');
         SetSideFlag(true);
@@ -318,11 +316,11 @@ void CueBidWithStrongLongSuit(SubDecider& d)
 
 void JumpRebidOfOwnSuit(SubDecider& d)
 {
-    const bool forcingNotrump = Conv("Forcing1NTF");
+    const bool forcingNotrump = IsConvOn("Forcing1NTF");
     const bool weakDiamondShape =
         d.Last.Strain == 'c' && d.FirstLen == 6 && d.First.Strain == 'd' && !forcingNotrump;
     const bool weakDiamond = weakDiamondShape && LongScore(d) < 10;
-    const bool solid = CLevel() == '2' && d.LongLen >= 8 && LongScore(d) >= 11 && HasVoid();
+    const bool solid = ContractLevelChar() == '2' && d.LongLen >= 8 && LongScore(d) >= 11 && HasVoid();
     if (!weakDiamond) {
         if (d.First.Strain <= d.Last.Strain || solid)
             SetJumpLevel();
@@ -331,12 +329,12 @@ void JumpRebidOfOwnSuit(SubDecider& d)
     }
     d.Strain = d.First.Strain;
     if (!solid && !weakDiamond) MarkSideJumpBid();
-    if (PartnerHoldsContract() && d.Longest > 0 && d.FirstLen >= 6 && RankOf(d.Longest, 3) == kQueen &&
-        (d.FirstLen >= 7 || RankOf(d.Longest, 4) == kTen) && !weakDiamondShape)
+    if (PartnerHoldsContract() && d.Longest > 0 && d.FirstLen >= 6 && RankAt(d.Longest, 3) == kQueen &&
+        (d.FirstLen >= 7 || RankAt(d.Longest, 4) == kTen) && !weakDiamondShape)
         SetSideAgreedSuit(d.First.Strain);
     if (forcingNotrump) {
         SetSideFlag(true);
-    } else if (d.First.Strain > d.Last.Strain && CLevel() == '2' && d.LongLen >= 6 && LongScore(d) < 9 &&
+    } else if (d.First.Strain > d.Last.Strain && ContractLevelChar() == '2' && d.LongLen >= 6 && LongScore(d) < 9 &&
                SecondSuitChar() == 'b' && HasSingletonKQJ() && AdjPts < 19 && d.LastLen < 4) {
         Auction.NewLevel = '1';
         ClearSideJumpBid();
@@ -348,31 +346,31 @@ void JumpRebidOfOwnSuit(SubDecider& d)
 void SeventeenPointsRebids(SubDecider& d)
 {
     if (TotalPts < 17) return;
-    const bool forcingNotrump = Conv("Forcing1NTF");
+    const bool forcingNotrump = IsConvOn("Forcing1NTF");
     const WideChar second = SecondSuitChar();
     if (d.FirstLen == 6 && PartnerHoldsContract() && second != 'b' && second != d.Last.Strain &&
         (forcingNotrump || second <= d.Last.Strain)) {
         d.Bid(second, '1');
         return;
     }
-    if (d.FirstLen == 6 && d.LastLen < 3 && HCP >= 15 && HCP <= 17 && !Short() && OtherTwoSuitsStopped() &&
-        (RankOf(d.Longest, 3) < kJack || second != 'b') && !Conv("ACOLF")) {
+    if (d.FirstLen == 6 && d.LastLen < 3 && HCP >= 15 && HCP <= 17 && !HasShortSuit() && OtherTwoSuitsStopped() &&
+        (RankAt(d.Longest, 3) < kJack || second != 'b') && !IsConvOn("ACOLF")) {
         d.Bid('t', '3');
         MarkJumpShift('t');
         return;
     }
     if (d.FirstLen >= 6 && forcingNotrump && d.LastLen < 3 && d.Longest > 0 &&
-        (LongScore(d) < 10 || RankOf(d.Longest, 3) < kJack)) {
-        if (CStrain() < d.First.Strain && CLevel() == '2') {
+        (LongScore(d) < 10 || RankAt(d.Longest, 3) < kJack)) {
+        if (ContractStrain() < d.First.Strain && ContractLevelChar() == '2') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
         d.BidKeptLevel(d.First.Strain);
         return;
     }
-    const bool solidEnough = !forcingNotrump || RankOf(d.Longest, 4) == kJack;
+    const bool solidEnough = !forcingNotrump || RankAt(d.Longest, 4) == kJack;
     if (d.FirstLen >= 6 && d.Longest > 0 && solidEnough && HCP >= 15 && second > d.Last.Strain) {
-        if (HCP < 16 || (!Conv("ACOLF") && d.SideFlag)) {
+        if (HCP < 16 || (!IsConvOn("ACOLF") && d.SideFlag)) {
             Auction.NewLevel = '3';
             MarkJumpShift(second);
         }

@@ -8,6 +8,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::third_call_sub {
 
@@ -49,15 +50,9 @@ struct SubDecider {
     }
 };
 
-inline WideChar CLevel() { return Auction.Contract.Level; }
-inline WideChar CStrain() { return Auction.Contract.Strain; }
-inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
-inline bool Conv(const char* key) { return IsConvOn(key); }
-inline bool Short() { return HasVoid() || HasSingleton(); }
 // The letter of the strictly longest suit ('b' when the length is shared).
 inline WideChar LongestLetter(const SubDecider& d) { return SuitToLetter(d.Longest); }
 // `n` levels above the contract's.
-inline WideChar LevelAbove(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
 
 // Prepares a splinter in the hand's first void, else its first singleton,
 // and agrees partner's last strain; the caller decides.

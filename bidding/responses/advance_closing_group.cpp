@@ -17,17 +17,13 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
-bool CueBid()
-{
-    CueBidOppSuit();
-    return true;
-}
 bool TheyBidAgain(const AdvanceFrame& f) { return IsBidLevel(f.OppSecond.Level); }
 // Their last suit held short, or stopped counting their first bid.
 bool TheirSuitCovered(const AdvanceFrame& f) { return AtMost(f.OppLastSuitNo, 2) || StopsOppSuit(true); }
@@ -38,13 +34,13 @@ bool ContractByEither() { return ContractBy(BidLetter) || ContractBy(PartnerLett
 void FinalStep(AdvanceFrame& f)
 {
     const WideChar s = f.Strain;
-    if (s == '0' || CL() > '3') {
+    if (s == '0' || ContractLevelChar() > '3') {
         Pass();
         return;
     }
-    const bool below = s < CS();
+    const bool below = s < ContractStrain();
     if ((PartnerHolds() && HCP < 10 && below) || (Auction.Contract.By == 'D' && HCP < 10 && below && OppPenaltyDoubled()) ||
-        (CL() == '3' && PartnerHolds() && HCP <= 10 && below)) {
+        (ContractLevelChar() == '3' && PartnerHolds() && HCP <= 10 && below)) {
         Pass();
         return;
     }
@@ -55,7 +51,7 @@ void FinalStep(AdvanceFrame& f)
 
 bool JumpWanted(const AdvanceFrame& f)
 {
-    const bool strongOppositeJump = TotalPts >= 19 && !f.OppWeakTwo && f.Strain != f.SideLast.Strain && Conv("weak_OvercallF") &&
+    const bool strongOppositeJump = TotalPts >= 19 && !f.OppWeakTwo && f.Strain != f.SideLast.Strain && IsConvOn("weak_OvercallF") &&
                                     PartnerJumpShifted();
     const bool longSuitStopped = f.LongSuitLen >= 7 && f.Len < 2 && HasFirmStopper(false) && AdjPts >= 19;
     return strongOppositeJump || longSuitStopped;
@@ -66,13 +62,13 @@ bool JumpWanted(const AdvanceFrame& f)
 bool AdvancedPassOverTheirRaise(const AdvanceFrame& f)
 {
     if (!Prefs.Advanced) return false;
-    if (!((HCP >= 6 && CL() < '3' && CS() != f.SideLast.Strain) || (HCP >= 9 && CL() <= '3'))) return false;
-    if (!(CL() > '1' && f.SideFirst.Level == '1' && IsMajorStrain(f.SideLast.Strain) && f.Len >= 2 && f.Len < 5 &&
+    if (!((HCP >= 6 && ContractLevelChar() < '3' && ContractStrain() != f.SideLast.Strain) || (HCP >= 9 && ContractLevelChar() <= '3'))) return false;
+    if (!(ContractLevelChar() > '1' && f.SideFirst.Level == '1' && IsMajorStrain(f.SideLast.Strain) && f.Len >= 2 && f.Len < 5 &&
           f.OppFirst.Strain <= 'd' && OppAgreedSuit() != 'b'))
         return false;
-    const bool limitJump = OppJumpBid() && IsEnemyConvOn("LmtRF") && CL() == '3';
+    const bool limitJump = OppJumpBid() && IsEnemyConvOn("LmtRF") && ContractLevelChar() == '3';
     if (!limitJump && f.Len >= 3) return false;
-    return CS() < 'h' && IsPassedHand();
+    return ContractStrain() < 'h' && IsPassedHand();
 }
 
 void LevelStep(AdvanceFrame& f)
@@ -89,7 +85,7 @@ bool NotrumpWithLongMinor(const AdvanceFrame& f)
 {
     return f.LongSuitNo >= 3 && f.OppSecond.Strain == f.OppFirst.Strain && f.LongSuitLen == 6 && f.SideLast.Level >= '2' &&
            HCP >= 11 && f.Len < 3 && f.SideLast.Strain <= 'd' && f.LongSuitCh != f.SideLast.Strain && !HasVoid() &&
-           f.LongSuitCh != OppLastSuit() && f.LongSuitNo != OppFirstBidSuit() && CL() <= '3' && HasFirmStopper(true) &&
+           f.LongSuitCh != OppLastSuit() && f.LongSuitNo != OppFirstBidSuit() && ContractLevelChar() <= '3' && HasFirmStopper(true) &&
            CountStoppedSuits(false) >= 3;
 }
 
@@ -102,13 +98,13 @@ bool LongSuitSection(AdvanceFrame& f)
         LevelStep(f);
         return true;
     }
-    if (f.LongSuitLen >= 6 && ((CL() == '1' && HCP >= 8) || (CL() == '2' && HCP >= 10))) {
+    if (f.LongSuitLen >= 6 && ((ContractLevelChar() == '1' && HCP >= 8) || (ContractLevelChar() == '2' && HCP >= 10))) {
         f.Strain = f.LongSuitCh;
         LevelStep(f);
         return true;
     }
     const WideChar top = TopOfEqualLongSuits();
-    if (top != '0' && !(top != f.OppSecond.Strain && Card(LetterToSuit(top), 1) >= kJack)) return Pass();
+    if (top != '0' && !(top != f.OppSecond.Strain && HandRank(LetterToSuit(top), 1) >= kJack)) return Pass();
     if (IsPassedHand() && f.SideLast.Level >= '3' && PreemptBidder == PartnerLetter() && top < 'h' && f.SideLast.Strain >= 'h' &&
         PartnerHolds() && f.Len > 0 && f.Len < 3 && AdjPts < 18)
         return Pass();
@@ -123,15 +119,15 @@ bool LongSuitSection(AdvanceFrame& f)
 bool RaiseOfSidesFirstSuit(AdvanceFrame& f)
 {
     const bool values = (f.SideFirst.Level == '2' && AdjPts >= 12) || (f.SideFirst.Level == '1' && AdjPts >= 14);
-    if (f.LongSuitLen >= 8 || !values || CL() > '3' || IsPassedHand() || f.LongSuitCh >= f.SideFirst.Strain ||
+    if (f.LongSuitLen >= 8 || !values || ContractLevelChar() > '3' || IsPassedHand() || f.LongSuitCh >= f.SideFirst.Strain ||
         !Holds(f.SideFirstSuitNo, 3))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool OverTheirThreeLevelOpening(const AdvanceFrame& f)
 {
-    return f.LongSuitLen <= 6 && AdjPts >= 13 && f.OppFirst.Level == '3' && CL() == '3' && f.SideFirst.Level == '3' &&
+    return f.LongSuitLen <= 6 && AdjPts >= 13 && f.OppFirst.Level == '3' && ContractLevelChar() == '3' && f.SideFirst.Level == '3' &&
            PartnerHolds() && !IsGameReached();
 }
 
@@ -144,12 +140,12 @@ bool PassedHandPassesWithoutFit(AdvanceFrame& f)
 bool RaiseOverTheirThreeLevelOpening(AdvanceFrame& f)
 {
     if (!OverTheirThreeLevelOpening(f) || f.Len < 1) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool ToLongSuitWithSixCards(AdvanceFrame& f)
 {
-    if (f.LongSuitLen < 6 || HCP < 9 || (IsPassedHand() && CL() >= '3') || f.SideFirst.Level >= '3' ||
+    if (f.LongSuitLen < 6 || HCP < 9 || (IsPassedHand() && ContractLevelChar() >= '3') || f.SideFirst.Level >= '3' ||
         OppLastSuit() == f.LongSuitCh || f.LongSuitNo == OppFirstBidSuit())
         return false;
     return LongSuitSection(f);
@@ -164,10 +160,10 @@ bool ToLongSuitWithEqualSuits(AdvanceFrame& f)
 
 bool RaiseOfPartnersTwoLevelCall(AdvanceFrame& f)
 {
-    const bool level = CL() <= '2' || (CL() == '3' && CS() < f.SideLast.Strain && (CS() != 'c' || AdjPts >= 13));
-    if (f.Len < 3 || HCP >= 13 || !level || f.LongSuitLen >= 7 || f.SideLast.Level != '2' || !IsBidStrain(f.SideLast.Strain))
+    const bool level = ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain && (ContractStrain() != 'c' || AdjPts >= 13));
+    if (f.Len < 3 || HCP >= 13 || !level || f.LongSuitLen >= 7 || f.SideLast.Level != '2' || !IsCallStrainLetter(f.SideLast.Strain))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool ToTheStrongHands(AdvanceFrame& f)
@@ -179,15 +175,15 @@ bool ToTheStrongHands(AdvanceFrame& f)
 
 bool CueBidWithoutStopper(AdvanceFrame& f)
 {
-    if (!Prefs.Advanced || f.SideLast.Level != '2' || HCP < 13 || CS() == 't' || CL() >= '3' || StopsOppSuit(false) ||
+    if (!Prefs.Advanced || f.SideLast.Level != '2' || HCP < 13 || ContractStrain() == 't' || ContractLevelChar() >= '3' || StopsOppSuit(false) ||
         f.LongSuitLen > 5)
         return false;
-    return CueBid();
+    return CueBidOppSuitAndStop();
 }
 
 bool PenaltyPassOfTheirNewSuit(AdvanceFrame& f)
 {
-    if (f.SideLast.Level != '1' || !TheyBidAgain(f) || OppLastSuit() == f.OppFirst.Strain || f.Len >= 3 || CS() == 't' ||
+    if (f.SideLast.Level != '1' || !TheyBidAgain(f) || OppLastSuit() == f.OppFirst.Strain || f.Len >= 3 || ContractStrain() == 't' ||
         !HasFirmStopper(false) || !Holds(f.OppLastSuitNo, 5))
         return false;
     return Pass();
@@ -195,7 +191,7 @@ bool PenaltyPassOfTheirNewSuit(AdvanceFrame& f)
 
 bool BetterUnbidSuitOfPassedHand(AdvanceFrame& f)
 {
-    if (CL() > '3' || f.SideLast.Level > '2' || f.SideLast.Strain != 't' || !TheyBidAgain(f) || !IsPassedHand() ||
+    if (ContractLevelChar() > '3' || f.SideLast.Level > '2' || f.SideLast.Strain != 't' || !TheyBidAgain(f) || !IsPassedHand() ||
         f.OppSecond.Strain == f.OppFirst.Strain)
         return false;
     BidBetterUnbidSuit(f.Strain);
@@ -204,15 +200,15 @@ bool BetterUnbidSuitOfPassedHand(AdvanceFrame& f)
 
 bool CueBidWithSupportForMajor(AdvanceFrame& f)
 {
-    if (f.SideLast.Level != '1' || CS() == 't' || CL() > '2' || AdjPts < 12 || !StopsOppSuit(false) || f.Len < 3 ||
+    if (f.SideLast.Level != '1' || ContractStrain() == 't' || ContractLevelChar() > '2' || AdjPts < 12 || !StopsOppSuit(false) || f.Len < 3 ||
         f.SideFirst.Strain < 'h' || f.OppFirst.Strain >= 'h')
         return false;
-    return CueBid();
+    return CueBidOppSuitAndStop();
 }
 
 bool ToTheNotrumpBid(AdvanceFrame& f)
 {
-    if (f.SideLast.Level != '1' || CS() == 't' || !(CL() == '1' || (CL() == '2' && HCP >= 11)) || !StopsOppSuit(false) ||
+    if (f.SideLast.Level != '1' || ContractStrain() == 't' || !(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && HCP >= 11)) || !StopsOppSuit(false) ||
         f.LongSuitLen > 6 || HasVoid())
         return false;
     NotrumpBidByPoints(f);
@@ -221,7 +217,7 @@ bool ToTheNotrumpBid(AdvanceFrame& f)
 
 bool PassOppositeWeakJump(AdvanceFrame&)
 {
-    if (!Conv("weak_OvercallF") || !PartnerJumpShifted() || TotalPts >= 13) return false;
+    if (!IsConvOn("weak_OvercallF") || !PartnerJumpShifted() || TotalPts >= 13) return false;
     return Pass();
 }
 
@@ -234,22 +230,22 @@ bool ToTheNotrumpGroupWithStopper(AdvanceFrame& f)
 
 bool ToTheNotrumpGroupOppositeWeakJump(AdvanceFrame& f)
 {
-    if (!Conv("weak_OvercallF") || !PartnerJumpShifted() || TotalPts < 13 || f.LongSuitLen >= 6) return false;
+    if (!IsConvOn("weak_OvercallF") || !PartnerJumpShifted() || TotalPts < 13 || f.LongSuitLen >= 6) return false;
     NotrumpGroup(f);
     return true;
 }
 
 bool TopSuitOppositeWeakJump(AdvanceFrame& f)
 {
-    if (!Conv("weak_OvercallF") || HCP < 16 || f.Len >= 4 || f.LongSuitLen < 5 || f.LongSuitCh <= f.SideLast.Strain ||
-        Card(f.LongSuitNo, 3) != kQueen || f.OppWeakTwo || !PartnerJumpShifted())
+    if (!IsConvOn("weak_OvercallF") || HCP < 16 || f.Len >= 4 || f.LongSuitLen < 5 || f.LongSuitCh <= f.SideLast.Strain ||
+        HandRank(f.LongSuitNo, 3) != kQueen || f.OppWeakTwo || !PartnerJumpShifted())
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
 bool PassAtHighLevelWithoutFit(AdvanceFrame& f)
 {
-    if (!(CL() >= '3' || (CL() == '2' && CS() == 't')) || f.LongSuitLen >= 5 || f.Len >= 3 || HCP >= 13) return false;
+    if (!(ContractLevelChar() >= '3' || (ContractLevelChar() == '2' && ContractStrain() == 't')) || f.LongSuitLen >= 5 || f.Len >= 3 || HCP >= 13) return false;
     return Pass();
 }
 
@@ -261,19 +257,19 @@ bool PassFlatHandWithoutStopper(AdvanceFrame& f)
 
 bool PassOverTheirClubsAndNotrump(AdvanceFrame& f)
 {
-    if (f.OppFirst.Strain != 'c' || f.OppSecond.Strain != 't' || ClubLen > 3 || CL() != '1' || HCP > 14 || f.LongSuitLen >= 5 ||
-        !IsBalanced() || Conv("ACOLF"))
+    if (f.OppFirst.Strain != 'c' || f.OppSecond.Strain != 't' || ClubLen > 3 || ContractLevelChar() != '1' || HCP > 14 || f.LongSuitLen >= 5 ||
+        !IsBalanced() || IsConvOn("ACOLF"))
         return false;
     return Pass();
 }
 
 bool NotrumpOverTheirClubs(AdvanceFrame& f)
 {
-    const bool values = (CL() == '1' && HCP >= 12) || (CL() == '2' && HCP >= 11);
-    if (f.OppFirst.Strain != 'c' || !(ClubLen <= 3 || StopsOppSuit(true)) || !values || !IsBalanced() || Conv("ACOLF"))
+    const bool values = (ContractLevelChar() == '1' && HCP >= 12) || (ContractLevelChar() == '2' && HCP >= 11);
+    if (f.OppFirst.Strain != 'c' || !(ClubLen <= 3 || StopsOppSuit(true)) || !values || !IsBalanced() || IsConvOn("ACOLF"))
         return false;
     f.Strain = 't';
-    const i32 threeFrom = CL() == '1' ? 15 : 14;
+    const i32 threeFrom = ContractLevelChar() == '1' ? 15 : 14;
     if (HCP < threeFrom) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
@@ -287,32 +283,32 @@ bool NotrumpOverTheirClubs(AdvanceFrame& f)
 
 bool PassWhenTheyRaised(AdvanceFrame& f)
 {
-    const bool ownSuit = f.LongSuitNo > 0 && f.LongSuitNo != f.OppLastSuitNo && (CS() <= f.LongSuitCh || f.LongSuitLen >= 7);
-    if (f.OppFirst.Strain != f.OppSecond.Strain || CL() <= '1' || ownSuit || f.Len >= 3 || HCP >= 9 || PartnerHolds()) return false;
+    const bool ownSuit = f.LongSuitNo > 0 && f.LongSuitNo != f.OppLastSuitNo && (ContractStrain() <= f.LongSuitCh || f.LongSuitLen >= 7);
+    if (f.OppFirst.Strain != f.OppSecond.Strain || ContractLevelChar() <= '1' || ownSuit || f.Len >= 3 || HCP >= 9 || PartnerHolds()) return false;
     return Pass();
 }
 
 bool RaiseOverTheirFiveLevelSave(AdvanceFrame& f)
 {
-    if (!OppsFirstBidThreePlus() || f.SideLast.Level != '4' || CL() != '5' || ContractByEither() || f.SideLast.Strain < 'h' ||
+    if (!OppsFirstBidThreePlus() || f.SideLast.Level != '4' || ContractLevelChar() != '5' || ContractByEither() || f.SideLast.Strain < 'h' ||
         f.Len < 2 || AdjPts < 10 || !TheirSuitCovered(f) || IsSideVul())
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseOfPartnersFourLevelMinor(AdvanceFrame& f)
 {
-    if (!OppsFirstBidThreePlus() || f.SideLast.Level != '4' || CL() != '4' || !PartnerHolds() || f.SideLast.Strain >= 'h' ||
+    if (!OppsFirstBidThreePlus() || f.SideLast.Level != '4' || ContractLevelChar() != '4' || !PartnerHolds() || f.SideLast.Strain >= 'h' ||
         f.Len < 3 || AdjPts < 12 || !TheirSuitCovered(f) || IsSideVul())
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 } // namespace
 
 void ClosingGroup(AdvanceFrame& f)
 {
-    using Rule = bool (*)(AdvanceFrame&);
+    using Rule = RuleOf<AdvanceFrame>;
     static const Rule kRules[] = {
         RaiseOfSidesFirstSuit,
         PassedHandPassesWithoutFit,

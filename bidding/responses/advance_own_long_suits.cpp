@@ -15,15 +15,15 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 bool LongMinor(const AdvanceFrame& f) { return f.LongSuitNo >= 3; }
 bool LongMajor(const AdvanceFrame& f) { return IsMajorSuit(f.LongSuitNo); }
 // The opponents opened a weak two in a suit other than clubs.
@@ -31,7 +31,7 @@ bool TheirWeakTwoNotInClubs(const AdvanceFrame& f) { return f.OppWeakTwo && OppF
 
 bool NotrumpAgainOverWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || CL() > '3' || f.OppFirst.Strain == 'c' || TotalPts > 15 ||
+    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || ContractLevelChar() > '3' || f.OppFirst.Strain == 'c' || TotalPts > 15 ||
         f.LongSuitLen > 6 || !LongMinor(f))
         return false;
     if (TotalPts > 8) return Bid(f, 't', '1', false);
@@ -42,27 +42,27 @@ bool NotrumpAgainOverWeakTwo(AdvanceFrame& f)
 // decide once the gate holds.
 bool InterventionGate(const AdvanceFrame& f)
 {
-    const bool three = CL() == '3' && CS() < 't' && (TotalPts >= 14 || (TotalPts == 13 && Is4333()));
-    return Intervener == PartnerLetter() && f.SideLast.Strain == 't' && (CL() <= '2' || three) && !OppMadeTakeoutDbl();
+    const bool three = ContractLevelChar() == '3' && ContractStrain() < 't' && (TotalPts >= 14 || (TotalPts == 13 && Shape4333()));
+    return Intervener == PartnerLetter() && f.SideLast.Strain == 't' && (ContractLevelChar() <= '2' || three) && !OppMadeTakeoutDbl();
 }
 
 bool AnswerPartnersInterventionInNotrump(AdvanceFrame& f)
 {
     if (!InterventionGate(f)) return false;
-    if (f.LongSuitLen >= 5 && Card(f.LongSuitNo, 1) >= kQueen && LongMajor(f)) {
+    if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 1) >= kQueen && LongMajor(f)) {
         f.Strain = f.LongSuitCh;
-        if (CL() == '1' && TotalPts >= 10) {
+        if (ContractLevelChar() == '1' && TotalPts >= 10) {
             Auction.NewLevel = '3';
             MarkJumpShift(f.Strain);
         }
         return BidAtLevelLeft(f, f.Strain, false);
     }
-    if (TotalPts < 11 && !(TotalPts == 10 && Is4333())) return Pass();
-    if ((TotalPts >= 14 && NoShortSuit()) || (HCP == 13 && Is4333())) {
+    if (TotalPts < 11 && !(TotalPts == 10 && Shape4333())) return Pass();
+    if ((TotalPts >= 14 && NoShortSuit()) || (HCP == 13 && Shape4333())) {
         MarkSideJumpBid();
         return Bid(f, 't', '3', false);
     }
-    if (CL() == '1' && PartnerHolds() && IsMajorStrain(f.OppFirst.Strain) && StrainLen(OtherMajor()) >= 4) {
+    if (ContractLevelChar() == '1' && PartnerHolds() && IsMajorStrain(f.OppFirst.Strain) && StrainLen(OtherMajor()) >= 4) {
         MarkStaymanUsed();
         SetSideNTAuction();
         return Bid(f, 'c', '1', false);
@@ -78,7 +78,7 @@ bool PassWeakHandOppositePartnersContract(AdvanceFrame& f)
 
 bool NotrumpOrCueOfTwoPassedHands(AdvanceFrame& f)
 {
-    if (HCP < 13 || f.SideLast.Strain >= 'h' || CL() >= '3' || !PartnerHolds() || f.Len >= 3 || f.LongSuitLen > 5 ||
+    if (HCP < 13 || f.SideLast.Strain >= 'h' || ContractLevelChar() >= '3' || !PartnerHolds() || f.Len >= 3 || f.LongSuitLen > 5 ||
         !IsPassedHand() || !LhoIsPassedHand())
         return false;
     if (!Prefs.Advanced) {
@@ -91,11 +91,11 @@ bool NotrumpOrCueOfTwoPassedHands(AdvanceFrame& f)
 
 bool OwnLongSuitMayBeShown(const AdvanceFrame& f)
 {
-    if (CL() >= '3' || PartnerJumpShifted() || f.LongSuitNo == OppFirstBidSuit() || f.LongSuitNo == f.OppLastSuitNo ||
+    if (ContractLevelChar() >= '3' || PartnerJumpShifted() || f.LongSuitNo == OppFirstBidSuit() || f.LongSuitNo == f.OppLastSuitNo ||
         TotalPts > 15 || f.LongSuitLen < 5)
         return false;
-    const bool room = CS() < f.LongSuitCh &&
-                      (CL() == '1' || (CL() == '2' && TotalPts >= 9 && Card(f.LongSuitNo, 1) >= kJack));
+    const bool room = ContractStrain() < f.LongSuitCh &&
+                      (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && TotalPts >= 9 && HandRank(f.LongSuitNo, 1) >= kJack));
     if (!PartnerHolds() && !room) return false;
     if (f.LongSuitCh == f.OppSecond.Strain) return false;
     return !(f.OppFirst.Level == '1' && f.SideLast.Strain == 't' && f.SideLast.Level == '2' && f.OppSecond.By == ' ' &&
@@ -113,18 +113,18 @@ bool OwnLongSuit(AdvanceFrame& f)
         return true;
     }
     if (minorStopped && f.SideLast.Level >= '2' &&
-        !(f.LongSuitLen >= 7 && Card(f.LongSuitNo, 2) >= kJack && HCP >= 11 && f.SideLast.Level == '2')) {
+        !(f.LongSuitLen >= 7 && HandRank(f.LongSuitNo, 2) >= kJack && HCP >= 11 && f.SideLast.Level == '2')) {
         NotrumpGroup(f);
         return true;
     }
     if (f.LongSuitLen >= 7 && (TotalPts >= 17 || (f.SideLast.Level >= '2' && TotalPts >= 15)) &&
-        Card(f.LongSuitNo, 4) >= kTen && LongMajor(f)) {
+        HandRank(f.LongSuitNo, 4) >= kTen && LongMajor(f)) {
         Auction.NewLevel = '4';
-    } else if (f.LongSuitLen >= 7 && f.SideLast.Level == '1' && TotalPts >= 10 && Card(f.LongSuitNo, 2) >= kTen &&
+    } else if (f.LongSuitLen >= 7 && f.SideLast.Level == '1' && TotalPts >= 10 && HandRank(f.LongSuitNo, 2) >= kTen &&
                LongMajor(f)) {
         Auction.NewLevel = '3';
-    } else if (HCP >= 12 && HCP <= 15 && CL() == '1') {
-        if (CS() >= f.LongSuitCh) SetJumpLevel();
+    } else if (HCP >= 12 && HCP <= 15 && ContractLevelChar() == '1') {
+        if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();
         else SetNextLevel();
         MarkJumpShift(f.Strain);
         SetSideCallFlag();
@@ -137,7 +137,7 @@ bool OwnLongSuit(AdvanceFrame& f)
 
 bool NotrumpGroupOppositeWeakJumpInMinor(AdvanceFrame& f)
 {
-    if (!Conv("weak_OvercallF") || TotalPts <= 15 || !PartnerJumpShifted() || f.SideLast.Strain >= 'h') return false;
+    if (!IsConvOn("weak_OvercallF") || TotalPts <= 15 || !PartnerJumpShifted() || f.SideLast.Strain >= 'h') return false;
     NotrumpGroup(f);
     return true;
 }
@@ -153,16 +153,16 @@ bool ThreeNotrumpOverWeakTwo(AdvanceFrame& f)
 
 bool LongSuitOverWeakTwo(AdvanceFrame& f)
 {
-    if (f.LongSuitLen < 6 || CL() != '2' || HCP < 10 || Card(f.LongSuitNo, 2) < kJack || !TheirWeakTwoNotInClubs(f)) return false;
+    if (f.LongSuitLen < 6 || ContractLevelChar() != '2' || HCP < 10 || HandRank(f.LongSuitNo, 2) < kJack || !TheirWeakTwoNotInClubs(f)) return false;
     return BidAtLevelLeft(f, f.LongSuitCh, false);
 }
 
 bool RaiseWithFitOverWeakTwo(AdvanceFrame& f)
 {
-    if (f.Len < 2 || CL() > '3' || f.LongSuitLen >= 7 || !IsBidStrain(f.SideLast.Strain) ||
+    if (f.Len < 2 || ContractLevelChar() > '3' || f.LongSuitLen >= 7 || !IsCallStrainLetter(f.SideLast.Strain) ||
         !(f.LongSuitNo == 0 || f.LongSuitCh < f.SideLast.Strain) || AdjPts < 13 || !TheirWeakTwoNotInClubs(f))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 } // namespace

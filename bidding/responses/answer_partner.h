@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -69,13 +71,9 @@ void PreemptAnswerPass(PreemptAnswer& a);
 void PreemptAnswerPenaltyDouble(PreemptAnswer& a);
 
 // The contract as the rules read it.
-bool ContractByPartner();
-bool ContractByOpponents();  // neither partner's, nor the seat's, nor doubled
-bool ContractIsDoubled();
 // The n-th card of a suit (0 when the suit holds fewer cards or is no suit).
-i32 CardOf(i32 suit, i32 slot);
-inline i32 TopOfPartnerSuit(const PreemptAnswer& a) { return CardOf(a.PartnerSuit, 1); }
-inline i32 SecondOfPartnerSuit(const PreemptAnswer& a) { return CardOf(a.PartnerSuit, 2); }
+inline i32 TopOfPartnerSuit(const PreemptAnswer& a) { return RankAt(a.PartnerSuit, 1); }
+inline i32 SecondOfPartnerSuit(const PreemptAnswer& a) { return RankAt(a.PartnerSuit, 2); }
 
 // The answer to partner's pre-empt (answer_partner.h): always makes a call.
 void AnswerPartnerBid();

@@ -20,18 +20,11 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
-
-i32 CardOf(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-
-bool ContractByPartner() { return Auction.Contract.By == PartnerLetter(); }
-bool ContractIsDoubled() { return Auction.Contract.By == 'D'; }
-bool ContractByOpponents()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
-}
 
 i32 CountHonoursOutsidePartnerSuit(i32 rank)
 {
@@ -154,8 +147,6 @@ void PreemptAnswerPenaltyDouble(PreemptAnswer& a)
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-
 // The values of the answer, once on entry.
 void LoadAnswer(PreemptAnswer& a)
 {
@@ -191,9 +182,7 @@ void LoadAnswer(PreemptAnswer& a)
     a.A = CountAces();
 }
 
-bool KingInFirstSuit(const PreemptAnswer& a) { return CardOf(a.Fs, 1) == kKing || CardOf(a.Fs, 2) == kKing; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
+bool KingInFirstSuit(const PreemptAnswer& a) { return RankAt(a.Fs, 1) == kKing || RankAt(a.Fs, 2) == kKing; }
 bool OppHasSecondBid()
 {
     TCallRec second;
@@ -202,10 +191,10 @@ bool OppHasSecondBid()
 }
 bool OppStopperInLastSuit(const PreemptAnswer& a) { return a.OL != ' ' && HasStopper(LetterToSuit(a.OL)); }
 // Three-card support, or two headed by the ten or better (of F's suit).
-bool ThreeOrTenDoubleton(const PreemptAnswer& a) { return a.L >= 3 || (a.L == 2 && CardOf(a.Fs, 1) >= kTen); }
+bool ThreeOrTenDoubleton(const PreemptAnswer& a) { return a.L >= 3 || (a.L == 2 && RankAt(a.Fs, 1) >= kTen); }
 bool FourOrAcolThree(const PreemptAnswer& a)
 {
-    return a.L >= 4 || (a.L == 3 && (!Conv("ACOLF") || CardOf(a.Fs, 1) >= kTen));
+    return a.L >= 4 || (a.L == 3 && (!IsConvOn("ACOLF") || RankAt(a.Fs, 1) >= kTen));
 }
 
 void SetRaise(PreemptAnswer& a, WideChar level)
@@ -219,12 +208,12 @@ void SetRaise(PreemptAnswer& a, WideChar level)
 bool OwnLongMajor(PreemptAnswer& a)
 {
     if (Prefs.Basic || !IsMajorSuit(a.LS) || a.P.Strain > 'd') return false;
-    if (a.LLen >= 6 && TotalPts + (a.LLen - 5) + 8 >= 22 && a.P.Level <= '4' && CardOf(a.LS, 4) == kJack) {
+    if (a.LLen >= 6 && TotalPts + (a.LLen - 5) + 8 >= 22 && a.P.Level <= '4' && RankAt(a.LS, 4) == kJack) {
         Auction.NewLevel = '4';
         PreemptAnswerBid(a, a.LL);
         return true;
     }
-    const i32 third = CardOf(a.LS, 3);
+    const i32 third = RankAt(a.LS, 3);
     if (a.LLen >= 7 && a.Q >= 10 && a.P.Level <= '3' &&
         (third == kJack || (third >= kTen && OppStopperInLastSuit(a)))) {
         Auction.NewLevel = '1';
@@ -239,7 +228,7 @@ bool OwnLongMajor(PreemptAnswer& a)
 
 bool SlamAsksAndThreeNotrump(PreemptAnswer& a)
 {
-    if (a.A >= 3 && HCP >= 25 && CL() <= '4' && TopOfPartnerSuit(a) >= kQueen && SecondOfPartnerSuit(a) < kQueen && IsBalanced()) {
+    if (a.A >= 3 && HCP >= 25 && ContractLevelChar() <= '4' && TopOfPartnerSuit(a) >= kQueen && SecondOfPartnerSuit(a) < kQueen && IsBalanced()) {
         SetSideAgreedSuit(a.F.Strain);
         GrandSlamForceBidder = BidLetter;
         if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
@@ -247,24 +236,24 @@ bool SlamAsksAndThreeNotrump(PreemptAnswer& a)
         PreemptAnswerBid(a, 't');
         return true;
     }
-    const bool blackwood = Conv("BlackWoodF");
+    const bool blackwood = IsConvOn("BlackWoodF");
     if (a.A >= 3 && blackwood &&
-        (TotalPts >= 28 || AdjPts >= 26 || (AdjPts >= 25 && a.Fs >= 1 && CardOf(a.Fs, 1) >= kKing)) &&
-        CL() <= '4' && (!IsNot5332() || !IsNot4432()) && FirstDoubletonSuit() == a.P.Strain) {
-        if (CL() == '3') MarkJumpShift('t');
+        (TotalPts >= 28 || AdjPts >= 26 || (AdjPts >= 25 && a.Fs >= 1 && RankAt(a.Fs, 1) >= kKing)) &&
+        ContractLevelChar() <= '4' && (!IsNot5332() || !IsNot4432()) && FirstDoubletonSuit() == a.P.Strain) {
+        if (ContractLevelChar() == '3') MarkJumpShift('t');
         AskFourNotrump(a);
         return true;
     }
-    if (a.Fs >= 1 && a.A >= 3 && blackwood && AdjPts >= 26 && CardOf(a.Fs, 1) > 0 && CL() <= '4' && HasSingleton()) {
+    if (a.Fs >= 1 && a.A >= 3 && blackwood && AdjPts >= 26 && RankAt(a.Fs, 1) > 0 && ContractLevelChar() <= '4' && HasSingleton()) {
         AskFourNotrump(a);
         return true;
     }
-    if (a.Fs >= 1 && (a.A >= 2 || (a.A == 1 && KingInFirstSuit(a))) && AdjPts >= 23 && CardOf(a.Fs, 3) > 0 &&
-        CL() <= '4' && blackwood && HasSingleton()) {
+    if (a.Fs >= 1 && (a.A >= 2 || (a.A == 1 && KingInFirstSuit(a))) && AdjPts >= 23 && RankAt(a.Fs, 3) > 0 &&
+        ContractLevelChar() <= '4' && blackwood && HasSingleton()) {
         AskFourNotrump(a);
         return true;
     }
-    if (a.ST == 3 && (TotalPts >= 16 || (TotalPts == 15 && !IsNot4333())) && TotalPts <= 23 && CL() == '3' &&
+    if (a.ST == 3 && (TotalPts >= 16 || (TotalPts == 15 && !IsNot4333())) && TotalPts <= 23 && ContractLevelChar() == '3' &&
         a.P.Strain <= 'd' && IsBalanced() && (a.A >= 2 || a.L >= 3 || TopOfPartnerSuit(a) >= kQueen)) {
         Auction.NewLevel = '1';
         PreemptAnswerBid(a, 't');
@@ -289,15 +278,15 @@ bool NotVulnerableRaises(PreemptAnswer& a)
     if (a.SC >= 5 && pl == '3' && ps >= 'h' && a.OL < 'h' && FourOrAcolThree(a)) return SetRaise(a, '4'), false;
     if (a.SC >= 5 && pl == '3' && a.OL == ' ' && ThreeOrTenDoubleton(a)) return SetRaise(a, '4'), false;
     const bool clubsOrBelow = a.OL != ' ' && a.OL <= 'c';
-    if (a.SC >= 2 && pl == '4' && ps <= 'd' && (clubsOrBelow || (CL() <= '4' && OppRound() >= 1)) &&
+    if (a.SC >= 2 && pl == '4' && ps <= 'd' && (clubsOrBelow || (ContractLevelChar() <= '4' && OppRound() >= 1)) &&
         FourOrAcolThree(a))
         return SetRaise(a, '5'), false;
     if (a.SC >= 6 && pl == '3' &&
         ((a.OL == ' ' && a.L >= 6) ||
-         ((a.OL != ' ' || OppMadeTakeoutDbl()) && a.L >= 5 && CardOf(a.Fs, 1) >= kQueen)))
+         ((a.OL != ' ' || OppMadeTakeoutDbl()) && a.L >= 5 && RankAt(a.Fs, 1) >= kQueen)))
         return SetRaise(a, ps <= 'd' ? '5' : '4'), false;
     if (a.SC >= 8 && pl == '4' && ps <= 'd' && a.OL == ' ' && ThreeOrTenDoubleton(a)) return SetRaise(a, '5'), false;
-    if (a.ST == 3 && a.OppsSilent() && TotalPts >= 13 && !IsNot4333() && CL() == '3' && ps <= 'd' &&
+    if (a.ST == 3 && a.OppsSilent() && TotalPts >= 13 && !IsNot4333() && ContractLevelChar() == '3' && ps <= 'd' &&
         (a.A >= 2 || a.L >= 3)) {
         Auction.NewLevel = '1';
         PreemptAnswerBid(a, 't');
@@ -309,17 +298,17 @@ bool NotVulnerableRaises(PreemptAnswer& a)
 void VulnerableRaises(PreemptAnswer& a)
 {
     const WideChar pl = a.P.Level, ps = a.P.Strain;
-    if (HasFirstRoundControls() && a.SC >= 11 && CL() <= '5') SetRaise(a, '6');
-    else if (Prefs.Advanced && CL() <= '4' && HasFirstRoundControls() && a.SC == 5 && ps >= 'h') SetRaise(a, '5');
-    else if (CL() <= '3' && (a.SC >= 8 || (a.SC >= 7 && IsOppVul())) && pl == '3' && ps >= 'h' && a.OL < 'h')
+    if (HasFirstRoundControls() && a.SC >= 11 && ContractLevelChar() <= '5') SetRaise(a, '6');
+    else if (Prefs.Advanced && ContractLevelChar() <= '4' && HasFirstRoundControls() && a.SC == 5 && ps >= 'h') SetRaise(a, '5');
+    else if (ContractLevelChar() <= '3' && (a.SC >= 8 || (a.SC >= 7 && IsOppVul())) && pl == '3' && ps >= 'h' && a.OL < 'h')
         SetRaise(a, '4');
-    else if (a.SC >= 4 && CL() <= '4' && pl == '4' && ps <= 'd' && a.OL <= 'c') SetRaise(a, '5');
+    else if (a.SC >= 4 && ContractLevelChar() <= '4' && pl == '4' && ps <= 'd' && a.OL <= 'c') SetRaise(a, '5');
 }
 
 // ---- Further rules -----------------------------------------------------
 
 // Below the four level, or at four below partner's strain.
-bool RoomBelowFourOrUnder(const PreemptAnswer& a) { return CL() <= '3' || (CL() == '4' && CS() < a.P.Strain); }
+bool RoomBelowFourOrUnder(const PreemptAnswer& a) { return ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < a.P.Strain); }
 
 bool LongSuitRaise(PreemptAnswer& a)
 {
@@ -330,7 +319,7 @@ bool LongSuitRaise(PreemptAnswer& a)
 
 bool ThreeNotrumpOverMinor(PreemptAnswer& a)
 {
-    if (CL() > '3' || a.SC < 6 || a.P.Level != '3' || a.P.Strain >= 'h' || a.ST < 3 || a.L < 2) return false;
+    if (ContractLevelChar() > '3' || a.SC < 6 || a.P.Level != '3' || a.P.Strain >= 'h' || a.ST < 3 || a.L < 2) return false;
     Auction.NewLevel = '3';
     PreemptAnswerBid(a, 't');
     return true;
@@ -338,9 +327,9 @@ bool ThreeNotrumpOverMinor(PreemptAnswer& a)
 
 bool AceAskWithTricks(PreemptAnswer& a)
 {
-    if (!Conv("BlackWoodF") || a.Fs < 1 || !(a.A >= 2 || (a.A == 1 && KingInFirstSuit(a)))) return false;
+    if (!IsConvOn("BlackWoodF") || a.Fs < 1 || !(a.A >= 2 || (a.A == 1 && KingInFirstSuit(a)))) return false;
     if (!(a.TL >= 12 || (AdjPts >= 20 && !HasSingletonKQJ() && a.L >= 4))) return false;
-    if (ContractIsDoubled() || !RoomBelowFourOrUnder(a)) return false;
+    if (ContractDoubled() || !RoomBelowFourOrUnder(a)) return false;
     AskFourNotrump(a);
     SetSideCallFlag();
     SetSideFlag(true);
@@ -349,7 +338,7 @@ bool AceAskWithTricks(PreemptAnswer& a)
 
 bool DoubleTheirNotrumpOvercall(PreemptAnswer& a)
 {
-    if (a.O.Strain != 't' || !ContractByOpponents() || a.TL >= 10 || a.Vul || CL() != '4') return false;
+    if (a.O.Strain != 't' || !OpponentsHoldUndoubledOrRedoubled() || a.TL >= 10 || a.Vul || ContractLevelChar() != '4') return false;
     if (SideOvercaller() != PartnerLetter() || IsEnemyConvOn("T12_14")) return false;
     if (!HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) return false;
     PreemptAnswerPenaltyDouble(a);
@@ -358,26 +347,26 @@ bool DoubleTheirNotrumpOvercall(PreemptAnswer& a)
 
 bool GameInPartnersMajor(PreemptAnswer& a)
 {
-    if (!Prefs.Advanced || ContractIsDoubled() || !RoomBelowFourOrUnder(a) || a.P.Strain <= 'd') return false;
-    const bool tricks = a.TL >= 10 || (!a.Vul && a.TL == 9 && (a.OL != ' ' || TopOfPartnerSuit(a) >= kTen || !ContractByPartner()));
+    if (!Prefs.Advanced || ContractDoubled() || !RoomBelowFourOrUnder(a) || a.P.Strain <= 'd') return false;
+    const bool tricks = a.TL >= 10 || (!a.Vul && a.TL == 9 && (a.OL != ' ' || TopOfPartnerSuit(a) >= kTen || !PartnerHoldsContract()));
     if (!tricks) return false;
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
-    if (ContractByPartner() && a.O.By != ' ' && a.P.Strain > a.O.Strain && oppSecond.By == ' ') return false;
+    if (PartnerHoldsContract() && a.O.By != ' ' && a.P.Strain > a.O.Strain && oppSecond.By == ' ') return false;
     SetRaise(a, '4');
     return true;
 }
 
 bool FiveLevelRaise(PreemptAnswer& a)
 {
-    if (!Prefs.Advanced || AdjPts < 4 || !(a.P.Strain <= 'd' || !ContractByPartner()) || a.TL < 11) return false;
-    if (ContractIsDoubled() || !(CL() <= '4' || (CL() == '5' && CS() < a.P.Strain)) || a.OL == a.F.Strain) return false;
-    const bool notOurs = !ContractByPartner() && Auction.Contract.By != BidLetter;
-    if (CL() == '5' && notOurs && a.L < 3 && OppsFirstBidThreePlus()) return false;
-    if (notOurs && a.L <= 4 && ((CL() == '4' && CS() > a.P.Strain) || (CL() > '4' && a.L < 3)) &&
-        !(AdjPts >= 9 || SecondOfPartnerSuit(a) >= kTen || CS() < 'h'))
+    if (!Prefs.Advanced || AdjPts < 4 || !(a.P.Strain <= 'd' || !PartnerHoldsContract()) || a.TL < 11) return false;
+    if (ContractDoubled() || !(ContractLevelChar() <= '4' || (ContractLevelChar() == '5' && ContractStrain() < a.P.Strain)) || a.OL == a.F.Strain) return false;
+    const bool notOurs = !PartnerHoldsContract() && Auction.Contract.By != BidLetter;
+    if (ContractLevelChar() == '5' && notOurs && a.L < 3 && OppsFirstBidThreePlus()) return false;
+    if (notOurs && a.L <= 4 && ((ContractLevelChar() == '4' && ContractStrain() > a.P.Strain) || (ContractLevelChar() > '4' && a.L < 3)) &&
+        !(AdjPts >= 9 || SecondOfPartnerSuit(a) >= kTen || ContractStrain() < 'h'))
         return false;
-    if (a.OppsSilent() && ContractByPartner() && IsPassedHand() && LhoIsPassedHand() && CL() >= '4' && AdjPts < 13)
+    if (a.OppsSilent() && PartnerHoldsContract() && IsPassedHand() && LhoIsPassedHand() && ContractLevelChar() >= '4' && AdjPts < 13)
         return false;
     SetRaise(a, '5');
     return true;
@@ -385,7 +374,7 @@ bool FiveLevelRaise(PreemptAnswer& a)
 
 bool FiveOverTheirTakeoutDouble(PreemptAnswer& a)
 {
-    if (CL() > '4' || !Prefs.Advanced || a.SC < 2 || a.P.Level != '4' || a.P.Strain > 'd' || a.TL < 10) return false;
+    if (ContractLevelChar() > '4' || !Prefs.Advanced || a.SC < 2 || a.P.Level != '4' || a.P.Strain > 'd' || a.TL < 10) return false;
     if (!OppMadeTakeoutDbl() || a.L < 3 || a.Vul) return false;
     SetRaise(a, '5');
     return true;
@@ -394,15 +383,15 @@ bool FiveOverTheirTakeoutDouble(PreemptAnswer& a)
 // True when the rule made the call or set a level.
 bool OverTheirHighOpening(PreemptAnswer& a)
 {
-    if (!Prefs.Advanced || a.O.Level < '3' || a.O.Level > '7' || a.TL < 12 || ContractIsDoubled()) return false;
-    if (!(CL() <= '4' || (CL() == '5' && CS() < a.P.Strain))) return false;
-    if (CS() < a.F.Strain || AdjPts < 9) {
+    if (!Prefs.Advanced || a.O.Level < '3' || a.O.Level > '7' || a.TL < 12 || ContractDoubled()) return false;
+    if (!(ContractLevelChar() <= '4' || (ContractLevelChar() == '5' && ContractStrain() < a.P.Strain))) return false;
+    if (ContractStrain() < a.F.Strain || AdjPts < 9) {
         SetRaise(a, '1');
         return true;
     }
     const i32 theirSuit = OppFirstBidSuit();
-    const i32 theirTop = CardOf(theirSuit, 1);
-    if (IsGameReached() && ContractByPartner() && a.O.Strain != 't' && theirTop != kAce && theirTop != 0) {
+    const i32 theirTop = RankAt(theirSuit, 1);
+    if (IsGameReached() && PartnerHoldsContract() && a.O.Strain != 't' && theirTop != kAce && theirTop != 0) {
         PreemptAnswerPass(a);
         return true;
     }
@@ -412,7 +401,7 @@ bool OverTheirHighOpening(PreemptAnswer& a)
 
 bool SolidLongSuitOfOwn(PreemptAnswer& a)
 {
-    if (IsGameReached() || a.LL <= a.P.Strain || HCP < 19 || a.LLen < 7 || CardOf(a.LS, 3) != kQueen) return false;
+    if (IsGameReached() || a.LL <= a.P.Strain || HCP < 19 || a.LLen < 7 || RankAt(a.LS, 3) != kQueen) return false;
     PreemptAnswerBid(a, a.LL);
     SetSideCallFlag();
     return true;
@@ -422,7 +411,7 @@ bool SolidLongSuitOfOwn(PreemptAnswer& a)
 // the call or set a level.
 bool FitWithStoppersBlock(PreemptAnswer& a)
 {
-    if (AdjPts >= 20 && a.OppsSilent() && a.A >= 3 && a.LLen == 6 && CardOf(a.LS, 3) >= kTen &&
+    if (AdjPts >= 20 && a.OppsSilent() && a.A >= 3 && a.LLen == 6 && RankAt(a.LS, 3) >= kTen &&
         a.LL != a.P.Strain && TopOfPartnerSuit(a) == kAce && !AceAskUnsuitable()) {
         StartAceAskForPartnerSuit(a);
         return true;
@@ -431,8 +420,8 @@ bool FitWithStoppersBlock(PreemptAnswer& a)
         SetRaise(a, '5');
         return true;
     }
-    if (AdjPts <= 18 && (!Prefs.Advanced || a.P.Strain > 'd' || a.L < 3 || CL() >= '4' || ContractByPartner())) {
-        if (HCP >= 17 && !a.Vul && CL() <= '3' && a.LL > a.P.Strain && a.LLen >= 5 && a.Q >= 9) {
+    if (AdjPts <= 18 && (!Prefs.Advanced || a.P.Strain > 'd' || a.L < 3 || ContractLevelChar() >= '4' || PartnerHoldsContract())) {
+        if (HCP >= 17 && !a.Vul && ContractLevelChar() <= '3' && a.LL > a.P.Strain && a.LLen >= 5 && a.Q >= 9) {
             PreemptAnswerBid(a, a.LL);
             SetSideCallFlag();
             return true;
@@ -443,14 +432,14 @@ bool FitWithStoppersBlock(PreemptAnswer& a)
     return true;
 }
 
-bool HonouredFive(i32 suit) { return CardOf(suit, 1) >= kKing && CardOf(suit, 2) >= kJack; }
+bool HonouredFive(i32 suit) { return RankAt(suit, 1) >= kKing && RankAt(suit, 2) >= kJack; }
 
 bool CueBidTheirMinor(PreemptAnswer& a)
 {
     if (!Prefs.Advanced || TotalPts < 19 || !HonouredFive(kSpades) || !HonouredFive(kHearts)) return false;
-    if (SpadeLen < 5 || HeartLen < 5 || CL() != '3' || CS() > 'd') return false;
-    if (Auction.Contract.By == BidLetter || ContractByPartner()) return false;
-    PreemptAnswerBid(a, CS());
+    if (SpadeLen < 5 || HeartLen < 5 || ContractLevelChar() != '3' || ContractStrain() > 'd') return false;
+    if (Auction.Contract.By == BidLetter || PartnerHoldsContract()) return false;
+    PreemptAnswerBid(a, ContractStrain());
     SetSideCallFlag();
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     return true;
@@ -458,7 +447,7 @@ bool CueBidTheirMinor(PreemptAnswer& a)
 
 bool AceAskWithShortness(PreemptAnswer& a)
 {
-    if (!Conv("BlackWoodF") || Prefs.Basic || a.L < 2 || CS() > 'd' || TotalPts < 19 || AdjPts < 23) return false;
+    if (!IsConvOn("BlackWoodF") || Prefs.Basic || a.L < 2 || ContractStrain() > 'd' || TotalPts < 19 || AdjPts < 23) return false;
     if (!(a.A >= 3 || (a.A == 2 && TopOfPartnerSuit(a) == kKing))) return false;
     if (!((HasSingleton() && !HasSingletonKQJ()) || HasVoid())) return false;
     AskAcesForPartnerSuit(a);
@@ -467,9 +456,9 @@ bool AceAskWithShortness(PreemptAnswer& a)
 
 bool MajorsOverPartnersMinor(PreemptAnswer& a)
 {
-    if (!ContractByPartner() || a.L > 1 || CS() > 'd' || TotalPts < 19 || TotalPts > 21) return false;
+    if (!PartnerHoldsContract() || a.L > 1 || ContractStrain() > 'd' || TotalPts < 19 || TotalPts > 21) return false;
     if (!(HonouredFive(kSpades) || HonouredFive(kHearts)) || !(SpadeLen == 5 || HeartLen == 5)) return false;
-    if (CL() != '3' || TopOfEqualLongSuits() == '0') return false;
+    if (ContractLevelChar() != '3' || TopOfEqualLongSuits() == '0') return false;
     if (a.L != 1) {
         PreemptAnswerPass(a);
         return true;
@@ -485,8 +474,8 @@ bool MajorsOverPartnersMinor(PreemptAnswer& a)
 
 bool MajorSuitOfOwn(PreemptAnswer& a)
 {
-    if (Prefs.Basic || a.L > 2 || CS() > 'd' || TotalPts < 19) return false;
-    if (!(HonouredFive(kSpades) || HonouredFive(kHearts)) || !(SpadeLen >= 5 || HeartLen >= 5) || CL() != '3')
+    if (Prefs.Basic || a.L > 2 || ContractStrain() > 'd' || TotalPts < 19) return false;
+    if (!(HonouredFive(kSpades) || HonouredFive(kHearts)) || !(SpadeLen >= 5 || HeartLen >= 5) || ContractLevelChar() != '3')
         return false;
     // "Five hearts" read as five or more, as the length test before it.
     PreemptAnswerBid(a, HeartLen >= 5 && HonouredFive(kHearts) ? 'h' : 's');
@@ -495,9 +484,9 @@ bool MajorSuitOfOwn(PreemptAnswer& a)
 
 bool CheapestRaiseOverThem(PreemptAnswer& a)
 {
-    if (Prefs.Basic || a.L < 2 || CL() != '3') return false;
+    if (Prefs.Basic || a.L < 2 || ContractLevelChar() != '3') return false;
     if (!((a.P.Strain > 'd' && AdjPts >= 18) || (a.P.Strain <= 'd' && AdjPts >= 21))) return false;
-    if (Auction.Contract.By == BidLetter || ContractByPartner()) return false;
+    if (Auction.Contract.By == BidLetter || PartnerHoldsContract()) return false;
     SetRaise(a, '1');
     return true;
 }
@@ -506,9 +495,9 @@ bool NoPenaltyDoubleByThem() { return !OppPenaltyDoubled(); }
 
 bool SpadesOverHeartsDoubled(PreemptAnswer& a)
 {
-    if (AdjPts < 19 || !ContractIsDoubled() || !IsOppVul() || a.P.Strain != 'h') return false;
-    if (SpadeLen < 6 || CardOf(kSpades, 4) < kTen || !HasVoid() || a.L > 1) return false;
-    if (!(CS() != a.P.Strain || a.P.Level != '4') || !NoPenaltyDoubleByThem()) return false;
+    if (AdjPts < 19 || !ContractDoubled() || !IsOppVul() || a.P.Strain != 'h') return false;
+    if (SpadeLen < 6 || RankAt(kSpades, 4) < kTen || !HasVoid() || a.L > 1) return false;
+    if (!(ContractStrain() != a.P.Strain || a.P.Level != '4') || !NoPenaltyDoubleByThem()) return false;
     Auction.NewLevel = '4';
     MarkJumpShift('s');
     PreemptAnswerBid(a, 's');
@@ -517,9 +506,9 @@ bool SpadesOverHeartsDoubled(PreemptAnswer& a)
 
 bool OtherMajorOverDouble(PreemptAnswer& a)
 {
-    if (AdjPts < 12 || !ContractIsDoubled() || !IsOppVul()) return false;
+    if (AdjPts < 12 || !ContractDoubled() || !IsOppVul()) return false;
     if (!((a.P.Strain == 'h' && SpadeLen >= 4) || (a.P.Strain == 's' && HeartLen >= 4))) return false;
-    if (!(CS() != a.P.Strain || a.P.Level != '4') || !NoPenaltyDoubleByThem()) return false;
+    if (!(ContractStrain() != a.P.Strain || a.P.Level != '4') || !NoPenaltyDoubleByThem()) return false;
     SetRaise(a, '1');
     return true;
 }
@@ -537,7 +526,7 @@ bool SlamWithSingletonAce(PreemptAnswer& a)
 {
     if (!Prefs.Advanced || a.Fs < 1 || a.LLen < 5 || a.LL == a.P.Strain || a.A < 2) return false;
     const WideChar single = SuitOfLength(1);
-    if (single == 'b' || single == a.P.Strain || CardOf(LetterToSuit(single), 1) != kAce) return false;
+    if (single == 'b' || single == a.P.Strain || RankAt(LetterToSuit(single), 1) != kAce) return false;
     if (SlamTricks(a) < 12) return false;
     SetRaise(a, '6');
     return true;
@@ -545,7 +534,7 @@ bool SlamWithSingletonAce(PreemptAnswer& a)
 
 bool AceAskWithTwoSingletons(PreemptAnswer& a)
 {
-    if (!Conv("BlackWoodF") || Prefs.Basic || CL() > '4' || a.Fs < 1 || AdjPts < 23 || TopOfPartnerSuit(a) < kKing) return false;
+    if (!IsConvOn("BlackWoodF") || Prefs.Basic || ContractLevelChar() > '4' || a.Fs < 1 || AdjPts < 23 || TopOfPartnerSuit(a) < kKing) return false;
     if (a.A < 2 || !HasTwoSingletons()) return false;
     AskAcesForPartnerSuit(a);
     return true;
@@ -554,8 +543,8 @@ bool AceAskWithTwoSingletons(PreemptAnswer& a)
 // Partner's minor doubled at the three level with no second bid from them.
 bool MinorDoubledForPenaltyFree(const PreemptAnswer& a)
 {
-    return a.P.Level == '3' && a.P.Strain < 'h' && a.L >= 3 && ContractIsDoubled() && !OppHasSecondBid() &&
-           CS() != 't' && NoPenaltyDoubleByThem();
+    return a.P.Level == '3' && a.P.Strain < 'h' && a.L >= 3 && ContractDoubled() && !OppHasSecondBid() &&
+           ContractStrain() != 't' && NoPenaltyDoubleByThem();
 }
 
 bool JumpToFiveOfMinor(PreemptAnswer& a)
@@ -563,8 +552,8 @@ bool JumpToFiveOfMinor(PreemptAnswer& a)
     const bool notVul = !a.Vul && a.TL >= 11 && MinorDoubledForPenaltyFree(a);
     const bool vul = a.Vul && a.TL >= 10 && AdjPts >= 18 && MinorDoubledForPenaltyFree(a);
     const bool fourCards = !a.Vul && a.TL >= 10 && AdjPts >= 14 && a.P.Level == '3' && a.P.Strain < 'h' &&
-                           a.L >= 4 && TopOfPartnerSuit(a) >= kTen && !ContractByPartner() && !OppHasSecondBid() &&
-                           CS() != 't' && NoPenaltyDoubleByThem();
+                           a.L >= 4 && TopOfPartnerSuit(a) >= kTen && !PartnerHoldsContract() && !OppHasSecondBid() &&
+                           ContractStrain() != 't' && NoPenaltyDoubleByThem();
     if (!(notVul || vul || fourCards)) return false;
     SetRaise(a, '5');
     MarkSideJumpBid();
@@ -573,31 +562,31 @@ bool JumpToFiveOfMinor(PreemptAnswer& a)
 
 bool CompetitiveRaise(PreemptAnswer& a)
 {
-    if (a.P.Level != '3' || a.L < 3 || ContractByPartner() || Auction.Contract.By == BidLetter) return false;
-    if (OppHasSecondBid() || CS() == 't' || !(CL() == '3' || (CL() == '4' && CS() < a.P.Strain))) return false;
-    if (!(NoPenaltyDoubleByThem() || !ContractIsDoubled())) return false;
+    if (a.P.Level != '3' || a.L < 3 || PartnerHoldsContract() || Auction.Contract.By == BidLetter) return false;
+    if (OppHasSecondBid() || ContractStrain() == 't' || !(ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < a.P.Strain))) return false;
+    if (!(NoPenaltyDoubleByThem() || !ContractDoubled())) return false;
     SetRaise(a, '1');
     return true;
 }
 
 bool RaiseOnOneSideVulnerable(PreemptAnswer& a)
 {
-    if (AdjPts < 17 || a.P.Level != '3' || a.P.Strain < 'h' || a.L < 2 || !ContractByPartner()) return false;
-    if (CS() == 't' || IsSideVul() == IsOppVul()) return false;
+    if (AdjPts < 17 || a.P.Level != '3' || a.P.Strain < 'h' || a.L < 2 || !PartnerHoldsContract()) return false;
+    if (ContractStrain() == 't' || IsSideVul() == IsOppVul()) return false;
     SetRaise(a, '1');
     return true;
 }
 
 bool DoubleTheirFiveLevel(PreemptAnswer& a)
 {
-    if (CL() != '5' || !ContractByOpponents() || a.P.Level < '4' || a.P.Level > '7' || HCP < 7) return false;
+    if (ContractLevelChar() != '5' || !OpponentsHoldUndoubledOrRedoubled() || a.P.Level < '4' || a.P.Level > '7' || HCP < 7) return false;
     PreemptAnswerPenaltyDouble(a);
     return true;
 }
 
 bool AceAskOverGame(PreemptAnswer& a)
 {
-    if (AdjPts < 24 || !Conv("BlackWoodF") || a.P.Strain < 'h' || a.P.Level != '4') return false;
+    if (AdjPts < 24 || !IsConvOn("BlackWoodF") || a.P.Strain < 'h' || a.P.Level != '4') return false;
     if (!(a.L >= 3 || (a.L == 2 && TopOfPartnerSuit(a) >= kTen)) || !HasSingleton() || a.A < 2) return false;
     AskAcesForPartnerSuit(a);
     return true;
@@ -605,10 +594,10 @@ bool AceAskOverGame(PreemptAnswer& a)
 
 bool AceAskWithSingletonSupport(PreemptAnswer& a)
 {
-    if (AdjPts < 25 || !Conv("BlackWoodF") || a.P.Level < '3' || a.P.Level > '7' || a.L != 1 || a.A < 3)
+    if (AdjPts < 25 || !IsConvOn("BlackWoodF") || a.P.Level < '3' || a.P.Level > '7' || a.L != 1 || a.A < 3)
         return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (HasDoubleton() && AdjPts == 25 && doubleton != '0' && CardOf(LetterToSuit(doubleton), 2) == kQueen)
+    if (HasDoubleton() && AdjPts == 25 && doubleton != '0' && RankAt(LetterToSuit(doubleton), 2) == kQueen)
         return false;
     AskAcesForPartnerSuit(a);
     return true;
@@ -624,7 +613,7 @@ bool RaiseOfPartnersSix(PreemptAnswer& a)
 bool MajorOverPartnersMinor(PreemptAnswer& a)
 {
     if (a.P.Strain >= 'h' || IsGameReached() || a.LL < 'h' || TotalPts < 16 || a.LLen < 5) return false;
-    if (CardOf(a.LS, 3) != kQueen) return false;
+    if (RankAt(a.LS, 3) != kQueen) return false;
     PreemptAnswerBid(a, a.LL);
     SetSideCallFlag();
     return true;
@@ -632,7 +621,7 @@ bool MajorOverPartnersMinor(PreemptAnswer& a)
 
 bool InvitationalRaise(PreemptAnswer& a)
 {
-    if (CL() > '3' || AdjPts < 17 || !(a.L >= 3 || (a.L == 2 && TopOfPartnerSuit(a) >= kTen))) return false;
+    if (ContractLevelChar() > '3' || AdjPts < 17 || !(a.L >= 3 || (a.L == 2 && TopOfPartnerSuit(a) >= kTen))) return false;
     if (AdjPts >= 21 && !HasVoid() && !HasSingleton() && a.ST <= 2) {
         SetSideAgreedSuit(a.RaiseStrain);
         MarkSideJumpBid();
@@ -646,7 +635,7 @@ bool InvitationalRaise(PreemptAnswer& a)
 
 bool OwnSolidSuitAtFour(PreemptAnswer& a)
 {
-    if (CL() != '4' || a.LLen < 7 || a.Q < 11 || CardOf(a.LS, 4) != kJack || a.L != 0) return false;
+    if (ContractLevelChar() != '4' || a.LLen < 7 || a.Q < 11 || RankAt(a.LS, 4) != kJack || a.L != 0) return false;
     Auction.NewLevel = '1';
     PreemptAnswerBid(a, a.LL);
     return true;
@@ -654,7 +643,7 @@ bool OwnSolidSuitAtFour(PreemptAnswer& a)
 
 bool ThreeNotrumpWithFiveCardMajor(PreemptAnswer& a)
 {
-    if (a.LLen != 5 || !IsMajorSuit(a.LS) || HCP < 17 || CL() != '3' || a.SC < 4 || a.P.Level != '3') return false;
+    if (a.LLen != 5 || !IsMajorSuit(a.LS) || HCP < 17 || ContractLevelChar() != '3' || a.SC < 4 || a.P.Level != '3') return false;
     if (a.P.Strain >= 'h' || HasVoid()) return false;
     const bool stoppers = (a.ST == 3 && !HasStopper(CurSuit)) || a.ST == 4;
     if (!stoppers || TopOfPartnerSuit(a) < kQueen || SecondOfPartnerSuit(a) != 0) return false;
@@ -667,7 +656,7 @@ bool ThreeNotrumpWithFiveCardMajor(PreemptAnswer& a)
 // call or set a level.
 bool FurtherRules(PreemptAnswer& a)
 {
-    using Rule = bool (*)(PreemptAnswer&);
+    using Rule = RuleOf<PreemptAnswer>;
     static const Rule kEarly[] = {
         LongSuitRaise,      ThreeNotrumpOverMinor, AceAskWithTricks,     DoubleTheirNotrumpOvercall,
         GameInPartnersMajor, FiveLevelRaise,       FiveOverTheirTakeoutDouble, OverTheirHighOpening,
@@ -693,9 +682,9 @@ bool FurtherRules(PreemptAnswer& a)
 void MakeTheRaise(PreemptAnswer& a)
 {
     const WideChar level = Auction.NewLevel;
-    if (CL() == '5' && !a.PartnerPassed() && a.L >= 3 && level == '4') {
+    if (ContractLevelChar() == '5' && !a.PartnerPassed() && a.L >= 3 && level == '4') {
         RaisePartnerSuit(a);
-    } else if (CL() <= '4' || level >= '5') {
+    } else if (ContractLevelChar() <= '4' || level >= '5') {
         LevelFixedF = true;
         if (!(a.PartnerPassed() && a.F.Strain != 'b')) SetSideAgreedSuit(a.RaiseStrain);
         PreemptAnswerBid(a, a.RaiseStrain);

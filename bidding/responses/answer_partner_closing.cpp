@@ -12,13 +12,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool TheyHaveSecondBid()
 {
     TCallRec second;
@@ -38,7 +39,7 @@ void PartnersSuitAt(PreemptAnswer& a, WideChar level)
 
 bool RaiseOverTheirFour(PreemptAnswer& a)
 {
-    if (a.Vul || CL() != '4' || ContractIsDoubled() || ContractByPartner() || a.P.Level != '4' || a.L < 3) return false;
+    if (a.Vul || ContractLevelChar() != '4' || ContractDoubled() || PartnerHoldsContract() || a.P.Level != '4' || a.L < 3) return false;
     // With no suit of theirs the seat holds no card there.
     if (AdjPts < 14 || (a.OL != ' ' && HandSuitLen(LetterToSuit(a.OL)) > 1)) return false;
     RaisePartnerSuit(a);
@@ -47,7 +48,7 @@ bool RaiseOverTheirFour(PreemptAnswer& a)
 
 bool MinorOverTheirCueBid(PreemptAnswer& a)
 {
-    if (ContractByPartner() || a.TL < 10 || ContractIsDoubled() || CL() != '4') return false;
+    if (PartnerHoldsContract() || a.TL < 10 || ContractDoubled() || ContractLevelChar() != '4') return false;
     if (a.OL != a.F.Strain || a.F.Strain >= 'h' || a.L < 4) return false;
     PartnersSuitAt(a, ' ');
     return true;
@@ -55,7 +56,7 @@ bool MinorOverTheirCueBid(PreemptAnswer& a)
 
 bool DoubleTheirCueBid(PreemptAnswer& a)
 {
-    if (ContractByPartner() || a.TL < 10 || ContractIsDoubled() || !(CL() == '4' || CL() == '5')) return false;
+    if (PartnerHoldsContract() || a.TL < 10 || ContractDoubled() || !(ContractLevelChar() == '4' || ContractLevelChar() == '5')) return false;
     if (a.OL != a.F.Strain) return false;
     PreemptAnswerPenaltyDouble(a);
     return true;
@@ -63,16 +64,16 @@ bool DoubleTheirCueBid(PreemptAnswer& a)
 
 bool RaiseOnTricks(PreemptAnswer& a)
 {
-    if (AdjPts < 3 || a.PartnerPassed() || (a.Vul && a.F.Strain >= 'h') || ContractByPartner()) return false;
-    if (a.TL < 10 || (ContractIsDoubled() && a.F.Strain >= 'h')) return false;
-    if (!(CL() == '4' || (CL() == '5' && a.P.Strain > CS())) || a.L < 4) return false;
+    if (AdjPts < 3 || a.PartnerPassed() || (a.Vul && a.F.Strain >= 'h') || PartnerHoldsContract()) return false;
+    if (a.TL < 10 || (ContractDoubled() && a.F.Strain >= 'h')) return false;
+    if (!(ContractLevelChar() == '4' || (ContractLevelChar() == '5' && a.P.Strain > ContractStrain())) || a.L < 4) return false;
     RaisePartnerSuit(a);
     return true;
 }
 
 bool GameInPartnersThreeMajor(PreemptAnswer& a)
 {
-    if (a.Vul || !ContractByPartner() || CL() != '3' || CS() < 'h' || CS() == 't' || a.L < 3 || AdjPts < 17)
+    if (a.Vul || !PartnerHoldsContract() || ContractLevelChar() != '3' || ContractStrain() < 'h' || ContractStrain() == 't' || a.L < 3 || AdjPts < 17)
         return false;
     RaisePartnerSuit(a);
     return true;
@@ -80,22 +81,22 @@ bool GameInPartnersThreeMajor(PreemptAnswer& a)
 
 bool RaiseWithShortness(PreemptAnswer& a)
 {
-    if (a.Vul || a.P.Level != '3' || !(a.L >= 4 || (a.L == 3 && TopOfPartnerSuit(a) >= kTen)) || !ContractByPartner()) return false;
-    if (!a.OppsSilent() || CS() == 't' || CL() != '3' || a.A < 1 || !(HasVoid() || HasSingleton())) return false;
+    if (a.Vul || a.P.Level != '3' || !(a.L >= 4 || (a.L == 3 && TopOfPartnerSuit(a) >= kTen)) || !PartnerHoldsContract()) return false;
+    if (!a.OppsSilent() || ContractStrain() == 't' || ContractLevelChar() != '3' || a.A < 1 || !(HasVoid() || HasSingleton())) return false;
     RaisePartnerSuit(a);
     return true;
 }
 
 bool RaiseWithFourGood(PreemptAnswer& a)
 {
-    if (a.L < 4 || SecondOfPartnerSuit(a) < kTen || CL() > '3' || a.P.Strain < 'h') return false;
+    if (a.L < 4 || SecondOfPartnerSuit(a) < kTen || ContractLevelChar() > '3' || a.P.Strain < 'h') return false;
     RaisePartnerSuit(a);
     return true;
 }
 
 bool RaiseWithEighteen(PreemptAnswer& a)
 {
-    if (CL() != '3' || HCP < 18 || HCP > 19 || a.P.Level != '3' || a.P.Strain < 'h' || HasVoid() || a.L > 1)
+    if (ContractLevelChar() != '3' || HCP < 18 || HCP > 19 || a.P.Level != '3' || a.P.Strain < 'h' || HasVoid() || a.L > 1)
         return false;
     if (!(a.LLen <= 7 || IsMinorSuit(a.LS))) return false;
     RaisePartnerSuit(a);
@@ -104,7 +105,7 @@ bool RaiseWithEighteen(PreemptAnswer& a)
 
 bool OwnLongMajor(PreemptAnswer& a)
 {
-    if (CL() > '3' || AdjPts < 17 || a.L > 1 || a.LLen < 6 || !IsMajorSuit(a.LS) || CS() >= a.LL || a.Q < 9)
+    if (ContractLevelChar() > '3' || AdjPts < 17 || a.L > 1 || a.LLen < 6 || !IsMajorSuit(a.LS) || ContractStrain() >= a.LL || a.Q < 9)
         return false;
     Auction.NewLevel = '1';
     PreemptAnswerBid(a, a.LL);
@@ -114,7 +115,7 @@ bool OwnLongMajor(PreemptAnswer& a)
 
 bool OwnLongMinor(PreemptAnswer& a)
 {
-    if (CL() > '3' || HCP < 16 || a.L > 1 || a.LLen < 6 || !IsMinorSuit(a.LS) || a.Q < 9) return false;
+    if (ContractLevelChar() > '3' || HCP < 16 || a.L > 1 || a.LLen < 6 || !IsMinorSuit(a.LS) || a.Q < 9) return false;
     Auction.NewLevel = '1';
     if (a.Q <= 10 && StopsOppSuit(true) && !HasVoid()) {
         PreemptAnswerBid(a, 't');
@@ -123,7 +124,7 @@ bool OwnLongMinor(PreemptAnswer& a)
         else PreemptAnswerPass(a);
     } else {
         if (a.Q >= 11) {
-            const bool slam = a.LLen >= 6 && TotalPts >= 25 && CardOf(a.LS, 5) == kTen && HasVoid() &&
+            const bool slam = a.LLen >= 6 && TotalPts >= 25 && RankAt(a.LS, 5) == kTen && HasVoid() &&
                               SuitOfLength(0) == a.P.Strain;
             Auction.NewLevel = slam ? '6' : '5';
         }
@@ -135,7 +136,7 @@ bool OwnLongMinor(PreemptAnswer& a)
 
 bool ThreeNotrumpWithTwenty(PreemptAnswer& a)
 {
-    if (CL() != '3' || HCP < 20 || a.P.Level != '3' || a.P.Strain >= 'h' || CountStoppedSuits(false) < 3 ||
+    if (ContractLevelChar() != '3' || HCP < 20 || a.P.Level != '3' || a.P.Strain >= 'h' || CountStoppedSuits(false) < 3 ||
         HasVoid())
         return false;
     Auction.NewLevel = '3';
@@ -145,7 +146,7 @@ bool ThreeNotrumpWithTwenty(PreemptAnswer& a)
 
 bool GrandOverTheirSix(PreemptAnswer& a)
 {
-    if (a.L < 4 || ContractByPartner() || ContractIsDoubled() || a.TL < 13 || CL() != '6' || a.P.Strain <= CS())
+    if (a.L < 4 || PartnerHoldsContract() || ContractDoubled() || a.TL < 13 || ContractLevelChar() != '6' || a.P.Strain <= ContractStrain())
         return false;
     RaisePartnerSuit(a);
     return true;
@@ -153,7 +154,7 @@ bool GrandOverTheirSix(PreemptAnswer& a)
 
 bool SmallSlamInPartnersSuit(PreemptAnswer& a)
 {
-    if (a.L < 2 || !a.OppsSilent() || a.Vul || !ContractByPartner() || a.TL < 10 || CL() < '3') return false;
+    if (a.L < 2 || !a.OppsSilent() || a.Vul || !PartnerHoldsContract() || a.TL < 10 || ContractLevelChar() < '3') return false;
     if (TopOfPartnerSuit(a) < kQueen || a.A < 3 || a.LLen < 5 || AdjPts < 22 || LosingTricksX2() > 10) return false;
     PartnersSuitAt(a, '6');
     return true;
@@ -161,7 +162,7 @@ bool SmallSlamInPartnersSuit(PreemptAnswer& a)
 
 bool SecondSuitSlamTry(PreemptAnswer& a)
 {
-    if (a.L < 2 || !a.OppsSilent() || a.Vul || !ContractByPartner() || a.TL < 8 || !(CL() == '3' || CL() == '4'))
+    if (a.L < 2 || !a.OppsSilent() || a.Vul || !PartnerHoldsContract() || a.TL < 8 || !(ContractLevelChar() == '3' || ContractLevelChar() == '4'))
         return false;
     if (a.A < 3 || SecondOfPartnerSuit(a) < kQueen || a.LLen < 5 || a.LL == a.P.Strain || AdjPts < 17 || LosingTricksX2() > 15)
         return false;
@@ -173,8 +174,8 @@ bool SecondSuitSlamTry(PreemptAnswer& a)
 
 bool RaiseOverTheirThreeNotrump(PreemptAnswer& a)
 {
-    if (a.L < 2 || a.O.Strain != 't' || a.O.Level != '3' || a.Vul || ContractByPartner() || a.TL < 8) return false;
-    if (CL() != '3' || TopOfPartnerSuit(a) < kQueen || a.LL == a.P.Strain || AdjPts < 13 || LosingTricksX2() > 17) return false;
+    if (a.L < 2 || a.O.Strain != 't' || a.O.Level != '3' || a.Vul || PartnerHoldsContract() || a.TL < 8) return false;
+    if (ContractLevelChar() != '3' || TopOfPartnerSuit(a) < kQueen || a.LL == a.P.Strain || AdjPts < 13 || LosingTricksX2() > 17) return false;
     RaisePartnerSuit(a);
     return true;
 }
@@ -182,7 +183,7 @@ bool RaiseOverTheirThreeNotrump(PreemptAnswer& a)
 bool RaiseOverTheirSuit(PreemptAnswer& a)
 {
     if (a.L < 2 || a.P.Level < '4' || a.P.Level > '7' || !TheyBid(a) || a.O.Strain == 't') return false;
-    if (ContractByPartner() || a.TL < 8 || CL() > '5' || TopOfPartnerSuit(a) < kQueen || AdjPts < 12 || LosingTricksX2() > 17)
+    if (PartnerHoldsContract() || a.TL < 8 || ContractLevelChar() > '5' || TopOfPartnerSuit(a) < kQueen || AdjPts < 12 || LosingTricksX2() > 17)
         return false;
     RaisePartnerSuit(a);
     return true;
@@ -191,11 +192,11 @@ bool RaiseOverTheirSuit(PreemptAnswer& a)
 bool MinorRaiseOverTheirSuit(PreemptAnswer& a)
 {
     if (a.L < 4 || a.P.Level != '3' || a.P.Strain >= 'h' || !TheyBid(a) || a.O.Strain == 't') return false;
-    if (ContractByPartner() || a.TL < 10 || CL() > '4' || SecondOfPartnerSuit(a) < kQueen || AdjPts < 12 ||
+    if (PartnerHoldsContract() || a.TL < 10 || ContractLevelChar() > '4' || SecondOfPartnerSuit(a) < kQueen || AdjPts < 12 ||
         LosingTricksX2() > 17)
         return false;
     LevelFixedF = true;
-    if (CL() == '3') {
+    if (ContractLevelChar() == '3') {
         MarkSideJumpBid();
         PartnersSuitAt(a, '5');
     } else {
@@ -209,7 +210,7 @@ bool MinorRaiseOverTheirSuit(PreemptAnswer& a)
 bool PartnersMinorStands(const PreemptAnswer& a, WideChar level)
 {
     return a.P.Level == level && a.P.Strain < 'h' && a.O.By != ' ' && a.O.Strain != 't' && OppOvercaller() == ' ' &&
-           ContractByPartner() && CL() == level;
+           PartnerHoldsContract() && ContractLevelChar() == level;
 }
 
 bool OwnSuitOverPartnersFourMinor(PreemptAnswer& a)
@@ -234,8 +235,8 @@ bool PassedHandJumpInMinor(PreemptAnswer& a)
 // Partner's three of a major stands and the opponents are silent.
 bool PartnersMajorStandsUncontested(const PreemptAnswer& a)
 {
-    return a.P.Level == '3' && a.P.Strain >= 'h' && a.OppsSilent() && ContractByPartner() &&
-           OppOvercaller() == ' ' && CL() == '3';
+    return a.P.Level == '3' && a.P.Strain >= 'h' && a.OppsSilent() && PartnerHoldsContract() &&
+           OppOvercaller() == ' ' && ContractLevelChar() == '3';
 }
 
 bool StrongRaiseWithoutTricks(PreemptAnswer& a)
@@ -247,7 +248,7 @@ bool StrongRaiseWithoutTricks(PreemptAnswer& a)
 
 bool DoubleTheirFour(PreemptAnswer& a)
 {
-    if (a.O.Strain >= 't' || HCP < 12 || !ContractByOpponents() || a.Vul || CL() != '4' || a.P.Strain < 'h')
+    if (a.O.Strain >= 't' || HCP < 12 || !OpponentsHoldUndoubledOrRedoubled() || a.Vul || ContractLevelChar() != '4' || a.P.Strain < 'h')
         return false;
     if (TheyHaveSecondBid() || SideOvercaller() != ' ' || a.L < 1) return false;
     PreemptAnswerPenaltyDouble(a);
@@ -272,11 +273,11 @@ bool AceAskWithTricks(PreemptAnswer& a)
 
 bool RaiseOverTheirAgreedSuit(PreemptAnswer& a)
 {
-    if (a.TL < 10 || a.O.Level != '1' || a.L < 3 || ContractByPartner() || CL() != '5' || a.P.Level != '4')
+    if (a.TL < 10 || a.O.Level != '1' || a.L < 3 || PartnerHoldsContract() || ContractLevelChar() != '5' || a.P.Level != '4')
         return false;
     const WideChar theirs = OppAgreedSuit();
     if (SideOvercaller() != PartnerLetter() || !OppJumpShifted() || theirs == 'b' || theirs <= a.P.Strain ||
-        theirs != CS())
+        theirs != ContractStrain())
         return false;
     LevelFixedF = true;
     PartnersSuitAt(a, ' ');
@@ -287,7 +288,7 @@ bool RaiseOverTheirAgreedSuit(PreemptAnswer& a)
 
 void AnswerPartnerClosingRules(PreemptAnswer& a)
 {
-    using Rule = bool (*)(PreemptAnswer&);
+    using Rule = RuleOf<PreemptAnswer>;
     static const Rule kRules[] = {
         RaiseOverTheirFour,       MinorOverTheirCueBid,   DoubleTheirCueBid,        RaiseOnTricks,
         GameInPartnersThreeMajor, RaiseWithShortness,     RaiseWithFourGood,        RaiseWithEighteen,

@@ -26,6 +26,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -55,11 +56,8 @@ struct SecondCompetitive {
 };
 
 bool Advanced() { return Prefs.Advanced != 0; }
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
 bool IsOpponentLetter(WideChar by) { return by != ' ' && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z'; }
 bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-i32 Len(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 WideChar LongerMinor() { return DiamondLen > ClubLen ? 'd' : 'c'; }
 WideChar XLetter(const SecondCompetitive& v) { return IsSuit(v.X) ? SuitToLetter(v.X) : ' '; }
 i32 XLen(const SecondCompetitive& v) { return IsSuit(v.X) ? HandSuitLen(v.X) : 0; }
@@ -86,7 +84,7 @@ bool PartnerIsMichaelsBidder() { return MichaelsBidder == PartnerLetter(); }
 
 void AnswerPartnersSlamBid(SecondCompetitive& v)
 {
-    if (!Blank(v.O1) || !v.Open()) return;
+    if (!CallIsBlank(v.O1) || !v.Open()) return;
     const i32 level = LevelOf(v.F);
     if (level == 7) {
         v.PassF = true;
@@ -161,7 +159,7 @@ void OverTheirFourHearts(SecondCompetitive& v)
             Auction.NewLevel = '4';
             v.Strain = 's';
             v.Done = true;
-        } else if (PartnersContract() || Auction.Contract.By == 'Z') {
+        } else if (PartnerHoldsContract() || Auction.Contract.By == 'Z') {
             v.PassF = true;
         } else {
             MakePenaltyDouble(v.Done);
@@ -178,10 +176,10 @@ void OverTheirFourSpades(SecondCompetitive& v)
     if (!v.Open() || !TheirFourMajorOpening(v, 's')) return;
     if (PartnerPenaltyDoubled()) {
         if (Auction.Contract.By == 'D') v.PassF = true;
-        else if (!PartnersContract()) MakePenaltyDouble(v.Done);
+        else if (!PartnerHoldsContract()) MakePenaltyDouble(v.Done);
         return;
     }
-    if (!(PartnerBidFourNT() && PartnersContract() && Auction.Contract.Strain == 't')) return;
+    if (!(PartnerBidFourNT() && PartnerHoldsContract() && Auction.Contract.Strain == 't')) return;
     WideChar strain = ' ';
     if (!IsSuit(v.X)) {
         const WideChar second = SecondFiveCardSuit();
@@ -189,7 +187,7 @@ void OverTheirFourSpades(SecondCompetitive& v)
             strain = v.E < second ? v.E : second;
         } else {
             for (WideChar s : {'c', 'd', 'h'})
-                if (Len(s) >= 4) {
+                if (LengthOfStrain(s) >= 4) {
                     strain = s;
                     break;
                 }
@@ -212,10 +210,10 @@ void GrandSlamInLongSuit(SecondCompetitive& v)
 {
     if (!v.Open() || AdjPts < 14 || LevelOf(v.O1) < 3 || v.O1.Strain != v.F.Strain || v.O1.Strain == 't') return;
     if (OppAgreedSuit() == 'b' || OppAgreedSuit() == ' ' || OppOvercaller() != ' ') return;
-    if (Auction.Contract.Level != '6' || !PartnersContract() || XLen(v) < 5) return;
+    if (Auction.Contract.Level != '6' || !PartnerHoldsContract() || XLen(v) < 5) return;
     if (HandRank(v.X, 1) != kAce || HandRank(v.X, 2) < kTen || !TheirMinorIsNatural(v.O1)) return;
     const WideChar their = OppLastSuit();
-    if (!SideCallFlag() || !IsPassedHand() || !IsSuitStrain(their) || Len(their) != 0) return;
+    if (!SideCallFlag() || !IsPassedHand() || !IsSuitStrain(their) || LengthOfStrain(their) != 0) return;
     Auction.NewLevel = '7';
     v.Fixed(XLetter(v));
 }
@@ -224,7 +222,7 @@ bool FiveGoodCards(i32 suit) { return HandSuitLen(suit) >= 5 && HandRank(suit, 3
 
 void WeakPassOverCue(SecondCompetitive& v)
 {
-    if (!v.Open() || v.O1.Strain != v.F.Strain || Blank(v.O2) || LevelOf(v.O1) >= LevelOf(v.F)) return;
+    if (!v.Open() || v.O1.Strain != v.F.Strain || CallIsBlank(v.O2) || LevelOf(v.O1) >= LevelOf(v.F)) return;
     if (SideOvercaller() != PartnerLetter() || ContractLevel() < 4 || !IsOpponentLetter(Auction.Contract.By)) return;
     if (HCP >= 6 || !IsSideVul()) return;
     const bool michaelsFit = ContractLevel() == 4 && Advanced() && IsConvOn("MichaelsCueBF") &&
@@ -314,7 +312,7 @@ void AfterPartnersTwoLevelCue(SecondCompetitive& v)
     WideChar strain = ' ';
     const WideChar x = XLetter(v);
     if (OppOvercaller() == ' ' && ContractLevel() == 3 && IsOpponentLetter(Auction.Contract.By) &&
-        IsMinorStrain(v.L.Strain) && Len(v.L.Strain) >= 5) {
+        IsMinorStrain(v.L.Strain) && LengthOfStrain(v.L.Strain) >= 5) {
         strain = v.L.Strain;
         SetSideAgreedSuit(strain);
     } else if (v.E != '0' && v.E != v.L.Strain) {
@@ -355,7 +353,7 @@ bool AnswerThreeLevelCue(SecondCompetitive& v)
                !(OppAgreedSuit() != 'b' && OppAgreedSuit() != ' ' && !HasFirmStopper(false))) {
         v.Fixed('t');
         v.MinorF = true;
-    } else if (PartnersContract()) {
+    } else if (PartnerHoldsContract()) {
         v.Fixed(LongerMinor());
         v.MinorF = true;
     } else if (!(Auction.Contract.By == 'D' && v.L.Level == '3' && PartnerPenaltyDoubled() && v.O1.Level == '3')) {
@@ -389,7 +387,7 @@ void FourNTAfterWeakTwo(SecondCompetitive& v)
     if (longMajor('s') || longMajor('h')) {
         Auction.NewLevel = '1';
         v.Fixed(SpadeLen >= 7 ? 's' : 'h');
-    } else if (PartnersContract() || OppPenaltyDoubled()) {
+    } else if (PartnerHoldsContract() || OppPenaltyDoubled()) {
         const WideChar minor = LongerMinor();
         SetSideAgreedSuit(minor);
         Auction.NewLevel = AdjPts >= 16 ? '6' : '1';
@@ -407,7 +405,7 @@ bool PenaltyPositionAfter1NT(const SecondCompetitive& v)
 
 void PenaltyDoubleAfter1NT(SecondCompetitive& v)
 {
-    if (!v.Open() || !PenaltyPositionAfter1NT(v) || PartnersContract() || Blank(v.O2) || !ContractUndoubled() ||
+    if (!v.Open() || !PenaltyPositionAfter1NT(v) || PartnerHoldsContract() || CallIsBlank(v.O2) || !ContractUndoubled() ||
         Auction.Contract.By == BidLetter || HCP < 19 || !RhoHasPassed() || ContractLevel() != 2 ||
         !IsEnemyConvOn("T12_14") || !HasFirmStopper(false))
         return;
@@ -417,7 +415,7 @@ void PenaltyDoubleAfter1NT(SecondCompetitive& v)
 void PassAfter1NTPenaltyDouble(SecondCompetitive& v)
 {
     if (!v.Open() || !PenaltyPositionAfter1NT(v)) return;
-    if (PartnersContract() || Blank(v.O2) || !ContractUndoubled() || Auction.Contract.By == BidLetter || HCP < 20 ||
+    if (PartnerHoldsContract() || CallIsBlank(v.O2) || !ContractUndoubled() || Auction.Contract.By == BidLetter || HCP < 20 ||
         ContractLevel() < 2 || !IsEnemyConvOn("T12_14") || !HasFirmStopper(false))
         v.PassF = true;
 }

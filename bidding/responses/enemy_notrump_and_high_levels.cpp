@@ -20,7 +20,6 @@ namespace {
 
 bool TheirTransferPending() { return IsEnemyConvOn("JTBF") && TransferPendingF; }
 bool TheirOneNotrump(const SecondCallFrame& f) { return f.OppFirst.Strain == 't' && f.OppFirst.Level == '1'; }
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
 
 void LeavePartnersDoubleIn(SecondCallFrame& f)
 {
@@ -57,7 +56,7 @@ void EnemyNotrumpOvercall(SecondCallFrame& f)
 
 void CueBidOverTheirWeakTwo(SecondCallFrame& f)
 {
-    if (f.Done || !IsEnemyConvOn("TwoWeakBidF") || !Opened(f) || f.SideLast.Strain != 'b') return;
+    if (f.Done || !IsEnemyConvOn("TwoWeakBidF") || !OpenedBySelf(f) || f.SideLast.Strain != 'b') return;
     if (f.SideFirst.Level != '3' || AdjPts < 22 || SideOvercaller() == ' ' || f.OppFirst.Level != '2' ||
         f.OppFirst.Strain == 'c')
         return;
@@ -74,16 +73,16 @@ void CueBidOverTheirWeakTwo(SecondCallFrame& f)
 
 void DoubleWithTrumpStack(SecondCallFrame& f)
 {
-    if (f.Done || Auction.Contract.Level <= '4' || !Opened(f) || f.SideLast.Strain != 'b' || TotalPts < 16) return;
+    if (f.Done || Auction.Contract.Level <= '4' || !OpenedBySelf(f) || f.SideLast.Strain != 'b' || TotalPts < 16) return;
     const i32 s = f.OppLastSuitNo;
-    if (CountAces() < 2 || s <= 0 || Card(s, 2) < kJack || !Holds(s, 3) || Card(s, 1) != kAce) return;
+    if (CountAces() < 2 || s <= 0 || HandRank(s, 2) < kJack || !Holds(s, 3) || HandRank(s, 1) != kAce) return;
     MakePenaltyDouble(f.Done);
 }
 
 void GameWithVeryLongSuit(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !Opened(f) || f.SideLast.Strain != 'b' || f.SideFirst.Level != '3') return;
+    if (f.Done || !OpenedBySelf(f) || f.SideLast.Strain != 'b' || f.SideFirst.Level != '3') return;
     if (!(c.Level == '3' || (c.Level == '4' && c.Strain < f.LongSuitCh)) || c.By == BidLetter || c.By == 'D') return;
     if (f.LongSuitLen < 8 || LongSuitQL(f) < 10 || SuitOfLength(0) != f.OppFirst.Strain) return;
     f.Strain = f.LongSuitCh;
@@ -94,7 +93,7 @@ void GameWithVeryLongSuit(SecondCallFrame& f)
 void DoubleFiveHeartsOverOwn4NT(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || Prefs.Basic || !Opened(f) || f.SideLast.Strain != 'b' || f.SideFirst.Level != '4' ||
+    if (f.Done || Prefs.Basic || !OpenedBySelf(f) || f.SideLast.Strain != 'b' || f.SideFirst.Level != '4' ||
         f.SideFirst.Strain != 't')
         return;
     if (HCP < 18 || c.Level != '5' || c.Strain != 'h' || SideOvercaller() != BidLetter) return;
@@ -103,7 +102,7 @@ void DoubleFiveHeartsOverOwn4NT(SecondCallFrame& f)
 
 void PreempterPasses(SecondCallFrame& f)
 {
-    if (f.Done || !(f.SideLast.By == BidLetter || Opened(f)) || f.SideLast.Strain != 'b' || f.SideFirst.Level < '3')
+    if (f.Done || !(f.SideLast.By == BidLetter || OpenedBySelf(f)) || f.SideLast.Strain != 'b' || f.SideFirst.Level < '3')
         return;
     const bool cueGoesOn = f.SideFirst.Level == '3' && f.SideFirst.Strain == f.OppFirst.Strain &&
                            IsMajorStrain(f.OppFirst.Strain) && f.OppFirst.Level == '1' &&

@@ -25,12 +25,12 @@
 #include "bidding/common/response_marks.h"
 #include "core/sides.h"
 #include "bidding/responses/answer_partner.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
 bool OpenToChoose(const SecondCallFrame& f) { return !f.Done && !PassChosenF; }
 bool MajorOrNTOpening(const SecondCallFrame& f)
 {
@@ -70,10 +70,10 @@ bool AceAskOverPartnersPreempt(SecondCallFrame& f)
     if (f.OppFirst.By != ' ' || f.SideLast.Level != '3' || PreemptBidder != PartnerLetter() || c.Level != '3' ||
         !IsSuitStrain(c.Strain))
         return false;
-    if (HandSuitLen(CurSuit) != 1 || Card(CurSuit, 1) < kKing || CountAces() < 2 || f.LongSuitLen < 9) return false;
+    if (HandSuitLen(CurSuit) != 1 || HandRank(CurSuit, 1) < kKing || CountAces() < 2 || f.LongSuitLen < 9) return false;
     if (LongSuitQL(f) < 12 || f.LongSuitCh <= c.Strain || AdjPts < 26 || !HasSingleton()) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (doubleton == '0' || Card(LetterToSuit(doubleton), 1) < kKing) return false;
+    if (doubleton == '0' || HandRank(LetterToSuit(doubleton), 1) < kKing) return false;
     StartAceAsk(f.Done, f.Strain);
     BidRecordAndEnd(f);
     SetSideAgreedSuit(f.LongSuitCh);
@@ -93,7 +93,7 @@ void PartnersThreeLevelBid(SecondCallFrame& f)
         return;
     }
     if (f.OppFirst.Level == '1' && f.OppFirst.Strain == 't' && f.OppSecond.By == ' ' && f.SideLast.Level == '3' &&
-        Conv("BrozelF")) {
+        IsConvOn("BrozelF")) {
         Def1NTContinuation(f.PassWantedF, f.Strain);
         if (!f.PassWantedF) f.Ended = true;
         else DecidePass(f);
@@ -121,7 +121,7 @@ void LongSuitAfterPartnersHighOpening(SecondCallFrame& f)
         return;
     if (OppOpenedWeakTwo() || f.OppSecond.Strain == ' ' || f.SideLast.Strain == 't') return;
     if (by == PartnerLetter() || by == 'D' || by == 'Z' || by == BidLetter) return;
-    if (f.LongSuitLen < 6 || LenInSideFirstBidSuit() >= 2 || Card(f.LongSuitNo, 4) != kJack) return;
+    if (f.LongSuitLen < 6 || LenInSideFirstBidSuit() >= 2 || HandRank(f.LongSuitNo, 4) != kJack) return;
     f.Strain = f.LongSuitCh;
     SpecialCallF = true;
     LevelFixedF = true;
@@ -165,14 +165,14 @@ void AceAskWithSupport(SecondCallFrame& f)
 {
     if (f.Done || !MajorOrNTOpening(f) || f.SideFirst.By != PartnerLetter() || IsPassedHand() || AdjPts < 20) return;
     if (f.LenInSideLastSuit < 5 || HasVoid()) return;
-    const bool kingOfSuit = Card(CurSuit, 1) == kKing || Card(CurSuit, 2) == kKing;
+    const bool kingOfSuit = HandRank(CurSuit, 1) == kKing || HandRank(CurSuit, 2) == kKing;
     if (!(CountAces() >= 2 || (CountAces() == 1 && kingOfSuit))) return;
     StartAceAsk(f.Done, f.Strain);
 }
 
 void JacobyTwoNotrump(SecondCallFrame& f)
 {
-    if (f.Done || !Conv("Jacoby2NT") || !MajorOrNTOpening(f) || IsPassedHand()) return;
+    if (f.Done || !IsConvOn("Jacoby2NT") || !MajorOrNTOpening(f) || IsPassedHand()) return;
     if (!(AdjPts >= 13 || (AdjPts == 12 && HasDoubleton())) || HCP < 11 || f.LenInSideLastSuit < 4 || AdjPts >= 20) return;
     Auction.NewLevel = '2';
     f.Strain = 't';
@@ -185,10 +185,10 @@ void JacobyTwoNotrump(SecondCallFrame& f)
 
 void ThreeNotrumpLimitRaise(SecondCallFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || !Conv("LmtRF") || Conv("ACOLF") || f.OppFirst.By != ' ' || Conv("Jacoby2NT")) return;
+    if (f.Done || !Prefs.Advanced || !IsConvOn("LmtRF") || IsConvOn("ACOLF") || f.OppFirst.By != ' ' || IsConvOn("Jacoby2NT")) return;
     if (f.SideFirst.Level != '1' || f.LenInSideLastSuit < 4 || !MajorOrNTOpening(f) || Auction.Contract.Level != '1')
         return;
-    if (!(AdjPts >= 13 || (AdjPts == 12 && Is4333())) || HCP < 13 || HCP > 16) return;
+    if (!(AdjPts >= 13 || (AdjPts == 12 && Shape4333())) || HCP < 13 || HCP > 16) return;
     Auction.NewLevel = '3';
     f.Strain = 't';
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -214,7 +214,7 @@ bool ShortCutToCompletion(const SecondCallFrame& f)
     if (!NothingChosen(f) || f.OppLastSuitCh != ' ' || TotalPts < 13 || TotalPts > 15) return false;
     const bool support = (f.LenInSideLastSuit >= 4 && (CurSuit == kClubs || CurSuit == kDiamonds)) ||
                          (f.LenInSideLastSuit >= 3 && CurSuit <= kHearts);
-    return support && f.StopperCount >= 3 && Is5332() && (ClubLen == 5 || DiamondLen == 5);
+    return support && f.StopperCount >= 3 && Shape5332() && (ClubLen == 5 || DiamondLen == 5);
 }
 
 void Continuation(SecondCallFrame& f)

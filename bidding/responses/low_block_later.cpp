@@ -28,16 +28,13 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "bidding/responses/competitive_second_call.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
 WideChar LhoLetter() { return SeatToLetter(LhoOf(BidSeat)); }
 
 bool Decide(SecondCallFrame& f, WideChar strain, WideChar level)
@@ -67,19 +64,19 @@ bool OvercallersNewFiveCardSuit(SecondCallFrame& f)
 bool LongSuitInCompetition(SecondCallFrame& f)
 {
     if (f.LongSuitLen < 6 || !LongSuitStrongEnough() || IsGameReached()) return false;
-    const bool weak = TotalPts < 16 && !OppMadeTakeoutDbl() && AdjPts >= 16 && CS() <= f.LongSuitCh;
+    const bool weak = TotalPts < 16 && !OppMadeTakeoutDbl() && AdjPts >= 16 && ContractStrain() <= f.LongSuitCh;
     const bool strong = TotalPts >= 16 && OppMadeTakeoutDbl() && !(IsEnemyConvOn("weak_OvercallF") && HasJumpShifted());
     if (!weak && !strong) return false;
     RebidLongSuitInCompetition(f.Done, f.Strain);
-    if (f.Done && Opened(f) &&
+    if (f.Done && OpenedBySelf(f) &&
         (f.Strain == 'b' || (f.Strain == f.SideFirst.Strain && f.LongSuitLen <= 6 &&
                              (OppPenaltyDoubled() || (SideOvercaller() == BidLetter && TotalPts < 16))))) {
         DecidePass(f);
-    } else if (f.Done && IsEnemyConvOn("TwoWeakBidF") && SideOvercaller() != ' ' && CL() == '2' &&
+    } else if (f.Done && IsEnemyConvOn("TwoWeakBidF") && SideOvercaller() != ' ' && ContractLevelChar() == '2' &&
                f.OppFirst.Strain == 'c' && f.OppFirst.Level == '2') {
         f.OwnLevelF = true;
         LevelFixedF = true;
-    } else if (CL() <= '2' && CS() < f.LongSuitCh && SideOvercaller() == BidLetter &&
+    } else if (ContractLevelChar() <= '2' && ContractStrain() < f.LongSuitCh && SideOvercaller() == BidLetter &&
                f.OppFirst.Strain != f.OppSecond.Strain && OppAgreedSuit() == 'b' && OppRound() > 2) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -89,9 +86,9 @@ bool LongSuitInCompetition(SecondCallFrame& f)
 
 bool BalancingNotrump(SecondCallFrame& f)
 {
-    if (CL() != '1' || !(f.LongSuitNo == 0 || IsMinorSuit(f.LongSuitNo)) || f.OppLastSuitCh == ' ' || HCP < 15) return false;
+    if (ContractLevelChar() != '1' || !(f.LongSuitNo == 0 || IsMinorSuit(f.LongSuitNo)) || f.OppLastSuitCh == ' ' || HCP < 15) return false;
     if (!StopsOppSuit(true) || HasVoid() || HasSingleton() || !IsBalancingSeat()) return false;
-    if (f.OppFirst.Strain != f.OppLastSuitCh && Opened(f) && !HasStopper(f.OppLastSuitNo)) return false;
+    if (f.OppFirst.Strain != f.OppLastSuitCh && OpenedBySelf(f) && !HasStopper(f.OppLastSuitNo)) return false;
     f.Strain = 't';
     f.Done = true;
     Intervener = BidLetter;
@@ -108,21 +105,21 @@ void TakeoutDoubleWithIntervener(SecondCallFrame& f)
 // The first choices of the balancing-seat group; true when one applied.
 bool BalancingSeatChoice(SecondCallFrame& f)
 {
-    const bool jump = (!Conv("LmtRF") && f.SideLast.Strain >= 'h') ||
-                      (!Conv("VelInvMinorR") && f.SideLast.Strain < 'h' && Opened(f) && OppOvercaller() != ' ' &&
+    const bool jump = (!IsConvOn("LmtRF") && f.SideLast.Strain >= 'h') ||
+                      (!IsConvOn("VelInvMinorR") && f.SideLast.Strain < 'h' && OpenedBySelf(f) && OppOvercaller() != ' ' &&
                        f.LongSuitLen >= 6 && TotalPts >= 19);
     if (jump) {
         f.Done = true;
-        SetLevelAboveContract(CS() <= f.LongSuitCh ? 1 : 2);
+        SetLevelAboveContract(ContractStrain() <= f.LongSuitCh ? 1 : 2);
         MarkSideJumpBid();
         SetSideCallFlag();
         return true;
     }
     if (!Prefs.Advanced && SideOvercaller() != BidLetter && f.OppFirst.Strain == f.SideFirst.Strain && TotalPts < 19)
         return PassNow(f);
-    if (Opened(f) && IsMinorStrain(f.SideFirst.Strain) && CL() <= '2' && f.OppLastSuitCh <= 'd' &&
-        f.OppLastSuitCh != 'b' && TotalPts >= 16 && HeartLen >= 4 && Card(kHearts, 1) >= kJack && SpadeLen >= 4 &&
-        Card(kSpades, 1) >= kJack) {
+    if (OpenedBySelf(f) && IsMinorStrain(f.SideFirst.Strain) && ContractLevelChar() <= '2' && f.OppLastSuitCh <= 'd' &&
+        f.OppLastSuitCh != 'b' && TotalPts >= 16 && HeartLen >= 4 && HandRank(kHearts, 1) >= kJack && SpadeLen >= 4 &&
+        HandRank(kSpades, 1) >= kJack) {
         SideDblF = true;
         RecordSideTakeoutDbl();
         MakeDoubleCall();
@@ -130,17 +127,17 @@ bool BalancingSeatChoice(SecondCallFrame& f)
         return true;
     }
     const WideChar ubs = UnbidBiddableSuit();
-    if (CL() <= '2' && TotalPts >= 16 && ubs != 'b' &&
+    if (ContractLevelChar() <= '2' && TotalPts >= 16 && ubs != 'b' &&
         !(OppMadeTakeoutDbl() && f.SideFirst.Strain >= 'h' && ubs == OtherMajor()))
         return Decide(f, ubs, '1');
-    if (SideOvercaller() != BidLetter && OppRound() >= 5 && PartnerIsPassedHand() && Opened(f)) return PassNow(f);
-    if (SideOvercaller() != BidLetter && Opened(f) && f.LongSuitLen >= 6 && HCP >= 16 && CL() == '2' &&
-        CS() > f.LongSuitCh && PartnerIsPassedHand() && (HasVoid() || HasSingleton()))
+    if (SideOvercaller() != BidLetter && OppRound() >= 5 && PartnerIsPassedHand() && OpenedBySelf(f)) return PassNow(f);
+    if (SideOvercaller() != BidLetter && OpenedBySelf(f) && f.LongSuitLen >= 6 && HCP >= 16 && ContractLevelChar() == '2' &&
+        ContractStrain() > f.LongSuitCh && PartnerIsPassedHand() && (HasVoid() || HasSingleton()))
         return Decide(f, f.LongSuitCh, '1');
-    if (CL() <= '3' && OppOvercaller() != ' ' && f.LongSuitLen >= 8 && LongSuitQL(f) >= 10 &&
-        !(CS() == 't' && OppRound() == 1 && Opened(f)))
+    if (ContractLevelChar() <= '3' && OppOvercaller() != ' ' && f.LongSuitLen >= 8 && LongSuitQL(f) >= 10 &&
+        !(ContractStrain() == 't' && OppRound() == 1 && OpenedBySelf(f)))
         return Decide(f, f.LongSuitCh, IsMajorStrain(f.LongSuitCh) ? '4' : '5');
-    if (SideOvercaller() == BidLetter || (CS() == 't' && OppRound() == 1 && Opened(f))) return true;
+    if (SideOvercaller() == BidLetter || (ContractStrain() == 't' && OppRound() == 1 && OpenedBySelf(f))) return true;
     ChooseOvercall(f.Done, f.Strain);
     return true;
 }
@@ -152,32 +149,32 @@ bool BalancingSeatLastSteps(SecondCallFrame& f)
     const i32 oppFirstSuit = OppFirstBidSuit();
     if (!f.Done && PartnerIsPassedHand() && OppRound() == 4) {
         const i32 second = LetterToSuit(f.OppSecond.Strain);
-        const bool goOn = CL() == '2' && f.LongSuitLen >= 6 && LongSuitQL(f) >= 9 && AtMost(oppFirstSuit, 1) &&
+        const bool goOn = ContractLevelChar() == '2' && f.LongSuitLen >= 6 && LongSuitQL(f) >= 9 && AtMost(oppFirstSuit, 1) &&
                           f.OppSecond.Strain < 't' && HasStopper(second);
         if (!goOn) return PassNow(f);
     }
     if (f.Done) return false;
-    if (Opened(f) && CB() == 'D' && CS() == f.SideFirst.Strain) return PassNow(f);
-    if ((CL() <= '2' || (CL() == '3' && CS() < f.Strain)) && Opened(f) && f.SideFirst.Strain == f.Strain &&
+    if (OpenedBySelf(f) && ContractByLetter() == 'D' && ContractStrain() == f.SideFirst.Strain) return PassNow(f);
+    if ((ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.Strain)) && OpenedBySelf(f) && f.SideFirst.Strain == f.Strain &&
         f.LongSuitLen >= 6 && TotalPts >= 12) {
         const WideChar ubs = UnbidBiddableSuit();
-        if (HCP >= 13 && ubs != 'b' && ubs > CS() && SideOvercaller() == BidLetter) f.Strain = ubs;
+        if (HCP >= 13 && ubs != 'b' && ubs > ContractStrain() && SideOvercaller() == BidLetter) f.Strain = ubs;
         else if ((f.OppSecond.Strain == 't' || HCP < 12) && f.OppSecond.Level >= '2') DecidePass(f);
         f.Done = true;
         Auction.NewLevel = '1';
         return true;
     }
-    if (Opened(f) && f.SideFirst.Strain == 't' && Intervener == BidLetter) return PassNow(f);
-    if (f.OppLastSuitCh != ' ' && Opened(f) && CL() <= '2' && CB() == LhoLetter() && CB() != f.OppFirst.By &&
+    if (OpenedBySelf(f) && f.SideFirst.Strain == 't' && Intervener == BidLetter) return PassNow(f);
+    if (f.OppLastSuitCh != ' ' && OpenedBySelf(f) && ContractLevelChar() <= '2' && ContractByLetter() == LhoLetter() && ContractByLetter() != f.OppFirst.By &&
         AtMost(f.OppLastSuitNo, 2) && HCP >= 12 && OppAgreedSuit() != 'b' && IsFiveFour() && PartnerIsPassedHand()) {
         TakeoutDoubleWithIntervener(f);
         return true;
     }
-    if (f.OppLastSuitCh != ' ' && Opened(f) && HCP >= 16 && f.SideFirst.Strain == f.Strain &&
-        f.Strain > f.OppFirst.Strain && f.LongSuitLen == 5 && IsBalanced() && CB() != f.OppFirst.By && CL() == '2' &&
-        CS() < f.LongSuitCh && StopsOppSuit(true) && StopsOppSuit(false))
+    if (f.OppLastSuitCh != ' ' && OpenedBySelf(f) && HCP >= 16 && f.SideFirst.Strain == f.Strain &&
+        f.Strain > f.OppFirst.Strain && f.LongSuitLen == 5 && IsBalanced() && ContractByLetter() != f.OppFirst.By && ContractLevelChar() == '2' &&
+        ContractStrain() < f.LongSuitCh && StopsOppSuit(true) && StopsOppSuit(false))
         return Decide(f, f.LongSuitCh, '1');
-    if (Opened(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen < 6) return PassNow(f);
+    if (OpenedBySelf(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen < 6) return PassNow(f);
     return false;
 }
 
@@ -185,11 +182,11 @@ bool BalancingSeatLastSteps(SecondCallFrame& f)
 // part are then skipped).
 bool BalancingSeatGroup(SecondCallFrame& f)
 {
-    if (Prefs.Basic || CL() >= '3' || !IsBalancingSeat()) return false;
+    if (Prefs.Basic || ContractLevelChar() >= '3' || !IsBalancingSeat()) return false;
     f.Strain = f.LongSuitCh;
     BalancingSeatChoice(f);
     if (f.Ended) return true;
-    if (!f.Done && !PartnerIsPassedHand() && Opened(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen >= 6 &&
+    if (!f.Done && !PartnerIsPassedHand() && OpenedBySelf(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen >= 6 &&
         TotalPts >= 16) {
         Auction.NewLevel = (!IsGameReached() && IsMajorStrain(f.SideFirst.Strain)) ? '4' : '5';
         return true;
@@ -199,16 +196,16 @@ bool BalancingSeatGroup(SecondCallFrame& f)
     if (SideMadeTakeoutDbl()) return true;
     BalancingSeatLastSteps(f);
     if (f.Ended) return true;
-    if (f.Done && Opened(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen < 6 && OppOvercaller() != ' ' && HCP < 12)
+    if (f.Done && OpenedBySelf(f) && f.SideFirst.Strain == f.Strain && f.LongSuitLen < 6 && OppOvercaller() != ' ' && HCP < 12)
         DecidePass(f);
     return true;
 }
 
 bool AnswerJumpedOverBid(SecondCallFrame& f)
 {
-    if (!OppJumpedOverSideBid() || (Opened(f) && SideOvercaller() == ' ')) return false;
+    if (!OppJumpedOverSideBid() || (OpenedBySelf(f) && SideOvercaller() == ' ')) return false;
     AnswerOvercall(f.Strain);
-    if (IsBidStrain(f.Strain) && CallAlreadyMade()) {
+    if (IsCallStrainLetter(f.Strain) && CallAlreadyMade()) {
         StoreSideSecondBid(Auction.Contract);
         SaveLastBid();
         f.Ended = true;
@@ -223,7 +220,7 @@ bool AnswerJumpedOverBid(SecondCallFrame& f)
 
 bool DoubleOneNotrumpWith19(SecondCallFrame& f)
 {
-    if (!Prefs.Advanced || CB() == PartnerLetter() || CB() == BidLetter || CL() != '1' || CS() != 't' || TotalPts < 19)
+    if (!Prefs.Advanced || ContractByLetter() == PartnerLetter() || ContractByLetter() == BidLetter || ContractLevelChar() != '1' || ContractStrain() != 't' || TotalPts < 19)
         return false;
     MakeTakeoutDoubleAsSecondBid();
     f.Ended = true;
@@ -232,8 +229,8 @@ bool DoubleOneNotrumpWith19(SecondCallFrame& f)
 
 void SecondTakeoutDoubleGate(SecondCallFrame& f)
 {
-    if (CL() >= '3' || f.OppFirst.Level == ' ' || SplinterBid.Bidder != ' ' || SideShownThreeSuits()) return;
-    if (f.SideLast.Level != '0' || !IsBidStrain(f.OppLastSuitCh) || f.SideLast.Strain != 'b' || HasPassed()) return;
+    if (ContractLevelChar() >= '3' || f.OppFirst.Level == ' ' || SplinterBid.Bidder != ' ' || SideShownThreeSuits()) return;
+    if (f.SideLast.Level != '0' || !IsCallStrainLetter(f.OppLastSuitCh) || f.SideLast.Strain != 'b' || HasPassed()) return;
     if (!(HCPWithShortPts() >= 16 || HasThreeSuitSupport()) || !HasTakeoutDblPoints() || !CanDoubleForTakeout() ||
         TotalPts < 16)
         return;
@@ -248,16 +245,16 @@ bool BidSecondSuit(SecondCallFrame& f) { return Decide(f, f.Strain, '1'); }
 
 bool AceKingSixCardSuit(SecondCallFrame& f)
 {
-    if (!Prefs.Advanced || WeakJumpOvercaller == BidLetter || CL() >= '3' || !OppMadeTakeoutDbl() || NegDoubler != ' ')
+    if (!Prefs.Advanced || WeakJumpOvercaller == BidLetter || ContractLevelChar() >= '3' || !OppMadeTakeoutDbl() || NegDoubler != ' ')
         return false;
-    if (!Opened(f) || f.LongSuitLen < 6 || Card(f.LongSuitNo, 2) != kKing) return false;
-    if (!(HCP >= 13 || CL() != '2' || CS() < f.LongSuitCh)) return false;
+    if (!OpenedBySelf(f) || f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 2) != kKing) return false;
+    if (!(HCP >= 13 || ContractLevelChar() != '2' || ContractStrain() < f.LongSuitCh)) return false;
     return RebidLongSuit(f);
 }
 
 bool LongSuitFallback(SecondCallFrame& f)
 {
-    if (f.LongSuitLen >= 7 && LongSuitQL(f) >= 10 && CL() == '2' && Opened(f) && CS() != f.LongSuitCh)
+    if (f.LongSuitLen >= 7 && LongSuitQL(f) >= 10 && ContractLevelChar() == '2' && OpenedBySelf(f) && ContractStrain() != f.LongSuitCh)
         return RebidLongSuit(f);
     return PassNow(f);
 }
@@ -268,49 +265,49 @@ void SecondSuitSteps(SecondCallFrame& f, const TCallRec& third)
     const WideChar s = f.Strain;
     const WideChar sf = f.SideFirst.Strain;
     if ((s == f.OppLastSuitCh && f.OppLastSuitCh > 'd') || (s == f.OppFirst.Strain && f.OppFirst.Strain > 'd') ||
-        (TransferDoneF && Opened(f) && HCP < 16) || (SideOvercaller() != ' ' && third.Strain == s)) {
+        (TransferDoneF && OpenedBySelf(f) && HCP < 16) || (SideOvercaller() != ' ' && third.Strain == s)) {
         LongSuitFallback(f);
         return;
     }
-    if (IsMinorStrain(sf) && f.SideLast.Strain == 'b' && Opened(f) && LenInSideFirstBidSuit() == 5 && s > sf &&
-        CL() == '1' && CS() > s && HCP < 16 && OppMadeTakeoutDbl() && CS() >= 'h') {
+    if (IsMinorStrain(sf) && f.SideLast.Strain == 'b' && OpenedBySelf(f) && LenInSideFirstBidSuit() == 5 && s > sf &&
+        ContractLevelChar() == '1' && ContractStrain() > s && HCP < 16 && OppMadeTakeoutDbl() && ContractStrain() >= 'h') {
         PassNow(f);
         return;
     }
-    if (IsMinorStrain(sf) && LenInSideFirstBidSuit() >= 5 && s > sf && CL() == '1' && CS() > s && TotalPts < 17 &&
-        !Conv("LmtRF")) {
+    if (IsMinorStrain(sf) && LenInSideFirstBidSuit() >= 5 && s > sf && ContractLevelChar() == '1' && ContractStrain() > s && TotalPts < 17 &&
+        !IsConvOn("LmtRF")) {
         RebidFirstSuit(f);
         return;
     }
-    if (s > sf && (CL() == '1' || (CL() == '2' && CS() < s)) && AdjPts >= 19 && TwoSuiterLongSuit() != '0') {
+    if (s > sf && (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < s)) && AdjPts >= 19 && TwoSuiterLongSuit() != '0') {
         f.Done = true;
         return;
     }
-    if (Opened(f) && f.LongSuitLen >= 6 && CL() == '2' && CS() < f.LongSuitCh && AdjPts >= 16) {
+    if (OpenedBySelf(f) && f.LongSuitLen >= 6 && ContractLevelChar() == '2' && ContractStrain() < f.LongSuitCh && AdjPts >= 16) {
         RebidFirstSuit(f);
         return;
     }
     const bool theyBidTwo = f.OppFirst.Strain != f.OppSecond.Strain && f.OppFirst.By != ' ' && f.OppFirst.Strain != 't' &&
                             f.OppFirst.Strain != ' ' && f.OppSecond.By != ' ';
-    if (Opened(f) && s > sf && CL() == '2' && CS() < s && AdjPts >= 17 && theyBidTwo &&
+    if (OpenedBySelf(f) && s > sf && ContractLevelChar() == '2' && ContractStrain() < s && AdjPts >= 17 && theyBidTwo &&
         (HasFirmStopper(false) || HasFirmStopper(true)) &&
         (AtMost(f.OppLastSuitNo, 1) || AtMost(OppFirstBidSuit(), 1))) {
         BidSecondSuit(f);
         return;
     }
-    if (s > sf && CL() == '2' && CS() < s && Opened(f) && f.SideFirst.Level == '1' && AdjPts >= 17 &&
+    if (s > sf && ContractLevelChar() == '2' && ContractStrain() < s && OpenedBySelf(f) && f.SideFirst.Level == '1' && AdjPts >= 17 &&
         f.LongSuitLen >= 6) {
         BidSecondSuit(f);
         return;
     }
-    if (s > sf && ((CL() == '2' && CS() < s) || (CL() == '1' && CS() > s)) && TotalPts < 17) {
+    if (s > sf && ((ContractLevelChar() == '2' && ContractStrain() < s) || (ContractLevelChar() == '1' && ContractStrain() > s)) && TotalPts < 17) {
         PassNow(f);
         return;
     }
-    if ((!Conv("LmtRF") && f.SideLast.Strain >= 'h') ||
-        (!Conv("VelInvMinorR") && f.SideLast.Strain < 'h' && s == f.OppLastSuitCh && f.LongSuitLen >= 6 &&
+    if ((!IsConvOn("LmtRF") && f.SideLast.Strain >= 'h') ||
+        (!IsConvOn("VelInvMinorR") && f.SideLast.Strain < 'h' && s == f.OppLastSuitCh && f.LongSuitLen >= 6 &&
          TotalPts >= 19)) {
-        if (!Conv("VelInvMinorR") && !(Conv("LmtRF") && f.SideLast.Strain >= 'h')) {
+        if (!IsConvOn("VelInvMinorR") && !(IsConvOn("LmtRF") && f.SideLast.Strain >= 'h')) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         } else {
@@ -320,7 +317,7 @@ void SecondSuitSteps(SecondCallFrame& f, const TCallRec& third)
         f.Strain = sf;
         return;
     }
-    if (f.OppLast.Level == '2' && f.LongSuitLen >= 6 && Opened(f) && OppAgreedSuit() != 'b' && HCP >= 11 &&
+    if (f.OppLast.Level == '2' && f.LongSuitLen >= 6 && OpenedBySelf(f) && OppAgreedSuit() != 'b' && HCP >= 11 &&
         StrainLen(f.OppLast.Strain) == 0 && IsSuitStrain(f.OppLast.Strain)) {
         RebidLongSuit(f);
         return;
@@ -330,9 +327,9 @@ void SecondSuitSteps(SecondCallFrame& f, const TCallRec& third)
         return;
     }
     if (f.OppLast.Level >= '2' && f.OppFirst.Level == '1' && f.OppFirst.Strain == 't' && f.SideLast.Strain == 'b' &&
-        Card(SideFirstBidSuit(), 3) < kQueen && SolidSuitOutsideSideSuit()) {
+        HandRank(SideFirstBidSuit(), 3) < kQueen && SolidSuitOutsideSideSuit()) {
         const WideChar nb = NewBiddableSuit();
-        if (CL() < '3' && nb != 'b' && StrainLen(nb) <= 5) {
+        if (ContractLevelChar() < '3' && nb != 'b' && StrainLen(nb) <= 5) {
             PassNow(f);
             return;
         }
@@ -346,13 +343,13 @@ void SecondSuitSteps(SecondCallFrame& f, const TCallRec& third)
         PassNow(f);
         return;
     }
-    if (CL() < '3' && f.SideLast.Strain == 'b' && Opened(f) && CB() != PartnerLetter() && CB() != BidLetter &&
+    if (ContractLevelChar() < '3' && f.SideLast.Strain == 'b' && OpenedBySelf(f) && ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter &&
         TotalPts >= 16 && f.LongSuitLen >= 6 && f.OppFirst.Strain != f.LongSuitCh && f.LongSuitCh == sf &&
         sf != f.OppLastSuitCh && third.Strain != sf && SideOvercaller() != ' ' && IsMajorStrain(sf) && s < 'h') {
         Decide(f, sf, LongSuitQL(f) < 10 ? '1' : '4');
         return;
     }
-    if (CL() == '1' && s < sf && f.SideFirst.By == PartnerLetter() && f.OppFirst.By == ' ') MarkSideTwoOverOne();
+    if (ContractLevelChar() == '1' && s < sf && f.SideFirst.By == PartnerLetter() && f.OppFirst.By == ' ') MarkSideTwoOverOne();
     BidSecondSuit(f);
 }
 
@@ -361,16 +358,16 @@ bool SecondSuitGroup(SecondCallFrame& f)
 {
     const WideChar second = SecondSuitChar();
     if (NewBiddableSuit() == 'b' || second == 'b') return true;
-    const bool twoNT = CL() == '2' && CS() == 't';
+    const bool twoNT = ContractLevelChar() == '2' && ContractStrain() == 't';
     if (twoNT || SideOvercaller() == BidLetter) {
-        if (TotalPts < 16 || (twoNT && Opened(f) && TotalPts < 19)) return true;
+        if (TotalPts < 16 || (twoNT && OpenedBySelf(f) && TotalPts < 19)) return true;
     }
     if (LastDoubler != '0' || (f.LongSuitLen >= 6 && LongSuitQL(f) >= 11)) return true;
     f.Strain = second;
     TCallRec third;
     OppThirdBid(third);
     f.CallBuf = f.CallBuf2 = third;
-    if ((CL() <= '2' || (CL() == '3' && CS() < f.Strain)) && CB() != PartnerLetter() && CB() != BidLetter &&
+    if ((ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.Strain)) && ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter &&
         TotalPts >= 16 && f.LongSuitLen >= 6 && f.OppFirst.Strain != f.LongSuitCh && f.LongSuitCh == f.SideFirst.Strain &&
         f.SideFirst.Strain != f.OppLastSuitCh && third.Strain != f.SideFirst.Strain && SideOvercaller() != ' ' &&
         third.Strain == f.Strain) {
@@ -395,7 +392,7 @@ bool LongSuitAfterSidesDouble(SecondCallFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
     if (Prefs.Basic || !CallFlags[2] || !SideMadeTakeoutDbl()) return false;
-    if (!(TotalPts >= 19 || (RhoHasPassed() && !LhoHasPassed() && CL() == '1'))) return false;
+    if (!(TotalPts >= 19 || (RhoHasPassed() && !LhoHasPassed() && ContractLevelChar() == '1'))) return false;
     if (!(f.LongSuitNo > 0 || top != '0')) return false;
     return Decide(f, top != '0' ? top : f.LongSuitCh, '1');
 }
@@ -403,9 +400,9 @@ bool LongSuitAfterSidesDouble(SecondCallFrame& f)
 // True when the competitive long-suit rebid applied.
 bool CompetitiveLongSuit(SecondCallFrame& f)
 {
-    if (CL() > '3' || f.LongSuitLen < 6 || SideOvercaller() != ' ' || !LongSuitStrongEnough()) return false;
-    const bool fifteen = TotalPts == 15 && !IsSideVul() && IsBidStrain(f.OppLast.Strain) && f.LongSuitNo >= 3 &&
-                         CL() <= '2' && f.OppLast.Strain != f.OppFirst.Strain;
+    if (ContractLevelChar() > '3' || f.LongSuitLen < 6 || SideOvercaller() != ' ' || !LongSuitStrongEnough()) return false;
+    const bool fifteen = TotalPts == 15 && !IsSideVul() && IsCallStrainLetter(f.OppLast.Strain) && f.LongSuitNo >= 3 &&
+                         ContractLevelChar() <= '2' && f.OppLast.Strain != f.OppFirst.Strain;
     if (!(TotalPts >= 16 || fifteen)) return false;
     RebidLongSuitInCompetition(f.Done, f.Strain);
     return true;
@@ -414,8 +411,8 @@ bool CompetitiveLongSuit(SecondCallFrame& f)
 bool NewFourCardSuitRebid(SecondCallFrame& f)
 {
     const WideChar nfc = NewFourCardSuit();
-    if (Conv("NegDblF") || CB() == PartnerLetter() || f.LongSuitLen < 5 || nfc == 'b') return false;
-    if (!(CL() == '1' || (CL() == '2' && nfc > CS()))) return false;
+    if (IsConvOn("NegDblF") || ContractByLetter() == PartnerLetter() || f.LongSuitLen < 5 || nfc == 'b') return false;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && nfc > ContractStrain()))) return false;
     if (!(TotalPts >= 16 || (TotalPts >= 12 && ((HasVoid() && HasSingleton()) || HasTwoSingletons())))) return false;
     return Decide(f, nfc, '1');
 }
@@ -423,19 +420,19 @@ bool NewFourCardSuitRebid(SecondCallFrame& f)
 bool SecondFiveCardSuitRebid(SecondCallFrame& f)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (f.LongSuitLen < 6 || CB() == PartnerLetter() || other == 'b') return false;
-    if (!(CL() < '4' || (CL() == '4' && other > CS())) || HCP < 10 || AdjPts < 17 || HasSingletonKQJ()) return false;
+    if (f.LongSuitLen < 6 || ContractByLetter() == PartnerLetter() || other == 'b') return false;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && other > ContractStrain())) || HCP < 10 || AdjPts < 17 || HasSingletonKQJ()) return false;
     const i32 opp = f.OppLastSuitNo;
-    const i32 top = Card(opp, 1);
+    const i32 top = HandRank(opp, 1);
     if (f.OppLastSuitCh == ' ' || !AtMost(opp, 1) || top == kKing || top == kQueen) return false;
     return Decide(f, other, '1');
 }
 
 bool OverTheirSupportDouble(SecondCallFrame& f)
 {
-    if (!IsEnemyConvOn("SupportDbF") || CL() > '2' || f.OppFirst.Level != '1' || f.OppFirst.Strain == f.OppSecond.Strain)
+    if (!IsEnemyConvOn("SupportDbF") || ContractLevelChar() > '2' || f.OppFirst.Level != '1' || f.OppFirst.Strain == f.OppSecond.Strain)
         return false;
-    if (f.LongSuitLen < 6 || AdjPts < 19 || Card(f.LongSuitNo, 1) < kKing || Card(f.LongSuitNo, 2) < kJack) return false;
+    if (f.LongSuitLen < 6 || AdjPts < 19 || HandRank(f.LongSuitNo, 1) < kKing || HandRank(f.LongSuitNo, 2) < kJack) return false;
     if (OppAgreedSuit() != f.OppSecond.Strain) return false;
     OppThirdBid(f.CallBuf);
     if (f.CallBuf.By != 'D') return false;
@@ -446,18 +443,18 @@ bool OverTheirSupportDouble(SecondCallFrame& f)
 
 bool AceOfTheirSuit(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || Card(f.LongSuitNo, 2) < kTen || CB() == PartnerLetter() || CB() == 'D' || CL() != '2') return false;
-    if (CS() >= f.LongSuitCh || HCP < 13 || Card(f.OppLastSuitNo, 1) != kAce) return false;
+    if (f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 2) < kTen || ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D' || ContractLevelChar() != '2') return false;
+    if (ContractStrain() >= f.LongSuitCh || HCP < 13 || HandRank(f.OppLastSuitNo, 1) != kAce) return false;
     return RebidFirstSuit(f);
 }
 
 bool StrongLongSuitRebid(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || CL() != '2' || AdjPts < 19 || LongSuitQL(f) < 9 || !Opened(f) || f.SideLast.Strain != 'b')
+    if (f.LongSuitLen < 6 || ContractLevelChar() != '2' || AdjPts < 19 || LongSuitQL(f) < 9 || !OpenedBySelf(f) || f.SideLast.Strain != 'b')
         return false;
-    if (CB() == BidLetter || CB() == PartnerLetter() || IsSideVul()) return false;
+    if (ContractByLetter() == BidLetter || ContractByLetter() == PartnerLetter() || IsSideVul()) return false;
     RebidLongSuit(f);
-    if (f.LongSuitLen >= 7 && CS() < f.LongSuitCh && LongSuitQL(f) >= 10) {
+    if (f.LongSuitLen >= 7 && ContractStrain() < f.LongSuitCh && LongSuitQL(f) >= 10) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -466,7 +463,7 @@ bool StrongLongSuitRebid(SecondCallFrame& f)
 
 bool KingSecondOverRaisedSuit(SecondCallFrame& f)
 {
-    if (HCP < 13 || f.LongSuitLen < 6 || Card(f.LongSuitNo, 2) != kKing || f.OppSecond.Strain != f.OppFirst.Strain)
+    if (HCP < 13 || f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 2) != kKing || f.OppSecond.Strain != f.OppFirst.Strain)
         return false;
     return RebidLongSuit(f);
 }
@@ -474,7 +471,7 @@ bool KingSecondOverRaisedSuit(SecondCallFrame& f)
 bool NewSuitWithGoodSixCardSuit(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!Opened(f) || HCP < 10 || f.LongSuitLen < 6 || Card(f.LongSuitNo, 2) < kQueen || nb <= CS()) return false;
+    if (!OpenedBySelf(f) || HCP < 10 || f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 2) < kQueen || nb <= ContractStrain()) return false;
     if (HCP < 13 && f.OppFirst.Strain < 'h' && f.SideFirst.Strain >= 'h' && NegDoubler != ' ' &&
         SideOvercaller() == BidLetter && IsMajorStrain(nb))
         return false;
@@ -483,7 +480,7 @@ bool NewSuitWithGoodSixCardSuit(SecondCallFrame& f)
 
 bool OvercallerWithoutStopper(SecondCallFrame& f)
 {
-    if (HCP < 10 || f.LongSuitLen < 6 || Card(f.LongSuitNo, 2) < kQueen || CL() != '2' || f.OppSecond.By == ' ') return false;
+    if (HCP < 10 || f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 2) < kQueen || ContractLevelChar() != '2' || f.OppSecond.By == ' ') return false;
     if (SideOvercaller() != BidLetter || AdjPts < 16 || LongSuitQL(f) < 9 || OppAgreedSuit() == 'b' ||
         StopsOppSuit(false))
         return false;
@@ -492,53 +489,53 @@ bool OvercallerWithoutStopper(SecondCallFrame& f)
 
 bool OvercallersRebid(const SecondCallFrame& f)
 {
-    return Opened(f) && f.OppSecond.By != ' ' && SideOvercaller() == BidLetter;
+    return OpenedBySelf(f) && f.OppSecond.By != ' ' && SideOvercaller() == BidLetter;
 }
 
 bool GameWithEightCards(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 8 || Card(f.LongSuitNo, 2) < kQueen || CL() > '2' || !OvercallersRebid(f) || LongSuitQL(f) < 10)
+    if (f.LongSuitLen < 8 || HandRank(f.LongSuitNo, 2) < kQueen || ContractLevelChar() > '2' || !OvercallersRebid(f) || LongSuitQL(f) < 10)
         return false;
     return Decide(f, f.SideFirst.Strain, '4');
 }
 
 bool VoidInTheirNewSuit(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || Card(f.LongSuitNo, 1) != kAce || CL() > '2' || !OvercallersRebid(f)) return false;
-    if (CB() == 'D' || CB() == BidLetter || AdjPts < 15 || f.OppFirst.Strain == f.OppSecond.Strain) return false;
+    if (f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 1) != kAce || ContractLevelChar() > '2' || !OvercallersRebid(f)) return false;
+    if (ContractByLetter() == 'D' || ContractByLetter() == BidLetter || AdjPts < 15 || f.OppFirst.Strain == f.OppSecond.Strain) return false;
     if (f.OppFirst.Strain != f.OppLastSuitCh || LongSuitQL(f) < 8 || SuitOfLength(0) != f.OppLastSuitCh) return false;
     return RebidLongSuit(f);
 }
 
 bool ShortnessInTheirRaisedSuit(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || CL() != '2' || !Opened(f) || f.OppSecond.By == ' ') return false;
-    if (f.OppFirst.Strain != f.OppSecond.Strain || CB() == 'D' || CB() == BidLetter || AdjPts < 15) return false;
+    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || ContractLevelChar() != '2' || !OpenedBySelf(f) || f.OppSecond.By == ' ') return false;
+    if (f.OppFirst.Strain != f.OppSecond.Strain || ContractByLetter() == 'D' || ContractByLetter() == BidLetter || AdjPts < 15) return false;
     if (SuitOfLength(0) != f.OppLastSuitCh && SuitOfLength(1) != f.OppLastSuitCh) return false;
     return RebidLongSuit(f);
 }
 
 bool AcolSpadesOverClubs(SecondCallFrame& f)
 {
-    if (!Opened(f) || !Conv("ACOLF") || f.SideFirst.Strain != 'c' || TopOfEqualLongSuits() != 's' || ClubLen != 5) return false;
-    if (CL() > '2' || f.OppSecond.By == ' ' || CB() == 'D' || CS() >= 's' || AdjPts < 15) return false;
+    if (!OpenedBySelf(f) || !IsConvOn("ACOLF") || f.SideFirst.Strain != 'c' || TopOfEqualLongSuits() != 's' || ClubLen != 5) return false;
+    if (ContractLevelChar() > '2' || f.OppSecond.By == ' ' || ContractByLetter() == 'D' || ContractStrain() >= 's' || AdjPts < 15) return false;
     return Decide(f, 's', '1');
 }
 
 bool AcolLongSuitOverTheirDouble(SecondCallFrame& f)
 {
-    if (!Opened(f) || !Conv("ACOLF") || CL() > '2' || f.OppSecond.By == ' ' || CB() == 'D' || f.LongSuitLen < 6) return false;
-    if (!OppMadeTakeoutDbl() || CS() >= f.LongSuitCh || AdjPts < 16) return false;
+    if (!OpenedBySelf(f) || !IsConvOn("ACOLF") || ContractLevelChar() > '2' || f.OppSecond.By == ' ' || ContractByLetter() == 'D' || f.LongSuitLen < 6) return false;
+    if (!OppMadeTakeoutDbl() || ContractStrain() >= f.LongSuitCh || AdjPts < 16) return false;
     if (SuitOfLength(0) != f.OppSecond.Strain && SuitOfLength(1) != f.OppSecond.Strain) return false;
     return RebidLongSuit(f);
 }
 
 bool OverTheirNotrumpWithAce(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || Card(f.LongSuitNo, 1) != kAce || CL() != '1' || f.SideLast.Strain != 'b' || CS() != 't')
+    if (f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 1) != kAce || ContractLevelChar() != '1' || f.SideLast.Strain != 'b' || ContractStrain() != 't')
         return false;
-    if (!OvercallersRebid(f) || CB() == 'D' || AdjPts < 15 || f.OppFirst.Strain == f.OppSecond.Strain ||
-        CB() == BidLetter)
+    if (!OvercallersRebid(f) || ContractByLetter() == 'D' || AdjPts < 15 || f.OppFirst.Strain == f.OppSecond.Strain ||
+        ContractByLetter() == BidLetter)
         return false;
     if (LongSuitQL(f) < 8 || SuitOfLength(1) != f.OppLastSuitCh) return false;
     return RebidLongSuit(f);
@@ -546,28 +543,28 @@ bool OverTheirNotrumpWithAce(SecondCallFrame& f)
 
 bool SevenCardSuitAtTwoLevel(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || CL() != '2' || f.SideLast.Strain != 'b' || CS() == 't') return false;
-    if (!OvercallersRebid(f) || CB() == 'D' || AdjPts < 16 || f.OppFirst.Strain == f.OppSecond.Strain ||
-        CB() == BidLetter || Conv("int_OvercallF"))
+    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || ContractLevelChar() != '2' || f.SideLast.Strain != 'b' || ContractStrain() == 't') return false;
+    if (!OvercallersRebid(f) || ContractByLetter() == 'D' || AdjPts < 16 || f.OppFirst.Strain == f.OppSecond.Strain ||
+        ContractByLetter() == BidLetter || IsConvOn("int_OvercallF"))
         return false;
     return RebidLongSuit(f);
 }
 
 bool HeartsBesideSpades(SecondCallFrame& f)
 {
-    if (!Opened(f) || f.SideFirst.Strain != 's' || CL() > '2' || f.OppSecond.By == ' ' || CB() == 'D' || CS() >= 'h')
+    if (!OpenedBySelf(f) || f.SideFirst.Strain != 's' || ContractLevelChar() > '2' || f.OppSecond.By == ' ' || ContractByLetter() == 'D' || ContractStrain() >= 'h')
         return false;
     if (AdjPts < 13 || SideOvercaller() != BidLetter || f.OppFirst.Strain != f.OppSecond.Strain || HeartLen < 4) return false;
     const i32 ofs = OppFirstBidSuit();
-    if (Card(kSpades, 1) < kKing || Card(kHearts, 1) < kKing || !AtMost(ofs, 2) || Card(ofs, 1) != kAce) return false;
+    if (HandRank(kSpades, 1) < kKing || HandRank(kHearts, 1) < kKing || !AtMost(ofs, 2) || HandRank(ofs, 1) != kAce) return false;
     if (IsSideVul() || IsOppVul()) return false;
     return Decide(f, 'h', '1');
 }
 
 bool GoodSuitAmongPassedHands(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || Card(f.LongSuitNo, 4) < kTen || CL() != '2' || !Opened(f) || f.OppSecond.By == ' ') return false;
-    if (OppOvercaller() == ' ' || CB() == 'D' || CB() == BidLetter || AdjPts < 16 ||
+    if (f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 4) < kTen || ContractLevelChar() != '2' || !OpenedBySelf(f) || f.OppSecond.By == ' ') return false;
+    if (OppOvercaller() == ' ' || ContractByLetter() == 'D' || ContractByLetter() == BidLetter || AdjPts < 16 ||
         f.OppFirst.Strain != f.OppSecond.Strain)
         return false;
     if (LongSuitQL(f) < 9 || !AtMost(OppFirstBidSuit(), 1) || !RhoIsPassedHand() || !LhoIsPassedHand() ||
@@ -579,7 +576,7 @@ bool GoodSuitAmongPassedHands(SecondCallFrame& f)
 bool OvercallersNewSuit(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!Opened(f) || CL() != '1' || SideOvercaller() != BidLetter || f.OppSecond.By == ' ' || !PartnerIsPassedHand())
+    if (!OpenedBySelf(f) || ContractLevelChar() != '1' || SideOvercaller() != BidLetter || f.OppSecond.By == ' ' || !PartnerIsPassedHand())
         return false;
     if (AdjPts < 15 || nb == 'b') return false;
     return Decide(f, nb, '1');
@@ -606,7 +603,7 @@ bool LowBlockSecondSuits(SecondCallFrame& f)
 void LowBlockFinalRules(SecondCallFrame& f)
 {
     if (DoubleAfterSidesDouble(f) || LongSuitAfterSidesDouble(f) || CompetitiveLongSuit(f)) return;
-    using Rule = bool (*)(SecondCallFrame&);
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         NewFourCardSuitRebid, SecondFiveCardSuitRebid, OverTheirSupportDouble, AceOfTheirSuit,
         StrongLongSuitRebid, KingSecondOverRaisedSuit, NewSuitWithGoodSixCardSuit, OvercallerWithoutStopper,

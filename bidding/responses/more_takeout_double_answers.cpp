@@ -17,13 +17,11 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "bidding/responses/answer_partner.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerPassed(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
 
 void ChooseAtCheapest(SecondCallFrame& f, WideChar strain)
 {
@@ -35,9 +33,9 @@ void ChooseAtCheapest(SecondCallFrame& f, WideChar strain)
 void OpenersSixCardSuit(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || f.OppFirst.Level == ' ' || f.LongSuitLen < 6 || !Opened(f)) return;
+    if (f.Done || f.OppFirst.Level == ' ' || f.LongSuitLen < 6 || !OpenedBySelf(f)) return;
     if (!(c.Level < '2' || (c.Level == '2' && c.Strain < f.SideFirst.Strain)) || !OppMadeTakeoutDbl()) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 16) return;
     if (!(f.LongSuitLen >= 7 || NegDoubler == ' ')) return;
     ChooseAtCheapest(f, f.SideFirst.Strain);
 }
@@ -45,7 +43,7 @@ void OpenersSixCardSuit(SecondCallFrame& f)
 void PartnersPreemptDoubled(SecondCallFrame& f)
 {
     if (f.Done || !OppMadeTakeoutDbl() || WeakJumpOvercaller == PartnerLetter() || f.OppLastSuitNo <= 0) return;
-    if (f.SideFirst.Level < '3' || !PartnerPassed(f) || f.SideFirst.By != PartnerLetter()) return;
+    if (f.SideFirst.Level < '3' || !PartnerPassedLast(f) || f.SideFirst.By != PartnerLetter()) return;
     AnswerPartnerBid();
     f.Ended = true;
 }
@@ -58,7 +56,7 @@ void NewSuitOfPassedPartnersSide(SecondCallFrame& f)
     const bool room = (c.Level < '2' && nb != 'b') ||
                       (c.Level == '2' && f.LongSuitLen >= 5 && nb > f.OppLastSuitCh && nb != f.OppSecond.Strain &&
                        nb != 'b');
-    if (!room || !PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13 || TotalPts >= 16) return;
+    if (!room || !PartnerIsPassedHand() || !PartnerPassedLast(f) || TotalPts < 13 || TotalPts >= 16) return;
     if (f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return;
     if (f.LongSuitLen >= 6 && LongSuitQL(f) >= 10) return;
     const WideChar top = TopOfEqualLongSuits();
@@ -70,7 +68,7 @@ void AfterPartnersNegativeDouble(SecondCallFrame& f)
     const TCallRec& c = Auction.Contract;
     if (f.Done || NegDoubler == ' ' || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
     if (!(c.Level == '2' || (c.Level == '3' && f.SideFirst.Strain > f.OppLastSuitCh))) return;
-    if (PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13) return;
+    if (PartnerIsPassedHand() || !PartnerPassedLast(f) || TotalPts < 13) return;
     if (LenInSideFirstBidSuit() < 2) {
         TakeoutDblDecision();
         f.Ended = true;
@@ -93,10 +91,10 @@ void RaiseWeakTwoAtThreeLevel(SecondCallFrame& f)
 void WeakRaiseOfPartnersMajor(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !Prefs.Advanced || !OppMadeTakeoutDbl() || NegDoubler != ' ' || Opened(f)) return;
+    if (f.Done || !Prefs.Advanced || !OppMadeTakeoutDbl() || NegDoubler != ' ' || OpenedBySelf(f)) return;
     if (DbledCall.By == BidLetter) return;
     if (!(c.Level < '2' || (c.Level == '2' && TopOfEqualLongSuits() == '0' && f.LongSuitLen < 6))) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 10) return;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 10) return;
     if (f.SideFirst.Strain < 'h' || f.SideFirst.Strain >= 't' || LenInSideFirstBidSuit() < 3) return;
     ChooseAtCheapest(f, f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
@@ -117,8 +115,8 @@ void PassedHandsRaiseAfterNegativeDouble(SecondCallFrame& f)
 void JumpRaiseOverTheirDouble(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || f.LenInSideLastSuit < 4 || Card(CurSuit, 2) < kJack) return;
-    if (f.OppFirst.Strain == f.SideFirst.Strain || !IsBidStrain(f.OppFirst.Strain) || !OppMadeTakeoutDbl()) return;
+    if (f.Done || f.LenInSideLastSuit < 4 || HandRank(CurSuit, 2) < kJack) return;
+    if (f.OppFirst.Strain == f.SideFirst.Strain || !IsCallStrainLetter(f.OppFirst.Strain) || !OppMadeTakeoutDbl()) return;
     if (!LhoIsPassedHand() || DbledCall.By == BidLetter || c.Level != '1' || TopOfEqualLongSuits() != '0') return;
     if (f.LongSuitLen >= 6 || !PartnerIsPassedHand() || AdjPts < 15 || c.By != 'D') return;
     f.Done = true;
@@ -133,7 +131,7 @@ void PassWithWeakHand(SecondCallFrame& f)
 {
     if (f.Done || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
     if (Auction.Contract.Level <= '2' && (TopOfEqualLongSuits() != '0' || f.LongSuitLen >= 6)) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 16) return;
     DecidePass(f);
 }
 
@@ -163,7 +161,7 @@ void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
         f.SideLast.Strain != 't')
         return;
     // A 4-3-3-3 hand counts one point more for this rule only.
-    const i32 flatPoint = Is4333() ? 1 : 0;
+    const i32 flatPoint = Shape4333() ? 1 : 0;
     TotalPts += flatPoint;
     const TCallRec& c = Auction.Contract;
     if (c.By == PartnerLetter() && c.Level == '2' && OppAgreedSuit() >= 'h' && f.LongSuitNo == 0) {
@@ -172,7 +170,7 @@ void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
                                 (c.Level <= '2' && f.SideLast.Level == '1' && TotalPts >= 11))) {
         NotrumpOrMinor(f, 't');
     } else if (IsOppVul() && c.Level == '2' && f.SideLast.Level == '1' && f.OppSecond.Strain != 'b' &&
-               ((TotalPts >= 9 && (Is5332() || Is4432())) || (TotalPts >= 8 && Is4333()))) {
+               ((TotalPts >= 9 && (Shape5332() || Is4432())) || (TotalPts >= 8 && Shape4333()))) {
         NotrumpOrMinor(f, 't');
     } else if (f.SideLast.Level == '2' && f.OppSecond.Level == '2' && OppAgreedSuit() != 'b' &&
                c.By == PartnerLetter()) {

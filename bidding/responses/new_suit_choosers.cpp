@@ -11,12 +11,11 @@
 #include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Forcing1NT() { return IsConvOn("Forcing1NTF"); }
 
 TCallRec PartnersCall()
 {
@@ -40,7 +39,7 @@ void ChoosePassedHand2NT(bool& chosen, bool& done, WideChar& strain)
 bool StrongEnoughForTwoLevel()
 {
     const i32 ls = LongestSuit(), ll = LongestSuitLen();
-    return (!Forcing1NT() && HCP >= 10) || (Forcing1NT() && TotalPts >= 13) || HCP >= 13 ||
+    return (!ForcingNotrumpOn() && HCP >= 10) || (ForcingNotrumpOn() && TotalPts >= 13) || HCP >= 13 ||
            (TotalPts >= 11 && ls > 0 && ll >= 7) || (TotalPts >= 11 && ls > 0 && ll >= 6 && HandRank(ls, 3) == kQueen);
 }
 
@@ -99,22 +98,22 @@ void PickNewSuitResponse(i32 stops, bool& chosen, bool& done, WideChar& strain)
         }
         const WideChar second = SecondFiveCardSuit();
         if (cl == '1' && TopOfEqualLongSuits() != '0' && second < s && (SpadeLen < 5 || HeartLen < 5) &&
-            ((HCP >= 10 && !Forcing1NT()) || (TotalPts >= 13 && Forcing1NT()))) {
+            ((HCP >= 10 && !ForcingNotrumpOn()) || (TotalPts >= 13 && ForcingNotrumpOn()))) {
             strain = second;
             TryTwoOverOneSuit(stops, chosen, done, strain);
             continue;
         }
         if (len < 4 || s >= p.Strain) continue;
-        const bool weakForcing = (Forcing1NT() && HCP <= 11 && TotalPts <= 12) || (TotalPts == 10 && HandRank(CurSuit, 1) < kJack);
+        const bool weakForcing = (ForcingNotrumpOn() && HCP <= 11 && TotalPts <= 12) || (TotalPts == 10 && HandRank(CurSuit, 1) < kJack);
         if (p.Strain >= 'h' && weakForcing && IsMinorStrain(s) && len < 6 && UnbidBiddableSuit() <= p.Strain) {
             strain = 't';
-            if (Forcing1NT()) SetSideCallFlag();
+            if (ForcingNotrumpOn()) SetSideCallFlag();
             done = true;
             return;
         }
-        if (Forcing1NT() && TotalPts >= 13 && LongestSuitLen() >= 6 && ls == CurSuit && p.Level == '1')
+        if (ForcingNotrumpOn() && TotalPts >= 13 && LongestSuitLen() >= 6 && ls == CurSuit && p.Level == '1')
             TryTwoOverOneSuit(stops, chosen, done, strain);
-        else if ((ls == 0 || ls == CurSuit) && (!Forcing1NT() || HCP >= 12))
+        else if ((ls == 0 || ls == CurSuit) && (!ForcingNotrumpOn() || HCP >= 12))
             TryTwoOverOneSuit(stops, chosen, done, strain);
     }
 }
@@ -139,7 +138,7 @@ void TryTwoOverOneSuit(i32 stops, bool& chosen, bool& done, WideChar& strain)
         ChoosePassedHand2NT(chosen, done, strain);
         return;
     }
-    if (done && chosen && HCP >= 10 && strain < p.Strain && !Forcing1NT()) {
+    if (done && chosen && HCP >= 10 && strain < p.Strain && !ForcingNotrumpOn()) {
         MarkSideTwoOverOne();
         return;
     }

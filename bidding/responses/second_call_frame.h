@@ -104,4 +104,7 @@ void LowBlockBalancingSeat(SecondCallFrame& f);
 bool LowBlockSecondSuits(SecondCallFrame& f);
 void LowBlockFinalRules(SecondCallFrame& f);
 
+inline bool OpenedBySelf(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
+inline bool PartnerPassedLast(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
+
 } // namespace kestrix

@@ -25,8 +25,6 @@ namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-
 void AnswerSplinter(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
@@ -55,9 +53,9 @@ void AceAskWithShapelyFit(SecondCallFrame& f)
 void PassedHandsStrongSuit(SecondCallFrame& f)
 {
     if (f.Done || Intervener != PartnerLetter() || Auction.Contract.Level != '1' || !IsPassedHand()) return;
-    if (!RhoIsPassedHand() || !LhoIsPassedHand() || CurSuit <= 0 || Card(CurSuit, 1) >= kJack) return;
+    if (!RhoIsPassedHand() || !LhoIsPassedHand() || CurSuit <= 0 || HandRank(CurSuit, 1) >= kJack) return;
     if (f.OppFirst.By != ' ' || AdjPts < 13 || f.LongSuitLen < 6 || f.LongSuitNo == CurSuit) return;
-    if (f.LongSuitCh <= f.SideLast.Strain || Card(f.LongSuitNo, 1) != kAce || Card(f.LongSuitNo, 2) < kJack) return;
+    if (f.LongSuitCh <= f.SideLast.Strain || HandRank(f.LongSuitNo, 1) != kAce || HandRank(f.LongSuitNo, 2) < kJack) return;
     f.Strain = f.LongSuitCh;
     Auction.NewLevel = '1';
     f.Done = true;
@@ -66,7 +64,7 @@ void PassedHandsStrongSuit(SecondCallFrame& f)
 // With forcing 1NT a lower long suit is shown before the Jacoby answer.
 bool NoLowerLongSuitFirst(const SecondCallFrame& f)
 {
-    if (!Conv("Forcing1NTF")) return true;
+    if (!IsConvOn("Forcing1NTF")) return true;
     if (f.LongSuitCh < f.SideFirst.Strain) return false;
     const WideChar top = TopOfEqualLongSuits();
     if (top == '0') return true;
@@ -77,13 +75,13 @@ bool NoLowerLongSuitFirst(const SecondCallFrame& f)
 // True when it answered 2NT (the splinter raise is then skipped).
 bool Jacoby2NT(SecondCallFrame& f)
 {
-    if (!Conv("Jacoby2NT") || !NoLowerLongSuitFirst(f) || f.Done || f.OppFirst.By != ' ') return false;
+    if (!IsConvOn("Jacoby2NT") || !NoLowerLongSuitFirst(f) || f.Done || f.OppFirst.By != ' ') return false;
     if (f.SideFirst.Strain < 'h' || f.SideFirst.Level != '1' || IsPassedHand() || f.LenInSideLastSuit < 5) return false;
-    if (!Conv("SplinterF") || HasVoid()) return false;
+    if (!IsConvOn("SplinterF") || HasVoid()) return false;
     const WideChar singleton = SuitOfLength(1);
-    const bool queenSecond = AdjPts >= 18 && Card(CurSuit, 2) >= kQueen;
+    const bool queenSecond = AdjPts >= 18 && HandRank(CurSuit, 2) >= kQueen;
     const bool aceSingleton = AdjPts >= 17 && CurSuit == f.LongSuitNo && HasSingleton() && CountAces() >= 2 &&
-                              Card(LetterToSuit(singleton), 1) == kAce;
+                              HandRank(LetterToSuit(singleton), 1) == kAce;
     if (!queenSecond && !aceSingleton) return false;
     Auction.NewLevel = '2';
     f.Strain = 't';
@@ -97,7 +95,7 @@ bool Jacoby2NT(SecondCallFrame& f)
 
 bool SplinterGateAuction(const SecondCallFrame& f)
 {
-    if (!Conv("SplinterF") || Conv("GerberF") || f.Done) return false;
+    if (!IsConvOn("SplinterF") || IsConvOn("GerberF") || f.Done) return false;
     const bool theirTwoNT = f.OppFirst.Level == '2' && f.OppFirst.Strain == 't' && OppOvercaller() != ' ';
     if (!(f.OppFirst.Level <= '1' || theirTwoNT)) return false;
     if (SideOpenedWeakTwo() || Auction.Contract.Level > '3' || f.SideLast.Level > '3' || f.SideLast.Strain < 'h' ||
@@ -110,7 +108,7 @@ bool SplinterGateHand(const SecondCallFrame& f)
 {
     if (!((LosingTricksX2() <= 14 && f.OppLastSuitCh != ' ') || AdjPts >= 13)) return false;
     const i32 singleton = LetterToSuit(SuitOfLength(1));
-    if (!HasVoid() && !(HasSingleton() && (Card(singleton, 1) != kKing || AdjPts >= 15))) return false;
+    if (!HasVoid() && !(HasSingleton() && (HandRank(singleton, 1) != kKing || AdjPts >= 15))) return false;
     if (f.LenInSideLastSuit < 4 || HasStrongSideSuit()) return false;
     if (IsPassedHand() && PartnerIsPassedHand()) return false;
     if (f.OppSecond.Level >= '3') return false;
@@ -122,7 +120,7 @@ bool SplinterGateHand(const SecondCallFrame& f)
     if (overcaller != ' ' && !(overcaller == PartnerLetter() && f.OppFirst.Level == '1' && AdjPts >= 17)) return false;
     if (TwoOrMoreVoids() || TwoOrMoreSingletons() || (HasVoid() && HasSingleton())) return false;
     if (IsPassedHand() && !(AdjPts >= 16 || HCP >= 12)) return false;
-    if (Conv("Jacoby2NT") && !(f.SideLast.Strain >= 'h' && AdjPts >= 13 && AdjPts <= 16)) return false;
+    if (IsConvOn("Jacoby2NT") && !(f.SideLast.Strain >= 'h' && AdjPts >= 13 && AdjPts <= 16)) return false;
     return true;
 }
 

@@ -15,13 +15,16 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "core/auction_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::two_bids {
 
 namespace {
 
-bool PartnersThreeNT() { return AtPartners() && Is(Auction.Contract, '3', 't'); }
-bool PartnersNotrumpBelowThree() { return AtPartners() && !NotInNT() && AtCL() < 3; }
+bool PartnersThreeNT() { return PartnerHoldsContract() && CallIs(Auction.Contract, '3', 't'); }
+bool PartnersNotrumpBelowThree() { return PartnerHoldsContract() && !NotInNT() && ContractLevel() < 3; }
 bool NewSuit(WideChar& suit)
 {
     suit = FindNewSuitToBid();
@@ -34,7 +37,7 @@ bool NotrumpInstead() { return AT.LongestLen < 6 && !HasVoid() && FirstUnshownSu
 bool JumpInSixCardSuit()
 {
     if (!PartnersAt(2) || !NoAgreed() || (HCP != 22 && HCP != 23) || AT.LongestLen != 6 || LongSuitQuality() != 10 ||
-        AT.BenjClub || !AT.StrongTwo || AT.LastCallLen > 2 || AtGame() || FS() == 't' || SideCueBid())
+        AT.BenjClub || !AT.StrongTwo || AT.LastCallLen > 2 || IsGameReached() || FS() == 't' || SideCueBid())
         return false;
     MarkSideJumpBid();
     return AtBid('4', AT.LongestLetter);
@@ -42,8 +45,8 @@ bool JumpInSixCardSuit()
 
 bool SlamWithThirtyAndFourAces()
 {
-    if (!AtPartners() || (AtCL() != 4 && AtCL() != 5) || NoAgreed() || HCP < 30 || !AT.StrongTwo ||
-        AT.LongestLen < 5 || AT.BenjClub || !AtGame() || FS() == 't' || SideCueBid() || AT.Aces != 4)
+    if (!PartnerHoldsContract() || (ContractLevel() != 4 && ContractLevel() != 5) || NoAgreed() || HCP < 30 || !AT.StrongTwo ||
+        AT.LongestLen < 5 || AT.BenjClub || !IsGameReached() || FS() == 't' || SideCueBid() || AT.Aces != 4)
         return false;
     MarkSideJumpBid();
     return AtBid('6', AT.LongestLetter);
@@ -56,7 +59,7 @@ bool QuietFrame()
 
 bool NotrumpOverPartnersThreeLevel()
 {
-    if (!QuietFrame() || HCP < 22 || AdjPts >= 29 || AT.LongestLen > 6 || AtCS() >= AT.LongestLetter ||
+    if (!QuietFrame() || HCP < 22 || AdjPts >= 29 || AT.LongestLen > 6 || ContractStrain() >= AT.LongestLetter ||
         !PartnersAt(3) || HasVoid())
         return false;
     return AtBid(0, 't');
@@ -64,7 +67,7 @@ bool NotrumpOverPartnersThreeLevel()
 
 bool LongMajorAbovePartner()
 {
-    if (!QuietFrame() || AdjPts < 22 || AT.LongestLen < 6 || AT.LongestLetter < 'h' || AT.LongestLetter <= AtCS() ||
+    if (!QuietFrame() || AdjPts < 22 || AT.LongestLen < 6 || AT.LongestLetter < 'h' || AT.LongestLetter <= ContractStrain() ||
         LongSuitQuality() < 9 || !PartnersUpTo(3))
         return false;
     return AtBid(0, AT.LongestLetter);
@@ -90,7 +93,7 @@ bool SixNotrumpWithMinorKing()
 bool CueAceWithAgreedSuit()
 {
     if (NoAgreed() || AT.StrongTwo || SS() != 't' || AT.LongestLen < 6 || AdjPts < 24 || AT.Agreed != FS() ||
-        LongSuitQuality() < 10 || AT.Aces < 3 || AtCL() > 4 || AtOppsBid())
+        LongSuitQuality() < 10 || AT.Aces < 3 || ContractLevel() > 4 || AtOppsBid())
         return false;
     const WideChar cue = AceControlCueBid();
     if (!IsSuitStrain(cue)) return false;
@@ -101,7 +104,7 @@ bool CueAceWithAgreedSuit()
 bool LongSuitWithFourAces()
 {
     if (!NoAgreed() || !AT.StrongTwo || FS() == 't' || AT.LongestLen < 6 || AdjPts < 28 || LongSuitQuality() < 10 ||
-        AT.Aces != 4 || AtCL() != 3 || AtOppsBid() || !HasSingleton())
+        AT.Aces != 4 || ContractLevel() != 3 || AtOppsBid() || !HasSingleton())
         return false;
     if (AtLongMinor() && LongSuitQuality() >= 11 && FS() != 't' && FS() != AT.LongestLetter) {
         MarkSideJumpBid();
@@ -113,7 +116,7 @@ bool LongSuitWithFourAces()
 bool NewSuitWithVoidAndNoLongSuit()
 {
     WideChar suit;
-    if (!NoAgreed() || !AT.StrongTwo || FS() == 't' || AT.Longest != 0 || AdjPts < 25 || AtCL() != 3 || AtOppsBid() ||
+    if (!NoAgreed() || !AT.StrongTwo || FS() == 't' || AT.Longest != 0 || AdjPts < 25 || ContractLevel() != 3 || AtOppsBid() ||
         !HasVoid() || !NewSuit(suit))
         return false;
     return AtBid(0, suit);
@@ -123,7 +126,7 @@ bool NewSuitOverThreeNTWithAces()
 {
     WideChar suit;
     if (!NoAgreed() || AT.StrongTwo || SS() != 't' || AT.Longest == 0 || AdjPts < 25 ||
-        !Is(Auction.Contract, '3', 't') || AtOppsBid() || !NewSuit(suit) || AT.Aces < 3)
+        !CallIs(Auction.Contract, '3', 't') || AtOppsBid() || !NewSuit(suit) || AT.Aces < 3)
         return false;
     return AtBid(0, suit);
 }
@@ -137,8 +140,8 @@ bool NewSuitFrame()
 bool NewSuitBelowTheirs()
 {
     WideChar suit;
-    if (!NewSuitFrame() || AT.LastCallLen >= 4 || SS() == FS() || AtCL() != 3 || AtOppsBid() || !NewSuit(suit) ||
-        suit >= AtCS())
+    if (!NewSuitFrame() || AT.LastCallLen >= 4 || SS() == FS() || ContractLevel() != 3 || AtOppsBid() || !NewSuit(suit) ||
+        suit >= ContractStrain())
         return false;
     return AtBid(0, suit);
 }
@@ -146,8 +149,8 @@ bool NewSuitBelowTheirs()
 bool NewSuitAboveRepeatedSuit()
 {
     WideChar suit;
-    if (!NewSuitFrame() || AT.LastCallLen >= 2 || SS() != FS() || AtCL() != 3 || AtOppsBid() || !NewSuit(suit) ||
-        suit <= AtCS())
+    if (!NewSuitFrame() || AT.LastCallLen >= 2 || SS() != FS() || ContractLevel() != 3 || AtOppsBid() || !NewSuit(suit) ||
+        suit <= ContractStrain())
         return false;
     return AtBid(0, NotrumpInstead() ? 't' : suit);
 }
@@ -155,7 +158,7 @@ bool NewSuitAboveRepeatedSuit()
 bool NewSuitAtTwoLevel()
 {
     WideChar suit;
-    if (!NewSuitFrame() || AT.LastCallLen >= 2 || SS() == FS() || AtCL() != 2 || AtOppsBid() || !NewSuit(suit))
+    if (!NewSuitFrame() || AT.LastCallLen >= 2 || SS() == FS() || ContractLevel() != 2 || AtOppsBid() || !NewSuit(suit))
         return false;
     if (AT.LongestLen >= 6 && AtLongMajor() && IsMinorStrain(suit)) return AtBid(0, AT.LongestLetter);
     if (NotrumpInstead()) {
@@ -172,7 +175,7 @@ bool NewSuitAfterDiamondsTwice()
 {
     WideChar suit;
     if (!NoAgreed() || !AT.StrongTwo || TS() == 't' || AT.LastCallLen >= 3 || SS() != 'd' || FS() != 'd' ||
-        AtCL() != 3 || !NotInNT() || AtOppsBid() || !NewSuit(suit))
+        ContractLevel() != 3 || !NotInNT() || AtOppsBid() || !NewSuit(suit))
         return false;
     return AtBid(0, NotrumpInstead() ? 't' : suit);
 }
@@ -181,7 +184,7 @@ bool NewSuitAfterDiamondsAndClubs()
 {
     WideChar suit;
     if (!NoAgreed() || !AT.StrongTwo || TS() == 't' || AT.LastCallLen >= 3 || SS() != 'd' || FS() != 'c' ||
-        AtCL() != 3 || !NotInNT() || (AtOppsBid() && !LeadDirDbl) || !NewSuit(suit))
+        ContractLevel() != 3 || !NotInNT() || (AtOppsBid() && !LeadDirDbl) || !NewSuit(suit))
         return false;
     const bool nt = AT.LongestLen >= 1 && AT.LongestLen <= 5 && !HasVoid() && FirstUnshownSuitStopped();
     return AtBid(0, nt ? 't' : suit);
@@ -190,13 +193,13 @@ bool NewSuitAfterDiamondsAndClubs()
 // Shortness in partner's suit: the first void, or else the first singleton.
 bool ShortInContractStrain()
 {
-    const WideChar shortSuit = HasVoid() ? AtFirstVoid() : AtFirstSingleton();
-    return shortSuit == AtCS();
+    const WideChar shortSuit = HasVoid() ? AtFirstVoid() : FirstSingletonStrain();
+    return shortSuit == ContractStrain();
 }
 
 bool NotrumpWithLeadDirStopper()
 {
-    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen > 3 || AtGame() ||
+    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen > 3 || IsGameReached() ||
         FS() == 't' || SideCueBid() || !ShortInContractStrain() || !LeadDirDbl || !HasStopper(LeadDirSuit.Suit) ||
         CountStoppedSuits(false) != 3 || !LastCallSuitUnstopped())
         return false;
@@ -205,8 +208,8 @@ bool NotrumpWithLeadDirStopper()
 
 bool NotrumpWithVoidInPartnersSuit()
 {
-    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || AT.StrongTwo || AT.LastCallLen != 0 || AtGame() ||
-        FS() == 't' || SideCueBid() || AtFirstVoid() != AtCS() || CountStoppedSuits(false) != 3 ||
+    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || AT.StrongTwo || AT.LastCallLen != 0 || IsGameReached() ||
+        FS() == 't' || SideCueBid() || AtFirstVoid() != ContractStrain() || CountStoppedSuits(false) != 3 ||
         !LastCallSuitUnstopped())
         return false;
     return AtBid('1', 't');
@@ -214,16 +217,16 @@ bool NotrumpWithVoidInPartnersSuit()
 
 bool LongMajorOverPartnersMinor()
 {
-    if (!PartnersUpTo(3) || !IsMinorStrain(AtCS()) || TS() == 't' || AT.LongestLen < 6 || !AtLongMajor() ||
-        LongSuitQuality() < 10 || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen >= 3 || AtGame() || FS() >= 'h' ||
-        SS() != ' ' || SideCueBid() || !HasVoid() || AtFirstVoid() == AtCS() || CountStoppedSuits(false) >= 3)
+    if (!PartnersUpTo(3) || !IsMinorStrain(ContractStrain()) || TS() == 't' || AT.LongestLen < 6 || !AtLongMajor() ||
+        LongSuitQuality() < 10 || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen >= 3 || IsGameReached() || FS() >= 'h' ||
+        SS() != ' ' || SideCueBid() || !HasVoid() || AtFirstVoid() == ContractStrain() || CountStoppedSuits(false) >= 3)
         return false;
     return AtBid('1', AT.LongestLetter);
 }
 
 bool LateAceAskFrame()
 {
-    return AT.LastCallLen >= 4 && AtCL() <= 4 && AtNoAsk() && !AT.BenjClub && NoAgreed() && SS() != FS();
+    return AT.LastCallLen >= 4 && ContractLevel() <= 4 && NoAceAskUnderWay() && !AT.BenjClub && NoAgreed() && SS() != FS();
 }
 
 bool LateAceAskWithStrongTwo()
@@ -237,7 +240,7 @@ bool LateAceAskWithStrongTwo()
 bool LateAceAskWithoutStrongTwo()
 {
     if (!LateAceAskFrame() || AT.StrongTwo || AdjPts < 20 || FS() <= 'c' ||
-        !(AT.Aces >= 2 || (AT.Aces == 1 && KingOnTop(AT.LastSuit))) || !HasSingleton() ||
+        !(AT.Aces >= 2 || (AT.Aces == 1 && KingFirstOrSecond(AT.LastSuit))) || !HasSingleton() ||
         (HasSingletonKQJ() && AdjPts < 22) || AceAskUnsuitable())
         return false;
     return AtAgreeAndAsk(FS());
@@ -279,14 +282,14 @@ bool NewSuitOverTwoNTWithThirty()
 {
     WideChar suit;
     if (!NoAgreed() || !AT.StrongTwo || TS() == 't' || AT.LastCallLen >= 3 || FS() != 't' ||
-        !Is(Auction.Contract, '2', 't') || AdjPts < 30 || (AtOppsBid() && !LeadDirDbl) || !NewSuit(suit))
+        !CallIs(Auction.Contract, '2', 't') || AdjPts < 30 || (AtOppsBid() && !LeadDirDbl) || !NewSuit(suit))
         return false;
     return AtBid(0, suit);
 }
 
 bool SlamInLongAgreedSuit()
 {
-    if (!PartnersAt(4) || AtCS() != AT.Agreed || NoAgreed() || AT.Agreed != AT.LongestLetter || TS() == 't' ||
+    if (!PartnersAt(4) || ContractStrain() != AT.Agreed || NoAgreed() || AT.Agreed != AT.LongestLetter || TS() == 't' ||
         AT.LastCallLen < 7 || FS() == 't' || AdjPts < 29 || AT.Aces != 4 || AtLong(3) != kQueen)
         return false;
     MarkSideJumpBid();
@@ -295,7 +298,7 @@ bool SlamInLongAgreedSuit()
 
 bool RebidLongSuitBelowGame()
 {
-    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen >= 3 || AtGame() ||
+    if (!PartnersUpTo(3) || TS() == 't' || !NoAgreed() || !AT.StrongTwo || AT.LastCallLen >= 3 || IsGameReached() ||
         FS() == 't' || SideCueBid() || AT.LongestLen < 6)
         return false;
     return AtBid(0, AT.LongestLetter);
@@ -303,7 +306,7 @@ bool RebidLongSuitBelowGame()
 
 bool MajorAfterStayman()
 {
-    if (!PartnersUpTo(3) || !NoAgreed() || SS() != 't' || AT.LastCallLen < 4 || AtGame() || FS() == 't' ||
+    if (!PartnersUpTo(3) || !NoAgreed() || SS() != 't' || AT.LastCallLen < 4 || IsGameReached() || FS() == 't' ||
         SideCueBid() || !AT.StaymanUsed)
         return false;
     if (AdjPts >= 20 && AT.Aces == 3 && HasVoid()) Auction.NewLevel = '6';
@@ -322,7 +325,7 @@ bool LongMajorOverThreeNT()
 bool AceAskWithSingletonAce()
 {
     if (!PartnersAt(4) || AdjPts < 28 || AT.Longest != 0 || !NoAgreed() || FS() != 'd' || AT.LastCallLen < 4 ||
-        !SideStrongTwoAuction() || AtGame() || AtOppsBid() || SideCueBid() || AT.Aces != 4 || !HasSingletonAce())
+        !SideStrongTwoAuction() || IsGameReached() || AtOppsBid() || SideCueBid() || AT.Aces != 4 || !HasSingletonAce())
         return false;
     return AtAgreeAndAsk(FS());
 }
@@ -355,7 +358,7 @@ bool GerberBalancedOverThreeNT()
 bool SixNotrumpWithShortMinor()
 {
     if (!QuietOverPartnersThreeNT() || HCP < 24 || AT.StrongTwo || AT.LongestLen >= 6 || !HasSingleton() ||
-        AtFirstSingleton() != SS() || !IsMinorStrain(SS()) || AT.Aces < 3)
+        FirstSingletonStrain() != SS() || !IsMinorStrain(SS()) || AT.Aces < 3)
         return false;
     return AtBid('6', 't');
 }
@@ -369,7 +372,7 @@ bool NewSuitOverThreeNT()
 
 bool LongSuitOverPartnersFour()
 {
-    if (!PartnersAt(4) || !NotInNT() || AtCS() == AT.LongestLetter || AT.LastCallLen >= 4 || AdjPts < 23 ||
+    if (!PartnersAt(4) || !NotInNT() || ContractStrain() == AT.LongestLetter || AT.LastCallLen >= 4 || AdjPts < 23 ||
         !NoAgreed() || !AT.StrongTwo || AtOppsBid() || AT.LongestLen < 8 || LongSuitQuality() < 10)
         return false;
     if (AtLongMinor() && LongSuitQuality() >= 11) Auction.NewLevel = '5';
@@ -395,7 +398,7 @@ bool RaiseWithVoidOverPartnersFour()
 {
     if (!PartnersAt(4) || TS() == 't' || !NoAgreed() || AT.StrongTwo || FS() == 't' || FS() == SS() || SS() == 't' ||
         AdjPts < 20 || !HasVoid() || SecondFiveCardSuit() != '0' || AT.LastCallLen < 4 || AT.LongestLen >= 6 ||
-        AtLast(2) < kJack || AtGame())
+        AtLast(2) < kJack || IsGameReached())
         return false;
     if (AdjPts >= 25) Auction.NewLevel = '6';
     return AtAgreeBid(0, FS());
@@ -419,8 +422,8 @@ bool SixNotrumpAfterDiamonds()
 
 bool LongSuitOverPartnersGame()
 {
-    if (!PartnersAt(4) || !NotInNT() || AtCS() == AT.LongestLetter || AT.StrongTwo || TS() == 't' || !NoAgreed() ||
-        !AtNoAsk() || SideCueBid() || FS() == 't' || LongSuitQuality() < 11)
+    if (!PartnersAt(4) || !NotInNT() || ContractStrain() == AT.LongestLetter || AT.StrongTwo || TS() == 't' || !NoAgreed() ||
+        !NoAceAskUnderWay() || SideCueBid() || FS() == 't' || LongSuitQuality() < 11)
         return false;
     if (HasTwoVoids() && AT.LongestLen >= 10 && AdjPts >= 21 && AT.Aces == 2) Auction.NewLevel = '6';
     return AtBid(0, AT.LongestLetter);
@@ -428,13 +431,13 @@ bool LongSuitOverPartnersGame()
 
 bool LongSuitWithAgreedFit()
 {
-    if (!PartnersAt(3) || TS() == 't' || AT.Agreed != TS() || AT.Agreed != AtCS() || AT.Agreed != FS() ||
+    if (!PartnersAt(3) || TS() == 't' || AT.Agreed != TS() || AT.Agreed != ContractStrain() || AT.Agreed != FS() ||
         !AT.StrongTwo || SS() == 't' || SS() == FS() || HCP < 22 || !IsBalanced())
         return false;
     return AtBid(0, AT.LongestLetter);
 }
 
-using Rule = bool (*)();
+using Rule = RuleOf<>;
 
 } // namespace
 
