@@ -17,7 +17,6 @@ i32 SuitNum(WideChar strain)
     return IsSuit(s) ? s : 0;
 }
 
-bool Blank(WideChar c) { return c == ' ' || c == 0 || c == 'b'; }
 bool HasBy(const TCallRec& c) { return !(c.By == ' ' || c.By == 0); }
 
 // A four-level second bid that the enemy card does not make an ace ask of.
@@ -31,7 +30,7 @@ bool UnexplainedFourLevelBid(const TCallRec& osb)
 bool OppSplinterWithCueBid()
 {
     const WideChar b = SplinterBid.Bidder;
-    const bool byOpponent = IsSeat(BidSeat) && !Blank(b) && b != BidLetter && b != SeatToLetter(PartnerOf(BidSeat));
+    const bool byOpponent = IsSeat(BidSeat) && !LetterIsNone(b) && b != BidLetter && b != SeatToLetter(PartnerOf(BidSeat));
     return byOpponent && OppCueBid();
 }
 
@@ -91,7 +90,7 @@ void TakeFourthCall(OppCalls& a)
 // A grand slam force answered below the contract names no suit.
 void DropForcedAnswer(OppCalls& a)
 {
-    if (Prefs.Advanced && !Blank(GrandSlamForceBidder) && Auction.Contract.Strain != a.r3.Strain &&
+    if (Prefs.Advanced && !LetterIsNone(GrandSlamForceBidder) && Auction.Contract.Strain != a.r3.Strain &&
         GrandSlamForceBidder != a.r3.By && a.osb.Level == '5')
         a.r3.Strain = ' ';
 }
@@ -137,15 +136,15 @@ void CollectOppBidSuits()
         AuctionSuit3 = SuitNum(a.r3.Strain);
 
     // The contract's suit.
-    if (!Blank(a.ofb.Strain) && cs != 't' && cs != fbs && !Blank(cs) && !a.twoLevel && !OppSplinterWithCueBid())
+    if (!LetterIsNone(a.ofb.Strain) && cs != 't' && cs != fbs && !LetterIsNone(cs) && !a.twoLevel && !OppSplinterWithCueBid())
         AuctionSuit4 = SuitNum(cs);
 
     // A fourth bid after a repeated opening suit.
-    if (a.ofb.Strain == a.r3.Strain && !Blank(a.r4.Strain) && a.r4.Strain != fbs && !a.twoLevel)
+    if (a.ofb.Strain == a.r3.Strain && !LetterIsNone(a.r4.Strain) && a.r4.Strain != fbs && !a.twoLevel)
         AuctionSuit3 = SuitNum(a.r4.Strain);
 
     // After their 2C opening with weak twos.
-    if (openedTwoClubs && a.w && Blank(FourthSuitBidder)) {
+    if (openedTwoClubs && a.w && LetterIsNone(FourthSuitBidder)) {
         if (IsSuitStrain(a.r4.Strain) && a.r4.Strain != fbs) AuctionSuit1 = SuitNum(a.r4.Strain);
         else if (a.r4.Strain == 't' && AuctionSuit1 == 0) AuctionSuit1 = SuitNum(cs);
     }

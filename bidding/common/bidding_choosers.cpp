@@ -18,7 +18,6 @@ namespace kestrix {
 
 namespace {
 
-bool IsSuitLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's'; }
 
 } // namespace
 
@@ -258,7 +257,7 @@ void RespondToOpeningBid(WideChar& strain, bool& done)
         return;
     }
     const WideChar ofStrain = oppFirst.Strain;
-    if (IsSuitLetter(ofStrain) || ofStrain == 'p' || ofStrain == 't') {
+    if (IsSuitStrain(ofStrain) || ofStrain == 'p' || ofStrain == 't') {
         PassChosenF = true;
         done = true;
         strain = 'b';

@@ -29,6 +29,7 @@ inline bool ContractAtOneLevel() { return Auction.Contract.Level == '1'; }
 inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 inline bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
 inline bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+inline bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
 inline bool BidderHoldsContract() { return Auction.Contract.By == BidLetter; }
 inline bool BidderDoesNotHoldContract() { return ContractByLetter() != BidLetter; }
@@ -53,6 +54,9 @@ inline bool IsDoubledMark(const TCallRec& c) { return c.By == 'D' || c.By == 'Z'
 inline bool MadeByBidder(const TCallRec& c) { return c.By == BidLetter; }
 inline bool MadeByPartner(const TCallRec& c) { return c.By == PartnerLetter(); }
 inline bool IsPartnerLetter(WideChar letter) { return letter == PartnerLetter(); }
+inline i32 SuitOfCallOrNone(const TCallRec& c) { return IsSuitStrain(c.Strain) ? LetterToSuit(c.Strain) : 0; }
+// A strain or asker letter that holds nothing: 'b', blank or unset.
+inline bool LetterIsNone(WideChar c) { return c == 'b' || c == ' ' || c == 0; }
 inline bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 inline TCallRec SideSecondBidNow()
 {
@@ -101,6 +105,8 @@ inline bool BelowForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14
 inline i32 LengthOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 inline i32 LengthOfStrain(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+// The long suit's length plus its quality, the measure the rules compare.
+inline i32 LongSuitScore(i32 len) { return LongSuitQuality() + len; }
 inline i32 CurSuitRank(i32 slot) { return HandRank(CurSuit, slot); }
 inline bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 inline bool HasFourCardMajor() { return SpadeLen >= 4 || HeartLen >= 4; }

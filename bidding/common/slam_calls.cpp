@@ -31,7 +31,6 @@ bool SolidSuitWithSideAK()
 namespace {
 
 // The hand's length in a strain letter.
-i32 Len(WideChar s) { return HandSuitLen(LetterToSuit(s)); }
 
 // The reference call of the three-card picker: the opponents' first bid;
 // when they have not bid, their last suit after their take-out double, else
@@ -81,7 +80,7 @@ struct ThreeCardPick {
     {
         WideChar y, z;
         Others(x, y, z);
-        return O != x && Len(x) == 3 && !(Len(y) == 3 && Len(z) == 3);
+        return O != x && HandSuitLen(LetterToSuit(x)) == 3 && !(HandSuitLen(LetterToSuit(y)) == 3 && HandSuitLen(LetterToSuit(z)) == 3);
     }
     // Four or more in the reference suit, three or more in X, the others
     // three or fewer.
@@ -89,14 +88,14 @@ struct ThreeCardPick {
     {
         WideChar y, z;
         Others(x, y, z);
-        return O != x && Len(Ref) >= 4 && Len(x) >= 3 && Len(y) <= 3 && Len(z) <= 3;
+        return O != x && HandSuitLen(LetterToSuit(Ref)) >= 4 && HandSuitLen(LetterToSuit(x)) >= 3 && HandSuitLen(LetterToSuit(y)) <= 3 && HandSuitLen(LetterToSuit(z)) <= 3;
     }
     bool AOrB(WideChar x) { return (RuleA(x) || RuleB(x)) && Pick(x); }
 };
 
 bool PickOverSuit(ThreeCardPick& p)
 {
-    const i32 S = Len('s'), H = Len('h'), D = Len('d'), C = Len('c');
+    const i32 S = HandSuitLen(LetterToSuit('s')), H = HandSuitLen(LetterToSuit('h')), D = HandSuitLen(LetterToSuit('d')), C = HandSuitLen(LetterToSuit('c'));
     switch (p.Ref) {
     case 'd':
         if (p.RuleA('s')) return p.Pick('s');
@@ -125,9 +124,9 @@ bool PickOverSuit(ThreeCardPick& p)
 // the three other suits against pairs of their own.
 bool PickOverDoubledWeakNotrump(ThreeCardPick& p)
 {
-    const i32 S = Len('s'), H = Len('h'), D = Len('d'), C = Len('c');
+    const i32 S = HandSuitLen(LetterToSuit('s')), H = HandSuitLen(LetterToSuit('h')), D = HandSuitLen(LetterToSuit('d')), C = HandSuitLen(LetterToSuit('c'));
     auto a = [&](WideChar x, WideChar y, WideChar z) {
-        return p.O != x && Len(x) == 3 && !(Len(y) == 3 && Len(z) == 3);
+        return p.O != x && HandSuitLen(LetterToSuit(x)) == 3 && !(HandSuitLen(LetterToSuit(y)) == 3 && HandSuitLen(LetterToSuit(z)) == 3);
     };
     if (a('c', 'h', 's')) return p.Pick('c');
     if (p.O != 'c' && D >= 4 && C >= 3 && H <= 3 && S <= 3) return p.Pick('c');

@@ -38,7 +38,7 @@ struct TAfter {
 TAfter A;
 
 bool Acol() { return IsConvOn("ACOLF"); }
-i32 Top() { return RankAt(CurSuit, 1); }
+i32 CurSuitTopRank() { return RankAt(CurSuit, 1); }
 
 // The bookkeeping after a call: the side's second or third bid, then the
 // last undoubled bid.
@@ -107,7 +107,7 @@ bool MajorRaises()
         Bid('1', A.LongLetter);
         return true;
     }
-    if (rebidder && (A.Support >= 4 || (A.Support == 3 && Top() >= kJack))) {
+    if (rebidder && (A.Support >= 4 || (A.Support == 3 && CurSuitTopRank() >= kJack))) {
         if (ContractLevelChar() == '1' && A.Support == 3 && IsConvOn("SupportDbF")) {
             MakeDoubleCall();
             FinishCall();
@@ -207,7 +207,7 @@ bool NewMajorsAndInvitations()
         Bid(SpadeLen >= 7 ? '4' : '1', 's');
         return true;
     }
-    if (ContractLevelChar() < '3' && AdjPts >= 10 && AdjPts <= 13 && A.Length < 6 && A.Support == 3 && Top() < kJack &&
+    if (ContractLevelChar() < '3' && AdjPts >= 10 && AdjPts <= 13 && A.Length < 6 && A.Support == 3 && CurSuitTopRank() < kJack &&
         !IsConvOn("LmtRF")) {
         Raise('3', true);
         return true;
@@ -248,7 +248,7 @@ bool LaterMajorRules()
         PenaltyDouble(false);
         return true;
     }
-    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && Top() >= kJack && !Acol()) {
+    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && CurSuitTopRank() >= kJack && !Acol()) {
         Raise('1', true);
         return true;
     }
@@ -274,7 +274,7 @@ bool LaterMajorRules()
         PenaltyDouble(false);
         return true;
     }
-    if (ContractLevelChar() < '3' && AdjPts >= 12 && A.Length < 6 && A.Support == 3 && Top() >= kQueen) {
+    if (ContractLevelChar() < '3' && AdjPts >= 12 && A.Length < 6 && A.Support == 3 && CurSuitTopRank() >= kQueen) {
         Raise('1', true);
         return true;
     }

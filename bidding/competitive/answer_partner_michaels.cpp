@@ -42,7 +42,6 @@ TAdvance V;
 bool CueMinor() { return IsMinorStrain(V.Cue); }
 bool CueMajor() { return IsMajorStrain(V.Cue); }
 WideChar TheirOpening() { return V.OppFirst.Strain; }
-WideChar LongLetter() { return SuitToLetter(V.Long); }
 
 void Decide(WideChar strain, bool fixed = true)
 {
@@ -50,7 +49,6 @@ void Decide(WideChar strain, bool fixed = true)
     *V.Decided = true;
     if (fixed) LevelFixedF = true;
 }
-void PassNow() { *V.PassWanted = true; }
 
 // ---- The opponents were silent, partner cue-bid a minor ----
 
@@ -101,7 +99,7 @@ bool FirstAnswerOverMinorCue()
     }
     WideChar s;
     if (SpadeLen < 3 && HeartLen < 3 && V.LongLen >= 6 && RankAt(V.Long, 1) >= kQueen && RankAt(V.Long, 2) >= kTen)
-        s = LongLetter();
+        s = SuitToLetter(V.Long);
     else if (HeartLen < SpadeLen)
         s = 's';
     else if (TopAndBottomCueBids() && TheirOpening() == 'c' && SpadeLen >= 3 && V.LongLen <= 6)
@@ -124,7 +122,7 @@ bool HighLevelOverMinorCue()
     else if (PartnerHoldsContract())
         Decide(HeartLen < SpadeLen ? 's' : 'h');
     else
-        PassNow();
+        *V.PassWanted = true;
     return true;
 }
 
@@ -221,11 +219,11 @@ void AnswerMajorCue()
         return;
     }
     if (ContractLevelChar() < '3' && DiamondLen < 5 && ClubLen < 5 && !TopAndBottomCueBids() && HCP < 6 && !StopsOppSuit(true)) {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
     if (ContractDoubled() && AdjPts < 16 && OppPenaltyDoubled()) {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
     if (ContractLevelChar() < '3' && (DiamondLen < 5 || ClubLen < 5) && !TopAndBottomCueBids() &&
@@ -249,7 +247,7 @@ void AnswerMajorCue()
         const i32 partnersMinor = V.Cue == 'h' ? ClubLen : DiamondLen;
         WideChar s;
         if ((TopAndBottomCueBids() && partnersMinor <= 1) || (!TopAndBottomCueBids() && ClubLen <= 1 && DiamondLen <= 1))
-            s = V.LongLen >= 7 && RankAt(V.Long, 1) >= kJack ? LongLetter() : StopsOppSuit(true) ? 't' : 'c';
+            s = V.LongLen >= 7 && RankAt(V.Long, 1) >= kJack ? SuitToLetter(V.Long) : StopsOppSuit(true) ? 't' : 'c';
         else
             s = !TopAndBottomCueBids() && ClubLen >= 5 ? 'c' : 'd';
         Decide(s);
@@ -268,7 +266,7 @@ bool RaiseOverTheirRebid()
                               ((agreed == 's' && V.Cue == 's' && HeartLen == 3 && V.OppSecond.Strain == 's') ||
                                (agreed == 'h' && V.Cue == 'h' && SpadeLen == 3 && V.OppSecond.Strain == 'h'));
         if (AdjPts < 7 && theirFit) {
-            PassNow();
+            *V.PassWanted = true;
             V.EarlyPass = true;
             return true;
         }
@@ -329,7 +327,7 @@ bool CompeteOverMinorCue()
         MarkSideJumpBid();
         Auction.NewLevel = '4';
     }
-    if (ContractStrain() == s && ContractLevelChar() >= '2' && by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z') PassNow();
+    if (ContractStrain() == s && ContractLevelChar() >= '2' && by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z') *V.PassWanted = true;
     return true;
 }
 
@@ -344,11 +342,11 @@ bool MajorAfterTheirRebid()
         Auction.NewLevel = '3';
         if (ContractLevelChar() < '3') MarkJumpShift(s);
     } else if (V.LongLen >= 6 && IsMinorSuit(V.Long) && TheirOpening() == V.Cue && ContractLevelChar() <= '2' &&
-               LongLetter() != TheirOpening()) {
-        Decide(LongLetter());
+               SuitToLetter(V.Long) != TheirOpening()) {
+        Decide(SuitToLetter(V.Long));
         return true;
     } else {
-        PassNow();
+        *V.PassWanted = true;
         return true;
     }
     Decide(s);
@@ -360,7 +358,7 @@ void AnswerAfterTheirRebid()
     const WideChar agreed = OppAgreedSuit();
     if (AdjPts < 10 && agreed != TheirOpening() && agreed == 's' && V.Cue == 's' && HeartLen == 3 &&
         V.OppSecond.Strain == 's') {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
     if (RaiseOverTheirRebid()) return;
@@ -378,7 +376,7 @@ void AnswerAfterTheirRebid()
         return;
     }
     if (V.Cue == 'b') {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
     if (ContractLevelChar() < '3' && CueMinor() && V.Cue == TheirOpening() && AdjPts >= 9 && SpadeLen >= 4 && SpadeLen == HeartLen &&
@@ -439,15 +437,15 @@ void AnswerAfterTheirRebid()
         Auction.NewLevel = '1';
         Decide(om, false);
         SetSideAgreedSuit(om);
-    } else if (V.LongLen >= 8 && LongLetter() != TheirOpening()) {
+    } else if (V.LongLen >= 8 && SuitToLetter(V.Long) != TheirOpening()) {
         const bool overCue = ContractLevelChar() == '2' && ContractStrain() == V.Cue;
         Auction.NewLevel = '4';
-        Decide(LongLetter(), false);
+        Decide(SuitToLetter(V.Long), false);
         if (overCue) MarkSideJumpBid();
     } else if (V.LongLen >= 7 && LongSuitQuality() >= 3 && ContractLevelChar() <= '4' && V.OppFirst.Level == '2' &&
-               IsEnemyConvOn("TwoWeakBidF") && LongLetter() != TheirOpening()) {
+               IsEnemyConvOn("TwoWeakBidF") && SuitToLetter(V.Long) != TheirOpening()) {
         Auction.NewLevel = '1';
-        Decide(LongLetter(), false);
+        Decide(SuitToLetter(V.Long), false);
     } else if (CueMajor() && ContractLevelChar() <= '4' && LengthOfStrain(om) >= 5 && RankAt(LetterToSuit(om), 3) >= kNine) {
         Auction.NewLevel = '4';
         Decide(om);
@@ -456,7 +454,7 @@ void AnswerAfterTheirRebid()
         Auction.NewLevel = '1';
         Decide('d');
     } else {
-        PassNow();
+        *V.PassWanted = true;
     }
 }
 

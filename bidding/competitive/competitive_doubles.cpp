@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-bool IsSuitLetter(WideChar c) { return c == 'c' || c == 'd' || c == 'h' || c == 's'; }
 
 bool PartnerMadeSideBid()
 {
@@ -129,7 +128,7 @@ bool DoubleOnPartnersValues()
     TCallRec first, second;
     SideFirstBid(first);
     SideSecondBid(second);
-    if (SideOpenedWeakTwo() || HCP < 8 || !IsSuitLetter(OppLastSuit()) || first.Level >= '3' ||
+    if (SideOpenedWeakTwo() || HCP < 8 || !IsSuitStrain(OppLastSuit()) || first.Level >= '3' ||
         LastDoubler == PartnerLetter() || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain())
         return false;
     if (PartnerHasPassed() && MadeSideFirstBid() && SideHasRebid() && HCP < 14 && second.Level == '1') return false;
@@ -153,7 +152,7 @@ void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
     TCallRec last;
     SideLastCall(last);
     const WideChar oppLast = OppLastSuit();
-    const bool fit = last.By == PartnerLetter() && IsSuitLetter(oppLast) && last.Strain == oppLast;
+    const bool fit = last.By == PartnerLetter() && IsSuitStrain(oppLast) && last.Strain == oppLast;
     if (Auction.Contract.Level >= '6') {
         SlamDouble(made);
         return;

@@ -34,10 +34,8 @@ struct TRebid {
 };
 TRebid B;
 
-WideChar PS() { return B.Partner.Strain; }
-WideChar OS() { return B.Opening.Strain; }
 bool PartnerMadeLast() { return B.Partner.By != BidLetter; }
-bool PartnerDoubled() { return B.Partner.By == 'D'; }
+bool PartnerCallDoubled() { return B.Partner.By == 'D'; }
 bool Stops(i32 suit) { return HasStopper(suit); }
 bool LongSuitGood(i32 quality) { return LongestSuitLen() >= 6 && LongestSuitLen() + LongSuitQuality() >= quality; }
 void Bid(WideChar level, WideChar strain)
@@ -51,7 +49,6 @@ void BidStrain(WideChar strain)
     *B.Strain = strain;
     *B.Decided = true;
 }
-void PassNow() { *B.PassWanted = true; }
 
 void Load(bool& decided, bool& passWanted, WideChar& strain)
 {
@@ -71,18 +68,18 @@ void Load(bool& decided, bool& passWanted, WideChar& strain)
 
 bool MinorSuitResponse()
 {
-    if (PartnerMadeLast() && AdjPts >= 16 && ContractLevelChar() <= '3' && B.Partner.Level == '2' && IsMinorStrain(PS()) &&
-        PS() != OS() && B.Fit >= 3) {
-        Bid('1', PS());
-        SetSideAgreedSuit(PS());
+    if (PartnerMadeLast() && AdjPts >= 16 && ContractLevelChar() <= '3' && B.Partner.Level == '2' && IsMinorStrain(B.Partner.Strain) &&
+        B.Partner.Strain != B.Opening.Strain && B.Fit >= 3) {
+        Bid('1', B.Partner.Strain);
+        SetSideAgreedSuit(B.Partner.Strain);
         return true;
     }
-    if (PartnerMadeLast() && AdjPts >= 18 && IsConvOn("VelInvMinorR") && PartnerDoubled() && B.Partner.Level == '2' &&
-        PS() == OS() && ContractLevelChar() < '3' && LongSuitGood(9) && LongestSuitLen() >= 7) {
-        Bid('1', OS());
+    if (PartnerMadeLast() && AdjPts >= 18 && IsConvOn("VelInvMinorR") && PartnerCallDoubled() && B.Partner.Level == '2' &&
+        B.Partner.Strain == B.Opening.Strain && ContractLevelChar() < '3' && LongSuitGood(9) && LongestSuitLen() >= 7) {
+        Bid('1', B.Opening.Strain);
         return true;
     }
-    const bool partnersRaise = PS() == OS() && !PartnerDoubled() && PartnerMadeLast();
+    const bool partnersRaise = B.Partner.Strain == B.Opening.Strain && !PartnerCallDoubled() && PartnerMadeLast();
     if (partnersRaise && (AdjPts >= 18 || (IsConvOn("VelInvMinorR") && B.Partner.Level == '2' && AdjPts >= 14)) &&
         ContractLevelChar() <= '3') {
         bool stopped = false;
@@ -92,21 +89,21 @@ bool MinorSuitResponse()
             CurSuit = kHearts;
             stopped = spades && CurSuitStopped();
         }
-        CurSuit = LetterToSuit(PS());
+        CurSuit = LetterToSuit(B.Partner.Strain);
         if (stopped) {
             Bid('1', 't');
             return true;
         }
     }
     if (partnersRaise) {
-        const i32 ps = LetterToSuit(PS());
-        if (HandSuitLen(LetterToSuit(OS())) >= 6 && ContractLevelChar() <= '4') {
-            Bid('1', OS());
-            SetSideAgreedSuit(OS());
+        const i32 ps = LetterToSuit(B.Partner.Strain);
+        if (HandSuitLen(LetterToSuit(B.Opening.Strain)) >= 6 && ContractLevelChar() <= '4') {
+            Bid('1', B.Opening.Strain);
+            SetSideAgreedSuit(B.Opening.Strain);
         } else if (B.Partner.Level == '3' && HandSuitLen(ps) >= 3 && AdjPts >= 10 &&
                    ((ContractLevelChar() <= '3' && IsPassedHand()) || (ContractLevelChar() == '4' && AdjPts >= 13))) {
-            BidStrain(PS());
-            SetSideAgreedSuit(PS());
+            BidStrain(B.Partner.Strain);
+            SetSideAgreedSuit(B.Partner.Strain);
             if (ContractLevelChar() == '3' && AdjPts >= 16) {
                 Auction.NewLevel = '5';
                 MarkSideJumpBid();
@@ -114,11 +111,11 @@ bool MinorSuitResponse()
                 Auction.NewLevel = '1';
             }
         } else if ((HandSuitLen(ps) >= 5 || RankAt(ps, 4) == kJack) && IsMinorSuit(B.Long) && ContractLevelChar() == '4' &&
-                   ContractStrain() == PS() && OpponentsHoldUndoubled()) {
-            Bid('1', PS());
-            SetSideAgreedSuit(PS());
+                   ContractStrain() == B.Partner.Strain && OpponentsHoldUndoubled()) {
+            Bid('1', B.Partner.Strain);
+            SetSideAgreedSuit(B.Partner.Strain);
         } else {
-            PassNow();
+            *B.PassWanted = true;
         }
         return true;
     }
@@ -133,7 +130,7 @@ bool AcesForMinor(WideChar strain) { return CountAces() >= 3 || (strain == 'd' &
 
 void MinorOverMajorResponse()
 {
-    const WideChar s = PS() == 's' ? 'd' : 'c';
+    const WideChar s = B.Partner.Strain == 's' ? 'd' : 'c';
     BidStrain(s);
     if (SideAgreedSuit() == s && AdjPts >= 19 && HasSingleton() && (AdjPts >= 21 || !HasSingletonKQJ()) &&
         AcesForMinor(s) && !AceAskUnsuitable()) {
@@ -141,12 +138,12 @@ void MinorOverMajorResponse()
         return;
     }
     SetSideAgreedSuit(s);
-    const bool aces = CountAces() >= 3 || (OS() == 'd' && CountAces() >= 2);
+    const bool aces = CountAces() >= 3 || (B.Opening.Strain == 'd' && CountAces() >= 2);
     if (ContractLevelChar() < '5' && aces && HasSingleton() && !HasSingletonKQJ()) {
         StartAceAsk(*B.Decided, *B.Strain);
         return;
     }
-    if (PS() == 'h' && B.Partner.Level > '2' && ContractLevelChar() < '5' && ContractStrain() == 'h' && !RhoHasPassed() &&
+    if (B.Partner.Strain == 'h' && B.Partner.Level > '2' && ContractLevelChar() < '5' && ContractStrain() == 'h' && !RhoHasPassed() &&
         RankAt(kSpades, 1) == kAce) {
         *B.Strain = 's';
         MarkSuitCueBid('s');
@@ -154,33 +151,33 @@ void MinorOverMajorResponse()
         return;
     }
     const bool majors = Stops(kSpades) && Stops(kHearts) && LongestSuitLen() <= 6 && !HasVoid();
-    const bool minorSide = (PS() == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
-                           (PS() == 'h' && ClubLen <= 2 && Stops(kDiamonds));
+    const bool minorSide = (B.Partner.Strain == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
+                           (B.Partner.Strain == 'h' && ClubLen <= 2 && Stops(kDiamonds));
     if (HCP >= 13 && majors && ((ContractLevelChar() <= '3' && minorSide) || ContractLevelChar() == '2')) {
         *B.Strain = 't';
         SetSideAgreedSuit('b');
         return;
     }
-    const bool sideFit = (PS() == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
-                         (PS() == 'h' && ((s == 'c' && ClubLen >= 6) || (s == 'd' && DiamondLen >= 5)) &&
+    const bool sideFit = (B.Partner.Strain == 's' && DiamondLen <= 2 && Stops(kClubs)) ||
+                         (B.Partner.Strain == 'h' && ((s == 'c' && ClubLen >= 6) || (s == 'd' && DiamondLen >= 5)) &&
                           Stops(kDiamonds));
-    const bool aces5 = CountAces() >= 3 || (s == OS() && CountAces() >= 2);
+    const bool aces5 = CountAces() >= 3 || (s == B.Opening.Strain && CountAces() >= 2);
     if (SideAgreedSuit() == s && AdjPts >= 19 && HasSingleton() && (AdjPts >= 21 || !HasSingletonKQJ()) && aces5 &&
         sideFit) {
         Auction.NewLevel = '5';
-    } else if (!IsGameReached() && AdjPts >= 19 && OS() == 'c' && PS() == 'h' && !PartnerHoldsContract() &&
+    } else if (!IsGameReached() && AdjPts >= 19 && B.Opening.Strain == 'c' && B.Partner.Strain == 'h' && !PartnerHoldsContract() &&
                ClubLen >= 5) {
         Bid('5', 'c');
-    } else if (ContractLevelChar() == '2' && AdjPts >= 15 && OS() == 'd' && PS() == 's' && PartnerHoldsContract() && DiamondLen >= 5) {
+    } else if (ContractLevelChar() == '2' && AdjPts >= 15 && B.Opening.Strain == 'd' && B.Partner.Strain == 's' && PartnerHoldsContract() && DiamondLen >= 5) {
         Auction.NewLevel = '4';
         MarkJumpShift(*B.Strain);
-    } else if (IsEnemyConvOn("Michaels2HigherF") && ContractLevelChar() == '2' && ((OS() == 'd' && PS() == 's') || (OS() == 'c' && PS() == 'h')) &&
+    } else if (IsEnemyConvOn("Michaels2HigherF") && ContractLevelChar() == '2' && ((B.Opening.Strain == 'd' && B.Partner.Strain == 's') || (B.Opening.Strain == 'c' && B.Partner.Strain == 'h')) &&
                PartnerHoldsContract() && B.Fit >= 4) {
         if (AdjPts < 15) {
-            PassNow();
+            *B.PassWanted = true;
         } else {
-            *B.Strain = PS();
-            SetSideAgreedSuit(PS());
+            *B.Strain = B.Partner.Strain;
+            SetSideAgreedSuit(B.Partner.Strain);
         }
     }
 }
@@ -190,22 +187,22 @@ void OtherMajorOrNotrumpResponse()
     const bool flat = !IsNot4333();
     const bool points = TotalPts >= 15 || (TotalPts == 14 && flat);
     const bool high = TotalPts >= 18 || (TotalPts == 17 && flat);
-    if (points && (PS() == 't' || (ContractLevelChar() == '3' && high)) && StopsOtherMajorOfSideCall()) {
+    if (points && (B.Partner.Strain == 't' || (ContractLevelChar() == '3' && high)) && StopsOtherMajorOfSideCall()) {
         Bid('1', 't');
-    } else if (PS() != 't' && AdjPts >= 16 && ContractLevelChar() <= '2' && !StopsOtherMajorOfSideCall()) {
-        Bid('1', OS());
+    } else if (B.Partner.Strain != 't' && AdjPts >= 16 && ContractLevelChar() <= '2' && !StopsOtherMajorOfSideCall()) {
+        Bid('1', B.Opening.Strain);
     } else if (LongestSuitLen() >= 6 && RankAt(B.Long, 1) >= kQueen && RankAt(B.Long, 2) >= kTen &&
-               !(B.Long == kClubs && PS() == 'h') && !(B.Long == kDiamonds && PS() == 's') && AdjPts >= 18) {
+               !(B.Long == kClubs && B.Partner.Strain == 'h') && !(B.Long == kDiamonds && B.Partner.Strain == 's') && AdjPts >= 18) {
         Bid('1', SuitToLetter(B.Long));
     } else if (AdjPts >= 15 && ContractLevelChar() <= '3' && B.Fit < 4 && !(ClubLen == 5 && DiamondLen == 4) &&
                SideAgreedSuit() == 'd') {
         Bid('4', 'd');
-    } else if (LongestSuitLen() >= 8 && LongestSuitLen() + LongSuitQuality() >= 11 && PS() == 't' && AdjPts >= 19 &&
+    } else if (LongestSuitLen() >= 8 && LongestSuitLen() + LongSuitQuality() >= 11 && B.Partner.Strain == 't' && AdjPts >= 19 &&
                ((HasSingleton() && (HasTwoSingletons() || HasVoid())) || HasTwoVoids()) &&
                IsEnemyConvOn("Michaels2HigherF")) {
         Bid('1', SuitToLetter(B.Long));
     } else {
-        PassNow();
+        *B.PassWanted = true;
     }
 }
 
@@ -224,7 +221,7 @@ bool OverPartnersTwoNT()
     const bool shortness = lastSet && (shortV == B.OppLast ||
                                        (shortV == 'b' && shortS == B.OppLast && RankAt(LetterToSuit(shortS), 1) < kKing));
     if (IsConvOn("SplinterF") && !IsConvOn("GerberF") && B.Fit >= 3 && !*B.Decided && AdjPts >= 13 && !SideOpenedWeakTwo() &&
-        ContractLevelChar() < '4' && B.Partner.Level < '4' && !PartnerDoubled() && shortness) {
+        ContractLevelChar() < '4' && B.Partner.Level < '4' && !PartnerCallDoubled() && shortness) {
         TrySplinterBid(*B.Decided, *B.Strain);
         if (*B.Decided) return true;
     }
@@ -236,7 +233,7 @@ bool OverPartnersTwoNT()
     } else if (TotalPts >= 16 && SecondSuitChar() != 'b') {
         Bid('1', SecondSuitChar());
     } else {
-        Bid(AdjPts >= 15 ? '4' : '1', OS());
+        Bid(AdjPts >= 15 ? '4' : '1', B.Opening.Strain);
     }
     return true;
 }
@@ -250,24 +247,24 @@ bool LevelsByLength(i32 suit, WideChar strain)
 
 bool OverOtherCalls()
 {
-    const i32 ps = LetterToSuit(PS());
-    if (PartnerJumpShifted() && IsMajorStrain(PS()) && LhoIsPassedHand() && B.Fit >= 4) {
-        Bid('1', PS());
-        SetSideAgreedSuit(PS());
+    const i32 ps = LetterToSuit(B.Partner.Strain);
+    if (PartnerJumpShifted() && IsMajorStrain(B.Partner.Strain) && LhoIsPassedHand() && B.Fit >= 4) {
+        Bid('1', B.Partner.Strain);
+        SetSideAgreedSuit(B.Partner.Strain);
         if (AdjPts >= 13 && CountAces() >= 1 && !AceAskUnsuitable()) StartAceAsk(*B.Decided, *B.Strain);
         return true;
     }
-    if (B.Partner.Level == '2' && IsMajorStrain(PS()) && PS() != OS() && !PartnerDoubled()) {
-        const bool stops = (PS() == 's' && Stops(kSpades)) || (PS() == 'h' && Stops(kHearts));
-        Bid('1', stops ? 't' : OS());
+    if (B.Partner.Level == '2' && IsMajorStrain(B.Partner.Strain) && B.Partner.Strain != B.Opening.Strain && !PartnerCallDoubled()) {
+        const bool stops = (B.Partner.Strain == 's' && Stops(kSpades)) || (B.Partner.Strain == 'h' && Stops(kHearts));
+        Bid('1', stops ? 't' : B.Opening.Strain);
         return true;
     }
     const i32 firstVoid = LetterToSuit(SuitOfLength(0));
-    if (PS() == OS() && IsMajorStrain(PS()) && AdjPts >= 23 && !IsGameReached() && IsSuit(firstVoid) &&
+    if (B.Partner.Strain == B.Opening.Strain && IsMajorStrain(B.Partner.Strain) && AdjPts >= 23 && !IsGameReached() && IsSuit(firstVoid) &&
         SuitToLetter(firstVoid) == OtherMajor() && CountAces() >= 2) {
         const WideChar cue = AceControlCueBid();
         if (cue == '0') {
-            Bid('1', PS());
+            Bid('1', B.Partner.Strain);
         } else {
             Bid('1', cue);
             MarkSideCueBid();
@@ -275,64 +272,64 @@ bool OverOtherCalls()
         return true;
     }
     if (PartnerHoldsContract() && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && B.Partner.Level == '3' &&
-        PS() == OS() && AdjPts < 17) {
-        PassNow();
+        B.Partner.Strain == B.Opening.Strain && AdjPts < 17) {
+        *B.PassWanted = true;
         return true;
     }
-    const bool doubledCue = PartnerDoubled() && PartnerPenaltyDoubled() && ContractLevelChar() < '3' && IsMajorStrain(OS());
+    const bool doubledCue = PartnerCallDoubled() && PartnerPenaltyDoubled() && ContractLevelChar() < '3' && IsMajorStrain(B.Opening.Strain);
     if (doubledCue && AdjPts >= 20 && OtherFiveCardSuit() != 'b') {
         BidStrain(OtherFiveCardSuit());
         return true;
     }
     if (doubledCue && AdjPts >= 16 && FindUnbidSuitToShow() != 'b') {
         if (TopOfEqualLongSuits() != '0') Bid('1', FindUnbidSuitToShow());
-        else PassNow();
+        else *B.PassWanted = true;
         return true;
     }
-    if (PS() == OS() && AdjPts < 24 && !IsGameReached() &&
-        ((IsMajorStrain(OS()) && AdjPts >= 15) || (IsMinorStrain(OS()) && AdjPts >= 18)) &&
+    if (B.Partner.Strain == B.Opening.Strain && AdjPts < 24 && !IsGameReached() &&
+        ((IsMajorStrain(B.Opening.Strain) && AdjPts >= 15) || (IsMinorStrain(B.Opening.Strain) && AdjPts >= 18)) &&
         Auction.Contract.By != 'D') {
-        Bid('1', OS());
+        Bid('1', B.Opening.Strain);
         return true;
     }
-    if (PS() == OS() && AdjPts >= 24 && ContractLevelChar() < '5' && !HasVoid() && CountAces() >= 3) {
+    if (B.Partner.Strain == B.Opening.Strain && AdjPts >= 24 && ContractLevelChar() < '5' && !HasVoid() && CountAces() >= 3) {
         StartAceAsk(*B.Decided, *B.Strain);
         return true;
     }
-    if (PartnerDoubled() && LastDoubler == PartnerLetter() && RhoHasPassed()) {
-        PassNow();
+    if (PartnerCallDoubled() && LastDoubler == PartnerLetter() && RhoHasPassed()) {
+        *B.PassWanted = true;
         return true;
     }
-    if (PS() == 'h' && LhoIsPassedHand() && ClubLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kClubs, 'c');
-    if (PS() == 's' && LhoIsPassedHand() && DiamondLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kDiamonds, 'd');
-    if (IsMinorStrain(PS()) && !PartnerMadeLast() && IsMajorStrain(OS()) && B.Fit <= LenInSideFirstBidSuit() + 1) {
-        Bid('1', OS());
-        SetSideAgreedSuit(OS());
+    if (B.Partner.Strain == 'h' && LhoIsPassedHand() && ClubLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kClubs, 'c');
+    if (B.Partner.Strain == 's' && LhoIsPassedHand() && DiamondLen >= 5 && ContractLevelChar() < '3') return LevelsByLength(kDiamonds, 'd');
+    if (IsMinorStrain(B.Partner.Strain) && !PartnerMadeLast() && IsMajorStrain(B.Opening.Strain) && B.Fit <= LenInSideFirstBidSuit() + 1) {
+        Bid('1', B.Opening.Strain);
+        SetSideAgreedSuit(B.Opening.Strain);
         return true;
     }
-    if (IsMinorStrain(PS()) && (B.Fit >= 4 || (B.Fit == 3 && RankAt(ps, 1) >= kJack))) {
-        Bid('1', PS());
-        SetSideAgreedSuit(PS());
+    if (IsMinorStrain(B.Partner.Strain) && (B.Fit >= 4 || (B.Fit == 3 && RankAt(ps, 1) >= kJack))) {
+        Bid('1', B.Partner.Strain);
+        SetSideAgreedSuit(B.Partner.Strain);
         return true;
     }
-    if (PS() == 't' && B.Partner.Level == '3' && AdjPts >= 13 && LongestSuitLen() >= 6 && RankAt(B.Long, 2) >= kTen &&
+    if (B.Partner.Strain == 't' && B.Partner.Level == '3' && AdjPts >= 13 && LongestSuitLen() >= 6 && RankAt(B.Long, 2) >= kTen &&
         OpponentsHoldUndoubled()) {
         Bid('1', SuitToLetter(B.Long));
         SetSideAgreedSuit(SuitToLetter(B.Long));
         return true;
     }
-    if (LhoIsPassedHand() && ContractStrain() == OS() &&
+    if (LhoIsPassedHand() && ContractStrain() == B.Opening.Strain &&
         ((B.OppLast == 's' && HeartLen >= 4 && RankAt(kHearts, 2) >= kTen) ||
          (B.OppLast == 'h' && SpadeLen >= 4 && RankAt(kSpades, 2) >= kTen))) {
-        PassNow();
+        *B.PassWanted = true;
         return true;
     }
-    if (IsMajorStrain(SideAgreedSuit()) && B.Partner.Level == '3' && IsConvOn("LmtRF") && IsMajorStrain(OS()) &&
-        PS() == OtherMajor() && SideCallFlag()) {
-        Bid(AdjPts >= 15 ? '4' : '1', OS());
+    if (IsMajorStrain(SideAgreedSuit()) && B.Partner.Level == '3' && IsConvOn("LmtRF") && IsMajorStrain(B.Opening.Strain) &&
+        B.Partner.Strain == OtherMajor() && SideCallFlag()) {
+        Bid(AdjPts >= 15 ? '4' : '1', B.Opening.Strain);
         return true;
     }
-    if (AdjPts <= 14 && SideAgreedSuit() != 'b' && B.Fit <= 6) PassNow();
+    if (AdjPts <= 14 && SideAgreedSuit() != 'b' && B.Fit <= 6) *B.PassWanted = true;
     return true;
 }
 
@@ -341,39 +338,39 @@ bool OverOtherCalls()
 void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
 {
     Load(decided, passWanted, strain);
-    if (PartnerDoubled() && Auction.Contract.By == 'Z') {
-        PassNow();
+    if (PartnerCallDoubled() && Auction.Contract.By == 'Z') {
+        *B.PassWanted = true;
         return;
     }
-    if (HCP < 17 && B.Partner.Level == '2' && PS() == 't' && Stops(kSpades) && Stops(kHearts) && IsBalanced()) {
+    if (HCP < 17 && B.Partner.Level == '2' && B.Partner.Strain == 't' && Stops(kSpades) && Stops(kHearts) && IsBalanced()) {
         BidStrain('t');
         return;
     }
     if ((TotalPts < 17 && B.Fit < 4 && ClubLen == 5 && DiamondLen == 4 && SideAgreedSuit() == 'd') ||
-        (TotalPts == 17 && B.Partner.Level == '2' && IsMajorStrain(PS()) && OS() == 'd' && ClubLen >= 5 &&
+        (TotalPts == 17 && B.Partner.Level == '2' && IsMajorStrain(B.Partner.Strain) && B.Opening.Strain == 'd' && ClubLen >= 5 &&
          DiamondLen == 4 && CountNinesAndTens() == 0)) {
         BidStrain('c');
         return;
     }
-    if (B.Partner.Level < '2' || PS() < 'h') {
+    if (B.Partner.Level < '2' || B.Partner.Strain < 'h') {
         if (MinorSuitResponse()) return;
     }
-    if (IsMinorStrain(OS()) && IsMajorStrain(PS()) &&
+    if (IsMinorStrain(B.Opening.Strain) && IsMajorStrain(B.Partner.Strain) &&
         (AdjPts >= 18 || (AdjPts >= 15 && B.Partner.Level > '2') || PartnerHoldsContract())) {
         MinorOverMajorResponse();
         return;
     }
-    if (B.Partner.Level >= '2' && PS() >= 'h') OtherMajorOrNotrumpResponse();
+    if (B.Partner.Level >= '2' && B.Partner.Strain >= 'h') OtherMajorOrNotrumpResponse();
 }
 
 void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)
 {
     Load(decided, passWanted, strain);
-    if (PartnerDoubled() && Auction.Contract.By == 'Z') {
-        PassNow();
+    if (PartnerCallDoubled() && Auction.Contract.By == 'Z') {
+        *B.PassWanted = true;
         return;
     }
-    if (B.Partner.Level == '2' && PS() == 't' && !PartnerDoubled()) {
+    if (B.Partner.Level == '2' && B.Partner.Strain == 't' && !PartnerCallDoubled()) {
         OverPartnersTwoNT();
         return;
     }

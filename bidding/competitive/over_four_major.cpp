@@ -37,10 +37,9 @@ TOverFour OF;
 i32 Spades() { return HandSuitLen(kSpades); }
 i32 Hearts() { return HandSuitLen(kHearts); }
 i32 L(i32 slot) { return RankAt(OF.Longest, slot); }
-i32 Quality() { return LongSuitQuality() + OF.LongestLen; }
 // At most one card in the opponents' suit: its second place is empty.
 bool ShortInTheirs() { return RankAt(OF.Opp, 2) == 0; }
-bool TwoSuiter() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
+bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool LongestIs(i32 suit) { return OF.Longest == suit; }
 bool SingleNotKQJOrVoid() { return (HasSingleton() && !HasSingletonKQJ()) || HasVoid(); }
 bool SideLastInSuit() { return IsSuit(SideLastCallSuit()); }
@@ -98,7 +97,7 @@ bool SlamOrOvercallWithSevenCards()
 
 bool OvercallWithSixCards()
 {
-    if (TotalPts < 22 || PartnerIsPassedHand() || !ShortInTheirs() || OF.LongestLen < 6 || Quality() < 9) return false;
+    if (TotalPts < 22 || PartnerIsPassedHand() || !ShortInTheirs() || OF.LongestLen < 6 || LongSuitScore(OF.LongestLen) < 9) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
@@ -171,7 +170,7 @@ bool FiveOrSixInLongSuit()
 
 bool FourNotrumpTwoSuiterOverSpades()
 {
-    if (!TwoSuiter() || HCPWithShortPts() < 21 || OF.OppLast != 's' || !ShortInTheirs() || HasSingletonKQJ() ||
+    if (!HasTwoLongSuits() || HCPWithShortPts() < 21 || OF.OppLast != 's' || !ShortInTheirs() || HasSingletonKQJ() ||
         CountStoppedSuits(true) < 3)
         return false;
     Overcall('4', 't');
@@ -225,7 +224,7 @@ bool DoubleWithOtherMajor()
 
 bool SevenCardSuitWithValues()
 {
-    if (OF.LongestLen < 7 || !((HCP >= 18 && !HasSingletonKQJ()) || HCP >= 20) || Quality() < 11) return false;
+    if (OF.LongestLen < 7 || !((HCP >= 18 && !HasSingletonKQJ()) || HCP >= 20) || LongSuitScore(OF.LongestLen) < 11) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
@@ -239,7 +238,7 @@ bool DoubleWithFourSpadesNotVulnerable()
 
 bool SevenCardSuitAboveTheirs()
 {
-    if (OF.LongestLen < 7 || OF.OppLast >= OF.LongestLetter || Quality() < 10 || ContractLevel() >= 5 || AdjPts < 13 ||
+    if (OF.LongestLen < 7 || OF.OppLast >= OF.LongestLetter || LongSuitScore(OF.LongestLen) < 10 || ContractLevel() >= 5 || AdjPts < 13 ||
         SideRound() != 0 || OppRound() != 1)
         return false;
     return Overcall('1', OF.LongestLetter);
@@ -247,14 +246,14 @@ bool SevenCardSuitAboveTheirs()
 
 bool EightCardSuit()
 {
-    if (AdjPts < 20 || ContractLevel() >= 5 || OF.LongestLen < 8 || !ShortInTheirs() || Quality() < 12) return false;
+    if (AdjPts < 20 || ContractLevel() >= 5 || OF.LongestLen < 8 || !ShortInTheirs() || LongSuitScore(OF.LongestLen) < 12) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
 bool SixCardSuitAboveTheirs()
 {
     if (AdjPts < 16 || ContractLevel() >= 5 || OF.OppLast >= OF.LongestLetter || OF.LongestLen < 6 || LengthOf(OF.Opp) > 2 ||
-        Quality() < 10 || SideRound() != 0 || OppRound() != 1)
+        LongSuitScore(OF.LongestLen) < 10 || SideRound() != 0 || OppRound() != 1)
         return false;
     return Overcall('1', OF.LongestLetter);
 }
@@ -262,7 +261,7 @@ bool SixCardSuitAboveTheirs()
 // The opening side over the opponents' jump to four of a major.
 bool OpenersSideFrame()
 {
-    return OppsOvercalled() && TwoSuiter() && ShortInTheirs() && SingleNotKQJOrVoid() && CountStoppedSuits(true) >= 2 &&
+    return OppsOvercalled() && HasTwoLongSuits() && ShortInTheirs() && SingleNotKQJOrVoid() && CountStoppedSuits(true) >= 2 &&
            OppRound() == 1 && SideRound() == 1;
 }
 
@@ -341,7 +340,7 @@ bool NotrumpForTwoSuits()
 
 bool LongSuitWithVoidNotVulnerable()
 {
-    if (!Prefs.Advanced || AdjPts < 15 || OF.LongestLen < 7 || Quality() < 10 || !HasVoid() ||
+    if (!Prefs.Advanced || AdjPts < 15 || OF.LongestLen < 7 || LongSuitScore(OF.LongestLen) < 10 || !HasVoid() ||
         OppAgreedSuit() == 'b' || CountAces() < 1 || LengthOf(OF.Opp) > 2 || IsSideVul())
         return false;
     return Overcall('1', OF.LongestLetter);
@@ -410,14 +409,14 @@ bool SlamWithFourAces()
 
 bool EightCardSuitWithVoidInTheirs()
 {
-    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 8 || Quality() < 11 || LengthOf(OF.Opp) != 0)
+    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 8 || LongSuitScore(OF.LongestLen) < 11 || LengthOf(OF.Opp) != 0)
         return false;
     return Bid(0, OF.LongestLetter);
 }
 
 bool NineCardSuitShortInTheirs()
 {
-    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 9 || Quality() < 11 || !ShortInTheirs())
+    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 9 || LongSuitScore(OF.LongestLen) < 11 || !ShortInTheirs())
         return false;
     Bid(0, OF.LongestLetter);
     RecordSideOvercaller();

@@ -32,7 +32,7 @@ struct TPreempt {
 };
 TPreempt P;
 
-i32 TheirLen() { return LengthOf(P.Their); }
+i32 PreemptSuitLen() { return LengthOf(P.Their); }
 bool LMajor() { return IsMajorSuit(P.L); }
 bool LMinor() { return IsMinorSuit(P.L); }
 bool OMajor() { return P.O == 'h' || P.O == 's'; }
@@ -40,7 +40,7 @@ bool OShort() { return P.O == SuitOfLength(0) || P.O == SuitOfLength(1); }
 bool OVoid() { return P.O == SuitOfLength(0); }
 i32 SQ() { return LongSuitQuality() + P.N; }
 bool MaxOrLosers(i32 losers) { return (TotalPts >= 17 && TotalPts <= 20) || P.LTC <= losers; }
-bool TheirsShortOrLow() { return TheirLen() <= 3 || RankAt(P.Their, 1) < kQueen; }
+bool TheirsShortOrLow() { return PreemptSuitLen() <= 3 || RankAt(P.Their, 1) < kQueen; }
 
 void Bid(bool& done, WideChar& strain, WideChar level, WideChar s)
 {
@@ -138,13 +138,13 @@ bool StrongActions(bool& done, WideChar& strain)
 bool MediumActions(bool& done, WideChar& strain)
 {
     const i32 sp = HCPWithShortPts();
-    if (SpadeLen >= 4 && HeartLen >= 4 && TotalPts >= 14 && P.O < 'h' && TheirLen() <= 2 &&
+    if (SpadeLen >= 4 && HeartLen >= 4 && TotalPts >= 14 && P.O < 'h' && PreemptSuitLen() <= 2 &&
         (P.NoSecond || P.Second.Strain == P.O)) {
         RequestDouble();
         return true;
     }
     if (sp >= 16 && P.O <= 'd' && SpadeLen >= 4 && HeartLen >= 3 && RankAt(kSpades, 2) >= kQueen && RankAt(kHearts, 1) >= kQueen &&
-        RankAt(kHearts, 2) >= kTen && TheirLen() <= 1 && P.NoSecond) {
+        RankAt(kHearts, 2) >= kTen && PreemptSuitLen() <= 1 && P.NoSecond) {
         RequestDouble();
         return true;
     }
@@ -187,25 +187,25 @@ bool MediumActions(bool& done, WideChar& strain)
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (P.O < 'h' && sp >= 16 && TheirLen() <= 2 && HasThreeSuitSupport()) {
+    if (P.O < 'h' && sp >= 16 && PreemptSuitLen() <= 2 && HasThreeSuitSupport()) {
         RequestDouble();
         return true;
     }
     const bool noOvercaller = OppOvercaller() == ' ';
     if (sp >= 12 && ContractLevelChar() < '4' && OMajor() && LMinor() && tp <= 17 && P.N < 6 && RankAt(P.L, 4) <= kTen && P.LTC > 10 &&
-        HasThreeSuitSupport() && TheirLen() <= 1 && OtherMajorHolding(4, kTen) && noOvercaller &&
+        HasThreeSuitSupport() && PreemptSuitLen() <= 1 && OtherMajorHolding(4, kTen) && noOvercaller &&
         PartnerIsPassedHand()) {
         RequestDouble();
         return true;
     }
     if (sp >= 22 && ContractLevelChar() < '4' && OMajor() && LMinor() && P.N < 6 && P.LTC < 10 &&
-        (TheirLen() <= 1 || (TheirLen() == 2 && RankAt(P.Their, 1) >= kKing)) && OtherMajorHolding(4, kTen) &&
+        (PreemptSuitLen() <= 1 || (PreemptSuitLen() == 2 && RankAt(P.Their, 1) >= kKing)) && OtherMajorHolding(4, kTen) &&
         noOvercaller && !PartnerIsPassedHand()) {
         RequestDouble();
         return true;
     }
     if (sp >= 18 && HCP >= 18 && ContractLevelChar() < '4' && OMajor() && LMinor() && P.N < 6 && RankAt(P.L, 4) <= kTen && P.LTC > 10 &&
-        HasThreeSuitSupport() && TheirLen() <= 3 && OtherMajorHolding(3, kQueen) && noOvercaller &&
+        HasThreeSuitSupport() && PreemptSuitLen() <= 3 && OtherMajorHolding(3, kQueen) && noOvercaller &&
         !PartnerIsPassedHand()) {
         RequestDouble();
         return true;
@@ -221,7 +221,7 @@ bool LaterActions(bool& done, WideChar& strain)
     const WideChar t = TopOfEqualLongSuits(), ts = TwoSuiterLongSuit();
     const i32 stopped = CountStoppedSuits(true);
     if (LMinor() && ContractStrain() != P.LS && MaxOrLosers(10) && RankAt(P.L, 1) == kAce && RankAt(P.L, 3) >= kTen) {
-        const bool five = tp >= 21 && TheirLen() <= 1 && a >= 3 && SQ() >= 11;
+        const bool five = tp >= 21 && PreemptSuitLen() <= 1 && a >= 3 && SQ() >= 11;
         Bid(done, strain, five ? '5' : '4', P.LS);
         return true;
     }
@@ -239,11 +239,11 @@ bool LaterActions(bool& done, WideChar& strain)
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (P.O < 'h' && SpadeLen >= 5 && HeartLen >= 5 && TheirLen() == 0) {
+    if (P.O < 'h' && SpadeLen >= 5 && HeartLen >= 5 && PreemptSuitLen() == 0) {
         RequestDouble();
         return true;
     }
-    if (P.O < 'h' && BothMajorsGood(kTen) && P.N >= 5 && AdjPts >= 16 && TheirLen() <= 1 && IsBalancingSeat()) {
+    if (P.O < 'h' && BothMajorsGood(kTen) && P.N >= 5 && AdjPts >= 16 && PreemptSuitLen() <= 1 && IsBalancingSeat()) {
         RequestDouble();
         return true;
     }
@@ -252,12 +252,12 @@ bool LaterActions(bool& done, WideChar& strain)
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (P.O != P.LS && P.O != 't' && AdjPts >= 16 && IsBalancingSeat() && TheirLen() <= 1 && !IsNot4441()) {
+    if (P.O != P.LS && P.O != 't' && AdjPts >= 16 && IsBalancingSeat() && PreemptSuitLen() <= 1 && !IsNot4441()) {
         RequestDouble();
         Intervener = BidLetter;
         return true;
     }
-    if (P.O != P.LS && P.O < 'h' && HCP >= 16 && P.N < 5 && IsBalancingSeat() && TheirLen() <= 3 && IsBalanced() &&
+    if (P.O != P.LS && P.O < 'h' && HCP >= 16 && P.N < 5 && IsBalancingSeat() && PreemptSuitLen() <= 3 && IsBalanced() &&
         RankAt(P.Their, 1) < kTen) {
         RequestDouble();
         Intervener = BidLetter;
@@ -269,7 +269,7 @@ bool LaterActions(bool& done, WideChar& strain)
         SetSideCallFlag();
         return true;
     }
-    if (t > P.O && sp >= 16 && TheirLen() <= 1 && P.LTC <= 6 && HasVoid()) {
+    if (t > P.O && sp >= 16 && PreemptSuitLen() <= 1 && P.LTC <= 6 && HasVoid()) {
         Bid(done, strain, '1', t);
         return true;
     }
@@ -290,7 +290,7 @@ bool LaterActions(bool& done, WideChar& strain)
         Bid(done, strain, '1', 't');
         return true;
     }
-    if (sp >= 13 && ((SpadeLen >= 4 && P.O == 'h') || (HeartLen >= 4 && P.O == 's')) && TheirLen() <= 2 &&
+    if (sp >= 13 && ((SpadeLen >= 4 && P.O == 'h') || (HeartLen >= 4 && P.O == 's')) && PreemptSuitLen() <= 2 &&
         P.NoSecond && PartnerIsPassedHand() && RhoHasPassed() && IsBalanced() && stopped >= 3) {
         RequestDouble();
         return true;
@@ -302,7 +302,7 @@ bool LaterActions(bool& done, WideChar& strain)
     }
     if (P.L != 0 && ContractLevelChar() == '3' && P.NoSecond && HCP >= 16 && P.LS > P.O && P.O != 't' && P.N >= 5 &&
         ((RankAt(P.L, 1) >= kKing && RankAt(P.L, 2) >= kTen && P.LTC <= 12) || (RankAt(P.L, 3) == kQueen && P.LTC <= 14)) &&
-        TheirLen() >= 4 && RankAt(P.Their, 1) >= kQueen && !HasShortSuit()) {
+        PreemptSuitLen() >= 4 && RankAt(P.Their, 1) >= kQueen && !HasShortSuit()) {
         Bid(done, strain, '1', 't');
         return true;
     }
@@ -315,52 +315,52 @@ bool LaterActions(bool& done, WideChar& strain)
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && TheirLen() <= 2 && StopsOppSuit(true) &&
+    if (sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && PreemptSuitLen() <= 2 && StopsOppSuit(true) &&
         stopped == 4) {
         RequestDouble();
         return true;
     }
-    if (sp >= 15 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && TheirLen() == 0 && stopped == 3) {
+    if (sp >= 15 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && PreemptSuitLen() == 0 && stopped == 3) {
         RequestDouble();
         return true;
     }
     if (ContractLevelChar() == '3' && LMinor() && tp >= 13 && tp <= 20 && P.LTC <= 8 && RankAt(P.L, 5) >= kNine && P.N >= 7 &&
-        TheirLen() == 0 && P.NoSecond) {
+        PreemptSuitLen() == 0 && P.NoSecond) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
     if (ContractLevelChar() == '3' && P.L == 0 && sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond &&
-        TheirLen() <= 2 && stopped == 3) {
+        PreemptSuitLen() <= 2 && stopped == 3) {
         RequestDouble();
         return true;
     }
     if (ContractLevelChar() == '3' && LMinor() && P.LTC <= 11 && OMajor() && PartnerIsPassedHand() && P.N >= 7 &&
-        RankAt(P.L, 4) >= kTen && P.NoSecond && TheirLen() <= 1) {
-        Bid(done, strain, TheirLen() == 0 ? '5' : '1', P.LS);
+        RankAt(P.L, 4) >= kTen && P.NoSecond && PreemptSuitLen() <= 1) {
+        Bid(done, strain, PreemptSuitLen() == 0 ? '5' : '1', P.LS);
         return true;
     }
     if (ContractLevelChar() == '3' && !IsSideVul() && !IsOppVul() && LMajor() && tp >= 15 && P.LTC <= 12 && RankAt(P.L, 4) >= kJack &&
-        P.N >= 6 && TheirLen() <= 3 && P.NoSecond) {
+        P.N >= 6 && PreemptSuitLen() <= 3 && P.NoSecond) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
     const WideChar kingDoubleton = KingDoubletonSuit();
-    if (ContractLevelChar() <= '3' && P.O < 'h' && BothMajorsGood(kNine) && sp >= 15 && TheirLen() <= 3 && kingDoubleton != '0' &&
+    if (ContractLevelChar() <= '3' && P.O < 'h' && BothMajorsGood(kNine) && sp >= 15 && PreemptSuitLen() <= 3 && kingDoubleton != '0' &&
         kingDoubleton != P.O) {
         RequestDouble();
         return true;
     }
-    if (Prefs.Advanced && sp >= 15 && !IsPassedHand() && P.O > 'd' && P.NoSecond && TheirLen() <= 3 &&
+    if (Prefs.Advanced && sp >= 15 && !IsPassedHand() && P.O > 'd' && P.NoSecond && PreemptSuitLen() <= 3 &&
         stopped >= 3 && IsBalanced()) {
         RequestDouble();
         return true;
     }
-    if (ContractLevelChar() <= '3' && P.O < 'h' && (SpadeLen >= 7 || HeartLen >= 7) && HCP >= 13 && TheirLen() <= 1 && a >= 2) {
+    if (ContractLevelChar() <= '3' && P.O < 'h' && (SpadeLen >= 7 || HeartLen >= 7) && HCP >= 13 && PreemptSuitLen() <= 1 && a >= 2) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
     if (ContractLevelChar() <= '3' && sp >= 13 && ((SpadeLen >= 3 && P.O == 'h') || (HeartLen >= 3 && P.O == 's')) &&
-        TheirLen() <= 2 && P.NoSecond && RhoHasPassed() && IsBalanced() && stopped >= 3 && IsBalancingSeat()) {
+        PreemptSuitLen() <= 2 && P.NoSecond && RhoHasPassed() && IsBalanced() && stopped >= 3 && IsBalancingSeat()) {
         RequestDouble();
         Intervener = BidLetter;
         return true;

@@ -36,8 +36,7 @@ struct TOverMichaels {
 };
 TOverMichaels M;
 
-WideChar PS() { return M.Last.Strain; }
-i32 PartnerSuit() { return LetterToSuit(PS()); }
+i32 PartnerSuit() { return LetterToSuit(M.Last.Strain); }
 
 void Bid(WideChar level, WideChar strain)
 {
@@ -50,8 +49,6 @@ void BidStrain(WideChar strain)
     *M.Strain = strain;
     *M.Decided = true;
 }
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
-void PassNow() { *M.PassWanted = true; }
 
 // A penalty double of the opponents' undoubled contract; a contract of our
 // own or one already doubled is left alone, the rule then does not fire.
@@ -90,12 +87,12 @@ WideChar FirstShortSuit()
 
 bool MinorSplinter()
 {
-    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
+    const bool fit = (M.Last.Strain == 'd' && M.Fit >= 4) || (M.Last.Strain == 'c' && M.Fit >= 5);
     const bool lastSet = M.OppLast != ' ' && M.OppLast != 'b' && M.OppLast != 0;
     const bool shortness =
         (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && HasShortSuit());
     if (!(IsConvOn("SplinterF") && !IsConvOn("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
-          ContractLevelChar() <= '3' && M.Last.Level <= '3' && PS() < 'h' && M.Last.By != 'D' && shortness))
+          ContractLevelChar() <= '3' && M.Last.Level <= '3' && M.Last.Strain < 'h' && M.Last.By != 'D' && shortness))
         return false;
     TrySplinterBid(*M.Decided, *M.Strain);
     if (*M.Decided && Auction.NewLevel == '4' && IsMajorStrain(*M.Strain) && !HasVoid()) Auction.NewLevel = '3';
@@ -112,8 +109,8 @@ bool StrongAceAsk()
 bool SimpleMinorRaise()
 {
     if (!(HCP >= 6 && HCP <= 9 && M.Fit >= 4)) return false;
-    BidStrain(PS());
-    Agree(PS());
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     if (AdjPts >= 13 && ContractLevelChar() == '2') {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
@@ -127,14 +124,14 @@ bool CueBidOfMajor()
     SetSideCallFlag();
     *M.Decided = true;
     const bool fit = M.Fit >= 4;
-    if (PS() == 'd' || PS() == 'c') {
-        *M.Strain = fit ? (PS() == 'd' ? 's' : 'h') : (PS() == 'd' ? 'h' : 's');
+    if (M.Last.Strain == 'd' || M.Last.Strain == 'c') {
+        *M.Strain = fit ? (M.Last.Strain == 'd' ? 's' : 'h') : (M.Last.Strain == 'd' ? 'h' : 's');
         if (fit) {
-            Agree(PS());
+            SetSideAgreedSuit(M.Last.Strain);
             if (Prefs.ALmtR) LimitRaiseAlert = true;
         }
     } else {
-        PassNow();
+        *M.PassWanted = true;
     }
     return true;
 }
@@ -156,17 +153,17 @@ bool DoubleWithBothMajors()
 
 bool DiamondGame()
 {
-    if (!(PS() == 'd' && M.Fit >= 5)) return false;
+    if (!(M.Last.Strain == 'd' && M.Fit >= 5)) return false;
     Bid(M.Fit == 5 ? '4' : '5', 'd');
-    Agree('d');
+    SetSideAgreedSuit('d');
     return true;
 }
 
 bool ClubGame()
 {
-    if (!(PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && IsConvOn("ACOLF"))))) return false;
+    if (!(M.Last.Strain == 'c' && (M.Fit >= 6 || (M.Fit == 5 && IsConvOn("ACOLF"))))) return false;
     Bid(M.Fit >= 7 || (M.Fit == 6 && IsConvOn("ACOLF")) ? '5' : '4', 'c');
-    Agree('c');
+    SetSideAgreedSuit('c');
     return true;
 }
 
@@ -202,7 +199,7 @@ bool GoodMinorCue()
           (ContractLevelChar() < '2' || PartnerHoldsContract() || !PartnerIsPassedHand() || !(ContractStrain() > g))))
         return false;
     Bid('1', g);
-    if (g == ContractStrain() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) PassNow();
+    if (g == ContractStrain() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) *M.PassWanted = true;
     const i32 s = LetterToSuit(g);
     if (IsConvOn("SplinterF") && ContractLevelChar() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
         HandSuitLen(s) <= 1) {
@@ -212,7 +209,7 @@ bool GoodMinorCue()
         SplinterBid.Strain = g;
         if (Prefs.ASplintB) SplinterAlert = true;
         SetSideFlag(true);
-        Agree(g);
+        SetSideAgreedSuit(g);
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     }
     return true;
@@ -230,17 +227,17 @@ bool FiveCardSuitOverPassedPartner()
 
 bool RaiseByShortness()
 {
-    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
+    const bool fit = (M.Last.Strain == 'd' && M.Fit >= 4) || (M.Last.Strain == 'c' && M.Fit >= 5);
     if (!(AdjPts >= 6 && RankAt(PartnerSuit(), 2) >= kTen && fit && ContractLevelChar() < '3')) return false;
-    BidStrain(PS());
-    Agree(PS());
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     Auction.NewLevel = AdjPts >= 12 && HasShortSuit() ? '5' : AdjPts >= 9 && HasShortSuit() ? '4' : '1';
     return true;
 }
 
 bool OtherMinorOfModestHand()
 {
-    const WideChar other = PS() == 'c' ? 'd' : PS() == 'd' ? 'c' : 'b';
+    const WideChar other = M.Last.Strain == 'c' ? 'd' : M.Last.Strain == 'd' ? 'c' : 'b';
     const i32 s = LetterToSuit(other);
     if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && RankAt(s, 2) >= kTen)) return false;
     Bid('1', other);
@@ -249,11 +246,11 @@ bool OtherMinorOfModestHand()
 
 bool CheapMinorRaise()
 {
-    const bool diamonds = PS() == 'd' && (M.Fit >= 5 || (M.Fit == 4 && AdjPts >= 10));
-    const bool clubs = PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && AdjPts >= 10));
+    const bool diamonds = M.Last.Strain == 'd' && (M.Fit >= 5 || (M.Fit == 4 && AdjPts >= 10));
+    const bool clubs = M.Last.Strain == 'c' && (M.Fit >= 6 || (M.Fit == 5 && AdjPts >= 10));
     if (!(diamonds || clubs)) return false;
-    Bid('1', PS());
-    Agree(PS());
+    Bid('1', M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     return true;
 }
 
@@ -276,7 +273,7 @@ bool DoubleWithTrumps()
 
 bool DoubleOnFlatHand()
 {
-    const bool minors = (PS() == 'd' && ClubLen < 5) || (PS() == 'c' && DiamondLen < 5);
+    const bool minors = (M.Last.Strain == 'd' && ClubLen < 5) || (M.Last.Strain == 'c' && DiamondLen < 5);
     return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Shape4333() && RankAt(kSpades, 2) < kJack &&
            RankAt(kHearts, 2) < kJack && minors && PenaltyDouble();
 }
@@ -289,7 +286,7 @@ bool DoubleWithLongMajor()
 
 bool HeartsOverTopAndBottom()
 {
-    if (!(M.OppLast == PS() && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && ContractLevelChar() == '2' &&
+    if (!(M.OppLast == M.Last.Strain && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && ContractLevelChar() == '2' &&
           !PartnerHoldsContract() && AdjPts >= 10 && IsEnemyConvOn("Michaels2HigherF")))
         return false;
     Bid('1', 'h');
@@ -300,7 +297,7 @@ bool HeartsOverTopAndBottom()
 
 WideChar OpeningStrain() { return M.SideFirst.Strain; }
 bool OpenedMajor() { return IsMajorStrain(OpeningStrain()); }
-bool PartnerMajorNotDouble() { return IsMajorStrain(PS()) && M.Last.By != 'D'; }
+bool PartnerMajorNotDouble() { return IsMajorStrain(M.Last.Strain) && M.Last.By != 'D'; }
 i32 OtherMajorLen() { return HandSuitLen(LetterToSuit(OtherMajor())); }
 bool ShortInSideCallOtherMajor()
 {
@@ -315,7 +312,7 @@ bool MajorAceAsk()
           (RankAt(single, 1) == kAce || RankAt(single, 1) < kJack) && !AceAskUnsuitable()))
         return false;
     StartAceAsk(*M.Decided, *M.Strain);
-    Agree(PS());
+    SetSideAgreedSuit(M.Last.Strain);
     return true;
 }
 
@@ -345,9 +342,9 @@ bool LimitRaiseCue()
     if (!(IsConvOn("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
           !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b'))
         return false;
-    BidStrain(PS() == 's' ? 'h' : 's');
+    BidStrain(M.Last.Strain == 's' ? 'h' : 's');
     if (Prefs.ALmtR) LimitRaiseAlert = true;
-    Agree(OpeningStrain());
+    SetSideAgreedSuit(OpeningStrain());
     SetSideCallFlag();
     return true;
 }
@@ -355,8 +352,8 @@ bool LimitRaiseCue()
 bool StrongMajorHands()
 {
     if (AdjPts >= 13 && M.Fit >= 5 && PartnerMajorNotDouble() && OtherMajorLen() < 3 && !PartnerIsPassedHand()) {
-        Bid('4', PS());
-        Agree(PS());
+        Bid('4', M.Last.Strain);
+        SetSideAgreedSuit(M.Last.Strain);
         return true;
     }
     const i32 len = LongestSuitLen();
@@ -386,7 +383,7 @@ bool PassWithWeakMinor()
     if (!(!IsEnemyConvOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
           HalfLosers(10, 12)))
         return false;
-    PassNow();
+    *M.PassWanted = true;
     return true;
 }
 
@@ -403,8 +400,8 @@ bool MinorWithValues()
 
 void RaiseOfMajor(bool jump)
 {
-    BidStrain(PS());
-    Agree(PS());
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     LevelFixedF = true;
     Auction.NewLevel = jump ? '4' : '1';
 }
@@ -442,14 +439,14 @@ bool ClosingMajorRules()
     if (!PartnerHoldsContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
         (M.Fit >= 4 || (M.Fit == 3 && !IsConvOn("ACOLF"))) && AdjPts >= 17) {
         BidStrain(OtherMajor());
-        Agree(OtherMajor());
+        SetSideAgreedSuit(OtherMajor());
         SetSideCallFlag();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         return true;
     }
     if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !IsConvOn("ACOLF")) {
-        BidStrain(PS());
-        Agree(PS());
+        BidStrain(M.Last.Strain);
+        SetSideAgreedSuit(M.Last.Strain);
         Auction.NewLevel = (TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 5 ? '4' : '1';
         return true;
     }
@@ -474,7 +471,7 @@ bool ClosingMajorRules()
     if (HCP >= 10 && M.Fit < 3 && OtherMajorLen() < 3 &&
         (HasStopper(om) || HasStopper(kClubs) || HasStopper(kDiamonds)) && !HasVoid() && PenaltyDouble())
         return true;
-    PassNow();
+    *M.PassWanted = true;
     return true;
 }
 
@@ -492,7 +489,7 @@ void AnswerOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
     };
     for (auto rule : rules)
         if (rule()) return;
-    PassNow();
+    *M.PassWanted = true;
 }
 
 void AnswerOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)

@@ -68,7 +68,7 @@ bool LongIsMinor() { return IsMinorSuit(V.Long); }
 bool LongIsMajor() { return IsMajorSuit(V.Long); }
 bool OpeningMinor() { return IsMinorSuit(V.Opening); }
 bool OpeningMajor() { return IsMajorSuit(V.Opening); }
-bool HeadedAKQ(i32 s) { return RankAt(s, 3) == kQueen; }
+bool ThirdIsQueen(i32 s) { return RankAt(s, 3) == kQueen; }
 bool SuitContractAt(WideChar level) { return ContractLevelChar() == level && IsSuitStrain(ContractStrain()); }
 i32 OpeningLen() { return LengthOf(V.Opening); }
 
@@ -120,7 +120,7 @@ bool PenaltyDoubleOfNotrump()
 
 bool LongSuitOverNotrump()
 {
-    if (!(ContractLevelChar() == '1' && V.Long != 0 && (HeadedAKQ(V.Long) || (RankAt(V.Long, 4) == kTen && V.Length >= 7))))
+    if (!(ContractLevelChar() == '1' && V.Long != 0 && (ThirdIsQueen(V.Long) || (RankAt(V.Long, 4) == kTen && V.Length >= 7))))
         return false;
     LevelFixedF = true;
     Bid(IsSideVul() ? '2' : '3', V.LongLetter);
@@ -230,7 +230,7 @@ Outcome OverThreeLevelOpening()
 
 bool SixCardOvercall()
 {
-    const bool shape = V.Length == 6 || (V.Length == 5 && HeadedAKQ(V.Long));
+    const bool shape = V.Length == 6 || (V.Length == 5 && ThirdIsQueen(V.Long));
     if (!(shape && RankAt(V.Long, 2) >= kJack && TotalPts >= 11 && TotalPts <= 14 && V.Long != V.Opening &&
           V.LongLetter != V.OppSecond.Strain))
         return false;
@@ -311,11 +311,11 @@ Outcome FirstSuitRules()
         if (SideNotBid()) RecordSideOvercaller();
         return Outcome::Closing;
     }
-    if (IsGameReached() && V.Length >= 7 && HeadedAKQ(V.Long) && AdjPts >= 21) {
+    if (IsGameReached() && V.Length >= 7 && ThirdIsQueen(V.Long) && AdjPts >= 21) {
         Bid(0, V.LongLetter);
         return Outcome::Closing;
     }
-    if (V.Length >= 9 && ContractLevelChar() == '1' && HeadedAKQ(V.Long) && AdjPts >= 25 && HasVoid() &&
+    if (V.Length >= 9 && ContractLevelChar() == '1' && ThirdIsQueen(V.Long) && AdjPts >= 25 && HasVoid() &&
         (TwoOrMoreVoids() || HasSingleton()) && CountAces() >= 2 && CountKings() >= 2 && !IsSideVul()) {
         Bid('6', V.LongLetter);
         return Outcome::Closing;

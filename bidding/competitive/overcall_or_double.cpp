@@ -56,8 +56,6 @@ bool SomeSuitOf(i32 len)
 }
 bool Michaels() { return IsConvOn("MichaelsCueBF"); }
 bool EqualLong() { return TopOfEqualLongSuits() != '0'; }
-bool LongMajor() { return IsMajorSuit(E.Long); }
-bool LongMinor() { return IsMinorSuit(E.Long); }
 bool StrongEnough() { return E.Losers > 6 || TotalPts < 22; }
 
 void Decide(WideChar level, WideChar strain)
@@ -86,7 +84,7 @@ void TryNotrumpOvercall()
         WantDouble();
         return;
     }
-    if (!IsNot5332() && LongMajor() &&
+    if (!IsNot5332() && IsMajorSuit(E.Long) &&
         (RankAt(E.Long, 2) >= kJack || (RankAt(E.Long, 1) == kAce && RankAt(E.Long, 2) == kTen && RankAt(E.Long, 3) == kNine))) {
         WantDouble();
         return;
@@ -224,7 +222,7 @@ void JumpOvercalls()
     const i32 minHcp = IsSideVul() ? 8 : 6;
     if (ContractLevelChar() < '2' && IsConvOn("weak_OvercallF") && !OppOpenedWeakTwo() && HCP >= minHcp && HCP <= 11 &&
         E.TheirFirst.Strain != E.LongLetter &&
-        (E.Length >= 7 || (E.Length == 6 && LongMajor() && (RankAt(E.Long, 2) >= kTen || RankAt(E.Long, 4) >= kTen))))
+        (E.Length >= 7 || (E.Length == 6 && IsMajorSuit(E.Long) && (RankAt(E.Long, 2) >= kTen || RankAt(E.Long, 4) >= kTen))))
         MakeJumpOvercall();
 }
 
@@ -271,7 +269,7 @@ void OverWeakTwo()
         } else {
             Decide('1', 's');
         }
-    } else if (LongMinor() && firstMajor && E.Score >= 8 && E.Losers <= 12) {
+    } else if (IsMinorSuit(E.Long) && firstMajor && E.Score >= 8 && E.Losers <= 12) {
         const bool holdBack = HCP >= 14 && E.Length == 5 && LengthOf(LetterToSuit(OtherMajor())) >= 4 &&
                               LengthOf(E.ContractSuit) < 2;
         if (!holdBack) Decide('1', E.LongLetter);
@@ -290,9 +288,9 @@ void SimpleOvercalls()
             TryNaturalOvercall();
         }
     } else if (last >= 'h' && last != ' ' && E.TheirFirst.Strain != 't' && E.TheirSecond != 't') {
-        if (LongMajor() && E.Length >= 5 && E.Long != LetterToSuit(E.TheirFirst.Strain)) {
+        if (IsMajorSuit(E.Long) && E.Length >= 5 && E.Long != LetterToSuit(E.TheirFirst.Strain)) {
             TryNaturalOvercall();
-        } else if (LongMinor() && E.Length >= 5 && AtMostThreeOfOtherMajor()) {
+        } else if (IsMinorSuit(E.Long) && E.Length >= 5 && AtMostThreeOfOtherMajor()) {
             TryNaturalOvercall();
         }
     } else if (TotalPts < 16 && (E.Length >= 7 || (E.Length == 6 && E.Long == kSpades && E.TheirFirst.Strain == 'h'))) {
@@ -374,7 +372,7 @@ void TwoSuitedAndStrongActions()
 void Closing()
 {
     const WideChar f = E.TheirFirst.Strain;
-    if (E.DblWanted && TotalPts < 19 && f <= 'd' && f != ' ' && E.TheirLast <= 'd' && LongMajor() && E.Length >= 5) {
+    if (E.DblWanted && TotalPts < 19 && f <= 'd' && f != ' ' && E.TheirLast <= 'd' && IsMajorSuit(E.Long) && E.Length >= 5) {
         *E.Decided = false;
         return;
     }

@@ -38,9 +38,8 @@ struct TOwnMichaels {
 };
 TOwnMichaels O;
 
-WideChar PS() { return O.Partner.Strain; }
 WideChar Opening() { return O.OppFirst.Strain; }
-i32 PartnerSuit() { return LetterToSuit(PS()); }
+i32 PartnerSuit() { return LetterToSuit(O.Partner.Strain); }
 
 void Decide(WideChar strain)
 {
@@ -52,18 +51,15 @@ void Bid(WideChar level, WideChar strain)
     Auction.NewLevel = level;
     Decide(strain);
 }
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
-void PassNow() { *O.PassWanted = true; }
-void AceAsk() { StartAceAsk(*O.Decided, *O.Strain); }
 
 // ---- Entry ----
 
 bool AnswerNotrumpAsk()
 {
-    if (!(PS() == 't' && IsMinorStrain(Opening()))) return false;
+    if (!(O.Partner.Strain == 't' && IsMinorStrain(Opening()))) return false;
     if (O.Partner.Level == '3') {
         *O.Decided = true;
-        PassNow();
+        *O.PassWanted = true;
         return true;
     }
     if (SpadeLen == 5 && HeartLen == 4) Decide('c');
@@ -85,22 +81,22 @@ bool AnswerRedouble()
 
 void StrongInPartnersSuit()
 {
-    if ((O.LongLetter == PS() || O.Fit >= 10) && ContractLevelChar() <= '4' && O.Fit >= 9) {
+    if ((O.LongLetter == O.Partner.Strain || O.Fit >= 10) && ContractLevelChar() <= '4' && O.Fit >= 9) {
         if (CountAces() == 4) {
-            Bid('6', PS());
-            Agree(PS());
+            Bid('6', O.Partner.Strain);
+            SetSideAgreedSuit(O.Partner.Strain);
         } else if (!AceAskUnsuitable()) {
-            AceAsk();
-            Agree(PS());
+            StartAceAsk(*O.Decided, *O.Strain);
+            SetSideAgreedSuit(O.Partner.Strain);
         } else {
-            const bool jump = (O.Partner.Level == '3' && ContractLevelChar() == '3') || (ContractLevelChar() == '4' && ContractStrain() < PS());
-            Bid(ContractLevelChar() < '5' ? '5' : '1', PS());
+            const bool jump = (O.Partner.Level == '3' && ContractLevelChar() == '3') || (ContractLevelChar() == '4' && ContractStrain() < O.Partner.Strain);
+            Bid(ContractLevelChar() < '5' ? '5' : '1', O.Partner.Strain);
             if (ContractLevelChar() < '5' && jump) MarkSideJumpBid();
-            Agree(PS());
+            SetSideAgreedSuit(O.Partner.Strain);
         }
         return;
     }
-    if (PS() == 't') {
+    if (O.Partner.Strain == 't') {
         WideChar s;
         if (DiamondLen != ClubLen) {
             s = DiamondLen > ClubLen ? 'd' : 'c';
@@ -119,13 +115,13 @@ void StrongInPartnersSuit()
         }
         return;
     }
-    if (O.Fit >= 6 && IsMinorStrain(PS()) && AdjPts >= 28) {
-        Bid('5', PS());
-        Agree(PS());
+    if (O.Fit >= 6 && IsMinorStrain(O.Partner.Strain) && AdjPts >= 28) {
+        Bid('5', O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
         return;
     }
     Bid('1', O.LongLetter);
-    if (O.LongLetter == PS()) Agree(PS());
+    if (O.LongLetter == O.Partner.Strain) SetSideAgreedSuit(O.Partner.Strain);
 }
 
 bool SpadesOutrankHearts()
@@ -152,7 +148,7 @@ bool AcesForLongSlam()
 
 bool StrongHandRules()
 {
-    if (O.LongLetter == PS() || (PS() == 't' && O.Partner.Level == '2')) {
+    if (O.LongLetter == O.Partner.Strain || (O.Partner.Strain == 't' && O.Partner.Level == '2')) {
         StrongInPartnersSuit();
         return true;
     }
@@ -161,10 +157,10 @@ bool StrongHandRules()
         Bid('6', O.LongLetter);
         return true;
     }
-    const bool cueOfTheirMinor = ContractLevelChar() <= '4' && IsMinorStrain(Opening()) && PS() == Opening();
+    const bool cueOfTheirMinor = ContractLevelChar() <= '4' && IsMinorStrain(Opening()) && O.Partner.Strain == Opening();
     if (cueOfTheirMinor && HasSingleton() && AdjPts >= 9 &&
         (CountAces() >= 2 || RankAt(kSpades, 2) == kKing || RankAt(kHearts, 2) == kKing) && !AceAskUnsuitable()) {
-        AceAsk();
+        StartAceAsk(*O.Decided, *O.Strain);
         LevelFixedF = true;
         return true;
     }
@@ -177,9 +173,9 @@ bool StrongHandRules()
         }
         return true;
     }
-    if (IsMinorStrain(Opening()) && ContractLevelChar() <= '4' && PS() < 'h' && AdjPts >= 25 && O.Fit >= 2) {
-        Decide(PS());
-        Agree(PS());
+    if (IsMinorStrain(Opening()) && ContractLevelChar() <= '4' && O.Partner.Strain < 'h' && AdjPts >= 25 && O.Fit >= 2) {
+        Decide(O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
         if (ContractLevelChar() == '3') {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
@@ -191,8 +187,8 @@ bool StrongHandRules()
     const bool theyBidOnce = O.OppSecond.By == ' ' || O.OppSecond.By == 0;
     if (theyBidOnce && O.Fit >= 5 && (AdjPts >= 29 || (AdjPts >= 25 && HasSingleton() && TwoOrMoreSingletons())) &&
         CountAces() >= 3 && PartnerHoldsContract() && KingFirstOrSecond(PartnerSuit()) && !AceAskUnsuitable()) {
-        Agree(PS());
-        AceAsk();
+        SetSideAgreedSuit(O.Partner.Strain);
+        StartAceAsk(*O.Decided, *O.Strain);
         return true;
     }
     if (theyBidOnce && (O.Fit >= 3 || (O.Fit == 2 && RankAt(PartnerSuit(), 1) >= kJack)) &&
@@ -233,7 +229,7 @@ bool StrongHandRules()
 
 bool OverPartnersTwoNTAfterMajor()
 {
-    if (!(IsMajorStrain(Opening()) && O.Partner.Level == '2' && PS() == 't')) return false;
+    if (!(IsMajorStrain(Opening()) && O.Partner.Level == '2' && O.Partner.Strain == 't')) return false;
     if (TopAndBottomCueBids()) {
         *O.Decided = true;
         if (PartnerHoldsContract() || HCP >= 19) {
@@ -241,7 +237,7 @@ bool OverPartnersTwoNTAfterMajor()
             else if (Opening() == 'h' && SpadeLen >= DiamondLen) *O.Strain = 's';
             else *O.Strain = 'd';
         } else {
-            PassNow();
+            *O.PassWanted = true;
         }
         return true;
     }
@@ -261,14 +257,14 @@ bool OverPartnersTwoNTAfterMajor()
 
 bool PartnersOtherMinor()
 {
-    if (!(((Opening() == 'c' && PS() == 'd') || (Opening() == 'd' && PS() == 'c')) && O.Partner.Level == '3'))
+    if (!(((Opening() == 'c' && O.Partner.Strain == 'd') || (Opening() == 'd' && O.Partner.Strain == 'c')) && O.Partner.Level == '3'))
         return false;
     Auction.NewLevel = '1';
     *O.Decided = true;
     LevelFixedF = true;
     if (LongestSuitLen() >= 7 && O.Fit <= 1) *O.Strain = O.LongLetter;
-    else if (O.Fit >= 3 && ContractLevelChar() <= '3') *O.Strain = PS();
-    else PassNow();
+    else if (O.Fit >= 3 && ContractLevelChar() <= '3') *O.Strain = O.Partner.Strain;
+    else *O.PassWanted = true;
     return true;
 }
 
@@ -282,56 +278,56 @@ void MajorAfterTheirMinor()
                                                                               RankAt(theirs, 1) < kJack)));
     if (ContractLevelChar() == '4' && RankAt(ps, 2) == kQueen && O.Fit >= 5 && AdjPts >= 20 && (HasSingleton() || HasVoid()) &&
         shortTheirs && CountAces() >= 2 && !AceAskUnsuitable()) {
-        AceAsk();
-        Agree(PS());
+        StartAceAsk(*O.Decided, *O.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
     } else if (ContractLevelChar() == '4' && OpponentsHoldUndoubled() && O.Fit >= 4 && AdjPts >= 13 && PartnerJumpShifted()) {
-        *O.Strain = PS();
-        Agree(PS());
-    } else if (ContractLevelChar() == '4' && OpponentsHoldUndoubled() && PS() == 's' && TopAndBottomCueBids() && AdjPts >= 15 && O.Fit >= 4) {
+        *O.Strain = O.Partner.Strain;
+        SetSideAgreedSuit(O.Partner.Strain);
+    } else if (ContractLevelChar() == '4' && OpponentsHoldUndoubled() && O.Partner.Strain == 's' && TopAndBottomCueBids() && AdjPts >= 15 && O.Fit >= 4) {
         *O.Strain = 's';
-        Agree('s');
+        SetSideAgreedSuit('s');
     } else if (ContractLevelChar() < '4' && !(ContractLevelChar() == '3' && ContractStrain() == 't' && HCP < 22)) {
         const WideChar o2 = O.OppSecond.Strain;
         const bool theyBidTwice = o2 == 'c' || o2 == 'd' || o2 == 'h' || o2 == 'p' || o2 == 's' || o2 == 't';
         const WideChar by = Auction.Contract.By;
         if (!PartnerJumpShifted()) {
-            if (!PartnerHoldsContract() && ((PS() == 's' && SpadeLen >= 5) || (PS() == 'h' && HeartLen >= 5))) {
-                *O.Strain = PS();
+            if (!PartnerHoldsContract() && ((O.Partner.Strain == 's' && SpadeLen >= 5) || (O.Partner.Strain == 'h' && HeartLen >= 5))) {
+                *O.Strain = O.Partner.Strain;
             } else if (TotalPts >= 19 && O.Fit >= 5 && ContractLevelChar() <= '3') {
-                *O.Strain = PS();
-                Agree(PS());
+                *O.Strain = O.Partner.Strain;
+                SetSideAgreedSuit(O.Partner.Strain);
                 if (theyBidTwice && by != 'D' && by != 'Z') Auction.NewLevel = '4';
             } else if (PartnerHoldsContract() && AdjPts >= 15 && O.Fit >= 5 && ContractLevelChar() < '3' && IsMajorStrain(ContractStrain()) &&
                        TopAndBottomCueBids()) {
-                Bid('4', PS());
-                Agree(PS());
+                Bid('4', O.Partner.Strain);
+                SetSideAgreedSuit(O.Partner.Strain);
             } else if (PartnerHoldsContract() && AdjPts >= 19 && O.Fit >= 7 && LongSuitQuality() >= 3 && ContractLevelChar() < '4' &&
                        IsMajorStrain(ContractStrain())) {
-                Bid('4', PS());
-                Agree(PS());
+                Bid('4', O.Partner.Strain);
+                SetSideAgreedSuit(O.Partner.Strain);
             } else if (PartnerHoldsContract() && AdjPts >= 19 && O.Fit < 3 && ContractLevelChar() < '3' &&
                        IsMinorStrain(TwoSuiterLongSuit()) && IsMajorStrain(NewFourCardSuit()) && TopAndBottomCueBids()) {
                 *O.Strain = NewFourCardSuit();
             } else if (PartnerHoldsContract() && AdjPts >= 16 && O.Fit >= 4 && ContractLevelChar() < '3' && !TopAndBottomCueBids()) {
-                *O.Strain = PS();
-                Agree(PS());
+                *O.Strain = O.Partner.Strain;
+                SetSideAgreedSuit(O.Partner.Strain);
                 if (AdjPts >= 19 && O.Fit >= 5) {
                     Auction.NewLevel = '4';
                     MarkSideJumpBid();
                 }
             } else {
-                PassNow();
+                *O.PassWanted = true;
             }
         } else if (O.Fit >= 6 && !IsGameReached()) {
-            *O.Strain = PS();
+            *O.Strain = O.Partner.Strain;
         } else if (ContractLevelChar() == '3' && O.Fit >= 5 && AdjPts >= 16 && !TopAndBottomCueBids()) {
-            *O.Strain = PS();
-            Agree(PS());
+            *O.Strain = O.Partner.Strain;
+            SetSideAgreedSuit(O.Partner.Strain);
         } else {
-            PassNow();
+            *O.PassWanted = true;
         }
     } else {
-        PassNow();
+        *O.PassWanted = true;
     }
     LevelFixedF = true;
 }
@@ -350,7 +346,7 @@ void RescueAfterPenaltyDouble()
     Auction.NewLevel = '1';
     *O.Decided = true;
     if (IsMinorStrain(Opening()) && ContractLevelChar() < '4' && (SpadeLen == HeartLen || (SpadeLen < 3 && HeartLen < 3))) {
-        PassNow();
+        *O.PassWanted = true;
         return;
     }
     LevelFixedF = true;
@@ -384,34 +380,34 @@ void OrdinaryHandRules()
 {
     if (OverPartnersTwoNTAfterMajor() || PartnersOtherMinor()) return;
     if (OppPenaltyDoubled() && Auction.Contract.By == 'D' && (OppOpenedStrongTwo() || OppsFirstBidStrongTwo())) {
-        PassNow();
+        *O.PassWanted = true;
         return;
     }
-    if (IsMinorStrain(Opening()) && IsMajorStrain(PS())) {
+    if (IsMinorStrain(Opening()) && IsMajorStrain(O.Partner.Strain)) {
         MajorAfterTheirMinor();
         return;
     }
     const i32 ps = PartnerSuit();
-    if (TopAndBottomCueBids() && IsMajorStrain(Opening()) && PS() == 'd' && ContractLevelChar() <= '3' && DiamondLen >= 5) {
+    if (TopAndBottomCueBids() && IsMajorStrain(Opening()) && O.Partner.Strain == 'd' && ContractLevelChar() <= '3' && DiamondLen >= 5) {
         Bid('1', 'd');
-        Agree('d');
+        SetSideAgreedSuit('d');
         LevelFixedF = true;
         return;
     }
-    if (AdjPts >= 19 && IsMajorStrain(Opening()) && IsMinorStrain(PS()) && ContractLevelChar() <= '3' &&
+    if (AdjPts >= 19 && IsMajorStrain(Opening()) && IsMinorStrain(O.Partner.Strain) && ContractLevelChar() <= '3' &&
         (O.Fit >= 3 || (O.Fit == 2 && RankAt(ps, 1) >= kQueen))) {
         const bool askShape = (IsConvOn("GerberF") && HasVoid()) || (HasSingleton() && !HasSingletonKQJ());
         if (CountAces() >= 3 && askShape) {
-            Agree(PS());
-            AceAsk();
+            SetSideAgreedSuit(O.Partner.Strain);
+            StartAceAsk(*O.Decided, *O.Strain);
             return;
         }
         TCallRec oppLast;
         OppLastCall(oppLast);
         const bool quiet = ContractLevelChar() == '3' && Auction.Contract.By == O.OppFirst.By && oppLast.By == O.OppFirst.By &&
-                           O.OppSecond.By == O.OppFirst.By && HCP < 22 && IsMinorStrain(PS()) && !IsSideVul();
-        Bid(quiet ? '1' : '5', PS());
-        Agree(PS());
+                           O.OppSecond.By == O.OppFirst.By && HCP < 22 && IsMinorStrain(O.Partner.Strain) && !IsSideVul();
+        Bid(quiet ? '1' : '5', O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
         MarkSideJumpBid();
         return;
     }
@@ -419,10 +415,10 @@ void OrdinaryHandRules()
         RescueAfterPenaltyDouble();
         return;
     }
-    if (IsMajorStrain(Opening()) && IsMajorStrain(PS()) && O.Partner.By == PartnerLetter() && ContractLevelChar() <= '4' &&
+    if (IsMajorStrain(Opening()) && IsMajorStrain(O.Partner.Strain) && O.Partner.By == PartnerLetter() && ContractLevelChar() <= '4' &&
         O.Partner.Level >= '3' && AdjPts >= 22) {
-        Bid('1', PS());
-        Agree(PS());
+        Bid('1', O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
         return;
     }
     const WideChar by = Auction.Contract.By;
@@ -440,28 +436,28 @@ void OrdinaryHandRules()
     const bool partnerLast = O.Partner.By == PartnerLetter();
     if (partnerLast && (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < O.LongLetter && !PartnerHoldsContract())) && AdjPts >= 22 &&
         O.Fit >= 5) {
-        Bid('1', PS());
-        Agree(PS());
+        Bid('1', O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
     } else if (PartnerHoldsContract() && IsMajorStrain(Opening()) && ClubLen >= 3 && ContractLevelChar() < '3' && TopAndBottomCueBids() &&
-               (IsMinorStrain(PS()) || O.Fit < 4 || ClubLen >= 7)) {
+               (IsMinorStrain(O.Partner.Strain) || O.Fit < 4 || ClubLen >= 7)) {
         Bid('1', 'c');
-        Agree('c');
+        SetSideAgreedSuit('c');
         LevelFixedF = true;
     } else if (PartnerHoldsContract() && ContractStrain() == 'c' && DiamondLen >= 5 && !TopAndBottomCueBids()) {
         Bid('1', 'd');
         LevelFixedF = true;
-    } else if ((PartnerHoldsContract() || by == 'D') && O.Partner.Level == '4' && PS() == 't' && !TopAndBottomCueBids()) {
+    } else if ((PartnerHoldsContract() || by == 'D') && O.Partner.Level == '4' && O.Partner.Strain == 't' && !TopAndBottomCueBids()) {
         Decide(DiamondLen > ClubLen ? 'd' : 'c');
         LevelFixedF = true;
     } else if (O.Fit >= 5 && ContractLevelChar() <= '3' && AdjPts >= 16 && O.OppSecond.By == O.OppFirst.By) {
-        Decide(PS());
-        Agree(PS());
-    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
+        Decide(O.Partner.Strain);
+        SetSideAgreedSuit(O.Partner.Strain);
+    } else if (O.Partner.Level == '4' && O.Partner.Strain == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
                ((ClubLen >= 5 && O.OppSecond.Strain == 'd') || (DiamondLen >= 5 && O.OppSecond.Strain == 'c')) &&
                CountAces() >= 2 && HasVoid() && !TopAndBottomCueBids()) {
         Decide(ClubLen >= 5 && O.OppSecond.Strain == 'd' ? 'c' : 'd');
         LevelFixedF = true;
-    } else if (O.Partner.Level == '4' && PS() == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
+    } else if (O.Partner.Level == '4' && O.Partner.Strain == 't' && by != 'D' && !PartnerHoldsContract() && AdjPts >= 16 &&
                (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0 ||
                 (IsMajorStrain(SplinterBid.Strain) && SplinterBid.Strain == O.OppSecond.Strain &&
                  SplinterBid.Bidder != BidLetter && SplinterBid.Bidder != PartnerLetter())) &&
@@ -479,12 +475,12 @@ void OrdinaryHandRules()
             const i32 hearts = CurSuitHCP();
             Decide(hearts > spades ? 'h' : 's');
         }
-    } else if (AdjPts >= 17 && Opening() == 'h' && PS() == 's' && ContractLevelChar() <= '4' && OpponentsHoldUndoubled() && O.Fit >= 5 &&
+    } else if (AdjPts >= 17 && Opening() == 'h' && O.Partner.Strain == 's' && ContractLevelChar() <= '4' && OpponentsHoldUndoubled() && O.Fit >= 5 &&
                RankAt(kSpades, 2) >= kQueen) {
         Decide('s');
-        Agree('s');
+        SetSideAgreedSuit('s');
     } else {
-        PassNow();
+        *O.PassWanted = true;
     }
 }
 

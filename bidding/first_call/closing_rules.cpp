@@ -25,7 +25,7 @@ namespace kestrix {
 
 namespace {
 
-bool Free() { return !OV.LevelCallF; }
+bool NoLevelCall() { return !OV.LevelCallF; }
 bool Guarded() { return !OV.LevelCallF && !OV.DoneF; }
 bool OneLevelSuit() { return ContractAtOneLevel() && IsSuitStrain(Auction.Contract.Strain); }
 bool OB1OneLevelSuit() { return OV.OB1.Level == '1' && IsSuitStrain(OV.OB1.Strain); }
@@ -69,14 +69,14 @@ bool PassHand()
 
 bool ShortFourFourFourOneDouble()
 {
-    return Free() && !PassChosenF && HCP >= 10 && HCP <= 12 && ContractAtOneLevel() && OppSuitLen() == 1 && !IsNot4441() &&
+    return NoLevelCall() && !PassChosenF && HCP >= 10 && HCP <= 12 && ContractAtOneLevel() && OppSuitLen() == 1 && !IsNot4441() &&
            Double();
 }
 
 bool FourCardHonourSuitOverMinor()
 {
     const WideChar f = FourCardHonourSuit();
-    if (!(Free() && !PassChosenF && OV.LongLen < 6 && OB1Minor() && ContractAtOneLevel() && IsSuitStrain(f) &&
+    if (!(NoLevelCall() && !PassChosenF && OV.LongLen < 6 && OB1Minor() && ContractAtOneLevel() && IsSuitStrain(f) &&
           f > Auction.Contract.Strain && (OV.LongSuit == 0 || LongSuitRankAt(1) < kQueen) && !PartnerIsPassedHand()))
         return false;
     OV.Strain = f;
@@ -85,7 +85,7 @@ bool FourCardHonourSuitOverMinor()
 
 bool SixteenToEighteenBalanced()
 {
-    if (!(Free() && !PassChosenF && ContractAtOneLevel() && HCP >= 16 && HCP <= 18 && NoShortSuit() &&
+    if (!(NoLevelCall() && !PassChosenF && ContractAtOneLevel() && HCP >= 16 && HCP <= 18 && NoShortSuit() &&
           ((NoSecondBid() && StopsOppSuit(true)) || (OV.OB2.Strain == OV.OB1.Strain && HasFirmStopper(false)))))
         return false;
     const i32 ls = OV.LongSuit;
@@ -157,32 +157,32 @@ bool BalancedNotrumpOvercall()
 {
     const bool strength = (Shape4333() && TotalPts == 15) || (HCP >= 15 && HCP <= 18 && HasFirmStopper(false)) ||
                           (HCP >= 16 && HCP <= 18);
-    return Free() && IsBalanced() && strength && (!IsPassedHand() || NoSecondBid()) && OneLevelSuit() &&
+    return NoLevelCall() && IsBalanced() && strength && (!IsPassedHand() || NoSecondBid()) && OneLevelSuit() &&
            StopsOppSuit(true) && NTOvercallContextOK() && OneNotrump();
 }
 
 bool FlatFifteenNotrump()
 {
     const WideChar by = Auction.Contract.By;
-    return Free() && ContractAtOneLevel() && IsBalanced() && Shape4333() && HCP == 15 && StopsOppSuit(true) &&
+    return NoLevelCall() && ContractAtOneLevel() && IsBalanced() && Shape4333() && HCP == 15 && StopsOppSuit(true) &&
            (by == PartnerLetter() || by == BidLetter || Auction.Contract.Strain != 't') && OneNotrump();
 }
 
 bool StrongMajorOverTheirSuit()
 {
-    return Free() && TotalPts >= 16 && ContractLevel() <= 1 && MajorOverOppSuit() && Overcall();
+    return NoLevelCall() && TotalPts >= 16 && ContractLevel() <= 1 && MajorOverOppSuit() && Overcall();
 }
 
 bool SixCardSuitWithTwentyPoints()
 {
     const bool threeNT = Auction.Contract.Level == '3' && Auction.Contract.Strain == 't' && ContractByOpponentUndoubled();
-    return Free() && OV.LongSuit != 0 && OV.LongLen >= 6 && !IsOppStrain(OV.LongLetter) && !LongSuitHasTopHonours() &&
+    return NoLevelCall() && OV.LongSuit != 0 && OV.LongLen >= 6 && !IsOppStrain(OV.LongLetter) && !LongSuitHasTopHonours() &&
            LongSuitRankAt(1) >= kQueen && RuleOf20Points() >= 20 && !threeNT && Overcall();
 }
 
 bool PassedHandSevenCardThreeLevel()
 {
-    if (!(Free() && OV.LongSuit != 0 && OV.Strain == OV.OB1.Strain && ContractLevel() < 3 && IsPassedHand() &&
+    if (!(NoLevelCall() && OV.LongSuit != 0 && OV.Strain == OV.OB1.Strain && ContractLevel() < 3 && IsPassedHand() &&
           OV.LongLen >= 7 && LongSuitRankAt(3) == kQueen && TotalPts >= 16))
         return false;
     OvercallNow('3');
@@ -192,7 +192,7 @@ bool PassedHandSevenCardThreeLevel()
 bool PassedStrongHandOvercall()
 {
     const bool level = ContractAtOneLevel() || (Auction.Contract.Level == '2' && Auction.Contract.Strain < OV.LongLetter);
-    if (!(Free() && AdjPts >= 19 && level && OV.LongLen >= 5 && !NoSecondBid() && OV.OB2.Strain != OV.LongLetter &&
+    if (!(NoLevelCall() && AdjPts >= 19 && level && OV.LongLen >= 5 && !NoSecondBid() && OV.OB2.Strain != OV.LongLetter &&
           OV.OB2.Strain != OV.OB1.Strain && OV.LongLetter != OV.OB1.Strain && LongSuitRankAt(1) >= kQueen &&
           IsPassedHand() && PartnerIsPassedHand() && (OppSuitLen() <= 2 || RankAt(OV.OB1Suit, 2) == kKing)))
         return false;
@@ -202,14 +202,14 @@ bool PassedStrongHandOvercall()
 
 bool PassWithLowSuitUnderTheirs()
 {
-    return Free() && ContractAtOneLevel() && OV.Strain == OV.LongLetter && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
+    return NoLevelCall() && ContractAtOneLevel() && OV.Strain == OV.LongLetter && OV.Strain < OV.OB1.Strain && NoSecondBid() &&
            OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && OppSuitLen() >= 3 && OppTop() < kQueen &&
            PartnerIsPassedHand() && OV.LTCadj >= 15 && PassHand();
 }
 
 bool EightCardSuitCueBid()
 {
-    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 16 && ContractAtOneLevel() &&
+    if (!(NoLevelCall() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 16 && ContractAtOneLevel() &&
           OV.LongLen >= 8 && LongSuitRankAt(2) >= kQueen && OV.LTCadj < 7))
         return false;
     OV.Strain = OV.OB1.Strain;
@@ -222,7 +222,7 @@ bool EightCardSuitCueBid()
 
 bool SixCardQueenTopOvercall()
 {
-    if (!(Free() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 7 && ContractAtOneLevel() &&
+    if (!(NoLevelCall() && OV.Strain == OV.LongLetter && !IsOppStrain(OV.Strain) && HCP >= 7 && ContractAtOneLevel() &&
           OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && LongSuitRankAt(2) < kTen))
         return false;
     OvercallNow(0);
@@ -231,34 +231,34 @@ bool SixCardQueenTopOvercall()
 
 bool StrongNotrumpWithTheirSuitStopped()
 {
-    return Free() && OV.Strain == OV.OB1.Strain && TotalPts >= 16 && HasFirmStopper(true) && NoShortSuit() &&
+    return NoLevelCall() && OV.Strain == OV.OB1.Strain && TotalPts >= 16 && HasFirmStopper(true) && NoShortSuit() &&
            (HasLengthInContractStrain() || !HasGoodHoldingInBidSuit()) && !Shape4333() && OppRound() == 1 &&
            OneNotrump();
 }
 
 bool StrongNotrumpOverTheirMajor()
 {
-    return Free() && OV.OB1.Strain == OV.Strain && IsMajorStrain(OV.Strain) && HCP >= 16 && HasFirmStopper(true) &&
+    return NoLevelCall() && OV.OB1.Strain == OV.Strain && IsMajorStrain(OV.Strain) && HCP >= 16 && HasFirmStopper(true) &&
            NoShortSuit() && !Shape4333() && OppRound() == 1 && OneNotrump();
 }
 
 bool NotrumpWithLongMinor()
 {
-    return Free() && TotalPts >= 16 && HCP <= 18 && IsBalanced() && IsMinorSuit(OV.LongSuit) && OneLevelSuit() &&
+    return NoLevelCall() && TotalPts >= 16 && HCP <= 18 && IsBalanced() && IsMinorSuit(OV.LongSuit) && OneLevelSuit() &&
            HasFirmStopper(true) && OB1OneLevelSuit() && OV.Strain != OV.OB1.Strain && NTOvercallContextOK() &&
            OppRound() == 1 && OneNotrump();
 }
 
 bool BalancedFiveCardOvercall()
 {
-    return Free() && !LongSuitHasTopHonours() && ContractAtOneLevel() && StrainSet() && OV.Strain != OV.OB1.Strain &&
+    return NoLevelCall() && !LongSuitHasTopHonours() && ContractAtOneLevel() && StrainSet() && OV.Strain != OV.OB1.Strain &&
            NoSecondBid() && IsBalanced() && OV.LongLen == 5 && !SideHasBid() && OppSuitLen() <= 3 && OppRound() == 1 &&
            HCP >= 12 && HCP <= 15 && (OppSuitLen() <= 2 || StopsOppSuit(true)) && Overcall();
 }
 
 bool StrongMinorOverTheirMajor()
 {
-    if (!Free()) return false;
+    if (!NoLevelCall()) return false;
     const bool weak = TotalPts < 12 || OV.LongLen < 5 || IsSideFirstBidder() || OB1Major() || OppSuitLen() >= 3 ||
                       OV.Strain <= Auction.Contract.Strain || LongSuitRankAt(1) < kJack;
     if ((!LongSuitHasTopHonours() || IsOppStrain(OV.Strain)) && weak) {
@@ -281,14 +281,14 @@ bool StrongMinorOverTheirMajor()
 bool DoubleOfTheirTwoSuits()
 {
     const WideChar a = OV.OB1.Strain, b = OV.OB2.Strain;
-    return Free() && OV.LongLen < 6 && !IsPassedHand() && PartnerIsPassedHand() && ContractAtOneLevel() && AdjPts >= 15 &&
+    return NoLevelCall() && OV.LongLen < 6 && !IsPassedHand() && PartnerIsPassedHand() && ContractAtOneLevel() && AdjPts >= 15 &&
            OB2IsStrain() && a != 't' && b != 't' && a != b && OppOvercaller() == ' ' && !HasThirdBid() &&
            HasBothUnbidSuits() && Double();
 }
 
 bool ShortInTheirSuitDouble()
 {
-    return Free() && !IsNot4441() && OppSuitLen() == 1 && ContractAtOneLevel() && NoSecondBid() && OV.OB1.Strain != 't' &&
+    return NoLevelCall() && !IsNot4441() && OppSuitLen() == 1 && ContractAtOneLevel() && NoSecondBid() && OV.OB1.Strain != 't' &&
            OppOvercaller() == ' ' && !IsPassedHand() && HCPWithShortPts() >= 13 && Double();
 }
 
@@ -296,7 +296,7 @@ bool SuitOverTheirTwoNotrump()
 {
     const bool sideOk = !(OV.SideLast.Strain == ' ' || OV.SideLast.Strain == 0) || IsMinorStrain(OV.SB1.Strain) ||
                         IsMinorSuit(OV.LongSuit) || OV.LongSuit == 0 || !HasPenaltyDoubled();
-    if (!(Free() && LongSuitQuality() != 0 && OV.Quality >= Plus6() && OV.OB1.Level == '2' && OV.OB1.Strain == 't' &&
+    if (!(NoLevelCall() && LongSuitQuality() != 0 && OV.Quality >= Plus6() && OV.OB1.Level == '2' && OV.OB1.Strain == 't' &&
           OppOvercaller() != ' ' && sideOk))
         return false;
     Auction.NewLevel = '1';
@@ -352,7 +352,7 @@ bool OvercallByLevelWithGoodSuit()
 
 bool HeartsDoubleOverSpades()
 {
-    return Free() && Auction.Contract.Strain != 't' && HeartLen >= 4 && OV.OB1.Strain == 's' && !OV.DoneF &&
+    return NoLevelCall() && Auction.Contract.Strain != 't' && HeartLen >= 4 && OV.OB1.Strain == 's' && !OV.DoneF &&
            HCP >= 13 && ContractAtOneLevel() && OppOvercaller() == ' ' && OppTop() < kJack && OppSuitLen() <= 3 &&
            (!IsNot4432() || !IsNot4441()) && NoSecondBid() && Double();
 }
@@ -406,7 +406,7 @@ bool KingSecondMajorOverMinor()
 bool BalancingFiveCardSuit()
 {
     const bool level = ContractAtOneLevel() || (ContractLevel() < 3 && OV.Strain > OppLastSuit() && OV.Strain != OV.OB2.Strain);
-    if (!(Free() && HCP >= 9 && !SideHasBid() && level && StrainSet() && !OV.DoneF && PartnerHasPassed() &&
+    if (!(NoLevelCall() && HCP >= 9 && !SideHasBid() && level && StrainSet() && !OV.DoneF && PartnerHasPassed() &&
           RhoHasPassed() && DealtHandHCP() + SpadeLen >= 15 && OV.LongLen >= 5 && HeadedQueenTen()))
         return false;
     LevelCall();
@@ -416,14 +416,14 @@ bool BalancingFiveCardSuit()
 
 bool BalancingShortDouble()
 {
-    return Free() && Auction.Contract.Strain != 't' && HCP >= 9 && PartnerIsPassedHand() && !SideHasBid() &&
+    return NoLevelCall() && Auction.Contract.Strain != 't' && HCP >= 9 && PartnerIsPassedHand() && !SideHasBid() &&
            ContractAtOneLevel() && !OV.DoneF && (ShortPtsInOppSuits() + TotalPts >= 12 || !IsOppVul()) && !IsNot4441() &&
            OppSuitLen() <= 1 && !HasSingletonKQJ() && Double();
 }
 
 bool StrongFiveCardSuitWithShortness()
 {
-    return StrainSet() && Free() && OV.LongLen == 5 && LongSuitRankAt(4) >= kTen && !OV.DoneF && HCP >= 16 && ContractAtOneLevel() &&
+    return StrainSet() && NoLevelCall() && OV.LongLen == 5 && LongSuitRankAt(4) >= kTen && !OV.DoneF && HCP >= 16 && ContractAtOneLevel() &&
            OppOvercaller() == ' ' && OppSuitLen() <= 3 &&
            ((SingletonNotBareHonour() && StopsOppSuit(true)) || HasVoid()) && LevelCall();
 }
@@ -442,7 +442,7 @@ bool FiveFourDoubleOverMinor()
 
 bool SixCardSuitOvercall()
 {
-    return Free() && OV.Strain == OV.LongLetter && !OV.DoneF && ContractAtOneLevel() && OV.OB1.Strain != 't' && HCP >= 9 &&
+    return NoLevelCall() && OV.Strain == OV.LongLetter && !OV.DoneF && ContractAtOneLevel() && OV.OB1.Strain != 't' && HCP >= 9 &&
            HCP <= 15 && OV.LongLen >= 6 && LongSuitRankAt(1) >= kQueen && LevelCall();
 }
 
@@ -455,14 +455,14 @@ bool LongMinorDoubleOverMajors()
 
 bool BalancedNotrumpWithoutFiveCardSuit()
 {
-    return Free() && ContractAtOneLevel() && (Auction.Contract.Strain != 't' || CountStoppedSuits(true) == 4) && !OV.DoneF &&
+    return NoLevelCall() && ContractAtOneLevel() && (Auction.Contract.Strain != 't' || CountStoppedSuits(true) == 4) && !OV.DoneF &&
            OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) && IsBalanced() && OV.LongLen < 5 &&
            NTOvercallContextOK() && OneNotrump();
 }
 
 bool StrongFiveCardSuitOvercall()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) &&
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && HCP >= 15 && HCP <= 18 && StopsOppSuit(true) &&
            OV.LongLen >= 5 && LongSuitRankAt(3) == kQueen && OV.Quality >= 8 && LevelCall();
 }
 
@@ -484,7 +484,7 @@ bool ShortInTheirRaiseDouble()
 
 bool MinorOverTheirRaisedMajor()
 {
-    return Free() && Auction.Contract.Level == '2' && !OV.DoneF && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() &&
+    return NoLevelCall() && Auction.Contract.Level == '2' && !OV.DoneF && HCP >= 12 && OV.OB1.Level == '1' && OB1Major() &&
            RaisedByOB2() && IsMinorStrain(OV.Strain) && OV.LongLen >= 5 && IsMinorSuit(OV.LongSuit) &&
            OV.LongLetter != OV.OB1.Strain && HeadedQueenTen() && !IsPassedHand() && LevelCall();
 }
@@ -496,7 +496,7 @@ bool SixCardOutsideOpening()
 
 bool WeakSixCardOvercall()
 {
-    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && HCP >= 6 && HCP <= 10 && OB1OneLevelSuit() && NoSecondBid() &&
+    if (!(NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && HCP >= 6 && HCP <= 10 && OB1OneLevelSuit() && NoSecondBid() &&
           SixCardOutsideOpening() && IsConvOn("weak_OvercallF")))
         return false;
     OvercallByLevel(OV.LevelCallF);
@@ -505,7 +505,7 @@ bool WeakSixCardOvercall()
 
 bool WeakJumpOvercall()
 {
-    if (!(Free() && OV.Strain > Auction.Contract.Strain && Prefs.Advanced && ContractAtOneLevel() && !OV.DoneF &&
+    if (!(NoLevelCall() && OV.Strain > Auction.Contract.Strain && Prefs.Advanced && ContractAtOneLevel() && !OV.DoneF &&
           OB1OneLevelSuit() && NoSecondBid() && SixCardOutsideOpening() && OppSuitLen() == 1 &&
           OppTop() != kKing && OppTop() != kQueen && OppTop() != kJack && OV.LTCadj <= 15 && !OV.SideVul &&
           IsConvOn("weak_OvercallF")))
@@ -518,53 +518,53 @@ bool WeakJumpOvercall()
 
 bool NotVulnerableFlatDouble()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OB1Minor() && HCP >= 12 && HCP <= 14 &&
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OB1Minor() && HCP >= 12 && HCP <= 14 &&
            NoSecondBid() && OV.LongSuit == 0 && OppSuitLen() <= 2 && HasThreeSuitSupport() && NoShortSuit() &&
            !IsOppVul() && Double();
 }
 
 bool NotrumpStoppingTheirMinor()
 {
-    return Free() && ContractAtOneLevel() && IsMinorStrain(Auction.Contract.Strain) && CountStoppedSuits(true) >= 3 &&
+    return NoLevelCall() && ContractAtOneLevel() && IsMinorStrain(Auction.Contract.Strain) && CountStoppedSuits(true) >= 3 &&
            !OV.DoneF && OV.Strain == 'b' && HCP >= 15 && HCP <= 18 && IsBalanced() && OV.LongLen < 5 && NoSecondBid() &&
            OneNotrump();
 }
 
 bool VulnerableOppsFlatDouble()
 {
-    return !Prefs.Basic && Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OV.OB1.Strain != 't' &&
+    return !Prefs.Basic && NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && OV.OB1.Strain != 't' &&
            HCP >= 13 && HCP <= 14 && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 3 &&
            HasThreeSuitSupport() && NoShortSuit() && IsOppVul() && Double();
 }
 
 bool StrongFiveCardLevelCall()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && TotalPts >= 16 && OV.LongLen >= 5 && LevelCall();
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && TotalPts >= 16 && OV.LongLen >= 5 && LevelCall();
 }
 
 bool OtherMajorDoubleAgainstVulnerable()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCPWithShortPts() >= 13 &&
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCPWithShortPts() >= 13 &&
            HasFourOfOppsOtherMajor() && NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 &&
            HasThreeSuitSupport() && IsOppVul() && Double();
 }
 
 bool MediumDoubleOverMajor()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCP >= 14 && HCPWithShortPts() <= 15 &&
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && StrainSet() && OB1Major() && HCP >= 14 && HCPWithShortPts() <= 15 &&
            NoSecondBid() && OV.LongSuit != OV.OB1Suit && OppSuitLen() <= 2 && HasThreeSuitSupport() && Double();
 }
 
 bool FiveCardOvercallByLevel()
 {
-    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && HCP >= 10 && StrainSet() && OV.LongLen >= 5)) return false;
+    if (!(NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && HCP >= 10 && StrainSet() && OV.LongLen >= 5)) return false;
     OvercallByLevel(OV.LevelCallF);
     return true;
 }
 
 bool SevenCardPreempt()
 {
-    if (!(Prefs.Advanced && !OV.DoneF && NoSecondBid() && OV.Strain > OV.OB1.Strain && Free() && OV.LongLen >= 7 &&
+    if (!(Prefs.Advanced && !OV.DoneF && NoSecondBid() && OV.Strain > OV.OB1.Strain && NoLevelCall() && OV.LongLen >= 7 &&
           OV.Quality >= 10 && IsSuit(OV.OB1Suit) && OppSuitLen() == 0))
         return false;
     Auction.NewLevel = '3';
@@ -577,7 +577,7 @@ bool SevenCardPreempt()
 bool SevenCardGameOverFourLevel()
 {
     if (!(!Prefs.Basic && !OV.DoneF && NoSecondBid() && OV.Strain > OV.OB1.Strain && Auction.Contract.Level == '4' &&
-          IsSideFirstBidder() && Free() && OV.LongLen >= 7 && OV.Quality >= 10 && (HasVoid() || HasSingleton()) &&
+          IsSideFirstBidder() && NoLevelCall() && OV.LongLen >= 7 && OV.Quality >= 10 && (HasVoid() || HasSingleton()) &&
           AdjPts >= 22 && OppTop() == kAce && OppSuitLen() <= 2))
         return false;
     MakeBid(OV.Strain);
@@ -587,7 +587,7 @@ bool SevenCardGameOverFourLevel()
 
 bool BalancedNotrumpOverTwoSuits()
 {
-    return Free() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
+    return NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && OV.Strain == 'b' && !NoSecondBid() && OV.OB2.Strain != OV.OB1.Strain &&
            OV.OB2.Strain != 't' && TotalPts >= 16 && StopsOppSuit(true) && StopsOppSuit(false) && IsBalanced() &&
            OneNotrump();
 }
@@ -596,7 +596,7 @@ bool CheapestNewSuitWithLengthInTheirs()
 {
     const WideChar n = CheapestNewSuit();
     const i32 ns = LetterToSuit(n);
-    if (!(Free() && ContractAtOneLevel() && !OV.DoneF && !OV.SideVul && !IsOppVul() && OV.Strain == 'b' && NoSecondBid() &&
+    if (!(NoLevelCall() && ContractAtOneLevel() && !OV.DoneF && !OV.SideVul && !IsOppVul() && OV.Strain == 'b' && NoSecondBid() &&
           HCP >= 12 && OppSuitLen() >= 4 && RankAt(OV.OB1Suit, 2) >= kJack && IsSuit(ns) && n > OV.OB1.Strain &&
           (RankAt(ns, 2) >= kQueen || RankAt(ns, 3) >= kJack)))
         return false;

@@ -41,7 +41,7 @@ TDefenceFrame DF;
 bool CallMade() { return RecordedCallCount() > DF.CallsAtStart; }
 
 bool ContractOneNT() { return Auction.Contract.Level == '1' && Auction.Contract.Strain == 't'; }
-bool StrainSet(WideChar s) { return s != 'b' && s != ' ' && s != 0; }
+bool IsChosenStrain(WideChar s) { return s != 'b' && s != ' ' && s != 0; }
 
 void PenaltyDouble(bool& done)
 {
@@ -231,7 +231,7 @@ void DefendAgainst1NT(bool& done, WideChar& strain)
         MakeBrozelOvercall(DF.Quality, done, strain);
         return;
     }
-    if (IsConvOn("BrozelF") && ContractLevel() < 3 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
+    if (IsConvOn("BrozelF") && ContractLevel() < 3 && DF.Quality >= 8 && IsChosenStrain(strain) && !OppUsedStayman()) {
         done = true;
         MakeDoubleCall();
         BrozelAlert = true;
@@ -239,7 +239,7 @@ void DefendAgainst1NT(bool& done, WideChar& strain)
         return;
     }
     if ((IsConvOn("BrozelF") || IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") || IsConvOn("Transf_overF")) && ContractLevel() <= 2 &&
-        DF.Quality >= 8 && StrainSet(strain) && HCP >= 15 && OppUsedStayman()) {
+        DF.Quality >= 8 && IsChosenStrain(strain) && HCP >= 15 && OppUsedStayman()) {
         Auction.NewLevel = '1';
         MakeBid(strain);
         done = true;
@@ -280,7 +280,7 @@ void DefendAgainst1NT(bool& done, WideChar& strain)
         MakeDONTOvercall(DF.Quality, done, strain);
         return;
     }
-    if (IsConvOn("D_O_N_TF") && ContractLevel() == 2 && DF.Quality >= 8 && StrainSet(strain) && !OppUsedStayman()) {
+    if (IsConvOn("D_O_N_TF") && ContractLevel() == 2 && DF.Quality >= 8 && IsChosenStrain(strain) && !OppUsedStayman()) {
         done = true;
         MakeDoubleCall();
         DONTAlert = true;

@@ -40,10 +40,7 @@ namespace {
 
 bool NoStrain(WideChar s) { return s == ' ' || s == 0 || s == 'b'; }
 bool StageSet(WideChar s) { return s != ' ' && s != 0; }
-i32 OlsLen() { return LengthOf(FC.OLSN); }
-i32 OppFirstSuit() { return LetterToSuit(FC.OppFirst.Strain); }
 bool ContractNotByPartner() { return CurrentContract().By != PartnerLetter(); }
-bool ContractUndoubled() { return CurrentContract().By != 'D' && CurrentContract().By != 'Z'; }
 bool ContractByOpponent() { return ContractNotByPartner() && CurrentContract().By != BidLetter && ContractUndoubled(); }
 bool HoldsAce(i32 suit) { return IsSuit(suit) && HandRank(suit, 1) == kAce; }
 
@@ -78,7 +75,7 @@ bool SlamContract() { return (CurrentContract().Level == '6' || CurrentContract(
 
 void VoidLeadDoubleOfSlam()
 {
-    const i32 ols = OlsLen();
+    const i32 ols = OppLastSuitLen();
     if (NoSplinterBid() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() &&
         (FindVoidForLeadDirDbl() || FC.Aces >= 1 || (CurrentContract().Level == '7' && OppRound() <= 5)) && ols >= 1 && ols <= 4)
         LeadDirectingDouble();
@@ -90,7 +87,7 @@ void VoidInTheirThirdSuit()
     TCallRec third;
     OppThirdBid(third);
     const WideChar firstVoid = SuitOfLength(0);
-    if (NoSplinterBid() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() && OlsLen() >= 1 &&
+    if (NoSplinterBid() && Prefs.Advanced && SlamContract() && HasVoid() && PartnerWouldLead() && OppLastSuitLen() >= 1 &&
         third.Strain != CurrentContract().Strain && third.Strain == firstVoid && IsSuitStrain(firstVoid) &&
         firstVoid != OppAgreedSuit())
         LeadDirectingDouble();
@@ -261,7 +258,7 @@ void OverEnemyTwoLevelOpening()
 
 void OverEnemyWeakTwo()
 {
-    const bool entitled = !IsPassedHand() || (HCP >= 10 && IsSuit(FC.OLSN) && OlsLen() <= 2 && ContractLevel() == 2);
+    const bool entitled = !IsPassedHand() || (HCP >= 10 && IsSuit(FC.OLSN) && OppLastSuitLen() <= 2 && ContractLevel() == 2);
     if (!(NoSplinterBid() && entitled && FC.MyLast.Level == '0' && IsEnemyConvOn("TwoWeakBidF") && OppOpenedWeakTwo()))
         return;
     CallOverOppTwoBid(FC.Decided, FC.Strain);
@@ -374,7 +371,7 @@ void UnusualNotrumpOfPassedHand()
 void SlamOverEnemyGame()
 {
     if (!FCActive()) return;
-    if (NoSplinterBid() && IsGameReached() && IsSuit(FC.OLSN) && OlsLen() == 0 && FC.OLS == OppAgreedSuit() &&
+    if (NoSplinterBid() && IsGameReached() && IsSuit(FC.OLSN) && OppLastSuitLen() == 0 && FC.OLS == OppAgreedSuit() &&
         HCP >= 27 && FC.L >= 6 && HandRank(FC.LS, 3) == kQueen) {
         Auction.NewLevel = '6';
         FC.Strain = FC.LSL;

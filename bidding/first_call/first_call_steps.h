@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/hand_shape.h"
 #include "core/conventions.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -46,6 +47,8 @@ bool HasNoCall(const TCallRec& c);   // no bidder in the cell
 bool NoEnemyBid();                // the opponents' first bid has no level
 bool InNTRange();
 bool IsShape(int a, int b, int c, int d);
+inline i32 OppFirstSuit() { return LetterToSuit(FC.OppFirst.Strain); }   // 0 when no suit
+inline i32 OppLastSuitLen() { return LengthOf(FC.OLSN); }              // the bidder's length there
 
 // Shared sub-steps.
 void PassFirstCall();

@@ -27,7 +27,7 @@ namespace kestrix {
 
 namespace {
 
-bool StrainSet() { return IsSuitStrain(OV.Strain) || OV.Strain == 't'; }
+bool StrainIsSuitOrNotrump() { return IsSuitStrain(OV.Strain) || OV.Strain == 't'; }
 bool AnyDefenceKeyOn()
 {
     for (const char* key : {"Transf_overF", "RpstraF", "LandyF", "BeckerF", "AstroF", "NaturalF", "BrozelF",
@@ -67,7 +67,7 @@ void OverTwoClubs()
         LeadDirDblBid.Suit = kClubs;
         return;
     }
-    if (OV.EqTop == 'd' && StrainSet() && LongSuitQuality() != 0 && OV.Quality >= 8 &&
+    if (OV.EqTop == 'd' && StrainIsSuitOrNotrump() && LongSuitQuality() != 0 && OV.Quality >= 8 &&
         (TotalPts >= 10 || (OV.LongLen >= 6 && TotalPts == 9))) {
         OV.Strain = 't';
         MakeOvercallBid(true);
@@ -77,7 +77,7 @@ void OverTwoClubs()
         MakeOvercallBid(true);
         return;
     }
-    if (cl < 3 && StrainSet() && (IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") || IsConvOn("BrozelF"))) {
+    if (cl < 3 && StrainIsSuitOrNotrump() && (IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF") || IsConvOn("BrozelF"))) {
         DefendAgainst1NT(OV.Made, OV.Strain);
         if (OvCallMade()) return;
         if (OppUsedStayman() && HCP >= 9 && HCP <= 14 && OV.LongLen >= 6 && OV.Quality >= 9) {
@@ -93,7 +93,7 @@ void OverTwoClubs()
         PassAndMarkHandNow();
         return;
     }
-    if (StrainSet() && OV.Strain != 'c' && LongSuitQuality() != 0 && OV.Quality >= 8 &&
+    if (StrainIsSuitOrNotrump() && OV.Strain != 'c' && LongSuitQuality() != 0 && OV.Quality >= 8 &&
         (TotalPts >= 10 || (OV.LongLen >= 6 && TotalPts >= 9 && !OV.SideVul) || OV.LongLen >= 7)) {
         MakeOvercallBid(true);
         return;
@@ -209,7 +209,7 @@ void OverNotrumpOtherwise()
     }
     const bool majorDefence = IsMajorStrain(OV.Strain) && (IsConvOn("AstroF") || IsConvOn("BeckerF") || IsConvOn("LandyF") ||
                                                            IsConvOn("Transf_overF") || IsConvOn("RpstraF"));
-    if (CallIs(c, '1', 't') && NoSecondBid() && StrainSet() && AdjPts >= 10 && OV.LongLen >= 6 &&
+    if (CallIs(c, '1', 't') && NoSecondBid() && StrainIsSuitOrNotrump() && AdjPts >= 10 && OV.LongLen >= 6 &&
         (LongSuitRankAt(2) >= kJack || LongSuitRankAt(3) >= kTen - 1) && PartnerIsPassedHand() && OppFirstBidByLHO() &&
         (IsConvOn("NaturalF") || majorDefence)) {
         if (IsConvOn("Transf_overF")) OV.Strain = OV.Strain == 'h' ? 'd' : 'h';

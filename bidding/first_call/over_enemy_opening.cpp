@@ -31,8 +31,6 @@ namespace {
 
 bool NoStrain(WideChar s) { return s == ' ' || s == 0 || s == 'b'; }
 
-i32 OlsLen() { return IsSuit(FC.OLSN) ? HandSuitLen(FC.OLSN) : 0; }
-i32 OppFirstSuit() { return LetterToSuit(FC.OppFirst.Strain); }
 i32 OppFirstLen() { return IsSuit(OppFirstSuit()) ? HandSuitLen(OppFirstSuit()) : 0; }
 bool OlsMinor() { return IsMinorStrain(FC.OLS); }
 bool OlsMajor() { return IsMajorStrain(FC.OLS); }
@@ -104,7 +102,7 @@ void BranchAFirstRules()
 {
     const bool oneLevelOpening = FC.OppFirst.Level == '1';
     if (oneLevelOpening && OlsMinor() && TotalPts >= 19 && SpadeLen >= 4 && HeartLen >= 4 &&
-        (!IsNot5422() || !IsNot5332()) && OlsLen() <= 2) {
+        (!IsNot5422() || !IsNot5332()) && OppLastSuitLen() <= 2) {
         Double();
         return;
     }
@@ -159,17 +157,17 @@ bool FitsOvercallPattern()
     const bool second = OlsMajor() || HCP <= 11 || lsSuit ||
                         !((SpadeLen >= 3 && HeartLen >= 4) || (SpadeLen >= 4 && HeartLen >= 3));
     if ((OppOpenedWeakTwo() || (first && second)) &&
-        !(OppOpenedWeakTwo() && HasFourOfOppsOtherMajor() && OlsLen() <= 2))
+        !(OppOpenedWeakTwo() && HasFourOfOppsOtherMajor() && OppLastSuitLen() <= 2))
         return true;
     if (HCP >= 16 && HCP <= 18 && IsBalanced() && StopsOppSuit(true)) return true;
-    return HCP >= 16 && FC.L >= 6 && IsMajorSuit(ls) && FC.LSL != ofs && HandRank(ls, 1) >= kKing && OlsLen() <= 1;
+    return HCP >= 16 && FC.L >= 6 && IsMajorSuit(ls) && FC.LSL != ofs && HandRank(ls, 1) >= kKing && OppLastSuitLen() <= 1;
 }
 
 void OvercallTreeFirstSteps()
 {
     const i32 ls = FC.LS;
     if (OlsMajor() && FC.L == 5 && HasFiveOfOppsOtherMajor() &&
-        ((HCP >= 14 && HCP <= 16) || (HCP == 13 && HandRank(ls, 2) >= kQueen)) && OlsLen() == 2) {
+        ((HCP >= 14 && HCP <= 16) || (HCP == 13 && HandRank(ls, 2) >= kQueen)) && OppLastSuitLen() == 2) {
         Overcall('1', FC.LSL);
         return;
     }
@@ -187,18 +185,18 @@ void OvercallTreeFirstSteps()
             return;
         }
     }
-    if (OlsMajor() && FC.L == 5 && HasFiveOfOppsOtherMajor() && OppOpenedWeakTwo() && AdjPts >= 22 && OlsLen() <= 3 &&
+    if (OlsMajor() && FC.L == 5 && HasFiveOfOppsOtherMajor() && OppOpenedWeakTwo() && AdjPts >= 22 && OppLastSuitLen() <= 3 &&
         IsBalanced() && HandRank(ls, 4) == kJack) {
         Overcall('4', FC.LSL);
         return;
     }
-    if (OppOpenedWeakTwo() && HCP >= 19 && HCP <= 20 && OlsLen() <= 3 && IsBalanced()) {
+    if (OppOpenedWeakTwo() && HCP >= 19 && HCP <= 20 && OppLastSuitLen() <= 3 && IsBalanced()) {
         Double();
         return;
     }
     if (IsConvOn("MichaelsCueBF") && CallIsBlank(FC.OppSecond) && ContractLevel() == 2 && Auction.Contract.Strain != 't' &&
         !TransferDoneF && !TransferPendingF && !IsPassedHand() && OppOpenedWeakTwo() && HasFourOfOppsOtherMajor() &&
-        OlsLen() <= 2 && IsSuitStrain(TwoSuiterLongSuit()) && FC.LTC <= 10 && SecondFiveCardSuit() != FC.OLS &&
+        OppLastSuitLen() <= 2 && IsSuitStrain(TwoSuiterLongSuit()) && FC.LTC <= 10 && SecondFiveCardSuit() != FC.OLS &&
         HasMichaelsTwoSuiter()) {
         Auction.NewLevel = '1';
         FC.Strain = FC.OLS;
@@ -206,13 +204,13 @@ void OvercallTreeFirstSteps()
         MarkMichaelsBid();
         return;
     }
-    if (IsSuit(FC.OLSN) && HCP >= 16 && HCP <= 18 && !StopsOppSuit(true) && !IsNot4432() && OlsLen() <= 2) {
+    if (IsSuit(FC.OLSN) && HCP >= 16 && HCP <= 18 && !StopsOppSuit(true) && !IsNot4432() && OppLastSuitLen() <= 2) {
         Double();
         return;
     }
     if (FC.L == 5 && FC.LSL != FC.OppFirst.Strain && HandRank(ls, 2) >= kJack && FC.TopEq == '0' &&
         TwoSuiterLongSuit() == '0' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && HasFourOfOppsOtherMajor() &&
-        OlsLen() <= 1 && (HCP <= 15 || HCP >= 19 || !IsBalanced() || !StopsOppSuit(true))) {
+        OppLastSuitLen() <= 1 && (HCP <= 15 || HCP >= 19 || !IsBalanced() || !StopsOppSuit(true))) {
         Double();
         return;
     }
@@ -254,13 +252,13 @@ bool MajorsDoubleStep()
 bool FlatDoubleSteps()
 {
     const i32 hs = HCPWithShortPts();
-    if (!IsNot4333() && ContractLevel() == 1 && hs >= 15 && !StopsOppSuit(false) && OlsLen() <= 3 &&
+    if (!IsNot4333() && ContractLevel() == 1 && hs >= 15 && !StopsOppSuit(false) && OppLastSuitLen() <= 3 &&
         (IsConvOn("ACOLF") || FC.OppFirst.Strain != 'c')) {
         Double();
         return true;
     }
     if (IsMajorStrain(FC.OppFirst.Strain) && FC.L <= 4 && IsBalanced() && HasThreeInOtherMajor() && hs >= 13 &&
-        OlsLen() <= 2 && !(HCP >= 16 && HCP <= 18 && StopsOppSuit(true) && CountStoppedUnshownSuits() >= 3)) {
+        OppLastSuitLen() <= 2 && !(HCP >= 16 && HCP <= 18 && StopsOppSuit(true) && CountStoppedUnshownSuits() >= 3)) {
         Double();
         return true;
     }
@@ -268,11 +266,11 @@ bool FlatDoubleSteps()
     const bool otherMinor = (ofs == 'c' && FC.LS == kDiamonds) || (ofs == 'd' && FC.LS == kClubs);
     if (IsMinorStrain(ofs) && FC.OppFirst.Level == '1' && FC.L == 6 && otherMinor && HandRank(kSpades, 2) >= kJack &&
         HandRank(kHearts, 2) >= kJack && ((HeartLen >= 4 && SpadeLen >= 3) || (SpadeLen >= 4 && HeartLen >= 3)) &&
-        hs >= 16 && OlsLen() <= 2 && HCP <= 15) {
+        hs >= 16 && OppLastSuitLen() <= 2 && HCP <= 15) {
         Double();
         return true;
     }
-    if (!IsNot4333() && HCP >= 19 && OlsLen() <= 3) {
+    if (!IsNot4333() && HCP >= 19 && OppLastSuitLen() <= 3) {
         Double();
         return true;
     }
@@ -305,12 +303,12 @@ bool ShortnessDoubleSteps()
     const WideChar ofs = FC.OppFirst.Strain;
     const bool kqjOk = HCP >= 14 || !HasSingletonKQJ();
     bool dbl = false;
-    if (FC.L == 5 && HCP >= 12 && IsSuit(FC.OLSN) && OlsLen() == 0) dbl = true;
-    else if (FC.L == 5 && ofs == 'c' && SpadeLen == 4 && DiamondLen == 5 && OlsLen() == 1 && kqjOk) dbl = true;
-    else if (FC.L == 5 && ofs == 'c' && (SpadeLen == 4 || HeartLen == 4) && OlsLen() == 1 && kqjOk &&
+    if (FC.L == 5 && HCP >= 12 && IsSuit(FC.OLSN) && OppLastSuitLen() == 0) dbl = true;
+    else if (FC.L == 5 && ofs == 'c' && SpadeLen == 4 && DiamondLen == 5 && OppLastSuitLen() == 1 && kqjOk) dbl = true;
+    else if (FC.L == 5 && ofs == 'c' && (SpadeLen == 4 || HeartLen == 4) && OppLastSuitLen() == 1 && kqjOk &&
              CountStoppedSuits(true) >= 3 && (HCP >= 12 || HandRank(ls, 1) < kQueen || IsMinorSuit(ls)))
         dbl = true;
-    else if (FC.L == 6 && IsSuit(FC.OLSN) && OlsLen() == 0 &&
+    else if (FC.L == 6 && IsSuit(FC.OLSN) && OppLastSuitLen() == 0 &&
              ((FC.OLS == 'h' && SpadeLen == 4) || (FC.OLS == 's' && HeartLen == 4)))
         dbl = true;
     else if (ofs < 's' && IsSuitStrain(ofs) && !IsNot4441() && OppFirstLen() <= 1 && HCP >= 12) dbl = true;
@@ -322,11 +320,11 @@ bool ShortnessDoubleSteps()
              IsMinorStrain(ofs) && !StopsOppSuit(true) && OppFirstLen() <= 1 && !(ClubLen >= 5 && DiamondLen >= 5) &&
              !OppOpenedWeakNotStrongTwo())
         dbl = true;
-    else if (FC.L == 6 && IsSuit(FC.OLSN) && OlsLen() == 0 &&
+    else if (FC.L == 6 && IsSuit(FC.OLSN) && OppLastSuitLen() == 0 &&
              ((FC.OLS == 'h' && ls == kSpades) || (FC.OLS == 's' && ls == kHearts)) && HandRank(ls, 5) != kTen &&
              OtherFiveCardSuit() == 'b')
         dbl = true;
-    else if (FC.L == 5 && ContractLevel() == 1 && HCP >= 16 && OlsLen() == 1 && FC.LSL < FC.OLS && HandRank(ls, 5) != kTen)
+    else if (FC.L == 5 && ContractLevel() == 1 && HCP >= 16 && OppLastSuitLen() == 1 && FC.LSL < FC.OLS && HandRank(ls, 5) != kTen)
         dbl = true;
     else if (IsPassedHand() && HCP >= 9 && HCP <= 11 && ContractLevel() <= 2)
         dbl = true;

@@ -34,16 +34,13 @@ namespace kestrix {
 
 namespace {
 
-i32 OlsLen() { return LengthOf(FC.OLSN); }
 const TCallRec& OF() { return FC.OppFirst; }
 const TCallRec& OS() { return FC.OppSecond; }
-i32 OppFirstSuit() { return LetterToSuit(OF().Strain); }
 i32 ContractSuit() { return LetterToSuit(CurrentContract().Strain); }
 bool ByOpponentUndoubled()
 {
     return CurrentContract().By != PartnerLetter() && CurrentContract().By != BidLetter && CurrentContract().By != 'D' && CurrentContract().By != 'Z';
 }
-i32 Quality() { return FC.L + LongSuitQuality(); }
 bool QueenTenHeaded(i32 s) { return HandRank(s, 1) >= kQueen && HandRank(s, 2) >= kTen; }
 
 void Overcalls(WideChar level, WideChar strain)
@@ -78,7 +75,7 @@ Step Result() { return FCActive() ? Step::Next : Step::Done; }
 Step BothMajorsOverInvertedRaise()
 {
     const bool passed = IsPassedHand() && TotalPts >= 9 && TotalPts <= 12;
-    if (IsEnemyConvOn("VelInvMinorR") && SpadeLen >= 5 && HeartLen >= 5 && OppAgreedSuit() != 'b' && OlsLen() <= 2 &&
+    if (IsEnemyConvOn("VelInvMinorR") && SpadeLen >= 5 && HeartLen >= 5 && OppAgreedSuit() != 'b' && OppLastSuitLen() <= 2 &&
         passed && ContractLevel() == 3 && IsMinorStrain(OF().Strain) && OppJumpBid())
         Double();
     return Result();
@@ -136,7 +133,7 @@ Step StrongOvercallOfFourLevelOpening()
     if (!(NoSplinterBid() && ContractLevel() == 4 && OF().Level == '4' && HandRank(ls, 3) >= kTen && strength &&
           OF().Strain < FC.LSL))
         return Step::Next;
-    const bool slam = FC.L >= 7 && TotalPts >= 28 && AdjPts >= 29 && Quality() >= 12 && FC.Aces >= 3 && OlsLen() <= 1;
+    const bool slam = FC.L >= 7 && TotalPts >= 28 && AdjPts >= 29 && LongSuitScore(FC.L) >= 12 && FC.Aces >= 3 && OppLastSuitLen() <= 1;
     Overcalls(slam ? '6' : '1', FC.LSL);
     return Step::Done;
 }
@@ -168,7 +165,7 @@ Step LongSuitOverFourLevelRaise()
                         (SpadeLen >= 7 && HandRank(kSpades, 1) == kAce && HandRank(kSpades, 2) == kKing) ||
                         (HeartLen >= 8 && HandRank(kHearts, 1) == kAce) || HeartLen >= 9;
     if (OS().Level == '4' && FC.L >= 6 && FC.LSL > FC.OLS && ContractLevel() == 4 && HCP >= 14 && spades &&
-        OlsLen() <= 1)
+        OppLastSuitLen() <= 1)
         Overcalls('1', FC.LSL);
     return Result();
 }
@@ -176,18 +173,18 @@ Step LongSuitOverFourLevelRaise()
 Step OverFiveLevelOpening()
 {
     if (OF().Level != '5' || OppOvercaller() != ' ') return Step::Next;
-    if (CallIsBlank(OS()) && TotalPts >= 22 && OlsLen() <= 2 && CurrentContract().Strain < FC.LSL && Quality() >= 11) {
+    if (CallIsBlank(OS()) && TotalPts >= 22 && OppLastSuitLen() <= 2 && CurrentContract().Strain < FC.LSL && LongSuitScore(FC.L) >= 11) {
         Overcalls('1', FC.LSL);
         return Step::Done;
     }
-    if (TotalPts >= 22 && OlsLen() <= 2) {
+    if (TotalPts >= 22 && OppLastSuitLen() <= 2) {
         Double();
         return Result();
     }
     const i32 ls = FC.LS;
     const bool suit = FC.L >= 6 && IsMajorSuit(ls) && (HandRank(ls, 5) == kTen || (FC.L >= 7 && HandRank(ls, 4) == kJack));
     const bool otherMajor = (ls == kSpades && HeartLen >= 4) || (ls == kHearts && SpadeLen >= 4);
-    if (HCP >= 17 && OlsLen() <= 1 && suit && otherMajor) Overcalls('1', FC.LSL);
+    if (HCP >= 17 && OppLastSuitLen() <= 1 && suit && otherMajor) Overcalls('1', FC.LSL);
     return Result();
 }
 
@@ -222,7 +219,7 @@ Step LongSuitOverEnemyGame()
     const bool opening = LevelNum(OF().Level) > 2 ||
                          (OF().Level == '2' && OF().Strain != 'c' && IsEnemyConvOn("TwoWeakBidF"));
     const bool shortThere = (IsSuitStrain(FC.OLS) && SuitOfLength(0) == FC.OLS) || SuitOfLength(1) == FC.OLS ||
-                            (OlsLen() == 1 && HandRank(FC.OLSN, 1) == kAce);
+                            (OppLastSuitLen() == 1 && HandRank(FC.OLSN, 1) == kAce);
     if (!(level && HCP >= 13 && IsGameReached() && opening && FC.L >= 7 && HandRank(ls, 1) >= kQueen && shortThere &&
           FC.MyLast.Strain == 'b'))
         return Step::Next;
@@ -246,7 +243,7 @@ Step DoublesOfHighMinorOpening()
         return Result();
     }
     if (HCP >= 22 && IsBalanced()) {
-        if (OlsLen() <= 3) Double();
+        if (OppLastSuitLen() <= 3) Double();
         else CueBidTheirSuit();
         return Result();
     }
@@ -268,7 +265,7 @@ Step OverMajorRaisedToGame()
     const bool otherMajor = (OF().Strain == 's' && HeartLen >= 5 && HandRank(kHearts, 1) >= kQueen) ||
                             (OF().Strain == 'h' && SpadeLen >= 5 && HandRank(kSpades, 1) >= kQueen);
     if (Prefs.Advanced && AdjPts >= 19 && IsFiveFour() && ContractLevel() <= 4 && CurrentContract().Strain != 't' && otherMajor &&
-        OlsLen() <= 1) {
+        OppLastSuitLen() <= 1) {
         Double();
         if (!FCActive()) return Step::Done;
     }
@@ -322,7 +319,7 @@ Step DoubleOfFourLevelMinor()
 Step LongSuitOverNotrumpAuction()
 {
     if (ContractLevel() == 4 && OF().Level == '1' && OF().Strain == 't' && !CallIsBlank(OS()) &&
-        OppOvercaller() == ' ' && AdjPts >= 17 && FC.L >= 7 && FC.LSL != FC.OLS && Quality() >= 10 &&
+        OppOvercaller() == ' ' && AdjPts >= 17 && FC.L >= 7 && FC.LSL != FC.OLS && LongSuitScore(FC.L) >= 10 &&
         IsEnemyConvOn("T12_14") && !IsEnemyConvOn("JTBF"))
         DecideFirstCall('1', FC.LSL);
     return Result();
@@ -350,7 +347,7 @@ Step DoubleOfFiveLevelMinor()
 
 Step LongSuitWithVoidInTheirs()
 {
-    if (Prefs.Advanced && CurrentContract().Level == '4' && ByOpponentUndoubled() && FC.L >= 8 && Quality() >= 11 &&
+    if (Prefs.Advanced && CurrentContract().Level == '4' && ByOpponentUndoubled() && FC.L >= 8 && LongSuitScore(FC.L) >= 11 &&
         OF().Level == '4' && OF().Strain != 't' && !PartnerIsPassedHand() && IsSuit(ContractSuit()) &&
         LengthOf(ContractSuit()) == 0)
         DecideFirstCall('1', FC.LSL);
@@ -373,7 +370,7 @@ Step VeryLongSuitVoidInTheirs()
 {
     const i32 ofs = OppFirstSuit();
     const bool level = ContractLevel() < 5 || (ContractLevel() == 5 && CurrentContract().Strain < FC.LSL);
-    if (LevelNum(OF().Level) > 2 && OppOvercaller() == ' ' && FC.L >= 8 && Quality() >= 11 && IsSuit(ofs) &&
+    if (LevelNum(OF().Level) > 2 && OppOvercaller() == ' ' && FC.L >= 8 && LongSuitScore(FC.L) >= 11 && IsSuit(ofs) &&
         LengthOf(ofs) == 0 && level)
         Overcalls('1', FC.LSL);
     return Result();
@@ -384,7 +381,7 @@ Step LongSuitOverFourLevelContract()
     const i32 cs = ContractSuit();
     const bool shortThere = IsSuit(cs) && (LengthOf(cs) == 0 || (LengthOf(cs) == 1 && StopsOppSuit(true)));
     if (Prefs.Advanced && HCP >= 10 && !PartnerIsPassedHand() && CurrentContract().Level == '4' && CurrentContract().Strain < FC.LSL &&
-        ByOpponentUndoubled() && (FC.L >= 8 || (FC.L == 7 && HandRank(FC.LS, 4) == kJack)) && Quality() >= 10 &&
+        ByOpponentUndoubled() && (FC.L >= 8 || (FC.L == 7 && HandRank(FC.LS, 4) == kJack)) && LongSuitScore(FC.L) >= 10 &&
         OF().Level == '4' && OF().Strain != 't' && shortThere)
         Overcalls('1', FC.LSL);
     return Result();

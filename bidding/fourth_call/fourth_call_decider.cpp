@@ -9,12 +9,12 @@
 #include "core/first_bid_tests.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Blank(WideChar c) { return c == 'b' || c == ' ' || c == 0; }
 
 bool OppsBidNoSuit()
 {
@@ -62,7 +62,7 @@ void StrongTwoFourthCall(bool& decided)
         FourthCallAceReply(decided);
         if (decided) return;
     }
-    if (c.By == PartnerLetter() && level >= 6 && Blank(BlackwoodAsker) && Blank(GerberAsker) && !SideCueBid()) {
+    if (c.By == PartnerLetter() && level >= 6 && LetterIsNone(BlackwoodAsker) && LetterIsNone(GerberAsker) && !SideCueBid()) {
         PassHere(decided);
         return;
     }

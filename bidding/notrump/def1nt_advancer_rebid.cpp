@@ -34,7 +34,6 @@ TAdvRebid A;
 WideChar FS() { return A.First.Strain; }
 WideChar RS() { return A.Rebid.Strain; }
 WideChar AS() { return A.Answer.Strain; }
-WideChar LongLetter() { return SuitToLetter(A.Long); }
 bool Minor(WideChar s) { return IsMinorStrain(s); }
 bool MajorOrAbove(WideChar s) { return s >= 'h' && s != 't'; }
 bool MinorAgreed()
@@ -46,9 +45,6 @@ bool NoAgreed() { return SideAgreedSuit() == 'b'; }
 bool OppSecondEmpty() { return A.OppSecond.By == ' ' || A.OppSecond.By == 0; }
 i32 RebidSuit() { return LetterToSuit(RS()); }
 
-void Bid(WideChar s) { *A.Strain = s; }
-void Agree() { SetSideAgreedSuit(*A.Strain); }
-void PassNow() { *A.PassNow = true; }
 
 // Partner's minor over 4-level agreement with a fit headed by the queen.
 bool MinorGameFit(WideChar level)
@@ -62,38 +58,38 @@ void AstroBlock()
     if (ContractLevelChar() == '2') {
         if (A.Support < 3 && Minor(FS()) && IsMajorStrain(RS()) && ClubLen >= 4 && DiamondLen >= 4 &&
             RankAt(kClubs, 1) >= kQueen && RankAt(kDiamonds, 1) >= kQueen && !HasVoid())
-            Bid('t');
+            *A.Strain = 't';
         else
-            PassNow();
+            *A.PassNow = true;
     } else if (A.Rebid.Level == '3') {
         const bool base = Minor(RS()) && AS() == 't' && LengthOfStrain(FS()) >= 3;
-        if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) Bid('s');
-        else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) Bid('h');
+        if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 's';
+        else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 'h';
         else if (Minor(FS()) && base && A.Support >= 4 && AdjPts >= 13) {
-            Bid(RS());
-            Agree();
+            *A.Strain = RS();
+            SetSideAgreedSuit(*A.Strain);
         } else {
-            PassNow();
+            *A.PassNow = true;
         }
     } else if (FS() == 't' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
 void BrozelBlock()
 {
     if (MajorOrAbove(FS()) && A.Support >= 3 && Minor(AS()) && !IsGameReached() && AdjPts >= 13 && RS() == FS()) {
-        Bid(FS());
-        Agree();
+        *A.Strain = FS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (MajorOrAbove(FS()) && RS() == FS() && A.Support >= 4 && AdjPts >= 13) {
-        Bid(FS());
+        *A.Strain = FS();
     } else if (ContractLevelChar() <= '3' && TotalPts >= 15 && A.Support < 3 && IsMajorSuit(A.Long) && A.LongLen >= 5 &&
-               RankAt(A.Long, 1) >= kQueen && RankAt(A.Long, 2) >= kTen && LongLetter() > RS()) {
-        Bid(LongLetter());
+               RankAt(A.Long, 1) >= kQueen && RankAt(A.Long, 2) >= kTen && SuitToLetter(A.Long) > RS()) {
+        *A.Strain = SuitToLetter(A.Long);
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -101,85 +97,85 @@ void CappellettiBlock()
 {
     const i32 rs = RebidSuit();
     if (IsGameReached()) {
-        PassNow();
+        *A.PassNow = true;
         return;
     }
     const bool atThree = A.Rebid.Level == '3';
     if (FS() == 'c' && atThree && AdjPts >= 10 && A.OppSecond.By == 'Z') {
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'd' && atThree && A.Support >= 7 && AdjPts >= 18 && AS() == 't') {
         Auction.NewLevel = '5';
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'd' && atThree && A.Support >= 4 && AdjPts >= 10 && AS() == RS()) {
         Auction.NewLevel = '1';
-        Bid(RS());
+        *A.Strain = RS();
     } else if (FS() > 'd' && Minor(RS()) && AdjPts >= 10 && AS() == 't' && A.FirstSupport >= 3) {
         Auction.NewLevel = '1';
-        Bid(FS());
+        *A.Strain = FS();
     } else if (AS() == RS() && IsMajorStrain(RS()) && atThree &&
                (A.Support >= 4 || (A.Support == 3 && RankAt(rs, 1) >= kQueen)) && AdjPts >= 15 &&
                (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < RS()))) {
         Auction.NewLevel = '1';
-        Bid(RS());
+        *A.Strain = RS();
     } else if (A.Support >= 5 && RS() > 'd' && AS() == 'd' && PartnerHoldsContract()) {
         Auction.NewLevel = '4';
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'c' && (A.Support >= 3 || (A.Support == 2 && RankAt(rs, 1) >= kJack)) && AdjPts >= 10 &&
                RS() > 'd' && AS() == 'd' && PartnerHoldsContract() && OppSecondEmpty()) {
         Auction.NewLevel = '1';
-        Bid(RS());
+        *A.Strain = RS();
         if (ContractLevelChar() == '2' && AdjPts >= 13 && (A.Support >= 4 || (RankAt(rs, 2) >= kQueen && IsSideVul())) && A.Weak) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
-        Agree();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'c' && Minor(RS()) && ContractLevelChar() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
                AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && NoAgreed() &&
                HasStopper(kSpades) && HasStopper(kHearts) && IsPassedHand()) {
         Auction.NewLevel = '3';
-        Bid('t');
-    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != LongLetter() && ContractLevelChar() <= '3' && TotalPts >= 10 &&
-               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && LongLetter() > 'c' && A.Long != 0 &&
+        *A.Strain = 't';
+    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != SuitToLetter(A.Long) && ContractLevelChar() <= '3' && TotalPts >= 10 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && SuitToLetter(A.Long) > 'c' && A.Long != 0 &&
                NoAgreed() && PartnerHoldsContract()) {
-        Bid(LongLetter());
+        *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() > 'c' && ContractLevelChar() <= '4' && TotalPts >= 10 &&
                A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract()) {
-        Bid(AS());
+        *A.Strain = AS();
     } else if (FS() == 'c' && IsMajorStrain(RS()) && ContractLevelChar() <= '3' && HCP >= 17 && A.Support < 3 && A.Weak &&
                OppSecondEmpty() && AS() == 'd' && NoAgreed() && IsBalanced() && PartnerHoldsContract() && IsPassedHand() &&
                CountStoppedSuits(true) == 3 && !HasStopper(rs)) {
         Auction.NewLevel = '3';
-        Bid('t');
+        *A.Strain = 't';
     } else if (FS() == 'c' && RS() != 'b' && ContractLevelChar() <= '3' && A.Support < 3 && A.Weak && NoAgreed() &&
-               PartnerHoldsContract() && IsPassedHand() && A.Long != 0 && LongLetter() > ContractStrain() && A.Quality >= 10) {
-        Bid(LongLetter());
+               PartnerHoldsContract() && IsPassedHand() && A.Long != 0 && SuitToLetter(A.Long) > ContractStrain() && A.Quality >= 10) {
+        *A.Strain = SuitToLetter(A.Long);
     } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && ContractLevelChar() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
                PartnerJumpShifted() && Minor(AS()) && A.Weak) {
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'c' && Minor(RS()) && RS() != 'c' && AS() != 't' && ContractLevelChar() < '4' && TotalPts >= 16 &&
                A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && NoAgreed() &&
                PartnerHoldsContract() && A.Long != 0) {
-        Bid(LongLetter());
+        *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 'c' && RS() == 'c' && IsMajorStrain(AS()) && ContractLevelChar() < '4' && TotalPts >= 15 && A.LongLen >= 6 &&
                A.Quality >= 9 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract() && StopsOppSuit(true) &&
                A.Long != 0) {
-        Bid(LongLetter());
+        *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 't' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else if (atThree && AdjPts >= 10 && A.Support >= 3) {
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
         if (FS() == 'c' && AdjPts >= 13 && Minor(RS()) && A.Support >= 5 && ContractLevelChar() == '3' && CountAces() >= 2 &&
             (HasVoid() || HasSingleton())) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -188,14 +184,14 @@ void DontBlock()
     const WideChar s = NewBiddableSuit();
     if (FS() == 'c' && (A.Support >= 4 || (A.Support == 3 && IsMajorStrain(RS()) && !IsConvOn("ACOLF"))) &&
         ContractLevelChar() < '3' && AdjPts >= 10 && AS() != RS()) {
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (PartnerHoldsContract() && A.Support < 3 && ContractLevelChar() <= '2' && s != 'b') {
-        Bid(s);
+        *A.Strain = s;
     } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -207,15 +203,15 @@ void TransferBlock()
                            (A.Support == 2 && RankAt(rs, 2) >= kTen && OppSecondEmpty() && MajorOrAbove(RS()));
     if (by != PartnerLetter() && by != BidLetter && A.Support >= 5 &&
         (!IsGameReached() || (ContractLevelChar() == '4' && ContractStrain() < RS()))) {
-        Bid(RS());
+        *A.Strain = RS();
     } else if (A.First.Level < '3' && AS() == RS() && AdjPts >= 10 && supportOk) {
-        Bid(RS());
-    } else if (A.LongLen >= 6 && ContractLevelChar() == '3' && IsMajorSuit(A.Long) && LongLetter() > RS() && A.Quality >= 10) {
-        Bid(LongLetter());
+        *A.Strain = RS();
+    } else if (A.LongLen >= 6 && ContractLevelChar() == '3' && IsMajorSuit(A.Long) && SuitToLetter(A.Long) > RS() && A.Quality >= 10) {
+        *A.Strain = SuitToLetter(A.Long);
     } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('3')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -250,7 +246,7 @@ void Def1NTAdvancerRebid(bool& passNow, WideChar& strain)
         if (!passNow) LevelFixedF = true;
         return;
     }
-    if (IsConvOn("RpstraF") && MajorOrAbove(RS()) && MajorOrAbove(FS()) && A.Support >= 4 && AdjPts < 16) PassNow();
+    if (IsConvOn("RpstraF") && MajorOrAbove(RS()) && MajorOrAbove(FS()) && A.Support >= 4 && AdjPts < 16) *A.PassNow = true;
 }
 
 } // namespace kestrix

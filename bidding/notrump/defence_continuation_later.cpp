@@ -27,9 +27,6 @@ namespace kestrix::nt_continuation {
 
 namespace {
 
-bool LongMajor(const Frame& f) { return IsMajorSuit(f.Long); }
-bool LongMinor(const Frame& f) { return IsMinorSuit(f.Long); }
-i32 LastSuit(const Frame& f) { return IsSuitStrain(f.Last.Strain) ? LetterToSuit(f.Last.Strain) : 0; }
 bool OppsBidAgain()
 {
     TCallRec second;
@@ -136,7 +133,7 @@ void BrozelAfterPartnersThreeLevel(Frame& f)
     WideChar s = *f.Strain;
     ResponderFirstCall(done, s);
     if (!done) {
-        if (PartnerHoldsContract() && LastSuit(f) == f.Long && f.Long != 0) {
+        if (PartnerHoldsContract() && SuitOfCallOrNone(f.Last) == f.Long && f.Long != 0) {
             const WideChar found = FirstSuitByLength(f.Last.Strain, f.OppSuit);
             if (found != 'b') return StandardFinish(f, found);
         }
@@ -220,7 +217,7 @@ WideChar BrozelOverTheirRaise(WideChar lastStrain, WideChar other)
 void BrozelOtherAuctions(Frame& f)
 {
     WideChar s = 'b';
-    if (f.LongLen >= 6 && ContractLevel() < 3 && f.LongL != f.Last.Strain && LongMajor(f) && f.Quality + f.LongLen >= 10)
+    if (f.LongLen >= 6 && ContractLevel() < 3 && f.LongL != f.Last.Strain && IsMajorSuit(f.Long) && f.Quality + f.LongLen >= 10)
         return StandardFinish(f, f.LongL);
     s = BrozelAnswerToPartnersTwo(f);
     if (s == '0') return SetNoCall(f);
@@ -234,7 +231,7 @@ void BrozelOtherAuctions(Frame& f)
     }
     const bool notOurs = !PartnerHoldsContract() && Auction.Contract.By != BidLetter;
     if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnerHoldsContract() && ContractLevel() < 3 && ContractStrain() != 't' &&
-        f.LongLen >= 6 && LongMajor(f) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
+        f.LongLen >= 6 && IsMajorSuit(f.Long) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
         Auction.NewLevel = '1';
         return StandardFinish(f, f.LongL);
     }
@@ -314,7 +311,7 @@ WideChar DONTRelayAnswer(Frame& f, WideChar next)
         else SetNoCall(f);
         return 'b';
     }
-    if (f.LongLen >= 7 && LongMajor(f) && (next == 'd' || next == 'h') && f.Quality + f.LongLen >= 10) {
+    if (f.LongLen >= 7 && IsMajorSuit(f.Long) && (next == 'd' || next == 'h') && f.Quality + f.LongLen >= 10) {
         if (f.LongLen >= 8 && EnemyRangeIs12To14()) {
             Auction.NewLevel = '4';
         } else if (f.Quality + f.LongLen >= 11 && ContractLevel() == 2) {
@@ -335,7 +332,7 @@ void DONTAfterTheirDouble(Frame& f)
 {
     WideChar s = 'c';
     if (f.LongLen >= 7 && RankAt(f.Long, 1) >= kJack && HasVoid()) s = f.LongL;
-    else if (f.LongLen >= 5 && LongMajor(f) && EnemyRangeIs12To14() && IsConvOn("MajOnly")) s = f.LongL;
+    else if (f.LongLen >= 5 && IsMajorSuit(f.Long) && EnemyRangeIs12To14() && IsConvOn("MajOnly")) s = f.LongL;
     else SetSideCallFlag();
     if (ContractRedoubled() && HCP < 8 && !EnemyRangeIs12To14()) {
         SetNoCall(f);
@@ -393,7 +390,7 @@ void DONTRules(Frame& f)
                Auction.Contract.By != BidLetter) {
         s = f.LongL;
     } else if (f.Last.Level == '2' && IsMinorStrain(f.Last.Strain) && f.Last.By != 'D' && ContractLevel() < 3 && !PartnerHoldsContract() &&
-               !ContractDoubledOrRedoubled() && (f.LastLen >= 4 || (f.LastLen == 3 && RankAt(LastSuit(f), 2) >= kJack)) && AdjPts >= 16) {
+               !ContractDoubledOrRedoubled() && (f.LastLen >= 4 || (f.LastLen == 3 && RankAt(SuitOfCallOrNone(f.Last), 2) >= kJack)) && AdjPts >= 16) {
         s = f.Last.Strain;
         SetSideAgreedSuit(s);
     } else {
@@ -420,7 +417,7 @@ void TransferRules(Frame& f)
         ResponderFirstCall(done, s);
         if (!done) {
             // When the search finds nothing the strain stays as it was.
-            if (LastSuit(f) == f.Long && f.Long != 0) {
+            if (SuitOfCallOrNone(f.Last) == f.Long && f.Long != 0) {
                 const WideChar found = FirstSuitByLength(f.Last.Strain, f.OppSuit);
                 if (found != 'b') s = found;
             } else {
@@ -531,7 +528,7 @@ WideChar CappellettiOtherCalls(Frame& f)
         EnemyRangeIs12To14())
         return topLong ? f.LongL : equalAbove;
     if (SideOvercaller() == PartnerLetter() && f.Last.By == 'D' && !PartnerHoldsContract() && ContractLevel() < 3 &&
-        ContractStrain() != 't' && f.LongLen >= 6 && LongMajor(f) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
+        ContractStrain() != 't' && f.LongLen >= 6 && IsMajorSuit(f.Long) && RankAt(f.Long, 1) >= kQueen && EnemyRangeIs12To14()) {
         Auction.NewLevel = '1';
         return f.LongL;
     }
@@ -547,7 +544,7 @@ WideChar CappellettiOtherCalls(Frame& f)
         return f.LongL;
     }
     if (f.Last.By == 'D' && f.LongLen >= 8 && f.Quality + f.LongLen >= 10 && EnemyRangeIs12To14()) {
-        Auction.NewLevel = f.Quality + f.LongLen < 11 || LongMajor(f) ? '4' : '5';
+        Auction.NewLevel = f.Quality + f.LongLen < 11 || IsMajorSuit(f.Long) ? '4' : '5';
         return f.LongL;
     }
     if (f.Last.By == 'D' && HCP >= 8 && f.OppSuit == ' ' && IsBalanced() && EnemyRangeIs12To14() && CountStoppedSuits(true) >= 3) {
@@ -560,7 +557,7 @@ WideChar CappellettiOtherCalls(Frame& f)
 
 WideChar CappellettiAfterMajor(Frame& f)
 {
-    const i32 lastSuit = LastSuit(f);
+    const i32 lastSuit = SuitOfCallOrNone(f.Last);
     WideChar s = 'b';
     if ((AdjPts >= 19 && f.LastLen >= 5) || (AdjPts >= 20 && f.LastLen >= 4 && RankAt(lastSuit, 2) >= kJack)) {
         Auction.NewLevel = '4';
@@ -580,9 +577,9 @@ WideChar CappellettiAfterMajor(Frame& f)
         return 'b';
     } else if (AdjPts >= 7 && AdjPts <= 10 && f.Last.Strain == 'h' && HeartLen >= 3) {
         s = 'h';
-    } else if (f.LongLen >= 6 && LongMinor(f) && !(f.LongLen == 6 && f.LastLen >= 2 && RankAt(lastSuit, 1) >= kQueen)) {
+    } else if (f.LongLen >= 6 && IsMinorSuit(f.Long) && !(f.LongLen == 6 && f.LastLen >= 2 && RankAt(lastSuit, 1) >= kQueen)) {
         s = f.LongL;
-    } else if (f.LongLen >= 6 && LongMajor(f) && f.LongL != f.Last.Strain && ContractLevel() < 3) {
+    } else if (f.LongLen >= 6 && IsMajorSuit(f.Long) && f.LongL != f.Last.Strain && ContractLevel() < 3) {
         const bool rescue = OppPenaltyDoubled() && ContractDoubledOrRedoubled() && f.LastLen < 2 && ContractStrain() < f.LongL &&
                             f.Quality + f.LongLen >= 8;
         if (f.Quality + f.LongLen >= 10 || rescue) s = f.LongL;
@@ -604,7 +601,7 @@ void CappellettiFinish(Frame& f, WideChar s)
     if (*f.NoCall) return;
     if (s != 'b') return StandardFinish(f, s);
     if (f.Last.Strain > 'c' && f.LongLen >= 7 && f.Quality >= 2 && LongSuitAboveContract(f)) return MakeOnce(f, f.LongL);
-    if (ContractLevel() == 2 && f.LongLen >= 5 && LongMinor(f)) return StandardFinish(f, f.LongL);
+    if (ContractLevel() == 2 && f.LongLen >= 5 && IsMinorSuit(f.Long)) return StandardFinish(f, f.LongL);
     SetNoCall(f);
 }
 

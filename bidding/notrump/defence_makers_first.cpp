@@ -26,13 +26,11 @@ using namespace nt_defence;
 namespace {
 
 bool Tshi(bool flag) { return TwoSuiterHonoursInside(flag); }
-bool LongMajor() { return IsMajorSuit(Long()); }
-bool LongMinor() { return IsMinorSuit(Long()); }
-bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && LongMajor() && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
-bool SevenCardMajorVsAcol() { return LongLen() >= 7 && AdjPts >= 16 && LongMajor() && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
+bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
+bool SevenCardMajorVsAcol() { return LongLen() >= 7 && AdjPts >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
 bool MajorsWithVoidAndLongMinor()
 {
-    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && LongMinor() && EnemyRangeIs12To14();
+    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && IsMinorSuit(Long()) && EnemyRangeIs12To14();
 }
 bool FiveSpadesAfterPassesVsWeak(i32 maxLosers)
 {
@@ -210,7 +208,7 @@ bool AstroLongSuitRules(i32 points, bool& made, bool& noBid, WideChar& strain, W
         return true;
     }
     bool longSuitTried = false;
-    if (EnemyRangeIs12To14() && LongLen() >= 5 && LongMajor()) {
+    if (EnemyRangeIs12To14() && LongLen() >= 5 && IsMajorSuit(Long())) {
         const bool spadeTest = entry == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() && ContractAtOneLevel() &&
                                !IsOppVul();
         if (spadeTest) {
@@ -222,7 +220,7 @@ bool AstroLongSuitRules(i32 points, bool& made, bool& noBid, WideChar& strain, W
             longSuitTried = true;
         }
     }
-    if (!longSuitTried && EnemyRangeIs12To14() && AdjPts >= 16 && LongLen() >= 7 && LongMajor() && LongSuitQuality() + LongLen() >= 10) {
+    if (!longSuitTried && EnemyRangeIs12To14() && AdjPts >= 16 && LongLen() >= 7 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10) {
         MakeLongSuitOvercall(points, made, strain);
         longSuitTried = true;
     }
@@ -289,7 +287,7 @@ i32 BeckerPoints = 0;
 WideChar BeckerOneMajor()
 {
     const bool notStrong = (HCP < 16 && !EnemyRangeIs12To14()) || HCP < 15;
-    if (notStrong && LongMajor() && BeckerPoints >= 8 && LongSuitQuality() > 0) return Long() == kHearts ? 'h' : 's';
+    if (notStrong && IsMajorSuit(Long()) && BeckerPoints >= 8 && LongSuitQuality() > 0) return Long() == kHearts ? 'h' : 's';
     return 'b';
 }
 WideChar BeckerSpadesAndMinor() { return SpadeLen >= 5 && HasMinorOf(5) ? 's' : 'b'; }
@@ -441,7 +439,7 @@ WideChar BrozelEntrySpades = 'b';
 WideChar BrozelSpadesOverPassedLho()
 {
     return EnemyRangeIs12To14() && BrozelEntrySpades == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() &&
-                   ContractAtOneLevel() && !IsOppVul() && LongLen() >= 5 && LongMajor()
+                   ContractAtOneLevel() && !IsOppVul() && LongLen() >= 5 && IsMajorSuit(Long())
                ? 's'
                : 'b';
 }

@@ -24,13 +24,11 @@ using namespace nt_defence;
 namespace {
 
 bool Tshi(bool flag) { return TwoSuiterHonoursInside(flag); }
-bool LongMajor() { return IsMajorSuit(Long()); }
-bool LongMinor() { return IsMinorSuit(Long()); }
 bool FiveFourMajors() { return (SpadeLen >= 5 && HeartLen >= 4) || (SpadeLen >= 4 && HeartLen >= 5); }
-bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && LongMajor() && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
+bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
 bool MajorsWithVoidAndLongMinor()
 {
-    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && LongMinor() && EnemyRangeIs12To14();
+    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && IsMinorSuit(Long()) && EnemyRangeIs12To14();
 }
 bool FiveSpadesAfterPassesVsWeak(i32 maxLosers)
 {
@@ -235,7 +233,7 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
     WideChar chosen = 'b';
     if (JumpInStrongMajor(chosen)) return BidWithAlert(LandyAlert, strain, chosen, made);
     const bool notStrong = (HCP < 16 && !EnemyRangeIs12To14()) || HCP < 15;
-    if (notStrong && LongMajor() && points >= 8 && LongSuitQuality() > 0)
+    if (notStrong && IsMajorSuit(Long()) && points >= 8 && LongSuitQuality() > 0)
         return BidWithAlert(LandyAlert, strain, Long() == kHearts ? 'h' : 's', made);
     if (Tshi(false) &&
         (FiveFourMajors() || (Shape4441() && SpadeLen == 4 && HeartLen == 4 && HeadedBy(kHearts, kQueen))))
@@ -246,7 +244,7 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
         TakeoutDouble(made, true);
         return;
     }
-    if (points >= 8 && LongMajor() && LongSuitQuality() > 0) return BidWithAlert(LandyAlert, strain, LongMajorWithJump(), made);
+    if (points >= 8 && IsMajorSuit(Long()) && LongSuitQuality() > 0) return BidWithAlert(LandyAlert, strain, LongMajorWithJump(), made);
     const bool strongVsWeak = HCP >= 15 && !IsConvOn("BrozelF") && !IsConvOn("D_O_N_TF");
     const bool longVsWeak = LongLen() >= 7 && RankAt(Long(), 4) >= kTen && Losers() <= 12;
     if (EnemyRangeIs12To14() && (strongVsWeak || longVsWeak)) {
@@ -277,15 +275,15 @@ void MakeRipstraOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
     Auction.NewLevel = '1';
     WideChar chosen = 'b';
     if (JumpInStrongMajor(chosen)) return BidWithAlert(RipstraAlert, strain, chosen, made);
-    if (LongLen() >= 7 && AdjPts >= 16 && LongMajor() && LongSuitQuality() + LongLen() >= 10 && EnemyAcol())
+    if (LongLen() >= 7 && AdjPts >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol())
         return BidWithAlert(RipstraAlert, strain, LongL(), made);
     // Both majors show the longer minor; equal minors go on.
     if (HeartLen >= 4 && SpadeLen >= 4 && ClubLen != DiamondLen)
         return BidWithAlert(RipstraAlert, strain, ClubLen > DiamondLen ? 'c' : 'd', made);
-    if (points >= 8 && LongMajor() && LongSuitQuality() > 0) return BidWithAlert(RipstraAlert, strain, LongMajorWithJump(), made);
+    if (points >= 8 && IsMajorSuit(Long()) && LongSuitQuality() > 0) return BidWithAlert(RipstraAlert, strain, LongMajorWithJump(), made);
     if (Long() == kHearts && LongHeaded(kSpades, 5, kQueen) && RankAt(kSpades, 2) >= kTen && Tshi(false))
         return BidWithAlert(RipstraAlert, strain, 'h', made);
-    if (LongMajor() && HCP >= 13 && EnemyRangeIs12To14()) {
+    if (IsMajorSuit(Long()) && HCP >= 13 && EnemyRangeIs12To14()) {
         TakeoutDouble(made, true);
         return;
     }

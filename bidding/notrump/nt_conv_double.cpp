@@ -43,7 +43,6 @@ TConvDouble D;
 bool DoubledAtOne() { return ContractDoubled() && ContractLevelChar() == '1'; }
 bool Brozel() { return IsEnemyConvOn("BrozelF"); }
 bool Dont() { return IsEnemyConvOn("D_O_N_TF"); }
-WideChar LongLetter() { return SuitToLetter(D.Longest); }
 bool PartnerEnteredAndOvercalled()
 {
     return Intervener == PartnerLetter() && OvercallerLetter == PartnerLetter();
@@ -188,7 +187,7 @@ bool HasValues()
 
 void LongSuitWithValues()
 {
-    *D.Strain = LongLetter();
+    *D.Strain = SuitToLetter(D.Longest);
     *D.Decided = true;
     const bool slamValues = (RangeIs12To14() && AdjPts >= 19) || (RangeIs15To17() && AdjPts >= 16) || (RangeIs16To18() && AdjPts >= 15);
     const bool gameValues = AtLeastByRange(HCP, 13, 10, 9) && ContractLevelChar() < '3';
@@ -215,7 +214,7 @@ bool JumpInGoodMajor()
     if (!(!IsConvOn("JTBF") && ContractLevelChar() < '3' && AtLeastByRange(HCP, 13, 10, 9) && D.LongestLen >= 5 && IsMajorSuit(D.Longest) &&
           HandRank(D.Longest, 2) >= kJack))
         return false;
-    const WideChar s = LongLetter();
+    const WideChar s = SuitToLetter(D.Longest);
     Bid('3', s);
     if (ContractLevelChar() == '1' || ContractStrain() < s) MarkJumpShift(s);
     SetSideFlag(true);
@@ -243,7 +242,7 @@ bool GoodMajorAtCheapest()
     if (!(OneLevelOrSuitAtTwo() && D.LongestLen >= 5 && HCP >= 8 && IsMajorSuit(D.Longest) &&
           HandRank(D.Longest, 1) >= kQueen))
         return false;
-    Bid('1', LongLetter());
+    Bid('1', SuitToLetter(D.Longest));
     return true;
 }
 

@@ -36,7 +36,6 @@ bool SeatIsOpener(const TNTFourth& v) { return BidLetter == v.OpenBid.By; }
 bool PartnerIsOpener(const TNTFourth& v) { return PartnerLetter() == v.OpenBid.By; }
 bool TheirFirstReal(const TNTFourth& v) { return v.OppFirst.By != ' ' && v.OppFirst.By != 'D'; }
 i32 SuitLen(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : -1; }
-i32 LastSuit(const TNTFourth& v) { return IsSuitStrain(v.LastCall.Strain) ? LetterToSuit(v.LastCall.Strain) : 0; }
 
 // Two aces, or one with the king of the suit first or second.
 bool AcesFor(i32 suit)
@@ -87,7 +86,7 @@ bool OpenerSpades(TNTFourth& v)
     if (v.LastCall.Strain != 's' || ContractLevel() >= 4) return false;
     Auction.NewLevel = '1';
     const bool stopped = StopsOppSuit(true);
-    const i32 top = IsSuit(LastSuit(v)) ? HandRank(LastSuit(v), 1) : 0;
+    const i32 top = IsSuit(SuitOfCallOrNone(v.LastCall)) ? HandRank(SuitOfCallOrNone(v.LastCall), 1) : 0;
     if (SlamInMajor(v, 's')) {
         SetSideAgreedSuit('s');
         BidAt(v, '6', 's');
@@ -219,7 +218,7 @@ bool SlamAfterPendingTransfer(TNTFourth& v)
 {
     const WideChar s = v.LastCall.Strain;
     if (!TransferPendingF || TransferDoneF || HCP < 16 || !AtLeastOrStrongRange(AdjPts, 20, 17) ||
-        SideTransferStrain() != s || SuitLen(s) < 5 || !AcesFor(LastSuit(v)) || v.OppFirst.Level != '4' ||
+        SideTransferStrain() != s || SuitLen(s) < 5 || !AcesFor(SuitOfCallOrNone(v.LastCall)) || v.OppFirst.Level != '4' ||
         v.OppFirst.By == 'D')
         return false;
     const WideChar their = v.OppFirst.Strain;
@@ -245,7 +244,7 @@ bool LongMajorOverDiamonds(TNTFourth& v)
 // Falls through when the points fall short.
 bool SlamOverCappellettiMajor(TNTFourth& v)
 {
-    const i32 last = LastSuit(v);
+    const i32 last = SuitOfCallOrNone(v.LastCall);
     const WideChar their = v.OppFirst.Strain;
     if (!IsEnemyConvOn("CappellettiF") || v.OppFirst.Level != '2' || !(their == 'h' || their == 's' || their == 't') ||
         v.LenInLast < 6 || !IsSuit(last) || HandRank(last, 2) < kTen || LevelOf(v.LastCall) < 3 ||

@@ -21,14 +21,13 @@ namespace kestrix {
 
 namespace {
 
-i32 Len(i32 suit) { return HandSuitLen(suit); }
 
 // Four or more cards headed below the ace with the second card below the ten.
-bool WeakFourCardMajor(i32 suit) { return Len(suit) >= 4 && HandRank(suit, 1) < kAce && HandRank(suit, 2) < kTen; }
+bool WeakFourCardMajor(i32 suit) { return HandSuitLen(suit) >= 4 && HandRank(suit, 1) < kAce && HandRank(suit, 2) < kTen; }
 // Four or more cards headed by the ace or with the ten or better second.
-bool StrongFourCardMajor(i32 suit) { return Len(suit) >= 4 && (HandRank(suit, 1) == kAce || HandRank(suit, 2) >= kTen); }
+bool StrongFourCardMajor(i32 suit) { return HandSuitLen(suit) >= 4 && (HandRank(suit, 1) == kAce || HandRank(suit, 2) >= kTen); }
 
-bool QueenJackFour(i32 suit) { return Len(suit) == 4 && HandRank(suit, 1) == kQueen && HandRank(suit, 2) == kJack; }
+bool QueenJackFour(i32 suit) { return HandSuitLen(suit) == 4 && HandRank(suit, 1) == kQueen && HandRank(suit, 2) == kJack; }
 
 } // namespace
 
@@ -41,7 +40,7 @@ bool PrefersNotrumpToStayman()
         (WeakFourCardMajor(kHearts) && StrongFourCardMajor(kSpades)))
         --score;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Len(s) == 2 && (HandRank(s, 1) == kQueen || HandRank(s, 1) == kJack) && HandRank(s, 2) < kJack) {
+        if (HandSuitLen(s) == 2 && (HandRank(s, 1) == kQueen || HandRank(s, 1) == kJack) && HandRank(s, 2) < kJack) {
             ++score;
             break;
         }
@@ -53,7 +52,7 @@ bool PrefersNotrumpToStayman()
 bool HasQueenHeadedSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (HandRank(s, 1) == kQueen && Len(s) >= 3) return true;
+        if (HandRank(s, 1) == kQueen && HandSuitLen(s) >= 3) return true;
     return false;
 }
 
@@ -65,7 +64,7 @@ bool FlatHandWeakSuits()
     const i32 pairs[6][2] = {{kSpades, kHearts}, {kSpades, kClubs},   {kSpades, kDiamonds},
                              {kClubs, kHearts},  {kDiamonds, kHearts}, {kClubs, kDiamonds}};
     for (const auto& p : pairs)
-        if (Len(p[0]) >= 4 && Len(p[1]) >= 4 && HandRank(p[0], 1) < kJack && HandRank(p[1], 1) < kJack) return true;
+        if (HandSuitLen(p[0]) >= 4 && HandSuitLen(p[1]) >= 4 && HandRank(p[0], 1) < kJack && HandRank(p[1], 1) < kJack) return true;
     return false;
 }
 
@@ -106,7 +105,7 @@ WideChar NonTransferFiveCardSuit()
 {
     const i32 skip = LetterToSuit(SideTransferStrain());
     for (i32 s = 1; s <= 4; ++s)
-        if (s != skip && Len(s) >= 5) return SuitToLetter(s);
+        if (s != skip && HandSuitLen(s) >= 5) return SuitToLetter(s);
     return 'b';
 }
 
@@ -119,7 +118,7 @@ WideChar SupportSuitAfterThirdBid()
     SideThirdBid(third);
     const i32 skip = LetterToSuit(third.Strain);
     for (i32 s = 1; s <= 4; ++s)
-        if (s != skip && Len(s) >= 3) return SuitToLetter(s);
+        if (s != skip && HandSuitLen(s) >= 3) return SuitToLetter(s);
     return 'b';
 }
 

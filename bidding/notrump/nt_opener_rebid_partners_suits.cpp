@@ -37,7 +37,7 @@ namespace {
 // The bound of the range that is on.
 
 // Their first call was a bid of their own, not a double.
-bool TheyBid(const TCallRec& c) { return !CallIsBlank(c) && c.By != 'D'; }
+bool IsOppBid(const TCallRec& c) { return !CallIsBlank(c) && c.By != 'D'; }
 bool ContractDoubled() { return IsDoubledMark(Auction.Contract); }
 bool OpenedBySelf(const TNTRebid& v) { return v.OpenBid.By == BidLetter; }
 
@@ -255,7 +255,7 @@ bool PassOppositePassedHand(TNTRebid& v)
 // Opened 1NT ourselves, they bid, partner bid a three-level minor.
 bool MinorOverTheirBid(const TNTRebid& v)
 {
-    return v.OpenBid.Level == '1' && OpenedBySelf(v) && TheyBid(v.OppFirst) && LastAtThreeInMinor(v) &&
+    return v.OpenBid.Level == '1' && OpenedBySelf(v) && IsOppBid(v.OppFirst) && LastAtThreeInMinor(v) &&
            !IsDoubledMark(v.LastCall);
 }
 
@@ -491,7 +491,7 @@ bool PassWithKingQueenDoubleton(TNTRebid& v)
 bool NotrumpOverMinorWithStopper(TNTRebid& v)
 {
     if (!PartnersSuit() || v.OppFirst.Strain == v.LastCall.Strain || !CallIsBlank(v.OppLast) || !LastAtThreeInMinor(v) ||
-        ContractLevel() != 3 || v.LenInLast >= 4 || IsConvOn("ACOLF") || !TheyBid(v.OppFirst) || !IsBalanced() ||
+        ContractLevel() != 3 || v.LenInLast >= 4 || IsConvOn("ACOLF") || !IsOppBid(v.OppFirst) || !IsBalanced() ||
         !StopsOppSuit(true))
         return false;
     if (!(v.LenInLast < 3 || !IsEnemyConvOn("NaturalF") || AboveForTheRange(HCP, 12, 15, 16))) return false;

@@ -25,7 +25,6 @@ namespace kestrix {
 
 namespace {
 
-i32 LastSuit(const TNTRebid& v) { return IsSuitStrain(v.LastCall.Strain) ? LetterToSuit(v.LastCall.Strain) : 0; }
 bool OpenedOneNTMyself(const TNTRebid& v) { return CallIs(v.OpenBid, '1', 't') && v.OpenBid.By == BidLetter; }
 
 void BrozelSuitBid(TNTRebid& v)
@@ -65,7 +64,7 @@ void TheirDoubleOfThreeLevelBid(TNTRebid& v)
         }
         return;
     }
-    const i32 suit = LastSuit(v);
+    const i32 suit = SuitOfCallOrNone(v.LastCall);
     const bool fit = v.LenInLast >= 4 || (v.LenInLast == 3 && IsSuit(suit) && HandRank(suit, 1) >= kJack) ||
                      (v.LenInLast == 3 && IsMajorStrain(v.LastCall.Strain) && !IsConvOn("ACOLF"));
     if (TotalPts == 18 && fit) RebidAt(v, '1', v.LastCall.Strain);
@@ -196,7 +195,7 @@ bool DoubleTheirGame(TNTRebid& v)
 
 bool SlamTryInPartnersMajor(TNTRebid& v)
 {
-    const i32 suit = LastSuit(v);
+    const i32 suit = SuitOfCallOrNone(v.LastCall);
     if (v.OpenBid.Level != '2' || !IsGameReached() || v.StaymanUsed || !TransferDoneF ||
         v.LastCall.Strain != v.ThirdStrain || !IsMajorStrain(v.ThirdStrain) || v.LastCall.Level != '5' ||
         CountAces() <= 1 || SideCueBid() || !IsSuit(suit) || HandRank(suit, 2) < kQueen || HandRank(suit, 1) != kAce ||
@@ -289,7 +288,7 @@ bool PartnersLongerSecondSuit(TNTRebid& v)
 
 bool RaisePartnersMajorGame(TNTRebid& v)
 {
-    const i32 suit = LastSuit(v);
+    const i32 suit = SuitOfCallOrNone(v.LastCall);
     if (v.Agreed != 'b' || v.LenInLast <= 4 || !OpenedOneNTMyself(v) || !IsGameReached() || v.StaymanUsed ||
         !IsMajorStrain(v.LastCall.Strain) || !(v.LastCall.Strain > Auction.Contract.Strain) ||
         LevelOf(v.LastCall) >= 4 || !IsSuit(suit) || HandRank(suit, 2) < kJack ||

@@ -18,7 +18,7 @@ namespace kestrix {
 namespace {
 
 bool IsPassCall(const TCallRec& c) { return c.Level == '0' && c.Strain == 'b'; }
-bool NotOurs(WideChar by) { return by != '0' && by != PartnerLetter() && by != BidLetter; }
+bool ByOpponent(WideChar by) { return by != '0' && by != PartnerLetter() && by != BidLetter; }
 
 void Double(TNTRebid& v)
 {
@@ -112,7 +112,7 @@ void AfterPenaltyTestFails(TNTRebid& v)
     const TCallRec& k = Auction.Contract;
     const WideChar ol = v.OppLast.Strain;
     const WideChar partner = PartnerLetter();
-    if (IsPassCall(v.LastCall) && k.By != 'Z' && NotOurs(LastDoubler)) {
+    if (IsPassCall(v.LastCall) && k.By != 'Z' && ByOpponent(LastDoubler)) {
         DoubleAndRecord(v);
         return;
     }
@@ -121,7 +121,7 @@ void AfterPenaltyTestFails(TNTRebid& v)
         PassAndUndecide(v);
         return;
     }
-    if (IsCallStrainLetter(ol) && NotOurs(LastDoubler) && !LeadDirDbl) {
+    if (IsCallStrainLetter(ol) && ByOpponent(LastDoubler) && !LeadDirDbl) {
         PassAndUndecide(v);
         return;
     }

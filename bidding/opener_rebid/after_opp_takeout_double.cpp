@@ -36,7 +36,6 @@ namespace kestrix {
 
 namespace {
 
-bool Doubled() { return ContractByLetter() == 'D'; }
 bool IsCalledStrain(WideChar s)
 {
     return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't' || s == 'p';
@@ -68,7 +67,7 @@ void ThreeNotrumpOnLongMinor(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (s.Decided || ContractLevelChar() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
     if (v.LongLen < 7 || RankAt(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
-    if (!(Doubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
+    if (!(ContractDoubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
     BidAt(s, 't', '3');
     LevelFixedF = true;
 }
@@ -81,15 +80,15 @@ void RaiseDoubledForTakeout(ThirdCallState& s)
     if (v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' && !OppPenaltyDoubled()) return;
     const WideChar agreed = v.AgreedStrain;
     const bool noNeg = NegDoubler == ' ';
-    if (!noNeg && IsMajorStrain(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && Doubled() && ContractLevelChar() == '2' &&
+    if (!noNeg && IsMajorStrain(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && ContractDoubled() && ContractLevelChar() == '2' &&
         SideOvercaller() == BidLetter) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && v.OwnLast.Level == '2' && Doubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
+    } else if (noNeg && v.OwnLast.Level == '2' && ContractDoubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 13 && IsMinorStrain(agreed) && v.OwnLast.Level == '3' && Doubled() &&
+    } else if (noNeg && AdjPts >= 13 && IsMinorStrain(agreed) && v.OwnLast.Level == '3' && ContractDoubled() &&
                v.LastSuitLen >= 4 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 15 && IsMinorStrain(agreed) && v.OwnLast.Level == '2' && Doubled() &&
+    } else if (noNeg && AdjPts >= 15 && IsMinorStrain(agreed) && v.OwnLast.Level == '2' && ContractDoubled() &&
                v.LastSuitLen >= 5 && LhoIsPassedHand() && IsConvOn("ACOLF")) {
         BidNoLevel(s, agreed);
     } else {
@@ -128,7 +127,7 @@ bool TheirDoubleGroupOpen(const ThirdCallState& s)
 bool OvercallerDoublesBack(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !Doubled() || ContractLevelChar() != '2') return false;
+    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !ContractDoubled() || ContractLevelChar() != '2') return false;
     if (SideOvercaller() != BidLetter || v.OwnFirst.By != BidLetter || AdjPts < 16 || AdjPts > 18) return false;
     if (NegDoubler != ' ' || v.SecondBidder == BidLetter || HCP < 10) return false;
     MakeDoubleCall();
@@ -233,7 +232,7 @@ bool PassAfterTheirSupportDouble(const RebidValues& v)
         v.OppSecond.Level == '3' && SideJumpBid() && AdjPts < 16)
         return true;
     return v.OwnLast.Strain != 'b' && v.OppFirst.By != 'D' && v.OppSecond.By == 'D' && v.AgreedStrain != 'b' &&
-           NegDoubler != ' ' && Doubled() && ContractLevelChar() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
+           NegDoubler != ' ' && ContractDoubled() && ContractLevelChar() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
 }
 
 bool PassWeakAfterTheirWeakJump(const RebidValues& v)
@@ -349,7 +348,7 @@ void PassBalancedMinimum(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return;
-    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || Doubled() || HCP >= 13) return;
+    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || ContractDoubled() || HCP >= 13) return;
     if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
     PassNow(s);
 }
@@ -396,7 +395,7 @@ void OverFourLevelOpening(ThirdCallState& s)
         return;
     }
     if (v.LongLen >= 7 && LongScore(v) >= 12 && RankAt(v.LongSuit, 4) >= kTen && RankAt(v.LongSuit, 1) != kAce &&
-        first < 'h' && ContractLevelChar() < '5' && !PartnerHoldsContract() && !Doubled() && AdjPts >= 22 && CountAces() >= 1 &&
+        first < 'h' && ContractLevelChar() < '5' && !PartnerHoldsContract() && !ContractDoubled() && AdjPts >= 22 && CountAces() >= 1 &&
         HasVoid() && v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain) {
         BidAt(s, v.LongLetter, '6');
         return;

@@ -44,7 +44,7 @@ void PenaltyDoubleSequence(RebidState& c)
 
 namespace {
 
-bool Opened(const RebidValues& v) { return MadeByBidder(v.OwnFirst) && !MadeByBidder(v.OwnLast); }
+bool OpenedButNotLast(const RebidValues& v) { return MadeByBidder(v.OwnFirst) && !MadeByBidder(v.OwnLast); }
 
 void Agree(RebidState& c, WideChar s)
 {
@@ -58,7 +58,7 @@ bool LongSixAtThree(const RebidValues& v) { return v.OwnLast.Level == '3' && Con
 void OpenerOverTheirBid(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool base = Opened(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && !PartnerHoldsContract();
+    const bool base = OpenedButNotLast(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && !PartnerHoldsContract();
     if (StillUndecided(c) && base && ContractLevelChar() == '3' && AdjPts >= 16 && v.OwnLast.Strain == v.OppFirst.Strain && v.LongLen >= 6 &&
         RankAt(v.LongSuit, 2) >= kJack && IsOvercaller() && ContractStrain() < v.LongLetter)
         c.BidNoLevel(v.LongLetter);
@@ -83,7 +83,7 @@ void OpenerOverTheirBid(RebidState& c)
         (!IsSideVul() || IsOppVul()))
         c.BidNoLevel(newFour);
     if (StillUndecided(c) && base && ContractLevelChar() >= '3' && TotalPts <= 15 && v.LastSuitLen < 3 && !LongSixAtThree(v)) c.ChoosePass();
-    if (StillUndecided(c) && Opened(v) && v.LastSuitLen >= 4 && AdjPts >= 13 && v.OwnLast.Strain != v.OppLastStrain &&
+    if (StillUndecided(c) && OpenedButNotLast(v) && v.LastSuitLen >= 4 && AdjPts >= 13 && v.OwnLast.Strain != v.OppLastStrain &&
         v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() == '3' && v.OppFirst.Level == '3' &&
         v.OppFirst.Strain < v.OwnLast.Strain && OppsOvercalled())
         Agree(c, v.OwnLast.Strain);
@@ -93,7 +93,7 @@ void OpenerOverTheirBid(RebidState& c)
 void AgreedStrainInCompetition(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!StillUndecided(c) || !Opened(v) || TotalPts > 15 || AdjPts < 16 || v.OwnLast.Strain == v.OppLastStrain) return;
+    if (!StillUndecided(c) || !OpenedButNotLast(v) || TotalPts > 15 || AdjPts < 16 || v.OwnLast.Strain == v.OppLastStrain) return;
     if (v.AgreedStrain == 'b' || PartnerHoldsContract() || SideOvercaller() != ' ') return;
     if (!(ContractLevelChar() == '2' || (ContractLevelChar() == '3' && v.AgreedStrain > ContractStrain()))) return;
     const bool theyBid = v.OppLastStrain != ' ';
@@ -134,7 +134,7 @@ void AgreedStrainInCompetition(RebidState& c)
 void PartnersThreeLevelBid(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool base = Opened(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && PartnerHoldsContract() &&
+    const bool base = OpenedButNotLast(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && PartnerHoldsContract() &&
                       ContractLevelChar() == '3' && v.OppFirst.Level == '3';
     if (StillUndecided(c) && base && v.LastSuitLen >= 3 && v.OwnFirst.Strain < 'h' && AdjPts >= 13 && v.OwnLast.Strain >= 'h' &&
         v.OwnLast.Level == '3' && OppJumpShifted() && OppsOvercalled() && IsEnemyConvOn("int_OvercallF"))
@@ -152,11 +152,11 @@ void PartnersThreeLevelBid(RebidState& c)
             Auction.NewLevel = '4';
         c.BidNoLevel(v.LongLetter);
     }
-    if (StillUndecided(c) && Opened(v) && AdjPts < 16 && v.OwnLast.Strain != v.OppLastStrain && v.OwnLast.Level >= '3' &&
+    if (StillUndecided(c) && OpenedButNotLast(v) && AdjPts < 16 && v.OwnLast.Strain != v.OppLastStrain && v.OwnLast.Level >= '3' &&
         v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() >= '3' && v.OppFirst.Level == '3')
         c.ChoosePass();
     if (StillUndecided(c) && v.LastSuitLen >= 3 && v.LongLen < 6 && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' &&
-        PartnerHoldsContract() && v.OwnLast.Level < '4' && Opened(v) && OppsOvercalled() && v.OppFirst.Strain == 't' &&
+        PartnerHoldsContract() && v.OwnLast.Level < '4' && OpenedButNotLast(v) && OppsOvercalled() && v.OppFirst.Strain == 't' &&
         PartnerIsPassedHand() && RhoIsPassedHand())
         Agree(c, v.OwnLast.Strain);
 }

@@ -30,7 +30,7 @@ using namespace completion_terms;
 namespace {
 
 bool NoIntervener() { return Intervener == '0'; }
-bool Free(const RebidState& c) { return !c.Decided; }
+bool Undecided(const RebidState& c) { return !c.Decided; }
 TCallRec OppSecond()
 {
     TCallRec r;
@@ -55,7 +55,7 @@ void PreferenceOverOvercall(RebidState& c)
 {
     const RebidValues& v = c.V;
     const TCallRec oppSecond = OppSecond();
-    if (Free(c) && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' &&
         IsPassedHand() && v.OwnFirst.Strain > v.OwnLast.Strain && OppsOvercalled() && v.OwnLast.Strain != 't' &&
         NoIntervener() && !OppPenaltyDoubled() && v.FirstSuitLen > v.LastSuitLen && AdjPts >= 9 && v.FirstSuitLen > 0 &&
         (OppAgreedSuit() <= v.OwnFirst.Strain || PartnerHoldsContract() || Auction.Contract.By == BidLetter ||
@@ -63,20 +63,20 @@ void PreferenceOverOvercall(RebidState& c)
         Agree(c, v.OwnFirst.Strain);
         LevelFixedF = true;
     }
-    if (Free(c) && v.AgreedStrain != 'b' && BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
+    if (Undecided(c) && v.AgreedStrain != 'b' && BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
         v.OwnFirst.Strain == v.OwnLast.Strain && OppsOvercalled() && Intervener == BidLetter && !OppPenaltyDoubled() &&
         ContractLevelChar() == '4' && v.OppFirst.Level == '1' && v.FirstSuitLen >= 5 && AdjPts >= 15 && oppSecond.By == ' ')
         c.BidNoLevel(v.OwnLast.Strain);
-    if (Free(c) && v.AgreedStrain == 'b' && BidderMadeFirstBid(v) && v.OwnFirst.Strain != v.OwnLast.Strain &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && BidderMadeFirstBid(v) && v.OwnFirst.Strain != v.OwnLast.Strain &&
         OppPenaltyDoubled() && NoIntervener() && ContractLevelChar() <= '2' && v.OppFirst.Level == '1' && v.FirstSuitLen >= 5 &&
         oppSecond.By == 'D' && ContractDoubled() && HasFirmStopper(true) && OppsOvercalled())
         c.BidNoLevel('t');
-    if (Free(c) && v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' &&
         v.OwnFirst.Strain != v.OwnLast.Strain && v.OwnLast.Strain < 't' && OppsOvercalled() && NoIntervener() &&
         !OppPenaltyDoubled() && ContractLevelChar() == '3' && v.OppFirst.Level == '3' && v.FirstSuitLen + 1 >= v.LastSuitLen &&
         AdjPts >= 11 && oppSecond.By == ' ' && IsEnemyConvOn("int_OvercallF"))
         Agree(c, v.OwnFirst.Strain);
-    if (Free(c) && v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' && v.OwnLast.Strain == 'b' &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' && v.OwnLast.Strain == 'b' &&
         OppsOvercalled() && NoIntervener() && !OppPenaltyDoubled() && ContractLevelChar() <= '2' && v.FirstSuitLen > v.LastSuitLen &&
         AdjPts >= 14 && v.LongLen >= 6 && ContractStrain() < v.LongLetter && LongScore(v) >= 9 &&
         SideSecondBidNow().Strain == 't')
@@ -91,14 +91,14 @@ void NotrumpWithAgreedMinor(RebidState& c)
                       v.AgreedStrain == v.OwnLast.Strain && OppsOvercalled() && NoIntervener() && !OppPenaltyDoubled() &&
                       ContractLevelChar() <= '2' && PartnerHoldsContract() && !HasVoid() && StopsOppSuit(true) &&
                       OppSecond().By == ' ';
-    if (Free(c) && base && HCP >= 16 && !HasSingleton()) {
+    if (Undecided(c) && base && HCP >= 16 && !HasSingleton()) {
         c.BidNoLevel('t');
         if (HCP >= 19) {
             Auction.NewLevel = '3';
             MarkJumpShift('t');
         }
     }
-    if (Free(c) && base && v.LongLen == 0 && HCP >= 19 && HasSingleton() && SuitOfLength(1) == v.OppLastStrain) {
+    if (Undecided(c) && base && v.LongLen == 0 && HCP >= 19 && HasSingleton() && SuitOfLength(1) == v.OppLastStrain) {
         c.Bid('t', '3');
         MarkJumpShift('t');
     }
@@ -110,17 +110,17 @@ void ResponderPreference(RebidState& c)
     const RebidValues& v = c.V;
     const bool base = v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && OppsOvercalled() && NoIntervener() &&
                       !OppPenaltyDoubled() && PartnerHoldsContract() && OppSecond().By == ' ';
-    if (Free(c) && base && v.LongLen >= 5 && v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '3' && AdjPts >= 8 &&
+    if (Undecided(c) && base && v.LongLen >= 5 && v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '3' && AdjPts >= 8 &&
         StopsOppSuit(true) && v.LongLetter == v.OwnLast.Strain)
         Agree(c, v.OwnLast.Strain);
-    if (Free(c) && base && v.LongLen <= 6 && v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '2' && AdjPts >= 6 &&
+    if (Undecided(c) && base && v.LongLen <= 6 && v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '2' && AdjPts >= 6 &&
         v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain &&
         v.OwnLast.Strain != v.OppFirst.Strain && v.FirstSuitLen >= v.LastSuitLen) {
         Agree(c, v.OwnFirst.Strain);
         LevelFixedF = true;
     }
     // The passed responder names his long suit after partner's 1NT overcall.
-    if (Free(c) && v.AgreedStrain == 'b' && v.LongLen >= 5 && !BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && v.LongLen >= 5 && !BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
         v.OwnLast.Strain == 't' && IsPassedHand() && v.LongSuit > 0 && v.LongLetter != v.OppLastStrain &&
         OppsOvercalled() && Intervener == PartnerLetter() && !OppPenaltyDoubled() && ContractLevelChar() == '1' &&
         PartnerHoldsContract() && AdjPts >= 8 && OppSecond().By == ' ')
@@ -135,17 +135,17 @@ void OpenersMajorAfterTheirRaise(RebidState& c)
     const bool majorBase = IsMajorStrain(v.AgreedStrain) && BidderMadeFirstBid(v) && v.AgreedStrain == v.OwnFirst.Strain &&
                            OppsOvercalled() && v.LongSuit < 3 && NoIntervener() && !OppPenaltyDoubled() &&
                            !PartnerHoldsContract();
-    if (Free(c) && majorBase && v.LongLen >= 5 && v.LongLetter != v.OppLastStrain && ContractLevelChar() <= '3' && AdjPts >= 13 &&
+    if (Undecided(c) && majorBase && v.LongLen >= 5 && v.LongLetter != v.OppLastStrain && ContractLevelChar() <= '3' && AdjPts >= 13 &&
         oppSecond.By != ' ' && IsConvOn("LmtRF") && SideSecondBidNow().Strain == v.OppFirst.Strain &&
         v.OppLastStrain != v.OppFirst.Strain && v.AgreedStrain > v.OppLastStrain)
         c.BidNoLevel(v.AgreedStrain);
     const WideChar pre = PreemptBidder;
-    if (Free(c) && majorBase && v.LongLen >= 6 && pre != ' ' && pre != BidLetter && pre != PartnerLetter() &&
+    if (Undecided(c) && majorBase && v.LongLen >= 6 && pre != ' ' && pre != BidLetter && pre != PartnerLetter() &&
         (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && v.AgreedStrain > v.OppLastStrain)) && AdjPts >= 18 &&
         oppSecond.By == ' ' && v.AgreedStrain > v.OppLastStrain && !HoldsCard(OppFirstBidSuit(), 2) &&
         LhoIsPassedHand())
         c.BidNoLevel(v.AgreedStrain);
-    if (Free(c) && IsMinorStrain(v.AgreedStrain) && v.AgreedStrain == v.LongLetter &&
+    if (Undecided(c) && IsMinorStrain(v.AgreedStrain) && v.AgreedStrain == v.LongLetter &&
         v.AgreedStrain == v.OwnFirst.Strain && v.LongLen >= 5 && BidderMadeFirstBid(v) && NoIntervener() &&
         ContractLevelChar() == '4' && PartnerHoldsContract() && AdjPts >= 15 &&
         !(SideOvercaller() == BidLetter && SideJumpBid() && AdjPts < 19))
@@ -160,18 +160,18 @@ void ResponderNotrumpAndPreference(RebidState& c)
     const bool noDouble = Auction.Contract.By != 'D';
     const bool secondSuitOk = oppSecond.By == v.OppFirst.By && oppSecond.Strain != v.OppFirst.Strain &&
                               oppSecond.Strain != v.OwnLast.Strain && SecondSuitCovered(oppSecond);
-    if (Free(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
         !BidderMadeFirstBid(v) && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Level == '3' && SideJumpBid() &&
         v.LastSuitLen < 2 && TotalPts >= 9 && StopsOppSuit(true) && FirstUnshownSuitStopped())
         c.BidNoLevel('t');
-    if (Free(c) && v.AgreedStrain == 'b' && OppsOvercalled() && !PartnerHoldsContract() && noDouble && NoIntervener() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && OppsOvercalled() && !PartnerHoldsContract() && noDouble && NoIntervener() &&
         !BidderMadeFirstBid(v) && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Strain == v.OwnFirst.Strain &&
         v.OwnLast.Level == '2' && v.LastSuitLen > 2 && ContractLevelChar() <= '2' && AdjPts >= 6 && StopsOppSuit(true) &&
         FirstUnshownSuitStopped() && secondSuitOk) {
         Agree(c, v.OwnLast.Strain);
         LevelFixedF = true;
     }
-    if (Free(c) && v.AgreedStrain == 'b' && SideOvercaller() == BidLetter && !PartnerHoldsContract() && noDouble &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && SideOvercaller() == BidLetter && !PartnerHoldsContract() && noDouble &&
         NoIntervener() && BidderMadeFirstBid(v) && v.OwnLast.Strain == v.OppFirst.Strain &&
         v.OwnLast.Level > v.OppFirst.Level && ContractLevelChar() <= '3' && AdjPts >= 19 && StopsOppSuit(true) &&
         FirstUnshownSuitStopped() && secondSuitOk) {
@@ -183,24 +183,24 @@ void ResponderNotrumpAndPreference(RebidState& c)
         if (c.Strain != 'b') c.Decided = true;
     }
     const WideChar unbid = UnbidBiddableSuit();
-    if (Free(c) && v.AgreedStrain == 'b' && OppsOvercalled() && !PartnerHoldsContract() && noDouble && NoIntervener() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && OppsOvercalled() && !PartnerHoldsContract() && noDouble && NoIntervener() &&
         BidderMadeFirstBid(v) && v.OwnLast.By != v.OwnFirst.By && v.OwnLast.Strain != v.OwnFirst.Strain &&
         v.OwnLast.Level == '2' && v.LastSuitLen < 4 && ContractLevelChar() <= '3' && AdjPts >= 19 && FirstUnshownSuitStopped() &&
         OppAgreedSuit() != 'b' && oppSecond.Strain < unbid && SecondSuitCovered(oppSecond))
         c.BidNoLevel(unbid);
-    if (Free(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
         !BidderMadeFirstBid(v) && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Strain != v.OwnFirst.Strain &&
         v.OwnLast.Level == '2' && v.LastSuitLen < 4 && ContractLevelChar() <= '2' && AdjPts >= 6 && oppSecond.By == ' ' &&
         v.OppFirst.Strain == 't' && v.FirstSuitLen >= v.LastSuitLen && v.OwnLast.Strain < 'h' && IsPassedHand())
         Agree(c, v.OwnFirst.Strain);
     const WideChar otherFive = OtherFiveCardSuit();
     const WideChar by = Auction.Contract.By;
-    if (Free(c) && v.AgreedStrain == 'b' && PartnerMadeFirstBid(v) && OppsOvercalled() && !PartnerHoldsContract() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && PartnerMadeFirstBid(v) && OppsOvercalled() && !PartnerHoldsContract() &&
         NoIntervener() && by != 'D' && by != BidLetter && OppAgreedSuit() != 'b' &&
         HandSuitLen(OppFirstBidSuit()) == 0 && IsSuit(OppFirstBidSuit()) && AdjPts >= 18 && ContractLevelChar() <= '3' &&
         otherFive != 'b')
         c.BidNoLevel(otherFive);
-    if (Free(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && OppsOvercalled() && PartnerHoldsContract() && NoIntervener() &&
         !BidderMadeFirstBid(v) && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Strain < v.OwnFirst.Strain &&
         v.OwnLast.Level == '2' && v.LastSuitLen < 3 && ContractLevelChar() <= '2' && AdjPts >= 5 &&
         v.LastSuitLen + 2 <= v.FirstSuitLen && v.OwnLast.Strain < 'h' && IsPassedHand())
@@ -212,15 +212,15 @@ void OpenersRaises(RebidState& c)
 {
     const RebidValues& v = c.V;
     const i32 theirSuit = OppFirstBidSuit();
-    if (Free(c) && IsMajorStrain(v.AgreedStrain) && SideOvercaller() == BidLetter && PartnerHoldsContract() &&
+    if (Undecided(c) && IsMajorStrain(v.AgreedStrain) && SideOvercaller() == BidLetter && PartnerHoldsContract() &&
         NoIntervener() && v.OwnLast.By != v.OwnFirst.By && v.OwnLast.Strain == v.OwnFirst.Strain &&
         v.OwnLast.Level == '3' && v.LastSuitLen > 4 && ContractLevelChar() == '3' && AdjPts >= 18 && OppAgreedSuit() != 'b' &&
         !IsPassedHand() && !PartnerIsPassedHand() && !HoldsCard(theirSuit, 3) && RankAt(theirSuit, 1) < kJack)
         c.BidNoLevel(v.OwnLast.Strain);
-    if (Free(c) && v.AgreedStrain != 'b' && PartnerHoldsContract() && NoIntervener() && BidderMadeFirstBid(v) &&
+    if (Undecided(c) && v.AgreedStrain != 'b' && PartnerHoldsContract() && NoIntervener() && BidderMadeFirstBid(v) &&
         v.OwnLast.Level == '2' && ContractLevelChar() <= '2' && AdjPts >= 16 && v.OppFirst.By == ' ' && !IsPassedHand())
         c.BidNoLevel(v.AgreedStrain);
-    if (Free(c) && v.AgreedStrain != 'b' && OppAgreedSuit() != 'b' && v.AgreedStrain > OppAgreedSuit() &&
+    if (Undecided(c) && v.AgreedStrain != 'b' && OppAgreedSuit() != 'b' && v.AgreedStrain > OppAgreedSuit() &&
         NoIntervener() && BidderMadeFirstBid(v) && v.OwnLast.Level == '3' && ContractLevelChar() == '4' && AdjPts >= 21 &&
         !IsPassedHand() && !HoldsCard(theirSuit, 2))
         c.BidNoLevel(v.AgreedStrain);
@@ -230,15 +230,15 @@ void OpenersRaises(RebidState& c)
 void AfterJumpOvercallOrTakeoutDouble(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && NoIntervener() && AdjPts >= 6 && OppsOvercalled() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && NoIntervener() && AdjPts >= 6 && OppsOvercalled() &&
         IsEnemyConvOn("int_OvercallF") && v.OppFirst.Strain < v.OwnFirst.Strain && v.OppFirst.Level == '3' &&
         v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain && LhoIsPassedHand())
         CompetitivePreferenceRebid(c.Decided, c.Strain);
-    if (Free(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() == '1' && OppMadeTakeoutDbl() &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() == '1' && OppMadeTakeoutDbl() &&
         v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain && RhoIsPassedHand() &&
         v.OwnFirst.Strain < 'h' && IsMajorStrain(v.OwnLast.Strain) && v.LastSuitLen + 2 <= v.FirstSuitLen)
         Agree(c, v.OwnFirst.Strain);
-    if (Free(c) && v.AgreedStrain == 'b' && ReverseMade && PartnerHoldsContract() && ContractLevelChar() == '2' &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && ReverseMade && PartnerHoldsContract() && ContractLevelChar() == '2' &&
         OppMadeTakeoutDbl() && v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain < v.OwnLast.Strain &&
         v.LastSuitLen >= 4)
         Agree(c, v.OwnLast.Strain);
@@ -248,7 +248,7 @@ void AfterJumpOvercallOrTakeoutDouble(RebidState& c)
 bool TakeoutDoubleSixFour(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || v.LongLetter == v.OwnFirst.Strain) return false;
+    if (!Undecided(c) || v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || v.LongLetter == v.OwnFirst.Strain) return false;
     if (!IsMajorStrain(OppAgreedSuit()) || !OppsOvercalled() || HCPWithShortPts() < 16 || v.OwnLast.Strain != 'b') return false;
     if (PartnerHoldsContract() || ContractDoubled() || ContractLevelChar() > '2' || v.LongSuit <= 0 || HCP < 12) return false;
     if (HoldsCard(OppFirstBidSuit(), 3) || !IsSixFour() || !FirstUnshownSuitStopped()) return false;
@@ -269,12 +269,12 @@ void AfterPartnersCueBid(RebidState& c)
     const RebidValues& v = c.V;
     const bool cue = PartnerHoldsContract() && NoIntervener() && OppsOvercalled() && v.OppFirst.Level == '2' &&
                      v.OppFirst.Strain == v.OwnLast.Strain && v.OppFirst.Level < v.OwnLast.Level;
-    if (Free(c) && v.AgreedStrain == 'b' && cue && v.OppFirst.Strain < v.OwnFirst.Strain) {
+    if (Undecided(c) && v.AgreedStrain == 'b' && cue && v.OppFirst.Strain < v.OwnFirst.Strain) {
         c.Strain = FourCardSuitToBid(true, c.Decided);
         if (!c.Decided) c.Strain = PickThreeCardSuit(c.Decided);
         LevelFixedF = true;
     }
-    if (Free(c) && v.AgreedStrain != 'b' && cue && PartnerIsPassedHand() && IsConvOn("LmtRF")) {
+    if (Undecided(c) && v.AgreedStrain != 'b' && cue && PartnerIsPassedHand() && IsConvOn("LmtRF")) {
         c.Bid(v.AgreedStrain, '1');
         SetSideAgreedSuit(c.Strain);
     }
@@ -285,14 +285,14 @@ void PreferenceAfterTheirRaise(RebidState& c)
 {
     const RebidValues& v = c.V;
     const WideChar theirs = OppAgreedSuit();
-    if (Free(c) && v.AgreedStrain == 'b' && v.OwnFirst.Strain < 'h' && v.LongLetter == v.OwnFirst.Strain &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && v.OwnFirst.Strain < 'h' && v.LongLetter == v.OwnFirst.Strain &&
         PartnerMadeFirstBid(v) && theirs != 'b' && theirs < v.LongLetter && OppsOvercalled() && AdjPts > 12 &&
         v.OwnLast.Strain == 'b' && !PartnerHoldsContract() && !ContractDoubled() && ContractLevelChar() == '3' &&
         !HoldsCard(OppFirstBidSuit(), 2)) {
         c.Bid(v.LongLetter, '1');
         SetSideAgreedSuit(c.Strain);
     }
-    if (Free(c) && v.AgreedStrain == 'b' && v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain &&
+    if (Undecided(c) && v.AgreedStrain == 'b' && v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain &&
         v.OwnFirst.Strain >= 'h' && OppSecond().By == ' ' && PartnerHoldsContract() && ContractLevelChar() < '3' && OppsOvercalled() &&
         v.FirstSuitLen >= v.LastSuitLen) {
         Agree(c, v.OwnFirst.Strain);

@@ -31,7 +31,6 @@ bool ByNone(std::initializer_list<WideChar> letters)
         if (Auction.Contract.By == l) return false;
     return true;
 }
-bool TheirsUndoubled() { return ByNone({PartnerLetter(), BidLetter, 'D', 'Z'}); }
 TCallRec OppSecondBidNow()
 {
     TCallRec r;
@@ -345,7 +344,7 @@ bool ReviewFirstPart(RebidState& c)
     }
     const TCallRec second = SideSecondBidNow();
     if (v.LongLen < 6 && c.Strain == v.OwnLast.Strain && v.OppLastStrain != ' ' && v.LastSuitLen >= 4 &&
-        second.Level == '2' && ContractLevelChar() == '2' && TheirsUndoubled() && AdjPts >= 16) {
+        second.Level == '2' && ContractLevelChar() == '2' && OpponentsHoldUndoubled() && AdjPts >= 16) {
         SetSideAgreedSuit(c.Strain);
         return true;
     }
@@ -449,7 +448,7 @@ bool ReviewSecondPart(RebidState& c)
     const RebidValues& v = c.V;
     const TCallRec os = OppSecondBidNow();
     const i32 theirSuit = OppFirstBidSuit();
-    const bool theirs = TheirsUndoubled();
+    const bool theirs = OpponentsHoldUndoubled();
     auto pass = [&c]() {
         c.ChoosePass();
         return true;

@@ -37,7 +37,7 @@ bool ByOpponentsUndoubled()
     return Auction.Contract.By != BidLetter && !PartnerHoldsContract() && Auction.Contract.By != 'D' &&
            Auction.Contract.By != 'Z';
 }
-bool NoOppSecond() { return OppSecondBidNow().By == ' '; }
+bool OppHasNoSecondBid() { return OppSecondBidNow().By == ' '; }
 void DecideFixed(RebidState& c, WideChar strain)
 {
     DecideStrain(c, strain);
@@ -170,7 +170,7 @@ void RaisesAfterOneLevelFirstBid(RebidState& c)
     if (v.OwnFirst.Level != '1') return;
     const bool notDoubledOurs = !PartnerHoldsContract() && Auction.Contract.By != 'D';
     if (StillUndecided(c) && IsOvercaller() && IsMajorStrain(v.AgreedStrain) && SideJumpBid() && AdjPts >= 15 && ContractLevelChar() <= '3' &&
-        v.FirstSuitLen >= 5 && PartnerHoldsContract() && NoOppSecond())
+        v.FirstSuitLen >= 5 && PartnerHoldsContract() && OppHasNoSecondBid())
         DecideStrain(c, v.AgreedStrain);
     if (StillUndecided(c) && v.OwnLast.Strain == 'b' && v.FirstSuitLen >= 4 && SideHasNoOvercaller() && IsMajorStrain(v.AgreedStrain) &&
         AdjPts >= 10 && ContractLevelChar() == '3' && v.AgreedStrain > ContractStrain() && notDoubledOurs && OppSecondBidNow().Level == '3' &&
@@ -203,12 +203,12 @@ void RaisesAfterOneLevelFirstBid(RebidState& c)
         PartnerHoldsContract() && v.LastSuitLen >= 5)
         DecideAgreedStrain(c, v.OwnLast.Strain);
     if (StillUndecided(c) && !PartnerMade(v.OwnFirst) && v.AgreedStrain != 'b' && IsOvercaller() && AdjPts == 19 && ContractLevelChar() < '3' &&
-        NoOppSecond() && PartnerIsPassedHand()) {
+        OppHasNoSecondBid() && PartnerIsPassedHand()) {
         c.Bid(v.AgreedStrain, '4');
         MarkSideJumpBid();
     }
     if (StillUndecided(c) && !PartnerMade(v.OwnFirst) && v.AgreedStrain != 'b' && IsOvercaller() && AdjPts >= 17 && ContractLevelChar() < '3' &&
-        NoOppSecond()) {
+        OppHasNoSecondBid()) {
         // A cue bid in their suit; the level is left as it stands.
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         DecideStrain(c, v.OppFirst.Strain);
@@ -216,7 +216,7 @@ void RaisesAfterOneLevelFirstBid(RebidState& c)
     }
     if (StillUndecided(c) && v.OppFirst.Level == '2' && PartnerMade(v.OwnFirst) && v.FirstSuitLen < 3 && v.AgreedStrain == 'b' &&
         AdjPts >= 10 && ContractLevelChar() == '3' && PartnerHoldsContract() && v.LastSuitLen >= 4 && RankAt(CurSuit, 1) >= kJack &&
-        NoOppSecond())
+        OppHasNoSecondBid())
         DecideAgreedStrain(c, v.OwnLast.Strain);
 }
 
@@ -241,11 +241,11 @@ void LaterRaisesAndRebids(RebidState& c)
         DecideStrain(c, c.Strain);
     }
     if (StillUndecided(c) && v.AgreedStrain != 'b' && v.OwnLast.Strain == 'b' && OppMadeTakeoutDbl() && ContractLevelChar() == '2' &&
-        ByOpponentsUndoubled() && AdjPts >= 9 && SideHasNoOvercaller() && !NoOppSecond() && StopsOppSuit(false))
+        ByOpponentsUndoubled() && AdjPts >= 9 && SideHasNoOvercaller() && !OppHasNoSecondBid() && StopsOppSuit(false))
         DecideFixed(c, v.AgreedStrain);
     if (StillUndecided(c) && v.OwnFirst.Level == '1' && v.OppFirst.Level == '3' && v.OwnLast.By == 'D' && Auction.Contract.By == 'D' &&
         v.OppFirst.Strain != 't' && v.LongLen > 0 && !BidderMade(v.OwnFirst) && v.LongLetter != v.OppFirst.Strain &&
-        NoOppSecond() && !IsOppVul() && SideHasNoOvercaller() && !PartnerPenaltyDoubled())
+        OppHasNoSecondBid() && !IsOppVul() && SideHasNoOvercaller() && !PartnerPenaltyDoubled())
         DecideFixed(c, v.LongLetter);
     if (StillUndecided(c) && v.AgreedStrain == 'b' && SideSecondBidNow().By == v.OwnFirst.By && v.OwnLast.Strain >= 'h' &&
         v.OwnLast.Level == '3' && ContractLevelChar() == '3' && PartnerHoldsContract() && AdjPts >= 13 && OppsOvercalled()) {
@@ -253,7 +253,7 @@ void LaterRaisesAndRebids(RebidState& c)
         if (oppSecond.By != ' ' && oppSecond.By != 'D' && SideJumpBid()) DecideAgreedStrain(c, v.OwnLast.Strain);
     }
     if (StillUndecided(c) && v.OwnFirst.Level == '1' && !PartnerMade(v.OwnFirst) && v.AgreedStrain != 'b' && IsOvercaller() &&
-        AdjPts >= 19 && !NoOppSecond() && SideJumpBid() && !IsGameReached())
+        AdjPts >= 19 && !OppHasNoSecondBid() && SideJumpBid() && !IsGameReached())
         DecideStrain(c, v.AgreedStrain);
     if (StillUndecided(c) && v.AgreedStrain == 'b' && SideSecondBidNow().By == v.OwnFirst.By && PartnerHoldsContract() &&
         v.OwnFirst.Strain >= 'h' && v.OwnLast.Strain < 'h' && v.OwnLast.Level == '3' && ContractLevelChar() == '3' &&

@@ -30,22 +30,22 @@ namespace {
 bool Undoubled() { return ContractByLetter() != 'D'; }
 
 // Every rule that bids ends the block: the routine returns with a decision.
-void Done(ContinuationState& c) { c.Ended = true; }
+void EndContinuation(ContinuationState& c) { c.Ended = true; }
 void BidAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 {
     c.Bid(strain, level);
-    Done(c);
+    EndContinuation(c);
 }
 void BidNoLevelAndReturn(ContinuationState& c, WideChar strain)
 {
     c.BidNoLevel(strain);
-    Done(c);
+    EndContinuation(c);
 }
 void AgreeAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 {
     c.Bid(strain, level);
     SetSideAgreedSuit(strain);
-    Done(c);
+    EndContinuation(c);
 }
 
 bool SacrificesAndDoubles(ContinuationState& c)
@@ -57,7 +57,7 @@ bool SacrificesAndDoubles(ContinuationState& c)
             c.BidNoLevel(v.OwnFirst.Strain);
             SetSideAgreedSuit(v.OwnFirst.Strain);
             LevelFixedF = true;
-            Done(c);
+            EndContinuation(c);
         } else {
             c.PassNow();
         }
@@ -123,7 +123,7 @@ bool LongSuitAndRaise(ContinuationState& c)
             Auction.NewLevel = '1';
         }
         c.Decided = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     const WideChar secondSuit = SecondSuitChar();
@@ -231,7 +231,7 @@ bool FirstSuitAndSupport(ContinuationState& c)
         c.Bid(v.OwnFirst.Strain, '1');
         SetSideAgreedSuit(v.OwnFirst.Strain);
         if (AdjPts >= 14 && ContractLevelChar() == '4' && v.FirstSuitLen >= 6) LevelFixedF = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     TCallRec oppThird = kEmptyCall;
@@ -241,7 +241,7 @@ bool FirstSuitAndSupport(ContinuationState& c)
         !OppMadeTakeoutDbl() && oppThird.By == 'D') {
         c.Bid(v.AgreedStrain, '1');
         LevelFixedF = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     const TCallRec second = SideSecondBidNow();
@@ -255,7 +255,7 @@ bool FirstSuitAndSupport(ContinuationState& c)
         (minorSupport('c', ClubLen, kClubs) || minorSupport('d', DiamondLen, kDiamonds))) {
         c.Bid(v.OwnFirst.Strain, '1');
         LevelFixedF = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     if (SideMadeTakeoutDbl() && BidderDoesNotHoldContract() && ContractLevelChar() <= '3' && AdjPts >= 10 && v.LongLen >= 6 &&
@@ -292,7 +292,7 @@ bool MajorPreferencesAndNotrump(ContinuationState& c)
         v.FirstSuitLen >= 3 && !strainNotrumpTheirs) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     if (v.OwnFirst.Strain >= 'h' && ContractLevelChar() == '3' && ContractStrain() < v.OwnFirst.Strain &&
@@ -300,7 +300,7 @@ bool MajorPreferencesAndNotrump(ContinuationState& c)
         (v.FirstSuitLen >= 3 || (v.FirstSuitLen == 2 && RankAt(SideFirstBidSuit(), 1) >= kQueen))) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     if (v.OwnFirst.Strain >= 'h' && v.OwnFirst.Strain == v.AgreedStrain && BidderDoesNotHoldContract() && Undoubled() && ContractLevelChar() == '3' &&
@@ -360,7 +360,7 @@ bool LastDoublesAndMoves(ContinuationState& c)
             MarkSideCueBid();
         }
         c.Decided = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     if (threeTheirs && v.AgreedStrain == 'b' && second.Level == '1' && second.Strain == 't' && AdjPts >= 15 &&

@@ -33,7 +33,6 @@ namespace kestrix {
 namespace {
 
 bool Theirs() { return !PartnerHoldsContract() && ContractByLetter() != BidLetter; }
-bool TheirsUndoubled() { return Theirs() && ContractByLetter() != 'D' && ContractByLetter() != 'Z'; }
 i32 TheirSuitLen() { return LenIn(SuitToLetter(OppFirstBidSuit())); }
 void MadeDouble(ContinuationState& c)
 {
@@ -136,7 +135,7 @@ void SupportDoubleBlock(ContinuationState& c)
 void TheirFitAtThree(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!c.Open() || !Prefs.Advanced || OppAgreedSuit() == 'b' || !TheirsUndoubled() || ContractLevelChar() != '3' || AdjPts >= 19 ||
+    if (!c.Open() || !Prefs.Advanced || OppAgreedSuit() == 'b' || !OpponentsHoldUndoubled() || ContractLevelChar() != '3' || AdjPts >= 19 ||
         SideOvercaller() != ' ')
         return;
     const auto underneath = [&](WideChar below) {
@@ -264,7 +263,7 @@ bool MinorOpeningFirstRules(ContinuationState& c)
         MarkSideJumpBid();
         return true;
     }
-    if (v.OppLastStrain != ' ' && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && TheirsUndoubled() && HCP >= 19 &&
+    if (v.OppLastStrain != ' ' && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && OpponentsHoldUndoubled() && HCP >= 19 &&
         !StopsOppSuit(true)) {
         c.BidNoLevel(v.OppLastStrain);
         ConsultManualIfOn();

@@ -23,7 +23,6 @@ namespace kestrix {
 
 namespace {
 
-bool Theirs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter && ContractByLetter() != 'D'; }
 bool IsBid(const TCallRec& c) { return c.Strain == 'c' || c.Strain == 'd' || c.Strain == 'h' || c.Strain == 's' || c.Strain == 't'; }
 i32 AgreedNum() { return SideAgreedSuitNum(); }
 i32 TheirAgreedNum() { return LetterToSuit(OppAgreedSuit()); }
@@ -198,12 +197,12 @@ bool AfterPartnersCue(ExtrasState& x)
         x.CueBid(0);
     } else if (PreemptBidder == BidLetter && !PartnerHoldsContract() && ContractLevelChar() >= '6') {
         x.Pass();
-    } else if (Theirs() && OppCueBid() && (IsSuitUncued(v.LongLetter) || IsSuitUncued(newSuit))) {
+    } else if (OpponentsHoldUndoubledOrRedoubled() && OppCueBid() && (IsSuitUncued(v.LongLetter) || IsSuitUncued(newSuit))) {
         x.Pass();
     } else if (!PartnerHoldsContract() && v.AgreedStrain == 'b' && ContractByLetter() != BidLetter && ContractByLetter() != 'D' && v.LongSuit > 0 &&
                ContractStrain() > v.LongLetter && CountAces() < 2) {
         x.Pass();
-    } else if (v.AgreedStrain == v.OwnLast.Strain && Theirs() && v.LongLetter == v.AgreedStrain && AdjPts < 16) {
+    } else if (v.AgreedStrain == v.OwnLast.Strain && OpponentsHoldUndoubledOrRedoubled() && v.LongLetter == v.AgreedStrain && AdjPts < 16) {
         x.Pass();
     } else if (v.AgreedStrain == 'b' && PartnerHoldsContract() && AdjPts < 19 && SplinterBid.Bidder != 0 &&
                SplinterBid.Bidder != ' ' && SplinterBid.Strain == ContractStrain() && v.OwnFirst.Level == '4' &&
@@ -238,24 +237,24 @@ bool OvercallingSideAtHighLevel(ExtrasState& x)
         x.Bid(v.AgreedStrain, '1');
         return true;
     }
-    if (AdjPts >= 16 && Theirs() && v.AgreedStrain != 'b' && IsOvercaller() && ContractLevelChar() < '6' && HoldsCard(AgreedNum(), 6) &&
+    if (AdjPts >= 16 && OpponentsHoldUndoubledOrRedoubled() && v.AgreedStrain != 'b' && IsOvercaller() && ContractLevelChar() < '6' && HoldsCard(AgreedNum(), 6) &&
         OppAgreedSuit() != 'b' && !HoldsCard(theirs, 2)) {
         const WideChar four = NewFourCardSuit();
         x.Bid(four != 'b' && RankIn(four, 3) == kQueen ? four : v.AgreedStrain, '1');
         return true;
     }
-    if (HCP >= 10 && Theirs() && v.OwnFirst.Level == '2' && v.OwnFirst.Strain < v.OppFirst.Strain &&
+    if (HCP >= 10 && OpponentsHoldUndoubledOrRedoubled() && v.OwnFirst.Level == '2' && v.OwnFirst.Strain < v.OppFirst.Strain &&
         v.AgreedStrain != 'b' && PartnerOvercalled() && ContractLevelChar() < '6' && !HoldsCard(AgreedNum(), 5) &&
         OppAgreedSuit() != 'b' && HoldsCard(theirs, 2)) {
         x.DoubleAndMake();
         if (x.Returned) return true;
     }
-    if (AdjPts >= 16 && Theirs() && v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' &&
+    if (AdjPts >= 16 && OpponentsHoldUndoubledOrRedoubled() && v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' &&
         IsOvercaller() && ContractLevelChar() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;
     }
-    if (!Prefs.Basic && AdjPts >= 16 && v.OwnLast.Strain != 'b' && v.OwnLast.Strain > ContractStrain() && Theirs() &&
+    if (!Prefs.Basic && AdjPts >= 16 && v.OwnLast.Strain != 'b' && v.OwnLast.Strain > ContractStrain() && OpponentsHoldUndoubledOrRedoubled() &&
         OppAgreedSuit() != 'b' && v.AgreedStrain == 'b' && IsOvercaller() && ContractLevelChar() < '5' && v.LastSuitLen >= 3 &&
         !HoldsCard(theirs, 4) && !IsSideVul()) {
         x.BidLevelUnchanged(v.OwnLast.Strain);
@@ -274,7 +273,7 @@ bool OvercallingSideAtHighLevel(ExtrasState& x)
         x.BidLevelUnchanged(v.LongLetter);
         return true;
     }
-    if (AdjPts >= 18 && v.OwnFirst.By == BidLetter && OppAgreedSuit() == v.OwnLast.Strain && Theirs() &&
+    if (AdjPts >= 18 && v.OwnFirst.By == BidLetter && OppAgreedSuit() == v.OwnLast.Strain && OpponentsHoldUndoubledOrRedoubled() &&
         v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' && OppOvercaller() != ' ' &&
         ContractLevelChar() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
         x.BidLevelUnchanged(v.AgreedStrain);

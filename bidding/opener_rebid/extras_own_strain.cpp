@@ -30,7 +30,6 @@ namespace kestrix {
 namespace {
 
 bool ByNoneOf(WideChar a, WideChar b, WideChar c) { return ContractByLetter() != a && ContractByLetter() != b && ContractByLetter() != c; }
-bool TheirsUndoubled() { return ByNoneOf(PartnerLetter(), 'D', BidLetter); }
 bool MajorLetter(WideChar s) { return s == 's' || s == 'h'; }
 bool ThreeNotrump(const TCallRec& c) { return c.Level == '3' && c.Strain == 't'; }
 bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
@@ -507,7 +506,7 @@ bool SlamMovesAtGame(ExtrasState& x)
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;
     }
-    if (TheirsUndoubled() && v.OwnFirst.Level == '1' && v.AgreedStrain == 'b' && MajorLetter(v.OwnLast.Strain) &&
+    if (OpponentsHoldUndoubledOrRedoubled() && v.OwnFirst.Level == '1' && v.AgreedStrain == 'b' && MajorLetter(v.OwnLast.Strain) &&
         v.OppFirst.Level >= '3' && OppAgreedSuit() == v.OppFirst.Strain && v.LastSuitLen >= 3 && AdjPts >= 14 &&
         (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) {
         x.BidLevelUnchanged(v.OwnLast.Strain);
@@ -532,7 +531,7 @@ bool SlamMovesAtGame(ExtrasState& x)
         return true;
     }
     if (ContractStrain() < v.AgreedStrain && AdjPts >= 20 && ContractLevelChar() == '5' && OppAgreedSuit() != 'b' &&
-        OppAgreedSuit() < v.AgreedStrain && TheirsUndoubled()) {
+        OppAgreedSuit() < v.AgreedStrain && OpponentsHoldUndoubledOrRedoubled()) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;
     }
@@ -556,7 +555,7 @@ bool LastOwnStrainRules(ExtrasState& x)
     }
     const TCallRec second = SideSecondBidNow();
     if (v.AgreedStrain == 'b' && HCP >= 14 && OppMadeTakeoutDbl() && ContractLevelChar() >= '4' && OppAgreedSuit() != 'b' &&
-        TheirsUndoubled() && second.By == PartnerLetter() && HasLengthInContractStrain() && HasGoodHoldingInBidSuit()) {
+        OpponentsHoldUndoubledOrRedoubled() && second.By == PartnerLetter() && HasLengthInContractStrain() && HasGoodHoldingInBidSuit()) {
         x.DoubleAndMake();
         if (x.Returned) return true;
     }

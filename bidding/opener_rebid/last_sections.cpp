@@ -32,7 +32,7 @@ bool HonourSingletonIn(WideChar strain)
     const i32 top = RankIn(strain, 1);
     return LenIn(strain) == 1 && top >= kJack && top <= kKing;
 }
-bool VoidIn(WideChar strain) { return IsSuitStrain(strain) && LenIn(strain) == 0; }
+bool NoCardsInStrain(WideChar strain) { return IsSuitStrain(strain) && LenIn(strain) == 0; }
 
 // A control cue bid; false when the hand has none to show.
 bool CueBidControl(RebidState& r)
@@ -287,7 +287,7 @@ void RaiseWithSixInPartnersSuit(RebidState& r)
         MarkSideJumpBid();
         SetCallLevel('4');
     } else if (IsMinorSuit(v.LongSuit) && IsMinorStrain(v.AgreedStrain) && SideAgreedSuitNum() == v.LongSuit &&
-               (OppAgreedSuit() == 'b' || VoidIn(v.OppFirst.Strain)) && RankAt(v.LongSuit, 2) >= kTen && ContractLevelChar() < '5' &&
+               (OppAgreedSuit() == 'b' || NoCardsInStrain(v.OppFirst.Strain)) && RankAt(v.LongSuit, 2) >= kTen && ContractLevelChar() < '5' &&
                (v.LongSuit == kDiamonds || v.LongLen >= 7 || !IsConvOn("ACOLF"))) {
         SetCallLevel('5');
     }

@@ -30,7 +30,6 @@ namespace kestrix {
 
 namespace minimum_block {
 
-bool IsSuitLetter(WideChar s) { return IsMajorStrain(s) || IsMinorStrain(s); }
 
 TCallRec OwnSecond()
 {
@@ -59,7 +58,7 @@ void DecideAgreed(ThirdCallState& s, WideChar strain)
 
 bool ShortInTheirFirstSuit(const RebidValues& v, i32 most)
 {
-    return IsSuitLetter(v.OppFirst.Strain) && LenIn(v.OppFirst.Strain) <= most;
+    return IsSuitStrain(v.OppFirst.Strain) && LenIn(v.OppFirst.Strain) <= most;
 }
 
 bool SuitHeadedKingJack(i32 suit) { return RankAt(suit, 1) >= kKing && RankAt(suit, 2) >= kJack; }
@@ -451,7 +450,7 @@ void UnbidFiveCardSuitWithTwoSuits(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar unbid = UnbidFiveCardSuit();
-    if (v.OwnLast.Strain == 'b' && (TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0') && IsSuitLetter(unbid) &&
+    if (v.OwnLast.Strain == 'b' && (TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0') && IsSuitStrain(unbid) &&
         unbid > ContractStrain() && v.OppLastStrain != ' ' && ContractLevelChar() <= '2' && AdjPts >= 13)
         DecideAt(s, unbid, '1');
 }

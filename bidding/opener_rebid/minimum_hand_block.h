@@ -18,7 +18,6 @@ void AroundDoublesSections(ThirdCallState& s);
 
 namespace minimum_block {
 
-bool IsSuitLetter(WideChar s);
 TCallRec OwnSecond();  // the side's second bid
 void Decide(ThirdCallState& s, WideChar strain);
 void DecideAt(ThirdCallState& s, WideChar strain, WideChar level);

@@ -61,7 +61,7 @@ void NewFourCardSuitOverTheirRaise(ThirdCallState& s)
     const WideChar suit = NewFourCardSuit();
     if (v.OppLastStrain != ' ' && v.OppFirst.Strain == v.OppSecond.Strain && v.OwnFirst.By == BidLetter &&
         v.OwnLast.By == PartnerLetter() && ContractLevelChar() <= '2' && v.LastSuitLen < 4 && v.LongLen < 6 &&
-        ShortInTheirFirstSuit(v, 1) && IsSuitLetter(suit) && suit > ContractStrain())
+        ShortInTheirFirstSuit(v, 1) && IsSuitStrain(suit) && suit > ContractStrain())
         Decide(s, suit);
 }
 
@@ -190,7 +190,7 @@ void NewSuitAfterTwoNotrump(ThirdCallState& s)
     const WideChar suit = NewBiddableSuit();
     if (v.OwnFirst.By == BidLetter && ContractLevelChar() == '3' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
         v.AgreedStrain == 'b' && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && AdjPts >= 13 &&
-        IsOvercaller() && IsSuitLetter(suit) && suit > ContractStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
+        IsOvercaller() && IsSuitStrain(suit) && suit > ContractStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
         Decide(s, suit);
 }
 
@@ -333,7 +333,7 @@ void RaiseOpenersFourLevelRebid(ThirdCallState& s)
     if (v.OwnFirst.By != v.SecondBidder || v.OwnFirst.Strain != v.OwnLast.Strain || v.LastSuitLen < 4) return;
     if (AdjPts < 12 || v.OppSecond.By != ' ' || RankAt(v.LastSuitNum, 1) < kJack || ContractLevelChar() != '4') return;
     const WideChar theirs = v.OppFirst.Strain;
-    if (!IsSuitLetter(theirs)) return;
+    if (!IsSuitStrain(theirs)) return;
     if (LenIn(theirs) <= 1 || (LenIn(theirs) == 2 && RankIn(theirs, 1) >= kKing)) DecideAgreed(s, v.OwnLast.Strain);
 }
 

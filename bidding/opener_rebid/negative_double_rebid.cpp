@@ -28,7 +28,6 @@ namespace kestrix {
 
 namespace neg_double_rebid {
 
-i32 LongScore(const NegDoubleRebid& r) { return LongSuitQuality() + r.LongLen; }
 
 void Decide(NegDoubleRebid& r, WideChar strain)
 {
@@ -170,7 +169,7 @@ bool StrongValues() { return TotalPts >= 19 || (TotalPts == 18 && Shape4333()); 
 
 void JumpInLongSuit(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 && LongScore(r) >= 9 && ContractByLetter() != 'Z' && StrongValues() && ContractLevelChar() == '1' &&
+    if (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9 && ContractByLetter() != 'Z' && StrongValues() && ContractLevelChar() == '1' &&
         StopsOppSuit(false) && !IsEnemyConvOn("MichaelsCueBF")) {
         MarkSideJumpBid();
         DecideAt(r, r.LongLetter, '3');
@@ -193,7 +192,7 @@ void StrongHandWithStopper(NegDoubleRebid& r)
     } else if (ContractLevelChar() == '2' && ContractByLetter() == 'D' && r.OppSecond.By == ' ' && StopsOppSuit(true) && !HasVoid() &&
                !HasSingleton()) {
         r.Strain = 't';
-    } else if (r.LongLen >= 7 && ContractLevelChar() < '4' && LongScore(r) >= 9 && HCP >= 18 &&
+    } else if (r.LongLen >= 7 && ContractLevelChar() < '4' && LongSuitScore(r.LongLen) >= 9 && HCP >= 18 &&
                (StopsOppSuit(true) || TheirSuitIsShort(r, 1))) {
         r.Strain = r.LongLetter;
     } else {
@@ -240,7 +239,7 @@ void StrongNewSuit(NegDoubleRebid& r)
     const WideChar suit = NewBiddableSuit();
     if (r.LongLen < 5 || TotalPts < 16 || ContractLevelChar() > '3' || StopsOppSuit(false) || suit == 'b') return;
     if (ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && TotalPts < 19 && suit < ContractStrain()) return;
-    const bool goodLongSuit = (r.LongLen >= 7 && LongScore(r) >= 9) || (r.LongLen >= 6 && LongScore(r) >= 10);
+    const bool goodLongSuit = (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9) || (r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 10);
     if (goodLongSuit && suit < 'h') return;
     DecideAt(r, suit, '1');
 }
@@ -264,10 +263,10 @@ bool SideLastCallIs(WideChar what)
 // Step 6's pass request unless the hand is worth more.
 bool WorthMoreThanAPass(const NegDoubleRebid& r)
 {
-    return (TotalPts >= 16 && r.LosersX2 <= 12) || (ContractLevelChar() == '1' && r.LongLen >= 6 && LongScore(r) >= 9) ||
-           (r.LosersX2 <= 10 && ContractLevelChar() == '3' && r.LongLen >= 6 && LongScore(r) >= 8 && !IsGameReached() &&
+    return (TotalPts >= 16 && r.LosersX2 <= 12) || (ContractLevelChar() == '1' && r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 9) ||
+           (r.LosersX2 <= 10 && ContractLevelChar() == '3' && r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 8 && !IsGameReached() &&
             SuitOfLength(0) == OppAgreedSuit()) ||
-           (ContractLevelChar() == '2' && r.LongLen >= 7 && LongScore(r) >= 10 && IsEnemyConvOn("ModernTkOutResponseF"));
+           (ContractLevelChar() == '2' && r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 10 && IsEnemyConvOn("ModernTkOutResponseF"));
 }
 
 // The long suit's level, or the call that replaces it; the first that holds.

@@ -40,7 +40,6 @@ struct NegDoubleRebid {
 // ---- Shared by the rule set's two files.
 namespace neg_double_rebid {
 
-i32 LongScore(const NegDoubleRebid& r);
 void DecideAt(NegDoubleRebid& r, WideChar strain, WideChar level);
 void Decide(NegDoubleRebid& r, WideChar strain);
 void AskPass(NegDoubleRebid& r);

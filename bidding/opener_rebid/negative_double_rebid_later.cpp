@@ -150,7 +150,7 @@ void SevenCardMinor(NegDoubleRebid& r)
         (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < r.LongLetter))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-    } else if (LongScore(r) < 11 && r.OppFirst.Strain >= 'h' && r.OppFirst.Strain == r.OppSecond.Strain &&
+    } else if (LongSuitScore(r.LongLen) < 11 && r.OppFirst.Strain >= 'h' && r.OppFirst.Strain == r.OppSecond.Strain &&
                AdjPts < 16 && ContractLevelChar() >= '2' && ContractStrain() > r.LongLetter) {
         AskPass(r);
         return;
@@ -167,14 +167,14 @@ void SixCardSuitBelowThree(NegDoubleRebid& r)
 
 void LongMinorOpeningAgainstVulnerable(NegDoubleRebid& r)
 {
-    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongScore(r) >= 11 && ContractByLetter() != 'Z' &&
+    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 11 && ContractByLetter() != 'Z' &&
         ContractLevelChar() <= '4' && QuickTricks < 3 && IsOppVul())
         Decide(r, r.LongLetter);
 }
 
 void EightCardSuitOverTheirGame(NegDoubleRebid& r)
 {
-    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level == '4' && r.LongLen >= 8 && LongScore(r) >= 11 &&
+    if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level == '4' && r.LongLen >= 8 && LongSuitScore(r.LongLen) >= 11 &&
         ContractByLetter() != 'Z' && ContractLevelChar() <= '4' && QuickTricks >= 3)
         Decide(r, r.LongLetter);
 }

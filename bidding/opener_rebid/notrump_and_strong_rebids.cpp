@@ -23,7 +23,6 @@ namespace kestrix {
 
 namespace {
 
-bool Is5422() { return !IsNot5422(); }
 bool NoSideMarks(const RebidState& r) { return !r.V.SideMark && !SideCallFlag(); }
 
 // The band just above the side's notrump opening range.
@@ -53,7 +52,7 @@ bool BalancedOpenerRules(RebidState& r)
     const RebidValues& v = r.V;
     const bool noSuit = v.OppLastStrain == ' ';
     const WideChar second = SecondSuitChar();
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && r.StoppersHeld == 1 && r.SuitsToStop == 2 && second != 'b' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && r.StoppersHeld == 1 && r.SuitsToStop == 2 && second != 'b' &&
         (HCP >= 19 || (TotalPts >= 19 && second < v.OwnFirst.Strain))) {
         r.BidNoLevel(second);
         Auction.NewLevel = ContractLevelPlus(second < v.OwnLast.Strain ? 2 : 1);
@@ -61,7 +60,7 @@ bool BalancedOpenerRules(RebidState& r)
         return true;
     }
     const bool acol = IsConvOn("ACOLF");
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && v.OwnFirst.Level == '1' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && v.OwnFirst.Level == '1' &&
         ((HCP == 17 && acol) || HCP == 18 || (HCP == 19 && !acol))) {
         r.Bid('t', '2');
         MarkJumpShift('t');
@@ -72,7 +71,7 @@ bool BalancedOpenerRules(RebidState& r)
         MarkJumpShift('t');
         return true;
     }
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && second > v.OwnFirst.Strain && second != 'b' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && second > v.OwnFirst.Strain && second != 'b' &&
         v.OwnFirst.Level == '1' &&
         (TotalPts >= 17 || (v.LongLen >= 6 && v.LosersX2 <= 10 && TotalPts >= 13) ||
          (v.LosersX2 <= 8 && TotalPts >= 12))) {
@@ -91,7 +90,7 @@ bool BalancedOpenerRules(RebidState& r)
         return true;
     }
     if (noSuit && IsConvOn("T12_14") && (HCP == 15 || HCP == 16) && acol) {
-        const bool shape = Is5422() ||
+        const bool shape = !IsNot5422() ||
                            (!IsFiveFour() && HasSingleton() && SuitOfLength(1) == v.OwnLast.Strain &&
                             RankAt(v.LongSuit, 2) < kJack) ||
                            IsBalanced();
@@ -114,7 +113,7 @@ void BalancedOpener(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain != 'b') return;
-    if (!(IsBalanced() || (IsMinorSuit(v.LongSuit) && Is5422()))) return;
+    if (!(IsBalanced() || (IsMinorSuit(v.LongSuit) && !IsNot5422()))) return;
     if (ContractLevelChar() != '1' || !(v.OwnLast.Strain <= 'd' || v.LastSuitLen < 4) || !RhoHasPassed()) return;
     BalancedOpenerRules(r);
 }

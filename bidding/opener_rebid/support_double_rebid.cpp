@@ -50,7 +50,6 @@ struct SupportDoubleRebid {
 };
 
 i32 TheirSuitLen() { return LenIn(SuitToLetter(OppFirstBidSuit())); }
-i32 QualitySum(const SupportDoubleRebid& k) { return LongSuitQuality() + k.LongLen; }
 
 bool NotrumpMajorOrLongSuit(SupportDoubleRebid& k)
 {
@@ -84,7 +83,7 @@ bool NotrumpMajorOrLongSuit(SupportDoubleRebid& k)
         return true;
     }
     const WideChar longLetter = k.LongLetter();
-    if (k.LastSuitLen <= 3 && TotalPts >= 16 && k.LongLen >= 7 && QualitySum(k) >= 10 && longLetter != OppLastSuit() &&
+    if (k.LastSuitLen <= 3 && TotalPts >= 16 && k.LongLen >= 7 && LongSuitScore(k.LongLen) >= 10 && longLetter != OppLastSuit() &&
         (OppMadeTakeoutDbl() || longLetter > k.OppFirst.Strain)) {
         k.BidNoLevel(longLetter);
         if (ContractLevelChar() == '1' && TotalPts >= 19) {
@@ -210,7 +209,7 @@ bool NotrumpByStrength(SupportDoubleRebid& k)
         return true;
     }
     if (k.LastSuitLen < 3 && ContractLevelChar() <= '2' && last.Strain != 'b' && OppAgreedSuit() != 'b' && !HasFirmStopper(true) &&
-        k.LongLen >= 6 && IsMinorSuit(k.LongSuit) && QualitySum(k) >= 9) {
+        k.LongLen >= 6 && IsMinorSuit(k.LongSuit) && LongSuitScore(k.LongLen) >= 9) {
         k.BidNoLevel(k.LongLetter());
         return true;
     }

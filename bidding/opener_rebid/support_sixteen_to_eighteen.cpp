@@ -6,6 +6,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/opener_rebid/sixteen_to_eighteen.h"
 #include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -27,10 +28,10 @@ namespace kestrix {
 
 namespace {
 
-void JumpBy(i32 n) { Auction.NewLevel = static_cast<WideChar>(ContractLevelChar() + n); }
-bool TheyBid(const RebidValues& v) { return v.OppFirst.By != ' '; }
-i32 LastCallSuit() { return CurSuit; }  // left on the last call's suit by the entry
-bool KingOnTopOfLastSuit() { return RankAt(LastCallSuit(), 1) == kKing || RankAt(LastCallSuit(), 2) == kKing; }
+using sixteen_terms::JumpBy;
+using sixteen_terms::LastCallSuit;
+using sixteen_terms::TheyBid;
+using sixteen_terms::KingOnTopOfLastSuit;
 
 // ---- Stage 1: an ace ask, or a new suit.
 bool AceAskWithQueenThirdAndShortness(RebidState& r)

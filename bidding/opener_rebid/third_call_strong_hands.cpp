@@ -22,7 +22,6 @@ namespace kestrix::third_call_sub {
 
 namespace {
 
-i32 LongScore(const SubDecider& d) { return LongSuitQuality() + d.LongLen; }
 
 void AskForAces(SubDecider& d)
 {
@@ -173,7 +172,7 @@ void ThreeNotrumpWithBothUnbidSuitsStopped(SubDecider& d)
     if (!(!IsConvOn("ACOLF") && d.LastLen < 4 && d.UnbidStopped == 2 && d.UnbidConsidered == 2 &&
           ((d.First.Strain <= 'd' && StopsOppSuit(false)) || d.OppFirst.By == ' ') && InThreeNotrumpRange() &&
           d.Last.Strain <= 'd' && d.Last.Strain != d.First.Strain && !HasShortSuit() &&
-          !(d.LongLen >= 6 && LongScore(d) >= 10 && AdjPts >= 22 && d.Longest <= kHearts)))
+          !(d.LongLen >= 6 && LongSuitScore(d.LongLen) >= 10 && AdjPts >= 22 && d.Longest <= kHearts)))
         return;
     d.Bid('t', '3');
     if (d.SideFlag && d.OppFirst.By == ' ')
@@ -208,7 +207,7 @@ bool AdjustLongestUnbidSuit(SubDecider& d)
         SetSideAgreedSuit(d.Strain);
         return true;
     }
-    if (AdjPts >= 19 && d.First.Strain >= 'h' && s < 'h' && d.LongLen >= 6 && LongScore(d) >= 11 &&
+    if (AdjPts >= 19 && d.First.Strain >= 'h' && s < 'h' && d.LongLen >= 6 && LongSuitScore(d.LongLen) >= 11 &&
         (aces >= 2 || (aces == 1 && (RankAt(d.Longest, 1) == kKing || RankAt(d.Longest, 2) == kKing))) &&
         ((HasSingleton() && (AdjPts >= 22 || !HasSingletonKQJ())) || HasVoid())) {
         d.Bid(d.First.Strain, '3');
@@ -319,8 +318,8 @@ void JumpRebidOfOwnSuit(SubDecider& d)
     const bool forcingNotrump = IsConvOn("Forcing1NTF");
     const bool weakDiamondShape =
         d.Last.Strain == 'c' && d.FirstLen == 6 && d.First.Strain == 'd' && !forcingNotrump;
-    const bool weakDiamond = weakDiamondShape && LongScore(d) < 10;
-    const bool solid = ContractLevelChar() == '2' && d.LongLen >= 8 && LongScore(d) >= 11 && HasVoid();
+    const bool weakDiamond = weakDiamondShape && LongSuitScore(d.LongLen) < 10;
+    const bool solid = ContractLevelChar() == '2' && d.LongLen >= 8 && LongSuitScore(d.LongLen) >= 11 && HasVoid();
     if (!weakDiamond) {
         if (d.First.Strain <= d.Last.Strain || solid)
             SetJumpLevel();
@@ -334,7 +333,7 @@ void JumpRebidOfOwnSuit(SubDecider& d)
         SetSideAgreedSuit(d.First.Strain);
     if (forcingNotrump) {
         SetSideFlag(true);
-    } else if (d.First.Strain > d.Last.Strain && ContractLevelChar() == '2' && d.LongLen >= 6 && LongScore(d) < 9 &&
+    } else if (d.First.Strain > d.Last.Strain && ContractLevelChar() == '2' && d.LongLen >= 6 && LongSuitScore(d.LongLen) < 9 &&
                SecondSuitChar() == 'b' && HasSingletonKQJ() && AdjPts < 19 && d.LastLen < 4) {
         Auction.NewLevel = '1';
         ClearSideJumpBid();
@@ -360,7 +359,7 @@ void SeventeenPointsRebids(SubDecider& d)
         return;
     }
     if (d.FirstLen >= 6 && forcingNotrump && d.LastLen < 3 && d.Longest > 0 &&
-        (LongScore(d) < 10 || RankAt(d.Longest, 3) < kJack)) {
+        (LongSuitScore(d.LongLen) < 10 || RankAt(d.Longest, 3) < kJack)) {
         if (ContractStrain() < d.First.Strain && ContractLevelChar() == '2') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();

@@ -32,7 +32,6 @@ namespace kestrix {
 
 namespace {
 
-bool Doubled() { return ContractByLetter() == 'D'; }
 bool OneTwoNotrump(const TCallRec& c, WideChar level) { return c.Level == level && c.Strain == 't'; }
 bool SplinterRecorded() { return SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0; }
 
@@ -82,7 +81,7 @@ Level SlamMoveWithSingleton(ThirdCallState& s)
 Level AnswerTheirGame(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsGameReached() || TotalPts < 13 || Doubled() || PartnerHoldsContract() || BidderHoldsContract())
+    if (!IsGameReached() || TotalPts < 13 || ContractDoubled() || PartnerHoldsContract() || BidderHoldsContract())
         return Level::NotApplied;
     const WideChar other = OtherFiveCardSuit();
     if (AdjPts >= 22 && !PartnerIsPassedHand() && (v.LongLen >= 6 || other != 'b')) {
@@ -218,7 +217,7 @@ Level OtherFiveCardSuitWithControls(ThirdCallState& s)
 Level DoubleTheirRunOut(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorStrain(v.AgreedStrain) || HCP < 13 || ContractLevelChar() < '3' || PartnerHoldsContract() || Doubled())
+    if (!IsMajorStrain(v.AgreedStrain) || HCP < 13 || ContractLevelChar() < '3' || PartnerHoldsContract() || ContractDoubled())
         return Level::NotApplied;
     if (v.SecondBidder != PartnerLetter() || v.OppFirst.Strain != v.OppLastStrain || v.OppFirst.Strain != ContractStrain())
         return Level::NotApplied;
@@ -344,7 +343,7 @@ bool AgreePartnersStrain(ThirdCallState& s)
 bool AgreeWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 19 || v.AgreedStrain == 'b' || PartnerHoldsContract() || Doubled()) return false;
+    if (AdjPts < 19 || v.AgreedStrain == 'b' || PartnerHoldsContract() || ContractDoubled()) return false;
     if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain))) return false;
     if (!HasVoid() || !(TwoOrMoreVoids() || HasSingleton())) return false;
     s.CallStrain = v.OwnLast.Strain;
@@ -471,7 +470,7 @@ void UpperSuitGroup(ThirdCallState& s)
 bool RedoubleWithSupport(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsGameReached() || !Doubled() || ContractLevelChar() >= '4' || v.LastSuitLen < 4 || v.OwnFirst.By != BidLetter ||
+    if (IsGameReached() || !ContractDoubled() || ContractLevelChar() >= '4' || v.LastSuitLen < 4 || v.OwnFirst.By != BidLetter ||
         AdjPts < 16)
         return false;
     SetSideAgreedSuit(v.OwnLast.Strain);
@@ -530,7 +529,7 @@ bool AfterPartnersPassOfTheRaise(ThirdCallState& s)
         return false;
     TCallRec second;
     SideSecondBid(second);
-    if (second.Level != '2' || second.Strain != v.OwnFirst.Strain || Doubled() || BidderHoldsContract() || HCP >= 16)
+    if (second.Level != '2' || second.Strain != v.OwnFirst.Strain || ContractDoubled() || BidderHoldsContract() || HCP >= 16)
         return false;
     if (v.OppSecond.By == ' ' || v.OwnLast.Strain != 'b' || v.SecondBidder != PartnerLetter()) return false;
     if (AdjPts >= 16 && v.AgreedStrain > ContractStrain()) {
@@ -545,7 +544,7 @@ bool AfterPartnersPassOfTheRaise(ThirdCallState& s)
 bool NewSuitGroupOpen(const RebidValues& v)
 {
     if (IsGameReached() || ContractLevelChar() >= '5' || v.OwnFirst.By != BidLetter) return false;
-    return !(!Doubled() && !BidderHoldsContract() && HCP < 16 && SideJumpBid() && v.OppSecond.By != ' ' &&
+    return !(!ContractDoubled() && !BidderHoldsContract() && HCP < 16 && SideJumpBid() && v.OppSecond.By != ' ' &&
              v.OwnLast.Strain == 'b' && v.SecondBidder == PartnerLetter());
 }
 
@@ -747,7 +746,7 @@ bool LastCompetitiveCalls(ThirdCallState& s)
         SetSideAgreedSuit(s.CallStrain);
         return true;
     }
-    if (v.AgreedStrain != 'b' && ContractLevelChar() <= '2' && !Doubled() && neitherOurs && v.OwnLast.Strain == 'b' &&
+    if (v.AgreedStrain != 'b' && ContractLevelChar() <= '2' && !ContractDoubled() && neitherOurs && v.OwnLast.Strain == 'b' &&
         v.FirstSuitLen >= 5 && AdjPts >= 13 && theirs != 'b' && OppOvercaller() != ' ') {
         BidNoLevel(s, v.AgreedStrain);
         return true;
@@ -758,7 +757,7 @@ bool LastCompetitiveCalls(ThirdCallState& s)
         return true;
     }
     const WideChar unbidFive = UnbidFiveCardSuit();
-    const bool threeLevelTheirs = ContractLevelChar() == '3' && neitherOurs && !Doubled() && OppOvercaller() != ' ' &&
+    const bool threeLevelTheirs = ContractLevelChar() == '3' && neitherOurs && !ContractDoubled() && OppOvercaller() != ' ' &&
                                   v.SecondBidder == BidLetter && RhoHasPassed();
     if (Prefs.Advanced && v.OwnLast.Strain == 'b' && AdjPts >= 16 && v.OwnFirst.Level == '1' && threeLevelTheirs &&
         unbidFive != 'b' && v.FirstSuitLen < 3) {
@@ -771,7 +770,7 @@ bool LastCompetitiveCalls(ThirdCallState& s)
         BidNoLevel(s, v.AgreedStrain);
         return true;
     }
-    if (v.OwnLast.Level == '5' && OneTwoNotrump(v.OwnFirst, '2') && neitherOurs && !Doubled() &&
+    if (v.OwnLast.Level == '5' && OneTwoNotrump(v.OwnFirst, '2') && neitherOurs && !ContractDoubled() &&
         BlackwoodAsker == 'b' && theirs == ContractStrain() && v.LosersX2 < 18 && !RhoHasPassed() &&
         SideOvercaller() == BidLetter) {
         DoubleNow(s);

@@ -88,7 +88,7 @@ bool NotrumpWithAcesOverWeakTwo(AdvanceFrame& f)
 bool OwnLongSuitOverWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Level < '3' || PartnerHolds() || ContractLevelChar() > '4' || AdjPts < 16 || f.Len >= 4 || f.LongSuitLen < 7 ||
-        QL(f) < 11 || f.LongSuitCh >= f.SideLast.Strain)
+        LongSuitScore(f.LongSuitLen) < 11 || f.LongSuitCh >= f.SideLast.Strain)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
@@ -159,7 +159,7 @@ bool RaiseOfMajorOverWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Strain < 'h' || !(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain))) return false;
     if (!(f.Len >= 3 || (f.Len == 2 && CurSuitRank(2) >= kTen)) || f.LongSuitLen >= 8) return false;
-    if (f.LongSuitLen == 7 && f.LongSuitNo < 3 && QL(f) >= 10) return false;
+    if (f.LongSuitLen == 7 && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 10) return false;
     if (LosingTricksX2() <= 18) {
         f.GameRaise = true;
         if (f.SideLast.Level == '2') MarkSideJumpBid();
@@ -186,7 +186,7 @@ bool PassedHandNotrumpWithFirmStopper(AdvanceFrame& f)
 bool OwnLongSuitOppositeThreeLevel(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || !WeakTwoNotStrong() || ContractLevelChar() != '3' || f.Len >= 2 || !PartnerHolds() || f.SideLast.Strain == 't' || HCP < 10 ||
-        f.LongSuitLen < 6 || QL(f) < 10)
+        f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
@@ -216,7 +216,7 @@ bool RaiseOverTheirGameInTheirSuit(AdvanceFrame& f)
 bool PassWithModerateValues(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo && SplinterBid.Bidder == ' ') return false;
-    if (ContractLevelChar() < '3' || TotalPts < 9 || TotalPts > 12 || (f.LongSuitLen >= 7 && QL(f) >= 10)) return false;
+    if (ContractLevelChar() < '3' || TotalPts < 9 || TotalPts > 12 || (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10)) return false;
     return Pass();
 }
 
@@ -237,7 +237,7 @@ bool EightPoints(AdvanceFrame& f)
         }
         return BidPartnerStrain(f);
     }
-    if (ContractLevelChar() == '1' && AdjPts > 10 && f.LongSuitLen >= 6 && f.Len <= 4 && sl < 'h' && f.LongSuitNo < 3 && QL(f) >= 9 && !IsSideVul())
+    if (ContractLevelChar() == '1' && AdjPts > 10 && f.LongSuitLen >= 6 && f.Len <= 4 && sl < 'h' && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 9 && !IsSideVul())
         return Bid(f, f.LongSuitCh, '1', true);
     if (ContractLevelChar() < '3' && (f.Len >= 4 || (f.Len == 3 && f.SideFirstSuitNo <= 2))) return BidPartnerStrain(f);
     if (f.LongSuitNo != 0 && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 2) >= kJack && f.LongSuitCh > sl && ContractLevelChar() <= '1' && ContractStrain() < f.LongSuitCh)
@@ -256,7 +256,7 @@ bool EightPoints(AdvanceFrame& f)
         return Bid(f, f.LongSuitCh, '1', true);
     if (IsBalanced() && HCP >= 8 && ContractLevelChar() == '1' && PartnerHolds() && f.Len >= 2 && o1.Strain < 'h' && StopsOppSuit(true))
         return Bid(f, 't', '1', false);
-    if (f.Len < 2 && ContractLevelChar() == '2' && f.LongSuitLen >= 7 && ContractStrain() < f.LongSuitCh && QL(f) >= 9) return Bid(f, f.LongSuitCh, '1', false);
+    if (f.Len < 2 && ContractLevelChar() == '2' && f.LongSuitLen >= 7 && ContractStrain() < f.LongSuitCh && LongSuitScore(f.LongSuitLen) >= 9) return Bid(f, f.LongSuitCh, '1', false);
     const bool sameOpponent = o1.By == o2.By;
     const bool passedPair = IsPassedHand() && RhoIsPassedHand();
     const bool theirs = !PartnerHolds() && !ContractDoubled() && Auction.Contract.By != BidLetter;
@@ -264,13 +264,13 @@ bool EightPoints(AdvanceFrame& f)
         f.SideFirst.Level == '2' && AdjPts >= 11 && ContractStrain() < f.SideFirst.Strain && AtMost(f.OppLastSuitNo, 1) && HasFirmStopper(true))
         return BidPartnerStrain(f);
     if (sameOpponent && passedPair && LenInSideFirstBidSuit() < 3 && ContractLevelChar() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) &&
-        f.SideFirst.Level == '1' && AdjPts >= 11 && f.LongSuitLen >= 6 && QL(f) >= 9 && ContractStrain() < f.LongSuitCh && AtMost(f.OppLastSuitNo, 2))
+        f.SideFirst.Level == '1' && AdjPts >= 11 && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 9 && ContractStrain() < f.LongSuitCh && AtMost(f.OppLastSuitNo, 2))
         return Bid(f, f.LongSuitCh, '1', false);
     if (f.Len == 3 && CurSuitRank(1) >= kJack && ContractLevelChar() == '2' && f.SideFirst.Level >= '2' && IsPartnerLetter(f.SideFirst.By)) return BidPartnerStrain(f);
     const WideChar unbid = UnbidFiveCardSuit();
     if (sl == 'b' && ContractLevelChar() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) && ContractStrain() < 'h' && o2.Strain == 't' && unbid != 'b')
         return Bid(f, unbid, '1', false);
-    if (o1.Strain == o2.Strain && sl != 'b' && f.LongSuitNo < 3 && f.LongSuitLen >= 6 && QL(f) >= 10 && f.LongSuitCh > sl && f.Len < 4 &&
+    if (o1.Strain == o2.Strain && sl != 'b' && f.LongSuitNo < 3 && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 10 && f.LongSuitCh > sl && f.Len < 4 &&
         ContractLevelChar() == '2' && !PartnerHolds() && ContractStrain() < f.LongSuitCh && IsEnemyConvOn("ACOLF"))
         return Bid(f, f.LongSuitCh, '1', true);
     if (f.Len >= 4 && CurSuitRank(1) >= kJack && ContractLevelChar() == '3' && f.SideFirst.Level == '2' && IsPartnerLetter(f.SideFirst.By) &&

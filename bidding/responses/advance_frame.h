@@ -29,7 +29,6 @@ struct AdvanceFrame {
 // Partner holds the contract.
 bool PartnerHolds();
 // The long suit's quality sum (quality plus length).
-i32 QL(const AdvanceFrame& f);
 
 // The forms a rule ends in; each returns true (the rule decided).
 // A bid at `level` ('1' the cheapest), fixed or not, with the side's

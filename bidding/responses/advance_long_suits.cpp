@@ -36,10 +36,10 @@ bool FourOrJackThree(const AdvanceFrame& f) { return f.Len >= 4 || (f.Len == 3 &
 
 bool VeryLongSuit(AdvanceFrame& f)
 {
-    if (f.LongSuitLen < 8 || QL(f) < 10 || IsGameReached()) return false;
+    if (f.LongSuitLen < 8 || LongSuitScore(f.LongSuitLen) < 10 || IsGameReached()) return false;
     WideChar level = '4';
     if (ContractLevelChar() == '4') level = '1';
-    else if (ContractLevelChar() <= '2' && f.LongSuitNo >= 3) level = QL(f) < 11 ? '4' : '5';
+    else if (ContractLevelChar() <= '2' && f.LongSuitNo >= 3) level = LongSuitScore(f.LongSuitLen) < 11 ? '4' : '5';
     Auction.NewLevel = level;
     f.Strain = f.LongSuitCh;
     if (level == '4') {
@@ -242,7 +242,7 @@ bool RaiseWithSeventeenOverPreempt(AdvanceFrame& f)
 bool OwnMajorOverPartnersMinor(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || OppsFirstBidStrongTwo() || f.OppSecond.Strain != ' ' || ContractLevelChar() != '3' || f.Len >= 4 || !PartnerHolds() ||
-        f.SideLast.Strain >= 'h' || HCP < 13 || f.LongSuitNo < 1 || f.LongSuitNo > 2 || f.LongSuitLen < 6 || QL(f) < 8 || QL(f) >= 10)
+        f.SideLast.Strain >= 'h' || HCP < 13 || f.LongSuitNo < 1 || f.LongSuitNo > 2 || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 8 || LongSuitScore(f.LongSuitLen) >= 10)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }

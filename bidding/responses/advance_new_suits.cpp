@@ -154,7 +154,7 @@ bool ToTheNotrumpGroup(AdvanceFrame& f)
 bool OwnLongSuitOppositeThreeLevel(AdvanceFrame& f)
 {
     if (f.SideLast.Level != '3' || f.LongSuitLen < 7 || f.SideLast.Strain >= f.LongSuitCh || HCP < 12 || AdjPts < 19 || f.Len != 0 ||
-        f.LongSuitNo == f.SideFirstSuitNo || QL(f) < 10 || !PartnerHolds() || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
+        f.LongSuitNo == f.SideFirstSuitNo || LongSuitScore(f.LongSuitLen) < 10 || !PartnerHolds() || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
         return false;
     return LongSuitAtLevelLeft(f);
 }

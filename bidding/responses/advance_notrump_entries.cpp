@@ -32,7 +32,6 @@ bool Support(const AdvanceFrame& f, bool threeAllowed)
 {
     return f.Len >= 4 || (threeAllowed && f.Len == 3 && HandRank(f.SideFirstSuitNo, 1) >= kJack);
 }
-bool LongMajor(const AdvanceFrame& f) { return f.LongSuitNo >= 1 && f.LongSuitNo < 3; }
 bool TheyPassedOrRepeated(const AdvanceFrame& f) { return f.OppSecond.Strain == f.OppFirst.Strain || f.OppSecond.By == ' '; }
 
 bool MinimumRaise(AdvanceFrame& f)
@@ -53,7 +52,7 @@ bool MinimumRaise(AdvanceFrame& f)
 bool JumpShiftInMajor(AdvanceFrame& f)
 {
     if (TotalPts < 15 || f.OppSecond.Level != ' ' || !StopsOppSuit(true) || f.SideLast.Strain == f.LongSuitCh || !Support(f, true) ||
-        f.LongSuitNo == f.OppLastSuitNo || !LongMajor(f) || f.LongSuitLen < 5 || f.SideLast.Level < '2' || !IsBidLevel(f.SideLast.Level) ||
+        f.LongSuitNo == f.OppLastSuitNo || !(f.LongSuitNo >= 1 && f.LongSuitNo < 3) || f.LongSuitLen < 5 || f.SideLast.Level < '2' || !IsBidLevel(f.SideLast.Level) ||
         HandRank(f.LongSuitNo, 2) < kJack)
         return false;
     if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();
@@ -70,7 +69,7 @@ bool NotrumpWithStopper(AdvanceFrame& f)
     if (HCP < 10 || f.Len > 4 || f.SideFirstSuitNo <= 0 || HandRank(f.SideFirstSuitNo, 1) < kJack || ContractLevelChar() >= '4' || f.SideLast.Strain >= 'h' ||
         !StopsOppSuit(true) || HasVoid() || HasSingleton() || OppRound() != 1)
         return false;
-    if (LongMajor(f) && f.LongSuitLen >= 5 && f.LongSuitCh > f.SideLast.Strain && f.Len < 4) return false;
+    if ((f.LongSuitNo >= 1 && f.LongSuitNo < 3) && f.LongSuitLen >= 5 && f.LongSuitCh > f.SideLast.Strain && f.Len < 4) return false;
     f.Strain = 't';
     if (ContractLevelChar() < '3' && HCP >= 15) {
         Auction.NewLevel = '3';
@@ -106,8 +105,8 @@ bool ThreeNotrumpOverPartnersMinor(AdvanceFrame& f)
 // or over their lower three-level call.
 bool MajorToShow(const AdvanceFrame& f)
 {
-    return LongMajor(f) && f.LongSuitCh != f.OppFirst.Strain && f.LongSuitCh != f.OppSecond.Strain && f.SideLast.Strain <= 'd' &&
-           (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh)) && f.LongSuitLen >= 5 && QL(f) >= 8 && f.Len < 4;
+    return (f.LongSuitNo >= 1 && f.LongSuitNo < 3) && f.LongSuitCh != f.OppFirst.Strain && f.LongSuitCh != f.OppSecond.Strain && f.SideLast.Strain <= 'd' &&
+           (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh)) && f.LongSuitLen >= 5 && LongSuitScore(f.LongSuitLen) >= 8 && f.Len < 4;
 }
 
 bool TakeoutDoubleWithLongMajor(AdvanceFrame& f)
@@ -130,7 +129,7 @@ bool OwnMajor(AdvanceFrame& f)
         const bool three = ContractLevelChar() == '2' && !PartnerHolds() && f.LongSuitLen >= 6 && HCP >= 11 && AdjPts >= 15 && f.Strain > ContractStrain();
         Auction.NewLevel = three ? '3' : '2';
         if (three || ContractLevelChar() == '1') MarkJumpShift(f.Strain);
-    } else if (ContractLevelChar() < '4' && f.LongSuitLen >= 7 && QL(f) >= 10) {
+    } else if (ContractLevelChar() < '4' && f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10) {
         Auction.NewLevel = '4';
         if (ContractLevelChar() == '3' && ContractStrain() < f.Strain) MarkJumpShift(f.Strain);
     }

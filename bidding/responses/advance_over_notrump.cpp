@@ -264,7 +264,7 @@ bool SimpleRaise(AdvanceFrame& f)
 
 bool GoodLongMajor(AdvanceFrame& f)
 {
-    if (f.LongSuitLen < 6 || ContractLevelChar() > '2' || f.LongSuitCh == f.SideLast.Strain || !IsMajorSuit(f.LongSuitNo) || QL(f) < 10) return false;
+    if (f.LongSuitLen < 6 || ContractLevelChar() > '2' || f.LongSuitCh == f.SideLast.Strain || !IsMajorSuit(f.LongSuitNo) || LongSuitScore(f.LongSuitLen) < 10) return false;
     Bid(f, f.LongSuitNo == kSpades ? 's' : 'h', '1', false);
     SaveLastBid();
     return true;
@@ -272,7 +272,7 @@ bool GoodLongMajor(AdvanceFrame& f)
 
 bool SevenCardSuitOverTheirWeakNotrump(AdvanceFrame& f)
 {
-    if (ContractLevelChar() > '2' || TotalPts < 10 || f.LongSuitLen < 7 || QL(f) < 10 || !IsEnemyConvOn("T12_14") || SideAgreedSuit() != 'b' ||
+    if (ContractLevelChar() > '2' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || !IsEnemyConvOn("T12_14") || SideAgreedSuit() != 'b' ||
         ContractBy(PartnerLetter()) || ContractBy(BidLetter) || ContractBy('D'))
         return false;
     Bid(f, f.LongSuitCh, '1', false);

@@ -24,15 +24,13 @@ namespace {
 
 using Rule = RuleOf<AdvanceFrame>;
 
-bool LongMinor(const AdvanceFrame& f) { return f.LongSuitNo >= 3; }
-bool LongMajor(const AdvanceFrame& f) { return IsMajorSuit(f.LongSuitNo); }
 // The opponents opened a weak two in a suit other than clubs.
 bool TheirWeakTwoNotInClubs(const AdvanceFrame& f) { return f.OppWeakTwo && OppFirstBidSuit() != kClubs; }
 
 bool NotrumpAgainOverWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Strain != 't' || ContractLevelChar() > '3' || f.OppFirst.Strain == 'c' || TotalPts > 15 ||
-        f.LongSuitLen > 6 || !LongMinor(f))
+        f.LongSuitLen > 6 || !(f.LongSuitNo >= 3))
         return false;
     if (TotalPts > 8) return Bid(f, 't', '1', false);
     return Pass();
@@ -49,7 +47,7 @@ bool InterventionGate(const AdvanceFrame& f)
 bool AnswerPartnersInterventionInNotrump(AdvanceFrame& f)
 {
     if (!InterventionGate(f)) return false;
-    if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 1) >= kQueen && LongMajor(f)) {
+    if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 1) >= kQueen && IsMajorSuit(f.LongSuitNo)) {
         f.Strain = f.LongSuitCh;
         if (ContractLevelChar() == '1' && TotalPts >= 10) {
             Auction.NewLevel = '3';
@@ -107,7 +105,7 @@ bool OwnLongSuit(AdvanceFrame& f)
     if (!OwnLongSuitMayBeShown(f)) return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
-    const bool minorStopped = LongMinor(f) && StopsOppSuit(false);
+    const bool minorStopped = (f.LongSuitNo >= 3) && StopsOppSuit(false);
     if (minorStopped && f.SideLast.Level == '1' && f.LongSuitLen <= 6) {
         NotrumpBidByPoints(f);
         return true;
@@ -118,10 +116,10 @@ bool OwnLongSuit(AdvanceFrame& f)
         return true;
     }
     if (f.LongSuitLen >= 7 && (TotalPts >= 17 || (f.SideLast.Level >= '2' && TotalPts >= 15)) &&
-        HandRank(f.LongSuitNo, 4) >= kTen && LongMajor(f)) {
+        HandRank(f.LongSuitNo, 4) >= kTen && IsMajorSuit(f.LongSuitNo)) {
         Auction.NewLevel = '4';
     } else if (f.LongSuitLen >= 7 && f.SideLast.Level == '1' && TotalPts >= 10 && HandRank(f.LongSuitNo, 2) >= kTen &&
-               LongMajor(f)) {
+               IsMajorSuit(f.LongSuitNo)) {
         Auction.NewLevel = '3';
     } else if (HCP >= 12 && HCP <= 15 && ContractLevelChar() == '1') {
         if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();

@@ -25,7 +25,6 @@ namespace {
 
 using Rule = RuleOf<AdvanceFrame>;
 
-bool LongMinor(const AdvanceFrame& f) { return f.LongSuitNo >= 3; }
 bool MadeTheDoubledCall() { return DbledCall.By == BidLetter; }
 // A single longest suit the opponents have not bid.
 bool UnbidLongSuit(const AdvanceFrame& f)
@@ -48,7 +47,7 @@ bool PassOfTwoPassedHands(AdvanceFrame& f)
 
 bool CueBidWithLongMinor(AdvanceFrame& f)
 {
-    if (!LongMinor(f) || !Prefs.Advanced || f.LongSuitLen > 6 || ContractLevelChar() != '2' || f.SideLast.Strain < 'h' ||
+    if (!(f.LongSuitNo >= 3) || !Prefs.Advanced || f.LongSuitLen > 6 || ContractLevelChar() != '2' || f.SideLast.Strain < 'h' ||
         OppLastSuit() == f.LongSuitCh || IsGameReached())
         return false;
     CueBidOppSuit();
@@ -57,7 +56,7 @@ bool CueBidWithLongMinor(AdvanceFrame& f)
 
 bool ThreeNotrumpWithLongMinor(AdvanceFrame& f)
 {
-    if (!LongMinor(f) || TotalPts >= 22 || f.Len >= 4 || f.SideLast.Strain > 'd' || !IsBalanced() || OppLastSuit() == f.LongSuitCh ||
+    if (!(f.LongSuitNo >= 3) || TotalPts >= 22 || f.Len >= 4 || f.SideLast.Strain > 'd' || !IsBalanced() || OppLastSuit() == f.LongSuitCh ||
         f.LongSuitNo == OppFirstBidSuit() || ContractLevelChar() > '3' || !(HasFirmStopper(true) || CountStoppedSuits(false) >= 3))
         return false;
     return Bid(f, 't', '3', false);
@@ -65,7 +64,7 @@ bool ThreeNotrumpWithLongMinor(AdvanceFrame& f)
 
 bool ThreeNotrumpAfterOwnTakeoutDouble(AdvanceFrame& f)
 {
-    if (!MadeTheDoubledCall() || TotalPts < 15 || DbledCall.Strain > 'd' || f.LongSuitLen > 6 || !LongMinor(f) || IsGameReached() ||
+    if (!MadeTheDoubledCall() || TotalPts < 15 || DbledCall.Strain > 'd' || f.LongSuitLen > 6 || !(f.LongSuitNo >= 3) || IsGameReached() ||
         !(f.Len <= 3 || f.SideLast.Strain == 't') || CountStoppedSuits(true) != 4)
         return false;
     return Bid(f, 't', '3', false);

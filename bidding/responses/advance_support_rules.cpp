@@ -35,7 +35,7 @@ namespace {
 using Rule = RuleOf<AdvanceFrame>;
 
 bool IsNotrump(const TCallRec& c, WideChar level) { return c.Level == level && c.Strain == 't'; }
-bool TheyBidAgain(const AdvanceFrame& f) { return f.OppSecond.By != ' '; }
+bool OppMadeSecondCall(const AdvanceFrame& f) { return f.OppSecond.By != ' '; }
 // A major of five or more beside their weak two in the other major.
 bool FiveCardOtherMajor(const AdvanceFrame& f)
 {
@@ -271,18 +271,18 @@ bool TwoSuitedOvercall(AdvanceFrame& f)
         return HandOff(f);
     if (IsNotrump(f.SideLast, '2') && minorOpening) {
         if (IsPassedHand()) return HandOff(f);
-        if (IsConvOn("Michaels2HigherF") && (TheyBidAgain(f) || PartnerHolds())) return HandOff(f);
+        if (IsConvOn("Michaels2HigherF") && (OppMadeSecondCall(f) || PartnerHolds())) return HandOff(f);
     }
     if (IsNotrump(f.SideLast, '2') && minorOpening && f.OppSecond.Strain == 's' && IsConvOn("MichaelsCueBF")) return HandOff(f);
-    if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain == 'd' && minorOpening && !TheyBidAgain(f) && IsConvOn("MichaelsCueBF"))
+    if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain == 'd' && minorOpening && !OppMadeSecondCall(f) && IsConvOn("MichaelsCueBF"))
         return HandOff(f);
     if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain >= 'h' && f.OppSecond.By == 'D') return HandOff(f);
-    if (IsNotrump(f.SideLast, '2') && opening <= 2 && !TheyBidAgain(f) && (ClubLen >= 5 || DiamondLen >= 5)) return HandOff(f);
+    if (IsNotrump(f.SideLast, '2') && opening <= 2 && !OppMadeSecondCall(f) && (ClubLen >= 5 || DiamondLen >= 5)) return HandOff(f);
     if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && ContractLevelChar() == '3' && !ContractDoubled() && !PartnerHolds() &&
-        f.SideLast.Strain == 't' && opening <= 2 && TheyBidAgain(f) && (ClubLen >= 5 || DiamondLen >= 5))
+        f.SideLast.Strain == 't' && opening <= 2 && OppMadeSecondCall(f) && (ClubLen >= 5 || DiamondLen >= 5))
         return HandOff(f);
     if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && ContractLevelChar() == '2' && PartnerHolds() && f.SideLast.Strain == 't' &&
-        !TheyBidAgain(f))
+        !OppMadeSecondCall(f))
         return HandOff(f);
     return false;
 }
@@ -297,12 +297,12 @@ WideChar RaiseByLengthLevel(const AdvanceFrame& f)
     if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && o2.Strain < 'h' && o1.Strain < 'h' && AdjPts < 10)
         return '3';
     if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain == o1.Strain && o1.Level == '1' && AdjPts <= 14 && f.Len < 6) return '3';
-    const bool shortness = f.Len >= 6 && HCP < 7 && HandRank(f.LongSuitNo, 2) >= kTen && TheyBidAgain(f) &&
+    const bool shortness = f.Len >= 6 && HCP < 7 && HandRank(f.LongSuitNo, 2) >= kTen && OppMadeSecondCall(f) &&
                            (ShortInStrain(o1.Strain) || ShortInStrain(o2.Strain));
     if (sl >= 'h' && ContractLevelChar() == '1' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len >= 5 && !shortness &&
         (o1.Strain >= 'h' || HCP < 4 || HCP > 8 || f.SideFirst.Strain < 'h' || f.Len != 5))
         return '3';
-    if (sl == 'h' && o1.Strain == 's' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && f.Len >= 6 && !TheyBidAgain(f) &&
+    if (sl == 'h' && o1.Strain == 's' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && f.Len >= 6 && !OppMadeSecondCall(f) &&
         AdjPts >= 13 && HasVoid())
         return 'c';
     if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len == 5 && o1.Strain < 'h' && HCP <= 10 &&
@@ -386,7 +386,7 @@ bool RaiseAfterTheyBidAgain(AdvanceFrame& f)
     }
     if (HCP > 5) return BidPartnerStrain(f);
     const bool voidOutside = AdjPts >= 10 && HasVoid() && OppAgreedSuit() != 'b' && SuitOfLength(0) != o1;
-    const bool singletonInTheirs = AdjPts >= 8 && ContractLevelChar() <= '2' && !PartnerHolds() && !ContractDoubled() && TheyBidAgain(f) &&
+    const bool singletonInTheirs = AdjPts >= 8 && ContractLevelChar() <= '2' && !PartnerHolds() && !ContractDoubled() && OppMadeSecondCall(f) &&
                                    ContractStrain() < sl && OppAgreedSuit() == 'b' &&
                                    (SuitOfLength(1) == OppLastSuit() || SuitOfLength(1) == o2);
     if (voidOutside || singletonInTheirs) return BidPartnerStrain(f);

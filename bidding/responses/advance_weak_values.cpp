@@ -31,7 +31,7 @@ namespace {
 
 using Rule = RuleOf<AdvanceFrame>;
 
-bool TheyBidAgain(const AdvanceFrame& f) { return f.OppSecond.Strain != ' '; }
+bool OppSecondHasStrain(const AdvanceFrame& f) { return f.OppSecond.Strain != ' '; }
 bool AtMostInTheirLastSuit(const AdvanceFrame& f, i32 n) { return AtMost(f.OppLastSuitNo, n); }
 
 bool JumpRaise(AdvanceFrame& f)
@@ -74,9 +74,9 @@ bool AdvancedJumpRaiseOfMajor(AdvanceFrame& f)
 bool RaiseSection(AdvanceFrame& f)
 {
     const WideChar sl = f.SideLast.Strain;
-    if (Prefs.Advanced && f.Len > 3 && ContractLevelChar() <= '2' && !PartnerHolds() && TheyBidAgain(f) && AdjPts >= 8 && sl > f.OppSecond.Strain)
+    if (Prefs.Advanced && f.Len > 3 && ContractLevelChar() <= '2' && !PartnerHolds() && OppSecondHasStrain(f) && AdjPts >= 8 && sl > f.OppSecond.Strain)
         return JumpRaise(f);
-    if (Prefs.Advanced && f.Len > 4 && ContractLevelChar() == '3' && !PartnerHolds() && TheyBidAgain(f) && AdjPts >= 8 && !IsSideVul()) {
+    if (Prefs.Advanced && f.Len > 4 && ContractLevelChar() == '3' && !PartnerHolds() && OppSecondHasStrain(f) && AdjPts >= 8 && !IsSideVul()) {
         f.GameRaise = true;
         if (ContractStrain() < sl) MarkSideJumpBid();
         return BidPartnerStrain(f);
@@ -204,7 +204,7 @@ bool WeakHandRules(AdvanceFrame& f)
     if (notPartners && ContractLevelChar() == '2' && o2.Strain == o1.Strain && o2.By == o1.By && f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kJack &&
         ContractStrain() < f.LongSuitCh && f.LongSuitCh != o1.Strain && ShortInStrain(f.SideFirst.Strain))
         return Bid(f, f.LongSuitCh, '1', false);
-    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len >= 4 && ContractLevelChar() == '2' && TheyBidAgain(f)) return BidPartnerStrain(f);
+    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len >= 4 && ContractLevelChar() == '2' && OppSecondHasStrain(f)) return BidPartnerStrain(f);
     if (f.Len >= 4 && AdjPts >= 6 && notPartners && o2.Level == '1' && o2.Strain != sl && !ContractDoubled() &&
         Auction.Contract.By != BidLetter && ContractLevelChar() < '4' && ContractStrain() < sl && LhoIsPassedHand())
         return BidPartnerStrain(f);
@@ -241,7 +241,7 @@ bool WeakHandRules(AdvanceFrame& f)
         return true;
     }
     if (OppsFirstBidThreePlus() && ContractLevelChar() == '3' && CallIs(f.SideLast, '3', 't') && f.LongSuitLen >= 6 && f.LongSuitCh != o1.Strain &&
-        QL(f) >= 7) {
+        LongSuitScore(f.LongSuitLen) >= 7) {
         f.Strain = f.LongSuitCh;
         LevelFixedF = true;
         MakeBid(f.Strain);
@@ -263,15 +263,15 @@ bool FiveToSevenPoints(AdvanceFrame& f)
     if (f.Len >= 4 && o2.Strain == sl && ContractLevelChar() == '3' && f.SideLast.Level == '2' && sl < 'h' && !IsSideVul() &&
         ShortInStrain(f.OppFirst.Strain) && AdjPts >= 10)
         return FiveLevelRaise(f);
-    if (f.Len >= 6 && ContractLevelChar() < '4' && TheyBidAgain(f) && AdjPts >= 8) return GameRaise(f);
-    if (ContractLevelChar() <= '2' && TheyBidAgain(f) && AdjPts >= 10 && f.Len >= 5) return JumpRaise(f);
+    if (f.Len >= 6 && ContractLevelChar() < '4' && OppSecondHasStrain(f) && AdjPts >= 8) return GameRaise(f);
+    if (ContractLevelChar() <= '2' && OppSecondHasStrain(f) && AdjPts >= 10 && f.Len >= 5) return JumpRaise(f);
     const bool theirThreeNotrump = CallIs(Auction.Contract, '3', 't') && !PartnerHolds();
     if (ContractLevelChar() < '4' && !theirThreeNotrump && !(f.Len < 5 && ContractLevelChar() == '3' && o2.Strain > sl) && o2.Strain != sl &&
         (f.Len >= 5 || (f.Len >= 4 && f.SideFirstSuitNo < 3) ||
          (HasSingleton() && f.Len == 3 && f.SideFirstSuitNo > 0 && HandRank(f.SideFirstSuitNo, 1) >= kQueen)))
         return RaiseSection(f);
     if ((f.SideFirstSuitNo == kSpades || f.SideFirstSuitNo == kHearts) &&
-        (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && (!TheyBidAgain(f) || o2.Strain < sl))) && Holds(SideFirstBidSuit(), 3) &&
+        (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && (!OppSecondHasStrain(f) || o2.Strain < sl))) && Holds(SideFirstBidSuit(), 3) &&
         (TotalPts == 7 || (IsBalancingSeat() && HandRank(f.SideFirstSuitNo, 1) >= kQueen)) &&
         (f.Len > 3 || CurSuitRank(1) >= kQueen))
         return RaiseSection(f);

@@ -56,7 +56,6 @@ WideChar FirstFourCardSuit(WideChar none)
 namespace advance {
 
 bool PartnerHolds() { return PartnerLetter() == Auction.Contract.By; }
-i32 QL(const AdvanceFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 // The bid form: the level, the strain, the call and the side's second bid.
 bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)
@@ -195,7 +194,7 @@ bool LandyLongSuit(AdvanceFrame& f)
 {
     if (!BothPassedHands() || !CallIs(f.OppFirst, '1', 't') || f.SideLast.Level > '3' || !PartnerHolds()) return false;
     if (f.LongSuitCh != f.OppSecond.Strain || f.OppSecond.By == ' ' || !TransferDoneF || f.Len >= 2) return false;
-    if (f.LongSuitLen < 7 || QL(f) < 10 || !IsConvOn("LandyF")) return false;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || !IsConvOn("LandyF")) return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
@@ -268,7 +267,7 @@ bool TransferOverPartnersThreeNotrump(AdvanceFrame& f)
 bool CueBidOverPartnersThreeNotrump(AdvanceFrame& f)
 {
     if (f.OppFirst.Level != '3' || !CallIs(f.SideLast, '3', 't') || QuickTricks <= 2 || !PartnerHolds()) return false;
-    if (f.LongSuitLen < 6 || QL(f) < 10 || HCP < 13 || !AtMost(f.OppLastSuitNo, 1)) return false;
+    if (f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || HCP < 13 || !AtMost(f.OppLastSuitNo, 1)) return false;
     f.Strain = f.OppFirst.Strain;
     SetSideCallFlag();
     SetSideFlag(true);

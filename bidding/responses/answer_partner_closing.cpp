@@ -27,7 +27,7 @@ bool TheyHaveSecondBid()
     return second.By != ' ';
 }
 // The opponents have bid a suit or notrump (not only doubled).
-bool TheyBid(const PreemptAnswer& a) { return a.O.By != ' ' && a.O.By != 'D'; }
+bool OppMadeBid(const PreemptAnswer& a) { return a.O.By != ' ' && a.O.By != 'D'; }
 
 // Partner's suit at the level in the cell (agreed), as several rules bid it.
 void PartnersSuitAt(PreemptAnswer& a, WideChar level)
@@ -182,7 +182,7 @@ bool RaiseOverTheirThreeNotrump(PreemptAnswer& a)
 
 bool RaiseOverTheirSuit(PreemptAnswer& a)
 {
-    if (a.L < 2 || a.P.Level < '4' || a.P.Level > '7' || !TheyBid(a) || a.O.Strain == 't') return false;
+    if (a.L < 2 || a.P.Level < '4' || a.P.Level > '7' || !OppMadeBid(a) || a.O.Strain == 't') return false;
     if (PartnerHoldsContract() || a.TL < 8 || ContractLevelChar() > '5' || TopOfPartnerSuit(a) < kQueen || AdjPts < 12 || LosingTricksX2() > 17)
         return false;
     RaisePartnerSuit(a);
@@ -191,7 +191,7 @@ bool RaiseOverTheirSuit(PreemptAnswer& a)
 
 bool MinorRaiseOverTheirSuit(PreemptAnswer& a)
 {
-    if (a.L < 4 || a.P.Level != '3' || a.P.Strain >= 'h' || !TheyBid(a) || a.O.Strain == 't') return false;
+    if (a.L < 4 || a.P.Level != '3' || a.P.Strain >= 'h' || !OppMadeBid(a) || a.O.Strain == 't') return false;
     if (PartnerHoldsContract() || a.TL < 10 || ContractLevelChar() > '4' || SecondOfPartnerSuit(a) < kQueen || AdjPts < 12 ||
         LosingTricksX2() > 17)
         return false;

@@ -43,9 +43,8 @@ struct CompetitiveFrame {
 WideChar SL(const CompetitiveFrame& f) { return f.SideLast.Strain; }
 WideChar SF(const CompetitiveFrame& f) { return f.SideFirst.Strain; }
 bool Quiet(const CompetitiveFrame& f) { return f.OppLastSuitCh == ' '; }
-bool TheyBid(const CompetitiveFrame& f) { return f.OppFirst.By != ' ' && f.OppFirst.By != 'D'; }
+bool OppMadeFirstBid(const CompetitiveFrame& f) { return f.OppFirst.By != ' ' && f.OppFirst.By != 'D'; }
 bool Open(const CompetitiveFrame& f) { return !f.Done && !PassChosenF; }
-i32 QL(const CompetitiveFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 bool DecideAt(CompetitiveFrame& f, WideChar strain, WideChar level)
 {
@@ -108,7 +107,7 @@ bool MinorSupportHolds(const CompetitiveFrame& f)
 
 bool RaiseOverTheirThreeLevel(CompetitiveFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !TheyBid(f) || f.OppFirst.Level != '3' || HCP < 10) return false;
+    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !OppMadeFirstBid(f) || f.OppFirst.Level != '3' || HCP < 10) return false;
     if (!MinorSupportHolds(f) || !NoFourCardMajor() || ContractLevelChar() != '3') return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
@@ -118,7 +117,7 @@ bool RaiseOverTheirThreeLevel(CompetitiveFrame& f)
 
 bool CueRaiseOfMinor(CompetitiveFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !TheyBid(f) || HCP < 10) return false;
+    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !OppMadeFirstBid(f) || HCP < 10) return false;
     if (f.OppFirst.Level < '3' && OppOvercaller() != ' ' && IsConvOn("LmtRF") && AdjPts < 15 && f.Len < 6) return false;
     const bool support = (f.Len >= 5 && SL(f) == 'c') || (f.Len >= 4 && SL(f) == 'd');
     if (!support || !NoFourCardMajor() || !(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < SL(f)))) return false;
@@ -302,7 +301,7 @@ bool PassWithMisfit(CompetitiveFrame& f)
     if (!Open(f) || ContractLevelChar() != '1' || Quiet(f) || RhoHasPassed() || TotalPts >= 10 || f.Len >= 4) return false;
     const bool major = (SpadeLen >= 4 && f.OppLastSuitCh != 's') || (HeartLen >= 4 && f.OppLastSuitCh != 'h');
     if (!major || f.SideLast.By != PartnerLetter()) return false;
-    if (HCP >= 6 && f.LongSuitLen >= 7 && f.OppLastSuitCh != f.LongSuitCh && QL(f) >= 10) return false;
+    if (HCP >= 6 && f.LongSuitLen >= 7 && f.OppLastSuitCh != f.LongSuitCh && LongSuitScore(f.LongSuitLen) >= 10) return false;
     PassChosenF = true;
     return true;
 }
@@ -364,7 +363,7 @@ bool MajorOverTheirRaise(CompetitiveFrame& f)
 bool LongSuitOverTheirBid(CompetitiveFrame& f)
 {
     if (f.Done || HCP < 13 || !(ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh))) return false;
-    if (ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D' || ContractByLetter() == 'Z' || ContractByLetter() == BidLetter || f.LongSuitLen < 6 || QL(f) < 9)
+    if (ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D' || ContractByLetter() == 'Z' || ContractByLetter() == BidLetter || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 9)
         return false;
     if (ContractLevelChar() == '2' && ContractStrain() < f.LongSuitCh) {
         DecideAt(f, f.LongSuitCh, '3');

@@ -57,7 +57,6 @@ struct SecondCompetitive {
 
 bool Advanced() { return Prefs.Advanced != 0; }
 bool IsOpponentLetter(WideChar by) { return by != ' ' && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z'; }
-bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 WideChar LongerMinor() { return DiamondLen > ClubLen ? 'd' : 'c'; }
 WideChar XLetter(const SecondCompetitive& v) { return IsSuit(v.X) ? SuitToLetter(v.X) : ' '; }
 i32 XLen(const SecondCompetitive& v) { return IsSuit(v.X) ? HandSuitLen(v.X) : 0; }

@@ -40,8 +40,6 @@ void RecordPassCall(const CompletionFrame& f)
 
 namespace {
 
-bool Opened(const CompletionFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const CompletionFrame& f) { return f.SideFirst.By == PartnerLetter(); }
 
 bool LimitedRaiseHand(const CompletionFrame& f)
 {
@@ -75,7 +73,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
     if (!((SpadeLen >= 4 && f.OppFirst.Strain <= 'h') || (HeartLen >= 4 && f.OppFirst.Strain <= 'd'))) return;
     Auction.NewLevel = '1';
     const WideChar nb = NewBiddableSuit();
-    if (f.LongSuitLen == 5 && AdjPts >= 16 && Opened(f) && f.LongSuitNo >= 3 && f.LongSuitCh != f.OppFirst.Strain &&
+    if (f.LongSuitLen == 5 && AdjPts >= 16 && MadeByBidder(f.SideFirst) && f.LongSuitNo >= 3 && f.LongSuitCh != f.OppFirst.Strain &&
         nb > 'd') {
         Decide(f, nb);
         return;
@@ -88,7 +86,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
         }
         return;
     }
-    if (ContractLevelChar() == '3' && SideOvercaller() == ' ' && PartnerOpened(f) && f.LongSuitLen < 5 &&
+    if (ContractLevelChar() == '3' && SideOvercaller() == ' ' && MadeByPartner(f.SideFirst) && f.LongSuitLen < 5 &&
         f.LongSuitCh != f.OppFirst.Strain && OtherFiveCardSuit() == 'b' && HCP >= 13 && IsBalanced() &&
         StopsOppSuit(true)) {
         Decide(f, 't');
@@ -96,7 +94,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
         LevelFixedF = true;
         return;
     }
-    if (HCP >= 10 && !(HCP < 16 && f.Strain != f.SideFirst.Strain && ContractLevelChar() >= '3' && Opened(f)))
+    if (HCP >= 10 && !(HCP < 16 && f.Strain != f.SideFirst.Strain && ContractLevelChar() >= '3' && MadeByBidder(f.SideFirst)))
         BidMajorAtOneLevel(f.Done, f.Strain);
 }
 
@@ -104,7 +102,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
 
 bool LongSuitOverTheirGame(CompletionFrame& f)
 {
-    if (f.Done || !PartnerOpened(f) || !(f.Len >= 7 || (f.Len >= 6 && f.SideLast.Strain != 'c'))) return false;
+    if (f.Done || !MadeByPartner(f.SideFirst) || !(f.Len >= 7 || (f.Len >= 6 && f.SideLast.Strain != 'c'))) return false;
     if (SideOvercaller() != ' ' || PassChosenF) return false;
     const bool fiveAbove = f.OppLast.Level == '5' && f.SideLast.Strain > f.OppLast.Strain;
     if (!(f.OppLast.Level == '4' || fiveAbove) || f.SideFirst.Level >= '3' || SideRound() != 1) return false;
@@ -151,7 +149,7 @@ void CompetitiveDouble(CompletionFrame& f)
 bool BalancingTakeoutDouble(CompletionFrame& f)
 {
     if (f.Done || IsGameReached() || OppAgreedSuit() != 'b' || PassChosenF || ContractByLetter() == PartnerLetter() ||
-        ContractByLetter() == BidLetter || Opened(f))
+        ContractByLetter() == BidLetter || MadeByBidder(f.SideFirst))
         return false;
     if (f.SideFirst.Level != '1' || f.SideLast.Strain != 'b' || !Prefs.Advanced) return false;
     if (!(f.OppFirst.Level == '3' || (f.OppLastSuitCh == 'h' && f.OppFirst.Level == '4')) || f.OppLastSuitCh == ' ') return false;

@@ -37,11 +37,7 @@ using Rule = RuleOf<CompletionFrame>;
 
 WideChar SL(const CompletionFrame& f) { return f.SideLast.Strain; }
 WideChar SF(const CompletionFrame& f) { return f.SideFirst.Strain; }
-bool Opened(const CompletionFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const CompletionFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-bool TheyBid(const CompletionFrame& f) { return f.OppLastSuitCh != ' '; }
-i32 QL(const CompletionFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
-i32 OppFirstSuit() { return OppFirstBidSuit(); }
+bool OppNamedASuit(const CompletionFrame& f) { return f.OppLastSuitCh != ' '; }
 bool NotOurs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
 bool NotOursOrDoubled() { return NotOurs() && ContractByLetter() != 'D'; }
 TCallRec TheirSecond()
@@ -81,7 +77,7 @@ bool PenaltyDouble(CompletionFrame& f)
 
 bool BalancingOvercall(CompletionFrame& f)
 {
-    if (Prefs.Basic || ContractLevelChar() > '2' || !PartnerOpened(f) || TotalPts < 9 || f.LongSuitLen < 6) return false;
+    if (Prefs.Basic || ContractLevelChar() > '2' || !MadeByPartner(f.SideFirst) || TotalPts < 9 || f.LongSuitLen < 6) return false;
     if (HandRank(f.LongSuitNo, 1) < kQueen || HandRank(f.LongSuitNo, 2) < kTen || !IsBalancingSeat()) return false;
     if (SideOvercaller() == PartnerLetter() || SideOvercaller() == BidLetter) return false;
     ChooseOvercall(f.Done, f.Strain);
@@ -91,7 +87,7 @@ bool BalancingOvercall(CompletionFrame& f)
 bool LongSuitOverOvercall(CompletionFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (Prefs.Basic || OppOvercaller() == ' ' || ContractLevelChar() > '2' || !PartnerOpened(f) || TotalPts < 10 || f.LongSuitLen < 6)
+    if (Prefs.Basic || OppOvercaller() == ' ' || ContractLevelChar() > '2' || !MadeByPartner(f.SideFirst) || TotalPts < 10 || f.LongSuitLen < 6)
         return false;
     const bool longAbove = ContractStrain() < f.LongSuitCh && f.LongSuitCh != f.OppFirst.Strain && f.LongSuitCh != f.OppLast.Strain;
     if (!longAbove && !(second > ContractStrain() && second != '0')) return false;
@@ -101,7 +97,7 @@ bool LongSuitOverOvercall(CompletionFrame& f)
 bool DoubleOverPartnersPreempt(CompletionFrame& f)
 {
     if (f.SideFirst.Level < '3' || f.OppFirst.Strain == 't' || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5')) return false;
-    if (!PartnerOpened(f) || !IsBidLevel(f.OppLast.Level) || !AtMost(OppFirstSuit(), 2) || HCPWithShortPts() < 15)
+    if (!MadeByPartner(f.SideFirst) || !IsBidLevel(f.OppLast.Level) || !AtMost(OppFirstBidSuit(), 2) || HCPWithShortPts() < 15)
         return false;
     return PenaltyDouble(f);
 }
@@ -110,7 +106,7 @@ bool DoubleOverTheirWeakTwo(CompletionFrame& f)
 {
     if (f.SideFirst.Level < '3' || TotalPts < 6 || !StopsOppSuit(false) || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5'))
         return false;
-    if (!PartnerOpened(f) || !IsCallStrainLetter(f.OppLast.Strain) || f.OppFirst.Strain == 'c' || !OppOpenedWeakTwo()) return false;
+    if (!MadeByPartner(f.SideFirst) || !IsCallStrainLetter(f.OppLast.Strain) || f.OppFirst.Strain == 'c' || !OppOpenedWeakTwo()) return false;
     return PenaltyDouble(f);
 }
 
@@ -125,20 +121,20 @@ bool DoubleTheirHighOpening(CompletionFrame& f)
 
 bool MajorOverOneClub(CompletionFrame& f)
 {
-    if (!Prefs.Advanced || TheyBid(f) || f.SideFirst.Level != '1' || SF(f) != 'c' || !AtMost(kClubs, 1)) return false;
+    if (!Prefs.Advanced || OppNamedASuit(f) || f.SideFirst.Level != '1' || SF(f) != 'c' || !AtMost(kClubs, 1)) return false;
     if (!(SpadeLen >= 5 || HeartLen >= 5) || TotalPts < 4 || !(!IsPassedHand() || f.LongSuitLen >= 7 || HCP >= 6)) return false;
     return DecideAt(f, HeartLen >= 5 ? 'h' : 's', '1');
 }
 
 bool GameInEightCardSuit(CompletionFrame& f)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || !PartnerOpened(f) || f.LongSuitLen < 8 || HandRank(f.LongSuitNo, 1) != kAce ||
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || !MadeByPartner(f.SideFirst) || f.LongSuitLen < 8 || HandRank(f.LongSuitNo, 1) != kAce ||
         HCP < 5)
         return false;
     return DecideAt(f, f.LongSuitCh, '4');
 }
 
-bool PartnerOpenedOneOverThem(const CompletionFrame& f) { return TheyBid(f) && OneLevelOpening(f) && PartnerOpened(f); }
+bool PartnerOpenedOneOverThem(const CompletionFrame& f) { return OppNamedASuit(f) && OneLevelOpening(f) && MadeByPartner(f.SideFirst); }
 
 bool PreemptiveMajorRaise(CompletionFrame& f)
 {
@@ -180,7 +176,7 @@ bool AcolLongSuitOverOvercall(CompletionFrame& f)
 
 bool FlatNotrumpOverTwoLevel(CompletionFrame& f, bool minorOpening)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || ContractLevelChar() != '2' || SideOvercaller() != ' ' || HCP < 10 || !Shape4333()) return false;
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || ContractLevelChar() != '2' || SideOvercaller() != ' ' || HCP < 10 || !Shape4333()) return false;
     if (minorOpening ? SF(f) >= 'h' : f.OppLastSuitCh >= SF(f)) return false;
     if (!StopsOppSuit(true)) return false;
     return Decide(f, 't');
@@ -192,7 +188,7 @@ bool FlatNotrumpOverMinor(CompletionFrame& f) { return FlatNotrumpOverTwoLevel(f
 bool NewSuitOverTheirRaise(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!TheyBid(f) || !OneLevelOpening(f) || !Opened(f) || SF(f) >= 'h') return false;
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || !MadeByBidder(f.SideFirst) || SF(f) >= 'h') return false;
     if (!((ContractLevelChar() == '2' && nb != 'b') || (ContractLevelChar() == '3' && nb > ContractStrain())) || SideOvercaller() != ' ' || HCP < 15) return false;
     const WideChar agreed = OppAgreedSuit();
     if (agreed == 'b' || !AtMost(LetterToSuit(agreed), 1)) return false;
@@ -213,7 +209,7 @@ bool DoubleWithShortSupport(CompletionFrame& f)
 
 bool PassedHandRaisesOpening(CompletionFrame& f)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || SF(f) == 't' || !PartnerOpened(f)) return false;
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || SF(f) == 't' || !MadeByPartner(f.SideFirst)) return false;
     if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < SF(f))) || SideOvercaller() != ' ' || AdjPts < 6 || OppAgreedSuit() != 'b')
         return false;
     const i32 s = LetterToSuit(SF(f));
@@ -226,15 +222,15 @@ bool PassedHandRaisesOpening(CompletionFrame& f)
 
 bool LongSuitOverTheirPreempt(CompletionFrame& f)
 {
-    if (f.OppFirst.Level < '3' || SF(f) == 't' || !Opened(f) || !(ContractLevelChar() < '5' || ContractStrain() < SF(f))) return false;
-    if (SideOvercaller() != ' ' || OppAgreedSuit() != 'b' || f.LongSuitLen < 7 || QL(f) < 10) return false;
-    return DecideAt(f, f.LongSuitCh, (f.LongSuitNo < 3 || QL(f) < 11) ? '4' : '5');
+    if (f.OppFirst.Level < '3' || SF(f) == 't' || !MadeByBidder(f.SideFirst) || !(ContractLevelChar() < '5' || ContractStrain() < SF(f))) return false;
+    if (SideOvercaller() != ' ' || OppAgreedSuit() != 'b' || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10) return false;
+    return DecideAt(f, f.LongSuitCh, (f.LongSuitNo < 3 || LongSuitScore(f.LongSuitLen) < 11) ? '4' : '5');
 }
 
 bool ClubRaiseOverOvercall(CompletionFrame& f)
 {
     if (f.OppFirst.By == ' ' || HCP < 6 || f.SideFirst.Level != '1' || SF(f) != 'c' || f.Len < 4 || ContractLevelChar() != '1') return false;
-    if (SideOvercaller() != ' ' || !PartnerOpened(f) || HandRank(CurSuit, 2) < kTen) return false;
+    if (SideOvercaller() != ' ' || !MadeByPartner(f.SideFirst) || HandRank(CurSuit, 2) < kTen) return false;
     DecideAt(f, 'c', '1');
     if (!Prefs.Advanced && AdjPts < 6) {
         RecordPassCall(f);
@@ -255,7 +251,7 @@ bool NewSuitOverTheirPreemptPassedAround(CompletionFrame& f)
 
 bool LongSuitWithThreeAces(CompletionFrame& f)
 {
-    if (ContractLevelChar() >= '5' || HCP < 19 || f.LongSuitLen < 6 || QL(f) < 10 || f.OppFirst.Level != '1' || PreemptBidder != ' ') return false;
+    if (ContractLevelChar() >= '5' || HCP < 19 || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || f.OppFirst.Level != '1' || PreemptBidder != ' ') return false;
     if (SL(f) != 'b' || ContractLevelChar() < '3' || !OneLevelOpening(f) || !PartnerIsPassedHand() || RhoIsPassedHand() ||
         CountAces() < 3)
         return false;
@@ -264,7 +260,7 @@ bool LongSuitWithThreeAces(CompletionFrame& f)
 
 bool RaiseAsPassedHand(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || ContractLevelChar() != '1' || f.Len < 4 || ContractByLetter() == 'D' || HCP < 6 || f.OppFirst.Level != '1') return false;
+    if (!MadeByPartner(f.SideFirst) || ContractLevelChar() != '1' || f.Len < 4 || ContractByLetter() == 'D' || HCP < 6 || f.OppFirst.Level != '1') return false;
     if (!OneLevelOpening(f) || !IsPassedHand() || RhoIsPassedHand() || !(SL(f) > 'c' || IsConvOn("ACOLF"))) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
@@ -274,7 +270,7 @@ bool RaiseAsPassedHand(CompletionFrame& f)
 bool SecondSuitOverTheirPreempt(CompletionFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (!Opened(f) || ContractLevelChar() != '3' || !NotOursOrDoubled() || AdjPts < 16 || f.OppFirst.Level != '3') return false;
+    if (!MadeByBidder(f.SideFirst) || ContractLevelChar() != '3' || !NotOursOrDoubled() || AdjPts < 16 || f.OppFirst.Level != '3') return false;
     if (!OneLevelOpening(f) || !PartnerIsPassedHand() || !RhoIsPassedHand() || second <= ContractStrain() || second == '0') return false;
     return DecideAt(f, second, '1');
 }
@@ -282,7 +278,7 @@ bool SecondSuitOverTheirPreempt(CompletionFrame& f)
 bool NewSuitWithVoidInTheirSuit(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!Opened(f) || AdjPts < 19 || f.OppFirst.By == ' ' || !RhoIsPassedHand() || !PartnerIsPassedHand()) return false;
+    if (!MadeByBidder(f.SideFirst) || AdjPts < 19 || f.OppFirst.By == ' ' || !RhoIsPassedHand() || !PartnerIsPassedHand()) return false;
     if (f.LongSuitLen < 5 || f.LongSuitNo >= 3 || f.LongSuitNo == 0 || SuitOfLength(0) != f.OppLastSuitCh || nb == 'b')
         return false;
     if (!(ContractLevelChar() < '3' || (nb > f.OppLastSuitCh && ContractLevelChar() < '4'))) return false;
@@ -291,7 +287,7 @@ bool NewSuitWithVoidInTheirSuit(CompletionFrame& f)
 
 bool MinorRaiseWhenQuiet(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || ContractLevelChar() != '1' || !(f.Len >= 6 || (f.Len == 5 && (SL(f) == 'd' || IsConvOn("ACOLF"))))) return false;
+    if (!MadeByPartner(f.SideFirst) || ContractLevelChar() != '1' || !(f.Len >= 6 || (f.Len == 5 && (SL(f) == 'd' || IsConvOn("ACOLF"))))) return false;
     if (AdjPts < 6 || f.OppFirst.By != ' ' || !RhoIsPassedHand() || SL(f) >= 'e') return false;
     const bool inverted = IsConvOn("VelInvMinorR");
     if ((HCP < 10 && inverted) || (HCP >= 10 && !inverted)) {
@@ -308,7 +304,7 @@ bool MinorRaiseWhenQuiet(CompletionFrame& f)
 
 bool RaiseOverTheirThreeLevelOpening(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.Len < 5 || ContractLevelChar() != '3' || ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D') return false;
+    if (!MadeByPartner(f.SideFirst) || f.Len < 5 || ContractLevelChar() != '3' || ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D') return false;
     if (f.OppFirst.Level != '3' || SL(f) == f.OppFirst.Strain || AdjPts < 11 || HandRank(CurSuit, 2) < kQueen) return false;
     if (!(SL(f) > 'c' || f.Len >= 6 || IsConvOn("ACOLF")) || SideOvercaller() != ' ') return false;
     Decide(f, SL(f));
@@ -319,19 +315,19 @@ bool RaiseOverTheirThreeLevelOpening(CompletionFrame& f)
 
 bool OpenerOverJumpOvercall(const CompletionFrame& f)
 {
-    return Opened(f) && ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && f.OppFirst.Level == '1' &&
+    return MadeByBidder(f.SideFirst) && ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && f.OppFirst.Level == '1' &&
            SL(f) == 'b' && HandRank(f.LongSuitNo, 2) >= kQueen && SideOvercaller() == ' ';
 }
 
 bool GameWithEightCards(CompletionFrame& f)
 {
-    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 8 || AdjPts < 18 || QL(f) < 11) return false;
+    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 8 || AdjPts < 18 || LongSuitScore(f.LongSuitLen) < 11) return false;
     return DecideAt(f, f.LongSuitCh, f.LongSuitNo < 3 ? '4' : '5');
 }
 
 bool SevenCardSuitWithAceSingleton(CompletionFrame& f)
 {
-    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 7 || AdjPts < 22 || QL(f) < 9 || !HasSingleton()) return false;
+    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 7 || AdjPts < 22 || LongSuitScore(f.LongSuitLen) < 9 || !HasSingleton()) return false;
     if (HandRank(LetterToSuit(SuitOfLength(1)), 1) != kAce || OppAgreedSuit() == 'b' || !StopsOppSuit(true)) return false;
     if (CountAces() < 3 || IsConvOn("NegDblF")) return false;
     return DecideAt(f, f.LongSuitCh, '1');
@@ -339,7 +335,7 @@ bool SevenCardSuitWithAceSingleton(CompletionFrame& f)
 
 bool LongMajorWhenQuiet(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || TotalPts < 6 || f.LongSuitLen < 6 || SL(f) >= 'h')
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || TotalPts < 6 || f.LongSuitLen < 6 || SL(f) >= 'h')
         return false;
     if (f.LongSuitNo >= 3 || f.LongSuitNo == 0 || PartnerIsPassedHand()) return false;
     if (!(!IsPassedHand() || f.LongSuitLen >= 7 || HCP >= 6)) return false;
@@ -348,7 +344,7 @@ bool LongMajorWhenQuiet(CompletionFrame& f)
 
 bool RaiseOverWeakJumpOvercall(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By == ' ' || ContractLevelChar() != '3' || ContractStrain() >= SL(f) || ContractByLetter() == PartnerLetter()) return false;
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By == ' ' || ContractLevelChar() != '3' || ContractStrain() >= SL(f) || ContractByLetter() == PartnerLetter()) return false;
     if (!OppJumpShifted() || OppOvercaller() == ' ' || WeakJumpOvercaller == ' ' || AdjPts < 6 || f.Len < 4) return false;
     if (SL(f) >= 'h' || PartnerIsPassedHand() || !(IsConvOn("ACOLF") || SL(f) > 'c' || f.Len >= 5)) return false;
     DecideAt(f, SL(f), '1');
@@ -360,7 +356,7 @@ bool RaiseOverWeakJumpOvercall(CompletionFrame& f)
 
 bool NotrumpWithFourCardSuit(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || HCP < 5 || f.LongSuitLen != 4 || SL(f) < 'h' ||
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || HCP < 5 || f.LongSuitLen != 4 || SL(f) < 'h' ||
         PartnerIsPassedHand())
         return false;
     return DecideAt(f, 't', '1');
@@ -368,7 +364,7 @@ bool NotrumpWithFourCardSuit(CompletionFrame& f)
 
 bool OpenedOverOvercall(const CompletionFrame& f)
 {
-    return PartnerOpened(f) && f.OppFirst.By != ' ' && f.OppFirst.Strain != SF(f);
+    return MadeByPartner(f.SideFirst) && f.OppFirst.By != ' ' && f.OppFirst.Strain != SF(f);
 }
 
 bool TwoLongSuitsWithShortSupport(CompletionFrame& f)
@@ -381,7 +377,7 @@ bool TwoLongSuitsWithShortSupport(CompletionFrame& f)
 
 bool OpenersLongSuitAfterPass(CompletionFrame& f)
 {
-    if (f.LongSuitLen < 6 || !Opened(f) || f.OppFirst.By == ' ' || f.OppFirst.Strain == SF(f) || ContractLevelChar() >= '4') return false;
+    if (f.LongSuitLen < 6 || !MadeByBidder(f.SideFirst) || f.OppFirst.By == ' ' || f.OppFirst.Strain == SF(f) || ContractLevelChar() >= '4') return false;
     if (HCP < 16 || AdjPts < 21 || !PartnerIsPassedHand() || !TheirSecondBlank() || SideOvercaller() != ' ') return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
@@ -399,7 +395,7 @@ bool LongSuitAfterPartnersPenaltyDouble(CompletionFrame& f)
 
 bool SevenCardSuitOverOvercall(CompletionFrame& f)
 {
-    if (f.LongSuitLen < 7 || QL(f) < 10 || ContractLevelChar() != '2' || ContractStrain() >= f.LongSuitCh || f.OppFirst.Strain == 't') return false;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || ContractLevelChar() != '2' || ContractStrain() >= f.LongSuitCh || f.OppFirst.Strain == 't') return false;
     if (HandRank(f.LongSuitNo, 2) < kJack || !OpenedOverOvercall(f) || !TheirSecondBlank()) return false;
     DecideAt(f, f.LongSuitCh, '1');
     LevelFixedF = true;
@@ -438,7 +434,7 @@ bool DoubleTheirThreeNotrump(CompletionFrame& f)
 bool CueBidOverPreemptiveOvercall(CompletionFrame& f)
 {
     if (HCP < 13 || f.LongSuitLen >= 6 || f.Len < 5 || ContractLevelChar() != '3' || !NotOurs() || PreemptBidder == ' ') return false;
-    if (!OvercallOpened(f) || !AtMost(OppFirstSuit(), 2)) return false;
+    if (!OvercallOpened(f) || !AtMost(OppFirstBidSuit(), 2)) return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     SetSideCallFlag();
     SetSideFlag(true);
@@ -450,7 +446,7 @@ bool CueBidOverPreemptiveOvercall(CompletionFrame& f)
 bool BalancingRaiseOfMajor(CompletionFrame& f)
 {
     if (!IsMajorStrain(SL(f)) || AdjPts < 12 || !(f.Len >= 3 || (f.Len == 2 && HandRank(CurSuit, 2) >= kJack))) return false;
-    if (ContractLevelChar() > '2' || !NotOursOrDoubled() || Intervener != PartnerLetter() || !PartnerOpened(f) || ContractStrain() >= SL(f)) return false;
+    if (ContractLevelChar() > '2' || !NotOursOrDoubled() || Intervener != PartnerLetter() || !MadeByPartner(f.SideFirst) || ContractStrain() >= SL(f)) return false;
     if (!IsPassedHand() || !LhoIsPassedHand() || OppOvercaller() != ' ') return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
@@ -461,7 +457,7 @@ bool BalancingRaiseOfMajor(CompletionFrame& f)
 bool ForcingJumpRaise(CompletionFrame& f)
 {
     if (SL(f) >= 's' || AdjPts < 5 || f.Len < 5 || ContractLevelChar() > '2' || !NotOursOrDoubled() || Intervener != '0') return false;
-    if (!PartnerOpened(f) || ContractStrain() >= SL(f) || OppOvercaller() == ' ' || !IsConvOn("Forcing1NTF")) return false;
+    if (!MadeByPartner(f.SideFirst) || ContractStrain() >= SL(f) || OppOvercaller() == ' ' || !IsConvOn("Forcing1NTF")) return false;
     DecideAt(f, SL(f), '3');
     SetSideAgreedSuit(f.Strain);
     MarkSideJumpBid();
@@ -473,7 +469,7 @@ bool SecondSuitOverTheirDouble(CompletionFrame& f)
 {
     const TCallRec second = TheirSecond();
     const WideChar five = SecondFiveCardSuit();
-    if (SL(f) != 'b' || HCP < 16 || !Opened(f) || !OppMadeTakeoutDbl() || second.Level == ' ') return false;
+    if (SL(f) != 'b' || HCP < 16 || !MadeByBidder(f.SideFirst) || !OppMadeTakeoutDbl() || second.Level == ' ') return false;
     if (!AtMost(LetterToSuit(second.Strain), 1) || five == '0' || five == f.OppLast.Strain) return false;
     if (!(ContractLevelChar() < '3' || five > ContractStrain())) return false;
     return DecideAt(f, five, '1');
@@ -494,13 +490,13 @@ bool WeakLongSuitWhenQuiet(CompletionFrame& f)
 bool LowerLongSuitOverOvercall(CompletionFrame& f)
 {
     if (!PartnersSuitFirstAndLast(f) || f.LongSuitLen < 5 || ContractLevelChar() != '2' || ContractByLetter() == PartnerLetter()) return false;
-    if (OppOvercaller() == ' ' || f.Len >= 3 || f.LongSuitCh >= SL(f) || AdjPts < 13 || QL(f) < 8) return false;
+    if (OppOvercaller() == ' ' || f.Len >= 3 || f.LongSuitCh >= SL(f) || AdjPts < 13 || LongSuitScore(f.LongSuitLen) < 8) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool OpenerOverOvercallAfterPass(const CompletionFrame& f)
 {
-    return SL(f) == 'b' && Opened(f) && OppOvercaller() != ' ' && TheirSecondBlank() && AtMost(OppFirstSuit(), 1);
+    return SL(f) == 'b' && MadeByBidder(f.SideFirst) && OppOvercaller() != ' ' && TheirSecondBlank() && AtMost(OppFirstBidSuit(), 1);
 }
 
 bool SecondFiveCardSuitOverOvercall(CompletionFrame& f)
@@ -531,14 +527,14 @@ bool SecondSuitOverIntermediateJump(CompletionFrame& f)
 
 bool LongMajorOverPartnersDiamonds(CompletionFrame& f)
 {
-    if (!Prefs.Advanced || SL(f) != 'd' || f.OppFirst.By != ' ' || HCP < 4 || !PartnerOpened(f) || ContractLevelChar() != '1') return false;
-    if (!IsMajorSuit(f.LongSuitNo) || f.LongSuitLen < 5 || QL(f) < 7) return false;
+    if (!Prefs.Advanced || SL(f) != 'd' || f.OppFirst.By != ' ' || HCP < 4 || !MadeByPartner(f.SideFirst) || ContractLevelChar() != '1') return false;
+    if (!IsMajorSuit(f.LongSuitNo) || f.LongSuitLen < 5 || LongSuitScore(f.LongSuitLen) < 7) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool NegativeDouble(CompletionFrame& f)
 {
-    if (!IsConvOn("NegDblF") || !TheyBid(f) || f.OppFirst.Strain == 't' || Opened(f) || OppOvercaller() == ' ') return false;
+    if (!IsConvOn("NegDblF") || !OppNamedASuit(f) || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst) || OppOvercaller() == ' ') return false;
     if (ContractByLetter() == PartnerLetter() || ContractLevelChar() > '2' || ContractStrain() < 'h' || HCP < 6 || OppRound() != 1) return false;
     if (SL(f) == 'b' || SL(f) > 'd') return false;
     if (f.OppLastSuitCh == 's' && ContractLevelChar() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand()) return false;
@@ -548,12 +544,12 @@ bool NegativeDouble(CompletionFrame& f)
 
 bool PassedHandLongSuitOverWeakJump(CompletionFrame& f)
 {
-    if (!IsPassedHand() || OppOvercaller() == ' ' || AdjPts < 8 || !PartnerOpened(f) || ContractLevelChar() > '2') return false;
+    if (!IsPassedHand() || OppOvercaller() == ' ' || AdjPts < 8 || !MadeByPartner(f.SideFirst) || ContractLevelChar() > '2') return false;
     if (ContractByLetter() == f.SideFirst.By || f.LongSuitCh != SL(f)) return false;
     const bool length = f.LongSuitLen >= 6 ||
                         (f.LongSuitLen == 5 && (f.LongSuitCh > 'c' || IsConvOn("ACOLF")) &&
-                         (QL(f) >= 9 || (f.OppFirst.Strain < SL(f) && QL(f) >= 8)));
-    if (!length || WeakJumpOvercaller == ' ' || !AtMost(OppFirstSuit(), 1)) return false;
+                         (LongSuitScore(f.LongSuitLen) >= 9 || (f.OppFirst.Strain < SL(f) && LongSuitScore(f.LongSuitLen) >= 8)));
+    if (!length || WeakJumpOvercaller == ' ' || !AtMost(OppFirstBidSuit(), 1)) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -562,7 +558,7 @@ bool PassedHandLongSuitOverWeakJump(CompletionFrame& f)
 bool HigherOfTwoMajorsWhenQuiet(CompletionFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (!Prefs.Advanced || !IsMajorStrain(top) || SL(f) >= top || f.OppFirst.By != ' ' || HCP < 3 || !PartnerOpened(f) ||
+    if (!Prefs.Advanced || !IsMajorStrain(top) || SL(f) >= top || f.OppFirst.By != ' ' || HCP < 3 || !MadeByPartner(f.SideFirst) ||
         ContractLevelChar() != '1')
         return false;
     return DecideAt(f, top, '1');
@@ -573,7 +569,7 @@ bool NewSuitAboveTheirAgreedSuit(CompletionFrame& f)
     const WideChar top = TopOfEqualLongSuits();
     const WideChar nb = NewBiddableSuit();
     const WideChar agreed = OppAgreedSuit();
-    if (!Prefs.Advanced || !IsMajorStrain(top) || OppOvercaller() == ' ' || SL(f) != 'b' || AdjPts < 18 || !Opened(f)) return false;
+    if (!Prefs.Advanced || !IsMajorStrain(top) || OppOvercaller() == ' ' || SL(f) != 'b' || AdjPts < 18 || !MadeByBidder(f.SideFirst)) return false;
     if (ContractLevelChar() != '3' || agreed == 'b' || nb <= agreed) return false;
     return DecideAt(f, nb, '1');
 }
@@ -581,8 +577,8 @@ bool NewSuitAboveTheirAgreedSuit(CompletionFrame& f)
 bool SixFourOverTheirPreempt(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (Prefs.Basic || !IsSixFour() || OppOvercaller() == ' ' || SL(f) != 'b' || HCP < 17 || !Opened(f)) return false;
-    if (ContractLevelChar() != '3' || AdjPts < 22 || OppAgreedSuit() != 'b' || !AtMost(OppFirstSuit(), 1) || nb == 'b') return false;
+    if (Prefs.Basic || !IsSixFour() || OppOvercaller() == ' ' || SL(f) != 'b' || HCP < 17 || !MadeByBidder(f.SideFirst)) return false;
+    if (ContractLevelChar() != '3' || AdjPts < 22 || OppAgreedSuit() != 'b' || !AtMost(OppFirstBidSuit(), 1) || nb == 'b') return false;
     return DecideAt(f, nb, '1');
 }
 
@@ -599,7 +595,7 @@ bool VeryLongMajor(CompletionFrame& f)
 bool SpadeRaiseOverOvercall(CompletionFrame& f)
 {
     if (SL(f) != 's' || AdjPts < 4 || f.Len < 5 || ContractLevelChar() != '2' || !NotOursOrDoubled() || Intervener != '0') return false;
-    if (!PartnerOpened(f) || ContractStrain() >= 's' || OppOvercaller() == ' ') return false;
+    if (!MadeByPartner(f.SideFirst) || ContractStrain() >= 's' || OppOvercaller() == ' ') return false;
     DecideAt(f, 's', '1');
     SetSideAgreedSuit(f.Strain);
     f.OwnLevel = true;
@@ -608,13 +604,13 @@ bool SpadeRaiseOverOvercall(CompletionFrame& f)
 
 bool OpenerOverTheirRaise(const CompletionFrame& f)
 {
-    return Opened(f) && ContractLevelChar() == '3' && NotOursOrDoubled() && Intervener == '0' && OppOvercaller() != ' ';
+    return MadeByBidder(f.SideFirst) && ContractLevelChar() == '3' && NotOursOrDoubled() && Intervener == '0' && OppOvercaller() != ' ';
 }
 
 bool LongSuitWithVoidInTheirSuit(CompletionFrame& f)
 {
     const WideChar agreed = OppAgreedSuit();
-    if (AdjPts < 18 || !OpenerOverTheirRaise(f) || ContractStrain() >= f.LongSuitCh || f.LongSuitLen < 6 || QL(f) < 10) return false;
+    if (AdjPts < 18 || !OpenerOverTheirRaise(f) || ContractStrain() >= f.LongSuitCh || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10) return false;
     if (agreed == 'b' || StrainLen(agreed) != 0 || !IsSuitStrain(agreed)) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
@@ -623,7 +619,7 @@ bool BalancedDoubleOverTheirRaise(CompletionFrame& f)
 {
     if (HCP < 18 || !OpenerOverTheirRaise(f) || !IsBalanced() || OppAgreedSuit() != 'b' || OppNTWithOvercallOrTransfer())
         return false;
-    if (!AtMost(OppFirstSuit(), 2) || !PartnerIsPassedHand() || !RhoIsPassedHand() || !RhoHasPassed() || LhoHasPassed() ||
+    if (!AtMost(OppFirstBidSuit(), 2) || !PartnerIsPassedHand() || !RhoIsPassedHand() || !RhoHasPassed() || LhoHasPassed() ||
         !TheirSecondBlank())
         return false;
     Intervener = BidLetter;

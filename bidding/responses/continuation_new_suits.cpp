@@ -26,7 +26,6 @@ namespace {
 
 using namespace continuation;
 
-i32 Quality(const ContinuationFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 bool ContractIsSideFirstBid(const ContinuationFrame& f) { return Auction.Contract.By == f.SideFirst.By; }
 
 void NotrumpOverWeakTwo(ContinuationFrame& f)
@@ -108,14 +107,14 @@ WideChar ChooseNewSuit(ContinuationFrame& f)
     }
     if (AdjPts >= 13 && f.LongSuitLen >= 6 && (cheapest == 'b' || cheapest == ls) && (HasVoid() || TwoOrMoreSingletons())) return ls;
     if (SpadeLen >= 5 && SpadeLen >= HeartLen) return 's';
-    if (f.LongSuitLen >= 6 && f.Strain == 'b' && ls > sideLast && f.Len < 3 && Quality(f) >= 9 && HasShortSuit()) return ls;
+    if (f.LongSuitLen >= 6 && f.Strain == 'b' && ls > sideLast && f.Len < 3 && LongSuitScore(f.LongSuitLen) >= 9 && HasShortSuit()) return ls;
     return HeartLen >= 4 ? 'h' : 's';
 }
 
 void MarksOfTheNewSuit(ContinuationFrame& f)
 {
     const bool neitherPassed = !IsPassedHand() && !PartnerIsPassedHand();
-    if (Prefs.Basic && f.LongSuitLen >= 6 && f.Len < 3 && Quality(f) >= 10 &&
+    if (Prefs.Basic && f.LongSuitLen >= 6 && f.Len < 3 && LongSuitScore(f.LongSuitLen) >= 10 &&
         (TotalPts >= 19 || (AdjPts >= 19 && HasShortSuit()))) {
         MarkJumpShift(f.Strain);
         SetSideCallFlag();

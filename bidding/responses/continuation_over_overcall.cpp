@@ -34,14 +34,13 @@ using namespace continuation;
 
 using Rule = RuleOf<ContinuationFrame>;
 
-bool SeatMadeSideFirstBid(const ContinuationFrame& f) { return f.SideFirst.By == BidLetter; }
 // Their low suit contract: level two at most, strain spades at most.
 bool LowSuitContract() { return ContractLevelChar() <= '2' && ContractStrain() <= 's'; }
 
 bool PenaltyDoubleOfNotrumpOvercall(ContinuationFrame& f)
 {
     if (PartnerIsPassedHand() || Auction.Contract.By == 'Z' || SideOvercaller() != ' ' || IsPassedHand()) return false;
-    if (TotalPts < 9 || f.OppFirst.Strain != 't' || SeatMadeSideFirstBid(f) || TransferDoneF || OppRound() >= 2)
+    if (TotalPts < 9 || f.OppFirst.Strain != 't' || MadeByBidder(f.SideFirst) || TransferDoneF || OppRound() >= 2)
         return false;
     MakePenaltyDouble(f.Done);
     return true;
@@ -63,7 +62,7 @@ bool NotrumpAfterWeakJumpOvercall(ContinuationFrame& f)
 
 bool NegativeDoubleWithBothMajors(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh == ' ' || !IsConvOn("NegDblF") || f.OppFirst.Strain >= 'h' || SeatMadeSideFirstBid(f)) return false;
+    if (f.OppLastSuitCh == ' ' || !IsConvOn("NegDblF") || f.OppFirst.Strain >= 'h' || MadeByBidder(f.SideFirst)) return false;
     if (OppOvercaller() == ' ' || PartnersContract() || ContractLevelChar() > '2' || ContractStrain() > 'd') return false;
     if (TotalPts < 17 || AdjPts < 20 || OppRound() != 1 || f.SideLast.Strain >= 'h') return false;
     if (SpadeLen < 4 || HeartLen < 4 || f.LongSuitLen >= 7 || !AtMost(OppFirstBidSuit(), 1)) return false;
@@ -108,7 +107,7 @@ bool GameRaiseWithSixTrumps(ContinuationFrame& f)
 
 bool NotrumpOverMajorOvercall(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || SeatMadeSideFirstBid(f) || OppOvercaller() == ' ') return false;
+    if (f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst) || OppOvercaller() == ' ') return false;
     if (PartnersContract() || ContractLevelChar() > '2' || (ContractStrain() != 'h' && ContractStrain() != 's') || HCP < 6 || OppRound() != 1) return false;
     if (f.SideLast.Strain >= 'h' || !StopsOppSuit(true) || !IsBalanced()) return false;
     if (f.OppFirst.Strain >= 'h' && StrainLen(OtherMajor()) >= 4) return false;
@@ -121,7 +120,7 @@ bool NotrumpOverMajorOvercall(ContinuationFrame& f)
 
 bool NegativeDoubleRules(ContinuationFrame& f)
 {
-    if (!IsConvOn("NegDblF") || f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || SeatMadeSideFirstBid(f)) return false;
+    if (!IsConvOn("NegDblF") || f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst)) return false;
     if (OppOvercaller() == ' ' || PartnersContract() || !LowSuitContract() || HCP < 6 || OppRound() >= 4 ||
         f.SideLast.Strain == 'b')
         return false;
@@ -154,7 +153,7 @@ bool PenaltyDoubleAfterUnusualNotrump(ContinuationFrame& f)
 {
     if (Auction.Contract.By == 'Z' || f.OppFirst.Level != '2' || f.OppFirst.Strain != 't' || OppOvercaller() == ' ') return false;
     if (f.SideFirst.Strain >= 'h' || ContractLevelChar() < '4' || IsPassedHand()) return false;
-    const bool values = (HCP >= 7 && IsPartnerLetter(f.SideFirst.By)) || (HCP >= 19 && SeatMadeSideFirstBid(f));
+    const bool values = (HCP >= 7 && IsPartnerLetter(f.SideFirst.By)) || (HCP >= 19 && MadeByBidder(f.SideFirst));
     if (!values || RhoHasPassed() || IsGameReached()) return false;
     MarkPenaltyDbl();
     MakeDoubleCall();

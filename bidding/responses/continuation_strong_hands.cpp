@@ -43,8 +43,7 @@ using namespace continuation;
 enum class Outcome { None, Corrections, Return };
 using Rule = Outcome (*)(ContinuationFrame&);
 
-i32 Quality(const ContinuationFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
-bool VoidIn(WideChar strain) { return SuitOfLength(0) == strain; }
+bool FirstVoidIs(WideChar strain) { return SuitOfLength(0) == strain; }
 bool TheirFirstBidTwoNotrump(const ContinuationFrame& f) { return f.OppFirst.Level == '2' && f.OppFirst.Strain == 't'; }
 // The bidder made the side's first bid and partner has passed since.
 
@@ -137,7 +136,7 @@ Outcome SecondFiveCardSuitOverTwoNotrump(ContinuationFrame& f)
 
 Outcome LongSuitWithAcesOverHighPreempt(ContinuationFrame& f)
 {
-    if (f.LongSuitLen < 7 || Quality(f) < 11 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.OppFirst.Level <= '2') return Outcome::None;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.OppFirst.Level <= '2') return Outcome::None;
     if (!NotBiddersContract() || ContractDoubled() || !OppsOvercalled() || !IsEnemyConvOn("int_OvercallF")) return Outcome::None;
     if (!IsConvOn("TwoStrongBidF") || !(HasSingleton() || HasVoid()) || CountAces() < 3) return Outcome::None;
     return Bid(f, f.LongSuitCh, '1');
@@ -145,7 +144,7 @@ Outcome LongSuitWithAcesOverHighPreempt(ContinuationFrame& f)
 
 Outcome LongSuitAtFourOrSix(ContinuationFrame& f)
 {
-    if (AdjPts < 22 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || f.LongSuitLen < 7 || Quality(f) < 11) return Outcome::None;
+    if (AdjPts < 22 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11) return Outcome::None;
     if (!(f.LongSuitCh > f.OppLastSuitCh || CountAces() >= 3) || f.OppFirst.Strain == 't' || !AtMost(f.OppLastSuitNo, 1))
         return Outcome::None;
     return Bid(f, f.LongSuitCh, CountAces() >= 3 ? '6' : '1');
@@ -155,14 +154,14 @@ Outcome LongSuitOverGameAfterOneLevelOpenings(ContinuationFrame& f)
 {
     if (ContractDoubled() || AdjPts < 19 || ContractLevelChar() != '4' || !NotBiddersContract() || f.SideFirst.Level != '1' || f.OppFirst.Level != '1')
         return Outcome::None;
-    if (!SideHasNoOvercaller() || f.LongSuitLen < 7 || Quality(f) < 11) return Outcome::None;
+    if (!SideHasNoOvercaller() || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11) return Outcome::None;
     return Raised(f, f.LongSuitCh, '1');
 }
 
 Outcome LongSuitWithVoidInPreemptSuit(ContinuationFrame& f)
 {
-    if (HCP < 13 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.LongSuitLen < 7 || Quality(f) < 10 || ContractStrain() >= f.LongSuitCh) return Outcome::None;
-    if (f.OppFirst.Level < '4' || !OppsOvercalled() || !NotBiddersContract() || !VoidIn(f.OppFirst.Strain) || !RhoHasPassed())
+    if (HCP < 13 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || ContractStrain() >= f.LongSuitCh) return Outcome::None;
+    if (f.OppFirst.Level < '4' || !OppsOvercalled() || !NotBiddersContract() || !FirstVoidIs(f.OppFirst.Strain) || !RhoHasPassed())
         return Outcome::None;
     return Raised(f, f.LongSuitCh, '1');
 }
@@ -175,7 +174,7 @@ Outcome LongSuitAndReturn(ContinuationFrame& f)
 
 Outcome LongSuitWithVoidOverOneLevelOpening(ContinuationFrame& f)
 {
-    if (AdjPts < 20 || ContractLevelChar() != '4' || !NotBiddersContract() || f.LongSuitLen < 7 || f.OppFirst.Level != '1' || Quality(f) < 10)
+    if (AdjPts < 20 || ContractLevelChar() != '4' || !NotBiddersContract() || f.LongSuitLen < 7 || f.OppFirst.Level != '1' || LongSuitScore(f.LongSuitLen) < 10)
         return Outcome::None;
     if (!SideHasNoOvercaller() || !HasVoid() || !IsSuit(f.OppLastSuitNo) || Holds(f.OppLastSuitNo, 3)) return Outcome::None;
     return LongSuitAndReturn(f);
@@ -184,7 +183,7 @@ Outcome LongSuitWithVoidOverOneLevelOpening(ContinuationFrame& f)
 Outcome LongSuitWithVoidAfterTheirTwoNotrump(ContinuationFrame& f)
 {
     if (ContractLevelChar() < '4' || !NotBiddersContract() || PartnersContract() || ContractDoubled() || f.LongSuitLen < 7) return Outcome::None;
-    if (!TheirFirstBidTwoNotrump(f) || Quality(f) < 11 || !SideHasNoOvercaller() || !VoidIn(f.OppLastSuitCh)) return Outcome::None;
+    if (!TheirFirstBidTwoNotrump(f) || LongSuitScore(f.LongSuitLen) < 11 || !SideHasNoOvercaller() || !FirstVoidIs(f.OppLastSuitCh)) return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
@@ -192,7 +191,7 @@ Outcome LongSuitOverThreeLevelOpening(ContinuationFrame& f)
 {
     if (f.SideFirst.Level != '1' || AdjPts < 19 || !(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < f.LongSuitCh)) || !NotBiddersContract())
         return Outcome::None;
-    if (f.OppFirst.Level != '3' || f.OppFirst.Strain == 't' || f.LongSuitLen < 7 || Quality(f) < 9 || !SideHasNoOvercaller())
+    if (f.OppFirst.Level != '3' || f.OppFirst.Strain == 't' || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 9 || !SideHasNoOvercaller())
         return Outcome::None;
     if (Holds(f.OppLastSuitNo, 3) || !IsEnemyConvOn("int_OvercallF")) return Outcome::None;
     return LongSuitAndReturn(f);
@@ -203,15 +202,15 @@ Outcome BalancingWithVoid(ContinuationFrame& f)
     if (TotalPts < 20 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || f.LongSuitLen < 5 || ContractStrain() >= f.LongSuitCh)
         return Outcome::None;
     if (HandRank(f.LongSuitNo, 3) < kJack || !OppsOvercalled() || f.OppFirst.Level < '4' || !IsBalancingSeat() || IsOppVul() ||
-        !VoidIn(f.OppFirst.Strain))
+        !FirstVoidIs(f.OppFirst.Strain))
         return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
 Outcome SixCardSuitWithVoidOverFourLevel(ContinuationFrame& f)
 {
-    if (ContractStrain() >= f.LongSuitCh || HCP >= 26 || ContractLevelChar() < '4' || !NotBiddersContract() || f.LongSuitLen < 6 || Quality(f) < 8) return Outcome::None;
-    if (AdjPts < 20 || f.OppFirst.Level != '4' || !VoidIn(f.OppLastSuitCh)) return Outcome::None;
+    if (ContractStrain() >= f.LongSuitCh || HCP >= 26 || ContractLevelChar() < '4' || !NotBiddersContract() || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 8) return Outcome::None;
+    if (AdjPts < 20 || f.OppFirst.Level != '4' || !FirstVoidIs(f.OppLastSuitCh)) return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
@@ -575,7 +574,7 @@ Outcome InterferenceAtTheFourLevel(ContinuationFrame& f)
         return ReturnNow(f);
     }
     if (IsPartnerLetter(f.SideFirst.By) && AdjPts >= 14 && ContractLevelChar() == '4' && f.OppFirst.Level == '4' && IsMinorStrain(f.OppFirst.Strain) &&
-        !ContractDoubled() && f.LongSuitLen >= 6 && f.LongSuitNo >= 1 && f.LongSuitNo < 3 && Quality(f) >= 9 &&
+        !ContractDoubled() && f.LongSuitLen >= 6 && f.LongSuitNo >= 1 && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 9 &&
         !Holds(OppFirstBidSuit(), 3) && f.Len < 4) {
         f.Strain = f.LongSuitCh;
         f.Done = true;

@@ -48,9 +48,6 @@ struct InterferenceFrame {
     bool Returned = false;  // the game raise leaves the routine at once
 };
 
-bool Opened(const InterferenceFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const InterferenceFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-i32 QL(const InterferenceFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 bool Decide(InterferenceFrame& f, WideChar strain)
 {
@@ -65,7 +62,6 @@ bool DecideAtCheapest(InterferenceFrame& f, WideChar strain)
     return Decide(f, strain);
 }
 
-void AceAsk(InterferenceFrame& f) { StartAceAsk(f.Done, f.Strain); }
 
 // ---- The opener's second call.
 
@@ -73,7 +69,7 @@ void AceAsk(InterferenceFrame& f) { StartAceAsk(f.Done, f.Strain); }
 // wanted).
 bool DoubleAfterPartnersThreeLevelOpening(InterferenceFrame& f)
 {
-    if (f.Done || ContractLevelChar() >= '5' || ContractByLetter() == 'D' || f.SideFirst.Level != '3' || !PartnerOpened(f)) return false;
+    if (f.Done || ContractLevelChar() >= '5' || ContractByLetter() == 'D' || f.SideFirst.Level != '3' || !MadeByPartner(f.SideFirst)) return false;
     if (OppOvercaller() == ' ' || f.SideLast.Strain != 'b' || !StopsOppSuit(true) || f.OppSecond.By != ' ' ||
         f.OppFirst.Strain == 't' || HandSuitLen(OppFirstBidSuit()) < 5)
         return false;
@@ -83,7 +79,7 @@ bool DoubleAfterPartnersThreeLevelOpening(InterferenceFrame& f)
 
 bool StrongRebidEntry(const InterferenceFrame& f)
 {
-    if (f.Done || !(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideFirst.Strain)) || !Opened(f) || TotalPts < 19) return false;
+    if (f.Done || !(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideFirst.Strain)) || !MadeByBidder(f.SideFirst) || TotalPts < 19) return false;
     const i32 r1 = HandRank(CurSuit, 1);
     return (f.LongSuitLen == 5 && r1 >= kKing && HandRank(CurSuit, 2) >= kQueen) || (f.LongSuitLen >= 6 && r1 >= kKing);
 }
@@ -126,7 +122,7 @@ void OpenersStrongRebid(InterferenceFrame& f)
         jumpPending = true;
     } else {
         if ((f.OppFirst.Level < '3' && ContractLevelChar() < '3') ||
-            (f.OppFirst.Level == '3' && f.SideLast.Strain == 'b' && f.LongSuitLen >= 7 && QL(f) >= 10))
+            (f.OppFirst.Level == '3' && f.SideLast.Strain == 'b' && f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10))
             SetNextLevel();
         else
             Auction.NewLevel = '1';
@@ -143,7 +139,7 @@ void OpenersStrongRebid(InterferenceFrame& f)
 
 void TwoSuiterOverTheirPreempt(InterferenceFrame& f)
 {
-    if (f.Done || f.SideFirst.Level != '1' || !Opened(f)) return;
+    if (f.Done || f.SideFirst.Level != '1' || !MadeByBidder(f.SideFirst)) return;
     if (!((f.OppFirst.Level == '3' && ContractLevelChar() == '3' && TotalPts >= 19) ||
           (f.OppFirst.Level == '4' && ContractLevelChar() == '4' && TotalPts >= 22)))
         return;
@@ -163,7 +159,7 @@ void TwoSuiterOverTheirPreempt(InterferenceFrame& f)
 
 void BalancingRebidOverFourLevel(InterferenceFrame& f)
 {
-    if (f.Done || TotalPts < 16 || Prefs.Basic || !Opened(f) || f.SideFirst.Level != '1' || f.OppFirst.Level != '4') return;
+    if (f.Done || TotalPts < 16 || Prefs.Basic || !MadeByBidder(f.SideFirst) || f.SideFirst.Level != '1' || f.OppFirst.Level != '4') return;
     if (!IsBalancingSeat() || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 3) != kQueen || !(HasSingleton() || HasVoid())) return;
     DecideAtCheapest(f, f.SideFirst.Strain);
 }
@@ -185,21 +181,21 @@ bool SolidSuitAceAsk(InterferenceFrame& f)
         return false;
     if (AdjPts < 19 || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 4) != kJack || AceAskUnsuitable()) return false;
     f.RaiseMade = true;
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
 bool LongSuitOverPartnersOneBid(InterferenceFrame& f)
 {
-    if (f.Len >= 4 || !PartnersUncontestedBid(f) || ContractLevelChar() != '1' || AdjPts < 20 || f.LongSuitLen < 7 || QL(f) < 10)
+    if (f.Len >= 4 || !PartnersUncontestedBid(f) || ContractLevelChar() != '1' || AdjPts < 20 || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10)
         return false;
     Auction.NewLevel = '1';
-    const bool solid = QL(f) >= 12 && HandRank(f.LongSuitNo, 5) == kTen;
-    if (solid && !AceAskUnsuitable()) AceAsk(f);
-    else if (solid && AdjPts >= 22 && HasVoid() && AtMost(CurSuit, 2)) AceAsk(f);
+    const bool solid = LongSuitScore(f.LongSuitLen) >= 12 && HandRank(f.LongSuitNo, 5) == kTen;
+    if (solid && !AceAskUnsuitable()) StartAceAsk(f.Done, f.Strain);
+    else if (solid && AdjPts >= 22 && HasVoid() && AtMost(CurSuit, 2)) StartAceAsk(f.Done, f.Strain);
     else f.Strain = f.LongSuitCh;
     const i32 singleton = LetterToSuit(SuitOfLength(1));
-    if (AdjPts >= 22 && f.Len < 3 && f.LongSuitLen >= 7 && f.SideFirst.Level == '1' && QL(f) >= 11 && HasSingleton() &&
+    if (AdjPts >= 22 && f.Len < 3 && f.LongSuitLen >= 7 && f.SideFirst.Level == '1' && LongSuitScore(f.LongSuitLen) >= 11 && HasSingleton() &&
         HandRank(singleton, 1) == kAce && CountAces() >= 3) {
         Auction.NewLevel = f.SideFirst.Strain <= f.LongSuitCh ? '2' : '3';
         MarkJumpShift(f.Strain);
@@ -230,7 +226,7 @@ bool AceAskWithSupport(InterferenceFrame& f)
     if ((f.Len >= 4 && (IsConvOn("Forcing1NTF") || IsConvOn("Jacoby2NT"))) || AceAskUnsuitable()) return false;
     f.OwnLevel = true;
     SetSideAgreedSuit(f.SideLast.Strain);
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
@@ -240,7 +236,7 @@ bool AceAskWithShortness(InterferenceFrame& f)
     if (f.Len < 4 || (AdjPts >= 21 && (IsConvOn("Forcing1NTF") || IsConvOn("Jacoby2NT"))) || AceAskUnsuitable()) return false;
     f.RaiseMade = true;
     SetSideAgreedSuit(f.SideLast.Strain);
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
@@ -264,7 +260,7 @@ bool CueBidWithVoid(InterferenceFrame& f)
 bool AceAskWith24(InterferenceFrame& f)
 {
     if (HCP < 24 || f.SideLast.Strain > 'd' || CountAces() < 2 || AceAskUnsuitable()) return false;
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
@@ -312,7 +308,7 @@ bool SlamOverPreempt(InterferenceFrame& f)
         Auction.NewLevel = '6';
         Decide(f, f.SideLast.Strain);
     } else {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
     }
     return true;
 }
@@ -395,7 +391,7 @@ bool LongSuitRules(InterferenceFrame& f)
     }
     if (IsMinorSuit(f.LongSuitNo) && HCP < 19 && f.LongSuitCh < f.SideFirst.Strain && ContractLevelChar() == '1' &&
         f.OppFirst.By == ' ' && second > f.LongSuitCh && second > f.SideFirst.Strain &&
-        !(HCP >= 18 && f.LongSuitLen >= 7 && QL(f) >= 11)) {
+        !(HCP >= 18 && f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 11)) {
         Decide(f, second);
         SetSideCallFlag();
         return true;
@@ -425,13 +421,13 @@ bool LongSuitRules(InterferenceFrame& f)
     }
     if (HCP >= 19 && AdjPts >= 22 && f.SideLast.Strain <= 'd' && f.LongSuitLen >= 7 && HandRank(f.LongSuitNo, 4) == kJack &&
         (CountAces() >= 3 || (CountAces() == 2 && (f.LongSuitCh != 'c' || IsConvOn("ACOLF")))) && !AceAskUnsuitable()) {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
     if (AdjPts >= 19 && ContractLevelChar() == '2' && TheirsContract() && f.SideLast.Strain <= 'd' && f.Len >= 6 &&
         ContractStrain() != f.SideFirst.Strain && OppOvercaller() != ' ' && AceTest() && HandSuitLen(OppFirstBidSuit()) == 0 &&
         IsSuit(OppFirstBidSuit())) {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
     if (f.LongSuitNo != 0 && ((f.OppLastSuitCh != ' ' && !RhoHasPassed()) ||
@@ -442,7 +438,7 @@ bool LongSuitRules(InterferenceFrame& f)
     const bool solid = (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 5) == kTen) ||
                        (f.LongSuitLen >= 7 && HandRank(f.LongSuitNo, 4) == kJack);
     if (solid && f.LongSuitCh < 'h' && AdjPts >= 20 && CountAces() >= 2 && HasSingleton()) {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
     if (!Prefs.Advanced) BidLongSuitJumpOrNew(f.Done, f.Strain);
@@ -549,7 +545,7 @@ void JumpShiftIntoFourCardSuit(InterferenceFrame& f)
 void OpenersSecondSuit(InterferenceFrame& f)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (f.Done || !Opened(f) || f.SideLast.Strain != 'b' || ContractLevelChar() > '3' || OppOvercaller() == ' ' || other == 'b') return;
+    if (f.Done || !MadeByBidder(f.SideFirst) || f.SideLast.Strain != 'b' || ContractLevelChar() > '3' || OppOvercaller() == ' ' || other == 'b') return;
     if (AdjPts < 22 || !AtMost(OppFirstBidSuit(), 1)) return;
     const bool needMajor = f.SideFirst.Strain >= 'h' || (ContractLevelChar() == '3' && HCP <= 18);
     if (needMajor && !IsMajorStrain(other)) return;

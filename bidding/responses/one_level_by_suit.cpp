@@ -26,8 +26,6 @@ namespace kestrix {
 
 namespace {
 
-bool PartnerOpened(const OneLevelFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-i32 QL(const OneLevelFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 void NotrumpInstead(OneLevelFrame& f) { f.Strain = 't'; }
 void Accept(OneLevelFrame& f)
@@ -42,19 +40,19 @@ void Accept(OneLevelFrame& f)
 // higher suit only with withLongSuit); false when the routine returns.
 bool KeptCallLevels(OneLevelFrame& f, bool withLongSuit)
 {
-    if (f.LongSuitLen >= 8 && QL(f) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '5';
         LevelFixedF = true;
         return false;
     }
-    if (f.LongSuitLen >= 7 && QL(f) >= 10) {
+    if (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10) {
         LevelFixedF = true;
-    } else if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kQueen && f.LongSuitNo < 3 && PartnerOpened(f) &&
+    } else if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kQueen && f.LongSuitNo < 3 && MadeByPartner(f.SideFirst) &&
                f.OppLast.By != ' ' && f.OppLast.Strain != f.LongSuitCh && ContractLevelChar() == '2' && ContractByLetter() != PartnerLetter() &&
                OppOvercaller() != ' ' && HCP >= 10 && f.Len < 4 && SideLastCallStrain(f) < 'h' && !PartnerIsPassedHand() &&
                LhoIsPassedHand()) {
         LevelFixedF = true;
-    } else if (withLongSuit && f.LongSuitLen >= 6 && QL(f) >= 9 && ContractLevelChar() == '1' && f.LongSuitCh > SideLastCallStrain(f)) {
+    } else if (withLongSuit && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 9 && ContractLevelChar() == '1' && f.LongSuitCh > SideLastCallStrain(f)) {
         f.Strain = f.LongSuitCh;
     }
     return true;
@@ -99,7 +97,7 @@ bool PartnersClubs(OneLevelFrame& f)
 
 bool PartnersDiamonds(OneLevelFrame& f)
 {
-    if (IsConvOn("VelInvMinorR") && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 5 && PartnerOpened(f) && f.OppFirst.By == ' ' &&
+    if (IsConvOn("VelInvMinorR") && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 5 && MadeByPartner(f.SideFirst) && f.OppFirst.By == ' ' &&
         f.LongSuitLen < 7) {
         f.Strain = 'd';
         f.Done = true;
@@ -120,7 +118,7 @@ bool PartnersDiamonds(OneLevelFrame& f)
     if (Prefs.Advanced && f.Strain != 'd' && OppsQuiet(f) && HCP < 9 && Shape4333() && HandRank(f.LongSuitNo, 1) < kTen &&
         !IsConvOn("ACOLF"))
         NotrumpInstead(f);
-    if (f.Strain == 'c' && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 4 && PartnerOpened(f) && f.OppFirst.By == ' ' &&
+    if (f.Strain == 'c' && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 4 && MadeByPartner(f.SideFirst) && f.OppFirst.By == ' ' &&
         f.LongSuitLen < 7) {
         SetSideAgreedSuit('d');
         f.Strain = 'd';
@@ -135,15 +133,15 @@ bool PartnersDiamonds(OneLevelFrame& f)
         }
     }
     if (f.Strain == 'c' && HCP < 10 && f.LongSuitLen < 7 &&
-        !(ContractLevelChar() == '1' && TotalPts >= 10 && f.LongSuitLen >= 6 && ContractStrain() == 'd' && f.Len < 3 && PartnerOpened(f) &&
+        !(ContractLevelChar() == '1' && TotalPts >= 10 && f.LongSuitLen >= 6 && ContractStrain() == 'd' && f.Len < 3 && MadeByPartner(f.SideFirst) &&
           IsPassedHand()))
         NotrumpInstead(f);
-    if (f.LongSuitLen >= 8 && QL(f) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '5';
         LevelFixedF = true;
         return false;
     }
-    if (f.LongSuitLen >= 8 && QL(f) >= 10 && AdjPts >= 11 && f.LongSuitNo < 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 10 && AdjPts >= 11 && f.LongSuitNo < 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '4';
         LevelFixedF = true;
         return false;
@@ -178,7 +176,7 @@ bool PartnersHearts(OneLevelFrame& f)
     if (ContractLevelChar() == '1' && f.Strain <= 'd' && SideFirstBidStrain(f) >= 'h' &&
         ((HCP >= 10 && TotalPts < 12 && ForcingNotrumpOn() && f.LongSuitLen <= 7) || (HCP < 10 && f.LongSuitLen <= 7)))
         NotrumpInstead(f);
-    if (f.LongSuitLen >= 7 && QL(f) >= 10) LevelFixedF = true;
+    if (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10) LevelFixedF = true;
     return true;
 }
 

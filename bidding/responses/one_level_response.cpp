@@ -32,7 +32,6 @@ void ClearDoneAndSpecial(OneLevelFrame& f)
 
 namespace {
 
-bool PartnerOpened(const OneLevelFrame& f) { return f.SideFirst.By == PartnerLetter(); }
 
 bool DecideAt(OneLevelFrame& f, WideChar strain, WideChar level)
 {
@@ -345,7 +344,7 @@ bool GameInSevenCardMinor(OneLevelFrame& f)
 
 bool HeartsOverSpadesOpening(const OneLevelFrame& f)
 {
-    return OppsQuiet(f) && PartnerOpened(f) && SideFirstBidStrain(f) == 's' && HeartLen >= 5 && ContractLevelChar() == '1';
+    return OppsQuiet(f) && MadeByPartner(f.SideFirst) && SideFirstBidStrain(f) == 's' && HeartLen >= 5 && ContractLevelChar() == '1';
 }
 
 bool HeartsOverSpades(OneLevelFrame& f)
@@ -369,7 +368,7 @@ bool ForcingNotrumpWithHearts(OneLevelFrame& f)
 
 bool OverPartnersMajorQuiet(const OneLevelFrame& f)
 {
-    return OppsQuiet(f) && PartnerOpened(f) && SideFirstBidStrain(f) >= 'h' && ContractLevelChar() == '1';
+    return OppsQuiet(f) && MadeByPartner(f.SideFirst) && SideFirstBidStrain(f) >= 'h' && ContractLevelChar() == '1';
 }
 
 bool JumpWithSevenCardMinorAndVoid(OneLevelFrame& f)

@@ -25,7 +25,7 @@ namespace kestrix {
 namespace {
 
 bool OppsOpened1NT(const SecondCallFrame& f) { return f.OppFirst.Level == '1' && f.OppFirst.Strain == 't'; }
-bool PartnerDoubled(const SecondCallFrame& f) { return f.SideLast.By == 'D'; }
+bool SideLastDoubled(const SecondCallFrame& f) { return f.SideLast.By == 'D'; }
 bool BrozelOrDONT() { return IsConvOn("BrozelF") || IsConvOn("D_O_N_TF"); }
 
 // Signs that the notrump defence made the call: a strain chosen, the
@@ -63,7 +63,7 @@ bool AnswerPartnersAceAsk(SecondCallFrame& f)
 
 bool PassedHandAfterPartnersTwoLevelDouble(SecondCallFrame& f)
 {
-    if (IsConvOn("JTBF") || f.Done || !PartnerDoubled(f) || f.SideLast.Strain == 't' || f.SideLast.Level != '2') return false;
+    if (IsConvOn("JTBF") || f.Done || !SideLastDoubled(f) || f.SideLast.Strain == 't' || f.SideLast.Level != '2') return false;
     if (!OppsOpened1NT(f) || LeadDirDbl || OppOvercaller() != ' ' || !IsPassedHand()) return false;
     AnswerPartnerTkOutDbl();
     f.Ended = true;
@@ -84,7 +84,7 @@ bool PassedHandsAfterTheirTransfer(SecondCallFrame& f)
 
 bool LongSuitOverRedouble(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By != 'Z') return false;
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By != 'Z') return false;
     const bool longSuit = f.LongSuitLen >= 7 || (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kJack);
     if (!longSuit || OppOvercaller() != ' ' || IsConvOn("BrozelF")) return false;
     f.Strain = f.LongSuitCh;
@@ -96,7 +96,7 @@ bool LongSuitOverRedouble(SecondCallFrame& f)
 // defence's own continuation.
 void PartnersDoubleWithDefence(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By == 'Z') return;
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By == 'Z') return;
     if (OppOvercaller() != ' ' || !(IsConvOn("BrozelF") || IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF"))) return;
     const TCallRec& c = Auction.Contract;
     if (IsPassedHand() && f.OppSecond.By != ' ' && c.Level == '2' && f.OppSecond.Strain != 't' && !TransferDoneF) return;
@@ -118,7 +118,7 @@ void PartnersDoubleWithDefence(SecondCallFrame& f)
 // True when the cascade goes on with the redoubled-defence rule.
 bool LongSuitAgainstTransfer(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By == 'Z' ||
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By == 'Z' ||
         OppOvercaller() != ' ')
         return false;
     if (BrozelOrDONT() && IsEnemyConvOn("JTBF") && TransferPendingF && f.LongSuitLen >= 7 && LongSuitQL(f) >= 9 &&
@@ -178,7 +178,7 @@ void PartnersConventionalOvercall(SecondCallFrame& f)
 
 void RedoubledDefence(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || Auction.Contract.By != 'Z' || !PartnerDoubled(f) || OppOvercaller() != ' ' ||
+    if (f.Done || !OppsOpened1NT(f) || Auction.Contract.By != 'Z' || !SideLastDoubled(f) || OppOvercaller() != ' ' ||
         !BrozelOrDONT())
         return;
     f.SkipOwnActionOverNT = true;

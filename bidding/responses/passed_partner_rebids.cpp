@@ -153,12 +153,12 @@ bool NotrumpWith18Or19(SecondCallFrame& f)
     return true;
 }
 
-bool TheirsUndoubled() { const WideChar b = Auction.Contract.By; return b != 'D' && b != 'Z' && b != BidLetter; }
+bool NotBidderUndoubled() { const WideChar b = Auction.Contract.By; return b != 'D' && b != 'Z' && b != BidLetter; }
 
 bool NewSuitAtOneLevel(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (TotalPts < 16 || Auction.Contract.Level != '1' || f.SideLast.Strain != 'b' || !TheirsUndoubled()) return false;
+    if (TotalPts < 16 || Auction.Contract.Level != '1' || f.SideLast.Strain != 'b' || !NotBidderUndoubled()) return false;
     if (nb == 'b' || nb == Auction.Contract.Strain) return false;
     f.Strain = nb;
     BidAndClose(f);
@@ -215,7 +215,7 @@ bool NewSuitToThreeLevel(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
     const TCallRec& c = Auction.Contract;
-    if (TotalPts < 16 || c.Level > '3' || f.SideLast.Strain != 'b' || !TheirsUndoubled() || nb == 'b') return false;
+    if (TotalPts < 16 || c.Level > '3' || f.SideLast.Strain != 'b' || !NotBidderUndoubled() || nb == 'b') return false;
     if (!(c.Level == '2' || nb > c.Strain) || WeakAgainstTheirSingleBid()) return false;
     f.Strain = nb;
     BidAndClose(f);

@@ -46,7 +46,7 @@ struct TWeakAnswer {
 
 TWeakAnswer WA;
 
-bool Done() { return *WA.Decided || PassChosenF; }
+bool DecidedOrPassed() { return *WA.Decided || PassChosenF; }
 
 void Bid(WideChar level, WideChar strain)
 {
@@ -75,7 +75,6 @@ void AgreeAndAsk()
     StartAceAsk(*WA.Decided, *WA.Strain);
 }
 
-void Ask() { StartAceAsk(*WA.Decided, *WA.Strain); }
 
 bool MajorPS() { return IsMajorStrain(WA.PS); }
 bool TwoDiamonds() { return WA.PS == 'd'; }
@@ -100,7 +99,7 @@ void RaiseWithSupport()
         return;
     }
     if (AdjPts >= 26 && WA.PL >= 2 && !AceAskUnsuitable()) {
-        Ask();
+        StartAceAsk(*WA.Decided, *WA.Strain);
         return;
     }
     if (HCP >= 16 && cl >= 5 && ByOpponentUndoubled() && HasSingleton() && FirstSingletonStrain() == CurrentContract().Strain) {
@@ -327,7 +326,7 @@ bool StrongHandRules()
         SetSideAgreedSuit(WA.PS);
         const bool kings = (Kings() >= 3 && TwoDiamonds()) || (Kings() >= 2 && MajorPS()) || WA.PS == 's';
         if (CountAces() == 4 && kings) {
-            Ask();
+            StartAceAsk(*WA.Decided, *WA.Strain);
         } else if (WA.PL >= 3 && CountAces() == 4 && (HasTrumpKing() || HasTrumpQueen()) &&
                    (AdjPts >= 26 || (AdjPts >= 22 && HasShortSuit()))) {
             RaiseTo('6');
@@ -337,7 +336,7 @@ bool StrongHandRules()
         } else if (WA.PL >= 3 && CountAces() >= 2 && Kings() >= 2 && MajorPS() && PartnerRank(3) >= kTen && HasSingleton() &&
                    (AdjPts >= 23 || (RankAt(LetterToSuit(FirstSingletonStrain()), 1) != kKing &&
                                      RankAt(LetterToSuit(FirstSingletonStrain()), 1) != kQueen))) {
-            Ask();
+            StartAceAsk(*WA.Decided, *WA.Strain);
         } else if (WA.PL >= 3 &&
                    (CountAces() >= 2 || (CountAces() == 1 && (PartnerRank(1) == kKing || PartnerRank(2) == kKing))) &&
                    AdjPts >= 22) {
@@ -350,7 +349,7 @@ bool StrongHandRules()
     }
     if (AdjPts >= 23 && rhoPassed && WA.LTC <= 12 && WA.PL >= 2 && HasSingleton() && !HasSingletonKQJ() &&
         CountAces() >= 2 && !AceAskUnsuitable()) {
-        Ask();
+        StartAceAsk(*WA.Decided, *WA.Strain);
         return true;
     }
     if (AdjPts >= 16 && MajorPS() && WA.PL >= 2 && !rhoPassed && cl == 2 && CurrentContract().Strain == 't' &&
@@ -389,7 +388,7 @@ bool StrongHandRules()
     }
     if (cl < 4 && AdjPts >= 22 && TwoDiamonds() && WA.PL >= 5 && PartnerRank(1) >= kQueen && CountAces() >= 3 && rhoPassed) {
         if (HasVoid()) RaiseTo('5');
-        else Ask();
+        else StartAceAsk(*WA.Decided, *WA.Strain);
         return true;
     }
     if (HCP >= 19 && HCP <= 22 && rhoPassed && WA.PL <= 4 && TwoDiamonds() && IsBalanced() &&
@@ -597,7 +596,7 @@ void AnswerWeakTwo(bool& decided, WideChar& strain)
         return;
     }
     if (CallFlags[1] || CallFlags[2]) return;
-    if (StrongHandRules() || Done()) return;
+    if (StrongHandRules() || DecidedOrPassed()) return;
     ConstructiveRules();
 }
 

@@ -89,10 +89,8 @@ bool Diff() { return !Same(); }
 bool NoAgreed() { return LT.AS == 'b'; }
 bool MajorOrNT(WideChar s) { return IsMajorStrain(s) || s == 't'; }
 bool LsMajor() { return IsMajorStrain(LT.LSL); }
-bool LsMinor() { return IsMinorStrain(LT.LSL); }
-i32 LsRank(i32 slot) { return RankAt(LT.LS, slot); }
-bool Blank(WideChar asker) { return asker == 'b' || asker == ' ' || asker == 0; }
-bool NoAceAsk() { return Blank(BlackwoodAsker) && Blank(GerberAsker); }
+bool LongLetterIsMinor() { return IsMinorStrain(LT.LSL); }
+bool NoAceAsk() { return LetterIsNone(BlackwoodAsker) && LetterIsNone(GerberAsker); }
 bool StrongOpening() { return (CallIs(LT.FB, '2', 'c') && !BenjaminTwosOn()) || (CallIs(LT.FB, '2', 'd') && BenjaminTwosOn()); }
 bool Transfer() { return TransferDoneF; }
 bool StrongTwo() { return SideFirstBidStrongTwo(); }
@@ -112,7 +110,7 @@ bool WaitingAnswerPreferences()
         (LT.PL >= 3 || (LT.PL == 2 && IsMajorStrain(LT.TB.Strain) && !IsConvOn("ACOLF"))))
         return Agreed(0, LT.LB.Strain);
     if (NoAgreed() && LT.SSTA && Diff() && LT.LB.Strain == 't' && LT.TBL <= 1 && LT.L >= 7) {
-        if (LT.L == 7 && LT.LB.Level == '3' && LsMinor() && !HasVoid()) return ChoosePassAndStop();
+        if (LT.L == 7 && LT.LB.Level == '3' && LongLetterIsMinor() && !HasVoid()) return ChoosePassAndStop();
         return Call(0, LT.LSL);
     }
     return false;
@@ -131,7 +129,7 @@ void ThirdBidPreference()
         if (shortSuit == 'b') shortSuit = SuitOfLength(0);
         const i32 other = OtherMajorOf(tb);
         if (IsMajorStrain(tb) && AdjPts >= 10 && ContractLevel() == 3 && lb == 't' && LT.L >= 7 && LT.L + LT.Q >= 10 &&
-            LsRank(1) == kAce && IsSuit(other) && shortSuit == SuitToLetter(other)) {
+            RankAt(LT.LS, 1) == kAce && IsSuit(other) && shortSuit == SuitToLetter(other)) {
             Call('6', LT.LSL);
             return;
         }
@@ -171,11 +169,11 @@ bool DifferentStrainRules()
         return true;
     }
     const bool gate = NoAgreed() && LT.SSTA && !LT.Stay && Diff();
-    if (gate && LT.PL <= 3 && LT.L <= 6 && LsMinor() && VoidOrSingletonIn(tb) && IsMinorStrain(tb) && HCP >= 4 &&
+    if (gate && LT.PL <= 3 && LT.L <= 6 && LongLetterIsMinor() && VoidOrSingletonIn(tb) && IsMinorStrain(tb) && HCP >= 4 &&
         !IsGameReached())
         return Call(0, 't');
     if (gate && LT.PL <= 3 && LT.L >= 7 && HCP >= 4 && !IsGameReached()) return Call(0, LT.LSL);
-    if (gate && LT.PL <= 2 && LT.L <= 6 && LsMinor() && HCP >= 4 && ContractLevel() <= 3 && MajorOrNT(lb) && MajorOrNT(tb) &&
+    if (gate && LT.PL <= 2 && LT.L <= 6 && LongLetterIsMinor() && HCP >= 4 && ContractLevel() <= 3 && MajorOrNT(lb) && MajorOrNT(tb) &&
         FirstUnshownSuitStopped())
         return Call(0, 't');
     if (gate && LT.TBL >= LT.PL - 1 && MajorOrNT(lb) && MajorOrNT(tb)) {
@@ -199,7 +197,7 @@ bool SupportAndSlamTries()
     if (plain && ContractLevel() < 6 && StrongOpening() && LT.SSTA && !IsGameReached() && IsMinorStrain(lb) && LT.PL <= 4 &&
         IsMajorStrain(LT.TB.Strain) && LT.TBL >= 3 && CallIs(LT.B4, '2', 't'))
         return Agreed(0, LT.TB.Strain);
-    const bool acesOk = CountAces() >= 2 || (CountAces() == 1 && (LsRank(1) == kKing || LsRank(2) == kKing));
+    const bool acesOk = CountAces() >= 2 || (CountAces() == 1 && (RankAt(LT.LS, 1) == kKing || RankAt(LT.LS, 2) == kKing));
     if (TotalPts >= 15 && LT.PL <= 3 && plain && ContractLevel() == 4 && LT.L >= 6 && LT.L + LT.Q >= 11 && acesOk &&
         StrongOpening() && (!LT.SSTA || !IsGameReached()) && !HasVoid())
         return AgreeAndMakeAceAsk(lb);
@@ -222,10 +220,10 @@ bool FourthSuitAndClubRules()
         IsSuitStrain(fourth) && fourth > lb)
         return Call(0, fourth);
     const bool clubs = LT.FB.Strain == 'c';
-    if (clubs && LT.L <= 6 && LsMinor() && LbIs('3', 't')) return ChoosePassAndStop();
-    if (NoAgreed() && !LT.Stay && clubs && LT.L >= 6 && LsMinor() && ContractLevel() == 6 && IsMinorStrain(lb) &&
+    if (clubs && LT.L <= 6 && LongLetterIsMinor() && LbIs('3', 't')) return ChoosePassAndStop();
+    if (NoAgreed() && !LT.Stay && clubs && LT.L >= 6 && LongLetterIsMinor() && ContractLevel() == 6 && IsMinorStrain(lb) &&
         IsMajorStrain(LT.TB.Strain)) {
-        if (LsRank(1) == kAce && PartnerRank(1) == kQueen && LT.PL >= 2 && AdjPts >= 11) return Agreed(0, lb);
+        if (RankAt(LT.LS, 1) == kAce && PartnerRank(1) == kQueen && LT.PL >= 2 && AdjPts >= 11) return Agreed(0, lb);
         return ChoosePassAndStop();
     }
     return false;
@@ -235,22 +233,22 @@ bool LongMinorSlams()
 {
     const WideChar lb = LT.LB.Strain;
     if (StrongTwo() && NoAgreed() && Diff() && !Transfer() && LT.L >= 7 && LT.L + LT.Q >= 10 && ContractLevel() < 6 &&
-        HCP >= 10 && LT.PL <= 2 && LsRank(1) == kAce && CountAces() >= 2 && SuitOfLength(0) == LT.TB.Strain) {
-        const bool nt = LT.L == 7 && LsRank(2) < kQueen && IsMinorStrain(LT.SB.Strain) &&
+        HCP >= 10 && LT.PL <= 2 && RankAt(LT.LS, 1) == kAce && CountAces() >= 2 && SuitOfLength(0) == LT.TB.Strain) {
+        const bool nt = LT.L == 7 && RankAt(LT.LS, 2) < kQueen && IsMinorStrain(LT.SB.Strain) &&
                         IsMinorStrain(LT.B4.Strain) && LT.SB.Strain != LT.B4.Strain;
         return Call('6', nt ? 't' : LT.SB.Strain);
     }
-    if (StrongTwo() && !Transfer() && NoAgreed() && HCP >= 10 && LT.L >= 7 && LsMinor() && ContractLevel() <= 4 &&
+    if (StrongTwo() && !Transfer() && NoAgreed() && HCP >= 10 && LT.L >= 7 && LongLetterIsMinor() && ContractLevel() <= 4 &&
         IsConvOn("BlackWoodF") && LevelOf(LT.LB) > 0 && !HasVoid())
         return AgreeAndMakeAceAsk(lb);
-    if (NoAgreed() && LT.SB.Strain != 't' && Diff() && StrongTwo() && !Transfer() && LT.L <= 6 && LsMinor() &&
+    if (NoAgreed() && LT.SB.Strain != 't' && Diff() && StrongTwo() && !Transfer() && LT.L <= 6 && LongLetterIsMinor() &&
         ContractLevel() < 5 && LT.B4.Strain != LT.SB.Strain && HCP >= 10 && CountAces() >= 2 && !HasVoid())
         return Call('6', 't');
     const bool clubs = LT.FB.Strain == 'c';
     if (NoAgreed() && StrongTwo() && !LT.SSTA && clubs && Same() && IsMajorStrain(LT.TB.Strain) && !Transfer() &&
-        LT.L <= 7 && LsMinor() && ContractLevel() < 5 && LT.PL >= 2 && CountAces() <= 1)
+        LT.L <= 7 && LongLetterIsMinor() && ContractLevel() < 5 && LT.PL >= 2 && CountAces() <= 1)
         return ChoosePassAndStop();
-    if (clubs && !LT.SSTA && !Transfer() && LT.L >= 6 && LsMinor() &&
+    if (clubs && !LT.SSTA && !Transfer() && LT.L >= 6 && LongLetterIsMinor() &&
         (ContractLevel() < 6 || (ContractLevel() == 6 && IsMinorStrain(lb) && LT.AS != lb)))
         return Call(0, LT.B4.Strain);
     return false;
@@ -349,7 +347,7 @@ bool NotrumpAndStayman(WideChar& strain)
 bool SecondSuitRules(WideChar& strain, bool& asked)
 {
     const WideChar s5 = SecondFiveCardSuit();
-    const bool acesOk = CountAces() >= 2 || (CountAces() == 1 && LsRank(2) == kQueen && LsRank(1) < kAce);
+    const bool acesOk = CountAces() >= 2 || (CountAces() == 1 && RankAt(LT.LS, 2) == kQueen && RankAt(LT.LS, 1) < kAce);
     if (!NoAgreed() && LT.L >= 6 && StrongTwo() && !LT.SSTA && IsSuitStrain(s5) && s5 < LT.AS && LT.AS == LT.LSL &&
         ContractLevel() < 4 && acesOk && SuitOfLength(0) == LT.TB.Strain) {
         MakeAceAsk();
@@ -365,7 +363,7 @@ bool SecondSuitRules(WideChar& strain, bool& asked)
             return true;
         }
     }
-    if (LT.L >= 7 && LsRank(1) == kAce && LsRank(2) == kKing && LsRank(3) == kQueen && LT.PL <= 2) {
+    if (LT.L >= 7 && RankAt(LT.LS, 1) == kAce && RankAt(LT.LS, 2) == kKing && RankAt(LT.LS, 3) == kQueen && LT.PL <= 2) {
         strain = LT.LSL;
         return true;
     }
@@ -404,7 +402,7 @@ bool ShapeRulesBelowGame(WideChar& strain)
         strain = tb;
         return true;
     }
-    if (Diff() && LT.L >= 6 && LsMajor() && LsRank(1) >= kQueen && LT.TBL <= 2 && IsMinorStrain(tb) &&
+    if (Diff() && LT.L >= 6 && LsMajor() && RankAt(LT.LS, 1) >= kQueen && LT.TBL <= 2 && IsMinorStrain(tb) &&
         IsMinorStrain(lb) && LT.PL <= 3) {
         strain = LT.LSL;
         return true;
@@ -415,7 +413,7 @@ bool ShapeRulesBelowGame(WideChar& strain)
         strain = 't';
         return true;
     }
-    if (Same() && LT.SSTA && LT.L >= 6 && LsMajor() && LsRank(1) >= kQueen && LT.TBL <= 2 && tb < LT.LSL &&
+    if (Same() && LT.SSTA && LT.L >= 6 && LsMajor() && RankAt(LT.LS, 1) >= kQueen && LT.TBL <= 2 && tb < LT.LSL &&
         tb != 't' && LT.PL <= 1) {
         strain = LT.LSL;
         return true;
@@ -549,7 +547,7 @@ bool LongSuitsAtGame()
     if (open && tb != LT.FB.Strain && LT.TBL >= LT.PL && IsMinorStrain(lb) && LT.LB.Level == '5' &&
         IsMinorStrain(b4) && LT.B4.Level == '4')
         return Agreed(0, tb);
-    if (NoAgreed() && !LT.SSTA && !LT.Stay && LbIs('4', 't') && Blank(BlackwoodAsker) && IsBalanced() &&
+    if (NoAgreed() && !LT.SSTA && !LT.Stay && LbIs('4', 't') && LetterIsNone(BlackwoodAsker) && IsBalanced() &&
         IsMinorStrain(tb) && HCP >= 9 && CallIs(LT.SB, '2', 't'))
         return Call('6', 't');
     return false;

@@ -78,7 +78,6 @@ bool LIsMinor() { return LStrain() == 'c' || LStrain() == 'd'; }
 bool LNewSuit() { return LStrain() != FStrain() && LStrain() != 't'; }
 bool LRaisesF() { return LStrain() == FStrain(); }
 i32 LRank(i32 slot) { return AR.Len > 0 ? RankAt(CurSuit, slot) : 0; }
-i32 LsRank(i32 slot) { return RankAt(AR.LS, slot); }
 bool Singleton() { return HasSingleton(); }
 bool TopEqualNamed() { return TopOfEqualLongSuits() != '0'; }
 WideChar SecondSuit() { return SecondSuitChar(); }
@@ -88,7 +87,7 @@ bool Acol() { return IsConvOn("ACOLF"); }
 bool Herbert() { return IsConvOn("HerbF"); }
 bool KingSecondSevenCards()
 {
-    return AR.LSLen >= 7 && LsRank(2) == kKing && LongSuitQuality() + AR.LSLen >= 10;
+    return AR.LSLen >= 7 && RankAt(AR.LS, 2) == kKing && LongSuitQuality() + AR.LSLen >= 10;
 }
 
 void LoadValues(i32 stops, bool& done, WideChar& strain)
@@ -240,7 +239,7 @@ bool SupportForPartnersSuit() { return LNewSuit() && !AR.Neg && AR.Len >= 4 && L
 bool GrandSlamForce()
 {
     const i32 theirs = OppFirstBidSuit();
-    if (!(!Prefs.Basic && SupportForPartnersSuit() && OppsHaveBid() && LsRank(3) == kQueen && IsSuit(theirs) &&
+    if (!(!Prefs.Basic && SupportForPartnersSuit() && OppsHaveBid() && RankAt(AR.LS, 3) == kQueen && IsSuit(theirs) &&
           LengthOf(theirs) == 0))
         return false;
     Decide('5', 't');
@@ -288,7 +287,7 @@ bool SecondFiveCardSuitOverShortness()
 
 bool RepeatStrongSevenCardSuit()
 {
-    if (!(AR.Len < 3 && !OppsHaveBid() && !AR.Neg && AR.LSLen >= 7 && SecondSuitNamed() && LsRank(2) == kKing &&
+    if (!(AR.Len < 3 && !OppsHaveBid() && !AR.Neg && AR.LSLen >= 7 && SecondSuitNamed() && RankAt(AR.LS, 2) == kKing &&
           LongSuitQuality() + AR.LSLen >= 10 && SecondFiveCardSuit() == '0'))
         return false;
     return Decide(0, LsLetter());
@@ -303,7 +302,7 @@ bool ShowTheSecondSuit()
 
 bool RebidTheOpeningSuit()
 {
-    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && LsRank(4) == kJack)) && !Acol())) return false;
+    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && RankAt(AR.LS, 4) == kJack)) && !Acol())) return false;
     return Decide('1', FStrain());
 }
 

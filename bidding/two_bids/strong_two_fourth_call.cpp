@@ -107,7 +107,6 @@ namespace {
 
 bool LcNotrumpAtLeast(WideChar level) { return SF.LC.Strain == 't' && SF.LC.Level >= level && LevelOf(SF.LC) > 0; }
 i32 OfbLen() { return LenOf(SF.OFB.Strain); }
-bool ContractUndoubled() { return !ContractDoubled() && !ContractRedoubled(); }
 
 // ---- Contested branch ----
 

@@ -31,7 +31,6 @@ bool SsbIs(WideChar level, WideChar strain) { return CallIs(SF.SSB, level, strai
 bool LcNotrump() { return SF.LC.Strain == 't'; }
 bool CNotrump() { return SfCS() == 't'; }
 bool ContractIs(WideChar level, WideChar strain) { return CallIs(CurrentContract(), level, strain); }
-i32 LsRank(i32 slot) { return RankAt(SF.LS, slot); }
 WideChar TopEq() { return TopOfEqualLongSuits(); }
 bool OppsBidASuit() { return IsSuitStrain(SF.OFB.Strain) || IsSuitStrain(OppLastSuit()); }
 // The point floor moved down by the weaker notrump ranges.
@@ -89,7 +88,7 @@ bool StaymanOverTwoNotrump()
 {
     if (!(LastCallIs('2', 't') && SF.SSB.Strain < 'h' && (SfSpades() >= 4 || SfHearts() >= 4))) return false;
     const bool flat = !IsNot4333();
-    if ((SF.LS > 0 && HCP > 5 && LsRank(1) >= kJack) || (AdjPts >= 3 && !flat)) {
+    if ((SF.LS > 0 && HCP > 5 && RankAt(SF.LS, 1) >= kJack) || (AdjPts >= 3 && !flat)) {
         SfBid('3', 'c');
         MarkStaymanUsed();
         return true;
@@ -122,7 +121,7 @@ bool FourCardSideSuitRules(WideChar four)
         ((IsConvOn("T12_14") && TotalPts < 13) || (IsConvOn("T15_17") && TotalPts < 10) ||
          (IsConvOn("T16_18") && TotalPts < 9)))
         return SfPass();
-    if (SF.L >= 6 && SF.L + SF.Q >= 12 && LsRank(1) == kAce && LsRank(2) == kKing && LsRank(3) == kQueen &&
+    if (SF.L >= 6 && SF.L + SF.Q >= 12 && RankAt(SF.LS, 1) == kAce && RankAt(SF.LS, 2) == kKing && RankAt(SF.LS, 3) == kQueen &&
         !AceAskUnsuitable())
         return SfAgreeAndAsk(lc);
     if ((SF.L >= 6 && SF.LSL > lc && SF.L + SF.Q >= 9) || (SF.L >= 7 && SF.L + SF.Q >= 12)) return SfBid('1', SF.LSL);
@@ -161,7 +160,7 @@ bool MajorOrMinorRebids()
     if (ContractLevel() <= 3 && !CNotrump() && SfLsMajor() && SF.L >= 6 &&
         ((lc <= 'd' && SF.Len < 3) || (SF.Len < 2 && !SsbIs('2', 'd'))))
         return SfBid('1', SF.LSL);
-    if (ContractLevel() <= 3 && !CNotrump() && SF.Len < 3 && SF.L >= 6 && SfLsMinor() && LsRank(3) >= kTen && !SfWaiting())
+    if (ContractLevel() <= 3 && !CNotrump() && SF.Len < 3 && SF.L >= 6 && SfLsMinor() && RankAt(SF.LS, 3) >= kTen && !SfWaiting())
         return SfBid('1', SF.LSL);
     if (ContractIs('2', 't') && !SfWaiting()) {
         if ((SF.L >= 6 && AdjPts >= 9) || (HCP >= 10 && !HasVoid() && !HasSingleton())) return Gerber('4');
@@ -181,7 +180,7 @@ bool MajorOrMinorRebids()
     if (!SfWaiting() && ContractLevel() <= 3 && SF.Agreed == 'b' && !LcNotrump() && IsMajorStrain(SF.SSB.Strain) &&
         IsMajorStrain(top) && OppLastSuit() != 'c' && clubs >= 5)
         return SfBid(0, 'c');
-    if (SF.Len < 3 && SfLsMajor() && SF.L >= 6 && LsRank(2) >= kJack && !LcNotrump() && ContractLevel() <= 3 && !SfWaiting())
+    if (SF.Len < 3 && SfLsMajor() && SF.L >= 6 && RankAt(SF.LS, 2) >= kJack && !LcNotrump() && ContractLevel() <= 3 && !SfWaiting())
         return SfBid('1', SF.LSL);
     if (SfWaiting() && ContractLevel() <= 3 && SF.Len < 3 && !LcNotrump() && IsSuitStrain(top)) return SfBid('1', top);
     if (ContractLevel() <= 3 && !LcNotrump() && SF.Len < 3 && SF.SSB.By == 'D' && !StopsOppSuit(true)) {

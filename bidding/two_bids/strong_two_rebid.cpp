@@ -104,9 +104,8 @@ bool LcIs(WideChar level, WideChar strain) { return CallIs(SR.LC, level, strain)
 bool LcPass() { return SR.LC.Level == '0' && SR.LC.Strain == 'b'; }
 bool LcDouble() { return SR.LC.By == 'D'; }
 bool LcNT() { return SR.LC.Strain == 't'; }
-i32 LsRank(i32 slot) { return RankAt(SR.LS, slot); }
-bool LsAKQ() { return SR.LS != 0 && LsRank(1) == kAce && LsRank(2) == kKing && LsRank(3) == kQueen; }
-bool LsTopQueenSecondTen() { return LsRank(1) >= kQueen && LsRank(2) >= kTen; }
+bool LsAKQ() { return SR.LS != 0 && RankAt(SR.LS, 1) == kAce && RankAt(SR.LS, 2) == kKing && RankAt(SR.LS, 3) == kQueen; }
+bool LsTopQueenSecondTen() { return RankAt(SR.LS, 1) >= kQueen && RankAt(SR.LS, 2) >= kTen; }
 WideChar FirstVoid() { return SuitOfLength(0); }
 i32 OfbLen() { return LengthOf(SR.OFBSuit); }
 bool OfbSuit() { return IsSuit(SR.OFBSuit); }
@@ -288,7 +287,7 @@ bool ForcedAtGameByClubs()
     }
     const WideChar topEq = TopOfEqualLongSuits();
     const WideChar nb = NewBiddableSuit();
-    const bool lsOk = SR.L >= 6 && SR.LS > 0 && LsRank(3) >= kJack;
+    const bool lsOk = SR.L >= 6 && SR.LS > 0 && RankAt(SR.LS, 3) >= kJack;
     const bool eqOk = IsSuitStrain(topEq) && RankAt(LetterToSuit(topEq), 3) >= kQueen;
     const bool nbOk = IsSuitStrain(nb) && RankAt(LetterToSuit(nb), 3) >= kQueen;
     const bool shortThere = FirstVoid() == SR.OLS || FirstSingletonStrain() == SR.OLS;
@@ -322,7 +321,7 @@ bool WaitingAnswerContested()
         return BidNow(0, SR.LSL);
     }
     const bool olsOther = OppsBidSuit() && SR.OLS != SR.LSL;
-    if (ContractLevel() == 4 && !ContractDoubled() && LcPass() && SR.L >= 6 && q >= 10 && LsRank(2) >= kTen && olsOther &&
+    if (ContractLevel() == 4 && !ContractDoubled() && LcPass() && SR.L >= 6 && q >= 10 && RankAt(SR.LS, 2) >= kTen && olsOther &&
         OfbLen() <= 1)
         return BidNow(0, SR.LSL);
     if (!Shape4333() && ((IsMajorSuit(SR.LS) && HCP >= 20 && HCP <= 24) || (IsMinorSuit(SR.LS) && HCP <= 27)) &&
@@ -398,15 +397,15 @@ WideChar ChooseLongSuitStrain()
     const WideChar second = SecondFiveCardSuit();
     const i32 secondSuit = LetterToSuit(second);
     if (IsMinorSuit(SR.LS) && !waiting && IsSuitStrain(second) && second > SR.LSL && SR.L >= 6 &&
-        LsRank(4) == kJack && RankAt(secondSuit, 3) < kQueen)
+        RankAt(SR.LS, 4) == kJack && RankAt(secondSuit, 3) < kQueen)
         return SR.LSL;
     if (IsMinorSuit(SR.LS) && !waiting && IsMajorStrain(second) && RankAt(secondSuit, 2) >= kJack &&
         SR.L < LengthOf(secondSuit) + 2 && !LsAKQ())
         return second;
-    if (AdjPts >= 24 && SR.LS > 0 && SR.LSL > lcs && SR.Len <= 3 && LsRank(5) == kTen && !waiting && ContractLevel() <= 3 &&
+    if (AdjPts >= 24 && SR.LS > 0 && SR.LSL > lcs && SR.Len <= 3 && RankAt(SR.LS, 5) == kTen && !waiting && ContractLevel() <= 3 &&
         IsBalanced())
         return SR.LSL;
-    if (SR.L == 5 && SR.Len >= 3 && !waiting && IsMajorSuit(SR.LS) && LsRank(2) >= kJack &&
+    if (SR.L == 5 && SR.Len >= 3 && !waiting && IsMajorSuit(SR.LS) && RankAt(SR.LS, 2) >= kJack &&
         (SR.Len >= 5 || SR.OLS == SR.LSL || OppOvercaller() == ' '))
         return agreeMaybeAsk();
     if (SR.L == 5 && SR.Len >= 3 && !waiting && IsMinorSuit(SR.LS) && lcs >= 'h' && lcs != 't') return agreeMaybeAsk();
@@ -445,7 +444,7 @@ void LevelSteps(WideChar& s)
     // notrump or partner's suit.
     const WideChar cs = CurrentContract().Strain;
     if (SecondSuitNum() == 0 && !LcDouble() && waiting) {
-        const bool shapeSlam = SR.L >= 6 && LsRank(3) >= kTen && HasSingletonNotHonour() && CountAces() >= 3;
+        const bool shapeSlam = SR.L >= 6 && RankAt(SR.LS, 3) >= kTen && HasSingletonNotHonour() && CountAces() >= 3;
         if (ContractLevel() <= 3 && TotalPts >= 23 && TotalPts <= 25 && SR.L < 7 && IsMinorSuit(SR.LS) && !HasVoid() &&
             !shapeSlam) {
             Auction.NewLevel = '2';
@@ -466,10 +465,10 @@ void LevelSteps(WideChar& s)
             SetSideFlag(false);
             BlackwoodAlert = false;
         }
-    } else if (SR.LS > 0 && SR.LSL > lcs && SR.Len < 3 && LsRank(2) >= kJack && SR.L >= 5 && !waiting && ContractLevel() <= 3) {
+    } else if (SR.LS > 0 && SR.LSL > lcs && SR.Len < 3 && RankAt(SR.LS, 2) >= kJack && SR.L >= 5 && !waiting && ContractLevel() <= 3) {
         s = SR.LSL;
     } else if (IsMinorSuit(SR.LS) && !waiting && SR.Len < 4 && SR.L < 6 && ContractLevel() <= 3 &&
-               ((lcs < 'h' && (SR.L < 5 || SR.Len >= 3 || LsRank(3) < kJack)) ||
+               ((lcs < 'h' && (SR.L < 5 || SR.Len >= 3 || RankAt(SR.LS, 3) < kJack)) ||
                 (OppsBidSuit() && ContractLevel() == 2 && OfbSuit() && RankAt(SR.OFBSuit, 1) == kAce))) {
         s = 't';
     } else if (IsMinorSuit(SR.LS) && lcs >= 'h' && lcs != 't' && SR.Len >= 4 && GerberAsker != BidLetter &&
@@ -478,7 +477,7 @@ void LevelSteps(WideChar& s)
         SetSideAgreedSuit(lcs);
     }
     // A long solid suit: kept, bid, or agreed with a jump.
-    const bool longMinor = (SR.L >= 8 && LsRank(2) == kKing) || (SR.L >= 7 && LsAKQ());
+    const bool longMinor = (SR.L >= 8 && RankAt(SR.LS, 2) == kKing) || (SR.L >= 7 && LsAKQ());
     const bool keep = !waiting && !OppsBidSuit() && s < lcs && longMinor && LcIs('3', 'd') && SR.LS == kClubs;
     if (!keep) {
         if (!OppsBidSuit() && s == SR.LSL && s != lcs && SR.L >= 7 && !LcNT() && lcs != SR.LSL && TotalPts >= 23 &&
@@ -503,7 +502,7 @@ void LevelSteps(WideChar& s)
         Auction.NewLevel = '1';
         s = 't';
     } else if (!waiting && s != lcs && ContractLevel() >= 4 && ByNeitherPartnerNorMe() && CurrentContract().By != 'D' && SR.L < 7 &&
-               SR.LSL != lcs && (SR.LS == 0 || LsRank(3) < kQueen) && AdjPts >= 28 && HasVoid() &&
+               SR.LSL != lcs && (SR.LS == 0 || RankAt(SR.LS, 3) < kQueen) && AdjPts >= 28 && HasVoid() &&
                FirstVoid() == SR.OLS && CountAces() == 3 && PartnerRank(2) == kKing && SR.Len >= 3 &&
                !(lcs == 'd' && Level(SR.LC) <= 2)) {
         Auction.NewLevel = '6';
@@ -583,12 +582,12 @@ void BalancedBlock()
         return;
     }
     const WideChar two = TwoSuiterLongSuit();
-    if (LcIs('2', 't') && IsSuitStrain(two) && two != SR.OLS && SR.LS > 0 && LsRank(2) >= kQueen &&
+    if (LcIs('2', 't') && IsSuitStrain(two) && two != SR.OLS && SR.LS > 0 && RankAt(SR.LS, 2) >= kQueen &&
         PointsForTwoNotrumpRules()) {
         Bid('3', two);
         return;
     }
-    if (LcIs('2', 't') && SR.L >= 6 && LsRank(2) >= kQueen && PointsForTwoNotrumpRules()) {
+    if (LcIs('2', 't') && SR.L >= 6 && RankAt(SR.LS, 2) >= kQueen && PointsForTwoNotrumpRules()) {
         GerberAsk();
         return;
     }
