@@ -41,6 +41,19 @@ const FolderMap kBidding = {
 
 // The subfolders of play/, by their place in the order.
 const FolderMap kPlay = {
+    {"predicates", Role::Vocabulary},
+    {"opening_lead", Role::Family},
+    {"lead_chains", Role::Family},
+    {"suit_leads", Role::Family},
+    {"notrump", Role::Family},
+    {"defence_leads", Role::Family},
+    {"following", Role::Family},
+    {"second_hand", Role::Family},
+    {"third_hand", Role::Family},
+    {"fourth_hand", Role::Family},
+    {"discards", Role::Family},
+    {"lead_dispatch", Role::Dispatch},
+    {"follow_dispatch", Role::Dispatch},
 };
 
 const char* const kEntryHeader = "entries.h";
@@ -127,7 +140,6 @@ std::vector<Breach> FindBreaches(const fs::path& root, const std::string& ruleFo
 
 void ExpectInOrder(const std::string& ruleFolder, const FolderMap& map)
 {
-    if (map.empty()) GTEST_SKIP() << ruleFolder << "/ has no order set yet";
     const std::vector<Breach> breaches = FindBreaches(KESTRIX_SOURCE_DIR, ruleFolder, map);
     for (const Breach& b : breaches) ADD_FAILURE() << b.File << " includes " << b.Included;
     EXPECT_TRUE(breaches.empty());
