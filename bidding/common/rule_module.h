@@ -7,7 +7,10 @@
 //     in the family's own header;
 //   - its table: small named rule functions of one signature, RuleOf<...>
 //     below, listed in the order the rules are tried; the entry loads its
-//     working values and tries the table while nothing is decided;
+//     working values and tries the table while nothing is decided (a rule
+//     returns true when the set's stop mark is up after it); a table whose
+//     rules answer more than decided-or-not (an outcome of three ways, a
+//     result value) keeps that outcome as its return type;
 //   - its reads: the short reads of the auction, the contract and the hand
 //     come from this folder (reads.h and the test, picker and call-maker
 //     headers beside it), never as private copies in the module.

@@ -25,6 +25,7 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -40,21 +41,22 @@ void PenaltyDouble()
     MakeDoubleCall();
 }
 
-void PendingPenaltyDouble()
+bool PendingPenaltyDouble()
 {
-    if (!CallFlags[3]) return;
+    if (!CallFlags[3]) return !FCActive() || FC.CallMadeF;
     i32 scratch = 0;
     PenaltyDoubleDecision(scratch, FC.Decided);
+    return !FCActive() || FC.CallMadeF;
 }
 
-void OverEnemyJacoby2NT()
+bool OverEnemyJacoby2NT()
 {
     const TCallRec& of = FC.OppFirst;
     const TCallRec& os = FC.OppSecond;
     if (!(IsEnemyConvOn("Jacoby2NT") && os.Level == '2' && os.Strain == 't' && of.Level == '1' &&
           IsMajorStrain(of.Strain) && PartnerIsPassedHand() && OppJumpShifted() && !LhoIsPassedHand() &&
           !RhoIsPassedHand()))
-        return;
+        return !FCActive() || FC.CallMadeF;
     TCallRec third, fourth;
     OppThirdBid(third);
     OppFourthBid(fourth);
@@ -62,24 +64,26 @@ void OverEnemyJacoby2NT()
         third.Strain != 't' && FC.L >= 6 && IsMajorSuit(FC.LS) && FC.LSL != third.Strain && IsPassedHand()) {
         PenaltyDouble();
         ConsultManualIfOn();
-        return;
+        return !FCActive() || FC.CallMadeF;
     }
     bool passF = false;
     AfterEnemyJacoby2NT(FC.Decided, passF, FC.Strain);
     if (passF) PassFirstCall();
+    return !FCActive() || FC.CallMadeF;
 }
 
-void OverEnemyTransfer()
+bool OverEnemyTransfer()
 {
-    if (!((TransferDoneF || TransferPendingF) && IsCallStrainLetter(FC.OLS))) return;
+    if (!((TransferDoneF || TransferPendingF) && IsCallStrainLetter(FC.OLS))) return !FCActive() || FC.CallMadeF;
     const WideChar cs = Auction.Contract.Strain;
     if (TransferDoneF && FC.L >= 5 && FC.LSL > cs && HCP >= 12 && ContractLevel() <= 2 && IsPassedHand() &&
         PartnerIsPassedHand() && SideRound() == 0 && OppRound() == 1 && IsEnemyConvOn("T12_14")) {
         DecideFirstCall('1', FC.LSL);
         RecordSideOvercaller();
-        return;
+        return !FCActive() || FC.CallMadeF;
     }
     CallOverOppTransfer(FC.Decided, FC.CallMadeF, FC.Strain);
+    return !FCActive() || FC.CallMadeF;
 }
 
 bool MichaelsStrengthFits()
@@ -106,32 +110,35 @@ bool MichaelsOverWeakTwoFits()
            OppOvercaller() == ' ' && FC.LTC <= 10;
 }
 
-void MichaelsCueBid()
+bool MichaelsCueBid()
 {
-    if (!(OppsOneBid() && FC.OLS != ' ' && IsConvOn("MichaelsCueBF") && ContractLevel() == 1)) return;
-    if (!MichaelsStrengthFits() || IsPassedHand() || !HasMichaelsTwoSuiter()) return;
-    if (Auction.Contract.Strain == 't' || TransferPendingF || TransferDoneF) return;
-    if (!MichaelsSuitsFit() || !MichaelsOverWeakTwoFits()) return;
-    if (FC.OppFirst.Strain <= 'h' && SpadeLen >= 6 && HandRank(kSpades, 4) >= kTen) return;
+    if (!(OppsOneBid() && FC.OLS != ' ' && IsConvOn("MichaelsCueBF") && ContractLevel() == 1)) return !FCActive() || FC.CallMadeF;
+    if (!MichaelsStrengthFits() || IsPassedHand() || !HasMichaelsTwoSuiter()) return !FCActive() || FC.CallMadeF;
+    if (Auction.Contract.Strain == 't' || TransferPendingF || TransferDoneF) return !FCActive() || FC.CallMadeF;
+    if (!MichaelsSuitsFit() || !MichaelsOverWeakTwoFits()) return !FCActive() || FC.CallMadeF;
+    if (FC.OppFirst.Strain <= 'h' && SpadeLen >= 6 && HandRank(kSpades, 4) >= kTen) return !FCActive() || FC.CallMadeF;
     const bool topEqOk = ContractLevel() != 1 || FC.TopEq == '0' || !(FC.TopEq > FC.OppFirst.Strain) ||
                          TotalPts <= 10 || TotalPts >= 15;
-    if (!topEqOk) return;
+    if (!topEqOk) return !FCActive() || FC.CallMadeF;
     DecideFirstCall('2', Auction.Contract.Strain);
     MarkMichaelsBid();
+    return !FCActive() || FC.CallMadeF;
 }
 
-void OverEnemyGambling3NT()
+bool OverEnemyGambling3NT()
 {
     if (Prefs.Advanced && OppThreeNTBidder() != 'b') ActOverOpposing3NT(FC.Decided, FC.Strain);
+    return !FCActive() || FC.CallMadeF;
 }
 
-void OverEnemySplinter()
+bool OverEnemySplinter()
 {
     const bool high = LevelNum(FC.OppSecond.Level) > 2 || LevelNum(Auction.LastBid.Level) > 2;
     if (!NoSplinterBid() && high && !SideCueBid()) ActionOverSplinter(FC.Decided, FC.Strain);
+    return !FCActive() || FC.CallMadeF;
 }
 
-void BalancingNotrump()
+bool BalancingNotrump()
 {
     const TCallRec& os = FC.OppSecond;
     const i32 osSuit = LetterToSuit(os.Strain);
@@ -145,9 +152,10 @@ void BalancingNotrump()
             DecideFirstCall('1', 't');
         }
     }
+    return !FCActive() || FC.CallMadeF;
 }
 
-void BalancingSuit()
+bool BalancingSuit()
 {
     const WideChar cs = Auction.Contract.Strain;
     const bool ntOk = FC.OppFirst.Strain != 't' || cs != 't' || HCP >= 16;
@@ -159,14 +167,15 @@ void BalancingSuit()
         DecideFirstCall('1', FC.LSL);
         RecordSideOvercaller();
     }
+    return !FCActive() || FC.CallMadeF;
 }
 
-void BalancingCueBid()
+bool BalancingCueBid()
 {
     if (!(FC.OppFirst.Level == '1' && NoSplinterBid() && !Prefs.Basic && ContractLevel() == 1 &&
           PartnerIsPassedHand() && RhoIsPassedHand() && IsBalancingSeat() && FC.OppFirst.Strain != 't' &&
           OppsOneBid() && IsSuitStrain(FC.TopEq) && FC.TopEq != FC.OppFirst.Strain && HasMichaelsTwoSuiter()))
-        return;
+        return !FCActive() || FC.CallMadeF;
     if (IsConvOn("MichaelsCueBF") && !IsConvOn("Michaels2HigherF")) {
         DecideFirstCall('1', Auction.Contract.Strain);
         MarkMichaelsBid();
@@ -176,9 +185,10 @@ void BalancingCueBid()
     }
     SetSideCallFlag();
     RecordSideOvercaller();
+    return !FCActive() || FC.CallMadeF;
 }
 
-void BalancingOvercall()
+bool BalancingOvercall()
 {
     const TCallRec& of = FC.OppFirst;
     const bool levelOk =
@@ -189,29 +199,32 @@ void BalancingOvercall()
         ChooseOvercall(FC.Decided, FC.Strain);
         if (FC.Decided && IsCallStrainLetter(of.Strain)) RecordSideOvercaller();
     }
+    return !FCActive() || FC.CallMadeF;
 }
 
-void PenaltyDoubleAfterSideDouble()
+bool PenaltyDoubleAfterSideDouble()
 {
     TCallRec second;
     SideSecondBid(second);
     if (ContractLevel() > 1 && SideDblF && LaterRoundF && LhoIsPassedHand() && RhoIsPassedHand() &&
         OppMadeTakeoutDbl() && IsCallStrainLetter(second.Strain))
         PenaltyDouble();
+    return !FCActive() || FC.CallMadeF;
 }
 
-void NotrumpAfterSideDouble()
+bool NotrumpAfterSideDouble()
 {
     const WideChar fs = FC.MyFirst.Strain;
     if (SideDblF && TkOutDblMade && Intervener == BidLetter && TotalPts <= 9 && !IsNot4333() &&
         (fs == 'b' || fs == 'c' || fs == 'd') && ContractLevel() == 1)
         DecideFirstCall('1', 't');
+    return !FCActive() || FC.CallMadeF;
 }
 
-void UnbidSuitAfterSideDouble()
+bool UnbidSuitAfterSideDouble()
 {
     const bool gate = (SideDblF && LaterRoundF && !IsGameReached()) || (CallFlags[2] && !SideMadeTakeoutDbl());
-    if (!gate || !PickUnbidSuit('0', FC.Strain)) return;
+    if (!gate || !PickUnbidSuit('0', FC.Strain)) return !FCActive() || FC.CallMadeF;
     Auction.NewLevel = '1';
     const WideChar partner = PartnerLetter();
     const i32 cl = ContractLevel();
@@ -242,9 +255,10 @@ void UnbidSuitAfterSideDouble()
         }
     }
     FC.Decided = true;
+    return !FCActive() || FC.CallMadeF;
 }
 
-void GamblingThreeNT()
+bool GamblingThreeNT()
 {
     const bool system = (Prefs.Advanced && IsConvOn("TwoWeakBidF")) || IsConvOn("ACOLF");
     if (system && FC.LTC >= 7 && NoEnemyBid() && ContractLevel() < 4 &&
@@ -253,23 +267,23 @@ void GamblingThreeNT()
         LevelFixedF = true;
         SetSideNTAuction();
     }
+    return !FCActive() || FC.CallMadeF;
 }
 
 } // namespace
 
 void CompetitiveEntriesStage()
 {
-    using Rule = void (*)();
+    using Rule = RuleOf<>;
     static constexpr Rule kRules[] = {
         PendingPenaltyDouble,   OverEnemyJacoby2NT,       OverEnemyTransfer,       MichaelsCueBid,
         OverEnemyGambling3NT,   OverEnemySplinter,        BalancingNotrump,        BalancingSuit,
         BalancingCueBid,        BalancingOvercall,        PenaltyDoubleAfterSideDouble,
         NotrumpAfterSideDouble, UnbidSuitAfterSideDouble, GamblingThreeNT,
     };
-    for (Rule rule : kRules) {
-        if (!FCActive() || FC.CallMadeF) return;
-        rule();
-    }
+    if (!FCActive() || FC.CallMadeF) return;
+    for (Rule rule : kRules)
+        if (rule()) return;
 }
 
 } // namespace kestrix

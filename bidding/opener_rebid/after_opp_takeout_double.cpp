@@ -31,6 +31,7 @@
 #include "core/vocabulary.h"
 #include "bidding/common/reads.h"
 #include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -266,24 +267,26 @@ void TheyDoubledOurLastCall(ThirdCallState& s)
 // ---- Partner answered the side's take-out double.
 bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirstBid(v) && v.OwnLast.Strain == 'b'; }
 
-void BackToPartnersSuit(ThirdCallState& s)
+bool BackToPartnersSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerMadeFirstBid(v) || ContractLevelChar() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return;
-    if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return;
+    if (s.Decided || !PartnerMadeFirstBid(v) || ContractLevelChar() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return s.Ended;
+    if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return s.Ended;
     BidAt(s, v.OwnFirst.Strain, '1');
     SetSideAgreedSuit(s.CallStrain);
+    return s.Ended;
 }
 
-void CueAfterNotrumpOpening(ThirdCallState& s)
+bool CueAfterNotrumpOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !Prefs.Advanced || v.OwnFirst.Strain != 't' || !SideCueBid()) return;
+    if (s.Decided || !Prefs.Advanced || v.OwnFirst.Strain != 't' || !SideCueBid()) return s.Ended;
     WideChar strain = ChooseCueBid(false, true);
     if (strain == '0') strain = v.AgreedStrain;
     // No cue and no agreed strain: nothing to bid here.
-    if (strain == 'b') return;
+    if (strain == 'b') return s.Ended;
     BidAt(s, strain, '1');
+    return s.Ended;
 }
 
 bool ModernAnswerSetting(const RebidValues& v)
@@ -292,21 +295,22 @@ bool ModernAnswerSetting(const RebidValues& v)
            OppMadeTakeoutDbl() && PartnerPassedSince(v);
 }
 
-void NotrumpWithoutFit(ThirdCallState& s)
+bool NotrumpWithoutFit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorStrain(v.OwnFirst.Strain)) return;
+    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorStrain(v.OwnFirst.Strain)) return s.Ended;
     if (LenIn(v.OwnFirst.Strain) >= 3 || !IsBalanced() || v.OppSecond.Strain >= 'h' || !StopsOppSuit(false) ||
         HCP < 10)
-        return;
+        return s.Ended;
     BidNoLevel(s, 't');
+    return s.Ended;
 }
 
-void RaisePartnersMajor(ThirdCallState& s)
+bool RaisePartnersMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || v.OwnFirst.Strain < 'h' || AdjPts < 10)
-        return;
+        return s.Ended;
     s.CallStrain = v.OwnFirst.Strain;
     SetSideAgreedSuit(s.CallStrain);
     if (AdjPts > 12) {
@@ -316,6 +320,7 @@ void RaisePartnersMajor(ThirdCallState& s)
         SetSideFlag(true);
     }
     s.Decided = true;
+    return s.Ended;
 }
 
 bool TwoLevelSuitContract(const RebidValues& v)
@@ -323,52 +328,56 @@ bool TwoLevelSuitContract(const RebidValues& v)
     return PartnerPassedSince(v) && ContractLevelChar() == '2' && !BidderHoldsContract() && ContractStrain() != 't';
 }
 
-void CueBidBalancedStrong(ThirdCallState& s)
+bool CueBidBalancedStrong(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !TwoLevelSuitContract(v) || HCP < 16) return;
+    if (s.Decided || !TwoLevelSuitContract(v) || HCP < 16) return s.Ended;
     const WideChar theirs = OppAgreedSuit();
-    if (theirs == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    if (theirs == 'b' || HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     s.CallStrain = theirs;
     SetSideCallFlag();
     SetSideFlag(true);
     s.Decided = true;
     if (Prefs.AConsultMF) ConsultManualAlert = true;
+    return s.Ended;
 }
 
-void PassBalancedWithStopper(ThirdCallState& s)
+bool PassBalancedWithStopper(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !TwoLevelSuitContract(v) || v.OppFirst.By == ' ' || v.OppFirst.By == 'D' || HCP >= 16) return;
-    if (OppAgreedSuit() != 'b' || !HasFirmStopper(false) || !IsBalanced()) return;
+    if (s.Decided || !TwoLevelSuitContract(v) || v.OppFirst.By == ' ' || v.OppFirst.By == 'D' || HCP >= 16) return s.Ended;
+    if (OppAgreedSuit() != 'b' || !HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     PassNow(s);
+    return s.Ended;
 }
 
-void PassBalancedMinimum(ThirdCallState& s)
+bool PassBalancedMinimum(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return;
-    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || ContractDoubled() || HCP >= 13) return;
-    if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return s.Ended;
+    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || ContractDoubled() || HCP >= 13) return s.Ended;
+    if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     PassNow(s);
+    return s.Ended;
 }
 
-void RebidPartnersLongSuit(ThirdCallState& s)
+bool RebidPartnersLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract() || ContractLevelChar() > '2' || OppAgreedSuit() == 'b') return;
-    if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return;
-    if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract() || ContractLevelChar() > '2' || OppAgreedSuit() == 'b') return s.Ended;
+    if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return s.Ended;
+    if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return s.Ended;
     BidNoLevel(s, v.OwnFirst.Strain);
     SetSideAgreedSuit(s.CallStrain);
+    return s.Ended;
 }
 
-void NotrumpByStrength(ThirdCallState& s)
+bool NotrumpByStrength(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract()) return;
-    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() != 't'))) return;
-    if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract()) return s.Ended;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() != 't'))) return s.Ended;
+    if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return s.Ended;
     s.CallStrain = 't';
     if (HCP >= 17 || (HCP >= 14 && HCP <= 16 && (OppAgreedSuit() == 'b' || HasFirmStopper(false)))) {
         Auction.NewLevel = '3';
@@ -381,28 +390,29 @@ void NotrumpByStrength(ThirdCallState& s)
     }
     if (ContractLevelChar() == '1') MarkJumpShift(s.CallStrain);
     s.Decided = true;
+    return s.Ended;
 }
 
-void OverFourLevelOpening(ThirdCallState& s)
+bool OverFourLevelOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return;
-    if (ContractLevelChar() != '4' || BidderHoldsContract() || TotalPts < 12) return;
+    if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return s.Ended;
+    if (ContractLevelChar() != '4' || BidderHoldsContract() || TotalPts < 12) return s.Ended;
     const WideChar first = v.OwnFirst.Strain;
     if (ContractStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
         BidAt(s, first, '1');
         SetSideAgreedSuit(s.CallStrain);
-        return;
+        return s.Ended;
     }
     if (v.LongLen >= 7 && LongScore(v) >= 12 && RankAt(v.LongSuit, 4) >= kTen && RankAt(v.LongSuit, 1) != kAce &&
         first < 'h' && ContractLevelChar() < '5' && !PartnerHoldsContract() && !ContractDoubled() && AdjPts >= 22 && CountAces() >= 1 &&
         HasVoid() && v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain) {
         BidAt(s, v.LongLetter, '6');
-        return;
+        return s.Ended;
     }
     if (ContractStrain() >= 'h') {
         DoubleNow(s);
-        return;
+        return s.Ended;
     }
     if (Prefs.Advanced && OppMadeTakeoutDbl() && !HoldsCard(OppFirstBidSuit(), 3) && v.OppLastStrain <= 'd') {
         AnswerPartnerTkOutDbl();
@@ -410,6 +420,7 @@ void OverFourLevelOpening(ThirdCallState& s)
         StoreSideThirdBid();
         s.Ended = true;
     }
+    return s.Ended;
 }
 
 } // namespace
@@ -427,16 +438,14 @@ void AfterOppTakeoutDouble(ThirdCallState& s)
         TheyDoubledOurLastCall(s);
         if (s.Ended) return;
     }
-    using Rule = void (*)(ThirdCallState&);
+    using Rule = RuleOf<ThirdCallState>;
     static constexpr Rule kAnswered[] = {
         BackToPartnersSuit,   CueAfterNotrumpOpening,  NotrumpWithoutFit,     RaisePartnersMajor,
         CueBidBalancedStrong, PassBalancedWithStopper, PassBalancedMinimum,   RebidPartnersLongSuit,
         NotrumpByStrength,    OverFourLevelOpening,
     };
-    for (Rule rule : kAnswered) {
-        rule(s);
-        if (s.Ended) return;
-    }
+    for (Rule rule : kAnswered)
+        if (rule(s)) return;
 }
 
 } // namespace kestrix

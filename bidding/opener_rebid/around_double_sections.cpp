@@ -16,6 +16,7 @@
 #include "core/sides.h"
 #include "bidding/common/reads.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -36,48 +37,52 @@ bool NewSuitOverRedouble(const RebidValues& v)
            NewBiddableSuit() != 'b';
 }
 
-void NewSuitAfterPartnersRedouble(ThirdCallState& s)
+bool NewSuitAfterPartnersRedouble(ThirdCallState& s)
 {
     if (PartnerRedoubledTheirTakeout() && NewSuitOverRedouble(s.V) && IsConvOn("NegDblF"))
         Decide(s, NewBiddableSuit());
+    return s.Decided || s.Ended;
 }
 
-void PassAfterPartnersRedouble(ThirdCallState& s)
+bool PassAfterPartnersRedouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!PartnerRedoubledTheirTakeout()) return;
+    if (!PartnerRedoubledTheirTakeout()) return s.Decided || s.Ended;
     const bool modernMajor = v.OwnFirst.Strain >= 'h' && IsConvOn("ModernTkOutResponseF") && SideOvercaller() == ' ';
     if (!modernMajor && !NewSuitOverRedouble(v)) PassNow(s);
+    return s.Decided || s.Ended;
 }
 
-void AfterPartnersNegativeDouble(ThirdCallState& s)
+bool AfterPartnersNegativeDouble(ThirdCallState& s)
 {
-    if (NegDoubler != PartnerLetter()) return;
+    if (NegDoubler != PartnerLetter()) return s.Decided || s.Ended;
     Complete5RulesB(s.Decided, s.PassNowF, s.DoubleMadeF, s.CallMadeF, s.CallStrain);
     if (s.PassNowF) {
         PassNow(s);
-        return;
+        return s.Decided || s.Ended;
     }
     if (s.CallMadeF) s.Ended = true;
+    return s.Decided || s.Ended;
 }
 
-void AfterPartnersDoubleOfTheirContract(ThirdCallState& s)
+bool AfterPartnersDoubleOfTheirContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar doubled = DoubledContract.By;
-    if (NegDoubler != ' ' || v.OwnLast.By != 'D' || ContractLevelChar() > '3') return;
-    if (doubled == PartnerLetter() || doubled == BidLetter || doubled == ' ') return;
-    if (!IsOvercaller() || PartnerPenaltyDoubled()) return;
+    if (NegDoubler != ' ' || v.OwnLast.By != 'D' || ContractLevelChar() > '3') return s.Decided || s.Ended;
+    if (doubled == PartnerLetter() || doubled == BidLetter || doubled == ' ') return s.Decided || s.Ended;
+    if (!IsOvercaller() || PartnerPenaltyDoubled()) return s.Decided || s.Ended;
     s.CallStrain = PickRebidStrain();
     if (s.CallStrain == 'b') {
         PassNow(s);
-        return;
+        return s.Decided || s.Ended;
     }
     MakeBid(s.CallStrain);
     StoreSideSecondBid(v.OwnLast);
     SaveLastBid();
     StoreSideThirdBid();
     s.Ended = true;
+    return s.Decided || s.Ended;
 }
 
 bool OwnTakeoutDoubleStands()
@@ -85,41 +90,42 @@ bool OwnTakeoutDoubleStands()
     return CallFlags[1] && SideMadeTakeoutDbl() && LastDoubler == PartnerLetter() && NegDoubler != PartnerLetter();
 }
 
-void AnswerPartnersTakeoutDouble(ThirdCallState& s)
+bool AnswerPartnersTakeoutDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.By == BidLetter || !OwnTakeoutDoubleStands()) return;
-    if (v.OwnLast.By == 'D' && PartnerPenaltyDoubled()) return;
+    if (v.OwnFirst.By == BidLetter || !OwnTakeoutDoubleStands()) return s.Decided || s.Ended;
+    if (v.OwnLast.By == 'D' && PartnerPenaltyDoubled()) return s.Decided || s.Ended;
     const i32 before = RecordedCallCount();
     AnswerPartnerTkOutDbl();
     if (RecordedCallCount() == before) {
         // An answer that entered no call leaves the seat a pass.
         PassNow(s);
-        return;
+        return s.Decided || s.Ended;
     }
     StoreSideSecondBid(v.OwnLast);
     StoreSideThirdBid();
     s.Ended = true;
+    return s.Decided || s.Ended;
 }
 
-void PassOverOwnTakeoutDouble(ThirdCallState& s)
+bool PassOverOwnTakeoutDouble(ThirdCallState& s)
 {
     if (s.V.OwnFirst.By == BidLetter && s.V.OwnLast.By != 'D' && OwnTakeoutDoubleStands()) PassNow(s);
+    return s.Decided || s.Ended;
 }
 
 } // namespace
 
 void AroundDoublesSections(ThirdCallState& s)
 {
-    using Rule = void (*)(ThirdCallState&);
+    using Rule = RuleOf<ThirdCallState>;
     static constexpr Rule kRules[] = {
         NewSuitAfterPartnersRedouble,       PassAfterPartnersRedouble,   AfterPartnersNegativeDouble,
         AfterPartnersDoubleOfTheirContract, AnswerPartnersTakeoutDouble, PassOverOwnTakeoutDouble,
     };
-    for (Rule rule : kRules) {
-        if (s.Decided || s.Ended) return;
-        rule(s);
-    }
+    if (s.Decided || s.Ended) return;
+    for (Rule rule : kRules)
+        if (rule(s)) return;
 }
 
 } // namespace kestrix

@@ -25,6 +25,7 @@
 #include "bidding/opener_rebid/rebid_values.h"
 #include "bidding/common/reads.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -48,54 +49,56 @@ TCallRec OppFirstNow()
 }
 
 // ---- A four-card major after a minor-suit answer.
-void FourCardMajorOverMinor(RebidState& c)
+bool FourCardMajorOverMinor(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || (v.OwnLast.Strain != 'c' && v.OwnLast.Strain != 'd') || ContractLevelChar() > '1') return;
+    if (!Free(c) || (v.OwnLast.Strain != 'c' && v.OwnLast.Strain != 'd') || ContractLevelChar() > '1') return c.Ended;
     const bool spades = v.OppLastStrain != 's' && HoldsCard(kSpades, 4);
     const bool hearts = v.OppLastStrain < 'h' && HoldsCard(kHearts, 4);
-    if (!spades && !hearts) return;
+    if (!spades && !hearts) return c.Ended;
     DecideStrain(c, HoldsCard(kHearts, 4) && v.OppLastStrain != 'h' ? 'h' : 's');
+    return c.Ended;
 }
 
 // ---- Partner overcalled and passed; the opponents went on to three.
-void AdvancerAfterPartnersPass(RebidState& c)
+bool AdvancerAfterPartnersPass(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || ContractLevelChar() < '3' || v.OwnLast.Strain != 'b' || SideOvercaller() != PartnerLetter()) return;
+    if (!Free(c) || ContractLevelChar() < '3' || v.OwnLast.Strain != 'b' || SideOvercaller() != PartnerLetter()) return c.Ended;
     const bool theirs = ByNoneOf(BidLetter, PartnerLetter(), 'D', 'Z');
     const bool partnerFirst = v.OwnFirst.By == PartnerLetter();
     if (theirs && v.AgreedStrain > ContractStrain() && ContractLevelChar() == '3' && LenIn(v.AgreedStrain) >= 4 &&
         RankIn(v.AgreedStrain, 1) >= kQueen) {
         c.BidNoLevel(v.AgreedStrain);
-        return;
+        return c.Ended;
     }
     if (theirs && partnerFirst && v.LongLen <= 6 && v.AgreedStrain == 'b' && HCP < 10) {
         c.ChoosePass();
-        return;
+        return c.Ended;
     }
     if (theirs && partnerFirst && v.LongLen >= 6 && v.AgreedStrain == 'b' && ContractStrain() < v.LongLetter &&
         ((ContractLevelChar() == '3' && LongScore(v) >= 9) || (ContractLevelChar() == '4' && v.LongLen >= 7 && LongScore(v) >= 10)) &&
         v.LongLetter != v.OppFirst.Strain) {
         c.BidNoLevel(v.LongLetter);
-        return;
+        return c.Ended;
     }
     if (theirs && partnerFirst && v.AgreedStrain == 'b' && v.OwnFirst.Strain >= 'h' && v.LongLen < 6 &&
         ContractLevelChar() == '3' && v.FirstSuitLen >= 3 && AdjPts >= 15) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.Strain);
-        return;
+        return c.Ended;
     }
     c.ChoosePass();
+    return c.Ended;
 }
 
 // ---- This hand entered over their opening with a strong hand.
-void StrongIntervenerJumps(RebidState& c)
+bool StrongIntervenerJumps(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!Free(c) || Intervener != BidLetter || ContractLevelChar() >= '3' || v.OwnLast.Strain == 'b' || TotalPts < 19 ||
         !PartnerHoldsContract())
-        return;
+        return c.Ended;
     const WideChar newSuit = NewBiddableSuit();
     if (newSuit != 'b') {
         c.Strain = newSuit;
@@ -105,32 +108,34 @@ void StrongIntervenerJumps(RebidState& c)
             c.Decided = true;
         }
     }
-    if (c.Decided || v.LastSuitLen < 4) return;
+    if (c.Decided || v.LastSuitLen < 4) return c.Ended;
     if ((v.OwnLast.Strain == 'c' || v.OwnLast.Strain == 'd') && v.LastSuitLen < 5 && StopsOppSuit(true)) {
         c.BidNoLevel('t');
-        return;
+        return c.Ended;
     }
     c.Strain = v.OwnLast.Strain;
     MarkSideJumpBid();
     Auction.NewLevel = ContractLevelPlus(2);
     c.Decided = true;
+    return c.Ended;
 }
 
-void PassAfterOwnNotrump(RebidState& c)
+bool PassAfterOwnNotrump(RebidState& c)
 {
     const RebidValues& v = c.V;
     const TCallRec second = SideSecondBidNow();
     if (Free(c) && Auction.Contract.By != BidLetter && v.OwnLast.Strain == 'b' && v.OwnFirst.By == BidLetter &&
         ContractLevelChar() >= '2' && TotalPts < 19 && second.Level == '1' && second.Strain == 't')
         c.ChoosePass();
+    return c.Ended;
 }
 
-void PartnersSuitAfterPass(RebidState& c)
+bool PartnersSuitAfterPass(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!Free(c) || Auction.Contract.By == BidLetter || v.OwnFirst.By != PartnerLetter() || v.FirstSuitLen < 4 ||
         v.OwnLast.Strain != 'b' || TotalPts < 16 || v.OwnFirst.Strain == 'c')
-        return;
+        return c.Ended;
     c.Strain = v.OwnFirst.Strain;
     if (ContractLevelChar() == '1') {
         MarkSideJumpBid();
@@ -140,9 +145,10 @@ void PartnersSuitAfterPass(RebidState& c)
     }
     SetSideAgreedSuit(c.Strain);
     c.Decided = true;
+    return c.Ended;
 }
 
-void RaiseOverTheirGame(RebidState& c)
+bool RaiseOverTheirGame(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (Free(c) && ContractLevelChar() == '4' && ByNoneOf(BidLetter, 'D', 'Z', BidLetter) && v.LastSuitLen >= 4 && AdjPts >= 19 &&
@@ -150,20 +156,22 @@ void RaiseOverTheirGame(RebidState& c)
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.Strain);
     }
+    return c.Ended;
 }
 
 // ---- Game and slam moves in the agreed suit.
-void AceAskWithShortnessInTheirSuit(RebidState& c)
+bool AceAskWithShortnessInTheirSuit(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!Free(c) || OppMadeTakeoutDbl() || v.OppLastStrain == ' ' || v.AgreedStrain <= 'c' ||
         v.AgreedStrain <= v.OppLastStrain || !SideJumpBid() || CountAces() < 2 || AdjPts < 19 ||
         SideOvercaller() != ' ' || IsConvOn("LmtRF") || SuitOfLength(1) != v.OppLastStrain || AceAskUnsuitable())
-        return;
+        return c.Ended;
     StartAceAsk(c.Decided, c.Strain);
+    return c.Ended;
 }
 
-void AgreedSuitOverTheirGame(RebidState& c)
+bool AgreedSuitOverTheirGame(RebidState& c)
 {
     const RebidValues& v = c.V;
     const i32 theirSuit = OppFirstBidSuit();
@@ -182,9 +190,10 @@ void AgreedSuitOverTheirGame(RebidState& c)
         ContractStrain() < v.LongLetter && v.AgreedStrain == 'b' && AdjPts >= 16 && OppAgreedSuit() == 'b' &&
         LongScore(v) >= 9 && PartnerJumpShifted())
         DecideStrain(c, v.LongLetter);
+    return c.Ended;
 }
 
-void FirstSuitOverTheirThree(RebidState& c)
+bool FirstSuitOverTheirThree(RebidState& c)
 {
     const RebidValues& v = c.V;
     const TCallRec second = SideSecondBidNow();
@@ -200,39 +209,42 @@ void FirstSuitOverTheirThree(RebidState& c)
         v.OwnLast.Level == '2' && HCP >= 13 && second.By == v.OwnFirst.By && IsBalanced() && v.OppFirst.Level == '2' &&
         oppSecond.By == v.OppFirst.By && oppSecond.Strain == v.OppFirst.Strain && OppsOvercalled() && HasFirmStopper(true))
         DecideStrain(c, 't');
+    return c.Ended;
 }
 
 // ---- The competitive double.
-void CompetitiveDoubleNow(RebidState& c)
+bool CompetitiveDoubleNow(RebidState& c)
 {
-    if (!Free(c) || !(ContractLevelChar() > '2' || ContractStrain() == 't')) return;
+    if (!Free(c) || !(ContractLevelChar() > '2' || ContractStrain() == 't')) return c.Ended;
     i32 result = 0;
     ConsiderCompetitiveDouble(result, c.Decided);
-    if (!c.Decided) return;
+    if (!c.Decided) return c.Ended;
     StoreSideThirdBid();
     IncSideRound();
     c.CallMadeF = true;
     c.Ended = true;
+    return c.Ended;
 }
 
 // Runs whether or not a call is decided: after partner's penalty double a
 // strong hand asks for the side's call flag.
-void CallFlagAfterPenaltyDouble(RebidState& c)
+bool CallFlagAfterPenaltyDouble(RebidState& c)
 {
-    if (c.Ended || LastDoubler != PartnerLetter() || !CallFlags[3]) return;
+    if (c.Ended || LastDoubler != PartnerLetter() || !CallFlags[3]) return c.Ended;
     const WideChar own = c.V.OwnLast.Strain;
     if ((TotalPts >= 16 && (own == 't' || own == 's' || own == 'h')) ||
         (TotalPts >= 19 && (own == 'd' || own == 'c')))
         c.CallFlagWanted = true;
+    return c.Ended;
 }
 
 // ---- The notrump jump with a balanced 16 or more.
-void BalancedNotrumpJump(RebidState& c)
+bool BalancedNotrumpJump(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!Free(c) || v.AgreedStrain != 'b' || PartnerHoldsContract() || ContractLevelChar() > '2' || !OppsOvercalled() ||
         v.LastSuitLen >= 4 || TotalPts < 16 || !IsBalanced() || c.SuitsToStop != 2 || c.StoppersHeld != 2)
-        return;
+        return c.Ended;
     if (OppAgreedSuit() != 'b' && !HasFirmStopper(false)) {
         Auction.NewLevel = '1';
     } else {
@@ -242,6 +254,7 @@ void BalancedNotrumpJump(RebidState& c)
         if (ContractStrain() == 't') JumpShiftAlert = false;
     }
     DecideStrain(c, 't');
+    return c.Ended;
 }
 
 // ---- Support for partner after their overcall.
@@ -262,14 +275,14 @@ void MakeSupportCallNow(RebidState& c)
     c.Ended = true;
 }
 
-void SupportForPartner(RebidState& c)
+bool SupportForPartner(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!Free(c) || v.AgreedStrain != 'b' || v.OppFirst.Level >= '3' || PartnerHoldsContract() ||
         PartnerPenaltyDoubled())
-        return;
-    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain)) || !OppsOvercalled()) return;
-    if (!SupportAfterOvercall(v) || AdjPts < 15) return;
+        return c.Ended;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain)) || !OppsOvercalled()) return c.Ended;
+    if (!SupportAfterOvercall(v) || AdjPts < 15) return c.Ended;
     Auction.NewLevel = '1';
     bool ending = false;
     if (AdjPts >= 22 && (OppOvercaller() == ' ' || AdjPts >= 24 || !HasSingletonKQJ()) && !AceAskUnsuitable()) {
@@ -286,12 +299,12 @@ void SupportForPartner(RebidState& c)
         SaveLastBid();
         c.CallMadeF = true;
         c.Ended = true;
-        return;
+        return c.Ended;
     } else if (ContractLevelChar() < '3' && v.LastSuitLen < 4 && v.LongLen >= 6 && LongScore(v) >= 10 &&
                (TotalPts >= 16 || ContractStrain() < v.LongLetter)) {
         DecideStrain(c, v.LongLetter);
         MakeSupportCallNow(c);
-        return;
+        return c.Ended;
     } else if (ContractLevelChar() <= '3' && v.LastSuitLen < 4 && v.LongLen < 7 && LongScore(v) < 10 && HCP >= 19 &&
                OppsOvercalled() && StopsOppSuit(true) && (!HasSingleton() || HasSingletonKQJ()) && !HasVoid()) {
         c.Strain = 't';
@@ -299,15 +312,16 @@ void SupportForPartner(RebidState& c)
         if (ContractLevelChar() == '2') MarkJumpShift('t');
         c.Decided = true;
         MakeSupportCallNow(c);
-        return;
+        return c.Ended;
     } else {
         c.Strain = v.OwnLast.Strain;
         ending = true;
     }
-    if (!ending) return;
+    if (!ending) return c.Ended;
     if (ContractLevelChar() == '3' && AdjPts >= 19 && ContractStrain() < v.OwnLast.Strain) Auction.NewLevel = '4';
     SetSideAgreedSuit(v.OwnLast.Strain);
     c.Decided = true;
+    return c.Ended;
 }
 
 // ---- Strong hands after the side's call flag.
@@ -347,39 +361,40 @@ void LongSuitBelowPartners(RebidState& c)
     PassChosenF = true;
 }
 
-void StrongHandsAfterCallFlag(RebidState& c)
+bool StrongHandsAfterCallFlag(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || !SideCallFlag() || ContractLevelChar() > '3' || PartnerHoldsContract()) return;
+    if (!Free(c) || v.AgreedStrain != 'b' || !SideCallFlag() || ContractLevelChar() > '3' || PartnerHoldsContract()) return c.Ended;
     Auction.NewLevel = '1';
     // Two further tests compare the contract's strain with a level
     // character, which no strain equals; they can never fire and are left out.
     if (v.LongSuit != 0 && ContractStrain() > v.LongLetter && v.OwnLast.Strain != 'b' && v.LongLetter < v.OwnLast.Strain) {
         LongSuitBelowPartners(c);
-        return;
+        return c.Ended;
     }
     if (!Prefs.Basic && TotalPts >= 19 && !StopsOppSuit(false) && IsBalanced()) {
         CueBidWithCallFlag(c);
-        return;
+        return c.Ended;
     }
     if (v.LongLen >= 5 && v.LongLetter == v.OwnFirst.Strain && RhoHasPassed()) {
         DecideStrain(c, v.LongLetter);
-        return;
+        return c.Ended;
     }
     if (v.LongLen >= 7 && TotalPts >= 16 && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter))) {
         DecideStrain(c, v.LongLetter);
-        return;
+        return c.Ended;
     }
     if (v.OwnLast.Strain == 'b' && RhoHasPassed() && !StopsOppSuit(false) && ContractLevelChar() <= '3' &&
         Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") && OppMadeTakeoutDbl())
         CueBidWithCallFlag(c);
+    return c.Ended;
 }
 
 } // namespace
 
 void CompletionMajorsAndSlamMoves(RebidState& c)
 {
-    using Rule = void (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         FourCardMajorOverMinor,  AdvancerAfterPartnersPass,      StrongIntervenerJumps,
         PassAfterOwnNotrump,     PartnersSuitAfterPass,          RaiseOverTheirGame,
@@ -387,10 +402,8 @@ void CompletionMajorsAndSlamMoves(RebidState& c)
         CompetitiveDoubleNow,    CallFlagAfterPenaltyDouble,     BalancedNotrumpJump,
         SupportForPartner,       StrongHandsAfterCallFlag,
     };
-    for (Rule rule : kRules) {
-        rule(c);
-        if (c.Ended) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(c)) return;
 }
 
 } // namespace kestrix

@@ -211,7 +211,7 @@ bool RaisePartnersThreeLevelBid(RebidState& r)
 }
 
 // ---- The minimum-range new-suit block, stage 1.
-bool WithdrawCheapNewSuit(RebidState& r, WideChar prop)
+bool WithdrawCheapNewSuit(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (prop <= v.OwnFirst.Strain || HCP >= 17 || prop == v.OwnLast.Strain || SideOvercaller() != ' ') return false;
@@ -227,7 +227,7 @@ bool WithdrawCheapNewSuit(RebidState& r, WideChar prop)
     return true;
 }
 
-bool LongFirstSuitAfterNotrump(RebidState& r, WideChar)
+bool LongFirstSuitAfterNotrump(RebidState& r, const WideChar&)
 {
     const RebidValues& v = r.V;
     if (v.LongLen < 6 || v.OwnLast.Strain != 't') return false;
@@ -239,7 +239,7 @@ bool LongFirstSuitAfterNotrump(RebidState& r, WideChar)
     return true;
 }
 
-bool ForcingSecondSuit(RebidState& r, WideChar prop)
+bool ForcingSecondSuit(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (TotalPts < 16 || v.OppLastStrain != ' ' || v.OppFirst.Level != ' ' || SecondSuitChar() != prop) return false;
@@ -247,7 +247,7 @@ bool ForcingSecondSuit(RebidState& r, WideChar prop)
     return true;
 }
 
-bool FirstSuitAfterPartnersPass(RebidState& r, WideChar)
+bool FirstSuitAfterPartnersPass(RebidState& r, const WideChar&)
 {
     const RebidValues& v = r.V;
     if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6 || RankAt(v.LongSuit, 4) < kTen) return false;
@@ -261,13 +261,13 @@ bool FirstSuitAfterPartnersPass(RebidState& r, WideChar)
 }
 
 // The proposal stands.
-bool GoodFiveCardSuitBelowTheirs(RebidState& r, WideChar prop)
+bool GoodFiveCardSuitBelowTheirs(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     return TotalPts >= 16 && prop < v.OppFirst.Strain && v.OppFirst.Level == '3' && GoodUnbidFiveCardSuit() == prop;
 }
 
-bool PassBelowTheirPreempt(RebidState& r, WideChar prop)
+bool PassBelowTheirPreempt(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (prop >= v.OppFirst.Strain || v.OppFirst.Level < '3') return false;
@@ -281,7 +281,7 @@ bool PassBelowTheirPreempt(RebidState& r, WideChar prop)
     return true;
 }
 
-bool LongSuitOverWeakMinor(RebidState& r, WideChar prop)
+bool LongSuitOverWeakMinor(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen < 6 || v.LastSuitLen >= 4 || ContractLevelChar() != '2' || PartnerHoldsContract() || AdjPts < 16) return false;
@@ -290,7 +290,7 @@ bool LongSuitOverWeakMinor(RebidState& r, WideChar prop)
     return true;
 }
 
-bool WithdrawSecondFiveCardSuit(RebidState& r, WideChar prop)
+bool WithdrawSecondFiveCardSuit(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (!(v.LongLen == 5 || v.LongLen == 6) || v.LastSuitLen >= 3 || !PartnerHoldsContract() || ContractLevelChar() != '1') return false;
@@ -299,7 +299,7 @@ bool WithdrawSecondFiveCardSuit(RebidState& r, WideChar prop)
     return true;
 }
 
-bool RebidGoodLongSuit(RebidState& r, WideChar prop)
+bool RebidGoodLongSuit(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen < 6 || v.LastSuitLen >= 4 || !PartnerHoldsContract() || ContractLevelChar() != '1' || HCP >= 16) return false;
@@ -308,7 +308,7 @@ bool RebidGoodLongSuit(RebidState& r, WideChar prop)
     return true;
 }
 
-bool RaiseFourLevelMinor(RebidState& r, WideChar prop)
+bool RaiseFourLevelMinor(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.OwnLast.Level != '4' || prop == v.OwnLast.Strain || v.LastSuitLen < 3 || v.OppFirst.Level < '3' ||
@@ -318,7 +318,7 @@ bool RaiseFourLevelMinor(RebidState& r, WideChar prop)
     return true;
 }
 
-bool LongSuitOverTheirTwoLevelBid(RebidState& r, WideChar prop)
+bool LongSuitOverTheirTwoLevelBid(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen < 6 || !IsOneNotrump(v.OwnLast) || ContractLevelChar() != '2' || ContractStrain() <= prop || PartnerHoldsContract() ||
@@ -328,7 +328,7 @@ bool LongSuitOverTheirTwoLevelBid(RebidState& r, WideChar prop)
     return true;
 }
 
-bool PassOverTheirPreemptiveRaise(RebidState& r, WideChar)
+bool PassOverTheirPreemptiveRaise(RebidState& r, const WideChar&)
 {
     const RebidValues& v = r.V;
     if (v.LastSuitLen >= 3 || v.OwnFirst.Level != '1' || ContractLevelChar() < '3') return false;
@@ -339,7 +339,7 @@ bool PassOverTheirPreemptiveRaise(RebidState& r, WideChar)
     return true;
 }
 
-bool RaisePartnersThreeLevelMajor(RebidState& r, WideChar prop)
+bool RaisePartnersThreeLevelMajor(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen >= 6 || v.LastSuitLen < 3 || ContractLevelChar() > '3' || v.OwnLast.Level != '3' || !IsMajorStrain(v.OwnLast.Strain))
@@ -352,7 +352,7 @@ bool RaisePartnersThreeLevelMajor(RebidState& r, WideChar prop)
     return true;
 }
 
-bool RaiseWithThreeGoodTrumps(RebidState& r, WideChar prop)
+bool RaiseWithThreeGoodTrumps(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen >= 6 || v.LongLetter != v.OwnFirst.Strain || v.LastSuitLen != 3 || ContractLevelChar() != '1') return false;
@@ -362,7 +362,7 @@ bool RaiseWithThreeGoodTrumps(RebidState& r, WideChar prop)
     return true;
 }
 
-bool RebidLongMajor(RebidState& r, WideChar prop)
+bool RebidLongMajor(RebidState& r, const WideChar& prop)
 {
     const RebidValues& v = r.V;
     if (v.LongLen < 6 || v.LastSuitLen >= 2 || !PartnerHoldsContract() || ContractLevelChar() != '1' || !Silent(v)) return false;
@@ -509,7 +509,7 @@ void MinimumRangeNewSuitBlock(RebidState& r)
     if (!PickUnbidSuit(v.OwnFirst.Strain, r.Strain) || PartnerPenaltyDoubled()) return;
     r.Decided = true;
     const WideChar prop = r.Strain;
-    using Rule = bool (*)(RebidState&, WideChar);
+    using Rule = RuleOf<RebidState, const WideChar>;
     static constexpr Rule kStageOne[] = {
         WithdrawCheapNewSuit,      LongFirstSuitAfterNotrump,  ForcingSecondSuit,          FirstSuitAfterPartnersPass,
         GoodFiveCardSuitBelowTheirs, PassBelowTheirPreempt,    LongSuitOverWeakMinor,      WithdrawSecondFiveCardSuit,

@@ -22,6 +22,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -40,25 +41,27 @@ void Agree(RebidState& r, WideChar strain)
 }
 
 // ---- Help-suit game tries.
-void HelpSuitTryWithMajorFit(RebidState& r)
+bool HelpSuitTryWithMajorFit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !IsConvOn("HelpSuitGF") || v.OppFirst.Strain != ' ' || OppMadeTakeoutDbl()) return;
-    if (v.LosersX2 != 12 || AdjPts >= 19 || !IsMajorStrain(v.AgreedStrain)) return;
+    if (r.Decided || !IsConvOn("HelpSuitGF") || v.OppFirst.Strain != ' ' || OppMadeTakeoutDbl()) return r.Ended;
+    if (v.LosersX2 != 12 || AdjPts >= 19 || !IsMajorStrain(v.AgreedStrain)) return r.Ended;
     // The try names the recorded suit; without one recorded there is no try.
-    if (!FindHelpSuit() || !DevSuitFound || !IsSuit(DevSuit) || !GameTryValues()) return;
+    if (!FindHelpSuit() || !DevSuitFound || !IsSuit(DevSuit) || !GameTryValues()) return r.Ended;
     r.Bid(SuitToLetter(DevSuit), '3');
     if (Prefs.AHelpSuitGF) HelpSuitAlert = true;
+    return r.Ended;
 }
 
-void SpadeTryAfterHeartFit(RebidState& r)
+bool SpadeTryAfterHeartFit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !IsConvOn("HelpSuitGF") || v.OwnLast.Strain != 'h' || DruryBidder == PartnerLetter()) return;
-    if (v.LongLen < 6 || HasJumpShifted() || v.AgreedStrain != 'h' || v.OwnFirst.Strain != 'h') return;
-    if (ContractLevelChar() != '2' || v.OppFirst.Strain != ' ' || !FindHelpSuit() || HCP < 10 || HCP > 12) return;
+    if (r.Decided || !IsConvOn("HelpSuitGF") || v.OwnLast.Strain != 'h' || DruryBidder == PartnerLetter()) return r.Ended;
+    if (v.LongLen < 6 || HasJumpShifted() || v.AgreedStrain != 'h' || v.OwnFirst.Strain != 'h') return r.Ended;
+    if (ContractLevelChar() != '2' || v.OppFirst.Strain != ' ' || !FindHelpSuit() || HCP < 10 || HCP > 12) return r.Ended;
     r.BidNoLevel('s');
     if (Prefs.AHelpSuitGF) HelpSuitAlert = true;
+    return r.Ended;
 }
 
 // ---- A long fit for partner's major.
@@ -72,12 +75,12 @@ WideChar StrainOverTheirWeakTwo(const RebidValues& v)
     return DiamondLen <= ClubLen ? 'c' : 'd';
 }
 
-void LongFitForPartnersMajor(RebidState& r)
+bool LongFitForPartnersMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain != 'b' || TotalPts < 16 || TotalPts > 18 || v.LastSuitLen < 5 ||
         !IsMajorStrain(v.OwnLast.Strain))
-        return;
+        return r.Ended;
     if (ContractLevelChar() >= '3' || v.OppFirst.Level >= '2') {
         SetCallLevel('1');
     } else if (AdjPts >= 19) {
@@ -91,14 +94,15 @@ void LongFitForPartnersMajor(RebidState& r)
     else
         Agree(r, v.OwnLast.Strain);
     r.Decided = true;
+    return r.Ended;
 }
 
 // ---- The overcaller after partner's cue bid of the opponents' suit.
-void OvercallerAfterPartnersCueBid(RebidState& r)
+bool OvercallerAfterPartnersCueBid(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !Prefs.Advanced || !IsOvercaller() || v.OwnLast.Strain != v.OppFirst.Strain) return;
-    if (!IsMajorStrain(v.AgreedStrain) || ContractLevelChar() >= '4' || !TheyHaveNoThirdBid()) return;
+    if (r.Decided || !Prefs.Advanced || !IsOvercaller() || v.OwnLast.Strain != v.OppFirst.Strain) return r.Ended;
+    if (!IsMajorStrain(v.AgreedStrain) || ContractLevelChar() >= '4' || !TheyHaveNoThirdBid()) return r.Ended;
     r.Bid(v.OwnFirst.Strain, '1');
     const i32 second = RankAt(v.LongSuit, 2);
     if (AdjPts >= 19 && OppOpenedWeakNotStrongTwo() && ChooseCueBid(false, false) != '0' && CueBidNotInOppSuit()) {
@@ -110,6 +114,7 @@ void OvercallerAfterPartnersCueBid(RebidState& r)
         SetCallLevel('3');
         MarkSideJumpBid();
     }
+    return r.Ended;
 }
 
 // ---- Competitive rebids with a long first suit: the strain first.
@@ -271,25 +276,26 @@ bool CompetitiveLevel(RebidState& r)
     return true;
 }
 
-void CompetitiveRebidWithLongFirstSuit(RebidState& r)
+bool CompetitiveRebidWithLongFirstSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || v.OppLastStrain == ' ') return;
-    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) return;
-    if (!TheyHaveNoThirdBid() || AdjPts < 17 || v.FirstSuitLen < 6 || PreemptLevelChar() < '3') return;
-    if (!CompetitiveStrain(r)) return;
-    if (!CompetitiveLevel(r)) return;
+    if (r.Decided || v.OppLastStrain == ' ') return r.Ended;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) return r.Ended;
+    if (!TheyHaveNoThirdBid() || AdjPts < 17 || v.FirstSuitLen < 6 || PreemptLevelChar() < '3') return r.Ended;
+    if (!CompetitiveStrain(r)) return r.Ended;
+    if (!CompetitiveLevel(r)) return r.Ended;
     r.Decided = true;
+    return r.Ended;
 }
 
 // ---- Further rebids of the strong hand, and two passes.
-void ReverseAfterPartnersNotrump(RebidState& r)
+bool ReverseAfterPartnersNotrump(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || TotalPts < 19 || v.OwnLast.Strain != 't' || !PickUnbidSuit(v.OwnFirst.Strain, r.Strain)) return;
+    if (r.Decided || TotalPts < 19 || v.OwnLast.Strain != 't' || !PickUnbidSuit(v.OwnFirst.Strain, r.Strain)) return r.Ended;
     r.Decided = true;
     const bool reverse = r.Strain > v.OwnFirst.Strain;
-    if (!(reverse && (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && r.Strain > ContractStrain())))) return;
+    if (!(reverse && (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && r.Strain > ContractStrain())))) return r.Ended;
     SetCallLevel(ContractLevelChar() == '1' ? '2' : '1');
     TCallRec second;
     SideSecondBid(second);
@@ -297,26 +303,29 @@ void ReverseAfterPartnersNotrump(RebidState& r)
     r.CallFlagWanted = true;
     ReverseMade = true;
     if (Prefs.AReverseF) ReverseBidAlert = true;
+    return r.Ended;
 }
 
-void JumpRebidAfterPartnersPass(RebidState& r)
+bool JumpRebidAfterPartnersPass(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || TotalPts < 19 || ContractLevelChar() > '2' || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' ||
         PartnerHoldsContract() || v.LongLen < 6)
-        return;
+        return r.Ended;
     SetJumpLevel();
     MarkSideJumpBid();
     r.BidNoLevel(v.LongLetter);
     r.CallFlagWanted = true;
+    return r.Ended;
 }
 
-void PassWithWeakSuitFacingPassedPartner(RebidState& r)
+bool PassWithWeakSuitFacingPassedPartner(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !PartnerIsPassedHand() || AdjPts >= 19 || v.AgreedStrain == 'b' || !PartnerHoldsContract()) return;
-    if (!IsOvercaller() || v.LongSuit == 0 || RankAt(v.LongSuit, 2) > kNine) return;
+    if (r.Decided || !PartnerIsPassedHand() || AdjPts >= 19 || v.AgreedStrain == 'b' || !PartnerHoldsContract()) return r.Ended;
+    if (!IsOvercaller() || v.LongSuit == 0 || RankAt(v.LongSuit, 2) > kNine) return r.Ended;
     r.PassAtOnce();
+    return r.Ended;
 }
 
 bool ShortHonourInOtherMajor(i32 suit)
@@ -326,30 +335,29 @@ bool ShortHonourInOtherMajor(i32 suit)
     return (len == 1 || len == 2) && top >= kJack && top <= kKing;
 }
 
-void PassMinimumOverTheirTakeoutDouble(RebidState& r)
+bool PassMinimumOverTheirTakeoutDouble(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !Prefs.Advanced || v.LongLen >= 6 || !IsMajorStrain(v.AgreedStrain) || TotalPts != 16) return;
-    if (!OppMadeTakeoutDbl() || v.OppSecond.By != ' ') return;
+    if (r.Decided || !Prefs.Advanced || v.LongLen >= 6 || !IsMajorStrain(v.AgreedStrain) || TotalPts != 16) return r.Ended;
+    if (!OppMadeTakeoutDbl() || v.OppSecond.By != ' ') return r.Ended;
     if ((v.OwnFirst.Strain == 's' && ShortHonourInOtherMajor(kHearts)) ||
         (v.OwnFirst.Strain == 'h' && ShortHonourInOtherMajor(kSpades)))
         r.PassAtOnce();
+    return r.Ended;
 }
 
 } // namespace
 
 void GameTriesAndCompetitiveRebids(RebidState& r)
 {
-    using Rule = void (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         HelpSuitTryWithMajorFit,          SpadeTryAfterHeartFit,       LongFitForPartnersMajor,
         OvercallerAfterPartnersCueBid,    CompetitiveRebidWithLongFirstSuit, ReverseAfterPartnersNotrump,
         JumpRebidAfterPartnersPass,       PassWithWeakSuitFacingPassedPartner, PassMinimumOverTheirTakeoutDouble,
     };
-    for (Rule rule : kRules) {
-        rule(r);
-        if (r.Ended) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(r)) return;
 }
 
 } // namespace kestrix

@@ -21,6 +21,7 @@
 #include "bidding/common/pass_and_mark.h"
 #include "bidding/common/reads.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -36,26 +37,28 @@ bool ContractByNone(std::initializer_list<WideChar> letters)
     return true;
 }
 
-void CueBidTheirSuit(ThirdCallState& s)
+bool CueBidTheirSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsConvOn("SupportDbF") || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' || ContractLevelChar() > '2') return;
-    if (HCP < 12 || StopsOppSuit(true) || !ShortInTheirFirstSuit(v, 2)) return;
+    if (IsConvOn("SupportDbF") || v.OwnLast.Strain != 'b' || v.OppLastStrain == ' ' || ContractLevelChar() > '2') return s.Decided || s.Ended;
+    if (HCP < 12 || StopsOppSuit(true) || !ShortInTheirFirstSuit(v, 2)) return s.Decided || s.Ended;
     SetSideCallFlag();
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     DecideAt(s, v.OppLastStrain, '1');
+    return s.Decided || s.Ended;
 }
 
-void SecondBidderWithVeryLongSuit(ThirdCallState& s)
+bool SecondBidderWithVeryLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LongLen < 8 || BidLetter != v.SecondBidder || AdjPts < 14 || RankAt(v.LongSuit, 2) < kTen) return;
-    if (v.OwnLast.Strain != 'b' || PartnerHoldsContract() || ContractByLetter() == 'D') return;
-    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.LongLetter))) return;
+    if (v.LongLen < 8 || BidLetter != v.SecondBidder || AdjPts < 14 || RankAt(v.LongSuit, 2) < kTen) return s.Decided || s.Ended;
+    if (v.OwnLast.Strain != 'b' || PartnerHoldsContract() || ContractByLetter() == 'D') return s.Decided || s.Ended;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.LongLetter))) return s.Decided || s.Ended;
     if (SideOvercaller() == PartnerLetter() && ShortInTheirFirstSuit(v, 1)) Decide(s, v.LongLetter);
+    return s.Decided || s.Ended;
 }
 
-void NewFourCardSuitOverTheirRaise(ThirdCallState& s)
+bool NewFourCardSuitOverTheirRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar suit = NewFourCardSuit();
@@ -63,24 +66,26 @@ void NewFourCardSuitOverTheirRaise(ThirdCallState& s)
         v.OwnLast.By == PartnerLetter() && ContractLevelChar() <= '2' && v.LastSuitLen < 4 && v.LongLen < 6 &&
         ShortInTheirFirstSuit(v, 1) && IsSuitStrain(suit) && suit > ContractStrain())
         Decide(s, suit);
+    return s.Decided || s.Ended;
 }
 
-void LongSuitAfterPartnersOpening(ThirdCallState& s)
+bool LongSuitAfterPartnersOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (BidderHoldsContract() || v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6) return;
-    if (RankAt(v.LongSuit, 4) < kNine && RankAt(v.LongSuit, 3) != kQueen) return;
-    if (HCP < 10 || !(ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter)) || SideRound() < 2) return;
+    if (BidderHoldsContract() || v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || v.LongLen < 6) return s.Decided || s.Ended;
+    if (RankAt(v.LongSuit, 4) < kNine && RankAt(v.LongSuit, 3) != kQueen) return s.Decided || s.Ended;
+    if (HCP < 10 || !(ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter)) || SideRound() < 2) return s.Decided || s.Ended;
     Decide(s, v.LongLetter);
+    return s.Decided || s.Ended;
 }
 
-void NegativeDoubleOfTheirMinor(ThirdCallState& s)
+bool NegativeDoubleOfTheirMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || BidderHoldsContract() || SideOvercaller() != ' ') return;
-    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || HCP < 8 || ContractLevelChar() > '2') return;
-    if (SideRound() != 2 || !IsMinorStrain(v.OppLastStrain) || LenIn(v.OppLastStrain) > 2) return;
-    if (SpadeLen < 4 || HeartLen < 4 || !IsConvOn("NegDblF")) return;
+    if (v.AgreedStrain != 'b' || v.OwnFirst.Strain >= 'h' || BidderHoldsContract() || SideOvercaller() != ' ') return s.Decided || s.Ended;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || HCP < 8 || ContractLevelChar() > '2') return s.Decided || s.Ended;
+    if (SideRound() != 2 || !IsMinorStrain(v.OppLastStrain) || LenIn(v.OppLastStrain) > 2) return s.Decided || s.Ended;
+    if (SpadeLen < 4 || HeartLen < 4 || !IsConvOn("NegDblF")) return s.Decided || s.Ended;
     SideDblF = true;
     RecordSideTakeoutDbl();
     MakeDoubleCall();
@@ -93,30 +98,33 @@ void NegativeDoubleOfTheirMinor(ThirdCallState& s)
         PassAndCount();
     }
     s.Ended = true;
+    return s.Decided || s.Ended;
 }
 
-void OvercallerCompetesInOwnSuit(ThirdCallState& s)
+bool OvercallerCompetesInOwnSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsOvercaller() || PartnerHoldsContract() || ContractByLetter() == 'D') return;
-    if (v.OwnLast.Level != '2' || v.OwnLast.Strain != v.OwnFirst.Strain || v.LongLen < 6) return;
-    if (v.AgreedStrain != v.LongLetter || RankAt(v.LongSuit, 1) < kKing || RankAt(v.LongSuit, 2) < kJack) return;
-    if (QuickTricks < 2 || IsSideVul() || AdjPts < 12) return;
+    if (!IsOvercaller() || PartnerHoldsContract() || ContractByLetter() == 'D') return s.Decided || s.Ended;
+    if (v.OwnLast.Level != '2' || v.OwnLast.Strain != v.OwnFirst.Strain || v.LongLen < 6) return s.Decided || s.Ended;
+    if (v.AgreedStrain != v.LongLetter || RankAt(v.LongSuit, 1) < kKing || RankAt(v.LongSuit, 2) < kJack) return s.Decided || s.Ended;
+    if (QuickTricks < 2 || IsSideVul() || AdjPts < 12) return s.Decided || s.Ended;
     if (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain)) {
         Auction.NewLevel = '1';
         DecideAgreed(s, v.OwnLast.Strain);
     }
+    return s.Decided || s.Ended;
 }
 
-void HeartsAfterSpadeRebidWithShortness(ThirdCallState& s)
+bool HeartsAfterSpadeRebidWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (SpadeLen < 5 || HeartLen < 4 || v.OwnFirst.By != PartnerLetter() || OwnSecond().Strain != 's') return;
-    if (ContractLevelChar() >= '5' || SideOvercaller() != ' ' || ContractByLetter() == 'D' || v.OwnLast.Strain != 'b') return;
-    if (!HasSingleton() && !HasVoid()) return;
-    if (!((AdjPts >= 13 && !HasSingletonKQJ()) || AdjPts >= 16)) return;
+    if (SpadeLen < 5 || HeartLen < 4 || v.OwnFirst.By != PartnerLetter() || OwnSecond().Strain != 's') return s.Decided || s.Ended;
+    if (ContractLevelChar() >= '5' || SideOvercaller() != ' ' || ContractByLetter() == 'D' || v.OwnLast.Strain != 'b') return s.Decided || s.Ended;
+    if (!HasSingleton() && !HasVoid()) return s.Decided || s.Ended;
+    if (!((AdjPts >= 13 && !HasSingletonKQJ()) || AdjPts >= 16)) return s.Decided || s.Ended;
     const WideChar theirs = v.OppFirst.Strain;
     if ((SuitOfLength(1) == theirs || SuitOfLength(0) == theirs) && !IsSideVul()) DecideAt(s, 'h', '1');
+    return s.Decided || s.Ended;
 }
 
 bool PassedPartnersQuietRaise(const RebidValues& v, i32 maxHcp)
@@ -125,41 +133,46 @@ bool PassedPartnersQuietRaise(const RebidValues& v, i32 maxHcp)
            v.OppLastStrain == ' ' && IsBalanced() && PartnerIsPassedHand();
 }
 
-void PassPassedPartnersRaise(ThirdCallState& s)
+bool PassPassedPartnersRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.LastSuitLen == 3 && PassedPartnersQuietRaise(v, 12) && CheapestNewSuit() != 'b') PassNow(s);
+    return s.Decided || s.Ended;
 }
 
-void CheapestSuitOverPassedPartner(ThirdCallState& s)
+bool CheapestSuitOverPassedPartner(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.LastSuitLen < 4 && PassedPartnersQuietRaise(v, 15) && CheapestNewSuit() != 'b') Decide(s, CheapestNewSuit());
+    return s.Decided || s.Ended;
 }
 
-void NotrumpOverPassedPartner(ThirdCallState& s)
+bool NotrumpOverPassedPartner(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.LastSuitLen < 4 && PassedPartnersQuietRaise(v, 15)) Decide(s, 't');
+    return s.Decided || s.Ended;
 }
 
-void PreferenceToPartnersOpening(ThirdCallState& s)
+bool PreferenceToPartnersOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter()) return;
-    if (v.OwnFirst.Strain == 'c' && !IsConvOn("ACOLF")) return;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter()) return s.Decided || s.Ended;
+    if (v.OwnFirst.Strain == 'c' && !IsConvOn("ACOLF")) return s.Decided || s.Ended;
     if (v.FirstSuitLen >= 4 && SideOvercaller() == ' ' && ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain &&
         AdjPts >= 10)
         DecideAgreed(s, v.OwnFirst.Strain);
+    return s.Decided || s.Ended;
 }
 
-void AgreedMajorOverTheirRaise(ThirdCallState& s)
+bool AgreedMajorOverTheirRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (ContractLevelChar() == '3' && SideOvercaller() == ' ' && ContractByNone({'D', BidLetter, PartnerLetter()}) &&
         v.AgreedStrain == v.OwnLast.Strain && v.AgreedStrain >= 'h' && v.AgreedStrain > ContractStrain() && AdjPts >= 13 &&
         v.OppFirst.Strain == v.OppSecond.Strain && v.OppLastStrain != ' ')
         Decide(s, v.AgreedStrain);
+    return s.Decided || s.Ended;
 }
 
 // A jump to three in the suit with 10 or more; otherwise the level already
@@ -173,18 +186,19 @@ void JumpWithTen(ThirdCallState& s, WideChar strain, i32 points)
     DecideAgreed(s, strain);
 }
 
-void ThreeCardSupportAfterOneNotrump(ThirdCallState& s)
+bool ThreeCardSupportAfterOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
-    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || ContractLevelChar() != '2') return;
-    if (!ContractByNone({'D', BidLetter, PartnerLetter()}) || v.AgreedStrain != 'b' || v.OppSecond.By != ' ') return;
-    if (v.OppLastStrain == ' ' || ContractStrain() >= v.OwnFirst.Strain) return;
-    if (second.Level != '1' || second.Strain != 't' || second.By != BidLetter) return;
+    if (v.OwnLast.Strain != 'b' || v.OwnFirst.By != PartnerLetter() || ContractLevelChar() != '2') return s.Decided || s.Ended;
+    if (!ContractByNone({'D', BidLetter, PartnerLetter()}) || v.AgreedStrain != 'b' || v.OppSecond.By != ' ') return s.Decided || s.Ended;
+    if (v.OppLastStrain == ' ' || ContractStrain() >= v.OwnFirst.Strain) return s.Decided || s.Ended;
+    if (second.Level != '1' || second.Strain != 't' || second.By != BidLetter) return s.Decided || s.Ended;
     if (v.FirstSuitLen == 3 && !IsConvOn("ACOLF")) JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
+    return s.Decided || s.Ended;
 }
 
-void NewSuitAfterTwoNotrump(ThirdCallState& s)
+bool NewSuitAfterTwoNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar suit = NewBiddableSuit();
@@ -192,116 +206,128 @@ void NewSuitAfterTwoNotrump(ThirdCallState& s)
         v.AgreedStrain == 'b' && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && AdjPts >= 13 &&
         IsOvercaller() && IsSuitStrain(suit) && suit > ContractStrain() && v.OppFirst.Strain == v.OppSecond.Strain)
         Decide(s, suit);
+    return s.Decided || s.Ended;
 }
 
-void SupportPartnersOvercall(ThirdCallState& s)
+bool SupportPartnersOvercall(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (SideOvercaller() != PartnerLetter() || v.OwnFirst.By != PartnerLetter() || PartnerHoldsContract() ||
         ContractByLetter() == 'D' || v.OwnLast.Strain != 'b')
-        return;
+        return s.Decided || s.Ended;
     if (v.FirstSuitLen >= 4 && AdjPts >= 6 && ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain)
         JumpWithTen(s, v.OwnFirst.Strain, AdjPts);
+    return s.Decided || s.Ended;
 }
 
-void SupportPartnersMajorOpening(ThirdCallState& s)
+bool SupportPartnersMajorOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!ContractByNone({PartnerLetter(), 'D', 'Z', BidLetter}) || v.OwnFirst.By != PartnerLetter()) return;
-    if (v.OwnFirst.Strain < 'h' || v.FirstSuitLen < 3 || ContractLevelChar() > '2' || OppOvercaller() == ' ') return;
+    if (!ContractByNone({PartnerLetter(), 'D', 'Z', BidLetter}) || v.OwnFirst.By != PartnerLetter()) return s.Decided || s.Ended;
+    if (v.OwnFirst.Strain < 'h' || v.FirstSuitLen < 3 || ContractLevelChar() > '2' || OppOvercaller() == ' ') return s.Decided || s.Ended;
     DecideAgreed(s, v.OwnFirst.Strain);
     if (ContractLevelChar() == '2' && v.FirstSuitLen >= 4 && AdjPts >= 12) LevelFixedF = true;
     if (HCP >= 10 && OwnSecond().Level == '1') {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
+    return s.Decided || s.Ended;
 }
 
-void OpenersLongMajorAtTwo(ThirdCallState& s)
+bool OpenersLongMajorAtTwo(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit)) return;
-    if (ContractStrain() >= v.LongLetter || OwnSecond().Level != '2') return;
-    if (BidLetter == v.SecondBidder || v.OwnFirst.By != BidLetter) return;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || !IsMajorSuit(v.LongSuit)) return s.Decided || s.Ended;
+    if (ContractStrain() >= v.LongLetter || OwnSecond().Level != '2') return s.Decided || s.Ended;
+    if (BidLetter == v.SecondBidder || v.OwnFirst.By != BidLetter) return s.Decided || s.Ended;
     if (ContractLevelChar() == '2' && ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'})) Decide(s, v.OwnFirst.Strain);
+    return s.Decided || s.Ended;
 }
 
-void SecondSuitWithShortnessInPartners(ThirdCallState& s)
+bool SecondSuitWithShortnessInPartners(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const WideChar second = SecondSuitChar();
     if (v.AgreedStrain == 'b' && v.OppLastStrain == ' ' && ContractLevelChar() == '1' && ContractStrain() != 't' &&
         v.LastSuitLen < 2 && second != 'b' && second > ContractStrain())
         Decide(s, second);
+    return s.Decided || s.Ended;
 }
 
-void RebidSevenCardSuit(ThirdCallState& s)
+bool RebidSevenCardSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain == 'b' && ContractByNone({'D', 'Z', BidLetter, PartnerLetter()}) && v.LongLen >= 7 &&
         ContractLevelChar() <= '3' && ContractStrain() != 't' && LongScore(v) >= 10)
         Decide(s, v.LongLetter);
+    return s.Decided || s.Ended;
 }
 
-void CompeteInAgreedFirstSuit(ThirdCallState& s)
+bool CompeteInAgreedFirstSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const TCallRec second = OwnSecond();
-    if (v.AgreedStrain != v.OwnFirst.Strain || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
-    if (!ContractByNone({'D', 'Z', BidLetter}) || ContractLevelChar() != '2') return;
-    if (BidLetter != v.SecondBidder || v.OwnFirst.By == BidLetter || AdjPts < 11 || SideJumpBid()) return;
+    if (v.AgreedStrain != v.OwnFirst.Strain || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return s.Decided || s.Ended;
+    if (!ContractByNone({'D', 'Z', BidLetter}) || ContractLevelChar() != '2') return s.Decided || s.Ended;
+    if (BidLetter != v.SecondBidder || v.OwnFirst.By == BidLetter || AdjPts < 11 || SideJumpBid()) return s.Decided || s.Ended;
     if (second.Level == '1' || (second.Level == '2' && v.AgreedStrain < v.OppFirst.Strain))
         DecideAgreed(s, v.AgreedStrain);
+    return s.Decided || s.Ended;
 }
 
-void NewSuitOverPassedPartnersContract(ThirdCallState& s)
+bool NewSuitOverPassedPartnersContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.LastSuitLen >= 2 || v.LongLen < 5 || !PartnerIsPassedHand() || !PartnerHoldsContract())
-        return;
-    if (ContractStrain() == 't' && !IsConvOn("Forcing1NTF")) return;
+        return s.Decided || s.Ended;
+    if (ContractStrain() == 't' && !IsConvOn("Forcing1NTF")) return s.Decided || s.Ended;
     const WideChar suit = NewBiddableSuit();
     Decide(s, suit == 'b' ? v.OwnFirst.Strain : suit);
+    return s.Decided || s.Ended;
 }
 
-void PartnersSecondSuitWithVoid(ThirdCallState& s)
+bool PartnersSecondSuitWithVoid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain == 'b' || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return;
-    if (SideOvercaller() != PartnerLetter() || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 15) return;
+    if (v.AgreedStrain == 'b' || v.OppLastStrain == ' ' || v.OwnLast.Strain != 'b') return s.Decided || s.Ended;
+    if (SideOvercaller() != PartnerLetter() || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 15) return s.Decided || s.Ended;
     if (ContractLevelChar() == '3' && v.OwnFirst.Level == '2' && LenInSideSecondBidSuit() >= 4 &&
         SuitOfLength(0) == v.OppLastStrain)
         DecideAgreed(s, OwnSecond().Strain);
+    return s.Decided || s.Ended;
 }
 
-void OtherFiveCardSuitWithShortness(ThirdCallState& s)
+bool OtherFiveCardSuitWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't') return;
-    if (SideOvercaller() != ' ' || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 16 || ContractLevelChar() > '2') return;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't') return s.Decided || s.Ended;
+    if (SideOvercaller() != ' ' || PartnerHoldsContract() || ContractByLetter() == 'D' || AdjPts < 16 || ContractLevelChar() > '2') return s.Decided || s.Ended;
     const WideChar other = OtherFiveCardSuit();
     if (v.OppSecond.By == ' ' && v.LongLen >= 6 && other != 'b' &&
         (SuitOfLength(0) == v.OppLastStrain || SuitOfLength(1) == v.OppLastStrain))
         Decide(s, other);
+    return s.Decided || s.Ended;
 }
 
-void BackToOvercallSuitAtFour(ThirdCallState& s)
+bool BackToOvercallSuitAtFour(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.By != v.OwnFirst.By) return;
-    if (v.OwnLast.Level != '4' || v.OwnLast.Strain == 't' || SideOvercaller() != v.OwnFirst.By) return;
-    if (!PartnerHoldsContract() || v.OppSecond.By == ' ' || v.FirstSuitLen < v.LastSuitLen + 2) return;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.OwnLast.By != v.OwnFirst.By) return s.Decided || s.Ended;
+    if (v.OwnLast.Level != '4' || v.OwnLast.Strain == 't' || SideOvercaller() != v.OwnFirst.By) return s.Decided || s.Ended;
+    if (!PartnerHoldsContract() || v.OppSecond.By == ' ' || v.FirstSuitLen < v.LastSuitLen + 2) return s.Decided || s.Ended;
     if (v.OwnFirst.Strain > v.OwnLast.Strain && v.OwnFirst.Strain != v.OppFirst.Strain)
         DecideAgreed(s, v.OwnFirst.Strain);
+    return s.Decided || s.Ended;
 }
 
-void OwnSecondSuitOverTheirSecondBid(ThirdCallState& s)
+bool OwnSecondSuitOverTheirSecondBid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || v.OwnLast.Strain != 'b') return;
-    if (SideOvercaller() != ' ' || !ContractByNone({PartnerLetter(), BidLetter, 'D'})) return;
+    if (v.AgreedStrain != 'b' || v.OppLastStrain == ' ' || v.LongLen < 6 || v.OwnLast.Strain != 'b') return s.Decided || s.Ended;
+    if (SideOvercaller() != ' ' || !ContractByNone({PartnerLetter(), BidLetter, 'D'})) return s.Decided || s.Ended;
     if (v.OppSecond.By != ' ' && ContractLevelChar() == '2' && LongScore(v) >= 9 && OwnSecond().Strain > ContractStrain())
         Decide(s, OwnSecond().Strain);
+    return s.Decided || s.Ended;
 }
 
 bool PartnerRebidOwnSuitAtThree(const RebidValues& v)
@@ -310,45 +336,50 @@ bool PartnerRebidOwnSuitAtThree(const RebidValues& v)
            v.OwnFirst.By == v.OwnLast.By && v.OwnLast.Level == '3' && v.OppSecond.By == ' ';
 }
 
-void RaiseAfterPartnersIntervention(ThirdCallState& s)
+bool RaiseAfterPartnersIntervention(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OppLastStrain != ' ' && Intervener == PartnerLetter() && SideOvercaller() == ' ' &&
         PartnerRebidOwnSuitAtThree(v) && v.LastSuitLen >= 4 && AdjPts >= 12 && IsEnemyConvOn("int_OvercallF"))
         DecideAgreed(s, v.OwnLast.Strain);
+    return s.Decided || s.Ended;
 }
 
-void RaiseOpenersThreeLevelRebid(ThirdCallState& s)
+bool RaiseOpenersThreeLevelRebid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (OppOvercaller() != ' ' && Intervener == '0' && PartnerRebidOwnSuitAtThree(v) && v.LastSuitLen >= 2 &&
         AdjPts >= 10 && v.OwnLast.Strain > v.OppFirst.Strain)
         DecideAgreed(s, v.OwnLast.Strain);
+    return s.Decided || s.Ended;
 }
 
-void RaiseOpenersFourLevelRebid(ThirdCallState& s)
+bool RaiseOpenersFourLevelRebid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || OppOvercaller() == ' ' || !PartnerHoldsContract() || Intervener != '0') return;
-    if (v.OwnFirst.By != v.SecondBidder || v.OwnFirst.Strain != v.OwnLast.Strain || v.LastSuitLen < 4) return;
-    if (AdjPts < 12 || v.OppSecond.By != ' ' || RankAt(v.LastSuitNum, 1) < kJack || ContractLevelChar() != '4') return;
+    if (v.AgreedStrain != 'b' || OppOvercaller() == ' ' || !PartnerHoldsContract() || Intervener != '0') return s.Decided || s.Ended;
+    if (v.OwnFirst.By != v.SecondBidder || v.OwnFirst.Strain != v.OwnLast.Strain || v.LastSuitLen < 4) return s.Decided || s.Ended;
+    if (AdjPts < 12 || v.OppSecond.By != ' ' || RankAt(v.LastSuitNum, 1) < kJack || ContractLevelChar() != '4') return s.Decided || s.Ended;
     const WideChar theirs = v.OppFirst.Strain;
-    if (!IsSuitStrain(theirs)) return;
+    if (!IsSuitStrain(theirs)) return s.Decided || s.Ended;
     if (LenIn(theirs) <= 1 || (LenIn(theirs) == 2 && RankIn(theirs, 1) >= kKing)) DecideAgreed(s, v.OwnLast.Strain);
+    return s.Decided || s.Ended;
 }
 
-void PassPartnersFirstSuit(ThirdCallState& s)
+bool PassPartnersFirstSuit(ThirdCallState& s)
 {
     if (PartnerHoldsContract() && ContractStrain() == s.V.OwnFirst.Strain) PassNow(s);
+    return s.Decided || s.Ended;
 }
 
-void OvercallersLongMinorAgain(ThirdCallState& s)
+bool OvercallersLongMinorAgain(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OwnFirst.By == BidLetter && ContractLevelChar() <= '3' && PartnerHoldsContract() && v.AgreedStrain == 'b' &&
         v.OwnLast.Level == '3' && v.OwnLast.Strain < 'h' && AdjPts >= 13 && IsOvercaller() &&
         NewBiddableSuit() == 'b' && v.OppSecond.By == ' ' && v.LongLen >= 6 && v.LastSuitLen < 3)
         Decide(s, v.LongLetter);
+    return s.Decided || s.Ended;
 }
 
 bool LaterRulesApply(const ThirdCallState& s)
@@ -362,7 +393,7 @@ bool LaterRulesApply(const ThirdCallState& s)
 
 void MinimumBlockLaterRules(ThirdCallState& s)
 {
-    using Rule = void (*)(ThirdCallState&);
+    using Rule = RuleOf<ThirdCallState>;
     static constexpr Rule kRules[] = {
         CueBidTheirSuit,
         SecondBidderWithVeryLongSuit,
@@ -396,10 +427,9 @@ void MinimumBlockLaterRules(ThirdCallState& s)
         OvercallersLongMinorAgain,
     };
     if (!LaterRulesApply(s)) return;
-    for (Rule rule : kRules) {
-        if (s.Decided || s.Ended) return;
-        rule(s);
-    }
+    if (s.Decided || s.Ended) return;
+    for (Rule rule : kRules)
+        if (rule(s)) return;
 }
 
 } // namespace kestrix

@@ -23,6 +23,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -143,42 +144,46 @@ void NewMajor(NegDoubleRebid& r)
     CurSuit = r.Cursor;
 }
 
-void SolidSuitOverTheirJump(NegDoubleRebid& r)
+bool SolidSuitOverTheirJump(NegDoubleRebid& r)
 {
     if (ContractLevelChar() == '3' && OppJumpBid() && StopsOppSuit(true) && r.LongLen >= 6 && RankAt(r.LongSuit, 3) == kQueen)
         DecideAt(r, r.LongLetter, '1');
+    return r.Done;
 }
 
-void MajorOverTheirMinors(NegDoubleRebid& r)
+bool MajorOverTheirMinors(NegDoubleRebid& r)
 {
-    if (TotalPts < 12 || ContractLevelChar() > '3') return;
-    if (r.OwnFirst.Strain > 'd' || r.OppLastStrain > 'd' || r.OppFirst.Strain > 'd') return;
+    if (TotalPts < 12 || ContractLevelChar() > '3') return r.Done;
+    if (r.OwnFirst.Strain > 'd' || r.OppLastStrain > 'd' || r.OppFirst.Strain > 'd') return r.Done;
     const bool spades = SpadeLen >= 4 && r.OppSecond.Strain != 's';
     const bool hearts = HeartLen >= 4 && r.OppSecond.Strain != 'h';
     if (spades || hearts) DecideAt(r, spades ? 's' : 'h', '1');
+    return r.Done;
 }
 
-void LowerSuitWhenDoubled(NegDoubleRebid& r)
+bool LowerSuitWhenDoubled(NegDoubleRebid& r)
 {
     const WideChar suit = NewBiddableSuit();
     if (r.LongLen >= 6 && TotalPts < 16 && ContractByLetter() == 'D' && suit != 'b' && suit < r.OwnFirst.Strain)
         DecideAt(r, suit, '1');
+    return r.Done;
 }
 
 bool StrongValues() { return TotalPts >= 19 || (TotalPts == 18 && Shape4333()); }
 
-void JumpInLongSuit(NegDoubleRebid& r)
+bool JumpInLongSuit(NegDoubleRebid& r)
 {
     if (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9 && ContractByLetter() != 'Z' && StrongValues() && ContractLevelChar() == '1' &&
         StopsOppSuit(false) && !IsEnemyConvOn("MichaelsCueBF")) {
         MarkSideJumpBid();
         DecideAt(r, r.LongLetter, '3');
     }
+    return r.Done;
 }
 
-void StrongHandWithStopper(NegDoubleRebid& r)
+bool StrongHandWithStopper(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 8 || ContractByLetter() == 'Z' || !StrongValues() || ContractLevelChar() > '3' || !StopsOppSuit(false)) return;
+    if (r.LongLen >= 8 || ContractByLetter() == 'Z' || !StrongValues() || ContractLevelChar() > '3' || !StopsOppSuit(false)) return r.Done;
     Auction.NewLevel = '1';
     if (IsBalanced() && (r.OppSecond.Strain == ' ' ||
                          (r.OppSecond.Strain == r.OppFirst.Strain && HasFirmStopper(false)))) {
@@ -199,13 +204,14 @@ void StrongHandWithStopper(NegDoubleRebid& r)
         CueBid(r, r.OppLastStrain, true);
     }
     Decide(r, r.Strain);
+    return r.Done;
 }
 
-void NotrumpWithStopper(NegDoubleRebid& r)
+bool NotrumpWithStopper(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 || r.OppSecond.Strain == 't' || ContractByLetter() == 'Z' || HCP < 15 || ContractLevelChar() > '3') return;
+    if (r.LongLen >= 7 || r.OppSecond.Strain == 't' || ContractByLetter() == 'Z' || HCP < 15 || ContractLevelChar() > '3') return r.Done;
     const bool stopped = OppAgreedSuit() == 'b' ? StopsOppSuit(false) : HasFirmStopper(false);
-    if (!stopped || HasVoid()) return;
+    if (!stopped || HasVoid()) return r.Done;
     r.Strain = 't';
     const bool sixCardMinorOverTheirMajor = r.LongLen == 6 && TotalPts >= 18 && r.OppFirst.Strain >= 'h' &&
                                             r.OppSecond.By == ' ' && r.OwnFirst.Strain < 'h';
@@ -232,25 +238,28 @@ void NotrumpWithStopper(NegDoubleRebid& r)
         Auction.NewLevel = '1';
     }
     Decide(r, r.Strain);
+    return r.Done;
 }
 
-void StrongNewSuit(NegDoubleRebid& r)
+bool StrongNewSuit(NegDoubleRebid& r)
 {
     const WideChar suit = NewBiddableSuit();
-    if (r.LongLen < 5 || TotalPts < 16 || ContractLevelChar() > '3' || StopsOppSuit(false) || suit == 'b') return;
-    if (ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && TotalPts < 19 && suit < ContractStrain()) return;
+    if (r.LongLen < 5 || TotalPts < 16 || ContractLevelChar() > '3' || StopsOppSuit(false) || suit == 'b') return r.Done;
+    if (ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && TotalPts < 19 && suit < ContractStrain()) return r.Done;
     const bool goodLongSuit = (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9) || (r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 10);
-    if (goodLongSuit && suit < 'h') return;
+    if (goodLongSuit && suit < 'h') return r.Done;
     DecideAt(r, suit, '1');
+    return r.Done;
 }
 
-void OtherMajorWithThree(NegDoubleRebid& r)
+bool OtherMajorWithThree(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 || ContractLevelChar() > '2' || ContractStrain() > 'd' || StopsOppSuit(false)) return;
+    if (r.LongLen >= 7 || ContractLevelChar() > '2' || ContractStrain() > 'd' || StopsOppSuit(false)) return r.Done;
     if (r.OwnFirst.Strain == 'h' && SpadeLen >= 3 && RankIn('s', 2) >= kQueen)
         Decide(r, 's');
     else if (r.OwnFirst.Strain == 's' && HeartLen >= 3 && RankIn('h', 2) >= kQueen)
         Decide(r, 'h');
+    return r.Done;
 }
 
 bool SideLastCallIs(WideChar what)
@@ -350,14 +359,15 @@ void LongSuitLevel(NegDoubleRebid& r)
     Auction.NewLevel = '1';
 }
 
-void RebidLongSuit(NegDoubleRebid& r)
+bool RebidLongSuit(NegDoubleRebid& r)
 {
-    if (r.LongLen < 5 || ContractLevelChar() > '3' || StopsOppSuit(false)) return;
+    if (r.LongLen < 5 || ContractLevelChar() > '3' || StopsOppSuit(false)) return r.Done;
     if (r.LongLetter == r.OppFirst.Strain && r.OwnFirst.Strain < 'h' && r.LongLetter >= 'h' && ContractLevelChar() > '1' &&
         ContractStrain() == 't' && AdjPts < 16 && ContractByLetter() != PartnerLetter())
-        return;
+        return r.Done;
     Decide(r, r.LongLetter);
     LongSuitLevel(r);
+    return r.Done;
 }
 
 void LoadValues(NegDoubleRebid& r)
@@ -388,15 +398,13 @@ void Complete5RulesB(bool& decided, bool& passNowF, bool& doubleMadeF, bool& cal
         RunRebidRules(r);
         return;
     }
-    using Rule = void (*)(NegDoubleRebid&);
+    using Rule = RuleOf<NegDoubleRebid>;
     static constexpr Rule kRules[] = {
         SolidSuitOverTheirJump, MajorOverTheirMinors, LowerSuitWhenDoubled, JumpInLongSuit,  StrongHandWithStopper,
         NotrumpWithStopper,     StrongNewSuit,        OtherMajorWithThree,  RebidLongSuit,
     };
-    for (Rule rule : kRules) {
-        rule(r);
-        if (r.Done) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(r)) return;
     NegDoubleLaterRules(r);
 }
 

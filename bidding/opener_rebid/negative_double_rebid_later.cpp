@@ -17,6 +17,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -33,25 +34,28 @@ bool ContractByNone(std::initializer_list<WideChar> letters)
 
 bool TheirsNotOwnSuit(const NegDoubleRebid& r) { return r.OppLastStrain != r.OwnFirst.Strain; }
 
-void LongMinorWithValues(NegDoubleRebid& r)
+bool LongMinorWithValues(NegDoubleRebid& r)
 {
     if (r.LongLen >= 7 && IsMinorSuit(r.LongSuit) && TheirsNotOwnSuit(r) && TotalPts >= 16 && ContractLevelChar() <= '2')
         DecideAt(r, r.LongLetter, '1');
+    return r.Done;
 }
 
-void PenaltyDoubleAtThree(NegDoubleRebid& r)
+bool PenaltyDoubleAtThree(NegDoubleRebid& r)
 {
     if (ContractByNone({PartnerLetter(), BidLetter, 'D', 'Z'}) && TotalPts >= 15 && TheirsNotOwnSuit(r) &&
         ContractLevelChar() == '3' && HasLengthInContractStrain() && HasGoodHoldingInBidSuit())
         PenaltyDouble(r);
+    return r.Done;
 }
 
-void CueBidBalancedGiant(NegDoubleRebid& r)
+bool CueBidBalancedGiant(NegDoubleRebid& r)
 {
     if (ContractLevelChar() == '2' && HCP >= 19 && r.LosersX2 <= 12 && CountStoppedSuits(true) >= 3 && IsBalanced()) {
         CueBid(r, r.OppLastStrain, true);
         Decide(r, r.Strain);
     }
+    return r.Done;
 }
 
 // A new minor, with a jump when the hand is near game values.
@@ -66,39 +70,44 @@ void NewMinor(NegDoubleRebid& r, WideChar minor)
     Decide(r, minor);
 }
 
-void Diamonds(NegDoubleRebid& r)
+bool Diamonds(NegDoubleRebid& r)
 {
-    if (r.OppFirst.Strain == 'd' || r.Cursor == kClubs || !TheirsNotOwnSuit(r)) return;
-    if (r.OppLastStrain == 'd' && AdjPts < 19) return;
+    if (r.OppFirst.Strain == 'd' || r.Cursor == kClubs || !TheirsNotOwnSuit(r)) return r.Done;
+    if (r.OppLastStrain == 'd' && AdjPts < 19) return r.Done;
     if (r.OwnFirst.Strain != 'd' && TotalPts > 11 && ContractLevelChar() <= '3' && DiamondLen >= 4) NewMinor(r, 'd');
+    return r.Done;
 }
 
-void Clubs(NegDoubleRebid& r)
+bool Clubs(NegDoubleRebid& r)
 {
-    if (r.OppFirst.Strain == 'c' || r.Cursor == kDiamonds || r.OwnFirst.Strain == 'c') return;
-    if (r.OppLastStrain == 'c' && AdjPts < 19) return;
+    if (r.OppFirst.Strain == 'c' || r.Cursor == kDiamonds || r.OwnFirst.Strain == 'c') return r.Done;
+    if (r.OppLastStrain == 'c' && AdjPts < 19) return r.Done;
     if (TheirsNotOwnSuit(r) && TotalPts > 11 && ContractLevelChar() <= '2' && ClubLen >= 4) NewMinor(r, 'c');
+    return r.Done;
 }
 
-void LongSuitAfterTakeoutDouble(NegDoubleRebid& r)
+bool LongSuitAfterTakeoutDouble(NegDoubleRebid& r)
 {
     if (TkOutDblMade && r.LongSuit != 0) DecideAt(r, r.LongLetter, '1');
+    return r.Done;
 }
 
-void SixCardSuitWithValues(NegDoubleRebid& r)
+bool SixCardSuitWithValues(NegDoubleRebid& r)
 {
     if (r.LongLen >= 6 && ContractLevelChar() <= '3' && HCP >= 16 &&
         (r.LosersX2 <= 12 || ContractStrain() < r.LongLetter || ContractLevelChar() == '1'))
         DecideAt(r, r.LongLetter, '1');
+    return r.Done;
 }
 
-void OtherMajorHeadedAceKing(NegDoubleRebid& r)
+bool OtherMajorHeadedAceKing(NegDoubleRebid& r)
 {
-    if (r.OppSecond.Strain != ' ' || AdjPts < 13) return;
+    if (r.OppSecond.Strain != ' ' || AdjPts < 13) return r.Done;
     if (r.OppFirst.Strain == 'h' && SpadeLen >= 3 && RankIn('s', 2) == kKing)
         DecideAt(r, 's', '1');
     else if (r.OppFirst.Strain == 's' && HeartLen >= 3 && RankIn('h', 2) == kKing)
         DecideAt(r, 'h', '1');
+    return r.Done;
 }
 
 bool NotrumpOverOneLevel(const NegDoubleRebid& r)
@@ -107,45 +116,50 @@ bool NotrumpOverOneLevel(const NegDoubleRebid& r)
            StopsOppSuit(true);
 }
 
-void OneNotrump(NegDoubleRebid& r)
+bool OneNotrump(NegDoubleRebid& r)
 {
     if (NotrumpOverOneLevel(r) && NewBiddableSuit() == 'b') DecideAt(r, 't', '1');
+    return r.Done;
 }
 
-void NewSuitOverOneLevel(NegDoubleRebid& r)
+bool NewSuitOverOneLevel(NegDoubleRebid& r)
 {
-    if (!NotrumpOverOneLevel(r)) return;
+    if (!NotrumpOverOneLevel(r)) return r.Done;
     const WideChar suit = NewBiddableSuit();
     DecideAt(r, suit == 'b' ? r.OwnFirst.Strain : suit, '1');
+    return r.Done;
 }
 
-void OtherMajorOverTheirRaise(NegDoubleRebid& r)
+bool OtherMajorOverTheirRaise(NegDoubleRebid& r)
 {
-    if (!IsMinorSuit(r.LongSuit) || r.LongLen != 5 || r.OppFirst.Strain != r.OppSecond.Strain || AdjPts < 19) return;
-    if (HasFirmStopper(false)) return;
+    if (!IsMinorSuit(r.LongSuit) || r.LongLen != 5 || r.OppFirst.Strain != r.OppSecond.Strain || AdjPts < 19) return r.Done;
+    if (HasFirmStopper(false)) return r.Done;
     if (r.OppFirst.Strain == 'h' && SpadeLen >= 3 && HeartLen <= 2)
         Decide(r, 's');
     else if (r.OppFirst.Strain == 's' && HeartLen >= 3 && SpadeLen <= 2)
         Decide(r, 'h');
+    return r.Done;
 }
 
-void LongMinorShortInOtherMajor(NegDoubleRebid& r)
+bool LongMinorShortInOtherMajor(NegDoubleRebid& r)
 {
     if (r.OppFirst.Strain < 'h' || AdjPts < 16 || r.LongLen < 6 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r))
-        return;
-    if (ContractLevelChar() > '2' || !ContractByNone({PartnerLetter(), 'D', 'Z'})) return;
+        return r.Done;
+    if (ContractLevelChar() > '2' || !ContractByNone({PartnerLetter(), 'D', 'Z'})) return r.Done;
     if ((r.OppFirst.Strain == 'h' && SpadeLen <= 2) || (r.OppFirst.Strain == 's' && HeartLen <= 2))
         Decide(r, r.LongLetter);
+    return r.Done;
 }
 
-void PassForPenaltyWhenTheyAreVulnerable(NegDoubleRebid& r)
+bool PassForPenaltyWhenTheyAreVulnerable(NegDoubleRebid& r)
 {
     if (QuickTricks >= 2 && IsOppVul() && HCP < 12 && ContractByNone({PartnerLetter(), 'D', 'Z'})) AskPass(r);
+    return r.Done;
 }
 
-void SevenCardMinor(NegDoubleRebid& r)
+bool SevenCardMinor(NegDoubleRebid& r)
 {
-    if (r.LongLen < 7 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r) || ContractLevelChar() > '2') return;
+    if (r.LongLen < 7 || !IsMinorSuit(r.LongSuit) || !TheirsNotOwnSuit(r) || ContractLevelChar() > '2') return r.Done;
     if (RankAt(r.LongSuit, 3) >= kTen && AdjPts >= 16 &&
         (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < r.LongLetter))) {
         Auction.NewLevel = '3';
@@ -153,42 +167,46 @@ void SevenCardMinor(NegDoubleRebid& r)
     } else if (LongSuitScore(r.LongLen) < 11 && r.OppFirst.Strain >= 'h' && r.OppFirst.Strain == r.OppSecond.Strain &&
                AdjPts < 16 && ContractLevelChar() >= '2' && ContractStrain() > r.LongLetter) {
         AskPass(r);
-        return;
+        return r.Done;
     } else {
         Auction.NewLevel = '1';
     }
     Decide(r, r.LongLetter);
+    return r.Done;
 }
 
-void SixCardSuitBelowThree(NegDoubleRebid& r)
+bool SixCardSuitBelowThree(NegDoubleRebid& r)
 {
     if (r.OppSecond.Strain == ' ' && r.LongLen >= 6 && ContractByLetter() != 'Z' && ContractLevelChar() <= '2') Decide(r, r.LongLetter);
+    return r.Done;
 }
 
-void LongMinorOpeningAgainstVulnerable(NegDoubleRebid& r)
+bool LongMinorOpeningAgainstVulnerable(NegDoubleRebid& r)
 {
     if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level <= '4' && r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 11 && ContractByLetter() != 'Z' &&
         ContractLevelChar() <= '4' && QuickTricks < 3 && IsOppVul())
         Decide(r, r.LongLetter);
+    return r.Done;
 }
 
-void EightCardSuitOverTheirGame(NegDoubleRebid& r)
+bool EightCardSuitOverTheirGame(NegDoubleRebid& r)
 {
     if (r.OwnFirst.Strain < 'h' && r.OppSecond.Level == '4' && r.LongLen >= 8 && LongSuitScore(r.LongLen) >= 11 &&
         ContractByLetter() != 'Z' && ContractLevelChar() <= '4' && QuickTricks >= 3)
         Decide(r, r.LongLetter);
+    return r.Done;
 }
 
-void ClosingChoice(NegDoubleRebid& r)
+bool ClosingChoice(NegDoubleRebid& r)
 {
     r.Done = true;
     r.Strain = FourCardSuitToBid(true, r.Decided);
     if (r.Decided && AdjPts < 16 && ContractByNone({PartnerLetter(), 'D', 'Z'}) && ContractLevelChar() == '3' &&
         r.Strain < ContractStrain()) {
         r.PassNowF = true;
-        return;
+        return r.Done;
     }
-    if (r.Decided && r.Strain != r.OwnFirst.Strain) return;
+    if (r.Decided && r.Strain != r.OwnFirst.Strain) return r.Done;
     r.Strain = PickThreeCardSuit(r.Decided);
     if (r.Strain == r.OwnFirst.Strain && r.OppSecond.By == ' ' && !HasVoid() && r.LongLen < 6 && ContractByLetter() != 'Z' &&
         ContractLevelChar() <= '2' && StopsOppSuit(true)) {
@@ -202,13 +220,14 @@ void ClosingChoice(NegDoubleRebid& r)
         r.PassNowF = true;
     else if (ContractByLetter() != 'D' && AdjPts < 16 && ContractByLetter() != PartnerLetter() && OppOvercaller() != ' ')
         r.PassNowF = true;
+    return r.Done;
 }
 
 } // namespace
 
 void NegDoubleLaterRules(NegDoubleRebid& r)
 {
-    using Rule = void (*)(NegDoubleRebid&);
+    using Rule = RuleOf<NegDoubleRebid>;
     static constexpr Rule kRules[] = {
         LongMinorWithValues,
         PenaltyDoubleAtThree,
@@ -229,10 +248,8 @@ void NegDoubleLaterRules(NegDoubleRebid& r)
         EightCardSuitOverTheirGame,
         ClosingChoice,
     };
-    for (Rule rule : kRules) {
-        rule(r);
-        if (r.Done) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(r)) return;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/sides.h"
 #include "core/vocabulary.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::third_call_sub {
 
@@ -22,51 +23,55 @@ bool LastIsSuit(const SubDecider& d) { return d.LastSuit >= kSpades && d.LastSui
 // A short suit's letter ('b' none) that ranks above `floor`.
 bool ShortSuitAbove(WideChar s, WideChar floor) { return s != 'b' && s > floor; }
 
-void PassOppositePassedPartner(SubDecider& d)
+bool PassOppositePassedPartner(SubDecider& d)
 {
     const WideChar newSuit = NewBiddableSuit();
     if (PartnerIsPassedHand() && ContractLevelChar() == '2' && TotalPts <= 15 && d.LongLen < 6 &&
         (d.LastLen >= 3 || (d.LastLen == 2 && d.Last.Strain == 'c')) &&
         (newSuit == 'b' || newSuit >= d.First.Strain))
         d.ChoosePass();
+    return d.Decided;
 }
 
-void MinimumShowsUnbidSuitOrNotrump(SubDecider& d)
+bool MinimumShowsUnbidSuitOrNotrump(SubDecider& d)
 {
     if (!(d.First.Strain != 't' && d.First.Strain != 'd' && ContractLevelChar() <= '2' && TotalPts >= 12 && TotalPts <= 14 &&
           RankAt(d.FirstSuit, 5) != 0))
-        return;
-    if (!PickUnbidSuit(d.First.Strain, d.Strain)) return;
-    if (!(d.Strain > d.Last.Strain && !IsConvOn("ACOLF"))) return;
+        return d.Decided;
+    if (!PickUnbidSuit(d.First.Strain, d.Strain)) return d.Decided;
+    if (!(d.Strain > d.Last.Strain && !IsConvOn("ACOLF"))) return d.Decided;
     if (!IsConvOn("Forcing1NTF") && d.LongLen < 6 && !HasVoid() && (!HasSingleton() || SuitOfLength(1) == d.Last.Strain))
         d.Strain = 't';
     d.Decided = true;
+    return d.Decided;
 }
 
-void RaiseWhenTheyBidOurSuit(SubDecider& d)
+bool RaiseWhenTheyBidOurSuit(SubDecider& d)
 {
     if (d.First.Strain == d.OppFirst.Strain &&
         (d.LastLen >= 4 || (d.LastLen == 3 && RankAt(d.LastSuit, 1) >= kJack))) {
         d.Bid(d.Last.Strain, '1');
         SetSideAgreedSuit(d.Last.Strain);
     }
+    return d.Decided;
 }
 
-void ThirteenToFifteenSecondSuitOrRebid(SubDecider& d)
+bool ThirteenToFifteenSecondSuitOrRebid(SubDecider& d)
 {
-    if (!(TotalPts >= 13 && TotalPts <= 15)) return;
+    if (!(TotalPts >= 13 && TotalPts <= 15)) return d.Decided;
     const WideChar other = OtherFourCardSuit();
     if (d.Longest != 0 && other != 'b' && other < d.First.Strain &&
         (other > d.Last.Strain || (other < d.Last.Strain && IsConvOn("Forcing1NTF"))) && ContractLevelChar() <= '2' &&
         other != d.OppFirst.Strain) {
         d.Bid(other, '1');
-        return;
+        return d.Decided;
     }
     if (d.Longest == d.FirstSuit && ((d.FirstLen >= 5 && d.Longest >= kClubs) || d.FirstLen >= 6))
         d.Bid(d.First.Strain, '1');
+    return d.Decided;
 }
 
-void GameRaiseWithTopSupport(SubDecider& d)
+bool GameRaiseWithTopSupport(SubDecider& d)
 {
     if (AdjPts >= 15 && PartnerHoldsContract() && d.LongLen < 7 &&
         (d.Longest == 0 || RankAt(d.Longest, 1) < kKing) &&
@@ -76,9 +81,10 @@ void GameRaiseWithTopSupport(SubDecider& d)
         MarkSideJumpBid();
         SetSideAgreedSuit(d.Last.Strain);
     }
+    return d.Decided;
 }
 
-void EightCardSuitOverTheirOvercall(SubDecider& d)
+bool EightCardSuitOverTheirOvercall(SubDecider& d)
 {
     if ((ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < d.First.Strain)) && OppOvercaller() != ' ' &&
         !PartnerHoldsContract() && d.LastLen < 3 && d.FirstLen >= 8 && LongScore(d) >= 12 &&
@@ -89,20 +95,23 @@ void EightCardSuitOverTheirOvercall(SubDecider& d)
         }
         d.BidKeptLevel(d.First.Strain);
     }
+    return d.Decided;
 }
 
-void GameInLongMajorOverInterference(SubDecider& d)
+bool GameInLongMajorOverInterference(SubDecider& d)
 {
     if (d.OppFirst.By != ' ' && d.LastLen < 3 && d.FirstLen >= 7 && d.Last.Strain < 'h' && d.Longest < kClubs &&
         LongScore(d) >= 11)
         d.Bid(d.First.Strain, '4');
+    return d.Decided;
 }
 
-void WeakHandPassesPartnersSuit(SubDecider& d)
+bool WeakHandPassesPartnersSuit(SubDecider& d)
 {
     if (d.FirstLen <= 6 && d.LastLen >= 3 && d.Last.Strain <= 'h' && AdjPts < 13 && LongScore(d) < 9 &&
         (PartnerIsPassedHand() || !IsConvOn("Forcing1NTF")))
         d.ChoosePass();
+    return d.Decided;
 }
 
 void PrepareSplinterWhenShortAbove(SubDecider& d)
@@ -113,9 +122,9 @@ void PrepareSplinterWhenShortAbove(SubDecider& d)
         PrepareSplinter(d);
 }
 
-void LongFirstSuitRebids(SubDecider& d)
+bool LongFirstSuitRebids(SubDecider& d)
 {
-    if (d.FirstLen < 6) return;
+    if (d.FirstLen < 6) return d.Decided;
     const i32 aces = CountAces();
     if (d.FirstLen >= 7 && d.LastLen == 0 && d.Last.Strain <= 'h' && aces == 3 && AdjPts >= 22 && LongScore(d) >= 10) {
         d.Bid(d.First.Strain, '3');
@@ -127,7 +136,7 @@ void LongFirstSuitRebids(SubDecider& d)
         d.Decided = true;
     }
     PrepareSplinterWhenShortAbove(d);
-    if (d.Decided) return;
+    if (d.Decided) return d.Decided;
 
     d.Strain = d.First.Strain;
     const WideChar single = SuitOfLength(1);
@@ -158,54 +167,58 @@ void LongFirstSuitRebids(SubDecider& d)
     } else {
         d.Bid(d.First.Strain, '1');
     }
+    return d.Decided;
 }
 
-void NotrumpOverPartnersMinor(SubDecider& d)
+bool NotrumpOverPartnersMinor(SubDecider& d)
 {
     if (!(LastIsSuit(d) && d.OppFirst.By == ' ' && HCP >= 15 && d.First.Strain < 'h' && IsMinorStrain(d.Last.Strain) &&
           SpadeLen < 4 && HeartLen < 4))
-        return;
+        return d.Decided;
     const i32 unshown = CountStoppedUnshownSuits();
     const bool acol = IsConvOn("ACOLF");
     if (!((unshown >= 3 && !acol) || (unshown >= 2 && acol && d.Last.Strain == 'c') ||
           (unshown >= 2 && d.Last.Strain == 'd')))
-        return;
-    if (!(d.LastLen < 4 && !HasShortSuit())) return;
+        return d.Decided;
+    if (!(d.LastLen < 4 && !HasShortSuit())) return d.Decided;
     if (!acol || (Shape4333() && HCP >= 18 && HCP <= 19)) {
         d.Bid('t', '3');
         MarkJumpShift('t');
     } else {
         d.Bid('t', '1');
     }
+    return d.Decided;
 }
 
-void NotrumpOverTheirTwoLevelSuit(SubDecider& d)
+bool NotrumpOverTheirTwoLevelSuit(SubDecider& d)
 {
     if ((d.LastSuit == kClubs || d.LastSuit == kDiamonds) && ContractLevelChar() == '2' && ContractLevelChar() == d.OppFirst.Level &&
         d.OppFirst.By != ' ' && d.OppFirst.Strain > d.Last.Strain && HCP >= 12 && HCP <= 15 && d.LongLen <= 5 &&
         d.First.Strain >= 'h' && d.LastLen < 3 && !HasVoid() && StopsOppSuit(true))
         d.BidKeptLevel('t');
+    return d.Decided;
 }
 
-void MajorRebidWithMediumValues(SubDecider& d)
+bool MajorRebidWithMediumValues(SubDecider& d)
 {
-    if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16 && d.LongLen >= 5 && d.First.Strain >= 'h')) return;
+    if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16 && d.LongLen >= 5 && d.First.Strain >= 'h')) return d.Decided;
     const bool acolShape =
         IsConvOn("ACOLF") || (d.LastLen <= 3 && IsMinorStrain(d.Last.Strain) &&
                           (d.LastLen != 3 || AdjPts >= 15 || d.SideFlag || d.LongLen >= 6 ||
                            RankAt(d.LastSuit, 2) < kJack));
     if (acolShape) d.BidKeptLevel(d.First.Strain);
+    return d.Decided;
 }
 
-void SupportOrSecondSuitWithMediumValues(SubDecider& d)
+bool SupportOrSecondSuitWithMediumValues(SubDecider& d)
 {
-    if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16)) return;
+    if (!(LastIsSuit(d) && AdjPts >= 13 && AdjPts <= 16)) return d.Decided;
     const bool lastMajor = IsMajorStrain(d.Last.Strain);
     const bool support =
         d.LastLen >= 4 ||
         (d.LastLen == 3 && lastMajor && (!IsConvOn("ACOLF") || RankAt(d.LastSuit, 1) >= kJack)) ||
         (d.LastLen == 3 && IsMinorStrain(d.Last.Strain) && RankAt(d.LastSuit, 1) >= kJack);
-    if (!support) return;
+    if (!support) return d.Decided;
     const WideChar second = SecondSuitChar();
     const bool fourHold = second >= 'h' && d.Last.Strain < 'h' && d.OppFirst.By == ' ' && d.LastLen < 4;
     if (fourHold && HCP <= 15 && IsBalanced()) {
@@ -216,25 +229,28 @@ void SupportOrSecondSuitWithMediumValues(SubDecider& d)
         d.BidKeptLevel(d.Last.Strain);
         SetSideAgreedSuit(d.Last.Strain);
     }
+    return d.Decided;
 }
 
-void WeakFlatHandPasses(SubDecider& d)
+bool WeakFlatHandPasses(SubDecider& d)
 {
     if (!IsGameReached() && HCP < 13 && d.Longest == 0 && !PartnerHoldsContract()) d.ChoosePass();
+    return d.Decided;
 }
 
-void NotrumpWithFourFourFourOne(SubDecider& d)
+bool NotrumpWithFourFourFourOne(SubDecider& d)
 {
     if (d.LastLen < 4 && ContractLevelChar() < '3' && HCP < 14 && d.First.Strain == 'd' && d.Last.Strain == 'c' &&
         d.OppFirst.By == ' ' && !IsConvOn("ACOLF") && !IsNot4441())
         d.Bid('t', '1');
+    return d.Decided;
 }
 
-void NewSuitAboveResponse(SubDecider& d)
+bool NewSuitAboveResponse(SubDecider& d)
 {
-    if (IsGameReached()) return;
-    if (!PickUnbidSuit(d.First.Strain, d.Strain)) return;
-    if (!(d.Strain > d.Last.Strain)) return;
+    if (IsGameReached()) return d.Decided;
+    if (!PickUnbidSuit(d.First.Strain, d.Strain)) return d.Decided;
+    if (!(d.Strain > d.Last.Strain)) return d.Decided;
     d.Decided = true;
     if (HCP >= 14 && d.OppFirst.By == ' ' && RankIn(d.Strain, 5) != 0 && d.LastLen < 4 && HasVoid() &&
         !IsConvOn("Forcing1NTF")) {
@@ -250,26 +266,29 @@ void NewSuitAboveResponse(SubDecider& d)
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
+    return d.Decided;
 }
 
-void RaisePartnersClubsOverDiamonds(SubDecider& d)
+bool RaisePartnersClubsOverDiamonds(SubDecider& d)
 {
     if (PartnerHoldsContract() && d.First.Strain == 'd' && d.LastLen >= 4 && d.Last.Strain == 'c') {
         d.Bid('c', '1');
         SetSideAgreedSuit('c');
     }
+    return d.Decided;
 }
 
-void SplinterWithStrongSupport(SubDecider& d)
+bool SplinterWithStrongSupport(SubDecider& d)
 {
     if (ContractLevelChar() == '2' && ((d.LastLen >= 3 && IsMajorStrain(d.Last.Strain)) || (d.LastLen >= 4 && d.Last.Strain == 'd')) &&
         AdjPts >= 19 && HasShortSuit() && IsConvOn("SplinterF")) {
         PrepareSplinter(d);
         d.Decided = true;
     }
+    return d.Decided;
 }
 
-void SplinterBetweenTheTwoSuits(SubDecider& d)
+bool SplinterBetweenTheTwoSuits(SubDecider& d)
 {
     const WideChar shortSuit = HasSingleton() ? SuitOfLength(1) : (HasVoid() ? SuitOfLength(0) : 'b');
     if (ContractLevelChar() == '2' && d.LastLen >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) &&
@@ -277,6 +296,7 @@ void SplinterBetweenTheTwoSuits(SubDecider& d)
         PrepareSplinter(d);
         d.Decided = true;
     }
+    return d.Decided;
 }
 
 WideChar GeneralRebidStrain(const SubDecider& d)
@@ -290,18 +310,19 @@ WideChar GeneralRebidStrain(const SubDecider& d)
     return d.First.Strain;
 }
 
-void GeneralRebid(SubDecider& d)
+bool GeneralRebid(SubDecider& d)
 {
-    if (!(PartnerHoldsContract() || TotalPts >= 16)) return;
+    if (!(PartnerHoldsContract() || TotalPts >= 16)) return d.Decided;
     d.Bid(GeneralRebidStrain(d), '1');
     if (d.Strain == d.Last.Strain) SetSideAgreedSuit(d.Strain);
+    return d.Decided;
 }
 
 } // namespace
 
 void PassedPartnerAndClosingRules(SubDecider& d)
 {
-    using Rule = void (*)(SubDecider&);
+    using Rule = RuleOf<SubDecider>;
     static constexpr Rule kRules[] = {
         PassOppositePassedPartner,
         MinimumShowsUnbidSuitOrNotrump,
@@ -324,8 +345,9 @@ void PassedPartnerAndClosingRules(SubDecider& d)
         SplinterBetweenTheTwoSuits,
         GeneralRebid,
     };
-    for (Rule rule : kRules)
-        if (!d.Decided) rule(d);
+    if (!d.Decided)
+        for (Rule rule : kRules)
+            if (rule(d)) break;
 }
 
 } // namespace kestrix::third_call_sub

@@ -16,6 +16,7 @@
 #include "core/sides.h"
 #include "core/vocabulary.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::third_call_sub {
 
@@ -28,18 +29,19 @@ bool SplinterBidderIsOpponent()
     return by != 0 && by != ' ' && by != PartnerLetter() && by != BidLetter;
 }
 
-void SixFourJumpRebid(SubDecider& d)
+bool SixFourJumpRebid(SubDecider& d)
 {
     if (TotalPts >= 16 && TotalPts <= 18 && HCP < 15 && d.LongLen == 6 && RankAt(d.Longest, 5) >= kNine &&
         IsSixFour() && d.LastLen < 3) {
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void SixFourShowsFourCardSuit(SubDecider& d)
+bool SixFourShowsFourCardSuit(SubDecider& d)
 {
-    if (!(TotalPts >= 15 && TotalPts <= 18 && d.LongLen == 6 && IsSixFour() && d.LastLen < 3)) return;
+    if (!(TotalPts >= 15 && TotalPts <= 18 && d.LongLen == 6 && IsSixFour() && d.LastLen < 3)) return d.Decided || d.SkipToClosing;
     Auction.NewLevel = '1';
     bool found = false;
     d.Strain = FourCardSuitToBid(false, found);
@@ -63,30 +65,34 @@ void SixFourShowsFourCardSuit(SubDecider& d)
     // stay for the rules below.
     d.Decided = found;
     if (d.Decided && d.Strain == d.OppFirst.Strain && d.LongLen >= 6) d.Strain = LongestLetter(d);
+    return d.Decided || d.SkipToClosing;
 }
 
-void WeakBalancedPassesPassedPartnersMajor(SubDecider& d)
+bool WeakBalancedPassesPassedPartnersMajor(SubDecider& d)
 {
     if (!IsConvOn("ACOLF") && LastIsMajorSuit(d) && HCP < 14 && d.LastLen == 2 && BalancedOr5422() &&
         PartnerIsPassedHand())
         d.ChoosePass();
+    return d.Decided || d.SkipToClosing;
 }
 
-void NotrumpOverPartnersMajor(SubDecider& d)
+bool NotrumpOverPartnersMajor(SubDecider& d)
 {
     if (!IsConvOn("ACOLF") && LastIsMajorSuit(d) && HCP >= 12 && HCP <= 13 && d.LastLen < 4 && BalancedOr5422())
         d.Bid('t', '1');
+    return d.Decided || d.SkipToClosing;
 }
 
-void RaisePartnersMajor(SubDecider& d)
+bool RaisePartnersMajor(SubDecider& d)
 {
     if (LastIsMajorSuit(d) && AdjPts >= 13 && AdjPts <= 16 && d.LastLen >= 4) {
         d.Bid(d.Last.Strain, '1');
         SetSideAgreedSuit(d.Last.Strain);
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void StrongMajorMinorTwoSuiterJumps(SubDecider& d)
+bool StrongMajorMinorTwoSuiterJumps(SubDecider& d)
 {
     const WideChar other = OtherFiveCardSuit();
     if (TwoSuiterLongSuit() != '0' && d.OppFirst.By == ' ' && RankAt(d.Longest, 3) == kQueen && d.LastLen < 3 &&
@@ -94,29 +100,32 @@ void StrongMajorMinorTwoSuiterJumps(SubDecider& d)
         d.Bid(d.First.Strain, '3');
         MarkSideJumpBid();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void TwoSuiterShowsOtherFiveCardSuit(SubDecider& d)
+bool TwoSuiterShowsOtherFiveCardSuit(SubDecider& d)
 {
     const WideChar other = OtherFiveCardSuit();
     if (TwoSuiterLongSuit() != '0' && d.LastLen < 3 && (AdjPts >= 15 || IsConvOn("Forcing1NTF")) && other != 'b')
         d.Bid(other, '1');
+    return d.Decided || d.SkipToClosing;
 }
 
-void RaiseWithTopSupportOverWeakSuit(SubDecider& d)
+bool RaiseWithTopSupportOverWeakSuit(SubDecider& d)
 {
     if (d.LastSuit > 0 && d.OppFirst.By == ' ' && d.LongLen < 7 && d.FirstSuit > 0 && RankAt(d.FirstSuit, 1) < kQueen &&
         RankAt(d.FirstSuit, 2) < kTen && RankAt(d.LastSuit, 2) == kKing && AdjPts >= 14 && d.SideFlag) {
         d.BidKeptLevel(d.Last.Strain);
         SetSideAgreedSuit(d.Last.Strain);
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void SixCardMajorMinimumRebid(SubDecider& d)
+bool SixCardMajorMinimumRebid(SubDecider& d)
 {
     if (!(d.First.Strain != 't' && d.FirstSuit < kClubs && TotalPts >= 12 && TotalPts <= 15 &&
           RankAt(d.FirstSuit, 6) != 0))
-        return;
+        return d.Decided || d.SkipToClosing;
     Auction.NewLevel = '1';
     const WideChar newSuit = NewBiddableSuit();
     if (AdjPts >= 13 && newSuit >= 'h' && newSuit != 'b') {
@@ -145,34 +154,37 @@ void SixCardMajorMinimumRebid(SubDecider& d)
         MarkSideJumpBid();
         if (IsConvOn("Forcing1NTF")) SetSideAgreedSuit(d.Strain);
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void FourteenPointsWithSupport(SubDecider& d)
+bool FourteenPointsWithSupport(SubDecider& d)
 {
     if (!(TotalPts >= 14 && TotalPts <= 15 &&
           (d.LastLen >= 4 || (d.LastLen == 3 && d.Last.Strain >= 'h' && !IsConvOn("ACOLF")))))
-        return;
+        return d.Decided || d.SkipToClosing;
     if (ContractLevelChar() == '2' && d.SideFlag && (AdjPts >= 18 || (AdjPts >= 15 && d.Last.Strain > 'd')) && HasShortSuit() &&
         IsConvOn("SplinterF")) {
         d.Decided = true;
         PrepareSplinter(d);
-        return;
+        return d.Decided || d.SkipToClosing;
     }
     if (d.Last.Strain < 'h' && PickUnbidSuit(d.First.Strain, d.Strain)) {
         d.Decided = true;
         if (d.Strain == d.Last.Strain) SetSideAgreedSuit(d.Strain);
-        return;
+        return d.Decided || d.SkipToClosing;
     }
     d.Bid(d.Last.Strain, '1');
     SetSideAgreedSuit(d.Last.Strain);
+    return d.Decided || d.SkipToClosing;
 }
 
-void PassOverTheirSplinter(SubDecider& d)
+bool PassOverTheirSplinter(SubDecider& d)
 {
     if (SplinterBidderIsOpponent()) d.ChoosePass();
+    return d.Decided || d.SkipToClosing;
 }
 
-void ThreeNotrumpOverTwoClubs(SubDecider& d)
+bool ThreeNotrumpOverTwoClubs(SubDecider& d)
 {
     if (IsBalanced() && d.Last.Strain == 'c' && d.OppFirst.By == ' ' && OtherFourCardSuit() == 'b' && d.LastLen < 4 &&
         ((!IsConvOn("ACOLF") && HCP >= 19) ||
@@ -180,28 +192,31 @@ void ThreeNotrumpOverTwoClubs(SubDecider& d)
         d.Bid('t', '3');
         MarkJumpShift('t');
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void FiveCardSuitOpposingPassedPartnersMajor(SubDecider& d)
+bool FiveCardSuitOpposingPassedPartnersMajor(SubDecider& d)
 {
     if (LastIsMajorSuit(d) && HCP < 14 && d.LastLen < 2 && d.LongLen == 5 && PartnerIsPassedHand())
         d.BidKeptLevel(d.First.Strain);
+    return d.Decided || d.SkipToClosing;
 }
 
-void FiveFourShortnessShowsSecondSuit(SubDecider& d)
+bool FiveFourShortnessShowsSecondSuit(SubDecider& d)
 {
     const WideChar second = SecondSuitChar();
     if (!(IsFiveFour() && d.LastLen < 4 && (HasVoid() || (HasSingleton() && !HasSingletonKQJ())) && second != 'b' &&
           second != d.OppFirst.Strain && (HCP >= 16 || second > d.Last.Strain)))
-        return;
+        return d.Decided || d.SkipToClosing;
     d.Bid(second, '1');
     if (!d.SideFlag && AdjPts >= 19) {
         Auction.NewLevel = ContractLevelPlus(ContractStrain() < second ? 1 : 2);
         MarkJumpShift(second);
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void RaiseOfHeartsOverOneSpade(SubDecider& d)
+bool RaiseOfHeartsOverOneSpade(SubDecider& d)
 {
     if (d.LongLen < 6 && d.OppFirst.By == ' ' && d.LastLen >= 3 && d.First.Strain == 's' && d.Last.Strain == 'h') {
         if (HCP >= 15 && !IsConvOn("Forcing1NTF")) {
@@ -211,37 +226,40 @@ void RaiseOfHeartsOverOneSpade(SubDecider& d)
         d.BidKeptLevel('h');
         SetSideAgreedSuit('h');
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void ThreeNotrumpOverGameForce(SubDecider& d)
+bool ThreeNotrumpOverGameForce(SubDecider& d)
 {
     if (d.First.Strain >= 'h' && d.OppFirst.Level == ' ' && d.SideFlag && OtherFourCardSuit() == 'b' &&
         d.LastLen < 4 && HCP >= 15 && IsBalanced()) {
         d.Bid('t', '3');
         MarkJumpShift('t');
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void AceAskOverGameForceInMinor(SubDecider& d)
+bool AceAskOverGameForceInMinor(SubDecider& d)
 {
     if (d.First.Strain < 'h' && d.OppFirst.Level == ' ' && d.SideFlag && OtherFourCardSuit() == 'b' &&
         (d.LastLen >= 4 || (d.LastLen == 3 && RankAt(d.LastSuit, 2) >= kQueen)) && HCP >= 18 && IsBalanced()) {
         SetSideAgreedSuit(d.Last.Strain);
         StartAceAsk(d.Decided, d.Strain);
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void SixteenToEighteenNotrump(SubDecider& d)
+bool SixteenToEighteenNotrump(SubDecider& d)
 {
     if (!(d.LongLen < 6 && d.OppFirst.Level == ' ' && OtherFourCardSuit() == 'b' && d.LastLen < 4 && HCP >= 16 &&
           HCP <= 18 && TopOfEqualLongSuits() == '0'))
-        return;
+        return d.Decided || d.SkipToClosing;
     d.Strain = 't';
     if (IsBalanced() && OtherTwoSuitsStopped()) {
         Auction.NewLevel = '3';
         MarkJumpShift('t');
         d.Decided = true;
-        return;
+        return d.Decided || d.SkipToClosing;
     }
     Auction.NewLevel = '1';
     // After the seat's own jump shift the notrump stays chosen but open.
@@ -249,20 +267,22 @@ void SixteenToEighteenNotrump(SubDecider& d)
         SetSideCallFlag();
         d.Decided = true;
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void MinimumBalancedShowsHeartsOrNotrump(SubDecider& d)
+bool MinimumBalancedShowsHeartsOrNotrump(SubDecider& d)
 {
-    if (!(HCP >= 12 && HCP <= 14 && BalancedOr5422() && OtherTwoSuitsStopped())) return;
+    if (!(HCP >= 12 && HCP <= 14 && BalancedOr5422() && OtherTwoSuitsStopped())) return d.Decided || d.SkipToClosing;
     if (d.OppFirst.Strain != 'h' && d.OppSecond.Strain != 'h' && d.First.Strain == 's' && HeartLen >= 4 &&
         AdjPts >= 15) {
         d.Bid('h', '1');
     } else if ((d.OppFirst.Strain == ' ' && !IsConvOn("ACOLF")) || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) {
         d.Bid('t', '2');
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void OtherFourCardSuitAtTwoLevel(SubDecider& d)
+bool OtherFourCardSuitAtTwoLevel(SubDecider& d)
 {
     const WideChar other = OtherFourCardSuit();
     // A hand with no other four-card suit has nothing to show here.
@@ -270,25 +290,28 @@ void OtherFourCardSuitAtTwoLevel(SubDecider& d)
         d.LastLen < 4 && HCP < 19 && (TotalPts >= 16 || (AdjPts >= 16 && other >= 'h')) && other < d.First.Strain &&
         other > d.Last.Strain && other != d.OppFirst.Strain)
         d.BidKeptLevel(other);
+    return d.Decided || d.SkipToClosing;
 }
 
-void StrongFlatHandOverTwoClubs(SubDecider& d)
+bool StrongFlatHandOverTwoClubs(SubDecider& d)
 {
     if (ContractLevelChar() == '2' && d.LastLen < 5 && TotalPts >= 17 && d.Longest == 0 && TopOfEqualLongSuits() == '0' &&
         d.Last.Strain == 'c' && (SpadeLen >= 4 || HeartLen >= 4))
         d.SkipToClosing = true;
+    return d.Decided || d.SkipToClosing;
 }
 
-void NotrumpWithFiveThreeThreeTwo(SubDecider& d)
+bool NotrumpWithFiveThreeThreeTwo(SubDecider& d)
 {
     if (d.LastLen < 4 && ContractLevelChar() < '3' && d.Longest < kClubs && HCP <= 15 && d.OppFirst.By == ' ' &&
         Shape5332() && CountStoppedSuits(false) >= 3 && IsConvOn("Forcing1NTF") && !IsConvOn("ACOLF")) {
         d.Bid('t', '1');
         SetSideCallFlag();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void AcolNotrumpRebid(SubDecider& d)
+bool AcolNotrumpRebid(SubDecider& d)
 {
     if (ContractLevelChar() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 15 && IsBalanced() &&
         FirstUnshownSuitStopped() && (d.OppFirst.By == ' ' || (d.OppFirst.Strain != ' ' && StopsOppSuit(true))) &&
@@ -296,22 +319,25 @@ void AcolNotrumpRebid(SubDecider& d)
         d.Bid('t', '1');
         SetSideCallFlag();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void NotrumpWithThreeThreeMinors(SubDecider& d)
+bool NotrumpWithThreeThreeMinors(SubDecider& d)
 {
     if (ContractLevelChar() == '2' && ClubLen == 3 && DiamondLen == 3 && d.Longest < kClubs && HCP < 16 && d.Last.Strain < 'h' &&
         Shape5332())
         d.BidKeptLevel('t');
+    return d.Decided || d.SkipToClosing;
 }
 
-void FiveThreeThreeTwoRebidsOwnSuit(SubDecider& d)
+bool FiveThreeThreeTwoRebidsOwnSuit(SubDecider& d)
 {
     if (ContractLevelChar() == '2' && d.LastLen < 4 && d.Longest < kClubs && HCP >= 14 && HCP <= 15 && Shape5332())
         d.BidKeptLevel(d.First.Strain);
+    return d.Decided || d.SkipToClosing;
 }
 
-void CueBidOfTheirSuit(SubDecider& d)
+bool CueBidOfTheirSuit(SubDecider& d)
 {
     // A cue bid needs a suit of theirs to name.
     if (ContractLevelChar() == '2' && !PartnerHoldsContract() && Auction.Contract.By != 'D' && d.OppFirst.By != ' ' &&
@@ -321,9 +347,10 @@ void CueBidOfTheirSuit(SubDecider& d)
         SetSideCallFlag();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void NewSuitBelowFirstWithValues(SubDecider& d)
+bool NewSuitBelowFirstWithValues(SubDecider& d)
 {
     const WideChar newSuit = NewBiddableSuit();
     if (ContractLevelChar() == '2' && TotalPts >= 16 && AdjPts >= 19 && d.LongLen <= 6 && d.LastLen <= 3 && newSuit != 'b' &&
@@ -331,13 +358,14 @@ void NewSuitBelowFirstWithValues(SubDecider& d)
         d.BidKeptLevel(newSuit);
         SetSideCallFlag();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
-void RaiseOfTwoLevelResponse(SubDecider& d)
+bool RaiseOfTwoLevelResponse(SubDecider& d)
 {
     const bool shape = (d.Longest == 0 && TopOfEqualLongSuits() == '0') ||
                        ((d.Longest == kSpades || d.Longest == kHearts) && d.LongLen != 6);
-    if (!(ContractLevelChar() == '2' && shape && AdjPts >= 16 && d.LongLen <= 6 && d.LastLen >= 3)) return;
+    if (!(ContractLevelChar() == '2' && shape && AdjPts >= 16 && d.LongLen <= 6 && d.LastLen >= 3)) return d.Decided || d.SkipToClosing;
     d.BidKeptLevel(d.Last.Strain);
     SetSideAgreedSuit(d.Last.Strain);
     const bool quietShape = !HasVoid() && (!HasSingleton() || HasSingletonKQJ());
@@ -349,13 +377,14 @@ void RaiseOfTwoLevelResponse(SubDecider& d)
         SetJumpLevel();
         MarkSideJumpBid();
     }
+    return d.Decided || d.SkipToClosing;
 }
 
 } // namespace
 
 void SixCardSuitsAndTwoSuiters(SubDecider& d)
 {
-    using Rule = void (*)(SubDecider&);
+    using Rule = RuleOf<SubDecider>;
     static constexpr Rule kRules[] = {
         SixFourJumpRebid,
         SixFourShowsFourCardSuit,
@@ -386,10 +415,9 @@ void SixCardSuitsAndTwoSuiters(SubDecider& d)
         NewSuitBelowFirstWithValues,
         RaiseOfTwoLevelResponse,
     };
-    for (Rule rule : kRules) {
-        if (d.Decided || d.SkipToClosing) return;
-        rule(d);
-    }
+    if (d.Decided || d.SkipToClosing) return;
+    for (Rule rule : kRules)
+        if (rule(d)) return;
 }
 
 } // namespace kestrix::third_call_sub

@@ -17,6 +17,7 @@
 #include "core/sides.h"
 #include "core/vocabulary.h"
 #include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::third_call_sub {
 
@@ -29,22 +30,24 @@ void AskForAces(SubDecider& d)
     StartAceAsk(d.Decided, d.Strain);
 }
 
-void MinimumTwoSuiterRebidsFirstSuit(SubDecider& d)
+bool MinimumTwoSuiterRebidsFirstSuit(SubDecider& d)
 {
     if (TwoSuiterLongSuit() != '0' && d.LastLen < 3 && HCP < 12 && d.SideFlag && !(SpadeLen >= 6 && HeartLen >= 5))
         d.BidKeptLevel(d.First.Strain);
+    return d.Decided;
 }
 
-void AceAskOverTwoHeartsWithShortness(SubDecider& d)
+bool AceAskOverTwoHeartsWithShortness(SubDecider& d)
 {
     if (AdjPts >= 18 && d.Last.Strain == 'h' && d.LastLen >= 4 && d.Last.Level == '2' && HasShortSuit() &&
         !AceAskUnsuitable())
         AskForAces(d);
+    return d.Decided;
 }
 
-void AceAskWithAceDoubleton(SubDecider& d)
+bool AceAskWithAceDoubleton(SubDecider& d)
 {
-    if (!(AdjPts >= 19 && d.LastLen >= 4 && d.Last.Level == '2' && !HasShortSuit() && HasTwoDoubletons())) return;
+    if (!(AdjPts >= 19 && d.LastLen >= 4 && d.Last.Level == '2' && !HasShortSuit() && HasTwoDoubletons())) return d.Decided;
     bool aceDoubleton = false;
     {
         // The side-suit test moves the chosen-suit mark that the card play
@@ -53,22 +56,24 @@ void AceAskWithAceDoubleton(SubDecider& d)
         aceDoubleton = FindAceDoubletonSideSuit();
     }
     if (aceDoubleton && CountAces() >= 3 && RankAt(d.LastSuit, 2) >= kQueen) AskForAces(d);
+    return d.Decided;
 }
 
-void SixSpadesOverTwoHearts(SubDecider& d)
+bool SixSpadesOverTwoHearts(SubDecider& d)
 {
     if (AdjPts >= 17 && d.Last.Strain == 'h' && d.LastLen >= 4 && d.Last.Level == '2' && d.Longest == kSpades &&
         d.LongLen >= 6) {
         MarkSideJumpBid();
         d.Bid('s', '3');
     }
+    return d.Decided;
 }
 
-void SplinterInSupportOfPartnersMinor(SubDecider& d)
+bool SplinterInSupportOfPartnersMinor(SubDecider& d)
 {
     if (!(IsConvOn("SplinterF") && PartnerHoldsContract() && d.First.Strain != 't' && OppLastSuit() == ' ' &&
           d.Last.Strain < 'h' && d.LastLen >= 4 && RankAt(d.LastSuit, 2) >= kQueen && HCP >= 16 && HasShortSuit()))
-        return;
+        return d.Decided;
     SetSideAgreedSuit(d.Last.Strain);
     d.Strain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
     // The splinter record names the short suit the bid shows.
@@ -77,13 +82,14 @@ void SplinterInSupportOfPartnersMinor(SubDecider& d)
     if (Prefs.ASplintB) SplinterAlert = true;
     Auction.NewLevel = '4';
     d.Decided = true;
+    return d.Decided;
 }
 
-void JumpRaiseOfTwoLevelResponse(SubDecider& d)
+bool JumpRaiseOfTwoLevelResponse(SubDecider& d)
 {
     if (!(!IsConvOn("Forcing1NTF") && (AdjPts >= 19 || (AdjPts >= 17 && d.Last.Strain >= 'h')) && d.LastLen >= 4 &&
           d.Last.Level == '2'))
-        return;
+        return d.Decided;
     SetJumpLevel();
     if (Auction.NewLevel == '4') MarkSideJumpBid();
     d.Strain = d.Last.Strain;
@@ -91,14 +97,15 @@ void JumpRaiseOfTwoLevelResponse(SubDecider& d)
     SetSideFlag(true);
     SetSideCallFlag();
     d.Decided = true;
+    return d.Decided;
 }
 
-void StrongTwoSuiterShowsSecondSuit(SubDecider& d)
+bool StrongTwoSuiterShowsSecondSuit(SubDecider& d)
 {
     const WideChar second = SecondFiveCardSuit();
     // A two-suiter always holds its second five-card suit; without one there
     // is no strain to bid.
-    if (!(TotalPts >= 19 && d.LongLen >= 6 && d.LastLen < 4 && TwoSuiterLongSuit() != '0' && second != '0')) return;
+    if (!(TotalPts >= 19 && d.LongLen >= 6 && d.LastLen < 4 && TwoSuiterLongSuit() != '0' && second != '0')) return d.Decided;
     d.Bid(second, '1');
     if (!IsConvOn("Forcing1NTF") || PartnerIsPassedHand()) {
         SetNextLevel();
@@ -106,9 +113,10 @@ void StrongTwoSuiterShowsSecondSuit(SubDecider& d)
         SetSideFlag(true);
         SetSideCallFlag();
     }
+    return d.Decided;
 }
 
-void StrongLongSuitRebid(SubDecider& d)
+bool StrongLongSuitRebid(SubDecider& d)
 {
     if (TotalPts >= 19 && ((d.LongLen >= 7 && d.Longest <= 2 && SecondSuitChar() == 'b') || d.LongLen >= 8) &&
         d.LastLen < 4) {
@@ -116,6 +124,7 @@ void StrongLongSuitRebid(SubDecider& d)
         d.BidKeptLevel(LongestLetter(d));
         MarkSideJumpBid();
     }
+    return d.Decided;
 }
 
 bool StrongBalancedShape(const SubDecider& d)
@@ -126,21 +135,21 @@ bool StrongBalancedShape(const SubDecider& d)
     return strength && longSuit && !PartnerIsPassedHand();
 }
 
-void StrongBalancedHand(SubDecider& d)
+bool StrongBalancedHand(SubDecider& d)
 {
-    if (!StrongBalancedShape(d)) return;
+    if (!StrongBalancedShape(d)) return d.Decided;
     if (d.LongLen >= 6 && d.Last.Strain <= 'h' &&
         (!d.SideFlag || RankAt(d.Longest, 4) == kJack ||
          (RankAt(d.Longest, 1) == kKing && RankAt(d.Longest, 4) == kTen))) {
         d.Bid(d.First.Strain, '3');
         if (d.SideFlag && IsConvOn("Forcing1NTF")) SetSideAgreedSuit(d.First.Strain);
         MarkSideJumpBid();
-        return;
+        return d.Decided;
     }
     const WideChar newSuit = NewBiddableSuit();
     if (d.LongLen >= 5 && d.SideFlag && newSuit != 'b') {
         d.BidKeptLevel(newSuit);
-        return;
+        return d.Decided;
     }
     if ((d.UnbidStopped >= 2 && d.UnbidConsidered == 2) || (d.UnbidStopped >= 3 && d.UnbidConsidered == 3)) {
         d.Strain = 't';
@@ -152,6 +161,7 @@ void StrongBalancedHand(SubDecider& d)
         }
         d.Decided = true;
     }
+    return d.Decided;
 }
 
 // The notrump range of the three-notrump rebid follows the side's opening
@@ -167,18 +177,19 @@ bool InThreeNotrumpRange()
     return false;
 }
 
-void ThreeNotrumpWithBothUnbidSuitsStopped(SubDecider& d)
+bool ThreeNotrumpWithBothUnbidSuitsStopped(SubDecider& d)
 {
     if (!(!IsConvOn("ACOLF") && d.LastLen < 4 && d.UnbidStopped == 2 && d.UnbidConsidered == 2 &&
           ((d.First.Strain <= 'd' && StopsOppSuit(false)) || d.OppFirst.By == ' ') && InThreeNotrumpRange() &&
           d.Last.Strain <= 'd' && d.Last.Strain != d.First.Strain && !HasShortSuit() &&
           !(d.LongLen >= 6 && LongSuitScore(d.LongLen) >= 10 && AdjPts >= 22 && d.Longest <= kHearts)))
-        return;
+        return d.Decided;
     d.Bid('t', '3');
     if (d.SideFlag && d.OppFirst.By == ' ')
         Auction.NewLevel = '1';
     else if (ContractLevelChar() == '2')
         MarkJumpShift('t');
+    return d.Decided;
 }
 
 // The steps after the chooser; false when the rule ends undecided.
@@ -236,17 +247,18 @@ bool AdjustLongestUnbidSuit(SubDecider& d)
     return true;
 }
 
-void StrongHandLongestUnbidSuit(SubDecider& d)
+bool StrongHandLongestUnbidSuit(SubDecider& d)
 {
-    if (!(HCP >= 19 && !PartnerIsPassedHand())) return;
+    if (!(HCP >= 19 && !PartnerIsPassedHand())) return d.Decided;
     ChooseLongestUnbidSuit(d.Decided, d.Strain);
-    if (!d.Decided) return;
+    if (!d.Decided) return d.Decided;
     if (!AdjustLongestUnbidSuit(d)) d.Decided = false;
+    return d.Decided;
 }
 
-void StrongHandJumpsInUnbidSuit(SubDecider& d)
+bool StrongHandJumpsInUnbidSuit(SubDecider& d)
 {
-    if (!(HCP >= 19 && !PartnerIsPassedHand())) return;
+    if (!(HCP >= 19 && !PartnerIsPassedHand())) return d.Decided;
     ChooseLongestUnbidSuit(d.Decided, d.Strain);
     const bool strainOrNotrump = IsSuitStrain(d.Strain) || d.Strain == 't';
     if (d.Strain != d.Last.Strain && strainOrNotrump && d.Last.Strain != 't') {
@@ -257,21 +269,22 @@ void StrongHandJumpsInUnbidSuit(SubDecider& d)
     } else {
         d.Decided = false;
     }
+    return d.Decided;
 }
 
-void PassedPartnersTwoOverOne(SubDecider& d)
+bool PassedPartnersTwoOverOne(SubDecider& d)
 {
-    if (!(TotalPts >= 19 && PartnerIsPassedHand() && SideTwoOverOne())) return;
+    if (!(TotalPts >= 19 && PartnerIsPassedHand() && SideTwoOverOne())) return d.Decided;
     if (ContractLevelChar() == '2' &&
         ((HCP >= 19 && HCP <= 20 && !IsConvOn("ACOLF")) ||
          (HCP >= 18 && HCP <= 19 && IsConvOn("ACOLF") && Shape4333())) &&
         (d.LongLen < 5 || (d.LongLen == 5 && LongestSuit() >= kClubs)) && !HasVoid()) {
         d.Bid('t', '3');
         MarkJumpShift('t');
-        return;
+        return d.Decided;
     }
     ChooseLongestUnbidSuit(d.Decided, d.Strain);
-    if (!d.Decided) return;
+    if (!d.Decided) return d.Decided;
     const i32 aces = CountAces();
     const WideChar second = SecondSuitChar();
     if (d.LongLen >= 6 && ContractLevelChar() == '2' && RankAt(d.Longest, 4) == kJack && second == 'b') {
@@ -290,6 +303,7 @@ void PassedPartnersTwoOverOne(SubDecider& d)
         d.Bid(LongestLetter(d), '3');
         MarkSideJumpBid();
     }
+    return d.Decided;
 }
 
 // Runs whether or not a call is decided, and replaces it.
@@ -301,7 +315,7 @@ void SixCardSuitBesideTheirSuit(SubDecider& d)
         d.Bid(LongestLetter(d), '1');
 }
 
-void CueBidWithStrongLongSuit(SubDecider& d)
+bool CueBidWithStrongLongSuit(SubDecider& d)
 {
     const WideChar theirs = OppLastSuit();
     if (d.LastLen < 4 && TotalPts >= 18 && d.LongLen >= 7 && RankAt(d.Longest, 2) >= kTen &&
@@ -311,6 +325,7 @@ void CueBidWithStrongLongSuit(SubDecider& d)
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideCallFlag();
     }
+    return d.Decided;
 }
 
 void JumpRebidOfOwnSuit(SubDecider& d)
@@ -342,21 +357,21 @@ void JumpRebidOfOwnSuit(SubDecider& d)
     d.Decided = true;
 }
 
-void SeventeenPointsRebids(SubDecider& d)
+bool SeventeenPointsRebids(SubDecider& d)
 {
-    if (TotalPts < 17) return;
+    if (TotalPts < 17) return d.Decided;
     const bool forcingNotrump = IsConvOn("Forcing1NTF");
     const WideChar second = SecondSuitChar();
     if (d.FirstLen == 6 && PartnerHoldsContract() && second != 'b' && second != d.Last.Strain &&
         (forcingNotrump || second <= d.Last.Strain)) {
         d.Bid(second, '1');
-        return;
+        return d.Decided;
     }
     if (d.FirstLen == 6 && d.LastLen < 3 && HCP >= 15 && HCP <= 17 && !HasShortSuit() && OtherTwoSuitsStopped() &&
         (RankAt(d.Longest, 3) < kJack || second != 'b') && !IsConvOn("ACOLF")) {
         d.Bid('t', '3');
         MarkJumpShift('t');
-        return;
+        return d.Decided;
     }
     if (d.FirstLen >= 6 && forcingNotrump && d.LastLen < 3 && d.Longest > 0 &&
         (LongSuitScore(d.LongLen) < 10 || RankAt(d.Longest, 3) < kJack)) {
@@ -365,7 +380,7 @@ void SeventeenPointsRebids(SubDecider& d)
             MarkSideJumpBid();
         }
         d.BidKeptLevel(d.First.Strain);
-        return;
+        return d.Decided;
     }
     const bool solidEnough = !forcingNotrump || RankAt(d.Longest, 4) == kJack;
     if (d.FirstLen >= 6 && d.Longest > 0 && solidEnough && HCP >= 15 && second > d.Last.Strain) {
@@ -374,20 +389,21 @@ void SeventeenPointsRebids(SubDecider& d)
             MarkJumpShift(second);
         }
         d.BidKeptLevel(second);
-        return;
+        return d.Decided;
     }
     if (d.FirstLen >= 6 && d.Longest > 0 && solidEnough) {
         JumpRebidOfOwnSuit(d);
-        return;
+        return d.Decided;
     }
     if (d.LastLen >= 5 && CountAces() >= 3 && AdjPts >= 22 && !AceAskUnsuitable()) AskForAces(d);
+    return d.Decided;
 }
 
 } // namespace
 
 void StrongHandsAndSlamTries(SubDecider& d)
 {
-    using Rule = void (*)(SubDecider&);
+    using Rule = RuleOf<SubDecider>;
     static constexpr Rule kBeforeTheReplacingRule[] = {
         MinimumTwoSuiterRebidsFirstSuit,
         AceAskOverTwoHeartsWithShortness,
@@ -403,12 +419,14 @@ void StrongHandsAndSlamTries(SubDecider& d)
         StrongHandJumpsInUnbidSuit,
         PassedPartnersTwoOverOne,
     };
-    for (Rule rule : kBeforeTheReplacingRule)
-        if (!d.Decided) rule(d);
+    if (!d.Decided)
+        for (Rule rule : kBeforeTheReplacingRule)
+            if (rule(d)) break;
     SixCardSuitBesideTheirSuit(d);
     static constexpr Rule kAfterIt[] = {CueBidWithStrongLongSuit, SeventeenPointsRebids};
-    for (Rule rule : kAfterIt)
-        if (!d.Decided) rule(d);
+    if (!d.Decided)
+        for (Rule rule : kAfterIt)
+            if (rule(d)) break;
 }
 
 } // namespace kestrix::third_call_sub

@@ -228,12 +228,12 @@ void Continuation(SecondCallFrame& f)
 
 } // namespace
 
-void LastRuleGroups(SecondCallFrame& f)
+bool LastRuleGroups(SecondCallFrame& f)
 {
     PassAfterSidesRedouble(f);
     AdvancePartnersTakeoutDouble(f);
     PartnersThreeLevelBid(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     SpadesAfterPartnersDouble(f);
     LongSuitAfterPartnersHighOpening(f);
     NotrumpAfterPartnersJumpShift(f);
@@ -246,8 +246,9 @@ void LastRuleGroups(SecondCallFrame& f)
     JacobyTwoNotrump(f);
     ThreeNotrumpLimitRaise(f);
     InterferenceRules(f);
-    if (f.Ended || ShortCutToCompletion(f)) return;
+    if (f.Ended || ShortCutToCompletion(f)) return f.Ended;
     Continuation(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

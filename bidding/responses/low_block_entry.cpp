@@ -367,20 +367,21 @@ bool LowBlockBalancingRules(SecondCallFrame& f)
     return TakeoutDoubleGate(f);
 }
 
-void LowContractBlock(SecondCallFrame& f)
+bool LowContractBlock(SecondCallFrame& f)
 {
     const bool ownSecondCall = f.SideLast.By == BidLetter || (OpenedBySelf(f) && f.SideLast.Strain == 'b');
-    if (f.Done || Auction.Contract.Level > '2' || !ownSecondCall) return;
-    if (!LowBlockEntryRules(f) || f.Ended) return;
+    if (f.Done || Auction.Contract.Level > '2' || !ownSecondCall) return f.Ended;
+    if (!LowBlockEntryRules(f) || f.Ended) return f.Ended;
     if (LowBlockBalancingRules(f)) {
         LowBlockStrongHandsOne(f);
-        if (f.Ended) return;
+        if (f.Ended) return f.Ended;
         if (!f.Done) LowBlockStrongHandsTwo(f);
     }
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     if (!f.Done) LowBlockBalancingSeat(f);
-    if (f.Ended || f.Done) return;
+    if (f.Ended || f.Done) return f.Ended;
     if (LowBlockSecondSuits(f) && !f.Ended && !f.Done) LowBlockFinalRules(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

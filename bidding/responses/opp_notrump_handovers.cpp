@@ -205,22 +205,23 @@ void CappellettiClubsDoubled(SecondCallFrame& f)
 
 } // namespace
 
-void OppNotrumpHandOvers(SecondCallFrame& f)
+bool OppNotrumpHandOvers(SecondCallFrame& f)
 {
-    if (AnswerPartnersAceAsk(f) || PassedHandAfterPartnersTwoLevelDouble(f) || PassedHandsAfterTheirTransfer(f)) return;
+    if (AnswerPartnersAceAsk(f) || PassedHandAfterPartnersTwoLevelDouble(f) || PassedHandsAfterTheirTransfer(f)) return f.Ended;
     LongSuitOverRedouble(f);
     PartnersDoubleWithDefence(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     if (!LongSuitAgainstTransfer(f)) {
         GameRaiseAfterTheirTransfer(f);
         PartnersConventionalOvercall(f);
-        if (f.Ended) return;
+        if (f.Ended) return f.Ended;
     } else if (f.Ended) {
-        return;
+        return f.Ended;
     }
     RedoubledDefence(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     CappellettiClubsDoubled(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

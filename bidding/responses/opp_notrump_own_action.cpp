@@ -387,9 +387,9 @@ bool EntryGate(const SecondCallFrame& f)
 
 } // namespace
 
-void OppNotrumpOwnAction(SecondCallFrame& f)
+bool OppNotrumpOwnAction(SecondCallFrame& f)
 {
-    if (f.SkipOwnActionOverNT || !EntryGate(f)) return;
+    if (f.SkipOwnActionOverNT || !EntryGate(f)) return f.Ended;
     static const Rule kRules[] = {
         PassAfterLeadDirectingDouble, StrongLongSuit, SixCardSuit, BeckerJump, CappellettiMajorOverDiamonds,
         NoLongSuitAfterPartnersDoubledBid, RunFromPartnersDoubledBid, PartnersThreeLevelSupported,
@@ -401,7 +401,8 @@ void OppNotrumpOwnAction(SecondCallFrame& f)
         ModestLongSuitAfterTakeoutDouble, IntervenerRebidsOverRedouble, DoubleAfterTransferWith20, ClosingPass,
     };
     for (Rule rule : kRules)
-        if (rule(f)) return;
+        if (rule(f)) return f.Ended;
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -259,12 +259,12 @@ void HandOverToTheOvercallDecider(SecondCallFrame& f)
 
 } // namespace
 
-void PassedPartnerRebids(SecondCallFrame& f)
+bool PassedPartnerRebids(SecondCallFrame& f)
 {
     DoubleOverPartnersFourLevelOpening(f);
     OvercallersNewSuit(f);
     PassedPartnershipPasses(f);
-    if (!ListApplies(f)) return;
+    if (!ListApplies(f)) return f.Ended;
     using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         BalancedRebidOrDouble, SecondSuitRebid,        NotrumpWith18Or19,       NewSuitAtOneLevel,
@@ -272,8 +272,9 @@ void PassedPartnerRebids(SecondCallFrame& f)
         TakeoutDoubleWithLongSuit, NewSuitToThreeLevel,  RebidOverTheirNotrump,
     };
     for (Rule rule : kRules)
-        if (rule(f)) return;
+        if (rule(f)) return f.Ended;
     HandOverToTheOvercallDecider(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

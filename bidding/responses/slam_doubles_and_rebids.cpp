@@ -257,11 +257,12 @@ void RebidAfterTheirTakeoutDouble(SecondCallFrame& f)
 
 } // namespace
 
-void SlamDoublesAndTakeoutRebids(SecondCallFrame& f)
+bool SlamDoublesAndTakeoutRebids(SecondCallFrame& f)
 {
     LeadDirectingSlamDouble(f);
     SecondLeadDirectingSlamDouble(f);
     RebidAfterTheirTakeoutDouble(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -138,13 +138,14 @@ void LeadDirectingCheck(SecondCallFrame& f)
 
 } // namespace
 
-void SplintersAndJacoby(SecondCallFrame& f)
+bool SplintersAndJacoby(SecondCallFrame& f)
 {
     AnswerSplinter(f);
     AceAskWithShapelyFit(f);
     PassedHandsStrongSuit(f);
     if (!Jacoby2NT(f)) SplinterRaise(f);
     LeadDirectingCheck(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -159,19 +159,20 @@ void OverTheirFourLevelMajor(SecondCallFrame& f)
 
 } // namespace
 
-void StrongTwoSlamAndMichaels(SecondCallFrame& f)
+bool StrongTwoSlamAndMichaels(SecondCallFrame& f)
 {
     // The first three rules may replace a call already chosen, but never one
     // already made this turn: the seat makes one call.
     if (!CallAlreadyMade()) {
         HugeHandSlam(f);
         DoubleTheirMichaels(f);
-        if (f.Ended) return;
-        if (OvercallOverTheirJacobyDoubled(f)) return;
+        if (f.Ended) return f.Ended;
+        if (OvercallOverTheirJacobyDoubled(f)) return f.Ended;
     }
     MichaelsHandOver(f);
     AfterTheirJacoby2NT(f);
     OverTheirFourLevelMajor(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -207,10 +207,10 @@ void PassedHandRaiseOverTheirDouble(SecondCallFrame& f)
 
 } // namespace
 
-void TakeoutDoubleAuctions(SecondCallFrame& f)
+bool TakeoutDoubleAuctions(SecondCallFrame& f)
 {
     AfterPartnersRedouble(f);
-    if (f.Ended || f.PenaltyDoubleMadeF) return;
+    if (f.Ended || f.PenaltyDoubleMadeF) return f.Ended;
     LaterRoundF = false;
     AnswerPartnersCueBid(f);
     PassPartnersGame(f);
@@ -220,6 +220,7 @@ void TakeoutDoubleAuctions(SecondCallFrame& f)
     TruscottNotrump(f);
     if (!PreemptiveRaise(f)) PassedHandRaiseOverTheirDouble(f);
     f.StopperCount = CountStoppedSuits(false);
+    return f.Ended;
 }
 
 } // namespace kestrix
