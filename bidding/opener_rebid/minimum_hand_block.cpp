@@ -5,7 +5,7 @@
 // partner's suit, preference to the side's first suit and competitive
 // passes. A rule that decides sets the level and strain; the call is made at
 // the decider's end. The cue bids, preferences and new suits that finish
-// the block are in minimum_hand_block_later.cpp.
+// the block are in minimum_hand_after_interference.cpp.
 #include <iterator>
 
 #include "bidding/competitive/entries.h"

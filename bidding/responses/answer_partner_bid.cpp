@@ -1,7 +1,7 @@
 // The answer to partner's preempt: the values on entry, the hand tests of
 // the unit, its call makers, and the rules that choose an own long major,
 // a slam ask or 3NT, a raise level by vulnerability and the further rules.
-// The closing rules are in answer_partner_closing.cpp.
+// The closing rules are in answer_partner_preempt_game_raises.cpp.
 #include "bidding/responses/answer_partner.h"
 
 #include "bidding/common/hand_tests.h"
