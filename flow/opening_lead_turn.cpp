@@ -461,10 +461,11 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
 
 // ---- The suit-contract rules before the general ones ----
 
-// The leader bid first and the contract is doubled low: a trump.
+// The leader bid first and the contract is doubled low: a trump. Doubled
+// only: a redoubled part-score is left to the later rules.
 static void LeadTrumpAgainstLowDoubledContract(bool& Done, const LeadAuction& a)
 {
-    if (!Done && a.f.By == BidLetter && ContractDoubledOrRedoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
+    if (!Done && a.f.By == BidLetter && ContractDoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
         LeadLowestTrump(Done);
         if (Done) {
             PlanSuits[1] = a.t;
@@ -482,9 +483,11 @@ static void LeadTrumpAfterSideDoubleAndPenaltyDouble(bool& Done, const LeadAucti
         LeadLowestTrump(Done);
 }
 
+// The leader's negative double left in at a low level: a trump. Doubled
+// only, as above.
 static void LeadTrumpAfterNegativeDoublePassed(bool& Done, const LeadAuction& a)
 {
-    if (!Done && a.f.Strain != 'b' && ContractDoubledOrRedoubled() && a.level < 3 && NegDoubler == BidLetter &&
+    if (!Done && a.f.Strain != 'b' && ContractDoubled() && a.level < 3 && NegDoubler == BidLetter &&
         HeldCount(CurSeat, a.t) > 0)
         LeadLowestTrump(Done);
 }
