@@ -6,7 +6,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/dialogs.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/prefs.h"
 #include "core/seats.h"

@@ -1,10 +1,11 @@
 #include "flow/opening_lead_turn.h"
 
-#include "core/auction_suits.h"
+#include "bidding/common/auction_suits.h"
 #include "ui/back_buffer.h"
 
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/reads.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
@@ -143,7 +144,6 @@ i32 UnbidHonourSwitchSuit()
 }
 
 static bool IsDoubleCall(const TCallRec& c) { return c.Level == 'D' || c.Strain == 'D' || (c.By != ' ' && c.Strain == ' '); }
-static bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 static i32 SuitOfCall(const TCallRec& c)
 {
     i32 s = LetterToSuit(c.Strain);
@@ -461,7 +461,8 @@ static void SpecialOpeningLeadRules(bool& Done, const TCallRec& of)
 
 // ---- The suit-contract rules before the general ones ----
 
-// The leader bid first and the contract is doubled low: a trump.
+// The leader bid first and the contract is doubled low: a trump. Doubled
+// only: a redoubled part-score is left to the later rules.
 static void LeadTrumpAgainstLowDoubledContract(bool& Done, const LeadAuction& a)
 {
     if (!Done && a.f.By == BidLetter && ContractDoubled() && a.level < 3 && HeldCount(CurSeat, a.t) > 0) {
@@ -482,6 +483,8 @@ static void LeadTrumpAfterSideDoubleAndPenaltyDouble(bool& Done, const LeadAucti
         LeadLowestTrump(Done);
 }
 
+// The leader's negative double left in at a low level: a trump. Doubled
+// only, as above.
 static void LeadTrumpAfterNegativeDoublePassed(bool& Done, const LeadAuction& a)
 {
     if (!Done && a.f.Strain != 'b' && ContractDoubled() && a.level < 3 && NegDoubler == BidLetter &&

@@ -1,16 +1,16 @@
 // Clearing the play of a deal before it is played again: the play memory the
 // computer's rules read, the trick state, and the slam and alert state.
+#include "flow/replay_reset.h"
+#include "bidding/common/keycard_marks.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/deal_flags.h"
-#include "core/keycard_marks.h"
 #include "core/lead_ranks.h"
 #include "core/picked_card.h"
 #include "core/play_state.h"
 #include "core/state.h"
 #include "core/turn_state.h"
 #include "flow/auction_loop.h"
-#include "flow/replay_reset.h"
 #include "flow/resets.h"
 #include "flow/user_call_process.h"
 #include "play/follow_dispatch/follow_dispatch.h"

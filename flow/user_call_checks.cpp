@@ -1,6 +1,6 @@
 #include "flow/user_call_checks.h"
 
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/entry_calls.h"
 #include "bidding/slam/slam_marks.h"
 #include "core/alert_flags.h"
 #include "core/conventions.h"
@@ -8,7 +8,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 #include "flow/user_call_process.h"
 
 namespace kestrix {

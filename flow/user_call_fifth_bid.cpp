@@ -2,18 +2,18 @@
 // key-card asks and answers, ace asks, control cue bids, the grand slam
 // force, fourth suit forcing and late transfers; the bid is then stored as
 // the side's fifth. A pass, double or redouble records nothing here.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/slam/ace_ask_answers.h"
 #include "bidding/slam/slam_marks.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 #include "flow/user_call_checks.h"
 #include "flow/user_call_rounds.h"
 #include "flow/user_call_terms.h"

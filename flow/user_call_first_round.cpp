@@ -3,8 +3,8 @@
 // jump shifts, then the bids themselves (overcalls, jump overcalls,
 // pre-empts, defences to the opponents' 1NT, cue bids, gambling 3NT). Each
 // group tries its rules in order; the first that applies records its facts.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
@@ -12,7 +12,7 @@
 #include "core/conventions.h"
 #include "core/deal_flags.h"
 #include "core/double_state.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"

@@ -5,9 +5,9 @@
 // that stores the call as the side's fourth (or sixth) bid.
 #include <algorithm>
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/competitive/other_major_of_opp_first.h"
 #include "bidding/slam/ace_ask_answers.h"
 #include "bidding/slam/slam_marks.h"
@@ -15,17 +15,18 @@
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
-#include "core/keycard_marks.h"
+#include "bidding/common/keycard_marks.h"
 #include "core/play_state.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 #include "core/transfers.h"
 #include "flow/user_call_checks.h"
 #include "flow/user_call_rounds.h"
 #include "flow/user_call_terms.h"
 #include "flow/user_call_tests.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

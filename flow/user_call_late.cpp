@@ -3,14 +3,14 @@
 // control cue bids and a late splinter; the bid is stored as the side's
 // sixth in its sixth round. A pass, double or redouble records nothing.
 #include "bidding/slam/ace_ask_answers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/first_bid_tests.h"
 #include "core/holdings.h"
-#include "core/keycard_marks.h"
-#include "core/slam_answers.h"
+#include "bidding/common/keycard_marks.h"
+#include "bidding/common/slam_answers.h"
 #include "flow/user_call_checks.h"
 #include "flow/user_call_rounds.h"
 #include "flow/user_call_terms.h"

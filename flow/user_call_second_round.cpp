@@ -5,22 +5,23 @@
 // the competitive follow-ups, the calls after partner's notrump and the
 // negative and take-out doubles. The notrump responses and the closing
 // rules follow in their own file.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/late_rounds/doubler_seats.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/doubler_seats.h"
 #include "bidding/notrump/restart_side_nt_auction.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "flow/user_call_second_round.h"
 #include "flow/user_call_terms.h"
 #include "flow/user_call_tests.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

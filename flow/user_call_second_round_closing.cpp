@@ -3,19 +3,20 @@
 // rules every call of the round passes (cue bids of the opponents' suit,
 // inverted minor raises, Lebensohl, forcing 1NT, reverse, pre-empt,
 // Truscott and the agreed strain).
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "flow/user_call_second_round.h"
 #include "flow/user_call_terms.h"
 #include "flow/user_call_tests.h"
+#include "bidding/common/bidding_markers.h"
 
 namespace kestrix {
 

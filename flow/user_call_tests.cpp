@@ -1,8 +1,8 @@
 #include "flow/user_call_tests.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"

@@ -3,8 +3,11 @@
 // completed and a few competitive actions. The rules run in order, each
 // seeing what the earlier ones wrote; the side's calls are compared as they
 // stood when the reading began.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_marks.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/restart_side_nt_auction.h"
 #include "bidding/opener_rebid/inverted_raise_auction.h"
 #include "bidding/slam/ace_ask_answers.h"
@@ -12,10 +15,8 @@
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/play_state.h"
-#include "core/response_marks.h"
 #include "core/transfers.h"
 #include "flow/user_call_checks.h"
 #include "flow/user_call_rounds.h"

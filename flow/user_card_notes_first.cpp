@@ -2,7 +2,7 @@
 // and the first stage: a defending user's card before the trick winner is
 // updated. A following card may be a signal; a lead may show a suit the
 // defender wants back (a singleton for a ruff, a suit partner asked for).
-#include "core/auction_suits.h"
+#include "bidding/common/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/cursor_scope.h"

@@ -2,7 +2,7 @@
 // trick winner is updated: suit-preference cards, count and attitude
 // discards, and the defenders' lead plans the card implies.
 #include "core/auction_position.h"
-#include "core/auction_suits.h"
+#include "bidding/common/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"

@@ -2,8 +2,9 @@
 // nine and a half playing tricks in its long suit) when the opponents stay
 // out: the negative (2NT, or the next suit up with Herbert negatives), a
 // raise, a game raise on a weak hand with kings, a new suit, or notrump.
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -14,24 +15,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
-
-WideChar HerbertNegativeSuit()
-{
-    TCallRec last;
-    SideLastCall(last);
-    if (Prefs.AHerbF) HerbertNegativeAlert = true;
-    switch (last.Strain) {
-    case 'd': return 'h';
-    case 'h': return 's';
-    case 's': return 'c';
-    // The strong two is never opened in clubs or notrump; the next suit up
-    // from clubs is diamonds, and over notrump no suit is named.
-    case 'c': return 'd';
-    default: return 'b';
-    }
-}
 
 namespace {
 
@@ -42,9 +28,7 @@ struct TAcolAnswer {
     TCallRec First;
 };
 
-bool IsFiveThreeThreeTwo() { return !IsNot5332(); }
 bool IsFourFourThreeTwo() { return !IsNot4432(); }
-bool IsFourFourFourOne() { return !IsNot4441(); }
 bool SingletonIn(i32 suit) { return HandSuitLen(suit) == 1; }
 
 bool Negative()
@@ -70,7 +54,7 @@ WideChar PositiveStrain(const TAcolAnswer& a)
         return a.Partners;
     }
     const WideChar longLetter = SuitToLetter(a.Long);
-    if (IsFiveThreeThreeTwo() && IsSuit(a.Long) && HandRank(a.Long, 2) >= kTen && longLetter > a.Partners && HCP >= 10 &&
+    if (Shape5332() && IsSuit(a.Long) && HandRank(a.Long, 2) >= kTen && longLetter > a.Partners && HCP >= 10 &&
         HCP <= 12)
         return longLetter;
     if (IsBalanced() && HCP >= 10 && HCP <= 12) {
@@ -86,7 +70,7 @@ WideChar PositiveStrain(const TAcolAnswer& a)
         if (HandSuitLen(kDiamonds) == 4) return 'd';
         if (HandSuitLen(kHearts) == 4) return 'h';
     }
-    if (IsFourFourFourOne()) {
+    if (Shape4441()) {
         if (SingletonIn(kSpades) || SingletonIn(kHearts)) return 'd';
         if (SingletonIn(kClubs)) return 'h';
         if (SingletonIn(kDiamonds)) return 'c';

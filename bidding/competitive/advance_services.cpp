@@ -1,6 +1,6 @@
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/holdings.h"
 #include "core/calls.h"

@@ -1,14 +1,16 @@
 // The advancer's call after partner bid 3NT over the opponents' opening:
 // a redouble or a penalty double, a long major, a minor for partner to pass
 // or correct, a slam, or a pass asked of the caller.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -23,8 +25,6 @@ TAdvance3NT A;
 
 bool Stopped(i32 suit) { return HasStopper(suit); }
 bool MajorsStopped() { return Stopped(kSpades) && Stopped(kHearts); }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
 // The longer minor (clubs on equal length) is stopped.
 bool LongerMinorStopped()
 {

@@ -3,24 +3,25 @@
 // support doubles), the minor cue bid as a limit raise, a new major,
 // penalty doubles of the overcall, an ace ask, a preempt, or a pass. Every
 // path ends with a call.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/responses/pass_and_mark.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -36,11 +37,8 @@ struct TAfter {
 };
 TAfter A;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
 bool Acol() { return IsConvOn("ACOLF"); }
-i32 Top() { return R(CurSuit, 1); }
+i32 CurSuitTopRank() { return RankAt(CurSuit, 1); }
 
 // The bookkeeping after a call: the side's second or third bid, then the
 // last undoubled bid.
@@ -90,34 +88,34 @@ void AskForAces()
     BookCall();
 }
 
-bool KingJackHeaded(i32 suit, i32 minLen) { return Len(suit) >= minLen && R(suit, 1) >= kKing && R(suit, 2) >= kJack; }
+bool KingJackHeaded(i32 suit, i32 minLen) { return LengthOf(suit) >= minLen && RankAt(suit, 1) >= kKing && RankAt(suit, 2) >= kJack; }
 
 // A minor is controlled: at most two cards headed by the king or better, or
 // at most three with the king second; a void is not.
 bool Controlled(i32 suit)
 {
-    const i32 len = Len(suit);
-    return len >= 1 && ((len <= 2 && R(suit, 1) >= kKing) || (len <= 3 && R(suit, 2) == kKing));
+    const i32 len = LengthOf(suit);
+    return len >= 1 && ((len <= 2 && RankAt(suit, 1) >= kKing) || (len <= 3 && RankAt(suit, 2) == kKing));
 }
 
-bool FourSpadesOrGood() { return SpadeLen >= 5 || (SpadeLen == 4 && R(kSpades, 1) >= kQueen); }
+bool FourSpadesOrGood() { return SpadeLen >= 5 || (SpadeLen == 4 && RankAt(kSpades, 1) >= kQueen); }
 
 bool MajorRaises()
 {
     const bool rebidder = LhoIsPassedHand() && A.Last.Strain != A.First.Strain && A.First.By == BidLetter;
-    if (rebidder && A.Support <= 3 && A.Length >= 7 && R(A.Long, 1) >= kQueen) {
+    if (rebidder && A.Support <= 3 && A.Length >= 7 && RankAt(A.Long, 1) >= kQueen) {
         Bid('1', A.LongLetter);
         return true;
     }
-    if (rebidder && (A.Support >= 4 || (A.Support == 3 && Top() >= kJack))) {
-        if (CL() == '1' && A.Support == 3 && IsConvOn("SupportDbF")) {
+    if (rebidder && (A.Support >= 4 || (A.Support == 3 && CurSuitTopRank() >= kJack))) {
+        if (ContractLevelChar() == '1' && A.Support == 3 && IsConvOn("SupportDbF")) {
             MakeDoubleCall();
             FinishCall();
             if (Prefs.ASupportDbF) SupportDblAlert = true;
             StoreSideThirdBid();
             return true;
         }
-        if (A.Support >= 4 && AdjPts >= 17 && CL() == '1') {
+        if (A.Support >= 4 && AdjPts >= 17 && ContractLevelChar() == '1') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         } else {
@@ -130,18 +128,18 @@ bool MajorRaises()
         Raise(AdjPts == 10 && A.Support >= 4 ? '4' : '1', true);
         return true;
     }
-    if (CL() <= '4' && AdjPts >= 16 && A.Support >= 4 && TwoOrMoreSingletons() && (!HasSingletonKQJ() || AdjPts >= 19)) {
+    if (ContractLevelChar() <= '4' && AdjPts >= 16 && A.Support >= 4 && TwoOrMoreSingletons() && (!HasSingletonKQJ() || AdjPts >= 19)) {
         AskForAces();
         return true;
     }
     const i32 aces = CountAces();
-    if (A.Support >= 5 && AdjPts >= 20 && (aces >= 2 || (aces == 1 && (R(CurSuit, 1) == kKing || R(CurSuit, 2) == kKing))) &&
+    if (A.Support >= 5 && AdjPts >= 20 && (aces >= 2 || (aces == 1 && (RankAt(CurSuit, 1) == kKing || RankAt(CurSuit, 2) == kKing))) &&
         Controlled(kClubs) && Controlled(kDiamonds) && !AceAskUnsuitable()) {
         AskForAces();
         return true;
     }
     if (HeartLen < 5 && HCP >= 13 && A.BidSuit == 's' && A.Support == 3 &&
-        (R(kSpades, 2) >= kTen || (R(kSpades, 1) >= kJack && !IsEnemyConvOn("ACOLF")))) {
+        (RankAt(kSpades, 2) >= kTen || (RankAt(kSpades, 1) >= kJack && !IsEnemyConvOn("ACOLF")))) {
         Raise('4', false);
         return true;
     }
@@ -187,7 +185,7 @@ bool CueBidsAndGames()
         Raise('4', false);
         return true;
     }
-    if (CL() == '4' && Auction.Contract.Strain == 't' && TotalPts >= 14 && A.Last.By == A.First.By &&
+    if (ContractLevelChar() == '4' && Auction.Contract.Strain == 't' && TotalPts >= 14 && A.Last.By == A.First.By &&
         (KingJackHeaded(kClubs, 1) || KingJackHeaded(kDiamonds, 1))) {
         PenaltyDouble(false);
         return true;
@@ -197,30 +195,30 @@ bool CueBidsAndGames()
 
 bool NewMajorsAndInvitations()
 {
-    if (AdjPts >= 9 && A.BidSuit == 's' && HeartLen >= 5 && SpadeLen < 3 && R(kHearts, 1) >= kQueen) {
+    if (AdjPts >= 9 && A.BidSuit == 's' && HeartLen >= 5 && SpadeLen < 3 && RankAt(kHearts, 1) >= kQueen) {
         LevelFixedF = true;
         SetSideCallFlag();
         Bid(HeartLen >= 7 ? '4' : '1', 'h');
         return true;
     }
-    if (AdjPts >= 9 && A.BidSuit == 'h' && SpadeLen >= 5 && HeartLen < 3 && R(kSpades, 1) >= kQueen) {
+    if (AdjPts >= 9 && A.BidSuit == 'h' && SpadeLen >= 5 && HeartLen < 3 && RankAt(kSpades, 1) >= kQueen) {
         LevelFixedF = true;
         SetSideCallFlag();
         Bid(SpadeLen >= 7 ? '4' : '1', 's');
         return true;
     }
-    if (CL() < '3' && AdjPts >= 10 && AdjPts <= 13 && A.Length < 6 && A.Support == 3 && Top() < kJack &&
+    if (ContractLevelChar() < '3' && AdjPts >= 10 && AdjPts <= 13 && A.Length < 6 && A.Support == 3 && CurSuitTopRank() < kJack &&
         !IsConvOn("LmtRF")) {
         Raise('3', true);
         return true;
     }
-    if (CL() < '4' && TotalPts >= 13 && A.LongLetter != A.BidSuit && A.Length >= 5 && IsMajorSuit(A.Long) &&
-        R(A.Long, 1) >= kQueen && A.Support >= 3) {
+    if (ContractLevelChar() < '4' && TotalPts >= 13 && A.LongLetter != A.BidSuit && A.Length >= 5 && IsMajorSuit(A.Long) &&
+        RankAt(A.Long, 1) >= kQueen && A.Support >= 3) {
         SetSideCallFlag();
         Bid('1', A.LongLetter);
         return true;
     }
-    if (CL() < '4' && HCP >= 7 && A.Support >= 4) {
+    if (ContractLevelChar() < '4' && HCP >= 7 && A.Support >= 4) {
         Raise('3', true);
         return true;
     }
@@ -231,7 +229,7 @@ bool NewMajorsAndInvitations()
 // nothing the later rules decide.
 bool PreemptInLongSuit()
 {
-    if (!(CL() < '4' && A.Last.Strain != A.First.Strain && LongestSuitLen() >= 7 && R(LongestSuit(), 2) >= kTen &&
+    if (!(ContractLevelChar() < '4' && A.Last.Strain != A.First.Strain && LongestSuitLen() >= 7 && RankAt(LongestSuit(), 2) >= kTen &&
           (OppOvercaller() != ' ' || OppMadeTakeoutDbl())))
         return false;
     WideChar strain = 'b';
@@ -250,7 +248,7 @@ bool LaterMajorRules()
         PenaltyDouble(false);
         return true;
     }
-    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && Top() >= kJack && !Acol()) {
+    if (A.Support == 3 && AdjPts >= 9 && AdjPts <= 11 && CurSuitTopRank() >= kJack && !Acol()) {
         Raise('1', true);
         return true;
     }
@@ -261,26 +259,26 @@ bool LaterMajorRules()
     const bool highFirst = A.First.Strain == 'h' || A.First.Strain == 's' || A.First.Strain == 't';
     const bool partnerFirst = PartnerMadeSideFirstBid();
     if (highFirst && ClubLen < 3 && DiamondLen < 3 && HCP >= 9 && partnerFirst && A.Support <= 3 && A.Length >= 7 &&
-        IsMajorSuit(A.Long) && R(A.Long, 1) >= kQueen && R(A.Long, 2) >= kTen) {
+        IsMajorSuit(A.Long) && RankAt(A.Long, 1) >= kQueen && RankAt(A.Long, 2) >= kTen) {
         Bid('1', A.LongLetter);
         return true;
     }
     if (highFirst && HCP >= 5 && partnerFirst && A.Support >= 4 && A.LongLetter == A.BidSuit &&
-        R(A.Long, 1) >= kJack && R(A.Long, 2) >= kNine && !IsNot4333()) {
+        RankAt(A.Long, 1) >= kJack && RankAt(A.Long, 2) >= kNine && !IsNot4333()) {
         LevelFixedF = true;
         Bid('1', A.LongLetter);
         return true;
     }
     if (highFirst && partnerFirst && HCP >= 10 && A.Support < 3 && IsMinorSuit(A.Long) &&
-        (R(A.Long, 3) == kQueen || (A.Length >= 5 && R(A.Long, 3) >= kTen))) {
+        (RankAt(A.Long, 3) == kQueen || (A.Length >= 5 && RankAt(A.Long, 3) >= kTen))) {
         PenaltyDouble(false);
         return true;
     }
-    if (CL() < '3' && AdjPts >= 12 && A.Length < 6 && A.Support == 3 && Top() >= kQueen) {
+    if (ContractLevelChar() < '3' && AdjPts >= 12 && A.Length < 6 && A.Support == 3 && CurSuitTopRank() >= kQueen) {
         Raise('1', true);
         return true;
     }
-    if (CL() < '3' && AdjPts >= 6 && A.Long == 0 && A.Support >= 4 && R(CurSuit, 2) >= kJack) {
+    if (ContractLevelChar() < '3' && AdjPts >= 6 && A.Long == 0 && A.Support >= 4 && RankAt(CurSuit, 2) >= kJack) {
         Raise('1', true);
         return true;
     }
@@ -302,20 +300,20 @@ bool MinorBranch()
         Raise(AdjPts >= 15 && AdjPts <= 18 ? '5' : '1', true);
         return true;
     }
-    const bool heartsGood = HeartLen >= 3 && R(kHearts, 1) >= kKing && R(kHearts, 2) >= kJack;
+    const bool heartsGood = HeartLen >= 3 && RankAt(kHearts, 1) >= kKing && RankAt(kHearts, 2) >= kJack;
     if (TotalPts >= 9 && heartsGood &&
         ((bid == 'd' && KingJackHeaded(kClubs, 3)) || (bid == 'c' && KingJackHeaded(kDiamonds, 3)))) {
         PenaltyDouble(false);
         return true;
     }
-    if (TotalPts >= 10 && SpadeLen >= 5 && R(kSpades, 1) >= kQueen && HeartLen >= 5 && OppOvercaller() != ' ' &&
-        CL() == '2' && Auction.Contract.Strain != 'h' && Auction.Contract.By != PartnerLetter()) {
+    if (TotalPts >= 10 && SpadeLen >= 5 && RankAt(kSpades, 1) >= kQueen && HeartLen >= 5 && OppOvercaller() != ' ' &&
+        ContractLevelChar() == '2' && Auction.Contract.Strain != 'h' && Auction.Contract.By != PartnerLetter()) {
         Bid('1', 'h');
         return true;
     }
     const bool fiveTen = TotalPts >= 10 && SpadeLen >= 5;
-    if ((fiveTen || (TotalPts >= 9 && SpadeLen >= 6 && R(kSpades, 1) >= kKing && R(kSpades, 2) >= kJack)) &&
-        (R(kSpades, 1) >= kQueen || (CL() == '2' && IsConvOn("Michaels2HigherF")))) {
+    if ((fiveTen || (TotalPts >= 9 && SpadeLen >= 6 && RankAt(kSpades, 1) >= kKing && RankAt(kSpades, 2) >= kJack)) &&
+        (RankAt(kSpades, 1) >= kQueen || (ContractLevelChar() == '2' && IsConvOn("Michaels2HigherF")))) {
         if (!fiveTen) LevelFixedF = true;
         Bid('1', 's');
         return true;
@@ -324,9 +322,9 @@ bool MinorBranch()
         Raise('1', false);
         return true;
     }
-    if (TotalPts >= 12 && HeartLen >= 3 && R(kHearts, 2) >= kJack &&
-        ((bid == 'd' && ClubLen >= 3 && R(kClubs, 2) >= kJack) ||
-         (bid == 'c' && DiamondLen >= 3 && R(kDiamonds, 2) >= kJack))) {
+    if (TotalPts >= 12 && HeartLen >= 3 && RankAt(kHearts, 2) >= kJack &&
+        ((bid == 'd' && ClubLen >= 3 && RankAt(kClubs, 2) >= kJack) ||
+         (bid == 'c' && DiamondLen >= 3 && RankAt(kDiamonds, 2) >= kJack))) {
         PenaltyDouble(false);
         return true;
     }

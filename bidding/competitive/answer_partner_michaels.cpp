@@ -2,15 +2,16 @@
 // on whether the opponents passed or doubled after the cue bid or bid
 // again, and, when they were silent, on whether the cue bid was of a minor
 // (both majors shown) or of a major (the other major and a minor).
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/michaels_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/michaels_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -18,6 +19,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -36,17 +39,9 @@ struct TAdvance {
 };
 TAdvance V;
 
-bool TopAndBottom() { return IsConvOn("Michaels2HigherF"); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Doubled() { return Auction.Contract.By == 'D'; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar strain) { return IsSuit(LetterToSuit(strain)) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 bool CueMinor() { return IsMinorStrain(V.Cue); }
 bool CueMajor() { return IsMajorStrain(V.Cue); }
 WideChar TheirOpening() { return V.OppFirst.Strain; }
-WideChar LongLetter() { return SuitToLetter(V.Long); }
 
 void Decide(WideChar strain, bool fixed = true)
 {
@@ -54,7 +49,6 @@ void Decide(WideChar strain, bool fixed = true)
     *V.Decided = true;
     if (fixed) LevelFixedF = true;
 }
-void PassNow() { *V.PassWanted = true; }
 
 // ---- The opponents were silent, partner cue-bid a minor ----
 
@@ -64,7 +58,7 @@ bool WeakJumpAllowed()
     const i32 cue = LetterToSuit(V.Cue);
     const i32 held = IsSuit(cue) ? HandSuitLen(cue) : 0;
     if (held < 3) return true;
-    return AdjPts >= 7 && !TopAndBottom() && IsMinorStrain(TheirOpening()) && (SpadeLen >= 5 || HeartLen >= 5);
+    return AdjPts >= 7 && !TopAndBottomCueBids() && IsMinorStrain(TheirOpening()) && (SpadeLen >= 5 || HeartLen >= 5);
 }
 
 void MajorLevelOfFirstAnswer()
@@ -76,7 +70,7 @@ void MajorLevelOfFirstAnswer()
     } else if (AdjPts >= 11 && fourMajor) {
         if (AdjPts >= 15) {
             Auction.NewLevel = '4';
-        } else if (AdjPts >= 13 && Doubled() && CL() < '3') {
+        } else if (AdjPts >= 13 && ContractDoubled() && ContractLevelChar() < '3') {
             Auction.NewLevel = '3';
             MarkJumpShift(*V.Strain);
         }
@@ -85,7 +79,7 @@ void MajorLevelOfFirstAnswer()
 
 bool FirstAnswerOverMinorCue()
 {
-    if (!(CL() < '3' && (AdjPts < 16 || SpadeLen >= 3 || HeartLen >= 3))) return false;
+    if (!(ContractLevelChar() < '3' && (AdjPts < 16 || SpadeLen >= 3 || HeartLen >= 3))) return false;
     Auction.NewLevel = '1';
     if (IsBalanced() && HCP >= 15 && StopsOppSuit(true)) {
         Decide('t');
@@ -95,20 +89,20 @@ bool FirstAnswerOverMinorCue()
         }
         return true;
     }
-    if (TopAndBottom() && TheirOpening() == 'c' && SpadeLen < 4 && DiamondLen >= 5) {
+    if (TopAndBottomCueBids() && TheirOpening() == 'c' && SpadeLen < 4 && DiamondLen >= 5) {
         Decide('d');
-        if (AdjPts >= 13 && CL() == '2' && CS() == 'c') {
+        if (AdjPts >= 13 && ContractLevelChar() == '2' && ContractStrain() == 'c') {
             Auction.NewLevel = '3';
             MarkJumpShift('d');
         }
         return true;
     }
     WideChar s;
-    if (SpadeLen < 3 && HeartLen < 3 && V.LongLen >= 6 && Rank(V.Long, 1) >= kQueen && Rank(V.Long, 2) >= kTen)
-        s = LongLetter();
+    if (SpadeLen < 3 && HeartLen < 3 && V.LongLen >= 6 && RankAt(V.Long, 1) >= kQueen && RankAt(V.Long, 2) >= kTen)
+        s = SuitToLetter(V.Long);
     else if (HeartLen < SpadeLen)
         s = 's';
-    else if (TopAndBottom() && TheirOpening() == 'c' && SpadeLen >= 3 && V.LongLen <= 6)
+    else if (TopAndBottomCueBids() && TheirOpening() == 'c' && SpadeLen >= 3 && V.LongLen <= 6)
         s = 's';
     else if (SpadeLen < HeartLen)
         s = 'h';
@@ -122,13 +116,13 @@ bool FirstAnswerOverMinorCue()
 bool HighLevelOverMinorCue()
 {
     if (AdjPts >= 16) return false;
-    if (TopAndBottom() && (TheirOpening() == 'd' || TheirOpening() == 'h') && SpadeLen >= ClubLen &&
+    if (TopAndBottomCueBids() && (TheirOpening() == 'd' || TheirOpening() == 'h') && SpadeLen >= ClubLen &&
         SpadeLen >= DiamondLen)
         Decide('s');
-    else if (PartnersContract())
+    else if (PartnerHoldsContract())
         Decide(HeartLen < SpadeLen ? 's' : 'h');
     else
-        PassNow();
+        *V.PassWanted = true;
     return true;
 }
 
@@ -138,7 +132,7 @@ bool StrongHandOverMinorCue()
     const auto minorShort = [] {
         return IsMinorStrain(SuitOfLength(0)) || IsMinorStrain(SuitOfLength(1));
     };
-    return HCP >= 16 && AdjPts >= 19 && CL() <= '2' && (aces >= 2 || (aces == 1 && minorShort()));
+    return HCP >= 16 && AdjPts >= 19 && ContractLevelChar() <= '2' && (aces >= 2 || (aces == 1 && minorShort()));
 }
 
 void AnswerMinorCue()
@@ -157,7 +151,7 @@ void AnswerMinorCue()
         return;
     }
     if (!StrongHandOverMinorCue()) {
-        if (CL() < '3') {
+        if (ContractLevelChar() < '3') {
             if (HCP < 19 || HasVoid() || !StopsOppSuit(true)) {
                 Auction.NewLevel = '1';
                 SetSideCallFlag();
@@ -184,63 +178,63 @@ bool SupportOtherMajor()
     const i32 om = LetterToSuit(OtherMajorOfCue());
     const i32 len = HandSuitLen(om);
     if (!(len >= 3 && AdjPts >= 6)) return false;
-    if (PartnersContract() && CL() < '4' && AdjPts >= 12 && len >= 4 && Rank(om, 3) >= kNine)
+    if (PartnerHoldsContract() && ContractLevelChar() < '4' && AdjPts >= 12 && len >= 4 && RankAt(om, 3) >= kNine)
         Auction.NewLevel = '4';
-    else if (AdjPts < 16 && !(PartnersContract() && len >= 5 && Rank(om, 3) >= kNine))
+    else if (AdjPts < 16 && !(PartnerHoldsContract() && len >= 5 && RankAt(om, 3) >= kNine))
         Auction.NewLevel = '1';
     else
         Auction.NewLevel = '4';
-    Decide(TopAndBottom() && V.Long == kClubs ? 'c' : OtherMajor());
+    Decide(TopAndBottomCueBids() && V.Long == kClubs ? 'c' : OtherMajor());
     return true;
 }
 
 void AnswerMajorCue()
 {
     if (SupportOtherMajor()) return;
-    if (TotalPts >= 16 && !HasStopper(PartnerLastCallSuit()) && V.Stopped == 3 && CL() < '4' && IsBalanced()) {
+    if (TotalPts >= 16 && !HasStopper(PartnerLastCallSuit()) && V.Stopped == 3 && ContractLevelChar() < '4' && IsBalanced()) {
         Auction.NewLevel = '1';
         Decide(V.Cue, false);
         return;
     }
-    if (CL() <= '3' && (TotalPts >= 19 || (TotalPts == 18 && HasFirmStopper(true))) && V.Stopped == 3 &&
-        CL() < '4' && IsBalanced()) {
-        const bool atTwo = CL() == '2';
+    if (ContractLevelChar() <= '3' && (TotalPts >= 19 || (TotalPts == 18 && HasFirmStopper(true))) && V.Stopped == 3 &&
+        ContractLevelChar() < '4' && IsBalanced()) {
+        const bool atTwo = ContractLevelChar() == '2';
         Auction.NewLevel = '3';
         Decide('t', false);
         if (atTwo) MarkJumpShift('t');
         return;
     }
-    if (CL() < '3' && DiamondLen >= 3 && ClubLen >= 3 && DiamondLen < 5 && ClubLen < 5 && !TopAndBottom() &&
+    if (ContractLevelChar() < '3' && DiamondLen >= 3 && ClubLen >= 3 && DiamondLen < 5 && ClubLen < 5 && !TopAndBottomCueBids() &&
         SpadeLen < 3 && HCP >= 6 && StopsOppSuit(true)) {
         Auction.NewLevel = '1';
         Decide('t', false);
         return;
     }
-    const bool shortTheirs = Len(TheirOpening()) < 3;
-    if (CL() < '4' && AdjPts >= 16 && ClubLen >= 5 && DiamondLen >= 5 && shortTheirs && TwoSuiterHonoursInside(true) &&
-        !TopAndBottom()) {
+    const bool shortTheirs = LengthOfStrain(TheirOpening()) < 3;
+    if (ContractLevelChar() < '4' && AdjPts >= 16 && ClubLen >= 5 && DiamondLen >= 5 && shortTheirs && TwoSuiterHonoursInside(true) &&
+        !TopAndBottomCueBids()) {
         Auction.NewLevel = '4';
         Decide('t', false);
         if (Prefs.AUnusual2) UnusualNTAlert = true;
         return;
     }
-    if (CL() < '3' && DiamondLen < 5 && ClubLen < 5 && !TopAndBottom() && HCP < 6 && !StopsOppSuit(true)) {
-        PassNow();
+    if (ContractLevelChar() < '3' && DiamondLen < 5 && ClubLen < 5 && !TopAndBottomCueBids() && HCP < 6 && !StopsOppSuit(true)) {
+        *V.PassWanted = true;
         return;
     }
-    if (Doubled() && AdjPts < 16 && OppPenaltyDoubled()) {
-        PassNow();
+    if (ContractDoubled() && AdjPts < 16 && OppPenaltyDoubled()) {
+        *V.PassWanted = true;
         return;
     }
-    if (CL() < '3' && (DiamondLen < 5 || ClubLen < 5) && !TopAndBottom() &&
+    if (ContractLevelChar() < '3' && (DiamondLen < 5 || ClubLen < 5) && !TopAndBottomCueBids() &&
         ((TheirOpening() == 'h' && HeartLen < 4) || (TheirOpening() == 's' && SpadeLen < 4)) && HCP >= 6 &&
         StopsOppSuit(true)) {
         Auction.NewLevel = '1';
         Decide('t', false);
         return;
     }
-    if (CL() < '3') {
-        if (TopAndBottom() && TheirOpening() == 'h' && ((ClubLen < 2 && SpadeLen >= 3) || (ClubLen == 3 && SpadeLen >= 4))) {
+    if (ContractLevelChar() < '3') {
+        if (TopAndBottomCueBids() && TheirOpening() == 'h' && ((ClubLen < 2 && SpadeLen >= 3) || (ClubLen == 3 && SpadeLen >= 4))) {
             Auction.NewLevel = '1';
             Decide('s');
         } else {
@@ -249,13 +243,13 @@ void AnswerMajorCue()
         }
         return;
     }
-    if (PartnersContract() && CL() == '3' && Len(OtherMajorOfCue()) < 3) {
+    if (PartnerHoldsContract() && ContractLevelChar() == '3' && LengthOfStrain(OtherMajorOfCue()) < 3) {
         const i32 partnersMinor = V.Cue == 'h' ? ClubLen : DiamondLen;
         WideChar s;
-        if ((TopAndBottom() && partnersMinor <= 1) || (!TopAndBottom() && ClubLen <= 1 && DiamondLen <= 1))
-            s = V.LongLen >= 7 && Rank(V.Long, 1) >= kJack ? LongLetter() : StopsOppSuit(true) ? 't' : 'c';
+        if ((TopAndBottomCueBids() && partnersMinor <= 1) || (!TopAndBottomCueBids() && ClubLen <= 1 && DiamondLen <= 1))
+            s = V.LongLen >= 7 && RankAt(V.Long, 1) >= kJack ? SuitToLetter(V.Long) : StopsOppSuit(true) ? 't' : 'c';
         else
-            s = !TopAndBottom() && ClubLen >= 5 ? 'c' : 'd';
+            s = !TopAndBottomCueBids() && ClubLen >= 5 ? 'c' : 'd';
         Decide(s);
     }
 }
@@ -265,14 +259,14 @@ void AnswerMajorCue()
 bool RaiseOverTheirRebid()
 {
     const bool shape = (AdjPts >= 6 && V.Cue == 'h' && SpadeLen >= 3) || (V.Cue == 's' && HeartLen >= 3);
-    if (!((CL() < '4' || AdjPts >= 16) && shape)) return false;
+    if (!((ContractLevelChar() < '4' || AdjPts >= 16) && shape)) return false;
     const WideChar agreed = OppAgreedSuit();
     if (AdjPts < 16) {
         const bool theirFit = agreed == TheirOpening() &&
                               ((agreed == 's' && V.Cue == 's' && HeartLen == 3 && V.OppSecond.Strain == 's') ||
                                (agreed == 'h' && V.Cue == 'h' && SpadeLen == 3 && V.OppSecond.Strain == 'h'));
         if (AdjPts < 7 && theirFit) {
-            PassNow();
+            *V.PassWanted = true;
             V.EarlyPass = true;
             return true;
         }
@@ -283,7 +277,7 @@ bool RaiseOverTheirRebid()
     WideChar s;
     if (IsPassedHand()) {
         s = OtherMajorOfCue();
-    } else if (TopAndBottom() &&
+    } else if (TopAndBottomCueBids() &&
                ((TheirOpening() == 's' && HeartLen < 4) || (TheirOpening() == 'h' && SpadeLen < 4)) && ClubLen >= 5) {
         s = 'c';
     } else {
@@ -291,19 +285,19 @@ bool RaiseOverTheirRebid()
         SetSideAgreedSuit(s);
     }
     Decide(s);
-    if (Len(s) >= 5) Auction.NewLevel = TopAndBottom() && (CL() >= '4' || s == 'c') ? '5' : '4';
+    if (LengthOfStrain(s) >= 5) Auction.NewLevel = TopAndBottomCueBids() && (ContractLevelChar() >= '4' || s == 'c') ? '5' : '4';
     return true;
 }
 
 WideChar MajorOverMinorCue()
 {
-    if ((SpadeLen >= 3 && SpadeLen > HeartLen && CS() != 's') || (SpadeLen == 4 && HeartLen == 4)) return 's';
-    if (TopAndBottom() && TheirOpening() == 'c') {
-        if ((SpadeLen >= 3 && SpadeLen > DiamondLen && CS() != 's') || (SpadeLen == 4 && DiamondLen == 4)) return 's';
+    if ((SpadeLen >= 3 && SpadeLen > HeartLen && ContractStrain() != 's') || (SpadeLen == 4 && HeartLen == 4)) return 's';
+    if (TopAndBottomCueBids() && TheirOpening() == 'c') {
+        if ((SpadeLen >= 3 && SpadeLen > DiamondLen && ContractStrain() != 's') || (SpadeLen == 4 && DiamondLen == 4)) return 's';
         if (SpadeLen <= DiamondLen) return 'd';
     }
-    if (TopAndBottom() && TheirOpening() == 'd') {
-        if ((SpadeLen >= 3 && SpadeLen > ClubLen && CS() != 's') || (SpadeLen == 4 && ClubLen == 4)) return 's';
+    if (TopAndBottomCueBids() && TheirOpening() == 'd') {
+        if ((SpadeLen >= 3 && SpadeLen > ClubLen && ContractStrain() != 's') || (SpadeLen == 4 && ClubLen == 4)) return 's';
         if (SpadeLen <= ClubLen) return 'c';
     }
     return 'h';
@@ -311,48 +305,48 @@ WideChar MajorOverMinorCue()
 
 bool CompeteOverMinorCue()
 {
-    const bool shape = (SpadeLen >= 3 && CS() != 's') || (HeartLen >= 3 && CS() != 'h');
+    const bool shape = (SpadeLen >= 3 && ContractStrain() != 's') || (HeartLen >= 3 && ContractStrain() != 'h');
     const bool their3NT = V.OppSecond.Level == '3' && V.OppSecond.Strain == 't';
-    if (!(CL() < '5' && CueMinor() && shape && (AdjPts >= 10 || IsOppVul()) && !(their3NT && HCP < 10))) return false;
+    if (!(ContractLevelChar() < '5' && CueMinor() && shape && (AdjPts >= 10 || IsOppVul()) && !(their3NT && HCP < 10))) return false;
     const WideChar s = MajorOverMinorCue();
     Decide(s);
-    const i32 len = Len(s);
+    const i32 len = LengthOfStrain(s);
     const WideChar by = Auction.Contract.By;
     if (len >= 5) {
         Auction.NewLevel = '4';
-    } else if (CL() < '2' || CS() != s || by == PartnerLetter() || by == BidLetter || by == 'D') {
-        if ((CL() < '3' || (CL() == '3' && CS() < s)) && len >= 4) {
+    } else if (ContractLevelChar() < '2' || ContractStrain() != s || by == PartnerLetter() || by == BidLetter || by == 'D') {
+        if ((ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < s)) && len >= 4) {
             Auction.NewLevel = '3';
-            if (CL() < '3' && CS() != s) MarkJumpShift(s);
-        } else if (CL() == '3' && IsMajorStrain(s) && AdjPts >= 16 && CountAces() >= 2 && SpadeLen >= 3 &&
-                   HeartLen >= 3 && Rank(kSpades, 2) >= kJack && Rank(kHearts, 2) >= kJack &&
-                   (Rank(kSpades, 1) == kAce || Rank(kHearts, 1) == kAce) && OppAgreedSuit() == 'd') {
+            if (ContractLevelChar() < '3' && ContractStrain() != s) MarkJumpShift(s);
+        } else if (ContractLevelChar() == '3' && IsMajorStrain(s) && AdjPts >= 16 && CountAces() >= 2 && SpadeLen >= 3 &&
+                   HeartLen >= 3 && RankAt(kSpades, 2) >= kJack && RankAt(kHearts, 2) >= kJack &&
+                   (RankAt(kSpades, 1) == kAce || RankAt(kHearts, 1) == kAce) && OppAgreedSuit() == 'd') {
             Auction.NewLevel = '4';
         }
-    } else if (CL() == '2' && CS() == s) {
+    } else if (ContractLevelChar() == '2' && ContractStrain() == s) {
         MarkSideJumpBid();
         Auction.NewLevel = '4';
     }
-    if (CS() == s && CL() >= '2' && by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z') PassNow();
+    if (ContractStrain() == s && ContractLevelChar() >= '2' && by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z') *V.PassWanted = true;
     return true;
 }
 
 bool MajorAfterTheirRebid()
 {
-    if (!(CueMinor() && (SpadeLen >= 4 || HeartLen >= 4) && !IsGameReached() && !TopAndBottom())) return false;
+    if (!(CueMinor() && (SpadeLen >= 4 || HeartLen >= 4) && !IsGameReached() && !TopAndBottomCueBids())) return false;
     const WideChar s = SpadeLen > HeartLen ? 's' : 'h';
     Auction.NewLevel = '1';
     if ((AdjPts >= 12 && s == 'h' && HeartLen >= 5) || (s == 's' && SpadeLen >= 5)) {
         Auction.NewLevel = '4';
-    } else if (AdjPts >= 8 && (CL() <= '2' || (CL() == '3' && CS() < s)) && Len(s) >= 4) {
+    } else if (AdjPts >= 8 && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < s)) && LengthOfStrain(s) >= 4) {
         Auction.NewLevel = '3';
-        if (CL() < '3') MarkJumpShift(s);
-    } else if (V.LongLen >= 6 && IsMinorSuit(V.Long) && TheirOpening() == V.Cue && CL() <= '2' &&
-               LongLetter() != TheirOpening()) {
-        Decide(LongLetter());
+        if (ContractLevelChar() < '3') MarkJumpShift(s);
+    } else if (V.LongLen >= 6 && IsMinorSuit(V.Long) && TheirOpening() == V.Cue && ContractLevelChar() <= '2' &&
+               SuitToLetter(V.Long) != TheirOpening()) {
+        Decide(SuitToLetter(V.Long));
         return true;
     } else {
-        PassNow();
+        *V.PassWanted = true;
         return true;
     }
     Decide(s);
@@ -364,42 +358,42 @@ void AnswerAfterTheirRebid()
     const WideChar agreed = OppAgreedSuit();
     if (AdjPts < 10 && agreed != TheirOpening() && agreed == 's' && V.Cue == 's' && HeartLen == 3 &&
         V.OppSecond.Strain == 's') {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
     if (RaiseOverTheirRebid()) return;
-    const bool shortTheirs = Len(TheirOpening()) < 3;
-    if (!TopAndBottom() && CL() <= '4' && CueMajor() && ClubLen >= 5 && DiamondLen >= 5 && shortTheirs &&
+    const bool shortTheirs = LengthOfStrain(TheirOpening()) < 3;
+    if (!TopAndBottomCueBids() && ContractLevelChar() <= '4' && CueMajor() && ClubLen >= 5 && DiamondLen >= 5 && shortTheirs &&
         TwoSuiterHonoursInside(true)) {
         Auction.NewLevel = '4';
         Decide('t');
         if (Prefs.AUnusual2) UnusualNTAlert = true;
         return;
     }
-    if (TotalPts >= 10 && TopAndBottom() && (CL() == '3' || CL() == '4') && CueMajor() && ClubLen >= 5 &&
+    if (TotalPts >= 10 && TopAndBottomCueBids() && (ContractLevelChar() == '3' || ContractLevelChar() == '4') && CueMajor() && ClubLen >= 5 &&
         shortTheirs && ((ClubLen > HeartLen && ClubLen > SpadeLen) || !TwoSuiterHonoursInside(false))) {
         Decide('c');
         return;
     }
     if (V.Cue == 'b') {
-        PassNow();
+        *V.PassWanted = true;
         return;
     }
-    if (CL() < '3' && CueMinor() && V.Cue == TheirOpening() && AdjPts >= 9 && SpadeLen >= 4 && SpadeLen == HeartLen &&
-        !TopAndBottom()) {
+    if (ContractLevelChar() < '3' && CueMinor() && V.Cue == TheirOpening() && AdjPts >= 9 && SpadeLen >= 4 && SpadeLen == HeartLen &&
+        !TopAndBottomCueBids()) {
         Decide(TheirOpening());
         SetSideCallFlag();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         return;
     }
     if (CompeteOverMinorCue()) return;
-    if (CueMinor() && CL() == '2' && SpadeLen < 3 && HeartLen < 3 && AdjPts >= 13) {
+    if (CueMinor() && ContractLevelChar() == '2' && SpadeLen < 3 && HeartLen < 3 && AdjPts >= 13) {
         Auction.NewLevel = '1';
         Decide('t', false);
         return;
     }
-    if (CueMinor() && SpadeLen >= 4 && HeartLen >= 4 && Rank(kDiamonds, 1) < kJack && Rank(kClubs, 1) < kJack &&
-        CL() < '6' && IsGameReached() && AdjPts >= 11) {
+    if (CueMinor() && SpadeLen >= 4 && HeartLen >= 4 && RankAt(kDiamonds, 1) < kJack && RankAt(kClubs, 1) < kJack &&
+        ContractLevelChar() < '6' && IsGameReached() && AdjPts >= 11) {
         Auction.NewLevel = '1';
         Decide('h', false);
         return;
@@ -422,45 +416,45 @@ void AnswerAfterTheirRebid()
         return;
     }
     if (MajorAfterTheirRebid()) return;
-    if (PartnersContract() && CL() < '3' && !TopAndBottom()) {
+    if (PartnerHoldsContract() && ContractLevelChar() < '3' && !TopAndBottomCueBids()) {
         Auction.NewLevel = '1';
         Decide('t');
         SetSideCallFlag();
         return;
     }
-    if (PartnersContract() && IsMajorStrain(TheirOpening()) && ClubLen >= 3 && CL() < '3' && TopAndBottom()) {
+    if (PartnerHoldsContract() && IsMajorStrain(TheirOpening()) && ClubLen >= 3 && ContractLevelChar() < '3' && TopAndBottomCueBids()) {
         Auction.NewLevel = '1';
         Decide('c');
         SetSideAgreedSuit('c');
         return;
     }
     const WideChar om = OtherMajorOfCue();
-    if (CueMajor() && AdjPts >= 10 && Len(V.OppSecond.Strain) < 3 && Len(om) >= 5 && !IsEnemyConvOn("SplinterF")) {
+    if (CueMajor() && AdjPts >= 10 && LengthOfStrain(V.OppSecond.Strain) < 3 && LengthOfStrain(om) >= 5 && !IsEnemyConvOn("SplinterF")) {
         Auction.NewLevel = '1';
         Decide(om, false);
         SetSideAgreedSuit(om);
-    } else if (CueMajor() && PartnersContract() && Len(om) >= 4 && Doubled() && OppPenaltyDoubled()) {
+    } else if (CueMajor() && PartnerHoldsContract() && LengthOfStrain(om) >= 4 && ContractDoubled() && OppPenaltyDoubled()) {
         Auction.NewLevel = '1';
         Decide(om, false);
         SetSideAgreedSuit(om);
-    } else if (V.LongLen >= 8 && LongLetter() != TheirOpening()) {
-        const bool overCue = CL() == '2' && CS() == V.Cue;
+    } else if (V.LongLen >= 8 && SuitToLetter(V.Long) != TheirOpening()) {
+        const bool overCue = ContractLevelChar() == '2' && ContractStrain() == V.Cue;
         Auction.NewLevel = '4';
-        Decide(LongLetter(), false);
+        Decide(SuitToLetter(V.Long), false);
         if (overCue) MarkSideJumpBid();
-    } else if (V.LongLen >= 7 && LongSuitQuality() >= 3 && CL() <= '4' && V.OppFirst.Level == '2' &&
-               IsEnemyConvOn("TwoWeakBidF") && LongLetter() != TheirOpening()) {
+    } else if (V.LongLen >= 7 && LongSuitQuality() >= 3 && ContractLevelChar() <= '4' && V.OppFirst.Level == '2' &&
+               IsEnemyConvOn("TwoWeakBidF") && SuitToLetter(V.Long) != TheirOpening()) {
         Auction.NewLevel = '1';
-        Decide(LongLetter(), false);
-    } else if (CueMajor() && CL() <= '4' && Len(om) >= 5 && Rank(LetterToSuit(om), 3) >= kNine) {
+        Decide(SuitToLetter(V.Long), false);
+    } else if (CueMajor() && ContractLevelChar() <= '4' && LengthOfStrain(om) >= 5 && RankAt(LetterToSuit(om), 3) >= kNine) {
         Auction.NewLevel = '4';
         Decide(om);
-    } else if (DiamondLen >= 5 && CL() <= '2' && V.OppFirst.Level == '1' && TheirOpening() == 'c' && CS() != 'd' &&
-               IsEnemyConvOn("TwoWeakBidF") && V.Long == kDiamonds && TopAndBottom()) {
+    } else if (DiamondLen >= 5 && ContractLevelChar() <= '2' && V.OppFirst.Level == '1' && TheirOpening() == 'c' && ContractStrain() != 'd' &&
+               IsEnemyConvOn("TwoWeakBidF") && V.Long == kDiamonds && TopAndBottomCueBids()) {
         Auction.NewLevel = '1';
         Decide('d');
     } else {
-        PassNow();
+        *V.PassWanted = true;
     }
 }
 
@@ -486,7 +480,7 @@ void AnswerPartnerMichaels(i32 stopped, bool& decided, bool& passWanted, WideCha
     if (theySilent && CueMinor()) AnswerMinorCue();
     else if (theySilent) AnswerMajorCue();
     else AnswerAfterTheirRebid();
-    if (V.EarlyPass || decided || !Doubled()) return;
+    if (V.EarlyPass || decided || !ContractDoubled()) return;
     // Partner's cue bid doubled and nothing said: show a major or clubs.
     WideChar s = 'c';
     if (V.Cue == 'h' && SpadeLen >= 4) s = 's';

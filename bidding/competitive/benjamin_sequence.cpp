@@ -3,8 +3,8 @@
 // responder's next call.
 #include "bidding/competitive/benjamin_sequence.h"
 
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -13,12 +13,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 
 // 4-4-3-2: the lowest-ranking of clubs, diamonds and hearts with four.
 WideChar FourFourThreeTwoSuit()
@@ -40,7 +39,7 @@ WideChar FourFourFourOneSuit()
 
 bool SolidLongMinor(i32 suit, i32 len)
 {
-    return IsMinorSuit(suit) && ((len == 6 && Rank(suit, 4) == kJack) || (len >= 7 && Rank(suit, 3) == kQueen));
+    return IsMinorSuit(suit) && ((len == 6 && RankAt(suit, 4) == kJack) || (len >= 7 && RankAt(suit, 3) == kQueen));
 }
 
 } // namespace
@@ -64,11 +63,11 @@ void ChooseOpeningSuit(bool& made, WideChar& strain)
         return;
     }
     const WideChar lsl = SuitToLetter(ls);
-    if (HCP >= 11 && HCP <= 13 && SpadeLen == 5 && Rank(kSpades, 2) >= kJack && HeartLen == 6 &&
-        Rank(kHearts, 1) < kJack) {
+    if (HCP >= 11 && HCP <= 13 && SpadeLen == 5 && RankAt(kSpades, 2) >= kJack && HeartLen == 6 &&
+        RankAt(kHearts, 1) < kJack) {
         s = 's';
     } else if (IsMinorSuit(ls) && HeartLen >= 5 && HCP < 15 && noContract &&
-               !(HasVoid() && Rank(ls, 2) >= kQueen && AdjPts >= 16) &&
+               !(HasVoid() && RankAt(ls, 2) >= kQueen && AdjPts >= 16) &&
                (TotalPts < 15 || len + LongSuitQuality() < 10)) {
         s = 'h';
     } else if (HCP >= 15 && noContract) {
@@ -76,7 +75,7 @@ void ChooseOpeningSuit(bool& made, WideChar& strain)
     } else if (ls == kClubs && TotalPts == 16 && ClubLen == 5 && DiamondLen == 4 && CountNinesAndTens() < 2) {
         s = 'd';
     } else if (HCP >= 12 && LosingTricksX2() < 16) {
-        s = ls == kClubs && Rank(kDiamonds, 4) == kJack ? 'd' : lsl;
+        s = ls == kClubs && RankAt(kDiamonds, 4) == kJack ? 'd' : lsl;
     }
     if (s != 'b') {
         strain = s;
@@ -100,8 +99,8 @@ void RebidByPlayingTricks(bool& made, WideChar& strain)
     } else if (p == 18 && !HasVoid() && SolidLongMinor(ls, len)) {
         Auction.NewLevel = '3';
         notrump = true;
-    } else if (p == 16 && !HasVoid() && IsMinorSuit(ls) && len >= 6 && Rank(ls, 1) == kAce && Rank(ls, 2) == kKing &&
-               Rank(ls, 3) == kQueen) {
+    } else if (p == 16 && !HasVoid() && IsMinorSuit(ls) && len >= 6 && RankAt(ls, 1) == kAce && RankAt(ls, 2) == kKing &&
+               RankAt(ls, 3) == kQueen) {
         Auction.NewLevel = '1';
         notrump = true;
     } else if (p == 22 || p == 23) {

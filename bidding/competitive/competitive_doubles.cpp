@@ -1,4 +1,4 @@
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -9,46 +9,16 @@
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-// Suit number of a strain letter: 1..4, or 0 for notrump and none.
-i32 SuitOf(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return s >= 1 && s <= 4 ? s : 0;
-}
-
-
-} // namespace
-
-bool HasFourOfOppsOtherMajor()
-{
-    TCallRec first, second;
-    OppFirstBid(first);
-    OppSecondBid(second);
-    if (first.Strain != 'h' && first.Strain != 's') return false;
-    const WideChar other = first.Strain == 'h' ? 's' : 'h';
-    if (second.Strain == other) return false;
-    return HandSuitLen(SuitOf(other)) >= 4;
-}
-
-void MarkStaymanUsed()
-{
-    if (BidSeat == 1 || BidSeat == 3) Auction.StaymanNS = true;
-    else if (BidSeat == 2 || BidSeat == 4) Auction.StaymanEW = true;
-    if (Prefs.AStayman) StaymanAlert = true;
-}
-
-namespace {
-
-bool IsSuitLetter(WideChar c) { return c == 'c' || c == 'd' || c == 'h' || c == 's'; }
 
 bool PartnerMadeSideBid()
 {
@@ -74,8 +44,6 @@ bool PartnerOpenedThirdSeat()
     return SideOvercaller() == ' ' && IsPassedHand() && LhoIsPassedHand() && first.By == DealersPartnerLetter() &&
            first.By == PartnerLetter();
 }
-
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
 
 bool CanRuffOutsideTrumps()
 {
@@ -160,7 +128,7 @@ bool DoubleOnPartnersValues()
     TCallRec first, second;
     SideFirstBid(first);
     SideSecondBid(second);
-    if (SideOpenedWeakTwo() || HCP < 8 || !IsSuitLetter(OppLastSuit()) || first.Level >= '3' ||
+    if (SideOpenedWeakTwo() || HCP < 8 || !IsSuitStrain(OppLastSuit()) || first.Level >= '3' ||
         LastDoubler == PartnerLetter() || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain())
         return false;
     if (PartnerHasPassed() && MadeSideFirstBid() && SideHasRebid() && HCP < 14 && second.Level == '1') return false;
@@ -176,7 +144,7 @@ bool DoubleOnPartnersValues()
 
 void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
 {
-    if (CallFlags[2] || PartnerBidContract()) return;
+    if (CallFlags[2] || PartnerHoldsContract()) return;
     // Our own contract, or one already doubled, cannot be doubled: the rules
     // would otherwise book an illegal call.
     const WideChar by = Auction.Contract.By;
@@ -184,7 +152,7 @@ void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
     TCallRec last;
     SideLastCall(last);
     const WideChar oppLast = OppLastSuit();
-    const bool fit = last.By == PartnerLetter() && IsSuitLetter(oppLast) && last.Strain == oppLast;
+    const bool fit = last.By == PartnerLetter() && IsSuitStrain(oppLast) && last.Strain == oppLast;
     if (Auction.Contract.Level >= '6') {
         SlamDouble(made);
         return;
@@ -195,7 +163,7 @@ void ConsiderCompetitiveDouble(i32& trickMode, bool& made)
         return;
     }
     const bool points = TotalPts >= 8 || (TotalPts == 7 && !IsNot4333());
-    if (SideOpenedWeakTwo() || !points || !(fit || LongestSuitLen() < 6) || PartnerBidContract() ||
+    if (SideOpenedWeakTwo() || !points || !(fit || LongestSuitLen() < 6) || PartnerHoldsContract() ||
         (RhoHasPassed() && LhoHasPassed()) || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain())
         return;
     if (MadeSideFirstBid() && SideHasRebid() && TotalPts >= 15) {

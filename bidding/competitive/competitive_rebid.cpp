@@ -1,22 +1,24 @@
 // The next call of a seat whose side has bid or doubled in a contested
 // auction: the take-out doubler's rebid, the answer of the doubler's
 // partner, and the choice between partner's two suits.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "core/ace_asks.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -36,23 +38,12 @@ struct TRebid {
 };
 TRebid C;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool Minor(WideChar s) { return s == 'c' || s == 'd'; }
-bool Major(WideChar s) { return s == 'h' || s == 's'; }
-bool MinorOrNone(WideChar s) { return !(Major(s) || s == 't'); }
+bool MinorOrNone(WideChar s) { return !(IsMajorStrain(s) || s == 't'); }
 bool IDoubled() { return Doubler == BidLetter; }
 bool PartnerDoubled() { return Doubler == PartnerLetter(); }
 bool NoNegativeDouble() { return NegDoubler == ' '; }
-bool NoOvercaller() { return SideOvercaller() == ' '; }
 bool LastIsPass() { return C.Last.Strain == 'b'; }
 bool IsLevel(WideChar l) { return l >= '1' && l <= '7'; }
-bool UndoubledOppBid()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
-}
 bool PartnerFirst() { return C.First.By == PartnerLetter(); }
 
 // The strain of a bid; the closing records it as agreed unless skipped.
@@ -94,21 +85,21 @@ End GameInPartnersMajor()
 
 bool DoublerWithPartnersMajor()
 {
-    return TkOutDblMade && IDoubled() && UndoubledOppBid() && AdjPts >= 13 && NoOvercaller() && PartnerFirst() &&
-           Major(C.First.Strain) && (C.FirstLen >= 4 || (C.FirstLen == 3 && !IsConvOn("ACOLF")));
+    return TkOutDblMade && IDoubled() && OpponentsHoldUndoubled() && AdjPts >= 13 && SideHasNoOvercaller() && PartnerFirst() &&
+           IsMajorStrain(C.First.Strain) && (C.FirstLen >= 4 || (C.FirstLen == 3 && !IsConvOn("ACOLF")));
 }
 
 End RulesOneToTen()
 {
     const WideChar last = C.Last.Strain, first = C.First.Strain;
     if (C.Support >= 6) return Bid(last);
-    if (C.Support >= 5 && Major(last) && MinorOrNone(first)) return Bid(last);
+    if (C.Support >= 5 && IsMajorStrain(last) && MinorOrNone(first)) return Bid(last);
     if (SideRound() >= 4 && IsLevel(C.Third.Level) && C.Third.Strain != first && C.Support < 3)
         return Bid(C.Third.Strain);
     const WideChar oppLast = OppLastSuit();
     if (last == 't' && C.FirstLen < 3 && IsBalanced() && (oppLast == ' ' || oppLast == 0 || StopsOppSuit(true))) {
-        if (CL() <= '2' && HCP >= 13 && FirstUnshownSuitStopped()) {
-            const bool one = CL() == '1';
+        if (ContractLevelChar() <= '2' && HCP >= 13 && FirstUnshownSuitStopped()) {
+            const bool one = ContractLevelChar() == '1';
             Auction.NewLevel = '3';
             if (one) {
                 MarkSideJumpBid();
@@ -117,16 +108,16 @@ End RulesOneToTen()
         }
         return Bid('t');
     }
-    if (IDoubled() && C.Length >= 5 && Major(C.LongLetter) && MinorOrNone(first) && (LastIsPass() || last == 't'))
+    if (IDoubled() && C.Length >= 5 && IsMajorStrain(C.LongLetter) && MinorOrNone(first) && (LastIsPass() || last == 't'))
         return Bid(C.LongLetter);
-    if (PartnerDoubled() && Major(last) && MinorOrNone(first) && C.Support >= 3 && C.Length < 6 &&
+    if (PartnerDoubled() && IsMajorStrain(last) && MinorOrNone(first) && C.Support >= 3 && C.Length < 6 &&
         !IsConvOn("ACOLF")) {
         SetSideAgreedSuit(last);
         return Bid(last);
     }
-    if (PartnerDoubled() && C.Third.Strain == last && last != first && Minor(last)) {
+    if (PartnerDoubled() && C.Third.Strain == last && last != first && IsMinorStrain(last)) {
         if (AdjPts < 18 && !SideJumpBid()) return PassOnly();
-        if (CL() == '3') {
+        if (ContractLevelChar() == '3') {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
@@ -135,7 +126,7 @@ End RulesOneToTen()
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
     const bool oppSecondOther = oppSecond.By != ' ' && oppSecond.By != 0 && oppSecond.Strain != C.LongLetter;
-    if (LastIsPass() && IDoubled() && C.Length <= 6 && Minor(C.LongLetter) && HCP >= 10 && CL() == '1' && !HasVoid() &&
+    if (LastIsPass() && IDoubled() && C.Length <= 6 && IsMinorStrain(C.LongLetter) && HCP >= 10 && ContractLevelChar() == '1' && !HasVoid() &&
         oppSecondOther && HasFirmStopper(false)) {
         if (HCP >= 13) {
             Auction.NewLevel = '3';
@@ -145,8 +136,8 @@ End RulesOneToTen()
         }
         return Bid('t');
     }
-    if (DoublerWithPartnersMajor() && CL() < '4') return GameInPartnersMajor();
-    if (LastIsPass() && IDoubled() && C.Length >= 6 && R(C.Long, 2) >= kJack && oppSecondOther) {
+    if (DoublerWithPartnersMajor() && ContractLevelChar() < '4') return GameInPartnersMajor();
+    if (LastIsPass() && IDoubled() && C.Length >= 6 && RankAt(C.Long, 2) >= kJack && oppSecondOther) {
         Bid(C.LongLetter);
         return End::BidNoClosing;
     }
@@ -169,35 +160,35 @@ End RulesElevenToTwentySeven()
 {
     const WideChar last = C.Last.Strain, first = C.First.Strain;
     const bool noThird = !IsLevel(C.Third.Level);
-    if (HCP >= 12 && CL() == '3' && PartnerDoubled() && C.Length < 6 && Minor(last) && noThird &&
+    if (HCP >= 12 && ContractLevelChar() == '3' && PartnerDoubled() && C.Length < 6 && IsMinorStrain(last) && noThird &&
         CountStoppedSuits(false) >= 3)
         return Bid('t');
     TCallRec oppFirst;
     OppFirstBid(oppFirst);
-    if (MinorOrNone(first) && !NoNegativeDouble() && C.Support < 4 && Minor(oppFirst.Strain)) return PassOnly();
-    if (MinorOrNone(first) && CL() <= '3' && NoNegativeDouble() && C.Support < 4 && last == first &&
+    if (MinorOrNone(first) && !NoNegativeDouble() && C.Support < 4 && IsMinorStrain(oppFirst.Strain)) return PassOnly();
+    if (MinorOrNone(first) && ContractLevelChar() <= '3' && NoNegativeDouble() && C.Support < 4 && last == first &&
         CountStoppedSuits(true) >= 3 && IsBalanced())
         return Bid('t');
-    if (DoublerWithPartnersMajor() && CL() == '4' && CS() < first) return GameInPartnersMajor();
-    if (UndoubledOppBid() && CL() >= '4' && CL() <= '7') return PenaltyDouble();
+    if (DoublerWithPartnersMajor() && ContractLevelChar() == '4' && ContractStrain() < first) return GameInPartnersMajor();
+    if (OpponentsHoldUndoubled() && ContractLevelChar() >= '4' && ContractLevelChar() <= '7') return PenaltyDouble();
     if (C.Support <= 1 && C.Support == C.FirstLen && IDoubled() && C.Length >= 5 &&
-        (CL() < '4' || (CL() == '4' && CS() < C.LongLetter)))
+        (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < C.LongLetter)))
         return Bid(C.LongLetter);
-    if (CL() == '3' && C.FirstLen <= 2 && C.Last.Level == '3' && Minor(last) && !HasVoid() && !HasSingleton() &&
+    if (ContractLevelChar() == '3' && C.FirstLen <= 2 && C.Last.Level == '3' && IsMinorStrain(last) && !HasVoid() && !HasSingleton() &&
         CountStoppedSuits(true) >= 3)
         return Bid('t');
-    if (MinorOrNone(first) && CL() <= '2' && NoNegativeDouble() && C.Support <= 4 && last == first && IsBalanced() &&
+    if (MinorOrNone(first) && ContractLevelChar() <= '2' && NoNegativeDouble() && C.Support <= 4 && last == first && IsBalanced() &&
         StopsOppSuit(true)) {
         if (HCP >= 13) {
-            const bool two = CL() == '2';
+            const bool two = ContractLevelChar() == '2';
             Auction.NewLevel = '3';
             if (two) MarkJumpShift('t');
         }
         return Bid('t');
     }
-    if (Minor(C.Agreed) && NoNegativeDouble() && C.First.By == BidLetter && HCP < 12 && C.FirstLen == C.Support)
+    if (IsMinorStrain(C.Agreed) && NoNegativeDouble() && C.First.By == BidLetter && HCP < 12 && C.FirstLen == C.Support)
         return PassOnly();
-    if (MinorOrNone(first) && CL() <= '2' && NoNegativeDouble() && C.Support < 3 && last == first && C.Length >= 6 &&
+    if (MinorOrNone(first) && ContractLevelChar() <= '2' && NoNegativeDouble() && C.Support < 3 && last == first && C.Length >= 6 &&
         C.Length + LongSuitQuality() >= 9 && StopsOppSuit(true))
         return Bid(C.LongLetter);
     if (C.FirstLen == C.Support) {
@@ -207,31 +198,31 @@ End RulesElevenToTwentySeven()
         CurSuit = LetterToSuit(first);
         firstHcp = CurSuitHCP();
         if (lastHcp <= firstHcp) return Bid(first);
-        if (Major(first) && Minor(last)) return Bid(first);
+        if (IsMajorStrain(first) && IsMinorStrain(last)) return Bid(first);
         return Bid(last);
     }
-    const bool partnerHigh = PartnerFirst() && (Major(first) || first == 't');
-    if (IDoubled() && Auction.Contract.By == 'D' && NoOvercaller() && partnerHigh && CL() >= '2' && CL() <= '7') {
-        if (CL() == '2' && GoodHoldingInOtherMajor()) return Bid('t');
+    const bool partnerHigh = PartnerFirst() && (IsMajorStrain(first) || first == 't');
+    if (IDoubled() && Auction.Contract.By == 'D' && SideHasNoOvercaller() && partnerHigh && ContractLevelChar() >= '2' && ContractLevelChar() <= '7') {
+        if (ContractLevelChar() == '2' && GoodHoldingInOtherMajor()) return Bid('t');
         return PassOnly();
     }
     if (C.FirstLen < C.Support) return Bid(last);
-    if (UndoubledOppBid() && IDoubled() && HCP >= 10 && NoOvercaller() && PartnerFirst() &&
-        (CL() > '2' || (CL() == '2' && HasGoodHoldingInBidSuit() && HasLengthInContractStrain())))
+    if (OpponentsHoldUndoubled() && IDoubled() && HCP >= 10 && SideHasNoOvercaller() && PartnerFirst() &&
+        (ContractLevelChar() > '2' || (ContractLevelChar() == '2' && HasGoodHoldingInBidSuit() && HasLengthInContractStrain())))
         return PenaltyDouble();
-    const bool answered = UndoubledOppBid() && LastIsPass() && IDoubled() && NoOvercaller() && PartnerFirst() &&
+    const bool answered = OpponentsHoldUndoubled() && LastIsPass() && IDoubled() && SideHasNoOvercaller() && PartnerFirst() &&
                           RhoHasPassed();
-    if (answered && CL() == '1' && HCP >= 12 && CountStoppedSuits(true) == 4 && !IsNot4333()) {
+    if (answered && ContractLevelChar() == '1' && HCP >= 12 && CountStoppedSuits(true) == 4 && !IsNot4333()) {
         Auction.NewLevel = '3';
         Bid('t');
         return End::BidNoClosing;
     }
-    if (answered && C.Long != 0 && C.LongLetter != CS()) {
+    if (answered && C.Long != 0 && C.LongLetter != ContractStrain()) {
         Bid(C.LongLetter);
         SetSideCallFlag();
         return End::BidNoClosing;
     }
-    if (answered && partnerHigh && CL() <= '2' && DiamondLen >= 4 && R(kDiamonds, 1) >= kJack) {
+    if (answered && partnerHigh && ContractLevelChar() <= '2' && DiamondLen >= 4 && RankAt(kDiamonds, 1) >= kJack) {
         Bid('d');
         return End::BidNoClosing;
     }

@@ -4,10 +4,10 @@
 // two-suited overcall (hearts or a minor, at a level set by the fit).
 #include "bidding/competitive/fifth_call_and_two_suiter.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
-#include "core/ace_asks.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/strain_length.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -18,14 +18,11 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-WideChar CL() { return Auction.Contract.Level; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar s) { return IsSuit(LetterToSuit(s)) ? HandSuitLen(LetterToSuit(s)) : 0; }
 
 void PassDecided(bool& made)
 {
@@ -63,7 +60,7 @@ bool FifthCallFirstRules(bool& made)
     const WideChar agreed = SideAgreedSuit();
     const bool minorFirst = IsMinorStrain(first.Strain);
     const bool cueOfTheirs = last.Strain == oppLast && IsSuitStrain(oppLast);
-    if (cueOfTheirs && CL() < '4' && StopsOppSuit(false)) {
+    if (cueOfTheirs && ContractLevelChar() < '4' && StopsOppSuit(false)) {
         BidNow(made, '1', 't');
     } else if (last.Level == '2' && last.Strain == 't' && TotalPts >= 15) {
         BidNow(made, '3', 't');
@@ -73,7 +70,7 @@ bool FifthCallFirstRules(bool& made)
                AdjPts <= 15) {
         PassDecided(made);
     } else if (minorFirst && IsMinorStrain(oppFirst.Strain) && last.Strain == 's' && third.Strain == 'h' &&
-               (SpadeLen >= 3 || (SpadeLen == 2 && Rank(kSpades, 1) >= kJack && HeartLen < 5))) {
+               (SpadeLen >= 3 || (SpadeLen == 2 && RankAt(kSpades, 1) >= kJack && HeartLen < 5))) {
         PassDecided(made);
     } else if (minorFirst && IsMinorStrain(oppFirst.Strain) && last.Strain == 's' && third.Strain == 'h' &&
                HeartLen >= 5) {
@@ -85,7 +82,7 @@ bool FifthCallFirstRules(bool& made)
     } else if (minorFirst && IsMajorStrain(oppFirst.Strain) && agreed == last.Strain &&
                (third.Strain == 'h' || third.Strain == 's' || third.Strain == 't') && AdjPts < 16) {
         PassDecided(made);
-    } else if (CL() >= '3' && AdjPts < 19 && second.Strain == oppLast && Auction.Contract.By == PartnerLetter() &&
+    } else if (ContractLevelChar() >= '3' && AdjPts < 19 && second.Strain == oppLast && Auction.Contract.By == PartnerLetter() &&
                third.By == 'D' && !HasPenaltyDoubled() && IsMajorStrain(oppFirst.Strain) &&
                last.Strain == OtherMajor()) {
         PassDecided(made);
@@ -110,13 +107,13 @@ void FifthCallAfterPartnersCompetition(bool& made)
     const WideChar ls = last.Strain;
     const i32 theirs = OppFirstBidSuit();
     const bool theirsShortOrHeaded = IsSuit(theirs) && (HandSuitLen(theirs) <= 3 || HandRank(theirs, 1) >= kJack);
-    const bool slamZone = support >= 4 && CL() < '5' &&
+    const bool slamZone = support >= 4 && ContractLevelChar() < '5' &&
                           ((AdjPts >= 22 && IsMinorStrain(ls)) ||
                            (AdjPts >= 19 && IsMajorStrain(ls) && (HCP >= 16 || theirsShortOrHeaded)));
     const i32 lastSuit = LetterToSuit(ls);
     if (slamZone) {
         const i32 aces = CountAces();
-        const bool aceOrKing = aces >= 2 || (aces == 1 && Rank(lastSuit, 1) == kKing);
+        const bool aceOrKing = aces >= 2 || (aces == 1 && RankAt(lastSuit, 1) == kKing);
         const bool shortness = HasVoid() || (HasSingleton() && !HasSingletonKQJ());
         if (AdjPts <= 22 && agreed != 'b' && IsGameReached() && PartnerIsPassedHand()) {
             PassDecided(made);
@@ -145,40 +142,40 @@ void FifthCallAfterPartnersCompetition(bool& made)
         return;
     }
     const bool unshownStops = StopsOppSuit(true) && FirstUnshownSuitStopped();
-    if (CL() <= '3' && AdjPts >= 19 && IsMinorStrain(first.Strain) && first.Strain != ls && third.Strain != ls &&
-        unshownStops && Len(OtherMajor()) >= 4) {
+    if (ContractLevelChar() <= '3' && AdjPts >= 19 && IsMinorStrain(first.Strain) && first.Strain != ls && third.Strain != ls &&
+        unshownStops && LengthOfStrain(OtherMajor()) >= 4) {
         SetSideAgreedSuit(OtherMajor());
         BidNow(made, '4', OtherMajor());
-    } else if (CL() <= '3' && HCP >= 19 && first.Strain != ls && third.Strain != ls && IsBalanced() && unshownStops) {
-        if (CL() == '2') {
+    } else if (ContractLevelChar() <= '3' && HCP >= 19 && first.Strain != ls && third.Strain != ls && IsBalanced() && unshownStops) {
+        if (ContractLevelChar() == '2') {
             MarkJumpShift('t');
             BidNow(made, '3', 't');
         } else {
             BidNow(made, 0, 't');
         }
-    } else if (support >= 4 && CL() < '4' && AdjPts >= 19 && ls != 't') {
-        if (IsMinorStrain(ls) && Rank(lastSuit, 3) == kQueen && AdjPts >= 21 && support >= 5 &&
+    } else if (support >= 4 && ContractLevelChar() < '4' && AdjPts >= 19 && ls != 't') {
+        if (IsMinorStrain(ls) && RankAt(lastSuit, 3) == kQueen && AdjPts >= 21 && support >= 5 &&
             (oppSecond.Strain == ' ' || oppSecond.Strain == 0)) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
         SetSideAgreedSuit(ls);
         BidNow(made, 0, ls);
-    } else if (CL() < '4' && NegDoubler == PartnerLetter() && HCP >= 20 && HCP <= 25 && IsMinorStrain(ls) &&
+    } else if (ContractLevelChar() < '4' && NegDoubler == PartnerLetter() && HCP >= 20 && HCP <= 25 && IsMinorStrain(ls) &&
                support < 4 && IsMinorSuit(LongestSuit()) && !HasVoid() && unshownStops) {
         BidNow(made, 0, 't');
-    } else if (CL() < '4' && ls != 't' &&
+    } else if (ContractLevelChar() < '4' && ls != 't' &&
                ((OppLastSuit() == 'h' && SpadeLen == 3) || (OppLastSuit() == 's' && HeartLen == 3))) {
         BidNow(made, 0, OppLastSuit() == 'h' ? 's' : 'h');
     } else if (ls != 't' && third.Level == '3' && third.Strain == 't') {
         PassDecided(made);
     } else if (last.Level == '3' && ls == 't' && !HasVoid()) {
         PassDecided(made);
-    } else if (CL() < '4' && NegDoubler == PartnerLetter() && AdjPts < 18 && ls != 't' && LosingTricksX2() >= 12 &&
+    } else if (ContractLevelChar() < '4' && NegDoubler == PartnerLetter() && AdjPts < 18 && ls != 't' && LosingTricksX2() >= 12 &&
                support < 4 && FirstDoubletonSuit() != '0' &&
                HandRank(LetterToSuit(FirstDoubletonSuit()), 1) < kQueen) {
         PassDecided(made);
-    } else if (ls == OppLastSuit() && CL() == '4' && NegDoubler == PartnerLetter() && StopsOppSuit(false) &&
+    } else if (ls == OppLastSuit() && ContractLevelChar() == '4' && NegDoubler == PartnerLetter() && StopsOppSuit(false) &&
                NewBiddableSuit() != 'b') {
         BidNow(made, 0, NewBiddableSuit());
     }
@@ -232,7 +229,7 @@ void AdvanceTwoSuiter(WideChar& strain)
     OppSecondBid(oppSecond);
     const i32 opening = OppFirstBidSuit();
     const WideChar um = UnbidMinor();
-    const i32 umLen = Len(um);
+    const i32 umLen = LengthOfStrain(um);
     const bool noSecond = oppSecond.Strain == ' ' || oppSecond.Strain == 0;
     const bool doubled = LastDoubler != '0';
     if (doubled && um != 'b' && HeartLen == umLen) {
@@ -295,7 +292,7 @@ void AdvanceTwoSuiter(WideChar& strain)
         if (!balanced && (strain > s2 || (strain == 'h' && AdjPts >= 13))) {
             Auction.NewLevel = '1';
             BidTwoSuiter(strain);
-        } else if (Len(strain) >= 5 && IsMinorStrain(strain)) {
+        } else if (LengthOfStrain(strain) >= 5 && IsMinorStrain(strain)) {
             Auction.NewLevel = HandRank(LetterToSuit(strain), 3) >= kTen ? '5' : '1';
             BidTwoSuiter(strain);
         } else {

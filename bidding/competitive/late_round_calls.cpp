@@ -1,8 +1,8 @@
 // Small later-round calls of the competitive rules: the reply to the grand
 // slam force, the late-round fallback of opener's later rule sets and the
 // advance after the side doubled their 1NT.
-#include "bidding/opener_rebid/third_call.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/competitive/late_round_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -11,7 +11,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
@@ -19,6 +19,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
 
@@ -142,5 +143,12 @@ void AdvanceAfterDoubledNT()
     Auction.NewLevel = '1';
     MakeBid(s);
 }
+
+// The later competitive deciders the responses hand a situation to come
+// with the competitive bidding; until then each decides nothing.
+void AnswerAfterNTRunout() {}
+void DefenceOverEnemyTransfer(bool&, bool&, WideChar&) {}
+void BuildJumpOrPreemptCall(WideChar&, bool&) {}
+void RebidLongSuitInCompetition(bool&, WideChar&) {}
 
 } // namespace kestrix

@@ -3,7 +3,7 @@
 // notrump with the opponents' suits stopped and the points for the range,
 // else diamonds over partner's bid), and the major or 3NT game after
 // responder's second-round bid.
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
@@ -11,6 +11,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -22,10 +24,7 @@ struct TMajorOrNT {
 };
 TMajorOrNT M;
 
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 bool PartnersBid() { return Auction.LastBid.By == PartnerLetter(); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool ThreeHeadedByQueen(i32 suit) { return HandSuitLen(suit) == 3 && HandRank(suit, 1) >= kQueen; }
 
 bool OppSuitStopped()
@@ -67,7 +66,7 @@ WideChar HeartsCall()
 // The stoppers a notrump call needs over the contract's strain, by defence.
 bool DefenceStoppers(bool brozel)
 {
-    switch (CS()) {
+    switch (ContractStrain()) {
     case 'c': return HasStopper(kClubs) && (!brozel || HasStopper(kHearts));
     case 'd': return HasStopper(kDiamonds) && (!brozel || HasStopper(kHearts));
     case 'h': return HasStopper(kSpades) && HasStopper(kHearts);
@@ -78,13 +77,13 @@ bool DefenceStoppers(bool brozel)
 
 bool NotrumpOverDefence(const char* key, bool brozel)
 {
-    return M.OppFirst.Level == '2' && CL() == '3' && IsEnemyConvOn(key) && RangePoints(20, 17, 16) &&
+    return M.OppFirst.Level == '2' && ContractLevelChar() == '3' && IsEnemyConvOn(key) && RangePoints(20, 17, 16) &&
            DefenceStoppers(brozel);
 }
 
 bool NotrumpOnStoppers()
 {
-    if (!(!PartnersBid() && !TransferDoneF && !ContractDoubled() && CL() <= '3' && OppSuitStopped())) return false;
+    if (!(!PartnersBid() && !TransferDoneF && !ContractDoubled() && ContractLevelChar() <= '3' && OppSuitStopped())) return false;
     const bool lowPoints = (IsConvOn("T12_14") && HCP < 14) || (IsConvOn("T16_18") && HCP < 18) ||
                            (IsConvOn("T15_17") && HCP < 17);
     if (!lowPoints) return true;
@@ -98,11 +97,11 @@ WideChar ChooseMajorOrNT()
     if (s == 'b') s = SpadesCall();
     if (s == 'b') s = HeartsCall();
     if (s != 'b') return s;
-    if (CL() == '3' && CS() >= 'd') return 't';
+    if (ContractLevelChar() == '3' && ContractStrain() >= 'd') return 't';
     if (NotrumpOverDefence("BrozelF", true) || NotrumpOverDefence("D_O_N_TF", false)) return 't';
     if (PartnersBid()) return 'd';
-    if (!PartnersBid() && !TransferDoneF && !ContractDoubled() && CL() == '2' && OppSuitStopped()) return 't';
-    if (ContractDoubled() && CL() == '2' && LeadDirDbl && SpadeLen < 4 && HeartLen < 4 && StopsOppSuit(true) &&
+    if (!PartnersBid() && !TransferDoneF && !ContractDoubled() && ContractLevelChar() == '2' && OppSuitStopped()) return 't';
+    if (ContractDoubled() && ContractLevelChar() == '2' && LeadDirDbl && SpadeLen < 4 && HeartLen < 4 && StopsOppSuit(true) &&
         IsBalanced())
         return 't';
     if (NotrumpOnStoppers()) return 't';

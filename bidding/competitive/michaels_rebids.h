@@ -8,9 +8,6 @@
 
 namespace kestrix {
 
-void RebidOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain);
-void RebidOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain);
-
 // The advancer's later calls after answering partner's Michaels cue bid.
 void ContinueAdvancingMichaels(bool& decided, bool& passWanted, WideChar& strain);
 // The opening side's fourth call after an opposing Michaels cue bid, over a

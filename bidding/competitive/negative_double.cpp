@@ -1,18 +1,19 @@
 // The negative double: the partner of the opener after an opposing
 // overcall doubles, passes for penalty, or leaves the call to the
 // responder's other rules.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/negative_double.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -29,14 +30,11 @@ struct TNegative {
 };
 TNegative N;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 bool OvercallMinor() { return N.Overcall == 'c' || N.Overcall == 'd'; }
 bool OvercallMajor() { return N.Overcall == 'h' || N.Overcall == 's'; }
 bool PartnerMinor() { return IsMinorSuit(N.PartnerSuit); }
 bool PartnerMajor() { return IsMajorSuit(N.PartnerSuit); }
-bool Redoubled() { return Auction.Contract.By == 'Z'; }
-bool MinorsHeaded() { return R(kClubs, 1) >= kJack && R(kDiamonds, 1) >= kJack; }
+bool MinorsHeaded() { return RankAt(kClubs, 1) >= kJack && RankAt(kDiamonds, 1) >= kJack; }
 
 void MakeNegativeDouble()
 {
@@ -58,7 +56,7 @@ Start OpeningTests()
 {
     const bool bothMajors = SpadeLen >= 4 && HeartLen >= 4;
     if (IsMajorSuit(N.Long) && N.Length >= 5 &&
-        (TotalPts >= 10 || (N.Long == N.OvercallSuit && R(N.Long, 3) >= kTen)) &&
+        (TotalPts >= 10 || (N.Long == N.OvercallSuit && RankAt(N.Long, 3) >= kTen)) &&
         !(bothMajors && PartnerMinor() && OvercallMinor()))
         return Start::Leave;
     TCallRec first;
@@ -78,7 +76,7 @@ Start OpeningTests()
         return Start::Undecided;
     const WideChar top = TopOfEqualLongSuits(), twoSuiter = TwoSuiterLongSuit();
     const bool noOtherTwoSuiter = (top == '0' || top == N.Overcall) && (twoSuiter == '0' || twoSuiter == N.Overcall);
-    if (Auction.Contract.Level <= '2' && Len(N.OvercallSuit) >= 5 && R(N.OvercallSuit, 2) >= kJack &&
+    if (Auction.Contract.Level <= '2' && LengthOf(N.OvercallSuit) >= 5 && RankAt(N.OvercallSuit, 2) >= kJack &&
         ShortInPartnersSuit() && TotalPts > 10 && (HCP < 16 || noOtherTwoSuiter)) {
         *N.Made = true;
         PassChosenF = true;
@@ -103,18 +101,18 @@ Start LoopSuit()
     if (PartnerMajor() && OvercallMinor() && N.Length >= 6 && IsMajorSuit(N.Long) && TotalPts < 10)
         return Start::Leave;
     const i32 otherMajor = N.Overcall == 's' ? kHearts : kSpades;
-    if (PartnerMinor() && WeakJumpOvercaller != ' ' && HasFirmStopper(false) && Len(N.OvercallSuit) < 5 &&
-        R(otherMajor, 1) < kTen && Auction.Contract.Level <= '2') {
+    if (PartnerMinor() && WeakJumpOvercaller != ' ' && HasFirmStopper(false) && LengthOf(N.OvercallSuit) < 5 &&
+        RankAt(otherMajor, 1) < kTen && Auction.Contract.Level <= '2') {
         if (!IsNot5332() || !IsNot4432()) return Start::Leave;
         if (!IsNot4333() && TotalPts >= 9 && TotalPts <= 11) return Start::Leave;
     }
-    if (N.PartnerSuit == kSpades && !Redoubled() && OvercallMinor() && HeartLen == 4 && HCP >= 8 && N.Length >= 5 &&
+    if (N.PartnerSuit == kSpades && !ContractRedoubled() && OvercallMinor() && HeartLen == 4 && HCP >= 8 && N.Length >= 5 &&
         N.Long != kHearts) {
         MakeNegativeDouble();
         return Start::Closing;
     }
     if (PartnerMajor() && OvercallMinor() && TotalPts >= 10 && N.Length >= 5) return Start::Leave;
-    if (PartnerMinor() && !Redoubled() && N.Overcall == 's' && HeartLen == 4 && TotalPts >= 6 && N.Length >= 5 &&
+    if (PartnerMinor() && !ContractRedoubled() && N.Overcall == 's' && HeartLen == 4 && TotalPts >= 6 && N.Length >= 5 &&
         N.Long != kHearts) {
         MakeNegativeDouble();
         return Start::Closing;
@@ -130,7 +128,7 @@ Start LoopSuit()
     if (PartnerMajor() && OvercallMinor() && top > N.Overcall && top != SuitToLetter(N.PartnerSuit) && HCP >= 10 &&
         HCP <= 12)
         return Start::Leave;
-    if (!Redoubled() && !(N.Overcall == 'c' && DiamondLen < 4) && !(N.Overcall == 'd' && ClubLen < 4)) {
+    if (!ContractRedoubled() && !(N.Overcall == 'c' && DiamondLen < 4) && !(N.Overcall == 'd' && ClubLen < 4)) {
         MakeNegativeDouble();
         return Start::Closing;
     }
@@ -151,15 +149,15 @@ Start ClosingRules()
                                  PreemptBidder != PartnerLetter();
             if (!(preempt && Auction.Contract.Level == '3')) return Start::Leave;
         }
-        if (!Redoubled()) MakeNegativeDouble();
+        if (!ContractRedoubled()) MakeNegativeDouble();
     }
     const bool minorsOk = N.Length >= 5 || MinorsHeaded();
-    if (!*N.Made && !Redoubled() && OvercallMajor() && PartnerMajor() && ClubLen >= 4 && DiamondLen >= 4 && minorsOk &&
+    if (!*N.Made && !ContractRedoubled() && OvercallMajor() && PartnerMajor() && ClubLen >= 4 && DiamondLen >= 4 && minorsOk &&
         HCP < 10)
         MakeNegativeDouble();
-    if (!*N.Made && !Redoubled() && N.Overcall == 's' && PartnerMinor() && HeartLen >= 5 && HCP >= 6 && HCP <= 9)
+    if (!*N.Made && !ContractRedoubled() && N.Overcall == 's' && PartnerMinor() && HeartLen >= 5 && HCP >= 6 && HCP <= 9)
         MakeNegativeDouble();
-    if (!*N.Made && !Redoubled() && contractBy != PartnerLetter() && Auction.Contract.Level == '2' &&
+    if (!*N.Made && !ContractRedoubled() && contractBy != PartnerLetter() && Auction.Contract.Level == '2' &&
         OvercallMajor() && PartnerMajor() && N.PartnerSuit != N.OvercallSuit && ClubLen >= 4 && DiamondLen >= 4 &&
         minorsOk && HCP >= 6)
         MakeNegativeDouble();

@@ -1,13 +1,14 @@
 // The call over the opponents' four hearts or four spades: strong long-suit
 // overcalls, takeout doubles, the unusual 4NT, the opening side's calls
 // when the opponents have overcalled, and the slam jumps.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -15,6 +16,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -31,17 +34,12 @@ struct TOverFour {
 
 TOverFour OF;
 
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 i32 Spades() { return HandSuitLen(kSpades); }
 i32 Hearts() { return HandSuitLen(kHearts); }
-i32 L(i32 slot) { return Rank(OF.Longest, slot); }
-i32 CL() { return LevelNum(Auction.Contract.Level); }
-i32 Quality() { return LongSuitQuality() + OF.LongestLen; }
+i32 L(i32 slot) { return RankAt(OF.Longest, slot); }
 // At most one card in the opponents' suit: its second place is empty.
-bool ShortInTheirs() { return Rank(OF.Opp, 2) == 0; }
-bool TwoSuiter() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
-bool Overcallers() { return OppOvercaller() != ' '; }
+bool ShortInTheirs() { return RankAt(OF.Opp, 2) == 0; }
+bool HasTwoLongSuits() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
 bool LongestIs(i32 suit) { return OF.Longest == suit; }
 bool SingleNotKQJOrVoid() { return (HasSingleton() && !HasSingletonKQJ()) || HasVoid(); }
 bool SideLastInSuit() { return IsSuit(SideLastCallSuit()); }
@@ -67,7 +65,7 @@ bool Overcall(WideChar level, WideChar strain)
 bool CanDouble()
 {
     const WideChar by = Auction.Contract.By;
-    return CL() > 0 && by != BidLetter && by != PartnerLetter() && IsSeat(LetterToSeat(by));
+    return ContractLevel() > 0 && by != BidLetter && by != PartnerLetter() && IsSeat(LetterToSeat(by));
 }
 
 bool TakeoutDouble()
@@ -80,17 +78,12 @@ bool TakeoutDouble()
     return true;
 }
 
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 // A long suit of six or more worth an overcall at the four or five level.
 bool GoodMajorOverTheirs(i32 suit)
 {
-    const i32 n = Len(suit);
-    return (n >= 6 && (Rank(suit, 3) == kQueen || Rank(suit, 4) >= kTen)) || (Rank(suit, 2) == kKing && n >= 7) ||
-           (Rank(suit, 1) == kAce && n >= 8) || n >= 9;
+    const i32 n = LengthOf(suit);
+    return (n >= 6 && (RankAt(suit, 3) == kQueen || RankAt(suit, 4) >= kTen)) || (RankAt(suit, 2) == kKing && n >= 7) ||
+           (RankAt(suit, 1) == kAce && n >= 8) || n >= 9;
 }
 
 bool SlamOrOvercallWithSevenCards()
@@ -104,7 +97,7 @@ bool SlamOrOvercallWithSevenCards()
 
 bool OvercallWithSixCards()
 {
-    if (TotalPts < 22 || PartnerIsPassedHand() || !ShortInTheirs() || OF.LongestLen < 6 || Quality() < 9) return false;
+    if (TotalPts < 22 || PartnerIsPassedHand() || !ShortInTheirs() || OF.LongestLen < 6 || LongSuitScore(OF.LongestLen) < 9) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
@@ -127,22 +120,22 @@ bool SpadesAgainAfterSidesSpades()
 bool DoubleWithSpadesAndMinors()
 {
     if (OF.OppLast != 'h') return false;
-    const bool spades = (Spades() >= 4 && Rank(kSpades, 3) == kQueen) || (Spades() >= 5 && Rank(kSpades, 2) >= kTen);
-    if (!spades || TotalPts < 16 || Hearts() > 1 || Len(kClubs) < 3 || Len(kDiamonds) < 3) return false;
+    const bool spades = (Spades() >= 4 && RankAt(kSpades, 3) == kQueen) || (Spades() >= 5 && RankAt(kSpades, 2) >= kTen);
+    if (!spades || TotalPts < 16 || Hearts() > 1 || LengthOf(kClubs) < 3 || LengthOf(kDiamonds) < 3) return false;
     return TakeoutDouble();
 }
 
 bool SpadesOverFourHearts()
 {
     if (OF.OppLast != 'h' || !GoodMajorOverTheirs(kSpades) || TotalPts < 18) return false;
-    if (!(Hearts() <= 1 || (Hearts() == 2 && Rank(kHearts, 1) == kAce))) return false;
+    if (!(Hearts() <= 1 || (Hearts() == 2 && RankAt(kHearts, 1) == kAce))) return false;
     return Overcall('1', 's');
 }
 
 bool UnusualNotrumpForTheMinors()
 {
     if (OF.OppLast != 'h' || !(TopOfEqualLongSuits() == 'd' || TwoSuiterLongSuit() == 'd') ||
-        !TwoSuiterHonoursInside(true) || TotalPts < 15 || OppAgreedSuit() < 'h' || Rank(OF.Opp, 1) < kKing ||
+        !TwoSuiterHonoursInside(true) || TotalPts < 15 || OppAgreedSuit() < 'h' || RankAt(OF.Opp, 1) < kKing ||
         !(HasSingleton() || HasVoid()))
         return false;
     Overcall('4', 't');
@@ -152,8 +145,8 @@ bool UnusualNotrumpForTheMinors()
 
 bool DoubleWithFourSpadesAndHearts()
 {
-    if (OF.OppLast != 'h' || Spades() < 4 || TotalPts < 19 || HasVoid() || HasSingleton() || Len(OF.Opp) != 4 ||
-        Rank(OF.Opp, 1) < kJack)
+    if (OF.OppLast != 'h' || Spades() < 4 || TotalPts < 19 || HasVoid() || HasSingleton() || LengthOf(OF.Opp) != 4 ||
+        RankAt(OF.Opp, 1) < kJack)
         return false;
     return TakeoutDouble();
 }
@@ -161,15 +154,15 @@ bool DoubleWithFourSpadesAndHearts()
 bool HeartsOverFourSpades()
 {
     if (OF.OppLast != 's' || !GoodMajorOverTheirs(kHearts) || TotalPts < 18) return false;
-    if (!(Spades() <= 1 || (Spades() == 2 && Rank(kSpades, 1) == kAce))) return false;
+    if (!(Spades() <= 1 || (Spades() == 2 && RankAt(kSpades, 1) == kAce))) return false;
     return Overcall('1', 'h');
 }
 
 bool FiveOrSixInLongSuit()
 {
-    if (CL() > 5) return false;
+    if (ContractLevel() > 5) return false;
     const i32 n = OF.LongestLen;
-    const bool suit = (n >= 6 && L(3) == kQueen && CL() <= 4 && OF.OppLast < OF.LongestLetter) ||
+    const bool suit = (n >= 6 && L(3) == kQueen && ContractLevel() <= 4 && OF.OppLast < OF.LongestLetter) ||
                       (n == 8 && L(5) == kTen) || (n == 9 && L(4) == kJack) || (n >= 10 && L(3) == kQueen);
     if (!suit || OF.OppLast == OF.LongestLetter || AdjPts < 19) return false;
     return Overcall(CountAces() == 4 && n >= 8 && AdjPts >= 28 ? '6' : '5', OF.LongestLetter);
@@ -177,11 +170,11 @@ bool FiveOrSixInLongSuit()
 
 bool FourNotrumpTwoSuiterOverSpades()
 {
-    if (!TwoSuiter() || HCPWithShortPts() < 21 || OF.OppLast != 's' || !ShortInTheirs() || HasSingletonKQJ() ||
+    if (!HasTwoLongSuits() || HCPWithShortPts() < 21 || OF.OppLast != 's' || !ShortInTheirs() || HasSingletonKQJ() ||
         CountStoppedSuits(true) < 3)
         return false;
     Overcall('4', 't');
-    ConsultManual();
+    ConsultManualIfOn();
     return true;
 }
 
@@ -191,14 +184,14 @@ bool FourNotrumpFiveFourOverSpades()
         CountStoppedSuits(true) < 3)
         return false;
     Overcall('4', 't');
-    ConsultManual();
+    ConsultManualIfOn();
     return true;
 }
 
 bool StrongSpadesBelowFive()
 {
-    if (HCP < 25 || OF.OppLast >= 's' || CL() >= 5 || OF.LongestLen < 5 || !LongestIs(kSpades) ||
-        Rank(kSpades, 2) != kKing || Rank(kSpades, 3) < kTen || !(StopsOppSuit(false) || ShortInTheirs()))
+    if (HCP < 25 || OF.OppLast >= 's' || ContractLevel() >= 5 || OF.LongestLen < 5 || !LongestIs(kSpades) ||
+        RankAt(kSpades, 2) != kKing || RankAt(kSpades, 3) < kTen || !(StopsOppSuit(false) || ShortInTheirs()))
         return false;
     return Overcall('1', 's');
 }
@@ -206,16 +199,16 @@ bool StrongSpadesBelowFive()
 bool DoubleFourSpadesWithShape()
 {
     if (OF.OppLast != 's' || Spades() > 1) return false;
-    const bool threeSuits = TotalPts >= 15 && !IsNot4441() && Rank(kHearts, 2) >= kJack && Rank(kClubs, 2) >= kJack &&
-                            Rank(kDiamonds, 2) >= kJack;
-    const bool fiveFour = TotalPts >= 17 && IsFiveFour() && !HasTwoDoubletons() && Rank(kSpades, 1) < kJack;
+    const bool threeSuits = TotalPts >= 15 && !IsNot4441() && RankAt(kHearts, 2) >= kJack && RankAt(kClubs, 2) >= kJack &&
+                            RankAt(kDiamonds, 2) >= kJack;
+    const bool fiveFour = TotalPts >= 17 && IsFiveFour() && !HasTwoDoubletons() && RankAt(kSpades, 1) < kJack;
     if (!threeSuits && !fiveFour) return false;
     return TakeoutDouble();
 }
 
 bool SpadesNotVulnerable()
 {
-    if (OF.OppLast != 'h' || OF.LongestLen < 5 || !LongestIs(kSpades) || Rank(kSpades, 4) != kJack || CL() >= 5 ||
+    if (OF.OppLast != 'h' || OF.LongestLen < 5 || !LongestIs(kSpades) || RankAt(kSpades, 4) != kJack || ContractLevel() >= 5 ||
         AdjPts < 18 || !(StopsOppSuit(false) || Hearts() <= 3) || IsSideVul())
         return false;
     return Overcall('1', 's');
@@ -223,21 +216,21 @@ bool SpadesNotVulnerable()
 
 bool DoubleWithOtherMajor()
 {
-    if (!OppsFirstBidThreePlus() || SideRound() != 0 || OppAgreedSuit() < 'h' || CL() >= 6 || QuickTricks < 3 ||
-        Len(OF.Opp) > 2 || Len(LetterToSuit(OtherMajor())) < 5)
+    if (!OppsFirstBidThreePlus() || SideRound() != 0 || OppAgreedSuit() < 'h' || ContractLevel() >= 6 || QuickTricks < 3 ||
+        LengthOf(OF.Opp) > 2 || LengthOf(LetterToSuit(OtherMajor())) < 5)
         return false;
     return TakeoutDouble();
 }
 
 bool SevenCardSuitWithValues()
 {
-    if (OF.LongestLen < 7 || !((HCP >= 18 && !HasSingletonKQJ()) || HCP >= 20) || Quality() < 11) return false;
+    if (OF.LongestLen < 7 || !((HCP >= 18 && !HasSingletonKQJ()) || HCP >= 20) || LongSuitScore(OF.LongestLen) < 11) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
 bool DoubleWithFourSpadesNotVulnerable()
 {
-    if (OF.OppLast != 'h' || CL() >= 5 || AdjPts < 16 || Spades() != 4 || Rank(kSpades, 4) < kNine ||
+    if (OF.OppLast != 'h' || ContractLevel() >= 5 || AdjPts < 16 || Spades() != 4 || RankAt(kSpades, 4) < kNine ||
         OF.Longest != 0 || !StopsOppSuit(false) || Hearts() > 2 || IsSideVul())
         return false;
     return TakeoutDouble();
@@ -245,7 +238,7 @@ bool DoubleWithFourSpadesNotVulnerable()
 
 bool SevenCardSuitAboveTheirs()
 {
-    if (OF.LongestLen < 7 || OF.OppLast >= OF.LongestLetter || Quality() < 10 || CL() >= 5 || AdjPts < 13 ||
+    if (OF.LongestLen < 7 || OF.OppLast >= OF.LongestLetter || LongSuitScore(OF.LongestLen) < 10 || ContractLevel() >= 5 || AdjPts < 13 ||
         SideRound() != 0 || OppRound() != 1)
         return false;
     return Overcall('1', OF.LongestLetter);
@@ -253,14 +246,14 @@ bool SevenCardSuitAboveTheirs()
 
 bool EightCardSuit()
 {
-    if (AdjPts < 20 || CL() >= 5 || OF.LongestLen < 8 || !ShortInTheirs() || Quality() < 12) return false;
+    if (AdjPts < 20 || ContractLevel() >= 5 || OF.LongestLen < 8 || !ShortInTheirs() || LongSuitScore(OF.LongestLen) < 12) return false;
     return Overcall('1', OF.LongestLetter);
 }
 
 bool SixCardSuitAboveTheirs()
 {
-    if (AdjPts < 16 || CL() >= 5 || OF.OppLast >= OF.LongestLetter || OF.LongestLen < 6 || Len(OF.Opp) > 2 ||
-        Quality() < 10 || SideRound() != 0 || OppRound() != 1)
+    if (AdjPts < 16 || ContractLevel() >= 5 || OF.OppLast >= OF.LongestLetter || OF.LongestLen < 6 || LengthOf(OF.Opp) > 2 ||
+        LongSuitScore(OF.LongestLen) < 10 || SideRound() != 0 || OppRound() != 1)
         return false;
     return Overcall('1', OF.LongestLetter);
 }
@@ -268,7 +261,7 @@ bool SixCardSuitAboveTheirs()
 // The opening side over the opponents' jump to four of a major.
 bool OpenersSideFrame()
 {
-    return Overcallers() && TwoSuiter() && ShortInTheirs() && SingleNotKQJOrVoid() && CountStoppedSuits(true) >= 2 &&
+    return OppsOvercalled() && HasTwoLongSuits() && ShortInTheirs() && SingleNotKQJOrVoid() && CountStoppedSuits(true) >= 2 &&
            OppRound() == 1 && SideRound() == 1;
 }
 
@@ -277,12 +270,12 @@ bool RaisePartnersSuitOverSpades()
     const i32 p = CurSuit;
     if (!IsSuit(p)) return false;
     const i32 clubsNeeded = IsConvOn("ACOLF") ? 5 : 6;
-    const bool support = (IsMajorSuit(p) && Len(p) >= 4) || (p == kDiamonds && Len(p) >= 5) ||
-                         (p == kClubs && Len(p) >= clubsNeeded);
+    const bool support = (IsMajorSuit(p) && LengthOf(p) >= 4) || (p == kDiamonds && LengthOf(p) >= 5) ||
+                         (p == kClubs && LengthOf(p) >= clubsNeeded);
     if (!support || AdjPts < 16 || OF.OppLast != 's' || !OpenersSideFrame()) return false;
     const WideChar letter = SuitToLetter(p);
     SetSideAgreedSuit(letter);
-    const bool slam = Len(p) >= 6 && Rank(p, 1) == kAce && Len(OF.Opp) == 1 && Rank(OF.Opp, 1) == kAce &&
+    const bool slam = LengthOf(p) >= 6 && RankAt(p, 1) == kAce && LengthOf(OF.Opp) == 1 && RankAt(OF.Opp, 1) == kAce &&
                       (HasTwoSingletons() || HasVoid());
     return Bid(slam ? '6' : '1', letter);
 }
@@ -291,7 +284,7 @@ bool FourNotrumpOverTheirSpades()
 {
     if (HCPWithShortPts() < 10 || OF.OppLast != 's' || !OpenersSideFrame()) return false;
     Bid('4', 't');
-    ConsultManual();
+    ConsultManualIfOn();
     SpecialCallF = true;
     LevelFixedF = true;
     return true;
@@ -305,8 +298,8 @@ bool DoubleTheirHearts()
 
 bool SpadesWithHeartVoid()
 {
-    if (OF.OppLast != 'h' || Spades() < 6 || Rank(kSpades, 2) < kJack || TotalPts < 14 || !HasVoid() ||
-        SuitOfLength(0) != 'h' || !Overcallers() || !SideLastInMinor())
+    if (OF.OppLast != 'h' || Spades() < 6 || RankAt(kSpades, 2) < kJack || TotalPts < 14 || !HasVoid() ||
+        SuitOfLength(0) != 'h' || !OppsOvercalled() || !SideLastInMinor())
         return false;
     Bid('1', 's');
     LevelFixedF = true;
@@ -317,8 +310,8 @@ bool SpadesWithHeartVoid()
 bool SevenSpadesOverTheirHearts()
 {
     const TCallRec& c = Auction.Contract;
-    if (OF.OppLast != 'h' || Spades() < 7 || Rank(kSpades, 2) < kTen || c.Level != '4' || c.Strain == 't' ||
-        c.By == 'D' || c.By == 'Z' || AdjPts < 19 || !Overcallers() || !SideLastInMinor())
+    if (OF.OppLast != 'h' || Spades() < 7 || RankAt(kSpades, 2) < kTen || c.Level != '4' || c.Strain == 't' ||
+        c.By == 'D' || c.By == 'Z' || AdjPts < 19 || !OppsOvercalled() || !SideLastInMinor())
         return false;
     Bid('1', 's');
     LevelFixedF = true;
@@ -328,8 +321,8 @@ bool SevenSpadesOverTheirHearts()
 
 bool FiveSpadesShortHearts()
 {
-    if (OF.OppLast != 'h' || OF.LongestLen < 5 || !LongestIs(kSpades) || Rank(kSpades, 3) < kNine || CL() >= 5 ||
-        AdjPts < 18 || Hearts() > 2 || Rank(kHearts, 1) >= kTen || Overcallers())
+    if (OF.OppLast != 'h' || OF.LongestLen < 5 || !LongestIs(kSpades) || RankAt(kSpades, 3) < kNine || ContractLevel() >= 5 ||
+        AdjPts < 18 || Hearts() > 2 || RankAt(kHearts, 1) >= kTen || OppsOvercalled())
         return false;
     return Overcall('1', 's');
 }
@@ -347,15 +340,15 @@ bool NotrumpForTwoSuits()
 
 bool LongSuitWithVoidNotVulnerable()
 {
-    if (!Prefs.Advanced || AdjPts < 15 || OF.LongestLen < 7 || Quality() < 10 || !HasVoid() ||
-        OppAgreedSuit() == 'b' || CountAces() < 1 || Len(OF.Opp) > 2 || IsSideVul())
+    if (!Prefs.Advanced || AdjPts < 15 || OF.LongestLen < 7 || LongSuitScore(OF.LongestLen) < 10 || !HasVoid() ||
+        OppAgreedSuit() == 'b' || CountAces() < 1 || LengthOf(OF.Opp) > 2 || IsSideVul())
         return false;
     return Overcall('1', OF.LongestLetter);
 }
 
 bool DoubleWithFlatAces()
 {
-    if (HCP < 18 || OF.OppLast != 'h' || !PartnerIsPassedHand() || Hearts() != 4 || Rank(kSpades, 2) != kKing ||
+    if (HCP < 18 || OF.OppLast != 'h' || !PartnerIsPassedHand() || Hearts() != 4 || RankAt(kSpades, 2) != kKing ||
         IsNot4333() || CountAces() < 3)
         return false;
     return TakeoutDouble();
@@ -371,7 +364,7 @@ bool FourNotrumpWithLongMinor()
 
 bool PenaltyDoubleOfOvercallers()
 {
-    if (!SideLastInSuit() || !Overcallers() || HCP < 10 || !StopsOppSuit(true) || !CanDouble()) return false;
+    if (!SideLastInSuit() || !OppsOvercalled() || HCP < 10 || !StopsOppSuit(true) || !CanDouble()) return false;
     MakeDoubleCall();
     *OF.Decided = true;
     MarkPenaltyDbl();
@@ -382,7 +375,7 @@ bool LongSuitFacingPassedPartner()
 {
     TCallRec second;
     OppSecondBid(second);
-    if (!OppFirstBidByLHO() || !PartnerIsPassedHand() || Overcallers() || HCP < 20 || Len(OF.Opp) > 2 ||
+    if (!OppFirstBidByLHO() || !PartnerIsPassedHand() || OppsOvercalled() || HCP < 20 || LengthOf(OF.Opp) > 2 ||
         OF.LongestLen < 5 || L(3) != kQueen || (second.Level != ' ' && second.Level != 0))
         return false;
     return Overcall('1', OF.LongestLetter);
@@ -392,23 +385,23 @@ bool GameInSidesSuitOverOvercallers()
 {
     const TCallRec& c = Auction.Contract;
     const i32 side = SideLastCallSuit();
-    if (!IsSuit(side) || !Overcallers() || c.By == 'D' || c.By == 'Z' || c.By == PartnerLetter() || c.By == BidLetter ||
+    if (!IsSuit(side) || !OppsOvercalled() || c.By == 'D' || c.By == 'Z' || c.By == PartnerLetter() || c.By == BidLetter ||
         HCP < 10)
         return false;
     const WideChar letter = SuitToLetter(side);
-    if (OF.OppLast >= letter || Len(side) < 3 || Rank(side, 2) < kJack) return false;
+    if (OF.OppLast >= letter || LengthOf(side) < 3 || RankAt(side, 2) < kJack) return false;
     SetSideAgreedSuit(letter);
     return Bid('4', letter);
 }
 
 bool PassedPartnerFrame()
 {
-    return OppFirstBidByLHO() && PartnerIsPassedHand() && !Overcallers() && OppAgreedSuit() != 'b';
+    return OppFirstBidByLHO() && PartnerIsPassedHand() && !OppsOvercalled() && OppAgreedSuit() != 'b';
 }
 
 bool SlamWithFourAces()
 {
-    if (!PassedPartnerFrame() || HCP < 26 || Len(OF.Opp) > 2 || OF.LongestLen < 6 || L(3) != kQueen ||
+    if (!PassedPartnerFrame() || HCP < 26 || LengthOf(OF.Opp) > 2 || OF.LongestLen < 6 || L(3) != kQueen ||
         CountAces() != 4)
         return false;
     return Bid('6', OF.LongestLetter);
@@ -416,14 +409,14 @@ bool SlamWithFourAces()
 
 bool EightCardSuitWithVoidInTheirs()
 {
-    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 8 || Quality() < 11 || Len(OF.Opp) != 0)
+    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 8 || LongSuitScore(OF.LongestLen) < 11 || LengthOf(OF.Opp) != 0)
         return false;
     return Bid(0, OF.LongestLetter);
 }
 
 bool NineCardSuitShortInTheirs()
 {
-    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 9 || Quality() < 11 || !ShortInTheirs())
+    if (!PassedPartnerFrame() || QuickTricks >= 2 || OF.LongestLen < 9 || LongSuitScore(OF.LongestLen) < 11 || !ShortInTheirs())
         return false;
     Bid(0, OF.LongestLetter);
     RecordSideOvercaller();
@@ -432,7 +425,7 @@ bool NineCardSuitShortInTheirs()
 
 bool SixNotrumpWithEverything()
 {
-    if (HCP < 31 || OF.LongestLen != 5 || Overcallers() || HasVoid() || HasSingleton() || Len(OF.Opp) > 2 ||
+    if (HCP < 31 || OF.LongestLen != 5 || OppsOvercalled() || HasVoid() || HasSingleton() || LengthOf(OF.Opp) > 2 ||
         !HasFirmStopper(true) || CountAces() != 4 || CountKings() < 3)
         return false;
     return Bid('6', 't');
@@ -441,12 +434,12 @@ bool SixNotrumpWithEverything()
 bool DoubleBalancedWithSpades()
 {
     if (HCP < 23 || OF.OppLast != 'h' || !OppFirstBidByRHO() || QuickTricks <= 5 || PartnerIsPassedHand() ||
-        Overcallers() || !IsBalanced() || !(Spades() >= 4 || Rank(kSpades, 3) == kQueen) || Len(OF.Opp) > 2)
+        OppsOvercalled() || !IsBalanced() || !(Spades() >= 4 || RankAt(kSpades, 3) == kQueen) || LengthOf(OF.Opp) > 2)
         return false;
     return TakeoutDouble();
 }
 
-using Rule = bool (*)();
+using Rule = RuleOf<>;
 
 } // namespace
 

@@ -1,9 +1,8 @@
 // The partnership's first call over an opposing three-level opening: a bid
 // built for the caller, a request to double for take-out, or nothing.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -13,6 +12,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -31,20 +32,15 @@ struct TPreempt {
 };
 TPreempt P;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-i32 TheirLen() { return Len(P.Their); }
+i32 PreemptSuitLen() { return LengthOf(P.Their); }
 bool LMajor() { return IsMajorSuit(P.L); }
 bool LMinor() { return IsMinorSuit(P.L); }
 bool OMajor() { return P.O == 'h' || P.O == 's'; }
 bool OShort() { return P.O == SuitOfLength(0) || P.O == SuitOfLength(1); }
 bool OVoid() { return P.O == SuitOfLength(0); }
-bool ShortSuit() { return HasVoid() || HasSingleton(); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 i32 SQ() { return LongSuitQuality() + P.N; }
 bool MaxOrLosers(i32 losers) { return (TotalPts >= 17 && TotalPts <= 20) || P.LTC <= losers; }
-bool TheirsShortOrLow() { return TheirLen() <= 3 || R(P.Their, 1) < kQueen; }
+bool TheirsShortOrLow() { return PreemptSuitLen() <= 3 || RankAt(P.Their, 1) < kQueen; }
 
 void Bid(bool& done, WideChar& strain, WideChar level, WideChar s)
 {
@@ -61,21 +57,16 @@ void RequestDouble()
     SideDblF = true;
 }
 
-void ConsultAlert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 bool OtherMajorHolding(i32 len, i32 second)
 {
     const i32 om = LetterToSuit(OtherMajor());
-    return Len(om) >= len && R(om, 2) >= second;
+    return LengthOf(om) >= len && RankAt(om, 2) >= second;
 }
 
 bool BothMajorsGood(i32 spadeSecond)
 {
-    return SpadeLen >= 4 && HeartLen >= 4 && R(kSpades, 1) >= kQueen && R(kSpades, 2) >= spadeSecond &&
-           R(kHearts, 1) >= kQueen && R(kHearts, 2) >= kTen;
+    return SpadeLen >= 4 && HeartLen >= 4 && RankAt(kSpades, 1) >= kQueen && RankAt(kSpades, 2) >= spadeSecond &&
+           RankAt(kHearts, 1) >= kQueen && RankAt(kHearts, 2) >= kTen;
 }
 
 // The strong actions: cue bids, slams and game jumps. True when one fired.
@@ -85,13 +76,13 @@ bool StrongActions(bool& done, WideChar& strain)
     const WideChar t = TopOfEqualLongSuits(), ts = TwoSuiterLongSuit();
     if (sp >= 22 && (ts != '0' || (t != '0' && a >= 3)) && OShort() && a >= 2 && k >= 2) {
         Bid(done, strain, '1', P.O);
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         SetSideFlag(true);
         return true;
     }
-    if (((AdjPts >= 28 && P.N >= 6 && a == 3 && R(P.L, 4) == kJack) ||
-         (AdjPts >= 27 && P.N >= 7 && a >= 2 && R(P.L, 4) >= kTen)) &&
+    if (((AdjPts >= 28 && P.N >= 6 && a == 3 && RankAt(P.L, 4) == kJack) ||
+         (AdjPts >= 27 && P.N >= 7 && a >= 2 && RankAt(P.L, 4) >= kTen)) &&
         OVoid()) {
         Bid(done, strain, (k == 3 && AdjPts >= 33) ? '7' : '6', P.LS);
         return true;
@@ -100,19 +91,19 @@ bool StrongActions(bool& done, WideChar& strain)
         Bid(done, strain, '5', P.LS);
         return true;
     }
-    if (Prefs.Advanced && P.LTC <= 10 && OMajor() && (t == 'd' || ts == 'd') && R(kClubs, 1) >= kKing &&
-        R(kClubs, 2) >= kTen && R(kDiamonds, 1) >= kKing && R(kDiamonds, 2) >= kTen) {
+    if (Prefs.Advanced && P.LTC <= 10 && OMajor() && (t == 'd' || ts == 'd') && RankAt(kClubs, 1) >= kKing &&
+        RankAt(kClubs, 2) >= kTen && RankAt(kDiamonds, 1) >= kKing && RankAt(kDiamonds, 2) >= kTen) {
         Bid(done, strain, '4', 't');
         SideDblF = true;
         SetSideNTAuction();
         RecordSideTakeoutDbl();
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
-    if (P.O < 'h' && P.LTC <= 10 && (ts == 'h' || ts == 's' || t == 'h' || t == 's') && ShortSuit() &&
+    if (P.O < 'h' && P.LTC <= 10 && (ts == 'h' || ts == 's' || t == 'h' || t == 's') && HasShortSuit() &&
         ((a >= 2 && k >= 2) || (a >= 1 && k >= 3)) && OtherFiveCardSuit() != P.O) {
         Bid(done, strain, '1', P.O);
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         return true;
     }
@@ -121,20 +112,20 @@ bool StrongActions(bool& done, WideChar& strain)
         Bid(done, strain, '1', 't');
         return true;
     }
-    if (LMajor() && CL() == '3' && P.NoSecond && HCP >= 19 && P.O < 'h' && P.N >= 5 &&
-        ((R(P.L, 1) >= kKing && R(P.L, 2) >= kTen && P.LTC <= 12) || (R(P.L, 3) == kQueen && P.LTC <= 14)) &&
-        HasFirmStopper(true) && !ShortSuit()) {
+    if (LMajor() && ContractLevelChar() == '3' && P.NoSecond && HCP >= 19 && P.O < 'h' && P.N >= 5 &&
+        ((RankAt(P.L, 1) >= kKing && RankAt(P.L, 2) >= kTen && P.LTC <= 12) || (RankAt(P.L, 3) == kQueen && P.LTC <= 14)) &&
+        HasFirmStopper(true) && !HasShortSuit()) {
         Bid(done, strain, '1', 't');
         return true;
     }
-    const bool aceTenThird = R(P.L, 1) == kAce && R(P.L, 3) >= kTen;
+    const bool aceTenThird = RankAt(P.L, 1) == kAce && RankAt(P.L, 3) >= kTen;
     if (LMajor() && MaxOrLosers(10) && aceTenThird &&
         !(P.O < 'h' && ((SpadeLen >= 4 && HeartLen >= 5) || (SpadeLen >= 5 && HeartLen >= 4))) &&
         TheirsShortOrLow()) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (LMajor() && CL() == '3' && HCP >= 14 && HCP <= 17 && P.LTC >= 11 && P.LTC <= 13 && aceTenThird &&
+    if (LMajor() && ContractLevelChar() == '3' && HCP >= 14 && HCP <= 17 && P.LTC >= 11 && P.LTC <= 13 && aceTenThird &&
         TheirsShortOrLow()) {
         Bid(done, strain, '1', P.LS);
         return true;
@@ -147,23 +138,23 @@ bool StrongActions(bool& done, WideChar& strain)
 bool MediumActions(bool& done, WideChar& strain)
 {
     const i32 sp = HCPWithShortPts();
-    if (SpadeLen >= 4 && HeartLen >= 4 && TotalPts >= 14 && P.O < 'h' && TheirLen() <= 2 &&
+    if (SpadeLen >= 4 && HeartLen >= 4 && TotalPts >= 14 && P.O < 'h' && PreemptSuitLen() <= 2 &&
         (P.NoSecond || P.Second.Strain == P.O)) {
         RequestDouble();
         return true;
     }
-    if (sp >= 16 && P.O <= 'd' && SpadeLen >= 4 && HeartLen >= 3 && R(kSpades, 2) >= kQueen && R(kHearts, 1) >= kQueen &&
-        R(kHearts, 2) >= kTen && TheirLen() <= 1 && P.NoSecond) {
+    if (sp >= 16 && P.O <= 'd' && SpadeLen >= 4 && HeartLen >= 3 && RankAt(kSpades, 2) >= kQueen && RankAt(kHearts, 1) >= kQueen &&
+        RankAt(kHearts, 2) >= kTen && PreemptSuitLen() <= 1 && P.NoSecond) {
         RequestDouble();
         return true;
     }
     if (P.L != 0 && TotalPts >= 14 && TotalPts <= 17 && P.LS > P.O && P.O != 't' && P.N >= 5 && P.LTC <= 14 &&
-        ((R(P.L, 1) >= kKing && R(P.L, 2) >= kTen) || R(P.L, 3) >= kJack) && TheirsShortOrLow() &&
-        (HCP >= 16 || CS() <= P.LS || CS() == P.O)) {
+        ((RankAt(P.L, 1) >= kKing && RankAt(P.L, 2) >= kTen) || RankAt(P.L, 3) >= kJack) && TheirsShortOrLow() &&
+        (HCP >= 16 || ContractStrain() <= P.LS || ContractStrain() == P.O)) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (LMajor() && MaxOrLosers(10) && R(P.L, 1) == kAce && R(P.L, 2) >= kTen && P.N >= 7 && HasVoid()) {
+    if (LMajor() && MaxOrLosers(10) && RankAt(P.L, 1) == kAce && RankAt(P.L, 2) >= kTen && P.N >= 7 && HasVoid()) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
@@ -186,35 +177,35 @@ bool MediumActions(bool& done, WideChar& strain)
         return true;
     }
     // The suit under the shared cursor is the one the caller left there.
-    if (BidHandCurSuitLen() <= 1 && P.N >= 6 && LMajor() && R(P.L, 4) >= kTen && HCP >= 19 &&
-        (CL() < '4' || (CL() == '4' && CS() < P.LS))) {
+    if (BidHandCurSuitLen() <= 1 && P.N >= 6 && LMajor() && RankAt(P.L, 4) >= kTen && HCP >= 19 &&
+        (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < P.LS))) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (P.N >= 7 && CL() < '4' && LMinor() && MaxOrLosers(10) && R(P.L, 1) == kAce && R(P.L, 3) >= kTen &&
-        HasVoid() && SuitOfLength(0) == CS()) {
+    if (P.N >= 7 && ContractLevelChar() < '4' && LMinor() && MaxOrLosers(10) && RankAt(P.L, 1) == kAce && RankAt(P.L, 3) >= kTen &&
+        HasVoid() && SuitOfLength(0) == ContractStrain()) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (P.O < 'h' && sp >= 16 && TheirLen() <= 2 && HasThreeSuitSupport()) {
+    if (P.O < 'h' && sp >= 16 && PreemptSuitLen() <= 2 && HasThreeSuitSupport()) {
         RequestDouble();
         return true;
     }
     const bool noOvercaller = OppOvercaller() == ' ';
-    if (sp >= 12 && CL() < '4' && OMajor() && LMinor() && tp <= 17 && P.N < 6 && R(P.L, 4) <= kTen && P.LTC > 10 &&
-        HasThreeSuitSupport() && TheirLen() <= 1 && OtherMajorHolding(4, kTen) && noOvercaller &&
+    if (sp >= 12 && ContractLevelChar() < '4' && OMajor() && LMinor() && tp <= 17 && P.N < 6 && RankAt(P.L, 4) <= kTen && P.LTC > 10 &&
+        HasThreeSuitSupport() && PreemptSuitLen() <= 1 && OtherMajorHolding(4, kTen) && noOvercaller &&
         PartnerIsPassedHand()) {
         RequestDouble();
         return true;
     }
-    if (sp >= 22 && CL() < '4' && OMajor() && LMinor() && P.N < 6 && P.LTC < 10 &&
-        (TheirLen() <= 1 || (TheirLen() == 2 && R(P.Their, 1) >= kKing)) && OtherMajorHolding(4, kTen) &&
+    if (sp >= 22 && ContractLevelChar() < '4' && OMajor() && LMinor() && P.N < 6 && P.LTC < 10 &&
+        (PreemptSuitLen() <= 1 || (PreemptSuitLen() == 2 && RankAt(P.Their, 1) >= kKing)) && OtherMajorHolding(4, kTen) &&
         noOvercaller && !PartnerIsPassedHand()) {
         RequestDouble();
         return true;
     }
-    if (sp >= 18 && HCP >= 18 && CL() < '4' && OMajor() && LMinor() && P.N < 6 && R(P.L, 4) <= kTen && P.LTC > 10 &&
-        HasThreeSuitSupport() && TheirLen() <= 3 && OtherMajorHolding(3, kQueen) && noOvercaller &&
+    if (sp >= 18 && HCP >= 18 && ContractLevelChar() < '4' && OMajor() && LMinor() && P.N < 6 && RankAt(P.L, 4) <= kTen && P.LTC > 10 &&
+        HasThreeSuitSupport() && PreemptSuitLen() <= 3 && OtherMajorHolding(3, kQueen) && noOvercaller &&
         !PartnerIsPassedHand()) {
         RequestDouble();
         return true;
@@ -229,89 +220,89 @@ bool LaterActions(bool& done, WideChar& strain)
     const i32 sp = HCPWithShortPts(), a = CountAces(), k = CountKings(), tp = TotalPts;
     const WideChar t = TopOfEqualLongSuits(), ts = TwoSuiterLongSuit();
     const i32 stopped = CountStoppedSuits(true);
-    if (LMinor() && CS() != P.LS && MaxOrLosers(10) && R(P.L, 1) == kAce && R(P.L, 3) >= kTen) {
-        const bool five = tp >= 21 && TheirLen() <= 1 && a >= 3 && SQ() >= 11;
+    if (LMinor() && ContractStrain() != P.LS && MaxOrLosers(10) && RankAt(P.L, 1) == kAce && RankAt(P.L, 3) >= kTen) {
+        const bool five = tp >= 21 && PreemptSuitLen() <= 1 && a >= 3 && SQ() >= 11;
         Bid(done, strain, five ? '5' : '4', P.LS);
         return true;
     }
     if (LMajor() && HCP >= 17 && HCP <= 20 && PartnerIsPassedHand() && P.O != 't' && P.N >= 5 &&
-        R(P.L, 4) == kJack) {
+        RankAt(P.L, 4) == kJack) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (P.L != 0 && tp > 17 && P.LTC <= 12 && P.LS > P.O && P.O != 't' && P.N >= 5 && R(P.L, 1) >= kKing &&
-        R(P.L, 2) >= kTen) {
+    if (P.L != 0 && tp > 17 && P.LTC <= 12 && P.LS > P.O && P.O != 't' && P.N >= 5 && RankAt(P.L, 1) >= kKing &&
+        RankAt(P.L, 2) >= kTen) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (P.N >= 6 && CL() == '3' && tp >= 11 && P.LS > P.O && P.O != 't' && R(P.L, 1) >= kQueen && R(P.L, 3) >= kTen) {
+    if (P.N >= 6 && ContractLevelChar() == '3' && tp >= 11 && P.LS > P.O && P.O != 't' && RankAt(P.L, 1) >= kQueen && RankAt(P.L, 3) >= kTen) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (P.O < 'h' && SpadeLen >= 5 && HeartLen >= 5 && TheirLen() == 0) {
+    if (P.O < 'h' && SpadeLen >= 5 && HeartLen >= 5 && PreemptSuitLen() == 0) {
         RequestDouble();
         return true;
     }
-    if (P.O < 'h' && BothMajorsGood(kTen) && P.N >= 5 && AdjPts >= 16 && TheirLen() <= 1 && IsBalancingSeat()) {
+    if (P.O < 'h' && BothMajorsGood(kTen) && P.N >= 5 && AdjPts >= 16 && PreemptSuitLen() <= 1 && IsBalancingSeat()) {
         RequestDouble();
         return true;
     }
-    if (P.O != P.LS && P.N >= 5 && CL() == '3' && AdjPts >= 13 && P.O < P.LS && P.O != 't' && R(P.L, 1) >= kQueen &&
-        R(P.L, 3) >= kTen && ShortSuit() && IsBalancingSeat()) {
+    if (P.O != P.LS && P.N >= 5 && ContractLevelChar() == '3' && AdjPts >= 13 && P.O < P.LS && P.O != 't' && RankAt(P.L, 1) >= kQueen &&
+        RankAt(P.L, 3) >= kTen && HasShortSuit() && IsBalancingSeat()) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (P.O != P.LS && P.O != 't' && AdjPts >= 16 && IsBalancingSeat() && TheirLen() <= 1 && !IsNot4441()) {
+    if (P.O != P.LS && P.O != 't' && AdjPts >= 16 && IsBalancingSeat() && PreemptSuitLen() <= 1 && !IsNot4441()) {
         RequestDouble();
         Intervener = BidLetter;
         return true;
     }
-    if (P.O != P.LS && P.O < 'h' && HCP >= 16 && P.N < 5 && IsBalancingSeat() && TheirLen() <= 3 && IsBalanced() &&
-        R(P.Their, 1) < kTen) {
+    if (P.O != P.LS && P.O < 'h' && HCP >= 16 && P.N < 5 && IsBalancingSeat() && PreemptSuitLen() <= 3 && IsBalanced() &&
+        RankAt(P.Their, 1) < kTen) {
         RequestDouble();
         Intervener = BidLetter;
         return true;
     }
     if (P.O < 'h' && QuickTricks >= 2 && tp >= 13 && SpadeLen >= 5 && HeartLen >= 5) {
         Bid(done, strain, '1', P.O);
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         return true;
     }
-    if (t > P.O && sp >= 16 && TheirLen() <= 1 && P.LTC <= 6 && HasVoid()) {
+    if (t > P.O && sp >= 16 && PreemptSuitLen() <= 1 && P.LTC <= 6 && HasVoid()) {
         Bid(done, strain, '1', t);
         return true;
     }
-    if (CL() == '3' && P.O < 'h' && QuickTricks >= 3 && P.LTC <= 14 && LMajor() && P.N >= 6 && R(P.L, 1) >= kKing &&
-        R(P.L, 2) >= kJack && a >= 3) {
+    if (ContractLevelChar() == '3' && P.O < 'h' && QuickTricks >= 3 && P.LTC <= 14 && LMajor() && P.N >= 6 && RankAt(P.L, 1) >= kKing &&
+        RankAt(P.L, 2) >= kJack && a >= 3) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
     const bool majorTwo = ts == 'h' || ts == 's' || ((t == 'h' || t == 's') && a >= 3);
     const bool shortTheirs = OVoid() || (P.O == SuitOfLength(1) && !HasSingletonKQJ());
-    if (sp >= 17 && P.O < 'h' && CL() == '3' && majorTwo && shortTheirs && a >= 2 && k >= 1) {
+    if (sp >= 17 && P.O < 'h' && ContractLevelChar() == '3' && majorTwo && shortTheirs && a >= 2 && k >= 1) {
         Bid(done, strain, '4', (t == 'h' || t == 's') ? t : ts);
         MarkJumpShift(strain);
         return true;
     }
-    if (P.OL == '3' && CL() == '3' && !IsNot4333() && HCP >= 16 && P.LS != P.O && StopsOppSuit(true) &&
+    if (P.OL == '3' && ContractLevelChar() == '3' && !IsNot4333() && HCP >= 16 && P.LS != P.O && StopsOppSuit(true) &&
         PartnerIsPassedHand() && RhoHasPassed()) {
         Bid(done, strain, '1', 't');
         return true;
     }
-    if (sp >= 13 && ((SpadeLen >= 4 && P.O == 'h') || (HeartLen >= 4 && P.O == 's')) && TheirLen() <= 2 &&
+    if (sp >= 13 && ((SpadeLen >= 4 && P.O == 'h') || (HeartLen >= 4 && P.O == 's')) && PreemptSuitLen() <= 2 &&
         P.NoSecond && PartnerIsPassedHand() && RhoHasPassed() && IsBalanced() && stopped >= 3) {
         RequestDouble();
         return true;
     }
-    if (LMajor() && MaxOrLosers(10) && R(P.L, 1) >= kQueen && R(P.L, 2) >= kTen && P.N >= 7 && P.O < P.LS &&
-        R(P.Their, 2) == kKing && P.NoSecond) {
+    if (LMajor() && MaxOrLosers(10) && RankAt(P.L, 1) >= kQueen && RankAt(P.L, 2) >= kTen && P.N >= 7 && P.O < P.LS &&
+        RankAt(P.Their, 2) == kKing && P.NoSecond) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (P.L != 0 && CL() == '3' && P.NoSecond && HCP >= 16 && P.LS > P.O && P.O != 't' && P.N >= 5 &&
-        ((R(P.L, 1) >= kKing && R(P.L, 2) >= kTen && P.LTC <= 12) || (R(P.L, 3) == kQueen && P.LTC <= 14)) &&
-        TheirLen() >= 4 && R(P.Their, 1) >= kQueen && !ShortSuit()) {
+    if (P.L != 0 && ContractLevelChar() == '3' && P.NoSecond && HCP >= 16 && P.LS > P.O && P.O != 't' && P.N >= 5 &&
+        ((RankAt(P.L, 1) >= kKing && RankAt(P.L, 2) >= kTen && P.LTC <= 12) || (RankAt(P.L, 3) == kQueen && P.LTC <= 14)) &&
+        PreemptSuitLen() >= 4 && RankAt(P.Their, 1) >= kQueen && !HasShortSuit()) {
         Bid(done, strain, '1', 't');
         return true;
     }
@@ -320,56 +311,56 @@ bool LaterActions(bool& done, WideChar& strain)
         RequestDouble();
         return true;
     }
-    if (CL() == '3' && P.NoSecond && LMajor() && P.LTC <= 10 && P.N >= 7 && SQ() >= 10) {
+    if (ContractLevelChar() == '3' && P.NoSecond && LMajor() && P.LTC <= 10 && P.N >= 7 && SQ() >= 10) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && TheirLen() <= 2 && StopsOppSuit(true) &&
+    if (sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && PreemptSuitLen() <= 2 && StopsOppSuit(true) &&
         stopped == 4) {
         RequestDouble();
         return true;
     }
-    if (sp >= 15 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && TheirLen() == 0 && stopped == 3) {
+    if (sp >= 15 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond && PreemptSuitLen() == 0 && stopped == 3) {
         RequestDouble();
         return true;
     }
-    if (CL() == '3' && LMinor() && tp >= 13 && tp <= 20 && P.LTC <= 8 && R(P.L, 5) >= kNine && P.N >= 7 &&
-        TheirLen() == 0 && P.NoSecond) {
+    if (ContractLevelChar() == '3' && LMinor() && tp >= 13 && tp <= 20 && P.LTC <= 8 && RankAt(P.L, 5) >= kNine && P.N >= 7 &&
+        PreemptSuitLen() == 0 && P.NoSecond) {
         Bid(done, strain, '4', P.LS);
         return true;
     }
-    if (CL() == '3' && P.L == 0 && sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond &&
-        TheirLen() <= 2 && stopped == 3) {
+    if (ContractLevelChar() == '3' && P.L == 0 && sp >= 16 && P.O > 'd' && HasFourOfOppsOtherMajor() && P.NoSecond &&
+        PreemptSuitLen() <= 2 && stopped == 3) {
         RequestDouble();
         return true;
     }
-    if (CL() == '3' && LMinor() && P.LTC <= 11 && OMajor() && PartnerIsPassedHand() && P.N >= 7 &&
-        R(P.L, 4) >= kTen && P.NoSecond && TheirLen() <= 1) {
-        Bid(done, strain, TheirLen() == 0 ? '5' : '1', P.LS);
+    if (ContractLevelChar() == '3' && LMinor() && P.LTC <= 11 && OMajor() && PartnerIsPassedHand() && P.N >= 7 &&
+        RankAt(P.L, 4) >= kTen && P.NoSecond && PreemptSuitLen() <= 1) {
+        Bid(done, strain, PreemptSuitLen() == 0 ? '5' : '1', P.LS);
         return true;
     }
-    if (CL() == '3' && !IsSideVul() && !IsOppVul() && LMajor() && tp >= 15 && P.LTC <= 12 && R(P.L, 4) >= kJack &&
-        P.N >= 6 && TheirLen() <= 3 && P.NoSecond) {
+    if (ContractLevelChar() == '3' && !IsSideVul() && !IsOppVul() && LMajor() && tp >= 15 && P.LTC <= 12 && RankAt(P.L, 4) >= kJack &&
+        P.N >= 6 && PreemptSuitLen() <= 3 && P.NoSecond) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
     const WideChar kingDoubleton = KingDoubletonSuit();
-    if (CL() <= '3' && P.O < 'h' && BothMajorsGood(kNine) && sp >= 15 && TheirLen() <= 3 && kingDoubleton != '0' &&
+    if (ContractLevelChar() <= '3' && P.O < 'h' && BothMajorsGood(kNine) && sp >= 15 && PreemptSuitLen() <= 3 && kingDoubleton != '0' &&
         kingDoubleton != P.O) {
         RequestDouble();
         return true;
     }
-    if (Prefs.Advanced && sp >= 15 && !IsPassedHand() && P.O > 'd' && P.NoSecond && TheirLen() <= 3 &&
+    if (Prefs.Advanced && sp >= 15 && !IsPassedHand() && P.O > 'd' && P.NoSecond && PreemptSuitLen() <= 3 &&
         stopped >= 3 && IsBalanced()) {
         RequestDouble();
         return true;
     }
-    if (CL() <= '3' && P.O < 'h' && (SpadeLen >= 7 || HeartLen >= 7) && HCP >= 13 && TheirLen() <= 1 && a >= 2) {
+    if (ContractLevelChar() <= '3' && P.O < 'h' && (SpadeLen >= 7 || HeartLen >= 7) && HCP >= 13 && PreemptSuitLen() <= 1 && a >= 2) {
         Bid(done, strain, '1', P.LS);
         return true;
     }
-    if (CL() <= '3' && sp >= 13 && ((SpadeLen >= 3 && P.O == 'h') || (HeartLen >= 3 && P.O == 's')) &&
-        TheirLen() <= 2 && P.NoSecond && RhoHasPassed() && IsBalanced() && stopped >= 3 && IsBalancingSeat()) {
+    if (ContractLevelChar() <= '3' && sp >= 13 && ((SpadeLen >= 3 && P.O == 'h') || (HeartLen >= 3 && P.O == 's')) &&
+        PreemptSuitLen() <= 2 && P.NoSecond && RhoHasPassed() && IsBalanced() && stopped >= 3 && IsBalancingSeat()) {
         RequestDouble();
         Intervener = BidLetter;
         return true;
@@ -398,8 +389,8 @@ void CallOverOppPreempt(bool& done, WideChar& strain)
     if (StrongActions(done, strain) || MediumActions(done, strain)) return;
     // A minor two-suiter of a passed partner's side with their suit
     // stopped stays out: the remaining actions are not tried.
-    if (LMinor() && OMajor() && PartnerIsPassedHand() && CS() != P.LS && TotalPts < 15 && P.LTC >= 10 &&
-        R(P.L, 1) == kAce && R(P.L, 3) <= kTen && SQ() < 10 && HasVoid() && StopsOppSuit(true))
+    if (LMinor() && OMajor() && PartnerIsPassedHand() && ContractStrain() != P.LS && TotalPts < 15 && P.LTC >= 10 &&
+        RankAt(P.L, 1) == kAce && RankAt(P.L, 3) <= kTen && SQ() < 10 && HasVoid() && StopsOppSuit(true))
         return;
     LaterActions(done, strain);
 }

@@ -2,17 +2,17 @@
 // over partner's opening: over a minor (the cue bid shows both majors) and
 // over a major (the other major and a minor). Each is a flat list of rules;
 // the first that fires settles the call, a double is made here.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/michaels_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/michaels_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -20,6 +20,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -35,16 +36,7 @@ struct TOverMichaels {
 };
 TOverMichaels M;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-WideChar PS() { return M.Last.Strain; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool ShortSuit() { return HasVoid() || HasSingleton(); }
-bool Flat4333() { return !IsNot4333(); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 PartnerSuit() { return LetterToSuit(PS()); }
+i32 PartnerSuit() { return LetterToSuit(M.Last.Strain); }
 
 void Bid(WideChar level, WideChar strain)
 {
@@ -57,8 +49,6 @@ void BidStrain(WideChar strain)
     *M.Strain = strain;
     *M.Decided = true;
 }
-void Agree(WideChar strain) { SetSideAgreedSuit(strain); }
-void PassNow() { *M.PassWanted = true; }
 
 // A penalty double of the opponents' undoubled contract; a contract of our
 // own or one already doubled is left alone, the rule then does not fire.
@@ -97,12 +87,12 @@ WideChar FirstShortSuit()
 
 bool MinorSplinter()
 {
-    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
+    const bool fit = (M.Last.Strain == 'd' && M.Fit >= 4) || (M.Last.Strain == 'c' && M.Fit >= 5);
     const bool lastSet = M.OppLast != ' ' && M.OppLast != 'b' && M.OppLast != 0;
     const bool shortness =
-        (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && ShortSuit());
-    if (!(On("SplinterF") && !On("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
-          CL() <= '3' && M.Last.Level <= '3' && PS() < 'h' && M.Last.By != 'D' && shortness))
+        (lastSet && IsMajorStrain(FirstShortSuit())) || (!lastSet && !OppMadeTakeoutDbl() && HasShortSuit());
+    if (!(IsConvOn("SplinterF") && !IsConvOn("GerberF") && fit && !*M.Decided && AdjPts >= 16 && !SideOpenedWeakTwo() &&
+          ContractLevelChar() <= '3' && M.Last.Level <= '3' && M.Last.Strain < 'h' && M.Last.By != 'D' && shortness))
         return false;
     TrySplinterBid(*M.Decided, *M.Strain);
     if (*M.Decided && Auction.NewLevel == '4' && IsMajorStrain(*M.Strain) && !HasVoid()) Auction.NewLevel = '3';
@@ -119,9 +109,9 @@ bool StrongAceAsk()
 bool SimpleMinorRaise()
 {
     if (!(HCP >= 6 && HCP <= 9 && M.Fit >= 4)) return false;
-    BidStrain(PS());
-    Agree(PS());
-    if (AdjPts >= 13 && CL() == '2') {
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
+    if (AdjPts >= 13 && ContractLevelChar() == '2') {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
@@ -134,21 +124,21 @@ bool CueBidOfMajor()
     SetSideCallFlag();
     *M.Decided = true;
     const bool fit = M.Fit >= 4;
-    if (PS() == 'd' || PS() == 'c') {
-        *M.Strain = fit ? (PS() == 'd' ? 's' : 'h') : (PS() == 'd' ? 'h' : 's');
+    if (M.Last.Strain == 'd' || M.Last.Strain == 'c') {
+        *M.Strain = fit ? (M.Last.Strain == 'd' ? 's' : 'h') : (M.Last.Strain == 'd' ? 'h' : 's');
         if (fit) {
-            Agree(PS());
+            SetSideAgreedSuit(M.Last.Strain);
             if (Prefs.ALmtR) LimitRaiseAlert = true;
         }
     } else {
-        PassNow();
+        *M.PassWanted = true;
     }
     return true;
 }
 
 bool NotrumpWithMajorsStopped()
 {
-    if (!((TotalPts >= 10 || (TotalPts == 9 && Flat4333())) && BothMajorsStopped() && IsBalanced() &&
+    if (!((TotalPts >= 10 || (TotalPts == 9 && Shape4333())) && BothMajorsStopped() && IsBalanced() &&
           M.Last.By == PartnerLetter()))
         return false;
     Bid(TotalPts <= 11 || (TotalPts == 12 && IsNot4333()) ? '1' : '3', 't');
@@ -158,35 +148,35 @@ bool NotrumpWithMajorsStopped()
 bool DoubleWithBothMajors()
 {
     return HCP >= 10 && ShortInPartnersSuit() && BothMajorsStopped() && SpadeLen >= 4 && HeartLen >= 4 &&
-           Rank(kSpades, 2) >= kTen && Rank(kHearts, 2) >= kTen && PenaltyDouble();
+           RankAt(kSpades, 2) >= kTen && RankAt(kHearts, 2) >= kTen && PenaltyDouble();
 }
 
 bool DiamondGame()
 {
-    if (!(PS() == 'd' && M.Fit >= 5)) return false;
+    if (!(M.Last.Strain == 'd' && M.Fit >= 5)) return false;
     Bid(M.Fit == 5 ? '4' : '5', 'd');
-    Agree('d');
+    SetSideAgreedSuit('d');
     return true;
 }
 
 bool ClubGame()
 {
-    if (!(PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && On("ACOLF"))))) return false;
-    Bid(M.Fit >= 7 || (M.Fit == 6 && On("ACOLF")) ? '5' : '4', 'c');
-    Agree('c');
+    if (!(M.Last.Strain == 'c' && (M.Fit >= 6 || (M.Fit == 5 && IsConvOn("ACOLF"))))) return false;
+    Bid(M.Fit >= 7 || (M.Fit == 6 && IsConvOn("ACOLF")) ? '5' : '4', 'c');
+    SetSideAgreedSuit('c');
     return true;
 }
 
 bool TheirTwoLevelMajorOverPassedPartner()
 {
-    return CL() == '2' && IsMajorStrain(CS()) && !PartnersContract() && PartnerHasPassed() && PartnerIsPassedHand();
+    return ContractLevelChar() == '2' && IsMajorStrain(ContractStrain()) && !PartnerHoldsContract() && PartnerHasPassed() && PartnerIsPassedHand();
 }
 
 bool OtherMinorOverPassedPartner()
 {
     const i32 first = SideFirstBidSuit();
     if (!(HCP >= 16 && IsMinorSuit(first) && TheirTwoLevelMajorOverPassedPartner() && DiamondLen < ClubLen &&
-          DiamondLen >= 4 && !EnemyOn("Michaels2HigherF")))
+          DiamondLen >= 4 && !IsEnemyConvOn("Michaels2HigherF")))
         return false;
     Bid('1', first == kClubs ? 'd' : 'c');
     return true;
@@ -196,7 +186,7 @@ bool UnbidSuitOverPassedPartner()
 {
     const WideChar unbid = UnbidBiddableSuit();
     if (!(TotalPts >= 16 && IsMajorStrain(M.OppSecond.Strain) && TheirTwoLevelMajorOverPassedPartner() &&
-          DiamondLen >= 4 && unbid != 'b' && !EnemyOn("Michaels2HigherF") && M.Last.By == PartnerLetter()))
+          DiamondLen >= 4 && unbid != 'b' && !IsEnemyConvOn("Michaels2HigherF") && M.Last.By == PartnerLetter()))
         return false;
     Bid('1', unbid);
     return true;
@@ -206,12 +196,12 @@ bool GoodMinorCue()
 {
     const WideChar g = GoodMinorCueStrain();
     if (!(HCP >= 10 && !BothMajorsStopped() && g != 'b' &&
-          (CL() < '2' || PartnersContract() || !PartnerIsPassedHand() || !(CS() > g))))
+          (ContractLevelChar() < '2' || PartnerHoldsContract() || !PartnerIsPassedHand() || !(ContractStrain() > g))))
         return false;
     Bid('1', g);
-    if (g == CS() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) PassNow();
+    if (g == ContractStrain() && g == M.OppLast && Auction.Contract.By == M.OppSecond.By) *M.PassWanted = true;
     const i32 s = LetterToSuit(g);
-    if (On("SplinterF") && CL() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
+    if (IsConvOn("SplinterF") && ContractLevelChar() == '2' && !PartnerHasPassed() && (IsMajorSuit(LongestSuit()) || HCP >= 13) &&
         HandSuitLen(s) <= 1) {
         Auction.NewLevel = HandSuitLen(s) == 0 ? '4' : '3';
         MarkJumpShift(g);
@@ -219,7 +209,7 @@ bool GoodMinorCue()
         SplinterBid.Strain = g;
         if (Prefs.ASplintB) SplinterAlert = true;
         SetSideFlag(true);
-        Agree(g);
+        SetSideAgreedSuit(g);
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     }
     return true;
@@ -228,7 +218,7 @@ bool GoodMinorCue()
 bool FiveCardSuitOverPassedPartner()
 {
     const WideChar five = OtherFiveCardSuit();
-    if (!(HCP >= 16 && CL() > '1' && !PartnersContract() && PartnerIsPassedHand() && GoodMinorCueStrain() < CS() &&
+    if (!(HCP >= 16 && ContractLevelChar() > '1' && !PartnerHoldsContract() && PartnerIsPassedHand() && GoodMinorCueStrain() < ContractStrain() &&
           five != 'b'))
         return false;
     Bid('1', five);
@@ -237,30 +227,30 @@ bool FiveCardSuitOverPassedPartner()
 
 bool RaiseByShortness()
 {
-    const bool fit = (PS() == 'd' && M.Fit >= 4) || (PS() == 'c' && M.Fit >= 5);
-    if (!(AdjPts >= 6 && Rank(PartnerSuit(), 2) >= kTen && fit && CL() < '3')) return false;
-    BidStrain(PS());
-    Agree(PS());
-    Auction.NewLevel = AdjPts >= 12 && ShortSuit() ? '5' : AdjPts >= 9 && ShortSuit() ? '4' : '1';
+    const bool fit = (M.Last.Strain == 'd' && M.Fit >= 4) || (M.Last.Strain == 'c' && M.Fit >= 5);
+    if (!(AdjPts >= 6 && RankAt(PartnerSuit(), 2) >= kTen && fit && ContractLevelChar() < '3')) return false;
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
+    Auction.NewLevel = AdjPts >= 12 && HasShortSuit() ? '5' : AdjPts >= 9 && HasShortSuit() ? '4' : '1';
     return true;
 }
 
 bool OtherMinorOfModestHand()
 {
-    const WideChar other = PS() == 'c' ? 'd' : PS() == 'd' ? 'c' : 'b';
+    const WideChar other = M.Last.Strain == 'c' ? 'd' : M.Last.Strain == 'd' ? 'c' : 'b';
     const i32 s = LetterToSuit(other);
-    if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && Rank(s, 2) >= kTen)) return false;
+    if (!(IsSuit(s) && TotalPts >= 6 && TotalPts <= 10 && HandSuitLen(s) >= 5 && RankAt(s, 2) >= kTen)) return false;
     Bid('1', other);
     return true;
 }
 
 bool CheapMinorRaise()
 {
-    const bool diamonds = PS() == 'd' && (M.Fit >= 5 || (M.Fit == 4 && AdjPts >= 10));
-    const bool clubs = PS() == 'c' && (M.Fit >= 6 || (M.Fit == 5 && AdjPts >= 10));
+    const bool diamonds = M.Last.Strain == 'd' && (M.Fit >= 5 || (M.Fit == 4 && AdjPts >= 10));
+    const bool clubs = M.Last.Strain == 'c' && (M.Fit >= 6 || (M.Fit == 5 && AdjPts >= 10));
     if (!(diamonds || clubs)) return false;
-    Bid('1', PS());
-    Agree(PS());
+    Bid('1', M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     return true;
 }
 
@@ -277,27 +267,27 @@ bool DoubleWithTrumps()
 {
     const i32 s = PartnerSuit();
     return HCP >= 13 && M.Fit >= 3 &&
-           ((Rank(s, 1) == kAce && Rank(s, 2) >= kJack) || (HasGoodHoldingInBidSuit() && HasLengthInContractStrain())) &&
+           ((RankAt(s, 1) == kAce && RankAt(s, 2) >= kJack) || (HasGoodHoldingInBidSuit() && HasLengthInContractStrain())) &&
            PenaltyDouble();
 }
 
 bool DoubleOnFlatHand()
 {
-    const bool minors = (PS() == 'd' && ClubLen < 5) || (PS() == 'c' && DiamondLen < 5);
-    return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Flat4333() && Rank(kSpades, 2) < kJack &&
-           Rank(kHearts, 2) < kJack && minors && PenaltyDouble();
+    const bool minors = (M.Last.Strain == 'd' && ClubLen < 5) || (M.Last.Strain == 'c' && DiamondLen < 5);
+    return HCP >= 10 && (SpadeLen >= 4 || HeartLen >= 4) && Shape4333() && RankAt(kSpades, 2) < kJack &&
+           RankAt(kHearts, 2) < kJack && minors && PenaltyDouble();
 }
 
 bool DoubleWithLongMajor()
 {
-    const bool major = (SpadeLen >= 6 && Rank(kSpades, 3) >= kJack) || (HeartLen >= 6 && Rank(kHearts, 3) >= kJack);
+    const bool major = (SpadeLen >= 6 && RankAt(kSpades, 3) >= kJack) || (HeartLen >= 6 && RankAt(kHearts, 3) >= kJack);
     return HCP >= 13 && major && M.Fit < 4 && PenaltyDouble();
 }
 
 bool HeartsOverTopAndBottom()
 {
-    if (!(M.OppLast == PS() && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && CL() == '2' &&
-          !PartnersContract() && AdjPts >= 10 && EnemyOn("Michaels2HigherF")))
+    if (!(M.OppLast == M.Last.Strain && M.Last.Level == '1' && M.Fit < 5 && HeartLen >= 5 && ContractLevelChar() == '2' &&
+          !PartnerHoldsContract() && AdjPts >= 10 && IsEnemyConvOn("Michaels2HigherF")))
         return false;
     Bid('1', 'h');
     return true;
@@ -307,7 +297,7 @@ bool HeartsOverTopAndBottom()
 
 WideChar OpeningStrain() { return M.SideFirst.Strain; }
 bool OpenedMajor() { return IsMajorStrain(OpeningStrain()); }
-bool PartnerMajorNotDouble() { return IsMajorStrain(PS()) && M.Last.By != 'D'; }
+bool PartnerMajorNotDouble() { return IsMajorStrain(M.Last.Strain) && M.Last.By != 'D'; }
 i32 OtherMajorLen() { return HandSuitLen(LetterToSuit(OtherMajor())); }
 bool ShortInSideCallOtherMajor()
 {
@@ -319,17 +309,17 @@ bool MajorAceAsk()
 {
     const i32 single = LetterToSuit(SuitOfLength(1));
     if (!(AdjPts >= 16 && HasSingleton() && M.Fit >= 4 && IsSuit(single) &&
-          (Rank(single, 1) == kAce || Rank(single, 1) < kJack) && !AceAskUnsuitable()))
+          (RankAt(single, 1) == kAce || RankAt(single, 1) < kJack) && !AceAskUnsuitable()))
         return false;
     StartAceAsk(*M.Decided, *M.Strain);
-    Agree(PS());
+    SetSideAgreedSuit(M.Last.Strain);
     return true;
 }
 
 bool RebidOwnSuit()
 {
-    if (!(AdjPts >= 16 && CL() <= '2' && PartnerHasPassed() && M.SideFirst.By == BidLetter &&
-          LongestSuitLen() >= 6 && Rank(LongestSuit(), 2) >= kTen))
+    if (!(AdjPts >= 16 && ContractLevelChar() <= '2' && PartnerHasPassed() && M.SideFirst.By == BidLetter &&
+          LongestSuitLen() >= 6 && RankAt(LongestSuit(), 2) >= kTen))
         return false;
     BidStrain(OpeningStrain());
     return true;
@@ -338,8 +328,8 @@ bool RebidOwnSuit()
 bool MajorSplinter()
 {
     const i32 single = LetterToSuit(SuitOfLength(1));
-    const bool shortness = HasVoid() || (IsSuit(single) && Rank(single, 1) < kKing);
-    if (!(On("SplinterF") && !On("GerberF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && AdjPts >= 12 &&
+    const bool shortness = HasVoid() || (IsSuit(single) && RankAt(single, 1) < kKing);
+    if (!(IsConvOn("SplinterF") && !IsConvOn("GerberF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && AdjPts >= 12 &&
           HCP >= 10 && shortness))
         return false;
     if (!(M.Fit >= 4 && !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b')) return false;
@@ -349,12 +339,12 @@ bool MajorSplinter()
 
 bool LimitRaiseCue()
 {
-    if (!(On("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
+    if (!(IsConvOn("LmtRF") && !SideOpenedWeakTwo() && PartnerMajorNotDouble() && HCP >= 10 && HCP <= 12 && M.Fit >= 4 &&
           !(IsPassedHand() && PartnerIsPassedHand()) && OppAgreedSuit() == 'b'))
         return false;
-    BidStrain(PS() == 's' ? 'h' : 's');
+    BidStrain(M.Last.Strain == 's' ? 'h' : 's');
     if (Prefs.ALmtR) LimitRaiseAlert = true;
-    Agree(OpeningStrain());
+    SetSideAgreedSuit(OpeningStrain());
     SetSideCallFlag();
     return true;
 }
@@ -362,8 +352,8 @@ bool LimitRaiseCue()
 bool StrongMajorHands()
 {
     if (AdjPts >= 13 && M.Fit >= 5 && PartnerMajorNotDouble() && OtherMajorLen() < 3 && !PartnerIsPassedHand()) {
-        Bid('4', PS());
-        Agree(PS());
+        Bid('4', M.Last.Strain);
+        SetSideAgreedSuit(M.Last.Strain);
         return true;
     }
     const i32 len = LongestSuitLen();
@@ -389,17 +379,17 @@ bool HalfLosers(i32 lo, i32 hi)
 
 bool PassWithWeakMinor()
 {
-    const bool weakMinor = (ClubLen >= 5 && Rank(kClubs, 2) < kJack) || (DiamondLen >= 5 && Rank(kDiamonds, 2) < kJack);
-    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
+    const bool weakMinor = (ClubLen >= 5 && RankAt(kClubs, 2) < kJack) || (DiamondLen >= 5 && RankAt(kDiamonds, 2) < kJack);
+    if (!(!IsEnemyConvOn("Michaels2HigherF") && TotalPts >= 10 && LongestSuitLen() < 7 && OpenedMajor() && weakMinor &&
           HalfLosers(10, 12)))
         return false;
-    PassNow();
+    *M.PassWanted = true;
     return true;
 }
 
 bool MinorWithValues()
 {
-    if (!(!EnemyOn("Michaels2HigherF") && TotalPts >= 10 && (ClubLen >= 5 || DiamondLen >= 5) && HalfLosers(10, 12)))
+    if (!(!IsEnemyConvOn("Michaels2HigherF") && TotalPts >= 10 && (ClubLen >= 5 || DiamondLen >= 5) && HalfLosers(10, 12)))
         return false;
     const WideChar eq = TopOfEqualLongSuits();
     WideChar s = LongestSuitLen() >= 5 ? SuitToLetter(LongestSuit()) : eq != '0' ? eq : DiamondLen >= 5 ? 'd' : 'c';
@@ -410,8 +400,8 @@ bool MinorWithValues()
 
 void RaiseOfMajor(bool jump)
 {
-    BidStrain(PS());
-    Agree(PS());
+    BidStrain(M.Last.Strain);
+    SetSideAgreedSuit(M.Last.Strain);
     LevelFixedF = true;
     Auction.NewLevel = jump ? '4' : '1';
 }
@@ -419,15 +409,15 @@ void RaiseOfMajor(bool jump)
 bool ModestMajorRaise()
 {
     if (!(AdjPts >= 9 && AdjPts <= 12 && M.Fit >= 3 && OpenedMajor())) return false;
-    RaiseOfMajor((TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 6 || (M.Fit == 5 && !On("ACOLF")));
+    RaiseOfMajor((TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 6 || (M.Fit == 5 && !IsConvOn("ACOLF")));
     return true;
 }
 
 bool LongOtherMajorDouble(bool topAndBottom)
 {
     const bool values = ShortInPartnersSuit() && HasLengthInOtherMajor() && HasGoodHoldingInOtherMajor();
-    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
-    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && RankAt(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && RankAt(kHearts, 1) >= kJack;
     const bool stopper = topAndBottom ? HasStopper(kDiamonds)
                                       : (spades && HasStopper(kDiamonds)) || (hearts && HasStopper(kClubs));
     const bool longMajor = M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && stopper;
@@ -436,43 +426,43 @@ bool LongOtherMajorDouble(bool topAndBottom)
 
 bool ClosingMajorRules()
 {
-    if (!EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(false)) return true;
-    if (EnemyOn("Michaels2HigherF") && LongOtherMajorDouble(true)) return true;
+    if (!IsEnemyConvOn("Michaels2HigherF") && LongOtherMajorDouble(false)) return true;
+    if (IsEnemyConvOn("Michaels2HigherF") && LongOtherMajorDouble(true)) return true;
     if (AdjPts >= 6 && M.Fit >= 4) {
         RaiseOfMajor(TotalPts < 10 && ShortInSideCallOtherMajor());
         return true;
     }
-    if (TotalPts >= 19 && LongestSuitLen() >= 6 && PartnerHasPassed() && CL() < '4') {
+    if (TotalPts >= 19 && LongestSuitLen() >= 6 && PartnerHasPassed() && ContractLevelChar() < '4') {
         Bid('1', OpeningStrain());
         return true;
     }
-    if (!PartnersContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
-        (M.Fit >= 4 || (M.Fit == 3 && !On("ACOLF"))) && AdjPts >= 17) {
+    if (!PartnerHoldsContract() && Auction.Contract.By != 'D' && OpenedMajor() &&
+        (M.Fit >= 4 || (M.Fit == 3 && !IsConvOn("ACOLF"))) && AdjPts >= 17) {
         BidStrain(OtherMajor());
-        Agree(OtherMajor());
+        SetSideAgreedSuit(OtherMajor());
         SetSideCallFlag();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         return true;
     }
-    if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !On("ACOLF")) {
-        BidStrain(PS());
-        Agree(PS());
+    if (AdjPts >= 13 && M.Fit >= 3 && OpenedMajor() && !IsConvOn("ACOLF")) {
+        BidStrain(M.Last.Strain);
+        SetSideAgreedSuit(M.Last.Strain);
         Auction.NewLevel = (TotalPts < 10 && ShortInSideCallOtherMajor()) || M.Fit >= 5 ? '4' : '1';
         return true;
     }
-    const bool hcp = (HCP == 17 && On("ACOLF")) || HCP == 18 || (HCP == 19 && !On("ACOLF"));
-    if (M.SideFirst.By == BidLetter && CL() == '2' && hcp && CountStoppedSuits(true) == 4) {
+    const bool hcp = (HCP == 17 && IsConvOn("ACOLF")) || HCP == 18 || (HCP == 19 && !IsConvOn("ACOLF"));
+    if (M.SideFirst.By == BidLetter && ContractLevelChar() == '2' && hcp && CountStoppedSuits(true) == 4) {
         Bid('1', 't');
         return true;
     }
-    if (!EnemyOn("Michaels2HigherF") && IsMajorStrain(CS()) && (ClubLen >= 6 || DiamondLen >= 6)) {
+    if (!IsEnemyConvOn("Michaels2HigherF") && IsMajorStrain(ContractStrain()) && (ClubLen >= 6 || DiamondLen >= 6)) {
         Bid('1', ClubLen >= 6 ? 'c' : 'd');
         SetSideCallFlag();
         return true;
     }
-    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && Rank(kSpades, 1) >= kJack;
-    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && Rank(kHearts, 1) >= kJack;
-    if (((EnemyOn("MichaelsCueBF") && HCP >= 7 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
+    const bool spades = OpeningStrain() == 'h' && SpadeLen >= 5 && RankAt(kSpades, 1) >= kJack;
+    const bool hearts = OpeningStrain() == 's' && HeartLen >= 5 && RankAt(kHearts, 1) >= kJack;
+    if (((IsEnemyConvOn("MichaelsCueBF") && HCP >= 7 && ShortInPartnersSuit() && HasLengthInOtherMajor() &&
           HasGoodHoldingInOtherMajor()) ||
          (M.Fit <= 1 && TotalPts >= 9 && (spades || hearts) && HasStopper(kDiamonds))) &&
         PenaltyDouble())
@@ -481,7 +471,7 @@ bool ClosingMajorRules()
     if (HCP >= 10 && M.Fit < 3 && OtherMajorLen() < 3 &&
         (HasStopper(om) || HasStopper(kClubs) || HasStopper(kDiamonds)) && !HasVoid() && PenaltyDouble())
         return true;
-    PassNow();
+    *M.PassWanted = true;
     return true;
 }
 
@@ -499,7 +489,7 @@ void AnswerOverMichaelsMinor(bool& decided, bool& passWanted, WideChar& strain)
     };
     for (auto rule : rules)
         if (rule()) return;
-    PassNow();
+    *M.PassWanted = true;
 }
 
 void AnswerOverMichaelsMajor(bool& decided, bool& passWanted, WideChar& strain)

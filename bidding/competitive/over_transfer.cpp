@@ -3,18 +3,18 @@
 // preempts and strong jumps, 3NT on a solid minor, the lead-directing
 // double of the transfer suit, the take-out cue bids and the balancing
 // bids and doubles.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/notrump/defence_routines.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,6 +23,7 @@
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
 #include "platform/platform.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -45,12 +46,7 @@ struct TOverTransfer {
 };
 TOverTransfer T;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool NotPassed() { return !IsPassedHand(); }
-bool BothPassed() { return IsPassedHand() && PartnerIsPassedHand(); }
 bool SidePassed() { return T.SideLast.Level == '0' && T.SideLast.Strain == 'b'; }
 WideChar ShownByLast() { return OppLastSuitTransfer(); }
 i32 ShownBySecond() { return OppTransferSuit(); }
@@ -60,11 +56,6 @@ void Decide(WideChar level, WideChar strain)
     Auction.NewLevel = level;
     *T.Strain = strain;
     *T.Decided = true;
-}
-
-void ConsultAlert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
 }
 
 void UnusualTwoNT()
@@ -92,16 +83,16 @@ void TakeoutCueBid(WideChar strain)
     PreemptBidder = ' ';
     LevelFixedF = false;
     *T.Decided = true;
-    ConsultAlert();
+    ConsultManualIfOn();
     *T.Made = true;
 }
 
 // A suit shown by their second bid that does not exist holds no cards.
-i32 LenOfShownBySecond() { return Len(ShownBySecond()); }
+i32 LenOfShownBySecond() { return LengthOf(ShownBySecond()); }
 
 bool TwoSuitedAndStrong()
 {
-    if (CL() <= '2' && T.NoOvercaller &&
+    if (ContractLevelChar() <= '2' && T.NoOvercaller &&
         (HCP >= 10 || (!T.OwnVul && T.OppVul && AdjPts >= 13)) && NotPassed() && TwoSuiterHonoursInside(true) &&
         MinorsFiveFive()) {
         UnusualTwoNT();
@@ -110,28 +101,28 @@ bool TwoSuitedAndStrong()
     TCallRec first;
     OppFirstBid(first);
     if (NotPassed() && AdjPts >= 21 && T.TheirLast == T.LongestLetter && !T.NoOvercaller && first.Strain == 't' &&
-        T.LongestLen >= 6 && T.SideLast.Strain == 'b' && CL() <= '2' && Len(LetterToSuit(ShownByLast())) <= 1) {
+        T.LongestLen >= 6 && T.SideLast.Strain == 'b' && ContractLevelChar() <= '2' && LengthOf(LetterToSuit(ShownByLast())) <= 1) {
         Decide('3', T.LongestLetter);
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
     const bool theirsIsMine = T.TheirLast == T.LongestLetter || T.TheirLast == T.EqualLong;
     const WideChar shown = ShownByLast();
-    const bool equalSix = T.EqualLong != '0' && Len(LetterToSuit(T.EqualLong)) >= 6;
+    const bool equalSix = T.EqualLong != '0' && LengthOf(LetterToSuit(T.EqualLong)) >= 6;
     if (IsConvOn("MichaelsCueBF") && T.NoOvercaller && theirsIsMine && IsSuitStrain(shown) && T.TheirLast < shown &&
         NotPassed() && (TwoSuiterHonoursInside(false) || equalSix) && HasMichaelsTwoSuiter()) {
         Decide('2', shown);
         MarkMichaelsBid();
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
     const i32 l = T.Longest;
     if (T.LongestLen >= 7 && T.NoOvercaller && T.LongestLetter != T.TheirLast && TotalPts >= 16 &&
-        R(l, 1) >= kQueen && (R(l, 5) >= kNine || R(l, 3) >= kTen || (T.LongestLen >= 8 && R(l, 2) >= kJack))) {
+        RankAt(l, 1) >= kQueen && (RankAt(l, 5) >= kNine || RankAt(l, 3) >= kTen || (T.LongestLen >= 8 && RankAt(l, 2) >= kJack))) {
         Decide('3', T.LongestLetter);
-        if (CL() == '2' && T.TheirLast < T.LongestLetter) MarkJumpShift(T.LongestLetter);
+        if (ContractLevelChar() == '2' && T.TheirLast < T.LongestLetter) MarkJumpShift(T.LongestLetter);
         RecordSideOvercaller();
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
     // The preempt level is written whenever the long major qualifies, also
@@ -148,15 +139,15 @@ bool TwoSuitedAndStrong()
 bool ActionsInTheirSuit()
 {
     if (!(IsSuit(T.TheirSuit) && T.NoOvercaller)) return false;
-    const i32 s = T.TheirSuit, len = Len(s);
-    if ((len >= 8 && R(s, 3) >= kTen) || (len >= 7 && R(s, 4) >= kNine && !T.OwnVul)) {
+    const i32 s = T.TheirSuit, len = LengthOf(s);
+    if ((len >= 8 && RankAt(s, 3) >= kTen) || (len >= 7 && RankAt(s, 4) >= kNine && !T.OwnVul)) {
         Decide('4', T.LongestLetter);
         RecordSideOvercaller();
         if (Prefs.APreEmpt) PreemptAlert = true;
         PreemptBidder = BidLetter;
         return true;
     }
-    const bool goodSpots = R(s, 3) >= kTen || (R(s, 2) == kTen && R(s, 5) == kSeven);
+    const bool goodSpots = RankAt(s, 3) >= kTen || (RankAt(s, 2) == kTen && RankAt(s, 5) == kSeven);
     if (len >= 5 && goodSpots && ShownBySecond() != s) {
         MakeLeadDirectingDouble(*T.Decided);
         LeadDirDblBid.Suit = s;
@@ -170,20 +161,20 @@ bool TakeoutActionsInShownSuit()
     const bool heartsOrDiamonds = T.TheirLast == 'h' || T.TheirLast == 'd';
     const WideChar shown = ShownByLast();
     if (!IsConvOn("MichaelsCueBF") && T.NoOvercaller && NotPassed() && SidePassed() && heartsOrDiamonds &&
-        CL() <= '3' && !HasPassed() && HCPWithShortPts() >= 16 && LenOfShownBySecond() <= 1 &&
+        ContractLevelChar() <= '3' && !HasPassed() && HCPWithShortPts() >= 16 && LenOfShownBySecond() <= 1 &&
         HasTakeoutDblPoints()) {
         TakeoutCueBid(shown);
         return true;
     }
     const i32 l = T.Longest;
-    if (CL() <= '3' && T.NoOvercaller && NotPassed() && IsMinorSuit(l) && T.LongestLen >= 7 && R(l, 3) == kQueen &&
+    if (ContractLevelChar() <= '3' && T.NoOvercaller && NotPassed() && IsMinorSuit(l) && T.LongestLen >= 7 && RankAt(l, 3) == kQueen &&
         HCP >= 14 && IsSuit(ShownBySecond()) && HasStopper(ShownBySecond())) {
         Decide('3', 't');
         RecordSideOvercaller();
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
-    if (T.NoOvercaller && IsPassedHand() && SidePassed() && heartsOrDiamonds && CL() <= '3' && HasPassed() &&
+    if (T.NoOvercaller && IsPassedHand() && SidePassed() && heartsOrDiamonds && ContractLevelChar() <= '3' && HasPassed() &&
         HasTakeoutDblPoints() && !(LenOfShownBySecond() <= 1 && HCPWithShortPts() >= 16)) {
         TakeoutCueBid(shown);
         return true;
@@ -194,9 +185,9 @@ bool TakeoutActionsInShownSuit()
 bool SecondFiveCardSuitAfterOpening()
 {
     const WideChar second = SecondFiveCardSuit();
-    const bool length = (T.EqualLong != '0' && Len(LetterToSuit(T.EqualLong)) >= 6) ||
-                        (T.LongestLen >= 6 && R(T.Longest, 2) >= kTen && R(T.Longest, 1) >= kQueen);
-    if (!(CL() <= '2' && !T.NoOvercaller && NotPassed() && length && IsSuitStrain(second) && second != ShownByLast()))
+    const bool length = (T.EqualLong != '0' && LengthOf(LetterToSuit(T.EqualLong)) >= 6) ||
+                        (T.LongestLen >= 6 && RankAt(T.Longest, 2) >= kTen && RankAt(T.Longest, 1) >= kQueen);
+    if (!(ContractLevelChar() <= '2' && !T.NoOvercaller && NotPassed() && length && IsSuitStrain(second) && second != ShownByLast()))
         return false;
     Decide('1', second);
     return true;
@@ -204,8 +195,8 @@ bool SecondFiveCardSuitAfterOpening()
 
 bool BalancingCueBid()
 {
-    if (!(CL() == '2' && SidePassed() && TransferDoneF && HCP >= 16 && T.NoOvercaller && Len(T.TheirSuit) <= 2 &&
-          BothPassed() && IsBalanced() && OppFirstBidByLHO()))
+    if (!(ContractLevelChar() == '2' && SidePassed() && TransferDoneF && HCP >= 16 && T.NoOvercaller && LengthOf(T.TheirSuit) <= 2 &&
+          BothPassedHands() && IsBalanced() && OppFirstBidByLHO()))
         return false;
     Auction.NewLevel = '1';
     *T.Strain = T.TheirLast;
@@ -213,14 +204,14 @@ bool BalancingCueBid()
     RecordSideTakeoutDbl();
     MakeBid(*T.Strain);
     *T.Decided = true;
-    ConsultAlert();
+    ConsultManualIfOn();
     *T.Made = true;
     return true;
 }
 
 bool UnusualTwoNTOnFourFour()
 {
-    if (!(CL() <= '2' && HCP >= 14 && T.NoOvercaller && NotPassed() && TwoSuiterHonoursInside(true) &&
+    if (!(ContractLevelChar() <= '2' && HCP >= 14 && T.NoOvercaller && NotPassed() && TwoSuiterHonoursInside(true) &&
           ClubLen >= 4 && DiamondLen >= 4 &&
           ((T.TheirLast == 'd' && HeartLen <= 1) || (T.TheirLast == 'h' && SpadeLen <= 1))))
         return false;
@@ -238,13 +229,13 @@ bool EntriesAgainstWeakNotrump()
 {
     if (!IsEnemyConvOn("T12_14")) return false;
     const i32 quality = LongSuitQuality() + T.LongestLen;
-    if (CL() == '2' && BothPassed() && HCP >= 12 && T.LongestLen >= 6 && TransferDoneF && quality >= 9 &&
+    if (ContractLevelChar() == '2' && BothPassedHands() && HCP >= 12 && T.LongestLen >= 6 && TransferDoneF && quality >= 9 &&
         T.LongestLetter != T.TheirLast && StopsOppSuit(false)) {
         LongSuitEntry();
         return true;
     }
-    if (CL() == '4' && BothPassed() && HCP >= 9 && HCP <= 14 && T.LongestLen >= 6 && CS() < T.LongestLetter &&
-        TransferDoneF && quality >= 9 && T.LongestLetter != T.TheirLast && Len(T.TheirSuit) == 0 && T.Losers <= 13 &&
+    if (ContractLevelChar() == '4' && BothPassedHands() && HCP >= 9 && HCP <= 14 && T.LongestLen >= 6 && ContractStrain() < T.LongestLetter &&
+        TransferDoneF && quality >= 9 && T.LongestLetter != T.TheirLast && LengthOf(T.TheirSuit) == 0 && T.Losers <= 13 &&
         !T.OwnVul && T.OppVul) {
         LongSuitEntry();
         return true;
@@ -258,14 +249,14 @@ bool StrongHandsAgainstAcol()
     TCallRec first;
     OppFirstBid(first);
     const i32 shown = LetterToSuit(ShownByLast());
-    const bool shortShown = Len(shown) <= 1 || (Len(shown) == 2 && R(shown, 1) == kAce);
+    const bool shortShown = LengthOf(shown) <= 1 || (LengthOf(shown) == 2 && RankAt(shown, 1) == kAce);
     if (NotPassed() && AdjPts >= 21 && shown != T.Longest && T.NoOvercaller && first.Strain == 't' && !TransferDoneF &&
-        T.LongestLen >= 6 && SidePassed() && CL() <= '2' && shortShown) {
+        T.LongestLen >= 6 && SidePassed() && ContractLevelChar() <= '2' && shortShown) {
         Decide('3', T.LongestLetter);
         if (ShownByLast() < T.LongestLetter) MarkJumpShift(T.LongestLetter);
         return true;
     }
-    if (HCP >= 18 && (!T.OwnVul || HCP >= 21) && !TransferDoneF && IsSuit(shown) && R(shown, 2) == kKing &&
+    if (HCP >= 18 && (!T.OwnVul || HCP >= 21) && !TransferDoneF && IsSuit(shown) && RankAt(shown, 2) == kKing &&
         CountStoppedSuits(false) == 4 && IsBalanced()) {
         Decide('3', 't');
         SetSideNTAuction();
@@ -277,7 +268,7 @@ bool StrongHandsAgainstAcol()
 
 bool TwoLevelNotVulnerable()
 {
-    if (!(CL() == '2' && !T.OwnVul)) return false;
+    if (!(ContractLevelChar() == '2' && !T.OwnVul)) return false;
     const i32 quality = LongSuitQuality() + T.LongestLen;
     const WideChar shown = ShownByLast();
     if (((T.Losers <= 14 && T.LongestLen >= 6) || (T.Losers <= 12 && T.LongestLen >= 5)) && quality >= 8 &&
@@ -291,22 +282,22 @@ bool TwoLevelNotVulnerable()
         RecordSideOvercaller();
         return true;
     }
-    if (TransferDoneF && T.Losers <= 12 && Len(T.TheirSuit) <= 1 && T.Longest == 0 && T.EqualLong == '0' &&
-        BothPassed()) {
+    if (TransferDoneF && T.Losers <= 12 && LengthOf(T.TheirSuit) <= 1 && T.Longest == 0 && T.EqualLong == '0' &&
+        BothPassedHands()) {
         ChooseOvercall(*T.Decided, *T.Strain);
         return true;
     }
     const i32 s = T.TheirSuit;
-    if (SidePassed() && !TransferDoneF && HCP >= 12 && T.NoOvercaller && Len(s) >= 5 && R(s, 2) == kKing &&
+    if (SidePassed() && !TransferDoneF && HCP >= 12 && T.NoOvercaller && LengthOf(s) >= 5 && RankAt(s, 2) == kKing &&
         NotPassed() && PartnerIsPassedHand() && OppFirstBidByLHO()) {
         MakeLeadDirectingDouble(*T.Decided);
         return true;
     }
-    if (!TransferDoneF && T.Losers <= 11 && T.LongestLen >= 6 && HCP >= 18 && !T.NoOvercaller && R(s, 2) == kKing &&
+    if (!TransferDoneF && T.Losers <= 11 && T.LongestLen >= 6 && HCP >= 18 && !T.NoOvercaller && RankAt(s, 2) == kKing &&
         NotPassed() && PartnerIsPassedHand() && OppFirstBidByLHO()) {
         Decide('1', T.TheirLast);
         SetSideCallFlag();
-        ConsultAlert();
+        ConsultManualIfOn();
         return true;
     }
     return false;
@@ -315,9 +306,9 @@ bool TwoLevelNotVulnerable()
 bool BalancingDouble()
 {
     const WideChar by = Auction.Contract.By;
-    if (!(by != BidLetter && by != PartnerLetter() && CL() == '2' && TransferDoneF && T.Losers <= 14 &&
-          T.LongestLen >= 5 && HCP >= 12 && T.NoOvercaller && Len(T.TheirSuit) <= 2 && BothPassed() &&
-          OppFirstBidByLHO() && HasStopper(LetterToSuit(CS()))))
+    if (!(by != BidLetter && by != PartnerLetter() && ContractLevelChar() == '2' && TransferDoneF && T.Losers <= 14 &&
+          T.LongestLen >= 5 && HCP >= 12 && T.NoOvercaller && LengthOf(T.TheirSuit) <= 2 && BothPassedHands() &&
+          OppFirstBidByLHO() && HasStopper(LetterToSuit(ContractStrain()))))
         return false;
     Auction.NewLevel = '1';
     if (RhoHasPassed() && by != 'D' && by != 'Z') Intervener = BidLetter;

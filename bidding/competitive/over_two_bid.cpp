@@ -4,16 +4,15 @@
 // game jumps and a penalty double).
 #include "bidding/competitive/over_two_bid.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -21,6 +20,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 namespace twobid {
@@ -53,16 +53,10 @@ void Jump() { MarkJumpShift(*W.Strain); }
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-i32 TheirLen() { return Len(W.Their); }
+i32 TheirLen() { return LengthOf(W.Their); }
 bool Shown3() { return SideShownThreeSuits(); }
 bool OMajor() { return W.O == 'h' || W.O == 's'; }
 bool OShort() { return W.O == SuitOfLength(1) || W.O == SuitOfLength(0); }
-bool Range15() { return IsConvOn("T15_17"); }
-bool Range16() { return IsConvOn("T16_18"); }
 
 // The opening rules: true when the routine returns after them.
 bool OpeningRules()
@@ -70,13 +64,13 @@ bool OpeningRules()
     TCallRec second;
     OppSecondBid(second);
     const bool notrumpSecond = second.Strain == 't';
-    if (IsEnemyConvOn("BenjF") && W.O == 'd' && PartnerIsPassedHand() && notrumpSecond && CL() == '2' && W.N >= 8 &&
-        R(W.L, 3) == kQueen && HalfPlayingTricks(true) >= 10) {
+    if (IsEnemyConvOn("BenjF") && W.O == 'd' && PartnerIsPassedHand() && notrumpSecond && ContractLevelChar() == '2' && W.N >= 8 &&
+        RankAt(W.L, 3) == kQueen && HalfPlayingTricks(true) >= 10) {
         Decide('4', W.LS);
         return true;
     }
     const bool weakTwoNotrump = IsEnemyConvOn("TwoWeakBidF") && W.O >= 'd' && PartnerIsPassedHand() && notrumpSecond;
-    if (weakTwoNotrump && W.N >= 7 && (R(W.L, 4) >= kJack || (R(W.L, 1) == kAce && R(W.L, 4) >= kTen))) {
+    if (weakTwoNotrump && W.N >= 7 && (RankAt(W.L, 4) >= kJack || (RankAt(W.L, 1) == kAce && RankAt(W.L, 4) >= kTen))) {
         Decide('1', W.LS);
         return true;
     }
@@ -85,10 +79,10 @@ bool OpeningRules()
 
 void NotrumpAndTentativeStrain()
 {
-    if (StopsOppSuit(true) && !IsBalancingSeat() && CL() < '4' &&
-        ((HCP >= 17 && HCP <= 18) || (HCP >= 15 && W.N != 0 && CS() != W.LS && HasFirmStopper(true))) &&
+    if (StopsOppSuit(true) && !IsBalancingSeat() && ContractLevelChar() < '4' &&
+        ((HCP >= 17 && HCP <= 18) || (HCP >= 15 && W.N != 0 && ContractStrain() != W.LS && HasFirmStopper(true))) &&
         !HasVoid() && IsBalanced()) {
-        Decide(HCP >= 20 ? '3' : (CL() >= '3' ? '1' : '2'), 't');
+        Decide(HCP >= 20 ? '3' : (ContractLevelChar() >= '3' ? '1' : '2'), 't');
         return;
     }
     if (W.N >= 5 && W.L != W.Their) *W.Strain = W.LS;
@@ -109,7 +103,7 @@ void UnusualFourNT()
 bool TakeoutDoubles()
 {
     const i32 sp = HCPWithShortPts();
-    if (CL() < '4' && (*W.Strain == 'b' || W.LTC >= 9) &&
+    if (ContractLevelChar() < '4' && (*W.Strain == 'b' || W.LTC >= 9) &&
         ((IsBalanced() && TotalPts >= 19 && TotalPts <= 20) ||
          (HasFourOfOppsOtherMajor() && !Shown3() && CanDoubleForTakeout() && TotalPts >= 12 && W.N < 6 &&
           W.LTC >= 12 && !W.V) ||
@@ -118,10 +112,10 @@ bool TakeoutDoubles()
         return true;
     }
     const WideChar agreed = OppAgreedSuit();
-    if (CL() == '4' && OMajor() && (agreed == 'h' || agreed == 's') && !Shown3() && sp >= 15 && !IsPassedHand() &&
+    if (ContractLevelChar() == '4' && OMajor() && (agreed == 'h' || agreed == 's') && !Shown3() && sp >= 15 && !IsPassedHand() &&
         PartnerIsPassedHand()) {
         const i32 otherMajor = W.O == 's' ? kHearts : kSpades;
-        const bool shape = (!IsNot4432() && Len(otherMajor) == 4 && W.O == FirstDoubletonSuit()) ||
+        const bool shape = (!IsNot4432() && LengthOf(otherMajor) == 4 && W.O == FirstDoubletonSuit()) ||
                            (IsFiveFour() && !HasTwoDoubletons() && OShort()) ||
                            (!IsNot4441() && W.O == SuitOfLength(1));
         if (shape) {
@@ -129,7 +123,7 @@ bool TakeoutDoubles()
             return true;
         }
     }
-    if (CL() < '4' && *W.Strain != 'b' && W.LTC < 9 && !Shown3() && CanDoubleForTakeout() && W.N >= 6 && !W.V &&
+    if (ContractLevelChar() < '4' && *W.Strain != 'b' && W.LTC < 9 && !Shown3() && CanDoubleForTakeout() && W.N >= 6 && !W.V &&
         sp >= 22 && HasThreeSuitSupport() && TheirLen() <= 1 && CountAces() >= 3) {
         TakeoutDouble();
         return true;
@@ -139,9 +133,9 @@ bool TakeoutDoubles()
 
 bool MajorsOverTwoDiamonds()
 {
-    if (!(CL() == '2' && W.O == 'd' && !Shown3())) return false;
+    if (!(ContractLevelChar() == '2' && W.O == 'd' && !Shown3())) return false;
     const i32 sp = HCPWithShortPts();
-    if (HeartLen >= 5 && SpadeLen >= 5 && R(kHearts, 2) >= kJack && R(kSpades, 2) >= kJack &&
+    if (HeartLen >= 5 && SpadeLen >= 5 && RankAt(kHearts, 2) >= kJack && RankAt(kSpades, 2) >= kJack &&
         IsConvOn("MichaelsCueBF") && !IsEnemyConvOn("ACOLF")) {
         if (sp >= 16) {
             Decide(0, 'd');
@@ -151,8 +145,8 @@ bool MajorsOverTwoDiamonds()
         }
         return true;
     }
-    if (HeartLen >= 4 && SpadeLen >= 4 && ClubLen >= 3 && R(kHearts, 1) >= kKing && R(kSpades, 1) >= kKing &&
-        R(kClubs, 1) >= kKing && sp >= 14) {
+    if (HeartLen >= 4 && SpadeLen >= 4 && ClubLen >= 3 && RankAt(kHearts, 1) >= kKing && RankAt(kSpades, 1) >= kKing &&
+        RankAt(kClubs, 1) >= kKing && sp >= 14) {
         TakeoutDouble();
         return true;
     }
@@ -163,16 +157,16 @@ bool BalancingNotrump()
 {
     const bool shortSuitless = !HasVoid() && !HasSingleton();
     const bool longSuit = W.L == 0 || IsMinorSuit(W.L);
-    if (CL() < '3' && W.O > 'd' && StopsOppSuit(true) && !Shown3() &&
-        ((Range15() && longSuit && TotalPts >= 14) || HCP >= 15 || (Range16() && longSuit && TotalPts >= 15)) &&
+    if (ContractLevelChar() < '3' && W.O > 'd' && StopsOppSuit(true) && !Shown3() &&
+        ((RangeIs15To17() && longSuit && TotalPts >= 14) || HCP >= 15 || (RangeIs16To18() && longSuit && TotalPts >= 15)) &&
         TotalPts <= 18 && shortSuitless && TheirLen() >= 3 && IsBalancingSeat() &&
-        !(W.N == 6 && IsMajorSuit(W.L) && R(W.L, 2) >= kQueen)) {
+        !(W.N == 6 && IsMajorSuit(W.L) && RankAt(W.L, 2) >= kQueen)) {
         Decide(0, 't');
         Intervener = BidLetter;
         return true;
     }
-    if (CL() < '3' && W.O == 'd' && HasFirmStopper(true) && !Shown3() && (W.L == 0 || W.L == kDiamonds) &&
-        (HCP >= 21 || (Range15() && HCP >= 18) || (Range16() && HCP >= 17)) && TotalPts <= 18 && shortSuitless &&
+    if (ContractLevelChar() < '3' && W.O == 'd' && HasFirmStopper(true) && !Shown3() && (W.L == 0 || W.L == kDiamonds) &&
+        (HCP >= 21 || (RangeIs15To17() && HCP >= 18) || (RangeIs16To18() && HCP >= 17)) && TotalPts <= 18 && shortSuitless &&
         DiamondLen >= 4 && IsBalancingSeat()) {
         Decide(0, 't');
         Intervener = BidLetter;
@@ -184,7 +178,7 @@ bool BalancingNotrump()
 bool MajorShortInTheirs()
 {
     const i32 sp = HCPWithShortPts();
-    if (!(CL() < '3' && W.O >= 'h' && !Shown3() && (sp >= 11 || (sp >= 10 && RhoIsPassedHand() && !IsFiveFour())) &&
+    if (!(ContractLevelChar() < '3' && W.O >= 'h' && !Shown3() && (sp >= 11 || (sp >= 10 && RhoIsPassedHand() && !IsFiveFour())) &&
           !IsPassedHand() && HasFourOfOppsOtherMajor()))
         return false;
     const bool shape = (IsFiveFour() && !HasTwoDoubletons() && OShort()) || (!IsNot4441() && W.O == SuitOfLength(1));
@@ -197,7 +191,7 @@ bool MajorShortInTheirs()
 
 bool MajorHeld(i32 major, i32 other)
 {
-    return Len(major) >= 4 || (R(major, 3) == kQueen && Len(other) >= 4);
+    return LengthOf(major) >= 4 || (RankAt(major, 3) == kQueen && LengthOf(other) >= 4);
 }
 
 // The first part of the weak-two chain: notrump, the unusual 4NT and the
@@ -209,7 +203,7 @@ void WeakTwoFirstBlock()
     UnusualFourNT();
     if (*W.Done) return;
     const i32 quality = LongSuitQuality() + W.N;
-    if (W.O == 's' && W.Q >= 8 && CL() == '2' && *W.Strain == 'h' && W.LTC == 12) {
+    if (W.O == 's' && W.Q >= 8 && ContractLevelChar() == '2' && *W.Strain == 'h' && W.LTC == 12) {
         Decide('1', *W.Strain);
         return;
     }
@@ -221,41 +215,41 @@ void WeakTwoFirstBlock()
         return;
     }
     const WideChar s = *W.Strain;
-    if (CL() == '2' && (s == 'h' || s == 's') && s > W.O && !Shown3() && W.N >= 7 && quality >= 10 &&
-        (TheirLen() == 0 || (TheirLen() == 1 && R(W.Their, 1) == kAce))) {
+    if (ContractLevelChar() == '2' && (s == 'h' || s == 's') && s > W.O && !Shown3() && W.N >= 7 && quality >= 10 &&
+        (TheirLen() == 0 || (TheirLen() == 1 && RankAt(W.Their, 1) == kAce))) {
         Decide('4', s);
         return;
     }
-    if (StopsOppSuit(true) && IsBalancingSeat() && IsBalanced() && CL() == '2' && HCP >= 16 && HCP <= 18 &&
+    if (StopsOppSuit(true) && IsBalancingSeat() && IsBalanced() && ContractLevelChar() == '2' && HCP >= 16 && HCP <= 18 &&
         !HasVoid()) {
         Decide('2', 't');
         return;
     }
-    if (W.O < s && W.O < 's' && W.Q >= 7 && W.LTC <= 12 && CL() <= '2' && IsFiveFour() && TheirLen() <= 1 && !W.V) {
+    if (W.O < s && W.O < 's' && W.Q >= 7 && W.LTC <= 12 && ContractLevelChar() <= '2' && IsFiveFour() && TheirLen() <= 1 && !W.V) {
         Decide('1', s);
         return;
     }
-    if (CL() < '3' && W.O > 'd' && StopsOppSuit(true) && !Shown3() &&
-        ((Range15() && TotalPts >= 14) || HCP >= 15 || (Range16() && TotalPts >= 15)) && TotalPts <= 18 &&
+    if (ContractLevelChar() < '3' && W.O > 'd' && StopsOppSuit(true) && !Shown3() &&
+        ((RangeIs15To17() && TotalPts >= 14) || HCP >= 15 || (RangeIs16To18() && TotalPts >= 15)) && TotalPts <= 18 &&
         IsBalanced() && !IsBalancingSeat()) {
         Decide('1', 't');
         return;
     }
     if (TakeoutDoubles() || MajorsOverTwoDiamonds() || BalancingNotrump()) return;
-    if (s == 's' && CL() == '2' && W.O == 'h' && !Shown3() && HCP >= 9 && RhoIsPassedHand() && PartnerIsPassedHand() &&
-        !IsPassedHand() && SpadeLen >= 5 && W.LTC <= 15 && HeartLen <= 1 && R(kSpades, 2) >= kJack) {
+    if (s == 's' && ContractLevelChar() == '2' && W.O == 'h' && !Shown3() && HCP >= 9 && RhoIsPassedHand() && PartnerIsPassedHand() &&
+        !IsPassedHand() && SpadeLen >= 5 && W.LTC <= 15 && HeartLen <= 1 && RankAt(kSpades, 2) >= kJack) {
         Decide(0, s);
         Intervener = BidLetter;
         return;
     }
     if (MajorShortInTheirs()) return;
-    if (CL() < '3' && IsBalanced() && StopsOppSuit(true) && !IsBalancingSeat() && HCP >= 16 && HCP <= 18) {
+    if (ContractLevelChar() < '3' && IsBalanced() && StopsOppSuit(true) && !IsBalancingSeat() && HCP >= 16 && HCP <= 18) {
         Decide('1', 't');
         return;
     }
     const i32 sp = HCPWithShortPts();
-    if (CL() == '2' && W.O == 'd' && MajorHeld(kHearts, kSpades) && MajorHeld(kSpades, kHearts) && ClubLen >= 3 &&
-        R(kHearts, 1) >= kKing && R(kSpades, 1) >= kKing && HasStopperOrJxxx(kClubs) && !Shown3() && sp >= 14) {
+    if (ContractLevelChar() == '2' && W.O == 'd' && MajorHeld(kHearts, kSpades) && MajorHeld(kSpades, kHearts) && ClubLen >= 3 &&
+        RankAt(kHearts, 1) >= kKing && RankAt(kSpades, 1) >= kKing && HasStopperOrJxxx(kClubs) && !Shown3() && sp >= 14) {
         TakeoutDouble();
         return;
     }
@@ -264,21 +258,21 @@ void WeakTwoFirstBlock()
         return;
     }
     const i32 topSuit = LetterToSuit(W.T);
-    if (CL() < '3' && HCP >= 13 && W.NoSecond && W.O < W.T && (W.T == 'h' || W.T == 's') && W.LTC <= 14 &&
-        R(topSuit, 2) >= kJack) {
+    if (ContractLevelChar() < '3' && HCP >= 13 && W.NoSecond && W.O < W.T && (W.T == 'h' || W.T == 's') && W.LTC <= 14 &&
+        RankAt(topSuit, 2) >= kJack) {
         Decide('1', W.T);
         return;
     }
-    if (CL() < '3' && W.LTC < 13 && W.NoSecond && W.T == 'h' && W.O == 's' && R(kHearts, 3) >= kTen) {
+    if (ContractLevelChar() < '3' && W.LTC < 13 && W.NoSecond && W.T == 'h' && W.O == 's' && RankAt(kHearts, 3) >= kTen) {
         Decide(W.LTC > 10 ? '3' : '4', 'h');
         return;
     }
-    if (CL() == '2' && W.O == 'd' && HeartLen >= 3 && SpadeLen >= 3 && ClubLen >= 3 && R(kHearts, 1) >= kKing &&
-        R(kSpades, 1) >= kKing && DiamondLen <= 2 && HasStopperOrJxxx(kClubs) && !Shown3() && sp >= 13) {
+    if (ContractLevelChar() == '2' && W.O == 'd' && HeartLen >= 3 && SpadeLen >= 3 && ClubLen >= 3 && RankAt(kHearts, 1) >= kKing &&
+        RankAt(kSpades, 1) >= kKing && DiamondLen <= 2 && HasStopperOrJxxx(kClubs) && !Shown3() && sp >= 13) {
         TakeoutDouble();
         return;
     }
-    if (CL() == '5' && W.O == 'd' && DiamondLen == 0 && CountStoppedSuits(true) >= 3 && !Shown3() && HCP >= 20)
+    if (ContractLevelChar() == '5' && W.O == 'd' && DiamondLen == 0 && CountStoppedSuits(true) >= 3 && !Shown3() && HCP >= 20)
         PenaltyDouble();
 }
 

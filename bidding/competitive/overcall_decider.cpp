@@ -3,20 +3,19 @@
 // and the closing.
 #include "bidding/competitive/overcall_decider.h"
 
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -25,6 +24,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 namespace overcall {
@@ -62,20 +62,15 @@ void MakeOvercallDouble()
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 bool SideNotBid() { return !HasCall(V.OwnFirst); }
 bool NoOppSecond() { return !HasCall(V.OppSecond); }
 bool LongIsMinor() { return IsMinorSuit(V.Long); }
 bool LongIsMajor() { return IsMajorSuit(V.Long); }
 bool OpeningMinor() { return IsMinorSuit(V.Opening); }
 bool OpeningMajor() { return IsMajorSuit(V.Opening); }
-bool HeadedAKQ(i32 s) { return R(s, 3) == kQueen; }
-bool SuitContractAt(WideChar level) { return CL() == level && IsSuitStrain(CS()); }
-i32 OpeningLen() { return Len(V.Opening); }
+bool ThirdIsQueen(i32 s) { return RankAt(s, 3) == kQueen; }
+bool SuitContractAt(WideChar level) { return ContractLevelChar() == level && IsSuitStrain(ContractStrain()); }
+i32 OpeningLen() { return LengthOf(V.Opening); }
 
 // The seat in the balancing position over a notrump opening: its
 // left-hand opponent has not passed a hand, its right-hand opponent and
@@ -90,7 +85,7 @@ bool BalancingOverNotrump()
 // Rule N1, the DONT action: the call is made here whatever happens.
 bool DONTOvercall()
 {
-    if (!(CL() == '1' && IsConvOn("D_O_N_TF"))) return false;
+    if (!(ContractLevelChar() == '1' && IsConvOn("D_O_N_TF"))) return false;
     MakeDONTOvercall(V.Score, *V.Made, *V.Strain);
     if (*V.Made) return true;
     if (TopOfEqualLongSuits() != '0') {
@@ -110,7 +105,7 @@ bool DONTOvercall()
 
 bool PenaltyDoubleOfNotrump()
 {
-    if (!(CL() == '1' && TotalPts >= 15 && !OppMadeTakeoutDbl() && !IsConvOn("D_O_N_TF"))) return false;
+    if (!(ContractLevelChar() == '1' && TotalPts >= 15 && !OppMadeTakeoutDbl() && !IsConvOn("D_O_N_TF"))) return false;
     bool doubles = true;
     if (!IsConvOn("ACOLF") && IsEnemyConvOn("T12_14") && BalancingOverNotrump()) {
         if (HCP >= 13) doubles = false;
@@ -125,7 +120,7 @@ bool PenaltyDoubleOfNotrump()
 
 bool LongSuitOverNotrump()
 {
-    if (!(CL() == '1' && V.Long != 0 && (HeadedAKQ(V.Long) || (R(V.Long, 4) == kTen && V.Length >= 7))))
+    if (!(ContractLevelChar() == '1' && V.Long != 0 && (ThirdIsQueen(V.Long) || (RankAt(V.Long, 4) == kTen && V.Length >= 7))))
         return false;
     LevelFixedF = true;
     Bid(IsSideVul() ? '2' : '3', V.LongLetter);
@@ -134,7 +129,7 @@ bool LongSuitOverNotrump()
 
 bool NotrumpAfterTakeoutDouble()
 {
-    if (!(CL() == '1' && IsBalanced() && V.Length < 5 && TkOutDblMade && PartnerLetter() == V.OwnFirst.By &&
+    if (!(ContractLevelChar() == '1' && IsBalanced() && V.Length < 5 && TkOutDblMade && PartnerLetter() == V.OwnFirst.By &&
           StopsOppSuit(false) && StopsOppSuit(true)))
         return false;
     if (HCP >= 13) {
@@ -148,9 +143,9 @@ bool NotrumpAfterTakeoutDouble()
 
 bool TakeoutDoubleOfWeakNotrump()
 {
-    const bool majors = (SpadeLen >= 4 && HeartLen >= 3 && R(kHearts, 1) >= kKing) ||
-                        (HeartLen >= 4 && SpadeLen >= 3 && R(kSpades, 1) >= kKing);
-    if (!(CL() == '1' && IsEnemyConvOn("T12_14") && HCP >= 19 && V.Length < 5 && IsBalanced() &&
+    const bool majors = (SpadeLen >= 4 && HeartLen >= 3 && RankAt(kHearts, 1) >= kKing) ||
+                        (HeartLen >= 4 && SpadeLen >= 3 && RankAt(kSpades, 1) >= kKing);
+    if (!(ContractLevelChar() == '1' && IsEnemyConvOn("T12_14") && HCP >= 19 && V.Length < 5 && IsBalanced() &&
           BalancingOverNotrump() && !IsConvOn("ACOLF") && majors))
         return false;
     SideDblF = true;
@@ -162,7 +157,7 @@ bool TakeoutDoubleOfWeakNotrump()
 
 bool TwoNotrumpOverNotrump()
 {
-    if (!(V.Opening == 0 && CL() <= '2' && HCP >= 19 && HCP <= 20 && (IsBalanced() || !IsNot5422()) &&
+    if (!(V.Opening == 0 && ContractLevelChar() <= '2' && HCP >= 19 && HCP <= 20 && (IsBalanced() || !IsNot5422()) &&
           CountStoppedSuits(true) == 4))
         return false;
     Bid('2', 't');
@@ -171,20 +166,20 @@ bool TwoNotrumpOverNotrump()
 
 bool LongSuitAfterStayman()
 {
-    if (!(V.Opening == 0 && CL() == '2' && OppUsedStayman() && HCP >= 9 && HCP <= 14 && V.Length >= 6 &&
+    if (!(V.Opening == 0 && ContractLevelChar() == '2' && OppUsedStayman() && HCP >= 9 && HCP <= 14 && V.Length >= 6 &&
           V.Score >= 9 && IsPassedHand() && OppRound() > 2 && (IsConvOn("BrozelF") || IsConvOn("D_O_N_TF"))))
         return false;
     WideChar level = '3';
     if (V.Length >= 7 && V.Score >= 10 && !IsSideVul()) level = '4';
     Bid(level, V.LongLetter);
-    if (level == '3' && CS() < V.LongLetter) MarkJumpShift(V.LongLetter);
+    if (level == '3' && ContractStrain() < V.LongLetter) MarkJumpShift(V.LongLetter);
     return true;
 }
 
 bool ShapeDoubleAfterTransfer()
 {
-    const bool shape = !IsNot4441() || (IsFiveFourFourVoid() && SuitOfLength(0) == CS());
-    if (!(TransferDoneF && CS() != 't' && CL() < '3' && IsPassedHand() && PartnerIsPassedHand() && HCP >= 9 && shape))
+    const bool shape = !IsNot4441() || (IsFiveFourFourVoid() && SuitOfLength(0) == ContractStrain());
+    if (!(TransferDoneF && ContractStrain() != 't' && ContractLevelChar() < '3' && IsPassedHand() && PartnerIsPassedHand() && HCP >= 9 && shape))
         return false;
     MakeTakeoutDouble(*V.Made);
     Intervener = BidLetter;
@@ -193,7 +188,7 @@ bool ShapeDoubleAfterTransfer()
 
 bool DoublersLongSuit()
 {
-    if (!(TkOutDblMade && Doubler == BidLetter && CL() < '3' && V.Length >= 5 && R(V.Long, 1) >= kJack &&
+    if (!(TkOutDblMade && Doubler == BidLetter && ContractLevelChar() < '3' && V.Length >= 5 && RankAt(V.Long, 1) >= kJack &&
           V.LongLetter != V.OppSecond.Strain))
         return false;
     Bid('1', V.LongLetter);
@@ -215,10 +210,10 @@ Outcome NotrumpOpeningRules()
 
 bool LeadDirectingDoubleOfSlam()
 {
-    if (!(CL() >= '6' && CL() <= '7' && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && Prefs.Advanced &&
-          CS() != 't' && HasVoid() && PartnerWouldLead()))
+    if (!(ContractLevelChar() >= '6' && ContractLevelChar() <= '7' && (SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0) && Prefs.Advanced &&
+          ContractStrain() != 't' && HasVoid() && PartnerWouldLead()))
         return false;
-    if (!(FindVoidForLeadDirDbl() || CountAces() >= 1 || (CL() == '7' && OppRound() == 1))) return false;
+    if (!(FindVoidForLeadDirDbl() || CountAces() >= 1 || (ContractLevelChar() == '7' && OppRound() == 1))) return false;
     if (OpeningLen() < 1) return false;
     MakeLeadDirectingDouble(*V.Made);
     return true;
@@ -235,21 +230,21 @@ Outcome OverThreeLevelOpening()
 
 bool SixCardOvercall()
 {
-    const bool shape = V.Length == 6 || (V.Length == 5 && HeadedAKQ(V.Long));
-    if (!(shape && R(V.Long, 2) >= kJack && TotalPts >= 11 && TotalPts <= 14 && V.Long != V.Opening &&
+    const bool shape = V.Length == 6 || (V.Length == 5 && ThirdIsQueen(V.Long));
+    if (!(shape && RankAt(V.Long, 2) >= kJack && TotalPts >= 11 && TotalPts <= 14 && V.Long != V.Opening &&
           V.LongLetter != V.OppSecond.Strain))
         return false;
     *V.Made = true;
     *V.Strain = V.LongLetter;
     const bool balancing = PartnerIsPassedHand() && RhoIsPassedHand() && IsBalancingSeat();
-    if (CL() == '1' && V.OwnFirst.By != BidLetter && HCP >= 9 && !balancing) SetJumpShiftLevel(*V.Strain);
+    if (ContractLevelChar() == '1' && V.OwnFirst.By != BidLetter && HCP >= 9 && !balancing) SetJumpShiftLevel(*V.Strain);
     return true;
 }
 
 // Rule S8's withdrawal: a pass with the strain cleared.
 bool WithdrawSixCardOvercall()
 {
-    const bool weakMinor = LongIsMinor() && OpeningMinor() && CL() == '1' && NoOppSecond() && V.Length < 7 &&
+    const bool weakMinor = LongIsMinor() && OpeningMinor() && ContractLevelChar() == '1' && NoOppSecond() && V.Length < 7 &&
                            HCP <= 10 && SpadeLen < 3 && HeartLen < 3;
     const bool theirSuit = V.LongLetter == V.OppLast && HCP < 16 && !FirstUnshownSuitStopped();
     if (!(weakMinor || theirSuit)) return false;
@@ -279,7 +274,7 @@ bool MichaelsCueBid()
           suits && twoLong && TwoSuiterHonoursInside(false) && weakTwoOk &&
           (NoOppSecond() || OppAgreedSuit() == 'b')))
         return false;
-    Bid('2', CS());
+    Bid('2', ContractStrain());
     MarkMichaelsBid();
     return true;
 }
@@ -299,14 +294,14 @@ Outcome FirstSuitRules()
         MakeOvercallDouble();
         return Outcome::Closing;
     }
-    const bool otherMajor = (CL() == '2' && CS() == 'h' && SpadeLen >= 4 && R(kSpades, 2) >= kJack) ||
-                            (CL() == '2' && CS() == 's' && HeartLen >= 4 && R(kHearts, 2) >= kJack);
+    const bool otherMajor = (ContractLevelChar() == '2' && ContractStrain() == 'h' && SpadeLen >= 4 && RankAt(kSpades, 2) >= kJack) ||
+                            (ContractLevelChar() == '2' && ContractStrain() == 's' && HeartLen >= 4 && RankAt(kHearts, 2) >= kJack);
     if (IsMinorStrain(V.OwnFirst.Strain) && otherMajor && HCP >= 12 && HCP <= 15 && OpeningLen() <= 2 &&
         OppOvercaller() != ' ' && PartnerIsPassedHand() && RhoIsPassedHand() && IsEnemyConvOn("int_OvercallF")) {
         MakeOvercallDouble();
         return Outcome::Closing;
     }
-    if (SideNotBid() && CL() >= '4' && CL() <= '7' && (CS() == 'h' || CS() == 's' || CS() == 't') && V.Length < 7 &&
+    if (SideNotBid() && ContractLevelChar() >= '4' && ContractLevelChar() <= '7' && (ContractStrain() == 'h' || ContractStrain() == 's' || ContractStrain() == 't') && V.Length < 7 &&
         TotalPts < 15 && OppsFirstBidThreePlus() && PartnerIsPassedHand()) {
         PassHere();
         return Outcome::Closing;
@@ -316,45 +311,45 @@ Outcome FirstSuitRules()
         if (SideNotBid()) RecordSideOvercaller();
         return Outcome::Closing;
     }
-    if (IsGameReached() && V.Length >= 7 && HeadedAKQ(V.Long) && AdjPts >= 21) {
+    if (IsGameReached() && V.Length >= 7 && ThirdIsQueen(V.Long) && AdjPts >= 21) {
         Bid(0, V.LongLetter);
         return Outcome::Closing;
     }
-    if (V.Length >= 9 && CL() == '1' && HeadedAKQ(V.Long) && AdjPts >= 25 && HasVoid() &&
+    if (V.Length >= 9 && ContractLevelChar() == '1' && ThirdIsQueen(V.Long) && AdjPts >= 25 && HasVoid() &&
         (TwoOrMoreVoids() || HasSingleton()) && CountAces() >= 2 && CountKings() >= 2 && !IsSideVul()) {
         Bid('6', V.LongLetter);
         return Outcome::Closing;
     }
-    if (V.Length >= 6 && LongIsMajor() && PassesSuitQualityTest() && CL() <= '4' && V.Long != V.Opening) {
+    if (V.Length >= 6 && LongIsMajor() && PassesSuitQualityTest() && ContractLevelChar() <= '4' && V.Long != V.Opening) {
         Bid('4', V.LongLetter);
         return Outcome::Closing;
     }
-    if (HCP >= 15 && CL() >= '4' && CL() <= '7') {
+    if (HCP >= 15 && ContractLevelChar() >= '4' && ContractLevelChar() <= '7') {
         MakeOvercallDouble();
         return Outcome::Closing;
     }
     const bool flatOrFiveFour = IsBalanced() || !IsNot5422();
-    if (V.OwnFirst.Strain != 't' && CL() <= '2' && StopsOppSuit(false) && flatOrFiveFour) {
+    if (V.OwnFirst.Strain != 't' && ContractLevelChar() <= '2' && StopsOppSuit(false) && flatOrFiveFour) {
         if (HCP >= 22) {
             MakeOvercallDouble();
             return Outcome::Closing;
         }
         if (HCP >= 19 && HCP <= 20) {
-            const bool one = CL() == '1';
+            const bool one = ContractLevelChar() == '1';
             Bid('2', 't');
             if (one) MarkJumpShift('t');
             SetSideNTAuction();
             return Outcome::Closing;
         }
     }
-    if (CL() == '1' && PartnerIsPassedHand() && RhoIsPassedHand() && V.Length >= 6 && LongIsMinor() &&
+    if (ContractLevelChar() == '1' && PartnerIsPassedHand() && RhoIsPassedHand() && V.Length >= 6 && LongIsMinor() &&
         V.Score >= 10 && StopsOppSuit(true) && !HasVoid() && !HasSingleton() && CountStoppedSuits(true) >= 3 &&
         LosingTricksX2() <= 8) {
         Bid('3', 't');
         return Outcome::Closing;
     }
-    if (CL() == '1' && V.Length >= 6 && LongIsMajor() && OpeningMinor() && R(V.Long, 2) == kKing &&
-        R(V.Long, 3) >= kTen && TotalPts >= 19 && OpeningLen() <= 1 && PartnerIsPassedHand() && RhoIsPassedHand()) {
+    if (ContractLevelChar() == '1' && V.Length >= 6 && LongIsMajor() && OpeningMinor() && RankAt(V.Long, 2) == kKing &&
+        RankAt(V.Long, 3) >= kTen && TotalPts >= 19 && OpeningLen() <= 1 && PartnerIsPassedHand() && RhoIsPassedHand()) {
         Bid('2', V.LongLetter);
         MarkJumpShift(V.LongLetter);
         return Outcome::Closing;
@@ -374,33 +369,33 @@ Outcome FirstSuitRules()
         Bid('1', V.LongLetter);
         return Outcome::Closing;
     }
-    if (TotalPts >= 15 && TotalPts <= 18 && StopsOppSuit(false) && CL() == '1' && IsBalanced() &&
+    if (TotalPts >= 15 && TotalPts <= 18 && StopsOppSuit(false) && ContractLevelChar() == '1' && IsBalanced() &&
         (HCP < 11 || HCP > 14 || V.Long == 0 || LongIsMajor())) {
         MakeOvercallDouble();
         return Outcome::Closing;
     }
     const i32 minTotal = V.Opening < V.Long ? 10 : 12;
-    if (OpeningLen() <= 2 && V.Opening != kClubs && CL() < '3' && OppOpenedWeakTwo() && V.Length >= 5 &&
-        V.Long != V.Opening && R(V.Long, 1) >= kQueen &&
-        (R(V.Long, 3) >= kTen || (R(V.Long, 2) >= kTen && V.Length >= 6)) && TotalPts >= minTotal && TotalPts < 16) {
+    if (OpeningLen() <= 2 && V.Opening != kClubs && ContractLevelChar() < '3' && OppOpenedWeakTwo() && V.Length >= 5 &&
+        V.Long != V.Opening && RankAt(V.Long, 1) >= kQueen &&
+        (RankAt(V.Long, 3) >= kTen || (RankAt(V.Long, 2) >= kTen && V.Length >= 6)) && TotalPts >= minTotal && TotalPts < 16) {
         Bid('1', V.LongLetter);
         return Outcome::Closing;
     }
-    if (CL() < '3' && V.Opening == kSpades && V.Long == kHearts && V.Length >= 6 && R(kHearts, 1) >= kJack &&
+    if (ContractLevelChar() < '3' && V.Opening == kSpades && V.Long == kHearts && V.Length >= 6 && RankAt(kHearts, 1) >= kJack &&
         HCP >= 9 && TotalPts < 15) {
         Bid('1', 'h');
         return Outcome::Closing;
     }
     if (OpeningLen() <= 2 && SuitContractAt('1') && LongIsMajor() && (!OpeningMajor() || HasFiveOfOppsOtherMajor()) &&
-        HCP >= 9 && HCP <= 14 && (R(V.Long, 2) >= kJack || (V.Length >= 6 && R(V.Long, 1) >= kKing))) {
+        HCP >= 9 && HCP <= 14 && (RankAt(V.Long, 2) >= kJack || (V.Length >= 6 && RankAt(V.Long, 1) >= kKing))) {
         *V.Strain = V.LongLetter;
         *V.Made = true;
         if (V.Score >= 8 && OpeningLen() <= 1 && TotalPts >= 16) SetJumpShiftLevel(*V.Strain);
         else Auction.NewLevel = '1';
         return Outcome::Closing;
     }
-    if (TotalPts >= 18 && CL() == '1' && V.Length >= 5 && LongIsMajor() && R(V.Long, 1) >= kKing &&
-        R(V.Long, 2) >= kJack) {
+    if (TotalPts >= 18 && ContractLevelChar() == '1' && V.Length >= 5 && LongIsMajor() && RankAt(V.Long, 1) >= kKing &&
+        RankAt(V.Long, 2) >= kJack) {
         MakeOvercallDouble();
         return Outcome::Closing;
     }
@@ -410,7 +405,7 @@ Outcome FirstSuitRules()
 Outcome SuitOpeningRules()
 {
     if (LeadDirectingDoubleOfSlam()) return Outcome::Closing;
-    if (CL() >= '6' && CL() <= '7') {
+    if (ContractLevelChar() >= '6' && ContractLevelChar() <= '7') {
         PassHere();
         return Outcome::Closing;
     }

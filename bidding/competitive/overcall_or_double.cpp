@@ -1,14 +1,13 @@
 // How a seat enters when the opponents have bid: a take-out double, a
 // notrump overcall, a natural or jump overcall, a preempt, an unusual 2NT,
 // a strong cue bid of their suit, a pass, or nothing.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/michaels_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/michaels_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -22,6 +21,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -44,10 +45,6 @@ struct TEntry {
 };
 TEntry E;
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool BidTwice()
 {
     const WideChar s = E.TheirSecond;
@@ -59,8 +56,6 @@ bool SomeSuitOf(i32 len)
 }
 bool Michaels() { return IsConvOn("MichaelsCueBF"); }
 bool EqualLong() { return TopOfEqualLongSuits() != '0'; }
-bool LongMajor() { return IsMajorSuit(E.Long); }
-bool LongMinor() { return IsMinorSuit(E.Long); }
 bool StrongEnough() { return E.Losers > 6 || TotalPts < 22; }
 
 void Decide(WideChar level, WideChar strain)
@@ -77,11 +72,6 @@ void WantDouble()
     E.DblWanted = true;
 }
 
-void ConsultAlert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 void UnusualAlert()
 {
     if (Prefs.AUnusual2) UnusualNTAlert = true;
@@ -94,12 +84,12 @@ void TryNotrumpOvercall()
         WantDouble();
         return;
     }
-    if (!IsNot5332() && LongMajor() &&
-        (R(E.Long, 2) >= kJack || (R(E.Long, 1) == kAce && R(E.Long, 2) == kTen && R(E.Long, 3) == kNine))) {
+    if (!IsNot5332() && IsMajorSuit(E.Long) &&
+        (RankAt(E.Long, 2) >= kJack || (RankAt(E.Long, 1) == kAce && RankAt(E.Long, 2) == kTen && RankAt(E.Long, 3) == kNine))) {
         WantDouble();
         return;
     }
-    if (!(E.OwnFirst.Strain != 't' && CL() == '1')) return;
+    if (!(E.OwnFirst.Strain != 't' && ContractLevelChar() == '1')) return;
     const i32 tp = TotalPts;
     const bool inRange = (IsConvOn("T12_14") && tp >= 18 && tp <= 20) || (IsConvOn("T15_17") && tp >= 15 && tp <= 17) ||
                          (IsConvOn("T16_18") && tp >= 16 && tp <= 18);
@@ -114,8 +104,8 @@ void TryNotrumpOvercall()
 void TryNaturalOvercall()
 {
     const WideChar strain = E.LongLetter;
-    const i32 cl = LevelNum(CL());
-    const i32 level = cl == 0 ? 1 : (strain > CS() ? cl : cl + 1);
+    const i32 cl = LevelNum(ContractLevelChar());
+    const i32 level = cl == 0 ? 1 : (strain > ContractStrain() ? cl : cl + 1);
     const bool qualifies = (level == 1 && E.Score >= 7) || (level == 2 && E.Score >= 8) || (level == 3 && E.Score >= 9);
     if (!qualifies) {
         *E.Strain = 'b';
@@ -126,7 +116,7 @@ void TryNaturalOvercall()
     const WideChar four = NewFourCardSuit();
     const i32 fourSuit = LetterToSuit(four);
     if ((twoSuiter == 'c' || twoSuiter == 'd') && E.Length < 8 && IsMajorSuit(fourSuit) &&
-        ((R(fourSuit, 2) >= kTen && R(fourSuit, 1) >= kKing) || Len(fourSuit) >= 7))
+        ((RankAt(fourSuit, 2) >= kTen && RankAt(fourSuit, 1) >= kKing) || LengthOf(fourSuit) >= 7))
         chosen = four;
     Decide('1', chosen);
 }
@@ -134,7 +124,7 @@ void TryNaturalOvercall()
 void MakeJumpOvercall()
 {
     const WideChar strain = E.LongLetter;
-    Decide(CS() < strain ? '2' : '3', strain);
+    Decide(ContractStrain() < strain ? '2' : '3', strain);
     MarkJumpShift(strain);
     JumpShiftAlert = false;
     if (IsConvOn("weak_OvercallF")) {
@@ -166,16 +156,16 @@ void StrongHandRules()
         *E.Strain = E.TheirFirst.Strain;
         *E.Decided = true;
         RecordSideOvercaller();
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         SetSideFlag(true);
         return;
     }
-    if (CL() == '1' && CS() == 't') {
+    if (ContractLevelChar() == '1' && ContractStrain() == 't') {
         WantDouble();
         return;
     }
-    if (HCP < 22 && CL() == '2' && (E.Length == 5 || E.Length == 6) && E.LongLetter < CS() && second != ' ' &&
+    if (HCP < 22 && ContractLevelChar() == '2' && (E.Length == 5 || E.Length == 6) && E.LongLetter < ContractStrain() && second != ' ' &&
         BidLetter == E.OwnFirst.By && PartnerIsPassedHand() && IsSideVul()) {
         PassChosenF = true;
         *E.Decided = true;
@@ -197,7 +187,7 @@ void StrongHandRules()
     }
     i32 count = 0;
     for (CurSuit = 1; CurSuit <= 4; ++CurSuit)
-        if (CurSuit != E.ContractSuit && R(CurSuit, 1) >= kKing && R(CurSuit, 2) >= kJack) ++count;
+        if (CurSuit != E.ContractSuit && RankAt(CurSuit, 1) >= kKing && RankAt(CurSuit, 2) >= kJack) ++count;
     CurSuit = 4;
     if (count >= 3) WantDouble();
 }
@@ -214,7 +204,7 @@ void Preempts()
         TryPreempt();
     } else if (!controls && SomeSuitOf(6) && tp >= 4 && OppAgreedSuit() != 'b' && !IsPassedHand()) {
         TryPreempt();
-    } else if (SomeSuitOf(7) && E.TheirFirst.Level <= '2' && CL() <= '2' && tp >= 4 && tp <= 15) {
+    } else if (SomeSuitOf(7) && E.TheirFirst.Level <= '2' && ContractLevelChar() <= '2' && tp >= 4 && tp <= 15) {
         TryPreempt();
     } else if (((SpadeLen >= 7 && E.TheirLast != 's') || (HeartLen >= 7 && E.TheirLast != 'h')) && tp >= 19) {
         TryPreempt();
@@ -224,15 +214,15 @@ void Preempts()
 void JumpOvercalls()
 {
     if (*E.Decided) return;
-    if (IsConvOn("int_OvercallF") && !OppOpenedWeakTwo() && E.Length >= 6 && CL() == '1' &&
+    if (IsConvOn("int_OvercallF") && !OppOpenedWeakTwo() && E.Length >= 6 && ContractLevelChar() == '1' &&
         OppFirstBidSuit() != E.Long && HCP >= 11 && HCP <= 15) {
         MakeJumpOvercall();
         return;
     }
     const i32 minHcp = IsSideVul() ? 8 : 6;
-    if (CL() < '2' && IsConvOn("weak_OvercallF") && !OppOpenedWeakTwo() && HCP >= minHcp && HCP <= 11 &&
+    if (ContractLevelChar() < '2' && IsConvOn("weak_OvercallF") && !OppOpenedWeakTwo() && HCP >= minHcp && HCP <= 11 &&
         E.TheirFirst.Strain != E.LongLetter &&
-        (E.Length >= 7 || (E.Length == 6 && LongMajor() && (R(E.Long, 2) >= kTen || R(E.Long, 4) >= kTen))))
+        (E.Length >= 7 || (E.Length == 6 && IsMajorSuit(E.Long) && (RankAt(E.Long, 2) >= kTen || RankAt(E.Long, 4) >= kTen))))
         MakeJumpOvercall();
 }
 
@@ -245,15 +235,15 @@ bool BothIn(WideChar a, WideChar b)
 void EqualLongSuits()
 {
     if (!(EqualLong() && TotalPts >= 12 && TotalPts <= 15)) return;
-    if ((SpadeLen >= 5 && R(kSpades, 1) >= kQueen && HeartLen < 4) ||
+    if ((SpadeLen >= 5 && RankAt(kSpades, 1) >= kQueen && HeartLen < 4) ||
         (!Michaels() && HCP < 12 && SpadeLen == HeartLen)) {
         Decide(0, 's');
-    } else if (HeartLen >= 5 && R(kHearts, 1) >= kQueen && SpadeLen < 4) {
+    } else if (HeartLen >= 5 && RankAt(kHearts, 1) >= kQueen && SpadeLen < 4) {
         Decide(0, 'h');
-    } else if (SpadeLen >= 5 && ClubLen >= 5 && R(kSpades, 1) >= kJack && R(kClubs, 1) >= kJack && BothIn('h', 'd')) {
+    } else if (SpadeLen >= 5 && ClubLen >= 5 && RankAt(kSpades, 1) >= kJack && RankAt(kClubs, 1) >= kJack && BothIn('h', 'd')) {
         Decide(0, 'h');
         SetSideCallFlag();
-    } else if (HeartLen >= 5 && DiamondLen >= 5 && R(kHearts, 1) >= kJack && R(kDiamonds, 1) >= kJack &&
+    } else if (HeartLen >= 5 && DiamondLen >= 5 && RankAt(kHearts, 1) >= kJack && RankAt(kDiamonds, 1) >= kJack &&
                BothIn('s', 'c')) {
         Decide(0, 's');
         SetSideCallFlag();
@@ -268,10 +258,10 @@ void OverWeakTwo()
     const WideChar first = E.TheirFirst.Strain;
     const bool firstMajor = first == 'h' || first == 's';
     if (HCP < 16 && firstMajor && HCPWithShortPts() >= 15 && HasFourOfOppsOtherMajor() && HCP >= 12 &&
-        E.Length == 5 && R(E.Long, 1) < kQueen && E.Score < 6) {
+        E.Length == 5 && RankAt(E.Long, 1) < kQueen && E.Score < 6) {
         WantDouble();
     } else if (E.Long == kHearts && first == 's' && E.Losers <= 12 && E.Score >= 8) {
-        Decide(E.Losers <= 10 && R(kHearts, 2) >= kQueen ? '4' : '3', 'h');
+        Decide(E.Losers <= 10 && RankAt(kHearts, 2) >= kQueen ? '4' : '3', 'h');
     } else if (E.Long == kSpades && first == 'h' && E.Losers >= 10 && E.Losers <= 14) {
         if (E.Losers <= 10 && E.Score >= 8) {
             Decide('3', 's');
@@ -279,9 +269,9 @@ void OverWeakTwo()
         } else {
             Decide('1', 's');
         }
-    } else if (LongMinor() && firstMajor && E.Score >= 8 && E.Losers <= 12) {
-        const bool holdBack = HCP >= 14 && E.Length == 5 && Len(LetterToSuit(OtherMajor())) >= 4 &&
-                              Len(E.ContractSuit) < 2;
+    } else if (IsMinorSuit(E.Long) && firstMajor && E.Score >= 8 && E.Losers <= 12) {
+        const bool holdBack = HCP >= 14 && E.Length == 5 && LengthOf(LetterToSuit(OtherMajor())) >= 4 &&
+                              LengthOf(E.ContractSuit) < 2;
         if (!holdBack) Decide('1', E.LongLetter);
     }
 }
@@ -298,9 +288,9 @@ void SimpleOvercalls()
             TryNaturalOvercall();
         }
     } else if (last >= 'h' && last != ' ' && E.TheirFirst.Strain != 't' && E.TheirSecond != 't') {
-        if (LongMajor() && E.Length >= 5 && E.Long != LetterToSuit(E.TheirFirst.Strain)) {
+        if (IsMajorSuit(E.Long) && E.Length >= 5 && E.Long != LetterToSuit(E.TheirFirst.Strain)) {
             TryNaturalOvercall();
-        } else if (LongMinor() && E.Length >= 5 && AtMostThreeOfOtherMajor()) {
+        } else if (IsMinorSuit(E.Long) && E.Length >= 5 && AtMostThreeOfOtherMajor()) {
             TryNaturalOvercall();
         }
     } else if (TotalPts < 16 && (E.Length >= 7 || (E.Length == 6 && E.Long == kSpades && E.TheirFirst.Strain == 'h'))) {
@@ -313,7 +303,7 @@ bool MajorsShapeForDouble(i32 maxContractLen)
     const WideChar f = E.TheirFirst.Strain;
     return (HasFourOfOppsOtherMajor() || (f <= 'd' && HeartLen >= 4 && SpadeLen >= 4)) && E.TheirFirst.Level < '3' &&
            f != 't' && E.TheirSecond != 't' && E.TheirLast != ' ' && !TransferDoneF &&
-           Len(E.ContractSuit) < maxContractLen;
+           LengthOf(E.ContractSuit) < maxContractLen;
 }
 
 // The first suit (S, H, C, D) of four or more cards is left in CurSuit.
@@ -329,8 +319,8 @@ void StopScanAtFourCardSuit()
 void TwoSuitedAndStrongActions()
 {
     const WideChar f = E.TheirFirst.Strain, s = E.TheirSecond;
-    if (!*E.Decided && CS() != 't' && AdjPts >= 18 && CL() <= '2' && s >= 'h' && (f == 'h' || f == 's') && s != f &&
-        DiamondLen >= 5 && ClubLen >= 5 && R(kDiamonds, 2) >= kJack && R(kClubs, 2) >= kJack) {
+    if (!*E.Decided && ContractStrain() != 't' && AdjPts >= 18 && ContractLevelChar() <= '2' && s >= 'h' && (f == 'h' || f == 's') && s != f &&
+        DiamondLen >= 5 && ClubLen >= 5 && RankAt(kDiamonds, 2) >= kJack && RankAt(kClubs, 2) >= kJack) {
         Decide('2', 't');
         UnusualAlert();
     } else if (!*E.Decided) {
@@ -339,7 +329,7 @@ void TwoSuitedAndStrongActions()
     }
     if (!*E.Decided && EqualLong() && !BidTwice() && TotalPts >= 16 && StrongEnough()) WantDouble();
     if (!*E.Decided && E.Length >= 6 && BidTwice() && s <= f && StrongEnough()) TryNaturalOvercall();
-    if (!*E.Decided && CL() == '2' && BidTwice() && TotalPts >= 15 && HasFourOfOppsOtherMajor() &&
+    if (!*E.Decided && ContractLevelChar() == '2' && BidTwice() && TotalPts >= 15 && HasFourOfOppsOtherMajor() &&
         ((f == 'h' && SpadeLen >= 5) || (f == 's' && HeartLen >= 5)))
         Decide('1', f == 'h' ? 's' : 'h');
     if (!*E.Decided && MajorsShapeForDouble(3)) {
@@ -347,18 +337,18 @@ void TwoSuitedAndStrongActions()
         StopScanAtFourCardSuit();
     }
     if (*E.Decided) return;
-    if (TotalPts < 25 && IsSuit(E.ContractSuit) && Len(E.ContractSuit) < 3 && SideRound() == 0 && CL() >= '3' &&
-        CL() <= '7' && PreemptBidder == ' ' && CS() != 't') {
+    if (TotalPts < 25 && IsSuit(E.ContractSuit) && LengthOf(E.ContractSuit) < 3 && SideRound() == 0 && ContractLevelChar() >= '3' &&
+        ContractLevelChar() <= '7' && PreemptBidder == ' ' && ContractStrain() != 't') {
         *E.Decided = false;
         E.DblWanted = false;
         return;
     }
     GetBidderQuickTricks(QuickTricks);
-    if (QuickTricks >= 4 && HCP >= 15 && IsSuit(E.ContractSuit) && Len(E.ContractSuit) < 3 && !HasStrongLongMinor()) {
+    if (QuickTricks >= 4 && HCP >= 15 && IsSuit(E.ContractSuit) && LengthOf(E.ContractSuit) < 3 && !HasStrongLongMinor()) {
         WantDouble();
         return;
     }
-    if (Prefs.Advanced && (TotalPts >= 22 || E.Losers <= 6) && CL() <= '2' && BidTwice() && E.Length >= 5 &&
+    if (Prefs.Advanced && (TotalPts >= 22 || E.Losers <= 6) && ContractLevelChar() <= '2' && BidTwice() && E.Length >= 5 &&
         s == 's' && HeartLen >= 5 && ((f == 'c' && DiamondLen >= 5) || (f == 'd' && ClubLen >= 5))) {
         Decide('2', 't');
         UnusualAlert();
@@ -370,7 +360,7 @@ void TwoSuitedAndStrongActions()
     if (BidTwice() && cueShape && (TotalPts >= 22 || E.Losers <= 6) && E.Long != E.ContractSuit &&
         E.Long != LetterToSuit(f)) {
         Decide('1', E.TheirLast);
-        ConsultAlert();
+        ConsultManualIfOn();
         SetSideCallFlag();
         if (Michaels()) MarkMichaelsBid();
     } else if (HCPWithShortPts() >= 16 && MajorsShapeForDouble(4)) {
@@ -382,7 +372,7 @@ void TwoSuitedAndStrongActions()
 void Closing()
 {
     const WideChar f = E.TheirFirst.Strain;
-    if (E.DblWanted && TotalPts < 19 && f <= 'd' && f != ' ' && E.TheirLast <= 'd' && LongMajor() && E.Length >= 5) {
+    if (E.DblWanted && TotalPts < 19 && f <= 'd' && f != ' ' && E.TheirLast <= 'd' && IsMajorSuit(E.Long) && E.Length >= 5) {
         *E.Decided = false;
         return;
     }
@@ -411,7 +401,7 @@ void ChooseOvercallOrDouble(bool& decided, WideChar& strain)
     TCallRec second;
     OppSecondBid(second);
     E.TheirSecond = second.Strain == 0 ? ' ' : second.Strain;
-    E.ContractSuit = LetterToSuit(CS());
+    E.ContractSuit = LetterToSuit(ContractStrain());
     if (E.ContractSuit < 0) E.ContractSuit = 0;
     E.Losers = LosingTricksX2();
     SideFirstBid(E.OwnFirst);

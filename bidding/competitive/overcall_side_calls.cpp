@@ -1,38 +1,31 @@
 // Calls around an overcall and the notrump opener's later strain.
 #include "bidding/competitive/overcall_side_calls.h"
+#include "bidding/competitive/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Len(WideChar s) { return IsSuit(LetterToSuit(s)) ? HandSuitLen(LetterToSuit(s)) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-
-bool QualifiesBelow(WideChar s) { return (Len(s) >= 3 && CL() < '3') || (Len(s) >= 4 && CL() < '4'); }
-bool QualifiesAtOrBelow(WideChar s) { return (Len(s) >= 3 && CL() <= '3') || (Len(s) >= 4 && CL() <= '4'); }
-
-void PassCounted()
-{
-    PassBid();
-    CountPass();
-}
+bool QualifiesBelow(WideChar s) { return (LengthOfStrain(s) >= 3 && ContractLevelChar() < '3') || (LengthOfStrain(s) >= 4 && ContractLevelChar() < '4'); }
+bool QualifiesAtOrBelow(WideChar s) { return (LengthOfStrain(s) >= 3 && ContractLevelChar() <= '3') || (LengthOfStrain(s) >= 4 && ContractLevelChar() <= '4'); }
 
 } // namespace
 
@@ -52,7 +45,7 @@ void BidBetterUnbidSuit(WideChar& strain)
     };
     for (const Pair& p : kPairs) {
         if (first.Strain != p.A || second.Strain != p.B) continue;
-        const bool useX = Len(p.X) >= Len(p.Y);
+        const bool useX = LengthOfStrain(p.X) >= LengthOfStrain(p.Y);
         const WideChar s = useX ? p.X : p.Y;
         const bool atOrBelow = useX ? p.XAtOrBelow : p.YAtOrBelow;
         if (atOrBelow ? QualifiesAtOrBelow(s) : QualifiesBelow(s)) {
@@ -63,7 +56,7 @@ void BidBetterUnbidSuit(WideChar& strain)
         }
         break;
     }
-    PassCounted();
+    PassAndCount();
     PassChosenF = true;
 }
 
@@ -92,14 +85,14 @@ void RaisePartnersOvercall(bool& noBid, WideChar& strain)
     const bool shortTheirs = IsSuit(theirs) && (HandSuitLen(theirs) == 0 ||
                                                 (HandSuitLen(theirs) == 1 && HandRank(theirs, 1) < kJack) ||
                                                 (HandSuitLen(theirs) == 1 && HandRank(theirs, 1) == kAce));
-    if (CL() <= '4' && (strain == 'h' || strain == 's' || strain == 't') && AdjPts >= 19 && shortTheirs) {
+    if (ContractLevelChar() <= '4' && (strain == 'h' || strain == 's' || strain == 't') && AdjPts >= 19 && shortTheirs) {
         bool done = false;
         StartAceAsk(done, strain);
-    } else if (IsMinorStrain(strain) && (CL() <= '4' || (CL() == '5' && CS() < strain)) && AdjPts >= 13) {
+    } else if (IsMinorStrain(strain) && (ContractLevelChar() <= '4' || (ContractLevelChar() == '5' && ContractStrain() < strain)) && AdjPts >= 13) {
         Auction.NewLevel = '5';
-    } else if ((CL() <= '3' || (CL() == '4' && CS() < strain)) && AdjPts >= 10) {
+    } else if ((ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < strain)) && AdjPts >= 10) {
         Auction.NewLevel = '4';
-    } else if ((CL() == '2' || (CL() == '3' && CS() < strain)) && AdjPts >= 7) {
+    } else if ((ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < strain)) && AdjPts >= 7) {
         Auction.NewLevel = '1';
     } else {
         noBid = true;
@@ -168,7 +161,7 @@ void AnswerOverOppNTOvercall()
     if (TotalPts >= 9) {
         if (t != '0') {
             CurSuit = LetterToSuit(t);
-            if (Len(t) >= 6) {
+            if (LengthOfStrain(t) >= 6) {
                 if (ps != 'b') {
                     strain = t;
                     Auction.NewLevel = '3';
@@ -178,7 +171,7 @@ void AnswerOverOppNTOvercall()
                     Auction.NewLevel = '1';
                     strain = NewBiddableSuit();
                 }
-                if (strain == 'b') PassCounted();
+                if (strain == 'b') PassAndCount();
                 else MakeBid(strain);
             } else if (ltc <= 6) {
                 bidAt('1', 't');
@@ -186,7 +179,7 @@ void AnswerOverOppNTOvercall()
                        CountStoppedSuits(false) >= 3) {
                 bidAt('1', t);
             } else {
-                PassCounted();
+                PassAndCount();
             }
         } else if (Prefs.Advanced && n >= 7 && LongestSuitLen() + LongSuitQuality() >= 10 && IsMajorSuit(l) &&
                    AdjPts >= 15 && HasVoid()) {
@@ -242,7 +235,7 @@ void AnswerOverOppNTOvercall()
         } else if (len >= 4 || (len == 3 && majorP && !IsConvOn("ACOLF"))) {
             raise();
         } else {
-            PassCounted();
+            PassAndCount();
         }
     } else if (TotalPts >= 5) {
         if (majorP && (len >= 4 || (len == 3 && !IsConvOn("ACOLF")))) {
@@ -266,7 +259,7 @@ void AnswerOverOppNTOvercall()
             MakeDoubleCall();
             MakeBid(strain);
         } else {
-            PassCounted();
+            PassAndCount();
             counted = false;
         }
     } else {
@@ -277,7 +270,7 @@ void AnswerOverOppNTOvercall()
             (HCP >= 5 || majorP || len >= 5))
             raise();
         else
-            PassCounted();
+            PassAndCount();
     }
     if (counted && (strain != 'b' || CallFlags[3])) {
         StoreSideSecondBid(Auction.Contract);
@@ -326,10 +319,10 @@ WideChar ChooseNTOpenerStrain()
                             (t >= 3 || (t == k && k < 3)))) &&
                ((IsMinorStrain(ls) && k < 5) || t >= k)) {
         r = ts;
-    } else if (ls != 't' && agreed == 'b' && CL() == '3' && ts != ls && t >= k && !HasVoid() && !HasSingleton() &&
+    } else if (ls != 't' && agreed == 'b' && ContractLevelChar() == '3' && ts != ls && t >= k && !HasVoid() && !HasSingleton() &&
                range12) {
         r = ts;
-    } else if (ls != 't' && ls != agreed && CL() == '3' && IsMinorStrain(ls) && k < 5 && t < 3 && !HasVoid() &&
+    } else if (ls != 't' && ls != agreed && ContractLevelChar() == '3' && IsMinorStrain(ls) && k < 5 && t < 3 && !HasVoid() &&
                !HasSingleton() && StopsOtherMajorAndMinor()) {
         r = 't';
     } else {
@@ -346,11 +339,11 @@ WideChar ChooseNTOpenerStrain()
             return cue;
         }
         const bool exactMinimum = (range12 && HCP == 12) || (range15 && HCP == 15) || (range16 && HCP == 16);
-        if (IsMajorStrain(ts) && t == 3 && CL() == '3' && ts > ls && last.Level != '3' && exactMinimum) {
+        if (IsMajorStrain(ts) && t == 3 && ContractLevelChar() == '3' && ts > ls && last.Level != '3' && exactMinimum) {
             Auction.NewLevel = '4';
             r = ts;
             MarkSideJumpBid();
-        } else if (CL() <= '3' && IsMinorStrain(ls) && k < 5) {
+        } else if (ContractLevelChar() <= '3' && IsMinorStrain(ls) && k < 5) {
             r = 't';
         } else if (t < k && IsMajorStrain(ts) && t >= 3 && IsMinorStrain(ls) && k <= 5 &&
                    ((range16 && AdjPts >= 18) || (range15 && AdjPts >= 17) || (range12 && AdjPts >= 14))) {
@@ -359,7 +352,7 @@ WideChar ChooseNTOpenerStrain()
                              (IsMinorStrain(ls) && k >= 5 &&
                               ((range16 && TotalPts >= 17) || (range15 && HCP >= 16) || (range12 && HCP >= 13))))) {
             r = ls;
-        } else if (CL() <= '3') {
+        } else if (ContractLevelChar() <= '3') {
             r = 't';
         }
     }

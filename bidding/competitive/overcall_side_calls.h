@@ -8,8 +8,6 @@
 
 namespace kestrix {
 
-// The better of the two suits the opponents have not bid, or a pass.
-void BidBetterUnbidSuit(WideChar& strain);
 // The cue bid of the opponents' last suit at the cheapest level.
 void AdvancerCueBid();
 // A raise of partner's overcall by the points, or an ace ask; NoBid when
@@ -18,9 +16,6 @@ void RaisePartnersOvercall(bool& noBid, WideChar& strain);
 // The suits outside the side's first and last suits that a notrump call
 // needs stopped (Needed, unless Skip) and how many the hand stops.
 void CountStopsOutsideSideSuits(bool skip, i32& needed, i32& stopped);
-// Responder's call over the opponents' 1NT overcall of partner's opening;
-// makes exactly one call.
-void AnswerOverOppNTOvercall();
 // The notrump opener's strain after responder showed a suit ('b' none).
 WideChar ChooseNTOpenerStrain();
 bool StopsOtherMajorAndMinor();

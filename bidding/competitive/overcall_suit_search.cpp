@@ -1,17 +1,17 @@
 // The overcall decider's later rules over a suit opening: the major-suit
 // block, the take-out and shape doubles of passed hands and of the seat
 // that has bid, and the search over the four suits for one to overcall.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
 #include "bidding/competitive/overcall_decider.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -19,38 +19,28 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::overcall {
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 bool SideNotBid() { return !HasCall(V.OwnFirst); }
 bool NoOppSecond() { return !HasCall(V.OppSecond); }
 bool OpeningMinor() { return IsMinorSuit(V.Opening); }
 bool OpeningMajor() { return IsMajorSuit(V.Opening); }
-i32 OpeningLen() { return Len(V.Opening); }
-bool OpeningTopLowOrAce() { return R(V.Opening, 1) <= kTen || R(V.Opening, 1) == kAce; }
-bool BothPassed() { return IsPassedHand() && PartnerIsPassedHand(); }
+i32 OpeningLen() { return LengthOf(V.Opening); }
+bool OpeningTopLowOrAce() { return RankAt(V.Opening, 1) <= kTen || RankAt(V.Opening, 1) == kAce; }
 bool PartnerAndRhoPassed() { return PartnerIsPassedHand() && RhoIsPassedHand(); }
 bool ISeatMadeFirstBid() { return V.OwnFirst.By == BidLetter; }
-bool FourFourFourOne() { return !IsNot4441(); }
 WideChar OtherMajorLetter() { return OtherMajor(); }
 bool GoodOtherMajor()
 {
     const i32 om = LetterToSuit(OtherMajorLetter());
-    return R(om, 1) >= kQueen && R(om, 2) >= kTen;
+    return RankAt(om, 1) >= kQueen && RankAt(om, 2) >= kTen;
 }
 // The contract is the opponents' bid and not doubled or redoubled.
-bool UndoubledOppBid()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
-}
 bool ByOppFirstBidder()
 {
     TCallRec first;
@@ -65,22 +55,22 @@ bool MajorBlockApplies()
     const bool majors = (HasFourOfOppsOtherMajor() && OtherMajorLetter() != V.OwnFirst.Strain) ||
                         (OpeningMinor() && SpadeLen >= 4 && HeartLen >= 4);
     GetBidderQuickTricks(QuickTricks);
-    return OpeningLen() <= 2 && IsSuitStrain(CS()) && CL() < '3' && majors &&
+    return OpeningLen() <= 2 && IsSuitStrain(ContractStrain()) && ContractLevelChar() < '3' && majors &&
            ((QuickTricks >= 4 && HCP >= 13) || TotalPts >= 12);
 }
 
 void MajorBlock()
 {
-    const bool oneLevel = SideNotBid() && CL() == '1';
+    const bool oneLevel = SideNotBid() && ContractLevelChar() == '1';
     const WideChar second = V.OppSecond.Strain;
     if (oneLevel && OpeningMinor() && SpadeLen >= 4 && HeartLen >= 4 && second != 'h' && second != 's') {
         Bid('1', HeartLen >= SpadeLen ? 'h' : 's');
         return;
     }
-    if (oneLevel && V.Length >= 5 && HCP >= 9 && R(V.Long, 1) >= kQueen && R(V.Long, 2) >= kTen &&
+    if (oneLevel && V.Length >= 5 && HCP >= 9 && RankAt(V.Long, 1) >= kQueen && RankAt(V.Long, 2) >= kTen &&
         V.LongLetter != V.OppLast && V.Long != V.Opening && V.LongLetter != second) {
         Bid('1', V.LongLetter);
-        if (V.Length >= 6 && R(V.Long, 2) >= kJack && HCP >= 14 && HCP <= 16) {
+        if (V.Length >= 6 && RankAt(V.Long, 2) >= kJack && HCP >= 14 && HCP <= 16) {
             SetJumpShiftLevel(V.LongLetter);
             JumpShiftAlert = false;
             if (Prefs.AIntJumpOvercall) IntmJumpOvercallAlert = true;
@@ -92,12 +82,12 @@ void MajorBlock()
     OppFirstBid(first);
     const WideChar top = TopOfEqualLongSuits();
     const i32 topSuit = LetterToSuit(top);
-    if (oneLevel && top != '0' && top > first.Strain && HCP >= 9 && R(topSuit, 1) >= kQueen &&
-        R(topSuit, 2) >= kTen && top != V.OppLast && top != second) {
+    if (oneLevel && top != '0' && top > first.Strain && HCP >= 9 && RankAt(topSuit, 1) >= kQueen &&
+        RankAt(topSuit, 2) >= kTen && top != V.OppLast && top != second) {
         Bid('1', top);
         return;
     }
-    if (oneLevel && V.Length >= 5 && IsMajorSuit(V.Long) && V.LongLetter > CS() && HCP >= 10 && HCP <= 11) {
+    if (oneLevel && V.Length >= 5 && IsMajorSuit(V.Long) && V.LongLetter > ContractStrain() && HCP >= 10 && HCP <= 11) {
         Bid('1', V.LongLetter);
         return;
     }
@@ -128,100 +118,100 @@ bool ShapeDoublesAndRebids()
         return true;
     }
     if (TkOutDblMade && Doubler == BidLetter && OppMadeTakeoutDbl() &&
-        (V.OwnFirst.Strain == 'h' || V.OwnFirst.Strain == 's') && Len(LetterToSuit(V.OwnFirst.Strain)) >= 3) {
+        (V.OwnFirst.Strain == 'h' || V.OwnFirst.Strain == 's') && LengthOf(LetterToSuit(V.OwnFirst.Strain)) >= 3) {
         Bid('1', V.OwnFirst.Strain);
         SetSideAgreedSuit(V.OwnFirst.Strain);
         return true;
     }
-    if (HCP >= 10 && CL() == '1' && bothMajorsOverMinor && ol <= 1) {
+    if (HCP >= 10 && ContractLevelChar() == '1' && bothMajorsOverMinor && ol <= 1) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 13 && CL() == '2' && ISeatMadeFirstBid() && V.Length >= 6 && V.LongLetter > CS() &&
+    if (HCP >= 13 && ContractLevelChar() == '2' && ISeatMadeFirstBid() && V.Length >= 6 && V.LongLetter > ContractStrain() &&
         PartnerIsPassedHand()) {
         Bid('1', V.LongLetter);
         return true;
     }
     const WideChar nbs = NewBiddableSuit();
-    if (TotalPts >= 15 && CL() == '2' && ISeatMadeFirstBid() && PartnerIsPassedHand() && !IsConvOn("NegDblF") &&
+    if (TotalPts >= 15 && ContractLevelChar() == '2' && ISeatMadeFirstBid() && PartnerIsPassedHand() && !IsConvOn("NegDblF") &&
         nbs != 'b' && nbs != V.OppSecond.Strain) {
         Bid('1', nbs);
         return true;
     }
-    if (TotalPts < 19 && CL() >= '2' && CL() <= '7' && ISeatMadeFirstBid() && PartnerIsPassedHand() &&
+    if (TotalPts < 19 && ContractLevelChar() >= '2' && ContractLevelChar() <= '7' && ISeatMadeFirstBid() && PartnerIsPassedHand() &&
         !IsConvOn("NegDblF")) {
         PassHere();
         return true;
     }
-    const bool shapeDouble = FourFourFourOne() || IsFiveFourFourVoid();
-    if (IsEnemyConvOn("Forcing1NTF") && BothPassed() && first.Strain == V.OppLast && V.OppSecond.Strain == 't' &&
+    const bool shapeDouble = Shape4441() || IsFiveFourFourVoid();
+    if (IsEnemyConvOn("Forcing1NTF") && BothPassedHands() && first.Strain == V.OppLast && V.OppSecond.Strain == 't' &&
         V.Long != V.Opening && !IsSideVul() && shapeDouble && OppRound() > 2) {
         MakeOvercallDouble();
         return true;
     }
-    if (ol <= 2 && HasFourOfOppsOtherMajor() && HCP >= 10 && CL() == '1' && GoodOtherMajor() && ClubLen >= 3 &&
+    if (ol <= 2 && HasFourOfOppsOtherMajor() && HCP >= 10 && ContractLevelChar() == '1' && GoodOtherMajor() && ClubLen >= 3 &&
         DiamondLen >= 3) {
         MakeOvercallDouble();
         return true;
     }
-    if (ol <= 3 && HasFourOfOppsOtherMajor() && HCP >= 16 && CL() == '1' && GoodOtherMajor() &&
+    if (ol <= 3 && HasFourOfOppsOtherMajor() && HCP >= 16 && ContractLevelChar() == '1' && GoodOtherMajor() &&
         LosingTricksX2() <= 11) {
         MakeOvercallDouble();
         return true;
     }
     const bool fourFourThreeTwo = !IsNot4432();
-    if (HCP >= 10 && CL() == '1' && fourFourThreeTwo && ol <= 2 && OpeningTopLowOrAce() &&
-        (CS() != 't' || HCP >= 15)) {
+    if (HCP >= 10 && ContractLevelChar() == '1' && fourFourThreeTwo && ol <= 2 && OpeningTopLowOrAce() &&
+        (ContractStrain() != 't' || HCP >= 15)) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 10 && V.Opening != kClubs && CL() == '2' && fourFourThreeTwo && ol <= 2 &&
-        (OpeningTopLowOrAce() || R(V.Opening, 2) == kQueen) && OppOpenedWeakTwo()) {
+    if (HCP >= 10 && V.Opening != kClubs && ContractLevelChar() == '2' && fourFourThreeTwo && ol <= 2 &&
+        (OpeningTopLowOrAce() || RankAt(V.Opening, 2) == kQueen) && OppOpenedWeakTwo()) {
         MakeOvercallDouble();
         return true;
     }
     TCallRec third;
     OppThirdBid(third);
-    if (HCP >= 9 && BothPassed() && CL() == '2' && ByOppFirstBidder() && V.OppSecond.Level == '1' &&
+    if (HCP >= 9 && BothPassedHands() && ContractLevelChar() == '2' && ByOppFirstBidder() && V.OppSecond.Level == '1' &&
         V.OppSecond.Strain == 't' && third.Strain == first.Strain && IsEnemyConvOn("Forcing1NTF") && ol <= 1 &&
         shapeDouble) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 16 && PartnerIsPassedHand() && CL() == '1' && ByOppFirstBidder() && NoOppSecond() && ol >= 4 &&
-        R(V.Opening, 3) >= kJack && V.Long == 0 && (HasVoid() || HasSingleton())) {
+    if (HCP >= 16 && PartnerIsPassedHand() && ContractLevelChar() == '1' && ByOppFirstBidder() && NoOppSecond() && ol >= 4 &&
+        RankAt(V.Opening, 3) >= kJack && V.Long == 0 && (HasVoid() || HasSingleton())) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 16 && PartnerIsPassedHand() && CL() == '1' && ByOppFirstBidder() && NoOppSecond() && ol <= 3 &&
-        V.LongLetter != V.OppLast && V.Length >= 5 && R(V.Long, 2) >= kJack) {
+    if (HCP >= 16 && PartnerIsPassedHand() && ContractLevelChar() == '1' && ByOppFirstBidder() && NoOppSecond() && ol <= 3 &&
+        V.LongLetter != V.OppLast && V.Length >= 5 && RankAt(V.Long, 2) >= kJack) {
         MakeOvercallDouble();
         return true;
     }
-    if (ISeatMadeFirstBid() && OpeningMinor() && CL() <= '2' && ByOppFirstBidder() &&
-        ((ol >= 3 && R(V.Opening, 2) >= kQueen) || ol >= 4) && NoOppSecond() && V.Length < 6 &&
+    if (ISeatMadeFirstBid() && OpeningMinor() && ContractLevelChar() <= '2' && ByOppFirstBidder() &&
+        ((ol >= 3 && RankAt(V.Opening, 2) >= kQueen) || ol >= 4) && NoOppSecond() && V.Length < 6 &&
         IsConvOn("NegDblF")) {
         PassHere();
         return true;
     }
-    if (IsPassedHand() && OpeningMajor() && CL() == '2' && HCP >= 14 && ClubLen >= 4 && DiamondLen >= 4 &&
-        R(kClubs, 2) >= kJack && R(kDiamonds, 2) >= kJack && ol < 4) {
+    if (IsPassedHand() && OpeningMajor() && ContractLevelChar() == '2' && HCP >= 14 && ClubLen >= 4 && DiamondLen >= 4 &&
+        RankAt(kClubs, 2) >= kJack && RankAt(kDiamonds, 2) >= kJack && ol < 4) {
         Bid('2', 't');
         return true;
     }
     const bool passedAround = PartnerAndRhoPassed() && !IsPassedHand();
-    if (NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && CL() == '1' && passedAround && HCP >= 9 &&
+    if (NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && ContractLevelChar() == '1' && passedAround && HCP >= 9 &&
         ol >= 1 && ol <= 2 && IsBalanced()) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 9 && (CS() == 'h' || CS() == 's' || CS() == 't') && CL() == '1' && V.Length == 5 &&
-        HasFourOfOppsOtherMajor() && ol <= 1 && OpeningTopLowOrAce() && (CS() != 't' || HCP >= 15)) {
+    if (HCP >= 9 && (ContractStrain() == 'h' || ContractStrain() == 's' || ContractStrain() == 't') && ContractLevelChar() == '1' && V.Length == 5 &&
+        HasFourOfOppsOtherMajor() && ol <= 1 && OpeningTopLowOrAce() && (ContractStrain() != 't' || HCP >= 15)) {
         MakeOvercallDouble();
         return true;
     }
-    if (SideNotBid() && HCP >= 10 && IsSuitStrain(CS()) && CL() == '2' && RhoHasPassed() && !LhoHasPassed() &&
-        V.Long == kSpades && V.Length >= 5 && R(kSpades, 1) >= kQueen && 's' > CS() && V.OppSecond.Strain != 's' &&
+    if (SideNotBid() && HCP >= 10 && IsSuitStrain(ContractStrain()) && ContractLevelChar() == '2' && RhoHasPassed() && !LhoHasPassed() &&
+        V.Long == kSpades && V.Length >= 5 && RankAt(kSpades, 1) >= kQueen && 's' > ContractStrain() && V.OppSecond.Strain != 's' &&
         V.Opening != kSpades) {
         Bid('1', 's');
         return true;
@@ -229,23 +219,23 @@ bool ShapeDoublesAndRebids()
     // The right-hand opponent of the seat to bid overcalled.
     const WideChar rho = SeatToLetter(RhoOf(BidSeat));
     if (IsConvOn("NegDblF") && OpeningMinor() && ISeatMadeFirstBid() && IsMinorStrain(V.OwnFirst.Strain) &&
-        V.OwnFirst.Level == '1' && OppOvercaller() == rho && IsSuitStrain(CS()) && CL() == '2' && RhoHasPassed() &&
+        V.OwnFirst.Level == '1' && OppOvercaller() == rho && IsSuitStrain(ContractStrain()) && ContractLevelChar() == '2' && RhoHasPassed() &&
         !LhoHasPassed() && !HasVoid() && V.Length < 6 && ol <= 2) {
         MakeOvercallDouble();
         return true;
     }
-    if (NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && CL() == '1' && passedAround && HCP >= 16 &&
+    if (NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && ContractLevelChar() == '1' && passedAround && HCP >= 16 &&
         ol <= 3 && IsBalanced()) {
         MakeOvercallDouble();
         return true;
     }
-    if (HCP >= 9 && NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && CL() == '1' && passedAround &&
-        ol <= 1 && ((IsFiveFour() && HasSingleton()) || FourFourFourOne() || IsFiveFourFourVoid())) {
+    if (HCP >= 9 && NoOppSecond() && OpeningMajor() && HasFourOfOppsOtherMajor() && ContractLevelChar() == '1' && passedAround &&
+        ol <= 1 && ((IsFiveFour() && HasSingleton()) || Shape4441() || IsFiveFourFourVoid())) {
         MakeOvercallDouble();
         return true;
     }
-    if (NoOppSecond() && OpeningMajor() && CL() == '1' && ByOppFirstBidder() && passedAround && HCP >= 13 &&
-        ((IsFiveFour() && HasSingleton() && ol <= 1) || (FourFourFourOne() && ol <= 1) ||
+    if (NoOppSecond() && OpeningMajor() && ContractLevelChar() == '1' && ByOppFirstBidder() && passedAround && HCP >= 13 &&
+        ((IsFiveFour() && HasSingleton() && ol <= 1) || (Shape4441() && ol <= 1) ||
          (IsFiveFourFourVoid() && ol == 0))) {
         MakeOvercallDouble();
         return true;
@@ -257,8 +247,8 @@ bool ShapeDoublesAndRebids()
 
 bool SuitSearchEntered()
 {
-    const bool twoNT = CL() == '2' && CS() == 't';
-    return TotalPts >= 7 && CL() < '3' && !twoNT && !(CL() >= '2' && OppRound() >= 3 && BothPassed());
+    const bool twoNT = ContractLevelChar() == '2' && ContractStrain() == 't';
+    return TotalPts >= 7 && ContractLevelChar() < '3' && !twoNT && !(ContractLevelChar() >= '2' && OppRound() >= 3 && BothPassedHands());
 }
 
 // An accepted suit: its level, or a double in place of the bid. Returns
@@ -267,22 +257,22 @@ Outcome AcceptedSuit(WideChar letter)
 {
     LevelFixedF = PartnerMadeSideFirstBid();
     *V.Made = true;
-    const bool higher = letter > CS();
-    if (CL() == '1' && V.Length >= 6 && HCP >= 12 && HCP <= 14 && higher &&
-        (R(V.Long, 3) >= kJack || R(V.Long, 4) >= kNine || V.Score >= 8)) {
+    const bool higher = letter > ContractStrain();
+    if (ContractLevelChar() == '1' && V.Length >= 6 && HCP >= 12 && HCP <= 14 && higher &&
+        (RankAt(V.Long, 3) >= kJack || RankAt(V.Long, 4) >= kNine || V.Score >= 8)) {
         Auction.NewLevel = '2';
         MarkJumpShift(letter);
         return Outcome::Closing;
     }
-    if (CL() == '1' && ((V.Length >= 7 && V.Score >= 10) || (V.Length >= 6 && HCP >= 14)) &&
-        (HCP <= 16 || V.Score >= 9) && letter < CS() && !ISeatMadeFirstBid()) {
+    if (ContractLevelChar() == '1' && ((V.Length >= 7 && V.Score >= 10) || (V.Length >= 6 && HCP >= 14)) &&
+        (HCP <= 16 || V.Score >= 9) && letter < ContractStrain() && !ISeatMadeFirstBid()) {
         Auction.NewLevel = '3';
         MarkJumpShift(letter);
         JumpShiftAlert = false;
         if (Prefs.AIntJumpOvercall) IntmJumpOvercallAlert = true;
         return Outcome::Closing;
     }
-    if (HCP >= 8 && CL() == '1' && (CS() == 'c' || CS() == 'd') &&
+    if (HCP >= 8 && ContractLevelChar() == '1' && (ContractStrain() == 'c' || ContractStrain() == 'd') &&
         (IsFiveFourFourVoid() || (IsFiveFour() && HasSingleton())) && OpeningLen() <= 1 && OpeningTopLowOrAce()) {
         MakeOvercallDouble();
         return Outcome::Closing;
@@ -291,7 +281,7 @@ Outcome AcceptedSuit(WideChar letter)
         *V.Strain = V.LongLetter;
         return Outcome::Closing;
     }
-    if (Prefs.Advanced && OppRound() == 1 && NoOppSecond() && PartnerIsPassedHand() && CL() == '1' &&
+    if (Prefs.Advanced && OppRound() == 1 && NoOppSecond() && PartnerIsPassedHand() && ContractLevelChar() == '1' &&
         LosingTricksX2() >= 20) {
         LevelFixedF = false;
         *V.Strain = 'b';
@@ -305,24 +295,24 @@ Outcome AcceptedSuit(WideChar letter)
 
 void RefusedSuit(i32 suit, WideChar letter)
 {
-    const i32 len = Len(suit);
-    const bool higher = letter > CS();
+    const i32 len = LengthOf(suit);
+    const bool higher = letter > ContractStrain();
     const bool notTheirs = letter != V.OppSecond.Strain && suit != V.Opening;
     const WideChar by = Auction.Contract.By;
     const bool oppHolds = by != PartnerLetter() && by != 'D' && by != BidLetter;
-    if (NoOppSecond() && len >= 5 && R(suit, 2) >= kTen && HCP >= 7 && CL() == '1' && higher) {
+    if (NoOppSecond() && len >= 5 && RankAt(suit, 2) >= kTen && HCP >= 7 && ContractLevelChar() == '1' && higher) {
         Bid('1', letter);
-    } else if (NoOppSecond() && HCP >= 9 && suit == V.Long && V.Length >= 7 && V.Score >= 9 && UndoubledOppBid() &&
-               PartnerAndRhoPassed() && (R(V.Opening, 1) < kQueen || OpeningLen() <= 2) &&
+    } else if (NoOppSecond() && HCP >= 9 && suit == V.Long && V.Length >= 7 && V.Score >= 9 && OpponentsHoldUndoubled() &&
+               PartnerAndRhoPassed() && (RankAt(V.Opening, 1) < kQueen || OpeningLen() <= 2) &&
                IsEnemyConvOn("int_OvercallF")) {
         Bid('1', letter);
     } else if (HCP < 12 && ISeatMadeFirstBid() && len >= 6 && higher && NoOppSecond() && suit != V.Opening &&
-               by != 'D' && by != BidLetter && R(V.Long, 1) <= kTen && PartnerAndRhoPassed()) {
+               by != 'D' && by != BidLetter && RankAt(V.Long, 1) <= kTen && PartnerAndRhoPassed()) {
         // The call maker passes unless a later suit builds a call.
         PassChosenF = true;
     } else if (HCP >= 9 && len >= 5 && higher && notTheirs && oppHolds) {
         Bid('1', letter);
-    } else if (CL() == '2' && AdjPts >= 12 && len >= 5 && higher && notTheirs && oppHolds && BothPassed() &&
+    } else if (ContractLevelChar() == '2' && AdjPts >= 12 && len >= 5 && higher && notTheirs && oppHolds && BothPassedHands() &&
                OpeningLen() <= 1 && OppAgreedSuit() != 'b') {
         Bid('1', letter);
     }
@@ -338,9 +328,9 @@ Outcome SuitSearch()
             continue;
         const WideChar letter = SuitToLetter(s);
         *V.Strain = letter;
-        bool accepted = (Len(s) >= 5 && R(s, 1) >= kQueen && (HCP >= 11 || (TotalPts >= 9 && PartnerMadeSideFirstBid()))) ||
-                        (CL() == '1' && letter > CS() && R(s, 1) >= kQueen && R(s, 2) >= kTen && V.Long != 0);
-        if (accepted && CL() == '2' && IsSideVul() && letter < V.OppLast) accepted = false;
+        bool accepted = (LengthOf(s) >= 5 && RankAt(s, 1) >= kQueen && (HCP >= 11 || (TotalPts >= 9 && PartnerMadeSideFirstBid()))) ||
+                        (ContractLevelChar() == '1' && letter > ContractStrain() && RankAt(s, 1) >= kQueen && RankAt(s, 2) >= kTen && V.Long != 0);
+        if (accepted && ContractLevelChar() == '2' && IsSideVul() && letter < V.OppLast) accepted = false;
         if (accepted) {
             const Outcome o = AcceptedSuit(letter);
             if (o == Outcome::Return) return o;
@@ -360,11 +350,11 @@ void VoidInCursorSuit()
           OppsFirstBidThreePlus()))
         return;
     const bool notPartners = Auction.Contract.By != PartnerLetter();
-    if (CL() == '4' && notPartners && V.Long != CurSuit && V.LongLetter > CS() && V.Length >= 7 && V.Score >= 10) {
+    if (ContractLevelChar() == '4' && notPartners && V.Long != CurSuit && V.LongLetter > ContractStrain() && V.Length >= 7 && V.Score >= 10) {
         Bid('1', V.LongLetter);
         return;
     }
-    if (CL() == '4' && (CS() == 'c' || CS() == 'd') && notPartners && V.Long != CurSuit && V.LongLetter > CS() &&
+    if (ContractLevelChar() == '4' && (ContractStrain() == 'c' || ContractStrain() == 'd') && notPartners && V.Long != CurSuit && V.LongLetter > ContractStrain() &&
         IsFiveFourFourVoid() && HCP >= 7 && CountAces() >= 2)
         MakeOvercallDouble();
 }

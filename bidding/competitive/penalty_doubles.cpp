@@ -1,25 +1,24 @@
 #include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/hand_tests.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-bool IsMinor(WideChar s) { return s == 'c' || s == 'd'; }
 
 // The contract's bidder: the last undoubled bid's maker once it is doubled.
 WideChar ContractBidder()
@@ -48,8 +47,8 @@ WideChar SideUnbidMajor()
     TCallRec first, second;
     SideFirstBid(first);
     SideSecondBid(second);
-    if ((first.Strain == 's' && second.Strain != 'h') || (IsMinor(first.Strain) && second.Strain == 's')) return 'h';
-    if ((first.Strain == 'h' && second.Strain != 's') || (IsMinor(first.Strain) && second.Strain == 'h')) return 's';
+    if ((first.Strain == 's' && second.Strain != 'h') || (IsMinorStrain(first.Strain) && second.Strain == 's')) return 'h';
+    if ((first.Strain == 'h' && second.Strain != 's') || (IsMinorStrain(first.Strain) && second.Strain == 'h')) return 's';
     return 'b';
 }
 
@@ -81,7 +80,7 @@ void ConsiderPenaltyDouble(bool& made)
     const i32 level = ContractLevel();
     const bool doubled = by == 'D' || by == 'Z';
 
-    const bool lowEnough = ((cs == 'h' || cs == 's' || cs == 't') && level < 4) || (IsMinor(cs) && level < 6);
+    const bool lowEnough = ((cs == 'h' || cs == 's' || cs == 't') && level < 4) || (IsMinorStrain(cs) && level < 6);
     if (Doubler == ' ' && lowEnough && LengthAndHolding()) {
         const bool overcallerRuns = Prefs.Advanced && level >= 3 && CountAces() >= 1 && SideOvercaller() == first.By &&
                                     HasCall(second) && second.Strain < first.Strain && !doubled;

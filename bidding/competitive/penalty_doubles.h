@@ -7,9 +7,6 @@
 
 namespace kestrix {
 
-// Doubles the opponents' part score, or passes as a trap, when the rules
-// say so; Made is set then and never cleared here.
-void ConsiderPenaltyDouble(bool& made);
 // The trap pass over a preemptive start, otherwise the penalty double.
 void DoubleOrTrapPass(bool& made);
 // The major the side has not bid ('h', 's'), 'b' when none.

@@ -1,4 +1,4 @@
-#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/competitive/entries.h"
 
 namespace kestrix {
 
@@ -6,5 +6,8 @@ namespace kestrix {
 // each makes no call and the auction's guard passes for the seat.
 void TkOutDblRebidCall() {}
 void TkOutDblDecider() {}
+void AnswerPartnerTkOutDbl() {}
+void TakeoutDblDecision() {}
+void CompetitiveTkOutDblCall() {}
 
 } // namespace kestrix

@@ -1,8 +1,6 @@
-#include "bidding/competitive/transfer_responses.h"
+#include "bidding/competitive/entries.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/alert_flags.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
@@ -11,14 +9,12 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool T12() { return IsConvOn("T12_14"); }
-bool T15() { return IsConvOn("T15_17"); }
-bool T16() { return IsConvOn("T16_18"); }
 
 WideChar OppFirstStrain()
 {
@@ -44,7 +40,7 @@ bool FreeOfOpps(WideChar strain) { return OppFirstStrain() != strain && OppLast(
 
 bool WeakByRange(i32 t12, i32 t15, i32 t16)
 {
-    return (T12() && HCP < t12) || (T15() && HCP < t15) || (T16() && HCP < t16);
+    return (RangeIs12To14() && HCP < t12) || (RangeIs15To17() && HCP < t15) || (RangeIs16To18() && HCP < t16);
 }
 
 } // namespace
@@ -64,8 +60,8 @@ bool NTLongMinorResponse(bool& decided, WideChar& strain)
         }
         const bool shortSuit = HasVoid() || HasSingleton();
         const bool theirsShort = o == ' ' || o == SuitOfLength(0) || o == SuitOfLength(1);
-        if (d >= 7 && (AdjPts >= 13 || (T15() && AdjPts >= 10) || (T16() && AdjPts >= 9)) && shortSuit && theirsShort) {
-            const bool five = AdjPts >= 16 || (T15() && AdjPts >= 13) || (T16() && AdjPts >= 12);
+        if (d >= 7 && (AdjPts >= 13 || (RangeIs15To17() && AdjPts >= 10) || (RangeIs16To18() && AdjPts >= 9)) && shortSuit && theirsShort) {
+            const bool five = AdjPts >= 16 || (RangeIs15To17() && AdjPts >= 13) || (RangeIs16To18() && AdjPts >= 12);
             Auction.NewLevel = five ? '5' : '4';
             decided = true;
             return true;
@@ -77,7 +73,7 @@ bool NTLongMinorResponse(bool& decided, WideChar& strain)
         return true;
     }
     if (longest == kClubs && c >= 6 && c <= 7 && HandRank(kClubs, 1) >= kKing && HandRank(kClubs, 2) == kQueen &&
-        ((T12() && HCP < 11) || (T15() && HCP < 8) || (T16() && HCP <= 6))) {
+        ((RangeIs12To14() && HCP < 11) || (RangeIs15To17() && HCP < 8) || (RangeIs16To18() && HCP <= 6))) {
         Auction.NewLevel = '3';
         strain = 'c';
         MarkJumpShift(strain);
@@ -85,7 +81,7 @@ bool NTLongMinorResponse(bool& decided, WideChar& strain)
         return true;
     }
     if (longest == kClubs && c >= 6 && (HasVoid() || HasSingleton()) &&
-        ((T12() && TotalPts < 12) || (T15() && TotalPts < 9) || (T16() && TotalPts <= 7))) {
+        ((RangeIs12To14() && TotalPts < 12) || (RangeIs15To17() && TotalPts < 9) || (RangeIs16To18() && TotalPts <= 7))) {
         StaymanClubsF = true;
         MarkStaymanUsed();
         Auction.NewLevel = '2';
@@ -101,7 +97,7 @@ void NTTransferResponse(WideChar& strain)
     const i32 longest = LongestSuit(), n = LongestSuitLen();
     const i32 s = SpadeLen, h = HeartLen, c = ClubLen, d = DiamondLen;
     bool decided = false;
-    const bool values = HCP >= 12 || (T15() && HCP >= 9) || (T16() && HCP >= 8);
+    const bool values = HCP >= 12 || (RangeIs15To17() && HCP >= 9) || (RangeIs16To18() && HCP >= 8);
     if (longest == kDiamonds && n >= 6 && n <= 7 && values && NTLongMinorResponse(decided, strain)) {
         strain = 't';
         Auction.NewLevel = '1';
@@ -133,7 +129,7 @@ void NTTransferResponse(WideChar& strain)
         return;
     }
     if (n == 6 && IsMinorSuit(longest) && HandRank(longest, 2) >= kQueen &&
-        ((T16() && HCP >= 6) || (T15() && HCP >= 7) || (T12() && HCP >= 10)) && !HasVoid() && !HasSingleton()) {
+        ((RangeIs16To18() && HCP >= 6) || (RangeIs15To17() && HCP >= 7) || (RangeIs12To14() && HCP >= 10)) && !HasVoid() && !HasSingleton()) {
         Auction.NewLevel = '3';
         strain = longest == kDiamonds ? 'd' : 'c';
         MarkJumpShift(strain);

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -13,7 +13,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,6 +23,9 @@
 #include "core/deal_flags.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
+#include "core/vocabulary.h"
 
 namespace kestrix {
 
@@ -34,7 +37,6 @@ constexpr WideChar kUser = 'S', kPartner = 'N';
 
 bool None(const TCallRec& c) { return c.By == ' '; }  // a cell that holds no call
 bool NT(WideChar s) { return s == 't'; }
-bool InSuit(WideChar s) { return s == 's' || s == 'h' || s == 'c' || s == 'd'; }
 
 struct View {
     TCallRec k, lb, o1, o2, o3, b1, b2, sideLast;
@@ -65,8 +67,6 @@ View Look()
 bool OlsSuit(const View& v) { return v.ols >= 1 && v.ols <= 4; }
 bool Doubled(const View& v) { return v.k.By == 'D'; }
 bool NotDoubled(const View& v) { return v.k.By != 'D' && v.k.By != 'Z'; }
-bool Own(const char* key) { return IsConvOn(key); }
-bool Enemy(const char* key) { return IsEnemyConvOn(key); }
 bool Advanced() { return Prefs.Advanced != 0; }
 bool BidderNoneOf(const View& v, std::initializer_list<WideChar> letters)
 {
@@ -177,7 +177,7 @@ Outcome DoubleOfGamblingThreeNT(const View& v)
 
 bool SupportDoubleOfPartnersMajor(const View& v)
 {
-    return !NT(v.k.Strain) && Own("SupportDbF") && v.sideRound == 2 && SideOvercaller() == ' ' && v.lb.Level <= '2' &&
+    return !NT(v.k.Strain) && IsConvOn("SupportDbF") && v.sideRound == 2 && SideOvercaller() == ' ' && v.lb.Level <= '2' &&
            v.b1.By == kUser && v.b2.By == kPartner && (v.b2.Strain == 'h' || v.b2.Strain == 's') &&
            v.b2.Strain > v.k.Strain && LhoIsPassedHand();
 }
@@ -219,27 +219,27 @@ Outcome PenaltyInSidesOwnSuit(const View& v)
 Outcome OverEnemyNotrumpOpening(const View& v)
 {
     if (!(NT(v.o1.Strain) && OppOvercaller() == ' ')) return std::nullopt;
-    if (!Enemy("JTBF") && v.k.Level == '2' && OlsSuit(v) && v.sideRound == 0 && v.partnerPassed)
+    if (!IsEnemyConvOn("JTBF") && v.k.Level == '2' && OlsSuit(v) && v.sideRound == 0 && v.partnerPassed)
         return RecordUserTakeoutDouble();
-    if (v.k.Level == '1' && Own("AstroF") && !Enemy("T12_14")) return RecordUserTakeoutDouble();
-    if (Enemy("JTBF") && TransferDoneF && v.k.Level == '2' && OlsSuit(v) && v.sideRound == 0 && v.partnerPassed)
+    if (v.k.Level == '1' && IsConvOn("AstroF") && !IsEnemyConvOn("T12_14")) return RecordUserTakeoutDouble();
+    if (IsEnemyConvOn("JTBF") && TransferDoneF && v.k.Level == '2' && OlsSuit(v) && v.sideRound == 0 && v.partnerPassed)
         return RecordUserTakeoutDouble();
-    if (Enemy("T12_14") && !TransferDoneF &&
+    if (IsEnemyConvOn("T12_14") && !TransferDoneF &&
         ((v.k.Level == '1' && v.ols == -1 && v.sideRound == 0 && None(v.o2)) ||
          (v.k.Level == '2' && OlsSuit(v) && v.sideRound == 1)) &&
         !IsPassedHand())
         return RecordUserTakeoutDouble();
     const UserDoubleResult r = RecordUserPenaltyDouble();
     if (v.k.Level == '1' && NT(v.k.Strain)) {
-        if (Own("D_O_N_TF")) StoreSideFirstBid();
-        else if (Own("NaturalF")) RecordSideOvercaller();
+        if (IsConvOn("D_O_N_TF")) StoreSideFirstBid();
+        else if (IsConvOn("NaturalF")) RecordSideOvercaller();
     }
     return r;
 }
 
 Outcome CheckAfterSidesTwoClubs(const View& v)
 {
-    if (Own("TwoWeakBidF") && OppOvercaller() != ' ' && !HasPassed() && NotDoubled(v) && v.k.Level <= '3' &&
+    if (IsConvOn("TwoWeakBidF") && OppOvercaller() != ' ' && !HasPassed() && NotDoubled(v) && v.k.Level <= '3' &&
         v.lb.By != 'D' && v.b1.Level == '2' && v.b1.Strain == 'c')
         return CheckUserDouble();
     return std::nullopt;
@@ -261,7 +261,7 @@ Outcome LeadDirectingDoubleOfEnemyNotrump(const View& v)
 
 Outcome CheckOverEnemyWeakTwoInMinor(const View& v)
 {
-    if (v.k.Level < '3' && (v.ols == 3 || (v.ols == 4 && Own("BenjF"))) && OppOpenedWeakTwo())
+    if (v.k.Level < '3' && (v.ols == 3 || (v.ols == 4 && IsConvOn("BenjF"))) && OppOpenedWeakTwo())
         return CheckUserDouble();
     return std::nullopt;
 }
@@ -270,7 +270,7 @@ Outcome CheckAfterTakeoutOfEnemyWeakTwo(const View& v)
 {
     if (v.sideRound == 1 && v.b1.By == kUser && SideMadeTakeoutDbl() && v.o1.Strain != OppLastSuit() && !None(v.o2) &&
         v.partnerPassed && v.k.By != 'Z' && OppOpenedWeakTwo() && v.o1.Strain != 'c' &&
-        !(v.o1.Strain == 'd' && Enemy("BenjF")) && !HasPassed() && NotDoubled(v) && v.k.Level <= '3' &&
+        !(v.o1.Strain == 'd' && IsEnemyConvOn("BenjF")) && !HasPassed() && NotDoubled(v) && v.k.Level <= '3' &&
         v.lb.By != 'D')
         return CheckUserDouble();
     return std::nullopt;
@@ -298,7 +298,7 @@ Outcome TakeoutOfHighEnemyOpening(const View& v)
 
 Outcome TakeoutOfGameAfterEnemyWeakTwo(const View& v)
 {
-    if (Enemy("TwoWeakBidF") && OppOvercaller() == ' ' && !HasPassed() && NotDoubled(v) && v.k.Level == '4' &&
+    if (IsEnemyConvOn("TwoWeakBidF") && OppOvercaller() == ' ' && !HasPassed() && NotDoubled(v) && v.k.Level == '4' &&
         v.lb.By != 'D' && OppAgreedSuit() >= 'h' && OppAgreedSuit() != 't' && !IsPassedHand() && v.partnerPassed &&
         v.o1.Level == '2' && v.o1.Strain > 'c' && !NT(v.o1.Strain))
         return RecordUserTakeoutDouble();
@@ -406,7 +406,7 @@ UserDoubleResult FirstGroup(const View& v)
 
 Outcome LebensohlTakeoutOverThreeLevel(const View& v)
 {
-    if (Own("LebensohlF") && v.k.By != kPartner && v.b1.By == kPartner && v.b1.Level == '1' && NT(v.b1.Strain) &&
+    if (IsConvOn("LebensohlF") && v.k.By != kPartner && v.b1.By == kPartner && v.b1.Level == '1' && NT(v.b1.Strain) &&
         v.k.Level == '3' && OppOvercaller() != ' ' && v.sideRound == 1)
         return RecordUserTakeoutDouble();
     return std::nullopt;
@@ -414,7 +414,7 @@ Outcome LebensohlTakeoutOverThreeLevel(const View& v)
 
 Outcome StaymanDoubleOfTwoClubs(const View& v)
 {
-    if (((Own("LebensohlF") && Enemy("CappellettiF")) || Enemy("D_O_N_TF")) && v.k.By != kPartner &&
+    if (((IsConvOn("LebensohlF") && IsEnemyConvOn("CappellettiF")) || IsEnemyConvOn("D_O_N_TF")) && v.k.By != kPartner &&
         v.b1.By == kPartner && v.b1.Level == '1' && v.k.Level == '2' && v.k.Strain == 'c' && OppOvercaller() != ' ' &&
         v.sideRound == 1) {
         MarkStaymanUsed();
@@ -433,10 +433,10 @@ Outcome TakeoutAfterSidesSecondDouble(const View& v)
 
 Outcome LebensohlDouble(const View& v)
 {
-    if ((Own("LebensohlF") || (Enemy("D_O_N_TF") && v.k.Level == '2' && (v.ols == 4 || v.ols == 2))) &&
-        !Enemy("CappellettiF") && v.k.By != kPartner && v.b1.By == kPartner && v.b1.Level == '1' &&
+    if ((IsConvOn("LebensohlF") || (IsEnemyConvOn("D_O_N_TF") && v.k.Level == '2' && (v.ols == 4 || v.ols == 2))) &&
+        !IsEnemyConvOn("CappellettiF") && v.k.By != kPartner && v.b1.By == kPartner && v.b1.Level == '1' &&
         NT(v.b1.Strain) && v.k.By != kUser && v.k.Level <= '3' && OppOvercaller() != ' ' && v.sideRound == 1) {
-        if (!Enemy("D_O_N_TF")) LebensohlAlert = true;
+        if (!IsEnemyConvOn("D_O_N_TF")) LebensohlAlert = true;
         return PlainBookkeeping();
     }
     return std::nullopt;
@@ -444,7 +444,7 @@ Outcome LebensohlDouble(const View& v)
 
 Outcome NegativeDoubleOfOvercall(const View& v)
 {
-    if (Own("NegDblF") && v.k.By != kPartner && v.b1.By == kPartner && !NT(v.b1.Strain) && v.k.By != kUser &&
+    if (IsConvOn("NegDblF") && v.k.By != kPartner && v.b1.By == kPartner && !NT(v.b1.Strain) && v.k.By != kUser &&
         !NT(v.k.Strain) && v.k.Level <= '2' && OppOvercaller() != ' ' && v.sideRound == 1 &&
         !(SideOpenedWeakTwo() && !SideFirstBidStrongTwo() && OlsSuit(v)) &&
         !(SideFirstBidStrongTwo() && LeadDirDbl && LeadDirDblBid.Suit == 3))
@@ -527,14 +527,14 @@ Outcome TakeoutOfOneLevelAfterNegativeDouble(const View& v)
 Outcome NegativeTakeoutOfLowOvercall(const View& v)
 {
     if (v.k.Level <= '2' && !NT(v.k.Strain) && !SideMadeTakeoutDbl() && BidderNoneOf(v, {'N', 'D', 'Z', 'S'}) &&
-        OlsSuit(v) && OppOvercaller() != ' ' && !(SideOpenedWeakTwo() && !SideFirstBidStrongTwo()) && Own("NegDblF"))
+        OlsSuit(v) && OppOvercaller() != ' ' && !(SideOpenedWeakTwo() && !SideFirstBidStrongTwo()) && IsConvOn("NegDblF"))
         return RecordUserTakeoutDouble();
     return std::nullopt;
 }
 
 Outcome AstroDoubleOfOneNT(const View& v)
 {
-    if (v.k.Level == '1' && NT(v.o1.Strain) && OppOvercaller() == ' ' && Own("AstroF") && !Enemy("T12_14"))
+    if (v.k.Level == '1' && NT(v.o1.Strain) && OppOvercaller() == ' ' && IsConvOn("AstroF") && !IsEnemyConvOn("T12_14"))
         return RecordUserTakeoutDouble();
     return std::nullopt;
 }
@@ -553,7 +553,7 @@ Outcome NegativeDoubleOfPreemptiveOvercall(const View& v)
 {
     if (EnemyPreempted() && v.k.Level == '3' && !NT(v.k.Strain) && v.b1.By == kPartner && v.b1.Level == '1' &&
         !NT(v.b1.Strain) && v.o1.Level == '3' && !NT(v.o1.Strain) && !SideMadeTakeoutDbl() &&
-        BidderNoneOf(v, {'N', 'D', 'Z', 'S'}) && OppOvercaller() != ' ' && OlsSuit(v) && None(v.o2) && Own("NegDblF"))
+        BidderNoneOf(v, {'N', 'D', 'Z', 'S'}) && OppOvercaller() != ' ' && OlsSuit(v) && None(v.o2) && IsConvOn("NegDblF"))
         return NegativeDouble();
     return std::nullopt;
 }
@@ -576,7 +576,7 @@ Outcome TakeoutAfterPartnersMinorOvercall(const View& v)
 
 Outcome SupportDoubleOverNotrump(const View& v)
 {
-    if (NT(v.k.Strain) && Own("SupportDbF") && v.sideRound == 2 && OppOvercaller() != ' ' && v.lb.Level == '1' &&
+    if (NT(v.k.Strain) && IsConvOn("SupportDbF") && v.sideRound == 2 && OppOvercaller() != ' ' && v.lb.Level == '1' &&
         v.b1.By == kUser && v.b2.By == kPartner && (v.b2.Strain == 'h' || v.b2.Strain == 's') && LhoIsPassedHand())
         return SupportDouble(v, false);
     return std::nullopt;
@@ -670,7 +670,7 @@ void LeadDirectingOverEnemyWeakTwoInMinor(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (v.k.Level < '3' && v.o1.Level == '2' && (v.o1.Strain == 'c' || (v.o1.Strain == 'd' && Own("BenjF"))) &&
+    if (v.k.Level < '3' && v.o1.Level == '2' && (v.o1.Strain == 'c' || (v.o1.Strain == 'd' && IsConvOn("BenjF"))) &&
         OlsSuit(v) && OppOpenedWeakTwo()) {
         MarkLeadDirectingDouble();
         LeadDirDblBid.Suit = v.ols;
@@ -696,10 +696,10 @@ void LeadDirectingOfThreeNTAfterEnemySuit(const PenaltyDouble& d, bool& Done)
     if (Done) return;
     const View& v = d.v;
     if (Advanced() && None(v.b1) && v.k.Level == '3' && NT(v.k.Strain) && v.o1.Level < '3' &&
-        (InSuit(v.o1.Strain) || v.o1.Strain == 'p') && PartnerWouldLead()) {
+        (IsSuitStrain(v.o1.Strain) || v.o1.Strain == 'p') && PartnerWouldLead()) {
         MarkLeadDirectingDouble();
         for (const TCallRec* bid : {&v.o1, &v.o2, &v.o3})
-            if (bid->By == DummyLetter && InSuit(bid->Strain)) {
+            if (bid->By == DummyLetter && IsSuitStrain(bid->Strain)) {
                 LeadDirDblBid.Suit = LetterToSuit(bid->Strain);
                 PlanSuits[1] = LeadDirDblBid.Suit;
                 break;
@@ -712,7 +712,7 @@ void LeadDirectingWithGoodSuitOverEnemyTwoBid(const PenaltyDouble& d, bool& Done
 {
     if (Done) return;
     const View& v = d.v;
-    if (((v.o1.Strain == 'c' && Enemy("TwoWeakBidF")) || (v.o1.Strain == 'd' && Enemy("BenjF"))) &&
+    if (((v.o1.Strain == 'c' && IsEnemyConvOn("TwoWeakBidF")) || (v.o1.Strain == 'd' && IsEnemyConvOn("BenjF"))) &&
         !NT(v.k.Strain) && OlsSuit(v) && GoodFive(v.ols, 9, 12) && v.oppRound == 2) {
         MarkLeadDirectingDouble(d.level, v.ols);
         LeadDirSuit = TLeadDirSuit{v.ols, 0};
@@ -761,7 +761,7 @@ void LeadDirectingOfSlamInEnemySuit(const PenaltyDouble& d, bool& Done)
     const View& v = d.v;
     if (v.k.Level >= '6' && !NT(v.k.Strain) && v.k.Strain == OppAgreedSuit()) {
         i32 suit = d.contractSuit;
-        if (InSuit(v.o2.Strain) && v.o2.Strain != OppAgreedSuit()) suit = LetterToSuit(v.o2.Strain);
+        if (IsSuitStrain(v.o2.Strain) && v.o2.Strain != OppAgreedSuit()) suit = LetterToSuit(v.o2.Strain);
         MarkLeadDirectingDouble(d.level, suit);
         LeadDirSuit = TLeadDirSuit{suit, 0};
         Done = true;
@@ -772,7 +772,7 @@ void LeadDirectingOfTransferOverEnemyNotrump(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (Own("JTBF") && v.sideRound == 1 && TransferPendingF && NT(v.o1.Strain) && OppOvercaller() == ' ') {
+    if (IsConvOn("JTBF") && v.sideRound == 1 && TransferPendingF && NT(v.o1.Strain) && OppOvercaller() == ' ') {
         MarkLeadDirectingDouble(d.level, v.ols);
         LeadDirSuit = TLeadDirSuit{d.contractSuit, 1};
         Done = true;
@@ -797,11 +797,11 @@ void LeadDirectingAfterEnemySplinter(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (v.k.Level < '5' && Enemy("SplinterF") && !Enemy("GerberF") && Advanced() && SplinterByOpponents(d) &&
+    if (v.k.Level < '5' && IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && Advanced() && SplinterByOpponents(d) &&
         !(!IsSideVul() && IsOppVul() && HCP > 15)) {
         MarkLeadDirectingDouble(d.level, ChooseLeadDirSuit());
         Done = true;
-    } else if (Enemy("SplinterF") && !Enemy("GerberF") && Advanced() && SplinterByOpponents(d)) {
+    } else if (IsEnemyConvOn("SplinterF") && !IsEnemyConvOn("GerberF") && Advanced() && SplinterByOpponents(d)) {
         MarkLeadDirectingDouble(d.level, v.ols);
         Done = true;
     }
@@ -813,7 +813,7 @@ void TransferCompletedByRedouble(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (NT(v.b1.Strain) && v.b1.By == kUser && !d.isDouble && Own("JTBF") && v.sideRound == 3 &&
+    if (NT(v.b1.Strain) && v.b1.By == kUser && !d.isDouble && IsConvOn("JTBF") && v.sideRound == 3 &&
         LeadDirDblBid.Level == 2 && LeadDirDblBid.Suit >= 1 && LeadDirDblBid.Suit <= 4) {
         TransferPendingF = false;
         TransferDoneF = true;
@@ -825,7 +825,7 @@ void LeadDirectingAfterEnemyStayman(const PenaltyDouble& d, bool& Done)
 {
     if (Done) return;
     const View& v = d.v;
-    if (OppUsedStayman() && v.partnerPassed && OppOvercaller() == ' ' && !Enemy("GerberF") && d.noSplinter &&
+    if (OppUsedStayman() && v.partnerPassed && OppOvercaller() == ' ' && !IsEnemyConvOn("GerberF") && d.noSplinter &&
         v.oppRound == 2 && HandSuitLen(3) >= 5) {
         MarkLeadDirectingDouble(d.level, v.ols);
         Done = true;

@@ -2,15 +2,48 @@
 
 #include <cstdint>
 
-#include "bidding/dispatch/first_call.h"
-#include "bidding/late_rounds/late_round_deciders.h"
-#include "bidding/later_rounds/later_round_deciders.h"
-#include "bidding/notrump/notrump_dispatch.h"
+#include "bidding/first_call/entries.h"
+#include "bidding/fourth_call/entries.h"
+#include "bidding/late_rounds/entries.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/responses/entries.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
 #include "core/state.h"
 
 namespace kestrix {
 
 namespace {
+
+// Rounds 1 to 3: after the side's notrump opening the notrump deciders take
+// the call, otherwise the suit-auction deciders.
+void Round1(bool ntAuction)
+{
+    if (ntAuction) NTRound1Decider();
+    else SecondCallDecider();
+}
+
+// The hand is loaded for both branches before the choice.
+void Round2(bool ntAuction, bool northSouth)
+{
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    if (!ntAuction) {
+        ThirdCallDecider();
+        return;
+    }
+    NTRound2Decider(northSouth);
+}
+
+void Round3(bool ntAuction)
+{
+    if (ntAuction) NTRound3Decider();
+    else FourthCallDecider();
+}
 
 // Rounds 4 and later are the same for both partnerships. The range test is
 // unsigned, so a negative counter falls to the last decider as well.
@@ -32,6 +65,13 @@ void DispatchLateRound(i32 round)
 }
 
 } // namespace
+
+void Round1DispatchNS() { Round1(DealState.NTAuctionNS); }
+void Round1DispatchEW() { Round1(DealState.NTAuctionEW); }
+void Round2DispatchNS() { Round2(DealState.NTAuctionNS, true); }
+void Round2DispatchEW() { Round2(DealState.NTAuctionEW, false); }
+void Round3DispatchNS() { Round3(DealState.NTAuctionNS); }
+void Round3DispatchEW() { Round3(DealState.NTAuctionEW); }
 
 void RoundDispatchNS()
 {

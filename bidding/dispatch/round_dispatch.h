@@ -10,4 +10,13 @@ namespace kestrix {
 void RoundDispatchNS();
 void RoundDispatchEW();
 
+// Rounds 1 to 3 of a partnership: the notrump deciders after the side's
+// notrump opening, otherwise the suit-auction deciders.
+void Round1DispatchNS();
+void Round1DispatchEW();
+void Round2DispatchNS();
+void Round2DispatchEW();
+void Round3DispatchNS();
+void Round3DispatchEW();
+
 } // namespace kestrix

@@ -1,6 +1,6 @@
-#include "bidding/late_rounds/late_round_deciders.h"
+#include "bidding/late_rounds/entries.h"
 
-#include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_record.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -53,5 +53,14 @@ void Round7Decider() {}
 void Round8Decider() {}
 void Round9Decider() {}
 void Round10PlusDecider() {}
+
+// The rules of the seventh call come later.
+void Round6Decider() {}
+
+// The later rounds' competitive decisions come with their own rules.
+void LateCompetitiveDecider(WideChar&) {}
+
+// The later rounds' constructive decisions come with their own rules.
+void LateConstructiveDecider(WideChar&) {}
 
 } // namespace kestrix

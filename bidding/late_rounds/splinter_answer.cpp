@@ -1,4 +1,4 @@
-#include "bidding/late_rounds/splinter_answer.h"
+#include "bidding/late_rounds/entries.h"
 
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"

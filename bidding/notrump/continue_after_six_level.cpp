@@ -12,6 +12,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -24,12 +25,6 @@ struct TSixLevel {
     TCallRec Last, First;
 };
 
-void BidAt(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    MakeBid(strain);
-}
-
 void ChoosePass() { PassChosenF = true; }
 
 bool Six(const TSixLevel& v) { return v.Last.Level == '6'; }
@@ -37,7 +32,7 @@ bool Six(const TSixLevel& v) { return v.Last.Level == '6'; }
 bool NoLosers(const TSixLevel& v)
 {
     if (!Six(v) || LosingTricksX2() != 0) return false;
-    BidAt('1', 't');
+    MakeBidAt('1', 't');
     return true;
 }
 
@@ -46,7 +41,7 @@ bool MajorOverLongMinor(const TSixLevel& v)
     if (!Prefs.Advanced || !IsMajorStrain(v.Agreed) || !Six(v) || v.LongLen > 7 || !IsMinorSuit(v.Long) ||
         HandRank(v.Long, 2) < kJack)
         return false;
-    BidAt('1', v.Agreed);
+    MakeBidAt('1', v.Agreed);
     return true;
 }
 
@@ -55,14 +50,14 @@ bool SolidLongSuit(const TSixLevel& v)
     if (!Prefs.Advanced || !Six(v) || v.LongLen < 7 || !IsSuit(v.Long) || HandRank(v.Long, 1) != kAce ||
         HandRank(v.Long, 2) != kKing || HandRank(v.Long, 3) != kQueen || HandRank(v.Long, 4) != kJack)
         return false;
-    BidAt('1', v.LongLetter);
+    MakeBidAt('1', v.LongLetter);
     return true;
 }
 
 bool IntermediateAfterSix(const TSixLevel& v)
 {
     if (!Prefs.Intm || !Six(v)) return false;
-    if (IsBalanced()) BidAt('1', 't');
+    if (IsBalanced()) MakeBidAt('1', 't');
     else ChoosePass();
     return true;
 }
@@ -80,7 +75,7 @@ bool AfterGrandSlamForce(const TSixLevel& v)
         GrandSlamForceBidder != BidLetter || !IsSuitStrain(v.Agreed) ||
         HandRank(LetterToSuit(v.Agreed), 2) >= kQueen)
         return false;
-    if (IsMinorStrain(v.Agreed)) BidAt('1', 't');
+    if (IsMinorStrain(v.Agreed)) MakeBidAt('1', 't');
     else ChoosePass();
     return true;
 }
@@ -97,7 +92,7 @@ bool StopAfterWeakTwo(const TSixLevel& v)
 bool AgreedOverSixOfAMinor(const TSixLevel& v)
 {
     if (!Prefs.Advanced || !Six(v) || !IsMinorStrain(v.Last.Strain)) return false;
-    BidAt('1', v.Agreed);
+    MakeBidAt('1', v.Agreed);
     return true;
 }
 
@@ -107,7 +102,7 @@ bool AgreedOverSixOfAMajorOrNotrump(const TSixLevel& v)
     if (!Prefs.Advanced || !Six(v) || !(IsMajorStrain(s) || s == 't')) return false;
     // Below the agreed strain the cheapest level is still six: a grand
     // slam is what is meant, so the level is named.
-    BidAt(s < v.Agreed ? '7' : '1', v.Agreed);
+    MakeBidAt(s < v.Agreed ? '7' : '1', v.Agreed);
     return true;
 }
 

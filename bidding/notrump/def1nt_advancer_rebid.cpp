@@ -1,6 +1,7 @@
 // The advancer's rebid after partner's overcall of an opposing 1NT under
 // the side's defence, partner's rebid and this seat's answer between them.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -11,6 +12,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -29,13 +31,9 @@ struct TAdvRebid {
 };
 TAdvRebid A;
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar FS() { return A.First.Strain; }
 WideChar RS() { return A.Rebid.Strain; }
 WideChar AS() { return A.Answer.Strain; }
-WideChar LongLetter() { return SuitToLetter(A.Long); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
 bool Minor(WideChar s) { return IsMinorStrain(s); }
 bool MajorOrAbove(WideChar s) { return s >= 'h' && s != 't'; }
 bool MinorAgreed()
@@ -45,58 +43,53 @@ bool MinorAgreed()
 }
 bool NoAgreed() { return SideAgreedSuit() == 'b'; }
 bool OppSecondEmpty() { return A.OppSecond.By == ' ' || A.OppSecond.By == 0; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 i32 RebidSuit() { return LetterToSuit(RS()); }
-i32 Len(WideChar s) { return IsSuit(LetterToSuit(s)) ? HandSuitLen(LetterToSuit(s)) : 0; }
 
-void Bid(WideChar s) { *A.Strain = s; }
-void Agree() { SetSideAgreedSuit(*A.Strain); }
-void PassNow() { *A.PassNow = true; }
 
 // Partner's minor over 4-level agreement with a fit headed by the queen.
 bool MinorGameFit(WideChar level)
 {
-    return Minor(RS()) && MinorAgreed() && CL() == level && AdjPts >= 10 && A.LongLen < 8 && A.Long != RebidSuit() &&
-           A.Support >= 4 && A.Weak && PartnersContract() && Rank(RebidSuit(), 1) >= kQueen;
+    return Minor(RS()) && MinorAgreed() && ContractLevelChar() == level && AdjPts >= 10 && A.LongLen < 8 && A.Long != RebidSuit() &&
+           A.Support >= 4 && A.Weak && PartnerHoldsContract() && RankAt(RebidSuit(), 1) >= kQueen;
 }
 
 void AstroBlock()
 {
-    if (CL() == '2') {
+    if (ContractLevelChar() == '2') {
         if (A.Support < 3 && Minor(FS()) && IsMajorStrain(RS()) && ClubLen >= 4 && DiamondLen >= 4 &&
-            Rank(kClubs, 1) >= kQueen && Rank(kDiamonds, 1) >= kQueen && !HasVoid())
-            Bid('t');
+            RankAt(kClubs, 1) >= kQueen && RankAt(kDiamonds, 1) >= kQueen && !HasVoid())
+            *A.Strain = 't';
         else
-            PassNow();
+            *A.PassNow = true;
     } else if (A.Rebid.Level == '3') {
-        const bool base = Minor(RS()) && AS() == 't' && Len(FS()) >= 3;
-        if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) Bid('s');
-        else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) Bid('h');
+        const bool base = Minor(RS()) && AS() == 't' && LengthOfStrain(FS()) >= 3;
+        if (FS() == 'd' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 's';
+        else if (FS() == 'c' && base && A.Support < 5 && AdjPts >= 10) *A.Strain = 'h';
         else if (Minor(FS()) && base && A.Support >= 4 && AdjPts >= 13) {
-            Bid(RS());
-            Agree();
+            *A.Strain = RS();
+            SetSideAgreedSuit(*A.Strain);
         } else {
-            PassNow();
+            *A.PassNow = true;
         }
     } else if (FS() == 't' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
 void BrozelBlock()
 {
     if (MajorOrAbove(FS()) && A.Support >= 3 && Minor(AS()) && !IsGameReached() && AdjPts >= 13 && RS() == FS()) {
-        Bid(FS());
-        Agree();
+        *A.Strain = FS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (MajorOrAbove(FS()) && RS() == FS() && A.Support >= 4 && AdjPts >= 13) {
-        Bid(FS());
-    } else if (CL() <= '3' && TotalPts >= 15 && A.Support < 3 && IsMajorSuit(A.Long) && A.LongLen >= 5 &&
-               Rank(A.Long, 1) >= kQueen && Rank(A.Long, 2) >= kTen && LongLetter() > RS()) {
-        Bid(LongLetter());
+        *A.Strain = FS();
+    } else if (ContractLevelChar() <= '3' && TotalPts >= 15 && A.Support < 3 && IsMajorSuit(A.Long) && A.LongLen >= 5 &&
+               RankAt(A.Long, 1) >= kQueen && RankAt(A.Long, 2) >= kTen && SuitToLetter(A.Long) > RS()) {
+        *A.Strain = SuitToLetter(A.Long);
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -104,85 +97,85 @@ void CappellettiBlock()
 {
     const i32 rs = RebidSuit();
     if (IsGameReached()) {
-        PassNow();
+        *A.PassNow = true;
         return;
     }
     const bool atThree = A.Rebid.Level == '3';
     if (FS() == 'c' && atThree && AdjPts >= 10 && A.OppSecond.By == 'Z') {
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'd' && atThree && A.Support >= 7 && AdjPts >= 18 && AS() == 't') {
         Auction.NewLevel = '5';
-        Bid(RS());
-        Agree();
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
     } else if (FS() == 'd' && atThree && A.Support >= 4 && AdjPts >= 10 && AS() == RS()) {
         Auction.NewLevel = '1';
-        Bid(RS());
+        *A.Strain = RS();
     } else if (FS() > 'd' && Minor(RS()) && AdjPts >= 10 && AS() == 't' && A.FirstSupport >= 3) {
         Auction.NewLevel = '1';
-        Bid(FS());
+        *A.Strain = FS();
     } else if (AS() == RS() && IsMajorStrain(RS()) && atThree &&
-               (A.Support >= 4 || (A.Support == 3 && Rank(rs, 1) >= kQueen)) && AdjPts >= 15 &&
-               (CL() == '3' || (CL() == '4' && CS() < RS()))) {
+               (A.Support >= 4 || (A.Support == 3 && RankAt(rs, 1) >= kQueen)) && AdjPts >= 15 &&
+               (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < RS()))) {
         Auction.NewLevel = '1';
-        Bid(RS());
-    } else if (A.Support >= 5 && RS() > 'd' && AS() == 'd' && PartnersContract()) {
+        *A.Strain = RS();
+    } else if (A.Support >= 5 && RS() > 'd' && AS() == 'd' && PartnerHoldsContract()) {
         Auction.NewLevel = '4';
-        Bid(RS());
-        Agree();
-    } else if (FS() == 'c' && (A.Support >= 3 || (A.Support == 2 && Rank(rs, 1) >= kJack)) && AdjPts >= 10 &&
-               RS() > 'd' && AS() == 'd' && PartnersContract() && OppSecondEmpty()) {
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
+    } else if (FS() == 'c' && (A.Support >= 3 || (A.Support == 2 && RankAt(rs, 1) >= kJack)) && AdjPts >= 10 &&
+               RS() > 'd' && AS() == 'd' && PartnerHoldsContract() && OppSecondEmpty()) {
         Auction.NewLevel = '1';
-        Bid(RS());
-        if (CL() == '2' && AdjPts >= 13 && (A.Support >= 4 || (Rank(rs, 2) >= kQueen && IsSideVul())) && A.Weak) {
+        *A.Strain = RS();
+        if (ContractLevelChar() == '2' && AdjPts >= 13 && (A.Support >= 4 || (RankAt(rs, 2) >= kQueen && IsSideVul())) && A.Weak) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
-        Agree();
-    } else if (FS() == 'c' && Minor(RS()) && CL() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
+        SetSideAgreedSuit(*A.Strain);
+    } else if (FS() == 'c' && Minor(RS()) && ContractLevelChar() <= '3' && HCP >= 13 && A.Support < 3 && A.Weak && OppSecondEmpty() &&
                AS() == 'd' && (A.Long == 0 || IsMinorSuit(A.Long)) && !HasVoid() && NoAgreed() &&
                HasStopper(kSpades) && HasStopper(kHearts) && IsPassedHand()) {
         Auction.NewLevel = '3';
-        Bid('t');
-    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != LongLetter() && CL() <= '3' && TotalPts >= 10 &&
-               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && LongLetter() > 'c' && A.Long != 0 &&
-               NoAgreed() && PartnersContract()) {
-        Bid(LongLetter());
-    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() > 'c' && CL() <= '4' && TotalPts >= 10 &&
-               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && NoAgreed() && PartnersContract()) {
-        Bid(AS());
-    } else if (FS() == 'c' && IsMajorStrain(RS()) && CL() <= '3' && HCP >= 17 && A.Support < 3 && A.Weak &&
-               OppSecondEmpty() && AS() == 'd' && NoAgreed() && IsBalanced() && PartnersContract() && IsPassedHand() &&
+        *A.Strain = 't';
+    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() != SuitToLetter(A.Long) && ContractLevelChar() <= '3' && TotalPts >= 10 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && SuitToLetter(A.Long) > 'c' && A.Long != 0 &&
+               NoAgreed() && PartnerHoldsContract()) {
+        *A.Strain = SuitToLetter(A.Long);
+    } else if (FS() == 'c' && RS() == 'c' && AS() != 't' && AS() > 'c' && ContractLevelChar() <= '4' && TotalPts >= 10 &&
+               A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract()) {
+        *A.Strain = AS();
+    } else if (FS() == 'c' && IsMajorStrain(RS()) && ContractLevelChar() <= '3' && HCP >= 17 && A.Support < 3 && A.Weak &&
+               OppSecondEmpty() && AS() == 'd' && NoAgreed() && IsBalanced() && PartnerHoldsContract() && IsPassedHand() &&
                CountStoppedSuits(true) == 3 && !HasStopper(rs)) {
         Auction.NewLevel = '3';
-        Bid('t');
-    } else if (FS() == 'c' && RS() != 'b' && CL() <= '3' && A.Support < 3 && A.Weak && NoAgreed() &&
-               PartnersContract() && IsPassedHand() && A.Long != 0 && LongLetter() > CS() && A.Quality >= 10) {
-        Bid(LongLetter());
-    } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && CL() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
+        *A.Strain = 't';
+    } else if (FS() == 'c' && RS() != 'b' && ContractLevelChar() <= '3' && A.Support < 3 && A.Weak && NoAgreed() &&
+               PartnerHoldsContract() && IsPassedHand() && A.Long != 0 && SuitToLetter(A.Long) > ContractStrain() && A.Quality >= 10) {
+        *A.Strain = SuitToLetter(A.Long);
+    } else if (SideMadeTakeoutDbl() && MajorOrAbove(RS()) && ContractLevelChar() <= '3' && AdjPts >= 10 && A.Support >= 3 &&
                PartnerJumpShifted() && Minor(AS()) && A.Weak) {
-        Bid(RS());
-        Agree();
-    } else if (FS() == 'c' && Minor(RS()) && RS() != 'c' && AS() != 't' && CL() < '4' && TotalPts >= 16 &&
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
+    } else if (FS() == 'c' && Minor(RS()) && RS() != 'c' && AS() != 't' && ContractLevelChar() < '4' && TotalPts >= 16 &&
                A.LongLen >= 7 && A.Quality >= 10 && A.Support < 2 && A.Weak && AS() > RS() && NoAgreed() &&
-               PartnersContract() && A.Long != 0) {
-        Bid(LongLetter());
-    } else if (FS() == 'c' && RS() == 'c' && IsMajorStrain(AS()) && CL() < '4' && TotalPts >= 15 && A.LongLen >= 6 &&
-               A.Quality >= 9 && A.Support < 2 && A.Weak && NoAgreed() && PartnersContract() && StopsOppSuit(true) &&
+               PartnerHoldsContract() && A.Long != 0) {
+        *A.Strain = SuitToLetter(A.Long);
+    } else if (FS() == 'c' && RS() == 'c' && IsMajorStrain(AS()) && ContractLevelChar() < '4' && TotalPts >= 15 && A.LongLen >= 6 &&
+               A.Quality >= 9 && A.Support < 2 && A.Weak && NoAgreed() && PartnerHoldsContract() && StopsOppSuit(true) &&
                A.Long != 0) {
-        Bid(LongLetter());
+        *A.Strain = SuitToLetter(A.Long);
     } else if (FS() == 't' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else if (atThree && AdjPts >= 10 && A.Support >= 3) {
-        Bid(RS());
-        Agree();
-        if (FS() == 'c' && AdjPts >= 13 && Minor(RS()) && A.Support >= 5 && CL() == '3' && CountAces() >= 2 &&
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
+        if (FS() == 'c' && AdjPts >= 13 && Minor(RS()) && A.Support >= 5 && ContractLevelChar() == '3' && CountAces() >= 2 &&
             (HasVoid() || HasSingleton())) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -190,15 +183,15 @@ void DontBlock()
 {
     const WideChar s = NewBiddableSuit();
     if (FS() == 'c' && (A.Support >= 4 || (A.Support == 3 && IsMajorStrain(RS()) && !IsConvOn("ACOLF"))) &&
-        CL() < '3' && AdjPts >= 10 && AS() != RS()) {
-        Bid(RS());
-        Agree();
-    } else if (PartnersContract() && A.Support < 3 && CL() <= '2' && s != 'b') {
-        Bid(s);
+        ContractLevelChar() < '3' && AdjPts >= 10 && AS() != RS()) {
+        *A.Strain = RS();
+        SetSideAgreedSuit(*A.Strain);
+    } else if (PartnerHoldsContract() && A.Support < 3 && ContractLevelChar() <= '2' && s != 'b') {
+        *A.Strain = s;
     } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('4')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -207,18 +200,18 @@ void TransferBlock()
     const WideChar by = Auction.Contract.By;
     const i32 rs = RebidSuit();
     const bool supportOk = A.Support >= 4 || (A.Support == 3 && MajorOrAbove(RS())) ||
-                           (A.Support == 2 && Rank(rs, 2) >= kTen && OppSecondEmpty() && MajorOrAbove(RS()));
+                           (A.Support == 2 && RankAt(rs, 2) >= kTen && OppSecondEmpty() && MajorOrAbove(RS()));
     if (by != PartnerLetter() && by != BidLetter && A.Support >= 5 &&
-        (!IsGameReached() || (CL() == '4' && CS() < RS()))) {
-        Bid(RS());
+        (!IsGameReached() || (ContractLevelChar() == '4' && ContractStrain() < RS()))) {
+        *A.Strain = RS();
     } else if (A.First.Level < '3' && AS() == RS() && AdjPts >= 10 && supportOk) {
-        Bid(RS());
-    } else if (A.LongLen >= 6 && CL() == '3' && IsMajorSuit(A.Long) && LongLetter() > RS() && A.Quality >= 10) {
-        Bid(LongLetter());
+        *A.Strain = RS();
+    } else if (A.LongLen >= 6 && ContractLevelChar() == '3' && IsMajorSuit(A.Long) && SuitToLetter(A.Long) > RS() && A.Quality >= 10) {
+        *A.Strain = SuitToLetter(A.Long);
     } else if (A.First.Level == '2' && FS() == 'c' && MinorGameFit('3')) {
-        Bid(RS());
+        *A.Strain = RS();
     } else {
-        PassNow();
+        *A.PassNow = true;
     }
 }
 
@@ -253,7 +246,7 @@ void Def1NTAdvancerRebid(bool& passNow, WideChar& strain)
         if (!passNow) LevelFixedF = true;
         return;
     }
-    if (IsConvOn("RpstraF") && MajorOrAbove(RS()) && MajorOrAbove(FS()) && A.Support >= 4 && AdjPts < 16) PassNow();
+    if (IsConvOn("RpstraF") && MajorOrAbove(RS()) && MajorOrAbove(FS()) && A.Support >= 4 && AdjPts < 16) *A.PassNow = true;
 }
 
 } // namespace kestrix

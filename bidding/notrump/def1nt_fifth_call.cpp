@@ -1,9 +1,10 @@
 // The partnership's fifth call after its defence to an opposing 1NT.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/slam/response_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
@@ -12,6 +13,8 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/slam/entries.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -25,126 +28,121 @@ struct TFifth {
 };
 TFifth F;
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar PS() { return F.Partner.Strain; }
 bool FirstWasDouble() { return F.First.By == 'D'; }
 bool OppSecondEmpty() { return F.OppSecond.By == ' ' || F.OppSecond.By == 0; }
-void Bid(WideChar s) { *F.Strain = s; }
-void Agree() { SetSideAgreedSuit(*F.Strain); }
-void PassNow() { *F.PassNow = true; }
 
 void RaiseMajorAtThree()
 {
     if (F.Support >= 5 && AdjPts >= 15) {
-        Bid(PS());
-        Agree();
+        *F.Strain = F.Partner.Strain;
+        SetSideAgreedSuit(*F.Strain);
     } else {
-        PassNow();
+        *F.PassNow = true;
     }
 }
 
 void AstroBlock()
 {
-    if (CL() > '3') {
-        PassNow();
-    } else if (IsMinorStrain(F.First.Strain) && F.Partner.Level == '2' && PS() == 't') {
-        if (SpadeLen >= 6) Bid('s');
-        else if (HeartLen >= 6) Bid('h');
-        else if (HCP >= 16 && IsBalanced()) Bid('t');
-        else Bid(DiamondLen >= ClubLen ? 'd' : 'c');
-    } else if (IsMinorStrain(F.First.Strain) && IsMajorStrain(PS()) && F.Partner.Level == '3' &&
+    if (ContractLevelChar() > '3') {
+        *F.PassNow = true;
+    } else if (IsMinorStrain(F.First.Strain) && F.Partner.Level == '2' && F.Partner.Strain == 't') {
+        if (SpadeLen >= 6) *F.Strain = 's';
+        else if (HeartLen >= 6) *F.Strain = 'h';
+        else if (HCP >= 16 && IsBalanced()) *F.Strain = 't';
+        else *F.Strain = DiamondLen >= ClubLen ? 'd' : 'c';
+    } else if (IsMinorStrain(F.First.Strain) && IsMajorStrain(F.Partner.Strain) && F.Partner.Level == '3' &&
                F.Second.Strain == 't') {
         RaiseMajorAtThree();
     } else {
-        PassNow();
+        *F.PassNow = true;
     }
 }
 
 void CappellettiBlock()
 {
-    if (F.First.Strain > 'd' && IsMajorStrain(PS()) && F.Partner.Level == '3' && F.Second.Strain == 't') {
+    if (F.First.Strain > 'd' && IsMajorStrain(F.Partner.Strain) && F.Partner.Level == '3' && F.Second.Strain == 't') {
         RaiseMajorAtThree();
-    } else if (F.First.Strain == 'c' && SideAgreedSuit() == PS() && F.Support >= 6 && AdjPts >= 16 &&
-               IsMajorStrain(PS()) && F.Partner.Level == '3' && F.Second.Strain == 'd' && OppSecondEmpty()) {
-        Bid(PS());
+    } else if (F.First.Strain == 'c' && SideAgreedSuit() == F.Partner.Strain && F.Support >= 6 && AdjPts >= 16 &&
+               IsMajorStrain(F.Partner.Strain) && F.Partner.Level == '3' && F.Second.Strain == 'd' && OppSecondEmpty()) {
+        *F.Strain = F.Partner.Strain;
     } else {
-        PassNow();
+        *F.PassNow = true;
     }
 }
 
 void BrozelBlock()
 {
-    const bool major = PS() >= 'h' && PS() != 't';
-    if (FirstWasDouble() && CL() < '4' && F.Support >= 3 && IsMajorStrain(PS()) && AdjPts >= 10 &&
-        F.Second.Strain == 't' && F.Third.Strain < PS()) {
-        Bid(PS());
-        Agree();
-    } else if (FirstWasDouble() && CL() < '4' && F.Support >= 5 && major && PS() == SideAgreedSuit() && HCP >= 15 &&
+    const bool major = F.Partner.Strain >= 'h' && F.Partner.Strain != 't';
+    if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 3 && IsMajorStrain(F.Partner.Strain) && AdjPts >= 10 &&
+        F.Second.Strain == 't' && F.Third.Strain < F.Partner.Strain) {
+        *F.Strain = F.Partner.Strain;
+        SetSideAgreedSuit(*F.Strain);
+    } else if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 5 && major && F.Partner.Strain == SideAgreedSuit() && HCP >= 15 &&
                F.Second.Strain == 'c') {
-        Bid(PS());
-        Agree();
-    } else if (FirstWasDouble() && CL() < '4' && F.Support >= 6 && major && PS() == SideAgreedSuit() &&
+        *F.Strain = F.Partner.Strain;
+        SetSideAgreedSuit(*F.Strain);
+    } else if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 6 && major && F.Partner.Strain == SideAgreedSuit() &&
                AdjPts >= 16 && F.Second.Strain == 'c' && OppSecondEmpty()) {
-        Bid(PS());
-    } else if (BlackwoodAsker == PartnerLetter() && F.Partner.Level == '4' && PS() == 't') {
+        *F.Strain = F.Partner.Strain;
+    } else if (BlackwoodAsker == PartnerLetter() && F.Partner.Level == '4' && F.Partner.Strain == 't') {
         AnswerAceAsk();
     } else {
-        PassNow();
+        *F.PassNow = true;
     }
 }
 
 void DontBlock()
 {
     const WideChar agreed = SideAgreedSuit();
-    if (F.First.Strain == 'c' && agreed == PS() && ((IsMajorStrain(agreed) && AdjPts >= 15) || AdjPts >= 18)) {
-        if (F.Support < 5 || CL() >= '4') {
-            PassNow();
+    if (F.First.Strain == 'c' && agreed == F.Partner.Strain && ((IsMajorStrain(agreed) && AdjPts >= 15) || AdjPts >= 18)) {
+        if (F.Support < 5 || ContractLevelChar() >= '4') {
+            *F.PassNow = true;
             return;
         }
-        Bid(PS());
+        *F.Strain = F.Partner.Strain;
         if (AdjPts >= 18) {
             const i32 aces = CountAces();
             if ((AdjPts >= 22 || (HasSingleton() && !HasSingletonKQJ())) &&
-                (aces >= 3 || (aces == 2 && PS() != 'c')) && !AceAskUnsuitable()) {
+                (aces >= 3 || (aces == 2 && F.Partner.Strain != 'c')) && !AceAskUnsuitable()) {
                 bool done = false;
                 StartAceAsk(done, *F.Strain);
-            } else if (IsMinorStrain(PS())) {
+            } else if (IsMinorStrain(F.Partner.Strain)) {
                 Auction.NewLevel = '5';
             }
         }
         return;
     }
-    if (FirstWasDouble() && CL() < '4' && F.Support >= 3 && PS() == 's' && AdjPts >= 10 && F.Third.Strain < 's') {
-        Bid('s');
-        Agree();
+    if (FirstWasDouble() && ContractLevelChar() < '4' && F.Support >= 3 && F.Partner.Strain == 's' && AdjPts >= 10 && F.Third.Strain < 's') {
+        *F.Strain = 's';
+        SetSideAgreedSuit(*F.Strain);
         return;
     }
-    if (!FirstWasDouble() && CL() < '4' && F.Support < 3 && PS() != F.Second.Strain &&
+    if (!FirstWasDouble() && ContractLevelChar() < '4' && F.Support < 3 && F.Partner.Strain != F.Second.Strain &&
         F.Third.Strain != F.First.Strain) {
         const i32 secondLen = LenInSideSecondBidSuit();
         if (secondLen > F.Support) {
-            Bid(F.Second.Strain);
-            Agree();
+            *F.Strain = F.Second.Strain;
+            SetSideAgreedSuit(*F.Strain);
         } else if (secondLen < F.Support) {
-            PassNow();
-        } else if (PS() == 's' && CL() < '3' && LongestSuit() == kHearts && LongestSuitLen() >= 6 &&
+            *F.PassNow = true;
+        } else if (F.Partner.Strain == 's' && ContractLevelChar() < '3' && LongestSuit() == kHearts && LongestSuitLen() >= 6 &&
                    LongSuitQuality() + LongestSuitLen() >= 10) {
-            Bid('h');
+            *F.Strain = 'h';
         } else {
-            CurSuit = LetterToSuit(PS());
+            CurSuit = LetterToSuit(F.Partner.Strain);
             const i32 partnerPts = IsSuit(CurSuit) ? CurSuitHCP() : 0;
             CurSuit = LetterToSuit(F.Second.Strain);
             const i32 secondPts = IsSuit(CurSuit) ? CurSuitHCP() : 0;
             if (partnerPts > secondPts) {
-                PassNow();
+                *F.PassNow = true;
             } else {
-                Bid(F.Second.Strain);
-                Agree();
+                *F.Strain = F.Second.Strain;
+                SetSideAgreedSuit(*F.Strain);
             }
         }
         return;
     }
-    PassNow();
+    *F.PassNow = true;
 }
 
 void FinalBlock()
@@ -152,9 +150,9 @@ void FinalBlock()
     const TCallRec& k = Auction.Contract;
     if (F.First.Level == '2' && F.First.Strain == 'c' && DiamondLen > F.Support && SideAgreedSuit() == 'c' &&
         k.Level == '4' && k.Strain == 'c' && F.Support >= 5 && AdjPts >= 19)
-        Bid('c');
+        *F.Strain = 'c';
     else
-        PassNow();
+        *F.PassNow = true;
 }
 
 } // namespace

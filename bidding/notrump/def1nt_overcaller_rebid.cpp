@@ -1,8 +1,9 @@
 // The overcaller's rebid after the side's defence to an opposing 1NT.
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -11,6 +12,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -29,71 +31,58 @@ struct TDefRebid {
 };
 TDefRebid D;
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar PS() { return D.Partner.Strain; }
-WideChar OS() { return D.Own.Strain; }
-WideChar LongLetter() { return SuitToLetter(D.Long); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 Len(WideChar strain) { return IsSuit(LetterToSuit(strain)) ? HandSuitLen(LetterToSuit(strain)) : 0; }
-bool GameAgreedInPartnersSuit() { return PartnersContract() && SideAgreedSuit() == PS() && IsGameReached(); }
+bool GameAgreedInPartnersSuit() { return PartnerHoldsContract() && SideAgreedSuit() == D.Partner.Strain && IsGameReached(); }
 
-void Bid(WideChar strain) { *D.Strain = strain; }
-void Agree() { SetSideAgreedSuit(*D.Strain); }
-void Jump(WideChar level) { Auction.NewLevel = level; }
 void JumpBid(WideChar level)
 {
-    Jump(level);
+    SetCallLevel(level);
     MarkSideJumpBid();
 }
 void JumpShift(WideChar level)
 {
-    Jump(level);
+    SetCallLevel(level);
     MarkJumpShift(*D.Strain);
 }
-void PassNow() { *D.PassNow = true; }
-void AceAsk() { StartAceAsk(*D.Decided, *D.Strain); }
 
 // ---- Landy ----
 
 void LandyBlock()
 {
     const WideChar eq = TopOfEqualLongSuits();
-    if (PS() == 'c' && D.Partner.Level == '3' && PartnersContract()) {
-        Bid(SpadeLen >= HeartLen ? 's' : 'h');
-    } else if (eq != '0' && Len(eq) >= 6 && PS() == 't' && CL() <= '3') {
-        if (AdjPts >= 15) Jump('4');
-        Bid(eq);
-        Agree();
-    } else if (D.LongLen >= 6 && PS() == 't' && CL() <= '3') {
-        Bid(LongLetter());
-        if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10 && CL() == '2') JumpShift('4');
-    } else if (D.Partner.Level == '2' && PS() == 't' && CL() <= '3' && !(PartnersContract() && CS() == 't') &&
+    if (D.Partner.Strain == 'c' && D.Partner.Level == '3' && PartnerHoldsContract()) {
+        *D.Strain = SpadeLen >= HeartLen ? 's' : 'h';
+    } else if (eq != '0' && LengthOfStrain(eq) >= 6 && D.Partner.Strain == 't' && ContractLevelChar() <= '3') {
+        if (AdjPts >= 15) SetCallLevel('4');
+        *D.Strain = eq;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.LongLen >= 6 && D.Partner.Strain == 't' && ContractLevelChar() <= '3') {
+        *D.Strain = SuitToLetter(D.Long);
+        if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10 && ContractLevelChar() == '2') JumpShift('4');
+    } else if (D.Partner.Level == '2' && D.Partner.Strain == 't' && ContractLevelChar() <= '3' && !(PartnerHoldsContract() && ContractStrain() == 't') &&
                !HasVoid() && TotalPts >= 15) {
-        Bid('t');
-    } else if (D.Support >= 6 && PS() >= 'h' && PS() != 't' && AdjPts >= 22 && !GameAgreedInPartnersSuit()) {
-        Bid(PS());
-        Agree();
-    } else if (PartnerJumpShifted() && AdjPts >= 13 && CL() == '3') {
-        Bid(PS());
-        Agree();
-    } else if (D.Partner.Level == '2' && IsMajorStrain(PS()) && PS() != OS() && OS() != 'c' && CL() <= '3' &&
-               !(PartnersContract() && CS() == 't') && AdjPts >= 10) {
-        Bid(PS());
-        Agree();
-    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && CL() == '3') {
-        Bid(PS());
-    } else if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.Support >= 6) {
-        if (D.Weak && SideAgreedSuit() == PS() && IsGameReached()) {
-            PassNow();
+        *D.Strain = 't';
+    } else if (D.Support >= 6 && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && AdjPts >= 22 && !GameAgreedInPartnersSuit()) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (PartnerJumpShifted() && AdjPts >= 13 && ContractLevelChar() == '3') {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Partner.Level == '2' && IsMajorStrain(D.Partner.Strain) && D.Partner.Strain != D.Own.Strain && D.Own.Strain != 'c' && ContractLevelChar() <= '3' &&
+               !(PartnerHoldsContract() && ContractStrain() == 't') && AdjPts >= 10) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (SideAgreedSuit() == D.Partner.Strain && AdjPts >= 15 && ContractLevelChar() == '3') {
+        *D.Strain = D.Partner.Strain;
+    } else if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.Support >= 6) {
+        if (D.Weak && SideAgreedSuit() == D.Partner.Strain && IsGameReached()) {
+            *D.PassNow = true;
         } else {
-            Bid(PS());
+            *D.Strain = D.Partner.Strain;
             JumpBid('4');
-            Agree();
+            SetSideAgreedSuit(*D.Strain);
         }
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
@@ -102,55 +91,55 @@ void LandyBlock()
 void RipstraBlock()
 {
     *D.Decided = true;
-    if (IsMinorStrain(OS()) && D.Support >= 6 && PS() >= 'h' && PS() != 't' && (AdjPts >= 16 || (D.Weak && AdjPts >= 13))) {
-        Bid(PS());
-        Agree();
-    } else if (OS() >= 'h' && !GameAgreedInPartnersSuit() && D.Support >= 6 && PS() >= 'h' && PS() != 't' &&
+    if (IsMinorStrain(D.Own.Strain) && D.Support >= 6 && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && (AdjPts >= 16 || (D.Weak && AdjPts >= 13))) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Own.Strain >= 'h' && !GameAgreedInPartnersSuit() && D.Support >= 6 && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' &&
                AdjPts >= 19) {
-        Bid(PS());
-        Agree();
-    } else if (D.Partner.Level == '2' && PS() == 't') {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Partner.Level == '2' && D.Partner.Strain == 't') {
         const WideChar s = NewBiddableSuit();
         if (s != 'b') {
-            Bid(s);
+            *D.Strain = s;
         } else {
-            Bid(OS());
+            *D.Strain = D.Own.Strain;
             if (AdjPts >= 16 && IsMajorSuit(D.Long) && D.Quality >= 10) JumpShift('4');
         }
-    } else if (SideAgreedSuit() == PS() && AdjPts >= 15 && CL() == '3') {
-        Bid(PS());
+    } else if (SideAgreedSuit() == D.Partner.Strain && AdjPts >= 15 && ContractLevelChar() == '3') {
+        *D.Strain = D.Partner.Strain;
     } else {
         *D.Decided = false;
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
 void BeckerBlock()
 {
     *D.Decided = true;
-    const bool majorAnswer = PS() >= 'h' && PS() != 't';
-    if (IsMinorStrain(OS()) && D.Support >= 6 && majorAnswer && (AdjPts >= 16 || (D.Weak && AdjPts >= 13))) {
-        Bid(PS());
-        Agree();
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract()) JumpBid('4');
-    } else if (CL() < '4' && D.Support >= 5 && PS() == OS() && majorAnswer && AdjPts >= 15) {
-        Bid(PS());
-        Agree();
-    } else if (OS() == 'd' && D.Support >= 5 && majorAnswer && AdjPts >= 19) {
-        Bid(PS());
-        Agree();
+    const bool majorAnswer = D.Partner.Strain >= 'h' && D.Partner.Strain != 't';
+    if (IsMinorStrain(D.Own.Strain) && D.Support >= 6 && majorAnswer && (AdjPts >= 16 || (D.Weak && AdjPts >= 13))) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract()) JumpBid('4');
+    } else if (ContractLevelChar() < '4' && D.Support >= 5 && D.Partner.Strain == D.Own.Strain && majorAnswer && AdjPts >= 15) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Own.Strain == 'd' && D.Support >= 5 && majorAnswer && AdjPts >= 19) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
         JumpBid('4');
-    } else if (D.Weak && D.Support >= 4 && OS() == 'd' && D.Partner.Level == '2' && majorAnswer && PartnersContract()) {
-        Bid(PS());
-        Agree();
+    } else if (D.Weak && D.Support >= 4 && D.Own.Strain == 'd' && D.Partner.Level == '2' && majorAnswer && PartnerHoldsContract()) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
         if (AdjPts >= 22) JumpBid('4');
-    } else if (D.Own.Level == '2' && OS() == 'c' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 &&
+    } else if (D.Own.Level == '2' && D.Own.Strain == 'c' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 &&
                AdjPts >= 19) {
-        Bid(PS());
-        Agree();
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
     } else {
         *D.Decided = false;
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
@@ -160,75 +149,73 @@ void AstroBlock()
 {
     const WideChar s = NewBiddableSuit();
     if (IsGameReached()) {
-        PassNow();
-    } else if (D.Partner.Level == '3' && IsMajorStrain(PS()) && PS() != OS() && AdjPts >= 13) {
-        Bid(PS());
-        Agree();
-    } else if (D.Partner.Level == '2' && PS() == 't' && s != 'b') {
-        Bid(s);
+        *D.PassNow = true;
+    } else if (D.Partner.Level == '3' && IsMajorStrain(D.Partner.Strain) && D.Partner.Strain != D.Own.Strain && AdjPts >= 13) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Partner.Level == '2' && D.Partner.Strain == 't' && s != 'b') {
+        *D.Strain = s;
     } else if (D.Support >= 5 && AdjPts >= 22) {
-        Bid(PS());
-        Agree();
-        if (D.Support >= 6 && PS() >= 'h' && PS() != 't' && (CL() == '2' || (CL() == '3' && PS() > CS())))
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+        if (D.Support >= 6 && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && (ContractLevelChar() == '2' || (ContractLevelChar() == '3' && D.Partner.Strain > ContractStrain())))
             JumpBid('4');
-    } else if (OS() == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
-        Bid(PS());
-        Agree();
+    } else if (D.Own.Strain == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
     } else if (D.Support >= 5) {
-        PassNow();
-    } else if (OS() == 'c' && HeartLen >= 5) {
-        Bid('h');
-    } else if (OS() == 'd' && SpadeLen >= 5) {
-        Bid('s');
-    } else if (TotalPts >= 14 && s != 'b' && Len(s) >= 6) {
-        Bid(s);
+        *D.PassNow = true;
+    } else if (D.Own.Strain == 'c' && HeartLen >= 5) {
+        *D.Strain = 'h';
+    } else if (D.Own.Strain == 'd' && SpadeLen >= 5) {
+        *D.Strain = 's';
+    } else if (TotalPts >= 14 && s != 'b' && LengthOfStrain(s) >= 6) {
+        *D.Strain = s;
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
 // ---- Brozel ----
 
-bool SingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
-
 void BrozelBlock()
 {
     const i32 aces = CountAces();
     if (IsGameReached()) {
-        PassNow();
-    } else if (PartnersContract() && D.Own.Level == '3' && D.Support >= 4 && AdjPts >= 22) {
-        Bid(PS());
-        Agree();
-    } else if (PartnersContract() && D.Own.Level == '3') {
-        PassNow();
-    } else if (IsMinorStrain(PS()) && OS() >= 'h' && D.Support < 4) {
-        Bid(OS());
+        *D.PassNow = true;
+    } else if (PartnerHoldsContract() && D.Own.Level == '3' && D.Support >= 4 && AdjPts >= 22) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (PartnerHoldsContract() && D.Own.Level == '3') {
+        *D.PassNow = true;
+    } else if (IsMinorStrain(D.Partner.Strain) && D.Own.Strain >= 'h' && D.Support < 4) {
+        *D.Strain = D.Own.Strain;
     } else if ([] {
                    TCallRec second;
                    OppSecondBid(second);
                    return D.Own.Level == '3' && D.Support >= 4 && Auction.Contract.By == 'D' && second.By == 'D' &&
-                          second.Level == '3' && second.Strain != CS() && OppPenaltyDoubled();
+                          second.Level == '3' && second.Strain != ContractStrain() && OppPenaltyDoubled();
                }()) {
-        PassNow();
-    } else if (IsMinorStrain(PS()) && OS() >= 'h' && D.Support >= 4 && AdjPts >= 15) {
-        Bid(PS());
-        Agree();
+        *D.PassNow = true;
+    } else if (IsMinorStrain(D.Partner.Strain) && D.Own.Strain >= 'h' && D.Support >= 4 && AdjPts >= 15) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
         if (AdjPts >= 18 && D.Support >= 5) {
-            if ((AdjPts >= 22 || SingletonNotHonour()) && (aces >= 3 || (aces == 2 && PS() != 'c')) &&
+            if ((AdjPts >= 22 || HasSingletonNotHonour()) && (aces >= 3 || (aces == 2 && D.Partner.Strain != 'c')) &&
                 !AceAskUnsuitable())
-                AceAsk();
+                StartAceAsk(*D.Decided, *D.Strain);
             else
-                Jump('5');
+                SetCallLevel('5');
         }
-    } else if (OS() == PS() && PS() >= 'h' && PS() != 't' && D.Support >= 4 &&
+    } else if (D.Own.Strain == D.Partner.Strain && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && D.Support >= 4 &&
                (AdjPts >= 16 || (D.Weak && AdjPts >= (PartnerIsPassedHand() ? 14 : 13))) && !IsGameReached()) {
-        Bid(PS());
-        const bool slam = !PartnerIsPassedHand() && (AdjPts >= 22 || (AdjPts >= 18 && D.Support >= 5 && SingletonNotHonour())) &&
+        *D.Strain = D.Partner.Strain;
+        const bool slam = !PartnerIsPassedHand() && (AdjPts >= 22 || (AdjPts >= 18 && D.Support >= 5 && HasSingletonNotHonour())) &&
                           (aces >= 2 || (aces == 1 && HasTrumpKing())) && !AceAskUnsuitable();
-        if (slam) AceAsk();
-        else if (D.Support < 5 && CL() == '3' && (!D.Weak || PartnerIsPassedHand()) && AdjPts <= 19) PassNow();
+        if (slam) StartAceAsk(*D.Decided, *D.Strain);
+        else if (D.Support < 5 && ContractLevelChar() == '3' && (!D.Weak || PartnerIsPassedHand()) && AdjPts <= 19) *D.PassNow = true;
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
@@ -238,116 +225,116 @@ void CappellettiOneSuiter()
 {
     if (Auction.Contract.By == 'Z') {
         if (AdjPts >= 15) {
-            Bid(LongLetter());
-            if (AdjPts >= 18) Jump('4');
+            *D.Strain = SuitToLetter(D.Long);
+            if (AdjPts >= 18) SetCallLevel('4');
         } else {
-            PassNow();
+            *D.PassNow = true;
         }
-    } else if (PS() == 't') {
-        Bid(LongLetter());
-        if (AdjPts >= 15) Jump('4');
-    } else if (IsMajorStrain(PS())) {
+    } else if (D.Partner.Strain == 't') {
+        *D.Strain = SuitToLetter(D.Long);
+        if (AdjPts >= 15) SetCallLevel('4');
+    } else if (IsMajorStrain(D.Partner.Strain)) {
         bool raise = true;
-        if ((SpadeLen >= 3 && PS() == 's') ||
-            (CL() == '2' && SpadeLen >= 6 && Rank(kSpades, 3) == kQueen && Rank(kSpades, 1) == kAce &&
-             Rank(kSpades, 2) == kKing && PS() == 'h' && HeartLen < 4)) {
-            Bid('s');
-        } else if (HeartLen >= 3 && PS() == 'h') {
-            Bid('h');
-        } else if (CL() == '2' && PartnersContract() && SpadeLen >= 5 && HeartLen < 2 && Rank(kSpades, 3) >= kJack &&
-                   PS() == 'h') {
-            Bid('s');
+        if ((SpadeLen >= 3 && D.Partner.Strain == 's') ||
+            (ContractLevelChar() == '2' && SpadeLen >= 6 && RankAt(kSpades, 3) == kQueen && RankAt(kSpades, 1) == kAce &&
+             RankAt(kSpades, 2) == kKing && D.Partner.Strain == 'h' && HeartLen < 4)) {
+            *D.Strain = 's';
+        } else if (HeartLen >= 3 && D.Partner.Strain == 'h') {
+            *D.Strain = 'h';
+        } else if (ContractLevelChar() == '2' && PartnerHoldsContract() && SpadeLen >= 5 && HeartLen < 2 && RankAt(kSpades, 3) >= kJack &&
+                   D.Partner.Strain == 'h') {
+            *D.Strain = 's';
             *D.Decided = true;
             return;
-        } else if (D.LongLen >= 6 && PartnersContract() && CL() < '3' && D.Support < 3 && Rank(D.Long, 1) >= kQueen &&
-                   Rank(D.Long, 2) >= kTen) {
-            Bid(LongLetter());
+        } else if (D.LongLen >= 6 && PartnerHoldsContract() && ContractLevelChar() < '3' && D.Support < 3 && RankAt(D.Long, 1) >= kQueen &&
+                   RankAt(D.Long, 2) >= kTen) {
+            *D.Strain = SuitToLetter(D.Long);
         } else {
-            PassNow();
+            *D.PassNow = true;
             raise = false;
         }
-        if (raise && AdjPts >= 15 && *D.Strain >= 'h' && *D.Strain == PS()) Jump('4');
-    } else if (PS() == 'd') {
+        if (raise && AdjPts >= 15 && *D.Strain >= 'h' && *D.Strain == D.Partner.Strain) SetCallLevel('4');
+    } else if (D.Partner.Strain == 'd') {
         const bool q = D.LongLen >= 5 && (D.Quality >= 9 || (D.Weak && D.Quality >= 8));
-        if (DiamondLen >= 4 && !PartnersContract()) {
-            Bid('d');
-            Agree();
-        } else if (PartnersContract() && AdjPts >= 16 && DiamondLen >= 6 && D.Quality >= 9) {
-            Bid('d');
-            Agree();
-        } else if (LongLetter() > CS() && D.Long != 0 && CL() == '2') {
-            Bid(LongLetter());
-            if (LongLetter() >= 'h' && HCP >= 16 && D.LongLen >= 6 && D.Quality >= 9) JumpShift('3');
+        if (DiamondLen >= 4 && !PartnerHoldsContract()) {
+            *D.Strain = 'd';
+            SetSideAgreedSuit(*D.Strain);
+        } else if (PartnerHoldsContract() && AdjPts >= 16 && DiamondLen >= 6 && D.Quality >= 9) {
+            *D.Strain = 'd';
+            SetSideAgreedSuit(*D.Strain);
+        } else if (SuitToLetter(D.Long) > ContractStrain() && D.Long != 0 && ContractLevelChar() == '2') {
+            *D.Strain = SuitToLetter(D.Long);
+            if (SuitToLetter(D.Long) >= 'h' && HCP >= 16 && D.LongLen >= 6 && D.Quality >= 9) JumpShift('3');
         } else if (Auction.Contract.By == 'D' && D.Long != 0) {
-            Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && D.Support < 3 && D.Long != 0) {
-            Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && D.Long != 0 && LongLetter() != CS() &&
+            *D.Strain = SuitToLetter(D.Long);
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && D.Support < 3 && D.Long != 0) {
+            *D.Strain = SuitToLetter(D.Long);
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && D.Long != 0 && SuitToLetter(D.Long) != ContractStrain() &&
                    (q || (D.LongLen >= 6 && D.Quality >= 8))) {
-            Bid(LongLetter());
-        } else if (PartnersContract() && CS() == 'd' && CL() == '3' && IsMajorSuit(D.Long) && D.LongLen >= 5 &&
+            *D.Strain = SuitToLetter(D.Long);
+        } else if (PartnerHoldsContract() && ContractStrain() == 'd' && ContractLevelChar() == '3' && IsMajorSuit(D.Long) && D.LongLen >= 5 &&
                    D.Quality >= 8 && D.Weak) {
-            Bid(LongLetter());
+            *D.Strain = SuitToLetter(D.Long);
         } else {
-            PassNow();
+            *D.PassNow = true;
         }
-    } else if (PS() == 'c') {
-        if ((Auction.Contract.By == 'D' && OppPenaltyDoubled()) || D.Long == 0) PassNow();
-        else Bid(LongLetter());
+    } else if (D.Partner.Strain == 'c') {
+        if ((Auction.Contract.By == 'D' && OppPenaltyDoubled()) || D.Long == 0) *D.PassNow = true;
+        else *D.Strain = SuitToLetter(D.Long);
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
 void CappellettiBothMajors()
 {
-    if (IsMajorStrain(PS())) {
+    if (IsMajorStrain(D.Partner.Strain)) {
         if (OppPenaltyDoubled() || AdjPts < 15 ||
-            (AdjPts <= 15 && PartnerIsPassedHand() && CL() >= '3' && Len(PS()) < 6)) {
-            PassNow();
+            (AdjPts <= 15 && PartnerIsPassedHand() && ContractLevelChar() >= '3' && LengthOfStrain(D.Partner.Strain) < 6)) {
+            *D.PassNow = true;
             return;
         }
-        Bid(PS() == 's' ? 's' : 'h');
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.LongLen >= 6) JumpBid('4');
-    } else if (PS() == 't') {
-        Bid(DiamondLen >= ClubLen ? 'd' : 'c');
-    } else if (PS() == 'c' && D.Support >= 3) {
-        Bid('c');
-        Agree();
+        *D.Strain = D.Partner.Strain == 's' ? 's' : 'h';
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.LongLen >= 6) JumpBid('4');
+    } else if (D.Partner.Strain == 't') {
+        *D.Strain = DiamondLen >= ClubLen ? 'd' : 'c';
+    } else if (D.Partner.Strain == 'c' && D.Support >= 3) {
+        *D.Strain = 'c';
+        SetSideAgreedSuit(*D.Strain);
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
 void CappellettiOtherOwnBids()
 {
     const WideChar by = Auction.Contract.By;
-    if (D.Support >= 4 && !PartnersContract() && by != 'D') {
-        Bid(PS());
-        Agree();
-    } else if (D.Support < 4 && D.Partner.Level == '2' && PS() == 't' && PartnersContract()) {
-        Bid(DiamondLen >= ClubLen ? 'd' : 'c');
-    } else if (CL() == '3' && SideAgreedSuit() == OS() && AdjPts >= 18) {
-        if (CountAces() >= 2 && AdjPts >= 22 && D.Weak && !AceAskUnsuitable()) AceAsk();
-        else Bid(PS());
+    if (D.Support >= 4 && !PartnerHoldsContract() && by != 'D') {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Support < 4 && D.Partner.Level == '2' && D.Partner.Strain == 't' && PartnerHoldsContract()) {
+        *D.Strain = DiamondLen >= ClubLen ? 'd' : 'c';
+    } else if (ContractLevelChar() == '3' && SideAgreedSuit() == D.Own.Strain && AdjPts >= 18) {
+        if (CountAces() >= 2 && AdjPts >= 22 && D.Weak && !AceAskUnsuitable()) StartAceAsk(*D.Decided, *D.Strain);
+        else *D.Strain = D.Partner.Strain;
     } else if (D.Support == 0 && D.LongLen >= 6 && D.Quality >= 9) {
-        Bid(OS());
-    } else if (OS() == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
-        Bid(PS());
-        Agree();
-    } else if (OS() > PS() && D.Support == 0 && D.LongLen >= 6 && PartnersContract() && D.Quality >= 8 &&
+        *D.Strain = D.Own.Strain;
+    } else if (D.Own.Strain == 't' && D.Support >= 5 && D.LongLen >= 6 && D.Quality >= 9 && AdjPts >= 19) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (D.Own.Strain > D.Partner.Strain && D.Support == 0 && D.LongLen >= 6 && PartnerHoldsContract() && D.Quality >= 8 &&
                AdjPts >= 19) {
-        Bid(OS());
+        *D.Strain = D.Own.Strain;
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
 void CappellettiBlock()
 {
-    if (IsGameReached()) PassNow();
-    else if (OS() == 'c') CappellettiOneSuiter();
-    else if (OS() == 'd') CappellettiBothMajors();
+    if (IsGameReached()) *D.PassNow = true;
+    else if (D.Own.Strain == 'c') CappellettiOneSuiter();
+    else if (D.Own.Strain == 'd') CappellettiBothMajors();
     else CappellettiOtherOwnBids();
 }
 
@@ -356,29 +343,29 @@ void CappellettiBlock()
 void DontBlock()
 {
     if (IsGameReached()) {
-        PassNow();
-    } else if ((OS() == 'c' || OS() == 'd' || OS() == 'h') && D.Support < 4) {
-        if ((PS() > 'd' && OS() == 'c') || (PS() > 'h' && OS() == 'd')) PassNow();
-        else if (SpadeLen >= 5) Bid('s');
-        else if (HeartLen >= 5) Bid('h');
-        else if (DiamondLen >= 5 && OS() == 'c') Bid('d');
-        else if (HeartLen >= 4) Bid('h');
-        else if (SpadeLen >= 4) Bid('s');
+        *D.PassNow = true;
+    } else if ((D.Own.Strain == 'c' || D.Own.Strain == 'd' || D.Own.Strain == 'h') && D.Support < 4) {
+        if ((D.Partner.Strain > 'd' && D.Own.Strain == 'c') || (D.Partner.Strain > 'h' && D.Own.Strain == 'd')) *D.PassNow = true;
+        else if (SpadeLen >= 5) *D.Strain = 's';
+        else if (HeartLen >= 5) *D.Strain = 'h';
+        else if (DiamondLen >= 5 && D.Own.Strain == 'c') *D.Strain = 'd';
+        else if (HeartLen >= 4) *D.Strain = 'h';
+        else if (SpadeLen >= 4) *D.Strain = 's';
         // No suit to show: the seat passes rather than book a call with no
         // strain.
-        else PassNow();
+        else *D.PassNow = true;
     } else if (D.Partner.Level == '2' && D.Support >= 4 && D.Weak) {
-        Bid(PS());
-        Agree();
-        if (AdjPts >= 22 && CL() < '3') JumpBid('4');
-    } else if ((OS() == 'c' || OS() == 'd') && D.Support >= 4) {
-        Bid(PS());
-        Agree();
-    } else if (CL() == '2' && HeartLen >= 4 && Rank(kHearts, 3) >= kJack && SpadeLen >= 4 &&
-               Rank(kSpades, 3) >= kJack && HCP >= 20) {
-        Bid('h');
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+        if (AdjPts >= 22 && ContractLevelChar() < '3') JumpBid('4');
+    } else if ((D.Own.Strain == 'c' || D.Own.Strain == 'd') && D.Support >= 4) {
+        *D.Strain = D.Partner.Strain;
+        SetSideAgreedSuit(*D.Strain);
+    } else if (ContractLevelChar() == '2' && HeartLen >= 4 && RankAt(kHearts, 3) >= kJack && SpadeLen >= 4 &&
+               RankAt(kSpades, 3) >= kJack && HCP >= 20) {
+        *D.Strain = 'h';
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
 }
 
@@ -391,28 +378,28 @@ void TransferBlock()
     const WideChar eq = TopOfEqualLongSuits();
     const WideChar second = SecondFiveCardSuit();
     const bool overcaller = SideOvercaller() == BidLetter;
-    if (neither && (CL() == '2' || (CL() == '3' && CS() < PS())) && AdjPts >= 15) {
-        Bid(PS());
-    } else if (AdjPts >= 12 && SideAgreedSuit() == 'b' && CL() <= '2' && overcaller && eq != '0' && second != '0' &&
+    if (neither && (ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < D.Partner.Strain)) && AdjPts >= 15) {
+        *D.Strain = D.Partner.Strain;
+    } else if (AdjPts >= 12 && SideAgreedSuit() == 'b' && ContractLevelChar() <= '2' && overcaller && eq != '0' && second != '0' &&
                second < eq) {
-        Bid(second);
-    } else if (HCP < 12 && SideAgreedSuit() == 'b' && (CL() <= '2' || (CL() == '3' && !PartnersContract())) &&
+        *D.Strain = second;
+    } else if (HCP < 12 && SideAgreedSuit() == 'b' && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && !PartnerHoldsContract())) &&
                overcaller && D.Support == 5) {
-        PassNow();
-    } else if (OS() == 'c' && D.Support >= 6 && D.LongLen >= 6 && D.Long == kDiamonds && ClubLen >= 5 &&
-               Rank(kClubs, 2) >= kTen && D.Quality >= 9 && AdjPts >= 19) {
-        Bid('c');
-    } else if ((AdjPts >= 18 || (PS() >= 'h' && PS() != 't' && AdjPts >= 15)) && !PartnerIsPassedHand() &&
-               D.Support >= 5 && CL() < '3') {
-        Bid(PS());
-        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnersContract() && D.Support >= 6) JumpBid('4');
-    } else if (D.Weak && PartnersContract() && PS() >= 'h' && PS() != 't' && D.Own.Level == '3' && AdjPts >= 22 &&
+        *D.PassNow = true;
+    } else if (D.Own.Strain == 'c' && D.Support >= 6 && D.LongLen >= 6 && D.Long == kDiamonds && ClubLen >= 5 &&
+               RankAt(kClubs, 2) >= kTen && D.Quality >= 9 && AdjPts >= 19) {
+        *D.Strain = 'c';
+    } else if ((AdjPts >= 18 || (D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && AdjPts >= 15)) && !PartnerIsPassedHand() &&
+               D.Support >= 5 && ContractLevelChar() < '3') {
+        *D.Strain = D.Partner.Strain;
+        if ((AdjPts >= 22 || (AdjPts >= 19 && D.Weak)) && PartnerHoldsContract() && D.Support >= 6) JumpBid('4');
+    } else if (D.Weak && PartnerHoldsContract() && D.Partner.Strain >= 'h' && D.Partner.Strain != 't' && D.Own.Level == '3' && AdjPts >= 22 &&
                D.Support >= 4) {
-        Bid(PS());
+        *D.Strain = D.Partner.Strain;
     } else {
-        PassNow();
+        *D.PassNow = true;
     }
-    if (!*D.PassNow) Agree();
+    if (!*D.PassNow) SetSideAgreedSuit(*D.Strain);
 }
 
 // The common step of the blocks that leave it to the frame.
@@ -443,8 +430,8 @@ void Def1NTOvercallerRebid(bool& decided, bool& passNow, WideChar& strain)
     // level unless a rule jumps.
     Auction.NewLevel = '1';
 
-    if ((IsConvOn("AstroF") || IsConvOn("CappellettiF")) && D.Own.Level == '2' && OS() == 't' && AdjPts < 19) {
-        PassNow();
+    if ((IsConvOn("AstroF") || IsConvOn("CappellettiF")) && D.Own.Level == '2' && D.Own.Strain == 't' && AdjPts < 19) {
+        *D.PassNow = true;
         return;
     }
     if (IsConvOn("LandyF")) {

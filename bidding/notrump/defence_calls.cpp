@@ -1,4 +1,4 @@
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 
 namespace kestrix {
 

@@ -4,9 +4,8 @@
 // DONT, transfer and Cappelletti groups have files of their own.
 #include "bidding/notrump/defence_continuation.h"
 
-#include "bidding/notrump/defence_calls.h"
-#include "bidding/notrump/response_services.h"
-#include "bidding/responses/answer_overcall.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/responses/entries.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -16,18 +15,13 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace nt_continuation {
 
-bool PartnersBid() { return Auction.Contract.By == PartnerLetter(); }
-bool Doubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
-bool Redoubled() { return Auction.Contract.By == 'Z'; }
-i32 CL() { return ContractLevel(); }
-WideChar ContractStrain() { return Auction.Contract.Strain; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 LetterLen(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 bool IsLast(const Frame& f, WideChar level, WideChar strain) { return f.Last.Level == level && f.Last.Strain == strain; }
 
 void StandardFinish(Frame& f, WideChar strain, bool fixed)
@@ -67,7 +61,7 @@ void MakeOnce(Frame& f, WideChar strain)
 WideChar CheapMajorAnswer(Frame& f)
 {
     if ((f.Last.Strain == 'c' || f.Last.Strain == 'd') && HeartLen >= 3) {
-        const bool cheap = (HeartLen < 6 && AdjPts < 6 && CL() < 3 && !IsEnemyConvOn("LebensohlF")) ||
+        const bool cheap = (HeartLen < 6 && AdjPts < 6 && ContractLevel() < 3 && !IsEnemyConvOn("LebensohlF")) ||
                            (HeartLen < 6 && IsConvOn("BrozelF") && IsPassedHand());
         Auction.NewLevel = cheap ? '1' : HeartLen == 3 ? '3' : '4';
         return 'h';
@@ -89,13 +83,12 @@ using namespace nt_continuation;
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
 bool LongMinorOrNone(const Frame& f) { return f.Long == 0 || IsMinorSuit(f.Long); }
 WideChar MajorOfLong(const Frame& f) { return f.Long == kSpades ? 's' : 'h'; }
 // The long suit is not a good six-card major worth showing now.
 bool NoGoodSixCardMajor(const Frame& f)
 {
-    return f.LongLen < 6 || CL() > 2 || f.LongL == f.Last.Strain || LongMinorOrNone(f) || f.Quality + f.LongLen < 10;
+    return f.LongLen < 6 || ContractLevel() > 2 || f.LongL == f.Last.Strain || LongMinorOrNone(f) || f.Quality + f.LongLen < 10;
 }
 void SaveUnlessPassed()
 {
@@ -105,7 +98,7 @@ void SaveUnlessPassed()
 // Partner's penalty double of their transfer stands.
 bool PassOverPartnersPenaltyDouble(const Frame& f)
 {
-    if (!(TransferDoneF && Intervener == PartnerLetter() && PartnerIsPassedHand() && Doubled() && f.Last.By == 'D' &&
+    if (!(TransferDoneF && Intervener == PartnerLetter() && PartnerIsPassedHand() && ContractDoubledOrRedoubled() && f.Last.By == 'D' &&
           PartnerPenaltyDoubled()))
         return false;
     PassChosenF = true;
@@ -115,7 +108,7 @@ bool PassOverPartnersPenaltyDouble(const Frame& f)
 // Partner's 2NT asks for the better minor.
 bool AnswerPartnersTwoNT(Frame& f)
 {
-    if (!(Conv("AstroF") || Conv("CappellettiF") || Conv("Transf_overF")) || !IsLast(f, '2', 't') || !PartnersBid())
+    if (!(IsConvOn("AstroF") || IsConvOn("CappellettiF") || IsConvOn("Transf_overF")) || !IsLast(f, '2', 't') || !PartnerHoldsContract())
         return false;
     WideChar s = 'c';
     if (DiamondLen >= 4) {
@@ -140,10 +133,10 @@ void LandyAfterTwoClubs(Frame& f)
         SetSideCallFlag();
         s = 'c';
     } else if (SpadeLen < 3 && HeartLen < 3) {
-        if (TotalPts >= 10 && DiamondLen >= 6 && CL() <= 2) {
+        if (TotalPts >= 10 && DiamondLen >= 6 && ContractLevel() <= 2) {
             Auction.NewLevel = '3';
             s = 'd';
-        } else if (TotalPts >= 10 && IsBalanced() && CL() <= 2) {
+        } else if (TotalPts >= 10 && IsBalanced() && ContractLevel() <= 2) {
             s = 't';
         } else if (TotalPts < 10 && DiamondLen >= 5) {
             s = 'd';
@@ -153,10 +146,10 @@ void LandyAfterTwoClubs(Frame& f)
         }
     } else {
         s = SpadeLen < HeartLen ? 'h' : 's';
-        const i32 len = LetterLen(s);
+        const i32 len = LengthOfStrain(s);
         if (len >= 5) Auction.NewLevel = '4';
-        if (TotalPts >= 10 && CL() == 2 && Auction.NewLevel < '4') {
-            if (HCP >= 20 && len >= 4 && Rank(LetterToSuit(s), 2) >= kJack) {
+        if (TotalPts >= 10 && ContractLevel() == 2 && Auction.NewLevel < '4') {
+            if (HCP >= 20 && len >= 4 && RankAt(LetterToSuit(s), 2) >= kJack) {
                 Auction.NewLevel = '4';
             } else if (HCP < 13) {
                 Auction.NewLevel = '1';
@@ -171,8 +164,8 @@ void LandyAfterTwoClubs(Frame& f)
 
 void LandyOtherCalls(Frame& f)
 {
-    if (CL() < 4 && TotalPts >= 15 && f.LastLen < 3 && (f.Long == kSpades || f.Long == kHearts) && f.LongLen >= 5 &&
-        Rank(f.Long, 1) >= kQueen && Rank(f.Long, 2) >= kTen && f.LongL > f.Last.Strain) {
+    if (ContractLevel() < 4 && TotalPts >= 15 && f.LastLen < 3 && (f.Long == kSpades || f.Long == kHearts) && f.LongLen >= 5 &&
+        RankAt(f.Long, 1) >= kQueen && RankAt(f.Long, 2) >= kTen && f.LongL > f.Last.Strain) {
         *f.Strain = f.LongL;
         MakeBid(*f.Strain);
         StoreSideSecondBid(Auction.Contract);
@@ -197,7 +190,7 @@ void LandyOtherCalls(Frame& f)
 bool RipstraShowsMajor(WideChar major)
 {
     const i32 suit = LetterToSuit(major);
-    return HandSuitLen(suit) >= 5 || (HandSuitLen(suit) >= 4 && Rank(suit, 2) >= kJack && HCP >= 20);
+    return HandSuitLen(suit) >= 5 || (HandSuitLen(suit) >= 4 && RankAt(suit, 2) >= kJack && HCP >= 20);
 }
 
 void RipstraAfterMinor(Frame& f)
@@ -247,10 +240,10 @@ void BeckerAfterMinor(Frame& f)
 
 void BeckerOtherCalls(Frame& f)
 {
-    const bool partnersOrBelow = PartnersBid() || (CL() == 3 && ContractStrain() < f.Last.Strain);
+    const bool partnersOrBelow = PartnerHoldsContract() || (ContractLevel() == 3 && ContractStrain() < f.Last.Strain);
     if (partnersOrBelow && f.LastLen >= 3 && AdjPts >= 10 && f.Last.Strain >= 'h') {
         SetSideAgreedSuit(f.Last.Strain);
-        if (PartnersBid() && f.LastLen >= 5) {
+        if (PartnerHoldsContract() && f.LastLen >= 5) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
@@ -278,10 +271,10 @@ bool AstroAfterDouble(Frame& f)
 // The answer to partner's Astro minor: the major it shows, by support and strength.
 WideChar AstroMajorSupport(WideChar major)
 {
-    const i32 len = LetterLen(major);
+    const i32 len = LengthOfStrain(major);
     if (AdjPts >= 15 && len >= 4) Auction.NewLevel = '4';
     else if (len >= 4 && AdjPts >= 12) Auction.NewLevel = '3';
-    else if (len == 3 && AdjPts >= 10 && CL() == 2) {
+    else if (len == 3 && AdjPts >= 10 && ContractLevel() == 2) {
         Auction.NewLevel = '2';
         return 't';
     } else Auction.NewLevel = '1';
@@ -291,7 +284,7 @@ WideChar AstroMajorSupport(WideChar major)
 void AstroLowCall(Frame& f)
 {
     WideChar s = 'b';
-    if (f.Last.Level < '3' && PartnersBid()) {
+    if (f.Last.Level < '3' && PartnerHoldsContract()) {
         if (f.Last.Strain == 'c' && SpadeLen >= 3) s = AstroMajorSupport('s');
         else if (f.Last.Strain == 'd' && HeartLen >= 3) s = AstroMajorSupport('h');
         else if (TotalPts >= 15 && IsBalanced()) s = 't';
@@ -321,7 +314,7 @@ bool AstroAfterHearts(Frame& f)
     if (!(f.Last.Strain == 'h' && (IsEnemyConvOn("T12_14") || HeartLen >= 3))) return false;
     const bool weak = (SpadeLen <= HeartLen && AdjPts < 10) ||
                       (IsPassedHand() && HeartLen < 4 && SpadeLen <= HeartLen && HCP < 10 && LhoIsPassedHand());
-    const bool poorSupport = f.LastLen < 4 || Rank(CurSuit, 1) < kQueen;
+    const bool poorSupport = f.LastLen < 4 || RankAt(CurSuit, 1) < kQueen;
     if (weak && poorSupport) {
         SetNoCall(f);
         return true;
@@ -329,7 +322,7 @@ bool AstroAfterHearts(Frame& f)
     const WideChar s = HeartLen < SpadeLen ? 's' : 'h';
     const i32 suit = LetterToSuit(s);
     LevelFixedF = true;
-    if (AdjPts >= 20 && HandSuitLen(suit) >= 4 && Rank(suit, 2) >= kJack) Auction.NewLevel = '4';
+    if (AdjPts >= 20 && HandSuitLen(suit) >= 4 && RankAt(suit, 2) >= kJack) Auction.NewLevel = '4';
     *f.Strain = s;
     MakeBid(*f.Strain);
     StoreSideSecondBid(Auction.Contract);
@@ -340,7 +333,7 @@ bool AstroAfterHearts(Frame& f)
 
 bool AstroRaiseSpades(Frame& f)
 {
-    if (!(CL() < 4 && AdjPts >= 10 && f.LastLen >= 3 && f.Last.Strain == 's' && !IsEnemyConvOn("T12_14")))
+    if (!(ContractLevel() < 4 && AdjPts >= 10 && f.LastLen >= 3 && f.Last.Strain == 's' && !IsEnemyConvOn("T12_14")))
         return false;
     if (AdjPts >= 16) {
         Auction.NewLevel = '4';
@@ -358,7 +351,7 @@ bool AstroRaiseSpades(Frame& f)
 void AstroOtherCalls(Frame& f)
 {
     if (OppUsedStayman() && IsPassedHand()) return SetNoCall(f);
-    const bool above = f.LongL > ContractStrain() || (CL() == 2 && ContractStrain() > f.LongL);
+    const bool above = f.LongL > ContractStrain() || (ContractLevel() == 2 && ContractStrain() > f.LongL);
     if (f.Last.Strain >= 'd' && f.Entry == 'b' && f.LongLen >= 7 && f.Quality >= 2 && above) {
         *f.Strain = f.LongL;
         MakeBid(*f.Strain);
@@ -405,21 +398,21 @@ void Def1NTContinuation(bool& noCall, WideChar& strain)
     f.Quality = LongSuitQuality();
 
     if (PassOverPartnersPenaltyDouble(f) || AnswerPartnersTwoNT(f)) return;
-    if (Conv("LandyF")) {
-        if (IsLast(f, '2', 'c') && CL() < 3) return LandyAfterTwoClubs(f);
+    if (IsConvOn("LandyF")) {
+        if (IsLast(f, '2', 'c') && ContractLevel() < 3) return LandyAfterTwoClubs(f);
         return LandyOtherCalls(f);
     }
-    if (Conv("RpstraF")) {
+    if (IsConvOn("RpstraF")) {
         if (LastIsTwoLevelMinor(f)) return RipstraAfterMinor(f);
         if (f.OppSuit == ' ') return Advance(f);
     }
-    if (Conv("BeckerF")) {
+    if (IsConvOn("BeckerF")) {
         if (LastIsTwoLevelMinor(f)) return BeckerAfterMinor(f);
         return BeckerOtherCalls(f);
     }
-    if (Conv("AstroF")) return AstroGroups(f);
-    if (Conv("BrozelF")) return BrozelGroup(f);
-    if (!Conv("CappellettiF")) return DONTOrTransferGroup(f);
+    if (IsConvOn("AstroF")) return AstroGroups(f);
+    if (IsConvOn("BrozelF")) return BrozelGroup(f);
+    if (!IsConvOn("CappellettiF")) return DONTOrTransferGroup(f);
     CappellettiGroup(f);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt_continuation {
 
@@ -19,13 +20,6 @@ struct Frame {
 };
 
 // Small readings of the auction.
-bool PartnersBid();
-bool Doubled();     // doubled or redoubled
-bool Redoubled();
-i32 CL();           // the contract's level
-WideChar ContractStrain();
-i32 Rank(i32 suit, i32 slot);
-i32 LetterLen(WideChar strain);  // the hand's length in a suit letter, 0 else
 bool IsLast(const Frame& f, WideChar level, WideChar strain);
 
 // The call steps.

@@ -6,45 +6,40 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
-#include "core/side_entry.h"
+#include "bidding/common/side_entry.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt_defence {
 
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-bool HeadedBy(i32 suit, i32 rank) { return Rank(suit, 1) >= rank; }
+bool HeadedBy(i32 suit, i32 rank) { return RankAt(suit, 1) >= rank; }
 bool LongHeaded(i32 suit, i32 len, i32 rank) { return Len(suit) >= len && HeadedBy(suit, rank); }
 i32 Len(i32 suit) { return HandSuitLen(suit); }
 
-bool WeakNT() { return IsEnemyConvOn("T12_14"); }
 bool EnemyAcol() { return IsEnemyConvOn("ACOLF"); }
-bool ContractAtOne() { return Auction.Contract.Level == '1'; }
 i32 Losers() { return LosingTricksX2(); }
 i32 Long() { return LongestSuit(); }
 i32 LongLen() { return LongestSuitLen(); }
 WideChar LongL() { return Long() == 0 ? 't' : SuitToLetter(Long()); }
-i32 Quality() { return LongSuitQuality(); }
 bool HasMinorOf(i32 len) { return ClubLen >= len || DiamondLen >= len; }
 bool HasMinorHeadedOf(i32 len, i32 rank) { return LongHeaded(kClubs, len, rank) || LongHeaded(kDiamonds, len, rank); }
-bool Is4441() { return !IsNot4441(); }
-bool HasVoidSuit() { return HasVoid(); }
 
 i32 ShortSuitOfThreeSuiter()
 {
-    const i32 shortLen = Is4441() ? 1 : IsFiveFourFourVoid() ? 0 : -1;
+    const i32 shortLen = Shape4441() ? 1 : IsFiveFourFourVoid() ? 0 : -1;
     if (shortLen < 0) return 0;
     for (i32 s = kSpades; s <= kDiamonds; ++s)
         if (Len(s) == shortLen) return s;
     return 0;
 }
 
-bool HasFourAces(i32 suit) { return Rank(suit, 4) == kJack; }
+bool HasFourAces(i32 suit) { return RankAt(suit, 4) == kJack; }
 
 void BidWithAlert(bool& alert, WideChar& strain, WideChar s, bool& made)
 {
@@ -120,10 +115,10 @@ void LongSuitThreeLevel(bool& made, WideChar& strain)
 bool TwoSuitQualityOK(i32 a, i32 b)
 {
     if (!IsSideVul()) return true;
-    const auto good = [](i32 s) { return HeadedBy(s, kQueen) && Rank(s, 2) >= kTen; };
+    const auto good = [](i32 s) { return HeadedBy(s, kQueen) && RankAt(s, 2) >= kTen; };
     if (good(a) && good(b)) return true;
     if ((Len(a) >= 6 && HeadedBy(a, kJack) && good(b)) || (Len(b) >= 6 && HeadedBy(b, kJack) && good(a))) return true;
-    return Len(b) >= 6 && Rank(b, 4) >= kNine && HeadedBy(a, kAce);
+    return Len(b) >= 6 && RankAt(b, 4) >= kNine && HeadedBy(a, kAce);
 }
 
 bool HasThreeHonourSuits()
@@ -137,9 +132,9 @@ bool HasThreeHonourSuits()
 bool ThreeSuiterShowsShortSuit(i32 points, bool honourSingletonOkFrom13)
 {
     bool qualifies = false;
-    if (Is4441()) {
+    if (Shape4441()) {
         const i32 single = ShortSuitOfThreeSuiter();
-        const bool honour = Rank(single, 1) >= kJack;
+        const bool honour = RankAt(single, 1) >= kJack;
         qualifies = TotalPts >= 10 && !(honour && (!honourSingletonOkFrom13 || TotalPts < 13));
     } else if (IsFiveFourFourVoid()) {
         qualifies = points >= 8;

@@ -5,34 +5,31 @@
 #pragma once
 
 #include "core/state.h"
+#include "core/hand_shape.h"
+#include "core/evaluation.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt_defence {
 
 // Rank in a slot of a suit of the loaded hand (0 when no such card or no suit).
-i32 Rank(i32 suit, i32 slot);
 // The suit is headed by `rank` or better (its top card).
 bool HeadedBy(i32 suit, i32 rank);
 // The suit holds `len`+ cards headed by `rank` or better.
 bool LongHeaded(i32 suit, i32 len, i32 rank);
 i32 Len(i32 suit);
 
-bool WeakNT();      // the opponents play a 12-14 notrump
 bool EnemyAcol();   // the opponents play Acol
-bool ContractAtOne();
 i32 Losers();       // the losing tricks, counted in halves
 // The hand's strictly longest suit, its length and letter ('t' when none).
 i32 Long();
 i32 LongLen();
 WideChar LongL();
-i32 Quality();      // the long suit's quality
 bool HasMinorOf(i32 len);          // a minor of len+ cards
 bool HasMinorHeadedOf(i32 len, i32 rank);  // such a minor headed by rank+
-bool Is4441();
 // The suit of the singleton of a 4-4-4-1 hand or of the void of a 5-4-4-0
 // hand; 0 when there is none.
 i32 ShortSuitOfThreeSuiter();
 bool HasFourAces(i32 suit);  // ace, king, queen and jack on top
-bool HasVoidSuit();
 
 // The call steps shared by the makers.
 // Bids `strain` at Auction.NewLevel with the maker's alert: alert, MakeBid,

@@ -4,7 +4,7 @@
 // cheapest), and the maker makes the call with its alert.
 #include <initializer_list>
 
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/defence_family.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -17,6 +17,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -25,26 +26,24 @@ using namespace nt_defence;
 namespace {
 
 bool Tshi(bool flag) { return TwoSuiterHonoursInside(flag); }
-bool LongMajor() { return IsMajorSuit(Long()); }
-bool LongMinor() { return IsMinorSuit(Long()); }
-bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && LongMajor() && Quality() + LongLen() >= 10 && EnemyAcol(); }
-bool SevenCardMajorVsAcol() { return LongLen() >= 7 && AdjPts >= 16 && LongMajor() && Quality() + LongLen() >= 10 && EnemyAcol(); }
+bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
+bool SevenCardMajorVsAcol() { return LongLen() >= 7 && AdjPts >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
 bool MajorsWithVoidAndLongMinor()
 {
-    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoidSuit() && LongMinor() && WeakNT();
+    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && IsMinorSuit(Long()) && EnemyRangeIs12To14();
 }
 bool FiveSpadesAfterPassesVsWeak(i32 maxLosers)
 {
-    return ContractAtOne() && SpadeLen >= 5 && Rank(kSpades, 2) >= kTen && HasMinorHeadedOf(4, kJack) &&
-           Losers() <= maxLosers && WeakNT() && PartnerIsPassedHand() && LhoIsPassedHand();
+    return ContractAtOneLevel() && SpadeLen >= 5 && RankAt(kSpades, 2) >= kTen && HasMinorHeadedOf(4, kJack) &&
+           Losers() <= maxLosers && EnemyRangeIs12To14() && PartnerIsPassedHand() && LhoIsPassedHand();
 }
 // The penalty double of the end rules: a strong hand or a long good suit
 // against a weak notrump, from a seat that is not balancing.
 bool PenaltyDoubleVsWeak()
 {
     const bool strong = HCP >= 15 && !IsConvOn("BrozelF") && !IsConvOn("D_O_N_TF");
-    const bool longSuit = LongLen() >= 7 && Rank(Long(), 4) >= kTen && Losers() <= 12;
-    return WeakNT() && Intervener != Auction.Contract.By && !IsBalancingSeat() && (strong || longSuit);
+    const bool longSuit = LongLen() >= 7 && RankAt(Long(), 4) >= kTen && Losers() <= 12;
+    return EnemyRangeIs12To14() && Intervener != Auction.Contract.By && !IsBalancingSeat() && (strong || longSuit);
 }
 WideChar VoidSuitLetter()
 {
@@ -59,11 +58,11 @@ bool LongSuitForThree(i32 len, i32 q) { return (len == 6 && q >= 3) || (len == 7
 
 bool QualifiesForTwo(i32 points)
 {
-    const i32 len = LongLen(), q = Quality();
-    const bool natural = points >= 8 && ((len == 5 && q >= 3 && Rank(Long(), 3) != kNine) || (len == 6 && q >= 2) ||
+    const i32 len = LongLen(), q = LongSuitQuality();
+    const bool natural = points >= 8 && ((len == 5 && q >= 3 && RankAt(Long(), 3) != kNine) || (len == 6 && q >= 2) ||
                                          (len == 7 && q >= 1));
     if (natural) return true;
-    return Prefs.Advanced && len >= 5 && TotalPts >= 16 && Rank(Long(), 2) == kKing;
+    return Prefs.Advanced && len >= 5 && TotalPts >= 16 && RankAt(Long(), 2) == kKing;
 }
 
 bool TwoLevelLosersFit()
@@ -84,12 +83,12 @@ bool FourLevelLosersFit()
 void MakeLongSuitOvercall(i32 points, bool& made, WideChar& strain)
 {
     const WideChar entry = strain;
-    const i32 len = LongLen(), q = Quality();
+    const i32 len = LongLen(), q = LongSuitQuality();
     bool bid = false;
     if (points >= 10 && ((len == 7 && q >= 2) || (len >= 8 && q >= 1)) && FourLevelLosersFit())
         BidLongestSuitAt('4', bid, strain);
     if (!bid && !IsConvOn("BrozelF") && points >= 9 && LongSuitForThree(len, q)) LongSuitThreeLevel(bid, strain);
-    if (!bid && LongSuitForThree(len, q) && points >= 9 && Rank(Long(), 3) >= kJack) LongSuitThreeLevel(bid, strain);
+    if (!bid && LongSuitForThree(len, q) && points >= 9 && RankAt(Long(), 3) >= kJack) LongSuitThreeLevel(bid, strain);
     const bool twoSuitedKeys = IsConvOn("AstroF") || IsConvOn("CappellettiF");
     if (!bid && !IsConvOn("BrozelF") && !twoSuitedKeys && !IsConvOn("D_O_N_TF") && QualifiesForTwo(points) &&
         TwoLevelLosersFit())
@@ -114,7 +113,7 @@ using Chooser = WideChar (*)();
 
 WideChar AstroHeartsAndClubs()
 {
-    return ContractAtOne() && Tshi(false) && TwoSuitQualityOK(kHearts, kClubs) && LongHeaded(kHearts, 5, kQueen) &&
+    return ContractAtOneLevel() && Tshi(false) && TwoSuitQualityOK(kHearts, kClubs) && LongHeaded(kHearts, 5, kQueen) &&
                    ClubLen >= 5
                ? 'c'
                : 'b';
@@ -127,7 +126,7 @@ WideChar AstroHeartsAndDiamonds()
 }
 WideChar JumpInStrongMajorAtOne()
 {
-    if (!(ContractAtOne() && StrongMajorVsAcol())) return 'b';
+    if (!(ContractAtOneLevel() && StrongMajorVsAcol())) return 'b';
     Auction.NewLevel = '3';
     MarkJumpShift(LongL());
     return LongL();
@@ -154,19 +153,19 @@ WideChar AstroMinors()
 }
 WideChar AstroFourFourMajorsVsWeak()
 {
-    return WeakNT() && Is4441() && SpadeLen == 4 && HeartLen == 4 && TwoSuitQualityOK(kSpades, kHearts) && Tshi(false)
+    return EnemyRangeIs12To14() && Shape4441() && SpadeLen == 4 && HeartLen == 4 && TwoSuitQualityOK(kSpades, kHearts) && Tshi(false)
                ? 'h'
                : 'b';
 }
 WideChar AstroMajorsWithVoid()
 {
-    if (ContractAtOne() && MajorsWithVoidAndLongMinor()) return 'h';
-    if (SpadeLen >= 5 && HCP >= 9 && HeartLen >= 5 && Tshi(false) && HasVoidSuit() && WeakNT()) return 'h';
+    if (ContractAtOneLevel() && MajorsWithVoidAndLongMinor()) return 'h';
+    if (SpadeLen >= 5 && HCP >= 9 && HeartLen >= 5 && Tshi(false) && HasVoid() && EnemyRangeIs12To14()) return 'h';
     return 'b';
 }
 WideChar AstroSolidMajor()
 {
-    if (!(ContractAtOne() && HCP >= 14 && WeakNT())) return 'b';
+    if (!(ContractAtOneLevel() && HCP >= 14 && EnemyRangeIs12To14())) return 'b';
     if (HasFourAces(kHearts)) {
         if (ClubLen >= 4) return 'c';
         if (DiamondLen >= 4) return 'd';
@@ -193,12 +192,12 @@ bool AstroLongSuitRules(i32 points, bool& made, bool& noBid, WideChar& strain, W
         }
         return true;
     }
-    if (WeakNT() && HCP >= 15 && Losers() <= 12) {
+    if (EnemyRangeIs12To14() && HCP >= 15 && Losers() <= 12) {
         PenaltyDouble(made);
         AstroAlert = true;
         return true;
     }
-    if (!WeakNT() && SpadeLen >= 4 && HeartLen >= 4 && Losers() <= 12) {
+    if (!EnemyRangeIs12To14() && SpadeLen >= 4 && HeartLen >= 4 && Losers() <= 12) {
         CallFlags[1] = true;
         TakeoutDouble(made, false);
         AstroAlert = true;
@@ -209,8 +208,8 @@ bool AstroLongSuitRules(i32 points, bool& made, bool& noBid, WideChar& strain, W
         return true;
     }
     bool longSuitTried = false;
-    if (WeakNT() && LongLen() >= 5 && LongMajor()) {
-        const bool spadeTest = entry == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() && ContractAtOne() &&
+    if (EnemyRangeIs12To14() && LongLen() >= 5 && IsMajorSuit(Long())) {
+        const bool spadeTest = entry == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() && ContractAtOneLevel() &&
                                !IsOppVul();
         if (spadeTest) {
             BidPlain(strain, 's', made);
@@ -221,7 +220,7 @@ bool AstroLongSuitRules(i32 points, bool& made, bool& noBid, WideChar& strain, W
             longSuitTried = true;
         }
     }
-    if (!longSuitTried && WeakNT() && AdjPts >= 16 && LongLen() >= 7 && LongMajor() && Quality() + LongLen() >= 10) {
+    if (!longSuitTried && EnemyRangeIs12To14() && AdjPts >= 16 && LongLen() >= 7 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10) {
         MakeLongSuitOvercall(points, made, strain);
         longSuitTried = true;
     }
@@ -239,8 +238,8 @@ void AstroEndRules(bool& made, bool& noBid, WideChar& strain)
         noBid = false;
         return;
     }
-    if (IsBalancingSeat() && Is4441() && SpadeLen == 4 && HeartLen == 4 && HeadedBy(kSpades, kJack) &&
-        HeadedBy(kHearts, kJack) && TwoSuitQualityOK(kSpades, kHearts) && ContractAtOne() && HCP >= 13) {
+    if (IsBalancingSeat() && Shape4441() && SpadeLen == 4 && HeartLen == 4 && HeadedBy(kSpades, kJack) &&
+        HeadedBy(kHearts, kJack) && TwoSuitQualityOK(kSpades, kHearts) && ContractAtOneLevel() && HCP >= 13) {
         BidWithAlert(AstroAlert, strain, 'h', made);
         return;
     }
@@ -266,7 +265,7 @@ void MakeAstroOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
             return;
         }
     }
-    if (Quality() > 0 && AstroLongSuitRules(points, made, noBid, strain, entry)) return;
+    if (LongSuitQuality() > 0 && AstroLongSuitRules(points, made, noBid, strain, entry)) return;
     if (!made) AstroEndRules(made, noBid, strain);
 }
 
@@ -279,16 +278,16 @@ WideChar BeckerBothMajors()
 {
     const bool fiveFour = (SpadeLen >= 5 && HeartLen >= 4) || (SpadeLen >= 4 && HeartLen >= 5);
     if ((HeartLen >= 4 && SpadeLen >= 6) || (SpadeLen >= 5 && HeartLen >= 5) ||
-        (fiveFour && HCP >= 16 && Tshi(false) && WeakNT()) ||
-        (Is4441() && SpadeLen == 4 && HeartLen == 4 && Tshi(false)))
+        (fiveFour && HCP >= 16 && Tshi(false) && EnemyRangeIs12To14()) ||
+        (Shape4441() && SpadeLen == 4 && HeartLen == 4 && Tshi(false)))
         return 'd';
     return 'b';
 }
 i32 BeckerPoints = 0;
 WideChar BeckerOneMajor()
 {
-    const bool notStrong = (HCP < 16 && !WeakNT()) || HCP < 15;
-    if (notStrong && LongMajor() && BeckerPoints >= 8 && Quality() > 0) return Long() == kHearts ? 'h' : 's';
+    const bool notStrong = (HCP < 16 && !EnemyRangeIs12To14()) || HCP < 15;
+    if (notStrong && IsMajorSuit(Long()) && BeckerPoints >= 8 && LongSuitQuality() > 0) return Long() == kHearts ? 'h' : 's';
     return 'b';
 }
 WideChar BeckerSpadesAndMinor() { return SpadeLen >= 5 && HasMinorOf(5) ? 's' : 'b'; }
@@ -296,7 +295,7 @@ WideChar BeckerMinors() { return ClubLen >= 5 && DiamondLen >= 5 ? 'c' : 'b'; }
 WideChar BeckerMajorsWithVoid() { return MajorsWithVoidAndLongMinor() ? 'd' : 'b'; }
 WideChar SolidMajorVsWeak()
 {
-    if (!(ContractAtOne() && HCP >= 14 && WeakNT())) return 'b';
+    if (!(ContractAtOneLevel() && HCP >= 14 && EnemyRangeIs12To14())) return 'b';
     if (HasFourAces(kSpades)) return 's';
     if (HasFourAces(kHearts)) return 'h';
     return 'b';
@@ -367,7 +366,7 @@ i32 BrozelPoints = 0;
 
 WideChar BrozelThreeSuiter()
 {
-    if (!(HCP >= 14 || !IsSideVul() || WeakNT())) return 'b';
+    if (!(HCP >= 14 || !IsSideVul() || EnemyRangeIs12To14())) return 'b';
     if (!ThreeSuiterShowsShortSuit(BrozelPoints, true)) return 'b';
     const i32 shortSuit = ShortSuitOfThreeSuiter();
     if (!IsSuit(shortSuit)) return 'b';
@@ -378,41 +377,41 @@ WideChar BrozelThreeSuiter()
 WideChar BrozelHeartsAndClubs()
 {
     const bool shape = (LongHeaded(kHearts, 5, kQueen) && ClubLen >= 4) ||
-                       (ClubLen >= 5 && Rank(kClubs, 2) >= kQueen && HeartLen >= 4);
-    const bool diamondsBetter = ClubLen == DiamondLen && Rank(kDiamonds, 2) > Rank(kClubs, 2);
-    return ContractAtOne() && Tshi(false) && shape && !diamondsBetter ? 'c' : 'b';
+                       (ClubLen >= 5 && RankAt(kClubs, 2) >= kQueen && HeartLen >= 4);
+    const bool diamondsBetter = ClubLen == DiamondLen && RankAt(kDiamonds, 2) > RankAt(kClubs, 2);
+    return ContractAtOneLevel() && Tshi(false) && shape && !diamondsBetter ? 'c' : 'b';
 }
 bool SolidHeartsWithMinor(i32 minorLen)
 {
-    return ContractAtOne() && HCP >= 14 && HasFourAces(kHearts) && minorLen >= 4 && WeakNT();
+    return ContractAtOneLevel() && HCP >= 14 && HasFourAces(kHearts) && minorLen >= 4 && EnemyRangeIs12To14();
 }
 WideChar BrozelSolidHeartsClubs() { return SolidHeartsWithMinor(ClubLen) ? 'c' : 'b'; }
 WideChar BrozelHeartsAndDiamonds()
 {
     const bool shape = (LongHeaded(kHearts, 5, kQueen) && DiamondLen >= 4) ||
-                       (HeartLen >= 4 && DiamondLen >= 5 && Rank(kDiamonds, 2) >= kQueen);
-    return (ContractAtOne() || Auction.Contract.Strain == 'c') && Tshi(false) && shape ? 'd' : 'b';
+                       (HeartLen >= 4 && DiamondLen >= 5 && RankAt(kDiamonds, 2) >= kQueen);
+    return (ContractAtOneLevel() || Auction.Contract.Strain == 'c') && Tshi(false) && shape ? 'd' : 'b';
 }
 WideChar BrozelSolidHeartsDiamonds() { return SolidHeartsWithMinor(DiamondLen) ? 'd' : 'b'; }
 WideChar BrozelBothMajors()
 {
     const bool shape = (LongHeaded(kHearts, 5, kQueen) && SpadeLen >= 4) || (HeartLen >= 4 && LongHeaded(kSpades, 5, kQueen));
-    return (ContractAtOne() || Auction.Contract.Strain < 'h') && Tshi(false) && shape ? 'h' : 'b';
+    return (ContractAtOneLevel() || Auction.Contract.Strain < 'h') && Tshi(false) && shape ? 'h' : 'b';
 }
 WideChar BrozelSpadesAndMinor()
 {
-    return (ContractAtOne() || Auction.Contract.Strain < 's') && Tshi(false) && LongHeaded(kSpades, 5, kQueen) &&
+    return (ContractAtOneLevel() || Auction.Contract.Strain < 's') && Tshi(false) && LongHeaded(kSpades, 5, kQueen) &&
                    HasMinorHeadedOf(4, kQueen)
                ? 's'
                : 'b';
 }
 WideChar BrozelSolidSpades()
 {
-    return ContractAtOne() && HCP >= 14 && HasFourAces(kSpades) && HasMinorOf(4) && WeakNT() ? 's' : 'b';
+    return ContractAtOneLevel() && HCP >= 14 && HasFourAces(kSpades) && HasMinorOf(4) && EnemyRangeIs12To14() ? 's' : 'b';
 }
 WideChar BrozelMinors()
 {
-    if (!((ContractAtOne() || Auction.Contract.Strain == 't') && Tshi(true) && LongHeaded(kClubs, 5, kQueen) &&
+    if (!((ContractAtOneLevel() || Auction.Contract.Strain == 't') && Tshi(true) && LongHeaded(kClubs, 5, kQueen) &&
           LongHeaded(kDiamonds, 5, kQueen)))
         return 'b';
     if (Prefs.AUnusual2) UnusualNTAlert = true;
@@ -421,14 +420,14 @@ WideChar BrozelMinors()
 WideChar BrozelFiveSpadesAfterPasses() { return FiveSpadesAfterPassesVsWeak(13) ? 's' : 'b'; }
 WideChar BrozelStrongMajors()
 {
-    return ContractAtOne() && HeartLen >= 4 && Rank(kHearts, 3) >= kJack && SpadeLen >= 4 &&
-                   Rank(kSpades, 3) >= kJack && HCP >= 20
+    return ContractAtOneLevel() && HeartLen >= 4 && RankAt(kHearts, 3) >= kJack && SpadeLen >= 4 &&
+                   RankAt(kSpades, 3) >= kJack && HCP >= 20
                ? 'h'
                : 'b';
 }
 WideChar BrozelMajorsWithVoid()
 {
-    if (!(ContractAtOne() && SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoidSuit() && WeakNT()))
+    if (!(ContractAtOneLevel() && SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && EnemyRangeIs12To14()))
         return 'b';
     const WideChar v = VoidSuitLetter();
     if (v == 'b') return 'b';
@@ -439,8 +438,8 @@ WideChar BrozelMajorsWithVoid()
 WideChar BrozelEntrySpades = 'b';
 WideChar BrozelSpadesOverPassedLho()
 {
-    return WeakNT() && BrozelEntrySpades == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() &&
-                   ContractAtOne() && !IsOppVul() && LongLen() >= 5 && LongMajor()
+    return EnemyRangeIs12To14() && BrozelEntrySpades == 's' && HCP >= 12 && LhoIsPassedHand() && !RhoHasPassed() &&
+                   ContractAtOneLevel() && !IsOppVul() && LongLen() >= 5 && IsMajorSuit(Long())
                ? 's'
                : 'b';
 }
@@ -465,7 +464,7 @@ void MakeBrozelOvercall(i32 points, bool& made, WideChar& strain)
             return;
         }
     }
-    if (points >= 8 && Quality() > 0 && !TransferPendingF && !TransferDoneF) {
+    if (points >= 8 && LongSuitQuality() > 0 && !TransferPendingF && !TransferDoneF) {
         ConventionalDouble(made);
         BrozelAlert = true;
         return;

@@ -2,19 +2,20 @@
 // 1NT. Each maker starts at the cheapest level, tries its rules in order
 // and makes the first call one of them chooses, with its alert unless the
 // rule says otherwise.
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/defence_family.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -23,23 +24,21 @@ using namespace nt_defence;
 namespace {
 
 bool Tshi(bool flag) { return TwoSuiterHonoursInside(flag); }
-bool LongMajor() { return IsMajorSuit(Long()); }
-bool LongMinor() { return IsMinorSuit(Long()); }
 bool FiveFourMajors() { return (SpadeLen >= 5 && HeartLen >= 4) || (SpadeLen >= 4 && HeartLen >= 5); }
-bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && LongMajor() && Quality() + LongLen() >= 10 && EnemyAcol(); }
+bool StrongMajorVsAcol() { return LongLen() >= 5 && HCP >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol(); }
 bool MajorsWithVoidAndLongMinor()
 {
-    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoidSuit() && LongMinor() && WeakNT();
+    return SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && IsMinorSuit(Long()) && EnemyRangeIs12To14();
 }
 bool FiveSpadesAfterPassesVsWeak(i32 maxLosers)
 {
-    return ContractAtOne() && SpadeLen >= 5 && Rank(kSpades, 2) >= kTen && HasMinorHeadedOf(4, kJack) &&
-           Losers() <= maxLosers && WeakNT() && PartnerIsPassedHand() && LhoIsPassedHand();
+    return ContractAtOneLevel() && SpadeLen >= 5 && RankAt(kSpades, 2) >= kTen && HasMinorHeadedOf(4, kJack) &&
+           Losers() <= maxLosers && EnemyRangeIs12To14() && PartnerIsPassedHand() && LhoIsPassedHand();
 }
 // A minor of four or more headed by the queen with the ten or better second.
 bool GoodFourCardMinor()
 {
-    const auto good = [](i32 s) { return LongHeaded(s, 4, kQueen) && Rank(s, 2) >= kTen; };
+    const auto good = [](i32 s) { return LongHeaded(s, 4, kQueen) && RankAt(s, 2) >= kTen; };
     return good(kClubs) || good(kDiamonds);
 }
 // The jump to the three level in a strong major against an Acol notrump.
@@ -55,7 +54,7 @@ bool JumpInStrongMajor(WideChar& chosen)
 // the hand is strong with a six-card suit.
 WideChar LongMajorWithJump()
 {
-    if (HCP >= 16 && LongLen() >= 6 && Quality() + LongLen() >= 9) {
+    if (HCP >= 16 && LongLen() >= 6 && LongSuitQuality() + LongLen() >= 9) {
         Auction.NewLevel = '3';
         MarkJumpShift(LongL());
     }
@@ -72,12 +71,12 @@ WideChar SolidMajorVsWeak()
 
 WideChar CappellettiTwoSuited(i32 points)
 {
-    const bool singletonOrVoid = HasVoidSuit() || (HasSingleton() && !HasSingletonKQJ());
+    const bool singletonOrVoid = HasVoid() || (HasSingleton() && !HasSingletonKQJ());
     if ((HeartLen >= 6 && SpadeLen >= 4) || (HeartLen >= 4 && SpadeLen >= 6) ||
-        (FiveFourMajors() && WeakNT() && Tshi(false) && HCP >= 16) ||
-        (Is4441() && SpadeLen == 4 && HeartLen == 4 && Tshi(false)))
+        (FiveFourMajors() && EnemyRangeIs12To14() && Tshi(false) && HCP >= 16) ||
+        (Shape4441() && SpadeLen == 4 && HeartLen == 4 && Tshi(false)))
         return 'd';
-    if (WeakNT() && Tshi(false) && singletonOrVoid &&
+    if (EnemyRangeIs12To14() && Tshi(false) && singletonOrVoid &&
         ((SpadeLen >= 5 && HeartLen >= 4 && HCP >= 13) || (SpadeLen >= 5 && HeartLen >= 5 && HCP >= 10)))
         return 'd';
     if (MajorsWithVoidAndLongMinor()) return 'd';
@@ -103,8 +102,8 @@ WideChar CappellettiOneSuited(i32 points)
 // the few bids of the weak-notrump rules.
 WideChar CappellettiWithoutLongSuit(bool& made)
 {
-    const bool strong = (HCP >= 16 || (HCP >= 15 && WeakNT())) && Losers() <= 10;
-    const bool strongVsWeak = WeakNT() && ((Losers() <= 12 && HCP >= 17) || HCP >= 18) && (Long() != 0 || !IsBalanced());
+    const bool strong = (HCP >= 16 || (HCP >= 15 && EnemyRangeIs12To14())) && Losers() <= 10;
+    const bool strongVsWeak = EnemyRangeIs12To14() && ((Losers() <= 12 && HCP >= 17) || HCP >= 18) && (Long() != 0 || !IsBalanced());
     if (strong || strongVsWeak) {
         MakeDoubleCall();
         SideDblF = true;
@@ -114,15 +113,15 @@ WideChar CappellettiWithoutLongSuit(bool& made)
         made = true;
         return 'b';
     }
-    if (SpadeLen >= 5 && HeartLen >= 4 && HCP >= 10 && Tshi(false) && RhoHasPassed() && WeakNT()) return 'd';
+    if (SpadeLen >= 5 && HeartLen >= 4 && HCP >= 10 && Tshi(false) && RhoHasPassed() && EnemyRangeIs12To14()) return 'd';
     if (FiveSpadesAfterPassesVsWeak(13) ||
         (FiveSpadesAfterPassesVsWeak(16) && OppOvercaller() == ' ' && !IsOppVul()))
         return 's';
-    if (ContractAtOne() && HCP >= 13 && HasMinorOf(4) && Losers() <= 16 && WeakNT() && OppOvercaller() == ' ') {
+    if (ContractAtOneLevel() && HCP >= 13 && HasMinorOf(4) && Losers() <= 16 && EnemyRangeIs12To14() && OppOvercaller() == ' ') {
         const WideChar s = SolidMajorVsWeak();
         if (s != 'b') return s;
     }
-    if (SpadeLen >= 5 && HCP >= 9 && HeartLen >= 5 && Tshi(false) && HasVoidSuit() && WeakNT()) return 'd';
+    if (SpadeLen >= 5 && HCP >= 9 && HeartLen >= 5 && Tshi(false) && HasVoid() && EnemyRangeIs12To14()) return 'd';
     return 'b';
 }
 
@@ -133,13 +132,13 @@ void MakeCappellettiOvercall(i32 points, bool& made, WideChar& strain)
     Auction.NewLevel = '1';
     WideChar chosen = 'b';
     if (!JumpInStrongMajor(chosen)) {
-        if (LongLen() >= 7 && AdjPts >= 16 && Long() == kSpades && Quality() + LongLen() >= 10 && EnemyAcol())
+        if (LongLen() >= 7 && AdjPts >= 16 && Long() == kSpades && LongSuitQuality() + LongLen() >= 10 && EnemyAcol())
             chosen = 's';
         else
             chosen = CappellettiTwoSuited(points);
     }
     if (chosen == 'b') {
-        if (points >= 8 && Quality() > 0) {
+        if (points >= 8 && LongSuitQuality() > 0) {
             chosen = CappellettiOneSuited(points);
             if (chosen == '0') return;
         } else {
@@ -176,9 +175,9 @@ WideChar DONTTwoSuited(i32 points)
     if (points >= 8 && SpadeLen >= 5 && HeartLen < 5) return 's';
     const bool majorsHeaded = HeadedBy(kSpades, kQueen) && HeadedBy(kHearts, kQueen);
     if (Tshi(false) && majorsHeaded &&
-        (FiveFourMajors() || Is4441() || (IsFiveFourFourVoid() && SpadeLen == 4 && HeartLen == 4 && WeakNT())))
+        (FiveFourMajors() || Shape4441() || (IsFiveFourFourVoid() && SpadeLen == 4 && HeartLen == 4 && EnemyRangeIs12To14())))
         return 'h';
-    if (Tshi(false) && LongHeaded(kHearts, 6, kJack) && LongHeaded(kSpades, 4, kQueen) && Rank(kSpades, 2) >= kTen)
+    if (Tshi(false) && LongHeaded(kHearts, 6, kJack) && LongHeaded(kSpades, 4, kQueen) && RankAt(kSpades, 2) >= kTen)
         return 'h';
     const bool fiveMajor = LongHeaded(kHearts, 5, kQueen) || LongHeaded(kSpades, 5, kQueen);
     const bool fourMajor = LongHeaded(kHearts, 4, kQueen) || LongHeaded(kSpades, 4, kQueen);
@@ -195,25 +194,25 @@ void MakeDONTOvercall(i32 points, bool& made, WideChar& strain)
 {
     const WideChar entry = strain;
     Auction.NewLevel = '1';
-    if (LongLen() >= 6 && Rank(Long(), 2) >= kTen && (SpadeLen < 4 || HeartLen < 4) && !HasSecondBiddableSuit()) {
+    if (LongLen() >= 6 && RankAt(Long(), 2) >= kTen && (SpadeLen < 4 || HeartLen < 4) && !HasSecondBiddableSuit()) {
         DONTDouble(made, true);
         return;
     }
     WideChar chosen = 'b';
     if (!JumpInStrongMajor(chosen)) chosen = DONTTwoSuited(points);
-    if (chosen == 'b' && points >= 10 && Quality() > 0 && LongLen() >= 7) {
+    if (chosen == 'b' && points >= 10 && LongSuitQuality() > 0 && LongLen() >= 7) {
         DONTAlert = true;
         PreemptAtThree(strain, LongL(), made);
         return;
     }
-    if (chosen == 'b' && points >= 8 && entry == 'h' && Quality() > 0 && Tshi(false) && SpadeLen >= 4) chosen = 'h';
+    if (chosen == 'b' && points >= 8 && entry == 'h' && LongSuitQuality() > 0 && Tshi(false) && SpadeLen >= 4) chosen = 'h';
     if (chosen == 'b' && FiveSpadesAfterPassesVsWeak(13)) chosen = 's';
-    if (chosen == 'b' && points >= 8 && Quality() > 0) {
+    if (chosen == 'b' && points >= 8 && LongSuitQuality() > 0) {
         DONTDouble(made, false);
         return;
     }
-    if (chosen == 'b' && Long() == 0 && SpadeLen >= 4 && HeartLen >= 4 && Rank(kSpades, 3) >= kJack &&
-        Rank(kHearts, 3) >= kJack && HCP >= 20) {
+    if (chosen == 'b' && Long() == 0 && SpadeLen >= 4 && HeartLen >= 4 && RankAt(kSpades, 3) >= kJack &&
+        RankAt(kHearts, 3) >= kJack && HCP >= 20) {
         DONTDouble(made, true);
         return;
     }
@@ -233,22 +232,22 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
     Auction.NewLevel = '1';
     WideChar chosen = 'b';
     if (JumpInStrongMajor(chosen)) return BidWithAlert(LandyAlert, strain, chosen, made);
-    const bool notStrong = (HCP < 16 && !WeakNT()) || HCP < 15;
-    if (notStrong && LongMajor() && points >= 8 && Quality() > 0)
+    const bool notStrong = (HCP < 16 && !EnemyRangeIs12To14()) || HCP < 15;
+    if (notStrong && IsMajorSuit(Long()) && points >= 8 && LongSuitQuality() > 0)
         return BidWithAlert(LandyAlert, strain, Long() == kHearts ? 'h' : 's', made);
     if (Tshi(false) &&
-        (FiveFourMajors() || (Is4441() && SpadeLen == 4 && HeartLen == 4 && HeadedBy(kHearts, kQueen))))
+        (FiveFourMajors() || (Shape4441() && SpadeLen == 4 && HeartLen == 4 && HeadedBy(kHearts, kQueen))))
         return BidWithAlert(LandyAlert, strain, 'c', made);
-    if (WeakNT() && HCP >= 15 && LongLen() < 7) {
+    if (EnemyRangeIs12To14() && HCP >= 15 && LongLen() < 7) {
         RecordSideOvercaller();
         if (IsBalancingSeat()) Intervener = BidLetter;
         TakeoutDouble(made, true);
         return;
     }
-    if (points >= 8 && LongMajor() && Quality() > 0) return BidWithAlert(LandyAlert, strain, LongMajorWithJump(), made);
+    if (points >= 8 && IsMajorSuit(Long()) && LongSuitQuality() > 0) return BidWithAlert(LandyAlert, strain, LongMajorWithJump(), made);
     const bool strongVsWeak = HCP >= 15 && !IsConvOn("BrozelF") && !IsConvOn("D_O_N_TF");
-    const bool longVsWeak = LongLen() >= 7 && Rank(Long(), 4) >= kTen && Losers() <= 12;
-    if (WeakNT() && (strongVsWeak || longVsWeak)) {
+    const bool longVsWeak = LongLen() >= 7 && RankAt(Long(), 4) >= kTen && Losers() <= 12;
+    if (EnemyRangeIs12To14() && (strongVsWeak || longVsWeak)) {
         RecordSideOvercaller();
         MarkPenaltyDbl();
         MakeDoubleCall();
@@ -257,7 +256,7 @@ void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
         return;
     }
     if (MajorsWithVoidAndLongMinor()) return BidWithAlert(LandyAlert, strain, 'c', made);
-    if (HCP >= 14 && WeakNT()) {
+    if (HCP >= 14 && EnemyRangeIs12To14()) {
         chosen = SolidMajorVsWeak();
         if (chosen != 'b') return BidWithAlert(LandyAlert, strain, chosen, made);
     }
@@ -276,15 +275,15 @@ void MakeRipstraOvercall(i32 points, bool& made, bool& noBid, WideChar& strain)
     Auction.NewLevel = '1';
     WideChar chosen = 'b';
     if (JumpInStrongMajor(chosen)) return BidWithAlert(RipstraAlert, strain, chosen, made);
-    if (LongLen() >= 7 && AdjPts >= 16 && LongMajor() && Quality() + LongLen() >= 10 && EnemyAcol())
+    if (LongLen() >= 7 && AdjPts >= 16 && IsMajorSuit(Long()) && LongSuitQuality() + LongLen() >= 10 && EnemyAcol())
         return BidWithAlert(RipstraAlert, strain, LongL(), made);
     // Both majors show the longer minor; equal minors go on.
     if (HeartLen >= 4 && SpadeLen >= 4 && ClubLen != DiamondLen)
         return BidWithAlert(RipstraAlert, strain, ClubLen > DiamondLen ? 'c' : 'd', made);
-    if (points >= 8 && LongMajor() && Quality() > 0) return BidWithAlert(RipstraAlert, strain, LongMajorWithJump(), made);
-    if (Long() == kHearts && LongHeaded(kSpades, 5, kQueen) && Rank(kSpades, 2) >= kTen && Tshi(false))
+    if (points >= 8 && IsMajorSuit(Long()) && LongSuitQuality() > 0) return BidWithAlert(RipstraAlert, strain, LongMajorWithJump(), made);
+    if (Long() == kHearts && LongHeaded(kSpades, 5, kQueen) && RankAt(kSpades, 2) >= kTen && Tshi(false))
         return BidWithAlert(RipstraAlert, strain, 'h', made);
-    if (LongMajor() && HCP >= 13 && WeakNT()) {
+    if (IsMajorSuit(Long()) && HCP >= 13 && EnemyRangeIs12To14()) {
         TakeoutDouble(made, true);
         return;
     }
@@ -299,14 +298,14 @@ namespace {
 
 WideChar TransferThreeSuiter(i32 points)
 {
-    if (!(!IsSideVul() || WeakNT()) || !ThreeSuiterShowsShortSuit(points, false)) return 'b';
+    if (!(!IsSideVul() || EnemyRangeIs12To14()) || !ThreeSuiterShowsShortSuit(points, false)) return 'b';
     const i32 shortSuit = ShortSuitOfThreeSuiter();
     if (!IsSuit(shortSuit)) return 'b';
     Auction.NewLevel = '3';
     return SuitToLetter(shortSuit);
 }
 
-bool GoodSuit(i32 suit, i32 len) { return LongHeaded(suit, len, kQueen) && Rank(suit, 2) >= kTen; }
+bool GoodSuit(i32 suit, i32 len) { return LongHeaded(suit, len, kQueen) && RankAt(suit, 2) >= kTen; }
 
 WideChar TransferSuitShown()
 {
@@ -314,12 +313,12 @@ WideChar TransferSuitShown()
     if ((GoodSuit(kClubs, 5) && GoodSuit(kDiamonds, 5) && Tshi(true)) || (longMinors && DiamondLen > ClubLen))
         return 'c';
     if (GoodSuit(kDiamonds, 6)) return 'c';
-    if (Rank(kHearts, 2) >= kTen && (LongHeaded(kHearts, 5, kQueen) || HeartLen >= 6)) return 'd';
-    if (HasFourAces(kHearts) && HCP >= 14 && WeakNT()) return 'd';
-    if (Rank(kSpades, 2) >= kTen && (LongHeaded(kSpades, 5, kQueen) || SpadeLen >= 6)) return 'h';
-    if (HasFourAces(kSpades) && HCP >= 14 && WeakNT()) return 'h';
+    if (RankAt(kHearts, 2) >= kTen && (LongHeaded(kHearts, 5, kQueen) || HeartLen >= 6)) return 'd';
+    if (HasFourAces(kHearts) && HCP >= 14 && EnemyRangeIs12To14()) return 'd';
+    if (RankAt(kSpades, 2) >= kTen && (LongHeaded(kSpades, 5, kQueen) || SpadeLen >= 6)) return 'h';
+    if (HasFourAces(kSpades) && HCP >= 14 && EnemyRangeIs12To14()) return 'h';
     if (GoodSuit(kClubs, 6)) return 's';
-    if (SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoidSuit() && WeakNT()) return 'd';
+    if (SpadeLen >= 4 && HCP >= 13 && HeartLen >= 4 && Tshi(false) && HasVoid() && EnemyRangeIs12To14()) return 'd';
     return 'b';
 }
 

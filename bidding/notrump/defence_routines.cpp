@@ -1,9 +1,10 @@
 #include "bidding/notrump/defence_routines.h"
+#include "bidding/notrump/entries.h"
 
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/seats.h"

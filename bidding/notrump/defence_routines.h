@@ -8,8 +8,6 @@
 
 namespace kestrix {
 
-// NewLevel '4' or '3' for a long strong major by vulnerability and losers.
-bool LongMajorPreemptLevel();
 // With two equal long suits: the first other five-card suit headed by the
 // jack or better above their last suit, else the higher equal suit when it
 // qualifies; 'b' otherwise.

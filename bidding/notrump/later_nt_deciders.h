@@ -18,7 +18,6 @@ void NTFourthCallRules();
 void NTResponderOverConvDouble(bool& callMade, bool& decided, bool& passAsked, WideChar& strain);
 // The notrump partnership's call in round 2 by the notrump and defence keys,
 // and opener's rebid by range with responder's continuations.
-void NTAuctionDecider();
 void NTOpenerRebid();
 
 } // namespace kestrix

@@ -4,15 +4,14 @@
 // closing step that makes exactly one call.
 #include "bidding/notrump/nt2_responder.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_helpers.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -20,13 +19,15 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt2 {
 
@@ -34,19 +35,13 @@ using namespace ntr;
 
 TNT2 N;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool StrongTwos() { return On("TwoStrongBidF"); }
-bool WeakTwos() { return On("TwoWeakBidF"); }
-bool Benjamin() { return On("BenjF"); }
-bool LowRange() { return Range12() || Range15(); }
+bool StrongTwos() { return IsConvOn("TwoStrongBidF"); }
+bool WeakTwos() { return IsConvOn("TwoWeakBidF"); }
+bool LowRange() { return RangeIs12To14() || RangeIs15To17(); }
 bool OppNoBid() { return N.OppFirst.By == ' ' || N.OppFirst.By == 0; }
 bool OppLevelBlank() { return N.OppFirst.Level == ' ' || N.OppFirst.Level == 0; }
 bool NoSavedCall() { return SavedCall.By == ' ' || SavedCall.By == 0; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 WideChar LongestLetter() { return SuitToLetter(N.Longest); }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 
 void Bid(WideChar level, WideChar strain)
 {
@@ -80,13 +75,11 @@ void TransferMarks()
 }
 bool ByTwoBids(i32 x, i32 strong, i32 low, i32 high)
 {
-    return (StrongTwos() && x >= strong) || (WeakTwos() && LowRange() && !Benjamin() && x >= low) ||
-           ((Range16() || Benjamin()) && x >= high);
+    return (StrongTwos() && x >= strong) || (WeakTwos() && LowRange() && !BenjaminTwosOn() && x >= low) ||
+           ((RangeIs16To18() || BenjaminTwosOn()) && x >= high);
 }
 
 namespace {
-
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 
 void LoadWorkingValues()
 {
@@ -135,18 +128,18 @@ bool DoubleTheirSecondBid()
 
 bool NotrumpSlamOnFlatHand()
 {
-    const bool values = (StrongTwos() && !On("ACOLF") && HCP >= 11) || (LowRange() && HCP >= 13) ||
-                        (Range16() && HCP >= 12);
+    const bool values = (StrongTwos() && !IsConvOn("ACOLF") && HCP >= 11) || (LowRange() && HCP >= 13) ||
+                        (RangeIs16To18() && HCP >= 12);
     if (!(!IsNot4333() && values)) return false;
-    const bool grand = (StrongTwos() && HCP >= 14) || (LowRange() && !Benjamin() && HCP >= 16) ||
-                       ((Range16() || Benjamin()) && HCP >= 15);
+    const bool grand = (StrongTwos() && HCP >= 14) || (LowRange() && !BenjaminTwosOn() && HCP >= 16) ||
+                       ((RangeIs16To18() || BenjaminTwosOn()) && HCP >= 15);
     Bid(grand ? '7' : '6', 't');
     return true;
 }
 
 bool FiveFourMajorsStayman()
 {
-    if (!(Prefs.Advanced && !On("JTBF") && !TransferDoneF && AtLeast(TotalPts, 9, 5, 4) && !SideDblF &&
+    if (!(Prefs.Advanced && !IsConvOn("JTBF") && !TransferDoneF && AtLeastByRange(TotalPts, 9, 5, 4) && !SideDblF &&
           (OppLevelBlank() || OppPenaltyDoubled()) && IsFiveFour() &&
           ((HeartLen >= 5 && SpadeLen >= 4) || (SpadeLen >= 5 && HeartLen >= 4))))
         return false;
@@ -159,7 +152,7 @@ bool TransferBesideLongMinor()
 {
     const bool shape = (N.Longest == kClubs && (HeartLen >= 5 || SpadeLen >= 5)) ||
                        (N.Longest == kDiamonds && SpadeLen >= 5);
-    if (!(Prefs.Advanced && !TransferDoneF && On("JTBF") && !SideDblF && OppNoBid() && SpadeLen != HeartLen &&
+    if (!(Prefs.Advanced && !TransferDoneF && IsConvOn("JTBF") && !SideDblF && OppNoBid() && SpadeLen != HeartLen &&
           N.LongestLen >= 5 && shape && UnbidFiveCardSuit() != 'b'))
         return false;
     Bid('1', SpadeLen >= 5 ? 'h' : 'd');
@@ -169,7 +162,7 @@ bool TransferBesideLongMinor()
 
 bool GrandSlamOnNoShortness()
 {
-    if (!(!TransferDoneF && On("JTBF") && ByTwoBids(HCP, 14, 15, 16) && NoShortSuit() && !HasTwoDoubletons()))
+    if (!(!TransferDoneF && IsConvOn("JTBF") && ByTwoBids(HCP, 14, 15, 16) && NoShortSuit() && !HasTwoDoubletons()))
         return false;
     Bid('7', 't');
     return true;
@@ -177,7 +170,7 @@ bool GrandSlamOnNoShortness()
 
 bool AdvancedTransferGroup()
 {
-    if (!(Prefs.Advanced && !TransferDoneF && On("JTBF") && !SideDblF && (OppLevelBlank() || OppPenaltyDoubled()) &&
+    if (!(Prefs.Advanced && !TransferDoneF && IsConvOn("JTBF") && !SideDblF && (OppLevelBlank() || OppPenaltyDoubled()) &&
           SpadeLen != HeartLen))
         return false;
     if (OppNoBid() && ByTwoBids(HCP, 10, 12, 13) && !(HasVoid() && HasSingleton()) && !HasTwoDoubletons()) {
@@ -213,32 +206,32 @@ bool AdvancedTransferGroup()
 
 bool SixCardMajorRebid()
 {
-    if (!((SpadeLen >= 6 || HeartLen >= 6) && AtLeast(AdjPts, 6, 5, 4) && NoShortSuit())) return false;
+    if (!((SpadeLen >= 6 || HeartLen >= 6) && AtLeastByRange(AdjPts, 6, 5, 4) && NoShortSuit())) return false;
     const WideChar major = SpadeLen >= 6 ? 's' : 'h';
-    if (AtLeast(AdjPts, 15, 12, 11)) {
-        Bid(AtLeast(AdjPts, 16, 13, 12) ? '6' : '5', major);
+    if (AtLeastByRange(AdjPts, 15, 12, 11)) {
+        Bid(AtLeastByRange(AdjPts, 16, 13, 12) ? '6' : '5', major);
     } else if (IsSuit(N.AgreedNum) && OppNoBid() && NoSavedCall() && HandSuitLen(N.AgreedNum) >= 7 && AdjPts >= 9 &&
-               CL() <= '4' && PartnerJumpShifted() && !HasVoid()) {
+               ContractLevelChar() <= '4' && PartnerJumpShifted() && !HasVoid()) {
         AskForAces();
-    } else if (N.AgreedNum == -1 && OppNoBid() && CL() <= '4' && N.LongestLen >= 6 && IsMajorSuit(N.Longest) &&
-               NoSavedCall() && AtLeast(AdjPts, 14, 11, 10)) {
+    } else if (N.AgreedNum == -1 && OppNoBid() && ContractLevelChar() <= '4' && N.LongestLen >= 6 && IsMajorSuit(N.Longest) &&
+               NoSavedCall() && AtLeastByRange(AdjPts, 14, 11, 10)) {
         const WideChar other = OtherFourCardSuitJackUp();
         if (other != 'b') {
             BidStrain(other);
-        } else if (Rank(N.Longest, 2) >= kJack) {
+        } else if (RankAt(N.Longest, 2) >= kJack) {
             BidStrain(major);
-            if (major == CS()) SetSideAgreedSuit(major);
+            if (major == ContractStrain()) SetSideAgreedSuit(major);
         } else {
             BidStrain(SupportSuitAfterThirdBid());
         }
-    } else if (CL() <= '3' && OppPenaltyDoubled() && !On("ACOLF") && WeakTwos() && HCP < 4) {
+    } else if (ContractLevelChar() <= '3' && OppPenaltyDoubled() && !IsConvOn("ACOLF") && WeakTwos() && HCP < 4) {
         PassAtOnce();
     } else if (OppNoBid() && AdjPts < 8 && IsGameReached() && PartnerJumpShifted()) {
         PassAtOnce();
     } else {
         PickLongSuitAtThree(N.Strain);
         N.Decided = true;
-        if (CS() == N.Strain) SetSideAgreedSuit(N.Strain);
+        if (ContractStrain() == N.Strain) SetSideAgreedSuit(N.Strain);
     }
     return true;
 }
@@ -246,8 +239,8 @@ bool SixCardMajorRebid()
 bool SecondSuitBelowMajor()
 {
     const WideChar other = OtherFourCardSuitJackUp();
-    if (!(NoSavedCall() && other != 'b' && IsMajorSuit(N.Longest) && LongestLetter() > other && CL() < '4' &&
-          (TotalPts >= 11 || (TotalPts >= 10 && Range16())) && PartnersContract()))
+    if (!(NoSavedCall() && other != 'b' && IsMajorSuit(N.Longest) && LongestLetter() > other && ContractLevelChar() < '4' &&
+          (TotalPts >= 11 || (TotalPts >= 10 && RangeIs16To18())) && PartnerHoldsContract()))
         return false;
     Bid('1', other);
     return true;
@@ -261,7 +254,7 @@ bool TwoAcesOrAceAndTrumpKing()
 
 bool AceAskAfterJumpShift()
 {
-    if (!(CL() <= '4' && CS() != 't' && N.Last.Strain >= 'h' && N.Last.Strain != 't' && PartnerJumpShifted() &&
+    if (!(ContractLevelChar() <= '4' && ContractStrain() != 't' && N.Last.Strain >= 'h' && N.Last.Strain != 't' && PartnerJumpShifted() &&
           TwoAcesOrAceAndTrumpKing() && HasSlamPointsOpp2NT() && !HasVoid()))
         return false;
     AskForAces();
@@ -272,21 +265,21 @@ bool AceAskAfterJumpShift()
 bool CueBidOrSlamTry()
 {
     if (AceControlCueBid() == '0') return false;
-    if (!(TwoAcesOrAceAndTrumpKing() && CL() <= '4' &&
+    if (!(TwoAcesOrAceAndTrumpKing() && ContractLevelChar() <= '4' &&
           ((HasSlamPointsOpp2NT() && PartnerJumpShifted()) ||
            (HasSlamAdjPointsOpp2NT() && (HasVoid() || HasSingleton())))))
         return false;
     const WideChar fifth = NonTransferFiveCardSuit();
-    if (OppNoBid() && NoSavedCall() && IsMajorStrain(CS()) && AdjPts >= 13 && HandSuitLen(LetterToSuit(CS())) >= 4 &&
+    if (OppNoBid() && NoSavedCall() && IsMajorStrain(ContractStrain()) && AdjPts >= 13 && HandSuitLen(LetterToSuit(ContractStrain())) >= 4 &&
         HasSingleton() && CountAces() >= 2 && !AceAskUnsuitable()) {
-        SetSideAgreedSuit(CS());
+        SetSideAgreedSuit(ContractStrain());
         AskForAces();
-    } else if (N.LongestLen >= 6 && CL() < '4' && HasVoid() && fifth != 'b' && fifth != N.OppFirst.Strain) {
+    } else if (N.LongestLen >= 6 && ContractLevelChar() < '4' && HasVoid() && fifth != 'b' && fifth != N.OppFirst.Strain) {
         BidStrain(fifth);
-    } else if (CL() < '4' && !HasVoid()) {
+    } else if (ContractLevelChar() < '4' && !HasVoid()) {
         BidStrain('t');
     } else {
-        SetSideAgreedSuit(CS());
+        SetSideAgreedSuit(ContractStrain());
         Bid('1', AceControlCueBid());
         MarkSideCueBid();
     }
@@ -295,14 +288,14 @@ bool CueBidOrSlamTry()
 
 bool OverTheirWeakTwo()
 {
-    if (!(AtLeast(TotalPts, 10, 9, 8) && TotalPts <= 12 && OppOpenedWeakTwo())) return false;
+    if (!(AtLeastByRange(TotalPts, 10, 9, 8) && TotalPts <= 12 && OppOpenedWeakTwo())) return false;
     const TCallRec& lb = Auction.LastBid;
     const i32 s = LetterToSuit(lb.Strain);
-    if (lb.By == PartnerLetter() && IsMajorStrain(lb.Strain) && CL() == '3' &&
-        (HandSuitLen(s) >= 4 || (HandSuitLen(s) == 3 && Rank(s, 2) >= kJack))) {
+    if (lb.By == PartnerLetter() && IsMajorStrain(lb.Strain) && ContractLevelChar() == '3' &&
+        (HandSuitLen(s) >= 4 || (HandSuitLen(s) == 3 && RankAt(s, 2) >= kJack))) {
         Bid('1', lb.Strain);
         SetSideAgreedSuit(lb.Strain);
-    } else if (CL() == '3' && IsSuitStrain(CS())) {
+    } else if (ContractLevelChar() == '3' && IsSuitStrain(ContractStrain())) {
         Bid('1', 't');
     } else {
         PassAtOnce();
@@ -312,14 +305,14 @@ bool OverTheirWeakTwo()
 
 bool LowWindow()
 {
-    return (LowRange() && TotalPts >= 4 && AdjPts <= 12) || (Range16() && TotalPts >= 3 && AdjPts <= 11);
+    return (LowRange() && TotalPts >= 4 && AdjPts <= 12) || (RangeIs16To18() && TotalPts >= 3 && AdjPts <= 11);
 }
 
 bool LongMinorOfModestHand()
 {
     TCallRec third;
     SideThirdBid(third);
-    if (!(CL() <= '3' && WithinByRange(TotalPts, 8, 15, 5, 12, 4, 11) && !OppOpenedWeakTwo() &&
+    if (!(ContractLevelChar() <= '3' && WithinByRange(TotalPts, 8, 15, 5, 12, 4, 11) && !OppOpenedWeakTwo() &&
           IsMinorSuit(N.Longest) && OppNoBid() && LongestLetter() != third.Strain))
         return false;
     Bid('1', LongestLetter());
@@ -329,7 +322,7 @@ bool LongMinorOfModestHand()
 bool SevenCardSuit()
 {
     const i32 need = IsMajorSuit(N.Longest) ? 10 : 11;
-    if (!(CL() == '3' && N.LongestLen >= 7 && LongSuitQuality() + N.LongestLen >= need && LowWindow())) return false;
+    if (!(ContractLevelChar() == '3' && N.LongestLen >= 7 && LongSuitQuality() + N.LongestLen >= need && LowWindow())) return false;
     Bid('1', LongestLetter());
     return true;
 }
@@ -337,7 +330,7 @@ bool SevenCardSuit()
 bool SideSuitWithVoid()
 {
     const WideChar other = OtherFourCardSuitJackUp();
-    if (!(CL() <= '3' && LowWindow() && HasVoid() && other != 'b')) return false;
+    if (!(ContractLevelChar() <= '3' && LowWindow() && HasVoid() && other != 'b')) return false;
     Bid('1', other);
     return true;
 }
@@ -346,8 +339,8 @@ bool RunFromLeadDirectingDouble()
 {
     TCallRec second;
     SideSecondBid(second);
-    const bool window = (LowRange() && AdjPts >= 5 && AdjPts <= 12) || (Range16() && AdjPts >= 4 && AdjPts <= 11);
-    if (!(CL() == '3' && Auction.Contract.By == 'D' && OppPenaltyDoubled() && LeadDirDbl &&
+    const bool window = (LowRange() && AdjPts >= 5 && AdjPts <= 12) || (RangeIs16To18() && AdjPts >= 4 && AdjPts <= 11);
+    if (!(ContractLevelChar() == '3' && Auction.Contract.By == 'D' && OppPenaltyDoubled() && LeadDirDbl &&
           LeadDirDblBid.Suit == LetterToSuit(second.Strain) && Intervener == '0' && N.LongestLen >= 6 && window))
         return false;
     Bid('1', LongestLetter());
@@ -356,7 +349,7 @@ bool RunFromLeadDirectingDouble()
 
 bool PassWeakOrUnsuitable()
 {
-    if (!(CL() <= '3' && ((OppPenaltyDoubled() && !LeadDirDbl) || HCP <= 3 || (!On("ACOLF") && !WeakTwos()) ||
+    if (!(ContractLevelChar() <= '3' && ((OppPenaltyDoubled() && !LeadDirDbl) || HCP <= 3 || (!IsConvOn("ACOLF") && !WeakTwos()) ||
                           StrongTwos())))
         return false;
     PassAtOnce();
@@ -366,9 +359,9 @@ bool PassWeakOrUnsuitable()
 bool SecondFiveCardSuitRebid()
 {
     const WideChar second = SecondFiveCardSuit();
-    const bool window = (LowRange() && TotalPts >= 5 && TotalPts <= 12) || (Range16() && TotalPts >= 4 && TotalPts <= 11);
-    if (!(CL() <= '3' && window && !OppOpenedWeakTwo() && TopOfEqualLongSuits() != '0' && second != '0' &&
-          (second >= 'h' || second >= CS() || HasVoid() || HCP >= 7)))
+    const bool window = (LowRange() && TotalPts >= 5 && TotalPts <= 12) || (RangeIs16To18() && TotalPts >= 4 && TotalPts <= 11);
+    if (!(ContractLevelChar() <= '3' && window && !OppOpenedWeakTwo() && TopOfEqualLongSuits() != '0' && second != '0' &&
+          (second >= 'h' || second >= ContractStrain() || HasVoid() || HCP >= 7)))
         return false;
     Bid('1', second);
     return true;
@@ -376,7 +369,7 @@ bool SecondFiveCardSuitRebid()
 
 bool NotrumpGameAfterTransfer()
 {
-    if (!(CL() <= '3' && LowWindow())) return false;
+    if (!(ContractLevelChar() <= '3' && LowWindow())) return false;
     Bid('3', 't');
     return true;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+#include "core/conventions.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt2 {
 
@@ -20,19 +22,13 @@ struct TNT2 {
 };
 extern TNT2 N;
 
-bool On(const char* key);
 bool StrongTwos();
 bool WeakTwos();
-bool Benjamin();
 bool LowRange();
 bool OppNoBid();       // the opponents' first bid has no bidder
 bool OppLevelBlank();  // ... no level
 bool NoSavedCall();
-bool PartnersContract();
-WideChar CL();
-WideChar CS();
 WideChar LongestLetter();
-i32 Rank(i32 suit, i32 slot);
 void Bid(WideChar level, WideChar strain);
 void BidStrain(WideChar strain);
 void PassAtOnce();

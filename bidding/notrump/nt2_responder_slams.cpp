@@ -3,12 +3,12 @@
 // minor, Stayman by range, the notrump slams, slams in a long suit, the
 // minor-suit block, the stronger rebids after a completed transfer, the
 // quiet notrump raises and the last competitive double.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt2_responder.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -20,6 +20,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::nt2 {
 
@@ -33,8 +35,8 @@ bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
 
 bool MajorsWithoutTransfers()
 {
-    if (!(!On("JTBF") && (SpadeLen >= 5 || HeartLen >= 5))) return false;
-    if (SpadeLen >= 5 && HeartLen >= 5 && CL() < '3') {
+    if (!(!IsConvOn("JTBF") && (SpadeLen >= 5 || HeartLen >= 5))) return false;
+    if (SpadeLen >= 5 && HeartLen >= 5 && ContractLevelChar() < '3') {
         MarkStaymanUsed();
         Bid('3', 'c');
     } else {
@@ -48,10 +50,10 @@ bool MajorsWithoutTransfers()
 
 bool TransfersOverInterference()
 {
-    if (!(Prefs.Advanced && !TransferDoneF && On("JTBF") && !SideDblF && !OppLevelBlank() && SpadeLen != HeartLen &&
-          !OppPenaltyDoubled() && PartnersContract()))
+    if (!(Prefs.Advanced && !TransferDoneF && IsConvOn("JTBF") && !SideDblF && !OppLevelBlank() && SpadeLen != HeartLen &&
+          !OppPenaltyDoubled() && PartnerHoldsContract()))
         return false;
-    if (CL() == '2' && FourFourMajors()) {
+    if (ContractLevelChar() == '2' && FourFourMajors()) {
         MarkStaymanUsed();
         Bid('3', 'c');
     } else if (SpadeLen >= 5 && N.OppFirst.Strain != 's') {
@@ -68,7 +70,7 @@ bool TransfersOverInterference()
 
 bool TransferWithFiveFiveMajors()
 {
-    if (!(OppNoBid() && !TransferDoneF && On("JTBF") && SpadeLen >= 5 && HeartLen >= 5 && SpadeLen != HeartLen))
+    if (!(OppNoBid() && !TransferDoneF && IsConvOn("JTBF") && SpadeLen >= 5 && HeartLen >= 5 && SpadeLen != HeartLen))
         return false;
     Bid('1', 'h');
     TransferMarks();
@@ -86,7 +88,7 @@ bool GerberWithLongMinor()
     if (!((DiamondLen >= 7 || ClubLen >= 7) && LongSuitQuality() + N.LongestLen >= 11 &&
           (HasSingleton() || HasVoid()) && (OppNoBid() || ShortInTheirSuit()) &&
           ((StrongTwos() && AdjPts >= 10) ||
-           (WeakTwos() && ((LowRange() && !Benjamin() && AdjPts >= 12) || ((Range16() || Benjamin()) && AdjPts >= 11))))))
+           (WeakTwos() && ((LowRange() && !BenjaminTwosOn() && AdjPts >= 12) || ((RangeIs16To18() || BenjaminTwosOn()) && AdjPts >= 11))))))
         return false;
     AskWithGerber();
     return true;
@@ -95,9 +97,9 @@ bool GerberWithLongMinor()
 bool StaymanByRange()
 {
     const bool flat = !IsNot4333();
-    const bool points = flat ? ((LowRange() && TotalPts >= 6) || (Range16() && TotalPts >= 5))
-                             : ((LowRange() && TotalPts >= 5) || (Range16() && TotalPts >= 4));
-    if (!(CL() < '3' && Intervener != PartnerLetter() && points && (SpadeLen == 4 || HeartLen == 4))) return false;
+    const bool points = flat ? ((LowRange() && TotalPts >= 6) || (RangeIs16To18() && TotalPts >= 5))
+                             : ((LowRange() && TotalPts >= 5) || (RangeIs16To18() && TotalPts >= 4));
+    if (!(ContractLevelChar() < '3' && Intervener != PartnerLetter() && points && (SpadeLen == 4 || HeartLen == 4))) return false;
     MarkStaymanUsed();
     Bid('3', 'c');
     return true;
@@ -106,12 +108,12 @@ bool StaymanByRange()
 bool NotrumpSlamByHCP()
 {
     const bool shape = N.Longest > 0 && ((N.LongestLen < 5 && IsBalanced()) ||
-                                         (N.LongestLen == 5 && (Rank(N.Longest, 2) < kQueen || IsMinorSuit(N.Longest))));
-    const bool values = (HCP >= 12 && LowRange() && !StrongTwos()) || (HCP >= 10 && (Range16() || StrongTwos()));
+                                         (N.LongestLen == 5 && (RankAt(N.Longest, 2) < kQueen || IsMinorSuit(N.Longest))));
+    const bool values = (HCP >= 12 && LowRange() && !StrongTwos()) || (HCP >= 10 && (RangeIs16To18() || StrongTwos()));
     if (!(!TransferDoneF && shape && values)) return false;
-    if ((StrongTwos() && HCP >= 14) || (LowRange() && HCP >= 16) || (Range16() && HCP >= 15)) {
+    if ((StrongTwos() && HCP >= 14) || (LowRange() && HCP >= 16) || (RangeIs16To18() && HCP >= 15)) {
         Bid('7', 't');
-    } else if ((StrongTwos() && HCP >= 11) || (LowRange() && HCP >= 13) || (Range16() && HCP >= 12)) {
+    } else if ((StrongTwos() && HCP >= 11) || (LowRange() && HCP >= 13) || (RangeIs16To18() && HCP >= 12)) {
         Bid('6', 't');
     } else {
         BidStrain('t');
@@ -124,14 +126,14 @@ bool NotrumpSlamByHCP()
 bool SlamAfterJumpShift()
 {
     const WideChar agreed = SideAgreedSuit();
-    const bool points = (StrongTwos() && TotalPts >= 8) || (Range15() && TotalPts >= 11) ||
-                        ((Range12() || Range16()) && TotalPts >= 10);
+    const bool points = (StrongTwos() && TotalPts >= 8) || (RangeIs15To17() && TotalPts >= 11) ||
+                        ((RangeIs12To14() || RangeIs16To18()) && TotalPts >= 10);
     if (!(TransferDoneF && PartnerJumpShifted() && points && agreed >= 'h' && agreed != 't')) return false;
     const i32 s = LetterToSuit(agreed);
     if (!AceAskUnsuitable()) {
         AskForAces();
         ClearSideNTAuction();
-    } else if (CL() < '6' && HandSuitLen(s) >= 4 && Rank(s, 1) >= kJack && HasVoid()) {
+    } else if (ContractLevelChar() < '6' && HandSuitLen(s) >= 4 && RankAt(s, 1) >= kJack && HasVoid()) {
         Bid('6', agreed);
         SetSideAgreedSuit(agreed);
     }
@@ -140,14 +142,14 @@ bool SlamAfterJumpShift()
 
 bool GrandSlamByHCP()
 {
-    if (!((StrongTwos() && HCP >= 14) || (LowRange() && HCP >= 16) || (Range16() && HCP >= 15))) return false;
+    if (!((StrongTwos() && HCP >= 14) || (LowRange() && HCP >= 16) || (RangeIs16To18() && HCP >= 15))) return false;
     Bid('7', 't');
     return true;
 }
 
 bool SmallSlamByHCP()
 {
-    if (!(((StrongTwos() && HCP >= 11) || (LowRange() && HCP >= 13) || (Range16() && HCP >= 12)) && !FourFourMajors()))
+    if (!(((StrongTwos() && HCP >= 11) || (LowRange() && HCP >= 13) || (RangeIs16To18() && HCP >= 12)) && !FourFourMajors()))
         return false;
     Bid('6', 't');
     return true;
@@ -166,7 +168,7 @@ bool LongSuitOnThirteenOrFourteen()
           (TotalPts == 13 || TotalPts == 14)))
         return false;
     PickLongSuitAtThree(N.Strain);
-    if (On("JTBF")) Auction.NewLevel = '4';
+    if (IsConvOn("JTBF")) Auction.NewLevel = '4';
     N.Decided = true;
     return true;
 }
@@ -182,15 +184,15 @@ bool GerberWithClubs()
 
 bool TwoBidPoints(i32 strongLo, i32 strongHi, i32 low, i32 high)
 {
-    return (StrongTwos() && !Range12() && TotalPts >= strongLo && TotalPts <= strongHi) ||
-           (LowRange() && TotalPts >= low) || (Range16() && TotalPts >= high);
+    return (StrongTwos() && !RangeIs12To14() && TotalPts >= strongLo && TotalPts <= strongHi) ||
+           (LowRange() && TotalPts >= low) || (RangeIs16To18() && TotalPts >= high);
 }
 
 bool SlamInLongSuitWithVoid()
 {
     const bool points = (StrongTwos() && TotalPts >= 8) || (LowRange() && TotalPts >= 10) ||
-                        (Range16() && TotalPts >= 9);
-    if (!(!TransferDoneF && CL() < '6' && N.LongestLen >= 7 && Rank(N.Longest, 2) >= kQueen && points && HasVoid()))
+                        (RangeIs16To18() && TotalPts >= 9);
+    if (!(!TransferDoneF && ContractLevelChar() < '6' && N.LongestLen >= 7 && RankAt(N.Longest, 2) >= kQueen && points && HasVoid()))
         return false;
     Bid('6', LongestLetter());
     return true;
@@ -198,7 +200,7 @@ bool SlamInLongSuitWithVoid()
 
 bool NotrumpWithFlatMinor()
 {
-    if (!(!TransferDoneF && CL() == '2' && TwoBidPoints(4, 8, 4, 3) && IsMinorSuit(N.Longest) && !IsNot4333()))
+    if (!(!TransferDoneF && ContractLevelChar() == '2' && TwoBidPoints(4, 8, 4, 3) && IsMinorSuit(N.Longest) && !IsNot4333()))
         return false;
     Bid('1', 't');
     return true;
@@ -206,31 +208,31 @@ bool NotrumpWithFlatMinor()
 
 bool MinorValues(i32 x)
 {
-    return x >= 13 || ((Range16() || StrongTwos()) && !Benjamin() && x >= 10) || (Range15() && !Benjamin() && x >= 12);
+    return x >= 13 || ((RangeIs16To18() || StrongTwos()) && !BenjaminTwosOn() && x >= 10) || (RangeIs15To17() && !BenjaminTwosOn() && x >= 12);
 }
 
 bool SlamDiamondsPoints()
 {
     return (StrongTwos() && AdjPts >= 11) ||
-           (WeakTwos() && ((Range12() && !Benjamin() && AdjPts >= 12) || (Range15() && !Benjamin() && AdjPts >= 13) ||
-                           ((Range16() || Benjamin()) && AdjPts >= 12)));
+           (WeakTwos() && ((RangeIs12To14() && !BenjaminTwosOn() && AdjPts >= 12) || (RangeIs15To17() && !BenjaminTwosOn() && AdjPts >= 13) ||
+                           ((RangeIs16To18() || BenjaminTwosOn()) && AdjPts >= 12)));
 }
 
 bool MinorBlock()
 {
-    if (!(!TransferDoneF && CL() <= '3' && TwoBidPoints(3, 8, 5, 4))) return false;
+    if (!(!TransferDoneF && ContractLevelChar() <= '3' && TwoBidPoints(3, 8, 5, 4))) return false;
     N.Strain = 't';
     N.Decided = true;
     const bool minorsNoMajor = DiamondLen >= 4 && ClubLen >= 4 && SpadeLen < 4 && HeartLen < 4;
-    const bool longSecondQ = N.Longest > 0 && Rank(N.Longest, 2) >= kQueen;
-    const bool fivePoints = AdjPts >= 8 || (AdjPts >= 7 && Range16());
+    const bool longSecondQ = N.Longest > 0 && RankAt(N.Longest, 2) >= kQueen;
+    const bool fivePoints = AdjPts >= 8 || (AdjPts >= 7 && RangeIs16To18());
     if (MinorValues(TotalPts) && minorsNoMajor) {
         Auction.NewLevel = '4';
     } else if (MinorValues(HCP) && !FourFourMajors()) {
         Auction.NewLevel = '4';
-    } else if (CL() == '2' && Intervener == PartnerLetter() && TotalPts < 6 && !IsNot4333()) {
+    } else if (ContractLevelChar() == '2' && Intervener == PartnerLetter() && TotalPts < 6 && !IsNot4333()) {
         PassAtOnce();
-    } else if (CL() == '3' && !PartnersContract() && FourFourMajors()) {
+    } else if (ContractLevelChar() == '3' && !PartnerHoldsContract() && FourFourMajors()) {
         N.Strain = SpadeLen > HeartLen ? 's' : 'h';
     } else if (DiamondLen >= 6 && longSecondQ && HasVoid() && SlamDiamondsPoints()) {
         Bid('6', 'd');
@@ -238,11 +240,11 @@ bool MinorBlock()
         AskWithGerber();
     } else if ((DiamondLen >= 7 || ClubLen >= 7) && fivePoints) {
         Bid('5', DiamondLen >= 7 ? 'd' : 'c');
-    } else if (ClubLen >= 5 && DiamondLen >= 5 && (Rank(kClubs, 1) >= kJack || Rank(kDiamonds, 1) >= kJack) &&
+    } else if (ClubLen >= 5 && DiamondLen >= 5 && (RankAt(kClubs, 1) >= kJack || RankAt(kDiamonds, 1) >= kJack) &&
                fivePoints) {
-        Bid('5', Rank(kClubs, 1) >= kJack ? 'c' : 'd');
-    } else if (CL() < '3' && (SpadeLen >= 4 || HeartLen >= 4) && OppNoBid() && !HasVoid() &&
-               AtLeast(TotalPts, 9, 5, 4)) {
+        Bid('5', RankAt(kClubs, 1) >= kJack ? 'c' : 'd');
+    } else if (ContractLevelChar() < '3' && (SpadeLen >= 4 || HeartLen >= 4) && OppNoBid() && !HasVoid() &&
+               AtLeastByRange(TotalPts, 9, 5, 4)) {
         MarkStaymanUsed();
         Bid('3', 'c');
     } else {
@@ -253,9 +255,9 @@ bool MinorBlock()
 
 bool StrongRebidAfterTransfer()
 {
-    if (!(TransferDoneF && CL() <= '3' && AtLeast(AdjPts, 16, 13, 12))) return false;
+    if (!(TransferDoneF && ContractLevelChar() <= '3' && AtLeastByRange(AdjPts, 16, 13, 12))) return false;
     const WideChar other = OtherFourCardSuitJackUp();
-    const bool sixGood = N.LongestLen >= 6 && Rank(N.Longest, 2) >= kTen;
+    const bool sixGood = N.LongestLen >= 6 && RankAt(N.Longest, 2) >= kTen;
     if ((N.LongestLen < 6 || HasVoid()) && other != 'b' && NoSavedCall()) {
         Bid('1', other);
         SetSideCallFlag();
@@ -273,7 +275,7 @@ bool StrongRebidAfterTransfer()
         const WideChar major = SpadeLen >= 6 ? 's' : 'h';
         Bid('1', major);
         SetSideAgreedSuit(major);
-    } else if (SavedCall.Strain == 's' && SpadeLen >= 3 && CL() == '3') {
+    } else if (SavedCall.Strain == 's' && SpadeLen >= 3 && ContractLevelChar() == '3') {
         BidStrain('s');
         SetSideAgreedSuit('s');
     } else {
@@ -284,12 +286,12 @@ bool StrongRebidAfterTransfer()
 
 bool PointsAboveByBenjamin(i32 x, i32 low, i32 high)
 {
-    return (LowRange() && !Benjamin() && x > low) || ((Range16() || Benjamin()) && x > high);
+    return (LowRange() && !BenjaminTwosOn() && x > low) || ((RangeIs16To18() || BenjaminTwosOn()) && x > high);
 }
 
 bool SixCardMajorRaise()
 {
-    if (!(N.LongestLen >= 6 && TransferDoneF && CL() <= '3' && PointsAboveByBenjamin(AdjPts, 4, 3))) return false;
+    if (!(N.LongestLen >= 6 && TransferDoneF && ContractLevelChar() <= '3' && PointsAboveByBenjamin(AdjPts, 4, 3))) return false;
     const WideChar major = SpadeLen >= 6 ? 's' : 'h';
     Bid('1', major);
     SetSideAgreedSuit(major);
@@ -298,8 +300,8 @@ bool SixCardMajorRaise()
 
 bool SlamAfterPartnersJump()
 {
-    const bool points = (LowRange() && !Benjamin() && AdjPts >= 13) || ((Range16() || Benjamin()) && AdjPts >= 12);
-    if (!(TransferDoneF && N.Longest > 0 && PartnersContract() && CL() == '4' && Rank(N.Longest, 2) >= kJack &&
+    const bool points = (LowRange() && !BenjaminTwosOn() && AdjPts >= 13) || ((RangeIs16To18() || BenjaminTwosOn()) && AdjPts >= 12);
+    if (!(TransferDoneF && N.Longest > 0 && PartnerHoldsContract() && ContractLevelChar() == '4' && RankAt(N.Longest, 2) >= kJack &&
           PartnerJumpShifted() && points))
         return false;
     Bid('6', LongestLetter());
@@ -311,9 +313,9 @@ bool SlamAfterPartnersJump()
 bool NotrumpOverThreeLevelSuit()
 {
     const WideChar other = OtherFourCardSuitJackUp();
-    if (!(TransferDoneF && CL() == '3' && IsSuitStrain(CS()) && N.LongestLen < 6 && NoSavedCall() && other != 'b' &&
+    if (!(TransferDoneF && ContractLevelChar() == '3' && IsSuitStrain(ContractStrain()) && N.LongestLen < 6 && NoSavedCall() && other != 'b' &&
           N.Longest > 0 && LongestLetter() > other && TotalPts >= 5 && !HasVoid() && IsMajorSuit(N.Longest) &&
-          PartnersContract()))
+          PartnerHoldsContract()))
         return false;
     BidStrain('t');
     return true;
@@ -321,7 +323,7 @@ bool NotrumpOverThreeLevelSuit()
 
 bool RaiseTwoNTFlat()
 {
-    if (!(!TransferDoneF && CL() == '2' && CS() == 't' && N.Longest == 0 && NoSavedCall() && PartnersContract() &&
+    if (!(!TransferDoneF && ContractLevelChar() == '2' && ContractStrain() == 't' && N.Longest == 0 && NoSavedCall() && PartnerHoldsContract() &&
           HCP >= 4 && IsBalanced()))
         return false;
     BidStrain('t');
@@ -330,7 +332,7 @@ bool RaiseTwoNTFlat()
 
 bool RaiseTwoNTWithLongMinor()
 {
-    if (!(!TransferDoneF && CL() == '2' && CS() == 't' && TwoBidPoints(4, 8, 4, 3) && IsMinorSuit(N.Longest) &&
+    if (!(!TransferDoneF && ContractLevelChar() == '2' && ContractStrain() == 't' && TwoBidPoints(4, 8, 4, 3) && IsMinorSuit(N.Longest) &&
           N.LongestLen >= 6 && !HasVoid()))
         return false;
     Bid('1', 't');
@@ -339,10 +341,10 @@ bool RaiseTwoNTWithLongMinor()
 
 bool NotrumpWithBalancedMajor()
 {
-    const bool hcp = (StrongTwos() && !Range12() && HCP >= 4) || (LowRange() && HCP >= 5) || (Range16() && HCP >= 4);
-    if (!(TransferDoneF && CL() == '3' && IsSuitStrain(CS()) && IsBalanced() && NoSavedCall() &&
+    const bool hcp = (StrongTwos() && !RangeIs12To14() && HCP >= 4) || (LowRange() && HCP >= 5) || (RangeIs16To18() && HCP >= 4);
+    if (!(TransferDoneF && ContractLevelChar() == '3' && IsSuitStrain(ContractStrain()) && IsBalanced() && NoSavedCall() &&
           IsMajorSuit(N.Longest) && OtherFourCardSuitJackUp() == 'b' && TotalPts >= 5 && !HasVoid() &&
-          PartnersContract() && hcp))
+          PartnerHoldsContract() && hcp))
         return false;
     BidStrain('t');
     return true;
@@ -350,8 +352,8 @@ bool NotrumpWithBalancedMajor()
 
 bool SlamInSevenCardMajor()
 {
-    if (!(TransferDoneF && CL() == '4' && IsMajorStrain(CS()) && N.LongestLen >= 7 && NoSavedCall() &&
-          IsMajorSuit(N.Longest) && AdjPts >= 10 && PartnersContract()))
+    if (!(TransferDoneF && ContractLevelChar() == '4' && IsMajorStrain(ContractStrain()) && N.LongestLen >= 7 && NoSavedCall() &&
+          IsMajorSuit(N.Longest) && AdjPts >= 10 && PartnerHoldsContract()))
         return false;
     N.Strain = LongestLetter();
     SetSideAgreedSuit(N.Strain);
@@ -369,7 +371,7 @@ bool SlamInSevenCardMajor()
 bool EqualMajorsOverTwoNT()
 {
     const WideChar eq = TopOfEqualLongSuits();
-    if (!(On("JTBF") && !TransferDoneF && PartnersContract() && CL() == '2' && CS() == 't' && (eq == 'h' || eq == 's') &&
+    if (!(IsConvOn("JTBF") && !TransferDoneF && PartnerHoldsContract() && ContractLevelChar() == '2' && ContractStrain() == 't' && (eq == 'h' || eq == 's') &&
           PointsAboveByBenjamin(AdjPts, 4, 3)))
         return false;
     Bid('1', eq);
@@ -379,12 +381,12 @@ bool EqualMajorsOverTwoNT()
 bool AceAskWithVoidInTransferSuit()
 {
     const i32 aces = CountAces();
-    const bool control = aces >= 2 || (aces == 1 && (Rank(N.Longest, 1) == kKing || Rank(N.Longest, 2) == kKing));
-    if (!(TransferDoneF && CL() == '4' && IsMajorStrain(CS()) && OppNoBid() && N.LongestLen >= 5 && NoSavedCall() &&
-          IsMajorSuit(N.Longest) && AdjPts >= 13 && !IsFiveFour() && PartnersContract() &&
-          CS() == SideTransferStrain() && control && HasVoid()))
+    const bool control = aces >= 2 || (aces == 1 && (RankAt(N.Longest, 1) == kKing || RankAt(N.Longest, 2) == kKing));
+    if (!(TransferDoneF && ContractLevelChar() == '4' && IsMajorStrain(ContractStrain()) && OppNoBid() && N.LongestLen >= 5 && NoSavedCall() &&
+          IsMajorSuit(N.Longest) && AdjPts >= 13 && !IsFiveFour() && PartnerHoldsContract() &&
+          ContractStrain() == SideTransferStrain() && control && HasVoid()))
         return false;
-    SetSideAgreedSuit(CS());
+    SetSideAgreedSuit(ContractStrain());
     AskForAces();
     ClearSideNTAuction();
     return true;

@@ -5,9 +5,10 @@
 // jump, a raise or the slam ask by strength. Most exits close the
 // transfer; some start the side's notrump auction again so that its next
 // call runs through the responder's rules.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/later_nt_deciders.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/restart_side_nt_auction.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -15,7 +16,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,34 +24,27 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
 // At least a whatever the range, or b with 15-17, or c with 16-18.
-bool AtLeast(i32 x, i32 a, i32 b, i32 c) { return x >= a || (R15() && x >= b) || (R16() && x >= c); }
 // Only the range key that is on counts.
 bool RangeAtLeast(i32 x, i32 a, i32 b, i32 c)
 {
-    return (IsConvOn("T12_14") && x >= a) || (R15() && x >= b) || (R16() && x >= c);
+    return (IsConvOn("T12_14") && x >= a) || (RangeIs15To17() && x >= b) || (RangeIs16To18() && x >= c);
 }
 // Twenty adjusted points, or seventeen with 15-17, or eighteen HCP with 16-18.
-bool StrongOpener() { return AdjPts >= 20 || (R15() && AdjPts >= 17) || (R16() && HCP >= 18); }
+bool StrongOpener() { return AdjPts >= 20 || (RangeIs15To17() && AdjPts >= 17) || (RangeIs16To18() && HCP >= 18); }
 
 bool IsPass(const TCallRec& c) { return c.Level == '0' || c.Strain == 'b'; }
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
 
-i32 ContractLvl() { return LevelNum(Auction.Contract.Level); }
-WideChar ContractStrain() { return Auction.Contract.Strain; }
-bool PartnersBid() { return Auction.Contract.By == PartnerLetter(); }
-bool Doubled() { return Auction.Contract.By == 'D'; }
-bool DoubleMarked() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
 bool ByNeitherOfUs() { return Auction.Contract.By != PartnerLetter() && Auction.Contract.By != BidLetter; }
 // A bid of theirs that stands undoubled: the only contract a double can meet.
-bool TheirBidStands() { return ContractLvl() > 0 && ByNeitherOfUs() && !DoubleMarked(); }
+bool TheirBidStands() { return ContractLevel() > 0 && ByNeitherOfUs() && !ContractDoubledOrRedoubled(); }
 
 struct TDecider {
     WideChar S = 'b', T = 'b';
@@ -61,8 +55,6 @@ struct TDecider {
     i32 CallsAtStart = 0;
 };
 
-i32 Card(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 LenOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 bool BidMade(const TDecider& v) { return RecordedCallCount() > v.CallsAtStart; }
 
 void CloseTransfer()
@@ -82,11 +74,6 @@ void PassAndCloseTransfer()
 }
 
 void Bid(WideChar strain) { MakeBid(strain); }
-void BidAt(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    MakeBid(strain);
-}
 
 void PenaltyDouble()
 {
@@ -99,7 +86,7 @@ void PenaltyDouble()
 
 bool PreemptWithLongMajor(const TDecider& v)
 {
-    const i32 k = ContractLvl();
+    const i32 k = ContractLevel();
     return IsMajorSuit(v.Long) && v.LongLen >= 6 && TheirBidStands() &&
            (k <= 3 || (k == 4 && ContractStrain() < v.LongLetter)) && LevelOf(v.OppFirst) >= 3;
 }
@@ -108,12 +95,12 @@ void OverTheirPreempt(const TDecider& v)
 {
     const WideChar single = SuitOfLength(1);
     const bool plainSingleton = IsSuitStrain(single) && HandRank(LetterToSuit(single), 1) < kJack;
-    if (AtLeast(AdjPts, 16, 13, 12) && !HasVoid() && plainSingleton) {
-        BidAt('6', v.LongLetter);
+    if (AtLeastByRange(AdjPts, 16, 13, 12) && !HasVoid() && plainSingleton) {
+        MakeBidAt('6', v.LongLetter);
         StoreSideThirdBid();
         ResetSideToNTOpening();
         IncSideRound();
-    } else if (AtLeast(AdjPts, 13, 10, 9) && !HasVoid() && !HasSingleton()) {
+    } else if (AtLeastByRange(AdjPts, 13, 10, 9) && !HasVoid() && !HasSingleton()) {
         StoreSideThirdBid();
         ResetSideToNTOpening();
         Bid(v.LongLetter);
@@ -127,11 +114,11 @@ void OverTheirPreempt(const TDecider& v)
 
 bool MajorOverTheirFourLevelOpening(const TDecider& v)
 {
-    if (PartnersBid() || !IsPass(v.Last) || v.First.By != PartnerLetter() || Doubled() || ContractLvl() >= 5 ||
-        LevelOf(v.OppFirst) != 4 || AdjPts < 13 || !IsMajorSuit(v.Long) || Card(v.Long, 2) != kKing ||
+    if (PartnerHoldsContract() || !IsPass(v.Last) || v.First.By != PartnerLetter() || ContractDoubled() || ContractLevel() >= 5 ||
+        LevelOf(v.OppFirst) != 4 || AdjPts < 13 || !IsMajorSuit(v.Long) || RankAt(v.Long, 2) != kKing ||
         !(v.LongLetter > ContractStrain()))
         return false;
-    BidAt('1', v.LongLetter);
+    MakeBidAt('1', v.LongLetter);
     StoreSideThirdBid();
     ResetSideToNTOpening();
     IncSideRound();
@@ -141,8 +128,8 @@ bool MajorOverTheirFourLevelOpening(const TDecider& v)
 
 bool LongSuitOverTheirThreeLevelOpening(const TDecider& v)
 {
-    if (PartnersBid() || !IsPass(v.Last) || v.First.By == BidLetter || Doubled() || ContractLvl() >= 4 ||
-        v.LongLen < 6 || Card(v.Long, 1) < kKing || Card(v.Long, 2) < kJack || LevelOf(v.OppFirst) != 3)
+    if (PartnerHoldsContract() || !IsPass(v.Last) || v.First.By == BidLetter || ContractDoubled() || ContractLevel() >= 4 ||
+        v.LongLen < 6 || RankAt(v.Long, 1) < kKing || RankAt(v.Long, 2) < kJack || LevelOf(v.OppFirst) != 3)
         return false;
     StoreSideFourthBid();
     Bid(v.LongLetter);
@@ -151,10 +138,10 @@ bool LongSuitOverTheirThreeLevelOpening(const TDecider& v)
 
 bool TransferMajorOverTheirFourLevelBid(const TDecider& v)
 {
-    const i32 k = ContractLvl();
-    if (!AtLeast(AdjPts, 20, 17, 18) || PartnersBid() || Doubled() || !(k == 3 || k == 4) ||
+    const i32 k = ContractLevel();
+    if (!AtLeastByRange(AdjPts, 20, 17, 18) || PartnerHoldsContract() || ContractDoubled() || !(k == 3 || k == 4) ||
         LevelOf(v.OppFirst) != 4 || v.OppFirst.Strain != v.Last.Strain || !IsMajorStrain(v.T) ||
-        !(v.T > ContractStrain()) || LenOf(v.TS) < 4)
+        !(v.T > ContractStrain()) || LengthOf(v.TS) < 4)
         return false;
     StoreSideFourthBid();
     Bid(v.T);
@@ -165,7 +152,7 @@ bool TransferMajorOverTheirFourLevelBid(const TDecider& v)
 
 bool PassOverTheirHighBidding(const TDecider& v)
 {
-    if (PartnersBid() || Doubled() || ContractLvl() < 3 || LevelOf(v.OppFirst) < 3) return false;
+    if (PartnerHoldsContract() || ContractDoubled() || ContractLevel() < 3 || LevelOf(v.OppFirst) < 3) return false;
     PassAndCloseTransfer();
     return true;
 }
@@ -199,12 +186,12 @@ void OtherMajorOrNotrump(TDecider& v)
 // They bid partner's transfer suit: a double with a fit and a maximum.
 bool TheyBidTheTransferSuit(const TDecider& v)
 {
-    if (PartnersBid() || ContractStrain() != v.T || !IsMajorStrain(v.T)) return false;
+    if (PartnerHoldsContract() || ContractStrain() != v.T || !IsMajorStrain(v.T)) return false;
     const i32 bonus = IsNot4333() ? 0 : 1;
-    const bool maximum = (IsConvOn("T12_14") && TotalPts + bonus >= 20) || (R15() && TotalPts + bonus >= 17) ||
-                         (R16() && TotalPts + bonus >= 18);
+    const bool maximum = (IsConvOn("T12_14") && TotalPts + bonus >= 20) || (RangeIs15To17() && TotalPts + bonus >= 17) ||
+                         (RangeIs16To18() && TotalPts + bonus >= 18);
     // Only a bid of theirs left undoubled can be doubled.
-    if (LenOf(v.TS) >= 3 && maximum && TheirBidStands()) {
+    if (LengthOf(v.TS) >= 3 && maximum && TheirBidStands()) {
         MakeDoubleCall();
         FinishCall();
         CloseTransfer();
@@ -217,7 +204,7 @@ bool TheyBidTheTransferSuit(const TDecider& v)
 
 bool PenaltyDoubleShortInTransferSuit(const TDecider& v)
 {
-    if (!IsSuit(v.TS) || LenOf(v.TS) >= 3 || ContractLvl() < 3 || PartnersBid() || !TheirBidStands() ||
+    if (!IsSuit(v.TS) || LengthOf(v.TS) >= 3 || ContractLevel() < 3 || PartnerHoldsContract() || !TheirBidStands() ||
         !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain())
         return false;
     PenaltyDouble();
@@ -228,7 +215,7 @@ bool PenaltyDoubleShortInTransferSuit(const TDecider& v)
 
 bool PenaltyDoubleOfTheirPreempt()
 {
-    if (!TransferPendingF || TransferDoneF || PreemptBidder == ' ' || ContractLvl() != 4 || PartnersBid() ||
+    if (!TransferPendingF || TransferDoneF || PreemptBidder == ' ' || ContractLevel() != 4 || PartnerHoldsContract() ||
         !TheirBidStands() || !StopsOppSuit(true) || HCP < 9)
         return false;
     PenaltyDouble();
@@ -239,8 +226,8 @@ bool PenaltyDoubleOfTheirPreempt()
 
 bool LongSuitWithKingSecond(const TDecider& v)
 {
-    if (AdjPts < 10 || ContractLvl() >= 4 || !IsPass(v.Last) || Card(v.Long, 2) != kKing) return false;
-    BidAt('1', v.LongLetter);
+    if (AdjPts < 10 || ContractLevel() >= 4 || !IsPass(v.Last) || RankAt(v.Long, 2) != kKing) return false;
+    MakeBidAt('1', v.LongLetter);
     CloseTransfer();
     StoreSideFourthBid();
     return true;
@@ -250,10 +237,10 @@ bool LongSuitWhileTransferPending(const TDecider& v)
 {
     const WideChar agreed = OppAgreedSuit();
     if (!TransferPendingF || TransferDoneF || !IsPass(v.Last) || !IsSuit(v.Long) || LevelOf(v.OppFirst) != 2 ||
-        v.Last.By == 'D' || !ByNeitherOfUs() || DoubleMarked() || !(ContractLvl() < 4 || OppRound() < 3) ||
+        v.Last.By == 'D' || !ByNeitherOfUs() || ContractDoubledOrRedoubled() || !(ContractLevel() < 4 || OppRound() < 3) ||
         !(agreed == 'b' || !(ContractStrain() > v.LongLetter)) || v.LongLetter == v.OppFirst.Strain)
         return false;
-    BidAt('1', v.LongLetter);
+    MakeBidAt('1', v.LongLetter);
     CloseTransfer();
     StoreSideFourthBid();
     return true;
@@ -261,10 +248,10 @@ bool LongSuitWhileTransferPending(const TDecider& v)
 
 bool JumpInTransferMajor(const TDecider& v)
 {
-    const i32 len = LenOf(v.TS);
-    const bool strong = (TotalPts >= 17 || (TotalPts >= 16 && !IsNot4333())) && len >= 4 && Card(v.TS, 1) >= kKing;
-    if (!IsMajorSuit(v.TS) || !(strong || (len >= 4 && Card(v.TS, 3) == kTen))) return false;
-    Auction.NewLevel = v.First.Level == '2' && ContractLvl() == 3 ? '4' : '3';
+    const i32 len = LengthOf(v.TS);
+    const bool strong = (TotalPts >= 17 || (TotalPts >= 16 && !IsNot4333())) && len >= 4 && RankAt(v.TS, 1) >= kKing;
+    if (!IsMajorSuit(v.TS) || !(strong || (len >= 4 && RankAt(v.TS, 3) == kTen))) return false;
+    Auction.NewLevel = v.First.Level == '2' && ContractLevel() == 3 ? '4' : '3';
     MarkJumpShift(v.T);
     CloseTransfer();
     SetSideAgreedSuit(v.T);
@@ -278,7 +265,7 @@ bool JumpInTransferMajor(const TDecider& v)
 
 bool PassWithDoubleton(const TDecider& v)
 {
-    if (!IsSuit(v.TS) || LenOf(v.TS) != 2) return false;
+    if (!IsSuit(v.TS) || LengthOf(v.TS) != 2) return false;
     PenaltyDblFlag = true;
     PassAndCloseTransfer();
     return true;
@@ -290,8 +277,8 @@ enum class Tail { Bid, HeldLevel, Ended };
 
 Tail ClubsAfterRedouble(const TDecider& v)
 {
-    if (ContractLvl() >= 3 || ContractStrain() != 'c' || !ByNeitherOfUs() || v.Last.By != 'Z' || IsConvOn("MajOnly") ||
-        !StrongOpener() || LenOf(v.TS) < 4)
+    if (ContractLevel() >= 3 || ContractStrain() != 'c' || !ByNeitherOfUs() || v.Last.By != 'Z' || IsConvOn("MajOnly") ||
+        !StrongOpener() || LengthOf(v.TS) < 4)
         return Tail::Bid;
     SetSideAgreedSuit(v.S);
     return Tail::HeldLevel;
@@ -299,7 +286,7 @@ Tail ClubsAfterRedouble(const TDecider& v)
 
 bool PassAfterRedoubleOfTheirDouble(const TDecider& v)
 {
-    if (DoubleMarked() || !ByNeitherOfUs() || v.Last.By != 'Z' ||
+    if (ContractDoubledOrRedoubled() || !ByNeitherOfUs() || v.Last.By != 'Z' ||
         !(IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF")) || !IsConvOn("JTBF") || IsConvOn("MajOnly"))
         return false;
     PassAndCloseTransfer();
@@ -308,8 +295,8 @@ bool PassAfterRedoubleOfTheirDouble(const TDecider& v)
 
 bool SuperAcceptOneNT(const TDecider& v)
 {
-    if (v.First.Level != '1' || ContractLvl() >= 3 || OppMadeTakeoutDbl() || !IsMajorSuit(v.TS) ||
-        HasWeakDoubletonForNT() || PartnerJumpShifted() || !StrongOpener() || LenOf(v.TS) < 4)
+    if (v.First.Level != '1' || ContractLevel() >= 3 || OppMadeTakeoutDbl() || !IsMajorSuit(v.TS) ||
+        HasWeakDoubletonForNT() || PartnerJumpShifted() || !StrongOpener() || LengthOf(v.TS) < 4)
         return false;
     Auction.NewLevel = '3';
     MarkJumpShift(v.S);
@@ -322,9 +309,9 @@ bool SuperAcceptTwoNT(const TDecider& v)
     const bool benj = IsConvOn("BenjF");
     const bool values = FirstDoubletonSuit() != '0' || (IsConvOn("TwoStrongBidF") && HCP >= 23) ||
                         (IsConvOn("TwoWeakBidF") && ((IsConvOn("T12_14") && !benj && HCP >= 21) ||
-                                                     (R15() && !benj && HCP == 21) || ((R16() || benj) && HCP == 22)));
+                                                     (RangeIs15To17() && !benj && HCP == 21) || ((RangeIs16To18() || benj) && HCP == 22)));
     if (v.First.Level != '2' || OppMadeTakeoutDbl() || OppPenaltyDoubled() || !IsMajorSuit(v.TS) || !IsNot4333() ||
-        HasWeakDoubletonForNT() || !values || LenOf(v.TS) < 4 || Card(v.TS, 2) < kJack)
+        HasWeakDoubletonForNT() || !values || LengthOf(v.TS) < 4 || RankAt(v.TS, 2) < kJack)
         return false;
     Auction.NewLevel = '4';
     MarkJumpShift(v.S);
@@ -334,8 +321,8 @@ bool SuperAcceptTwoNT(const TDecider& v)
 
 bool PassOverTheirHigherBid(const TDecider& v)
 {
-    const i32 k = ContractLvl();
-    if (PartnersBid() || !(k > 3 || (k == 3 && v.S < ContractStrain()))) return false;
+    const i32 k = ContractLevel();
+    if (PartnerHoldsContract() || !(k > 3 || (k == 3 && v.S < ContractStrain()))) return false;
     PassAndCloseTransfer();
     return true;
 }
@@ -344,7 +331,7 @@ bool GameAfterThreeLevelCall(const TDecider& v)
 {
     const bool nobody = Intervener == '0' || Intervener == ' ' || Intervener == 0;
     if (AdjPts < 17 || !nobody || v.Last.Strain == 't' || v.Last.Level != '3' || !IsMajorSuit(v.TS) ||
-        LenOf(v.TS) < 4 || Card(v.TS, 2) < kQueen)
+        LengthOf(v.TS) < 4 || RankAt(v.TS, 2) < kQueen)
         return false;
     Auction.NewLevel = '4';
     SetSideAgreedSuit(v.S);
@@ -354,7 +341,7 @@ bool GameAfterThreeLevelCall(const TDecider& v)
 
 bool FitForJump(const TDecider& v)
 {
-    return LenOf(v.TS) >= 4 && (Card(v.TS, 2) >= kQueen || (LenOf(v.TS) >= 3 && Card(v.TS, 1) >= kJack));
+    return LengthOf(v.TS) >= 4 && (RankAt(v.TS, 2) >= kQueen || (LengthOf(v.TS) >= 3 && RankAt(v.TS, 1) >= kJack));
 }
 
 bool JumpWithMaximum(const TDecider& v)
@@ -381,13 +368,13 @@ bool OvercallersJump(const TDecider& v)
 
 bool AceAskAfterTwoNT(const TDecider& v)
 {
-    if (v.First.Level != '2' || !TransferPendingF || TransferDoneF || !Blank(v.OppFirst) || !PartnersBid() ||
-        Card(v.TS, 1) < kQueen || !RangeAtLeast(AdjPts, 27, 24, 23) || CountAces() < 2)
+    if (v.First.Level != '2' || !TransferPendingF || TransferDoneF || !CallIsBlank(v.OppFirst) || !PartnerHoldsContract() ||
+        RankAt(v.TS, 1) < kQueen || !RangeAtLeast(AdjPts, 27, 24, 23) || CountAces() < 2)
         return false;
     ClearSideNTAuction();
     SetSideAgreedSuit(v.T);
     BlackwoodAsker = BidLetter;
-    BidAt('4', 't');
+    MakeBidAt('4', 't');
     StoreSideFourthBid();
     return true;
 }
@@ -427,7 +414,7 @@ bool CaseQ(TDecider& v)
                LongSuitWhileTransferPending(v);
     }
     if (JumpInTransferMajor(v) || PassWithDoubleton(v)) return true;
-    if (IsMajorSuit(v.TS) && LenOf(v.TS) >= 3) Auction.NewLevel = '2';
+    if (IsMajorSuit(v.TS) && LengthOf(v.TS) >= 3) Auction.NewLevel = '2';
     return false;
 }
 

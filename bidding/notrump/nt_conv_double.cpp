@@ -3,15 +3,16 @@
 // escapes by transfer, uses Stayman, redoubles for clubs or bids a notrump
 // game; without them he bids a long suit, notrump or Stayman, doubles for
 // penalty or passes.
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/bid_evaluators.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
@@ -19,6 +20,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -36,15 +40,9 @@ struct TConvDouble {
 };
 TConvDouble D;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool Doubled() { return Auction.Contract.By == 'D'; }
-bool DoubledAtOne() { return Doubled() && CL() == '1'; }
-bool Brozel() { return EnemyOn("BrozelF"); }
-bool Dont() { return EnemyOn("D_O_N_TF"); }
-WideChar LongLetter() { return SuitToLetter(D.Longest); }
+bool DoubledAtOne() { return ContractDoubled() && ContractLevelChar() == '1'; }
+bool Brozel() { return IsEnemyConvOn("BrozelF"); }
+bool Dont() { return IsEnemyConvOn("D_O_N_TF"); }
 bool PartnerEnteredAndOvercalled()
 {
     return Intervener == PartnerLetter() && OvercallerLetter == PartnerLetter();
@@ -74,8 +72,8 @@ void DoubleItself()
 bool UseTransferBranch()
 {
     const WideChar eq = TopOfEqualLongSuits();
-    return On("JTBF") && (IsMajorSuit(D.Longest) || !On("MajOnly") ||
-                          ((eq == 'h' || eq == 's') && AtLeast(HCP, 13, 10, 9)));
+    return IsConvOn("JTBF") && (IsMajorSuit(D.Longest) || !IsConvOn("MajOnly") ||
+                          ((eq == 'h' || eq == 's') && AtLeastByRange(HCP, 13, 10, 9)));
 }
 
 // ---- With transfers ----
@@ -85,7 +83,7 @@ bool StaymanWithMajors()
     const bool shape = (SpadeLen >= 4 && HeartLen >= 4) ||
                        (HeartLen >= 4 && SpadeLen >= 3 && HandRank(kSpades, 1) >= kKing) ||
                        (SpadeLen >= 4 && HeartLen >= 3 && HandRank(kHearts, 1) >= kKing);
-    if (!(DoubledAtOne() && (Brozel() || Dont()) && shape && AtLeast(HCP, 11, 8, 7) &&
+    if (!(DoubledAtOne() && (Brozel() || Dont()) && shape && AtLeastByRange(HCP, 11, 8, 7) &&
           !(SpadeLen >= 5 && HeartLen <= 4) && !(HeartLen >= 5 && SpadeLen <= 4)))
         return false;
     Stayman();
@@ -95,7 +93,7 @@ bool StaymanWithMajors()
 bool EscapeByTransfer()
 {
     const WideChar eq = TopOfEqualLongSuits();
-    if (!((D.LongestLen >= 5 && CL() < '2') || eq == 'h' || eq == 's')) return false;
+    if (!((D.LongestLen >= 5 && ContractLevelChar() < '2') || eq == 'h' || eq == 's')) return false;
     switch (D.Longest) {
     case kSpades: *D.Strain = 'h'; break;
     case kHearts: *D.Strain = 'd'; break;
@@ -114,8 +112,8 @@ bool EscapeByTransfer()
 
 bool StaymanWithOneMajorOverBrozel()
 {
-    if (!(Doubled() && Brozel() && D.Longest == 0 && (SpadeLen == 4 || HeartLen == 4) &&
-          ((HCP >= 10 && Range15()) || (HCP >= 9 && Range16()))))
+    if (!(ContractDoubled() && Brozel() && D.Longest == 0 && (SpadeLen == 4 || HeartLen == 4) &&
+          ((HCP >= 10 && RangeIs15To17()) || (HCP >= 9 && RangeIs16To18()))))
         return false;
     Stayman();
     return true;
@@ -125,7 +123,7 @@ bool GameWithMajorStoppers()
 {
     const bool stops = (HasStopperOrJxxx(kSpades) && HasStopper(kHearts)) ||
                        (HasStopper(kSpades) && HasStopperOrJxxx(kHearts));
-    if (!(Doubled() && Brozel() && D.Longest == 0 && !On("MajOnly") && AtLeast(HCP, 13, 10, 9) && IsBalanced() &&
+    if (!(ContractDoubled() && Brozel() && D.Longest == 0 && !IsConvOn("MajOnly") && AtLeastByRange(HCP, 13, 10, 9) && IsBalanced() &&
           CountStoppedSuits(true) >= 3 && stops))
         return false;
     Bid('3', 't');
@@ -135,7 +133,7 @@ bool GameWithMajorStoppers()
 
 bool GameWithAllStopped()
 {
-    if (!(Doubled() && Brozel() && AtLeast(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) == 4))
+    if (!(ContractDoubled() && Brozel() && AtLeastByRange(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) == 4))
         return false;
     Bid('3', 't');
     MarkSideJumpBid();
@@ -144,7 +142,7 @@ bool GameWithAllStopped()
 
 bool StaymanAfterPartnersOvercall(bool theirKey)
 {
-    if (!(PartnerEnteredAndOvercalled() && DoubledAtOne() && theirKey && AtLeast(HCP, 11, 8, 7) &&
+    if (!(PartnerEnteredAndOvercalled() && DoubledAtOne() && theirKey && AtLeastByRange(HCP, 11, 8, 7) &&
           (SpadeLen >= 4 || HeartLen >= 4)))
         return false;
     Stayman();
@@ -153,15 +151,15 @@ bool StaymanAfterPartnersOvercall(bool theirKey)
 
 bool StaymanWithBothMajors(bool theirKey)
 {
-    if (!(Doubled() && theirKey && SpadeLen == 4 && HeartLen == 4 && AtLeast(HCP, 11, 8, 7))) return false;
+    if (!(ContractDoubled() && theirKey && SpadeLen == 4 && HeartLen == 4 && AtLeastByRange(HCP, 11, 8, 7))) return false;
     Stayman();
     return true;
 }
 
 bool NotrumpGameOverDouble()
 {
-    if (!(DoubledAtOne() && AtLeast(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) >= 2)) return false;
-    if (AtLeast(HCP, 18, 15, 14)) {
+    if (!(DoubledAtOne() && AtLeastByRange(HCP, 13, 10, 9) && IsBalanced() && CountStoppedSuits(true) >= 2)) return false;
+    if (AtLeastByRange(HCP, 18, 15, 14)) {
         Bid('4', 't');
     } else {
         Bid('3', 't');
@@ -183,42 +181,42 @@ void TransferBranch()
 
 bool HasValues()
 {
-    return (AtLeast(HCP, 10, 7, 6) && IsBalanced()) ||
-           (D.LongestLen >= 6 && (AdjPts >= 7 || (AdjPts >= 6 && Range16())));
+    return (AtLeastByRange(HCP, 10, 7, 6) && IsBalanced()) ||
+           (D.LongestLen >= 6 && (AdjPts >= 7 || (AdjPts >= 6 && RangeIs16To18())));
 }
 
 void LongSuitWithValues()
 {
-    *D.Strain = LongLetter();
+    *D.Strain = SuitToLetter(D.Longest);
     *D.Decided = true;
-    const bool slamValues = (Range12() && AdjPts >= 19) || (Range15() && AdjPts >= 16) || (Range16() && AdjPts >= 15);
-    const bool gameValues = AtLeast(HCP, 13, 10, 9) && CL() < '3';
-    if (CL() <= '4' && CountAces() >= 1 && HandRank(D.Longest, 1) >= kKing && HandRank(D.Longest, 2) >= kJack &&
+    const bool slamValues = (RangeIs12To14() && AdjPts >= 19) || (RangeIs15To17() && AdjPts >= 16) || (RangeIs16To18() && AdjPts >= 15);
+    const bool gameValues = AtLeastByRange(HCP, 13, 10, 9) && ContractLevelChar() < '3';
+    if (ContractLevelChar() <= '4' && CountAces() >= 1 && HandRank(D.Longest, 1) >= kKing && HandRank(D.Longest, 2) >= kJack &&
         slamValues && HasVoid())
         Auction.NewLevel = '6';
-    else if (AtLeast(AdjPts, 13, 10, 9) && IsMajorSuit(D.Longest))
+    else if (AtLeastByRange(AdjPts, 13, 10, 9) && IsMajorSuit(D.Longest))
         Auction.NewLevel = '4';
-    else if (AtLeast(AdjPts, 16, 13, 12) && IsMinorSuit(D.Longest))
+    else if (AtLeastByRange(AdjPts, 16, 13, 12) && IsMinorSuit(D.Longest))
         Auction.NewLevel = '5';
     else if (gameValues &&
-             (Auction.Contract.By == PartnerLetter() || (Doubled() && CountStoppedSuits(true) < 4)))
+             (Auction.Contract.By == PartnerLetter() || (ContractDoubled() && CountStoppedSuits(true) < 4)))
         Auction.NewLevel = '3';
-    else if (gameValues && Doubled() && CountStoppedSuits(true) == 4)
+    else if (gameValues && ContractDoubled() && CountStoppedSuits(true) == 4)
         Bid('3', 't');
     else
         Auction.NewLevel = '1';
 }
 
-bool OneLevelOrSuitAtTwo() { return CL() < '2' || (CL() == '2' && CS() != 't'); }
+bool OneLevelOrSuitAtTwo() { return ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() != 't'); }
 
 bool JumpInGoodMajor()
 {
-    if (!(!On("JTBF") && CL() < '3' && AtLeast(HCP, 13, 10, 9) && D.LongestLen >= 5 && IsMajorSuit(D.Longest) &&
+    if (!(!IsConvOn("JTBF") && ContractLevelChar() < '3' && AtLeastByRange(HCP, 13, 10, 9) && D.LongestLen >= 5 && IsMajorSuit(D.Longest) &&
           HandRank(D.Longest, 2) >= kJack))
         return false;
-    const WideChar s = LongLetter();
+    const WideChar s = SuitToLetter(D.Longest);
     Bid('3', s);
-    if (CL() == '1' || CS() < s) MarkJumpShift(s);
+    if (ContractLevelChar() == '1' || ContractStrain() < s) MarkJumpShift(s);
     SetSideFlag(true);
     SetSideCallFlag();
     return true;
@@ -226,7 +224,7 @@ bool JumpInGoodMajor()
 
 bool PassOverDontClubsWithMajor()
 {
-    if (!(Dont() && CL() == '2' && CS() == 'c' && (SpadeLen >= 4 || HeartLen >= 4) && AtLeast(HCP, 13, 10, 9)))
+    if (!(Dont() && ContractLevelChar() == '2' && ContractStrain() == 'c' && (SpadeLen >= 4 || HeartLen >= 4) && AtLeastByRange(HCP, 13, 10, 9)))
         return false;
     PassWanted();
     return true;
@@ -234,7 +232,7 @@ bool PassOverDontClubsWithMajor()
 
 bool BalancedGame()
 {
-    if (!(AtLeast(HCP, 13, 10, 9) && IsBalanced())) return false;
+    if (!(AtLeastByRange(HCP, 13, 10, 9) && IsBalanced())) return false;
     Bid('3', 't');
     return true;
 }
@@ -244,7 +242,7 @@ bool GoodMajorAtCheapest()
     if (!(OneLevelOrSuitAtTwo() && D.LongestLen >= 5 && HCP >= 8 && IsMajorSuit(D.Longest) &&
           HandRank(D.Longest, 1) >= kQueen))
         return false;
-    Bid('1', LongLetter());
+    Bid('1', SuitToLetter(D.Longest));
     return true;
 }
 
@@ -257,8 +255,8 @@ bool BalancedNotrump()
 
 bool ClubsWithThreeSuiter()
 {
-    if (!(CL() == '1' && ClubLen <= 1 && BelowByRange(HCP, 12, 9, 8) && On("D_O_N_TF") &&
-          (!On("JTBF") || On("MajOnly")) && (!IsNot4441() || IsFiveFourFourVoid())))
+    if (!(ContractLevelChar() == '1' && ClubLen <= 1 && BelowForTheRange(HCP, 12, 9, 8) && IsConvOn("D_O_N_TF") &&
+          (!IsConvOn("JTBF") || IsConvOn("MajOnly")) && (!IsNot4441() || IsFiveFourFourVoid())))
         return false;
     Bid('1', 'c');
     return true;
@@ -266,7 +264,7 @@ bool ClubsWithThreeSuiter()
 
 bool PassWithoutLongSuitOverDont()
 {
-    if (!(Dont() && D.LongestLen < 6 && HCP < 21 && !(Range15() && HCP >= 18) && !(Range16() && HCP >= 17)))
+    if (!(Dont() && D.LongestLen < 6 && HCP < 21 && !(RangeIs15To17() && HCP >= 18) && !(RangeIs16To18() && HCP >= 17)))
         return false;
     PassWanted();
     return true;

@@ -1,31 +1,27 @@
 #include "bidding/notrump/nt_doubled_answers.h"
 
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Weak() { return IsConvOn("T12_14"); }
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
 // x reaches a, b or c by the range key that is on.
-bool Reaches(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x >= a) || (R15() && x >= b) || (R16() && x >= c); }
-i32 LenOf(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
 bool RhoJustPassed() { return RhoHasPassed(); }
 
 struct Readings {
@@ -41,7 +37,7 @@ Readings Read()
 {
     Readings r;
     SideLastCall(r.Last);
-    r.LastLen = LenOf(r.Last.Strain);
+    r.LastLen = LengthOfStrain(r.Last.Strain);
     r.OppSuit = OppLastSuit();
     r.Long = LongestSuit();
     r.LongLen = LongestSuitLen();
@@ -76,9 +72,9 @@ void AnswerDoubleOf1NT(bool& done, bool& passWanted, bool& redoubled, WideChar& 
 {
     const Readings r = Read();
     done = true;
-    const bool hcpLow = Weak() ? (HCP >= 8 && HCP <= 10) : (HCP >= 5 && HCP <= 7);
-    const bool minorOk = IsMinorSuit(r.Long) && r.LongLen >= 8 && (AdjPts >= 14 || (R15() && AdjPts >= 11) ||
-                                                                   (R16() && AdjPts >= 10));
+    const bool hcpLow = RangeIs12To14() ? (HCP >= 8 && HCP <= 10) : (HCP >= 5 && HCP <= 7);
+    const bool minorOk = IsMinorSuit(r.Long) && r.LongLen >= 8 && (AdjPts >= 14 || (RangeIs15To17() && AdjPts >= 11) ||
+                                                                   (RangeIs16To18() && AdjPts >= 10));
     if (ContractLevel() == 1 && r.LongLen >= 6 && hcpLow && (IsMajorSuit(r.Long) || minorOk)) {
         Auction.NewLevel = '3';
         MarkJumpShift(r.LongL);
@@ -90,7 +86,7 @@ void AnswerDoubleOf1NT(bool& done, bool& passWanted, bool& redoubled, WideChar& 
         strain = 't';
         return;
     }
-    if (FiveOrTwoSuiter(r) && HCP >= (Weak() ? 9 : 6)) {
+    if (FiveOrTwoSuiter(r) && HCP >= (RangeIs12To14() ? 9 : 6)) {
         Redouble();
         StoreSideFourthBid();
         RecordLastCaller();
@@ -98,7 +94,7 @@ void AnswerDoubleOf1NT(bool& done, bool& passWanted, bool& redoubled, WideChar& 
         redoubled = true;
         return;
     }
-    if (Weak() && (HCP >= 9 || SideOvercaller() != ' ')) {
+    if (RangeIs12To14() && (HCP >= 9 || SideOvercaller() != ' ')) {
         if (IsEnemyConvOn("NaturalF") || IsEnemyConvOn("RpstraF") || IsEnemyConvOn("Transf_overF")) {
             done = false;
             return;
@@ -174,7 +170,7 @@ void AnswerPenaltyDoubleRelay(bool& done, bool& passWanted, bool& redoubled, Wid
             return;
         }
     } else if (LevelOf(r.Last) == 3) {
-        const bool points = Reaches(TotalPts, 19, 16, 17);
+        const bool points = AtLeastForTheRange(TotalPts, 19, 16, 17);
         if (points && (IsMajorStrain(r.Last.Strain) || r.Last.Strain == 't') && r.LastLen >= 4) {
             chosen = r.Last.Strain;
             SetSideAgreedSuit(chosen);
@@ -204,16 +200,16 @@ void AnswerPenaltyDoubleRules(bool& noCall, WideChar& strain)
         return;
     }
     if (OwnCardConvOn("JTBF")) {
-        const bool fewPoints = (Weak() && TotalPts < 10) || (R15() && TotalPts < 7) || (R16() && TotalPts < 6);
+        const bool fewPoints = (RangeIs12To14() && TotalPts < 10) || (RangeIs15To17() && TotalPts < 7) || (RangeIs16To18() && TotalPts < 6);
         const WideChar lower = LowerOfTwoFourCardSuits();
         if (RhoJustPassed() && Doubler == PartnerLetter() && fewPoints && lower != 'b') {
             strain = lower;
             return;
         }
-        if (thirdMajorOrNT && r.LongLen >= 6 && ContractLevel() < 5 && Reaches(AdjPts, 10, 7, 6)) {
+        if (thirdMajorOrNT && r.LongLen >= 6 && ContractLevel() < 5 && AtLeastForTheRange(AdjPts, 10, 7, 6)) {
             strain = third.Strain;
             SetSideAgreedSuit(strain);
-            if (Reaches(AdjPts, 13, 10, 9)) {
+            if (AtLeastForTheRange(AdjPts, 13, 10, 9)) {
                 Auction.NewLevel = '4';
                 if (Auction.Contract.By == PartnerLetter() && ContractLevel() == 2) MarkSideJumpBid();
             } else {
@@ -222,7 +218,7 @@ void AnswerPenaltyDoubleRules(bool& noCall, WideChar& strain)
             return;
         }
         if (TransferDoneF && third.Strain != 'b' && third.Strain != ' ' && !thirdMajorOrNT && ContractLevel() <= 2 &&
-            Reaches(TotalPts, 10, 7, 6)) {
+            AtLeastForTheRange(TotalPts, 10, 7, 6)) {
             strain = 't';
             return;
         }
@@ -258,7 +254,7 @@ void AnswerPenaltyDoubleAfterNT(bool& done, bool& passWanted, WideChar& strain, 
     }
     const bool ownNotrump = Auction.Contract.By == BidLetter && Auction.Contract.Level == '1' &&
                             Auction.Contract.Strain == 't';
-    if (last.By == 'Z' && Doubler == PartnerLetter() && (Auction.Contract.By == 'Z' || ownNotrump) && Weak()) {
+    if (last.By == 'Z' && Doubler == PartnerLetter() && (Auction.Contract.By == 'Z' || ownNotrump) && RangeIs12To14()) {
         bool found = false;
         WideChar s = FourCardSuitToBid(true, found);
         if (!found) s = PickThreeCardSuit(found);
@@ -271,7 +267,7 @@ void AnswerPenaltyDoubleAfterNT(bool& done, bool& passWanted, WideChar& strain, 
         }
         return;
     }
-    const bool points = Reaches(TotalPts, 21, 18, 17);
+    const bool points = AtLeastForTheRange(TotalPts, 21, 18, 17);
     const bool threeMajorOrNT = last.Level == '3' && (IsMajorStrain(last.Strain) || last.Strain == 't');
     if (last.Level == '3' && last.Strain == 't' && TransferDoneF && ContractLevel() < 5 && points) {
         strain = SideTransferStrain();
@@ -291,7 +287,7 @@ void AnswerPenaltyDoubleAfterNT(bool& done, bool& passWanted, WideChar& strain, 
         strain = last.Strain;
         SetSideAgreedSuit(strain);
     } else if (last.Strain == 'b' && Auction.Contract.By == 'D' && SideOvercaller() == BidLetter &&
-               IsSuitStrain(r.OppSuit) && LenOf(r.OppSuit) <= 3 && StopsOppSuit(true)) {
+               IsSuitStrain(r.OppSuit) && LengthOfStrain(r.OppSuit) <= 3 && StopsOppSuit(true)) {
         Redouble();
         redoubled = true;
     } else {

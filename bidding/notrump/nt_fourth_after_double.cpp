@@ -3,11 +3,11 @@
 // double is booked with the doubled contract) or bid their strain. A chain:
 // the first entry whose condition holds is followed; a few entries fall
 // through to the next when their inner test fails.
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_fourth_call.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "bidding/slam/notrump_range_rules.h"
-#include "core/ace_asks.h"
+#include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
@@ -21,27 +21,21 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-using ntr::AtLeast;
 constexpr auto& Bid = FourthBid;
 constexpr auto& BidAt = FourthBidAt;
 constexpr auto& PassRecordKept = FourthPassRecordKept;
 
-bool Blank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Weak() { return IsConvOn("T12_14"); }
 // x >= a, or x >= b when the side plays no weak notrump.
-bool AtLeastOrStrong(i32 x, i32 a, i32 b) { return x >= a || (!Weak() && x >= b); }
 bool SeatIsOpener(const TNTFourth& v) { return BidLetter == v.OpenBid.By; }
 bool PartnerIsOpener(const TNTFourth& v) { return PartnerLetter() == v.OpenBid.By; }
-bool Level(const TCallRec& c, WideChar l, WideChar s) { return c.Level == l && c.Strain == s; }
 bool TheirFirstReal(const TNTFourth& v) { return v.OppFirst.By != ' ' && v.OppFirst.By != 'D'; }
 i32 SuitLen(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : -1; }
-i32 LastSuit(const TNTFourth& v) { return IsSuitStrain(v.LastCall.Strain) ? LetterToSuit(v.LastCall.Strain) : 0; }
 
 // Two aces, or one with the king of the suit first or second.
 bool AcesFor(i32 suit)
@@ -62,12 +56,12 @@ void AskAces(TNTFourth& v)
 bool SlamInMajor(const TNTFourth& v, WideChar major)
 {
     const i32 s = LetterToSuit(major);
-    bool theirs = Blank(v.OppFirst);
+    bool theirs = StrainIsBlank(v.OppFirst);
     if (!theirs && IsSuitStrain(v.OppFirst.Strain))
         theirs = HandRank(LetterToSuit(v.OppFirst.Strain), 1) == kAce &&
                  (IsEnemyConvOn("BrozelF") || IsEnemyConvOn("NaturalF") || IsEnemyConvOn("D_O_N_TF"));
     return HandSuitLen(s) >= 6 && HandRank(s, 2) >= kTen && v.LastCall.Level == '3' && HasVoid() && theirs &&
-           AcesFor(s) && AtLeastOrStrong(AdjPts, 18, 15);
+           AcesFor(s) && AtLeastOrStrongRange(AdjPts, 18, 15);
 }
 
 bool OpenerHearts(TNTFourth& v)
@@ -92,30 +86,30 @@ bool OpenerSpades(TNTFourth& v)
     if (v.LastCall.Strain != 's' || ContractLevel() >= 4) return false;
     Auction.NewLevel = '1';
     const bool stopped = StopsOppSuit(true);
-    const i32 top = IsSuit(LastSuit(v)) ? HandRank(LastSuit(v), 1) : 0;
+    const i32 top = IsSuit(SuitOfCallOrNone(v.LastCall)) ? HandRank(SuitOfCallOrNone(v.LastCall), 1) : 0;
     if (SlamInMajor(v, 's')) {
         SetSideAgreedSuit('s');
         BidAt(v, '6', 's');
     } else if (SpadeLen >= 4 || (SpadeLen == 3 && TransferDoneF && SeatIsOpener(v))) {
         SetSideAgreedSuit('s');
         BidAt(v, '4', 's');
-    } else if (PartnerIsOpener(v) && v.Agreed == 'b' && AtLeast(HCP, 19, 16, 15) && IsBalanced() &&
+    } else if (PartnerIsOpener(v) && v.Agreed == 'b' && AtLeastByRange(HCP, 19, 16, 15) && IsBalanced() &&
                (IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("NaturalF"))) {
         BidAt(v, '4', 't');
     } else if (!TransferDoneF && ContractLevel() == 3 && (v.LenInLast >= 4 || (v.LenInLast == 3 && top >= kQueen)) &&
                SeatIsOpener(v) && TheirFirstReal(v) && stopped) {
-        if (ntr::BelowByRange(AdjPts, 20, 17, 18)) {
+        if (BelowForTheRange(AdjPts, 20, 17, 18)) {
             PassRecordKept(v);
         } else {
             SetSideAgreedSuit(v.LastCall.Strain);
             Bid(v, v.LastCall.Strain);
         }
     } else if (!TransferDoneF && ContractLevel() == 3 && v.LenInLast < 4 && PartnerIsOpener(v) && TheirFirstReal(v) &&
-               !stopped && ntr::BelowByRange(AdjPts, 18, 15, 14)) {
+               !stopped && BelowForTheRange(AdjPts, 18, 15, 14)) {
         PassRecordKept(v);
     } else {
-        const bool game = (ContractLevel() == 2 && PartnerBidContract() && AtLeast(HCP, 14, 11, 10)) ||
-                          (AtLeastOrStrong(TotalPts, 14, 11) && (IsBalanced() || !IsNot5422()));
+        const bool game = (ContractLevel() == 2 && PartnerHoldsContract() && AtLeastByRange(HCP, 14, 11, 10)) ||
+                          (AtLeastOrStrongRange(TotalPts, 14, 11) && (IsBalanced() || !IsNot5422()));
         BidAt(v, game ? '3' : '1', 't');
     }
     return true;
@@ -145,7 +139,7 @@ bool AfterPartnersRedouble(TNTFourth& v)
 bool ThreeNTOverLeadDouble(TNTFourth& v)
 {
     if (!Prefs.Advanced || IsGameReached() || ContractLevel() > 3 || v.OppFirst.By != 'D' || !LeadDirDbl ||
-        !AtLeastOrStrong(TotalPts, 13, 10) || !IsBalanced())
+        !AtLeastOrStrongRange(TotalPts, 13, 10) || !IsBalanced())
         return false;
     BidAt(v, '3', 't');
     return true;
@@ -158,7 +152,7 @@ bool OpenerRaisesOverTheirDouble(TNTFourth& v)
     SideFourthBid(fourth);
     const WideChar s = v.LastCall.Strain;
     if (!IsConvOn("JTBF") || !(s == 'h' || s == 's' || s == 't') || !SeatIsOpener(v) || ContractLevel() > 3 ||
-        Blank(fourth) || !Blank(third) || v.LenInLast < 3)
+        StrainIsBlank(fourth) || !StrainIsBlank(third) || v.LenInLast < 3)
         return false;
     Auction.NewLevel = '1';
     Bid(v, s);
@@ -171,7 +165,7 @@ bool SplinterOrTransferSuit(TNTFourth& v)
     TCallRec third;
     SideThirdBid(third);
     if (!IsConvOn("JTBF") || !IsConvOn("SplinterF") || v.StaymanUsed || !TransferDoneF || !LeadDirDbl ||
-        v.OpenBid.Strain != 't' || ContractLevel() > 4 || !Blank(third))
+        v.OpenBid.Strain != 't' || ContractLevel() > 4 || !StrainIsBlank(third))
         return false;
     const WideChar agreed = SideTransferStrain();
     SetSideAgreedSuit(agreed);
@@ -180,7 +174,7 @@ bool SplinterOrTransferSuit(TNTFourth& v)
     const WideChar last = v.LastCall.Strain;
     const bool shortAbove = (single != 'b' && single > last) || (voidSuit != 'b' && voidSuit > last);
     const i32 agreedSuit = IsSuitStrain(agreed) ? LetterToSuit(agreed) : 0;
-    if (ContractLevel() < 4 && shortAbove && AtLeast(AdjPts, 16, 13, 12) && IsSuit(agreedSuit) &&
+    if (ContractLevel() < 4 && shortAbove && AtLeastByRange(AdjPts, 16, 13, 12) && IsSuit(agreedSuit) &&
         HandRank(agreedSuit, 2) >= kQueen) {
         const WideChar splinter = (single != 'b' && single > last) ? single : voidSuit;
         MarkJumpShift(splinter);
@@ -200,7 +194,7 @@ bool SplinterOrTransferSuit(TNTFourth& v)
 bool RangeRulesOverCappelletti(TNTFourth& v)
 {
     if (!v.StaymanUsed || v.OppFirst.Strain != 'c' || !IsEnemyConvOn("CappellettiF") ||
-        !(v.RespBid.By == 'D' || AtLeastOrStrong(HCP, 14, 11)))
+        !(v.RespBid.By == 'D' || AtLeastOrStrongRange(HCP, 14, 11)))
         return false;
     bool passWanted = false;
     const std::size_t before = AuctionCalls.size();
@@ -214,7 +208,7 @@ bool FiveClubs(TNTFourth& v)
 {
     if (v.Agreed != 'c' || !(IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("LandyF")) || v.OppFirst.Strain != 'c' ||
         v.RespBid.Strain != 'c' || v.LastCall.Strain != 'c' || ContractLevel() >= 5 || TransferDoneF ||
-        !AtLeast(AdjPts, 16, 13, 12) || v.LongLen < 5 || v.LongSuit != kClubs)
+        !AtLeastByRange(AdjPts, 16, 13, 12) || v.LongLen < 5 || v.LongSuit != kClubs)
         return false;
     BidAt(v, '5', 'c');
     return true;
@@ -223,8 +217,8 @@ bool FiveClubs(TNTFourth& v)
 bool SlamAfterPendingTransfer(TNTFourth& v)
 {
     const WideChar s = v.LastCall.Strain;
-    if (!TransferPendingF || TransferDoneF || HCP < 16 || !AtLeastOrStrong(AdjPts, 20, 17) ||
-        SideTransferStrain() != s || SuitLen(s) < 5 || !AcesFor(LastSuit(v)) || v.OppFirst.Level != '4' ||
+    if (!TransferPendingF || TransferDoneF || HCP < 16 || !AtLeastOrStrongRange(AdjPts, 20, 17) ||
+        SideTransferStrain() != s || SuitLen(s) < 5 || !AcesFor(SuitOfCallOrNone(v.LastCall)) || v.OppFirst.Level != '4' ||
         v.OppFirst.By == 'D')
         return false;
     const WideChar their = v.OppFirst.Strain;
@@ -239,7 +233,7 @@ bool SlamAfterPendingTransfer(TNTFourth& v)
 bool LongMajorOverDiamonds(TNTFourth& v)
 {
     if (TransferPendingF || TransferDoneF || !v.StaymanUsed || ContractLevel() >= 4 || v.LongLen < 6 ||
-        !IsMajorSuit(v.LongSuit) || v.LastCall.Strain != 'd' || !AtLeast(AdjPts, 13, 10, 9) || HasVoid() ||
+        !IsMajorSuit(v.LongSuit) || v.LastCall.Strain != 'd' || !AtLeastByRange(AdjPts, 13, 10, 9) || HasVoid() ||
         HasSingleton())
         return false;
     MarkJumpShift(v.LongLetter);
@@ -250,13 +244,13 @@ bool LongMajorOverDiamonds(TNTFourth& v)
 // Falls through when the points fall short.
 bool SlamOverCappellettiMajor(TNTFourth& v)
 {
-    const i32 last = LastSuit(v);
+    const i32 last = SuitOfCallOrNone(v.LastCall);
     const WideChar their = v.OppFirst.Strain;
     if (!IsEnemyConvOn("CappellettiF") || v.OppFirst.Level != '2' || !(their == 'h' || their == 's' || their == 't') ||
         v.LenInLast < 6 || !IsSuit(last) || HandRank(last, 2) < kTen || LevelOf(v.LastCall) < 3 ||
         !IsSuitStrain(their) || HandSuitLen(LetterToSuit(their)) != 0 || !AcesFor(last))
         return false;
-    if (!AtLeastOrStrong(AdjPts, 18, 15)) return false;
+    if (!AtLeastOrStrongRange(AdjPts, 18, 15)) return false;
     SetSideAgreedSuit(v.LastCall.Strain);
     BidAt(v, '6', v.LastCall.Strain);
     return true;
@@ -264,8 +258,8 @@ bool SlamOverCappellettiMajor(TNTFourth& v)
 
 bool ThreeNTOverDont(TNTFourth& v)
 {
-    if (ContractLevel() >= 4 || !IsEnemyConvOn("D_O_N_TF") || OppOvercaller() == ' ' || !Level(v.OppFirst, '2', 'c') ||
-        !Level(v.LastCall, '2', 'd') || !(StopsOppSuit(false) || StopsOppSuit(true)))
+    if (ContractLevel() >= 4 || !IsEnemyConvOn("D_O_N_TF") || OppOvercaller() == ' ' || !CallIs(v.OppFirst, '2', 'c') ||
+        !CallIs(v.LastCall, '2', 'd') || !(StopsOppSuit(false) || StopsOppSuit(true)))
         return false;
     BidAt(v, '3', 't');
     return true;
@@ -279,8 +273,8 @@ bool LongMajorTopped(const TNTFourth& v)
 
 bool MajorGameOverThreeNT(TNTFourth& v)
 {
-    if (!v.StaymanUsed || !Level(v.LastCall, '3', 't') || !LongMajorTopped(v) || Blank(v.OppFirst) ||
-        !IsEnemyConvOn("NaturalF") || !AtLeast(HCP, 12, 9, 8))
+    if (!v.StaymanUsed || !CallIs(v.LastCall, '3', 't') || !LongMajorTopped(v) || StrainIsBlank(v.OppFirst) ||
+        !IsEnemyConvOn("NaturalF") || !AtLeastByRange(HCP, 12, 9, 8))
         return false;
     BidAt(v, '4', v.LongLetter);
     return true;
@@ -288,11 +282,11 @@ bool MajorGameOverThreeNT(TNTFourth& v)
 
 bool HeartsOverThreeDiamonds(TNTFourth& v)
 {
-    if (!v.StaymanUsed || !Level(v.LastCall, '3', 'd') || !PartnerBidContract() || Blank(v.OppFirst) ||
-        !AtLeast(AdjPts, 10, 7, 6) || SpadeLen != HeartLen || SpadeLen < 4)
+    if (!v.StaymanUsed || !CallIs(v.LastCall, '3', 'd') || !PartnerHoldsContract() || StrainIsBlank(v.OppFirst) ||
+        !AtLeastByRange(AdjPts, 10, 7, 6) || SpadeLen != HeartLen || SpadeLen < 4)
         return false;
     const bool jump = SpadeLen >= 5 && GerberAsker == 'b' && BlackwoodAsker == 'b' && !IsConvOn("JTBF") &&
-                      !IsConvOn("LebensohlF") && IsEnemyConvOn("CappellettiF") && AtLeast(HCP, 12, 9, 8);
+                      !IsConvOn("LebensohlF") && IsEnemyConvOn("CappellettiF") && AtLeastByRange(HCP, 12, 9, 8);
     if (jump) MarkJumpShift('h');
     BidAt(v, jump ? '4' : '3', 'h');
     return true;
@@ -301,7 +295,7 @@ bool HeartsOverThreeDiamonds(TNTFourth& v)
 bool AceAskWithLongSuit(TNTFourth& v)
 {
     if (!v.StaymanUsed || v.LongLen < 6 || v.LongLetter != v.LastCall.Strain || v.LastCall.Level != '4' ||
-        !PartnerBidContract() || Blank(v.OppFirst) || !AtLeast(AdjPts, 21, 18, 17) || HasSingletonKQJ() ||
+        !PartnerHoldsContract() || StrainIsBlank(v.OppFirst) || !AtLeastByRange(AdjPts, 21, 18, 17) || HasSingletonKQJ() ||
         CountAces() < 3)
         return false;
     AskAces(v);
@@ -312,7 +306,7 @@ bool HeartsWithBothMajors(TNTFourth& v)
 {
     const WideChar their = v.OppFirst.Strain;
     if (!v.StaymanUsed || !IsEnemyConvOn("Transf_overF") || v.OppFirst.Level != '2' || !(their == 's' || their == 't') ||
-        OppOvercaller() == ' ' || !AtLeast(TotalPts, 14, 11, 10) || ContractLevel() > 3 || v.LastCall.Strain != 't' ||
+        OppOvercaller() == ' ' || !AtLeastByRange(TotalPts, 14, 11, 10) || ContractLevel() > 3 || v.LastCall.Strain != 't' ||
         HeartLen < 5 || SpadeLen < 5)
         return false;
     Bid(v, 'h');
@@ -321,8 +315,8 @@ bool HeartsWithBothMajors(TNTFourth& v)
 
 bool MinorCueControl(TNTFourth& v)
 {
-    if (Blank(v.OppFirst) || IsGameReached() || !(v.Agreed == 'c' || v.Agreed == 'd') || v.LastCall.Level != '4' ||
-        !AtLeastOrStrong(AdjPts, 16, 13) || v.LongLen < 6 || HandRank(v.LongSuit, 3) < kTen)
+    if (StrainIsBlank(v.OppFirst) || IsGameReached() || !(v.Agreed == 'c' || v.Agreed == 'd') || v.LastCall.Level != '4' ||
+        !AtLeastOrStrongRange(AdjPts, 16, 13) || v.LongLen < 6 || HandRank(v.LongSuit, 3) < kTen)
         return false;
     if (AceControlCueBid() == '0' || !IsEnemyConvOn("Transf_overF")) return false;
     Bid(v, v.Agreed);
@@ -331,8 +325,8 @@ bool MinorCueControl(TNTFourth& v)
 
 bool AceAskWithFourCards(TNTFourth& v)
 {
-    if (!v.StaymanUsed || v.LenInLast < 4 || v.LastCall.Level != '4' || !PartnerBidContract() || Blank(v.OppFirst) ||
-        !AtLeast(AdjPts, 20, 17, 16) || CountAces() < 2)
+    if (!v.StaymanUsed || v.LenInLast < 4 || v.LastCall.Level != '4' || !PartnerHoldsContract() || StrainIsBlank(v.OppFirst) ||
+        !AtLeastByRange(AdjPts, 20, 17, 16) || CountAces() < 2)
         return false;
     AskAces(v);
     return true;
@@ -340,8 +334,8 @@ bool AceAskWithFourCards(TNTFourth& v)
 
 bool MajorAfterPartnersOvercall(TNTFourth& v)
 {
-    if (IsConvOn("JTBF") || !v.StaymanUsed || !Level(v.LastCall, '4', 'd') || !LongMajorTopped(v) ||
-        Blank(v.OppFirst) || v.OppFirst.Level != '3' || v.OpenBid.Strain != 't')
+    if (IsConvOn("JTBF") || !v.StaymanUsed || !CallIs(v.LastCall, '4', 'd') || !LongMajorTopped(v) ||
+        StrainIsBlank(v.OppFirst) || v.OppFirst.Level != '3' || v.OpenBid.Strain != 't')
         return false;
     if (SideOvercaller() != PartnerLetter()) return false;
     BidAt(v, '4', v.LongLetter);
@@ -351,8 +345,8 @@ bool MajorAfterPartnersOvercall(TNTFourth& v)
 bool AceAskWithSevenCards(TNTFourth& v)
 {
     if (v.LenInLast < 7) return false;
-    if (LongSuitQuality() + v.LongLen < 11 || LevelOf(v.LastCall) >= 5 || !PartnerBidContract() ||
-        Blank(v.OppFirst) || !AtLeast(AdjPts, 19, 16, 15) || CountAces() < 2)
+    if (LongSuitQuality() + v.LongLen < 11 || LevelOf(v.LastCall) >= 5 || !PartnerHoldsContract() ||
+        StrainIsBlank(v.OppFirst) || !AtLeastByRange(AdjPts, 19, 16, 15) || CountAces() < 2)
         return false;
     AskAces(v);
     return true;
@@ -363,11 +357,11 @@ bool ShortInTheirSuit(const TNTFourth& v) { return SuitLen(v.OppFirst.Strain) <=
 bool LongSuitOverTheirs(TNTFourth& v)
 {
     if (!v.StaymanUsed || v.LongLen < 6) return false;
-    if (LongSuitQuality() + v.LongLen < 9 || LevelOf(v.LastCall) >= 4 || !PartnerBidContract() ||
-        OppOvercaller() == ' ' || v.LongLetter <= v.OppFirst.Strain || !AtLeast(AdjPts, 10, 7, 6) ||
+    if (LongSuitQuality() + v.LongLen < 9 || LevelOf(v.LastCall) >= 4 || !PartnerHoldsContract() ||
+        OppOvercaller() == ' ' || v.LongLetter <= v.OppFirst.Strain || !AtLeastByRange(AdjPts, 10, 7, 6) ||
         !ShortInTheirSuit(v))
         return false;
-    if (AtLeast(AdjPts, 13, 10, 9)) {
+    if (AtLeastByRange(AdjPts, 13, 10, 9)) {
         Auction.NewLevel = '4';
         MarkJumpShift(v.LongLetter);
     }
@@ -378,8 +372,8 @@ bool LongSuitOverTheirs(TNTFourth& v)
 bool ControlCueAfterTransfer(TNTFourth& v)
 {
     if (!TransferDoneF || v.LongLen < 6) return false;
-    if (LongSuitQuality() + v.LongLen < 10 || v.LastCall.Level != '4' || !PartnerBidContract() ||
-        OppOvercaller() == ' ' || v.LongLetter <= v.OppFirst.Strain || !AtLeast(AdjPts, 20, 17, 16) ||
+    if (LongSuitQuality() + v.LongLen < 10 || v.LastCall.Level != '4' || !PartnerHoldsContract() ||
+        OppOvercaller() == ' ' || v.LongLetter <= v.OppFirst.Strain || !AtLeastByRange(AdjPts, 20, 17, 16) ||
         !ShortInTheirSuit(v))
         return false;
     const WideChar cue = AceControlCueBid();

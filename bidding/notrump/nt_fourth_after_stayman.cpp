@@ -1,39 +1,34 @@
 // The responder's call after the opener answered Stayman: the weak drop
 // hands, doubles of the interference, notrump and major games and slams by
 // the side's range, and the range rules for everything else.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_fourth_call.h"
-#include "bidding/slam/notrump_range_rules.h"
-#include "core/ace_asks.h"
+#include "bidding/notrump/notrump_range_rules.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool T12() { return IsConvOn("T12_14"); }
 bool AtLeast(i32 x, i32 a, i32 b, i32 c)
 {
     return x >= a || (IsConvOn("T15_17") && x >= b) || (IsConvOn("T16_18") && x >= c);
 }
-bool AtLeastOrWithoutWeak(i32 x, i32 a, i32 b) { return x >= a || (!T12() && x >= b); }
 bool MinorOrNone(i32 suit) { return suit == 0 || IsMinorSuit(suit); }
-bool NoShortness() { return !HasVoid() && !HasSingleton(); }
-bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
 bool GoodFive(i32 suit) { return HandSuitLen(suit) >= 5 && HandRank(suit, 1) >= kJack; }
 
 void Bid(TNTFourth& v, WideChar level, WideChar strain)
@@ -60,7 +55,7 @@ void AfterTheirEntry(TNTFourth& v)
         Bid(v, '1', 't');
         return;
     }
-    if (v.LenInLast >= 3 && AtLeastOrWithoutWeak(AdjPts, 20, 17) &&
+    if (v.LenInLast >= 3 && AtLeastOrStrongRange(AdjPts, 20, 17) &&
         (k.Level == '2' || (k.Level == '3' && k.By != PartnerLetter() && v.LastCall.Strain > k.Strain))) {
         SetSideAgreedSuit(v.LastCall.Strain);
         Bid(v, '1', v.LastCall.Strain);
@@ -99,7 +94,7 @@ bool Splinter(TNTFourth& v, i32 aces)
 {
     const TCallRec& last = v.LastCall;
     const i32 partners = LetterToSuit(last.Strain);
-    if (!(Is(v.OpenBid, '1', 't') && IsConvOn("SplinterF") && last.Level == '2' && IsMajorStrain(last.Strain) &&
+    if (!(CallIs(v.OpenBid, '1', 't') && IsConvOn("SplinterF") && last.Level == '2' && IsMajorStrain(last.Strain) &&
           v.LenInLast >= 4 && AtLeast(TotalPts, 16, 13, 12) && (HasVoid() || (HasSingleton() && !HasSingletonKQJ())) &&
           (aces >= 2 || (aces == 1 && KingFirstOrSecond(partners)))))
         return false;
@@ -121,32 +116,32 @@ bool GameAndSlamRules(TNTFourth& v)
     const TCallRec& last = v.LastCall;
     const i32 aces = CountAces();
     const bool levelOne = v.OpenBid.Level == '1';
-    const bool twoD = Is(last, '2', 'd');
+    const bool twoD = CallIs(last, '2', 'd');
     const bool majors44 = SpadeLen >= 4 && HeartLen >= 4;
     const bool goodMinor = GoodFive(kClubs) || GoodFive(kDiamonds);
     const i32 lastSuit = LetterToSuit(last.Strain);
 
     if (!Prefs.Basic && v.LenInLast < 4 && last.Strain != 'd' && MinorOrNone(v.LongSuit) && AtLeast(HCP, 20, 17, 16) &&
-        aces >= 2 && CountStoppedSuits(true) == 4 && v.LongLen < 7 && NoShortness()) {
+        aces >= 2 && CountStoppedSuits(true) == 4 && v.LongLen < 7 && NoShortSuit()) {
         Bid(v, '6', 't');
         return true;
     }
-    if (HCP >= 13 && HCP <= 18 && twoD && MinorOrNone(v.LongSuit) && T12() && levelOne && NoShortness()) {
+    if (HCP >= 13 && HCP <= 18 && twoD && MinorOrNone(v.LongSuit) && RangeIs12To14() && levelOne && NoShortSuit()) {
         MarkJumpShift('t');
         Bid(v, '3', 't');
         return true;
     }
-    if (!Prefs.Basic && v.LongLen < 6 && AtLeastOrWithoutWeak(TotalPts, 25, 22) && levelOne && HasVoid() &&
+    if (!Prefs.Basic && v.LongLen < 6 && AtLeastOrStrongRange(TotalPts, 25, 22) && levelOne && HasVoid() &&
         aces >= 2 && v.LenInLast == 0 && !HasSingleton() && !TwoOrMoreVoids()) {
         Bid(v, CountKings() >= 3 && HoldsQueen() ? '7' : '6', 't');
         return true;
     }
-    if (AtLeastOrWithoutWeak(TotalPts, 18, 15) && levelOne && v.LenInLast == 3 && IsSuit(lastSuit) &&
+    if (AtLeastOrStrongRange(TotalPts, 18, 15) && levelOne && v.LenInLast == 3 && IsSuit(lastSuit) &&
         HandRank(lastSuit, 1) <= kKing && goodMinor && aces >= 1 && !HasVoid() && UnbidFiveCardSuit() == 'b') {
         Bid(v, '6', 't');
         return true;
     }
-    if (AtLeastOrWithoutWeak(TotalPts, 18, 15) && levelOne && v.LenInLast <= 3 && goodMinor) {
+    if (AtLeastOrStrongRange(TotalPts, 18, 15) && levelOne && v.LenInLast <= 3 && goodMinor) {
         Bid(v, '3', GoodFive(kDiamonds) ? 'd' : 'c');
         return true;
     }
@@ -168,18 +163,18 @@ bool GameAndSlamRules(TNTFourth& v)
         AtLeast(TotalPts, 11, 8, 7) && v.LenInLast >= 5 && (HasVoid() || HasSingleton()) && v.LongSuit != 0 &&
         HandRank(v.LongSuit, 2) >= kTen) {
         SetSideAgreedSuit(last.Strain);
-        const bool grand = ((T12() && TotalPts >= 14) || (IsConvOn("T15_17") && TotalPts >= 11) ||
+        const bool grand = ((RangeIs12To14() && TotalPts >= 14) || (IsConvOn("T15_17") && TotalPts >= 11) ||
                             (IsConvOn("T16_18") && TotalPts >= 10)) &&
                            HasTrumpQueen();
         Bid(v, grand ? '7' : '6', last.Strain);
         return true;
     }
     if (Prefs.Advanced && twoD && !HasCall(v.OppFirst) && majors44 && levelOne && CountStoppedSuits(true) >= 3 &&
-        NoShortness() && aces >= 1 && AtLeast(HCP, 20, 17, 16)) {
+        NoShortSuit() && aces >= 1 && AtLeast(HCP, 20, 17, 16)) {
         Bid(v, '6', 't');
         return true;
     }
-    if (twoD && !HasCall(v.OppFirst) && majors44 && levelOne && CountStoppedSuits(true) >= 2 && NoShortness() &&
+    if (twoD && !HasCall(v.OppFirst) && majors44 && levelOne && CountStoppedSuits(true) >= 2 && NoShortSuit() &&
         AtLeast(HCP, 12, 9, 8)) {
         MarkJumpShift('t');
         Bid(v, '3', 't');
@@ -201,7 +196,7 @@ bool GameAndSlamRules(TNTFourth& v)
         PassAndDecide(v);
         return true;
     }
-    if (Is(v.OpenBid, '1', 't') && last.Level == '2' && IsMajorStrain(last.Strain) && !HasCall(v.OppFirst) &&
+    if (CallIs(v.OpenBid, '1', 't') && last.Level == '2' && IsMajorStrain(last.Strain) && !HasCall(v.OppFirst) &&
         v.LenInLast >= 4 && AtLeast(AdjPts, 21, 18, 17) && HasVoid() &&
         (aces >= 2 || (aces == 1 && KingFirstOrSecond(lastSuit)))) {
         SetSideAgreedSuit(last.Strain);
@@ -225,7 +220,7 @@ bool GameAndSlamRules(TNTFourth& v)
         Bid(v, '3', last.Strain == 's' ? 'h' : 's');
         return true;
     }
-    if (v.LongLen >= 6 && v.LongSuit == kClubs && HasCall(v.OppFirst) && NTLevel == 2 && Is(last, '3', 'd') &&
+    if (v.LongLen >= 6 && v.LongSuit == kClubs && HasCall(v.OppFirst) && NTLevel == 2 && CallIs(last, '3', 'd') &&
         v.Agreed == 'b' && AtLeast(AdjPts, 12, 9, 8) &&
         (HandRank(kClubs, 1) == kAce || HandRank(kClubs, 2) >= kTen) && !StopsOppSuit(true)) {
         Bid(v, '5', 'c');
@@ -235,13 +230,13 @@ bool GameAndSlamRules(TNTFourth& v)
         Bid(v, '6', 't');
         return true;
     }
-    if ((HCP >= 21 || (TotalPts >= 18 && !T12())) && levelOne && aces == 3 && !IsNot4441() && v.LenInLast <= 1) {
+    if ((HCP >= 21 || (TotalPts >= 18 && !RangeIs12To14())) && levelOne && aces == 3 && !IsNot4441() && v.LenInLast <= 1) {
         Bid(v, '6', 't');
         return true;
     }
     if (NTLevel == 1 && last.Level == '2' && (last.Strain == 'h' || last.Strain == 's' || last.Strain == 't') &&
-        AtLeastOrWithoutWeak(HCP, 21, 18) && aces >= 2 && !IsNot4441() && v.LenInLast <= 1) {
-        Bid(v, AtLeastOrWithoutWeak(HCP, 24, 21) ? '7' : '6', 't');
+        AtLeastOrStrongRange(HCP, 21, 18) && aces >= 2 && !IsNot4441() && v.LenInLast <= 1) {
+        Bid(v, AtLeastOrStrongRange(HCP, 24, 21) ? '7' : '6', 't');
         return true;
     }
     return false;
@@ -270,7 +265,7 @@ void NTFourthGroupC(TNTFourth& v)
         AfterTheirEntry(v);
         return;
     }
-    const bool weak = T12() ? TotalPts <= 10 : TotalPts <= (SideOvercaller() == PartnerLetter() ? 8 : 7);
+    const bool weak = RangeIs12To14() ? TotalPts <= 10 : TotalPts <= (SideOvercaller() == PartnerLetter() ? 8 : 7);
     if (Prefs.Advanced && weak && v.OpenBid.Level == '1') {
         WeakHand(v);
         return;

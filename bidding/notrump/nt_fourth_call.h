@@ -60,9 +60,6 @@ void FourthPlainAsk(TNTFourth& v);
 // six with 22 or more and a void (or a long suit over a weak notrump).
 void BidLongSuitOrAskAces(TNTFourth& v);
 
-// Four-card suits in the order D, C, H, S outside the side's and the
-// opponents' first-bid suits; 'b' none.
-WideChar LowestUnbidFourCardSuit();
 // A second suit of five headed by the queen second or better, and a third
 // of three likewise, outside the main long suit.
 bool HasTwoStrongSideSuits();

@@ -1,7 +1,8 @@
 #include "bidding/notrump/later_nt_deciders.h"
-#include "bidding/notrump/notrump_dispatch.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/notrump/notrump_rounds.h"
 #include "bidding/notrump/nt_fourth_call.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -9,12 +10,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 
 void Prologue(TNTFourth& v)
 {
@@ -142,15 +142,6 @@ void BidLongSuitOrAskAces(TNTFourth& v)
         Auction.NewLevel = '6';
     MakeBid(v.Strain);
     v.Decided = true;
-}
-
-WideChar LowestUnbidFourCardSuit()
-{
-    const i32 own = SideFirstBidSuit();
-    const i32 theirs = OppFirstBidSuit();
-    for (i32 s : {kDiamonds, kClubs, kHearts, kSpades})
-        if (HandRank(s, 4) != 0 && s != own && s != theirs) return SuitToLetter(s);
-    return 'b';
 }
 
 bool HasTwoStrongSideSuits()

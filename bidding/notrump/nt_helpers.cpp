@@ -1,14 +1,12 @@
 #include "bidding/notrump/nt_helpers.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "bidding/notrump/nt_services.h"
-#include "bidding/slam/slam_calls.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -16,20 +14,20 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 R(i32 suit, i32 slot) { return HandRank(suit, slot); }
-i32 Len(i32 suit) { return HandSuitLen(suit); }
 
 // Four or more cards headed below the ace with the second card below the ten.
-bool WeakFourCardMajor(i32 suit) { return Len(suit) >= 4 && R(suit, 1) < kAce && R(suit, 2) < kTen; }
+bool WeakFourCardMajor(i32 suit) { return HandSuitLen(suit) >= 4 && HandRank(suit, 1) < kAce && HandRank(suit, 2) < kTen; }
 // Four or more cards headed by the ace or with the ten or better second.
-bool StrongFourCardMajor(i32 suit) { return Len(suit) >= 4 && (R(suit, 1) == kAce || R(suit, 2) >= kTen); }
+bool StrongFourCardMajor(i32 suit) { return HandSuitLen(suit) >= 4 && (HandRank(suit, 1) == kAce || HandRank(suit, 2) >= kTen); }
 
-bool QueenJackFour(i32 suit) { return Len(suit) == 4 && R(suit, 1) == kQueen && R(suit, 2) == kJack; }
+bool QueenJackFour(i32 suit) { return HandSuitLen(suit) == 4 && HandRank(suit, 1) == kQueen && HandRank(suit, 2) == kJack; }
 
 } // namespace
 
@@ -42,7 +40,7 @@ bool PrefersNotrumpToStayman()
         (WeakFourCardMajor(kHearts) && StrongFourCardMajor(kSpades)))
         --score;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Len(s) == 2 && (R(s, 1) == kQueen || R(s, 1) == kJack) && R(s, 2) < kJack) {
+        if (HandSuitLen(s) == 2 && (HandRank(s, 1) == kQueen || HandRank(s, 1) == kJack) && HandRank(s, 2) < kJack) {
             ++score;
             break;
         }
@@ -54,7 +52,7 @@ bool PrefersNotrumpToStayman()
 bool HasQueenHeadedSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (R(s, 1) == kQueen && Len(s) >= 3) return true;
+        if (HandRank(s, 1) == kQueen && HandSuitLen(s) >= 3) return true;
     return false;
 }
 
@@ -62,11 +60,11 @@ bool FlatHandWeakSuits()
 {
     if (IsNot4333() && IsNot4432()) return false;
     const i32 longest = LongestSuit();
-    if (IsSuit(longest) && R(longest, 1) < kJack) return true;
+    if (IsSuit(longest) && HandRank(longest, 1) < kJack) return true;
     const i32 pairs[6][2] = {{kSpades, kHearts}, {kSpades, kClubs},   {kSpades, kDiamonds},
                              {kClubs, kHearts},  {kDiamonds, kHearts}, {kClubs, kDiamonds}};
     for (const auto& p : pairs)
-        if (Len(p[0]) >= 4 && Len(p[1]) >= 4 && R(p[0], 1) < kJack && R(p[1], 1) < kJack) return true;
+        if (HandSuitLen(p[0]) >= 4 && HandSuitLen(p[1]) >= 4 && HandRank(p[0], 1) < kJack && HandRank(p[1], 1) < kJack) return true;
     return false;
 }
 
@@ -107,7 +105,7 @@ WideChar NonTransferFiveCardSuit()
 {
     const i32 skip = LetterToSuit(SideTransferStrain());
     for (i32 s = 1; s <= 4; ++s)
-        if (s != skip && Len(s) >= 5) return SuitToLetter(s);
+        if (s != skip && HandSuitLen(s) >= 5) return SuitToLetter(s);
     return 'b';
 }
 
@@ -120,7 +118,7 @@ WideChar SupportSuitAfterThirdBid()
     SideThirdBid(third);
     const i32 skip = LetterToSuit(third.Strain);
     for (i32 s = 1; s <= 4; ++s)
-        if (s != skip && Len(s) >= 3) return SuitToLetter(s);
+        if (s != skip && HandSuitLen(s) >= 3) return SuitToLetter(s);
     return 'b';
 }
 
@@ -158,7 +156,7 @@ void ForcingRebidAfterTransfer()
         R.Strain = other;
     } else {
         const bool shape = IsNot4333() && !HasVoid() && !HasSingleton();
-        if (OppSilent() && shape && ByRange(TotalPts, 21, 18, 17) && CountStoppedSuits(false) >= 3 &&
+        if (OppSilent() && shape && AtLeastForTheRange(TotalPts, 21, 18, 17) && CountStoppedSuits(false) >= 3 &&
             CountAces() >= 3) {
             R.Strain = 't';
             Auction.NewLevel = '5';

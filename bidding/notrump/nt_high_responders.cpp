@@ -1,8 +1,8 @@
 // The responder over partner's 3NT and 4NT, and the responder's rebid in a
 // notrump auction by the level of partner's opening.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_helpers.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
@@ -17,6 +17,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -46,7 +47,6 @@ void BidStrain(WideChar strain)
     H.Strain = strain;
     H.Decided = true;
 }
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 WideChar LongestLetter() { return SuitToLetter(H.Longest); }
 
 // Total points as the notrump responders count them: a 4-3-3-3 hand gains
@@ -65,7 +65,7 @@ void PenaltyStep() { PenaltyDoubleOrTrapPass(H.OppFirst, H.Case, H.Decided, H.Tr
 
 void OverPartnersThreeNTOvercall()
 {
-    if (!(PartnerIsOvercaller() && H.OppFirst.Level == '3')) return;
+    if (!(PartnerOvercalled() && H.OppFirst.Level == '3')) return;
     const bool minorOrFlat = H.Longest == 0 || IsMinorSuit(H.Longest);
     if (H.LongestLen <= 6 && minorOrFlat && TotalPts >= 14) {
         Bid(TotalPts >= 16 ? '6' : '1', 't');
@@ -96,7 +96,7 @@ bool QuantitativeFourNT()
 
 bool SixNTOnEightOrNine()
 {
-    if (!((TotalPts == 8 || TotalPts == 9) && !(PartnerIsOvercaller() && H.OppFirst.Strain == 't'))) return false;
+    if (!((TotalPts == 8 || TotalPts == 9) && !(PartnerOvercalled() && H.OppFirst.Strain == 't'))) return false;
     Bid('6', 't');
     return true;
 }
@@ -126,7 +126,7 @@ bool LevelOneRules()
         Bid('6', 't');
     } else if (l.Level == '2' && l.Strain == 'd' && RhoHasPassed()) {
         Bid('2', 't');
-    } else if (l.Level == '4' && IsMinorStrain(l.Strain) && AtLeast(TotalPts, 16, 13, 12) && RhoHasPassed() &&
+    } else if (l.Level == '4' && IsMinorStrain(l.Strain) && AtLeastByRange(TotalPts, 16, 13, 12) && RhoHasPassed() &&
                SideAgreedSuit() != 'b' && IsConvOn("MajOnly")) {
         Bid('5', l.Strain);
     } else {

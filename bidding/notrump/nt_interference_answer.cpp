@@ -10,43 +10,38 @@
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
 // At least a, or b with a 15-17 notrump, or c with a 16-18 notrump.
-bool AtLeast(i32 x, i32 a, i32 b, i32 c) { return x >= a || (R15() && x >= b) || (R16() && x >= c); }
 // Only the range key that is on counts; with none the test fails.
 bool RangeAtLeast(i32 x, i32 a, i32 b, i32 c)
 {
-    return (IsConvOn("T12_14") && x >= a) || (R15() && x >= b) || (R16() && x >= c);
+    return (IsConvOn("T12_14") && x >= a) || (RangeIs15To17() && x >= b) || (RangeIs16To18() && x >= c);
 }
 bool RangeBelow(i32 x, i32 a, i32 b, i32 c)
 {
-    return (IsConvOn("T12_14") && x < a) || (R15() && x < b) || (R16() && x < c);
+    return (IsConvOn("T12_14") && x < a) || (RangeIs15To17() && x < b) || (RangeIs16To18() && x < c);
 }
 bool RangeWithin(i32 x, i32 lo12, i32 lo15, i32 lo16, i32 width)
 {
-    return (IsConvOn("T12_14") && x >= lo12 && x <= lo12 + width) || (R15() && x >= lo15 && x <= lo15 + width) ||
-           (R16() && x >= lo16 && x <= lo16 + width);
+    return (IsConvOn("T12_14") && x >= lo12 && x <= lo12 + width) || (RangeIs15To17() && x >= lo15 && x <= lo15 + width) ||
+           (RangeIs16To18() && x >= lo16 && x <= lo16 + width);
 }
-bool TheyPlay(const char* key) { return IsEnemyConvOn(key); }
 
-i32 ContractLvl() { return LevelNum(Auction.Contract.Level); }
-bool Redoubled() { return Auction.Contract.By == 'Z'; }
 // A bid of theirs that stands undoubled: the only contract a double can meet.
 bool TheirBidStands()
 {
     const WideChar by = Auction.Contract.By;
-    return ContractLvl() > 0 && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z';
+    return ContractLevel() > 0 && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z';
 }
 
 struct TAnswer {
@@ -56,9 +51,6 @@ struct TAnswer {
     WideChar Shown = 'b';
     WideChar TheirFirst = 'b';
 };
-
-i32 Card(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-i32 LenIn(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 
 // The suit their transfer showed, as a letter ('b' when their first bid was
 // no suit bid).
@@ -75,7 +67,7 @@ bool StopsTransferShown()
 }
 
 // Their suit held: their last suit, or the suit their transfer showed.
-bool StopsTheirSuit() { return TheyPlay("Transf_overF") ? StopsTransferShown() : StopsOppSuit(false); }
+bool StopsTheirSuit() { return IsEnemyConvOn("Transf_overF") ? StopsTransferShown() : StopsOppSuit(false); }
 
 bool OtherFiveCardMajor(const TAnswer& a)
 {
@@ -103,13 +95,13 @@ void TakeoutDouble(bool& done)
 WideChar ShownByTheirCall(const TAnswer& a)
 {
     const WideChar o = a.OppSuit;
-    if (TheyPlay("AstroF") && (o == 'c' || o == 'd')) return o == 'c' ? 'h' : 's';
-    if (TheyPlay("LandyF") && o == 'c') return 'h';
-    if (TheyPlay("RpstraF") && (o == 'c' || o == 'd')) return 'h';
-    if (TheyPlay("BeckerF") && (o == 'c' || o == 'd')) return o == 'c' ? 'c' : 'h';
-    if (TheyPlay("BrozelF")) return o == 'c' || o == 'd' || o == 'h' ? 'h' : o == 's' ? 's' : 'c';
-    if (TheyPlay("CappellettiF") && o == 'd') return 'h';
-    if (TheyPlay("Transf_overF")) {
+    if (IsEnemyConvOn("AstroF") && (o == 'c' || o == 'd')) return o == 'c' ? 'h' : 's';
+    if (IsEnemyConvOn("LandyF") && o == 'c') return 'h';
+    if (IsEnemyConvOn("RpstraF") && (o == 'c' || o == 'd')) return 'h';
+    if (IsEnemyConvOn("BeckerF") && (o == 'c' || o == 'd')) return o == 'c' ? 'c' : 'h';
+    if (IsEnemyConvOn("BrozelF")) return o == 'c' || o == 'd' || o == 'h' ? 'h' : o == 's' ? 's' : 'c';
+    if (IsEnemyConvOn("CappellettiF") && o == 'd') return 'h';
+    if (IsEnemyConvOn("Transf_overF")) {
         // Their first bid read as a transfer; with no suit there, their suit.
         const WideChar t = TransferShown();
         return t != 'b' ? t : o;
@@ -121,19 +113,19 @@ WideChar ShownByTheirCall(const TAnswer& a)
 bool LongMajorAgainstBecker(const TAnswer& a, bool& done, WideChar& strain)
 {
     const bool otherMajor = (a.OppSuit == 'h' && a.Long == kSpades) || (a.OppSuit == 's' && a.Long == kHearts);
-    if (!TheyPlay("BeckerF") || !otherMajor || a.LongLen < 6 || !AtLeast(AdjPts, 10, 7, 6)) return false;
+    if (!IsEnemyConvOn("BeckerF") || !otherMajor || a.LongLen < 6 || !AtLeastByRange(AdjPts, 10, 7, 6)) return false;
     strain = a.LongLetter;
-    if (AtLeast(AdjPts, 13, 10, 9)) Auction.NewLevel = '4';
+    if (AtLeastByRange(AdjPts, 13, 10, 9)) Auction.NewLevel = '4';
     done = true;
     SetSideCallFlag();
     return true;
 }
 
-bool Game(i32 hcp) { return AtLeast(hcp, 13, 10, 9); }
+bool Game(i32 hcp) { return AtLeastByRange(hcp, 13, 10, 9); }
 
 bool DoubleAtThreeLevel(const TAnswer& a, bool& done)
 {
-    if (!Game(HCP) || ContractLvl() != 3 || !IsBalanced() || LenIn(a.TheirFirst) > 2 || !TheirBidStands())
+    if (!Game(HCP) || ContractLevel() != 3 || !IsBalanced() || LengthOfStrain(a.TheirFirst) > 2 || !TheirBidStands())
         return false;
     TakeoutDouble(done);
     return true;
@@ -141,7 +133,7 @@ bool DoubleAtThreeLevel(const TAnswer& a, bool& done)
 
 bool ThreeNTWithSingleton(bool& done, WideChar& strain, const TAnswer& a)
 {
-    if (!Game(HCP) || ContractLvl() >= 4 || SpadeLen >= 4 || HeartLen >= 4 || a.LongLen >= 7 || !StopsTheirSuit() ||
+    if (!Game(HCP) || ContractLevel() >= 4 || SpadeLen >= 4 || HeartLen >= 4 || a.LongLen >= 7 || !StopsTheirSuit() ||
         HasVoid() || !HasSingleton())
         return false;
     Choose(done, strain, '3', 't');
@@ -150,7 +142,7 @@ bool ThreeNTWithSingleton(bool& done, WideChar& strain, const TAnswer& a)
 
 bool ThreeNTOverCappellettiDiamonds(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!Game(HCP) || !TheyPlay("CappellettiF") || ContractLvl() >= 4 || a.OppSuit != 'd' || !IsBalanced() ||
+    if (!Game(HCP) || !IsEnemyConvOn("CappellettiF") || ContractLevel() >= 4 || a.OppSuit != 'd' || !IsBalanced() ||
         !(a.Long == 0 || IsMajorSuit(a.Long)) || !HasStopper(kSpades) || !HasStopper(kHearts))
         return false;
     Choose(done, strain, '3', 't');
@@ -160,12 +152,12 @@ bool ThreeNTOverCappellettiDiamonds(const TAnswer& a, bool& done, WideChar& stra
 bool ThreeLevelMajor(const TAnswer& a, bool& done, WideChar& strain)
 {
     const bool five = OtherFiveCardMajor(a) && IsBalanced();
-    const bool six = ((SpadeLen >= 6 && a.Shown != 's') || (HeartLen >= 6 && a.Shown != 'h')) && ContractLvl() >= 2 &&
-                     AtLeast(HCP, 15, 12, 11);
-    if (!Game(HCP) || ContractLvl() >= 4 || !(five || six)) return false;
+    const bool six = ((SpadeLen >= 6 && a.Shown != 's') || (HeartLen >= 6 && a.Shown != 'h')) && ContractLevel() >= 2 &&
+                     AtLeastByRange(HCP, 15, 12, 11);
+    if (!Game(HCP) || ContractLevel() >= 4 || !(five || six)) return false;
     const WideChar s = MajorToName(a);
     Choose(done, strain, '3', s);
-    if (s > a.Shown && ContractLvl() < 3) MarkJumpShift(s);
+    if (s > a.Shown && ContractLevel() < 3) MarkJumpShift(s);
     SetSideCallFlag();
     return true;
 }
@@ -174,7 +166,7 @@ bool ThreeNTOverTransfer(bool& done, WideChar& strain)
 {
     const bool majors = (HasStopper(kSpades) && HasStopperOrJxxx(kHearts)) ||
                         (HasStopperOrJxxx(kSpades) && HasStopper(kHearts));
-    if (ContractLvl() >= 3 || !Game(HCP) || !IsBalanced() || !TheyPlay("Transf_overF") ||
+    if (ContractLevel() >= 3 || !Game(HCP) || !IsBalanced() || !IsEnemyConvOn("Transf_overF") ||
         CountStoppedSuits(true) < 3 || !majors)
         return false;
     Choose(done, strain, '3', 't');
@@ -184,9 +176,9 @@ bool ThreeNTOverTransfer(bool& done, WideChar& strain)
 
 bool RelayWithoutStopper(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!Game(HCP) || ContractLvl() >= 4 || !IsBalanced()) return false;
+    if (!Game(HCP) || ContractLevel() >= 4 || !IsBalanced()) return false;
     bool fits;
-    if (!TheyPlay("Transf_overF")) {
+    if (!IsEnemyConvOn("Transf_overF")) {
         fits = !StopsOppSuit(false) && ((SpadeLen >= 4 && a.Shown != 's') || (HeartLen >= 4 && a.Shown != 'h'));
     } else {
         fits = !StopsTransferShown() && ((SpadeLen >= 4 && a.Shown != 'h') || (HeartLen >= 4 && a.Shown != 's'));
@@ -199,8 +191,8 @@ bool RelayWithoutStopper(const TAnswer& a, bool& done, WideChar& strain)
 
 bool GoodLongMinorJump(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!AtLeast(HCP, 12, 9, 8) || ContractLvl() >= 3 || a.LongLen < 6 || !IsMinorSuit(a.Long) ||
-        Card(a.Long, 1) < kQueen || Card(a.Long, 2) < kTen)
+    if (!AtLeastByRange(HCP, 12, 9, 8) || ContractLevel() >= 3 || a.LongLen < 6 || !IsMinorSuit(a.Long) ||
+        RankAt(a.Long, 1) < kQueen || RankAt(a.Long, 2) < kTen)
         return false;
     Choose(done, strain, '3', a.LongLetter);
     MarkJumpShift(a.LongLetter);
@@ -210,8 +202,8 @@ bool GoodLongMinorJump(const TAnswer& a, bool& done, WideChar& strain)
 
 bool RelayWithFiveCardMajor(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!AtLeast(HCP, 12, 9, 8) || ContractLvl() >= 3 || a.LongLen != 5 || !IsMajorSuit(a.Long) ||
-        Card(a.Long, 1) < kQueen || Card(a.Long, 2) < kTen)
+    if (!AtLeastByRange(HCP, 12, 9, 8) || ContractLevel() >= 3 || a.LongLen != 5 || !IsMajorSuit(a.Long) ||
+        RankAt(a.Long, 1) < kQueen || RankAt(a.Long, 2) < kTen)
         return false;
     Choose(done, strain, '1', 't');
     SetSideCallFlag();
@@ -222,14 +214,14 @@ bool RelayWithFiveCardMajor(const TAnswer& a, bool& done, WideChar& strain)
 bool WeakMajor(const TAnswer& a, bool& done, bool& noBid, WideChar& strain)
 {
     const bool major = (SpadeLen >= 5 && a.Shown != 's') || (HeartLen >= 5 && IsMinorStrain(a.Shown));
-    if (!RangeBelow(HCP, 13, 10, 9) || ContractLvl() >= 3 || !major) return false;
+    if (!RangeBelow(HCP, 13, 10, 9) || ContractLevel() >= 3 || !major) return false;
     WideChar s;
-    if (!AtLeast(AdjPts, 12, 9, 8) || !OtherFiveCardMajor(a)) {
-        s = a.LongLen < 6 && AtLeast(AdjPts, 13, 10, 9) ? 't' : MajorToName(a);
+    if (!AtLeastByRange(AdjPts, 12, 9, 8) || !OtherFiveCardMajor(a)) {
+        s = a.LongLen < 6 && AtLeastByRange(AdjPts, 13, 10, 9) ? 't' : MajorToName(a);
     } else {
         s = MajorToName(a);
     }
-    if (ContractLvl() < 3 && s != 't' && a.LongLen >= 6 && (Card(a.Long, 3) >= kTen || Card(a.Long, 2) >= kJack)) {
+    if (ContractLevel() < 3 && s != 't' && a.LongLen >= 6 && (RankAt(a.Long, 3) >= kTen || RankAt(a.Long, 2) >= kJack)) {
         Auction.NewLevel = '3';
         MarkJumpShift(s);
     } else if (s > Auction.Contract.Strain) {
@@ -245,18 +237,18 @@ bool WeakMajor(const TAnswer& a, bool& done, bool& noBid, WideChar& strain)
 
 bool DoubleAtTwoLevel(bool& done)
 {
-    const bool stops = ((TheyPlay("BrozelF") || TheyPlay("CappellettiF")) && StopsOppSuit(true)) ||
-                       (TheyPlay("Transf_overF") && StopsOppSuit(false));
-    if (ContractLvl() != 2 || !AtLeast(HCP, 10, 7, 6) || !IsBalanced() || !stops || !TheirBidStands()) return false;
+    const bool stops = ((IsEnemyConvOn("BrozelF") || IsEnemyConvOn("CappellettiF")) && StopsOppSuit(true)) ||
+                       (IsEnemyConvOn("Transf_overF") && StopsOppSuit(false));
+    if (ContractLevel() != 2 || !AtLeastByRange(HCP, 10, 7, 6) || !IsBalanced() || !stops || !TheirBidStands()) return false;
     TakeoutDouble(done);
     return true;
 }
 
 bool RelayWithLongMinor(const TAnswer& a, bool& done, WideChar& strain)
 {
-    const bool minor = IsMinorSuit(a.Long) && ((a.LongLen >= 6 && Card(a.Long, 1) >= kQueen && Card(a.Long, 2) >= kTen) ||
-                                               (a.LongLen >= 5 && Card(a.Long, 2) >= kQueen));
-    if (!AtLeast(HCP, 11, 8, 7) || ContractLvl() >= 3 || !minor) return false;
+    const bool minor = IsMinorSuit(a.Long) && ((a.LongLen >= 6 && RankAt(a.Long, 1) >= kQueen && RankAt(a.Long, 2) >= kTen) ||
+                                               (a.LongLen >= 5 && RankAt(a.Long, 2) >= kQueen));
+    if (!AtLeastByRange(HCP, 11, 8, 7) || ContractLevel() >= 3 || !minor) return false;
     Choose(done, strain, '1', 't');
     SetSideCallFlag();
     return true;
@@ -264,7 +256,7 @@ bool RelayWithLongMinor(const TAnswer& a, bool& done, WideChar& strain)
 
 bool RelayWithStopper(bool& done, WideChar& strain)
 {
-    if (!Game(HCP) || ContractLvl() >= 3 || !IsBalanced() || !StopsTheirSuit()) return false;
+    if (!Game(HCP) || ContractLevel() >= 3 || !IsBalanced() || !StopsTheirSuit()) return false;
     Choose(done, strain, '1', 't');
     SetSideCallFlag();
     return true;
@@ -272,18 +264,18 @@ bool RelayWithStopper(bool& done, WideChar& strain)
 
 bool RelayWithSixCardMinor(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!RangeAtLeast(HCP, 8, 5, 4) || ContractLvl() >= 3 || a.LongLen < 6 || !IsMinorSuit(a.Long)) return false;
+    if (!RangeAtLeast(HCP, 8, 5, 4) || ContractLevel() >= 3 || a.LongLen < 6 || !IsMinorSuit(a.Long)) return false;
     Choose(done, strain, '1', 't');
     SetSideCallFlag();
     return true;
 }
 
-bool GoodDiamonds(const TAnswer& a) { return a.Long == kDiamonds && a.LongLen >= 5 && Card(kDiamonds, 2) >= kJack; }
+bool GoodDiamonds(const TAnswer& a) { return a.Long == kDiamonds && a.LongLen >= 5 && RankAt(kDiamonds, 2) >= kJack; }
 
 bool DiamondsOverTheirClubs(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!(TheyPlay("AstroF") || TheyPlay("BrozelF")) || a.OppSuit != 'c' || !RangeWithin(HCP, 7, 4, 3, 3) ||
-        ContractLvl() >= 3 || !GoodDiamonds(a))
+    if (!(IsEnemyConvOn("AstroF") || IsEnemyConvOn("BrozelF")) || a.OppSuit != 'c' || !RangeWithin(HCP, 7, 4, 3, 3) ||
+        ContractLevel() >= 3 || !GoodDiamonds(a))
         return false;
     Choose(done, strain, '1', 'd');
     return true;
@@ -291,8 +283,8 @@ bool DiamondsOverTheirClubs(const TAnswer& a, bool& done, WideChar& strain)
 
 bool RelayWithDiamondsOverTheirClubs(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!(TheyPlay("AstroF") || TheyPlay("BrozelF")) || a.OppSuit != 'c' || !RangeAtLeast(HCP, 11, 8, 7) ||
-        ContractLvl() >= 3 || !GoodDiamonds(a))
+    if (!(IsEnemyConvOn("AstroF") || IsEnemyConvOn("BrozelF")) || a.OppSuit != 'c' || !RangeAtLeast(HCP, 11, 8, 7) ||
+        ContractLevel() >= 3 || !GoodDiamonds(a))
         return false;
     Choose(done, strain, '1', 't');
     return true;
@@ -300,8 +292,8 @@ bool RelayWithDiamondsOverTheirClubs(const TAnswer& a, bool& done, WideChar& str
 
 bool DiamondJumpOverNaturalClubs(const TAnswer& a, bool& done, WideChar& strain)
 {
-    if (!(TheyPlay("D_O_N_TF") || TheyPlay("NaturalF")) || a.Shown != 'c' || !RangeAtLeast(HCP, 11, 8, 7) ||
-        ContractLvl() >= 3 || !GoodDiamonds(a))
+    if (!(IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("NaturalF")) || a.Shown != 'c' || !RangeAtLeast(HCP, 11, 8, 7) ||
+        ContractLevel() >= 3 || !GoodDiamonds(a))
         return false;
     Choose(done, strain, '3', 'd');
     MarkJumpShift('d');
@@ -310,12 +302,12 @@ bool DiamondJumpOverNaturalClubs(const TAnswer& a, bool& done, WideChar& strain)
 
 bool FlatThreeNT(const TAnswer& a, bool hcpOk)
 {
-    return hcpOk && !Redoubled() && ContractLvl() < 3 && a.LongLen < 5 && IsBalanced();
+    return hcpOk && !ContractRedoubled() && ContractLevel() < 3 && a.LongLen < 5 && IsBalanced();
 }
 
 bool ThreeNTAgainstTwoSuiter(const TAnswer& a, bool& done, WideChar& strain)
 {
-    const bool defence = (TheyPlay("BeckerF") && IsMajorStrain(a.Shown)) || (TheyPlay("LandyF") && a.Shown > 'c');
+    const bool defence = (IsEnemyConvOn("BeckerF") && IsMajorStrain(a.Shown)) || (IsEnemyConvOn("LandyF") && a.Shown > 'c');
     // The lower bounds are read on their card, as the other side's range.
     const bool points = HCP >= 14 || (IsEnemyConvOn("T15_17") && HCP >= 10) || (IsEnemyConvOn("T16_18") && HCP >= 9);
     if (!defence || !FlatThreeNT(a, points) || StopsOppSuit(true)) return false;
@@ -325,11 +317,11 @@ bool ThreeNTAgainstTwoSuiter(const TAnswer& a, bool& done, WideChar& strain)
 
 bool ThreeNTWithoutStopper(const TAnswer& a, bool& done, WideChar& strain)
 {
-    const bool situation = (TheyPlay("BeckerF") && IsMajorStrain(a.Shown)) ||
-                           (TheyPlay("LandyF") && a.Shown >= 'd' && !StopsOppSuit(true)) ||
-                           (TheyPlay("RpstraF") && (!HasStopper(kSpades) || !HasStopper(kHearts))) ||
-                           (TheyPlay("Transf_overF") && !StopsTransferShown());
-    if (!situation || !FlatThreeNT(a, AtLeast(HCP, 11, 8, 7))) return false;
+    const bool situation = (IsEnemyConvOn("BeckerF") && IsMajorStrain(a.Shown)) ||
+                           (IsEnemyConvOn("LandyF") && a.Shown >= 'd' && !StopsOppSuit(true)) ||
+                           (IsEnemyConvOn("RpstraF") && (!HasStopper(kSpades) || !HasStopper(kHearts))) ||
+                           (IsEnemyConvOn("Transf_overF") && !StopsTransferShown());
+    if (!situation || !FlatThreeNT(a, AtLeastByRange(HCP, 11, 8, 7))) return false;
     Choose(done, strain, '3', 't');
     return true;
 }
@@ -340,7 +332,7 @@ bool LastDoubleOrLongSuit(const TAnswer& a, bool& done, WideChar& strain)
 {
     const bool points = (IsEnemyConvOn("T12_14") && HCP >= 11) || (IsEnemyConvOn("T15_17") && HCP >= 8) ||
                         (IsEnemyConvOn("T16_18") && HCP >= 7);
-    if (points && !Redoubled() && ContractLvl() <= 2 && a.LongLen < 5 && IsBalanced() && TheirBidStands()) {
+    if (points && !ContractRedoubled() && ContractLevel() <= 2 && a.LongLen < 5 && IsBalanced() && TheirBidStands()) {
         MakeDoubleCall();
         done = true;
         return true;

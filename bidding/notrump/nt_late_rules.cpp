@@ -5,9 +5,8 @@
 // and the calls when partner's notrump was an overcall.
 #include "bidding/notrump/nt_late_rules.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/transfer_responses.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "bidding/notrump/nt_services.h"
@@ -24,6 +23,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -46,22 +48,9 @@ struct TLate {
 };
 TLate L;
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool OwnContract() { return Auction.Contract.By == BidLetter; }
-bool Doubled() { return Auction.Contract.By == 'D'; }
 bool OppsNoBid() { return L.OppFirst.By == ' ' || L.OppFirst.By == 0; }
-bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
-bool NoSideOvercaller() { return SideOvercaller() == ' '; }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
-bool FiveThreeThreeTwo() { return !IsNot5332(); }
-bool FourThreeThreeThree() { return !IsNot4333(); }
 bool LongestIsMajor() { return IsMajorSuit(L.Longest); }
 bool LongestIsMinor() { return IsMinorSuit(L.Longest); }
-bool NoJacobyOrMajorsOnly() { return !On("JTBF") || On("MajOnly"); }
 
 bool PartnersLastBid(WideChar level, WideChar strain)
 {
@@ -91,21 +80,21 @@ void PassNow()
 bool SixCardMajorAfterTransfer()
 {
     if (!TransferDoneF) return false;
-    if (IsGameReached() && !(CL() <= '4' && !OwnContract() && !PartnersContract() && AtLeast(TotalPts, 13, 10, 9)))
+    if (IsGameReached() && !(ContractLevelChar() <= '4' && !BidderHoldsContract() && !PartnerHoldsContract() && AtLeastByRange(TotalPts, 13, 10, 9)))
         return false;
-    if (!((SpadeLen >= 6 || HeartLen >= 6) && AtLeast(TotalPts, 11, 8, 7) && BelowByRange(TotalPts, 14, 11, 10)))
+    if (!((SpadeLen >= 6 || HeartLen >= 6) && AtLeastByRange(TotalPts, 11, 8, 7) && BelowForTheRange(TotalPts, 14, 11, 10)))
         return false;
     Bid('1', L.Longest == kSpades ? 's' : 'h');
     const bool sixPlus = L.LongestLen >= 6;
-    if (CL() == '2' && sixPlus && AtLeast(AdjPts, 13, 10, 9) &&
+    if (ContractLevelChar() == '2' && sixPlus && AtLeastByRange(AdjPts, 13, 10, 9) &&
         ((*L.Strain == 's' && HeartLen >= 5) || (*L.Strain == 'h' && SpadeLen >= 5))) {
         *L.Strain = *L.Strain == 's' ? 'h' : 's';
-    } else if (CL() == '2' && sixPlus && AtLeast(AdjPts, 14, 11, 10)) {
+    } else if (ContractLevelChar() == '2' && sixPlus && AtLeastByRange(AdjPts, 14, 11, 10)) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
-    if (L.LongestLen == 6 && Rank(L.Longest, 2) < kTen && AtMostByRange(AdjPts, 12, 9, 8)) *L.PassWanted = true;
-    if (L.LongestLen == 6 && Rank(L.Longest, 2) < kQueen && OppsNoBid() && AtMostByRange(AdjPts, 11, 8, 7))
+    if (L.LongestLen == 6 && RankAt(L.Longest, 2) < kTen && AtMostByRange(AdjPts, 12, 9, 8)) *L.PassWanted = true;
+    if (L.LongestLen == 6 && RankAt(L.Longest, 2) < kQueen && OppsNoBid() && AtMostByRange(AdjPts, 11, 8, 7))
         *L.PassWanted = true;
     return true;
 }
@@ -113,11 +102,11 @@ bool SixCardMajorAfterTransfer()
 bool LongSuitWithoutTransfers()
 {
     const bool six = SpadeLen >= 6 || HeartLen >= 6 || ClubLen >= 6 || DiamondLen >= 6;
-    if (!(!On("JTBF") && CL() <= '2' && six && (AtMostByRange(TotalPts, 11, 8, 7) || HasVoid() || HasSingleton())))
+    if (!(!IsConvOn("JTBF") && ContractLevelChar() <= '2' && six && (AtMostByRange(TotalPts, 11, 8, 7) || HasVoid() || HasSingleton())))
         return false;
     if (LongestIsMajor()) {
         const WideChar s = L.LongestLetter;
-        if (L.OppLast == ' ' && AtLeast(AdjPts, 13, 10, 9)) Bid('4', s);
+        if (L.OppLast == ' ' && AtLeastByRange(AdjPts, 13, 10, 9)) Bid('4', s);
         else Bid('2', s);
         return true;
     }
@@ -131,7 +120,7 @@ bool LongSuitWithoutTransfers()
 
 bool TwoNotrumpInvitation()
 {
-    if (!(OppsNoBid() && CL() == '1' && NoJacobyOrMajorsOnly() &&
+    if (!(OppsNoBid() && ContractLevelChar() == '1' && NoJumpTransfers() &&
           ((HCP >= 11 && HCP <= 12) || (TotalPts == 14 && L.LongestLen >= 5)) && IsBalanced()))
         return false;
     Bid('2', 't');
@@ -140,9 +129,9 @@ bool TwoNotrumpInvitation()
 
 bool FiveThreeThreeTwoInvitation()
 {
-    if (!(NoJacobyOrMajorsOnly() && CL() < '3' && AtLeast(TotalPts, 11, 8, 7) && FiveThreeThreeTwo())) return false;
+    if (!(NoJumpTransfers() && ContractLevelChar() < '3' && AtLeastByRange(TotalPts, 11, 8, 7) && Shape5332())) return false;
     CurSuit = L.Longest;
-    if (TransferDoneF && CurSuitTopTwoHonours() && HCP <= 10 && Range12()) {
+    if (TransferDoneF && CurSuitTopTwoHonours() && HCP <= 10 && RangeIs12To14()) {
         PassNow();
         return true;
     }
@@ -156,9 +145,9 @@ bool FiveThreeThreeTwoInvitation()
 
 bool TopTwoHonoursInvitation()
 {
-    if (!(NoJacobyOrMajorsOnly() && NoSideOvercaller() && CL() < '3' && !RhoHasPassed() &&
-          AtLeast(TotalPts, 10, 7, 6) && FiveThreeThreeTwo() && Rank(L.Longest, 1) >= kKing &&
-          Rank(L.Longest, 2) >= kJack))
+    if (!(NoJumpTransfers() && SideHasNoOvercaller() && ContractLevelChar() < '3' && !RhoHasPassed() &&
+          AtLeastByRange(TotalPts, 10, 7, 6) && Shape5332() && RankAt(L.Longest, 1) >= kKing &&
+          RankAt(L.Longest, 2) >= kJack))
         return false;
     Bid('2', 't');
     return true;
@@ -173,8 +162,8 @@ bool SolidSuitThreeNT()
 
 bool StaymanWithLongClubs()
 {
-    if (!(!Prefs.Basic && OppsNoBid() && AtLeast(HCP, 10, 7, 6) && !TransferDoneF && SpadeLen < 4 && HeartLen < 4 &&
-          IsBalanced() && On("JTBF") && !On("MajOnly")))
+    if (!(!Prefs.Basic && OppsNoBid() && AtLeastByRange(HCP, 10, 7, 6) && !TransferDoneF && SpadeLen < 4 && HeartLen < 4 &&
+          IsBalanced() && IsConvOn("JTBF") && !IsConvOn("MajOnly")))
         return false;
     MarkStaymanUsed();
     SetSideNTAuction();
@@ -185,7 +174,7 @@ bool StaymanWithLongClubs()
 
 bool ThreeNTWithLongMinor()
 {
-    const bool values = (AtLeast(HCP, 13, 10, 9) && !TransferDoneF) || (AtLeast(HCP, 14, 11, 10) && TransferDoneF);
+    const bool values = (AtLeastByRange(HCP, 13, 10, 9) && !TransferDoneF) || (AtLeastByRange(HCP, 14, 11, 10) && TransferDoneF);
     if (!(!Prefs.Basic && values && LongestIsMinor() && L.LongestLen >= 5 && SpadeLen < 4 && HeartLen < 4 &&
           AtMostByRange(TotalPts, 19, 16, 15)))
         return false;
@@ -195,7 +184,7 @@ bool ThreeNTWithLongMinor()
 
 bool PassWithoutStopperAfterDouble()
 {
-    if (!(TransferDoneF && CL() <= '3' && L.OppFirst.By == 'D' && !StopsOppSuit(true) &&
+    if (!(TransferDoneF && ContractLevelChar() <= '3' && L.OppFirst.By == 'D' && !StopsOppSuit(true) &&
           Auction.LastBid.Level == '2'))
         return false;
     PassNow();
@@ -206,8 +195,8 @@ bool InvitationalCount() { return WithinByRange(TotalPts, 12, 13, 9, 10, 8, 9); 
 
 bool ThreeNTOverTheirMajor()
 {
-    if (!(CL() <= '2' && !PartnersContract() && TransferDoneF && LongestIsMinor() && L.OppLast >= 'h' &&
-          InvitationalCount() && RhoHasPassed() && !On("MajOnly") && StopsOppSuit(true) && NoShortSuit()))
+    if (!(ContractLevelChar() <= '2' && !PartnerHoldsContract() && TransferDoneF && LongestIsMinor() && L.OppLast >= 'h' &&
+          InvitationalCount() && RhoHasPassed() && !IsConvOn("MajOnly") && StopsOppSuit(true) && NoShortSuit()))
         return false;
     Bid('3', 't');
     return true;
@@ -215,8 +204,8 @@ bool ThreeNTOverTheirMajor()
 
 bool CueBidOfTheirMajor()
 {
-    if (!(CL() <= '2' && !PartnersContract() && TransferDoneF && (L.OppLast == 'h' || L.OppLast == 's') &&
-          InvitationalCount() && RhoHasPassed() && On("MajOnly")))
+    if (!(ContractLevelChar() <= '2' && !PartnerHoldsContract() && TransferDoneF && (L.OppLast == 'h' || L.OppLast == 's') &&
+          InvitationalCount() && RhoHasPassed() && IsConvOn("MajOnly")))
         return false;
     Bid('1', L.OppLast);
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -226,11 +215,11 @@ bool CueBidOfTheirMajor()
 
 bool MinorStayman()
 {
-    const bool count = (Range12() && ((HCP == 11 && IsNot4333()) || TotalPts == 12)) ||
-                       (Range15() && ((HCP == 8 && IsNot4333()) || TotalPts == 9)) ||
-                       (Range16() && ((HCP == 7 && IsNot4333()) || TotalPts == 8));
-    if (!(OppsNoBid() && (ClubLen >= 4 || DiamondLen >= 4) && SpadeLen < 4 && HeartLen < 4 && CL() == '1' &&
-          On("JTBF") && !On("MajOnly") && !TransferDoneF && IsBalanced() && count))
+    const bool count = (RangeIs12To14() && ((HCP == 11 && IsNot4333()) || TotalPts == 12)) ||
+                       (RangeIs15To17() && ((HCP == 8 && IsNot4333()) || TotalPts == 9)) ||
+                       (RangeIs16To18() && ((HCP == 7 && IsNot4333()) || TotalPts == 8));
+    if (!(OppsNoBid() && (ClubLen >= 4 || DiamondLen >= 4) && SpadeLen < 4 && HeartLen < 4 && ContractLevelChar() == '1' &&
+          IsConvOn("JTBF") && !IsConvOn("MajOnly") && !TransferDoneF && IsBalanced() && count))
         return false;
     StaymanClubsF = true;
     MarkStaymanUsed();
@@ -248,20 +237,20 @@ bool StoppedForGame()
 
 bool NotrumpInvitation()
 {
-    if (CL() > '3') return false;
+    if (ContractLevelChar() > '3') return false;
     const bool t = TransferDoneF;
     const bool firm = L.OppLast != ' ' && HasFirmStopper(false);
-    const bool count = (Range12() && ((HCP == 12 && !t) || HCP == 13 || (HCP == 11 && firm))) ||
-                       (Range15() && ((HCP == 9 && !t) || HCP == 10 || (HCP == 8 && firm))) ||
-                       (Range16() && ((HCP == 8 && !t) || HCP == 9));
+    const bool count = (RangeIs12To14() && ((HCP == 12 && !t) || HCP == 13 || (HCP == 11 && firm))) ||
+                       (RangeIs15To17() && ((HCP == 9 && !t) || HCP == 10 || (HCP == 8 && firm))) ||
+                       (RangeIs16To18() && ((HCP == 8 && !t) || HCP == 9));
     if (!count) return false;
-    if (PartnersContract() && CL() == '1' && !(On("MajOnly") && SpadeLen != 4 && HeartLen != 4)) return false;
+    if (PartnerHoldsContract() && ContractLevelChar() == '1' && !(IsConvOn("MajOnly") && SpadeLen != 4 && HeartLen != 4)) return false;
     WideChar level = '1';
-    if (IsOppVul() && FiveThreeThreeTwo() && ExactlyByRange(TotalPts, 13, 10, 9)) level = '3';
+    if (IsOppVul() && Shape5332() && ExactlyForTheRange(TotalPts, 13, 10, 9)) level = '3';
     else if (PartnerOvercalled() && HCP >= 9 && IsBalanced() && StoppedForGame()) level = '3';
-    else if (OppsNoBid() && HCP >= 13 && SpadeLen < 4 && HeartLen < 4 && IsBalanced() && On("ACOLF")) level = '3';
+    else if (OppsNoBid() && HCP >= 13 && SpadeLen < 4 && HeartLen < 4 && IsBalanced() && IsConvOn("ACOLF")) level = '3';
     else if (L.OppFirst.Strain >= 'h' && L.OppFirst.Strain <= 't' && PartnerOvercalled() && HCP >= 10 &&
-             SpadeLen < 4 && HeartLen < 4 && IsBalanced() && !On("ACOLF"))
+             SpadeLen < 4 && HeartLen < 4 && IsBalanced() && !IsConvOn("ACOLF"))
         level = '3';
     Bid(level, 't');
     return true;
@@ -270,9 +259,9 @@ bool NotrumpInvitation()
 bool WeakNotrumpInvitation()
 {
     const bool firm = L.OppLast != ' ' && HCP >= 10 && HasFirmStopper(false);
-    if (!(CL() <= '3' && Range12() && ((HCP == 11 && !TransferDoneF) || HCP >= 12 || firm))) return false;
+    if (!(ContractLevelChar() <= '3' && RangeIs12To14() && ((HCP == 11 && !TransferDoneF) || HCP >= 12 || firm))) return false;
     WideChar level = '1';
-    if ((IsOppVul() && FiveThreeThreeTwo() && TotalPts >= 11) ||
+    if ((IsOppVul() && Shape5332() && TotalPts >= 11) ||
         (PartnerOvercalled() && HCP >= 11 && IsBalanced() && StoppedForGame()) ||
         (HCP >= 12 && !TransferDoneF && IsBalanced()))
         level = '3';
@@ -285,7 +274,7 @@ bool WeakNotrumpInvitation()
 bool NotrumpOverThreeClubs()
 {
     if (!(TransferDoneF && PartnersLastBid('3', 'c') &&
-          ((DiamondLen == 5 && AtLeast(TotalPts, 12, 9, 8)) || (DiamondLen >= 6 && AtLeast(TotalPts, 11, 8, 7)))))
+          ((DiamondLen == 5 && AtLeastByRange(TotalPts, 12, 9, 8)) || (DiamondLen >= 6 && AtLeastByRange(TotalPts, 11, 8, 7)))))
         return false;
     Bid('1', 't');
     return true;
@@ -295,15 +284,15 @@ bool AfterThreeLevelMinor()
 {
     const TCallRec& lb = Auction.LastBid;
     const bool partnersMinor = lb.By == PartnerLetter() && lb.Level == '3' && (lb.Strain == 'c' || lb.Strain == 'd');
-    if (!(TransferDoneF && OppsNoBid() && !On("MajOnly") && CL() <= '3' && partnersMinor && DiamondLen < 6 &&
+    if (!(TransferDoneF && OppsNoBid() && !IsConvOn("MajOnly") && ContractLevelChar() <= '3' && partnersMinor && DiamondLen < 6 &&
           ClubLen < 6 && AtMostByRange(AdjPts, 16, 13, 12)))
         return false;
-    if (AtLeast(HCP, 13, 10, 9) && CountStoppedUnshownSuits() >= 3 && !HasVoid()) {
+    if (AtLeastByRange(HCP, 13, 10, 9) && CountStoppedUnshownSuits() >= 3 && !HasVoid()) {
         BidStrain('t');
-    } else if (AtLeast(AdjPts, 16, 13, 12)) {
+    } else if (AtLeastByRange(AdjPts, 16, 13, 12)) {
         BidStrain(lb.Strain);
         SetSideAgreedSuit(lb.Strain);
-    } else if (AtLeast(AdjPts, 13, 10, 9) && CS() < 'h' && (SpadeLen >= 4 || HeartLen >= 4)) {
+    } else if (AtLeastByRange(AdjPts, 13, 10, 9) && ContractStrain() < 'h' && (SpadeLen >= 4 || HeartLen >= 4)) {
         BidStrain(HeartLen >= 4 ? 'h' : 's');
     } else {
         PassNow();
@@ -313,8 +302,8 @@ bool AfterThreeLevelMinor()
 
 bool NotrumpOverThreeDiamondsAfterBrozel()
 {
-    if (!(CL() <= '3' && TransferDoneF && PartnersLastBid('3', 'd') && DiamondLen >= 5 && AtLeast(TotalPts, 13, 10, 9) &&
-          Rank(kDiamonds, 1) >= kJack && L.OppFirst.By == 'D' && EnemyOn("BrozelF") && NoShortSuit()))
+    if (!(ContractLevelChar() <= '3' && TransferDoneF && PartnersLastBid('3', 'd') && DiamondLen >= 5 && AtLeastByRange(TotalPts, 13, 10, 9) &&
+          RankAt(kDiamonds, 1) >= kJack && L.OppFirst.By == 'D' && IsEnemyConvOn("BrozelF") && NoShortSuit()))
         return false;
     Bid('1', 't');
     return true;
@@ -322,8 +311,8 @@ bool NotrumpOverThreeDiamondsAfterBrozel()
 
 bool FiveDiamonds()
 {
-    if (!(OppsNoBid() && CL() <= '4' && TransferDoneF && PartnersLastBid('3', 'd') && DiamondLen >= 5 &&
-          AtLeast(AdjPts, 16, 13, 12) && Rank(kDiamonds, 1) >= kJack))
+    if (!(OppsNoBid() && ContractLevelChar() <= '4' && TransferDoneF && PartnersLastBid('3', 'd') && DiamondLen >= 5 &&
+          AtLeastByRange(AdjPts, 16, 13, 12) && RankAt(kDiamonds, 1) >= kJack))
         return false;
     Bid('5', 'd');
     return true;
@@ -331,8 +320,8 @@ bool FiveDiamonds()
 
 bool FiveClubs()
 {
-    if (!(CL() <= '4' && TransferDoneF && PartnersLastBid('2', 't') && ClubLen >= 5 && AtLeast(AdjPts, 16, 13, 12) &&
-          Rank(kClubs, 1) >= kJack))
+    if (!(ContractLevelChar() <= '4' && TransferDoneF && PartnersLastBid('2', 't') && ClubLen >= 5 && AtLeastByRange(AdjPts, 16, 13, 12) &&
+          RankAt(kClubs, 1) >= kJack))
         return false;
     Bid('5', 'c');
     return true;
@@ -347,7 +336,7 @@ TCallRec SideSecond()
 
 bool PassOverPartnersThreeLevel()
 {
-    if (!(L.Agreed != 'b' && TransferDoneF && PartnersContract() && CL() == '3' && SideSecond().Strain == 't'))
+    if (!(L.Agreed != 'b' && TransferDoneF && PartnerHoldsContract() && ContractLevelChar() == '3' && SideSecond().Strain == 't'))
         return false;
     const bool high = L.Agreed == 'h' || L.Agreed == 's' || L.Agreed == 't';
     const bool minor = L.Agreed == 'c' || L.Agreed == 'd';
@@ -373,8 +362,8 @@ bool BackToAgreedSuit()
 
 bool FlatNotrump()
 {
-    if (!(AtLeast(TotalPts, 12, 9, 8) && CL() <= '2' && !SideDblF && FourThreeThreeThree())) return false;
-    Bid(AtLeast(TotalPts, 15, 12, 11) ? '3' : '2', 't');
+    if (!(AtLeastByRange(TotalPts, 12, 9, 8) && ContractLevelChar() <= '2' && !SideDblF && Shape4333())) return false;
+    Bid(AtLeastByRange(TotalPts, 15, 12, 11) ? '3' : '2', 't');
     return true;
 }
 
@@ -382,8 +371,8 @@ bool StaymanWithoutTransfers()
 {
     const bool shape = (SpadeLen == 5 && HeartLen == 4) || (SpadeLen == 4 && HeartLen == 5) ||
                        (SpadeLen >= 4 && HeartLen >= 4 && DiamondLen >= 4) ||
-                       (ClubLen >= 6 && Rank(kClubs, 3) >= kNine && (HasVoid() || HasSingleton()));
-    if (!(!On("JTBF") && shape && AtMostByRange(TotalPts, 11, 8, 7))) return false;
+                       (ClubLen >= 6 && RankAt(kClubs, 3) >= kNine && (HasVoid() || HasSingleton()));
+    if (!(!IsConvOn("JTBF") && shape && AtMostByRange(TotalPts, 11, 8, 7))) return false;
     StaymanClubsF = true;
     MarkStaymanUsed();
     Bid('2', 'c');
@@ -392,7 +381,7 @@ bool StaymanWithoutTransfers()
 
 bool WeakLongSuitWithoutTransfers()
 {
-    if (!(!On("JTBF") && BelowByRange(TotalPts, 11, 8, 7) && L.LongestLen >= 5 &&
+    if (!(!IsConvOn("JTBF") && BelowForTheRange(TotalPts, 11, 8, 7) && L.LongestLen >= 5 &&
           (LongestIsMajor() || L.Longest == kDiamonds) && L.OppLast == ' '))
         return false;
     Bid('1', L.LongestLetter);
@@ -401,8 +390,8 @@ bool WeakLongSuitWithoutTransfers()
 
 bool LongMajorOverPartnersOvercall()
 {
-    if (!(Prefs.Advanced && PartnerOvercalled() && L.LongestLen >= 7 && LongestIsMajor() && CL() <= '3' &&
-          (AdjPts >= 12 || (!Range12() && AdjPts >= 10)) && LongSuitQuality() + L.LongestLen >= 9))
+    if (!(Prefs.Advanced && PartnerOvercalled() && L.LongestLen >= 7 && LongestIsMajor() && ContractLevelChar() <= '3' &&
+          (AdjPts >= 12 || (!RangeIs12To14() && AdjPts >= 10)) && LongSuitQuality() + L.LongestLen >= 9))
         return false;
     Bid('1', L.LongestLetter);
     return true;
@@ -410,8 +399,8 @@ bool LongMajorOverPartnersOvercall()
 
 bool LongSuitAfterTransferOvercall()
 {
-    if (!(Prefs.Advanced && TransferDoneF && PartnerOvercalled() && CL() < '3' && !PartnersContract() &&
-          !OwnContract() && !Doubled() && AdjPts >= 7))
+    if (!(Prefs.Advanced && TransferDoneF && PartnerOvercalled() && ContractLevelChar() < '3' && !PartnerHoldsContract() &&
+          !BidderHoldsContract() && !ContractDoubled() && AdjPts >= 7))
         return false;
     Bid('1', L.LongestLetter);
     return true;
@@ -419,9 +408,9 @@ bool LongSuitAfterTransferOvercall()
 
 bool LongMinorAfterTransfer()
 {
-    if (!(Prefs.Advanced && TransferDoneF && L.LongestLen >= 6 && LongestIsMinor() && Rank(L.Longest, 1) >= kQueen &&
-          Rank(L.Longest, 2) >= kTen && L.Longest != SideAgreedSuitNum() && PartnersContract() && CL() < '3' &&
-          (AdjPts >= 16 || (!Range12() && AdjPts >= 13))))
+    if (!(Prefs.Advanced && TransferDoneF && L.LongestLen >= 6 && LongestIsMinor() && RankAt(L.Longest, 1) >= kQueen &&
+          RankAt(L.Longest, 2) >= kTen && L.Longest != SideAgreedSuitNum() && PartnerHoldsContract() && ContractLevelChar() < '3' &&
+          (AdjPts >= 16 || (!RangeIs12To14() && AdjPts >= 13))))
         return false;
     Bid('1', L.LongestLetter);
     return true;
@@ -429,8 +418,8 @@ bool LongMinorAfterTransfer()
 
 bool NotrumpOverTwoSpades()
 {
-    if (!(Prefs.Advanced && NoShortSuit() && L.LongestLen < 6 && TransferDoneF && PartnersContract() && CL() == '2' &&
-          CS() == 's' && WithinByRange(HCP, 9, 11, 6, 8, 5, 7) && L.Agreed == 's'))
+    if (!(Prefs.Advanced && NoShortSuit() && L.LongestLen < 6 && TransferDoneF && PartnerHoldsContract() && ContractLevelChar() == '2' &&
+          ContractStrain() == 's' && WithinByRange(HCP, 9, 11, 6, 8, 5, 7) && L.Agreed == 's'))
         return false;
     Bid('1', 't');
     return true;
@@ -441,11 +430,11 @@ bool NotrumpOverTwoSpades()
 bool SlamInterest()
 {
     const bool major = L.Agreed == 'h' || L.Agreed == 's';
-    if (Range12()) return AdjPts >= 16 || (major && AdjPts >= 13);
+    if (RangeIs12To14()) return AdjPts >= 16 || (major && AdjPts >= 13);
     return AdjPts >= 13 || (major && AdjPts >= 10);
 }
 
-bool PartnersSuitContractBelowThree() { return PartnersContract() && IsSuitStrain(CS()) && CL() < '3'; }
+bool PartnersSuitContractBelowThree() { return PartnerHoldsContract() && IsSuitStrain(ContractStrain()) && ContractLevelChar() < '3'; }
 
 bool SecondSuitAfterTransfer()
 {
@@ -467,22 +456,22 @@ bool GameTryAfterTransfer()
 {
     if (!(Prefs.Advanced && TransferDoneF && PartnersSuitContractBelowThree() && SlamInterest())) return false;
     const bool agreedMajor = L.Agreed == 'h' || L.Agreed == 's';
-    if ((L.LongestLen >= 6 && (CS() == 'h' || CS() == 's')) ||
+    if ((L.LongestLen >= 6 && (ContractStrain() == 'h' || ContractStrain() == 's')) ||
         (PartnerOvercalled() && agreedMajor && Len(LetterToSuit(L.Agreed)) >= 3)) {
         BidStrain(L.Agreed);
-        if (NoSideOvercaller()) {
+        if (SideHasNoOvercaller()) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
-    } else if (SpadeLen >= 5 && HeartLen >= 4 && CS() == 's' && AtLeast(HCP, 11, 8, 7)) {
+    } else if (SpadeLen >= 5 && HeartLen >= 4 && ContractStrain() == 's' && AtLeastByRange(HCP, 11, 8, 7)) {
         BidStrain('h');
         SetSideCallFlag();
-    } else if (L.LongestLen == 5 && CS() == 'h' && SpadeLen == 4 && AtLeast(HCP, 11, 8, 7)) {
+    } else if (L.LongestLen == 5 && ContractStrain() == 'h' && SpadeLen == 4 && AtLeastByRange(HCP, 11, 8, 7)) {
         BidStrain('s');
         SetSideCallFlag();
     } else if (L.LongestLen < 6) {
         BidStrain('t');
-        if (HCP >= 13 || (!Range12() && HCP >= 10)) {
+        if (HCP >= 13 || (!RangeIs12To14() && HCP >= 10)) {
             Auction.NewLevel = '3';
             MarkJumpShift('t');
         }
@@ -494,10 +483,10 @@ bool GameTryAfterTransfer()
 
 bool MajorOverPartnersOvercall()
 {
-    const bool longMajor = L.LongestLen >= 5 && LongestIsMajor() && Rank(L.Longest, 1) >= kJack;
+    const bool longMajor = L.LongestLen >= 5 && LongestIsMajor() && RankAt(L.Longest, 1) >= kJack;
     const bool equalMajor = (L.EqualTop == 'h' || L.EqualTop == 's') && L.EqualTop != L.OppLast &&
-                            Rank(LetterToSuit(L.EqualTop), 1) >= kJack;
-    if (!(CL() < '3' && L.LongestLetter != L.OppLast && AdjPts >= 10 && (longMajor || equalMajor) &&
+                            RankAt(LetterToSuit(L.EqualTop), 1) >= kJack;
+    if (!(ContractLevelChar() < '3' && L.LongestLetter != L.OppLast && AdjPts >= 10 && (longMajor || equalMajor) &&
           PartnerOvercalled()))
         return false;
     if (L.EqualTop == 'h' || L.EqualTop == 's') {
@@ -505,9 +494,9 @@ bool MajorOverPartnersOvercall()
         return true;
     }
     BidStrain(L.LongestLetter);
-    if ((HCP >= 8 && L.LongestLen >= 5) || (L.LongestLen >= 6 && Rank(L.Longest, 1) >= kQueen)) {
+    if ((HCP >= 8 && L.LongestLen >= 5) || (L.LongestLen >= 6 && RankAt(L.Longest, 1) >= kQueen)) {
         PickLongSuitAtThree(*L.Strain);
-        if (CL() == '2' && TransferDoneF) {
+        if (ContractLevelChar() == '2' && TransferDoneF) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         } else {
@@ -524,20 +513,20 @@ bool CueBidAsStayman()
     const bool six = L.LongestLen >= 6;
     const bool values = HCP >= 13 || (six && AdjPts >= 17) ||
                         (PartnerOvercalled() && (HCP >= 9 || (six && AdjPts >= 13))) ||
-                        (NoSideOvercaller() && Range16() && (HCP >= 9 || (six && AdjPts >= 13))) ||
-                        (Range15() && (HCP >= 10 || (six && AdjPts >= 14)));
-    if (!(CL() == '2' && (spades || hearts) && values)) return false;
-    BidStrain(CS());
+                        (SideHasNoOvercaller() && RangeIs16To18() && (HCP >= 9 || (six && AdjPts >= 13))) ||
+                        (RangeIs15To17() && (HCP >= 10 || (six && AdjPts >= 14)));
+    if (!(ContractLevelChar() == '2' && (spades || hearts) && values)) return false;
+    BidStrain(ContractStrain());
     MarkStaymanUsed();
     SetSideFlag(true);
     return true;
 }
 
-bool PointsForLevel() { return (TotalPts >= 7 && CL() <= '2') || (TotalPts >= 10 && CL() <= '3'); }
+bool PointsForLevel() { return (TotalPts >= 7 && ContractLevelChar() <= '2') || (TotalPts >= 10 && ContractLevelChar() <= '3'); }
 
 bool FiveCardMajorOverPartnersOvercall()
 {
-    if (!(PartnerOvercalled() && !TransferDoneF && !Doubled() && PointsForLevel() && IsBalanced() &&
+    if (!(PartnerOvercalled() && !TransferDoneF && !ContractDoubled() && PointsForLevel() && IsBalanced() &&
           L.OppFirst.Strain < 'h' && L.OppLast != L.LongestLetter && (SpadeLen >= 5 || HeartLen >= 5)))
         return false;
     TCallRec second;
@@ -548,14 +537,14 @@ bool FiveCardMajorOverPartnersOvercall()
 
 bool NotrumpOverPartnersOvercall()
 {
-    if (!(PartnerOvercalled() && !TransferDoneF && !Doubled() && PointsForLevel() && IsBalanced())) return false;
-    if (PartnersContract() && CL() == '1' && !(On("MajOnly") && SpadeLen != 4 && HeartLen != 4)) return false;
-    if (CL() <= '2' && L.LongestLen >= 5 && Rank(L.Longest, 2) >= kTen && !PartnersContract() &&
-        CS() < L.LongestLetter) {
+    if (!(PartnerOvercalled() && !TransferDoneF && !ContractDoubled() && PointsForLevel() && IsBalanced())) return false;
+    if (PartnerHoldsContract() && ContractLevelChar() == '1' && !(IsConvOn("MajOnly") && SpadeLen != 4 && HeartLen != 4)) return false;
+    if (ContractLevelChar() <= '2' && L.LongestLen >= 5 && RankAt(L.Longest, 2) >= kTen && !PartnerHoldsContract() &&
+        ContractStrain() < L.LongestLetter) {
         BidStrain(L.LongestLetter);
         return true;
     }
-    const bool mark = CL() == '1' || (CL() == '2' && IsSuitStrain(CS()));
+    const bool mark = ContractLevelChar() == '1' || (ContractLevelChar() == '2' && IsSuitStrain(ContractStrain()));
     BidStrain('t');
     if (TotalPts >= 10) Auction.NewLevel = '3';
     if (mark) MarkJumpShift('t');
@@ -574,8 +563,8 @@ bool SixCardMajorShortInTheirs()
 
 bool SpadesOverTwoHearts()
 {
-    if (!(TransferDoneF && CL() == '2' && CS() == 'h' && OppsNoBid() && SpadeLen >= 4 && Rank(kSpades, 3) == kQueen &&
-          ((HCP >= 10 && Range12() && !Doubled()) || (HCP >= 7 && Range15()) || (HCP >= 6 && Range16()))))
+    if (!(TransferDoneF && ContractLevelChar() == '2' && ContractStrain() == 'h' && OppsNoBid() && SpadeLen >= 4 && RankAt(kSpades, 3) == kQueen &&
+          ((HCP >= 10 && RangeIs12To14() && !ContractDoubled()) || (HCP >= 7 && RangeIs15To17()) || (HCP >= 6 && RangeIs16To18()))))
         return false;
     Bid('1', 's');
     return true;
@@ -585,29 +574,29 @@ bool SpadesOverTwoHearts()
 
 bool WeakHandEntry()
 {
-    return (Range12() && HCP <= 10 && !Doubled()) || (Range15() && HCP <= 7) || (Range16() && HCP <= 6);
+    return (RangeIs12To14() && HCP <= 10 && !ContractDoubled()) || (RangeIs15To17() && HCP <= 7) || (RangeIs16To18() && HCP <= 6);
 }
 
 bool LongMinorAnswerOfWeakHand()
 {
-    if (!(OppsNoBid() && !On("ACOLF") && On("MajOnly"))) return false;
+    if (!(OppsNoBid() && !IsConvOn("ACOLF") && IsConvOn("MajOnly"))) return false;
     if (!NTLongMinorResponse(*L.Decided, *L.Strain)) return false;
     // A club answer over a contract that is not partner's lets the next
     // weak-hand rules have their say; what it set stays.
-    return !(*L.Strain == 'c' && !PartnersContract());
+    return !(*L.Strain == 'c' && !PartnerHoldsContract());
 }
 
 bool FiveOfLongMinorWithVoid()
 {
-    if (!(!On("MajOnly") && AdjPts >= 13 && LongestIsMinor() && L.LongestLen >= 7 && HasVoid())) return false;
+    if (!(!IsConvOn("MajOnly") && AdjPts >= 13 && LongestIsMinor() && L.LongestLen >= 7 && HasVoid())) return false;
     Bid('5', L.LongestLetter);
-    if (CL() == '3') MarkSideJumpBid();
+    if (ContractLevelChar() == '3') MarkSideJumpBid();
     return true;
 }
 
 bool ThreeNTOverPartnersOvercall()
 {
-    if (!(HCP >= 10 && PartnersContract() && LongestIsMinor() && L.Longest != OppFirstBidSuit() &&
+    if (!(HCP >= 10 && PartnerHoldsContract() && LongestIsMinor() && L.Longest != OppFirstBidSuit() &&
           PartnerOvercalled() && NoShortSuit()))
         return false;
     Bid('3', 't');
@@ -617,8 +606,8 @@ bool ThreeNTOverPartnersOvercall()
 bool MajorOverTheirMinorAfterPasses()
 {
     const i32 theirs = LetterToSuit(L.OppFirst.Strain);
-    if (!(L.LongestLen >= 5 && (CL() == '1' || (CL() == '2' && CS() < L.LongestLetter)) && AdjPts >= 9 &&
-          !PartnersContract() && LongestIsMajor() && L.Longest != OppFirstBidSuit() && PartnerOvercalled() &&
+    if (!(L.LongestLen >= 5 && (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < L.LongestLetter)) && AdjPts >= 9 &&
+          !PartnerHoldsContract() && LongestIsMajor() && L.Longest != OppFirstBidSuit() && PartnerOvercalled() &&
           IsMinorSuit(theirs) && HandSuitLen(theirs) < 3 && LongSuitQuality() + L.LongestLen >= 8 &&
           L.OppLast != ' ' && L.OppLast != L.LongestLetter && L.OppLast != L.OppFirst.Strain && IsPassedHand() &&
           RhoIsPassedHand()))
@@ -629,8 +618,8 @@ bool MajorOverTheirMinorAfterPasses()
 
 bool LateMajorTransfer()
 {
-    if (!(On("JTBF") && AtLeast(AdjPts, 13, 10, 9) && (SpadeLen >= 6 || HeartLen >= 6) && !TransferDoneF &&
-          RhoHasPassed() && (!IsPassedHand() || OppRound() <= 2) && CL() < '3'))
+    if (!(IsConvOn("JTBF") && AtLeastByRange(AdjPts, 13, 10, 9) && (SpadeLen >= 6 || HeartLen >= 6) && !TransferDoneF &&
+          RhoHasPassed() && (!IsPassedHand() || OppRound() <= 2) && ContractLevelChar() < '3'))
         return false;
     Bid('1', HeartLen >= 6 ? 'd' : 'h');
     TransferPendingF = true;
@@ -640,8 +629,8 @@ bool LateMajorTransfer()
 
 bool MajorGameWithKingSecond()
 {
-    if (!(L.LongestLen >= 5 && LongestIsMajor() && Rank(L.Longest, 2) == kKing && TransferDoneF && CL() == '2' &&
-          AtLeast(AdjPts, 13, 10, 9)))
+    if (!(L.LongestLen >= 5 && LongestIsMajor() && RankAt(L.Longest, 2) == kKing && TransferDoneF && ContractLevelChar() == '2' &&
+          AtLeastByRange(AdjPts, 13, 10, 9)))
         return false;
     Bid('4', L.LongestLetter);
     MarkSideJumpBid();
@@ -663,7 +652,7 @@ i32 TwoSuiterSecondSuit(bool namedByTest)
 bool SecondSuitOfStrongTwoSuiter()
 {
     if (*L.Decided) return false;
-    if (!(L.LongestLen >= 5 && TransferDoneF && CL() == '2' && OppsNoBid() && AtLeast(AdjPts, 16, 13, 12)))
+    if (!(L.LongestLen >= 5 && TransferDoneF && ContractLevelChar() == '2' && OppsNoBid() && AtLeastByRange(AdjPts, 16, 13, 12)))
         return false;
     const bool classic = TwoSuiterLongSuit() != '0';
     if (!HasTwoSuiter() || IsBalanced()) return false;
@@ -677,8 +666,8 @@ bool SecondSuitOfStrongTwoSuiter()
 
 bool NotrumpOverPartnersThreeMinor()
 {
-    if (!(TotalPts >= 10 && PartnersContract() && CL() == '3' && (CS() == 'c' || CS() == 'd') && TransferDoneF &&
-          LongestIsMinor() && L.Longest != OppFirstBidSuit() && NoShortSuit() && (!Range12() || HCP >= 12)))
+    if (!(TotalPts >= 10 && PartnerHoldsContract() && ContractLevelChar() == '3' && (ContractStrain() == 'c' || ContractStrain() == 'd') && TransferDoneF &&
+          LongestIsMinor() && L.Longest != OppFirstBidSuit() && NoShortSuit() && (!RangeIs12To14() || HCP >= 12)))
         return false;
     Bid('1', 't');
     return true;
@@ -686,10 +675,10 @@ bool NotrumpOverPartnersThreeMinor()
 
 bool BothMajorsAfterTransfer()
 {
-    if (!(OppsNoBid() && CL() == '2' && TransferDoneF && SpadeLen >= 4 && Rank(kSpades, 1) >= kQueen &&
-          HeartLen >= 4 && Rank(kHearts, 1) >= kQueen && PartnersContract()))
+    if (!(OppsNoBid() && ContractLevelChar() == '2' && TransferDoneF && SpadeLen >= 4 && RankAt(kSpades, 1) >= kQueen &&
+          HeartLen >= 4 && RankAt(kHearts, 1) >= kQueen && PartnerHoldsContract()))
         return false;
-    if (CS() == 'h') {
+    if (ContractStrain() == 'h') {
         Bid('3', 's');
         MarkJumpShift('s');
     } else {
@@ -700,7 +689,7 @@ bool BothMajorsAfterTransfer()
 
 bool PassWeakTwelveToFourteen()
 {
-    if (!(OppsNoBid() && TransferDoneF && L.LongestLen < 6 && Range12() && PartnersContract() && HCP < 10))
+    if (!(OppsNoBid() && TransferDoneF && L.LongestLen < 6 && RangeIs12To14() && PartnerHoldsContract() && HCP < 10))
         return false;
     PassNow();
     return true;
@@ -708,8 +697,8 @@ bool PassWeakTwelveToFourteen()
 
 bool AcolWeakDiamonds()
 {
-    if (!(OppsNoBid() && L.Longest == kDiamonds && Rank(kDiamonds, 1) >= kJack && HCP <= 10 && PartnersContract() &&
-          On("ACOLF") && !On("JTBF")))
+    if (!(OppsNoBid() && L.Longest == kDiamonds && RankAt(kDiamonds, 1) >= kJack && HCP <= 10 && PartnerHoldsContract() &&
+          IsConvOn("ACOLF") && !IsConvOn("JTBF")))
         return false;
     Bid('1', 'd');
     return true;
@@ -718,16 +707,16 @@ bool AcolWeakDiamonds()
 bool RaiseOverBrozelDouble()
 {
     if (!(IsPassedHand() && L.OppFirst.By == 'D' && L.OppFirst.Level == '1' && TransferDoneF &&
-          AtLeast(AdjPts, 13, 10, 9) && PartnersContract() && EnemyOn("BrozelF")))
+          AtLeastByRange(AdjPts, 13, 10, 9) && PartnerHoldsContract() && IsEnemyConvOn("BrozelF")))
         return false;
-    Bid('1', CS());
-    SetSideAgreedSuit(CS());
+    Bid('1', ContractStrain());
+    SetSideAgreedSuit(ContractStrain());
     return true;
 }
 
 bool LongMinorWithShortness()
 {
-    if (!(OppsNoBid() && !On("MajOnly") && TransferDoneF && AdjPts >= 12 && LongestIsMinor() && L.LongestLen >= 6 &&
+    if (!(OppsNoBid() && !IsConvOn("MajOnly") && TransferDoneF && AdjPts >= 12 && LongestIsMinor() && L.LongestLen >= 6 &&
           HasSingleton() && HasDoubleton()))
         return false;
     BidStrain(L.LongestLetter);
@@ -737,8 +726,8 @@ bool LongMinorWithShortness()
 bool TransferSuitOverTakeoutDouble()
 {
     const WideChar ts = SideTransferStrain();
-    if (!(TransferDoneF && !PartnersContract() && !OwnContract() && !Doubled() &&
-          (CL() < '3' || (CL() == '3' && ts > CS() && Intervener == '0')) && OppMadeTakeoutDbl() &&
+    if (!(TransferDoneF && !PartnerHoldsContract() && !BidderHoldsContract() && !ContractDoubled() &&
+          (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ts > ContractStrain() && Intervener == '0')) && OppMadeTakeoutDbl() &&
           LhoIsPassedHand() && RhoIsPassedHand()))
         return false;
     BidStrain(ts);
@@ -749,7 +738,7 @@ bool TransferSuitOverTakeoutDouble()
 bool StaymanOverTheir2NT()
 {
     const bool bid = L.OppFirst.By != ' ' && L.OppFirst.By != 0 && L.OppFirst.By != 'D';
-    if (!(bid && L.OppFirst.Level == '2' && L.OppFirst.Strain == 't' && AtLeast(AdjPts, 11, 8, 7) && CL() < '3' &&
+    if (!(bid && L.OppFirst.Level == '2' && L.OppFirst.Strain == 't' && AtLeastByRange(AdjPts, 11, 8, 7) && ContractLevelChar() < '3' &&
           !TransferDoneF && OppOvercaller() != ' '))
         return false;
     MarkStaymanUsed();
@@ -760,7 +749,7 @@ bool StaymanOverTheir2NT()
 bool LongMinorBelowTheirSuit()
 {
     if (!(L.LongestLen >= 7 && LongestIsMinor() && L.OppFirst.Level == '1' && L.OppFirst.Strain > L.LongestLetter &&
-          AtLeast(AdjPts, 11, 8, 7) && CL() < '3' && !TransferDoneF && PartnerOvercalled() && OppAgreedSuit() == 'b'))
+          AtLeastByRange(AdjPts, 11, 8, 7) && ContractLevelChar() < '3' && !TransferDoneF && PartnerOvercalled() && OppAgreedSuit() == 'b'))
         return false;
     BidStrain(L.LongestLetter);
     return true;
@@ -768,12 +757,12 @@ bool LongMinorBelowTheirSuit()
 
 bool BothMinorsJump()
 {
-    if (!(ClubLen >= 5 && DiamondLen >= 5 && !TransferDoneF && AdjPts >= 12 && Rank(kClubs, 1) >= kKing &&
-          Rank(kDiamonds, 1) >= kKing && RhoHasPassed() && OppRound() == 0 && SideRound() == 1 && PartnersContract() &&
-          CL() == '1'))
+    if (!(ClubLen >= 5 && DiamondLen >= 5 && !TransferDoneF && AdjPts >= 12 && RankAt(kClubs, 1) >= kKing &&
+          RankAt(kDiamonds, 1) >= kKing && RhoHasPassed() && OppRound() == 0 && SideRound() == 1 && PartnerHoldsContract() &&
+          ContractLevelChar() == '1'))
         return false;
     WideChar strain = 'c';
-    if (AtLeast(AdjPts, 16, 13, 12) && Rank(kClubs, 2) >= kJack && Rank(kDiamonds, 2) >= kJack) {
+    if (AtLeastByRange(AdjPts, 16, 13, 12) && RankAt(kClubs, 2) >= kJack && RankAt(kDiamonds, 2) >= kJack) {
         strain = 'd';
         SetSideCallFlag();
         SetSideFlag(true);
@@ -805,7 +794,7 @@ bool LongSuitsWithValues()
 {
     L.EqualTop = TopOfEqualLongSuits();
     // Thirteen cards always hold a four-card suit, so the points decide.
-    if (!AtLeast(TotalPts, 14, 11, 10)) return false;
+    if (!AtLeastByRange(TotalPts, 14, 11, 10)) return false;
     if (L.EqualTop != '0') {
         Bid(TotalPts < 12 ? '2' : '3', L.EqualTop);
         return true;
@@ -819,7 +808,7 @@ bool LongSuitsWithValues()
 
 bool StaymanOverOneLevelOvercall()
 {
-    if (!(CL() == '1' && !TransferDoneF && ((PartnerOvercalled() && HCP >= 7) || AtLeast(HCP, 11, 8, 7)) &&
+    if (!(ContractLevelChar() == '1' && !TransferDoneF && ((PartnerOvercalled() && HCP >= 7) || AtLeastByRange(HCP, 11, 8, 7)) &&
           ((L.OppLast == 's' && HeartLen >= 4) || (L.OppLast == 'h' && SpadeLen >= 4))))
         return false;
     MarkStaymanUsed();
@@ -831,7 +820,7 @@ bool LongSuitOverTheirSecondBid()
 {
     TCallRec second;
     OppSecondBid(second);
-    if (!(CL() < '3' && PartnerOvercalled() && second.By != ' ' && second.By != 0 && L.LongestLen >= 5 && HCP >= 7 &&
+    if (!(ContractLevelChar() < '3' && PartnerOvercalled() && second.By != ' ' && second.By != 0 && L.LongestLen >= 5 && HCP >= 7 &&
           L.LongestLetter != L.OppLast && L.LongestLetter != L.OppFirst.Strain))
         return false;
     BidStrain(L.LongestLetter);
@@ -840,8 +829,8 @@ bool LongSuitOverTheirSecondBid()
 
 bool WeakLongSuitNatural()
 {
-    if (!(CL() == '1' && ((L.LongestLen >= 5 && L.Longest != kClubs) || L.EqualTop >= 'd') && OppsNoBid() &&
-          !On("JTBF") && AtMostByRange(HCP, 11, 8, 7)))
+    if (!(ContractLevelChar() == '1' && ((L.LongestLen >= 5 && L.Longest != kClubs) || L.EqualTop >= 'd') && OppsNoBid() &&
+          !IsConvOn("JTBF") && AtMostByRange(HCP, 11, 8, 7)))
         return false;
     BidStrain(L.LongestLen >= 5 ? L.LongestLetter : L.EqualTop);
     return true;
@@ -849,12 +838,12 @@ bool WeakLongSuitNatural()
 
 bool OtherMajorAfterTransfer()
 {
-    if (!(PartnersContract() && CL() == '2' && (CS() == 'h' || CS() == 's') && TransferDoneF && L.EqualTop >= 'h' &&
+    if (!(PartnerHoldsContract() && ContractLevelChar() == '2' && (ContractStrain() == 'h' || ContractStrain() == 's') && TransferDoneF && L.EqualTop >= 'h' &&
           SpadeLen == HeartLen))
         return false;
-    const WideChar strain = CS() == 'h' ? 's' : 'h';
+    const WideChar strain = ContractStrain() == 'h' ? 's' : 'h';
     BidStrain(strain);
-    if (AtLeast(AdjPts, 10, 7, 6)) {
+    if (AtLeastByRange(AdjPts, 10, 7, 6)) {
         Auction.NewLevel = '3';
         MarkJumpShift(strain);
     }
@@ -863,7 +852,7 @@ bool OtherMajorAfterTransfer()
 
 bool GameOverPartnersOvercall()
 {
-    if (!(PartnersContract() && !TransferDoneF && PartnerOvercalled() && IsBalanced() && AtLeast(HCP, 13, 10, 9) &&
+    if (!(PartnerHoldsContract() && !TransferDoneF && PartnerOvercalled() && IsBalanced() && AtLeastByRange(HCP, 13, 10, 9) &&
           CountAces() >= 1))
         return false;
     Bid('3', 't');

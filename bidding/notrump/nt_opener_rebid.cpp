@@ -1,15 +1,16 @@
 #include "bidding/notrump/nt_opener_rebid.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/notrump/later_nt_deciders.h"
-#include "core/ace_asks.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -17,20 +18,11 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool IsDoubleMark(const TCallRec& c) { return c.By == 'D' || c.By == 'Z'; }
-
-bool ContractByOpponent()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
-}
 
 void BidAt(TNTRebid& v, WideChar level, WideChar strain)
 {
@@ -153,8 +145,8 @@ bool FirmStopperOverTheirPreempt(TNTRebid& v)
 bool DoubleTheirRunOut(TNTRebid& v)
 {
     const TCallRec& k = Auction.Contract;
-    if (!(TransferPendingF && !TransferDoneF && k.Level > '2' && ContractByOpponent() &&
-          k.Strain < SideTransferStrain() && Is(v.OppFirst, '2', 't') && OppOvercaller() != ' ' &&
+    if (!(TransferPendingF && !TransferDoneF && k.Level > '2' && OpponentsHoldUndoubledOrRedoubled() &&
+          k.Strain < SideTransferStrain() && CallIs(v.OppFirst, '2', 't') && OppOvercaller() != ' ' &&
           PartnerPenaltyDoubled()))
         return false;
     DoubleAtOnce(v);
@@ -165,7 +157,7 @@ bool CompleteTransferOverInterference(TNTRebid& v)
 {
     const TCallRec& k = Auction.Contract;
     const WideChar shown = SideTransferStrain();
-    if (!(TransferPendingF && !TransferDoneF && k.Level < '4' && ContractByOpponent() && k.Strain < shown &&
+    if (!(TransferPendingF && !TransferDoneF && k.Level < '4' && OpponentsHoldUndoubledOrRedoubled() && k.Strain < shown &&
           IsSuitStrain(shown) && HandSuitLen(LetterToSuit(shown)) >= 3))
         return false;
     TransferDoneF = true;
@@ -177,7 +169,7 @@ bool FitAfterPartnersFourLevelMinor(TNTRebid& v)
 {
     const TCallRec& last = v.LastCall;
     if (!(IsConvOn("T12_14") && last.Level == '4' && IsMinorStrain(last.Strain) && last.Strain != v.ThirdStrain &&
-          !IsDoubleMark(last) && TransferDoneF))
+          !IsDoubledMark(last) && TransferDoneF))
         return false;
     const WideChar pick = ChooseStrainAfterThirdBid();
     if (pick == 't' || pick == 'b' || SideCueBid()) return false;
@@ -188,7 +180,7 @@ bool FitAfterPartnersFourLevelMinor(TNTRebid& v)
 bool NotrumpOverTwoDiamondsWithFiveCards(TNTRebid& v)
 {
     if (!(IsConvOn("T12_14") && IsConvOn("ACOLF") && IsConvOn("MajOnly") && !HasCall(v.OppFirst) && TotalPts > 13 &&
-          Is(v.LastCall, '2', 'd') && !IsNot5332()))
+          CallIs(v.LastCall, '2', 'd') && !IsNot5332()))
         return false;
     BidAt(v, '1', 't');
     return true;
@@ -226,7 +218,7 @@ bool ClubsAfterRedouble(TNTRebid& v)
 bool ClubsOverCappellettiClubs(TNTRebid& v)
 {
     const TCallRec& last = v.LastCall;
-    if (!(v.OppFirst.Strain == 'c' && v.LenInLast > 3 && Is(last, '4', 'c') && !IsDoubleMark(last) &&
+    if (!(v.OppFirst.Strain == 'c' && v.LenInLast > 3 && CallIs(last, '4', 'c') && !IsDoubledMark(last) &&
           Auction.Contract.Level == '4' && SideJumpBid() && IsEnemyConvOn("CappellettiF")))
         return false;
     BidAt(v, '1', 'c');
@@ -236,7 +228,7 @@ bool ClubsOverCappellettiClubs(TNTRebid& v)
 
 bool SpadesOverHeartTransfer(TNTRebid& v)
 {
-    if (!(IsConvOn("T12_14") && Is(v.LastCall, '2', 's') && TransferDoneF && !HasCall(v.OppFirst) &&
+    if (!(IsConvOn("T12_14") && CallIs(v.LastCall, '2', 's') && TransferDoneF && !HasCall(v.OppFirst) &&
           SideTransferStrain() == 'h'))
         return false;
     if (HeartLen < 3 && SpadeLen > 3 && AdjPts > 15) {
@@ -268,13 +260,13 @@ bool WeakNotrumpPasses(TNTRebid& v)
 {
     const TCallRec& last = v.LastCall;
     if (!IsConvOn("T12_14")) return false;
-    if (Is(last, '2', 't') && TransferDoneF) return false;
-    if (Is(last, '2', 't') && HasCall(v.OppFirst) && IsConvOn("LebensohlF")) return false;
-    if (!((last.Level == '2' && last.Strain != 'c') || last.Level == '4') || IsDoubleMark(last)) return false;
-    if (Is(last, '4', 't') && v.OpenBid.Level == '2') return false;
-    if (Is(v.OpenBid, '3', 't') && Prefs.Advanced) return false;
+    if (CallIs(last, '2', 't') && TransferDoneF) return false;
+    if (CallIs(last, '2', 't') && HasCall(v.OppFirst) && IsConvOn("LebensohlF")) return false;
+    if (!((last.Level == '2' && last.Strain != 'c') || last.Level == '4') || IsDoubledMark(last)) return false;
+    if (CallIs(last, '4', 't') && v.OpenBid.Level == '2') return false;
+    if (CallIs(v.OpenBid, '3', 't') && Prefs.Advanced) return false;
     const bool majorUnderTransfer = last.Strain > 'g' && !(SideTransferStrain() > last.Strain);
-    if (!(majorUnderTransfer || !(Is(v.OpenBid, '2', 't') && TransferDoneF))) return false;
+    if (!(majorUnderTransfer || !(CallIs(v.OpenBid, '2', 't') && TransferDoneF))) return false;
     PassAndUndecide(v);
     return true;
 }

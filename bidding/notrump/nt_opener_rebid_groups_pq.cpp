@@ -4,7 +4,7 @@
 // their escape, the answers after a gambling 3NT, their notrump over
 // partner's transfer), and the auction where a major transfer was completed
 // and partner then bid notrump.
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -14,29 +14,17 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool Range15() { return IsConvOn("T15_17"); }
-bool Range16() { return IsConvOn("T16_18"); }
-bool Weak() { return IsConvOn("T12_14"); }
 // The North-South card's ranges, whatever the side to act.
 bool NSRange15() { return OwnCardConvOn("T15_17"); }
 bool NSRange16() { return OwnCardConvOn("T16_18"); }
-bool ByRangeAbove(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x > a) || (Range15() && x > b) || (Range16() && x > c); }
-bool ByRangeExactly(i32 x, i32 a, i32 b, i32 c)
-{
-    return (Weak() && x == a) || (Range15() && x == b) || (Range16() && x == c);
-}
-bool ByRangeBelow(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x < a) || (Range15() && x < b) || (Range16() && x < c); }
 i32 ThirdLen(const TNTRebid& v) { return v.ThirdSuit >= 1 ? HandSuitLen(v.ThirdSuit) : 0; }
 i32 ThirdRank(const TNTRebid& v, i32 slot) { return v.ThirdSuit >= 1 ? HandRank(v.ThirdSuit, slot) : 0; }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 
 // Six or more cards with the jack or better second, or five with the ten
 // or better fourth.
@@ -90,13 +78,13 @@ void WithoutCompletedMajorTransfer(TNTRebid& v)
     const bool brozelRun = v.OppFirst.By == 'D' && IsEnemyConvOn("BrozelF") && v.OppLast.Strain != ' ' &&
                            v.OppLast.Strain != v.OppFirst.Strain;
     const bool passedRun = jtb && !v.StaymanUsed && v.LastCall.Strain == 'b' && tp;
-    if (passedRun && !PartnersContract() && v.OpenBid.By == PartnerLetter() && ContractLevel() <= 3 &&
+    if (passedRun && !PartnerHoldsContract() && v.OpenBid.By == PartnerLetter() && ContractLevel() <= 3 &&
         v.LongLen >= 7 && v.LongSuit >= 1 && v.LongSuit <= 2 && LongSuitQuality() + v.LongLen >= 9 &&
         by != BidLetter && by != 'Z' && brozelRun && !TransferDoneF && OppAgreedSuit() == 'b') {
         if (AdjPts > 9) RebidAt(v, '4', v.LongLetter);
         else RebidLevelKept(v, v.LongLetter);
-    } else if (passedRun && !PartnersContract() && v.OpenBid.By == PartnerLetter() && ContractLevel() > 2 &&
-               by != BidLetter && by != 'Z' && brozelRun && ByRangeAbove(HCP, 7, 4, 3)) {
+    } else if (passedRun && !PartnerHoldsContract() && v.OpenBid.By == PartnerLetter() && ContractLevel() > 2 &&
+               by != BidLetter && by != 'Z' && brozelRun && AboveForTheRange(HCP, 7, 4, 3)) {
         RebidDoubleAtOnce(v);
     } else if (passedRun) {
         PassAndUndecide(v);
@@ -107,21 +95,21 @@ void MajorTransferThenNotrump(TNTRebid& v)
 {
     const i32 third = ThirdLen(v);
     const WideChar last = v.LastCall.Level;
-    if (!SideCueBid() && Is(v.LastCall, '5', 't') && SideSlamStage() == ' ' && Blank(v.OppFirst) && v.Agreed == 'b' &&
+    if (!SideCueBid() && CallIs(v.LastCall, '5', 't') && SideSlamStage() == ' ' && CallIsBlank(v.OppFirst) && v.Agreed == 'b' &&
         BlackwoodAsker == 'b' && GerberAsker == 'b') {
         PickSlamStrain(v.Decided, v.Strain);
         return;
     }
     if (CountAces() == 0 && QuickTricks < 3 && ShortHonourDoubletonPts() > 0) {
-        if (ContractLevel() == 2 && PartnersContract()) RebidAt(v, '1', v.ThirdStrain);
+        if (ContractLevel() == 2 && PartnerHoldsContract()) RebidAt(v, '1', v.ThirdStrain);
         else PassAndUndecide(v);
         return;
     }
     const bool q3 = (third < 4 && (third < 3 || ContractLevel() > 3)) ||
-                    (v.OpenBid.Level != '2' && ByRangeBelow(TotalPts, 20, 17, 16));
+                    (v.OpenBid.Level != '2' && BelowForTheRange(TotalPts, 20, 17, 16));
     if (!q3) {
         if (third < 4 && ContractLevel() == 3 && v.OpenBid.By == BidLetter && PartnerJumpShifted() &&
-            Blank(v.OppFirst) && v.Agreed == 'b')
+            CallIsBlank(v.OppFirst) && v.Agreed == 'b')
             PassAndUndecide(v);
         else
             RebidAt(v, '4', v.ThirdStrain);
@@ -137,21 +125,21 @@ void MajorTransferThenNotrump(TNTRebid& v)
     } else if (twoNT && CountAces() > 1 && ThirdRank(v, 2) >= kQueen && third >= 4 && HasDoubleton() &&
                (TotalPts > 18 || (NSRange15() && TotalPts > 15) || (NSRange16() && TotalPts > 16))) {
         RebidAt(v, '4', v.ThirdStrain);
-    } else if (Is(v.LastCall, '3', 't') && third >= 3) {
+    } else if (CallIs(v.LastCall, '3', 't') && third >= 3) {
         RebidAt(v, '4', v.ThirdSuit == kHearts ? 'h' : 's');
     } else if (SideOvercaller() == BidLetter && twoNT && third < 3 && (!IsNot5422() || !IsNot5332()) && minorLong &&
-               ByRangeExactly(HCP, 14, 17, 18)) {
+               ExactlyForTheRange(HCP, 14, 17, 18)) {
         RebidAt(v, '1', 't');
     } else if (twoNT && (ThirdRank(v, 1) >= kQueen || ThirdRank(v, 2) >= kTen) && third >= 3 &&
                (HCP > 18 || (NSRange15() && HCP > 15) || (NSRange16() && HCP > 16))) {
         RebidAt(v, '4', v.ThirdStrain);
-    } else if (SideOvercaller() == ' ' && twoNT && third < 3 && IsBalanced() && ByRangeExactly(HCP, 14, 17, 18)) {
+    } else if (SideOvercaller() == ' ' && twoNT && third < 3 && IsBalanced() && ExactlyForTheRange(HCP, 14, 17, 18)) {
         RebidAt(v, '1', 't');
-    } else if (twoNT && third < 3 && NoShortSuit() && ByRangeAbove(TotalPts, 14, 17, 18) &&
+    } else if (twoNT && third < 3 && NoShortSuit() && AboveForTheRange(TotalPts, 14, 17, 18) &&
                CountStoppedSuits(true) > 2) {
         RebidAt(v, '1', 't');
     } else if (fourNT && BlackwoodAsker == 'b' && minorLong && v.LongLen > 4 && v.ThirdSuit == kSpades &&
-               ByRangeAbove(HCP, 12, 15, 16) && CountStoppedSuits(true) > 2) {
+               AboveForTheRange(HCP, 12, 15, 16) && CountStoppedSuits(true) > 2) {
         RebidAt(v, '6', HandRank(v.LongSuit, 3) == kQueen ? v.LongLetter : 't');
     } else if (twoNT && third >= 3 && ThirdRank(v, 1) >= kQueen && NoShortSuit() && v.LongLen == 5 &&
                v.LongLetter != v.ThirdStrain && ContractLevel() < 3 && CountStoppedSuits(true) == 4) {
@@ -161,7 +149,7 @@ void MajorTransferThenNotrump(TNTRebid& v)
         SetSideAgreedSuit(v.ThirdStrain);
     } else if (fourNT && ThirdRank(v, 1) >= kQueen && NoShortSuit() && v.LongLen < 5 &&
                v.LongLetter != v.ThirdStrain && ContractLevel() == 4 &&
-               (HCP > 18 || (Range15() && HCP > 15) || (Range16() && HCP > 16))) {
+               (HCP > 18 || (RangeIs15To17() && HCP > 15) || (RangeIs16To18() && HCP > 16))) {
         if (third < 3) {
             RebidAt(v, '6', 't');
         } else {
@@ -184,7 +172,7 @@ void NTRebidGroupP(TNTRebid& v)
         TheirNotrumpOverTransfer(v);
         return;
     }
-    if (Prefs.Advanced && IsConvOn("TwoWeakBidF") && Is(v.OpenBid, '3', 't')) AfterGambling3NT(v);
+    if (Prefs.Advanced && IsConvOn("TwoWeakBidF") && CallIs(v.OpenBid, '3', 't')) AfterGambling3NT(v);
     else WithoutCompletedMajorTransfer(v);
 }
 

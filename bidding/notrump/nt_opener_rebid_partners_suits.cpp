@@ -5,13 +5,13 @@
 // partner's three-level suits (natural, after a transfer, over
 // interference, in their suit) and partner's two-level major. What none of
 // them decides goes on to the five-card, slam and defence-method groups.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -26,34 +26,20 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Weak() { return IsConvOn("T12_14"); }
-bool R15() { return IsConvOn("T15_17"); }
-bool R16() { return IsConvOn("T16_18"); }
 // x > a whatever the range, or the lower bound of the range that is on.
-bool Above(i32 x, i32 a, i32 b, i32 c) { return x > a || (R15() && x > b) || (R16() && x > c); }
-bool AtLeast(i32 x, i32 a, i32 b, i32 c) { return x >= a || (R15() && x >= b) || (R16() && x >= c); }
 // The bound of the range that is on.
-bool RangeAbove(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x > a) || (R15() && x > b) || (R16() && x > c); }
-bool RangeBelow(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x < a) || (R15() && x < b) || (R16() && x < c); }
-bool RangeExactly(i32 x, i32 a, i32 b, i32 c) { return (Weak() && x == a) || (R15() && x == b) || (R16() && x == c); }
 
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool StrainBlank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool IsDoubleMark(const TCallRec& c) { return c.By == 'D' || c.By == 'Z'; }
 // Their first call was a bid of their own, not a double.
-bool TheyBid(const TCallRec& c) { return !Blank(c) && c.By != 'D'; }
-bool HighStrain(WideChar s) { return s == 'h' || s == 's'; }
-i32 ContractLvl() { return LevelNum(Auction.Contract.Level); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool ContractDoubled() { return IsDoubleMark(Auction.Contract); }
+bool IsOppBid(const TCallRec& c) { return !CallIsBlank(c) && c.By != 'D'; }
+bool ContractDoubled() { return IsDoubledMark(Auction.Contract); }
 bool OpenedBySelf(const TNTRebid& v) { return v.OpenBid.By == BidLetter; }
-bool NoJumpTransfers() { return !IsConvOn("JTBF") || IsConvOn("MajOnly"); }
 
 // A card of partner's suit (the examined suit); no card when that is not a suit.
 i32 PartnersCard(i32 slot) { return IsSuit(CurSuit) ? HandRank(CurSuit, slot) : 0; }
@@ -100,13 +86,13 @@ bool FiveCardMajorOverTheirRaise(TNTRebid& v)
 {
     const TCallRec& f = v.OppFirst;
     if (CurSuit == 0 || !(f.Level == '3' && f.Strain == v.LastCall.Strain) || Last(v) != 4 ||
-        IsDoubleMark(v.LastCall) || v.LastCall.Strain == 't')
+        IsDoubledMark(v.LastCall) || v.LastCall.Strain == 't')
         return false;
     const bool spades = SpadeLen >= 5 && f.Strain != 's';
     const bool hearts = HeartLen >= 5 && f.Strain != 'h';
     WideChar s = 't';
     if (spades && !hearts) s = 's';
-    else if (hearts && (spades || AtLeast(HCP, 19, 16, 17))) s = 'h';
+    else if (hearts && (spades || AtLeastByRange(HCP, 19, 16, 17))) s = 'h';
     RebidAt(v, '1', s);
     return true;
 }
@@ -122,7 +108,7 @@ bool TransferSuitAfterRedouble(TNTRebid& v)
 bool ContractDoublable()
 {
     const WideChar by = Auction.Contract.By;
-    return ContractLvl() > 0 && by != BidLetter && by != PartnerLetter() && !IsDoubleMark(Auction.Contract);
+    return ContractLevel() > 0 && by != BidLetter && by != PartnerLetter() && !IsDoubledMark(Auction.Contract);
 }
 
 bool DoubleAfterPartnersPass(TNTRebid& v)
@@ -136,7 +122,7 @@ bool DoubleAfterPartnersPass(TNTRebid& v)
 
 bool ExactMaximumOverThreeLevelSuit(TNTRebid& v)
 {
-    if (!RangeExactly(TotalPts, 22, 19, 18) || !StrainBlank(v.OppFirst) || Last(v) != 3 || IsGameReached())
+    if (!ExactlyForTheRange(TotalPts, 22, 19, 18) || !StrainIsBlank(v.OppFirst) || Last(v) != 3 || IsGameReached())
         return false;
     if (!(v.LenInLast > 3 || (v.LenInLast == 3 && PartnersCard(1) >= kJack))) return false;
     const WideChar s = v.LastCall.Strain;
@@ -163,7 +149,7 @@ bool GameInOvercallersSuit(TNTRebid& v)
         !IsSuitStrain(v.LastCall.Strain))
         return false;
     const i32 suit = PartnerLastCallSuit();
-    if (!IsSuit(suit) || HandRank(suit, 1) < kJack || ContractLvl() >= 5 || Last(v) >= 4 || IsGameReached() ||
+    if (!IsSuit(suit) || HandRank(suit, 1) < kJack || ContractLevel() >= 5 || Last(v) >= 4 || IsGameReached() ||
         v.LenInLast <= 3)
         return false;
     AgreeLastAt(v, '4');
@@ -194,7 +180,7 @@ bool PassBelowTheirSuit(TNTRebid& v)
 
 bool CueOverWeakTwo(TNTRebid& v)
 {
-    if (ContractLvl() >= 6 || !IsConvOn("JTBF") || v.OpenBid.Level != '2' || !SideCueBid() ||
+    if (ContractLevel() >= 6 || !IsConvOn("JTBF") || v.OpenBid.Level != '2' || !SideCueBid() ||
         v.LastCall.Strain == 't')
         return false;
     if (CheapestUncuedSuitBelow() == 'b') BidOrPass(v, '1', ChooseCueBid(false, true));
@@ -238,7 +224,7 @@ bool StrainAfterTransferThenMinor(TNTRebid& v)
     const WideChar x = ChooseStrainAfterThirdBid();
     if (x == 'b') {
         PassAndUndecide(v);
-    } else if (HighStrain(x) && x > v.LastCall.Strain && v.LenInLast <= StrainLength(x, 0) + 1) {
+    } else if (IsMajorStrain(x) && x > v.LastCall.Strain && v.LenInLast <= StrainLength(x, 0) + 1) {
         RebidAt(v, '4', x);
         MarkSideJumpBid();
     } else if (x != v.LastCall.Strain && CountStoppedSuits(false) > 2 && v.LongLen < 5) {
@@ -251,7 +237,7 @@ bool StrainAfterTransferThenMinor(TNTRebid& v)
 
 bool PassOverTheirCappellettiDouble(TNTRebid& v)
 {
-    if (!LastAtThreeInMinor(v) || !IsEnemyConvOn("CappellettiF") || v.OppFirst.By != 'D' || StrainBlank(v.OppLast))
+    if (!LastAtThreeInMinor(v) || !IsEnemyConvOn("CappellettiF") || v.OppFirst.By != 'D' || StrainIsBlank(v.OppLast))
         return false;
     PassAndUndecide(v);
     return true;
@@ -269,8 +255,8 @@ bool PassOppositePassedHand(TNTRebid& v)
 // Opened 1NT ourselves, they bid, partner bid a three-level minor.
 bool MinorOverTheirBid(const TNTRebid& v)
 {
-    return v.OpenBid.Level == '1' && OpenedBySelf(v) && TheyBid(v.OppFirst) && LastAtThreeInMinor(v) &&
-           !IsDoubleMark(v.LastCall);
+    return v.OpenBid.Level == '1' && OpenedBySelf(v) && IsOppBid(v.OppFirst) && LastAtThreeInMinor(v) &&
+           !IsDoubledMark(v.LastCall);
 }
 
 bool NotrumpOverBrozel(TNTRebid& v)
@@ -284,7 +270,7 @@ bool NotrumpOverBrozel(TNTRebid& v)
 
 bool NotrumpAfterLebensohl(TNTRebid& v)
 {
-    if (ContractLvl() >= 4 || !MinorOverTheirBid(v) || !IsConvOn("LebensohlF") || v.LenInLast >= 6 ||
+    if (ContractLevel() >= 4 || !MinorOverTheirBid(v) || !IsConvOn("LebensohlF") || v.LenInLast >= 6 ||
         !HasFirmStopper(true) || IsEnemyConvOn("Transf_overF"))
         return false;
     RebidLevelKept(v, 't');
@@ -300,7 +286,7 @@ bool RaiseAfterLebensohl(TNTRebid& v)
 
 bool MaximumWithFitOrMajor(TNTRebid& v)
 {
-    if (!Blank(v.OppFirst) || Last(v) != 3 || !RangeAbove(HCP, 12, 15, 16)) return false;
+    if (!CallIsBlank(v.OppFirst) || Last(v) != 3 || !AboveForTheRange(HCP, 12, 15, 16)) return false;
     const bool minorFit = LastMinor(v) && NoJumpTransfers() && v.LenInLast > 3 && PartnersCard(2) >= kJack;
     const bool thirdMajor = TransferDoneF && v.LastCall.Strain == 't' && IsMajorSuit(v.ThirdSuit) &&
                             HandSuitLen(v.ThirdSuit) >= 4 && HandRank(v.ThirdSuit, 2) >= kJack;
@@ -313,8 +299,8 @@ bool MaximumWithFitOrMajor(TNTRebid& v)
 
 bool MaximumMinorRules(TNTRebid& v)
 {
-    if (!LastAtThreeInMinor(v) || !RangeAbove(HCP, 12, 15, 16)) return false;
-    const bool noInterference = Blank(v.OppFirst);
+    if (!LastAtThreeInMinor(v) || !AboveForTheRange(HCP, 12, 15, 16)) return false;
+    const bool noInterference = CallIsBlank(v.OppFirst);
     if (!TransferDoneF && noInterference && v.LenInLast < 3 && GoodLongMajor(v)) {
         RebidLevelKept(v, v.LongLetter);
         return true;
@@ -337,7 +323,7 @@ bool MaximumMinorRules(TNTRebid& v)
 
 bool MinimumOverThreeLevelMinor(TNTRebid& v)
 {
-    if (!Blank(v.OppFirst) || !LastAtThreeInMinor(v) || v.OpenBid.Level != '1' || !NoJumpTransfers()) return false;
+    if (!CallIsBlank(v.OppFirst) || !LastAtThreeInMinor(v) || v.OpenBid.Level != '1' || !NoJumpTransfers()) return false;
     if (PartnersCard(1) < kQueen || CountStoppedSuits(false) != 3) PassAndUndecide(v);
     else RebidLevelKept(v, 't');
     return true;
@@ -346,7 +332,7 @@ bool MinimumOverThreeLevelMinor(TNTRebid& v)
 bool PassOverCappellettiWithoutStopper(TNTRebid& v)
 {
     if (HasFirmStopper(true) || !IsEnemyConvOn("CappellettiF") || v.OppFirst.Level != '2' ||
-        v.OppFirst.Strain == 'c' || !LastAtThreeInMinor(v) || !Weak() || HCP >= 15)
+        v.OppFirst.Strain == 'c' || !LastAtThreeInMinor(v) || !RangeIs12To14() || HCP >= 15)
         return false;
     PassAndUndecide(v);
     return true;
@@ -354,13 +340,13 @@ bool PassOverCappellettiWithoutStopper(TNTRebid& v)
 
 bool ThreeNotrumpOverMinor(TNTRebid& v)
 {
-    if (!LastAtThreeInMinor(v) || !RangeAbove(HCP, 12, 15, 16)) return false;
-    bool ok = Blank(v.OppFirst);
+    if (!LastAtThreeInMinor(v) || !AboveForTheRange(HCP, 12, 15, 16)) return false;
+    bool ok = CallIsBlank(v.OppFirst);
     if (!ok) {
-        const bool their2D = Is(v.OppFirst, '2', 'd');
+        const bool their2D = CallIs(v.OppFirst, '2', 'd');
         const bool transferDiamonds = IsEnemyConvOn("Transf_overF") && their2D && v.LastCall.Strain == 'd' &&
                                       v.SideFlagAtEntry;
-        const bool capClubs = IsEnemyConvOn("CappellettiF") && Is(v.OppFirst, '2', 'c');
+        const bool capClubs = IsEnemyConvOn("CappellettiF") && CallIs(v.OppFirst, '2', 'c');
         const bool transfer2D = IsEnemyConvOn("Transf_overF") && their2D;
         ok = StopsOppSuit(true) && !transferDiamonds && (!capClubs || CountStoppedSuits(true) > 3) &&
              (!transfer2D || CountStoppedSuits(true) > 3);
@@ -374,8 +360,8 @@ bool ThreeNotrumpOverMinor(TNTRebid& v)
 
 bool RaiseSecondMajor(TNTRebid& v)
 {
-    if (!PartnersSuit() || Last(v) != 3 || !HighStrain(v.LastCall.Strain) || !TransferDoneF ||
-        IsConvOn("MajOnly") || v.LenInLast <= 3 || !Blank(v.OppFirst) || !(v.ThirdStrain < 'h'))
+    if (!PartnersSuit() || Last(v) != 3 || !IsMajorStrain(v.LastCall.Strain) || !TransferDoneF ||
+        IsConvOn("MajOnly") || v.LenInLast <= 3 || !CallIsBlank(v.OppFirst) || !(v.ThirdStrain < 'h'))
         return false;
     AgreeLastLevelKept(v);
     return true;
@@ -384,7 +370,7 @@ bool RaiseSecondMajor(TNTRebid& v)
 bool TransferSuitAfterJumpShift(TNTRebid& v)
 {
     if (!PartnersSuit() || !LastAtThreeNotNT(v) || !TransferDoneF || v.ThirdStrain == v.LastCall.Strain ||
-        AdjPts <= 12 || !PartnerJumpShifted() || LeadDirDbl || !Weak())
+        AdjPts <= 12 || !PartnerJumpShifted() || LeadDirDbl || !RangeIs12To14())
         return false;
     const WideChar t = SideTransferStrain();
     BidOrPass(v, ' ', t);
@@ -394,8 +380,8 @@ bool TransferSuitAfterJumpShift(TNTRebid& v)
 
 bool PassNewMajorWhenWeak(TNTRebid& v)
 {
-    if (!PartnersSuit() || Last(v) != 3 || !HighStrain(v.LastCall.Strain) || !TransferDoneF ||
-        v.ThirdStrain == v.LastCall.Strain || AdjPts >= 14 || LeadDirDbl || !Weak())
+    if (!PartnersSuit() || Last(v) != 3 || !IsMajorStrain(v.LastCall.Strain) || !TransferDoneF ||
+        v.ThirdStrain == v.LastCall.Strain || AdjPts >= 14 || LeadDirDbl || !RangeIs12To14())
         return false;
     PassAndUndecide(v);
     return true;
@@ -403,7 +389,7 @@ bool PassNewMajorWhenWeak(TNTRebid& v)
 
 bool NewMajorAfterTransfer(TNTRebid& v)
 {
-    if (!PartnersSuit() || Last(v) != 3 || !HighStrain(v.LastCall.Strain) || !TransferDoneF ||
+    if (!PartnersSuit() || Last(v) != 3 || !IsMajorStrain(v.LastCall.Strain) || !TransferDoneF ||
         v.ThirdStrain == v.LastCall.Strain)
         return false;
     const i32 l3 = LenInSideThirdBidSuit();
@@ -428,7 +414,7 @@ bool NewMajorAfterTransfer(TNTRebid& v)
 
 bool PassOverPassedOvercaller(TNTRebid& v)
 {
-    if (!PartnersSuit() || !LastAtThreeNotNT(v) || !TransferDoneF || v.LenInLast >= 4 || Blank(v.OppFirst) ||
+    if (!PartnersSuit() || !LastAtThreeNotNT(v) || !TransferDoneF || v.LenInLast >= 4 || CallIsBlank(v.OppFirst) ||
         !LhoIsPassedHand() || !OppFirstBidByLHO())
         return false;
     PassAndUndecide(v);
@@ -442,18 +428,18 @@ bool ClubsOverTheirTwoClubs(TNTRebid& v)
     if (!(IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("LandyF")) || v.OppFirst.Strain != 'c' ||
         Last(v) <= 2 || v.LastCall.Strain != 'c' || TransferDoneF)
         return false;
-    if (ContractLvl() == 3 && CountStoppedSuits(true) == 4) {
+    if (ContractLevel() == 3 && CountStoppedSuits(true) == 4) {
         RebidLevelKept(v, 't');
     } else if (ClubLen < 4) {
-        if (Last(v) == 4 && v.OppFirst.Level == '2' && ClubLen >= 3 && Above(AdjPts, 20, 17, 16)) {
+        if (Last(v) == 4 && v.OppFirst.Level == '2' && ClubLen >= 3 && AboveByRange(AdjPts, 20, 17, 16)) {
             RebidLevelKept(v, 'c');
             SetSideAgreedSuit('c');
         } else {
             PassAndUndecide(v);
         }
     } else {
-        if (Above(AdjPts, 20, 17, 16)) {
-            if (ContractLvl() == 3) MarkSideJumpBid();
+        if (AboveByRange(AdjPts, 20, 17, 16)) {
+            if (ContractLevel() == 3) MarkSideJumpBid();
             RebidAt(v, '5', 'c');
         } else {
             RebidLevelKept(v, 'c');
@@ -492,9 +478,9 @@ bool NewSuitOverHighInterference(TNTRebid& v)
 
 bool PassWithKingQueenDoubleton(TNTRebid& v)
 {
-    if (!PartnersSuit() || !Blank(v.OppFirst) || Last(v) != 3 || !TransferDoneF ||
+    if (!PartnersSuit() || !CallIsBlank(v.OppFirst) || Last(v) != 3 || !TransferDoneF ||
         SideTransferStrain() != v.LastCall.Strain || v.LenInLast >= 4 || PartnersCard(1) >= kJack ||
-        !RangeBelow(AdjPts, 19, 16, 17) || v.LongLen != 0)
+        !BelowForTheRange(AdjPts, 19, 16, 17) || v.LongLen != 0)
         return false;
     const WideChar d = FirstDoubletonSuit();
     if (!IsSuitStrain(d) || StrainCard(d, 1) != kKing || StrainCard(d, 2) != kQueen) return false;
@@ -504,18 +490,18 @@ bool PassWithKingQueenDoubleton(TNTRebid& v)
 
 bool NotrumpOverMinorWithStopper(TNTRebid& v)
 {
-    if (!PartnersSuit() || v.OppFirst.Strain == v.LastCall.Strain || !Blank(v.OppLast) || !LastAtThreeInMinor(v) ||
-        ContractLvl() != 3 || v.LenInLast >= 4 || IsConvOn("ACOLF") || !TheyBid(v.OppFirst) || !IsBalanced() ||
+    if (!PartnersSuit() || v.OppFirst.Strain == v.LastCall.Strain || !CallIsBlank(v.OppLast) || !LastAtThreeInMinor(v) ||
+        ContractLevel() != 3 || v.LenInLast >= 4 || IsConvOn("ACOLF") || !IsOppBid(v.OppFirst) || !IsBalanced() ||
         !StopsOppSuit(true))
         return false;
-    if (!(v.LenInLast < 3 || !IsEnemyConvOn("NaturalF") || RangeAbove(HCP, 12, 15, 16))) return false;
+    if (!(v.LenInLast < 3 || !IsEnemyConvOn("NaturalF") || AboveForTheRange(HCP, 12, 15, 16))) return false;
     RebidLevelKept(v, 't');
     return true;
 }
 
 bool MinorWithoutInterference(TNTRebid& v)
 {
-    if (CurSuit <= 2 || !Blank(v.OppFirst) || !LastAtThreeInMinor(v)) return false;
+    if (CurSuit <= 2 || !CallIsBlank(v.OppFirst) || !LastAtThreeInMinor(v)) return false;
     if (v.LastCall.Strain == 'd' && v.LenInLast > 3 && ClubLen < 5) {
         RebidAt(v, '5', 'd');
         SetSideAgreedSuit('d');
@@ -539,7 +525,7 @@ bool GameRaiseOfPartnersSuit(TNTRebid& v)
     const bool major = IsMajorStrain(v.LastCall.Strain);
     const bool fit = v.LenInLast > 3 || (v.LenInLast == 3 && major && !IsConvOn("ACOLF")) ||
                      (v.LenInLast == 3 && PartnersCard(1) >= kJack);
-    if (!fit || !(major || RangeAbove(HCP, 12, 9, 8)) ||
+    if (!fit || !(major || AboveForTheRange(HCP, 12, 9, 8)) ||
         !(HCP > 12 || !IsConvOn("ACOLF") || !PartnerIsPassedHand()))
         return false;
     AgreeLastAt(v, '4');
@@ -548,13 +534,13 @@ bool GameRaiseOfPartnersSuit(TNTRebid& v)
 
 bool ClubsOverTheirDefence(TNTRebid& v)
 {
-    const i32 k = ContractLvl();
+    const i32 k = ContractLevel();
     const bool becker = (IsEnemyConvOn("BeckerF") || IsEnemyConvOn("RpstraF")) && Last(v) == 3 && k == 3 &&
-                        HighStrain(v.OppFirst.Strain);
+                        IsMajorStrain(v.OppFirst.Strain);
     const bool dont = IsEnemyConvOn("D_O_N_TF") && Last(v) == 4 && k == 4 && v.OppFirst.By == 'D';
     const bool transfer = IsEnemyConvOn("Transf_overF") && Last(v) == 3 && k == 3 && v.OppFirst.Strain == 'd';
     if (!(becker || dont || transfer) || v.LastCall.Strain != 'c' || v.LenInLast <= 1 ||
-        HandRank(kClubs, 1) < kKing || !OpenedBySelf(v) || !PartnersContract() || !Above(AdjPts, 19, 16, 17))
+        HandRank(kClubs, 1) < kKing || !OpenedBySelf(v) || !PartnerHoldsContract() || !AboveByRange(AdjPts, 19, 16, 17))
         return false;
     AgreeLastLevelKept(v);
     return true;
@@ -574,19 +560,19 @@ bool PassAfterTheirTakeoutDouble(TNTRebid& v)
 
 bool ThreeNotrumpBalanced(TNTRebid& v)
 {
-    if (!LastAtThreeNotNT(v) || !IsBalanced() || !RangeAbove(HCP, 12, 9, 8)) return false;
-    if (IsEnemyConvOn("CappellettiF") && Is(v.OppFirst, '2', 'c') && CountStoppedSuits(true) <= 3) return false;
+    if (!LastAtThreeNotNT(v) || !IsBalanced() || !AboveForTheRange(HCP, 12, 9, 8)) return false;
+    if (IsEnemyConvOn("CappellettiF") && CallIs(v.OppFirst, '2', 'c') && CountStoppedSuits(true) <= 3) return false;
     const bool anyDefence = IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("AstroF") || IsEnemyConvOn("BeckerF") ||
                             IsEnemyConvOn("BrozelF") || IsEnemyConvOn("LandyF") || IsEnemyConvOn("NaturalF") ||
                             IsEnemyConvOn("RpstraF") || IsEnemyConvOn("Transf_overF");
-    if (!(!Weak() || !anyDefence || !Is(v.OppFirst, '2', 's') || StopsOppSuit(true))) return false;
+    if (!(!RangeIs12To14() || !anyDefence || !CallIs(v.OppFirst, '2', 's') || StopsOppSuit(true))) return false;
     RebidAt(v, '3', 't');
     return true;
 }
 
 bool NotrumpShortInResponderMajor(TNTRebid& v)
 {
-    if (Auction.Contract.By == v.OpenBid.By || Last(v) != 3 || ContractLvl() != 3 || !HighStrain(v.LastCall.Strain) ||
+    if (Auction.Contract.By == v.OpenBid.By || Last(v) != 3 || ContractLevel() != 3 || !IsMajorStrain(v.LastCall.Strain) ||
         v.LenInLast >= 3)
         return false;
     RebidAt(v, '1', 't');
@@ -595,11 +581,11 @@ bool NotrumpShortInResponderMajor(TNTRebid& v)
 
 // ---- Partner's two-level major, a pass after 2NT, their four-level fight.
 
-bool TwoLevelMajor(const TNTRebid& v) { return Is(v.LastCall, '2', 'h') || Is(v.LastCall, '2', 's'); }
+bool TwoLevelMajor(const TNTRebid& v) { return CallIs(v.LastCall, '2', 'h') || CallIs(v.LastCall, '2', 's'); }
 
 bool RaiseTwoLevelMajor(TNTRebid& v)
 {
-    if (!Blank(v.OppFirst) || !TwoLevelMajor(v) || !Above(TotalPts, 20, 17, 16) || v.LenInLast <= 2 ||
+    if (!CallIsBlank(v.OppFirst) || !TwoLevelMajor(v) || !AboveByRange(TotalPts, 20, 17, 16) || v.LenInLast <= 2 ||
         PartnersCard(2) < kQueen || IsConvOn("JTBF"))
         return false;
     AgreeLastAt(v, '1');
@@ -608,7 +594,7 @@ bool RaiseTwoLevelMajor(TNTRebid& v)
 
 bool MaximumOverTwoLevelMajor(TNTRebid& v)
 {
-    if (!TwoLevelMajor(v) || !Above(TotalPts, 20, 17, 16)) return false;
+    if (!TwoLevelMajor(v) || !AboveByRange(TotalPts, 20, 17, 16)) return false;
     if (SpadeLen >= 6 || HeartLen >= 6) {
         PickLongSuitAtThree(v.Strain);
         // No long suit to name leaves nothing to bid: a pass.
@@ -616,12 +602,12 @@ bool MaximumOverTwoLevelMajor(TNTRebid& v)
         else PassAndUndecide(v);
         return true;
     }
-    if (ContractLvl() < 4 && !PartnersContract() && v.OppLast.Strain != v.OppFirst.Strain &&
+    if (ContractLevel() < 4 && !PartnerHoldsContract() && v.OppLast.Strain != v.OppFirst.Strain &&
         v.OppLast.Strain < v.LastCall.Strain && v.LenInLast > 2 && PartnersCard(1) >= kJack) {
         AgreeLastAt(v, '1');
         return true;
     }
-    if (ContractLvl() == 2 && PartnersContract() && Blank(v.OppFirst) && TransferDoneF && HighStrain(v.ThirdStrain) &&
+    if (ContractLevel() == 2 && PartnerHoldsContract() && CallIsBlank(v.OppFirst) && TransferDoneF && IsMajorStrain(v.ThirdStrain) &&
         StrainCard(SideTransferStrain(), 1) >= kQueen) {
         const WideChar x = ChooseStrainAfterThirdBid();
         if (x == 'b') PassAndUndecide(v);
@@ -634,7 +620,7 @@ bool MaximumOverTwoLevelMajor(TNTRebid& v)
 bool RunFromPenaltyDoubleOfTwoNT(TNTRebid& v)
 {
     const bool pass = v.LastCall.Level == '0' || v.LastCall.Strain == 'b';
-    if (ContractLvl() >= 4 || !pass || !Is(v.RespBid, '2', 't') || !StrainBlank(v.OppFirst) || !OppPenaltyDoubled())
+    if (ContractLevel() >= 4 || !pass || !CallIs(v.RespBid, '2', 't') || !StrainIsBlank(v.OppFirst) || !OppPenaltyDoubled())
         return false;
     WideChar s = v.LongLetter;
     if (v.LongSuit < 1) {
@@ -647,9 +633,9 @@ bool RunFromPenaltyDoubleOfTwoNT(TNTRebid& v)
 
 bool FiveLevelMajorRaise(TNTRebid& v)
 {
-    const i32 k = ContractLvl();
-    if (Last(v) != 4 || !HighStrain(v.LastCall.Strain) || TransferDoneF || v.LenInLast <= 2 ||
-        PartnersCard(2) < kJack || PartnersContract() || ContractDoubled() ||
+    const i32 k = ContractLevel();
+    if (Last(v) != 4 || !IsMajorStrain(v.LastCall.Strain) || TransferDoneF || v.LenInLast <= 2 ||
+        PartnersCard(2) < kJack || PartnerHoldsContract() || ContractDoubled() ||
         !(k == 4 || (k == 5 && Auction.Contract.Strain < v.LastCall.Strain)) || IsSideVul())
         return false;
     AgreeLastLevelKept(v);

@@ -3,8 +3,8 @@
 // notrump, partner's raise of a weak notrump, the opponents' defences,
 // Lebensohl after an overcall, their pre-empts, penalty doubles) and the
 // first situation that holds decides within its group.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_doubled_answers.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/auction_position.h"
@@ -14,32 +14,20 @@
 #include "core/conventions.h"
 #include "core/cue_bids.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Blank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
 bool IsDouble(const TCallRec& c) { return c.By == 'D'; }
-bool Weak() { return IsConvOn("T12_14"); }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool ContractDoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
-bool ByOpponent()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
-}
-bool Four333() { return !IsNot4333(); }
-i32 LenOf(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
-bool InCallStrainSet(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 // ---- Partner's notrump opposite a weak notrump ----
 
 void WeakNotrumpPartnersNotrump(TNTRebid& v)
@@ -48,9 +36,9 @@ void WeakNotrumpPartnersNotrump(TNTRebid& v)
     const bool td = TransferDoneF;
     const WideChar lastLevel = v.LastCall.Level;
     if (lastLevel == '3' && td && v.LongSuit > 0 && v.LongLen <= 5 && HCP > 12 && HCP < 16 && transfer < 'h' &&
-        Four333()) {
+        Shape4333()) {
         PassAndUndecide(v);
-    } else if (lastLevel == '3' && td && HCP < 22 && Four333()) {
+    } else if (lastLevel == '3' && td && HCP < 22 && Shape4333()) {
         RebidLevelKept(v, transfer);
     } else if (lastLevel == '3' && td && AdjPts > 22 && v.ThirdSuit >= 1 && HandSuitLen(v.ThirdSuit) >= 3 &&
                HandRank(v.ThirdSuit, 1) >= kQueen) {
@@ -62,13 +50,13 @@ void WeakNotrumpPartnersNotrump(TNTRebid& v)
         SetSideAgreedSuit(transfer);
     } else if (lastLevel <= '2' || (lastLevel == '4' && LongestSuitLen() > 4)) {
         const i32 cl = ContractLevel();
-        if (lastLevel == '2' && cl < 4 && td && HCP > 12 && Four333()) {
+        if (lastLevel == '2' && cl < 4 && td && HCP > 12 && Shape4333()) {
             RebidLevelKept(v, 't');
-        } else if (lastLevel == '2' && cl == 2 && td && HCP > 12 && Blank(v.OppFirst) &&
-                   (transfer == 'h' || transfer == 's') && LenOf(transfer) >= 3) {
+        } else if (lastLevel == '2' && cl == 2 && td && HCP > 12 && CallIsBlank(v.OppFirst) &&
+                   (transfer == 'h' || transfer == 's') && LengthOfStrain(transfer) >= 3) {
             RebidLevelKept(v, transfer);
-        } else if (SideOvercaller() == ' ' && td && LongestSuitLen() < 6 && Blank(SavedCall) &&
-                   v.OpenBid.By == BidLetter && Blank(v.OppFirst) && HCP < 13 && lastLevel == '2' && !HasVoid() &&
+        } else if (SideOvercaller() == ' ' && td && LongestSuitLen() < 6 && CallIsBlank(SavedCall) &&
+                   v.OpenBid.By == BidLetter && CallIsBlank(v.OppFirst) && HCP < 13 && lastLevel == '2' && !HasVoid() &&
                    FirstUnshownSuitStopped()) {
             PassAndUndecide(v);
         } else if (LongestSuitLen() >= 4) {
@@ -76,7 +64,7 @@ void WeakNotrumpPartnersNotrump(TNTRebid& v)
         } else if (SideOvercaller() == ' ' && SavedCall.Strain != 't' && SavedCall.By == PartnerLetter() &&
                    v.OpenBid.By == v.LastCall.By && Intervener != BidLetter && !HasVoid()) {
             PassAndUndecide(v);
-        } else if (lastLevel == '2' && cl < 4 && td && HCP > 12 && Blank(v.OppFirst) && SideOvercaller() == ' ' &&
+        } else if (lastLevel == '2' && cl < 4 && td && HCP > 12 && CallIsBlank(v.OppFirst) && SideOvercaller() == ' ' &&
                    v.OpenBid.By != v.LastCall.By && !HasVoid() && !HasSingleton() && FirstUnshownSuitStopped()) {
             RebidLevelKept(v, 't');
         } else {
@@ -142,7 +130,7 @@ void PartnerDoubledTheirOvercall(TNTRebid& v)
 
 void PartnersLebensohlRelay(TNTRebid& v)
 {
-    if (!PartnersContract() && IsGameReached()) {
+    if (!PartnerHoldsContract() && IsGameReached()) {
         RebidDoubleAtOnce(v);
         return;
     }
@@ -150,12 +138,12 @@ void PartnersLebensohlRelay(TNTRebid& v)
         RebidAt(v, '1', 'c');
         return;
     }
-    if (ByOpponent() && !TransferDoneF && TransferPendingF && LenOf(SideTransferStrain()) < 3) {
+    if (OpponentsHoldUndoubled() && !TransferDoneF && TransferPendingF && LengthOfStrain(SideTransferStrain()) < 3) {
         PassAndUndecide(v);
         return;
     }
     const bool strong = HCP >= 19 || (IsConvOn("T15_17") && HCP >= 15) || (IsConvOn("T16_18") && HCP >= 14);
-    if (strong && !PartnersContract() && ContractLevel() == 3 && OppAgreedSuit() == 'b' && StopsOppSuit(false))
+    if (strong && !PartnerHoldsContract() && ContractLevel() == 3 && OppAgreedSuit() == 'b' && StopsOppSuit(false))
         RebidAt(v, '1', 't');
     else
         PassAndUndecide(v);
@@ -165,11 +153,11 @@ void PartnersLebensohlRelay(TNTRebid& v)
 
 void OverTheirThreeLevelBid(TNTRebid& v)
 {
-    if (Is(v.LastCall, '4', 't') && TotalPts > 17) {
+    if (CallIs(v.LastCall, '4', 't') && TotalPts > 17) {
         RebidAt(v, '6', 't');
         return;
     }
-    if (!(v.StaymanUsed && Is(v.OpenBid, '3', 't') && Is(Auction.Contract, '4', 'c') && PartnersContract())) {
+    if (!(v.StaymanUsed && CallIs(v.OpenBid, '3', 't') && CallIs(Auction.Contract, '4', 'c') && PartnerHoldsContract())) {
         PassAndUndecide(v);
         return;
     }
@@ -189,7 +177,7 @@ void AfterPenaltyDoubles(TNTRebid& v)
         RebidAt(v, '1', 't');
     } else if (v.LastCall.Level == '4' && v.LastCall.Strain != 't' && v.LastCall.Strain < transfer &&
                ContractLevel() == 4 && v.RespBid.Strain != v.LastCall.Strain && transfer != v.LastCall.Strain &&
-               IsSuitStrain(transfer) && v.LenInLast <= LenOf(transfer)) {
+               IsSuitStrain(transfer) && v.LenInLast <= LengthOfStrain(transfer)) {
         RebidAt(v, '1', transfer);
         SetSideAgreedSuit(transfer);
     } else {
@@ -202,8 +190,8 @@ void AfterPenaltyDoubles(TNTRebid& v)
 bool PassWithLeadDouble(TNTRebid& v)
 {
     if (v.OppLast.Strain != 'b' || v.LastCall.Strain != 'b' || v.OppFirst.By != 'D' ||
-        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnersContract() ||
-        ContractLevel() != 2 || LenOf(v.RespBid.Strain) < 4 || !TransferDoneF || Auction.Contract.By != 'D' ||
+        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnerHoldsContract() ||
+        ContractLevel() != 2 || LengthOfStrain(v.RespBid.Strain) < 4 || !TransferDoneF || Auction.Contract.By != 'D' ||
         !LeadDirDbl)
         return false;
     PassAndUndecide(v);
@@ -214,8 +202,8 @@ bool BackToPartnersSuit(TNTRebid& v)
 {
     const bool levelOk = ContractLevel() == 2 || (ContractLevel() == 3 && Auction.Contract.Strain < v.RespBid.Strain);
     if (v.OppLast.Strain != 'b' || v.LastCall.Strain != 'b' || v.OppFirst.By != 'D' ||
-        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnersContract() ||
-        !levelOk || LenOf(v.RespBid.Strain) < 4 ||
+        v.RespBid.By != PartnerLetter() || v.RespBid.Level != '2' || v.OpenBid.Level != '1' || PartnerHoldsContract() ||
+        !levelOk || LengthOfStrain(v.RespBid.Strain) < 4 ||
         (ContractLevel() == 2 && TransferDoneF && Auction.Contract.By == 'D' && OppPenaltyDoubled()))
         return false;
     RebidAt(v, '1', v.RespBid.Strain);
@@ -227,7 +215,7 @@ bool RunToLongMinor(TNTRebid& v)
 {
     const bool points = AdjPts > 9 || (IsConvOn("T15_17") && AdjPts > 6) || (IsConvOn("T16_18") && AdjPts > 5);
     if (v.LastCall.Strain != 'b' || v.OpenBid.By != PartnerLetter() || !points ||
-        Auction.Contract.By == BidLetter || ContractDoubled() || ContractLevel() >= 3 || v.LongLen <= 5 ||
+        Auction.Contract.By == BidLetter || ContractDoubledOrRedoubled() || ContractLevel() >= 3 || v.LongLen <= 5 ||
         v.LongSuit <= 2 || TransferPendingF ||
         !(OppPenaltyDoubled() || (IsEnemyConvOn("BrozelF") && v.OppFirst.By == 'D')) || LeadDirDbl)
         return false;
@@ -237,7 +225,7 @@ bool RunToLongMinor(TNTRebid& v)
 
 bool RunFromDoubledThreeNT(TNTRebid& v)
 {
-    if (Prefs.Basic || !Is(v.OpenBid, '3', 't') || !ContractDoubled() || !OppPenaltyDoubled() || LeadDirDbl ||
+    if (Prefs.Basic || !CallIs(v.OpenBid, '3', 't') || !ContractDoubledOrRedoubled() || !OppPenaltyDoubled() || LeadDirDbl ||
         v.OppFirst.Strain == ' ' || v.OppFirst.By == 'D' || !(v.OppFirst.Strain < 'h') ||
         !(v.LastCall.Strain < 'h') || v.LastCall.Strain == 'b' || !IsSuit(v.LongSuit))
         return false;
@@ -249,9 +237,9 @@ bool AnswerTheirPenaltyDouble(TNTRebid& v)
 {
     const bool adv = Prefs.Advanced != 0;
     if ((adv && v.OpenBid.Level == '3' && v.OppFirst.Level == '3') ||
-        (adv && v.OpenBid.Level == '3' && LevelOf(v.OppFirst) == 0 && !Blank(v.OppFirst)) ||
+        (adv && v.OpenBid.Level == '3' && LevelOf(v.OppFirst) == 0 && !CallIsBlank(v.OppFirst)) ||
         !(TransferDoneF || !TransferPendingF) || !OppPenaltyDoubled() || LeadDirDbl ||
-        (v.StaymanUsed && PartnersContract()))
+        (v.StaymanUsed && PartnerHoldsContract()))
         return false;
     AnswerPenaltyDoubleAfterNT(v.Decided, v.PassWanted, v.Strain, v.Redoubled);
     if (v.Redoubled) {
@@ -264,7 +252,7 @@ bool AnswerTheirPenaltyDouble(TNTRebid& v)
 
 bool GameAfterOwnRedouble(TNTRebid& v)
 {
-    if (!TransferDoneF || Doubler != BidLetter || !InCallStrainSet(v.LastCall.Strain)) return false;
+    if (!TransferDoneF || Doubler != BidLetter || !IsCallStrainLetter(v.LastCall.Strain)) return false;
     const WideChar s = v.LastCall.Strain;
     if (AdjPts >= 10 && (s == 'h' || s == 's')) {
         RebidAt(v, '4', s);
@@ -293,12 +281,12 @@ void OtherSituations(TNTRebid& v)
 void NTRebidStageATree(TNTRebid& v)
 {
     const TCallRec& last = v.LastCall;
-    const bool weak = Weak();
+    const bool weak = RangeIs12To14();
     const bool lebensohl = IsConvOn("LebensohlF");
-    const bool excluded = (Is(last, '2', 't') && !Blank(v.OppFirst) && lebensohl) ||
-                          (Is(last, '4', 't') && v.OpenBid.Level == '2') || Is(last, '5', 't') ||
+    const bool excluded = (CallIs(last, '2', 't') && !CallIsBlank(v.OppFirst) && lebensohl) ||
+                          (CallIs(last, '4', 't') && v.OpenBid.Level == '2') || CallIs(last, '5', 't') ||
                           v.OpenBid.By == v.RespBid.By;
-    if (weak && last.Strain == 't' && PartnersContract() && !excluded) {
+    if (weak && last.Strain == 't' && PartnerHoldsContract() && !excluded) {
         WeakNotrumpPartnersNotrump(v);
     } else if (weak && last.Level == '3' && v.LenInLast >= 4 && HCP == 14) {
         WeakNotrumpRaise(v);
@@ -306,29 +294,29 @@ void NTRebidStageATree(TNTRebid& v)
                ContractLevel() <= 2 && StopsOppSuit(false)) {
         RebidAt(v, '1', 't');
     } else if (IsEnemyConvOn("CappellettiF") && v.StaymanUsed && v.OppFirst.Strain == 'c' && v.OpenBid.Level == '1' &&
-               v.OpenBid.By == BidLetter && ContractLevel() <= 2 && !Blank(v.OppFirst) && OppOvercaller() != ' ' &&
+               v.OpenBid.By == BidLetter && ContractLevel() <= 2 && !CallIsBlank(v.OppFirst) && OppOvercaller() != ' ' &&
                IsDouble(last) && RhoHasPassed()) {
         PickMajorOrNTCall(v.Decided, v.Strain);
     } else if (IsEnemyConvOn("CappellettiF") && v.RespBid.By == 'D' && v.OppFirst.Strain == 'd' &&
-               v.OppLast.Strain == 'b' && v.OppLast.By != 'Z' && last.Strain == 'b' && !ContractDoubled() &&
+               v.OppLast.Strain == 'b' && v.OppLast.By != 'Z' && last.Strain == 'b' && !ContractDoubledOrRedoubled() &&
                Auction.Contract.Strain != 't' && Auction.Contract.By != BidLetter && HasPenaltyDoubled()) {
         RebidDoubleAtOnce(v);
     } else if (lebensohl && v.OpenBid.Level == '1' && v.OpenBid.By == BidLetter && ContractLevel() <= 2 &&
-               !Blank(v.OppFirst) && OppOvercaller() != ' ' && IsDouble(last) &&
+               !CallIsBlank(v.OppFirst) && OppOvercaller() != ' ' && IsDouble(last) &&
                !(Auction.Contract.Strain == 'c' && IsEnemyConvOn("D_O_N_TF"))) {
         PartnerDoubledTheirOvercall(v);
-    } else if (lebensohl && !Blank(v.OppFirst) && v.OppFirst.By != 'D' && OppOvercaller() != ' ' &&
-               Is(last, '2', 't') && !(IsEnemyConvOn("CappellettiF") && Is(v.OppFirst, '2', 'c'))) {
+    } else if (lebensohl && !CallIsBlank(v.OppFirst) && v.OppFirst.By != 'D' && OppOvercaller() != ' ' &&
+               CallIs(last, '2', 't') && !(IsEnemyConvOn("CappellettiF") && CallIs(v.OppFirst, '2', 'c'))) {
         PartnersLebensohlRelay(v);
-    } else if (lebensohl && ContractLevel() <= 3 && !Blank(v.OppFirst) && v.OppFirst.By != 'D' &&
+    } else if (lebensohl && ContractLevel() <= 3 && !CallIsBlank(v.OppFirst) && v.OppFirst.By != 'D' &&
                OppOvercaller() != ' ' && IsDouble(last) && last.Level == '3' && SideMadeTakeoutDbl()) {
         if (v.LongLen == 5 && v.LongLetter != v.OppFirst.Strain && v.LongSuit <= 2) RebidLevelKept(v, v.LongLetter);
         else RebidLevelKept(v, 't');
     } else if (v.OppFirst.Level == '3' && SideOvercaller() == BidLetter) {
         OverTheirThreeLevelBid(v);
     } else if (ContractLevel() < 6 && v.Agreed != 'b' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
-               IsConvOn("JTBF") && Is(v.OpenBid, '2', 't') && v.OpenBid.By == BidLetter && SideCueBid() &&
-               PartnersContract()) {
+               IsConvOn("JTBF") && CallIs(v.OpenBid, '2', 't') && v.OpenBid.By == BidLetter && SideCueBid() &&
+               PartnerHoldsContract()) {
         WideChar cue = ChooseCueBid(false, true);
         if (cue == '0') cue = v.Agreed;
         RebidAt(v, '1', cue);

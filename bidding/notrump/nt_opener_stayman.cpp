@@ -1,25 +1,24 @@
 // The notrump opener's answer to partner's Stayman: a four-card major or
 // diamonds without interference; over the opponents' bid or double a
 // major, notrump with their suit stopped, a penalty double or a pass.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_opener_rebid.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/bid_memory.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool InCallStrainSet(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool IsPassCall(const TCallRec& c) { return c.Level == '0' && c.Strain == 'b'; }
-bool NotOurs(WideChar by) { return by != '0' && by != PartnerLetter() && by != BidLetter; }
+bool ByOpponent(WideChar by) { return by != '0' && by != PartnerLetter() && by != BidLetter; }
 
 void Double(TNTRebid& v)
 {
@@ -46,7 +45,7 @@ bool RangeHCPBelow(i32 a, i32 b, i32 c)
 
 bool PenaltyTest(const TNTRebid& v)
 {
-    if (!(LastDoubler == '0' && !RhoHasPassed() && InCallStrainSet(v.OppLast.Strain) && v.OppLast.Strain != 't'))
+    if (!(LastDoubler == '0' && !RhoHasPassed() && IsCallStrainLetter(v.OppLast.Strain) && v.OppLast.Strain != 't'))
         return false;
     if (Auction.Contract.Level >= '4') return true;
     const i32 theirs = OppFirstBidSuit();
@@ -113,7 +112,7 @@ void AfterPenaltyTestFails(TNTRebid& v)
     const TCallRec& k = Auction.Contract;
     const WideChar ol = v.OppLast.Strain;
     const WideChar partner = PartnerLetter();
-    if (IsPassCall(v.LastCall) && k.By != 'Z' && NotOurs(LastDoubler)) {
+    if (IsPassCall(v.LastCall) && k.By != 'Z' && ByOpponent(LastDoubler)) {
         DoubleAndRecord(v);
         return;
     }
@@ -122,12 +121,12 @@ void AfterPenaltyTestFails(TNTRebid& v)
         PassAndUndecide(v);
         return;
     }
-    if (InCallStrainSet(ol) && NotOurs(LastDoubler) && !LeadDirDbl) {
+    if (IsCallStrainLetter(ol) && ByOpponent(LastDoubler) && !LeadDirDbl) {
         PassAndUndecide(v);
         return;
     }
     const bool hcp = HCP >= 10 || (IsConvOn("T15_17") && HCP >= 7) || (IsConvOn("T16_18") && HCP >= 6);
-    if (IsPassCall(v.LastCall) && k.Level < '3' && !InCallStrainSet(ol) && InCallStrainSet(v.OppFirst.Strain) &&
+    if (IsPassCall(v.LastCall) && k.Level < '3' && !IsCallStrainLetter(ol) && IsCallStrainLetter(v.OppFirst.Strain) &&
         StopsOppSuit(true) && CountStoppedSuits(true) > 2 && hcp && IsBalanced()) {
         Auction.NewLevel = RangeHCPBelow(13, 10, 9) ? '1' : '3';
         v.Strain = 't';

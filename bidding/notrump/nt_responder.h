@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -59,14 +60,8 @@ enum class At {
 // ---- Working-value tests shared by the rule groups ----
 bool PartnerOpened();        // partner made the side's first bid
 bool OppsBidStrain();        // the opponents' last suit is one of c d h p s t
-bool PartnerHoldsContract();
 bool OppSilent();            // the opponents' first bid has no bidder
-WideChar CLevel();          // the contract's level character
-WideChar CStrain();
-bool ContractDoubled();      // the contract's mark is 'D'
-bool PartnerIsOvercaller();  // SideOvercaller is partner
 bool SideHasOvercaller();
-i32 Rank(i32 suit, i32 slot);  // BidHand rank, 0 when empty
 i32 Len(i32 suit);
 bool Holds(i32 suit, i32 slot);
 bool LongSuitIsMajor();

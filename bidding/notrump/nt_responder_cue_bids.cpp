@@ -2,31 +2,30 @@
 // 1NT: Stayman cue bids, penalty doubles and new suits, slam tries with a
 // long suit or in notrump, and the hand-over of a long suit after an
 // opponents' bid to the transfer rules.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/alert_flags.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
-
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool On(const char* key) { return IsConvOn(key); }
 
 TCallRec OppSecond()
 {
@@ -34,30 +33,22 @@ TCallRec OppSecond()
     OppSecondBid(c);
     return c;
 }
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
-
-bool HeldByOpponent()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
-}
 
 bool FreeMajor()
 {
     return (HeartLen >= 4 && R.OppLast != 'h') || (SpadeLen >= 4 && R.OppLast != 's');
 }
-bool SuitContractBelowThree() { return CLevel() < '3' && CStrain() != 't'; }
-bool OpenedNotOvercalled() { return PartnerOpened() && !PartnerIsOvercaller(); }
+bool SuitContractBelowThree() { return ContractLevelChar() < '3' && ContractStrain() != 't'; }
+bool OpenedNotOvercalled() { return PartnerOpened() && !PartnerOvercalled(); }
 bool OppFirstIs(WideChar level, WideChar strain) { return R.OppFirst.Level == level && R.OppFirst.Strain == strain; }
-bool NoMajorFour() { return SpadeLen < 4 && HeartLen < 4; }
 bool FlatShape() { return !IsNot4333() || !IsNot4432(); }
 
 bool MajorAfterOwnDouble()
 {
-    const bool spades = SpadeLen >= 4 && Rank(kSpades, 1) >= kJack && R.OppLast != 's';
-    const bool hearts = HeartLen >= 4 && Rank(kHearts, 1) >= kJack && R.OppLast != 'h';
-    if (!(Doubler == BidLetter && TransferDoneF && !On("MajOnly") &&
-          (EnemyOn("D_O_N_TF") || EnemyOn("BrozelF")) && OpenedNotOvercalled() && AtLeast(TotalPts, 12, 9, 8) &&
+    const bool spades = SpadeLen >= 4 && RankAt(kSpades, 1) >= kJack && R.OppLast != 's';
+    const bool hearts = HeartLen >= 4 && RankAt(kHearts, 1) >= kJack && R.OppLast != 'h';
+    if (!(Doubler == BidLetter && TransferDoneF && !IsConvOn("MajOnly") &&
+          (IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF")) && OpenedNotOvercalled() && AtLeastByRange(TotalPts, 12, 9, 8) &&
           (spades || hearts) && SuitContractBelowThree() && IsFiveFour()))
         return false;
     R.Strain = (HeartLen >= 4 && R.OppLast != 'h') ? 'h' : 's';
@@ -67,12 +58,12 @@ bool MajorAfterOwnDouble()
 
 bool StaymanCueOfTheirSuit()
 {
-    const bool becker = !EnemyOn("BeckerF") || R.OppFirst.Strain == 'c' || OppFirstIs('3', 'd');
+    const bool becker = !IsEnemyConvOn("BeckerF") || R.OppFirst.Strain == 'c' || OppFirstIs('3', 'd');
     const bool suitKeys = R.OppFirst.Strain == 'c' || R.OppFirst.Strain == 'd' ||
-                          !(EnemyOn("LandyF") || EnemyOn("RpstraF") || EnemyOn("BrozelF") || EnemyOn("AstroF") ||
-                            EnemyOn("NaturalF"));
-    if (!(!TransferDoneF && !EnemyOn("D_O_N_TF") && !EnemyOn("CappellettiF") && becker && OppsBidStrain() &&
-          !PartnerIsOvercaller() && AtLeast(TotalPts, 12, 9, 8) && FreeMajor() && SuitContractBelowThree() &&
+                          !(IsEnemyConvOn("LandyF") || IsEnemyConvOn("RpstraF") || IsEnemyConvOn("BrozelF") || IsEnemyConvOn("AstroF") ||
+                            IsEnemyConvOn("NaturalF"));
+    if (!(!TransferDoneF && !IsEnemyConvOn("D_O_N_TF") && !IsEnemyConvOn("CappellettiF") && becker && OppsBidStrain() &&
+          !PartnerOvercalled() && AtLeastByRange(TotalPts, 12, 9, 8) && FreeMajor() && SuitContractBelowThree() &&
           suitKeys))
         return false;
     SetStrain('1', R.OppLast);
@@ -83,8 +74,8 @@ bool StaymanCueOfTheirSuit()
 
 bool AceAskWithLongSuit()
 {
-    if (!(R.LongLen >= 7 && AtLeast(AdjPts, 19, 16, 15) && AcesCondition() && CLevel() <= '3' &&
-          !(OppSilent() && On("JTBF") && (HasVoid() || HasSingleton()))))
+    if (!(R.LongLen >= 7 && AtLeastByRange(AdjPts, 19, 16, 15) && AcesCondition() && ContractLevelChar() <= '3' &&
+          !(OppSilent() && IsConvOn("JTBF") && (HasVoid() || HasSingleton()))))
         return false;
     GerberAsk();
     return true;
@@ -92,7 +83,7 @@ bool AceAskWithLongSuit()
 
 bool LongSuitOverFourLevel()
 {
-    if (!(R.OppFirst.Level >= '4' && R.OppFirst.Level <= '7' && R.LongLen >= 7 && AtLeast(AdjPts, 19, 16, 15) &&
+    if (!(R.OppFirst.Level >= '4' && R.OppFirst.Level <= '7' && R.LongLen >= 7 && AtLeastByRange(AdjPts, 19, 16, 15) &&
           AcesCondition()))
         return false;
     SetStrain('1', R.LongLetter);
@@ -103,7 +94,7 @@ bool GameInFiveCardMajor()
 {
     const bool shape = (HeartLen >= 5 && SpadeLen < 4 && R.OppLast == 's') ||
                        (SpadeLen >= 5 && HeartLen < 4 && R.OppLast == 'h');
-    if (!(OppsBidStrain() && R.LongLetter != 't' && !PartnerIsOvercaller() && AtLeast(TotalPts, 13, 10, 9) &&
+    if (!(OppsBidStrain() && R.LongLetter != 't' && !PartnerOvercalled() && AtLeastByRange(TotalPts, 13, 10, 9) &&
           shape && SuitContractBelowThree()))
         return false;
     SetStrain('4', R.LongLetter);
@@ -113,8 +104,8 @@ bool GameInFiveCardMajor()
 bool GameInLongMajorOverSecondBid()
 {
     if (!(Prefs.Advanced && OppsBidStrain() && HasCall(OppSecond()) && R.LongLen >= 6 && LongSuitIsMajor() &&
-          R.LongLetter != R.OppLast && Rank(R.LongSuit, 1) >= kQueen && AtLeast(TotalPts, 13, 10, 9) &&
-          CLevel() <= '3' && CStrain() != 't'))
+          R.LongLetter != R.OppLast && RankAt(R.LongSuit, 1) >= kQueen && AtLeastByRange(TotalPts, 13, 10, 9) &&
+          ContractLevelChar() <= '3' && ContractStrain() != 't'))
         return false;
     SetStrain('4', R.LongLetter);
     return true;
@@ -125,13 +116,13 @@ bool SixCardMajorOverMinor()
     const TCallRec second = OppSecond();
     const bool secondLow = !HasCall(second) || second.Level <= '3';
     const bool heartsBarred =
-        R.LongSuit == kHearts && (EnemyOn("AstroF") || EnemyOn("BrozelF") || EnemyOn("Transf_overF"));
+        R.LongSuit == kHearts && (IsEnemyConvOn("AstroF") || IsEnemyConvOn("BrozelF") || IsEnemyConvOn("Transf_overF"));
     if (!(R.LongLen >= 6 && LongSuitIsMajor() && OppsBidStrain() && !TransferDoneF && secondLow &&
-          AtLeast(AdjPts, 11, 8, 7) && (R.OppLast == 'c' || R.OppLast == 'd') && SuitContractBelowThree() &&
+          AtLeastByRange(AdjPts, 11, 8, 7) && (R.OppLast == 'c' || R.OppLast == 'd') && SuitContractBelowThree() &&
           !heartsBarred))
         return false;
     R.Strain = R.LongLetter;
-    if (CLevel() == '2' && AtLeast(AdjPts, 13, 10, 9)) {
+    if (ContractLevelChar() == '2' && AtLeastByRange(AdjPts, 13, 10, 9)) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
     } else {
@@ -143,9 +134,9 @@ bool SixCardMajorOverMinor()
 
 bool CueBidOverBrozelLongMinor()
 {
-    if (!(TransferDoneF && HeldByOpponent() && R.OppFirst.By == 'D' && R.OppLast != 't' && EnemyOn("BrozelF") &&
-          CLevel() == '2' && NoMajorFour() && R.LongLetter < R.OppLast && !PartnerIsOvercaller() &&
-          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeast(TotalPts, 17, 14, 13) &&
+    if (!(TransferDoneF && OpponentsHoldUndoubledOrRedoubled() && R.OppFirst.By == 'D' && R.OppLast != 't' && IsEnemyConvOn("BrozelF") &&
+          ContractLevelChar() == '2' && NoFourCardMajor() && R.LongLetter < R.OppLast && !PartnerOvercalled() &&
+          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeastByRange(TotalPts, 17, 14, 13) &&
           !StopsOppSuit(false)))
         return false;
     R.Strain = R.OppLast;
@@ -158,8 +149,8 @@ bool CueBidOverBrozelLongMinor()
 
 bool ThreeNTWithTheirSuitStopped()
 {
-    if (!(Prefs.Advanced && CLevel() == '2' && NoMajorFour() && R.LongLetter < R.OppLast && !PartnerIsOvercaller() &&
-          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeast(TotalPts, 13, 10, 9) && !IsGameReached() &&
+    if (!(Prefs.Advanced && ContractLevelChar() == '2' && NoFourCardMajor() && R.LongLetter < R.OppLast && !PartnerOvercalled() &&
+          (R.LongLen == 5 || R.LongLen == 6) && OppsBidStrain() && AtLeastByRange(TotalPts, 13, 10, 9) && !IsGameReached() &&
           StopsOppSuit(true)))
         return false;
     SetStrain('3', 't');
@@ -168,8 +159,8 @@ bool ThreeNTWithTheirSuitStopped()
 
 bool ThreeNTWithFirmStopper()
 {
-    if (!(R.LongLetter < R.OppLast && !PartnerIsOvercaller() && R.LongLen < 7 && OppsBidStrain() &&
-          AtLeast(TotalPts, 16, 13, 12) && !IsGameReached() && HasFirmStopper(true) && !HasVoid()))
+    if (!(R.LongLetter < R.OppLast && !PartnerOvercalled() && R.LongLen < 7 && OppsBidStrain() &&
+          AtLeastByRange(TotalPts, 16, 13, 12) && !IsGameReached() && HasFirmStopper(true) && !HasVoid()))
         return false;
     SetStrain('3', 't');
     return true;
@@ -177,25 +168,25 @@ bool ThreeNTWithFirmStopper()
 
 bool PenaltyDoubleAtThree()
 {
-    return !PartnerIsOvercaller() && !On("LebensohlF") && CLevel() == '3' && !PartnerHoldsContract() &&
-           OppsBidStrain() && NoMajorFour() && AtLeast(TotalPts, 13, 10, 9);
+    return !PartnerOvercalled() && !IsConvOn("LebensohlF") && ContractLevelChar() == '3' && !PartnerHoldsContract() &&
+           OppsBidStrain() && NoFourCardMajor() && AtLeastByRange(TotalPts, 13, 10, 9);
 }
 
 bool LowerLongSuit()
 {
-    if (!(Prefs.Advanced && R.LongLetter < R.OppLast && !PartnerIsOvercaller() && R.LongLen >= 5 && OppsBidStrain() &&
-          AtLeast(TotalPts, 12, 9, 8) && !IsGameReached()))
+    if (!(Prefs.Advanced && R.LongLetter < R.OppLast && !PartnerOvercalled() && R.LongLen >= 5 && OppsBidStrain() &&
+          AtLeastByRange(TotalPts, 12, 9, 8) && !IsGameReached()))
         return false;
     const bool fiveClubs = TransferDoneF && R.LongSuit == kClubs && TransferSuitOf(true) == 'c' &&
-                           AtLeast(AdjPts, 17, 14, 13) && R.LongLen >= 7 && R.LongLen + LongSuitQuality() >= 11;
+                           AtLeastByRange(AdjPts, 17, 14, 13) && R.LongLen >= 7 && R.LongLen + LongSuitQuality() >= 11;
     SetStrain(fiveClubs ? '5' : '3', R.LongLetter);
     return true;
 }
 
 bool WeakLongSuit()
 {
-    if (!(Prefs.Advanced && !PartnerIsOvercaller() && R.LongSuit > 0 && OppsBidStrain() && R.LongLetter > R.OppLast &&
-          TotalPts >= 4 && TotalPts <= 7 && CLevel() < '3' && !HasCall(OppSecond())))
+    if (!(Prefs.Advanced && !PartnerOvercalled() && R.LongSuit > 0 && OppsBidStrain() && R.LongLetter > R.OppLast &&
+          TotalPts >= 4 && TotalPts <= 7 && ContractLevelChar() < '3' && !HasCall(OppSecond())))
         return false;
     SetStrain('1', R.LongLetter);
     return true;
@@ -205,13 +196,13 @@ bool WeakLongSuit()
 At DoubleWithBothMajors()
 {
     const WideChar ol = R.OppLast;
-    const bool keys = (ol == 'd' && (EnemyOn("BeckerF") || EnemyOn("CappellettiF"))) ||
-                      (ol == 'h' && (EnemyOn("AstroF") || EnemyOn("BrozelF"))) ||
-                      ((ol == 'c' || ol == 'd') && EnemyOn("RpstraF")) || (ol == 'c' && EnemyOn("LandyF"));
-    if (!(!PartnerIsOvercaller() && !On("LebensohlF") && CLevel() == '2' && OppsBidStrain() && SpadeLen >= 4 &&
+    const bool keys = (ol == 'd' && (IsEnemyConvOn("BeckerF") || IsEnemyConvOn("CappellettiF"))) ||
+                      (ol == 'h' && (IsEnemyConvOn("AstroF") || IsEnemyConvOn("BrozelF"))) ||
+                      ((ol == 'c' || ol == 'd') && IsEnemyConvOn("RpstraF")) || (ol == 'c' && IsEnemyConvOn("LandyF"));
+    if (!(!PartnerOvercalled() && !IsConvOn("LebensohlF") && ContractLevelChar() == '2' && OppsBidStrain() && SpadeLen >= 4 &&
           HeartLen >= 4 && keys))
         return At::Closing;
-    if (Rank(kSpades, 2) >= kTen && Rank(kHearts, 2) >= kTen && AtLeast(HCP, 10, 7, 6)) {
+    if (RankAt(kSpades, 2) >= kTen && RankAt(kHearts, 2) >= kTen && AtLeastByRange(HCP, 10, 7, 6)) {
         DoubleAndEnd();
         return At::Done;
     }
@@ -235,24 +226,24 @@ bool SpadesViaPicker(WideChar excluded)
 bool SpadesOverDONTByPassedHand()
 {
     const TCallRec second = OppSecond();
-    if (!(Prefs.Advanced && R.SideLast.Strain == 'b' && IsPassedHand() && OpenedNotOvercalled() && CLevel() == '2' &&
-          OppsBidStrain() && AtLeast(TotalPts, 10, 7, 6) && SpadeLen >= 4 && R.OppFirst.By == 'D' &&
-          R.OppLast != 's' && second.Strain != 's' && EnemyOn("D_O_N_TF")))
+    if (!(Prefs.Advanced && R.SideLast.Strain == 'b' && IsPassedHand() && OpenedNotOvercalled() && ContractLevelChar() == '2' &&
+          OppsBidStrain() && AtLeastByRange(TotalPts, 10, 7, 6) && SpadeLen >= 4 && R.OppFirst.By == 'D' &&
+          R.OppLast != 's' && second.Strain != 's' && IsEnemyConvOn("D_O_N_TF")))
         return false;
     return SpadesViaPicker(R.OppLast);
 }
 
 bool SpadesOverTransferOvercall()
 {
-    if (!(Prefs.Advanced && (CStrain() == 'c' || CStrain() == 'd') && CLevel() == '2' && OpenedNotOvercalled() &&
-          SpadeLen >= 4 && OppsBidStrain() && AtLeast(TotalPts, 10, 7, 6) && EnemyOn("Transf_overF")))
+    if (!(Prefs.Advanced && (ContractStrain() == 'c' || ContractStrain() == 'd') && ContractLevelChar() == '2' && OpenedNotOvercalled() &&
+          SpadeLen >= 4 && OppsBidStrain() && AtLeastByRange(TotalPts, 10, 7, 6) && IsEnemyConvOn("Transf_overF")))
         return false;
     return SpadesViaPicker(OppLastSuitTransfer());
 }
 
 bool StaymanCueOverCappelletti()
 {
-    if (!(EnemyOn("CappellettiF") && OppFirstIs('2', 'c') && OppOvercaller() != ' ' && AtLeast(TotalPts, 14, 11, 10) &&
+    if (!(IsEnemyConvOn("CappellettiF") && OppFirstIs('2', 'c') && OppOvercaller() != ' ' && AtLeastByRange(TotalPts, 14, 11, 10) &&
           FreeMajor() && SuitContractBelowThree()))
         return false;
     SetStrain('1', R.OppLast);
@@ -264,13 +255,13 @@ bool StaymanCueOverCappelletti()
 bool PenaltyDoubleOfTwoLevel()
 {
     const WideChar of = R.OppFirst.Strain;
-    if (PartnerIsOvercaller()) return false;
-    if (EnemyOn("CappellettiF") && of == 'c') return false;
-    if (EnemyOn("RpstraF") && of > 'd') return false;
-    if (EnemyOn("D_O_N_TF") && of == 's') return false;
-    if (EnemyOn("LandyF") && of > 'c') return false;
-    if (EnemyOn("NaturalF") || EnemyOn("BeckerF")) return false;
-    return CLevel() == '2' && PartnerOpened() && OppsBidStrain() && WithinByRange(HCP, 8, 10, 5, 9, 4, 8) &&
+    if (PartnerOvercalled()) return false;
+    if (IsEnemyConvOn("CappellettiF") && of == 'c') return false;
+    if (IsEnemyConvOn("RpstraF") && of > 'd') return false;
+    if (IsEnemyConvOn("D_O_N_TF") && of == 's') return false;
+    if (IsEnemyConvOn("LandyF") && of > 'c') return false;
+    if (IsEnemyConvOn("NaturalF") || IsEnemyConvOn("BeckerF")) return false;
+    return ContractLevelChar() == '2' && PartnerOpened() && OppsBidStrain() && WithinByRange(HCP, 8, 10, 5, 9, 4, 8) &&
            IsBalanced() && R.LongLen < 5;
 }
 
@@ -289,51 +280,51 @@ WideChar TransferStrainOfLongSuit()
 // "go on to the notrump slam rules".
 At NewSuitBelowGame()
 {
-    if (!(Prefs.Advanced && !PartnerIsOvercaller() && CLevel() == '2' && OppsBidStrain() &&
-          AtLeast(TotalPts, 10, 7, 6)))
+    if (!(Prefs.Advanced && !PartnerOvercalled() && ContractLevelChar() == '2' && OppsBidStrain() &&
+          AtLeastByRange(TotalPts, 10, 7, 6)))
         return At::ClosingRules;
-    const WideChar excluded = EnemyOn("Transf_overF") ? OppLastSuitTransfer() : R.OppLast;
+    const WideChar excluded = IsEnemyConvOn("Transf_overF") ? OppLastSuitTransfer() : R.OppLast;
     if (!PickUnbidSuit(excluded, R.Strain)) return At::ClosingRules;
     const WideChar of = R.OppFirst.Strain;
-    if (EnemyOn("BrozelF") && of == 'c') return At::ClosingRules;
-    if (CStrain() < R.Strain && CStrain() < 's' && !(EnemyOn("BrozelF") && R.OppFirst.By == 'D' && HCP <= 10)) {
+    if (IsEnemyConvOn("BrozelF") && of == 'c') return At::ClosingRules;
+    if (ContractStrain() < R.Strain && ContractStrain() < 's' && !(IsEnemyConvOn("BrozelF") && R.OppFirst.By == 'D' && HCP <= 10)) {
         SetSideCallFlag();
-    } else if (EnemyOn("BrozelF") && AtMostByRange(HCP, 10, 7, 6)) {
+    } else if (IsEnemyConvOn("BrozelF") && AtMostByRange(HCP, 10, 7, 6)) {
         R.PassFlag = true;
-    } else if (CStrain() > R.Strain && BelowByRange(HCP, 10, 7, 6)) {
+    } else if (ContractStrain() > R.Strain && BelowForTheRange(HCP, 10, 7, 6)) {
         R.PassFlag = true;
     }
     Auction.NewLevel = '1';
-    if (IsMinorStrain(R.Strain) && !HasVoid() && HasFirmStopper(true) && AtLeast(HCP, 13, 10, 9) &&
+    if (IsMinorStrain(R.Strain) && !HasVoid() && HasFirmStopper(true) && AtLeastByRange(HCP, 13, 10, 9) &&
         CountStoppedSuits(false) >= 3 &&
-        (EnemyOn("CappellettiF") || EnemyOn("RpstraF") || EnemyOn("BeckerF"))) {
+        (IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("RpstraF") || IsEnemyConvOn("BeckerF"))) {
         Auction.NewLevel = '3';
         R.Strain = 't';
         return At::ThirdJunction;
     }
-    if (OppFirstIs('2', 'd') && EnemyOn("BeckerF") && IsMajorStrain(R.Strain) && AtLeast(HCP, 13, 10, 9) &&
+    if (OppFirstIs('2', 'd') && IsEnemyConvOn("BeckerF") && IsMajorStrain(R.Strain) && AtLeastByRange(HCP, 13, 10, 9) &&
         !HasVoid()) {
         Auction.NewLevel = '3';
         R.Strain = 't';
         return At::ThirdJunction;
     }
-    if ((EnemyOn("BrozelF") || EnemyOn("AstroF")) && !On("LebensohlF") && R.LongLen >= 6 && CLevel() < '3' &&
-        R.LongLetter > CStrain()) {
+    if ((IsEnemyConvOn("BrozelF") || IsEnemyConvOn("AstroF")) && !IsConvOn("LebensohlF") && R.LongLen >= 6 && ContractLevelChar() < '3' &&
+        R.LongLetter > ContractStrain()) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
         return At::ThirdJunction;
     }
     const bool topEqMajor = R.TopEqLong == 'h' || R.TopEqLong == 's';
-    if (OppFirstIs('2', 'c') && EnemyOn("CappellettiF") && AtLeast(HCP, 11, 8, 7) && (R.LongSuit > 0 || topEqMajor)) {
+    if (OppFirstIs('2', 'c') && IsEnemyConvOn("CappellettiF") && AtLeastByRange(HCP, 11, 8, 7) && (R.LongSuit > 0 || topEqMajor)) {
         R.Strain = TransferStrainOfLongSuit();
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
         R.Decided = true;
         return At::ThirdJunction;
     }
-    const bool weakStart = (R.OppFirst.By == 'D' && R.OppFirst.Level <= '1' && EnemyOn("D_O_N_TF")) ||
-                           (OppFirstIs('2', 'c') && EnemyOn("CappellettiF"));
-    if (CStrain() < 's' && R.LongLen >= 1 && R.LongLen <= 4 && weakStart && HCP <= 10) {
+    const bool weakStart = (R.OppFirst.By == 'D' && R.OppFirst.Level <= '1' && IsEnemyConvOn("D_O_N_TF")) ||
+                           (OppFirstIs('2', 'c') && IsEnemyConvOn("CappellettiF"));
+    if (ContractStrain() < 's' && R.LongLen >= 1 && R.LongLen <= 4 && weakStart && HCP <= 10) {
         R.PassFlag = true;
         return At::ThirdJunction;
     }
@@ -347,7 +338,7 @@ At NewSuitBelowGame()
         return At::ThirdJunction;
     }
     if (HCP < 8 && OppOvercaller() != ' ' &&
-        ((IsPassedHand() && CStrain() > R.Strain) || (OppFirstIs('2', 'c') && EnemyOn("CappellettiF")))) {
+        ((IsPassedHand() && ContractStrain() > R.Strain) || (OppFirstIs('2', 'c') && IsEnemyConvOn("CappellettiF")))) {
         R.PassFlag = true;
     } else {
         R.Decided = true;
@@ -357,31 +348,31 @@ At NewSuitBelowGame()
 
 bool NotrumpSlamWithFlatHand()
 {
-    if (!(AtLeast(HCP, 21, 18, 17) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF &&
-          FlatShape() && NoMajorFour()))
+    if (!(AtLeastByRange(HCP, 21, 18, 17) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF &&
+          FlatShape() && NoFourCardMajor()))
         return false;
     return true;
 }
 
 At NotrumpSlams()
 {
-    if (HoldsQueen() && AtLeast(HCP, 24, 21, 20)) {
+    if (HoldsQueen() && AtLeastByRange(HCP, 24, 21, 20)) {
         AceAskAndEnd();
         return At::Done;
     }
     const bool quantitative = AtMostByRange(HCP, 22, 19, 18) && CountAces() <= 2 && CountKings() < 2 &&
-                              R.LongSuit > 0 && Rank(R.LongSuit, 1) < kJack;
+                              R.LongSuit > 0 && RankAt(R.LongSuit, 1) < kJack;
     SetStrain(quantitative ? '4' : '6', 't');
     return At::ThirdJunction;
 }
 
 bool StaymanWithStrongHand()
 {
-    if (!(AtLeast(TotalPts, 20, 17, 16) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF))
+    if (!(AtLeastByRange(TotalPts, 20, 17, 16) && R.AgreedSuit == 'b' && R.SideLast.Level < '2' && !TransferDoneF))
         return false;
     const bool threeSuits = !Prefs.Basic && SpadeLen >= 4 && HeartLen >= 4 && DiamondLen >= 4;
     const bool fiveFour = (HeartLen == 5 && SpadeLen == 4) || (SpadeLen == 5 && HeartLen == 4);
-    const bool shortFourMajor = (HasSingleton() || HasDoubleton() || HasVoid()) && CLevel() <= '2' &&
+    const bool shortFourMajor = (HasSingleton() || HasDoubleton() || HasVoid()) && ContractLevelChar() <= '2' &&
                                 (SpadeLen == 4 || HeartLen == 4) && R.OppLast == ' ';
     if (!(threeSuits || fiveFour || shortFourMajor)) return false;
     BidStayman();
@@ -391,7 +382,7 @@ bool StaymanWithStrongHand()
 bool GerberWithFlatStrongHand()
 {
     const i32 aces = CountAces();
-    if (!(CLevel() <= '2' && !On("SplinterF") && R.AgreedSuit == 'b' && AtLeast(TotalPts, 20, 17, 16) && aces >= 1 &&
+    if (!(ContractLevelChar() <= '2' && !IsConvOn("SplinterF") && R.AgreedSuit == 'b' && AtLeastByRange(TotalPts, 20, 17, 16) && aces >= 1 &&
           aces <= 3 && FlatShape()))
         return false;
     GerberAsk();
@@ -400,10 +391,10 @@ bool GerberWithFlatStrongHand()
 
 bool ThreeNTAfterPartnersOvercall()
 {
-    const bool notTooStrong = (Range12() && TotalPts < 20) || (Range15() && TotalPts < 17) || (Range16() && TotalPts < 16);
-    const bool values = TotalPts >= 13 || (Range15() && TotalPts == 10) || (Range16() && TotalPts == 9);
-    if (!(!Prefs.Basic && PartnerIsOvercaller() && notTooStrong && LongSuitIsMinor() && NoMajorFour() && values &&
-          CLevel() <= '3' && R.LongLen < 7))
+    const bool notTooStrong = (RangeIs12To14() && TotalPts < 20) || (RangeIs15To17() && TotalPts < 17) || (RangeIs16To18() && TotalPts < 16);
+    const bool values = TotalPts >= 13 || (RangeIs15To17() && TotalPts == 10) || (RangeIs16To18() && TotalPts == 9);
+    if (!(!Prefs.Basic && PartnerOvercalled() && notTooStrong && LongSuitIsMinor() && NoFourCardMajor() && values &&
+          ContractLevelChar() <= '3' && R.LongLen < 7))
         return false;
     SetStrain('3', 't');
     return true;
@@ -412,8 +403,8 @@ bool ThreeNTAfterPartnersOvercall()
 At HandOverAfterOppsBid()
 {
     if (!(Prefs.Advanced && OppsBidStrain())) return At::ThirdJunction;
-    if (!TransferDoneF && On("JTBF") && (!On("MajOnly") || LongSuitIsMajor())) return At::StaymanTransfers;
-    if (PartnerHoldsContract() && CLevel() == '1' && CStrain() == 't') return At::ThirdJunction;
+    if (!TransferDoneF && IsConvOn("JTBF") && (!IsConvOn("MajOnly") || LongSuitIsMajor())) return At::StaymanTransfers;
+    if (PartnerHoldsContract() && ContractLevelChar() == '1' && ContractStrain() == 't') return At::ThirdJunction;
     return At::MajorTransfer;
 }
 

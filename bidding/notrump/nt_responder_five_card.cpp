@@ -2,16 +2,16 @@
 // second call after partner completed a transfer (a second suit, back to
 // notrump, minor-suit slam tries, the 3NT choices), the catch-all below the
 // three level, competing over a high opposing bid and the group's default.
-#include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/notrump/nt_five_card.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -19,16 +19,13 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 bool OppsNoSuit() { return R.OppLast == ' '; }
-bool SingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
 i32 Stopped() { return CountStoppedSuits(true); }
 bool AceOrAceKing(i32 aces) { return aces >= 2 || (aces == 1 && HasTrumpKing()); }
 
@@ -49,7 +46,7 @@ At AceAskWithOwnCall()
     return At::Done;
 }
 
-bool JackUpMajor(i32 suit) { return Len(suit) >= 4 && Rank(suit, 1) >= kJack; }
+bool JackUpMajor(i32 suit) { return Len(suit) >= 4 && RankAt(suit, 1) >= kJack; }
 
 // The choices after a completed transfer and beside it: true when one
 // acted.
@@ -60,13 +57,13 @@ bool AfterTransferItems()
     const WideChar shown = SideTransferStrain();
     const i32 tp = TotalPts;
     const WideChar other = OtherFourCardSuitJackUp();
-    if (t && CLevel() == '2' && R.LongSuit < 3 && R.LongLen >= 5 && OppsNoSuit() && AtLeast(HCP, 13, 10, 9) &&
+    if (t && ContractLevelChar() == '2' && R.LongSuit < 3 && R.LongLen >= 5 && OppsNoSuit() && AtLeastByRange(HCP, 13, 10, 9) &&
         PartnerHoldsContract() &&
         ((JackUpMajor(kSpades) && shown == 'h') || (JackUpMajor(kHearts) && shown == 's'))) {
         Auction.NewLevel = '1';
         if (other != 'b') {
             R.Strain = other;
-            if (other > CStrain()) {
+            if (other > ContractStrain()) {
                 Auction.NewLevel = '3';
                 MarkJumpShift(R.Strain);
             }
@@ -76,108 +73,108 @@ bool AfterTransferItems()
         }
         return true;
     }
-    const bool backToNotrump = (Range12() && tp >= 14 && AdjPts < 19) || (Range15() && tp >= 11 && AdjPts < 16) ||
-                               (Range16() && tp >= 10 && AdjPts < 15);
-    if (t && CLevel() < '4' && backToNotrump && R.LongSuit < 3 && PartnerHoldsContract() && R.LongLen < 6) {
-        const bool two = CLevel() == '2';
+    const bool backToNotrump = (RangeIs12To14() && tp >= 14 && AdjPts < 19) || (RangeIs15To17() && tp >= 11 && AdjPts < 16) ||
+                               (RangeIs16To18() && tp >= 10 && AdjPts < 15);
+    if (t && ContractLevelChar() < '4' && backToNotrump && R.LongSuit < 3 && PartnerHoldsContract() && R.LongLen < 6) {
+        const bool two = ContractLevelChar() == '2';
         SetStrain('3', 't');
         if (two) MarkJumpShift(R.Strain);
         return true;
     }
-    if (t && AtLeast(tp, 17, 14, 13) && R.LongLen >= 7 && LongSuitIsMinor() && PartnerHoldsContract()) {
+    if (t && AtLeastByRange(tp, 17, 14, 13) && R.LongLen >= 7 && LongSuitIsMinor() && PartnerHoldsContract()) {
         SetSideAgreedSuit(shown);
         StartAceAsk(R.Decided, R.Strain);
         ClearSideNTAuction();
         return true;
     }
-    if (t && CLevel() < '4' && OppsNoSuit() && AtLeast(HCP, 13, 10, 9) && LongSuitIsMinor() &&
+    if (t && ContractLevelChar() < '4' && OppsNoSuit() && AtLeastByRange(HCP, 13, 10, 9) && LongSuitIsMinor() &&
         PartnerHoldsContract() && (JackUpMajor(kSpades) || JackUpMajor(kHearts))) {
         SetStrain('1', JackUpMajor(kHearts) ? 'h' : 's');
         return true;
     }
-    if (t && CLevel() < '4' && OppsNoSuit() && AtLeast(HCP, 17, 14, 13) && R.LongLen >= 6 && LongSuitIsMinor() &&
+    if (t && ContractLevelChar() < '4' && OppsNoSuit() && AtLeastByRange(HCP, 17, 14, 13) && R.LongLen >= 6 && LongSuitIsMinor() &&
         PartnerHoldsContract() && Stopped() == 4 && AceOrAceKing(aces) && HasSingletonAce()) {
         AgreeAndAsk(R.SideLast.Strain);
         return true;
     }
-    if (t && CLevel() < '4' && OppsNoSuit() && AtLeast(AdjPts, 21, 18, 17) && (HasVoid() || SingletonNotHonour()) &&
+    if (t && ContractLevelChar() < '4' && OppsNoSuit() && AtLeastByRange(AdjPts, 21, 18, 17) && (HasVoid() || HasSingletonNotHonour()) &&
         LongSuitIsMinor() && PartnerHoldsContract() && aces >= 3) {
         SetStrain('6', R.LongLetter);
         SetSideAgreedSuit(R.LongLetter);
         return true;
     }
     const i32 quality = LongSuitQuality() + R.LongLen;
-    if (t && CLevel() < '4' && R.AgreedSuit == 'b' && OppsNoSuit() &&
-        ((quality >= 9 && AtLeast(HCP, 14, 10, 9)) || (quality >= 8 && AtLeast(HCP, 18, 15, 14))) && !HasVoid() &&
-        R.LongLen >= 6 && PartnerHoldsContract() && Stopped() >= 3 && AceOrAceKing(aces) && SingletonNotHonour() &&
+    if (t && ContractLevelChar() < '4' && R.AgreedSuit == 'b' && OppsNoSuit() &&
+        ((quality >= 9 && AtLeastByRange(HCP, 14, 10, 9)) || (quality >= 8 && AtLeastByRange(HCP, 18, 15, 14))) && !HasVoid() &&
+        R.LongLen >= 6 && PartnerHoldsContract() && Stopped() >= 3 && AceOrAceKing(aces) && HasSingletonNotHonour() &&
         !AceAskUnsuitable()) {
-        AgreeAndAsk(CStrain());
+        AgreeAndAsk(ContractStrain());
         return true;
     }
-    if (t && CLevel() < '4' && OppsNoSuit() && AtLeast(HCP, 14, 10, 9) && !HasVoid() && R.LongLen < 7 &&
+    if (t && ContractLevelChar() < '4' && OppsNoSuit() && AtLeastByRange(HCP, 14, 10, 9) && !HasVoid() && R.LongLen < 7 &&
         LongSuitIsMinor() && PartnerHoldsContract() && Stopped() >= 3) {
         const bool missing = !HasStopper(kSpades) || !HasStopper(kHearts) || !HasStopper(kDiamonds);
         const bool clubs = R.LongLen >= 6 && R.OppFirst.By == 'D' && shown == 'c' && missing &&
-                           (EnemyOn("BrozelF") || EnemyOn("D_O_N_TF"));
+                           (IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF"));
         SetStrain('3', clubs ? 'c' : 't');
         return true;
     }
-    if (!t && OppsNoSuit() && Range12() && tp >= 14 && tp <= 20 &&
+    if (!t && OppsNoSuit() && RangeIs12To14() && tp >= 14 && tp <= 20 &&
         (IsBalanced() || (LongSuitIsMinor() && R.LongLen < 7)) && Stopped() >= 3) {
         SetStrain('3', 't');
         return true;
     }
-    if (t && CLevel() == '2' && OppsNoSuit() && AtLeast(tp, 18, 15, 14) && !HasVoid() && R.LongLen < 6 &&
+    if (t && ContractLevelChar() == '2' && OppsNoSuit() && AtLeastByRange(tp, 18, 15, 14) && !HasVoid() && R.LongLen < 6 &&
         PartnerHoldsContract() && Stopped() >= 3 && other != 'b') {
         R.Strain = other;
         return true;
     }
-    if (R.LongLen >= 5 && OppsNoSuit() && (CStrain() == 'h' || CStrain() == 's') && t && AtLeast(AdjPts, 20, 17, 16) &&
-        (aces >= 3 || (aces == 2 && Rank(R.LongSuit, 2) == kKing))) {
-        SetSideAgreedSuit(CStrain());
+    if (R.LongLen >= 5 && OppsNoSuit() && (ContractStrain() == 'h' || ContractStrain() == 's') && t && AtLeastByRange(AdjPts, 20, 17, 16) &&
+        (aces >= 3 || (aces == 2 && RankAt(R.LongSuit, 2) == kKing))) {
+        SetSideAgreedSuit(ContractStrain());
         StartAceAsk(R.Decided, R.Strain);
         ClearSideNTAuction();
         return true;
     }
-    if (CLevel() < '3' && OppsNoSuit() && NoShortSuit() && WithinByRange(tp, 16, 20, 13, 17, 12, 16)) {
+    if (ContractLevelChar() < '3' && OppsNoSuit() && NoShortSuit() && WithinByRange(tp, 16, 20, 13, 17, 12, 16)) {
         SetStrain('3', 't');
         return true;
     }
-    if (CLevel() == '1' && R.LongSuit == kClubs && R.LongLen == 5 && SpadeLen < 4 && HeartLen < 4 && OppSilent() &&
+    if (ContractLevelChar() == '1' && R.LongSuit == kClubs && R.LongLen == 5 && SpadeLen < 4 && HeartLen < 4 && OppSilent() &&
         WithinByRange(HCP, 14, 18, 10, 15, 9, 14) && !HasVoid() && (HasStopper(kSpades) || HasStopper(kHearts))) {
         SetStrain('3', 't');
         MarkSideJumpBid();
         return true;
     }
     if (t && R.LongLen >= 8 && LongSuitIsMajor() &&
-        ((HCP >= 11 && AdjPts >= 16) || (Range15() && HCP >= 8 && AdjPts >= 13) ||
-         (Range16() && HCP >= 7 && AdjPts >= 12))) {
+        ((HCP >= 11 && AdjPts >= 16) || (RangeIs15To17() && HCP >= 8 && AdjPts >= 13) ||
+         (RangeIs16To18() && HCP >= 7 && AdjPts >= 12))) {
         ForcingRebidAfterTransfer();
         return true;
     }
     const WideChar unbid = UnbidBiddableSuit();
-    if (CLevel() == '1' && OppSilent() && HCP >= 11 && R.LongLen == 5 && LongSuitIsMinor() &&
-        (!On("JTBF") || On("MajOnly")) && !HasVoid() && (unbid == 'c' || unbid == 'd')) {
+    if (ContractLevelChar() == '1' && OppSilent() && HCP >= 11 && R.LongLen == 5 && LongSuitIsMinor() &&
+        (!IsConvOn("JTBF") || IsConvOn("MajOnly")) && !HasVoid() && (unbid == 'c' || unbid == 'd')) {
         SetStrain('3', 't');
         MarkSideJumpBid();
         return true;
     }
-    if (t && CLevel() < '4' && OppsNoSuit() && AtLeast(tp, 21, 18, 17) && !HasVoid() && R.LongLen < 7 &&
+    if (t && ContractLevelChar() < '4' && OppsNoSuit() && AtLeastByRange(tp, 21, 18, 17) && !HasVoid() && R.LongLen < 7 &&
         PartnerHoldsContract() && Stopped() >= 3 && other != 'b') {
         R.Strain = other;
-        if (other > CStrain()) {
+        if (other > ContractStrain()) {
             Auction.NewLevel = '3';
             MarkJumpShift(R.Strain);
         }
         SetSideCallFlag();
         return true;
     }
-    if (CLevel() < '3' && R.OppFirst.Level < '3') {
+    if (ContractLevelChar() < '3' && R.OppFirst.Level < '3') {
         PickLongSuitAtThree(R.Strain);
-        if (!t && IsMinorStrain(R.Strain) && OppSilent() && NoShortSuit() && AtLeast(HCP, 13, 10, 9)) {
+        if (!t && IsMinorStrain(R.Strain) && OppSilent() && NoShortSuit() && AtLeastByRange(HCP, 13, 10, 9)) {
             R.Strain = 't';
-        } else if (!t && R.Strain == 'c' && R.OppFirst.Strain == 'c' && EnemyOn("BrozelF") && !On("LebensohlF") &&
-                   NoShortSuit() && AtLeast(HCP, 13, 10, 9)) {
+        } else if (!t && R.Strain == 'c' && R.OppFirst.Strain == 'c' && IsEnemyConvOn("BrozelF") && !IsConvOn("LebensohlF") &&
+                   NoShortSuit() && AtLeastByRange(HCP, 13, 10, 9)) {
             R.Strain = 't';
         } else if (t && OppSilent() && IsMajorStrain(R.Strain) && WithinByRange(AdjPts, 13, 20, 10, 17, 9, 16) &&
                    Auction.LastBid.Level == '2' && Auction.LastBid.Strain == R.LongLetter) {
@@ -193,12 +190,12 @@ bool AfterTransferItems()
 void SevenCardMinor()
 {
     R.Strain = R.LongLetter;
-    const bool weak = (Range12() && TotalPts < 16) || (Range15() && TotalPts < 13) || (Range16() && TotalPts < 14);
-    if (AtLeast(AdjPts, 17, 14, 13) && Rank(R.LongSuit, 1) == kAce && Rank(R.LongSuit, 2) >= kJack && HasVoid()) {
+    const bool weak = (RangeIs12To14() && TotalPts < 16) || (RangeIs15To17() && TotalPts < 13) || (RangeIs16To18() && TotalPts < 14);
+    if (AtLeastByRange(AdjPts, 17, 14, 13) && RankAt(R.LongSuit, 1) == kAce && RankAt(R.LongSuit, 2) >= kJack && HasVoid()) {
         Auction.NewLevel = '6';
-    } else if (OppSilent() && R.LongLen < 8 && CLevel() == '3' && weak) {
+    } else if (OppSilent() && R.LongLen < 8 && ContractLevelChar() == '3' && weak) {
         R.Strain = 't';
-    } else if (R.OppFirst.By == 'D' && R.LongLen < 8 && CLevel() == '3' && weak) {
+    } else if (R.OppFirst.By == 'D' && R.LongLen < 8 && ContractLevelChar() == '3' && weak) {
         Pass();
     } else {
         Auction.NewLevel = '5';
@@ -207,11 +204,11 @@ void SevenCardMinor()
 
 void LongClubsAfterTransfer()
 {
-    if (R.LongLen < 7 && AtLeast(HCP, 11, 8, 7) && TwoSuiterLongSuit() == 'c' && SecondFiveCardSuit() != '0') {
+    if (R.LongLen < 7 && AtLeastByRange(HCP, 11, 8, 7) && TwoSuiterLongSuit() == 'c' && SecondFiveCardSuit() != '0') {
         R.Strain = SecondFiveCardSuit();
-    } else if (R.LongLen < 7 && AtLeast(HCP, 11, 8, 7) && !HasVoid()) {
+    } else if (R.LongLen < 7 && AtLeastByRange(HCP, 11, 8, 7) && !HasVoid()) {
         SetStrain('1', 't');
-    } else if (R.LongLen < 7 && AtLeast(AdjPts, 16, 13, 12) && (HasVoid() || HasSingleton())) {
+    } else if (R.LongLen < 7 && AtLeastByRange(AdjPts, 16, 13, 12) && (HasVoid() || HasSingleton())) {
         SetStrain('5', 'c');
         MarkSideJumpBid();
     } else {
@@ -224,33 +221,33 @@ void LongClubsAfterTransfer()
 At ThreeLevelMinorTransfer()
 {
     const i32 aces = CountAces();
-    if (!(R.LongLen >= 6 && AtLeast(AdjPts, 16, 13, 12))) {
-        if (R.LongLen <= 6 && !HasVoid() && AtLeast(HCP, 13, 10, 9)) R.Strain = 't';
-        else if (R.LongLen <= 6 && NoShortSuit() && BelowByRange(HCP, 13, 10, 9)) Pass();
+    if (!(R.LongLen >= 6 && AtLeastByRange(AdjPts, 16, 13, 12))) {
+        if (R.LongLen <= 6 && !HasVoid() && AtLeastByRange(HCP, 13, 10, 9)) R.Strain = 't';
+        else if (R.LongLen <= 6 && NoShortSuit() && BelowForTheRange(HCP, 13, 10, 9)) Pass();
         else R.Strain = R.LongLetter;
         return At::ClosingRules;
     }
     R.Strain = R.LongLetter;
     const i32 quality = LongSuitQuality() + R.LongLen;
     const bool diamonds = R.LongSuit == kDiamonds;
-    if (AtLeast(AdjPts, 19, 16, 15) && (aces >= 3 || (diamonds && aces >= 2)) && quality >= 10 && !HasVoid()) {
+    if (AtLeastByRange(AdjPts, 19, 16, 15) && (aces >= 3 || (diamonds && aces >= 2)) && quality >= 10 && !HasVoid()) {
         SetSideAgreedSuit(R.LongLetter);
         return AceAskWithOwnCall();
     }
-    if (HasVoid() && AtLeast(AdjPts, 21, 18, 17)) {
+    if (HasVoid() && AtLeastByRange(AdjPts, 21, 18, 17)) {
         Auction.NewLevel = '4';
         SetSideAgreedSuit(R.Strain);
         return At::ClosingRules;
     }
     const i32 s = R.LongSuit;
-    const bool honours = Rank(s, 4) >= kNine && (Rank(s, 2) == kQueen || Rank(s, 3) == kQueen) &&
-                         (Rank(s, 1) == kKing || Rank(s, 2) == kKing);
-    if (AtLeast(AdjPts, 19, 16, 15) && (aces >= 2 || (aces == 1 && honours)) && quality >= 9 &&
-        SingletonNotHonour()) {
+    const bool honours = RankAt(s, 4) >= kNine && (RankAt(s, 2) == kQueen || RankAt(s, 3) == kQueen) &&
+                         (RankAt(s, 1) == kKing || RankAt(s, 2) == kKing);
+    if (AtLeastByRange(AdjPts, 19, 16, 15) && (aces >= 2 || (aces == 1 && honours)) && quality >= 9 &&
+        HasSingletonNotHonour()) {
         SetSideAgreedSuit(R.LongLetter);
         return AceAskWithOwnCall();
     }
-    const bool weak = (Range12() && AdjPts < 16) || (Range15() && HCP < 13) || (Range16() && AdjPts < 12);
+    const bool weak = (RangeIs12To14() && AdjPts < 16) || (RangeIs15To17() && HCP < 13) || (RangeIs16To18() && AdjPts < 12);
     if (!HasVoid() && (OppSilent() || R.OppFirst.By == 'D') && R.LongLen < 7 && weak) {
         SetStrain('3', 't');
         return At::ClosingRules;
@@ -267,7 +264,7 @@ At HighLevelItems()
     const i32 aces = CountAces();
     const WideChar of = R.OppFirst.Strain;
     if (R.OppFirst.Level > '3' && R.OppFirst.Level <= '7' && TotalPts >= 12 && LongSuitIsMinor() &&
-        (CLevel() == '4' || (CLevel() == '5' && CStrain() == 'c' && R.LongSuit == kDiamonds))) {
+        (ContractLevelChar() == '4' || (ContractLevelChar() == '5' && ContractStrain() == 'c' && R.LongSuit == kDiamonds))) {
         SetStrain('5', R.LongLetter);
         return At::ClosingRules;
     }
@@ -276,12 +273,12 @@ At HighLevelItems()
         return At::ClosingRules;
     }
     if (R.OppFirst.Level == '3' && R.LongLen >= 6 && LongSuitIsMajor() && Auction.Contract.By == R.OppFirst.By &&
-        R.LongLetter != of && AdjPts >= 13 && StopsOppSuit(true) && !EnemyOn("BrozelF")) {
+        R.LongLetter != of && AdjPts >= 13 && StopsOppSuit(true) && !IsEnemyConvOn("BrozelF")) {
         SetStrain('1', R.LongLetter);
         return At::ClosingRules;
     }
     // Over their 3NT there is no suit of theirs: the hand holds none of it.
-    if (R.OppFirst.Level == '3' && of > R.LongLetter && HCP >= 13 && Range12() && OppOvercaller() != ' ' &&
+    if (R.OppFirst.Level == '3' && of > R.LongLetter && HCP >= 13 && RangeIs12To14() && OppOvercaller() != ' ' &&
         Len(OppFirstBidSuit()) <= 2) {
         SetStrain(LongSuitIsMajor() ? '4' : '5', R.LongLetter);
         return At::ClosingRules;
@@ -290,37 +287,37 @@ At HighLevelItems()
         R.PassFlag = true;
         return At::ClosingRules;
     }
-    if (t && R.AgreedSuit != 'b' && Auction.LastBid.Level <= '4' && AtLeast(AdjPts, 16, 13, 12) &&
+    if (t && R.AgreedSuit != 'b' && Auction.LastBid.Level <= '4' && AtLeastByRange(AdjPts, 16, 13, 12) &&
         ((R.LongSuit == kClubs && aces >= 3) || (R.LongSuit == kDiamonds && aces >= 2)) && PartnerHoldsContract() &&
         HasSingleton())
         return AceAskWithOwnCall();
-    if (t && R.LongLen == 7 && LongSuitIsMinor() && AtLeast(AdjPts, 16, 13, 12) && BelowByRange(AdjPts, 21, 18, 17)) {
+    if (t && R.LongLen == 7 && LongSuitIsMinor() && AtLeastByRange(AdjPts, 16, 13, 12) && BelowForTheRange(AdjPts, 21, 18, 17)) {
         SevenCardMinor();
         return At::ClosingRules;
     }
-    const bool partnersThree = CLevel() == '3' && PartnerHoldsContract();
-    if (t && partnersThree && (SpadeLen >= 4 || HeartLen >= 4) && R.LongSuit == kDiamonds && AtLeast(HCP, 11, 8, 7)) {
+    const bool partnersThree = ContractLevelChar() == '3' && PartnerHoldsContract();
+    if (t && partnersThree && (SpadeLen >= 4 || HeartLen >= 4) && R.LongSuit == kDiamonds && AtLeastByRange(HCP, 11, 8, 7)) {
         R.Strain = SpadeLen >= 4 ? 's' : 'h';
         return At::ClosingRules;
     }
-    if (t && partnersThree && R.LongSuit == kDiamonds && R.LongLen < 7 && PartnerIsOvercaller() && NoShortSuit() &&
-        ByRange(HCP, 13, 10, 9) && OppAgreedSuit() == 'b') {
+    if (t && partnersThree && R.LongSuit == kDiamonds && R.LongLen < 7 && PartnerOvercalled() && NoShortSuit() &&
+        AtLeastForTheRange(HCP, 13, 10, 9) && OppAgreedSuit() == 'b') {
         R.Strain = 't';
         return At::ClosingRules;
     }
-    if (t && PartnerHoldsContract() && LongSuitIsMinor() && R.LongLen < 6 && NoShortSuit() && AtLeast(HCP, 13, 10, 9)) {
+    if (t && PartnerHoldsContract() && LongSuitIsMinor() && R.LongLen < 6 && NoShortSuit() && AtLeastByRange(HCP, 13, 10, 9)) {
         R.Strain = 't';
         return At::ClosingRules;
     }
-    if (t && PartnerHoldsContract() && R.LongSuit == kDiamonds && R.LongLen < 6 && BelowByRange(HCP, 13, 10, 9)) {
+    if (t && PartnerHoldsContract() && R.LongSuit == kDiamonds && R.LongLen < 6 && BelowForTheRange(HCP, 13, 10, 9)) {
         R.PassFlag = true;
         return At::ClosingRules;
     }
-    if (t && PartnerHoldsContract() && R.LongSuit == kClubs && BelowByRange(HCP, 14, 11, 10)) {
+    if (t && PartnerHoldsContract() && R.LongSuit == kClubs && BelowForTheRange(HCP, 14, 11, 10)) {
         LongClubsAfterTransfer();
         return At::ClosingRules;
     }
-    if (CLevel() == '3' && R.SideFirst.By == PartnerLetter() && R.SideFirst.Level == '1' && t && LongSuitIsMinor())
+    if (ContractLevelChar() == '3' && R.SideFirst.By == PartnerLetter() && R.SideFirst.Level == '1' && t && LongSuitIsMinor())
         return ThreeLevelMinorTransfer();
     SetStrain('1', R.LongLetter);
     return At::ClosingRules;

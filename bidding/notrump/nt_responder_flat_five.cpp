@@ -3,14 +3,14 @@
 // after a completed transfer and a lead-directing double, the 3NT choices
 // and the two- and three-level bids of the five-card suit. The group ends
 // at the second junction, which settles a chosen strain.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "core/bid_memory.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/alert_flags.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
@@ -19,19 +19,18 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool On(const char* key) { return IsConvOn(key); }
 bool OppFirstLevelBlank() { return R.OppFirst.Level == ' ' || R.OppFirst.Level == 0; }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
-bool JacobyOnly() { return On("JTBF") && !On("MajOnly"); }
+bool JacobyOnly() { return IsConvOn("JTBF") && !IsConvOn("MajOnly"); }
 
 bool EntersGroup()
 {
-    return !Prefs.Basic && !IsNot5332() && AtLeast(TotalPts, 12, 9, 8) && CLevel() <= '3';
+    return !Prefs.Basic && !IsNot5332() && AtLeastByRange(TotalPts, 12, 9, 8) && ContractLevelChar() <= '3';
 }
 
 void BidAndEnd(WideChar level, WideChar strain)
@@ -46,14 +45,14 @@ void BidAndEnd(WideChar level, WideChar strain)
 // second junction).
 At AfterDoubledTransfer()
 {
-    if (!AtLeast(TotalPts, 13, 10, 9)) {
+    if (!AtLeastByRange(TotalPts, 13, 10, 9)) {
         Pass();
         return At::Closing;
     }
     const i32 theirs = OppFirstBidSuit();
     CurSuit = theirs;
-    const bool goodLong = (Rank(R.LongSuit, 1) >= kQueen && Rank(R.LongSuit, 2) >= kTen) ||
-                          (R.LongLen >= 6 && Rank(R.LongSuit, 2) >= kJack);
+    const bool goodLong = (RankAt(R.LongSuit, 1) >= kQueen && RankAt(R.LongSuit, 2) >= kTen) ||
+                          (R.LongLen >= 6 && RankAt(R.LongSuit, 2) >= kJack);
     if (theirs > 0 && Len(theirs) <= 2 && R.LongSuit > 0 && goodLong) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
@@ -61,7 +60,7 @@ At AfterDoubledTransfer()
         R.Decided = true;
         return At::Closing;
     }
-    if (theirs > 0 && AtLeast(HCP, 13, 10, 9) && !HasVoid()) {
+    if (theirs > 0 && AtLeastByRange(HCP, 13, 10, 9) && !HasVoid()) {
         const bool stopped = HasStopper(theirs);
         if (!stopped || !HasStopper(R.LongSuit)) {
             BidAndEnd('3', 't');
@@ -79,8 +78,8 @@ At AfterDoubledTransfer()
 
 bool TwoLevelRoom()
 {
-    return CLevel() < '2' || (CLevel() == '2' && PartnerHoldsContract()) ||
-           (CLevel() == '2' && !PartnerHoldsContract() && OppsBidStrain());
+    return ContractLevelChar() < '2' || (ContractLevelChar() == '2' && PartnerHoldsContract()) ||
+           (ContractLevelChar() == '2' && !PartnerHoldsContract() && OppsBidStrain());
 }
 
 // The two-level bid of the long suit. Applied tells whether its room test
@@ -88,19 +87,19 @@ bool TwoLevelRoom()
 // junction.
 At TwoLevelLongSuit(bool& applied)
 {
-    applied = CLevel() < '2' || (CLevel() == '2' && PartnerHoldsContract()) ||
-              (CLevel() == '2' && !PartnerHoldsContract() && OppsBidStrain() && R.Strain < R.OppLast);
+    applied = ContractLevelChar() < '2' || (ContractLevelChar() == '2' && PartnerHoldsContract()) ||
+              (ContractLevelChar() == '2' && !PartnerHoldsContract() && OppsBidStrain() && R.Strain < R.OppLast);
     if (!applied) return At::Closing;
     Auction.NewLevel = '2';
     R.Strain = R.LongLetter;
-    if (LongSuitIsMinor() && AtLeast(TotalPts, 11, 8, 7) && CLevel() <= '2' && !SideDblF) {
-        if (Prefs.Advanced && !PartnerIsOvercaller() && SpadeLen < 4 && HeartLen < 4 && OppsBidStrain() &&
-            AtLeast(HCP, 13, 10, 9) && IsBalanced()) {
+    if (LongSuitIsMinor() && AtLeastByRange(TotalPts, 11, 8, 7) && ContractLevelChar() <= '2' && !SideDblF) {
+        if (Prefs.Advanced && !PartnerOvercalled() && SpadeLen < 4 && HeartLen < 4 && OppsBidStrain() &&
+            AtLeastByRange(HCP, 13, 10, 9) && IsBalanced()) {
             Auction.NewLevel = '3';
             R.Strain = 't';
             JumpShiftAlert = false;
         } else if (JacobyOnly()) {
-            if (R.LongLen < 6 && AtLeast(TotalPts, 13, 10, 9)) {
+            if (R.LongLen < 6 && AtLeastByRange(TotalPts, 13, 10, 9)) {
                 Auction.NewLevel = '3';
                 R.Strain = 't';
                 JumpShiftAlert = false;
@@ -112,14 +111,14 @@ At TwoLevelLongSuit(bool& applied)
             }
         } else {
             R.Strain = 't';
-            Auction.NewLevel = (R.LongLen > 4 && AtLeast(TotalPts, 14, 11, 10)) ? '3' : '2';
+            Auction.NewLevel = (R.LongLen > 4 && AtLeastByRange(TotalPts, 14, 11, 10)) ? '3' : '2';
         }
         return At::Closing;
     }
     const bool fourMajor = SpadeLen >= 4 || HeartLen >= 4;
-    if (!On("JTBF") && AtLeast(TotalPts, 11, 8, 7) && fourMajor && SpadeLen < 7 && HeartLen < 7) {
+    if (!IsConvOn("JTBF") && AtLeastByRange(TotalPts, 11, 8, 7) && fourMajor && SpadeLen < 7 && HeartLen < 7) {
         BidStayman();
-    } else if (!On("JTBF") && fourMajor) {
+    } else if (!IsConvOn("JTBF") && fourMajor) {
         return At::MajorTransfer;
     }
     return At::Closing;
@@ -131,28 +130,28 @@ At TwoLevelLongSuit(bool& applied)
 At LaterRules()
 {
     if (Prefs.Advanced && TransferDoneF && JacobyOnly() && !SideDblF && R.AgreedSuit == 'd' &&
-        AtLeast(HCP, 13, 10, 9) && NoShortSuit()) {
+        AtLeastByRange(HCP, 13, 10, 9) && NoShortSuit()) {
         Auction.NewLevel = '3';
         R.Strain = 't';
         return At::Closing;
     }
-    if (CLevel() == '1' && LongSuitIsMinor() && WithinByRange(HCP, 14, 15, 10, 11, 9, 10)) {
+    if (ContractLevelChar() == '1' && LongSuitIsMinor() && WithinByRange(HCP, 14, 15, 10, 11, 9, 10)) {
         Auction.NewLevel = '3';
         R.Strain = 't';
         return At::Closing;
     }
-    if (CLevel() == '1' && LongSuitIsMinor() && IsBalanced() && WithinByRange(HCP, 14, 19, 11, 16, 10, 15)) {
+    if (ContractLevelChar() == '1' && LongSuitIsMinor() && IsBalanced() && WithinByRange(HCP, 14, 19, 11, 16, 10, 15)) {
         Auction.NewLevel = '3';
         R.Strain = 't';
         return At::Closing;
     }
-    if (CLevel() == '1' && AtLeast(TotalPts, 20, 17, 16) && IsBalanced()) {
-        Auction.NewLevel = AtLeast(TotalPts, 23, 20, 19) ? '7' : '6';
+    if (ContractLevelChar() == '1' && AtLeastByRange(TotalPts, 20, 17, 16) && IsBalanced()) {
+        Auction.NewLevel = AtLeastByRange(TotalPts, 23, 20, 19) ? '7' : '6';
         R.Strain = 't';
         return At::Closing;
     }
-    if ((CLevel() <= '2' || (CLevel() == '3' && R.LongLetter > CStrain())) && AtLeast(TotalPts, 14, 11, 10)) {
-        const bool mark = !TransferDoneF && CStrain() != 't' && CLevel() < '3';
+    if ((ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && R.LongLetter > ContractStrain())) && AtLeastByRange(TotalPts, 14, 11, 10)) {
+        const bool mark = !TransferDoneF && ContractStrain() != 't' && ContractLevelChar() < '3';
         R.Strain = R.LongLetter;
         Auction.NewLevel = '3';
         if (mark) MarkJumpShift(R.LongLetter);
@@ -161,7 +160,7 @@ At LaterRules()
     bool applied = false;
     const At twoLevel = TwoLevelLongSuit(applied);
     if (applied) return twoLevel;
-    if (Prefs.Advanced && TotalPts >= 8 && !TransferDoneF && On("JTBF") && (!On("MajOnly") || LongSuitIsMajor()) &&
+    if (Prefs.Advanced && TotalPts >= 8 && !TransferDoneF && IsConvOn("JTBF") && (!IsConvOn("MajOnly") || LongSuitIsMajor()) &&
         !SideDblF && OppFirstLevelBlank()) {
         ClearJumpShiftMarks();
         JumpShiftAlert = false;
@@ -171,10 +170,10 @@ At LaterRules()
         R.Strain = 't';
         return At::Closing;
     }
-    if (Prefs.Advanced && AtLeast(TotalPts, 11, 8, 7) && !LeadDirDbl && CLevel() <= '2' && TransferDoneF &&
-        On("JTBF") && !SideDblF) {
+    if (Prefs.Advanced && AtLeastByRange(TotalPts, 11, 8, 7) && !LeadDirDbl && ContractLevelChar() <= '2' && TransferDoneF &&
+        IsConvOn("JTBF") && !SideDblF) {
         R.Strain = 't';
-        if (AtLeast(TotalPts, 14, 11, 10)) {
+        if (AtLeastByRange(TotalPts, 14, 11, 10)) {
             Auction.NewLevel = '3';
             MarkJumpShift(R.Strain);
         } else {
@@ -182,12 +181,12 @@ At LaterRules()
         }
         return At::Closing;
     }
-    if (Prefs.Advanced && BelowByRange(TotalPts, 13, 10, 9) && CLevel() <= '2' && TransferDoneF && On("JTBF") &&
+    if (Prefs.Advanced && BelowForTheRange(TotalPts, 13, 10, 9) && ContractLevelChar() <= '2' && TransferDoneF && IsConvOn("JTBF") &&
         !SideDblF) {
         Pass();
         return At::Closing;
     }
-    if (AtLeast(HCP, 11, 8, 7) && CLevel() <= '3' && TransferDoneF && !SideDblF && LongSuitIsMinor() &&
+    if (AtLeastByRange(HCP, 11, 8, 7) && ContractLevelChar() <= '3' && TransferDoneF && !SideDblF && LongSuitIsMinor() &&
         NoShortSuit()) {
         Auction.NewLevel = '3';
         R.Strain = 't';
@@ -207,24 +206,24 @@ At FlatFiveCardGroup()
 {
     if (!EntersGroup()) return At::LongOverConv;
     const i32 aces = CountAces();
-    if (Prefs.Advanced && AtLeast(TotalPts, 20, 17, 16) && TransferDoneF && On("JTBF") && !SideDblF &&
+    if (Prefs.Advanced && AtLeastByRange(TotalPts, 20, 17, 16) && TransferDoneF && IsConvOn("JTBF") && !SideDblF &&
         OppFirstLevelBlank() && !AceAskUnsuitable()) {
         ForcingRebidAfterTransfer();
-    } else if (Prefs.Advanced && AtLeast(HCP, 22, 19, 18) && !SideDblF && OppSilent() && aces >= 3 &&
+    } else if (Prefs.Advanced && AtLeastByRange(HCP, 22, 19, 18) && !SideDblF && OppSilent() && aces >= 3 &&
                !AceAskUnsuitable()) {
         AceAskAndEnd();
         return At::Done;
-    } else if (CLevel() <= '2' && LongSuitIsMinor() && R.AgreedSuit == 'b' && AtLeast(TotalPts, 20, 17, 16) &&
+    } else if (ContractLevelChar() <= '2' && LongSuitIsMinor() && R.AgreedSuit == 'b' && AtLeastByRange(TotalPts, 20, 17, 16) &&
                aces >= 1 && aces <= 3) {
-        BidAndEnd(AtLeast(HCP, 25, 22, 21) ? '7' : '6', 't');
+        BidAndEnd(AtLeastByRange(HCP, 25, 22, 21) ? '7' : '6', 't');
         return At::Done;
     } else if (Prefs.Advanced && TransferDoneF && JacobyOnly() && !SideDblF && R.AgreedSuit == 'd' &&
-               BelowByRange(HCP, 13, 10, 9)) {
+               BelowForTheRange(HCP, 13, 10, 9)) {
         Pass();
-    } else if (LeadDirDbl && TransferDoneF && CLevel() <= '3' && OppPenaltyDoubled() &&
+    } else if (LeadDirDbl && TransferDoneF && ContractLevelChar() <= '3' && OppPenaltyDoubled() &&
                Auction.LastBid.Level == '2' && Auction.LastBid.By == PartnerLetter()) {
         if (AfterDoubledTransfer() == At::Done) return At::Done;
-    } else if (R.LongLen >= 5 && On("JTBF") && (LongSuitIsMajor() || !On("MajOnly")) && TwoLevelRoom()) {
+    } else if (R.LongLen >= 5 && IsConvOn("JTBF") && (LongSuitIsMajor() || !IsConvOn("MajOnly")) && TwoLevelRoom()) {
         return At::StaymanTransfers;
     } else {
         const At next = LaterRules();

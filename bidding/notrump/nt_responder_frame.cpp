@@ -5,22 +5,24 @@
 // common closing step.
 #include "bidding/notrump/nt_responder.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_ranges.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 namespace ntr {
@@ -37,26 +39,21 @@ bool OppsBidStrain()
     return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't';
 }
 
-bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
 bool OppSilent() { return R.OppFirst.By == ' ' || R.OppFirst.By == 0; }
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
 bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-bool PartnerIsOvercaller() { return SideOvercaller() == PartnerLetter(); }
 bool SideHasOvercaller() { return SideOvercaller() != ' '; }
-i32 Rank(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
 i32 Len(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
-bool Holds(i32 suit, i32 slot) { return Rank(suit, slot) != 0; }
+bool Holds(i32 suit, i32 slot) { return RankAt(suit, slot) != 0; }
 bool LongSuitIsMajor() { return IsMajorSuit(R.LongSuit); }
 bool LongSuitIsMinor() { return IsMinorSuit(R.LongSuit); }
 
 bool AcesCondition()
 {
     const i32 aces = CountAces();
-    return aces >= 2 || (aces == 1 && (Rank(R.LongSuit, 1) == kKing || Rank(R.LongSuit, 2) == kKing));
+    return aces >= 2 || (aces == 1 && (RankAt(R.LongSuit, 1) == kKing || RankAt(R.LongSuit, 2) == kKing));
 }
 
-bool LongSuitTopTwo() { return Rank(R.LongSuit, 1) >= kKing && Rank(R.LongSuit, 2) >= kJack; }
+bool LongSuitTopTwo() { return RankAt(R.LongSuit, 1) >= kKing && RankAt(R.LongSuit, 2) >= kJack; }
 
 // ---- Called steps ----
 
@@ -100,9 +97,6 @@ void GerberAsk()
 
 namespace {
 
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool On(const char* key) { return IsConvOn(key); }
-
 void LoadWorkingValues()
 {
     R = TResponder{};
@@ -134,8 +128,8 @@ bool FreeLongSuit()
 {
     TCallRec oppLast;
     OppLastCall(oppLast);
-    const bool gate = !Prefs.Advanced || !On("JTBF") || (On("MajOnly") && LongSuitIsMinor());
-    if (!(gate && R.SideLast.Strain == 'b' && PartnerOpened() && OppRound() >= 2 && AtLeast(AdjPts, 11, 8, 7) &&
+    const bool gate = !Prefs.Advanced || !IsConvOn("JTBF") || (IsConvOn("MajOnly") && LongSuitIsMinor());
+    if (!(gate && R.SideLast.Strain == 'b' && PartnerOpened() && OppRound() >= 2 && AtLeastByRange(AdjPts, 11, 8, 7) &&
           R.LongLen >= 6 && OppsBidStrain() && oppLast.Level <= '2'))
         return false;
     Auction.NewLevel = '1';
@@ -148,37 +142,37 @@ bool ConventionalDoubleApplies()
 {
     TCallRec oppLast;
     OppLastCall(oppLast);
-    return R.SideFirst.Level == '1' && oppLast.By == 'D' && (EnemyOn("BrozelF") || EnemyOn("D_O_N_TF"));
+    return R.SideFirst.Level == '1' && oppLast.By == 'D' && (IsEnemyConvOn("BrozelF") || IsEnemyConvOn("D_O_N_TF"));
 }
 
 bool DoubletonHeadedByKingOrAce()
 {
     const i32 s = LetterToSuit(FirstDoubletonSuit());
-    return IsSuit(s) && Rank(s, 1) >= kKing;
+    return IsSuit(s) && RankAt(s, 1) >= kKing;
 }
 
 bool AceAskOverConvDouble()
 {
-    return R.OppFirst.By == 'D' && CLevel() == '1' && R.LongLen == 5 && Rank(R.LongSuit, 4) >= kTen &&
+    return R.OppFirst.By == 'D' && ContractLevelChar() == '1' && R.LongLen == 5 && RankAt(R.LongSuit, 4) >= kTen &&
            AcesCondition() && AtLeastNoWeak(HCP, 16, 15) && DoubletonHeadedByKingOrAce() && IsBalanced();
 }
 
 bool DoubledNotrumpBase()
 {
-    return PartnerOpened() && ContractDoubled() && R.AgreedSuit == 'b' && CStrain() == 't';
+    return PartnerOpened() && ContractDoubled() && R.AgreedSuit == 'b' && ContractStrain() == 't';
 }
 
 bool SixNTOverConvDouble()
 {
-    if (!(DoubledNotrumpBase() && AtLeast(HCP, 19, 16, 15))) return false;
+    if (!(DoubledNotrumpBase() && AtLeastByRange(HCP, 19, 16, 15))) return false;
     if (SpadeLen >= 4 && HeartLen >= 4) return false;
-    if (SpadeLen >= 6 && Rank(kSpades, 2) >= kJack) return false;
-    return !(HeartLen >= 6 && Rank(kHearts, 2) >= kJack);
+    if (SpadeLen >= 6 && RankAt(kSpades, 2) >= kJack) return false;
+    return !(HeartLen >= 6 && RankAt(kHearts, 2) >= kJack);
 }
 
 bool TransferOverConvDouble()
 {
-    return DoubledNotrumpBase() && R.LongLen >= 6 && On("JTBF") &&
+    return DoubledNotrumpBase() && R.LongLen >= 6 && IsConvOn("JTBF") &&
            !(SpadeLen >= 4 && HeartLen >= 4 && SpadeLen == HeartLen);
 }
 
@@ -205,13 +199,13 @@ At AnswerConventionalDouble()
     return At::FirstJunction;
 }
 
-bool DONTOvercallAtTwo() { return OppOvercaller() != ' ' && CLevel() == '2' && EnemyOn("D_O_N_TF"); }
+bool DONTOvercallAtTwo() { return OppOvercaller() != ' ' && ContractLevelChar() == '2' && IsEnemyConvOn("D_O_N_TF"); }
 
 bool JumpInMajorOverDONT()
 {
     const WideChar of = R.OppFirst.Strain;
     if (!(Prefs.Advanced && R.LongLen >= 5 && LongSuitIsMajor() && DONTOvercallAtTwo() &&
-          ((of == 'c' && !On("JTBF")) || of == 'd' || of == 'h') && AtLeast(HCP, 10, 7, 6)))
+          ((of == 'c' && !IsConvOn("JTBF")) || of == 'd' || of == 'h') && AtLeastByRange(HCP, 10, 7, 6)))
         return false;
     R.Strain = R.LongLetter;
     Auction.NewLevel = '3';
@@ -223,9 +217,9 @@ bool JumpInMajorOverDONT()
 
 bool StaymanCueOverClubs()
 {
-    if (!(Prefs.Advanced && (EnemyOn("CappellettiF") || EnemyOn("D_O_N_TF")) && R.OppLast == 'c' &&
-          R.LongLen == 5 && !TransferDoneF && AtLeast(TotalPts, 12, 9, 8) && SpadeLen >= 4 && HeartLen >= 4 &&
-          CLevel() < '3' && CStrain() != 't'))
+    if (!(Prefs.Advanced && (IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("D_O_N_TF")) && R.OppLast == 'c' &&
+          R.LongLen == 5 && !TransferDoneF && AtLeastByRange(TotalPts, 12, 9, 8) && SpadeLen >= 4 && HeartLen >= 4 &&
+          ContractLevelChar() < '3' && ContractStrain() != 't'))
         return false;
     Auction.NewLevel = '1';
     R.Strain = R.OppLast;
@@ -237,7 +231,7 @@ bool StaymanCueOverClubs()
 bool TransferOverDONTClubs()
 {
     if (!(Prefs.Advanced && !TransferDoneF && R.LongLen >= 5 && LongSuitIsMajor() && DONTOvercallAtTwo() &&
-          R.OppFirst.Strain == 'c' && On("JTBF") && AtLeast(HCP, 10, 7, 6)))
+          R.OppFirst.Strain == 'c' && IsConvOn("JTBF") && AtLeastByRange(HCP, 10, 7, 6)))
         return false;
     NTTransferResponse(R.Strain);
     if (R.Strain != 'b') R.Decided = true;
@@ -248,7 +242,7 @@ bool PenaltyDoubleOfDONT()
 {
     const WideChar of = R.OppFirst.Strain;
     if (!(Prefs.Advanced && R.LongLen < 5 && DONTOvercallAtTwo() && (of == 'd' || of == 'h') &&
-          AtLeast(HCP, 10, 7, 6)))
+          AtLeastByRange(HCP, 10, 7, 6)))
         return false;
     MakeDoubleCall();
     FinishCall();
@@ -259,9 +253,9 @@ bool PenaltyDoubleOfDONT()
 bool StaymanDoubleOverDONTClubs()
 {
     const bool majors = SpadeLen >= 4 || HeartLen >= 4;
-    const bool shape = !On("JTBF") || (SpadeLen == HeartLen && SpadeLen >= 4) ||
+    const bool shape = !IsConvOn("JTBF") || (SpadeLen == HeartLen && SpadeLen >= 4) ||
                        (R.LongLen < 5 && (SpadeLen == 4 || HeartLen == 4));
-    if (!(Prefs.Advanced && DONTOvercallAtTwo() && R.OppFirst.Strain == 'c' && majors && AtLeast(HCP, 11, 8, 7) &&
+    if (!(Prefs.Advanced && DONTOvercallAtTwo() && R.OppFirst.Strain == 'c' && majors && AtLeastByRange(HCP, 11, 8, 7) &&
           shape))
         return false;
     MakeDoubleCall();

@@ -3,32 +3,29 @@
 // defence the opponents play. Once a hand enters the group its call is
 // settled here (unless the answer to a conventional overcall leaves it
 // open). Then the Cappelletti double for hands that do not enter.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "bidding/notrump/nt_services.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
-
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool On(const char* key) { return IsConvOn(key); }
-bool HasSecondBid(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 
 TCallRec OppSecond()
 {
@@ -37,23 +34,18 @@ TCallRec OppSecond()
     return c;
 }
 
-void ConsultAlert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
-
 bool EntersLebensohl()
 {
-    if (!On("LebensohlF")) return false;
-    if (SideHasOvercaller() && !(PartnerIsOvercaller() && !PartnerHoldsContract())) return false;
+    if (!IsConvOn("LebensohlF")) return false;
+    if (SideHasOvercaller() && !(PartnerOvercalled() && !PartnerHoldsContract())) return false;
     if (SpadeLen >= 7 || HeartLen >= 7) return false;
-    if (R.SideFirst.Level != '1' || CLevel() < '2') return false;
+    if (R.SideFirst.Level != '1' || ContractLevelChar() < '2') return false;
     if (!OppsBidStrain() || OppFirstBidSuit() <= 0) return false;
-    if (EnemyOn("CappellettiF") && !(R.OppFirst.Level == '2' && R.OppFirst.Strain != 'c')) return false;
-    return !(PartnerIsOvercaller() && HasSecondBid(OppSecond()));
+    if (IsEnemyConvOn("CappellettiF") && !(R.OppFirst.Level == '2' && R.OppFirst.Strain != 'c')) return false;
+    return !(PartnerOvercalled() && HasCall(OppSecond()));
 }
 
-bool TheirSuitHeadedByKingOrAce() { return Rank(OppFirstBidSuit(), 1) >= kKing; }
+bool TheirSuitHeadedByKingOrAce() { return RankAt(OppFirstBidSuit(), 1) >= kKing; }
 
 // The trap pass of the penalty-double decision is a call made: the
 // cascade ends there. A double is completed by the closing step.
@@ -66,31 +58,31 @@ At AfterPenaltyDecision()
 
 // ---- Three-level overcalls ----
 
-bool ThreeLevelBase() { return R.OppFirst.Level == '3' && CLevel() <= '3'; }
+bool ThreeLevelBase() { return R.OppFirst.Level == '3' && ContractLevelChar() <= '3'; }
 
 bool CueBidOverThree()
 {
-    if (!(ThreeLevelBase() && R.LongLen < 5 && AtLeast(HCP, 19, 16, 15) && R.LongLetter != R.OppLast &&
+    if (!(ThreeLevelBase() && R.LongLen < 5 && AtLeastByRange(HCP, 19, 16, 15) && R.LongLetter != R.OppLast &&
           IsBalanced()))
         return false;
     R.Strain = R.OppFirst.Strain;
     SetSideFlag(true);
     SetSideCallFlag();
-    ConsultAlert();
+    ConsultManualIfOn();
     R.Decided = true;
     return true;
 }
 
 bool AceAskOverThree()
 {
-    return ThreeLevelBase() && R.LongLen == 5 && Rank(R.LongSuit, 4) >= kTen && AcesCondition() &&
+    return ThreeLevelBase() && R.LongLen == 5 && RankAt(R.LongSuit, 4) >= kTen && AcesCondition() &&
            AtLeastNoWeak(HCP, 16, 15) && R.LongLetter != R.OppLast && TheirSuitHeadedByKingOrAce() &&
            IsBalanced();
 }
 
 bool ThreeNTOverThree()
 {
-    if (!(ThreeLevelBase() && AtLeast(HCP, 12, 9, 8) && R.LongLetter != R.OppLast && IsBalanced() &&
+    if (!(ThreeLevelBase() && AtLeastByRange(HCP, 12, 9, 8) && R.LongLetter != R.OppLast && IsBalanced() &&
           StopsOppSuit(true)))
         return false;
     R.Strain = 't';
@@ -100,7 +92,7 @@ bool ThreeNTOverThree()
 
 bool LongSuitOverThree()
 {
-    if (!AtLeast(HCP, 11, 8, 7)) return false;
+    if (!AtLeastByRange(HCP, 11, 8, 7)) return false;
     const bool six = R.LongLen > 5 && R.LongLetter != R.OppLast;
     const bool five = R.LongLen == 5 && (R.LongLetter > R.OppLast || HCP >= 10);
     if (!(six || five)) return false;
@@ -110,16 +102,16 @@ bool LongSuitOverThree()
 }
 
 bool MinorOpening() { return OppFirstBidSuit() == kClubs || OppFirstBidSuit() == kDiamonds; }
-bool NoBrozelOrDONT() { return !EnemyOn("BrozelF") && !EnemyOn("D_O_N_TF"); }
+bool NoBrozelOrDONT() { return !IsEnemyConvOn("BrozelF") && !IsEnemyConvOn("D_O_N_TF"); }
 
 bool CueBidWithBothMajors()
 {
-    const bool clubAce = Rank(kClubs, 1) == kAce, diamondAce = Rank(kDiamonds, 1) == kAce;
-    if (!(!TransferDoneF && MinorOpening() && AtLeast(HCP, 12, 9, 8) && NoBrozelOrDONT() && SpadeLen >= 5 &&
+    const bool clubAce = RankAt(kClubs, 1) == kAce, diamondAce = RankAt(kDiamonds, 1) == kAce;
+    if (!(!TransferDoneF && MinorOpening() && AtLeastByRange(HCP, 12, 9, 8) && NoBrozelOrDONT() && SpadeLen >= 5 &&
           HeartLen >= 5 && (clubAce || diamondAce)))
         return false;
     R.Strain = clubAce ? 'c' : 'd';
-    ConsultAlert();
+    ConsultManualIfOn();
     MarkSideCueBid();
     R.Decided = true;
     return true;
@@ -127,7 +119,7 @@ bool CueBidWithBothMajors()
 
 bool PenaltyDoubleOfMinor()
 {
-    if (!(MinorOpening() && AtLeast(HCP, 12, 9, 8) && NoBrozelOrDONT() && (SpadeLen >= 4 || HeartLen >= 4)))
+    if (!(MinorOpening() && AtLeastByRange(HCP, 12, 9, 8) && NoBrozelOrDONT() && (SpadeLen >= 4 || HeartLen >= 4)))
         return false;
     MarkPenaltyDbl();
     MakeDoubleCall();
@@ -139,8 +131,8 @@ bool NewSuitOverThree()
 {
     const TCallRec second = OppSecond();
     const bool longOk = R.LongSuit == kSpades || R.LongSuit == kHearts || R.LongSuit == 0;
-    if (!(R.OppLast != 't' && CLevel() == '3' && longOk && R.LongLetter != R.OppLast &&
-          R.LongLetter != second.Strain && (R.LongLen >= 5 || R.TopEqLong != '0') && AtLeast(AdjPts, 13, 10, 9)))
+    if (!(R.OppLast != 't' && ContractLevelChar() == '3' && longOk && R.LongLetter != R.OppLast &&
+          R.LongLetter != second.Strain && (R.LongLen >= 5 || R.TopEqLong != '0') && AtLeastByRange(AdjPts, 13, 10, 9)))
         return false;
     Auction.NewLevel = '1';
     if (R.TopEqLong != '0' && R.TopEqLong != R.OppLast) {
@@ -149,7 +141,7 @@ bool NewSuitOverThree()
         R.Strain = SecondFiveCardSuit();
     } else {
         R.Strain = R.LongLetter;
-        const bool shortTheirs = Len(OppFirstBidSuit()) <= 1 && EnemyOn("NaturalF") && LongSuitIsMajor() &&
+        const bool shortTheirs = Len(OppFirstBidSuit()) <= 1 && IsEnemyConvOn("NaturalF") && LongSuitIsMajor() &&
                                  R.LongLen >= 6 && AdjPts >= 13;
         if (AtLeastNoWeak(AdjPts, 10, 9) || shortTheirs) {
             Auction.NewLevel = '4';
@@ -169,7 +161,7 @@ At ThreeLevelOvercalls()
         return At::Done;
     }
     if (ThreeNTOverThree() || LongSuitOverThree()) return At::FirstJunction;
-    if (AtLeast(HCP, 9, 6, 5) && HasFirmStopper(false)) {
+    if (AtLeastByRange(HCP, 9, 6, 5) && HasFirmStopper(false)) {
         ConsiderPenaltyDouble(R.Decided);
         return AfterPenaltyDecision();
     }
@@ -183,34 +175,34 @@ At ThreeLevelOvercalls()
 bool SlamTryInLongSuit()
 {
     const WideChar of = R.OppFirst.Strain;
-    const bool keys = EnemyOn("AstroF") || EnemyOn("BeckerF") || EnemyOn("D_O_N_TF") ||
-                      (EnemyOn("LandyF") && (of != 'c' || LongSuitIsMinor())) ||
-                      (EnemyOn("RpstraF") && of > 'd' && LongSuitIsMajor());
-    if (!(CLevel() == '2' && R.OppFirst.Level == '2' && R.LongLen >= 6 && R.LongLetter != of && CountAces() >= 1 &&
-          LongSuitTopTwo() && ByRange(AdjPts, 19, 16, 15) && HasVoid() && keys))
+    const bool keys = IsEnemyConvOn("AstroF") || IsEnemyConvOn("BeckerF") || IsEnemyConvOn("D_O_N_TF") ||
+                      (IsEnemyConvOn("LandyF") && (of != 'c' || LongSuitIsMinor())) ||
+                      (IsEnemyConvOn("RpstraF") && of > 'd' && LongSuitIsMajor());
+    if (!(ContractLevelChar() == '2' && R.OppFirst.Level == '2' && R.LongLen >= 6 && R.LongLetter != of && CountAces() >= 1 &&
+          LongSuitTopTwo() && AtLeastForTheRange(AdjPts, 19, 16, 15) && HasVoid() && keys))
         return false;
     R.Strain = R.LongLetter;
-    if (ByRange(AdjPts, 21, 18, 17)) Auction.NewLevel = '6';
+    if (AtLeastForTheRange(AdjPts, 21, 18, 17)) Auction.NewLevel = '6';
     R.Decided = true;
     return true;
 }
 
 bool AceAskHandOverTwo()
 {
-    return R.OppFirst.Level >= '2' && CLevel() <= '3' && R.LongLen == 5 && Rank(R.LongSuit, 4) >= kTen &&
+    return R.OppFirst.Level >= '2' && ContractLevelChar() <= '3' && R.LongLen == 5 && RankAt(R.LongSuit, 4) >= kTen &&
            AcesCondition() && AtLeastNoWeak(HCP, 16, 15) && IsBalanced();
 }
 
 bool AceAskOverTwoSuited()
 {
-    return (EnemyOn("BeckerF") || EnemyOn("LandyF") || EnemyOn("RpstraF")) && AceAskHandOverTwo() &&
+    return (IsEnemyConvOn("BeckerF") || IsEnemyConvOn("LandyF") || IsEnemyConvOn("RpstraF")) && AceAskHandOverTwo() &&
            R.LongLetter != R.OppLast && TheirSuitHeadedByKingOrAce();
 }
 
 bool AceAskOverTransferOvercall()
 {
     const i32 shown = OppFirstBidTransferSuit();
-    return EnemyOn("Transf_overF") && AceAskHandOverTwo() && shown != R.LongSuit && Rank(shown, 1) >= kKing;
+    return IsEnemyConvOn("Transf_overF") && AceAskHandOverTwo() && shown != R.LongSuit && RankAt(shown, 1) >= kKing;
 }
 
 bool StaymanCueOverTwo()
@@ -218,19 +210,19 @@ bool StaymanCueOverTwo()
     const WideChar of = R.OppFirst.Strain;
     const bool spades = SpadeLen >= 4 && R.OppLast != 's' && of != 's';
     const bool hearts = HeartLen >= 4 && R.OppLast != 'h' && of != 'h';
-    const bool values = (PartnerIsOvercaller() && HCP >= 8) || (!SideHasOvercaller() && AtLeast(HCP, 11, 8, 7));
+    const bool values = (PartnerOvercalled() && HCP >= 8) || (!SideHasOvercaller() && AtLeastByRange(HCP, 11, 8, 7));
     bool keys = true;
-    if (EnemyOn("D_O_N_TF") || EnemyOn("BrozelF") || EnemyOn("CappellettiF"))
+    if (IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF") || IsEnemyConvOn("CappellettiF"))
         keys = keys && (of == 'h' || of == 's' || of == 't');
-    if (EnemyOn("BrozelF") || EnemyOn("AstroF")) keys = keys && of != 'h';
-    if (EnemyOn("LandyF")) keys = keys && of != 'c';
-    if (EnemyOn("BeckerF")) keys = keys && of != 'd';
-    if (EnemyOn("Transf_overF")) keys = keys && of != 's';
-    const bool anyDefence = EnemyOn("BrozelF") || EnemyOn("AstroF") || EnemyOn("BeckerF") ||
-                            EnemyOn("CappellettiF") || EnemyOn("D_O_N_TF") || EnemyOn("NaturalF") ||
-                            EnemyOn("LandyF");
-    const bool longHearts = anyDefence && of == 's' && HeartLen >= 6 && SpadeLen < 3 && AtLeast(AdjPts, 13, 10, 9);
-    if (!(CLevel() == '2' && (!IsPassedHand() || HCP >= 10) && (spades || hearts) && values && !TransferDoneF &&
+    if (IsEnemyConvOn("BrozelF") || IsEnemyConvOn("AstroF")) keys = keys && of != 'h';
+    if (IsEnemyConvOn("LandyF")) keys = keys && of != 'c';
+    if (IsEnemyConvOn("BeckerF")) keys = keys && of != 'd';
+    if (IsEnemyConvOn("Transf_overF")) keys = keys && of != 's';
+    const bool anyDefence = IsEnemyConvOn("BrozelF") || IsEnemyConvOn("AstroF") || IsEnemyConvOn("BeckerF") ||
+                            IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("NaturalF") ||
+                            IsEnemyConvOn("LandyF");
+    const bool longHearts = anyDefence && of == 's' && HeartLen >= 6 && SpadeLen < 3 && AtLeastByRange(AdjPts, 13, 10, 9);
+    if (!(ContractLevelChar() == '2' && (!IsPassedHand() || HCP >= 10) && (spades || hearts) && values && !TransferDoneF &&
           keys && !longHearts))
         return false;
     R.Strain = R.OppLast;
@@ -243,11 +235,11 @@ bool StaymanCueOverTwo()
 bool ThreeNTWithLongMinor()
 {
     const WideChar of = R.OppFirst.Strain;
-    const bool keys = (EnemyOn("BrozelF") && of == 'h') || (EnemyOn("LandyF") && of == 'c') ||
-                      (EnemyOn("RpstraF") && (of == 'c' || of == 'd'));
-    const bool rangeOn = Range12() || Range15() || Range16();
+    const bool keys = (IsEnemyConvOn("BrozelF") && of == 'h') || (IsEnemyConvOn("LandyF") && of == 'c') ||
+                      (IsEnemyConvOn("RpstraF") && (of == 'c' || of == 'd'));
+    const bool rangeOn = RangeIs12To14() || RangeIs15To17() || RangeIs16To18();
     if (!(keys && R.LongLen >= 5 && LongSuitIsMinor() && HCP >= 13 && rangeOn && !HasVoid() && !HasSingleton() &&
-          Rank(kSpades, 1) < kQueen && Rank(kHearts, 1) < kQueen))
+          RankAt(kSpades, 1) < kQueen && RankAt(kHearts, 1) < kQueen))
         return false;
     SetStrain('3', 't');
     return true;
@@ -255,8 +247,8 @@ bool ThreeNTWithLongMinor()
 
 bool AceAskOverBrozel()
 {
-    if (!(EnemyOn("BrozelF") && R.OppFirst.By != 'D' && R.LongLen >= 5 && Rank(R.LongSuit, 2) >= kQueen &&
-          ByRange(HCP, 21, 18, 17) && !AceAskUnsuitable()))
+    if (!(IsEnemyConvOn("BrozelF") && R.OppFirst.By != 'D' && R.LongLen >= 5 && RankAt(R.LongSuit, 2) >= kQueen &&
+          AtLeastForTheRange(HCP, 21, 18, 17) && !AceAskUnsuitable()))
         return false;
     ClearSideNTAuction();
     SwitchSideToGerber();
@@ -266,11 +258,11 @@ bool AceAskOverBrozel()
 
 bool LongSuitOverBrozel()
 {
-    if (!(EnemyOn("BrozelF") && R.LongLen >= 5 && Rank(R.LongSuit, 2) >= kJack && ByRange(HCP, 13, 10, 9) &&
+    if (!(IsEnemyConvOn("BrozelF") && R.LongLen >= 5 && RankAt(R.LongSuit, 2) >= kJack && AtLeastForTheRange(HCP, 13, 10, 9) &&
           !(R.OppLast == 'c' && R.LongLetter == 'c')))
         return false;
     R.Strain = R.LongLetter;
-    if (CLevel() == '2' && R.LongLetter > CStrain()) {
+    if (ContractLevelChar() == '2' && R.LongLetter > ContractStrain()) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
     }
@@ -280,7 +272,7 @@ bool LongSuitOverBrozel()
 
 bool FlatPassOverBrozel()
 {
-    if (!(EnemyOn("BrozelF") && !IsNot4333() && AtMostByRange(HCP, 12, 9, 8))) return false;
+    if (!(IsEnemyConvOn("BrozelF") && !IsNot4333() && AtMostByRange(HCP, 12, 9, 8))) return false;
     Pass();
     return true;
 }
@@ -290,8 +282,8 @@ bool CueBidOverBrozelOrAstro()
     const WideChar of = R.OppFirst.Strain;
     const bool shape = (of == 'd' && HasStopper(kDiamonds) && HasStopper(kHearts) && SpadeLen >= 4) ||
                        (of == 'c' && HasStopper(kClubs) && HasStopper(kHearts) && SpadeLen >= 4) ||
-                       (of == 'h' && !(HasStopper(kSpades) && HasStopper(kHearts)) && AtLeast(HCP, 11, 8, 7));
-    if (!((EnemyOn("BrozelF") || EnemyOn("AstroF")) && !SideHasOvercaller() && !TransferDoneF && shape))
+                       (of == 'h' && !(HasStopper(kSpades) && HasStopper(kHearts)) && AtLeastByRange(HCP, 11, 8, 7));
+    if (!((IsEnemyConvOn("BrozelF") || IsEnemyConvOn("AstroF")) && !SideHasOvercaller() && !TransferDoneF && shape))
         return false;
     R.Strain = of;
     MarkStaymanUsed();
@@ -302,11 +294,11 @@ bool CueBidOverBrozelOrAstro()
 
 bool GameAfterTransferOverDONT()
 {
-    if (!(TransferDoneF && R.LongLen >= 6 && LongSuitIsMajor() && AtLeast(AdjPts, 12, 9, 8) && EnemyOn("D_O_N_TF")))
+    if (!(TransferDoneF && R.LongLen >= 6 && LongSuitIsMajor() && AtLeastByRange(AdjPts, 12, 9, 8) && IsEnemyConvOn("D_O_N_TF")))
         return false;
     R.Strain = R.LongLetter;
     Auction.NewLevel = '4';
-    if (CLevel() == '2') MarkSideJumpBid();
+    if (ContractLevelChar() == '2') MarkSideJumpBid();
     R.Decided = true;
     return true;
 }
@@ -314,10 +306,10 @@ bool GameAfterTransferOverDONT()
 bool NotrumpWithTheirSuitStopped()
 {
     const bool oppBid = R.OppFirst.By != ' ' && R.OppFirst.By != 0;
-    if (!(CLevel() <= '3' && R.SideLast.Strain == 'b' && PartnerOpened() && R.LongSuit > 0 && oppBid &&
-          R.OppFirst.Strain != R.LongLetter && AtLeast(HCP, 13, 10, 9) && StopsOppSuit(true) && !HasVoid()))
+    if (!(ContractLevelChar() <= '3' && R.SideLast.Strain == 'b' && PartnerOpened() && R.LongSuit > 0 && oppBid &&
+          R.OppFirst.Strain != R.LongLetter && AtLeastByRange(HCP, 13, 10, 9) && StopsOppSuit(true) && !HasVoid()))
         return false;
-    const bool twoLevel = CLevel() == '2';
+    const bool twoLevel = ContractLevelChar() == '2';
     SetStrain('1', 't');
     if (twoLevel) MarkJumpShift('t');
     return true;
@@ -333,8 +325,8 @@ At TwoLevelOvercalls()
     if (StaymanCueOverTwo() || ThreeNTWithLongMinor() || AceAskOverBrozel() || LongSuitOverBrozel() ||
         FlatPassOverBrozel() || CueBidOverBrozelOrAstro())
         return At::FirstJunction;
-    if (!HasSecondBid(OppSecond()) &&
-        (!EnemyOn("D_O_N_TF") || R.OppFirst.Strain == 'h' || R.OppFirst.Strain == 's' || R.OppFirst.Strain == 't')) {
+    if (!HasCall(OppSecond()) &&
+        (!IsEnemyConvOn("D_O_N_TF") || R.OppFirst.Strain == 'h' || R.OppFirst.Strain == 's' || R.OppFirst.Strain == 't')) {
         AnswerConvOvercall(R.Decided, R.PassFlag, R.Strain);
         return At::FirstJunction;
     }
@@ -345,16 +337,16 @@ At TwoLevelOvercalls()
 
 bool HcpInCappellettiWindow()
 {
-    return (Range12() && HCP >= 10 && HCP <= 20) || (Range15() && HCP >= 7 && HCP <= 17) ||
-           (Range16() && HCP >= 6 && HCP <= 16);
+    return (RangeIs12To14() && HCP >= 10 && HCP <= 20) || (RangeIs15To17() && HCP >= 7 && HCP <= 17) ||
+           (RangeIs16To18() && HCP >= 6 && HCP <= 16);
 }
 
 bool CappellettiDouble()
 {
     const WideChar of = R.OppFirst.Strain;
     const bool major = (HeartLen == 4 && of != 'h') || (SpadeLen == 4 && of != 's');
-    if (!(EnemyOn("CappellettiF") && SpadeLen < 7 && HeartLen < 7 && R.SideFirst.Level == '1' && CLevel() == '2' &&
-          CStrain() == 'c' && OppsBidStrain() && OppFirstBidSuit() > 0 && major && HcpInCappellettiWindow() &&
+    if (!(IsEnemyConvOn("CappellettiF") && SpadeLen < 7 && HeartLen < 7 && R.SideFirst.Level == '1' && ContractLevelChar() == '2' &&
+          ContractStrain() == 'c' && OppsBidStrain() && OppFirstBidSuit() > 0 && major && HcpInCappellettiWindow() &&
           HasStopper(kClubs)))
         return false;
     R.Decided = true;

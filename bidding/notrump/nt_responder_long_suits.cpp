@@ -2,10 +2,10 @@
 // partner's 1NT: three-level suits, clubs over a club overcall, Stayman
 // cue bids of a minor, the level of a free long suit over a two-level
 // overcall, and six-card majors with shortness sent to the transfer rules.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "bidding/notrump/nt_services.h"
@@ -18,12 +18,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
 bool InStrains(WideChar s, const char* set)
 {
     for (const char* p = set; *p; ++p)
@@ -34,13 +36,13 @@ bool InStrains(WideChar s, const char* set)
 bool ThreeLevelLongSuit()
 {
     const WideChar of = R.OppFirst.Strain;
-    const bool keys = (EnemyOn("CappellettiF") && R.OppLast == 'c' && CStrain() != 't' && OppsBidStrain()) ||
-                      (EnemyOn("D_O_N_TF") && R.OppFirst.By == 'D') ||
-                      (EnemyOn("LandyF") && InStrains(of, "dhs")) ||
-                      ((EnemyOn("BeckerF") || EnemyOn("RpstraF") || EnemyOn("AstroF")) && InStrains(of, "hs")) ||
-                      (EnemyOn("Transf_overF") && InStrains(of, "dhst"));
+    const bool keys = (IsEnemyConvOn("CappellettiF") && R.OppLast == 'c' && ContractStrain() != 't' && OppsBidStrain()) ||
+                      (IsEnemyConvOn("D_O_N_TF") && R.OppFirst.By == 'D') ||
+                      (IsEnemyConvOn("LandyF") && InStrains(of, "dhs")) ||
+                      ((IsEnemyConvOn("BeckerF") || IsEnemyConvOn("RpstraF") || IsEnemyConvOn("AstroF")) && InStrains(of, "hs")) ||
+                      (IsEnemyConvOn("Transf_overF") && InStrains(of, "dhst"));
     const bool length = (R.TopEqLong != '0' && Len(LetterToSuit(R.TopEqLong)) >= 6) || R.LongLen >= 7;
-    if (!(keys && length && !TransferDoneF && AtLeast(TotalPts, 12, 9, 8) && CLevel() == '3')) return false;
+    if (!(keys && length && !TransferDoneF && AtLeastByRange(TotalPts, 12, 9, 8) && ContractLevelChar() == '3')) return false;
     SetStrain('3', R.LongLen >= 7 ? R.LongLetter : R.TopEqLong);
     SetSideCallFlag();
     return true;
@@ -48,18 +50,18 @@ bool ThreeLevelLongSuit()
 
 bool ClubsOverClubOvercall()
 {
-    if (!((EnemyOn("CappellettiF") || EnemyOn("LandyF")) && R.LongLen >= 5 && R.LongSuit == kClubs &&
-          R.OppFirst.Strain == 'c' && !TransferDoneF && AtLeast(HCP, 13, 10, 9) && CLevel() < '3'))
+    if (!((IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("LandyF")) && R.LongLen >= 5 && R.LongSuit == kClubs &&
+          R.OppFirst.Strain == 'c' && !TransferDoneF && AtLeastByRange(HCP, 13, 10, 9) && ContractLevelChar() < '3'))
         return false;
     Auction.NewLevel = '3';
     if (R.LongLen < 7 && !HasVoid() && CountStoppedSuits(true) == 4) {
         R.Strain = 't';
     } else {
         R.Strain = 'c';
-        if (R.LongLen >= 7 && (AdjPts >= 13 || (Range16() && AdjPts >= 12))) Auction.NewLevel = '5';
+        if (R.LongLen >= 7 && (AdjPts >= 13 || (RangeIs16To18() && AdjPts >= 12))) Auction.NewLevel = '5';
     }
-    const bool values = ((Range15() || Range16()) && HCP >= 8) || (Range12() && HCP >= 11);
-    if (R.Strain == 'c' && Rank(kClubs, 2) >= kJack && values && EnemyOn("CappellettiF")) {
+    const bool values = ((RangeIs15To17() || RangeIs16To18()) && HCP >= 8) || (RangeIs12To14() && HCP >= 11);
+    if (R.Strain == 'c' && RankAt(kClubs, 2) >= kJack && values && IsEnemyConvOn("CappellettiF")) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
         SetSideCallFlag();
@@ -74,12 +76,12 @@ bool LongSuitOverNaturalTwo()
     const WideChar of = R.OppFirst.Strain;
     const bool major = (HeartLen >= 4 && R.OppLast != 'h' && of != 'h') ||
                        (SpadeLen >= 4 && R.OppLast != 's' && of != 's');
-    if (!(CLevel() == '2' && R.OppFirst.Level == '2' && major && AtLeast(HCP, 13, 10, 9) && of != 'c' &&
-          R.LongLen >= 5 && Rank(R.LongSuit, 2) >= kJack && R.LongLetter != of &&
-          (EnemyOn("LandyF") || EnemyOn("NaturalF"))))
+    if (!(ContractLevelChar() == '2' && R.OppFirst.Level == '2' && major && AtLeastByRange(HCP, 13, 10, 9) && of != 'c' &&
+          R.LongLen >= 5 && RankAt(R.LongSuit, 2) >= kJack && R.LongLetter != of &&
+          (IsEnemyConvOn("LandyF") || IsEnemyConvOn("NaturalF"))))
         return false;
     R.Strain = R.LongLetter;
-    if (R.LongLen >= 6 && CountAces() >= 1 && LongSuitTopTwo() && ByRange(AdjPts, 19, 16, 15) && HasVoid())
+    if (R.LongLen >= 6 && CountAces() >= 1 && LongSuitTopTwo() && AtLeastForTheRange(AdjPts, 19, 16, 15) && HasVoid())
         Auction.NewLevel = '6';
     R.Decided = true;
     return true;
@@ -89,34 +91,34 @@ bool StaymanCueOfMinor()
 {
     TCallRec second;
     OppSecondBid(second);
-    const bool gate = EnemyOn("NaturalF") || (R.OppFirst.Strain == R.OppLast && second.Level == '2');
+    const bool gate = IsEnemyConvOn("NaturalF") || (R.OppFirst.Strain == R.OppLast && second.Level == '2');
     if (!(Prefs.Advanced && gate && R.LongLen < 6 && OppsBidStrain() && (R.OppLast == 'c' || R.OppLast == 'd') &&
-          !TransferDoneF && AtLeast(TotalPts, 12, 9, 8) && (SpadeLen >= 4 || HeartLen >= 4) && CLevel() < '3' &&
-          CStrain() != 't'))
+          !TransferDoneF && AtLeastByRange(TotalPts, 12, 9, 8) && (SpadeLen >= 4 || HeartLen >= 4) && ContractLevelChar() < '3' &&
+          ContractStrain() != 't'))
         return false;
     SetStrain('1', R.OppLast);
     MarkStaymanUsed();
     return true;
 }
 
-bool ContractInMinor() { return CStrain() == 'c' || CStrain() == 'd'; }
+bool ContractInMinor() { return ContractStrain() == 'c' || ContractStrain() == 'd'; }
 
 WideChar FreeLongSuitLevel()
 {
     if (R.LongLen >= 6 && LongSuitIsMajor() && AdjPts >= 10 && AdjPts <= 15 && !HasVoid() && !HasSingleton())
         return '4';
     if (R.LongLen >= 7 && R.LongSuit != kClubs && R.LongLen + LongSuitQuality() >= 11 && !TransferDoneF &&
-        ContractInMinor() && AtLeast(AdjPts, 19, 16, 15) && CountAces() >= 2 && R.LongLetter > CStrain()) {
+        ContractInMinor() && AtLeastByRange(AdjPts, 19, 16, 15) && CountAces() >= 2 && R.LongLetter > ContractStrain()) {
         // A cue bid of their suit in place of the long suit.
         R.Strain = R.OppFirst.Strain;
         ConsultManualAlert = true;
         SetSideFlag(true);
         return '1';
     }
-    if (R.LongLen >= 6 && LongSuitIsMajor() && !TransferDoneF && ContractInMinor() && AtLeast(AdjPts, 12, 9, 8))
+    if (R.LongLen >= 6 && LongSuitIsMajor() && !TransferDoneF && ContractInMinor() && AtLeastByRange(AdjPts, 12, 9, 8))
         return '4';
-    if (R.LongLen >= 6 && LongSuitIsMinor() && Rank(R.LongSuit, 2) >= kJack && !TransferDoneF && ContractInMinor() &&
-        AtLeast(AdjPts, 16, 13, 12) && IsEnemyConvOn("CappellettiF") && R.OppLast == 'c' && CLevel() == '2' &&
+    if (R.LongLen >= 6 && LongSuitIsMinor() && RankAt(R.LongSuit, 2) >= kJack && !TransferDoneF && ContractInMinor() &&
+        AtLeastByRange(AdjPts, 16, 13, 12) && IsEnemyConvOn("CappellettiF") && R.OppLast == 'c' && ContractLevelChar() == '2' &&
         CountStoppedSuits(true) < 4)
         return '5';
     return '3';
@@ -124,11 +126,11 @@ WideChar FreeLongSuitLevel()
 
 bool FreeLongSuitOverTwo()
 {
-    if (!(Prefs.Advanced && R.LongLetter > R.OppLast && CLevel() == '2' && !PartnerIsOvercaller() &&
-          R.LongLen >= 5 && OppsBidStrain() && AtLeast(TotalPts, 12, 9, 8) && !IsGameReached()))
+    if (!(Prefs.Advanced && R.LongLetter > R.OppLast && ContractLevelChar() == '2' && !PartnerOvercalled() &&
+          R.LongLen >= 5 && OppsBidStrain() && AtLeastByRange(TotalPts, 12, 9, 8) && !IsGameReached()))
         return false;
     R.Strain = R.LongLetter;
-    const bool lowContract = CLevel() <= '2';
+    const bool lowContract = ContractLevelChar() <= '2';
     Auction.NewLevel = FreeLongSuitLevel();
     SetSideCallFlag();
     if (lowContract && Auction.NewLevel == '3') MarkJumpShift(R.Strain);
@@ -139,7 +141,7 @@ bool FreeLongSuitOverTwo()
 bool NewSuitAfterLeadDirDouble()
 {
     const WideChar other = OtherFourCardSuitJackUp();
-    const bool values = AdjPts >= 16 || (!Range12() && AdjPts >= 13);
+    const bool values = AdjPts >= 16 || (!RangeIs12To14() && AdjPts >= 13);
     if (!(TransferDoneF && LeadDirDbl && Auction.LastBid.By == BidLetter && ContractDoubled() &&
           (R.OppFirst.Level == '2' || R.OppFirst.Level == '3') && R.LongLen >= 6 && values && other != 'b' &&
           (HasVoid() || HasSingleton())))
@@ -152,8 +154,8 @@ bool NewSuitAfterLeadDirDouble()
 
 bool SixCardMajorWithShortness()
 {
-    const bool values = (HasVoid() && (TotalPts >= 14 || (!Range12() && TotalPts >= 11))) || TotalPts >= 16 ||
-                        (!Range12() && TotalPts >= 13);
+    const bool values = (HasVoid() && (TotalPts >= 14 || (!RangeIs12To14() && TotalPts >= 11))) || TotalPts >= 16 ||
+                        (!RangeIs12To14() && TotalPts >= 13);
     return (R.OppFirst.Level == '2' || R.OppFirst.Level == '3') && (SpadeLen >= 6 || HeartLen >= 6) && values &&
            (HasVoid() || HasSingleton());
 }
@@ -161,7 +163,7 @@ bool SixCardMajorWithShortness()
 bool GameAgainstWeakNotrumpCard()
 {
     if (!((R.OppFirst.Level == '2' || R.OppFirst.Level == '3') && (SpadeLen >= 6 || HeartLen >= 6) &&
-          R.LongSuit > 0 && Rank(R.LongSuit, 4) >= kTen && TotalPts <= 13 && IsEnemyConvOn("T12_14")))
+          R.LongSuit > 0 && RankAt(R.LongSuit, 4) >= kTen && TotalPts <= 13 && IsEnemyConvOn("T12_14")))
         return false;
     SetStrain('4', R.LongLetter);
     return true;

@@ -3,39 +3,37 @@
 // an eight-card suit, and the group of hands with a four-card major
 // (penalty doubles, the answers over a Brozel double, game and slam jumps
 // and the last Stayman rules).
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/notrump/nt_helpers.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool On(const char* key) { return IsConvOn(key); }
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool MajorOfFour() { return SpadeLen >= 4 || HeartLen >= 4; }
 bool ShortSuit() { return HasSingleton() || HasDoubleton() || HasVoid(); }
 
 void StaymanOverMinorOvercall()
 {
     const WideChar of = R.OppFirst.Strain;
-    const bool shape = (On("JTBF") && MajorOfFour()) || (!On("JTBF") && (SpadeLen == 4 || HeartLen == 4)) ||
-                       (TotalPts >= 7 && ShortSuit() && CLevel() <= '2' && (SpadeLen == 4 || HeartLen == 4) &&
+    const bool shape = (IsConvOn("JTBF") && HasFourCardMajor()) || (!IsConvOn("JTBF") && (SpadeLen == 4 || HeartLen == 4)) ||
+                       (TotalPts >= 7 && ShortSuit() && ContractLevelChar() <= '2' && (SpadeLen == 4 || HeartLen == 4) &&
                         R.OppLast == ' ');
     if ((R.OppFirst.Level == '1' || R.OppFirst.Level == '2') && (of == 'c' || of == 'd') && PartnerHoldsContract() &&
-        AtLeast(TotalPts, 11, 8, 7) && R.SideLast.Level < '2' && !TransferDoneF && shape)
+        AtLeastByRange(TotalPts, 11, 8, 7) && R.SideLast.Level < '2' && !TransferDoneF && shape)
         BidStayman();
 }
 
@@ -49,24 +47,24 @@ bool SingletonAndVoid() { return HasSingleton() && HasVoid(); }
 
 void ForcingNewSuit()
 {
-    if (!(R.OppLast <= 'h' && AtLeast(TotalPts, 14, 11, 10))) return;
+    if (!(R.OppLast <= 'h' && AtLeastByRange(TotalPts, 14, 11, 10))) return;
     R.Strain = R.LongLetter;
     Auction.NewLevel = '1';
     const i32 aces = CountAces();
     const i32 firstSingleton = LetterToSuit(SuitOfLength(1));
-    const bool strongAdj = AdjPts >= 14 || (((Range15() && AdjPts >= 12) || (Range16() && AdjPts >= 11)) &&
+    const bool strongAdj = AdjPts >= 14 || (((RangeIs15To17() && AdjPts >= 12) || (RangeIs16To18() && AdjPts >= 11)) &&
                                             !HasSingletonKQJ());
-    if (TransferDoneF && AtLeast(AdjPts, 21, 18, 17) && (TwoOrMoreVoids() || SingletonAndVoid()) && aces >= 1) {
+    if (TransferDoneF && AtLeastByRange(AdjPts, 21, 18, 17) && (TwoOrMoreVoids() || SingletonAndVoid()) && aces >= 1) {
         ClearSideNTAuction();
         StartAceAsk(R.Decided, R.Strain);
-    } else if (TransferDoneF && strongAdj && HasSingleton() && (Rank(firstSingleton, 1) != kAce || aces >= 2) &&
+    } else if (TransferDoneF && strongAdj && HasSingleton() && (RankAt(firstSingleton, 1) != kAce || aces >= 2) &&
                aces >= 1) {
         ClearSideNTAuction();
         StartAceAsk(R.Decided, R.Strain);
-    } else if (TransferDoneF && R.AgreedSuit != 'b' && ((Range15() && AdjPts < 18) || (Range16() && AdjPts < 17)) &&
+    } else if (TransferDoneF && R.AgreedSuit != 'b' && ((RangeIs15To17() && AdjPts < 18) || (RangeIs16To18() && AdjPts < 17)) &&
                (TwoOrMoreVoids() || SingletonAndVoid())) {
         Auction.NewLevel = '4';
-    } else if (TransferDoneF && R.AgreedSuit != 'b' && AdjPts >= 10 && PartnerIsOvercaller() &&
+    } else if (TransferDoneF && R.AgreedSuit != 'b' && AdjPts >= 10 && PartnerOvercalled() &&
                // With no suit of theirs the hand holds none of it: the
                // short-suit half of the test holds.
                (StopsOppSuit(true) || Len(LetterToSuit(R.OppLast)) <= 2)) {
@@ -78,9 +76,9 @@ void ForcingNewSuit()
 
 void CueBidOfTheirMajor()
 {
-    if (!(R.OppLast >= 'h' && R.OppLast != 't' && AtLeast(TotalPts, 14, 11, 10))) return;
-    const bool strong = HCP >= 19 || (Range15() && HCP >= 16) || (Range16() && HCP >= 17);
-    if (CLevel() == '3' && R.OppFirst.Level == '3' && strong && R.LongLetter != R.OppFirst.Strain && IsBalanced()) {
+    if (!(R.OppLast >= 'h' && R.OppLast != 't' && AtLeastByRange(TotalPts, 14, 11, 10))) return;
+    const bool strong = HCP >= 19 || (RangeIs15To17() && HCP >= 16) || (RangeIs16To18() && HCP >= 17);
+    if (ContractLevelChar() == '3' && R.OppFirst.Level == '3' && strong && R.LongLetter != R.OppFirst.Strain && IsBalanced()) {
         Auction.NewLevel = '4';
         SetSideCallFlag();
         R.Strain = R.OppLast;
@@ -95,14 +93,14 @@ void CueBidOfTheirMajor()
 bool FourCardMajorGroupApplies()
 {
     const bool flat = Prefs.Advanced ? !FlatHandWeakSuits() : IsNot4333();
-    return !PartnerIsOvercaller() && flat && R.OppFirst.Level < '3' && AtLeast(TotalPts, 11, 8, 7) &&
-           R.SideLast.Level < '2' && !TransferDoneF && MajorOfFour();
+    return !PartnerOvercalled() && flat && R.OppFirst.Level < '3' && AtLeastByRange(TotalPts, 11, 8, 7) &&
+           R.SideLast.Level < '2' && !TransferDoneF && HasFourCardMajor();
 }
 
 bool AnyDefence(std::initializer_list<const char*> keys)
 {
     for (const char* k : keys)
-        if (EnemyOn(k)) return true;
+        if (IsEnemyConvOn(k)) return true;
     return false;
 }
 
@@ -111,8 +109,8 @@ bool AnyDefence(std::initializer_list<const char*> keys)
 At OverBrozelDouble()
 {
     const i32 theirs = LetterToSuit(R.OppLast);
-    const bool spadesOk = theirs == kSpades || Rank(kSpades, 1) == kAce || Rank(kSpades, 2) == kQueen;
-    const bool heartsOk = theirs == kHearts || Rank(kHearts, 1) == kAce || Rank(kHearts, 2) == kQueen;
+    const bool spadesOk = theirs == kSpades || RankAt(kSpades, 1) == kAce || RankAt(kSpades, 2) == kQueen;
+    const bool heartsOk = theirs == kHearts || RankAt(kHearts, 1) == kAce || RankAt(kHearts, 2) == kQueen;
     if (Len(theirs) <= 2 && !HasStopper(theirs) && spadesOk && heartsOk) {
         R.Strain = R.OppLast;
         SetSideCallFlag();
@@ -120,8 +118,8 @@ At OverBrozelDouble()
         R.Decided = true;
     } else if (HasStopper(theirs) && !IsNot4333()) {
         SetStrain('3', 't');
-    } else if (OppsBidStrain() && CStrain() != 't' && Auction.Contract.By != 'Z' && !PartnerHoldsContract() &&
-               OppRound() > 2 && PartnerOpened() && CLevel() >= '3' && Len(theirs) >= 3) {
+    } else if (OppsBidStrain() && ContractStrain() != 't' && Auction.Contract.By != 'Z' && !PartnerHoldsContract() &&
+               OppRound() > 2 && PartnerOpened() && ContractLevelChar() >= '3' && Len(theirs) >= 3) {
         DoubleAndEnd();
         return At::Done;
     } else {
@@ -134,69 +132,69 @@ bool SlamKeys()
 {
     const WideChar of = R.OppFirst.Strain;
     return AnyDefence({"AstroF", "BeckerF", "D_O_N_TF"}) ||
-           (EnemyOn("LandyF") && (of != 'c' || LongSuitIsMinor())) ||
-           (EnemyOn("RpstraF") && of > 'd' && LongSuitIsMajor());
+           (IsEnemyConvOn("LandyF") && (of != 'c' || LongSuitIsMinor())) ||
+           (IsEnemyConvOn("RpstraF") && of > 'd' && LongSuitIsMajor());
 }
 
 bool TwoLevelLongSuitBase()
 {
-    return CLevel() == '2' && R.OppFirst.Level == '2' && R.LongLen >= 6 && R.LongLetter != R.OppFirst.Strain &&
+    return ContractLevelChar() == '2' && R.OppFirst.Level == '2' && R.LongLen >= 6 && R.LongLetter != R.OppFirst.Strain &&
            CountAces() >= 1;
 }
 
 bool OtherMajorHonours(i32 four, i32 three)
 {
-    return Len(four) == 4 && Rank(four, 1) >= kJack && Len(three) >= 3 && Rank(three, 1) >= kJack;
+    return Len(four) == 4 && RankAt(four, 1) >= kJack && Len(three) >= 3 && RankAt(three, 1) >= kJack;
 }
 
 // The four-card-major group, first item that holds. Returns Done when a
 // penalty double made the call, FiveCardGroup otherwise.
 At FourCardMajorItems()
 {
-    if (OppsBidStrain() && !R.PassFlag && CStrain() != 't' && OppFirstBidSuit() > 0 && R.LongLen < 6) {
+    if (OppsBidStrain() && !R.PassFlag && ContractStrain() != 't' && OppFirstBidSuit() > 0 && R.LongLen < 6) {
         DoubleAndEnd();
         return At::Done;
     }
-    if (R.OppFirst.By == 'D' && OppsBidStrain() && EnemyOn("BrozelF") && IsPassedHand() && IsBalanced() &&
-        R.LongLen < 5 && AtLeast(HCP, 13, 10, 9))
+    if (R.OppFirst.By == 'D' && OppsBidStrain() && IsEnemyConvOn("BrozelF") && IsPassedHand() && IsBalanced() &&
+        R.LongLen < 5 && AtLeastByRange(HCP, 13, 10, 9))
         return OverBrozelDouble();
-    if (TwoLevelLongSuitBase() && LongSuitTopTwo() && ByRange(AdjPts, 19, 16, 15) && SlamKeys() && HasVoid()) {
+    if (TwoLevelLongSuitBase() && LongSuitTopTwo() && AtLeastForTheRange(AdjPts, 19, 16, 15) && SlamKeys() && HasVoid()) {
         R.Strain = R.LongLetter;
-        if (ByRange(AdjPts, 21, 18, 17)) Auction.NewLevel = '6';
+        if (AtLeastForTheRange(AdjPts, 21, 18, 17)) Auction.NewLevel = '6';
         R.Decided = true;
         return At::FiveCardGroup;
     }
-    if (TwoLevelLongSuitBase() && Rank(R.LongSuit, 1) >= kKing && Rank(R.LongSuit, 2) >= kTen &&
+    if (TwoLevelLongSuitBase() && RankAt(R.LongSuit, 1) >= kKing && RankAt(R.LongSuit, 2) >= kTen &&
         AnyDefence({"AstroF", "BrozelF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF", "NaturalF"}) &&
-        !On("LebensohlF")) {
+        !IsConvOn("LebensohlF")) {
         SetStrain('1', R.LongLetter);
         return At::FiveCardGroup;
     }
     if (OppsBidStrain()) {
         Pass();
-        if (EnemyOn("BrozelF") && HasJumpShifted()) {
+        if (IsEnemyConvOn("BrozelF") && HasJumpShifted()) {
             ClearJumpShift();
             ClearSideCallFlag();
         }
         return At::FiveCardGroup;
     }
-    if (IsBalanced() && AtLeast(TotalPts, 21, 18, 17)) return At::FiveCardGroup;
+    if (IsBalanced() && AtLeastByRange(TotalPts, 21, 18, 17)) return At::FiveCardGroup;
     const bool topMajor = R.TopEqLong >= 'h' && R.TopEqLong != 't';
     const WideChar second = SecondSuitChar();
-    if (((R.LongLen == 5 && LongSuitIsMajor()) || (topMajor && (second == 'c' || second == 'd'))) && !On("JTBF") &&
+    if (((R.LongLen == 5 && LongSuitIsMajor()) || (topMajor && (second == 'c' || second == 'd'))) && !IsConvOn("JTBF") &&
         TotalPts >= 10 && (SpadeLen < 4 || HeartLen < 4)) {
-        const bool low = CLevel() <= '2';
+        const bool low = ContractLevelChar() <= '2';
         SetStrain('3', topMajor ? R.TopEqLong : R.LongLetter);
         if (low) MarkJumpShift(R.Strain);
         return At::FiveCardGroup;
     }
     if (SpadeLen >= 7 || HeartLen >= 7) {
-        const bool low = CLevel() <= '2';
+        const bool low = ContractLevelChar() <= '2';
         SetStrain('3', R.LongLetter);
         if (low) MarkJumpShift(R.Strain);
         return At::FiveCardGroup;
     }
-    if (ByRange(HCP, 20, 17, 16) && !IsNot4333()) {
+    if (AtLeastForTheRange(HCP, 20, 17, 16) && !IsNot4333()) {
         SetStrain('6', 't');
         return At::FiveCardGroup;
     }
@@ -205,27 +203,27 @@ At FourCardMajorItems()
         SetStrain('4', 't');
         return At::FiveCardGroup;
     }
-    const bool values = TotalPts >= 15 || (Range16() && TotalPts >= 11) || (Range15() && TotalPts >= 12);
-    const bool suit = Rank(R.LongSuit, 2) >= kTen ||
-                      (Rank(R.LongSuit, 1) >= kQueen && Rank(R.LongSuit, 2) == kNine && Rank(R.LongSuit, 4) == kSeven);
-    if (On("MajOnly") && values && R.LongLen >= 6 && LongSuitIsMinor() && suit) {
-        const bool low = CLevel() <= '2';
+    const bool values = TotalPts >= 15 || (RangeIs16To18() && TotalPts >= 11) || (RangeIs15To17() && TotalPts >= 12);
+    const bool suit = RankAt(R.LongSuit, 2) >= kTen ||
+                      (RankAt(R.LongSuit, 1) >= kQueen && RankAt(R.LongSuit, 2) == kNine && RankAt(R.LongSuit, 4) == kSeven);
+    if (IsConvOn("MajOnly") && values && R.LongLen >= 6 && LongSuitIsMinor() && suit) {
+        const bool low = ContractLevelChar() <= '2';
         SetStrain('3', R.LongLetter);
         if (low) MarkJumpShift(R.Strain);
         SetSideCallFlag();
         return At::FiveCardGroup;
     }
-    const bool weakFour = (SpadeLen == 4 && Rank(kSpades, 1) < kQueen && HeartLen < 5) ||
-                          (HeartLen == 4 && Rank(kHearts, 1) < kQueen && SpadeLen < 5);
-    if (AtLeast(HCP, 11, 8, 7) && IsNot4333() && (Prefs.Basic || !PrefersNotrumpToStayman()) &&
+    const bool weakFour = (SpadeLen == 4 && RankAt(kSpades, 1) < kQueen && HeartLen < 5) ||
+                          (HeartLen == 4 && RankAt(kHearts, 1) < kQueen && SpadeLen < 5);
+    if (AtLeastByRange(HCP, 11, 8, 7) && IsNot4333() && (Prefs.Basic || !PrefersNotrumpToStayman()) &&
         (HCP < 11 || !weakFour)) {
         BidStayman();
         return At::FiveCardGroup;
     }
     auto invites = [](i32 x) {
-        return HCP > x || (HCP == x && (R.LongLen > 4 || (R.LongLen == 4 && Rank(R.LongSuit, 2) >= kQueen)));
+        return HCP > x || (HCP == x && (R.LongLen > 4 || (R.LongLen == 4 && RankAt(R.LongSuit, 2) >= kQueen)));
     };
-    if ((Range12() && invites(11)) || (Range15() && invites(8)) || (Range16() && invites(7))) BidStayman();
+    if ((RangeIs12To14() && invites(11)) || (RangeIs15To17() && invites(8)) || (RangeIs16To18() && invites(7))) BidStayman();
     return At::FiveCardGroup;
 }
 
@@ -238,9 +236,9 @@ At MinorOvercallRules()
     if (GoesToForcingNewSuit()) {
         if (!R.Decided) ForcingNewSuit();
     }
-    if (!R.Decided && Prefs.Advanced && R.LongLen < 6 && CLevel() <= '3' && R.TopEqLong == '0') CueBidOfTheirMajor();
-    if (!R.Decided && R.LongLen >= 8 && AtLeast(AdjPts, 21, 18, 17) && Rank(R.LongSuit, 3) == kQueen &&
-        !PartnerIsOvercaller() && HasVoid() && (TwoOrMoreVoids() || HasSingleton()))
+    if (!R.Decided && Prefs.Advanced && R.LongLen < 6 && ContractLevelChar() <= '3' && R.TopEqLong == '0') CueBidOfTheirMajor();
+    if (!R.Decided && R.LongLen >= 8 && AtLeastByRange(AdjPts, 21, 18, 17) && RankAt(R.LongSuit, 3) == kQueen &&
+        !PartnerOvercalled() && HasVoid() && (TwoOrMoreVoids() || HasSingleton()))
         SetStrain('6', R.LongLetter);
     if (!R.Decided && FourCardMajorGroupApplies()) return FourCardMajorItems();
     return At::FiveCardGroup;

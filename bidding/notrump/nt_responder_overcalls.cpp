@@ -2,44 +2,38 @@
 // Cappelletti two-club overcall and the Becker overcalls: jumps, notrump,
 // cue bids, the penalty double of a natural overcall and a direct ace ask
 // with a long suit.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool EnemyOn(const char* key) { return IsEnemyConvOn(key); }
-bool On(const char* key) { return IsConvOn(key); }
-
-bool HeldByOpponent()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
-}
-
 bool Opened() { return OppsBidStrain() && PartnerOpened(); }
 
 bool StrongTwoSuiterOverCappelletti()
 {
-    const bool strong = TotalPts >= 20 || (Range15() && AdjPts >= 17) || (Range16() && TotalPts >= 16);
-    if (!(Opened() && strong && EnemyOn("CappellettiF") && CLevel() == '2' && !PartnerHoldsContract() &&
+    const bool strong = TotalPts >= 20 || (RangeIs15To17() && AdjPts >= 17) || (RangeIs16To18() && TotalPts >= 16);
+    if (!(Opened() && strong && IsEnemyConvOn("CappellettiF") && ContractLevelChar() == '2' && !PartnerHoldsContract() &&
           OppFirstBidSuit() != R.LongSuit && R.LongLen >= 5 && CountAces() >= 1))
         return false;
     Auction.NewLevel = '3';
-    if (CLevel() <= '4' && R.OppLast == 'c' && R.LongLen >= 6 && LongSuitTopTwo() && ByRange(AdjPts, 19, 16, 15) &&
+    if (ContractLevelChar() <= '4' && R.OppLast == 'c' && R.LongLen >= 6 && LongSuitTopTwo() && AtLeastForTheRange(AdjPts, 19, 16, 15) &&
         HasVoid())
         Auction.NewLevel = '6';
     R.Strain = R.LongLetter;
@@ -52,7 +46,7 @@ bool StrongBalancedOverThree()
 {
     const bool spades = SpadeLen >= 4 && R.OppLast != 's';
     const bool hearts = HeartLen >= 4 && R.OppLast < 's';
-    if (!(Opened() && AtLeast(AdjPts, 20, 17, 16) && CLevel() == '3' && !PartnerHoldsContract() && IsBalanced() &&
+    if (!(Opened() && AtLeastByRange(AdjPts, 20, 17, 16) && ContractLevelChar() == '3' && !PartnerHoldsContract() && IsBalanced() &&
           (spades || hearts)))
         return false;
     SetStrain('1', spades ? 's' : 'h');
@@ -61,13 +55,13 @@ bool StrongBalancedOverThree()
 
 bool MajorOverCappellettiClubs()
 {
-    if (!(CLevel() <= '3' && !PartnerHoldsContract() && Opened() && HCP >= 10 && EnemyOn("CappellettiF") &&
+    if (!(ContractLevelChar() <= '3' && !PartnerHoldsContract() && Opened() && HCP >= 10 && IsEnemyConvOn("CappellettiF") &&
           R.OppLast == 'c' && R.LongLen >= 5 && LongSuitIsMajor()))
         return false;
     R.Strain = R.LongLetter;
     if (R.LongLen >= 8 && LongSuitQuality() >= 2) {
         Auction.NewLevel = '4';
-    } else if (CLevel() < '3') {
+    } else if (ContractLevelChar() < '3') {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
     } else {
@@ -79,8 +73,8 @@ bool MajorOverCappellettiClubs()
 
 bool GameValuesOverCappellettiTwoClubs()
 {
-    if (!(EnemyOn("CappellettiF") && CLevel() == '2' && Opened() && TotalPts >= 7 && R.OppLast == 'c' &&
-          AtLeast(TotalPts, 13, 10, 9)))
+    if (!(IsEnemyConvOn("CappellettiF") && ContractLevelChar() == '2' && Opened() && TotalPts >= 7 && R.OppLast == 'c' &&
+          AtLeastByRange(TotalPts, 13, 10, 9)))
         return false;
     Auction.NewLevel = '3';
     if (R.LongLetter > 'd') {
@@ -90,7 +84,7 @@ bool GameValuesOverCappellettiTwoClubs()
         // with no strain.
         else R.Strain = 't';
         if (R.Strain != 't') MarkJumpShift(R.Strain);
-    } else if (R.LongLen >= 6 && On("JTBF") && !On("MajOnly")) {
+    } else if (R.LongLen >= 6 && IsConvOn("JTBF") && !IsConvOn("MajOnly")) {
         R.Strain = 't';
         Auction.NewLevel = '1';
         TransferPendingF = true;
@@ -106,11 +100,11 @@ bool GameValuesOverCappellettiTwoClubs()
 
 bool BalancedEntryOverCappelletti()
 {
-    if (!(CLevel() <= '3' && !PartnerHoldsContract() && Opened() && TotalPts >= 7 && EnemyOn("CappellettiF") &&
+    if (!(ContractLevelChar() <= '3' && !PartnerHoldsContract() && Opened() && TotalPts >= 7 && IsEnemyConvOn("CappellettiF") &&
           (StopsOppSuit(true) || R.OppLast == 'c') && IsBalanced()))
         return false;
-    if (On("LebensohlF") && CLevel() == '2')
-        return !(Range12() && TotalPts < 13) && !(Range15() && TotalPts < 10) && !(Range16() && TotalPts < 9);
+    if (IsConvOn("LebensohlF") && ContractLevelChar() == '2')
+        return !(RangeIs12To14() && TotalPts < 13) && !(RangeIs15To17() && TotalPts < 10) && !(RangeIs16To18() && TotalPts < 9);
     return true;
 }
 
@@ -121,27 +115,27 @@ bool NoFiveCardMajor() { return SpadeLen < 5 && HeartLen < 5; }
 At BalancedAnswersOverCappelletti()
 {
     R.Strain = 't';
-    const bool game = AtLeast(TotalPts, 13, 10, 9);
+    const bool game = AtLeastByRange(TotalPts, 13, 10, 9);
     const WideChar of = R.OppFirst.Strain;
-    if (CLevel() == '3') {
+    if (ContractLevelChar() == '3') {
         if (game) {
             Auction.NewLevel = '1';
         } else {
             R.Strain = 'b';
             R.PassFlag = true;
         }
-    } else if (CLevel() <= '2' && game && R.OppLast == 'c' && R.LongLen >= 5 && R.LongSuit == kClubs &&
+    } else if (ContractLevelChar() <= '2' && game && R.OppLast == 'c' && R.LongLen >= 5 && R.LongSuit == kClubs &&
                R.LongLen + LongSuitQuality() >= 8 && CountStoppedSuits(false) < 4) {
         R.Strain = 'c';
     } else if (game) {
         Auction.NewLevel = '3';
-    } else if (CLevel() == '2' && CStrain() == 'c' && !PartnerHoldsContract() && EnemyOn("CappellettiF") &&
-               HCP <= 10 && Range12() && !PartnerIsOvercaller() && R.LongLen >= 5 && Rank(R.LongSuit, 2) >= kJack &&
+    } else if (ContractLevelChar() == '2' && ContractStrain() == 'c' && !PartnerHoldsContract() && IsEnemyConvOn("CappellettiF") &&
+               HCP <= 10 && RangeIs12To14() && !PartnerOvercalled() && R.LongLen >= 5 && RankAt(R.LongSuit, 2) >= kJack &&
                TotalPts >= 10) {
         R.Strain = R.LongLetter;
-    } else if (HCP <= 10 && Range12() && !PartnerIsOvercaller()) {
+    } else if (HCP <= 10 && RangeIs12To14() && !PartnerOvercalled()) {
         R.PassFlag = true;
-    } else if (CLevel() <= '2' && HeldByOpponent() && HCP >= 8 && PartnerIsOvercaller() && (of == 'h' || of == 's') &&
+    } else if (ContractLevelChar() <= '2' && OpponentsHoldUndoubledOrRedoubled() && HCP >= 8 && PartnerOvercalled() && (of == 'h' || of == 's') &&
                HeartLen >= 4) {
         R.Decided = true;
         MarkStaymanUsed();
@@ -149,12 +143,12 @@ At BalancedAnswersOverCappelletti()
         FinishCall();
         StoreSideSecondBid(Auction.Contract);
         return At::Done;
-    } else if (PartnerIsOvercaller() && !TransferDoneF && !ContractDoubled() && !PartnerHoldsContract() &&
-               TotalPts >= 7 && TotalPts <= 9 && CLevel() <= '2' && IsBalanced() && R.LongLen >= 5 &&
-               Rank(R.LongSuit, 2) >= kTen && R.LongLetter > CStrain() &&
+    } else if (PartnerOvercalled() && !TransferDoneF && !ContractDoubled() && !PartnerHoldsContract() &&
+               TotalPts >= 7 && TotalPts <= 9 && ContractLevelChar() <= '2' && IsBalanced() && R.LongLen >= 5 &&
+               RankAt(R.LongSuit, 2) >= kTen && R.LongLetter > ContractStrain() &&
                (of == 'h' || of == 's' || of == 't' || R.LongLetter == R.OppLast || NoFiveCardMajor()) &&
-               !(CLevel() == '1' && PartnerHoldsContract() &&
-                 (!On("MajOnly") || SpadeLen == 4 || HeartLen == 4))) {
+               !(ContractLevelChar() == '1' && PartnerHoldsContract() &&
+                 (!IsConvOn("MajOnly") || SpadeLen == 4 || HeartLen == 4))) {
         Auction.NewLevel = '1';
         R.Strain = R.LongLetter;
     } else {
@@ -164,16 +158,14 @@ At BalancedAnswersOverCappelletti()
     return At::ThirdJunction;
 }
 
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
-
 bool NotrumpOverTwoDiamonds()
 {
-    if (!(Prefs.Advanced && !PartnerIsOvercaller() && CLevel() == '2' && R.OppFirst.Level == '2' &&
-          R.OppFirst.Strain == 'd' && AtLeast(HCP, 10, 7, 6) && (EnemyOn("CappellettiF") || EnemyOn("BeckerF")) &&
+    if (!(Prefs.Advanced && !PartnerOvercalled() && ContractLevelChar() == '2' && R.OppFirst.Level == '2' &&
+          R.OppFirst.Strain == 'd' && AtLeastByRange(HCP, 10, 7, 6) && (IsEnemyConvOn("CappellettiF") || IsEnemyConvOn("BeckerF")) &&
           HasStopper(kSpades) && HasStopper(kHearts) && NoShortSuit()))
         return false;
     R.Strain = 't';
-    if (AtLeast(HCP, 14, 11, 10)) {
+    if (AtLeastByRange(HCP, 14, 11, 10)) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -183,8 +175,8 @@ bool NotrumpOverTwoDiamonds()
 
 bool ThreeNTOverBeckerClubs()
 {
-    if (!(Prefs.Advanced && !PartnerIsOvercaller() && CLevel() == '2' && R.OppFirst.Level == '2' &&
-          R.OppFirst.Strain == 'c' && AtLeast(HCP, 14, 11, 10) && EnemyOn("BeckerF") && HasStopper(kClubs) &&
+    if (!(Prefs.Advanced && !PartnerOvercalled() && ContractLevelChar() == '2' && R.OppFirst.Level == '2' &&
+          R.OppFirst.Strain == 'c' && AtLeastByRange(HCP, 14, 11, 10) && IsEnemyConvOn("BeckerF") && HasStopper(kClubs) &&
           HasStopper(kDiamonds) && NoShortSuit()))
         return false;
     SetStrain('3', 't');
@@ -196,8 +188,8 @@ bool PenaltyDoubleOfNaturalOvercall()
 {
     const i32 theirs = OppFirstBidSuit();
     if (!(TotalPts >= 6 && !PartnerHoldsContract() && OppsBidStrain() &&
-          (!EnemyOn("CappellettiF") || R.OppLast > 'd') && IsSuit(theirs) && Len(theirs) >= 4 &&
-          Rank(theirs, 2) >= kJack && BelowByRange(HCP, 11, 9, 8) && R.OppFirst.Strain == R.OppLast))
+          (!IsEnemyConvOn("CappellettiF") || R.OppLast > 'd') && IsSuit(theirs) && Len(theirs) >= 4 &&
+          RankAt(theirs, 2) >= kJack && BelowForTheRange(HCP, 11, 9, 8) && R.OppFirst.Strain == R.OppLast))
         return false;
     DoubleAndEnd();
     return true;
@@ -206,8 +198,8 @@ bool PenaltyDoubleOfNaturalOvercall()
 bool AceAskWithLongSuit()
 {
     const i32 aces = CountAces();
-    return CLevel() <= '2' && !TransferDoneF && R.LongLen >= 6 && Rank(R.LongSuit, 3) == kQueen &&
-           AtLeast(TotalPts, 20, 17, 16) && aces >= 1 && aces <= 3;
+    return ContractLevelChar() <= '2' && !TransferDoneF && R.LongLen >= 6 && RankAt(R.LongSuit, 3) == kQueen &&
+           AtLeastByRange(TotalPts, 20, 17, 16) && aces >= 1 && aces <= 3;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The notrump responder from the third junction: the wanted doubles, the
 // eight-card minor, the first slam tries, the 3NT sign-off, the major game
 // and slam jumps, and Stayman with Jacoby transfers at the Advanced level.
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/entry_calls.h"
 #include "core/bid_memory.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/bid_evaluators.h"
@@ -17,14 +17,13 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
 
-bool On(const char* key) { return IsConvOn(key); }
 bool TwoShortSuits() { return HasTwoSingletons() || HasTwoVoids() || (HasVoid() && HasSingleton()); }
-bool MajorOfFour() { return SpadeLen >= 4 || HeartLen >= 4; }
 
 bool DoubleWantedThreeLevelLead()
 {
@@ -41,7 +40,7 @@ bool DoubleWantedThreeLevelLead()
 bool DoubleWantedTwoLevelLead()
 {
     if (!(CallFlags[1] && LeadDirDblBid.Suit != 0 && LeadDirDblBid.Level == 2 && TransferDoneF && R.LongSuit > 0 &&
-          R.LongLen < 6 && Rank(R.LongSuit, 1) < kJack && TotalPts >= 9))
+          R.LongLen < 6 && RankAt(R.LongSuit, 1) < kJack && TotalPts >= 9))
         return false;
     SetStrain('3', 't');
     return true;
@@ -50,7 +49,7 @@ bool DoubleWantedTwoLevelLead()
 // The penalty double by quick tricks. Returns Done when it doubled.
 At WantedPenaltyDouble()
 {
-    if (!((CallFlags[1] || CallFlags[2]) && !Range12())) return At::Closing;
+    if (!((CallFlags[1] || CallFlags[2]) && !RangeIs12To14())) return At::Closing;
     i32 caseNum = 0;
     PenaltyDoubleDecision(caseNum, R.Decided);
     if (!R.Decided) return At::Closing;
@@ -61,18 +60,18 @@ At WantedPenaltyDouble()
 
 bool EightCardMinor()
 {
-    if (!(R.LongLen >= 8 && AtLeast(TotalPts, 14, 11, 10) && LongSuitIsMinor())) return false;
-    if (AcesCondition() && AtLeast(AdjPts, 19, 16, 15)) GerberAsk();
+    if (!(R.LongLen >= 8 && AtLeastByRange(TotalPts, 14, 11, 10) && LongSuitIsMinor())) return false;
+    if (AcesCondition() && AtLeastByRange(AdjPts, 19, 16, 15)) GerberAsk();
     else SetStrain('5', R.LongLetter);
     return true;
 }
 
 bool GerberWithMinorOrFlat()
 {
-    if (!(!TransferDoneF && (R.LongSuit == 0 || LongSuitIsMinor()) && R.LongLen <= 6 && AtLeast(HCP, 19, 16, 15) &&
+    if (!(!TransferDoneF && (R.LongSuit == 0 || LongSuitIsMinor()) && R.LongLen <= 6 && AtLeastByRange(HCP, 19, 16, 15) &&
           !HasVoid() && R.TopEqLong == '0' && TwoSuiterLongSuit() == '0'))
         return false;
-    if (R.LongSuit == 0 && ((Range12() && HCP <= 19) || (Range15() && HCP <= 16) || (Range16() && HCP <= 15)))
+    if (R.LongSuit == 0 && ((RangeIs12To14() && HCP <= 19) || (RangeIs15To17() && HCP <= 16) || (RangeIs16To18() && HCP <= 15)))
         return false;
     GerberAsk();
     return true;
@@ -81,42 +80,42 @@ bool GerberWithMinorOrFlat()
 bool FirstSingletonLowOrAce()
 {
     const i32 s = LetterToSuit(SuitOfLength(1));
-    return IsSuit(s) && (Rank(s, 1) < kJack || Rank(s, 1) == kAce);
+    return IsSuit(s) && (RankAt(s, 1) < kJack || RankAt(s, 1) == kAce);
 }
 
 // The six-card minor: the first item that holds acts. Returns the
 // transfer block when it hands over, else Closing (the cascade goes on).
 At SixCardMinor()
 {
-    if (!(R.LongLen >= 6 && Rank(R.LongSuit, 2) >= kJack && AtLeast(TotalPts, 14, 11, 10) && LongSuitIsMinor()))
+    if (!(R.LongLen >= 6 && RankAt(R.LongSuit, 2) >= kJack && AtLeastByRange(TotalPts, 14, 11, 10) && LongSuitIsMinor()))
         return At::Closing;
-    const bool jacobyAll = On("JTBF") && !On("MajOnly");
+    const bool jacobyAll = IsConvOn("JTBF") && !IsConvOn("MajOnly");
     const i32 aces = CountAces();
     const bool oppNoStrain = R.OppFirst.Strain == ' ' || R.OppFirst.Strain == 0;
-    if (!TransferDoneF && jacobyAll && AtLeast(AdjPts, 16, 13, 12) &&
+    if (!TransferDoneF && jacobyAll && AtLeastByRange(AdjPts, 16, 13, 12) &&
         (R.LongLen >= 7 || (R.LongLen == 6 && LongSuitQuality() + R.LongLen >= 10)) && TwoShortSuits() &&
         AcesCondition()) {
         GerberAsk();
     } else if (jacobyAll && !TransferDoneF && R.LongLen >= 5) {
         return At::TransferBlock;
-    } else if (R.OppLast == ' ' && !On("JTBF") && MajorOfFour() && (HasVoid() || HasSingleton()) &&
-               AtLeast(HCP, 18, 15, 14)) {
+    } else if (R.OppLast == ' ' && !IsConvOn("JTBF") && HasFourCardMajor() && (HasVoid() || HasSingleton()) &&
+               AtLeastByRange(HCP, 18, 15, 14)) {
         SetStrain('3', R.LongLetter);
         MarkJumpShift(R.LongLetter);
-    } else if (!On("JTBF") && MajorOfFour()) {
+    } else if (!IsConvOn("JTBF") && HasFourCardMajor()) {
         BidStayman();
-    } else if (CLevel() == '1' &&
-               ((SpadeLen == 4 && Rank(kSpades, 1) >= kJack) || (HeartLen == 4 && Rank(kHearts, 1) >= kJack))) {
+    } else if (ContractLevelChar() == '1' &&
+               ((SpadeLen == 4 && RankAt(kSpades, 1) >= kJack) || (HeartLen == 4 && RankAt(kHearts, 1) >= kJack))) {
         BidStayman();
-    } else if (!TransferDoneF && AtLeast(AdjPts, 16, 13, 12) && R.LongLen >= 7 && TwoShortSuits()) {
+    } else if (!TransferDoneF && AtLeastByRange(AdjPts, 16, 13, 12) && R.LongLen >= 7 && TwoShortSuits()) {
         GerberAsk();
-    } else if (!TransferDoneF && AtLeast(AdjPts, 16, 13, 12) && (HasVoid() || FirstSingletonLowOrAce()) &&
+    } else if (!TransferDoneF && AtLeastByRange(AdjPts, 16, 13, 12) && (HasVoid() || FirstSingletonLowOrAce()) &&
                aces >= 3) {
         // With a minor long suit fewer than three aces never reach the
         // weak-doubleton test of two aces.
         GerberAsk();
-    } else if ((!On("JTBF") || (TransferDoneF && !HasVoid() && !HasSingleton())) && oppNoStrain &&
-               R.LongLen <= 7 && BelowByRange(TotalPts, 19, 16, 15)) {
+    } else if ((!IsConvOn("JTBF") || (TransferDoneF && !HasVoid() && !HasSingleton())) && oppNoStrain &&
+               R.LongLen <= 7 && BelowForTheRange(TotalPts, 19, 16, 15)) {
         SetStrain('3', 't');
     }
     return At::Closing;
@@ -126,7 +125,7 @@ bool MajorGameWithKingSecond()
 {
     const i32 other = LetterToSuit(OtherMajor());
     if (!(!TransferDoneF && LongSuitIsMajor() && R.LongLen >= 6 && Len(other) < 4 && OppSilent() &&
-          Rank(R.LongSuit, 2) == kKing && WithinByRange(TotalPts, 12, 18, 9, 15, 8, 14)))
+          RankAt(R.LongSuit, 2) == kKing && WithinByRange(TotalPts, 12, 18, 9, 15, 8, 14)))
         return false;
     SetStrain('4', R.LongLetter);
     return true;
@@ -135,18 +134,18 @@ bool MajorGameWithKingSecond()
 bool MajorSlamJump()
 {
     if (!(!TransferDoneF && LongSuitIsMajor() && R.LongLen >= 6 && OppSilent() &&
-          LongSuitQuality() + R.LongLen >= 10 && ByRange(TotalPts, 22, 19, 18) && (HasVoid() || HasSingleton()) &&
+          LongSuitQuality() + R.LongLen >= 10 && AtLeastForTheRange(TotalPts, 22, 19, 18) && (HasVoid() || HasSingleton()) &&
           CountAces() >= 3))
         return false;
-    const bool grand = (Range12() && TotalPts >= 25) || (Range15() && TotalPts >= 22) ||
-                       (Range16() && TotalPts >= 21 && Rank(R.LongSuit, 3) == kQueen);
+    const bool grand = (RangeIs12To14() && TotalPts >= 25) || (RangeIs15To17() && TotalPts >= 22) ||
+                       (RangeIs16To18() && TotalPts >= 21 && RankAt(R.LongSuit, 3) == kQueen);
     SetStrain(grand ? '7' : '6', R.LongLetter);
     return true;
 }
 
 bool GerberWithFlatHand()
 {
-    if (!(!TransferDoneF && OppSilent() && ByRange(HCP, 21, 18, 17) && !IsNot4333() && CountAces() >= 2)) return false;
+    if (!(!TransferDoneF && OppSilent() && AtLeastForTheRange(HCP, 21, 18, 17) && !IsNot4333() && CountAces() >= 2)) return false;
     GerberAsk();
     return true;
 }
@@ -173,40 +172,40 @@ At ThirdJunctionRules()
 At StaymanWithTransfers()
 {
     if (R.Decided) return At::ClosingRules;
-    const bool suits = !On("MajOnly") || LongSuitIsMajor() || OtherFiveCardSuit() >= 'h';
-    if (!(!R.PassFlag && Prefs.Advanced && !TransferDoneF && On("JTBF") && suits && !SideDblF && RhoHasPassed() &&
+    const bool suits = !IsConvOn("MajOnly") || LongSuitIsMajor() || OtherFiveCardSuit() >= 'h';
+    if (!(!R.PassFlag && Prefs.Advanced && !TransferDoneF && IsConvOn("JTBF") && suits && !SideDblF && RhoHasPassed() &&
           R.TopEqLong == '0'))
         return At::MajorTransfer;
     const bool majors = (SpadeLen == 4 && HeartLen <= 4) || (HeartLen == 4 && SpadeLen < 4) ||
                         (SpadeLen >= 5 && HeartLen >= 5);
-    if (!(AtLeast(TotalPts, 11, 8, 7) && majors)) return At::TransferBlock;
+    if (!(AtLeastByRange(TotalPts, 11, 8, 7) && majors)) return At::TransferBlock;
 
-    const bool fourMajor = MajorOfFour();
-    if ((TotalPts >= 13 || (Range15() && HCP >= 10) || (Range16() && TotalPts >= 9)) &&
-        BelowByRange(TotalPts, 18, 15, 14) && !IsNot4333() && CountStoppedSuits(true) >= 3) {
+    const bool fourMajor = HasFourCardMajor();
+    if ((TotalPts >= 13 || (RangeIs15To17() && HCP >= 10) || (RangeIs16To18() && TotalPts >= 9)) &&
+        BelowForTheRange(TotalPts, 18, 15, 14) && !IsNot4333() && CountStoppedSuits(true) >= 3) {
         SetStrain('3', 't');
-    } else if (((DiamondLen == 5 && Rank(kDiamonds, 1) < kTen) || (ClubLen == 5 && Rank(kClubs, 1) < kTen)) &&
+    } else if (((DiamondLen == 5 && RankAt(kDiamonds, 1) < kTen) || (ClubLen == 5 && RankAt(kClubs, 1) < kTen)) &&
                fourMajor) {
         BidStayman();
-    } else if (((DiamondLen == 5 && Rank(kDiamonds, 1) < kQueen) || (ClubLen == 5 && Rank(kClubs, 1) < kQueen)) &&
-               fourMajor && (AdjPts >= 13 || (Range15() && AdjPts >= 10) || (Range16() && TotalPts >= 9))) {
+    } else if (((DiamondLen == 5 && RankAt(kDiamonds, 1) < kQueen) || (ClubLen == 5 && RankAt(kClubs, 1) < kQueen)) &&
+               fourMajor && (AdjPts >= 13 || (RangeIs15To17() && AdjPts >= 10) || (RangeIs16To18() && TotalPts >= 9))) {
         BidStayman();
-    } else if (SpadeLen == 4 && HeartLen == 4 && CLevel() < '3' && AtLeast(TotalPts, 11, 8, 7)) {
+    } else if (SpadeLen == 4 && HeartLen == 4 && ContractLevelChar() < '3' && AtLeastByRange(TotalPts, 11, 8, 7)) {
         BidStayman();
     } else if (WithinByRange(HCP, 19, 20, 16, 17, 17, 18) && IsBalanced() && R.LongLen < 5 &&
                CountStoppedSuits(true) == 4) {
         SetStrain('4', 't');
-    } else if ((SpadeLen == 4 || HeartLen == 4) && CLevel() == '1' && AtLeast(HCP, 11, 8, 7) &&
+    } else if ((SpadeLen == 4 || HeartLen == 4) && ContractLevelChar() == '1' && AtLeastByRange(HCP, 11, 8, 7) &&
                !PartnerIsPassedHand()) {
         BidStayman();
     } else {
-        if (!(!On("MajOnly") && (DiamondLen >= 6 || ClubLen >= 6) && SpadeLen <= 3 && HeartLen <= 3))
+        if (!(!IsConvOn("MajOnly") && (DiamondLen >= 6 || ClubLen >= 6) && SpadeLen <= 3 && HeartLen <= 3))
             return At::MajorTransfer;
         NTTransferResponse(R.Strain);
         if (R.Strain != 'b') {
             R.Decided = true;
-        } else if (((SpadeLen >= 4 && Rank(kSpades, 1) >= kQueen) || (HeartLen >= 4 && Rank(kHearts, 1) >= kQueen)) &&
-                   PartnerHoldsContract() && AtLeast(TotalPts, 11, 8, 7)) {
+        } else if (((SpadeLen >= 4 && RankAt(kSpades, 1) >= kQueen) || (HeartLen >= 4 && RankAt(kHearts, 1) >= kQueen)) &&
+                   PartnerHoldsContract() && AtLeastByRange(TotalPts, 11, 8, 7)) {
             BidStayman();
         } else {
             return At::TransferBlock;

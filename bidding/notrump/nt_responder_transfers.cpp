@@ -2,8 +2,8 @@
 // transfer into a major and with a major second suit, and for a side that
 // plays no transfers the game jump in a six-card major, the rebids of a
 // six-card suit and the invitational jump in a five-card major.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "bidding/notrump/nt_responder.h"
 #include "core/alert_flags.h"
@@ -16,34 +16,32 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::ntr {
 
 namespace {
-
-bool On(const char* key) { return IsConvOn(key); }
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 
 void TransferResponse() { NTTransferResponse(R.Strain); }
 
 // The first item of the block that holds acts.
 void TransferBlockItems()
 {
-    const bool jtbf = On("JTBF"), majOnly = On("MajOnly");
+    const bool jtbf = IsConvOn("JTBF"), majOnly = IsConvOn("MajOnly");
     if (jtbf && !majOnly && !IsGameReached() && SpadeLen < 4 && HeartLen < 4 && (ClubLen >= 6 || DiamondLen >= 6) &&
         OppRound() < 2) {
         TransferResponse();
         return;
     }
-    const bool minorWindow = Range12() ? (HCP >= 13 && HCP <= 15) : (HCP >= 10 && HCP <= 12);
+    const bool minorWindow = RangeIs12To14() ? (HCP >= 13 && HCP <= 15) : (HCP >= 10 && HCP <= 12);
     if (jtbf && !majOnly && LongSuitIsMinor() && minorWindow && R.LongLen < 7 && CountStoppedSuits(true) >= 3 &&
         !HasVoid()) {
         SetStrain('3', 't');
         return;
     }
-    const bool weak = HCP < 7 || (Range15() && HCP < 8) || (Range12() && HCP < 11);
+    const bool weak = HCP < 7 || (RangeIs15To17() && HCP < 8) || (RangeIs12To14() && HCP < 11);
     if (jtbf && !IsGameReached() && SpadeLen >= 4 && HeartLen >= 4 && (SpadeLen >= 6 || HeartLen >= 6) && weak &&
-        !(IsPassedHand() && CLevel() > '2' && !PartnerHoldsContract())) {
+        !(IsPassedHand() && ContractLevelChar() > '2' && !PartnerHoldsContract())) {
         TransferResponse();
         return;
     }
@@ -51,24 +49,24 @@ void TransferBlockItems()
         TransferResponse();
         return;
     }
-    if (jtbf && SpadeLen >= 4 && SpadeLen <= 6 && HeartLen >= 4 && HeartLen <= 6 && CLevel() < '3' &&
-        AtLeast(TotalPts, 11, 8, 7) && !(SpadeLen >= 5 && HeartLen == 4) && !(HeartLen >= 5 && SpadeLen == 4)) {
+    if (jtbf && SpadeLen >= 4 && SpadeLen <= 6 && HeartLen >= 4 && HeartLen <= 6 && ContractLevelChar() < '3' &&
+        AtLeastByRange(TotalPts, 11, 8, 7) && !(SpadeLen >= 5 && HeartLen == 4) && !(HeartLen >= 5 && SpadeLen == 4)) {
         BidStayman();
         return;
     }
-    if (!PartnerHoldsContract() && CLevel() >= '3') return;
-    if (Prefs.Advanced && R.LongLen == 6 && LongSuitIsMinor() && Rank(R.LongSuit, 1) == kAce &&
-        Rank(R.LongSuit, 2) == kQueen && Rank(R.LongSuit, 5) == kNine && ExactlyByRange(HCP, 10, 7, 6) &&
+    if (!PartnerHoldsContract() && ContractLevelChar() >= '3') return;
+    if (Prefs.Advanced && R.LongLen == 6 && LongSuitIsMinor() && RankAt(R.LongSuit, 1) == kAce &&
+        RankAt(R.LongSuit, 2) == kQueen && RankAt(R.LongSuit, 5) == kNine && ExactlyForTheRange(HCP, 10, 7, 6) &&
         NoShortSuit()) {
         SetStrain('3', 't');
         return;
     }
-    if (ByRange(HCP, 20, 17, 16) && IsBalanced() && CountStoppedSuits(true) == 4) {
-        const bool grand = (Range12() && HCP == 23) || (Range15() && HCP >= 20) || (Range16() && HCP == 19);
+    if (AtLeastForTheRange(HCP, 20, 17, 16) && IsBalanced() && CountStoppedSuits(true) == 4) {
+        const bool grand = (RangeIs12To14() && HCP == 23) || (RangeIs15To17() && HCP >= 20) || (RangeIs16To18() && HCP == 19);
         SetStrain(grand ? '7' : '6', 't');
         return;
     }
-    const bool below = (Range12() && TotalPts < 11) || (Range15() && HCP < 8) || (Range16() && HCP < 7);
+    const bool below = (RangeIs12To14() && TotalPts < 11) || (RangeIs15To17() && HCP < 8) || (RangeIs16To18() && HCP < 7);
     if (Prefs.Advanced && (!IsNot4441() || IsFiveFour()) && ClubLen == 1 && below) {
         BidStayman();
         if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -90,10 +88,10 @@ bool MajorTransfer()
 {
     const WideChar second = SecondFiveCardSuit();
     const WideChar top = TopOfEqualLongSuits();
-    const bool shape = ((On("MajOnly") || second != '0') && R.LongSuit < 3) ||
+    const bool shape = ((IsConvOn("MajOnly") || second != '0') && R.LongSuit < 3) ||
                        (top >= 'h' && top != '0' && (ClubLen == 5 || DiamondLen == 5));
-    if (!(On("JTBF") && (SpadeLen >= 5 || HeartLen >= 5) && shape && !TransferDoneF && RhoHasPassed() &&
-          PassedHandLimitsHold() && CLevel() < '3'))
+    if (!(IsConvOn("JTBF") && (SpadeLen >= 5 || HeartLen >= 5) && shape && !TransferDoneF && RhoHasPassed() &&
+          PassedHandLimitsHold() && ContractLevelChar() < '3'))
         return false;
     TransferResponse();
     if (R.Strain != 'b') R.Decided = true;
@@ -103,9 +101,9 @@ bool MajorTransfer()
 bool TransferWithMajorSecondSuit()
 {
     const WideChar second = SecondFiveCardSuit();
-    if (!(On("JTBF") && (SpadeLen >= 5 || HeartLen >= 5) && On("MajOnly") && LongSuitIsMinor() &&
+    if (!(IsConvOn("JTBF") && (SpadeLen >= 5 || HeartLen >= 5) && IsConvOn("MajOnly") && LongSuitIsMinor() &&
           (second == 'h' || second == 's') && !TransferDoneF && RhoHasPassed() && PassedHandLimitsHold() &&
-          CLevel() < '3'))
+          ContractLevelChar() < '3'))
         return false;
     R.Strain = second == 'h' ? 'd' : 'h';
     TransferPendingF = true;
@@ -117,9 +115,9 @@ bool TransferWithMajorSecondSuit()
 
 bool MajorGameWithoutTransfers()
 {
-    const bool window = (Range12() && TotalPts >= 11 && TotalPts <= 12) ||
-                        (Range15() && TotalPts >= 8 && TotalPts <= 9) || (Range16() && TotalPts >= 7);
-    if (!(!On("JTBF") && (SpadeLen >= 6 || HeartLen >= 6) && window)) return false;
+    const bool window = (RangeIs12To14() && TotalPts >= 11 && TotalPts <= 12) ||
+                        (RangeIs15To17() && TotalPts >= 8 && TotalPts <= 9) || (RangeIs16To18() && TotalPts >= 7);
+    if (!(!IsConvOn("JTBF") && (SpadeLen >= 6 || HeartLen >= 6) && window)) return false;
     SetStrain('4', R.LongSuit == kSpades ? 's' : 'h');
     return true;
 }
@@ -130,7 +128,7 @@ bool SixCardSuitApplies()
     TCallRec third;
     OppThirdBid(third);
     const bool opp = (R.OppLast == R.OppFirst.Strain && OppRound() <= 3) || R.LongLetter != third.Strain;
-    return R.TopEqLong == '0' && !On("JTBF") && six && TotalPts >= 10 && opp;
+    return R.TopEqLong == '0' && !IsConvOn("JTBF") && six && TotalPts >= 10 && opp;
 }
 
 // The level of the six-card suit without transfers, first that holds.
@@ -140,34 +138,34 @@ void SixCardSuitLevel()
     const bool notTheirs = R.LongLetter != R.OppFirst.Strain;
     R.Strain = R.LongLetter;
     R.Decided = true;
-    if (CLevel() <= '4' && R.LongLen >= 6 && notTheirs && aces >= 1 && LongSuitTopTwo() &&
-        ByRange(AdjPts, 19, 16, 15) && HasVoid()) {
+    if (ContractLevelChar() <= '4' && R.LongLen >= 6 && notTheirs && aces >= 1 && LongSuitTopTwo() &&
+        AtLeastForTheRange(AdjPts, 19, 16, 15) && HasVoid()) {
         Auction.NewLevel = '6';
     } else if (((DiamondLen == 7 && R.Strain == 'd') || (ClubLen == 7 && R.Strain == 'c')) &&
-               AtLeast(AdjPts, 16, 13, 12) && BelowByRange(AdjPts, 21, 18, 17)) {
+               AtLeastByRange(AdjPts, 16, 13, 12) && BelowForTheRange(AdjPts, 21, 18, 17)) {
         Auction.NewLevel = '5';
-    } else if (CLevel() <= '4' && R.LongLen >= 6 && notTheirs && aces >= 3 && LongSuitTopTwo() &&
-               AtLeast(AdjPts, 21, 18, 17) && HasSingletonKQJ() && !On("SplinterF")) {
-        const bool grand = Rank(R.LongSuit, 3) == kQueen &&
-                           (AdjPts >= 24 || (Range15() && AdjPts >= 21) || (Range16() && AdjPts >= 20));
+    } else if (ContractLevelChar() <= '4' && R.LongLen >= 6 && notTheirs && aces >= 3 && LongSuitTopTwo() &&
+               AtLeastByRange(AdjPts, 21, 18, 17) && HasSingletonKQJ() && !IsConvOn("SplinterF")) {
+        const bool grand = RankAt(R.LongSuit, 3) == kQueen &&
+                           (AdjPts >= 24 || (RangeIs15To17() && AdjPts >= 21) || (RangeIs16To18() && AdjPts >= 20));
         Auction.NewLevel = grand ? '7' : '6';
-    } else if (AtLeast(HCP, 14, 11, 10)) {
+    } else if (AtLeastByRange(HCP, 14, 11, 10)) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
-    } else if (Prefs.Advanced && LongSuitIsMinor() && AtLeast(AdjPts, 16, 13, 12) && (HasVoid() || HasSingleton()) &&
-               (aces >= 2 || (aces == 1 && Rank(R.LongSuit, 2) == kKing))) {
+    } else if (Prefs.Advanced && LongSuitIsMinor() && AtLeastByRange(AdjPts, 16, 13, 12) && (HasVoid() || HasSingleton()) &&
+               (aces >= 2 || (aces == 1 && RankAt(R.LongSuit, 2) == kKing))) {
         GerberAsk();
         R.Decided = true;
-    } else if (R.LongSuit == kDiamonds && BelowByRange(HCP, 14, 11, 10)) {
+    } else if (R.LongSuit == kDiamonds && BelowForTheRange(HCP, 14, 11, 10)) {
         Auction.NewLevel = '1';
-    } else if (R.LongLen == 6 && LongSuitIsMinor() && Rank(R.LongSuit, 2) >= kQueen && ByRange(HCP, 10, 7, 6) &&
+    } else if (R.LongLen == 6 && LongSuitIsMinor() && RankAt(R.LongSuit, 2) >= kQueen && AtLeastForTheRange(HCP, 10, 7, 6) &&
                NoShortSuit()) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
-    } else if (R.LongSuit == kClubs && BelowByRange(HCP, 14, 11, 10)) {
-        if (R.LongLen < 7 && AtLeast(HCP, 11, 8, 7)) {
+    } else if (R.LongSuit == kClubs && BelowForTheRange(HCP, 14, 11, 10)) {
+        if (R.LongLen < 7 && AtLeastByRange(HCP, 11, 8, 7)) {
             R.Strain = 't';
-            if (HCP >= 13 || (Range15() && HCP >= 10) || (Range16() && HCP >= 9)) {
+            if (HCP >= 13 || (RangeIs15To17() && HCP >= 10) || (RangeIs16To18() && HCP >= 9)) {
                 Auction.NewLevel = '3';
                 MarkSideJumpBid();
             } else {
@@ -179,8 +177,8 @@ void SixCardSuitLevel()
     } else if (LongSuitIsMinor()) {
         Auction.NewLevel = '3';
         R.Strain = 't';
-    } else if (!On("JTBF") && R.LongLen >= 6 && LongSuitIsMajor() &&
-               (TotalPts >= 13 || (Range16() && TotalPts >= 9) || (Range15() && TotalPts >= 10))) {
+    } else if (!IsConvOn("JTBF") && R.LongLen >= 6 && LongSuitIsMajor() &&
+               (TotalPts >= 13 || (RangeIs16To18() && TotalPts >= 9) || (RangeIs15To17() && TotalPts >= 10))) {
         Auction.NewLevel = '3';
         MarkJumpShift(R.Strain);
         SetSideCallFlag();
@@ -192,11 +190,11 @@ void SixCardSuitLevel()
 
 void InvitationalMajorJump()
 {
-    const bool values = TotalPts >= 13 || (Range16() && TotalPts >= 9) || (Range15() && TotalPts >= 10);
-    const bool suit = Rank(R.LongSuit, 2) >= kTen ||
-                      (Rank(R.LongSuit, 1) >= kQueen && Rank(R.LongSuit, 2) == kNine && Rank(R.LongSuit, 4) == kSeven);
+    const bool values = TotalPts >= 13 || (RangeIs16To18() && TotalPts >= 9) || (RangeIs15To17() && TotalPts >= 10);
+    const bool suit = RankAt(R.LongSuit, 2) >= kTen ||
+                      (RankAt(R.LongSuit, 1) >= kQueen && RankAt(R.LongSuit, 2) == kNine && RankAt(R.LongSuit, 4) == kSeven);
     if (!(values && LongSuitIsMajor() && R.LongLen >= 5 && suit && SecondMajorLength() < 4)) return;
-    const bool low = CLevel() <= '2';
+    const bool low = ContractLevelChar() <= '2';
     SetStrain('3', R.LongLetter);
     if (low) MarkJumpShift(R.Strain);
     SetSideCallFlag();
@@ -220,7 +218,7 @@ At MajorTransferRules()
     // The game jump settles the call, so the six-card rules are passed over.
     if (!R.Decided) MajorGameWithoutTransfers();
     if (!R.Decided && SixCardSuitApplies()) SixCardSuitLevel();
-    if (!R.Decided && !On("JTBF")) InvitationalMajorJump();
+    if (!R.Decided && !IsConvOn("JTBF")) InvitationalMajorJump();
     return At::MinorOvercall;
 }
 

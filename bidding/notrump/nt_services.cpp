@@ -1,15 +1,16 @@
 #include "bidding/notrump/nt_services.h"
 
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/notrump/nt_interference_answer.h"
 #include "bidding/notrump/nt_ranges.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -60,17 +61,6 @@ void PickLongSuitAtThree(WideChar& strain)
     if (IsSuit(longest)) strain = SuitToLetter(longest);
 }
 
-i32 TwoSuiterSuitQuality(WideChar& strain)
-{
-    i32 suit = LetterToSuit(TwoSuiterLongSuit());
-    if (!IsSuit(suit)) {
-        strain = OtherFourCardSuitOrNT();
-        suit = LetterToSuit(strain);
-    }
-    const i32 q = SuitQualityCount(suit);
-    return q + (IsSuit(suit) && HandSuitLen(suit) >= 6 ? 6 : 5);
-}
-
 // The least answer the responder's rules ask for: a long suit the overcall
 // does not show at the cheapest level, 3NT with game values and their
 // suits stopped, a penalty double with length in a suit they showed;
@@ -91,7 +81,7 @@ void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain)
 {
     const WideChar shown = SideTransferStrain();
     const i32 suit = LetterToSuit(shown);
-    if (IsSuit(suit) && HandSuitLen(suit) >= 6 && ntr::AtLeast(AdjPts, 13, 10, 9)) {
+    if (IsSuit(suit) && HandSuitLen(suit) >= 6 && AtLeastByRange(AdjPts, 13, 10, 9)) {
         Auction.NewLevel = '4';
         strain = shown;
         MarkSideJumpBid();
@@ -117,7 +107,7 @@ void RescueAfterPenaltyDouble(bool& passFlag, WideChar& strain)
 // otherwise.
 void RunOutOverNTDouble(bool& decided, bool& passFlag, bool& made, WideChar& strain)
 {
-    if (ntr::AtLeast(HCP, 10, 8, 7)) {
+    if (AtLeastByRange(HCP, 10, 8, 7)) {
         CallFlags[2] = true;
         MakeDoubleCall();
         StoreSideFourthBid();

@@ -23,10 +23,6 @@ WideChar OtherFourCardSuitJackUp();
 // is strictly longest and there are no equal long suits with "JTBF").
 void PickLongSuitAtThree(WideChar& strain);
 
-// Quality plus length of a 6-5 two-suiter's long suit, or else of the suit
-// OtherFourCardSuitOrNT names (stored in Strain).
-i32 TwoSuiterSuitQuality(WideChar& strain);
-
 // Responder's answer to a conventional overcall of partner's 1NT; may
 // leave Decided clear.
 void AnswerConvOvercall(bool& decided, bool& passFlag, WideChar& strain);

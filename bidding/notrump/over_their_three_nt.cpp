@@ -2,25 +2,21 @@
 // level): a double with a strong major or both minors' tops, the minor
 // transfers to a good major, a long major, or the longest suit of a
 // shapely hand; otherwise a pass is asked for. The doubles are made here.
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-void Alert()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 
 // Headed by the queen or better with the ten or better second.
 bool Headed(i32 suit, i32 minLen)
@@ -36,14 +32,14 @@ void Bid(bool& done, WideChar& strain, WideChar s, bool alert)
 {
     Auction.NewLevel = '1';
     strain = s;
-    if (alert) Alert();
+    if (alert) ConsultManualIfOn();
     RecordSideOvercaller();
     done = true;
 }
 
 void Double(bool& done)
 {
-    Alert();
+    ConsultManualIfOn();
     MakeDoubleCall();
     done = true;
 }

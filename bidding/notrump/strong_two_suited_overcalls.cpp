@@ -4,10 +4,10 @@
 // their one-level opening.
 #include "bidding/notrump/strong_two_suited_overcalls.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/notrump/defence_calls.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -19,17 +19,17 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 ContractLvl() { return LevelNum(Auction.Contract.Level); }
 // Only a bid of theirs left undoubled can be doubled.
 bool TheirBidStands()
 {
     const WideChar by = Auction.Contract.By;
-    return ContractLvl() > 0 && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z';
+    return ContractLevel() > 0 && by != BidLetter && by != PartnerLetter() && by != 'D' && by != 'Z';
 }
 
 WideChar TheirFirstStrain()
@@ -39,7 +39,6 @@ WideChar TheirFirstStrain()
     return first.Strain;
 }
 
-i32 LenIn(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 i32 TopIn(WideChar strain) { return IsSuitStrain(strain) ? HandRank(LetterToSuit(strain), 1) : 0; }
 
 void Choose(bool& done, WideChar& strain, WideChar level, WideChar pick)
@@ -72,12 +71,12 @@ void TryLeadDirectingDouble(bool& done, WideChar& strain, i32 round)
 
 bool MinorTwoSuiterWithShortness(WideChar theirs)
 {
-    if (ContractLvl() > 4 || !(TopOfEqualLongSuits() == 'd' || TwoSuiterLongSuit() == 'd') ||
+    if (ContractLevel() > 4 || !(TopOfEqualLongSuits() == 'd' || TwoSuiterLongSuit() == 'd') ||
         !TwoSuiterHonoursInside(true) || AdjPts < 16)
         return false;
     const WideChar agreed = OppAgreedSuit();
     if (agreed != 'h' && agreed != 's' && agreed != 't') return false;
-    const i32 len = LenIn(theirs);
+    const i32 len = LengthOfStrain(theirs);
     const bool holding = IsSuitStrain(theirs) && (len == 0 || (len >= 2 && TopIn(theirs) >= kKing));
     return holding && (HasSingleton() || HasVoid());
 }
@@ -104,9 +103,9 @@ void StrongHandOvercall(bool& done, WideChar& strain)
         if (ls != 0 && SolidEnoughLongSuit(ls, ll)) {
             Choose(done, strain, '1', SuitToLetter(ls));
             RecordSideOvercaller();
-        } else if (ContractLvl() <= 4 && top == 'd') {
+        } else if (ContractLevel() <= 4 && top == 'd') {
             MinorsAtFourNT(done, strain);
-        } else if (ContractLvl() <= 4 && (top == 'h' || top == 's') && theirs != top &&
+        } else if (ContractLevel() <= 4 && (top == 'h' || top == 's') && theirs != top &&
                    (IsSuitStrain(theirs) || theirs == 't')) {
             // A cue bid of their suit for the majors.
             Choose(done, strain, '4', theirs);
@@ -137,7 +136,7 @@ void TwoSuitedOrPreemptiveOvercall(bool& done, bool& passWanted, WideChar& strai
     if (third.Strain != ' ' && third.Strain != 0) {
         passWanted = true;
     } else if (t < 'h' || t == o) {
-        const i32 inTheirs = LenIn(o);
+        const i32 inTheirs = LengthOfStrain(o);
         const bool otherMajor = (SpadeLen >= 4 && o == 'h') || (HeartLen >= 4 && o == 's');
         const bool minorTwoSuiter = t == 'c' || t == 'd';
         const WideChar newSuit = NewBiddableSuit();

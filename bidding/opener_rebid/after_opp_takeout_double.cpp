@@ -3,13 +3,14 @@
 // the take-out rule set once a take-out double is on record, the answers
 // when the opponents doubled the side's last call for take-out, and the
 // doubler's rebid after partner answered the side's take-out double.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opp_doubled_our_last_call.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opp_doubled_our_last_call.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/slam_stages.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -18,7 +19,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -26,19 +27,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool BiddersContract() { return CBy() == BidLetter; }
-bool Doubled() { return CBy() == 'D'; }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
 bool IsCalledStrain(WideChar s)
 {
     return s == 'c' || s == 'd' || s == 'h' || s == 's' || s == 't' || s == 'p';
@@ -68,9 +66,9 @@ void DoubleNow(ThirdCallState& s)
 void ThreeNotrumpOnLongMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || CLevel() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
-    if (v.LongLen < 7 || RankOf(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
-    if (!(Doubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
+    if (s.Decided || ContractLevelChar() > '3' || !Prefs.Advanced || v.OppSecond.By == ' ' || v.OwnFirst.Strain >= 'h') return;
+    if (v.LongLen < 7 || RankAt(v.LongSuit, 3) != kQueen || v.OwnLast.Strain != 't') return;
+    if (!(ContractDoubled() || StopsOppSuit(false)) || OppOvercaller() == ' ') return;
     BidAt(s, 't', '3');
     LevelFixedF = true;
 }
@@ -83,15 +81,15 @@ void RaiseDoubledForTakeout(ThirdCallState& s)
     if (v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' && !OppPenaltyDoubled()) return;
     const WideChar agreed = v.AgreedStrain;
     const bool noNeg = NegDoubler == ' ';
-    if (!noNeg && IsMajorLetter(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && Doubled() && CLevel() == '2' &&
+    if (!noNeg && IsMajorStrain(agreed) && AdjPts >= 14 && v.LastSuitLen >= 5 && ContractDoubled() && ContractLevelChar() == '2' &&
         SideOvercaller() == BidLetter) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && v.OwnLast.Level == '2' && Doubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
+    } else if (noNeg && v.OwnLast.Level == '2' && ContractDoubled() && v.LastSuitLen >= 6 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 13 && IsMinorLetter(agreed) && v.OwnLast.Level == '3' && Doubled() &&
+    } else if (noNeg && AdjPts >= 13 && IsMinorStrain(agreed) && v.OwnLast.Level == '3' && ContractDoubled() &&
                v.LastSuitLen >= 4 && LhoIsPassedHand()) {
         BidNoLevel(s, agreed);
-    } else if (noNeg && AdjPts >= 15 && IsMinorLetter(agreed) && v.OwnLast.Level == '2' && Doubled() &&
+    } else if (noNeg && AdjPts >= 15 && IsMinorStrain(agreed) && v.OwnLast.Level == '2' && ContractDoubled() &&
                v.LastSuitLen >= 5 && LhoIsPassedHand() && IsConvOn("ACOLF")) {
         BidNoLevel(s, agreed);
     } else {
@@ -130,7 +128,7 @@ bool TheirDoubleGroupOpen(const ThirdCallState& s)
 bool OvercallerDoublesBack(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !Doubled() || CLevel() != '2') return false;
+    if (v.OwnFirst.Level != '1' || v.AgreedStrain == 'b' || !ContractDoubled() || ContractLevelChar() != '2') return false;
     if (SideOvercaller() != BidLetter || v.OwnFirst.By != BidLetter || AdjPts < 16 || AdjPts > 18) return false;
     if (NegDoubler != ' ' || v.SecondBidder == BidLetter || HCP < 10) return false;
     MakeDoubleCall();
@@ -166,7 +164,7 @@ bool SecondSuitAfterTheirDouble(ThirdCallState& s)
     const WideChar second = SecondFiveCardSuit();
     if (v.LongLen < 6 || second == '0') return false;
     s.CallStrain = second;
-    if (CLevel() == '1' &&
+    if (ContractLevelChar() == '1' &&
         (TotalPts >= 16 || (AdjPts >= 16 && SideOvercaller() == BidLetter && v.OwnLast.Strain == 't'))) {
         MarkJumpShift(s.CallStrain);
         Auction.NewLevel = '3';
@@ -178,9 +176,9 @@ bool SecondSuitAfterTheirDouble(ThirdCallState& s)
 bool TwoNotrumpWithLongMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '1' || v.OwnFirst.Strain > 'd' || !IsMajorLetter(v.OwnLast.Strain) || v.LastSuitLen >= 4)
+    if (ContractLevelChar() != '1' || v.OwnFirst.Strain > 'd' || !IsMajorStrain(v.OwnLast.Strain) || v.LastSuitLen >= 4)
         return false;
-    if (v.LongLen != 6 || RankOf(v.LongSuit, 2) < kTen || HasVoid() || HasSingleton() || HCP < 18) return false;
+    if (v.LongLen != 6 || RankAt(v.LongSuit, 2) < kTen || HasVoid() || HasSingleton() || HCP < 18) return false;
     if (!HasStopper(kSpades) || !HasStopper(kHearts)) return false;
     BidAt(s, 't', '2');
     MarkJumpShift('t');
@@ -190,7 +188,7 @@ bool TwoNotrumpWithLongMinor(ThirdCallState& s)
 bool RedoubleWithMajors(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '1' || v.LastSuitLen >= 4 || v.LongLen > 6 || NegDoubler != ' ') return false;
+    if (ContractLevelChar() != '1' || v.LastSuitLen >= 4 || v.LongLen > 6 || NegDoubler != ' ') return false;
     if (v.OwnFirst.Strain != 'c' || v.OwnLast.Strain != 'd' || (SpadeLen < 4 && HeartLen < 4) || AdjPts < 19)
         return false;
     if (!PartnerIsPassedHand() || !RhoIsPassedHand() || !LhoIsPassedHand()) return false;
@@ -202,8 +200,8 @@ bool RedoubleWithMajors(ThirdCallState& s)
 bool OwnLongSuitAfterTheirDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LastSuitLen >= 4 || v.LongLen < 6 || RankOf(v.LongSuit, 2) < kTen) return false;
-    const bool jump = CLevel() == '1' && (HCP >= 16 || (HCP == 15 && v.LongLen >= 7) ||
+    if (v.LastSuitLen >= 4 || v.LongLen < 6 || RankAt(v.LongSuit, 2) < kTen) return false;
+    const bool jump = ContractLevelChar() == '1' && (HCP >= 16 || (HCP == 15 && v.LongLen >= 7) ||
                                           (v.LongLen >= 7 && AdjPts >= 16 && LongScore(v) >= 10));
     if (jump) {
         Auction.NewLevel = '3';
@@ -231,17 +229,17 @@ bool StrongNewSuitOrRedouble(ThirdCallState& s)
 
 bool PassAfterTheirSupportDouble(const RebidValues& v)
 {
-    if (IsMinorLetter(v.AgreedStrain) && v.OppFirst.By != ' ' && v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' &&
+    if (IsMinorStrain(v.AgreedStrain) && v.OppFirst.By != ' ' && v.OppFirst.Strain == ' ' && v.OppSecond.By == 'D' &&
         v.OppSecond.Level == '3' && SideJumpBid() && AdjPts < 16)
         return true;
     return v.OwnLast.Strain != 'b' && v.OppFirst.By != 'D' && v.OppSecond.By == 'D' && v.AgreedStrain != 'b' &&
-           NegDoubler != ' ' && Doubled() && CLevel() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
+           NegDoubler != ' ' && ContractDoubled() && ContractLevelChar() == '3' && !OppPenaltyDoubled() && IsEnemyConvOn("SupportDbF");
 }
 
 bool PassWeakAfterTheirWeakJump(const RebidValues& v)
 {
     if (v.OwnLast.Strain == 'b' && TotalPts < 16) return true;
-    return AdjPts < 15 && v.OwnLast.Level == '3' && IsMinorLetter(v.AgreedStrain) && NegDoubler == ' ' &&
+    return AdjPts < 15 && v.OwnLast.Level == '3' && IsMinorStrain(v.AgreedStrain) && NegDoubler == ' ' &&
            v.OppSecond.By == 'D' && v.AgreedStrain == v.OppSecond.Strain && OppJumpShifted() &&
            OppOvercaller() != ' ' && WeakJumpOvercaller != ' ';
 }
@@ -267,50 +265,52 @@ void TheyDoubledOurLastCall(ThirdCallState& s)
 }
 
 // ---- Partner answered the side's take-out double.
-bool PartnerMadeFirst(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter(); }
-bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirst(v) && v.OwnLast.Strain == 'b'; }
+bool PartnerPassedSince(const RebidValues& v) { return PartnerMadeFirstBid(v) && v.OwnLast.Strain == 'b'; }
 
-void BackToPartnersSuit(ThirdCallState& s)
+bool BackToPartnersSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerMadeFirst(v) || CLevel() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return;
-    if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return;
+    if (s.Decided || !PartnerMadeFirstBid(v) || ContractLevelChar() > '3' || !OppMadeTakeoutDbl() || v.OwnLast.Strain != 'b') return s.Ended;
+    if (!SideTwoOverOne() || !(v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) return s.Ended;
     BidAt(s, v.OwnFirst.Strain, '1');
     SetSideAgreedSuit(s.CallStrain);
+    return s.Ended;
 }
 
-void CueAfterNotrumpOpening(ThirdCallState& s)
+bool CueAfterNotrumpOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !Prefs.Advanced || v.OwnFirst.Strain != 't' || !SideCueBid()) return;
+    if (s.Decided || !Prefs.Advanced || v.OwnFirst.Strain != 't' || !SideCueBid()) return s.Ended;
     WideChar strain = ChooseCueBid(false, true);
     if (strain == '0') strain = v.AgreedStrain;
     // No cue and no agreed strain: nothing to bid here.
-    if (strain == 'b') return;
+    if (strain == 'b') return s.Ended;
     BidAt(s, strain, '1');
+    return s.Ended;
 }
 
 bool ModernAnswerSetting(const RebidValues& v)
 {
-    return !BiddersContract() && CLevel() <= '2' && Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") &&
+    return !BidderHoldsContract() && ContractLevelChar() <= '2' && Doubler == BidLetter && IsConvOn("ModernTkOutResponseF") &&
            OppMadeTakeoutDbl() && PartnerPassedSince(v);
 }
 
-void NotrumpWithoutFit(ThirdCallState& s)
+bool NotrumpWithoutFit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorLetter(v.OwnFirst.Strain)) return;
+    if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || !IsMajorStrain(v.OwnFirst.Strain)) return s.Ended;
     if (LenIn(v.OwnFirst.Strain) >= 3 || !IsBalanced() || v.OppSecond.Strain >= 'h' || !StopsOppSuit(false) ||
         HCP < 10)
-        return;
+        return s.Ended;
     BidNoLevel(s, 't');
+    return s.Ended;
 }
 
-void RaisePartnersMajor(ThirdCallState& s)
+bool RaisePartnersMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || !ModernAnswerSetting(v) || v.OwnFirst.Level != '1' || v.OwnFirst.Strain < 'h' || AdjPts < 10)
-        return;
+        return s.Ended;
     s.CallStrain = v.OwnFirst.Strain;
     SetSideAgreedSuit(s.CallStrain);
     if (AdjPts > 12) {
@@ -320,93 +320,99 @@ void RaisePartnersMajor(ThirdCallState& s)
         SetSideFlag(true);
     }
     s.Decided = true;
+    return s.Ended;
 }
 
 bool TwoLevelSuitContract(const RebidValues& v)
 {
-    return PartnerPassedSince(v) && CLevel() == '2' && !BiddersContract() && CStrain() != 't';
+    return PartnerPassedSince(v) && ContractLevelChar() == '2' && !BidderHoldsContract() && ContractStrain() != 't';
 }
 
-void CueBidBalancedStrong(ThirdCallState& s)
+bool CueBidBalancedStrong(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !TwoLevelSuitContract(v) || HCP < 16) return;
+    if (s.Decided || !TwoLevelSuitContract(v) || HCP < 16) return s.Ended;
     const WideChar theirs = OppAgreedSuit();
-    if (theirs == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    if (theirs == 'b' || HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     s.CallStrain = theirs;
     SetSideCallFlag();
     SetSideFlag(true);
     s.Decided = true;
     if (Prefs.AConsultMF) ConsultManualAlert = true;
+    return s.Ended;
 }
 
-void PassBalancedWithStopper(ThirdCallState& s)
+bool PassBalancedWithStopper(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !TwoLevelSuitContract(v) || v.OppFirst.By == ' ' || v.OppFirst.By == 'D' || HCP >= 16) return;
-    if (OppAgreedSuit() != 'b' || !HasFirmStopper(false) || !IsBalanced()) return;
+    if (s.Decided || !TwoLevelSuitContract(v) || v.OppFirst.By == ' ' || v.OppFirst.By == 'D' || HCP >= 16) return s.Ended;
+    if (OppAgreedSuit() != 'b' || !HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     PassNow(s);
+    return s.Ended;
 }
 
-void PassBalancedMinimum(ThirdCallState& s)
+bool PassBalancedMinimum(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return;
-    if (CLevel() < '2' || BiddersContract() || CStrain() == 't' || Doubled() || HCP >= 13) return;
-    if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return;
+    if (s.Decided || s.Ended || !PartnerPassedSince(v) || SideOvercaller() != PartnerLetter()) return s.Ended;
+    if (ContractLevelChar() < '2' || BidderHoldsContract() || ContractStrain() == 't' || ContractDoubled() || HCP >= 13) return s.Ended;
+    if (OppAgreedSuit() == 'b' || HasFirmStopper(false) || !IsBalanced()) return s.Ended;
     PassNow(s);
+    return s.Ended;
 }
 
-void RebidPartnersLongSuit(ThirdCallState& s)
+bool RebidPartnersLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BiddersContract() || CLevel() > '2' || OppAgreedSuit() == 'b') return;
-    if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return;
-    if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract() || ContractLevelChar() > '2' || OppAgreedSuit() == 'b') return s.Ended;
+    if (AdjPts < 12 || HasFirmStopper(true) || v.LongLen < 5 || v.LongLetter != v.OwnFirst.Strain) return s.Ended;
+    if (v.LongSuit == kClubs && !IsConvOn("ACOLF")) return s.Ended;
     BidNoLevel(s, v.OwnFirst.Strain);
     SetSideAgreedSuit(s.CallStrain);
+    return s.Ended;
 }
 
-void NotrumpByStrength(ThirdCallState& s)
+bool NotrumpByStrength(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !PartnerPassedSince(v) || BiddersContract()) return;
-    if (!(CLevel() == '1' || (CLevel() == '2' && CStrain() != 't'))) return;
-    if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return;
+    if (s.Decided || !PartnerPassedSince(v) || BidderHoldsContract()) return s.Ended;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() != 't'))) return s.Ended;
+    if (HCP < 11 || !StopsOppSuit(false) || !IsBalanced()) return s.Ended;
     s.CallStrain = 't';
     if (HCP >= 17 || (HCP >= 14 && HCP <= 16 && (OppAgreedSuit() == 'b' || HasFirmStopper(false)))) {
         Auction.NewLevel = '3';
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
     } else if (OppAgreedSuit() == 'b' && RhoIsPassedHand() && SideOvercaller() == PartnerLetter() &&
-               v.FirstSuitLen >= 3 && CStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
+               v.FirstSuitLen >= 3 && ContractStrain() < v.OwnFirst.Strain && AdjPts >= 10) {
         s.CallStrain = v.OwnFirst.Strain;
     } else {
         Auction.NewLevel = '2';
     }
-    if (CLevel() == '1') MarkJumpShift(s.CallStrain);
+    if (ContractLevelChar() == '1') MarkJumpShift(s.CallStrain);
     s.Decided = true;
+    return s.Ended;
 }
 
-void OverFourLevelOpening(ThirdCallState& s)
+bool OverFourLevelOpening(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return;
-    if (CLevel() != '4' || BiddersContract() || TotalPts < 12) return;
+    if (Prefs.Basic || v.AgreedStrain != 'b' || s.Decided || v.OppFirst.Level != '4' || !PartnerPassedSince(v)) return s.Ended;
+    if (ContractLevelChar() != '4' || BidderHoldsContract() || TotalPts < 12) return s.Ended;
     const WideChar first = v.OwnFirst.Strain;
-    if (CStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
+    if (ContractStrain() < first && ((first >= 'd' && v.FirstSuitLen >= 3) || (first == 'c' && v.FirstSuitLen >= 4))) {
         BidAt(s, first, '1');
         SetSideAgreedSuit(s.CallStrain);
-        return;
+        return s.Ended;
     }
-    if (v.LongLen >= 7 && LongScore(v) >= 12 && RankOf(v.LongSuit, 4) >= kTen && RankOf(v.LongSuit, 1) != kAce &&
-        first < 'h' && CLevel() < '5' && !PartnersContract() && !Doubled() && AdjPts >= 22 && CountAces() >= 1 &&
+    if (v.LongLen >= 7 && LongScore(v) >= 12 && RankAt(v.LongSuit, 4) >= kTen && RankAt(v.LongSuit, 1) != kAce &&
+        first < 'h' && ContractLevelChar() < '5' && !PartnerHoldsContract() && !ContractDoubled() && AdjPts >= 22 && CountAces() >= 1 &&
         HasVoid() && v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain) {
         BidAt(s, v.LongLetter, '6');
-        return;
+        return s.Ended;
     }
-    if (CStrain() >= 'h') {
+    if (ContractStrain() >= 'h') {
         DoubleNow(s);
-        return;
+        return s.Ended;
     }
     if (Prefs.Advanced && OppMadeTakeoutDbl() && !HoldsCard(OppFirstBidSuit(), 3) && v.OppLastStrain <= 'd') {
         AnswerPartnerTkOutDbl();
@@ -414,6 +420,7 @@ void OverFourLevelOpening(ThirdCallState& s)
         StoreSideThirdBid();
         s.Ended = true;
     }
+    return s.Ended;
 }
 
 } // namespace
@@ -431,16 +438,14 @@ void AfterOppTakeoutDouble(ThirdCallState& s)
         TheyDoubledOurLastCall(s);
         if (s.Ended) return;
     }
-    using Rule = void (*)(ThirdCallState&);
+    using Rule = RuleOf<ThirdCallState>;
     static constexpr Rule kAnswered[] = {
         BackToPartnersSuit,   CueAfterNotrumpOpening,  NotrumpWithoutFit,     RaisePartnersMajor,
         CueBidBalancedStrong, PassBalancedWithStopper, PassBalancedMinimum,   RebidPartnersLongSuit,
         NotrumpByStrength,    OverFourLevelOpening,
     };
-    for (Rule rule : kAnswered) {
-        rule(s);
-        if (s.Ended) return;
-    }
+    for (Rule rule : kAnswered)
+        if (rule(s)) return;
 }
 
 } // namespace kestrix

@@ -3,22 +3,25 @@
 // jump overcall, rebids after partner's 1NT, the penalty doubles, raises in
 // competition, strong notrump rebids, the overcaller's rebids, preference
 // after partner's pass, game moves in the agreed suit and simple raises.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/not_two_over_one.h"
 
 namespace kestrix {
 
@@ -27,96 +30,73 @@ using namespace completion_terms;
 bool HasQJDoubleton()
 {
     for (i32 suit : {kSpades, kHearts, kClubs, kDiamonds})
-        if (RankOf(suit, 1) == kQueen && RankOf(suit, 2) == kJack && !HoldsCard(suit, 3)) return true;
+        if (RankAt(suit, 1) == kQueen && RankAt(suit, 2) == kJack && !HoldsCard(suit, 3)) return true;
     return false;
 }
 
 namespace {
 
-bool Free(const RebidState& c) { return !c.Decided && !c.Ended; }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
-bool SideDidNotOvercall() { return SideOvercaller() == ' '; }
-bool Overcalled() { return OppOvercaller() != ' '; }
 bool PartnerMade(const TCallRec& call) { return call.By == PartnerLetter(); }
 bool BidderMade(const TCallRec& call) { return call.By == BidLetter; }
 bool PartnerBid(const TCallRec& call) { return call.Level >= '1' && call.Level <= '7'; }
-bool Major(WideChar s) { return s == 'h' || s == 's'; }
-bool Minor(WideChar s) { return s == 'c' || s == 'd'; }
-bool ContractByOpponent() { return OppsBidContract() && Auction.Contract.By != 'Z'; }
-bool DoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+bool ContractByOpponent() { return OpponentsHoldUndoubledOrRedoubled() && Auction.Contract.By != 'Z'; }
 // Partner's double of a notrump opening is not a bid of a suit to answer.
 bool PartnerDoubledTheirNotrump(const RebidValues& v) { return v.OwnLast.By == 'D' && v.OppFirst.Strain == 't'; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
-void Decide(RebidState& c, WideChar strain)
-{
-    c.Strain = strain;
-    c.Decided = true;
-}
-void DecideAgreed(RebidState& c, WideChar strain)
-{
-    Decide(c, strain);
-    SetSideAgreedSuit(strain);
-}
 // Game in the agreed strain is still to be bid.
 bool GameStillToBid(WideChar agreed)
 {
-    const WideChar game = Major(agreed) ? '4' : '5';
-    return CLevel() < game || (CLevel() == game && agreed > CStrain());
+    const WideChar game = IsMajorStrain(agreed) ? '4' : '5';
+    return ContractLevelChar() < game || (ContractLevelChar() == game && agreed > ContractStrain());
 }
 // The contract is below `level`, or at it in a strain below `strain`.
-bool BelowOrAbove(WideChar level, WideChar strain) { return CLevel() < level || (CLevel() == level && strain > CStrain()); }
+bool BelowOrAbove(WideChar level, WideChar strain) { return ContractLevelChar() < level || (ContractLevelChar() == level && strain > ContractStrain()); }
 
 // ---- An agreed suit after partner's call in the opponents' suit.
 void AgreedSuitAfterPartnersCue(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain == 'b' || v.OwnLast.Strain != v.OppLastStrain || !GameStillToBid(v.AgreedStrain)) return;
-    const bool major = Major(v.AgreedStrain);
+    if (!StillUndecided(c) || v.AgreedStrain == 'b' || v.OwnLast.Strain != v.OppLastStrain || !GameStillToBid(v.AgreedStrain)) return;
+    const bool major = IsMajorStrain(v.AgreedStrain);
     if (PartnerIsPassedHand() && AdjPts < 15) {
-        if (PartnerBidContract())
+        if (PartnerHoldsContract())
             Auction.NewLevel = '1';
         else
             PassChosenF = true;
     } else if (Prefs.Advanced && ((major && AdjPts < 15) || (!major && AdjPts < 18))) {
         Auction.NewLevel = '1';
-    } else if (major && CLevel() < '4' && HCP < 13 && AdjPts < 16 && PartnerIsPassedHand()) {
+    } else if (major && ContractLevelChar() < '4' && HCP < 13 && AdjPts < 16 && PartnerIsPassedHand()) {
         Auction.NewLevel = '1';
-    } else if (major && CLevel() < '4') {
+    } else if (major && ContractLevelChar() < '4') {
         Auction.NewLevel = '4';
-    } else if (!major && CLevel() < '5') {
+    } else if (!major && ContractLevelChar() < '5') {
         Auction.NewLevel = '5';
     } else {
         Auction.NewLevel = '1';
     }
-    Decide(c, v.AgreedStrain);
+    DecideStrain(c, v.AgreedStrain);
 }
 
 // ---- Long suits after partner's pass.
 void LongSuitsAfterPartnersPass(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && PartnerMade(v.OwnFirst) && v.AgreedStrain == 'b' && v.OppLastStrain != ' ' && v.LongSuit < 3 &&
-        v.OwnLast.Strain == 'b' && TotalPts >= 16 && v.LongLen >= 6 && CLevel() < '3' && Auction.Contract.By != BidLetter &&
-        !PartnerBidContract()) {
+    if (StillUndecided(c) && PartnerMade(v.OwnFirst) && v.AgreedStrain == 'b' && v.OppLastStrain != ' ' && v.LongSuit < 3 &&
+        v.OwnLast.Strain == 'b' && TotalPts >= 16 && v.LongLen >= 6 && ContractLevelChar() < '3' && Auction.Contract.By != BidLetter &&
+        !PartnerHoldsContract()) {
         Auction.NewLevel = '1';
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideCallFlag();
         SetSideFlag(true);
-        Decide(c, v.OppLastStrain);
+        DecideStrain(c, v.OppLastStrain);
     }
-    if (Free(c) && v.AgreedStrain == 'b' && v.LongSuit < 3 && v.OwnLast.Strain <= 'd' && TotalPts >= 16 && v.LongLen >= 6 &&
-        CLevel() < '4') {
+    if (StillUndecided(c) && v.AgreedStrain == 'b' && v.LongSuit < 3 && v.OwnLast.Strain <= 'd' && TotalPts >= 16 && v.LongLen >= 6 &&
+        ContractLevelChar() < '4') {
         Auction.NewLevel = '1';
-        if (HCP >= 15 && CLevel() == '2' && RankOf(v.LongSuit, 4) == kJack && IsOvercaller()) {
+        if (HCP >= 15 && ContractLevelChar() == '2' && RankAt(v.LongSuit, 4) == kJack && IsOvercaller()) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
     }
 }
 
@@ -124,19 +104,19 @@ void LongSuitsAfterPartnersPass(RebidState& c)
 void AfterTheirWeakJumpOvercall(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.OwnLast.Level != '3' || v.OppLastStrain == ' ' || v.AgreedStrain == 'b') return;
+    if (!StillUndecided(c) || v.OwnLast.Level != '3' || v.OppLastStrain == ' ' || v.AgreedStrain == 'b') return;
     if (WeakJumpOvercaller == PartnerLetter() || WeakJumpOvercaller == BidLetter || WeakJumpOvercaller == ' ') return;
     if (!BelowOrAbove('4', v.AgreedStrain)) return;
     Auction.NewLevel = '1';
-    if (HCP >= 13 && Minor(v.AgreedStrain) && c.SuitsToStop == 3 && c.StoppersHeld == 4 && IsBalanced() && v.LongLen < 5 &&
+    if (HCP >= 13 && IsMinorStrain(v.AgreedStrain) && c.SuitsToStop == 3 && c.StoppersHeld == 4 && IsBalanced() && v.LongLen < 5 &&
         HasFirmStopper(true))
-        Decide(c, 't');
-    else if (PartnerBidContract() && v.LastSuitLen < 5 && AdjPts < 15)
+        DecideStrain(c, 't');
+    else if (PartnerHoldsContract() && v.LastSuitLen < 5 && AdjPts < 15)
         c.ChoosePass();
-    else if (CLevel() < '3')
-        Decide(c, v.AgreedStrain);
-    else if (PartnerBidContract() && v.LastSuitLen >= 5 && AdjPts >= 16 && !HoldsCard(OppFirstBidSuit(), 2))
-        Decide(c, v.AgreedStrain);
+    else if (ContractLevelChar() < '3')
+        DecideStrain(c, v.AgreedStrain);
+    else if (PartnerHoldsContract() && v.LastSuitLen >= 5 && AdjPts >= 16 && !HoldsCard(OppFirstBidSuit(), 2))
+        DecideStrain(c, v.AgreedStrain);
     else
         c.ChoosePass();
 }
@@ -147,21 +127,21 @@ bool PartnerBidOneNotrump(const RebidValues& v) { return v.OwnLast.Level == '1' 
 void AfterPartnersNotrumpAndStrongLongSuits(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const WideChar second = Free(c) ? SecondSuitChar() : 'b';
-    if (Free(c) && CLevel() < '3' && PartnerBidOneNotrump(v) && v.OppLastStrain != ' ' && TotalPts >= 16 && second != 'b' &&
+    const WideChar second = StillUndecided(c) ? SecondSuitChar() : 'b';
+    if (StillUndecided(c) && ContractLevelChar() < '3' && PartnerBidOneNotrump(v) && v.OppLastStrain != ' ' && TotalPts >= 16 && second != 'b' &&
         second != v.OppLastStrain && second != v.OppFirst.Strain && second < v.OwnFirst.Strain)
         c.Bid(second, '1');
-    if (Free(c) && CLevel() < '3' && v.OppFirst.By != ' ' && v.OppFirst.By != 'D' && PartnerBidOneNotrump(v) &&
+    if (StillUndecided(c) && ContractLevelChar() < '3' && v.OppFirst.By != ' ' && v.OppFirst.By != 'D' && PartnerBidOneNotrump(v) &&
         v.OppLastStrain != ' ' && TotalPts >= 16 && c.SuitsToStop == 3 && c.StoppersHeld >= 3 && StopsOppSuit(true) &&
         StopsOppSuit(false) && !HasVoid()) {
-        Decide(c, 't');
-        if (CLevel() == '1' && TotalPts >= 19) {
+        DecideStrain(c, 't');
+        if (ContractLevelChar() == '1' && TotalPts >= 19) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
     }
-    if (Free(c) && v.LongLen >= 6 && TotalPts >= 16 && RankOf(v.LongSuit, 2) >= kTen && RankOf(v.LongSuit, 1) >= kKing &&
-        BelowOrAbove('3', v.LongLetter) && PartnerMade(v.OwnLast) && !PartnerBidContract() &&
+    if (StillUndecided(c) && v.LongLen >= 6 && TotalPts >= 16 && RankAt(v.LongSuit, 2) >= kTen && RankAt(v.LongSuit, 1) >= kKing &&
+        BelowOrAbove('3', v.LongLetter) && PartnerMade(v.OwnLast) && !PartnerHoldsContract() &&
         Auction.Contract.By != BidLetter && !StopsOppSuit(true))
         c.Bid(v.LongLetter, '1');
 }
@@ -170,8 +150,8 @@ void AfterPartnersNotrumpAndStrongLongSuits(RebidState& c)
 void PenaltyDoubleAfterPartnersPass(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.AgreedStrain != 'b' || v.OwnLast.Strain != 'b' || TotalPts < 15) return;
-    const TCallRec second = OwnSecondNow();
+    if (!StillUndecided(c) || v.AgreedStrain != 'b' || v.OwnLast.Strain != 'b' || TotalPts < 15) return;
+    const TCallRec second = SideSecondBidNow();
     if (second.Strain == 't' || second.Strain == ' ' || BidderMade(second)) return;
     if (HasLengthInContractStrain() && HasGoodHoldingInBidSuit() && LenIn(second.Strain) < 3) PenaltyDoubleSequence(c);
 }
@@ -180,11 +160,11 @@ void PenaltyDoubleAfterPartnersPass(RebidState& c)
 void RaisesInCompetition(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && v.AgreedStrain == 'b' &&
+    if (StillUndecided(c) && v.AgreedStrain == 'b' &&
         ((v.LastSuitLen >= 3 && v.OwnLast.Strain >= 'h') || (v.LastSuitLen >= 4 && v.OwnLast.Strain < 'h')) &&
-        PartnerMade(v.OwnLast) && !PartnerBidContract() &&
-        ((CLevel() == '3' && AdjPts >= 16) || (CLevel() == '4' && AdjPts >= 19) ||
-         (CLevel() == '5' && AdjPts >= 22 && CStrain() < v.OwnLast.Strain))) {
+        PartnerMade(v.OwnLast) && !PartnerHoldsContract() &&
+        ((ContractLevelChar() == '3' && AdjPts >= 16) || (ContractLevelChar() == '4' && AdjPts >= 19) ||
+         (ContractLevelChar() == '5' && AdjPts >= 22 && ContractStrain() < v.OwnLast.Strain))) {
         TCallRec oppFirst = kEmptyCall;
         OppFirstBid(oppFirst);
         if (oppFirst.Level >= '3') {
@@ -192,7 +172,7 @@ void RaisesInCompetition(RebidState& c)
             SetSideAgreedSuit(c.Strain);
         }
     }
-    if (Free(c) && Major(v.AgreedStrain) && PartnerMade(v.OwnLast) && CLevel() <= '3' && Auction.Contract.By == 'D' &&
+    if (StillUndecided(c) && IsMajorStrain(v.AgreedStrain) && PartnerMade(v.OwnLast) && ContractLevelChar() <= '3' && Auction.Contract.By == 'D' &&
         OppMadeTakeoutDbl() && (AdjPts >= 18 || (AdjPts >= 16 && !HasQJDoubleton())))
         c.Bid(v.OwnLast.Strain, '1');
 }
@@ -214,18 +194,18 @@ bool NoShortnessForJump(const RebidValues& v, i32 maxLong)
 
 void NotrumpLevelForStrongHand(const RebidValues& v)
 {
-    if (HCP >= 19 && NoShortnessForJump(v, 7) && CountStoppedSuits(true) == 3 && CLevel() == '1') {
+    if (HCP >= 19 && NoShortnessForJump(v, 7) && CountStoppedSuits(true) == 3 && ContractLevelChar() == '1') {
         Auction.NewLevel = '3';
-    } else if (HCP >= 20 && NoShortnessForJump(v, 6) && CountStoppedSuits(true) == 3 && CLevel() == '2' && Overcalled() &&
+    } else if (HCP >= 20 && NoShortnessForJump(v, 6) && CountStoppedSuits(true) == 3 && ContractLevelChar() == '2' && OppsOvercalled() &&
                SuitOfLength(1) == v.OwnLast.Strain) {
         Auction.NewLevel = '3';
         MarkJumpShift('t');
     } else if (HCP >= 19 && v.OppLastStrain != ' ' && NoShortnessForJump(v, 7) && CountStoppedSuits(true) >= 3 &&
-               CLevel() == '1' && StopsOppSuit(true) && !HasSingleton()) {
+               ContractLevelChar() == '1' && StopsOppSuit(true) && !HasSingleton()) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     } else if (HCP >= 18 && v.OppLastStrain == ' ' && NoShortnessForJump(v, 7) && CountStoppedSuits(true) >= 3 &&
-               CLevel() == '1' && !HasSingleton()) {
+               ContractLevelChar() == '1' && !HasSingleton()) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     } else {
@@ -236,17 +216,17 @@ void NotrumpLevelForStrongHand(const RebidValues& v)
 void StrongNotrumpRebids(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && v.AgreedStrain == 'b' && PartnerMade(v.OwnLast) && TotalPts >= 19) {
+    if (StillUndecided(c) && v.AgreedStrain == 'b' && PartnerMade(v.OwnLast) && TotalPts >= 19) {
         if (StopsOppSuit(false) && v.LongLen <= 6 && (v.LongSuit == 0 || v.LongSuit == kClubs || v.LongSuit == kDiamonds) &&
-            CLevel() <= '3') {
-            Decide(c, 't');
+            ContractLevelChar() <= '3') {
+            DecideStrain(c, 't');
             NotrumpLevelForStrongHand(v);
-        } else if (CLevel() >= '2' && !PartnerBidContract() && Auction.Contract.By != BidLetter) {
+        } else if (ContractLevelChar() >= '2' && !PartnerHoldsContract() && Auction.Contract.By != BidLetter) {
             PenaltyDoubleSequence(c);
             return;
         }
     }
-    if (Free(c) && v.OppLastStrain == ' ' && v.AgreedStrain == 'b' && v.OwnFirst.Strain <= 'd' && v.OwnLast.Strain >= 'h' &&
+    if (StillUndecided(c) && v.OppLastStrain == ' ' && v.AgreedStrain == 'b' && v.OwnFirst.Strain <= 'd' && v.OwnLast.Strain >= 'h' &&
         v.OwnLast.Level == '1' && PartnerMade(v.OwnLast) && InJumpRangeOfNotrumpCard()) {
         c.Bid('t', '2');
         MarkJumpShift('t');
@@ -257,13 +237,13 @@ void StrongNotrumpRebids(RebidState& c)
 void AnswerToPartnersCueAndOvercallerRebids(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && v.LongLetter == v.OppLastStrain && v.OwnLast.Strain == v.OppLastStrain && v.AgreedStrain == 'b' &&
-        PartnerMade(v.OwnLast) && PartnerBidContract()) {
+    if (StillUndecided(c) && v.LongLetter == v.OppLastStrain && v.OwnLast.Strain == v.OppLastStrain && v.AgreedStrain == 'b' &&
+        PartnerMade(v.OwnLast) && PartnerHoldsContract()) {
         c.Strain = FourCardSuitToBid(true, c.Decided);
         if (!c.Decided) c.Strain = PickThreeCardSuit(c.Decided);
     }
-    if (Free(c) &&
-        ((v.OppLastStrain == ' ' && v.OwnLast.Level == '1') || (v.OwnLast.Strain == v.OppLastStrain && PartnerBidContract())) &&
+    if (StillUndecided(c) &&
+        ((v.OppLastStrain == ' ' && v.OwnLast.Level == '1') || (v.OwnLast.Strain == v.OppLastStrain && PartnerHoldsContract())) &&
         v.AgreedStrain == 'b' && v.LongLen >= 6 && PartnerMade(v.OwnLast)) {
         if (TotalPts >= 16) {
             Auction.NewLevel = '3';
@@ -271,36 +251,36 @@ void AnswerToPartnersCueAndOvercallerRebids(RebidState& c)
         } else {
             Auction.NewLevel = '1';
         }
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
     }
-    const bool overcallerBase = CLevel() <= '2' && IsOvercaller() && v.AgreedStrain == 'b' && !PartnerDoubledTheirNotrump(v);
-    if (Free(c) && overcallerBase && HCP >= 12 && PartnerBidOneNotrump(v) && IsBalanced()) Decide(c, 't');
-    if (Free(c) && overcallerBase && v.LastSuitLen < 3 && PartnerBid(v.OwnLast) && HCP >= 16 && StopsOppSuit(true) &&
+    const bool overcallerBase = ContractLevelChar() <= '2' && IsOvercaller() && v.AgreedStrain == 'b' && !PartnerDoubledTheirNotrump(v);
+    if (StillUndecided(c) && overcallerBase && HCP >= 12 && PartnerBidOneNotrump(v) && IsBalanced()) DecideStrain(c, 't');
+    if (StillUndecided(c) && overcallerBase && v.LastSuitLen < 3 && PartnerBid(v.OwnLast) && HCP >= 16 && StopsOppSuit(true) &&
         v.LongLen < 6) {
-        Decide(c, 't');
-        if (CLevel() == '1') {
+        DecideStrain(c, 't');
+        if (ContractLevelChar() == '1') {
             Auction.NewLevel = '2';
             MarkJumpShift('t');
         }
     }
-    if (v.LongLen < 6 && Free(c) && overcallerBase && AdjPts >= 16 && PartnerBid(v.OwnLast) && v.OwnLast.Strain >= 'h' &&
+    if (v.LongLen < 6 && StillUndecided(c) && overcallerBase && AdjPts >= 16 && PartnerBid(v.OwnLast) && v.OwnLast.Strain >= 'h' &&
         v.LastSuitLen >= 3) {
         c.Strain = v.OwnLast.Strain;
-        if (CLevel() == '1') {
+        if (ContractLevelChar() == '1') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
-        DecideAgreed(c, c.Strain);
+        DecideAgreedStrain(c, c.Strain);
     }
-    if (Free(c) && overcallerBase && v.LongLetter != v.OppLastStrain && HCP >= 13 && PartnerBid(v.OwnLast)) {
-        if (v.LongLen >= 6 && v.LongSuit < 3 && HCP >= 16 && RankOf(v.LongSuit, 2) >= kTen && v.OwnLast.Strain < v.LongLetter &&
-            PartnerBidContract()) {
+    if (StillUndecided(c) && overcallerBase && v.LongLetter != v.OppLastStrain && HCP >= 13 && PartnerBid(v.OwnLast)) {
+        if (v.LongLen >= 6 && v.LongSuit < 3 && HCP >= 16 && RankAt(v.LongSuit, 2) >= kTen && v.OwnLast.Strain < v.LongLetter &&
+            PartnerHoldsContract()) {
             MarkSideJumpBid();
-            Auction.NewLevel = static_cast<WideChar>(CLevel() + 1);
+            Auction.NewLevel = static_cast<WideChar>(ContractLevelChar() + 1);
         } else {
             Auction.NewLevel = '1';
         }
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
     }
 }
 
@@ -308,11 +288,11 @@ void AnswerToPartnersCueAndOvercallerRebids(RebidState& c)
 void PreferenceAfterPartnersPass(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || v.OwnLast.Strain != 'b' || !BidderMade(v.OwnFirst)) return;
-    const TCallRec second = OwnSecondNow();
-    if (!BelowOrAbove('2', second.Strain) || Auction.Contract.By == BidLetter || PartnerBidContract() || DoubledOrRedoubled())
+    if (!StillUndecided(c) || v.OwnLast.Strain != 'b' || !BidderMade(v.OwnFirst)) return;
+    const TCallRec second = SideSecondBidNow();
+    if (!BelowOrAbove('2', second.Strain) || Auction.Contract.By == BidLetter || PartnerHoldsContract() || ContractDoubledOrRedoubled())
         return;
-    if (Major(second.Strain) && LenIn(second.Strain) >= 3) {
+    if (IsMajorStrain(second.Strain) && LenIn(second.Strain) >= 3) {
         c.Bid(second.Strain, '1');
         SetSideAgreedSuit(c.Strain);
     }
@@ -322,69 +302,69 @@ void PreferenceAfterPartnersPass(RebidState& c)
 bool OvercallerGoesToFiveOfMinor(const RebidValues& v)
 {
     if (AdjPts >= 18 && StopsOppSuit(true)) return true;
-    return AdjPts >= 14 && v.LongLen >= 6 && RankOf(v.LongSuit, 1) >= kQueen && RankOf(OppFirstBidSuit(), 2) == kKing &&
+    return AdjPts >= 14 && v.LongLen >= 6 && RankAt(v.LongSuit, 1) >= kQueen && RankAt(OppFirstBidSuit(), 2) == kKing &&
            HasSingleton();
 }
 
 void GameMovesInAgreedSuit(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && CLevel() < '5' && Minor(v.AgreedStrain) && IsOvercaller() && OvercallerGoesToFiveOfMinor(v) &&
+    if (StillUndecided(c) && ContractLevelChar() < '5' && IsMinorStrain(v.AgreedStrain) && IsOvercaller() && OvercallerGoesToFiveOfMinor(v) &&
         SideJumpBid())
         c.Bid(v.AgreedStrain, '5');
-    if (Free(c) && v.OwnLast.Level == '2' && CLevel() <= '3' && v.AgreedStrain == 'b' && Overcalled() && HCP >= 16 &&
+    if (StillUndecided(c) && v.OwnLast.Level == '2' && ContractLevelChar() <= '3' && v.AgreedStrain == 'b' && OppsOvercalled() && HCP >= 16 &&
         HasFirmStopper(true) && OppAgreedSuit() != 'b' && CountStoppedSuits(false) >= 3 && !HasVoid() && !HasSingleton()) {
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
         c.Bid('t', '3');
     }
     // Each reading of the control cue bid marks the suit it finds, as the
     // later conditions may still fail.
-    if (Free(c) && v.LongLen >= 6 && HCP >= 12 && v.OwnLast.Level == '2' && v.OppFirst.By == ' ' && AdjPts >= 16 &&
-        Major(v.AgreedStrain) && AceControlCueBid() != '0' && AceControlCueBid() < v.AgreedStrain && !IsConvOn("HelpSuitGF") &&
+    if (StillUndecided(c) && v.LongLen >= 6 && HCP >= 12 && v.OwnLast.Level == '2' && v.OppFirst.By == ' ' && AdjPts >= 16 &&
+        IsMajorStrain(v.AgreedStrain) && AceControlCueBid() != '0' && AceControlCueBid() < v.AgreedStrain && !IsConvOn("HelpSuitGF") &&
         (HasVoid() || HasSingleton())) {
         c.Bid(AceControlCueBid(), '1');
         MarkSideCueBid();
     }
-    if (Free(c) && v.OwnLast.Strain == v.OppLastStrain && BidderMade(v.OwnFirst) && AdjPts >= 16 && v.AgreedStrain != 'b' &&
-        BelowOrAbove('5', v.AgreedStrain) && !DoubledOrRedoubled() && ContractByOpponent())
+    if (StillUndecided(c) && v.OwnLast.Strain == v.OppLastStrain && BidderMade(v.OwnFirst) && AdjPts >= 16 && v.AgreedStrain != 'b' &&
+        BelowOrAbove('5', v.AgreedStrain) && !ContractDoubledOrRedoubled() && ContractByOpponent())
         c.Bid(v.AgreedStrain, '1');
-    const bool ownSuitBids = SideDidNotOvercall() && v.OwnFirst.Strain != 't' && v.OwnLast.Strain != 't' &&
+    const bool ownSuitBids = SideHasNoOvercaller() && v.OwnFirst.Strain != 't' && v.OwnLast.Strain != 't' &&
                              v.OwnLast.Level >= '2' && v.OwnLast.Strain != v.OppLastStrain && BidderMade(v.OwnFirst) &&
-                             !DoubledOrRedoubled();
-    if (Free(c) && ownSuitBids && v.AgreedStrain == 'b' && PartnerBidContract() && v.LastSuitLen < 4 &&
+                             !ContractDoubledOrRedoubled();
+    if (StillUndecided(c) && ownSuitBids && v.AgreedStrain == 'b' && PartnerHoldsContract() && v.LastSuitLen < 4 &&
         HoldsCard(LetterToSuit(v.OwnFirst.Strain), 5) && (HCP >= 14 || !PartnerIsPassedHand()) &&
         !(PreemptBidder == PartnerLetter() && OppMadeTakeoutDbl()))
         c.Bid(v.OwnFirst.Strain, '1');
-    if (Free(c) && AdjPts >= 18 && ownSuitBids && v.AgreedStrain != 'b' && v.LastSuitLen >= 7 &&
+    if (StillUndecided(c) && AdjPts >= 18 && ownSuitBids && v.AgreedStrain != 'b' && v.LastSuitLen >= 7 &&
         BelowOrAbove('4', v.AgreedStrain) &&
         (SuitOfLength(0) == v.OppLastStrain || (SuitOfLength(1) == v.OppLastStrain && !HasSingletonKQJ()))) {
-        if (CLevel() < '4') {
+        if (ContractLevelChar() < '4') {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '1';
         }
-        Decide(c, v.AgreedStrain);
+        DecideStrain(c, v.AgreedStrain);
     }
-    if (Free(c) && AdjPts >= 19 && SideDidNotOvercall() && Major(v.AgreedStrain) && v.OwnLast.Level == '3' &&
-        BidderMade(v.OwnFirst) && CLevel() < '4' && v.OppFirst.Level == '3' && RankOf(SideFirstBidSuit(), 2) >= kTen)
+    if (StillUndecided(c) && AdjPts >= 19 && SideHasNoOvercaller() && IsMajorStrain(v.AgreedStrain) && v.OwnLast.Level == '3' &&
+        BidderMade(v.OwnFirst) && ContractLevelChar() < '4' && v.OppFirst.Level == '3' && RankAt(SideFirstBidSuit(), 2) >= kTen)
         c.Bid(v.AgreedStrain, '1');
-    if (Free(c) && AdjPts >= 16 && IsOvercaller() && Major(v.AgreedStrain) && v.OwnLast.Level == '2' && BidderMade(v.OwnFirst) &&
-        CLevel() < '3' && OppAgreedSuit() != 'b') {
-        if (CLevel() == '2' && !HoldsCard(OppFirstBidSuit(), 3) && RankOf(CurSuit, 3) >= kTen) {
+    if (StillUndecided(c) && AdjPts >= 16 && IsOvercaller() && IsMajorStrain(v.AgreedStrain) && v.OwnLast.Level == '2' && BidderMade(v.OwnFirst) &&
+        ContractLevelChar() < '3' && OppAgreedSuit() != 'b') {
+        if (ContractLevelChar() == '2' && !HoldsCard(OppFirstBidSuit(), 3) && RankAt(CurSuit, 3) >= kTen) {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '1';
         }
-        Decide(c, v.AgreedStrain);
+        DecideStrain(c, v.AgreedStrain);
     }
-    if (Free(c) && v.OppFirst.Level == '3' && AdjPts >= 16 && SideDidNotOvercall() && Major(v.AgreedStrain) &&
-        v.OwnLast.Level == '3' && BidderMade(v.OwnFirst) && CLevel() <= '3' && OppAgreedSuit() == 'b' &&
+    if (StillUndecided(c) && v.OppFirst.Level == '3' && AdjPts >= 16 && SideHasNoOvercaller() && IsMajorStrain(v.AgreedStrain) &&
+        v.OwnLast.Level == '3' && BidderMade(v.OwnFirst) && ContractLevelChar() <= '3' && OppAgreedSuit() == 'b' &&
         PartnerIsPassedHand() && RhoIsPassedHand())
         c.Bid(v.AgreedStrain, '1');
-    if (Free(c) && NegDoubler == ' ' && IsOvercaller() && Major(v.AgreedStrain) && v.OwnLast.Level == '2' &&
-        BidderMade(v.OwnFirst) && (PartnerBidContract() || v.AgreedStrain > CStrain()) && CLevel() == '2' && AdjPts >= 17 &&
+    if (StillUndecided(c) && NegDoubler == ' ' && IsOvercaller() && IsMajorStrain(v.AgreedStrain) && v.OwnLast.Level == '2' &&
+        BidderMade(v.OwnFirst) && (PartnerHoldsContract() || v.AgreedStrain > ContractStrain()) && ContractLevelChar() == '2' && AdjPts >= 17 &&
         v.AgreedStrain == v.OwnFirst.Strain) {
         TCallRec oppSecond = kEmptyCall;
         OppSecondBid(oppSecond);
@@ -399,34 +379,34 @@ void GameMovesInAgreedSuit(RebidState& c)
 void AfterTakeoutDoubleAndSimpleRaises(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (Free(c) && v.OwnFirst.Strain < 'h' && AdjPts >= 13 && SideDidNotOvercall() && v.OwnLast.Strain == 'b' &&
-        PartnerMade(v.OwnFirst) && CLevel() == '1' && v.LongLen >= 6 && RankOf(v.LongSuit, 2) >= kTen && v.OppLastStrain != ' ' &&
-        OppsBidContract() && OppMadeTakeoutDbl() && CStrain() != 't' && LenIn(CStrain()) <= 1)
+    if (StillUndecided(c) && v.OwnFirst.Strain < 'h' && AdjPts >= 13 && SideHasNoOvercaller() && v.OwnLast.Strain == 'b' &&
+        PartnerMade(v.OwnFirst) && ContractLevelChar() == '1' && v.LongLen >= 6 && RankAt(v.LongSuit, 2) >= kTen && v.OppLastStrain != ' ' &&
+        OpponentsHoldUndoubledOrRedoubled() && OppMadeTakeoutDbl() && ContractStrain() != 't' && LenIn(ContractStrain()) <= 1)
         c.Bid(v.LongLetter, '1');
-    if (Free(c) && OppAgreedSuit() != 'b' && v.OwnFirst.Strain != v.OwnLast.Strain && AdjPts >= 16 && SideDidNotOvercall() &&
-        !PartnerMade(v.OwnFirst) && CLevel() <= '2' && v.LongLen == 5 && v.OppLastStrain != ' ' && OppsBidContract() &&
-        CStrain() != 't' && v.LastSuitLen >= 3 && RankOf(CurSuit, 1) >= kQueen && CStrain() > v.OwnLast.Strain) {
+    if (StillUndecided(c) && OppAgreedSuit() != 'b' && v.OwnFirst.Strain != v.OwnLast.Strain && AdjPts >= 16 && SideHasNoOvercaller() &&
+        !PartnerMade(v.OwnFirst) && ContractLevelChar() <= '2' && v.LongLen == 5 && v.OppLastStrain != ' ' && OpponentsHoldUndoubledOrRedoubled() &&
+        ContractStrain() != 't' && v.LastSuitLen >= 3 && RankAt(CurSuit, 1) >= kQueen && ContractStrain() > v.OwnLast.Strain) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.Strain);
     }
-    if (Free(c) && v.AgreedStrain == 'b' && CLevel() == '1' && PartnerBidContract() && CStrain() != v.OppLastStrain &&
-        CStrain() != v.OppFirst.Strain && Major(v.OwnLast.Strain) && v.LastSuitLen >= 3 &&
+    if (StillUndecided(c) && v.AgreedStrain == 'b' && ContractLevelChar() == '1' && PartnerHoldsContract() && ContractStrain() != v.OppLastStrain &&
+        ContractStrain() != v.OppFirst.Strain && IsMajorStrain(v.OwnLast.Strain) && v.LastSuitLen >= 3 &&
         (v.LongSuit == kClubs || v.LongSuit == kDiamonds) && v.LongLen < 6) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.Strain);
     }
-    if (Free(c) && Major(v.AgreedStrain) && CLevel() == '2' && PartnerBidContract() && v.OppFirst.By == ' ' &&
-        v.AgreedStrain == v.OwnLast.Strain && v.LastSuitLen >= 6 && RankOf(CurSuit, 4) == kJack && HCP >= 11 && AdjPts >= 13 &&
+    if (StillUndecided(c) && IsMajorStrain(v.AgreedStrain) && ContractLevelChar() == '2' && PartnerHoldsContract() && v.OppFirst.By == ' ' &&
+        v.AgreedStrain == v.OwnLast.Strain && v.LastSuitLen >= 6 && RankAt(CurSuit, 4) == kJack && HCP >= 11 && AdjPts >= 13 &&
         !IsConvOn("ACOLF")) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.Strain);
     }
-    if (Free(c) && v.AgreedStrain != 'b' && v.OwnLast.Strain == v.OppFirst.Strain && !PartnerBidContract() && AdjPts >= 15 &&
-        CLevel() < '5')
-        Decide(c, v.AgreedStrain);
-    if (Free(c) && v.AgreedStrain == 'b' && v.LongSuit == 0 && v.LastSuitLen < 4 && PartnerBidContract() && CLevel() == '1' &&
+    if (StillUndecided(c) && v.AgreedStrain != 'b' && v.OwnLast.Strain == v.OppFirst.Strain && !PartnerHoldsContract() && AdjPts >= 15 &&
+        ContractLevelChar() < '5')
+        DecideStrain(c, v.AgreedStrain);
+    if (StillUndecided(c) && v.AgreedStrain == 'b' && v.LongSuit == 0 && v.LastSuitLen < 4 && PartnerHoldsContract() && ContractLevelChar() == '1' &&
         HCP < 15 && IsConvOn("ACOLF"))
-        Decide(c, v.OwnFirst.Strain);
+        DecideStrain(c, v.OwnFirst.Strain);
 }
 
 } // namespace

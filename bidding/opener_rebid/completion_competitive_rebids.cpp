@@ -2,14 +2,14 @@
 // over partner, when a strain is agreed and they compete, after partner's
 // three-level bid over their overcall, the minimum or special rebids, and
 // partner's new suit at the three level, doubles and redoubles.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
@@ -17,6 +17,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/not_two_over_one.h"
 
 namespace kestrix {
 
@@ -41,11 +44,7 @@ void PenaltyDoubleSequence(RebidState& c)
 
 namespace {
 
-bool Made(const TCallRec& c) { return c.By == BidLetter; }
-bool Opened(const RebidValues& v) { return Made(v.OwnFirst) && !Made(v.OwnLast); }
-bool Overcalled() { return OppOvercaller() != ' '; }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
-bool Free(const RebidState& c) { return !c.Decided && !c.Ended; }
+bool OpenedButNotLast(const RebidValues& v) { return MadeByBidder(v.OwnFirst) && !MadeByBidder(v.OwnLast); }
 
 void Agree(RebidState& c, WideChar s)
 {
@@ -53,40 +52,40 @@ void Agree(RebidState& c, WideChar s)
     SetSideAgreedSuit(s);
 }
 
-bool LongSixAtThree(const RebidValues& v) { return v.OwnLast.Level == '3' && CLevel() == '3' && AdjPts >= 13 && v.LongLen >= 6; }
+bool LongSixAtThree(const RebidValues& v) { return v.OwnLast.Level == '3' && ContractLevelChar() == '3' && AdjPts >= 13 && v.LongLen >= 6; }
 
 // ---- The opener rebids after the opponents bid over partner.
 void OpenerOverTheirBid(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool base = Opened(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && !PartnerBidContract();
-    if (Free(c) && base && CLevel() == '3' && AdjPts >= 16 && v.OwnLast.Strain == v.OppFirst.Strain && v.LongLen >= 6 &&
-        RankOf(v.LongSuit, 2) >= kJack && IsOvercaller() && CStrain() < v.LongLetter)
+    const bool base = OpenedButNotLast(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && !PartnerHoldsContract();
+    if (StillUndecided(c) && base && ContractLevelChar() == '3' && AdjPts >= 16 && v.OwnLast.Strain == v.OppFirst.Strain && v.LongLen >= 6 &&
+        RankAt(v.LongSuit, 2) >= kJack && IsOvercaller() && ContractStrain() < v.LongLetter)
         c.BidNoLevel(v.LongLetter);
-    if (Free(c) && base && CLevel() == '3' && v.LastSuitLen < 3 && v.OwnLast.Level == '1' && v.OppFirst.Level == '3' &&
+    if (StillUndecided(c) && base && ContractLevelChar() == '3' && v.LastSuitLen < 3 && v.OwnLast.Level == '1' && v.OppFirst.Level == '3' &&
         AdjPts >= 16 && v.LongLen >= 6)
         c.BidNoLevel(v.LongLetter);
-    if (Free(c) && base && v.OppFirst.Level == '1' && CLevel() >= '3' && HCP >= 11 && v.OwnLast.Strain != 'b' &&
-        v.LastSuitLen < 3 && !LongSixAtThree(v) && (CLevel() <= '3' || OppAgreedSuit() == 'b' || HasFirmStopper(true)) &&
+    if (StillUndecided(c) && base && v.OppFirst.Level == '1' && ContractLevelChar() >= '3' && HCP >= 11 && v.OwnLast.Strain != 'b' &&
+        v.LastSuitLen < 3 && !LongSixAtThree(v) && (ContractLevelChar() <= '3' || OppAgreedSuit() == 'b' || HasFirmStopper(true)) &&
         HasLengthInContractStrain() && HasGoodHoldingInBidSuit()) {
         PenaltyDoubleSequence(c);
         return;
     }
     const i32 theirSuit = OppFirstBidSuit();
     const bool shortThere = HandSuitLen(theirSuit) == 0 || (HandSuitLen(theirSuit) == 1 && !HasSingletonKQJ());
-    if (Free(c) && base && CLevel() <= '3' && v.OwnLast.Level == '2' && TotalPts >= 14 && v.LastSuitLen < 3 &&
-        v.LongLen >= 6 && LongScore(v) >= 9 && Overcalled() && OppAgreedSuit() != 'b' && IsSuit(theirSuit) && shortThere)
+    if (StillUndecided(c) && base && ContractLevelChar() <= '3' && v.OwnLast.Level == '2' && TotalPts >= 14 && v.LastSuitLen < 3 &&
+        v.LongLen >= 6 && LongScore(v) >= 9 && OppsOvercalled() && OppAgreedSuit() != 'b' && IsSuit(theirSuit) && shortThere)
         c.BidNoLevel(v.OwnFirst.Strain);
     const WideChar newFour = NewFourCardSuit();
-    if (Free(c) && CLevel() <= '3' && Made(v.OwnFirst) && AdjPts > 15 && v.OwnLast.By == 'Z' && v.AgreedStrain == 'b' &&
-        !PartnerBidContract() && v.LongLen < 6 && v.OppLastStrain != ' ' && v.OppLastStrain != v.OppFirst.Strain &&
+    if (StillUndecided(c) && ContractLevelChar() <= '3' && MadeByBidder(v.OwnFirst) && AdjPts > 15 && v.OwnLast.By == 'Z' && v.AgreedStrain == 'b' &&
+        !PartnerHoldsContract() && v.LongLen < 6 && v.OppLastStrain != ' ' && v.OppLastStrain != v.OppFirst.Strain &&
         !HoldsCard(LetterToSuit(v.OppLastStrain), 2) && newFour != 'b' && newFour > v.OppLastStrain &&
         (!IsSideVul() || IsOppVul()))
         c.BidNoLevel(newFour);
-    if (Free(c) && base && CLevel() >= '3' && TotalPts <= 15 && v.LastSuitLen < 3 && !LongSixAtThree(v)) c.ChoosePass();
-    if (Free(c) && Opened(v) && v.LastSuitLen >= 4 && AdjPts >= 13 && v.OwnLast.Strain != v.OppLastStrain &&
-        v.AgreedStrain == 'b' && PartnerBidContract() && CLevel() == '3' && v.OppFirst.Level == '3' &&
-        v.OppFirst.Strain < v.OwnLast.Strain && Overcalled())
+    if (StillUndecided(c) && base && ContractLevelChar() >= '3' && TotalPts <= 15 && v.LastSuitLen < 3 && !LongSixAtThree(v)) c.ChoosePass();
+    if (StillUndecided(c) && OpenedButNotLast(v) && v.LastSuitLen >= 4 && AdjPts >= 13 && v.OwnLast.Strain != v.OppLastStrain &&
+        v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() == '3' && v.OppFirst.Level == '3' &&
+        v.OppFirst.Strain < v.OwnLast.Strain && OppsOvercalled())
         Agree(c, v.OwnLast.Strain);
 }
 
@@ -94,15 +93,15 @@ void OpenerOverTheirBid(RebidState& c)
 void AgreedStrainInCompetition(RebidState& c)
 {
     const RebidValues& v = c.V;
-    if (!Free(c) || !Opened(v) || TotalPts > 15 || AdjPts < 16 || v.OwnLast.Strain == v.OppLastStrain) return;
-    if (v.AgreedStrain == 'b' || PartnerBidContract() || SideOvercaller() != ' ') return;
-    if (!(CLevel() == '2' || (CLevel() == '3' && v.AgreedStrain > CStrain()))) return;
+    if (!StillUndecided(c) || !OpenedButNotLast(v) || TotalPts > 15 || AdjPts < 16 || v.OwnLast.Strain == v.OppLastStrain) return;
+    if (v.AgreedStrain == 'b' || PartnerHoldsContract() || SideOvercaller() != ' ') return;
+    if (!(ContractLevelChar() == '2' || (ContractLevelChar() == '3' && v.AgreedStrain > ContractStrain()))) return;
     const bool theyBid = v.OppLastStrain != ' ';
     if (theyBid && v.OppFirst.Level >= '3' && HasGoodHoldingInBidSuit() && HasLengthInContractStrain()) {
         PenaltyDoubleSequence(c);
         return;
     }
-    if (theyBid && CLevel() == '3' && v.OppFirst.Level == '3' && AdjPts < 17 && !StopsOppSuit(true)) {
+    if (theyBid && ContractLevelChar() == '3' && v.OppFirst.Level == '3' && AdjPts < 17 && !StopsOppSuit(true)) {
         c.ChoosePass();
         return;
     }
@@ -110,7 +109,7 @@ void AgreedStrainInCompetition(RebidState& c)
         c.ChoosePass();
         return;
     }
-    if (Overcalled() && CLevel() == '3' && v.OppFirst.Level == '3' && AdjPts >= 18 && OppAgreedSuit() == 'b' &&
+    if (OppsOvercalled() && ContractLevelChar() == '3' && v.OppFirst.Level == '3' && AdjPts >= 18 && OppAgreedSuit() == 'b' &&
         !HoldsCard(OppFirstBidSuit(), 2) && AceControlCueBid() > v.OppLastStrain) {
         c.BidNoLevel(AceControlCueBid());
         MarkSideCueBid();
@@ -118,13 +117,13 @@ void AgreedStrainInCompetition(RebidState& c)
     }
     TCallRec second;
     SideSecondBid(second);
-    if (theyBid && CLevel() == '3' && v.OwnLast.By == ' ' && OppMadeTakeoutDbl() && HCP < 14 && second.Level == '2' &&
+    if (theyBid && ContractLevelChar() == '3' && v.OwnLast.By == ' ' && OppMadeTakeoutDbl() && HCP < 14 && second.Level == '2' &&
         second.Strain == v.AgreedStrain) {
         c.ChoosePass();
         return;
     }
     c.BidNoLevel(v.AgreedStrain);
-    if (CLevel() < '3' && AdjPts >= 18 && OppAgreedSuit() != 'b' && HoldsCard(OppFirstBidSuit(), 4) &&
+    if (ContractLevelChar() < '3' && AdjPts >= 18 && OppAgreedSuit() != 'b' && HoldsCard(OppFirstBidSuit(), 4) &&
         !(v.AgreedStrain < 'h' && AdjPts == 18 && PartnerIsPassedHand())) {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
@@ -135,29 +134,29 @@ void AgreedStrainInCompetition(RebidState& c)
 void PartnersThreeLevelBid(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool base = Opened(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && PartnerBidContract() &&
-                      CLevel() == '3' && v.OppFirst.Level == '3';
-    if (Free(c) && base && v.LastSuitLen >= 3 && v.OwnFirst.Strain < 'h' && AdjPts >= 13 && v.OwnLast.Strain >= 'h' &&
-        v.OwnLast.Level == '3' && OppJumpShifted() && Overcalled() && IsEnemyConvOn("int_OvercallF"))
+    const bool base = OpenedButNotLast(v) && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain == 'b' && PartnerHoldsContract() &&
+                      ContractLevelChar() == '3' && v.OppFirst.Level == '3';
+    if (StillUndecided(c) && base && v.LastSuitLen >= 3 && v.OwnFirst.Strain < 'h' && AdjPts >= 13 && v.OwnLast.Strain >= 'h' &&
+        v.OwnLast.Level == '3' && OppJumpShifted() && OppsOvercalled() && IsEnemyConvOn("int_OvercallF"))
         Agree(c, v.OwnLast.Strain);
-    if (Free(c) && base && v.LastSuitLen >= 3 && AdjPts >= 14 && v.OwnLast.Strain >= 'h' && v.OwnLast.Level == '3' &&
+    if (StillUndecided(c) && base && v.LastSuitLen >= 3 && AdjPts >= 14 && v.OwnLast.Strain >= 'h' && v.OwnLast.Level == '3' &&
         SideOvercaller() == ' ')
         Agree(c, v.OwnLast.Strain);
-    const bool partnersCall = (v.OwnLast.Level >= '3' && PartnerBidContract()) ||
+    const bool partnersCall = (v.OwnLast.Level >= '3' && PartnerHoldsContract()) ||
                               (v.OwnFirst.By == PartnerLetter() && v.OwnLast.Strain == 'b');
-    if (Free(c) && v.LongLen >= 6 && LongScore(v) >= 10 && AdjPts >= 14 && !Made(v.OwnLast) &&
+    if (StillUndecided(c) && v.LongLen >= 6 && LongScore(v) >= 10 && AdjPts >= 14 && !MadeByBidder(v.OwnLast) &&
         v.OwnLast.Strain != v.OppLastStrain && partnersCall && v.AgreedStrain == 'b' &&
-        (CLevel() == '3' || (CLevel() == '4' && CStrain() < v.LongLetter)) && v.OppFirst.Level >= '2' &&
+        (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < v.LongLetter)) && v.OppFirst.Level >= '2' &&
         SideOvercaller() == ' ') {
-        if (HCP >= 13 && CLevel() == '3' && CStrain() < v.LongLetter && (HCP >= 15 || v.LongLetter >= 'h'))
+        if (HCP >= 13 && ContractLevelChar() == '3' && ContractStrain() < v.LongLetter && (HCP >= 15 || v.LongLetter >= 'h'))
             Auction.NewLevel = '4';
         c.BidNoLevel(v.LongLetter);
     }
-    if (Free(c) && Opened(v) && AdjPts < 16 && v.OwnLast.Strain != v.OppLastStrain && v.OwnLast.Level >= '3' &&
-        v.AgreedStrain == 'b' && PartnerBidContract() && CLevel() >= '3' && v.OppFirst.Level == '3')
+    if (StillUndecided(c) && OpenedButNotLast(v) && AdjPts < 16 && v.OwnLast.Strain != v.OppLastStrain && v.OwnLast.Level >= '3' &&
+        v.AgreedStrain == 'b' && PartnerHoldsContract() && ContractLevelChar() >= '3' && v.OppFirst.Level == '3')
         c.ChoosePass();
-    if (Free(c) && v.LastSuitLen >= 3 && v.LongLen < 6 && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' &&
-        PartnerBidContract() && v.OwnLast.Level < '4' && Opened(v) && Overcalled() && v.OppFirst.Strain == 't' &&
+    if (StillUndecided(c) && v.LastSuitLen >= 3 && v.LongLen < 6 && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' &&
+        PartnerHoldsContract() && v.OwnLast.Level < '4' && OpenedButNotLast(v) && OppsOvercalled() && v.OppFirst.Strain == 't' &&
         PartnerIsPassedHand() && RhoIsPassedHand())
         Agree(c, v.OwnLast.Strain);
 }
@@ -166,79 +165,79 @@ void PartnersThreeLevelBid(RebidState& c)
 void MinimumOrSpecialRebids(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool opened = Made(v.OwnFirst);
-    const bool notLast = !Made(v.OwnLast);
+    const bool opened = MadeByBidder(v.OwnFirst);
+    const bool notLast = !MadeByBidder(v.OwnLast);
     const bool quiet = v.OppFirst.By == ' ';
-    if (Free(c) && opened && CLevel() == '1' && TotalPts <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
-        v.AgreedStrain == 'b' && PartnerBidContract() && !IsNot4441() && v.OwnFirst.Strain == 'd' && ClubLen == 4)
+    if (StillUndecided(c) && opened && ContractLevelChar() == '1' && TotalPts <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
+        v.AgreedStrain == 'b' && PartnerHoldsContract() && !IsNot4441() && v.OwnFirst.Strain == 'd' && ClubLen == 4)
         c.BidNoLevel(v.OwnLast.Strain == 'h' && HeartLen <= 1 ? 's' : 'c');
     TCallRec second;
     SideSecondBid(second);
-    if (Free(c) && opened && TotalPts <= 15 && notLast && LhoIsPassedHand() && v.OwnLast.Strain == 'b' &&
-        OppRound() >= 2 && second.Level == '1' && CLevel() >= '2' && !ContractDoubled())
+    if (StillUndecided(c) && opened && TotalPts <= 15 && notLast && LhoIsPassedHand() && v.OwnLast.Strain == 'b' &&
+        OppRound() >= 2 && second.Level == '1' && ContractLevelChar() >= '2' && !ContractDoubled())
         c.ChoosePass();
     const WideChar second2 = SecondSuitChar();
-    if (Free(c) && opened && CLevel() == '1' && TotalPts <= 15 && notLast && quiet &&
-        (v.AgreedStrain == 'b' || !PartnerBidContract()) && v.LongLen >= 6 && second2 != 'b' && second2 < v.OwnFirst.Strain)
+    if (StillUndecided(c) && opened && ContractLevelChar() == '1' && TotalPts <= 15 && notLast && quiet &&
+        (v.AgreedStrain == 'b' || !PartnerHoldsContract()) && v.LongLen >= 6 && second2 != 'b' && second2 < v.OwnFirst.Strain)
         c.BidNoLevel(second2);
-    if (Free(c) && opened && HCP >= 12 && HCP <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
+    if (StillUndecided(c) && opened && HCP >= 12 && HCP <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
         v.OwnLast.Strain == 't' && v.OwnLast.Level < '3' && IsOvercaller() && c.SuitsToStop == 3 && c.StoppersHeld == 3 &&
-        PartnerBidContract() && IsBalanced())
+        PartnerHoldsContract() && IsBalanced())
         c.BidNoLevel('t');
-    if (Free(c) && opened && Prefs.Advanced && v.LongLen < 6 && HCP >= 13 && HCP <= 15 && notLast &&
+    if (StillUndecided(c) && opened && Prefs.Advanced && v.LongLen < 6 && HCP >= 13 && HCP <= 15 && notLast &&
         v.OppLastStrain == ' ' && v.OwnLast.Strain != 't' && v.OwnLast.Strain >= 'h' && v.OwnLast.Level < '3' &&
-        c.SuitsToStop == 2 && c.StoppersHeld == 0 && PartnerBidContract() && v.LastSuitLen == 3 && CurSuitHCP() >= 3) {
+        c.SuitsToStop == 2 && c.StoppersHeld == 0 && PartnerHoldsContract() && v.LastSuitLen == 3 && CurSuitHCP() >= 3) {
         Agree(c, v.OwnLast.Strain);
-        if (AdjPts >= 15 && CLevel() == '2') {
+        if (AdjPts >= 15 && ContractLevelChar() == '2') {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
     }
     const i32 last = v.LastSuitNum;
-    if (Free(c) && opened && v.AgreedStrain == 'b' && PartnerBidContract() && v.OwnLast.Level >= '4' &&
+    if (StillUndecided(c) && opened && v.AgreedStrain == 'b' && PartnerHoldsContract() && v.OwnLast.Level >= '4' &&
         v.OwnLast.Strain < 'h' && v.OwnLast.Strain != v.OppFirst.Strain &&
-        (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankOf(last, 1) >= kJack)) && v.OppFirst.Level >= '1' &&
+        (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankAt(last, 1) >= kJack)) && v.OppFirst.Level >= '1' &&
         v.OppFirst.Level != ' ')
         Agree(c, v.OwnLast.Strain);
-    if (Free(c) && opened && AdjPts >= 15 && !PartnerBidContract() && v.OwnLast.Level == '2' && v.OwnLast.Strain >= 'h' &&
-        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(last, 1) >= kJack)) && v.OppFirst.Level == '1' &&
-        CLevel() == '3' && CStrain() < v.OwnLast.Strain &&
+    if (StillUndecided(c) && opened && AdjPts >= 15 && !PartnerHoldsContract() && v.OwnLast.Level == '2' && v.OwnLast.Strain >= 'h' &&
+        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(last, 1) >= kJack)) && v.OppFirst.Level == '1' &&
+        ContractLevelChar() == '3' && ContractStrain() < v.OwnLast.Strain &&
         !(v.OwnLast.Strain == v.OppFirst.Strain && v.OwnLast.Level > v.OppFirst.Level))
         Agree(c, v.OwnLast.Strain);
-    if (Free(c) && opened && TotalPts <= 15 && notLast && quiet && CLevel() == '1' && second2 > CStrain() &&
+    if (StillUndecided(c) && opened && TotalPts <= 15 && notLast && quiet && ContractLevelChar() == '1' && second2 > ContractStrain() &&
         second2 != 'b') {
         const WideChar cheapest = CheapestNewSuit();
         c.BidNoLevel(v.OppLastStrain == ' ' && cheapest != 'b' ? cheapest : second2);
     }
     const bool hearts = v.OwnLast.Strain == 'h' && v.OppFirst.Strain == 's' && v.AgreedStrain == 'b' &&
-                        PartnerBidContract() && notLast && opened && v.OwnFirst.Strain < 'h';
-    if (Free(c) && opened && !Prefs.Basic && c.SuitsToStop == 2 && c.StoppersHeld < 2 && HCP >= 10 && HCP <= 12 && notLast &&
-        quiet && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' && v.LastSuitLen == 3 && RankOf(last, 2) >= kTen &&
+                        PartnerHoldsContract() && notLast && opened && v.OwnFirst.Strain < 'h';
+    if (StillUndecided(c) && opened && !Prefs.Basic && c.SuitsToStop == 2 && c.StoppersHeld < 2 && HCP >= 10 && HCP <= 12 && notLast &&
+        quiet && v.AgreedStrain == 'b' && v.OwnLast.Strain >= 'h' && v.LastSuitLen == 3 && RankAt(last, 2) >= kTen &&
         v.OwnFirst.Strain < 'h' && IsBalanced())
         Agree(c, v.OwnLast.Strain);
-    if (Free(c) && hearts && CLevel() <= '2' && TotalPts <= 13 && HCP >= 13 && v.OwnLast.By != 'D' && v.LastSuitLen <= 3 &&
+    if (StillUndecided(c) && hearts && ContractLevelChar() <= '2' && TotalPts <= 13 && HCP >= 13 && v.OwnLast.By != 'D' && v.LastSuitLen <= 3 &&
         StopsOppSuit(true) && IsBalanced())
         c.BidNoLevel('t');
-    if (Free(c) && hearts && TotalPts <= 12 && (v.LastSuitLen == 3 || v.LastSuitLen == 4) && PartnerIsPassedHand())
+    if (StillUndecided(c) && hearts && TotalPts <= 12 && (v.LastSuitLen == 3 || v.LastSuitLen == 4) && PartnerIsPassedHand())
         c.ChoosePass();
-    if (Free(c) && hearts && !PartnerIsPassedHand() && TotalPts <= 15 && v.LastSuitLen >= 3 && IsConvOn("NegDblF"))
+    if (StillUndecided(c) && hearts && !PartnerIsPassedHand() && TotalPts <= 15 && v.LastSuitLen >= 3 && IsConvOn("NegDblF"))
         Agree(c, 'h');
-    const bool theirNotOverSuit = !(IsMajorStrain(OppAgreedSuit()) && CLevel() == '2' && v.AgreedStrain < OppAgreedSuit() &&
+    const bool theirNotOverSuit = !(IsMajorStrain(OppAgreedSuit()) && ContractLevelChar() == '2' && v.AgreedStrain < OppAgreedSuit() &&
                                     PartnerIsPassedHand() && HCP < 13);
-    if (Free(c) && opened && CLevel() <= '2' && TotalPts <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
-        v.OwnLast.Strain != v.OppFirst.Strain && !PartnerBidContract() && !ContractDoubled() &&
+    if (StillUndecided(c) && opened && ContractLevelChar() <= '2' && TotalPts <= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
+        v.OwnLast.Strain != v.OppFirst.Strain && !PartnerHoldsContract() && !ContractDoubled() &&
         IsMinorStrain(v.AgreedStrain) && IsConvOn("VelInvMinorR") && StopsOppSuit(true) && !HasVoid() &&
         RhoIsPassedHand() && LhoIsPassedHand() && theirNotOverSuit)
         c.BidNoLevel('t');
-    if (Free(c) && opened && CLevel() == '3' && TotalPts >= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
-        v.OwnLast.Strain != v.OppFirst.Strain && v.OwnLast.Strain < 'h' && PartnerBidContract() && v.AgreedStrain == 'b' &&
+    if (StillUndecided(c) && opened && ContractLevelChar() == '3' && TotalPts >= 15 && notLast && v.OwnLast.Strain != v.OppLastStrain &&
+        v.OwnLast.Strain != v.OppFirst.Strain && v.OwnLast.Strain < 'h' && PartnerHoldsContract() && v.AgreedStrain == 'b' &&
         StopsOppSuit(true) && !HasVoid() && !HasSingleton() && v.OppSecond.By == ' ' && IsOvercaller())
         c.BidNoLevel('t');
-    if (Free(c) && opened && (CLevel() == '1' || (CLevel() <= '2' && CStrain() < v.OwnFirst.Strain)) &&
+    if (StillUndecided(c) && opened && (ContractLevelChar() == '1' || (ContractLevelChar() <= '2' && ContractStrain() < v.OwnFirst.Strain)) &&
         v.OwnLast.By == 'Z' && v.LongLen >= 6 && LongScore(v) >= 8)
         c.BidNoLevel(v.OwnFirst.Strain);
-    if (Free(c) && opened && CLevel() == '1' && v.OwnLast.By == 'Z' && v.OwnFirst.Strain == 'd' && ClubLen >= 4 &&
-        RankOf(kClubs, 2) >= kJack)
+    if (StillUndecided(c) && opened && ContractLevelChar() == '1' && v.OwnLast.By == 'Z' && v.OwnFirst.Strain == 'd' && ClubLen >= 4 &&
+        RankAt(kClubs, 2) >= kJack)
         c.BidNoLevel('c');
 }
 
@@ -247,39 +246,39 @@ void MinimumOrSpecialRebids(RebidState& c)
 void NewSuitOverOvercallAndDoubles(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const bool threeOverTwo = v.LastSuitLen >= 3 && v.OwnLast.Level == '3' && !Made(v.OwnLast) &&
+    const bool threeOverTwo = v.LastSuitLen >= 3 && v.OwnLast.Level == '3' && !MadeByBidder(v.OwnLast) &&
                               v.OwnLast.Strain != v.OppLastStrain && v.OwnLast.Strain != v.OppFirst.Strain &&
-                              v.AgreedStrain == 'b' && PartnerBidContract() && v.OppFirst.Level == '2' && Overcalled();
-    if (Free(c) && threeOverTwo && AdjPts >= 9 && v.OwnFirst.Strain >= 'h' && v.OwnLast.Strain < 'h' &&
+                              v.AgreedStrain == 'b' && PartnerHoldsContract() && v.OppFirst.Level == '2' && OppsOvercalled();
+    if (StillUndecided(c) && threeOverTwo && AdjPts >= 9 && v.OwnFirst.Strain >= 'h' && v.OwnLast.Strain < 'h' &&
         v.FirstSuitLen >= v.LastSuitLen && !IsConvOn("ACOLF"))
         Agree(c, v.OwnFirst.Strain);
-    if (Free(c) && threeOverTwo && HCP <= 14 && IsPassedHand() &&
+    if (StillUndecided(c) && threeOverTwo && HCP <= 14 && IsPassedHand() &&
         (PartnerJumpShifted() || v.OwnLast.Strain < v.OppLastStrain) && v.OwnFirst.Strain >= 'h' &&
         v.OwnLast.Strain < 'h' && v.FirstSuitLen + 1 >= v.LastSuitLen)
         Agree(c, v.OwnFirst.Strain);
-    if (Free(c) && threeOverTwo && HCP <= 14) c.ChoosePass();
+    if (StillUndecided(c) && threeOverTwo && HCP <= 14) c.ChoosePass();
     const bool noNeg = NegDoubler == ' ';
-    if (Free(c) && noNeg && AdjPts >= 13 && IsMinorStrain(v.AgreedStrain) && v.OwnLast.Level == '2' && ContractDoubled() &&
-        CLevel() == '2' && v.LastSuitLen >= 4 && LhoIsPassedHand() && v.OppLastStrain == ' ' && IsConvOn("VelInvMinorR"))
+    if (StillUndecided(c) && noNeg && AdjPts >= 13 && IsMinorStrain(v.AgreedStrain) && v.OwnLast.Level == '2' && ContractDoubled() &&
+        ContractLevelChar() == '2' && v.LastSuitLen >= 4 && LhoIsPassedHand() && v.OppLastStrain == ' ' && IsConvOn("VelInvMinorR"))
         c.BidNoLevel(v.AgreedStrain);
     const WideChar by = Auction.Contract.By;
-    if (Free(c) && noNeg && AdjPts >= 16 && v.AgreedStrain == 'b' && v.OwnLast.By == PartnerLetter() &&
-        v.OwnLast.Level == '1' && v.OwnLast.Strain == 't' && CLevel() == '2' && by != 'D' && by != PartnerLetter() &&
-        by != BidLetter && IsOvercaller() && v.LongLen >= 6 && LongScore(v) >= 9 && CStrain() < v.LongLetter)
+    if (StillUndecided(c) && noNeg && AdjPts >= 16 && v.AgreedStrain == 'b' && v.OwnLast.By == PartnerLetter() &&
+        v.OwnLast.Level == '1' && v.OwnLast.Strain == 't' && ContractLevelChar() == '2' && by != 'D' && by != PartnerLetter() &&
+        by != BidLetter && IsOvercaller() && v.LongLen >= 6 && LongScore(v) >= 9 && ContractStrain() < v.LongLetter)
         c.BidNoLevel(v.LongLetter);
-    if (Free(c) && noNeg && HCP >= 12 && v.AgreedStrain == 'b' && v.OwnLast.By == 'D' && v.OwnLast.Level > '2' &&
-        CLevel() > '2' && by != PartnerLetter() && by != BidLetter && v.LongLen < 6 && PartnerPenaltyDoubled() &&
+    if (StillUndecided(c) && noNeg && HCP >= 12 && v.AgreedStrain == 'b' && v.OwnLast.By == 'D' && v.OwnLast.Level > '2' &&
+        ContractLevelChar() > '2' && by != PartnerLetter() && by != BidLetter && v.LongLen < 6 && PartnerPenaltyDoubled() &&
         OppMadeMichaels())
         c.ChoosePass();
-    if (Free(c) && Made(v.OwnFirst) && TotalPts >= 14 && v.OwnLast.Strain != v.OppLastStrain &&
-        v.OwnLast.Strain != v.OppFirst.Strain && v.OppLastStrain >= 'h' && v.AgreedStrain == 'b' && PartnerBidContract() &&
+    if (StillUndecided(c) && MadeByBidder(v.OwnFirst) && TotalPts >= 14 && v.OwnLast.Strain != v.OppLastStrain &&
+        v.OwnLast.Strain != v.OppFirst.Strain && v.OppLastStrain >= 'h' && v.AgreedStrain == 'b' && PartnerHoldsContract() &&
         IsOvercaller() && v.OppSecond.By == ' ' && IsBalanced() && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
-        CLevel() <= '3' && CStrain() != 't' && HCP >= 13 && StopsOppSuit(true))
+        ContractLevelChar() <= '3' && ContractStrain() != 't' && HCP >= 13 && StopsOppSuit(true))
         c.BidNoLevel('t');
-    if (Free(c) && IsMinorStrain(v.AgreedStrain) && AdjPts >= 13 && v.OwnLast.Level == '2' &&
-        v.OwnLast.By == PartnerLetter() && IsConvOn("VelInvMinorR") && Overcalled() && StopsOppSuit(true) &&
+    if (StillUndecided(c) && IsMinorStrain(v.AgreedStrain) && AdjPts >= 13 && v.OwnLast.Level == '2' &&
+        v.OwnLast.By == PartnerLetter() && IsConvOn("VelInvMinorR") && OppsOvercalled() && StopsOppSuit(true) &&
         IsBalanced() && v.OppSecond.Strain != 't' &&
-        !(IsMajorStrain(OppAgreedSuit()) && CLevel() == '2' && v.AgreedStrain < OppAgreedSuit() &&
+        !(IsMajorStrain(OppAgreedSuit()) && ContractLevelChar() == '2' && v.AgreedStrain < OppAgreedSuit() &&
           PartnerIsPassedHand() && HCP < 13))
         c.BidNoLevel('t');
 }

@@ -2,22 +2,25 @@
 // strong balanced hand over their bidding, the notrump rebids, the
 // long-suit rebids after partner's new suit, and the answer to partner's
 // reverse; they end in the step that sets or clears the side's call flag.
-#include "bidding/competitive/response_services.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/completion_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/opener_rebid/not_two_over_one.h"
 
 namespace kestrix {
 
@@ -25,25 +28,12 @@ using namespace completion_terms;
 
 namespace {
 
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
 bool SideOvercalled(const RebidValues& v) { return SideOvercaller() != ' ' && SideOvercaller() == v.OwnFirst.By; }
-bool Overcalled() { return OppOvercaller() != ' '; }
 bool MinorLong(const RebidValues& v) { return v.LongSuit == kClubs || v.LongSuit == kDiamonds; }
 bool DoublerNotOurs() { return LastDoubler != PartnerLetter() && LastDoubler != BidLetter; }
-TCallRec OppSecondBidNow()
-{
-    TCallRec r = kEmptyCall;
-    OppSecondBid(r);
-    return r;
-}
 // A pass chosen here leaves the decided flag as it is: later rules are
 // still tried, and the closing step passes.
 void ChoosePassOnly() { PassChosenF = true; }
-void Decide(RebidState& c, WideChar strain)
-{
-    c.Strain = strain;
-    c.Decided = true;
-}
 
 // ---- Partner's last call is in the opponents' suit.
 bool PassAfterPartnersCueAsOvercaller(RebidState& c)
@@ -67,7 +57,7 @@ bool CueGroupApplies(const RebidState& c)
         return false;
     if (v.OppFirst.Strain == 'c' && v.OppFirst.Level == '2' && OppOpenedWeakTwo()) return false;
     if (!RhoHasPassed()) return false;
-    if (v.LongLen < 5 && !(PartnerBidContract() && SideCallFlag())) return false;
+    if (v.LongLen < 5 && !(PartnerHoldsContract() && SideCallFlag())) return false;
     return !PartnerPenaltyDoubled();
 }
 
@@ -76,10 +66,10 @@ void LongSuitLevelAfterCue(RebidState& c)
     const RebidValues& v = c.V;
     const bool majorFirst = v.OwnFirst.Strain >= 'h';
     const bool belowTheirs = v.OppFirst.Strain < 'h' || (v.OppFirst.Strain == 'h' && v.OwnFirst.Strain == 's');
-    if (majorFirst && (belowTheirs || Overcalled()) && AdjPts >= 15 && IsConvOn("LmtRF") &&
+    if (majorFirst && (belowTheirs || OppsOvercalled()) && AdjPts >= 15 && IsConvOn("LmtRF") &&
         !(AdjPts == 15 && v.OppFirst.Level >= '2') && !(IsOvercaller() && AdjPts < 16)) {
         Auction.NewLevel = '4';
-        if (v.OppFirst.Strain < 'h' && CLevel() < '4') MarkJumpShift(c.Strain);
+        if (v.OppFirst.Strain < 'h' && ContractLevelChar() < '4') MarkJumpShift(c.Strain);
     } else if (majorFirst && belowTheirs && IsOvercaller() && AdjPts >= 15) {
         if (StopsOppSuit(true) || HandSuitLen(OppFirstBidSuit()) < 3) {
             Auction.NewLevel = '4';
@@ -96,27 +86,27 @@ void AnswerPartnersCue(RebidState& c)
     if (v.LongLetter == v.OppLastStrain || v.LongSuit == 0) {
         c.Strain = FourCardSuitToBid(true, c.Decided);
         if (!c.Decided) c.Strain = PickThreeCardSuit(c.Decided);
-    } else if (Prefs.Advanced && TotalPts >= 13 && CLevel() == '2' && !HasVoid() && v.LongLen < 6 && MinorLong(v) &&
+    } else if (Prefs.Advanced && TotalPts >= 13 && ContractLevelChar() == '2' && !HasVoid() && v.LongLen < 6 && MinorLong(v) &&
                IsOvercaller() && HasFirmStopper(true)) {
-        Decide(c, 't');
-    } else if (TotalPts >= 13 && CLevel() == '2' && NewBiddableSuit() != 'b' && v.AgreedStrain == 'b') {
-        Decide(c, NewBiddableSuit());
-    } else if (Prefs.Advanced && HCP >= 11 && v.OwnLast.Strain >= 'h' && CLevel() < '3' && PartnerBidContract() &&
+        DecideStrain(c, 't');
+    } else if (TotalPts >= 13 && ContractLevelChar() == '2' && NewBiddableSuit() != 'b' && v.AgreedStrain == 'b') {
+        DecideStrain(c, NewBiddableSuit());
+    } else if (Prefs.Advanced && HCP >= 11 && v.OwnLast.Strain >= 'h' && ContractLevelChar() < '3' && PartnerHoldsContract() &&
                v.LastSuitLen < 4 && v.LongLen <= 6 && MinorLong(v) && IsOvercaller() && StopsOppSuit(true) && !HasVoid() &&
                NewBiddableSuit() == 'b' && v.AgreedStrain == 'b' && PartnerIsPassedHand() && RhoIsPassedHand()) {
-        Decide(c, 't');
+        DecideStrain(c, 't');
         Auction.NewLevel = '3';
         MarkJumpShift('t');
     } else if (BidLetter != v.OwnFirst.By && v.OwnFirst.By == v.OwnLast.By && MinorLong(v) && v.OwnLast.Strain >= 'h' &&
                v.OwnLast.Strain == v.OwnFirst.Strain && v.LastSuitLen >= 3 && v.LongLen < 7) {
         if (OppSecondBidNow().Strain != 't') {
-            Decide(c, v.OwnLast.Strain);
+            DecideStrain(c, v.OwnLast.Strain);
             SetSideAgreedSuit(c.Strain);
         } else {
             ChoosePassOnly();
         }
     } else {
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
         LongSuitLevelAfterCue(c);
     }
 }
@@ -133,7 +123,7 @@ bool PartnersCueBidGroup(RebidState& c)
         c.Ended = true;
         return true;
     }
-    if (c.Decided && CLevel() >= '3' && AdjPts < 9 && BidLetter != v.OwnFirst.By && v.OwnLast.By == v.OwnFirst.By &&
+    if (c.Decided && ContractLevelChar() >= '3' && AdjPts < 9 && BidLetter != v.OwnFirst.By && v.OwnLast.By == v.OwnFirst.By &&
         v.OwnLast.Strain == v.OwnFirst.Strain) {
         c.Decided = false;
         ChoosePassOnly();
@@ -147,17 +137,17 @@ void StrongBalancedAndTheirNotrump(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Decided && v.OppLastStrain != ' ' && HCP >= 18 && IsBalanced() && v.LongLen < 5 && StopsOppSuit(true) &&
-        SideCallFlag() && v.OwnLast.Strain != 'b' && DoublerNotOurs() && RhoHasPassed() && CLevel() < '3' &&
+        SideCallFlag() && v.OwnLast.Strain != 'b' && DoublerNotOurs() && RhoHasPassed() && ContractLevelChar() < '3' &&
         v.OwnLast.By != v.OwnFirst.By && v.LastSuitLen >= 3 && !IsConvOn("ACOLF")) {
-        Decide(c, v.OppLastStrain);
+        DecideStrain(c, v.OppLastStrain);
         SetSideCallFlag();
         SetSideFlag(true);
         if (Prefs.AConsultMF) ConsultManualAlert = true;
     }
     if (!c.Decided && v.OppLastStrain != ' ' && v.OppFirst.Strain == 't' && v.OwnLast.Strain != v.OppLastStrain &&
-        v.OwnLast.Level == '2' && PartnerBidContract() && v.LastSuitLen >= 5 && PartnerPenaltyDoubled() &&
+        v.OwnLast.Level == '2' && PartnerHoldsContract() && v.LastSuitLen >= 5 && PartnerPenaltyDoubled() &&
         IsEnemyConvOn("T12_14")) {
-        Decide(c, v.OwnLast.Strain);
+        DecideStrain(c, v.OwnLast.Strain);
         SetSideAgreedSuit(c.Strain);
     }
     if (!c.Decided && v.OppLastStrain != ' ' && v.OppLastStrain != 't' && v.OwnFirst.By == ' ' && v.OppFirst.Strain == 't' &&
@@ -181,15 +171,15 @@ bool NotrumpRebid(RebidState& c)
     const RebidValues& v = c.V;
     if (c.Decided || !(v.OppLastStrain == ' ' || StopsOppSuit(true)) || !(TotalPts < 19 || v.LongSuit == 0)) return false;
     if (v.LongLen >= 6 || !SideCallFlag() || v.OwnLast.Strain == 'b' || !DoublerNotOurs() || !RhoHasPassed() ||
-        CLevel() >= '3' || v.OwnLast.By == v.OwnFirst.By || HasVoid())
+        ContractLevelChar() >= '3' || v.OwnLast.By == v.OwnFirst.By || HasVoid())
         return false;
     if (v.OwnFirst.By == ' ' && AdjPts < 6 && v.OppFirst.Strain == 't') return false;
-    Decide(c, 't');
+    DecideStrain(c, 't');
     const bool quiet = v.OppLastStrain == ' ';
-    if (CLevel() == '1' && quiet && NotrumpJumpRange(true) && IsBalanced()) {
+    if (ContractLevelChar() == '1' && quiet && NotrumpJumpRange(true) && IsBalanced()) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
-    } else if (CLevel() == '2' && !quiet && NotrumpJumpRange(false) && IsBalanced() && HasFirmStopper(true)) {
+    } else if (ContractLevelChar() == '2' && !quiet && NotrumpJumpRange(false) && IsBalanced() && HasFirmStopper(true)) {
         Auction.NewLevel = '3';
         MarkJumpShift('t');
     } else if (SpadeLen >= 3 && v.OppFirst.Strain <= 'h' && v.OppFirst.Level == '1' && v.OwnLast.Level == '1' &&
@@ -200,10 +190,10 @@ bool NotrumpRebid(RebidState& c)
                (TotalPts == 18 || (TotalPts == 17 && IsConvOn("ACOLF")))) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
-    } else if (PartnerBidContract() && v.AgreedStrain != 'b' && TotalPts < 15 && v.OwnLast.Strain == v.OwnFirst.Strain &&
+    } else if (PartnerHoldsContract() && v.AgreedStrain != 'b' && TotalPts < 15 && v.OwnLast.Strain == v.OwnFirst.Strain &&
                StopsOppSuit(true)) {
         ChoosePassOnly();
-    } else if (CLevel() == '2' && c.SuitsToStop == 3 && c.StoppersHeld >= 3 && IsMinorStrain(v.AgreedStrain) && !quiet &&
+    } else if (ContractLevelChar() == '2' && c.SuitsToStop == 3 && c.StoppersHeld >= 3 && IsMinorStrain(v.AgreedStrain) && !quiet &&
                HCP >= 19 && !HasVoid() && StopsOppSuit(true) && OppSecondBidNow().By == ' ') {
         Auction.NewLevel = '3';
         MarkJumpShift('t');
@@ -224,82 +214,82 @@ bool LongSuitRebid(RebidState& c)
     const i32 firstSuit = SideFirstBidSuit();
     TCallRec third = kEmptyCall;
     OppThirdBid(third);
-    if (TotalPts >= 19 && CLevel() <= '2' && v.LastSuitLen >= 4) {
+    if (TotalPts >= 19 && ContractLevelChar() <= '2' && v.LastSuitLen >= 4) {
         JumpRaisePartnerSuit(c.Decided, c.Strain);
-    } else if (v.AgreedStrain == 'b' && HCP >= 19 && HCP < 26 && v.OwnLast.Strain != 't' && CLevel() == '1' &&
+    } else if (v.AgreedStrain == 'b' && HCP >= 19 && HCP < 26 && v.OwnLast.Strain != 't' && ContractLevelChar() == '1' &&
                c.SuitsToStop == 2 && c.StoppersHeld == 2 && v.LongLen >= 6 && MinorLong(v) && v.LastSuitLen < 3 && quiet &&
                !HasVoid() && !HasSingleton()) {
-        Decide(c, 't');
+        DecideStrain(c, 't');
         Auction.NewLevel = '3';
-    } else if (v.AgreedStrain == 'b' && TotalPts >= 19 && CLevel() == '1' && v.LongLen >= 6 && MinorLong(v) &&
+    } else if (v.AgreedStrain == 'b' && TotalPts >= 19 && ContractLevelChar() == '1' && v.LongLen >= 6 && MinorLong(v) &&
                v.LastSuitLen < 4 && quiet && !HasSingleton() && !HasVoid()) {
-        Decide(c, 't');
+        DecideStrain(c, 't');
         Auction.NewLevel = '2';
         MarkJumpShift('t');
-    } else if (v.AgreedStrain == 'b' && TotalPts >= 19 && CLevel() <= '2' && v.LongLen >= 6 && v.LastSuitLen < 4 && quiet &&
+    } else if (v.AgreedStrain == 'b' && TotalPts >= 19 && ContractLevelChar() <= '2' && v.LongLen >= 6 && v.LastSuitLen < 4 && quiet &&
                (HasSingleton() || HasVoid())) {
         c.Strain = v.LongLetter;
-        Auction.NewLevel = static_cast<WideChar>(CLevel() + 2);
+        Auction.NewLevel = static_cast<WideChar>(ContractLevelChar() + 2);
         MarkSideJumpBid();
         c.CallFlagWanted = true;
         c.Decided = true;
-    } else if (TotalPts >= 19 && CLevel() <= '2' && ReverseBidChoice(c.Strain)) {
+    } else if (TotalPts >= 19 && ContractLevelChar() <= '2' && ReverseBidChoice(c.Strain)) {
         c.Decided = true;
         c.CallFlagWanted = true;
-    } else if ((TotalPts >= 19 && RankOf(firstSuit, 4) >= kTen) || v.LongLen >= 7) {
+    } else if ((TotalPts >= 19 && RankAt(firstSuit, 4) >= kTen) || v.LongLen >= 7) {
         Auction.NewLevel = v.OwnFirst.Strain >= 'h' ? '4' : '5';
-        Decide(c, v.LongLetter);
-    } else if (TotalPts >= 19 && CLevel() <= '3' && !quiet && StopsOppSuit(true) && v.LongLen < 6) {
+        DecideStrain(c, v.LongLetter);
+    } else if (TotalPts >= 19 && ContractLevelChar() <= '3' && !quiet && StopsOppSuit(true) && v.LongLen < 6) {
         Auction.NewLevel = '3';
-        if (CLevel() == '2') MarkJumpShift('t');
-        Decide(c, 't');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
+        DecideStrain(c, 't');
     } else if (v.AgreedStrain == 'b' && v.LastSuitLen < 4 && v.OwnLast.Strain < 'h' && by == v.OwnLast.By &&
                v.OwnLast.Level == '3' && HCP >= 12 && second.By == ' ' && v.OppFirst.Strain > v.OwnLast.Strain &&
-               v.OppFirst.Level == '2' && CLevel() == '3' && v.LongLen < 6 && !quiet && !HasVoid() && StopsOppSuit(true)) {
+               v.OppFirst.Level == '2' && ContractLevelChar() == '3' && v.LongLen < 6 && !quiet && !HasVoid() && StopsOppSuit(true)) {
         Auction.NewLevel = '1';
-        Decide(c, 't');
-    } else if (v.AgreedStrain == 'b' && v.LastSuitLen < 4 && by == v.OwnLast.By && CLevel() == '1' && v.FirstSuitLen == 6 &&
+        DecideStrain(c, 't');
+    } else if (v.AgreedStrain == 'b' && v.LastSuitLen < 4 && by == v.OwnLast.By && ContractLevelChar() == '1' && v.FirstSuitLen == 6 &&
                bidderOpened && v.OwnFirst.Strain < 'h' && HCP == 14 && v.OppFirst.By == ' ' && !HasVoid() &&
                !HasSingleton()) {
         Auction.NewLevel = '1';
-        Decide(c, 't');
+        DecideStrain(c, 't');
     } else if (HandSuitLen(firstSuit) >= 6 && v.AgreedStrain == 'b' && v.LastSuitLen < 4 && by == v.OwnLast.By &&
-               CLevel() == '1' && bidderOpened && v.OwnFirst.Strain >= 'h' && HCP >= 15 && v.OppFirst.By == ' ' &&
+               ContractLevelChar() == '1' && bidderOpened && v.OwnFirst.Strain >= 'h' && HCP >= 15 && v.OppFirst.By == ' ' &&
                (HasVoid() || HasSingleton()) && v.LongSuit != 0 && LongScore(v) >= 9) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
     } else if (HandSuitLen(firstSuit) >= 5) {
-        Decide(c, v.OwnFirst.Strain);
+        DecideStrain(c, v.OwnFirst.Strain);
         const bool values = (AdjPts >= 16 && StopsOppSuit(true)) || (AdjPts >= 15 && HandSuitLen(OppFirstBidSuit()) < 3);
-        if (v.AgreedStrain != 'b' && v.LongLen >= 5 && values && v.LongLetter > v.OwnLast.Strain && CLevel() == '3' &&
-            PartnerBidContract() && v.OwnLast.Level == '3' && v.OwnLast.Strain == v.OppFirst.Strain && second.By == ' ') {
+        if (v.AgreedStrain != 'b' && v.LongLen >= 5 && values && v.LongLetter > v.OwnLast.Strain && ContractLevelChar() == '3' &&
+            PartnerHoldsContract() && v.OwnLast.Level == '3' && v.OwnLast.Strain == v.OppFirst.Strain && second.By == ' ') {
             Auction.NewLevel = '4';
-        } else if (v.LongLen >= 6 && (HCP >= 16 || (HCP == 15 && RankOf(firstSuit, 3) >= kJack)) && CLevel() == '1') {
+        } else if (v.LongLen >= 6 && (HCP >= 16 || (HCP == 15 && RankAt(firstSuit, 3) >= kJack)) && ContractLevelChar() == '1') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
     } else if (v.AgreedStrain == 'b' && v.LastSuitLen == v.FirstSuitLen && v.OwnLast.Strain < v.OwnFirst.Strain &&
                by == v.OwnLast.By && v.OwnLast.Level < '5' && v.OppFirst.Strain > v.OwnLast.Strain && v.LongLen < 6 && !quiet) {
-        Decide(c, v.OwnFirst.Strain);
+        DecideStrain(c, v.OwnFirst.Strain);
         SetSideAgreedSuit(c.Strain);
     } else if (v.AgreedStrain == 'b' && v.FirstSuitLen < 3 && v.LastSuitLen < 3 && v.OwnLast.Strain > v.OwnFirst.Strain &&
                v.OwnLast.Strain != 't' && by == v.OwnLast.By && v.OwnLast.Level < '4' && v.LongLen >= 6 && !quiet &&
                IsPassedHand() && v.OwnLast.By == v.OwnFirst.By && second.By == ' ' && SideOvercaller() == ' ') {
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
         LevelFixedF = true;
     } else if (v.AgreedStrain == 'b' && HCP >= 8 && v.FirstSuitLen < 3 && v.LastSuitLen < 4 &&
                v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.Strain != 't' && v.OwnLast.By == v.OwnFirst.By &&
                by == v.OwnLast.By && !quiet && IsPassedHand() && SideOvercaller() == ' ' && !HasVoid() && StopsOppSuit(true)) {
-        Decide(c, 't');
+        DecideStrain(c, 't');
         LevelFixedF = true;
     } else if (v.AgreedStrain == 'b' && v.OwnLast.Strain == v.OppFirst.Strain && v.OwnLast.Level > v.OppFirst.Level &&
                v.FirstSuitLen < 3 && (v.OppFirst.Strain != v.LongLetter || third.Strain != v.OppFirst.Strain)) {
-        Decide(c, v.LongLetter);
+        DecideStrain(c, v.LongLetter);
         LevelFixedF = true;
     } else if (v.AgreedStrain == 'b' && ReverseMade && second.By == ' ' && v.OwnLast.By == v.OwnFirst.By &&
                v.OwnLast.Strain > v.OppFirst.Strain && v.FirstSuitLen >= v.LastSuitLen) {
-        Decide(c, v.OwnFirst.Strain);
+        DecideStrain(c, v.OwnFirst.Strain);
         SetSideAgreedSuit(c.Strain);
         LevelFixedF = true;
     }
@@ -310,7 +300,7 @@ bool LongSuitGroupApplies(const RebidState& c)
 {
     const RebidValues& v = c.V;
     return !c.Decided && v.LongLen >= 5 && SideCallFlag() && v.OwnLast.Strain != 'b' && DoublerNotOurs() &&
-           (RhoHasPassed() || CLevel() < '3');
+           (RhoHasPassed() || ContractLevelChar() < '3');
 }
 
 // ---- The answer to partner's reverse.
@@ -318,7 +308,7 @@ void AnswerPartnersReverse(RebidState& c)
 {
     const RebidValues& v = c.V;
     if (c.Decided || !SideCallFlag() || v.OwnLast.Strain == 'b' || v.OwnLast.By != v.OwnFirst.By || !ReverseMade ||
-        !PartnerBidContract())
+        !PartnerHoldsContract())
         return;
     AnswerOpenerReverse(c.Strain);
     if (c.Strain != 'b') c.Decided = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -24,9 +25,6 @@ void PenaltyDoubleSequence(RebidState& c);
 bool HasQJDoubleton();
 
 namespace completion_terms {
-
-inline WideChar CLevel() { return Auction.Contract.Level; }
-inline WideChar CStrain() { return Auction.Contract.Strain; }
 
 } // namespace completion_terms
 

@@ -2,12 +2,11 @@
 // partner's Blackwood and Gerber, the opponents' Michaels cue bid, the
 // Michaels bidder and partner, the long suit of a bidder who made both of
 // the side's bids, and the rebid after the bidder's penalty double of 1NT.
-#include "bidding/competitive/michaels_rebids.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/side_call_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/side_call_tests.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
@@ -22,25 +21,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/slam/entries.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool Undoubled() { return CBy() != 'D' && CBy() != 'Z'; }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool MajorSuit(i32 suit) { return suit == kSpades || suit == kHearts; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
+bool Undoubled() { return ContractByLetter() != 'D' && ContractByLetter() != 'Z'; }
 
 void AnswerPartnersAceAsk(ContinuationState& c)
 {
@@ -54,71 +44,71 @@ void TwoNotrumpOvercallAndAceAsks(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (c.Open() && Prefs.Advanced && OppOvercaller() != ' ' && v.OwnLast.Level == '1' &&
-        v.OwnLast.By == PartnerLetter() && v.OppSecond.Level == ' ' && Is(v.OppFirst, '2', 't') &&
+        v.OwnLast.By == PartnerLetter() && v.OppSecond.Level == ' ' && CallIs(v.OppFirst, '2', 't') &&
         !SideMadeTakeoutDbl()) {
         CallAfterOppOvercall();
         c.Made();
         return;
     }
-    if (IsConvOn("BlackWoodF") && v.OwnFirst.Strain != 't' && Is(v.OwnLast, '4', 't') &&
-        !(MichaelsBidder == BidLetter && (v.OppSecond.By != ' ' || PartnersContract())) &&
-        !(Is(v.OppFirst, '4', 's') &&
+    if (IsConvOn("BlackWoodF") && v.OwnFirst.Strain != 't' && CallIs(v.OwnLast, '4', 't') &&
+        !(MichaelsBidder == BidLetter && (v.OppSecond.By != ' ' || PartnerHoldsContract())) &&
+        !(CallIs(v.OppFirst, '4', 's') &&
           ((SideOpenedWeakTwo() && SideFirstBidStrongTwo()) || SideOpenedStrongTwo() || OppOvercaller() != ' '))) {
         AnswerPartnersAceAsk(c);
         return;
     }
-    if (IsConvOn("GerberF") && Is(v.OwnLast, '4', 'c') && GerberAsker == PartnerLetter()) AnswerPartnersAceAsk(c);
+    if (IsConvOn("GerberF") && CallIs(v.OwnLast, '4', 'c') && GerberAsker == PartnerLetter()) AnswerPartnersAceAsk(c);
 }
 
 // The first rule that applies acts; some hand over to the Michaels rule sets.
 void OverTheirMichaels(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const bool partnerFirst = v.OwnFirst.By == PartnerLetter();
     if (v.AgreedStrain == 'b' && second.Strain == v.OppFirst.Strain && second.By == PartnerLetter() &&
-        v.OppFirst.Strain >= 'h' && LhoIsPassedHand() && CLevel() < '4' &&
-        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kJack))) {
+        v.OppFirst.Strain >= 'h' && LhoIsPassedHand() && ContractLevelChar() < '4' &&
+        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(CurSuit, 1) >= kJack))) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.CallStrain);
         return;
     }
-    if (IsGameReached() && v.LongLen >= 6 && MajorSuit(v.LongSuit) && PartnersContract() && CLevel() <= '3' &&
+    if (IsGameReached() && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && PartnerHoldsContract() && ContractLevelChar() <= '3' &&
         v.OwnLast.Strain == 't') {
         c.Bid(v.LongLetter, '1');
         return;
     }
-    if (v.FirstSuitLen >= 3 && CBy() != 'Z' && AdjPts >= 13 && v.SecondBidder == 'D' && v.OwnFirst.Strain >= 'h' &&
+    if (v.FirstSuitLen >= 3 && ContractByLetter() != 'Z' && AdjPts >= 13 && v.SecondBidder == 'D' && v.OwnFirst.Strain >= 'h' &&
         partnerFirst) {
         c.Bid(v.OwnFirst.Strain, '4');
         SetSideAgreedSuit(c.CallStrain);
         return;
     }
-    const bool competing = Undoubled() && !PartnersContract() && CStrain() < v.AgreedStrain && v.FirstSuitLen >= 6 &&
+    const bool competing = Undoubled() && !PartnerHoldsContract() && ContractStrain() < v.AgreedStrain && v.FirstSuitLen >= 6 &&
                            v.OwnLast.Strain == 'b' && partnerFirst;
-    if (competing && CLevel() < '5' && AdjPts >= 12) {
+    if (competing && ContractLevelChar() < '5' && AdjPts >= 12) {
         c.Bid(v.AgreedStrain, '1');
         return;
     }
-    if (competing && CLevel() == '5' && AdjPts >= 14 && v.OppFirst.Level == '2' && v.OppFirst.Strain >= 'h' &&
+    if (competing && ContractLevelChar() == '5' && AdjPts >= 14 && v.OppFirst.Level == '2' && v.OppFirst.Strain >= 'h' &&
         v.OwnFirst.Strain >= 'h' && MichaelsBidder != ' ') {
         c.BidNoLevel(v.AgreedStrain);
         return;
     }
-    if (v.OwnLast.Strain == 'b' && partnerFirst && Undoubled() && !PartnersContract() && CBy() != BidLetter &&
-        CLevel() <= '3' && SplinterBid.Bidder != PartnerLetter() && HCP >= 13 && v.OppFirst.Level == '2' &&
+    if (v.OwnLast.Strain == 'b' && partnerFirst && Undoubled() && !PartnerHoldsContract() && ContractByLetter() != BidLetter &&
+        ContractLevelChar() <= '3' && SplinterBid.Bidder != PartnerLetter() && HCP >= 13 && v.OppFirst.Level == '2' &&
         v.OppFirst.Strain < 'h' && v.AgreedStrain == 'b' && MichaelsBidder != ' ' && HasPenaltyDoubled() &&
         HasStopper(CurSuit) && !HasVoid() && !HasSingleton()) {
         c.BidNoLevel('t');
         return;
     }
     const WideChar unbid = UnbidSuitOverMichaels();
-    if (v.OwnLast.By == ' ' && partnerFirst && HasPenaltyDoubled() && AdjPts >= 13 && CLevel() <= '2' &&
+    if (v.OwnLast.By == ' ' && partnerFirst && HasPenaltyDoubled() && AdjPts >= 13 && ContractLevelChar() <= '2' &&
         v.OwnFirst.Strain >= 'h' && unbid != 'b') {
         c.Bid(unbid, '1');
         return;
     }
-    if (v.OwnLast.Strain == 'b' || (IsGameReached() && PartnersContract() && SplinterBid.Bidder != PartnerLetter())) {
+    if (v.OwnLast.Strain == 'b' || (IsGameReached() && PartnerHoldsContract() && SplinterBid.Bidder != PartnerLetter())) {
         c.PassNow();
         return;
     }
@@ -127,15 +117,15 @@ void OverTheirMichaels(ContinuationState& c)
         if (c.PassNowF) c.Ended = true;
         return;
     }
-    if (v.FirstSuitLen >= 4 && (v.OwnFirst.Strain > 'c' || IsConvOn("ACOLF")) && v.SecondBidder == ' ' && CBy() != 'Z' &&
+    if (v.FirstSuitLen >= 4 && (v.OwnFirst.Strain > 'c' || IsConvOn("ACOLF")) && v.SecondBidder == ' ' && ContractByLetter() != 'Z' &&
         v.OwnLast.By == 'D' && AdjPts >= 9 && v.OwnFirst.By != BidLetter &&
-        (CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.OwnFirst.Strain))) {
+        (ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnFirst.Strain))) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
         return;
     }
-    if (Is(v.OwnLast, '2', 'h') && v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.By != v.OwnFirst.By &&
-        v.LastSuitLen >= 4 && v.FirstSuitLen < 5 && PartnersContract() && CLevel() == '2' && AdjPts >= 12 &&
+    if (CallIs(v.OwnLast, '2', 'h') && v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.By != v.OwnFirst.By &&
+        v.LastSuitLen >= 4 && v.FirstSuitLen < 5 && PartnerHoldsContract() && ContractLevelChar() == '2' && AdjPts >= 12 &&
         IsEnemyConvOn("Michaels2HigherF")) {
         c.BidNoLevel('h');
         SetSideAgreedSuit('h');
@@ -150,7 +140,7 @@ void MichaelsBidders(ContinuationState& c)
     if (c.Open() && Prefs.Advanced && IsConvOn("MichaelsCueBF") && MichaelsBidder == BidLetter) {
         const WideChar splinter = SplinterBid.Bidder;
         if (v.OwnLast.By == 'D' && v.LastSuitLen >= 5 && splinter != ' ' && splinter != 0 && splinter != BidLetter &&
-            splinter != PartnerLetter() && !PartnersContract() && CBy() != 'D' && CLevel() <= '5' && v.OwnFirst.By != 'D')
+            splinter != PartnerLetter() && !PartnerHoldsContract() && ContractByLetter() != 'D' && ContractLevelChar() <= '5' && v.OwnFirst.By != 'D')
             c.Bid(SplinterBid.Strain, '1');
         else
             MichaelsBidderRebid(c.Decided, c.PassNowF, c.CallStrain);
@@ -179,34 +169,34 @@ void OwnLongSuitRebids(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || !BothBidsMine(v)) return;
-    if (v.LongLen >= 9 && CBy() != BidLetter &&
-        (CLevel() <= '3' || (CLevel() == '4' && (!IsSideVul() || CStrain() < v.OwnFirst.Strain)))) {
+    if (v.LongLen >= 9 && ContractByLetter() != BidLetter &&
+        (ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && (!IsSideVul() || ContractStrain() < v.OwnFirst.Strain)))) {
         c.Bid(v.LongLetter, '1');
         return;
     }
-    const bool theirsUndoubled = CBy() != BidLetter && CBy() != 'D';
-    const TCallRec second = OwnSecondNow();
-    if (Prefs.Advanced && CLevel() <= '4' && CStrain() == 'h' && theirsUndoubled && v.LongLen >= 7 &&
+    const bool theirsUndoubled = ContractByLetter() != BidLetter && ContractByLetter() != 'D';
+    const TCallRec second = SideSecondBidNow();
+    if (Prefs.Advanced && ContractLevelChar() <= '4' && ContractStrain() == 'h' && theirsUndoubled && v.LongLen >= 7 &&
         v.LongSuit == kSpades && HasVoid() && (TwoOrMoreVoids() || (HasSingleton() && !HasSingletonKQJ())) &&
         !IsSideVul()) {
         c.BidNoLevel('s');
-    } else if (AdjPts >= 22 && Prefs.Advanced && CLevel() <= '4' && theirsUndoubled && CStrain() < v.LongLetter &&
-               v.LongLen >= 6 && MajorSuit(v.LongSuit) && SuitOfLength(0) == v.OppLastStrain && HasVoid() &&
+    } else if (AdjPts >= 22 && Prefs.Advanced && ContractLevelChar() <= '4' && theirsUndoubled && ContractStrain() < v.LongLetter &&
+               v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && SuitOfLength(0) == v.OppLastStrain && HasVoid() &&
                second.Strain != v.OwnFirst.Strain) {
         c.BidNoLevel(v.OwnFirst.Strain);
-    } else if (CLevel() <= '3' && v.LongLen >= 7 && QualitySum(v) >= 11 &&
-               !(v.OwnLast.Strain == 'b' && CLevel() == '3' && HCP < 19)) {
+    } else if (ContractLevelChar() <= '3' && v.LongLen >= 7 && LongScore(v) >= 11 &&
+               !(v.OwnLast.Strain == 'b' && ContractLevelChar() == '3' && HCP < 19)) {
         c.BidNoLevel(v.LongLetter);
-    } else if (CLevel() <= '2' && theirsUndoubled && v.LongLen >= 6 && QualitySum(v) >= 10) {
+    } else if (ContractLevelChar() <= '2' && theirsUndoubled && v.LongLen >= 6 && LongScore(v) >= 10) {
         c.BidNoLevel(v.LongLetter);
-    } else if (CLevel() == '3' && theirsUndoubled && v.OwnLast.Strain == 'b' && v.LongLen >= 8 && QualitySum(v) >= 10) {
+    } else if (ContractLevelChar() == '3' && theirsUndoubled && v.OwnLast.Strain == 'b' && v.LongLen >= 8 && LongScore(v) >= 10) {
         c.BidNoLevel(v.LongLetter);
-        if ((v.LongSuit == kClubs || v.LongSuit == kDiamonds) && QualitySum(v) >= 11) {
+        if ((v.LongSuit == kClubs || v.LongSuit == kDiamonds) && LongScore(v) >= 11) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         }
-    } else if (CLevel() == '3' && theirsUndoubled && CStrain() < v.OwnFirst.Strain && second.Strain != v.OwnFirst.Strain &&
-               v.OwnLast.Strain == 'b' && v.LongLen >= 6 && QualitySum(v) >= 9 && HCP >= 16 && PartnerIsPassedHand() &&
+    } else if (ContractLevelChar() == '3' && theirsUndoubled && ContractStrain() < v.OwnFirst.Strain && second.Strain != v.OwnFirst.Strain &&
+               v.OwnLast.Strain == 'b' && v.LongLen >= 6 && LongScore(v) >= 9 && HCP >= 16 && PartnerIsPassedHand() &&
                OppOvercaller() != ' ' && v.OppFirst.Strain != v.OwnFirst.Strain && !HoldsCard(OppFirstBidSuit(), 2)) {
         c.BidNoLevel(v.LongLetter);
     } else {
@@ -220,7 +210,7 @@ void AfterPenaltyDoubleOfNotrump(ContinuationState& c)
     if (!c.Open() || !Prefs.Advanced || !HasPenaltyDoubled() || OppOvercaller() != ' ' || v.OppFirst.Strain != 't' ||
         v.OwnLast.Level < '3' || v.OwnLast.Strain < 'h')
         return;
-    if (CLevel() == '3' && AdjPts >= 16 && v.OwnLast.Level == '3' && v.LastSuitLen >= 2) {
+    if (ContractLevelChar() == '3' && AdjPts >= 16 && v.OwnLast.Level == '3' && v.LastSuitLen >= 2) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.CallStrain);
         return;

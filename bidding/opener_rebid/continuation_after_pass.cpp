@@ -2,16 +2,16 @@
 // opponent has just bid again, the bidder being responder or advancer: the
 // sacrifice, the penalty doubles, the long suits, the raises of partner's
 // suit, the new major, notrump, and at the end a pass.
-#include "bidding/competitive/penalty_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -19,73 +19,61 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool NotMine() { return CBy() != BidLetter; }
-bool Undoubled() { return CBy() != 'D'; }
-bool MinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
-bool MajorSuit(i32 suit) { return suit == kSpades || suit == kHearts; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(CLevel() + n); }
+bool Undoubled() { return ContractByLetter() != 'D'; }
 
 // Every rule that bids ends the block: the routine returns with a decision.
-void Done(ContinuationState& c) { c.Ended = true; }
+void EndContinuation(ContinuationState& c) { c.Ended = true; }
 void BidAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 {
     c.Bid(strain, level);
-    Done(c);
+    EndContinuation(c);
 }
 void BidNoLevelAndReturn(ContinuationState& c, WideChar strain)
 {
     c.BidNoLevel(strain);
-    Done(c);
+    EndContinuation(c);
 }
 void AgreeAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 {
     c.Bid(strain, level);
     SetSideAgreedSuit(strain);
-    Done(c);
+    EndContinuation(c);
 }
 
 bool SacrificesAndDoubles(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (CLevel() >= '5' && NotMine() && OppOvercaller() != ' ' && SideOpenedWeakTwo() && v.OwnFirst.Strain != 'c' &&
+    if (ContractLevelChar() >= '5' && BidderDoesNotHoldContract() && OppOvercaller() != ' ' && SideOpenedWeakTwo() && v.OwnFirst.Strain != 'c' &&
         !IsSideVul() && IsOppVul()) {
-        if (v.FirstSuitLen >= 4 && CLevel() == '5' && CStrain() < v.OwnFirst.Strain) {
+        if (v.FirstSuitLen >= 4 && ContractLevelChar() == '5' && ContractStrain() < v.OwnFirst.Strain) {
             c.BidNoLevel(v.OwnFirst.Strain);
             SetSideAgreedSuit(v.OwnFirst.Strain);
             LevelFixedF = true;
-            Done(c);
+            EndContinuation(c);
         } else {
             c.PassNow();
         }
         return true;
     }
-    if (CLevel() == '5' && NotMine() && !PartnersContract() && !SideMadeTakeoutDbl() && AdjPts >= 17 &&
-        CStrain() < v.LongLetter && v.LongLen >= 8 && QualitySum(v) >= 11 && v.OwnFirst.By == PartnerLetter() &&
+    if (ContractLevelChar() == '5' && BidderDoesNotHoldContract() && !PartnerHoldsContract() && !SideMadeTakeoutDbl() && AdjPts >= 17 &&
+        ContractStrain() < v.LongLetter && v.LongLen >= 8 && LongScore(v) >= 11 && v.OwnFirst.By == PartnerLetter() &&
         OppSlamStage() == ' ' && SuitOfLength(0) == v.OppLastStrain) {
         BidNoLevelAndReturn(c, v.LongLetter);
         return true;
     }
-    if (CLevel() >= '5' && !SideMadeTakeoutDbl() && OppSlamStage() == ' ') {
+    if (ContractLevelChar() >= '5' && !SideMadeTakeoutDbl() && OppSlamStage() == ' ') {
         ConsiderPenaltyDouble(c.Decided);
-        if (!c.Decided && CLevel() == '5' && AdjPts >= 16 && v.OwnFirst.By == PartnerLetter() && v.LongLen >= 7 &&
-            CStrain() < v.LongLetter && v.AgreedStrain == 'b' && NotMine() && !PartnersContract() && RhoIsPassedHand() &&
-            SuitOfLength(0) == CStrain()) {
+        if (!c.Decided && ContractLevelChar() == '5' && AdjPts >= 16 && v.OwnFirst.By == PartnerLetter() && v.LongLen >= 7 &&
+            ContractStrain() < v.LongLetter && v.AgreedStrain == 'b' && BidderDoesNotHoldContract() && !PartnerHoldsContract() && RhoIsPassedHand() &&
+            SuitOfLength(0) == ContractStrain()) {
             BidNoLevelAndReturn(c, v.LongLetter);
             return true;
         }
@@ -110,24 +98,24 @@ bool SacrificesAndDoubles(ContinuationState& c)
 bool LongSuitAndRaise(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     if (v.LongLen >= 6 && TotalPts >= 10 && NegDoubler != BidLetter &&
-        (CLevel() == '2' || (v.LongLetter == v.AgreedStrain && CLevel() <= '3')) && NotMine()) {
+        (ContractLevelChar() == '2' || (v.LongLetter == v.AgreedStrain && ContractLevelChar() <= '3')) && BidderDoesNotHoldContract()) {
         c.CallStrain = second.Strain;
-        if (Prefs.Advanced && v.LongLen >= 7 && RankOf(v.LongSuit, 2) == kKing && v.LongLetter == v.AgreedStrain &&
-            CLevel() <= '3' && AdjPts >= 19) {
+        if (Prefs.Advanced && v.LongLen >= 7 && RankAt(v.LongSuit, 2) == kKing && v.LongLetter == v.AgreedStrain &&
+            ContractLevelChar() <= '3' && AdjPts >= 19) {
             Auction.NewLevel = '6';
-        } else if (Prefs.Advanced && v.LongLen >= 7 && RankOf(v.LongSuit, 1) >= kKing &&
-                   ((CLevel() == '2' && !OppJumpShifted()) ||
-                    (v.LongLetter == v.AgreedStrain && CLevel() == '3' && MinorLetter(v.AgreedStrain) && AdjPts >= 16))) {
-            Auction.NewLevel = LevelPlus(2);
-            if (CLevel() == '2') MarkSideJumpBid();
-        } else if (v.OwnFirst.Strain >= 'h' && (v.LongLen < 8 || !MajorSuit(v.LongSuit)) && v.FirstSuitLen >= 3) {
+        } else if (Prefs.Advanced && v.LongLen >= 7 && RankAt(v.LongSuit, 1) >= kKing &&
+                   ((ContractLevelChar() == '2' && !OppJumpShifted()) ||
+                    (v.LongLetter == v.AgreedStrain && ContractLevelChar() == '3' && IsMinorStrain(v.AgreedStrain) && AdjPts >= 16))) {
+            Auction.NewLevel = ContractLevelPlus(2);
+            if (ContractLevelChar() == '2') MarkSideJumpBid();
+        } else if (v.OwnFirst.Strain >= 'h' && (v.LongLen < 8 || !IsMajorSuit(v.LongSuit)) && v.FirstSuitLen >= 3) {
             c.CallStrain = v.OwnFirst.Strain;
             SetSideAgreedSuit(c.CallStrain);
         } else if (OppOvercaller() != ' ' && v.SecondBidder == BidLetter && !IsSideVul() &&
-                   second.Strain == v.OppFirst.Strain && second.Level > v.OppFirst.Level && CLevel() < '4' &&
-                   MinorLetter(v.OwnFirst.Strain) && v.FirstSuitLen >= 6 && v.OwnFirst.By == PartnerLetter() &&
+                   second.Strain == v.OppFirst.Strain && second.Level > v.OppFirst.Level && ContractLevelChar() < '4' &&
+                   IsMinorStrain(v.OwnFirst.Strain) && v.FirstSuitLen >= 6 && v.OwnFirst.By == PartnerLetter() &&
                    AdjPts >= 13) {
             c.CallStrain = v.OwnFirst.Strain;
             SetSideAgreedSuit(c.CallStrain);
@@ -135,21 +123,21 @@ bool LongSuitAndRaise(ContinuationState& c)
             Auction.NewLevel = '1';
         }
         c.Decided = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     const WideChar secondSuit = SecondSuitChar();
-    if (!Prefs.Basic && !IsEnemyConvOn("NegDblF") && second.Strain == 't' && CLevel() == '2' && NotMine() &&
-        secondSuit > CStrain() && secondSuit != v.OppFirst.Strain && secondSuit != v.OppSecond.Strain) {
+    if (!Prefs.Basic && !IsEnemyConvOn("NegDblF") && second.Strain == 't' && ContractLevelChar() == '2' && BidderDoesNotHoldContract() &&
+        secondSuit > ContractStrain() && secondSuit != v.OppFirst.Strain && secondSuit != v.OppSecond.Strain) {
         BidAndReturn(c, secondSuit, '1');
         return true;
     }
-    if (AdjPts >= 12 && NotMine() && CLevel() <= '3' && CStrain() < v.AgreedStrain &&
-        !(CLevel() == '3' && AdjPts < 16 && SideOvercaller() == PartnerLetter())) {
+    if (AdjPts >= 12 && BidderDoesNotHoldContract() && ContractLevelChar() <= '3' && ContractStrain() < v.AgreedStrain &&
+        !(ContractLevelChar() == '3' && AdjPts < 16 && SideOvercaller() == PartnerLetter())) {
         BidAndReturn(c, v.AgreedStrain, '1');
         return true;
     }
-    if (v.SecondBidder == 'D' && CBy() != 'Z' && second.Strain == v.OppLastStrain && HasPenaltyDoubled()) {
+    if (v.SecondBidder == 'D' && ContractByLetter() != 'Z' && second.Strain == v.OppLastStrain && HasPenaltyDoubled()) {
         c.Double();
         if (c.Ended) return true;
     }
@@ -160,12 +148,12 @@ bool NoNewMajor(const RebidValues& v)
 {
     const WideChar top = TopOfEqualLongSuits();
     const bool partnerOvercalled = SideOvercaller() == PartnerLetter();
-    if (CLevel() == '4' && v.AgreedStrain != 'b' && CStrain() > v.LongLetter && v.LongLetter != v.AgreedStrain &&
+    if (ContractLevelChar() == '4' && v.AgreedStrain != 'b' && ContractStrain() > v.LongLetter && v.LongLetter != v.AgreedStrain &&
         partnerOvercalled && top == '0')
         return true;
-    if (CLevel() == '4' && v.AgreedStrain == 'b' && partnerOvercalled && top == '0' && HCP < 12) return true;
+    if (ContractLevelChar() == '4' && v.AgreedStrain == 'b' && partnerOvercalled && top == '0' && HCP < 12) return true;
     if (v.AgreedStrain == 'b' && v.LongLetter == v.OppSecond.Strain && partnerOvercalled && top == '0') return true;
-    return v.AgreedStrain != 'b' && partnerOvercalled && CStrain() > v.AgreedStrain;
+    return v.AgreedStrain != 'b' && partnerOvercalled && ContractStrain() > v.AgreedStrain;
 }
 
 bool NewMajorAndDoubles(ContinuationState& c)
@@ -173,8 +161,8 @@ bool NewMajorAndDoubles(ContinuationState& c)
     const RebidValues& v = c.V;
     const bool leadDirected = LeadDirDbl && v.OwnFirst.By == 'D' && SideFirstBidSuit() == LeadDirDblBid.Suit &&
                               OppsFirstBidStrongTwo();
-    const bool longMajor = (MajorSuit(v.LongSuit) && v.LongLen >= 5) || TopOfEqualLongSuits() >= 'h';
-    if (v.OwnFirst.Strain <= 'd' && !leadDirected && v.OppFirst.Strain <= 'd' && CLevel() <= '4' && NotMine() &&
+    const bool longMajor = (IsMajorSuit(v.LongSuit) && v.LongLen >= 5) || TopOfEqualLongSuits() >= 'h';
+    if (v.OwnFirst.Strain <= 'd' && !leadDirected && v.OppFirst.Strain <= 'd' && ContractLevelChar() <= '4' && BidderDoesNotHoldContract() &&
         AdjPts >= 12 && longMajor && !NoNewMajor(v)) {
         const WideChar major = HeartLen >= 5 ? 'h' : 's';
         if (major == v.OppLastStrain || major == v.OppFirst.Strain || major == v.OppSecond.Strain) {
@@ -184,8 +172,8 @@ bool NewMajorAndDoubles(ContinuationState& c)
         }
         return true;
     }
-    if (SideMadeTakeoutDbl() && NotMine() && (CLevel() < '2' || (CLevel() == '2' && CStrain() < v.LongLetter)) &&
-        v.OppFirst.Strain <= 'd' && AdjPts >= 6 && v.LongLen >= 6 && RankOf(v.LongSuit, 1) >= kQueen) {
+    if (SideMadeTakeoutDbl() && BidderDoesNotHoldContract() && (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter)) &&
+        v.OppFirst.Strain <= 'd' && AdjPts >= 6 && v.LongLen >= 6 && RankAt(v.LongSuit, 1) >= kQueen) {
         BidAndReturn(c, v.LongLetter, '1');
         return true;
     }
@@ -193,8 +181,8 @@ bool NewMajorAndDoubles(ContinuationState& c)
         c.Double();
         if (c.Ended) return true;
     }
-    if (HCP >= 12 && NotMine() && CLevel() >= '4' && OppOvercaller() != ' ' &&
-        !(HCP == 12 && CLevel() == '4' && MinorLetter(v.OppSecond.Strain))) {
+    if (HCP >= 12 && BidderDoesNotHoldContract() && ContractLevelChar() >= '4' && OppOvercaller() != ' ' &&
+        !(HCP == 12 && ContractLevelChar() == '4' && IsMinorStrain(v.OppSecond.Strain))) {
         c.Double();
         if (c.Ended) return true;
     }
@@ -204,7 +192,7 @@ bool NewMajorAndDoubles(ContinuationState& c)
 bool AfterPenaltyDoubleOfOneNotrump(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (OppOvercaller() == ' ' || !NotMine() || CBy() == 'D' || CBy() == 'Z' || v.OppFirst.Level != '1' ||
+    if (OppOvercaller() == ' ' || !BidderDoesNotHoldContract() || ContractByLetter() == 'D' || ContractByLetter() == 'Z' || v.OppFirst.Level != '1' ||
         v.OppFirst.Strain != 't' || !HasPenaltyDoubled())
         return false;
     // The side's last call was a pass: the suit tested is the one the
@@ -213,20 +201,20 @@ bool AfterPenaltyDoubleOfOneNotrump(ContinuationState& c)
         c.Double();
         if (c.Ended) return true;
     }
-    if (CLevel() < '3' && v.FirstSuitLen < 5 && MinorLetter(v.OwnFirst.Strain) && v.LongLen >= 5 &&
-        MajorSuit(v.LongSuit) && RankOf(v.LongSuit, 2) >= kQueen) {
+    if (ContractLevelChar() < '3' && v.FirstSuitLen < 5 && IsMinorStrain(v.OwnFirst.Strain) && v.LongLen >= 5 &&
+        IsMajorSuit(v.LongSuit) && RankAt(v.LongSuit, 2) >= kQueen) {
         if (HCP < 12)
             c.PassNow();
         else
             BidNoLevelAndReturn(c, v.LongLetter);
         return true;
     }
-    if ((CLevel() < '3' || (CLevel() == '3' && CStrain() < v.OwnFirst.Strain)) &&
+    if ((ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < v.OwnFirst.Strain)) &&
         (v.FirstSuitLen >= 4 || (v.FirstSuitLen == 3 && v.OwnFirst.Strain >= 'h'))) {
         AgreeAndReturn(c, v.OwnFirst.Strain, '1');
         return true;
     }
-    if (CLevel() <= '2') {
+    if (ContractLevelChar() <= '2') {
         BidAndReturn(c, 't', '1');
         return true;
     }
@@ -238,55 +226,55 @@ bool FirstSuitAndSupport(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const i32 firstSuit = SideFirstBidSuit();
-    if (AdjPts >= 13 && CLevel() <= '4' && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
-        v.OwnFirst.Strain != 'c' && v.FirstSuitLen >= 5 && RankOf(firstSuit, 2) >= kJack) {
+    if (AdjPts >= 13 && ContractLevelChar() <= '4' && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
+        v.OwnFirst.Strain != 'c' && v.FirstSuitLen >= 5 && RankAt(firstSuit, 2) >= kJack) {
         c.Bid(v.OwnFirst.Strain, '1');
         SetSideAgreedSuit(v.OwnFirst.Strain);
-        if (AdjPts >= 14 && CLevel() == '4' && v.FirstSuitLen >= 6) LevelFixedF = true;
-        Done(c);
+        if (AdjPts >= 14 && ContractLevelChar() == '4' && v.FirstSuitLen >= 6) LevelFixedF = true;
+        EndContinuation(c);
         return true;
     }
     TCallRec oppThird = kEmptyCall;
     OppThirdBid(oppThird);
-    if (!PartnersContract() && NotMine() && CLevel() == '2' && v.AgreedStrain != 'b' && SideOvercaller() != ' ' &&
+    if (!PartnerHoldsContract() && BidderDoesNotHoldContract() && ContractLevelChar() == '2' && v.AgreedStrain != 'b' && SideOvercaller() != ' ' &&
         !OppOpenedWeakTwo() && IsEnemyConvOn("SupportDbF") && OppAgreedSuit() != 'b' && !SideMadeTakeoutDbl() &&
         !OppMadeTakeoutDbl() && oppThird.By == 'D') {
         c.Bid(v.AgreedStrain, '1');
         LevelFixedF = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const auto minorSupport = [&](WideChar strain, i32 len, i32 suit) {
-        return v.OwnFirst.Strain == strain && (len >= 4 || (len == 3 && RankOf(suit, 2) >= kTen));
+        return v.OwnFirst.Strain == strain && (len >= 4 || (len == 3 && RankAt(suit, 2) >= kTen));
     };
-    if (Prefs.Advanced && !PartnersContract() && NotMine() && CLevel() == '2' && CStrain() >= 'h' &&
+    if (Prefs.Advanced && !PartnerHoldsContract() && BidderDoesNotHoldContract() && ContractLevelChar() == '2' && ContractStrain() >= 'h' &&
         v.AgreedStrain == 'b' && AdjPts >= 9 && SideOvercaller() == ' ' && !OppOpenedWeakTwo() &&
         (OppAgreedSuit() == 'h' || OppAgreedSuit() == 's') && !OppMadeTakeoutDbl() && v.SecondBidder == BidLetter &&
         (second.Strain == 'h' || second.Strain == 's') && LenIn(second.Strain) == 5 && SpadeLen == 3 &&
         (minorSupport('c', ClubLen, kClubs) || minorSupport('d', DiamondLen, kDiamonds))) {
         c.Bid(v.OwnFirst.Strain, '1');
         LevelFixedF = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
-    if (SideMadeTakeoutDbl() && NotMine() && CLevel() <= '3' && AdjPts >= 10 && v.LongLen >= 6 &&
-        RankOf(v.LongSuit, 2) >= kJack) {
+    if (SideMadeTakeoutDbl() && BidderDoesNotHoldContract() && ContractLevelChar() <= '3' && AdjPts >= 10 && v.LongLen >= 6 &&
+        RankAt(v.LongSuit, 2) >= kJack) {
         BidAndReturn(c, v.LongLetter, '1');
         return true;
     }
-    if (AdjPts >= 16 && CLevel() <= '4' && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
+    if (AdjPts >= 16 && ContractLevelChar() <= '4' && OppOvercaller() != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
         ((v.OwnFirst.Strain > 'c' && v.FirstSuitLen >= 5) || (v.OwnFirst.Strain == 'c' && v.FirstSuitLen >= 6)) &&
-        RankOf(firstSuit, 1) >= kQueen) {
+        RankAt(firstSuit, 1) >= kQueen) {
         AgreeAndReturn(c, v.OwnFirst.Strain, '1');
         return true;
     }
-    if (v.LongLen >= 7 && QualitySum(v) >= 10 && (CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.LongLetter))) {
+    if (v.LongLen >= 7 && LongScore(v) >= 10 && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter))) {
         BidAndReturn(c, v.LongLetter, '1');
         return true;
     }
     const WideChar unbid = UnbidBiddableSuit();
-    if (MinorLetter(v.OwnFirst.Strain) && CLevel() <= '2' && v.OppSecond.Strain == v.OppFirst.Strain && HCP >= 13 &&
+    if (IsMinorStrain(v.OwnFirst.Strain) && ContractLevelChar() <= '2' && v.OppSecond.Strain == v.OppFirst.Strain && HCP >= 13 &&
         unbid != 'b' && !IsConvOn("SupportDbF")) {
         BidAndReturn(c, unbid, '1');
         return true;
@@ -297,31 +285,31 @@ bool FirstSuitAndSupport(ContinuationState& c)
 bool MajorPreferencesAndNotrump(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const bool strainNotrumpTheirs = CStrain() == 't' && !PartnersContract() && CBy() != 'D' && NotMine() &&
-                                     CBy() != 'Z' && v.OwnLast.Strain == 'b' && v.OwnFirst.By == PartnerLetter() &&
+    const bool strainNotrumpTheirs = ContractStrain() == 't' && !PartnerHoldsContract() && ContractByLetter() != 'D' && BidderDoesNotHoldContract() &&
+                                     ContractByLetter() != 'Z' && v.OwnLast.Strain == 'b' && v.OwnFirst.By == PartnerLetter() &&
                                      v.SecondBidder != v.OwnFirst.By && v.AgreedStrain != 'b';
-    if (v.OwnFirst.Strain >= 'h' && CLevel() <= '2' && v.OppSecond.Strain != v.OppFirst.Strain && AdjPts >= 10 &&
+    if (v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '2' && v.OppSecond.Strain != v.OppFirst.Strain && AdjPts >= 10 &&
         v.FirstSuitLen >= 3 && !strainNotrumpTheirs) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
-        Done(c);
+        EndContinuation(c);
         return true;
     }
-    if (v.OwnFirst.Strain >= 'h' && CLevel() == '3' && CStrain() < v.OwnFirst.Strain &&
+    if (v.OwnFirst.Strain >= 'h' && ContractLevelChar() == '3' && ContractStrain() < v.OwnFirst.Strain &&
         v.OppSecond.Strain == v.OppFirst.Strain && AdjPts >= 14 &&
-        (v.FirstSuitLen >= 3 || (v.FirstSuitLen == 2 && RankOf(SideFirstBidSuit(), 1) >= kQueen))) {
+        (v.FirstSuitLen >= 3 || (v.FirstSuitLen == 2 && RankAt(SideFirstBidSuit(), 1) >= kQueen))) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
-        Done(c);
+        EndContinuation(c);
         return true;
     }
-    if (v.OwnFirst.Strain >= 'h' && v.OwnFirst.Strain == v.AgreedStrain && NotMine() && Undoubled() && CLevel() == '3' &&
-        CStrain() < v.AgreedStrain && v.OppSecond.Strain != v.OppFirst.Strain && AdjPts >= 11 && v.FirstSuitLen >= 4 &&
+    if (v.OwnFirst.Strain >= 'h' && v.OwnFirst.Strain == v.AgreedStrain && BidderDoesNotHoldContract() && Undoubled() && ContractLevelChar() == '3' &&
+        ContractStrain() < v.AgreedStrain && v.OppSecond.Strain != v.OppFirst.Strain && AdjPts >= 11 && v.FirstSuitLen >= 4 &&
         SideOvercaller() == PartnerLetter()) {
         BidNoLevelAndReturn(c, v.AgreedStrain);
         return true;
     }
-    const bool twoTheirs = CLevel() == '2' && NotMine() && Undoubled() && v.OppSecond.Strain != ' ';
+    const bool twoTheirs = ContractLevelChar() == '2' && BidderDoesNotHoldContract() && Undoubled() && v.OppSecond.Strain != ' ';
     if (twoTheirs && v.AgreedStrain == 'b' && v.OppSecond.Strain != v.OppFirst.Strain && v.OppFirst.Strain == 'c' &&
         HCP >= 10 && RhoIsPassedHand() && SideOvercaller() == PartnerLetter() && StopsOppSuit(false) &&
         !IsConvOn("ACOLF")) {
@@ -339,30 +327,30 @@ bool MajorPreferencesAndNotrump(ContinuationState& c)
 bool LastDoublesAndMoves(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
-    if (CLevel() >= '4' && NotMine() && !PartnersContract() && Undoubled() && v.OwnFirst.By == PartnerLetter() &&
+    const TCallRec second = SideSecondBidNow();
+    if (ContractLevelChar() >= '4' && BidderDoesNotHoldContract() && !PartnerHoldsContract() && Undoubled() && v.OwnFirst.By == PartnerLetter() &&
         v.AgreedStrain == 'b' && v.OppSecond.Strain != ' ' && v.OppSecond.Strain == v.OppFirst.Strain &&
         second.Level >= '2' && second.Level > v.OppFirst.Level && v.SecondBidder == BidLetter &&
         OppOvercaller() != ' ' && StopsOppSuit(false)) {
         c.Double();
         if (c.Ended) return true;
     }
-    if (CLevel() == '3' && NotMine() && v.OwnFirst.By == PartnerLetter() && AdjPts >= 13 && v.AgreedStrain == 'b' &&
+    if (ContractLevelChar() == '3' && BidderDoesNotHoldContract() && v.OwnFirst.By == PartnerLetter() && AdjPts >= 13 && v.AgreedStrain == 'b' &&
         second.Level < v.OppSecond.Level && second.Strain == v.OppSecond.Strain && v.FirstSuitLen >= 5 &&
         OppOvercaller() != ' ') {
         AgreeAndReturn(c, v.OwnFirst.Strain, '1');
         return true;
     }
-    if (CLevel() == '7' && NotMine() && CStrain() < v.AgreedStrain && v.OwnFirst.By == PartnerLetter() &&
+    if (ContractLevelChar() == '7' && BidderDoesNotHoldContract() && ContractStrain() < v.AgreedStrain && v.OwnFirst.By == PartnerLetter() &&
         v.OwnFirst.Level >= '3' && v.AgreedStrain != 'b' && v.FirstSuitLen >= 4 && SideOvercaller() == PartnerLetter() &&
         !IsSideVul() && !IsOppVul()) {
         BidNoLevelAndReturn(c, v.AgreedStrain);
         return true;
     }
-    const bool threeTheirs = !c.PassNowF && !v.SideMark && OppOvercaller() != ' ' && CLevel() == '3' &&
-                             !PartnersContract() && Undoubled() && OppAgreedSuit() != 'b';
-    if (threeTheirs && MinorLetter(v.AgreedStrain) && (CountAces() >= 2 || RankOf(SideAgreedSuitNum(), 1) != kAce) &&
-        MinorLetter(v.OwnFirst.Strain) && second.Level == '2' && AdjPts >= 18 && !HoldsCard(OppFirstBidSuit(), 2) &&
+    const bool threeTheirs = !c.PassNowF && !v.SideMark && OppOvercaller() != ' ' && ContractLevelChar() == '3' &&
+                             !PartnerHoldsContract() && Undoubled() && OppAgreedSuit() != 'b';
+    if (threeTheirs && IsMinorStrain(v.AgreedStrain) && (CountAces() >= 2 || RankAt(SideAgreedSuitNum(), 1) != kAce) &&
+        IsMinorStrain(v.OwnFirst.Strain) && second.Level == '2' && AdjPts >= 18 && !HoldsCard(OppFirstBidSuit(), 2) &&
         IsConvOn("VelInvMinorR")) {
         const WideChar cue = AceControlCueBid();
         if (cue == '0') {
@@ -372,18 +360,18 @@ bool LastDoublesAndMoves(ContinuationState& c)
             MarkSideCueBid();
         }
         c.Decided = true;
-        Done(c);
+        EndContinuation(c);
         return true;
     }
     if (threeTheirs && v.AgreedStrain == 'b' && second.Level == '1' && second.Strain == 't' && AdjPts >= 15 &&
-        v.LongLen >= 6 && QualitySum(v) >= 10 && IsConvOn("Forcing1NTF")) {
+        v.LongLen >= 6 && LongScore(v) >= 10 && IsConvOn("Forcing1NTF")) {
         BidNoLevelAndReturn(c, v.LongLetter);
         return true;
     }
     const WideChar otherMajor = OtherMajor();
-    if (CLevel() == '2' && NotMine() && Undoubled() && !PartnersContract() && v.OwnFirst.By == PartnerLetter() &&
+    if (ContractLevelChar() == '2' && BidderDoesNotHoldContract() && Undoubled() && !PartnerHoldsContract() && v.OwnFirst.By == PartnerLetter() &&
         v.AgreedStrain == 'b' && SideMadeTakeoutDbl() && second.Strain < 'h' && OppAgreedSuit() >= 'h' &&
-        otherMajor > CStrain() && LenIn(otherMajor) >= 3) {
+        otherMajor > ContractStrain() && LenIn(otherMajor) >= 3) {
         BidNoLevelAndReturn(c, otherMajor);
         return true;
     }
@@ -396,7 +384,7 @@ bool LastDoublesAndMoves(ContinuationState& c)
 void ContinuationAfterPassTheyBidAgain(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!c.Open() || OppMadeTakeoutDbl() || CBy() == 'D' || v.OwnFirst.By == BidLetter || v.OppSecond.Strain == ' ' ||
+    if (!c.Open() || OppMadeTakeoutDbl() || ContractByLetter() == 'D' || v.OwnFirst.By == BidLetter || v.OppSecond.Strain == ' ' ||
         v.OwnLast.Strain != 'b' || RhoHasPassed())
         return;
     if (SacrificesAndDoubles(c) || LongSuitAndRaise(c) || NewMajorAndDoubles(c) || AfterPenaltyDoubleOfOneNotrump(c) ||

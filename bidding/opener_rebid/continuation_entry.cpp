@@ -1,12 +1,13 @@
 // The continuation of the partnership's third call: its entry, the side's
 // defences to the opponents' 1NT (and their weak two over the side's
 // notrump), and the side's three-level and notrump overcalls.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,13 +15,15 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -40,8 +43,8 @@ bool HasAceQueenOrJackDoubleton()
     const i32 agreed = SideAgreedSuitNum();
     for (i32 suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit == agreed || HoldsCard(suit, 3)) continue;
-        const i32 second = RankOf(suit, 2);
-        if (RankOf(suit, 1) == kAce && (second == kQueen || second == kJack)) return true;
+        const i32 second = RankAt(suit, 2);
+        if (RankAt(suit, 1) == kAce && (second == kQueen || second == kJack)) return true;
     }
     return false;
 }
@@ -61,15 +64,8 @@ WideChar SuitAboveOppSecondBid()
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool ByPartner(const TCallRec& c) { return c.By == PartnerLetter(); }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool OneNotrumpOpened(const RebidValues& v) { return Is(v.OppFirst, '1', 't'); }
+bool OneNotrumpOpened(const RebidValues& v) { return CallIs(v.OppFirst, '1', 't'); }
 bool NoOppOvercaller() { return OppOvercaller() == ' '; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
 bool SplinterNotPartner() { return SplinterBid.Bidder != PartnerLetter(); }
 
 void Def1NTRebid(ContinuationState& c) { Def1NTOvercallerRebid(c.Decided, c.PassNowF, c.CallStrain); }
@@ -97,12 +93,12 @@ bool AllDefenceKeysOn()
 void NotrumpAndRedoubledOpenings(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (Is(v.OwnLast, '3', 't') && IsEnemyConvOn("TwoWeakBidF") && CLevel() == '3' && v.OppFirst.Strain != 'c' &&
+    if (CallIs(v.OwnLast, '3', 't') && IsEnemyConvOn("TwoWeakBidF") && ContractLevelChar() == '3' && v.OppFirst.Strain != 'c' &&
         v.OwnFirst.Strain == 't' && OppOpenedWeakTwo()) {
         c.PassNow();
         return;
     }
-    if (v.OwnLast.By == 'Z' && CLevel() == '2' && OppPenaltyDoubled() && IsPassedHand() && PartnerIsPassedHand() &&
+    if (v.OwnLast.By == 'Z' && ContractLevelChar() == '2' && OppPenaltyDoubled() && IsPassedHand() && PartnerIsPassedHand() &&
         SideOvercaller() == BidLetter && v.OwnFirst.Strain == v.OppFirst.Strain) {
         const WideChar four = NewFourCardSuit();
         if (four != 'b') {
@@ -117,21 +113,21 @@ void NotrumpAndRedoubledOpenings(ContinuationState& c)
         return;
     }
     const bool cappelletti = OneNotrumpOpened(v) && IsConvOn("CappellettiF") && NoOppOvercaller();
-    if (cappelletti && v.OwnFirst.Strain == 'c' && ByPartner(v.OwnFirst) && ByPartner(v.OwnLast) && OppPenaltyDoubled()) {
+    if (cappelletti && v.OwnFirst.Strain == 'c' && MadeByPartner(v.OwnFirst) && MadeByPartner(v.OwnLast) && OppPenaltyDoubled()) {
         c.PassNow();
         return;
     }
-    if (cappelletti && Is(v.OwnFirst, '2', 'c') && v.OwnFirst.By == BidLetter && v.OwnLast.By == 'Z') {
-        if (v.LongSuit > 0 && AdjPts >= 12 && CLevel() == '2' && (CStrain() == 'd' || CStrain() != v.LongLetter))
+    if (cappelletti && CallIs(v.OwnFirst, '2', 'c') && v.OwnFirst.By == BidLetter && v.OwnLast.By == 'Z') {
+        if (v.LongSuit > 0 && AdjPts >= 12 && ContractLevelChar() == '2' && (ContractStrain() == 'd' || ContractStrain() != v.LongLetter))
             c.BidNoLevel(v.LongLetter);
         else
             c.PassNow();
         return;
     }
-    if (c.Open() && CLevel() < '5' && !PartnersContract() && CBy() != 'D' && v.LongLen >= 7 && QualitySum(v) >= 10 &&
+    if (c.Open() && ContractLevelChar() < '5' && !PartnerHoldsContract() && ContractByLetter() != 'D' && v.LongLen >= 7 && LongScore(v) >= 10 &&
         OneNotrumpOpened(v) && v.AgreedStrain != 'b' && v.AgreedStrain == v.LongLetter && v.OwnFirst.Level == '3' &&
         v.OwnFirst.Strain != 't' && v.OwnFirst.By == BidLetter && SideOvercaller() == BidLetter &&
-        BlackwoodAsker == 'b' && GerberAsker == 'b' && ByPartner(v.OwnLast) && SplinterNotPartner() && TransferDoneF &&
+        BlackwoodAsker == 'b' && GerberAsker == 'b' && MadeByPartner(v.OwnLast) && SplinterNotPartner() && TransferDoneF &&
         IsEnemyConvOn("T12_14"))
         c.BidNoLevel(v.LongLetter);
 }
@@ -141,26 +137,26 @@ bool DefenceRebids(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || !OneNotrumpOpened(v) || !NoOppOvercaller()) return false;
-    if (!(Is(v.OwnFirst, '2', 't') && SideOvercaller() == BidLetter) && BlackwoodAsker == 'b' && GerberAsker == 'b' &&
-        v.OwnFirst.By == BidLetter && ByPartner(v.OwnLast) && SplinterNotPartner() && DefenceApplies(v, false) &&
+    if (!(CallIs(v.OwnFirst, '2', 't') && SideOvercaller() == BidLetter) && BlackwoodAsker == 'b' && GerberAsker == 'b' &&
+        v.OwnFirst.By == BidLetter && MadeByPartner(v.OwnLast) && SplinterNotPartner() && DefenceApplies(v, false) &&
         !(SideMadeTakeoutDbl() && IsEnemyConvOn("T12_14"))) {
         Def1NTRebid(c);
         if (c.PassNowF) c.Ended = true;
         return true;
     }
-    if (v.OwnFirst.By == 'D' && ByPartner(v.OwnLast) && (Is(v.OwnLast, '2', 'c') || Is(v.OwnLast, '2', 't')) &&
+    if (v.OwnFirst.By == 'D' && MadeByPartner(v.OwnLast) && (CallIs(v.OwnLast, '2', 'c') || CallIs(v.OwnLast, '2', 't')) &&
         IsConvOn("BrozelF")) {
-        if (CBy() == 'D' && PartnerIsPassedHand() && DoubledContract.By == PartnerLetter() &&
-            DoubledContract.Strain < 'h' && AdjPts >= 15 && v.LongLen >= 5 && QualitySum(v) >= 8)
+        if (ContractByLetter() == 'D' && PartnerIsPassedHand() && DoubledContract.By == PartnerLetter() &&
+            DoubledContract.Strain < 'h' && AdjPts >= 15 && v.LongLen >= 5 && LongScore(v) >= 8)
             c.BidNoLevel(v.LongLetter);
-        else if (PartnersContract())
+        else if (PartnerHoldsContract())
             Def1NTRebid(c);
         else
             c.PassNowF = true;
         if (c.PassNowF) c.Ended = true;
         return true;
     }
-    if (v.OwnFirst.By == 'D' && ByPartner(v.OwnLast) && v.OwnLast.Level == '2' && v.OwnLast.Strain > 'c' &&
+    if (v.OwnFirst.By == 'D' && MadeByPartner(v.OwnLast) && v.OwnLast.Level == '2' && v.OwnLast.Strain > 'c' &&
         v.LongLen < 7 && IsConvOn("D_O_N_TF")) {
         TCallRec oppSecond = v.OppSecond;
         const bool keep = AdjPts >= 22 && v.LastSuitLen >= 4 && v.OwnLast.Strain >= 'h' && TransferDoneF &&
@@ -187,7 +183,7 @@ void PenaltyAnswers(ContinuationState& c)
     }
     c.CallStrain = v.OwnLast.Strain;
     SetSideAgreedSuit(c.CallStrain);
-    if (AdjPts >= 13 && v.OwnLast.Strain < 'h' && v.LastSuitLen >= 5 && CLevel() == '3' && CountAces() >= 2 &&
+    if (AdjPts >= 13 && v.OwnLast.Strain < 'h' && v.LastSuitLen >= 5 && ContractLevelChar() == '3' && CountAces() >= 2 &&
         (HasVoid() || HasSingleton())) {
         c.CallStrain = v.OppLastStrain;
         SetSideCallFlag();
@@ -201,26 +197,26 @@ bool LaterDefenceRules(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || !OneNotrumpOpened(v) || !NoOppOvercaller()) return false;
-    const bool clubsAnswer = CLevel() >= '2' && v.OwnFirst.By == 'D' && ByPartner(v.OwnLast) && v.OwnLast.Strain == 'c' &&
+    const bool clubsAnswer = ContractLevelChar() >= '2' && v.OwnFirst.By == 'D' && MadeByPartner(v.OwnLast) && v.OwnLast.Strain == 'c' &&
                              (IsConvOn("BrozelF") || IsConvOn("D_O_N_TF"));
-    const bool redoubled = CLevel() == '2' && v.OwnFirst.By != 'D' && v.OwnLast.By == 'Z' && IsConvOn("D_O_N_TF");
+    const bool redoubled = ContractLevelChar() == '2' && v.OwnFirst.By != 'D' && v.OwnLast.By == 'Z' && IsConvOn("D_O_N_TF");
     if (clubsAnswer || redoubled) {
         Def1NTRebid(c);
         if (c.PassNowF) c.Ended = true;
         return true;
     }
-    if (CLevel() == '2' && v.OwnFirst.By != 'D' && ByPartner(v.OwnLast) && v.OwnLast.Strain == 's' &&
-        v.LastSuitLen < 3 && v.LongLen >= 6 && v.LongSuit == kHearts && QualitySum(v) >= 10 && IsConvOn("AstroF")) {
+    if (ContractLevelChar() == '2' && v.OwnFirst.By != 'D' && MadeByPartner(v.OwnLast) && v.OwnLast.Strain == 's' &&
+        v.LastSuitLen < 3 && v.LongLen >= 6 && v.LongSuit == kHearts && LongScore(v) >= 10 && IsConvOn("AstroF")) {
         c.BidNoLevel('h');
         return true;
     }
-    if (v.LongLen >= 7 && RankOf(v.LongSuit, 3) == kQueen && v.OwnLast.Strain == 'b' && CStrain() == 't' &&
-        CLevel() > '1' && OppFirstBidByRHO()) {
+    if (v.LongLen >= 7 && RankAt(v.LongSuit, 3) == kQueen && v.OwnLast.Strain == 'b' && ContractStrain() == 't' &&
+        ContractLevelChar() > '1' && OppFirstBidByRHO()) {
         c.Double();
         if (c.Ended) return true;
     }
-    if (!PartnersContract() && v.OwnLast.Strain == 'b' && v.OppSecond.By != ' ' && CBy() != 'D' && CBy() != BidLetter &&
-        CBy() != 'Z' && HCP >= 19 && RhoHasPassed() && CLevel() == '2' && HasPenaltyDoubled() &&
+    if (!PartnerHoldsContract() && v.OwnLast.Strain == 'b' && v.OppSecond.By != ' ' && ContractByLetter() != 'D' && ContractByLetter() != BidLetter &&
+        ContractByLetter() != 'Z' && HCP >= 19 && RhoHasPassed() && ContractLevelChar() == '2' && HasPenaltyDoubled() &&
         IsEnemyConvOn("T12_14") && HasFirmStopper(false) && IsConvOn("BeckerF")) {
         MakePenaltyDouble(c.Decided);
         // The double is made here; it is recorded as made so that the
@@ -235,8 +231,8 @@ bool LaterDefenceRules(ContinuationState& c)
         c.PassNow();
         return true;
     }
-    const bool partnersThree = v.OwnLast.Level == '3' && ByPartner(v.OwnLast) && Is(v.OwnFirst, '2', 't');
-    if (partnersThree && PartnersContract() && !TransferDoneF && TransferPendingF &&
+    const bool partnersThree = v.OwnLast.Level == '3' && MadeByPartner(v.OwnLast) && CallIs(v.OwnFirst, '2', 't');
+    if (partnersThree && PartnerHoldsContract() && !TransferDoneF && TransferPendingF &&
         SuitAboveOppSecondBid() == v.OwnLast.Strain) {
         c.BidNoLevel(ClubLen >= DiamondLen ? 'c' : 'd');
         return true;
@@ -272,10 +268,10 @@ namespace {
 void NotrumpOvercallAtThree(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const bool base = c.Open() && Prefs.Advanced && v.OwnLast.Strain != v.OppLastStrain && Is(v.OwnFirst, '3', 't') &&
-                      PartnersContract() && SideOvercaller() == BidLetter && PartnerIsPassedHand();
+    const bool base = c.Open() && Prefs.Advanced && v.OwnLast.Strain != v.OppLastStrain && CallIs(v.OwnFirst, '3', 't') &&
+                      PartnerHoldsContract() && SideOvercaller() == BidLetter && PartnerIsPassedHand();
     if (base && v.OwnLast.Strain == 'c' && v.LongSuit == kDiamonds) {
-        if (v.OwnLast.Level == '5' && v.OppSecond.By != ' ' && v.LastSuitLen >= 3 && RankOf(CurSuit, 1) >= kJack)
+        if (v.OwnLast.Level == '5' && v.OppSecond.By != ' ' && v.LastSuitLen >= 3 && RankAt(CurSuit, 1) >= kJack)
             c.PassNow();
         else
             c.Bid(v.LongLetter, '1');
@@ -290,12 +286,12 @@ void OvercallInTheirSuit(ContinuationState& c)
     if (!c.Open() || SideOvercaller() != BidLetter || v.OwnFirst.Level != '3' || v.OwnFirst.Strain != v.OppFirst.Strain ||
         v.OppFirst.Level != '1' || v.OppFirst.Strain <= 'd' || IsPassedHand())
         return;
-    if (v.OwnLast.Strain == 't' && PartnersContract()) {
+    if (v.OwnLast.Strain == 't' && PartnerHoldsContract()) {
         c.PassNow();
-    } else if (CLevel() < '5' && AdjPts >= 22) {
+    } else if (ContractLevelChar() < '5' && AdjPts >= 22) {
         c.Bid(v.LongLetter, '1');
-    } else if (v.LongLen >= 6 && CLevel() < '5' && AdjPts >= 19 && v.LastSuitLen < 3 && !StopsOppSuit(true) &&
-               QualitySum(v) >= 11) {
+    } else if (v.LongLen >= 6 && ContractLevelChar() < '5' && AdjPts >= 19 && v.LastSuitLen < 3 && !StopsOppSuit(true) &&
+               LongScore(v) >= 11) {
         c.Bid(v.LongLetter, '1');
     } else {
         c.PassNow();
@@ -307,9 +303,9 @@ bool TheirThreeLevelMinor(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || v.OppFirst.Level != '3' || v.OppFirst.Strain >= 'h' || v.OwnFirst.Strain != v.OppFirst.Strain ||
-        (SideOpenedWeakTwo() && v.OwnFirst.Strain == 'c') || (IsConvOn("BenjF") && Is(v.OwnFirst, '2', 'd')))
+        (SideOpenedWeakTwo() && v.OwnFirst.Strain == 'c') || (IsConvOn("BenjF") && CallIs(v.OwnFirst, '2', 'd')))
         return false;
-    if (v.LastSuitLen >= 5 && v.OwnLast.Strain != v.OwnFirst.Strain && AdjPts >= 28 && PartnersContract() &&
+    if (v.LastSuitLen >= 5 && v.OwnLast.Strain != v.OwnFirst.Strain && AdjPts >= 28 && PartnerHoldsContract() &&
         CountAces() >= 3 && !AceAskUnsuitable()) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         if (HasTrumpQueen())
@@ -318,7 +314,7 @@ bool TheirThreeLevelMinor(ContinuationState& c)
             c.Bid(v.OwnLast.Strain, '6');
         return true;
     }
-    if (v.LastSuitLen >= 4 && v.OwnLast.Strain != v.OwnFirst.Strain && PartnersContract() && IsGameReached()) {
+    if (v.LastSuitLen >= 4 && v.OwnLast.Strain != v.OwnFirst.Strain && PartnerHoldsContract() && IsGameReached()) {
         c.PassNow();
         return true;
     }
@@ -345,7 +341,7 @@ void ContinuationOvercallsAtThree(ContinuationState& c)
         return;
     }
     const RebidValues& v = c.V;
-    if (c.Open() && Is(v.OppFirst, '4', 's') && Is(v.OwnFirst, '4', 't') && PartnersContract() && v.OwnLast.Level > '4')
+    if (c.Open() && CallIs(v.OppFirst, '4', 's') && CallIs(v.OwnFirst, '4', 't') && PartnerHoldsContract() && v.OwnLast.Level > '4')
         c.SkipHighLevelBlock = true;
 }
 

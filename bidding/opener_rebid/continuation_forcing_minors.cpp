@@ -4,11 +4,11 @@
 // partner's cue bid after an overcall, the stop after a finished slam
 // exchange, the preempt over their three-level overcall, the grand slam
 // force reply, and the weak jump overcaller's own rebid.
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -16,46 +16,38 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/doubles.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
 bool Ours(WideChar letter) { return letter == BidLetter || letter == PartnerLetter(); }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 
 void HandOversAndDoubles(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (c.Open() && IsConvOn("Forcing1NTF") && v.OppFirst.By == ' ' && v.OwnFirst.Strain >= 'h' &&
-        Is(v.OwnLast, '1', 't') && v.OwnLast.By != v.OwnFirst.By && !PartnerIsPassedHand() && !OppMadeTakeoutDbl())
+        CallIs(v.OwnLast, '1', 't') && v.OwnLast.By != v.OwnFirst.By && !PartnerIsPassedHand() && !OppMadeTakeoutDbl())
         Complete5RulesA(c.Decided, c.CallStrain);
     if (c.Open() && v.OwnFirst.By != BidLetter && CallFlags[1] && SideMadeTakeoutDbl() && LastDoubler == PartnerLetter() &&
-        NegDoubler != PartnerLetter() && CLevel() >= '4' && v.OwnLast.By == 'D' && PartnerPenaltyDoubled()) {
+        NegDoubler != PartnerLetter() && ContractLevelChar() >= '4' && v.OwnLast.By == 'D' && PartnerPenaltyDoubled()) {
         c.PassNow();
         return;
     }
-    if (c.Open() && IsConvOn("VelInvMinorR") && v.OppFirst.By == ' ' && PartnersContract() && v.OwnFirst.Strain <= 'd' &&
+    if (c.Open() && IsConvOn("VelInvMinorR") && v.OppFirst.By == ' ' && PartnerHoldsContract() && v.OwnFirst.Strain <= 'd' &&
         v.OwnLast.Level == '2' && v.OwnLast.Strain == v.OwnFirst.Strain)
         OpenRad5RulesB(c.Decided, c.CallStrain);
     if (c.Open() && SplinterBid.Bidder == BidLetter && SideSlamStage() == ' ' && !SideCueBid() &&
-        v.OwnLast.Strain == 'b' && CBy() == 'D' && OppPenaltyDoubled()) {
+        v.OwnLast.Strain == 'b' && ContractByLetter() == 'D' && OppPenaltyDoubled()) {
         if (HasSingleton() && CountAces() >= 1) {
             Auction.NewLevel = '1';
             const WideChar cue = AceControlCueBid();
@@ -65,14 +57,14 @@ void HandOversAndDoubles(ContinuationState& c)
                 c.CallStrain = cue;
                 MarkSideCueBid();
             }
-            ConsultManual();
+            ConsultManualIfOn();
             c.Decided = true;
         } else {
             MakeDoubleCall();
             if (CallFlags[0]) {
                 c.Decided = true;
                 FinishCall();
-                ConsultManual();
+                ConsultManualIfOn();
                 c.Made();
             }
         }
@@ -82,18 +74,18 @@ void HandOversAndDoubles(ContinuationState& c)
 void AdvanceWeakJumpOvercall(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!c.Open() || !IsConvOn("weak_OvercallF") || CLevel() > '4' || WeakJumpOvercaller != PartnerLetter() ||
+    if (!c.Open() || !IsConvOn("weak_OvercallF") || ContractLevelChar() > '4' || WeakJumpOvercaller != PartnerLetter() ||
         !PartnerIsPassedHand())
         return;
     Auction.NewLevel = '1';
     if (OppOpenedWeakTwo()) return;
-    if ((CLevel() == '2' || (CLevel() == '3' && CStrain() < v.LongLetter)) && TotalPts >= 16 && v.LongLen >= 6 &&
-        v.LongLetter != v.OppLastStrain && RankOf(v.LongSuit, 1) >= kQueen && RankOf(v.LongSuit, 2) >= kTen) {
+    if ((ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter)) && TotalPts >= 16 && v.LongLen >= 6 &&
+        v.LongLetter != v.OppLastStrain && RankAt(v.LongSuit, 1) >= kQueen && RankAt(v.LongSuit, 2) >= kTen) {
         c.BidNoLevel(v.OwnLast.Strain);
         return;
     }
-    if (v.LastSuitLen >= 3 && v.OwnLast.Strain <= 'd' && !PartnersContract() &&
-        (CLevel() < '4' || (CLevel() == '4' && v.LastSuitLen >= 4))) {
+    if (v.LastSuitLen >= 3 && v.OwnLast.Strain <= 'd' && !PartnerHoldsContract() &&
+        (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && v.LastSuitLen >= 4))) {
         c.Bid(v.OwnLast.Strain, v.LastSuitLen >= 4 ? '5' : '4');
         LevelFixedF = true;
         return;
@@ -103,7 +95,7 @@ void AdvanceWeakJumpOvercall(ContinuationState& c)
         return;
     }
     const bool values = TotalPts >= 10 && TotalPts <= 16;
-    if (values && (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankOf(CurSuit, 1) >= kJack)) && v.LosersX2 <= 16 &&
+    if (values && (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankAt(CurSuit, 1) >= kJack)) && v.LosersX2 <= 16 &&
         (CurSuit == kSpades || CurSuit == kHearts)) {
         c.BidNoLevel(v.OwnLast.Strain);
         LevelFixedF = true;
@@ -116,14 +108,14 @@ void CueAfterOvercallAndStops(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Ended && (SideOvercaller() == PartnerLetter() || SideOvercaller() == BidLetter) && v.OppFirst.Level >= '3' &&
-        PartnersContract() && v.OwnLast.Strain == v.OppLastStrain)
+        PartnerHoldsContract() && v.OwnLast.Strain == v.OppLastStrain)
         ChooseSuitToBid(c.Decided, c.CallStrain);
     if (c.Open() && v.OppSecond.Level >= '3' && IsGameReached() &&
         ((Ours(SplinterBid.Bidder) && Ours(AceCueBidder)) || Ours(SplinterAnswerer))) {
         c.PassNow();
         return;
     }
-    if (c.Open() && CLevel() <= '4' && v.OwnFirst.Level == '3' && v.OppFirst.Level == '3' && OppOvercaller() != ' ' &&
+    if (c.Open() && ContractLevelChar() <= '4' && v.OwnFirst.Level == '3' && v.OppFirst.Level == '3' && OppOvercaller() != ' ' &&
         v.OwnLast.Strain == v.OppLastStrain && v.OwnLast.Strain <= 'd') {
         Auction.NewLevel = '1';
         if (!RhoHasPassed()) {
@@ -140,7 +132,7 @@ void CueAfterOvercallAndStops(ContinuationState& c)
         LevelFixedF = true;
         return;
     }
-    if (c.Open() && Is(v.OwnLast, '5', 't') && GrandSlamForceBidder == PartnerLetter()) {
+    if (c.Open() && CallIs(v.OwnLast, '5', 't') && GrandSlamForceBidder == PartnerLetter()) {
         GrandSlamForceReply(c.CallStrain, c.Decided);
         c.Made();
     }
@@ -151,18 +143,18 @@ bool WeakJumpOvercallerRebid(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const bool partnerPenalty = v.OwnLast.By == 'D' && PartnerPenaltyDoubled();
-    if (CLevel() >= '6' && CBy() == 'D' && LeadDirDbl) {
+    if (ContractLevelChar() >= '6' && ContractByLetter() == 'D' && LeadDirDbl) {
         c.PassNow();
         return true;
     }
-    if (v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.Strain != 'b' && !partnerPenalty && CLevel() <= '4' &&
+    if (v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.Strain != 'b' && !partnerPenalty && ContractLevelChar() <= '4' &&
         (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && PartnerJumpShifted()))) {
         c.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(c.CallStrain);
         LevelFixedF = true;
         return true;
     }
-    if (Is(v.OwnLast, '2', 't') && PartnersContract() && Is(Auction.Contract, '2', 't')) {
+    if (CallIs(v.OwnLast, '2', 't') && PartnerHoldsContract() && CallIs(Auction.Contract, '2', 't')) {
         if (HasSingleton()) {
             c.CallStrain = SuitOfLength(1);
         } else if (HCP < 9) {
@@ -179,13 +171,13 @@ bool WeakJumpOvercallerRebid(ContinuationState& c)
         return true;
     }
     if (v.OwnLast.Strain != v.OwnFirst.Strain && v.OwnLast.Strain != 'b' &&
-        !(Is(v.OwnLast, '3', 't') && v.LongLen < 7 && (v.LongSuit == kClubs || v.LongSuit == kDiamonds) && !HasVoid()) &&
-        CLevel() <= '4' && PartnersContract() && v.LastSuitLen < 2) {
+        !(CallIs(v.OwnLast, '3', 't') && v.LongLen < 7 && (v.LongSuit == kClubs || v.LongSuit == kDiamonds) && !HasVoid()) &&
+        ContractLevelChar() <= '4' && PartnerHoldsContract() && v.LastSuitLen < 2) {
         c.Bid(v.OwnFirst.Strain, '1');
         return true;
     }
     if (v.AgreedStrain >= 'h' && AdjPts >= 12 && v.OppSecond.By == ' ' && !IsGameReached() &&
-        !(CLevel() == '3' && PartnersContract() && AdjPts < 15)) {
+        !(ContractLevelChar() == '3' && PartnerHoldsContract() && AdjPts < 15)) {
         c.Bid(v.AgreedStrain, '1');
         return true;
     }
@@ -201,22 +193,22 @@ bool WeakJumpOvercallerRebid(ContinuationState& c)
 bool WeakJumpOvercallerLastRules(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (v.OwnLast.Strain != v.OwnFirst.Strain && PartnersContract() && CLevel() < '4' && v.LastSuitLen >= 3 &&
+    if (v.OwnLast.Strain != v.OwnFirst.Strain && PartnerHoldsContract() && ContractLevelChar() < '4' && v.LastSuitLen >= 3 &&
         AdjPts >= 13) {
         c.BidNoLevel(v.OwnLast.Strain);
         SetSideAgreedSuit(c.CallStrain);
         return true;
     }
-    if (v.AgreedStrain >= 'h' && v.AgreedStrain == v.OwnLast.Strain && AdjPts >= 15 && !PartnersContract() &&
-        (CLevel() < '4' || (CLevel() == '4' && CStrain() < v.AgreedStrain)) && v.LastSuitLen >= 6 && HasVoid() &&
+    if (v.AgreedStrain >= 'h' && v.AgreedStrain == v.OwnLast.Strain && AdjPts >= 15 && !PartnerHoldsContract() &&
+        (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain)) && v.LastSuitLen >= 6 && HasVoid() &&
         SuitOfLength(0) == OppAgreedSuit()) {
         c.BidNoLevel(v.AgreedStrain);
         return true;
     }
-    if (!Prefs.Basic && v.AgreedStrain >= 'h' && v.AgreedStrain == v.OwnLast.Strain && PartnersContract() &&
-        CLevel() == '5' && v.LastSuitLen >= 6 &&
-        ((v.AgreedStrain == 's' && (HeartLen <= 1 || RankOf(kHearts, 1) == kAce)) ||
-         (v.AgreedStrain == 'h' && (SpadeLen <= 1 || RankOf(kSpades, 1) == kAce)))) {
+    if (!Prefs.Basic && v.AgreedStrain >= 'h' && v.AgreedStrain == v.OwnLast.Strain && PartnerHoldsContract() &&
+        ContractLevelChar() == '5' && v.LastSuitLen >= 6 &&
+        ((v.AgreedStrain == 's' && (HeartLen <= 1 || RankAt(kHearts, 1) == kAce)) ||
+         (v.AgreedStrain == 'h' && (SpadeLen <= 1 || RankAt(kSpades, 1) == kAce)))) {
         c.BidNoLevel(v.AgreedStrain);
         return true;
     }
@@ -228,7 +220,7 @@ void OwnWeakJumpOvercall(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || WeakJumpOvercaller != BidLetter ||
-        (Prefs.Advanced && v.OwnLast.By == 'D' && CLevel() == '3' && v.OppFirst.Strain <= 'd' &&
+        (Prefs.Advanced && v.OwnLast.By == 'D' && ContractLevelChar() == '3' && v.OppFirst.Strain <= 'd' &&
          OppAgreedSuit() == v.OwnLast.Strain))
         return;
     // A choice of suit over partner's cue bid goes on to the later groups

@@ -3,19 +3,19 @@
 // minimum and a solid first suit, the side call flag, Drury, the answer to
 // the opponents' Jacoby 2NT, and the opener's rebid after partner's
 // Jacoby 2NT (or the limit-raise 3NT).
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/drury_opener_rebid.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/drury_opener_rebid.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -23,25 +23,19 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-bool Major(WideChar s) { return s == 'h' || s == 's'; }
-bool Is4441() { return !IsNot4441(); }
-
 // The first sub-rule that applies acts; most choose a strain with no level.
 void HighLevelChoice(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!Prefs.Basic && GrandSlamForceBidder == PartnerLetter() && Is(v.OwnLast, '5', 't') && v.AgreedStrain != 'b') {
+    if (!Prefs.Basic && GrandSlamForceBidder == PartnerLetter() && CallIs(v.OwnLast, '5', 't') && v.AgreedStrain != 'b') {
         GrandSlamForceReply(c.CallStrain, c.Decided);
         c.Decided = true;
         c.Made();
@@ -52,7 +46,7 @@ void HighLevelChoice(ContinuationState& c)
         return;
     }
     if (v.OwnLast.Level == '6' && v.LongLetter > v.OwnLast.Strain && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
-        v.OppSecond.By == ' ' && v.LongLen >= 8 && QualitySum(v) >= 11 && HasVoid() &&
+        v.OppSecond.By == ' ' && v.LongLen >= 8 && LongScore(v) >= 11 && HasVoid() &&
         SuitOfLength(0) == v.OppFirst.Strain && (TwoOrMoreVoids() || HasSingleton())) {
         c.BidNoLevel(v.LongLetter);
         return;
@@ -63,7 +57,7 @@ void HighLevelChoice(ContinuationState& c)
     }
     const bool fit = v.LastSuitLen >= 3 ||
                      (v.LastSuitLen == 2 && v.OwnLast.Strain >= 'h' && v.OwnLast.Strain > v.OwnFirst.Strain);
-    const bool ownLongSuit = v.LongLen >= 8 && QualitySum(v) >= 11 && OppAgreedSuit() != 'b' &&
+    const bool ownLongSuit = v.LongLen >= 8 && LongScore(v) >= 11 && OppAgreedSuit() != 'b' &&
                              LenIn(OppAgreedSuit()) <= 2 && !PartnerIsPassedHand() && !IsSideVul();
     if (v.OwnLast.Level < '4' && fit && !ownLongSuit) {
         c.BidNoLevel(v.OwnLast.Strain);
@@ -71,7 +65,7 @@ void HighLevelChoice(ContinuationState& c)
         return;
     }
     const WideChar top = TopOfEqualLongSuits();
-    if (CLevel() == '5' && CStrain() < v.LongLetter && v.LosersX2 <= 8 && v.LastSuitLen < 4 &&
+    if (ContractLevelChar() == '5' && ContractStrain() < v.LongLetter && v.LosersX2 <= 8 && v.LastSuitLen < 4 &&
         v.OwnFirst.Strain == v.OppFirst.Strain && v.OwnFirst.By == BidLetter && SideOvercaller() == BidLetter &&
         ((v.LongLen >= 6 && v.LongLetter > v.OwnLast.Strain) || (v.LongLen < 6 && top > v.OwnLast.Strain))) {
         c.BidNoLevel(v.LongLen >= 6 ? v.LongLetter : top);
@@ -84,7 +78,7 @@ void HighLevelChoice(ContinuationState& c)
             c.BidNoLevel(second);
         } else if (c.SuitsToStop == 2 && c.StoppersHeld == 2) {
             c.BidNoLevel('t');
-        } else if (CLevel() < '4' && v.LastSuitLen < 2 && v.LongLen >= 7 && QualitySum(v) >= 10) {
+        } else if (ContractLevelChar() < '4' && v.LastSuitLen < 2 && v.LongLen >= 7 && LongScore(v) >= 10) {
             c.BidNoLevel(v.LongLetter);
         } else {
             c.BidNoLevel(v.OwnLast.Strain);
@@ -92,20 +86,20 @@ void HighLevelChoice(ContinuationState& c)
         }
         return;
     }
-    if (v.LongLen < 8 && ((Is(v.OwnLast, '3', 't') && (v.LongSuit == kClubs || v.LongSuit == kDiamonds)) ||
+    if (v.LongLen < 8 && ((CallIs(v.OwnLast, '3', 't') && (v.LongSuit == kClubs || v.LongSuit == kDiamonds)) ||
                           v.LastSuitLen >= 2 || (v.LastSuitLen == 1 && v.OwnLast.Strain >= 'h'))) {
         c.PassNow();
         return;
     }
     if (Doubler == BidLetter && DbledCall.By == PartnerLetter() && Intervener == BidLetter && OppMadeTakeoutDbl()) {
         const WideChar dbled = DbledCall.Strain;
-        if (CLevel() < '4' && (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' && !IsConvOn("ACOLF")))) {
+        if (ContractLevelChar() < '4' && (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h' && !IsConvOn("ACOLF")))) {
             c.BidNoLevel(v.OwnLast.Strain);
             SetSideAgreedSuit(c.CallStrain);
-        } else if ((CLevel() < '3' || (v.OwnLast.Level == '3' && CLevel() == '3')) && v.OwnLast.Strain == 't' &&
+        } else if ((ContractLevelChar() < '3' || (v.OwnLast.Level == '3' && ContractLevelChar() == '3')) && v.OwnLast.Strain == 't' &&
                    !HasVoid() && FirstUnshownSuitStopped()) {
             c.BidNoLevel('t');
-        } else if (CLevel() < '4' && (LenIn(dbled) >= 4 || (dbled >= 'h' && LenIn(dbled) == 3 && !IsConvOn("ACOLF")))) {
+        } else if (ContractLevelChar() < '4' && (LenIn(dbled) >= 4 || (dbled >= 'h' && LenIn(dbled) == 3 && !IsConvOn("ACOLF")))) {
             c.BidNoLevel(dbled);
             SetSideAgreedSuit(c.CallStrain);
         } else {
@@ -114,14 +108,14 @@ void HighLevelChoice(ContinuationState& c)
         return;
     }
     const bool pass =
-        (SideOvercaller() == BidLetter && Is(v.OwnLast, '3', 't') && !HasVoid()) ||
-        (v.OwnFirst.Level == '4' && PreemptBidder == BidLetter && v.OwnLast.Level == '5' && Major(v.OwnLast.Strain)) ||
-        (Is(v.OwnFirst, '3', 't') && Prefs.Advanced && v.OwnLast.Level == '5' && v.OwnLast.Strain == v.LongLetter) ||
+        (SideOvercaller() == BidLetter && CallIs(v.OwnLast, '3', 't') && !HasVoid()) ||
+        (v.OwnFirst.Level == '4' && PreemptBidder == BidLetter && v.OwnLast.Level == '5' && IsMajorStrain(v.OwnLast.Strain)) ||
+        (CallIs(v.OwnFirst, '3', 't') && Prefs.Advanced && v.OwnLast.Level == '5' && v.OwnLast.Strain == v.LongLetter) ||
         (v.OwnLast.Level == '5' && SideOvercaller() == BidLetter && v.LastSuitLen >= 1 && v.LongLen < 7 &&
          v.OppFirst.Level == '2' && IsEnemyConvOn("TwoWeakBidF") && !OppsFirstBidStrongTwo()) ||
-        (SideOvercaller() == ' ' && PreemptBidder == BidLetter && Is(v.OwnLast, '3', 't')) ||
+        (SideOvercaller() == ' ' && PreemptBidder == BidLetter && CallIs(v.OwnLast, '3', 't')) ||
         (v.OwnFirst.Level == '3' && PreemptBidder == BidLetter && v.OwnLast.Strain > v.OwnFirst.Strain &&
-         Major(v.OwnLast.Strain) && QualitySum(v) < 10);
+         IsMajorStrain(v.OwnLast.Strain) && LongScore(v) < 10);
     if (pass) {
         c.PassNow();
         return;
@@ -135,25 +129,24 @@ void ContinuationHighLevelBlock(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || v.OwnLast.Strain == v.OppLastStrain || v.OwnFirst.Strain == v.OppLastStrain ||
-        MichaelsBidder != ' ' || v.OwnFirst.Level < '3' || !PartnersContract() ||
-        (IsConvOn("BlackWoodF") && Is(v.OwnLast, '4', 't')) || v.OwnLast.Strain == v.OwnFirst.Strain)
+        MichaelsBidder != ' ' || v.OwnFirst.Level < '3' || !PartnerHoldsContract() ||
+        (IsConvOn("BlackWoodF") && CallIs(v.OwnLast, '4', 't')) || v.OwnLast.Strain == v.OwnFirst.Strain)
         return;
     HighLevelChoice(c);
 }
 
 namespace {
 
-bool TrumpControl() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
 bool GoodAgreedSuit()
 {
     const i32 suit = SideAgreedSuitNum();
-    return HoldsCard(suit, 5) && RankOf(suit, 2) >= kJack;
+    return HoldsCard(suit, 5) && RankAt(suit, 2) >= kJack;
 }
 // A weak three-card minor with the other minor stopped; 'b' when none.
 WideChar WeakThreeCardMinor()
 {
-    if (ClubLen == 3 && RankOf(kClubs, 1) < kJack && HasStopper(kDiamonds)) return 'c';
-    if (DiamondLen == 3 && RankOf(kDiamonds, 1) < kJack && HasStopper(kClubs)) return 'd';
+    if (ClubLen == 3 && RankAt(kClubs, 1) < kJack && HasStopper(kDiamonds)) return 'c';
+    if (DiamondLen == 3 && RankAt(kDiamonds, 1) < kJack && HasStopper(kClubs)) return 'd';
     return 'b';
 }
 
@@ -168,7 +161,7 @@ bool JacobyAfterTheirDouble(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const WideChar minor = WeakThreeCardMinor();
-    const bool base = AdjPts >= 15 && IsConvOn("LmtRF") && GoodAgreedSuit() && CLevel() == '2' &&
+    const bool base = AdjPts >= 15 && IsConvOn("LmtRF") && GoodAgreedSuit() && ContractLevelChar() == '2' &&
                       SideSlamStage() == ' ' && v.OppFirst.Strain == ' ' && minor != 'b';
     if (base && IsConvOn("HelpSuitGF")) {
         c.Bid(minor, '3');
@@ -179,8 +172,8 @@ bool JacobyAfterTheirDouble(ContinuationState& c)
         c.Bid(v.AgreedStrain, '4');
         return true;
     }
-    if (AdjPts >= 13 && IsConvOn("LmtRF") && !IsConvOn("HelpSuitGF") && GoodAgreedSuit() && CLevel() == '2' &&
-        CStrain() == 't' && SideSlamStage() == ' ' && v.OppFirst.Strain == ' ') {
+    if (AdjPts >= 13 && IsConvOn("LmtRF") && !IsConvOn("HelpSuitGF") && GoodAgreedSuit() && ContractLevelChar() == '2' &&
+        ContractStrain() == 't' && SideSlamStage() == ' ' && v.OppFirst.Strain == ' ') {
         c.BidNoLevel(v.AgreedStrain);
         return true;
     }
@@ -188,8 +181,8 @@ bool JacobyAfterTheirDouble(ContinuationState& c)
         PassWithDecision(c);
         return true;
     }
-    if ((v.OwnFirst.Strain == 's' && RankOf(kHearts, 3) >= kQueen) ||
-        (v.OwnFirst.Strain == 'h' && RankOf(kSpades, 3) >= kQueen)) {
+    if ((v.OwnFirst.Strain == 's' && RankAt(kHearts, 3) >= kQueen) ||
+        (v.OwnFirst.Strain == 'h' && RankAt(kSpades, 3) >= kQueen)) {
         MakeDoubleCall();
         if (CallFlags[0]) {
             c.Decided = true;
@@ -203,8 +196,8 @@ bool JacobyAfterTheirDouble(ContinuationState& c)
 
 bool VoidOrSingletonWithAce(WideChar shortSuit)
 {
-    if (shortSuit == 'd') return RankOf(kClubs, 1) == kAce;
-    if (shortSuit == 'c') return RankOf(kDiamonds, 1) == kAce;
+    if (shortSuit == 'd') return RankAt(kClubs, 1) == kAce;
+    if (shortSuit == 'c') return RankAt(kDiamonds, 1) == kAce;
     return false;
 }
 
@@ -227,7 +220,7 @@ bool JacobyWithoutTheirDouble(ContinuationState& c)
         }
         const bool shortness = (HasVoid() && VoidOrSingletonWithAce(SuitOfLength(0))) ||
                                (HasSingleton() && VoidOrSingletonWithAce(SuitOfLength(1)));
-        if (AdjPts >= 16 && CLevel() <= '4' && TrumpControl() && shortness) {
+        if (AdjPts >= 16 && ContractLevelChar() <= '4' && AcesForSlamWithTrumpKing() && shortness) {
             StartAceAsk(c.Decided, c.CallStrain);
             return true;
         }
@@ -237,7 +230,7 @@ bool JacobyWithoutTheirDouble(ContinuationState& c)
     return false;
 }
 
-bool OpponentsAceHeld(const RebidValues& v) { return v.OppLastStrain == ' ' || RankOf(OppFirstBidSuit(), 1) == kAce; }
+bool OpponentsAceHeld(const RebidValues& v) { return v.OppLastStrain == ' ' || RankAt(OppFirstBidSuit(), 1) == kAce; }
 
 void JacobyRebidRest(ContinuationState& c)
 {
@@ -245,35 +238,35 @@ void JacobyRebidRest(ContinuationState& c)
     const bool limitThreeNT = Prefs.Advanced && !IsConvOn("Jacoby2NT") && IsConvOn("LmtRF");
     const bool jacoby = IsConvOn("Jacoby2NT");
     const bool shortness = HasVoid() || HasSingleton();
-    if (limitThreeNT && v.OwnFirst.Strain >= 'h' && Is(v.OwnLast, '3', 't') &&
+    if (limitThreeNT && v.OwnFirst.Strain >= 'h' && CallIs(v.OwnLast, '3', 't') &&
         (AdjPts >= 19 || (AdjPts >= 15 && HasVoid()) ||
          (AdjPts >= 15 && HasSingleton() && (AdjPts >= 18 || (!HasSingletonKQJ() && !HasAceQueenOrJackDoubleton())))) &&
-        TrumpControl() && OpponentsAceHeld(v)) {
+        AcesForSlamWithTrumpKing() && OpponentsAceHeld(v)) {
         SwitchSideToGerber();
         ClearSideNTAuction();
         StartAceAsk(c.Decided, c.CallStrain);
         return;
     }
     const WideChar other5 = OtherFiveCardSuit();
-    if (jacoby && CLevel() < '4' && (TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0') && other5 != 'b' &&
+    if (jacoby && ContractLevelChar() < '4' && (TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0') && other5 != 'b' &&
         other5 != 'c' && RankIn(other5, 2) >= kJack) {
         c.Bid(other5, '4');
         MarkJumpShift(other5);
         return;
     }
-    if (!Prefs.Basic && jacoby && shortness && CLevel() == '2' && PartnersContract() && v.LongLen >= 5 &&
-        RankOf(v.LongSuit, 2) >= kQueen && v.LongLetter != v.AgreedStrain) {
+    if (!Prefs.Basic && jacoby && shortness && ContractLevelChar() == '2' && PartnerHoldsContract() && v.LongLen >= 5 &&
+        RankAt(v.LongSuit, 2) >= kQueen && v.LongLetter != v.AgreedStrain) {
         c.BidNoLevel(v.LongLetter);
         return;
     }
     const WideChar shortSuit = HasSingleton() ? SuitOfLength(1) : SuitOfLength(0);
     if (jacoby && shortness &&
-        (CLevel() < '4' ||
-         (CLevel() == '4' && !PartnersContract() && shortSuit < v.OwnFirst.Strain && shortSuit > CStrain()))) {
+        (ContractLevelChar() < '4' ||
+         (ContractLevelChar() == '4' && !PartnerHoldsContract() && shortSuit < v.OwnFirst.Strain && shortSuit > ContractStrain()))) {
         c.Bid(HasVoid() ? SuitOfLength(0) : SuitOfLength(1), '1');
         return;
     }
-    if (!PartnersContract() && (CLevel() > '4' || (CLevel() == '4' && CStrain() > v.AgreedStrain))) {
+    if (!PartnerHoldsContract() && (ContractLevelChar() > '4' || (ContractLevelChar() == '4' && ContractStrain() > v.AgreedStrain))) {
         c.Double();
         if (c.Ended) return;
     }
@@ -295,14 +288,14 @@ void JacobyRebidRest(ContinuationState& c)
         return;
     }
     if (limitAtThree) {
-        if (AdjPts >= 20 && TrumpControl())
+        if (AdjPts >= 20 && AcesForSlamWithTrumpKing())
             StartAceAsk(c.Decided, c.CallStrain);
         else
             c.Bid(v.AgreedStrain, '1');
         return;
     }
     if (HCP >= 18 && AdjPts >= 20 && CountAces() >= 2 && jacoby && !HasTrumpKing() &&
-        RankOf(SideAgreedSuitNum(), 1) == kAce && !shortness && CountKings() >= 2 && PartnerJumpShifted() &&
+        RankAt(SideAgreedSuitNum(), 1) == kAce && !shortness && CountKings() >= 2 && PartnerJumpShifted() &&
         v.OwnLast.Level == '2') {
         StartAceAsk(c.Decided, c.CallStrain);
         return;
@@ -316,7 +309,7 @@ void RebidAfterJacoby(ContinuationState& c)
     const bool jacoby = IsConvOn("Jacoby2NT") && PartnerJumpShifted() && v.OwnLast.Level == '2';
     const bool limit = Prefs.Advanced && !IsConvOn("Jacoby2NT") && IsConvOn("LmtRF") && v.OwnLast.Level == '3';
     if (!c.Open() || !(jacoby || limit) || SideOvercaller() != ' ' || v.AgreedStrain < 'h' || v.OwnFirst.Level != '1' ||
-        !Major(v.OwnFirst.Strain) || v.OwnLast.Strain != 't' || PartnerIsPassedHand())
+        !IsMajorStrain(v.OwnFirst.Strain) || v.OwnLast.Strain != 't' || PartnerIsPassedHand())
         return;
     const bool acted = OppMadeTakeoutDbl() ? JacobyAfterTheirDouble(c) : JacobyWithoutTheirDouble(c);
     if (acted || c.Ended || c.Decided || c.PassNowF) return;
@@ -328,7 +321,7 @@ void RebidAfterJacoby(ContinuationState& c)
 void ContinuationDruryAndJacoby(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (c.Open() && (IsBalanced() || Is4441()) &&
+    if (c.Open() && (IsBalanced() || Shape4441()) &&
         v.LongSuit == 0 && FindSolidAKQSuit() == v.OwnFirst.Strain && TotalPts <= 12 && QuickTricks >= 3 &&
         (!SideCallFlag() || !RhoHasPassed())) {
         c.PassNow();
@@ -344,15 +337,15 @@ void ContinuationDruryAndJacoby(ContinuationState& c)
             return;
         }
     }
-    if (c.Open() && IsEnemyConvOn("Jacoby2NT") && v.OppFirst.Level == '1' && Major(v.OppFirst.Strain) &&
-        !LhoIsPassedHand() && !RhoIsPassedHand() && OppJumpShifted() && Is(v.OppSecond, '2', 't') &&
+    if (c.Open() && IsEnemyConvOn("Jacoby2NT") && v.OppFirst.Level == '1' && IsMajorStrain(v.OppFirst.Strain) &&
+        !LhoIsPassedHand() && !RhoIsPassedHand() && OppJumpShifted() && CallIs(v.OppSecond, '2', 't') &&
         OppOvercaller() == ' ') {
-        if (CLevel() >= '4' && OppPenaltyDoubled()) {
+        if (ContractLevelChar() >= '4' && OppPenaltyDoubled()) {
             c.PassNow();
             return;
         }
-        const bool room = CLevel() < '4' || ((CLevel() == '4' || CLevel() == '5') && CStrain() < v.AgreedStrain);
-        if (v.AgreedStrain != 'b' && room && CBy() != BidLetter && !PartnersContract()) {
+        const bool room = ContractLevelChar() < '4' || ((ContractLevelChar() == '4' || ContractLevelChar() == '5') && ContractStrain() < v.AgreedStrain);
+        if (v.AgreedStrain != 'b' && room && ContractByLetter() != BidLetter && !PartnerHoldsContract()) {
             c.BidNoLevel(v.AgreedStrain);
             LevelFixedF = true;
         } else if (v.AgreedStrain == 'b' && v.OwnLast.Strain == 'c' && DiamondLen > ClubLen) {

@@ -3,10 +3,10 @@
 // double of their minor, the preference after their double), the strong two
 // opening with a 4-4-4-1 or 4-4-3-2 hand, partner's splinter, the bidder's
 // own splinter raises, and the bidder's long suit after its own last call.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/splinter_answer.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/late_rounds/entries.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,7 +14,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -22,16 +22,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool Theirs() { return !PartnersContract() && CBy() != BidLetter; }
+bool Theirs() { return !PartnerHoldsContract() && ContractByLetter() != BidLetter; }
 bool PartnerBoth(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter() && v.SecondBidder == PartnerLetter(); }
 
 void AgreeFixed(ContinuationState& c, WideChar strain)
@@ -44,24 +42,24 @@ void AgreeFixed(ContinuationState& c, WideChar strain)
 void RaisesOfPartnersSuits(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (c.Open() && Prefs.Advanced && CBy() != 'D' && PartnerBoth(v) && v.OppSecond.Level >= '2' &&
+    if (c.Open() && Prefs.Advanced && ContractByLetter() != 'D' && PartnerBoth(v) && v.OppSecond.Level >= '2' &&
         v.OwnLast.Strain == v.OwnFirst.Strain && !OppJumpBid()) {
         const WideChar four = NewFourCardSuit();
-        if (!RhoHasPassed() && v.OwnLast.Strain < 'h' && AdjPts >= 10 && CLevel() == '2' &&
+        if (!RhoHasPassed() && v.OwnLast.Strain < 'h' && AdjPts >= 10 && ContractLevelChar() == '2' &&
             ((v.OwnLast.Strain == 'c' && v.LastSuitLen <= 2) || (v.OwnLast.Strain == 'd' && v.LastSuitLen < 2)) &&
             four != 'b') {
             c.Bid(four, '1');
         } else if (((v.OwnLast.Strain >= 'h' && AdjPts >= 6 && !RhoHasPassed() && v.OppSecond.Strain != 't') ||
                     (v.OwnLast.Strain < 'h' && AdjPts >= 9 && !RhoHasPassed())) &&
-                   (CStrain() <= v.OwnLast.Strain || CLevel() == '2') && v.LastSuitLen >= 2 && !IsGameReached() &&
+                   (ContractStrain() <= v.OwnLast.Strain || ContractLevelChar() == '2') && v.LastSuitLen >= 2 && !IsGameReached() &&
                    v.OwnLast.By != v.OwnFirst.By) {
             AgreeFixed(c, v.OwnLast.Strain);
         }
     }
     if (c.Open() && Prefs.Advanced && PartnerBoth(v) && IsOppVul() && !IsSideVul() && v.LastSuitLen >= 5 && AdjPts >= 6 &&
-        HCP >= 4 && IsGameReached() && CStrain() > v.OwnLast.Strain && CLevel() < '5')
+        HCP >= 4 && IsGameReached() && ContractStrain() > v.OwnLast.Strain && ContractLevelChar() < '5')
         AgreeFixed(c, v.OwnLast.Strain);
-    if (c.Open() && Prefs.Advanced && CLevel() < '5' && v.OwnLast.Strain != v.OppFirst.Strain &&
+    if (c.Open() && Prefs.Advanced && ContractLevelChar() < '5' && v.OwnLast.Strain != v.OppFirst.Strain &&
         v.OwnLast.Strain != v.OwnFirst.Strain && PartnerBoth(v) && v.LastSuitLen >= 5 && AdjPts >= 20 &&
         CountAces() >= 2 && HasVoid() && SuitOfLength(0) == v.OwnFirst.Strain && v.AgreedStrain == 'b' &&
         !IsConvOn("NegDblF")) {
@@ -70,13 +68,13 @@ void RaisesOfPartnersSuits(ContinuationState& c)
         GrandSlamForceBidder = BidLetter;
         if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
     }
-    if (c.Open() && Prefs.Advanced && PartnerBoth(v) && v.LastSuitLen >= 4 && AdjPts >= 16 && CLevel() < '5' &&
+    if (c.Open() && Prefs.Advanced && PartnerBoth(v) && v.LastSuitLen >= 4 && AdjPts >= 16 && ContractLevelChar() < '5' &&
         v.OwnLast.Strain != v.OppFirst.Strain) {
         c.CallStrain = v.OwnLast.Strain;
         SetSideAgreedSuit(c.CallStrain);
         if (c.CallStrain < 'h')
             Auction.NewLevel = '5';
-        else if (CLevel() <= '3' || (CLevel() == '4' && !PartnersContract() && CStrain() < c.CallStrain))
+        else if (ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && !PartnerHoldsContract() && ContractStrain() < c.CallStrain))
             Auction.NewLevel = '4';
         c.Decided = true;
     }
@@ -86,14 +84,14 @@ void DoublesAndPreferences(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (c.Open() && Prefs.Advanced && !SideMadeTakeoutDbl() && (v.OppLastStrain == 'c' || v.OppLastStrain == 'd') &&
-        LenIn(v.OppLastStrain) >= 3 && v.LastSuitLen <= 2 && PartnerBoth(v) && CLevel() >= '4' && Theirs() &&
+        LenIn(v.OppLastStrain) >= 3 && v.LastSuitLen <= 2 && PartnerBoth(v) && ContractLevelChar() >= '4' && Theirs() &&
         v.OwnLast.Strain == v.OwnFirst.Strain && TotalPts > 4 &&
-        !(CBy() == 'D' && v.OwnLast.By == PartnerLetter() && OppPenaltyDoubled())) {
+        !(ContractByLetter() == 'D' && v.OwnLast.By == PartnerLetter() && OppPenaltyDoubled())) {
         c.Double();
         if (c.Ended) return;
     }
     if (c.Open() && CallFlags[3] && LastDoubler != PartnerLetter() && LastDoubler != BidLetter && PartnerBoth(v) &&
-        v.OppSecond.Level == '2' && CLevel() <= '3' && v.OwnFirst.Strain >= 'h' && v.FirstSuitLen >= 3 &&
+        v.OppSecond.Level == '2' && ContractLevelChar() <= '3' && v.OwnFirst.Strain >= 'h' && v.FirstSuitLen >= 3 &&
         v.LastSuitLen < 3 && v.OwnLast.Strain <= 'd')
         AgreeFixed(c, v.OwnFirst.Strain);
 }
@@ -104,7 +102,7 @@ bool StrongTwoFollowUp(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || !IsConvOn("TwoStrongBidF") || TotalPts < 32 || !FourFourShape()) return false;
-    if (v.LastSuitLen == 4 && RankOf(CurSuit, 3) == kQueen) {
+    if (v.LastSuitLen == 4 && RankAt(CurSuit, 3) == kQueen) {
         c.Bid(v.OwnLast.Strain, '6');
         SetSideAgreedSuit(v.OwnLast.Strain);
         return true;  // the answers to partner's splinter are passed over
@@ -130,7 +128,7 @@ void PartnersSplinter(ContinuationState& c)
     if (v.OwnFirst.Level == '1' && PartnerIsPassedHand() &&
         (AdjPts < 16 || (AdjPts <= 18 && !HasVoid() && !HasSingleton()))) {
         c.BidNoLevel(v.AgreedStrain);
-    } else if (v.OwnFirst.Level == '1' && HCP < 15 && CLevel() == '5' && Theirs() && CBy() != 'D' && !HasVoid()) {
+    } else if (v.OwnFirst.Level == '1' && HCP < 15 && ContractLevelChar() == '5' && Theirs() && ContractByLetter() != 'D' && !HasVoid()) {
         c.Double();
         return;
     } else {
@@ -157,7 +155,7 @@ void OwnSplinterRaises(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const bool base = IsConvOn("SplinterF") && !IsConvOn("GerberF") && v.AgreedStrain == 'b' && !SideOpenedWeakTwo() &&
-                      CLevel() <= '2' && !SideMadeTakeoutDbl();
+                      ContractLevelChar() <= '2' && !SideMadeTakeoutDbl();
     if (c.Open() && base && v.OwnLast.Level <= '2' && v.OwnLast.Strain >= 'h' && v.LosersX2 <= 14 &&
         v.LastSuitLen >= 4 && SplinterShortness(v) && !HasStrongSideSuit() &&
         (Intervener == '0' ? (!PartnerIsPassedHand() || AdjPts >= 19) : AdjPts >= 22))
@@ -168,8 +166,8 @@ void OwnSplinterRaises(ContinuationState& c)
          (SuitOfLength(1) == v.OppLastStrain && RankIn(v.OppLastStrain, 1) < kKing)) &&
         OppFirstBidByLHO())
         TrySplinterBid(c.Decided, c.CallStrain);
-    if (c.Open() && v.OwnLast.By == BidLetter && v.LongLen >= 7 && !PartnersContract() &&
-        (CLevel() < '3' || (CLevel() == '3' && CStrain() < v.LongLetter))) {
+    if (c.Open() && v.OwnLast.By == BidLetter && v.LongLen >= 7 && !PartnerHoldsContract() &&
+        (ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter))) {
         c.Bid(v.LongLetter, '1');
         LevelFixedF = true;
         c.Ended = true;

@@ -3,13 +3,14 @@
 // the first half of the responder's block: partner made the side's first
 // bid, the bidder its second, and the side's last call is not in the
 // opponents' suit.
-#include "bidding/competitive/response_services.h"
-#include "bidding/competitive/side_call_tests.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/raise_partner_last_suit.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/side_call_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/raise_partner_last_suit.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -17,7 +18,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -25,27 +26,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool NotMine() { return CBy() != BidLetter; }
-bool MinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
-bool MajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool MajorSuit(i32 suit) { return suit == kSpades || suit == kHearts; }
-bool MinorSuit(i32 suit) { return suit == kClubs || suit == kDiamonds; }
 bool IntervenerOpponent() { return Intervener != '0' && Intervener != PartnerLetter() && Intervener != BidLetter; }
-TCallRec OwnSecondNow()
-{
-    TCallRec r = kEmptyCall;
-    SideSecondBid(r);
-    return r;
-}
 void AgreeFixedAndReturn(ContinuationState& c, WideChar strain)
 {
     c.Bid(strain, '1');
@@ -62,14 +50,14 @@ void AgreeAndReturn(ContinuationState& c, WideChar strain, WideChar level)
 
 bool GoodLongMajor(const RebidValues& v)
 {
-    return v.LongLen >= 6 && MajorSuit(v.LongSuit) && RankOf(v.LongSuit, 1) >= kQueen && RankOf(v.LongSuit, 2) >= kTen;
+    return v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && RankAt(v.LongSuit, 1) >= kQueen && RankAt(v.LongSuit, 2) >= kTen;
 }
 
 void RaiseAndPassedHandJumps(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (c.Open() && OppMadeTakeoutDbl() && RhoIsPassedHand() && AdjPts >= 8 && v.FirstSuitLen >= 4 &&
-        (CLevel() <= '2' || (CLevel() == '3' && v.OppSecond.Strain < v.AgreedStrain)) && v.AgreedStrain >= 'h' &&
+        (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && v.OppSecond.Strain < v.AgreedStrain)) && v.AgreedStrain >= 'h' &&
         v.OwnLast.Strain == 'b' && v.OwnFirst.By != BidLetter && v.OppSecond.Strain != ' ') {
         c.Bid(v.AgreedStrain, '1');
         LevelFixedF = true;
@@ -78,8 +66,8 @@ void RaiseAndPassedHandJumps(ContinuationState& c)
     }
     const bool points = AdjPts >= 10 || (AdjPts >= 7 && AdjPts <= 9 && IsConvOn("T15_17")) ||
                         (AdjPts >= 6 && AdjPts <= 9 && IsConvOn("T16_18"));
-    if (c.Open() && GoodLongMajor(v) && points && CLevel() == '1' && v.OwnLast.Strain == 't' && IsPassedHand() &&
-        MinorLetter(v.OwnFirst.Strain) && v.OwnFirst.Strain != v.OppFirst.Strain && v.OwnFirst.Level != ' ' &&
+    if (c.Open() && GoodLongMajor(v) && points && ContractLevelChar() == '1' && v.OwnLast.Strain == 't' && IsPassedHand() &&
+        IsMinorStrain(v.OwnFirst.Strain) && v.OwnFirst.Strain != v.OppFirst.Strain && v.OwnFirst.Level != ' ' &&
         v.OwnFirst.By != BidLetter && v.LongLetter != v.OppFirst.Strain && !SideDblF && !PartnerHasPassed() &&
         SideOvercaller() == ' ') {
         c.Bid(v.LongLetter, '4');
@@ -88,13 +76,13 @@ void RaiseAndPassedHandJumps(ContinuationState& c)
         return;
     }
     if (c.Open() && IsConvOn("TwoWeakBidF") && GoodLongMajor(v) &&
-        (CLevel() < '2' || (CLevel() == '2' && CStrain() < v.LongLetter)) && IsPassedHand() &&
+        (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter)) && IsPassedHand() &&
         v.OwnFirst.Strain != v.OppFirst.Strain && v.OwnFirst.Level != ' ' && v.OwnFirst.By != BidLetter &&
         v.LongLetter != v.OppFirst.Strain && v.LongLetter != v.OppSecond.Strain &&
         (!SideDblF || (OppMadeTakeoutDbl() && v.OwnFirst.Strain >= 'h')) && !PartnerHasPassed() &&
         SideOvercaller() == ' ') {
         c.Bid(v.LongLetter, '2');
-        if (CLevel() == '1') MarkJumpShift(v.LongLetter);
+        if (ContractLevelChar() == '1') MarkJumpShift(v.LongLetter);
         LevelFixedF = true;
         c.Ended = true;
     }
@@ -104,7 +92,7 @@ void RaiseAndPassedHandJumps(ContinuationState& c)
 bool OverTheirPreempt(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     if ((v.OppFirst.Level == '3' || (v.OppFirst.Level == '4' && v.OwnLast.Strain > v.OppFirst.Strain)) &&
         v.LastSuitLen >= 2 &&
         ((v.OwnLast.Strain >= 'h' && (AdjPts >= 10 || (AdjPts == 9 && v.LastSuitLen >= 3))) || AdjPts >= 12) &&
@@ -114,35 +102,35 @@ bool OverTheirPreempt(ContinuationState& c)
     }
     if (v.OppFirst.Level == '4' && v.OppFirst.Strain != 't' && PartnerPenaltyDoubled() &&
         !HoldsCard(OppFirstBidSuit(), 3) && AdjPts >= 10 && v.FirstSuitLen >= 5 &&
-        RankOf(SideFirstBidSuit(), 2) >= kTen) {
+        RankAt(SideFirstBidSuit(), 2) >= kTen) {
         AgreeAndReturn(c, v.OwnFirst.Strain, '1');
         return true;
     }
-    if (v.OppFirst.Level >= '3' && CLevel() == '4' && CStrain() < v.OwnFirst.Strain && v.OwnLast.By == 'D' &&
+    if (v.OppFirst.Level >= '3' && ContractLevelChar() == '4' && ContractStrain() < v.OwnFirst.Strain && v.OwnLast.By == 'D' &&
         v.FirstSuitLen >= 4 && v.OwnFirst.By == PartnerLetter()) {
         AgreeAndReturn(c, v.OwnFirst.Strain, '1');
         return true;
     }
-    if (v.OppFirst.Level == '3' && !PartnerJumpShifted() && PartnersContract() && v.OwnLast.Strain != v.OwnFirst.Strain &&
+    if (v.OppFirst.Level == '3' && !PartnerJumpShifted() && PartnerHoldsContract() && v.OwnLast.Strain != v.OwnFirst.Strain &&
         v.OwnFirst.Level == '1' && v.OwnFirst.By == PartnerLetter() && v.FirstSuitLen >= 2 && AdjPts >= 13) {
         c.CallStrain = v.FirstSuitLen + 1 >= v.LastSuitLen ? v.OwnFirst.Strain : v.OwnLast.Strain;
         SetSideAgreedSuit(c.CallStrain);
         Auction.NewLevel = '4';
-        if (AdjPts >= 16 && CountAces() >= 2 && MajorLetter(c.CallStrain) && !AceAskUnsuitable())
+        if (AdjPts >= 16 && CountAces() >= 2 && IsMajorStrain(c.CallStrain) && !AceAskUnsuitable())
             StartAceAsk(c.Decided, c.CallStrain);
         c.Decided = true;
         c.Ended = true;
         return true;
     }
-    if (v.OppFirst.Level == '3' && CStrain() < v.AgreedStrain && !PartnersContract() && NotMine() && CBy() != 'D' &&
-        CBy() != 'Z' && AdjPts >= 10 && !PartnerJumpShifted() && RhoIsPassedHand() && LhoIsPassedHand() &&
+    if (v.OppFirst.Level == '3' && ContractStrain() < v.AgreedStrain && !PartnerHoldsContract() && BidderDoesNotHoldContract() && ContractByLetter() != 'D' &&
+        ContractByLetter() != 'Z' && AdjPts >= 10 && !PartnerJumpShifted() && RhoIsPassedHand() && LhoIsPassedHand() &&
         !HoldsCard(OppFirstBidSuit(), 3)) {
         c.BidNoLevel(v.AgreedStrain);
         c.Ended = true;
         return true;
     }
-    if (v.OppFirst.Level == '3' && CLevel() == '3' && v.OppSecond.By == ' ' && !PartnerJumpShifted() &&
-        v.LastSuitLen < 4 && AdjPts >= 8 && MinorLetter(v.OwnLast.Strain) && v.OwnFirst.Strain >= 'h' &&
+    if (v.OppFirst.Level == '3' && ContractLevelChar() == '3' && v.OppSecond.By == ' ' && !PartnerJumpShifted() &&
+        v.LastSuitLen < 4 && AdjPts >= 8 && IsMinorStrain(v.OwnLast.Strain) && v.OwnFirst.Strain >= 'h' &&
         v.OwnFirst.Strain > v.OppLastStrain && v.FirstSuitLen >= 3 && !IsConvOn("ACOLF")) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
@@ -181,27 +169,27 @@ bool PassedHandRaises(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!IsPassedHand()) return false;
-    if (SideOvercaller() == PartnerLetter() && CLevel() == '2' && !PartnersContract() && v.OwnLast.Strain >= 'h' &&
-        v.OwnLast.Strain == v.OwnFirst.Strain && v.LastSuitLen >= 3 && RankOf(CurSuit, 1) >= kQueen &&
+    if (SideOvercaller() == PartnerLetter() && ContractLevelChar() == '2' && !PartnerHoldsContract() && v.OwnLast.Strain >= 'h' &&
+        v.OwnLast.Strain == v.OwnFirst.Strain && v.LastSuitLen >= 3 && RankAt(CurSuit, 1) >= kQueen &&
         (AdjPts >= 6 || (AdjPts == 5 && !IsNot4333()))) {
         AgreeFixedAndReturn(c, v.OwnLast.Strain);
         return true;
     }
     const bool redoubledFit = v.OwnFirst.By == PartnerLetter() && v.OwnLast.By == 'Z' && CurSuit > 0 &&
                               HoldsCard(CurSuit, 4);
-    if (CLevel() <= '2' && !PartnersContract() && NotMine() &&
+    if (ContractLevelChar() <= '2' && !PartnerHoldsContract() && BidderDoesNotHoldContract() &&
         ((v.OwnFirst.Strain == v.OwnLast.Strain && v.LastSuitLen >= 4) || redoubledFit)) {
         AgreeFixedAndReturn(c, redoubledFit ? v.OwnFirst.Strain : v.OwnLast.Strain);
         return true;
     }
     if (v.OwnFirst.Strain == v.OwnLast.Strain && AdjPts < 8) {
-        if (v.LastSuitLen >= 4 && CLevel() == '3' && !PartnersContract() && CBy() != 'D' && NotMine()) {
+        if (v.LastSuitLen >= 4 && ContractLevelChar() == '3' && !PartnerHoldsContract() && ContractByLetter() != 'D' && BidderDoesNotHoldContract()) {
             c.BidNoLevel(v.OwnLast.Strain);
             SetSideAgreedSuit(c.CallStrain);
             LevelFixedF = true;
             c.Ended = true;
         } else if (AdjPts >= 6 && (v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && CurSuitStopped())) &&
-                   PartnersContract() && CLevel() == '3' && SideOpenedStrongTwo()) {
+                   PartnerHoldsContract() && ContractLevelChar() == '3' && SideOpenedStrongTwo()) {
             c.BidNoLevel(v.OwnLast.Strain);
             SetSideAgreedSuit(c.CallStrain);
             LevelFixedF = true;
@@ -218,20 +206,20 @@ bool AfterTheirTakeout(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (AdjPts >= 10 && OppPenaltyDoubled() &&
-        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kQueen)) && CBy() == 'D' && !RhoHasPassed()) {
+        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(CurSuit, 1) >= kQueen)) && ContractByLetter() == 'D' && !RhoHasPassed()) {
         c.PassNow();
         return true;
     }
-    if ((CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.OwnLast.Strain)) && v.OwnLast.Strain != v.OwnFirst.Strain &&
-        v.OwnLast.Strain != 't' && !PartnersContract() && NotMine() && v.LastSuitLen >= 5) {
+    if ((ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.OwnLast.Strain)) && v.OwnLast.Strain != v.OwnFirst.Strain &&
+        v.OwnLast.Strain != 't' && !PartnerHoldsContract() && BidderDoesNotHoldContract() && v.LastSuitLen >= 5) {
         AgreeFixedAndReturn(c, v.OwnLast.Strain);
         return true;
     }
-    const bool partnerMajor = v.OwnFirst.By == PartnerLetter() && MajorLetter(v.OwnFirst.Strain);
-    if (v.LongLen >= 6 && MinorSuit(v.LongSuit) && NegDoubler == ' ' && CLevel() <= '2' && HCP >= 10 &&
+    const bool partnerMajor = v.OwnFirst.By == PartnerLetter() && IsMajorStrain(v.OwnFirst.Strain);
+    if (v.LongLen >= 6 && IsMinorSuit(v.LongSuit) && NegDoubler == ' ' && ContractLevelChar() <= '2' && HCP >= 10 &&
         v.OwnLast.Strain != v.OwnFirst.Strain && partnerMajor && OppMadeTakeoutDbl() && RhoIsPassedHand()) {
         WideChar strain = 'b';
-        if (SideTwoOverOne() && CStrain() < v.OwnFirst.Strain && v.FirstSuitLen >= 3 && AdjPts < 12) {
+        if (SideTwoOverOne() && ContractStrain() < v.OwnFirst.Strain && v.FirstSuitLen >= 3 && AdjPts < 12) {
             strain = v.OwnFirst.Strain;
             SetSideAgreedSuit(strain);
         } else if (v.LongLen < 8 && !StopsOppSuit(false)) {
@@ -239,7 +227,7 @@ bool AfterTheirTakeout(ContinuationState& c)
             if (Prefs.AConsultMF) ConsultManualAlert = true;
         } else if (!HasVoid() && StopsOppSuit(false)) {
             strain = 't';
-        } else if (v.LongLen >= 8 && RankOf(v.LongSuit, 1) >= kQueen && RankOf(v.LongSuit, 2) >= kTen) {
+        } else if (v.LongLen >= 8 && RankAt(v.LongSuit, 1) >= kQueen && RankAt(v.LongSuit, 2) >= kTen) {
             strain = v.LongLetter;
         }
         if (strain == 'b') {
@@ -250,28 +238,28 @@ bool AfterTheirTakeout(ContinuationState& c)
         }
         return true;
     }
-    if (SideOpenedWeakTwo() && v.OwnFirst.By == PartnerLetter() && AdjPts >= 17 && CLevel() == '4' &&
-        !PartnersContract() && v.OwnFirst.Strain != 'c' && v.LongLen >= 9 && RankOf(v.LongSuit, 2) == kKing &&
-        MinorSuit(v.LongSuit) && IsOppVul() && !(IsConvOn("BenjF") && v.OwnFirst.Strain == 'd')) {
+    if (SideOpenedWeakTwo() && v.OwnFirst.By == PartnerLetter() && AdjPts >= 17 && ContractLevelChar() == '4' &&
+        !PartnerHoldsContract() && v.OwnFirst.Strain != 'c' && v.LongLen >= 9 && RankAt(v.LongSuit, 2) == kKing &&
+        IsMinorSuit(v.LongSuit) && IsOppVul() && !(IsConvOn("BenjF") && v.OwnFirst.Strain == 'd')) {
         c.Bid(v.LongLetter, '5');
         c.Ended = true;
         return true;
     }
     if (v.OwnFirst.Strain != v.OwnLast.Strain && v.AgreedStrain == 'b' && v.FirstSuitLen >= 4 && CurSuit > 0 &&
-        RankOf(CurSuit, 1) >= kQueen && partnerMajor && OppMadeTakeoutDbl() && !LhoIsPassedHand() && RhoIsPassedHand()) {
+        RankAt(CurSuit, 1) >= kQueen && partnerMajor && OppMadeTakeoutDbl() && !LhoIsPassedHand() && RhoIsPassedHand()) {
         AgreeAndReturn(c, v.OwnFirst.Strain, '4');
         return true;
     }
     if (v.OwnFirst.Strain != v.OwnLast.Strain && partnerMajor && AdjPts >= 6 && OppMadeTakeoutDbl() &&
-        !LhoIsPassedHand() && CLevel() == '2' && CStrain() < v.OwnFirst.Strain && !PartnersContract() && CBy() != 'D' &&
-        NotMine() && v.FirstSuitLen >= 3 && !IsConvOn("ACOLF")) {
+        !LhoIsPassedHand() && ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain && !PartnerHoldsContract() && ContractByLetter() != 'D' &&
+        BidderDoesNotHoldContract() && v.FirstSuitLen >= 3 && !IsConvOn("ACOLF")) {
         c.BidNoLevel(v.OwnFirst.Strain);
         SetSideAgreedSuit(c.CallStrain);
         c.Ended = true;
         return true;
     }
     if (v.OwnFirst.Strain != v.OwnLast.Strain && partnerMajor && OppMadeTakeoutDbl() && !LhoIsPassedHand() &&
-        !(CLevel() == '3' && CStrain() < v.AgreedStrain && !PartnersContract() && CBy() != 'D' && NotMine() &&
+        !(ContractLevelChar() == '3' && ContractStrain() < v.AgreedStrain && !PartnerHoldsContract() && ContractByLetter() != 'D' && BidderDoesNotHoldContract() &&
           v.OwnLast.By == ' ' && v.FirstSuitLen >= 4)) {
         c.PassNow();
         return true;
@@ -283,25 +271,25 @@ bool RaiseOfPartnersLastSuit(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (IsGameReached()) return false;
-    const bool values = (AdjPts >= 6 && CLevel() == '1') || (CLevel() == '2' && CStrain() < v.OwnLast.Strain) ||
+    const bool values = (AdjPts >= 6 && ContractLevelChar() == '1') || (ContractLevelChar() == '2' && ContractStrain() < v.OwnLast.Strain) ||
                         AdjPts >= 10;
-    if (!values || !(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kQueen))) return false;
+    if (!values || !(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(CurSuit, 1) >= kQueen))) return false;
     RaisePartnerLastSuit(c.Decided, c.CallStrain);
-    const bool raise = c.CallStrain == v.OwnLast.Strain && PartnersContract();
-    if (MajorLetter(c.CallStrain) && v.LastSuitLen >= 5 && v.OwnLast.Level == '1' && AdjPts >= 6 && CLevel() <= '3' &&
+    const bool raise = c.CallStrain == v.OwnLast.Strain && PartnerHoldsContract();
+    if (IsMajorStrain(c.CallStrain) && v.LastSuitLen >= 5 && v.OwnLast.Level == '1' && AdjPts >= 6 && ContractLevelChar() <= '3' &&
         IntervenerOpponent() && HCP < 10) {
         Auction.NewLevel = '4';
-    } else if (raise && ((CLevel() >= '3' && PartnerIsPassedHand() && IsPassedHand()) ||
-                         (CLevel() >= '2' && MinorLetter(v.OwnLast.Strain) && HCP < 10 &&
+    } else if (raise && ((ContractLevelChar() >= '3' && PartnerIsPassedHand() && IsPassedHand()) ||
+                         (ContractLevelChar() >= '2' && IsMinorStrain(v.OwnLast.Strain) && HCP < 10 &&
                           v.OwnLast.By == v.OwnFirst.By && v.OppFirst.Strain == 't'))) {
         c.PassNow();
         return true;
-    } else if (raise && CLevel() >= '3' && IsPassedHand() && HCP < 13 && v.OwnLast.By == v.OwnFirst.By &&
+    } else if (raise && ContractLevelChar() >= '3' && IsPassedHand() && HCP < 13 && v.OwnLast.By == v.OwnFirst.By &&
                v.OppSecond.By == v.OppFirst.By && SideOvercaller() == PartnerLetter() && Intervener == PartnerLetter()) {
         c.PassNow();
         return true;
     } else if (raise && (v.LastSuitLen < 4 || (v.LastSuitLen == 4 && Intervener == PartnerLetter())) && HCP < 9 &&
-               CLevel() >= '3' && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Strain != v.OwnFirst.Strain &&
+               ContractLevelChar() >= '3' && v.OwnLast.By == v.OwnFirst.By && v.OwnLast.Strain != v.OwnFirst.Strain &&
                v.OppSecond.By != ' ') {
         c.PassNow();
         return true;
@@ -317,7 +305,7 @@ bool AfterTheirNotrump(ContinuationState& c)
         !(v.LastSuitLen >= 4 || (v.OwnFirst.Strain >= 'h' && v.FirstSuitLen >= 3)))
         return false;
     WideChar strain = 'b';
-    if (MajorLetter(v.OwnFirst.Strain) && v.FirstSuitLen >= 3 && v.FirstSuitLen >= v.LastSuitLen)
+    if (IsMajorStrain(v.OwnFirst.Strain) && v.FirstSuitLen >= 3 && v.FirstSuitLen >= v.LastSuitLen)
         strain = v.OwnFirst.Strain;
     else if (v.LastSuitLen >= 4)
         strain = v.OwnLast.Strain;
@@ -337,20 +325,20 @@ bool PartnersOvercall(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (SideOvercaller() != PartnerLetter()) return false;
-    const TCallRec second = OwnSecondNow();
+    const TCallRec second = SideSecondBidNow();
     const bool secondNotFirst = second.Strain != v.OwnFirst.Strain;
-    if (Prefs.Advanced && v.LastSuitLen < 3 && v.LongLen >= 7 && RankOf(v.LongSuit, 1) >= kJack &&
-        v.LongLetter != v.OppFirst.Strain && v.LongLetter != v.OppSecond.Strain && secondNotFirst && PartnersContract()) {
+    if (Prefs.Advanced && v.LastSuitLen < 3 && v.LongLen >= 7 && RankAt(v.LongSuit, 1) >= kJack &&
+        v.LongLetter != v.OppFirst.Strain && v.LongLetter != v.OppSecond.Strain && secondNotFirst && PartnerHoldsContract()) {
         c.Bid(v.LongLetter, '1');
         LevelFixedF = true;
         c.Ended = true;
         return true;
     }
-    if (v.OwnFirst.By == 'D' && v.OppFirst.Strain == 't' && PartnersContract() && IsGameReached()) {
+    if (v.OwnFirst.By == 'D' && v.OppFirst.Strain == 't' && PartnerHoldsContract() && IsGameReached()) {
         c.PassNow();
         return true;
     }
-    if (Prefs.Advanced && MinorLetter(v.OppFirst.Strain) && v.OwnFirst.Level == '2' && v.OwnFirst.Strain == 't' &&
+    if (Prefs.Advanced && IsMinorStrain(v.OppFirst.Strain) && v.OwnFirst.Level == '2' && v.OwnFirst.Strain == 't' &&
         v.SecondBidder == PartnerLetter() && v.LastSuitLen < 3) {
         const WideChar strain = HeartsOrOtherMinor();
         if (strain == v.OwnLast.Strain) {
@@ -362,17 +350,17 @@ bool PartnersOvercall(ContinuationState& c)
         }
         return true;
     }
-    if ((AdjPts < 6 && v.OwnFirst.By == 'D' && secondNotFirst && PartnersContract()) ||
-        (v.OppFirst.Strain == 't' && v.OwnFirst.By == 'D' && PartnersContract() && v.LastSuitLen < 2)) {
+    if ((AdjPts < 6 && v.OwnFirst.By == 'D' && secondNotFirst && PartnerHoldsContract()) ||
+        (v.OppFirst.Strain == 't' && v.OwnFirst.By == 'D' && PartnerHoldsContract() && v.LastSuitLen < 2)) {
         c.PassNow();
         return true;
     }
-    const bool base = secondNotFirst && v.OwnFirst.Strain != 't' && PartnersContract();
-    if (base && AdjPts >= 6 && CStrain() != 't' && v.FirstSuitLen < 4 && v.LastSuitLen >= 4 &&
-        MajorLetter(v.OwnLast.Strain) && MinorLetter(v.OwnFirst.Strain)) {
+    const bool base = secondNotFirst && v.OwnFirst.Strain != 't' && PartnerHoldsContract();
+    if (base && AdjPts >= 6 && ContractStrain() != 't' && v.FirstSuitLen < 4 && v.LastSuitLen >= 4 &&
+        IsMajorStrain(v.OwnLast.Strain) && IsMinorStrain(v.OwnFirst.Strain)) {
         c.CallStrain = v.OwnLast.Strain;
         SetSideAgreedSuit(c.CallStrain);
-        if (AdjPts >= 9 && CLevel() < '3') {
+        if (AdjPts >= 9 && ContractLevelChar() < '3') {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
@@ -381,7 +369,7 @@ bool PartnersOvercall(ContinuationState& c)
         c.Ended = true;
         return true;
     }
-    if (base && AdjPts >= 9 && CStrain() != 't' && v.FirstSuitLen >= 2 && !IsGameReached()) {
+    if (base && AdjPts >= 9 && ContractStrain() != 't' && v.FirstSuitLen >= 2 && !IsGameReached()) {
         c.CallStrain = v.OwnFirst.Strain;
         SetSideAgreedSuit(c.CallStrain);
         LevelFixedF = true;
@@ -402,10 +390,10 @@ bool RaiseOfFirstSuitAtThree(ContinuationState& c)
     const RebidValues& v = c.V;
     if (v.OwnFirst.Strain == v.OwnLast.Strain && v.OwnLast.By != v.OwnFirst.By && !IsGameReached() &&
         v.OwnLast.Level >= '3' && v.LastSuitLen >= 2 &&
-        ((MajorLetter(v.OwnLast.Strain) && AdjPts >= 9) || (MinorLetter(v.OwnLast.Strain) && AdjPts >= 12)) &&
+        ((IsMajorStrain(v.OwnLast.Strain) && AdjPts >= 9) || (IsMinorStrain(v.OwnLast.Strain) && AdjPts >= 12)) &&
         (OppOvercaller() != ' ' || OppMadeTakeoutDbl())) {
         AgreeFixedAndReturn(c, v.OwnLast.Strain);
-        if (MinorLetter(v.OwnLast.Strain)) Auction.NewLevel = '5';
+        if (IsMinorStrain(v.OwnLast.Strain)) Auction.NewLevel = '5';
         return true;
     }
     return false;

@@ -3,45 +3,37 @@
 // opened, the opponents' fit at the three level, the long-suit jump with
 // three-card support, and the responder whose partner opened a minor and
 // whose side's last call was a pass.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/stopped_suits.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/stopped_suits.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool Theirs() { return !PartnersContract() && CBy() != BidLetter; }
-bool TheirsUndoubled() { return Theirs() && CBy() != 'D' && CBy() != 'Z'; }
-bool MinorSuit(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-i32 QualitySum(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
+bool Theirs() { return !PartnerHoldsContract() && ContractByLetter() != BidLetter; }
 i32 TheirSuitLen() { return LenIn(SuitToLetter(OppFirstBidSuit())); }
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 void MadeDouble(ContinuationState& c)
 {
     MakeDoubleCall();
@@ -59,7 +51,7 @@ void PassOverTakeoutAfterLimitRaise(ContinuationState& c)
         OppMadeTakeoutDbl() && PartnerIsPassedHand())
         c.PassNowF = true;
     if (c.Open() && Prefs.Advanced && v.OppFirst.Level == '1' && v.OppFirst.Strain == 't' && RhoIsPassedHand() &&
-        LhoIsPassedHand() && CLevel() == '1') {
+        LhoIsPassedHand() && ContractLevelChar() == '1') {
         CallAfterOppOvercall();
         c.Made();
     }
@@ -69,39 +61,39 @@ void PassOverTakeoutAfterLimitRaise(ContinuationState& c)
 bool VoidInTheirSuitStrong(const RebidValues& v) { return AdjPts >= 19 && HasVoid() && SuitOfLength(0) == v.OppFirst.Strain; }
 bool LongMinorStrong(const RebidValues& v)
 {
-    return v.LongLen >= 6 && MinorSuit(v.LongSuit) && AdjPts >= 18 && v.LastSuitLen <= 3;
+    return v.LongLen >= 6 && IsMinorSuit(v.LongSuit) && AdjPts >= 18 && v.LastSuitLen <= 3;
 }
 bool SolidFiveCardSuit(const RebidValues& v)
 {
-    return v.LongLen >= 5 && HCP >= 16 && v.LongSuit != kClubs && v.LastSuitLen < 3 && RankOf(v.LongSuit, 3) == kQueen;
+    return v.LongLen >= 5 && HCP >= 16 && v.LongSuit != kClubs && v.LastSuitLen < 3 && RankAt(v.LongSuit, 3) == kQueen;
 }
 
 void SupportDoubleChoice(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     const WideChar lastOpp = v.OppLastStrain;
-    if (IsConvOn("SplinterF") && !IsConvOn("GerberF") && CLevel() <= '2' && v.OwnLast.Level <= '2' &&
+    if (IsConvOn("SplinterF") && !IsConvOn("GerberF") && ContractLevelChar() <= '2' && v.OwnLast.Level <= '2' &&
         v.OwnLast.Strain >= 'h' && v.LosersX2 <= 11 && v.LastSuitLen >= 4 && AdjPts >= 19 && lastOpp != ' ' &&
         (SuitOfLength(0) == lastOpp || (SuitOfLength(1) == lastOpp && RankIn(lastOpp, 1) < kKing))) {
         TrySplinterBid(c.Decided, c.CallStrain);
         return;
     }
-    if (v.OwnLast.Strain >= 'h' && (HCP == 18 || HCP == 19) && v.LongLen < 7 && MinorSuit(v.LongSuit) &&
-        !PartnersContract() && CBy() != 'D' && CLevel() == '1' && StopsOppSuit(true) && !HasVoid()) {
+    if (v.OwnLast.Strain >= 'h' && (HCP == 18 || HCP == 19) && v.LongLen < 7 && IsMinorSuit(v.LongSuit) &&
+        !PartnerHoldsContract() && ContractByLetter() != 'D' && ContractLevelChar() == '1' && StopsOppSuit(true) && !HasVoid()) {
         c.Bid('t', '2');
         MarkJumpShift('t');
         return;
     }
     const WideChar newSuit = NewBiddableSuit();
-    if (CLevel() < '3' && v.OwnLast.Strain >= 'h' && HCP >= 16 && AdjPts <= 19 && v.LongLen >= 5 &&
-        MinorSuit(v.LongSuit) && v.LastSuitLen < 3 && newSuit != 'b') {
+    if (ContractLevelChar() < '3' && v.OwnLast.Strain >= 'h' && HCP >= 16 && AdjPts <= 19 && v.LongLen >= 5 &&
+        IsMinorSuit(v.LongSuit) && v.LastSuitLen < 3 && newSuit != 'b') {
         c.BidNoLevel(newSuit);
         return;
     }
     const bool excluded = VoidInTheirSuitStrong(v) || LongMinorStrong(v);
-    if (CLevel() < '3' && v.OwnLast.Strain >= 'h' && !excluded && SolidFiveCardSuit(v)) {
+    if (ContractLevelChar() < '3' && v.OwnLast.Strain >= 'h' && !excluded && SolidFiveCardSuit(v)) {
         c.Bid(v.LongLetter, '3');
-        if (CLevel() == '1' || v.LongLetter > CStrain()) MarkSideJumpBid();
+        if (ContractLevelChar() == '1' || v.LongLetter > ContractStrain()) MarkSideJumpBid();
         return;
     }
     if (v.OwnLast.Strain >= 'h' && !excluded && !SolidFiveCardSuit(v) &&
@@ -113,7 +105,7 @@ void PassOverride(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.PassNowF || v.LongLen < 6 || v.LastSuitLen >= 3) return;
-    const bool level = CLevel() == '1' || (QualitySum(v) >= 9 && CLevel() == '2' && CStrain() < v.LongLetter &&
+    const bool level = ContractLevelChar() == '1' || (LongScore(v) >= 9 && ContractLevelChar() == '2' && ContractStrain() < v.LongLetter &&
                                            !RhoHasPassed() && TheirSuitLen() <= 2);
     if (!level || (HCP < 13 && v.LongLen == 6 && !RhoHasPassed() && HasFirmStopper(true))) return;
     c.Decided = true;
@@ -125,10 +117,10 @@ void PassOverride(ContinuationState& c)
 void SupportDoubleBlock(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!c.Open() || CStrain() == 't' || !(v.LongLen < 6 || (v.LongLen == 6 && MinorSuit(v.LongSuit))) ||
+    if (!c.Open() || ContractStrain() == 't' || !(v.LongLen < 6 || (v.LongLen == 6 && IsMinorSuit(v.LongSuit))) ||
         SideOpenedWeakTwo() || !Theirs() || !IsConvOn("SupportDbF") || v.AgreedStrain != 'b' || SideOvercaller() != ' ')
         return;
-    if (!(CLevel() < '2' || (CLevel() == '2' && CStrain() < v.OwnLast.Strain) || (CLevel() == '3' && PartnerJumpShifted())))
+    if (!(ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.OwnLast.Strain) || (ContractLevelChar() == '3' && PartnerJumpShifted())))
         return;
     if (v.OppFirst.By == ' ' || v.OwnFirst.By != BidLetter || v.OwnLast.By != PartnerLetter() || v.OwnLast.Strain == 't')
         return;
@@ -143,7 +135,7 @@ void SupportDoubleBlock(ContinuationState& c)
 void TheirFitAtThree(ContinuationState& c)
 {
     const RebidValues& v = c.V;
-    if (!c.Open() || !Prefs.Advanced || OppAgreedSuit() == 'b' || !TheirsUndoubled() || CLevel() != '3' || AdjPts >= 19 ||
+    if (!c.Open() || !Prefs.Advanced || OppAgreedSuit() == 'b' || !OpponentsHoldUndoubled() || ContractLevelChar() != '3' || AdjPts >= 19 ||
         SideOvercaller() != ' ')
         return;
     const auto underneath = [&](WideChar below) {
@@ -157,7 +149,7 @@ void TheirFitAtThree(ContinuationState& c)
         if (c.Ended) return;
     }
     if ((v.OwnLast.Level == '2' && AdjPts < 15) || (v.OwnLast.Level == '0' && AdjPts < 15) ||
-        (AdjPts < 17 && v.LongLetter == v.AgreedStrain && QualitySum(v) < 9)) {
+        (AdjPts < 17 && v.LongLetter == v.AgreedStrain && LongScore(v) < 9)) {
         c.PassNowF = true;
         return;
     }
@@ -168,7 +160,7 @@ bool ThreeCardSupportBase(const RebidValues& v)
 {
     return HCP < 19 && v.LastSuitLen == 3 && !SideOpenedWeakTwo() && Theirs() && v.AgreedStrain == 'b' &&
            SideOvercaller() == ' ' && OppRound() < 4 &&
-           (CLevel() < '2' || (CLevel() == '2' && CStrain() < v.OwnLast.Strain)) && v.OppFirst.By != ' ' &&
+           (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < v.OwnLast.Strain)) && v.OppFirst.By != ' ' &&
            v.OwnFirst.By == BidLetter && v.OwnLast.By == PartnerLetter() &&
            (v.OwnLast.Strain == 'h' || v.OwnLast.Strain == 's') && LhoIsPassedHand() && !SideMadeTakeoutDbl();
 }
@@ -177,10 +169,10 @@ void LongSuitWithThreeCardSupport(ContinuationState& c)
 {
     const RebidValues& v = c.V;
     if (!c.Open() || !ThreeCardSupportBase(v)) return;
-    if (v.LongLen >= 6 && QualitySum(v) >= 9) {
+    if (v.LongLen >= 6 && LongScore(v) >= 9) {
         c.BidNoLevel(v.LongLetter);
         if ((HCP >= 16 || (HCP >= 15 && HasVoid())) &&
-            (CLevel() == '1' || (CLevel() == '2' && CStrain() < v.LongLetter && OppOvercaller() != ' '))) {
+            (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < v.LongLetter && OppOvercaller() != ' '))) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
@@ -197,7 +189,7 @@ bool CueBidOrAgree(ContinuationState& c, const RebidValues& v)
 {
     if (HCP >= 12 && RhoHasPassed() && IsBalanced() && !StopsOppSuit(false)) {
         c.CallStrain = v.OppLastStrain;
-        ConsultManual();
+        ConsultManualIfOn();
         SetSideCallFlag();
         return true;
     }
@@ -210,7 +202,7 @@ void UnbidSuitAfterPass(ContinuationState& c, const TCallRec& second)
     Auction.NewLevel = '1';
     if (TopOfEqualLongSuits() != '0') {
         c.CallStrain = OtherFourCardSuitOrNT();
-        if (HCP >= 16 && CLevel() == '1') {
+        if (HCP >= 16 && ContractLevelChar() == '1') {
             Auction.NewLevel = second.Strain > c.CallStrain ? '3' : '2';
             MarkJumpShift(c.CallStrain);
         }
@@ -218,12 +210,12 @@ void UnbidSuitAfterPass(ContinuationState& c, const TCallRec& second)
     } else if (c.CallStrain == v.OwnFirst.Strain && v.OppLastStrain != ' ') {
         if (HCP >= 12) {
             c.CallStrain = v.OppLastStrain;
-            ConsultManual();
+            ConsultManualIfOn();
             SetSideCallFlag();
         } else {
             SetSideAgreedSuit(c.CallStrain);
         }
-        if (CLevel() == '1' && c.CallStrain == v.OwnFirst.Strain && HCP >= 10) {
+        if (ContractLevelChar() == '1' && c.CallStrain == v.OwnFirst.Strain && HCP >= 10) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
@@ -234,7 +226,7 @@ void UnbidSuitAfterPass(ContinuationState& c, const TCallRec& second)
         Auction.NewLevel = '3';
     }
     c.Decided = true;
-    if (CLevel() == '2' && AdjPts >= 10 && c.CallStrain == v.OwnFirst.Strain) LevelFixedF = true;
+    if (ContractLevelChar() == '2' && AdjPts >= 10 && c.CallStrain == v.OwnFirst.Strain) LevelFixedF = true;
 }
 
 bool MinorOpeningFirstRules(ContinuationState& c)
@@ -249,41 +241,41 @@ bool MinorOpeningFirstRules(ContinuationState& c)
         return true;
     }
     const WideChar unbid5 = UnbidFiveCardSuit();
-    if ((TwoSuiterLongSuit() != '0' || TopOfEqualLongSuits() != '0') && unbid5 != 'b' && unbid5 > CStrain() &&
-        v.OppLastStrain != ' ' && CLevel() <= '2' && AdjPts >= 13) {
+    if ((TwoSuiterLongSuit() != '0' || TopOfEqualLongSuits() != '0') && unbid5 != 'b' && unbid5 > ContractStrain() &&
+        v.OppLastStrain != ' ' && ContractLevelChar() <= '2' && AdjPts >= 13) {
         c.Bid(unbid5, '1');
         return true;
     }
-    if (v.LongLen >= 9 && notTheirs && CLevel() <= '2' && AdjPts >= 20 && QualitySum(v) >= 12 && CountAces() >= 2 &&
-        (RankOf(v.LongSuit, 1) == kKing || RankOf(v.LongSuit, 2) == kKing)) {
+    if (v.LongLen >= 9 && notTheirs && ContractLevelChar() <= '2' && AdjPts >= 20 && LongScore(v) >= 12 && CountAces() >= 2 &&
+        (RankAt(v.LongSuit, 1) == kKing || RankAt(v.LongSuit, 2) == kKing)) {
         StartAceAsk(c.Decided, c.CallStrain);
         return true;
     }
-    if (v.AgreedStrain == 'b' && v.LongLen >= 6 && RankOf(v.LongSuit, 4) >= kTen && notTheirs && TotalPts >= 16 &&
+    if (v.AgreedStrain == 'b' && v.LongLen >= 6 && RankAt(v.LongSuit, 4) >= kTen && notTheirs && TotalPts >= 16 &&
         HasVoid() && SuitOfLength(0) == v.OppLastStrain && TwoSuiterLongSuit() != '0' && v.FirstSuitLen == 5 &&
         RankIn(v.OwnFirst.Strain, 1) >= kKing) {
         c.Bid(v.OwnFirst.Strain, '1');
         SetSideAgreedSuit(v.OwnFirst.Strain);
         return true;
     }
-    if (v.LongLen >= 6 && notTheirs && CLevel() == '1' && AdjPts >= 16) {
+    if (v.LongLen >= 6 && notTheirs && ContractLevelChar() == '1' && AdjPts >= 16) {
         c.Bid(v.LongLetter, '3');
         MarkSideJumpBid();
         return true;
     }
-    if (v.OppLastStrain != ' ' && v.AgreedStrain == 'b' && CLevel() == '3' && TheirsUndoubled() && HCP >= 19 &&
+    if (v.OppLastStrain != ' ' && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && OpponentsHoldUndoubled() && HCP >= 19 &&
         !StopsOppSuit(true)) {
         c.BidNoLevel(v.OppLastStrain);
-        ConsultManual();
+        ConsultManualIfOn();
         SetSideFlag(true);
         return true;
     }
-    if (CLevel() == '1' && CBy() != 'D' && HCP < 9 && v.OppLastStrain != ' ' && CStrain() > v.LongLetter) c.PassNowF = true;
+    if (ContractLevelChar() == '1' && ContractByLetter() != 'D' && HCP < 9 && v.OppLastStrain != ' ' && ContractStrain() > v.LongLetter) c.PassNowF = true;
     if (v.LongLen >= 6 && notTheirs && TotalPts >= 13) {
-        c.Bid(v.LongLetter, QualitySum(v) >= 10 && AdjPts >= 14 ? '4' : '1');
+        c.Bid(v.LongLetter, LongScore(v) >= 10 && AdjPts >= 14 ? '4' : '1');
         return true;
     }
-    if (notTheirs && HCP >= 13 && CLevel() <= '2' && StopsOppSuit(true) && (IsBalanced() || !IsNot5422()) &&
+    if (notTheirs && HCP >= 13 && ContractLevelChar() <= '2' && StopsOppSuit(true) && (IsBalanced() || !IsNot5422()) &&
         IsBalancingSeat()) {
         MakeDoubleCall();
         if (CallFlags[0]) {
@@ -294,8 +286,8 @@ bool MinorOpeningFirstRules(ContinuationState& c)
             return true;
         }
     }
-    if (HCP >= 10 && CLevel() <= '2' && Doubler == ' ' && StopsOppSuit(true) && (IsBalanced() || !IsNot5422())) {
-        if (CLevel() == '1') {
+    if (HCP >= 10 && ContractLevelChar() <= '2' && Doubler == ' ' && StopsOppSuit(true) && (IsBalanced() || !IsNot5422())) {
+        if (ContractLevelChar() == '1') {
             c.Bid('t', '2');
             MarkJumpShift('t');
         } else {
@@ -316,13 +308,13 @@ bool MinorOpeningLaterRules(ContinuationState& c)
         if (c.Ended) return true;
     }
     if (second.By != v.OwnFirst.By && PickUnbidSuit(second.Strain, c.CallStrain) &&
-        !(c.CallStrain == v.OwnFirst.Strain && CLevel() >= '3') && !(CLevel() >= '3' && HCP <= 9) &&
-        (CStrain() != 't' || CBy() == 'D' || CBy() == 'Z')) {
+        !(c.CallStrain == v.OwnFirst.Strain && ContractLevelChar() >= '3') && !(ContractLevelChar() >= '3' && HCP <= 9) &&
+        (ContractStrain() != 't' || ContractByLetter() == 'D' || ContractByLetter() == 'Z')) {
         UnbidSuitAfterPass(c, second);
         return true;
     }
-    const bool threeTheirs = CLevel() == '3' && Theirs();
-    if (v.LongLen >= 6 && threeTheirs && CStrain() < v.LongLetter && TotalPts >= 11) {
+    const bool threeTheirs = ContractLevelChar() == '3' && Theirs();
+    if (v.LongLen >= 6 && threeTheirs && ContractStrain() < v.LongLetter && TotalPts >= 11) {
         c.Bid(v.LongLetter, '1');
         return true;
     }
@@ -338,13 +330,13 @@ bool MinorOpeningLaterRules(ContinuationState& c)
     }
     if (secondMine && OppAgreedSuit() != 'b') return true;
     const bool weakLong = secondMine && v.OppSecond.By == ' ' && !PartnerIsPassedHand() && Theirs() &&
-                          CStrain() < v.LongLetter && OppOvercaller() != ' ';
-    if (weakLong && CLevel() == '3' && IsEnemyConvOn("int_OvercallF") && v.LongLen >= 6 && QualitySum(v) >= 8 &&
+                          ContractStrain() < v.LongLetter && OppOvercaller() != ' ';
+    if (weakLong && ContractLevelChar() == '3' && IsEnemyConvOn("int_OvercallF") && v.LongLen >= 6 && LongScore(v) >= 8 &&
         AdjPts >= 10 && StopsOppSuit(true)) {
         c.Bid(v.LongLetter, '1');
         return true;
     }
-    if (weakLong && CLevel() == '2' && IsEnemyConvOn("weak_OvercallF") && v.LongLen >= 7 && QualitySum(v) >= 9 &&
+    if (weakLong && ContractLevelChar() == '2' && IsEnemyConvOn("weak_OvercallF") && v.LongLen >= 7 && LongScore(v) >= 9 &&
         AdjPts >= 9 && (StopsOppSuit(true) || TheirSuitLen() <= 1)) {
         c.Bid(v.LongLetter, '1');
         return true;

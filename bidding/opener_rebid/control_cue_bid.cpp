@@ -2,7 +2,7 @@
 // strain, or a pass when the cue bid would fall below the opponents' bid.
 #include "bidding/opener_rebid/control_cue_bid.h"
 
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/sides.h"
 
 namespace kestrix {

@@ -2,7 +2,7 @@
 // or when the side overcalled: slam moves and sign-offs after the cue bid,
 // the overcaller facing partner's game, penalty doubles of their game; every
 // hand that reaches the end passes.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -15,50 +15,44 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool Theirs() { return CBy() != PartnerLetter() && CBy() != BidLetter && CBy() != 'D'; }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
-bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
-bool MinorSuit(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-i32 LongScoreNow(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
 bool IsBid(const TCallRec& c) { return c.Strain == 'c' || c.Strain == 'd' || c.Strain == 'h' || c.Strain == 's' || c.Strain == 't'; }
 i32 AgreedNum() { return SideAgreedSuitNum(); }
 i32 TheirAgreedNum() { return LetterToSuit(OppAgreedSuit()); }
 bool VoidIn(WideChar strain) { return HasVoid() && SuitOfLength(0) == strain; }
-bool HighAndShort(i32 suit) { return !HoldsCard(suit, 1) || (RankOf(suit, 1) >= kKing && !HoldsCard(suit, 3)); }
+bool HighAndShort(i32 suit) { return !HoldsCard(suit, 1) || (RankAt(suit, 1) >= kKing && !HoldsCard(suit, 3)); }
 
 bool OvercallerFacingPartnersCue(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (v.OwnFirst.Strain != v.OppFirst.Strain || !IsOvercaller() || !PartnersContract()) return false;
-    const bool jackUp = v.LastSuitNum > 0 && RankOf(CurSuit, 1) >= kJack;
+    if (v.OwnFirst.Strain != v.OppFirst.Strain || !IsOvercaller() || !PartnerHoldsContract()) return false;
+    const bool jackUp = v.LastSuitNum > 0 && RankAt(CurSuit, 1) >= kJack;
     if ((v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && v.OwnLast.Strain >= 'h')) && jackUp && AdjPts >= 25 &&
         !AceAskUnsuitable()) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         x.AskAndMake();
         if (x.Returned) return true;
     }
-    if (CurSuit > 0 && RankOf(CurSuit, 1) >= kJack && v.LastSuitLen < 6 && v.OwnLast.Strain < 'h' &&
-        (v.LongSuit == kSpades || v.LongSuit == kHearts) && v.LongLen >= 6 && LongScoreNow(v) >= 10 && CLevel() <= '5') {
+    if (CurSuit > 0 && RankAt(CurSuit, 1) >= kJack && v.LastSuitLen < 6 && v.OwnLast.Strain < 'h' &&
+        (v.LongSuit == kSpades || v.LongSuit == kHearts) && v.LongLen >= 6 && LongScore(v) >= 10 && ContractLevelChar() <= '5') {
         x.BidLevelUnchanged(v.LongLetter);
         return true;
     }
-    if (CurSuit > 0 && RankOf(CurSuit, 1) >= kJack &&
+    if (CurSuit > 0 && RankAt(CurSuit, 1) >= kJack &&
         (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && v.OwnLast.Strain >= 'h'))) {
         x.Pass();
         return true;
     }
-    if (v.OwnLast.Strain == 't' && MinorSuit(v.LongSuit) && v.LongLen < 7 && SuitOfLength(0) == v.OppFirst.Strain &&
+    if (v.OwnLast.Strain == 't' && IsMinorSuit(v.LongSuit) && v.LongLen < 7 && SuitOfLength(0) == v.OppFirst.Strain &&
         x.StoppersHeld == 3 && x.SuitsToStop == 3) {
-        if (v.OwnLast.Level == '3' && CLevel() == '3')
+        if (v.OwnLast.Level == '3' && ContractLevelChar() == '3')
             x.Pass();
         else
             x.Bid(v.LongLetter, '1');
@@ -81,24 +75,24 @@ bool OvercallerFacingPartnersCue(ExtrasState& x)
 bool OvercallerSlamMoves(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnersContract() && CLevel() < '6' && TotalPts >= 19 &&
+    if (v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnerHoldsContract() && ContractLevelChar() < '6' && TotalPts >= 19 &&
         CountAces() == 3 && v.OppFirst.Level == '3' && (v.AgreedStrain != 'b' || v.OwnLast.Strain == v.LongLetter) &&
         VoidIn(v.OppFirst.Strain)) {
         x.Bid(v.OwnLast.Strain, '1');
         return true;
     }
-    if (Prefs.Advanced && IsOvercaller() && CLevel() < '6' && AdjPts >= 23 && CountAces() >= 2 &&
+    if (Prefs.Advanced && IsOvercaller() && ContractLevelChar() < '6' && AdjPts >= 23 && CountAces() >= 2 &&
         v.OppFirst.Level == '3' && v.OwnLast.Strain == v.AgreedStrain && OppAgreedSuit() != 'b' &&
         (SuitOfLength(0) == v.OppFirst.Strain || (SuitOfLength(1) == v.OppFirst.Strain && CountAces() >= 3)) &&
-        RankOf(AgreedNum(), 4) == kJack) {
+        RankAt(AgreedNum(), 4) == kJack) {
         x.Bid(v.AgreedStrain, '6');
         return true;
     }
     if (v.OwnLast.Level == '5' && CountAces() >= 2 && v.OppFirst.Level == '3' && v.OppSecond.By == ' ' &&
-        PreemptBidder != ' ' && v.OwnLast.Strain == v.AgreedStrain && IsOvercaller() && PartnersContract() &&
+        PreemptBidder != ' ' && v.OwnLast.Strain == v.AgreedStrain && IsOvercaller() && PartnerHoldsContract() &&
         AdjPts >= 19 && StopsOppSuit(true)) {
         const i32 theirs = OppFirstBidSuit();
-        if (SuitOfLength(0) == v.OppFirst.Strain || (RankOf(theirs, 1) >= kKing && !HoldsCard(theirs, 3))) {
+        if (SuitOfLength(0) == v.OppFirst.Strain || (RankAt(theirs, 1) >= kKing && !HoldsCard(theirs, 3))) {
             x.Bid(v.AgreedStrain, '7');
             MarkSideJumpBid();
         } else {
@@ -107,27 +101,27 @@ bool OvercallerSlamMoves(ExtrasState& x)
         return true;
     }
     const bool fourNotrumpFirst = v.OwnFirst.Level == '4' && v.OwnFirst.Strain == 't';
-    if (v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnersContract() && v.OppFirst.Level == '4' &&
+    if (v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnerHoldsContract() && v.OppFirst.Level == '4' &&
         v.OppSecond.By == ' ' && PreemptBidder != ' ' && v.LongLen >= 7 && v.LastSuitLen < 4 && fourNotrumpFirst &&
         v.OwnLast.Strain != v.LongLetter) {
         x.BidLevelUnchanged(v.LongLetter);
         return true;
     }
     if (v.OppFirst.Level == '4' && OppsFirstBidThreePlus() && v.OppFirst.Strain >= 'h' && fourNotrumpFirst &&
-        v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnersContract() && CStrain() < v.LongLetter &&
+        v.OwnLast.Strain != v.OppLastStrain && IsOvercaller() && PartnerHoldsContract() && ContractStrain() < v.LongLetter &&
         v.LastSuitLen < 5) {
         x.BidLevelUnchanged(v.LongLetter);
         return true;
     }
     if (v.AgreedStrain >= 'h' && v.AgreedStrain == v.LongLetter && v.OwnFirst.By == BidLetter && v.LongLen >= 6 &&
         v.OppFirst.Strain < 'h' && AdjPts >= 20 && v.OwnFirst.Strain > v.OppFirst.Strain &&
-        (CountAces() >= 2 || (CountAces() == 1 && RankOf(v.LongSuit, 1) == kAce && LongScoreNow(v) >= 9)) &&
+        (CountAces() >= 2 || (CountAces() == 1 && RankAt(v.LongSuit, 1) == kAce && LongScore(v) >= 9)) &&
         FirstUnshownSuitStopped() && LenIn(v.OppFirst.Strain) <= 1 && !AceAskUnsuitable()) {
         x.Ask();
         return true;
     }
     if (v.OwnLast.Strain != v.OppLastStrain &&
-        ((PartnerOvercalled() && CBy() == BidLetter) || (IsOvercaller() && PartnersContract()))) {
+        ((PartnerOvercalled() && ContractByLetter() == BidLetter) || (IsOvercaller() && PartnerHoldsContract()))) {
         x.Pass();
         return true;
     }
@@ -137,7 +131,7 @@ bool OvercallerSlamMoves(ExtrasState& x)
 bool AfterTheirRaiseAndPartnersDouble(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (v.AgreedStrain != 'b' && CLevel() == '5' && Prefs.Advanced && v.OppSecond.Level == '4' &&
+    if (v.AgreedStrain != 'b' && ContractLevelChar() == '5' && Prefs.Advanced && v.OppSecond.Level == '4' &&
         v.OwnLast.Level == '5' && v.FirstSuitLen >= 7 && AdjPts >= 21 && (HasVoid() || HasSingleton()) && !IsSideVul()) {
         x.Bid(v.OwnLast.Strain, '1');
         return true;
@@ -153,11 +147,11 @@ bool AfterTheirRaiseAndPartnersDouble(ExtrasState& x)
         if (x.Returned) return true;
     }
     if (v.OwnLast.Strain == v.AgreedStrain && SideOvercaller() != ' ' &&
-        (CLevel() > '4' || (CLevel() == '4' && CStrain() > v.AgreedStrain)) && v.OppFirst.Level != '2') {
+        (ContractLevelChar() > '4' || (ContractLevelChar() == '4' && ContractStrain() > v.AgreedStrain)) && v.OppFirst.Level != '2') {
         x.Pass();
         return true;
     }
-    if (CLevel() == '4' && CBy() == 'D' && v.OwnLast.Strain == v.OppLastStrain && v.OwnLast.By == 'D' && IsPassedHand() &&
+    if (ContractLevelChar() == '4' && ContractByLetter() == 'D' && v.OwnLast.Strain == v.OppLastStrain && v.OwnLast.By == 'D' && IsPassedHand() &&
         PartnerOvercalled() && v.OwnFirst.Level == '2' && v.OwnFirst.Strain == 't' && OppAgreedSuit() >= 'h' &&
         v.OppSecond.Level == '2' && v.OppSecond.Strain == v.OppFirst.Strain && PartnerPenaltyDoubled() &&
         ClubLen >= 4 && DiamondLen >= 4 && AdjPts >= 3) {
@@ -180,14 +174,14 @@ bool AfterPartnersCue(ExtrasState& x)
         x.Bid(v.AgreedStrain, '6');
         return true;
     }
-    const bool live = CLevel() < v.OwnLast.Level || CBy() == v.OwnLast.By;
+    const bool live = ContractLevelChar() < v.OwnLast.Level || ContractByLetter() == v.OwnLast.By;
     if (cue && live && IsConvOn("LmtRF")) {
         const WideChar newSuit = NewBiddableSuit();
-        if (Prefs.Advanced && AdjPts >= 18 && CStrain() < v.AgreedStrain && PartnersContract() &&
+        if (Prefs.Advanced && AdjPts >= 18 && ContractStrain() < v.AgreedStrain && PartnerHoldsContract() &&
             v.OwnLast.Level > v.OppFirst.Level && v.OppSecond.By == ' ' && VoidIn(v.OppFirst.Strain) && newSuit != 'b' &&
             newSuit < v.OwnFirst.Strain)
             x.BidLevelUnchanged(newSuit);
-        else if (AdjPts >= 16 || (CStrain() < v.AgreedStrain && !PartnersContract()))
+        else if (AdjPts >= 16 || (ContractStrain() < v.AgreedStrain && !PartnerHoldsContract()))
             x.BidLevelUnchanged(v.AgreedStrain);
         else
             x.Pass();
@@ -199,22 +193,22 @@ bool AfterPartnersCue(ExtrasState& x)
     const WideChar newSuit = NewBiddableSuit();
     if (v.AgreedStrain >= 'h' && strong) {
         x.Ask();
-    } else if (v.AgreedStrain != 'b' && CLevel() <= '4' && strong) {
+    } else if (v.AgreedStrain != 'b' && ContractLevelChar() <= '4' && strong) {
         x.CueBid(0);
-    } else if (PreemptBidder == BidLetter && !PartnersContract() && CLevel() >= '6') {
+    } else if (PreemptBidder == BidLetter && !PartnerHoldsContract() && ContractLevelChar() >= '6') {
         x.Pass();
-    } else if (Theirs() && OppCueBid() && (IsSuitUncued(v.LongLetter) || IsSuitUncued(newSuit))) {
+    } else if (OpponentsHoldUndoubledOrRedoubled() && OppCueBid() && (IsSuitUncued(v.LongLetter) || IsSuitUncued(newSuit))) {
         x.Pass();
-    } else if (!PartnersContract() && v.AgreedStrain == 'b' && CBy() != BidLetter && CBy() != 'D' && v.LongSuit > 0 &&
-               CStrain() > v.LongLetter && CountAces() < 2) {
+    } else if (!PartnerHoldsContract() && v.AgreedStrain == 'b' && ContractByLetter() != BidLetter && ContractByLetter() != 'D' && v.LongSuit > 0 &&
+               ContractStrain() > v.LongLetter && CountAces() < 2) {
         x.Pass();
-    } else if (v.AgreedStrain == v.OwnLast.Strain && Theirs() && v.LongLetter == v.AgreedStrain && AdjPts < 16) {
+    } else if (v.AgreedStrain == v.OwnLast.Strain && OpponentsHoldUndoubledOrRedoubled() && v.LongLetter == v.AgreedStrain && AdjPts < 16) {
         x.Pass();
-    } else if (v.AgreedStrain == 'b' && PartnersContract() && AdjPts < 19 && SplinterBid.Bidder != 0 &&
-               SplinterBid.Bidder != ' ' && SplinterBid.Strain == CStrain() && v.OwnFirst.Level == '4' &&
+    } else if (v.AgreedStrain == 'b' && PartnerHoldsContract() && AdjPts < 19 && SplinterBid.Bidder != 0 &&
+               SplinterBid.Bidder != ' ' && SplinterBid.Strain == ContractStrain() && v.OwnFirst.Level == '4' &&
                v.OwnFirst.Strain == 't' && IsOvercaller()) {
         x.Pass();
-    } else if (PartnersContract() && CLevel() < '6' && v.AgreedStrain >= 'h' && PartnerJumpShifted() &&
+    } else if (PartnerHoldsContract() && ContractLevelChar() < '6' && v.AgreedStrain >= 'h' && PartnerJumpShifted() &&
                LosingTricksX2() <= 12 && HasJumpShifted() && CountAces() >= 2 && HighAndShort(x.OppLastSuitNum) &&
                OppOpenedWeakTwo() && !OppsFirstBidStrongTwo()) {
         x.Bid(v.AgreedStrain, '6');
@@ -232,56 +226,56 @@ bool OvercallingSideAtHighLevel(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     const i32 theirs = TheirAgreedNum();
-    if (!PartnersContract() && CBy() != BidLetter && v.AgreedStrain != 'b' && IsOvercaller() && v.OwnLast.Level >= '4' &&
-        CLevel() > '4' && OppOpenedWeakTwo() && v.OppFirst.Strain != 'c' && CBy() != 'D') {
+    if (!PartnerHoldsContract() && ContractByLetter() != BidLetter && v.AgreedStrain != 'b' && IsOvercaller() && v.OwnLast.Level >= '4' &&
+        ContractLevelChar() > '4' && OppOpenedWeakTwo() && v.OppFirst.Strain != 'c' && ContractByLetter() != 'D') {
         x.DoubleAndMake();
         if (x.Returned) return true;
     }
-    if (!PartnersContract() && CBy() != BidLetter && CStrain() < v.AgreedStrain && PartnerOvercalled() &&
-        v.OwnLast.Strain == 'b' && CLevel() < '6' && HoldsCard(AgreedNum(), 6) &&
-        (CLevel() < '5' || (TotalPts >= 13 && !IsSideVul() && !IsOppVul()))) {
+    if (!PartnerHoldsContract() && ContractByLetter() != BidLetter && ContractStrain() < v.AgreedStrain && PartnerOvercalled() &&
+        v.OwnLast.Strain == 'b' && ContractLevelChar() < '6' && HoldsCard(AgreedNum(), 6) &&
+        (ContractLevelChar() < '5' || (TotalPts >= 13 && !IsSideVul() && !IsOppVul()))) {
         x.Bid(v.AgreedStrain, '1');
         return true;
     }
-    if (AdjPts >= 16 && Theirs() && v.AgreedStrain != 'b' && IsOvercaller() && CLevel() < '6' && HoldsCard(AgreedNum(), 6) &&
+    if (AdjPts >= 16 && OpponentsHoldUndoubledOrRedoubled() && v.AgreedStrain != 'b' && IsOvercaller() && ContractLevelChar() < '6' && HoldsCard(AgreedNum(), 6) &&
         OppAgreedSuit() != 'b' && !HoldsCard(theirs, 2)) {
         const WideChar four = NewFourCardSuit();
         x.Bid(four != 'b' && RankIn(four, 3) == kQueen ? four : v.AgreedStrain, '1');
         return true;
     }
-    if (HCP >= 10 && Theirs() && v.OwnFirst.Level == '2' && v.OwnFirst.Strain < v.OppFirst.Strain &&
-        v.AgreedStrain != 'b' && PartnerOvercalled() && CLevel() < '6' && !HoldsCard(AgreedNum(), 5) &&
+    if (HCP >= 10 && OpponentsHoldUndoubledOrRedoubled() && v.OwnFirst.Level == '2' && v.OwnFirst.Strain < v.OppFirst.Strain &&
+        v.AgreedStrain != 'b' && PartnerOvercalled() && ContractLevelChar() < '6' && !HoldsCard(AgreedNum(), 5) &&
         OppAgreedSuit() != 'b' && HoldsCard(theirs, 2)) {
         x.DoubleAndMake();
         if (x.Returned) return true;
     }
-    if (AdjPts >= 16 && Theirs() && v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' &&
-        IsOvercaller() && CLevel() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
+    if (AdjPts >= 16 && OpponentsHoldUndoubledOrRedoubled() && v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' &&
+        IsOvercaller() && ContractLevelChar() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;
     }
-    if (!Prefs.Basic && AdjPts >= 16 && v.OwnLast.Strain != 'b' && v.OwnLast.Strain > CStrain() && Theirs() &&
-        OppAgreedSuit() != 'b' && v.AgreedStrain == 'b' && IsOvercaller() && CLevel() < '5' && v.LastSuitLen >= 3 &&
+    if (!Prefs.Basic && AdjPts >= 16 && v.OwnLast.Strain != 'b' && v.OwnLast.Strain > ContractStrain() && OpponentsHoldUndoubledOrRedoubled() &&
+        OppAgreedSuit() != 'b' && v.AgreedStrain == 'b' && IsOvercaller() && ContractLevelChar() < '5' && v.LastSuitLen >= 3 &&
         !HoldsCard(theirs, 4) && !IsSideVul()) {
         x.BidLevelUnchanged(v.OwnLast.Strain);
         SetSideAgreedSuit(x.CallStrain);
         return true;
     }
-    if (IsOvercaller() && AdjPts >= 18 && v.AgreedStrain >= 'h' && !PartnersContract() && CBy() != 'D' &&
-        CStrain() != 't' && v.LastSuitLen >= 5 && (CLevel() < '4' || (CLevel() == '4' && CStrain() < v.AgreedStrain)) &&
+    if (IsOvercaller() && AdjPts >= 18 && v.AgreedStrain >= 'h' && !PartnerHoldsContract() && ContractByLetter() != 'D' &&
+        ContractStrain() != 't' && v.LastSuitLen >= 5 && (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain)) &&
         OppAgreedSuit() != 'b' && !HoldsCard(theirs, 3)) {
         x.Bid(v.AgreedStrain, '4');
         return true;
     }
-    if (IsOvercaller() && AdjPts >= 16 && v.AgreedStrain == 'b' && !PartnersContract() && CBy() != 'D' &&
-        CStrain() != 't' && v.LastSuitLen < 3 && CLevel() <= '4' && OppAgreedSuit() != 'b' && v.LongLen >= 7 &&
-        LongScoreNow(v) >= 11 && !HoldsCard(theirs, 3) && !PartnerIsPassedHand() && !IsSideVul()) {
+    if (IsOvercaller() && AdjPts >= 16 && v.AgreedStrain == 'b' && !PartnerHoldsContract() && ContractByLetter() != 'D' &&
+        ContractStrain() != 't' && v.LastSuitLen < 3 && ContractLevelChar() <= '4' && OppAgreedSuit() != 'b' && v.LongLen >= 7 &&
+        LongScore(v) >= 11 && !HoldsCard(theirs, 3) && !PartnerIsPassedHand() && !IsSideVul()) {
         x.BidLevelUnchanged(v.LongLetter);
         return true;
     }
-    if (AdjPts >= 18 && v.OwnFirst.By == BidLetter && OppAgreedSuit() == v.OwnLast.Strain && Theirs() &&
+    if (AdjPts >= 18 && v.OwnFirst.By == BidLetter && OppAgreedSuit() == v.OwnLast.Strain && OpponentsHoldUndoubledOrRedoubled() &&
         v.OwnFirst.Level == '1' && OppAgreedSuit() != 'b' && v.AgreedStrain != 'b' && OppOvercaller() != ' ' &&
-        CLevel() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
+        ContractLevelChar() < '5' && HoldsCard(AgreedNum(), 6) && !HoldsCard(theirs, 3) && !IsSideVul()) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return true;
     }

@@ -2,24 +2,26 @@
 // build, then its first sections: competition after the opponents'
 // negative double, partner's penalty double, partner's jump shift and cue
 // bid, partner's limit raise or better, and partner's four-level bids.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/side_call_tests.h"
-#include "bidding/later_rounds/slam_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/side_call_tests.h"
+#include "bidding/opener_rebid/slam_hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -81,33 +83,25 @@ void ExtrasState::DoubleAndMake()
     Returned = true;
 }
 
-WideChar ContractLevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
-
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
 bool OppNegativeDouble() { return NegDoubler != ' ' && NegDoubler != BidLetter && NegDoubler != PartnerLetter(); }
 bool Singleton() { return HasSingleton(); }
-bool Void() { return HasVoid(); }
-bool AcedOrShort(i32 suit) { return RankOf(suit, 1) == kAce || !HoldsCard(suit, 2); }
-i32 LongScoreNow(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
+bool AcedOrShort(i32 suit) { return RankAt(suit, 1) == kAce || !HoldsCard(suit, 2); }
 
 // ---- Section 1: their negative double, partner's penalty double, the 2NT overcall.
 void AfterTheirNegativeDouble(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     if (!OppNegativeDouble() || !SideJumpBid()) return;
-    if (x.Open() && v.LongLen >= 6 && AdjPts >= 16 && !PartnersContract() && v.AgreedStrain >= 'h' && CLevel() <= '4')
+    if (x.Open() && v.LongLen >= 6 && AdjPts >= 16 && !PartnerHoldsContract() && v.AgreedStrain >= 'h' && ContractLevelChar() <= '4')
         x.Bid(v.AgreedStrain, '1');
-    if (x.Open() && CLevel() == '3' && v.AgreedStrain >= 'h' && !PartnersContract() && CStrain() == 't' &&
+    if (x.Open() && ContractLevelChar() == '3' && v.AgreedStrain >= 'h' && !PartnerHoldsContract() && ContractStrain() == 't' &&
         v.OwnLast.By == PartnerLetter() && v.OwnFirst.By == BidLetter && AdjPts >= 15)
         x.Bid(v.OwnLast.Strain, '1');
-    if (x.Open() && CStrain() < v.AgreedStrain && v.OppFirst.Strain < v.OppSecond.Strain && CStrain() < v.OwnLast.Strain &&
-        !PartnersContract() && CBy() != 'D' && AdjPts >= 16 && CLevel() == '4' && v.LastSuitLen >= 5 &&
-        RankOf(CurSuit, 3) >= kTen)
+    if (x.Open() && ContractStrain() < v.AgreedStrain && v.OppFirst.Strain < v.OppSecond.Strain && ContractStrain() < v.OwnLast.Strain &&
+        !PartnerHoldsContract() && ContractByLetter() != 'D' && AdjPts >= 16 && ContractLevelChar() == '4' && v.LastSuitLen >= 5 &&
+        RankAt(CurSuit, 3) >= kTen)
         x.Bid(v.OwnLast.Strain, '1');
     if (!x.Open()) return;
     const bool game = IsGameReached();
@@ -119,8 +113,8 @@ void AfterTheirNegativeDouble(ExtrasState& x)
 void AfterPartnersPenaltyDouble(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (!x.OpenNoPass() || !PartnerPenaltyDoubled() || (CLevel() != '4' && CLevel() != '5')) return;
-    if (v.OwnFirst.Level >= '3' && v.LongLen >= 9 && CStrain() < v.LongLetter) {
+    if (!x.OpenNoPass() || !PartnerPenaltyDoubled() || (ContractLevelChar() != '4' && ContractLevelChar() != '5')) return;
+    if (v.OwnFirst.Level >= '3' && v.LongLen >= 9 && ContractStrain() < v.LongLetter) {
         x.Bid(v.LongLetter, '1');
         return;
     }
@@ -133,8 +127,8 @@ void SuitAfterOwnTwoNotrumpOvercall(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     if (x.OpenNoPass() && SideOvercaller() == BidLetter && v.OwnFirst.Level == '2' && v.OwnFirst.Strain == 't' &&
-        v.LastSuitLen >= 5 && AdjPts >= 15 && !PartnersContract() &&
-        (CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain))) {
+        v.LastSuitLen >= 5 && AdjPts >= 15 && !PartnerHoldsContract() &&
+        (ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) {
         x.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(x.CallStrain);
     }
@@ -156,12 +150,12 @@ bool JumpShiftCueBidAndJumpRaise(ExtrasState& x)
     const bool raise = (!IsConvOn("LmtRF") && v.OwnLast.Strain >= 'h') || (!IsConvOn("VelInvMinorR") && v.OwnLast.Strain < 'h');
     if (!raise || SideOvercaller() != ' ' || TkOutDblMade || !OppMadeTakeoutDbl()) return false;
     const bool major = v.OwnLast.Strain >= 'h';
-    if (CLevel() < '5' && ((major && AdjPts >= 19) || AdjPts >= 22)) {
+    if (ContractLevelChar() < '5' && ((major && AdjPts >= 19) || AdjPts >= 22)) {
         x.Bid(v.AgreedStrain, major ? '1' : '5');
         return true;
     }
     const WideChar second = SecondFiveCardSuit();
-    if (CLevel() == '3' && CBy() != PartnerLetter() && CBy() != 'D' && CBy() != 'Z' && CBy() != BidLetter &&
+    if (ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && ContractByLetter() != BidLetter &&
         AdjPts >= 16 && second != '0' && second != v.OppLastStrain) {
         x.BidLevelUnchanged(second);
         return true;
@@ -180,31 +174,29 @@ bool LimitRaiseEntry(const ExtrasState& x)
     return v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && OppMadeTakeoutDbl();
 }
 
-bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
-
 // After their competition, with a jump raise behind.
 void SlamOrGameAfterCompetition(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (AdjPts >= 19 && CLevel() <= '4' && (Void() || (Singleton() && !HasSingletonKQJ())) && AcesOrOneWithTrumpKing()) {
-        if (!Void()) {
+    if (AdjPts >= 19 && ContractLevelChar() <= '4' && (HasVoid() || (Singleton() && !HasSingletonKQJ())) && AcesForSlamWithTrumpKing()) {
+        if (!HasVoid()) {
             x.AskAndMake();
-        } else if (PartnersContract() || CLevel() == '3' || (CLevel() == '4' && AceControlCueBid() > CStrain())) {
+        } else if (PartnerHoldsContract() || ContractLevelChar() == '3' || (ContractLevelChar() == '4' && AceControlCueBid() > ContractStrain())) {
             x.CueBid('1');
         } else {
             x.BidLevelUnchanged(v.AgreedStrain);
         }
         return;
     }
-    if (CLevel() == '4' && CStrain() < v.AgreedStrain && AdjPts >= 14) {
+    if (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain && AdjPts >= 14) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return;
     }
-    if (v.OppLastStrain != ' ' && HCP < 14 && PartnersContract() && OppOvercaller() != ' ') {
+    if (v.OppLastStrain != ' ' && HCP < 14 && PartnerHoldsContract() && OppOvercaller() != ' ') {
         x.Pass();
         return;
     }
-    if ((AdjPts >= 15 && CLevel() < '4') || (CLevel() == '4' && CStrain() < v.AgreedStrain)) {
+    if ((AdjPts >= 15 && ContractLevelChar() < '4') || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain)) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return;
     }
@@ -243,17 +235,17 @@ void LimitRaiseRules(ExtrasState& x)
         x.Ask();
         return;
     }
-    if (AdjPts >= 24 && aces >= 3 && v.OppFirst.By == ' ' && (Singleton() || Void())) {
+    if (AdjPts >= 24 && aces >= 3 && v.OppFirst.By == ' ' && (Singleton() || HasVoid())) {
         x.Bid(v.AgreedStrain, '6');
         return;
     }
-    if (AdjPts >= 22 && !OppMadeTakeoutDbl() && (aces >= 2 || (aces == 1 && RankOf(CurSuit, 1) != kAce)) &&
-        (Void() || v.OwnLast.Strain != v.OppLastStrain) && !OtherSuitsControlled()) {
+    if (AdjPts >= 22 && !OppMadeTakeoutDbl() && (aces >= 2 || (aces == 1 && RankAt(CurSuit, 1) != kAce)) &&
+        (HasVoid() || v.OwnLast.Strain != v.OppLastStrain) && !OtherSuitsControlled()) {
         x.CueBid('1');
         return;
     }
     if (AdjPts <= 24 && OppMadeTakeoutDbl() && !PartnerIsPassedHand() && aces < 4 && v.LongLen < 7 && SideJumpBid() &&
-        v.OwnLast.Level == '3' && PartnersContract()) {
+        v.OwnLast.Level == '3' && PartnerHoldsContract()) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return;
     }
@@ -261,7 +253,7 @@ void LimitRaiseRules(ExtrasState& x)
         x.AskAndMake();
         return;
     }
-    if (!OppMadeTakeoutDbl() && v.OppLastStrain != ' ' && (PartnersContract() || CLevel() >= '4') && AdjPts < 22 &&
+    if (!OppMadeTakeoutDbl() && v.OppLastStrain != ' ' && (PartnerHoldsContract() || ContractLevelChar() >= '4') && AdjPts < 22 &&
         SideJumpBid()) {
         SlamOrGameAfterCompetition(x);
         return;
@@ -269,9 +261,9 @@ void LimitRaiseRules(ExtrasState& x)
     const WideChar doubleton = FirstDoubletonSuit();
     if (!OppMadeTakeoutDbl() && Prefs.Advanced && v.OwnLast.Level <= '3' && v.OppFirst.Strain >= 'h' &&
         v.OppFirst.Strain == v.OwnFirst.Strain && v.OppFirst.Level == '2' && IsEnemyConvOn("MichaelsCueBF") &&
-        OtherMajorOfSideLastCall() == v.OwnFirst.Strain && AdjPts >= 21 && CBy() != 'D' && CBy() != BidLetter && Void() &&
-        v.AgreedStrain >= 'h' && aces >= 2 && v.LongLen >= 6 && RankOf(v.LongSuit, 1) >= kKing &&
-        RankOf(v.LongSuit, 3) >= 7 && doubleton != '0' && RankIn(doubleton, 2) >= kQueen) {
+        OtherMajorOfSideLastCall() == v.OwnFirst.Strain && AdjPts >= 21 && ContractByLetter() != 'D' && ContractByLetter() != BidLetter && HasVoid() &&
+        v.AgreedStrain >= 'h' && aces >= 2 && v.LongLen >= 6 && RankAt(v.LongSuit, 1) >= kKing &&
+        RankAt(v.LongSuit, 3) >= 7 && doubleton != '0' && RankIn(doubleton, 2) >= kQueen) {
         x.Bid(v.AgreedStrain, '6');
         return;
     }
@@ -281,18 +273,18 @@ void LimitRaiseRules(ExtrasState& x)
         return;
     }
     if (!IsConvOn("SplinterF") && v.OppLastStrain == ' ' && v.AgreedStrain != 'b' && SideJumpBid() && aces == 3 &&
-        v.LongLen >= 5 && AdjPts >= 18 && Void() && RankOf(v.LongSuit, 2) >= kJack) {
+        v.LongLen >= 5 && AdjPts >= 18 && HasVoid() && RankAt(v.LongSuit, 2) >= kJack) {
         x.Bid(v.AgreedStrain, '6');
         return;
     }
     if (!OppMadeTakeoutDbl() && v.AgreedStrain != 'b' && SideJumpBid() && SideOvercaller() == ' ' && !Prefs.Basic &&
         v.OppLastStrain == ' ' && !SideOpenedWeakTwo() &&
-        ((Void() && AdjPts < 18) || (Singleton() && HCP < 16 && FirstSingletonBelowJack())) && IsConvOn("SplinterF")) {
+        ((HasVoid() && AdjPts < 18) || (Singleton() && HCP < 16 && FirstSingletonBelowJack())) && IsConvOn("SplinterF")) {
         x.Bid(v.AgreedStrain, '1');
         return;
     }
     if (!OppMadeTakeoutDbl() && !Prefs.Basic && v.OppLastStrain == ' ' && AdjPts >= 18 &&
-        (Void() || FirstSingletonBelowJack()) && !IsConvOn("SplinterF"))
+        (HasVoid() || FirstSingletonBelowJack()) && !IsConvOn("SplinterF"))
         SplinterSwitchOffSlamMoves(x);
 }
 
@@ -301,7 +293,7 @@ bool SlamAtFourLevel(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     const bool majorLong = v.LongLetter == 's' || v.LongLetter == 'h';
-    if (((TotalPts >= 21 && Void()) || (TotalPts >= 24 && Singleton())) && v.OwnLast.Level == '4' &&
+    if (((TotalPts >= 21 && HasVoid()) || (TotalPts >= 24 && Singleton())) && v.OwnLast.Level == '4' &&
         v.OwnLast.Strain == v.OwnFirst.Strain && CountAces() >= 3) {
         x.Bid(v.AgreedStrain, '6');
         return true;
@@ -318,14 +310,14 @@ bool SlamAtFourLevel(ExtrasState& x)
         x.AskAndMake();
         return true;
     }
-    if (v.AgreedStrain != 'b' && IsGameReached() && !PartnersContract() && CBy() != 'D' && CBy() != 'Z' &&
-        CStrain() >= 'h' && CLevel() == '4' && SideOvercaller() != ' ' && AdjPts >= 20 && (Void() || Singleton())) {
+    if (v.AgreedStrain != 'b' && IsGameReached() && !PartnerHoldsContract() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' &&
+        ContractStrain() >= 'h' && ContractLevelChar() == '4' && SideOvercaller() != ' ' && AdjPts >= 20 && (HasVoid() || Singleton())) {
         x.Bid(v.AgreedStrain, '1');
         return true;
     }
-    if (v.AgreedStrain == 'b' && AdjPts >= 16 && (Void() || Singleton()) &&
-        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kJack)) && v.OwnLast.Level == '4' &&
-        v.OppSecond.Level == '5' && v.OppSecond.Strain < v.OwnLast.Strain && CLevel() < '6') {
+    if (v.AgreedStrain == 'b' && AdjPts >= 16 && (HasVoid() || Singleton()) &&
+        (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(CurSuit, 1) >= kJack)) && v.OwnLast.Level == '4' &&
+        v.OppSecond.Level == '5' && v.OppSecond.Strain < v.OwnLast.Strain && ContractLevelChar() < '6') {
         x.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(x.CallStrain);
         return true;
@@ -347,9 +339,9 @@ bool OverTheirFourLevelAfterTakeout(ExtrasState& x)
     const RebidValues& v = x.V;
     const bool majorLong = v.LongLetter == 's' || v.LongLetter == 'h';
     const i32 last = x.V.LastSuitNum;
-    if (CBy() != 'Z' && v.OwnFirst.Level == '1' && OppMadeTakeoutDbl() && TwoBidsOn() && v.OwnLast.Level == '4' &&
-        majorLong && !PartnersContract() && CBy() != BidLetter && HoldsCard(last, 5) && RankOf(last, 2) >= kTen &&
-        v.OppSecond.Level == '4' && CLevel() == '4' && RankIn(v.OppSecond.Strain, 2) < kQueen && !OppPenaltyDoubled() &&
+    if (ContractByLetter() != 'Z' && v.OwnFirst.Level == '1' && OppMadeTakeoutDbl() && TwoBidsOn() && v.OwnLast.Level == '4' &&
+        majorLong && !PartnerHoldsContract() && ContractByLetter() != BidLetter && HoldsCard(last, 5) && RankAt(last, 2) >= kTen &&
+        v.OppSecond.Level == '4' && ContractLevelChar() == '4' && RankIn(v.OppSecond.Strain, 2) < kQueen && !OppPenaltyDoubled() &&
         SideAgreedSuitNum() == last) {
         x.Bid(v.AgreedStrain, '1');
         return true;
@@ -364,24 +356,24 @@ bool CompetingAtFiveLevel(ExtrasState& x)
     const i32 last = x.V.LastSuitNum;
     const bool twoBids = IsConvOn("TwoStrongBidF") ||
                          (IsConvOn("TwoWeakBidF") && !(v.OwnFirst.Level == '2' && v.OwnFirst.Strain != 'c'));
-    const bool fourSpades = CLevel() == '4' && CStrain() == 's';
-    if (CBy() == 'Z' || v.OwnFirst.Level >= '3' || !twoBids || v.OwnLast.Level != '4' || !majorLong ||
-        PartnersContract() || CBy() == BidLetter || !HoldsCard(last, 4) || RankOf(last, 2) < kTen ||
+    const bool fourSpades = ContractLevelChar() == '4' && ContractStrain() == 's';
+    if (ContractByLetter() == 'Z' || v.OwnFirst.Level >= '3' || !twoBids || v.OwnLast.Level != '4' || !majorLong ||
+        PartnerHoldsContract() || ContractByLetter() == BidLetter || !HoldsCard(last, 4) || RankAt(last, 2) < kTen ||
         SideAgreedSuitNum() != last || (fourSpades && SpadeLen < 2) || SideOvercaller() != ' ')
         return false;
-    const bool ownLong = v.AgreedStrain == v.LongLetter && CLevel() == '5' && CStrain() < v.LongLetter;
-    if (ownLong && v.LongLen >= 6 && LongScoreNow(v) >= 11) {
+    const bool ownLong = v.AgreedStrain == v.LongLetter && ContractLevelChar() == '5' && ContractStrain() < v.LongLetter;
+    if (ownLong && v.LongLen >= 6 && LongScore(v) >= 11) {
         x.Bid(v.AgreedStrain, '1');
-    } else if (ownLong && CBy() != 'D' && v.LongLen >= 5 && AdjPts >= 17 && v.OwnLast.Level == '4' &&
+    } else if (ownLong && ContractByLetter() != 'D' && v.LongLen >= 5 && AdjPts >= 17 && v.OwnLast.Level == '4' &&
                v.OppFirst.Level == '4' && v.OwnFirst.Level == '1' && PreemptBidder != ' ') {
         x.BidLevelUnchanged(v.AgreedStrain);
-    } else if (ownLong && v.LongLen >= 5 && AdjPts >= 20 && CBy() != 'D' && !OppPenaltyDoubled() &&
+    } else if (ownLong && v.LongLen >= 5 && AdjPts >= 20 && ContractByLetter() != 'D' && !OppPenaltyDoubled() &&
                v.AgreedStrain >= 'h') {
         x.BidLevelUnchanged(v.AgreedStrain);
-    } else if (CLevel() >= '5' && !OppPenaltyDoubled() && v.OwnLast.Level == '4' && IsEnemyConvOn("MichaelsCueBF") &&
+    } else if (ContractLevelChar() >= '5' && !OppPenaltyDoubled() && v.OwnLast.Level == '4' && IsEnemyConvOn("MichaelsCueBF") &&
                v.OppFirst.Strain >= 'h' && v.OppFirst.Level == '2' && MichaelsBidder != ' ' && AdjPts < 19) {
         x.Pass();
-    } else if (CLevel() < '6' && !OppPenaltyDoubled()) {
+    } else if (ContractLevelChar() < '6' && !OppPenaltyDoubled()) {
         x.DoubleAndMake();
     }
     return true;
@@ -390,11 +382,11 @@ bool CompetingAtFiveLevel(ExtrasState& x)
 void AceAskOverWeakJumpOvercall(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (v.AgreedStrain != 'b' && CLevel() == '4' && (AdjPts >= 21 || (AdjPts >= 18 && Singleton())) &&
+    if (v.AgreedStrain != 'b' && ContractLevelChar() == '4' && (AdjPts >= 21 || (AdjPts >= 18 && Singleton())) &&
         v.OwnLast.Level == '4' && v.LongLetter >= 'h' && v.OppFirst.Level == '2' && OppOvercaller() != ' ' &&
         WeakJumpOvercaller != ' ' && WeakJumpOvercaller != BidLetter && WeakJumpOvercaller != PartnerLetter() &&
-        v.OppFirst.Strain > v.OwnFirst.Strain && (HasTrumpQueen() || HasTrumpKing()) && !Void() && CountAces() >= 3 &&
-        RankOf(x.OppLastSuitNum, 1) == kAce) {
+        v.OppFirst.Strain > v.OwnFirst.Strain && (HasTrumpQueen() || HasTrumpKing()) && !HasVoid() && CountAces() >= 3 &&
+        RankAt(x.OppLastSuitNum, 1) == kAce) {
         x.AskAndMake();
         x.Returned = true;
     }

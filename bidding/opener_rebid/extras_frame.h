@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/opener_rebid/not_two_over_one.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -42,7 +43,6 @@ struct ExtrasState {
 };
 
 // The contract's level character raised by `n`.
-WideChar ContractLevelPlus(i32 n);
 
 // Each returns true when the rules go on at the checkpoint.
 bool ExtrasSectionsOneToFour(ExtrasState& x);

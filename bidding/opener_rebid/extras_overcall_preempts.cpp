@@ -1,38 +1,32 @@
 // The extras after the opponents' overcall with a weak jump overcall made
 // and a long suit in hand; the rules on preempts, their weak two-bids and
 // partner's four-level calls; and the first rules once game is reached.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/extras_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/opener_rebid/rebid_values.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
 bool TheirWeakJumpOvercall()
 {
     return WeakJumpOvercaller != ' ' && WeakJumpOvercaller != BidLetter && WeakJumpOvercaller != PartnerLetter();
 }
-bool MinorSuit(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-bool MajorSuit(i32 suit) { return suit == kSpades || suit == kHearts; }
 bool MajorLetter(WideChar s) { return s == 's' || s == 'h'; }
-i32 LongScoreNow(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
-bool AcesOrOneWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
-bool KingTopTwo(i32 suit) { return RankOf(suit, 1) == kKing || RankOf(suit, 2) == kKing; }
 bool TwoSuited(const RebidValues& v) { return v.TopLongLetter != '0' || TwoSuiterLongSuit() != '0'; }
 
 // ---- Section 5: the long suit after their overcall.
@@ -46,8 +40,8 @@ bool ShortInTheirLastSuit(const RebidValues& v)
 bool SlamMovesWithShortness(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (v.AgreedStrain == 'b' || Prefs.Basic || CLevel() > '4' || AdjPts < 18 || !ShortInTheirLastSuit(v) ||
-        !AcesOrOneWithTrumpKing())
+    if (v.AgreedStrain == 'b' || Prefs.Basic || ContractLevelChar() > '4' || AdjPts < 18 || !ShortInTheirLastSuit(v) ||
+        !AcesForSlamWithTrumpKing())
         return false;
     const WideChar unbid5 = UnbidFiveCardSuit();
     if (v.OppLastStrain != ' ' && AdjPts < 19) {
@@ -68,79 +62,78 @@ bool SlamMovesWithShortness(ExtrasState& x)
 
 bool LongSuitTest(const RebidValues& v)
 {
-    if (v.LongLen == 6 && RankOf(v.LongSuit, 4) >= kTen) return true;
+    if (v.LongLen == 6 && RankAt(v.LongSuit, 4) >= kTen) return true;
     if (v.LongLen >= 7) return true;
-    return v.LongLen == 6 && TotalPts >= 16 && CStrain() < v.LongLetter && LhoIsPassedHand() && v.LastSuitLen < 3;
+    return v.LongLen == 6 && TotalPts >= 16 && ContractStrain() < v.LongLetter && LhoIsPassedHand() && v.LastSuitLen < 3;
 }
 
 WideChar OpeningStrainLevel(const RebidValues& v)
 {
-    const bool major = MajorSuit(v.LongSuit);
-    if (v.LongLen < 7 || LongScoreNow(v) < (major ? 10 : 11)) return '1';
+    const bool major = IsMajorSuit(v.LongSuit);
+    if (v.LongLen < 7 || LongScore(v) < (major ? 10 : 11)) return '1';
     if (!major) return '5';
-    return CLevel() > '4' && CStrain() < v.LongLetter ? '1' : '4';
+    return ContractLevelChar() > '4' && ContractStrain() < v.LongLetter ? '1' : '4';
 }
-
 
 // One rule after another until one acts; the last passes.
 void LongSuitRules(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    if (RankOf(v.LongSuit, 3) == kQueen && v.LongLen >= 7 && !AceAskUnsuitable()) {
+    if (RankAt(v.LongSuit, 3) == kQueen && v.LongLen >= 7 && !AceAskUnsuitable()) {
         SetSideAgreedSuit(v.OwnFirst.Strain);
         x.AskAndMake();
         return;
     }
     if (SlamMovesWithShortness(x)) return;
-    if (v.OwnLast.Strain <= 'd' && v.OwnLast.Level >= '3' && v.LastSuitLen >= 5 && AdjPts < 20 && CLevel() <= '4') {
+    if (v.OwnLast.Strain <= 'd' && v.OwnLast.Level >= '3' && v.LastSuitLen >= 5 && AdjPts < 20 && ContractLevelChar() <= '4') {
         x.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(x.CallStrain);
         return;
     }
-    if (v.OwnLast.Strain != 'b' && v.OwnLast.Strain < v.OwnFirst.Strain && RankOf(v.LongSuit, 2) >= kJack) {
+    if (v.OwnLast.Strain != 'b' && v.OwnLast.Strain < v.OwnFirst.Strain && RankAt(v.LongSuit, 2) >= kJack) {
         x.Bid(v.OwnFirst.Strain, OpeningStrainLevel(v));
         return;
     }
-    if (v.OwnLast.Strain == 't' && CLevel() <= '3' && v.LongLen == 6 && MinorSuit(v.LongSuit) && TotalPts >= 12 &&
+    if (v.OwnLast.Strain == 't' && ContractLevelChar() <= '3' && v.LongLen == 6 && IsMinorSuit(v.LongSuit) && TotalPts >= 12 &&
         (x.StoppersHeld == 4 || (x.StoppersHeld == 3 && !StopsOppSuit(false)))) {
         x.Bid('t', '1');
         return;
     }
-    if (v.AgreedStrain != 'b' && PartnersContract() && AdjPts >= 22 && CLevel() == '3' && CountAces() >= 2 &&
+    if (v.AgreedStrain != 'b' && PartnerHoldsContract() && AdjPts >= 22 && ContractLevelChar() == '3' && CountAces() >= 2 &&
         !(IsConvOn("GerberF") && AceControlCueBid() == 'c')) {
         x.CueBid(0);
         return;
     }
     const WideChar newSuit = NewBiddableSuit();
     if (v.AgreedStrain == 'b' && AdjPts >= 19 && newSuit != 'b' &&
-        (CLevel() == '3' || (CLevel() == '4' && newSuit > CStrain())) && LongSuitTest(v) && RankIn(newSuit, 2) >= kJack) {
+        (ContractLevelChar() == '3' || (ContractLevelChar() == '4' && newSuit > ContractStrain())) && LongSuitTest(v) && RankIn(newSuit, 2) >= kJack) {
         x.BidLevelUnchanged(newSuit);
         return;
     }
-    if (v.AgreedStrain == 'b' && !PartnersContract() && CBy() != 'D' && v.LongLen <= 7 && MinorSuit(v.LongSuit) &&
-        v.OwnLast.Strain >= 'h' && CLevel() == '4' && v.LastSuitLen >= 4) {
+    if (v.AgreedStrain == 'b' && !PartnerHoldsContract() && ContractByLetter() != 'D' && v.LongLen <= 7 && IsMinorSuit(v.LongSuit) &&
+        v.OwnLast.Strain >= 'h' && ContractLevelChar() == '4' && v.LastSuitLen >= 4) {
         x.CallStrain = v.OwnLast.Strain;
         SetSideAgreedSuit(x.CallStrain);
-        if (AdjPts >= 19 && (CountAces() >= 2 || (CountAces() == 1 && KingTopTwo(CurSuit))) && !AceAskUnsuitable())
+        if (AdjPts >= 19 && (CountAces() >= 2 || (CountAces() == 1 && KingFirstOrSecond(CurSuit))) && !AceAskUnsuitable())
             x.Ask();
         else
             x.Decided = true;
         return;
     }
     if (v.AgreedStrain == 'b' && LongSuitTest(v) &&
-        !(PartnersContract() && v.LongLen <= 7 && MinorSuit(v.LongSuit) && v.OwnLast.Strain >= 'h' && CLevel() == '4' &&
+        !(PartnerHoldsContract() && v.LongLen <= 7 && IsMinorSuit(v.LongSuit) && v.OwnLast.Strain >= 'h' && ContractLevelChar() == '4' &&
           v.LastSuitLen >= 1)) {
-        const bool five = v.LongLen >= 7 && MinorSuit(v.LongSuit) && OppOvercaller() != ' ' &&
-                          v.OwnLast.Level == '3' && v.OwnLast.Strain == 't' && PartnersContract();
+        const bool five = v.LongLen >= 7 && IsMinorSuit(v.LongSuit) && OppOvercaller() != ' ' &&
+                          v.OwnLast.Level == '3' && v.OwnLast.Strain == 't' && PartnerHoldsContract();
         x.Bid(v.LongLetter, five ? '5' : '1');
         return;
     }
-    if (v.AgreedStrain != 'b' && HCP >= 15 && CLevel() >= '5') {
+    if (v.AgreedStrain != 'b' && HCP >= 15 && ContractLevelChar() >= '5') {
         x.DoubleAndMake();
         if (x.Returned) return;
     }
-    if (HCP < 16 && CLevel() < '3' && v.LongLen >= 6 && v.OwnFirst.Strain < v.OwnLast.Strain && v.OwnLast.Strain != 't' &&
-        RankOf(v.LongSuit, 2) >= kJack && v.LastSuitLen < 3) {
+    if (HCP < 16 && ContractLevelChar() < '3' && v.LongLen >= 6 && v.OwnFirst.Strain < v.OwnLast.Strain && v.OwnLast.Strain != 't' &&
+        RankAt(v.LongSuit, 2) >= kJack && v.LastSuitLen < 3) {
         x.Bid(v.OwnFirst.Strain, '1');
         return;
     }
@@ -149,18 +142,18 @@ void LongSuitRules(ExtrasState& x)
         x.Bid(fourCard, '1');
         return;
     }
-    if (SideOvercaller() == ' ' && v.OppLastStrain != ' ' && v.LongLen >= 6 && HCP >= 16 && CLevel() < '3' &&
+    if (SideOvercaller() == ' ' && v.OppLastStrain != ' ' && v.LongLen >= 6 && HCP >= 16 && ContractLevelChar() < '3' &&
         v.LastSuitLen < 4) {
         x.BidLevelUnchanged(v.OwnLast.Strain <= 'd' && v.OwnFirst.Strain <= 'd' && StopsOppSuit(true) ? 't'
                                                                                                     : v.OwnFirst.Strain);
         return;
     }
-    if (RankOf(v.LongSuit, 3) >= kJack && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && !IsBalanced()) {
+    if (RankAt(v.LongSuit, 3) >= kJack && v.OwnLast.Level == '2' && v.OwnLast.Strain == 't' && !IsBalanced()) {
         x.BidLevelUnchanged(v.LongLetter);
         return;
     }
     const bool notTheirs = v.OwnLast.Strain != v.OppFirst.Strain && v.OwnLast.Strain != v.OppLastStrain;
-    if (v.AgreedStrain != 'b' && !notTheirs && OppOvercaller() != ' ' && !IsGameReached() && PartnersContract()) {
+    if (v.AgreedStrain != 'b' && !notTheirs && OppOvercaller() != ' ' && !IsGameReached() && PartnerHoldsContract()) {
         if (AdjPts >= 17 && (CountAces() >= 2 || (CountAces() == 1 && v.AgreedStrain > 'c' && HasTrumpKing())) &&
             !AceAskUnsuitable())
             x.Ask();
@@ -168,21 +161,21 @@ void LongSuitRules(ExtrasState& x)
             x.BidLevelUnchanged(v.AgreedStrain);
         return;
     }
-    if (v.AgreedStrain == 'b' && notTheirs && OppOvercaller() != ' ' && !IsGameReached() && PartnersContract() &&
-        CLevel() == '3' && TotalPts >= 19 && v.LongLen >= 6 && LongScoreNow(v) >= 9) {
+    if (v.AgreedStrain == 'b' && notTheirs && OppOvercaller() != ' ' && !IsGameReached() && PartnerHoldsContract() &&
+        ContractLevelChar() == '3' && TotalPts >= 19 && v.LongLen >= 6 && LongScore(v) >= 9) {
         x.BidLevelUnchanged(v.LongLetter);
         return;
     }
-    if (v.AgreedStrain == 'b' && notTheirs && OppOvercaller() != ' ' && !IsGameReached() && !PartnersContract() &&
-        CBy() != 'D' && CBy() != BidLetter && CLevel() == '2' && v.LongLen >= 6 && LongScoreNow(v) >= 9 && HasVoid() &&
+    if (v.AgreedStrain == 'b' && notTheirs && OppOvercaller() != ' ' && !IsGameReached() && !PartnerHoldsContract() &&
+        ContractByLetter() != 'D' && ContractByLetter() != BidLetter && ContractLevelChar() == '2' && v.LongLen >= 6 && LongScore(v) >= 9 && HasVoid() &&
         SuitOfLength(0) == v.OppLastStrain) {
         x.BidLevelUnchanged(v.LongLetter);
         return;
     }
     if (v.AgreedStrain != 'b' && v.AgreedStrain == v.OwnLast.Strain && notTheirs && v.OppFirst.Level == '3' &&
         OppOvercaller() != ' ' && OppAgreedSuit() != 'b' &&
-        (!IsGameReached() || (CLevel() == '5' && CStrain() < v.AgreedStrain)) && !PartnersContract() && CBy() != 'D' &&
-        CBy() != BidLetter && v.LongLen >= 6 && LongScoreNow(v) >= 10 && AdjPts >= 19) {
+        (!IsGameReached() || (ContractLevelChar() == '5' && ContractStrain() < v.AgreedStrain)) && !PartnerHoldsContract() && ContractByLetter() != 'D' &&
+        ContractByLetter() != BidLetter && v.LongLen >= 6 && LongScore(v) >= 10 && AdjPts >= 19) {
         x.BidLevelUnchanged(v.AgreedStrain);
         return;
     }
@@ -195,7 +188,7 @@ bool ExtrasLongSuitAfterOvercall(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     if (!x.Open() || v.OwnLast.Level > '4' || OppOvercaller() == ' ' || WeakJumpOvercaller == ' ' || v.LongLen < 6 ||
-        AdjPts < 16 || (CBy() == 'D' && PartnerPenaltyDoubled()))
+        AdjPts < 16 || (ContractByLetter() == 'D' && PartnerPenaltyDoubled()))
         return false;
     LongSuitRules(x);
     return true;
@@ -208,8 +201,8 @@ bool FourLevelAfterPreempt(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     if (v.OppFirst.Level == '3' && OppsFirstBidThreePlus() && AdjPts >= 25 && v.OwnFirst.Level == '3' &&
-        CLevel() <= '5' && v.OwnLast.Level == '4' && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain != 'b' &&
-        MajorLetter(v.LongLetter) && v.LongLetter == v.AgreedStrain && CBy() != 'D' && SideOvercaller() != ' ' &&
+        ContractLevelChar() <= '5' && v.OwnLast.Level == '4' && v.OwnLast.Strain != v.OppLastStrain && v.AgreedStrain != 'b' &&
+        MajorLetter(v.LongLetter) && v.LongLetter == v.AgreedStrain && ContractByLetter() != 'D' && SideOvercaller() != ' ' &&
         v.LongLen >= 5 && !HoldsCard(OppFirstBidSuit(), 2) && CountAces() == 4 && OppAgreedSuit() != 'b') {
         x.Bid(v.AgreedStrain, '6');
         return true;
@@ -225,10 +218,10 @@ bool FourLevelAfterPreempt(ExtrasState& x)
 bool OverTheirWeakTwo(ExtrasState& x)
 {
     const RebidValues& v = x.V;
-    const bool weakTwo = CLevel() <= '3' && v.OwnLast.Strain >= 'h' && v.OwnLast.Level == '3' && OppOpenedWeakTwo() &&
+    const bool weakTwo = ContractLevelChar() <= '3' && v.OwnLast.Strain >= 'h' && v.OwnLast.Level == '3' && OppOpenedWeakTwo() &&
                          v.OppFirst.Level == '2' && v.OppFirst.Strain != 'c' && v.OwnFirst.Strain == 't' &&
                          TotalPts >= 16 && TotalPts <= 18;
-    if (weakTwo && !IsConvOn("JTBF") && IsConvOn("TwoWeakBidF") && v.LastSuitLen >= 3 && RankOf(CurSuit, 2) >= kJack &&
+    if (weakTwo && !IsConvOn("JTBF") && IsConvOn("TwoWeakBidF") && v.LastSuitLen >= 3 && RankAt(CurSuit, 2) >= kJack &&
         StopsOppSuit(true)) {
         x.Bid(v.OwnLast.Strain, '1');
         SetSideAgreedSuit(x.CallStrain);
@@ -251,13 +244,13 @@ bool OvercallersFourLevel(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     const bool overcaller = SideOvercaller() == BidLetter && v.OwnLast.Level == '4';
-    if (overcaller && !PartnersContract() && HCP >= 15 && v.OwnLast.By == PartnerLetter() && v.OwnLast.Strain >= 'h' &&
+    if (overcaller && !PartnerHoldsContract() && HCP >= 15 && v.OwnLast.By == PartnerLetter() && v.OwnLast.Strain >= 'h' &&
         LowCallsUnderFour(v)) {
         x.DoubleAndMake();
         if (x.Returned) return true;
     }
     if (overcaller && v.AgreedStrain >= 'h' && OppOpenedWeakTwo() && OppsFirstBidStrongTwo() &&
-        (CLevel() < '5' || (CLevel() == '5' && CStrain() < v.AgreedStrain)) && AdjPts >= 16 && !PartnerIsPassedHand()) {
+        (ContractLevelChar() < '5' || (ContractLevelChar() == '5' && ContractStrain() < v.AgreedStrain)) && AdjPts >= 16 && !PartnerIsPassedHand()) {
         x.Bid(v.AgreedStrain, '1');
         return true;
     }
@@ -272,15 +265,15 @@ bool OverTheirWeakJump(ExtrasState& x)
 {
     const RebidValues& v = x.V;
     const bool jump = v.OwnLast.Level == '4' && v.OwnLast.Strain != v.OppLastStrain && TheirWeakJumpOvercall();
-    const bool kingTop = RankOf(CurSuit, 1) == kKing || RankOf(CurSuit, 2) == kKing;
+    const bool kingTop = RankAt(CurSuit, 1) == kKing || RankAt(CurSuit, 2) == kKing;
     if (jump && v.AgreedStrain != 'b' && (AdjPts >= 22 || (AdjPts >= 19 && !HasSingletonKQJ())) &&
         (CountAces() >= 2 || (CountAces() == 1 && v.AgreedStrain != 'c' && kingTop)) && !AceAskUnsuitable()) {
         x.Ask();
         return true;
     }
     if (jump && v.OwnLast.Strain < 'h' && v.OwnLast.Strain != v.OwnFirst.Strain &&
-        ((v.LastSuitLen >= 4 && AdjPts >= 14) || (v.LastSuitLen == 3 && RankOf(CurSuit, 1) >= kQueen && AdjPts >= 19))) {
-        const bool six = HCP >= 19 && CountAces() >= 3 && RankOf(CurSuit, 1) == kAce && !HoldsCard(OppFirstBidSuit(), 3);
+        ((v.LastSuitLen >= 4 && AdjPts >= 14) || (v.LastSuitLen == 3 && RankAt(CurSuit, 1) >= kQueen && AdjPts >= 19))) {
+        const bool six = HCP >= 19 && CountAces() >= 3 && RankAt(CurSuit, 1) == kAce && !HoldsCard(OppFirstBidSuit(), 3);
         x.Bid(v.OwnLast.Strain, six ? '6' : '5');
         SetSideAgreedSuit(v.OwnLast.Strain);
         return true;

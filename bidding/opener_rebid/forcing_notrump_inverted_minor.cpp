@@ -1,10 +1,10 @@
 // The opener's rebid after partner's forcing 1NT over one of a major, and
 // after partner's inverted raise of the opened minor, the opponents silent.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -14,6 +14,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -49,14 +50,12 @@ struct ForcingNotrumpRebid {
         if (callFlag) SetSideCallFlag();
         Decided = true;
     }
-    i32 Card(i32 k) const { return RankOf(LongSuit, k); }
+    i32 Card(i32 k) const { return RankAt(LongSuit, k); }
     bool MajorLong() const { return LongSuit == kSpades || LongSuit == kHearts; }
     i32 Quality() const { return LongSuitQuality() + LongLen; }
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
 bool HasSecond() { return SecondSuitChar() != 'b'; }
-bool Flat() { return !HasVoid() && !HasSingleton(); }
 
 bool OpeningRules(ForcingNotrumpRebid& f)
 {
@@ -90,7 +89,7 @@ bool OpeningRules(ForcingNotrumpRebid& f)
 void Corrections(ForcingNotrumpRebid& f)
 {
     const WideChar chosen = f.CallStrain;
-    if (CLevel() == '1' && HCP < 19 && chosen > 'b' && chosen != f.OwnFirst.Strain && f.LongLen >= 6 &&
+    if (ContractLevelChar() == '1' && HCP < 19 && chosen > 'b' && chosen != f.OwnFirst.Strain && f.LongLen >= 6 &&
         f.Card(2) >= kTen && (HasVoid() || HasSingleton()) && chosen != 't' && LenIn(chosen) < 4) {
         f.Bid(f.OwnFirst.Strain, '1');
         if (chosen == 'c' && ConsultManualAlert) ConsultManualAlert = false;
@@ -100,7 +99,7 @@ void Corrections(ForcingNotrumpRebid& f)
         f.CallStrain = second;
         return;
     }
-    if (CLevel() == '1' && TotalPts >= 19 && f.CallStrain != 'b' && f.CallStrain < f.OwnFirst.Strain)
+    if (ContractLevelChar() == '1' && TotalPts >= 19 && f.CallStrain != 'b' && f.CallStrain < f.OwnFirst.Strain)
         f.JumpShift(f.CallStrain, true);
 }
 
@@ -196,7 +195,7 @@ bool SixCardSuitRules(ForcingNotrumpRebid& f)
         LongSuitClose(f);
         return true;
     }
-    if (HCP < 22 && CLevel() == '1' && f.MajorLong() && f.Card(2) == kQueen && f.Card(3) >= kTen && f.LosersX2 <= 8 &&
+    if (HCP < 22 && ContractLevelChar() == '1' && f.MajorLong() && f.Card(2) == kQueen && f.Card(3) >= kTen && f.LosersX2 <= 8 &&
         ((HasVoid() && HasSingleton()) || TwoOrMoreVoids() || TwoOrMoreSingletons())) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -216,7 +215,7 @@ bool SixCardSuitRules(ForcingNotrumpRebid& f)
         LongSuitClose(f);
         return true;
     }
-    if (AdjPts >= 20 && CLevel() == '1' && f.MajorLong() && f.Quality() >= 10) {
+    if (AdjPts >= 20 && ContractLevelChar() == '1' && f.MajorLong() && f.Quality() >= 10) {
         f.Decided = true;
         Auction.NewLevel = '4';
         LongSuitClose(f);
@@ -232,15 +231,15 @@ void DefaultRebid(ForcingNotrumpRebid& f)
     const WideChar second = SecondSuitChar();
     const WideChar first = f.OwnFirst.Strain;
     const WideChar five = SecondFiveCardSuit();
-    if ((HCP == 18 || HCP == 19) && IsFiveFour() && Flat() && second != 'b' && second < 'h' && AdjPts >= 22) {
+    if ((HCP == 18 || HCP == 19) && IsFiveFour() && NoShortSuit() && second != 'b' && second < 'h' && AdjPts >= 22) {
         f.JumpShift(second, true);
-    } else if (Auction.Contract.Strain == 't' && CLevel() == '1' && f.LongLen == 6 && HCP >= 16 && HCP <= 18 &&
-               (f.Card(4) == kJack || (HCP >= 17 && f.Card(3) == kQueen)) && second == 'b' && Flat()) {
+    } else if (Auction.Contract.Strain == 't' && ContractLevelChar() == '1' && f.LongLen == 6 && HCP >= 16 && HCP <= 18 &&
+               (f.Card(4) == kJack || (HCP >= 17 && f.Card(3) == kQueen)) && second == 'b' && NoShortSuit()) {
         f.CallStrain = 't';
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     } else if ((HCP == 18 || HCP == 19) &&
-               (IsBalanced() || (IsFiveFour() && Flat() && PartnerIsPassedHand() && second < 'h'))) {
+               (IsBalanced() || (IsFiveFour() && NoShortSuit() && PartnerIsPassedHand() && second < 'h'))) {
         f.CallStrain = 't';
     } else if (HCP >= 15 && AdjPts >= 19 && five != '0' &&
                (TwoSuiterLongSuit() != '0' || (TopOfEqualLongSuits() != '0' && HasVoid()))) {
@@ -312,7 +311,7 @@ struct InvertedMinorRebid {
         CallStrain = strain;
         Decided = true;
     }
-    i32 MinorCard(i32 k) const { return RankOf(CurSuit, k); }
+    i32 MinorCard(i32 k) const { return RankAt(CurSuit, k); }
     i32 MinorLen() const { return LenIn(AgreedStrain); }
     // Four of the minor asks for key cards.
     void AskWithFourOfMinor()
@@ -363,13 +362,13 @@ void OpenRad5RulesB(bool& decided, WideChar& strain)
     const bool trumpControl = aces >= 2 || (aces == 1 && HasTrumpKing());
     if ((HCP == 18 || HCP == 19) && IsBalanced() && !HasStopper(kSpades) && !HasStopper(kHearts)) {
         m.Bid('t', '3');
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
     } else if (AdjPts >= 20 && m.MinorCard(2) == kKing && m.MinorLen() >= 5 && aces >= 3 && IsBalanced() &&
                BothMajorsStopped() && !HasVoid()) {
         StartAceAsk(m.Decided, m.CallStrain);
     } else if ((HCP == 18 || HCP == 19) && IsBalanced() && BothMajorsStopped()) {
         m.Bid('t', '3');
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
     } else if ((HCP == 18 || HCP == 19) && IsBalanced() && HasWeakDoubletonInUnbidSuit()) {
         StopperShowingRebid(m);
     } else if (AdjPts >= 22 && aces >= 3 && !HasVoid()) {
@@ -383,7 +382,7 @@ void OpenRad5RulesB(bool& decided, WideChar& strain)
         m.Bid('t', '1');
     } else if (AdjPts >= 18 && (aces >= 3 || (m.AgreedStrain == 'd' && aces >= 2)) && IsConvOn("RKCF")) {
         m.AskWithFourOfMinor();
-    } else if (IsConvOn("RKCF") && m.MinorCard(2) >= kTen && RankOf(kSpades, 1) < kAce && RankOf(kHearts, 1) < kAce &&
+    } else if (IsConvOn("RKCF") && m.MinorCard(2) >= kTen && RankAt(kSpades, 1) < kAce && RankAt(kHearts, 1) < kAce &&
                ((m.AgreedStrain == 'd' && DiamondLen >= 5) || (m.AgreedStrain == 'c' && ClubLen >= 6) ||
                 (m.AgreedStrain == 'c' && ClubLen == 5 && IsConvOn("ACOLF"))) &&
                HCP >= 16 && AdjPts >= 19 && trumpControl) {

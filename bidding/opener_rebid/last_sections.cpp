@@ -3,16 +3,18 @@
 // answer to the opponents' take-out double and the competitive raises of
 // an agreed suit, the raise after the side's pre-empt, and six cards or
 // more in partner's suit with a strain agreed.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -24,15 +26,13 @@ namespace {
 // 1NT, the side's last call holds that contract marked doubled: it is not
 // partner's notrump, and the rebids after partner's 1NT do not apply.
 bool OneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't' && c.By != 'D' && c.By != 'Z'; }
-bool ContractIsOneNotrump() { return CLevel() == '1' && CStrain() == 't'; }
-bool Overcalled() { return OppOvercaller() != ' '; }
-bool ShortNotHonour() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
+bool ContractIsOneNotrump() { return ContractLevelChar() == '1' && ContractStrain() == 't'; }
 bool HonourSingletonIn(WideChar strain)
 {
     const i32 top = RankIn(strain, 1);
     return LenIn(strain) == 1 && top >= kJack && top <= kKing;
 }
-bool VoidIn(WideChar strain) { return IsSuitStrain(strain) && LenIn(strain) == 0; }
+bool NoCardsInStrain(WideChar strain) { return IsSuitStrain(strain) && LenIn(strain) == 0; }
 
 // A control cue bid; false when the hand has none to show.
 bool CueBidControl(RebidState& r)
@@ -48,7 +48,7 @@ bool CueBidControl(RebidState& r)
 void LongSuitAfterPartnersNotrump(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || v.LongLen < 6 || TotalPts < 16 || SideJumpBid() || v.AgreedStrain != 'b' || CLevel() > '2' ||
+    if (r.Decided || v.LongLen < 6 || TotalPts < 16 || SideJumpBid() || v.AgreedStrain != 'b' || ContractLevelChar() > '2' ||
         v.OwnLast.Strain != 't')
         return;
     r.Decided = true;
@@ -62,7 +62,7 @@ void LongSuitAfterPartnersNotrump(RebidState& r)
         MarkSideJumpBid();
         JumpBy(2);
     } else {
-        SetLevel('1');
+        SetCallLevel('1');
     }
 }
 
@@ -74,17 +74,17 @@ bool LongFirstSuitAfterOneNotrump(RebidState& r)
     if (good != 'b') {
         r.Strain = good;
         if (AdjPts >= 19) {
-            SetLevel('3');
+            SetCallLevel('3');
             MarkJumpShift(r.Strain);
         } else {
-            SetLevel('1');
+            SetCallLevel('1');
         }
         r.CallFlagWanted = true;
         r.Decided = true;
-    } else if (v.OwnFirst.Strain == 'd' && PartnerBidContract() && ContractIsOneNotrump() && ClubLen >= 4 &&
-               RankOf(kClubs, 1) >= kJack) {
+    } else if (v.OwnFirst.Strain == 'd' && PartnerHoldsContract() && ContractIsOneNotrump() && ClubLen >= 4 &&
+               RankAt(kClubs, 1) >= kJack) {
         r.Bid('c', '1');
-    } else if (CLevel() == '1' || (CLevel() == '2' && CStrain() < v.OwnFirst.Strain)) {
+    } else if (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < v.OwnFirst.Strain)) {
         r.Bid(v.OwnFirst.Strain, '1');
     }
     return true;
@@ -93,11 +93,11 @@ bool LongFirstSuitAfterOneNotrump(RebidState& r)
 bool PassesWithNewSuit(RebidState& r, WideChar found)
 {
     const RebidValues& v = r.V;
-    const bool partners = PartnerBidContract();
-    if (Overcalled() && ((RhoHasPassed() && ContractIsOneNotrump() && found > v.OwnFirst.Strain) ||
-                         (!partners && CLevel() >= '2' && found < CStrain())))
+    const bool partners = PartnerHoldsContract();
+    if (OppsOvercalled() && ((RhoHasPassed() && ContractIsOneNotrump() && found > v.OwnFirst.Strain) ||
+                         (!partners && ContractLevelChar() >= '2' && found < ContractStrain())))
         return true;
-    if (v.OppSecond.By != ' ' && CLevel() == '2' && found < CStrain()) return true;
+    if (v.OppSecond.By != ' ' && ContractLevelChar() == '2' && found < ContractStrain()) return true;
     return false;
 }
 
@@ -121,9 +121,9 @@ void NewSuitAfterOneNotrump(RebidState& r)
     }
     const bool afterNegativeDouble = NegDoubler != ' ' && OppMadeTakeoutDbl() && v.OppFirst.Strain < 'h' &&
                                      (v.OppSecond.Strain == 'h' || v.OppSecond.Strain == 's') && found != OtherMajor();
-    const bool theyCompete = Overcalled() && !RhoHasPassed() &&
-                             ((CLevel() == '2' && CStrain() != 't' && found > v.OwnFirst.Strain) ||
-                              (!PartnerBidContract() && CLevel() >= '2' && v.SideMark)) &&
+    const bool theyCompete = OppsOvercalled() && !RhoHasPassed() &&
+                             ((ContractLevelChar() == '2' && ContractStrain() != 't' && found > v.OwnFirst.Strain) ||
+                              (!PartnerHoldsContract() && ContractLevelChar() >= '2' && v.SideMark)) &&
                              HCP < 13;
     if (afterNegativeDouble || theyCompete) r.PassAtOnce();
 }
@@ -133,7 +133,7 @@ void UnbalancedAfterOneNotrump(RebidState& r)
     const RebidValues& v = r.V;
     if (r.Decided || TotalPts < 13 || TotalPts > 15 || !OneNotrump(v.OwnLast)) return;
     if (!IsNot5332() || !IsNot4333() || !IsNot4432()) return;
-    if (v.OppSecond.By != ' ' && CLevel() >= '3') {
+    if (v.OppSecond.By != ' ' && ContractLevelChar() >= '3') {
         r.PassAtOnce();
         return;
     }
@@ -152,7 +152,7 @@ bool TheirOnlyCallIsADouble(const RebidValues& v)
 void AfterTheirTakeoutDouble(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!r.Decided && CLevel() <= '2' && v.AgreedStrain != 'b' && HCP >= 17 && TheirOnlyCallIsADouble(v) &&
+    if (!r.Decided && ContractLevelChar() <= '2' && v.AgreedStrain != 'b' && HCP >= 17 && TheirOnlyCallIsADouble(v) &&
         !InvertedMinorRaiseAgreed() && IsBalanced()) {
         r.Bid('t', '1');
         return;
@@ -164,62 +164,62 @@ void AfterTheirTakeoutDouble(RebidState& r)
 
 bool BelowGameInAgreed(const RebidValues& v)
 {
-    return CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.AgreedStrain);
+    return ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain);
 }
 
 void OvercallerRaisesAgreedMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || PartnerBidContract() || !IsOvercaller() || AdjPts < 18 || SideJumpBid() || OppJumpBid()) return;
+    if (r.Decided || PartnerHoldsContract() || !IsOvercaller() || AdjPts < 18 || SideJumpBid() || OppJumpBid()) return;
     if (!IsMajorStrain(v.AgreedStrain) || !BelowGameInAgreed(v)) return;
     r.Bid(v.AgreedStrain, OppAgreedSuit() != 'b' || AdjPts >= 19 ? '4' : '1');
 }
 
-bool GoodLastSuit() { return RankOf(CurSuit, 1) >= kJack || HandSuitLen(CurSuit) >= 6; }
+bool GoodLastSuit() { return RankAt(CurSuit, 1) >= kJack || HandSuitLen(CurSuit) >= 6; }
 bool TheirContractUndoubled() { return !ContractDoubled() && Auction.Contract.By != BidLetter; }
 
 void GameInAgreed(RebidState& r)
 {
     r.Strain = r.V.AgreedStrain;
-    SetLevel('4');
+    SetCallLevel('4');
     MarkSideJumpBid();
 }
 
 void StrongRaiseOfAgreedSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || PartnerBidContract() || AdjPts < 19 || SideJumpBid() || v.AgreedStrain == 'b' || !BelowGameInAgreed(v))
+    if (r.Decided || PartnerHoldsContract() || AdjPts < 19 || SideJumpBid() || v.AgreedStrain == 'b' || !BelowGameInAgreed(v))
         return;
-    SetLevel(OppAgreedSuit() != 'b' ? '4' : '1');
+    SetCallLevel(OppAgreedSuit() != 'b' ? '4' : '1');
     r.Decided = true;
     const i32 inTheirs = LenIn(v.OppLastStrain);
     const bool singletonHonourInTheirs = AdjPts <= 19 && HonourSingletonIn(v.OppFirst.Strain);
-    if (CLevel() == '3' && IsMajorStrain(v.AgreedStrain) && GoodLastSuit() && v.OwnLast.Level == '2' &&
+    if (ContractLevelChar() == '3' && IsMajorStrain(v.AgreedStrain) && GoodLastSuit() && v.OwnLast.Level == '2' &&
         PartnerIsPassedHand()) {
         GameInAgreed(r);
     } else if (OppAgreedSuit() != 'b' && GoodLastSuit() && v.OwnLast.Level == '2' && v.AgreedStrain == v.OwnLast.Strain &&
-               CLevel() < '3' && (inTheirs <= 2 || (inTheirs == 3 && StopsOppSuit(true)))) {
+               ContractLevelChar() < '3' && (inTheirs <= 2 || (inTheirs == 3 && StopsOppSuit(true)))) {
         GameInAgreed(r);
     } else if (SuitOfLength(0) == v.OppLastStrain && v.OwnLast.Level >= '3' && v.LongLen >= 5 && v.LongSuit == CurSuit &&
-               RankOf(v.LongSuit, 2) >= kJack &&
+               RankAt(v.LongSuit, 2) >= kJack &&
                ((CountAces() >= 2 && v.AgreedStrain > 'c') || CountAces() >= 3) && CueBidControl(r)) {
         // the control cue bid is the call
-    } else if (CLevel() == '3' && TheirContractUndoubled() && v.OppLastStrain != ' ' && inTheirs <= 2 &&
+    } else if (ContractLevelChar() == '3' && TheirContractUndoubled() && v.OppLastStrain != ' ' && inTheirs <= 2 &&
                IsMajorStrain(v.AgreedStrain) &&
                !(AdjPts <= 19 && HasSingleton() && HasSingletonKQJ() && SuitOfLength(1) == v.OppFirst.Strain)) {
         GameInAgreed(r);
-    } else if (CLevel() == '3' && TheirContractUndoubled() && v.AgreedStrain == v.OwnLast.Strain &&
+    } else if (ContractLevelChar() == '3' && TheirContractUndoubled() && v.AgreedStrain == v.OwnLast.Strain &&
                IsMinorStrain(v.AgreedStrain) && OppAgreedSuit() >= 'h' && OppJumpBid() && PartnerIsPassedHand() &&
                inTheirs <= 2 && !singletonHonourInTheirs) {
         r.Strain = v.AgreedStrain;
-        SetLevel('5');
+        SetCallLevel('5');
     } else if (Prefs.Advanced && v.OwnLast.Level == '3' && v.OwnLast.Level > v.OppFirst.Level && v.OppLastStrain != ' ' &&
                v.OwnLast.Strain == v.OppFirst.Strain && AdjPts >= 21 && TheirContractUndoubled() && HasVoid() &&
-               IsMajorStrain(v.AgreedStrain) && CountAces() >= 2 && v.LongLen >= 6 && RankOf(v.LongSuit, 1) >= kKing &&
-               RankOf(v.LongSuit, 3) >= kEight && FirstDoubletonSuit() != '0' &&
+               IsMajorStrain(v.AgreedStrain) && CountAces() >= 2 && v.LongLen >= 6 && RankAt(v.LongSuit, 1) >= kKing &&
+               RankAt(v.LongSuit, 3) >= kEight && FirstDoubletonSuit() != '0' &&
                RankIn(FirstDoubletonSuit(), 2) >= kQueen) {
         r.Strain = v.AgreedStrain;
-        SetLevel('6');
+        SetCallLevel('6');
     } else {
         r.Strain = v.AgreedStrain;
     }
@@ -242,7 +242,7 @@ bool SixCardFitRules(RebidState& r)
     const RebidValues& v = r.V;
     const WideChar other = OtherFiveCardSuit();
     if (v.OppLastStrain == ' ' && !Prefs.Advanced && (!IsConvOn("VelInvMinorR") || v.OwnLast.Strain >= 'h') &&
-        SideJumpBid() && (CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())) && (ShortNotHonour() || AdjPts >= 19) &&
+        SideJumpBid() && (CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())) && (VoidOrSmallSingleton() || AdjPts >= 19) &&
         CueBidControl(r))
         return true;
     const bool otherMajorOverDouble = OppMadeTakeoutDbl() && ((v.OwnFirst.Strain == 'h' && other == 's') ||
@@ -260,7 +260,7 @@ bool SixCardFitRules(RebidState& r)
         return true;
     }
     const WideChar biddable = NewBiddableSuit();
-    if (PartnerBidContract() && CLevel() <= '2' && biddable != 'b' && biddable < CStrain() && v.LongLen >= 6 &&
+    if (PartnerHoldsContract() && ContractLevelChar() <= '2' && biddable != 'b' && biddable < ContractStrain() && v.LongLen >= 6 &&
         LongScore(v) >= 10) {
         r.Strain = biddable;
         return true;
@@ -272,24 +272,24 @@ void RaiseWithSixInPartnersSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
     r.Strain = v.OwnLast.Strain;
-    const bool partners = PartnerBidContract();
+    const bool partners = PartnerHoldsContract();
     if (AdjPts >= 18 && v.OppLastStrain != ' ' && !OppMadeTakeoutDbl() && HandSuitLen(OppFirstBidSuit()) <= 1 &&
-        (v.AgreedStrain > CStrain() || (partners && CLevel() == '3' && IsMinorStrain(CStrain()))) && !SideJumpBid()) {
+        (v.AgreedStrain > ContractStrain() || (partners && ContractLevelChar() == '3' && IsMinorStrain(ContractStrain()))) && !SideJumpBid()) {
         MarkSideJumpBid();
         JumpBy(partners ? 2 : 1);
-    } else if (AdjPts >= 19 && v.OppLastStrain == ' ' && OppMadeTakeoutDbl() && partners && CLevel() == '2' &&
-               IsMajorStrain(CStrain()) && !SideJumpBid() && v.LongLen >= 6 &&
+    } else if (AdjPts >= 19 && v.OppLastStrain == ' ' && OppMadeTakeoutDbl() && partners && ContractLevelChar() == '2' &&
+               IsMajorStrain(ContractStrain()) && !SideJumpBid() && v.LongLen >= 6 &&
                ((v.LongSuit == kSpades && HasStopper(kHearts)) || (v.LongSuit == kHearts && HasStopper(kSpades)))) {
         MarkSideJumpBid();
-        SetLevel('4');
-    } else if (AdjPts >= 17 && LhoIsPassedHand() && Overcalled() && StopsOppSuit(true) && !partners && CLevel() == '2' &&
-               !SideJumpBid() && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && ShortNotHonour()) {
+        SetCallLevel('4');
+    } else if (AdjPts >= 17 && LhoIsPassedHand() && OppsOvercalled() && StopsOppSuit(true) && !partners && ContractLevelChar() == '2' &&
+               !SideJumpBid() && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && VoidOrSmallSingleton()) {
         MarkSideJumpBid();
-        SetLevel('4');
+        SetCallLevel('4');
     } else if (IsMinorSuit(v.LongSuit) && IsMinorStrain(v.AgreedStrain) && SideAgreedSuitNum() == v.LongSuit &&
-               (OppAgreedSuit() == 'b' || VoidIn(v.OppFirst.Strain)) && RankOf(v.LongSuit, 2) >= kTen && CLevel() < '5' &&
+               (OppAgreedSuit() == 'b' || NoCardsInStrain(v.OppFirst.Strain)) && RankAt(v.LongSuit, 2) >= kTen && ContractLevelChar() < '5' &&
                (v.LongSuit == kDiamonds || v.LongLen >= 7 || !IsConvOn("ACOLF"))) {
-        SetLevel('5');
+        SetCallLevel('5');
     }
 }
 
@@ -297,9 +297,9 @@ void SixInPartnersSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.LastSuitLen < 6 || v.AgreedStrain == 'b' || v.OwnLast.By == BidLetter || AdjPts < 17 ||
-        CLevel() > '3')
+        ContractLevelChar() > '3')
         return;
-    SetLevel('1');
+    SetCallLevel('1');
     if (!SixCardFitRules(r)) RaiseWithSixInPartnersSuit(r);
     r.Decided = true;
 }

@@ -2,11 +2,12 @@
 // every other seat is a passed hand, the weak notrump overcaller's pass,
 // and the decider's end: the hand-over to the later rule sets, the making
 // of the call and the side's records.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/third_call_fallback.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/third_call_fallback.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -14,7 +15,7 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
@@ -23,18 +24,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
 const WideChar& CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-bool OwnContract() { return Auction.Contract.By == BidLetter; }
 bool OthersAllPassed() { return LhoIsPassedHand() && RhoIsPassedHand() && PartnerIsPassedHand(); }
-bool BidderIsIntervener() { return Intervener == BidLetter; }
-bool AcesForSlam() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
-bool ShortnessWithoutHonour() { return HasSingleton() && !HasSingletonKQJ(); }
 
 void Bid(ThirdCallState& s, WideChar strain, WideChar level)
 {
@@ -42,8 +41,6 @@ void Bid(ThirdCallState& s, WideChar strain, WideChar level)
     s.CallStrain = strain;
     s.Decided = true;
 }
-
-
 
 void DoubleNow(ThirdCallState& s)
 {
@@ -66,7 +63,7 @@ bool RebidOwnSuitOverPasses(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (s.Decided || !BidderIsIntervener() || SideOvercaller() != BidLetter || AdjPts < 16) return false;
-    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(v.LastSuitNum, 1) >= kJack))) return false;
+    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(v.LastSuitNum, 1) >= kJack))) return false;
     if (!OthersAllPassed()) return false;
     Bid(s, v.OwnLast.Strain, '1');
     SetSideAgreedSuit(s.CallStrain);
@@ -134,7 +131,7 @@ bool NotrumpOnAgreedMinor(ThirdCallState& s)
     const RebidValues& v = s.V;
     const bool inverted = IsConvOn("VelInvMinorR");
     if (!((inverted && CLevel() == '3' && SideJumpBid()) || (!inverted && CLevel() == '2'))) return false;
-    if (HCP < 18 || !IsMinorStrain(v.AgreedStrain) || !PartnerBidContract() || v.OppFirst.By != ' ') return false;
+    if (HCP < 18 || !IsMinorStrain(v.AgreedStrain) || !PartnerHoldsContract() || v.OppFirst.By != ' ') return false;
     if (!IsBalanced() || CountStoppedSuits(true) != 4) return false;
     BidNoLevel(s, 't');
     if (CLevel() == '2') {
@@ -167,27 +164,27 @@ void AgreedMajorWithSlamValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const bool blackwood = IsConvOn("BlackWoodF");
-    const bool aceAskShape = (blackwood && ShortnessWithoutHonour()) ||
-                             (IsConvOn("GerberF") && (HasVoid() || ShortnessWithoutHonour()));
-    if (aceAskShape && AdjPts >= 22 && AcesForSlam() && RankOf(v.LastSuitNum, 1) >= kQueen &&
+    const bool aceAskShape = (blackwood && HasSingletonNotHonour()) ||
+                             (IsConvOn("GerberF") && (HasVoid() || HasSingletonNotHonour()));
+    if (aceAskShape && AdjPts >= 22 && AcesForSlamWithTrumpKing() && RankAt(v.LastSuitNum, 1) >= kQueen &&
         (TotalPts >= 22 || !PartnerIsPassedHand() || !HasSideSuitWithoutTwoHonours())) {
         StartAceAsk(s.Decided, s.CallStrain);
         return;
     }
     const i32 aces = CountAces();
-    const bool voidOutside = SuitOfLength(0) != v.OwnLast.Strain && aces == 2 && RankOf(v.LastSuitNum, 1) != kAce;
+    const bool voidOutside = SuitOfLength(0) != v.OwnLast.Strain && aces == 2 && RankAt(v.LastSuitNum, 1) != kAce;
     if (Prefs.Advanced && AdjPts >= 19 && HasVoid() && (voidOutside || aces == 3) && PartnerIsPassedHand() &&
         PartnerJumpShifted() && !IsConvOn("DruryF")) {
         Bid(s, v.AgreedStrain, '6');
         return;
     }
-    if (CLevel() == '2' || (CLevel() == '3' && CStrain() < v.AgreedStrain)) {
+    if (CLevel() == '2' || (CLevel() == '3' && ContractStrain() < v.AgreedStrain)) {
         Bid(s, v.AgreedStrain, '4');
-        if (v.AgreedStrain == CStrain()) MarkSideJumpBid();
+        if (v.AgreedStrain == ContractStrain()) MarkSideJumpBid();
         return;
     }
-    if (blackwood && (HasSingleton() || HasVoid()) && !HasSingletonKQJ() && AdjPts >= 21 && AcesForSlam() &&
-        RankOf(v.LastSuitNum, 1) >= kQueen && SideJumpBid() && !IsConvOn("LmtRF")) {
+    if (blackwood && (HasSingleton() || HasVoid()) && !HasSingletonKQJ() && AdjPts >= 21 && AcesForSlamWithTrumpKing() &&
+        RankAt(v.LastSuitNum, 1) >= kQueen && SideJumpBid() && !IsConvOn("LmtRF")) {
         const WideChar cue = AceControlCueBid();
         if (cue != '0') {
             BidNoLevel(s, cue);
@@ -199,12 +196,12 @@ void AgreedMajorWithSlamValues(ThirdCallState& s)
     }
     TCallRec second;
     SideSecondBid(second);
-    if (CLevel() == '4' && CStrain() > v.AgreedStrain && second.Level < '3' && AdjPts <= 20) {
+    if (CLevel() == '4' && ContractStrain() > v.AgreedStrain && second.Level < '3' && AdjPts <= 20) {
         DoubleNow(s);
         return;
     }
     if (v.LastSuitLen >= 6 && AdjPts >= 21 && v.OwnLast.Level == '3' && IsEnemyConvOn("weak_OvercallF") &&
-        blackwood && ShortnessWithoutHonour() && SuitOfLength(1) == v.OppLastStrain && aces >= 2 &&
+        blackwood && HasSingletonNotHonour() && SuitOfLength(1) == v.OppLastStrain && aces >= 2 &&
         OthersAllPassed() && (TotalPts >= 22 || !HasSideSuitWithoutTwoHonours()) && !AceAskUnsuitable()) {
         StartAceAsk(s.Decided, s.CallStrain);
         return;
@@ -234,8 +231,8 @@ void AgreedSuitWithValues(ThirdCallState& s)
         return;
     }
     if (IsGameReached() || (AdjPts < 17 && CLevel() == '2')) {
-        const bool ownStrain = v.AgreedStrain == CStrain();
-        const bool theirFive = CLevel() == '5' && !PartnerBidContract() && AdjPts < 19;
+        const bool ownStrain = v.AgreedStrain == ContractStrain();
+        const bool theirFive = CLevel() == '5' && !PartnerHoldsContract() && AdjPts < 19;
         if (PartnerIsPassedHand() && (ownStrain || theirFive)) {
             PassNow(s);
             return;
@@ -294,11 +291,11 @@ void OwnLongSuitRebid(ThirdCallState& s)
         return;
     }
     if (v.LongLen >= 6 && TotalPts >= 23 && v.LastSuitLen == 3 && (HasVoid() || HasSingleton()) &&
-        SecondSuitChar() == 'b' && PartnerBidContract() && CLevel() == '1' && IsConvOn("SplinterF") &&
-        CountAces() >= 3 && RankOf(v.LastSuitNum, 3) >= kJack) {
+        SecondSuitChar() == 'b' && PartnerHoldsContract() && CLevel() == '1' && IsConvOn("SplinterF") &&
+        CountAces() >= 3 && RankAt(v.LastSuitNum, 3) >= kJack) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         s.CallStrain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
-        Auction.NewLevel = CStrain() >= s.CallStrain ? '4' : '3';
+        Auction.NewLevel = ContractStrain() >= s.CallStrain ? '4' : '3';
         SplinterBid.Bidder = BidLetter;
         SplinterBid.Strain = s.CallStrain;
         if (Prefs.ASplintB) SplinterAlert = true;
@@ -313,9 +310,9 @@ void OwnLongSuitRebid(ThirdCallState& s)
         return;
     }
     const WideChar second = SecondSuitChar();
-    if (TotalPts >= 19 && v.LongLen < 6 && second != 'b' && PartnerBidContract() && CLevel() == '1') {
+    if (TotalPts >= 19 && v.LongLen < 6 && second != 'b' && PartnerHoldsContract() && CLevel() == '1') {
         s.CallStrain = second;
-        Auction.NewLevel = CStrain() < second ? '2' : '3';
+        Auction.NewLevel = ContractStrain() < second ? '2' : '3';
         MarkJumpShift(s.CallStrain);
         SetSideFlag(true);
         s.Decided = true;
@@ -323,7 +320,7 @@ void OwnLongSuitRebid(ThirdCallState& s)
     }
     const WideChar reverse = NewFourCardSuit();
     if (TotalPts >= 17 && v.LongLen < 6 && reverse != 'b' && reverse > v.OwnFirst.Strain &&
-        (CLevel() == '1' || (CLevel() == '2' && CStrain() < v.LongLetter))) {
+        (CLevel() == '1' || (CLevel() == '2' && ContractStrain() < v.LongLetter))) {
         s.CallStrain = reverse;
         TCallRec ownSecond;
         SideSecondBid(ownSecond);
@@ -350,8 +347,6 @@ bool NotrumpJumpByRange(ThirdCallState& s)
 
 // ---- The rules reached when the hand has no strictly longest suit to
 // rebid at the one level; each one that fires decides or passes.
-bool PartnerShown(const TCallRec& c) { return c.By == PartnerLetter(); }
-bool IsOneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
 i32 QualitySum(const RebidValues& v) { return LongScore(v); }
 
 bool NotrumpWithBothMajorsAfterMinors(ThirdCallState& s)
@@ -407,7 +402,7 @@ bool NotrumpOverPartnersNotrump(ThirdCallState& s)
 bool NotrumpOverPartnersMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() > '2' || !PartnerShown(v.OwnLast) || v.LastSuitLen >= 4 || !IsBalanced() || TotalPts < 13) return false;
+    if (CLevel() > '2' || !MadeByPartner(v.OwnLast) || v.LastSuitLen >= 4 || !IsBalanced() || TotalPts < 13) return false;
     if (v.OwnLast.Strain > 'd') return false;
     Bid(s, 't', '1');
     return true;
@@ -416,7 +411,7 @@ bool NotrumpOverPartnersMinor(ThirdCallState& s)
 bool NotrumpWithLongMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '2' || !PartnerShown(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 13) return false;
+    if (CLevel() != '2' || !MadeByPartner(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 13) return false;
     if (v.LongLen > 6 || !IsMinorSuit(v.LongSuit)) return false;
     Bid(s, 't', '1');
     return true;
@@ -425,9 +420,9 @@ bool NotrumpWithLongMinor(ThirdCallState& s)
 bool NotrumpWithoutGoodLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '2' || !PartnerShown(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 15) return false;
+    if (CLevel() != '2' || !MadeByPartner(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 15) return false;
     // With two suits equally long there is no long suit to look at.
-    if (!(v.LongSuit == 0 || (RankOf(v.LongSuit, 3) < kJack && v.LongLen <= 6))) return false;
+    if (!(v.LongSuit == 0 || (RankAt(v.LongSuit, 3) < kJack && v.LongLen <= 6))) return false;
     Bid(s, 't', '1');
     return true;
 }
@@ -435,7 +430,7 @@ bool NotrumpWithoutGoodLongSuit(ThirdCallState& s)
 bool GerberWithLongSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OppLastStrain != ' ' || CLevel() != '2' || !PartnerShown(v.OwnLast) || v.OwnLast.Strain != 't') return false;
+    if (v.OppLastStrain != ' ' || CLevel() != '2' || !MadeByPartner(v.OwnLast) || v.OwnLast.Strain != 't') return false;
     if (v.LongLen < 7 || QualitySum(v) < 11 || AdjPts < 21 || CountAces() < 2) return false;
     SwitchSideToGerber();
     StartAceAsk(s.Decided, s.CallStrain);
@@ -445,9 +440,9 @@ bool GerberWithLongSuit(ThirdCallState& s)
 bool LongMajorOverPartnersNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '2' || !PartnerShown(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 13) return false;
+    if (CLevel() != '2' || !MadeByPartner(v.OwnLast) || v.OwnLast.Strain != 't' || TotalPts < 13) return false;
     if (v.LongLen < 6 || v.LongSuit >= 3) return false;
-    const bool game = (HasVoid() || HasSingleton()) && RankOf(v.LongSuit, 3) >= kJack;
+    const bool game = (HasVoid() || HasSingleton()) && RankAt(v.LongSuit, 3) >= kJack;
     Bid(s, v.LongLetter, game ? '4' : '1');
     return true;
 }
@@ -455,9 +450,9 @@ bool LongMajorOverPartnersNotrump(ThirdCallState& s)
 bool NewSuitBelowOwnAfterOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsOneNotrump(v.OwnLast) || CLevel() > '2' || OwnContract() || PartnerBidContract()) return false;
+    if (!IsOneNotrump(v.OwnLast) || CLevel() > '2' || BidderHoldsContract() || PartnerHoldsContract()) return false;
     const WideChar suit = NewBiddableSuit();
-    if (suit == 'b' || suit <= CStrain() || suit >= v.OwnFirst.Strain) return false;
+    if (suit == 'b' || suit <= ContractStrain() || suit >= v.OwnFirst.Strain) return false;
     Bid(s, suit, '1');
     return true;
 }
@@ -479,7 +474,7 @@ bool NotrumpWithAllSuitsStopped(ThirdCallState& s)
 bool GameInLongMajorAfterNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.Strain != 't' || v.LongSuit > 2 || v.LongLen < 7 || RankOf(v.LongSuit, 3) != kQueen) return false;
+    if (v.OwnLast.Strain != 't' || v.LongSuit > 2 || v.LongLen < 7 || RankAt(v.LongSuit, 3) != kQueen) return false;
     if (AdjPts < 20) return false;
     Bid(s, v.LongLetter, '4');
     return true;
@@ -518,7 +513,7 @@ bool NewSuitOverTheirTwoLevelBid(ThirdCallState& s)
 bool GameInLongMajorOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 20 || HCP >= 19 || !IsOneNotrump(v.OwnLast) || !PartnerBidContract() || CLevel() != '1') return false;
+    if (AdjPts < 20 || HCP >= 19 || !IsOneNotrump(v.OwnLast) || !PartnerHoldsContract() || CLevel() != '1') return false;
     if (v.LongLen < 6 || v.LongSuit > 2 || QualitySum(v) < 10) return false;
     Bid(s, v.LongLetter, '4');
     return true;
@@ -556,7 +551,7 @@ void NotrumpWithTheirSuitStopped(ThirdCallState& s)
 bool NotrumpOverTheirBid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.LongLen >= 7 || v.LastSuitLen >= 4 || !PartnerShown(v.OwnLast)) return false;
+    if (v.AgreedStrain != 'b' || v.LongLen >= 7 || v.LastSuitLen >= 4 || !MadeByPartner(v.OwnLast)) return false;
     const WideChar by = Auction.Contract.By;
     if (CLevel() > '3' || by == PartnerLetter() || by == 'D' || by == BidLetter || HCP < 19) return false;
     if (v.OwnLast.Strain >= 'h' || v.OwnLast.Strain >= v.OppFirst.Strain || HasVoid() || !StopsOppSuit(true))
@@ -568,8 +563,8 @@ bool NotrumpOverTheirBid(ThirdCallState& s)
 bool NotrumpOverPartnersBid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.LongLen >= 7 || v.LastSuitLen >= 4 || !PartnerShown(v.OwnLast)) return false;
-    if (!PartnerBidContract() || CLevel() > '3' || HCP < 19 || HasVoid() || HasSingleton()) return false;
+    if (v.AgreedStrain != 'b' || v.LongLen >= 7 || v.LastSuitLen >= 4 || !MadeByPartner(v.OwnLast)) return false;
+    if (!PartnerHoldsContract() || CLevel() > '3' || HCP < 19 || HasVoid() || HasSingleton()) return false;
     if (!StopsOppSuit(true) || OppOvercaller() == ' ' || s.SuitsToStop != 2 || s.StoppersHeld != 2) return false;
     NotrumpWithTheirSuitStopped(s);
     return true;
@@ -579,7 +574,7 @@ bool JumpInLongSuitOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.LongLen < 6 || QualitySum(v) < 10 || v.OppFirst.By != ' ') return false;
-    if (!PartnerShown(v.OwnLast) || !PartnerBidContract() || CLevel() != '1' || CStrain() != 't' || HCP < 16)
+    if (!MadeByPartner(v.OwnLast) || !PartnerHoldsContract() || CLevel() != '1' || ContractStrain() != 't' || HCP < 16)
         return false;
     Bid(s, v.LongLetter, '3');
     MarkSideJumpBid();
@@ -590,8 +585,8 @@ bool JumpInLongSuitOverTheirFit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.LongLen < 5 || v.LastSuitLen >= 2 || OppAgreedSuit() == 'b') return false;
-    if (CStrain() == v.LongLetter || HCP < 19 || !PartnerShown(v.OwnLast)) return false;
-    if (CLevel() != '2' || CStrain() >= 'h' || PartnerBidContract() || ContractDoubled() || !StopsOppSuit(true))
+    if (ContractStrain() == v.LongLetter || HCP < 19 || !MadeByPartner(v.OwnLast)) return false;
+    if (CLevel() != '2' || ContractStrain() >= 'h' || PartnerHoldsContract() || ContractDoubled() || !StopsOppSuit(true))
         return false;
     Bid(s, v.LongLetter, '3');
     MarkSideJumpBid();
@@ -602,7 +597,7 @@ bool LongMajorOverPartnersMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.AgreedStrain != 'b' || v.LongLen < 5 || v.LastSuitLen >= 2 || v.LongLetter < 'h') return false;
-    if (!PartnerBidContract() || CLevel() >= '3' || v.OwnLast.Strain > 'd' || v.OppSecond.By != ' ') return false;
+    if (!PartnerHoldsContract() || CLevel() >= '3' || v.OwnLast.Strain > 'd' || v.OppSecond.By != ' ') return false;
     if (!BidderIsIntervener() || !PartnerIsPassedHand()) return false;
     BidNoLevel(s, v.LongLetter);
     if (HCP >= 19 && HCP <= 21) {
@@ -617,8 +612,8 @@ bool LongMajorOverPartnersMinor(ThirdCallState& s)
 bool JumpInLongMajorOverOneNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain != 'b' || v.LongLen < 6 || v.LongLetter < 'h' || !PartnerBidContract()) return false;
-    if (CLevel() != '1' || CStrain() != 't' || v.OppFirst.By != ' ' || !BidderIsIntervener()) return false;
+    if (v.AgreedStrain != 'b' || v.LongLen < 6 || v.LongLetter < 'h' || !PartnerHoldsContract()) return false;
+    if (CLevel() != '1' || ContractStrain() != 't' || v.OppFirst.By != ' ' || !BidderIsIntervener()) return false;
     if (!PartnerIsPassedHand() || HCP < 16) return false;
     Bid(s, v.LongLetter, '3');
     MarkSideJumpBid();
@@ -629,7 +624,7 @@ bool RaiseAfterPassedPartnersJumpShift(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.LongLen >= 7 || v.LongLetter == v.OwnLast.Strain || v.LongLetter >= 'h') return false;
-    if (!PartnerJumpShifted() || !PartnerIsPassedHand() || !PartnerBidContract() || CLevel() != '2') return false;
+    if (!PartnerJumpShifted() || !PartnerIsPassedHand() || !PartnerHoldsContract() || CLevel() != '2') return false;
     if (v.OwnLast.Strain < 'h' || v.LastSuitLen < 3 || v.OppFirst.By != ' ' || !BidderIsIntervener()) return false;
     if (AdjPts < 16) return false;
     Bid(s, v.OwnLast.Strain, '3');
@@ -640,7 +635,7 @@ bool RaiseAfterPassedPartnersJumpShift(ThirdCallState& s)
 void LoneOvercallerCalls(ThirdCallState& s)
 {
     if (LoneOvercallerOpeningRules(s)) return;
-    using Rule = bool (*)(ThirdCallState&);
+    using Rule = RuleOf<ThirdCallState>;
     static constexpr Rule kFirstRules[] = {RaiseOrJumpInPartnersMajor, NotrumpOnAgreedMinor, LimitRaiseAccepted,
                                            AfterOwnJumpShift,          AgreedSuitWithStrength, RaisePartnersMajor,
                                            RebidAgreedMinorOverTheirFit};

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -16,18 +18,10 @@ void AroundDoublesSections(ThirdCallState& s);
 
 namespace minimum_block {
 
-WideChar CLevel();
-WideChar CStrain();
-WideChar CBy();
-bool PartnersContract();
-bool BiddersContract();
-bool IsOvercaller();
-bool IsSuitLetter(WideChar s);
 TCallRec OwnSecond();  // the side's second bid
 void Decide(ThirdCallState& s, WideChar strain);
 void DecideAt(ThirdCallState& s, WideChar strain, WideChar level);
 void DecideAgreed(ThirdCallState& s, WideChar strain);  // decides and records the agreed suit
-void PassCounted(ThirdCallState& s);
 // The opponents' first bid is a suit of which the hand holds at most `most` cards.
 bool ShortInTheirFirstSuit(const RebidValues& v, i32 most);
 

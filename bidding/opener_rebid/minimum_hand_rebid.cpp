@@ -1,19 +1,19 @@
 // The rebid of an opener with at most 15 total points: the hand-backs and
 // the six-card and second-suit rebids, the rebids in partner's suit with a
 // fit and without one, and the rebids after partner's notrump or pass.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
@@ -21,6 +21,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -54,10 +56,6 @@ struct MinimumState {
     }
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
-bool IsOvercaller() { return SideOvercaller() == BidLetter; }
 bool PartnerMadeLast(const MinimumValues& v) { return v.OwnLast.By == PartnerLetter(); }
 
 void Load(MinimumValues& v)
@@ -88,7 +86,7 @@ WideChar CheapestFourCardSuitAbove()
     TCallRec first;
     SideFirstBid(first);
     for (WideChar s : {'c', 'd', 'h', 's'})
-        if (s != first.Strain && s > CStrain() && LenIn(s) >= 4) return s;
+        if (s != first.Strain && s > ContractStrain() && LenIn(s) >= 4) return s;
     return 'b';
 }
 
@@ -98,7 +96,7 @@ bool OvercallerDoubles(MinimumState& m)
     const MinimumValues& v = m.V;
     if (m.Decided || TotalPts < 12 || v.SideMark || !IsOvercaller() || v.AgreedStrain != 'b' || !PartnerMadeLast(v))
         return false;
-    if (CLevel() < '3' || !(v.LongSuit == 0 || v.LongLen < 6) || !StopsOppSuit(true) || PartnerBidContract()) return false;
+    if (ContractLevelChar() < '3' || !(v.LongSuit == 0 || v.LongLen < 6) || !StopsOppSuit(true) || PartnerHoldsContract()) return false;
     if (!OppFirstBidByRHO() || !LhoIsPassedHand() || TopOfEqualLongSuits() != '0') return false;
     MarkPenaltyDbl();
     MakeDoubleCall();
@@ -118,37 +116,37 @@ void FirstSection(MinimumState& m)
     const bool oppJump = (OppJumpBid() || (OppJumpShifted() && (WeakJumpOvercaller == ' ' ||
                                                                 WeakJumpOvercaller == PartnerLetter() ||
                                                                 WeakJumpOvercaller == BidLetter))) &&
-                         CLevel() >= '3';
-    const bool overcallerThree = IsOvercaller() && CLevel() == '3' && v.AgreedStrain == 'b' && !PartnerJumpShifted() &&
-                                 (v.LastSuitLen < 3 || PartnerBidContract() || ContractDoubled() ||
+                         ContractLevelChar() >= '3';
+    const bool overcallerThree = IsOvercaller() && ContractLevelChar() == '3' && v.AgreedStrain == 'b' && !PartnerJumpShifted() &&
+                                 (v.LastSuitLen < 3 || PartnerHoldsContract() || ContractDoubled() ||
                                   !PartnerIsPassedHand() || AdjPts < 14);
-    if (!v.SideMark && ((IsOvercaller() && CLevel() >= '4') || overcallerThree || oppJump)) {
+    if (!v.SideMark && ((IsOvercaller() && ContractLevelChar() >= '4') || overcallerThree || oppJump)) {
         m.MinPassF = true;
         return;
     }
-    if (v.FirstSuitLen == 6 && CLevel() <= '2' && IsMinorSuit(v.LongSuit) && !IsOvercaller() && v.OppFirst.Level != ' ' &&
-        v.OwnLast.Strain >= 'h' && (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(m.PartnerSuit, 1) >= kJack))) {
+    if (v.FirstSuitLen == 6 && ContractLevelChar() <= '2' && IsMinorSuit(v.LongSuit) && !IsOvercaller() && v.OppFirst.Level != ' ' &&
+        v.OwnLast.Strain >= 'h' && (v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(m.PartnerSuit, 1) >= kJack))) {
         m.Agree(v.OwnLast.Strain);
         return;
     }
-    if (OppOpenedWeakTwo() && v.OppFirst.Strain != 'c' && !IsGameReached() && PartnerBidContract() &&
+    if (OppOpenedWeakTwo() && v.OppFirst.Strain != 'c' && !IsGameReached() && PartnerHoldsContract() &&
         IsMajorStrain(v.AgreedStrain) && v.LongLen >= 6 && AdjPts >= 13) {
         m.Choose(v.AgreedStrain);
         return;
     }
-    if (OppOpenedWeakTwo() && CLevel() >= '3' && PartnerBidContract() && v.AgreedStrain != 'b') {
+    if (OppOpenedWeakTwo() && ContractLevelChar() >= '3' && PartnerHoldsContract() && v.AgreedStrain != 'b') {
         m.MinPassF = true;
         return;
     }
     const WideChar otherFive = OtherFiveCardSuit();
     if (TopOfEqualLongSuits() != '0' && IsMinorStrain(v.AgreedStrain) && AdjPts >= 19 && !IsGameReached() &&
-        PartnerBidContract() && (v.OppLastStrain == ' ' || (OppOvercaller() != ' ' && v.OppFirst.Level <= '2')) &&
+        PartnerHoldsContract() && (v.OppLastStrain == ' ' || (OppOvercaller() != ' ' && v.OppFirst.Level <= '2')) &&
         otherFive >= 'h') {
         m.Choose(otherFive);
         return;
     }
     const WideChar second = SecondSuitChar();
-    if (CLevel() == '1' && v.OppLastStrain == ' ' && !HasThreeInLastMajor() && second != 'b' && second > v.OwnFirst.Strain &&
+    if (ContractLevelChar() == '1' && v.OppLastStrain == ' ' && !HasThreeInLastMajor() && second != 'b' && second > v.OwnFirst.Strain &&
         (v.OwnLast.Level != '1' || second <= v.OwnLast.Strain) &&
         !(HCP < 12 && v.OwnFirst.Strain <= 'd' && IsMajorStrain(v.OwnLast.Strain) && (HasVoid() || HasSingleton()))) {
         m.Choose('t');
@@ -156,8 +154,8 @@ void FirstSection(MinimumState& m)
     }
     const i32 firstSuit = SideFirstBidSuit();
     if ((v.FirstSuitLen >= 6 && !IsOvercaller() && v.OppFirst.Level != ' ') ||
-        (IsMinorSuit(firstSuit) && !HasThreeInLastMajor() && RankOf(firstSuit, 3) == kQueen) ||
-        (IsMajorSuit(firstSuit) && v.FirstSuitLen >= 5 && RankOf(firstSuit, 3) == kQueen)) {
+        (IsMinorSuit(firstSuit) && !HasThreeInLastMajor() && RankAt(firstSuit, 3) == kQueen) ||
+        (IsMajorSuit(firstSuit) && v.FirstSuitLen >= 5 && RankAt(firstSuit, 3) == kQueen)) {
         m.Choose(v.OwnFirst.Strain);
         return;
     }
@@ -166,7 +164,7 @@ void FirstSection(MinimumState& m)
         m.Choose(v.LongLetter);
         return;
     }
-    if (TotalPts >= 15 && v.FirstSuitLen >= 6 && CLevel() <= '2' && IsMinorSuit(v.LongSuit) && IsOvercaller() &&
+    if (TotalPts >= 15 && v.FirstSuitLen >= 6 && ContractLevelChar() <= '2' && IsMinorSuit(v.LongSuit) && IsOvercaller() &&
         v.OppFirst.Level != ' ' && v.OwnLast.Strain >= 'h' && v.LastSuitLen < 2)
         m.Choose(v.OwnFirst.Strain);
 }
@@ -181,25 +179,25 @@ void FitRules(MinimumState& m)
         m.Agree(own);
         return;
     }
-    if (!LhoHasPassed() && SideJumpBid() && CLevel() <= '3' && AdjPts >= 13) {
+    if (!LhoHasPassed() && SideJumpBid() && ContractLevelChar() <= '3' && AdjPts >= 13) {
         m.Agree(own);
         m.FirmRebidF = true;
         return;
     }
-    if (!RhoHasPassed() && v.AgreedStrain != 'b' && CLevel() == '3' && AdjPts >= 14 && IsOvercaller()) {
+    if (!RhoHasPassed() && v.AgreedStrain != 'b' && ContractLevelChar() == '3' && AdjPts >= 14 && IsOvercaller()) {
         m.Agree(own);
         m.FirmRebidF = true;
         return;
     }
-    if (!LhoHasPassed() && CLevel() > '2' && AdjPts < 17) {
+    if (!LhoHasPassed() && ContractLevelChar() > '2' && AdjPts < 17) {
         m.MinPassF = true;
         return;
     }
-    if (own <= 'd' && CLevel() == '1' && CStrain() != 't' && v.OwnLast.Level == '1' && IsBalanced()) {
+    if (own <= 'd' && ContractLevelChar() == '1' && ContractStrain() != 't' && v.OwnLast.Level == '1' && IsBalanced()) {
         m.Choose('t');
         return;
     }
-    if (v.FirstSuitLen >= 7 && CLevel() <= '2' && IsOvercaller() && RankOf(SideFirstBidSuit(), 2) >= kJack) {
+    if (v.FirstSuitLen >= 7 && ContractLevelChar() <= '2' && IsOvercaller() && RankAt(SideFirstBidSuit(), 2) >= kJack) {
         m.Choose(v.OwnFirst.Strain);
         return;
     }
@@ -212,24 +210,24 @@ void FitRules(MinimumState& m)
         return;
     }
     const WideChar newFour = NewFourCardSuit();
-    if (!RhoHasPassed() && CLevel() < '4' && IsMinorStrain(v.AgreedStrain) && newFour >= 'h' && newFour != 'b') {
+    if (!RhoHasPassed() && ContractLevelChar() < '4' && IsMinorStrain(v.AgreedStrain) && newFour >= 'h' && newFour != 'b') {
         m.Choose(newFour);
         return;
     }
-    if (AdjPts < 16 && CLevel() > '2' && v.OppSecond.Level != ' ' && v.AgreedStrain != 'b') {
+    if (AdjPts < 16 && ContractLevelChar() > '2' && v.OppSecond.Level != ' ' && v.AgreedStrain != 'b') {
         m.MinPassF = true;
         return;
     }
-    if (AdjPts < 15 && CLevel() >= '2' && IsOvercaller() && v.OppSecond.Level != ' ' && v.AgreedStrain != 'b') {
+    if (AdjPts < 15 && ContractLevelChar() >= '2' && IsOvercaller() && v.OppSecond.Level != ' ' && v.AgreedStrain != 'b') {
         m.MinPassF = true;
         return;
     }
     m.Agree(own);
-    if (AdjPts >= 16 && (CLevel() < '2' || (CLevel() == '2' && m.Strain > CStrain()))) {
+    if (AdjPts >= 16 && (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && m.Strain > ContractStrain()))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
-    if (CLevel() < '4' && !RhoHasPassed() && m.Strain > CStrain()) m.FirmRebidF = true;
+    if (ContractLevelChar() < '4' && !RhoHasPassed() && m.Strain > ContractStrain()) m.FirmRebidF = true;
 }
 
 // ---- Partner's suit without a four-card fit.
@@ -241,31 +239,31 @@ bool NoFitFirstRules(MinimumState& m)
     const bool longOk = v.LongSuit == 0 || v.LongLen < 6;
     const bool rhoOpenedLhoPassed = OppFirstBidByRHO() && LhoIsPassedHand() && TopOfEqualLongSuits() == '0';
     if (overcaller && own >= 'h' && v.OwnFirst.Strain <= 'd' && AdjPts >= 13 && v.LastSuitLen >= 3) {
-        if (CLevel() < '4' && AdjPts >= 16) Auction.NewLevel = '4';
+        if (ContractLevelChar() < '4' && AdjPts >= 16) Auction.NewLevel = '4';
         m.Agree(own);
         m.FirmRebidF = true;
         return true;
     }
-    if (TotalPts >= 14 && overcaller && v.AgreedStrain == 'b' && PartnerMadeLast(v) && CLevel() <= '2' && longOk &&
-        StopsOppSuit(true) && PartnerBidContract() && rhoOpenedLhoPassed) {
+    if (TotalPts >= 14 && overcaller && v.AgreedStrain == 'b' && PartnerMadeLast(v) && ContractLevelChar() <= '2' && longOk &&
+        StopsOppSuit(true) && PartnerHoldsContract() && rhoOpenedLhoPassed) {
         m.Choose('t');
         return true;
     }
-    if (AdjPts >= 14 && (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankOf(m.PartnerSuit, 1) >= kQueen)) && overcaller &&
-        v.AgreedStrain == 'b' && PartnerMadeLast(v) && CLevel() <= '2' && longOk && PartnerBidContract() &&
+    if (AdjPts >= 14 && (v.LastSuitLen >= 3 || (v.LastSuitLen == 2 && RankAt(m.PartnerSuit, 1) >= kQueen)) && overcaller &&
+        v.AgreedStrain == 'b' && PartnerMadeLast(v) && ContractLevelChar() <= '2' && longOk && PartnerHoldsContract() &&
         rhoOpenedLhoPassed) {
         Auction.NewLevel = '1';
         m.Choose(own);
         return true;
     }
-    if (overcaller && PartnerBidContract() && v.AgreedStrain == 'b' && v.LastSuitLen == 0 && v.LongLen >= 6) {
+    if (overcaller && PartnerHoldsContract() && v.AgreedStrain == 'b' && v.LastSuitLen == 0 && v.LongLen >= 6) {
         Auction.NewLevel = '1';
         m.Choose(v.LongLetter);
         return true;
     }
     const WideChar by = Auction.Contract.By;
     if (AdjPts >= 12 && v.LastSuitLen >= 3 && overcaller && v.AgreedStrain == 'b' && PartnerMadeLast(v) && own != 't' &&
-        v.OwnLast.Level == '2' && CLevel() == '2' && !PartnerBidContract() && by != BidLetter && by != 'D' &&
+        v.OwnLast.Level == '2' && ContractLevelChar() == '2' && !PartnerHoldsContract() && by != BidLetter && by != 'D' &&
         v.LongLen < 6 && TopOfEqualLongSuits() == '0') {
         Auction.NewLevel = '1';
         m.Choose(own);
@@ -273,7 +271,7 @@ bool NoFitFirstRules(MinimumState& m)
     }
     if (overcaller && !PartnerJumpShifted()) {
         const bool goOn = v.OwnLast.Level > '1' && v.AgreedStrain == 'b' && PartnerMadeLast(v) && by != BidLetter &&
-                          CLevel() == '2' && by != 'D' && v.LongLen >= 6 && CStrain() < v.LongLetter &&
+                          ContractLevelChar() == '2' && by != 'D' && v.LongLen >= 6 && ContractStrain() < v.LongLetter &&
                           StopsOppSuit(false) && LongSuitQuality() + v.LongLen >= 8 && !HoldsCard(OppFirstBidSuit(), 3);
         if (!goOn) {
             m.MinPassF = true;
@@ -281,10 +279,10 @@ bool NoFitFirstRules(MinimumState& m)
         }
     }
     const i32 theirSuit = OppFirstBidSuit();
-    if (TotalPts >= 13 && !PartnerBidContract() && v.OwnLast.Level == '1' && by != BidLetter && HoldsCard(theirSuit, 4) &&
-        RankOf(theirSuit, 1) >= kJack && v.LongLen <= 6) {
+    if (TotalPts >= 13 && !PartnerHoldsContract() && v.OwnLast.Level == '1' && by != BidLetter && HoldsCard(theirSuit, 4) &&
+        RankAt(theirSuit, 1) >= kJack && v.LongLen <= 6) {
         const WideChar cheap = CheapestFourCardSuitAbove();
-        const bool goOn = v.LongSuit == 0 && CLevel() == '1' && LhoIsPassedHand() && RhoIsPassedHand() &&
+        const bool goOn = v.LongSuit == 0 && ContractLevelChar() == '1' && LhoIsPassedHand() && RhoIsPassedHand() &&
                           v.OppSecond.By == ' ' && StopsOppSuit(true) && IsMajorStrain(cheap);
         if (!goOn) {
             m.MinPassF = true;
@@ -292,23 +290,23 @@ bool NoFitFirstRules(MinimumState& m)
         }
     }
     if (TotalPts >= 13 && !RhoHasPassed() && own >= 'h' &&
-        ((v.LastSuitLen >= 3 && v.OwnLast.Level > '1') || (v.LastSuitLen == 3 && RankOf(m.PartnerSuit, 1) >= kJack)) &&
+        ((v.LastSuitLen >= 3 && v.OwnLast.Level > '1') || (v.LastSuitLen == 3 && RankAt(m.PartnerSuit, 1) >= kJack)) &&
         v.LongLen <= 6) {
         m.Choose(own);
         return true;
     }
-    if (!PartnerBidContract() && by != BidLetter && CLevel() == '1' && CStrain() < 's' &&
-        PickUnbidSuit(v.OwnFirst.Strain, m.Strain) && m.Strain > CStrain()) {
+    if (!PartnerHoldsContract() && by != BidLetter && ContractLevelChar() == '1' && ContractStrain() < 's' &&
+        PickUnbidSuit(v.OwnFirst.Strain, m.Strain) && m.Strain > ContractStrain()) {
         m.Decided = true;
         return true;
     }
-    if (TotalPts >= 15 && !RhoHasPassed() && StopsOppSuit(false) && v.OppSecond.Strain == ' ' && CLevel() <= '2' &&
+    if (TotalPts >= 15 && !RhoHasPassed() && StopsOppSuit(false) && v.OppSecond.Strain == ' ' && ContractLevelChar() <= '2' &&
         IsBalanced()) {
         m.Choose('t');
         return true;
     }
     if (HCP >= 13 && v.OppLastStrain != ' ' && (v.OppSecond.Strain == ' ' || v.OppSecond.Strain == v.OppFirst.Strain) &&
-        HasFirmStopper(true) && CLevel() <= '2' && IsBalanced() && FirstUnshownSuitStopped()) {
+        HasFirmStopper(true) && ContractLevelChar() <= '2' && IsBalanced() && FirstUnshownSuitStopped()) {
         m.Choose('t');
         return true;
     }
@@ -322,7 +320,7 @@ bool NoFitFirstRules(MinimumState& m)
 void ChooseSuitWithoutFit(MinimumState& m)
 {
     const MinimumValues& v = m.V;
-    if (CLevel() == '1' && v.AgreedStrain == 'b' && v.OwnLast.Strain != 's' && CStrain() != 's' &&
+    if (ContractLevelChar() == '1' && v.AgreedStrain == 'b' && v.OwnLast.Strain != 's' && ContractStrain() != 's' &&
         v.OwnFirst.Strain != 's' && v.OwnLast.Strain != 't' && SpadeLen >= 4 && !IsNot4441()) {
         m.Choose('s');
     } else if (PickUnbidSuit(v.OwnFirst.Strain, m.Strain)) {
@@ -340,34 +338,34 @@ void CorrectTheChoice(MinimumState& m)
         LevelFixedF = true;
         return;
     }
-    if (m.Strain > v.OwnFirst.Strain && m.Strain > CStrain() && CLevel() == '1' && m.Strain <= 's') return;
+    if (m.Strain > v.OwnFirst.Strain && m.Strain > ContractStrain() && ContractLevelChar() == '1' && m.Strain <= 's') return;
     const i32 chosen = LetterToSuit(m.Strain);
-    if (v.OppLastStrain == ' ' && m.Strain < v.OwnFirst.Strain && CLevel() == '1' && m.Strain < CStrain() && !HasVoid() &&
-        !HasSingleton() && RankOf(chosen, 1) < kJack && !HoldsCard(chosen, 5)) {
+    if (v.OppLastStrain == ' ' && m.Strain < v.OwnFirst.Strain && ContractLevelChar() == '1' && m.Strain < ContractStrain() && !HasVoid() &&
+        !HasSingleton() && RankAt(chosen, 1) < kJack && !HoldsCard(chosen, 5)) {
         m.Strain = 't';
         return;
     }
-    const bool above = m.Strain > v.OwnFirst.Strain && (CStrain() < m.Strain || CStrain() == 's' || CStrain() == 't');
-    const bool levelOk = CLevel() == '1' ||
-                         (CLevel() == '2' && !PartnerBidContract() && m.Strain > CStrain() && CStrain() < 's');
+    const bool above = m.Strain > v.OwnFirst.Strain && (ContractStrain() < m.Strain || ContractStrain() == 's' || ContractStrain() == 't');
+    const bool levelOk = ContractLevelChar() == '1' ||
+                         (ContractLevelChar() == '2' && !PartnerHoldsContract() && m.Strain > ContractStrain() && ContractStrain() < 's');
     if (!above || !levelOk) return;
     m.Decided = false;
-    if (v.OppSecond.Strain != ' ' && (TotalPts >= 15 || (TotalPts >= 13 && CLevel() == '2')) && v.LastSuitLen < 3 &&
-        v.AgreedStrain == 'b' && v.OwnFirst.Strain < 'h' && v.OwnLast.Strain < 'h' && CStrain() != 't' &&
+    if (v.OppSecond.Strain != ' ' && (TotalPts >= 15 || (TotalPts >= 13 && ContractLevelChar() == '2')) && v.LastSuitLen < 3 &&
+        v.AgreedStrain == 'b' && v.OwnFirst.Strain < 'h' && v.OwnLast.Strain < 'h' && ContractStrain() != 't' &&
         v.OwnLast.Level >= '2' && v.OwnLast.Strain != 't' && HasFirmStopper(false) && (IsBalanced() || !IsNot5422()) &&
         CountStoppedSuits(false) >= 2) {
         m.Choose('t');
-        if (CLevel() == '2' && TotalPts >= 15) {
+        if (ContractLevelChar() == '2' && TotalPts >= 15) {
             MarkJumpShift('t');
             Auction.NewLevel = '3';
         }
         return;
     }
-    if (HCP >= 13 && CLevel() == '2' && StopsOppSuit(true) && IsBalanced()) {
+    if (HCP >= 13 && ContractLevelChar() == '2' && StopsOppSuit(true) && IsBalanced()) {
         m.Choose('t');
         return;
     }
-    if (v.OppFirst.Strain == ' ' && CLevel() == '1' && v.OwnFirst.Strain < 'h' && CStrain() != 't' &&
+    if (v.OppFirst.Strain == ' ' && ContractLevelChar() == '1' && v.OwnFirst.Strain < 'h' && ContractStrain() != 't' &&
         v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && v.FirstSuitLen < 6) {
         m.Choose(v.OwnFirst.Strain <= 'd' && v.LongSuit > 0 && v.LongLen >= 5 ? v.OwnFirst.Strain : 't');
     }
@@ -378,15 +376,15 @@ void CorrectTheChoice(MinimumState& m)
 bool LaterNoFitRules(MinimumState& m)
 {
     const MinimumValues& v = m.V;
-    const bool quietOne = v.OppFirst.Strain == ' ' && CLevel() == '1' && CStrain() != 't' && v.OwnLast.Level == '1';
-    const bool weakLong = v.LongSuit == 0 || RankOf(v.LongSuit, 2) < kJack;
+    const bool quietOne = v.OppFirst.Strain == ' ' && ContractLevelChar() == '1' && ContractStrain() != 't' && v.OwnLast.Level == '1';
+    const bool weakLong = v.LongSuit == 0 || RankAt(v.LongSuit, 2) < kJack;
     auto firm = [&m](WideChar s) {
         m.Choose(s);
         m.FirmRebidF = true;
         return true;
     };
-    if (!m.Decided && v.OppFirst.Strain == ' ' && IsFiveFour() && CLevel() == '1' && v.OwnFirst.Strain < 'h' &&
-        CStrain() != 't' && v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' &&
+    if (!m.Decided && v.OppFirst.Strain == ' ' && IsFiveFour() && ContractLevelChar() == '1' && v.OwnFirst.Strain < 'h' &&
+        ContractStrain() != 't' && v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' &&
         ((v.FirstSuitLen >= 5 && v.OwnFirst.Strain == 'c') || (v.FirstSuitLen >= 4 && v.OwnFirst.Strain == 'd')))
         firm(v.OwnFirst.Strain);
     if (!m.Decided && Prefs.Advanced && quietOne && v.OwnFirst.Strain <= 'h' && m.Strain != 'b' &&
@@ -395,11 +393,11 @@ bool LaterNoFitRules(MinimumState& m)
         firm('t');
     if (m.Decided) return false;
     if (v.FirstSuitLen >= 6 && OppOpenedWeakTwo() && v.OwnLast.Strain != v.OwnFirst.Strain) return firm(v.OwnFirst.Strain);
-    if (!v.SideMark && !LhoHasPassed() && CLevel() >= '2' && m.Strain > CStrain()) {
+    if (!v.SideMark && !LhoHasPassed() && ContractLevelChar() >= '2' && m.Strain > ContractStrain()) {
         m.MinPassF = true;
         return true;
     }
-    if (v.OppLastStrain != ' ' && v.OwnFirst.Strain < 'h' && v.LastSuitLen >= 4 && CLevel() <= '2' &&
+    if (v.OppLastStrain != ' ' && v.OwnFirst.Strain < 'h' && v.LastSuitLen >= 4 && ContractLevelChar() <= '2' &&
         v.OwnLast.Strain > v.OppLastStrain)
         return firm(v.OwnLast.Strain);
     const bool acolOk = !IsConvOn("ACOLF") || HCP >= 15;
@@ -408,18 +406,18 @@ bool LaterNoFitRules(MinimumState& m)
         return firm('t');
     if (v.OwnLast.Strain == 'd' && v.OwnFirst.Strain <= 'c' && quietOne && IsBalanced()) return firm('t');
     if (v.OwnLast.Strain > v.OwnFirst.Strain && quietOne && IsBalanced() && acolOk) return firm('t');
-    if (HCP < 13 && CLevel() < '2' && !PartnerBidContract() && !ContractDoubled() && !IsOvercaller() &&
+    if (HCP < 13 && ContractLevelChar() < '2' && !PartnerHoldsContract() && !ContractDoubled() && !IsOvercaller() &&
         v.OppFirst.Strain != ' ' && v.LastSuitLen < 3) {
         m.MinPassF = true;
         return true;
     }
-    if (v.OppLastStrain != ' ' && v.OwnLast.Strain >= 'h' && v.LastSuitLen >= 3 && RankOf(m.PartnerSuit, 1) >= kJack &&
+    if (v.OppLastStrain != ' ' && v.OwnLast.Strain >= 'h' && v.LastSuitLen >= 3 && RankAt(m.PartnerSuit, 1) >= kJack &&
         AdjPts >= 16 && IsShortInOppSuit())
         return firm(v.OwnLast.Strain);
-    if (v.OwnFirst.Strain <= 'd' && v.OwnLast.Level == '2' && v.OwnLast.Strain <= 'd' && CLevel() <= '2' &&
+    if (v.OwnFirst.Strain <= 'd' && v.OwnLast.Level == '2' && v.OwnLast.Strain <= 'd' && ContractLevelChar() <= '2' &&
         IsBalanced() && v.OppLastStrain != ' ' && StopsOppSuit(false))
         return firm('t');
-    if (v.LongSuit > 0 && RankOf(v.LongSuit, 2) >= kJack) return firm(v.OwnFirst.Strain);
+    if (v.LongSuit > 0 && RankAt(v.LongSuit, 2) >= kJack) return firm(v.OwnFirst.Strain);
     if (v.SideMark && !IsGameReached() && v.LongLen <= 6) return firm('t');
     return false;
 }
@@ -431,13 +429,13 @@ void NoFitRules(MinimumState& m)
     CorrectTheChoice(m);
     if (LaterNoFitRules(m)) return;
     const MinimumValues& v = m.V;
-    if (CLevel() <= '2' && v.OwnLast.Strain >= 'h' && v.LongLen >= 6 && m.Strain > v.OwnFirst.Strain &&
+    if (ContractLevelChar() <= '2' && v.OwnLast.Strain >= 'h' && v.LongLen >= 6 && m.Strain > v.OwnFirst.Strain &&
         v.OppFirst.Strain == ' ') {
         m.Choose(v.OwnFirst.Strain);
         m.FirmRebidF = true;
         return;
     }
-    if (CLevel() <= '1' && !(m.Strain >= 'h' && v.OwnLast.Strain < 'h') && v.LongLen >= 6 && v.OppFirst.Strain == ' ') {
+    if (ContractLevelChar() <= '1' && !(m.Strain >= 'h' && v.OwnLast.Strain < 'h') && v.LongLen >= 6 && v.OppFirst.Strain == ' ') {
         m.Choose(v.OwnFirst.Strain);
         m.FirmRebidF = true;
     }
@@ -448,7 +446,7 @@ void CloseSuitSection(MinimumState& m)
 {
     const MinimumValues& v = m.V;
     if (!m.FirmRebidF && !RhoHasPassed() &&
-        (CLevel() > '2' || (CLevel() == '2' && m.Strain < CStrain() && PartnerBidContract()))) {
+        (ContractLevelChar() > '2' || (ContractLevelChar() == '2' && m.Strain < ContractStrain() && PartnerHoldsContract()))) {
         m.MinPassF = true;
         if (m.Decided && m.Strain == v.OwnLast.Strain) SetSideAgreedSuit('b');
         return;
@@ -472,7 +470,7 @@ void PartnersSuitSection(MinimumState& m)
     const i32 partner = m.PartnerSuit;
     const bool goodThree = v.LastSuitLen == 3 &&
                            ((v.OwnLast.Strain >= 'h' && !IsConvOn("ACOLF")) ||
-                            (v.OwnLast.Strain <= 'd' && RankOf(partner, 1) >= kJack));
+                            (v.OwnLast.Strain <= 'd' && RankAt(partner, 1) >= kJack));
     if (PartnerIsPassedHand() && TotalPts == 12 && v.OwnLast.Strain == v.OwnFirst.Strain && !PartnerPassFlag() &&
         (v.LastSuitLen >= 4 || goodThree)) {
         m.MinPassF = true;
@@ -505,7 +503,7 @@ void TwoLevelRebidAfterPass(MinimumState& m)
     if (!m.Decided && v.AgreedStrain == 'b') {
         m.Agree(v.OwnFirst.Strain);
         if (AdjPts >= 16) {
-            Auction.NewLevel = LevelPlus(2);
+            Auction.NewLevel = ContractLevelPlus(2);
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '1';
@@ -517,13 +515,13 @@ void TwoLevelRebidAfterPass(MinimumState& m)
 void NoSuitSection(MinimumState& m)
 {
     const MinimumValues& v = m.V;
-    if (Prefs.Advanced && v.AgreedStrain == 'b' && CLevel() <= '2' && TotalPts >= 10 && v.LongLen >= 6 &&
+    if (Prefs.Advanced && v.AgreedStrain == 'b' && ContractLevelChar() <= '2' && TotalPts >= 10 && v.LongLen >= 6 &&
         OppOvercaller() != ' ') {
         m.Choose(v.LongLetter);
         TCallRec second;
         SideSecondBid(second);
         if (v.OwnLast.Strain == 'b' && TotalPts >= 13 && second.Level == '1') {
-            Auction.NewLevel = LevelPlus(CStrain() < m.Strain ? 1 : 2);
+            Auction.NewLevel = ContractLevelPlus(ContractStrain() < m.Strain ? 1 : 2);
             MarkSideJumpBid();
         }
         return;
@@ -532,7 +530,7 @@ void NoSuitSection(MinimumState& m)
         m.MinPassF = true;
         return;
     }
-    if (v.OwnLast.Strain == 'b' && !LhoHasPassed() && CLevel() == '2') {
+    if (v.OwnLast.Strain == 'b' && !LhoHasPassed() && ContractLevelChar() == '2') {
         if (!IsOvercaller() && (RhoHasPassed() || TotalPts < 12) && TotalPts < 14 && SideOvercaller() != PartnerLetter() &&
             (v.OppFirst.Strain != ' ' || OppMadeTakeoutDbl())) {
             m.MinPassF = true;
@@ -540,7 +538,7 @@ void NoSuitSection(MinimumState& m)
             TwoLevelRebidAfterPass(m);
         } else if (v.LongSuit < 3 && v.LongLen >= 5) {
             m.Choose(v.LongLetter);
-            if (TotalPts >= 11 && !SideJumpBid() && PartnerBidContract()) {
+            if (TotalPts >= 11 && !SideJumpBid() && PartnerHoldsContract()) {
                 Auction.NewLevel = '3';
                 MarkSideJumpBid();
             } else {
@@ -552,12 +550,12 @@ void NoSuitSection(MinimumState& m)
         return;
     }
     const WideChar newFour = NewFourCardSuit();
-    if (v.OwnLast.Strain == 't' && HCP >= 13 && v.OppLastStrain != ' ' && CLevel() == '1' && RhoHasPassed() &&
+    if (v.OwnLast.Strain == 't' && HCP >= 13 && v.OppLastStrain != ' ' && ContractLevelChar() == '1' && RhoHasPassed() &&
         newFour != 'b') {
         m.Choose(newFour);
         return;
     }
-    if (v.OwnLast.Strain == 't' && v.OppLastStrain == ' ' && CLevel() == '1' && v.LongLen >= 6 &&
+    if (v.OwnLast.Strain == 't' && v.OppLastStrain == ' ' && ContractLevelChar() == '1' && v.LongLen >= 6 &&
         v.LongLen + LongSuitQuality() >= 8) {
         m.Choose(v.LongLetter);
         return;

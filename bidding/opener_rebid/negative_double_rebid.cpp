@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/neg_double_rebid_rules.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/neg_double_rebid_rules.h"
 #include "bidding/opener_rebid/rebid_values.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
@@ -15,23 +15,20 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace neg_double_rebid {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-i32 LongScore(const NegDoubleRebid& r) { return LongSuitQuality() + r.LongLen; }
-bool IsFourThreeThreeThree() { return !IsNot4333(); }
 
 void Decide(NegDoubleRebid& r, WideChar strain)
 {
@@ -147,87 +144,92 @@ void NewMajor(NegDoubleRebid& r)
     CurSuit = r.Cursor;
 }
 
-void SolidSuitOverTheirJump(NegDoubleRebid& r)
+bool SolidSuitOverTheirJump(NegDoubleRebid& r)
 {
-    if (CLevel() == '3' && OppJumpBid() && StopsOppSuit(true) && r.LongLen >= 6 && RankOf(r.LongSuit, 3) == kQueen)
+    if (ContractLevelChar() == '3' && OppJumpBid() && StopsOppSuit(true) && r.LongLen >= 6 && RankAt(r.LongSuit, 3) == kQueen)
         DecideAt(r, r.LongLetter, '1');
+    return r.Done;
 }
 
-void MajorOverTheirMinors(NegDoubleRebid& r)
+bool MajorOverTheirMinors(NegDoubleRebid& r)
 {
-    if (TotalPts < 12 || CLevel() > '3') return;
-    if (r.OwnFirst.Strain > 'd' || r.OppLastStrain > 'd' || r.OppFirst.Strain > 'd') return;
+    if (TotalPts < 12 || ContractLevelChar() > '3') return r.Done;
+    if (r.OwnFirst.Strain > 'd' || r.OppLastStrain > 'd' || r.OppFirst.Strain > 'd') return r.Done;
     const bool spades = SpadeLen >= 4 && r.OppSecond.Strain != 's';
     const bool hearts = HeartLen >= 4 && r.OppSecond.Strain != 'h';
     if (spades || hearts) DecideAt(r, spades ? 's' : 'h', '1');
+    return r.Done;
 }
 
-void LowerSuitWhenDoubled(NegDoubleRebid& r)
+bool LowerSuitWhenDoubled(NegDoubleRebid& r)
 {
     const WideChar suit = NewBiddableSuit();
-    if (r.LongLen >= 6 && TotalPts < 16 && CBy() == 'D' && suit != 'b' && suit < r.OwnFirst.Strain)
+    if (r.LongLen >= 6 && TotalPts < 16 && ContractByLetter() == 'D' && suit != 'b' && suit < r.OwnFirst.Strain)
         DecideAt(r, suit, '1');
+    return r.Done;
 }
 
-bool StrongValues() { return TotalPts >= 19 || (TotalPts == 18 && IsFourThreeThreeThree()); }
+bool StrongValues() { return TotalPts >= 19 || (TotalPts == 18 && Shape4333()); }
 
-void JumpInLongSuit(NegDoubleRebid& r)
+bool JumpInLongSuit(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 && LongScore(r) >= 9 && CBy() != 'Z' && StrongValues() && CLevel() == '1' &&
+    if (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9 && ContractByLetter() != 'Z' && StrongValues() && ContractLevelChar() == '1' &&
         StopsOppSuit(false) && !IsEnemyConvOn("MichaelsCueBF")) {
         MarkSideJumpBid();
         DecideAt(r, r.LongLetter, '3');
     }
+    return r.Done;
 }
 
-void StrongHandWithStopper(NegDoubleRebid& r)
+bool StrongHandWithStopper(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 8 || CBy() == 'Z' || !StrongValues() || CLevel() > '3' || !StopsOppSuit(false)) return;
+    if (r.LongLen >= 8 || ContractByLetter() == 'Z' || !StrongValues() || ContractLevelChar() > '3' || !StopsOppSuit(false)) return r.Done;
     Auction.NewLevel = '1';
     if (IsBalanced() && (r.OppSecond.Strain == ' ' ||
                          (r.OppSecond.Strain == r.OppFirst.Strain && HasFirmStopper(false)))) {
         r.Strain = 't';
-        if (CLevel() <= '2') {
+        if (ContractLevelChar() <= '2') {
             Auction.NewLevel = '3';
             MarkJumpShift('t');
         }
     } else if (IsMinorSuit(r.LongSuit) && !HasVoid() && HCP <= 17) {
         r.Strain = 't';
-    } else if (CLevel() == '2' && CBy() == 'D' && r.OppSecond.By == ' ' && StopsOppSuit(true) && !HasVoid() &&
+    } else if (ContractLevelChar() == '2' && ContractByLetter() == 'D' && r.OppSecond.By == ' ' && StopsOppSuit(true) && !HasVoid() &&
                !HasSingleton()) {
         r.Strain = 't';
-    } else if (r.LongLen >= 7 && CLevel() < '4' && LongScore(r) >= 9 && HCP >= 18 &&
+    } else if (r.LongLen >= 7 && ContractLevelChar() < '4' && LongSuitScore(r.LongLen) >= 9 && HCP >= 18 &&
                (StopsOppSuit(true) || TheirSuitIsShort(r, 1))) {
         r.Strain = r.LongLetter;
     } else {
         CueBid(r, r.OppLastStrain, true);
     }
     Decide(r, r.Strain);
+    return r.Done;
 }
 
-void NotrumpWithStopper(NegDoubleRebid& r)
+bool NotrumpWithStopper(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 || r.OppSecond.Strain == 't' || CBy() == 'Z' || HCP < 15 || CLevel() > '3') return;
+    if (r.LongLen >= 7 || r.OppSecond.Strain == 't' || ContractByLetter() == 'Z' || HCP < 15 || ContractLevelChar() > '3') return r.Done;
     const bool stopped = OppAgreedSuit() == 'b' ? StopsOppSuit(false) : HasFirmStopper(false);
-    if (!stopped || HasVoid()) return;
+    if (!stopped || HasVoid()) return r.Done;
     r.Strain = 't';
     const bool sixCardMinorOverTheirMajor = r.LongLen == 6 && TotalPts >= 18 && r.OppFirst.Strain >= 'h' &&
                                             r.OppSecond.By == ' ' && r.OwnFirst.Strain < 'h';
-    if (r.LosersX2 <= 8 || TotalPts >= 19 || (HCP == 18 && IsFourThreeThreeThree()) ||
-        (CLevel() == '1' && (HCP == 17 || HCP == 18))) {
+    if (r.LosersX2 <= 8 || TotalPts >= 19 || (HCP == 18 && Shape4333()) ||
+        (ContractLevelChar() == '1' && (HCP == 17 || HCP == 18))) {
         Auction.NewLevel = '1';
-        if (CLevel() == '1' || CLevel() == '2') {
-            Auction.NewLevel = CLevel() == '1' ? '2' : '3';
+        if (ContractLevelChar() == '1' || ContractLevelChar() == '2') {
+            Auction.NewLevel = ContractLevelChar() == '1' ? '2' : '3';
             MarkJumpShift('t');
         }
-    } else if (CLevel() == '1' && HCP >= 17) {
+    } else if (ContractLevelChar() == '1' && HCP >= 17) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
-    } else if (CLevel() == '1' && sixCardMinorOverTheirMajor && LenIn(OtherMajor()) <= 1) {
+    } else if (ContractLevelChar() == '1' && sixCardMinorOverTheirMajor && LenIn(OtherMajor()) <= 1) {
         Auction.NewLevel = '3';
         r.Strain = r.LongLetter;
         MarkSideJumpBid();
-    } else if (CLevel() == '2' && sixCardMinorOverTheirMajor && HasFirmStopper(true) &&
+    } else if (ContractLevelChar() == '2' && sixCardMinorOverTheirMajor && HasFirmStopper(true) &&
                (HasVoid() || (HasSingleton() && !HasSingletonKQJ()))) {
         Auction.NewLevel = '3';
         r.Strain = r.LongLetter;
@@ -236,25 +238,28 @@ void NotrumpWithStopper(NegDoubleRebid& r)
         Auction.NewLevel = '1';
     }
     Decide(r, r.Strain);
+    return r.Done;
 }
 
-void StrongNewSuit(NegDoubleRebid& r)
+bool StrongNewSuit(NegDoubleRebid& r)
 {
     const WideChar suit = NewBiddableSuit();
-    if (r.LongLen < 5 || TotalPts < 16 || CLevel() > '3' || StopsOppSuit(false) || suit == 'b') return;
-    if (CLevel() == '3' && CBy() != PartnerLetter() && TotalPts < 19 && suit < CStrain()) return;
-    const bool goodLongSuit = (r.LongLen >= 7 && LongScore(r) >= 9) || (r.LongLen >= 6 && LongScore(r) >= 10);
-    if (goodLongSuit && suit < 'h') return;
+    if (r.LongLen < 5 || TotalPts < 16 || ContractLevelChar() > '3' || StopsOppSuit(false) || suit == 'b') return r.Done;
+    if (ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && TotalPts < 19 && suit < ContractStrain()) return r.Done;
+    const bool goodLongSuit = (r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 9) || (r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 10);
+    if (goodLongSuit && suit < 'h') return r.Done;
     DecideAt(r, suit, '1');
+    return r.Done;
 }
 
-void OtherMajorWithThree(NegDoubleRebid& r)
+bool OtherMajorWithThree(NegDoubleRebid& r)
 {
-    if (r.LongLen >= 7 || CLevel() > '2' || CStrain() > 'd' || StopsOppSuit(false)) return;
+    if (r.LongLen >= 7 || ContractLevelChar() > '2' || ContractStrain() > 'd' || StopsOppSuit(false)) return r.Done;
     if (r.OwnFirst.Strain == 'h' && SpadeLen >= 3 && RankIn('s', 2) >= kQueen)
         Decide(r, 's');
     else if (r.OwnFirst.Strain == 's' && HeartLen >= 3 && RankIn('h', 2) >= kQueen)
         Decide(r, 'h');
+    return r.Done;
 }
 
 bool SideLastCallIs(WideChar what)
@@ -267,43 +272,43 @@ bool SideLastCallIs(WideChar what)
 // Step 6's pass request unless the hand is worth more.
 bool WorthMoreThanAPass(const NegDoubleRebid& r)
 {
-    return (TotalPts >= 16 && r.LosersX2 <= 12) || (CLevel() == '1' && r.LongLen >= 6 && LongScore(r) >= 9) ||
-           (r.LosersX2 <= 10 && CLevel() == '3' && r.LongLen >= 6 && LongScore(r) >= 8 && !IsGameReached() &&
+    return (TotalPts >= 16 && r.LosersX2 <= 12) || (ContractLevelChar() == '1' && r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 9) ||
+           (r.LosersX2 <= 10 && ContractLevelChar() == '3' && r.LongLen >= 6 && LongSuitScore(r.LongLen) >= 8 && !IsGameReached() &&
             SuitOfLength(0) == OppAgreedSuit()) ||
-           (CLevel() == '2' && r.LongLen >= 7 && LongScore(r) >= 10 && IsEnemyConvOn("ModernTkOutResponseF"));
+           (ContractLevelChar() == '2' && r.LongLen >= 7 && LongSuitScore(r.LongLen) >= 10 && IsEnemyConvOn("ModernTkOutResponseF"));
 }
 
 // The long suit's level, or the call that replaces it; the first that holds.
 void LongSuitLevel(NegDoubleRebid& r)
 {
     const WideChar strain = r.Strain;
-    const bool theirThree = CLevel() == '3' && CBy() != PartnerLetter();
+    const bool theirThree = ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter();
     if (r.OppFirst.Strain == ' ' && strain >= 'h' && TotalPts >= 19 && r.LosersX2 <= 12) {
         Auction.NewLevel = '4';
         return;
     }
-    if (r.OppFirst.Strain != ' ' && CLevel() <= '3' && strain >= 'h' && (TotalPts >= 16 || r.LosersX2 <= 12)) {
-        const bool length = r.LongLen >= 7 || (r.LongLen == 6 && r.LosersX2 <= 12 && CLevel() <= '2');
-        const bool room = CLevel() == '1' || (CLevel() == '2' && CStrain() < strain);
+    if (r.OppFirst.Strain != ' ' && ContractLevelChar() <= '3' && strain >= 'h' && (TotalPts >= 16 || r.LosersX2 <= 12)) {
+        const bool length = r.LongLen >= 7 || (r.LongLen == 6 && r.LosersX2 <= 12 && ContractLevelChar() <= '2');
+        const bool room = ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < strain);
         Auction.NewLevel = '1';
-        if (length && RankOf(r.LongSuit, 3) >= kTen && AdjPts >= 16 && room) {
+        if (length && RankAt(r.LongSuit, 3) >= kTen && AdjPts >= 16 && room) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
         return;
     }
-    if (CLevel() == '1' && TotalPts >= 18 && r.LosersX2 <= 12 && strain < 'h' && r.LongLen >= 7 &&
-        RankOf(r.LongSuit, 3) == kQueen && CountStoppedSuits(true) >= 2) {
+    if (ContractLevelChar() == '1' && TotalPts >= 18 && r.LosersX2 <= 12 && strain < 'h' && r.LongLen >= 7 &&
+        RankAt(r.LongSuit, 3) == kQueen && CountStoppedSuits(true) >= 2) {
         CueBid(r, r.OppLastStrain, true);
         return;
     }
-    if (CLevel() <= '2' && CStrain() <= 'd' &&
+    if (ContractLevelChar() <= '2' && ContractStrain() <= 'd' &&
         (SpadeLen >= 4 || (SpadeLen == 3 && RankIn('s', 2) >= kJack && RankIn('h', 2) >= kJack)) &&
         HeartLen == SpadeLen) {
-        CueBid(r, r.OppLastStrain, CLevel() == '2');
+        CueBid(r, r.OppLastStrain, ContractLevelChar() == '2');
         return;
     }
-    if (CLevel() == '1' && (HCP == 17 || HCP == 18) && r.LosersX2 <= 12) {
+    if (ContractLevelChar() == '1' && (HCP == 17 || HCP == 18) && r.LosersX2 <= 12) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         return;
@@ -314,14 +319,14 @@ void LongSuitLevel(NegDoubleRebid& r)
         r.PassNowF = true;
         return;
     }
-    if (CLevel() <= '2' && HCP >= 19 && r.LosersX2 <= 8 && r.LongLen == 7 && IsMinorSuit(r.LongSuit) &&
-        RankOf(r.LongSuit, 4) == kJack && !HasVoid() && !HasSingleton()) {
+    if (ContractLevelChar() <= '2' && HCP >= 19 && r.LosersX2 <= 8 && r.LongLen == 7 && IsMinorSuit(r.LongSuit) &&
+        RankAt(r.LongSuit, 4) == kJack && !HasVoid() && !HasSingleton()) {
         Auction.NewLevel = '3';
         r.Strain = 't';
-        if (CLevel() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
         return;
     }
-    if (r.LongLen < 6 && theirThree && HCP >= 15 && NewBiddableSuit() < CStrain() && OppAgreedSuit() != 'b') {
+    if (r.LongLen < 6 && theirThree && HCP >= 15 && NewBiddableSuit() < ContractStrain() && OppAgreedSuit() != 'b') {
         PenaltyDouble(r);
         return;
     }
@@ -335,7 +340,7 @@ void LongSuitLevel(NegDoubleRebid& r)
         if (IsMinorSuit(r.LongSuit)) Auction.NewLevel = '5';
         return;
     }
-    if (r.LongLen >= 6 && CLevel() == '1' && CBy() != PartnerLetter() && HCP >= 15 && r.OppSecond.By == ' ' &&
+    if (r.LongLen >= 6 && ContractLevelChar() == '1' && ContractByLetter() != PartnerLetter() && HCP >= 15 && r.OppSecond.By == ' ' &&
         TheirSuitIsShort(r, 2)) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -346,22 +351,23 @@ void LongSuitLevel(NegDoubleRebid& r)
         r.PassNowF = true;
         return;
     }
-    if (r.LongLen < 6 && r.LongSuit == kDiamonds && CLevel() == '1' && CBy() == 'D' && AdjPts >= 16 &&
-        r.OppFirst.Strain == r.OppLastStrain && RankOf(r.Cursor, 4) == 0 && ClubLen >= 4 && RankIn('c', 2) >= kQueen) {
+    if (r.LongLen < 6 && r.LongSuit == kDiamonds && ContractLevelChar() == '1' && ContractByLetter() == 'D' && AdjPts >= 16 &&
+        r.OppFirst.Strain == r.OppLastStrain && RankAt(r.Cursor, 4) == 0 && ClubLen >= 4 && RankIn('c', 2) >= kQueen) {
         r.Strain = 'c';
         return;
     }
     Auction.NewLevel = '1';
 }
 
-void RebidLongSuit(NegDoubleRebid& r)
+bool RebidLongSuit(NegDoubleRebid& r)
 {
-    if (r.LongLen < 5 || CLevel() > '3' || StopsOppSuit(false)) return;
-    if (r.LongLetter == r.OppFirst.Strain && r.OwnFirst.Strain < 'h' && r.LongLetter >= 'h' && CLevel() > '1' &&
-        CStrain() == 't' && AdjPts < 16 && CBy() != PartnerLetter())
-        return;
+    if (r.LongLen < 5 || ContractLevelChar() > '3' || StopsOppSuit(false)) return r.Done;
+    if (r.LongLetter == r.OppFirst.Strain && r.OwnFirst.Strain < 'h' && r.LongLetter >= 'h' && ContractLevelChar() > '1' &&
+        ContractStrain() == 't' && AdjPts < 16 && ContractByLetter() != PartnerLetter())
+        return r.Done;
     Decide(r, r.LongLetter);
     LongSuitLevel(r);
+    return r.Done;
 }
 
 void LoadValues(NegDoubleRebid& r)
@@ -392,15 +398,13 @@ void Complete5RulesB(bool& decided, bool& passNowF, bool& doubleMadeF, bool& cal
         RunRebidRules(r);
         return;
     }
-    using Rule = void (*)(NegDoubleRebid&);
+    using Rule = RuleOf<NegDoubleRebid>;
     static constexpr Rule kRules[] = {
         SolidSuitOverTheirJump, MajorOverTheirMinors, LowerSuitWhenDoubled, JumpInLongSuit,  StrongHandWithStopper,
         NotrumpWithStopper,     StrongNewSuit,        OtherMajorWithThree,  RebidLongSuit,
     };
-    for (Rule rule : kRules) {
-        rule(r);
-        if (r.Done) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(r)) return;
     NegDoubleLaterRules(r);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -39,11 +40,6 @@ struct NegDoubleRebid {
 // ---- Shared by the rule set's two files.
 namespace neg_double_rebid {
 
-WideChar CLevel();
-WideChar CStrain();
-WideChar CBy();
-i32 LongScore(const NegDoubleRebid& r);
-bool IsFourThreeThreeThree();
 void DecideAt(NegDoubleRebid& r, WideChar strain, WideChar level);
 void Decide(NegDoubleRebid& r, WideChar strain);
 void AskPass(NegDoubleRebid& r);

@@ -2,16 +2,16 @@
 // notrump jump, new suits and reverses, jump shifts, the rebids after
 // partner's splinter and the side's strong two, and the strong
 // single-suiters.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -19,19 +19,17 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
 bool RebidStrength(const RebidValues& v)
 {
     return TotalPts >= 17 || (v.LongLen >= 6 && v.LosersX2 <= 10 && TotalPts >= 13) || (v.LosersX2 <= 8 && TotalPts >= 12);
 }
-bool OneNotrumpContract() { return CLevel() == '1' && CStrain() == 't'; }
+bool OneNotrumpContract() { return ContractLevelChar() == '1' && ContractStrain() == 't'; }
 
 // ---- Two-suiters, notrump and new suits without an agreed suit.
 void MinorTwoSuiterGameJump(RebidState& r)
@@ -40,11 +38,11 @@ void MinorTwoSuiterGameJump(RebidState& r)
     const WideChar second = SecondSuitChar();
     const WideChar longTwo = TwoSuiterLongSuit();
     if (r.Decided || v.AgreedStrain != 'b' || (longTwo != 'c' && longTwo != 'd') || v.OwnFirst.Level != '1') return;
-    if (CLevel() > '2' || TotalPts < 16 || TotalPts > 21 || !IsMajorStrain(second)) return;
-    if (RankOf(v.LongSuit, 2) != kKing || RankIn(second, 2) != kKing || OppMadeTakeoutDbl()) return;
+    if (ContractLevelChar() > '2' || TotalPts < 16 || TotalPts > 21 || !IsMajorStrain(second)) return;
+    if (RankAt(v.LongSuit, 2) != kKing || RankIn(second, 2) != kKing || OppMadeTakeoutDbl()) return;
     if (HalfPlayingTricks(true) > (IsSideVul() ? 8 : 7)) return;
     const WideChar suit = NewFourCardSuit();
-    const bool jump = CLevel() == '2' && suit < CStrain();
+    const bool jump = ContractLevelChar() == '2' && suit < ContractStrain();
     r.Bid(suit, '4');
     if (jump) MarkJumpShift(suit);
 }
@@ -53,7 +51,7 @@ void NotrumpJumpWithStoppers(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain != 'b' || v.LongLen >= 5 || v.TopLongLetter != '0' || v.LastSuitLen >= 4) return;
-    if (r.SuitsToStop != 2 || r.StoppersHeld != 2 || CLevel() != '1' || !IsBalanced()) return;
+    if (r.SuitsToStop != 2 || r.StoppersHeld != 2 || ContractLevelChar() != '1' || !IsBalanced()) return;
     bool band = false;
     if (IsConvOn("T12_14"))
         band = HCP == 17 || HCP == 18;
@@ -69,9 +67,9 @@ void NotrumpJumpWithStoppers(RebidState& r)
 void LongMinorAfterTakeoutDouble(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || !RebidStrength(v) || CLevel() > '2') return;
+    if (r.Decided || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || !RebidStrength(v) || ContractLevelChar() > '2') return;
     if (!OppMadeTakeoutDbl() || v.OwnFirst.Strain > 'd' || (SpadeLen < 4 && HeartLen < 4) || v.LongLen < 5) return;
-    if (!IsMinorSuit(v.LongSuit) || RankOf(v.LongSuit, 2) < kJack) return;
+    if (!IsMinorSuit(v.LongSuit) || RankAt(v.LongSuit, 2) < kJack) return;
     const WideChar second = SecondSuitChar();
     if (v.LongLen >= 6 && v.LosersX2 <= 8 && TotalPts >= 19 && IsMajorStrain(second) && RankIn(second, 2) >= kQueen)
         return;
@@ -84,7 +82,7 @@ void ThreeNotrumpWithShortnessInTheirSuit(RebidState& r)
     if (r.Decided || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || r.SuitsToStop < 3 || r.StoppersHeld < 3)
         return;
     if (!IsMinorSuit(v.LongSuit) || v.LongLen >= 6 || TotalPts < 18 || TotalPts > 19) return;
-    if (!PartnerBidContract() || !OneNotrumpContract() || OppOvercaller() == ' ' || v.LosersX2 > 8) return;
+    if (!PartnerHoldsContract() || !OneNotrumpContract() || OppOvercaller() == ' ' || v.LosersX2 > 8) return;
     const bool shortThere = (HasVoid() && SuitOfLength(0) == v.OppFirst.Strain) ||
                             (HasSingleton() && SuitOfLength(1) == v.OppFirst.Strain &&
                              !HasStopper(OppFirstBidSuit()));
@@ -111,7 +109,7 @@ void StrongMinorRebid(RebidState& r)
         return;
     if (r.SuitsToStop < 2 || r.StoppersHeld < 2 || !IsMinorSuit(v.LongSuit)) return;
     if (!((v.LongLen == 7 && v.LosersX2 <= 7) || (v.LongLen >= 5 && v.LosersX2 <= 8 && !IsConvOn("T15_17")))) return;
-    if (HoldsCard(v.LastSuitNum, 2) || TotalPts < 19 || TotalPts > 21 || !PartnerBidContract() || CLevel() != '1')
+    if (HoldsCard(v.LastSuitNum, 2) || TotalPts < 19 || TotalPts > 21 || !PartnerHoldsContract() || ContractLevelChar() != '1')
         return;
     const WideChar second = SecondSuitChar();
     if (v.OppFirst.By == ' ' && second != 'b') {
@@ -130,20 +128,20 @@ void NewSuitOrJumpShift(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || v.LongSuit == 0 || TotalPts < 17) return;
-    if (CLevel() > '2') return;
+    if (ContractLevelChar() > '2') return;
     if (TotalPts < 19 && v.LongLen >= 6 && v.OppLastStrain == ' ' && HasVoid() && SuitOfLength(0) == v.OwnLast.Strain)
         return;
     bool found = false;
     NewSuitRebid(found, r.Decided, r.Strain);
     if (!r.Decided) return;
     const bool strongEnough = r.Strain == 's' ? HCP >= 19 : (HCP >= 19 || AdjPts >= 22);
-    if (r.Strain > CStrain() && CLevel() <= '2' && strongEnough) {
-        Auction.NewLevel = CLevel() == '1' ? '2' : '3';
+    if (r.Strain > ContractStrain() && ContractLevelChar() <= '2' && strongEnough) {
+        Auction.NewLevel = ContractLevelChar() == '1' ? '2' : '3';
         MarkJumpShift(r.Strain);
         ReverseBidAlert = false;
         ReverseMade = false;
         SetSideFlag(true);
-    } else if (r.Strain == 's' && SpadeLen == 4 && HeartLen == 4 && v.OwnFirst.Strain < 'h' && CLevel() == '1' &&
+    } else if (r.Strain == 's' && SpadeLen == 4 && HeartLen == 4 && v.OwnFirst.Strain < 'h' && ContractLevelChar() == '1' &&
                v.OppLastStrain == ' ') {
         r.Strain = 'h';
     }
@@ -153,7 +151,7 @@ void NewSuitOrJumpShift(RebidState& r)
 void SplinterAndStrongTwo(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!r.Decided && v.AgreedStrain != 'b' && SplinterBid.Bidder == PartnerLetter() && CLevel() <= '4' &&
+    if (!r.Decided && v.AgreedStrain != 'b' && SplinterBid.Bidder == PartnerLetter() && ContractLevelChar() <= '4' &&
         AdjPts >= 19 && v.OppFirst.Level >= '3' && (HasVoid() || HasSingleton()) && v.OwnLast.Level >= '3' &&
         v.OwnLast.Strain == v.OwnFirst.Strain && IsMajorStrain(v.OwnLast.Strain) && !AceAskUnsuitable())
         StartAceAsk(r.Decided, r.Strain);
@@ -170,7 +168,7 @@ void SplinterAndStrongTwo(RebidState& r)
 void LongMinorSlamMoves(RebidState& r)
 {
     const RebidValues& v = r.V;
-    const bool queenThird = RankOf(v.LongSuit, 3) == kQueen;
+    const bool queenThird = RankAt(v.LongSuit, 3) == kQueen;
     if (AdjPts >= 22 && v.OwnLast.Strain == 't' && queenThird) {
         r.Bid(v.OwnFirst.Strain, '5');
         return;
@@ -185,12 +183,12 @@ void LongMinorSlamMoves(RebidState& r)
         r.Ended = true;
         return;
     }
-    const bool solid = LongScore(v) >= 11 && RankOf(v.LongSuit, 3) >= kJack && SecondSuitChar() == 'b';
+    const bool solid = LongScore(v) >= 11 && RankAt(v.LongSuit, 3) >= kJack && SecondSuitChar() == 'b';
     const bool aceShape = CountAces() >= 3 && HasSingleton() && RankIn(SuitOfLength(1), 1) == kAce &&
                           FindAceDoubletonSideSuit();
     if (AdjPts >= 22 && v.OwnLast.Strain != 't' && (solid || aceShape)) {
         r.Strain = ThirdSuitForRebid();
-        Auction.NewLevel = LevelPlus(r.Strain < v.OwnLast.Strain ? 2 : 1);
+        Auction.NewLevel = ContractLevelPlus(r.Strain < v.OwnLast.Strain ? 2 : 1);
         MarkJumpShift(r.Strain);
         r.Decided = true;
         SetSideCallFlag();
@@ -216,14 +214,14 @@ void StrongSingleSuiters(RebidState& r)
         SetSideAgreedSuit(v.OwnLast.Strain);
         if (AdjPts >= 28) {
             Auction.NewLevel = '6';
-        } else if (CLevel() <= '3' && RhoHasPassed()) {
+        } else if (ContractLevelChar() <= '3' && RhoHasPassed()) {
             Auction.NewLevel = '5';
             MarkSideJumpBid();
         } else {
             Auction.NewLevel = '4';
         }
     }
-    if (!r.Decided && TotalPts >= 19 && !OppMadeTakeoutDbl() && !PartnerBidContract() && v.OppFirst.Level >= '4') {
+    if (!r.Decided && TotalPts >= 19 && !OppMadeTakeoutDbl() && !PartnerHoldsContract() && v.OppFirst.Level >= '4') {
         if (v.OwnLast.Level <= '2' && HoldsCard(OppFirstBidSuit(), 1)) {
             MarkPenaltyDbl();
             r.Decided = true;
@@ -240,21 +238,21 @@ void StrongSingleSuiters(RebidState& r)
             r.Bid(v.OwnFirst.Strain, '1');
         }
     }
-    const bool oneLevelQuiet = v.OppLastStrain == ' ' && CLevel() == '1' && v.LastSuitLen < 3 && v.LongLen >= 7 &&
+    const bool oneLevelQuiet = v.OppLastStrain == ' ' && ContractLevelChar() == '1' && v.LastSuitLen < 3 && v.LongLen >= 7 &&
                                !OppMadeTakeoutDbl();
-    if (!r.Decided && oneLevelQuiet && LongScore(v) >= 12 && RankOf(v.LongSuit, 1) >= kKing &&
-        RankOf(v.LongSuit, 2) >= kJack && TotalPts >= 20 &&
+    if (!r.Decided && oneLevelQuiet && LongScore(v) >= 12 && RankAt(v.LongSuit, 1) >= kKing &&
+        RankAt(v.LongSuit, 2) >= kJack && TotalPts >= 20 &&
         (CountAces() >= 3 || (CountAces() == 2 && v.LongLetter > 'c')) && !AceAskUnsuitable()) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         StartAceAsk(r.Decided, r.Strain);
     }
-    if (!r.Decided && oneLevelQuiet && IsMinorSuit(v.LongSuit) && RankOf(v.LongSuit, 1) >= kKing &&
-        RankOf(v.LongSuit, 2) >= kJack && TotalPts >= 19) {
+    if (!r.Decided && oneLevelQuiet && IsMinorSuit(v.LongSuit) && RankAt(v.LongSuit, 1) >= kKing &&
+        RankAt(v.LongSuit, 2) >= kJack && TotalPts >= 19) {
         LongMinorSlamMoves(r);
         if (r.Ended) return;
     }
-    if (!r.Decided && v.LongLen == 6 && IsMinorSuit(v.LongSuit) && v.OppLastStrain != ' ' && CLevel() == '1' &&
-        v.OwnLast.Strain != v.OppFirst.Strain && RankOf(v.LongSuit, 2) >= kJack && (HCP == 16 || HCP == 17) &&
+    if (!r.Decided && v.LongLen == 6 && IsMinorSuit(v.LongSuit) && v.OppLastStrain != ' ' && ContractLevelChar() == '1' &&
+        v.OwnLast.Strain != v.OppFirst.Strain && RankAt(v.LongSuit, 2) >= kJack && (HCP == 16 || HCP == 17) &&
         OppOvercaller() != ' ' && v.LastSuitLen < 2 && !HasVoid() && StopsOppSuit(true)) {
         r.Bid(v.LongLetter, '3');
         MarkSideJumpBid();

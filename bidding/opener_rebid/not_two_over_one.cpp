@@ -4,21 +4,23 @@
 // answer to it.
 #include "bidding/opener_rebid/not_two_over_one.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/opener_rebid/control_cue_bid.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -51,16 +53,13 @@ void RebidState::ChoosePass()
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
 bool OppDoubleStands() { return CallFlags[1] && LastDoubler != '0' && LastDoubler != PartnerLetter(); }
 bool AcesOrAceKing()
 {
     const i32 first = SideFirstBidSuit();
-    return CountAces() >= 2 || (CountAces() == 1 && (RankOf(first, 1) == kKing || RankOf(first, 2) == kKing));
+    return CountAces() >= 2 || (CountAces() == 1 && (RankAt(first, 1) == kKing || RankAt(first, 2) == kKing));
 }
 
-void AskForAces(RebidState& r) { StartAceAsk(r.Decided, r.Strain); }
 void CueForControl(RebidState& r) { ControlCueBidOrPass(r.Decided, r.CuePassF, r.CallFlagWanted, r.Strain); }
 
 // Fewer than three aces, a balanced hand below 20 whose first doubleton is
@@ -69,7 +68,7 @@ bool BalancedDoubletonGuard()
 {
     if (CountAces() >= 3 || AdjPts >= 20 || !IsBalanced()) return false;
     const i32 doubleton = LetterToSuit(FirstDoubletonSuit());
-    const i32 top = RankOf(doubleton, 1);
+    const i32 top = RankAt(doubleton, 1);
     return top == kQueen || top == kJack;
 }
 
@@ -82,7 +81,7 @@ void AceAskWithSupportDoubleFit(RebidState& r)
         return;
     if (!OppDoubleStands() || !OppMadeTakeoutDbl() || !AcesOrAceKing() || AceAskUnsuitable()) return;
     SetSideAgreedSuit(v.OwnFirst.Strain);
-    AskForAces(r);
+    AskForAcesHere(r);
 }
 
 void RedoubleWithValues(RebidState& r)
@@ -104,15 +103,15 @@ void RedoubleWithValues(RebidState& r)
 void AceAskWithFitAndShortness(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || v.OwnLast.By == 'D' || AdjPts < 22 || OppMadeTakeoutDbl() || CLevel() > '4') return;
+    if (r.Decided || v.OwnLast.By == 'D' || AdjPts < 22 || OppMadeTakeoutDbl() || ContractLevelChar() > '4') return;
     if (v.OppFirst.By != ' ' && v.OppFirst.Level >= '3') return;
     if (!(HasVoid() || HasSingleton())) return;
-    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(v.LastSuitNum, 2) >= kJack))) return;
+    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(v.LastSuitNum, 2) >= kJack))) return;
     if (IsMinorStrain(v.AgreedStrain) && v.LongLen < 6 && CountAces() < 3) {
         if (IsConvOn("VelInvMinorR") ? SideJumpBid() : v.OwnLast.Level == '2') return;
     }
     if (AceAskUnsuitable()) return;
-    AskForAces(r);
+    AskForAcesHere(r);
     SetSideAgreedSuit(v.OwnLast.Strain);
 }
 
@@ -123,30 +122,30 @@ bool InvertedRaiseRules(RebidState& r)
 {
     const RebidValues& v = r.V;
     const i32 oppFirstSuit = OppFirstBidSuit();
-    if (AdjPts >= 13 && CLevel() < '4' && (PartnerBidContract() || v.AgreedStrain >= CStrain()) &&
-        v.AgreedStrain != CStrain() && !ContractDoubled() &&
+    if (AdjPts >= 13 && ContractLevelChar() < '4' && (PartnerHoldsContract() || v.AgreedStrain >= ContractStrain()) &&
+        v.AgreedStrain != ContractStrain() && !ContractDoubled() &&
         (v.FirstSuitLen >= 6 || (v.FirstSuitLen == 5 && v.AgreedStrain == 'd')) && OppMadeTakeoutDbl()) {
         r.BidNoLevel(v.AgreedStrain);
         return true;
     }
-    if (OppsBidContract() && CLevel() < '4' && AdjPts >= 19 && v.AgreedStrain == v.LongLetter && LongScore(v) >= 10 &&
+    if (OpponentsHoldUndoubledOrRedoubled() && ContractLevelChar() < '4' && AdjPts >= 19 && v.AgreedStrain == v.LongLetter && LongScore(v) >= 10 &&
         (v.OppFirst.By == ' ' || AtMostOneIn(oppFirstSuit)) &&
         (v.OppSecond.By == ' ' || AtMostOneIn(LetterToSuit(v.OppSecond.Strain)))) {
         r.BidNoLevel(v.AgreedStrain);
         return true;
     }
-    if (OppsBidContract() && CLevel() == '4' && AdjPts >= 18 && v.AgreedStrain == v.LongLetter && LongScore(v) >= 10 &&
+    if (OpponentsHoldUndoubledOrRedoubled() && ContractLevelChar() == '4' && AdjPts >= 18 && v.AgreedStrain == v.LongLetter && LongScore(v) >= 10 &&
         OppMadeTakeoutDbl() && v.OppSecond.By != ' ' && AtMostOneIn(LetterToSuit(v.OppSecond.Strain)) &&
-        v.AgreedStrain > CStrain()) {
+        v.AgreedStrain > ContractStrain()) {
         r.BidNoLevel(v.AgreedStrain);
         return true;
     }
-    if (PartnerBidContract() && CLevel() == '3' && HCP >= 18 && IsBalanced() && v.OppFirst.By == ' ' &&
+    if (PartnerHoldsContract() && ContractLevelChar() == '3' && HCP >= 18 && IsBalanced() && v.OppFirst.By == ' ' &&
         CountStoppedSuits(true) == 4) {
         r.BidNoLevel('t');
         return true;
     }
-    if (OppsBidContract() && CLevel() == '3' && AdjPts >= 12 && v.LongLen >= 6 && LongScore(v) >= 10 &&
+    if (OpponentsHoldUndoubledOrRedoubled() && ContractLevelChar() == '3' && AdjPts >= 12 && v.LongLen >= 6 && LongScore(v) >= 10 &&
         v.LongLetter == v.OwnFirst.Strain && v.OwnFirst.By == PartnerLetter() && OppMadeTakeoutDbl() &&
         !HoldsCard(oppFirstSuit, 3)) {
         r.BidNoLevel(v.LongLetter);
@@ -179,37 +178,37 @@ void SlamTriesAfterJumpRaise(RebidState& r)
     const bool noOvercaller = SideOvercaller() == ' ';
     if (!r.Decided && !IsConvOn("LmtRF") && !IsConvOn("SplinterF") && v.OppLastStrain == ' ' && agreed &&
         SideJumpBid() && CountAces() == 3 && v.LongLen >= 5 && AdjPts >= 19 && HasVoid() &&
-        RankOf(v.LongSuit, 2) >= kJack)
+        RankAt(v.LongSuit, 2) >= kJack)
         r.Bid(v.AgreedStrain, '6');
     if (!r.Decided && agreed && v.OppFirst.By != ' ' && v.OppFirst.Level == '1' && !IsGameReached() && noOvercaller &&
         AdjPts >= 16 && AdjPts <= 21 && SideJumpBid() && IsConvOn("LmtRF"))
         r.Bid(v.AgreedStrain, '1');
     if (!r.Decided && noOvercaller && AdjPts >= 22 && CountAces() >= 3 && SideJumpBid() && !HasVoid() &&
         (!PartnerIsPassedHand() || HasSingleton()))
-        AskForAces(r);
+        AskForAcesHere(r);
     if (!r.Decided && noOvercaller && SideJumpBid() && v.OppLastStrain == ' ' && !OppMadeTakeoutDbl()) {
-        const bool values = AdjPts >= 19 || (v.TopLongLetter != '0' && CLevel() < '6' &&
+        const bool values = AdjPts >= 19 || (v.TopLongLetter != '0' && ContractLevelChar() < '6' &&
                                              (AdjPts >= 18 || !IsConvOn("LmtRF")));
         const bool aces = CountAces() >= 2 || (CountAces() == 1 && HasVoid());
         const bool weakDoubleton = v.TopLongLetter == '0' && TotalPts < 19 && v.LongLen < 6 &&
                                    HasWeakDoubletonInUnbidSuit();
-        const bool acolMinimum = IsConvOn("ACOLF") && HCP < 14 && CLevel() == '3';
+        const bool acolMinimum = IsConvOn("ACOLF") && HCP < 14 && ContractLevelChar() == '3';
         if (values && aces && !weakDoubleton && !acolMinimum) {
             if (CountAces() >= 3 && IsConvOn("BlackWoodF") && HCP >= 18)
-                AskForAces(r);
+                AskForAcesHere(r);
             else if (!BalancedDoubletonGuard())
                 CueForControl(r);
         }
     }
-    if (!r.Decided && CLevel() < '4' && !agreed && TotalPts < 16 && SideJumpBid() &&
+    if (!r.Decided && ContractLevelChar() < '4' && !agreed && TotalPts < 16 && SideJumpBid() &&
         (v.LastSuitNum == kClubs || v.LastSuitNum == kDiamonds) && v.LastSuitLen < 6 && r.StoppersHeld >= 4 &&
         !IsGameReached())
         r.Bid('t', '1');
-    if (!r.Decided && CLevel() <= '4' && agreed &&
+    if (!r.Decided && ContractLevelChar() <= '4' && agreed &&
         ((AdjPts >= 24 && SideOpenedStrongTwo()) ||
          (AdjPts >= 19 && noOvercaller && SideJumpBid() && v.OppLastStrain == ' ')) &&
         !BalancedDoubletonGuard() && !AceAskUnsuitable())
-        AskForAces(r);
+        AskForAcesHere(r);
     if (!r.Decided && agreed && TotalPts < 15 && v.OppLastStrain != ' ' && SideJumpBid() && !IsGameReached() &&
         PartnerIsPassedHand() && RhoIsPassedHand())
         r.PassAtOnce();
@@ -224,8 +223,8 @@ bool MinimumAnswerRules(RebidState& r)
         r.PassAtOnce();
         return true;
     }
-    if (!IsConvOn("VelInvMinorR") && v.LastSuitLen < 5 && v.OwnFirst.Strain <= 'd' && PartnerBidContract() &&
-        CLevel() == '3') {
+    if (!IsConvOn("VelInvMinorR") && v.LastSuitLen < 5 && v.OwnFirst.Strain <= 'd' && PartnerHoldsContract() &&
+        ContractLevelChar() == '3') {
         if (v.OppLastStrain == ' ' && AceControlCueBid() != '0' && !acol) {
             r.BidNoLevel(AceControlCueBid());
             MarkSideCueBid();
@@ -258,7 +257,7 @@ bool MinimumAnswerRules(RebidState& r)
         r.Bid('t', '3');
         return true;
     }
-    if (CLevel() >= '4') return false;
+    if (ContractLevelChar() >= '4') return false;
     if (AdjPts < 16 && HasHonourQueenDoubleton()) {
         r.PassAtOnce();
         return true;
@@ -275,12 +274,12 @@ bool MinimumAnswerRules(RebidState& r)
     }
     if (AdjPts >= 18 && fitInLast && v.OppSecond.By != ' ' && (SideJumpBid() || v.OwnLast.Level == '3') &&
         OppOvercaller() != ' ' && AtMostOneIn(OppFirstBidSuit()) && CountAces() >= 2 && !AceAskUnsuitable()) {
-        AskForAces(r);
+        AskForAcesHere(r);
         return true;
     }
     if (SideOvercaller() == BidLetter && v.OppFirst.Level == '1') return false;
     const bool fiveMinor = IsMinorStrain(v.AgreedStrain) && AdjPts >= 16 && v.AgreedStrain == v.OwnLast.Strain &&
-                           PartnerBidContract() && CLevel() == '3';
+                           PartnerHoldsContract() && ContractLevelChar() == '3';
     r.Bid(v.AgreedStrain, fiveMinor ? '5' : '4');
     return true;
 }
@@ -290,7 +289,7 @@ void MinimumHandAfterJumpRaise(RebidState& r)
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain == 'b' || TotalPts < 13 || TotalPts > 15 || !SideJumpBid() || IsGameReached())
         return;
-    if (!(CLevel() < '4' || (CLevel() == '4' && v.AgreedStrain > CStrain()))) return;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && v.AgreedStrain > ContractStrain()))) return;
     MinimumAnswerRules(r);
 }
 

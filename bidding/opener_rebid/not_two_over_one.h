@@ -3,7 +3,9 @@
 // state the rules share.
 #pragma once
 
+#include "bidding/common/ace_asks.h"
 #include "bidding/opener_rebid/rebid_values.h"
+#include "core/sides.h"
 
 namespace kestrix {
 
@@ -76,5 +78,20 @@ bool HasHonourQueenDoubleton();
 void OpenRad5RulesA(bool& decided, bool& passNowF, WideChar& strain);
 bool InvertedMinorRaiseAgreed();
 bool HasSideSuitWithoutTwoHonours();
+
+// Small steps of the rule sets: the strain chosen, the strain chosen and
+// agreed, the ace ask started.
+inline void DecideStrain(RebidState& c, WideChar strain)
+{
+    c.Strain = strain;
+    c.Decided = true;
+}
+inline void DecideAgreedStrain(RebidState& c, WideChar strain)
+{
+    DecideStrain(c, strain);
+    SetSideAgreedSuit(strain);
+}
+inline void AskForAcesHere(RebidState& r) { StartAceAsk(r.Decided, r.Strain); }
+inline bool StillUndecided(const RebidState& c) { return !c.Decided && !c.Ended; }
 
 } // namespace kestrix

@@ -1,14 +1,14 @@
 // The rebid after a response that is not two-over-one: the balanced
 // opener's notrump rebids, the answers after partner's jump, the slam moves
 // with a fit and the strong rebids of 19 points or more.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
 #include "bidding/opener_rebid/control_cue_bid.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
@@ -17,17 +17,12 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
-bool Is5422() { return !IsNot5422(); }
-bool NoShortness() { return !HasVoid() && !HasSingleton(); }
-void AskForAces(RebidState& r) { StartAceAsk(r.Decided, r.Strain); }
 bool NoSideMarks(const RebidState& r) { return !r.V.SideMark && !SideCallFlag(); }
 
 // The band just above the side's notrump opening range.
@@ -57,15 +52,15 @@ bool BalancedOpenerRules(RebidState& r)
     const RebidValues& v = r.V;
     const bool noSuit = v.OppLastStrain == ' ';
     const WideChar second = SecondSuitChar();
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && r.StoppersHeld == 1 && r.SuitsToStop == 2 && second != 'b' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && r.StoppersHeld == 1 && r.SuitsToStop == 2 && second != 'b' &&
         (HCP >= 19 || (TotalPts >= 19 && second < v.OwnFirst.Strain))) {
         r.BidNoLevel(second);
-        Auction.NewLevel = LevelPlus(second < v.OwnLast.Strain ? 2 : 1);
+        Auction.NewLevel = ContractLevelPlus(second < v.OwnLast.Strain ? 2 : 1);
         MarkJumpShift(second);
         return true;
     }
     const bool acol = IsConvOn("ACOLF");
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && v.OwnFirst.Level == '1' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && v.OwnFirst.Level == '1' &&
         ((HCP == 17 && acol) || HCP == 18 || (HCP == 19 && !acol))) {
         r.Bid('t', '2');
         MarkJumpShift('t');
@@ -76,7 +71,7 @@ bool BalancedOpenerRules(RebidState& r)
         MarkJumpShift('t');
         return true;
     }
-    if (noSuit && Is5422() && v.LastSuitLen < 4 && second > v.OwnFirst.Strain && second != 'b' &&
+    if (noSuit && !IsNot5422() && v.LastSuitLen < 4 && second > v.OwnFirst.Strain && second != 'b' &&
         v.OwnFirst.Level == '1' &&
         (TotalPts >= 17 || (v.LongLen >= 6 && v.LosersX2 <= 10 && TotalPts >= 13) ||
          (v.LosersX2 <= 8 && TotalPts >= 12))) {
@@ -84,7 +79,7 @@ bool BalancedOpenerRules(RebidState& r)
         NewSuitRebid(found, r.Decided, r.Strain);
         return true;
     }
-    if (v.OwnLast.Level == '1' && AboveNotrumpRange() && v.OppLastStrain != ' ' && StopsOppSuit(true) && NoShortness()) {
+    if (v.OwnLast.Level == '1' && AboveNotrumpRange() && v.OppLastStrain != ' ' && StopsOppSuit(true) && NoShortSuit()) {
         r.Bid('t', '3');
         MarkSideJumpBid();
         return true;
@@ -95,18 +90,18 @@ bool BalancedOpenerRules(RebidState& r)
         return true;
     }
     if (noSuit && IsConvOn("T12_14") && (HCP == 15 || HCP == 16) && acol) {
-        const bool shape = Is5422() ||
+        const bool shape = !IsNot5422() ||
                            (!IsFiveFour() && HasSingleton() && SuitOfLength(1) == v.OwnLast.Strain &&
-                            RankOf(v.LongSuit, 2) < kJack) ||
+                            RankAt(v.LongSuit, 2) < kJack) ||
                            IsBalanced();
-        const bool minorWithSixteen = second < CStrain() && HCP == 16 && v.OwnFirst.Strain < 'h' &&
+        const bool minorWithSixteen = second < ContractStrain() && HCP == 16 && v.OwnFirst.Strain < 'h' &&
                                       IsMinorSuit(v.LongSuit);
-        if (shape && second <= CStrain() && !minorWithSixteen) {
+        if (shape && second <= ContractStrain() && !minorWithSixteen) {
             r.Bid('t', '1');
             return true;
         }
     }
-    if (TwoNotrumpBand() && (v.OppFirst.By == ' ' || StopsOppSuit(true)) && NoShortness()) {
+    if (TwoNotrumpBand() && (v.OppFirst.By == ' ' || StopsOppSuit(true)) && NoShortSuit()) {
         r.Bid('t', '2');
         if (v.OwnLast.Strain != 't') MarkJumpShift('t');
         return true;
@@ -118,8 +113,8 @@ void BalancedOpener(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (r.Decided || v.AgreedStrain != 'b') return;
-    if (!(IsBalanced() || (IsMinorSuit(v.LongSuit) && Is5422()))) return;
-    if (CLevel() != '1' || !(v.OwnLast.Strain <= 'd' || v.LastSuitLen < 4) || !RhoHasPassed()) return;
+    if (!(IsBalanced() || (IsMinorSuit(v.LongSuit) && !IsNot5422()))) return;
+    if (ContractLevelChar() != '1' || !(v.OwnLast.Strain <= 'd' || v.LastSuitLen < 4) || !RhoHasPassed()) return;
     BalancedOpenerRules(r);
 }
 
@@ -127,18 +122,18 @@ void BalancedOpener(RebidState& r)
 void AfterPartnersJump(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!r.Decided && CLevel() <= '3' && v.OppFirst.By == ' ' && IsBalanced() && SideJumpBid() && TotalPts >= 12 &&
+    if (!r.Decided && ContractLevelChar() <= '3' && v.OppFirst.By == ' ' && IsBalanced() && SideJumpBid() && TotalPts >= 12 &&
         TotalPts <= 15 && v.AgreedStrain <= 'd' && v.OwnLast.Strain <= 'd')
         r.Bid('t', '3');
-    if (!r.Decided && IsConvOn("LmtRF") && CLevel() == '3' && AdjPts >= 15 && AdjPts <= 21 &&
-        IsMajorStrain(v.AgreedStrain) && SideJumpBid() && NoSideMarks(r) && v.OppLastStrain == ' ' && NoShortness())
+    if (!r.Decided && IsConvOn("LmtRF") && ContractLevelChar() == '3' && AdjPts >= 15 && AdjPts <= 21 &&
+        IsMajorStrain(v.AgreedStrain) && SideJumpBid() && NoSideMarks(r) && v.OppLastStrain == ' ' && NoShortSuit())
         r.Bid(v.AgreedStrain, '1');
-    if (!r.Decided && IsConvOn("LmtRF") && CLevel() <= '4' && v.OppFirst.By != ' ' &&
+    if (!r.Decided && IsConvOn("LmtRF") && ContractLevelChar() <= '4' && v.OppFirst.By != ' ' &&
         (v.LastSuitLen >= 7 || (v.LastSuitLen == 6 && AdjPts >= 16)) && v.OwnLast.Strain >= 'h' && SideJumpBid() &&
         NoSideMarks(r))
         r.Bid(v.AgreedStrain, '1');
-    if (!r.Decided && v.LongLen < 5 && SideJumpBid() && NoSideMarks(r) && v.OppLastStrain == ' ' && CLevel() == '3' &&
-        CStrain() < 'h' && IsMinorStrain(v.AgreedStrain) && r.StoppersHeld >= 3 && r.SuitsToStop >= 3 && IsBalanced() &&
+    if (!r.Decided && v.LongLen < 5 && SideJumpBid() && NoSideMarks(r) && v.OppLastStrain == ' ' && ContractLevelChar() == '3' &&
+        ContractStrain() < 'h' && IsMinorStrain(v.AgreedStrain) && r.StoppersHeld >= 3 && r.SuitsToStop >= 3 && IsBalanced() &&
         (HCP >= 12 || !PartnerIsPassedHand()))
         r.Bid('t', '3');
     if (!r.Decided && SideJumpBid() && NoSideMarks(r) && v.OppLastStrain == ' ' &&
@@ -153,17 +148,17 @@ void AfterPartnersJump(RebidState& r)
 bool OtherMajorGameTry(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!IsMajorStrain(v.AgreedStrain) || TotalPts < 19 || (CLevel() != '2' && CLevel() != '3')) return false;
+    if (!IsMajorStrain(v.AgreedStrain) || TotalPts < 19 || (ContractLevelChar() != '2' && ContractLevelChar() != '3')) return false;
     if (v.LastSuitLen < 4 || !IsMajorStrain(v.OwnLast.Strain)) return false;
     if (v.OppFirst.By == ' ' && v.OwnLast.Level == '2' && v.OwnLast.Strain == v.AgreedStrain &&
         !(HasVoid() || HasSingleton()))
         return false;
     if (OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && PartnerIsPassedHand()) return false;
     WideChar other = ' ';
-    if (v.AgreedStrain == 'h' && SpadeLen >= 4 && CLevel() != '2' && v.OppLastStrain != 's') other = 's';
+    if (v.AgreedStrain == 'h' && SpadeLen >= 4 && ContractLevelChar() != '2' && v.OppLastStrain != 's') other = 's';
     if (v.AgreedStrain == 's' && HeartLen >= 4 && v.OppLastStrain != 'h') other = 'h';
     if (other == ' ') return false;
-    if (PartnerBidContract() && v.OppFirst.Level == '2' && PartnerIsPassedHand() && AdjPts < 24) {
+    if (PartnerHoldsContract() && v.OppFirst.Level == '2' && PartnerIsPassedHand() && AdjPts < 24) {
         r.BidNoLevel(v.AgreedStrain);
         return true;
     }
@@ -180,14 +175,14 @@ void SlamMovesWithFit(RebidState& r)
     const bool oppsSilent = v.OppFirst.Strain == ' ';
     const i32 aces = CountAces();
     if (!r.Decided && TotalPts >= 19 && r.SuitsToStop == 3 && r.StoppersHeld >= 3 &&
-        v.OwnFirst.Strain == v.OwnLast.Strain && RankOf(v.LastSuitNum, 1) <= kJack && oppsSilent &&
+        v.OwnFirst.Strain == v.OwnLast.Strain && RankAt(v.LastSuitNum, 1) <= kJack && oppsSilent &&
         v.LastSuitLen >= 4 && IsMajorStrain(v.OwnLast.Strain))
         r.Bid('t', '3');
     if (!r.Decided && v.AgreedStrain == 'b' && TotalPts >= 19 && v.LongLen >= 6 && AdjPts >= 21 && oppsSilent &&
         !OppMadeTakeoutDbl() && v.LastSuitLen >= 4 && v.OwnLast.Strain != 't' &&
-        (RankOf(v.LastSuitNum, 1) >= kKing || RankOf(v.LastSuitNum, 2) >= kJack) && HasSingleton() &&
+        (RankAt(v.LastSuitNum, 1) >= kKing || RankAt(v.LastSuitNum, 2) >= kJack) && HasSingleton() &&
         !AceAskUnsuitable()) {
-        AskForAces(r);
+        AskForAcesHere(r);
         SetSideAgreedSuit(v.OwnLast.Strain);
     }
     if (!r.Decided) OtherMajorGameTry(r);
@@ -195,26 +190,26 @@ void SlamMovesWithFit(RebidState& r)
         v.OppFirst.By == ' ' && (aces >= 2 || (aces == 1 && HasTrumpKing())) && !AceAskUnsuitable()) {
         const i32 single = LetterToSuit(SuitOfLength(1));
         const bool twoSuiter = v.AgreedStrain == TwoSuiterLongSuit() && RankIn(SecondSuitChar(), 3) == kQueen &&
-                               RankOf(single, 1) < kKing;
-        if ((!HasSingletonKQJ() || twoSuiter) && (!PartnerIsPassedHand() || HCP >= 18)) AskForAces(r);
+                               RankAt(single, 1) < kKing;
+        if ((!HasSingletonKQJ() || twoSuiter) && (!PartnerIsPassedHand() || HCP >= 18)) AskForAcesHere(r);
     }
     if (!r.Decided && v.AgreedStrain != 'b' && v.LongLen >= 6 && AdjPts >= 22 && v.OppFirst.By == ' ' && aces >= 3 &&
         !AceAskUnsuitable() && HasSingleton() && !HasSingletonKQJ())
-        AskForAces(r);
+        AskForAcesHere(r);
     if (!r.Decided && v.AgreedStrain == 'b' && IsConvOn("BlackWoodF") && v.LastSuitLen >= 4 && AdjPts >= 26 &&
         aces >= 2 && v.OppFirst.Strain != ' ' && SuitOfLength(1) == v.OppFirst.Strain && v.LongLen == 0 &&
         CountKings() >= 3 && CountQueens() >= 3 && !SideOpenedStrongTwo()) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        AskForAces(r);
+        AskForAcesHere(r);
     }
     if (!r.Decided && AdjPts >= 19 && !SideOpenedStrongTwo() && v.OppFirst.By == ' ' && v.LastSuitLen >= 6 &&
         IsMajorStrain(v.AgreedStrain) && IsConvOn("ACOLF") && (aces >= 2 || (aces == 1 && HasTrumpKing())) &&
         !HasVoid())
-        AskForAces(r);
-    if (!r.Decided && HCP >= 19 && AdjPts >= 25 && !SideOpenedStrongTwo() && v.OppFirst.By == ' ' && CLevel() == '1' &&
-        v.LastSuitLen >= 4 && v.OwnLast.Strain >= 'h' && aces == 2 && HasVoid() && RankOf(v.LastSuitNum, 1) < kAce) {
+        AskForAcesHere(r);
+    if (!r.Decided && HCP >= 19 && AdjPts >= 25 && !SideOpenedStrongTwo() && v.OppFirst.By == ' ' && ContractLevelChar() == '1' &&
+        v.LastSuitLen >= 4 && v.OwnLast.Strain >= 'h' && aces == 2 && HasVoid() && RankAt(v.LastSuitNum, 1) < kAce) {
         SetSideAgreedSuit(v.OwnLast.Strain);
-        AskForAces(r);
+        AskForAcesHere(r);
     }
 }
 
@@ -222,9 +217,9 @@ void SlamMovesWithFit(RebidState& r)
 void TakeoutDoubledMinor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() == '4') {
+    if (ContractLevelChar() == '4') {
         const bool values = AdjPts >= 22 || (v.FirstSuitLen >= 6 && v.OwnFirst.Level == '1') ||
-                            (v.LastSuitLen >= 4 && RankOf(v.LastSuitNum, 1) >= kQueen && v.OwnFirst.Level == '3' &&
+                            (v.LastSuitLen >= 4 && RankAt(v.LastSuitNum, 1) >= kQueen && v.OwnFirst.Level == '3' &&
                              AdjPts >= 15 && !IsSideVul() && HasVoid() && SideOvercaller() == ' ');
         if (values) {
             r.BidNoLevel(v.AgreedStrain);
@@ -239,11 +234,11 @@ void StrongRebids(RebidState& r)
     const RebidValues& v = r.V;
     const bool oppsSilent = v.OppFirst.Strain == ' ';
     if (!r.Decided && TotalPts >= 19 && !SideOpenedStrongTwo() &&
-        (v.OppFirst.By == ' ' || CLevel() < '4' || (CLevel() == '4' && CStrain() <= 'd')) && v.LastSuitLen >= 4 &&
+        (v.OppFirst.By == ' ' || ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() <= 'd')) && v.LastSuitLen >= 4 &&
         IsMajorStrain(v.OwnLast.Strain) &&
         (v.OwnLast.Strain != v.OppFirst.Strain || v.OwnLast.Level == v.OppFirst.Level) && v.LongLen >= 5 &&
-        RankOf(v.LongSuit, 2) >= kJack) {
-        const bool bothTwo = CLevel() == '2' && v.OwnLast.Level == '2';
+        RankAt(v.LongSuit, 2) >= kJack) {
+        const bool bothTwo = ContractLevelChar() == '2' && v.OwnLast.Level == '2';
         r.Bid(v.OwnLast.Strain, '4');
         SetSideAgreedSuit(v.OwnLast.Strain);
         if (bothTwo) MarkSideJumpBid();
@@ -251,30 +246,30 @@ void StrongRebids(RebidState& r)
     if (!r.Decided && v.AgreedStrain == 'b' && TotalPts >= 19 && oppsSilent && v.LastSuitLen >= 4 &&
         IsMinorStrain(v.OwnLast.Strain) && (SpadeLen == 4 || HeartLen == 4)) {
         r.BidNoLevel(SpadeLen == 4 ? 's' : 'h');
-        Auction.NewLevel = LevelPlus(1);
+        Auction.NewLevel = ContractLevelPlus(1);
         MarkJumpShift(r.Strain);
         SetSideFlag(true);
         r.CallFlagWanted = true;
     }
-    if (!r.Decided && CLevel() > '3' && IsMinorStrain(v.AgreedStrain) && v.OwnFirst.Strain == v.OwnLast.Strain &&
+    if (!r.Decided && ContractLevelChar() > '3' && IsMinorStrain(v.AgreedStrain) && v.OwnFirst.Strain == v.OwnLast.Strain &&
         oppsSilent && v.OwnLast.Strain != 't' && OppMadeTakeoutDbl() && NegDoubler == ' ' && !OppPenaltyDoubled()) {
         TakeoutDoubledMinor(r);
         if (r.Ended) return;
     }
-    if (!r.Decided && CLevel() == '2' && TotalPts >= 19 && v.LongLen == 5 && r.SuitsToStop == 3 &&
+    if (!r.Decided && ContractLevelChar() == '2' && TotalPts >= 19 && v.LongLen == 5 && r.SuitsToStop == 3 &&
         r.StoppersHeld == 3 && v.AgreedStrain <= 'd' && v.OwnFirst.Strain == v.OwnLast.Strain && v.OppFirst.By == ' ' &&
         !IsConvOn("VelInvMinorR")) {
         r.Bid(v.AgreedStrain, '4');
         MarkSideJumpBid();
     }
-    if (!r.Decided && CLevel() <= '3' && (TotalPts >= 19 || (TotalPts == 18 && !IsNot4333())) && r.SuitsToStop == 3 &&
+    if (!r.Decided && ContractLevelChar() <= '3' && (TotalPts >= 19 || (TotalPts == 18 && !IsNot4333())) && r.SuitsToStop == 3 &&
         r.StoppersHeld >= 3 && v.AgreedStrain <= 'd' && v.OwnFirst.Strain == v.OwnLast.Strain && oppsSilent &&
         v.OwnLast.Strain != 't' && !OppMadeTakeoutDbl())
         r.Bid('t', '3');
-    if (!r.Decided && CLevel() <= '2' && TotalPts >= 19 &&
+    if (!r.Decided && ContractLevelChar() <= '2' && TotalPts >= 19 &&
         !(RhoIsPassedHand() && v.OppLastStrain != ' ' && v.OppLastStrain != v.OwnLast.Strain && !StopsOppSuit(true)) &&
         ((r.StoppersHeld >= 3 && r.SuitsToStop == 3) || (r.StoppersHeld >= 2 && r.SuitsToStop == 2)) && IsBalanced()) {
-        const bool jump = CLevel() == '1';
+        const bool jump = ContractLevelChar() == '1';
         r.Bid('t', '2');
         if (jump) {
             MarkJumpShift('t');
@@ -282,17 +277,17 @@ void StrongRebids(RebidState& r)
         }
         r.CallFlagWanted = true;
     }
-    if (!r.Decided && CLevel() <= '3' && !SideJumpBid() && TotalPts >= 19 && v.OwnFirst.Strain == v.OwnLast.Strain &&
+    if (!r.Decided && ContractLevelChar() <= '3' && !SideJumpBid() && TotalPts >= 19 && v.OwnFirst.Strain == v.OwnLast.Strain &&
         v.OwnFirst.Strain <= 'd' && IsBalanced())
         r.Bid('t', '3');
-    if (!r.Decided && v.AgreedStrain != 'b' && SideOpenedStrongTwo() && CLevel() < '4')
+    if (!r.Decided && v.AgreedStrain != 'b' && SideOpenedStrongTwo() && ContractLevelChar() < '4')
         ControlCueBidOrPass(r.Decided, r.CuePassF, r.CallFlagWanted, r.Strain);
     if (!r.Decided && TotalPts >= 19 && Prefs.Advanced && v.AgreedStrain != 'b' && oppsSilent &&
         PickUnbidSuit(v.OwnFirst.Strain, r.Strain)) {
         r.Decided = true;
-        if (v.AgreedStrain < r.Strain || CStrain() == 't') {
-            const bool two = TotalPts >= 20 && v.AgreedStrain < 'h' && CStrain() == 't';
-            Auction.NewLevel = LevelPlus(two ? 2 : 1);
+        if (v.AgreedStrain < r.Strain || ContractStrain() == 't') {
+            const bool two = TotalPts >= 20 && v.AgreedStrain < 'h' && ContractStrain() == 't';
+            Auction.NewLevel = ContractLevelPlus(two ? 2 : 1);
             MarkJumpShift(r.Strain);
             SetSideFlag(true);
             r.CallFlagWanted = true;

@@ -6,13 +6,14 @@
 // answers to partner's double of a pre-empt, the three-level and game-level
 // decisions with their hand-overs to the competitive rule sets, and the
 // follow-up for a side that has both doubled and cue-bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/competitive/takeout_double_deciders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "bidding/opener_rebid/third_call_after_takeout_answer.h"
-#include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -22,26 +23,23 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool BiddersContract() { return CBy() == BidLetter; }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
 // A strain letter of a real call: a suit, notrump, or the 'p' some records hold.
 bool IsCalledStrain(WideChar s)
 {
@@ -49,7 +47,6 @@ bool IsCalledStrain(WideChar s)
 }
 bool PartnerSpokeLast(const RebidValues& v) { return v.OwnLast.By == PartnerLetter(); }
 bool NoModernAnswer() { return ModernTkOutResponder == ' '; }
-i32 LenOfSuit(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
 // At most one card in the suit (no second card).
 bool AtMostOne(i32 suit) { return !HoldsCard(suit, 2); }
 
@@ -114,7 +111,7 @@ bool SectionOpen(const ThirdCallState& s)
 bool SlamOverPreempt(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() > '5' || v.LastSuitLen < 4 || AdjPts < 22) return false;
+    if (ContractLevelChar() > '5' || v.LastSuitLen < 4 || AdjPts < 22) return false;
     if (v.OppFirst.Level != '3' || v.OppSecond.Level != '4' || v.OppFirst.Strain != v.OppSecond.Strain) return false;
     if (PreemptBidder == ' ' || !PartnerIsPassedHand()) return false;
     if (IsNot4441() && !IsFiveFourFourVoid()) return false;
@@ -131,7 +128,7 @@ bool PartnerJumpShiftAnswer(ThirdCallState& s)
     if (!PartnerJumpShifted()) return false;
     const WideChar last = v.OwnLast.Strain;
     if (!((v.LosersX2 <= 22 && last >= 'h') || (v.LosersX2 <= 21 && last < 'h'))) return false;
-    if (last == 't' && CLevel() >= '3') {
+    if (last == 't' && ContractLevelChar() >= '3') {
         PassNow(s);
         return true;
     }
@@ -140,15 +137,15 @@ bool PartnerJumpShiftAnswer(ThirdCallState& s)
         return true;
     }
     const bool shortAndWeak = v.LastSuitLen < 2 && ((AdjPts < 8 && last <= 'd') || (AdjPts < 5 && last > 'd'));
-    if (shortAndWeak && !PartnersContract()) {
+    if (shortAndWeak && !PartnerHoldsContract()) {
         PassNow(s);
         return true;
     }
-    if (shortAndWeak && PartnersContract() && UnbidFiveCardSuit() != 'b') {
+    if (shortAndWeak && PartnerHoldsContract() && UnbidFiveCardSuit() != 'b') {
         BidNoLevel(s, UnbidFiveCardSuit());
         return true;
     }
-    BidAt(s, last, IsMajorLetter(last) ? '4' : last == 't' ? '1' : '5');
+    BidAt(s, last, IsMajorStrain(last) ? '4' : last == 't' ? '1' : '5');
     SetSideAgreedSuit(s.CallStrain);
     return true;
 }
@@ -157,8 +154,8 @@ bool SupportInLastSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OwnLast.By == 'D' || v.OwnFirst.By != BidLetter) return false;
-    const bool support = v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(v.LastSuitNum, 1) >= kJack) ||
-                         (v.LastSuitLen == 3 && IsMajorLetter(v.OwnLast.Strain) && !IsConvOn("ACOLF"));
+    const bool support = v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(v.LastSuitNum, 1) >= kJack) ||
+                         (v.LastSuitLen == 3 && IsMajorStrain(v.OwnLast.Strain) && !IsConvOn("ACOLF"));
     if (!support) return false;
     WideChar level = 0;
     if (QuickTricks >= 4 || (v.OwnLast.Level == '3' && v.LastSuitLen >= 4) ||
@@ -181,7 +178,7 @@ bool SlamWithLongSolidSuit(ThirdCallState& s)
     if (!OppsFirstBidThreePlus() || v.OwnLast.By != 'D') return false;
     if (v.OppFirst.Strain == v.OppLastStrain || v.OppFirst.Strain < 'h') return false;
     // Two suits tied for longest give no suit to test: the rule fails.
-    if (AdjPts < 22 || v.LongLen < 8 || RankOf(v.LongSuit, 2) != kKing || CountAces() < 2) return false;
+    if (AdjPts < 22 || v.LongLen < 8 || RankAt(v.LongSuit, 2) != kKing || CountAces() < 2) return false;
     if (SuitOfLength(0) != v.OppLastStrain && SuitOfLength(1) != v.OppLastStrain) return false;
     if (!(TwoOrMoreVoids() || TwoOrMoreSingletons() || (HasVoid() && HasSingleton()))) return false;
     BidAt(s, v.LongLetter, '6');
@@ -191,7 +188,7 @@ bool SlamWithLongSolidSuit(ThirdCallState& s)
 bool LongSuitOverPartnersLowContract(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LastSuitLen >= 2 || CLevel() > '2' || !PartnersContract() || !IsCalledStrain(v.OwnLast.Strain)) return false;
+    if (v.LastSuitLen >= 2 || ContractLevelChar() > '2' || !PartnerHoldsContract() || !IsCalledStrain(v.OwnLast.Strain)) return false;
     if (HCP < 6 || v.LongLen < 5 || v.LongLetter == v.OppLastStrain) return false;
     BidAt(s, v.LongLetter, '1');
     return true;
@@ -200,11 +197,11 @@ bool LongSuitOverPartnersLowContract(ThirdCallState& s)
 bool StrongLongSuitAfterOwnCue(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.LosersX2 > 6 || v.LongLen < 5 || RankOf(v.LongSuit, 2) < kTen) return false;
+    if (v.LosersX2 > 6 || v.LongLen < 5 || RankAt(v.LongSuit, 2) < kTen) return false;
     const TCallRec second = OwnSecondBid();
     if (v.SecondBidder != v.OwnFirst.By) return false;
     if (second.Strain != v.OppLastStrain && second.Strain != v.OppFirst.Strain) return false;
-    const bool slam = v.LosersX2 < 3 && v.LongLen >= 6 && RankOf(v.LongSuit, 3) == kQueen;
+    const bool slam = v.LosersX2 < 3 && v.LongLen >= 6 && RankAt(v.LongSuit, 3) == kQueen;
     BidAt(s, v.LongLetter, slam ? '6' : '1');
     return true;
 }
@@ -222,8 +219,8 @@ bool PartnerCueBidTheirSuit(ThirdCallState& s)
 bool RaisePartnersTwoLevelMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 9 || CLevel() != '2' || !PartnersContract() || v.LastSuitLen < 3) return false;
-    if (!IsMajorLetter(v.OwnLast.Strain) || v.OwnLast.Strain == v.OppLastStrain || !StopsOppSuit(true)) return false;
+    if (AdjPts < 9 || ContractLevelChar() != '2' || !PartnerHoldsContract() || v.LastSuitLen < 3) return false;
+    if (!IsMajorStrain(v.OwnLast.Strain) || v.OwnLast.Strain == v.OppLastStrain || !StopsOppSuit(true)) return false;
     BidAt(s, v.OwnLast.Strain, '1');
     SetSideAgreedSuit(s.CallStrain);
     return true;
@@ -232,8 +229,8 @@ bool RaisePartnersTwoLevelMajor(ThirdCallState& s)
 bool RaiseIntervenersMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 10 || CLevel() != '2' || CBy() == 'Z' || CBy() != v.OwnFirst.By || v.LastSuitLen < 3) return false;
-    if (Intervener != PartnerLetter() || !IsMajorLetter(v.OwnLast.Strain) || v.OwnLast.Strain == v.OppLastStrain)
+    if (AdjPts < 10 || ContractLevelChar() != '2' || ContractByLetter() == 'Z' || ContractByLetter() != v.OwnFirst.By || v.LastSuitLen < 3) return false;
+    if (Intervener != PartnerLetter() || !IsMajorStrain(v.OwnLast.Strain) || v.OwnLast.Strain == v.OppLastStrain)
         return false;
     if (v.OppFirst.By != v.OppSecond.By) return false;
     BidAt(s, v.OwnLast.Strain, '1');
@@ -246,8 +243,8 @@ bool DoubleTheirRaiseOfAPreempt(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (v.OppFirst.Level < '3' || !OppsFirstBidThreePlus() || v.SecondBidder != 'D' || v.OwnFirst.By != BidLetter)
         return false;
-    if (CStrain() != DoubledContract.Strain || CLevel() != DoubledContract.Level + 1) return false;
-    if (!HasPenaltyDoubled() || CLevel() <= v.OppFirst.Level || HCP < 20) return false;
+    if (ContractStrain() != DoubledContract.Strain || ContractLevelChar() != DoubledContract.Level + 1) return false;
+    if (!HasPenaltyDoubled() || ContractLevelChar() <= v.OppFirst.Level || HCP < 20) return false;
     DoubleNow(s);
     return true;
 }
@@ -256,7 +253,7 @@ bool DoubleTheirGame(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OppFirst.Level != '1' || v.SecondBidder != BidLetter || v.OwnFirst.By != BidLetter) return false;
-    if (CStrain() != DoubledContract.Strain || CLevel() < '4' || HCP < 20 || !StopsOppSuit(true)) return false;
+    if (ContractStrain() != DoubledContract.Strain || ContractLevelChar() < '4' || HCP < 20 || !StopsOppSuit(true)) return false;
     DoubleNow(s);
     return true;
 }
@@ -310,9 +307,9 @@ bool BackToPartnersSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const i32 first = SideFirstBidSuit();
-    if (first <= 0 || LenOfSuit(first) < 4) return false;
+    if (first <= 0 || LengthOf(first) < 4) return false;
     s.CallStrain = v.OwnFirst.Strain;
-    if (!PartnersContract() && CBy() != 'D' && CBy() != 'Z' && CStrain() < s.CallStrain && AdjPts >= 13) {
+    if (!PartnerHoldsContract() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && ContractStrain() < s.CallStrain && AdjPts >= 13) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -326,7 +323,7 @@ bool BothMinors(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (HCP < 10 || v.OwnFirst.Strain < 'h' || v.OppLastStrain < 'h' || v.OwnFirst.Strain == v.OppLastStrain)
         return false;
-    if (ClubLen < 4 || DiamondLen < 4 || (CLevel() >= '4' && HCP < 16)) return false;
+    if (ClubLen < 4 || DiamondLen < 4 || (ContractLevelChar() >= '4' && HCP < 16)) return false;
     BidNoLevel(s, DiamondLen > ClubLen ? 'd' : 'c');
     return true;
 }
@@ -337,7 +334,7 @@ bool TakeoutDoubleOfTheirMajor(ThirdCallState& s)
     if (OppAgreedSuit() < 'h') return false;
     if (!((v.OppLastStrain == 'h' && SpadeLen >= 4) || (v.OppLastStrain == 's' && HeartLen >= 4))) return false;
     const i32 theirs = OppFirstBidSuit();
-    if (HoldsCard(theirs, 3) || RankOf(theirs, 1) >= kJack || HCP < 7) return false;
+    if (HoldsCard(theirs, 3) || RankAt(theirs, 1) >= kJack || HCP < 7) return false;
     CallFlags[1] = true;
     TakeoutDoubleNow(s);
     return true;
@@ -346,11 +343,11 @@ bool TakeoutDoubleOfTheirMajor(ThirdCallState& s)
 bool NewSuitAfterNegDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.Strain != 'b' || BiddersContract()) return false;
+    if (v.OwnLast.Strain != 'b' || BidderHoldsContract()) return false;
     const WideChar top = v.TopLongLetter;
     const WideChar unbid = UnbidBiddableSuit();
     const bool topFits = top != '0' && top != v.OppFirst.Strain && top != v.OppSecond.Strain;
-    if (!((topFits && CStrain() < top) || (unbid != 'b' && unbid > CStrain()))) return false;
+    if (!((topFits && ContractStrain() < top) || (unbid != 'b' && unbid > ContractStrain()))) return false;
     BidAt(s, topFits ? top : unbid, '1');
     return true;
 }
@@ -417,7 +414,7 @@ bool AnswerCueOverPreempt(ThirdCallState& s)
 bool QuickTricksOverTheirGameRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if ((CLevel() != '4' && CLevel() != '5') || !PartnersContract() || v.OwnLast.Strain == v.OppFirst.Strain) return false;
+    if ((ContractLevelChar() != '4' && ContractLevelChar() != '5') || !PartnerHoldsContract() || v.OwnLast.Strain == v.OppFirst.Strain) return false;
     if (!OppsFirstBidThreePlus() || v.OwnFirst.By != BidLetter || OppAgreedSuit() == 'b') return false;
     if (QuickTricks < 3 || v.LastSuitLen >= 2) return false;
     WideChar strain = s.CallStrain;
@@ -437,7 +434,7 @@ bool FiveMajorAfterPartnersNegDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OwnLast.Strain != 'b' || NegDoubler != PartnerLetter()) return false;
-    if (!(CLevel() <= '3' || (CLevel() == '4' && v.OppSecond.Strain < 's'))) return false;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && v.OppSecond.Strain < 's'))) return false;
     const bool hearts = HeartLen >= 5 && v.OwnFirst.Strain != 'h' && v.OppFirst.Strain != 'h';
     const bool spades = SpadeLen >= 5 && v.OwnFirst.Strain != 's' && v.OppFirst.Strain != 's';
     if (!hearts && !spades) return false;
@@ -450,8 +447,8 @@ bool AfterTransferOverTheirNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!PartnerSpokeLast(v) || v.OppFirst.Strain != 't' || !TransferDoneF) return false;
-    if (AdjPts >= 17 && (CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.OwnLast.Strain)) &&
-        v.LastSuitLen >= 4 && RankOf(v.LastSuitNum, 3) == kQueen) {
+    if (AdjPts >= 17 && (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.OwnLast.Strain)) &&
+        v.LastSuitLen >= 4 && RankAt(v.LastSuitNum, 3) == kQueen) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         MakeNow(s, v.OwnLast.Strain);
         return true;
@@ -466,7 +463,7 @@ bool AfterTransferOverTheirNotrump(ThirdCallState& s)
 bool OvercallerOverWeakTwoWithNineteen(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!PartnersContract() || CLevel() > '4' || SideOvercaller() != BidLetter || !OppOpenedWeakTwo()) return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() > '4' || SideOvercaller() != BidLetter || !OppOpenedWeakTwo()) return false;
     if (v.OppFirst.Strain <= 'd' || v.OwnLast.Strain >= 'h' || HCP < 19 || HCP > 20) return false;
     WideChar strain = v.OppFirst.Strain == 's' ? 'h' : 's';
     if (v.LastSuitLen >= 4) {
@@ -486,9 +483,9 @@ bool ThreeNotrumpStrongBalanced(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!StrongHandBase(v) || v.OppSecond.Strain == ' ' || v.OppSecond.By == 'D') return false;
-    if (!(CLevel() < '3' || (CLevel() == '3' && CStrain() < 't'))) return false;
+    if (!(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < 't'))) return false;
     if (!IsBalanced() || s.StoppersHeld != 4 || s.SuitsToStop < 3) return false;
-    const bool jump = CLevel() == '2';
+    const bool jump = ContractLevelChar() == '2';
     if (jump) MarkJumpShift('t');
     MakeNow(s, 't', '3');
     return true;
@@ -497,7 +494,7 @@ bool ThreeNotrumpStrongBalanced(ThirdCallState& s)
 bool SplinterStrongHand(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!StrongHandBase(v) || v.OppFirst.Strain == 't' || v.LastSuitLen < 3 || CLevel() >= '3') return false;
+    if (!StrongHandBase(v) || v.OppFirst.Strain == 't' || v.LastSuitLen < 3 || ContractLevelChar() >= '3') return false;
     if (!IsConvOn("SplinterF") || !AtMostOne(OppFirstBidSuit()) || CountAces() != 3) return false;
     const WideChar shortSuit = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
     // Without a void or a singleton there is no suit to splinter in.
@@ -505,7 +502,7 @@ bool SplinterStrongHand(ThirdCallState& s)
     SetSideAgreedSuit(v.OwnLast.Strain);
     s.CallStrain = shortSuit;
     MarkJumpShift(s.CallStrain);
-    const WideChar level = CStrain() >= s.CallStrain ? '4' : '3';
+    const WideChar level = ContractStrain() >= s.CallStrain ? '4' : '3';
     SplinterBid.Bidder = BidLetter;
     SplinterBid.Strain = s.CallStrain;
     if (Prefs.ASplintB) SplinterAlert = true;
@@ -517,7 +514,7 @@ bool SplinterStrongHand(ThirdCallState& s)
 bool CueBidStrongHand(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!StrongHandBase(v) || v.OppFirst.Strain == 't' || CLevel() >= '3') return false;
+    if (!StrongHandBase(v) || v.OppFirst.Strain == 't' || ContractLevelChar() >= '3') return false;
     // Their first call named no suit: there is nothing to cue.
     if (!IsCalledStrain(v.OppFirst.Strain)) return false;
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -531,7 +528,7 @@ bool NewSuitOpposingPassedPartner(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!PartnerSpokeLast(v) || !NoModernAnswer() || v.OppSecond.By != ' ' || HCP < 13 || Doubler != ' ') return false;
-    if (CLevel() >= '3' || v.OwnFirst.By != BidLetter || v.OwnLast.Strain <= v.OwnFirst.Strain) return false;
+    if (ContractLevelChar() >= '3' || v.OwnFirst.By != BidLetter || v.OwnLast.Strain <= v.OwnFirst.Strain) return false;
     const WideChar newSuit = NewBiddableSuit();
     if (!PartnerIsPassedHand() || OppOvercaller() == ' ' || newSuit == 'b' || newSuit <= v.OwnFirst.Strain) return false;
     MakeNow(s, newSuit);
@@ -566,8 +563,8 @@ bool CompetitiveCallAfterPartner(ThirdCallState& s)
 
 bool ThirdLevelOverTheirRaise(const RebidValues& v)
 {
-    return !Prefs.Basic && PartnerIsPassedHand() && OppOvercaller() != ' ' && CLevel() == '3' && !BiddersContract() &&
-           !PartnersContract() && TotalPts > 18 && v.OwnLast.Strain == 'b';
+    return !Prefs.Basic && PartnerIsPassedHand() && OppOvercaller() != ' ' && ContractLevelChar() == '3' && !BidderHoldsContract() &&
+           !PartnerHoldsContract() && TotalPts > 18 && v.OwnLast.Strain == 'b';
 }
 
 bool MajorFourAfterPassedPartner(ThirdCallState& s)
@@ -601,7 +598,7 @@ bool DoubleTheirMajorAfterPassedPartner(ThirdCallState& s)
 bool OverDiamondWeakTwoPartnerInHearts(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!PartnersContract() || CLevel() > '3' || SideOvercaller() != PartnerLetter()) return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() > '3' || SideOvercaller() != PartnerLetter()) return false;
     if (!OppOpenedWeakTwo() || v.OppFirst.Strain != 'd' || OppAgreedSuit() != 'd' || v.OwnLast.Strain != 'h')
         return false;
     WideChar strain = 'b';
@@ -622,7 +619,7 @@ bool LongSuitAfterOwnNegDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (NegDoubler != BidLetter || v.OwnLast.Strain != 'b' || v.LongLen < 6 || TotalPts < 9) return false;
-    if (!(CLevel() < '3' || (CLevel() == '3' && CStrain() < v.LongLetter)) || BiddersContract()) return false;
+    if (!(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < v.LongLetter)) || BidderHoldsContract()) return false;
     MakeNow(s, v.LongLetter, '1');
     return true;
 }
@@ -639,7 +636,7 @@ WideChar MinorByPoints()
 bool PreferenceAfterPartnersDoubleOfTheirRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!Prefs.Advanced || !IsConvOn("TwoWeakBidF") || v.OwnFirst.By != BidLetter || CLevel() > '3') return false;
+    if (!Prefs.Advanced || !IsConvOn("TwoWeakBidF") || v.OwnFirst.By != BidLetter || ContractLevelChar() > '3') return false;
     if (OppAgreedSuit() == 'b' || v.OwnLast.By != 'D' || !CallFlags[1]) return false;
     if (LastDoubler != PartnerLetter() || NegDoubler == PartnerLetter()) return false;
     WideChar strain = 'b';
@@ -667,9 +664,9 @@ bool PreferenceAfterPartnersDoubleOfTheirRaise(ThirdCallState& s)
 bool PassedHandAnswersAgain(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() >= '4' || v.OwnLast.By != 'D' || !IsPassedHand() || !NoModernAnswer()) return false;
+    if (ContractLevelChar() >= '4' || v.OwnLast.By != 'D' || !IsPassedHand() || !NoModernAnswer()) return false;
     if (v.OwnFirst.By != PartnerLetter() || !IsCalledStrain(v.OwnFirst.Strain)) return false;
-    if (CBy() != 'D' && HCP < 6) return false;
+    if (ContractByLetter() != 'D' && HCP < 6) return false;
     AnswerThenStore(s);
     return true;
 }
@@ -677,14 +674,14 @@ bool PassedHandAnswersAgain(ThirdCallState& s)
 bool ModernAnswererAfterCue(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() >= '4' || v.OwnLast.By != v.OwnFirst.By || !IsPassedHand() || ModernTkOutResponder != BidLetter)
+    if (ContractLevelChar() >= '4' || v.OwnLast.By != v.OwnFirst.By || !IsPassedHand() || ModernTkOutResponder != BidLetter)
         return false;
     if (v.OwnFirst.By != PartnerLetter() || v.OwnFirst.Strain != ' ') return false;
     if (v.OwnLast.Strain == v.OppLastStrain || v.OwnLast.Strain == v.OppFirst.Strain) {
         AnswerThenStore(s);
         return true;
     }
-    if ((CLevel() == '2' || (CLevel() == '3' && CStrain() < v.OwnLast.Strain)) && v.LastSuitLen >= 4) {
+    if ((ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < v.OwnLast.Strain)) && v.LastSuitLen >= 4) {
         SetSideAgreedSuit(v.OwnLast.Strain);
         Auction.NewLevel = '1';
         s.CallStrain = v.OwnLast.Strain;
@@ -704,7 +701,7 @@ bool ModernAnswererAfterCue(ThirdCallState& s)
 bool DoubleTheirNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnLast.Strain != 'b' || NegDoubler != ' ' || CStrain() != 't' || HCP < 20 || !HasFirmStopper(true))
+    if (v.OwnLast.Strain != 'b' || NegDoubler != ' ' || ContractStrain() != 't' || HCP < 20 || !HasFirmStopper(true))
         return false;
     DoubleNow(s);
     return true;
@@ -714,7 +711,7 @@ bool ThreeNotrumpOverTheirUnusual(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (NegDoubler != BidLetter || HCP < 13 || v.OwnLast.Strain != 'b') return false;
-    if (CLevel() != '1' || CStrain() != 't' || BiddersContract() || !HasFirmStopper(true) || !IsBalanced())
+    if (ContractLevelChar() != '1' || ContractStrain() != 't' || BidderHoldsContract() || !HasFirmStopper(true) || !IsBalanced())
         return false;
     if (!IsEnemyConvOn("int_OvercallF")) return false;
     Auction.NewLevel = '3';
@@ -730,7 +727,7 @@ bool ThreeNotrumpOverTheirUnusual(ThirdCallState& s)
 bool AfterRedoubleOfPartnersDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.OwnFirst.Strain != ' ' || v.OwnFirst.By != BidLetter || v.OwnLast.By != 'D' || CBy() != 'Z') return false;
+    if (v.OwnFirst.Strain != ' ' || v.OwnFirst.By != BidLetter || v.OwnLast.By != 'D' || ContractByLetter() != 'Z') return false;
     AnswerThenStore(s);
     return true;
 }
@@ -738,8 +735,8 @@ bool AfterRedoubleOfPartnersDouble(ThirdCallState& s)
 bool DoubleTheirJumpAfterNegDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '3' || NegDoubler != BidLetter || !OppJumpBid() || v.OwnLast.Strain != 'b' || HCP < 10) return false;
-    if (LenOfSuit(SideFirstBidSuit()) != 4) return false;
+    if (ContractLevelChar() != '3' || NegDoubler != BidLetter || !OppJumpBid() || v.OwnLast.Strain != 'b' || HCP < 10) return false;
+    if (LengthOf(SideFirstBidSuit()) != 4) return false;
     MarkPenaltyDbl();
     DoubleCall(s);
     StoreSideFourthBid();
@@ -751,7 +748,7 @@ bool StrongAfterOwnNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OppSecond.By != v.OppFirst.By || v.OwnLast.Strain != 'b' || OwnSecondBid().Strain != 't') return false;
-    if (IsPassedHand() || CLevel() > '3' || PartnersContract() || BiddersContract() || HCP < 19) return false;
+    if (IsPassedHand() || ContractLevelChar() > '3' || PartnerHoldsContract() || BidderHoldsContract() || HCP < 19) return false;
     HandOver(s, CompetitiveTkOutDblCall, true);
     return true;
 }
@@ -760,7 +757,7 @@ bool MajorAfterTheirMinorRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OppSecond.Strain != v.OppFirst.Strain || v.OppFirst.Strain >= 'h' || v.OwnLast.By != 'D') return false;
-    if (IsPassedHand() || CLevel() > '3' || NegDoubler != ' ') return false;
+    if (IsPassedHand() || ContractLevelChar() > '3' || NegDoubler != ' ') return false;
     WideChar strain = 's';
     if (HeartLen >= 4 && HeartLen <= SpadeLen)
         strain = 'h';
@@ -797,7 +794,7 @@ bool OvercallerAfterPartnersDoubleOfTheirMinor(ThirdCallState& s)
 bool AnswerAfterTheirDoubledMinorGame(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '4' || CStrain() >= 'h' || CBy() != 'D' || v.OwnLast.By != 'D' || IsPassedHand()) return false;
+    if (ContractLevelChar() != '4' || ContractStrain() >= 'h' || ContractByLetter() != 'D' || v.OwnLast.By != 'D' || IsPassedHand()) return false;
     if (!NoModernAnswer() || v.OwnFirst.By != BidLetter || v.OwnFirst.Level != '1') return false;
     AnswerThenStore(s);
     return true;
@@ -807,7 +804,7 @@ bool PassedHandAfterRedouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (!IsPassedHand() || !NoModernAnswer() || v.OwnFirst.By == BidLetter || v.OwnFirst.Level != '1') return false;
-    if (CBy() != 'Z' || v.OwnLast.By != 'D' || NegDoubler != ' ') return false;
+    if (ContractByLetter() != 'Z' || v.OwnLast.By != 'D' || NegDoubler != ' ') return false;
     AnswerThenStore(s);
     return true;
 }
@@ -816,7 +813,7 @@ bool LongSuitOverTheirJumpRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (NegDoubler != BidLetter || OppAgreedSuit() == 'b' || !OppJumpBid() || v.OwnLast.Strain != 'b') return false;
-    if (OwnSecondBid().Strain == 't' || IsPassedHand() || CLevel() > '3' || PartnersContract() || BiddersContract())
+    if (OwnSecondBid().Strain == 't' || IsPassedHand() || ContractLevelChar() > '3' || PartnerHoldsContract() || BidderHoldsContract())
         return false;
     // Their agreed strain is a suit here (tested above); notrump has no cards to count.
     const i32 theirs = LetterToSuit(OppAgreedSuit());
@@ -828,7 +825,7 @@ bool LongSuitOverTheirJumpRaise(ThirdCallState& s)
 bool FiveLevelLongSuitOpposingPassedPartner(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 25 || CLevel() >= '5' || v.OwnFirst.By != BidLetter || v.OwnFirst.Level != '1') return false;
+    if (AdjPts < 25 || ContractLevelChar() >= '5' || v.OwnFirst.By != BidLetter || v.OwnFirst.Level != '1') return false;
     if (NegDoubler != ' ' || v.OwnLast.Strain != 'b' || !OppMadeTakeoutDbl()) return false;
     if (v.LongLen < 6 || LongScore(v) < 9 || !PartnerIsPassedHand()) return false;
     MakeNow(s, v.LongLetter, '5');
@@ -839,7 +836,7 @@ void LaterRules(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (AnswerCueOverPreempt(s) || QuickTricksOverTheirGameRaise(s)) return;
-    if (CLevel() >= '5' && v.OwnLast.Strain != v.OppFirst.Strain) {
+    if (ContractLevelChar() >= '5' && v.OwnLast.Strain != v.OppFirst.Strain) {
         PassNow(s);
         return;
     }
@@ -858,7 +855,7 @@ void LaterRules(ThirdCallState& s)
         return;
     }
     if (MajorFourAfterPassedPartner(s) || DoubleTheirMajorAfterPassedPartner(s)) return;
-    if (v.OwnLast.Strain == 'b' && CLevel() <= '3' && !PartnersContract() && !BiddersContract() &&
+    if (v.OwnLast.Strain == 'b' && ContractLevelChar() <= '3' && !PartnerHoldsContract() && !BidderHoldsContract() &&
         ModernTkOutResponder == PartnerLetter() && v.SecondBidder == BidLetter &&
         ShortPtsInOppSuits() + TotalPts < 21) {
         HandOver(s, TkOutDblRebidCall, true);
@@ -903,7 +900,7 @@ void PartnersTakeoutDouble(ThirdCallState& s)
         return;
     }
     if (StrongTwoHandOver(s)) return;
-    if (NegDoubler == BidLetter && CLevel() == '2') {
+    if (NegDoubler == BidLetter && ContractLevelChar() == '2') {
         NegativeDoubleAtTwo(s);
         return;
     }

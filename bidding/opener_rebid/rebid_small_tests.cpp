@@ -1,8 +1,8 @@
 // Small tests and suit pickers of the opener's rebid rules.
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/calls.h"
 #include "core/cue_bids.h"
 #include "core/hand_shape.h"

@@ -5,6 +5,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -32,26 +33,16 @@ void LoadRebidValues(RebidValues& v)
 
 i32 LongScore(const RebidValues& v) { return LongSuitQuality() + v.LongLen; }
 
-i32 RankOf(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
-
 i32 RankIn(WideChar strain, i32 slot)
 {
     const i32 suit = LetterToSuit(strain);
-    return RankOf(suit, slot);
+    return RankAt(suit, slot);
 }
 
 i32 LenIn(WideChar strain)
 {
     const i32 suit = LetterToSuit(strain);
     return IsSuit(suit) ? HandSuitLen(suit) : 0;
-}
-
-bool PartnerBidContract() { return Auction.Contract.By == PartnerLetter(); }
-
-bool OppsBidContract()
-{
-    const WideChar by = Auction.Contract.By;
-    return by != PartnerLetter() && by != BidLetter && by != 'D';
 }
 
 } // namespace kestrix

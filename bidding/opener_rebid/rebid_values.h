@@ -3,8 +3,9 @@
 // tests over them.
 #pragma once
 
-#include "bidding/overcall/overcall_frame.h"  // ContractDoubled
+#include "bidding/first_call/entries.h"  // ContractDoubled
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -37,14 +38,14 @@ i32 LongScore(const RebidValues& v);
 // The rank of card `slot` of a suit named by number or letter; 0 when the
 // hand holds fewer cards, and for anything that is no suit (notrump, 'b',
 // a number outside 1..4): such a suit holds no cards.
-i32 RankOf(i32 suit, i32 slot);
 i32 RankIn(WideChar strain, i32 slot);
-inline bool HoldsCard(i32 suit, i32 slot) { return RankOf(suit, slot) != 0; }
+inline bool HoldsCard(i32 suit, i32 slot) { return RankAt(suit, slot) != 0; }
 // The hand's length in a suit given by its letter; 0 for no suit.
 i32 LenIn(WideChar strain);
 
 // Who did what: the letters of the contract's bidder and of the side.
-bool PartnerBidContract();
-bool OppsBidContract();  // neither partner, this hand nor 'D'
+
+inline bool BidderMadeFirstBid(const RebidValues& v) { return v.OwnFirst.By == BidLetter; }
+inline bool PartnerMadeFirstBid(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter(); }
 
 } // namespace kestrix

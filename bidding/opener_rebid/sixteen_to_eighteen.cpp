@@ -3,19 +3,19 @@
 // minor, long first suits, major games, cue bids, help-suit tries), then
 // the new-suit block, in which a four-card suit the opponents have not
 // named becomes the call and the block's rules may replace or adjust it.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/later_rounds/help_suit_tries.h"
-#include "bidding/later_rounds/rebid_services.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
+#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/sixteen_to_eighteen.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
@@ -26,6 +26,10 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -57,8 +61,8 @@ bool ThreeNotrumpOverTwoLevelMinor(RebidState& r)
 bool RaiseTwoLevelMinorOverTheirFit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || IsConvOn("NegDblF") || CLevel() > '3') return false;
-    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankOf(LastCallSuit(), 1) >= kJack))) return false;
+    if (v.AgreedStrain != 'b' || IsConvOn("NegDblF") || ContractLevelChar() > '3') return false;
+    if (!(v.LastSuitLen >= 4 || (v.LastSuitLen == 3 && RankAt(LastCallSuit(), 1) >= kJack))) return false;
     if (v.OwnFirst.Strain >= 'h' || PartnerIsPassedHand() || v.OwnLast.Level != '2' || v.OwnLast.Strain >= 'h') return false;
     if (OppFirstBidSuit() <= 0 || !StopsOppSuit(false) || r.StoppersHeld < 2 || r.SuitsToStop != 2 ||
         OppAgreedSuit() == 'b')
@@ -71,7 +75,7 @@ bool RaiseTwoLevelMinorOverTheirFit(RebidState& r)
 bool NotrumpAfterTwoNotrumpOvercall(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.OwnFirst.Level != '2' || v.OwnFirst.Strain != 't' || CurSuit <= 0 || CLevel() > '3' || !IsIntervener() ||
+    if (v.OwnFirst.Level != '2' || v.OwnFirst.Strain != 't' || CurSuit <= 0 || ContractLevelChar() > '3' || !BidderIsIntervener() ||
         v.LastSuitLen >= 4 || v.OwnLast.Level != '3' || !StopsOppSuit(false))
         return false;
     r.Bid('t', '3');
@@ -82,24 +86,24 @@ bool ThreeNotrumpOverPartnersOneNotrump(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!Prefs.Advanced || v.OwnFirst.Strain > 'd' || TotalPts < 18 || v.LongLen > 6 || v.LongSuit == 0 ||
-        RankOf(v.LongSuit, 3) != kQueen)
+        RankAt(v.LongSuit, 3) != kQueen)
         return false;
     if (r.SuitsToStop != 3 || r.StoppersHeld < 2 || !(v.OppFirst.Level == '1' || v.OppFirst.Level == '2')) return false;
-    if (CLevel() >= '3' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't' || PartnerJumpShifted() || SideJumpBid())
+    if (ContractLevelChar() >= '3' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 't' || PartnerJumpShifted() || SideJumpBid())
         return false;
     r.Bid('t', '3');
     return true;
 }
 
-bool TheyBidBelowThree(const RebidValues& v) { return TheyBid(v) && CLevel() < '3'; }
+bool TheyBidBelowThree(const RebidValues& v) { return TheyBid(v) && ContractLevelChar() < '3'; }
 
 bool AceAskWithLongFirstSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.FirstSuitLen < 6 || RankOf(SideFirstBidSuit(), 4) < kTen || !TheyBidBelowThree(v)) return false;
+    if (v.FirstSuitLen < 6 || RankAt(SideFirstBidSuit(), 4) < kTen || !TheyBidBelowThree(v)) return false;
     if (v.OwnLast.Strain <= v.OwnFirst.Strain || PartnerJumpShifted() || v.AgreedStrain != 'b') return false;
     if (AdjPts < 19 || HCP < 16 || v.OwnLast.Level < '2' || !HasLowSingletonInOppSuit(true) || CountAces() < 1) return false;
-    if (!(RankOf(v.LongSuit, 1) == kKing || RankOf(v.LongSuit, 2) == kKing) || AceAskUnsuitable()) return false;
+    if (!(RankAt(v.LongSuit, 1) == kKing || RankAt(v.LongSuit, 2) == kKing) || AceAskUnsuitable()) return false;
     StartAceAsk(r.Decided, r.Strain);
     return true;
 }
@@ -107,18 +111,18 @@ bool AceAskWithLongFirstSuit(RebidState& r)
 bool JumpRebidOfLongFirstSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.LongLen < 6 || LongScore(v) < 11 || RankOf(v.LongSuit, 3) != kQueen || !TheyBidBelowThree(v)) return false;
+    if (v.LongLen < 6 || LongScore(v) < 11 || RankAt(v.LongSuit, 3) != kQueen || !TheyBidBelowThree(v)) return false;
     if (v.OwnLast.Strain <= v.OwnFirst.Strain || PartnerJumpShifted() || SideJumpBid()) return false;
     r.Decided = true;
-    if (CStrain() < v.OwnFirst.Strain && !PartnerBidContract() && CLevel() == '2')
-        SetLevel('3');
+    if (ContractStrain() < v.OwnFirst.Strain && !PartnerHoldsContract() && ContractLevelChar() == '2')
+        SetCallLevel('3');
     else
         SetJumpLevel();
     // A jump: two levels above the first bid over a contract at that level,
     // or over a contract one level up in a lower strain.
     const WideChar first = v.OwnFirst.Level;
     const bool twoAbove = Auction.NewLevel == first + 2;
-    if (twoAbove && (CLevel() == first || (CLevel() == first + 1 && CStrain() < v.OwnFirst.Strain))) MarkSideJumpBid();
+    if (twoAbove && (ContractLevelChar() == first || (ContractLevelChar() == first + 1 && ContractStrain() < v.OwnFirst.Strain))) MarkSideJumpBid();
     r.Strain = v.OwnFirst.Strain;
     return true;
 }
@@ -132,7 +136,7 @@ bool RaisePartnersMajorUncontested(RebidState& r)
     // Game outright without the Acol limit structure on a hand of at most
     // 19, or whenever partner has passed.
     if ((!IsConvOn("ACOLF") && AdjPts <= 19) || PartnerIsPassedHand()) {
-        SetLevel('4');
+        SetCallLevel('4');
     } else {
         SetJumpLevel();
         MarkSideJumpBid();
@@ -145,7 +149,7 @@ bool RaisePartnersMajorUncontested(RebidState& r)
 bool CueBidWithMinorFitAsOvercaller(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!(CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.OppLastStrain))) return false;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.OppLastStrain))) return false;
     if (!(v.OppSecond.By == ' ' || OppAgreedSuit() != 'b') || !IsOvercaller() || !IsMinorStrain(v.AgreedStrain)) return false;
     if (StopsOppSuit(true) || r.StoppersHeld < 3 || v.LongLen >= 6) return false;
     r.Bid(v.OppLastStrain, '1');
@@ -167,7 +171,7 @@ bool NotrumpWithAgreedSuitAndStoppers(RebidState& r)
 bool AgreedMinorOverTheirContract(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (CLevel() > '2' || PartnerBidContract() || !IsMinorStrain(v.AgreedStrain) || v.LastSuitLen < 4) return false;
+    if (ContractLevelChar() > '2' || PartnerHoldsContract() || !IsMinorStrain(v.AgreedStrain) || v.LastSuitLen < 4) return false;
     r.Bid(v.AgreedStrain, '1');
     return true;
 }
@@ -177,8 +181,8 @@ bool HelpSuitTryInAgreedMajor(RebidState& r)
     const RebidValues& v = r.V;
     if (!IsConvOn("HelpSuitGF") || SideOvercaller() != ' ' || v.OppFirst.Strain != ' ' || OppMadeTakeoutDbl()) return false;
     if (v.LosersX2 != 12 || AdjPts < 16 || !IsMajorStrain(v.AgreedStrain)) return false;
-    if (!(CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.AgreedStrain)) || !PickHelpSuitTry(r.Strain)) return false;
-    SetLevel('1');
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.AgreedStrain)) || !PickHelpSuitTry(r.Strain)) return false;
+    SetCallLevel('1');
     r.Decided = true;
     return true;
 }
@@ -186,7 +190,7 @@ bool HelpSuitTryInAgreedMajor(RebidState& r)
 bool OvercallerPassesAfterNegativeDouble(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain == 'b' || !PartnerBidContract() || !IsOvercaller()) return false;
+    if (v.AgreedStrain == 'b' || !PartnerHoldsContract() || !IsOvercaller()) return false;
     if (!((IsMinorStrain(v.AgreedStrain) && AdjPts < 22) || (IsMajorStrain(v.AgreedStrain) && AdjPts < 19))) return false;
     if (NegDoubler == ' ') return false;
     r.PassAtOnce();
@@ -195,7 +199,7 @@ bool OvercallerPassesAfterNegativeDouble(RebidState& r)
 
 bool ParticularAuctions(RebidState& r)
 {
-    using Rule = bool (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         ThreeNotrumpOverTwoLevelMinor,    RaiseTwoLevelMinorOverTheirFit, NotrumpAfterTwoNotrumpOvercall,
         ThreeNotrumpOverPartnersOneNotrump, AceAskWithLongFirstSuit,      JumpRebidOfLongFirstSuit,
@@ -224,8 +228,8 @@ bool EnterNewSuitBlock(RebidState& r)
 bool AgreedSuitOverTheirThreeLevelBid(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain == 'b' || AdjPts < 17 || !IsOvercaller() || CLevel() != '3' || PartnerBidContract() ||
-        CStrain() >= v.AgreedStrain)
+    if (v.AgreedStrain == 'b' || AdjPts < 17 || !IsOvercaller() || ContractLevelChar() != '3' || PartnerHoldsContract() ||
+        ContractStrain() >= v.AgreedStrain)
         return false;
     r.Strain = v.AgreedStrain;
     return true;
@@ -234,11 +238,11 @@ bool AgreedSuitOverTheirThreeLevelBid(RebidState& r)
 bool GameInMajorOverTheirNotrump(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 19 || !IsOvercaller() || !PartnerBidContract() || CLevel() != '2' ||
+    if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 19 || !IsOvercaller() || !PartnerHoldsContract() || ContractLevelChar() != '2' ||
         v.OppSecond.Strain != 't')
         return false;
     r.Strain = v.AgreedStrain;
-    SetLevel('4');
+    SetCallLevel('4');
     MarkSideJumpBid();
     return true;
 }
@@ -246,13 +250,13 @@ bool GameInMajorOverTheirNotrump(RebidState& r)
 bool OvercallerWithLongSuitAndFit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain == 'b' || AdjPts < 19 || !IsOvercaller() || !PartnerBidContract() || CLevel() > '4' ||
+    if (v.AgreedStrain == 'b' || AdjPts < 19 || !IsOvercaller() || !PartnerHoldsContract() || ContractLevelChar() > '4' ||
         v.LongLen < 6 || LongScore(v) < 9)
         return false;
     r.Strain = v.AgreedStrain;
     const bool voidInTheirs = SuitOfLength(0) == v.OppFirst.Strain;
     const bool aceSingleton = SuitOfLength(1) == v.OppFirst.Strain && RankIn(v.OppFirst.Strain, 1) == kAce;
-    if (CountAces() >= 2 && (voidInTheirs || aceSingleton)) SetLevel('6');
+    if (CountAces() >= 2 && (voidInTheirs || aceSingleton)) SetCallLevel('6');
     return true;
 }
 
@@ -261,7 +265,7 @@ bool OvercallerPassesWithoutExtras(RebidState& r)
     const RebidValues& v = r.V;
     if (v.AgreedStrain == 'b' || !IsOvercaller() || SideJumpBid()) return false;
     const i32 theirs = OppFirstBidSuit();
-    const bool aceOfTheirsShort = v.OwnLast.Level >= '3' && RankOf(theirs, 1) == kAce && HandSuitLen(theirs) <= 2;
+    const bool aceOfTheirsShort = v.OwnLast.Level >= '3' && RankAt(theirs, 1) == kAce && HandSuitLen(theirs) <= 2;
     const bool weak = (IsMinorStrain(v.AgreedStrain) && AdjPts < 22) || (IsMajorStrain(v.AgreedStrain) && AdjPts < 16) ||
                       (IsMajorStrain(v.AgreedStrain) && AdjPts <= 18 && !aceOfTheirsShort);
     if (!weak) return false;
@@ -273,11 +277,11 @@ bool GameAfterPartnersCueBid(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 15) return false;
-    if (!(CLevel() <= '3' || (CLevel() == '4' && CStrain() < v.AgreedStrain)) || v.AgreedStrain <= r.Strain) return false;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain)) || v.AgreedStrain <= r.Strain) return false;
     if (SideOvercaller() != ' ' || v.OwnLast.Strain != v.OppFirst.Strain || v.AgreedStrain <= v.OppFirst.Strain ||
         !IsConvOn("LmtRF"))
         return false;
-    SetLevel('4');
+    SetCallLevel('4');
     const bool aces = CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing());
     if (HCP >= 17 && AdjPts >= 18 && aces && HasSingleton() && !HasSingletonKQJ() && !AceAskUnsuitable()) {
         StartAceAsk(r.Decided, r.Strain);
@@ -286,17 +290,17 @@ bool GameAfterPartnersCueBid(RebidState& r)
     const WideChar doubleton = FirstDoubletonSuit();
     const bool slam = Prefs.Advanced && v.OwnLast.Level == '3' && v.OwnLast.Level > v.OppFirst.Level &&
                       v.OppLastStrain != ' ' && AdjPts >= 21 && !ContractDoubled() && Auction.Contract.By != BidLetter &&
-                      HasVoid() && CountAces() >= 2 && v.LongLen >= 6 && RankOf(v.LongSuit, 1) >= kKing &&
-                      RankOf(v.LongSuit, 3) >= kEight && doubleton != '0' && RankIn(doubleton, 2) >= kQueen;
+                      HasVoid() && CountAces() >= 2 && v.LongLen >= 6 && RankAt(v.LongSuit, 1) >= kKing &&
+                      RankAt(v.LongSuit, 3) >= kEight && doubleton != '0' && RankIn(doubleton, 2) >= kQueen;
     r.Strain = v.AgreedStrain;
-    if (slam) SetLevel('6');
+    if (slam) SetCallLevel('6');
     return true;
 }
 
 bool PassWeakDoubletonFacingPassedPartner(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!IsMajorStrain(v.AgreedStrain) || CLevel() > '2' || !PartnerIsPassedHand() || r.Strain >= 'h' ||
+    if (!IsMajorStrain(v.AgreedStrain) || ContractLevelChar() > '2' || !PartnerIsPassedHand() || r.Strain >= 'h' ||
         SideOvercaller() != ' ' || AdjPts > 17 || !HasWeakDoubletonForNT())
         return false;
     r.PassAtOnce();
@@ -307,10 +311,10 @@ bool AgreedMajorOverMinorSuitFound(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!IsConvOn("HelpSuitGF") || !IsMajorStrain(v.AgreedStrain)) return false;
-    if (!((CLevel() <= '2' && !PartnerIsPassedHand()) || (CLevel() == '3' && CStrain() < v.AgreedStrain))) return false;
+    if (!((ContractLevelChar() <= '2' && !PartnerIsPassedHand()) || (ContractLevelChar() == '3' && ContractStrain() < v.AgreedStrain))) return false;
     if (r.Strain >= 'h' || SideOvercaller() != ' ') return false;
     r.Strain = v.AgreedStrain;
-    SetLevel('1');
+    SetCallLevel('1');
     return true;
 }
 
@@ -320,7 +324,7 @@ bool AgreedSuitFacingPassedJumpOrWeakTwo(RebidState& r)
     if (v.AgreedStrain == 'b') return false;
     if (!((PartnerIsPassedHand() && SideJumpBid()) || (OppOpenedWeakTwo() && v.OppFirst.Strain != 'c'))) return false;
     r.Strain = v.AgreedStrain;
-    SetLevel('1');
+    SetCallLevel('1');
     return true;
 }
 
@@ -328,7 +332,7 @@ bool OvercallerPassesTwoSuiterOverClubs(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!IsOvercaller() || v.AgreedStrain != 'b' || v.OppFirst.Strain != 'c' || v.OppSecond.Strain != ' ') return false;
-    if (CLevel() > '3' || v.OwnLast.Level > '3' || SideMadeTakeoutDbl() || v.LosersX2 > 11) return false;
+    if (ContractLevelChar() > '3' || v.OwnLast.Level > '3' || SideMadeTakeoutDbl() || v.LosersX2 > 11) return false;
     const WideChar voidSuit = SuitOfLength(0);
     if (v.OwnLast.Strain != 'h' || v.LastSuitLen != 4 || !(voidSuit == 's' || voidSuit == 'c')) return false;
     if (!TwoSuiterHonoursInside(true)) return false;
@@ -348,10 +352,10 @@ bool OvercallerSplintersOrRaises(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!IsOvercaller() || !IsConvOn("SplinterF") || IsConvOn("GerberF") || v.AgreedStrain != 'b') return false;
-    if (CLevel() > '3' || v.OwnLast.Level > '3' || SideMadeTakeoutDbl() || v.LosersX2 > 14 || v.LastSuitLen < 4) return false;
+    if (ContractLevelChar() > '3' || v.OwnLast.Level > '3' || SideMadeTakeoutDbl() || v.LosersX2 > 14 || v.LastSuitLen < 4) return false;
     const WideChar shortSuit = ShortSuitForSplinter();
-    if (shortSuit == 'b' || shortSuit <= r.Strain || shortSuit == CStrain()) return false;
-    if (!(CStrain() >= 'h' || AdjPts > 18)) return false;
+    if (shortSuit == 'b' || shortSuit <= r.Strain || shortSuit == ContractStrain()) return false;
+    if (!(ContractStrain() >= 'h' || AdjPts > 18)) return false;
     // The block has decided already: the splinter reports on its own flag.
     bool splintered = false;
     TrySplinterBid(splintered, r.Strain);
@@ -359,9 +363,9 @@ bool OvercallerSplintersOrRaises(RebidState& r)
     r.Strain = v.OwnLast.Strain;
     SetSideAgreedSuit(r.Strain);
     if (AdjPts >= 19 && CountAces() >= 3) {
-        SetLevel('6');
-    } else if (IsMinorStrain(v.OwnLast.Strain) && (CLevel() < '4' || (CLevel() == '4' && CStrain() < v.OwnLast.Strain))) {
-        SetLevel('5');
+        SetCallLevel('6');
+    } else if (IsMinorStrain(v.OwnLast.Strain) && (ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.OwnLast.Strain))) {
+        SetCallLevel('5');
         MarkSideJumpBid();
     }
     r.Decided = true;
@@ -371,14 +375,14 @@ bool OvercallerSplintersOrRaises(RebidState& r)
 bool NotrumpJumpWithFlatHand(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || CLevel() != '1' || v.OppFirst.Level != ' ' || v.OwnFirst.Strain >= 'h' ||
+    if (v.AgreedStrain != 'b' || ContractLevelChar() != '1' || v.OppFirst.Level != ' ' || v.OwnFirst.Strain >= 'h' ||
         !IsMajorStrain(v.OwnLast.Strain) || IsNot4333())
         return false;
     const bool range = (HCP >= 18 && HCP <= 19 && IsConvOn("T15_17")) || (HCP >= 19 && HCP <= 20 && IsConvOn("T16_18")) ||
                        (HCP >= 21 && HCP <= 22 && IsConvOn("T12_14"));
     if (!range) return false;
     r.Strain = 't';
-    SetLevel('2');
+    SetCallLevel('2');
     MarkJumpShift('t');
     SetSideFlag(true);
     r.CallFlagWanted = true;
@@ -397,16 +401,16 @@ bool JumpRaiseOfPartnersSuit(RebidState& r)
     const RebidValues& v = r.V;
     if (v.AgreedStrain != 'b' || !FitForPartnersLastSuit(v)) return false;
     r.Strain = v.OwnLast.Strain;
-    const bool partners = PartnerBidContract();
-    const bool partnersInIt = partners && CStrain() == r.Strain;
-    if (partnersInIt || (!partners && (CStrain() < r.Strain || CLevel() == '1'))) {
+    const bool partners = PartnerHoldsContract();
+    const bool partnersInIt = partners && ContractStrain() == r.Strain;
+    if (partnersInIt || (!partners && (ContractStrain() < r.Strain || ContractLevelChar() == '1'))) {
         MarkSideJumpBid();
         if (v.OppFirst.By == ' ' && AdjPts >= 19 && AdjPts <= 21 && CountAces() < 3 && partnersInIt &&
             PartnerIsPassedHand()) {
-            SetLevel('4');
+            SetCallLevel('4');
             r.Decided = true;
             ClearSideJumpBid();
-        } else if (partnersInIt || (!partners && (CStrain() == 't' || CLevel() == '1'))) {
+        } else if (partnersInIt || (!partners && (ContractStrain() == 't' || ContractLevelChar() == '1'))) {
             JumpBy(2);
         } else {
             JumpBy(1);
@@ -419,11 +423,11 @@ bool JumpRaiseOfPartnersSuit(RebidState& r)
 bool SupportPartnerWithShortSideSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.OppFirst.By != ' ' || v.AgreedStrain != 'b' || r.Strain <= v.OwnFirst.Strain || CLevel() != '1' ||
-        CStrain() == 't' || TotalPts >= 17)
+    if (v.OppFirst.By != ' ' || v.AgreedStrain != 'b' || r.Strain <= v.OwnFirst.Strain || ContractLevelChar() != '1' ||
+        ContractStrain() == 't' || TotalPts >= 17)
         return false;
     if (!HasSingleton() || RankIn(SuitOfLength(1), 1) >= kQueen || !IsMinorSuit(v.LongSuit) || v.LongLen != 5) return false;
-    if (v.LastSuitLen != 3 || RankOf(v.LastSuitNum, 3) < kJack) return false;
+    if (v.LastSuitLen != 3 || RankAt(v.LastSuitNum, 3) < kJack) return false;
     r.Strain = v.OwnLast.Strain;
     SetSideAgreedSuit(r.Strain);
     return true;
@@ -435,27 +439,27 @@ bool ReverseOrItsWithdrawal(RebidState& r)
     if (v.OppFirst.Level != ' ' || v.AgreedStrain != 'b' || r.Strain <= v.OwnFirst.Strain) return false;
     if (!NewSuitReverseCheck(r.NewSuitFoundF, r.Decided, r.Strain)) return false;
     const bool flat = !IsNot4432() || !IsNot4333();
-    if (TotalPts < 17 && v.LosersX2 > 10 && CLevel() == '1' && flat) {
+    if (TotalPts < 17 && v.LosersX2 > 10 && ContractLevelChar() == '1' && flat) {
         ReverseMade = false;
         r.Strain = 't';
         if (IsConvOn("ACOLF") && HCP == 18) {
-            SetLevel('2');
+            SetCallLevel('2');
             MarkJumpShift('t');
         } else {
-            SetLevel('1');
+            SetCallLevel('1');
         }
         ReverseBidAlert = false;
         ClearSideCallFlag();
-    } else if (v.LongLen == 6 && TotalPts < 17 && HCP < 15 && v.LosersX2 >= 10 && CLevel() == '1' &&
+    } else if (v.LongLen == 6 && TotalPts < 17 && HCP < 15 && v.LosersX2 >= 10 && ContractLevelChar() == '1' &&
                v.LastSuitLen <= 2 && IsSixFour()) {
         r.Strain = v.LongLetter;
         ReverseBidAlert = false;
         ReverseMade = false;
         ClearSideCallFlag();
-    } else if (((v.LongLen < 6 && TotalPts < 17) || v.LongLen == 0) && v.LosersX2 >= 10 && CLevel() == '1' &&
+    } else if (((v.LongLen < 6 && TotalPts < 17) || v.LongLen == 0) && v.LosersX2 >= 10 && ContractLevelChar() == '1' &&
                r.Strain > v.OwnLast.Strain && v.LastSuitLen < 2) {
         ReverseMade = false;
-        SetLevel('1');
+        SetCallLevel('1');
         ReverseBidAlert = false;
         ClearSideCallFlag();
     }
@@ -465,7 +469,7 @@ bool ReverseOrItsWithdrawal(RebidState& r)
 bool IntervenerOverPassesWithFiveCardSuit(const RebidValues& v)
 {
     return v.AgreedStrain == 'b' && v.OwnFirst.Strain <= 'd' && v.OwnLast.Strain >= 'h' && v.LastSuitLen < 4 &&
-           IsIntervener() && LhoIsPassedHand() && RhoIsPassedHand() && PartnerIsPassedHand() && !PartnerBidContract();
+           BidderIsIntervener() && LhoIsPassedHand() && RhoIsPassedHand() && PartnerIsPassedHand() && !PartnerHoldsContract();
 }
 
 bool IntervenerShowsSecondSuit(RebidState& r)
@@ -483,11 +487,11 @@ bool IntervenerRebidsFirstSuit(RebidState& r)
     const RebidValues& v = r.V;
     if (v.FirstSuitLen < 5 || !IntervenerOverPassesWithFiveCardSuit(v)) return false;
     r.Decided = true;
-    if (TotalPts >= 16 && CLevel() == '1') {
-        SetLevel('3');
+    if (TotalPts >= 16 && ContractLevelChar() == '1') {
+        SetCallLevel('3');
         MarkSideJumpBid();
     } else {
-        SetLevel('1');
+        SetCallLevel('1');
     }
     r.Strain = v.OwnFirst.Strain;
     return true;
@@ -496,7 +500,7 @@ bool IntervenerRebidsFirstSuit(RebidState& r)
 bool JumpInSixHeartsOverOneSpade(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.AgreedStrain != 'b' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 's' || !PartnerBidContract() ||
+    if (v.AgreedStrain != 'b' || v.OwnLast.Level != '1' || v.OwnLast.Strain != 's' || !PartnerHoldsContract() ||
         v.LastSuitLen != 3 || v.LongLen < 6 || v.LongSuit != kHearts)
         return false;
     r.Strain = v.LongLetter;
@@ -513,14 +517,14 @@ bool StrongNotrumpRange()
 bool NotrumpJumpWithSingletonInPartnersSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (HCP < 18 || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || v.OppLastStrain != ' ' || !PartnerBidContract())
+    if (HCP < 18 || v.AgreedStrain != 'b' || v.OwnFirst.Level != '1' || v.OppLastStrain != ' ' || !PartnerHoldsContract())
         return false;
     if (v.OwnLast.Level != '1' || v.LastSuitLen >= 3 || r.Strain == v.OwnLast.Strain || !StrongNotrumpRange()) return false;
     if (r.Strain <= v.OwnFirst.Strain || v.LongLen != 0 || v.TopLongLetter != '0' || HasVoid() ||
         SuitOfLength(1) != v.OwnLast.Strain)
         return false;
     r.Strain = 't';
-    SetLevel('2');
+    SetCallLevel('2');
     MarkJumpShift('t');
     return true;
 }
@@ -542,7 +546,7 @@ bool AceAskAfterJumpInAgreedMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (!(Prefs.Basic || (Prefs.Intm && !IsConvOn("LmtRF")))) return false;
-    if (!IsMajorStrain(v.AgreedStrain) || v.AgreedStrain != v.OwnLast.Strain || !SideJumpBid() || CLevel() > '4') return false;
+    if (!IsMajorStrain(v.AgreedStrain) || v.AgreedStrain != v.OwnLast.Strain || !SideJumpBid() || ContractLevelChar() > '4') return false;
     if (AdjPts < 19 || v.LongLen < 6 || CountAces() < 1 || !KingOnTopOfLastSuit() || !HasSingleton()) return false;
     StartAceAsk(r.Decided, r.Strain);
     return true;
@@ -551,13 +555,13 @@ bool AceAskAfterJumpInAgreedMajor(RebidState& r)
 bool RebidLongMajorOverWeakMinor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Strain > 'd' || !IsMajorSuit(v.LongSuit) || v.LongLen < 6 || RankOf(v.LongSuit, 3) < kTen ||
-        RankIn(r.Strain, 2) >= kJack || !(HCP <= 15 || CLevel() > '1'))
+    if (r.Strain > 'd' || !IsMajorSuit(v.LongSuit) || v.LongLen < 6 || RankAt(v.LongSuit, 3) < kTen ||
+        RankIn(r.Strain, 2) >= kJack || !(HCP <= 15 || ContractLevelChar() > '1'))
         return false;
     r.Strain = v.OwnFirst.Strain;
-    if (CLevel() == '1' && AdjPts >= 19 && HasVoid() && (PartnerBidContract() || CStrain() < v.OwnFirst.Strain)) {
+    if (ContractLevelChar() == '1' && AdjPts >= 19 && HasVoid() && (PartnerHoldsContract() || ContractStrain() < v.OwnFirst.Strain)) {
         MarkSideJumpBid();
-        JumpBy(CStrain() <= r.Strain ? 1 : 2);
+        JumpBy(ContractStrain() <= r.Strain ? 1 : 2);
     }
     return true;
 }
@@ -577,7 +581,7 @@ bool ControlCueBidWithKings(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (v.OppLastStrain != ' ' || !v.SideMark || Prefs.Advanced || !IsMajorStrain(v.AgreedStrain) || AdjPts < 20) return false;
-    if (CountKings() < 3 || RankOf(SideAgreedSuitNum(), 2) < kQueen || !SideJumpBid() || AceControlCueBid() == '0')
+    if (CountKings() < 3 || RankAt(SideAgreedSuitNum(), 2) < kQueen || !SideJumpBid() || AceControlCueBid() == '0')
         return false;
     r.Strain = AceControlCueBid();
     MarkSideCueBid();
@@ -589,18 +593,18 @@ bool AgreedMajorWithoutHelpSuitTries(RebidState& r)
     const RebidValues& v = r.V;
     if (v.OppLastStrain != ' ' || r.Strain > 'd' || !IsMajorStrain(v.AgreedStrain) || IsConvOn("HelpSuitGF")) return false;
     r.Strain = v.AgreedStrain;
-    if (AdjPts >= 19 && CLevel() == '2') {
-        SetLevel('4');
+    if (AdjPts >= 19 && ContractLevelChar() == '2') {
+        SetCallLevel('4');
         MarkSideJumpBid();
     } else {
-        SetLevel('1');
+        SetCallLevel('1');
     }
     return true;
 }
 
 bool NewSuitBlockFirstRules(RebidState& r)
 {
-    using Rule = bool (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         AgreedSuitOverTheirThreeLevelBid,  GameInMajorOverTheirNotrump,    OvercallerWithLongSuitAndFit,
         OvercallerPassesWithoutExtras,     GameAfterPartnersCueBid,        PassWeakDoubletonFacingPassedPartner,

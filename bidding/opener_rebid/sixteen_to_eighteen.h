@@ -4,11 +4,12 @@
 #pragma once
 
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "bidding/overcall/overcall_frame.h"  // ContractDoubled
+#include "bidding/first_call/entries.h"  // ContractDoubled
 #include "core/auction_position.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -19,15 +20,10 @@ void SixteenToEighteenWithoutNewSuit(RebidState& r);
 
 namespace sixteen_terms {
 
-inline WideChar CLevel() { return Auction.Contract.Level; }
-inline WideChar CStrain() { return Auction.Contract.Strain; }
-inline void SetLevel(WideChar level) { Auction.NewLevel = level; }
 inline void JumpBy(i32 n) { Auction.NewLevel = static_cast<WideChar>(Auction.Contract.Level + n); }
 inline bool TheyBid(const RebidValues& v) { return v.OppFirst.By != ' '; }
-inline bool IsIntervener() { return Intervener == BidLetter; }
-inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }
 inline i32 LastCallSuit() { return CurSuit; }  // left on the last call's suit by the entry
-inline bool KingOnTopOfLastSuit() { return RankOf(CurSuit, 1) == kKing || RankOf(CurSuit, 2) == kKing; }
+inline bool KingOnTopOfLastSuit() { return RankAt(CurSuit, 1) == kKing || RankAt(CurSuit, 2) == kKing; }
 
 } // namespace sixteen_terms
 

@@ -2,10 +2,10 @@
 // in competition, and two lists by the strength of the last-call suit.
 #include "bidding/opener_rebid/slam_call_chooser.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/late_rounds/penalty_double_now.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/penalty_double_now.h"
 #include "bidding/opener_rebid/rebid_values.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -15,6 +15,9 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -34,11 +37,7 @@ struct SlamCall {
     i32 LastSuit = 0;  // the suit of the side's last call, as the caller left CurSuit
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
 bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
-bool IsMajor(WideChar s) { return s == 'h' || s == 's'; }
-bool Short() { return HasVoid() || HasSingleton(); }
 
 // Two aces, or one with the king of trumps (and, where asked, not with
 // clubs agreed).
@@ -94,7 +93,7 @@ void Double(SlamCall& c)
 
 void BiddersOwnFollowUp(SlamCall& c)
 {
-    if (RankOf(c.SecondSuit, 2) == kKing) {
+    if (RankAt(c.SecondSuit, 2) == kKing) {
         if (!AceAskUnsuitable()) {
             StartAceAsk(c.Decided, c.Strain);
         } else if (!c.Decided && CountAces() > 0) {
@@ -109,7 +108,7 @@ void BiddersOwnFollowUp(SlamCall& c)
         } else {
             c.NoCall = true;
         }
-    } else if (RankOf(c.SecondSuit, 1) == kAce) {
+    } else if (RankAt(c.SecondSuit, 1) == kAce) {
         Double(c);
     } else {
         c.NoCall = true;
@@ -122,13 +121,13 @@ void InCompetition(SlamCall& c)
     const bool partners = Auction.Contract.By == PartnerLetter();
     if ((c.OppFirst.Level == '4' && c.OppFirst.Strain == 't') || c.OppFirst.Strain == c.OwnSecond.Strain) {
         Double(c);
-    } else if (RankOf(c.SecondSuit, 2) == kKing ||
+    } else if (RankAt(c.SecondSuit, 2) == kKing ||
                (HandSuitLen(c.SecondSuit) == 6 && TotalPts >= 15 && c.LosersX2 <= 17)) {
         AskOrCue(c);
         AceCueBidder = BidLetter;
-    } else if (!partners && CLevel() >= '5') {
+    } else if (!partners && ContractLevelChar() >= '5') {
         c.NoCall = true;
-    } else if (RankOf(SideFirstBidSuit(), 1) == kAce) {
+    } else if (RankAt(SideFirstBidSuit(), 1) == kAce) {
         Double(c);
     } else {
         SignOff(c);
@@ -139,7 +138,7 @@ void InCompetition(SlamCall& c)
 // ---- List A: the last-call suit's top is weak, or the hand has few losers.
 bool OvercallersSuitOverPartnersGame(SlamCall& c)
 {
-    if (!(SideOvercaller() == PartnerLetter() && CLevel() == '4' && CStrain() < c.OwnFirst.Strain &&
+    if (!(SideOvercaller() == PartnerLetter() && ContractLevelChar() == '4' && ContractStrain() < c.OwnFirst.Strain &&
           LongestSuitLen() >= 6 && c.OwnSecond.Level == '3' && c.OwnSecond.Strain < c.OwnLast.Strain &&
           SideFirstBidSuit() < kClubs && LenInSideFirstBidSuit() >= 2))
         return false;
@@ -151,8 +150,8 @@ bool OvercallersSuitOverPartnersGame(SlamCall& c)
 
 bool WeakShortHandSignsOff(SlamCall& c)
 {
-    if (!(!IsGameReached() && CountAces() <= 1 && HCP <= 8 && Short() && IsMajor(c.Agreed) &&
-          (LongestSuit() != c.LastSuit || RankOf(c.LastSuit, 1) >= kQueen)))
+    if (!(!IsGameReached() && CountAces() <= 1 && HCP <= 8 && HasShortSuit() && IsMajorStrain(c.Agreed) &&
+          (LongestSuit() != c.LastSuit || RankAt(c.LastSuit, 1) >= kQueen)))
         return false;
     c.Strain = c.Agreed;
     c.Decided = true;
@@ -161,8 +160,8 @@ bool WeakShortHandSignsOff(SlamCall& c)
 
 bool CueOverClubsWithDiamondAce(SlamCall& c)
 {
-    if (!(CLevel() <= '4' && CountAces() >= 2 && AdjPts >= 16 && Short() && IsMajor(c.Agreed) &&
-          c.OwnLast.Strain == 'c' && RankOf(kDiamonds, 1) == kAce))
+    if (!(ContractLevelChar() <= '4' && CountAces() >= 2 && AdjPts >= 16 && HasShortSuit() && IsMajorStrain(c.Agreed) &&
+          c.OwnLast.Strain == 'c' && RankAt(kDiamonds, 1) == kAce))
         return false;
     Cue(c);
     return true;
@@ -170,7 +169,7 @@ bool CueOverClubsWithDiamondAce(SlamCall& c)
 
 bool AskOverSplinterInCompetition(SlamCall& c)
 {
-    if (!(c.Agreed != 'b' && c.Agreed != CStrain() && PartnerSplintered() && c.OppFirst.Strain != ' ' &&
+    if (!(c.Agreed != 'b' && c.Agreed != ContractStrain() && PartnerSplintered() && c.OppFirst.Strain != ' ' &&
           (CountAces() >= 3 || RankIn(c.Agreed, 2) == kKing) && AdjPts >= 14 && !AceAskUnsuitable()))
         return false;
     Ask(c);
@@ -179,13 +178,13 @@ bool AskOverSplinterInCompetition(SlamCall& c)
 
 bool SplinterAfterOwnTakeoutDouble(SlamCall& c)
 {
-    if (!(!IsGameReached() && c.Agreed != 'b' && c.Agreed != CStrain() && SideMadeTakeoutDbl() &&
+    if (!(!IsGameReached() && c.Agreed != 'b' && c.Agreed != ContractStrain() && SideMadeTakeoutDbl() &&
           PartnerSplintered()))
         return false;
     if (AdjPts >= 12 && LenIn(c.Agreed) == 6 && !HasVoid() && AceOutside(c) && !AceAskUnsuitable()) {
         Ask(c);
     } else {
-        Auction.NewLevel = IsMajor(c.Agreed) ? '4' : '5';
+        Auction.NewLevel = IsMajorStrain(c.Agreed) ? '4' : '5';
         c.Strain = c.Agreed;
     }
     return true;
@@ -193,7 +192,7 @@ bool SplinterAfterOwnTakeoutDouble(SlamCall& c)
 
 bool TrumpAceAloneSignsOff(SlamCall& c)
 {
-    if (!(CLevel() <= '4' && CStrain() != c.Agreed && CountAces() == 1 && RankIn(c.Agreed, 1) == kAce &&
+    if (!(ContractLevelChar() <= '4' && ContractStrain() != c.Agreed && CountAces() == 1 && RankIn(c.Agreed, 1) == kAce &&
           AdjPts < 19))
         return false;
     SignOff(c);
@@ -202,7 +201,7 @@ bool TrumpAceAloneSignsOff(SlamCall& c)
 
 bool StrongAskOverSplinter(SlamCall& c)
 {
-    if (!(CLevel() <= '4' && IsMajor(c.Agreed) && AdjPts >= 19 && HCP >= 17 && PartnerSplintered() &&
+    if (!(ContractLevelChar() <= '4' && IsMajorStrain(c.Agreed) && AdjPts >= 19 && HCP >= 17 && PartnerSplintered() &&
           AceOutside(c) && !HasVoid()))
         return false;
     Ask(c);
@@ -212,7 +211,7 @@ bool StrongAskOverSplinter(SlamCall& c)
 bool LongSuitAskWithFirstSuitSingleton(SlamCall& c)
 {
     const WideChar single = SuitOfLength(1);
-    if (!(CLevel() == '4' && IsMajor(c.Agreed) && c.Agreed == c.OwnSecond.Strain && LongestSuitLen() >= 7 &&
+    if (!(ContractLevelChar() == '4' && IsMajorStrain(c.Agreed) && c.Agreed == c.OwnSecond.Strain && LongestSuitLen() >= 7 &&
           LongestSuitLen() + LongSuitQuality() >= 12 && AdjPts >= 18 && PartnerSplintered() && CountAces() >= 2 &&
           HasSingleton() && HandSuitLen(c.LastSuit) >= 2 && single == c.OwnFirst.Strain && single != c.Agreed &&
           RankIn(single, 1) != kAce && !AceAskUnsuitable()))
@@ -223,7 +222,7 @@ bool LongSuitAskWithFirstSuitSingleton(SlamCall& c)
 
 bool QuietSplinterAsk(SlamCall& c)
 {
-    if (!(c.OppFirst.By == ' ' && IsMajor(c.Agreed) && AdjPts >= 15 && PartnerSplintered() && AceOutside(c) &&
+    if (!(c.OppFirst.By == ' ' && IsMajorStrain(c.Agreed) && AdjPts >= 15 && PartnerSplintered() && AceOutside(c) &&
           HasSingleton() && (!HasSingletonKQJ() || AdjPts >= 18) && !AceAskUnsuitable()))
         return false;
     Ask(c);
@@ -233,7 +232,7 @@ bool QuietSplinterAsk(SlamCall& c)
 bool SingletonAceInFirstSuitAsks(SlamCall& c)
 {
     const WideChar single = SuitOfLength(1);
-    if (!(c.Agreed != 'b' && c.Agreed != CStrain() && PartnerSplintered() && c.OppFirst.By == ' ' &&
+    if (!(c.Agreed != 'b' && c.Agreed != ContractStrain() && PartnerSplintered() && c.OppFirst.By == ' ' &&
           (CountAces() >= 3 || RankIn(c.Agreed, 1) == kAce) && AdjPts >= 19 && HasSingleton() &&
           single == c.OwnFirst.Strain && RankIn(single, 1) == kAce && !AceAskUnsuitable()))
         return false;
@@ -244,7 +243,7 @@ bool SingletonAceInFirstSuitAsks(SlamCall& c)
 bool CueWithControls(SlamCall& c)
 {
     const i32 aces = CountAces();
-    if (!(CLevel() <= '4' && ((aces >= 1 && AdjPts >= 16) || HasVoid()) &&
+    if (!(ContractLevelChar() <= '4' && ((aces >= 1 && AdjPts >= 16) || HasVoid()) &&
           !(aces == 1 && AdjPts < 15 && CountKings() <= 1 && CountQueens() <= 1)))
         return false;
     Cue(c);
@@ -254,7 +253,7 @@ bool CueWithControls(SlamCall& c)
 
 bool TwoAceAskOverSplinter(SlamCall& c)
 {
-    if (!(CLevel() <= '4' && IsMajor(c.Agreed) && AdjPts >= 15 && HCP >= 12 && PartnerSplintered() &&
+    if (!(ContractLevelChar() <= '4' && IsMajorStrain(c.Agreed) && AdjPts >= 15 && HCP >= 12 && PartnerSplintered() &&
           CountAces() == 2 && !HasVoid()))
         return false;
     Ask(c);
@@ -263,7 +262,7 @@ bool TwoAceAskOverSplinter(SlamCall& c)
 
 bool AskWhenTheySplinteredSuitIsTheirs(SlamCall& c)
 {
-    if (!(c.OppFirst.By != ' ' && SplinterBid.Strain == c.OppFirst.Strain && IsMajor(c.Agreed) && AdjPts >= 13 &&
+    if (!(c.OppFirst.By != ' ' && SplinterBid.Strain == c.OppFirst.Strain && IsMajorStrain(c.Agreed) && AdjPts >= 13 &&
           PartnerSplintered() && CountAces() >= 2 && HasSingleton() && !AceAskUnsuitable()))
         return false;
     Ask(c);
@@ -275,8 +274,8 @@ bool CueBelowGame(SlamCall& c)
     if (!(c.Agreed != 'b' && c.OppFirst.By == ' ' && CountAces() >= 2 && PartnerSplintered() &&
           c.OwnSecond.Level == '1' && AdjPts >= 12))
         return false;
-    if (CLevel() >= '4') {
-        if (CLevel() != '4') return false;
+    if (ContractLevelChar() >= '4') {
+        if (ContractLevelChar() != '4') return false;
         // The cue is looked up once: the lookup marks the suit it finds.
         const WideChar cue = AceControlCueBid();
         if (!(c.Agreed > cue)) return false;
@@ -291,7 +290,7 @@ bool CueBelowGame(SlamCall& c)
 void ListA(SlamCall& c)
 {
     c.Strain = 'b';
-    using Rule = bool (*)(SlamCall&);
+    using Rule = RuleOf<SlamCall>;
     static constexpr Rule kRules[] = {
         OvercallersSuitOverPartnersGame, WeakShortHandSignsOff,       CueOverClubsWithDiamondAce,
         AskOverSplinterInCompetition,    SplinterAfterOwnTakeoutDouble, TrumpAceAloneSignsOff,
@@ -302,7 +301,7 @@ void ListA(SlamCall& c)
     for (Rule rule : kRules)
         if (!c.Decided && rule(c)) break;
     if (!c.Decided && c.Strain == 'b') {
-        if (CLevel() <= '5')
+        if (ContractLevelChar() <= '5')
             SignOff(c);
         else
             c.NoCall = true;
@@ -331,7 +330,7 @@ void ListB(SlamCall& c)
     if (c.OppFirst.Strain == ' ' && c.Agreed != 'b' && c.OwnFirst.Strain != c.OwnSecond.Strain && AdjPts >= 20 &&
         AceOutside(c)) {
         AskOrCue(c);
-    } else if (SideTwoOverOne() && CLevel() <= '3' && HandSuitLen(c.SecondSuit) <= 4 && HCP < 15 && IsBalanced()) {
+    } else if (SideTwoOverOne() && ContractLevelChar() <= '3' && HandSuitLen(c.SecondSuit) <= 4 && HCP < 15 && IsBalanced()) {
         Auction.NewLevel = '1';
         c.Strain = 't';
     } else if (PartnerSplintered() && LenInSideFirstBidSuit() == (c.OwnFirst.Strain == 'c' ? 5 : 4) &&
@@ -344,7 +343,7 @@ void ListB(SlamCall& c)
                  (HasVoid() || (HasSingleton() && !HasSingletonKQJ()) || (HCP >= 18 && aces == 2)))) &&
                (aces >= 2 || (c.Agreed > 'c' && aces == 1 && HasTrumpKing()))) {
         AskOrCue(c, false);
-    } else if (firstSuitLine && c.OppFirst.By == ' ' && AdjPts >= 16 && AceOutside(c, true) && CLevel() <= '4') {
+    } else if (firstSuitLine && c.OppFirst.By == ' ' && AdjPts >= 16 && AceOutside(c, true) && ContractLevelChar() <= '4') {
         Ask(c);
     } else if (firstSuitLine && c.OppFirst.By != ' ' && RankIn(c.Agreed, 2) >= kJack && HasSingleton() &&
                (AdjPts >= 18 || (AdjPts >= 15 && AdjPts <= 17 && !HasSingletonKQJ())) && AceOutside(c, true) &&
@@ -354,14 +353,14 @@ void ListB(SlamCall& c)
         Ask(c);
     } else if (ownSecondLine && AdjPts >= 16 && AceOutside(c, true) && !AceAskUnsuitable()) {
         Ask(c);
-    } else if (ownSecondLine && AdjPts >= 16 && c.Agreed >= 'd' && aces >= 2 && HasTrumpKing() && CLevel() <= '4') {
+    } else if (ownSecondLine && AdjPts >= 16 && c.Agreed >= 'd' && aces >= 2 && HasTrumpKing() && ContractLevelChar() <= '4') {
         Cue(c, false);
     } else if (PartnerSplintered() && HandSuitLen(c.SecondSuit) >= 5 && agreedSecond && c.OppFirst.By != ' ' &&
-               c.OwnFirst.By == PartnerLetter() && AdjPts >= 6 && c.Agreed >= 'd' && aces == 0 && CLevel() <= '4' &&
-               Short() && AceControlCueBid() == '0') {
+               c.OwnFirst.By == PartnerLetter() && AdjPts >= 6 && c.Agreed >= 'd' && aces == 0 && ContractLevelChar() <= '4' &&
+               HasShortSuit() && AceControlCueBid() == '0') {
         c.Strain = HasVoid() ? SuitOfLength(0) : SuitOfLength(1);
         MarkSideCueBid();
-    } else if (ownSecondLine && AdjPts >= 14 && IsMajor(c.Agreed) && HasSingleton() &&
+    } else if (ownSecondLine && AdjPts >= 14 && IsMajorStrain(c.Agreed) && HasSingleton() &&
                SuitOfLength(1) == c.OwnFirst.Strain && !AceAskUnsuitable()) {
         Ask(c);
     } else {
@@ -395,8 +394,8 @@ void ChooseSlamCall(bool& decided, bool& noSlamCall, WideChar& strain)
     } else if (OppTwoOverOne()) {
         c.NoCall = true;
     } else {
-        const bool weakTop = (RankOf(c.LastSuit, 1) == kAce && RankOf(c.LastSuit, 2) < kJack) ||
-                             RankOf(c.LastSuit, 1) < kJack;
+        const bool weakTop = (RankAt(c.LastSuit, 1) == kAce && RankAt(c.LastSuit, 2) < kJack) ||
+                             RankAt(c.LastSuit, 1) < kJack;
         if ((weakTop && c.LosersX2 <= 19) || (c.LosersX2 <= 21 && HandSuitLen(c.SecondSuit) == 6))
             ListA(c);
         else

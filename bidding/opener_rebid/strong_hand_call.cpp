@@ -1,17 +1,17 @@
 // The rebid after a response that is not two-over-one with 19 points or
 // more: the choice of a call, its refinements, and the notrump, long-suit,
 // jump-shift and competitive calls that may replace it.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/rebid_services.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -19,19 +19,16 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar LevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
-bool OneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
-bool NoShortness() { return !HasVoid() && !HasSingleton(); }
 bool PartnersSuitGood(const RebidValues& v)
 {
-    return v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && RankOf(v.LastSuitNum, 1) >= kJack);
+    return v.LastSuitLen >= 5 || (v.LastSuitLen == 4 && RankAt(v.LastSuitNum, 1) >= kJack);
 }
 
 // ---- Stage A: the choice of a call.
@@ -39,7 +36,7 @@ void ChooseStrongCall(RebidState& r)
 {
     const RebidValues& v = r.V;
     if (v.OwnLast.Strain == v.OppFirst.Strain && SideOvercaller() == BidLetter && v.LongLen >= 6 &&
-        CStrain() < v.LongLetter) {
+        ContractStrain() < v.LongLetter) {
         r.Strain = v.LongLetter;
         JumpRaisePartnerSuit(r.Decided, r.Strain);
         return;
@@ -53,21 +50,21 @@ void ChooseStrongCall(RebidState& r)
         return;
     }
     if (v.AgreedStrain != 'b' && (v.OwnLast.Strain == v.OppFirst.Strain || v.OwnLast.Strain == v.OppLastStrain) &&
-        OppOvercaller() != ' ' && !IsGameReached() && PartnerBidContract()) {
+        OppOvercaller() != ' ' && !IsGameReached() && PartnerHoldsContract()) {
         const bool aceOk = aces >= 2 || (aces == 1 && v.AgreedStrain > 'c' && HasTrumpKing());
-        if (AdjPts >= 19 && aceOk && HasSingleton() && RankOf(OppFirstBidSuit(), 2) == kKing && !AceAskUnsuitable())
+        if (AdjPts >= 19 && aceOk && HasSingleton() && RankAt(OppFirstBidSuit(), 2) == kKing && !AceAskUnsuitable())
             StartAceAsk(r.Decided, r.Strain);
         else
             r.BidNoLevel(v.AgreedStrain);
         return;
     }
-    if (v.AgreedStrain == 'b' && v.LastSuitLen >= 4 && v.OwnLast.Strain >= 'h' && CLevel() == '1') {
+    if (v.AgreedStrain == 'b' && v.LastSuitLen >= 4 && v.OwnLast.Strain >= 'h' && ContractLevelChar() == '1') {
         r.BidNoLevel(v.OwnLast.Strain);
         SetSideAgreedSuit(v.OwnLast.Strain);
         const bool overTheirs = AdjPts >= 19 && v.OwnLast.Strain != v.OppLastStrain && OppOvercaller() != ' ' &&
                                 HasFirmStopper(true);
         const bool quietGame = HCP >= 19 && v.OppFirst.By == ' ' && v.LongSuit == 0 &&
-                               (!IsConvOn("SplinterF") || NoShortness());
+                               (!IsConvOn("SplinterF") || NoShortSuit());
         if (overTheirs || quietGame) {
             Auction.NewLevel = '4';
         } else {
@@ -93,7 +90,7 @@ bool RefineStrongCall(RebidState& r)
         return true;
     }
     const i32 inChoice = StrainLength(r.Strain, 0);
-    if (v.AgreedStrain == 'b' && CLevel() == '1' && inChoice < 2 && inChoice < v.LastSuitLen && PartnersSuitGood(v)) {
+    if (v.AgreedStrain == 'b' && ContractLevelChar() == '1' && inChoice < 2 && inChoice < v.LastSuitLen && PartnersSuitGood(v)) {
         r.Bid(v.OwnLast.Strain, '3');
         SetSideAgreedSuit(v.OwnLast.Strain);
         MarkSideJumpBid();
@@ -119,12 +116,12 @@ bool NotrumpAndLongSuitCalls(RebidState& r)
         Auction.NewLevel = level;
         return true;
     };
-    if (v.LongLen <= 6 && CLevel() <= '3' && TotalPts < 22 && r.Strain <= 'd' && OneNotrump(v.OwnLast) &&
-        r.SuitsToStop == 3 && r.StoppersHeld == 4 && NoShortness())
+    if (v.LongLen <= 6 && ContractLevelChar() <= '3' && TotalPts < 22 && r.Strain <= 'd' && IsOneNotrump(v.OwnLast) &&
+        r.SuitsToStop == 3 && r.StoppersHeld == 4 && NoShortSuit())
         return nt('3');
-    if (v.LongLen <= 6 && CLevel() == '1' && IsMinorSuit(v.LongSuit) && TotalPts < 22 && HCP >= 17 &&
+    if (v.LongLen <= 6 && ContractLevelChar() == '1' && IsMinorSuit(v.LongSuit) && TotalPts < 22 && HCP >= 17 &&
         v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && r.SuitsToStop == 2 &&
-        (r.StoppersHeld == 2 || CountAces() >= 3) && NoShortness()) {
+        (r.StoppersHeld == 2 || CountAces() >= 3) && NoShortSuit()) {
         nt('2');
         MarkJumpShift('t');
         SetSideCallFlag();
@@ -132,20 +129,20 @@ bool NotrumpAndLongSuitCalls(RebidState& r)
         return true;
     }
     const i32 ls = v.LongSuit;
-    const bool goodMinor = RankOf(ls, 3) == kQueen || (RankOf(ls, 2) == kKing && RankOf(ls, 3) == kJack);
-    const bool minorSix = v.LongLen >= 6 && CLevel() <= '3' && IsMinorSuit(ls) && v.LastSuitLen < 3 && r.Strain <= 'd' &&
+    const bool goodMinor = RankAt(ls, 3) == kQueen || (RankAt(ls, 2) == kKing && RankAt(ls, 3) == kJack);
+    const bool minorSix = v.LongLen >= 6 && ContractLevelChar() <= '3' && IsMinorSuit(ls) && v.LastSuitLen < 3 && r.Strain <= 'd' &&
                           v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && r.SuitsToStop == 2 && goodMinor &&
-                          NoShortness();
+                          NoShortSuit();
     if (minorSix && r.StoppersHeld < 2) {
         r.Strain = v.LongLetter;
         Auction.NewLevel = '3';
         return true;
     }
     if (minorSix && r.StoppersHeld >= 1) return nt('3');
-    if (v.LongLen <= 6 && CLevel() <= '3' && HCP >= 19 && v.OwnFirst.Strain <= 'd' && OneNotrump(v.OwnLast) &&
+    if (v.LongLen <= 6 && ContractLevelChar() <= '3' && HCP >= 19 && v.OwnFirst.Strain <= 'd' && IsOneNotrump(v.OwnLast) &&
         r.Strain == v.OwnFirst.Strain && v.OppLastStrain == ' ' && CountStoppedSuits(true) >= 2 && !HasVoid())
         return nt('3');
-    if (v.LongLen <= 6 && CLevel() == '1' && HCP >= 19 && v.OwnFirst.Strain <= 'd' && OneNotrump(v.OwnLast) &&
+    if (v.LongLen <= 6 && ContractLevelChar() == '1' && HCP >= 19 && v.OwnFirst.Strain <= 'd' && IsOneNotrump(v.OwnLast) &&
         v.OppLastStrain == ' ' && CountStoppedSuits(true) >= 3 && !HasVoid()) {
         nt('3');
         MarkSideJumpBid();
@@ -153,38 +150,38 @@ bool NotrumpAndLongSuitCalls(RebidState& r)
     }
     if (v.LongLen >= 6 && v.OppFirst.By == ' ' && HCP < 19 && r.Strain < v.LongLetter && v.OwnLast.Level == '1' &&
         v.OwnLast.Strain != 't' && v.LastSuitLen < 3 && LongScore(v) >= 9 && HCP >= 16 &&
-        !(v.OwnFirst.Strain == 'd' && r.Strain == 'c' && RankOf(kClubs, 2) >= kQueen)) {
+        !(v.OwnFirst.Strain == 'd' && r.Strain == 'c' && RankAt(kClubs, 2) >= kQueen)) {
         r.Strain = v.LongLetter;
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         return true;
     }
-    if (Prefs.Advanced && OneNotrump(v.OwnLast) && (v.LongLen == 6 || v.LongLen == 7) && RankOf(ls, 3) == kQueen &&
+    if (Prefs.Advanced && IsOneNotrump(v.OwnLast) && (v.LongLen == 6 || v.LongLen == 7) && RankAt(ls, 3) == kQueen &&
         FirstUnshownSuitStopped() && !HasVoid()) {
         nt('3');
         MarkSideJumpBid();
         return true;
     }
-    if (v.LongLen >= 6 && OneNotrump(v.OwnLast) && StrainLength(r.Strain, 0) < 4) {
+    if (v.LongLen >= 6 && IsOneNotrump(v.OwnLast) && StrainLength(r.Strain, 0) < 4) {
         r.Strain = v.OwnFirst.Strain;
         const i32 stopped = CountStoppedSuits(true);
         const bool quiet = v.OppLastStrain == ' ';
         const bool firstSingleHigh = RankIn(SuitOfLength(1), 1) >= kKing;
-        if ((RankOf(ls, 4) >= kTen || (AdjPts >= 20 && LongScore(v) >= 10 && !IsConvOn("Forcing1NTF"))) &&
+        if ((RankAt(ls, 4) >= kTen || (AdjPts >= 20 && LongScore(v) >= 10 && !IsConvOn("Forcing1NTF"))) &&
             IsMajorStrain(v.OwnFirst.Strain)) {
             Auction.NewLevel = '4';
-        } else if (v.LongLen < 8 && v.OwnFirst.Strain < 'h' && CLevel() <= '3' && HCP >= 18 && !HasVoid() &&
+        } else if (v.LongLen < 8 && v.OwnFirst.Strain < 'h' && ContractLevelChar() <= '3' && HCP >= 18 && !HasVoid() &&
                    (stopped == 4 || (quiet && stopped >= 3) ||
                     (quiet && stopped >= 2 && firstSingleHigh && IsSideVul() && !IsOppVul()) ||
                     (!quiet && stopped >= 3 && !HasSingleton() && HasFirmStopper(true)))) {
             nt('3');
         } else {
-            Auction.NewLevel = LevelPlus(CStrain() >= v.OwnFirst.Strain ? 2 : 1);
+            Auction.NewLevel = ContractLevelPlus(ContractStrain() >= v.OwnFirst.Strain ? 2 : 1);
             MarkSideJumpBid();
         }
         return true;
     }
-    if (HCP >= 19 && HCP <= 25 && NoShortness() && v.LongLen < 7 && IsMinorSuit(ls) && v.OwnLast.Level == '1' &&
+    if (HCP >= 19 && HCP <= 25 && NoShortSuit() && v.LongLen < 7 && IsMinorSuit(ls) && v.OwnLast.Level == '1' &&
         v.OppLastStrain == ' ' && Auction.Contract.By == v.OwnLast.By && CountStoppedSuits(false) >= 3) {
         r.Strain = 't';
         if (HasStopper(v.LastSuitNum)) {
@@ -201,7 +198,7 @@ bool NotrumpAndLongSuitCalls(RebidState& r)
 bool ShapeAndJumpShiftCalls(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (OppOvercaller() != ' ' && v.OppFirst.Strain != 't' && HCP >= 19 && OneNotrump(v.OwnLast) && IsFiveFourFourVoid()) {
+    if (OppOvercaller() != ' ' && v.OppFirst.Strain != 't' && HCP >= 19 && IsOneNotrump(v.OwnLast) && IsFiveFourFourVoid()) {
         r.Strain = v.OppFirst.Strain;
         SetSideCallFlag();
         SetSideFlag(true);
@@ -214,7 +211,7 @@ bool ShapeAndJumpShiftCalls(RebidState& r)
         Auction.NewLevel = '3';
         return true;
     }
-    if (HCP >= 19 && CLevel() == '1' && r.Strain < 'h' && r.Strain != v.OwnFirst.Strain && !HasVoid() && v.LongLen < 6 &&
+    if (HCP >= 19 && ContractLevelChar() == '1' && r.Strain < 'h' && r.Strain != v.OwnFirst.Strain && !HasVoid() && v.LongLen < 6 &&
         v.LastSuitLen < 3 && HasSingleton() && !TwoOrMoreSingletons() && SuitOfLength(1) == v.OwnLast.Strain &&
         CountStoppedSuits(false) >= 3) {
         r.Strain = 't';
@@ -235,7 +232,7 @@ bool CompetitiveStrongCalls(RebidState& r)
     const RebidValues& v = r.V;
     if (OppOpenedWeakTwo() && v.OppFirst.Strain != 'c' && OppAgreedSuit() != 'b' &&
         (HCP < 19 || (HCP <= 20 && v.OwnFirst.Strain <= 'd')) && v.OwnLast.By == 'D') {
-        if (!ContractDoubled() && !PartnerBidContract() && HCP >= 15) {
+        if (!ContractDoubled() && !PartnerHoldsContract() && HCP >= 15) {
             MarkPenaltyDbl();
             MakeDoubleCall();
             if (CallFlags[0]) FinishCall();
@@ -253,27 +250,27 @@ bool CompetitiveStrongCalls(RebidState& r)
         r.PassAtOnce();
         return true;
     }
-    if (theyBid && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && v.LongLetter > v.OppLastStrain && OneNotrump(v.OwnLast) &&
+    if (theyBid && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) && v.LongLetter > v.OppLastStrain && IsOneNotrump(v.OwnLast) &&
         HCP >= 16 && HCP <= 18) {
         r.Strain = v.LongLetter;
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         return true;
     }
-    if (v.OppSecond.By == ' ' && OppOvercaller() != ' ' && r.Strain < 'h' && OneNotrump(v.OwnLast) &&
+    if (v.OppSecond.By == ' ' && OppOvercaller() != ' ' && r.Strain < 'h' && IsOneNotrump(v.OwnLast) &&
         IsMinorSuit(v.LongSuit) && v.LongLen < 7 && HCP >= 18) {
         r.Strain = 't';
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         return true;
     }
-    if (theyBid && CLevel() == '3' && r.Strain != v.OwnLast.Strain && NotTheirCueBid(v) && v.LongLen >= 7 &&
-        LongScore(v) >= 10 && HCP < 17 && CStrain() > v.LongLetter) {
+    if (theyBid && ContractLevelChar() == '3' && r.Strain != v.OwnLast.Strain && NotTheirCueBid(v) && v.LongLen >= 7 &&
+        LongScore(v) >= 10 && HCP < 17 && ContractStrain() > v.LongLetter) {
         r.Strain = v.LongLetter;
         return true;
     }
     const WideChar theirs = OppAgreedSuit();
-    if (CLevel() == '3' && theirs != 'b' && v.LongLen >= 7 && LongScore(v) >= 10 && r.Strain != v.OwnLast.Strain &&
+    if (ContractLevelChar() == '3' && theirs != 'b' && v.LongLen >= 7 && LongScore(v) >= 10 && r.Strain != v.OwnLast.Strain &&
         NotTheirCueBid(v) && r.Strain != v.OppLastStrain && !HoldsCard(LetterToSuit(theirs), 3)) {
         r.Strain = v.LongLetter;
         if (IsMinorSuit(v.LongSuit) && AdjPts >= 22 && LongScore(v) >= 11) Auction.NewLevel = '5';

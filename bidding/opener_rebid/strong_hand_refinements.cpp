@@ -1,9 +1,9 @@
 // The later refinements of the strong hand's rebid: cue bids of the
 // opponents' suit, notrump jumps by range and stoppers, long-suit jumps,
 // and the withdrawals after the side's penalty double.
-#include "bidding/later_rounds/rebid_services.h"
-#include "bidding/later_rounds/stopped_suits.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/opener_rebid/rebid_services.h"
+#include "bidding/common/stopped_suits.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -15,14 +15,11 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-bool NoShortness() { return !HasVoid() && !HasSingleton(); }
 
 bool NotTheirCueBid(const RebidValues& v)
 {
@@ -70,8 +67,8 @@ bool CompetitiveRefinements(RebidState& r)
         if (v.AgreedStrain == 'b') SetSideFlag(true);
         return true;
     }
-    if (CLevel() == '2' && r.Strain != 't' && r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain &&
-        inChoice <= 2 && HasFirmStopper(false) && OppAgreedSuit() != 'b' && NoShortness() && RangeForTwoNotrump()) {
+    if (ContractLevelChar() == '2' && r.Strain != 't' && r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain &&
+        inChoice <= 2 && HasFirmStopper(false) && OppAgreedSuit() != 'b' && NoShortSuit() && RangeForTwoNotrump()) {
         Set(r, 't', '1');
         return true;
     }
@@ -87,14 +84,14 @@ bool CompetitiveRefinements(RebidState& r)
         r.CallFlagWanted = true;
         return true;
     }
-    if (v.LastSuitLen < 3 && theyBid && r.Strain != v.OwnLast.Strain && CLevel() < '3' && v.LongLen >= 6 &&
+    if (v.LastSuitLen < 3 && theyBid && r.Strain != v.OwnLast.Strain && ContractLevelChar() < '3' && v.LongLen >= 6 &&
         LongScore(v) >= 10 && r.Strain < v.LongLetter && inChoice <= 3) {
         SetJump(r, v.LongLetter, '3');
         return true;
     }
     // The call stands as chosen below the contract's strain at the two level.
-    return theyBid && r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain && CLevel() == '2' &&
-           r.Strain < CStrain();
+    return theyBid && r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain && ContractLevelChar() == '2' &&
+           r.Strain < ContractStrain();
 }
 
 bool QuietRefinements(RebidState& r)
@@ -103,13 +100,13 @@ bool QuietRefinements(RebidState& r)
     const bool quiet = v.OppFirst.By == ' ';
     const i32 inChoice = StrainLength(r.Strain, 0);
     const bool acol = IsConvOn("ACOLF");
-    if (CLevel() == '1' && v.OppLastStrain == ' ' && v.OwnFirst.Strain == 'c' && HCP >= 16 && HCP <= 18 &&
-        v.LongSuit == kClubs && v.OwnLast.Strain == 'd' && NoShortness() && inChoice <= 2) {
+    if (ContractLevelChar() == '1' && v.OppLastStrain == ' ' && v.OwnFirst.Strain == 'c' && HCP >= 16 && HCP <= 18 &&
+        v.LongSuit == kClubs && v.OwnLast.Strain == 'd' && NoShortSuit() && inChoice <= 2) {
         NotrumpJumpShift(r);
         return true;
     }
     if (quiet && r.Strain < 'h' && v.LastSuitLen < 4 && v.LongLen >= 6 && IsMajorSuit(v.LongSuit) &&
-        RankOf(v.LongSuit, 2) >= kJack && CLevel() == '1' && v.OwnLast.Strain != 't' && HCP < 18) {
+        RankAt(v.LongSuit, 2) >= kJack && ContractLevelChar() == '1' && v.OwnLast.Strain != 't' && HCP < 18) {
         if (v.LongLen >= 7 && LongScore(v) >= 10)
             Set(r, v.LongLetter, '4');
         else
@@ -118,22 +115,22 @@ bool QuietRefinements(RebidState& r)
     }
     const bool oneStopper = r.StoppersHeld >= 1 && r.SuitsToStop == 2;
     if (quiet && oneStopper && v.LongLen == 6 && IsMajorStrain(v.OwnLast.Strain) && r.Strain < 'h' &&
-        IsMinorSuit(v.LongSuit) && NoShortness() && CLevel() == '1' && TotalPts == 19) {
+        IsMinorSuit(v.LongSuit) && NoShortSuit() && ContractLevelChar() == '1' && TotalPts == 19) {
         NotrumpJumpShift(r);
         return true;
     }
-    if (CLevel() == '1' && quiet && oneStopper && r.Strain < 'h' && (HCP == 17 || HCP == 18) && NoShortness() &&
+    if (ContractLevelChar() == '1' && quiet && oneStopper && r.Strain < 'h' && (HCP == 17 || HCP == 18) && NoShortSuit() &&
         v.LastSuitLen < 4 && v.LongLen == 5 && acol) {
         NotrumpJumpShift(r);
         return true;
     }
-    if (v.LongLen == 6 && CLevel() == '1' && HCP < 18 && r.Strain != 't' && inChoice <= 3 && IsMinorSuit(v.LongSuit) &&
-        RankOf(v.LongSuit, 2) >= kJack && v.LastSuitLen < 3 && v.OwnLast.Strain != 't' && oneStopper && NoShortness()) {
+    if (v.LongLen == 6 && ContractLevelChar() == '1' && HCP < 18 && r.Strain != 't' && inChoice <= 3 && IsMinorSuit(v.LongSuit) &&
+        RankAt(v.LongSuit, 2) >= kJack && v.LastSuitLen < 3 && v.OwnLast.Strain != 't' && oneStopper && NoShortSuit()) {
         SetJump(r, v.LongLetter, '3');
         return true;
     }
-    const bool overTheirThree = v.LastSuitLen < 2 && PartnerBidContract() && CLevel() == '3' && r.Strain < 'h' &&
-                                r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain && r.Strain < CStrain() &&
+    const bool overTheirThree = v.LastSuitLen < 2 && PartnerHoldsContract() && ContractLevelChar() == '3' && r.Strain < 'h' &&
+                                r.Strain != v.OwnLast.Strain && r.Strain != v.OppLastStrain && r.Strain < ContractStrain() &&
                                 v.OppLastStrain != ' ' && v.OppFirst.Level == '3' && HCP < 19;
     if (overTheirThree && v.LongLen <= 6 && HasFirmStopper(true)) {
         r.Strain = 't';
@@ -145,11 +142,11 @@ bool QuietRefinements(RebidState& r)
     }
     if (quiet && IsMajorStrain(v.OwnLast.Strain) && v.OwnLast.Level == '1' && v.LongLen <= 6 && r.Strain < 'h' &&
         r.Strain != v.LongLetter && IsMinorSuit(v.LongSuit) && (HCP == 18 || HCP == 19) && v.LastSuitLen < 3 &&
-        inChoice < 4 && NoShortness()) {
+        inChoice < 4 && NoShortSuit()) {
         NotrumpJumpShift(r);
         return true;
     }
-    if (quiet && v.LongLen >= 6 && RankOf(v.LongSuit, 1) == kAce && v.OwnLast.Level == '1' && HCP >= 16 &&
+    if (quiet && v.LongLen >= 6 && RankAt(v.LongSuit, 1) == kAce && v.OwnLast.Level == '1' && HCP >= 16 &&
         v.LastSuitLen < 3 && inChoice < 4) {
         SetJump(r, v.LongLetter, '3');
         return true;
@@ -174,7 +171,7 @@ bool WithdrawalsAndLaterCalls(RebidState& r)
     }
     TCallRec second;
     SideSecondBid(second);
-    if (!v.SideMark && v.OppSecond.Level < '4' && v.OwnLast.Level < '4' && v.OwnLast.Strain == 'b' && CLevel() >= '3' &&
+    if (!v.SideMark && v.OppSecond.Level < '4' && v.OwnLast.Level < '4' && v.OwnLast.Strain == 'b' && ContractLevelChar() >= '3' &&
         (second.By == BidLetter || (HasPenaltyDoubled() && second.Strain == DoubledContract.Strain)) && TotalPts < 22) {
         r.Decided = false;
         return true;
@@ -182,7 +179,7 @@ bool WithdrawalsAndLaterCalls(RebidState& r)
     if (v.SideMark) return false;
     if (Prefs.Advanced && quiet && v.OwnLast.Level == '1' && !HoldsCard(v.LastSuitNum, 2) && v.LongLen <= 6 &&
         v.OwnFirst.Strain < 'h' && HCP >= 16 && HCP <= 18 && !IsConvOn("ACOLF") && IsMinorSuit(v.LongSuit) &&
-        (LongScore(v) >= 10 || RankOf(v.LongSuit, 4) >= 8) && r.SuitsToStop >= 2 && r.StoppersHeld >= 2 &&
+        (LongScore(v) >= 10 || RankAt(v.LongSuit, 4) >= 8) && r.SuitsToStop >= 2 && r.StoppersHeld >= 2 &&
         OtherTwoSuitsStopped()) {
         Set(r, 't', '3');
         return true;
@@ -210,20 +207,20 @@ bool WithdrawalsAndLaterCalls(RebidState& r)
 bool LastStrongCalls(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (v.LongLen <= 6 && CLevel() == '1' && IsMajorSuit(v.LongSuit) && TotalPts < 22 && (HCP == 18 || HCP == 19) &&
-        v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && r.SuitsToStop == 2 && r.StoppersHeld == 2 && NoShortness()) {
+    if (v.LongLen <= 6 && ContractLevelChar() == '1' && IsMajorSuit(v.LongSuit) && TotalPts < 22 && (HCP == 18 || HCP == 19) &&
+        v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' && r.SuitsToStop == 2 && r.StoppersHeld == 2 && NoShortSuit()) {
         Set(r, 't', '2');
         JumpShiftBid(r.Decided, r.CallFlagWanted, r.Strain);
         SetSideFlag(true);
         return true;
     }
-    if (v.LongLen >= 6 && CLevel() == '1' && IsMinorSuit(v.LongSuit) && HCP < 19 && v.LastSuitLen < 3 &&
+    if (v.LongLen >= 6 && ContractLevelChar() == '1' && IsMinorSuit(v.LongSuit) && HCP < 19 && v.LastSuitLen < 3 &&
         r.Strain != v.LongLetter && StrainLength(r.Strain, 0) <= 3 && v.OwnLast.Level == '1' && v.OwnLast.Strain != 't' &&
-        r.SuitsToStop == 2 && r.StoppersHeld < 2 && LongScore(v) >= 8 && NoShortness()) {
+        r.SuitsToStop == 2 && r.StoppersHeld < 2 && LongScore(v) >= 8 && NoShortSuit()) {
         SetJump(r, v.LongLetter, '3');
         return true;
     }
-    if (!v.SideMark && v.LongLen >= 6 && CLevel() == '4' && IsMajorSuit(v.LongSuit) && v.OppSecond.By == ' ' &&
+    if (!v.SideMark && v.LongLen >= 6 && ContractLevelChar() == '4' && IsMajorSuit(v.LongSuit) && v.OppSecond.By == ' ' &&
         OppOvercaller() != ' ' && r.Strain < 'h' && v.OwnLast.Level == '4' && v.OwnLast.Strain < v.LongLetter &&
         HCP >= 16 && LongScore(v) >= 10) {
         r.Strain = v.LongLetter;
@@ -234,7 +231,7 @@ bool LastStrongCalls(RebidState& r)
         SetJump(r, v.LongLetter, '3');
         return true;
     }
-    if (v.LongLen >= 8 && CLevel() == '4' && IsMinorSuit(v.LongSuit) && v.LastSuitLen < 3 && v.OwnLast.Level == '4' &&
+    if (v.LongLen >= 8 && ContractLevelChar() == '4' && IsMinorSuit(v.LongSuit) && v.LastSuitLen < 3 && v.OwnLast.Level == '4' &&
         v.OwnLast.Strain < v.LongLetter && r.SuitsToStop == 2 && r.StoppersHeld < 2 && LongScore(v) >= 10 &&
         OppOvercaller() != ' ' && v.OppFirst.Level >= '3') {
         r.Strain = v.LongLetter;

@@ -3,19 +3,21 @@
 // long suit, the support double with three cards, the raise with four, new
 // suits, reverses and notrump by strength, and a pass as the last resort.
 #include "bidding/opener_rebid/continuation_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -47,33 +49,23 @@ struct SupportDoubleRebid {
     WideChar LongLetter() const { return LongSuit > 0 ? SuitToLetter(LongSuit) : 't'; }
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
 i32 TheirSuitLen() { return LenIn(SuitToLetter(OppFirstBidSuit())); }
-bool BalancedOr5422() { return IsBalanced() || !IsNot5422(); }
-bool MinorSuit(i32 suit) { return suit == kClubs || suit == kDiamonds; }
-bool MajorSuit(i32 suit) { return suit == kSpades || suit == kHearts; }
-i32 QualitySum(const SupportDoubleRebid& k) { return LongSuitQuality() + k.LongLen; }
-void ConsultManual()
-{
-    if (Prefs.AConsultMF) ConsultManualAlert = true;
-}
 
 bool NotrumpMajorOrLongSuit(SupportDoubleRebid& k)
 {
     const TCallRec& last = k.OwnLast;
-    if (k.LastSuitLen <= 3 && HCP >= 16 && CLevel() == '1' && last.Strain < 'h' && StopsOppSuit(true) &&
+    if (k.LastSuitLen <= 3 && HCP >= 16 && ContractLevelChar() == '1' && last.Strain < 'h' && StopsOppSuit(true) &&
         (IsBalanced() || (!IsNot5422() && TheirSuitLen() <= 2))) {
         k.Bid('t', '2');
         MarkJumpShift('t');
         return true;
     }
-    if (k.LastSuitLen == 3 && CLevel() == '1' && last.Strain < 'h' && HasFirmStopper(true) && BalancedOr5422() &&
+    if (k.LastSuitLen == 3 && ContractLevelChar() == '1' && last.Strain < 'h' && HasFirmStopper(true) && BalancedOr5422() &&
         TheirSuitLen() >= 4) {
         k.Bid('t', '1');
         return true;
     }
-    if (k.LongLen >= 5 && k.LastSuitLen <= 3 && HCP >= 13 && CLevel() == '1' && last.Strain < 'h' &&
+    if (k.LongLen >= 5 && k.LastSuitLen <= 3 && HCP >= 13 && ContractLevelChar() == '1' && last.Strain < 'h' &&
         SideFirstBidSuit() >= kClubs) {
         if (SpadeLen >= 4 && k.OppFirst.Strain != 's') {
             k.Bid('s', '1');
@@ -84,23 +76,23 @@ bool NotrumpMajorOrLongSuit(SupportDoubleRebid& k)
             return true;
         }
     }
-    if (k.LastSuitLen <= 3 && HCP >= 13 && CLevel() == '1' && last.Strain < 'h' && StopsOppSuit(true) &&
+    if (k.LastSuitLen <= 3 && HCP >= 13 && ContractLevelChar() == '1' && last.Strain < 'h' && StopsOppSuit(true) &&
         (IsBalanced() || (!IsNot5422() && (TheirSuitLen() < 4 || HasFirmStopper(false)))) &&
         !(k.LastSuitLen == 3 && IsConvOn("SupportDbF"))) {
         k.Bid('t', '1');
         return true;
     }
     const WideChar longLetter = k.LongLetter();
-    if (k.LastSuitLen <= 3 && TotalPts >= 16 && k.LongLen >= 7 && QualitySum(k) >= 10 && longLetter != OppLastSuit() &&
+    if (k.LastSuitLen <= 3 && TotalPts >= 16 && k.LongLen >= 7 && LongSuitScore(k.LongLen) >= 10 && longLetter != OppLastSuit() &&
         (OppMadeTakeoutDbl() || longLetter > k.OppFirst.Strain)) {
         k.BidNoLevel(longLetter);
-        if (CLevel() == '1' && TotalPts >= 19) {
+        if (ContractLevelChar() == '1' && TotalPts >= 19) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
         return true;
     }
-    if (k.LastSuitLen <= 3 && CLevel() == '2' && CStrain() < last.Strain && HasFirmStopper(true) && BalancedOr5422() &&
+    if (k.LastSuitLen <= 3 && ContractLevelChar() == '2' && ContractStrain() < last.Strain && HasFirmStopper(true) && BalancedOr5422() &&
         TheirSuitLen() >= 4) {
         k.Bid('t', '1');
         return true;
@@ -134,12 +126,12 @@ bool SupportDoubleOrRaise(SupportDoubleRebid& k)
     } else if (!IsConvOn("MichaelsCueBF") &&
                (AdjPts >= 19 || (HCP >= 19 && IsBalanced() && k.LongLen < 5 && !StopsOppSuit(true)))) {
         k.CallStrain = k.OppFirst.Strain;
-        ConsultManual();
+        ConsultManualIfOn();
         SetSideFlag(true);
         SetSideCallFlag();
     } else if (AdjPts >= 19) {
         Auction.NewLevel = '4';
-    } else if (HCP >= 16 && (CLevel() < '2' || (CLevel() == '2' && CStrain() < last.Strain))) {
+    } else if (HCP >= 16 && (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && ContractStrain() < last.Strain))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     } else {
@@ -152,38 +144,38 @@ bool LongAndNewSuits(SupportDoubleRebid& k)
 {
     const TCallRec& last = k.OwnLast;
     const WideChar longLetter = k.LongLetter();
-    if (TotalPts >= 15 && k.LongLen >= 6 && RankOf(k.LongSuit, 2) >= kJack && longLetter != OppLastSuit()) {
+    if (TotalPts >= 15 && k.LongLen >= 6 && RankAt(k.LongSuit, 2) >= kJack && longLetter != OppLastSuit()) {
         k.BidNoLevel(longLetter);
-        if (CLevel() == '1') {
+        if (ContractLevelChar() == '1') {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
         return true;
     }
     if (HCP <= 15 && k.LongLen >= 6 && !(last.Strain >= 'h' && k.LastSuitLen > 2) && Auction.Contract.By == 'D' &&
-        CLevel() == '1' && MajorSuit(k.LongSuit) && RankOf(k.LongSuit, 2) >= kTen && longLetter != OppLastSuit() &&
+        ContractLevelChar() == '1' && IsMajorSuit(k.LongSuit) && RankAt(k.LongSuit, 2) >= kTen && longLetter != OppLastSuit() &&
         OppMadeTakeoutDbl()) {
         k.Bid(longLetter, '1');
         return true;
     }
-    if (last.Strain == 'd' && k.OppFirst.Strain == 'h' && SpadeLen >= 4 && RankOf(kSpades, 1) >= kJack && CLevel() == '1') {
+    if (last.Strain == 'd' && k.OppFirst.Strain == 'h' && SpadeLen >= 4 && RankAt(kSpades, 1) >= kJack && ContractLevelChar() == '1') {
         k.Bid('s', '1');
         return true;
     }
-    if (HCP >= 19 && HCP <= 21 && CLevel() <= '3' && last.Level == '1' && StopsOppSuit(true) && IsBalanced()) {
+    if (HCP >= 19 && HCP <= 21 && ContractLevelChar() <= '3' && last.Level == '1' && StopsOppSuit(true) && IsBalanced()) {
         k.Bid('t', '3');
         return true;
     }
     const WideChar newSuit = NewBiddableSuit();
-    if (HCP >= 16 && newSuit != 'b' && CLevel() <= '2') {
+    if (HCP >= 16 && newSuit != 'b' && ContractLevelChar() <= '2') {
         k.Bid(newSuit, '1');
-        if (newSuit > k.OwnFirst.Strain && newSuit > CStrain()) {
+        if (newSuit > k.OwnFirst.Strain && newSuit > ContractStrain()) {
             SetSideCallFlag();
             ReverseMade = true;
             if (Prefs.AReverseF) ReverseBidAlert = true;
         } else if (TotalPts >= 18 && newSuit < 'h' && k.OwnFirst.Strain < 'h' && newSuit != k.OwnFirst.Strain &&
-                   IsFiveFour() && MinorSuit(k.LongSuit) && !HasVoid() && !HasSingleton() && OppAgreedSuit() >= 'h' &&
-                   last.Strain >= 'h' && last.Strain != k.OppFirst.Strain && RankOf(OppFirstBidSuit(), 1) == kAce) {
+                   IsFiveFour() && IsMinorSuit(k.LongSuit) && !HasVoid() && !HasSingleton() && OppAgreedSuit() >= 'h' &&
+                   last.Strain >= 'h' && last.Strain != k.OppFirst.Strain && RankAt(OppFirstBidSuit(), 1) == kAce) {
             k.CallStrain = 't';
         }
         return true;
@@ -195,29 +187,29 @@ bool NotrumpByStrength(SupportDoubleRebid& k)
 {
     const TCallRec& last = k.OwnLast;
     if (HCP >= 19 && CountStoppedSuits(true) == 3 && !HasVoid() && k.LongLen < 7 && TopOfEqualLongSuits() == '0' &&
-        last.Level == '1' && CLevel() == '1') {
+        last.Level == '1' && ContractLevelChar() == '1') {
         k.Bid('t', '3');
         return true;
     }
     const WideChar newSuit = NewBiddableSuit();
-    if (AdjPts >= 16 && newSuit != 'b' && newSuit > CStrain() && (newSuit < k.OwnFirst.Strain || TotalPts >= 16) &&
-        CLevel() <= '2') {
+    if (AdjPts >= 16 && newSuit != 'b' && newSuit > ContractStrain() && (newSuit < k.OwnFirst.Strain || TotalPts >= 16) &&
+        ContractLevelChar() <= '2') {
         k.Bid(newSuit, '1');
         return true;
     }
-    if (HCP >= 17 && k.LastSuitLen < 3 && CLevel() <= '2' && last.Level == '1' && StopsOppSuit(true) && IsBalanced()) {
+    if (HCP >= 17 && k.LastSuitLen < 3 && ContractLevelChar() <= '2' && last.Level == '1' && StopsOppSuit(true) && IsBalanced()) {
         k.Bid('t', '2');
         MarkJumpShift('t');
         return true;
     }
-    if (k.LastSuitLen < 3 && CLevel() == '1' && last.Strain != 'b' && StopsOppSuit(true) &&
-        (IsBalanced() || (k.LongLen == 6 && MinorSuit(k.LongSuit) && !HasVoid()) ||
+    if (k.LastSuitLen < 3 && ContractLevelChar() == '1' && last.Strain != 'b' && StopsOppSuit(true) &&
+        (IsBalanced() || (k.LongLen == 6 && IsMinorSuit(k.LongSuit) && !HasVoid()) ||
          (!IsNot5422() && (TheirSuitLen() < 4 || HasFirmStopper(false))))) {
         k.Bid('t', '1');
         return true;
     }
-    if (k.LastSuitLen < 3 && CLevel() <= '2' && last.Strain != 'b' && OppAgreedSuit() != 'b' && !HasFirmStopper(true) &&
-        k.LongLen >= 6 && MinorSuit(k.LongSuit) && QualitySum(k) >= 9) {
+    if (k.LastSuitLen < 3 && ContractLevelChar() <= '2' && last.Strain != 'b' && OppAgreedSuit() != 'b' && !HasFirmStopper(true) &&
+        k.LongLen >= 6 && IsMinorSuit(k.LongSuit) && LongSuitScore(k.LongLen) >= 9) {
         k.BidNoLevel(k.LongLetter());
         return true;
     }
@@ -237,7 +229,7 @@ void Complete5RulesC(bool& decided, bool& passNowF, bool& callMadeF, WideChar& s
     k.LongLen = LongestSuitLen();
     if (NotrumpMajorOrLongSuit(k) || SupportDoubleOrRaise(k) || LongAndNewSuits(k) || NotrumpByStrength(k)) return;
     passNowF = true;
-    ConsultManual();
+    ConsultManualIfOn();
 }
 
 } // namespace kestrix

@@ -2,15 +2,16 @@
 // 18 points below the three level: a first stage that may propose an ace
 // ask or a new suit, a second stage that settles the call; then three
 // short rules for slam and game over the opponents' bidding.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/later_rounds/help_suit_tries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/sixteen_to_eighteen.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
 #include "core/hand_shape.h"
@@ -19,20 +20,18 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-void SetLevel(WideChar level) { Auction.NewLevel = level; }
-void JumpBy(i32 n) { Auction.NewLevel = static_cast<WideChar>(CLevel() + n); }
-bool TheyBid(const RebidValues& v) { return v.OppFirst.By != ' '; }
-bool IsIntervener() { return Intervener == BidLetter; }
-i32 LastCallSuit() { return CurSuit; }  // left on the last call's suit by the entry
-bool KingOnTopOfLastSuit() { return RankOf(LastCallSuit(), 1) == kKing || RankOf(LastCallSuit(), 2) == kKing; }
-void AskForAces(RebidState& r) { StartAceAsk(r.Decided, r.Strain); }
+using sixteen_terms::JumpBy;
+using sixteen_terms::LastCallSuit;
+using sixteen_terms::TheyBid;
+using sixteen_terms::KingOnTopOfLastSuit;
 
 // ---- Stage 1: an ace ask, or a new suit.
 bool AceAskWithQueenThirdAndShortness(RebidState& r)
@@ -41,7 +40,7 @@ bool AceAskWithQueenThirdAndShortness(RebidState& r)
     if (IsConvOn("SplinterF") || AdjPts < 21 || v.AgreedStrain != 'b' || RankIn(v.OwnLast.Strain, 3) != kQueen) return false;
     if (!HasSingleton() || SuitOfLength(1) != v.OppLastStrain || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(v.OwnLast.Strain);
-    AskForAces(r);
+    AskForAcesHere(r);
     return true;
 }
 
@@ -52,7 +51,7 @@ bool AceAskWithAcesAndSingleton(RebidState& r)
     if (!(CountAces() >= 2 || (CountAces() == 1 && v.OwnLast.Strain != 'c' && KingOnTopOfLastSuit()))) return false;
     if (AceAskUnsuitable()) return false;
     SetSideAgreedSuit(v.OwnLast.Strain);
-    AskForAces(r);
+    AskForAcesHere(r);
     return true;
 }
 
@@ -71,7 +70,7 @@ void NewSuitProposal(RebidState& r)
     const bool values = AdjPts >= 19 || (AdjPts >= 16 && (IsMajorStrain(v.OwnLast.Strain) || v.OwnLast.Strain == 't'));
     const bool theyBidHigh = v.OppFirst.Level >= '2' || (v.OppFirst.Level == '1' && v.OwnLast.Level == '2');
     if (v.AgreedStrain == 'b' && PartnerIsPassedHand() && values && theyBidHigh)
-        SetLevel(v.OwnLast.Strain > 'd' ? '4' : '5');
+        SetCallLevel(v.OwnLast.Strain > 'd' ? '4' : '5');
 }
 
 void StageOne(RebidState& r)
@@ -85,12 +84,12 @@ void StageOne(RebidState& r)
 bool GameInAgreedMajor(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Strain > 'd' || !IsMajorStrain(v.AgreedStrain) || AdjPts < 20 || v.OwnLast.Level != '2' || CLevel() >= '4')
+    if (r.Strain > 'd' || !IsMajorStrain(v.AgreedStrain) || AdjPts < 20 || v.OwnLast.Level != '2' || ContractLevelChar() >= '4')
         return false;
     r.Strain = v.AgreedStrain;
-    if (!IsIntervener() || AdjPts >= 22 || (v.LongLen >= 6 && HasVoid())) {
-        SetLevel('4');
-        if (CLevel() == '2') MarkSideJumpBid();
+    if (!BidderIsIntervener() || AdjPts >= 22 || (v.LongLen >= 6 && HasVoid())) {
+        SetCallLevel('4');
+        if (ContractLevelChar() == '2') MarkSideJumpBid();
     }
     r.Decided = true;
     return true;
@@ -109,7 +108,7 @@ bool JumpShiftOverPartnersMinor(RebidState& r)
 bool AgreedMinorOverTheirBid(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!IsMinorStrain(v.AgreedStrain) || v.OppFirst.Strain == ' ' || CLevel() != '2' || CStrain() == 't') return false;
+    if (!IsMinorStrain(v.AgreedStrain) || v.OppFirst.Strain == ' ' || ContractLevelChar() != '2' || ContractStrain() == 't') return false;
     if (v.LongLen >= 6 || HasVoid() || HasSingleton()) return false;
     const bool acol = IsConvOn("ACOLF");
     if (StopsOppSuit(true) && v.LastSuitLen < 5 && ((!acol && (HCP == 18 || HCP == 19)) || (acol && !IsConvOn("NegDblF")))) {
@@ -122,7 +121,7 @@ bool AgreedMinorOverTheirBid(RebidState& r)
     } else {
         r.Strain = v.AgreedStrain;
     }
-    SetLevel('1');
+    SetCallLevel('1');
     r.Decided = true;
     return true;
 }
@@ -130,18 +129,18 @@ bool AgreedMinorOverTheirBid(RebidState& r)
 bool IntervenerRaisesMinorOverPasses(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (!IsMinorStrain(v.OwnLast.Strain) || !IsIntervener() || !LhoIsPassedHand() || !RhoIsPassedHand() ||
+    if (!IsMinorStrain(v.OwnLast.Strain) || !BidderIsIntervener() || !LhoIsPassedHand() || !RhoIsPassedHand() ||
         !PartnerIsPassedHand())
         return false;
-    if (r.Strain != v.OwnLast.Strain || PartnerBidContract() || AdjPts >= 22) return false;
+    if (r.Strain != v.OwnLast.Strain || PartnerHoldsContract() || AdjPts >= 22) return false;
     r.Bid(v.OwnLast.Strain, '1');
     SetSideAgreedSuit(v.OwnLast.Strain);
     const bool aces = CountAces() >= 2 || (v.OwnLast.Strain == 'd' && CountAces() == 1 && HasTrumpKing());
     if (AdjPts >= 19 && HasSingleton() && !HasSingletonKQJ() && aces && !AceAskUnsuitable()) {
-        AskForAces(r);
+        AskForAcesHere(r);
     } else if (AdjPts >= 19 && HasVoid() && (v.OppLastStrain == ' ' || SuitOfLength(0) == v.OppLastStrain)) {
-        SetLevel('5');
-    } else if (AdjPts >= 16 && CLevel() < '3') {
+        SetCallLevel('5');
+    } else if (AdjPts >= 16 && ContractLevelChar() < '3') {
         JumpBy(2);
         MarkSideJumpBid();
     }
@@ -153,23 +152,23 @@ bool IntervenerRaisesMinorOverPasses(RebidState& r)
 bool WeakOverTheirTwoLevelOvercall(const RebidValues& v)
 {
     const i32 theirs = OppFirstBidSuit();
-    return PartnerBidContract() && CLevel() == '2' && OppOvercaller() != ' ' && v.OppFirst.Level >= '2' &&
-           HandSuitLen(theirs) >= 2 && RankOf(theirs, 2) < kQueen && KingDoubletonSuit() != '0' && v.LosersX2 == 10;
+    return PartnerHoldsContract() && ContractLevelChar() == '2' && OppOvercaller() != ' ' && v.OppFirst.Level >= '2' &&
+           HandSuitLen(theirs) >= 2 && RankAt(theirs, 2) < kQueen && KingDoubletonSuit() != '0' && v.LosersX2 == 10;
 }
 
 bool AgreePartnersSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
     const bool proposed = r.Strain == v.OwnLast.Strain &&
-                          (!TheyBid(v) || (r.Strain > v.OppFirst.Strain && !PartnerBidContract()));
-    const bool majorFit = IsMajorStrain(v.AgreedStrain) && CLevel() <= '2' && v.LosersX2 <= 10 &&
+                          (!TheyBid(v) || (r.Strain > v.OppFirst.Strain && !PartnerHoldsContract()));
+    const bool majorFit = IsMajorStrain(v.AgreedStrain) && ContractLevelChar() <= '2' && v.LosersX2 <= 10 &&
                           !WeakOverTheirTwoLevelOvercall(v);
     if (!proposed && !majorFit) return false;
     if (IsMajorStrain(v.AgreedStrain) && v.LosersX2 <= 11) r.Strain = v.AgreedStrain;
     SetSideAgreedSuit(r.Strain);
-    SetLevel('1');
+    SetCallLevel('1');
     const bool jump = v.OppFirst.Level == '2' || (AdjPts >= 19 && v.LongLen >= 6) ||
-                      (AdjPts >= 19 && v.LongLen == 5 && IsMajorStrain(v.AgreedStrain) && RankOf(v.LongSuit, 2) >= kJack) ||
+                      (AdjPts >= 19 && v.LongLen == 5 && IsMajorStrain(v.AgreedStrain) && RankAt(v.LongSuit, 2) >= kJack) ||
                       (v.OwnFirst.Strain != v.OwnLast.Strain && v.OppFirst.By == ' ');
     if (jump) {
         JumpBy(2);
@@ -187,13 +186,13 @@ bool RaiseAgreedMajor(RebidState& r)
     r.Decided = true;
     if (AdjPts >= 19 && v.LongLen >= 6) {
         MarkSideJumpBid();
-        SetLevel('4');
+        SetCallLevel('4');
         return true;
     }
     if (IsConvOn("HelpSuitGF") && SideOvercaller() == ' ' && !OppMadeTakeoutDbl() && v.LosersX2 == 11 && AdjPts >= 19 &&
-        (CLevel() <= '2' || (CLevel() == '3' && CStrain() < v.AgreedStrain)))
+        (ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < v.AgreedStrain)))
         PickHelpSuitTry(r.Strain);
-    SetLevel('1');
+    SetCallLevel('1');
     return true;
 }
 
@@ -205,16 +204,16 @@ bool JumpWithSixInPartnersSuit(RebidState& r)
     r.Decided = true;
     if (!Prefs.Advanced || IsMajorStrain(v.AgreedStrain)) {
         MarkSideJumpBid();
-        JumpBy(TheyBid(v) && r.Strain > v.OppFirst.Strain && CStrain() < r.Strain ? 1 : 2);
+        JumpBy(TheyBid(v) && r.Strain > v.OppFirst.Strain && ContractStrain() < r.Strain ? 1 : 2);
         r.CallFlagWanted = true;
         return true;
     }
-    if (CLevel() <= '2' && PartnerIsPassedHand() && RhoIsPassedHand() && v.OppSecond.By != ' ' &&
-        OppOvercaller() != ' ' && r.Strain < v.OppSecond.Strain && CStrain() > r.Strain) {
+    if (ContractLevelChar() <= '2' && PartnerIsPassedHand() && RhoIsPassedHand() && v.OppSecond.By != ' ' &&
+        OppOvercaller() != ' ' && r.Strain < v.OppSecond.Strain && ContractStrain() > r.Strain) {
         JumpBy(2);
         MarkSideJumpBid();
     } else {
-        SetLevel('1');
+        SetCallLevel('1');
     }
     return true;
 }
@@ -252,8 +251,8 @@ bool JumpInInvertedMinor(RebidState& r)
 bool JumpInProposedPartnersSuit(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Strain == v.OwnFirst.Strain || AdjPts < 16 || r.Strain != v.OwnLast.Strain || CLevel() != '1') return false;
-    SetLevel('3');
+    if (r.Strain == v.OwnFirst.Strain || AdjPts < 16 || r.Strain != v.OwnLast.Strain || ContractLevelChar() != '1') return false;
+    SetCallLevel('3');
     MarkSideJumpBid();
     SetSideAgreedSuit(r.Strain);
     return true;
@@ -290,7 +289,7 @@ bool SplinterInPartnersMajor(RebidState& r)
     const RebidValues& v = r.V;
     if (!IsConvOn("SplinterF") || IsConvOn("GerberF") || v.AgreedStrain != 'b' || r.Decided || SideOpenedWeakTwo())
         return false;
-    if (v.OwnLast.Level > '2' || CLevel() > '2' || !IsMajorStrain(v.OwnLast.Strain) || SideMadeTakeoutDbl()) return false;
+    if (v.OwnLast.Level > '2' || ContractLevelChar() > '2' || !IsMajorStrain(v.OwnLast.Strain) || SideMadeTakeoutDbl()) return false;
     if (v.LosersX2 > 11 || AdjPts < 19 || v.OppLastStrain != ' ' || !LowSingletonOrVoid()) return false;
     if (AdjPts < 22 && PartnerIsPassedHand()) return false;
     TrySplinterBid(r.Decided, r.Strain);
@@ -310,7 +309,7 @@ bool NotrumpJumpWithTheirSuitStopped(RebidState& r)
 
 void StageTwo(RebidState& r)
 {
-    using Rule = bool (*)(RebidState&);
+    using Rule = RuleOf<RebidState>;
     static constexpr Rule kRules[] = {
         GameInAgreedMajor,          JumpShiftOverPartnersMinor, AgreedMinorOverTheirBid,
         IntervenerRaisesMinorOverPasses, AgreePartnersSuit,     RaiseAgreedMajor,
@@ -325,7 +324,7 @@ void StageTwo(RebidState& r)
 void FourCardSupport(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || v.LastSuitLen < 4 || TotalPts < 16 || TotalPts > 18 || CLevel() >= '3') return;
+    if (r.Decided || v.LastSuitLen < 4 || TotalPts < 16 || TotalPts > 18 || ContractLevelChar() >= '3') return;
     StageOne(r);
     StageTwo(r);
 }
@@ -338,7 +337,7 @@ void SlamInPartnersMajorOverTheirGame(RebidState& r)
         v.OppSecond.Level < '4')
         return;
     if (v.OwnFirst.Strain > 'd' || v.OwnLast.Strain < 'h' || v.LastSuitLen < 4) return;
-    if (!(CLevel() < '6' || (CLevel() == '6' && CStrain() < v.OwnLast.Strain))) return;
+    if (!(ContractLevelChar() < '6' || (ContractLevelChar() == '6' && ContractStrain() < v.OwnLast.Strain))) return;
     r.Bid(v.OwnLast.Strain, '6');
     SetSideAgreedSuit(v.OwnLast.Strain);
 }
@@ -348,7 +347,7 @@ void CheapRebidOverTheirThreeLevelOvercall(RebidState& r)
     const RebidValues& v = r.V;
     if (r.Decided || OppOvercaller() == ' ' || v.OppFirst.Level < '3' || !v.SideMark || TotalPts < 15) return;
     if (v.OwnLast.Strain == v.OppLastStrain || v.AgreedStrain != 'b') return;
-    SetLevel('1');
+    SetCallLevel('1');
     r.Decided = true;
     if (v.LongLen < 6 && v.LastSuitLen >= 4) {
         r.Strain = v.OwnLast.Strain;
@@ -356,16 +355,16 @@ void CheapRebidOverTheirThreeLevelOvercall(RebidState& r)
         return;
     }
     const WideChar other = NewBiddableSuit();
-    r.Strain = other > CStrain() ? other : v.OwnFirst.Strain;
+    r.Strain = other > ContractStrain() ? other : v.OwnFirst.Strain;
 }
 
 void FourOfOpenedMinorWithMajorSupport(RebidState& r)
 {
     const RebidValues& v = r.V;
-    if (r.Decided || !Prefs.Advanced || CLevel() != '1' || v.OwnFirst.Strain >= 'h' || v.OppFirst.By != ' ') return;
-    if (!IsMajorStrain(v.OwnLast.Strain) || v.LastSuitLen < 4 || RankOf(LastCallSuit(), 2) < kJack) return;
-    const bool longClubs = ClubLen >= 6 && RankOf(kClubs, 3) >= kJack;
-    const bool longDiamonds = DiamondLen >= 6 && RankOf(kDiamonds, 3) >= kJack;
+    if (r.Decided || !Prefs.Advanced || ContractLevelChar() != '1' || v.OwnFirst.Strain >= 'h' || v.OppFirst.By != ' ') return;
+    if (!IsMajorStrain(v.OwnLast.Strain) || v.LastSuitLen < 4 || RankAt(LastCallSuit(), 2) < kJack) return;
+    const bool longClubs = ClubLen >= 6 && RankAt(kClubs, 3) >= kJack;
+    const bool longDiamonds = DiamondLen >= 6 && RankAt(kDiamonds, 3) >= kJack;
     if (!(longClubs || longDiamonds) || HCP < 14 || HCP > 16) return;
     r.Bid(v.OwnFirst.Strain, '4');
 }

@@ -3,9 +3,10 @@
 // two-level openings' rebids. The lone overcaller's rules and the making of
 // the call are in lone_overcaller.cpp.
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 
-#include "bidding/competitive/unbid_stoppers.h"
-#include "bidding/two_bids/two_bids.h"
+#include "bidding/common/unbid_stoppers.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/calls.h"
@@ -17,6 +18,9 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -43,24 +47,15 @@ void Prepare(ThirdCallState& s)
     CountUnbidStoppers(false, s.SuitsToStop, s.StoppersHeld);
 }
 
-bool OwnContract() { return Auction.Contract.By == BidLetter; }
-bool OvercallerIsBidder() { return SideOvercaller() == BidLetter; }
-
-void Decide(ThirdCallState& s, WideChar strain)
-{
-    s.CallStrain = strain;
-    s.Decided = true;
-}
-
 // The overcaller raises an agreed major after partner's pass.
 void RaiseAgreedMajorAfterPass(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !Prefs.Advanced || OwnContract() || Auction.Contract.Level > '3') return;
+    if (s.Decided || !Prefs.Advanced || BidderHoldsContract() || Auction.Contract.Level > '3') return;
     if (v.AgreedStrain <= Auction.Contract.Strain || v.AgreedStrain < 'h') return;
-    if (v.OwnLast.Strain != 'b' || !OvercallerIsBidder() || AdjPts < 16) return;
+    if (v.OwnLast.Strain != 'b' || !IsOvercaller() || AdjPts < 16) return;
     Auction.NewLevel = '1';
-    Decide(s, v.AgreedStrain);
+    BidNoLevel(s, v.AgreedStrain);
 }
 
 bool RebidVeryLongAgreedSuit(ThirdCallState& s)
@@ -69,17 +64,17 @@ bool RebidVeryLongAgreedSuit(ThirdCallState& s)
     if (Auction.Contract.Level >= '5' || v.AgreedStrain != v.LongLetter || v.LongLen < 8) return false;
     if (LongScore(v) < 11) return false;
     if (ContractDoubled() && IsGameReached() && OppPenaltyDoubled()) return false;
-    Decide(s, v.LongLetter);
+    BidNoLevel(s, v.LongLetter);
     return true;
 }
 
 bool RaiseOwnSuitWithValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (Auction.Contract.Level != '3' || OwnContract() || AdjPts < 15) return false;
+    if (Auction.Contract.Level != '3' || BidderHoldsContract() || AdjPts < 15) return false;
     if (v.AgreedStrain <= Auction.Contract.Strain || v.AgreedStrain != v.LongLetter) return false;
     if (v.LongLen < 6 || LongScore(v) < 9) return false;
-    Decide(s, v.AgreedStrain);
+    BidNoLevel(s, v.AgreedStrain);
     return true;
 }
 
@@ -96,7 +91,7 @@ bool LongSuitAtThreeWithShortness(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (Auction.Contract.Level != '3' || Auction.Contract.Strain >= v.LongLetter) return false;
     if (v.LongLen < 6 || LongScore(v) < 10 || !ShortInTheirSuit(v)) return false;
-    Decide(s, v.LongLetter);
+    BidNoLevel(s, v.LongLetter);
     return true;
 }
 
@@ -106,7 +101,7 @@ bool LongSuitAfterTheirDouble(ThirdCallState& s)
     if (v.OppSecond.By != 'D' || v.OppFirst.Strain == v.LongLetter || v.LongLen < 6) return false;
     if (Auction.Contract.Level != '2' || Auction.Contract.Strain >= v.LongLetter) return false;
     if (PartnerLetter() != v.SecondBidder || LongScore(v) < 9) return false;
-    Decide(s, v.LongLetter);
+    BidNoLevel(s, v.LongLetter);
     return true;
 }
 
@@ -115,7 +110,7 @@ bool LongSuitAtTwo(ThirdCallState& s)
     const RebidValues& v = s.V;
     if (Auction.Contract.Level != '2' || v.OppFirst.Strain == v.LongLetter) return false;
     if (Auction.Contract.Strain >= v.LongLetter || v.LongLen < 6 || LongScore(v) < 10) return false;
-    Decide(s, v.LongLetter);
+    BidNoLevel(s, v.LongLetter);
     return true;
 }
 
@@ -124,7 +119,7 @@ bool LongSuitAtTwo(ThirdCallState& s)
 void OvercallerWithManyLosers(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || v.OwnLast.Strain != 'b' || !OvercallerIsBidder() || v.LosersX2 <= 6) return;
+    if (s.Decided || v.OwnLast.Strain != 'b' || !IsOvercaller() || v.LosersX2 <= 6) return;
     if (RebidVeryLongAgreedSuit(s) || RaiseOwnSuitWithValues(s) || LongSuitAtThreeWithShortness(s) ||
         LongSuitAfterTheirDouble(s) || LongSuitAtTwo(s))
         return;

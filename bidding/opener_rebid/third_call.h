@@ -6,10 +6,6 @@
 
 namespace kestrix {
 
-// Decides and makes the call of the seat to act when its partnership has
-// made two bids or doubles and did not open in notrump.
-void ThirdCallDecider();
-
 // What the decider's rule sets share for one call. A rule set that wants a
 // pass sets PassNowF; one that made the call itself sets CallMadeF; one
 // that chose a call sets Decided with the level in Auction.NewLevel and the
@@ -39,9 +35,6 @@ void AfterOppTakeoutDouble(ThirdCallState& s);        // their take-out double, 
 void LoneOvercallerRebid(ThirdCallState& s);          // every other seat a passed hand
 void FinishThirdCall(ThirdCallState& s);              // the hand-over and the making of the call
 
-// ---- Small routines of the decider's unit.
-// The seat passes now and the pass is counted.
-void PassAndCount();
 // How a rule ends: the seat passes; a chosen call with its level, or with
 // the level already set; a double (or, over their double, a redouble)
 // when legal, and otherwise a pass rather than no call at all.

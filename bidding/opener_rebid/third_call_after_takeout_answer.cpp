@@ -3,22 +3,25 @@
 // double or a pass. Every path makes exactly one call.
 #include "bidding/opener_rebid/third_call_after_takeout_answer.h"
 
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/rebid_values.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -32,11 +35,6 @@ struct Facts {
     TCallRec OwnFirst{};
 };
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-bool PartnersContract() { return Auction.Contract.By == PartnerLetter(); }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-
 // The king as the first or second card of a suit (none for notrump).
 bool KingOnTop(WideChar strain) { return RankIn(strain, 1) == kKing || RankIn(strain, 2) == kKing; }
 
@@ -44,12 +42,6 @@ void MakeTheCall(WideChar strain)
 {
     MakeBid(strain);
     StoreSideThirdBid();
-}
-
-void PassTheTurn()
-{
-    PassBid();
-    CountPass();
 }
 
 // A penalty double when legal; otherwise the seat passes.
@@ -60,7 +52,7 @@ void DoubleTheContract()
     if (CallFlags[0])
         FinishCall();
     else
-        PassTheTurn();
+        PassAndCount();
 }
 
 void AskForAces()
@@ -73,7 +65,7 @@ void AskForAces()
 
 bool AceAskInMajor(const Facts& f)
 {
-    if (f.OwnLast.Level != '4' || !IsMajorLetter(f.OwnLast.Strain) || f.LastSuitLen < 4 || AdjPts < 25) return false;
+    if (f.OwnLast.Level != '4' || !IsMajorStrain(f.OwnLast.Strain) || f.LastSuitLen < 4 || AdjPts < 25) return false;
     if (!HasSingleton() || (AdjPts < 27 && HasSingletonKQJ())) return false;
     const i32 aces = CountAces();
     if (!(aces >= 2 || (aces == 1 && f.OwnLast.Strain > 'c' && KingOnTop(f.OwnLast.Strain))) || AceAskUnsuitable())
@@ -85,7 +77,7 @@ bool AceAskInMajor(const Facts& f)
 
 bool GerberOverThreeNotrump(const Facts& f)
 {
-    if (CLevel() != '3' || f.OwnLast.Level != '3' || f.OwnLast.Strain != 't' || HCP < 23) return false;
+    if (ContractLevelChar() != '3' || f.OwnLast.Level != '3' || f.OwnLast.Strain != 't' || HCP < 23) return false;
     // The last call is notrump: its suit holds no king, so one ace is not enough.
     const i32 aces = CountAces();
     if (!(aces >= 2 || (aces == 1 && KingOnTop(f.OwnLast.Strain)))) return false;
@@ -103,20 +95,20 @@ bool PassAfterOwnDoubleOfTheirOpening(const Facts& f)
     SideSecondBid(ownSecond);
     OppSecondBid(oppSecond);
     if (Intervener != BidLetter || ownSecond.By != 'D' || !PartnerIsPassedHand() || oppSecond.By != ' ') return false;
-    PassTheTurn();
+    PassAndCount();
     return true;
 }
 
 bool MinorControl()
 {
-    return RankOf(kClubs, 1) == kAce || RankOf(kDiamonds, 1) == kAce || (RankOf(kClubs, 1) == kKing && ClubLen >= 2) ||
-           (RankOf(kDiamonds, 1) == kKing && DiamondLen >= 2);
+    return RankAt(kClubs, 1) == kAce || RankAt(kDiamonds, 1) == kAce || (RankAt(kClubs, 1) == kKing && ClubLen >= 2) ||
+           (RankAt(kDiamonds, 1) == kKing && DiamondLen >= 2);
 }
 
 bool SmallSlamWithControls(const Facts& f)
 {
     if (!(AdjPts >= 22 || LosingTricksX2() <= 8) || f.LastSuitLen < 4 || f.OppFirst.Strain >= 'h') return false;
-    if (!IsMajorLetter(f.OwnLast.Strain) || RankIn(f.OwnLast.Strain, 1) != kAce) return false;
+    if (!IsMajorStrain(f.OwnLast.Strain) || RankIn(f.OwnLast.Strain, 1) != kAce) return false;
     if (SuitOfLength(0) != f.OppFirst.Strain || CountAces() < 2 || !MinorControl()) return false;
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
@@ -133,8 +125,8 @@ bool RaisePartner(const Facts& f)
     if (!(AdjPts >= 20 || LosingTricksX2() <= 10)) return false;
     const WideChar last = f.OwnLast.Strain;
     const bool support = (f.LongLetter == last && !IsGameReached()) || f.LastSuitLen >= 4 ||
-                         (f.OppFirst.Strain == 'h' && last == 's' && SpadeLen >= 3 && RankOf(kSpades, 1) >= kJack) ||
-                         (f.OppFirst.Strain == 's' && last == 'h' && HeartLen >= 3 && RankOf(kHearts, 1) >= kJack);
+                         (f.OppFirst.Strain == 'h' && last == 's' && SpadeLen >= 3 && RankAt(kSpades, 1) >= kJack) ||
+                         (f.OppFirst.Strain == 's' && last == 'h' && HeartLen >= 3 && RankAt(kHearts, 1) >= kJack);
     if (!support) return false;
     if (f.LongLetter != last && AdjPts <= 24 && f.LastSuitLen == 4 && last >= 'h') return false;
     SetSideAgreedSuit(last);
@@ -146,7 +138,7 @@ bool OwnLongSuit(const Facts& f)
 {
     if (LongestSuit() <= 0) return false;
     const bool longAndStrong = LongestSuitLen() >= 6 && TotalPts >= 22;
-    const bool goodAbove = (AdjPts >= 20 || LosingTricksX2() <= 10) && f.LongLetter > CStrain() && !IsGameReached() &&
+    const bool goodAbove = (AdjPts >= 20 || LosingTricksX2() <= 10) && f.LongLetter > ContractStrain() && !IsGameReached() &&
                            f.OwnLast.Strain != 'b';
     if (!longAndStrong && !goodAbove) return false;
     MakeTheCall(f.LongLetter);
@@ -155,9 +147,9 @@ bool OwnLongSuit(const Facts& f)
 
 bool PenaltyDouble()
 {
-    if (PartnersContract() || Auction.Contract.By == BidLetter) return false;
+    if (PartnerHoldsContract() || Auction.Contract.By == BidLetter) return false;
     // A notrump contract has no suit to hold three cards of.
-    if (LenIn(CStrain()) < 3 || !StopsOppSuit(false)) return false;
+    if (LenIn(ContractStrain()) < 3 || !StopsOppSuit(false)) return false;
     DoubleTheContract();
     return true;
 }
@@ -167,13 +159,13 @@ bool PenaltyDouble()
 bool AnswerCueWithoutLongSuit(const Facts& f)
 {
     if (f.LongLetter != 't' || f.OwnLast.Strain != f.OppFirst.Strain) return false;
-    if (!PartnersContract()) {
+    if (!PartnerHoldsContract()) {
         DoubleTheContract();
         return true;
     }
     if (f.OppFirst.Strain <= 'd') {
         const WideChar strain = (HeartLen >= SpadeLen && HeartLen < 5) ? 'h' : 's';
-        if (AdjPts >= 20 && CLevel() <= '4') {
+        if (AdjPts >= 20 && ContractLevelChar() <= '4') {
             Auction.NewLevel = '5';
             MarkJumpShift(strain);
         }
@@ -191,7 +183,7 @@ bool AnswerCueWithoutLongSuit(const Facts& f)
 
 bool NewSuitAfterCue(const Facts& f)
 {
-    if (f.OwnLast.Strain != f.OppFirst.Strain || !PartnersContract()) return false;
+    if (f.OwnLast.Strain != f.OppFirst.Strain || !PartnerHoldsContract()) return false;
     WideChar strain = f.LongLetter;
     if (LongestSuit() <= 0) {
         bool found = false;
@@ -199,7 +191,7 @@ bool NewSuitAfterCue(const Facts& f)
         if (!found) strain = PickThreeCardSuit(found);
         // No suit found at all: a pass, not a call in no strain.
         if (!found) {
-            PassTheTurn();
+            PassAndCount();
             return true;
         }
     }
@@ -209,15 +201,15 @@ bool NewSuitAfterCue(const Facts& f)
 
 bool LongMajorOverThreeNotrump(const Facts& f)
 {
-    if (CLevel() >= '4' || f.OwnLast.Strain != 't' || LongestSuitLen() < 6 || LongestSuit() >= 3) return false;
-    if (RankOf(LongestSuit(), 2) < kJack) return false;
+    if (ContractLevelChar() >= '4' || f.OwnLast.Strain != 't' || LongestSuitLen() < 6 || LongestSuit() >= 3) return false;
+    if (RankAt(LongestSuit(), 2) < kJack) return false;
     MakeTheCall(f.LongLetter);
     return true;
 }
 
 bool LongSuitAfterCue(const Facts& f)
 {
-    if (!(PartnersContract() || Auction.Contract.By == 'D')) return false;
+    if (!(PartnerHoldsContract() || Auction.Contract.By == 'D')) return false;
     if (f.OwnLast.Strain == 't' || f.OwnLast.Strain != f.OppFirst.Strain || LongestSuitLen() < 5) return false;
     MakeTheCall(f.LongLetter);
     return true;
@@ -225,10 +217,10 @@ bool LongSuitAfterCue(const Facts& f)
 
 bool UpperMajorOfTwo(const Facts& f)
 {
-    if (!PartnersContract() || CLevel() > '3' || AdjPts < 19 || f.OwnLast.Strain >= 'h' || f.LastSuitLen >= 4)
+    if (!PartnerHoldsContract() || ContractLevelChar() > '3' || AdjPts < 19 || f.OwnLast.Strain >= 'h' || f.LastSuitLen >= 4)
         return false;
     const WideChar top = TopOfEqualLongSuits();
-    if (!IsMajorLetter(top)) return false;
+    if (!IsMajorStrain(top)) return false;
     MakeTheCall(top);
     return true;
 }
@@ -249,7 +241,7 @@ void MinimumHandThirdCall()
         AnswerCueWithoutLongSuit(f) || NewSuitAfterCue(f) || LongMajorOverThreeNotrump(f) || LongSuitAfterCue(f) ||
         UpperMajorOfTwo(f))
         return;
-    PassTheTurn();
+    PassAndCount();
 }
 
 } // namespace kestrix

@@ -1,20 +1,16 @@
 // Small routines of the third-call decider: how a rule ends, the other
 // minor, and the rebid strain after partner doubled the opponents.
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/pass_and_mark.h"
 
 namespace kestrix {
-
-void PassAndCount()
-{
-    PassBid();
-    CountPass();
-}
 
 void PassNow(ThirdCallState& s)
 {

@@ -5,9 +5,10 @@
 // picks the strain. Otherwise: redoubles and competitive raises, the answer
 // after a modern 2NT, slam moves, a new-suit group that picks a second suit
 // and its level, and a last group of competitive calls.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -16,7 +17,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -24,19 +25,13 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CStrain() { return Auction.Contract.Strain; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool BiddersContract() { return CBy() == BidLetter; }
-bool Doubled() { return CBy() == 'D'; }
-bool IsMajorLetter(WideChar s) { return s == 'h' || s == 's'; }
-bool ShortSomewhere() { return HasVoid() || HasSingleton(); }
 bool OneTwoNotrump(const TCallRec& c, WideChar level) { return c.Level == level && c.Strain == 't'; }
 bool SplinterRecorded() { return SplinterBid.Bidder != ' ' && SplinterBid.Bidder != 0; }
 
@@ -65,7 +60,7 @@ Level SlamMoveWithSingleton(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.OwnLast.Level == '4' || !(AdjPts >= 22 || (TotalPts >= 19 && !PartnerIsPassedHand()))) return Level::NotApplied;
-    if (v.OppFirst.Level >= '2' || v.TopLongLetter != v.OwnLast.Strain || CLevel() > '4') return Level::NotApplied;
+    if (v.OppFirst.Level >= '2' || v.TopLongLetter != v.OwnLast.Strain || ContractLevelChar() > '4') return Level::NotApplied;
     if (!HasSingleton() || AceAskUnsuitable()) return Level::NotApplied;
     if (TotalPts >= 23) {
         StartAceAsk(s.Decided, s.CallStrain);
@@ -73,7 +68,7 @@ Level SlamMoveWithSingleton(ThirdCallState& s)
         return Level::Ended;
     }
     const WideChar cue = CheapestUncuedSuitBelow();
-    if (!IsConvOn("HelpSuitGF") && v.OppLastStrain == ' ' && IsMajorLetter(v.AgreedStrain) && TotalPts < 22 &&
+    if (!IsConvOn("HelpSuitGF") && v.OppLastStrain == ' ' && IsMajorStrain(v.AgreedStrain) && TotalPts < 22 &&
         RankIn(v.AgreedStrain, 2) < kTen && CountAces() == 3 && cue != 'b') {
         Auction.NewLevel = cue == 's' ? '4' : '1';
         s.CallStrain = cue;
@@ -86,7 +81,7 @@ Level SlamMoveWithSingleton(ThirdCallState& s)
 Level AnswerTheirGame(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsGameReached() || TotalPts < 13 || Doubled() || PartnersContract() || BiddersContract())
+    if (!IsGameReached() || TotalPts < 13 || ContractDoubled() || PartnerHoldsContract() || BidderHoldsContract())
         return Level::NotApplied;
     const WideChar other = OtherFiveCardSuit();
     if (AdjPts >= 22 && !PartnerIsPassedHand() && (v.LongLen >= 6 || other != 'b')) {
@@ -94,14 +89,14 @@ Level AnswerTheirGame(ThirdCallState& s)
         MakeNow(s, false);
         return Level::Ended;
     }
-    if (v.AgreedStrain != 'b' && v.AgreedStrain > CStrain() &&
-        (CLevel() < '5' || (CLevel() == '5' && CStrain() < v.OwnLast.Strain)) && AdjPts >= 16 &&
+    if (v.AgreedStrain != 'b' && v.AgreedStrain > ContractStrain() &&
+        (ContractLevelChar() < '5' || (ContractLevelChar() == '5' && ContractStrain() < v.OwnLast.Strain)) && AdjPts >= 16 &&
         v.OwnLast.Level == '4' && (v.OppFirst.Level >= '4' || (v.OppFirst.Level == '3' && AdjPts >= 19))) {
         s.CallStrain = v.AgreedStrain;
         MakeNow(s, false);
         return Level::Ended;
     }
-    if (CLevel() == '4' && v.OppFirst.Level == '4' && IsMajorLetter(v.AgreedStrain) && v.AgreedStrain > CStrain() &&
+    if (ContractLevelChar() == '4' && v.OppFirst.Level == '4' && IsMajorStrain(v.AgreedStrain) && v.AgreedStrain > ContractStrain() &&
         AdjPts >= 15 && !HoldsCard(OppFirstBidSuit(), 3)) {
         s.CallStrain = v.AgreedStrain;
         MakeNow(s, false);
@@ -156,11 +151,11 @@ void CueOrAgreed(ThirdCallState& s, bool jumpWithoutCue)
 Level VoidAndTwoAces(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() >= '4' || !IsMajorLetter(v.AgreedStrain) || AdjPts < 22 || !HasVoid() || CountAces() < 2)
+    if (ContractLevelChar() >= '4' || !IsMajorStrain(v.AgreedStrain) || AdjPts < 22 || !HasVoid() || CountAces() < 2)
         return Level::NotApplied;
     if (v.OppFirst.By != ' ' && SuitOfLength(0) != v.OppFirst.Strain) return Level::NotApplied;
     const WideChar cue = AceControlCueBid();
-    if (IsConvOn("HelpSuitGF") && CLevel() == '2') {
+    if (IsConvOn("HelpSuitGF") && ContractLevelChar() == '2') {
         Auction.NewLevel = '4';
         MarkSideJumpBid();
     }
@@ -176,7 +171,7 @@ Level VoidAndTwoAces(ThirdCallState& s)
 Level ThreeLevelInvitation(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorLetter(v.AgreedStrain) || AdjPts < 16 || AdjPts > 18 || CLevel() > '3') return Level::NotApplied;
+    if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 16 || AdjPts > 18 || ContractLevelChar() > '3') return Level::NotApplied;
     Auction.NewLevel = '3';
     return Level::StrainPhase;
 }
@@ -184,7 +179,7 @@ Level ThreeLevelInvitation(ThirdCallState& s)
 Level CueAVoidBelowGame(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (v.AgreedStrain == 'b' || AdjPts < 22 || CLevel() > '2' || OppMadeTakeoutDbl()) return Level::NotApplied;
+    if (v.AgreedStrain == 'b' || AdjPts < 22 || ContractLevelChar() > '2' || OppMadeTakeoutDbl()) return Level::NotApplied;
     const bool voidInTheirs = v.OppLastStrain != ' ' && SuitOfLength(0) == v.OppLastStrain;
     const bool voidUncontested = v.OppLastStrain == ' ' && !IsConvOn("HelpSuitGF") && HasVoid();
     if (!voidInTheirs && !voidUncontested) return Level::NotApplied;
@@ -196,7 +191,7 @@ Level CueAVoidBelowGame(ThirdCallState& s)
 Level HelpSuitTryInVoid(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorLetter(v.AgreedStrain) || AdjPts < 23 || AdjPts > 27 || CLevel() != '2' || v.OppFirst.By != ' ')
+    if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 23 || AdjPts > 27 || ContractLevelChar() != '2' || v.OppFirst.By != ' ')
         return Level::NotApplied;
     if (!HasVoid() || CountAces() != 3 || TwoOrMoreVoids() || HasSingleton() || !IsConvOn("HelpSuitGF") ||
         !HasTrumpKing())
@@ -209,7 +204,7 @@ Level HelpSuitTryInVoid(ThirdCallState& s)
 Level OtherFiveCardSuitWithControls(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 19 || v.AgreedStrain == 'b' || CountAces() != 3 || CLevel() > '2' || !HasTrumpKing())
+    if (AdjPts < 19 || v.AgreedStrain == 'b' || CountAces() != 3 || ContractLevelChar() > '2' || !HasTrumpKing())
         return Level::NotApplied;
     if (!HasSingleton() || (HasSingletonKQJ() && AdjPts < 24)) return Level::NotApplied;
     const WideChar other = OtherFiveCardSuit();
@@ -222,9 +217,9 @@ Level OtherFiveCardSuitWithControls(ThirdCallState& s)
 Level DoubleTheirRunOut(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorLetter(v.AgreedStrain) || HCP < 13 || CLevel() < '3' || PartnersContract() || Doubled())
+    if (!IsMajorStrain(v.AgreedStrain) || HCP < 13 || ContractLevelChar() < '3' || PartnerHoldsContract() || ContractDoubled())
         return Level::NotApplied;
-    if (v.SecondBidder != PartnerLetter() || v.OppFirst.Strain != v.OppLastStrain || v.OppFirst.Strain != CStrain())
+    if (v.SecondBidder != PartnerLetter() || v.OppFirst.Strain != v.OppLastStrain || v.OppFirst.Strain != ContractStrain())
         return Level::NotApplied;
     if (!HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return Level::NotApplied;
     DoubleNow(s);
@@ -234,8 +229,8 @@ Level DoubleTheirRunOut(ThirdCallState& s)
 Level GameOrSlamInTheMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorLetter(v.AgreedStrain) || AdjPts < 19) return Level::NotApplied;
-    if (!(CLevel() <= '2' || (CLevel() == '3' && CStrain() < 's'))) return Level::NotApplied;
+    if (!IsMajorStrain(v.AgreedStrain) || AdjPts < 19) return Level::NotApplied;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < 's'))) return Level::NotApplied;
     if (HasVoid() && AdjPts >= 23 && CountAces() == 3 && HasTrumpKing()) {
         Auction.NewLevel = '6';
     } else {
@@ -249,7 +244,7 @@ Level GameOrSlamInTheMajor(ThirdCallState& s)
 Level AceAskShortInTheirRaisedSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 20 || !IsMajorLetter(v.AgreedStrain) || CountAces() < 3) return Level::NotApplied;
+    if (AdjPts < 20 || !IsMajorStrain(v.AgreedStrain) || CountAces() < 3) return Level::NotApplied;
     if (!HasSingleton() || HasSingletonKQJ()) return Level::NotApplied;
     if (v.OppFirst.Strain == 't' || v.OppFirst.Strain == ' ' || v.OppFirst.By == ' ') return Level::NotApplied;
     if (HoldsCard(OppFirstBidSuit(), 2) || SuitOfLength(1) != OppAgreedSuit() || AceAskUnsuitable())
@@ -276,7 +271,7 @@ bool LevelPhase(ThirdCallState& s)
         return true;
     }
     if (s.V.AgreedStrain != 'b' && s.V.OppFirst.Level == '2' && AdjPts - ShortHonourDoubletonPts() < 16 &&
-        !PartnersContract()) {
+        !PartnerHoldsContract()) {
         PassNow(s);
         return true;
     }
@@ -297,7 +292,7 @@ bool LevelPhase(ThirdCallState& s)
 bool UpperSuitWithInvitationalValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!IsMajorLetter(v.AgreedStrain) || TotalPts < 16 || TotalPts > 18 || SideCueBid()) return false;
+    if (!IsMajorStrain(v.AgreedStrain) || TotalPts < 16 || TotalPts > 18 || SideCueBid()) return false;
     s.CallStrain = v.OwnLast.Strain;
     return true;
 }
@@ -305,9 +300,9 @@ bool UpperSuitWithInvitationalValues(ThirdCallState& s)
 bool PassWeakAfterTheirDouble(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '3' || v.TopLongLetter != v.OwnLast.Strain || RhoHasPassed() || SideCueBid()) return false;
+    if (ContractLevelChar() != '3' || v.TopLongLetter != v.OwnLast.Strain || RhoHasPassed() || SideCueBid()) return false;
     // A first bid in no suit has no top card: it counts as below the jack.
-    if (!OppMadeTakeoutDbl() || HCP >= 13 || RankOf(SideFirstBidSuit(), 1) >= kJack) return false;
+    if (!OppMadeTakeoutDbl() || HCP >= 13 || RankAt(SideFirstBidSuit(), 1) >= kJack) return false;
     PassNow(s);
     return true;
 }
@@ -315,8 +310,8 @@ bool PassWeakAfterTheirDouble(ThirdCallState& s)
 bool RaiseInTheUpperSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() > '3' || v.TopLongLetter != v.OwnLast.Strain || RhoHasPassed() || SideCueBid()) return false;
-    if (CLevel() == '3' && AdjPts < 16 && PartnerIsPassedHand() && SideOvercaller() == BidLetter) return false;
+    if (ContractLevelChar() > '3' || v.TopLongLetter != v.OwnLast.Strain || RhoHasPassed() || SideCueBid()) return false;
+    if (ContractLevelChar() == '3' && AdjPts < 16 && PartnerIsPassedHand() && SideOvercaller() == BidLetter) return false;
     s.CallStrain = v.OwnLast.Strain;
     return true;
 }
@@ -324,7 +319,7 @@ bool RaiseInTheUpperSuit(ThirdCallState& s)
 bool OtherFourCardSuitWithValues(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() > '3' || v.AgreedStrain != 'b' || AdjPts < 17 || v.TopLongLetter != v.OwnLast.Strain) return false;
+    if (ContractLevelChar() > '3' || v.AgreedStrain != 'b' || AdjPts < 17 || v.TopLongLetter != v.OwnLast.Strain) return false;
     const WideChar other = OtherFourCardSuitOrNT();
     if (other == v.OppFirst.Strain) return false;
     s.CallStrain = other;
@@ -348,8 +343,8 @@ bool AgreePartnersStrain(ThirdCallState& s)
 bool AgreeWithShortness(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 19 || v.AgreedStrain == 'b' || PartnersContract() || Doubled()) return false;
-    if (!(CLevel() < '4' || (CLevel() == '4' && CStrain() < v.AgreedStrain))) return false;
+    if (AdjPts < 19 || v.AgreedStrain == 'b' || PartnerHoldsContract() || ContractDoubled()) return false;
+    if (!(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < v.AgreedStrain))) return false;
     if (!HasVoid() || !(TwoOrMoreVoids() || HasSingleton())) return false;
     s.CallStrain = v.OwnLast.Strain;
     SetSideAgreedSuit(s.CallStrain);
@@ -360,10 +355,10 @@ bool AcolSpadesOverClubs(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (v.TopLongLetter != 's' || v.OwnFirst.Strain != 'c' || v.OwnLast.Strain != 's' || AdjPts < 16) return false;
-    if (v.AgreedStrain != 'b' || !PartnersContract() || v.OppSecond.By != ' ' || !IsConvOn("ACOLF")) return false;
+    if (v.AgreedStrain != 'b' || !PartnerHoldsContract() || v.OppSecond.By != ' ' || !IsConvOn("ACOLF")) return false;
     s.CallStrain = 's';
     SetSideAgreedSuit(s.CallStrain);
-    if (CLevel() == '1') {
+    if (ContractLevelChar() == '1') {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -373,10 +368,10 @@ bool AcolSpadesOverClubs(ThirdCallState& s)
 bool OvercallerGameInTheMajor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (SideOvercaller() != BidLetter || AdjPts < 18 || !IsMajorLetter(v.AgreedStrain)) return false;
-    if (!PartnersContract() || CLevel() >= '4' || v.LastSuitLen < 5 || v.OppSecond.By != ' ') return false;
+    if (SideOvercaller() != BidLetter || AdjPts < 18 || !IsMajorStrain(v.AgreedStrain)) return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() >= '4' || v.LastSuitLen < 5 || v.OppSecond.By != ' ') return false;
     if (HoldsCard(OppFirstBidSuit(), 3)) return false;
-    const bool jump = CLevel() == '2';
+    const bool jump = ContractLevelChar() == '2';
     BidAt(s, v.AgreedStrain, '4');
     if (jump) MarkSideJumpBid();
     return true;
@@ -385,8 +380,8 @@ bool OvercallerGameInTheMajor(ThirdCallState& s)
 bool CueBidForSlam(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (AdjPts < 19 || !IsMajorLetter(v.AgreedStrain) || v.OppFirst.By != ' ') return false;
-    if (!PartnersContract() || CLevel() != '2' || CountAces() < 2 || IsConvOn("HelpSuitGF")) return false;
+    if (AdjPts < 19 || !IsMajorStrain(v.AgreedStrain) || v.OppFirst.By != ' ') return false;
+    if (!PartnerHoldsContract() || ContractLevelChar() != '2' || CountAces() < 2 || IsConvOn("HelpSuitGF")) return false;
     const WideChar cue = AceControlCueBid();
     // With nothing to cue there is no call to make here.
     if (cue == '0') return false;
@@ -402,7 +397,7 @@ bool CueBidForSlam(ThirdCallState& s)
 bool FiveCardSuitOverTheirSuit(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (OppOvercaller() == ' ' || v.OwnLast.Strain != v.OppLastStrain || !PartnersContract() || CLevel() != '2')
+    if (OppOvercaller() == ' ' || v.OwnLast.Strain != v.OppLastStrain || !PartnerHoldsContract() || ContractLevelChar() != '2')
         return false;
     const WideChar other = OtherFiveCardSuit();
     if (other == 'b') return false;
@@ -414,7 +409,7 @@ bool FiveCardSuitOverTheirSuit(ThirdCallState& s)
 bool OvercallerAfterPartnersCue(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (SideOvercaller() != BidLetter || v.OwnLast.Strain != v.OppLastStrain || !PartnersContract() || CLevel() != '2')
+    if (SideOvercaller() != BidLetter || v.OwnLast.Strain != v.OppLastStrain || !PartnerHoldsContract() || ContractLevelChar() != '2')
         return false;
     if (OtherFiveCardSuit() == 'b' && !HasVoid() && v.OppSecond.By == ' ' && StopsOppSuit(true))
         s.CallStrain = 't';
@@ -433,7 +428,7 @@ bool OvercallerAfterPartnersCue(ThirdCallState& s)
 bool AgreedSuitOverTheirOvercall(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.CallStrain != 'b' || CLevel() >= '3' || !PartnersContract() || v.AgreedStrain == 'b' || AdjPts < 16)
+    if (s.CallStrain != 'b' || ContractLevelChar() >= '3' || !PartnerHoldsContract() || v.AgreedStrain == 'b' || AdjPts < 16)
         return false;
     if (v.OppSecond.By != ' ' || OppOvercaller() == ' ') return false;
     s.CallStrain = v.AgreedStrain;
@@ -475,7 +470,7 @@ void UpperSuitGroup(ThirdCallState& s)
 bool RedoubleWithSupport(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsGameReached() || !Doubled() || CLevel() >= '4' || v.LastSuitLen < 4 || v.OwnFirst.By != BidLetter ||
+    if (IsGameReached() || !ContractDoubled() || ContractLevelChar() >= '4' || v.LastSuitLen < 4 || v.OwnFirst.By != BidLetter ||
         AdjPts < 16)
         return false;
     SetSideAgreedSuit(v.OwnLast.Strain);
@@ -487,7 +482,7 @@ bool RedoubleWithSupport(ThirdCallState& s)
 bool CompetitiveRaiseAfterJump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() >= '5' || PartnersContract() || v.LastSuitLen < 5 || v.AgreedStrain == 'b') return false;
+    if (ContractLevelChar() >= '5' || PartnerHoldsContract() || v.LastSuitLen < 5 || v.AgreedStrain == 'b') return false;
     if (v.OwnFirst.By != BidLetter || (IsSideVul() && !IsOppVul()) || !SideJumpBid()) return false;
     BidNoLevel(s, v.AgreedStrain);
     return true;
@@ -497,7 +492,7 @@ bool AfterModernTwoNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     if (IsGameReached() || !IsConvOn("ModernTkOutResponseF") || v.AgreedStrain == 'b') return false;
-    if (!OneTwoNotrump(v.OwnLast, '2') || PartnersContract()) return false;
+    if (!OneTwoNotrump(v.OwnLast, '2') || PartnerHoldsContract()) return false;
     if (AdjPts >= 19 && !AceAskUnsuitable()) {
         if (CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()))
             StartAceAsk(s.Decided, s.CallStrain);
@@ -514,12 +509,12 @@ bool AfterModernTwoNotrump(ThirdCallState& s)
 bool AceAskAfterPartnersJumpShift(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsGameReached() || CLevel() >= '5' || v.OwnFirst.By != BidLetter || v.LastSuitLen < 5) return false;
+    if (IsGameReached() || ContractLevelChar() >= '5' || v.OwnFirst.By != BidLetter || v.LastSuitLen < 5) return false;
     if (v.OppLastStrain == ' ' || v.OppLastStrain == v.OwnLast.Strain || v.OppSecond.By != ' ') return false;
     if (v.AgreedStrain != 'b' || v.OwnLast.Strain <= 'c' || AdjPts < 19 || CountAces() < 2 || !PartnerJumpShifted())
         return false;
     const i32 theirs = OppFirstBidSuit();
-    if (RankOf(theirs, 1) != kAce || HoldsCard(theirs, 2) || AceAskUnsuitable()) return false;
+    if (RankAt(theirs, 1) != kAce || HoldsCard(theirs, 2) || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(v.OwnLast.Strain);
     StartAceAsk(s.Decided, s.CallStrain);
     return true;
@@ -530,14 +525,14 @@ bool AceAskAfterPartnersJumpShift(ThirdCallState& s)
 bool AfterPartnersPassOfTheRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (IsGameReached() || v.OppLastStrain == ' ' || v.OwnFirst.By != BidLetter || !IsMajorLetter(v.AgreedStrain))
+    if (IsGameReached() || v.OppLastStrain == ' ' || v.OwnFirst.By != BidLetter || !IsMajorStrain(v.AgreedStrain))
         return false;
     TCallRec second;
     SideSecondBid(second);
-    if (second.Level != '2' || second.Strain != v.OwnFirst.Strain || Doubled() || BiddersContract() || HCP >= 16)
+    if (second.Level != '2' || second.Strain != v.OwnFirst.Strain || ContractDoubled() || BidderHoldsContract() || HCP >= 16)
         return false;
     if (v.OppSecond.By == ' ' || v.OwnLast.Strain != 'b' || v.SecondBidder != PartnerLetter()) return false;
-    if (AdjPts >= 16 && v.AgreedStrain > CStrain()) {
+    if (AdjPts >= 16 && v.AgreedStrain > ContractStrain()) {
         s.CallStrain = v.AgreedStrain;
         s.LateRulesNext = true;
         return true;
@@ -548,12 +543,12 @@ bool AfterPartnersPassOfTheRaise(ThirdCallState& s)
 
 bool NewSuitGroupOpen(const RebidValues& v)
 {
-    if (IsGameReached() || CLevel() >= '5' || v.OwnFirst.By != BidLetter) return false;
-    return !(!Doubled() && !BiddersContract() && HCP < 16 && SideJumpBid() && v.OppSecond.By != ' ' &&
+    if (IsGameReached() || ContractLevelChar() >= '5' || v.OwnFirst.By != BidLetter) return false;
+    return !(!ContractDoubled() && !BidderHoldsContract() && HCP < 16 && SideJumpBid() && v.OppSecond.By != ' ' &&
              v.OwnLast.Strain == 'b' && v.SecondBidder == PartnerLetter());
 }
 
-bool PartnerCueRaisedTheirs(const RebidValues& v) { return v.OwnLast.Strain == v.OppLastStrain && PartnersContract(); }
+bool PartnerCueRaisedTheirs(const RebidValues& v) { return v.OwnLast.Strain == v.OppLastStrain && PartnerHoldsContract(); }
 
 bool LongSecondSuit(const RebidValues& v)
 {
@@ -566,32 +561,32 @@ bool NewSuitLevel(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
     const bool theyBid = v.OppLastStrain != ' ';
-    if (theyBid && AdjPts >= 16 && CLevel() >= '2' && PartnersContract() && s.CallStrain < v.OppLastStrain &&
+    if (theyBid && AdjPts >= 16 && ContractLevelChar() >= '2' && PartnerHoldsContract() && s.CallStrain < v.OppLastStrain &&
         v.OwnLast.Strain < v.OppLastStrain && SpadeLen == 5 && ClubLen == 5 && v.AgreedStrain == 'c' &&
         v.OppSecond.By == ' ' && !HoldsCard(OppFirstBidSuit(), 2)) {
-        if (CLevel() == '2') {
+        if (ContractLevelChar() == '2') {
             Auction.NewLevel = '4';
             MarkSideJumpBid();
         }
         s.CallStrain = v.AgreedStrain;
         return true;
     }
-    if (theyBid && AdjPts >= 13 && CLevel() < '4' && v.LastSuitLen >= 5 && OppOvercaller() != ' ' &&
+    if (theyBid && AdjPts >= 13 && ContractLevelChar() < '4' && v.LastSuitLen >= 5 && OppOvercaller() != ' ' &&
         !PartnerCueRaisedTheirs(v)) {
-        if (AdjPts >= 16 && AdjPts <= 18 && CLevel() == '2') MarkSideJumpBid();
+        if (AdjPts >= 16 && AdjPts <= 18 && ContractLevelChar() == '2') MarkSideJumpBid();
         return true;
     }
-    if (theyBid && AdjPts >= 13 && HCP < 12 && CLevel() <= '3' && v.OwnLast.Strain > v.OppLastStrain &&
-        (IsMajorLetter(v.OwnLast.Strain) || v.OwnLast.Strain == 't') && v.LastSuitLen >= 3 && v.AgreedStrain == 'b' &&
+    if (theyBid && AdjPts >= 13 && HCP < 12 && ContractLevelChar() <= '3' && v.OwnLast.Strain > v.OppLastStrain &&
+        (IsMajorStrain(v.OwnLast.Strain) || v.OwnLast.Strain == 't') && v.LastSuitLen >= 3 && v.AgreedStrain == 'b' &&
         v.OppFirst.Strain < 'h' && IsConvOn("NegDblF")) {
         s.CallStrain = v.OwnLast.Strain;
         return true;
     }
-    if (theyBid && AdjPts >= 15 && SideOvercaller() == BidLetter && CLevel() == '2' && CStrain() == 't' &&
+    if (theyBid && AdjPts >= 15 && SideOvercaller() == BidLetter && ContractLevelChar() == '2' && ContractStrain() == 't' &&
         s.CallStrain < 'h' && HasVoid() && !PartnerCueRaisedTheirs(v))
         return true;
-    if (theyBid && AdjPts >= 13 && SideOvercaller() == BidLetter && PartnersContract() && CLevel() == '4' &&
-        CStrain() == v.AgreedStrain && PartnerJumpShifted() && s.CallStrain < 'h' && v.OppFirst.Strain >= 'h' &&
+    if (theyBid && AdjPts >= 13 && SideOvercaller() == BidLetter && PartnerHoldsContract() && ContractLevelChar() == '4' &&
+        ContractStrain() == v.AgreedStrain && PartnerJumpShifted() && s.CallStrain < 'h' && v.OppFirst.Strain >= 'h' &&
         OneTwoNotrump(v.OwnFirst, '2')) {
         s.CallStrain = v.OwnLast.Strain;
         return true;
@@ -599,41 +594,41 @@ bool NewSuitLevel(ThirdCallState& s)
     // Weak over their bid: a pass, unless a long second suit below the
     // side's major lets the later level rules try.
     if (theyBid && HCP < 12 &&
-        (CLevel() > '3' || ((CLevel() == '2' || CLevel() == '3') && s.CallStrain < v.OppLastStrain)) &&
+        (ContractLevelChar() > '3' || ((ContractLevelChar() == '2' || ContractLevelChar() == '3') && s.CallStrain < v.OppLastStrain)) &&
         !PartnerCueRaisedTheirs(v) &&
-        !(v.OwnLast.Level == '2' && PartnersContract() && LongSecondSuit(v) && s.CallStrain < 'h' &&
+        !(v.OwnLast.Level == '2' && PartnerHoldsContract() && LongSecondSuit(v) && s.CallStrain < 'h' &&
           v.OwnFirst.Strain >= 'h')) {
         PassNow(s);
         return false;
     }
-    if (v.OppLastStrain == ' ' && PartnersContract() && HCP < 12 && v.LongLen < 8 && v.LastSuitLen < 4 &&
+    if (v.OppLastStrain == ' ' && PartnerHoldsContract() && HCP < 12 && v.LongLen < 8 && v.LastSuitLen < 4 &&
         PartnerIsPassedHand()) {
         PassNow(s);
         return false;
     }
     const bool callFlag = SideCallFlag();
-    if (CLevel() == '1' &&
-        ((!callFlag && (AdjPts >= 27 || (AdjPts >= 22 && ShortSomewhere()))) || (HCP >= 19 && callFlag)) &&
+    if (ContractLevelChar() == '1' &&
+        ((!callFlag && (AdjPts >= 27 || (AdjPts >= 22 && HasShortSuit()))) || (HCP >= 19 && callFlag)) &&
         !(!callFlag && PartnerIsPassedHand() && OneTwoNotrump(v.OwnLast, '1'))) {
         MarkJumpShift(s.CallStrain);
         SetSideFlag(true);
         SetSideCallFlag();
-        Auction.NewLevel = static_cast<WideChar>(CLevel() + (s.CallStrain < v.OwnFirst.Strain ? 2 : 1));
+        Auction.NewLevel = static_cast<WideChar>(ContractLevelChar() + (s.CallStrain < v.OwnFirst.Strain ? 2 : 1));
         return true;
     }
-    if (v.OppFirst.By != ' ' && HCP < 12 && CLevel() > '3' && PartnersContract() &&
+    if (v.OppFirst.By != ' ' && HCP < 12 && ContractLevelChar() > '3' && PartnerHoldsContract() &&
         v.OwnLast.Strain != v.OppLastStrain && PreemptBidder == PartnerLetter()) {
         PassNow(s);
         return false;
     }
     const i32 first = SideFirstBidSuit();
-    if (CLevel() == '1' && v.OwnLast.Strain == 't' && v.LosersX2 <= 8 && SecondFiveCardSuit() != '0' &&
-        RankOf(first, 4) >= kTen && RankOf(first, 2) == kKing && RankIn(s.CallStrain, 3) >= kTen &&
+    if (ContractLevelChar() == '1' && v.OwnLast.Strain == 't' && v.LosersX2 <= 8 && SecondFiveCardSuit() != '0' &&
+        RankAt(first, 4) >= kTen && RankAt(first, 2) == kKing && RankIn(s.CallStrain, 3) >= kTen &&
         RankIn(s.CallStrain, 2) == kKing) {
         Auction.NewLevel = '4';
         return true;
     }
-    if (CLevel() == '2' && OneTwoNotrump(v.OwnLast, '2') && SecondFiveCardSuit() != '0' &&
+    if (ContractLevelChar() == '2' && OneTwoNotrump(v.OwnLast, '2') && SecondFiveCardSuit() != '0' &&
         RankIn(s.CallStrain, 3) >= kTen && RankIn(s.CallStrain, 2) == kKing && RankIn(s.CallStrain, 6) != 0 &&
         (AdjPts >= 19 || (AdjPts >= 16 && HasSingleton() && !HasSingletonKQJ()))) {
         Auction.NewLevel = '4';
@@ -663,22 +658,22 @@ bool NewSuitStrain(ThirdCallState& s)
         else if (AdjPts >= 16)
             Auction.NewLevel = '4';
         const bool four = Auction.NewLevel == '4';
-        if ((PartnersContract() && CLevel() == '3' && four) ||
-            (CLevel() == '2' && four && v.OppLastStrain == ' ' && AdjPts >= 16))
+        if ((PartnerHoldsContract() && ContractLevelChar() == '3' && four) ||
+            (ContractLevelChar() == '2' && four && v.OppLastStrain == ' ' && AdjPts >= 16))
             MarkSideJumpBid();
         return true;
     }
-    if (CLevel() == '1' && HCP >= 18 && AdjPts >= 22 && ShortSomewhere()) {
+    if (ContractLevelChar() == '1' && HCP >= 18 && AdjPts >= 22 && HasShortSuit()) {
         JumpShiftShortness(s);
-    } else if (CLevel() == '1' && SideOvercaller() == ' ' && PartnerIsPassedHand() && HCP >= 17 &&
-               v.OppLastStrain == ' ' && ShortSomewhere() && !(!SideCallFlag() && OneTwoNotrump(v.OwnLast, '1'))) {
+    } else if (ContractLevelChar() == '1' && SideOvercaller() == ' ' && PartnerIsPassedHand() && HCP >= 17 &&
+               v.OppLastStrain == ' ' && HasShortSuit() && !(!SideCallFlag() && OneTwoNotrump(v.OwnLast, '1'))) {
         JumpShiftShortness(s);
-    } else if (SpadeLen == 5 && ClubLen == 5 && v.OwnFirst.Strain == 'c' && v.OppLastStrain < 's' && CLevel() <= '3') {
+    } else if (SpadeLen == 5 && ClubLen == 5 && v.OwnFirst.Strain == 'c' && v.OppLastStrain < 's' && ContractLevelChar() <= '3') {
         s.CallStrain = 's';
     } else if (v.AgreedStrain == 'b' && v.OwnFirst.Strain == s.CallStrain && s.CallStrain != v.TopLongLetter &&
-               PartnersContract() && v.LastSuitLen < 2) {
+               PartnerHoldsContract() && v.LastSuitLen < 2) {
         s.CallStrain = v.TopLongLetter;
-    } else if (Prefs.Advanced && CLevel() == '1' && v.OwnFirst.Strain != v.OwnLast.Strain && v.OppFirst.Strain == 't' &&
+    } else if (Prefs.Advanced && ContractLevelChar() == '1' && v.OwnFirst.Strain != v.OwnLast.Strain && v.OppFirst.Strain == 't' &&
                HCP >= 14 && v.LastSuitLen < 3 && v.TopLongLetter == 'h' && v.OwnLast.Strain == 's' &&
                SideOvercaller() == ' ' && LhoIsPassedHand() &&
                (HasVoid() || (HasSingleton() && SuitOfLength(1) < 'h'))) {
@@ -694,7 +689,7 @@ void NewSuitGroup(ThirdCallState& s)
     s.CallStrain = OtherFourCardSuitOrNT();
     bool toAgreement = false;
     if (v.AgreedStrain != 'b' && v.OwnLast.Strain == v.OppFirst.Strain && v.OwnLast.Level > v.OppFirst.Level &&
-        PartnersContract() && SideOvercaller() == BidLetter) {
+        PartnerHoldsContract() && SideOvercaller() == BidLetter) {
         s.CallStrain = v.AgreedStrain;
         toAgreement = true;
     }
@@ -719,7 +714,7 @@ bool OtherSuitOverTheirSuit(ThirdCallState& s)
     const bool inTheirLast = v.OwnLast.Strain == v.OppLastStrain && !PartnerPenaltyDoubled() &&
                              !(OneTwoNotrump(v.OwnFirst, '4') && SplinterRecorded());
     if (!(inTheirFirst || inTheirLast)) return false;
-    if (!(CLevel() <= '4' || PartnersContract() || SideOvercaller() == ' ')) return false;
+    if (!(ContractLevelChar() <= '4' || PartnerHoldsContract() || SideOvercaller() == ' ')) return false;
     BidAt(s, OtherFourCardSuitOrNT(), '1');
     return true;
 }
@@ -730,28 +725,28 @@ bool VoidInTheirSuit(WideChar theirs) { return theirs != 'b' && SuitOfLength(0) 
 bool LastCompetitiveCalls(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    const bool neitherOurs = !BiddersContract() && !PartnersContract();
+    const bool neitherOurs = !BidderHoldsContract() && !PartnerHoldsContract();
     const WideChar theirs = OppAgreedSuit();
-    if (v.AgreedStrain != 'b' && v.OwnFirst.Level == '2' && v.OwnLast.Strain == 'b' && CLevel() <= '4' &&
-        v.FirstSuitLen >= 5 && AdjPts >= 14 && RankOf(SideFirstBidSuit(), 2) >= kQueen &&
+    if (v.AgreedStrain != 'b' && v.OwnFirst.Level == '2' && v.OwnLast.Strain == 'b' && ContractLevelChar() <= '4' &&
+        v.FirstSuitLen >= 5 && AdjPts >= 14 && RankAt(SideFirstBidSuit(), 2) >= kQueen &&
         SideOvercaller() == PartnerLetter() && !IsSideVul()) {
         BidAt(s, v.AgreedStrain, '1');
         return true;
     }
-    if (v.AgreedStrain == 'b' && CLevel() == '4' && v.OwnLast.Level == '4' && v.LastSuitLen >= 5 && AdjPts >= 20 &&
+    if (v.AgreedStrain == 'b' && ContractLevelChar() == '4' && v.OwnLast.Level == '4' && v.LastSuitLen >= 5 && AdjPts >= 20 &&
         VoidInTheirSuit(theirs) && CountAces() >= 2 && OppOvercaller() != ' ') {
         BidAt(s, 't', '5');
         MarkJumpShift('t');
         SetSideAgreedSuit(v.OwnLast.Strain);
         return true;
     }
-    if (v.AgreedStrain == 'b' && CLevel() <= '4' && v.OwnLast.Level >= '2' && v.LastSuitLen >= 5 && AdjPts >= 16 &&
+    if (v.AgreedStrain == 'b' && ContractLevelChar() <= '4' && v.OwnLast.Level >= '2' && v.LastSuitLen >= 5 && AdjPts >= 16 &&
         VoidInTheirSuit(theirs) && OppOvercaller() != ' ') {
         BidNoLevel(s, v.OwnLast.Strain);
         SetSideAgreedSuit(s.CallStrain);
         return true;
     }
-    if (v.AgreedStrain != 'b' && CLevel() <= '2' && !Doubled() && neitherOurs && v.OwnLast.Strain == 'b' &&
+    if (v.AgreedStrain != 'b' && ContractLevelChar() <= '2' && !ContractDoubled() && neitherOurs && v.OwnLast.Strain == 'b' &&
         v.FirstSuitLen >= 5 && AdjPts >= 13 && theirs != 'b' && OppOvercaller() != ' ') {
         BidNoLevel(s, v.AgreedStrain);
         return true;
@@ -762,7 +757,7 @@ bool LastCompetitiveCalls(ThirdCallState& s)
         return true;
     }
     const WideChar unbidFive = UnbidFiveCardSuit();
-    const bool threeLevelTheirs = CLevel() == '3' && neitherOurs && !Doubled() && OppOvercaller() != ' ' &&
+    const bool threeLevelTheirs = ContractLevelChar() == '3' && neitherOurs && !ContractDoubled() && OppOvercaller() != ' ' &&
                                   v.SecondBidder == BidLetter && RhoHasPassed();
     if (Prefs.Advanced && v.OwnLast.Strain == 'b' && AdjPts >= 16 && v.OwnFirst.Level == '1' && threeLevelTheirs &&
         unbidFive != 'b' && v.FirstSuitLen < 3) {
@@ -775,8 +770,8 @@ bool LastCompetitiveCalls(ThirdCallState& s)
         BidNoLevel(s, v.AgreedStrain);
         return true;
     }
-    if (v.OwnLast.Level == '5' && OneTwoNotrump(v.OwnFirst, '2') && neitherOurs && !Doubled() &&
-        BlackwoodAsker == 'b' && theirs == CStrain() && v.LosersX2 < 18 && !RhoHasPassed() &&
+    if (v.OwnLast.Level == '5' && OneTwoNotrump(v.OwnFirst, '2') && neitherOurs && !ContractDoubled() &&
+        BlackwoodAsker == 'b' && theirs == ContractStrain() && v.LosersX2 < 18 && !RhoHasPassed() &&
         SideOvercaller() == BidLetter) {
         DoubleNow(s);
         return true;

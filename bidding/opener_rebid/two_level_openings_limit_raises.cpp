@@ -2,12 +2,13 @@
 // three-notrump rebid with an agreed minor, and the rebids after a limit
 // raise of a major in competition. Whatever these rules do, the rules for
 // two equal long suits are skipped: the decider goes on with its later rules.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/opener_rebid/third_call.h"
-#include "bidding/slam/ace_replies.h"
-#include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/opener_rebid/entries.h"
+#include "bidding/slam/entries.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_record.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -22,15 +23,13 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/auction_readings.h"
+#include "core/vocabulary.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-WideChar CLevel() { return Auction.Contract.Level; }
-WideChar CBy() { return Auction.Contract.By; }
-bool PartnersContract() { return CBy() == PartnerLetter(); }
-bool IsMinorLetter(WideChar s) { return s == 'c' || s == 'd'; }
 
 void EndOfSection(ThirdCallState& s) { s.LateRulesNext = true; }
 
@@ -45,7 +44,7 @@ bool WeakTwoOpened(const ThirdCallState& s)
 bool AnswerAceAsk(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '4' || v.OwnFirst.Strain == 't' || !IsConvOn("BlackWoodF")) return false;
+    if (ContractLevelChar() != '4' || v.OwnFirst.Strain == 't' || !IsConvOn("BlackWoodF")) return false;
     if (v.OwnLast.Level != '4' || v.OwnLast.Strain != 't') return false;
     BlackwoodReply(s.CallStrain);
     s.Decided = true;
@@ -55,7 +54,7 @@ bool AnswerAceAsk(ThirdCallState& s)
 bool SacrificeNonVulnerable(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (CLevel() != '4' || PartnersContract() || CBy() == BidLetter || CBy() == 'D') return false;
+    if (ContractLevelChar() != '4' || PartnerHoldsContract() || ContractByLetter() == BidLetter || ContractByLetter() == 'D') return false;
     if (v.AgreedStrain == 'b' || v.OwnFirst.By != PartnerLetter() || v.FirstSuitLen < 4) return false;
     if (IsSideVul() || !IsOppVul()) return false;
     if (v.OwnLast.Strain == 'b' && !SideFirstBidStrongTwo() && AdjPts < 16) return false;
@@ -123,8 +122,8 @@ void StrongTwoOverTheirGame(ThirdCallState& s)
     if (v.OppLastStrain != 'b') {
         if (StrongLongSuitBid(s.CallStrain))
             bid = true;
-        else if (v.LongLen >= 7 && RankOf(v.LongSuit, 3) == kQueen &&
-                 (v.OppFirst.Level == '4' || CLevel() == '5' || v.LongLetter > v.OppLastStrain))
+        else if (v.LongLen >= 7 && RankAt(v.LongSuit, 3) == kQueen &&
+                 (v.OppFirst.Level == '4' || ContractLevelChar() == '5' || v.LongLetter > v.OppLastStrain))
             bid = true;
     }
     // The strain is what the long-suit test left; when it named none there
@@ -148,7 +147,7 @@ bool StrongTwoOpenedRebid(ThirdCallState& s)
     } else {
         RunStrongTwoRules(s);
     }
-    if (!s.Ended && s.Decided && CLevel() > '5') PassNow(s);
+    if (!s.Ended && s.Decided && ContractLevelChar() > '5') PassNow(s);
     return true;
 }
 
@@ -163,12 +162,12 @@ bool StrongEnoughForThreeNotrump()
 bool ThreeNotrumpWithAgreedMinor(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || CLevel() > '3' || !IsMinorLetter(v.AgreedStrain) || s.StoppersHeld != 4) return false;
+    if (s.Decided || ContractLevelChar() > '3' || !IsMinorStrain(v.AgreedStrain) || s.StoppersHeld != 4) return false;
     if (!StrongEnoughForThreeNotrump() || !IsBalanced()) return false;
     if (HCP < 19 && SideOvercaller() != ' ' && PartnerIsPassedHand()) return false;
     if (!(HCP >= 19 || AdjPts >= 22 || (!OppMadeTakeoutDbl() && (OppAgreedSuit() == 'b' || HasFirmStopper(true)))))
         return false;
-    const bool jump = CLevel() == '2';
+    const bool jump = ContractLevelChar() == '2';
     BidAt(s, 't', '3');
     if (jump) MarkJumpShift('t');
     EndOfSection(s);
@@ -178,7 +177,7 @@ bool ThreeNotrumpWithAgreedMinor(ThirdCallState& s)
 bool OvercallerPassesMinorRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (s.Decided || !IsMinorLetter(v.AgreedStrain) || AdjPts >= 19 || SideOvercaller() != BidLetter) return false;
+    if (s.Decided || !IsMinorStrain(v.AgreedStrain) || AdjPts >= 19 || SideOvercaller() != BidLetter) return false;
     if (v.OwnFirst.Level != '2' || v.OwnLast.Level != '3') return false;
     PassNow(s);
     EndOfSection(s);
@@ -196,7 +195,7 @@ bool LimitRaiseGroup(const ThirdCallState& s)
 bool GameAfterJumpToTwoNotrump(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!LimitRaiseGroup(s) || CLevel() > '3' || AdjPts < 15) return false;
+    if (!LimitRaiseGroup(s) || ContractLevelChar() > '3' || AdjPts < 15) return false;
     if (v.OwnLast.Level != '2' || v.OwnLast.Strain != 't' || !PartnerJumpShifted() || !OppMadeTakeoutDbl())
         return false;
     BidAt(s, v.AgreedStrain, '4');
@@ -204,14 +203,14 @@ bool GameAfterJumpToTwoNotrump(ThirdCallState& s)
     return true;
 }
 
-bool PartnerCueRaised(const RebidValues& v) { return PartnersContract() && v.OwnLast.Strain == v.OppFirst.Strain; }
+bool PartnerCueRaised(const RebidValues& v) { return PartnerHoldsContract() && v.OwnLast.Strain == v.OppFirst.Strain; }
 
 bool AceAskAfterCueRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!LimitRaiseGroup(s) || CLevel() != '3' || !PartnerCueRaised(v) || v.OwnLast.Level != '3') return false;
+    if (!LimitRaiseGroup(s) || ContractLevelChar() != '3' || !PartnerCueRaised(v) || v.OwnLast.Level != '3') return false;
     if (OppOvercaller() == ' ' || v.OppSecond.By != ' ' || AceAskUnsuitable()) return false;
-    if (!(CountAces() >= 2 || RankOf(SideAgreedSuitNum(), 3) == kQueen) || !TwoOrMoreSingletons()) return false;
+    if (!(CountAces() >= 2 || RankAt(SideAgreedSuitNum(), 3) == kQueen) || !TwoOrMoreSingletons()) return false;
     StartAceAsk(s.Decided, s.CallStrain);
     EndOfSection(s);
     return true;
@@ -220,7 +219,7 @@ bool AceAskAfterCueRaise(ThirdCallState& s)
 bool RaiseAfterCueRaise(ThirdCallState& s)
 {
     const RebidValues& v = s.V;
-    if (!LimitRaiseGroup(s) || CLevel() > '3' || !PartnerCueRaised(v) || v.OwnLast.Level > '3') return false;
+    if (!LimitRaiseGroup(s) || ContractLevelChar() > '3' || !PartnerCueRaised(v) || v.OwnLast.Level > '3') return false;
     if (OppOvercaller() == ' ' || CountAces() >= 2) return false;
     s.CallStrain = v.AgreedStrain;
     s.Decided = true;
@@ -228,7 +227,7 @@ bool RaiseAfterCueRaise(ThirdCallState& s)
     const i32 agreed = SideAgreedSuitNum();
     const i32 theirs = OppFirstBidSuit();
     if (AdjPts >= 16 && IsSuit(theirs) && HandSuitLen(theirs) == 0 && v.AgreedStrain == v.LongLetter &&
-        v.LongLen >= 6 && LongScore(v) >= 9 && CountAces() == 1 && RankOf(agreed, 1) != kAce) {
+        v.LongLen >= 6 && LongScore(v) >= 9 && CountAces() == 1 && RankAt(agreed, 1) != kAce) {
         s.CallStrain = AceControlCueBid();
         if (s.CallStrain == '0') {
             s.CallStrain = v.AgreedStrain;
@@ -240,7 +239,7 @@ bool RaiseAfterCueRaise(ThirdCallState& s)
     }
     const bool longSecondSuit =
         (v.TopLongLetter != '0' && StrainLength(v.TopLongLetter, 0) > 5) || TwoSuiterLongSuit() != '0';
-    if (HCP < 12 && CLevel() == '2' && longSecondSuit)
+    if (HCP < 12 && ContractLevelChar() == '2' && longSecondSuit)
         Auction.NewLevel = '3';
     else if (AdjPts >= 15)
         Auction.NewLevel = '4';

@@ -4,9 +4,10 @@
 // major), the block for hands other than eight points (mostly after an
 // opposing weak two), and the hands of exactly eight points, which always
 // end in a call.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -20,33 +21,31 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool NoSecondBid(const AdvanceFrame& f) { return f.OppSecond.By == ' '; }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
 bool TheyAgreed() { return OppAgreedSuit() != 'b'; }
-i32 PartnerSuitCard(i32 slot) { return Card(CurSuit, slot); }
 // Four cards in partner's suit, or three with the given honour on top.
-bool SupportWithHonour(const AdvanceFrame& f, i32 rank) { return f.Len >= 4 || (f.Len == 3 && PartnerSuitCard(1) >= rank); }
+bool SupportWithHonour(const AdvanceFrame& f, i32 rank) { return f.Len >= 4 || (f.Len == 3 && CurSuitRank(1) >= rank); }
 bool ThreeInMajorOffAcol(const AdvanceFrame& f)
 {
-    return f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF"));
+    return f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !IsConvOn("ACOLF"));
 }
 bool WeakTwoNotStrong() { return !OppsFirstBidStrongTwo(); }
-
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
 
 // ---- The first run.
 
 bool NotrumpOverTheirAgreedWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || PartnerHolds() || f.SideLast.Strain >= 'h' || f.SideLast.Level != '3' ||
-        CL() > '3' || HCP < 6 || HasVoid() || !TheyAgreed() || !StopsOppSuit(true))
+        ContractLevelChar() > '3' || HCP < 6 || HasVoid() || !TheyAgreed() || !StopsOppSuit(true))
         return false;
     return Bid(f, 't', '1', true);
 }
@@ -54,13 +53,13 @@ bool NotrumpOverTheirAgreedWeakTwo(AdvanceFrame& f)
 bool AceKingSuit(AdvanceFrame& f)
 {
     const i32 suit = AceKingFiveCardSuit();
-    if (TotalPts < 8 || TotalPts > 11 || f.Len != 4 || CL() >= '3' || !TheyAgreed() || !OppFirstBidByLHO() || suit <= 0) return false;
+    if (TotalPts < 8 || TotalPts > 11 || f.Len != 4 || ContractLevelChar() >= '3' || !TheyAgreed() || !OppFirstBidByLHO() || suit <= 0) return false;
     return Bid(f, SuitToLetter(suit), '1', true);
 }
 
 bool CueBidWithThreeAces(AdvanceFrame& f)
 {
-    if (f.LongSuitLen > 6 || AdjPts < 20 || f.OppFirst.Level != '3' || CL() != '3' || f.SideFirst.Level != '3' || !PartnerHolds() ||
+    if (f.LongSuitLen > 6 || AdjPts < 20 || f.OppFirst.Level != '3' || ContractLevelChar() != '3' || f.SideFirst.Level != '3' || !PartnerHolds() ||
         f.Len < 4 || CountAces() < 3)
         return false;
     CueBidOppSuit();
@@ -69,7 +68,7 @@ bool CueBidWithThreeAces(AdvanceFrame& f)
 
 bool NotrumpOverTheirThreeLevelMajor(AdvanceFrame& f)
 {
-    if (HCP <= 8 || f.OppFirst.Level != '3' || f.OppFirst.Strain < 'h' || f.SideLast.Strain >= 'h' || !NoSecondBid(f) || CL() != '3')
+    if (HCP <= 8 || f.OppFirst.Level != '3' || f.OppFirst.Strain < 'h' || f.SideLast.Strain >= 'h' || !OppsMadeNoSecondBid(f) || ContractLevelChar() != '3')
         return false;
     const bool voidInOpening = SuitOfLength(0) == f.OppFirst.Strain;
     if (!SupportWithHonour(f, kQueen) || f.LongSuitLen >= 6 || (HasVoid() && !voidInOpening)) return false;
@@ -81,35 +80,35 @@ bool NotrumpOverTheirThreeLevelMajor(AdvanceFrame& f)
 
 bool NotrumpWithAcesOverWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.LongSuitLen >= 6 || CountAces() < 2 || CL() != '3' || TotalPts < 12 || f.Len >= 2 || !HasFirmStopper(false))
+    if (!f.OppWeakTwo || f.LongSuitLen >= 6 || CountAces() < 2 || ContractLevelChar() != '3' || TotalPts < 12 || f.Len >= 2 || !HasFirmStopper(false))
         return false;
     return Bid(f, 't', '1', false);
 }
 
 bool OwnLongSuitOverWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Level < '3' || PartnerHolds() || CL() > '4' || AdjPts < 16 || f.Len >= 4 || f.LongSuitLen < 7 ||
-        QL(f) < 11 || f.LongSuitCh >= f.SideLast.Strain)
+    if (!f.OppWeakTwo || f.SideLast.Level < '3' || PartnerHolds() || ContractLevelChar() > '4' || AdjPts < 16 || f.Len >= 4 || f.LongSuitLen < 7 ||
+        LongSuitScore(f.LongSuitLen) < 11 || f.LongSuitCh >= f.SideLast.Strain)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
 bool RaiseOverTheirWeakTwoBid(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Level < '3' || PartnerHolds() || CL() > '4' || AdjPts < 10 || !SupportWithHonour(f, kJack))
+    if (!f.OppWeakTwo || f.SideLast.Level < '3' || PartnerHolds() || ContractLevelChar() > '4' || AdjPts < 10 || !SupportWithHonour(f, kJack))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseOfPartnersThreeLevelCall(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Level != '3' || !NoSecondBid(f) || !PartnerHolds() || AdjPts < 9 || !ThreeInMajorOffAcol(f)) return false;
-    return Raise(f);
+    if (!f.OppWeakTwo || f.SideLast.Level != '3' || !OppsMadeNoSecondBid(f) || !PartnerHolds() || AdjPts < 9 || !ThreeInMajorOffAcol(f)) return false;
+    return BidPartnerStrain(f);
 }
 
 bool NotrumpOrPassOppositeNotrump(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || CL() > '3' || f.OppFirst.Strain == 'c' || TotalPts > 15 || f.LongSuitLen > 6 ||
+    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || ContractLevelChar() > '3' || f.OppFirst.Strain == 'c' || TotalPts > 15 || f.LongSuitLen > 6 ||
         f.LongSuitNo < 3)
         return false;
     if (TotalPts > 8) return Bid(f, 't', '1', false);
@@ -118,34 +117,34 @@ bool NotrumpOrPassOppositeNotrump(AdvanceFrame& f)
 
 bool NotrumpWithAllStopped(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || CL() != '3' || f.Len >= 5 || f.SideLast.Level != '3' || TotalPts < 12 ||
+    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || ContractLevelChar() != '3' || f.Len >= 5 || f.SideLast.Level != '3' || TotalPts < 12 ||
         f.SideLast.Strain >= 'h' || HasVoid() || HasSingleton())
         return false;
     if (!StopsOppSuit(true) || CountStoppedSuits(true) < 3 || !HasStopper(f.OppLastSuitNo)) return false;
     return Bid(f, 't', '1', false);
 }
 
-bool ThreeOrFourBelowPartner(const AdvanceFrame& f) { return CL() == '3' || (CL() == '4' && CS() < f.SideLast.Strain); }
+bool ThreeOrFourBelowPartner(const AdvanceFrame& f) { return ContractLevelChar() == '3' || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain); }
 
 bool RaiseAtThreeOrFour(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !ThreeOrFourBelowPartner(f) || AdjPts < 10 || !ThreeInMajorOffAcol(f)) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseOverTheirWeakTwoDiamonds(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Level != '3' || f.OppFirst.Strain != 'd' || !ThreeOrFourBelowPartner(f) || f.SideLast.Strain < 'h' ||
-        f.Len < 2 || QuickTricks < 1 || !TheyAgreed() || Conv("ACOLF"))
+        f.Len < 2 || QuickTricks < 1 || !TheyAgreed() || IsConvOn("ACOLF"))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool CueBidOfTheirWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || TheyAgreed() || IsPassedHand()) return false;
-    const bool overHearts = f.SideLast.Strain == 's' && CL() == '2' && f.OppFirst.Strain == 'h' && LosingTricksX2() <= 14;
-    const bool overSpades = f.SideLast.Strain == 'h' && CL() == '3' && f.OppFirst.Strain == 's' && LosingTricksX2() <= 16;
+    const bool overHearts = f.SideLast.Strain == 's' && ContractLevelChar() == '2' && f.OppFirst.Strain == 'h' && LosingTricksX2() <= 14;
+    const bool overSpades = f.SideLast.Strain == 'h' && ContractLevelChar() == '3' && f.OppFirst.Strain == 's' && LosingTricksX2() <= 16;
     if (!overHearts && !overSpades) return false;
     f.Strain = f.OppFirst.Strain;
     SetSideAgreedSuit(f.SideLast.Strain);
@@ -158,19 +157,19 @@ bool CueBidOfTheirWeakTwo(AdvanceFrame& f)
 
 bool RaiseOfMajorOverWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Strain < 'h' || !(CL() < '3' || (CL() == '3' && CS() < f.SideLast.Strain))) return false;
-    if (!(f.Len >= 3 || (f.Len == 2 && PartnerSuitCard(2) >= kTen)) || f.LongSuitLen >= 8) return false;
-    if (f.LongSuitLen == 7 && f.LongSuitNo < 3 && QL(f) >= 10) return false;
+    if (!f.OppWeakTwo || f.SideLast.Strain < 'h' || !(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain))) return false;
+    if (!(f.Len >= 3 || (f.Len == 2 && CurSuitRank(2) >= kTen)) || f.LongSuitLen >= 8) return false;
+    if (f.LongSuitLen == 7 && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 10) return false;
     if (LosingTricksX2() <= 18) {
         f.GameRaise = true;
         if (f.SideLast.Level == '2') MarkSideJumpBid();
     }
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool PassedHandNotrumpWithVoid(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || CL() != '3' || HCP < 6 || !HasVoid() ||
+    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || ContractLevelChar() != '3' || HCP < 6 || !HasVoid() ||
         TheyAgreed() || !StopsOppSuit(true) || !IsPassedHand())
         return false;
     return Bid(f, 't', '1', true);
@@ -178,7 +177,7 @@ bool PassedHandNotrumpWithVoid(AdvanceFrame& f)
 
 bool PassedHandNotrumpWithFirmStopper(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || f.Len >= 3 || CL() != '3' || HCP < 11 ||
+    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Level != '3' || f.Len >= 3 || ContractLevelChar() != '3' || HCP < 11 ||
         TheyAgreed() || HasSingleton() || HasVoid() || !HasFirmStopper(true) || !IsPassedHand())
         return false;
     return Bid(f, 't', '1', false);
@@ -186,27 +185,27 @@ bool PassedHandNotrumpWithFirmStopper(AdvanceFrame& f)
 
 bool OwnLongSuitOppositeThreeLevel(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || !WeakTwoNotStrong() || CL() != '3' || f.Len >= 2 || !PartnerHolds() || f.SideLast.Strain == 't' || HCP < 10 ||
-        f.LongSuitLen < 6 || QL(f) < 10)
+    if (!f.OppWeakTwo || !WeakTwoNotStrong() || ContractLevelChar() != '3' || f.Len >= 2 || !PartnerHolds() || f.SideLast.Strain == 't' || HCP < 10 ||
+        f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
 bool FiveCardMajorOverTheirAgreedSuit(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || CL() != '3' || PartnerHolds() || ContractDoubled() || TotalPts < 9 || TotalPts > 12 || !Is(f.SideLast, '2', 't') ||
+    if (!f.OppWeakTwo || ContractLevelChar() != '3' || PartnerHolds() || ContractDoubled() || TotalPts < 9 || TotalPts > 12 || !CallIs(f.SideLast, '2', 't') ||
         !TheyAgreed() || !AtMost(f.OppLastSuitNo, 1))
         return false;
-    const bool hearts = f.OppLastSuitNo != kHearts && HeartLen >= 5 && Card(kHearts, 2) >= kQueen;
-    const bool spades = f.OppLastSuitNo != kSpades && SpadeLen >= 5 && Card(kSpades, 2) >= kQueen;
+    const bool hearts = f.OppLastSuitNo != kHearts && HeartLen >= 5 && HandRank(kHearts, 2) >= kQueen;
+    const bool spades = f.OppLastSuitNo != kSpades && SpadeLen >= 5 && HandRank(kSpades, 2) >= kQueen;
     if (!hearts && !spades) return false;
     return Bid(f, hearts ? 'h' : 's', '1', true);
 }
 
 bool RaiseOverTheirGameInTheirSuit(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || !WeakTwoNotStrong() || CL() != '4' || f.Len < 4 || TotalPts <= 8 || CS() >= f.SideLast.Strain || PartnerHolds() ||
-        ContractDoubled() || f.SideLast.Level != '2' || !TheyAgreed() || !AtMost(f.OppLastSuitNo, 2) || PartnerSuitCard(2) < kJack ||
+    if (!f.OppWeakTwo || !WeakTwoNotStrong() || ContractLevelChar() != '4' || f.Len < 4 || TotalPts <= 8 || ContractStrain() >= f.SideLast.Strain || PartnerHolds() ||
+        ContractDoubled() || f.SideLast.Level != '2' || !TheyAgreed() || !AtMost(f.OppLastSuitNo, 2) || CurSuitRank(2) < kJack ||
         IsSideVul())
         return false;
     Bid(f, f.SideLast.Strain, '1', true);
@@ -217,7 +216,7 @@ bool RaiseOverTheirGameInTheirSuit(AdvanceFrame& f)
 bool PassWithModerateValues(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo && SplinterBid.Bidder == ' ') return false;
-    if (CL() < '3' || TotalPts < 9 || TotalPts > 12 || (f.LongSuitLen >= 7 && QL(f) >= 10)) return false;
+    if (ContractLevelChar() < '3' || TotalPts < 9 || TotalPts > 12 || (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10)) return false;
     return Pass();
 }
 
@@ -228,60 +227,60 @@ bool EightPoints(AdvanceFrame& f)
     const WideChar sl = f.SideLast.Strain;
     const TCallRec& o1 = f.OppFirst;
     const TCallRec& o2 = f.OppSecond;
-    if (PartnerHolds() && CL() >= '3' && AdjPts < 13 && !(Is(f.SideLast, '3', 't') && PreemptBidder != ' ' && PreemptBidder != f.SideLast.By))
+    if (PartnerHolds() && ContractLevelChar() >= '3' && AdjPts < 13 && !(CallIs(f.SideLast, '3', 't') && PreemptBidder != ' ' && PreemptBidder != f.SideLast.By))
         return Pass();
     if (f.Len >= 4 && AdjPts > 10 && !PartnerHolds() &&
-        (CL() == '3' || (sl == o2.Strain && f.Len >= 5 && !Prefs.Basic && IsEnemyConvOn("TwoWeakBidF")))) {
-        if (!(f.Len < 5 && CS() < sl && AdjPts < 13 && IsSideVul())) {
+        (ContractLevelChar() == '3' || (sl == o2.Strain && f.Len >= 5 && !Prefs.Basic && IsEnemyConvOn("TwoWeakBidF")))) {
+        if (!(f.Len < 5 && ContractStrain() < sl && AdjPts < 13 && IsSideVul())) {
             if (AdjPts > 14 && sl <= 'd') f.FiveLevelRaise = true;
             else f.GameRaise = true;
         }
-        return Raise(f);
+        return BidPartnerStrain(f);
     }
-    if (CL() == '1' && AdjPts > 10 && f.LongSuitLen >= 6 && f.Len <= 4 && sl < 'h' && f.LongSuitNo < 3 && QL(f) >= 9 && !IsSideVul())
+    if (ContractLevelChar() == '1' && AdjPts > 10 && f.LongSuitLen >= 6 && f.Len <= 4 && sl < 'h' && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 9 && !IsSideVul())
         return Bid(f, f.LongSuitCh, '1', true);
-    if (CL() < '3' && (f.Len >= 4 || (f.Len == 3 && f.SideFirstSuitNo <= 2))) return Raise(f);
-    if (f.LongSuitNo != 0 && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 2) >= kJack && f.LongSuitCh > sl && CL() <= '1' && CS() < f.LongSuitCh)
+    if (ContractLevelChar() < '3' && (f.Len >= 4 || (f.Len == 3 && f.SideFirstSuitNo <= 2))) return BidPartnerStrain(f);
+    if (f.LongSuitNo != 0 && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 2) >= kJack && f.LongSuitCh > sl && ContractLevelChar() <= '1' && ContractStrain() < f.LongSuitCh)
         return Bid(f, f.LongSuitCh, '1', true);
-    if (f.SideLast.Level >= '2' && IsBidLevel(f.SideLast.Level) && (HasVoid() || HasSingleton()) && CL() <= '3' &&
-        (f.Len >= 4 || (f.Len == 3 && Card(f.SideFirstSuitNo, 1) >= kTen)))
-        return Raise(f);
-    if (!PartnerHolds() && CL() <= '4' && f.Len >= 6) {
+    if (f.SideLast.Level >= '2' && IsBidLevel(f.SideLast.Level) && (HasVoid() || HasSingleton()) && ContractLevelChar() <= '3' &&
+        (f.Len >= 4 || (f.Len == 3 && HandRank(f.SideFirstSuitNo, 1) >= kTen)))
+        return BidPartnerStrain(f);
+    if (!PartnerHolds() && ContractLevelChar() <= '4' && f.Len >= 6) {
         if (sl > 'd') f.GameRaise = true;
         else f.FiveLevelRaise = true;
-        return Raise(f);
+        return BidPartnerStrain(f);
     }
-    if (f.Len == 3 && PartnerSuitCard(1) >= kJack && CL() == '1') return Raise(f);
-    if (TotalPts >= 8 && f.LongSuitLen >= 7 && f.LongSuitNo < 3 && !PartnerHolds() && CL() <= '2' && CS() < f.LongSuitCh &&
-        o1.Strain != o2.Strain && f.Len <= 2 && sl < f.LongSuitCh && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen)
+    if (f.Len == 3 && CurSuitRank(1) >= kJack && ContractLevelChar() == '1') return BidPartnerStrain(f);
+    if (TotalPts >= 8 && f.LongSuitLen >= 7 && f.LongSuitNo < 3 && !PartnerHolds() && ContractLevelChar() <= '2' && ContractStrain() < f.LongSuitCh &&
+        o1.Strain != o2.Strain && f.Len <= 2 && sl < f.LongSuitCh && HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 2) >= kTen)
         return Bid(f, f.LongSuitCh, '1', true);
-    if (IsBalanced() && HCP >= 8 && CL() == '1' && PartnerHolds() && f.Len >= 2 && o1.Strain < 'h' && StopsOppSuit(true))
+    if (IsBalanced() && HCP >= 8 && ContractLevelChar() == '1' && PartnerHolds() && f.Len >= 2 && o1.Strain < 'h' && StopsOppSuit(true))
         return Bid(f, 't', '1', false);
-    if (f.Len < 2 && CL() == '2' && f.LongSuitLen >= 7 && CS() < f.LongSuitCh && QL(f) >= 9) return Bid(f, f.LongSuitCh, '1', false);
+    if (f.Len < 2 && ContractLevelChar() == '2' && f.LongSuitLen >= 7 && ContractStrain() < f.LongSuitCh && LongSuitScore(f.LongSuitLen) >= 9) return Bid(f, f.LongSuitCh, '1', false);
     const bool sameOpponent = o1.By == o2.By;
     const bool passedPair = IsPassedHand() && RhoIsPassedHand();
     const bool theirs = !PartnerHolds() && !ContractDoubled() && Auction.Contract.By != BidLetter;
-    if (sameOpponent && passedPair && LenInSideFirstBidSuit() >= 4 && CL() < '4' && theirs && IsPartnerLetter(f.SideFirst.By) &&
-        f.SideFirst.Level == '2' && AdjPts >= 11 && CS() < f.SideFirst.Strain && AtMost(f.OppLastSuitNo, 1) && HasFirmStopper(true))
-        return Raise(f);
-    if (sameOpponent && passedPair && LenInSideFirstBidSuit() < 3 && CL() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) &&
-        f.SideFirst.Level == '1' && AdjPts >= 11 && f.LongSuitLen >= 6 && QL(f) >= 9 && CS() < f.LongSuitCh && AtMost(f.OppLastSuitNo, 2))
+    if (sameOpponent && passedPair && LenInSideFirstBidSuit() >= 4 && ContractLevelChar() < '4' && theirs && IsPartnerLetter(f.SideFirst.By) &&
+        f.SideFirst.Level == '2' && AdjPts >= 11 && ContractStrain() < f.SideFirst.Strain && AtMost(f.OppLastSuitNo, 1) && HasFirmStopper(true))
+        return BidPartnerStrain(f);
+    if (sameOpponent && passedPair && LenInSideFirstBidSuit() < 3 && ContractLevelChar() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) &&
+        f.SideFirst.Level == '1' && AdjPts >= 11 && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 9 && ContractStrain() < f.LongSuitCh && AtMost(f.OppLastSuitNo, 2))
         return Bid(f, f.LongSuitCh, '1', false);
-    if (f.Len == 3 && PartnerSuitCard(1) >= kJack && CL() == '2' && f.SideFirst.Level >= '2' && IsPartnerLetter(f.SideFirst.By)) return Raise(f);
+    if (f.Len == 3 && CurSuitRank(1) >= kJack && ContractLevelChar() == '2' && f.SideFirst.Level >= '2' && IsPartnerLetter(f.SideFirst.By)) return BidPartnerStrain(f);
     const WideChar unbid = UnbidFiveCardSuit();
-    if (sl == 'b' && CL() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) && CS() < 'h' && o2.Strain == 't' && unbid != 'b')
+    if (sl == 'b' && ContractLevelChar() == '2' && theirs && IsPartnerLetter(f.SideFirst.By) && ContractStrain() < 'h' && o2.Strain == 't' && unbid != 'b')
         return Bid(f, unbid, '1', false);
-    if (o1.Strain == o2.Strain && sl != 'b' && f.LongSuitNo < 3 && f.LongSuitLen >= 6 && QL(f) >= 10 && f.LongSuitCh > sl && f.Len < 4 &&
-        CL() == '2' && !PartnerHolds() && CS() < f.LongSuitCh && IsEnemyConvOn("ACOLF"))
+    if (o1.Strain == o2.Strain && sl != 'b' && f.LongSuitNo < 3 && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 10 && f.LongSuitCh > sl && f.Len < 4 &&
+        ContractLevelChar() == '2' && !PartnerHolds() && ContractStrain() < f.LongSuitCh && IsEnemyConvOn("ACOLF"))
         return Bid(f, f.LongSuitCh, '1', true);
-    if (f.Len >= 4 && PartnerSuitCard(1) >= kJack && CL() == '3' && f.SideFirst.Level == '2' && IsPartnerLetter(f.SideFirst.By) &&
-        CS() < f.SideFirst.Strain)
-        return Raise(f);
-    if (Is(f.SideLast, '3', 't') && PreemptBidder != ' ' && f.LongSuitLen >= 5 && f.LongSuitCh != o1.Strain && AdjPts >= 7)
+    if (f.Len >= 4 && CurSuitRank(1) >= kJack && ContractLevelChar() == '3' && f.SideFirst.Level == '2' && IsPartnerLetter(f.SideFirst.By) &&
+        ContractStrain() < f.SideFirst.Strain)
+        return BidPartnerStrain(f);
+    if (CallIs(f.SideLast, '3', 't') && PreemptBidder != ' ' && f.LongSuitLen >= 5 && f.LongSuitCh != o1.Strain && AdjPts >= 7)
         return Bid(f, f.LongSuitCh, '1', true);
     if (f.OppWeakTwo && WeakTwoNotStrong() && ThreeOrFourBelowPartner(f) && WeakJumpOvercaller == ' ' && LosingTricksX2() <= 17 &&
         f.Len >= 4)
-        return Raise(f);
+        return BidPartnerStrain(f);
     return Pass();
 }
 

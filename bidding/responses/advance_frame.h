@@ -3,6 +3,11 @@
 #pragma once
 
 #include "core/state.h"
+#include "core/conventions.h"
+#include "bidding/common/reads.h"
+#include "bidding/competitive/entries.h"
+#include "core/calls.h"
+#include "core/sides.h"
 
 namespace kestrix::advance {
 
@@ -21,15 +26,9 @@ struct AdvanceFrame {
     bool SubDone = false;
 };
 
-bool Conv(const char* key);
-WideChar CL();
-WideChar CS();
 // Partner holds the contract.
 bool PartnerHolds();
-bool BothPassed();
-bool Is(const TCallRec& c, WideChar level, WideChar strain);
 // The long suit's quality sum (quality plus length).
-i32 QL(const AdvanceFrame& f);
 
 // The forms a rule ends in; each returns true (the rule decided).
 // A bid at `level` ('1' the cheapest), fixed or not, with the side's
@@ -96,5 +95,20 @@ void NotrumpGroup(AdvanceFrame& f);
 void NotrumpOpeningRules(AdvanceFrame& f);
 // The minors after partner's 2NT over their 1NT; may end without a call.
 void MinorsOverPartnersTwoNotrump(AdvanceFrame& f);
+
+// Small ends of a rule: the chosen strain bid and stored as the side's
+// second bid; the cue bid of their suit; their side made no second bid.
+inline bool BidAndStoreSecondBid(AdvanceFrame& f)
+{
+    MakeBid(f.Strain);
+    StoreSideSecondBid(Auction.Contract);
+    return true;
+}
+inline bool CueBidOppSuitAndStop()
+{
+    CueBidOppSuit();
+    return true;
+}
+inline bool OppsMadeNoSecondBid(const AdvanceFrame& f) { return f.OppSecond.By == ' '; }
 
 } // namespace kestrix::advance

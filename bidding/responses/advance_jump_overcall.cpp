@@ -3,8 +3,8 @@
 // shortness, game in notrump, the bidder's own long suit, the double of
 // their game, or a pass. Hands of sixteen or more half losers always get
 // their call here.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -13,37 +13,30 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-bool NoSecondBid(const AdvanceFrame& f) { return f.OppSecond.By == ' '; }
-i32 PartnerSuitCard(i32 slot) { return Card(CurSuit, slot); }
-bool FitTest(const AdvanceFrame& f) { return f.Len >= 3 || (f.Len == 2 && Card(f.SideFirstSuitNo, 1) >= kJack); }
-bool RaiseAllowed(const AdvanceFrame& f) { return CL() <= '2' || (CL() == '3' && CS() < f.SideLast.Strain); }
+bool FitTest(const AdvanceFrame& f) { return f.Len >= 3 || (f.Len == 2 && HandRank(f.SideFirstSuitNo, 1) >= kJack); }
+bool RaiseAllowed(const AdvanceFrame& f) { return ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain); }
 bool PartnerWeakJumped() { return WeakJumpOvercaller != ' ' && WeakJumpOvercaller == PartnerLetter(); }
-bool Weak() { return Conv("weak_OvercallF"); }
-bool Intermediate() { return Conv("int_OvercallF"); }
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
+bool Weak() { return IsConvOn("weak_OvercallF"); }
+bool Intermediate() { return IsConvOn("int_OvercallF"); }
 bool GameRaise(AdvanceFrame& f)
 {
     f.GameRaise = true;
     return BidPartnerStrain(f);
-}
-bool Store(AdvanceFrame& f)
-{
-    MakeBid(f.Strain);
-    StoreSideSecondBid(Auction.Contract);
-    return true;
 }
 
 bool PassedHandRaisesOrPasses(AdvanceFrame& f)
@@ -58,22 +51,22 @@ bool PassedHandRaisesOrPasses(AdvanceFrame& f)
 
 bool NotrumpWithStoppers(AdvanceFrame& f)
 {
-    if (!Intermediate() || !NoSecondBid(f) || f.OppWeakTwo || HCP < 14 || IsPassedHand() || PartnerIsPassedHand() || f.Len >= 3) return false;
-    if (!StopsOppSuit(true) || !PartnerHolds() || CL() != '3' || HasVoid() || HasSingleton() || !FirstUnshownSuitStopped()) return false;
+    if (!Intermediate() || !OppsMadeNoSecondBid(f) || f.OppWeakTwo || HCP < 14 || IsPassedHand() || PartnerIsPassedHand() || f.Len >= 3) return false;
+    if (!StopsOppSuit(true) || !PartnerHolds() || ContractLevelChar() != '3' || HasVoid() || HasSingleton() || !FirstUnshownSuitStopped()) return false;
     return Bid(f, 't', '1', false);
 }
 
 bool IntermediateMajorRaise(AdvanceFrame& f)
 {
     if (!Intermediate() || f.OppWeakTwo || TotalPts < 8 || !FitTest(f) || f.SideFirstSuitNo >= 3) return false;
-    if (CL() < '4' && HalfPlayingTricks(false) >= 3) {
+    if (ContractLevelChar() < '4' && HalfPlayingTricks(false) >= 3) {
         f.GameRaise = true;
         JumpShiftAlert = false;
         if (Prefs.AIntJumpOvercall) IntmJumpOvercallAlert = true;
         return BidPartnerStrain(f);
     }
     if (f.Len < 4 && f.OppSecond.Strain == 't' && f.OppSecond.Level >= '2' && IsBidLevel(f.OppSecond.Level)) return Pass();
-    if (f.Len >= 3 && CurSuit < 3 && CL() < '4' && LosingTricksX2() <= 18) f.GameRaise = true;
+    if (f.Len >= 3 && CurSuit < 3 && ContractLevelChar() < '4' && LosingTricksX2() <= 18) f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
@@ -82,24 +75,24 @@ bool StrongHandOppositeWeakMajor(AdvanceFrame& f)
     if (!Weak() || TotalPts <= 15 || !IsMajorStrain(f.SideLast.Strain) || f.Len < 2 || f.LongSuitLen >= 7 ||
         !(f.LongSuitNo == 0 || f.LongSuitNo >= 3))
         return false;
-    const bool otherAceMissing = (f.SideLast.Strain == 'h' && Card(kSpades, 1) != kAce) || (f.SideLast.Strain == 's' && Card(kHearts, 1) != kAce);
+    const bool otherAceMissing = (f.SideLast.Strain == 'h' && HandRank(kSpades, 1) != kAce) || (f.SideLast.Strain == 's' && HandRank(kHearts, 1) != kAce);
     if (!Prefs.Basic && AdjPts >= 23 && CountAces() == 3 && otherAceMissing && (HasVoid() || !HasSingletonKQJ())) f.FiveLevelRaise = true;
     else f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
-bool ContractForOwnSuit(const AdvanceFrame& f) { return CL() == '2' || (CL() == '3' && CS() < f.LongSuitCh); }
+bool ContractForOwnSuit(const AdvanceFrame& f) { return ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh); }
 bool GoodOwnSuit(const AdvanceFrame& f)
 {
-    return f.LongSuitCh != OppLastSuit() && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen;
+    return f.LongSuitCh != OppLastSuit() && HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 2) >= kTen;
 }
 
 bool RaiseWithOwnGoodSuit(AdvanceFrame& f)
 {
     if (!Weak() || f.LongSuitLen <= 0 || !ContractForOwnSuit(f) || f.OppWeakTwo || TotalPts < 16 || f.LongSuitLen > 6 || !GoodOwnSuit(f) ||
-        f.Len < 3 || PartnerSuitCard(2) < kQueen)
+        f.Len < 3 || CurSuitRank(2) < kQueen)
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool OwnLongSuit(AdvanceFrame& f)
@@ -108,18 +101,18 @@ bool OwnLongSuit(AdvanceFrame& f)
     f.Strain = f.LongSuitCh;
     Auction.NewLevel = '1';
     if (f.LongSuitLen >= 7) {
-        SetLevelAboveContract(CS() <= f.LongSuitCh ? 1 : 2);
+        SetLevelAboveContract(ContractStrain() <= f.LongSuitCh ? 1 : 2);
         MarkJumpShift(f.Strain);
     }
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool RaiseOfPartnersMinor(AdvanceFrame& f)
 {
-    if (!Weak() || f.OppWeakTwo || f.Len < 3 || f.SideLast.Strain > 'd' || PartnerHolds() || !(CL() < '4' || (CL() == '4' && f.Len >= 4)))
+    if (!Weak() || f.OppWeakTwo || f.Len < 3 || f.SideLast.Strain > 'd' || PartnerHolds() || !(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && f.Len >= 4)))
         return false;
     if (f.Len == 4 && AdjPts < 15 && !IsSideVul() && !IsOppVul()) {
-        if (CL() <= '3') return GameRaise(f);
+        if (ContractLevelChar() <= '3') return GameRaise(f);
         if (HasLengthInContractStrain() && HasGoodHoldingInBidSuit() && HasFirmStopper(true)) {
             MarkPenaltyDbl();
             MakeDoubleCall();
@@ -137,7 +130,7 @@ bool RaiseOfPartnersMinor(AdvanceFrame& f)
 bool FiveCardFit(AdvanceFrame& f)
 {
     if (!Weak() || f.Len < 5) return false;
-    if (CL() < '4') {
+    if (ContractLevelChar() < '4') {
         f.GameRaise = true;
         if (IsMinorStrain(f.SideLast.Strain) && !IsSideVul()) {
             f.FiveLevelRaise = true;
@@ -151,48 +144,48 @@ bool FiveCardFit(AdvanceFrame& f)
 
 bool NotrumpWithSixteen(AdvanceFrame& f)
 {
-    if (!Weak() || f.Len < 4 || HCP < 16 || f.OppWeakTwo || CL() != '2') return false;
+    if (!Weak() || f.Len < 4 || HCP < 16 || f.OppWeakTwo || ContractLevelChar() != '2') return false;
     f.Strain = 't';
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool RaiseWithFifteen(AdvanceFrame& f)
 {
-    if (!Weak() || f.Len < 4 || AdjPts < 15 || f.OppWeakTwo || !(CL() <= '3' || (CL() == '4' && CS() < f.SideLast.Strain))) return false;
-    if (CL() == '2' || (CL() == '3' && CS() < f.SideLast.Strain)) f.JumpRaise = true;
+    if (!Weak() || f.Len < 4 || AdjPts < 15 || f.OppWeakTwo || !(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain))) return false;
+    if (ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain)) f.JumpRaise = true;
     return BidPartnerStrain(f);
 }
 
 bool RaiseWithFewLosers(AdvanceFrame& f)
 {
     if (!Weak() || f.OppWeakTwo || AdjPts < 15 || !FitTest(f) || LosingTricksX2() > 16 || f.SideFirstSuitNo >= 3) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseWithShortnessInTheirSuit(AdvanceFrame& f)
 {
-    if (!Weak() || f.Len < 3 || f.OppWeakTwo || AdjPts < 13 || CL() > '4' || !PartnerWeakJumped() || OppAgreedSuit() == 'b') return false;
+    if (!Weak() || f.Len < 3 || f.OppWeakTwo || AdjPts < 13 || ContractLevelChar() > '4' || !PartnerWeakJumped() || OppAgreedSuit() == 'b') return false;
     const bool short_ = SuitOfLength(0) == f.OppFirst.Strain || SuitOfLength(1) == f.OppFirst.Strain;
     if (!short_ || IsSideVul() || LosingTricksX2() > 16) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool FourCardRaiseOfWeakJump(AdvanceFrame& f)
 {
     if (f.Len < 4 || f.OppWeakTwo || !RaiseAllowed(f) || !PartnerWeakJumped()) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool GameRaiseWithKingSecond(AdvanceFrame& f)
 {
-    if (!Weak() || f.Len < 3 || f.OppWeakTwo || PartnerSuitCard(2) < kKing || !RaiseAllowed(f) || !PartnerWeakJumped() || IsSideVul())
+    if (!Weak() || f.Len < 3 || f.OppWeakTwo || CurSuitRank(2) < kKing || !RaiseAllowed(f) || !PartnerWeakJumped() || IsSideVul())
         return false;
     return GameRaise(f);
 }
 
 bool ThreeNotrumpFlat(AdvanceFrame& f)
 {
-    if (CL() > '3' || !Weak() || f.OppWeakTwo || HCP < 17 || !StopsOppSuit(true) || !(HCP >= 20 || CountStoppedSuits(false) >= 3) ||
+    if (ContractLevelChar() > '3' || !Weak() || f.OppWeakTwo || HCP < 17 || !StopsOppSuit(true) || !(HCP >= 20 || CountStoppedSuits(false) >= 3) ||
         IsNot4333())
         return false;
     return Bid(f, 't', '3', false);
@@ -200,50 +193,50 @@ bool ThreeNotrumpFlat(AdvanceFrame& f)
 
 bool RaiseAfterNegativeDouble(AdvanceFrame& f)
 {
-    if (!PartnerWeakJumped() || f.Len < 3 || NegDoubler == ' ' || CL() >= '3' || AdjPts < 10) return false;
+    if (!PartnerWeakJumped() || f.Len < 3 || NegDoubler == ' ' || ContractLevelChar() >= '3' || AdjPts < 10) return false;
     const bool stopped = (f.SideLast.Strain == 'h' && (HasStopper(kSpades) || SpadeLen == 0)) ||
                          (f.SideLast.Strain == 's' && (HasStopper(kHearts) || HeartLen == 0));
     if (!stopped) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseOverTheirPreempt(AdvanceFrame& f)
 {
     if (PreemptBidder == ' ' || f.OppFirst.Level != '3' || AdjPts < 13 || f.SideLast.Level != '4' || !IsMajorStrain(f.SideLast.Strain) ||
-        f.OppFirst.Strain == 't' || !NoSecondBid(f) || OppOvercaller() != ' ' || f.Len < 3 || CountAces() < 2 || StopsOppSuit(true))
+        f.OppFirst.Strain == 't' || !OppsMadeNoSecondBid(f) || OppOvercaller() != ' ' || f.Len < 3 || CountAces() < 2 || StopsOppSuit(true))
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseWithFitAndFewLosers(AdvanceFrame& f)
 {
     if (!Weak() || f.OppWeakTwo || TotalPts < 10 || TotalPts > 16 || !FitTest(f) || LosingTricksX2() > 16 || f.SideFirstSuitNo >= 3) return false;
     if (PreemptBidder != ' ' && f.OppFirst.Level >= '3' && OppOvercaller() == ' ') return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool OwnSixCardSuit(AdvanceFrame& f)
 {
-    if (!Weak() || f.OppWeakTwo || !((HCP >= 10 && CL() == '2') || (HCP >= 13 && CL() == '3')) || TotalPts > 16 || f.LongSuitLen < 6 ||
-        Card(f.LongSuitNo, 1) < kJack || CS() >= f.LongSuitCh)
+    if (!Weak() || f.OppWeakTwo || !((HCP >= 10 && ContractLevelChar() == '2') || (HCP >= 13 && ContractLevelChar() == '3')) || TotalPts > 16 || f.LongSuitLen < 6 ||
+        HandRank(f.LongSuitNo, 1) < kJack || ContractStrain() >= f.LongSuitCh)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
 bool RaiseWithTwelve(AdvanceFrame& f)
 {
-    const bool allowed = CL() == '2' || (CL() == '3' && CS() < f.SideLast.Strain);
+    const bool allowed = ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideLast.Strain);
     if (!Weak() || !allowed || f.OppWeakTwo || AdjPts < 12 || f.Len < 3) return false;
-    if (PartnerSuitCard(2) >= kJack) f.GameRaise = true;
+    if (CurSuitRank(2) >= kJack) f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
 bool PassedHandRaiseOfTwoLevel(AdvanceFrame& f)
 {
     if (!Weak() || f.OppWeakTwo || !IsPassedHand() || AdjPts < 11 || TotalPts > 16 || f.SideFirstSuitNo >= 3 || f.Len < 3 ||
-        f.SideLast.Level != '2' || PartnerHolds() || ContractDoubled() || Auction.Contract.By == BidLetter || CS() >= f.SideLast.Strain)
+        f.SideLast.Level != '2' || PartnerHolds() || ContractDoubled() || Auction.Contract.By == BidLetter || ContractStrain() >= f.SideLast.Strain)
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool PassWithModerateMajorValues(AdvanceFrame& f)
@@ -254,10 +247,10 @@ bool PassWithModerateMajorValues(AdvanceFrame& f)
 
 bool RaiseOverTheirThreeLevelBid(AdvanceFrame& f)
 {
-    if (f.Len < 4 || f.OppWeakTwo || CL() != '3' || f.SideLast.Strain <= f.OppSecond.Strain || f.OppSecond.Strain == ' ' ||
+    if (f.Len < 4 || f.OppWeakTwo || ContractLevelChar() != '3' || f.SideLast.Strain <= f.OppSecond.Strain || f.OppSecond.Strain == ' ' ||
         f.SideLast.Level != '3' || !PartnerWeakJumped())
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseOverTheirWeakTwo(AdvanceFrame& f)
@@ -265,16 +258,16 @@ bool RaiseOverTheirWeakTwo(AdvanceFrame& f)
     if (f.Len < 4 || !f.OppWeakTwo) return false;
     const bool benj = IsEnemyConvOn("BenjF");
     if ((f.OppFirst.Strain == 'c' && !benj) || (f.OppFirst.Strain == 'd' && benj)) return false;
-    if (CL() != '3' || f.SideLast.Level != '3' || HCP < 9) return false;
-    return Raise(f);
+    if (ContractLevelChar() != '3' || f.SideLast.Level != '3' || HCP < 9) return false;
+    return BidPartnerStrain(f);
 }
 
 bool IntermediateRaiseOfMinor(AdvanceFrame& f)
 {
-    if (!Intermediate() || f.OppWeakTwo || !(f.Len >= 4 || (f.Len == 3 && PartnerSuitCard(2) >= kJack)) || CL() != '4' || PartnerHolds() ||
+    if (!Intermediate() || f.OppWeakTwo || !(f.Len >= 4 || (f.Len == 3 && CurSuitRank(2) >= kJack)) || ContractLevelChar() != '4' || PartnerHolds() ||
         Auction.Contract.By == BidLetter || ContractDoubled() || f.SideFirstSuitNo < 3 || HalfPlayingTricks(false) < 3)
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool PassWithThreeCardMinorSupport(AdvanceFrame& f)
@@ -285,34 +278,34 @@ bool PassWithThreeCardMinorSupport(AdvanceFrame& f)
 
 bool FiveLevelCueBid(AdvanceFrame& f)
 {
-    if (f.Len < 3 || f.SideLast.Strain < 'h' || !f.OppWeakTwo || OppsFirstBidStrongTwo() || CL() != '3' || LosingTricksX2() > 13 ||
-        !PartnerJumpShifted() || !NoSecondBid(f) || !AtMost(f.OppLastSuitNo, 2))
+    if (f.Len < 3 || f.SideLast.Strain < 'h' || !f.OppWeakTwo || OppsFirstBidStrongTwo() || ContractLevelChar() != '3' || LosingTricksX2() > 13 ||
+        !PartnerJumpShifted() || !OppsMadeNoSecondBid(f) || !AtMost(f.OppLastSuitNo, 2))
         return false;
     const i32 aces = CountAces();
-    if (!(aces >= 2 || (aces == 1 && (PartnerSuitCard(1) == kKing || PartnerSuitCard(2) == kKing)))) return false;
+    if (!(aces >= 2 || (aces == 1 && (CurSuitRank(1) == kKing || CurSuitRank(2) == kKing)))) return false;
     Auction.NewLevel = '5';
     f.Strain = f.OppFirst.Strain;
     SetSideAgreedSuit(f.SideLast.Strain);
     SetSideCallFlag();
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     MarkJumpShift(f.Strain);
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool RaiseOfMajorOverWeakTwo(AdvanceFrame& f)
 {
     if (f.Len < 3 || f.SideLast.Strain < 'h' || !f.OppWeakTwo || OppsFirstBidStrongTwo() ||
-        !(CL() <= '3' || (CL() == '4' && CS() < f.SideLast.Strain)) || WeakJumpOvercaller != ' ' || LosingTricksX2() > 17 ||
+        !(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain)) || WeakJumpOvercaller != ' ' || LosingTricksX2() > 17 ||
         !PartnerJumpShifted())
         return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool IntermediateOverTwoLevel(AdvanceFrame& f)
 {
-    if (!Intermediate() || f.OppWeakTwo || CurSuit >= 3 || CL() != '2' || !PartnerHolds()) return false;
-    if (AdjPts >= 10 && f.Len >= 2) return Raise(f);
-    if (f.LongSuitLen >= 5 && HCP >= 8 && CS() < f.LongSuitCh) return Bid(f, f.LongSuitCh, '1', false);
+    if (!Intermediate() || f.OppWeakTwo || CurSuit >= 3 || ContractLevelChar() != '2' || !PartnerHolds()) return false;
+    if (AdjPts >= 10 && f.Len >= 2) return BidPartnerStrain(f);
+    if (f.LongSuitLen >= 5 && HCP >= 8 && ContractStrain() < f.LongSuitCh) return Bid(f, f.LongSuitCh, '1', false);
     return Pass();
 }
 
@@ -320,10 +313,10 @@ bool ManyLosers(AdvanceFrame& f)
 {
     const i32 losers = LosingTricksX2();
     if (losers < 16) return false;
-    if (f.OppWeakTwo && Is(f.SideLast, '3', 's') && f.Len >= 3 && losers <= 20) return Raise(f);
-    if (Intermediate() && !f.OppWeakTwo && f.Len >= 4 && CL() == '3' && PartnerHolds() && f.SideFirstSuitNo >= 3 &&
+    if (f.OppWeakTwo && CallIs(f.SideLast, '3', 's') && f.Len >= 3 && losers <= 20) return BidPartnerStrain(f);
+    if (Intermediate() && !f.OppWeakTwo && f.Len >= 4 && ContractLevelChar() == '3' && PartnerHolds() && f.SideFirstSuitNo >= 3 &&
         HalfPlayingTricks(false) >= 2 && AdjPts >= 11)
-        return Raise(f);
+        return BidPartnerStrain(f);
     return Pass();
 }
 
@@ -331,7 +324,7 @@ bool ManyLosers(AdvanceFrame& f)
 
 bool AnswersToPartnersJumpOvercall(AdvanceFrame& f)
 {
-    using Rule = bool (*)(AdvanceFrame&);
+    using Rule = RuleOf<AdvanceFrame>;
     static const Rule kRules[] = {
         PassedHandRaisesOrPasses,
         NotrumpWithStoppers,

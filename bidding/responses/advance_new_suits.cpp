@@ -2,7 +2,7 @@
 // suits of the bidder's own, the cue bid and the responsive double,
 // invitational and game raises, and the hand-overs to the strong-hand and
 // notrump groups.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -10,25 +10,21 @@
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
-bool CueBid()
-{
-    CueBidOppSuit();
-    return true;
-}
 // The long suit at the level the last call left, not fixed.
 bool LongSuitAtLevelLeft(AdvanceFrame& f)
 {
@@ -37,16 +33,16 @@ bool LongSuitAtLevelLeft(AdvanceFrame& f)
     StoreSideSecondBid(Auction.Contract);
     return true;
 }
-bool GoodLongSuit(const AdvanceFrame& f) { return Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen; }
+bool GoodLongSuit(const AdvanceFrame& f) { return HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 2) >= kTen; }
 bool MajorFit(const AdvanceFrame& f) { return f.Len >= 3 && f.SideFirstSuitNo <= 2; }
-bool FourOrJackThree(const AdvanceFrame& f) { return f.Len >= 4 || (f.Len == 3 && Card(f.SideFirstSuitNo, 1) >= kJack); }
+bool FourOrJackThree(const AdvanceFrame& f) { return f.Len >= 4 || (f.Len == 3 && HandRank(f.SideFirstSuitNo, 1) >= kJack); }
 
 // The new suit below partner's at the one level; `theirSecond` is the test
 // on the opponents' second bid.
 bool LowerNewSuitAtOne(const AdvanceFrame& f)
 {
     return f.SideLast.Level == '1' && !(f.SideLast.Strain == 't' && f.LongSuitCh == 'c') && HCP >= 10 && AdjPts < 16 &&
-           f.LongSuitLen >= 5 && f.Len < 4 && f.LongSuitNo != f.SideFirstSuitNo && GoodLongSuit(f) && CL() == '1' &&
+           f.LongSuitLen >= 5 && f.Len < 4 && f.LongSuitNo != f.SideFirstSuitNo && GoodLongSuit(f) && ContractLevelChar() == '1' &&
            f.LongSuitCh < f.SideLast.Strain && f.LongSuitCh != f.OppFirst.Strain;
 }
 
@@ -58,14 +54,14 @@ bool LowerNewSuitWhenTheyPassed(AdvanceFrame& f)
 
 bool CueBidWithTen(AdvanceFrame& f)
 {
-    if (Prefs.Basic || CL() != '1' || HCP < 10 || IsPassedHand() || f.Len < 3 || f.SideFirstSuitNo > 2 || f.OppSecond.Strain != ' ') return false;
-    return CueBid();
+    if (Prefs.Basic || ContractLevelChar() != '1' || HCP < 10 || IsPassedHand() || f.Len < 3 || f.SideFirstSuitNo > 2 || f.OppSecond.Strain != ' ') return false;
+    return CueBidOppSuitAndStop();
 }
 
 bool ResponsiveDouble(AdvanceFrame& f)
 {
-    const bool theirs = AtMost(f.OppLastSuitNo, 2) || (Card(f.OppLastSuitNo, 1) == kAce && Card(f.OppLastSuitNo, 2) == kKing);
-    if (!Prefs.Advanced || HCP < 6 || HCP > 8 || !theirs || f.Len != 3 || CL() != '2' || f.SideFirst.Level != '1' ||
+    const bool theirs = AtMost(f.OppLastSuitNo, 2) || (HandRank(f.OppLastSuitNo, 1) == kAce && HandRank(f.OppLastSuitNo, 2) == kKing);
+    if (!Prefs.Advanced || HCP < 6 || HCP > 8 || !theirs || f.Len != 3 || ContractLevelChar() != '2' || f.SideFirst.Level != '1' ||
         f.SideFirst.Strain != 's' || f.OppFirst.Strain > 'd' || OppAgreedSuit() == 'b' || SpadeLen != 3 || HeartLen != 5 || IsPassedHand())
         return false;
     MakeDoubleCall();
@@ -77,8 +73,8 @@ bool ResponsiveDouble(AdvanceFrame& f)
 
 bool SimpleRaiseBelowThree(AdvanceFrame& f)
 {
-    if (CL() >= '3' || AdjPts > 11 || !MajorFit(f)) return false;
-    return Raise(f);
+    if (ContractLevelChar() >= '3' || AdjPts > 11 || !MajorFit(f)) return false;
+    return BidPartnerStrain(f);
 }
 
 bool PassOverTheirWeakTwo(AdvanceFrame& f)
@@ -89,15 +85,15 @@ bool PassOverTheirWeakTwo(AdvanceFrame& f)
 
 bool ThreeCardRaiseWithHonourSingleton(AdvanceFrame& f)
 {
-    if (AdjPts < 10 || TotalPts > 12 || f.Len != 3 || f.SideFirstSuitNo > 2 || Conv("ACOLF") || !HasSingletonKQJ()) return false;
-    return Raise(f);
+    if (AdjPts < 10 || TotalPts > 12 || f.Len != 3 || f.SideFirstSuitNo > 2 || IsConvOn("ACOLF") || !HasSingletonKQJ()) return false;
+    return BidPartnerStrain(f);
 }
 
 bool GameRaiseWithSixteen(AdvanceFrame& f)
 {
-    if (AdjPts <= 15 || !MajorFit(f) || CL() >= '3' || f.OppWeakTwo) return false;
+    if (AdjPts <= 15 || !MajorFit(f) || ContractLevelChar() >= '3' || f.OppWeakTwo) return false;
     f.GameRaise = true;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool LowerNewSuitAfterTheirBid(AdvanceFrame& f)
@@ -109,7 +105,7 @@ bool LowerNewSuitAfterTheirBid(AdvanceFrame& f)
 bool InvitationalRaiseOrCue(AdvanceFrame& f)
 {
     const bool values = (HCP >= 12 && (f.Len >= 4 || IsNot4333())) || AdjPts > 12;
-    if (!values || TotalPts > 15 || !MajorFit(f) || CL() >= '3' || f.OppWeakTwo) return false;
+    if (!values || TotalPts > 15 || !MajorFit(f) || ContractLevelChar() >= '3' || f.OppWeakTwo) return false;
     if (Prefs.Advanced && AdjPts == 13 && f.Len < 4 && !IsNot4333()) {
         f.Strain = f.OppFirst.Strain;
         if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -118,13 +114,13 @@ bool InvitationalRaiseOrCue(AdvanceFrame& f)
         StoreSideSecondBid(Auction.Contract);
         return true;
     }
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool RaiseWithSixteenAtGame(AdvanceFrame& f)
 {
     if (f.SideLast.Level != '1' || TotalPts < 16 || !IsGameReached() || !MajorFit(f) || f.OppSecond.Strain >= f.SideLast.Strain) return false;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool ToTheStrongHandGroup(AdvanceFrame& f)
@@ -138,7 +134,7 @@ bool GameRaiseOfOneLevelMajor(AdvanceFrame& f)
 {
     if (f.SideLast.Strain < 'h' || f.SideLast.Strain == 't' || f.SideLast.Level != '1' || AdjPts <= 15 || !MajorFit(f)) return false;
     f.GameRaise = true;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool ToTheNotrumpGroup(AdvanceFrame& f)
@@ -158,14 +154,14 @@ bool ToTheNotrumpGroup(AdvanceFrame& f)
 bool OwnLongSuitOppositeThreeLevel(AdvanceFrame& f)
 {
     if (f.SideLast.Level != '3' || f.LongSuitLen < 7 || f.SideLast.Strain >= f.LongSuitCh || HCP < 12 || AdjPts < 19 || f.Len != 0 ||
-        f.LongSuitNo == f.SideFirstSuitNo || QL(f) < 10 || !PartnerHolds() || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
+        f.LongSuitNo == f.SideFirstSuitNo || LongSuitScore(f.LongSuitLen) < 10 || !PartnerHolds() || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
         return false;
     return LongSuitAtLevelLeft(f);
 }
 
 bool PassOppositeWeakJumpInMinor(AdvanceFrame& f)
 {
-    if (!Conv("weak_OvercallF") || TotalPts > 15 || !PartnerJumpShifted() || f.SideLast.Strain >= 'h') return false;
+    if (!IsConvOn("weak_OvercallF") || TotalPts > 15 || !PartnerJumpShifted() || f.SideLast.Strain >= 'h') return false;
     return Pass();
 }
 
@@ -183,13 +179,13 @@ bool JumpRaiseOfPartnersLongerSuit(AdvanceFrame& f)
     const bool partnersSuit = sl == top || sl == two || ((top != '0' || two != '0') && sl == SecondFiveCardSuit());
     if (!partnersSuit) return false;
     f.JumpRaise = true;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool MajorOverTheirSuit(AdvanceFrame& f)
 {
     const WideChar biddable = NewBiddableSuit();
-    if (!Prefs.Advanced || CL() != '1' || f.LongSuitNo != f.OppLastSuitNo || PartnerHolds() || TotalPts < 11 || f.SideLast.Strain > 'd' ||
+    if (!Prefs.Advanced || ContractLevelChar() != '1' || f.LongSuitNo != f.OppLastSuitNo || PartnerHolds() || TotalPts < 11 || f.SideLast.Strain > 'd' ||
         f.Len > 3 || !IsMajorStrain(biddable))
         return false;
     return Bid(f, biddable, '1', false);
@@ -197,30 +193,30 @@ bool MajorOverTheirSuit(AdvanceFrame& f)
 
 bool JumpRaiseWithTwelveToFifteen(AdvanceFrame& f)
 {
-    if (CL() > '2' || HCP < 12 || HCP > 15 || !PartnerHolds() || f.Len < 4) return false;
+    if (ContractLevelChar() > '2' || HCP < 12 || HCP > 15 || !PartnerHolds() || f.Len < 4) return false;
     f.JumpRaise = true;
-    return Raise(f);
+    return BidPartnerStrain(f);
 }
 
 bool HigherNewSuitAtTwo(AdvanceFrame& f)
 {
     if (f.SideLast.Level != '2' || HCP < 10 || AdjPts >= 16 || f.LongSuitLen < 5 || f.Len >= 4 || f.LongSuitNo == f.SideFirstSuitNo ||
-        !GoodLongSuit(f) || CL() != '2' || f.LongSuitCh <= f.SideLast.Strain || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
+        !GoodLongSuit(f) || ContractLevelChar() != '2' || f.LongSuitCh <= f.SideLast.Strain || f.LongSuitCh == f.OppFirst.Strain || f.OppSecond.By != ' ')
         return false;
     return LongSuitAtLevelLeft(f);
 }
 
 bool CueBidLimitRaiseOfMinor(AdvanceFrame& f)
 {
-    if (!Prefs.Advanced || CL() != '2' || HCP < 12 || HCP > 14 || !PartnerHolds() || f.SideFirstSuitNo < 3 || !FourOrJackThree(f) ||
-        !IsBalanced() || !Conv("LmtRF"))
+    if (!Prefs.Advanced || ContractLevelChar() != '2' || HCP < 12 || HCP > 14 || !PartnerHolds() || f.SideFirstSuitNo < 3 || !FourOrJackThree(f) ||
+        !IsBalanced() || !IsConvOn("LmtRF"))
         return false;
-    return CueBid();
+    return CueBidOppSuitAndStop();
 }
 
 bool PassOverThreeLevelWithFlatHand(AdvanceFrame& f)
 {
-    if (CL() != '3' || HCP >= 10 || PartnerHolds() || CS() <= f.SideLast.Strain || f.Len > 4 || !IsBalanced() || !PartnerIsPassedHand())
+    if (ContractLevelChar() != '3' || HCP >= 10 || PartnerHolds() || ContractStrain() <= f.SideLast.Strain || f.Len > 4 || !IsBalanced() || !PartnerIsPassedHand())
         return false;
     return Pass();
 }
@@ -229,7 +225,7 @@ bool SevenCardSuitOverPartnersMinor(AdvanceFrame& f)
 {
     const WideChar by = Auction.Contract.By;
     if (TotalPts < 8 || f.LongSuitNo == f.OppLastSuitNo || by == PartnerLetter() || by == 'D' || f.Len > 3 || f.SideFirstSuitNo < 3 ||
-        CL() >= '2' || f.LongSuitLen < 7 || Card(f.LongSuitNo, 1) < kJack)
+        ContractLevelChar() >= '2' || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 1) < kJack)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
@@ -238,9 +234,9 @@ bool HigherNewSuitWithValues(AdvanceFrame& f)
 {
     if (f.SideLast.Level != '1' || AdjPts >= 16 || f.LongSuitLen < 5 || f.Len > 4 || f.LongSuitNo == f.SideFirstSuitNo || !GoodLongSuit(f))
         return false;
-    const bool strength = (CL() == '2' && (HCP >= 10 || (HCP == 9 && f.LongSuitLen >= 6))) ||
-                          (CL() == '1' && (HCP >= 8 || (HCP == 7 && f.LongSuitLen >= 6)));
-    if (!strength || CS() >= f.LongSuitCh || f.LongSuitCh <= f.SideLast.Strain || f.LongSuitCh == f.OppFirst.Strain ||
+    const bool strength = (ContractLevelChar() == '2' && (HCP >= 10 || (HCP == 9 && f.LongSuitLen >= 6))) ||
+                          (ContractLevelChar() == '1' && (HCP >= 8 || (HCP == 7 && f.LongSuitLen >= 6)));
+    if (!strength || ContractStrain() >= f.LongSuitCh || f.LongSuitCh <= f.SideLast.Strain || f.LongSuitCh == f.OppFirst.Strain ||
         f.LongSuitCh == f.OppSecond.Strain)
         return false;
     return Bid(f, f.LongSuitCh, '1', false);

@@ -9,20 +9,21 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
 bool TheyPassed(const AdvanceFrame& f) { return f.OppSecond.Strain == ' '; }
 bool PartnerWeakJumped() { return WeakJumpOvercaller == PartnerLetter(); }
 
@@ -50,13 +51,13 @@ bool TheirSuitStopped()
 void PresetLevel(const AdvanceFrame& f)
 {
     if (TotalPts >= 14 && f.SideLast.Level == '2') Auction.NewLevel = '3';
-    else if (f.OppSecond.Strain != 't' && (TotalPts >= 11 || (TotalPts == 10 && Is4333()))) Auction.NewLevel = '1';
+    else if (f.OppSecond.Strain != 't' && (TotalPts >= 11 || (TotalPts == 10 && Shape4333()))) Auction.NewLevel = '1';
 }
 
 bool ThreeNotrumpOverPartnersTwoLevelMinor(AdvanceFrame& f)
 {
-    if (!TheyPassed(f) || f.OppFirst.Strain < 'h' || f.OppFirst.Level != '1' || CL() != '2' || !PartnerHolds() ||
-        f.SideLast.Strain >= 'h' || !TheirSuitStopped() || HCP < 12 || !NoShortSuit() || !Conv("Forcing1NTF"))
+    if (!TheyPassed(f) || f.OppFirst.Strain < 'h' || f.OppFirst.Level != '1' || ContractLevelChar() != '2' || !PartnerHolds() ||
+        f.SideLast.Strain >= 'h' || !TheirSuitStopped() || HCP < 12 || !NoShortSuit() || !IsConvOn("Forcing1NTF"))
         return false;
     Auction.NewLevel = '3';
     f.Strain = 't';
@@ -66,17 +67,17 @@ bool ThreeNotrumpOverPartnersTwoLevelMinor(AdvanceFrame& f)
 
 bool PassWithLowerSuitOppositeIntermediateJump(AdvanceFrame& f)
 {
-    if (f.OppSecond.Strain == 't' || CL() < '2' || Auction.NewBy != PartnerLetter() || !StopsOppSuit(true) || OppLastSuit() > 'd' ||
-        f.Len >= 4 || !Conv("int_OvercallF") || f.LongSuitLen < 5 || f.LongSuitCh >= f.SideLast.Strain)
+    if (f.OppSecond.Strain == 't' || ContractLevelChar() < '2' || Auction.NewBy != PartnerLetter() || !StopsOppSuit(true) || OppLastSuit() > 'd' ||
+        f.Len >= 4 || !IsConvOn("int_OvercallF") || f.LongSuitLen < 5 || f.LongSuitCh >= f.SideLast.Strain)
         return false;
     return Pass();
 }
 
 bool NotrumpOppositeMinorWithStopper(AdvanceFrame& f)
 {
-    const bool values = (CL() == '1' && TotalPts >= 8) ||
-                        (CL() == '2' && (TotalPts >= 11 || (TotalPts == 10 && Is4333())) && StopsOppSuit(true));
-    if (f.OppSecond.Strain == 't' || CL() > '3' || f.SideLast.Strain >= 'h' || !TheirSuitStopped() || !values) return false;
+    const bool values = (ContractLevelChar() == '1' && TotalPts >= 8) ||
+                        (ContractLevelChar() == '2' && (TotalPts >= 11 || (TotalPts == 10 && Shape4333())) && StopsOppSuit(true));
+    if (f.OppSecond.Strain == 't' || ContractLevelChar() > '3' || f.SideLast.Strain >= 'h' || !TheirSuitStopped() || !values) return false;
     return NotrumpAtPresetLevel(f);
 }
 
@@ -85,16 +86,16 @@ bool NotrumpOppositeTwoLevelMinor(AdvanceFrame& f)
     const WideChar agreed = OppAgreedSuit();
     const bool held = ((OppLastSuit() <= 'd' || agreed == 'b') && StopsOppSuit(true)) ||
                       (IsMajorStrain(agreed) && HasFirmStopper(true));
-    if (f.OppSecond.Strain == 't' || CL() != '2' || f.SideLast.Strain > 'd' || HCP < 10 || TotalPts > 13 || !held ||
-        !(TotalPts >= 10 || (TotalPts == 9 && Is4333())))
+    if (f.OppSecond.Strain == 't' || ContractLevelChar() != '2' || f.SideLast.Strain > 'd' || HCP < 10 || TotalPts > 13 || !held ||
+        !(TotalPts >= 10 || (TotalPts == 9 && Shape4333())))
         return false;
     return NotrumpAtPresetLevel(f);
 }
 
 bool PartnersSuitOverTheirNotrump(AdvanceFrame& f)
 {
-    const bool fit = f.Len >= 3 || (f.Len == 2 && Card(f.SideFirstSuitNo, 1) >= kJack);
-    if (f.OppSecond.Strain != 't' || AdjPts < 11 || CL() >= '3' || !fit || f.OppSecond.By != f.OppFirst.By) return false;
+    const bool fit = f.Len >= 3 || (f.Len == 2 && HandRank(f.SideFirstSuitNo, 1) >= kJack);
+    if (f.OppSecond.Strain != 't' || AdjPts < 11 || ContractLevelChar() >= '3' || !fit || f.OppSecond.By != f.OppFirst.By) return false;
     f.Strain = f.SideLast.Strain;
     SetSideAgreedSuit(f.Strain);
     return MakeTheCall(f);
@@ -102,8 +103,8 @@ bool PartnersSuitOverTheirNotrump(AdvanceFrame& f)
 
 bool TopSuitOppositeWeakJump(AdvanceFrame& f)
 {
-    if (!Conv("weak_OvercallF") || HCP < 16 || f.Len >= 4 || f.LongSuitLen < 5 || f.SideLast.Strain >= f.LongSuitCh ||
-        Card(f.LongSuitNo, 3) != kQueen || f.OppWeakTwo || !PartnerJumpShifted())
+    if (!IsConvOn("weak_OvercallF") || HCP < 16 || f.Len >= 4 || f.LongSuitLen < 5 || f.SideLast.Strain >= f.LongSuitCh ||
+        HandRank(f.LongSuitNo, 3) != kQueen || f.OppWeakTwo || !PartnerJumpShifted())
         return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
@@ -112,7 +113,7 @@ bool TopSuitOppositeWeakJump(AdvanceFrame& f)
 
 bool NotrumpOverTheirWeakTwo(AdvanceFrame& f)
 {
-    if (CL() != '2' || Intervener != PartnerLetter() || HCP < 10 || f.Len >= 3 || f.LongSuitLen >= 6 || f.OppFirst.Strain == 'c' ||
+    if (ContractLevelChar() != '2' || Intervener != PartnerLetter() || HCP < 10 || f.Len >= 3 || f.LongSuitLen >= 6 || f.OppFirst.Strain == 'c' ||
         !OppOpenedWeakTwo() || !StopsOppSuit(true) || HasVoid())
         return false;
     Auction.NewLevel = '1';
@@ -122,12 +123,12 @@ bool NotrumpOverTheirWeakTwo(AdvanceFrame& f)
 
 bool NotrumpOppositeWeakJumpOvercall(AdvanceFrame& f)
 {
-    if (!TheyPassed(f) || CL() > '3' || HCP < 16 || f.Len >= 2 || f.LongSuitLen < 5 || f.OppWeakTwo || !PartnerWeakJumped() ||
+    if (!TheyPassed(f) || ContractLevelChar() > '3' || HCP < 16 || f.Len >= 2 || f.LongSuitLen < 5 || f.OppWeakTwo || !PartnerWeakJumped() ||
         HasVoid() || !StopsOppSuit(true))
         return false;
     f.Strain = 't';
     Auction.NewLevel = '1';
-    if (CL() == '2') {
+    if (ContractLevelChar() == '2') {
         Auction.NewLevel = '3';
         MarkJumpShift('t');
     }
@@ -136,8 +137,8 @@ bool NotrumpOppositeWeakJumpOvercall(AdvanceFrame& f)
 
 bool ResponsiveDoubleOppositeWeakJump(AdvanceFrame& f)
 {
-    const bool theirs = AtMost(f.OppLastSuitNo, 1) || (Card(f.OppLastSuitNo, 1) == kAce && Card(f.OppLastSuitNo, 2) == kKing);
-    if (!Prefs.Advanced || HCP < 16 || !theirs || f.Len > 2 || !StopsOppSuit(true) || CL() != '3' || !PartnerWeakJumped() ||
+    const bool theirs = AtMost(f.OppLastSuitNo, 1) || (HandRank(f.OppLastSuitNo, 1) == kAce && HandRank(f.OppLastSuitNo, 2) == kKing);
+    if (!Prefs.Advanced || HCP < 16 || !theirs || f.Len > 2 || !StopsOppSuit(true) || ContractLevelChar() != '3' || !PartnerWeakJumped() ||
         f.SideFirst.Level != '3' || f.OppFirst.Strain > 'd' || OppAgreedSuit() == 'b' || !IsFiveFour() || SpadeLen < 4 ||
         HeartLen < 4)
         return false;
@@ -146,7 +147,7 @@ bool ResponsiveDoubleOppositeWeakJump(AdvanceFrame& f)
 
 bool OwnMajorOppositeWeakJump(AdvanceFrame& f)
 {
-    if (!TheyPassed(f) || HCP < 16 || CL() > '3' || CS() > 'd' || f.Len > 2 || f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) ||
+    if (!TheyPassed(f) || HCP < 16 || ContractLevelChar() > '3' || ContractStrain() > 'd' || f.Len > 2 || f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) ||
         f.OppWeakTwo || !PartnerWeakJumped() || HasVoid() || !StopsOppSuit(true))
         return false;
     f.Strain = f.LongSuitCh;
@@ -161,7 +162,7 @@ bool ChosenStrainAtThree(AdvanceFrame& f)
 
 bool NotrumpWithSingletonInPartnersSuit(AdvanceFrame& f)
 {
-    if (!TheyPassed(f) || CL() != '3' || HCP < 16 || f.LongSuitNo >= 3 || f.Len != 1 || SuitOfLength(1) != f.SideLast.Strain ||
+    if (!TheyPassed(f) || ContractLevelChar() != '3' || HCP < 16 || f.LongSuitNo >= 3 || f.Len != 1 || SuitOfLength(1) != f.SideLast.Strain ||
         HasVoid() || !StopsOppSuit(true))
         return false;
     return NotrumpAtPresetLevel(f);
@@ -176,7 +177,7 @@ bool RaiseOfTwoLevelMajor(AdvanceFrame& f)
 
 bool RaiseOverTheirLowerSuit(AdvanceFrame& f)
 {
-    if (OppAgreedSuit() >= f.SideLast.Strain || CL() != '3' || AdjPts < 11 || f.SideFirst.Level != '2' || f.Len < 4 ||
+    if (OppAgreedSuit() >= f.SideLast.Strain || ContractLevelChar() != '3' || AdjPts < 11 || f.SideFirst.Level != '2' || f.Len < 4 ||
         !StopsOppSuit(true))
         return false;
     return BidPartnerStrain(f);
@@ -184,7 +185,7 @@ bool RaiseOverTheirLowerSuit(AdvanceFrame& f)
 
 bool MinorOppositeTwoNotrump(AdvanceFrame& f)
 {
-    if (!TheyPassed(f) || !Is(Auction.Contract, '2', 't') || !PartnerHolds() || !IsMajorStrain(f.OppFirst.Strain) ||
+    if (!TheyPassed(f) || !CallIs(Auction.Contract, '2', 't') || !PartnerHolds() || !IsMajorStrain(f.OppFirst.Strain) ||
         (ClubLen == 0 && DiamondLen == 0))
         return false;
     Auction.NewLevel = '1';
@@ -233,16 +234,16 @@ void NotrumpBidByPoints(AdvanceFrame& f)
                               (sameBidder && OppLastSuitTransfer() == f.OppFirst.Strain && IsEnemyConvOn("Transf_overF"));
     if (HCP >= 15 && HCP <= 17) {
         Auction.NewLevel = '3';
-    } else if (theirDefence && ((TotalPts >= 14 && NoShortSuit()) || (HCP == 13 && Is4333()))) {
+    } else if (theirDefence && ((TotalPts >= 14 && NoShortSuit()) || (HCP == 13 && Shape4333()))) {
         MarkSideJumpBid();
         Auction.NewLevel = '3';
-    } else if (HCP >= 12 && HCP <= 14 && CL() < '3') {
+    } else if (HCP >= 12 && HCP <= 14 && ContractLevelChar() < '3') {
         Auction.NewLevel = '2';
-        if (CL() == '1') MarkJumpShift('t');
-    } else if (CL() > '2' && HCP < 12) {
+        if (ContractLevelChar() == '1') MarkJumpShift('t');
+    } else if (ContractLevelChar() > '2' && HCP < 12) {
         Pass();
         return;
-    } else if (CL() < '2' && AdjPts >= 11 && f.OppSecond.Strain != f.OppFirst.Strain && f.Len >= 3 && StopsOppSuit(false)) {
+    } else if (ContractLevelChar() < '2' && AdjPts >= 11 && f.OppSecond.Strain != f.OppFirst.Strain && f.Len >= 3 && StopsOppSuit(false)) {
         BidPartnerStrain(f);
         return;
     } else {

@@ -3,12 +3,13 @@
 // answers to partner's double, the raises and the conventional defences
 // handed on, the penalty and lead-directing doubles, and the minors after
 // partner's 2NT.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
@@ -17,19 +18,21 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
 // No double or redouble has been made in the auction.
 bool NoDoubleMade() { return LastDoubler == '0' || LastDoubler == 0; }
@@ -84,7 +87,7 @@ void OverTheirThreeNotrump(AdvanceFrame& f)
 bool LongMajorToGame(AdvanceFrame& f)
 {
     if (IsMajorStrain(f.SideLast.Strain) || TotalPts < 9 || !IsMajorSuit(f.LongSuitNo) || f.LongSuitLen < 6) return false;
-    const WideChar level = (f.LongSuitLen >= 7 || Card(f.LongSuitNo, 4) >= kTen) ? '4' : '3';
+    const WideChar level = (f.LongSuitLen >= 7 || HandRank(f.LongSuitNo, 4) >= kTen) ? '4' : '3';
     return Bid(f, SuitToLetter(f.LongSuitNo), level, true);
 }
 
@@ -98,13 +101,13 @@ bool WeakAnswerToPartnersDouble(AdvanceFrame& f)
 
 bool WeakForTheirRange()
 {
-    return (Conv("T12_14") && TotalPts <= 9) || (Conv("T15_17") && TotalPts <= 6) || (Conv("T16_18") && TotalPts < 6);
+    return (IsConvOn("T12_14") && TotalPts <= 9) || (IsConvOn("T15_17") && TotalPts <= 6) || (IsConvOn("T16_18") && TotalPts < 6);
 }
 
 bool LongSuitOfWeakHandAfterDouble(AdvanceFrame& f)
 {
     const bool doubled = PartnerDoubledLast() || (f.SideLast.By == 'D' && Doubler != ' ');
-    if (f.LongSuitNo == 0 || !doubled || !WeakForTheirRange() || Is5332() || Is4333() || Is4432()) return false;
+    if (f.LongSuitNo == 0 || !doubled || !WeakForTheirRange() || Shape5332() || Shape4333() || Is4432()) return false;
     return Bid(f, f.LongSuitCh, '1', true);
 }
 
@@ -113,7 +116,7 @@ bool LongSuitOfWeakHandAfterDouble(AdvanceFrame& f)
 bool AstroAuction(const AdvanceFrame& f)
 {
     return f.OppFirst.Level == '1' && f.OppFirst.Strain == 't' && f.SideLast.Level == '2' && f.SideLast.Strain != f.OppSecond.Strain &&
-           f.OppSecond.Level == '2' && f.OppSecond.Strain < 'h' && (Conv("AstroF") || Conv("RpstraF"));
+           f.OppSecond.Level == '2' && f.OppSecond.Strain < 'h' && (IsConvOn("AstroF") || IsConvOn("RpstraF"));
 }
 
 bool RaiseOfAstroSuit(AdvanceFrame& f)
@@ -130,20 +133,20 @@ bool AstroHandedOn(AdvanceFrame& f)
 
 bool BeckerWithMajor(AdvanceFrame& f)
 {
-    if (AdjPts < 15 || !NoDoubleMade() || f.SideLast.Strain > 'd' || !(SpadeLen >= 4 || HeartLen >= 4) || !Conv("BeckerF")) return false;
+    if (AdjPts < 15 || !NoDoubleMade() || f.SideLast.Strain > 'd' || !(SpadeLen >= 4 || HeartLen >= 4) || !IsConvOn("BeckerF")) return false;
     return HandOnToTheDefence(f);
 }
 
 bool StrongRaise(AdvanceFrame& f)
 {
-    if (AdjPts < 15 || !NoDoubleMade() || f.Len < 3 || (f.SideLast.Strain <= 'd' && Conv("BeckerF"))) return false;
+    if (AdjPts < 15 || !NoDoubleMade() || f.Len < 3 || (f.SideLast.Strain <= 'd' && IsConvOn("BeckerF"))) return false;
     return BidAgreed(f, f.SideLast.Strain, f.SideLast.Strain < 'h' ? '1' : '4', false);
 }
 
 bool DoubletonOppositeTwoLevelCall(AdvanceFrame& f)
 {
-    if (AdjPts < 13 || CL() > '2' || !NoDoubleMade() || f.SideLast.Level != '2' || f.Len != 2) return false;
-    if (CL() == '2' && Card(PartnersSuit(f), 2) >= kQueen && IsSideVul()) {
+    if (AdjPts < 13 || ContractLevelChar() > '2' || !NoDoubleMade() || f.SideLast.Level != '2' || f.Len != 2) return false;
+    if (ContractLevelChar() == '2' && HandRank(PartnersSuit(f), 2) >= kQueen && IsSideVul()) {
         MarkSideJumpBid();
         return BidAgreed(f, f.SideLast.Strain, '4', false);
     }
@@ -153,10 +156,10 @@ bool DoubletonOppositeTwoLevelCall(AdvanceFrame& f)
 bool PenaltyDoubleOfTheirRunout(AdvanceFrame& f)
 {
     const TCallRec& o2 = f.OppSecond;
-    if (CL() != '3' || TotalPts < 6 || f.OppFirst.Strain != 't' || f.SideLast.By != PartnerLetter() || f.SideLast.Level != '2' ||
-        !IsBidStrain(o2.Strain) || o2.Strain == 't' || !StopsOppSuit(false) || OppUsedStayman() || OppJumpShifted())
+    if (ContractLevelChar() != '3' || TotalPts < 6 || f.OppFirst.Strain != 't' || f.SideLast.By != PartnerLetter() || f.SideLast.Level != '2' ||
+        !IsCallStrainLetter(o2.Strain) || o2.Strain == 't' || !StopsOppSuit(false) || OppUsedStayman() || OppJumpShifted())
         return false;
-    if (CS() == 'c' && !PartnerHolds() && IsEnemyConvOn("T12_14") && Conv("LandyF")) return false;
+    if (ContractStrain() == 'c' && !PartnerHolds() && IsEnemyConvOn("T12_14") && IsConvOn("LandyF")) return false;
     // Only their undoubled contract can be doubled; otherwise the rule
     // stands aside rather than make an illegal double.
     if (!OppsContract()) return false;
@@ -172,7 +175,7 @@ bool BrozelOrDontHandedOn(AdvanceFrame& f)
 {
     const WideChar o2 = f.OppSecond.Strain;
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain != 't' || f.SideLast.Level != '3' || f.SideLast.Strain != o2 ||
-        f.OppSecond.Level != '2' || !(o2 == 'd' || o2 == 'h' || o2 == 's') || !(Conv("BrozelF") || Conv("D_O_N_TF")))
+        f.OppSecond.Level != '2' || !(o2 == 'd' || o2 == 'h' || o2 == 's') || !(IsConvOn("BrozelF") || IsConvOn("D_O_N_TF")))
         return false;
     return HandOnToTheDefence(f);
 }
@@ -180,7 +183,7 @@ bool BrozelOrDontHandedOn(AdvanceFrame& f)
 bool TransferOvercallHandedOn(AdvanceFrame& f)
 {
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain != 't' || f.SideLast.Level != '3' || f.SideLast.By != PartnerLetter() ||
-        f.OppSecond.By != ' ' || !Conv("Transf_overF"))
+        f.OppSecond.By != ' ' || !IsConvOn("Transf_overF"))
         return false;
     return HandOnToTheDefence(f);
 }
@@ -192,7 +195,7 @@ bool RaiseBelowGame(AdvanceFrame& f)
     const bool strong = AdjPts >= 8 && f.SideLast.Level >= '3' &&
                         (AdjPts >= 13 || (f.SideLast.Strain >= f.OppSecond.Strain && TheyBidAgain(f)) || by != f.SideLast.By ||
                          f.Len >= 3);
-    const bool fit = AdjPts >= 5 && f.Len >= 3 && Card(f.SideFirstSuitNo, 1) >= kQueen && f.SideLast.Level >= '3';
+    const bool fit = AdjPts >= 5 && f.Len >= 3 && HandRank(f.SideFirstSuitNo, 1) >= kQueen && f.SideLast.Level >= '3';
     const bool longMajorFit = f.Len >= 4 && f.SideLast.Strain >= 'h' && AdjPts >= 4 && by == f.SideLast.By;
     if (!(strong || fit || longMajorFit) || PendingTransferWithoutLongSuit(f)) return false;
     if (!NoDoubleMade() || f.SideLast.Level < '2') return false;
@@ -203,7 +206,7 @@ bool RaiseBelowGame(AdvanceFrame& f)
 bool HigherEqualSuitAfterPartnersDouble(AdvanceFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (!Prefs.Advanced || TotalPts < 9 || SplinterBid.Bidder != ' ' || CL() > '5' || f.SideLast.By != 'D' || top == '0' ||
+    if (!Prefs.Advanced || TotalPts < 9 || SplinterBid.Bidder != ' ' || ContractLevelChar() > '5' || f.SideLast.By != 'D' || top == '0' ||
         !(HasVoid() || HasSingleton()))
         return false;
     return Bid(f, top, '1', true);
@@ -213,8 +216,8 @@ bool HoldsTheirSuitForALead(const AdvanceFrame& f)
 {
     const i32 s = f.OppLastSuitNo;
     if (s <= 0) return false;
-    return (Card(s, 1) >= kJack && Holds(s, 2) && f.OppSecond.Strain == f.SideLast.Strain) || (Holds(s, 5) && Card(s, 3) >= kTen) ||
-           (Holds(s, 6) && Card(s, 2) >= kTen);
+    return (HandRank(s, 1) >= kJack && Holds(s, 2) && f.OppSecond.Strain == f.SideLast.Strain) || (Holds(s, 5) && HandRank(s, 3) >= kTen) ||
+           (Holds(s, 6) && HandRank(s, 2) >= kTen);
 }
 
 bool LeadDirectingDouble(AdvanceFrame& f)
@@ -234,13 +237,13 @@ bool LeadDirectingDouble(AdvanceFrame& f)
 
 bool PartnersLongSuitOverTheirs(AdvanceFrame& f)
 {
-    if (f.Len < 5 || CL() > '2' || ContractBy(PartnerLetter()) || ContractBy(BidLetter)) return false;
+    if (f.Len < 5 || ContractLevelChar() > '2' || ContractBy(PartnerLetter()) || ContractBy(BidLetter)) return false;
     return BidAgreed(f, f.SideLast.Strain, '1', false);
 }
 
 bool NotrumpOverTheirTransfer(AdvanceFrame& f)
 {
-    if (OppLastSuitTransfer() != f.SideLast.Strain || f.SideLast.Level != '3' || CL() > '3' || !StopsOppSuit(false)) return false;
+    if (OppLastSuitTransfer() != f.SideLast.Strain || f.SideLast.Level != '3' || ContractLevelChar() > '3' || !StopsOppSuit(false)) return false;
     return Bid(f, 't', '1', false);
 }
 
@@ -253,7 +256,7 @@ bool ToTheMinorsOverTwoNotrump(AdvanceFrame& f)
 
 bool SimpleRaise(AdvanceFrame& f)
 {
-    if (AdjPts < 9 || f.Len < 2 || CL() > '2' || !PartnerHolds() || (AdjPts < 10 && f.Len < 3 && TransferDoneF) ||
+    if (AdjPts < 9 || f.Len < 2 || ContractLevelChar() > '2' || !PartnerHolds() || (AdjPts < 10 && f.Len < 3 && TransferDoneF) ||
         (IsPassedHand() && f.Len < 4 && HCP < 10 && LhoIsPassedHand()))
         return false;
     return BidAgreed(f, f.SideLast.Strain, '1', false);
@@ -261,7 +264,7 @@ bool SimpleRaise(AdvanceFrame& f)
 
 bool GoodLongMajor(AdvanceFrame& f)
 {
-    if (f.LongSuitLen < 6 || CL() > '2' || f.LongSuitCh == f.SideLast.Strain || !IsMajorSuit(f.LongSuitNo) || QL(f) < 10) return false;
+    if (f.LongSuitLen < 6 || ContractLevelChar() > '2' || f.LongSuitCh == f.SideLast.Strain || !IsMajorSuit(f.LongSuitNo) || LongSuitScore(f.LongSuitLen) < 10) return false;
     Bid(f, f.LongSuitNo == kSpades ? 's' : 'h', '1', false);
     SaveLastBid();
     return true;
@@ -269,7 +272,7 @@ bool GoodLongMajor(AdvanceFrame& f)
 
 bool SevenCardSuitOverTheirWeakNotrump(AdvanceFrame& f)
 {
-    if (CL() > '2' || TotalPts < 10 || f.LongSuitLen < 7 || QL(f) < 10 || !IsEnemyConvOn("T12_14") || SideAgreedSuit() != 'b' ||
+    if (ContractLevelChar() > '2' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || !IsEnemyConvOn("T12_14") || SideAgreedSuit() != 'b' ||
         ContractBy(PartnerLetter()) || ContractBy(BidLetter) || ContractBy('D'))
         return false;
     Bid(f, f.LongSuitCh, '1', false);
@@ -279,12 +282,12 @@ bool SevenCardSuitOverTheirWeakNotrump(AdvanceFrame& f)
 
 // ---- The minors after partner's 2NT.
 
-bool BothMajorAces() { return Card(kSpades, 1) == kAce && Card(kHearts, 1) == kAce; }
+bool BothMajorAces() { return HandRank(kSpades, 1) == kAce && HandRank(kHearts, 1) == kAce; }
 // The controls in the majors that let the minor go to the five level.
 bool MajorControls(const AdvanceFrame& f)
 {
     const WideChar o2 = f.OppSecond.Strain;
-    return (o2 == 's' && (Card(kHearts, 1) == kAce || SpadeLen == 0)) || (o2 == 'h' && (Card(kSpades, 1) == kAce || HeartLen == 0)) ||
+    return (o2 == 's' && (HandRank(kHearts, 1) == kAce || SpadeLen == 0)) || (o2 == 'h' && (HandRank(kSpades, 1) == kAce || HeartLen == 0)) ||
            BothMajorAces();
 }
 bool TheirThreeLevelMajorOrNotrump(const AdvanceFrame& f)
@@ -309,13 +312,13 @@ void LevelAndMinorChoice(AdvanceFrame& f)
     Auction.NewLevel = '4';
     if (unbalanced && (ClubLen >= 5 || DiamondLen >= 5) && MajorControls(f)) {
         Auction.NewLevel = '5';
-    } else if (unbalanced && ClubLen >= 4 && DiamondLen <= 2 && Card(kDiamonds, 1) >= kQueen) {
+    } else if (unbalanced && ClubLen >= 4 && DiamondLen <= 2 && HandRank(kDiamonds, 1) >= kQueen) {
         Auction.NewLevel = '5';
-    } else if (DiamondLen >= 4 && ClubLen <= 2 && Card(kClubs, 1) >= kQueen && BothMajorAces()) {
+    } else if (DiamondLen >= 4 && ClubLen <= 2 && HandRank(kClubs, 1) >= kQueen && BothMajorAces()) {
         Auction.NewLevel = '5';
     } else if (unbalanced && !TransferPendingF && MinorSuitOfFour() &&
                (MajorControls(f) || (ClubLen >= 4 && DiamondLen <= 2) || (DiamondLen >= 4 && ClubLen <= 2))) {
-        const bool goodFive = (ClubLen >= 5 && Card(kClubs, 1) >= kJack) || (DiamondLen >= 5 && Card(kDiamonds, 1) >= kJack);
+        const bool goodFive = (ClubLen >= 5 && HandRank(kClubs, 1) >= kJack) || (DiamondLen >= 5 && HandRank(kDiamonds, 1) >= kJack);
         const bool shortInTheirs = SuitOfLength(0) == o2 || SuitOfLength(1) == o2;
         Auction.NewLevel = goodFive && shortInTheirs ? '5' : '4';
     }
@@ -383,11 +386,11 @@ void NotrumpOpeningRules(AdvanceFrame& f)
 
 void MinorsOverPartnersTwoNotrump(AdvanceFrame& f)
 {
-    if (IsPassedHand() && f.OppSecond.Strain == 't' && CL() >= '4' && AdjPts < 16) {
+    if (IsPassedHand() && f.OppSecond.Strain == 't' && ContractLevelChar() >= '4' && AdjPts < 16) {
         Pass();
         return;
     }
-    if (f.OppSecond.Strain != ' ' && !(AdjPts >= 13 && CL() <= '3') && NoDoubleMade() && OppAgreedSuit() < 'h') {
+    if (f.OppSecond.Strain != ' ' && !(AdjPts >= 13 && ContractLevelChar() <= '3') && NoDoubleMade() && OppAgreedSuit() < 'h') {
         const WideChar o2 = f.OppSecond.Strain;
         if (TheirThreeLevelMajorOrNotrump(f) || (TransferPendingF && IsMajorStrain(OppLastSuitTransfer()))) {
             LevelAndMinorChoice(f);
@@ -401,23 +404,23 @@ void MinorsOverPartnersTwoNotrump(AdvanceFrame& f)
         return;
     }
     if (NoDoubleMade() && AdjPts >= 20 && (HasVoid() || HasSingleton()) &&
-        ((ClubLen >= 5 && Card(kClubs, 2) >= kJack) || (DiamondLen >= 5 && Card(kDiamonds, 2) >= kJack))) {
+        ((ClubLen >= 5 && HandRank(kClubs, 2) >= kJack) || (DiamondLen >= 5 && HandRank(kDiamonds, 2) >= kJack))) {
         StartAceAsk(f.Done, f.Strain);
         MinorStep(f);
         return;
     }
-    const bool majorAceOrVoid = Card(kSpades, 1) == kAce || SpadeLen == 0 || Card(kHearts, 1) == kAce || HeartLen == 0;
+    const bool majorAceOrVoid = HandRank(kSpades, 1) == kAce || SpadeLen == 0 || HandRank(kHearts, 1) == kAce || HeartLen == 0;
     if (MinorSuitOfFour() && majorAceOrVoid && Intervener != PartnerLetter()) {
         Auction.NewLevel = '5';
         MinorStep(f);
         return;
     }
-    if (MinorSuitOfFour() && Card(kClubs, 1) >= kKing && Card(kDiamonds, 1) >= kKing) {
+    if (MinorSuitOfFour() && HandRank(kClubs, 1) >= kKing && HandRank(kDiamonds, 1) >= kKing) {
         Auction.NewLevel = '5';
         MinorStep(f);
         return;
     }
-    if (!PartnerHolds() && CL() >= '3' && AdjPts < 10) {
+    if (!PartnerHolds() && ContractLevelChar() >= '3' && AdjPts < 10) {
         Pass();
         return;
     }

@@ -2,7 +2,7 @@
 // hands, cue bids, 3NT, the own suit with or without a jump, the raises of
 // partner's minor to game or the five level, the responsive double, and the
 // cue bid that ends the group when nothing else fits.
-#include "bidding/competitive/advance_services.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -10,20 +10,21 @@
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool LongMinor(const AdvanceFrame& f) { return f.LongSuitNo >= 3; }
 bool MadeTheDoubledCall() { return DbledCall.By == BidLetter; }
 // A single longest suit the opponents have not bid.
 bool UnbidLongSuit(const AdvanceFrame& f)
@@ -34,19 +35,19 @@ bool UnbidLongSuit(const AdvanceFrame& f)
 // passed, and the bidder holds their suit long with a firm stopper.
 bool NotrumpTrapOfPassedPartner(const AdvanceFrame& f)
 {
-    return Intervener == PartnerLetter() && CL() <= '2' && f.OppSecond.Strain == f.OppFirst.Strain && LhoIsPassedHand() &&
+    return Intervener == PartnerLetter() && ContractLevelChar() <= '2' && f.OppSecond.Strain == f.OppFirst.Strain && LhoIsPassedHand() &&
            OppLastSuit() == f.LongSuitCh && HasFirmStopper(false) && !HasVoid();
 }
 
 bool PassOfTwoPassedHands(AdvanceFrame& f)
 {
-    if (!BothPassed() || NotrumpTrapOfPassedPartner(f)) return false;
+    if (!BothPassedHands() || NotrumpTrapOfPassedPartner(f)) return false;
     return Pass();
 }
 
 bool CueBidWithLongMinor(AdvanceFrame& f)
 {
-    if (!LongMinor(f) || !Prefs.Advanced || f.LongSuitLen > 6 || CL() != '2' || f.SideLast.Strain < 'h' ||
+    if (!(f.LongSuitNo >= 3) || !Prefs.Advanced || f.LongSuitLen > 6 || ContractLevelChar() != '2' || f.SideLast.Strain < 'h' ||
         OppLastSuit() == f.LongSuitCh || IsGameReached())
         return false;
     CueBidOppSuit();
@@ -55,15 +56,15 @@ bool CueBidWithLongMinor(AdvanceFrame& f)
 
 bool ThreeNotrumpWithLongMinor(AdvanceFrame& f)
 {
-    if (!LongMinor(f) || TotalPts >= 22 || f.Len >= 4 || f.SideLast.Strain > 'd' || !IsBalanced() || OppLastSuit() == f.LongSuitCh ||
-        f.LongSuitNo == OppFirstBidSuit() || CL() > '3' || !(HasFirmStopper(true) || CountStoppedSuits(false) >= 3))
+    if (!(f.LongSuitNo >= 3) || TotalPts >= 22 || f.Len >= 4 || f.SideLast.Strain > 'd' || !IsBalanced() || OppLastSuit() == f.LongSuitCh ||
+        f.LongSuitNo == OppFirstBidSuit() || ContractLevelChar() > '3' || !(HasFirmStopper(true) || CountStoppedSuits(false) >= 3))
         return false;
     return Bid(f, 't', '3', false);
 }
 
 bool ThreeNotrumpAfterOwnTakeoutDouble(AdvanceFrame& f)
 {
-    if (!MadeTheDoubledCall() || TotalPts < 15 || DbledCall.Strain > 'd' || f.LongSuitLen > 6 || !LongMinor(f) || IsGameReached() ||
+    if (!MadeTheDoubledCall() || TotalPts < 15 || DbledCall.Strain > 'd' || f.LongSuitLen > 6 || !(f.LongSuitNo >= 3) || IsGameReached() ||
         !(f.Len <= 3 || f.SideLast.Strain == 't') || CountStoppedSuits(true) != 4)
         return false;
     return Bid(f, 't', '3', false);
@@ -71,17 +72,17 @@ bool ThreeNotrumpAfterOwnTakeoutDouble(AdvanceFrame& f)
 
 bool OwnSuitAtThreeLevel(AdvanceFrame& f)
 {
-    const bool suit = (f.LongSuitLen >= 5 && Card(f.LongSuitNo, 4) >= kTen) || (f.LongSuitLen >= 6 && Card(f.LongSuitNo, 3) >= kTen) ||
+    const bool suit = (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 4) >= kTen) || (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 3) >= kTen) ||
                       f.LongSuitLen >= 7;
-    if (CL() < '3' || f.Len >= 3 || PartnerHolds() || MadeTheDoubledCall() || !UnbidLongSuit(f) || IsGameReached() || !suit)
+    if (ContractLevelChar() < '3' || f.Len >= 3 || PartnerHolds() || MadeTheDoubledCall() || !UnbidLongSuit(f) || IsGameReached() || !suit)
         return false;
     return BidAtLevelLeft(f, f.LongSuitCh, false);
 }
 
 bool ResponsiveDouble(AdvanceFrame& f)
 {
-    const bool theirs = AtMost(f.OppLastSuitNo, 1) || (Card(f.OppLastSuitNo, 1) == kAce && Card(f.OppLastSuitNo, 2) == kKing);
-    if (!Prefs.Advanced || !theirs || f.Len < 2 || CL() <= '1' || CL() > '3' || f.SideFirst.Level > '2' || f.OppFirst.Strain > 'd' ||
+    const bool theirs = AtMost(f.OppLastSuitNo, 1) || (HandRank(f.OppLastSuitNo, 1) == kAce && HandRank(f.OppLastSuitNo, 2) == kKing);
+    if (!Prefs.Advanced || !theirs || f.Len < 2 || ContractLevelChar() <= '1' || ContractLevelChar() > '3' || f.SideFirst.Level > '2' || f.OppFirst.Strain > 'd' ||
         OppAgreedSuit() == 'b' || !IsFiveFour() || SpadeLen < 4 || HeartLen < 4)
         return false;
     return ResponsiveDoubleOfTheirs(f);
@@ -89,7 +90,7 @@ bool ResponsiveDouble(AdvanceFrame& f)
 
 bool JumpShiftInOwnSuit(AdvanceFrame& f)
 {
-    if (CL() >= '3' || MadeTheDoubledCall() || !UnbidLongSuit(f) || IsGameReached()) return false;
+    if (ContractLevelChar() >= '3' || MadeTheDoubledCall() || !UnbidLongSuit(f) || IsGameReached()) return false;
     SetJumpShiftIn(f, f.LongSuitCh);
     MakeBid(f.Strain);
     StoreSideSecondBid(Auction.Contract);
@@ -100,11 +101,11 @@ bool PartnersMinorByStrength(AdvanceFrame& f)
 {
     if (f.LongSuitNo != 0 || f.Len < 3 || f.SideLast.Strain >= 'h') return false;
     f.Strain = f.SideLast.Strain;
-    const bool five = CL() < '5' && (AdjPts >= 20 || (f.SideLast.Level >= '2' && AdjPts >= 18) ||
+    const bool five = ContractLevelChar() < '5' && (AdjPts >= 20 || (f.SideLast.Level >= '2' && AdjPts >= 18) ||
                                      (f.SideLast.Level >= '3' && AdjPts >= 16));
     WideChar level = '5';
     if (!five) {
-        level = CL() >= '3' ? '1' : '4';
+        level = ContractLevelChar() >= '3' ? '1' : '4';
         if (level == '4') MarkSideJumpBid();
     }
     SetSideAgreedSuit(f.Strain);
@@ -133,20 +134,20 @@ bool NoCallOppositePreempt(AdvanceFrame& f)
 
 bool FiveLevelRaiseOverTheirFourLevel(AdvanceFrame& f)
 {
-    if (f.OppSecond.Level != '4' || f.SideLast.Strain >= f.OppSecond.Strain || f.Len < 5 || CL() != '4' || AdjPts >= 19) return false;
+    if (f.OppSecond.Level != '4' || f.SideLast.Strain >= f.OppSecond.Strain || f.Len < 5 || ContractLevelChar() != '4' || AdjPts >= 19) return false;
     f.FiveLevelRaise = true;
     return BidPartnerStrain(f);
 }
 
 bool PassOverFiveLevelAfterPartnersFour(AdvanceFrame& f)
 {
-    if (f.SideFirst.Level != '4' || !IsPartnerLetter(f.SideFirst.By) || CL() != '5' || AdjPts >= 22) return false;
+    if (f.SideFirst.Level != '4' || !IsPartnerLetter(f.SideFirst.By) || ContractLevelChar() != '5' || AdjPts >= 22) return false;
     return Pass();
 }
 
 bool ThreeNotrumpWithBalancedFifteen(AdvanceFrame& f)
 {
-    const bool acol = Conv("ACOLF");
+    const bool acol = IsConvOn("ACOLF");
     if (f.SideFirst.Level != '1' || f.OppSecond.By != ' ' || HCP < 15 || !(f.OppFirst.Strain < 'h' || acol) || !StopsOppSuit(true) ||
         !IsBalanced() || !(HCP < 17 || acol))
         return false;

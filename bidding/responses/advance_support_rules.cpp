@@ -4,13 +4,11 @@
 // two-suited calls handed to their answer, the raises by length and
 // shortness, and the support of partner's suit in competition and of a
 // weak jump overcall.
-#include "bidding/competitive/advance_services.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -18,40 +16,33 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
 bool IsNotrump(const TCallRec& c, WideChar level) { return c.Level == level && c.Strain == 't'; }
-bool TheyBidAgain(const AdvanceFrame& f) { return f.OppSecond.By != ' '; }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
+bool OppMadeSecondCall(const AdvanceFrame& f) { return f.OppSecond.By != ' '; }
 // A major of five or more beside their weak two in the other major.
 bool FiveCardOtherMajor(const AdvanceFrame& f)
 {
     return (f.OppLastSuitNo == kHearts && SpadeLen >= 5) || (f.OppLastSuitNo == kSpades && HeartLen >= 5);
 }
-bool FirstShortSuitIs(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }
 // The bidder's holding in partner's suit (CurSuit, from the preamble).
-i32 PartnerSuitCard(i32 slot) { return Card(CurSuit, slot); }
-bool PartnerSuitHonours() { return PartnerSuitCard(1) >= kQueen || PartnerSuitCard(2) >= kTen; }
-bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
-
-bool Store(AdvanceFrame& f)
-{
-    MakeBid(f.Strain);
-    StoreSideSecondBid(Auction.Contract);
-    return true;
-}
+bool PartnerSuitHonours() { return CurSuitRank(1) >= kQueen || CurSuitRank(2) >= kTen; }
 
 bool Double()
 {
@@ -75,7 +66,7 @@ bool Transfer(AdvanceFrame& f)
     return true;
 }
 
-bool MajorHeadedByQueen(i32 suit) { return Holds(suit, 4) && Card(suit, 1) >= kQueen; }
+bool MajorHeadedByQueen(i32 suit) { return Holds(suit, 4) && HandRank(suit, 1) >= kQueen; }
 
 // Stayman in the strain given, without a level of its own.
 bool StaymanIn(AdvanceFrame& f, WideChar strain, bool alert)
@@ -85,7 +76,7 @@ bool StaymanIn(AdvanceFrame& f, WideChar strain, bool alert)
     if (alert && Prefs.AConsultMF) ConsultManualAlert = true;
     SetSideNTAuction();
     SetSideFlag(true);
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 // ---- After an opposing weak two.
@@ -99,16 +90,16 @@ bool BalancedOppositeNotrump(AdvanceFrame& f)
         const bool grand = HoldsQueen() && ((pl == '2' && HCP >= 20) || (pl == '3' && HCP >= 15));
         return Bid(f, 't', grand ? '7' : '6', false);
     }
-    if (Conv("JTBF") && FiveCardOtherMajor(f) && TotalPts >= 9 && CL() <= '2') return Transfer(f);
-    if (pl == '2' && CL() == '2' && TotalPts >= 9 &&
-        ((f.OppFirst.Strain == 's' && HeartLen >= 4 && Card(kHearts, 1) >= kQueen) ||
-         (f.OppFirst.Strain == 'h' && SpadeLen >= 4 && Card(kSpades, 1) >= kQueen)))
+    if (IsConvOn("JTBF") && FiveCardOtherMajor(f) && TotalPts >= 9 && ContractLevelChar() <= '2') return Transfer(f);
+    if (pl == '2' && ContractLevelChar() == '2' && TotalPts >= 9 &&
+        ((f.OppFirst.Strain == 's' && HeartLen >= 4 && HandRank(kHearts, 1) >= kQueen) ||
+         (f.OppFirst.Strain == 'h' && SpadeLen >= 4 && HandRank(kSpades, 1) >= kQueen)))
         return StaymanIn(f, f.OppFirst.Strain, true);
     const bool clubMajor = (f.OppFirst.Strain == 's' && MajorHeadedByQueen(kHearts)) ||
                            (f.OppFirst.Strain == 'h' && MajorHeadedByQueen(kSpades)) ||
                            (f.OppFirst.Strain == 'd' && (MajorHeadedByQueen(kHearts) || MajorHeadedByQueen(kSpades)));
-    if (pl == '2' && CL() == '2' && PartnerHolds() && TotalPts >= 9 && clubMajor) return StaymanIn(f, 'c', false);
-    if (pl == '2' && CL() <= '3' && HCP >= 9 && TotalPts < 17) return Bid(f, 't', '1', false);
+    if (pl == '2' && ContractLevelChar() == '2' && PartnerHolds() && TotalPts >= 9 && clubMajor) return StaymanIn(f, 'c', false);
+    if (pl == '2' && ContractLevelChar() <= '3' && HCP >= 9 && TotalPts < 17) return Bid(f, 't', '1', false);
     return Pass();
 }
 
@@ -116,53 +107,53 @@ bool LongDiamondsOppositeNotrump(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.SideLast.Strain != 't' || f.LongSuitNo < 3 || f.LongSuitLen < 6 || TotalPts < 16 || f.LongSuitCh == 'c')
         return false;
-    if (!(CL() <= '2' || (CL() == '3' && CS() < f.LongSuitCh))) return false;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh))) return false;
     f.Strain = f.LongSuitCh;
     Auction.NewLevel = '4';
     MarkJumpShift(f.Strain);
     SetSideCallFlag();
     SetSideFlag(true);
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool TransferWithFiveCardMajor(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || !Conv("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 9 || CL() > '2') return false;
+    if (!f.OppWeakTwo || !IsConvOn("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 9 || ContractLevelChar() > '2') return false;
     return Transfer(f);
 }
 
 bool NaturalMajorWithoutTransfers(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || Conv("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 9 || CL() > '2') return false;
+    if (!f.OppWeakTwo || IsConvOn("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 9 || ContractLevelChar() > '2') return false;
     return Bid(f, f.OppLastSuitNo == kHearts && SpadeLen >= 5 ? 's' : 'h', '1', true);
 }
 
 bool GerberOverWeakTwo(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Strain != 't' || CL() > '2' ||
+    if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Strain != 't' || ContractLevelChar() > '2' ||
         f.OppLastSuitNo != kDiamonds)
         return false;
     if (SpadeLen < 6 && HeartLen < 6) return false;
     const i32 aces = CountAces();
-    const bool kingInLongSuit = Card(f.LongSuitNo, 1) == kKing || Card(f.LongSuitNo, 2) == kKing;
+    const bool kingInLongSuit = HandRank(f.LongSuitNo, 1) == kKing || HandRank(f.LongSuitNo, 2) == kKing;
     if (!(aces >= 2 || (aces == 1 && kingInLongSuit))) return false;
     if (!(TotalPts >= 16 || (HasSingleton() && TotalPts >= 15) || (!HasSingletonKQJ() && TotalPts >= 12))) return false;
     SwitchSideToGerber();
     StartAceAsk(f.Done, f.Strain);
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool TransferWithBothMajors(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || !Conv("JTBF") || !((f.LongSuitLen >= 5 && f.LongSuitNo < 3) || TopOfEqualLongSuits() >= 'h')) return false;
+    if (!f.OppWeakTwo || !IsConvOn("JTBF") || !((f.LongSuitLen >= 5 && f.LongSuitNo < 3) || TopOfEqualLongSuits() >= 'h')) return false;
     if (f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Strain != 't' || f.OppLastSuitNo != kDiamonds || SpadeLen < 4 ||
-        HeartLen < 4 || CL() > '2')
+        HeartLen < 4 || ContractLevelChar() > '2')
         return false;
     NTTransferResponse(f.Strain);
     // No transfer chosen: the routine returns without a call.
     if (f.Strain == 'b') return true;
     LevelFixedF = true;
-    Store(f);
+    BidAndStoreSecondBid(f);
     SetSideNTAuction();
     return true;
 }
@@ -170,14 +161,14 @@ bool TransferWithBothMajors(AdvanceFrame& f)
 bool StaymanOverWeakTwo(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !PartnerHolds() || f.SideLast.Strain != 't') return false;
-    if (!(HasFourOfOppsOtherMajor() || (f.OppLastSuitNo == kDiamonds && SpadeLen >= 4 && HeartLen >= 4)) || TotalPts < 9 || CL() > '2')
+    if (!(HasFourOfOppsOtherMajor() || (f.OppLastSuitNo == kDiamonds && SpadeLen >= 4 && HeartLen >= 4)) || TotalPts < 9 || ContractLevelChar() > '2')
         return false;
     Auction.NewLevel = '1';
     f.Strain = 'c';
     MarkStaymanUsed();
     SetSideNTAuction();
     LevelFixedF = true;
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool ThreeNotrumpWithoutLongMajor(AdvanceFrame& f)
@@ -193,7 +184,7 @@ bool ThreeNotrumpWithoutLongMajor(AdvanceFrame& f)
 bool NotrumpWithFiveCardMinor(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || !((f.OppFirst.Strain == 'h' && SpadeLen < 4) || (f.OppFirst.Strain == 's' && HeartLen < 4))) return false;
-    if (!PartnerHolds() || TotalPts < 11 || !IsNotrump(f.SideLast, '2') || !(DiamondLen == 5 || ClubLen == 5) || !Conv("JTBF"))
+    if (!PartnerHolds() || TotalPts < 11 || !IsNotrump(f.SideLast, '2') || !(DiamondLen == 5 || ClubLen == 5) || !IsConvOn("JTBF"))
         return false;
     f.Strain = 't';
     MakeBid(f.Strain);
@@ -202,7 +193,7 @@ bool NotrumpWithFiveCardMinor(AdvanceFrame& f)
 
 bool BothMinors(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.OppFirst.Strain <= 'd' || !(PartnerHolds() || (CL() == '3' && f.OppLastSuitNo == kHearts))) return false;
+    if (!f.OppWeakTwo || f.OppFirst.Strain <= 'd' || !(PartnerHolds() || (ContractLevelChar() == '3' && f.OppLastSuitNo == kHearts))) return false;
     if (AdjPts < 12 || f.SideLast.Strain != 't' || !((DiamondLen >= 5 && ClubLen >= 4) || (ClubLen >= 5 && DiamondLen >= 4)))
         return false;
     Auction.NewLevel = '1';
@@ -210,29 +201,29 @@ bool BothMinors(AdvanceFrame& f)
     SetSideFlag(true);
     f.Strain = f.OppLastSuitNo == kHearts ? 's' : 'h';
     if (Prefs.AConsultMF) ConsultManualAlert = true;
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool LongDiamondsWithoutTransfers(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || f.LongSuitNo != kDiamonds || f.LongSuitLen < 6 || AdjPts < 6 || Conv("JTBF"))
+    if (!f.OppWeakTwo || f.SideLast.Strain != 't' || f.LongSuitNo != kDiamonds || f.LongSuitLen < 6 || AdjPts < 6 || IsConvOn("JTBF"))
         return false;
     return Bid(f, 'd', '1', true);
 }
 
 bool WeakMajorWithoutTransfers(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || Conv("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 6) return false;
+    if (!f.OppWeakTwo || IsConvOn("JTBF") || f.SideLast.Strain != 't' || !FiveCardOtherMajor(f) || TotalPts < 6) return false;
     Auction.NewLevel = '1';
     SetSideCallFlag();
     f.Strain = f.OppLastSuitNo == kHearts ? 's' : 'h';
     LevelFixedF = true;
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool StaymanOverNaturalTwoNotrump(AdvanceFrame& f)
 {
-    if (!IsNotrump(f.SideLast, '2') || CL() != '2' || HCP < 8 || f.OppFirst.Level != '2' || !OppOpenedWeakTwo() ||
+    if (!IsNotrump(f.SideLast, '2') || ContractLevelChar() != '2' || HCP < 8 || f.OppFirst.Level != '2' || !OppOpenedWeakTwo() ||
         OppsFirstBidStrongTwo())
         return false;
     if (!((f.OppFirst.Strain == 's' && MajorHeadedByQueen(kHearts)) || (f.OppFirst.Strain == 'h' && MajorHeadedByQueen(kSpades))))
@@ -252,11 +243,11 @@ bool CueBidWithSingletonInTheirSuit(AdvanceFrame& f)
 bool OverTheirGame(AdvanceFrame& f)
 {
     if (!f.OppWeakTwo || f.OppFirst.Strain == 'c' || !IsNotrump(f.SideLast, '2') || TotalPts < 13 || PartnerHolds() ||
-        Auction.Contract.By == BidLetter || !IsGameReached() || CL() > '4')
+        Auction.Contract.By == BidLetter || !IsGameReached() || ContractLevelChar() > '4')
         return false;
-    if (f.LongSuitLen >= 5 && f.OppFirst.Strain < f.LongSuitCh && Card(f.LongSuitNo, 2) == kKing) {
+    if (f.LongSuitLen >= 5 && f.OppFirst.Strain < f.LongSuitCh && HandRank(f.LongSuitNo, 2) == kKing) {
         f.Strain = f.LongSuitCh;
-        return Store(f);
+        return BidAndStoreSecondBid(f);
     }
     MarkPenaltyDbl();
     return Double();
@@ -275,23 +266,23 @@ bool TwoSuitedOvercall(AdvanceFrame& f)
     if (f.OppWeakTwo) return false;
     const i32 opening = OppFirstBidSuit();
     const bool minorOpening = opening > 2;
-    if (IsNotrump(f.SideLast, '1') && Is(f.OppFirst, '1', 'c') && minorOpening && IsPassedHand() && RhoIsPassedHand() &&
-        Conv("Michaels2HigherF"))
+    if (IsNotrump(f.SideLast, '1') && CallIs(f.OppFirst, '1', 'c') && minorOpening && IsPassedHand() && RhoIsPassedHand() &&
+        IsConvOn("Michaels2HigherF"))
         return HandOff(f);
     if (IsNotrump(f.SideLast, '2') && minorOpening) {
         if (IsPassedHand()) return HandOff(f);
-        if (Conv("Michaels2HigherF") && (TheyBidAgain(f) || PartnerHolds())) return HandOff(f);
+        if (IsConvOn("Michaels2HigherF") && (OppMadeSecondCall(f) || PartnerHolds())) return HandOff(f);
     }
-    if (IsNotrump(f.SideLast, '2') && minorOpening && f.OppSecond.Strain == 's' && Conv("MichaelsCueBF")) return HandOff(f);
-    if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain == 'd' && minorOpening && !TheyBidAgain(f) && Conv("MichaelsCueBF"))
+    if (IsNotrump(f.SideLast, '2') && minorOpening && f.OppSecond.Strain == 's' && IsConvOn("MichaelsCueBF")) return HandOff(f);
+    if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain == 'd' && minorOpening && !OppMadeSecondCall(f) && IsConvOn("MichaelsCueBF"))
         return HandOff(f);
     if (IsNotrump(f.SideLast, '2') && f.OppFirst.Strain >= 'h' && f.OppSecond.By == 'D') return HandOff(f);
-    if (IsNotrump(f.SideLast, '2') && opening <= 2 && !TheyBidAgain(f) && (ClubLen >= 5 || DiamondLen >= 5)) return HandOff(f);
-    if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && CL() == '3' && !ContractDoubled() && !PartnerHolds() &&
-        f.SideLast.Strain == 't' && opening <= 2 && TheyBidAgain(f) && (ClubLen >= 5 || DiamondLen >= 5))
+    if (IsNotrump(f.SideLast, '2') && opening <= 2 && !OppMadeSecondCall(f) && (ClubLen >= 5 || DiamondLen >= 5)) return HandOff(f);
+    if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && ContractLevelChar() == '3' && !ContractDoubled() && !PartnerHolds() &&
+        f.SideLast.Strain == 't' && opening <= 2 && OppMadeSecondCall(f) && (ClubLen >= 5 || DiamondLen >= 5))
         return HandOff(f);
-    if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && CL() == '2' && PartnerHolds() && f.SideLast.Strain == 't' &&
-        !TheyBidAgain(f))
+    if (f.SideLast.Level == '2' && f.OppFirst.Level == '1' && ContractLevelChar() == '2' && PartnerHolds() && f.SideLast.Strain == 't' &&
+        !OppMadeSecondCall(f))
         return HandOff(f);
     return false;
 }
@@ -303,18 +294,18 @@ WideChar RaiseByLengthLevel(const AdvanceFrame& f)
     const TCallRec& o1 = f.OppFirst;
     const TCallRec& o2 = f.OppSecond;
     if (sl < 'h' && f.Len >= 6 && AdjPts > 10) return '5';
-    if (sl >= 'h' && CL() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && o2.Strain < 'h' && o1.Strain < 'h' && AdjPts < 10)
+    if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && o2.Strain < 'h' && o1.Strain < 'h' && AdjPts < 10)
         return '3';
-    if (sl >= 'h' && CL() == '2' && o2.Strain == o1.Strain && o1.Level == '1' && AdjPts <= 14 && f.Len < 6) return '3';
-    const bool shortness = f.Len >= 6 && HCP < 7 && Card(f.LongSuitNo, 2) >= kTen && TheyBidAgain(f) &&
-                           (FirstShortSuitIs(o1.Strain) || FirstShortSuitIs(o2.Strain));
-    if (sl >= 'h' && CL() == '1' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len >= 5 && !shortness &&
+    if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain == o1.Strain && o1.Level == '1' && AdjPts <= 14 && f.Len < 6) return '3';
+    const bool shortness = f.Len >= 6 && HCP < 7 && HandRank(f.LongSuitNo, 2) >= kTen && OppMadeSecondCall(f) &&
+                           (ShortInStrain(o1.Strain) || ShortInStrain(o2.Strain));
+    if (sl >= 'h' && ContractLevelChar() == '1' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len >= 5 && !shortness &&
         (o1.Strain >= 'h' || HCP < 4 || HCP > 8 || f.SideFirst.Strain < 'h' || f.Len != 5))
         return '3';
-    if (sl == 'h' && o1.Strain == 's' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && f.Len >= 6 && !TheyBidAgain(f) &&
+    if (sl == 'h' && o1.Strain == 's' && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && f.Len >= 6 && !OppMadeSecondCall(f) &&
         AdjPts >= 13 && HasVoid())
         return 'c';
-    if (sl >= 'h' && CL() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len == 5 && o1.Strain < 'h' && HCP <= 10 &&
+    if (sl >= 'h' && ContractLevelChar() == '2' && o2.Strain != o1.Strain && o1.Level == '1' && f.Len == 5 && o1.Strain < 'h' && HCP <= 10 &&
         f.SideFirst.Strain >= 'h')
         return '3';
     return '4';
@@ -322,8 +313,8 @@ WideChar RaiseByLengthLevel(const AdvanceFrame& f)
 
 bool AdvancedRaiseByLength(AdvanceFrame& f)
 {
-    if (f.OppWeakTwo || !Prefs.Advanced || !(CL() < '4' || (CL() == '4' && CS() < f.SideLast.Strain)) || f.Len < 5 ||
-        Card(f.SideFirstSuitNo, 2) < kTen)
+    if (f.OppWeakTwo || !Prefs.Advanced || !(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain)) || f.Len < 5 ||
+        HandRank(f.SideFirstSuitNo, 2) < kTen)
         return false;
     const WideChar level = RaiseByLengthLevel(f);
     if (level == 'c') {
@@ -336,15 +327,15 @@ bool AdvancedRaiseByLength(AdvanceFrame& f)
     }
     Auction.NewLevel = level;
     f.Strain = f.SideLast.Strain;
-    if (LevelOf(f.SideLast) + 2 == level - '0' && CL() < '3') MarkSideJumpBid();
+    if (LevelOf(f.SideLast) + 2 == level - '0' && ContractLevelChar() < '3') MarkSideJumpBid();
     SetSideAgreedSuit(f.Strain);
     LevelFixedF = true;
-    return Store(f);
+    return BidAndStoreSecondBid(f);
 }
 
 bool FiveOfPartnersMinorOverTheirRaise(AdvanceFrame& f)
 {
-    if (f.OppWeakTwo || AdjPts < 5 || CL() > '4' || f.SideLast.Strain >= 'h' || PartnerHolds() || CS() != f.SideLast.Strain ||
+    if (f.OppWeakTwo || AdjPts < 5 || ContractLevelChar() > '4' || f.SideLast.Strain >= 'h' || PartnerHolds() || ContractStrain() != f.SideLast.Strain ||
         ContractDoubled() || f.Len < 6 || !PartnerSuitHonours())
         return false;
     f.FiveLevelRaise = true;
@@ -353,9 +344,9 @@ bool FiveOfPartnersMinorOverTheirRaise(AdvanceFrame& f)
 
 bool FourPointRaiseWithShortness(AdvanceFrame& f)
 {
-    if (f.OppWeakTwo || TotalPts != 4 || !((f.Len >= 5 && CL() == '3') || (f.Len >= 4 && CL() == '2'))) return false;
-    if (Card(f.SideFirstSuitNo, 1) < kQueen || !(HasSingleton() || HasVoid())) return false;
-    if (CL() < '3' && (f.Len >= 5 || (f.SideLast.Strain >= 'h' && SuitOfLength(0) == f.OppFirst.Strain))) f.GameRaise = true;
+    if (f.OppWeakTwo || TotalPts != 4 || !((f.Len >= 5 && ContractLevelChar() == '3') || (f.Len >= 4 && ContractLevelChar() == '2'))) return false;
+    if (HandRank(f.SideFirstSuitNo, 1) < kQueen || !(HasSingleton() || HasVoid())) return false;
+    if (ContractLevelChar() < '3' && (f.Len >= 5 || (f.SideLast.Strain >= 'h' && SuitOfLength(0) == f.OppFirst.Strain))) f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
@@ -363,31 +354,31 @@ bool FourPointRaiseWithShortness(AdvanceFrame& f)
 
 bool RaiseAfterTheyBidAgain(AdvanceFrame& f)
 {
-    if (f.SideLast.Strain < 'h' || f.Len < 4 || !(CL() == '1' || (CL() == '2' && OppLastSuit() < f.SideLast.Strain)) ||
+    if (f.SideLast.Strain < 'h' || f.Len < 4 || !(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && OppLastSuit() < f.SideLast.Strain)) ||
         PartnerHolds() || f.OppSecond.Strain == ' ')
         return false;
     const WideChar o1 = f.OppFirst.Strain, o2 = f.OppSecond.Strain, sl = f.SideLast.Strain;
-    const bool shortInTheirLast = FirstShortSuitIs(OppLastSuit());
+    const bool shortInTheirLast = ShortInStrain(OppLastSuit());
     if (AdjPts >= 12 || (f.Len >= 7 && IsPassedHand() && shortInTheirLast) ||
-        (CL() == '2' && AdjPts >= 15 && HasVoid() && OppAgreedSuit() != 'b' && SuitOfLength(0) == o1) ||
-        (Prefs.Advanced && AdjPts >= 11 && o2 == o1 && StopsOppSuit(true) && PartnerSuitCard(1) >= kJack && !IsSideVul())) {
+        (ContractLevelChar() == '2' && AdjPts >= 15 && HasVoid() && OppAgreedSuit() != 'b' && SuitOfLength(0) == o1) ||
+        (Prefs.Advanced && AdjPts >= 11 && o2 == o1 && StopsOppSuit(true) && CurSuitRank(1) >= kJack && !IsSideVul())) {
         f.GameRaise = true;
-    } else if (!Prefs.Basic && CL() == '1' && o2 != o1 && AdjPts >= 10 && PartnerOvercalled()) {
+    } else if (!Prefs.Basic && ContractLevelChar() == '1' && o2 != o1 && AdjPts >= 10 && PartnerOvercalled()) {
         f.JumpRaise = true;
-    } else if (!Prefs.Basic && f.Len >= 5 && CL() <= '2' && o2 < sl && o2 == o1 && AdjPts >= 9 && PartnerOvercalled()) {
+    } else if (!Prefs.Basic && f.Len >= 5 && ContractLevelChar() <= '2' && o2 < sl && o2 == o1 && AdjPts >= 9 && PartnerOvercalled()) {
         f.JumpRaise = true;
-    } else if (Prefs.Advanced && CL() <= '2' && o2 < sl && HCP >= 3 && HCP <= 6 && !HasVoid() && PartnerOvercalled()) {
+    } else if (Prefs.Advanced && ContractLevelChar() <= '2' && o2 < sl && HCP >= 3 && HCP <= 6 && !HasVoid() && PartnerOvercalled()) {
         f.JumpRaise = true;
-    } else if (Prefs.Advanced && f.Len >= 5 && ((CL() == '1' && o2 > sl) || (CL() == '2' && o2 < sl)) && o2 != o1 && HCP >= 3 &&
+    } else if (Prefs.Advanced && f.Len >= 5 && ((ContractLevelChar() == '1' && o2 > sl) || (ContractLevelChar() == '2' && o2 < sl)) && o2 != o1 && HCP >= 3 &&
                HCP <= 6 && PartnerOvercalled()) {
         f.JumpRaise = true;
-    } else if (Prefs.Advanced && CL() == '1' && o2 != o1 && HCP >= 3 && HCP <= 6 && PartnerOvercalled() &&
+    } else if (Prefs.Advanced && ContractLevelChar() == '1' && o2 != o1 && HCP >= 3 && HCP <= 6 && PartnerOvercalled() &&
                (HasSingleton() || HasVoid()) && shortInTheirLast) {
         f.JumpRaise = true;
-    } else if (Prefs.Advanced && CL() == '1' && o2 == 't' && o1 < 'h' && AdjPts >= 6 && PartnerOvercalled() && !IsSideVul() &&
+    } else if (Prefs.Advanced && ContractLevelChar() == '1' && o2 == 't' && o1 < 'h' && AdjPts >= 6 && PartnerOvercalled() && !IsSideVul() &&
                StopsOppSuit(true)) {
         return BidPartnerStrain(f);
-    } else if (Prefs.Advanced && CL() == '2' && o1 < 'h' && PartnerOvercalled() && PartnerSuitCard(2) >= kTen && o1 == o2) {
+    } else if (Prefs.Advanced && ContractLevelChar() == '2' && o1 < 'h' && PartnerOvercalled() && CurSuitRank(2) >= kTen && o1 == o2) {
         Bid(f, sl, '3', true);
         SetSideAgreedSuit(sl);
         MarkSideJumpBid();
@@ -395,8 +386,8 @@ bool RaiseAfterTheyBidAgain(AdvanceFrame& f)
     }
     if (HCP > 5) return BidPartnerStrain(f);
     const bool voidOutside = AdjPts >= 10 && HasVoid() && OppAgreedSuit() != 'b' && SuitOfLength(0) != o1;
-    const bool singletonInTheirs = AdjPts >= 8 && CL() <= '2' && !PartnerHolds() && !ContractDoubled() && TheyBidAgain(f) &&
-                                   CS() < sl && OppAgreedSuit() == 'b' &&
+    const bool singletonInTheirs = AdjPts >= 8 && ContractLevelChar() <= '2' && !PartnerHolds() && !ContractDoubled() && OppMadeSecondCall(f) &&
+                                   ContractStrain() < sl && OppAgreedSuit() == 'b' &&
                                    (SuitOfLength(1) == OppLastSuit() || SuitOfLength(1) == o2);
     if (voidOutside || singletonInTheirs) return BidPartnerStrain(f);
     return Pass();
@@ -415,16 +406,16 @@ bool SlamRaiseOfWeakJumpOvercall(AdvanceFrame& f)
 
 bool RaisesOfWeakJumpOvercall(AdvanceFrame& f)
 {
-    if (f.Len < 4 || !(CL() < '4' || (CL() == '4' && CS() < f.SideLast.Strain)) || PartnerHolds() || !PartnerIsWeakJumpOvercaller())
+    if (f.Len < 4 || !(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain)) || PartnerHolds() || !PartnerIsWeakJumpOvercaller())
         return false;
     const WideChar sl = f.SideLast.Strain;
     const bool shortness = HasSingleton() || HasVoid();
-    const bool slamValues = Prefs.Advanced && AdjPts >= 23 && PartnerSuitCard(1) >= kQueen && PartnerSuitCard(2) < kQueen &&
+    const bool slamValues = Prefs.Advanced && AdjPts >= 23 && CurSuitRank(1) >= kQueen && CurSuitRank(2) < kQueen &&
                             CountAces() == 3 && SuitOfLength(0) == f.OppFirst.Strain;
     WideChar level = '1';
     if (sl < 'h' && shortness &&
-        ((AdjPts >= 19 && PartnerSuitCard(2) >= kJack) ||
-         (AdjPts >= 16 && PartnerSuitCard(3) >= kJack && FirstShortSuitIs(f.OppFirst.Strain)))) {
+        ((AdjPts >= 19 && CurSuitRank(2) >= kJack) ||
+         (AdjPts >= 16 && CurSuitRank(3) >= kJack && ShortInStrain(f.OppFirst.Strain)))) {
         level = '5';
         if (f.SideLast.Level == '3') MarkSideJumpBid();
     } else if (slamValues) {
@@ -433,16 +424,16 @@ bool RaisesOfWeakJumpOvercall(AdvanceFrame& f)
         f.Strain = 't';
         GrandSlamForceBidder = BidLetter;
         if (Prefs.AGrandSlam) GrandSlamForceAlert = true;
-        return Store(f);
-    } else if (!Prefs.Basic && AdjPts >= 23 && PartnerSuitCard(1) >= kQueen && PartnerSuitCard(2) < kQueen && CountAces() == 3 &&
+        return BidAndStoreSecondBid(f);
+    } else if (!Prefs.Basic && AdjPts >= 23 && CurSuitRank(1) >= kQueen && CurSuitRank(2) < kQueen && CountAces() == 3 &&
                SuitOfLength(0) == f.OppFirst.Strain && !AceAskUnsuitable()) {
         SetSideAgreedSuit(sl);
         StartAceAsk(f.Done, f.Strain);
-        return Store(f);
-    } else if (Prefs.Advanced && CL() < '4' && CS() < sl && !IsSideVul() && IsOppVul()) {
+        return BidAndStoreSecondBid(f);
+    } else if (Prefs.Advanced && ContractLevelChar() < '4' && ContractStrain() < sl && !IsSideVul() && IsOppVul()) {
         level = '4';
         MarkSideJumpBid();
-    } else if (Prefs.Advanced && f.SideLast.Level == '3' && CL() < '4' && f.OppFirst.Strain != f.OppSecond.Strain &&
+    } else if (Prefs.Advanced && f.SideLast.Level == '3' && ContractLevelChar() < '4' && f.OppFirst.Strain != f.OppSecond.Strain &&
                f.OppFirst.Strain != 't' && f.OppSecond.Strain != 't' && sl < 'h' && f.Len >= 4 && !IsOppVul() &&
                ((StopsOppSuit(true) && !Holds(f.OppLastSuitNo, 2)) || (StopsOppSuit(true) && StopsOppSuit(false)) ||
                 (StopsOppSuit(false) && !Holds(OppFirstBidSuit(), 2)))) {
@@ -456,15 +447,15 @@ bool RaisesOfWeakJumpOvercall(AdvanceFrame& f)
 
 bool GameRaiseWhenTheyBidPartnersSuit(AdvanceFrame& f)
 {
-    if (CS() != f.SideLast.Strain || PartnerHolds() || ContractDoubled() || CL() >= '4' || f.Len < 5) return false;
+    if (ContractStrain() != f.SideLast.Strain || PartnerHolds() || ContractDoubled() || ContractLevelChar() >= '4' || f.Len < 5) return false;
     f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
 bool RaiseOfIntermediateJumpShift(AdvanceFrame& f)
 {
-    if (f.Len < 5 || PartnerSuitCard(2) < kTen || CL() != '4' || PartnerHolds() || f.SideLast.Level != '3' || !PartnerJumpShifted() ||
-        !Conv("int_OvercallF"))
+    if (f.Len < 5 || CurSuitRank(2) < kTen || ContractLevelChar() != '4' || PartnerHolds() || f.SideLast.Level != '3' || !PartnerJumpShifted() ||
+        !IsConvOn("int_OvercallF"))
         return false;
     Bid(f, f.SideLast.Strain, '1', true);
     SetSideAgreedSuit(f.SideLast.Strain);
@@ -473,14 +464,14 @@ bool RaiseOfIntermediateJumpShift(AdvanceFrame& f)
 
 bool WeakRaiseOverTwoLevel(AdvanceFrame& f)
 {
-    if (AdjPts < 5 || HCP >= 8 || CL() != '2' || PartnerHolds() || ContractDoubled() || f.Len < 4 || !PartnerSuitHonours()) return false;
+    if (AdjPts < 5 || HCP >= 8 || ContractLevelChar() != '2' || PartnerHolds() || ContractDoubled() || f.Len < 4 || !PartnerSuitHonours()) return false;
     return BidPartnerStrain(f);
 }
 
 bool LongFitRaise(AdvanceFrame& f)
 {
-    if (AdjPts < 5 || CL() > '4' || PartnerHolds() || ContractDoubled() || f.Len < 6 || !PartnerSuitHonours()) return false;
-    if (CS() >= 'h' && CL() > '3') {
+    if (AdjPts < 5 || ContractLevelChar() > '4' || PartnerHolds() || ContractDoubled() || f.Len < 6 || !PartnerSuitHonours()) return false;
+    if (ContractStrain() >= 'h' && ContractLevelChar() > '3') {
         f.FiveLevelRaise = true;
     } else if (CurSuit < 3) {
         f.GameRaise = true;
@@ -491,17 +482,17 @@ bool LongFitRaise(AdvanceFrame& f)
     return BidPartnerStrain(f);
 }
 
-bool JackOrTenSecond() { return PartnerSuitCard(1) >= kJack || PartnerSuitCard(2) >= kTen; }
+bool JackOrTenSecond() { return CurSuitRank(1) >= kJack || CurSuitRank(2) >= kTen; }
 
 bool WeakRaiseOfPartnersOneBid(AdvanceFrame& f)
 {
-    if (AdjPts < 4 || HCP >= 6 || CL() != '1' || !PartnerHolds() || f.Len < 4 || !JackOrTenSecond()) return false;
+    if (AdjPts < 4 || HCP >= 6 || ContractLevelChar() != '1' || !PartnerHolds() || f.Len < 4 || !JackOrTenSecond()) return false;
     return BidPartnerStrain(f);
 }
 
 bool WeakRaiseNotVulnerable(AdvanceFrame& f)
 {
-    if (Conv("int_OvercallF") || AdjPts < 4 || HCP >= 6 || CL() > '2' || !PartnerHolds() || f.Len < 4 || !JackOrTenSecond() ||
+    if (IsConvOn("int_OvercallF") || AdjPts < 4 || HCP >= 6 || ContractLevelChar() > '2' || !PartnerHolds() || f.Len < 4 || !JackOrTenSecond() ||
         IsSideVul())
         return false;
     return BidPartnerStrain(f);
@@ -510,22 +501,22 @@ bool WeakRaiseNotVulnerable(AdvanceFrame& f)
 bool GameRaiseWithFiveTrumps(AdvanceFrame& f)
 {
     if (TotalPts >= 5 || f.Len < 5) return false;
-    if (!((CL() < '4' && f.SideFirst.Strain >= 'h') || (CL() == '4' && CS() < f.SideLast.Strain))) return false;
+    if (!((ContractLevelChar() < '4' && f.SideFirst.Strain >= 'h') || (ContractLevelChar() == '4' && ContractStrain() < f.SideLast.Strain))) return false;
     f.GameRaise = true;
     return BidPartnerStrain(f);
 }
 
 bool SimpleRaiseWithoutIntermediateJumps(AdvanceFrame& f)
 {
-    if (Conv("int_OvercallF") || AdjPts < 5 || HCP >= 8 || CL() > '2' || !PartnerHolds()) return false;
-    if (!(f.Len >= 4 || (f.Len == 3 && PartnerSuitCard(1) >= kQueen))) return false;
+    if (IsConvOn("int_OvercallF") || AdjPts < 5 || HCP >= 8 || ContractLevelChar() > '2' || !PartnerHolds()) return false;
+    if (!(f.Len >= 4 || (f.Len == 3 && CurSuitRank(1) >= kQueen))) return false;
     return BidPartnerStrain(f);
 }
 
 bool FiveOfMinorOverPartnersTwoNotrump(AdvanceFrame& f)
 {
-    if (CL() != '2' || AdjPts >= 10 || CS() != 't' || !PartnerHolds() || f.OppFirst.Strain < 'h' || f.OppFirst.Level != '1') return false;
-    const bool minors = (ClubLen >= 4 && Card(kClubs, 2) >= kTen) || (DiamondLen >= 4 && Card(kDiamonds, 2) >= kTen);
+    if (ContractLevelChar() != '2' || AdjPts >= 10 || ContractStrain() != 't' || !PartnerHolds() || f.OppFirst.Strain < 'h' || f.OppFirst.Level != '1') return false;
+    const bool minors = (ClubLen >= 4 && HandRank(kClubs, 2) >= kTen) || (DiamondLen >= 4 && HandRank(kDiamonds, 2) >= kTen);
     if (!minors || HasStopper(kSpades) || HasStopper(kHearts) || HasFirmStopper(true)) return false;
     return Bid(f, ClubLen < DiamondLen ? 'd' : 'c', '5', true);
 }

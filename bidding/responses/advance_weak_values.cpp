@@ -3,9 +3,8 @@
 // five or six points, and the hands of five to seven points with fewer than
 // eight HCP, which always end in a call (raises by length and fit, the
 // answer to partner's 2NT, the minors in competition, a pre-empt, a pass).
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/overcall_side_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/advance_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
@@ -20,21 +19,21 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "core/conventions.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::advance {
 
 namespace {
 
-using Rule = bool (*)(AdvanceFrame&);
+using Rule = RuleOf<AdvanceFrame>;
 
-bool TheyBidAgain(const AdvanceFrame& f) { return f.OppSecond.Strain != ' '; }
-bool NoSecondBid(const AdvanceFrame& f) { return f.OppSecond.By == ' '; }
-bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-bool FirstShortSuitIs(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }
-i32 PartnerSuitCard(i32 slot) { return Card(CurSuit, slot); }
+bool OppSecondHasStrain(const AdvanceFrame& f) { return f.OppSecond.Strain != ' '; }
 bool AtMostInTheirLastSuit(const AdvanceFrame& f, i32 n) { return AtMost(f.OppLastSuitNo, n); }
 
-bool Raise(AdvanceFrame& f) { return BidPartnerStrain(f); }
 bool JumpRaise(AdvanceFrame& f)
 {
     f.JumpRaise = true;
@@ -57,7 +56,7 @@ bool AtGame(AdvanceFrame& f)
 {
     if (!IsGameReached()) return false;
     const bool fit = AdjPts >= 11 && f.Len >= 5;
-    if (fit && f.SideLast.Level == '5') return Raise(f);
+    if (fit && f.SideLast.Level == '5') return BidPartnerStrain(f);
     if (!fit && f.SideLast.Level >= '5' && IsBidLevel(f.SideLast.Level)) return Pass();
     return false;
 }
@@ -65,7 +64,7 @@ bool AtGame(AdvanceFrame& f)
 bool AdvancedJumpRaiseOfMajor(AdvanceFrame& f)
 {
     if (!Prefs.Advanced || !PartnerHolds() || CurSuit < 1 || CurSuit > 2 || TotalPts < 3 || TotalPts >= 7 || f.Len < 4) return false;
-    if (PartnerSuitCard(1) < kKing && PartnerSuitCard(2) < kJack) return false;
+    if (CurSuitRank(1) < kKing && CurSuitRank(2) < kJack) return false;
     if (f.SideLast.Level < '3') return JumpRaise(f);
     return Pass();
 }
@@ -75,25 +74,25 @@ bool AdvancedJumpRaiseOfMajor(AdvanceFrame& f)
 bool RaiseSection(AdvanceFrame& f)
 {
     const WideChar sl = f.SideLast.Strain;
-    if (Prefs.Advanced && f.Len > 3 && CL() <= '2' && !PartnerHolds() && TheyBidAgain(f) && AdjPts >= 8 && sl > f.OppSecond.Strain)
+    if (Prefs.Advanced && f.Len > 3 && ContractLevelChar() <= '2' && !PartnerHolds() && OppSecondHasStrain(f) && AdjPts >= 8 && sl > f.OppSecond.Strain)
         return JumpRaise(f);
-    if (Prefs.Advanced && f.Len > 4 && CL() == '3' && !PartnerHolds() && TheyBidAgain(f) && AdjPts >= 8 && !IsSideVul()) {
+    if (Prefs.Advanced && f.Len > 4 && ContractLevelChar() == '3' && !PartnerHolds() && OppSecondHasStrain(f) && AdjPts >= 8 && !IsSideVul()) {
         f.GameRaise = true;
-        if (CS() < sl) MarkSideJumpBid();
+        if (ContractStrain() < sl) MarkSideJumpBid();
         return BidPartnerStrain(f);
     }
-    if (Prefs.Advanced && CL() >= '2' && PartnerHolds() && f.OppSecond.Strain == ' ' && !IsOppVul()) {
+    if (Prefs.Advanced && ContractLevelChar() >= '2' && PartnerHolds() && f.OppSecond.Strain == ' ' && !IsOppVul()) {
         if (f.Len > 6 && sl < 'h') {
             f.FiveLevelRaise = true;
         } else if (f.Len >= 6) {
             f.GameRaise = true;
-            if (CS() < sl) MarkSideJumpBid();
+            if (ContractStrain() < sl) MarkSideJumpBid();
         }
         return BidPartnerStrain(f);
     }
     if (AdjPts < 10 && f.Len < 5) {
-        const bool goOn = CL() == '1' ||
-                          (CL() == '2' && (CS() <= sl || PartnerHolds() || Card(f.SideFirstSuitNo, 1) >= kJack));
+        const bool goOn = ContractLevelChar() == '1' ||
+                          (ContractLevelChar() == '2' && (ContractStrain() <= sl || PartnerHolds() || HandRank(f.SideFirstSuitNo, 1) >= kJack));
         if (!goOn) return Pass();
     }
     return BidPartnerStrain(f);
@@ -104,7 +103,7 @@ bool RaiseSection(AdvanceFrame& f)
 // The control test of the minors in competition over their three-level bid.
 bool ControlTest(const AdvanceFrame& f)
 {
-    const bool spadeAce = Card(kSpades, 1) == kAce, heartAce = Card(kHearts, 1) == kAce;
+    const bool spadeAce = HandRank(kSpades, 1) == kAce, heartAce = HandRank(kHearts, 1) == kAce;
     if (f.OppSecond.Strain == 's' && (heartAce || SpadeLen == 0)) return true;
     if (f.OppSecond.Strain == 's' && (spadeAce || HeartLen == 0)) return true;
     return spadeAce && heartAce;
@@ -121,33 +120,33 @@ bool MinorsOverTheirThreeLevelBid(AdvanceFrame& f)
     const bool fiveMinor = ClubLen >= 5 || DiamondLen >= 5;
     const bool fourMinor = ClubLen >= 4 || DiamondLen >= 4;
     if ((unbalanced && fiveMinor && ControlTest(f)) ||
-        (unbalanced && ClubLen >= 4 && DiamondLen <= 2 && Card(kDiamonds, 1) >= kQueen) ||
-        (DiamondLen >= 4 && ClubLen <= 2 && Card(kClubs, 1) >= kQueen && Card(kSpades, 1) == kAce && Card(kHearts, 1) == kAce)) {
+        (unbalanced && ClubLen >= 4 && DiamondLen <= 2 && HandRank(kDiamonds, 1) >= kQueen) ||
+        (DiamondLen >= 4 && ClubLen <= 2 && HandRank(kClubs, 1) >= kQueen && HandRank(kSpades, 1) == kAce && HandRank(kHearts, 1) == kAce)) {
         Auction.NewLevel = '5';
     } else if (unbalanced && !TransferPendingF && fourMinor &&
                (ControlTest(f) || (ClubLen >= 4 && DiamondLen <= 2) || (DiamondLen >= 4 && ClubLen <= 2))) {
-        const bool goodFive = (ClubLen >= 5 && Card(kClubs, 1) >= kJack) || (DiamondLen >= 5 && Card(kDiamonds, 1) >= kJack);
-        Auction.NewLevel = goodFive && FirstShortSuitIs(o2.Strain) ? '5' : '4';
+        const bool goodFive = (ClubLen >= 5 && HandRank(kClubs, 1) >= kJack) || (DiamondLen >= 5 && HandRank(kDiamonds, 1) >= kJack);
+        Auction.NewLevel = goodFive && ShortInStrain(o2.Strain) ? '5' : '4';
     }
     WideChar strain = 'b';
     const bool noStrain = (o1.Strain < 'h' && ClubLen < 5 && DiamondLen < 5 && o2.Strain != o1.Strain && !IsMinorStrain(f.SideLast.Strain) &&
-                           CL() >= '2') ||
+                           ContractLevelChar() >= '2') ||
                           (o2.Strain == f.SideLast.Strain && o2.Level > f.SideLast.Level) ||
                           (o2.Level > f.SideFirst.Level && o2.Strain == f.SideFirst.Strain) ||
-                          ((OppsFirstBidStrongTwo() || OppOpenedStrongTwo()) && AdjPts < 10 && CL() > '3' && !PartnerHolds() &&
+                          ((OppsFirstBidStrongTwo() || OppOpenedStrongTwo()) && AdjPts < 10 && ContractLevelChar() > '3' && !PartnerHolds() &&
                            !ContractDoubled());
     if (!noStrain) {
         const i32 second = LetterToSuit(o2.Strain);
-        const bool fewInTheirs = AtMost(second, 3) && Card(second, 2) < kTen;
+        const bool fewInTheirs = AtMost(second, 3) && HandRank(second, 2) < kTen;
         if (DiamondLen > ClubLen && o2.Strain != 'd' && o1.Strain != 'd' && fewInTheirs) {
             strain = 'd';
         } else if (DiamondLen < ClubLen && o2.Strain != 'c' && o1.Strain != 'c' && fewInTheirs) {
             strain = 'c';
         } else {
-            const bool passedAndTheirs = IsPassedHand() && AdjPts < 10 && Auction.Contract.By == o2.By && CL() >= '3';
+            const bool passedAndTheirs = IsPassedHand() && AdjPts < 10 && Auction.Contract.By == o2.By && ContractLevelChar() >= '3';
             const bool theirsHigh = AdjPts < 10 && !(Auction.Contract.By != o2.By && (PartnerHolds() || Auction.Contract.By == BidLetter ||
                                                                                      ContractDoubled())) &&
-                                    CL() >= '3' && Auction.NewLevel >= '4' && f.Len < 4;
+                                    ContractLevelChar() >= '3' && Auction.NewLevel >= '4' && f.Len < 4;
             if (!passedAndTheirs && !theirsHigh) {
                 strain = o1.Strain;
                 if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -155,7 +154,7 @@ bool MinorsOverTheirThreeLevelBid(AdvanceFrame& f)
             }
         }
     }
-    if (strain == 'b' || CL() > '4' || (CL() == '4' && strain < CS() && IsPassedHand())) return Pass();
+    if (strain == 'b' || ContractLevelChar() > '4' || (ContractLevelChar() == '4' && strain < ContractStrain() && IsPassedHand())) return Pass();
     f.Strain = strain;
     LevelFixedF = true;
     MakeBid(f.Strain);
@@ -165,9 +164,9 @@ bool MinorsOverTheirThreeLevelBid(AdvanceFrame& f)
 
 bool AnswerToPartnersTwoNotrump(AdvanceFrame& f)
 {
-    if (CL() != '2' || Intervener != PartnerLetter() || !Is(f.SideLast, '2', 't') || AdjPts < 6 || (SpadeLen < 4 && HeartLen < 4))
+    if (ContractLevelChar() != '2' || Intervener != PartnerLetter() || !CallIs(f.SideLast, '2', 't') || AdjPts < 6 || (SpadeLen < 4 && HeartLen < 4))
         return false;
-    const bool jtbf = Conv("JTBF");
+    const bool jtbf = IsConvOn("JTBF");
     const bool bothMajors = SpadeLen >= 4 && HeartLen >= 4;
     if (jtbf && (SpadeLen >= 5 || HeartLen >= 5) && !bothMajors) {
         f.Strain = HeartLen < 5 ? 'h' : 'd';
@@ -193,56 +192,56 @@ bool WeakHandRules(AdvanceFrame& f)
     const TCallRec& o1 = f.OppFirst;
     const TCallRec& o2 = f.OppSecond;
     const bool notPartners = !PartnerHolds();
-    if (notPartners && f.Len == 3 && PartnerSuitCard(1) >= kJack && sl >= 'h' && o2.Strain != sl &&
-        (CL() == '1' || (CL() == '2' && CS() < sl)))
-        return Raise(f);
-    if (notPartners && f.Len >= 5 && o2.Strain != sl && (CL() <= '3' || (CL() == '4' && (!IsSideVul() || f.Len >= 6)))) return Raise(f);
-    if (PartnerHolds() && f.Len == 3 && NoSecondBid(f) && (CL() == '1' || (CL() == '2' && CS() < sl)) && sl >= 'h' && AdjPts >= 7 &&
+    if (notPartners && f.Len == 3 && CurSuitRank(1) >= kJack && sl >= 'h' && o2.Strain != sl &&
+        (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < sl)))
+        return BidPartnerStrain(f);
+    if (notPartners && f.Len >= 5 && o2.Strain != sl && (ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && (!IsSideVul() || f.Len >= 6)))) return BidPartnerStrain(f);
+    if (PartnerHolds() && f.Len == 3 && OppsMadeNoSecondBid(f) && (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < sl)) && sl >= 'h' && AdjPts >= 7 &&
         IsPassedHand() && RhoIsPassedHand())
-        return Raise(f);
+        return BidPartnerStrain(f);
     if (AnswerToPartnersTwoNotrump(f)) return true;
-    if (notPartners && f.Len >= 3 && o2.Strain != sl && CL() == '1' && ContractDoubled()) return Raise(f);
-    if (notPartners && CL() == '2' && o2.Strain == o1.Strain && o2.By == o1.By && f.LongSuitLen >= 5 && Card(f.LongSuitNo, 2) >= kJack &&
-        CS() < f.LongSuitCh && f.LongSuitCh != o1.Strain && FirstShortSuitIs(f.SideFirst.Strain))
+    if (notPartners && f.Len >= 3 && o2.Strain != sl && ContractLevelChar() == '1' && ContractDoubled()) return BidPartnerStrain(f);
+    if (notPartners && ContractLevelChar() == '2' && o2.Strain == o1.Strain && o2.By == o1.By && f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kJack &&
+        ContractStrain() < f.LongSuitCh && f.LongSuitCh != o1.Strain && ShortInStrain(f.SideFirst.Strain))
         return Bid(f, f.LongSuitCh, '1', false);
-    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len >= 4 && CL() == '2' && TheyBidAgain(f)) return Raise(f);
+    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len >= 4 && ContractLevelChar() == '2' && OppSecondHasStrain(f)) return BidPartnerStrain(f);
     if (f.Len >= 4 && AdjPts >= 6 && notPartners && o2.Level == '1' && o2.Strain != sl && !ContractDoubled() &&
-        Auction.Contract.By != BidLetter && CL() < '4' && CS() < sl && LhoIsPassedHand())
-        return Raise(f);
-    if (f.OppWeakTwo && o1.Strain != 'c' && sl != 't' && AtMostInTheirLastSuit(f, 3) && Card(f.OppLastSuitNo, 1) == kAce && AdjPts >= 7 &&
-        (f.Len >= 4 || (f.Len == 3 && PartnerSuitCard(1) >= kQueen)) && CS() < sl)
-        return Raise(f);
-    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len == 3 && o2.Level == '2' && CL() == '2' && IsMajorStrain(sl) &&
+        Auction.Contract.By != BidLetter && ContractLevelChar() < '4' && ContractStrain() < sl && LhoIsPassedHand())
+        return BidPartnerStrain(f);
+    if (f.OppWeakTwo && o1.Strain != 'c' && sl != 't' && AtMostInTheirLastSuit(f, 3) && HandRank(f.OppLastSuitNo, 1) == kAce && AdjPts >= 7 &&
+        (f.Len >= 4 || (f.Len == 3 && CurSuitRank(1) >= kQueen)) && ContractStrain() < sl)
+        return BidPartnerStrain(f);
+    if (notPartners && !ContractDoubled() && o2.Strain != sl && f.Len == 3 && o2.Level == '2' && ContractLevelChar() == '2' && IsMajorStrain(sl) &&
         AdjPts >= 9)
-        return Raise(f);
-    if (f.Len >= 4 && (sl >= 'd' || Conv("ACOLF")) && CL() == '1' && notPartners && !ContractDoubled() &&
+        return BidPartnerStrain(f);
+    if (f.Len >= 4 && (sl >= 'd' || IsConvOn("ACOLF")) && ContractLevelChar() == '1' && notPartners && !ContractDoubled() &&
         Auction.Contract.By != BidLetter && IsPassedHand())
         return JumpRaise(f);
-    if (HCP >= 5 && PartnerHolds() && NoSecondBid(f) && f.Len >= 4 && CL() == '2' && AtMostInTheirLastSuit(f, 3)) return Raise(f);
+    if (HCP >= 5 && PartnerHolds() && OppsMadeNoSecondBid(f) && f.Len >= 4 && ContractLevelChar() == '2' && AtMostInTheirLastSuit(f, 3)) return BidPartnerStrain(f);
     const bool sameSuitAgain = o2.Strain == o1.Strain;
-    if (HCP >= 7 && notPartners && sameSuitAgain && f.Len == 3 && CL() == '2' && AtMostInTheirLastSuit(f, 2) && AdjPts >= 8 &&
-        Card(f.SideFirstSuitNo, 1) >= kJack && !IsSideVul())
-        return Raise(f);
-    if (Prefs.Advanced && HCP >= 6 && HCP <= 11 && notPartners && sameSuitAgain && f.Len == 3 && CL() == '2' &&
+    if (HCP >= 7 && notPartners && sameSuitAgain && f.Len == 3 && ContractLevelChar() == '2' && AtMostInTheirLastSuit(f, 2) && AdjPts >= 8 &&
+        HandRank(f.SideFirstSuitNo, 1) >= kJack && !IsSideVul())
+        return BidPartnerStrain(f);
+    if (Prefs.Advanced && HCP >= 6 && HCP <= 11 && notPartners && sameSuitAgain && f.Len == 3 && ContractLevelChar() == '2' &&
         AtMostInTheirLastSuit(f, 2) && AdjPts >= 7 && !IsSideVul())
-        return Raise(f);
-    if (Prefs.Advanced && AdjPts >= 6 && HCP <= 10 && NoSecondBid(f) && f.Len == 3 && CL() == '1' && AtMostInTheirLastSuit(f, 2) &&
+        return BidPartnerStrain(f);
+    if (Prefs.Advanced && AdjPts >= 6 && HCP <= 10 && OppsMadeNoSecondBid(f) && f.Len == 3 && ContractLevelChar() == '1' && AtMostInTheirLastSuit(f, 2) &&
         !IsSideVul())
-        return Raise(f);
-    if (PartnerHolds() && CL() == '1' && NoSecondBid(f) && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 2) >= kJack && CS() < f.LongSuitCh &&
+        return BidPartnerStrain(f);
+    if (PartnerHolds() && ContractLevelChar() == '1' && OppsMadeNoSecondBid(f) && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 2) >= kJack && ContractStrain() < f.LongSuitCh &&
         f.LongSuitCh != o1.Strain && AtMostInTheirLastSuit(f, 2))
         return Bid(f, f.LongSuitCh, '1', false);
     if (MinorsOverTheirThreeLevelBid(f)) return true;
-    if (notPartners && !ContractDoubled() && f.Len == 3 && PartnerSuitCard(1) >= kQueen && CS() < sl && f.SideLast.Level == '2' &&
-        Is(o2, '1', 't') && CL() == '3')
-        return Raise(f);
-    if (CL() <= '3' && f.SideLast.Strain == 't' && f.SideLast.Level <= '2' && IsBidLevel(o2.Level) && IsPassedHand() &&
+    if (notPartners && !ContractDoubled() && f.Len == 3 && CurSuitRank(1) >= kQueen && ContractStrain() < sl && f.SideLast.Level == '2' &&
+        CallIs(o2, '1', 't') && ContractLevelChar() == '3')
+        return BidPartnerStrain(f);
+    if (ContractLevelChar() <= '3' && f.SideLast.Strain == 't' && f.SideLast.Level <= '2' && IsBidLevel(o2.Level) && IsPassedHand() &&
         o2.Strain != o1.Strain) {
         BidBetterUnbidSuit(f.Strain);
         return true;
     }
-    if (OppsFirstBidThreePlus() && CL() == '3' && Is(f.SideLast, '3', 't') && f.LongSuitLen >= 6 && f.LongSuitCh != o1.Strain &&
-        QL(f) >= 7) {
+    if (OppsFirstBidThreePlus() && ContractLevelChar() == '3' && CallIs(f.SideLast, '3', 't') && f.LongSuitLen >= 6 && f.LongSuitCh != o1.Strain &&
+        LongSuitScore(f.LongSuitLen) >= 7) {
         f.Strain = f.LongSuitCh;
         LevelFixedF = true;
         MakeBid(f.Strain);
@@ -261,20 +260,20 @@ bool FiveToSevenPoints(AdvanceFrame& f)
 {
     const WideChar sl = f.SideLast.Strain;
     const TCallRec& o2 = f.OppSecond;
-    if (f.Len >= 4 && o2.Strain == sl && CL() == '3' && f.SideLast.Level == '2' && sl < 'h' && !IsSideVul() &&
-        FirstShortSuitIs(f.OppFirst.Strain) && AdjPts >= 10)
+    if (f.Len >= 4 && o2.Strain == sl && ContractLevelChar() == '3' && f.SideLast.Level == '2' && sl < 'h' && !IsSideVul() &&
+        ShortInStrain(f.OppFirst.Strain) && AdjPts >= 10)
         return FiveLevelRaise(f);
-    if (f.Len >= 6 && CL() < '4' && TheyBidAgain(f) && AdjPts >= 8) return GameRaise(f);
-    if (CL() <= '2' && TheyBidAgain(f) && AdjPts >= 10 && f.Len >= 5) return JumpRaise(f);
-    const bool theirThreeNotrump = Is(Auction.Contract, '3', 't') && !PartnerHolds();
-    if (CL() < '4' && !theirThreeNotrump && !(f.Len < 5 && CL() == '3' && o2.Strain > sl) && o2.Strain != sl &&
+    if (f.Len >= 6 && ContractLevelChar() < '4' && OppSecondHasStrain(f) && AdjPts >= 8) return GameRaise(f);
+    if (ContractLevelChar() <= '2' && OppSecondHasStrain(f) && AdjPts >= 10 && f.Len >= 5) return JumpRaise(f);
+    const bool theirThreeNotrump = CallIs(Auction.Contract, '3', 't') && !PartnerHolds();
+    if (ContractLevelChar() < '4' && !theirThreeNotrump && !(f.Len < 5 && ContractLevelChar() == '3' && o2.Strain > sl) && o2.Strain != sl &&
         (f.Len >= 5 || (f.Len >= 4 && f.SideFirstSuitNo < 3) ||
-         (HasSingleton() && f.Len == 3 && f.SideFirstSuitNo > 0 && Card(f.SideFirstSuitNo, 1) >= kQueen)))
+         (HasSingleton() && f.Len == 3 && f.SideFirstSuitNo > 0 && HandRank(f.SideFirstSuitNo, 1) >= kQueen)))
         return RaiseSection(f);
     if ((f.SideFirstSuitNo == kSpades || f.SideFirstSuitNo == kHearts) &&
-        (CL() < '2' || (CL() == '2' && (!TheyBidAgain(f) || o2.Strain < sl))) && Holds(SideFirstBidSuit(), 3) &&
-        (TotalPts == 7 || (IsBalancingSeat() && Card(f.SideFirstSuitNo, 1) >= kQueen)) &&
-        (f.Len > 3 || PartnerSuitCard(1) >= kQueen))
+        (ContractLevelChar() < '2' || (ContractLevelChar() == '2' && (!OppSecondHasStrain(f) || o2.Strain < sl))) && Holds(SideFirstBidSuit(), 3) &&
+        (TotalPts == 7 || (IsBalancingSeat() && HandRank(f.SideFirstSuitNo, 1) >= kQueen)) &&
+        (f.Len > 3 || CurSuitRank(1) >= kQueen))
         return RaiseSection(f);
     if (NoSuitOfEight()) return WeakHandRules(f);
     bool preemptAlt = false;

@@ -1,12 +1,13 @@
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/advance_frame.h"
 
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/responses/pass_and_mark.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/pass_and_mark.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
@@ -16,11 +17,13 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -29,7 +32,7 @@ i32 AceKingFiveCardSuit()
     const i32 agreed = LetterToSuit(OppAgreedSuit());
     if (agreed <= 0) return 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != agreed && HandSuitLen(s) >= 5 && Card(s, 2) == kKing && Card(s, 3) < kJack) return s;
+        if (s != agreed && HandSuitLen(s) >= 5 && HandRank(s, 2) == kKing && HandRank(s, 3) < kJack) return s;
     return 0;
 }
 
@@ -52,13 +55,7 @@ WideChar FirstFourCardSuit(WideChar none)
 
 namespace advance {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool PartnerHolds() { return PartnerLetter() == Auction.Contract.By; }
-bool BothPassed() { return IsPassedHand() && PartnerIsPassedHand(); }
-bool Is(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-i32 QL(const AdvanceFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 // The bid form: the level, the strain, the call and the side's second bid.
 bool Bid(AdvanceFrame& f, WideChar strain, WideChar level, bool fixed)
@@ -82,7 +79,7 @@ bool BidAtLevelLeft(AdvanceFrame& f, WideChar strain, bool fixed)
 
 void SetJumpShiftIn(AdvanceFrame& f, WideChar strain)
 {
-    if (CS() >= strain) SetJumpLevel();
+    if (ContractStrain() >= strain) SetJumpLevel();
     else SetNextLevel();
     f.Strain = strain;
     MarkJumpShift(f.Strain);
@@ -116,15 +113,15 @@ bool BidPartnerStrain(AdvanceFrame& f)
     OppFirstBid(oppFirst);
     const bool lowOpening = oppFirst.Level < '3';
     const WideChar pl = f.SideLast.Level, ps = f.SideLast.Strain;
-    if (lowOpening && f.JumpRaise && !RhoHasPassed() && CS() < ps) {
+    if (lowOpening && f.JumpRaise && !RhoHasPassed() && ContractStrain() < ps) {
         MarkSideJumpBid();
         SetNextLevel();
-    } else if (lowOpening && f.JumpRaise && (RhoHasPassed() || CS() > ps)) {
+    } else if (lowOpening && f.JumpRaise && (RhoHasPassed() || ContractStrain() > ps)) {
         MarkSideJumpBid();
         SetJumpLevel();
     } else if (lowOpening && f.GameRaise) {
         Auction.NewLevel = '4';
-        if (CL() == '2' && pl == '2') MarkSideJumpBid();
+        if (ContractLevelChar() == '2' && pl == '2') MarkSideJumpBid();
     } else if (Prefs.Advanced && pl >= '2' && ps <= 'd' && !IsGameReached() && f.Len >= 5 && TotalPts > 8 &&
                OppAgreedSuit() != 'b') {
         Auction.NewLevel = '5';
@@ -137,10 +134,10 @@ bool BidPartnerStrain(AdvanceFrame& f)
         TCallRec third;
         OppThirdBid(third);
         const bool slam = f.OppSecond.Level == '1' && OppAgreedSuit() == 'b' && IsPassedHand() &&
-                          Card(CurSuit, 3) == kQueen && AdjPts > 13 && third.Strain == f.OppFirst.Strain;
+                          HandRank(CurSuit, 3) == kQueen && AdjPts > 13 && third.Strain == f.OppFirst.Strain;
         Auction.NewLevel = slam ? '6' : '1';
     }
-    if (IsBalancingSeat() && !IsBidStrain(ps)) {
+    if (IsBalancingSeat() && !IsCallStrainLetter(ps)) {
         Intervener = BidLetter;
         f.Strain = f.SideFirst.Strain;
         if (f.SideFirst.By != BidLetter) SetSideAgreedSuit(f.Strain);
@@ -161,7 +158,7 @@ bool BidChosenStrainByFit(AdvanceFrame& f)
     if (theyBidAgain && f.Len >= 7 && !IsSideVul()) Auction.NewLevel = '6';
     else if (theyBidAgain && f.Strain < 'h' && !IsSideVul()) Auction.NewLevel = '5';
     else if (theyBidAgain) Auction.NewLevel = '4';
-    else if (f.Len < 5 || !PartnerHolds() || CL() >= '3' || IsSideVul()) Auction.NewLevel = '1';
+    else if (f.Len < 5 || !PartnerHolds() || ContractLevelChar() >= '3' || IsSideVul()) Auction.NewLevel = '1';
     else Auction.NewLevel = '4';
     SetSideAgreedSuit(f.Strain);
     LevelFixedF = true;
@@ -188,29 +185,29 @@ WideChar OtherMajorOverOppMajor(const AdvanceFrame& f)
 bool NewSuitOverPartnersTwoLevelBid(AdvanceFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (CL() != '2' || !PartnerHolds() || !StopsOppSuit(true) || f.Len != 0 || !IsMajorStrain(f.OppFirst.Strain)) return false;
+    if (ContractLevelChar() != '2' || !PartnerHolds() || !StopsOppSuit(true) || f.Len != 0 || !IsMajorStrain(f.OppFirst.Strain)) return false;
     if (f.OppSecond.By != ' ' || !PartnerIsPassedHand() || nb == 'b' || AdjPts < 16) return false;
     return Bid(f, nb, '1', false);
 }
 
 bool LandyLongSuit(AdvanceFrame& f)
 {
-    if (!BothPassed() || !Is(f.OppFirst, '1', 't') || f.SideLast.Level > '3' || !PartnerHolds()) return false;
+    if (!BothPassedHands() || !CallIs(f.OppFirst, '1', 't') || f.SideLast.Level > '3' || !PartnerHolds()) return false;
     if (f.LongSuitCh != f.OppSecond.Strain || f.OppSecond.By == ' ' || !TransferDoneF || f.Len >= 2) return false;
-    if (f.LongSuitLen < 7 || QL(f) < 10 || !Conv("LandyF")) return false;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || !IsConvOn("LandyF")) return false;
     return Bid(f, f.LongSuitCh, '1', false);
 }
 
 bool PassedPartnershipPasses(AdvanceFrame& f)
 {
-    if (!BothPassed() || (f.OppFirst.Level < '3' && f.SideLast.Level < '2') || !PartnerHolds()) return false;
+    if (!BothPassedHands() || (f.OppFirst.Level < '3' && f.SideLast.Level < '2') || !PartnerHolds()) return false;
     const TCallRec& sl = f.SideLast;
     const bool theyBidOther = f.OppSecond.By != ' ' && f.OppSecond.Strain != f.OppFirst.Strain;
-    if (Is(sl, '2', 't')) return false;
+    if (CallIs(sl, '2', 't')) return false;
     if (sl.Level == '2' && sl.Strain >= f.OppSecond.Strain && theyBidOther) return false;
-    if (sl.Level == '2' && sl.Strain < f.OppSecond.Strain && theyBidOther && CL() < '3' && f.Len >= 4 && AdjPts >= 13)
+    if (sl.Level == '2' && sl.Strain < f.OppSecond.Strain && theyBidOther && ContractLevelChar() < '3' && f.Len >= 4 && AdjPts >= 13)
         return false;
-    if (f.OppWeakTwo && !OppsFirstBidStrongTwo() && f.LongSuitCh != sl.Strain && Card(CurSuit, 1) == 0 && sl.Level == '2' &&
+    if (f.OppWeakTwo && !OppsFirstBidStrongTwo() && f.LongSuitCh != sl.Strain && HandRank(CurSuit, 1) == 0 && sl.Level == '2' &&
         AdjPts >= 13)
         return false;
     return Pass();
@@ -245,7 +242,7 @@ void ShortBranch(AdvanceFrame& f)
 
 bool MinorAfterTheirDoubleOfTwoNotrump(AdvanceFrame& f)
 {
-    if (f.OppFirst.Level != '1' || !Is(f.SideLast, '2', 't') || f.OppSecond.Strain != 't' || f.OppSecond.By != 'D') return false;
+    if (f.OppFirst.Level != '1' || !CallIs(f.SideLast, '2', 't') || f.OppSecond.Strain != 't' || f.OppSecond.By != 'D') return false;
     if (Auction.Contract.By == PartnerLetter() || f.OppFirst.Strain >= 'h' || !OppPenaltyDoubled()) return false;
     const bool clubs = ClubLen >= 6 && DiamondLen >= 3;
     if (!clubs && !(DiamondLen >= 6 && ClubLen >= 3)) return false;
@@ -254,9 +251,9 @@ bool MinorAfterTheirDoubleOfTwoNotrump(AdvanceFrame& f)
 
 bool TransferOverPartnersThreeNotrump(AdvanceFrame& f)
 {
-    if (f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't') || !PartnerHolds() || !Conv("JTBF")) return false;
+    if (f.OppFirst.Level != '3' || !CallIs(f.SideLast, '3', 't') || !PartnerHolds() || !IsConvOn("JTBF")) return false;
     if (f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) || f.OppLastSuitNo < 3 || !(SpadeLen >= 5 || HeartLen >= 5) ||
-        CL() != '3')
+        ContractLevelChar() != '3')
         return false;
     NTTransferResponse(f.Strain);
     if (f.Strain == 'b') return true;
@@ -269,8 +266,8 @@ bool TransferOverPartnersThreeNotrump(AdvanceFrame& f)
 
 bool CueBidOverPartnersThreeNotrump(AdvanceFrame& f)
 {
-    if (f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't') || QuickTricks <= 2 || !PartnerHolds()) return false;
-    if (f.LongSuitLen < 6 || QL(f) < 10 || HCP < 13 || !AtMost(f.OppLastSuitNo, 1)) return false;
+    if (f.OppFirst.Level != '3' || !CallIs(f.SideLast, '3', 't') || QuickTricks <= 2 || !PartnerHolds()) return false;
+    if (f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || HCP < 13 || !AtMost(f.OppLastSuitNo, 1)) return false;
     f.Strain = f.OppFirst.Strain;
     SetSideCallFlag();
     SetSideFlag(true);
@@ -282,21 +279,21 @@ bool CueBidOverPartnersThreeNotrump(AdvanceFrame& f)
 
 bool MajorOverPartnersThreeNotrump(AdvanceFrame& f)
 {
-    if (TotalPts < 8 || !(PartnerHolds() || CS() < f.LongSuitCh) || f.OppFirst.Level != '3' || !Is(f.SideLast, '3', 't'))
+    if (TotalPts < 8 || !(PartnerHolds() || ContractStrain() < f.LongSuitCh) || f.OppFirst.Level != '3' || !CallIs(f.SideLast, '3', 't'))
         return false;
-    if (f.LongSuitLen < 6 || !IsMajorSuit(f.LongSuitNo) || Card(f.LongSuitNo, 1) < kJack) return false;
+    if (f.LongSuitLen < 6 || !IsMajorSuit(f.LongSuitNo) || HandRank(f.LongSuitNo, 1) < kJack) return false;
     return Bid(f, f.LongSuitCh, '1', true);
 }
 
 bool PassOverTheirWeakTwoNotrump(AdvanceFrame& f)
 {
-    if (!f.OppWeakTwo || !BothPassed() || f.OppSecond.Strain != 't' || CL() < '3' || !PartnerHolds()) return false;
+    if (!f.OppWeakTwo || !BothPassedHands() || f.OppSecond.Strain != 't' || ContractLevelChar() < '3' || !PartnerHolds()) return false;
     return Pass();
 }
 
 bool OverTheirTwoClubs(const AdvanceFrame& f)
 {
-    return f.OppWeakTwo && Is(f.OppFirst, '2', 'c') && (f.SideLast.Level == '2' || Is(f.SideLast, '3', 'c'));
+    return f.OppWeakTwo && CallIs(f.OppFirst, '2', 'c') && (f.SideLast.Level == '2' || CallIs(f.SideLast, '3', 'c'));
 }
 
 bool RaiseOverTheirTwoClubs(AdvanceFrame& f)
@@ -319,7 +316,7 @@ WideChar LongerOfPair(i32 first, i32 second)
 
 bool AnswerOverTheirTwoClubs(AdvanceFrame& f)
 {
-    if (!OverTheirTwoClubs(f) || !(Is(f.SideLast, '2', 't') || f.SideLast.By == 'D')) return false;
+    if (!OverTheirTwoClubs(f) || !(CallIs(f.SideLast, '2', 't') || f.SideLast.By == 'D')) return false;
     if (f.SideLast.Strain == 't') {
         if (DiamondLen > 3) f.Strain = 'd';
         else if (DiamondLen < 3) f.Strain = 'c';
@@ -336,10 +333,10 @@ bool AnswerNotrumpTakeout(AdvanceFrame& f)
     const bool notrump = f.OppSecond.Level >= '3' && f.SideLast.Strain == 't' && f.SideLast.Level >= '3' &&
                          OppAgreedSuit() >= 'h';
     if (f.OppWeakTwo || !(splinter || notrump)) return false;
-    const bool fourNT = f.OppSecond.Level >= '3' && Is(f.SideLast, '4', 't') && OppAgreedSuit() >= 'h';
-    if (fourNT && CL() >= '5') return Pass();
+    const bool fourNT = f.OppSecond.Level >= '3' && CallIs(f.SideLast, '4', 't') && OppAgreedSuit() >= 'h';
+    if (fourNT && ContractLevelChar() >= '5') return Pass();
     const WideChar other = OtherMajorOverOppMajor(f);
-    if (fourNT && CL() < '5' && PartnerHolds() && other != 'b') return Bid(f, other, '1', true);
+    if (fourNT && ContractLevelChar() < '5' && PartnerHolds() && other != 'b') return Bid(f, other, '1', true);
     if (f.SideLast.Strain == 't') return Bid(f, DiamondLen >= ClubLen ? 'd' : 'c', '1', true);
     const WideChar chosen = ChooseOtherMajor();
     if ((OppLastSuit() == f.SideLast.Strain || f.SideLast.Strain == f.OppFirst.Strain) && f.SideLast.Level > '2' &&
@@ -354,7 +351,7 @@ bool AnswerNotrumpTakeout(AdvanceFrame& f)
 
 bool JumpOverPartnersThreeNotrump(AdvanceFrame& f)
 {
-    if (!Prefs.Advanced || f.OppWeakTwo || !Is(f.SideLast, '3', 't') || f.OppFirst.Level >= '3') return false;
+    if (!Prefs.Advanced || f.OppWeakTwo || !CallIs(f.SideLast, '3', 't') || f.OppFirst.Level >= '3') return false;
     if (Intervener == PartnerLetter() && f.OppFirst.Level == '1' && IsPassedHand() && LhoIsPassedHand()) return false;
     BuildJumpOrPreemptCall(f.Strain, f.Done);
     if (PassChosenF) return Pass();
@@ -368,7 +365,6 @@ bool JumpOverPartnersThreeNotrump(AdvanceFrame& f)
 }
 
 // ---- The later rules, by the kind of the opening.
-
 
 } // namespace
 
@@ -396,7 +392,7 @@ void AnswerOvercall(WideChar& strain)
         ShortBranch(f);
         return;
     }
-    using Rule = bool (*)(AdvanceFrame&);
+    using Rule = RuleOf<AdvanceFrame>;
     static const Rule kRules[] = {
         MinorAfterTheirDoubleOfTwoNotrump, TransferOverPartnersThreeNotrump, CueBidOverPartnersThreeNotrump,
         MajorOverPartnersThreeNotrump, PassOverTheirWeakTwoNotrump, RaiseOverTheirTwoClubs, AnswerOverTheirTwoClubs,

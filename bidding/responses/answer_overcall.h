@@ -7,10 +7,6 @@
 
 namespace kestrix {
 
-// Makes the call (a bid in Strain, a pass with PassChosenF, a double), or
-// returns without one where its rules say so.
-void AnswerOvercall(WideChar& strain);
-
 // The first suit (S, H, C, D) of five or more cards headed A-K with the third
 // card below the jack, other than the opponents' agreed suit; 0 when none or
 // when the opponents have no agreed suit.

@@ -4,28 +4,25 @@
 // side's opener over a pre-empt; and the raise of partner's minor.
 #include "bidding/responses/competitive_response.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/new_suit_choosers.h"
+#include "bidding/responses/new_suit_choosers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
-bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
 
 struct CompetitiveFrame {
     i32 StopperCount = 0;
@@ -46,9 +43,8 @@ struct CompetitiveFrame {
 WideChar SL(const CompetitiveFrame& f) { return f.SideLast.Strain; }
 WideChar SF(const CompetitiveFrame& f) { return f.SideFirst.Strain; }
 bool Quiet(const CompetitiveFrame& f) { return f.OppLastSuitCh == ' '; }
-bool TheyBid(const CompetitiveFrame& f) { return f.OppFirst.By != ' ' && f.OppFirst.By != 'D'; }
+bool OppMadeFirstBid(const CompetitiveFrame& f) { return f.OppFirst.By != ' ' && f.OppFirst.By != 'D'; }
 bool Open(const CompetitiveFrame& f) { return !f.Done && !PassChosenF; }
-i32 QL(const CompetitiveFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 bool DecideAt(CompetitiveFrame& f, WideChar strain, WideChar level)
 {
@@ -61,7 +57,7 @@ bool DecideAt(CompetitiveFrame& f, WideChar strain, WideChar level)
 // The forcing-notrump marks, on the same conditions as the 1NT answer's.
 void ForcingNotrumpMarks(const CompetitiveFrame& f)
 {
-    if (Conv("Forcing1NTF") && (TotalPts <= 11 || (TotalPts == 12 && Is4333())) && CL() < '2' && !IsPassedHand() &&
+    if (IsConvOn("Forcing1NTF") && (TotalPts <= 11 || (TotalPts == 12 && Shape4333())) && ContractLevelChar() < '2' && !IsPassedHand() &&
         SF(f) >= 'h' && f.Len < 3 && NoFourCardMajor()) {
         SetSideCallFlag();
         if (Prefs.AForcing1NT) Forcing1NTAlert = true;
@@ -72,7 +68,7 @@ void ForcingNotrumpMarks(const CompetitiveFrame& f)
 
 bool InvertedRaiseToTwo(CompetitiveFrame& f)
 {
-    if (f.Done || !Conv("VelInvMinorR") || !Prefs.Advanced || f.OppFirst.Strain != ' ' || AdjPts < 13) return false;
+    if (f.Done || !IsConvOn("VelInvMinorR") || !Prefs.Advanced || f.OppFirst.Strain != ' ' || AdjPts < 13) return false;
     if (!IsMinorStrain(SL(f)) || f.Len < 5 || !NoFourCardMajor()) return false;
     DecideAt(f, SL(f), '2');
     SpecialCallF = false;
@@ -85,10 +81,10 @@ bool InvertedRaiseToTwo(CompetitiveFrame& f)
 
 bool BalancedNotrumpOverMinor(CompetitiveFrame& f)
 {
-    if (f.Done || !IsMinorStrain(SL(f)) || !Quiet(f) || CL() != '1' || !IsBalanced() || TotalPts < 6 || TotalPts >= 11)
+    if (f.Done || !IsMinorStrain(SL(f)) || !Quiet(f) || ContractLevelChar() != '1' || !IsBalanced() || TotalPts < 6 || TotalPts >= 11)
         return false;
-    const bool diamonds = SL(f) == 'd' && Card(kDiamonds, 1) < kJack && f.Len >= 4;
-    const bool clubs = SL(f) == 'c' && Card(kClubs, 1) < kJack && (f.Len >= 5 || Conv("ACOLF"));
+    const bool diamonds = SL(f) == 'd' && HandRank(kDiamonds, 1) < kJack && f.Len >= 4;
+    const bool clubs = SL(f) == 'c' && HandRank(kClubs, 1) < kJack && (f.Len >= 5 || IsConvOn("ACOLF"));
     if (!(diamonds || clubs) || !NoFourCardMajor()) return false;
     return DecideAt(f, 't', '1');
 }
@@ -96,9 +92,9 @@ bool BalancedNotrumpOverMinor(CompetitiveFrame& f)
 bool LongMajorBesidePartnersSuit(CompetitiveFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (f.Done || CL() >= '2' || CS() >= 's' || SecondFiveCardSuit() != SL(f)) return false;
-    const bool sixMajor = f.LongSuitLen >= 6 && f.LongSuitNo < 3 && f.LongSuitNo > 0 && CS() < f.LongSuitCh;
-    const bool equalMajor = top != '0' && top > 'd' && top > CS();
+    if (f.Done || ContractLevelChar() >= '2' || ContractStrain() >= 's' || SecondFiveCardSuit() != SL(f)) return false;
+    const bool sixMajor = f.LongSuitLen >= 6 && f.LongSuitNo < 3 && f.LongSuitNo > 0 && ContractStrain() < f.LongSuitCh;
+    const bool equalMajor = top != '0' && top > 'd' && top > ContractStrain();
     if (!sixMajor && !equalMajor) return false;
     return DecideAt(f, top < 'e' ? f.LongSuitCh : top, '1');
 }
@@ -106,13 +102,13 @@ bool LongMajorBesidePartnersSuit(CompetitiveFrame& f)
 bool MinorSupportHolds(const CompetitiveFrame& f)
 {
     return (f.Len >= 6 && IsMinorStrain(SL(f))) || (f.Len >= 5 && SL(f) == 'd') ||
-           (f.Len >= 5 && SL(f) == 'c' && Conv("ACOLF"));
+           (f.Len >= 5 && SL(f) == 'c' && IsConvOn("ACOLF"));
 }
 
 bool RaiseOverTheirThreeLevel(CompetitiveFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !TheyBid(f) || f.OppFirst.Level != '3' || HCP < 10) return false;
-    if (!MinorSupportHolds(f) || !NoFourCardMajor() || CL() != '3') return false;
+    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !OppMadeFirstBid(f) || f.OppFirst.Level != '3' || HCP < 10) return false;
+    if (!MinorSupportHolds(f) || !NoFourCardMajor() || ContractLevelChar() != '3') return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     f.OwnLevel = f.RaiseMade = f.ContF9 = true;
@@ -121,17 +117,17 @@ bool RaiseOverTheirThreeLevel(CompetitiveFrame& f)
 
 bool CueRaiseOfMinor(CompetitiveFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !TheyBid(f) || HCP < 10) return false;
-    if (f.OppFirst.Level < '3' && OppOvercaller() != ' ' && Conv("LmtRF") && AdjPts < 15 && f.Len < 6) return false;
+    if (f.Done || !Prefs.Advanced || SL(f) >= 'h' || !OppMadeFirstBid(f) || HCP < 10) return false;
+    if (f.OppFirst.Level < '3' && OppOvercaller() != ' ' && IsConvOn("LmtRF") && AdjPts < 15 && f.Len < 6) return false;
     const bool support = (f.Len >= 5 && SL(f) == 'c') || (f.Len >= 4 && SL(f) == 'd');
-    if (!support || !NoFourCardMajor() || !(CL() < '3' || (CL() == '3' && CS() < SL(f)))) return false;
+    if (!support || !NoFourCardMajor() || !(ContractLevelChar() < '3' || (ContractLevelChar() == '3' && ContractStrain() < SL(f)))) return false;
     DecideAt(f, f.OppFirst.Strain, '1');
-    if (Conv("LmtRF") && Prefs.ALmtR && CL() == '1') LimitRaiseAlert = true;
+    if (IsConvOn("LmtRF") && Prefs.ALmtR && ContractLevelChar() == '1') LimitRaiseAlert = true;
     else if (Prefs.AConsultMF) ConsultManualAlert = true;
     SetSideCallFlag();
     SetSideAgreedSuit(SL(f));
     f.OwnLevel = f.ContF9 = true;
-    if (NoFourCardMajor() && f.Len >= 6 && AdjPts >= 15 && CL() == '1') {
+    if (NoFourCardMajor() && f.Len >= 6 && AdjPts >= 15 && ContractLevelChar() == '1') {
         SetSideFlag(true);
         Auction.NewLevel = '3';
         SetJumpShiftLevel(f.OppLastSuitCh);
@@ -141,8 +137,8 @@ bool CueRaiseOfMinor(CompetitiveFrame& f)
 
 bool PreemptiveMinorRaise(CompetitiveFrame& f)
 {
-    if (f.Done || CL() >= '2' || HCP < 6 || HCP > 10) return false;
-    const bool support = (SF(f) == 'd' && f.Len >= 6) || (SF(f) == 'c' && (f.Len >= 7 || (f.Len == 6 && Conv("ACOLF"))));
+    if (f.Done || ContractLevelChar() >= '2' || HCP < 6 || HCP > 10) return false;
+    const bool support = (SF(f) == 'd' && f.Len >= 6) || (SF(f) == 'c' && (f.Len >= 7 || (f.Len == 6 && IsConvOn("ACOLF"))));
     if (!support) return false;
     DecideAt(f, SL(f), '4');
     SetSideAgreedSuit(f.Strain);
@@ -157,18 +153,18 @@ bool PreemptiveMinorRaise(CompetitiveFrame& f)
 bool SecondSuitOverTheirSuit(CompetitiveFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (f.Done || TotalPts < 9 || CL() >= '3' || Quiet(f) || TwoSuiterLongSuit() == '0' || f.OppLastSuitCh <= f.LongSuitCh)
+    if (f.Done || TotalPts < 9 || ContractLevelChar() >= '3' || Quiet(f) || TwoSuiterLongSuit() == '0' || f.OppLastSuitCh <= f.LongSuitCh)
         return false;
-    if (second <= f.OppLastSuitCh || second == '0' || Conv("NegDblF") || StrainLen(f.OppLastSuitCh) != 0) return false;
+    if (second <= f.OppLastSuitCh || second == '0' || IsConvOn("NegDblF") || StrainLen(f.OppLastSuitCh) != 0) return false;
     return DecideAt(f, second, '1');
 }
 
 bool SimpleRaiseWhenQuiet(CompetitiveFrame& f)
 {
-    if (CurSuit == 0 || f.Done || f.OppFirst.Level != ' ' || CL() >= '3' || AdjPts < 6 || AdjPts > 10) return false;
-    if (Conv("VelInvMinorR") && f.Len >= 4 && SL(f) <= 'd') return false;
-    const bool support = (f.Len >= 4 && SL(f) != 'c') || (f.Len == 3 && SL(f) >= 'h' && !Conv("ACOLF"));
-    if (!support || (HCP < 5 && f.Len < 4 && CB() == PartnerLetter())) return false;
+    if (CurSuit == 0 || f.Done || f.OppFirst.Level != ' ' || ContractLevelChar() >= '3' || AdjPts < 6 || AdjPts > 10) return false;
+    if (IsConvOn("VelInvMinorR") && f.Len >= 4 && SL(f) <= 'd') return false;
+    const bool support = (f.Len >= 4 && SL(f) != 'c') || (f.Len == 3 && SL(f) >= 'h' && !IsConvOn("ACOLF"));
+    if (!support || (HCP < 5 && f.Len < 4 && ContractByLetter() == PartnerLetter())) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     SpecialCallF = false;
@@ -179,8 +175,8 @@ bool SimpleRaiseWhenQuiet(CompetitiveFrame& f)
 bool WeakAnswer(CompetitiveFrame& f)
 {
     if (PassChosenF || SL(f) == 'b' || f.SideFirst.Level >= '2' || f.Done || HCP < 5 || PartnerIsPassedHand()) return false;
-    const bool range = (!Is4333() && TotalPts >= 6 && TotalPts <= 10) || (Is4333() && TotalPts >= 5 && TotalPts <= 9);
-    if (!range || CL() >= '3' || CS() == 't' || !RhoHasPassed()) return false;
+    const bool range = (!Shape4333() && TotalPts >= 6 && TotalPts <= 10) || (Shape4333() && TotalPts >= 5 && TotalPts <= 9);
+    if (!range || ContractLevelChar() >= '3' || ContractStrain() == 't' || !RhoHasPassed()) return false;
     Auction.NewLevel = '1';
     if (SF(f) < 'e' && !NoFourCardMajor()) {
         f.Strain = HeartLen >= 4 ? 'h' : 's';
@@ -199,7 +195,7 @@ bool WeakAnswer(CompetitiveFrame& f)
 
 bool RebidOwnLongSuit(CompetitiveFrame& f)
 {
-    if (f.Done || Prefs.Basic || BidLetter != f.SideLast.By || f.LongSuitLen < 7 || CL() != '1') return false;
+    if (f.Done || Prefs.Basic || BidLetter != f.SideLast.By || f.LongSuitLen < 7 || ContractLevelChar() != '1') return false;
     DecideAt(f, SF(f), '1');
     f.ContF9 = true;
     return true;
@@ -208,19 +204,19 @@ bool RebidOwnLongSuit(CompetitiveFrame& f)
 bool RaiseWithTheirSuitStopped(CompetitiveFrame& f)
 {
     if (!Open(f) || Quiet(f)) return false;
-    const bool support = (f.Len >= 6 && (SL(f) != 'c' || Conv("ACOLF"))) || (f.Len == 3 && SL(f) >= 'h' && !Conv("ACOLF"));
+    const bool support = (f.Len >= 6 && (SL(f) != 'c' || IsConvOn("ACOLF"))) || (f.Len == 3 && SL(f) >= 'h' && !IsConvOn("ACOLF"));
     if (!support || TotalPts < 6 || StrainLen(f.OppLastSuitCh) < 4 || SF(f) >= f.OppLastSuitCh) return false;
-    if (f.SideLast.By != PartnerLetter() || TotalPts >= 11 || CL() >= '3' || CS() == 't') return false;
+    if (f.SideLast.By != PartnerLetter() || TotalPts >= 11 || ContractLevelChar() >= '3' || ContractStrain() == 't') return false;
     DecideAt(f, SF(f), '1');
     SetSideAgreedSuit(f.Strain);
     f.ContF9 = true;
-    if (AdjPts >= 10 && (f.Len >= 4 || !Conv("ACOLF"))) LevelFixedF = true;
+    if (AdjPts >= 10 && (f.Len >= 4 || !IsConvOn("ACOLF"))) LevelFixedF = true;
     return true;
 }
 
 bool LongMajorOverOvercall(CompetitiveFrame& f)
 {
-    if (!Open(f) || TotalPts < 6 || CL() != '1' || f.LongSuitNo == 0 || CS() >= f.LongSuitCh) return false;
+    if (!Open(f) || TotalPts < 6 || ContractLevelChar() != '1' || f.LongSuitNo == 0 || ContractStrain() >= f.LongSuitCh) return false;
     if (!(SpadeLen >= 5 || HeartLen >= 5) || RhoHasPassed() || f.SideLast.By != PartnerLetter()) return false;
     DecideAt(f, f.LongSuitCh, '1');
     f.ContF9 = true;
@@ -232,12 +228,12 @@ bool LongMajorOverOvercall(CompetitiveFrame& f)
 bool SecondSuitOrNegativeDouble(CompetitiveFrame& f, bool& skipMiddle)
 {
     const WideChar second = SecondSuitChar();
-    if (!Open(f) || second <= CS() || TotalPts < 6 || CL() != '1' || f.LongSuitNo == 0 || OppOvercaller() == ' ') return false;
+    if (!Open(f) || second <= ContractStrain() || TotalPts < 6 || ContractLevelChar() != '1' || f.LongSuitNo == 0 || OppOvercaller() == ' ') return false;
     if (f.SideLast.By != PartnerLetter()) return false;
-    const bool negative = Conv("NegDblF") && !Quiet(f) && f.OppFirst.Strain != 't' && f.SideFirst.By != BidLetter &&
-                          CB() != PartnerLetter() && CL() < '3' && CS() < 't' && HCP >= 6 && OppRound() < 4 &&
+    const bool negative = IsConvOn("NegDblF") && !Quiet(f) && f.OppFirst.Strain != 't' && f.SideFirst.By != BidLetter &&
+                          ContractByLetter() != PartnerLetter() && ContractLevelChar() < '3' && ContractStrain() < 't' && HCP >= 6 && OppRound() < 4 &&
                           SL(f) != 'b' &&
-                          !(f.OppLastSuitCh == 's' && CL() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand());
+                          !(f.OppLastSuitCh == 's' && ContractLevelChar() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand());
     if (negative) {
         ConsiderNegativeDouble(f.Done);
         skipMiddle = true;
@@ -250,10 +246,10 @@ bool SecondSuitOrNegativeDouble(CompetitiveFrame& f, bool& skipMiddle)
 
 bool SuitOverPartnersGame(CompetitiveFrame& f)
 {
-    if (f.Done || CL() >= '6' || CB() == BidLetter || CS() >= SF(f) || CB() == PartnerLetter() || PassChosenF) return false;
+    if (f.Done || ContractLevelChar() >= '6' || ContractByLetter() == BidLetter || ContractStrain() >= SF(f) || ContractByLetter() == PartnerLetter() || PassChosenF) return false;
     if (AdjPts < 19 || f.SideFirst.Level < '4' || SL(f) != 'b') return false;
     const i32 s = f.SideFirstSuitNo;
-    if (!(HandSuitLen(s) >= 4 || (HandSuitLen(s) == 3 && Card(s, 1) >= kJack)) || !(HasVoid() || HasSingleton())) return false;
+    if (!(HandSuitLen(s) >= 4 || (HandSuitLen(s) == 3 && HandRank(s, 1) >= kJack)) || !(HasVoid() || HasSingleton())) return false;
     DecideAt(f, SF(f), '1');
     SetSideAgreedSuit(f.Strain);
     f.ContF9 = true;
@@ -263,7 +259,7 @@ bool SuitOverPartnersGame(CompetitiveFrame& f)
 bool TwoLongSuits(CompetitiveFrame& f)
 {
     const WideChar t = TopOfEqualLongSuits();
-    if (!Open(f) || TotalPts < 6 || CL() != '1' || t == '0') return false;
+    if (!Open(f) || TotalPts < 6 || ContractLevelChar() != '1' || t == '0') return false;
     const WideChar ubs = UnbidBiddableSuit();
     if (t == f.OppFirst.Strain && f.OppLast.Strain == ubs) return false;
     if (!(f.OppLast.Strain < t || TotalPts >= 10)) return false;
@@ -278,11 +274,11 @@ bool TwoLongSuits(CompetitiveFrame& f)
 
 bool PassedHandMajor(CompetitiveFrame& f)
 {
-    if (f.Done || Quiet(f) || PassChosenF || !IsPassedHand() || TotalPts < 6 || CL() != '1') return false;
+    if (f.Done || Quiet(f) || PassChosenF || !IsPassedHand() || TotalPts < 6 || ContractLevelChar() != '1') return false;
     const bool hearts = f.OppLastSuitCh < 'h' && HeartLen >= 4;
     const bool spades = f.OppLastSuitCh < 's' && SpadeLen >= 4;
     if (!hearts && !spades) return false;
-    if (SideOvercaller() == PartnerLetter() && CS() == 't' && CB() != PartnerLetter() && OppRound() > 2) return false;
+    if (SideOvercaller() == PartnerLetter() && ContractStrain() == 't' && ContractByLetter() != PartnerLetter() && OppRound() > 2) return false;
     DecideAt(f, hearts ? 'h' : 's', Auction.NewLevel);
     f.ContF9 = true;
     return true;
@@ -291,8 +287,8 @@ bool PassedHandMajor(CompetitiveFrame& f)
 bool UnbidSuitOverOvercall(CompetitiveFrame& f)
 {
     const WideChar ubs = UnbidBiddableSuit();
-    if (!Open(f) || Quiet(f) || f.SideFirst.By != PartnerLetter() || CL() != '1' || SideOvercaller() != ' ' || HCP < 6 ||
-        ubs <= CS())
+    if (!Open(f) || Quiet(f) || f.SideFirst.By != PartnerLetter() || ContractLevelChar() != '1' || SideOvercaller() != ' ' || HCP < 6 ||
+        ubs <= ContractStrain())
         return false;
     f.Strain = ubs;
     f.Done = true;
@@ -302,10 +298,10 @@ bool UnbidSuitOverOvercall(CompetitiveFrame& f)
 
 bool PassWithMisfit(CompetitiveFrame& f)
 {
-    if (!Open(f) || CL() != '1' || Quiet(f) || RhoHasPassed() || TotalPts >= 10 || f.Len >= 4) return false;
+    if (!Open(f) || ContractLevelChar() != '1' || Quiet(f) || RhoHasPassed() || TotalPts >= 10 || f.Len >= 4) return false;
     const bool major = (SpadeLen >= 4 && f.OppLastSuitCh != 's') || (HeartLen >= 4 && f.OppLastSuitCh != 'h');
     if (!major || f.SideLast.By != PartnerLetter()) return false;
-    if (HCP >= 6 && f.LongSuitLen >= 7 && f.OppLastSuitCh != f.LongSuitCh && QL(f) >= 10) return false;
+    if (HCP >= 6 && f.LongSuitLen >= 7 && f.OppLastSuitCh != f.LongSuitCh && LongSuitScore(f.LongSuitLen) >= 10) return false;
     PassChosenF = true;
     return true;
 }
@@ -320,8 +316,8 @@ bool UnbidSuitWithVoid(CompetitiveFrame& f)
 
 bool JumpRaiseOfMinor(CompetitiveFrame& f)
 {
-    if (f.Done || SF(f) >= 'h' || PassChosenF || !Quiet(f) || CL() != '1' || Conv("VelInvMinorR") || Conv("ACOLF")) return false;
-    const bool support = (SF(f) == 'd' && DiamondLen >= 4) || f.Len >= 5 || (f.LongSuitNo == kClubs && Is4333());
+    if (f.Done || SF(f) >= 'h' || PassChosenF || !Quiet(f) || ContractLevelChar() != '1' || IsConvOn("VelInvMinorR") || IsConvOn("ACOLF")) return false;
+    const bool support = (SF(f) == 'd' && DiamondLen >= 4) || f.Len >= 5 || (f.LongSuitNo == kClubs && Shape4333());
     if (!support || HCP < 13) return false;
     DecideAt(f, SL(f), '3');
     MarkSideJumpBid();
@@ -332,11 +328,11 @@ bool JumpRaiseOfMinor(CompetitiveFrame& f)
 bool NotrumpAnswer(CompetitiveFrame& f)
 {
     if (f.Done || PassChosenF) return false;
-    const bool firm = TotalPts >= 6 && HCP >= 5 && CL() == '1' && !Quiet(f) && f.OppLast.Strain != 't' &&
+    const bool firm = TotalPts >= 6 && HCP >= 5 && ContractLevelChar() == '1' && !Quiet(f) && f.OppLast.Strain != 't' &&
                       HasFirmStopper(true);
     if (!firm) {
-        const bool values = (TotalPts >= 10 && (Is5332() || Is4432() || Is4333())) || (TotalPts == 9 && Is4333());
-        if (!(CL() == '1' || TotalPts >= 13) || RhoHasPassed() || !values) return false;
+        const bool values = (TotalPts >= 10 && (Shape5332() || Is4432() || Shape4333())) || (TotalPts == 9 && Shape4333());
+        if (!(ContractLevelChar() == '1' || TotalPts >= 13) || RhoHasPassed() || !values) return false;
     }
     if (f.SideLast.By != PartnerLetter() || (!Quiet(f) && !StopsOppSuit(true))) return false;
     DecideAt(f, 't', '1');
@@ -347,7 +343,7 @@ bool NotrumpAnswer(CompetitiveFrame& f)
 
 bool ThreeNotrumpOverPreempt(CompetitiveFrame& f)
 {
-    if (!Prefs.Advanced || f.Done || CL() != '3' || TotalPts < 21 || SL(f) != 'b' || SideOvercaller() != ' ') return false;
+    if (!Prefs.Advanced || f.Done || ContractLevelChar() != '3' || TotalPts < 21 || SL(f) != 'b' || SideOvercaller() != ' ') return false;
     if (f.SideFirst.By != BidLetter || f.SideFirst.Level != '1' || f.StopperCount != 4 || f.OppFirst.Level != '3' ||
         !IsBalanced())
         return false;
@@ -360,16 +356,16 @@ bool MajorOverTheirRaise(CompetitiveFrame& f)
     TCallRec second;
     OppSecondBid(second);
     if (second.Strain != f.OppFirst.Strain || f.LongSuitNo >= 3 || f.LongSuitNo == 0 || f.SideFirst.By != BidLetter) return false;
-    if (!(CL() <= '3' || (CL() == '4' && CS() < f.LongSuitCh)) || Card(f.LongSuitNo, 2) < kTen) return false;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < f.LongSuitCh)) || HandRank(f.LongSuitNo, 2) < kTen) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool LongSuitOverTheirBid(CompetitiveFrame& f)
 {
-    if (f.Done || HCP < 13 || !(CL() == '2' || (CL() == '3' && CS() < f.LongSuitCh))) return false;
-    if (CB() == PartnerLetter() || CB() == 'D' || CB() == 'Z' || CB() == BidLetter || f.LongSuitLen < 6 || QL(f) < 9)
+    if (f.Done || HCP < 13 || !(ContractLevelChar() == '2' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh))) return false;
+    if (ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D' || ContractByLetter() == 'Z' || ContractByLetter() == BidLetter || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 9)
         return false;
-    if (CL() == '2' && CS() < f.LongSuitCh) {
+    if (ContractLevelChar() == '2' && ContractStrain() < f.LongSuitCh) {
         DecideAt(f, f.LongSuitCh, '3');
         MarkJumpShift(f.Strain);
     } else {
@@ -396,7 +392,7 @@ void CompetitiveResponseRules(i32 stopperCount, i32 lenInSideLastSuit, bool& don
     OppLastCall(f.OppLast);
     CurSuit = LetterToSuit(SL(f));
 
-    using Rule = bool (*)(CompetitiveFrame&);
+    using Rule = RuleOf<CompetitiveFrame>;
     static const Rule kFirstGroup[] = {
         InvertedRaiseToTwo, BalancedNotrumpOverMinor, LongMajorBesidePartnersSuit, RaiseOverTheirThreeLevel,
         CueRaiseOfMinor, PreemptiveMinorRaise,
@@ -436,7 +432,7 @@ void MinorOpeningRaise(bool& done, bool& contF9, WideChar& strain)
     i32 len = -1;
     LenInSideLastCallSuit(len);
     const bool quiet = oppFirst.By == ' ';
-    const bool inverted = Conv("VelInvMinorR");
+    const bool inverted = IsConvOn("VelInvMinorR");
     const WideChar sl = last.Strain;
     const bool minorSupport = (sl == 'c' && len >= 5) || (sl == 'd' && len >= 4);
     if (inverted && sl < 'h' && quiet && AdjPts >= 6 && HCP < 9 && minorSupport && NoFourCardMajor()) {
@@ -453,33 +449,33 @@ void MinorOpeningRaise(bool& done, bool& contF9, WideChar& strain)
     const bool shortSupport = (sl == 'c' && len < 6) || (sl == 'd' && len < 5);
     const bool overcall = oppFirst.By != ' ' && oppFirst.By != 'D' && oppFirst.Strain != 't' && oppFirst.Strain != sl &&
                           HasStopper(LetterToSuit(oppFirst.Strain));
-    if (CL() == '1' && HCP >= 6 && !inverted && !Conv("NegDblF") && SpadeLen >= 4 && CS() < 's' && HCP < 10 &&
+    if (ContractLevelChar() == '1' && HCP >= 6 && !inverted && !IsConvOn("NegDblF") && SpadeLen >= 4 && ContractStrain() < 's' && HCP < 10 &&
         shortSupport && overcall) {
         Auction.NewLevel = '1';
         strain = 's';
         done = contF9 = true;
         return;
     }
-    const bool plain = !inverted && !Conv("NegDblF");
-    if (CL() == '1' && HCP >= 6 && (plain || (inverted && NoFourCardMajor() && HCP < 10)) && shortSupport && overcall) {
+    const bool plain = !inverted && !IsConvOn("NegDblF");
+    if (ContractLevelChar() == '1' && HCP >= 6 && (plain || (inverted && NoFourCardMajor() && HCP < 10)) && shortSupport && overcall) {
         Auction.NewLevel = '1';
         strain = 't';
         done = contF9 = true;
         return;
     }
-    if (CL() > '2' || AdjPts < 7) return;
+    if (ContractLevelChar() > '2' || AdjPts < 7) return;
     if (inverted && (SpadeLen >= 4 || HeartLen >= 4 || AdjPts >= 10)) return;
     if (!minorSupport) return;
     bool jumped = false;
     if (!inverted) {
-        const bool shape = !Conv("LmtRF") || (sl < 'h' && NoFourCardMajor());
+        const bool shape = !IsConvOn("LmtRF") || (sl < 'h' && NoFourCardMajor());
         const bool strength = (!Prefs.Advanced && AdjPts >= 13) ||
                               (Prefs.Advanced && HCP >= 10 && (HCP <= 12 || (len >= 5 && AdjPts >= 13)));
         if (shape && strength) {
             Auction.NewLevel = static_cast<WideChar>(last.Level + 2);
             MarkSideJumpBid();
             jumped = true;
-            if (Conv("LmtRF")) {
+            if (IsConvOn("LmtRF")) {
                 if (Prefs.ALmtR) LimitRaiseAlert = true;
             } else {
                 SetSideFlag(true);
@@ -500,8 +496,8 @@ void MinorOpeningRaise(bool& done, bool& contF9, WideChar& strain)
     if (!(Auction.NewLevel == '1' && strain == sl && !inverted && TotalPts <= 9 && quiet)) SetSideCallFlag();
     contF9 = true;
     SetSideAgreedSuit(strain);
-    if (Auction.Contract.By != PartnerLetter() && CL() == '2' && (len >= 6 || (len >= 5 && sl == 'd')) &&
-        Auction.Contract.By != 'D' && IsEnemyConvOn("int_OvercallF") && strain != 'b' && strain < CS()) {
+    if (Auction.Contract.By != PartnerLetter() && ContractLevelChar() == '2' && (len >= 6 || (len >= 5 && sl == 'd')) &&
+        Auction.Contract.By != 'D' && IsEnemyConvOn("int_OvercallF") && strain != 'b' && strain < ContractStrain()) {
         ClearSideCallFlag();
         LevelFixedF = true;
     }

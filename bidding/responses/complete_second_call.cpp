@@ -1,16 +1,16 @@
 #include "bidding/responses/complete_second_call.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/notrump/response_services.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/competitive_response.h"
 #include "bidding/responses/completion_frame.h"
 #include "bidding/responses/one_level_response.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -19,12 +19,14 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -38,11 +40,6 @@ void RecordPassCall(const CompletionFrame& f)
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CB() { return Auction.Contract.By; }
-bool Opened(const CompletionFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const CompletionFrame& f) { return f.SideFirst.By == PartnerLetter(); }
 
 bool LimitedRaiseHand(const CompletionFrame& f)
 {
@@ -76,7 +73,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
     if (!((SpadeLen >= 4 && f.OppFirst.Strain <= 'h') || (HeartLen >= 4 && f.OppFirst.Strain <= 'd'))) return;
     Auction.NewLevel = '1';
     const WideChar nb = NewBiddableSuit();
-    if (f.LongSuitLen == 5 && AdjPts >= 16 && Opened(f) && f.LongSuitNo >= 3 && f.LongSuitCh != f.OppFirst.Strain &&
+    if (f.LongSuitLen == 5 && AdjPts >= 16 && MadeByBidder(f.SideFirst) && f.LongSuitNo >= 3 && f.LongSuitCh != f.OppFirst.Strain &&
         nb > 'd') {
         Decide(f, nb);
         return;
@@ -89,7 +86,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
         }
         return;
     }
-    if (CL() == '3' && SideOvercaller() == ' ' && PartnerOpened(f) && f.LongSuitLen < 5 &&
+    if (ContractLevelChar() == '3' && SideOvercaller() == ' ' && MadeByPartner(f.SideFirst) && f.LongSuitLen < 5 &&
         f.LongSuitCh != f.OppFirst.Strain && OtherFiveCardSuit() == 'b' && HCP >= 13 && IsBalanced() &&
         StopsOppSuit(true)) {
         Decide(f, 't');
@@ -97,7 +94,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
         LevelFixedF = true;
         return;
     }
-    if (HCP >= 10 && !(HCP < 16 && f.Strain != f.SideFirst.Strain && CL() >= '3' && Opened(f)))
+    if (HCP >= 10 && !(HCP < 16 && f.Strain != f.SideFirst.Strain && ContractLevelChar() >= '3' && MadeByBidder(f.SideFirst)))
         BidMajorAtOneLevel(f.Done, f.Strain);
 }
 
@@ -105,7 +102,7 @@ void OverTheirThreeLevelOpening(CompletionFrame& f)
 
 bool LongSuitOverTheirGame(CompletionFrame& f)
 {
-    if (f.Done || !PartnerOpened(f) || !(f.Len >= 7 || (f.Len >= 6 && f.SideLast.Strain != 'c'))) return false;
+    if (f.Done || !MadeByPartner(f.SideFirst) || !(f.Len >= 7 || (f.Len >= 6 && f.SideLast.Strain != 'c'))) return false;
     if (SideOvercaller() != ' ' || PassChosenF) return false;
     const bool fiveAbove = f.OppLast.Level == '5' && f.SideLast.Strain > f.OppLast.Strain;
     if (!(f.OppLast.Level == '4' || fiveAbove) || f.SideFirst.Level >= '3' || SideRound() != 1) return false;
@@ -113,7 +110,7 @@ bool LongSuitOverTheirGame(CompletionFrame& f)
     Decide(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
     const WideChar pre = PreemptBidder;
-    if (fiveAbove && Card(CurSuit, 1) >= kJack && pre != ' ' && pre != BidLetter && pre != PartnerLetter()) {
+    if (fiveAbove && HandRank(CurSuit, 1) >= kJack && pre != ' ' && pre != BidLetter && pre != PartnerLetter()) {
         SpecialCallF = true;
         LevelFixedF = true;
     }
@@ -122,8 +119,8 @@ bool LongSuitOverTheirGame(CompletionFrame& f)
 
 void DoubleTheirFiveLevelOpening(CompletionFrame& f)
 {
-    if (f.Done || PassChosenF || CL() != '5' || SideOvercaller() != ' ' || QuickTricks < 1) return;
-    if (CB() == PartnerLetter() || CB() == BidLetter || f.SideFirst.Level != '1' || f.OppFirst.Level != '5') return;
+    if (f.Done || PassChosenF || ContractLevelChar() != '5' || SideOvercaller() != ' ' || QuickTricks < 1) return;
+    if (ContractByLetter() == PartnerLetter() || ContractByLetter() == BidLetter || f.SideFirst.Level != '1' || f.OppFirst.Level != '5') return;
     if (HCP < 10 && IsPassedHand() && LhoIsPassedHand()) return;
     MakePenaltyDouble(f.Done);
 }
@@ -140,9 +137,9 @@ bool PassOverTheirHighBid(CompletionFrame& f)
 
 void CompetitiveDouble(CompletionFrame& f)
 {
-    if (Conv("NegDblF") || f.Done || PassChosenF) return;
-    const bool levelAllows = CL() < '4' || (CL() == '4' && StopsOppSuit(false) && TotalPts >= 19) ||
-                             (CL() >= '5' && StopsOppSuit(false) && TotalPts >= 16);
+    if (IsConvOn("NegDblF") || f.Done || PassChosenF) return;
+    const bool levelAllows = ContractLevelChar() < '4' || (ContractLevelChar() == '4' && StopsOppSuit(false) && TotalPts >= 19) ||
+                             (ContractLevelChar() >= '5' && StopsOppSuit(false) && TotalPts >= 16);
     if (!levelAllows || !(OppOvercaller() == ' ' || f.OppLast.Level >= '3')) return;
     if (f.SideFirst.Level == '2' && SideOvercaller() == PartnerLetter() && HCP < 10) return;
     i32 result = 0;
@@ -151,13 +148,13 @@ void CompetitiveDouble(CompletionFrame& f)
 
 bool BalancingTakeoutDouble(CompletionFrame& f)
 {
-    if (f.Done || IsGameReached() || OppAgreedSuit() != 'b' || PassChosenF || CB() == PartnerLetter() ||
-        CB() == BidLetter || Opened(f))
+    if (f.Done || IsGameReached() || OppAgreedSuit() != 'b' || PassChosenF || ContractByLetter() == PartnerLetter() ||
+        ContractByLetter() == BidLetter || MadeByBidder(f.SideFirst))
         return false;
     if (f.SideFirst.Level != '1' || f.SideLast.Strain != 'b' || !Prefs.Advanced) return false;
     if (!(f.OppFirst.Level == '3' || (f.OppLastSuitCh == 'h' && f.OppFirst.Level == '4')) || f.OppLastSuitCh == ' ') return false;
     const i32 ofs = OppFirstBidSuit();
-    if (!RhoHasPassed() || ofs <= 0 || Card(ofs, 1) >= kQueen || !AtMost(ofs, 3) || IsPassedHand()) return false;
+    if (!RhoHasPassed() || ofs <= 0 || HandRank(ofs, 1) >= kQueen || !AtMost(ofs, 3) || IsPassedHand()) return false;
     MakeTakeoutDoubleAsSecondBid();
     if (IsBalancingSeat()) Intervener = BidLetter;
     return true;
@@ -194,7 +191,7 @@ bool PassInstead(const CompletionFrame& f)
 {
     if (LastDoubler == BidLetter) return false;
     if (f.PreemptRulesNoCall) return true;
-    const bool weakNotrumpDouble = f.Done && IsBidStrain(f.Strain) && f.OppFirst.Strain == 't' &&
+    const bool weakNotrumpDouble = f.Done && IsCallStrainLetter(f.Strain) && f.OppFirst.Strain == 't' &&
                                    f.SideFirst.By == 'D' && f.SideFirst.Level == '1' && Doubler != ' ' &&
                                    IsEnemyConvOn("T12_14");
     if (PassedPairNotMichaels(f) && !weakNotrumpDouble) return true;
@@ -202,7 +199,7 @@ bool PassInstead(const CompletionFrame& f)
         !OppNTWithOvercallOrTransfer() && !f.OwnLevel && SplinterBid.Bidder == ' ' && !HasJumpShifted())
         return true;
     return LastDoubler != PartnerLetter() && CallFlags[2] && !SideOpenedWeakTwo() && !SideOpenedStrongTwo() &&
-           TotalPts < 19 && CL() > '1';
+           TotalPts < 19 && ContractLevelChar() > '1';
 }
 
 // Takes back this seat's own entry of the turn (never another seat's call).
@@ -224,7 +221,7 @@ void BidNotKept(CompletionFrame& f)
         ClearSideJumpBid();
         ClearJumpShift();
         SetSideAgreedSuit('b');
-    } else if (!PassChosenF && f.Done && IsBidStrain(f.Strain)) {
+    } else if (!PassChosenF && f.Done && IsCallStrainLetter(f.Strain)) {
         UndoOwnBid();
     }
     RecordPassCall(f);
@@ -244,7 +241,7 @@ void EnterTheCall(CompletionFrame& f)
         return;
     }
     const bool doubleBooking =
-        (TkOutDblMade && ((Doubler == PartnerLetter() && !IsBidStrain(f.Strain)) || Doubler == BidLetter)) ||
+        (TkOutDblMade && ((Doubler == PartnerLetter() && !IsCallStrainLetter(f.Strain)) || Doubler == BidLetter)) ||
         (f.Done && CallFlags[0] && CallFlags[3]) ||
         (f.Done && CallFlags[0] && CallFlags[2] && Doubler == BidLetter &&
          (f.OppLast.By == 'D' || Auction.LastBid.By == 'D'));
@@ -281,7 +278,7 @@ void EnterTheCall(CompletionFrame& f)
         RecordPassCall(f);
         return;
     }
-    if (PassChosenF && f.Done && IsBidStrain(f.Strain)) {
+    if (PassChosenF && f.Done && IsCallStrainLetter(f.Strain)) {
         RecordPassCall(f);
         return;
     }
@@ -337,7 +334,7 @@ void CompleteSecondCall(i32 stopperCount, i32 lenInSideLastSuit, bool done, bool
     // A decision without a strain, without a pass and without a call made
     // (a splinter or an ace ask that found nothing) is no decision: the
     // completion's own rules go on to choose the call.
-    if (f.Done && !IsBidStrain(f.Strain) && !PassChosenF && !CallAlreadyMade()) f.Done = false;
+    if (f.Done && !IsCallStrainLetter(f.Strain) && !PassChosenF && !CallAlreadyMade()) f.Done = false;
 
     f.OppLastSuitCh = OppLastSuit();
     SideFirstBid(f.SideFirst);

@@ -3,14 +3,14 @@
 // game raises of partner's suit, notrump and new suits after an overcall,
 // cue bids, the negative double, and the opener's strong rebids after the
 // opponents pre-empted.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/notrump/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/completion_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -18,33 +18,28 @@
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using Rule = bool (*)(CompletionFrame&);
+using Rule = RuleOf<CompletionFrame>;
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
 WideChar SL(const CompletionFrame& f) { return f.SideLast.Strain; }
 WideChar SF(const CompletionFrame& f) { return f.SideFirst.Strain; }
-bool Opened(const CompletionFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const CompletionFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-bool TheyBid(const CompletionFrame& f) { return f.OppLastSuitCh != ' '; }
-i32 QL(const CompletionFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
-i32 OppFirstSuit() { return OppFirstBidSuit(); }
-bool NotOurs() { return CB() != PartnerLetter() && CB() != BidLetter; }
-bool NotOursOrDoubled() { return NotOurs() && CB() != 'D'; }
+bool OppNamedASuit(const CompletionFrame& f) { return f.OppLastSuitCh != ' '; }
+bool NotOurs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
+bool NotOursOrDoubled() { return NotOurs() && ContractByLetter() != 'D'; }
 TCallRec TheirSecond()
 {
     TCallRec second;
@@ -82,8 +77,8 @@ bool PenaltyDouble(CompletionFrame& f)
 
 bool BalancingOvercall(CompletionFrame& f)
 {
-    if (Prefs.Basic || CL() > '2' || !PartnerOpened(f) || TotalPts < 9 || f.LongSuitLen < 6) return false;
-    if (Card(f.LongSuitNo, 1) < kQueen || Card(f.LongSuitNo, 2) < kTen || !IsBalancingSeat()) return false;
+    if (Prefs.Basic || ContractLevelChar() > '2' || !MadeByPartner(f.SideFirst) || TotalPts < 9 || f.LongSuitLen < 6) return false;
+    if (HandRank(f.LongSuitNo, 1) < kQueen || HandRank(f.LongSuitNo, 2) < kTen || !IsBalancingSeat()) return false;
     if (SideOvercaller() == PartnerLetter() || SideOvercaller() == BidLetter) return false;
     ChooseOvercall(f.Done, f.Strain);
     return f.Done;
@@ -92,26 +87,26 @@ bool BalancingOvercall(CompletionFrame& f)
 bool LongSuitOverOvercall(CompletionFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (Prefs.Basic || OppOvercaller() == ' ' || CL() > '2' || !PartnerOpened(f) || TotalPts < 10 || f.LongSuitLen < 6)
+    if (Prefs.Basic || OppOvercaller() == ' ' || ContractLevelChar() > '2' || !MadeByPartner(f.SideFirst) || TotalPts < 10 || f.LongSuitLen < 6)
         return false;
-    const bool longAbove = CS() < f.LongSuitCh && f.LongSuitCh != f.OppFirst.Strain && f.LongSuitCh != f.OppLast.Strain;
-    if (!longAbove && !(second > CS() && second != '0')) return false;
-    return DecideAt(f, CS() < f.LongSuitCh ? f.LongSuitCh : second, '1');
+    const bool longAbove = ContractStrain() < f.LongSuitCh && f.LongSuitCh != f.OppFirst.Strain && f.LongSuitCh != f.OppLast.Strain;
+    if (!longAbove && !(second > ContractStrain() && second != '0')) return false;
+    return DecideAt(f, ContractStrain() < f.LongSuitCh ? f.LongSuitCh : second, '1');
 }
 
 bool DoubleOverPartnersPreempt(CompletionFrame& f)
 {
-    if (f.SideFirst.Level < '3' || f.OppFirst.Strain == 't' || !NotOurs() || (CL() != '4' && CL() != '5')) return false;
-    if (!PartnerOpened(f) || !IsBidLevel(f.OppLast.Level) || !AtMost(OppFirstSuit(), 2) || HCPWithShortPts() < 15)
+    if (f.SideFirst.Level < '3' || f.OppFirst.Strain == 't' || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5')) return false;
+    if (!MadeByPartner(f.SideFirst) || !IsBidLevel(f.OppLast.Level) || !AtMost(OppFirstBidSuit(), 2) || HCPWithShortPts() < 15)
         return false;
     return PenaltyDouble(f);
 }
 
 bool DoubleOverTheirWeakTwo(CompletionFrame& f)
 {
-    if (f.SideFirst.Level < '3' || TotalPts < 6 || !StopsOppSuit(false) || !NotOurs() || (CL() != '4' && CL() != '5'))
+    if (f.SideFirst.Level < '3' || TotalPts < 6 || !StopsOppSuit(false) || !NotOurs() || (ContractLevelChar() != '4' && ContractLevelChar() != '5'))
         return false;
-    if (!PartnerOpened(f) || !IsBidStrain(f.OppLast.Strain) || f.OppFirst.Strain == 'c' || !OppOpenedWeakTwo()) return false;
+    if (!MadeByPartner(f.SideFirst) || !IsCallStrainLetter(f.OppLast.Strain) || f.OppFirst.Strain == 'c' || !OppOpenedWeakTwo()) return false;
     return PenaltyDouble(f);
 }
 
@@ -126,25 +121,25 @@ bool DoubleTheirHighOpening(CompletionFrame& f)
 
 bool MajorOverOneClub(CompletionFrame& f)
 {
-    if (!Prefs.Advanced || TheyBid(f) || f.SideFirst.Level != '1' || SF(f) != 'c' || !AtMost(kClubs, 1)) return false;
+    if (!Prefs.Advanced || OppNamedASuit(f) || f.SideFirst.Level != '1' || SF(f) != 'c' || !AtMost(kClubs, 1)) return false;
     if (!(SpadeLen >= 5 || HeartLen >= 5) || TotalPts < 4 || !(!IsPassedHand() || f.LongSuitLen >= 7 || HCP >= 6)) return false;
     return DecideAt(f, HeartLen >= 5 ? 'h' : 's', '1');
 }
 
 bool GameInEightCardSuit(CompletionFrame& f)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || !PartnerOpened(f) || f.LongSuitLen < 8 || Card(f.LongSuitNo, 1) != kAce ||
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || !MadeByPartner(f.SideFirst) || f.LongSuitLen < 8 || HandRank(f.LongSuitNo, 1) != kAce ||
         HCP < 5)
         return false;
     return DecideAt(f, f.LongSuitCh, '4');
 }
 
-bool PartnerOpenedOneOverThem(const CompletionFrame& f) { return TheyBid(f) && OneLevelOpening(f) && PartnerOpened(f); }
+bool PartnerOpenedOneOverThem(const CompletionFrame& f) { return OppNamedASuit(f) && OneLevelOpening(f) && MadeByPartner(f.SideFirst); }
 
 bool PreemptiveMajorRaise(CompletionFrame& f)
 {
-    if (WeakJumpOvercaller != ' ' || !IsMajorStrain(SL(f)) || !PartnerOpenedOneOverThem(f) || CL() > '2') return false;
-    if (!(f.Len >= 5 || (f.Len == 4 && !Conv("ACOLF"))) || OppMadeTakeoutDbl() || HCP >= 10 || AdjPts < 5) return false;
+    if (WeakJumpOvercaller != ' ' || !IsMajorStrain(SL(f)) || !PartnerOpenedOneOverThem(f) || ContractLevelChar() > '2') return false;
+    if (!(f.Len >= 5 || (f.Len == 4 && !IsConvOn("ACOLF"))) || OppMadeTakeoutDbl() || HCP >= 10 || AdjPts < 5) return false;
     DecideAt(f, SL(f), '3');
     SetSideAgreedSuit(f.Strain);
     MarkSideJumpBid();
@@ -153,17 +148,17 @@ bool PreemptiveMajorRaise(CompletionFrame& f)
 
 bool ThreeLevelRaiseWithValues(CompletionFrame& f)
 {
-    if (!PartnerOpenedOneOverThem(f) || SL(f) < 'h' || CL() != '2' || CB() == PartnerLetter() || f.Len < 3) return false;
+    if (!PartnerOpenedOneOverThem(f) || SL(f) < 'h' || ContractLevelChar() != '2' || ContractByLetter() == PartnerLetter() || f.Len < 3) return false;
     if (OppMadeTakeoutDbl() || HCP < 10) return false;
     DecideAt(f, SL(f), '3');
     SetSideAgreedSuit(f.Strain);
-    if (CS() < f.Strain) MarkSideJumpBid();
+    if (ContractStrain() < f.Strain) MarkSideJumpBid();
     return true;
 }
 
 bool CompetitiveRaiseAtThree(CompletionFrame& f)
 {
-    if (!PartnerOpenedOneOverThem(f) || CS() >= SL(f) || CL() != '3' || CB() == PartnerLetter()) return false;
+    if (!PartnerOpenedOneOverThem(f) || ContractStrain() >= SL(f) || ContractLevelChar() != '3' || ContractByLetter() == PartnerLetter()) return false;
     if (!(f.Len >= 6 || (f.Len == 5 && SL(f) != 'c')) || OppMadeTakeoutDbl() || AdjPts < 6) return false;
     Decide(f, SL(f));
     SetSideAgreedSuit(f.Strain);
@@ -174,14 +169,14 @@ bool CompetitiveRaiseAtThree(CompletionFrame& f)
 
 bool AcolLongSuitOverOvercall(CompletionFrame& f)
 {
-    if (!PartnerOpenedOneOverThem(f) || SF(f) >= 'e' || CL() != '1' || f.Len < 4 || OppMadeTakeoutDbl()) return false;
-    if (AdjPts < 10 || f.LongSuitLen < 5 || Card(f.LongSuitNo, 1) < kJack || !Conv("ACOLF")) return false;
+    if (!PartnerOpenedOneOverThem(f) || SF(f) >= 'e' || ContractLevelChar() != '1' || f.Len < 4 || OppMadeTakeoutDbl()) return false;
+    if (AdjPts < 10 || f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 1) < kJack || !IsConvOn("ACOLF")) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool FlatNotrumpOverTwoLevel(CompletionFrame& f, bool minorOpening)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || CL() != '2' || SideOvercaller() != ' ' || HCP < 10 || !Is4333()) return false;
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || ContractLevelChar() != '2' || SideOvercaller() != ' ' || HCP < 10 || !Shape4333()) return false;
     if (minorOpening ? SF(f) >= 'h' : f.OppLastSuitCh >= SF(f)) return false;
     if (!StopsOppSuit(true)) return false;
     return Decide(f, 't');
@@ -193,8 +188,8 @@ bool FlatNotrumpOverMinor(CompletionFrame& f) { return FlatNotrumpOverTwoLevel(f
 bool NewSuitOverTheirRaise(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!TheyBid(f) || !OneLevelOpening(f) || !Opened(f) || SF(f) >= 'h') return false;
-    if (!((CL() == '2' && nb != 'b') || (CL() == '3' && nb > CS())) || SideOvercaller() != ' ' || HCP < 15) return false;
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || !MadeByBidder(f.SideFirst) || SF(f) >= 'h') return false;
+    if (!((ContractLevelChar() == '2' && nb != 'b') || (ContractLevelChar() == '3' && nb > ContractStrain())) || SideOvercaller() != ' ' || HCP < 15) return false;
     const WideChar agreed = OppAgreedSuit();
     if (agreed == 'b' || !AtMost(LetterToSuit(agreed), 1)) return false;
     return Decide(f, nb);
@@ -214,11 +209,11 @@ bool DoubleWithShortSupport(CompletionFrame& f)
 
 bool PassedHandRaisesOpening(CompletionFrame& f)
 {
-    if (!TheyBid(f) || !OneLevelOpening(f) || SF(f) == 't' || !PartnerOpened(f)) return false;
-    if (!(CL() == '1' || (CL() == '2' && CS() < SF(f))) || SideOvercaller() != ' ' || AdjPts < 6 || OppAgreedSuit() != 'b')
+    if (!OppNamedASuit(f) || !OneLevelOpening(f) || SF(f) == 't' || !MadeByPartner(f.SideFirst)) return false;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < SF(f))) || SideOvercaller() != ' ' || AdjPts < 6 || OppAgreedSuit() != 'b')
         return false;
     const i32 s = LetterToSuit(SF(f));
-    const bool support = HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 4 && SF(f) != 'c' && Card(s, 1) >= kJack);
+    const bool support = HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 4 && SF(f) != 'c' && HandRank(s, 1) >= kJack);
     if (!support || !IsPassedHand()) return false;
     Decide(f, SF(f));
     SetSideAgreedSuit(f.Strain);
@@ -227,15 +222,15 @@ bool PassedHandRaisesOpening(CompletionFrame& f)
 
 bool LongSuitOverTheirPreempt(CompletionFrame& f)
 {
-    if (f.OppFirst.Level < '3' || SF(f) == 't' || !Opened(f) || !(CL() < '5' || CS() < SF(f))) return false;
-    if (SideOvercaller() != ' ' || OppAgreedSuit() != 'b' || f.LongSuitLen < 7 || QL(f) < 10) return false;
-    return DecideAt(f, f.LongSuitCh, (f.LongSuitNo < 3 || QL(f) < 11) ? '4' : '5');
+    if (f.OppFirst.Level < '3' || SF(f) == 't' || !MadeByBidder(f.SideFirst) || !(ContractLevelChar() < '5' || ContractStrain() < SF(f))) return false;
+    if (SideOvercaller() != ' ' || OppAgreedSuit() != 'b' || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10) return false;
+    return DecideAt(f, f.LongSuitCh, (f.LongSuitNo < 3 || LongSuitScore(f.LongSuitLen) < 11) ? '4' : '5');
 }
 
 bool ClubRaiseOverOvercall(CompletionFrame& f)
 {
-    if (f.OppFirst.By == ' ' || HCP < 6 || f.SideFirst.Level != '1' || SF(f) != 'c' || f.Len < 4 || CL() != '1') return false;
-    if (SideOvercaller() != ' ' || !PartnerOpened(f) || Card(CurSuit, 2) < kTen) return false;
+    if (f.OppFirst.By == ' ' || HCP < 6 || f.SideFirst.Level != '1' || SF(f) != 'c' || f.Len < 4 || ContractLevelChar() != '1') return false;
+    if (SideOvercaller() != ' ' || !MadeByPartner(f.SideFirst) || HandRank(CurSuit, 2) < kTen) return false;
     DecideAt(f, 'c', '1');
     if (!Prefs.Advanced && AdjPts < 6) {
         RecordPassCall(f);
@@ -250,14 +245,14 @@ bool NewSuitOverTheirPreemptPassedAround(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
     if (HCP < 16 || f.LongSuitLen < 5 || f.OppFirst.Level != '3' || PreemptBidder != f.OppFirst.By || SL(f) != 'b') return false;
-    if (CL() != '3' || !OneLevelOpening(f) || !PartnerIsPassedHand() || !RhoIsPassedHand() || nb <= CS()) return false;
+    if (ContractLevelChar() != '3' || !OneLevelOpening(f) || !PartnerIsPassedHand() || !RhoIsPassedHand() || nb <= ContractStrain()) return false;
     return DecideAt(f, nb, '1');
 }
 
 bool LongSuitWithThreeAces(CompletionFrame& f)
 {
-    if (CL() >= '5' || HCP < 19 || f.LongSuitLen < 6 || QL(f) < 10 || f.OppFirst.Level != '1' || PreemptBidder != ' ') return false;
-    if (SL(f) != 'b' || CL() < '3' || !OneLevelOpening(f) || !PartnerIsPassedHand() || RhoIsPassedHand() ||
+    if (ContractLevelChar() >= '5' || HCP < 19 || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10 || f.OppFirst.Level != '1' || PreemptBidder != ' ') return false;
+    if (SL(f) != 'b' || ContractLevelChar() < '3' || !OneLevelOpening(f) || !PartnerIsPassedHand() || RhoIsPassedHand() ||
         CountAces() < 3)
         return false;
     return DecideAt(f, f.LongSuitCh, '1');
@@ -265,8 +260,8 @@ bool LongSuitWithThreeAces(CompletionFrame& f)
 
 bool RaiseAsPassedHand(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || CL() != '1' || f.Len < 4 || CB() == 'D' || HCP < 6 || f.OppFirst.Level != '1') return false;
-    if (!OneLevelOpening(f) || !IsPassedHand() || RhoIsPassedHand() || !(SL(f) > 'c' || Conv("ACOLF"))) return false;
+    if (!MadeByPartner(f.SideFirst) || ContractLevelChar() != '1' || f.Len < 4 || ContractByLetter() == 'D' || HCP < 6 || f.OppFirst.Level != '1') return false;
+    if (!OneLevelOpening(f) || !IsPassedHand() || RhoIsPassedHand() || !(SL(f) > 'c' || IsConvOn("ACOLF"))) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -275,26 +270,26 @@ bool RaiseAsPassedHand(CompletionFrame& f)
 bool SecondSuitOverTheirPreempt(CompletionFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (!Opened(f) || CL() != '3' || !NotOursOrDoubled() || AdjPts < 16 || f.OppFirst.Level != '3') return false;
-    if (!OneLevelOpening(f) || !PartnerIsPassedHand() || !RhoIsPassedHand() || second <= CS() || second == '0') return false;
+    if (!MadeByBidder(f.SideFirst) || ContractLevelChar() != '3' || !NotOursOrDoubled() || AdjPts < 16 || f.OppFirst.Level != '3') return false;
+    if (!OneLevelOpening(f) || !PartnerIsPassedHand() || !RhoIsPassedHand() || second <= ContractStrain() || second == '0') return false;
     return DecideAt(f, second, '1');
 }
 
 bool NewSuitWithVoidInTheirSuit(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!Opened(f) || AdjPts < 19 || f.OppFirst.By == ' ' || !RhoIsPassedHand() || !PartnerIsPassedHand()) return false;
+    if (!MadeByBidder(f.SideFirst) || AdjPts < 19 || f.OppFirst.By == ' ' || !RhoIsPassedHand() || !PartnerIsPassedHand()) return false;
     if (f.LongSuitLen < 5 || f.LongSuitNo >= 3 || f.LongSuitNo == 0 || SuitOfLength(0) != f.OppLastSuitCh || nb == 'b')
         return false;
-    if (!(CL() < '3' || (nb > f.OppLastSuitCh && CL() < '4'))) return false;
+    if (!(ContractLevelChar() < '3' || (nb > f.OppLastSuitCh && ContractLevelChar() < '4'))) return false;
     return DecideAt(f, nb, '1');
 }
 
 bool MinorRaiseWhenQuiet(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || CL() != '1' || !(f.Len >= 6 || (f.Len == 5 && (SL(f) == 'd' || Conv("ACOLF"))))) return false;
+    if (!MadeByPartner(f.SideFirst) || ContractLevelChar() != '1' || !(f.Len >= 6 || (f.Len == 5 && (SL(f) == 'd' || IsConvOn("ACOLF"))))) return false;
     if (AdjPts < 6 || f.OppFirst.By != ' ' || !RhoIsPassedHand() || SL(f) >= 'e') return false;
-    const bool inverted = Conv("VelInvMinorR");
+    const bool inverted = IsConvOn("VelInvMinorR");
     if ((HCP < 10 && inverted) || (HCP >= 10 && !inverted)) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -309,9 +304,9 @@ bool MinorRaiseWhenQuiet(CompletionFrame& f)
 
 bool RaiseOverTheirThreeLevelOpening(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.Len < 5 || CL() != '3' || CB() == PartnerLetter() || CB() == 'D') return false;
-    if (f.OppFirst.Level != '3' || SL(f) == f.OppFirst.Strain || AdjPts < 11 || Card(CurSuit, 2) < kQueen) return false;
-    if (!(SL(f) > 'c' || f.Len >= 6 || Conv("ACOLF")) || SideOvercaller() != ' ') return false;
+    if (!MadeByPartner(f.SideFirst) || f.Len < 5 || ContractLevelChar() != '3' || ContractByLetter() == PartnerLetter() || ContractByLetter() == 'D') return false;
+    if (f.OppFirst.Level != '3' || SL(f) == f.OppFirst.Strain || AdjPts < 11 || HandRank(CurSuit, 2) < kQueen) return false;
+    if (!(SL(f) > 'c' || f.Len >= 6 || IsConvOn("ACOLF")) || SideOvercaller() != ' ') return false;
     Decide(f, SL(f));
     SetSideAgreedSuit(f.Strain);
     f.RaiseMade = true;
@@ -320,27 +315,27 @@ bool RaiseOverTheirThreeLevelOpening(CompletionFrame& f)
 
 bool OpenerOverJumpOvercall(const CompletionFrame& f)
 {
-    return Opened(f) && CL() == '3' && CB() != PartnerLetter() && CB() != 'D' && f.OppFirst.Level == '1' &&
-           SL(f) == 'b' && Card(f.LongSuitNo, 2) >= kQueen && SideOvercaller() == ' ';
+    return MadeByBidder(f.SideFirst) && ContractLevelChar() == '3' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && f.OppFirst.Level == '1' &&
+           SL(f) == 'b' && HandRank(f.LongSuitNo, 2) >= kQueen && SideOvercaller() == ' ';
 }
 
 bool GameWithEightCards(CompletionFrame& f)
 {
-    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 8 || AdjPts < 18 || QL(f) < 11) return false;
+    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 8 || AdjPts < 18 || LongSuitScore(f.LongSuitLen) < 11) return false;
     return DecideAt(f, f.LongSuitCh, f.LongSuitNo < 3 ? '4' : '5');
 }
 
 bool SevenCardSuitWithAceSingleton(CompletionFrame& f)
 {
-    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 7 || AdjPts < 22 || QL(f) < 9 || !HasSingleton()) return false;
-    if (Card(LetterToSuit(SuitOfLength(1)), 1) != kAce || OppAgreedSuit() == 'b' || !StopsOppSuit(true)) return false;
-    if (CountAces() < 3 || Conv("NegDblF")) return false;
+    if (!OpenerOverJumpOvercall(f) || f.LongSuitLen < 7 || AdjPts < 22 || LongSuitScore(f.LongSuitLen) < 9 || !HasSingleton()) return false;
+    if (HandRank(LetterToSuit(SuitOfLength(1)), 1) != kAce || OppAgreedSuit() == 'b' || !StopsOppSuit(true)) return false;
+    if (CountAces() < 3 || IsConvOn("NegDblF")) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool LongMajorWhenQuiet(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By != ' ' || CL() != '1' || TotalPts < 6 || f.LongSuitLen < 6 || SL(f) >= 'h')
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || TotalPts < 6 || f.LongSuitLen < 6 || SL(f) >= 'h')
         return false;
     if (f.LongSuitNo >= 3 || f.LongSuitNo == 0 || PartnerIsPassedHand()) return false;
     if (!(!IsPassedHand() || f.LongSuitLen >= 7 || HCP >= 6)) return false;
@@ -349,9 +344,9 @@ bool LongMajorWhenQuiet(CompletionFrame& f)
 
 bool RaiseOverWeakJumpOvercall(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By == ' ' || CL() != '3' || CS() >= SL(f) || CB() == PartnerLetter()) return false;
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By == ' ' || ContractLevelChar() != '3' || ContractStrain() >= SL(f) || ContractByLetter() == PartnerLetter()) return false;
     if (!OppJumpShifted() || OppOvercaller() == ' ' || WeakJumpOvercaller == ' ' || AdjPts < 6 || f.Len < 4) return false;
-    if (SL(f) >= 'h' || PartnerIsPassedHand() || !(Conv("ACOLF") || SL(f) > 'c' || f.Len >= 5)) return false;
+    if (SL(f) >= 'h' || PartnerIsPassedHand() || !(IsConvOn("ACOLF") || SL(f) > 'c' || f.Len >= 5)) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     SpecialCallF = true;
@@ -361,7 +356,7 @@ bool RaiseOverWeakJumpOvercall(CompletionFrame& f)
 
 bool NotrumpWithFourCardSuit(CompletionFrame& f)
 {
-    if (!PartnerOpened(f) || f.OppFirst.By != ' ' || CL() != '1' || HCP < 5 || f.LongSuitLen != 4 || SL(f) < 'h' ||
+    if (!MadeByPartner(f.SideFirst) || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || HCP < 5 || f.LongSuitLen != 4 || SL(f) < 'h' ||
         PartnerIsPassedHand())
         return false;
     return DecideAt(f, 't', '1');
@@ -369,20 +364,20 @@ bool NotrumpWithFourCardSuit(CompletionFrame& f)
 
 bool OpenedOverOvercall(const CompletionFrame& f)
 {
-    return PartnerOpened(f) && f.OppFirst.By != ' ' && f.OppFirst.Strain != SF(f);
+    return MadeByPartner(f.SideFirst) && f.OppFirst.By != ' ' && f.OppFirst.Strain != SF(f);
 }
 
 bool TwoLongSuitsWithShortSupport(CompletionFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (!OpenedOverOvercall(f) || CL() > '2' || HCP < 13 || f.Len >= 2 || top == '0' || top == f.OppFirst.Strain) return false;
-    if (PartnerIsPassedHand() || Conv("NegDblF")) return false;
+    if (!OpenedOverOvercall(f) || ContractLevelChar() > '2' || HCP < 13 || f.Len >= 2 || top == '0' || top == f.OppFirst.Strain) return false;
+    if (PartnerIsPassedHand() || IsConvOn("NegDblF")) return false;
     return DecideAt(f, top, '1');
 }
 
 bool OpenersLongSuitAfterPass(CompletionFrame& f)
 {
-    if (f.LongSuitLen < 6 || !Opened(f) || f.OppFirst.By == ' ' || f.OppFirst.Strain == SF(f) || CL() >= '4') return false;
+    if (f.LongSuitLen < 6 || !MadeByBidder(f.SideFirst) || f.OppFirst.By == ' ' || f.OppFirst.Strain == SF(f) || ContractLevelChar() >= '4') return false;
     if (HCP < 16 || AdjPts < 21 || !PartnerIsPassedHand() || !TheirSecondBlank() || SideOvercaller() != ' ') return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
@@ -390,8 +385,8 @@ bool OpenersLongSuitAfterPass(CompletionFrame& f)
 bool LongSuitAfterPartnersPenaltyDouble(CompletionFrame& f)
 {
     const TCallRec second = TheirSecond();
-    if (f.LongSuitLen < 6 || f.OppFirst.Strain == 't' || Card(f.LongSuitNo, 2) < kJack || !OpenedOverOvercall(f)) return false;
-    if (CL() > '2' || AdjPts < 10 || second.Level != '1' || second.Strain != 't') return false;
+    if (f.LongSuitLen < 6 || f.OppFirst.Strain == 't' || HandRank(f.LongSuitNo, 2) < kJack || !OpenedOverOvercall(f)) return false;
+    if (ContractLevelChar() > '2' || AdjPts < 10 || second.Level != '1' || second.Strain != 't') return false;
     if (f.OppLast.Strain != f.OppFirst.Strain || SuitOfLength(0) != f.OppLast.Strain || !PartnerPenaltyDoubled()) return false;
     DecideAt(f, f.LongSuitCh, '1');
     LevelFixedF = true;
@@ -400,8 +395,8 @@ bool LongSuitAfterPartnersPenaltyDouble(CompletionFrame& f)
 
 bool SevenCardSuitOverOvercall(CompletionFrame& f)
 {
-    if (f.LongSuitLen < 7 || QL(f) < 10 || CL() != '2' || CS() >= f.LongSuitCh || f.OppFirst.Strain == 't') return false;
-    if (Card(f.LongSuitNo, 2) < kJack || !OpenedOverOvercall(f) || !TheirSecondBlank()) return false;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || ContractLevelChar() != '2' || ContractStrain() >= f.LongSuitCh || f.OppFirst.Strain == 't') return false;
+    if (HandRank(f.LongSuitNo, 2) < kJack || !OpenedOverOvercall(f) || !TheirSecondBlank()) return false;
     DecideAt(f, f.LongSuitCh, '1');
     LevelFixedF = true;
     return true;
@@ -414,13 +409,13 @@ bool OvercallOpened(const CompletionFrame& f)
 
 bool NotrumpOverOvercall(CompletionFrame& f)
 {
-    if (HCP < 6 || f.LongSuitLen >= 6 || CL() != '1' || !OvercallOpened(f) || !StopsOppSuit(true) || HasVoid()) return false;
+    if (HCP < 6 || f.LongSuitLen >= 6 || ContractLevelChar() != '1' || !OvercallOpened(f) || !StopsOppSuit(true) || HasVoid()) return false;
     return DecideAt(f, 't', '1');
 }
 
 bool RaiseOverOvercall(CompletionFrame& f)
 {
-    if (HCP < 6 || f.LongSuitLen >= 6 || f.Len < 4 || !(CL() == '1' || (CL() == '2' && WeakJumpOvercaller != ' '))) return false;
+    if (HCP < 6 || f.LongSuitLen >= 6 || f.Len < 4 || !(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && WeakJumpOvercaller != ' '))) return false;
     if (!OvercallOpened(f)) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
@@ -438,8 +433,8 @@ bool DoubleTheirThreeNotrump(CompletionFrame& f)
 
 bool CueBidOverPreemptiveOvercall(CompletionFrame& f)
 {
-    if (HCP < 13 || f.LongSuitLen >= 6 || f.Len < 5 || CL() != '3' || !NotOurs() || PreemptBidder == ' ') return false;
-    if (!OvercallOpened(f) || !AtMost(OppFirstSuit(), 2)) return false;
+    if (HCP < 13 || f.LongSuitLen >= 6 || f.Len < 5 || ContractLevelChar() != '3' || !NotOurs() || PreemptBidder == ' ') return false;
+    if (!OvercallOpened(f) || !AtMost(OppFirstBidSuit(), 2)) return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     SetSideCallFlag();
     SetSideFlag(true);
@@ -450,8 +445,8 @@ bool CueBidOverPreemptiveOvercall(CompletionFrame& f)
 
 bool BalancingRaiseOfMajor(CompletionFrame& f)
 {
-    if (!IsMajorStrain(SL(f)) || AdjPts < 12 || !(f.Len >= 3 || (f.Len == 2 && Card(CurSuit, 2) >= kJack))) return false;
-    if (CL() > '2' || !NotOursOrDoubled() || Intervener != PartnerLetter() || !PartnerOpened(f) || CS() >= SL(f)) return false;
+    if (!IsMajorStrain(SL(f)) || AdjPts < 12 || !(f.Len >= 3 || (f.Len == 2 && HandRank(CurSuit, 2) >= kJack))) return false;
+    if (ContractLevelChar() > '2' || !NotOursOrDoubled() || Intervener != PartnerLetter() || !MadeByPartner(f.SideFirst) || ContractStrain() >= SL(f)) return false;
     if (!IsPassedHand() || !LhoIsPassedHand() || OppOvercaller() != ' ') return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
@@ -461,8 +456,8 @@ bool BalancingRaiseOfMajor(CompletionFrame& f)
 
 bool ForcingJumpRaise(CompletionFrame& f)
 {
-    if (SL(f) >= 's' || AdjPts < 5 || f.Len < 5 || CL() > '2' || !NotOursOrDoubled() || Intervener != '0') return false;
-    if (!PartnerOpened(f) || CS() >= SL(f) || OppOvercaller() == ' ' || !Conv("Forcing1NTF")) return false;
+    if (SL(f) >= 's' || AdjPts < 5 || f.Len < 5 || ContractLevelChar() > '2' || !NotOursOrDoubled() || Intervener != '0') return false;
+    if (!MadeByPartner(f.SideFirst) || ContractStrain() >= SL(f) || OppOvercaller() == ' ' || !IsConvOn("Forcing1NTF")) return false;
     DecideAt(f, SL(f), '3');
     SetSideAgreedSuit(f.Strain);
     MarkSideJumpBid();
@@ -474,9 +469,9 @@ bool SecondSuitOverTheirDouble(CompletionFrame& f)
 {
     const TCallRec second = TheirSecond();
     const WideChar five = SecondFiveCardSuit();
-    if (SL(f) != 'b' || HCP < 16 || !Opened(f) || !OppMadeTakeoutDbl() || second.Level == ' ') return false;
+    if (SL(f) != 'b' || HCP < 16 || !MadeByBidder(f.SideFirst) || !OppMadeTakeoutDbl() || second.Level == ' ') return false;
     if (!AtMost(LetterToSuit(second.Strain), 1) || five == '0' || five == f.OppLast.Strain) return false;
-    if (!(CL() < '3' || five > CS())) return false;
+    if (!(ContractLevelChar() < '3' || five > ContractStrain())) return false;
     return DecideAt(f, five, '1');
 }
 
@@ -487,74 +482,74 @@ bool PartnersSuitFirstAndLast(const CompletionFrame& f)
 
 bool WeakLongSuitWhenQuiet(CompletionFrame& f)
 {
-    if (!PartnersSuitFirstAndLast(f) || f.LongSuitLen < 5 || CL() != '1' || f.OppFirst.By != ' ') return false;
+    if (!PartnersSuitFirstAndLast(f) || f.LongSuitLen < 5 || ContractLevelChar() != '1' || f.OppFirst.By != ' ') return false;
     if (!RhoIsPassedHand() || !LhoIsPassedHand() || SL(f) >= f.LongSuitCh || f.Len >= 2 || TotalPts >= 6) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool LowerLongSuitOverOvercall(CompletionFrame& f)
 {
-    if (!PartnersSuitFirstAndLast(f) || f.LongSuitLen < 5 || CL() != '2' || CB() == PartnerLetter()) return false;
-    if (OppOvercaller() == ' ' || f.Len >= 3 || f.LongSuitCh >= SL(f) || AdjPts < 13 || QL(f) < 8) return false;
+    if (!PartnersSuitFirstAndLast(f) || f.LongSuitLen < 5 || ContractLevelChar() != '2' || ContractByLetter() == PartnerLetter()) return false;
+    if (OppOvercaller() == ' ' || f.Len >= 3 || f.LongSuitCh >= SL(f) || AdjPts < 13 || LongSuitScore(f.LongSuitLen) < 8) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool OpenerOverOvercallAfterPass(const CompletionFrame& f)
 {
-    return SL(f) == 'b' && Opened(f) && OppOvercaller() != ' ' && TheirSecondBlank() && AtMost(OppFirstSuit(), 1);
+    return SL(f) == 'b' && MadeByBidder(f.SideFirst) && OppOvercaller() != ' ' && TheirSecondBlank() && AtMost(OppFirstBidSuit(), 1);
 }
 
 bool SecondFiveCardSuitOverOvercall(CompletionFrame& f)
 {
     const WideChar five = SecondFiveCardSuit();
-    if (HCP < 16 || !OpenerOverOvercallAfterPass(f) || five == '0' || five == f.OppFirst.Strain || CL() >= '4') return false;
-    if (!(CL() != '3' || HCP >= 19 || OtherFiveCardSuit() >= 'h')) return false;
+    if (HCP < 16 || !OpenerOverOvercallAfterPass(f) || five == '0' || five == f.OppFirst.Strain || ContractLevelChar() >= '4') return false;
+    if (!(ContractLevelChar() != '3' || HCP >= 19 || OtherFiveCardSuit() >= 'h')) return false;
     return DecideAt(f, five, '1');
 }
 
 bool LongSuitOverJumpOvercall(CompletionFrame& f)
 {
     if (HCP < 13 || !OpenerOverOvercallAfterPass(f) || SecondFiveCardSuit() != '0') return false;
-    const bool style = (CL() == '3' && IsEnemyConvOn("int_OvercallF")) || (CL() < '3' && IsEnemyConvOn("weak_OvercallF"));
-    if (!style || f.LongSuitLen < 6 || CS() >= f.LongSuitCh || Card(f.LongSuitNo, 2) != kKing) return false;
-    if (CB() == BidLetter || CB() == 'D') return false;
+    const bool style = (ContractLevelChar() == '3' && IsEnemyConvOn("int_OvercallF")) || (ContractLevelChar() < '3' && IsEnemyConvOn("weak_OvercallF"));
+    if (!style || f.LongSuitLen < 6 || ContractStrain() >= f.LongSuitCh || HandRank(f.LongSuitNo, 2) != kKing) return false;
+    if (ContractByLetter() == BidLetter || ContractByLetter() == 'D') return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool SecondSuitOverIntermediateJump(CompletionFrame& f)
 {
     const WideChar five = SecondFiveCardSuit();
-    if (Intervener != '0' || HCP < 13 || !OpenerOverOvercallAfterPass(f) || five <= CS() || five == '0' || CL() != '3')
+    if (Intervener != '0' || HCP < 13 || !OpenerOverOvercallAfterPass(f) || five <= ContractStrain() || five == '0' || ContractLevelChar() != '3')
         return false;
-    if (!IsEnemyConvOn("int_OvercallF") || CB() == 'D') return false;
+    if (!IsEnemyConvOn("int_OvercallF") || ContractByLetter() == 'D') return false;
     return DecideAt(f, five, '1');
 }
 
 bool LongMajorOverPartnersDiamonds(CompletionFrame& f)
 {
-    if (!Prefs.Advanced || SL(f) != 'd' || f.OppFirst.By != ' ' || HCP < 4 || !PartnerOpened(f) || CL() != '1') return false;
-    if (!IsMajorSuit(f.LongSuitNo) || f.LongSuitLen < 5 || QL(f) < 7) return false;
+    if (!Prefs.Advanced || SL(f) != 'd' || f.OppFirst.By != ' ' || HCP < 4 || !MadeByPartner(f.SideFirst) || ContractLevelChar() != '1') return false;
+    if (!IsMajorSuit(f.LongSuitNo) || f.LongSuitLen < 5 || LongSuitScore(f.LongSuitLen) < 7) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool NegativeDouble(CompletionFrame& f)
 {
-    if (!Conv("NegDblF") || !TheyBid(f) || f.OppFirst.Strain == 't' || Opened(f) || OppOvercaller() == ' ') return false;
-    if (CB() == PartnerLetter() || CL() > '2' || CS() < 'h' || HCP < 6 || OppRound() != 1) return false;
+    if (!IsConvOn("NegDblF") || !OppNamedASuit(f) || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst) || OppOvercaller() == ' ') return false;
+    if (ContractByLetter() == PartnerLetter() || ContractLevelChar() > '2' || ContractStrain() < 'h' || HCP < 6 || OppRound() != 1) return false;
     if (SL(f) == 'b' || SL(f) > 'd') return false;
-    if (f.OppLastSuitCh == 's' && CL() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand()) return false;
+    if (f.OppLastSuitCh == 's' && ContractLevelChar() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand()) return false;
     ConsiderNegativeDouble(f.Done);
     return f.Done;
 }
 
 bool PassedHandLongSuitOverWeakJump(CompletionFrame& f)
 {
-    if (!IsPassedHand() || OppOvercaller() == ' ' || AdjPts < 8 || !PartnerOpened(f) || CL() > '2') return false;
-    if (CB() == f.SideFirst.By || f.LongSuitCh != SL(f)) return false;
+    if (!IsPassedHand() || OppOvercaller() == ' ' || AdjPts < 8 || !MadeByPartner(f.SideFirst) || ContractLevelChar() > '2') return false;
+    if (ContractByLetter() == f.SideFirst.By || f.LongSuitCh != SL(f)) return false;
     const bool length = f.LongSuitLen >= 6 ||
-                        (f.LongSuitLen == 5 && (f.LongSuitCh > 'c' || Conv("ACOLF")) &&
-                         (QL(f) >= 9 || (f.OppFirst.Strain < SL(f) && QL(f) >= 8)));
-    if (!length || WeakJumpOvercaller == ' ' || !AtMost(OppFirstSuit(), 1)) return false;
+                        (f.LongSuitLen == 5 && (f.LongSuitCh > 'c' || IsConvOn("ACOLF")) &&
+                         (LongSuitScore(f.LongSuitLen) >= 9 || (f.OppFirst.Strain < SL(f) && LongSuitScore(f.LongSuitLen) >= 8)));
+    if (!length || WeakJumpOvercaller == ' ' || !AtMost(OppFirstBidSuit(), 1)) return false;
     DecideAt(f, SL(f), '1');
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -563,8 +558,8 @@ bool PassedHandLongSuitOverWeakJump(CompletionFrame& f)
 bool HigherOfTwoMajorsWhenQuiet(CompletionFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (!Prefs.Advanced || !IsMajorStrain(top) || SL(f) >= top || f.OppFirst.By != ' ' || HCP < 3 || !PartnerOpened(f) ||
-        CL() != '1')
+    if (!Prefs.Advanced || !IsMajorStrain(top) || SL(f) >= top || f.OppFirst.By != ' ' || HCP < 3 || !MadeByPartner(f.SideFirst) ||
+        ContractLevelChar() != '1')
         return false;
     return DecideAt(f, top, '1');
 }
@@ -574,16 +569,16 @@ bool NewSuitAboveTheirAgreedSuit(CompletionFrame& f)
     const WideChar top = TopOfEqualLongSuits();
     const WideChar nb = NewBiddableSuit();
     const WideChar agreed = OppAgreedSuit();
-    if (!Prefs.Advanced || !IsMajorStrain(top) || OppOvercaller() == ' ' || SL(f) != 'b' || AdjPts < 18 || !Opened(f)) return false;
-    if (CL() != '3' || agreed == 'b' || nb <= agreed) return false;
+    if (!Prefs.Advanced || !IsMajorStrain(top) || OppOvercaller() == ' ' || SL(f) != 'b' || AdjPts < 18 || !MadeByBidder(f.SideFirst)) return false;
+    if (ContractLevelChar() != '3' || agreed == 'b' || nb <= agreed) return false;
     return DecideAt(f, nb, '1');
 }
 
 bool SixFourOverTheirPreempt(CompletionFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (Prefs.Basic || !IsSixFour() || OppOvercaller() == ' ' || SL(f) != 'b' || HCP < 17 || !Opened(f)) return false;
-    if (CL() != '3' || AdjPts < 22 || OppAgreedSuit() != 'b' || !AtMost(OppFirstSuit(), 1) || nb == 'b') return false;
+    if (Prefs.Basic || !IsSixFour() || OppOvercaller() == ' ' || SL(f) != 'b' || HCP < 17 || !MadeByBidder(f.SideFirst)) return false;
+    if (ContractLevelChar() != '3' || AdjPts < 22 || OppAgreedSuit() != 'b' || !AtMost(OppFirstBidSuit(), 1) || nb == 'b') return false;
     return DecideAt(f, nb, '1');
 }
 
@@ -599,8 +594,8 @@ bool VeryLongMajor(CompletionFrame& f)
 
 bool SpadeRaiseOverOvercall(CompletionFrame& f)
 {
-    if (SL(f) != 's' || AdjPts < 4 || f.Len < 5 || CL() != '2' || !NotOursOrDoubled() || Intervener != '0') return false;
-    if (!PartnerOpened(f) || CS() >= 's' || OppOvercaller() == ' ') return false;
+    if (SL(f) != 's' || AdjPts < 4 || f.Len < 5 || ContractLevelChar() != '2' || !NotOursOrDoubled() || Intervener != '0') return false;
+    if (!MadeByPartner(f.SideFirst) || ContractStrain() >= 's' || OppOvercaller() == ' ') return false;
     DecideAt(f, 's', '1');
     SetSideAgreedSuit(f.Strain);
     f.OwnLevel = true;
@@ -609,13 +604,13 @@ bool SpadeRaiseOverOvercall(CompletionFrame& f)
 
 bool OpenerOverTheirRaise(const CompletionFrame& f)
 {
-    return Opened(f) && CL() == '3' && NotOursOrDoubled() && Intervener == '0' && OppOvercaller() != ' ';
+    return MadeByBidder(f.SideFirst) && ContractLevelChar() == '3' && NotOursOrDoubled() && Intervener == '0' && OppOvercaller() != ' ';
 }
 
 bool LongSuitWithVoidInTheirSuit(CompletionFrame& f)
 {
     const WideChar agreed = OppAgreedSuit();
-    if (AdjPts < 18 || !OpenerOverTheirRaise(f) || CS() >= f.LongSuitCh || f.LongSuitLen < 6 || QL(f) < 10) return false;
+    if (AdjPts < 18 || !OpenerOverTheirRaise(f) || ContractStrain() >= f.LongSuitCh || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 10) return false;
     if (agreed == 'b' || StrainLen(agreed) != 0 || !IsSuitStrain(agreed)) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
@@ -624,7 +619,7 @@ bool BalancedDoubleOverTheirRaise(CompletionFrame& f)
 {
     if (HCP < 18 || !OpenerOverTheirRaise(f) || !IsBalanced() || OppAgreedSuit() != 'b' || OppNTWithOvercallOrTransfer())
         return false;
-    if (!AtMost(OppFirstSuit(), 2) || !PartnerIsPassedHand() || !RhoIsPassedHand() || !RhoHasPassed() || LhoHasPassed() ||
+    if (!AtMost(OppFirstBidSuit(), 2) || !PartnerIsPassedHand() || !RhoIsPassedHand() || !RhoHasPassed() || LhoHasPassed() ||
         !TheirSecondBlank())
         return false;
     Intervener = BidLetter;

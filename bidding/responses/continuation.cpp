@@ -4,80 +4,72 @@
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/continuation_frame.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "core/ace_asks.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/strong_raise_responses.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-
-bool Decide(ContinuationFrame& f, WideChar strain)
-{
-    f.Strain = strain;
-    f.Done = true;
-    return true;
-}
-
 // ---- Strong responses without a suit from the opponents.
 
 bool JumpRaiseWithoutLimitRaises(ContinuationFrame& f)
 {
-    if (!Prefs.Advanced || Conv("LmtRF") || f.SideLast.Strain < 'h' || f.OppLastSuitCh != ' ') return false;
-    if (TotalPts < 16 || TotalPts > 18 || f.Len < 4 || Conv("ACOLF")) return false;
+    if (!Prefs.Advanced || IsConvOn("LmtRF") || f.SideLast.Strain < 'h' || f.OppLastSuitCh != ' ') return false;
+    if (TotalPts < 16 || TotalPts > 18 || f.Len < 4 || IsConvOn("ACOLF")) return false;
     SetJumpLevel();
     MarkSideJumpBid();
     SetSideCallFlag();
-    Decide(f, f.SideLast.Strain);
+    DecideContinuation(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
     return true;
 }
 
 bool ThreeNotrumpFlat(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh != ' ' || !Is4333() || TotalPts < 15 || TotalPts > 16 || f.Len < 2) return false;
+    if (f.OppLastSuitCh != ' ' || !Shape4333() || TotalPts < 15 || TotalPts > 16 || f.Len < 2) return false;
     if (Prefs.Advanced && f.SideLast.Strain < 'h') return false;
     const bool minorShort = f.Len < 4 && (CurSuit == kClubs || CurSuit == kDiamonds);
     const bool majorLong = f.Len >= 4 && (CurSuit == kSpades || CurSuit == kHearts);
     if (!(minorShort || majorLong) || f.StopperCount < 3) return false;
     SetJumpLevel();
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 bool ThreeNotrumpWithSixCardMinor(ContinuationFrame& f)
 {
-    if (!((!Conv("Forcing1NTF") && Conv("T15_17")) || Conv("ACOLF"))) return false;
-    if (f.OppLastSuitCh != ' ' || CL() != '1' || SpadeLen >= 4 || HeartLen >= 4 || HCP < 13 || TotalPts > 15) return false;
+    if (!((!IsConvOn("Forcing1NTF") && IsConvOn("T15_17")) || IsConvOn("ACOLF"))) return false;
+    if (f.OppLastSuitCh != ' ' || ContractLevelChar() != '1' || SpadeLen >= 4 || HeartLen >= 4 || HCP < 13 || TotalPts > 15) return false;
     if (f.StopperCount < 3 || f.LongSuitNo < 3 || f.LongSuitCh == f.SideLast.Strain || f.LongSuitLen != 6) return false;
     if (SuitOfLength(1) != f.SideLast.Strain) return false;
     Auction.NewLevel = '3';
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 bool NewMinorSuit(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh != ' ' || CL() != '1' || HCP < 13 || TotalPts > 18 || f.StopperCount < 3) return false;
-    if (f.LongSuitNo < 3 || f.LongSuitCh == f.SideLast.Strain || Is4333()) return false;
-    if (Card(f.LongSuitNo, 1) == kAce && Card(f.LongSuitNo, 2) >= kJack) return false;
+    if (f.OppLastSuitCh != ' ' || ContractLevelChar() != '1' || HCP < 13 || TotalPts > 18 || f.StopperCount < 3) return false;
+    if (f.LongSuitNo < 3 || f.LongSuitCh == f.SideLast.Strain || Shape4333()) return false;
+    if (HandRank(f.LongSuitNo, 1) == kAce && HandRank(f.LongSuitNo, 2) >= kJack) return false;
     Auction.NewLevel = '1';
-    Decide(f, f.LongSuitCh);
+    DecideContinuation(f, f.LongSuitCh);
     if (f.LongSuitCh < f.SideLast.Strain) MarkSideTwoOverOne();
     return true;
 }
@@ -96,12 +88,12 @@ bool NotrumpSlam(ContinuationFrame& f)
     if (f.Len >= 4 || f.SideFirst.Strain > 'd' || !Prefs.Advanced || f.OppLastSuitCh != ' ' || TotalPts < 21) return false;
     if (f.LongSuitNo != 0 || TopOfEqualLongSuits() != '0' || HasVoid() || HasSingleton()) return false;
     Auction.NewLevel = TotalPts < 24 ? '6' : '7';
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 void StrongResponsesWithoutTheirSuit(ContinuationFrame& f)
 {
-    using Rule = bool (*)(ContinuationFrame&);
+    using Rule = RuleOf<ContinuationFrame>;
     static const Rule kRules[] = {
         JumpRaiseWithoutLimitRaises, ThreeNotrumpFlat, ThreeNotrumpWithSixCardMinor, NewMinorSuit,
         AceAskWithMinorSupport, NotrumpSlam,
@@ -118,9 +110,9 @@ void StrongResponsesWithoutTheirSuit(ContinuationFrame& f)
 
 bool RaiseGate(const ContinuationFrame& f)
 {
-    if (f.Done || CL() != '2' || f.OppLastSuitCh == ' ' || f.OppLastSuitCh >= f.SideLast.Strain) return false;
+    if (f.Done || ContractLevelChar() != '2' || f.OppLastSuitCh == ' ' || f.OppLastSuitCh >= f.SideLast.Strain) return false;
     if (f.SideLast.Strain == 't' || AdjPts < 6) return false;
-    const bool support = f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF"));
+    const bool support = f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !IsConvOn("ACOLF"));
     return support && TotalPts <= 15;
 }
 
@@ -135,17 +127,17 @@ bool TrapPass(ContinuationFrame& f)
 bool FourCardMajorOverMinor(ContinuationFrame& f)
 {
     if (TotalPts < 10 || f.SideFirst.Strain > 'd') return false;
-    if (HeartLen >= 4 && f.OppLastSuitCh < 'h') return Decide(f, 'h');
-    if (SpadeLen >= 4 && f.OppLastSuitCh < 's') return Decide(f, 's');
+    if (HeartLen >= 4 && f.OppLastSuitCh < 'h') return DecideContinuation(f, 'h');
+    if (SpadeLen >= 4 && f.OppLastSuitCh < 's') return DecideContinuation(f, 's');
     return false;
 }
 
 bool CueBidLimitRaise(ContinuationFrame& f)
 {
-    if (!Conv("LmtRF") || HCP < 10 || HCP > 12 || f.Len < 3 || f.SideLast.Strain < 'h' || !StopsOppSuit(false)) return false;
+    if (!IsConvOn("LmtRF") || HCP < 10 || HCP > 12 || f.Len < 3 || f.SideLast.Strain < 'h' || !StopsOppSuit(false)) return false;
     if (NewBiddableSuit() != 'b' && AdjPts >= 13) return false;
     Auction.NewLevel = '1';
-    Decide(f, f.OppLastSuitCh);
+    DecideContinuation(f, f.OppLastSuitCh);
     SetSideAgreedSuit(f.SideLast.Strain);
     if (Prefs.ALmtR) LimitRaiseAlert = true;
     f.OwnLevel = true;
@@ -155,11 +147,11 @@ bool CueBidLimitRaise(ContinuationFrame& f)
 
 bool SplinterOverTheirBid(ContinuationFrame& f)
 {
-    if (!Conv("SplinterF") || AdjPts < 12 || f.SideLast.Strain < 'h' || SideOpenedWeakTwo() || f.Len < 4) return false;
+    if (!IsConvOn("SplinterF") || AdjPts < 12 || f.SideLast.Strain < 'h' || SideOpenedWeakTwo() || f.Len < 4) return false;
     if (!HasVoid()) {
         const i32 singleton = LetterToSuit(SuitOfLength(1));
         if (!HasSingleton()) return false;
-        const bool highSingleton = Card(singleton, 1) == kKing || Card(singleton, 1) == kAce;
+        const bool highSingleton = HandRank(singleton, 1) == kKing || HandRank(singleton, 1) == kAce;
         if (highSingleton && AdjPts < 16) return false;
     }
     if (IsPassedHand() || PartnerIsPassedHand() || SideAgreedSuit() != 'b') return false;
@@ -170,9 +162,9 @@ bool SplinterOverTheirBid(ContinuationFrame& f)
 bool NewSuitWithStrongHand(ContinuationFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (AdjPts < 13 || f.SideLast.Strain < 'h' || HasVoid() || HasSingleton() || nb == 'b' || nb <= CS()) return false;
+    if (AdjPts < 13 || f.SideLast.Strain < 'h' || HasVoid() || HasSingleton() || nb == 'b' || nb <= ContractStrain()) return false;
     Auction.NewLevel = '1';
-    return Decide(f, nb);
+    return DecideContinuation(f, nb);
 }
 
 void RaiseOverTwoLevelBid(ContinuationFrame& f)
@@ -183,11 +175,11 @@ void RaiseOverTwoLevelBid(ContinuationFrame& f)
         ((f.Len >= 4 && sl >= 'h') || (f.Len >= 5 && sl >= 'd'))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-        if (Prefs.ALmtR && Conv("LmtRF")) LimitRaiseAlert = true;
+        if (Prefs.ALmtR && IsConvOn("LmtRF")) LimitRaiseAlert = true;
     }
     f.Strain = sl;
     SetSideAgreedSuit(f.Strain);
-    if (Conv("LmtRF") && (HCP >= 10 || (TotalPts == 10 && f.Len >= 4 && f.LongSuitLen >= 5 &&
+    if (IsConvOn("LmtRF") && (HCP >= 10 || (TotalPts == 10 && f.Len >= 4 && f.LongSuitLen >= 5 &&
                                         f.LongSuitCh == f.OppLastSuitCh && HasFirmStopper(true)))) {
         f.Strain = f.OppLastSuitCh;
         SetSideCallFlag();
@@ -199,20 +191,20 @@ void RaiseOverTwoLevelBid(ContinuationFrame& f)
         f.Done = true;
         return;
     }
-    if (sl >= 'h' && AdjPts <= 10 && (f.Len >= 6 || (f.Len >= 5 && !Conv("ACOLF")))) {
+    if (sl >= 'h' && AdjPts <= 10 && (f.Len >= 6 || (f.Len >= 5 && !IsConvOn("ACOLF")))) {
         Auction.NewLevel = '4';
         f.Done = true;
         return;
     }
-    if (((sl == 'c' && f.Len <= 5 && !Conv("ACOLF")) || ((sl == 'c' || sl == 'd') && f.Len == 4)) &&
+    if (((sl == 'c' && f.Len <= 5 && !IsConvOn("ACOLF")) || ((sl == 'c' || sl == 'd') && f.Len == 4)) &&
         (SpadeLen >= 5 || HeartLen >= 5)) {
         f.Strain = SpadeLen >= 5 ? 's' : 'h';
         SetSideAgreedSuit('b');
         f.Done = true;
         return;
     }
-    if (f.Len >= 4 && sl >= 'h' && CS() < f.Strain &&
-        ((Conv("ACOLF") && AdjPts >= 10 && AdjPts <= 12) || (!Conv("ACOLF") && HCP < 6))) {
+    if (f.Len >= 4 && sl >= 'h' && ContractStrain() < f.Strain &&
+        ((IsConvOn("ACOLF") && AdjPts >= 10 && AdjPts <= 12) || (!IsConvOn("ACOLF") && HCP < 6))) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -222,9 +214,9 @@ void RaiseOverTwoLevelBid(ContinuationFrame& f)
 void SupportOverTheirFourLevelOpening(ContinuationFrame& f)
 {
     if (f.OppFirst.Level != '4' || f.OppFirst.Strain == 't' || f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return;
-    if (AdjPts < 15 || f.Len < 5 || Card(CurSuit, 2) < kTen) return;
+    if (AdjPts < 15 || f.Len < 5 || HandRank(CurSuit, 2) < kTen) return;
     Auction.NewLevel = '1';
-    Decide(f, f.SideLast.Strain);
+    DecideContinuation(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
 }
 
@@ -234,7 +226,7 @@ void RaisesOverTwoLevelBid(ContinuationFrame& f)
         SupportOverTheirFourLevelOpening(f);
         return;
     }
-    if (Doubler == PartnerLetter() && !Conv("ModernTkOutResponseF")) {
+    if (Doubler == PartnerLetter() && !IsConvOn("ModernTkOutResponseF")) {
         AdvanceTkOutDblOverBid(f);
         return;
     }
@@ -271,13 +263,13 @@ void ContinuationLaterGroups(ContinuationFrame& f)
 // The nested answer to partner's take-out double over their bid.
 void AdvanceTkOutDblOverBid(ContinuationFrame& f)
 {
-    if (f.LongSuitNo >= 3 && CL() < '3' && f.SideLast.Strain >= 'h' && f.Len >= 3 && AdjPts >= 13) {
-        Decide(f, f.SideLast.Strain);
+    if (f.LongSuitNo >= 3 && ContractLevelChar() < '3' && f.SideLast.Strain >= 'h' && f.Len >= 3 && AdjPts >= 13) {
+        DecideContinuation(f, f.SideLast.Strain);
         SetSideAgreedSuit(f.Strain);
-    } else if (IsBalanced() && CL() < '3' && HCP >= 13 && StopsOppSuit(true)) {
-        Decide(f, 't');
+    } else if (IsBalanced() && ContractLevelChar() < '3' && HCP >= 13 && StopsOppSuit(true)) {
+        DecideContinuation(f, 't');
     } else if (f.LongSuitLen >= 6 && HCP >= 13) {
-        Decide(f, f.LongSuitCh);
+        DecideContinuation(f, f.LongSuitCh);
     } else if (Auction.Contract.By == PartnerLetter() && f.Len < 3) {
         if (PickUnbidSuit(DbledCall.Strain, f.Strain) && f.Strain != f.OppLastSuitCh) f.Done = true;
     } else if (Auction.Contract.By != PartnerLetter()) {

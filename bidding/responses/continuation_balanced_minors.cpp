@@ -16,6 +16,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -23,99 +25,91 @@ namespace {
 
 using namespace continuation;
 
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
-bool NoSideOvercaller() { return SideOvercaller() == ' '; }
-bool InvertedMinors() { return Conv("VelInvMinorR"); }
+bool InvertedMinors() { return IsConvOn("VelInvMinorR"); }
 // Their first bid is a suit and the hand holds fewer than five of it.
 bool FewInTheirSuit(const ContinuationFrame& f)
 {
     return f.OppFirst.Strain != 't' && f.OppFirst.Strain != ' ' && !Holds(OppFirstBidSuit(), 5);
 }
 
-bool Decide(ContinuationFrame& f, WideChar strain)
-{
-    f.Strain = strain;
-    f.Done = true;
-    return true;
-}
-
 bool FiveCardMajorWithEleven(ContinuationFrame& f)
 {
-    if (!NoSideOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh == ' ' || !FewInTheirSuit(f)) return false;
-    if (TotalPts != 11 || !HasFirmStopper(true) || CL() != '1' || f.LongSuitLen < 5 || f.LongSuitNo < 1 ||
+    if (!SideHasNoOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh == ' ' || !FewInTheirSuit(f)) return false;
+    if (TotalPts != 11 || !HasFirmStopper(true) || ContractLevelChar() != '1' || f.LongSuitLen < 5 || f.LongSuitNo < 1 ||
         f.LongSuitNo > 2 || f.LongSuitCh <= f.OppFirst.Strain)
         return false;
     Auction.NewLevel = '1';
     SetSideCallFlag();
-    return Decide(f, f.LongSuitCh);
+    return DecideContinuation(f, f.LongSuitCh);
 }
 
 bool CueBidOfMajorOvercall(ContinuationFrame& f)
 {
-    if (!NoSideOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh < 'h' || f.OppLastSuitCh > 's') return false;
+    if (!SideHasNoOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh < 'h' || f.OppLastSuitCh > 's') return false;
     if (OppMadeTakeoutDbl() || f.OppFirst.Strain == 't' || Holds(OppFirstBidSuit(), 4) || HCP < 12) return false;
-    if (!(Is4432() || Is4333()) || CL() != '1') return false;
+    if (!(Is4432() || Shape4333()) || ContractLevelChar() != '1') return false;
     Auction.NewLevel = '1';
     SetSideCallFlag();
     SetSideFlag(true);
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     f.OwnLevel = true;
-    return Decide(f, f.OppLastSuitCh);
+    return DecideContinuation(f, f.OppLastSuitCh);
 }
 
 bool NotrumpOverOvercallOfMinor(ContinuationFrame& f)
 {
-    if (!NoSideOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh == ' ' || !FewInTheirSuit(f)) return false;
-    if (!((TotalPts == 11 && HasFirmStopper(true)) || TotalPts == 12 || (TotalPts >= 11 && Is4333()))) return false;
-    if (TotalPts >= 13 || CL() != '1' || !(HasFirmStopper(true) || HasTopJackThreeInOppSuit())) return false;
+    if (!SideHasNoOvercaller() || f.SideFirst.Strain >= 'h' || f.OppLastSuitCh == ' ' || !FewInTheirSuit(f)) return false;
+    if (!((TotalPts == 11 && HasFirmStopper(true)) || TotalPts == 12 || (TotalPts >= 11 && Shape4333()))) return false;
+    if (TotalPts >= 13 || ContractLevelChar() != '1' || !(HasFirmStopper(true) || HasTopJackThreeInOppSuit())) return false;
     if (IsPassedHand() && HCP < 11 && LhoIsPassedHand()) {
         Auction.NewLevel = '1';
     } else {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     }
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 // Partner's minor with nobody else bidding and 11 or 12 HCP: always decides.
 void ElevenOrTwelveOverPartnersMinor(ContinuationFrame& f)
 {
     const WideChar first = f.SideFirst.Strain;
-    if (CL() == '1' && !Conv("ACOLF")) {
-        if (first == 'c' && DiamondLen >= 4 && Card(kDiamonds, 1) >= kJack && ClubLen < 4) {
-            Decide(f, 'd');
+    if (ContractLevelChar() == '1' && !IsConvOn("ACOLF")) {
+        if (first == 'c' && DiamondLen >= 4 && HandRank(kDiamonds, 1) >= kJack && ClubLen < 4) {
+            DecideContinuation(f, 'd');
             return;
         }
         if (first == 'd' && f.LongSuitNo == kClubs && ClubLen >= 5 && !(f.LongSuitLen <= 7 && CountStoppedSuits(true) >= 3)) {
-            Decide(f, 'c');
+            DecideContinuation(f, 'c');
             MarkSideTwoOverOne();
             return;
         }
     }
-    if (HCP >= 12 && CountStoppedSuits(true) >= 2 && f.LongSuitNo > 0 && !HasStopper(f.LongSuitNo) && Is4333()) {
+    if (HCP >= 12 && CountStoppedSuits(true) >= 2 && f.LongSuitNo > 0 && !HasStopper(f.LongSuitNo) && Shape4333()) {
         Auction.NewLevel = '3';
-        Decide(f, 't');
+        DecideContinuation(f, 't');
         return;
     }
     const bool invertedHand = (first == 'c' && ClubLen >= 5) || (first == 'd' && DiamondLen >= 4);
     if (f.OppLastSuitCh == ' ' && !IsPassedHand() && first == 'd' && f.SideFirst.Level == '1' && HCP <= 12 &&
-        InvertedMinors() && CountStoppedSuits(true) >= 3 && SpadeLen < 4 && HeartLen < 4 && CL() == '1' && !invertedHand) {
+        InvertedMinors() && CountStoppedSuits(true) >= 3 && SpadeLen < 4 && HeartLen < 4 && ContractLevelChar() == '1' && !invertedHand) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
-        Decide(f, 't');
+        DecideContinuation(f, 't');
         return;
     }
-    if (f.OppLastSuitCh == ' ' && CL() == '1' && InvertedMinors() && invertedHand && !Conv("ACOLF")) {
-        Decide(f, f.SideLast.Strain);
+    if (f.OppLastSuitCh == ' ' && ContractLevelChar() == '1' && InvertedMinors() && invertedHand && !IsConvOn("ACOLF")) {
+        DecideContinuation(f, f.SideLast.Strain);
         if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
         SetSideAgreedSuit(f.Strain);
         return;
     }
     const bool longSupport = (first == 'c' && ClubLen >= 6) || (first == 'd' && DiamondLen >= 5);
-    if (f.OppLastSuitCh == ' ' && CL() == '1' && TotalPts >= 13 && HCP <= 15 && longSupport && !Conv("ACOLF") &&
+    if (f.OppLastSuitCh == ' ' && ContractLevelChar() == '1' && TotalPts >= 13 && HCP <= 15 && longSupport && !IsConvOn("ACOLF") &&
         !InvertedMinors()) {
-        Decide(f, f.SideLast.Strain);
+        DecideContinuation(f, f.SideLast.Strain);
         SetSideAgreedSuit(f.Strain);
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -129,18 +123,18 @@ void ElevenOrTwelveOverPartnersMinor(ContinuationFrame& f)
         } else {
             Auction.NewLevel = '3';
         }
-        Decide(f, 't');
+        DecideContinuation(f, 't');
         return;
     }
-    if (f.OppLastSuitCh == ' ' && CL() == '1' && TotalPts >= 13 && f.LongSuitNo == kClubs && ClubLen >= 5 && first == 'd' &&
+    if (f.OppLastSuitCh == ' ' && ContractLevelChar() == '1' && TotalPts >= 13 && f.LongSuitNo == kClubs && ClubLen >= 5 && first == 'd' &&
         !IsPassedHand()) {
         Auction.NewLevel = '1';
-        Decide(f, 'c');
+        DecideContinuation(f, 'c');
         MarkSideTwoOverOne();
         return;
     }
-    Decide(f, 't');
-    if (Prefs.Basic && Conv("TwoStrongBidF")) {
+    DecideContinuation(f, 't');
+    if (Prefs.Basic && IsConvOn("TwoStrongBidF")) {
         f.Strain = first == 'c' ? 'd' : 'c';
         SetSideCallFlag();
         return;
@@ -151,7 +145,7 @@ void ElevenOrTwelveOverPartnersMinor(ContinuationFrame& f)
 
 bool PartnersMinorNobodyElse(ContinuationFrame& f)
 {
-    if (f.SideFirst.Strain >= 'h' || !Prefs.Advanced || !NoSideOvercaller() || f.OppLastSuitCh != ' ' || HCP < 11 ||
+    if (f.SideFirst.Strain >= 'h' || !Prefs.Advanced || !SideHasNoOvercaller() || f.OppLastSuitCh != ' ' || HCP < 11 ||
         HCP > 12)
         return false;
     ElevenOrTwelveOverPartnersMinor(f);
@@ -160,7 +154,7 @@ bool PartnersMinorNobodyElse(ContinuationFrame& f)
 
 bool PassAfterPartnersOvercall(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh == ' ' || CL() < '3' || SideOvercaller() != PartnerLetter() || f.SideFirst.Strain < 'h' ||
+    if (f.OppLastSuitCh == ' ' || ContractLevelChar() < '3' || SideOvercaller() != PartnerLetter() || f.SideFirst.Strain < 'h' ||
         TotalPts >= 13 || f.Len >= 4)
         return false;
     f.PassWanted = true;
@@ -171,25 +165,25 @@ bool PassAfterPartnersOvercall(ContinuationFrame& f)
 bool MinorOverPartnersMajor(ContinuationFrame& f)
 {
     if (f.OppLastSuitCh == ' ' || f.SideFirst.Strain < 'h' || TotalPts < 10 || TotalPts >= 13) return false;
-    const bool clubs = ClubLen >= 4 && Card(kClubs, 1) >= kJack && f.OppLastSuitCh != 'c' && f.OppFirst.Strain != 'c';
-    const bool diamonds = DiamondLen >= 4 && Card(kDiamonds, 1) >= kJack && f.OppLastSuitCh != 'd' && f.OppFirst.Strain != 'd';
+    const bool clubs = ClubLen >= 4 && HandRank(kClubs, 1) >= kJack && f.OppLastSuitCh != 'c' && f.OppFirst.Strain != 'c';
+    const bool diamonds = DiamondLen >= 4 && HandRank(kDiamonds, 1) >= kJack && f.OppLastSuitCh != 'd' && f.OppFirst.Strain != 'd';
     if (!clubs && !diamonds) return false;
     if (LeadDirDbl && TransferDoneF && f.SideLast.By == 'D') return false;
     Auction.NewLevel = '1';
-    return Decide(f, clubs ? 'c' : 'd');
+    return DecideContinuation(f, clubs ? 'c' : 'd');
 }
 
 bool DiamondsOverOneClub(ContinuationFrame& f)
 {
-    if (f.SideFirst.Strain != 'c' || CL() != '1' || HCP < 13 || f.OppLastSuitCh != ' ' || f.LongSuitLen < 5 ||
+    if (f.SideFirst.Strain != 'c' || ContractLevelChar() != '1' || HCP < 13 || f.OppLastSuitCh != ' ' || f.LongSuitLen < 5 ||
         f.LongSuitNo != kDiamonds)
         return false;
-    return Decide(f, 'd');
+    return DecideContinuation(f, 'd');
 }
 
 bool TwoLevelNotrumpWithStrongTwos(ContinuationFrame& f)
 {
-    if (!Conv("TwoStrongBidF") || f.SideFirst.Strain > 'd' || CL() != '1' || HCP < 13 || HCP >= 19 || f.OppLastSuitCh != ' ')
+    if (!IsConvOn("TwoStrongBidF") || f.SideFirst.Strain > 'd' || ContractLevelChar() != '1' || HCP < 13 || HCP >= 19 || f.OppLastSuitCh != ' ')
         return false;
     if (f.StopperCount < 3) return false;
     if (HCP >= 16) {
@@ -200,7 +194,7 @@ bool TwoLevelNotrumpWithStrongTwos(ContinuationFrame& f)
     }
     SetSideCallFlag();
     SetSideFlag(true);
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 } // namespace

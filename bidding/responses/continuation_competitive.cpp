@@ -4,13 +4,13 @@
 // hands, cue bids of their suit, new suits over two- and three-level
 // interference, long majors over pre-empts and the raise of partner's
 // suit). The block goes on with its long-suit and unbid-suit rules.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -22,6 +22,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -30,20 +32,20 @@ namespace {
 using namespace continuation;
 
 // A rule returns true when it ends the block (with or without a call).
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
 bool NoWeakJumpOvercall() { return WeakJumpOvercaller == ' '; }
 // Support for the side's last suit: four cards, or three in a major with
 // Acol off.
 bool SupportsSideSuit(const ContinuationFrame& f)
 {
-    return f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF"));
+    return f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !IsConvOn("ACOLF"));
 }
 // Four cards, or three with Acol off.
-bool FourOrThreeOffAcol(const ContinuationFrame& f) { return f.Len >= 4 || (f.Len == 3 && !Conv("ACOLF")); }
+bool FourOrThreeOffAcol(const ContinuationFrame& f) { return f.Len >= 4 || (f.Len == 3 && !IsConvOn("ACOLF")); }
 // The contract is still the opponents' first bid.
 bool TheirFirstBidStands(const ContinuationFrame& f) { return Auction.Contract.By == f.OppFirst.By; }
-bool GameValuesBalanced() { return TotalPts >= 13 || (TotalPts == 12 && Is4333()); }
+bool GameValuesBalanced() { return TotalPts >= 13 || (TotalPts == 12 && Shape4333()); }
 
 bool Decide(ContinuationFrame& f, WideChar level, WideChar strain)
 {
@@ -65,14 +67,14 @@ bool LimitRaiseCueEnding(ContinuationFrame& f)
 
 bool TrapCandidate(ContinuationFrame&)
 {
-    return Conv("NegDblF") && HasGoodHoldingInBidSuit() && HasLengthInContractStrain();
+    return IsConvOn("NegDblF") && HasGoodHoldingInBidSuit() && HasLengthInContractStrain();
 }
 
 bool FiveCardMajorWithElevenOrTwelve(ContinuationFrame& f)
 {
     const bool spades = SpadeLen >= 5 && f.OppLastSuitCh != 's';
     const bool hearts = HeartLen >= 5 && f.OppLastSuitCh != 'h';
-    if (!(spades || hearts) || CL() > '2' || f.SideLast.Strain > 'd' || TotalPts < 11 || TotalPts > 12) return false;
+    if (!(spades || hearts) || ContractLevelChar() > '2' || f.SideLast.Strain > 'd' || TotalPts < 11 || TotalPts > 12) return false;
     WideChar strain = 's';
     if (f.OppLastSuitCh != 's' && SpadeLen > HeartLen) strain = 's';
     else if (hearts) strain = 'h';
@@ -83,7 +85,7 @@ bool FiveCardMajorWithElevenOrTwelve(ContinuationFrame& f)
 
 bool JumpRaiseOfPartnersDiamonds(ContinuationFrame& f)
 {
-    if (!IsBalanced() || f.LongSuitLen >= 5 || CL() != '2' || !StopsOppSuit(false) || Holds(OppFirstBidSuit(), 5)) return false;
+    if (!IsBalanced() || f.LongSuitLen >= 5 || ContractLevelChar() != '2' || !StopsOppSuit(false) || Holds(OppFirstBidSuit(), 5)) return false;
     if (!Prefs.Advanced || f.SideLast.Strain != 'd' || f.Len < 4 || HCP < 11 || HCP > 12) return false;
     Decide(f, '3', 'd');
     MarkSideJumpBid();
@@ -94,7 +96,7 @@ bool JumpRaiseOfPartnersDiamonds(ContinuationFrame& f)
 bool ThreeNotrumpOverThreeLevelOvercall(ContinuationFrame& f)
 {
     if (!IsBalanced() || f.SideFirst.Level != '1' || f.OppFirst.Level != '3' || f.SideFirst.Strain > 'd') return false;
-    if (CL() != '3' || !StopsOppSuit(false) || !GameValuesBalanced() || !SeatAnswers(f)) return false;
+    if (ContractLevelChar() != '3' || !StopsOppSuit(false) || !GameValuesBalanced() || !SeatAnswers(f)) return false;
     Decide(f, '3', 't');
     SpecialCallF = true;
     LevelFixedF = true;
@@ -103,7 +105,7 @@ bool ThreeNotrumpOverThreeLevelOvercall(ContinuationFrame& f)
 
 bool CueBidWithBalancedGameHand(ContinuationFrame& f)
 {
-    if (!IsBalanced() || (CL() != '2' && CL() != '3') || !SeatAnswers(f) || SpadeLen >= 4 || HeartLen >= 4) return false;
+    if (!IsBalanced() || (ContractLevelChar() != '2' && ContractLevelChar() != '3') || !SeatAnswers(f) || SpadeLen >= 4 || HeartLen >= 4) return false;
     if (f.SideFirst.Level != '1' || f.OppFirst.Level > '3' || f.SideFirst.Strain > 'd' || f.LongSuitLen >= 5) return false;
     if (!StopsOppSuit(false) || !GameValuesBalanced()) return false;
     Decide(f, '1', f.OppLastSuitCh);
@@ -116,7 +118,7 @@ bool CueBidWithBalancedGameHand(ContinuationFrame& f)
 
 bool WeakNotrumpWithPoorMinor(ContinuationFrame& f)
 {
-    if (f.LongSuitNo < 3 || Card(f.LongSuitNo, 1) >= kQueen || f.OppFirst.Level != '1' || OppMadeTakeoutDbl()) return false;
+    if (f.LongSuitNo < 3 || HandRank(f.LongSuitNo, 1) >= kQueen || f.OppFirst.Level != '1' || OppMadeTakeoutDbl()) return false;
     if (HCP >= 10 || !IsBalanced()) return false;
     f.Strain = 't';
     f.Done = true;
@@ -131,13 +133,13 @@ bool ShortEnoughInPartnersMinor(const ContinuationFrame& f)
 
 bool LongMajorAfterOvercallOfMinor(ContinuationFrame& f)
 {
-    if (!HasOppOvercaller() || f.LongSuitLen < 6 || f.LongSuitNo >= 3 || LongSuitQuality() + f.LongSuitLen < 10) return false;
-    if (CL() >= '3' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 19 || f.SideFirst.Strain > 'd')
+    if (!OppsOvercalled() || f.LongSuitLen < 6 || f.LongSuitNo >= 3 || LongSuitQuality() + f.LongSuitLen < 10) return false;
+    if (ContractLevelChar() >= '3' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 19 || f.SideFirst.Strain > 'd')
         return false;
     if (Holds(LetterToSuit(f.SideFirst.Strain), 6) || !ShortEnoughInPartnersMinor(f)) return false;
     const i32 opp = f.OppLastSuitNo;
-    if (Conv("ACOLF") || !AtMost(opp, 1)) return false;
-    if (!(HCP >= 15 || Card(opp, 1) == kAce || Card(opp, 1) < kQueen)) return false;
+    if (IsConvOn("ACOLF") || !AtMost(opp, 1)) return false;
+    if (!(HCP >= 15 || HandRank(opp, 1) == kAce || HandRank(opp, 1) < kQueen)) return false;
     f.Strain = f.LongSuitCh;
     SetSideCallFlag();
     f.Done = true;
@@ -146,9 +148,9 @@ bool LongMajorAfterOvercallOfMinor(ContinuationFrame& f)
 
 bool NewSuitWhenTheyBidTheLongMinor(ContinuationFrame& f)
 {
-    if (f.LongSuitNo < 3 || f.OppLastSuitCh != f.LongSuitCh || Card(f.LongSuitNo, 1) >= kJack || f.LongSuitLen >= 6) return false;
+    if (f.LongSuitNo < 3 || f.OppLastSuitCh != f.LongSuitCh || HandRank(f.LongSuitNo, 1) >= kJack || f.LongSuitLen >= 6) return false;
     const WideChar biddable = NewBiddableSuit();
-    if (HCP < 13 || CL() > '2' || f.SideLast.Strain < 'h' || !FourOrThreeOffAcol(f) || biddable == 'b') return false;
+    if (HCP < 13 || ContractLevelChar() > '2' || f.SideLast.Strain < 'h' || !FourOrThreeOffAcol(f) || biddable == 'b') return false;
     Decide(f, '1', biddable);
     SetSideCallFlag();
     return true;
@@ -157,7 +159,7 @@ bool NewSuitWhenTheyBidTheLongMinor(ContinuationFrame& f)
 bool CueAceAskOrNewSuitWithSupport(ContinuationFrame& f)
 {
     if (f.LongSuitNo < 3 || f.OppLastSuitCh == ' ' || f.LongSuitLen >= 7 || HCP < 13 || f.SideLast.Strain < 'h') return false;
-    if (!FourOrThreeOffAcol(f) || !Conv("LmtRF")) return false;
+    if (!FourOrThreeOffAcol(f) || !IsConvOn("LmtRF")) return false;
     SetSideAgreedSuit(f.SideLast.Strain);
     f.Strain = f.OppLastSuitCh;
     const i32 aces = CountAces();
@@ -167,7 +169,7 @@ bool CueAceAskOrNewSuitWithSupport(ContinuationFrame& f)
         return true;
     }
     const WideChar biddable = NewBiddableSuit();
-    if (CL() == '1' && f.Len < 4 && biddable != 'b' && Card(LetterToSuit(biddable), 4) == kJack) {
+    if (ContractLevelChar() == '1' && f.Len < 4 && biddable != 'b' && HandRank(LetterToSuit(biddable), 4) == kJack) {
         SetSideAgreedSuit('b');
         Decide(f, '1', biddable);
         SetSideCallFlag();
@@ -184,7 +186,7 @@ bool CueAceAskOrNewSuitWithSupport(ContinuationFrame& f)
 bool LongMajorOverTwoLevelBid(ContinuationFrame& f)
 {
     if (f.OppFirst.Level != '2' || !TheirFirstBidStands(f) || f.OppLastSuitCh == ' ' || f.LongSuitLen < 6) return false;
-    if (f.LongSuitNo >= 3 || f.Len != 4 || f.SideLast.Strain >= 'h' || Conv("ACOLF")) return false;
+    if (f.LongSuitNo >= 3 || f.Len != 4 || f.SideLast.Strain >= 'h' || IsConvOn("ACOLF")) return false;
     if (LongSuitQuality() + f.LongSuitLen < 9 || HCP < 13 || !HasSingleton()) return false;
     if (SuitOfLength(1) != f.OppLastSuitCh && !HasStopper(f.OppLastSuitNo)) return false;
     Decide(f, '1', f.LongSuitCh);
@@ -194,7 +196,7 @@ bool LongMajorOverTwoLevelBid(ContinuationFrame& f)
 
 bool SecondSuitAfterOneDiamond(ContinuationFrame& f)
 {
-    if (f.OppFirst.Level != '2' || !HasOppOvercaller() || OppMadeMichaels() || !TheirFirstBidStands(f)) return false;
+    if (f.OppFirst.Level != '2' || !OppsOvercalled() || OppMadeMichaels() || !TheirFirstBidStands(f)) return false;
     if (f.OppLastSuitCh == ' ' || f.SideLast.Strain != 'd' || f.SideLast.Level != '1') return false;
     const WideChar first = TwoSuiterLongSuit(), second = SecondFiveCardSuit();
     if (first == '0' || second <= first || AdjPts < 10) return false;
@@ -219,12 +221,12 @@ bool RaiseOverTwoLevelBid(ContinuationFrame& f)
     Decide(f, '1', f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
     const WideChar unbid = UnbidBiddableSuit();
-    if (AdjPts >= 19 && CountAces() >= 3 && HasOppOvercaller() && !OppMadeMichaels() &&
+    if (AdjPts >= 19 && CountAces() >= 3 && OppsOvercalled() && !OppMadeMichaels() &&
         f.SideFirst.Strain != f.OppFirst.Strain && IsBalanced() && f.LongSuitLen < 5 && unbid != 'b') {
         f.Strain = unbid;
         SetSideAgreedSuit('b');
         SetSideCallFlag();
-    } else if (Conv("LmtRF") && f.SideLast.Strain >= 'h' && AdjPts >= 18) {
+    } else if (IsConvOn("LmtRF") && f.SideLast.Strain >= 'h' && AdjPts >= 18) {
         f.Strain = f.OppLastSuitCh;
         SetSideCallFlag();
         SetSideFlag(true);
@@ -233,7 +235,7 @@ bool RaiseOverTwoLevelBid(ContinuationFrame& f)
     } else if (f.LongSuitLen >= 7 && LongSuitQuality() + f.LongSuitLen >= 10 && AdjPts < 13) {
         Auction.NewLevel = '4';
     } else if (f.LongSuitLen >= 5 && f.Len >= 5 && f.LongSuitCh == f.SideFirst.Strain && f.LongSuitCh < 'h' &&
-               Card(f.LongSuitNo, 3) >= kTen && AdjPts >= 19 && HasOppOvercaller() && !StopsOppSuit(true)) {
+               HandRank(f.LongSuitNo, 3) >= kTen && AdjPts >= 19 && OppsOvercalled() && !StopsOppSuit(true)) {
         Auction.NewLevel = '5';
     }
     return true;
@@ -241,10 +243,10 @@ bool RaiseOverTwoLevelBid(ContinuationFrame& f)
 
 bool NegativeDoubleOverMinorPreempt(ContinuationFrame& f)
 {
-    if (f.OppFirst.Strain >= 'h' || f.OppFirst.Level != '3' || !HasOppOvercaller()) return false;
+    if (f.OppFirst.Strain >= 'h' || f.OppFirst.Level != '3' || !OppsOvercalled()) return false;
     if (PreemptBidder == ' ' || PreemptBidder == BidLetter || IsPartnerLetter(PreemptBidder)) return false;
-    if (CL() != '3' || f.LongSuitLen < 6 || IsPartnerLetter(Auction.Contract.By) || Auction.Contract.By == 'D') return false;
-    if (!Conv("NegDblF") || !IsPartnerLetter(f.SideFirst.By) || SideOvercaller() != ' ' || HCP < 14) return false;
+    if (ContractLevelChar() != '3' || f.LongSuitLen < 6 || IsPartnerLetter(Auction.Contract.By) || Auction.Contract.By == 'D') return false;
+    if (!IsConvOn("NegDblF") || !IsPartnerLetter(f.SideFirst.By) || SideOvercaller() != ' ' || HCP < 14) return false;
     if (f.OppLastSuitNo <= 0 || HasStopper(f.OppLastSuitNo) || !AtMost(f.OppLastSuitNo, 2)) return false;
     if (SpadeLen < 4 || HeartLen < 4) return false;
     ConsiderNegativeDouble(f.Done);
@@ -253,10 +255,10 @@ bool NegativeDoubleOverMinorPreempt(ContinuationFrame& f)
 
 bool LongMajorOverThreeLevelOvercall(ContinuationFrame& f)
 {
-    if (f.OppFirst.Level != '3' || !HasOppOvercaller() || f.LongSuitLen < 6 || f.LongSuitNo >= 3) return false;
-    if (LongSuitQuality() + f.LongSuitLen < 9 || CL() != '3' || !SeatAnswers(f) || !NoWeakJumpOvercall()) return false;
+    if (f.OppFirst.Level != '3' || !OppsOvercalled() || f.LongSuitLen < 6 || f.LongSuitNo >= 3) return false;
+    if (LongSuitQuality() + f.LongSuitLen < 9 || ContractLevelChar() != '3' || !SeatAnswers(f) || !NoWeakJumpOvercall()) return false;
     if (HCP < 9 || HCP >= 19 || f.SideFirst.Strain > 'd' || !ShortEnoughInPartnersMinor(f)) return false;
-    if (Conv("ACOLF") || !AtMost(f.OppLastSuitNo, 2)) return false;
+    if (IsConvOn("ACOLF") || !AtMost(f.OppLastSuitNo, 2)) return false;
     Decide(f, '1', f.LongSuitCh);
     SpecialCallF = true;
     LevelFixedF = true;
@@ -265,9 +267,9 @@ bool LongMajorOverThreeLevelOvercall(ContinuationFrame& f)
 
 bool CueWithSupportOverThreeLevelOvercall(ContinuationFrame& f)
 {
-    if (f.OppFirst.Level != '3' || !(f.Len >= 5 || (f.Len == 4 && f.SideLast.Strain > 'c')) || !HasOppOvercaller()) return false;
-    if (f.LongSuitLen >= 7 || CL() != '3' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 19) return false;
-    if (Conv("ACOLF") || !AtMost(f.OppLastSuitNo, 1) || CountAces() < 2) return false;
+    if (f.OppFirst.Level != '3' || !(f.Len >= 5 || (f.Len == 4 && f.SideLast.Strain > 'c')) || !OppsOvercalled()) return false;
+    if (f.LongSuitLen >= 7 || ContractLevelChar() != '3' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 19) return false;
+    if (IsConvOn("ACOLF") || !AtMost(f.OppLastSuitNo, 1) || CountAces() < 2) return false;
     Decide(f, '1', f.OppLastSuitCh);
     SetSideCallFlag();
     SetSideAgreedSuit(f.SideLast.Strain);
@@ -278,7 +280,7 @@ bool CueWithSupportOverThreeLevelOvercall(ContinuationFrame& f)
 
 bool FiveCardMajorBesideSixCardMinor(ContinuationFrame& f)
 {
-    if (f.OppFirst.Level != '3' || f.LongSuitNo < 3 || f.LongSuitLen != 6 || f.Len >= 3 || !HasOppOvercaller()) return false;
+    if (f.OppFirst.Level != '3' || f.LongSuitNo < 3 || f.LongSuitLen != 6 || f.Len >= 3 || !OppsOvercalled()) return false;
     const WideChar major = UnbidFiveCardSuit();
     if (major < 'h' || major > 's' || AdjPts < 12) return false;
     Decide(f, '1', major);
@@ -290,8 +292,8 @@ bool FiveCardMajorBesideSixCardMinor(ContinuationFrame& f)
 bool CueLimitRaiseOverOneLevelOvercall(ContinuationFrame& f)
 {
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain <= f.SideFirst.Strain || f.Len != 3 || f.SideFirst.Strain < 'h') return false;
-    if (!HasOppOvercaller() || f.LongSuitLen >= 7 || CL() != '1' || !SeatAnswers(f) || !NoWeakJumpOvercall()) return false;
-    if (HCP < 11 || HCP >= 13 || !Conv("LmtRF")) return false;
+    if (!OppsOvercalled() || f.LongSuitLen >= 7 || ContractLevelChar() != '1' || !SeatAnswers(f) || !NoWeakJumpOvercall()) return false;
+    if (HCP < 11 || HCP >= 13 || !IsConvOn("LmtRF")) return false;
     Auction.NewLevel = '1';
     f.Strain = f.OppLastSuitCh;
     SetSideCallFlag();
@@ -302,8 +304,8 @@ bool CueLimitRaiseOverOneLevelOvercall(ContinuationFrame& f)
 bool CueRaiseOfPartnersMinor(ContinuationFrame& f)
 {
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain <= f.SideFirst.Strain || f.Len < 5 || f.SideFirst.Strain >= 'h') return false;
-    if (!HasOppOvercaller() || CL() != '1' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 16) return false;
-    if (SpadeLen >= 4 || HeartLen >= 4 || !Conv("LmtRF")) return false;
+    if (!OppsOvercalled() || ContractLevelChar() != '1' || !SeatAnswers(f) || !NoWeakJumpOvercall() || HCP < 13 || HCP >= 16) return false;
+    if (SpadeLen >= 4 || HeartLen >= 4 || !IsConvOn("LmtRF")) return false;
     Auction.NewLevel = '1';
     f.Strain = f.OppLastSuitCh;
     SetSideAgreedSuit(f.SideLast.Strain);
@@ -312,7 +314,7 @@ bool CueRaiseOfPartnersMinor(ContinuationFrame& f)
 
 bool RaiseWithoutLimitRaises(ContinuationFrame& f)
 {
-    if (f.Strain == f.OppFirst.Strain || f.Len < 4 || !(f.SideLast.Strain > 'c' || Conv("ACOLF")) || Conv("LmtRF")) return false;
+    if (f.Strain == f.OppFirst.Strain || f.Len < 4 || !(f.SideLast.Strain > 'c' || IsConvOn("ACOLF")) || IsConvOn("LmtRF")) return false;
     f.Strain = f.SideLast.Strain;
     if (HCP > 12) {
         Auction.NewLevel = '4';

@@ -4,26 +4,28 @@
 // the withdrawals that suit a passed hand or a minimum. Then the closing
 // rules of the continuation: the responder's own hand when nothing else
 // decided.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -47,7 +49,7 @@ bool CueBidSupport(const ContinuationFrame& f)
 
 void ClearJumpUnlessInverted()
 {
-    if (CL() == '1' && !InvMinorRaiseAlert && SideJumpBid()) {
+    if (ContractLevelChar() == '1' && !InvMinorRaiseAlert && SideJumpBid()) {
         SetSideAgreedSuit('b');
         ClearSideJumpBid();
     }
@@ -65,7 +67,7 @@ void Notrump(ContinuationFrame& f, WideChar level)
 
 void WeakBalancedHandsOverOneDiamond(ContinuationFrame& f)
 {
-    if (!Prefs.Advanced || f.SideFirst.Strain != 'd' || CL() != '1' || f.Strain != 'c' || !IsBalanced()) return;
+    if (!Prefs.Advanced || f.SideFirst.Strain != 'd' || ContractLevelChar() != '1' || f.Strain != 'c' || !IsBalanced()) return;
     if (TotalPts <= 12 && FiveCardSuitForNotrump(f, false)) {
         Auction.NewLevel = '2';
         f.Strain = 't';
@@ -84,12 +86,12 @@ void MarksByTheSuits(ContinuationFrame& f)
     const WideChar top = TopOfEqualLongSuits();
     if (top == '0') {
         const bool below = f.Strain < f.SideLast.Strain && !TwoStrongAtTwo(f) && !TkOutDblMade && !TheyBidASuit(f);
-        if (below && !IsPassedHand() && Conv("Forcing1NTF") && HCP < 12) {
+        if (below && !IsPassedHand() && IsConvOn("Forcing1NTF") && HCP < 12) {
             f.Done = false;
             return;
         }
         const bool points = TotalPts >= 10 && (!IsPassedHand() || TotalPts <= 12);
-        const bool druryClubs = CL() == '1' && f.Strain == 'c' && Conv("DruryF") &&
+        const bool druryClubs = ContractLevelChar() == '1' && f.Strain == 'c' && IsConvOn("DruryF") &&
                                 (Intervener == PartnerLetter() ||
                                  (Auction.NewLevel == '3' && Intervener == '0' && IsPassedHand() && TotalPts >= 10));
         if (below && points && !druryClubs) MarkSideTwoOverOne();
@@ -98,26 +100,26 @@ void MarksByTheSuits(ContinuationFrame& f)
     Auction.NewLevel = '1';
     f.Strain = top;
     InvMinorRaiseAlert = false;
-    if (top == f.SideLast.Strain && TheyBidASuit(f) && CL() == '1' && AdjPts >= 10) {
+    if (top == f.SideLast.Strain && TheyBidASuit(f) && ContractLevelChar() == '1' && AdjPts >= 10) {
         SetSideAgreedSuit(top);
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
     f.Done = true;
     if (f.Strain != f.SideLast.Strain && !TheyBidASuit(f) && f.Strain < f.SideFirst.Strain) {
-        if (HCP <= 12 && (Conv("Forcing1NTF") || TotalPts < 10)) {
+        if (HCP <= 12 && (IsConvOn("Forcing1NTF") || TotalPts < 10)) {
             if (HCP < 12) f.Strain = 't';
         } else {
             MarkSideTwoOverOne();
         }
     }
     if (f.Strain == f.SideLast.Strain) SetSideAgreedSuit(f.Strain);
-    if (Conv("VelInvMinorR") && f.SideLast.Strain <= 'd' && !TheyBidASuit(f) && f.Strain == f.SideLast.Strain && NoFourCardMajor()) {
+    if (IsConvOn("VelInvMinorR") && f.SideLast.Strain <= 'd' && !TheyBidASuit(f) && f.Strain == f.SideLast.Strain && NoFourCardMajor()) {
         if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
         SetSideCallFlag();
         return;
     }
-    if (f.Strain > f.SideFirst.Strain && HCP >= 10 && CL() == '1' && !InvMinorRaiseAlert && SideJumpBid()) {
+    if (f.Strain > f.SideFirst.Strain && HCP >= 10 && ContractLevelChar() == '1' && !InvMinorRaiseAlert && SideJumpBid()) {
         SetSideAgreedSuit('b');
         ClearSideJumpBid();
     }
@@ -132,7 +134,7 @@ void MainCorrectionBlock(ContinuationFrame& f)
         SetSideAgreedSuit('b');
         if (Prefs.Advanced && f.Done && f.Strain == f.OppLastSuitCh && CueBidSupport(f)) f.OwnLevel = true;
     } else if (IsPassedHand() && !TheyBidASuit(f) && f.SideFirst.Strain <= 'd' && f.Strain == f.SideLast.Strain &&
-               (((TotalPts == 11 || TotalPts == 12) && (Is5332() || Is4432())) || ((TotalPts == 10 || TotalPts == 11) && Is4333()))) {
+               (((TotalPts == 11 || TotalPts == 12) && (Shape5332() || Is4432())) || ((TotalPts == 10 || TotalPts == 11) && Shape4333()))) {
         Auction.NewLevel = '2';
         f.Strain = 't';
         MarkJumpShift('t');
@@ -149,13 +151,13 @@ void MainCorrectionBlock(ContinuationFrame& f)
         } else if (f.Strain == f.OppLastSuitCh && f.Len >= 5) {
             f.Strain = f.SideLast.Strain;
             SetSideAgreedSuit(f.Strain);
-            if (AdjPts >= 10 && CL() == '1') {
+            if (AdjPts >= 10 && ContractLevelChar() == '1') {
                 MarkSideJumpBid();
                 Auction.NewLevel = '3';
             }
         }
     } else if (f.Strain == f.SideLast.Strain) {
-        if (HCP >= 11 && CL() == '1' && PartnersContract() && Conv("ACOLF")) {
+        if (HCP >= 11 && ContractLevelChar() == '1' && PartnersContract() && IsConvOn("ACOLF")) {
             MarkSideJumpBid();
             Auction.NewLevel = '3';
         }
@@ -168,11 +170,11 @@ void MainCorrectionBlock(ContinuationFrame& f)
         ClearJumpUnlessInverted();
         return;
     }
-    if (CL() == '2' && f.Strain < CS() && ((TotalPts < 15 && IsMinorStrain(f.Strain)) || (TotalPts < 12 && f.Strain >= 'h'))) {
+    if (ContractLevelChar() == '2' && f.Strain < ContractStrain() && ((TotalPts < 15 && IsMinorStrain(f.Strain)) || (TotalPts < 12 && f.Strain >= 'h'))) {
         f.Done = false;
         return;
     }
-    if (!TheyBidASuit(f) && f.Strain < f.SideFirst.Strain && HCP <= 10 && CL() == '1' && !InvMinorRaiseAlert && Conv("ACOLF") &&
+    if (!TheyBidASuit(f) && f.Strain < f.SideFirst.Strain && HCP <= 10 && ContractLevelChar() == '1' && !InvMinorRaiseAlert && IsConvOn("ACOLF") &&
         !SideTwoOverOne()) {
         f.Strain = 't';
         return;
@@ -186,8 +188,8 @@ void MainCorrectionBlock(ContinuationFrame& f)
 // routine returns (a pass is asked for).
 bool LaterCorrections(ContinuationFrame& f)
 {
-    if (f.Done && f.Strain <= 'd' && TheyBidASuit(f) && StopsOppSuit(false) && CS() != 't' && CL() == '2' && IsBalanced() &&
-        (TotalPts >= 11 || (TotalPts == 10 && Is4333()))) {
+    if (f.Done && f.Strain <= 'd' && TheyBidASuit(f) && StopsOppSuit(false) && ContractStrain() != 't' && ContractLevelChar() == '2' && IsBalanced() &&
+        (TotalPts >= 11 || (TotalPts == 10 && Shape4333()))) {
         if (TotalPts < 13) {
             Notrump(f, '2');
         } else {
@@ -197,14 +199,14 @@ bool LaterCorrections(ContinuationFrame& f)
         return false;
     }
     const WideChar second = SecondFiveCardSuit();
-    if (f.Done && CL() == '3' && OppOvercaller() != ' ' && f.OppFirst.Level == '2' && f.OppLastSuitCh != f.SideFirst.Strain &&
+    if (f.Done && ContractLevelChar() == '3' && OppOvercaller() != ' ' && f.OppFirst.Level == '2' && f.OppLastSuitCh != f.SideFirst.Strain &&
         OwnBidPartnerPassed(f) && f.Strain == f.SideFirst.Strain && HCP >= 13 && SuitOfLength(0) == f.OppLastSuitCh &&
         OppAgreedSuit() == f.OppLastSuitCh && TopOfEqualLongSuits() == f.SideFirst.Strain && second != '0' &&
-        second != f.OppLastSuitCh && second > CS()) {
+        second != f.OppLastSuitCh && second > ContractStrain()) {
         f.Strain = second;
         return false;
     }
-    const bool highOrTheirSuit = (CL() >= '3' && (SideOvercaller() != ' ' || f.OppFirst.Level != '3')) ||
+    const bool highOrTheirSuit = (ContractLevelChar() >= '3' && (SideOvercaller() != ' ' || f.OppFirst.Level != '3')) ||
                                  f.OppLastSuitCh == f.SideFirst.Strain;
     if (f.Done && highOrTheirSuit && OwnBidPartnerPassed(f) && f.Strain == f.SideFirst.Strain && HCP < 16) {
         f.PassWanted = true;
@@ -213,8 +215,8 @@ bool LaterCorrections(ContinuationFrame& f)
         f.Ended = true;
         return true;
     }
-    if (f.Done && !TheyBidASuit(f) && CS() != 't' && CL() == '1' && IsBalanced() && f.LongSuitLen < 5 && HCP >= 13 && HCP <= 18 &&
-        CountStoppedSuits(false) == 3 && !Conv("LmtRF") && (!Conv("ACOLF") || (Is4333() && HCP <= 15))) {
+    if (f.Done && !TheyBidASuit(f) && ContractStrain() != 't' && ContractLevelChar() == '1' && IsBalanced() && f.LongSuitLen < 5 && HCP >= 13 && HCP <= 18 &&
+        CountStoppedSuits(false) == 3 && !IsConvOn("LmtRF") && (!IsConvOn("ACOLF") || (Shape4333() && HCP <= 15))) {
         if (HCP > 15) {
             Notrump(f, '3');
         } else {
@@ -224,15 +226,15 @@ bool LaterCorrections(ContinuationFrame& f)
         }
         return false;
     }
-    if (f.Done && f.OppFirst.Level == '3' && f.Strain == f.SideFirst.Strain && OwnBidPartnerPassed(f) && CS() != 't' && CL() == '3' &&
-        IsBalanced() && f.LongSuitLen < 5 && HCP >= 13 && HCP <= 18 && CountStoppedSuits(false) >= 3 && !Conv("LmtRF") &&
+    if (f.Done && f.OppFirst.Level == '3' && f.Strain == f.SideFirst.Strain && OwnBidPartnerPassed(f) && ContractStrain() != 't' && ContractLevelChar() == '3' &&
+        IsBalanced() && f.LongSuitLen < 5 && HCP >= 13 && HCP <= 18 && CountStoppedSuits(false) >= 3 && !IsConvOn("LmtRF") &&
         !HasFirmStopper(true) && OppOvercaller() != ' ') {
         f.PassWanted = true;
         f.Ended = true;
         return true;
     }
     if (f.Done && SideOvercaller() == PartnerLetter() && f.Strain != f.SideFirst.Strain && f.SideLast.Strain == 'b' &&
-        f.SideFirst.By != BidLetter && (CL() >= '4' || (CL() == '3' && f.Strain < CS())) && HCP <= 18 && IsPassedHand()) {
+        f.SideFirst.By != BidLetter && (ContractLevelChar() >= '4' || (ContractLevelChar() == '3' && f.Strain < ContractStrain())) && HCP <= 18 && IsPassedHand()) {
         f.PassWanted = true;
         f.Ended = true;
         return true;
@@ -247,8 +249,8 @@ void CorrectionsOfTheChosenCall(ContinuationFrame& f)
 {
     if (Prefs.Advanced && f.Done && f.Strain == f.OppLastSuitCh && CueBidSupport(f)) f.OwnLevel = true;
     if (f.SideFirst.Strain <= 'd' && ((f.Strain == 'c' && ClubLen < 5) || (f.Strain == 'd' && DiamondLen < 5)) &&
-        f.Strain != f.SideFirst.Strain && TotalPts <= 10 && CL() == '1') {
-        if (Is4333() && !TheyBidASuit(f) && f.StopperCount >= 3 && TotalPts == 10) {
+        f.Strain != f.SideFirst.Strain && TotalPts <= 10 && ContractLevelChar() == '1') {
+        if (Shape4333() && !TheyBidASuit(f) && f.StopperCount >= 3 && TotalPts == 10) {
             MarkJumpShift('t');
             Notrump(f, '2');
         } else {
@@ -256,10 +258,10 @@ void CorrectionsOfTheChosenCall(ContinuationFrame& f)
         }
         return;
     }
-    if (f.SideFirst.Strain <= 'd' && Conv("TwoStrongBidF") && !TheyBidASuit(f) && CL() <= '3' && f.Strain <= 'd' && IsBalanced() &&
+    if (f.SideFirst.Strain <= 'd' && IsConvOn("TwoStrongBidF") && !TheyBidASuit(f) && ContractLevelChar() <= '3' && f.Strain <= 'd' && IsBalanced() &&
         HCP >= 13 && f.StopperCount >= 3 && NoFourCardMajor()) {
         const WideChar level = HCP < 16 ? '2' : '3';
-        if (level == '2' || CL() != '1') MarkJumpShift('t');
+        if (level == '2' || ContractLevelChar() != '1') MarkJumpShift('t');
         SetSideCallFlag();
         SetSideFlag(true);
         Notrump(f, level);
@@ -268,7 +270,7 @@ void CorrectionsOfTheChosenCall(ContinuationFrame& f)
     const bool mayCorrect = !f.RaiseMade && DbledCall.Strain == '0' && f.Strain != 'b' && f.Strain <= f.SideLast.Strain;
     const WideChar biddable = NewBiddableSuit();
     if (mayCorrect && TwoSuiterLongSuit() == f.Strain && biddable != 'b' && biddable > f.Strain &&
-        (CL() == '1' || (CL() == '2' && f.Strain >= CS()))) {
+        (ContractLevelChar() == '1' || (ContractLevelChar() == '2' && f.Strain >= ContractStrain()))) {
         MarkSideTwoOverOne();
         return;
     }
@@ -285,7 +287,7 @@ namespace {
 
 bool ClosingRulesApply()
 {
-    if (!IsPassedHand()) return HCP > 12 || (Conv("Forcing1NTF") && HCP >= 10 && TotalPts >= 10 && TotalPts <= 12);
+    if (!IsPassedHand()) return HCP > 12 || (IsConvOn("Forcing1NTF") && HCP >= 10 && TotalPts >= 10 && TotalPts <= 12);
     return HCP >= 10 && TotalPts >= 10 && TotalPts <= 12;
 }
 
@@ -316,7 +318,7 @@ bool ForcingNotrumpWithTwelve(const ContinuationFrame& f)
     if (TotalPts != 12) return false;
     if (f.LongSuitLen < 5) return true;
     return f.LongSuitLen == 5 && CountNinesAndTens() == 0 &&
-           !(f.SideFirst.Strain == 's' && HeartLen == 5 && Card(kHearts, 2) >= kTen);
+           !(f.SideFirst.Strain == 's' && HeartLen == 5 && HandRank(kHearts, 2) >= kTen);
 }
 
 // The long suit of the closing rules; true when it decided or the routine
@@ -326,7 +328,7 @@ void TheLongSuit(ContinuationFrame& f)
     const WideChar first = f.SideFirst.Strain, sideLast = f.SideLast.Strain;
     const bool balancedClubs = IsBalanced() && FiveCardSuitForNotrump(f, true);
     if (f.Strain == 'c' && f.SideLast.Level == '1' && first == 'd' && NoFourCardMajor() && f.Len >= 3 && TotalPts >= 9 && HCP <= 12 &&
-        Conv("Forcing1NTF") && CL() == '1' && 'c' < sideLast && !PartnerIsPassedHand() && Conv("LmtRF") && balancedClubs) {
+        IsConvOn("Forcing1NTF") && ContractLevelChar() == '1' && 'c' < sideLast && !PartnerIsPassedHand() && IsConvOn("LmtRF") && balancedClubs) {
         Auction.NewLevel = '2';
         f.Strain = 't';
         MarkJumpShift('t');
@@ -334,7 +336,7 @@ void TheLongSuit(ContinuationFrame& f)
         if (Prefs.ALmtR) LimitRaiseAlert = true;
         return;
     }
-    if (Prefs.Advanced && first == 'd' && NoFourCardMajor() && CL() == '1' && f.Strain == 'c' && TotalPts > 12 && HCP <= 15 &&
+    if (Prefs.Advanced && first == 'd' && NoFourCardMajor() && ContractLevelChar() == '1' && f.Strain == 'c' && TotalPts > 12 && HCP <= 15 &&
         balancedClubs) {
         Auction.NewLevel = '3';
         f.Strain = 't';
@@ -342,19 +344,19 @@ void TheLongSuit(ContinuationFrame& f)
         return;
     }
     if (f.Strain == 'c' && f.SideLast.Level == '1' && first == 'd' && NoFourCardMajor() && f.Len <= 3 && TotalPts >= 12 && HCP <= 15 &&
-        CL() == '1' && !TheyBidASuit(f) && 'c' < sideLast && !PartnerIsPassedHand() && balancedClubs && CountStoppedSuits(false) >= 3) {
+        ContractLevelChar() == '1' && !TheyBidASuit(f) && 'c' < sideLast && !PartnerIsPassedHand() && balancedClubs && CountStoppedSuits(false) >= 3) {
         Auction.NewLevel = '3';
         f.Strain = 't';
         f.Done = true;
         return;
     }
-    if (f.SideLast.Level <= '2' && CL() <= '2' && f.Strain < sideLast && !PartnerIsPassedHand() &&
-        ((HCP >= 12 && Conv("Forcing1NTF")) || (!Conv("Forcing1NTF") && Conv("DruryF")))) {
+    if (f.SideLast.Level <= '2' && ContractLevelChar() <= '2' && f.Strain < sideLast && !PartnerIsPassedHand() &&
+        ((HCP >= 12 && IsConvOn("Forcing1NTF")) || (!IsConvOn("Forcing1NTF") && IsConvOn("DruryF")))) {
         if (TheyMadeNoBid(f) && first >= 'h' && f.SideLast.Level == '1' && f.Strain == 'c' && IsPassedHand() && RhoIsPassedHand() &&
-            Conv("DruryF")) {
+            IsConvOn("DruryF")) {
             Auction.NewLevel = '3';
             MarkJumpShift('c');
-        } else if (TheyMadeNoBid(f) && f.SideLast.Level == '1' && HCP >= 16 && f.LongSuitLen >= 5 && Conv("ACOLF")) {
+        } else if (TheyMadeNoBid(f) && f.SideLast.Level == '1' && HCP >= 16 && f.LongSuitLen >= 5 && IsConvOn("ACOLF")) {
             Auction.NewLevel = '3';
             MarkJumpShift(f.Strain);
         } else if (TheyMadeNoBid(f) && !TwoStrongAtTwo(f)) {
@@ -364,26 +366,26 @@ void TheLongSuit(ContinuationFrame& f)
         return;
     }
     const bool minorLong = f.LongSuitNo == kClubs || f.LongSuitNo == kDiamonds;
-    if (!TheyBidASuit(f) && CL() == '1' && Conv("SplinterF") && Conv("VelInvMinorR") &&
+    if (!TheyBidASuit(f) && ContractLevelChar() == '1' && IsConvOn("SplinterF") && IsConvOn("VelInvMinorR") &&
         ((first == 'd' && DiamondLen >= 4) || f.Len >= 5) && minorLong && AdjPts >= 17 && f.Strain == first &&
         (HasVoid() || HasSingleton()) && NoFourCardMajor()) {
         TrySplinterBid(f.Done, f.Strain);
         return;
     }
-    if (!TheyBidASuit(f) && CL() == '1' && Conv("VelInvMinorR") &&
-        ((first == 'd' && DiamondLen >= 4) || (f.Len >= 5 && minorLong) || (f.LongSuitNo == kClubs && HCP >= 16 && Is4333())) &&
+    if (!TheyBidASuit(f) && ContractLevelChar() == '1' && IsConvOn("VelInvMinorR") &&
+        ((first == 'd' && DiamondLen >= 4) || (f.Len >= 5 && minorLong) || (f.LongSuitNo == kClubs && HCP >= 16 && Shape4333())) &&
         f.Strain == first) {
         if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
         SetSideAgreedSuit(f.Strain);
         f.Done = true;
         return;
     }
-    if (!TheyBidASuit(f) && CL() == '1' && first == 'c' && f.Strain == 'd' && !IsBalanced()) {
+    if (!TheyBidASuit(f) && ContractLevelChar() == '1' && first == 'c' && f.Strain == 'd' && !IsBalanced()) {
         f.Done = true;
         return;
     }
-    if (TheyBidASuit(f) && CS() == 'c' && f.Len < 3 && CL() == '3' && f.Strain > 'c' && f.Strain != first && HCP >= 13 &&
-        Card(f.LongSuitNo, 2) >= kJack) {
+    if (TheyBidASuit(f) && ContractStrain() == 'c' && f.Len < 3 && ContractLevelChar() == '3' && f.Strain > 'c' && f.Strain != first && HCP >= 13 &&
+        HandRank(f.LongSuitNo, 2) >= kJack) {
         f.Done = true;
         LevelFixedF = true;
         SpecialCallF = true;
@@ -392,7 +394,7 @@ void TheLongSuit(ContinuationFrame& f)
 
 void PenaltyDoubleOfTheirRaise(ContinuationFrame& f)
 {
-    if (CS() != f.OppFirst.Strain || f.OppFirst.Strain != f.LongSuitCh || HCP < 16 || IsGameReached() || CL() <= f.OppFirst.Level) return;
+    if (ContractStrain() != f.OppFirst.Strain || f.OppFirst.Strain != f.LongSuitCh || HCP < 16 || IsGameReached() || ContractLevelChar() <= f.OppFirst.Level) return;
     if (Auction.Contract.By == 'D' || Auction.Contract.By == 'Z' || Auction.Contract.By != f.OppFirst.By || f.Strain != f.OppLastSuitCh)
         return;
     if (!HasPenaltyDoubled() || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return;
@@ -401,8 +403,8 @@ void PenaltyDoubleOfTheirRaise(ContinuationFrame& f)
 
 bool LongMinorSixFour(ContinuationFrame& f)
 {
-    if (CL() != '1' || TheyBidASuit(f) || f.SideFirst.Strain <= f.LongSuitCh || HCP < 12 || TotalPts < 13 || !IsSixFour()) return false;
-    if ((f.LongSuitNo != kClubs && f.LongSuitNo != kDiamonds) || Card(f.LongSuitNo, 2) < kTen || IsPassedHand()) return false;
+    if (ContractLevelChar() != '1' || TheyBidASuit(f) || f.SideFirst.Strain <= f.LongSuitCh || HCP < 12 || TotalPts < 13 || !IsSixFour()) return false;
+    if ((f.LongSuitNo != kClubs && f.LongSuitNo != kDiamonds) || HandRank(f.LongSuitNo, 2) < kTen || IsPassedHand()) return false;
     if (SpadeLen < 4 && HeartLen < 4) return false;
     return LongSuitTwoOverOne(f);
 }
@@ -416,7 +418,7 @@ void ClosingRules(ContinuationFrame& f)
     const WideChar first = f.SideFirst.Strain;
     const bool minorLong = f.LongSuitNo == kClubs || f.LongSuitNo == kDiamonds;
     if (LongMinorSixFour(f)) return;
-    if (CL() == '1' && !TheyBidASuit(f) && !IsPassedHand() && first >= 'h' && HCP >= 13 && HCP < 16 && !HasVoid() && !HasSingleton() &&
+    if (ContractLevelChar() == '1' && !TheyBidASuit(f) && !IsPassedHand() && first >= 'h' && HCP >= 13 && HCP < 16 && !HasVoid() && !HasSingleton() &&
         ((SpadeLen >= 4 && first == 's' && HeartLen < 4) || (HeartLen >= 4 && SpadeLen < 4 && first == 'h'))) {
         Auction.NewLevel = '4';
         f.Strain = first;
@@ -424,18 +426,18 @@ void ClosingRules(ContinuationFrame& f)
         f.Done = true;
         return;
     }
-    const bool lowSingleton = HasSingleton() && Card(LetterToSuit(SuitOfLength(1)), 1) < kKing;
-    if (CL() == '1' && !TheyBidASuit(f) && first > f.LongSuitCh && first >= 'h' && TotalPts >= 12 && HCP <= 15 && f.LongSuitLen < 7 &&
-        minorLong && !IsPassedHand() && f.Len >= 4 && (HasVoid() || lowSingleton) && Conv("SplinterF")) {
+    const bool lowSingleton = HasSingleton() && HandRank(LetterToSuit(SuitOfLength(1)), 1) < kKing;
+    if (ContractLevelChar() == '1' && !TheyBidASuit(f) && first > f.LongSuitCh && first >= 'h' && TotalPts >= 12 && HCP <= 15 && f.LongSuitLen < 7 &&
+        minorLong && !IsPassedHand() && f.Len >= 4 && (HasVoid() || lowSingleton) && IsConvOn("SplinterF")) {
         TrySplinterBid(f.Done, f.Strain);
         return;
     }
-    if (CL() == '1' && !TheyBidASuit(f) && f.LongSuitLen >= 6 && minorLong && !IsPassedHand() && FourSpadesOrHeartsUnder(f) &&
+    if (ContractLevelChar() == '1' && !TheyBidASuit(f) && f.LongSuitLen >= 6 && minorLong && !IsPassedHand() && FourSpadesOrHeartsUnder(f) &&
         AdjPts >= 16 && HasVoid()) {
         LongSuitTwoOverOne(f);
         return;
     }
-    if (CL() == '1' && !TheyBidASuit(f) && !IsPassedHand() && FourSpadesOrHeartsUnder(f) && !(AdjPts >= 19 && (HasVoid() || HasSingleton())) &&
+    if (ContractLevelChar() == '1' && !TheyBidASuit(f) && !IsPassedHand() && FourSpadesOrHeartsUnder(f) && !(AdjPts >= 19 && (HasVoid() || HasSingleton())) &&
         !(HCP >= 16 && f.LongSuitLen >= 5 && f.LongSuitCh < f.SideLast.Strain)) {
         f.Strain = HeartLen < 4 ? 's' : 'h';
         f.Done = true;
@@ -443,25 +445,25 @@ void ClosingRules(ContinuationFrame& f)
         else if (f.Strain < first && first == 's') MarkSideTwoOverOne();
         return;
     }
-    if (Conv("Forcing1NTF") && HCP < 13 && CL() == '1' && first >= 'h' && TotalPts >= 5 && ForcingNotrumpWithTwelve(f) &&
-        (f.Len < 3 || Conv("ACOLF")) && !IsPassedHand()) {
+    if (IsConvOn("Forcing1NTF") && HCP < 13 && ContractLevelChar() == '1' && first >= 'h' && TotalPts >= 5 && ForcingNotrumpWithTwelve(f) &&
+        (f.Len < 3 || IsConvOn("ACOLF")) && !IsPassedHand()) {
         ForcingNotrumpResponse(f);
         return;
     }
-    if (PartnerLetter() == Doubler && !Conv("ModernTkOutResponseF")) {
+    if (PartnerLetter() == Doubler && !IsConvOn("ModernTkOutResponseF")) {
         AdvanceTkOutDblOverBid(f);
         return;
     }
     if (f.LongSuitNo != 0 && HCP < 13 && (f.Len == 1 || f.Len == 2) && IsMajorStrain(f.SideLast.Strain) && !IsPassedHand() &&
-        f.LongSuitCh < f.SideLast.Strain && CL() == '1' && Conv("Forcing1NTF") &&
-        !(f.SideLast.Strain == 's' && f.LongSuitNo == kHearts && f.LongSuitLen >= 5 && Card(kHearts, 2) >= kQueen && TotalPts >= 11 &&
+        f.LongSuitCh < f.SideLast.Strain && ContractLevelChar() == '1' && IsConvOn("Forcing1NTF") &&
+        !(f.SideLast.Strain == 's' && f.LongSuitNo == kHearts && f.LongSuitLen >= 5 && HandRank(kHearts, 2) >= kQueen && TotalPts >= 11 &&
           TheyMadeNoBid(f))) {
         ForcingNotrumpResponse(f);
         return;
     }
     if (f.LongSuitNo == 0) return;
-    if (f.LongSuitNo == kDiamonds && f.OppLastSuitCh == 'c' && CL() == '2' && IsPassedHand() && LhoIsPassedHand() && f.Len < 3 &&
-        Conv("DruryF"))
+    if (f.LongSuitNo == kDiamonds && f.OppLastSuitCh == 'c' && ContractLevelChar() == '2' && IsPassedHand() && LhoIsPassedHand() && f.Len < 3 &&
+        IsConvOn("DruryF"))
         return;
     CurSuit = f.LongSuitNo;
     if (CurSuitHCP() < 2) return;

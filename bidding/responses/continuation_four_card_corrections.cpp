@@ -3,26 +3,28 @@
 // in place of the chooser's strain or level, add the forcing and alert
 // marks, and in a few cases withdraw the decision or ask for a pass. Also
 // the rules for the bidder's own first bid, where the chooser is not asked.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -31,23 +33,17 @@ namespace {
 using namespace continuation;
 
 // A correction returns true when it leaves the group.
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
 // The contract was bid by neither partner nor the seat.
 bool TheirContract() { return !PartnersContract() && Auction.Contract.By != BidLetter; }
-bool FourOrThreeOffAcol(const ContinuationFrame& f) { return f.Len >= 4 || (f.Len == 3 && !Conv("ACOLF")); }
+bool FourOrThreeOffAcol(const ContinuationFrame& f) { return f.Len >= 4 || (f.Len == 3 && !IsConvOn("ACOLF")); }
 
 bool BidAt(ContinuationFrame& f, WideChar strain, WideChar level)
 {
     Auction.NewLevel = level;
     f.Strain = strain;
     return true;
-}
-
-void ForcingNotrumpMarks()
-{
-    SetSideCallFlag();
-    if (Prefs.AForcing1NT) Forcing1NTAlert = true;
 }
 
 // ---- The first corrections.
@@ -58,7 +54,7 @@ bool DiamondOpeningAnsweredInClubs(ContinuationFrame& f)
     f.Strain = f.SideLast.Strain;
     SetSideAgreedSuit(f.Strain);
     ClearSideTwoOverOne();
-    if (f.SideFirst.Level == '1' && Conv("VelInvMinorR")) {
+    if (f.SideFirst.Level == '1' && IsConvOn("VelInvMinorR")) {
         if (TotalPts < 10) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
@@ -70,7 +66,7 @@ bool DiamondOpeningAnsweredInClubs(ContinuationFrame& f)
 
 bool TwoNotrumpWithThreeStopped(ContinuationFrame& f)
 {
-    if (!f.Done || !Conv("ACOLF") || IsNot4432() || CurSuit == 0 || Holds(CurSuit, 3) || CL() != '1' || TheyBidASuit(f)) return false;
+    if (!f.Done || !IsConvOn("ACOLF") || IsNot4432() || CurSuit == 0 || Holds(CurSuit, 3) || ContractLevelChar() != '1' || TheyBidASuit(f)) return false;
     if (f.SideLast.Strain == 't' || HCP < 11 || HCP > 12 || CountStoppedSuits(false) != 3) return false;
     BidAt(f, 't', '2');
     MarkJumpShift('t');
@@ -79,7 +75,7 @@ bool TwoNotrumpWithThreeStopped(ContinuationFrame& f)
 
 bool AfterPartnersDoubleAndJumpShift(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain >= 'h' || !IsBalanced() || CL() != '2' || f.SideLast.Strain != 't' || !PartnersContract()) return false;
+    if (!f.Done || f.Strain >= 'h' || !IsBalanced() || ContractLevelChar() != '2' || f.SideLast.Strain != 't' || !PartnersContract()) return false;
     if (PartnerLetter() != Doubler || !PartnerJumpShifted()) return false;
     if (HCP < 13) {
         f.PassWanted = true;
@@ -92,25 +88,25 @@ bool AfterPartnersDoubleAndJumpShift(ContinuationFrame& f)
 
 bool BalancedTwoNotrump(ContinuationFrame& f)
 {
-    if (!f.Done || !IsBalanced() || CL() > '2' || TheyBidASuit(f) || f.SideLast.Strain <= 'd' || HCP < 13 || HCP >= 16) return false;
-    if (f.Len >= 3 || Conv("Jacoby2NT")) return false;
+    if (!f.Done || !IsBalanced() || ContractLevelChar() > '2' || TheyBidASuit(f) || f.SideLast.Strain <= 'd' || HCP < 13 || HCP >= 16) return false;
+    if (f.Len >= 3 || IsConvOn("Jacoby2NT")) return false;
     BidAt(f, 't', '2');
-    if (HCP >= 15 && Conv("ACOLF")) {
+    if (HCP >= 15 && IsConvOn("ACOLF")) {
         Auction.NewLevel = '3';
         return true;
     }
-    if (CL() == '1' && CS() != 't') MarkJumpShift('t');
+    if (ContractLevelChar() == '1' && ContractStrain() != 't') MarkJumpShift('t');
     return true;
 }
 
 bool WeakRaiseOfPartnersMajor(ContinuationFrame& f)
 {
-    if (!f.Done || !TheyMadeNoBid(f) || CL() != '1' || AdjPts < 5 || AdjPts >= 10 || f.Strain == f.SideFirst.Strain) return false;
+    if (!f.Done || !TheyMadeNoBid(f) || ContractLevelChar() != '1' || AdjPts < 5 || AdjPts >= 10 || f.Strain == f.SideFirst.Strain) return false;
     if (f.SideFirst.Strain < 'h' || !FourOrThreeOffAcol(f)) return false;
     Auction.NewLevel = '1';
     if (f.Strain == 't') {
         ClearSideCallFlag();
-        if (Conv("Forcing1NTF")) Forcing1NTAlert = false;
+        if (IsConvOn("Forcing1NTF")) Forcing1NTAlert = false;
     }
     f.Strain = f.SideFirst.Strain;
     ClearSideTwoOverOne();
@@ -120,7 +116,7 @@ bool WeakRaiseOfPartnersMajor(ContinuationFrame& f)
 
 bool SimpleRaiseInsteadOfMinor(ContinuationFrame& f)
 {
-    if (!f.Done || CL() != '1' || TheyBidASuit(f) || f.Len < 4 || f.Strain > 'd' || f.SideFirst.Strain < 'h' || HCP >= 10 ||
+    if (!f.Done || ContractLevelChar() != '1' || TheyBidASuit(f) || f.Len < 4 || f.Strain > 'd' || f.SideFirst.Strain < 'h' || HCP >= 10 ||
         AdjPts < 6)
         return false;
     BidAt(f, f.SideFirst.Strain, '1');
@@ -130,7 +126,7 @@ bool SimpleRaiseInsteadOfMinor(ContinuationFrame& f)
 
 bool ReverseDrury(ContinuationFrame& f)
 {
-    if (f.Len < 3 || CL() != '1' || !Conv("DruryF") || TheyBidASuit(f) || !IsMajorStrain(f.SideLast.Strain)) return false;
+    if (f.Len < 3 || ContractLevelChar() != '1' || !IsConvOn("DruryF") || TheyBidASuit(f) || !IsMajorStrain(f.SideLast.Strain)) return false;
     if (HCP < 10 || HCP > 11 || !IsPassedHand() || PartnerIsPassedHand() || !(RhoIsPassedHand() || LhoIsPassedHand())) return false;
     if (!OpenedMajorHoldingPoor()) return false;
     BidAt(f, 'c', '1');
@@ -141,7 +137,7 @@ bool ReverseDrury(ContinuationFrame& f)
 
 bool PassedHandShowsSecondSuit(ContinuationFrame& f)
 {
-    if (!f.Done || f.Len != 4 || CL() != '1' || TheyBidASuit(f) || HCP < 10 || f.Strain != 't' || !IsPassedHand()) return false;
+    if (!f.Done || f.Len != 4 || ContractLevelChar() != '1' || TheyBidASuit(f) || HCP < 10 || f.Strain != 't' || !IsPassedHand()) return false;
     const WideChar second = SecondSuitChar();
     if (second == 'b' || second <= f.SideLast.Strain) return false;
     BidAt(f, second, '1');
@@ -151,8 +147,8 @@ bool PassedHandShowsSecondSuit(ContinuationFrame& f)
 
 bool WeakPassedHandRaisesMinor(ContinuationFrame& f)
 {
-    if (!f.Done || f.Len != 4 || CL() != '1' || TheyBidASuit(f) || HCP >= 8 || f.SideLast.Strain > 'd' || !IsPassedHand() ||
-        !Conv("ACOLF"))
+    if (!f.Done || f.Len != 4 || ContractLevelChar() != '1' || TheyBidASuit(f) || HCP >= 8 || f.SideLast.Strain > 'd' || !IsPassedHand() ||
+        !IsConvOn("ACOLF"))
         return false;
     BidAt(f, f.SideFirst.Strain, '1');
     SetSideAgreedSuit(f.Strain);
@@ -161,7 +157,7 @@ bool WeakPassedHandRaisesMinor(ContinuationFrame& f)
 
 bool PassedHandJumpRaiseOfMajor(ContinuationFrame& f)
 {
-    if (!f.Done || f.Len < 4 || f.SideLast.Strain < 'h' || CL() != '1' || TheyBidASuit(f) || HCP < 10 || !IsPassedHand()) return false;
+    if (!f.Done || f.Len < 4 || f.SideLast.Strain < 'h' || ContractLevelChar() != '1' || TheyBidASuit(f) || HCP < 10 || !IsPassedHand()) return false;
     BidAt(f, f.SideFirst.Strain, '3');
     SetSideAgreedSuit(f.Strain);
     MarkSideJumpBid();
@@ -172,22 +168,22 @@ bool PassedHandJumpRaiseOfMajor(ContinuationFrame& f)
 // The auction and hand of the three-card corrections.
 bool ThreeCardSupportOfMajor(const ContinuationFrame& f)
 {
-    return f.Done && IsBalanced() && CL() == '1' && !TheyBidASuit(f) && f.Strain < 'h' && f.SideFirst.Strain >= 'h' && f.Len == 3;
+    return f.Done && IsBalanced() && ContractLevelChar() == '1' && !TheyBidASuit(f) && f.Strain < 'h' && f.SideFirst.Strain >= 'h' && f.Len == 3;
 }
 
 bool ForcingNotrumpWithThreeCards(ContinuationFrame& f)
 {
-    if (!ThreeCardSupportOfMajor(f) || HCP < 11 || HCP > 12 || !Conv("Forcing1NTF")) return false;
+    if (!ThreeCardSupportOfMajor(f) || HCP < 11 || HCP > 12 || !IsConvOn("Forcing1NTF")) return false;
     f.Strain = 't';
     if (SideTwoOverOne()) ClearSideTwoOverOne();
     Auction.NewLevel = '1';
-    ForcingNotrumpMarks();
+    MarkForcing1NT();
     return true;
 }
 
 bool ThreeCardLimitRaise(ContinuationFrame& f)
 {
-    if (!ThreeCardSupportOfMajor(f) || AdjPts < 10 || AdjPts >= 13 || Conv("ACOLF")) return false;
+    if (!ThreeCardSupportOfMajor(f) || AdjPts < 10 || AdjPts >= 13 || IsConvOn("ACOLF")) return false;
     f.Strain = f.SideFirst.Strain;
     SetSideAgreedSuit(f.Strain);
     if (SideTwoOverOne()) ClearSideTwoOverOne();
@@ -197,12 +193,12 @@ bool ThreeCardLimitRaise(ContinuationFrame& f)
 
 bool NotrumpInsteadOfShortMinor(ContinuationFrame& f)
 {
-    if (!f.Done || !IsBalanced() || CL() != '1' || TheyBidASuit(f) || f.Strain >= f.SideFirst.Strain) return false;
+    if (!f.Done || !IsBalanced() || ContractLevelChar() != '1' || TheyBidASuit(f) || f.Strain >= f.SideFirst.Strain) return false;
     if (!(f.Strain == 'c' || (f.Strain == 'd' && DiamondLen < 4)) || HCP < 6) return false;
-    if (!(HCP < 11 || (Conv("Forcing1NTF") && (HCP == 11 || HCP == 12)))) return false;
+    if (!(HCP < 11 || (IsConvOn("Forcing1NTF") && (HCP == 11 || HCP == 12)))) return false;
     if (f.SideFirst.Strain == 'd' && (SpadeLen >= 4 || HeartLen >= 4)) return false;
     if (f.SideFirst.Strain > 'd' && f.Len >= 4) return false;
-    if (HCP == 10 && Conv("ACOLF")) return false;
+    if (HCP == 10 && IsConvOn("ACOLF")) return false;
     f.Strain = 't';
     ClearSideTwoOverOne();
     if (IsPassedHand() && HCP >= 10 && CountStoppedSuits(true) >= 3) {
@@ -211,13 +207,13 @@ bool NotrumpInsteadOfShortMinor(ContinuationFrame& f)
         return true;
     }
     Auction.NewLevel = '1';
-    if (Conv("Forcing1NTF")) ForcingNotrumpMarks();
+    if (IsConvOn("Forcing1NTF")) MarkForcing1NT();
     return true;
 }
 
 bool ThreeNotrumpOverOneLevelOvercall(ContinuationFrame& f)
 {
-    if (!f.Done || CL() != '1' || !TheyBidASuit(f) || f.Strain >= 'h' || CS() == 't' || f.SideLast.Strain <= 'd') return false;
+    if (!f.Done || ContractLevelChar() != '1' || !TheyBidASuit(f) || f.Strain >= 'h' || ContractStrain() == 't' || f.SideLast.Strain <= 'd') return false;
     if (HCP < 13 || HCP >= 16 || f.Len >= 3 || !StopsOppSuit(true)) return false;
     BidAt(f, 't', '3');
     MarkJumpShift('t');
@@ -226,8 +222,8 @@ bool ThreeNotrumpOverOneLevelOvercall(ContinuationFrame& f)
 
 bool FourCardMajorBelowPartnersSuit(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain >= f.SideFirst.Strain || CL() != '1') return false;
-    if (!(HCP >= 13 || (HCP <= 12 && !Conv("Forcing1NTF") && TotalPts >= 11)) || TotalPts > 15) return false;
+    if (!f.Done || f.Strain >= f.SideFirst.Strain || ContractLevelChar() != '1') return false;
+    if (!(HCP >= 13 || (HCP <= 12 && !IsConvOn("Forcing1NTF") && TotalPts >= 11)) || TotalPts > 15) return false;
     const WideChar second = SecondSuitChar();
     if (!IsMajorStrain(second)) return false;
     Auction.NewLevel = '1';
@@ -237,7 +233,7 @@ bool FourCardMajorBelowPartnersSuit(ContinuationFrame& f)
         f.Strain = second;
     }
     if (f.Strain >= f.SideFirst.Strain) return true;
-    if (!(Conv("TwoStrongBidF") && f.SideLast.Level == '2')) MarkSideTwoOverOne();
+    if (!(IsConvOn("TwoStrongBidF") && f.SideLast.Level == '2')) MarkSideTwoOverOne();
     return true;
 }
 
@@ -245,7 +241,7 @@ bool FourCardMajorBelowPartnersSuit(ContinuationFrame& f)
 
 bool HigherNewSuitInstead(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain >= f.SideFirst.Strain || CL() != '1' || TotalPts < 10) return false;
+    if (!f.Done || f.Strain >= f.SideFirst.Strain || ContractLevelChar() != '1' || TotalPts < 10) return false;
     const WideChar next = NextBiddableSuit();
     if (next == 'b' || next <= f.SideFirst.Strain || next == f.OppLastSuitCh) return false;
     BidAt(f, next, '1');
@@ -255,12 +251,12 @@ bool HigherNewSuitInstead(ContinuationFrame& f)
 
 bool DiamondsWithoutAMajor(const ContinuationFrame& f)
 {
-    return !TheyBidASuit(f) && f.SideLast.Strain == 'd' && f.Len >= 4 && CL() == '1' && NoFourCardMajor();
+    return !TheyBidASuit(f) && f.SideLast.Strain == 'd' && f.Len >= 4 && ContractLevelChar() == '1' && NoFourCardMajor();
 }
 
 bool InvertedRaiseOfDiamonds(ContinuationFrame& f)
 {
-    if (!f.Done || !Conv("VelInvMinorR") || !DiamondsWithoutAMajor(f) || TotalPts < 10) return false;
+    if (!f.Done || !IsConvOn("VelInvMinorR") || !DiamondsWithoutAMajor(f) || TotalPts < 10) return false;
     f.Strain = f.SideFirst.Strain;
     SetSideAgreedSuit(f.Strain);
     if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
@@ -269,18 +265,18 @@ bool InvertedRaiseOfDiamonds(ContinuationFrame& f)
 
 bool AceAskOverDiamonds(ContinuationFrame& f)
 {
-    if (!f.Done || Conv("VelInvMinorR") || !DiamondsWithoutAMajor(f) || HCP < 17 || CountAces() < 3 || AceAskUnsuitable())
+    if (!f.Done || IsConvOn("VelInvMinorR") || !DiamondsWithoutAMajor(f) || HCP < 17 || CountAces() < 3 || AceAskUnsuitable())
         return false;
     StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
-bool AfterOwnJumpShift(ContinuationFrame& f) { return f.Done && HasJumpShifted() && Conv("ACOLF"); }
+bool AfterOwnJumpShift(ContinuationFrame& f) { return f.Done && HasJumpShifted() && IsConvOn("ACOLF"); }
 
 bool JacobyStyleThreeNotrump(ContinuationFrame& f)
 {
-    if (!f.Done || f.SideFirst.Strain < 'h' || TheyBidASuit(f) || f.Strain == 't' || CL() != '1' || HCP < 13 || HCP > 15) return false;
-    if (!Conv("Jacoby2NT") || !Prefs.Advanced || Conv("ACOLF") || CountStoppedSuits(false) < 3 || !IsBalanced() ||
+    if (!f.Done || f.SideFirst.Strain < 'h' || TheyBidASuit(f) || f.Strain == 't' || ContractLevelChar() != '1' || HCP < 13 || HCP > 15) return false;
+    if (!IsConvOn("Jacoby2NT") || !Prefs.Advanced || IsConvOn("ACOLF") || CountStoppedSuits(false) < 3 || !IsBalanced() ||
         Holds(CurSuit, 3))
         return false;
     BidAt(f, 't', '3');
@@ -290,11 +286,11 @@ bool JacobyStyleThreeNotrump(ContinuationFrame& f)
 
 bool TwoOverOneMark(ContinuationFrame& f)
 {
-    if (!f.Done || TheyBidASuit(f) || f.Strain == 't' || f.Strain >= f.SideFirst.Strain || CL() != '1') return false;
-    const bool forcingOff = !Conv("Forcing1NTF") && !Conv("ACOLF");
-    const bool passedForcing = Conv("Forcing1NTF") && IsPassedHand();
+    if (!f.Done || TheyBidASuit(f) || f.Strain == 't' || f.Strain >= f.SideFirst.Strain || ContractLevelChar() != '1') return false;
+    const bool forcingOff = !IsConvOn("Forcing1NTF") && !IsConvOn("ACOLF");
+    const bool passedForcing = IsConvOn("Forcing1NTF") && IsPassedHand();
     if (!(HCP >= 13 || (HCP <= 12 && TotalPts >= 10 && (forcingOff || passedForcing)))) return false;
-    if (Conv("TwoStrongBidF") && f.SideLast.Level == '2') return false;
+    if (IsConvOn("TwoStrongBidF") && f.SideLast.Level == '2') return false;
     MarkSideTwoOverOne();
     if (Prefs.Advanced && f.SideFirst.Strain == 'h' && HeartLen >= 3 && f.Strain == 'c' && ClubLen == DiamondLen &&
         ClubHCPBelowDiamondHCP())
@@ -304,7 +300,7 @@ bool TwoOverOneMark(ContinuationFrame& f)
 
 bool SimpleRaiseWithWeakHand(ContinuationFrame& f)
 {
-    if (!f.Done || f.SideFirst.Strain < 'h' || f.Len < 3 || f.Strain >= f.SideFirst.Strain || CL() != '1' || TotalPts >= 10) return false;
+    if (!f.Done || f.SideFirst.Strain < 'h' || f.Len < 3 || f.Strain >= f.SideFirst.Strain || ContractLevelChar() != '1' || TotalPts >= 10) return false;
     BidAt(f, f.SideFirst.Strain, '1');
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -312,7 +308,7 @@ bool SimpleRaiseWithWeakHand(ContinuationFrame& f)
 
 bool WeakHandBelowPartnersSuit(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain >= f.SideFirst.Strain || CL() != '1' || TotalPts >= 10) return false;
+    if (!f.Done || f.Strain >= f.SideFirst.Strain || ContractLevelChar() != '1' || TotalPts >= 10) return false;
     const WideChar next = NextBiddableSuit();
     if (TotalPts > 5 && next != 'b' && next > f.SideFirst.Strain) {
         BidAt(f, next, '1');
@@ -341,7 +337,7 @@ bool MajorInsteadOfMinorRaise(ContinuationFrame& f)
 
 bool CueBidWithoutStopper(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain != f.SideFirst.Strain || !IsMinorStrain(f.Strain) || CL() != '1' || HCP < 13 || f.OppLastSuitNo <= 0 ||
+    if (!f.Done || f.Strain != f.SideFirst.Strain || !IsMinorStrain(f.Strain) || ContractLevelChar() != '1' || HCP < 13 || f.OppLastSuitNo <= 0 ||
         HasStopper(f.OppLastSuitNo))
         return false;
     BidAt(f, f.OppLastSuitCh, '1');
@@ -355,7 +351,7 @@ bool CueBidWithoutStopper(ContinuationFrame& f)
 
 bool TenPointsWithNewSuit(ContinuationFrame& f)
 {
-    if (!f.Done || HCP != 10 || f.Strain >= 'h' || !Conv("ACOLF") || IsNot4432() || CL() != '1' || TheyBidASuit(f) ||
+    if (!f.Done || HCP != 10 || f.Strain >= 'h' || !IsConvOn("ACOLF") || IsNot4432() || ContractLevelChar() != '1' || TheyBidASuit(f) ||
         f.SideLast.Strain == 't')
         return false;
     const WideChar unbid = UnbidBiddableSuit();
@@ -367,8 +363,8 @@ bool TenPointsWithNewSuit(ContinuationFrame& f)
 
 bool JumpRaiseOfPartnersMinor(ContinuationFrame& f)
 {
-    if (!f.Done || f.SideFirst.Level != '1' || HCP < 10 || !(f.Strain == 'd' || Conv("ACOLF")) || f.Strain != f.SideFirst.Strain ||
-        Conv("VelInvMinorR"))
+    if (!f.Done || f.SideFirst.Level != '1' || HCP < 10 || !(f.Strain == 'd' || IsConvOn("ACOLF")) || f.Strain != f.SideFirst.Strain ||
+        IsConvOn("VelInvMinorR"))
         return false;
     Auction.NewLevel = '3';
     MarkSideJumpBid();
@@ -378,7 +374,7 @@ bool JumpRaiseOfPartnersMinor(ContinuationFrame& f)
 
 bool MinorRaiseWithFirmStopper(ContinuationFrame& f)
 {
-    if (!f.Done || CL() != '1' || !TheirContract() || Auction.Contract.By == 'D' || f.Strain != f.SideFirst.Strain || AdjPts < 10)
+    if (!f.Done || ContractLevelChar() != '1' || !TheirContract() || Auction.Contract.By == 'D' || f.Strain != f.SideFirst.Strain || AdjPts < 10)
         return false;
     if (!IsMinorStrain(f.SideFirst.Strain) || !TheyBidASuit(f) || !HasFirmStopper(false)) return false;
     f.Strain = f.SideLast.Strain;
@@ -393,7 +389,7 @@ bool MinorRaiseWithFirmStopper(ContinuationFrame& f)
 
 bool FourCardMajorInsteadOfMinor(ContinuationFrame& f)
 {
-    if (!f.Done || f.Strain != f.SideFirst.Strain || !IsMinorStrain(f.Strain) || CL() != '1') return false;
+    if (!f.Done || f.Strain != f.SideFirst.Strain || !IsMinorStrain(f.Strain) || ContractLevelChar() != '1') return false;
     const WideChar unbid = UnbidBiddableSuit();
     const bool lengthInTheirs = TheyBidASuit(f) && Holds(f.OppLastSuitNo, 4);
     if (!(lengthInTheirs || (f.SideFirst.Strain == 'c' && unbid != 'b' && unbid > 'c'))) return false;
@@ -404,7 +400,7 @@ bool FourCardMajorInsteadOfMinor(ContinuationFrame& f)
     } else if (HeartLen >= 4) {
         f.Strain = 'h';
     } else if (Prefs.Advanced && OppOvercaller() != ' ' && TotalPts >= 10 && TotalPts < 13 && IsPartnerLetter(f.SideFirst.By) &&
-               f.Len >= 4 && Conv("LmtRF")) {
+               f.Len >= 4 && IsConvOn("LmtRF")) {
         f.Strain = f.OppLastSuitCh;
         SetSideAgreedSuit(f.SideLast.Strain);
         if (Prefs.ALmtR) LimitRaiseAlert = true;
@@ -428,11 +424,11 @@ bool FourCardMajorInsteadOfMinor(ContinuationFrame& f)
 bool NotrumpOverOvercallOfMajor(ContinuationFrame& f)
 {
     if (!f.Done || f.Strain >= 'h' || f.SideFirst.Strain < 'h' || OppOvercaller() == ' ' || !StopsOppSuit(true) || !IsBalanced() ||
-        HCP < 10 || CL() > '2')
+        HCP < 10 || ContractLevelChar() > '2')
         return false;
     f.Strain = 't';
     f.Done = true;
-    if (CL() == '1' && IsEnemyConvOn("weak_OvercallF") && HCP > 10) {
+    if (ContractLevelChar() == '1' && IsEnemyConvOn("weak_OvercallF") && HCP > 10) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     } else {
@@ -445,7 +441,7 @@ bool RaiseOfPartnersOpening(ContinuationFrame& f)
 {
     if (!f.Done || f.Strain != f.SideFirst.Strain || !IsPartnerLetter(f.SideFirst.By)) return false;
     SetSideAgreedSuit(f.Strain);
-    if (IsMinorStrain(f.Strain) && TheyMadeNoBid(f) && Conv("VelInvMinorR")) {
+    if (IsMinorStrain(f.Strain) && TheyMadeNoBid(f) && IsConvOn("VelInvMinorR")) {
         if (HCP < 10) {
             MarkSideJumpBid();
             Auction.NewLevel = '3';
@@ -457,7 +453,7 @@ bool RaiseOfPartnersOpening(ContinuationFrame& f)
 
 bool PenaltyDoubleOfPreemptAfterOvercall(ContinuationFrame& f)
 {
-    if (!f.Done || !IsMajorStrain(f.Strain) || CS() != f.OppFirst.Strain || Auction.Contract.By != f.OppFirst.By || CL() < '3')
+    if (!f.Done || !IsMajorStrain(f.Strain) || ContractStrain() != f.OppFirst.Strain || Auction.Contract.By != f.OppFirst.By || ContractLevelChar() < '3')
         return false;
     if (SideOvercaller() != PartnerLetter() || !IsPassedHand() || !StopsOppSuit(true)) return false;
     if (HCP < 14 || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) {
@@ -471,8 +467,8 @@ bool PenaltyDoubleOfPreemptAfterOvercall(ContinuationFrame& f)
 
 bool CueLimitRaiseAfterOvercall(ContinuationFrame& f)
 {
-    if (!f.Done || f.SideLast.Strain <= 'c' || f.Len < 4 || CL() != '1' || !TheirContract() || OppOvercaller() == ' ') return false;
-    if (f.Strain == f.OppFirst.Strain || HCP < 10 || HCP > 12 || !Conv("LmtRF")) return false;
+    if (!f.Done || f.SideLast.Strain <= 'c' || f.Len < 4 || ContractLevelChar() != '1' || !TheirContract() || OppOvercaller() == ' ') return false;
+    if (f.Strain == f.OppFirst.Strain || HCP < 10 || HCP > 12 || !IsConvOn("LmtRF")) return false;
     BidAt(f, f.OppFirst.Strain, '1');
     SetSideCallFlag();
     f.OwnLevel = true;
@@ -492,7 +488,7 @@ bool PassedHandAfterMichaels(ContinuationFrame& f)
 
 bool ThreeCardRaiseOfMajor(ContinuationFrame& f)
 {
-    if (!f.Done || f.SideLast.Strain < 'h' || CL() != '1' || !PartnersContract() || AdjPts < 6 || HCP >= 10 || f.Len != 3) return false;
+    if (!f.Done || f.SideLast.Strain < 'h' || ContractLevelChar() != '1' || !PartnersContract() || AdjPts < 6 || HCP >= 10 || f.Len != 3) return false;
     BidAt(f, f.SideLast.Strain, '1');
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -500,13 +496,13 @@ bool ThreeCardRaiseOfMajor(ContinuationFrame& f)
 
 bool CueBidReplacedAfterOvercall(ContinuationFrame& f)
 {
-    if (!f.Done || !(f.Strain == f.OppFirst.Strain || f.Strain == f.OppLastSuitCh) || f.Len >= 4 || CL() != '1' || !TheirContract() ||
+    if (!f.Done || !(f.Strain == f.OppFirst.Strain || f.Strain == f.OppLastSuitCh) || f.Len >= 4 || ContractLevelChar() != '1' || !TheirContract() ||
         OppOvercaller() == ' ')
         return false;
     f.Done = true;
     Auction.NewLevel = '1';
     const WideChar biddable = NewBiddableSuit();
-    if (CL() == f.SideLast.Level && biddable != 'b' && biddable > CS() && biddable > f.SideLast.Strain && HCP > 8 &&
+    if (ContractLevelChar() == f.SideLast.Level && biddable != 'b' && biddable > ContractStrain() && biddable > f.SideLast.Strain && HCP > 8 &&
         StopsOppSuit(true))
         f.Strain = biddable;
     else
@@ -516,7 +512,7 @@ bool CueBidReplacedAfterOvercall(ContinuationFrame& f)
 
 bool ClosingThreeNotrump(ContinuationFrame& f)
 {
-    if (f.Done && CL() == '1' && TheyMadeNoBid(f) && f.Strain < 'h' && TotalPts >= 12 && NoFourCardMajor() && HCP < 16 && IsBalanced())
+    if (f.Done && ContractLevelChar() == '1' && TheyMadeNoBid(f) && f.Strain < 'h' && TotalPts >= 12 && NoFourCardMajor() && HCP < 16 && IsBalanced())
         BidAt(f, 't', '3');
     return true;
 }
@@ -574,11 +570,11 @@ namespace {
 
 bool PartnersClubsAfterOvercall(ContinuationFrame& f)
 {
-    if (f.Strain != 'c' || !TheyBidASuit(f) || f.SideFirst.Strain != 'c' || CL() >= '3') return false;
+    if (f.Strain != 'c' || !TheyBidASuit(f) || f.SideFirst.Strain != 'c' || ContractLevelChar() >= '3') return false;
     const WideChar biddable = NewBiddableSuit();
     if (HCP >= 10 && biddable != 'b') {
         f.Strain = biddable;
-    } else if (!Conv("ACOLF")) {
+    } else if (!IsConvOn("ACOLF")) {
         f.PassWanted = true;
         f.Ended = true;
     } else {
@@ -598,7 +594,7 @@ void InvertedMinorRaises(ContinuationFrame& f)
         WeakInvertedMinorRaise(f.Done, f.ContF9, f.Strain);
         return;
     }
-    if (Conv("LmtRF") && (HCP > 12 || (!Conv("Forcing1NTF") && TotalPts >= 10)) && AdjPts < 13) {
+    if (IsConvOn("LmtRF") && (HCP > 12 || (!IsConvOn("Forcing1NTF") && TotalPts >= 10)) && AdjPts < 13) {
         if (f.SideLast.Strain != 'c') {
             f.Strain = 'c';
             MarkSideTwoOverOne();
@@ -608,35 +604,35 @@ void InvertedMinorRaises(ContinuationFrame& f)
         return;
     }
     if (AdjPts >= 10 && f.Strain == 'd' && f.Len >= 4 && NoFourCardMajor()) return;
-    if (InvMinorRaiseAlert && HCP < 10 && Auction.NewLevel == '3' && Conv("Forcing1NTF")) return;
+    if (InvMinorRaiseAlert && HCP < 10 && Auction.NewLevel == '3' && IsConvOn("Forcing1NTF")) return;
     SetSideAgreedSuit('b');
     f.Strain = 't';
-    if (!Conv("Forcing1NTF") && !IsPassedHand() && PartnersContract() && NoFourCardMajor() && f.Len < 5 &&
+    if (!IsConvOn("Forcing1NTF") && !IsPassedHand() && PartnersContract() && NoFourCardMajor() && f.Len < 5 &&
         (TotalPts == 11 || TotalPts == 12) && f.OppFirst.Level == ' ') {
         MarkJumpShift('t');
         Auction.NewLevel = '2';
     }
-    if (Conv("Forcing1NTF") && f.SideFirst.Strain >= 'h' && TotalPts <= 11 && CL() <= '1' && !IsPassedHand()) ForcingNotrumpMarks();
-    if (Conv("Forcing1NTF") && f.SideFirst.Strain < 'h' && TotalPts >= 9 && HCP <= 15 && !IsNot4432() && CL() <= '1' &&
+    if (IsConvOn("Forcing1NTF") && f.SideFirst.Strain >= 'h' && TotalPts <= 11 && ContractLevelChar() <= '1' && !IsPassedHand()) MarkForcing1NT();
+    if (IsConvOn("Forcing1NTF") && f.SideFirst.Strain < 'h' && TotalPts >= 9 && HCP <= 15 && !IsNot4432() && ContractLevelChar() <= '1' &&
         !IsPassedHand())
         Auction.NewLevel = HCP > 12 ? '3' : '2';
 }
 
 bool PartnersSuit(ContinuationFrame& f)
 {
-    if (f.Strain != f.SideFirst.Strain || CL() >= '3') return false;
+    if (f.Strain != f.SideFirst.Strain || ContractLevelChar() >= '3') return false;
     SetSideAgreedSuit(f.Strain);
-    if (Doubler == BidLetter && !Conv("LmtRF") && f.SideLast.Strain >= 'h' && f.SideLast.Strain == f.SideFirst.Strain && f.Len >= 4 &&
+    if (Doubler == BidLetter && !IsConvOn("LmtRF") && f.SideLast.Strain >= 'h' && f.SideLast.Strain == f.SideFirst.Strain && f.Len >= 4 &&
         AdjPts >= 12) {
         Auction.NewLevel = '4';
         return true;
     }
-    if (Conv("VelInvMinorR") && f.SideLast.Strain <= 'd' && !TheyBidASuit(f)) {
+    if (IsConvOn("VelInvMinorR") && f.SideLast.Strain <= 'd' && !TheyBidASuit(f)) {
         InvertedMinorRaises(f);
         return true;
     }
-    if (!Conv("VelInvMinorR") && f.SideLast.Strain <= 'd' && f.SideLast.Strain == f.SideFirst.Strain && AdjPts >= 10 &&
-        !TheyBidASuit(f) && (Conv("ACOLF") || f.SideLast.Strain == 'd')) {
+    if (!IsConvOn("VelInvMinorR") && f.SideLast.Strain <= 'd' && f.SideLast.Strain == f.SideFirst.Strain && AdjPts >= 10 &&
+        !TheyBidASuit(f) && (IsConvOn("ACOLF") || f.SideLast.Strain == 'd')) {
         MarkSideJumpBid();
         Auction.NewLevel = '3';
         SetSideCallFlag();
@@ -647,8 +643,8 @@ bool PartnersSuit(ContinuationFrame& f)
 bool MajorOverPartnersSpades(ContinuationFrame& f)
 {
     const WideChar biddable = NewBiddableSuit();
-    if (f.Strain > 'd' || !TheyBidASuit(f) || f.SideFirst.Strain != 's' || CL() != '2' || CS() <= f.Strain) return false;
-    if (biddable == 'b' || biddable < 'h' || !Conv("ACOLF") || !IsPassedHand()) return false;
+    if (f.Strain > 'd' || !TheyBidASuit(f) || f.SideFirst.Strain != 's' || ContractLevelChar() != '2' || ContractStrain() <= f.Strain) return false;
+    if (biddable == 'b' || biddable < 'h' || !IsConvOn("ACOLF") || !IsPassedHand()) return false;
     f.Strain = biddable;
     return true;
 }

@@ -5,15 +5,15 @@
 // pre-empt, the passed hand's Drury and limit raise), then the general
 // responder chooser with its corrections, or the rules for the bidder's own
 // first bid.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/late_rounds/drury_response.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
-#include "bidding/responses/responder_first_call.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -24,6 +24,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -31,7 +33,7 @@ namespace {
 
 using namespace continuation;
 
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
 // 4-4-4-1 with at most one card of their first-bid suit.
 bool ShortFourFourFourOne() { return !IsNot4441() && AtMost(OppFirstBidSuit(), 1); }
@@ -48,17 +50,17 @@ bool GroupApplies(const ContinuationFrame& f)
 {
     if (f.Done || PassChosenF || f.LongSuitLen >= 5 || TopOfEqualLongSuits() != '0' || !IsNot4333()) return false;
     if (TheyBidASuit(f)) return TotalPts >= 10 && (IsPartnerLetter(f.SideFirst.By) || TotalPts >= 16);
-    return TotalPts >= 6 && CL() <= '2';
+    return TotalPts >= 6 && ContractLevelChar() <= '2';
 }
 
 bool ForcingNotrump(ContinuationFrame& f)
 {
     if (TheyBidASuit(f)) return false;
-    const bool forcingRange = Conv("Forcing1NTF") && (TotalPts == 10 || TotalPts == 11) && CL() == '1' && !IsPassedHand();
+    const bool forcingRange = IsConvOn("Forcing1NTF") && (TotalPts == 10 || TotalPts == 11) && ContractLevelChar() == '1' && !IsPassedHand();
     if (!(TotalPts <= 9 || forcingRange)) return false;
     if (f.SideFirst.Strain < 'h' || f.Len >= 3 || HeartLen >= 4 || SpadeLen >= 4) return false;
     Bid(f, 't', '1');
-    if (Conv("Forcing1NTF") && !IsPassedHand()) {
+    if (IsConvOn("Forcing1NTF") && !IsPassedHand()) {
         SetSideCallFlag();
         if (Prefs.AForcing1NT) Forcing1NTAlert = true;
     }
@@ -69,12 +71,12 @@ bool ForcingNotrump(ContinuationFrame& f)
 bool ThreeHeadedByJack(const ContinuationFrame& f)
 {
     const i32 suit = PartnerLastCallSuit();
-    return f.Len == 3 && suit >= 1 && Card(suit, 1) >= kJack;
+    return f.Len == 3 && suit >= 1 && HandRank(suit, 1) >= kJack;
 }
 
 bool CueLimitRaiseOverOneLevelOvercall(ContinuationFrame& f)
 {
-    if (!Conv("LmtRF") || CL() >= '2' || !TheyBidASuit(f) || !IsMajorStrain(f.SideLast.Strain) || HCP < 10 || HCP > 12)
+    if (!IsConvOn("LmtRF") || ContractLevelChar() >= '2' || !TheyBidASuit(f) || !IsMajorStrain(f.SideLast.Strain) || HCP < 10 || HCP > 12)
         return false;
     if (!(f.Len >= 4 || ThreeHeadedByJack(f))) return false;
     Bid(f, f.OppLastSuitCh, '1');
@@ -86,10 +88,10 @@ bool CueLimitRaiseOverOneLevelOvercall(ContinuationFrame& f)
 
 bool RaiseOverThreeLevelInterference(ContinuationFrame& f)
 {
-    if (CL() != '3' || PartnersContract() || !TheyBidASuit(f) || f.SideLast.Strain <= f.OppLastSuitCh ||
+    if (ContractLevelChar() != '3' || PartnersContract() || !TheyBidASuit(f) || f.SideLast.Strain <= f.OppLastSuitCh ||
         f.SideLast.Strain == 't' || AdjPts < 10 || AdjPts >= 13)
         return false;
-    if (!(f.Len >= 4 || (!Conv("ACOLF") && f.SideLast.Strain >= 'h' && ThreeHeadedByJack(f)))) return false;
+    if (!(f.Len >= 4 || (!IsConvOn("ACOLF") && f.SideLast.Strain >= 'h' && ThreeHeadedByJack(f)))) return false;
     Bid(f, f.SideLast.Strain, '1');
     SetSideAgreedSuit(f.Strain);
     SpecialCallF = true;
@@ -99,13 +101,13 @@ bool RaiseOverThreeLevelInterference(ContinuationFrame& f)
 
 bool OneLevelAnswerWithFourSpades(ContinuationFrame& f)
 {
-    if (CL() != '1' || f.Len > 4 || TheyBidASuit(f) || f.SideLast.Strain > 'h' || SpadeLen < 4 || HCP < 10) return false;
+    if (ContractLevelChar() != '1' || f.Len > 4 || TheyBidASuit(f) || f.SideLast.Strain > 'h' || SpadeLen < 4 || HCP < 10) return false;
     Auction.NewLevel = '1';
     const WideChar solid = FindSolidAKQSuit();
     const i32 solidSuit = LetterToSuit(solid);
     if (HeartLen >= 4 && HCP >= 16) {
         f.Strain = 'h';
-    } else if (IsSuit(solidSuit) && Card(solidSuit, 4) == kJack) {
+    } else if (IsSuit(solidSuit) && HandRank(solidSuit, 4) == kJack) {
         f.Strain = solid;
         if (f.Strain < f.SideLast.Strain) MarkSideTwoOverOne();
     } else if (HeartLen >= 4) {
@@ -118,7 +120,7 @@ bool OneLevelAnswerWithFourSpades(ContinuationFrame& f)
         f.Strain = 's';
     }
     if (!IsPassedHand()) SetSideCallFlag();
-    if (Conv("ACOLF") && f.Strain != f.SideFirst.Strain && HCP >= 16 && (f.Strain == 'c' || f.Strain == 'd')) {
+    if (IsConvOn("ACOLF") && f.Strain != f.SideFirst.Strain && HCP >= 16 && (f.Strain == 'c' || f.Strain == 'd')) {
         SetLevelAboveContract(f.Strain < f.SideLast.Strain ? 2 : 1);
         MarkJumpShift(f.Strain);
         SetSideFlag(true);
@@ -129,8 +131,8 @@ bool OneLevelAnswerWithFourSpades(ContinuationFrame& f)
 
 bool RaiseOfDiamondsOverThreeLevel(ContinuationFrame& f)
 {
-    if (AdjPts < 15 || CL() < '3' || !TheyBidASuit(f) || f.OppLastSuitCh == f.SideLast.Strain || f.SideLast.Strain != 'd' ||
-        f.Len < 4 || Card(kDiamonds, 2) < kJack)
+    if (AdjPts < 15 || ContractLevelChar() < '3' || !TheyBidASuit(f) || f.OppLastSuitCh == f.SideLast.Strain || f.SideLast.Strain != 'd' ||
+        f.Len < 4 || HandRank(kDiamonds, 2) < kJack)
         return false;
     Bid(f, 'd', '1');
     SetSideAgreedSuit('d');
@@ -139,8 +141,8 @@ bool RaiseOfDiamondsOverThreeLevel(ContinuationFrame& f)
 
 bool JumpRaiseWithoutLimitRaises(ContinuationFrame& f)
 {
-    if (Conv("LmtRF") || f.SideLast.Strain < 'h' || !(CL() == '1' || (CL() == '2' && CS() < f.SideLast.Strain))) return false;
-    if (AdjPts < 13 || AdjPts > 16 || !(f.Len >= 4 || (f.Len == 3 && !Conv("ACOLF")))) return false;
+    if (IsConvOn("LmtRF") || f.SideLast.Strain < 'h' || !(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < f.SideLast.Strain))) return false;
+    if (AdjPts < 13 || AdjPts > 16 || !(f.Len >= 4 || (f.Len == 3 && !IsConvOn("ACOLF")))) return false;
     Bid(f, f.SideLast.Strain, '3');
     MarkSideJumpBid();
     SetSideAgreedSuit(f.Strain);
@@ -151,9 +153,9 @@ bool JumpRaiseWithoutLimitRaises(ContinuationFrame& f)
 
 bool LimitRaiseWithDoubletonHonour(ContinuationFrame& f)
 {
-    if (!Conv("LmtRF") || CL() != '1' || f.Len < 4 || f.SideLast.Strain < 'h' || HCP != 13) return false;
+    if (!IsConvOn("LmtRF") || ContractLevelChar() != '1' || f.Len < 4 || f.SideLast.Strain < 'h' || HCP != 13) return false;
     const i32 doubleton = LetterToSuit(FirstDoubletonSuit());
-    if (!IsSuit(doubleton) || Card(doubleton, 2) < kJack || Card(doubleton, 2) == kKing) return false;
+    if (!IsSuit(doubleton) || HandRank(doubleton, 2) < kJack || HandRank(doubleton, 2) == kKing) return false;
     Bid(f, f.SideLast.Strain, '3');
     SetSideAgreedSuit(f.Strain);
     MarkSideJumpBid();
@@ -166,10 +168,10 @@ bool AfterTheirWeakJumpOvercall(ContinuationFrame& f)
     if (!SeatAnswers(f) || WeakJumpOvercaller == ' ' || WeakJumpOvercaller != Auction.Contract.By || f.SideFirst.Level != '1')
         return false;
     if (!((f.Len >= 4 && f.SideLast.Strain < 'h') || (f.Len >= 3 && f.SideLast.Strain >= 'h'))) return false;
-    if (!((AdjPts >= 10 && CL() == '3') || (AdjPts >= 13 && CL() == '4' && CS() < f.SideFirst.Strain))) return false;
+    if (!((AdjPts >= 10 && ContractLevelChar() == '3') || (AdjPts >= 13 && ContractLevelChar() == '4' && ContractStrain() < f.SideFirst.Strain))) return false;
     WideChar level = '1';
-    if (CL() == '3' && (f.SideLast.Strain == 'c' || f.SideLast.Strain == 'd') && AdjPts >= 16) level = '5';
-    else if (CL() == '3' && AdjPts >= 13 && CS() < f.SideLast.Strain) level = '4';
+    if (ContractLevelChar() == '3' && (f.SideLast.Strain == 'c' || f.SideLast.Strain == 'd') && AdjPts >= 16) level = '5';
+    else if (ContractLevelChar() == '3' && AdjPts >= 13 && ContractStrain() < f.SideLast.Strain) level = '4';
     Bid(f, f.SideLast.Strain, level);
     SetSideAgreedSuit(f.Strain);
     return true;
@@ -180,8 +182,8 @@ bool AceAskWithKingHighFit(ContinuationFrame& f)
     if (!SeatAnswers(f) || f.SideFirst.Level != '1' || TheyBidASuit(f) || f.Len < 4) return false;
     if (!((HCP >= 17 && (CurSuit == kSpades || CurSuit == kHearts)) || (HCP >= 18 && CurSuit == kDiamonds))) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (Card(CurSuit, 1) != kKing || CountAces() < 1 || doubleton == '0' || doubleton == f.SideLast.Strain) return false;
-    if (Card(LetterToSuit(doubleton), 1) != kKing || CountKings() < 3 || HasVoid()) return false;
+    if (HandRank(CurSuit, 1) != kKing || CountAces() < 1 || doubleton == '0' || doubleton == f.SideLast.Strain) return false;
+    if (HandRank(LetterToSuit(doubleton), 1) != kKing || CountKings() < 3 || HasVoid()) return false;
     SetSideAgreedSuit(f.SideLast.Strain);
     StartAceAsk(f.Done, f.Strain);
     return true;
@@ -189,7 +191,7 @@ bool AceAskWithKingHighFit(ContinuationFrame& f)
 
 bool AceAskWithTwenty(ContinuationFrame& f)
 {
-    if (!SeatAnswers(f) || f.SideFirst.Level != '1' || !(f.Len >= 4 || (f.Len == 3 && !Conv("ACOLF")))) return false;
+    if (!SeatAnswers(f) || f.SideFirst.Level != '1' || !(f.Len >= 4 || (f.Len == 3 && !IsConvOn("ACOLF")))) return false;
     if (CurSuit < 1 || CurSuit > 2 || HCP < 20 || CountAces() < 3 || AceAskUnsuitable()) return false;
     SetSideAgreedSuit(f.SideLast.Strain);
     StartAceAsk(f.Done, f.Strain);
@@ -200,9 +202,9 @@ bool FourFourFourOneAfterMinorOvercall(ContinuationFrame& f)
 {
     if (!TheyBidASuit(f) || f.OppFirst.Strain >= 'h' || !SeatAnswers(f) || OppOvercaller() == ' ' || PartnersContract())
         return false;
-    if (CL() > '2' || CS() > 'd' || HCP < 6 || OppRound() != 1 || f.SideLast.Strain >= 'h' || !ShortFourFourFourOne())
+    if (ContractLevelChar() > '2' || ContractStrain() > 'd' || HCP < 6 || OppRound() != 1 || f.SideLast.Strain >= 'h' || !ShortFourFourFourOne())
         return false;
-    if (Conv("NegDblF")) {
+    if (IsConvOn("NegDblF")) {
         ConsiderNegativeDouble(f.Done);
         return true;
     }
@@ -240,7 +242,7 @@ bool FourFourFourOneOverThreeLevelPreempt(ContinuationFrame& f)
 
 bool PassedHandDrury(ContinuationFrame& f)
 {
-    if (CL() != '1' || f.Len < 3 || !Conv("DruryF") || f.SideLast.Strain < 'h' || f.SideLast.Strain == 't') return false;
+    if (ContractLevelChar() != '1' || f.Len < 3 || !IsConvOn("DruryF") || f.SideLast.Strain < 'h' || f.SideLast.Strain == 't') return false;
     if (!((HCP >= 10 && HCP <= 11) || (HCP == 9 && f.Len >= 4))) return false;
     if (!IsPassedHand() || PartnerIsPassedHand() || f.OppFirst.By != ' ' || !RhoIsPassedHand() || !LhoIsPassedHand())
         return false;
@@ -255,11 +257,11 @@ bool PassedHandDrury(ContinuationFrame& f)
 
 bool QuietLimitRaiseOfMajor(ContinuationFrame& f)
 {
-    if (CL() != '1' || f.Len < 4 || !IsMajorStrain(f.SideLast.Strain) || AdjPts < 10 || AdjPts >= 12 ||
+    if (ContractLevelChar() != '1' || f.Len < 4 || !IsMajorStrain(f.SideLast.Strain) || AdjPts < 10 || AdjPts >= 12 ||
         PartnerIsPassedHand() || f.OppFirst.By != ' ')
         return false;
     Bid(f, f.SideLast.Strain, '1');
-    if (Conv("LmtRF")) {
+    if (IsConvOn("LmtRF")) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         if (Prefs.ALmtR) LimitRaiseAlert = true;

@@ -71,4 +71,11 @@ void ClosingRules(ContinuationFrame& f);
 // call or asks for a pass.
 void AdvanceTkOutDblOverBid(ContinuationFrame& f);
 
+inline bool DecideContinuation(ContinuationFrame& f, WideChar strain)
+{
+    f.Strain = strain;
+    f.Done = true;
+    return true;
+}
+
 } // namespace kestrix

@@ -3,7 +3,7 @@
 // passed hand's raise under Drury, and the raises, cue bids, notrump and long
 // suits over an opposing three- or four-level bid or weak jump overcall.
 // Most rules make the call themselves and end the continuation.
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
@@ -19,6 +19,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -26,7 +28,7 @@ namespace {
 
 using namespace continuation;
 
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
 bool WeakJumpOvercallMade() { return WeakJumpOvercaller != ' '; }
 
@@ -50,10 +52,10 @@ bool ThreeOrFourBelow(const ContinuationFrame& f, WideChar strain)
 
 bool LimitRaiseHand(const ContinuationFrame& f)
 {
-    if (!Conv("LmtRF") || IsPassedHand() || f.SideLast.Strain < 'h' || f.OppFirst.Level >= '3' || CL() >= '3') return false;
+    if (!IsConvOn("LmtRF") || IsPassedHand() || f.SideLast.Strain < 'h' || f.OppFirst.Level >= '3' || ContractLevelChar() >= '3') return false;
     if (!(HCP >= 10 || (TotalPts == 10 && f.LongSuitLen >= 5)) || HCP > 12) return false;
     if (f.Len >= 4) return true;
-    return f.OppLastSuitCh != ' ' && Card(CurSuit, 1) >= kJack && f.Len == 3 && !Conv("ACOLF") &&
+    return f.OppLastSuitCh != ' ' && HandRank(CurSuit, 1) >= kJack && f.Len == 3 && !IsConvOn("ACOLF") &&
            (HasSingleton() || HasVoid());
 }
 
@@ -61,15 +63,15 @@ bool LimitRaiseStructure(ContinuationFrame& f)
 {
     if (!LimitRaiseHand(f)) return false;
     const WideChar biddable = NewBiddableSuit();
-    if (HasVoid() && CountAces() >= 3 && f.Len >= 5 && Card(CurSuit, 1) == kAce && Card(CurSuit, 2) >= kTen &&
-        !Conv("SplinterF") && !Conv("Jacoby2NT") && biddable != 'b') {
+    if (HasVoid() && CountAces() >= 3 && f.Len >= 5 && HandRank(CurSuit, 1) == kAce && HandRank(CurSuit, 2) >= kTen &&
+        !IsConvOn("SplinterF") && !IsConvOn("Jacoby2NT") && biddable != 'b') {
         f.Strain = biddable;
         SetLevelAboveContract(f.Strain >= f.SideLast.Strain ? 1 : 2);
         MarkJumpShift(f.Strain);
         MakeBid(f.Strain);
         StoreSideSecondBid(Auction.Contract);
-    } else if (f.OppLastSuitCh != ' ' && f.OppFirst.Level == '1' && !(!Conv("TwoWeakBidF") && Prefs.Basic) &&
-               (f.Len >= 4 || (f.Len == 3 && Card(CurSuit, 1) >= kQueen))) {
+    } else if (f.OppLastSuitCh != ' ' && f.OppFirst.Level == '1' && !(!IsConvOn("TwoWeakBidF") && Prefs.Basic) &&
+               (f.Len >= 4 || (f.Len == 3 && HandRank(CurSuit, 1) >= kQueen))) {
         f.Strain = f.OppLastSuitCh;
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideAgreedSuit(f.SideLast.Strain);
@@ -89,9 +91,9 @@ bool LimitRaiseStructure(ContinuationFrame& f)
 
 bool PassedHandDruryRaise(ContinuationFrame& f)
 {
-    if (!Conv("LmtRF") || HCP >= 10 || f.Len < 5 || CL() != '1' || f.SideLast.Strain < 'h' || f.OppFirst.By != ' ')
+    if (!IsConvOn("LmtRF") || HCP >= 10 || f.Len < 5 || ContractLevelChar() != '1' || f.SideLast.Strain < 'h' || f.OppFirst.By != ' ')
         return false;
-    if (!Conv("DruryF") || LetterToSeat(f.SideFirst.By) == Auction.Dealer || !RhoIsPassedHand() || !LhoIsPassedHand())
+    if (!IsConvOn("DruryF") || LetterToSeat(f.SideFirst.By) == Auction.Dealer || !RhoIsPassedHand() || !LhoIsPassedHand())
         return false;
     if (!IsPassedHand() || PartnerIsPassedHand()) return false;
     RaiseOrNTOverTakeoutDouble(f.Strain);
@@ -106,7 +108,7 @@ bool SevenCardSuitSecondTry(ContinuationFrame& f)
         f.LongSuitLen < 7)
         return false;
     const i32 ls = f.LongSuitNo;
-    if (!(Card(ls, 2) >= kJack || (Card(ls, 1) >= kJack && Card(ls, 2) == kTen && Card(ls, 3) == kNine))) return false;
+    if (!(HandRank(ls, 2) >= kJack || (HandRank(ls, 1) >= kJack && HandRank(ls, 2) == kTen && HandRank(ls, 3) == kNine))) return false;
     bool preempted = false;
     PreemptiveBid(false, f.Strain, f.Done, preempted);
     if (!f.Done) return false;
@@ -131,7 +133,7 @@ bool RaiseAgainstIntermediateJumps(ContinuationFrame& f)
 bool NewSuitOrCueOverThreeLevel(ContinuationFrame& f)
 {
     if (f.SideLast.Strain < 'h' || f.OppFirst.Level != '3' || AdjPts < 16 || f.Len < 3) return false;
-    const bool goodLongSuit = f.LongSuitLen >= 5 && Card(f.LongSuitNo, 1) >= kJack;
+    const bool goodLongSuit = f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 1) >= kJack;
     if (!((goodLongSuit && f.LongSuitCh > f.OppFirst.Strain) || NewBiddableSuit() > f.OppFirst.Strain)) return false;
     Auction.NewLevel = '1';
     if (f.Len < 5) {
@@ -154,8 +156,8 @@ bool RaiseOverThreeOrFourLevel(ContinuationFrame& f)
         AdjPts < 10)
         return false;
     if (!(f.Len >= 4 || (f.Len == 3 && TotalPts >= 10))) return false;
-    const bool toGame = CL() == '3' && !IsPartnerLetter(Auction.Contract.By) &&
-                        (f.Len >= 4 || (CS() < f.SideLast.Strain && AdjPts >= 13)) &&
+    const bool toGame = ContractLevelChar() == '3' && !IsPartnerLetter(Auction.Contract.By) &&
+                        (f.Len >= 4 || (ContractStrain() < f.SideLast.Strain && AdjPts >= 13)) &&
                         !(OppJumpShifted() && IsEnemyConvOn("int_OvercallF"));
     Auction.NewLevel = toGame ? '4' : '1';
     f.Strain = f.SideLast.Strain;
@@ -186,12 +188,12 @@ bool RaiseOverWeakJumpOvercall(ContinuationFrame& f)
 {
     if (f.SideLast.Strain < 'h' || !WeakJumpOvercallMade() || !ThreeOrFourBelow(f, f.SideLast.Strain)) return false;
     if (AdjPts < 10 || AdjPts >= 19 || f.Len < 3) return false;
-    const bool toGame = (AdjPts >= 13 && CL() < '4') || (HCP >= 5 && HCP < 10 && f.Len >= 4 && HasSingleton());
+    const bool toGame = (AdjPts >= 13 && ContractLevelChar() < '4') || (HCP >= 5 && HCP < 10 && f.Len >= 4 && HasSingleton());
     Auction.NewLevel = toGame ? '4' : '1';
     f.Strain = f.SideLast.Strain;
     f.Done = true;
     SetSideAgreedSuit(f.Strain);
-    if (AdjPts < 13 && CL() < '4') {
+    if (AdjPts < 13 && ContractLevelChar() < '4') {
         SpecialCallF = true;
         LevelFixedF = true;
     }
@@ -200,7 +202,7 @@ bool RaiseOverWeakJumpOvercall(ContinuationFrame& f)
 
 bool NotrumpOverWeakJumpOvercall(ContinuationFrame& f)
 {
-    if (!WeakJumpOvercallMade() || f.OppFirst.Level != '3' || HCP < 12 || CL() != '3' || !HasFirmStopper(true) ||
+    if (!WeakJumpOvercallMade() || f.OppFirst.Level != '3' || HCP < 12 || ContractLevelChar() != '3' || !HasFirmStopper(true) ||
         CountStoppedSuits(false) < 2)
         return false;
     Auction.NewLevel = '1';
@@ -215,7 +217,7 @@ bool LongSuitOverWeakJumpOvercall(ContinuationFrame& f)
 {
     if (!WeakJumpOvercallMade() || !ThreeOrFourBelow(f, f.LongSuitCh) || f.Len >= 3 || HCP < 15 || f.LongSuitLen < 6)
         return false;
-    if (Card(f.LongSuitNo, 1) < kQueen || Card(f.LongSuitNo, 2) < kTen || !StopsOppSuit(true)) return false;
+    if (HandRank(f.LongSuitNo, 1) < kQueen || HandRank(f.LongSuitNo, 2) < kTen || !StopsOppSuit(true)) return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     return true;

@@ -2,17 +2,18 @@
 // as the call, its level fixed or marked forcing, an ace ask with a solid
 // suit, and the adjustments that withdraw the decision, turn it into a pass
 // or hand it to the negative-double rules.
-#include "bidding/competitive/negative_double.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -42,7 +43,7 @@ bool ShortInTheirLastSuit(const ContinuationFrame& f)
 // given slot.
 bool LongSuitQueenTen(const ContinuationFrame& f, i32 slot)
 {
-    return Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, slot) >= kTen;
+    return HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, slot) >= kTen;
 }
 
 void SettleOn(ContinuationFrame& f)
@@ -55,14 +56,14 @@ void ChooseTheLongSuit(ContinuationFrame& f)
 {
     f.Strain = f.LongSuitCh;
     const i32 ls = f.LongSuitNo;
-    const bool topSuit = LongSuitQuality() + f.LongSuitLen >= 12 && (CountAces() >= 2 || Card(ls, 3) == kQueen);
+    const bool topSuit = LongSuitQuality() + f.LongSuitLen >= 12 && (CountAces() >= 2 || HandRank(ls, 3) == kQueen);
     const bool theirSuits = f.OppFirst.Strain == ' ' || (AtMost(f.OppLastSuitNo, 2) && StopsOppSuit(true));
-    if (CL() <= '4' && f.LongSuitLen >= 7 && topSuit && theirSuits && !HasVoid()) {
+    if (ContractLevelChar() <= '4' && f.LongSuitLen >= 7 && topSuit && theirSuits && !HasVoid()) {
         StartAceAsk(f.Done, f.Strain);
         return;
     }
     if (f.LongSuitLen < 5 || !IsNewSuit(f) || !(IsMajorStrain(f.Strain) || AdjPts < 13)) return;
-    if (CL() == '2' && f.Strain < CS() &&
+    if (ContractLevelChar() == '2' && f.Strain < ContractStrain() &&
         ((IsMinorStrain(f.Strain) && TotalPts < 15) || (IsMajorStrain(f.Strain) && TotalPts < 12)))
         return;
     if (f.OppFirst.Strain == ' ' && f.OppLastSuitCh == ' ' && f.Strain < f.SideFirst.Strain &&
@@ -70,11 +71,11 @@ void ChooseTheLongSuit(ContinuationFrame& f)
         MarkSideTwoOverOne();
     SettleOn(f);
     const bool shortness = HasVoid() || HasSingleton();
-    if (CL() == '3' && f.Strain > CS() &&
-        (TotalPts >= 16 || (TotalPts >= 13 && f.LongSuitLen >= 6 && Card(ls, 4) >= kTen) ||
-         (TotalPts >= 13 && f.LongSuitLen >= 5 && Card(ls, 3) >= kTen && shortness))) {
+    if (ContractLevelChar() == '3' && f.Strain > ContractStrain() &&
+        (TotalPts >= 16 || (TotalPts >= 13 && f.LongSuitLen >= 6 && HandRank(ls, 4) >= kTen) ||
+         (TotalPts >= 13 && f.LongSuitLen >= 5 && HandRank(ls, 3) >= kTen && shortness))) {
         FixLevel();
-    } else if (HCP >= 10 && Card(ls, 3) >= kNine && ShortInTheirLastSuit(f)) {
+    } else if (HCP >= 10 && HandRank(ls, 3) >= kNine && ShortInTheirLastSuit(f)) {
         FixLevel();
     }
 }
@@ -82,10 +83,10 @@ void ChooseTheLongSuit(ContinuationFrame& f)
 bool StrongNewSuitAfterOneBid(ContinuationFrame& f)
 {
     if (f.Done || f.SideFirst.Level != '1' || f.LongSuitLen < 5 || !IsNewSuit(f)) return false;
-    const bool preempted = f.OppFirst.Level >= '3' || (!HasOppOvercaller() && OppOpenedWeakTwo() && f.OppLastSuitCh != 'c');
-    if (!preempted || AdjPts < 16 || CL() > '3' || f.Strain == 'b' || !ShortInTheirLastSuit(f)) return false;
-    if (IsMinorStrain(f.Strain) && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 3) >= kTen &&
-        Card(f.LongSuitNo, 2) == kKing && AdjPts >= 17)
+    const bool preempted = f.OppFirst.Level >= '3' || (!OppsOvercalled() && OppOpenedWeakTwo() && f.OppLastSuitCh != 'c');
+    if (!preempted || AdjPts < 16 || ContractLevelChar() > '3' || f.Strain == 'b' || !ShortInTheirLastSuit(f)) return false;
+    if (IsMinorStrain(f.Strain) && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 3) >= kTen &&
+        HandRank(f.LongSuitNo, 2) == kKing && AdjPts >= 17)
         Auction.NewLevel = '5';
     SettleOn(f);
     return true;
@@ -103,7 +104,7 @@ bool ForcingOverPreempt(ContinuationFrame& f)
 
 bool ForcingOverWeakJumpOvercall(ContinuationFrame& f)
 {
-    if (!f.Done || !HasOppOvercaller() || WeakJumpOvercaller == ' ') return false;
+    if (!f.Done || !OppsOvercalled() || WeakJumpOvercaller == ' ') return false;
     if (!(AdjPts >= 15 || (AdjPts >= 12 && f.Strain > f.OppLastSuitCh)) || f.LongSuitLen < 6 || !LongSuitQueenTen(f, 2))
         return false;
     f.RaiseMade = true;
@@ -112,7 +113,7 @@ bool ForcingOverWeakJumpOvercall(ContinuationFrame& f)
 
 bool LowerNewSuitAtThree(ContinuationFrame& f)
 {
-    if (f.Done || CL() != '3' || f.Strain == 'b' || f.Strain >= CS() || !HasOppOvercaller() || !IsNewSuit(f)) return false;
+    if (f.Done || ContractLevelChar() != '3' || f.Strain == 'b' || f.Strain >= ContractStrain() || !OppsOvercalled() || !IsNewSuit(f)) return false;
     if (AdjPts < 16 || f.LongSuitLen < 5 || !LongSuitQueenTen(f, 3)) return false;
     FixLevel();
     SettleOn(f);
@@ -121,9 +122,9 @@ bool LowerNewSuitAtThree(ContinuationFrame& f)
 
 bool HigherNewSuitAtThree(ContinuationFrame& f)
 {
-    if (!f.Done || CL() != '3' || f.Strain == 'b' || f.Strain <= CS() || !HasOppOvercaller() || !IsNewSuit(f)) return false;
+    if (!f.Done || ContractLevelChar() != '3' || f.Strain == 'b' || f.Strain <= ContractStrain() || !OppsOvercalled() || !IsNewSuit(f)) return false;
     const bool goodSuit = AdjPts >= 10 && f.LongSuitLen >= 6 && LongSuitQuality() + f.LongSuitLen >= 9;
-    const bool overIntermediateJump = HCP >= 13 && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) == kAce &&
+    const bool overIntermediateJump = HCP >= 13 && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 1) == kAce &&
                                       f.OppLastSuitCh < 'h' && f.LongSuitNo < 3 && f.SideLast.Strain < 'h' &&
                                       OppJumpShifted() && IsEnemyConvOn("int_OvercallF");
     if (!goodSuit && !overIntermediateJump) return false;
@@ -133,13 +134,13 @@ bool HigherNewSuitAtThree(ContinuationFrame& f)
 
 bool PartnersMinorAgainAtThree(ContinuationFrame& f)
 {
-    if (f.Done || CL() != '3' || f.SideFirst.Strain >= 'h' || f.Strain == 'b' || f.Strain >= CS() || !HasOppOvercaller())
+    if (f.Done || ContractLevelChar() != '3' || f.SideFirst.Strain >= 'h' || f.Strain == 'b' || f.Strain >= ContractStrain() || !OppsOvercalled())
         return false;
     if (f.Strain == f.OppLastSuitCh || f.OppLastSuitCh >= 'h' || f.Strain != f.SideFirst.Strain ||
         f.Strain == f.OppFirst.Strain)
         return false;
     const i32 ls = f.LongSuitNo;
-    if (AdjPts < 13 || f.LongSuitLen < 5 || Card(ls, 1) < kQueen || (Card(ls, 3) < kTen && Card(ls, 4) < kEight)) return false;
+    if (AdjPts < 13 || f.LongSuitLen < 5 || HandRank(ls, 1) < kQueen || (HandRank(ls, 3) < kTen && HandRank(ls, 4) < kEight)) return false;
     if (SpadeLen >= 4 && HeartLen >= 4) return false;
     FixLevel();
     SettleOn(f);
@@ -151,13 +152,13 @@ bool AdjustTheDecision(ContinuationFrame& f)
 {
     if (!f.Done) return false;
     const bool partnersContract = IsPartnerLetter(Auction.Contract.By);
-    if (CL() >= '3' && AdjPts < 13 && SideOvercaller() == PartnerLetter() && !partnersContract && ContractNotDoubled() &&
+    if (ContractLevelChar() >= '3' && AdjPts < 13 && SideOvercaller() == PartnerLetter() && !partnersContract && ContractNotDoubled() &&
         f.OppFirst.Level == '1') {
         f.PassWanted = true;
         f.Ended = true;
         return true;
     }
-    if (IsConvOn("NegDblF") && CL() == '1' && HCP >= 6 && HasOppOvercaller() && !partnersContract &&
+    if (IsConvOn("NegDblF") && ContractLevelChar() == '1' && HCP >= 6 && OppsOvercalled() && !partnersContract &&
         ContractNotDoubled() && f.OppFirst.Strain == 'h' && SpadeLen == 4 && !IsPassedHand() && !PartnerIsPassedHand())
         ConsiderNegativeDouble(f.Done);
     return false;

@@ -6,8 +6,8 @@
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -18,6 +18,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -25,14 +26,12 @@ namespace {
 
 using namespace continuation;
 
-bool ShortnessForJump() { return HasVoid() || HasSingleton(); }
-i32 Quality(const ContinuationFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 bool ContractIsSideFirstBid(const ContinuationFrame& f) { return Auction.Contract.By == f.SideFirst.By; }
 
 void NotrumpOverWeakTwo(ContinuationFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || CL() >= '4' || !OppOpenedWeakTwo() || IsGameReached() || f.SideLast.Strain != 't') return;
-    if (!((TotalPts >= 9 && (Is5332() || Is4432())) || (Is4333() && TotalPts >= 8))) return;
+    if (f.Done || !Prefs.Advanced || ContractLevelChar() >= '4' || !OppOpenedWeakTwo() || IsGameReached() || f.SideLast.Strain != 't') return;
+    if (!((TotalPts >= 9 && (Shape5332() || Is4432())) || (Shape4333() && TotalPts >= 8))) return;
     Auction.NewLevel = '1';
     f.Strain = 't';
     f.Done = true;
@@ -40,11 +39,11 @@ void NotrumpOverWeakTwo(ContinuationFrame& f)
 
 void LeadDirectingDoubleOfNotrump(ContinuationFrame& f)
 {
-    if (f.Done || f.OppFirst.Strain != 't' || CS() != 't' || IsPartnerLetter(Auction.Contract.By) ||
+    if (f.Done || f.OppFirst.Strain != 't' || ContractStrain() != 't' || IsPartnerLetter(Auction.Contract.By) ||
         Auction.Contract.By == BidLetter || OppOvercaller() == ' ' || f.SideLast.Strain != 'b')
         return;
     const i32 sideSuit = LetterToSuit(f.SideFirst.Strain);
-    if (!IsSuit(sideSuit) || Card(sideSuit, 3) >= kQueen || !SolidSuitOutsideSideSuit()) return;
+    if (!IsSuit(sideSuit) || HandRank(sideSuit, 3) >= kQueen || !SolidSuitOutsideSideSuit()) return;
     MakePenaltyDouble(f.Done);
     if (Prefs.ALeadDir) LeadDirDblAlert = true;
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -59,8 +58,8 @@ WideChar ChooseNewSuit(ContinuationFrame& f)
     const WideChar ls = f.LongSuitCh;
     const WideChar sideLast = f.SideLast.Strain, sideFirst = f.SideFirst.Strain;
     const bool longSuit = f.LongSuitLen >= 5;
-    if (f.LongSuitLen >= 7 && (CL() != '1' || !(unbid != 'b' && unbid > sideLast))) return ls;
-    if (longSuit && ls != sideLast && CL() == '1' && ContractIsSideFirstBid(f) && Conv("Forcing1NTF") && unbid != 'b' &&
+    if (f.LongSuitLen >= 7 && (ContractLevelChar() != '1' || !(unbid != 'b' && unbid > sideLast))) return ls;
+    if (longSuit && ls != sideLast && ContractLevelChar() == '1' && ContractIsSideFirstBid(f) && IsConvOn("Forcing1NTF") && unbid != 'b' &&
         unbid > ls && cheapest == unbid) {
         if ((HCP < 10 && f.LongSuitLen >= 6 && UnbidFiveCardSuit() != 'b') || (HCP >= 12 && HCP < 16) ||
             (TotalPts < 13 && f.LongSuitLen >= 6)) {
@@ -74,8 +73,8 @@ WideChar ChooseNewSuit(ContinuationFrame& f)
         if (TheyMadeNoBid(f) && ls < sideLast) MarkSideTwoOverOne();
         return ls;
     }
-    if (HCP >= 16 && TheyMadeNoBid(f) && sideLast < 'h' && Is4333() && ls != sideLast && CL() == '1' && ContractIsSideFirstBid(f) &&
-        IsPartnerLetter(Auction.Contract.By) && CountStoppedSuits(true) == 4 && !Conv("ACOLF")) {
+    if (HCP >= 16 && TheyMadeNoBid(f) && sideLast < 'h' && Shape4333() && ls != sideLast && ContractLevelChar() == '1' && ContractIsSideFirstBid(f) &&
+        IsPartnerLetter(Auction.Contract.By) && CountStoppedSuits(true) == 4 && !IsConvOn("ACOLF")) {
         Auction.NewLevel = '3';
         return 't';
     }
@@ -84,63 +83,63 @@ WideChar ChooseNewSuit(ContinuationFrame& f)
         return cheapest;
     }
     const WideChar major = FourCardMajorToShow();
-    if (CL() == '1' && longSuit && f.LongSuitNo >= 3 && TheyMadeNoBid(f) && f.Len < 4 && major != 'b' &&
-        !(f.LongSuitLen >= 6 && Card(f.LongSuitNo, 4) == kJack && f.Len == 0)) {
+    if (ContractLevelChar() == '1' && longSuit && f.LongSuitNo >= 3 && TheyMadeNoBid(f) && f.Len < 4 && major != 'b' &&
+        !(f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 4) == kJack && f.Len == 0)) {
         SetSideCallFlag();
         return major;
     }
     const WideChar second = SecondSuitChar();
     if (TotalPts >= 13 && longSuit && ls != sideLast &&
-        (CL() != '1' || !ContractIsSideFirstBid(f) || !Conv("Forcing1NTF") || !(second != 'b' && second > ls)))
+        (ContractLevelChar() != '1' || !ContractIsSideFirstBid(f) || !IsConvOn("Forcing1NTF") || !(second != 'b' && second > ls)))
         return ls;
     if (HCP >= 10 && longSuit && AdjPts >= 13 && ls > sideLast) return ls;
-    const bool weakMajor = (SpadeLen == 4 && Card(kSpades, 1) < kJack) || (HeartLen == 4 && Card(kHearts, 1) < kJack);
-    if (longSuit && f.LongSuitNo >= 3 && ls > sideLast && Card(f.LongSuitNo, 1) >= kJack && weakMajor) return ls;
+    const bool weakMajor = (SpadeLen == 4 && HandRank(kSpades, 1) < kJack) || (HeartLen == 4 && HandRank(kHearts, 1) < kJack);
+    if (longSuit && f.LongSuitNo >= 3 && ls > sideLast && HandRank(f.LongSuitNo, 1) >= kJack && weakMajor) return ls;
     const WideChar pair = LowerFourCardSuitOfPair();
     if (TotalPts >= 11 && pair != '0') {
         if (TotalPts < 16 && (pair == 'c' || pair == 'd') && (SpadeLen == 4 || HeartLen == 4)) return HeartLen == 4 ? 'h' : 's';
         return pair;
     }
-    if (longSuit && TotalPts < 13 && sideFirst == 'd' && f.LongSuitNo == kClubs && Conv("Forcing1NTF")) return HeartLen == 4 ? 'h' : 's';
+    if (longSuit && TotalPts < 13 && sideFirst == 'd' && f.LongSuitNo == kClubs && IsConvOn("Forcing1NTF")) return HeartLen == 4 ? 'h' : 's';
     if (f.LongSuitLen >= 6 && HCP >= 10 && SpadeLen <= 4 && HeartLen <= 4 && sideFirst == 'd' && f.LongSuitNo == kClubs) {
-        if (TheyMadeNoBid(f) && CL() == '1' && !IsPassedHand()) MarkSideTwoOverOne();
+        if (TheyMadeNoBid(f) && ContractLevelChar() == '1' && !IsPassedHand()) MarkSideTwoOverOne();
         return 'c';
     }
     if (AdjPts >= 13 && f.LongSuitLen >= 6 && (cheapest == 'b' || cheapest == ls) && (HasVoid() || TwoOrMoreSingletons())) return ls;
     if (SpadeLen >= 5 && SpadeLen >= HeartLen) return 's';
-    if (f.LongSuitLen >= 6 && f.Strain == 'b' && ls > sideLast && f.Len < 3 && Quality(f) >= 9 && ShortnessForJump()) return ls;
+    if (f.LongSuitLen >= 6 && f.Strain == 'b' && ls > sideLast && f.Len < 3 && LongSuitScore(f.LongSuitLen) >= 9 && HasShortSuit()) return ls;
     return HeartLen >= 4 ? 'h' : 's';
 }
 
 void MarksOfTheNewSuit(ContinuationFrame& f)
 {
     const bool neitherPassed = !IsPassedHand() && !PartnerIsPassedHand();
-    if (Prefs.Basic && f.LongSuitLen >= 6 && f.Len < 3 && Quality(f) >= 10 &&
-        (TotalPts >= 19 || (AdjPts >= 19 && ShortnessForJump()))) {
+    if (Prefs.Basic && f.LongSuitLen >= 6 && f.Len < 3 && LongSuitScore(f.LongSuitLen) >= 10 &&
+        (TotalPts >= 19 || (AdjPts >= 19 && HasShortSuit()))) {
         MarkJumpShift(f.Strain);
         SetSideCallFlag();
         SetSideFlag(true);
-        SetLevelAboveContract(CS() >= f.LongSuitCh ? 2 : 1);
-    } else if (f.LongSuitLen >= 7 && (f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) && Card(f.LongSuitNo, 3) == kQueen &&
-               TotalPts >= 12 && TotalPts < 15 && ShortnessForJump()) {
+        SetLevelAboveContract(ContractStrain() >= f.LongSuitCh ? 2 : 1);
+    } else if (f.LongSuitLen >= 7 && (f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) && HandRank(f.LongSuitNo, 3) == kQueen &&
+               TotalPts >= 12 && TotalPts < 15 && HasShortSuit()) {
         Auction.NewLevel = '4';
-    } else if (f.Strain != 'b' && Conv("ACOLF") && CL() == '1' && f.LongSuitLen >= 5 && f.Len < 4 && !PartnerIsPassedHand() &&
+    } else if (f.Strain != 'b' && IsConvOn("ACOLF") && ContractLevelChar() == '1' && f.LongSuitLen >= 5 && f.Len < 4 && !PartnerIsPassedHand() &&
                HCP >= 16 && f.LongSuitCh > f.SideLast.Strain && OppLastSuit() == ' ') {
         MarkJumpShift(f.Strain);
         SetSideCallFlag();
         SetSideFlag(true);
         SetLevelAboveContract(1);
-    } else if (f.Strain < f.SideFirst.Strain && OppLastSuit() == ' ' && neitherPassed && CL() == '1') {
+    } else if (f.Strain < f.SideFirst.Strain && OppLastSuit() == ' ' && neitherPassed && ContractLevelChar() == '1') {
         MarkSideTwoOverOne();
     } else if (HCP >= 13 && HCP <= 15 && IsPartnerLetter(Auction.Contract.By) && f.SideLast.Strain < 'h' && f.Len == 0 &&
-               f.OppLastSuitCh == ' ' && CL() == '1' && (f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) && neitherPassed &&
-               Conv("ACOLF")) {
+               f.OppLastSuitCh == ' ' && ContractLevelChar() == '1' && (f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) && neitherPassed &&
+               IsConvOn("ACOLF")) {
         f.Strain = f.LongSuitCh;
         SetSideCallFlag();
     }
     if (f.Strain == f.SideLast.Strain) {
         SetSideAgreedSuit(f.Strain);
-        if (Conv("VelInvMinorR")) InvMinorRaiseAlert = true;
+        if (IsConvOn("VelInvMinorR")) InvMinorRaiseAlert = true;
     }
 }
 

@@ -4,25 +4,27 @@
 // trap pass, the game raise with six trumps, notrump with a stopper, the
 // negative-double rules, 3NT with a flat hand, the pre-empt, and the penalty
 // double when they compete at four after their unusual 2NT.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -30,23 +32,15 @@ namespace {
 
 using namespace continuation;
 
-using Rule = bool (*)(ContinuationFrame&);
+using Rule = RuleOf<ContinuationFrame>;
 
-bool SeatMadeSideFirstBid(const ContinuationFrame& f) { return f.SideFirst.By == BidLetter; }
 // Their low suit contract: level two at most, strain spades at most.
-bool LowSuitContract() { return CL() <= '2' && CS() <= 's'; }
-
-bool Decide(ContinuationFrame& f, WideChar strain)
-{
-    f.Strain = strain;
-    f.Done = true;
-    return true;
-}
+bool LowSuitContract() { return ContractLevelChar() <= '2' && ContractStrain() <= 's'; }
 
 bool PenaltyDoubleOfNotrumpOvercall(ContinuationFrame& f)
 {
     if (PartnerIsPassedHand() || Auction.Contract.By == 'Z' || SideOvercaller() != ' ' || IsPassedHand()) return false;
-    if (TotalPts < 9 || f.OppFirst.Strain != 't' || SeatMadeSideFirstBid(f) || TransferDoneF || OppRound() >= 2)
+    if (TotalPts < 9 || f.OppFirst.Strain != 't' || MadeByBidder(f.SideFirst) || TransferDoneF || OppRound() >= 2)
         return false;
     MakePenaltyDouble(f.Done);
     return true;
@@ -54,8 +48,8 @@ bool PenaltyDoubleOfNotrumpOvercall(ContinuationFrame& f)
 
 bool NotrumpAfterWeakJumpOvercall(ContinuationFrame& f)
 {
-    if (!Conv("NegDblF") || !IsEnemyConvOn("weak_OvercallF") || OppOvercaller() == ' ' || !OppJumpShifted()) return false;
-    if (CL() != '2' || TotalPts < 10 || TotalPts > 13 || f.Len >= 3 || !StopsOppSuit(true)) return false;
+    if (!IsConvOn("NegDblF") || !IsEnemyConvOn("weak_OvercallF") || OppOvercaller() == ' ' || !OppJumpShifted()) return false;
+    if (ContractLevelChar() != '2' || TotalPts < 10 || TotalPts > 13 || f.Len >= 3 || !StopsOppSuit(true)) return false;
     if (IsNot5422() && !IsBalanced()) return false;
     if (HCP >= 12) {
         Auction.NewLevel = '3';
@@ -63,13 +57,13 @@ bool NotrumpAfterWeakJumpOvercall(ContinuationFrame& f)
     } else {
         Auction.NewLevel = '1';
     }
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 bool NegativeDoubleWithBothMajors(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh == ' ' || !Conv("NegDblF") || f.OppFirst.Strain >= 'h' || SeatMadeSideFirstBid(f)) return false;
-    if (OppOvercaller() == ' ' || PartnersContract() || CL() > '2' || CS() > 'd') return false;
+    if (f.OppLastSuitCh == ' ' || !IsConvOn("NegDblF") || f.OppFirst.Strain >= 'h' || MadeByBidder(f.SideFirst)) return false;
+    if (OppOvercaller() == ' ' || PartnersContract() || ContractLevelChar() > '2' || ContractStrain() > 'd') return false;
     if (TotalPts < 17 || AdjPts < 20 || OppRound() != 1 || f.SideLast.Strain >= 'h') return false;
     if (SpadeLen < 4 || HeartLen < 4 || f.LongSuitLen >= 7 || !AtMost(OppFirstBidSuit(), 1)) return false;
     SideDblF = true;
@@ -84,28 +78,28 @@ bool NegativeDoubleWithBothMajors(ContinuationFrame& f)
 bool NewLongSuit(ContinuationFrame& f)
 {
     if (f.OppLastSuitCh == ' ' || !LowSuitContract() || HCP < 13 || !ShortInPartnersSuit()) return false;
-    if (f.LongSuitCh <= f.OppLastSuitCh || f.LongSuitLen < 5 || Card(f.LongSuitNo, 2) < kTen) return false;
+    if (f.LongSuitCh <= f.OppLastSuitCh || f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 2) < kTen) return false;
     Auction.NewLevel = '1';
-    return Decide(f, f.LongSuitCh);
+    return DecideContinuation(f, f.LongSuitCh);
 }
 
 bool TrapPassOfVulnerableOvercall(ContinuationFrame& f)
 {
-    if (!Conv("NegDblF") || f.OppLastSuitCh == ' ' || !LowSuitContract() || HCP < 8 || f.LongSuitLen < 6 || f.Len <= 0)
+    if (!IsConvOn("NegDblF") || f.OppLastSuitCh == ' ' || !LowSuitContract() || HCP < 8 || f.LongSuitLen < 6 || f.Len <= 0)
         return false;
     if (!IsOppVul() || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain() || !ShortInPartnersSuit()) return false;
     PassChosenF = true;
-    return Decide(f, 'b');
+    return DecideContinuation(f, 'b');
 }
 
 bool GameRaiseWithSixTrumps(ContinuationFrame& f)
 {
-    if (f.Len < 6 || AdjPts < 13 || f.OppLastSuitCh == ' ' || CL() >= '3' || f.OppLastSuitCh == f.SideLast.Strain) return false;
-    if (!(f.SideLast.Strain > 'c' || Conv("ACOLF")) || OppOvercaller() == ' ') return false;
+    if (f.Len < 6 || AdjPts < 13 || f.OppLastSuitCh == ' ' || ContractLevelChar() >= '3' || f.OppLastSuitCh == f.SideLast.Strain) return false;
+    if (!(f.SideLast.Strain > 'c' || IsConvOn("ACOLF")) || OppOvercaller() == ' ') return false;
     const WideChar first = TwoSuiterLongSuit();
     if (f.SideLast.Strain == 'd' && first != '0' && first < SecondFiveCardSuit()) return false;
     Auction.NewLevel = f.SideLast.Strain == 'd' ? '5' : '4';
-    Decide(f, f.SideLast.Strain);
+    DecideContinuation(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
     LevelFixedF = true;
     return true;
@@ -113,26 +107,26 @@ bool GameRaiseWithSixTrumps(ContinuationFrame& f)
 
 bool NotrumpOverMajorOvercall(ContinuationFrame& f)
 {
-    if (f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || SeatMadeSideFirstBid(f) || OppOvercaller() == ' ') return false;
-    if (PartnersContract() || CL() > '2' || (CS() != 'h' && CS() != 's') || HCP < 6 || OppRound() != 1) return false;
+    if (f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst) || OppOvercaller() == ' ') return false;
+    if (PartnersContract() || ContractLevelChar() > '2' || (ContractStrain() != 'h' && ContractStrain() != 's') || HCP < 6 || OppRound() != 1) return false;
     if (f.SideLast.Strain >= 'h' || !StopsOppSuit(true) || !IsBalanced()) return false;
     if (f.OppFirst.Strain >= 'h' && StrainLen(OtherMajor()) >= 4) return false;
     if (HCP >= 13) {
         Auction.NewLevel = '3';
-        if (CL() == '2') MarkJumpShift('t');
+        if (ContractLevelChar() == '2') MarkJumpShift('t');
     }
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 bool NegativeDoubleRules(ContinuationFrame& f)
 {
-    if (!Conv("NegDblF") || f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || SeatMadeSideFirstBid(f)) return false;
+    if (!IsConvOn("NegDblF") || f.OppLastSuitCh == ' ' || f.OppFirst.Strain == 't' || MadeByBidder(f.SideFirst)) return false;
     if (OppOvercaller() == ' ' || PartnersContract() || !LowSuitContract() || HCP < 6 || OppRound() >= 4 ||
         f.SideLast.Strain == 'b')
         return false;
-    if (f.OppLastSuitCh == 's' && CL() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand()) return false;
-    if (CL() == '1' && f.LongSuitLen >= 5) return false;
-    if (CL() > '1' && HCP < 9 && f.SideFirst.Strain < 'h' && StrainLen(OtherMajor()) < 5) return false;
+    if (f.OppLastSuitCh == 's' && ContractLevelChar() == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand()) return false;
+    if (ContractLevelChar() == '1' && f.LongSuitLen >= 5) return false;
+    if (ContractLevelChar() > '1' && HCP < 9 && f.SideFirst.Strain < 'h' && StrainLen(OtherMajor()) < 5) return false;
     ConsiderNegativeDouble(f.Done);
     return f.Done;
 }
@@ -141,15 +135,15 @@ bool ThreeNotrumpFlatOverLowOvercall(ContinuationFrame& f)
 {
     if (!Prefs.Advanced || f.OppLastSuitCh == ' ' || f.SideFirst.Strain > 'd' || !LowSuitContract()) return false;
     if (f.StopperCount < 2 || !StopsOppSuit(false) || HCP >= 15) return false;
-    if (!((Is4333() && TotalPts >= 12) || (Is4432() && TotalPts >= 13))) return false;
+    if (!((Shape4333() && TotalPts >= 12) || (Is4432() && TotalPts >= 13))) return false;
     Auction.NewLevel = '3';
-    return Decide(f, 't');
+    return DecideContinuation(f, 't');
 }
 
 bool PreemptOverPartnersMinor(ContinuationFrame& f)
 {
-    if (f.SideFirst.Strain >= 'h' || TotalPts < 8 || TotalPts > 12 || f.OppLastSuitCh == ' ' || CL() > '3') return false;
-    if (f.LongSuitLen < 7 || Card(f.LongSuitNo, 2) < kJack) return false;
+    if (f.SideFirst.Strain >= 'h' || TotalPts < 8 || TotalPts > 12 || f.OppLastSuitCh == ' ' || ContractLevelChar() > '3') return false;
+    if (f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 2) < kJack) return false;
     bool preempted = false;
     PreemptiveBid(false, f.Strain, f.Done, preempted);
     return f.Done;
@@ -158,8 +152,8 @@ bool PreemptOverPartnersMinor(ContinuationFrame& f)
 bool PenaltyDoubleAfterUnusualNotrump(ContinuationFrame& f)
 {
     if (Auction.Contract.By == 'Z' || f.OppFirst.Level != '2' || f.OppFirst.Strain != 't' || OppOvercaller() == ' ') return false;
-    if (f.SideFirst.Strain >= 'h' || CL() < '4' || IsPassedHand()) return false;
-    const bool values = (HCP >= 7 && IsPartnerLetter(f.SideFirst.By)) || (HCP >= 19 && SeatMadeSideFirstBid(f));
+    if (f.SideFirst.Strain >= 'h' || ContractLevelChar() < '4' || IsPassedHand()) return false;
+    const bool values = (HCP >= 7 && IsPartnerLetter(f.SideFirst.By)) || (HCP >= 19 && MadeByBidder(f.SideFirst));
     if (!values || RhoHasPassed() || IsGameReached()) return false;
     MarkPenaltyDbl();
     MakeDoubleCall();

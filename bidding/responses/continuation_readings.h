@@ -7,18 +7,13 @@
 #include "core/conventions.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix::continuation {
 
-inline bool Conv(const char* key) { return IsConvOn(key); }
-inline WideChar CL() { return Auction.Contract.Level; }
-inline WideChar CS() { return Auction.Contract.Strain; }
 inline bool PartnersContract() { return IsPartnerLetter(Auction.Contract.By); }
 inline bool NotBiddersContract() { return Auction.Contract.By != BidLetter; }
-inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }
-inline bool HasOppOvercaller() { return OppOvercaller() != ' '; }
-inline bool SideNotOvercalled() { return SideOvercaller() == ' '; }
-inline bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
 // The opponents have bid a suit (their last suit is known).
 inline bool TheyBidASuit(const ContinuationFrame& f) { return f.OppLastSuitCh != ' '; }
 // The opponents have made no bid at all.
@@ -28,6 +23,6 @@ inline bool SeatAnswers(const ContinuationFrame& f) { return f.SideFirst.By != B
 // The seat made its side's first bid and partner has passed since.
 inline bool OwnBidPartnerPassed(const ContinuationFrame& f) { return f.SideLast.Strain == 'b' && f.SideFirst.By == BidLetter; }
 // Strong two-bids are played and the side's last bid was at the two level.
-inline bool TwoStrongAtTwo(const ContinuationFrame& f) { return Conv("TwoStrongBidF") && f.SideLast.Level == '2'; }
+inline bool TwoStrongAtTwo(const ContinuationFrame& f) { return IsConvOn("TwoStrongBidF") && f.SideLast.Level == '2'; }
 
 } // namespace kestrix::continuation

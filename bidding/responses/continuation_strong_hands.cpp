@@ -6,22 +6,22 @@
 // four level, splinters, Drury, the unbid-suit chooser and the balanced
 // notrump answers. A rule ends the group either with the corrections or
 // with the routine's return.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/slam_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -29,7 +29,10 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "bidding/competitive/auction_predicates.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -40,9 +43,7 @@ using namespace continuation;
 enum class Outcome { None, Corrections, Return };
 using Rule = Outcome (*)(ContinuationFrame&);
 
-i32 Quality(const ContinuationFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
-bool VoidIn(WideChar strain) { return SuitOfLength(0) == strain; }
-bool ShortIn(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }
+bool FirstVoidIs(WideChar strain) { return SuitOfLength(0) == strain; }
 bool TheirFirstBidTwoNotrump(const ContinuationFrame& f) { return f.OppFirst.Level == '2' && f.OppFirst.Strain == 't'; }
 // The bidder made the side's first bid and partner has passed since.
 
@@ -77,15 +78,15 @@ Outcome Raised(ContinuationFrame& f, WideChar strain, WideChar level)
 
 Outcome SpadesOverTheirTwoNotrump(ContinuationFrame& f)
 {
-    if (CL() > '3' || f.SideFirst.Strain >= 'h' || SpadeLen < 4 || Card(kSpades, 3) < kJack || CS() == 's' || !NotBiddersContract())
+    if (ContractLevelChar() > '3' || f.SideFirst.Strain >= 'h' || SpadeLen < 4 || HandRank(kSpades, 3) < kJack || ContractStrain() == 's' || !NotBiddersContract())
         return Outcome::None;
-    if (!TheirFirstBidTwoNotrump(f) || !HasOppOvercaller()) return Outcome::None;
+    if (!TheirFirstBidTwoNotrump(f) || !OppsOvercalled()) return Outcome::None;
     return Bid(f, 's', '1');
 }
 
 Outcome OverWeakJumpOvercallAtGame(ContinuationFrame& f)
 {
-    if (WeakJumpOvercaller == ' ' || !SideNotOvercalled() || CL() < '4' || !NotBiddersContract()) return Outcome::None;
+    if (WeakJumpOvercaller == ' ' || !SideHasNoOvercaller() || ContractLevelChar() < '4' || !NotBiddersContract()) return Outcome::None;
     if (TotalPts < 20 || !HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return PassNow(f);
     MakePenaltyDouble(f.Done);
     return Outcome::Corrections;
@@ -93,20 +94,20 @@ Outcome OverWeakJumpOvercallAtGame(ContinuationFrame& f)
 
 Outcome StrongTwoSuiterShowsSecondSuit(ContinuationFrame& f)
 {
-    if (AdjPts < 20 || HCP >= 26 || (CL() != '3' && CL() != '4') || !NotBiddersContract()) return Outcome::None;
+    if (AdjPts < 20 || HCP >= 26 || (ContractLevelChar() != '3' && ContractLevelChar() != '4') || !NotBiddersContract()) return Outcome::None;
     // The long suit the test names stays in Strain even when the rule
     // goes no further.
     if (!StrongLongSuitBid(f.Strain)) return Outcome::None;
     const WideChar biddable = NewBiddableSuit();
     if (TwoSuiterLongSuit() != f.Strain || !IsMinorStrain(f.Strain) || !IsMajorStrain(biddable) ||
-        Card(LetterToSuit(biddable), 2) < kJack || biddable <= CS())
+        HandRank(LetterToSuit(biddable), 2) < kJack || biddable <= ContractStrain())
         return Outcome::None;
     return Raised(f, biddable, '1');
 }
 
 Outcome LongSuitOverTakeoutDouble(ContinuationFrame& f)
 {
-    if (!OppMadeTakeoutDbl() || HCP >= 26 || CL() < '3' || !NotBiddersContract()) return Outcome::None;
+    if (!OppMadeTakeoutDbl() || HCP >= 26 || ContractLevelChar() < '3' || !NotBiddersContract()) return Outcome::None;
     if (PartnerIsPassedHand() && RhoIsPassedHand() && OppAgreedSuit() != 'b') return Outcome::None;
     if (PartnerIsPassedHand() && IsGameReached()) return Outcome::None;
     if (!StrongLongSuitBid(f.Strain)) return Outcome::None;
@@ -117,7 +118,7 @@ Outcome LongSuitOverTakeoutDouble(ContinuationFrame& f)
 
 Outcome NotrumpWithStopperOverThreeLevel(ContinuationFrame& f)
 {
-    if (!((HCP >= 18 && StopsOppSuit(true)) || (HCP == 17 && HasFirmStopper(true))) || CL() != '3' || !NotBiddersContract())
+    if (!((HCP >= 18 && StopsOppSuit(true)) || (HCP == 17 && HasFirmStopper(true))) || ContractLevelChar() != '3' || !NotBiddersContract())
         return Outcome::None;
     if (HasVoid() || HasSingleton() || f.LongSuitNo == kSpades || f.LongSuitNo == kHearts || TransferDoneF || !RhoHasPassed())
         return Outcome::None;
@@ -127,23 +128,23 @@ Outcome NotrumpWithStopperOverThreeLevel(ContinuationFrame& f)
 Outcome SecondFiveCardSuitOverTwoNotrump(ContinuationFrame& f)
 {
     const WideChar second = SecondFiveCardSuit();
-    if (f.SideFirst.Strain <= 'd' || AdjPts < 19 || CL() != '3' || !NotBiddersContract() || !TheirFirstBidTwoNotrump(f) ||
-        !HasOppOvercaller() || second == '0' || second < 'h')
+    if (f.SideFirst.Strain <= 'd' || AdjPts < 19 || ContractLevelChar() != '3' || !NotBiddersContract() || !TheirFirstBidTwoNotrump(f) ||
+        !OppsOvercalled() || second == '0' || second < 'h')
         return Outcome::None;
     return Bid(f, second, '1');
 }
 
 Outcome LongSuitWithAcesOverHighPreempt(ContinuationFrame& f)
 {
-    if (f.LongSuitLen < 7 || Quality(f) < 11 || (CL() != '4' && CL() != '5') || f.OppFirst.Level <= '2') return Outcome::None;
-    if (!NotBiddersContract() || ContractDoubled() || !HasOppOvercaller() || !IsEnemyConvOn("int_OvercallF")) return Outcome::None;
-    if (!Conv("TwoStrongBidF") || !(HasSingleton() || HasVoid()) || CountAces() < 3) return Outcome::None;
+    if (f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.OppFirst.Level <= '2') return Outcome::None;
+    if (!NotBiddersContract() || ContractDoubled() || !OppsOvercalled() || !IsEnemyConvOn("int_OvercallF")) return Outcome::None;
+    if (!IsConvOn("TwoStrongBidF") || !(HasSingleton() || HasVoid()) || CountAces() < 3) return Outcome::None;
     return Bid(f, f.LongSuitCh, '1');
 }
 
 Outcome LongSuitAtFourOrSix(ContinuationFrame& f)
 {
-    if (AdjPts < 22 || (CL() != '4' && CL() != '5') || !NotBiddersContract() || f.LongSuitLen < 7 || Quality(f) < 11) return Outcome::None;
+    if (AdjPts < 22 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11) return Outcome::None;
     if (!(f.LongSuitCh > f.OppLastSuitCh || CountAces() >= 3) || f.OppFirst.Strain == 't' || !AtMost(f.OppLastSuitNo, 1))
         return Outcome::None;
     return Bid(f, f.LongSuitCh, CountAces() >= 3 ? '6' : '1');
@@ -151,16 +152,16 @@ Outcome LongSuitAtFourOrSix(ContinuationFrame& f)
 
 Outcome LongSuitOverGameAfterOneLevelOpenings(ContinuationFrame& f)
 {
-    if (ContractDoubled() || AdjPts < 19 || CL() != '4' || !NotBiddersContract() || f.SideFirst.Level != '1' || f.OppFirst.Level != '1')
+    if (ContractDoubled() || AdjPts < 19 || ContractLevelChar() != '4' || !NotBiddersContract() || f.SideFirst.Level != '1' || f.OppFirst.Level != '1')
         return Outcome::None;
-    if (!SideNotOvercalled() || f.LongSuitLen < 7 || Quality(f) < 11) return Outcome::None;
+    if (!SideHasNoOvercaller() || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 11) return Outcome::None;
     return Raised(f, f.LongSuitCh, '1');
 }
 
 Outcome LongSuitWithVoidInPreemptSuit(ContinuationFrame& f)
 {
-    if (HCP < 13 || (CL() != '4' && CL() != '5') || f.LongSuitLen < 7 || Quality(f) < 10 || CS() >= f.LongSuitCh) return Outcome::None;
-    if (f.OppFirst.Level < '4' || !HasOppOvercaller() || !NotBiddersContract() || !VoidIn(f.OppFirst.Strain) || !RhoHasPassed())
+    if (HCP < 13 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10 || ContractStrain() >= f.LongSuitCh) return Outcome::None;
+    if (f.OppFirst.Level < '4' || !OppsOvercalled() || !NotBiddersContract() || !FirstVoidIs(f.OppFirst.Strain) || !RhoHasPassed())
         return Outcome::None;
     return Raised(f, f.LongSuitCh, '1');
 }
@@ -173,24 +174,24 @@ Outcome LongSuitAndReturn(ContinuationFrame& f)
 
 Outcome LongSuitWithVoidOverOneLevelOpening(ContinuationFrame& f)
 {
-    if (AdjPts < 20 || CL() != '4' || !NotBiddersContract() || f.LongSuitLen < 7 || f.OppFirst.Level != '1' || Quality(f) < 10)
+    if (AdjPts < 20 || ContractLevelChar() != '4' || !NotBiddersContract() || f.LongSuitLen < 7 || f.OppFirst.Level != '1' || LongSuitScore(f.LongSuitLen) < 10)
         return Outcome::None;
-    if (!SideNotOvercalled() || !HasVoid() || !IsSuit(f.OppLastSuitNo) || Holds(f.OppLastSuitNo, 3)) return Outcome::None;
+    if (!SideHasNoOvercaller() || !HasVoid() || !IsSuit(f.OppLastSuitNo) || Holds(f.OppLastSuitNo, 3)) return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
 Outcome LongSuitWithVoidAfterTheirTwoNotrump(ContinuationFrame& f)
 {
-    if (CL() < '4' || !NotBiddersContract() || PartnersContract() || ContractDoubled() || f.LongSuitLen < 7) return Outcome::None;
-    if (!TheirFirstBidTwoNotrump(f) || Quality(f) < 11 || !SideNotOvercalled() || !VoidIn(f.OppLastSuitCh)) return Outcome::None;
+    if (ContractLevelChar() < '4' || !NotBiddersContract() || PartnersContract() || ContractDoubled() || f.LongSuitLen < 7) return Outcome::None;
+    if (!TheirFirstBidTwoNotrump(f) || LongSuitScore(f.LongSuitLen) < 11 || !SideHasNoOvercaller() || !FirstVoidIs(f.OppLastSuitCh)) return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
 Outcome LongSuitOverThreeLevelOpening(ContinuationFrame& f)
 {
-    if (f.SideFirst.Level != '1' || AdjPts < 19 || !(CL() < '4' || (CL() == '4' && CS() < f.LongSuitCh)) || !NotBiddersContract())
+    if (f.SideFirst.Level != '1' || AdjPts < 19 || !(ContractLevelChar() < '4' || (ContractLevelChar() == '4' && ContractStrain() < f.LongSuitCh)) || !NotBiddersContract())
         return Outcome::None;
-    if (f.OppFirst.Level != '3' || f.OppFirst.Strain == 't' || f.LongSuitLen < 7 || Quality(f) < 9 || !SideNotOvercalled())
+    if (f.OppFirst.Level != '3' || f.OppFirst.Strain == 't' || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 9 || !SideHasNoOvercaller())
         return Outcome::None;
     if (Holds(f.OppLastSuitNo, 3) || !IsEnemyConvOn("int_OvercallF")) return Outcome::None;
     return LongSuitAndReturn(f);
@@ -198,26 +199,26 @@ Outcome LongSuitOverThreeLevelOpening(ContinuationFrame& f)
 
 Outcome BalancingWithVoid(ContinuationFrame& f)
 {
-    if (TotalPts < 20 || (CL() != '4' && CL() != '5') || !NotBiddersContract() || f.LongSuitLen < 5 || CS() >= f.LongSuitCh)
+    if (TotalPts < 20 || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || f.LongSuitLen < 5 || ContractStrain() >= f.LongSuitCh)
         return Outcome::None;
-    if (Card(f.LongSuitNo, 3) < kJack || !HasOppOvercaller() || f.OppFirst.Level < '4' || !IsBalancingSeat() || IsOppVul() ||
-        !VoidIn(f.OppFirst.Strain))
+    if (HandRank(f.LongSuitNo, 3) < kJack || !OppsOvercalled() || f.OppFirst.Level < '4' || !IsBalancingSeat() || IsOppVul() ||
+        !FirstVoidIs(f.OppFirst.Strain))
         return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
 Outcome SixCardSuitWithVoidOverFourLevel(ContinuationFrame& f)
 {
-    if (CS() >= f.LongSuitCh || HCP >= 26 || CL() < '4' || !NotBiddersContract() || f.LongSuitLen < 6 || Quality(f) < 8) return Outcome::None;
-    if (AdjPts < 20 || f.OppFirst.Level != '4' || !VoidIn(f.OppLastSuitCh)) return Outcome::None;
+    if (ContractStrain() >= f.LongSuitCh || HCP >= 26 || ContractLevelChar() < '4' || !NotBiddersContract() || f.LongSuitLen < 6 || LongSuitScore(f.LongSuitLen) < 8) return Outcome::None;
+    if (AdjPts < 20 || f.OppFirst.Level != '4' || !FirstVoidIs(f.OppLastSuitCh)) return Outcome::None;
     return LongSuitAndReturn(f);
 }
 
 Outcome SecondFiveCardSuitOverFourLevel(ContinuationFrame& f)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (AdjPts < 21 || CL() != '4' || !NotBiddersContract() || ContractDoubled() || f.OppFirst.Level != '4') return Outcome::None;
-    if (TopOfEqualLongSuits() == '0' || other == 'b' || other == '0' || other <= CS()) return Outcome::None;
+    if (AdjPts < 21 || ContractLevelChar() != '4' || !NotBiddersContract() || ContractDoubled() || f.OppFirst.Level != '4') return Outcome::None;
+    if (TopOfEqualLongSuits() == '0' || other == 'b' || other == '0' || other <= ContractStrain()) return Outcome::None;
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
     if (oppSecond.By != ' ') return Outcome::None;
@@ -227,7 +228,7 @@ Outcome SecondFiveCardSuitOverFourLevel(ContinuationFrame& f)
 
 Outcome PenaltyDoubleAtFourOrFive(ContinuationFrame& f)
 {
-    if ((CL() != '4' && CL() != '5') || !NotBiddersContract() || HCP < 20) return Outcome::None;
+    if ((ContractLevelChar() != '4' && ContractLevelChar() != '5') || !NotBiddersContract() || HCP < 20) return Outcome::None;
     MakePenaltyDouble(f.Done);
     return Outcome::Corrections;
 }
@@ -235,22 +236,22 @@ Outcome PenaltyDoubleAtFourOrFive(ContinuationFrame& f)
 Outcome NewSuitOverTheirRaisedTwoNotrump(ContinuationFrame& f)
 {
     const WideChar biddable = NewBiddableSuit();
-    if (HCP < 18 || AdjPts < 22 || CL() != '4' || !NotBiddersContract() || PartnersContract() || f.SideFirst.Level != '1') return Outcome::None;
-    if (!TheirFirstBidTwoNotrump(f) || !StopsOppSuit(false) || biddable == 'b' || biddable <= CS() || !PartnerIsPassedHand())
+    if (HCP < 18 || AdjPts < 22 || ContractLevelChar() != '4' || !NotBiddersContract() || PartnersContract() || f.SideFirst.Level != '1') return Outcome::None;
+    if (!TheirFirstBidTwoNotrump(f) || !StopsOppSuit(false) || biddable == 'b' || biddable <= ContractStrain() || !PartnerIsPassedHand())
         return Outcome::None;
     return Bid(f, biddable, '1');
 }
 
 Outcome PassOverHighContract(ContinuationFrame& f)
 {
-    if (HCP >= 20 || CL() < '4' || !NotBiddersContract()) return Outcome::None;
+    if (HCP >= 20 || ContractLevelChar() < '4' || !NotBiddersContract()) return Outcome::None;
     return PassNow(f);
 }
 
 Outcome DoubleWithShortnessInPreemptSuit(ContinuationFrame& f)
 {
-    if (HCP < 19 || CL() >= '4' || !NotBiddersContract() || ContractDoubled() || CS() == 't' || !HasOppOvercaller()) return Outcome::None;
-    if (f.OppFirst.Level != '3' || f.LongSuitLen != 5 || !ShortIn(f.OppLastSuitCh)) return Outcome::None;
+    if (HCP < 19 || ContractLevelChar() >= '4' || !NotBiddersContract() || ContractDoubled() || ContractStrain() == 't' || !OppsOvercalled()) return Outcome::None;
+    if (f.OppFirst.Level != '3' || f.LongSuitLen != 5 || !ShortInStrain(f.OppLastSuitCh)) return Outcome::None;
     MakeDoubleCall();
     f.Done = true;
     return Outcome::Corrections;
@@ -302,7 +303,7 @@ Outcome NewSuitAfterTakeoutDouble(ContinuationFrame& f)
 
 Outcome NotrumpAfterPartnersRedouble(ContinuationFrame& f)
 {
-    if (!OppMadeTakeoutDbl() || CL() > '1' || !RhoHasPassed() || !TkOutDblMade || f.SideLast.By != 'Z' || f.LongSuitLen >= 6)
+    if (!OppMadeTakeoutDbl() || ContractLevelChar() > '1' || !RhoHasPassed() || !TkOutDblMade || f.SideLast.By != 'Z' || f.LongSuitLen >= 6)
         return Outcome::None;
     if (PickUnbidSuit(f.SideFirst.Strain, f.Strain)) return Outcome::None;
     return Bid(f, 't', '1');
@@ -310,11 +311,11 @@ Outcome NotrumpAfterPartnersRedouble(ContinuationFrame& f)
 
 Outcome FlatRaiseOfMajorOverOvercall(ContinuationFrame& f)
 {
-    if (!Is4333() || TotalPts >= 10 || f.Len < 3 || !IsMajorStrain(f.SideLast.Strain) || !HasOppOvercaller()) return Outcome::None;
-    if (!(CL() == '1' || (CL() == '2' && f.SideLast.Strain > f.OppLastSuitCh))) return Outcome::None;
+    if (!Shape4333() || TotalPts >= 10 || f.Len < 3 || !IsMajorStrain(f.SideLast.Strain) || !OppsOvercalled()) return Outcome::None;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && f.SideLast.Strain > f.OppLastSuitCh))) return Outcome::None;
     Bid(f, f.SideLast.Strain, '1');
     SetSideAgreedSuit(f.Strain);
-    if (AdjPts >= 10 && CL() == '1' && f.SideLast.Strain < f.OppLastSuitCh) {
+    if (AdjPts >= 10 && ContractLevelChar() == '1' && f.SideLast.Strain < f.OppLastSuitCh) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -324,29 +325,29 @@ Outcome FlatRaiseOfMajorOverOvercall(ContinuationFrame& f)
 bool AfterPartnersWeakTwo(const ContinuationFrame& f)
 {
     return SideOpenedWeakTwo() && IsPassedHand() && IsPartnerLetter(f.SideFirst.By) && f.SideFirst.Strain != 'c' && !PartnersContract() &&
-           CL() >= '3' && f.SideLast.Strain == 'b';
+           ContractLevelChar() >= '3' && f.SideLast.Strain == 'b';
 }
 
 Outcome PenaltyDoubleAfterPartnersWeakTwo(ContinuationFrame& f)
 {
     if (!AfterPartnersWeakTwo(f) || TotalPts < 16 || !HasLengthInContractStrain() || !HasGoodHoldingInBidSuit() || !ShortInPartnersSuit())
         return Outcome::None;
-    if (Conv("BenjF") && f.SideFirst.Strain == 'd') return Outcome::None;
+    if (IsConvOn("BenjF") && f.SideFirst.Strain == 'd') return Outcome::None;
     MakePenaltyDouble(f.Done);
     return Outcome::Corrections;
 }
 
 Outcome PassAfterPartnersWeakTwo(ContinuationFrame& f)
 {
-    if (!AfterPartnersWeakTwo(f) || TotalPts >= 16 || (Conv("BenjF") && f.SideFirst.Strain == 'd')) return Outcome::None;
+    if (!AfterPartnersWeakTwo(f) || TotalPts >= 16 || (IsConvOn("BenjF") && f.SideFirst.Strain == 'd')) return Outcome::None;
     return PassNow(f);
 }
 
 Outcome FlatTwelve(ContinuationFrame& f)
 {
-    if (TotalPts != 12 || f.SideFirst.Strain > 'd' || CL() > '2' || !Is4333()) return Outcome::None;
+    if (TotalPts != 12 || f.SideFirst.Strain > 'd' || ContractLevelChar() > '2' || !Shape4333()) return Outcome::None;
     if (!((!TheyBidASuit(f) && HCP < 13) || (TheyBidASuit(f) && StopsOppSuit(false)))) return Outcome::None;
-    if (CL() == '1') {
+    if (ContractLevelChar() == '1') {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     }
@@ -357,8 +358,8 @@ Outcome FlatTwelve(ContinuationFrame& f)
 
 Outcome PenaltyDoubleOfFiveLevelSave(ContinuationFrame& f)
 {
-    if (f.SideLast.Strain != 'b' || CL() != '5' || f.SideFirst.Level < '4' || PartnerIsPassedHand() || Auction.Contract.By == 'Z') return Outcome::None;
-    if (!SideNotOvercalled() || IsPassedHand() || TotalPts < 11 || f.OppFirst.Strain == 't' || f.SideFirst.By == BidLetter ||
+    if (f.SideLast.Strain != 'b' || ContractLevelChar() != '5' || f.SideFirst.Level < '4' || PartnerIsPassedHand() || Auction.Contract.By == 'Z') return Outcome::None;
+    if (!SideHasNoOvercaller() || IsPassedHand() || TotalPts < 11 || f.OppFirst.Strain == 't' || f.SideFirst.By == BidLetter ||
         ContractDoubled())
         return Outcome::None;
     if (!StopsOppSuit(true) || !Holds(f.OppLastSuitNo, 3)) return Outcome::None;
@@ -375,8 +376,8 @@ Outcome PassAfterPreempt(ContinuationFrame& f)
 Outcome RaiseOfLongMinorOverFourLevel(ContinuationFrame& f)
 {
     const WideChar sl = f.SideLast.Strain;
-    const bool longMinor = IsMinorStrain(sl) && Holds(LetterToSuit(sl), 5) && Card(LetterToSuit(sl), 3) >= kTen;
-    if (!longMinor || !SideNotOvercalled() || f.OppFirst.Level != '4' || !IsMinorStrain(f.OppFirst.Strain) || Holds(OppFirstBidSuit(), 2))
+    const bool longMinor = IsMinorStrain(sl) && Holds(LetterToSuit(sl), 5) && HandRank(LetterToSuit(sl), 3) >= kTen;
+    if (!longMinor || !SideHasNoOvercaller() || f.OppFirst.Level != '4' || !IsMinorStrain(f.OppFirst.Strain) || Holds(OppFirstBidSuit(), 2))
         return Outcome::None;
     f.Done = true;
     f.Strain = sl;
@@ -388,11 +389,11 @@ Outcome RaiseOfLongMinorOverFourLevel(ContinuationFrame& f)
 Outcome TwoEqualLongSuits(ContinuationFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (top == '0' || TotalPts < 10 || !TheyBidASuit(f) || CL() >= '4' || top == f.OppLastSuitCh) return Outcome::None;
-    if (!(top > f.SideFirst.Strain || (CL() <= '2' && top > f.OppLastSuitCh))) return Outcome::None;
+    if (top == '0' || TotalPts < 10 || !TheyBidASuit(f) || ContractLevelChar() >= '4' || top == f.OppLastSuitCh) return Outcome::None;
+    if (!(top > f.SideFirst.Strain || (ContractLevelChar() <= '2' && top > f.OppLastSuitCh))) return Outcome::None;
     f.Done = true;
     f.Strain = top;
-    if (IsMajorStrain(top) && !PartnersContract() && CL() == '3' && f.OppLastSuitCh <= 'h') {
+    if (IsMajorStrain(top) && !PartnersContract() && ContractLevelChar() == '3' && f.OppLastSuitCh <= 'h') {
         SpecialCallF = true;
         LevelFixedF = true;
     }
@@ -401,12 +402,12 @@ Outcome TwoEqualLongSuits(ContinuationFrame& f)
 
 Outcome BalancedPassedHandWithoutDrury(ContinuationFrame& f)
 {
-    if (Conv("DruryF") || CL() != '1' || HCP < 11 || HCP > 12) return Outcome::None;
+    if (IsConvOn("DruryF") || ContractLevelChar() != '1' || HCP < 11 || HCP > 12) return Outcome::None;
     const i32 stopped = CountStoppedSuits(false);
     if (!(stopped >= 3 || (stopped == 2 && !TheyBidASuit(f))) || !IsBalanced()) return Outcome::None;
-    if (f.Len >= 4 && !(f.SideFirst.Strain == 'c' && !Conv("ACOLF"))) return Outcome::None;
+    if (f.Len >= 4 && !(f.SideFirst.Strain == 'c' && !IsConvOn("ACOLF"))) return Outcome::None;
     if (LongestSuit() == kSpades || LongestSuit() == kHearts || !IsPassedHand() || PartnerIsPassedHand()) return Outcome::None;
-    if (f.Len == 3 && Card(CurSuit, 1) >= kJack) return Outcome::None;
+    if (f.Len == 3 && HandRank(CurSuit, 1) >= kJack) return Outcome::None;
     Bid(f, 't', '2');
     MarkJumpShift('t');
     return Outcome::Corrections;
@@ -414,11 +415,11 @@ Outcome BalancedPassedHandWithoutDrury(ContinuationFrame& f)
 
 Outcome PassedHandRaiseOrDruryInFourthSeat(ContinuationFrame& f)
 {
-    if (CL() != '1' || HCP < 10 || HCP > 12 || f.SideLast.Strain < 'h' || f.Len < 3 || !TheyMadeNoBid(f)) return Outcome::None;
+    if (ContractLevelChar() != '1' || HCP < 10 || HCP > 12 || f.SideLast.Strain < 'h' || f.Len < 3 || !TheyMadeNoBid(f)) return Outcome::None;
     if (LetterToSeat(f.SideFirst.By) == Auction.Dealer || TheyBidASuit(f) || !RhoIsPassedHand() || !LhoIsPassedHand() ||
         PartnerIsPassedHand() || !IsPassedHand())
         return Outcome::None;
-    if (!Conv("DruryF")) {
+    if (!IsConvOn("DruryF")) {
         f.Strain = f.SideLast.Strain;
     } else {
         f.Strain = 'c';
@@ -433,7 +434,7 @@ Outcome PassedHandRaiseOrDruryInFourthSeat(ContinuationFrame& f)
 
 Outcome PassedHandsLongSuit(ContinuationFrame& f)
 {
-    if (!IsPassedHand() || CL() != '1' || TheyBidASuit(f) || f.Len >= 4 || f.LongSuitLen < 5 || f.LongSuitCh <= CS()) return Outcome::None;
+    if (!IsPassedHand() || ContractLevelChar() != '1' || TheyBidASuit(f) || f.Len >= 4 || f.LongSuitLen < 5 || f.LongSuitCh <= ContractStrain()) return Outcome::None;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     return Outcome::Corrections;
@@ -441,12 +442,12 @@ Outcome PassedHandsLongSuit(ContinuationFrame& f)
 
 Outcome PassedHandsNotrump(ContinuationFrame& f)
 {
-    if (!IsPassedHand() || CL() > '2' || CountStoppedSuits(false) < 3 || !IsBalanced()) return Outcome::None;
+    if (!IsPassedHand() || ContractLevelChar() > '2' || CountStoppedSuits(false) < 3 || !IsBalanced()) return Outcome::None;
     if ((f.Len >= 4 && f.SideFirst.Strain != 'c') || f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) return Outcome::None;
-    if (!PartnersContract() && CL() >= '2' && NotBiddersContract() && !ContractDoubled() && f.SideLast.Strain == 'b' &&
+    if (!PartnersContract() && ContractLevelChar() >= '2' && NotBiddersContract() && !ContractDoubled() && f.SideLast.Strain == 'b' &&
         !StopsOppSuit(false) && !StopsOppSuit(true))
         return Outcome::None;
-    if (CL() != '1') {
+    if (ContractLevelChar() != '1') {
         Auction.NewLevel = '1';
     } else if (HCP >= 13 && TheyMadeNoBid(f)) {
         Auction.NewLevel = '3';
@@ -461,7 +462,7 @@ Outcome PassedHandsNotrump(ContinuationFrame& f)
 
 Outcome GameRaiseWithLongFitAndShortness(ContinuationFrame& f)
 {
-    if (f.Len < 6 || f.LongSuitNo == 0 || Card(f.LongSuitNo, 2) < kTen || Card(f.LongSuitNo, 1) < kQueen) return Outcome::None;
+    if (f.Len < 6 || f.LongSuitNo == 0 || HandRank(f.LongSuitNo, 2) < kTen || HandRank(f.LongSuitNo, 1) < kQueen) return Outcome::None;
     const bool shortness = HasTwoSingletons() || HasTwoVoids() || (HasVoid() && HasSingleton());
     if (!shortness) return Outcome::None;
     f.Done = true;
@@ -473,7 +474,7 @@ Outcome GameRaiseWithLongFitAndShortness(ContinuationFrame& f)
 
 Outcome JumpShiftInSpadesOverHearts(ContinuationFrame& f)
 {
-    if (f.LongSuitLen < 6 || f.LongSuitNo != kSpades || Card(kSpades, 2) < kTen || Card(kSpades, 1) < kQueen) return Outcome::None;
+    if (f.LongSuitLen < 6 || f.LongSuitNo != kSpades || HandRank(kSpades, 2) < kTen || HandRank(kSpades, 1) < kQueen) return Outcome::None;
     if (f.SideLast.Strain != 'h' || f.Len >= 2 || AdjPts < 19 || TwoSuiterLongSuit() != '0' || TopOfEqualLongSuits() != '0')
         return Outcome::None;
     Bid(f, 's', '2');
@@ -485,9 +486,9 @@ Outcome JumpShiftInSpadesOverHearts(ContinuationFrame& f)
 
 Outcome PassedHandsLongSuitOverPreempt(ContinuationFrame& f)
 {
-    if (!IsPassedHand() || AdjPts < 13 || f.OppFirst.Level < '3' || !SideNotOvercalled() || !LhoIsPassedHand()) return Outcome::None;
-    if (f.LongSuitLen < 5 || Card(f.LongSuitNo, 3) < kJack) return Outcome::None;
-    if (!(CL() == '3' || (CL() == '4' && IsMinorStrain(f.SideLast.Strain) && CS() < f.LongSuitCh))) return Outcome::None;
+    if (!IsPassedHand() || AdjPts < 13 || f.OppFirst.Level < '3' || !SideHasNoOvercaller() || !LhoIsPassedHand()) return Outcome::None;
+    if (f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 3) < kJack) return Outcome::None;
+    if (!(ContractLevelChar() == '3' || (ContractLevelChar() == '4' && IsMinorStrain(f.SideLast.Strain) && ContractStrain() < f.LongSuitCh))) return Outcome::None;
     return Bid(f, f.LongSuitCh, '1');
 }
 
@@ -537,27 +538,27 @@ Outcome InterferenceAtTheFourLevel(ContinuationFrame& f)
 {
     const WideChar sl = f.SideLast.Strain;
     if (f.Len >= 5) {
-        if (AdjPts >= 15 && CL() == '4' && IsMinorStrain(sl)) return FitAtTheFourLevel(f, '5');
-        if (AdjPts >= 12 && CL() == '4' && (IsMajorStrain(sl) || sl == 't')) return FitAtTheFourLevel(f, '1');
-        if (AdjPts >= 15 && CL() == '5' && IsMinorStrain(sl) && CS() < sl) return FitAtTheFourLevel(f, '1');
-        if (AdjPts >= 11 && CL() == '4' && IsMinorStrain(sl) && !Holds(OppFirstBidSuit(), 3) && CS() < sl && LhoIsPassedHand())
+        if (AdjPts >= 15 && ContractLevelChar() == '4' && IsMinorStrain(sl)) return FitAtTheFourLevel(f, '5');
+        if (AdjPts >= 12 && ContractLevelChar() == '4' && (IsMajorStrain(sl) || sl == 't')) return FitAtTheFourLevel(f, '1');
+        if (AdjPts >= 15 && ContractLevelChar() == '5' && IsMinorStrain(sl) && ContractStrain() < sl) return FitAtTheFourLevel(f, '1');
+        if (AdjPts >= 11 && ContractLevelChar() == '4' && IsMinorStrain(sl) && !Holds(OppFirstBidSuit(), 3) && ContractStrain() < sl && LhoIsPassedHand())
             return FitAtTheFourLevel(f, '1');
         return PassNow(f);
     }
-    if (f.Len == 4 && AdjPts >= 12 && CL() == '4' && sl >= 'h' && CS() < sl) {
+    if (f.Len == 4 && AdjPts >= 12 && ContractLevelChar() == '4' && sl >= 'h' && ContractStrain() < sl) {
         Bid(f, sl, '1');
         SetSideAgreedSuit(f.SideFirst.Strain);
         SpecialCallF = true;
         LevelFixedF = true;
         return ReturnNow(f);
     }
-    if (f.Len >= 3 && AdjPts >= 15 && CL() == '4' && IsMinorStrain(sl) && IsMajorStrain(CS()) && !Holds(CurSuit, 2) && f.LongSuitNo == 0) {
+    if (f.Len >= 3 && AdjPts >= 15 && ContractLevelChar() == '4' && IsMinorStrain(sl) && IsMajorStrain(ContractStrain()) && !Holds(CurSuit, 2) && f.LongSuitNo == 0) {
         Bid(f, sl, '1');
         SetSideAgreedSuit(f.SideFirst.Strain);
         return ReturnNow(f);
     }
     if (f.SideLast.Level == '4' && IsMinorStrain(sl) && OppOpenedWeakTwo() && f.OppFirst.Strain != 'c' && AdjPts >= 10 &&
-        (f.Len >= 4 || (f.Len == 3 && Card(CurSuit, 1) >= kQueen))) {
+        (f.Len >= 4 || (f.Len == 3 && HandRank(CurSuit, 1) >= kQueen))) {
         Auction.NewLevel = '1';
         f.Done = true;
         SetSideAgreedSuit(sl);
@@ -572,8 +573,8 @@ Outcome InterferenceAtTheFourLevel(ContinuationFrame& f)
         }
         return ReturnNow(f);
     }
-    if (IsPartnerLetter(f.SideFirst.By) && AdjPts >= 14 && CL() == '4' && f.OppFirst.Level == '4' && IsMinorStrain(f.OppFirst.Strain) &&
-        !ContractDoubled() && f.LongSuitLen >= 6 && f.LongSuitNo >= 1 && f.LongSuitNo < 3 && Quality(f) >= 9 &&
+    if (IsPartnerLetter(f.SideFirst.By) && AdjPts >= 14 && ContractLevelChar() == '4' && f.OppFirst.Level == '4' && IsMinorStrain(f.OppFirst.Strain) &&
+        !ContractDoubled() && f.LongSuitLen >= 6 && f.LongSuitNo >= 1 && f.LongSuitNo < 3 && LongSuitScore(f.LongSuitLen) >= 9 &&
         !Holds(OppFirstBidSuit(), 3) && f.Len < 4) {
         f.Strain = f.LongSuitCh;
         f.Done = true;
@@ -582,7 +583,7 @@ Outcome InterferenceAtTheFourLevel(ContinuationFrame& f)
         return Outcome::Corrections;
     }
     const bool raise = IsPartnerLetter(f.SideFirst.By) && AdjPts >= 9 && !PartnersContract() &&
-                       (CL() == '4' || (CL() == '5' && CS() < sl)) && f.OppFirst.Level == '2' && f.OppFirst.Strain != 't' &&
+                       (ContractLevelChar() == '4' || (ContractLevelChar() == '5' && ContractStrain() < sl)) && f.OppFirst.Level == '2' && f.OppFirst.Strain != 't' &&
                        !ContractDoubled() && !Holds(OppFirstBidSuit(), 3) && f.Len >= 1 && OppOpenedWeakTwo() &&
                        (IsMajorStrain(f.OppFirst.Strain) || (f.OppFirst.Strain == 'd' && !IsEnemyConvOn("ACOLF")));
     if (!raise) return PassNow(f);
@@ -600,25 +601,25 @@ Outcome InterferenceAtTheFourLevel(ContinuationFrame& f)
 bool SplinterShortness()
 {
     if (HasVoid()) return true;
-    return HasSingleton() && Card(LetterToSuit(SuitOfLength(1)), 1) < kKing;
+    return HasSingleton() && HandRank(LetterToSuit(SuitOfLength(1)), 1) < kKing;
 }
 
 Outcome SplinterOfLongMinor(ContinuationFrame& f)
 {
-    if (!Conv("SplinterF") || !SplinterShortness() || AdjPts < 15) return Outcome::None;
+    if (!IsConvOn("SplinterF") || !SplinterShortness() || AdjPts < 15) return Outcome::None;
     const WideChar first = f.SideFirst.Strain;
     const bool fit = (f.Len >= 5 && first == 'd') || (f.Len >= 6 && first == 'c') ||
-                     (f.Len == 5 && first == 'c' && Card(kClubs, 5) == kNine) || (f.Len >= 5 && Conv("ACOLF"));
-    if (!fit || !NoFourCardMajor() || Card(CurSuit, 3) < kTen) return Outcome::None;
+                     (f.Len == 5 && first == 'c' && HandRank(kClubs, 5) == kNine) || (f.Len >= 5 && IsConvOn("ACOLF"));
+    if (!fit || !NoFourCardMajor() || HandRank(CurSuit, 3) < kTen) return Outcome::None;
     TrySplinterBid(f.Done, f.Strain);
     return Outcome::Corrections;
 }
 
 Outcome StrongRaiseOfPartnersMinor(ContinuationFrame& f)
 {
-    const bool inverted = Conv("VelInvMinorR");
+    const bool inverted = IsConvOn("VelInvMinorR");
     if (!TheyMadeNoBid(f) || AdjPts < (inverted ? 10 : 13) || f.Len < 5 || !IsMinorStrain(f.SideFirst.Strain) || !NoFourCardMajor() ||
-        Card(CurSuit, 3) < kJack)
+        HandRank(CurSuit, 3) < kJack)
         return Outcome::None;
     f.Strain = f.SideLast.Strain;
     f.Done = true;
@@ -637,7 +638,7 @@ Outcome StrongRaiseOfPartnersMinor(ContinuationFrame& f)
 
 Outcome PassedHandDrury(ContinuationFrame& f)
 {
-    if (CL() != '1' || !Conv("DruryF") || !IsMajorStrain(f.SideLast.Strain) || SideOvercaller() == PartnerLetter() || HCP < 10 || HCP > 11)
+    if (ContractLevelChar() != '1' || !IsConvOn("DruryF") || !IsMajorStrain(f.SideLast.Strain) || SideOvercaller() == PartnerLetter() || HCP < 10 || HCP > 11)
         return Outcome::None;
     if (!IsPassedHand() || PartnerIsPassedHand() || !(RhoIsPassedHand() || LhoIsPassedHand())) return Outcome::None;
     DruryResponse(f.Done, f.Strain);
@@ -646,7 +647,7 @@ Outcome PassedHandDrury(ContinuationFrame& f)
 
 Outcome SplinterWithStrongClubFit(ContinuationFrame& f)
 {
-    if (!Conv("SplinterF") || !SplinterShortness() || AdjPts < 19 || f.Len < 5 || Card(kClubs, 2) != kKing || !NoFourCardMajor() ||
+    if (!IsConvOn("SplinterF") || !SplinterShortness() || AdjPts < 19 || f.Len < 5 || HandRank(kClubs, 2) != kKing || !NoFourCardMajor() ||
         CountAces() < 2)
         return Outcome::None;
     TrySplinterBid(f.Done, f.Strain);
@@ -655,27 +656,27 @@ Outcome SplinterWithStrongClubFit(ContinuationFrame& f)
 
 Outcome UnbidSuitChooserAndAfter(ContinuationFrame& f)
 {
-    if (Conv("LmtRF") || !PickUnbidSuit('0', f.Strain)) return Outcome::Corrections;
+    if (IsConvOn("LmtRF") || !PickUnbidSuit('0', f.Strain)) return Outcome::Corrections;
     if (f.LongSuitLen > 0 && HCP >= 16 && f.Strain != f.LongSuitCh) return Outcome::Corrections;
-    if (HCP < 16 && f.Strain != f.SideFirst.Strain && CL() >= '3' && f.SideFirst.By == BidLetter) return Outcome::Corrections;
+    if (HCP < 16 && f.Strain != f.SideFirst.Strain && ContractLevelChar() >= '3' && f.SideFirst.By == BidLetter) return Outcome::Corrections;
     f.Done = true;
-    if (TheyMadeNoBid(f) && !Conv("VelInvMinorR") && HCP >= 18 && f.SideLast.Strain < 'h' && Auction.Contract.By == f.SideLast.By &&
+    if (TheyMadeNoBid(f) && !IsConvOn("VelInvMinorR") && HCP >= 18 && f.SideLast.Strain < 'h' && Auction.Contract.By == f.SideLast.By &&
         f.Len < 5 && !AceAskUnsuitable()) {
         StartAceAsk(f.Done, f.Strain);
         return Outcome::Corrections;
     }
-    if (f.SideFirst.By == BidLetter && (CL() > '3' || (CL() == '3' && HCP < 19 && f.Strain < CS()))) return PassNow(f);
-    const bool sideSuitKing = Card(SideFirstBidSuit(), 1) == kKing || Card(SideFirstBidSuit(), 2) == kKing;
+    if (f.SideFirst.By == BidLetter && (ContractLevelChar() > '3' || (ContractLevelChar() == '3' && HCP < 19 && f.Strain < ContractStrain()))) return PassNow(f);
+    const bool sideSuitKing = HandRank(SideFirstBidSuit(), 1) == kKing || HandRank(SideFirstBidSuit(), 2) == kKing;
     const i32 aces = CountAces();
     if (HCP >= 13 && HasSingleton() && f.Len >= 4 && (AdjPts >= 18 || (AdjPts >= 15 && !HasSingletonKQJ())) &&
-        f.Strain == f.SideLast.Strain && PartnersContract() && SideNotOvercalled() && (aces >= 2 || (aces == 1 && sideSuitKing))) {
+        f.Strain == f.SideLast.Strain && PartnersContract() && SideHasNoOvercaller() && (aces >= 2 || (aces == 1 && sideSuitKing))) {
         StartAceAsk(f.ContF9, f.Strain);
         SetSideAgreedSuit(f.SideFirst.Strain);
         f.Done = true;
         return Outcome::Corrections;
     }
-    if (((HCP >= 11 && HCP <= 12) || (HCP >= 13 && HCP <= 15 && Is4333())) && f.SideLast.Strain < 'h' && CountStoppedSuits(false) == 3 &&
-        PartnersContract() && TheyMadeNoBid(f) && SideNotOvercalled() && IsBalanced() && Conv("ACOLF")) {
+    if (((HCP >= 11 && HCP <= 12) || (HCP >= 13 && HCP <= 15 && Shape4333())) && f.SideLast.Strain < 'h' && CountStoppedSuits(false) == 3 &&
+        PartnersContract() && TheyMadeNoBid(f) && SideHasNoOvercaller() && IsBalanced() && IsConvOn("ACOLF")) {
         f.Strain = 't';
         if (HCP > 12) {
             Auction.NewLevel = '3';
@@ -686,7 +687,7 @@ Outcome UnbidSuitChooserAndAfter(ContinuationFrame& f)
         return ReturnNow(f);
     }
     if (TheyMadeNoBid(f) && NoFourCardMajor() && HCP >= 13 && HCP <= 18 && f.SideLast.Strain < 'h' && CountStoppedSuits(false) == 3 &&
-        PartnersContract() && SideNotOvercalled() && IsBalanced() && !Conv("ACOLF")) {
+        PartnersContract() && SideHasNoOvercaller() && IsBalanced() && !IsConvOn("ACOLF")) {
         f.Strain = 't';
         if (HCP > 15) {
             Auction.NewLevel = '3';
@@ -696,7 +697,7 @@ Outcome UnbidSuitChooserAndAfter(ContinuationFrame& f)
         }
         return ReturnNow(f);
     }
-    if ((HCP >= 13 || AdjPts >= 13) && f.Strain == f.SideLast.Strain && PartnersContract() && SideNotOvercalled()) {
+    if ((HCP >= 13 || AdjPts >= 13) && f.Strain == f.SideLast.Strain && PartnersContract() && SideHasNoOvercaller()) {
         MarkSideJumpBid();
         Auction.NewLevel = '3';
         SetSideAgreedSuit(f.Strain);
@@ -709,7 +710,7 @@ Outcome UnbidSuitChooserAndAfter(ContinuationFrame& f)
 Outcome RaisesOverHighInterferenceAndNotrump(ContinuationFrame& f)
 {
     if (f.Done) return Outcome::Corrections;
-    if (f.OppLastSuitCh != ' ' && f.OppLastSuitCh != f.SideLast.Strain && CL() >= '4') return InterferenceAtTheFourLevel(f);
+    if (f.OppLastSuitCh != ' ' && f.OppLastSuitCh != f.SideLast.Strain && ContractLevelChar() >= '4') return InterferenceAtTheFourLevel(f);
     static const Rule kRules[] = {SplinterOfLongMinor, StrongRaiseOfPartnersMinor, PassedHandDrury, SplinterWithStrongClubFit};
     for (Rule rule : kRules) {
         const Outcome o = rule(f);

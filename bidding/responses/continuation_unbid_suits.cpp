@@ -2,20 +2,21 @@
 // unbid suit of four or more is chosen, then the rules decide between it,
 // partner's suit, the long suit and notrump, and fix or withdraw the
 // decision by the contract's level.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
 #include "bidding/responses/continuation_frame.h"
 #include "bidding/responses/continuation_readings.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -43,8 +44,8 @@ void QuickDecisions(ContinuationFrame& f)
         return;
     }
     if (f.OppFirst.Level == '1' && f.OppFirst.Strain > f.SideFirst.Strain && f.Len >= 5 && f.LongSuitNo >= 3 &&
-        f.SideFirst.Strain < 'h' && HasOppOvercaller() && CL() == '1' && f.SideFirst.By != BidLetter &&
-        WeakJumpOvercaller == ' ' && HCP >= 13 && HCP < 16 && SpadeLen < 4 && HeartLen < 4 && !Conv("LmtRF")) {
+        f.SideFirst.Strain < 'h' && OppsOvercalled() && ContractLevelChar() == '1' && f.SideFirst.By != BidLetter &&
+        WeakJumpOvercaller == ' ' && HCP >= 13 && HCP < 16 && SpadeLen < 4 && HeartLen < 4 && !IsConvOn("LmtRF")) {
         f.Strain = f.SideLast.Strain;
         Auction.NewLevel = '3';
         SetSideAgreedSuit(f.Strain);
@@ -56,13 +57,13 @@ void QuickDecisions(ContinuationFrame& f)
         f.Done = false;
         return;
     }
-    if (f.LongSuitLen >= 6 && Card(f.LongSuitNo, 2) >= kTen && f.Strain != f.LongSuitCh &&
+    if (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 2) >= kTen && f.Strain != f.LongSuitCh &&
         !(f.LongSuitCh == f.OppFirst.Strain && SideOvercaller() == PartnerLetter())) {
         f.Strain = f.LongSuitCh;
         f.Done = true;
         return;
     }
-    if (Conv("Forcing1NTF") && HCP < 12 && f.OppLastSuitCh == ' ' && f.Strain < f.SideFirst.Strain && !TwoStrongAtTwo(f)) {
+    if (IsConvOn("Forcing1NTF") && HCP < 12 && f.OppLastSuitCh == ' ' && f.Strain < f.SideFirst.Strain && !TwoStrongAtTwo(f)) {
         f.Done = false;
         return;
     }
@@ -72,24 +73,24 @@ void QuickDecisions(ContinuationFrame& f)
 // The level checks; true when they go to the end.
 bool LevelChecks(ContinuationFrame& f)
 {
-    const bool weakBelowTwoLevel = CL() == '2' && f.Strain < CS() &&
+    const bool weakBelowTwoLevel = ContractLevelChar() == '2' && f.Strain < ContractStrain() &&
                                    ((IsMinorStrain(f.Strain) && TotalPts < 15) || (IsMajorStrain(f.Strain) && TotalPts < 12));
-    if (weakBelowTwoLevel && !(f.OppLastSuitCh != ' ' && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) >= kQueen)) {
+    if (weakBelowTwoLevel && !(f.OppLastSuitCh != ' ' && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 1) >= kQueen)) {
         f.Done = false;
         return true;
     }
     const WideChar by = Auction.Contract.By;
     const bool seatOpened = f.SideFirst.By == BidLetter;
-    if (CL() == '3' && !IsPartnerLetter(by) && by != BidLetter && seatOpened && f.LongSuitLen >= 6) {
+    if (ContractLevelChar() == '3' && !IsPartnerLetter(by) && by != BidLetter && seatOpened && f.LongSuitLen >= 6) {
         bool preempted = false;
         PreemptiveBid(false, f.Strain, f.Done, preempted);
-        if (Auction.NewLevel == '3' && CS() > f.LongSuitCh) f.Done = false;
+        if (Auction.NewLevel == '3' && ContractStrain() > f.LongSuitCh) f.Done = false;
         Auction.NewLevel = '1';
         PreemptBidder = ' ';
         PreemptAlert = false;
         return true;
     }
-    if (CL() >= '3' && seatOpened && TotalPts < 19) {
+    if (ContractLevelChar() >= '3' && seatOpened && TotalPts < 19) {
         f.Done = false;
         return true;
     }
@@ -101,13 +102,13 @@ bool RaiseChecks(ContinuationFrame& f)
 {
     f.Done = true;
     const bool partnersSuit = f.Strain == f.SideLast.Strain;
-    if (CL() == '1' && !Conv("VelInvMinorR") && !(Conv("LmtRF") && f.SideLast.Strain >= 'h') && partnersSuit &&
+    if (ContractLevelChar() == '1' && !IsConvOn("VelInvMinorR") && !(IsConvOn("LmtRF") && f.SideLast.Strain >= 'h') && partnersSuit &&
         AdjPts >= 13) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         return true;
     }
-    if (((partnersSuit && TotalPts >= 11) || (Is4333() && TotalPts >= 10)) && !(partnersSuit && GoodLongSuit(f))) {
+    if (((partnersSuit && TotalPts >= 11) || (Shape4333() && TotalPts >= 10)) && !(partnersSuit && GoodLongSuit(f))) {
         f.Done = false;
         return true;
     }
@@ -117,9 +118,9 @@ bool RaiseChecks(ContinuationFrame& f)
 // Calls over a two-level contract; true when they go to the end.
 bool OverTwoLevelContract(ContinuationFrame& f)
 {
-    if (CL() == '2' && f.OppLastSuitCh != ' ' && f.Strain < CS() && f.SideLast.Strain >= 'h' && AdjPts >= 12 && f.Len >= 3) {
+    if (ContractLevelChar() == '2' && f.OppLastSuitCh != ' ' && f.Strain < ContractStrain() && f.SideLast.Strain >= 'h' && AdjPts >= 12 && f.Len >= 3) {
         f.Strain = f.SideLast.Strain;
-        if (CS() < f.SideLast.Strain) {
+        if (ContractStrain() < f.SideLast.Strain) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         } else {
@@ -130,15 +131,15 @@ bool OverTwoLevelContract(ContinuationFrame& f)
     }
     const bool shortInTheirs =
         f.OppLastSuitCh != ' ' && (SuitOfLength(0) == f.OppLastSuitCh || SuitOfLength(1) == f.OppLastSuitCh);
-    if (CL() == '2' && f.OppLastSuitCh != ' ' && HasOppOvercaller() && f.Strain < CS() && HCP >= 15 &&
+    if (ContractLevelChar() == '2' && f.OppLastSuitCh != ' ' && OppsOvercalled() && f.Strain < ContractStrain() && HCP >= 15 &&
         (f.Len < 4 || ((f.Len == 4 || f.Len == 5) && f.SideFirst.Strain == 'c')) && shortInTheirs) {
         Auction.NewLevel = '4';
         MarkJumpShift(f.Strain);
         SetSideFlag(true);
         return true;
     }
-    if (HasOppOvercaller() && WeakJumpOvercaller != ' ' && (AdjPts >= 15 || (AdjPts >= 12 && f.Strain > f.OppLastSuitCh)) &&
-        f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen) {
+    if (OppsOvercalled() && WeakJumpOvercaller != ' ' && (AdjPts >= 15 || (AdjPts >= 12 && f.Strain > f.OppLastSuitCh)) &&
+        f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 2) >= kTen) {
         f.RaiseMade = true;
         return true;
     }
@@ -149,9 +150,9 @@ bool OverTwoLevelContract(ContinuationFrame& f)
 // the end.
 bool WeakHandOverOneLevel(ContinuationFrame& f)
 {
-    if (CL() != '1' || f.OppLastSuitCh == ' ' || !HasOppOvercaller() || f.Strain >= CS() || HCP >= 10 || f.LongSuitLen > 5)
+    if (ContractLevelChar() != '1' || f.OppLastSuitCh == ' ' || !OppsOvercalled() || f.Strain >= ContractStrain() || HCP >= 10 || f.LongSuitLen > 5)
         return false;
-    const bool shortSupport = (f.SideFirst.Strain >= 'h' && f.Len < 3 && !Conv("ACOLF")) || (f.Len < 4 && f.SideLast.Strain < 'h');
+    const bool shortSupport = (f.SideFirst.Strain >= 'h' && f.Len < 3 && !IsConvOn("ACOLF")) || (f.Len < 4 && f.SideLast.Strain < 'h');
     if (!shortSupport || HasVoid() || HasSingleton()) return false;
     f.Strain = 't';
     return true;
@@ -161,29 +162,29 @@ Next FurtherChecks(ContinuationFrame& f)
 {
     if (!f.Done) return Next::TheEnd;
     const bool newSuit = f.Strain != f.OppLastSuitCh && f.Strain != f.SideFirst.Strain && f.Strain != f.OppFirst.Strain;
-    if (CL() == '3' && f.Strain != 'b' && f.Strain > CS() && HasOppOvercaller() && newSuit &&
-        ((AdjPts >= 16 && f.LongSuitLen >= 5 && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 3) >= kTen) ||
+    if (ContractLevelChar() == '3' && f.Strain != 'b' && f.Strain > ContractStrain() && OppsOvercalled() && newSuit &&
+        ((AdjPts >= 16 && f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 3) >= kTen) ||
          (AdjPts >= 15 && f.LongSuitLen >= 6 && LongSuitQuality() + f.LongSuitLen >= 9))) {
         FixLevel();
         return Next::TheEnd;
     }
     const bool minor = IsMinorStrain(f.Strain);
-    if (CL() == '1' && AdjPts <= 13 && HasOppOvercaller() && OppContractUndoubled() && f.SideFirst.Strain <= 'd' && minor &&
+    if (ContractLevelChar() == '1' && AdjPts <= 13 && OppsOvercalled() && OppContractUndoubled() && f.SideFirst.Strain <= 'd' && minor &&
         HasFirmStopper(true)) {
         f.PassWanted = true;
         f.Ended = true;
         return Next::EndContinuation;
     }
-    if (f.Len > 0 && f.LongSuitLen < 7 && f.LongSuitNo > 0 && CL() == '1' && HCP >= 8 && HCP <= 12 && HasOppOvercaller() &&
+    if (f.Len > 0 && f.LongSuitLen < 7 && f.LongSuitNo > 0 && ContractLevelChar() == '1' && HCP >= 8 && HCP <= 12 && OppsOvercalled() &&
         OppContractUndoubled() && f.SideFirst.Strain > 'd' && minor && HasFirmStopper(true)) {
         f.Strain = 't';
-        if (HCP >= 10 && Card(f.LongSuitNo, 1) >= kQueen) {
+        if (HCP >= 10 && HandRank(f.LongSuitNo, 1) >= kQueen) {
             Auction.NewLevel = '2';
             MarkJumpShift('t');
         }
         return Next::TheEnd;
     }
-    if (f.Len > 0 && f.LongSuitLen < 7 && f.LongSuitNo >= 3 && CL() == '2' && HCP >= 10 && HCP <= 12 && HasOppOvercaller() &&
+    if (f.Len > 0 && f.LongSuitLen < 7 && f.LongSuitNo >= 3 && ContractLevelChar() == '2' && HCP >= 10 && HCP <= 12 && OppsOvercalled() &&
         OppContractUndoubled() && f.SideFirst.Strain > 'd' && minor && StopsOppSuit(true) && FirstUnshownSuitStopped() &&
         !HasStopper(SideFirstBidSuit()) && !HasVoid())
         f.Strain = 't';

@@ -5,31 +5,30 @@
 // long suits over a fourth enemy bid, the enemy weak two, and a sacrifice
 // over five of their minor. What the block does not settle goes to the
 // answer to partner's take-out double, which makes the call itself.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/preempt_strong_hands.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
-bool IsOneNT(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
 bool IsBidStrainOf(const TCallRec& c) { return c.Strain != ' ' && c.Strain != 'b'; }
 bool BothPenaltyBytes() { return CallFlags[1] && CallFlags[3]; }
 
@@ -44,9 +43,9 @@ void BidTheLongSuit(SecondCallFrame& f)
 // seat names the better of the pair partner's call stood for.
 void BeckerAnswer(SecondCallFrame& f)
 {
-    if (f.Done || !IsOneNT(f.OppFirst) || f.SideLast.Strain >= 'h' || SideOvercaller() != PartnerLetter()) return;
+    if (f.Done || !IsOneNotrump(f.OppFirst) || f.SideLast.Strain >= 'h' || SideOvercaller() != PartnerLetter()) return;
     const TCallRec& c = Auction.Contract;
-    if (f.SideLast.Level != '2' || c.Level != '2' || c.By != 'D' || !OppPenaltyDoubled() || !Conv("BeckerF")) return;
+    if (f.SideLast.Level != '2' || c.Level != '2' || c.By != 'D' || !OppPenaltyDoubled() || !IsConvOn("BeckerF")) return;
     if (f.SideLast.Strain != 'd') f.Strain = DiamondLen < ClubLen ? 'c' : 'd';
     else f.Strain = HeartLen < SpadeLen ? 's' : 'h';
     SetSideAgreedSuit(f.Strain);
@@ -57,7 +56,7 @@ void BeckerAnswer(SecondCallFrame& f)
 void MajorOverTheirThreeNT(SecondCallFrame& f)
 {
     if (!Prefs.Advanced || f.Done || f.OppFirst.Level != '3' || f.OppFirst.Strain != 't') return;
-    if (!PartnerIs(f.SideLast.By) || !BothPenaltyBytes() || PartnerIs(LastDoubler) || OppSlamStage() != ' ') return;
+    if (!IsPartnerLetter(f.SideLast.By) || !BothPenaltyBytes() || IsPartnerLetter(LastDoubler) || OppSlamStage() != ' ') return;
     if (f.SideLast.Strain == 'd' && SpadeLen < 5 && HeartLen >= 4) f.Strain = 'h';
     else if (f.SideLast.Strain == 'c' && HeartLen < 5 && SpadeLen >= 4) f.Strain = 's';
     else return;
@@ -68,8 +67,8 @@ void MajorOverTheirThreeNT(SecondCallFrame& f)
 
 void PenaltyDoubleChoice(SecondCallFrame& f)
 {
-    if (f.Done || f.SideLast.Strain == f.OppFirst.Strain || PartnerIs(WeakJumpOvercaller)) return;
-    if (!BothPenaltyBytes() || PartnerIs(LastDoubler)) return;
+    if (f.Done || f.SideLast.Strain == f.OppFirst.Strain || IsPartnerLetter(WeakJumpOvercaller)) return;
+    if (!BothPenaltyBytes() || IsPartnerLetter(LastDoubler)) return;
     if (f.SideFirst.Strain == 't' && f.SideFirst.Level == '2') return;
     if (OppSlamStage() != ' ') return;
     // No earlier rule names a case: the decision is asked for with none.
@@ -81,8 +80,8 @@ void PenaltyDoubleChoice(SecondCallFrame& f)
 // earlier group chose.
 void LongSuitOverWeakNT(SecondCallFrame& f)
 {
-    if (f.SideLast.By != 'D' || !IsOneNT(f.SideLast) || f.LongSuitLen < 8 || LongSuitQL(f) < 10) return;
-    if (!IsEnemyConvOn("T12_14") || !(Conv("BeckerF") || Conv("RpstraF") || Conv("Transf_overF"))) return;
+    if (f.SideLast.By != 'D' || !IsOneNotrump(f.SideLast) || f.LongSuitLen < 8 || LongSuitQL(f) < 10) return;
+    if (!IsEnemyConvOn("T12_14") || !(IsConvOn("BeckerF") || IsConvOn("RpstraF") || IsConvOn("Transf_overF"))) return;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     Auction.NewLevel = (LongSuitQL(f) >= 11 && f.LongSuitNo >= kClubs) ? '5' : '4';
@@ -90,14 +89,14 @@ void LongSuitOverWeakNT(SecondCallFrame& f)
 
 void PassPartnersDouble(SecondCallFrame& f)
 {
-    if (f.Done || !BothPenaltyBytes() || !PartnerIs(LastDoubler)) return;
+    if (f.Done || !BothPenaltyBytes() || !IsPartnerLetter(LastDoubler)) return;
     DecidePass(f);
 }
 
 // True when the answer to partner's take-out double has made the call.
 bool HandOverWhileDoubleStands(SecondCallFrame& f)
 {
-    if (f.Done || f.OppFirst.Level >= '4' || !CallFlags[2] || PartnerIs(LastDoubler)) return false;
+    if (f.Done || f.OppFirst.Level >= '4' || !CallFlags[2] || IsPartnerLetter(LastDoubler)) return false;
     if (PartnerPenaltyDoubled() || HasPenaltyDoubled()) return false;
     AnswerPartnerTkOutDbl();
     // A hand-over that made no call leaves the choice to the later rules, so
@@ -108,15 +107,15 @@ bool HandOverWhileDoubleStands(SecondCallFrame& f)
 
 // ---- The side that doubled for take-out, partner not the doubler.
 
-using Rule = bool (*)(SecondCallFrame&);
+using Rule = RuleOf<SecondCallFrame>;
 
 bool LeavePartnersNegativeDoubleIn(SecondCallFrame& f)
 {
-    if (!Conv("NegDblF")) return false;
+    if (!IsConvOn("NegDblF")) return false;
     SideSecondBid(f.CallBuf);
     if (f.CallBuf.By != 'D' || f.OppFirst.Level < '3' || f.OppLastSuitCh == ' ') return false;
     const WideChar overcaller = SideOvercaller();
-    if (PartnerIs(overcaller) || overcaller == BidLetter || TotalPts < 8) return false;
+    if (IsPartnerLetter(overcaller) || overcaller == BidLetter || TotalPts < 8) return false;
     if (!HasGoodHoldingInBidSuit() || !HasLengthInContractStrain()) return false;
     DecidePass(f);
     return true;
@@ -169,21 +168,19 @@ bool PassWithSpadesOverTheirHeartGame(SecondCallFrame& f)
 {
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain != 'h' || f.OppSecond.Level != '4' || f.OppSecond.Strain != 'h')
         return false;
-    if (!(Holds(kSpades, 3) || (Holds(kSpades, 2) && Card(kSpades, 1) >= kQueen)) || !IsPassedHand()) return false;
+    if (!(Holds(kSpades, 3) || (Holds(kSpades, 2) && HandRank(kSpades, 1) >= kQueen)) || !IsPassedHand()) return false;
     DecidePass(f);
     return true;
 }
 
-bool OverTheirWeakTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
-
 bool NewSuitWithAceInTheirs(SecondCallFrame& f)
 {
-    if (!OverTheirWeakTwo()) return false;
+    if (!OppOpenedWeakNotStrongTwo()) return false;
     if (!((f.OppFirst.Strain == 'h' && SpadeLen <= 3) || (f.OppFirst.Strain == 's' && HeartLen <= 3))) return false;
     const TCallRec& c = Auction.Contract;
     if (c.Level >= '4' || f.SideLast.By != 'D' || c.By == 'D' || OppAgreedSuit() == 'b' || AdjPts < 11) return false;
-    if (Holds(f.OppLastSuitNo, 4) || Card(f.OppLastSuitNo, 1) != kAce) return false;
-    if (f.LongSuitLen < 5 || f.LongSuitNo == f.OppLastSuitNo || Card(f.LongSuitNo, 1) < kJack) return false;
+    if (Holds(f.OppLastSuitNo, 4) || HandRank(f.OppLastSuitNo, 1) != kAce) return false;
+    if (f.LongSuitLen < 5 || f.LongSuitNo == f.OppLastSuitNo || HandRank(f.LongSuitNo, 1) < kJack) return false;
     BidTheLongSuit(f);
     return true;
 }
@@ -198,7 +195,7 @@ bool WorthAMoveOverWeakTwo(const SecondCallFrame& f)
     if (c.Level <= '3' && c.Strain == 'd' && ownDouble) return true;
     const bool theirSuitStands = c.Strain == f.OppFirst.Strain && c.By != 'D' && ownDouble;
     if (c.Level == '3' && c.Strain == 'h' && Holds(kSpades, 5) && AdjPts >= 10 && theirSuitStands) return true;
-    if (c.Level == '3' && c.Strain == 's' && SpadeLen < 5 && Holds(kHearts, 5) && Card(kHearts, 2) >= kQueen &&
+    if (c.Level == '3' && c.Strain == 's' && SpadeLen < 5 && Holds(kHearts, 5) && HandRank(kHearts, 2) >= kQueen &&
         AdjPts >= 12 && theirSuitStands)
         return true;
     return ownDouble && c.By != 'D' && OppAgreedSuit() != 'b' && f.SideLast.Strain < 's' && AdjPts >= 12 &&
@@ -207,20 +204,20 @@ bool WorthAMoveOverWeakTwo(const SecondCallFrame& f)
 
 bool PassUnlessWorthAMove(SecondCallFrame& f)
 {
-    if (!OverTheirWeakTwo() || WorthAMoveOverWeakTwo(f)) return false;
+    if (!OppOpenedWeakNotStrongTwo() || WorthAMoveOverWeakTwo(f)) return false;
     DecidePass(f);
     return true;
 }
 
 bool TheirWeakTwoDoubledAtLowLevel(const SecondCallFrame& f)
 {
-    return OverTheirWeakTwo() && Auction.Contract.Level < '3' && Auction.Contract.By == 'D' && f.SideLast.By == 'D';
+    return OppOpenedWeakNotStrongTwo() && Auction.Contract.Level < '3' && Auction.Contract.By == 'D' && f.SideLast.By == 'D';
 }
 
 bool PassedHandsSuitOverDoubledWeakTwo(SecondCallFrame& f)
 {
     if (!TheirWeakTwoDoubledAtLowLevel(f) || !IsPassedHand() || !LhoIsPassedHand() || HCP < 7 || HCP > 10) return false;
-    if (f.LongSuitLen < 5 || Card(f.LongSuitNo, 2) < kJack || f.LongSuitCh == f.OppFirst.Strain) return false;
+    if (f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 2) < kJack || f.LongSuitCh == f.OppFirst.Strain) return false;
     BidTheLongSuit(f);
     return true;
 }
@@ -229,8 +226,8 @@ bool OtherMajorOverDoubledWeakTwo(SecondCallFrame& f)
 {
     if (!TheirWeakTwoDoubledAtLowLevel(f)) return false;
     const WideChar cs = Auction.Contract.Strain;
-    const bool spades = SpadeLen >= 4 || (SpadeLen == 3 && Card(kSpades, 1) >= kQueen);
-    const bool hearts = HeartLen >= 4 || (HeartLen == 3 && Card(kHearts, 1) >= kQueen);
+    const bool spades = SpadeLen >= 4 || (SpadeLen == 3 && HandRank(kSpades, 1) >= kQueen);
+    const bool hearts = HeartLen >= 4 || (HeartLen == 3 && HandRank(kHearts, 1) >= kQueen);
     if (!((cs == 'h' && spades) || (cs == 's' && hearts))) return false;
     if (f.OppFirst.Strain < 'h' || !IsPassedHand() || !LhoIsPassedHand()) return false;
     Auction.NewLevel = '1';
@@ -244,7 +241,7 @@ bool SacrificeOverTheirFiveMinor(SecondCallFrame& f)
     // The void is looked for in the suit of the side's last call; with no
     // such suit on record the rule stands aside.
     if (!IsSuit(CurSuit) || Auction.Contract.Level != '5' || AdjPts < 11 || Holds(CurSuit, 1)) return false;
-    if (PreemptBidder == ' ' || PreemptBidder == BidLetter || PartnerIs(PreemptBidder)) return false;
+    if (PreemptBidder == ' ' || PreemptBidder == BidLetter || IsPartnerLetter(PreemptBidder)) return false;
     if (f.LongSuitLen < 6 || f.LongSuitNo == 0 || f.LongSuitNo >= kClubs || OppRound() != 2) return false;
     if (f.SideLast.By != 'D' || f.SideLast.Level != '5' || Auction.Contract.By != 'D') return false;
     const WideChar agreed = OppAgreedSuit();
@@ -278,7 +275,7 @@ DoublingSideNext DoublingSideRules(SecondCallFrame& f)
         }
         return DoublingSideNext::AfterTwoLevelOpenings;
     }
-    if (PartnerIs(Doubler) || !SideMadeTakeoutDbl()) return DoublingSideNext::TwoLevelOpenings;
+    if (IsPartnerLetter(Doubler) || !SideMadeTakeoutDbl()) return DoublingSideNext::TwoLevelOpenings;
     static const Rule kBlock[] = {
         LeavePartnersNegativeDoubleIn, LongSuitOverFourthEnemyBid,    PenaltyDoubleOfTheirGame,
         SacrificeAgainstTheirSlam,     PassOverFourthEnemyBid,        PassWithSpadesOverTheirHeartGame,

@@ -1,11 +1,12 @@
 // The first rules of the second call: a solid grand slam, the penalty double
 // of the opponents' game after partner's two-level overcall, and the long
 // auctions in which both partners are passed hands.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/conventions.h"
@@ -13,13 +14,13 @@
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
-bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
 bool SplinterByOpponent()
 {
     const WideChar b = SplinterBid.Bidder;
@@ -30,7 +31,7 @@ bool DoubledAtOneLevel() { return Auction.Contract.By == 'D' && Auction.Contract
 bool SolidGrandSlam(SecondCallFrame& f)
 {
     if (LosingTricksX2() != 0 || f.OppLastSuitCh == ' ' || f.LongSuitLen < 7) return false;
-    if (Card(f.LongSuitNo, 3) != kQueen) return false;
+    if (HandRank(f.LongSuitNo, 3) != kQueen) return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     Auction.NewLevel = '7';
@@ -52,7 +53,7 @@ bool RescueAfterPartnersTakeoutDouble(SecondCallFrame& f)
     if (!OppsContract() || Auction.Contract.Level > '3' || !IsMajorStrain(OppAgreedSuit())) return false;
     if (f.SideFirst.By != PartnerLetter() || !BothPassedHands() || OppRound() <= 3) return false;
     if (!SideMadeTakeoutDbl() || f.SideLast.By != 'D' || f.LongSuitLen < 5 || AdjPts < 11) return false;
-    if (Card(f.LongSuitNo, 2) < kQueen || Auction.Contract.Strain == f.LongSuitCh) return false;
+    if (HandRank(f.LongSuitNo, 2) < kQueen || Auction.Contract.Strain == f.LongSuitCh) return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     LevelFixedF = true;
@@ -143,7 +144,7 @@ bool PassedHandsAfterFourOpposingCalls(SecondCallFrame& f)
 
 void FirstRuleGroup(SecondCallFrame& f)
 {
-    using Rule = bool (*)(SecondCallFrame&);
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         SolidGrandSlam,         DoubleGameAfterPartnersOvercall, RescueAfterPartnersTakeoutDouble,
         RunToSecondFiveCardSuit, AnswerNotrumpAfterOpposingSplinter, AgainstSupportDouble,

@@ -5,26 +5,28 @@
 // the negative double).
 #include "bidding/responses/interference_rules.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "core/ace_asks.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -46,13 +48,6 @@ struct InterferenceFrame {
     bool Returned = false;  // the game raise leaves the routine at once
 };
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
-bool Opened(const InterferenceFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerOpened(const InterferenceFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-i32 QL(const InterferenceFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
 
 bool Decide(InterferenceFrame& f, WideChar strain)
 {
@@ -67,7 +62,6 @@ bool DecideAtCheapest(InterferenceFrame& f, WideChar strain)
     return Decide(f, strain);
 }
 
-void AceAsk(InterferenceFrame& f) { StartAceAsk(f.Done, f.Strain); }
 
 // ---- The opener's second call.
 
@@ -75,7 +69,7 @@ void AceAsk(InterferenceFrame& f) { StartAceAsk(f.Done, f.Strain); }
 // wanted).
 bool DoubleAfterPartnersThreeLevelOpening(InterferenceFrame& f)
 {
-    if (f.Done || CL() >= '5' || CB() == 'D' || f.SideFirst.Level != '3' || !PartnerOpened(f)) return false;
+    if (f.Done || ContractLevelChar() >= '5' || ContractByLetter() == 'D' || f.SideFirst.Level != '3' || !MadeByPartner(f.SideFirst)) return false;
     if (OppOvercaller() == ' ' || f.SideLast.Strain != 'b' || !StopsOppSuit(true) || f.OppSecond.By != ' ' ||
         f.OppFirst.Strain == 't' || HandSuitLen(OppFirstBidSuit()) < 5)
         return false;
@@ -85,9 +79,9 @@ bool DoubleAfterPartnersThreeLevelOpening(InterferenceFrame& f)
 
 bool StrongRebidEntry(const InterferenceFrame& f)
 {
-    if (f.Done || !(CL() <= '2' || (CL() == '3' && CS() < f.SideFirst.Strain)) || !Opened(f) || TotalPts < 19) return false;
-    const i32 r1 = Card(CurSuit, 1);
-    return (f.LongSuitLen == 5 && r1 >= kKing && Card(CurSuit, 2) >= kQueen) || (f.LongSuitLen >= 6 && r1 >= kKing);
+    if (f.Done || !(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.SideFirst.Strain)) || !MadeByBidder(f.SideFirst) || TotalPts < 19) return false;
+    const i32 r1 = HandRank(CurSuit, 1);
+    return (f.LongSuitLen == 5 && r1 >= kKing && HandRank(CurSuit, 2) >= kQueen) || (f.LongSuitLen >= 6 && r1 >= kKing);
 }
 
 void OpenersStrongRebid(InterferenceFrame& f)
@@ -99,13 +93,13 @@ void OpenersStrongRebid(InterferenceFrame& f)
         return;
     }
     const bool oppDoubled = LastDoubler != BidLetter && LastDoubler != PartnerLetter() && LastDoubler != '0';
-    if (CL() == '2' || oppDoubled) {
+    if (ContractLevelChar() == '2' || oppDoubled) {
         SetNextLevel();
         Decide(f, f.SideFirst.Strain);
         return;
     }
-    if (f.LongSuitLen < 6 && CL() <= '3') {
-        if (CL() == '3') {
+    if (f.LongSuitLen < 6 && ContractLevelChar() <= '3') {
+        if (ContractLevelChar() == '3') {
             if (HCP < 19) {
                 f.PassWanted = true;
             } else {
@@ -121,14 +115,14 @@ void OpenersStrongRebid(InterferenceFrame& f)
     }
     const WideChar nb = NewBiddableSuit();
     bool jumpPending = false;
-    if (nb != 'b' && nb < f.SideFirst.Strain && CS() < f.SideFirst.Strain && nb > CS()) {
+    if (nb != 'b' && nb < f.SideFirst.Strain && ContractStrain() < f.SideFirst.Strain && nb > ContractStrain()) {
         Decide(f, nb);
-    } else if (CS() >= f.SideFirst.Strain && !OppJumpBid()) {
+    } else if (ContractStrain() >= f.SideFirst.Strain && !OppJumpBid()) {
         SetJumpLevel();
         jumpPending = true;
     } else {
-        if ((f.OppFirst.Level < '3' && CL() < '3') ||
-            (f.OppFirst.Level == '3' && f.SideLast.Strain == 'b' && f.LongSuitLen >= 7 && QL(f) >= 10))
+        if ((f.OppFirst.Level < '3' && ContractLevelChar() < '3') ||
+            (f.OppFirst.Level == '3' && f.SideLast.Strain == 'b' && f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10))
             SetNextLevel();
         else
             Auction.NewLevel = '1';
@@ -136,8 +130,8 @@ void OpenersStrongRebid(InterferenceFrame& f)
     }
     if (Auction.NewLevel > '5') {
         f.PassWanted = true;
-    } else if (jumpPending && ((!Conv("LmtRF") && f.SideLast.Strain >= 'h') ||
-                               (!Conv("VelInvMinorR") && f.SideLast.Strain < 'h'))) {
+    } else if (jumpPending && ((!IsConvOn("LmtRF") && f.SideLast.Strain >= 'h') ||
+                               (!IsConvOn("VelInvMinorR") && f.SideLast.Strain < 'h'))) {
         Decide(f, f.SideFirst.Strain);
         MarkSideJumpBid();
     }
@@ -145,16 +139,16 @@ void OpenersStrongRebid(InterferenceFrame& f)
 
 void TwoSuiterOverTheirPreempt(InterferenceFrame& f)
 {
-    if (f.Done || f.SideFirst.Level != '1' || !Opened(f)) return;
-    if (!((f.OppFirst.Level == '3' && CL() == '3' && TotalPts >= 19) ||
-          (f.OppFirst.Level == '4' && CL() == '4' && TotalPts >= 22)))
+    if (f.Done || f.SideFirst.Level != '1' || !MadeByBidder(f.SideFirst)) return;
+    if (!((f.OppFirst.Level == '3' && ContractLevelChar() == '3' && TotalPts >= 19) ||
+          (f.OppFirst.Level == '4' && ContractLevelChar() == '4' && TotalPts >= 22)))
         return;
     const WideChar other = OtherFiveCardSuit();
-    if (TopOfEqualLongSuits() == '0' || !(HasSingleton() || HasVoid()) || Card(SideFirstBidSuit(), 1) < kKing ||
-        other <= CS())
+    if (TopOfEqualLongSuits() == '0' || !(HasSingleton() || HasVoid()) || HandRank(SideFirstBidSuit(), 1) < kKing ||
+        other <= ContractStrain())
         return;
     Decide(f, other);
-    if (CL() == '3' && TotalPts >= 22) {
+    if (ContractLevelChar() == '3' && TotalPts >= 22) {
         Auction.NewLevel = '4';
         MarkJumpShift(f.Strain);
         SetSideFlag(true);
@@ -165,50 +159,50 @@ void TwoSuiterOverTheirPreempt(InterferenceFrame& f)
 
 void BalancingRebidOverFourLevel(InterferenceFrame& f)
 {
-    if (f.Done || TotalPts < 16 || Prefs.Basic || !Opened(f) || f.SideFirst.Level != '1' || f.OppFirst.Level != '4') return;
-    if (!IsBalancingSeat() || f.LongSuitLen < 7 || Card(f.LongSuitNo, 3) != kQueen || !(HasSingleton() || HasVoid())) return;
+    if (f.Done || TotalPts < 16 || Prefs.Basic || !MadeByBidder(f.SideFirst) || f.SideFirst.Level != '1' || f.OppFirst.Level != '4') return;
+    if (!IsBalancingSeat() || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 3) != kQueen || !(HasSingleton() || HasVoid())) return;
     DecideAtCheapest(f, f.SideFirst.Strain);
 }
 
 // ---- Strong hands facing partner's bid.
 
-bool KingOfCurSuit() { return Card(CurSuit, 1) == kKing || Card(CurSuit, 2) == kKing; }
+bool KingOfCurSuit() { return HandRank(CurSuit, 1) == kKing || HandRank(CurSuit, 2) == kKing; }
 bool AceTest() { return CountAces() >= 2 || (CountAces() == 1 && KingOfCurSuit()); }
-bool TheirsContract() { return CB() != PartnerLetter() && CB() != 'D' && CB() != BidLetter; }
+bool TheirsContract() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && ContractByLetter() != BidLetter; }
 bool PartnersUncontestedBid(const InterferenceFrame& f)
 {
-    return f.OppLastSuitCh == ' ' && CB() == f.SideFirst.By && CB() != BidLetter;
+    return f.OppLastSuitCh == ' ' && ContractByLetter() == f.SideFirst.By && ContractByLetter() != BidLetter;
 }
 
 bool SolidSuitAceAsk(InterferenceFrame& f)
 {
-    if (!Prefs.Advanced || f.LongSuitNo == 0 || (CL() != '3' && CL() != '4') || CB() == PartnerLetter() ||
-        CB() == BidLetter)
+    if (!Prefs.Advanced || f.LongSuitNo == 0 || (ContractLevelChar() != '3' && ContractLevelChar() != '4') || ContractByLetter() == PartnerLetter() ||
+        ContractByLetter() == BidLetter)
         return false;
-    if (AdjPts < 19 || f.LongSuitLen < 7 || Card(f.LongSuitNo, 4) != kJack || AceAskUnsuitable()) return false;
+    if (AdjPts < 19 || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 4) != kJack || AceAskUnsuitable()) return false;
     f.RaiseMade = true;
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
 bool LongSuitOverPartnersOneBid(InterferenceFrame& f)
 {
-    if (f.Len >= 4 || !PartnersUncontestedBid(f) || CL() != '1' || AdjPts < 20 || f.LongSuitLen < 7 || QL(f) < 10)
+    if (f.Len >= 4 || !PartnersUncontestedBid(f) || ContractLevelChar() != '1' || AdjPts < 20 || f.LongSuitLen < 7 || LongSuitScore(f.LongSuitLen) < 10)
         return false;
     Auction.NewLevel = '1';
-    const bool solid = QL(f) >= 12 && Card(f.LongSuitNo, 5) == kTen;
-    if (solid && !AceAskUnsuitable()) AceAsk(f);
-    else if (solid && AdjPts >= 22 && HasVoid() && AtMost(CurSuit, 2)) AceAsk(f);
+    const bool solid = LongSuitScore(f.LongSuitLen) >= 12 && HandRank(f.LongSuitNo, 5) == kTen;
+    if (solid && !AceAskUnsuitable()) StartAceAsk(f.Done, f.Strain);
+    else if (solid && AdjPts >= 22 && HasVoid() && AtMost(CurSuit, 2)) StartAceAsk(f.Done, f.Strain);
     else f.Strain = f.LongSuitCh;
     const i32 singleton = LetterToSuit(SuitOfLength(1));
-    if (AdjPts >= 22 && f.Len < 3 && f.LongSuitLen >= 7 && f.SideFirst.Level == '1' && QL(f) >= 11 && HasSingleton() &&
-        Card(singleton, 1) == kAce && CountAces() >= 3) {
+    if (AdjPts >= 22 && f.Len < 3 && f.LongSuitLen >= 7 && f.SideFirst.Level == '1' && LongSuitScore(f.LongSuitLen) >= 11 && HasSingleton() &&
+        HandRank(singleton, 1) == kAce && CountAces() >= 3) {
         Auction.NewLevel = f.SideFirst.Strain <= f.LongSuitCh ? '2' : '3';
         MarkJumpShift(f.Strain);
         SetSideFlag(true);
     } else if (f.Strain < f.SideFirst.Strain) {
         MarkSideTwoOverOne();
-        if (Conv("Forcing1NTF")) SetSideFlag(true);
+        if (IsConvOn("Forcing1NTF")) SetSideFlag(true);
     }
     f.Done = true;
     SetSideCallFlag();
@@ -219,7 +213,7 @@ bool TwoOverOneWithThreeCardSupport(InterferenceFrame& f)
 {
     const WideChar second = SecondSuitChar();
     if (!Prefs.Advanced || f.Len != 3 || !PartnersUncontestedBid(f) || f.SideFirst.Strain < 'h' || AdjPts < 21) return false;
-    if (!Conv("Forcing1NTF") || second != f.LongSuitCh || second >= f.SideFirst.Strain) return false;
+    if (!IsConvOn("Forcing1NTF") || second != f.LongSuitCh || second >= f.SideFirst.Strain) return false;
     Decide(f, f.LongSuitCh);
     MarkSideTwoOverOne();
     SetSideCallFlag();
@@ -229,20 +223,20 @@ bool TwoOverOneWithThreeCardSupport(InterferenceFrame& f)
 bool AceAskWithSupport(InterferenceFrame& f)
 {
     if (!Prefs.Advanced || f.Len < 3 || !PartnersUncontestedBid(f) || f.SideFirst.Strain < 'h' || AdjPts < 21) return false;
-    if ((f.Len >= 4 && (Conv("Forcing1NTF") || Conv("Jacoby2NT"))) || AceAskUnsuitable()) return false;
+    if ((f.Len >= 4 && (IsConvOn("Forcing1NTF") || IsConvOn("Jacoby2NT"))) || AceAskUnsuitable()) return false;
     f.OwnLevel = true;
     SetSideAgreedSuit(f.SideLast.Strain);
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
 bool AceAskWithShortness(InterferenceFrame& f)
 {
     if (f.SideLast.Strain < 'h' || !((HasSingleton() && AdjPts >= 15) || (CountAces() >= 2 && AdjPts >= 19))) return false;
-    if (f.Len < 4 || (AdjPts >= 21 && (Conv("Forcing1NTF") || Conv("Jacoby2NT"))) || AceAskUnsuitable()) return false;
+    if (f.Len < 4 || (AdjPts >= 21 && (IsConvOn("Forcing1NTF") || IsConvOn("Jacoby2NT"))) || AceAskUnsuitable()) return false;
     f.RaiseMade = true;
     SetSideAgreedSuit(f.SideLast.Strain);
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
@@ -266,13 +260,13 @@ bool CueBidWithVoid(InterferenceFrame& f)
 bool AceAskWith24(InterferenceFrame& f)
 {
     if (HCP < 24 || f.SideLast.Strain > 'd' || CountAces() < 2 || AceAskUnsuitable()) return false;
-    AceAsk(f);
+    StartAceAsk(f.Done, f.Strain);
     return true;
 }
 
 bool InvertedMinorRaise(InterferenceFrame& f)
 {
-    if (!Conv("VelInvMinorR") || f.Len < 5 || f.LongSuitCh != f.SideLast.Strain || f.OppFirst.Strain != ' ') return false;
+    if (!IsConvOn("VelInvMinorR") || f.Len < 5 || f.LongSuitCh != f.SideLast.Strain || f.OppFirst.Strain != ' ') return false;
     if (!AtMost(kSpades, 3) || !AtMost(kHearts, 3)) return false;
     DecideAtCheapest(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
@@ -310,18 +304,18 @@ bool SlamOverPreempt(InterferenceFrame& f)
 {
     if (AdjPts < 19 || !AceTest() || f.Len < 5 || f.OppFirst.Level < '3' || OppOvercaller() == ' ') return false;
     SetSideAgreedSuit(f.SideLast.Strain);
-    if (HasVoid() || CL() > '4') {
+    if (HasVoid() || ContractLevelChar() > '4') {
         Auction.NewLevel = '6';
         Decide(f, f.SideLast.Strain);
     } else {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
     }
     return true;
 }
 
 bool DoubleHighPreempt(InterferenceFrame& f)
 {
-    if (!((f.OppFirst.Level == '4' && CB() != 'Z' && QuickTricks >= 6) || (f.OppFirst.Level == '5' && QuickTricks >= 4)))
+    if (!((f.OppFirst.Level == '4' && ContractByLetter() != 'Z' && QuickTricks >= 6) || (f.OppFirst.Level == '5' && QuickTricks >= 4)))
         return false;
     MakePenaltyDouble(f.Done);
     return true;
@@ -329,9 +323,9 @@ bool DoubleHighPreempt(InterferenceFrame& f)
 
 bool NegativeDouble(InterferenceFrame& f)
 {
-    if (CL() >= '3' || HCP < 13 || f.Len < 4) return false;
+    if (ContractLevelChar() >= '3' || HCP < 13 || f.Len < 4) return false;
     if (!((f.OppLastSuitCh == 'h' && SpadeLen == 4) || (f.OppLastSuitCh == 's' && HeartLen == 4))) return false;
-    if (f.SideFirst.Strain >= 'h' || !Conv("NegDblF")) return false;
+    if (f.SideFirst.Strain >= 'h' || !IsConvOn("NegDblF")) return false;
     SideDblF = true;
     RecordSideTakeoutDbl();
     MakeDoubleCall();
@@ -353,7 +347,7 @@ bool JumpShiftBelowAdvanced(InterferenceFrame& f)
 
 bool PassAfterPartnersPenaltyDouble(InterferenceFrame& f)
 {
-    const bool high = IsGameReached() || (CL() == '3' && f.OppFirst.Level == '3' && f.OppFirst.Strain > f.LongSuitCh);
+    const bool high = IsGameReached() || (ContractLevelChar() == '3' && f.OppFirst.Level == '3' && f.OppFirst.Strain > f.LongSuitCh);
     if (!high || !PartnerPenaltyDoubled()) return false;
     f.PassWanted = true;
     return true;
@@ -361,8 +355,8 @@ bool PassAfterPartnersPenaltyDouble(InterferenceFrame& f)
 
 bool CueBidRaise(InterferenceFrame& f)
 {
-    if (AdjPts < 19 || HCP >= 18 || CL() != '1' || !TheirsContract()) return false;
-    if (!(f.SideLast.Strain >= 'd' || Conv("ACOLF")) || f.Len < 3 || CS() == f.SideFirst.Strain ||
+    if (AdjPts < 19 || HCP >= 18 || ContractLevelChar() != '1' || !TheirsContract()) return false;
+    if (!(f.SideLast.Strain >= 'd' || IsConvOn("ACOLF")) || f.Len < 3 || ContractStrain() == f.SideFirst.Strain ||
         OppOvercaller() == ' ' || !AceTest())
         return false;
     DecideAtCheapest(f, f.OppLastSuitCh);
@@ -377,8 +371,8 @@ bool CueBidRaise(InterferenceFrame& f)
 bool GoodLongSuit(const InterferenceFrame& f)
 {
     const i32 s = f.LongSuitNo;
-    return (f.LongSuitLen == 5 && Card(s, 3) >= kQueen) || (f.LongSuitLen == 6 && Card(s, 2) >= kQueen) ||
-           (f.LongSuitLen >= 7 && Card(s, 2) >= kJack);
+    return (f.LongSuitLen == 5 && HandRank(s, 3) >= kQueen) || (f.LongSuitLen == 6 && HandRank(s, 2) >= kQueen) ||
+           (f.LongSuitLen >= 7 && HandRank(s, 2) >= kJack);
 }
 
 // The L rules; false when L4's game raise left the routine.
@@ -391,13 +385,13 @@ bool LongSuitRules(InterferenceFrame& f)
         f.Done = true;
         return true;
     }
-    if (f.LongSuitLen >= 8 || (f.LongSuitLen == 7 && IsMajorSuit(f.LongSuitNo) && Card(f.LongSuitNo, 2) >= kQueen)) {
+    if (f.LongSuitLen >= 8 || (f.LongSuitLen == 7 && IsMajorSuit(f.LongSuitNo) && HandRank(f.LongSuitNo, 2) >= kQueen)) {
         BidLongSuitJumpOrNew(f.Done, f.Strain);
         return true;
     }
-    if (IsMinorSuit(f.LongSuitNo) && HCP < 19 && f.LongSuitCh < f.SideFirst.Strain && CL() == '1' &&
+    if (IsMinorSuit(f.LongSuitNo) && HCP < 19 && f.LongSuitCh < f.SideFirst.Strain && ContractLevelChar() == '1' &&
         f.OppFirst.By == ' ' && second > f.LongSuitCh && second > f.SideFirst.Strain &&
-        !(HCP >= 18 && f.LongSuitLen >= 7 && QL(f) >= 11)) {
+        !(HCP >= 18 && f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 11)) {
         Decide(f, second);
         SetSideCallFlag();
         return true;
@@ -415,36 +409,36 @@ bool LongSuitRules(InterferenceFrame& f)
         return true;
     }
     const WideChar two = TwoSuiterLongSuit();
-    if ((f.LongSuitLen == 5 || f.LongSuitLen == 6) && f.SideFirst.Strain == 'c' && HCP >= 19 && CL() == '1' &&
+    if ((f.LongSuitLen == 5 || f.LongSuitLen == 6) && f.SideFirst.Strain == 'c' && HCP >= 19 && ContractLevelChar() == '1' &&
         f.OppFirst.By == ' ' && second >= 'h' && second != 'b' && two != '0' && two < 'h') {
         Decide(f, second);
         SetSideCallFlag();
         return true;
     }
-    if (!(Prefs.Advanced && Conv("Forcing1NTF")) && f.LongSuitLen >= 6 && HCP >= 19) {
+    if (!(Prefs.Advanced && IsConvOn("Forcing1NTF")) && f.LongSuitLen >= 6 && HCP >= 19) {
         BidLongSuitJumpOrNew(f.Done, f.Strain);
         return true;
     }
-    if (HCP >= 19 && AdjPts >= 22 && f.SideLast.Strain <= 'd' && f.LongSuitLen >= 7 && Card(f.LongSuitNo, 4) == kJack &&
-        (CountAces() >= 3 || (CountAces() == 2 && (f.LongSuitCh != 'c' || Conv("ACOLF")))) && !AceAskUnsuitable()) {
-        AceAsk(f);
+    if (HCP >= 19 && AdjPts >= 22 && f.SideLast.Strain <= 'd' && f.LongSuitLen >= 7 && HandRank(f.LongSuitNo, 4) == kJack &&
+        (CountAces() >= 3 || (CountAces() == 2 && (f.LongSuitCh != 'c' || IsConvOn("ACOLF")))) && !AceAskUnsuitable()) {
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
-    if (AdjPts >= 19 && CL() == '2' && TheirsContract() && f.SideLast.Strain <= 'd' && f.Len >= 6 &&
-        CS() != f.SideFirst.Strain && OppOvercaller() != ' ' && AceTest() && HandSuitLen(OppFirstBidSuit()) == 0 &&
+    if (AdjPts >= 19 && ContractLevelChar() == '2' && TheirsContract() && f.SideLast.Strain <= 'd' && f.Len >= 6 &&
+        ContractStrain() != f.SideFirst.Strain && OppOvercaller() != ' ' && AceTest() && HandSuitLen(OppFirstBidSuit()) == 0 &&
         IsSuit(OppFirstBidSuit())) {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
     if (f.LongSuitNo != 0 && ((f.OppLastSuitCh != ' ' && !RhoHasPassed()) ||
-                              (f.OppLastSuitCh == ' ' && f.LongSuitCh > f.SideLast.Strain && CL() == '1'))) {
+                              (f.OppLastSuitCh == ' ' && f.LongSuitCh > f.SideLast.Strain && ContractLevelChar() == '1'))) {
         DecideAtCheapest(f, f.LongSuitCh);
         return true;
     }
-    const bool solid = (f.LongSuitLen >= 6 && Card(f.LongSuitNo, 5) == kTen) ||
-                       (f.LongSuitLen >= 7 && Card(f.LongSuitNo, 4) == kJack);
+    const bool solid = (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 5) == kTen) ||
+                       (f.LongSuitLen >= 7 && HandRank(f.LongSuitNo, 4) == kJack);
     if (solid && f.LongSuitCh < 'h' && AdjPts >= 20 && CountAces() >= 2 && HasSingleton()) {
-        AceAsk(f);
+        StartAceAsk(f.Done, f.Strain);
         return true;
     }
     if (!Prefs.Advanced) BidLongSuitJumpOrNew(f.Done, f.Strain);
@@ -462,7 +456,7 @@ void LongSuitTail(InterferenceFrame& f)
         JumpShiftAlert = false;
         f.Done = true;
     } else if (f.OppLast.By == ' ' && f.Done && HasJumpShifted() && f.Strain < f.SideFirst.Strain &&
-               Conv("Forcing1NTF")) {
+               IsConvOn("Forcing1NTF")) {
         Auction.NewLevel = '1';
         ClearJumpShift();
         MarkSideTwoOverOne();
@@ -489,8 +483,8 @@ void WeakSuitRules(InterferenceFrame& f)
         f.Done = true;
         return;
     }
-    if (((!Conv("LmtRF") && f.SideLast.Strain >= 'h') || (!Conv("VelInvMinorR") && f.SideLast.Strain < 'h')) &&
-        f.Len >= 5 && f.OppLastSuitCh == ' ' && !Conv("ACOLF")) {
+    if (((!IsConvOn("LmtRF") && f.SideLast.Strain >= 'h') || (!IsConvOn("VelInvMinorR") && f.SideLast.Strain < 'h')) &&
+        f.Len >= 5 && f.OppLastSuitCh == ' ' && !IsConvOn("ACOLF")) {
         SetJumpLevel();
         MarkSideJumpBid();
         SetSideFlag(true);
@@ -504,7 +498,7 @@ void WeakSuitRules(InterferenceFrame& f)
 
 void StrongHandsFacingPartner(InterferenceFrame& f)
 {
-    using Rule = bool (*)(InterferenceFrame&);
+    using Rule = RuleOf<InterferenceFrame>;
     static const Rule kFirstRules[] = {
         SolidSuitAceAsk, LongSuitOverPartnersOneBid, TwoOverOneWithThreeCardSupport, AceAskWithSupport,
         AceAskWithShortness, CueBidWithVoid, AceAskWith24, InvertedMinorRaise, TwoClubsOverOneDiamond,
@@ -533,7 +527,7 @@ bool StrongHandEntry(const InterferenceFrame& f)
 
 void JumpShiftIntoFourCardSuit(InterferenceFrame& f)
 {
-    if (f.Done || Conv("Forcing1NTF") || f.OppLastSuitCh != ' ' || TotalPts >= 19 || AdjPts < 19) return;
+    if (f.Done || IsConvOn("Forcing1NTF") || f.OppLastSuitCh != ' ' || TotalPts >= 19 || AdjPts < 19) return;
     if (!IsMajorStrain(f.SideLast.Strain) || f.LongSuitNo != 0 || f.Len < 3) return;
     const WideChar suit = FourCardSuitToBid(false, f.Done);
     if (!f.Done) return;
@@ -551,9 +545,9 @@ void JumpShiftIntoFourCardSuit(InterferenceFrame& f)
 void OpenersSecondSuit(InterferenceFrame& f)
 {
     const WideChar other = OtherFiveCardSuit();
-    if (f.Done || !Opened(f) || f.SideLast.Strain != 'b' || CL() > '3' || OppOvercaller() == ' ' || other == 'b') return;
+    if (f.Done || !MadeByBidder(f.SideFirst) || f.SideLast.Strain != 'b' || ContractLevelChar() > '3' || OppOvercaller() == ' ' || other == 'b') return;
     if (AdjPts < 22 || !AtMost(OppFirstBidSuit(), 1)) return;
-    const bool needMajor = f.SideFirst.Strain >= 'h' || (CL() == '3' && HCP <= 18);
+    const bool needMajor = f.SideFirst.Strain >= 'h' || (ContractLevelChar() == '3' && HCP <= 18);
     if (needMajor && !IsMajorStrain(other)) return;
     DecideAtCheapest(f, other);
 }

@@ -3,33 +3,34 @@
 // game raise with shortness, the ace ask, Jacoby 2NT, the 3NT limit raise),
 // and the hand-overs to the interference rules and the continuation.
 #include "core/auction_position.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/notrump/defence_calls.h"
-#include "core/ace_asks.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "bidding/responses/continuation.h"
 #include "bidding/responses/interference_rules.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/responses/answer_partner.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
 bool OpenToChoose(const SecondCallFrame& f) { return !f.Done && !PassChosenF; }
 bool MajorOrNTOpening(const SecondCallFrame& f)
 {
@@ -69,10 +70,10 @@ bool AceAskOverPartnersPreempt(SecondCallFrame& f)
     if (f.OppFirst.By != ' ' || f.SideLast.Level != '3' || PreemptBidder != PartnerLetter() || c.Level != '3' ||
         !IsSuitStrain(c.Strain))
         return false;
-    if (HandSuitLen(CurSuit) != 1 || Card(CurSuit, 1) < kKing || CountAces() < 2 || f.LongSuitLen < 9) return false;
+    if (HandSuitLen(CurSuit) != 1 || HandRank(CurSuit, 1) < kKing || CountAces() < 2 || f.LongSuitLen < 9) return false;
     if (LongSuitQL(f) < 12 || f.LongSuitCh <= c.Strain || AdjPts < 26 || !HasSingleton()) return false;
     const WideChar doubleton = FirstDoubletonSuit();
-    if (doubleton == '0' || Card(LetterToSuit(doubleton), 1) < kKing) return false;
+    if (doubleton == '0' || HandRank(LetterToSuit(doubleton), 1) < kKing) return false;
     StartAceAsk(f.Done, f.Strain);
     BidRecordAndEnd(f);
     SetSideAgreedSuit(f.LongSuitCh);
@@ -92,7 +93,7 @@ void PartnersThreeLevelBid(SecondCallFrame& f)
         return;
     }
     if (f.OppFirst.Level == '1' && f.OppFirst.Strain == 't' && f.OppSecond.By == ' ' && f.SideLast.Level == '3' &&
-        Conv("BrozelF")) {
+        IsConvOn("BrozelF")) {
         Def1NTContinuation(f.PassWantedF, f.Strain);
         if (!f.PassWantedF) f.Ended = true;
         else DecidePass(f);
@@ -120,7 +121,7 @@ void LongSuitAfterPartnersHighOpening(SecondCallFrame& f)
         return;
     if (OppOpenedWeakTwo() || f.OppSecond.Strain == ' ' || f.SideLast.Strain == 't') return;
     if (by == PartnerLetter() || by == 'D' || by == 'Z' || by == BidLetter) return;
-    if (f.LongSuitLen < 6 || LenInSideFirstBidSuit() >= 2 || Card(f.LongSuitNo, 4) != kJack) return;
+    if (f.LongSuitLen < 6 || LenInSideFirstBidSuit() >= 2 || HandRank(f.LongSuitNo, 4) != kJack) return;
     f.Strain = f.LongSuitCh;
     SpecialCallF = true;
     LevelFixedF = true;
@@ -164,14 +165,14 @@ void AceAskWithSupport(SecondCallFrame& f)
 {
     if (f.Done || !MajorOrNTOpening(f) || f.SideFirst.By != PartnerLetter() || IsPassedHand() || AdjPts < 20) return;
     if (f.LenInSideLastSuit < 5 || HasVoid()) return;
-    const bool kingOfSuit = Card(CurSuit, 1) == kKing || Card(CurSuit, 2) == kKing;
+    const bool kingOfSuit = HandRank(CurSuit, 1) == kKing || HandRank(CurSuit, 2) == kKing;
     if (!(CountAces() >= 2 || (CountAces() == 1 && kingOfSuit))) return;
     StartAceAsk(f.Done, f.Strain);
 }
 
 void JacobyTwoNotrump(SecondCallFrame& f)
 {
-    if (f.Done || !Conv("Jacoby2NT") || !MajorOrNTOpening(f) || IsPassedHand()) return;
+    if (f.Done || !IsConvOn("Jacoby2NT") || !MajorOrNTOpening(f) || IsPassedHand()) return;
     if (!(AdjPts >= 13 || (AdjPts == 12 && HasDoubleton())) || HCP < 11 || f.LenInSideLastSuit < 4 || AdjPts >= 20) return;
     Auction.NewLevel = '2';
     f.Strain = 't';
@@ -184,10 +185,10 @@ void JacobyTwoNotrump(SecondCallFrame& f)
 
 void ThreeNotrumpLimitRaise(SecondCallFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || !Conv("LmtRF") || Conv("ACOLF") || f.OppFirst.By != ' ' || Conv("Jacoby2NT")) return;
+    if (f.Done || !Prefs.Advanced || !IsConvOn("LmtRF") || IsConvOn("ACOLF") || f.OppFirst.By != ' ' || IsConvOn("Jacoby2NT")) return;
     if (f.SideFirst.Level != '1' || f.LenInSideLastSuit < 4 || !MajorOrNTOpening(f) || Auction.Contract.Level != '1')
         return;
-    if (!(AdjPts >= 13 || (AdjPts == 12 && Is4333())) || HCP < 13 || HCP > 16) return;
+    if (!(AdjPts >= 13 || (AdjPts == 12 && Shape4333())) || HCP < 13 || HCP > 16) return;
     Auction.NewLevel = '3';
     f.Strain = 't';
     if (Prefs.AConsultMF) ConsultManualAlert = true;
@@ -213,7 +214,7 @@ bool ShortCutToCompletion(const SecondCallFrame& f)
     if (!NothingChosen(f) || f.OppLastSuitCh != ' ' || TotalPts < 13 || TotalPts > 15) return false;
     const bool support = (f.LenInSideLastSuit >= 4 && (CurSuit == kClubs || CurSuit == kDiamonds)) ||
                          (f.LenInSideLastSuit >= 3 && CurSuit <= kHearts);
-    return support && f.StopperCount >= 3 && Is5332() && (ClubLen == 5 || DiamondLen == 5);
+    return support && f.StopperCount >= 3 && Shape5332() && (ClubLen == 5 || DiamondLen == 5);
 }
 
 void Continuation(SecondCallFrame& f)
@@ -227,12 +228,12 @@ void Continuation(SecondCallFrame& f)
 
 } // namespace
 
-void LastRuleGroups(SecondCallFrame& f)
+bool LastRuleGroups(SecondCallFrame& f)
 {
     PassAfterSidesRedouble(f);
     AdvancePartnersTakeoutDouble(f);
     PartnersThreeLevelBid(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     SpadesAfterPartnersDouble(f);
     LongSuitAfterPartnersHighOpening(f);
     NotrumpAfterPartnersJumpShift(f);
@@ -245,8 +246,9 @@ void LastRuleGroups(SecondCallFrame& f)
     JacobyTwoNotrump(f);
     ThreeNotrumpLimitRaise(f);
     InterferenceRules(f);
-    if (f.Ended || ShortCutToCompletion(f)) return;
+    if (f.Ended || ShortCutToCompletion(f)) return f.Ended;
     Continuation(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

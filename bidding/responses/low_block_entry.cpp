@@ -2,11 +2,12 @@
 // the two level or lower): the block's entry rules, the two-suiter guard,
 // the long suits and balancing doubles with the take-out double gate, and
 // the order of the block's parts.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -15,19 +16,19 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
 
 void DecideAtCheapest(SecondCallFrame& f, WideChar strain)
 {
@@ -46,9 +47,9 @@ bool RebidAfterUnusualNT(SecondCallFrame& f)
         return false;
     if (OppFirstBidSuit() > 2 || Auction.Contract.By == BidLetter) return false;
     WideChar strain = 'c';
-    const i32 d1 = Card(kDiamonds, 1), c1 = Card(kClubs, 1);
+    const i32 d1 = HandRank(kDiamonds, 1), c1 = HandRank(kClubs, 1);
     if (f.LongSuitNo > 0) strain = f.LongSuitCh;
-    else if ((d1 == kAce && c1 != kAce) || (d1 == kAce && c1 == kAce && Card(kDiamonds, 2) >= Card(kClubs, 2)))
+    else if ((d1 == kAce && c1 != kAce) || (d1 == kAce && c1 == kAce && HandRank(kDiamonds, 2) >= HandRank(kClubs, 2)))
         strain = 'd';
     DecideAtCheapest(f, strain);
     return true;
@@ -123,7 +124,7 @@ void AfterSidesTakeoutDouble(SecondCallFrame& f)
         return;
     }
     const WideChar cheapest = CheapestNewSuit();
-    if (Opened(f) && f.SideLast.Strain == 'b' && SideMadeTakeoutDbl() && RhoHasPassed() && TotalPts >= 13 &&
+    if (OpenedBySelf(f) && f.SideLast.Strain == 'b' && SideMadeTakeoutDbl() && RhoHasPassed() && TotalPts >= 13 &&
         Auction.Contract.Level == '1' && Auction.Contract.By == 'Z' && Is4432() && cheapest != 'b') {
         DecideAtCheapest(f, cheapest);
         return;
@@ -135,7 +136,7 @@ void AfterSidesTakeoutDouble(SecondCallFrame& f)
 
 bool SidesTakeoutDouble(SecondCallFrame& f)
 {
-    if (!Opened(f) || f.SideLast.Strain != 'b' || PartnerPenaltyDoubled() || HasPenaltyDoubled() ||
+    if (!OpenedBySelf(f) || f.SideLast.Strain != 'b' || PartnerPenaltyDoubled() || HasPenaltyDoubled() ||
         Doubler == PartnerLetter() || !SideMadeTakeoutDbl())
         return false;
     AfterSidesTakeoutDouble(f);
@@ -153,7 +154,7 @@ bool WeakJumpOvercallerDoubled(SecondCallFrame& f)
 
 bool WeakTwoOpenerPasses(SecondCallFrame& f)
 {
-    if (!SideOpenedWeakTwo() || !Opened(f)) return false;
+    if (!SideOpenedWeakTwo() || !OpenedBySelf(f)) return false;
     DecidePass(f);
     return true;
 }
@@ -162,8 +163,8 @@ bool MajorAfterTheirTakeoutDouble(SecondCallFrame& f)
 {
     if (f.LongSuitLen < 6 || Auction.Contract.Level != '1' || f.LongSuitNo < 3 || IsGameReached()) return false;
     if (f.OppFirst.Level == ' ' || !OppMadeTakeoutDbl()) return false;
-    const bool spades = SpadeLen >= 4 && Card(kSpades, 1) >= kQueen;
-    const bool hearts = HeartLen >= 4 && Card(kHearts, 1) >= kQueen;
+    const bool spades = SpadeLen >= 4 && HandRank(kSpades, 1) >= kQueen;
+    const bool hearts = HeartLen >= 4 && HandRank(kHearts, 1) >= kQueen;
     if (!spades && !hearts) return false;
     DecideAtCheapest(f, SpadeLen >= 4 ? 's' : 'h');
     return true;
@@ -192,7 +193,7 @@ bool TwoSuiterGuard(const SecondCallFrame& f)
 {
     const WideChar top = TopOfEqualLongSuits();
     return !f.Done && !TransferDoneF && TotalPts >= 12 && SplinterBid.Bidder == ' ' && top == f.SideFirst.Strain &&
-           top != '0' && !SideShownThreeSuits() && IsBidStrain(f.OppLastSuitCh) &&
+           top != '0' && !SideShownThreeSuits() && IsCallStrainLetter(f.OppLastSuitCh) &&
            OtherFourCardSuitOrNT() != f.OppLastSuitCh && f.SideLast.Strain == 'b' && Auction.Contract.Level <= '3' &&
            !HasPassed();
 }
@@ -210,10 +211,10 @@ bool SevenCardMajor(SecondCallFrame& f)
 {
     const i32 ofs = OppFirstBidSuit();
     if (f.OppFirst.Strain == ' ' || f.OppSecond.By != ' ' || f.LongSuitLen < 7 || !IsMajorSuit(f.LongSuitNo)) return false;
-    if (Card(f.LongSuitNo, 2) < kJack || SplinterBid.Bidder != ' ' || SideShownThreeSuits() || f.OppFirst.Strain == 't')
+    if (HandRank(f.LongSuitNo, 2) < kJack || SplinterBid.Bidder != ' ' || SideShownThreeSuits() || f.OppFirst.Strain == 't')
         return false;
-    if (!Opened(f) || Auction.Contract.Level > '3') return false;
-    if (!(AtMost(ofs, 1) || (HandSuitLen(ofs) == 2 && Card(ofs, 1) == kAce))) return false;
+    if (!OpenedBySelf(f) || Auction.Contract.Level > '3') return false;
+    if (!(AtMost(ofs, 1) || (HandSuitLen(ofs) == 2 && HandRank(ofs, 1) == kAce))) return false;
     f.Strain = f.LongSuitCh;
     const TCallRec& c = Auction.Contract;
     SetLevelAboveContract(c.Strain <= f.LongSuitCh || (c.Level == '2' && c.Strain == 't') ? 1 : 2);
@@ -226,7 +227,7 @@ bool SevenCardMajor(SecondCallFrame& f)
 // first bid, and holds at most `cards` of their last suit.
 bool BalancingAgainstOpening(const SecondCallFrame& f, i32 cards)
 {
-    return Opened(f) && IsBalancingSeat() && Auction.Contract.By == f.OppFirst.By && AtMost(f.OppLastSuitNo, cards);
+    return OpenedBySelf(f) && IsBalancingSeat() && Auction.Contract.By == f.OppFirst.By && AtMost(f.OppLastSuitNo, cards);
 }
 
 bool BalancingJumpInNewSuit(SecondCallFrame& f)
@@ -292,16 +293,16 @@ void StrongBalancingNewSuit(SecondCallFrame& f, WideChar nb)
     // biddable suit is named then, rather than no strain at all.
     f.Strain = CheapestNewSuit();
     if (f.Strain == 'b') f.Strain = nb;
-    if (f.Strain > f.SideFirst.Strain && Opened(f) && c.Level == '1' && c.Strain < 's' && c.Strain < f.Strain) {
+    if (f.Strain > f.SideFirst.Strain && OpenedBySelf(f) && c.Level == '1' && c.Strain < 's' && c.Strain < f.Strain) {
         FinishWithOwnLevel(f);
-    } else if (f.Strain > f.SideFirst.Strain && Opened(f)) {
+    } else if (f.Strain > f.SideFirst.Strain && OpenedBySelf(f)) {
         ReverseMade = true;
         if (Prefs.AReverseF) ReverseBidAlert = true;
         SetSideCallFlag();
         FinishWithOwnLevel(f);
-    } else if (HCP < 19 && Opened(f) && nb > c.Strain && c.By != PartnerLetter() && c.By != 'D') {
+    } else if (HCP < 19 && OpenedBySelf(f) && nb > c.Strain && c.By != PartnerLetter() && c.By != 'D') {
         FinishWithOwnLevel(f);
-    } else if (HCP < 19 && Opened(f) && nb < c.Strain && f.LongSuitLen < 6 && c.By != PartnerLetter() && c.By != 'D') {
+    } else if (HCP < 19 && OpenedBySelf(f) && nb < c.Strain && f.LongSuitLen < 6 && c.By != PartnerLetter() && c.By != 'D') {
         DecidePass(f);
         FinishWithOwnLevel(f);
     } else {
@@ -332,7 +333,7 @@ bool StrongBalancingHandWithoutStopper(SecondCallFrame& f)
 bool TakeoutDoubleGate(const SecondCallFrame& f)
 {
     return !f.Done && TotalPts >= 16 && SplinterBid.Bidder == ' ' && !SideShownThreeSuits() && f.SideLast.Level == '0' &&
-           IsBidStrain(f.OppLastSuitCh) && f.SideLast.Strain == 'b' && Auction.Contract.Level <= '3' && !HasPassed() &&
+           IsCallStrainLetter(f.OppLastSuitCh) && f.SideLast.Strain == 'b' && Auction.Contract.Level <= '3' && !HasPassed() &&
            (HCPWithShortPts() >= 16 || HasThreeSuitSupport()) && HasTakeoutDblPoints() && CanDoubleForTakeout();
 }
 
@@ -340,7 +341,7 @@ bool TakeoutDoubleGate(const SecondCallFrame& f)
 
 bool LowBlockEntryRules(SecondCallFrame& f)
 {
-    using Rule = bool (*)(SecondCallFrame&);
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         RebidAfterUnusualNT, SidesTakeoutDouble, WeakJumpOvercallerDoubled, WeakTwoOpenerPasses,
         MajorAfterTheirTakeoutDouble, NoSideBidYet,
@@ -356,7 +357,7 @@ bool LowBlockEntryRules(SecondCallFrame& f)
 
 bool LowBlockBalancingRules(SecondCallFrame& f)
 {
-    using Rule = bool (*)(SecondCallFrame&);
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         SevenCardMajor, BalancingJumpInNewSuit, BalancingDoubleWithOtherMajor, BalancingNegativeStyleDouble,
         BalancingDoubleWith19, StrongBalancingHandWithoutStopper,
@@ -366,20 +367,21 @@ bool LowBlockBalancingRules(SecondCallFrame& f)
     return TakeoutDoubleGate(f);
 }
 
-void LowContractBlock(SecondCallFrame& f)
+bool LowContractBlock(SecondCallFrame& f)
 {
-    const bool ownSecondCall = f.SideLast.By == BidLetter || (Opened(f) && f.SideLast.Strain == 'b');
-    if (f.Done || Auction.Contract.Level > '2' || !ownSecondCall) return;
-    if (!LowBlockEntryRules(f) || f.Ended) return;
+    const bool ownSecondCall = f.SideLast.By == BidLetter || (OpenedBySelf(f) && f.SideLast.Strain == 'b');
+    if (f.Done || Auction.Contract.Level > '2' || !ownSecondCall) return f.Ended;
+    if (!LowBlockEntryRules(f) || f.Ended) return f.Ended;
     if (LowBlockBalancingRules(f)) {
         LowBlockStrongHandsOne(f);
-        if (f.Ended) return;
+        if (f.Ended) return f.Ended;
         if (!f.Done) LowBlockStrongHandsTwo(f);
     }
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     if (!f.Done) LowBlockBalancingSeat(f);
-    if (f.Ended || f.Done) return;
+    if (f.Ended || f.Done) return f.Ended;
     if (LowBlockSecondSuits(f) && !f.Ended && !f.Done) LowBlockFinalRules(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

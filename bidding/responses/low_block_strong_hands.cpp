@@ -4,29 +4,26 @@
 #include "core/auction_position.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/responses/competitive_second_call.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using Rule = bool (*)(SecondCallFrame&);
-
-bool Conv(const char* key) { return IsConvOn(key); }
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
+using Rule = RuleOf<SecondCallFrame>;
 
 bool Decide(SecondCallFrame& f, WideChar strain)
 {
@@ -62,34 +59,34 @@ bool TakeoutDoubleAndClose(SecondCallFrame& f)
     return true;
 }
 
-void JumpLevelFor(WideChar strain) { SetLevelAboveContract(CS() >= strain ? 2 : 1); }
+void JumpLevelFor(WideChar strain) { SetLevelAboveContract(ContractStrain() >= strain ? 2 : 1); }
 // One level up when the contract's strain ranks at or below the strain.
-void RaiseLevelFor(WideChar strain) { SetLevelAboveContract(CS() <= strain ? 1 : 2); }
+void RaiseLevelFor(WideChar strain) { SetLevelAboveContract(ContractStrain() <= strain ? 1 : 2); }
 
 bool GoodLongSuit(const SecondCallFrame& f)
 {
-    return f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) >= kQueen && Card(f.LongSuitNo, 2) >= kTen;
+    return f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 1) >= kQueen && HandRank(f.LongSuitNo, 2) >= kTen;
 }
 bool WeakJumpOvercallByOther() { return WeakJumpOvercaller != ' ' && WeakJumpOvercaller != BidLetter; }
 bool LevelFitsLongSuit(const SecondCallFrame& f)
 {
-    return CL() == '1' || (CL() == '2' && (CS() < f.LongSuitCh || WeakJumpOvercallByOther()));
+    return ContractLevelChar() == '1' || (ContractLevelChar() == '2' && (ContractStrain() < f.LongSuitCh || WeakJumpOvercallByOther()));
 }
-bool Range17To19() { return HCP == 18 || (HCP == 17 && Conv("ACOLF")) || (HCP == 19 && !Conv("ACOLF")); }
+bool Range17To19() { return HCP == 18 || (HCP == 17 && IsConvOn("ACOLF")) || (HCP == 19 && !IsConvOn("ACOLF")); }
 bool OpenerFacingPassedPartner() { return PartnerIsPassedHand() && RhoHasPassed() && OppOvercaller() != ' '; }
 
 // ---- Long suits, new suits and jump shifts.
 
 bool LongSuitOverWeakJumpOvercall(SecondCallFrame& f)
 {
-    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || CL() != '2' || !WeakJumpOvercallByOther()) return false;
-    if (CS() <= f.LongSuitCh) return false;
+    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || ContractLevelChar() != '2' || !WeakJumpOvercallByOther()) return false;
+    if (ContractStrain() <= f.LongSuitCh) return false;
     return Decide(f, f.LongSuitCh);
 }
 
 bool StrongDoubleOverTheirDouble(SecondCallFrame& f)
 {
-    if (CL() != '1' || !Opened(f) || HCP < 19 || HCPWithShortPts() < 22 || !PartnerIsPassedHand() || RhoHasPassed())
+    if (ContractLevelChar() != '1' || !OpenedBySelf(f) || HCP < 19 || HCPWithShortPts() < 22 || !PartnerIsPassedHand() || RhoHasPassed())
         return false;
     if (!OppMadeTakeoutDbl() || f.OppLast.Strain == f.SideFirst.Strain) return false;
     return TakeoutDoubleAndEnd(f);
@@ -108,7 +105,7 @@ bool JumpInSecondFiveCardSuit(SecondCallFrame& f)
 
 bool JumpRebidOfGoodSuit(SecondCallFrame& f)
 {
-    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || !LevelFitsLongSuit(f) || Opened(f)) return false;
+    if (HCPWithShortPts() < 16 || !GoodLongSuit(f) || !LevelFitsLongSuit(f) || OpenedBySelf(f)) return false;
     RaiseLevelFor(f.LongSuitCh);
     MarkSideJumpBid();
     return Decide(f, f.LongSuitCh);
@@ -117,7 +114,7 @@ bool JumpRebidOfGoodSuit(SecondCallFrame& f)
 bool JumpShiftWith19(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (CL() != '1' || !Opened(f) || HCP < 19 || !OpenerFacingPassedPartner() || nb == 'b' || !StopsOppSuit(true))
+    if (ContractLevelChar() != '1' || !OpenedBySelf(f) || HCP < 19 || !OpenerFacingPassedPartner() || nb == 'b' || !StopsOppSuit(true))
         return false;
     RaiseLevelFor(nb);
     MarkJumpShift(nb);
@@ -126,14 +123,14 @@ bool JumpShiftWith19(SecondCallFrame& f)
 
 bool DoubleWith19(SecondCallFrame& f)
 {
-    if (CL() != '1' || !Opened(f) || HCP < 19 || !OpenerFacingPassedPartner()) return false;
+    if (ContractLevelChar() != '1' || !OpenedBySelf(f) || HCP < 19 || !OpenerFacingPassedPartner()) return false;
     return TakeoutDoubleAndEnd(f);
 }
 
 bool NotrumpAfterMinorOpening(SecondCallFrame& f)
 {
-    if (CL() != '1' || !Opened(f) || !PartnerIsPassedHand() || !RhoHasPassed() || f.SideFirst.Strain >= 'h') return false;
-    const bool range = (HCP == 17 && Conv("ACOLF")) || HCP == 18 || ((HCP == 19 || TotalPts == 20) && !Conv("ACOLF"));
+    if (ContractLevelChar() != '1' || !OpenedBySelf(f) || !PartnerIsPassedHand() || !RhoHasPassed() || f.SideFirst.Strain >= 'h') return false;
+    const bool range = (HCP == 17 && IsConvOn("ACOLF")) || HCP == 18 || ((HCP == 19 || TotalPts == 20) && !IsConvOn("ACOLF"));
     if (!range || !StopsOppSuit(true) || !IsBalanced()) return false;
     DecideAtCheapest(f, 't');
     Intervener = BidLetter;
@@ -142,13 +139,13 @@ bool NotrumpAfterMinorOpening(SecondCallFrame& f)
 
 bool JumpToTwoNotrumpByRange(SecondCallFrame& f)
 {
-    if (CL() > '2' || !IsBalanced()) return false;
-    const bool range = (Conv("T15_17") && (HCP == 18 || HCP == 19)) ||
-                       ((Conv("ACOLF") || Conv("T16_18")) && (HCP == 19 || HCP == 20)) ||
-                       (Conv("T12_14") && (HCP == 22 || HCP == 23));
+    if (ContractLevelChar() > '2' || !IsBalanced()) return false;
+    const bool range = (IsConvOn("T15_17") && (HCP == 18 || HCP == 19)) ||
+                       ((IsConvOn("ACOLF") || IsConvOn("T16_18")) && (HCP == 19 || HCP == 20)) ||
+                       (IsConvOn("T12_14") && (HCP == 22 || HCP == 23));
     if (!range || !HasFirmStopper(false)) return false;
     Auction.NewLevel = '2';
-    if (CL() == '1') MarkJumpShift('t');
+    if (ContractLevelChar() == '1') MarkJumpShift('t');
     Decide(f, 't');
     Intervener = BidLetter;
     return true;
@@ -156,8 +153,8 @@ bool JumpToTwoNotrumpByRange(SecondCallFrame& f)
 
 bool SolidSuit(SecondCallFrame& f)
 {
-    if (!(CL() == '1' || (CL() == '2' && CS() < f.LongSuitCh)) || f.LongSuitNo <= 0 || f.SideLast.Strain != 'b') return false;
-    if (Card(f.LongSuitNo, 4) != kJack) return false;
+    if (!(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ContractStrain() < f.LongSuitCh)) || f.LongSuitNo <= 0 || f.SideLast.Strain != 'b') return false;
+    if (HandRank(f.LongSuitNo, 4) != kJack) return false;
     const WideChar nb = NewBiddableSuit();
     if (!(nb == 'b' || (IsMinorStrain(nb) && IsMajorSuit(f.LongSuitNo)))) return false;
     if (f.LongSuitLen >= 6 && HCP >= 16) {
@@ -169,22 +166,22 @@ bool SolidSuit(SecondCallFrame& f)
 
 bool BalancedDoubleWith15To18(SecondCallFrame& f)
 {
-    if (CL() != '1' || f.SideLast.Strain != 'b' || CS() == 't' || HCP < 15 || HCP > 18) return false;
+    if (ContractLevelChar() != '1' || f.SideLast.Strain != 'b' || ContractStrain() == 't' || HCP < 15 || HCP > 18) return false;
     if (!StopsOppSuit(true) || !IsBalanced()) return false;
     return TakeoutDoubleAndClose(f);
 }
 
 bool NotrumpOverTwoLevelOvercall(SecondCallFrame& f)
 {
-    if (CL() != '2' || f.SideFirst.Strain >= 'h' || !Range17To19() || !StopsOppSuit(true) || !IsBalanced()) return false;
+    if (ContractLevelChar() != '2' || f.SideFirst.Strain >= 'h' || !Range17To19() || !StopsOppSuit(true) || !IsBalanced()) return false;
     if (!IsEnemyConvOn("int_OvercallF")) return false;
     return DecideAtCheapest(f, 't');
 }
 
 bool DoubleAtTwoLevel(SecondCallFrame& f)
 {
-    if (ShortPtsInOppSuits() + TotalPts < 16 || CL() != '2' || CS() == 't' || f.SideLast.Strain != 'b') return false;
-    if (CB() == 'D' || !Opened(f) || f.LongSuitLen >= 6 || TopOfEqualLongSuits() != '0' || OppOvercaller() == ' ')
+    if (ShortPtsInOppSuits() + TotalPts < 16 || ContractLevelChar() != '2' || ContractStrain() == 't' || f.SideLast.Strain != 'b') return false;
+    if (ContractByLetter() == 'D' || !OpenedBySelf(f) || f.LongSuitLen >= 6 || TopOfEqualLongSuits() != '0' || OppOvercaller() == ' ')
         return false;
     if (!AtMost(f.OppLastSuitNo, 1)) return false;
     return TakeoutDoubleAndClose(f);
@@ -200,8 +197,8 @@ void MarkReverse()
 bool NewSuitAtTwoLevel(SecondCallFrame& f)
 {
     const WideChar cheapest = CheapestNewSuit();
-    if (TotalPts < 16 || CL() != '2' || cheapest <= CS() || cheapest == f.OppFirst.Strain ||
-        cheapest == f.OppSecond.Strain || !Opened(f))
+    if (TotalPts < 16 || ContractLevelChar() != '2' || cheapest <= ContractStrain() || cheapest == f.OppFirst.Strain ||
+        cheapest == f.OppSecond.Strain || !OpenedBySelf(f))
         return false;
     Auction.NewLevel = '1';
     if (cheapest > f.SideFirst.Strain) MarkReverse();
@@ -210,7 +207,7 @@ bool NewSuitAtTwoLevel(SecondCallFrame& f)
 
 bool FiveCardSuitWithLessThan16(SecondCallFrame& f)
 {
-    if (HCP >= 16 || CL() != '1' || !Opened(f) || !PartnerIsPassedHand() || !RhoIsPassedHand()) return false;
+    if (HCP >= 16 || ContractLevelChar() != '1' || !OpenedBySelf(f) || !PartnerIsPassedHand() || !RhoIsPassedHand()) return false;
     if (OppOvercaller() == ' ' || f.SideLast.Strain != 'b' || !RhoHasPassed() || f.LongSuitLen != 5 ||
         LongSuitQL(f) < 8)
         return false;
@@ -219,7 +216,7 @@ bool FiveCardSuitWithLessThan16(SecondCallFrame& f)
 
 bool DoubleWith17To19BeforeRho(SecondCallFrame& f)
 {
-    if (CL() != '1' || !Opened(f) || !Range17To19() || !PartnerIsPassedHand() || RhoHasPassed() ||
+    if (ContractLevelChar() != '1' || !OpenedBySelf(f) || !Range17To19() || !PartnerIsPassedHand() || RhoHasPassed() ||
         OppOvercaller() == ' ')
         return false;
     return TakeoutDoubleAndEnd(f);
@@ -227,7 +224,7 @@ bool DoubleWith17To19BeforeRho(SecondCallFrame& f)
 
 bool NotrumpWith18Or19(SecondCallFrame& f)
 {
-    if (HCP < 18 || HCP > 19 || CL() != '1' || !Opened(f) || NewBiddableSuit() >= 'h' || !StopsOppSuit(true)) return false;
+    if (HCP < 18 || HCP > 19 || ContractLevelChar() != '1' || !OpenedBySelf(f) || NewBiddableSuit() >= 'h' || !StopsOppSuit(true)) return false;
     if (f.SideLast.Strain != 'b' || !RhoHasPassed()) return false;
     return DecideAtCheapest(f, 't');
 }
@@ -235,7 +232,7 @@ bool NotrumpWith18Or19(SecondCallFrame& f)
 bool UnbidSuit(SecondCallFrame& f)
 {
     const WideChar ubs = UnbidBiddableSuit();
-    if (TotalPts < 16 || !(CL() == '1' || (CL() == '2' && ubs > CS())) || !Opened(f) || ubs == 'b') return false;
+    if (TotalPts < 16 || !(ContractLevelChar() == '1' || (ContractLevelChar() == '2' && ubs > ContractStrain())) || !OpenedBySelf(f) || ubs == 'b') return false;
     if (PartnerIsPassedHand() && LhoIsPassedHand() && SideOvercaller() == BidLetter && f.SideLast.Strain == 'b' &&
         RhoHasPassed())
         return false;
@@ -251,11 +248,11 @@ bool UnbidSuit(SecondCallFrame& f)
 // ---- Notrump, more new suits, take-out doubles and the two-suiter rebid.
 
 bool NoDoublePending() { return NegDoubler == ' ' && !CallFlags[2]; }
-bool TheirsOrPartnerless() { return CB() != PartnerLetter() && CB() != 'D'; }
+bool TheirsOrPartnerless() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D'; }
 
 bool NotrumpWith20BelowAdvanced(SecondCallFrame& f)
 {
-    if (Prefs.Advanced || TotalPts < 20 || CL() != '2' || !Opened(f) || NewBiddableSuit() >= 'h') return false;
+    if (Prefs.Advanced || TotalPts < 20 || ContractLevelChar() != '2' || !OpenedBySelf(f) || NewBiddableSuit() >= 'h') return false;
     if (!StopsOppSuit(true) || !IsBalanced() || f.SideLast.Strain != 'b' || RhoHasPassed()) return false;
     return DecideAtCheapest(f, 't');
 }
@@ -263,7 +260,7 @@ bool NotrumpWith20BelowAdvanced(SecondCallFrame& f)
 bool NewSuitWith18(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (TotalPts < 18 || CL() > '2' || !Opened(f) || f.LongSuitLen >= 6 || nb == 'b' || OppAgreedSuit() == 'b')
+    if (TotalPts < 18 || ContractLevelChar() > '2' || !OpenedBySelf(f) || f.LongSuitLen >= 6 || nb == 'b' || OppAgreedSuit() == 'b')
         return false;
     return Decide(f, nb);
 }
@@ -276,8 +273,8 @@ bool AllStoppedOrNearly(bool firmSecond)
 
 bool IntervenersDoubleWithQuickTricks(SecondCallFrame& f)
 {
-    if (!TheirsOrPartnerless() || Intervener != BidLetter || !Opened(f) || QuickTricks < 3) return false;
-    if (!AtMost(OppFirstBidSuit(), 2) || !Conv("NegDblF") || !AllStoppedOrNearly(false) || OppOvercaller() == ' ')
+    if (!TheirsOrPartnerless() || Intervener != BidLetter || !OpenedBySelf(f) || QuickTricks < 3) return false;
+    if (!AtMost(OppFirstBidSuit(), 2) || !IsConvOn("NegDblF") || !AllStoppedOrNearly(false) || OppOvercaller() == ' ')
         return false;
     SideDblF = true;
     RecordSideTakeoutDbl();
@@ -290,8 +287,8 @@ bool IntervenersDoubleWithQuickTricks(SecondCallFrame& f)
 bool ThreeNotrumpWithMinor(SecondCallFrame& f)
 {
     if (HCP < 20 || f.SideLast.Strain != 'b' || f.OppSecond.By != ' ' || f.LongSuitLen > 7 || f.LongSuitNo < 3) return false;
-    if (Card(f.LongSuitNo, 1) < kQueen || Card(f.LongSuitNo, 2) < kTen || CL() != '1' || !Opened(f)) return false;
-    if (CB() != f.OppFirst.By || OppOvercaller() == ' ' || CountStoppedSuits(true) != 4 || HasVoid() || HasSingleton())
+    if (HandRank(f.LongSuitNo, 1) < kQueen || HandRank(f.LongSuitNo, 2) < kTen || ContractLevelChar() != '1' || !OpenedBySelf(f)) return false;
+    if (ContractByLetter() != f.OppFirst.By || OppOvercaller() == ' ' || CountStoppedSuits(true) != 4 || HasVoid() || HasSingleton())
         return false;
     Auction.NewLevel = '3';
     return Decide(f, 't');
@@ -300,7 +297,7 @@ bool ThreeNotrumpWithMinor(SecondCallFrame& f)
 bool JumpRebidOfOwnGoodSuit(SecondCallFrame& f)
 {
     if (HCPWithShortPts() < 16 || f.SideLast.Strain != 'b' || !GoodLongSuit(f) || !LevelFitsLongSuit(f)) return false;
-    if (!Opened(f) || CB() != f.OppFirst.By) return false;
+    if (!OpenedBySelf(f) || ContractByLetter() != f.OppFirst.By) return false;
     RaiseLevelFor(f.LongSuitCh);
     MarkSideJumpBid();
     return Decide(f, f.LongSuitCh);
@@ -308,8 +305,8 @@ bool JumpRebidOfOwnGoodSuit(SecondCallFrame& f)
 
 bool NotrumpWithQuickTricks(SecondCallFrame& f)
 {
-    if (!NoDoublePending() || f.SideLast.Strain != 'b' || f.LongSuitLen >= 6 || !Opened(f) || CL() != '2') return false;
-    if (CB() == 'D' || OppOvercaller() == ' ' || HasVoid() || HCP < 16 || Intervener != BidLetter || QuickTricks < 3)
+    if (!NoDoublePending() || f.SideLast.Strain != 'b' || f.LongSuitLen >= 6 || !OpenedBySelf(f) || ContractLevelChar() != '2') return false;
+    if (ContractByLetter() == 'D' || OppOvercaller() == ' ' || HasVoid() || HCP < 16 || Intervener != BidLetter || QuickTricks < 3)
         return false;
     if (!AllStoppedOrNearly(true)) return false;
     return DecideAtCheapest(f, 't');
@@ -317,15 +314,15 @@ bool NotrumpWithQuickTricks(SecondCallFrame& f)
 
 bool DoubleWith17To19AtTwoLevel(SecondCallFrame& f)
 {
-    if (!NoDoublePending() || CL() != '2' || !Opened(f) || !Range17To19() || !OpenerFacingPassedPartner()) return false;
+    if (!NoDoublePending() || ContractLevelChar() != '2' || !OpenedBySelf(f) || !Range17To19() || !OpenerFacingPassedPartner()) return false;
     return TakeoutDoubleAndClose(f);
 }
 
 bool DoubleWithFiveCardSuit(SecondCallFrame& f)
 {
-    if (!NoDoublePending() || f.LongSuitLen != 5 || CL() != '2' || !Opened(f) || CB() == 'D') return false;
+    if (!NoDoublePending() || f.LongSuitLen != 5 || ContractLevelChar() != '2' || !OpenedBySelf(f) || ContractByLetter() == 'D') return false;
     if (OppOvercaller() == ' ' || OppAgreedSuit() == 'b') return false;
-    const bool range = TotalPts == 17 || (TotalPts == 16 && Conv("ACOLF")) || (TotalPts == 18 && !Conv("ACOLF"));
+    const bool range = TotalPts == 17 || (TotalPts == 16 && IsConvOn("ACOLF")) || (TotalPts == 18 && !IsConvOn("ACOLF"));
     if (!range || !PartnerIsPassedHand() || RhoHasPassed() || !StopsOppSuit(true) || f.OppLastSuitCh == f.LongSuitCh)
         return false;
     return TakeoutDoubleAndClose(f);
@@ -334,7 +331,7 @@ bool DoubleWithFiveCardSuit(SecondCallFrame& f)
 bool PassWithoutExtraValues(SecondCallFrame& f)
 {
     if (!NoDoublePending() || HCPWithShortPts() >= 19 || f.SideLast.Strain != 'b' || f.LongSuitLen >= 6) return false;
-    if (!Opened(f) || CL() < '2' || CB() == 'D' || OppOvercaller() == ' ') return false;
+    if (!OpenedBySelf(f) || ContractLevelChar() < '2' || ContractByLetter() == 'D' || OppOvercaller() == ' ') return false;
     DecidePass(f);
     return true;
 }
@@ -342,10 +339,10 @@ bool PassWithoutExtraValues(SecondCallFrame& f)
 bool RebidOverTheirTakeoutDouble(SecondCallFrame& f)
 {
     if (!NoDoublePending() || HCPWithShortPts() >= 19 || f.SideLast.Strain != 'b' || f.LongSuitLen < 6) return false;
-    if (LongSuitQL(f) < 9 || !Opened(f) || CL() != '2' || CB() == 'D' || !OppMadeTakeoutDbl() || !PartnerIsPassedHand())
+    if (LongSuitQL(f) < 9 || !OpenedBySelf(f) || ContractLevelChar() != '2' || ContractByLetter() == 'D' || !OppMadeTakeoutDbl() || !PartnerIsPassedHand())
         return false;
     f.Strain = f.SideFirst.Strain;
-    if (CS() < f.Strain) {
+    if (ContractStrain() < f.Strain) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     }
@@ -354,8 +351,8 @@ bool RebidOverTheirTakeoutDouble(SecondCallFrame& f)
 
 bool DoubleWithLongMajorAdvanced(SecondCallFrame& f)
 {
-    if (!Prefs.Advanced || TotalPts < 18 || CL() != '2' || !TheirsOrPartnerless() || OppAgreedSuit() == 'b') return false;
-    if (!Opened(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8 || OppMadeTakeoutDbl() || !IsMajorSuit(f.LongSuitNo))
+    if (!Prefs.Advanced || TotalPts < 18 || ContractLevelChar() != '2' || !TheirsOrPartnerless() || OppAgreedSuit() == 'b') return false;
+    if (!OpenedBySelf(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8 || OppMadeTakeoutDbl() || !IsMajorSuit(f.LongSuitNo))
         return false;
     if (NewBiddableSuit() >= 'h') return false;
     MakeDoubleCall();
@@ -365,7 +362,7 @@ bool DoubleWithLongMajorAdvanced(SecondCallFrame& f)
 
 bool DoubleWithLongMajorOverTheirDouble(SecondCallFrame& f)
 {
-    if (HCP < 19 || CL() != '2' || !TheirsOrPartnerless() || !Opened(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8)
+    if (HCP < 19 || ContractLevelChar() != '2' || !TheirsOrPartnerless() || !OpenedBySelf(f) || f.LongSuitLen < 6 || LongSuitQL(f) < 8)
         return false;
     if (!OppMadeTakeoutDbl() || !IsMajorSuit(f.LongSuitNo) || !(StopsOppSuit(false) || AtMost(f.OppLastSuitNo, 1)))
         return false;
@@ -375,15 +372,15 @@ bool DoubleWithLongMajorOverTheirDouble(SecondCallFrame& f)
 bool NewSuitWithoutStopper(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (!NoDoublePending() || CL() > '2' || HCPWithShortPts() < 16 || !TheirsOrPartnerless() || StopsOppSuit(true))
+    if (!NoDoublePending() || ContractLevelChar() > '2' || HCPWithShortPts() < 16 || !TheirsOrPartnerless() || StopsOppSuit(true))
         return false;
-    if (f.LongSuitLen != 5 || !Opened(f) || OppOvercaller() == ' ' || !PartnerIsPassedHand() || nb == 'b') return false;
+    if (f.LongSuitLen != 5 || !OpenedBySelf(f) || OppOvercaller() == ' ' || !PartnerIsPassedHand() || nb == 'b') return false;
     return Decide(f, nb);
 }
 
 bool PassUnderRaisedEnemySuit(SecondCallFrame& f)
 {
-    if (!Opened(f) || f.LongSuitNo <= 0 || (HCP >= 16 && f.LongSuitLen >= 6) || CB() == PartnerLetter()) return false;
+    if (!OpenedBySelf(f) || f.LongSuitNo <= 0 || (HCP >= 16 && f.LongSuitLen >= 6) || ContractByLetter() == PartnerLetter()) return false;
     if (StopsOppSuit(true) || !PartnerIsPassedHand() || f.LongSuitCh >= f.OppFirst.Strain ||
         f.OppFirst.Strain != f.OppSecond.Strain)
         return false;
@@ -393,11 +390,11 @@ bool PassUnderRaisedEnemySuit(SecondCallFrame& f)
 
 bool DoubleWithSevenCardSuitOverMinor(SecondCallFrame& f)
 {
-    if (ShortPtsInOppSuits() + TotalPts < 19 || f.LongSuitLen < 7 || CL() != '2' || CS() >= 'h') return false;
-    if (f.SideLast.Strain != 'b' || CB() == 'D' ||
+    if (ShortPtsInOppSuits() + TotalPts < 19 || f.LongSuitLen < 7 || ContractLevelChar() != '2' || ContractStrain() >= 'h') return false;
+    if (f.SideLast.Strain != 'b' || ContractByLetter() == 'D' ||
         (f.OppFirst.Strain != f.OppSecond.Strain && f.OppSecond.By != ' '))
         return false;
-    if (!Opened(f) || TopOfEqualLongSuits() != '0' || SideOvercaller() != BidLetter || !AtMost(f.OppLastSuitNo, 1))
+    if (!OpenedBySelf(f) || TopOfEqualLongSuits() != '0' || SideOvercaller() != BidLetter || !AtMost(f.OppLastSuitNo, 1))
         return false;
     if (LongSuitQL(f) < 10 || !PartnerIsPassedHand() || !LhoHasPassed()) return false;
     return TakeoutDoubleAndClose(f);
@@ -435,17 +432,17 @@ void LowBlockTwoSuiterRebid(SecondCallFrame& f)
 {
     const WideChar second = OtherFourCardSuitOrNT();
     const bool majorPair = (f.SideFirst.Strain == 'h' && second == 's') || (f.SideFirst.Strain == 's' && second == 'h');
-    if ((TotalPts < 15 && HasSingletonKQJ() && second < CS()) ||
-        (TotalPts < 16 && Opened(f) && OppMadeTakeoutDbl() && majorPair) ||
-        (TotalPts < 16 && Opened(f) && OppOvercaller() != ' ' && f.OppFirst.Level >= '2' && f.OppSecond.Strain == 't')) {
+    if ((TotalPts < 15 && HasSingletonKQJ() && second < ContractStrain()) ||
+        (TotalPts < 16 && OpenedBySelf(f) && OppMadeTakeoutDbl() && majorPair) ||
+        (TotalPts < 16 && OpenedBySelf(f) && OppOvercaller() != ' ' && f.OppFirst.Level >= '2' && f.OppSecond.Strain == 't')) {
         DecidePass(f);
         return;
     }
     f.Strain = second;
-    if (TotalPts >= 19 && (CL() == '1' || (CL() <= '2' && CS() < f.Strain))) {
+    if (TotalPts >= 19 && (ContractLevelChar() == '1' || (ContractLevelChar() <= '2' && ContractStrain() < f.Strain))) {
         RaiseLevelFor(f.Strain);
         MarkJumpShift(f.Strain);
-    } else if (f.OppSecond.Strain == f.Strain && TotalPts >= 16 && StopsOppSuit(true) && Opened(f) &&
+    } else if (f.OppSecond.Strain == f.Strain && TotalPts >= 16 && StopsOppSuit(true) && OpenedBySelf(f) &&
                f.SideLast.Strain == 'b' && !HasVoid()) {
         f.Strain = f.SideFirst.Strain;
     } else if (f.Strain != f.OppLast.Strain && f.Strain != f.OppFirst.Strain) {

@@ -1,10 +1,11 @@
 #include "bidding/responses/michaels_response.h"
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/notrump/response_services.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
 #include "core/alert_flags.h"
@@ -29,7 +30,7 @@ struct MichaelsView {
 
 bool LongSuitHeadedQueenTen(const MichaelsView& v)
 {
-    return v.LongLen >= 7 && Card(v.LongSuit, 1) >= kQueen && Card(v.LongSuit, 2) >= kTen;
+    return v.LongLen >= 7 && HandRank(v.LongSuit, 1) >= kQueen && HandRank(v.LongSuit, 2) >= kTen;
 }
 
 bool QualifiesForMichaelsRules()
@@ -44,7 +45,7 @@ void OverTheirMichaels(const MichaelsView& v, bool& passWanted, bool& done, Wide
 {
     const TCallRec& c = Auction.Contract;
     const bool ownRebid = !IsPassedHand() && v.Opened && v.SideLast.Strain == 'b';
-    if (ownRebid && v.LongLen >= 6 && AdjPts >= 19 && Card(v.LongSuit, 2) >= kJack &&
+    if (ownRebid && v.LongLen >= 6 && AdjPts >= 19 && HandRank(v.LongSuit, 2) >= kJack &&
         (c.Level == '2' || (c.Level == '3' && v.LongSuitCh > c.Strain))) {
         strain = v.LongSuitCh;
         done = true;
@@ -52,13 +53,13 @@ void OverTheirMichaels(const MichaelsView& v, bool& passWanted, bool& done, Wide
     }
     TCallRec oppSecond;
     OppSecondBid(oppSecond);
-    if (ownRebid && v.LongLen >= 7 && Card(v.LongSuit, 1) >= kQueen && c.Level == '3' &&
+    if (ownRebid && v.LongLen >= 7 && HandRank(v.LongSuit, 1) >= kQueen && c.Level == '3' &&
         OtherFourCardSuitOrNT() != '0' && oppSecond.By != ' ' && HasVoid()) {
         strain = OtherFourCardSuitOrNT();
         done = true;
         return;
     }
-    if (ownRebid && v.LongLen >= 7 && Card(v.LongSuit, 1) >= kQueen &&
+    if (ownRebid && v.LongLen >= 7 && HandRank(v.LongSuit, 1) >= kQueen &&
         (c.Level == '3' || (c.Level == '4' && v.LongSuitCh > c.Strain))) {
         bool preempted = false;
         PreemptiveBid(true, strain, done, preempted);
@@ -83,7 +84,7 @@ void OverTheirMichaels(const MichaelsView& v, bool& passWanted, bool& done, Wide
         if (v.LongLen >= 8) {
             LevelFixedF = true;
             const i32 ql = LongSuitQuality() + v.LongLen;
-            if (ql >= 12 && Card(v.LongSuit, 3) == kQueen && HasVoid() && AtMost(CurSuit, 2) && HasSideSuitAKQ())
+            if (ql >= 12 && HandRank(v.LongSuit, 3) == kQueen && HasVoid() && AtMost(CurSuit, 2) && HasSideSuitAKQ())
                 Auction.NewLevel = ql == 13 ? '7' : '6';
             else
                 Auction.NewLevel = '4';

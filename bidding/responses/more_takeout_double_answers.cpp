@@ -2,10 +2,11 @@
 // suit, partner's pre-empt doubled, new suits, raises and passes, the
 // hand-overs to the competitive deciders), and the passed hand's answer to
 // partner's notrump overcall.
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -15,13 +16,13 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/responses/answer_partner.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerPassed(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
 
 void ChooseAtCheapest(SecondCallFrame& f, WideChar strain)
 {
@@ -30,119 +31,129 @@ void ChooseAtCheapest(SecondCallFrame& f, WideChar strain)
     f.Strain = strain;
 }
 
-void OpenersSixCardSuit(SecondCallFrame& f)
+bool OpenersSixCardSuit(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || f.OppFirst.Level == ' ' || f.LongSuitLen < 6 || !Opened(f)) return;
-    if (!(c.Level < '2' || (c.Level == '2' && c.Strain < f.SideFirst.Strain)) || !OppMadeTakeoutDbl()) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
-    if (!(f.LongSuitLen >= 7 || NegDoubler == ' ')) return;
+    if (f.Done || f.OppFirst.Level == ' ' || f.LongSuitLen < 6 || !OpenedBySelf(f)) return f.Ended;
+    if (!(c.Level < '2' || (c.Level == '2' && c.Strain < f.SideFirst.Strain)) || !OppMadeTakeoutDbl()) return f.Ended;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 16) return f.Ended;
+    if (!(f.LongSuitLen >= 7 || NegDoubler == ' ')) return f.Ended;
     ChooseAtCheapest(f, f.SideFirst.Strain);
+    return f.Ended;
 }
 
-void PartnersPreemptDoubled(SecondCallFrame& f)
+bool PartnersPreemptDoubled(SecondCallFrame& f)
 {
-    if (f.Done || !OppMadeTakeoutDbl() || WeakJumpOvercaller == PartnerLetter() || f.OppLastSuitNo <= 0) return;
-    if (f.SideFirst.Level < '3' || !PartnerPassed(f) || f.SideFirst.By != PartnerLetter()) return;
+    if (f.Done || !OppMadeTakeoutDbl() || WeakJumpOvercaller == PartnerLetter() || f.OppLastSuitNo <= 0) return f.Ended;
+    if (f.SideFirst.Level < '3' || !PartnerPassedLast(f) || f.SideFirst.By != PartnerLetter()) return f.Ended;
     AnswerPartnerBid();
     f.Ended = true;
+    return f.Ended;
 }
 
-void NewSuitOfPassedPartnersSide(SecondCallFrame& f)
+bool NewSuitOfPassedPartnersSide(SecondCallFrame& f)
 {
-    if (f.Done || !OppMadeTakeoutDbl() || NegDoubler != ' ' || f.OppSecond.Strain == ' ') return;
+    if (f.Done || !OppMadeTakeoutDbl() || NegDoubler != ' ' || f.OppSecond.Strain == ' ') return f.Ended;
     const WideChar nb = NewBiddableSuit();
     const TCallRec& c = Auction.Contract;
     const bool room = (c.Level < '2' && nb != 'b') ||
                       (c.Level == '2' && f.LongSuitLen >= 5 && nb > f.OppLastSuitCh && nb != f.OppSecond.Strain &&
                        nb != 'b');
-    if (!room || !PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13 || TotalPts >= 16) return;
-    if (f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return;
-    if (f.LongSuitLen >= 6 && LongSuitQL(f) >= 10) return;
+    if (!room || !PartnerIsPassedHand() || !PartnerPassedLast(f) || TotalPts < 13 || TotalPts >= 16) return f.Ended;
+    if (f.OppLastSuitNo <= 0 || !AtMost(f.OppLastSuitNo, 1)) return f.Ended;
+    if (f.LongSuitLen >= 6 && LongSuitQL(f) >= 10) return f.Ended;
     const WideChar top = TopOfEqualLongSuits();
     ChooseAtCheapest(f, (top != '0' && top != nb && top > f.OppSecond.Strain) ? top : nb);
+    return f.Ended;
 }
 
-void AfterPartnersNegativeDouble(SecondCallFrame& f)
+bool AfterPartnersNegativeDouble(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || NegDoubler == ' ' || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
-    if (!(c.Level == '2' || (c.Level == '3' && f.SideFirst.Strain > f.OppLastSuitCh))) return;
-    if (PartnerIsPassedHand() || !PartnerPassed(f) || TotalPts < 13) return;
+    if (f.Done || NegDoubler == ' ' || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return f.Ended;
+    if (!(c.Level == '2' || (c.Level == '3' && f.SideFirst.Strain > f.OppLastSuitCh))) return f.Ended;
+    if (PartnerIsPassedHand() || !PartnerPassedLast(f) || TotalPts < 13) return f.Ended;
     if (LenInSideFirstBidSuit() < 2) {
         TakeoutDblDecision();
         f.Ended = true;
-        return;
+        return f.Ended;
     }
     ChooseAtCheapest(f, f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
+    return f.Ended;
 }
 
-void RaiseWeakTwoAtThreeLevel(SecondCallFrame& f)
+bool RaiseWeakTwoAtThreeLevel(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !OppMadeTakeoutDbl() || !SideOpenedWeakTwo() || f.SideFirst.By != PartnerLetter()) return;
-    if (f.SideFirst.Strain < 'h' || c.Level != '3' || c.By == BidLetter || c.By == PartnerLetter()) return;
-    if (LenInSideFirstBidSuit() < 3 || c.Strain >= f.SideFirst.Strain) return;
+    if (f.Done || !OppMadeTakeoutDbl() || !SideOpenedWeakTwo() || f.SideFirst.By != PartnerLetter()) return f.Ended;
+    if (f.SideFirst.Strain < 'h' || c.Level != '3' || c.By == BidLetter || c.By == PartnerLetter()) return f.Ended;
+    if (LenInSideFirstBidSuit() < 3 || c.Strain >= f.SideFirst.Strain) return f.Ended;
     ChooseAtCheapest(f, f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
+    return f.Ended;
 }
 
-void WeakRaiseOfPartnersMajor(SecondCallFrame& f)
+bool WeakRaiseOfPartnersMajor(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !Prefs.Advanced || !OppMadeTakeoutDbl() || NegDoubler != ' ' || Opened(f)) return;
-    if (DbledCall.By == BidLetter) return;
-    if (!(c.Level < '2' || (c.Level == '2' && TopOfEqualLongSuits() == '0' && f.LongSuitLen < 6))) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 10) return;
-    if (f.SideFirst.Strain < 'h' || f.SideFirst.Strain >= 't' || LenInSideFirstBidSuit() < 3) return;
+    if (f.Done || !Prefs.Advanced || !OppMadeTakeoutDbl() || NegDoubler != ' ' || OpenedBySelf(f)) return f.Ended;
+    if (DbledCall.By == BidLetter) return f.Ended;
+    if (!(c.Level < '2' || (c.Level == '2' && TopOfEqualLongSuits() == '0' && f.LongSuitLen < 6))) return f.Ended;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 10) return f.Ended;
+    if (f.SideFirst.Strain < 'h' || f.SideFirst.Strain >= 't' || LenInSideFirstBidSuit() < 3) return f.Ended;
     ChooseAtCheapest(f, f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
+    return f.Ended;
 }
 
-void PassedHandsRaiseAfterNegativeDouble(SecondCallFrame& f)
+bool PassedHandsRaiseAfterNegativeDouble(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !OppMadeTakeoutDbl() || !(SavedCall.By != ' ' || OppRound() >= 3) || DbledCall.By != '0') return;
-    if (!OppsContract() || c.Level != '2' || c.Strain >= f.SideFirst.Strain) return;
-    if (!PartnerIsPassedHand() || !IsPassedHand() || f.SideFirst.By != PartnerLetter() || AdjPts < 10) return;
-    if (LenInSideFirstBidSuit() < 4) return;
+    if (f.Done || !OppMadeTakeoutDbl() || !(SavedCall.By != ' ' || OppRound() >= 3) || DbledCall.By != '0') return f.Ended;
+    if (!OppsContract() || c.Level != '2' || c.Strain >= f.SideFirst.Strain) return f.Ended;
+    if (!PartnerIsPassedHand() || !IsPassedHand() || f.SideFirst.By != PartnerLetter() || AdjPts < 10) return f.Ended;
+    if (LenInSideFirstBidSuit() < 4) return f.Ended;
     ChooseAtCheapest(f, f.SideFirst.Strain);
     SetSideAgreedSuit(f.Strain);
     f.OwnLevelF = true;
+    return f.Ended;
 }
 
-void JumpRaiseOverTheirDouble(SecondCallFrame& f)
+bool JumpRaiseOverTheirDouble(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || f.LenInSideLastSuit < 4 || Card(CurSuit, 2) < kJack) return;
-    if (f.OppFirst.Strain == f.SideFirst.Strain || !IsBidStrain(f.OppFirst.Strain) || !OppMadeTakeoutDbl()) return;
-    if (!LhoIsPassedHand() || DbledCall.By == BidLetter || c.Level != '1' || TopOfEqualLongSuits() != '0') return;
-    if (f.LongSuitLen >= 6 || !PartnerIsPassedHand() || AdjPts < 15 || c.By != 'D') return;
+    if (f.Done || f.LenInSideLastSuit < 4 || HandRank(CurSuit, 2) < kJack) return f.Ended;
+    if (f.OppFirst.Strain == f.SideFirst.Strain || !IsCallStrainLetter(f.OppFirst.Strain) || !OppMadeTakeoutDbl()) return f.Ended;
+    if (!LhoIsPassedHand() || DbledCall.By == BidLetter || c.Level != '1' || TopOfEqualLongSuits() != '0') return f.Ended;
+    if (f.LongSuitLen >= 6 || !PartnerIsPassedHand() || AdjPts < 15 || c.By != 'D') return f.Ended;
     f.Done = true;
     Auction.NewLevel = '3';
     f.Strain = f.SideFirst.Strain;
     SetSideAgreedSuit(f.Strain);
     f.OwnLevelF = true;
     MarkSideJumpBid();
+    return f.Ended;
 }
 
-void PassWithWeakHand(SecondCallFrame& f)
+bool PassWithWeakHand(SecondCallFrame& f)
 {
-    if (f.Done || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return;
-    if (Auction.Contract.Level <= '2' && (TopOfEqualLongSuits() != '0' || f.LongSuitLen >= 6)) return;
-    if (!(PartnerIsPassedHand() || PartnerPassed(f)) || TotalPts >= 16) return;
+    if (f.Done || !OppMadeTakeoutDbl() || DbledCall.By == BidLetter) return f.Ended;
+    if (Auction.Contract.Level <= '2' && (TopOfEqualLongSuits() != '0' || f.LongSuitLen >= 6)) return f.Ended;
+    if (!(PartnerIsPassedHand() || PartnerPassedLast(f)) || TotalPts >= 16) return f.Ended;
     DecidePass(f);
+    return f.Ended;
 }
 
-void TheirNotrumpOvercall(SecondCallFrame& f)
+bool TheirNotrumpOvercall(SecondCallFrame& f)
 {
-    if (f.Done || !Prefs.Advanced || OppOvercaller() == ' ' || f.SideLast.Level != '1') return;
+    if (f.Done || !Prefs.Advanced || OppOvercaller() == ' ' || f.SideLast.Level != '1') return f.Ended;
     const bool passedAround = f.OppLast.Level == '1' && Intervener == PartnerLetter() && LhoIsPassedHand() &&
                               RhoIsPassedHand() && IsPassedHand();
-    if (!(f.OppLast.Level == '2' || passedAround) || f.OppLast.Strain != 't' || SideMadeTakeoutDbl()) return;
+    if (!(f.OppLast.Level == '2' || passedAround) || f.OppLast.Strain != 't' || SideMadeTakeoutDbl()) return f.Ended;
     CallAfterOppOvercall();
     f.Ended = true;
+    return f.Ended;
 }
 
 void NotrumpOrMinor(SecondCallFrame& f, WideChar strain)
@@ -161,7 +172,7 @@ void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
         f.SideLast.Strain != 't')
         return;
     // A 4-3-3-3 hand counts one point more for this rule only.
-    const i32 flatPoint = Is4333() ? 1 : 0;
+    const i32 flatPoint = Shape4333() ? 1 : 0;
     TotalPts += flatPoint;
     const TCallRec& c = Auction.Contract;
     if (c.By == PartnerLetter() && c.Level == '2' && OppAgreedSuit() >= 'h' && f.LongSuitNo == 0) {
@@ -170,7 +181,7 @@ void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
                                 (c.Level <= '2' && f.SideLast.Level == '1' && TotalPts >= 11))) {
         NotrumpOrMinor(f, 't');
     } else if (IsOppVul() && c.Level == '2' && f.SideLast.Level == '1' && f.OppSecond.Strain != 'b' &&
-               ((TotalPts >= 9 && (Is5332() || Is4432())) || (TotalPts >= 8 && Is4333()))) {
+               ((TotalPts >= 9 && (Shape5332() || Is4432())) || (TotalPts >= 8 && Shape4333()))) {
         NotrumpOrMinor(f, 't');
     } else if (f.SideLast.Level == '2' && f.OppSecond.Level == '2' && OppAgreedSuit() != 'b' &&
                c.By == PartnerLetter()) {
@@ -181,20 +192,19 @@ void AnswerPartnersNotrumpOvercall(SecondCallFrame& f)
 
 } // namespace
 
-void MoreTakeoutDoubleAnswers(SecondCallFrame& f)
+bool MoreTakeoutDoubleAnswers(SecondCallFrame& f)
 {
-    using Rule = void (*)(SecondCallFrame&);
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         OpenersSixCardSuit,           PartnersPreemptDoubled,  NewSuitOfPassedPartnersSide,
         AfterPartnersNegativeDouble,  RaiseWeakTwoAtThreeLevel, WeakRaiseOfPartnersMajor,
         PassedHandsRaiseAfterNegativeDouble, JumpRaiseOverTheirDouble, PassWithWeakHand,
         TheirNotrumpOvercall,
     };
-    for (Rule rule : kRules) {
-        rule(f);
-        if (f.Ended) return;
-    }
+    for (Rule rule : kRules)
+        if (rule(f)) return f.Ended;
     AnswerPartnersNotrumpOvercall(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -6,14 +6,13 @@
 // answers.
 #include "bidding/responses/new_suit_response_rules.h"
 
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/small_routines.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -21,20 +20,19 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Conv(const char* key) { return IsConvOn(key); }
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
 
 struct NewSuitView {
     TCallRec OppFirst{}, SideFirst{}, SideLast{};
@@ -49,7 +47,6 @@ struct NewSuitView {
     WideChar& Strain;
 };
 
-const TCallRec& Contract() { return Auction.Contract; }
 bool OppsHaveBid(const NewSuitView& v) { return v.OppFirst.By != ' '; }
 bool AllOthersPassed() { return IsPassedHand() && RhoIsPassedHand() && LhoIsPassedHand(); }
 bool FourFourMajors() { return SpadeLen >= 4 && HeartLen >= 4; }
@@ -70,7 +67,7 @@ void LevelAndJump(WideChar level, WideChar strain)
 
 bool MajorOverPartnersMinor(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
+    const TCallRec& c = CurrentContract();
     const bool minorShort = (v.SideLast.Strain == 'c' && v.Len < 6) || (v.SideLast.Strain == 'd' && v.Len < 5);
     if (v.Done || HCP < 7 || !minorShort || !(SpadeLen >= 4 || HeartLen >= 4)) return false;
     if (SideOvercaller() != ' ' || v.OppLastSuitCh != ' ' || c.Level != '1') return false;
@@ -100,9 +97,9 @@ bool LongHeartsOverPartnersSpades(NewSuitView& v)
 
 bool NegativeDoubleGround(const NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    if (!Conv("NegDblF") || v.OppLastSuitCh == ' ' || v.OppFirst.Strain == 't' || v.SideFirst.By == BidLetter) return false;
-    if (OppOvercaller() == ' ' || PartnerIs(c.By) || c.Level >= '3' || c.Strain >= 't' || HCP < 6) return false;
+    const TCallRec& c = CurrentContract();
+    if (!IsConvOn("NegDblF") || v.OppLastSuitCh == ' ' || v.OppFirst.Strain == 't' || v.SideFirst.By == BidLetter) return false;
+    if (OppOvercaller() == ' ' || IsPartnerLetter(c.By) || c.Level >= '3' || c.Strain >= 't' || HCP < 6) return false;
     if (v.SideLast.Strain == 'b') return false;
     return !(v.OppLastSuitCh == 's' && c.Level == '2' && AdjPts < 10 && IsPassedHand() && LhoIsPassedHand());
 }
@@ -119,7 +116,7 @@ bool NegativeDoubleProposal(NewSuitView& v)
 bool JumpInSpadesOverClubs(NewSuitView& v)
 {
     if (v.SideLast.Strain != 'c' || v.Len >= 6 || SpadeLen < 4 || HandRank(kSpades, 1) < kJack) return false;
-    if (Contract().Level != '1' || FourFourMajors() || !AllOthersPassed()) return false;
+    if (CurrentContract().Level != '1' || FourFourMajors() || !AllOthersPassed()) return false;
     v.Strain = 's';
     const bool strongShort = AdjPts >= 12 && OppsHaveBid(v) && !Holds(OppFirstBidSuit(), 4);
     if (strongShort || (Auction.NewLevel == '2' && Auction.NewStrain == 't' && HasJumpShifted()))
@@ -129,12 +126,12 @@ bool JumpInSpadesOverClubs(NewSuitView& v)
     return true;
 }
 
-bool AceJackHeaded(i32 suit) { return Card(suit, 1) == kAce && Card(suit, 2) >= kJack; }
+bool AceJackHeaded(i32 suit) { return HandRank(suit, 1) == kAce && HandRank(suit, 2) >= kJack; }
 
 bool StrongPassedHandSideSuit(NewSuitView& v)
 {
-    if (!Prefs.Advanced || Contract().Level != '1' || OppsHaveBid(v) || !IsPassedHand() || AdjPts < 13) return false;
-    if (!((v.SideLast.Strain == 'c' && v.Len >= 5 && !Conv("ACOLF")) || v.Len >= 4) || Conv("DruryF")) return false;
+    if (!Prefs.Advanced || CurrentContract().Level != '1' || OppsHaveBid(v) || !IsPassedHand() || AdjPts < 13) return false;
+    if (!((v.SideLast.Strain == 'c' && v.Len >= 5 && !IsConvOn("ACOLF")) || v.Len >= 4) || IsConvOn("DruryF")) return false;
     const bool longSide = v.LongSuitLen >= 5 && CurSuit != v.LongSuitNo && AceJackHeaded(v.LongSuitNo);
     const WideChar four = StrongFourCardSideSuit();
     const bool fourSide = four != 'b' && AceJackHeaded(LetterToSuit(four));
@@ -154,8 +151,8 @@ bool StrongPassedHandSideSuit(NewSuitView& v)
 // True when the close follows at once.
 bool JumpShiftWithElevenOrTwelve(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    if (c.Level != '1' || (HCP != 11 && HCP != 12) || v.LongSuitLen < 5 || Card(v.LongSuitNo, 2) < kJack) return false;
+    const TCallRec& c = CurrentContract();
+    if (c.Level != '1' || (HCP != 11 && HCP != 12) || v.LongSuitLen < 5 || HandRank(v.LongSuitNo, 2) < kJack) return false;
     if (c.Strain >= v.LongSuitCh || v.LongSuitCh == v.OppLastSuitCh || v.LongSuitCh == v.OppFirst.Strain) return false;
     v.Strain = v.LongSuitCh;
     LevelAndJump('2', v.Strain);
@@ -169,7 +166,7 @@ using Fill = bool (*)(NewSuitView&);
 bool HigherBiddableSuit(NewSuitView& v)
 {
     const WideChar nb = NewBiddableSuit();
-    if (Contract().Level != '1' || HCP < 10 || nb == 'b' || nb <= Contract().Strain) return false;
+    if (CurrentContract().Level != '1' || HCP < 10 || nb == 'b' || nb <= CurrentContract().Strain) return false;
     if (StrainLength(nb, 0) < StrainLength(v.Strain, 0)) return false;
     v.Strain = nb;
     Auction.NewLevel = '1';
@@ -178,41 +175,41 @@ bool HigherBiddableSuit(NewSuitView& v)
 
 bool ContractLevelTest(const NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    return c.Level == '1' || (c.Level == '2' && !PartnerIs(c.By) && v.SideLast.Strain > c.Strain);
+    const TCallRec& c = CurrentContract();
+    return c.Level == '1' || (c.Level == '2' && !IsPartnerLetter(c.By) && v.SideLast.Strain > c.Strain);
 }
 
 bool RaiseOfPartnersSuit(NewSuitView& v)
 {
     const WideChar last = v.SideLast.Strain;
     if (AdjPts < 6) return false;
-    if (!((last == 'c' && v.Len >= 5) || (last > 'c' && v.Len >= 4) || (v.Len >= 3 && last >= 'h' && !Conv("ACOLF"))))
+    if (!((last == 'c' && v.Len >= 5) || (last > 'c' && v.Len >= 4) || (v.Len >= 3 && last >= 'h' && !IsConvOn("ACOLF"))))
         return false;
     v.Strain = v.SideFirst.Strain;
     SetSideAgreedSuit(v.Strain);
     v.OwnLevel = true;
     const bool major = last >= 'h';
-    const bool topJack = Card(CurSuit, 1) >= kJack;
-    const TCallRec& c = Contract();
+    const bool topJack = HandRank(CurSuit, 1) >= kJack;
+    const TCallRec& c = CurrentContract();
     const bool quietMinorOpening = !OppsHaveBid(v) && v.SideFirst.Strain <= 'd' && v.SideFirst.Level == '1' &&
                                    RhoIsPassedHand() && LhoIsPassedHand();
     if (AdjPts >= 13 && major && topJack && v.Len >= 4 && c.Level == '1') {
         Auction.NewLevel = '4';
-    } else if (Conv("LmtRF") && (HCP >= 10 || (TotalPts == 10 && v.LongSuitLen >= 5)) && major && topJack &&
+    } else if (IsConvOn("LmtRF") && (HCP >= 10 || (TotalPts == 10 && v.LongSuitLen >= 5)) && major && topJack &&
                v.Len >= 4 && ContractLevelTest(v)) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-    } else if (HCP >= 10 && major && topJack && (v.Len >= 4 || (v.Len == 3 && !Conv("ACOLF"))) &&
+    } else if (HCP >= 10 && major && topJack && (v.Len >= 4 || (v.Len == 3 && !IsConvOn("ACOLF"))) &&
                ContractLevelTest(v)) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-    } else if (Conv("VelInvMinorR") && quietMinorOpening) {
+    } else if (IsConvOn("VelInvMinorR") && quietMinorOpening) {
         if ((last == 'c' && v.Len < 5) || (last == 'd' && v.Len < 4) || HCP < 10) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
             if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
         }
-    } else if (!Conv("VelInvMinorR") && (v.Len >= 5 || (v.Len == 4 && last == 'd')) && AdjPts >= 13 &&
+    } else if (!IsConvOn("VelInvMinorR") && (v.Len >= 5 || (v.Len == 4 && last == 'd')) && AdjPts >= 13 &&
                quietMinorOpening) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
@@ -226,7 +223,7 @@ bool RaiseOfPartnersSuit(NewSuitView& v)
 bool NotrumpWithEqualSuitsBelow(NewSuitView& v)
 {
     const WideChar top = TopOfEqualLongSuits();
-    if (Contract().Level != '1' || HCP >= 10 || top == '0' || top >= v.SideLast.Strain || !IsPassedHand()) return false;
+    if (CurrentContract().Level != '1' || HCP >= 10 || top == '0' || top >= v.SideLast.Strain || !IsPassedHand()) return false;
     v.Strain = 't';
     return true;
 }
@@ -246,7 +243,7 @@ bool FourCardMajorOverMinor(NewSuitView& v)
     const bool hearts = HeartLen >= 4 && (v.OppFirst.Strain < 'h' || HCP >= 9) && v.OppLastSuitCh != 'h';
     if (!spades && !hearts) return false;
     v.Strain = SpadeLen > HeartLen ? 's' : 'h';
-    const TCallRec& c = Contract();
+    const TCallRec& c = CurrentContract();
     if (v.SideFirst.Level == '1' && c.Level == '3' && PreemptBidder != ' ' && v.LongSuitLen >= 7 &&
         LongSuitQuality() + v.LongSuitLen >= 9 && c.Strain < v.LongSuitCh) {
         SpecialCallF = true;
@@ -258,10 +255,10 @@ bool FourCardMajorOverMinor(NewSuitView& v)
 
 bool NotrumpWithAcesInTheirSuit(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
+    const TCallRec& c = CurrentContract();
     if (c.Level >= '4' || v.OppLastSuitCh != v.LongSuitCh || !StopsOppSuit(true) || HasVoid()) return false;
     const i32 aces = CountAces();
-    if (!(aces == 4 || (aces == 3 && Card(CurSuit, 1) < kAce))) return false;
+    if (!(aces == 4 || (aces == 3 && HandRank(CurSuit, 1) < kAce))) return false;
     v.Strain = 't';
     if (c.Level == '2') LevelAndJump('3', 't');
     return true;
@@ -269,7 +266,7 @@ bool NotrumpWithAcesInTheirSuit(NewSuitView& v)
 
 bool NotrumpStoppingTheirSuit(NewSuitView& v)
 {
-    if (Contract().Level != '1' || v.OppLastSuitCh != v.LongSuitCh || !StopsOppSuit(true) || HasVoid()) return false;
+    if (CurrentContract().Level != '1' || v.OppLastSuitCh != v.LongSuitCh || !StopsOppSuit(true) || HasVoid()) return false;
     v.Strain = 't';
     if (HCP == 11 || HCP == 12) LevelAndJump('2', 't');
     else Auction.NewLevel = '1';
@@ -278,7 +275,7 @@ bool NotrumpStoppingTheirSuit(NewSuitView& v)
 
 bool SpadesOverHeartsWithMinorLength(NewSuitView& v)
 {
-    if (TotalPts < 6 || TotalPts > 10 || v.LongSuitNo < kClubs || v.LongSuitLen >= 8 || Contract().Level != '1')
+    if (TotalPts < 6 || TotalPts > 10 || v.LongSuitNo < kClubs || v.LongSuitLen >= 8 || CurrentContract().Level != '1')
         return false;
     if (v.SideFirst.Strain != 'h' || SpadeLen < 4 || v.OppLastSuitCh != ' ') return false;
     v.Strain = 's';
@@ -287,7 +284,7 @@ bool SpadesOverHeartsWithMinorLength(NewSuitView& v)
 
 bool SixCardSuit(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
+    const TCallRec& c = CurrentContract();
     if (v.LongSuitLen < 6) return false;
     if (!((v.LongSuitCh > v.SideLast.Strain && v.LongSuitCh > v.OppLastSuitCh) || TotalPts >= 9 ||
           (TotalPts >= 6 && c.Strain < v.LongSuitCh && IsPassedHand())))
@@ -299,7 +296,7 @@ bool SixCardSuit(NewSuitView& v)
 
 bool NotrumpVoidInPartnersSuit(NewSuitView& v)
 {
-    if (Contract().Level != '1' || HCP < 5 || HCP > 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo < kClubs) return false;
+    if (CurrentContract().Level != '1' || HCP < 5 || HCP > 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo < kClubs) return false;
     if (v.Len != 0 || !AllOthersPassed()) return false;
     v.Strain = 't';
     return true;
@@ -308,15 +305,15 @@ bool NotrumpVoidInPartnersSuit(NewSuitView& v)
 bool SecondSuitAbove(NewSuitView& v)
 {
     const WideChar second = SecondSuitChar();
-    if (TotalPts < 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo == 0 || Card(v.LongSuitNo, 1) < kQueen) return false;
-    if (Contract().Level != '1' || second == 'b' || second <= Contract().Strain) return false;
+    if (TotalPts < 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo == 0 || HandRank(v.LongSuitNo, 1) < kQueen) return false;
+    if (CurrentContract().Level != '1' || second == 'b' || second <= CurrentContract().Strain) return false;
     v.Strain = second;
     return true;
 }
 
 bool NextHigherSuit(NewSuitView& v)
 {
-    if ((HCP != 11 && HCP != 12) || v.OppLastSuitCh != ' ' || v.LongSuitLen >= 6 || Contract().Level != '1') return false;
+    if ((HCP != 11 && HCP != 12) || v.OppLastSuitCh != ' ' || v.LongSuitLen >= 6 || CurrentContract().Level != '1') return false;
     const WideChar next = NextHigherSideSuit();
     if (next == 'b') return false;
     v.Strain = next;
@@ -325,14 +322,14 @@ bool NextHigherSuit(NewSuitView& v)
 
 bool LongSuitQueenHeaded(NewSuitView& v)
 {
-    if (TotalPts < 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo == 0 || Card(v.LongSuitNo, 1) < kQueen) return false;
+    if (TotalPts < 10 || v.OppLastSuitCh != ' ' || v.LongSuitNo == 0 || HandRank(v.LongSuitNo, 1) < kQueen) return false;
     v.Strain = v.LongSuitCh;
     return true;
 }
 
 bool NotrumpAfterSidesDouble(NewSuitView& v)
 {
-    if (!(TotalPts >= 13 || (TotalPts == 12 && Is4333())) || Contract().Level >= '3' || !IsBalanced()) return false;
+    if (!(TotalPts >= 13 || (TotalPts == 12 && Shape4333())) || CurrentContract().Level >= '3' || !IsBalanced()) return false;
     if (!StopsOppSuit(true) || !SideMadeTakeoutDbl()) return false;
     v.Strain = 't';
     return true;
@@ -340,7 +337,7 @@ bool NotrumpAfterSidesDouble(NewSuitView& v)
 
 bool SpadesOverHeartsOneLevel(NewSuitView& v)
 {
-    if (TotalPts < 6 || TotalPts > 10 || Contract().Level >= '2' || v.SideFirst.Strain != 'h' || SpadeLen < 4) return false;
+    if (TotalPts < 6 || TotalPts > 10 || CurrentContract().Level >= '2' || v.SideFirst.Strain != 'h' || SpadeLen < 4) return false;
     if (v.OppLastSuitCh != ' ') return false;
     v.Strain = 's';
     return true;
@@ -348,8 +345,8 @@ bool SpadesOverHeartsOneLevel(NewSuitView& v)
 
 bool SecondSuitOverPartnersClubEntry(NewSuitView& v)
 {
-    if (!RhoIsPassedHand() || !LhoIsPassedHand() || TotalPts < 6 || TotalPts > 10 || Contract().Strain == 't') return false;
-    if (Contract().Level >= '2' || !PartnerIntervened() || v.OppLastSuitCh != ' ' || v.SideFirst.Strain != 'c') return false;
+    if (!RhoIsPassedHand() || !LhoIsPassedHand() || TotalPts < 6 || TotalPts > 10 || CurrentContract().Strain == 't') return false;
+    if (CurrentContract().Level >= '2' || !PartnerIntervened() || v.OppLastSuitCh != ' ' || v.SideFirst.Strain != 'c') return false;
     if (OppMadeTakeoutDbl() || SecondSuitChar() == 'b') return false;
     v.Strain = SecondSuitChar();
     return true;
@@ -367,8 +364,8 @@ bool NegativeDoubleOfPassedHands(NewSuitView& v)
 
 bool ClubsWithShortSpades(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    if (c.Level != '1' || !PartnerIs(c.By) || OppsHaveBid(v) || HCP < 10 || v.SideLast.Strain != 's' || v.Len >= 2)
+    const TCallRec& c = CurrentContract();
+    if (c.Level != '1' || !IsPartnerLetter(c.By) || OppsHaveBid(v) || HCP < 10 || v.SideLast.Strain != 's' || v.Len >= 2)
         return false;
     if (v.LongSuitNo != 0 || ClubLen < 4) return false;
     v.Strain = 'c';
@@ -378,8 +375,8 @@ bool ClubsWithShortSpades(NewSuitView& v)
 
 bool LongSuitOverOneClub(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    if (TotalPts < 6 || TotalPts > 10 || !(v.Len < 5 || (v.Len == 5 && !Conv("ACOLF")))) return false;
+    const TCallRec& c = CurrentContract();
+    if (TotalPts < 6 || TotalPts > 10 || !(v.Len < 5 || (v.Len == 5 && !IsConvOn("ACOLF")))) return false;
     if (c.Strain != 'c' || c.Level != '1' || v.OppLastSuitCh != ' ' || OppMadeTakeoutDbl()) return false;
     if (v.LongSuitLen < 5 || v.LongSuitCh <= 'c') return false;
     v.Strain = v.LongSuitCh;
@@ -394,9 +391,9 @@ void ShortInPartnersSuitDouble(NewSuitView& v)
         v.PassWanted = true;
         return;
     }
-    const TCallRec& c = Contract();
-    const bool negative = Conv("NegDblF") && v.OppFirst.Strain != 't' && v.SideFirst.By != BidLetter &&
-                          !PartnerIs(c.By) && c.Strain <= 's' && OppRound() == 1 && v.SideLast.Strain != 'b' &&
+    const TCallRec& c = CurrentContract();
+    const bool negative = IsConvOn("NegDblF") && v.OppFirst.Strain != 't' && v.SideFirst.By != BidLetter &&
+                          !IsPartnerLetter(c.By) && c.Strain <= 's' && OppRound() == 1 && v.SideLast.Strain != 'b' &&
                           !(v.OppLastSuitCh == 's' && c.Level == '2' && AdjPts < 10 && IsPassedHand() &&
                             LhoIsPassedHand());
     if (negative) {
@@ -414,21 +411,21 @@ void ShortInPartnersSuitDouble(NewSuitView& v)
 
 bool RemainingTests(NewSuitView& v)
 {
-    const TCallRec& c = Contract();
-    const bool byOthers = !PartnerIs(c.By) && c.By != 'D';
+    const TCallRec& c = CurrentContract();
+    const bool byOthers = !IsPartnerLetter(c.By) && c.By != 'D';
     if (TotalPts >= 6 && TotalPts <= 10 && c.Strain != 't' && c.Level == '1' && BalancedOrQuietEntry(v) &&
         !(v.LongSuitLen >= 5 && v.LongSuitNo >= 1 && v.LongSuitNo <= 2 && v.LongSuitCh > c.Strain) && RhoHasPassed()) {
         v.Strain = 't';
         if (HCP >= 10 && (v.OppLastSuitCh == ' ' || (StopsOppSuit(true) && IsPassedHand()))) LevelAndJump('2', 't');
         return true;
     }
-    if (TotalPts >= 10 && v.LongSuitCh != v.SideLast.Strain && !PartnerIs(c.By) && c.Level == '1' &&
-        v.LongSuitLen >= 5 && Card(v.LongSuitNo, 1) >= kJack) {
+    if (TotalPts >= 10 && v.LongSuitCh != v.SideLast.Strain && !IsPartnerLetter(c.By) && c.Level == '1' &&
+        v.LongSuitLen >= 5 && HandRank(v.LongSuitNo, 1) >= kJack) {
         v.Strain = v.LongSuitCh;
         return true;
     }
-    if (v.LongSuitLen < 5 && Conv("JTBF") && !Conv("MajOnly") && HCP >= 10 && HCP <= 12 && c.Strain == 't' &&
-        c.Level == '1' && PartnerIs(c.By) && PartnerIntervened() && IsBalanced() && !OppMadeTakeoutDbl()) {
+    if (v.LongSuitLen < 5 && IsConvOn("JTBF") && !IsConvOn("MajOnly") && HCP >= 10 && HCP <= 12 && c.Strain == 't' &&
+        c.Level == '1' && IsPartnerLetter(c.By) && PartnerIntervened() && IsBalanced() && !OppMadeTakeoutDbl()) {
         SetSideNTAuction();
         StaymanClubsF = true;
         MarkStaymanUsed();
@@ -436,7 +433,7 @@ bool RemainingTests(NewSuitView& v)
         v.Strain = 'c';
         return true;
     }
-    if ((TotalPts >= 11 || (TotalPts == 10 && Is4333())) && c.Strain == 't' && c.Level == '1' &&
+    if ((TotalPts >= 11 || (TotalPts == 10 && Shape4333())) && c.Strain == 't' && c.Level == '1' &&
         BalancedOrQuietEntry(v)) {
         v.Strain = 't';
         if (HCP >= 14) Auction.NewLevel = '3';
@@ -520,13 +517,13 @@ bool Close(NewSuitView& v)
 {
     const bool quiet = !OppsHaveBid(v) && v.OppLastSuitCh == ' ';
     if (quiet && v.LongSuitLen == 6 && TotalPts >= 9 && HCP <= 12 && v.Strain == 'c' && v.SideFirst.Strain == 'd' &&
-        SpadeLen < 4 && HeartLen < 4 && SideRound() == 1 && Conv("Forcing1NTF")) {
+        SpadeLen < 4 && HeartLen < 4 && SideRound() == 1 && IsConvOn("Forcing1NTF")) {
         LevelAndJump('3', 'c');
         if (Prefs.AConsultMF) ConsultManualAlert = true;
         SetSideCallFlag();
         v.OwnLevel = true;
     } else if (quiet && v.Strain != 'b' && v.Strain < v.SideFirst.Strain && SideRound() == 1) {
-        if (Contract().Level == '1' && v.Strain == 'c' && PartnerIntervened() && Conv("DruryF")) return false;
+        if (CurrentContract().Level == '1' && v.Strain == 'c' && PartnerIntervened() && IsConvOn("DruryF")) return false;
         MarkSideTwoOverOne();
         if (IsPassedHand()) SetSideFlag(false);
         TwoOverOneAlert = false;
@@ -549,7 +546,7 @@ void NewSuitResponseRules(bool& done, bool& passWanted, bool& ownLevel, WideChar
     v.LongSuitLen = LongestSuitLen();
     LenInSideLastCallSuit(v.Len);
 
-    if (v.Len < 4 && PartnerIs(SideOvercaller()) && PartnerJumpShifted()) AnswerPartnersJumpShift(v.Done, v.Strain);
+    if (v.Len < 4 && IsPartnerLetter(SideOvercaller()) && PartnerJumpShifted()) AnswerPartnersJumpShift(v.Done, v.Strain);
     if (!v.Done) v.Strain = 'b';
     Auction.NewLevel = '1';
 

@@ -3,38 +3,29 @@
 // unbid-suit picker, then kept, withdrawn, raised in level or turned into
 // notrump), the finishing corrections, and the closing raise of partner's
 // major and answers to partner's 1C.
-#include "bidding/competitive/response_services.h"
-#include "bidding/late_rounds/drury_response.h"
-#include "bidding/later_rounds/strain_length.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
+#include "bidding/common/strain_length.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool F1NT() { return Conv("Forcing1NTF"); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
-WideChar SL(const OneLevelFrame& f) { return f.SideLast.Strain; }
-WideChar SF(const OneLevelFrame& f) { return f.SideFirst.Strain; }
-bool Quiet(const OneLevelFrame& f) { return f.OppLastSuitCh == ' '; }
-bool PartnerOpened(const OneLevelFrame& f) { return f.SideFirst.By == PartnerLetter(); }
-i32 QL(const OneLevelFrame& f) { return LongSuitQuality() + f.LongSuitLen; }
-bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
 
 void NotrumpInstead(OneLevelFrame& f) { f.Strain = 't'; }
 void Accept(OneLevelFrame& f)
@@ -49,19 +40,19 @@ void Accept(OneLevelFrame& f)
 // higher suit only with withLongSuit); false when the routine returns.
 bool KeptCallLevels(OneLevelFrame& f, bool withLongSuit)
 {
-    if (f.LongSuitLen >= 8 && QL(f) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '5';
         LevelFixedF = true;
         return false;
     }
-    if (f.LongSuitLen >= 7 && QL(f) >= 10) {
+    if (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10) {
         LevelFixedF = true;
-    } else if (f.LongSuitLen >= 5 && Card(f.LongSuitNo, 2) >= kQueen && f.LongSuitNo < 3 && PartnerOpened(f) &&
-               f.OppLast.By != ' ' && f.OppLast.Strain != f.LongSuitCh && CL() == '2' && CB() != PartnerLetter() &&
-               OppOvercaller() != ' ' && HCP >= 10 && f.Len < 4 && SL(f) < 'h' && !PartnerIsPassedHand() &&
+    } else if (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kQueen && f.LongSuitNo < 3 && MadeByPartner(f.SideFirst) &&
+               f.OppLast.By != ' ' && f.OppLast.Strain != f.LongSuitCh && ContractLevelChar() == '2' && ContractByLetter() != PartnerLetter() &&
+               OppOvercaller() != ' ' && HCP >= 10 && f.Len < 4 && SideLastCallStrain(f) < 'h' && !PartnerIsPassedHand() &&
                LhoIsPassedHand()) {
         LevelFixedF = true;
-    } else if (withLongSuit && f.LongSuitLen >= 6 && QL(f) >= 9 && CL() == '1' && f.LongSuitCh > SL(f)) {
+    } else if (withLongSuit && f.LongSuitLen >= 6 && LongSuitScore(f.LongSuitLen) >= 9 && ContractLevelChar() == '1' && f.LongSuitCh > SideLastCallStrain(f)) {
         f.Strain = f.LongSuitCh;
     }
     return true;
@@ -74,7 +65,7 @@ bool PartnersClubs(OneLevelFrame& f)
     const i32 clubs = kClubs;
     if (f.LongSuitNo == clubs && !(AdjPts < 13 && ClubLen >= 5)) return true;
     Accept(f);
-    if ((Conv("VelInvMinorR") || Prefs.Advanced) && f.Strain == 'd' && Quiet(f) && HCP < 6 && HeartLen < 4 && f.Len >= 5) {
+    if ((IsConvOn("VelInvMinorR") || Prefs.Advanced) && f.Strain == 'd' && OppsQuiet(f) && HCP < 6 && HeartLen < 4 && f.Len >= 5) {
         f.Strain = 'c';
         Auction.NewLevel = '3';
         SetSideAgreedSuit(f.Strain);
@@ -83,17 +74,17 @@ bool PartnersClubs(OneLevelFrame& f)
         LevelFixedF = true;
         return false;
     }
-    if (f.Strain == 'd' && Quiet(f) && TotalPts <= 10 && NoFourCardMajor()) {
-        const bool keep = DiamondLen >= 5 || (DiamondLen == 4 && Card(kDiamonds, 1) >= kJack);
+    if (f.Strain == 'd' && OppsQuiet(f) && TotalPts <= 10 && NoFourCardMajor()) {
+        const bool keep = DiamondLen >= 5 || (DiamondLen == 4 && HandRank(kDiamonds, 1) >= kJack);
         if (!keep) NotrumpInstead(f);
     }
-    if (Prefs.Advanced && f.Strain != 'c' && Quiet(f) && HCP < 9 && Is4333() && Card(f.LongSuitNo, 1) < kTen &&
-        !Conv("ACOLF"))
+    if (Prefs.Advanced && f.Strain != 'c' && OppsQuiet(f) && HCP < 9 && Shape4333() && HandRank(f.LongSuitNo, 1) < kTen &&
+        !IsConvOn("ACOLF"))
         NotrumpInstead(f);
     bool keep;
     if (f.Strain == 'd' && f.Len >= 4) keep = false;
-    else if (f.LongSuitLen < 5 && (CL() == '3' || f.Strain == 'c')) keep = false;
-    else if (CL() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SL(f))) keep = true;
+    else if (f.LongSuitLen < 5 && (ContractLevelChar() == '3' || f.Strain == 'c')) keep = false;
+    else if (ContractLevelChar() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SideLastCallStrain(f))) keep = true;
     else keep = f.Strain <= 'c' || TotalPts > 10;
     if (!keep) {
         ClearDoneAndSpecial(f);
@@ -106,7 +97,7 @@ bool PartnersClubs(OneLevelFrame& f)
 
 bool PartnersDiamonds(OneLevelFrame& f)
 {
-    if (Conv("VelInvMinorR") && CL() == '1' && CS() == 'd' && f.Len >= 5 && PartnerOpened(f) && f.OppFirst.By == ' ' &&
+    if (IsConvOn("VelInvMinorR") && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 5 && MadeByPartner(f.SideFirst) && f.OppFirst.By == ' ' &&
         f.LongSuitLen < 7) {
         f.Strain = 'd';
         f.Done = true;
@@ -118,20 +109,20 @@ bool PartnersDiamonds(OneLevelFrame& f)
     }
     Accept(f);
     if (f.LongSuitLen < 5) {
-        const bool cheap = CL() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SL(f));
-        if (CL() == '3' || f.Strain == 'd' || (!cheap && f.Strain > 'd' && TotalPts <= 10)) {
+        const bool cheap = ContractLevelChar() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SideLastCallStrain(f));
+        if (ContractLevelChar() == '3' || f.Strain == 'd' || (!cheap && f.Strain > 'd' && TotalPts <= 10)) {
             ClearDoneAndSpecial(f);
             return true;
         }
     }
-    if (Prefs.Advanced && f.Strain != 'd' && Quiet(f) && HCP < 9 && Is4333() && Card(f.LongSuitNo, 1) < kTen &&
-        !Conv("ACOLF"))
+    if (Prefs.Advanced && f.Strain != 'd' && OppsQuiet(f) && HCP < 9 && Shape4333() && HandRank(f.LongSuitNo, 1) < kTen &&
+        !IsConvOn("ACOLF"))
         NotrumpInstead(f);
-    if (f.Strain == 'c' && CL() == '1' && CS() == 'd' && f.Len >= 4 && PartnerOpened(f) && f.OppFirst.By == ' ' &&
+    if (f.Strain == 'c' && ContractLevelChar() == '1' && ContractStrain() == 'd' && f.Len >= 4 && MadeByPartner(f.SideFirst) && f.OppFirst.By == ' ' &&
         f.LongSuitLen < 7) {
         SetSideAgreedSuit('d');
         f.Strain = 'd';
-        if (Conv("VelInvMinorR")) {
+        if (IsConvOn("VelInvMinorR")) {
             if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
             if (HCP < 10) {
                 Auction.NewLevel = '3';
@@ -142,15 +133,15 @@ bool PartnersDiamonds(OneLevelFrame& f)
         }
     }
     if (f.Strain == 'c' && HCP < 10 && f.LongSuitLen < 7 &&
-        !(CL() == '1' && TotalPts >= 10 && f.LongSuitLen >= 6 && CS() == 'd' && f.Len < 3 && PartnerOpened(f) &&
+        !(ContractLevelChar() == '1' && TotalPts >= 10 && f.LongSuitLen >= 6 && ContractStrain() == 'd' && f.Len < 3 && MadeByPartner(f.SideFirst) &&
           IsPassedHand()))
         NotrumpInstead(f);
-    if (f.LongSuitLen >= 8 && QL(f) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 12 && f.LongSuitNo >= 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '5';
         LevelFixedF = true;
         return false;
     }
-    if (f.LongSuitLen >= 8 && QL(f) >= 10 && AdjPts >= 11 && f.LongSuitNo < 3 && f.SideFirstSuitNo != f.LongSuitNo) {
+    if (f.LongSuitLen >= 8 && LongSuitScore(f.LongSuitLen) >= 10 && AdjPts >= 11 && f.LongSuitNo < 3 && f.SideFirstSuitNo != f.LongSuitNo) {
         Auction.NewLevel = '4';
         LevelFixedF = true;
         return false;
@@ -162,7 +153,7 @@ bool PartnersDiamonds(OneLevelFrame& f)
 
 bool DruryPassedHandOverClubs(const OneLevelFrame& f)
 {
-    return Conv("DruryF") && IsPassedHand() && IsMajorStrain(SL(f)) && OppLastSuit() == 'c';
+    return IsConvOn("DruryF") && IsPassedHand() && IsMajorStrain(SideLastCallStrain(f)) && OppLastSuit() == 'c';
 }
 
 bool PartnersHearts(OneLevelFrame& f)
@@ -176,16 +167,16 @@ bool PartnersHearts(OneLevelFrame& f)
         return true;
     }
     if (f.LongSuitLen < 5) {
-        const bool cheap = CL() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SL(f));
-        if (CL() == '3' || f.Strain == 'h' || (!cheap && f.Strain > 'h' && TotalPts <= 10)) {
+        const bool cheap = ContractLevelChar() != '2' && (f.OppLastSuitCh <= f.Strain || f.OppLastSuitCh <= SideLastCallStrain(f));
+        if (ContractLevelChar() == '3' || f.Strain == 'h' || (!cheap && f.Strain > 'h' && TotalPts <= 10)) {
             ClearDoneAndSpecial(f);
             return true;
         }
     }
-    if (CL() == '1' && f.Strain <= 'd' && SF(f) >= 'h' &&
-        ((HCP >= 10 && TotalPts < 12 && F1NT() && f.LongSuitLen <= 7) || (HCP < 10 && f.LongSuitLen <= 7)))
+    if (ContractLevelChar() == '1' && f.Strain <= 'd' && SideFirstBidStrain(f) >= 'h' &&
+        ((HCP >= 10 && TotalPts < 12 && ForcingNotrumpOn() && f.LongSuitLen <= 7) || (HCP < 10 && f.LongSuitLen <= 7)))
         NotrumpInstead(f);
-    if (f.LongSuitLen >= 7 && QL(f) >= 10) LevelFixedF = true;
+    if (f.LongSuitLen >= 7 && LongSuitScore(f.LongSuitLen) >= 10) LevelFixedF = true;
     return true;
 }
 
@@ -196,23 +187,23 @@ void NotrumpAnswer(OneLevelFrame& f, bool& returns)
     Auction.NewLevel = '1';
     SpecialCallF = false;
     f.Strain = 't';
-    const bool shortMajors = !F1NT() || (SpadeLen < 3 && HeartLen < 3);
-    if (Quiet(f) && HCP < 6 && !IsPassedHand() && SF(f) >= 'h' && SideOvercaller() == ' ' && !Conv("ACOLF") &&
+    const bool shortMajors = !ForcingNotrumpOn() || (SpadeLen < 3 && HeartLen < 3);
+    if (OppsQuiet(f) && HCP < 6 && !IsPassedHand() && SideFirstBidStrain(f) >= 'h' && SideOvercaller() == ' ' && !IsConvOn("ACOLF") &&
         shortMajors) {
         f.ResponsePass = true;
         returns = true;
         return;
     }
-    if (Quiet(f) && F1NT() && !IsPassedHand() && SF(f) >= 'h' && SideOvercaller() == ' ' && !Conv("ACOLF") &&
-        (TotalPts <= 11 || (TotalPts == 12 && Is4333())) && CL() == '1' && f.Len < 3) {
+    if (OppsQuiet(f) && ForcingNotrumpOn() && !IsPassedHand() && SideFirstBidStrain(f) >= 'h' && SideOvercaller() == ' ' && !IsConvOn("ACOLF") &&
+        (TotalPts <= 11 || (TotalPts == 12 && Shape4333())) && ContractLevelChar() == '1' && f.Len < 3) {
         SetSideCallFlag();
         if (Prefs.AForcing1NT) Forcing1NTAlert = true;
     }
     f.Done = true;
     f.ContF9 = true;
-    if (CL() > '2') return;
+    if (ContractLevelChar() > '2') return;
     LevelFixedF = true;
-    if (Prefs.Advanced && f.OppLast.Strain != 'b' && Conv("NegDblF") && HeartLen >= 4) {
+    if (Prefs.Advanced && f.OppLast.Strain != 'b' && IsConvOn("NegDblF") && HeartLen >= 4) {
         SideDblF = true;
         RecordSideTakeoutDbl();
         MakeDoubleCall();
@@ -225,9 +216,9 @@ void NotrumpAnswer(OneLevelFrame& f, bool& returns)
         return;
     }
     const WideChar two = TwoSuiterLongSuit();
-    if (Quiet(f) && HCP >= 8 && two != '0' && TwoOrMoreVoids()) {
+    if (OppsQuiet(f) && HCP >= 8 && two != '0' && TwoOrMoreVoids()) {
         f.Strain = two;
-        if (two < SL(f)) MarkSideTwoOverOne();
+        if (two < SideLastCallStrain(f)) MarkSideTwoOverOne();
         else SetSideCallFlag();
     }
 }
@@ -238,7 +229,7 @@ bool PartnersSpades(OneLevelFrame& f)
         f.ResponsePass = true;
         return true;
     }
-    if (CL() <= '2' && (f.Len >= 4 || (f.Len == 3 && !Conv("ACOLF")))) {
+    if (ContractLevelChar() <= '2' && (f.Len >= 4 || (f.Len == 3 && !IsConvOn("ACOLF")))) {
         Auction.NewLevel = '1';
         f.Strain = 's';
         f.Done = true;
@@ -251,17 +242,17 @@ bool PartnersSpades(OneLevelFrame& f)
         f.ResponsePass = true;
         return true;
     }
-    if (RhoHasPassed() && CL() == '1' && CB() == PartnerLetter() && HCP >= 10 && f.Len < 2 && f.LongSuitLen >= 6 &&
-        !F1NT()) {
+    if (RhoHasPassed() && ContractLevelChar() == '1' && ContractByLetter() == PartnerLetter() && HCP >= 10 && f.Len < 2 && f.LongSuitLen >= 6 &&
+        !ForcingNotrumpOn()) {
         Auction.NewLevel = '1';
         f.Strain = f.LongSuitCh;
         f.Done = true;
         f.ContF9 = true;
-        if (f.LongSuitCh < SL(f)) MarkSideTwoOverOne();
+        if (f.LongSuitCh < SideLastCallStrain(f)) MarkSideTwoOverOne();
         return true;
     }
     if (!RhoHasPassed() &&
-        !((CL() == '1' || TotalPts >= 13) && StopsOppSuit(true) && TotalPts >= 10 && IsBalanced()))
+        !((ContractLevelChar() == '1' || TotalPts >= 13) && StopsOppSuit(true) && TotalPts >= 10 && IsBalanced()))
         return true;
     bool returns = false;
     NotrumpAnswer(f, returns);
@@ -279,15 +270,15 @@ void JumpOfTheRaise()
 
 bool FinishTheRaise(OneLevelFrame& f)
 {
-    if (!f.Done || f.Strain != SL(f)) return false;
+    if (!f.Done || f.Strain != SideLastCallStrain(f)) return false;
     SetSideAgreedSuit(f.Strain);
-    if (Conv("VelInvMinorR") && f.Strain <= 'd' && OppOvercaller() == ' ' && !OppMadeTakeoutDbl()) {
+    if (IsConvOn("VelInvMinorR") && f.Strain <= 'd' && OppOvercaller() == ' ' && !OppMadeTakeoutDbl()) {
         if (Prefs.AVelkorIMR) InvMinorRaiseAlert = true;
         if (HCP < 10) JumpOfTheRaise();
     } else if (f.OppFirst.Level >= '4' && OppOvercaller() != ' ' && SpecialCallF &&
-               (f.Len >= 6 || (f.Len == 5 && !Conv("ACOLF"))) && f.Strain > CS()) {
+               (f.Len >= 6 || (f.Len == 5 && !IsConvOn("ACOLF"))) && f.Strain > ContractStrain()) {
         LevelFixedF = true;
-    } else if (f.Strain <= 'd' && CL() == '1' && CB() == PartnerLetter() && HCP >= 10 && !Conv("VelInvMinorR")) {
+    } else if (f.Strain <= 'd' && ContractLevelChar() == '1' && ContractByLetter() == PartnerLetter() && HCP >= 10 && !IsConvOn("VelInvMinorR")) {
         JumpOfTheRaise();
     }
     return true;
@@ -295,27 +286,27 @@ bool FinishTheRaise(OneLevelFrame& f)
 
 bool FinishTwoLevelNewSuit(OneLevelFrame& f)
 {
-    if (!f.Done || f.SideLast.Level != '1' || CB() != PartnerLetter() || f.Strain >= SL(f)) return false;
+    if (!f.Done || f.SideLast.Level != '1' || ContractByLetter() != PartnerLetter() || f.Strain >= SideLastCallStrain(f)) return false;
     const bool weakPassed = HCP < 10 && IsPassedHand() && LhoIsPassedHand() &&
-                            (SF(f) >= 'h' || f.LongSuitLen < 6 || SF(f) == f.LongSuitCh);
+                            (SideFirstBidStrain(f) >= 'h' || f.LongSuitLen < 6 || SideFirstBidStrain(f) == f.LongSuitCh);
     if (TotalPts < 10 || (TotalPts == 10 && HCP < 9) || weakPassed) {
         ClearDoneAndSpecial(f);
         return true;
     }
-    if (HCP <= 9 && (f.LongSuitLen == 6 || f.LongSuitLen == 7) && Card(f.LongSuitNo, 3) < kQueen && HasSingleton() &&
-        SuitOfLength(1) == SL(f)) {
+    if (HCP <= 9 && (f.LongSuitLen == 6 || f.LongSuitLen == 7) && HandRank(f.LongSuitNo, 3) < kQueen && HasSingleton() &&
+        SuitOfLength(1) == SideLastCallStrain(f)) {
         NotrumpInstead(f);
-        if (f.LongSuitNo < 3 && F1NT()) {
+        if (f.LongSuitNo < 3 && ForcingNotrumpOn()) {
             SetSideCallFlag();
             if (Prefs.AForcing1NT) Forcing1NTAlert = true;
         }
-    } else if (HCP < 13 && TotalPts >= 9 && f.LongSuitLen == 6 && SF(f) == 'd' && CL() == '1' && f.Strain == 'c' &&
-               F1NT()) {
+    } else if (HCP < 13 && TotalPts >= 9 && f.LongSuitLen == 6 && SideFirstBidStrain(f) == 'd' && ContractLevelChar() == '1' && f.Strain == 'c' &&
+               ForcingNotrumpOn()) {
         Auction.NewLevel = '3';
         MarkJumpShift(f.Strain);
         SpecialCallF = false;
         SetSideCallFlag();
-    } else if (HCP < 13 && F1NT()) {
+    } else if (HCP < 13 && ForcingNotrumpOn()) {
         NotrumpInstead(f);
     } else if (HCP < 10) {
         NotrumpInstead(f);
@@ -327,16 +318,16 @@ bool FinishTwoLevelNewSuit(OneLevelFrame& f)
 
 bool FinishPassedHandNewSuit(OneLevelFrame& f)
 {
-    if (!f.Done || f.Strain == SL(f) || f.Strain == 'b' || CB() != PartnerLetter() || f.SideLast.Level != '1' ||
+    if (!f.Done || f.Strain == SideLastCallStrain(f) || f.Strain == 'b' || ContractByLetter() != PartnerLetter() || f.SideLast.Level != '1' ||
         !IsPassedHand() || HCP < 10)
         return false;
     const i32 suit = LetterToSuit(f.Strain);
     const i32 len = StrainLength(f.Strain, 0);
-    if (len < 5 || (len == 5 && Card(suit, 2) < kQueen && SuitHCP(suit) < 4)) {
+    if (len < 5 || (len == 5 && HandRank(suit, 2) < kQueen && SuitHCP(suit) < 4)) {
         Auction.NewLevel = '1';
     } else {
         MarkJumpShift(f.Strain);
-        Auction.NewLevel = f.Strain > SL(f) ? '2' : '3';
+        Auction.NewLevel = f.Strain > SideLastCallStrain(f) ? '2' : '3';
     }
     LevelFixedF = true;
     return true;
@@ -344,21 +335,21 @@ bool FinishPassedHandNewSuit(OneLevelFrame& f)
 
 bool FinishMarks(OneLevelFrame& f)
 {
-    if (f.Done && f.Strain != 't' && f.Strain != SF(f) && Quiet(f) && !IsPassedHand()) {
+    if (f.Done && f.Strain != 't' && f.Strain != SideFirstBidStrain(f) && OppsQuiet(f) && !IsPassedHand()) {
         SetSideCallFlag();
         return true;
     }
     const bool strong = TotalPts >= 16 ||
-                        (TotalPts >= 13 && TotalPts <= 15 && f.LongSuitLen >= 6 && Card(f.LongSuitNo, 4) >= kTen) ||
-                        (TotalPts >= 13 && TotalPts <= 15 && f.LongSuitLen >= 5 && Card(f.LongSuitNo, 3) >= kTen &&
+                        (TotalPts >= 13 && TotalPts <= 15 && f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 4) >= kTen) ||
+                        (TotalPts >= 13 && TotalPts <= 15 && f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 3) >= kTen &&
                          (HasVoid() || HasSingleton()));
-    if (f.Done && CL() == '3' && f.Strain > CS() && f.OppFirst.Level == '3' && strong) {
+    if (f.Done && ContractLevelChar() == '3' && f.Strain > ContractStrain() && f.OppFirst.Level == '3' && strong) {
         LevelFixedF = true;
         SpecialCallF = true;
         return true;
     }
-    if (f.Done && SF(f) >= 'h' && CL() == '1' && CB() == PartnerLetter() && Auction.NewLevel == '1' && f.Strain == 't' &&
-        !IsPassedHand() && F1NT()) {
+    if (f.Done && SideFirstBidStrain(f) >= 'h' && ContractLevelChar() == '1' && ContractByLetter() == PartnerLetter() && Auction.NewLevel == '1' && f.Strain == 't' &&
+        !IsPassedHand() && ForcingNotrumpOn()) {
         SetSideCallFlag();
         if (Prefs.AForcing1NT) Forcing1NTAlert = true;
     }
@@ -381,38 +372,38 @@ void FinishingSection(OneLevelFrame& f)
 void RaiseOfPartnersMajor(OneLevelFrame& f)
 {
     if (CurSuit != kSpades && CurSuit != kHearts) return;
-    if (!(CL() <= '3' || (CL() == '4' && CS() < SL(f) && AdjPts >= 9 && !BidderDealtAndPassed()))) return;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() < SideLastCallStrain(f) && AdjPts >= 9 && !BidderDealtAndPassed()))) return;
     if (f.Done || AdjPts < 6 || AdjPts > 10) return;
-    if (!(f.Len >= 4 || (f.Len == 3 && HCP >= 5 && SL(f) >= 'h' && CL() == '1' && !Conv("ACOLF")))) return;
-    if (Prefs.Advanced && f.Len == 3 && CL() == '1' && Card(CurSuit, 1) < kJack && HCP >= 9 && Is4333() &&
+    if (!(f.Len >= 4 || (f.Len == 3 && HCP >= 5 && SideLastCallStrain(f) >= 'h' && ContractLevelChar() == '1' && !IsConvOn("ACOLF")))) return;
+    if (Prefs.Advanced && f.Len == 3 && ContractLevelChar() == '1' && HandRank(CurSuit, 1) < kJack && HCP >= 9 && Shape4333() &&
         StopsOppSuit(true)) {
         f.Strain = 't';
         f.Done = true;
         return;
     }
-    if (Prefs.Advanced && f.Len >= 5 && SL(f) >= 'h' && CL() < '4' &&
-        ((!Conv("ACOLF") && LosingTricksX2() < 20) || f.Len >= 6)) {
+    if (Prefs.Advanced && f.Len >= 5 && SideLastCallStrain(f) >= 'h' && ContractLevelChar() < '4' &&
+        ((!IsConvOn("ACOLF") && LosingTricksX2() < 20) || f.Len >= 6)) {
         Auction.NewLevel = '4';
         f.OwnLevel = true;
-    } else if (Prefs.Advanced && f.Len >= 4 && CL() == '1' && CB() != 'D' && OppOvercaller() != ' ' && !Conv("ACOLF")) {
+    } else if (Prefs.Advanced && f.Len >= 4 && ContractLevelChar() == '1' && ContractByLetter() != 'D' && OppOvercaller() != ' ' && !IsConvOn("ACOLF")) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     } else {
         Auction.NewLevel = '1';
     }
-    f.Strain = SL(f);
+    f.Strain = SideLastCallStrain(f);
     f.Done = true;
     SetSideAgreedSuit(f.Strain);
     SpecialCallF = true;
     LevelFixedF = true;
 }
 
-bool PartnersOneClub(const OneLevelFrame& f) { return f.SideLast.Level == '1' && SL(f) == 'c'; }
+bool PartnersOneClub(const OneLevelFrame& f) { return f.SideLast.Level == '1' && SideLastCallStrain(f) == 'c'; }
 
 void AnswerPartnersOneClubInCompetition(OneLevelFrame& f)
 {
-    if (f.Done || !PartnersOneClub(f) || f.OppLast.Strain == 'b' || CL() != '1' || TotalPts < 9 || TotalPts > 12) return;
-    if ((f.LongSuitLen >= 7 || (f.LongSuitLen == 6 && Conv("ACOLF"))) && f.LongSuitCh == 'c') {
+    if (f.Done || !PartnersOneClub(f) || f.OppLast.Strain == 'b' || ContractLevelChar() != '1' || TotalPts < 9 || TotalPts > 12) return;
+    if ((f.LongSuitLen >= 7 || (f.LongSuitLen == 6 && IsConvOn("ACOLF"))) && f.LongSuitCh == 'c') {
         Auction.NewLevel = '3';
         f.Strain = 'c';
         f.Done = true;
@@ -420,7 +411,7 @@ void AnswerPartnersOneClubInCompetition(OneLevelFrame& f)
         SetSideAgreedSuit(f.Strain);
         return;
     }
-    if (f.LongSuitNo > 0 && f.LongSuitCh > f.OppLast.Strain && f.LongSuitCh >= SF(f)) {
+    if (f.LongSuitNo > 0 && f.LongSuitCh > f.OppLast.Strain && f.LongSuitCh >= SideFirstBidStrain(f)) {
         f.Strain = f.LongSuitCh;
         f.Done = true;
         f.ContF9 = true;
@@ -443,10 +434,10 @@ void NotrumpOverOneClub(OneLevelFrame& f)
     if (f.Done || !PartnersOneClub(f) || TotalPts < 9 || TotalPts > 12) return;
     const bool shortSuit = SpadeLen < 4 || HeartLen < 4 || DiamondLen < 4;
     const i32 ofs = OppFirstBidSuit();
-    if (!shortSuit || !IsBalanced() || !(Quiet(f) || (AtMost(ofs, 4) && StopsOppSuit(true)))) return;
+    if (!shortSuit || !IsBalanced() || !(OppsQuiet(f) || (AtMost(ofs, 4) && StopsOppSuit(true)))) return;
     f.Strain = 't';
     f.Done = true;
-    if (CL() == '1' && (TotalPts >= 11 || (TotalPts == 10 && Is4333()))) {
+    if (ContractLevelChar() == '1' && (TotalPts >= 11 || (TotalPts == 10 && Shape4333()))) {
         Auction.NewLevel = '2';
         MarkJumpShift('t');
     } else {
@@ -466,7 +457,7 @@ bool GateOpen(const OneLevelFrame& f)
 {
     if (TotalPts < 6 || HCP < 5 || f.Done || f.ResponsePass || PassChosenF) return false;
     const i32 ofs = OppFirstBidSuit();
-    return Quiet(f) || (TotalPts >= 10 && ofs >= 1 && AtMost(ofs, 4));
+    return OppsQuiet(f) || (TotalPts >= 10 && ofs >= 1 && AtMost(ofs, 4));
 }
 
 } // namespace
@@ -475,7 +466,7 @@ void OneLevelAnswersBySuit(OneLevelFrame& f)
 {
     if (GateOpen(f)) {
         bool goOn = true;
-        switch (SL(f)) {
+        switch (SideLastCallStrain(f)) {
         case 'c': goOn = PartnersClubs(f); break;
         case 'd': goOn = PartnersDiamonds(f); break;
         case 'h': goOn = PartnersHearts(f); break;

@@ -30,4 +30,8 @@ void OneLevelAnswersBySuit(OneLevelFrame& f);
 // SpecialCallF := 0 and Done := false.
 void ClearDoneAndSpecial(OneLevelFrame& f);
 
+inline bool OppsQuiet(const OneLevelFrame& f) { return f.OppLastSuitCh == ' '; }
+inline WideChar SideFirstBidStrain(const OneLevelFrame& f) { return f.SideFirst.Strain; }
+inline WideChar SideLastCallStrain(const OneLevelFrame& f) { return f.SideLast.Strain; }
+
 } // namespace kestrix

@@ -3,21 +3,24 @@
 // and the first raises.
 #include "bidding/responses/one_level_response.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/one_level_frame.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/new_suit_choosers.h"
+#include "bidding/responses/new_suit_choosers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -29,11 +32,6 @@ void ClearDoneAndSpecial(OneLevelFrame& f)
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool F1NT() { return Conv("Forcing1NTF"); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-bool PartnerOpened(const OneLevelFrame& f) { return f.SideFirst.By == PartnerLetter(); }
 
 bool DecideAt(OneLevelFrame& f, WideChar strain, WideChar level)
 {
@@ -43,15 +41,9 @@ bool DecideAt(OneLevelFrame& f, WideChar strain, WideChar level)
     return true;
 }
 
-void Forcing1NTMarks()
-{
-    SetSideCallFlag();
-    if (Prefs.AForcing1NT) Forcing1NTAlert = true;
-}
-
 void UpTheLineMajor(OneLevelFrame& f)
 {
-    if (!f.Done || CL() != '1' || HCP >= 16 || (f.Strain != 'd' && f.Strain != 'c')) return;
+    if (!f.Done || ContractLevelChar() != '1' || HCP >= 16 || (f.Strain != 'd' && f.Strain != 'c')) return;
     const i32 minorLen = StrainLen(f.Strain);
     if ((SpadeLen >= 4 && minorLen <= SpadeLen) || (HeartLen >= 4 && minorLen <= HeartLen)) {
         f.Strain = HeartLen >= 4 ? 'h' : 's';
@@ -74,7 +66,7 @@ bool JumpOrNewSuit(OneLevelFrame& f)
 
 bool NotrumpWithoutForcing(OneLevelFrame& f)
 {
-    if (f.Done || CL() != '1' || F1NT() || TotalPts < 10 || HCP >= 10 || f.SideFirst.Strain != 's' || f.Len >= 3 ||
+    if (f.Done || ContractLevelChar() != '1' || ForcingNotrumpOn() || TotalPts < 10 || HCP >= 10 || f.SideFirst.Strain != 's' || f.Len >= 3 ||
         TopOfEqualLongSuits() == '0')
         return false;
     return DecideAt(f, 't', '1');
@@ -85,36 +77,33 @@ bool NotrumpWithoutForcing(OneLevelFrame& f)
 
 bool LongSuitIsTheirs(const OneLevelFrame& f) { return f.OppLastSuitNo == f.LongSuitNo; }
 bool NotPartnersSuit(const OneLevelFrame& f) { return f.SideFirstSuitNo != f.LongSuitNo; }
-WideChar SL(const OneLevelFrame& f) { return f.SideLast.Strain; }
-WideChar SF(const OneLevelFrame& f) { return f.SideFirst.Strain; }
-bool TheirsQuiet(const OneLevelFrame& f) { return f.OppLastSuitCh == ' '; }
-bool SupportForCue(const OneLevelFrame& f) { return f.Len >= 4 || (f.Len == 3 && SF(f) >= 'h' && !Conv("ACOLF")); }
+bool SupportForCue(const OneLevelFrame& f) { return f.Len >= 4 || (f.Len == 3 && SideFirstBidStrain(f) >= 'h' && !IsConvOn("ACOLF")); }
 
 bool NotrumpWithVoid(OneLevelFrame& f)
 {
-    const bool forcingRange = F1NT() && SF(f) >= 'h' && (TotalPts <= 11 || (TotalPts == 12 && Is4333())) &&
-                              CL() <= '1' && !IsPassedHand();
-    if (!(TotalPts == 10 || forcingRange) || SF(f) < 'h' || f.Len >= 3 || HeartLen >= 4 || SpadeLen >= 4 || !HasVoid() ||
-        !TheirsQuiet(f))
+    const bool forcingRange = ForcingNotrumpOn() && SideFirstBidStrain(f) >= 'h' && (TotalPts <= 11 || (TotalPts == 12 && Shape4333())) &&
+                              ContractLevelChar() <= '1' && !IsPassedHand();
+    if (!(TotalPts == 10 || forcingRange) || SideFirstBidStrain(f) < 'h' || f.Len >= 3 || HeartLen >= 4 || SpadeLen >= 4 || !HasVoid() ||
+        !OppsQuiet(f))
         return false;
     DecideAt(f, 't', '1');
-    if (F1NT()) Forcing1NTMarks();
+    if (ForcingNotrumpOn()) MarkForcing1NT();
     return true;
 }
 
 bool PassOverTheirMajor(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || SF(f) >= 'h' || !IsMajorSuit(f.LongSuitNo) || !HasFourInCurSuit() || !LongSuitIsTheirs(f))
+    if (!NotPartnersSuit(f) || SideFirstBidStrain(f) >= 'h' || !IsMajorSuit(f.LongSuitNo) || !HasFourInCurSuit() || !LongSuitIsTheirs(f))
         return false;
-    if (SL(f) > 'd' || f.Len >= 4 || TotalPts >= 15 || !IsBalanced() || !HasLengthInContractStrain()) return false;
+    if (SideLastCallStrain(f) > 'd' || f.Len >= 4 || TotalPts >= 15 || !IsBalanced() || !HasLengthInContractStrain()) return false;
     f.ResponsePass = true;
     return true;
 }
 
 bool NotrumpOverTheirMinor(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || SF(f) >= 'h' || f.LongSuitNo < 3 || !HasFourInCurSuit() || !LongSuitIsTheirs(f)) return false;
-    if (SL(f) > 'd' || f.Len < 3 || TotalPts < 13 || !IsBalanced()) return false;
+    if (!NotPartnersSuit(f) || SideFirstBidStrain(f) >= 'h' || f.LongSuitNo < 3 || !HasFourInCurSuit() || !LongSuitIsTheirs(f)) return false;
+    if (SideLastCallStrain(f) > 'd' || f.Len < 3 || TotalPts < 13 || !IsBalanced()) return false;
     DecideAt(f, 't', HasFirmStopper(true) ? '3' : '2');
     MarkJumpShift('t');
     return true;
@@ -122,13 +111,13 @@ bool NotrumpOverTheirMinor(OneLevelFrame& f)
 
 bool LimitRaiseCueBid(OneLevelFrame& f)
 {
-    if (!Conv("LmtRF") || !NotPartnersSuit(f) || !HasFourInCurSuit() || !LongSuitIsTheirs(f) || !SupportForCue(f) ||
+    if (!IsConvOn("LmtRF") || !NotPartnersSuit(f) || !HasFourInCurSuit() || !LongSuitIsTheirs(f) || !SupportForCue(f) ||
         HCP < 13)
         return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     SetSideCallFlag();
     f.OwnLevel = true;
-    SetSideAgreedSuit(SL(f));
+    SetSideAgreedSuit(SideLastCallStrain(f));
     if (Prefs.ALmtR) LimitRaiseAlert = true;
     return true;
 }
@@ -136,16 +125,16 @@ bool LimitRaiseCueBid(OneLevelFrame& f)
 bool RaiseOverTheirSuit(OneLevelFrame& f)
 {
     if (!NotPartnersSuit(f) || !HasFourInCurSuit() || !LongSuitIsTheirs(f) || !SupportForCue(f)) return false;
-    DecideAt(f, SL(f), '1');
+    DecideAt(f, SideLastCallStrain(f), '1');
     SetSideAgreedSuit(f.Strain);
     return true;
 }
 
 bool TwoNotrumpOverTheirSuit(OneLevelFrame& f)
 {
-    const bool values = HCP >= 13 || (!(Conv("TwoStrongBidF") && TheirsQuiet(f)) && (HCP == 12 || (HCP == 11 && Is4333())));
+    const bool values = HCP >= 13 || (!(IsConvOn("TwoStrongBidF") && OppsQuiet(f)) && (HCP == 12 || (HCP == 11 && Shape4333())));
     if (!NotPartnersSuit(f) || !values || !HasFourInCurSuit() || !LongSuitIsTheirs(f)) return false;
-    const bool shortSupport = (f.Len <= 3 && (SF(f) == 'd' || Conv("ACOLF"))) || (f.Len <= 4 && SF(f) == 'c');
+    const bool shortSupport = (f.Len <= 3 && (SideFirstBidStrain(f) == 'd' || IsConvOn("ACOLF"))) || (f.Len <= 4 && SideFirstBidStrain(f) == 'c');
     if (!shortSupport || !IsBalanced() || !StopsOppSuit(true)) return false;
     DecideAt(f, 't', '2');
     MarkJumpShift('t');
@@ -154,14 +143,14 @@ bool TwoNotrumpOverTheirSuit(OneLevelFrame& f)
 
 bool LongMinorBelowPartnersMajor(const OneLevelFrame& f)
 {
-    return TheirsQuiet(f) && f.LongSuitCh < SL(f) && NotPartnersSuit(f) && f.LongSuitLen >= 5 && f.LongSuitNo >= 3 &&
-           SF(f) >= 'h' && f.Len <= 3;
+    return OppsQuiet(f) && f.LongSuitCh < SideLastCallStrain(f) && NotPartnersSuit(f) && f.LongSuitLen >= 5 && f.LongSuitNo >= 3 &&
+           SideFirstBidStrain(f) >= 'h' && f.Len <= 3;
 }
 
 bool UnbidSuitAboveMajor(OneLevelFrame& f)
 {
     const WideChar ubs = UnbidBiddableSuit();
-    if (!LongMinorBelowPartnersMajor(f) || HCP < 9 || IsPassedHand() || F1NT() || Conv("ACOLF") || ubs <= SL(f))
+    if (!LongMinorBelowPartnersMajor(f) || HCP < 9 || IsPassedHand() || ForcingNotrumpOn() || IsConvOn("ACOLF") || ubs <= SideLastCallStrain(f))
         return false;
     DecideAt(f, ubs, '1');
     SetSideCallFlag();
@@ -171,17 +160,17 @@ bool UnbidSuitAboveMajor(OneLevelFrame& f)
 bool NewSuitWithLongMinor(OneLevelFrame& f)
 {
     if (!LongMinorBelowPartnersMajor(f)) return false;
-    const bool forcingOk = !F1NT() || (f.LongSuitLen >= 6 && Card(f.LongSuitNo, 2) == kKing && f.Len == 3 &&
+    const bool forcingOk = !ForcingNotrumpOn() || (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 2) == kKing && f.Len == 3 &&
                                        (HasSingleton() || HasVoid()));
-    if (!forcingOk || Conv("ACOLF") || !(TotalPts > 13 || SuitOfLength(0) != SL(f))) return false;
+    if (!forcingOk || IsConvOn("ACOLF") || !(TotalPts > 13 || SuitOfLength(0) != SideLastCallStrain(f))) return false;
     return NewSuitAction(f);
 }
 
 bool GoodThreeCardSuitOverPoorFour(OneLevelFrame& f, bool forcingPoints)
 {
-    if (!forcingPoints || !TheirsQuiet(f) || f.LongSuitCh >= SL(f) || CL() != '1' || !NotPartnersSuit(f)) return false;
+    if (!forcingPoints || !OppsQuiet(f) || f.LongSuitCh >= SideLastCallStrain(f) || ContractLevelChar() != '1' || !NotPartnersSuit(f)) return false;
     const i32 three = GoodThreeCardSuit();
-    if (!HasFourInCurSuit() || f.LongSuitLen != 4 || Card(f.LongSuitNo, 1) >= kTen || three == 0) return false;
+    if (!HasFourInCurSuit() || f.LongSuitLen != 4 || HandRank(f.LongSuitNo, 1) >= kTen || three == 0) return false;
     DecideAt(f, SuitToLetter(three), '1');
     MarkSideTwoOverOne();
     return true;
@@ -189,38 +178,38 @@ bool GoodThreeCardSuitOverPoorFour(OneLevelFrame& f, bool forcingPoints)
 
 bool TwoOverOneInThreeCardSuit(OneLevelFrame& f)
 {
-    return GoodThreeCardSuitOverPoorFour(f, (HCP >= 12 && F1NT()) || (HCP >= 10 && !F1NT()));
+    return GoodThreeCardSuitOverPoorFour(f, (HCP >= 12 && ForcingNotrumpOn()) || (HCP >= 10 && !ForcingNotrumpOn()));
 }
 
 bool MinorFourBelowMajor(const OneLevelFrame& f)
 {
-    return f.LongSuitCh < SL(f) && NotPartnersSuit(f) && HasFourInCurSuit() && f.LongSuitNo >= 3 && SF(f) >= 'h' &&
-           f.Len == 3 && !Conv("ACOLF");
+    return f.LongSuitCh < SideLastCallStrain(f) && NotPartnersSuit(f) && HasFourInCurSuit() && f.LongSuitNo >= 3 && SideFirstBidStrain(f) >= 'h' &&
+           f.Len == 3 && !IsConvOn("ACOLF");
 }
 
 bool FlatThirteenNewSuit(OneLevelFrame& f)
 {
-    if (HCP != 13 || !Is4333() || !MinorFourBelowMajor(f)) return false;
+    if (HCP != 13 || !Shape4333() || !MinorFourBelowMajor(f)) return false;
     return NewSuitAction(f);
 }
 
 bool SimpleRaiseWithThreeCards(OneLevelFrame& f)
 {
     if (AdjPts < 10 || !MinorFourBelowMajor(f) || TotalPts >= 13) return false;
-    DecideAt(f, SL(f), '1');
+    DecideAt(f, SideLastCallStrain(f), '1');
     SetSideAgreedSuit(f.Strain);
     return true;
 }
 
 bool BalancedOverMinor(const OneLevelFrame& f)
 {
-    return NotPartnersSuit(f) && SF(f) < 'h' && f.SideFirst.Level == '1' && TheirsQuiet(f) && IsBalanced() &&
+    return NotPartnersSuit(f) && SideFirstBidStrain(f) < 'h' && f.SideFirst.Level == '1' && OppsQuiet(f) && IsBalanced() &&
            SpadeLen < 4 && HeartLen < 4;
 }
 
 bool MinorSuitWith16(OneLevelFrame& f)
 {
-    if (!BalancedOverMinor(f) || f.LongSuitNo < 3 || HCP < 16 || CountStoppedSuits(true) < 3 || Conv("ACOLF")) return false;
+    if (!BalancedOverMinor(f) || f.LongSuitNo < 3 || HCP < 16 || CountStoppedSuits(true) < 3 || IsConvOn("ACOLF")) return false;
     DecideAt(f, f.LongSuitCh, '1');
     SetSideCallFlag();
     return true;
@@ -228,32 +217,32 @@ bool MinorSuitWith16(OneLevelFrame& f)
 
 bool ThreeNotrumpWith13To15(OneLevelFrame& f)
 {
-    if (!BalancedOverMinor(f) || f.LongSuitNo < 3 || HCP < 13 || CountStoppedSuits(true) < 3 || Conv("ACOLF")) return false;
+    if (!BalancedOverMinor(f) || f.LongSuitNo < 3 || HCP < 13 || CountStoppedSuits(true) < 3 || IsConvOn("ACOLF")) return false;
     return DecideAt(f, 't', '3');
 }
 
 bool MinorWithFewStoppers(OneLevelFrame& f)
 {
-    if (!BalancedOverMinor(f) || HCP < 13 || HCP > 15 || CountStoppedSuits(false) >= 3 || Conv("ACOLF")) return false;
-    if (SF(f) == 'c') {
+    if (!BalancedOverMinor(f) || HCP < 13 || HCP > 15 || CountStoppedSuits(false) >= 3 || IsConvOn("ACOLF")) return false;
+    if (SideFirstBidStrain(f) == 'c') {
         f.Strain = 'd';
         f.Done = true;
-    } else if (Prefs.Advanced && SF(f) == 'd' && CL() == '1' && TotalPts > 12 && IsBalanced() &&
+    } else if (Prefs.Advanced && SideFirstBidStrain(f) == 'd' && ContractLevelChar() == '1' && TotalPts > 12 && IsBalanced() &&
                (f.LongSuitLen < 5 || (f.LongSuitLen == 5 && CountNinesAndTens() > 0))) {
         DecideAt(f, 't', '3');
     } else {
         f.Strain = 'c';
         f.Done = true;
         MarkSideTwoOverOne();
-        if (F1NT()) SetSideFlag(true);
+        if (ForcingNotrumpOn()) SetSideFlag(true);
     }
     return true;
 }
 
 bool NotrumpWith13To15(OneLevelFrame& f)
 {
-    if (!BalancedOverMinor(f) || HCP < 13 || HCP > 15 || Conv("ACOLF")) return false;
-    if (Prefs.Basic && Conv("TwoStrongBidF")) {
+    if (!BalancedOverMinor(f) || HCP < 13 || HCP > 15 || IsConvOn("ACOLF")) return false;
+    if (Prefs.Basic && IsConvOn("TwoStrongBidF")) {
         DecideAt(f, 't', '2');
         MarkJumpShift('t');
     } else {
@@ -264,27 +253,27 @@ bool NotrumpWith13To15(OneLevelFrame& f)
 
 bool AcolFlatThreeNotrump(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || SF(f) >= 'h' || f.SideFirst.Level != '1' || HCP < 13 || HCP > 14 || !TheirsQuiet(f)) return false;
-    if (!Is4333() || SpadeLen >= 4 || HeartLen >= 4 || !Conv("ACOLF")) return false;
+    if (!NotPartnersSuit(f) || SideFirstBidStrain(f) >= 'h' || f.SideFirst.Level != '1' || HCP < 13 || HCP > 14 || !OppsQuiet(f)) return false;
+    if (!Shape4333() || SpadeLen >= 4 || HeartLen >= 4 || !IsConvOn("ACOLF")) return false;
     return DecideAt(f, 't', '3');
 }
 
 bool ForcingNotrumpWith12(OneLevelFrame& f)
 {
     const WideChar ubs = UnbidBiddableSuit();
-    if (HCP != 12 || f.LongSuitNo < 3 || SL(f) < 'h' || !TheirsQuiet(f) || !HasFourInCurSuit() || f.LongSuitLen >= 5)
+    if (HCP != 12 || f.LongSuitNo < 3 || SideLastCallStrain(f) < 'h' || !OppsQuiet(f) || !HasFourInCurSuit() || f.LongSuitLen >= 5)
         return false;
-    if (!F1NT() || ubs == 'b' || ubs >= 'h' || (SF(f) == 'h' && SpadeLen >= 4)) return false;
+    if (!ForcingNotrumpOn() || ubs == 'b' || ubs >= 'h' || (SideFirstBidStrain(f) == 'h' && SpadeLen >= 4)) return false;
     DecideAt(f, 't', '1');
-    Forcing1NTMarks();
+    MarkForcing1NT();
     return true;
 }
 
 bool TwoNotrumpWithStoppers(OneLevelFrame& f)
 {
-    if (HCP < 12 || HCP > 15 || !TheirsQuiet(f) || CL() != '1' || f.LongSuitNo < 3 || f.LongSuitCh >= SL(f)) return false;
+    if (HCP < 12 || HCP > 15 || !OppsQuiet(f) || ContractLevelChar() != '1' || f.LongSuitNo < 3 || f.LongSuitCh >= SideLastCallStrain(f)) return false;
     if (!NotPartnersSuit(f) || f.LongSuitLen >= 6 || HasVoid() || HasSingleton() || CountStoppedSuits(false) != 3) return false;
-    if (!(SF(f) < 'h' || !Conv("Jacoby2NT"))) return false;
+    if (!(SideFirstBidStrain(f) < 'h' || !IsConvOn("Jacoby2NT"))) return false;
     DecideAt(f, 't', '2');
     MarkJumpShift('t');
     return true;
@@ -294,11 +283,11 @@ bool TwoOverOneInThreeCardSuitAnyPoints(OneLevelFrame& f) { return GoodThreeCard
 
 bool LowerLongSuit(OneLevelFrame& f)
 {
-    if (f.LongSuitCh == SL(f) || !NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitCh >= SL(f)) return false;
-    if (f.SideFirst.Level == '1' && SF(f) == 's' && f.LongSuitNo == kHearts && HeartLen < 5) return false;
+    if (f.LongSuitCh == SideLastCallStrain(f) || !NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitCh >= SideLastCallStrain(f)) return false;
+    if (f.SideFirst.Level == '1' && SideFirstBidStrain(f) == 's' && f.LongSuitNo == kHearts && HeartLen < 5) return false;
     if (HCP < 12) return false;
-    if (!TheirsQuiet(f)) return DecideAt(f, f.LongSuitCh, '1');
-    if (UnbidBiddableSuit() <= SL(f)) {
+    if (!OppsQuiet(f)) return DecideAt(f, f.LongSuitCh, '1');
+    if (UnbidBiddableSuit() <= SideLastCallStrain(f)) {
         DecideAt(f, f.LongSuitCh, '1');
         MarkSideTwoOverOne();
         return true;
@@ -308,23 +297,23 @@ bool LowerLongSuit(OneLevelFrame& f)
 
 bool PassedHandNotrumpOverOvercall(OneLevelFrame& f)
 {
-    if (CL() != '1' || !NotPartnersSuit(f) || f.LongSuitNo < 3 || !HasFourInCurSuit() || f.LongSuitLen >= 6) return false;
-    if (f.LongSuitCh <= SL(f) || TheirsQuiet(f) || f.OppLastSuitCh <= f.LongSuitCh || HCP > 12 || TotalPts < 9) return false;
+    if (ContractLevelChar() != '1' || !NotPartnersSuit(f) || f.LongSuitNo < 3 || !HasFourInCurSuit() || f.LongSuitLen >= 6) return false;
+    if (f.LongSuitCh <= SideLastCallStrain(f) || OppsQuiet(f) || f.OppLastSuitCh <= f.LongSuitCh || HCP > 12 || TotalPts < 9) return false;
     if (!StopsOppSuit(true) || !IsBalanced() || !IsPassedHand()) return false;
     return DecideAt(f, 't', '1');
 }
 
 bool HigherLongSuitBelowTheirs(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitLen < 5 || f.LongSuitCh <= SL(f) || TheirsQuiet(f)) return false;
+    if (!NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitLen < 5 || f.LongSuitCh <= SideLastCallStrain(f) || OppsQuiet(f)) return false;
     if (f.OppLastSuitCh <= f.LongSuitCh || HCP > 12) return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool LimitRaiseOfHearts(OneLevelFrame& f)
 {
-    if (!Conv("LmtRF") || HCP > 12 || !NotPartnersSuit(f) || f.LongSuitLen >= 8 || CS() >= f.LongSuitCh) return false;
-    if (f.LongSuitCh == SL(f) || f.Len < 4 || SL(f) != 'h' || !TheirsQuiet(f)) return false;
+    if (!IsConvOn("LmtRF") || HCP > 12 || !NotPartnersSuit(f) || f.LongSuitLen >= 8 || ContractStrain() >= f.LongSuitCh) return false;
+    if (f.LongSuitCh == SideLastCallStrain(f) || f.Len < 4 || SideLastCallStrain(f) != 'h' || !OppsQuiet(f)) return false;
     DecideAt(f, 'h', '3');
     MarkSideJumpBid();
     SetSideAgreedSuit(f.Strain);
@@ -334,35 +323,35 @@ bool LimitRaiseOfHearts(OneLevelFrame& f)
 
 bool MajorAtCheapest(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || f.LongSuitLen < 4 || CS() >= f.LongSuitCh || f.LongSuitNo >= 3 || f.LongSuitCh == SL(f) ||
-        !TheirsQuiet(f))
+    if (!NotPartnersSuit(f) || f.LongSuitLen < 4 || ContractStrain() >= f.LongSuitCh || f.LongSuitNo >= 3 || f.LongSuitCh == SideLastCallStrain(f) ||
+        !OppsQuiet(f))
         return false;
     return DecideAt(f, f.LongSuitCh, '1');
 }
 
 bool HigherFourCardSuit(OneLevelFrame& f)
 {
-    if (!NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitCh <= SL(f)) return false;
+    if (!NotPartnersSuit(f) || !HasFourInCurSuit() || f.LongSuitCh <= SideLastCallStrain(f)) return false;
     return JumpOrNewSuit(f);
 }
 
 bool GameInSevenCardMinor(OneLevelFrame& f)
 {
     if (f.LongSuitLen != 7 || f.LongSuitNo < 3 || LongSuitQuality() + f.LongSuitLen < 11 || AdjPts != 15) return false;
-    if (SuitOfLength(1) != SF(f) || HasSingletonKQJ()) return false;
+    if (SuitOfLength(1) != SideFirstBidStrain(f) || HasSingletonKQJ()) return false;
     return DecideAt(f, f.LongSuitCh, '5');
 }
 
 bool HeartsOverSpadesOpening(const OneLevelFrame& f)
 {
-    return TheirsQuiet(f) && PartnerOpened(f) && SF(f) == 's' && HeartLen >= 5 && CL() == '1';
+    return OppsQuiet(f) && MadeByPartner(f.SideFirst) && SideFirstBidStrain(f) == 's' && HeartLen >= 5 && ContractLevelChar() == '1';
 }
 
 bool HeartsOverSpades(OneLevelFrame& f)
 {
     if (!HeartsOverSpadesOpening(f)) return false;
-    const bool natural = HCP >= 10 && !F1NT();
-    const bool forcing = TotalPts >= 12 && HCP <= 15 && SpadeLen < 4 && f.LongSuitLen >= 5 && F1NT();
+    const bool natural = HCP >= 10 && !ForcingNotrumpOn();
+    const bool forcing = TotalPts >= 12 && HCP <= 15 && SpadeLen < 4 && f.LongSuitLen >= 5 && ForcingNotrumpOn();
     if (!natural && !forcing) return false;
     DecideAt(f, 'h', '1');
     MarkSideTwoOverOne();
@@ -371,20 +360,20 @@ bool HeartsOverSpades(OneLevelFrame& f)
 
 bool ForcingNotrumpWithHearts(OneLevelFrame& f)
 {
-    if (!HeartsOverSpadesOpening(f) || HCP >= 12 || !F1NT()) return false;
+    if (!HeartsOverSpadesOpening(f) || HCP >= 12 || !ForcingNotrumpOn()) return false;
     DecideAt(f, 't', '1');
-    Forcing1NTMarks();
+    MarkForcing1NT();
     return true;
 }
 
 bool OverPartnersMajorQuiet(const OneLevelFrame& f)
 {
-    return TheirsQuiet(f) && PartnerOpened(f) && SF(f) >= 'h' && CL() == '1';
+    return OppsQuiet(f) && MadeByPartner(f.SideFirst) && SideFirstBidStrain(f) >= 'h' && ContractLevelChar() == '1';
 }
 
 bool JumpWithSevenCardMinorAndVoid(OneLevelFrame& f)
 {
-    if (!OverPartnersMajorQuiet(f) || TotalPts < 13 || f.LongSuitNo < 3 || !NotPartnersSuit(f) || f.LongSuitCh >= SL(f))
+    if (!OverPartnersMajorQuiet(f) || TotalPts < 13 || f.LongSuitNo < 3 || !NotPartnersSuit(f) || f.LongSuitCh >= SideLastCallStrain(f))
         return false;
     if (f.LongSuitLen < 7 || LongSuitQuality() + f.LongSuitLen < 10 || !HasVoid()) return false;
     return JumpOrNewSuit(f);
@@ -392,43 +381,43 @@ bool JumpWithSevenCardMinorAndVoid(OneLevelFrame& f)
 
 bool LongMinorForTheJump(const OneLevelFrame& f)
 {
-    return f.LongSuitLen >= 7 && LongSuitQuality() + f.LongSuitLen >= 9 && f.LongSuitCh < SF(f) && f.Len < 2 &&
+    return f.LongSuitLen >= 7 && LongSuitQuality() + f.LongSuitLen >= 9 && f.LongSuitCh < SideFirstBidStrain(f) && f.Len < 2 &&
            (HCP == 10 || HCP == 11);
 }
 
 bool ForcingNotrumpWeak(OneLevelFrame& f)
 {
-    if (!OverPartnersMajorQuiet(f) || HCP >= 12 || f.LongSuitNo < 3 || UnbidBiddableSuit() >= SL(f)) return false;
-    if (LongMinorForTheJump(f) || !F1NT()) return false;
+    if (!OverPartnersMajorQuiet(f) || HCP >= 12 || f.LongSuitNo < 3 || UnbidBiddableSuit() >= SideLastCallStrain(f)) return false;
+    if (LongMinorForTheJump(f) || !ForcingNotrumpOn()) return false;
     DecideAt(f, 't', '1');
-    Forcing1NTMarks();
+    MarkForcing1NT();
     return true;
 }
 
 bool ForcingNotrumpWithLongMinor(OneLevelFrame& f)
 {
-    if (!OverPartnersMajorQuiet(f) || !LongMinorForTheJump(f) || (f.LongSuitNo == kDiamonds && ClubLen >= 4) || !F1NT())
+    if (!OverPartnersMajorQuiet(f) || !LongMinorForTheJump(f) || (f.LongSuitNo == kDiamonds && ClubLen >= 4) || !ForcingNotrumpOn())
         return false;
     DecideAt(f, 't', '1');
-    Forcing1NTMarks();
+    MarkForcing1NT();
     return true;
 }
 
 bool NewSuitBelowPartner(OneLevelFrame& f)
 {
-    if (!TheirsQuiet(f) || UnbidBiddableSuit() >= SL(f)) return false;
+    if (!OppsQuiet(f) || UnbidBiddableSuit() >= SideLastCallStrain(f)) return false;
     return NewSuitAction(f);
 }
 
 void MainGroup(OneLevelFrame& f)
 {
-    if (f.Done || HCP < 10 || TotalPts > 18 || CL() >= '2') return;
+    if (f.Done || HCP < 10 || TotalPts > 18 || ContractLevelChar() >= '2') return;
     if (f.LongSuitNo == 0) {
-        if (TheirsQuiet(f)) NewSuitAction(f);
+        if (OppsQuiet(f)) NewSuitAction(f);
         return;
     }
     CurSuit = f.LongSuitNo;
-    using Rule = bool (*)(OneLevelFrame&);
+    using Rule = RuleOf<OneLevelFrame>;
     static const Rule kRules[] = {
         NotrumpWithVoid, PassOverTheirMajor, NotrumpOverTheirMinor, LimitRaiseCueBid, RaiseOverTheirSuit,
         TwoNotrumpOverTheirSuit, UnbidSuitAboveMajor, NewSuitWithLongMinor, TwoOverOneInThreeCardSuit,

@@ -1,36 +1,38 @@
 // Over the opponents' 1NT: the answer to partner's ace ask, partner's
 // double of 1NT and the hand-overs to the notrump defence.
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/response_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/slam/entries.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
 bool OppsOpened1NT(const SecondCallFrame& f) { return f.OppFirst.Level == '1' && f.OppFirst.Strain == 't'; }
-bool PartnerDoubled(const SecondCallFrame& f) { return f.SideLast.By == 'D'; }
-bool Conv(const char* key) { return IsConvOn(key); }
-bool BrozelOrDONT() { return Conv("BrozelF") || Conv("D_O_N_TF"); }
+bool SideLastDoubled(const SecondCallFrame& f) { return f.SideLast.By == 'D'; }
+bool BrozelOrDONT() { return IsConvOn("BrozelF") || IsConvOn("D_O_N_TF"); }
 
 // Signs that the notrump defence made the call: a strain chosen, the
 // opponents' call doubled by this turn, or this seat's pass recorded.
 bool DefenceMadeTheCall(const SecondCallFrame& f, bool acceptRedoubled)
 {
-    if (IsBidStrain(f.Strain)) return true;
+    if (IsCallStrainLetter(f.Strain)) return true;
     const TCallRec& c = Auction.Contract;
     const bool doubled = c.By == 'D' || (acceptRedoubled && c.By == 'Z');
     if (c.Level == f.OppLast.Level && c.Strain == f.OppLast.Strain && doubled && f.OppLast.By != 'D') return true;
@@ -61,7 +63,7 @@ bool AnswerPartnersAceAsk(SecondCallFrame& f)
 
 bool PassedHandAfterPartnersTwoLevelDouble(SecondCallFrame& f)
 {
-    if (Conv("JTBF") || f.Done || !PartnerDoubled(f) || f.SideLast.Strain == 't' || f.SideLast.Level != '2') return false;
+    if (IsConvOn("JTBF") || f.Done || !SideLastDoubled(f) || f.SideLast.Strain == 't' || f.SideLast.Level != '2') return false;
     if (!OppsOpened1NT(f) || LeadDirDbl || OppOvercaller() != ' ' || !IsPassedHand()) return false;
     AnswerPartnerTkOutDbl();
     f.Ended = true;
@@ -82,9 +84,9 @@ bool PassedHandsAfterTheirTransfer(SecondCallFrame& f)
 
 bool LongSuitOverRedouble(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By != 'Z') return false;
-    const bool longSuit = f.LongSuitLen >= 7 || (f.LongSuitLen >= 5 && Card(f.LongSuitNo, 2) >= kJack);
-    if (!longSuit || OppOvercaller() != ' ' || Conv("BrozelF")) return false;
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By != 'Z') return false;
+    const bool longSuit = f.LongSuitLen >= 7 || (f.LongSuitLen >= 5 && HandRank(f.LongSuitNo, 2) >= kJack);
+    if (!longSuit || OppOvercaller() != ' ' || IsConvOn("BrozelF")) return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     return false;  // the later rules stand aside while Done is set
@@ -94,8 +96,8 @@ bool LongSuitOverRedouble(SecondCallFrame& f)
 // defence's own continuation.
 void PartnersDoubleWithDefence(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By == 'Z') return;
-    if (OppOvercaller() != ' ' || !(Conv("BrozelF") || Conv("CappellettiF") || Conv("D_O_N_TF"))) return;
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By == 'Z') return;
+    if (OppOvercaller() != ' ' || !(IsConvOn("BrozelF") || IsConvOn("CappellettiF") || IsConvOn("D_O_N_TF"))) return;
     const TCallRec& c = Auction.Contract;
     if (IsPassedHand() && f.OppSecond.By != ' ' && c.Level == '2' && f.OppSecond.Strain != 't' && !TransferDoneF) return;
     if (IsPassedHand() && PartnerIsPassedHand() && c.Level <= '3' && f.SideLast.Level == '2' &&
@@ -103,8 +105,8 @@ void PartnersDoubleWithDefence(SecondCallFrame& f)
         return;
     if (c.Level == '1' && f.LongSuitNo > 0 && IsEnemyConvOn("T12_14") && LhoIsPassedHand() && !RhoIsPassedHand() &&
         IsPassedHand() && !PartnerIsPassedHand() &&
-        (HCP >= 9 || (f.LongSuitLen >= 6 && Card(f.LongSuitNo, 1) >= kJack)) && Intervener == PartnerLetter() &&
-        !Conv("ACOLF")) {
+        (HCP >= 9 || (f.LongSuitLen >= 6 && HandRank(f.LongSuitNo, 1) >= kJack)) && Intervener == PartnerLetter() &&
+        !IsConvOn("ACOLF")) {
         f.Strain = f.LongSuitCh;
         f.Done = true;
         return;
@@ -116,7 +118,7 @@ void PartnersDoubleWithDefence(SecondCallFrame& f)
 // True when the cascade goes on with the redoubled-defence rule.
 bool LongSuitAgainstTransfer(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !PartnerDoubled(f) || Auction.Contract.By == 'Z' ||
+    if (f.Done || !OppsOpened1NT(f) || LeadDirDbl || !SideLastDoubled(f) || Auction.Contract.By == 'Z' ||
         OppOvercaller() != ' ')
         return false;
     if (BrozelOrDONT() && IsEnemyConvOn("JTBF") && TransferPendingF && f.LongSuitLen >= 7 && LongSuitQL(f) >= 9 &&
@@ -124,7 +126,7 @@ bool LongSuitAgainstTransfer(SecondCallFrame& f)
         DefenceOrPass(f);
         return true;
     }
-    if (Conv("BrozelF") && IsEnemyConvOn("JTBF") && TransferPendingF) {
+    if (IsConvOn("BrozelF") && IsEnemyConvOn("JTBF") && TransferPendingF) {
         DecidePass(f);
         return true;
     }
@@ -152,16 +154,16 @@ void GameRaiseAfterTheirTransfer(SecondCallFrame& f)
 bool ConventionalOvercallEntry()
 {
     const i32 oppRound = OppRound();
-    return (Conv("AstroF") && oppRound < 2) || Conv("BrozelF") || (Conv("RpstraF") && oppRound < 2) ||
-           (Conv("BeckerF") && oppRound < 2) || Conv("CappellettiF") || Conv("LandyF") || Conv("D_O_N_TF") ||
-           Conv("Transf_overF");
+    return (IsConvOn("AstroF") && oppRound < 2) || IsConvOn("BrozelF") || (IsConvOn("RpstraF") && oppRound < 2) ||
+           (IsConvOn("BeckerF") && oppRound < 2) || IsConvOn("CappellettiF") || IsConvOn("LandyF") || IsConvOn("D_O_N_TF") ||
+           IsConvOn("Transf_overF");
 }
 
 void PartnersConventionalOvercall(SecondCallFrame& f)
 {
     if (f.Done || f.SideLast.Level >= '3' || !OppsOpened1NT(f) || f.SideLast.By != PartnerLetter()) return;
     if (OppOvercaller() != ' ') return;
-    const bool astroAfterDouble = Conv("AstroF") && f.OppLast.By == 'D';
+    const bool astroAfterDouble = IsConvOn("AstroF") && f.OppLast.By == 'D';
     if (!ConventionalOvercallEntry() && !astroAfterDouble) return;
     if (Intervener == PartnerLetter() && f.SideLast.Level == '2' && f.SideLast.Strain == 't') return;
     if (TransferDoneF && OppRound() > 0 && SideOvercaller() == PartnerLetter() && IsPassedHand() &&
@@ -176,7 +178,7 @@ void PartnersConventionalOvercall(SecondCallFrame& f)
 
 void RedoubledDefence(SecondCallFrame& f)
 {
-    if (f.Done || !OppsOpened1NT(f) || Auction.Contract.By != 'Z' || !PartnerDoubled(f) || OppOvercaller() != ' ' ||
+    if (f.Done || !OppsOpened1NT(f) || Auction.Contract.By != 'Z' || !SideLastDoubled(f) || OppOvercaller() != ' ' ||
         !BrozelOrDONT())
         return;
     f.SkipOwnActionOverNT = true;
@@ -190,7 +192,7 @@ void RedoubledDefence(SecondCallFrame& f)
 
 void CappellettiClubsDoubled(SecondCallFrame& f)
 {
-    if (f.Done || !Conv("CappellettiF") || f.LongSuitNo <= 0 || Auction.Contract.By != 'D') return;
+    if (f.Done || !IsConvOn("CappellettiF") || f.LongSuitNo <= 0 || Auction.Contract.By != 'D') return;
     if (f.SideFirst.Strain != 'c' || f.SideFirst.By == BidLetter || !OppsOpened1NT(f) || f.SideLast.Strain != 'b' ||
         OppOvercaller() != ' ')
         return;
@@ -203,22 +205,23 @@ void CappellettiClubsDoubled(SecondCallFrame& f)
 
 } // namespace
 
-void OppNotrumpHandOvers(SecondCallFrame& f)
+bool OppNotrumpHandOvers(SecondCallFrame& f)
 {
-    if (AnswerPartnersAceAsk(f) || PassedHandAfterPartnersTwoLevelDouble(f) || PassedHandsAfterTheirTransfer(f)) return;
+    if (AnswerPartnersAceAsk(f) || PassedHandAfterPartnersTwoLevelDouble(f) || PassedHandsAfterTheirTransfer(f)) return f.Ended;
     LongSuitOverRedouble(f);
     PartnersDoubleWithDefence(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     if (!LongSuitAgainstTransfer(f)) {
         GameRaiseAfterTheirTransfer(f);
         PartnersConventionalOvercall(f);
-        if (f.Ended) return;
+        if (f.Ended) return f.Ended;
     } else if (f.Ended) {
-        return;
+        return f.Ended;
     }
     RedoubledDefence(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     CappellettiClubsDoubled(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

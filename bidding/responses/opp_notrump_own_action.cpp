@@ -1,38 +1,35 @@
 // Over the opponents' 1NT: the seat's own action when partner passed or the
 // opponents bid on to the three level (a long suit, the other major, a
 // take-out or penalty double), and the closing pass.
-#include "bidding/competitive/entry_calls.h"
+#include "bidding/common/entry_calls.h"
 #include "core/bid_memory.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/notrump/response_services.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/notrump/entries.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/notrump_hand_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using Rule = bool (*)(SecondCallFrame&);
+using Rule = RuleOf<SecondCallFrame>;
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool PartnerPassed(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
-bool EnemyT12() { return IsEnemyConvOn("T12_14"); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
-bool NotPartnersBid() { return CB() != PartnerLetter(); }
+bool NotPartnersBid() { return ContractByLetter() != PartnerLetter(); }
 // The bidder holds at most two cards in the suit of the opponents' second bid.
 bool ShortInTheirSecondSuit(const SecondCallFrame& f) { return AtMost(LetterToSuit(f.OppSecond.Strain), 2); }
 // The right-hand opponent of the seat to act.
@@ -70,10 +67,10 @@ bool PassAfterLeadDirectingDouble(SecondCallFrame& f)
 
 bool StrongLongSuit(SecondCallFrame& f)
 {
-    if (AdjPts < 19 || f.LongSuitLen < 6 || Card(f.LongSuitNo, 1) <= kJack || Card(f.LongSuitNo, 2) < kTen) return false;
-    if (CS() >= f.LongSuitCh) return false;
+    if (AdjPts < 19 || f.LongSuitLen < 6 || HandRank(f.LongSuitNo, 1) <= kJack || HandRank(f.LongSuitNo, 2) < kTen) return false;
+    if (ContractStrain() >= f.LongSuitCh) return false;
     BidLongSuit(f);
-    if (AdjPts >= 22 && (CL() == '2' || CL() == '3')) {
+    if (AdjPts >= 22 && (ContractLevelChar() == '2' || ContractLevelChar() == '3')) {
         SetLevelAboveContract(1);
         MarkJumpShift(f.Strain);
     }
@@ -85,9 +82,9 @@ bool SixCardSuit(SecondCallFrame& f)
     if (f.LongSuitLen < 6) return false;
     const bool sideDoubled = f.SideFirst.By == 'D';
     const bool strongAfterPass = ((sideDoubled && PartnerIsPassedHand()) || (!sideDoubled && HasPenaltyDoubled())) &&
-                                 PartnerPassed(f) && AdjPts >= 19;
+                                 PartnerPassedLast(f) && AdjPts >= 19;
     if (!((sideDoubled && !PartnerIsPassedHand()) || strongAfterPass)) return false;
-    if (!(Conv("D_O_N_TF") || Conv("BrozelF") || Conv("CappellettiF") || Conv("NaturalF")) || CL() >= '3') return false;
+    if (!(IsConvOn("D_O_N_TF") || IsConvOn("BrozelF") || IsConvOn("CappellettiF") || IsConvOn("NaturalF")) || ContractLevelChar() >= '3') return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
     if (HCP >= 19) Auction.NewLevel = '3';
@@ -96,7 +93,7 @@ bool SixCardSuit(SecondCallFrame& f)
 
 bool BeckerJump(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 6 || !Conv("BeckerF") || PartnerIsPassedHand() || CL() >= '3') return false;
+    if (f.LongSuitLen < 6 || !IsConvOn("BeckerF") || PartnerIsPassedHand() || ContractLevelChar() >= '3') return false;
     if (!LongMajorJumpLevel()) return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
@@ -106,8 +103,8 @@ bool BeckerJump(SecondCallFrame& f)
 bool CappellettiMajorOverDiamonds(SecondCallFrame& f)
 {
     if (HCP < 16 || f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo)) return false;
-    if (Card(f.LongSuitNo, 1) <= kJack || Card(f.LongSuitNo, 2) < kTen) return false;
-    if (f.SideFirst.Strain != 'c' || f.OppLastSuitCh != 'd' || !Conv("CappellettiF") || !HasFirmStopper(false))
+    if (HandRank(f.LongSuitNo, 1) <= kJack || HandRank(f.LongSuitNo, 2) < kTen) return false;
+    if (f.SideFirst.Strain != 'c' || f.OppLastSuitCh != 'd' || !IsConvOn("CappellettiF") || !HasFirmStopper(false))
         return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
@@ -116,8 +113,8 @@ bool CappellettiMajorOverDiamonds(SecondCallFrame& f)
 
 bool NoLongSuitAfterPartnersDoubledBid(SecondCallFrame& f)
 {
-    if (!(Conv("Transf_overF") || Conv("BrozelF")) || f.LongSuitNo != 0 || f.SideLast.Level != '3') return false;
-    if (CB() != 'D' || f.SideFirst.By != PartnerLetter()) return false;
+    if (!(IsConvOn("Transf_overF") || IsConvOn("BrozelF")) || f.LongSuitNo != 0 || f.SideLast.Level != '3') return false;
+    if (ContractByLetter() != 'D' || f.SideFirst.By != PartnerLetter()) return false;
     Auction.NewLevel = '1';
     f.Strain = FourCardSuitToBid(false, f.Done);
     if (!f.Done) f.Strain = PickThreeCardSuit(f.Done);
@@ -128,7 +125,7 @@ bool NoLongSuitAfterPartnersDoubledBid(SecondCallFrame& f)
 
 bool RunFromPartnersDoubledBid(SecondCallFrame& f)
 {
-    if (!(Conv("Transf_overF") || Conv("BrozelF")) || CB() != 'D' || f.SideFirst.By != PartnerLetter()) return false;
+    if (!(IsConvOn("Transf_overF") || IsConvOn("BrozelF")) || ContractByLetter() != 'D' || f.SideFirst.By != PartnerLetter()) return false;
     if (IsGameReached()) return false;
     if (f.LongSuitNo > 0 && f.LongSuitCh != f.SideLast.Strain) {
         f.Strain = f.LongSuitCh;
@@ -148,12 +145,12 @@ bool RunFromPartnersDoubledBid(SecondCallFrame& f)
 
 bool PartnersThreeLevelSupported(SecondCallFrame& f)
 {
-    return f.SideFirst.Level == '3' && CL() <= '4' && f.SideFirst.Strain > f.OppLastSuitCh && f.LenInSideLastSuit >= 3;
+    return f.SideFirst.Level == '3' && ContractLevelChar() <= '4' && f.SideFirst.Strain > f.OppLastSuitCh && f.LenInSideLastSuit >= 3;
 }
 
 bool CappellettiClubsDoubledPartnerPassed(SecondCallFrame& f)
 {
-    if (!Conv("CappellettiF") || CB() != 'D' || !PartnerPassed(f) || f.LongSuitLen < 5) return false;
+    if (!IsConvOn("CappellettiF") || ContractByLetter() != 'D' || !PartnerPassedLast(f) || f.LongSuitLen < 5) return false;
     if (f.SideFirst.Strain != 'c' || f.SideFirst.Level != '2') return false;
     f.Strain = f.LongSuitCh;
     f.Done = true;
@@ -163,12 +160,12 @@ bool CappellettiClubsDoubledPartnerPassed(SecondCallFrame& f)
 bool OtherMajorAfterTransfer(SecondCallFrame& f)
 {
     if (!IsPassedHand() || !PartnerIsPassedHand()) return false;
-    if (!(CL() <= '3' || (CL() == '4' && CS() == 'h' && CB() != 'D'))) return false;
+    if (!(ContractLevelChar() <= '3' || (ContractLevelChar() == '4' && ContractStrain() == 'h' && ContractByLetter() != 'D'))) return false;
     if (f.SideLast.Level != '2' || f.SideLast.By != 'D' || f.OppSecond.Strain == 't' || f.OppSecond.By == ' ') return false;
     if (!TransferDoneF || AdjPts < 10) return false;
     const WideChar other = OtherMajor();
     const i32 o = LetterToSuit(other);
-    if (!(HandSuitLen(o) >= 4 || (HandSuitLen(o) == 3 && Card(o, 2) >= kQueen))) return false;
+    if (!(HandSuitLen(o) >= 4 || (HandSuitLen(o) == 3 && HandRank(o, 2) >= kQueen))) return false;
     if (LeadDirDbl && f.SideLast.By == 'D' && (other == f.SideLast.Strain || HCP < 13)) return false;
     Auction.NewLevel = AdjPts < 14 ? '1' : '4';
     f.Strain = other;
@@ -179,31 +176,31 @@ bool OtherMajorAfterTransfer(SecondCallFrame& f)
 
 bool GoodMajorAfterTheirTwoLevelBid(SecondCallFrame& f)
 {
-    if (!NotPartnersBid() || CL() >= '3' || CS() >= f.LongSuitCh || !PartnerPassed(f) || CB() == BidLetter) return false;
-    const bool doubledBefore = (CB() != 'D' && HasPenaltyDoubled()) || (f.SideFirst.By == 'D' && Conv("BrozelF"));
-    if (!doubledBefore || CB() == 'Z' || f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) || LongSuitQL(f) < 8)
+    if (!NotPartnersBid() || ContractLevelChar() >= '3' || ContractStrain() >= f.LongSuitCh || !PartnerPassedLast(f) || ContractByLetter() == BidLetter) return false;
+    const bool doubledBefore = (ContractByLetter() != 'D' && HasPenaltyDoubled()) || (f.SideFirst.By == 'D' && IsConvOn("BrozelF"));
+    if (!doubledBefore || ContractByLetter() == 'Z' || f.LongSuitLen < 5 || !IsMajorSuit(f.LongSuitNo) || LongSuitQL(f) < 8)
         return false;
     return BidLongSuit(f);
 }
 
 bool BrozelAfterTheirRedouble(SecondCallFrame& f)
 {
-    if (f.OppSecond.By != 'Z' || f.OppSecond.Strain != 't' || f.OppSecond.Level != '1' || !PartnerPassed(f)) return false;
-    if (RhoLetter() != Doubler || CL() != '1' || f.LongSuitLen < 5 || !Conv("BrozelF")) return false;
+    if (f.OppSecond.By != 'Z' || f.OppSecond.Strain != 't' || f.OppSecond.Level != '1' || !PartnerPassedLast(f)) return false;
+    if (RhoLetter() != Doubler || ContractLevelChar() != '1' || f.LongSuitLen < 5 || !IsConvOn("BrozelF")) return false;
     return BidLongSuitAsIntervener(f);
 }
 
 bool TheirCappellettiContract(const SecondCallFrame& f)
 {
-    return NotPartnersBid() && f.OppSecond.By != ' ' && OppsContract() && CL() < '3' && PartnerPassed(f) &&
-           RhoHasPassed() && HasPenaltyDoubled() && Conv("CappellettiF") && EnemyT12();
+    return NotPartnersBid() && f.OppSecond.By != ' ' && OppsContract() && ContractLevelChar() < '3' && PartnerPassedLast(f) &&
+           RhoHasPassed() && HasPenaltyDoubled() && IsConvOn("CappellettiF") && EnemyRangeIs12To14();
 }
 
 bool LongSuitWithAceDoubletonOfTheirs(SecondCallFrame& f)
 {
     const i32 second = LetterToSuit(f.OppSecond.Strain);
     if (f.OppSecond.Strain == 't' || f.OppSecond.Strain == ' ') return false;
-    if (f.LongSuitLen < 5 || Card(f.LongSuitNo, 2) != kKing || Card(second, 1) != kAce || !AtMost(second, 2)) return false;
+    if (f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 2) != kKing || HandRank(second, 1) != kAce || !AtMost(second, 2)) return false;
     if (HCP < 20 || !TheirCappellettiContract(f)) return false;
     return BidLongSuitAsIntervener(f);
 }
@@ -216,16 +213,16 @@ bool DoubleTheirContractWith15(SecondCallFrame& f)
 
 bool DoubleAboveTwoWith20(SecondCallFrame& f)
 {
-    if (!PartnerPassed(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 15 || RhoHasPassed()) return false;
-    if (CL() <= '2' || !HasPenaltyDoubled() || HCP < 20) return false;
+    if (!PartnerPassedLast(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 15 || RhoHasPassed()) return false;
+    if (ContractLevelChar() <= '2' || !HasPenaltyDoubled() || HCP < 20) return false;
     return PenaltyDouble(f);
 }
 
 bool RipstraLongSuit(SecondCallFrame& f)
 {
-    if (f.OppSecond.Strain == 't' || CL() > '3' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitQL(f) < 10) return false;
-    if (!EnemyT12() || SideAgreedSuit() != 'b' || (CB() == PartnerLetter() && !OppPenaltyDoubled()) ||
-        !Conv("RpstraF"))
+    if (f.OppSecond.Strain == 't' || ContractLevelChar() > '3' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitQL(f) < 10) return false;
+    if (!EnemyRangeIs12To14() || SideAgreedSuit() != 'b' || (ContractByLetter() == PartnerLetter() && !OppPenaltyDoubled()) ||
+        !IsConvOn("RpstraF"))
         return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
@@ -237,15 +234,15 @@ bool RipstraLongSuit(SecondCallFrame& f)
 
 bool DoubleTwoLevelWith19(SecondCallFrame& f)
 {
-    if (!PartnerPassed(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 19 || !RhoHasPassed()) return false;
-    if (CL() != '2' || !HasPenaltyDoubled() || !EnemyT12() || !HasFirmStopper(false)) return false;
+    if (!PartnerPassedLast(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 19 || !RhoHasPassed()) return false;
+    if (ContractLevelChar() != '2' || !HasPenaltyDoubled() || !EnemyRangeIs12To14() || !HasFirmStopper(false)) return false;
     return PenaltyDouble(f);
 }
 
 bool OtherMajorWithLeadDirectingDouble(SecondCallFrame& f)
 {
-    if (!IsPassedHand() || !PartnerIsPassedHand() || !TransferDoneF || f.OppSecond.Strain >= 'h' || CL() >= '3') return false;
-    if (f.OppSecond.By == ' ' || AdjPts < 12 || StrainLen(OtherMajor()) < 4 || !RhoHasPassed() || !EnemyT12()) return false;
+    if (!IsPassedHand() || !PartnerIsPassedHand() || !TransferDoneF || f.OppSecond.Strain >= 'h' || ContractLevelChar() >= '3') return false;
+    if (f.OppSecond.By == ' ' || AdjPts < 12 || StrainLen(OtherMajor()) < 4 || !RhoHasPassed() || !EnemyRangeIs12To14()) return false;
     if (!LeadDirDbl || !AtMost(LetterToSuit(f.OppSecond.Strain), 3) || !StopsOppSuit(false)) return false;
     Auction.NewLevel = '1';
     f.Strain = OtherMajor();
@@ -256,29 +253,29 @@ bool OtherMajorWithLeadDirectingDouble(SecondCallFrame& f)
 
 bool DoubleAfterPartnersPenaltyDouble(SecondCallFrame& f)
 {
-    if (!PartnerPassed(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 5 || !RhoHasPassed()) return false;
-    if (CL() != '2' || !EnemyT12() || !PartnerPenaltyDoubled() || !StopsOppSuit(false)) return false;
+    if (!PartnerPassedLast(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 5 || !RhoHasPassed()) return false;
+    if (ContractLevelChar() != '2' || !EnemyRangeIs12To14() || !PartnerPenaltyDoubled() || !StopsOppSuit(false)) return false;
     return PenaltyDouble(f);
 }
 
 bool DoubleWith20AndFirmStopper(SecondCallFrame& f)
 {
-    if (!PartnerPassed(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 20 || !RhoHasPassed()) return false;
-    if (CL() < '2' || !EnemyT12() || !HasPenaltyDoubled() || !HasFirmStopper(false)) return false;
+    if (!PartnerPassedLast(f) || f.OppSecond.By == ' ' || !OppsContract() || HCP < 20 || !RhoHasPassed()) return false;
+    if (ContractLevelChar() < '2' || !EnemyRangeIs12To14() || !HasPenaltyDoubled() || !HasFirmStopper(false)) return false;
     return PenaltyDouble(f);
 }
 
 bool LongSuitAfterTransfer(SecondCallFrame& f)
 {
-    if (!NotPartnersBid() || !TransferDoneF || CB() == 'D' || CB() == 'Z' || CB() == BidLetter || CL() >= '3') return false;
-    if (!PartnerPassed(f) || AdjPts < 19 || f.LongSuitLen < 6 || LongSuitQL(f) < 9 || CS() == f.LongSuitCh) return false;
+    if (!NotPartnersBid() || !TransferDoneF || ContractByLetter() == 'D' || ContractByLetter() == 'Z' || ContractByLetter() == BidLetter || ContractLevelChar() >= '3') return false;
+    if (!PartnerPassedLast(f) || AdjPts < 19 || f.LongSuitLen < 6 || LongSuitQL(f) < 9 || ContractStrain() == f.LongSuitCh) return false;
     return BidLongSuit(f);
 }
 
 bool CappellettiTakeoutDouble(SecondCallFrame& f)
 {
-    if (!Conv("CappellettiF") || !NotPartnersBid() || CB() == 'D' || TransferDoneF || CL() >= '3') return false;
-    if (!PartnerPassed(f) || CB() == 'Z' || HCP < 20 || f.LongSuitLen != 0 || !StopsOppSuit(true)) return false;
+    if (!IsConvOn("CappellettiF") || !NotPartnersBid() || ContractByLetter() == 'D' || TransferDoneF || ContractLevelChar() >= '3') return false;
+    if (!PartnerPassedLast(f) || ContractByLetter() == 'Z' || HCP < 20 || f.LongSuitLen != 0 || !StopsOppSuit(true)) return false;
     SideDblF = true;
     RecordSideTakeoutDbl();
     MakeDoubleCall();
@@ -290,12 +287,12 @@ bool CappellettiTakeoutDouble(SecondCallFrame& f)
 
 bool SevenCardSuit(SecondCallFrame& f)
 {
-    if (!NotPartnersBid() || CB() == 'D' || CS() >= f.LongSuitCh || TransferDoneF || CB() == 'Z') return false;
-    if (f.OppSecond.Strain == 't' || CL() >= '3' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitQL(f) < 10) return false;
-    if (!StopsOppSuit(true) || !EnemyT12()) return false;
+    if (!NotPartnersBid() || ContractByLetter() == 'D' || ContractStrain() >= f.LongSuitCh || TransferDoneF || ContractByLetter() == 'Z') return false;
+    if (f.OppSecond.Strain == 't' || ContractLevelChar() >= '3' || TotalPts < 10 || f.LongSuitLen < 7 || LongSuitQL(f) < 10) return false;
+    if (!StopsOppSuit(true) || !EnemyRangeIs12To14()) return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
-    if (CL() == '2' && AdjPts >= 16 && HasVoid()) {
+    if (ContractLevelChar() == '2' && AdjPts >= 16 && HasVoid()) {
         Auction.NewLevel = '3';
         MarkJumpShift(f.Strain);
     }
@@ -307,7 +304,7 @@ bool SevenCardSuit(SecondCallFrame& f)
 
 bool BrozelRedoubled(SecondCallFrame& f)
 {
-    if (!Conv("BrozelF") || !PartnerPassed(f) || CB() != 'Z' || f.LongSuitLen < 7 || LongSuitQL(f) < 9) return false;
+    if (!IsConvOn("BrozelF") || !PartnerPassedLast(f) || ContractByLetter() != 'Z' || f.LongSuitLen < 7 || LongSuitQL(f) < 9) return false;
     f.Done = true;
     Auction.NewLevel = '3';
     f.Strain = f.LongSuitCh;
@@ -316,9 +313,9 @@ bool BrozelRedoubled(SecondCallFrame& f)
 
 bool LongSuitAfterSidesTakeoutDouble(SecondCallFrame& f)
 {
-    if (!EnemyT12() || TotalPts < 16 || !OppFirstBidByLHO() || !RhoIsPassedHand() || !PartnerPassed(f)) return false;
+    if (!EnemyRangeIs12To14() || TotalPts < 16 || !OppFirstBidByLHO() || !RhoIsPassedHand() || !PartnerPassedLast(f)) return false;
     if (!SideMadeTakeoutDbl() || f.LongSuitLen < 6) return false;
-    if (!(CL() <= '2' || (CL() == '3' && CS() < f.LongSuitCh)) || LongSuitQL(f) < 8) return false;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && ContractStrain() < f.LongSuitCh)) || LongSuitQL(f) < 8) return false;
     if (f.OppSecond.Strain == ' ' || f.OppSecond.Strain == 't' || !ShortInTheirSecondSuit(f)) return false;
     BidLongSuit(f);
     ContSuitCheckF = true;
@@ -327,9 +324,9 @@ bool LongSuitAfterSidesTakeoutDouble(SecondCallFrame& f)
 
 bool RaisePartnersThreeLevelSuit(SecondCallFrame& f)
 {
-    if (!EnemyT12() || TotalPts < 9 || !OppFirstBidByLHO() || RhoIsPassedHand() || f.SideLast.Level != '3') return false;
-    if (!NotPartnersBid() || CB() == 'D' || CL() != '3') return false;
-    if (!(f.LenInSideLastSuit >= 4 || (f.LenInSideLastSuit == 3 && Card(CurSuit, 2) >= kQueen))) return false;
+    if (!EnemyRangeIs12To14() || TotalPts < 9 || !OppFirstBidByLHO() || RhoIsPassedHand() || f.SideLast.Level != '3') return false;
+    if (!NotPartnersBid() || ContractByLetter() == 'D' || ContractLevelChar() != '3') return false;
+    if (!(f.LenInSideLastSuit >= 4 || (f.LenInSideLastSuit == 3 && HandRank(CurSuit, 2) >= kQueen))) return false;
     if (f.OppSecond.Strain == 't' || !ShortInTheirSecondSuit(f)) return false;
     f.Done = true;
     Auction.NewLevel = '1';
@@ -342,32 +339,32 @@ bool RaisePartnersThreeLevelSuit(SecondCallFrame& f)
 
 bool BrozelLongSuitOverTwoLevel(SecondCallFrame& f)
 {
-    if (!EnemyT12() || TotalPts < 13 || !PartnerPassed(f) || !NotPartnersBid() || CB() == 'D') return false;
+    if (!EnemyRangeIs12To14() || TotalPts < 13 || !PartnerPassedLast(f) || !NotPartnersBid() || ContractByLetter() == 'D') return false;
     if (f.OppSecond.Strain == 't' || f.OppSecond.Strain == ' ' || !ShortInTheirSecondSuit(f)) return false;
-    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || !RhoHasPassed() || !Conv("BrozelF") || CL() != '2') return false;
+    if (f.LongSuitLen < 7 || LongSuitQL(f) < 10 || !RhoHasPassed() || !IsConvOn("BrozelF") || ContractLevelChar() != '2') return false;
     return BidLongSuit(f);
 }
 
 bool ModestLongSuitAfterTakeoutDouble(SecondCallFrame& f)
 {
-    if (!EnemyT12() || TotalPts < 13 || !PartnerPassed(f) || !NotPartnersBid() || CB() == 'D') return false;
-    if (!SideMadeTakeoutDbl() || f.LongSuitLen < 6 || CL() != '2' || f.OppSecond.Strain == 't') return false;
-    if (!StopsOppSuit(true) || LongSuitQL(f) != 8 || CS() >= f.LongSuitCh || RhoHasPassed()) return false;
+    if (!EnemyRangeIs12To14() || TotalPts < 13 || !PartnerPassedLast(f) || !NotPartnersBid() || ContractByLetter() == 'D') return false;
+    if (!SideMadeTakeoutDbl() || f.LongSuitLen < 6 || ContractLevelChar() != '2' || f.OppSecond.Strain == 't') return false;
+    if (!StopsOppSuit(true) || LongSuitQL(f) != 8 || ContractStrain() >= f.LongSuitCh || RhoHasPassed()) return false;
     return BidLongSuit(f);
 }
 
 bool IntervenerRebidsOverRedouble(SecondCallFrame& f)
 {
-    if (!EnemyT12() || Intervener != BidLetter || !PartnerPassed(f) || !NotPartnersBid() || CB() == 'D') return false;
-    if (f.SideFirst.By != 'D' || f.LongSuitLen < 6 || CS() == f.LongSuitCh || CL() != '2') return false;
+    if (!EnemyRangeIs12To14() || Intervener != BidLetter || !PartnerPassedLast(f) || !NotPartnersBid() || ContractByLetter() == 'D') return false;
+    if (f.SideFirst.By != 'D' || f.LongSuitLen < 6 || ContractStrain() == f.LongSuitCh || ContractLevelChar() != '2') return false;
     if (f.OppSecond.By != 'Z' || !StopsOppSuit(true) || LongSuitQL(f) <= 8 || !RhoHasPassed()) return false;
     return BidLongSuit(f);
 }
 
 bool DoubleAfterTransferWith20(SecondCallFrame& f)
 {
-    if (!NotPartnersBid() || !PartnerPassed(f) || !TransferDoneF || !OppsContract() || RhoHasPassed()) return false;
-    if (CL() < '2' || HCP < 20 || !HasFirmStopper(false)) return false;
+    if (!NotPartnersBid() || !PartnerPassedLast(f) || !TransferDoneF || !OppsContract() || RhoHasPassed()) return false;
+    if (ContractLevelChar() < '2' || HCP < 20 || !HasFirmStopper(false)) return false;
     return PenaltyDouble(f);
 }
 
@@ -380,19 +377,19 @@ bool ClosingPass(SecondCallFrame& f)
 bool EntryGate(const SecondCallFrame& f)
 {
     if (f.Done || f.OppFirst.Level != '1' || f.OppFirst.Strain != 't' || OppOvercaller() != ' ') return false;
-    const bool partnerBidOn = CL() >= '3' && CB() != BidLetter && CB() != PartnerLetter();
-    if (!PartnerPassed(f) && !partnerBidOn) return false;
+    const bool partnerBidOn = ContractLevelChar() >= '3' && ContractByLetter() != BidLetter && ContractByLetter() != PartnerLetter();
+    if (!PartnerPassedLast(f) && !partnerBidOn) return false;
     for (const char* key : {"AstroF", "BrozelF", "RpstraF", "BeckerF", "CappellettiF", "LandyF", "D_O_N_TF",
                             "Transf_overF", "NaturalF"})
-        if (Conv(key)) return true;
+        if (IsConvOn(key)) return true;
     return false;
 }
 
 } // namespace
 
-void OppNotrumpOwnAction(SecondCallFrame& f)
+bool OppNotrumpOwnAction(SecondCallFrame& f)
 {
-    if (f.SkipOwnActionOverNT || !EntryGate(f)) return;
+    if (f.SkipOwnActionOverNT || !EntryGate(f)) return f.Ended;
     static const Rule kRules[] = {
         PassAfterLeadDirectingDouble, StrongLongSuit, SixCardSuit, BeckerJump, CappellettiMajorOverDiamonds,
         NoLongSuitAfterPartnersDoubledBid, RunFromPartnersDoubledBid, PartnersThreeLevelSupported,
@@ -404,7 +401,8 @@ void OppNotrumpOwnAction(SecondCallFrame& f)
         ModestLongSuitAfterTakeoutDouble, IntervenerRebidsOverRedouble, DoubleAfterTransferWith20, ClosingPass,
     };
     for (Rule rule : kRules)
-        if (rule(f)) return;
+        if (rule(f)) return f.Ended;
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -5,7 +5,7 @@
 // long suit, and a pass when nothing fits. Most rules make the call at once.
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
@@ -17,20 +17,18 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using Rule = bool (*)(SecondCallFrame&, OwnCallNext&);
+using Rule = RuleOf<SecondCallFrame, OwnCallNext>;
 
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
-bool OpenedBySelf(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-bool PartnerPassed(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
 bool IsTwoNT(const TCallRec& c) { return c.Level == '2' && c.Strain == 't'; }
-bool OwnOvercall() { return SideOvercaller() == BidLetter; }
 
 bool BidAndEnd(SecondCallFrame& f, OwnCallNext& next)
 {
@@ -51,7 +49,7 @@ bool PenaltyDoubleThenLastGroups(SecondCallFrame& f, OwnCallNext& next)
 bool StrongSuitOverPartnersGame(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.OppFirst.Strain == 't' || !PartnerIs(f.SideFirst.By) || c.By == BidLetter || PartnerIs(c.By)) return false;
+    if (f.OppFirst.Strain == 't' || !IsPartnerLetter(f.SideFirst.By) || c.By == BidLetter || IsPartnerLetter(c.By)) return false;
     if (c.Strain == 't' || !IsGameReached() || !StrongLongSuitBid(f.Strain)) return false;
     Auction.NewLevel = '1';
     return BidAndEnd(f, next);
@@ -60,10 +58,10 @@ bool StrongSuitOverPartnersGame(SecondCallFrame& f, OwnCallNext& next)
 bool DoubleTheirNotrumpGame(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
-    if (!IsGameReached() || c.By == 'Z' || c.By == BidLetter || PartnerIs(c.By) || f.OppFirst.Strain != 't') return false;
-    const bool ownDouble = HasPenaltyDoubled() && !PartnerPassed(f);
+    if (!IsGameReached() || c.By == 'Z' || c.By == BidLetter || IsPartnerLetter(c.By) || f.OppFirst.Strain != 't') return false;
+    const bool ownDouble = HasPenaltyDoubled() && !PartnerPassedLast(f);
     const bool kingSecondInOurSuit =
-        IsSuit(CurSuit) && Card(CurSuit, 2) == kKing && Holds(CurSuit, 4) && QuickTricks >= 2;
+        IsSuit(CurSuit) && HandRank(CurSuit, 2) == kKing && Holds(CurSuit, 4) && QuickTricks >= 2;
     if (!ownDouble && !kingSecondInOurSuit) return false;
     return PenaltyDoubleThenLastGroups(f, next);
 }
@@ -71,16 +69,16 @@ bool DoubleTheirNotrumpGame(SecondCallFrame& f, OwnCallNext& next)
 bool AfterSidesDoubleOfOneNT(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
-    if (!PartnerPassed(f) || f.SideFirst.Level != '1' || f.SideFirst.Strain != 't' || f.SideFirst.By != 'D')
+    if (!PartnerPassedLast(f) || f.SideFirst.Level != '1' || f.SideFirst.Strain != 't' || f.SideFirst.By != 'D')
         return false;
     if (TotalPts >= 22 && (f.LongSuitNo == kSpades || f.LongSuitNo == kHearts) && Holds(f.LongSuitNo, 5) &&
-        Card(f.LongSuitNo, 3) >= kJack && c.Level == '2' && c.Strain != f.LongSuitCh) {
+        HandRank(f.LongSuitNo, 3) >= kJack && c.Level == '2' && c.Strain != f.LongSuitCh) {
         Auction.NewLevel = TotalPts < 24 ? '3' : '4';
         f.Strain = f.LongSuitCh;
         return BidAndEnd(f, next);
     }
     if (TotalPts >= 19 && f.LongSuitLen >= 5 && c.Level == '2' && c.Strain == f.LongSuitCh &&
-        Card(f.LongSuitNo, 1) >= kTen)
+        HandRank(f.LongSuitNo, 1) >= kTen)
         return PenaltyDoubleThenLastGroups(f, next);
     if (c.Level <= '2') return false;
     DecidePass(f);
@@ -102,7 +100,7 @@ bool SixCardMajorOverTheirThreeLevel(SecondCallFrame& f, OwnCallNext& next)
 // The common ground of the two rules after the side's 2NT.
 bool AfterSidesTwoNT(const SecondCallFrame& f)
 {
-    return IsBidLevel(f.OppSecond.Level) && OppAgreedSuit() == 'b' && OpenedBySelf(f) && PartnerPassed(f) &&
+    return IsBidLevel(f.OppSecond.Level) && OppAgreedSuit() == 'b' && OpenedBySelf(f) && PartnerPassedLast(f) &&
            !IsPassedHand() && PartnerIsPassedHand() && f.LongSuitLen >= 6;
 }
 
@@ -122,7 +120,7 @@ bool SolidSuitAfterSidesTwoNT(SecondCallFrame& f, OwnCallNext& next)
     const TCallRec& c = Auction.Contract;
     if (TotalPts < 16 || !AfterSidesTwoNT(f)) return false;
     if (!(c.Level < '3' || (c.Level == '3' && c.Strain < f.LongSuitCh))) return false;
-    if (Card(f.LongSuitNo, 3) != kQueen || !RhoHasPassed()) return false;
+    if (HandRank(f.LongSuitNo, 3) != kQueen || !RhoHasPassed()) return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
     return BidAndEnd(f, next);
@@ -140,7 +138,7 @@ bool VeryStrongSuitShortInTheirs(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
     if (!(c.Level < '4' || (c.Level == '4' && c.Strain < f.LongSuitCh))) return false;
-    if (c.By == 'D' || !PartnerPassed(f) || !OwnOvercall() || AdjPts < 24 || f.LongSuitLen < 7) return false;
+    if (c.By == 'D' || !PartnerPassedLast(f) || !IsOvercaller() || AdjPts < 24 || f.LongSuitLen < 7) return false;
     // Shortness in notrump (no suit) does not count.
     const i32 theirs = LetterToSuit(c.Strain);
     if (!IsSuit(theirs) || Holds(theirs, 2)) return false;
@@ -167,21 +165,21 @@ bool RebidHeldBack(const SecondCallFrame& f)
     const bool threeAbove = c.Level == '3' && c.Strain > f.LongSuitCh;
     if (WeakJumpOvercaller == BidLetter) return true;
     if (HasJumpShifted() && threeAbove && IsConvOn("int_OvercallF")) return true;
-    if (threeAbove && TotalPts < 19 && PartnerPassed(f) && f.LongSuitLen <= 6) return true;
-    if (threeAbove && TotalPts < 16 && PartnerPassed(f) && f.LongSuitLen <= 7 && OppJumpBid()) return true;
-    if (c.Level == '3' && TotalPts < 19 && PartnerPassed(f) &&
-        (f.LongSuitLen <= 6 || (f.LongSuitLen == 7 && (c.Strain == 't' || Card(f.LongSuitNo, 2) < kQueen))))
+    if (threeAbove && TotalPts < 19 && PartnerPassedLast(f) && f.LongSuitLen <= 6) return true;
+    if (threeAbove && TotalPts < 16 && PartnerPassedLast(f) && f.LongSuitLen <= 7 && OppJumpBid()) return true;
+    if (c.Level == '3' && TotalPts < 19 && PartnerPassedLast(f) &&
+        (f.LongSuitLen <= 6 || (f.LongSuitLen == 7 && (c.Strain == 't' || HandRank(f.LongSuitNo, 2) < kQueen))))
         return true;
-    return c.Level >= '3' && c.Strain == f.LongSuitCh && c.By != 'D' && c.By != BidLetter && !PartnerIs(c.By);
+    return c.Level >= '3' && c.Strain == f.LongSuitCh && c.By != 'D' && c.By != BidLetter && !IsPartnerLetter(c.By);
 }
 
 bool RebidGoodLongSuit(SecondCallFrame& f, OwnCallNext& next)
 {
-    if (Auction.Contract.Level >= '4' || !OwnOvercall() || f.LongSuitLen < 6 || LongSuitQL(f) < 10) return false;
+    if (Auction.Contract.Level >= '4' || !IsOvercaller() || f.LongSuitLen < 6 || LongSuitQL(f) < 10) return false;
     if (RebidHeldBack(f)) return false;
     const i32 ql = LongSuitQL(f);
-    if (OpenedBySelf(f) && PartnerPassed(f) && f.LongSuitLen >= 8 && f.LongSuitNo >= kClubs &&
-        Card(f.LongSuitNo, 3) >= kTen && ql >= 11 && CountAces() >= 3)
+    if (OpenedBySelf(f) && PartnerPassedLast(f) && f.LongSuitLen >= 8 && f.LongSuitNo >= kClubs &&
+        HandRank(f.LongSuitNo, 3) >= kTen && ql >= 11 && CountAces() >= 3)
         Auction.NewLevel = '5';
     else if (f.LongSuitLen >= 7 && ql >= 11)
         Auction.NewLevel = (OpenedBySelf(f) && NegDoubler != ' ' && Auction.Contract.Level >= '3') ? '1' : '4';
@@ -193,8 +191,8 @@ bool RebidGoodLongSuit(SecondCallFrame& f, OwnCallNext& next)
 
 bool LongSuitWithKingSecondInTheirs(SecondCallFrame& f, OwnCallNext& next)
 {
-    if (Auction.Contract.Level >= '4' || f.OppLastSuitCh == ' ' || !OwnOvercall() || f.LongSuitLen < 7) return false;
-    if (LongSuitQL(f) < 9 || TotalPts >= 16 || !PartnerPassed(f) || Card(OppFirstBidSuit(), 2) != kKing) return false;
+    if (Auction.Contract.Level >= '4' || f.OppLastSuitCh == ' ' || !IsOvercaller() || f.LongSuitLen < 7) return false;
+    if (LongSuitQL(f) < 9 || TotalPts >= 16 || !PartnerPassedLast(f) || HandRank(OppFirstBidSuit(), 2) != kKing) return false;
     f.Strain = f.LongSuitCh;
     return BidAndEnd(f, next);
 }
@@ -202,7 +200,7 @@ bool LongSuitWithKingSecondInTheirs(SecondCallFrame& f, OwnCallNext& next)
 bool RepeatSidesMajor(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
-    if (c.Level > '3' || !PartnerPassed(f) || !OpenedBySelf(f) || PartnerIs(c.By) || c.By == BidLetter) return false;
+    if (c.Level > '3' || !PartnerPassedLast(f) || !OpenedBySelf(f) || IsPartnerLetter(c.By) || c.By == BidLetter) return false;
     if (TotalPts < 17 || LosingTricksX2() > 10 || f.LongSuitLen < 6 || f.LongSuitCh == f.OppFirst.Strain) return false;
     if (f.LongSuitCh != f.SideFirst.Strain || f.SideFirst.Strain == f.OppLastSuitCh) return false;
     OppThirdBid(f.CallBuf);
@@ -221,7 +219,7 @@ bool NewFourCardSuitOverTheirThreeLevel(SecondCallFrame& f, OwnCallNext& next)
     if (c.Level != '3' || f.OppSecond.By != ' ' || !OpenedBySelf(f) || OppOvercaller() == ' ') return false;
     const WideChar fresh = NewFourCardSuit();
     if (f.LongSuitLen < 5 || c.Strain >= f.LongSuitCh || fresh == 'b' || LongSuitQL(f) < 9 || HCP < 20) return false;
-    if (!PartnerPassed(f) || Holds(OppFirstBidSuit(), 3)) return false;
+    if (!PartnerPassedLast(f) || Holds(OppFirstBidSuit(), 3)) return false;
     f.Strain = fresh;
     return BidAndEnd(f, next);
 }
@@ -229,7 +227,7 @@ bool NewFourCardSuitOverTheirThreeLevel(SecondCallFrame& f, OwnCallNext& next)
 bool DoubleTheirFourLevelAfterTwoNT(SecondCallFrame& f, OwnCallNext& next)
 {
     const TCallRec& c = Auction.Contract;
-    if (c.Level != '4' || !OwnOvercall() || HCP < 18 || !PartnerPassed(f) || PartnerIs(c.By)) return false;
+    if (c.Level != '4' || !IsOvercaller() || HCP < 18 || !PartnerPassedLast(f) || IsPartnerLetter(c.By)) return false;
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain >= 't' || !IsTwoNT(f.SideFirst) || CountAces() < 3) return false;
     if (TopOfEqualLongSuits() != 'd') return false;
     return PenaltyDoubleThenLastGroups(f, next);

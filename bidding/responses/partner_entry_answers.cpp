@@ -1,9 +1,9 @@
 // The raise of partner's overcall after their two-level bid, and the answer
 // to partner's entry when everyone else is a passed hand: a splinter, raises
 // by length, reverse Drury, and otherwise the new-suit rules.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/new_suit_response_rules.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -13,20 +13,20 @@
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/bid_memory.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
-
 // True when it decided.
 bool RaisePartnersOvercall(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (f.Done || !PartnerIs(SideOvercaller()) || !RhoHasPassed() || c.By == BidLetter || TotalPts < 6) return false;
+    if (f.Done || !IsPartnerLetter(SideOvercaller()) || !RhoHasPassed() || c.By == BidLetter || TotalPts < 6) return false;
     if (c.Level != '2' || c.Strain >= f.SideFirst.Strain || f.SideLast.Strain != 'b' || f.SideFirst.Strain == 't')
         return false;
     if (!Holds(SideFirstBidSuit(), 3)) return false;
@@ -44,7 +44,7 @@ bool SplinterOverPartnersEntry(SecondCallFrame& f)
     if (OppMadeMichaels() || !IsConvOn("SplinterF") || IsConvOn("GerberF") || SideOpenedWeakTwo()) return false;
     if (f.SideLast.Strain < 'h' || f.SideLast.By == 'D' || AdjPts < 14) return false;
     const WideChar single = SuitOfLength(1);
-    const bool shortness = HasVoid() || (single != 'b' && Card(LetterToSuit(single), 1) < kKing);
+    const bool shortness = HasVoid() || (single != 'b' && HandRank(LetterToSuit(single), 1) < kKing);
     if (!shortness || f.LenInSideLastSuit < 4 || PartnerIsPassedHand() || OppAgreedSuit() != 'b') return false;
     TrySplinterBid(f.Done, f.Strain);
     return true;
@@ -55,11 +55,11 @@ bool RaiseByLength(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     const i32 len = f.LenInSideLastSuit;
-    if (PartnerIs(c.By) || (f.SideLast.Level == '1' && f.SideLast.Strain == 'c' && len < 5)) return false;
+    if (IsPartnerLetter(c.By) || (f.SideLast.Level == '1' && f.SideLast.Strain == 'c' && len < 5)) return false;
     const bool fits = (len >= 4 && c.Level == '3') || (len >= 4 && c.Level < '3' && !IsConvOn("DruryF")) ||
                       (len >= 5 && c.Level == '4');
     if (!fits) return false;
-    if (len < 6 && SpadeLen >= 4 && Card(kSpades, 1) >= kQueen && Card(kClubs, 2) < kTen) return false;
+    if (len < 6 && SpadeLen >= 4 && HandRank(kSpades, 1) >= kQueen && HandRank(kClubs, 2) < kTen) return false;
     f.Strain = f.SideLast.Strain;
     SetSideAgreedSuit(f.Strain);
     f.Done = true;
@@ -84,13 +84,13 @@ void DruryOverPartnersEntry(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (c.Level != '1') return;
-    if (f.OppLastSuitCh != ' ' && IsConvOn("DruryF") && !PartnerIs(SideOvercaller())) {
+    if (f.OppLastSuitCh != ' ' && IsConvOn("DruryF") && !IsPartnerLetter(SideOvercaller())) {
         DruryResponse(f.Done, f.Strain);
         return;
     }
     const bool values = HCP >= 10 || (HCP == 9 && f.LenInSideLastSuit >= 4);
     if (f.SideLast.Strain < 'h' || f.LenInSideLastSuit < 3 || !values || HCP > 12 || f.OppLastSuitCh != ' ') return;
-    if (!PartnerIs(c.By) || !IsConvOn("DruryF") || !RhoIsPassedHand() || !LhoIsPassedHand() || PartnerIsPassedHand())
+    if (!IsPartnerLetter(c.By) || !IsConvOn("DruryF") || !RhoIsPassedHand() || !LhoIsPassedHand() || PartnerIsPassedHand())
         return;
     f.Strain = 'c';
     Auction.NewLevel = '1';
@@ -103,7 +103,7 @@ void DruryOverPartnersEntry(SecondCallFrame& f)
 bool UseNewSuitRules(const SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (PartnerIs(c.By) || c.By == 'D') return true;
+    if (IsPartnerLetter(c.By) || c.By == 'D') return true;
     if (c.Level == '1' && (f.LongSuitNo <= 0 || c.Strain <= f.LongSuitCh || HCP >= 6)) return true;
     if (AdjPts >= 10) return true;
     const bool supportInMajor =
@@ -130,7 +130,7 @@ OwnCallNext PartnerEntryAnswers(SecondCallFrame& f)
 {
     if (RaisePartnersOvercall(f)) return OwnCallNext::LastGroups;
     const bool allButPartnerPassed = LhoIsPassedHand() && RhoIsPassedHand() && IsPassedHand();
-    if (f.Done || !PartnerIs(Intervener) || !allButPartnerPassed || (OppOpenedWeakTwo() && f.OppFirst.Strain != 'c'))
+    if (f.Done || !IsPartnerLetter(Intervener) || !allButPartnerPassed || (OppOpenedWeakTwo() && f.OppFirst.Strain != 'c'))
         return OwnCallNext::EntryAnswers;
     if (!SplinterOverPartnersEntry(f) && !RaiseByLength(f)) DruryOverPartnersEntry(f);
     if (CallAlreadyMade()) {

@@ -3,29 +3,29 @@
 // with the other major after a negative double, and the hand-over to the
 // advancer's rules.
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/seats.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-using Rule = bool (*)(SecondCallFrame&);
+using Rule = RuleOf<SecondCallFrame>;
 
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
-bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
 bool NotDoubledByUs() { return DbledCall.By != BidLetter; }
-bool IsCall(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
-bool NoneOfUsOrDoubles(WideChar by) { return !PartnerIs(by) && by != 'D' && by != 'Z'; }
+bool NoneOfUsOrDoubles(WideChar by) { return !IsPartnerLetter(by) && by != 'D' && by != 'Z'; }
 
 bool RaisePartnersFourLevelPreempt(SecondCallFrame& f)
 {
@@ -40,7 +40,7 @@ bool RaisePartnersFourLevelPreempt(SecondCallFrame& f)
     f.Strain = f.SideFirst.Strain;
     SetSideAgreedSuit(f.Strain);
     f.Done = true;
-    if (PartnerIs(f.SideFirst.By) && Card(suit, 1) >= kTen && PartnerIs(PreemptBidder)) LevelFixedF = true;
+    if (IsPartnerLetter(f.SideFirst.By) && HandRank(suit, 1) >= kTen && IsPartnerLetter(PreemptBidder)) LevelFixedF = true;
     return true;
 }
 
@@ -54,8 +54,8 @@ void NotrumpOverTwoNTEntry(SecondCallFrame& f)
 bool AnswerPartnersTwoNTEntry(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (!PartnerIs(Intervener) || c.Level > '3' || !IsCall(f.SideLast, '2', 't')) return false;
-    if (!(PartnerJumpShifted() || (IsCall(f.OppFirst, '1', 't') && c.Level == '2')) || HasVoid()) return false;
+    if (!IsPartnerLetter(Intervener) || c.Level > '3' || !CallIs(f.SideLast, '2', 't')) return false;
+    if (!(PartnerJumpShifted() || (CallIs(f.OppFirst, '1', 't') && c.Level == '2')) || HasVoid()) return false;
     if (HasSingleton() && (f.LongSuitLen < 6 || f.LongSuitCh == f.OppLastSuitCh)) return false;
     if (AdjPts >= 6 && f.LongSuitLen >= 6 && f.LongSuitCh != f.OppLastSuitCh) {
         f.Strain = f.LongSuitCh;
@@ -81,7 +81,7 @@ bool AnswerPartnersTwoNTEntry(SecondCallFrame& f)
 
 bool PassAfterLeadDirectingDoubleOfTwoClubs(SecondCallFrame& f)
 {
-    if (!LeadDirDbl || !IsCall(f.OppFirst, '2', 'c') || !OppOpenedWeakTwo() || !NotDoubledByUs()) return false;
+    if (!LeadDirDbl || !CallIs(f.OppFirst, '2', 'c') || !OppOpenedWeakTwo() || !NotDoubledByUs()) return false;
     if (!PartnerOvercalled() || f.PreemptRulesNoCallF) return false;
     DecidePass(f);
     return true;
@@ -90,7 +90,7 @@ bool PassAfterLeadDirectingDoubleOfTwoClubs(SecondCallFrame& f)
 bool RaisePartnersFourLevelOvercall(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (!NotDoubledByUs() || !PartnerOvercalled() || f.SideLast.Strain != 'b' || !PartnerIs(f.SideFirst.By)) return false;
+    if (!NotDoubledByUs() || !PartnerOvercalled() || f.SideLast.Strain != 'b' || !IsPartnerLetter(f.SideFirst.By)) return false;
     if (!NoneOfUsOrDoubles(c.By) || f.SideFirst.Level != '4') return false;
     if (!(c.Level == '4' || (c.Level == '5' && f.SideFirst.Strain > f.OppLastSuitCh))) return false;
     const i32 suit = LetterToSuit(f.SideFirst.Strain);
@@ -105,7 +105,7 @@ bool RaisePartnersFourLevelOvercall(SecondCallFrame& f)
 bool WeakPassedHandPasses(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (!NotDoubledByUs() || !PartnerOvercalled() || f.SideLast.Level >= '4' || c.Level < '3' || PartnerIs(c.By))
+    if (!NotDoubledByUs() || !PartnerOvercalled() || f.SideLast.Level >= '4' || c.Level < '3' || IsPartnerLetter(c.By))
         return false;
     if (!IsPassedHand() || !PartnerIsPassedHand() || AdjPts >= 10 || f.PreemptRulesNoCallF) return false;
     const bool competes = c.Strain < f.SideLast.Strain && AdjPts >= 6 && f.LenInSideLastSuit >= 4 && c.Level < '4' &&
@@ -117,7 +117,7 @@ bool WeakPassedHandPasses(SecondCallFrame& f)
 
 void PassWithOtherMajorAfterNegativeDouble(SecondCallFrame& f)
 {
-    if (!PartnerOvercalled() || NegDoubler == ' ' || f.OppFirst.Strain >= 'h' || PartnerIs(Auction.Contract.By)) return;
+    if (!PartnerOvercalled() || NegDoubler == ' ' || f.OppFirst.Strain >= 'h' || IsPartnerLetter(Auction.Contract.By)) return;
     const bool twoMajors =
         (f.LongSuitCh == 's' && f.SideFirst.Strain == 'h') || (f.LongSuitCh == 'h' && f.SideFirst.Strain == 's');
     if (!twoMajors || f.SideLast.Strain != 'b') return;
@@ -128,28 +128,28 @@ void PassWithOtherMajorAfterNegativeDouble(SecondCallFrame& f)
 bool HandOverWanted(const SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    const bool fourNT = IsCall(f.SideLast, '4', 't');
+    const bool fourNT = CallIs(f.SideLast, '4', 't');
     if (PartnerOvercalled()) {
         if (f.SideLast.Level < '4' && (f.SideLast.Strain != 'b' || AdjPts >= 10 || c.Level <= '2')) return true;
         if (f.SideLast.Level >= '4' && IsBidLevel(f.SideLast.Level) && f.OppFirst.Level >= '3' &&
             IsBidLevel(f.OppFirst.Level))
             return true;
-        if (fourNT && f.OppFirst.Level == '1' && IsCall(f.OppSecond, '1', 't')) return true;
+        if (fourNT && f.OppFirst.Level == '1' && CallIs(f.OppSecond, '1', 't')) return true;
     }
     const WideChar splinterer = SplinterBid.Bidder;
-    if (fourNT && splinterer != 0 && splinterer != ' ' && !PartnerIs(splinterer) && splinterer != BidLetter &&
+    if (fourNT && splinterer != 0 && splinterer != ' ' && !IsPartnerLetter(splinterer) && splinterer != BidLetter &&
         OppRound() > 3)
         return true;
-    return PartnerIs(Intervener) && !(f.SideLast.Strain == 't' && f.SideLast.By == 'D' && PartnerPenaltyDoubled());
+    return IsPartnerLetter(Intervener) && !(f.SideLast.Strain == 't' && f.SideLast.By == 'D' && PartnerPenaltyDoubled());
 }
 
 bool AnswerOvercallMadeTheCall(const SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (IsBidStrain(f.Strain) || PassChosenF || HasPenaltyDoubled() || Doubler == BidLetter) return true;
+    if (IsCallStrainLetter(f.Strain) || PassChosenF || HasPenaltyDoubled() || Doubler == BidLetter) return true;
     if (Auction.NewStrain == f.OppLastSuitCh) return true;
     const WideChar by = DoubledContract.By;
-    return ResponsiveDblAlert && c.By == 'D' && c.Level <= '3' && !PartnerIs(by) && by != BidLetter && by != ' ';
+    return ResponsiveDblAlert && c.By == 'D' && c.Level <= '3' && !IsPartnerLetter(by) && by != BidLetter && by != ' ';
 }
 
 } // namespace
@@ -172,7 +172,7 @@ void PartnerPreemptAndEntry(SecondCallFrame& f)
     }
     if (f.Done || !NotDoubledByUs() || !HandOverWanted(f)) return;
     if (f.PreemptRulesNoCallF) return;
-    if (IsCall(f.SideLast, '3', 't') && f.OppFirst.Strain == 't') return;
+    if (CallIs(f.SideLast, '3', 't') && f.OppFirst.Strain == 't') return;
     if (IsPassedHand() && PartnerIsPassedHand() && Auction.Contract.Level > '2' && AdjPts < 12) return;
     AnswerOvercall(f.Strain);
     if (AnswerOvercallMadeTheCall(f) || CallAlreadyMade()) {

@@ -2,11 +2,12 @@
 // passed partnerships and partner's four-level opening, then the opener's
 // rebid over an intervention after partner's pass, whose rules make the
 // call themselves and end the decider.
-#include "bidding/competitive/response_services.h"
-#include "bidding/overcall/decide_overcall.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/first_call/entries.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -14,18 +15,17 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
 bool NoIntervenerOfOurs() { return Intervener != '0' && Intervener != BidLetter && Intervener != PartnerLetter(); }
 
 // The closing steps of a call made by these rules; the decider ends.
@@ -76,7 +76,7 @@ void OvercallersNewSuit(SecondCallFrame& f)
 {
     if (f.Done || Auction.Contract.Level != '1' || f.OppFirst.By != f.OppSecond.By) return;
     if ((TotalPts < 12 && LosingTricksX2() > 14) || !IsPassedHand() || !PartnerIsPassedHand()) return;
-    if (SideOvercaller() != BidLetter || !Opened(f) || !NoIntervenerOfOurs() || OppRound() != 2) return;
+    if (SideOvercaller() != BidLetter || !OpenedBySelf(f) || !NoIntervenerOfOurs() || OppRound() != 2) return;
     const WideChar nb = NewBiddableSuit();
     if (nb == 'b' || nb >= f.SideFirst.Strain || nb == f.OppLast.Strain) return;
     Auction.NewLevel = '1';
@@ -99,11 +99,11 @@ bool ListApplies(const SecondCallFrame& f)
            Auction.Contract.Level < '4';
 }
 
-bool NotrumpRange1718() { return HCP == 18 || (HCP == 17 && Conv("ACOLF")) || (HCP == 19 && !Conv("ACOLF")); }
+bool NotrumpRange1718() { return HCP == 18 || (HCP == 17 && IsConvOn("ACOLF")) || (HCP == 19 && !IsConvOn("ACOLF")); }
 
 bool BalancedRebidOrDouble(SecondCallFrame& f)
 {
-    if (Auction.Contract.Level != '1' || !Opened(f) || !IsMinorStrain(f.SideFirst.Strain) || f.LongSuitNo != 0) return false;
+    if (Auction.Contract.Level != '1' || !OpenedBySelf(f) || !IsMinorStrain(f.SideFirst.Strain) || f.LongSuitNo != 0) return false;
     if (!NotrumpRange1718() || !IsBalanced() || OppOvercaller() != Intervener || !StopsOppSuit(true)) return false;
     const WideChar o = f.OppFirst.Strain;
     const bool majors = (o == 'h' && SpadeLen >= 4) || (o == 's' && HeartLen >= 4) || (o < 'h' && SpadeLen >= 4 && HeartLen >= 4);
@@ -153,12 +153,12 @@ bool NotrumpWith18Or19(SecondCallFrame& f)
     return true;
 }
 
-bool TheirsUndoubled() { const WideChar b = Auction.Contract.By; return b != 'D' && b != 'Z' && b != BidLetter; }
+bool NotBidderUndoubled() { const WideChar b = Auction.Contract.By; return b != 'D' && b != 'Z' && b != BidLetter; }
 
 bool NewSuitAtOneLevel(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
-    if (TotalPts < 16 || Auction.Contract.Level != '1' || f.SideLast.Strain != 'b' || !TheirsUndoubled()) return false;
+    if (TotalPts < 16 || Auction.Contract.Level != '1' || f.SideLast.Strain != 'b' || !NotBidderUndoubled()) return false;
     if (nb == 'b' || nb == Auction.Contract.Strain) return false;
     f.Strain = nb;
     BidAndClose(f);
@@ -182,7 +182,7 @@ bool PassOverTheirTwoNotrump(SecondCallFrame& f)
 
 bool WeakTwoOpenerPasses(SecondCallFrame& f)
 {
-    if (!Conv("TwoWeakBidF") || f.SideFirst.Level != '2' || f.SideFirst.Strain == 'c' || !Opened(f)) return false;
+    if (!IsConvOn("TwoWeakBidF") || f.SideFirst.Level != '2' || f.SideFirst.Strain == 'c' || !OpenedBySelf(f)) return false;
     PassAndClose(f);
     return true;
 }
@@ -204,8 +204,8 @@ bool WeakAgainstTheirSingleBid()
 
 bool TakeoutDoubleWithLongSuit(SecondCallFrame& f)
 {
-    if (f.LongSuitLen < 5 || f.SideLast.Strain != 'b' || Auction.Contract.Level > '2' || !Opened(f)) return false;
-    const bool strength = TotalPts >= 20 || (HCP >= 13 && Conv("NegDblF") && f.OppLastSuitNo > 0 && AtMost(f.OppLastSuitNo, 2));
+    if (f.LongSuitLen < 5 || f.SideLast.Strain != 'b' || Auction.Contract.Level > '2' || !OpenedBySelf(f)) return false;
+    const bool strength = TotalPts >= 20 || (HCP >= 13 && IsConvOn("NegDblF") && f.OppLastSuitNo > 0 && AtMost(f.OppLastSuitNo, 2));
     if (!strength || OppOvercaller() == ' ' || WeakAgainstTheirSingleBid()) return false;
     TakeoutDoubleAndEnd(f);
     return true;
@@ -215,7 +215,7 @@ bool NewSuitToThreeLevel(SecondCallFrame& f)
 {
     const WideChar nb = NewBiddableSuit();
     const TCallRec& c = Auction.Contract;
-    if (TotalPts < 16 || c.Level > '3' || f.SideLast.Strain != 'b' || !TheirsUndoubled() || nb == 'b') return false;
+    if (TotalPts < 16 || c.Level > '3' || f.SideLast.Strain != 'b' || !NotBidderUndoubled() || nb == 'b') return false;
     if (!(c.Level == '2' || nb > c.Strain) || WeakAgainstTheirSingleBid()) return false;
     f.Strain = nb;
     BidAndClose(f);
@@ -224,7 +224,7 @@ bool NewSuitToThreeLevel(SecondCallFrame& f)
 
 bool RebidOverTheirNotrump(SecondCallFrame& f)
 {
-    if (f.OppFirst.Strain != 't' || f.OppFirst.Level != '1' || Auction.Contract.Level != '1' || !Opened(f)) return false;
+    if (f.OppFirst.Strain != 't' || f.OppFirst.Level != '1' || Auction.Contract.Level != '1' || !OpenedBySelf(f)) return false;
     if (f.SideFirst.Strain == 't' || f.SideLast.Strain != 'b' || OppOvercaller() == ' ') return false;
     Auction.NewLevel = '1';
     if (f.LongSuitCh == f.SideFirst.Strain && f.LongSuitLen >= 6 && LongSuitQL(f) >= 8) {
@@ -250,7 +250,7 @@ void HandOverToTheOvercallDecider(SecondCallFrame& f)
     SavedCall = f.SideFirst;
     DecideOvercall(f.StopperCount);
     if (SavedCall.By == BidLetter && SavedCall.Strain != 't' && !IsPassedHand() && Auction.NewStrain == 't' &&
-        Conv("T12_14")) {
+        IsConvOn("T12_14")) {
         (IsNorthSouth(BidSeat) ? OvercallerNS : OvercallerEW) = ' ';
         StoreSideSecondBid(Auction.Contract);
     }
@@ -259,21 +259,22 @@ void HandOverToTheOvercallDecider(SecondCallFrame& f)
 
 } // namespace
 
-void PassedPartnerRebids(SecondCallFrame& f)
+bool PassedPartnerRebids(SecondCallFrame& f)
 {
     DoubleOverPartnersFourLevelOpening(f);
     OvercallersNewSuit(f);
     PassedPartnershipPasses(f);
-    if (!ListApplies(f)) return;
-    using Rule = bool (*)(SecondCallFrame&);
+    if (!ListApplies(f)) return f.Ended;
+    using Rule = RuleOf<SecondCallFrame>;
     static const Rule kRules[] = {
         BalancedRebidOrDouble, SecondSuitRebid,        NotrumpWith18Or19,       NewSuitAtOneLevel,
         TakeoutDoubleAfterDouble, PassOverTheirTwoNotrump, WeakTwoOpenerPasses, AnswerPartnersDouble,
         TakeoutDoubleWithLongSuit, NewSuitToThreeLevel,  RebidOverTheirNotrump,
     };
     for (Rule rule : kRules)
-        if (rule(f)) return;
+        if (rule(f)) return f.Ended;
     HandOverToTheOvercallDecider(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -1,21 +1,23 @@
 #include "bidding/responses/preempt_strong_hands.h"
 
-#include "bidding/competitive/auction_readings.h"
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/auction_readings.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/response_helpers.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -31,11 +33,8 @@ struct PreemptFrame {
     TCallRec OppFirst{}, OppSecond{}, SideLast{};
 };
 
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
-WideChar CB() { return Auction.Contract.By; }
-bool NotOurs() { return CB() != PartnerLetter() && CB() != BidLetter; }
-bool Balanced() { return Is5332() || Is4432() || Is4333(); }
+bool NotOurs() { return ContractByLetter() != PartnerLetter() && ContractByLetter() != BidLetter; }
+bool Balanced() { return Shape5332() || Is4432() || Shape4333(); }
 
 bool Decide(PreemptFrame& f, WideChar strain)
 {
@@ -69,7 +68,7 @@ bool TakeoutDouble(PreemptFrame& f)
 
 bool MajorOverWeakDiamonds(PreemptFrame& f)
 {
-    if (f.Done || CL() < '3' || HCP < 19 || !NotOurs() || !OppOpenedWeakTwo() || f.OppFirst.Strain != 'd') return false;
+    if (f.Done || ContractLevelChar() < '3' || HCP < 19 || !NotOurs() || !OppOpenedWeakTwo() || f.OppFirst.Strain != 'd') return false;
     if (!(SpadeLen >= 5 || HeartLen >= 5)) return false;
     const i32 ofs = OppFirstBidSuit();
     if (!(HandSuitLen(ofs) == 0 || (HandSuitLen(ofs) == 1 && !HasSingletonKQJ()))) return false;
@@ -78,14 +77,14 @@ bool MajorOverWeakDiamonds(PreemptFrame& f)
 
 bool DoubleAtFourLevel(PreemptFrame& f)
 {
-    if (f.Done || CL() < '4' || HCP < 19 || !NotOurs() || CB() == 'Z' || !StopsOppSuit(false)) return false;
+    if (f.Done || ContractLevelChar() < '4' || HCP < 19 || !NotOurs() || ContractByLetter() == 'Z' || !StopsOppSuit(false)) return false;
     if (!(TotalPts < 19 || f.LongSuitLen < 6)) return false;
     return PenaltyDouble(f);
 }
 
 bool TakeoutDoubleOfPreempt(PreemptFrame& f)
 {
-    if (CL() > '3' || !OppsFirstBidThreePlus() || !StopsOppSuit(false) || PartnerLastCallStrain() != 'b') return false;
+    if (ContractLevelChar() > '3' || !OppsFirstBidThreePlus() || !StopsOppSuit(false) || PartnerLastCallStrain() != 'b') return false;
     if (LhoHasPassed() || TotalPts < 19) return false;
     return TakeoutDouble(f);
 }
@@ -93,9 +92,9 @@ bool TakeoutDoubleOfPreempt(PreemptFrame& f)
 bool NotrumpWith22(PreemptFrame& f)
 {
     if (CallAlreadyMade() || !StopsOppSuit(false)) return false;
-    if (!((TotalPts >= 22 && Balanced()) || (TotalPts == 21 && Is4333()))) return false;
+    if (!((TotalPts >= 22 && Balanced()) || (TotalPts == 21 && Shape4333()))) return false;
     Decide(f, 't');
-    if (CL() < '3' && PartnerLastCallStrain() == 'b') {
+    if (ContractLevelChar() < '3' && PartnerLastCallStrain() == 'b') {
         SetLevelAboveContract(1);
         MarkJumpShift('t');
     }
@@ -118,27 +117,27 @@ bool LongSuitWith19(PreemptFrame& f)
     Decide(f, f.LongSuitCh);
     const bool voidInTheirs = StrainLen(f.OppLastSuitCh) == 0 && IsSuitStrain(f.OppLastSuitCh);
     const bool major = IsMajorStrain(f.Strain);
-    if (CL() < '4' && AdjPts >= 22 && major && f.OppFirst.Strain > 'c' && OppOpenedWeakTwo() && voidInTheirs) {
+    if (ContractLevelChar() < '4' && AdjPts >= 22 && major && f.OppFirst.Strain > 'c' && OppOpenedWeakTwo() && voidInTheirs) {
         Auction.NewLevel = '4';
-    } else if (CL() < '4' && AdjPts >= 25 && major && f.LongSuitLen >= 7 &&
+    } else if (ContractLevelChar() < '4' && AdjPts >= 25 && major && f.LongSuitLen >= 7 &&
                LongSuitQuality() + f.LongSuitLen >= 10 && !OppOpenedWeakTwo()) {
         Auction.NewLevel = '4';
-    } else if (CL() == '3' && CS() == 's' && CB() != PartnerLetter() && CB() != 'D' && AdjPts < 21 &&
+    } else if (ContractLevelChar() == '3' && ContractStrain() == 's' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && AdjPts < 21 &&
                PartnerIsPassedHand()) {
         f.Strain = 'b';
         PassChosenF = true;
-    } else if (CL() <= '5' && CB() != PartnerLetter() && CB() != 'D' && AdjPts >= 28 && !OppsFirstBidStrongTwo() &&
+    } else if (ContractLevelChar() <= '5' && ContractByLetter() != PartnerLetter() && ContractByLetter() != 'D' && AdjPts >= 28 && !OppsFirstBidStrongTwo() &&
                OppOpenedWeakTwo() && voidInTheirs && CountAces() == 3) {
         Auction.NewLevel = '6';
-    } else if (CL() < '4' && HCP >= 19 && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
+    } else if (ContractLevelChar() < '4' && HCP >= 19 && OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() &&
                (StrainLen(f.OppLastSuitCh) <= 1 && IsSuitStrain(f.OppLastSuitCh)) &&
-               Card(OppFirstBidSuit(), 1) == kAce && MayDouble()) {
+               HandRank(OppFirstBidSuit(), 1) == kAce && MayDouble()) {
         f.Strain = 'b';
         TakeoutDouble(f);
-    } else if (CL() >= '4' && HCP >= 20 && NotOurs() && CB() != 'D' && CB() != 'Z' && MayDouble()) {
+    } else if (ContractLevelChar() >= '4' && HCP >= 20 && NotOurs() && ContractByLetter() != 'D' && ContractByLetter() != 'Z' && MayDouble()) {
         f.Strain = 'b';
         PenaltyDouble(f);
-    } else if (CL() >= '4' && f.LongSuitNo > 0 && LongSuitQuality() + f.LongSuitLen < 11) {
+    } else if (ContractLevelChar() >= '4' && f.LongSuitNo > 0 && LongSuitQuality() + f.LongSuitLen < 11) {
         f.Strain = 'b';
         PassChosenF = true;
     } else {
@@ -149,15 +148,15 @@ bool LongSuitWith19(PreemptFrame& f)
 
 bool DoubleWithBalancedTwenty(PreemptFrame& f)
 {
-    if (CL() < '3' || !StopsOppSuit(false) || !StopsOppSuit(true) || HCP < 20 || HCP > 24 || !IsBalanced()) return false;
-    if (CB() == 'D' || CB() == 'Z' || !NotOurs()) return false;
+    if (ContractLevelChar() < '3' || !StopsOppSuit(false) || !StopsOppSuit(true) || HCP < 20 || HCP > 24 || !IsBalanced()) return false;
+    if (ContractByLetter() == 'D' || ContractByLetter() == 'Z' || !NotOurs()) return false;
     return PenaltyDouble(f);
 }
 
 bool NotrumpWith19(PreemptFrame& f)
 {
     if (CallAlreadyMade() || !StopsOppSuit(false) || !StopsOppSuit(true)) return false;
-    if (!((TotalPts >= 19 && Balanced()) || (TotalPts == 18 && Is4333()))) return false;
+    if (!((TotalPts >= 19 && Balanced()) || (TotalPts == 18 && Shape4333()))) return false;
     Auction.NewLevel = '1';
     return Decide(f, 't');
 }
@@ -172,21 +171,21 @@ bool GoodSuitAfterLhoPassed(PreemptFrame& f)
 bool GoodSuitWith21(PreemptFrame& f)
 {
     if (f.Done || TotalPts < 21 || LosingTricksX2() > 10 || f.LongSuitNo == 0 || LhoHasPassed()) return false;
-    if (!(CL() <= '2' || (CL() == '3' && f.LongSuitCh > CS()))) return false;
+    if (!(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && f.LongSuitCh > ContractStrain()))) return false;
     Auction.NewLevel = '1';
     return Decide(f, f.LongSuitCh);
 }
 
 bool PreemptWithSevenCards(PreemptFrame& f)
 {
-    if (f.Done || f.LongSuitLen < 7 || Card(f.LongSuitNo, 2) < kJack) return false;
+    if (f.Done || f.LongSuitLen < 7 || HandRank(f.LongSuitNo, 2) < kJack) return false;
     PreemptiveBid(false, f.Strain, f.Done, f.PreemptAlt);
     return f.Done;
 }
 
 bool FiveCardSuitAtLowLevel(PreemptFrame& f)
 {
-    if (f.Done || !NotOurs() || CL() > '2' || f.LongSuitNo == 0 || HandSuitLen(f.LongSuitNo) < 5 ||
+    if (f.Done || !NotOurs() || ContractLevelChar() > '2' || f.LongSuitNo == 0 || HandSuitLen(f.LongSuitNo) < 5 ||
         f.OppSecond.Strain == f.LongSuitCh)
         return false;
     Auction.NewLevel = '1';
@@ -202,7 +201,7 @@ bool FiveCardSuitAtLowLevel(PreemptFrame& f)
 
 bool BothMajorsAndVoid(PreemptFrame& f, i32 shortPoints)
 {
-    if (f.Done || f.OppLastSuitCh > 'd' || SpadeLen < 4 || HeartLen < 4 || CL() > '3' || CB() == BidLetter) return false;
+    if (f.Done || f.OppLastSuitCh > 'd' || SpadeLen < 4 || HeartLen < 4 || ContractLevelChar() > '3' || ContractByLetter() == BidLetter) return false;
     if (HCPWithShortPts() < shortPoints || SideOpenedWeakTwo() || CountStoppedSuits(true) < 3) return false;
     return TakeoutDouble(f);
 }
@@ -215,8 +214,8 @@ bool TakeoutDoubleWithMajors(PreemptFrame& f)
 
 bool LongSuitWith16(PreemptFrame& f)
 {
-    if (f.Done || f.LongSuitNo <= 0 || TotalPts < 16 || !(CL() <= '2' || (CL() == '3' && f.LongSuitCh > CS())) ||
-        CB() == BidLetter)
+    if (f.Done || f.LongSuitNo <= 0 || TotalPts < 16 || !(ContractLevelChar() <= '2' || (ContractLevelChar() == '3' && f.LongSuitCh > ContractStrain())) ||
+        ContractByLetter() == BidLetter)
         return false;
     Auction.NewLevel = '1';
     return Decide(f, f.LongSuitCh);
@@ -224,15 +223,15 @@ bool LongSuitWith16(PreemptFrame& f)
 
 bool TakeoutDoubleWithUnpassedPartner(PreemptFrame& f)
 {
-    if (!Prefs.Advanced || f.Done || PartnerIsPassedHand() || OppAgreedSuit() == 'b' || TotalPts < 16 || CL() > '3' ||
-        CB() == BidLetter)
+    if (!Prefs.Advanced || f.Done || PartnerIsPassedHand() || OppAgreedSuit() == 'b' || TotalPts < 16 || ContractLevelChar() > '3' ||
+        ContractByLetter() == BidLetter)
         return false;
     return TakeoutDouble(f);
 }
 
 bool PenaltyDoubleWithPassedPartner(PreemptFrame& f)
 {
-    if (f.Done || !PartnerIsPassedHand() || CL() < '4' || OppAgreedSuit() == 'b' || CB() == BidLetter) return false;
+    if (f.Done || !PartnerIsPassedHand() || ContractLevelChar() < '4' || OppAgreedSuit() == 'b' || ContractByLetter() == BidLetter) return false;
     if (!(HCP >= 19 || (HCP >= 16 && HCP <= 18 && f.SideLast.By == PartnerLetter()))) return false;
     return PenaltyDouble(f);
 }
@@ -251,7 +250,7 @@ void StrongHandOverOppPreempt(bool& done, bool& preemptAlt, WideChar& strain)
     OppFirstBid(f.OppFirst);
     OppSecondBid(f.OppSecond);
     SideLastCall(f.SideLast);
-    using Rule = bool (*)(PreemptFrame&);
+    using Rule = RuleOf<PreemptFrame>;
     static const Rule kRules[] = {
         MajorOverWeakDiamonds, DoubleAtFourLevel, TakeoutDoubleOfPreempt, NotrumpWith22, CueBidWithVoid,
         LongSuitWith19, DoubleWithBalancedTwenty, NotrumpWith19, GoodSuitAfterLhoPassed, GoodSuitWith21,

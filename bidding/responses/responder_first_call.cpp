@@ -1,11 +1,11 @@
-#include "bidding/responses/responder_first_call.h"
+#include "bidding/responses/entries.h"
 
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
@@ -24,7 +24,7 @@ struct TResponseFacts {
 
 bool FourPlus(i32 suit) { return HandRank(suit, 4) != 0; }
 i32 Top(i32 suit) { return HandRank(suit, 1); }
-bool Free(const TResponseFacts& r, WideChar s) { return r.OL != s && r.OF != s; }
+bool StrainUnbidByOpps(const TResponseFacts& r, WideChar s) { return r.OL != s && r.OF != s; }
 bool OppFirstInNotrump()
 {
     TCallRec of;
@@ -108,15 +108,15 @@ void ResponderFirstCall(bool& done, WideChar& strain)
     }
     const bool minorsShort = (!r.O13 && ((r.P == 'd' && DiamondLen < 6) || (r.P == 'c' && ClubLen < 6))) ||
                              (r.O13 && DiamondLen < 4 && ClubLen < 4);
-    const bool hearts = Free(r, 'h') && FourPlus(kHearts);
-    const bool spades = Free(r, 's') && FourPlus(kSpades);
+    const bool hearts = StrainUnbidByOpps(r, 'h') && FourPlus(kHearts);
+    const bool spades = StrainUnbidByOpps(r, 's') && FourPlus(kSpades);
     if (minorsShort && TotalPts >= 10 && (hearts || spades)) {
         Choose(done, strain, hearts ? 'h' : 's');
         return;
     }
-    if (Free(r, 's') && FourPlus(kSpades) && (r.F.Strain == 'h' || Top(kSpades) >= kJack) &&
+    if (StrainUnbidByOpps(r, 's') && FourPlus(kSpades) && (r.F.Strain == 'h' || Top(kSpades) >= kJack) &&
         Auction.Contract.Strain < 's' && Auction.Contract.Level == '1' && HCP >= 6) {
-        Choose(done, strain, r.F.Strain < 'h' && HeartLen >= 4 && Free(r, 'h') ? 'h' : 's');
+        Choose(done, strain, r.F.Strain < 'h' && HeartLen >= 4 && StrainUnbidByOpps(r, 'h') ? 'h' : 's');
         return;
     }
     if ((r.OL == 'c' || r.OF == 'c') && Auction.Contract.Level >= '2' && LevelNum(Auction.Contract.Level) != 0 &&
@@ -126,12 +126,12 @@ void ResponderFirstCall(bool& done, WideChar& strain)
         return;
     }
     const bool secondSuit = FourPlus(kHearts) || FourPlus(kSpades) || FourPlus(kDiamonds);
-    if (Free(r, 'c') && FourPlus(kClubs) && secondSuit && !OppFirstInNotrump() && ClubsUnlessShortOrMajor(r)) {
+    if (StrainUnbidByOpps(r, 'c') && FourPlus(kClubs) && secondSuit && !OppFirstInNotrump() && ClubsUnlessShortOrMajor(r)) {
         Choose(done, strain, 'c');
         MarkClubsTwoOverOne(r);
         return;
     }
-    if (r.O13 && Free(r, 'd') && FourPlus(kDiamonds)) {
+    if (r.O13 && StrainUnbidByOpps(r, 'd') && FourPlus(kDiamonds)) {
         Choose(done, strain, ClubLen == 4 && HasSingleton() ? 'c' : 'd');
         return;
     }
@@ -149,12 +149,12 @@ void ResponderFirstCall(bool& done, WideChar& strain)
         }
         return;
     }
-    if (Free(r, 'h') && FourPlus(kHearts) && (FourPlus(kClubs) || FourPlus(kSpades) || FourPlus(kDiamonds)) &&
+    if (StrainUnbidByOpps(r, 'h') && FourPlus(kHearts) && (FourPlus(kClubs) || FourPlus(kSpades) || FourPlus(kDiamonds)) &&
         !(r.P == 's' && (ClubLen >= 4 || DiamondLen >= 4))) {
         Choose(done, strain, 'h');
         return;
     }
-    if (Free(r, 's') && FourPlus(kSpades) && (FourPlus(kHearts) || FourPlus(kClubs) || FourPlus(kDiamonds))) {
+    if (StrainUnbidByOpps(r, 's') && FourPlus(kSpades) && (FourPlus(kHearts) || FourPlus(kClubs) || FourPlus(kDiamonds))) {
         Choose(done, strain, 's');
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/hand_shape.h"
 #include "core/seats.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -16,16 +17,13 @@ inline bool Holds(i32 suit, i32 n) { return HandRank(suit, n) != 0; }
 // The hand holds at most n cards of the suit.
 inline bool AtMost(i32 suit, i32 n) { return HandRank(suit, n + 1) == 0; }
 // The rank in a slot of a suit (0 for an empty slot or no suit).
-inline i32 Card(i32 suit, i32 slot) { return HandRank(suit, slot); }
 // The hand's length in the suit of a strain letter (0 for notrump or none).
 inline i32 StrainLen(WideChar strain) { return HandSuitLen(LetterToSuit(strain)); }
 
 // A strain letter of a call that was made (c, d, h, p, s, t).
-inline bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 // A level character of a bid ('1'..'7').
 inline bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
 
-inline bool IsPartnerLetter(WideChar letter) { return letter == PartnerLetter(); }
 // The contract is an undoubled bid of an opponent.
 inline bool OppsContract()
 {
@@ -42,8 +40,6 @@ inline bool CallAlreadyMade()
     return last && last->By == BidLetter;
 }
 
-inline bool Is4333() { return !IsNot4333(); }
-inline bool Is5332() { return !IsNot5332(); }
 inline bool Is4432() { return !IsNot4432(); }
 
 // NewLevel := the contract's level plus `steps`. Past the seven level no

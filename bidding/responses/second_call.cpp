@@ -1,18 +1,20 @@
-#include "bidding/responses/second_call.h"
+#include "bidding/responses/entries.h"
 
 #include "bidding/responses/complete_second_call.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/response_services.h"
-#include "core/auction_suits.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/responses/competitive_second_call.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -67,7 +69,7 @@ void Preamble(SecondCallFrame& f)
     f.StopperCount = CountStoppedSuits(false);
 }
 
-using RuleGroup = void (*)(SecondCallFrame&);
+using RuleGroup = RuleOf<SecondCallFrame>;
 
 // The groups after the competitive check, in their order.
 const RuleGroup kGroups[] = {
@@ -96,10 +98,9 @@ void SecondCallDecider()
     Preamble(f);
     FirstRuleGroup(f);
     if (!f.Done) CompetitiveCheck(f);
-    for (RuleGroup group : kGroups) {
-        if (f.Ended) break;
-        group(f);
-    }
+    if (!f.Ended)
+        for (RuleGroup group : kGroups)
+            if (group(f)) break;
     if (!f.Ended)
         CompleteSecondCall(f.StopperCount, f.LenInSideLastSuit, f.Done, f.ContF9, f.OwnLevelF, f.PreemptRulesNoCallF,
                            f.NTOvercallAnswerF, f.RaiseMadeF, f.Strain);
@@ -111,17 +112,18 @@ void SecondCallDecider()
 
 // The doubling side's rules, the two-level openings, and the rules that
 // follow them.
-void DoublingSideAndEntryAnswers(SecondCallFrame& f)
+bool DoublingSideAndEntryAnswers(SecondCallFrame& f)
 {
     const DoublingSideNext doubling = DoublingSideRules(f);
-    if (doubling == DoublingSideNext::Ended) return;
+    if (doubling == DoublingSideNext::Ended) return f.Ended;
     if (doubling == DoublingSideNext::TwoLevelOpenings) TwoLevelOpeningRules(f);
-    if (f.Ended) return;
+    if (f.Ended) return f.Ended;
     OwnCallNext next = TakeoutAnswerAndLongSuits(f);
     if (next == OwnCallNext::OwnSecondCall) next = OwnSecondCallRules(f);
     if (next == OwnCallNext::EntryAnswers) next = PartnerEntryAnswers(f);
     if (next == OwnCallNext::EntryAnswers) next = AdvanceOvercallOrDefence(f);
     if (next == OwnCallNext::PreemptAnswers) PartnerPreemptAndEntry(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

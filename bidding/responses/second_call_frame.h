@@ -45,18 +45,18 @@ i32 LongSuitQL(const SecondCallFrame& f);
 // ---- The rule groups, in the decider's order.
 void FirstRuleGroup(SecondCallFrame& f);             // solid grand slam, penalty doubles, passed hands
 void CompetitiveCheck(SecondCallFrame& f);
-void OppNotrumpHandOvers(SecondCallFrame& f);        // ace-ask answer, partner's double of 1NT
-void OppNotrumpOwnAction(SecondCallFrame& f);        // the seat's own action over their 1NT
-void TakeoutDoubleAuctions(SecondCallFrame& f);      // redoubles, take-out answers, major raises
-void StrongTwoSlamAndMichaels(SecondCallFrame& f);
-void SplintersAndJacoby(SecondCallFrame& f);
-void SlamDoublesAndTakeoutRebids(SecondCallFrame& f);
-void MoreTakeoutDoubleAnswers(SecondCallFrame& f);
-void PassedPartnerRebids(SecondCallFrame& f);
-void EnemyNotrumpAndHighLevels(SecondCallFrame& f);
-void LowContractBlock(SecondCallFrame& f);           // the first bidder's rebid at a low level
-void DoublingSideAndEntryAnswers(SecondCallFrame& f);
-void LastRuleGroups(SecondCallFrame& f);             // the last groups and the hand-overs
+bool OppNotrumpHandOvers(SecondCallFrame& f);        // ace-ask answer, partner's double of 1NT
+bool OppNotrumpOwnAction(SecondCallFrame& f);        // the seat's own action over their 1NT
+bool TakeoutDoubleAuctions(SecondCallFrame& f);      // redoubles, take-out answers, major raises
+bool StrongTwoSlamAndMichaels(SecondCallFrame& f);
+bool SplintersAndJacoby(SecondCallFrame& f);
+bool SlamDoublesAndTakeoutRebids(SecondCallFrame& f);
+bool MoreTakeoutDoubleAnswers(SecondCallFrame& f);
+bool PassedPartnerRebids(SecondCallFrame& f);
+bool EnemyNotrumpAndHighLevels(SecondCallFrame& f);
+bool LowContractBlock(SecondCallFrame& f);           // the first bidder's rebid at a low level
+bool DoublingSideAndEntryAnswers(SecondCallFrame& f);
+bool LastRuleGroups(SecondCallFrame& f);             // the last groups and the hand-overs
 
 // ---- After the low-contract block: the doubling side, the two-level
 // openings and the bidder's own second call.
@@ -103,5 +103,8 @@ void LowBlockBalancingSeat(SecondCallFrame& f);
 // rules follow.
 bool LowBlockSecondSuits(SecondCallFrame& f);
 void LowBlockFinalRules(SecondCallFrame& f);
+
+inline bool OpenedBySelf(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
+inline bool PartnerPassedLast(const SecondCallFrame& f) { return f.SideLast.Strain == 'b'; }
 
 } // namespace kestrix

@@ -1,10 +1,10 @@
 // Lead-directing doubles of the opponents' slams, and the second call after
 // the opponents' take-out double when partner passed and another seat has
 // intervened (mostly the opener's rebid).
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
 #include "core/auction_position.h"
@@ -12,7 +12,7 @@
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
@@ -24,7 +24,6 @@ namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
 WideChar RhoLetter() { return SeatToLetter(RhoOf(BidSeat)); }
 
 i32 OpponentsCallCount()
@@ -61,8 +60,6 @@ void SecondLeadDirectingSlamDouble(SecondCallFrame& f)
     MakeLeadDirectingDouble(f.Done);
 }
 
-bool Opened(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-
 void BidAt(SecondCallFrame& f, WideChar strain, WideChar level)
 {
     f.Done = true;
@@ -82,11 +79,11 @@ void OwnSuitRebid(SecondCallFrame& f)
     } else if (OppsContract() && c.Level == '2' && f.LongSuitLen > 6 && LongSuitQL(f) >= 10) {
         f.Strain = f.LongSuitCh;
         LevelFixedF = true;
-    } else if (doubledOne && Opened(f) && f.LongSuitLen >= 6 && LongSuitQL(f) >= 10 &&
+    } else if (doubledOne && OpenedBySelf(f) && f.LongSuitLen >= 6 && LongSuitQL(f) >= 10 &&
                !(TotalPts == 16 && HasWeakDoubletonForNT())) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
-    } else if ((doubledOne || (c.Level > '1' && c.By != PartnerLetter() && c.By != 'D')) && Opened(f) &&
+    } else if ((doubledOne || (c.Level > '1' && c.By != PartnerLetter() && c.By != 'D')) && OpenedBySelf(f) &&
                RhoLetter() == Intervener && TotalPts < 13) {
         DecidePass(f);
     } else {
@@ -97,7 +94,7 @@ void OwnSuitRebid(SecondCallFrame& f)
 bool SpadesWithKingSecond(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (c.Level != '1' || c.Strain >= 's' || SpadeLen < 4 || Card(kSpades, 2) != kKing || !Opened(f)) return false;
+    if (c.Level != '1' || c.Strain >= 's' || SpadeLen < 4 || HandRank(kSpades, 2) != kKing || !OpenedBySelf(f)) return false;
     if (c.By == 'D' || !PartnerIsPassedHand() || Intervener == BidLetter || OppOvercaller() == ' ') return false;
     if (TotalPts < 14 || f.SideFirst.Strain >= 'h' || !RhoIsPassedHand() || !LhoIsPassedHand()) return false;
     f.Strain = 's';
@@ -108,7 +105,7 @@ bool SpadesWithKingSecond(SecondCallFrame& f)
 bool NewSuitOverDoubledOneLevel(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (!Opened(f) || HCP >= 16 || c.By != 'D' || c.Level != '1' || !PartnerIsPassedHand()) return false;
+    if (!OpenedBySelf(f) || HCP >= 16 || c.By != 'D' || c.Level != '1' || !PartnerIsPassedHand()) return false;
     const WideChar nb = NewBiddableSuit();
     if (OppOvercaller() == ' ' || HCP < 13 || !IsSuitStrain(nb) || nb >= f.SideFirst.Strain || nb == f.OppLast.Strain)
         return false;
@@ -120,7 +117,7 @@ bool SecondSuitRebid(SecondCallFrame& f)
 {
     const WideChar second = SecondSuitChar();
     const TCallRec& c = Auction.Contract;
-    if (second == 'b' || c.Level >= '3' || !Opened(f)) return false;
+    if (second == 'b' || c.Level >= '3' || !OpenedBySelf(f)) return false;
     f.Done = true;
     if (HCP >= 18 && c.Level == '1' && f.OppFirst.Strain < 'h' && second == f.OppFirst.Strain && StopsOppSuit(true) &&
         !HasVoid()) {
@@ -178,7 +175,7 @@ bool BalancedTwoNotrump(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (c.Level != '1' || c.By == 'D' || c.By == 'Z' || c.By == BidLetter || OppRound() <= 1) return false;
-    const bool acol = Conv("ACOLF");
+    const bool acol = IsConvOn("ACOLF");
     if (!(HCP == 18 || (HCP == 17 && acol) || (HCP == 19 && !acol)) || !StopsOppSuit(false) || HasVoid()) return false;
     BidAt(f, 't', '2');
     MarkJumpShift(f.Strain);
@@ -189,7 +186,7 @@ bool BalancedTwoNotrump(SecondCallFrame& f)
 void RebidWithoutLongSuit(SecondCallFrame& f)
 {
     if (SpadesWithKingSecond(f) || NewSuitOverDoubledOneLevel(f)) return;
-    if (Opened(f) && PartnerIsPassedHand() && TotalPts < 16) {
+    if (OpenedBySelf(f) && PartnerIsPassedHand() && TotalPts < 16) {
         DecidePass(f);
         return;
     }
@@ -202,7 +199,7 @@ void RebidWithoutLongSuit(SecondCallFrame& f)
 bool TakeoutDoubleWithLongSuit(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
-    if (HCP < 19 || c.Level > '2' || !Opened(f) || c.By == 'D' || c.By == 'Z' || c.By == BidLetter) return false;
+    if (HCP < 19 || c.Level > '2' || !OpenedBySelf(f) || c.By == 'D' || c.By == 'Z' || c.By == BidLetter) return false;
     SideDblF = true;
     RecordSideTakeoutDbl();
     MakeDoubleCall();
@@ -222,23 +219,23 @@ void RebidAfterTheirTakeoutDouble(SecondCallFrame& f)
         return;
     }
     const TCallRec& c = Auction.Contract;
-    const bool benjDiamonds = Conv("BenjF") && f.SideFirst.Strain == 'd';
+    const bool benjDiamonds = IsConvOn("BenjF") && f.SideFirst.Strain == 'd';
     if (!Prefs.Advanced && f.LongSuitLen > 6 && f.SideFirst.Strain == f.OppFirst.Strain &&
         SideOvercaller() == BidLetter && LosingTricksX2() <= 6) {
         BidAt(f, f.LongSuitCh, '4');
         return;
     }
     const WideChar otherFive = OtherFiveCardSuit();
-    if (f.LongSuitLen == 6 && Opened(f) && c.Level <= '2' && otherFive != 'b' && !SideOpenedWeakTwo()) {
+    if (f.LongSuitLen == 6 && OpenedBySelf(f) && c.Level <= '2' && otherFive != 'b' && !SideOpenedWeakTwo()) {
         BidAt(f, otherFive, '1');
         return;
     }
-    if (Conv("TwoWeakBidF") && Opened(f) && PartnerIsPassedHand() && f.SideFirst.Level == '2' &&
+    if (IsConvOn("TwoWeakBidF") && OpenedBySelf(f) && PartnerIsPassedHand() && f.SideFirst.Level == '2' &&
         f.SideFirst.Strain != 't' && f.SideFirst.Strain != 'c' && SideOpenedWeakTwo() && !benjDiamonds) {
         DecidePass(f);
         return;
     }
-    if (c.Level < '3' && SideOpenedWeakTwo() && SideOvercaller() == ' ' && Conv("TwoWeakBidF") &&
+    if (c.Level < '3' && SideOpenedWeakTwo() && SideOvercaller() == ' ' && IsConvOn("TwoWeakBidF") &&
         f.SideFirst.Strain != 'c' && f.SideFirst.By == PartnerLetter() && IsPassedHand() && f.LongSuitLen >= 7 &&
         LongSuitQL(f) >= 10 && !benjDiamonds) {
         f.Strain = f.LongSuitCh;
@@ -246,7 +243,7 @@ void RebidAfterTheirTakeoutDouble(SecondCallFrame& f)
         return;
     }
     const i32 oppSuit = OppFirstBidSuit();
-    if (f.LongSuitLen >= 6 && Opened(f) && c.Level <= '2' &&
+    if (f.LongSuitLen >= 6 && OpenedBySelf(f) && c.Level <= '2' &&
         ((oppSuit > 0 && oppSuit > f.LongSuitNo && HCP >= 11) || f.OppFirst.Level == ' ')) {
         OwnSuitRebid(f);
         return;
@@ -260,11 +257,12 @@ void RebidAfterTheirTakeoutDouble(SecondCallFrame& f)
 
 } // namespace
 
-void SlamDoublesAndTakeoutRebids(SecondCallFrame& f)
+bool SlamDoublesAndTakeoutRebids(SecondCallFrame& f)
 {
     LeadDirectingSlamDouble(f);
     SecondLeadDirectingSlamDouble(f);
     RebidAfterTheirTakeoutDouble(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -1,20 +1,21 @@
 #include "bidding/responses/small_routines.h"
 
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
 
@@ -25,7 +26,7 @@ bool HasSideSuitAKQ()
     const i32 longSuit = LongestSuit();
     const i32 oppSuit = LetterToSuit(OppLastSuit());
     for (i32 s = 1; s <= 4; ++s)
-        if (s != longSuit && s != oppSuit && Card(s, 3) == kQueen) return true;
+        if (s != longSuit && s != oppSuit && HandRank(s, 3) == kQueen) return true;
     return false;
 }
 
@@ -35,7 +36,7 @@ WideChar UnbidFiveOrGoodFourSuit()
     const i32 oppSuit = LetterToSuit(OppLastSuit());
     for (i32 s = 1; s <= 4; ++s) {
         if (s == doubled || s == oppSuit) continue;
-        if (HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 4 && Card(s, 1) >= kJack)) return SuitToLetter(s);
+        if (HandSuitLen(s) >= 5 || (HandSuitLen(s) >= 4 && HandRank(s, 1) >= kJack)) return SuitToLetter(s);
     }
     return 'b';
 }
@@ -43,7 +44,7 @@ WideChar UnbidFiveOrGoodFourSuit()
 bool HasTopJackThreeInOppSuit()
 {
     const i32 s = LetterToSuit(OppLastSuit());
-    return IsSuit(s) && HandSuitLen(s) == 3 && Card(s, 1) >= kKing && Card(s, 2) == kJack;
+    return IsSuit(s) && HandSuitLen(s) == 3 && HandRank(s, 1) >= kKing && HandRank(s, 2) == kJack;
 }
 
 WideChar FindJumpShiftSuit()
@@ -96,7 +97,7 @@ WideChar PickControlBidSuit()
     SideLastCall(last);
     const WideChar s = last.Strain;
     const WideChar cl = Auction.Contract.Level;
-    auto controlled = [](i32 suit) { return Card(suit, 1) == kKing || AtMost(suit, 1); };
+    auto controlled = [](i32 suit) { return HandRank(suit, 1) == kKing || AtMost(suit, 1); };
     if (((cl <= '4' && a <= 'd') || (cl <= '3' && a > 'd')) && s == 's') {
         if (controlled(kSpades)) return 's';
         return controlled(kHearts) ? 'h' : 'b';
@@ -187,8 +188,8 @@ void SixCardMajorOrPassResponse(bool& passWanted, bool& done, WideChar& strain)
         return;
     }
     const bool theirs = Auction.Contract.By != PartnerLetter() && Auction.Contract.By != BidLetter;
-    if (theirs && TotalPts >= 8 && IsBalanced() && ClubLen >= 3 && DiamondLen >= 3 && Card(kClubs, 1) >= kKing &&
-        Card(kDiamonds, 1) >= kKing) {
+    if (theirs && TotalPts >= 8 && IsBalanced() && ClubLen >= 3 && DiamondLen >= 3 && HandRank(kClubs, 1) >= kKing &&
+        HandRank(kDiamonds, 1) >= kKing) {
         MakePenaltyDouble(done);
     } else if (theirs && Auction.Contract.Strain < 'h' && HCP >= 4 && StopsOppSuit(false)) {
         MakePenaltyDouble(done);
@@ -213,7 +214,7 @@ void PenaltyDoubleOrBidOverOpp(i32 lenInSideLastSuit)
     SideLastCall(last);
     const WideChar oppSuit = OppLastSuit();
     WideChar strain = 'b';
-    if (AdjPts >= 16 && lenInSideLastSuit >= 4 && (Card(CurSuit, 1) >= kJack || AdjPts >= 19) &&
+    if (AdjPts >= 16 && lenInSideLastSuit >= 4 && (HandRank(CurSuit, 1) >= kJack || AdjPts >= 19) &&
         AtMost(OppFirstBidSuit(), 1)) {
         Auction.NewLevel = '1';
         strain = oppSuit;

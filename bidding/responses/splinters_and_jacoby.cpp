@@ -2,29 +2,28 @@
 // hand's strong suit after partner's intervention, the Jacoby 2NT response,
 // the splinter raise and the lead-directing double or cue raise check.
 #include "core/bid_memory.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "core/ace_asks.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/ace_asks.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/new_suit_choosers.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/responses/new_suit_choosers.h"
+#include "bidding/common/response_calls.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
 
 namespace kestrix {
 
 namespace {
-
-bool Conv(const char* key) { return IsConvOn(key); }
 
 void AnswerSplinter(SecondCallFrame& f)
 {
@@ -54,9 +53,9 @@ void AceAskWithShapelyFit(SecondCallFrame& f)
 void PassedHandsStrongSuit(SecondCallFrame& f)
 {
     if (f.Done || Intervener != PartnerLetter() || Auction.Contract.Level != '1' || !IsPassedHand()) return;
-    if (!RhoIsPassedHand() || !LhoIsPassedHand() || CurSuit <= 0 || Card(CurSuit, 1) >= kJack) return;
+    if (!RhoIsPassedHand() || !LhoIsPassedHand() || CurSuit <= 0 || HandRank(CurSuit, 1) >= kJack) return;
     if (f.OppFirst.By != ' ' || AdjPts < 13 || f.LongSuitLen < 6 || f.LongSuitNo == CurSuit) return;
-    if (f.LongSuitCh <= f.SideLast.Strain || Card(f.LongSuitNo, 1) != kAce || Card(f.LongSuitNo, 2) < kJack) return;
+    if (f.LongSuitCh <= f.SideLast.Strain || HandRank(f.LongSuitNo, 1) != kAce || HandRank(f.LongSuitNo, 2) < kJack) return;
     f.Strain = f.LongSuitCh;
     Auction.NewLevel = '1';
     f.Done = true;
@@ -65,7 +64,7 @@ void PassedHandsStrongSuit(SecondCallFrame& f)
 // With forcing 1NT a lower long suit is shown before the Jacoby answer.
 bool NoLowerLongSuitFirst(const SecondCallFrame& f)
 {
-    if (!Conv("Forcing1NTF")) return true;
+    if (!IsConvOn("Forcing1NTF")) return true;
     if (f.LongSuitCh < f.SideFirst.Strain) return false;
     const WideChar top = TopOfEqualLongSuits();
     if (top == '0') return true;
@@ -76,13 +75,13 @@ bool NoLowerLongSuitFirst(const SecondCallFrame& f)
 // True when it answered 2NT (the splinter raise is then skipped).
 bool Jacoby2NT(SecondCallFrame& f)
 {
-    if (!Conv("Jacoby2NT") || !NoLowerLongSuitFirst(f) || f.Done || f.OppFirst.By != ' ') return false;
+    if (!IsConvOn("Jacoby2NT") || !NoLowerLongSuitFirst(f) || f.Done || f.OppFirst.By != ' ') return false;
     if (f.SideFirst.Strain < 'h' || f.SideFirst.Level != '1' || IsPassedHand() || f.LenInSideLastSuit < 5) return false;
-    if (!Conv("SplinterF") || HasVoid()) return false;
+    if (!IsConvOn("SplinterF") || HasVoid()) return false;
     const WideChar singleton = SuitOfLength(1);
-    const bool queenSecond = AdjPts >= 18 && Card(CurSuit, 2) >= kQueen;
+    const bool queenSecond = AdjPts >= 18 && HandRank(CurSuit, 2) >= kQueen;
     const bool aceSingleton = AdjPts >= 17 && CurSuit == f.LongSuitNo && HasSingleton() && CountAces() >= 2 &&
-                              Card(LetterToSuit(singleton), 1) == kAce;
+                              HandRank(LetterToSuit(singleton), 1) == kAce;
     if (!queenSecond && !aceSingleton) return false;
     Auction.NewLevel = '2';
     f.Strain = 't';
@@ -96,7 +95,7 @@ bool Jacoby2NT(SecondCallFrame& f)
 
 bool SplinterGateAuction(const SecondCallFrame& f)
 {
-    if (!Conv("SplinterF") || Conv("GerberF") || f.Done) return false;
+    if (!IsConvOn("SplinterF") || IsConvOn("GerberF") || f.Done) return false;
     const bool theirTwoNT = f.OppFirst.Level == '2' && f.OppFirst.Strain == 't' && OppOvercaller() != ' ';
     if (!(f.OppFirst.Level <= '1' || theirTwoNT)) return false;
     if (SideOpenedWeakTwo() || Auction.Contract.Level > '3' || f.SideLast.Level > '3' || f.SideLast.Strain < 'h' ||
@@ -109,7 +108,7 @@ bool SplinterGateHand(const SecondCallFrame& f)
 {
     if (!((LosingTricksX2() <= 14 && f.OppLastSuitCh != ' ') || AdjPts >= 13)) return false;
     const i32 singleton = LetterToSuit(SuitOfLength(1));
-    if (!HasVoid() && !(HasSingleton() && (Card(singleton, 1) != kKing || AdjPts >= 15))) return false;
+    if (!HasVoid() && !(HasSingleton() && (HandRank(singleton, 1) != kKing || AdjPts >= 15))) return false;
     if (f.LenInSideLastSuit < 4 || HasStrongSideSuit()) return false;
     if (IsPassedHand() && PartnerIsPassedHand()) return false;
     if (f.OppSecond.Level >= '3') return false;
@@ -121,7 +120,7 @@ bool SplinterGateHand(const SecondCallFrame& f)
     if (overcaller != ' ' && !(overcaller == PartnerLetter() && f.OppFirst.Level == '1' && AdjPts >= 17)) return false;
     if (TwoOrMoreVoids() || TwoOrMoreSingletons() || (HasVoid() && HasSingleton())) return false;
     if (IsPassedHand() && !(AdjPts >= 16 || HCP >= 12)) return false;
-    if (Conv("Jacoby2NT") && !(f.SideLast.Strain >= 'h' && AdjPts >= 13 && AdjPts <= 16)) return false;
+    if (IsConvOn("Jacoby2NT") && !(f.SideLast.Strain >= 'h' && AdjPts >= 13 && AdjPts <= 16)) return false;
     return true;
 }
 
@@ -139,13 +138,14 @@ void LeadDirectingCheck(SecondCallFrame& f)
 
 } // namespace
 
-void SplintersAndJacoby(SecondCallFrame& f)
+bool SplintersAndJacoby(SecondCallFrame& f)
 {
     AnswerSplinter(f);
     AceAskWithShapelyFit(f);
     PassedHandsStrongSuit(f);
     if (!Jacoby2NT(f)) SplinterRaise(f);
     LeadDirectingCheck(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

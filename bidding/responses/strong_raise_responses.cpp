@@ -1,17 +1,16 @@
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/responses/strong_raise_responses.h"
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/late_rounds/drury_response.h"
-#include "core/ace_asks.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/responses/drury_response.h"
+#include "bidding/common/ace_asks.h"
+#include "bidding/common/four_card_suit.h"
 #include "bidding/responses/response_helpers.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -19,8 +18,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -41,9 +43,6 @@ struct RaiseFrame {
     i32 OppLastSuitNo = -1;
 };
 
-bool Conv(const char* key) { return IsConvOn(key); }
-WideChar CL() { return Auction.Contract.Level; }
-WideChar CS() { return Auction.Contract.Strain; }
 bool PartnerMadeFirst(const RaiseFrame& f) { return f.SideFirst.By == PartnerLetter(); }
 bool TheirsContract()
 {
@@ -75,7 +74,7 @@ void NoLongSuitStrongHand(RaiseFrame& f)
 {
     if (f.Done || f.OppLastSuitCh != ' ' || TotalPts < 19 || f.LongSuitNo != 0 || f.SideLast.Level != '1') return;
     if (HCP >= 20 && IsBalanced() && CountAces() == 3 && f.SideLast.Strain < 'h' && PartnerMadeFirst(f) &&
-        f.OppFirst.By == ' ' && Card(CurSuit, 1) != kAce) {
+        f.OppFirst.By == ' ' && HandRank(CurSuit, 1) != kAce) {
         StartAceAsk(f.Done, f.Strain);
         return;
     }
@@ -89,7 +88,7 @@ void NoLongSuitStrongHand(RaiseFrame& f)
 bool JacobyWithTwenty(RaiseFrame& f)
 {
     if (f.SideFirst.Strain == 't' || f.Len < 4 || f.SideLast.Strain < 'h' || f.SideFirst.Level != '1' || AdjPts < 20 ||
-        IsPassedHand() || !Conv("Jacoby2NT"))
+        IsPassedHand() || !IsConvOn("Jacoby2NT"))
         return false;
     DecideAt(f, 't', '2');
     MarkJumpShift('t');
@@ -102,8 +101,8 @@ bool JacobyWithTwenty(RaiseFrame& f)
 bool AcolSecondSuitJump(RaiseFrame& f)
 {
     const WideChar second = SecondSuitChar();
-    if (Conv("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h' || second == 'b' || second >= 'h') return false;
-    if (Card(LetterToSuit(second), 3) < kJack || !Conv("ACOLF")) return false;
+    if (IsConvOn("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h' || second == 'b' || second >= 'h') return false;
+    if (HandRank(LetterToSuit(second), 3) < kJack || !IsConvOn("ACOLF")) return false;
     DecideAt(f, second, '3');
     MarkJumpShift(f.Strain);
     SetSideFlag(true);
@@ -113,11 +112,11 @@ bool AcolSecondSuitJump(RaiseFrame& f)
 
 bool JumpRaiseOfMajor(RaiseFrame& f)
 {
-    if (Conv("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h') return false;
+    if (IsConvOn("LmtRF") || f.Len < 4 || f.SideLast.Strain < 'h') return false;
     SetJumpLevel();
     Decide(f, f.SideLast.Strain);
     SetSideAgreedSuit(f.Strain);
-    if (Conv("ACOLF") && f.Len >= 5 && f.SideFirst.Level == '1' && AdjPts >= 20) {
+    if (IsConvOn("ACOLF") && f.Len >= 5 && f.SideFirst.Level == '1' && AdjPts >= 20) {
         Auction.NewLevel = '4';
     } else {
         MarkSideJumpBid();
@@ -134,9 +133,9 @@ void ShortSuitAnswers(RaiseFrame& f)
         SetSideCallFlag();
         return;
     }
-    if (f.SideLast.Strain == 'c' && f.SideLast.Level == '1' && f.Len < 5 && !Conv("ACOLF") && f.LongSuitNo != kDiamonds &&
-        HCP >= 10 && Is4333()) {
-        if (Conv("VelInvMinorR")) {
+    if (f.SideLast.Strain == 'c' && f.SideLast.Level == '1' && f.Len < 5 && !IsConvOn("ACOLF") && f.LongSuitNo != kDiamonds &&
+        HCP >= 10 && Shape4333()) {
+        if (IsConvOn("VelInvMinorR")) {
             DecideAt(f, 'c', '2');
             AlertIf(Prefs.AVelkorIMR, InvMinorRaiseAlert);
             SetSideAgreedSuit('c');
@@ -163,7 +162,7 @@ WideChar ProposedStrain(RaiseFrame& f)
     if (top != '0') return top;
     if (f.LongSuitLen >= 5 && IsMajorSuit(f.LongSuitNo) && f.SideLast.Strain < 'h') return f.LongSuitCh;
     const WideChar next = NextBiddableSuit();
-    if (CL() == '1' && PartnerMadeFirst(f) && f.LongSuitLen >= 5 && f.LongSuitLen <= 7 && f.LongSuitNo != CurSuit &&
+    if (ContractLevelChar() == '1' && PartnerMadeFirst(f) && f.LongSuitLen >= 5 && f.LongSuitLen <= 7 && f.LongSuitNo != CurSuit &&
         next > sf && next != 'b')
         return next;
     if (sf <= 'd' && SpadeLen >= 4 && HeartLen >= 4) return f.LongSuitCh;
@@ -171,14 +170,14 @@ WideChar ProposedStrain(RaiseFrame& f)
     if (sf <= 'd' && f.LongSuitLen >= 5 && f.LongSuitLen <= 7 && f.LongSuitNo == CurSuit && nb >= 'h' && nb != 'b')
         return nb;
     if (f.LongSuitLen >= 5 && IsMinorSuit(f.LongSuitNo) && HCP >= 16) return f.LongSuitCh;
-    if (sf <= 'd' && Conv("VelInvMinorR") && (SpadeLen >= 4 || HeartLen >= 4)) return FourCardSuitToBid(false, f.Done);
-    if (!Conv("Jacoby2NT") && !Conv("SplinterF") && HCP >= 16) {
+    if (sf <= 'd' && IsConvOn("VelInvMinorR") && (SpadeLen >= 4 || HeartLen >= 4)) return FourCardSuitToBid(false, f.Done);
+    if (!IsConvOn("Jacoby2NT") && !IsConvOn("SplinterF") && HCP >= 16) {
         if (nb != 'b') {
             if (nb < sf) MarkSideTwoOverOne();
             return nb;
         }
         if (f.Len >= 4 || (sf >= 'h' && f.Len >= 3)) {
-            if (sf <= 'd' && Conv("VelInvMinorR")) {
+            if (sf <= 'd' && IsConvOn("VelInvMinorR")) {
                 SetSideCallFlag();
             } else {
                 Auction.NewLevel = '3';
@@ -191,24 +190,24 @@ WideChar ProposedStrain(RaiseFrame& f)
     }
     if (sf == f.LongSuitCh) {
         SetSideAgreedSuit(sf);
-        if (sf <= 'd' && Conv("VelInvMinorR")) SetSideCallFlag();
+        if (sf <= 'd' && IsConvOn("VelInvMinorR")) SetSideCallFlag();
     }
     return f.LongSuitCh;
 }
 
 void AcceptProposal(RaiseFrame& f)
 {
-    if (!IsBidStrain(f.Strain)) return;
+    if (!IsCallStrainLetter(f.Strain)) return;
     f.Done = true;
     const WideChar sf = f.SideFirst.Strain;
-    const bool partnersOne = Auction.Contract.By == PartnerLetter() && CL() == '1';
+    const bool partnersOne = Auction.Contract.By == PartnerLetter() && ContractLevelChar() == '1';
     if (partnersOne && f.Strain < sf) MarkSideTwoOverOne();
     if (f.SideFirst.Level == '1' && sf < 'h' && f.Strain >= 'h' && f.Strain == f.LongSuitCh && HCP >= 20 &&
         AtMost(CurSuit, 1)) {
         Auction.NewLevel = '2';
         MarkJumpShift(f.Strain);
     } else if (f.Strain < 'h' && partnersOne && f.Strain == sf && f.LongSuitLen >= 6 && IsMinorSuit(f.LongSuitNo) &&
-               HCP >= 20 && !Conv("VelInvMinorR")) {
+               HCP >= 20 && !IsConvOn("VelInvMinorR")) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
         SetSideAgreedSuit(sf);
@@ -232,9 +231,9 @@ void StrongUncontestedResponses(RaiseFrame& f)
 
 void ThreeNotrumpOverMinor(RaiseFrame& f)
 {
-    if (f.Done || !Conv("Forcing1NTF") || !IsMinorStrain(f.SideFirst.Strain) || f.OppLastSuitCh != ' ') return;
-    if (!(TotalPts >= 13 || (TotalPts == 12 && Is4333())) || TotalPts > 15 || f.StopperCount != 4 || !IsBalanced()) return;
-    if (!AtMost(kSpades, 3) || !AtMost(kHearts, 3) || CountAces() > 1 || CL() > '2' || !PartnerMadeFirst(f) ||
+    if (f.Done || !IsConvOn("Forcing1NTF") || !IsMinorStrain(f.SideFirst.Strain) || f.OppLastSuitCh != ' ') return;
+    if (!(TotalPts >= 13 || (TotalPts == 12 && Shape4333())) || TotalPts > 15 || f.StopperCount != 4 || !IsBalanced()) return;
+    if (!AtMost(kSpades, 3) || !AtMost(kHearts, 3) || CountAces() > 1 || ContractLevelChar() > '2' || !PartnerMadeFirst(f) ||
         SideOvercaller() != ' ')
         return;
     SetJumpLevel();
@@ -245,9 +244,9 @@ void ThreeNotrumpOverMinor(RaiseFrame& f)
 
 void TwoNotrumpOverMajor(RaiseFrame& f)
 {
-    if (f.Done || Conv("Jacoby2NT") || f.SideFirst.Strain < 'h' || (Conv("LmtRF") && f.Len >= 4)) return;
-    if (f.OppLastSuitCh != ' ' || TotalPts < 13 || TotalPts > 15 || f.Len < 2 || f.StopperCount < 3 || !Is5332()) return;
-    if (!(ClubLen == 5 || DiamondLen == 5) || Card(f.LongSuitNo, 3) >= kJack || Conv("ACOLF")) return;
+    if (f.Done || IsConvOn("Jacoby2NT") || f.SideFirst.Strain < 'h' || (IsConvOn("LmtRF") && f.Len >= 4)) return;
+    if (f.OppLastSuitCh != ' ' || TotalPts < 13 || TotalPts > 15 || f.Len < 2 || f.StopperCount < 3 || !Shape5332()) return;
+    if (!(ClubLen == 5 || DiamondLen == 5) || HandRank(f.LongSuitNo, 3) >= kJack || IsConvOn("ACOLF")) return;
     SetNextLevel();
     Decide(f, 't');
     MarkJumpShift('t');
@@ -258,7 +257,7 @@ void TwoNotrumpOverMajor(RaiseFrame& f)
 void JumpShift(RaiseFrame& f)
 {
     if (f.Done || !Prefs.Advanced || f.LongSuitCh == f.SideLast.Strain || f.OppLastSuitCh != ' ') return;
-    if (f.LongSuitLen < 5 || f.LongSuitNo <= 0 || Card(f.LongSuitNo, 2) < kQueen || HCP < 18) return;
+    if (f.LongSuitLen < 5 || f.LongSuitNo <= 0 || HandRank(f.LongSuitNo, 2) < kQueen || HCP < 18) return;
     if (f.LongSuitCh < f.SideLast.Strain) SetJumpLevel();
     else SetNextLevel();
     Decide(f, f.LongSuitCh);
@@ -268,11 +267,11 @@ void JumpShift(RaiseFrame& f)
 
 void TwoOverOne(RaiseFrame& f)
 {
-    if (f.Done || TotalPts < 18 || f.LongSuitLen < 5 || Card(f.LongSuitNo, 2) < kJack || CL() != '1') return;
+    if (f.Done || TotalPts < 18 || f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 2) < kJack || ContractLevelChar() != '1') return;
     if (f.OppLastSuitCh != ' ' || f.Len >= 3 || f.LongSuitCh >= f.SideFirst.Strain) return;
     DecideAt(f, f.LongSuitCh, '1');
     MarkSideTwoOverOne();
-    if (Conv("Forcing1NTF")) {
+    if (IsConvOn("Forcing1NTF")) {
         SetSideCallFlag();
         SetSideFlag(true);
     }
@@ -280,12 +279,12 @@ void TwoOverOne(RaiseFrame& f)
 
 void Drury(RaiseFrame& f)
 {
-    if (Conv("DruryF") && f.OppLastSuitCh != ' ' && SideOvercaller() != PartnerLetter()) DruryResponse(f.Done, f.Strain);
+    if (IsConvOn("DruryF") && f.OppLastSuitCh != ' ' && SideOvercaller() != PartnerLetter()) DruryResponse(f.Done, f.Strain);
 }
 
 // ---- The raises with support.
 
-using Rule = bool (*)(RaiseFrame&);
+using Rule = RuleOf<RaiseFrame>;
 
 bool AgreeAt(RaiseFrame& f, WideChar level)
 {
@@ -304,20 +303,20 @@ bool GameRaiseWithQuickTricks(RaiseFrame& f)
 
 bool OverOvercallMajorOpening(const RaiseFrame& f)
 {
-    return CL() <= '2' && f.SideFirst.Strain >= 'h' && f.SideFirst.Level == '1' && CS() < f.SideLast.Strain &&
+    return ContractLevelChar() <= '2' && f.SideFirst.Strain >= 'h' && f.SideFirst.Level == '1' && ContractStrain() < f.SideLast.Strain &&
            TheirsContract() && OppOvercaller() != ' ';
 }
 
 bool FlatGameRaise(RaiseFrame& f)
 {
-    if (!OverOvercallMajorOpening(f) || !Is4333() || HCP != 12 || f.Len < 4 || Card(CurSuit, 1) < kQueen) return false;
+    if (!OverOvercallMajorOpening(f) || !Shape4333() || HCP != 12 || f.Len < 4 || HandRank(CurSuit, 1) < kQueen) return false;
     return AgreeAt(f, '4');
 }
 
 bool CueBidLimitRaise(RaiseFrame& f)
 {
-    if (!OverOvercallMajorOpening(f) || HCP < 10 || HCP > 12 || !Conv("LmtRF") || f.Len < 3) return false;
-    if (Is4333() && HCP == 10) return false;
+    if (!OverOvercallMajorOpening(f) || HCP < 10 || HCP > 12 || !IsConvOn("LmtRF") || f.Len < 3) return false;
+    if (Shape4333() && HCP == 10) return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     f.OwnLevel = true;
     SpecialCallF = true;
@@ -329,8 +328,8 @@ bool CueBidLimitRaise(RaiseFrame& f)
 
 bool FiveLevelOverTheirFour(RaiseFrame& f)
 {
-    if (CL() != '4' || f.SideFirst.Level != '1' || f.OppFirst.Level != '4' || OppOvercaller() == ' ') return false;
-    if (!AtMost(f.OppLastSuitNo, 2) || AdjPts < 18 || Card(CurSuit, 2) < kJack || CountAces() < 2) return false;
+    if (ContractLevelChar() != '4' || f.SideFirst.Level != '1' || f.OppFirst.Level != '4' || OppOvercaller() == ' ') return false;
+    if (!AtMost(f.OppLastSuitNo, 2) || AdjPts < 18 || HandRank(CurSuit, 2) < kJack || CountAces() < 2) return false;
     DecideAt(f, f.SideLast.Strain, '5');
     MarkJumpShift(f.Strain);
     SetSideAgreedSuit(f.Strain);
@@ -339,7 +338,7 @@ bool FiveLevelOverTheirFour(RaiseFrame& f)
 
 bool GameOverThreeLevelOvercall(RaiseFrame& f)
 {
-    if (AdjPts < 13 || AdjPts > 15 || CL() != '3' || OppsFirstBidThreePlus() || CS() >= f.SideLast.Strain) return false;
+    if (AdjPts < 13 || AdjPts > 15 || ContractLevelChar() != '3' || OppsFirstBidThreePlus() || ContractStrain() >= f.SideLast.Strain) return false;
     if (f.Len < 5 || f.SideLast.Strain < 'h' || !TheirsContract() || OppOvercaller() == ' ') return false;
     DecideAt(f, f.SideLast.Strain, '4');
     MarkJumpShift(f.Strain);
@@ -349,8 +348,8 @@ bool GameOverThreeLevelOvercall(RaiseFrame& f)
 
 bool CueBidRaise(RaiseFrame& f)
 {
-    const bool strength = (AdjPts >= 13 && (CL() == '2' || CL() == '3') && CS() < f.SideLast.Strain) ||
-                          (AdjPts >= 16 && CL() == '4');
+    const bool strength = (AdjPts >= 13 && (ContractLevelChar() == '2' || ContractLevelChar() == '3') && ContractStrain() < f.SideLast.Strain) ||
+                          (AdjPts >= 16 && ContractLevelChar() == '4');
     if (!strength || f.Len < 4 || f.SideLast.Strain < 'h' || !TheirsContract() || OppOvercaller() == ' ') return false;
     DecideAt(f, f.OppLastSuitCh, '1');
     f.OwnLevel = true;
@@ -365,9 +364,9 @@ bool CueBidRaise(RaiseFrame& f)
 
 bool PassedHandFitJump(RaiseFrame& f)
 {
-    if (f.SideLast.Strain == 'c' || !IsPassedHand() || CL() != '1' || f.OppFirst.Strain != ' ') return false;
+    if (f.SideLast.Strain == 'c' || !IsPassedHand() || ContractLevelChar() != '1' || f.OppFirst.Strain != ' ') return false;
     if (TotalPts < 11 || TotalPts > 12 || f.Len != 4 || f.LongSuitLen != 5 || f.LongSuitNo == CurSuit) return false;
-    if (Conv("DruryF") || !HonoursInTwoSuits()) return false;
+    if (IsConvOn("DruryF") || !HonoursInTwoSuits()) return false;
     DecideAt(f, f.LongSuitCh, f.LongSuitCh < f.SideLast.Strain ? '3' : '2');
     MarkJumpShift(f.Strain);
     SetSideCallFlag();
@@ -377,10 +376,10 @@ bool PassedHandFitJump(RaiseFrame& f)
 bool AcolJumpShiftIntoSecondSuit(RaiseFrame& f)
 {
     const WideChar second = SecondSuitChar();
-    if (f.SideLast.Strain < 'h' || HCP < 16 || f.Len < 4 || f.OppFirst.By != ' ' || CL() != '1' || !Conv("ACOLF") ||
+    if (f.SideLast.Strain < 'h' || HCP < 16 || f.Len < 4 || f.OppFirst.By != ' ' || ContractLevelChar() != '1' || !IsConvOn("ACOLF") ||
         second == 'b')
         return false;
-    DecideAt(f, second, second < CS() ? '3' : '2');
+    DecideAt(f, second, second < ContractStrain() ? '3' : '2');
     SetSideCallFlag();
     SetSideFlag(true);
     MarkJumpShift(f.Strain);
@@ -389,11 +388,11 @@ bool AcolJumpShiftIntoSecondSuit(RaiseFrame& f)
 
 bool JumpRaiseWithoutLimitRaises(RaiseFrame& f)
 {
-    if (Conv("LmtRF") || f.SideLast.Strain < 'h' || AdjPts < 13 || f.Len < 4 || CL() > '2') return false;
-    if (f.LongSuitLen >= 5 && f.LongSuitCh > f.SideLast.Strain && Card(f.LongSuitNo, 2) >= kJack &&
+    if (IsConvOn("LmtRF") || f.SideLast.Strain < 'h' || AdjPts < 13 || f.Len < 4 || ContractLevelChar() > '2') return false;
+    if (f.LongSuitLen >= 5 && f.LongSuitCh > f.SideLast.Strain && HandRank(f.LongSuitNo, 2) >= kJack &&
         f.LongSuitLen > f.Len)
         return false;
-    if (HCP >= 13 && Conv("ACOLF")) return false;
+    if (HCP >= 13 && IsConvOn("ACOLF")) return false;
     AgreeAt(f, '3');
     MarkSideJumpBid();
     SetSideCallFlag();
@@ -407,17 +406,17 @@ bool Shortness(RaiseFrame& f)
         return false;
     const i32 singleton = LetterToSuit(SuitOfLength(1));
     const bool shortSuits = TwoOrMoreVoids() ||
-                            (TwoOrMoreSingletons() && (Card(singleton, 1) == kAce || Card(singleton, 1) < kQueen));
+                            (TwoOrMoreSingletons() && (HandRank(singleton, 1) == kAce || HandRank(singleton, 1) < kQueen));
     if (!shortSuits) return false;
     const WideChar second = SecondSuitChar();
     if (second != 'b') {
         f.Strain = second;
         if (second < f.SideFirst.Strain) MarkSideTwoOverOne();
-    } else if (Conv("SplinterF")) {
+    } else if (IsConvOn("SplinterF")) {
         TrySplinterBid(f.Done, f.Strain);
     } else {
         f.Strain = f.SideLast.Strain;
-        if (Conv("LmtRF")) {
+        if (IsConvOn("LmtRF")) {
             Auction.NewLevel = '3';
             MarkSideJumpBid();
         }
@@ -429,7 +428,7 @@ bool Shortness(RaiseFrame& f)
 
 bool PassedHandDrury(RaiseFrame& f)
 {
-    if (CL() != '1' || !Conv("DruryF") || f.SideLast.Strain < 'h' || SideOvercaller() == PartnerLetter()) return false;
+    if (ContractLevelChar() != '1' || !IsConvOn("DruryF") || f.SideLast.Strain < 'h' || SideOvercaller() == PartnerLetter()) return false;
     if (HCP < 10 || HCP > 11 || f.SideLast.Strain == 't' || !IsPassedHand() || PartnerIsPassedHand()) return false;
     if (!(RhoIsPassedHand() || LhoIsPassedHand())) return false;
     DruryResponse(f.Done, f.Strain);
@@ -438,15 +437,15 @@ bool PassedHandDrury(RaiseFrame& f)
 
 bool PassedHandGameRaise(RaiseFrame& f)
 {
-    if (CL() >= '4' || AdjPts < 13 || !IsPassedHand()) return false;
+    if (ContractLevelChar() >= '4' || AdjPts < 13 || !IsPassedHand()) return false;
     if (!(f.SideLast.Strain == 's' || (f.SideLast.Strain == 'h' && AtMost(kSpades, 3)))) return false;
     AgreeAt(f, '4');
-    if (CL() >= '3' && Auction.Contract.By != PartnerLetter()) Auction.NewLevel = '1';
+    if (ContractLevelChar() >= '3' && Auction.Contract.By != PartnerLetter()) Auction.NewLevel = '1';
     if (LhoIsPassedHand() && AdjPts < 15) {
         Auction.NewLevel = '3';
-        if (CL() < '3') MarkSideJumpBid();
+        if (ContractLevelChar() < '3') MarkSideJumpBid();
     } else if (f.OppFirst.Level >= '2' && f.Len >= 4 && AdjPts >= 15 && TwoOrMoreSingletons() &&
-               AtMost(OppFirstBidSuit(), 1) && f.Strain > 'c' && Card(CurSuit, 2) == kKing && !AceAskUnsuitable()) {
+               AtMost(OppFirstBidSuit(), 1) && f.Strain > 'c' && HandRank(CurSuit, 2) == kKing && !AceAskUnsuitable()) {
         StartAceAsk(f.Done, f.Strain);
     }
     f.RaiseMade = true;
@@ -455,7 +454,7 @@ bool PassedHandGameRaise(RaiseFrame& f)
 
 bool PassedHandSpadesOverHearts(RaiseFrame& f)
 {
-    if (AdjPts < 13 || !IsPassedHand() || f.SideLast.Strain != 'h' || SpadeLen < 4 || CL() != '1' || Conv("DruryF"))
+    if (AdjPts < 13 || !IsPassedHand() || f.SideLast.Strain != 'h' || SpadeLen < 4 || ContractLevelChar() != '1' || IsConvOn("DruryF"))
         return false;
     DecideAt(f, 's', '1');
     f.NTOvercallAnswer = true;
@@ -484,13 +483,13 @@ void LimitRaiseRules(RaiseFrame& f)
         SetSideFlag(true);
         return;
     }
-    const bool voidOrAce = HandSuitLen(opp) == 0 || (HandSuitLen(opp) == 1 && Card(opp, 1) == kAce);
+    const bool voidOrAce = HandSuitLen(opp) == 0 || (HandSuitLen(opp) == 1 && HandRank(opp, 1) == kAce);
     if (!Prefs.Basic && AdjPts < 19 &&
         ((AdjPts >= 13 && f.LongSuitNo < 3) || (AdjPts >= 16 && IsMinorSuit(f.LongSuitNo))) && voidOrAce && f.Len >= 7) {
         AgreeAt(f, f.LongSuitNo < 3 ? '4' : '5');
         return;
     }
-    if (f.Len >= 4 && AdjPts >= 17 && Conv("SplinterF") && (HasSingleton() || HasVoid()) && AtMost(opp, 2)) {
+    if (f.Len >= 4 && AdjPts >= 17 && IsConvOn("SplinterF") && (HasSingleton() || HasVoid()) && AtMost(opp, 2)) {
         f.Strain = HasSingleton() ? SuitOfLength(1) : SuitOfLength(0);
         SetSideCallFlag();
         SetSideFlag(true);
@@ -509,7 +508,7 @@ void LimitRaiseRules(RaiseFrame& f)
         SetSideFlag(true);
         AlertIf(Prefs.AConsultMF, ConsultManualAlert);
         f.OwnLevel = true;
-        if (AtMost(opp, 1) && Conv("SplinterF")) {
+        if (AtMost(opp, 1) && IsConvOn("SplinterF")) {
             MarkSideJumpBid();
             SplinterBid = TSplinterRec{BidLetter, sl};
             SetLevelAboveContract(2);
@@ -524,7 +523,7 @@ void LimitRaiseRules(RaiseFrame& f)
     }
     const bool singletonTheirs = SuitOfLength(1) == f.OppFirst.Strain && (AdjPts >= 19 || !HasSingletonKQJ());
     if (AtMost(opp, 1) && f.Len >= 4 && AdjPts >= 17 && (SuitOfLength(0) == f.OppFirst.Strain || singletonTheirs) &&
-        Conv("SplinterF")) {
+        IsConvOn("SplinterF")) {
         Decide(f, f.OppLastSuitCh);
         SetSideCallFlag();
         SetSideAgreedSuit(sl);
@@ -538,7 +537,7 @@ void LimitRaiseRules(RaiseFrame& f)
     Decide(f, sl);
     SetSideAgreedSuit(f.Strain);
     const bool theirs = Auction.Contract.By != PartnerLetter();
-    if (theirs && IsPassedHand() && LhoIsPassedHand() && CS() < sf) {
+    if (theirs && IsPassedHand() && LhoIsPassedHand() && ContractStrain() < sf) {
         Auction.NewLevel = '3';
         MarkSideJumpBid();
     } else if (theirs && sl >= 'h' && f.Len >= 5) {
@@ -553,10 +552,10 @@ void LimitRaiseRules(RaiseFrame& f)
 // True when the routine ends (a two-level raise was handled).
 bool TwoLevelContract(RaiseFrame& f)
 {
-    if (CL() != '2' || !((TotalPts >= 13 && f.Len >= 4) || (AdjPts >= 11 && f.Len >= 5)) ||
+    if (ContractLevelChar() != '2' || !((TotalPts >= 13 && f.Len >= 4) || (AdjPts >= 11 && f.Len >= 5)) ||
         IsMinorStrain(f.SideLast.Strain))
         return false;
-    if (!Conv("LmtRF")) {
+    if (!IsConvOn("LmtRF")) {
         MarkSideJumpBid();
         SetSideCallFlag();
         SetNextLevel();
@@ -579,19 +578,19 @@ bool PassedPairMinimumRaise(RaiseFrame& f)
 
 bool BalancedWithFourInPartnersMajor(RaiseFrame& f)
 {
-    const bool shape = (TotalPts >= 16 && AdjPts < 19 && (Is5332() || Is4432())) || (Is4333() && TotalPts >= 15);
-    if (!shape || CL() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3) return false;
+    const bool shape = (TotalPts >= 16 && AdjPts < 19 && (Shape5332() || Is4432())) || (Shape4333() && TotalPts >= 15);
+    if (!shape || ContractLevelChar() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3) return false;
     return (f.SideFirst.Strain == 's' && SpadeLen >= 4) || (f.SideFirst.Strain == 'h' && HeartLen >= 4);
 }
 
 bool TwoNotrumpAnswer(RaiseFrame& f)
 {
-    if (f.SideFirst.Strain <= 'd' || Conv("Jacoby2NT") || Conv("LmtRF")) return false;
-    const bool shape = (TotalPts >= 13 && (Is5332() || Is4432())) || (Is4333() && TotalPts >= 12);
-    if (!shape || CL() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3 || !AtMost(kSpades, 3) ||
+    if (f.SideFirst.Strain <= 'd' || IsConvOn("Jacoby2NT") || IsConvOn("LmtRF")) return false;
+    const bool shape = (TotalPts >= 13 && (Shape5332() || Is4432())) || (Shape4333() && TotalPts >= 12);
+    if (!shape || ContractLevelChar() != '1' || f.OppLastSuitCh != ' ' || f.StopperCount < 3 || !AtMost(kSpades, 3) ||
         !AtMost(kHearts, 3))
         return false;
-    if (Is4333()) ++TotalPts;  // the flat hand counts one more from here on
+    if (Shape4333()) ++TotalPts;  // the flat hand counts one more from here on
     MarkJumpShift('t');
     DecideAt(f, 't', '2');
     SetSideFlag(true);
@@ -601,7 +600,7 @@ bool TwoNotrumpAnswer(RaiseFrame& f)
 
 bool PreemptiveRaise(RaiseFrame& f)
 {
-    if (CL() != '2' || f.Len >= 4 || f.OppLastSuitCh == ' ' || f.SideLast.Strain == 't' || TotalPts > 15 ||
+    if (ContractLevelChar() != '2' || f.Len >= 4 || f.OppLastSuitCh == ' ' || f.SideLast.Strain == 't' || TotalPts > 15 ||
         f.LongSuitLen < 7)
         return false;
     bool scratch = false;
@@ -613,7 +612,7 @@ bool PreemptiveRaise(RaiseFrame& f)
 void RaisesWithSupport(RaiseFrame& f)
 {
     if (f.SideLast.Level == '0' || f.SideLast.Strain == 'b' || f.Done || !IsSuit(CurSuit)) return;
-    if (!(f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !Conv("ACOLF")))) return;
+    if (!(f.Len >= 4 || (f.Len == 3 && f.SideLast.Strain >= 'h' && !IsConvOn("ACOLF")))) return;
     static const Rule kRules[] = {
         GameRaiseWithQuickTricks, FlatGameRaise, CueBidLimitRaise, FiveLevelOverTheirFour, GameOverThreeLevelOvercall,
         CueBidRaise, PassedHandFitJump, AcolJumpShiftIntoSecondSuit, JumpRaiseWithoutLimitRaises, Shortness,

@@ -2,9 +2,10 @@
 // take-out double of the opponents' Michaels cue bid, the hand-over to the
 // Michaels responses, and the answers after the opponents' Jacoby 2NT or
 // over their four-level major opening.
-#include "core/response_marks.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_marks.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/responses/michaels_response.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
@@ -13,7 +14,7 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/first_bid_tests.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
@@ -23,19 +24,17 @@ namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-
 // The longer minor: clubs when diamonds are shorter, else diamonds.
 WideChar LongerMinor() { return DiamondLen < ClubLen ? 'c' : 'd'; }
 
 void HugeHandSlam(SecondCallFrame& f)
 {
-    if (Conv("TwoWeakBidF") || f.SideFirst.By != BidLetter || AdjPts < 29 || CountAces() < 2) return;
+    if (IsConvOn("TwoWeakBidF") || f.SideFirst.By != BidLetter || AdjPts < 29 || CountAces() < 2) return;
     const WideChar top = TopOfEqualLongSuits();
     const WideChar nb = NewBiddableSuit();
-    const bool topGood = top != '0' && Card(LetterToSuit(top), 3) >= kQueen;
-    const bool goodSuit = (f.LongSuitLen >= 6 && f.LongSuitNo > 0 && Card(f.LongSuitNo, 3) >= kJack) || topGood ||
-                          (nb != 'b' && Card(LetterToSuit(nb), 3) >= kQueen && top != '0');
+    const bool topGood = top != '0' && HandRank(LetterToSuit(top), 3) >= kQueen;
+    const bool goodSuit = (f.LongSuitLen >= 6 && f.LongSuitNo > 0 && HandRank(f.LongSuitNo, 3) >= kJack) || topGood ||
+                          (nb != 'b' && HandRank(LetterToSuit(nb), 3) >= kQueen && top != '0');
     if (!goodSuit || !(HasVoid() || HasSingleton())) return;
     if (SuitOfLength(0) != f.OppLastSuitCh && SuitOfLength(1) != f.OppLastSuitCh) return;
     if (f.LongSuitNo > 0) f.Strain = f.LongSuitCh;
@@ -115,7 +114,7 @@ void AfterTheirJacoby2NT(SecondCallFrame& f)
             DecidePass(f);
             return;
         }
-        auto supports = [](i32 suit) { return HandSuitLen(suit) >= 3 || (HandSuitLen(suit) == 2 && Card(suit, 1) >= kJack); };
+        auto supports = [](i32 suit) { return HandSuitLen(suit) >= 3 || (HandSuitLen(suit) == 2 && HandRank(suit, 1) >= kJack); };
         if (f.OppFirst.Strain == 'h' && supports(kSpades)) FixedLevelBid(f, 's');
         else if (f.OppFirst.Strain == 's' && supports(kHearts)) FixedLevelBid(f, 'h');
         else FixedLevelBid(f, LongerMinor());
@@ -145,7 +144,7 @@ void OverTheirFourLevelMajor(SecondCallFrame& f)
     if (f.OppFirst.Level < '4' || !IsMajorStrain(f.OppFirst.Strain) || f.SideLast.Strain != 't') return;
     if (f.LongSuitNo > 0 && f.LongSuitNo != f.OppLastSuitNo) {
         FixedLevelBid(f, f.LongSuitCh);
-        if (AdjPts >= 13 && Card(kSpades, 1) == kAce && Card(f.LongSuitNo, 2) >= kTen) Auction.NewLevel = '6';
+        if (AdjPts >= 13 && HandRank(kSpades, 1) == kAce && HandRank(f.LongSuitNo, 2) >= kTen) Auction.NewLevel = '6';
         return;
     }
     if (f.LongSuitNo == 0 && ((f.OppFirst.Strain == 'h' && f.OppLastSuitNo == kSpades && SpadeLen >= 4) ||
@@ -153,26 +152,27 @@ void OverTheirFourLevelMajor(SecondCallFrame& f)
         FixedLevelBid(f, SpadeLen < 4 ? 's' : 'h');
         return;
     }
-    auto minorHeld = [](i32 suit) { return HandSuitLen(suit) >= 4 || (HandSuitLen(suit) == 3 && Card(suit, 1) >= kJack); };
+    auto minorHeld = [](i32 suit) { return HandSuitLen(suit) >= 4 || (HandSuitLen(suit) == 3 && HandRank(suit, 1) >= kJack); };
     if (f.OppFirst.Strain == 'h' && (minorHeld(kClubs) || minorHeld(kDiamonds)))
         FixedLevelBid(f, DiamondLen < 4 ? 'c' : 'd');
 }
 
 } // namespace
 
-void StrongTwoSlamAndMichaels(SecondCallFrame& f)
+bool StrongTwoSlamAndMichaels(SecondCallFrame& f)
 {
     // The first three rules may replace a call already chosen, but never one
     // already made this turn: the seat makes one call.
     if (!CallAlreadyMade()) {
         HugeHandSlam(f);
         DoubleTheirMichaels(f);
-        if (f.Ended) return;
-        if (OvercallOverTheirJacobyDoubled(f)) return;
+        if (f.Ended) return f.Ended;
+        if (OvercallOverTheirJacobyDoubled(f)) return f.Ended;
     }
     MichaelsHandOver(f);
     AfterTheirJacoby2NT(f);
     OverTheirFourLevelMajor(f);
+    return f.Ended;
 }
 
 } // namespace kestrix

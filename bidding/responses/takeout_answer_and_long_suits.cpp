@@ -3,12 +3,13 @@
 // passed hand, else the take-out double decider), strong long suits and
 // two-suiters of a bidder who made the side's call himself, and the first
 // rule of that bidder's own second call, the shapely strong hand.
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/response_services.h"
-#include "bidding/late_rounds/drury_response.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/responses/drury_response.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/auction_position.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
@@ -20,26 +21,25 @@
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
 bool MadeSideCallHimself() { return SideOvercaller() == BidLetter || Intervener == BidLetter; }
-bool OpenedBySelf(const SecondCallFrame& f) { return f.SideFirst.By == BidLetter; }
-bool HeadedKingJack(i32 suit) { return Card(suit, 1) >= kKing && Card(suit, 2) >= kJack; }
+bool HeadedKingJack(i32 suit) { return HandRank(suit, 1) >= kKing && HandRank(suit, 2) >= kJack; }
 
 // True when the take-out double decider made the call.
 bool AnswerTheirTakeoutDouble(SecondCallFrame& f)
 {
-    if (PassChosenF || f.Done || PartnerIs(WeakJumpOvercaller) || LastDoubler == BidLetter) return false;
+    if (PassChosenF || f.Done || IsPartnerLetter(WeakJumpOvercaller) || LastDoubler == BidLetter) return false;
     if (!OppMadeTakeoutDbl() || !CallFlags[1]) return false;
     const bool fourCardValues = HCP >= 10 || (HCP == 9 && f.LenInSideLastSuit >= 4);
     if (Auction.Contract.Level == '1' && f.LenInSideLastSuit >= 3 && IsConvOn("DruryF") &&
-        (f.SideLast.Strain == 'h' || f.SideLast.Strain == 's') && !PartnerIs(SideOvercaller()) && fourCardValues &&
+        (f.SideLast.Strain == 'h' || f.SideLast.Strain == 's') && !IsPartnerLetter(SideOvercaller()) && fourCardValues &&
         HCP <= 11 && IsPassedHand() && !PartnerIsPassedHand() && (RhoIsPassedHand() || LhoIsPassedHand()))
         DruryResponse(f.Done, f.Strain);
     if (f.Done) return false;
@@ -93,13 +93,13 @@ void TwoStrongSuits(SecondCallFrame& f)
     f.Done = true;
 }
 
-bool LongSuitFourthCardTen(const SecondCallFrame& f) { return f.LongSuitNo != 0 && Card(f.LongSuitNo, 4) >= kTen; }
+bool LongSuitFourthCardTen(const SecondCallFrame& f) { return f.LongSuitNo != 0 && HandRank(f.LongSuitNo, 4) >= kTen; }
 
 void PassWithRunningSuitOverThreeNT(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (f.Done || !LongSuitFourthCardTen(f) || f.SideFirst.Level != ' ' || TotalPts < 16 || c.Level >= '4') return;
-    if (SideOvercaller() != BidLetter || f.LongSuitLen < 8 || Card(f.LongSuitNo, 3) != kQueen) return;
+    if (SideOvercaller() != BidLetter || f.LongSuitLen < 8 || HandRank(f.LongSuitNo, 3) != kQueen) return;
     if (c.Level != '3' || c.Strain != 't') return;
     DecidePass(f);
 }

@@ -11,22 +11,22 @@
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
 // Partner redoubled the opponents' take-out or negative double.
 bool PartnerRedoubledTheirDouble() { return Doubler == PartnerLetter() && OppMadeTakeoutDbl(); }
-bool PartnerCalledAStrain(const SecondCallFrame& f) { return IsBidStrain(f.SideLast.Strain); }
+bool PartnerCalledAStrain(const SecondCallFrame& f) { return IsCallStrainLetter(f.SideLast.Strain); }
 bool PartnersMajor(const SecondCallFrame& f) { return f.SideLast.Strain >= 'h' && f.SideLast.Strain != 't'; }
 bool PartnerHoldsAgreedGame()
 {
@@ -81,7 +81,7 @@ void RaiseLevelAfterRedouble(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     const bool weak = (AdjPts < 15 && c.Level >= '2') ||
-                      !(AdjPts >= 17 || c.Level <= '3' || f.SideLast.Strain >= 'h' || Conv("ModernTkOutResponseF"));
+                      !(AdjPts >= 17 || c.Level <= '3' || f.SideLast.Strain >= 'h' || IsConvOn("ModernTkOutResponseF"));
     if (DbledCall.By == BidLetter && weak && SideAgreedSuit() == f.SideLast.Strain) {
         DecidePass(f);
         return;
@@ -101,7 +101,7 @@ void RaiseLevelAfterRedouble(SecondCallFrame& f)
         (f.SideFirst.Strain == 's' && (SuitOfLength(0) == 'h' || HasStopper(kHearts)));
     if (NegDoubler == ' ' && Doubler == PartnerLetter() && c.Level == '3' && opened &&
         f.SideLast.Strain == f.SideFirst.Strain && AdjPts >= 15 && f.LenInSideLastSuit >= 5 && OppMadeTakeoutDbl() &&
-        !Conv("ModernTkOutResponseF") && f.SideLast.By == PartnerLetter() && OppAgreedSuit() != 'b' && otherMajorHeld) {
+        !IsConvOn("ModernTkOutResponseF") && f.SideLast.By == PartnerLetter() && OppAgreedSuit() != 'b' && otherMajorHeld) {
         Auction.NewLevel = '1';
         return;
     }
@@ -139,7 +139,7 @@ void PassPartnersThreeLevelSuitOverThreeNT(SecondCallFrame& f)
     if (f.OppFirst.Level != '1' || f.OppFirst.Strain != 't') return;
     if (f.SideLast.By != f.SideFirst.By || f.SideFirst.By != PartnerLetter()) return;
     if (Auction.Contract.Level != '3' || Auction.Contract.Strain != 't' || f.LongSuitLen >= 7) return;
-    if (f.LongSuitCh != f.SideLast.Strain || !(Conv("BrozelF") || Conv("Transf_overF"))) return;
+    if (f.LongSuitCh != f.SideLast.Strain || !(IsConvOn("BrozelF") || IsConvOn("Transf_overF"))) return;
     DecidePass(f);
 }
 
@@ -147,7 +147,7 @@ void TruscottNotrump(SecondCallFrame& f)
 {
     if (f.Done || NegDoubler != ' ' || f.SideFirst.Strain == 't' || Auction.Contract.Level != '1') return;
     if (PartnerIsPassedHand() || IsPassedHand() || Doubler == PartnerLetter() || !OppMadeTakeoutDbl()) return;
-    if (!PartnersMajor(f) || f.LenInSideLastSuit < 4 || !Conv("ModernTkOutResponseF") || AdjPts < 13 || AdjPts >= 16)
+    if (!PartnersMajor(f) || f.LenInSideLastSuit < 4 || !IsConvOn("ModernTkOutResponseF") || AdjPts < 13 || AdjPts >= 16)
         return;
     f.Strain = 't';
     Auction.NewLevel = '3';
@@ -166,7 +166,7 @@ bool PreemptiveRaise(SecondCallFrame& f)
     if (!PartnersMajor(f) || f.LenInSideLastSuit < 5 || MichaelsBidder == PartnerLetter()) return false;
     const bool overTheirNT = f.OppFirst.Level == '1' && f.OppFirst.Strain == 't' &&
                              Auction.Contract.By == PartnerLetter() && Auction.Contract.Level == '3' &&
-                             (Conv("BrozelF") || Conv("Transf_overF")) && !OppMadeTakeoutDbl();
+                             (IsConvOn("BrozelF") || IsConvOn("Transf_overF")) && !OppMadeTakeoutDbl();
     if (overTheirNT) return false;
     f.Done = true;
     if (PreemptBidder == PartnerLetter() && !IsSideVul()) {
@@ -201,16 +201,16 @@ void PassedHandRaiseOverTheirDouble(SecondCallFrame& f)
     Auction.NewLevel = '1';
     f.Strain = f.SideLast.Strain;
     SetSideAgreedSuit(f.Strain);
-    if (f.LenInSideLastSuit >= 7 || (f.LenInSideLastSuit == 6 && Card(CurSuit, 1) >= kQueen)) Auction.NewLevel = '4';
+    if (f.LenInSideLastSuit >= 7 || (f.LenInSideLastSuit == 6 && HandRank(CurSuit, 1) >= kQueen)) Auction.NewLevel = '4';
     LevelFixedF = true;
 }
 
 } // namespace
 
-void TakeoutDoubleAuctions(SecondCallFrame& f)
+bool TakeoutDoubleAuctions(SecondCallFrame& f)
 {
     AfterPartnersRedouble(f);
-    if (f.Ended || f.PenaltyDoubleMadeF) return;
+    if (f.Ended || f.PenaltyDoubleMadeF) return f.Ended;
     LaterRoundF = false;
     AnswerPartnersCueBid(f);
     PassPartnersGame(f);
@@ -220,6 +220,7 @@ void TakeoutDoubleAuctions(SecondCallFrame& f)
     TruscottNotrump(f);
     if (!PreemptiveRaise(f)) PassedHandRaiseOverTheirDouble(f);
     f.StopperCount = CountStoppedSuits(false);
+    return f.Ended;
 }
 
 } // namespace kestrix

@@ -2,12 +2,12 @@
 // weak two the bidder opened, the side's strong 2C (or Benjamin 2D), the
 // side's strong two with and without Acol, and the opponents' four-level
 // major opening.
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/responses/response_helpers.h"
 #include "bidding/responses/second_call_frame.h"
-#include "bidding/slam/slam_calls.h"
-#include "bidding/two_bids/two_bids.h"
+#include "bidding/common/slam_calls.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -15,20 +15,20 @@
 #include "core/evaluation.h"
 #include "core/first_bid_tests.h"
 #include "core/bid_memory.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
 namespace {
 
-bool Conv(const char* key) { return IsConvOn(key); }
-bool PartnerIs(WideChar letter) { return letter == PartnerLetter(); }
-bool BenjaminTwoDiamonds(const SecondCallFrame& f) { return Conv("BenjF") && f.SideFirst.Strain == 'd'; }
-bool WeakTwoSystem() { return SideOpenedWeakTwo() && Conv("TwoWeakBidF"); }
-bool ByNobodyOfOurs(WideChar by) { return by != BidLetter && !PartnerIs(by) && by != 'D' && by != 'Z'; }
+bool BenjaminTwoDiamonds(const SecondCallFrame& f) { return IsConvOn("BenjF") && f.SideFirst.Strain == 'd'; }
+bool WeakTwoSystem() { return SideOpenedWeakTwo() && IsConvOn("TwoWeakBidF"); }
+bool ByNobodyOfOurs(WideChar by) { return by != BidLetter && !IsPartnerLetter(by) && by != 'D' && by != 'Z'; }
 
-using Rule = bool (*)(SecondCallFrame&);
+using Rule = RuleOf<SecondCallFrame>;
 
 bool AnswerPartnersWeakTwo(SecondCallFrame& f)
 {
@@ -42,7 +42,7 @@ bool AnswerPartnersWeakTwo(SecondCallFrame& f)
 bool PassedHandsLongSuitOverWeakTwo(SecondCallFrame& f)
 {
     if (f.Done || Intervener != '0' || Auction.Contract.Level >= '3' || !WeakTwoSystem()) return false;
-    if (SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || !PartnerIs(f.SideFirst.By) || !IsPassedHand()) return false;
+    if (SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || !IsPartnerLetter(f.SideFirst.By) || !IsPassedHand()) return false;
     if (f.SideLast.Strain != 'b' || f.LongSuitLen < 7 || LongSuitQL(f) < 10 || BenjaminTwoDiamonds(f)) return false;
     Auction.NewLevel = '1';
     f.Strain = f.LongSuitCh;
@@ -54,9 +54,9 @@ bool GameRaiseOfPartnersWeakTwo(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (f.Done || !WeakTwoSystem() || SideOvercaller() != ' ' || SideFirstBidStrongTwo()) return false;
-    if (!PartnerIs(f.SideFirst.By) || !IsPassedHand() || c.Level > '3' || !ByNobodyOfOurs(c.By)) return false;
+    if (!IsPartnerLetter(f.SideFirst.By) || !IsPassedHand() || c.Level > '3' || !ByNobodyOfOurs(c.By)) return false;
     if (AdjPts < 16 || AdjPts > 23 || !RhoHasPassed() || LosingTricksX2() > 15) return false;
-    if (LenInSideFirstBidSuit() < 3 || Card(SideFirstBidSuit(), 1) < kQueen) return false;
+    if (LenInSideFirstBidSuit() < 3 || HandRank(SideFirstBidSuit(), 1) < kQueen) return false;
     Auction.NewLevel = '4';
     f.Strain = f.SideFirst.Strain;
     if (c.Level <= '2' || (c.Level == '3' && c.Strain < f.SideLast.Strain)) MarkSideJumpBid();
@@ -68,7 +68,7 @@ bool PassWeakTwoAuction(SecondCallFrame& f)
 {
     if (f.Done || !WeakTwoSystem() || SideOvercaller() != ' ' || f.SideFirst.Strain == 'c' || BenjaminTwoDiamonds(f))
         return false;
-    const bool passedPartnerOpened = PartnerIs(f.SideFirst.By) && IsPassedHand();
+    const bool passedPartnerOpened = IsPartnerLetter(f.SideFirst.By) && IsPassedHand();
     const bool ownOpeningPassed = f.SideFirst.By == BidLetter && f.SideLast.Strain == 'b';
     if (!passedPartnerOpened && !ownOpeningPassed) return false;
     DecidePass(f);
@@ -99,7 +99,7 @@ bool RaiseStrongTwoOverInterference(SecondCallFrame& f)
     const TCallRec& c = Auction.Contract;
     const i32 suit = SideFirstBidSuit();
     if ((c.Level != '3' && c.Level != '4') || !ByNobodyOfOurs(c.By)) return false;
-    const bool support = Holds(suit, 3) || (Holds(suit, 2) && !Holds(suit, 3) && Card(suit, 1) >= kQueen);
+    const bool support = Holds(suit, 3) || (Holds(suit, 2) && !Holds(suit, 3) && HandRank(suit, 1) >= kQueen);
     const bool values = AdjPts >= 9 || (AdjPts >= 6 && c.Strain < f.SideFirst.Strain);
     if (!support || !values || !(f.OppSecond.By == ' ' || IsPassedHand()) || f.SideLast.Strain == 'b') return false;
     f.Strain = f.SideFirst.Strain;
@@ -166,7 +166,7 @@ void StrongTwoOverInterferenceSteps(SecondCallFrame& f)
 void SidesStrongTwo(SecondCallFrame& f)
 {
     if (!SideOpenedStrongTwo()) return;
-    if (!Conv("ACOLF")) {
+    if (!IsConvOn("ACOLF")) {
         StrongTwoResponse(f.Strain, f.Done);
         return;
     }

@@ -3,10 +3,10 @@
 #include "bidding/slam/slam_marks.h"
 #include "core/alert_flags.h"
 #include "core/conventions.h"
-#include "core/keycard_marks.h"
+#include "bidding/common/keycard_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 
 namespace kestrix {
 

@@ -1,4 +1,4 @@
-#include "bidding/slam/ace_replies.h"
+#include "bidding/slam/entries.h"
 
 #include "core/bid_evaluators.h"
 #include "core/sides.h"
@@ -30,5 +30,8 @@ void GerberReply(WideChar& strain)
     Auction.NewLevel = '4';
     strain = ByAces("dhst");
 }
+
+// The reply to partner's ace ask comes with the slam bidding.
+void AnswerAceAsk() {}
 
 } // namespace kestrix

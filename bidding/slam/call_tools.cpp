@@ -1,24 +1,23 @@
 #include "bidding/slam/call_tools.h"
 
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/two_suiter_tests.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 LenOf(WideChar strain) { return IsSuitStrain(strain) ? HandSuitLen(LetterToSuit(strain)) : 0; }
 
 bool QueenInTopThree(i32 suit)
 {
@@ -82,7 +81,7 @@ void DoubleAfterOppTwoSuits(bool& done, WideChar& strain)
         ChooseOvercallOrDouble(done, strain);
         if (done) return;
     }
-    const i32 o1Len = LenOf(o1.Strain);
+    const i32 o1Len = LengthOfStrain(o1.Strain);
     const bool shape = IsBalanced() || (LongestSuitLen() < 7 && o1Len <= 2) ||
                        (IsSuit(LongestSuit()) && SuitToLetter(LongestSuit()) != o1.Strain);
     bool sixCard = false;
@@ -110,8 +109,8 @@ WideChar ChooseAgreedStrain()
     WideChar result = 't';
     bool sevenCard = false;
     for (i32 s = 1; s <= 4; ++s) sevenCard = sevenCard || HandSuitLen(s) >= 7;
-    if (t.Strain == l.Strain && IsMinorStrain(f.Strain) && IsMajorStrain(t.Strain) && LenOf(t.Strain) >= 3 &&
-        LenOf(f.Strain) < 4)
+    if (t.Strain == l.Strain && IsMinorStrain(f.Strain) && IsMajorStrain(t.Strain) && LengthOfStrain(t.Strain) >= 3 &&
+        LengthOfStrain(f.Strain) < 4)
         result = t.Strain;
     else if (Supports(f.Strain))
         result = f.Strain;
@@ -120,7 +119,7 @@ WideChar ChooseAgreedStrain()
     else if (Supports(p))
         result = l.Strain;
     else if (HCP < 12 && IsSuitStrain(f.Strain) && t.Strain != f.Strain && t.Strain == l.Strain &&
-             LenOf(f.Strain) >= LenOf(l.Strain) && !sevenCard)
+             LengthOfStrain(f.Strain) >= LengthOfStrain(l.Strain) && !sevenCard)
         result = f.Strain;
     if (IsSuitStrain(result)) SetSideAgreedSuit(result);
     return result;

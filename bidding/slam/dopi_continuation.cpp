@@ -1,4 +1,4 @@
-#include "bidding/slam/dopi_continuation.h"
+#include "bidding/slam/entries.h"
 
 #include "core/alert_flags.h"
 #include "core/sides.h"

@@ -1,10 +1,11 @@
 #include "bidding/slam/slam_dispatch.h"
 
-#include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/later_round_deciders.h"
-#include "bidding/slam/response_services.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/fourth_call/entries.h"
+#include "bidding/common/response_calls.h"
 #include "bidding/slam/slam_stages.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
@@ -18,26 +19,15 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/late_rounds/entries.h"
+#include "bidding/common/pass_and_mark.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
 
-bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
 bool StageBlank(WideChar stage) { return stage == ' ' || stage == 0; }
-WideChar Level() { return Auction.Contract.Level; }
-
-void Bid(WideChar level, WideChar strain)
-{
-    Auction.NewLevel = level;
-    MakeBid(strain);
-}
-
-void PassHere()
-{
-    PassBid();
-    CountPass();
-}
 
 // Honours of the agreed suit counted as held where they stand: the king as
 // first or second card, the queen among the top three.
@@ -106,8 +96,8 @@ void DispatchStage(WideChar stage, const SlamReads& r, bool& done)
 // three top honours of the agreed suit, else the small slam.
 bool AnswerSixClubForce(WideChar agreed)
 {
-    if (!(Level() == '6' && PartnerLetter() == MalowanBidder)) return false;
-    Bid(HandRank(LetterToSuit(agreed), 2) >= kQueen ? '7' : '1', agreed);
+    if (!(ContractLevelChar() == '6' && PartnerLetter() == MalowanBidder)) return false;
+    MakeBidAt(HandRank(LetterToSuit(agreed), 2) >= kQueen ? '7' : '1', agreed);
     SlamConvUsedF = true;
     SetSideLevel2();
     MalowanBidder = ' ';
@@ -117,7 +107,7 @@ bool AnswerSixClubForce(WideChar agreed)
 void CloseWithPass()
 {
     SlamConvUsedF = true;
-    PassHere();
+    PassAndCount();
     ClearSideLevel();
 }
 
@@ -135,7 +125,7 @@ bool CueBidNextSuit(WideChar a)
         return false;
     const WideChar cue = NextUnshownSuitUp();
     if (cue == '0') return false;
-    Bid('1', cue);
+    MakeBidAt('1', cue);
     if (Prefs.AConsultMF) ConsultManualAlert = true;
     SetSideLevel1();
     return true;
@@ -143,7 +133,7 @@ bool CueBidNextSuit(WideChar a)
 
 bool SixNotrumpOverAceQueenInTheirSuit(WideChar a, const TCallRec& last)
 {
-    if (!(Level() < '6' && a != 'b' && IsConvOn("RKCF") && CountAces() == 3 &&
+    if (!(ContractLevelChar() < '6' && a != 'b' && IsConvOn("RKCF") && CountAces() == 3 &&
           (last.Strain == 's' || last.Strain == 't') && CountKings() >= 1 && OppFirstBidByRHO()))
         return false;
     TCallRec opp;
@@ -152,27 +142,27 @@ bool SixNotrumpOverAceQueenInTheirSuit(WideChar a, const TCallRec& last)
     if (!(IsSuit(s) && HandSuitLen(s) == 2 && HandRank(s, 1) == kAce && HandRank(s, 2) == kQueen)) return false;
     if (!(opp.Level > '2' || WeakJumpOvercaller != ' ')) return false;
     if (!(IsMinorStrain(a) && !HasSingleton() && HandSuitLen(LetterToSuit(a)) <= 2)) return false;
-    Bid('6', 't');
+    MakeBidAt('6', 't');
     SetSideLevel1();
     return true;
 }
 
 bool SixOfLongMinorHolding(WideChar a, const TCallRec& last)
 {
-    if (!(Level() == '5' && IsMinorStrain(a) && CountAces() == 3 && last.Strain > 'c' && LongestThirdCardQueen(7)))
+    if (!(ContractLevelChar() == '5' && IsMinorStrain(a) && CountAces() == 3 && last.Strain > 'c' && LongestThirdCardQueen(7)))
         return false;
-    Bid('6', SuitToLetter(LongestSuit()));
+    MakeBidAt('6', SuitToLetter(LongestSuit()));
     SetSideLevel1();
     return true;
 }
 
 bool GerberAskerSixOfLongSuit(WideChar a, const TCallRec& last)
 {
-    if (!(BidLetter == GerberAsker && Level() < '5' && IsMinorStrain(a) && CountAces() == 2 && HCP >= 20 &&
+    if (!(BidLetter == GerberAsker && ContractLevelChar() < '5' && IsMinorStrain(a) && CountAces() == 2 && HCP >= 20 &&
           CountKings() >= 3 && HasSingleton() && LongestThirdCardQueen(6) &&
           (last.Strain == 's' || last.Strain == 't') && !IsConvOn("VelInvMinorR")))
         return false;
-    Bid('6', SuitToLetter(LongestSuit()));
+    MakeBidAt('6', SuitToLetter(LongestSuit()));
     SetSideLevel1();
     return true;
 }
@@ -180,11 +170,11 @@ bool GerberAskerSixOfLongSuit(WideChar a, const TCallRec& last)
 bool BlackwoodAskerMajorOverPreempt(WideChar a, const TCallRec& last)
 {
     const i32 trumps = LetterToSuit(a);
-    if (!(BidLetter == BlackwoodAsker && Level() == '5' && IsMajorStrain(a) && CountAces() == 2 &&
+    if (!(BidLetter == BlackwoodAsker && ContractLevelChar() == '5' && IsMajorStrain(a) && CountAces() == 2 &&
           !HoldsTopKing(trumps) && AdjPts >= 16 && HasSingleton() && HasSuitOfAtLeast(6) && last.Strain == 'c' &&
           OppsFirstBidThreePlus()))
         return false;
-    Bid('1', a);
+    MakeBidAt('1', a);
     SetSideLevel1();
     return true;
 }
@@ -192,12 +182,12 @@ bool BlackwoodAskerMajorOverPreempt(WideChar a, const TCallRec& last)
 bool SixNotrumpOverPartnersMinor(WideChar a, const SlamReads& r)
 {
     if (!(BidLetter == BlackwoodAsker && PartnerMadeSideFirstBid() && IsMinorStrain(r.First.Strain) &&
-          LongestSuit() == LetterToSuit(a) && Level() == '5' && a == 'c' && CountAces() == 2 &&
+          LongestSuit() == LetterToSuit(a) && ContractLevelChar() == '5' && a == 'c' && CountAces() == 2 &&
           HoldsTopKing(kClubs) && HCP >= 20 && IsBalanced()))
         return false;
     // All four suits, the suit of the side's last call included.
     if (CountStoppedSuits(true) != 4) return false;
-    Bid('6', 't');
+    MakeBidAt('6', 't');
     SetSideLevel1();
     return true;
 }
@@ -221,10 +211,10 @@ bool RunToNotrumpFromPenaltyDouble(WideChar a)
 {
     const WideChar by = LastDoubler;
     const bool oppPenalty = CallFlags[3] && by != '0' && by != BidLetter && by != PartnerLetter();
-    if (!(Prefs.Advanced && Level() >= '6' && IsMinorStrain(a) && oppPenalty)) return false;
+    if (!(Prefs.Advanced && ContractLevelChar() >= '6' && IsMinorStrain(a) && oppPenalty)) return false;
     const TCallRec& k = Auction.Contract;
     if (k.By == 'D' && (k.Strain == 't' || k.Strain == a)) return false;
-    Bid('1', 't');
+    MakeBidAt('1', 't');
     SlamConvUsedF = true;
     ClearSideLevel();
     return true;
@@ -233,7 +223,7 @@ bool RunToNotrumpFromPenaltyDouble(WideChar a)
 bool StandThePenaltyDouble()
 {
     const WideChar by = LastDoubler;
-    if (!(Level() >= '6' && CallFlags[3] && by != '0' && by != BidLetter && by != PartnerLetter())) return false;
+    if (!(ContractLevelChar() >= '6' && CallFlags[3] && by != '0' && by != BidLetter && by != PartnerLetter())) return false;
     PassChosenF = true;
     return true;
 }
@@ -243,7 +233,7 @@ bool KeepsTakeoutDoubleLow(const SlamReads& r)
     TCallRec third;
     SideThirdBid(third);
     return IsConvOn("ModernTkOutResponseF") && SideDblF && r.Agreed != 'b' && AdjPts < 15 &&
-           HandSuitLen(LetterToSuit(r.Agreed)) < 3 && Level() < '4' && third.By == 'D' && r.First.By == BidLetter;
+           HandSuitLen(LetterToSuit(r.Agreed)) < 3 && ContractLevelChar() < '4' && third.By == 'D' && r.First.By == BidLetter;
 }
 
 } // namespace
@@ -278,14 +268,14 @@ void SlamStep1Answer(bool& done)
     const SlamReads r = ReadSide();
     done = true;
     if (AnswerSixClubForce(r.Agreed)) return;
-    if (Level() < '6') {
+    if (ContractLevelChar() < '6') {
         if (IsConvOn("BlackWoodF")) BlackwoodKingReply();
         else GerberKingReply();
         return;
     }
     if (r.Agreed == 'c' && PartnerLetter() == BlackwoodAsker && SideOpenedWeakTwo() && SideFirstBidStrongTwo() &&
         !SideStrongTwoAuction() && !HasVoid() && HCP >= 16 && HoldsQueen()) {
-        Bid('6', 't');
+        MakeBidAt('6', 't');
         SetSideLevel2();
         return;
     }
@@ -315,7 +305,7 @@ void SlamStep1AnswerEx(bool& decided)
         return;
     }
     if (r.Agreed == 'c' && last.Level == '5' && LastCallAboveEarlierSuits()) {
-        Bid('1', 't');
+        MakeBidAt('1', 't');
         SlamConvUsedF = true;
         SetSideLevel2();
         return;
@@ -348,7 +338,7 @@ void SlamStep0RulesEx(bool& decided)
     if (SixOfLongMinorHolding(a, last)) return;
     if (BlackwoodAskerMajorOverPreempt(a, last)) return;
     if (SixNotrumpOverPartnersMinor(a, r)) return;
-    Bid('1', a);
+    MakeBidAt('1', a);
     SlamConvUsedF = true;
     ClearSideLevel();
 }

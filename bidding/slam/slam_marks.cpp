@@ -2,7 +2,7 @@
 
 #include "core/seats.h"
 #include "core/sides.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 
 namespace kestrix {
 

@@ -1,4 +1,5 @@
 #include "bidding/slam/slam_stages.h"
+#include "bidding/slam/entries.h"
 
 namespace kestrix {
 

@@ -8,8 +8,6 @@
 
 namespace kestrix {
 
-// Stage '0': the asker's call after partner answered the ace ask.
-void SlamConvStep0Rules(bool& done);
 // Stage '2': the asker's call after the answer to the second ask.
 void SlamConvStep2Rules(bool& done);
 // Stages '3' and '4' of a key-card sequence, and their twins after an

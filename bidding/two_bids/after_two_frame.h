@@ -5,6 +5,9 @@
 
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "core/state.h"
+#include "core/conventions.h"
+#include "core/auction_tests.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix::two_bids {
 
@@ -37,33 +40,24 @@ bool AtAgreeAndAsk(WideChar strain);
 // Switches to Gerber (and clears the notrump mark when asked), asks for aces.
 bool AtGerberAsk(bool clearNT);
 bool AtPass();       // the pass is made here
-bool AtChoosePass(); // PassChosenF only; the caller passes
 // A penalty double of the opponents' undoubled contract; false (nothing
 // done) when the double would not be a legal call.
 bool AtDouble();
 bool AtCanDouble();
 
 // ---- Readings.
-i32 AtCL();          // the contract's level
-WideChar AtCS();     // the contract's strain
-bool AtPartners();   // the contract is partner's
-bool AtGame();
 bool AtNotDoubled(); // the contract is neither doubled nor redoubled
 bool AtByOpponent(); // the contract's bidder is neither this seat nor partner, not 'Z'
 bool AtPenaltyTest();
 bool AtOppsBid();    // the opponents have made a first bid
-bool AtNoAsk();      // no ace ask made yet
 i32 AtSlot(i32 suit, i32 slot);
 i32 AtLast(i32 slot);      // the last-call suit (CurSuit), by slot
 i32 AtLong(i32 slot);      // the longest suit, by slot
 i32 AtLenOf(WideChar strain);
-bool AtSingleNotKQJ();     // a singleton that is not the king, queen or jack
 bool AtTwoSuiter();
-bool AtConv(const char* key);
 bool AtLongMinor();
 bool AtLongMajor();
 WideChar AtFirstVoid();
-WideChar AtFirstSingleton();
 
 // The second, third and fourth bids' strains, and small readings the rule
 // blocks share.
@@ -71,11 +65,10 @@ inline WideChar SS() { return AT.Second.Strain; }
 inline WideChar TS() { return AT.Third.Strain; }
 inline WideChar FS() { return AT.Fourth.Strain; }
 inline bool NoAgreed() { return AT.Agreed == 'b'; }
-inline bool NotInNT() { return AtCS() != 't'; }
-inline bool PartnersAt(i32 level) { return AtPartners() && AtCL() == level; }
-inline bool PartnersUpTo(i32 level) { return AtPartners() && AtCL() <= level; }
+inline bool NotInNT() { return ContractStrain() != 't'; }
+inline bool PartnersAt(i32 level) { return PartnerHoldsContract() && ContractLevel() == level; }
+inline bool PartnersUpTo(i32 level) { return PartnerHoldsContract() && ContractLevel() <= level; }
 // The king first or second in the suit.
-inline bool KingOnTop(i32 suit) { return Rank(suit, 1) == kKing || Rank(suit, 2) == kKing; }
 
 // ---- The rule blocks in cascade order, each true when it ended the routine.
 bool AfterTwoSlamRules();

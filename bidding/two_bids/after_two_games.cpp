@@ -1,15 +1,19 @@
 // Later calls after a two-level opening: five-card hands with a four-card
 // side suit after a strong two, notrump slams, Gerber after partner's game
 // in notrump, and the rebids of a partnership at or near game.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/bid_evaluators.h"
 #include "core/cue_bids.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "core/conventions.h"
+#include "core/auction_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::two_bids {
 
@@ -17,7 +21,7 @@ namespace {
 
 i32 Clubs() { return HandSuitLen(kClubs); }
 i32 Diamonds() { return HandSuitLen(kDiamonds); }
-bool GerberOverGame() { return AtGame() && NoAgreed() && !AT.StrongTwo && FS() == 't' && AtPartners(); }
+bool GerberOverGame() { return IsGameReached() && NoAgreed() && !AT.StrongTwo && FS() == 't' && PartnerHoldsContract(); }
 
 bool MajorFitOverMinorFive()
 {
@@ -31,9 +35,9 @@ bool MajorFitOverMinorFive()
 bool PassThreeNTWithBothMinors()
 {
     if (!NoAgreed() || AT.LongestLen != 5 || HCP >= 25 || !AT.StrongTwo || FourCardSideSuit() == 'b' ||
-        Clubs() < 4 || Diamonds() < 4 || !Is(AT.Fourth, '3', 't') || HasVoid())
+        Clubs() < 4 || Diamonds() < 4 || !CallIs(AT.Fourth, '3', 't') || HasVoid())
         return false;
-    return AtChoosePass();
+    return ChoosePassAndStop();
 }
 
 bool AceAskWithFourAcesAndSupport()
@@ -46,8 +50,8 @@ bool AceAskWithFourAcesAndSupport()
 
 bool NotrumpWithEverySuitStopped()
 {
-    if (!NoAgreed() || AT.LongestLen != 5 || !AT.StrongTwo || !IsMinorStrain(FourCardSideSuit()) || AtCS() != 't' ||
-        AtCL() >= 3 || HasVoid() || HasSingleton() || CountStoppedSuits(true) != 4 || Is(AT.Fourth, '3', 't'))
+    if (!NoAgreed() || AT.LongestLen != 5 || !AT.StrongTwo || !IsMinorStrain(FourCardSideSuit()) || ContractStrain() != 't' ||
+        ContractLevel() >= 3 || HasVoid() || HasSingleton() || CountStoppedSuits(true) != 4 || CallIs(AT.Fourth, '3', 't'))
         return false;
     return AtBid(0, 't');
 }
@@ -56,14 +60,14 @@ bool ShowFourCardSideSuit()
 {
     const WideChar side = FourCardSideSuit();
     if (!NoAgreed() || AT.LongestLen != 5 || !AT.StrongTwo || side == 'b') return false;
-    const bool threeNT = Is(AT.Fourth, '3', 't');
+    const bool threeNT = CallIs(AT.Fourth, '3', 't');
     if (Clubs() >= 4 && Diamonds() >= 4 && threeNT) return false;
-    if (!HasVoid() && !HasSingleton() && (Is(AT.Fourth, '3', 's') || threeNT)) return false;
-    if (HCP < 25 && Is(AT.Fourth, '2', 't') && IsMinorStrain(side) && !HasVoid()) return false;
-    if (HCP >= 22 && AdjPts < 29 && AT.LastCallLen < 3 && AT.LongestLen <= 6 && AtCS() < AT.LongestLetter &&
-        PartnersAt(3) && !HasVoid() && IsMinorStrain(side) && FS() == AtFirstSingleton() && !AtOppsBid())
+    if (!HasVoid() && !HasSingleton() && (CallIs(AT.Fourth, '3', 's') || threeNT)) return false;
+    if (HCP < 25 && CallIs(AT.Fourth, '2', 't') && IsMinorStrain(side) && !HasVoid()) return false;
+    if (HCP >= 22 && AdjPts < 29 && AT.LastCallLen < 3 && AT.LongestLen <= 6 && ContractStrain() < AT.LongestLetter &&
+        PartnersAt(3) && !HasVoid() && IsMinorStrain(side) && FS() == FirstSingletonStrain() && !AtOppsBid())
         return false;
-    if (HCP >= 24 && AT.LastCallLen >= 4 && AT.LongestLen < 6 && AtLongMinor() && AtCS() >= 'h' && PartnersAt(3) &&
+    if (HCP >= 24 && AT.LastCallLen >= 4 && AT.LongestLen < 6 && AtLongMinor() && ContractStrain() >= 'h' && PartnersAt(3) &&
         !HasVoid() && SideStrongTwoAuction() && HasSingleton() && AT.Aces == 4 && !AtOppsBid())
         return false;
     if (FS() == 't' && side == 'c') return false;
@@ -72,7 +76,7 @@ bool ShowFourCardSideSuit()
 
 bool MajorFoundAfterStayman()
 {
-    if (AtCL() > 4 || AdjPts > 23 || !NoAgreed() || !AT.StaymanUsed || AT.LastCallLen != 4) return false;
+    if (ContractLevel() > 4 || AdjPts > 23 || !NoAgreed() || !AT.StaymanUsed || AT.LastCallLen != 4) return false;
     return AtAgreeBid('1', FS());
 }
 
@@ -80,7 +84,7 @@ bool PassGameAfterThreeNT()
 {
     const WideChar fs = FS();
     const bool strain = fs == 'c' || fs == 'd' || fs == 'h' || fs == 'p' || fs == 's' || fs == 't';
-    if (!Is(AT.Third, '3', 't') || AT.Second.Strain != ' ' || !AtGame() || !strain) return false;
+    if (!CallIs(AT.Third, '3', 't') || AT.Second.Strain != ' ' || !IsGameReached() || !strain) return false;
     return AtPass();
 }
 
@@ -93,7 +97,7 @@ bool NotrumpSlamOverNotrump()
 
 bool LongMajorBelowGame()
 {
-    if (AtGame() || !AT.StrongTwo || !NoAgreed() || AdjPts < 25 || AT.LongestLen < 7 || !AtLongMajor() ||
+    if (IsGameReached() || !AT.StrongTwo || !NoAgreed() || AdjPts < 25 || AT.LongestLen < 7 || !AtLongMajor() ||
         AtLong(3) != kQueen)
         return false;
     return AtBid('1', AT.LongestLetter);
@@ -102,14 +106,14 @@ bool LongMajorBelowGame()
 bool AceAskWithSevenCardSuit()
 {
     if (!NoAgreed() || AT.BenjClub || AT.LongestLen < 7 || AtLong(4) != kJack || AdjPts < 25 || AT.Aces < 2) return false;
-    if (AtConv("RKCF") && AtLast(1) != kKing && AtLast(2) != kKing) return false;
+    if (IsConvOn("RKCF") && AtLast(1) != kKing && AtLast(2) != kKing) return false;
     if (AceAskUnsuitable()) return false;
     return AtAgreeAndAsk(AT.LongestLetter);
 }
 
 bool AceAskAfterNotrumpPositive()
 {
-    if (AT.BenjClub || AtGame() || !NoAgreed() || AT.Second.Strain != 't' || AdjPts < 25 || AT.Aces < 2) return false;
+    if (AT.BenjClub || IsGameReached() || !NoAgreed() || AT.Second.Strain != 't' || AdjPts < 25 || AT.Aces < 2) return false;
     const WideChar other = AnotherBiddableSuit();
     if (other == 'b' || other == FS() || AtSlot(LetterToSuit(other), 4) < kTen || AceAskUnsuitable()) return false;
     return AtAgreeAndAsk(FS());
@@ -117,7 +121,7 @@ bool AceAskAfterNotrumpPositive()
 
 bool FiveOfLongMinor()
 {
-    if (AT.LongestLen < 7 || !AtLongMinor() || !AtPartners() || !NoAgreed() || !IsMajorStrain(AT.Second.Strain) ||
+    if (AT.LongestLen < 7 || !AtLongMinor() || !PartnerHoldsContract() || !NoAgreed() || !IsMajorStrain(AT.Second.Strain) ||
         AT.StrongTwo || FS() != 't' || LongSuitQuality() != 11 || AdjPts > 25 || AtLong(3) >= kQueen ||
         AT.Aces >= 4 || !(HasVoid() || HasSingleton()))
         return false;
@@ -144,16 +148,16 @@ bool GerberWithEightCardSuit()
 // Group G: a two-suiter short of aces over partner's notrump.
 bool GroupGTwoSuiterFewAces()
 {
-    if (!NoAgreed() || FS() != 't' || AtCL() > 3 || AT.Aces >= 2 || SideCueBid() || !AtTwoSuiter() ||
+    if (!NoAgreed() || FS() != 't' || ContractLevel() > 3 || AT.Aces >= 2 || SideCueBid() || !AtTwoSuiter() ||
         !(!AT.StrongTwo || HCP >= 28))
         return false;
-    if (OtherFiveCardSuit() < 'h') return AtChoosePass();
+    if (OtherFiveCardSuit() < 'h') return ChoosePassAndStop();
     return AtGerberAsk(true);
 }
 
 bool SecondFiveCardSuitOverThreeNT()
 {
-    if (!GerberOverGame() || TotalPts < 20 || !AtLongMinor() || !Is(Auction.Contract, '3', 't') || !AtTwoSuiter())
+    if (!GerberOverGame() || TotalPts < 20 || !AtLongMinor() || !CallIs(Auction.Contract, '3', 't') || !AtTwoSuiter())
         return false;
     const WideChar other = OtherFiveCardSuit();
     return other != 'b' && AtBid(0, other);
@@ -161,8 +165,8 @@ bool SecondFiveCardSuitOverThreeNT()
 
 bool GerberWithMajorSupport()
 {
-    if (!GerberOverGame() || !AtLongMinor() || !IsMajorStrain(AT.Second.Strain) || Len(AT.SecondSuit) < 3 ||
-        Rank(AT.SecondSuit, 1) < kQueen || AdjPts < 24)
+    if (!GerberOverGame() || !AtLongMinor() || !IsMajorStrain(AT.Second.Strain) || LengthOf(AT.SecondSuit) < 3 ||
+        RankAt(AT.SecondSuit, 1) < kQueen || AdjPts < 24)
         return false;
     return AtGerberAsk(true);
 }
@@ -178,19 +182,19 @@ bool GerberBalancedMinor()
 bool PassMinorGameInNotrump()
 {
     if (!GerberOverGame() || TotalPts >= 24 || !AtLongMinor()) return false;
-    return AtChoosePass();
+    return ChoosePassAndStop();
 }
 
 bool SlamInAgreedMinor()
 {
-    if (!IsMinorStrain(AT.Agreed) || (AtCL() != 4 && AtCL() != 5) || AT.Second.Strain != 't' || AdjPts < 25)
+    if (!IsMinorStrain(AT.Agreed) || (ContractLevel() != 4 && ContractLevel() != 5) || AT.Second.Strain != 't' || AdjPts < 25)
         return false;
     return AtBid('6', (AT.LongestLen <= 6 && !HasTrumpQueen()) ? 't' : AT.Agreed);
 }
 
 bool GerberWithMinorOverNotrump()
 {
-    if (AT.BenjClub || !AtLongMinor() || TotalPts < 25 || AT.LongestLen >= 6 || AtCL() > 4 ||
+    if (AT.BenjClub || !AtLongMinor() || TotalPts < 25 || AT.LongestLen >= 6 || ContractLevel() > 4 ||
         AT.Second.Strain != 't' || FS() != 't')
         return false;
     return AtGerberAsk(true);
@@ -198,7 +202,7 @@ bool GerberWithMinorOverNotrump()
 
 bool RaiseRebidMajor()
 {
-    if (AtGame() || FS() != AT.Second.Strain || !NoAgreed() || AT.LongestLen > 6 || AT.Third.Strain > 'd' ||
+    if (IsGameReached() || FS() != AT.Second.Strain || !NoAgreed() || AT.LongestLen > 6 || AT.Third.Strain > 'd' ||
         AT.StrongTwo || AT.Second.Strain < 'h' || AT.LastCallLen < 2 || AdjPts > 24 || HasVoid() || HasSingleton())
         return false;
     return AtAgreeBid('1', FS());
@@ -206,15 +210,15 @@ bool RaiseRebidMajor()
 
 bool PassAgreedGameOverTheirPreempt()
 {
-    if (!AT.StrongTwo || AdjPts >= 29 || NoAgreed() || !AtPartners() || AtCS() != AT.Agreed || !HasVoid() ||
-        AT.Agreed != FS() || !AtGame() || AT.OppFirst.Level < '3' || AT.OppFirst.Level > '7')
+    if (!AT.StrongTwo || AdjPts >= 29 || NoAgreed() || !PartnerHoldsContract() || ContractStrain() != AT.Agreed || !HasVoid() ||
+        AT.Agreed != FS() || !IsGameReached() || AT.OppFirst.Level < '3' || AT.OppFirst.Level > '7')
         return false;
-    return AtChoosePass();
+    return ChoosePassAndStop();
 }
 
 bool CueBidVoidControl()
 {
-    if (AT.BenjClub || AtCL() > 4 || !AtNotDoubled() || NoAgreed() || !HasVoid() || (AT.StrongTwo && AdjPts < 25))
+    if (AT.BenjClub || ContractLevel() > 4 || !AtNotDoubled() || NoAgreed() || !HasVoid() || (AT.StrongTwo && AdjPts < 25))
         return false;
     Auction.NewLevel = '1';
     const WideChar cue = AceControlCueBid();
@@ -222,19 +226,19 @@ bool CueBidVoidControl()
         MarkSideCueBid();
         return AtBid(0, cue);
     }
-    if (PartnersAt(3) && AtCS() == AT.Agreed) MarkSideJumpBid();
+    if (PartnersAt(3) && ContractStrain() == AT.Agreed) MarkSideJumpBid();
     return AtBid('5', AT.Agreed);
 }
 
 bool MinorAfterStayman()
 {
-    if (!AtNotDoubled() || AtCS() == 't' || !NoAgreed() || AT.StrongTwo || FS() == AT.Second.Strain ||
+    if (!AtNotDoubled() || ContractStrain() == 't' || !NoAgreed() || AT.StrongTwo || FS() == AT.Second.Strain ||
         AT.LastCallLen >= 4 || !AT.StaymanUsed || (Clubs() < 4 && Diamonds() < 4))
         return false;
     return AtBid(0, Diamonds() >= Clubs() ? 'd' : 'c');
 }
 
-using Rule = bool (*)();
+using Rule = RuleOf<>;
 
 } // namespace
 

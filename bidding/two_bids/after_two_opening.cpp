@@ -4,19 +4,20 @@
 // first groups (3NT rebids of a strong two, weak-two notrump rebids, the
 // notrump slam and the agreement of a second suit). The later rule blocks
 // follow in their own files; when none fires the seat chooses to pass.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/two_bids/after_two_frame.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
@@ -24,6 +25,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/transfers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix {
 
@@ -36,7 +39,7 @@ bool AtBid(WideChar level, WideChar strain)
     if (level != 0) Auction.NewLevel = level;
     // A finder that found no suit ('0', 'b') would leave the turn with no
     // call at all: the seat chooses to pass instead, and the caller passes.
-    if (!IsSuitStrain(strain) && strain != 't') return AtChoosePass();
+    if (!IsSuitStrain(strain) && strain != 't') return ChoosePassAndStop();
     WideChar s = strain;
     MakeBid(s);
     return true;
@@ -76,12 +79,6 @@ bool AtPass()
     return true;
 }
 
-bool AtChoosePass()
-{
-    PassChosenF = true;
-    return true;
-}
-
 bool AtCanDouble()
 {
     const WideChar by = Auction.Contract.By;
@@ -98,10 +95,6 @@ bool AtDouble()
     return true;
 }
 
-i32 AtCL() { return LevelNum(Auction.Contract.Level); }
-WideChar AtCS() { return Auction.Contract.Strain; }
-bool AtPartners() { return Auction.Contract.By == PartnerLetter(); }
-bool AtGame() { return IsGameReached(); }
 bool AtNotDoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
 bool AtByOpponent()
 {
@@ -114,19 +107,15 @@ bool AtPenaltyTest()
     return Auction.Contract.By == 'D' && by != BidLetter && by != PartnerLetter() &&
            DoubledContract.Level >= '1' && DoubledContract.Level <= '7' && PartnerPenaltyDoubled();
 }
-bool AtOppsBid() { return !NoBidder(AT.OppFirst); }
-bool AtNoAsk() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
-i32 AtSlot(i32 suit, i32 slot) { return Rank(suit, slot); }
-i32 AtLast(i32 slot) { return Rank(AT.LastSuit, slot); }
-i32 AtLong(i32 slot) { return Rank(AT.Longest, slot); }
+bool AtOppsBid() { return !CallIsBlank(AT.OppFirst); }
+i32 AtSlot(i32 suit, i32 slot) { return RankAt(suit, slot); }
+i32 AtLast(i32 slot) { return RankAt(AT.LastSuit, slot); }
+i32 AtLong(i32 slot) { return RankAt(AT.Longest, slot); }
 i32 AtLenOf(WideChar strain) { return LenOf(strain); }
-bool AtSingleNotKQJ() { return HasSingleton() && !HasSingletonKQJ(); }
 bool AtTwoSuiter() { return TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0'; }
-bool AtConv(const char* key) { return IsConvOn(key); }
 bool AtLongMinor() { return IsMinorSuit(AT.Longest); }
 bool AtLongMajor() { return IsMajorSuit(AT.Longest); }
 WideChar AtFirstVoid() { return SuitOfLength(0); }
-WideChar AtFirstSingleton() { return SuitOfLength(1); }
 
 } // namespace two_bids
 
@@ -166,7 +155,7 @@ void LoadWorkingValues()
 
 bool DoubleTheirHighBidOverTransfer()
 {
-    if (Auction.Contract.By == PartnerLetter() || AtCL() < 4) return false;
+    if (Auction.Contract.By == PartnerLetter() || ContractLevel() < 4) return false;
     return AtDouble();
 }
 
@@ -174,9 +163,9 @@ bool GameInTheTransferMajor()
 {
     const i32 need = AT.BenjClub ? 25 : 22;
     const WideChar ts = TransferSuitOf(false);
-    if (TotalPts < need || AtCL() > 4 || ts < 'h' || !IsSuitStrain(ts)) return false;
+    if (TotalPts < need || ContractLevel() > 4 || ts < 'h' || !IsSuitStrain(ts)) return false;
     const i32 suit = LetterToSuit(ts);
-    if (Len(suit) < 4 || Rank(suit, 2) < kQueen || !AT.StrongTwo || Third().Strain != 't') return false;
+    if (LengthOf(suit) < 4 || RankAt(suit, 2) < kQueen || !AT.StrongTwo || Third().Strain != 't') return false;
     return AtAgreeBid('4', ts);
 }
 
@@ -192,12 +181,12 @@ bool TransferPendingRules()
 bool MinorsForGrandInNotrump()
 {
     const i32 c = kClubs, d = kDiamonds;
-    return (Rank(c, 4) >= kJack && Rank(d, 3) >= kJack) || (Rank(c, 3) >= kJack && Rank(d, 4) >= kJack);
+    return (RankAt(c, 4) >= kJack && RankAt(d, 3) >= kJack) || (RankAt(c, 3) >= kJack && RankAt(d, 4) >= kJack);
 }
 
 bool GroupAAfterThreeNT()
 {
-    if (AT.Agreed != 'b' || SideCueBid() || !AT.StrongTwo || !Is(Third(), '3', 't') || Fourth().Level != '4' ||
+    if (AT.Agreed != 'b' || SideCueBid() || !AT.StrongTwo || !CallIs(Third(), '3', 't') || Fourth().Level != '4' ||
         FourthStrain() == 'c')
         return false;
     const bool strong = TotalPts >= 26 || HCP >= 26;
@@ -218,18 +207,18 @@ bool GroupAAfterThreeNT()
 bool GroupBNotrumpRebids()
 {
     if (AT.Agreed != 'b' || SideCueBid() || !AT.StrongTwo || Third().Strain != 't' || Level(Third()) < 3 ||
-        !AtConv("TwoWeakBidF"))
+        !IsConvOn("TwoWeakBidF"))
         return false;
-    if ((AtCL() == 6 && TotalPts < 29) || AtCL() == 7) return AtPass();
+    if ((ContractLevel() == 6 && TotalPts < 29) || ContractLevel() == 7) return AtPass();
     if (FourthStrain() != 't' && FourthStrain() == AT.LongestLetter && AT.LastCallLen >= 6)
         return AtAgreeBid('6', FourthStrain());
     const i32 spades = HandSuitLen(kSpades), hearts = HandSuitLen(kHearts);
-    if (AT.StaymanUsed && (spades >= 4 || hearts >= 4) && Is(Third(), '3', 't') && FourthStrain() == 'c')
+    if (AT.StaymanUsed && (spades >= 4 || hearts >= 4) && CallIs(Third(), '3', 't') && FourthStrain() == 'c')
         return AtAgreeBid(0, hearts >= 4 ? 'h' : 's');
     if (Third().Level == '4' && AT.OppFirst.Level == '4' && AT.OppFirst.Strain >= 'h' && SideMadeTakeoutDbl() &&
-        AtPartners() && AT.LastCallLen >= 5 && PartnerIsPassedHand())
+        PartnerHoldsContract() && AT.LastCallLen >= 5 && PartnerIsPassedHand())
         return AtPass();
-    if (!AT.StaymanUsed && Third().Level == '3' && FourthStrain() < 'h' && AtGame() && AtPartners() &&
+    if (!AT.StaymanUsed && Third().Level == '3' && FourthStrain() < 'h' && IsGameReached() && PartnerHoldsContract() &&
         (AT.LastCallLen == 2 || AT.LastCallLen == 3) && PartnerIsPassedHand())
         return AtPass();
     return AtBid('1', 't');
@@ -240,29 +229,29 @@ bool GroupBNotrumpRebids()
 bool SixNotrumpAfterMinorPositive()
 {
     if (AT.Agreed != 'b' || AT.BenjClub || SideCueBid() || Second().Strain > 'd' || Second().Level != '3' ||
-        Third().Strain != 't' || FourthStrain() != 't' || AtCL() != 4)
+        Third().Strain != 't' || FourthStrain() != 't' || ContractLevel() != 4)
         return false;
-    bool enough = AtConv("TwoStrongBidF") && TotalPts >= 23;
-    if (!enough && AtConv("TwoWeakBidF")) {
-        if (AtConv("T12_14")) enough = TotalPts >= 24;
-        else if (AtConv("T15_17")) enough = TotalPts >= 21;
-        else if (AtConv("T16_18")) enough = TotalPts >= 22;
+    bool enough = IsConvOn("TwoStrongBidF") && TotalPts >= 23;
+    if (!enough && IsConvOn("TwoWeakBidF")) {
+        if (IsConvOn("T12_14")) enough = TotalPts >= 24;
+        else if (IsConvOn("T15_17")) enough = TotalPts >= 21;
+        else if (IsConvOn("T16_18")) enough = TotalPts >= 22;
     }
     return enough && AtBid('6', 't');
 }
 
 bool AgreeSecondSuitOfTwoSuiter()
 {
-    if (AT.Agreed != 'b' || SideCueBid() || AtCL() >= 5 || !AtTwoSuiter() || AT.StrongTwo || AT.LastCallLen < 4 ||
+    if (AT.Agreed != 'b' || SideCueBid() || ContractLevel() >= 5 || !AtTwoSuiter() || AT.StrongTwo || AT.LastCallLen < 4 ||
         FourthStrain() == Second().Strain)
         return false;
     const WideChar fs = FourthStrain();
     Auction.NewLevel = '1';
     SetSideAgreedSuit(fs);
     const bool king = HasTrumpKing(), queen = HasTrumpQueen();
-    const WideChar single = AtFirstSingleton();
+    const WideChar single = FirstSingletonStrain();
     if (AT.Aces == 2 && AdjPts >= 23 && (king || queen) && HasVoid() && HasSingleton() &&
-        Rank(LetterToSuit(single), 1) == kAce) {
+        RankAt(LetterToSuit(single), 1) == kAce) {
         Auction.NewLevel = (AdjPts >= 26 && king && queen) ? '7' : '6';
     } else if (AT.Aces >= 3 && (AdjPts >= 25 || (AdjPts >= 21 && (HasVoid() || HasSingleton()))) && (queen || king)) {
         Auction.NewLevel = '6';
@@ -293,7 +282,7 @@ bool GroupCTwoSuiterStrain()
                 (AtLongMajor() && (Second().Strain == 't' || AT.LongestLen >= 8)))) {
         strain = AT.LongestLetter;
         if (AdjPts >= 25 && HasVoid()) Auction.NewLevel = '6';
-    } else if (other < 'h' && !AT.StrongTwo && AT.Longest == 0 && Second().Strain == AtCS() && AT.LastCallLen < 2 &&
+    } else if (other < 'h' && !AT.StrongTwo && AT.Longest == 0 && Second().Strain == ContractStrain() && AT.LastCallLen < 2 &&
                HasDoubleton() && AT.Aces >= 3 && CountStoppedSuits(false) >= 3) {
         return AtAgreeAndAsk(Second().Strain);
     } else {
@@ -305,7 +294,7 @@ bool GroupCTwoSuiterStrain()
 
 bool AceAskWithVoidAndSideSuit()
 {
-    if (AT.Agreed != 'b' || AtCL() >= 4 || AdjPts < 25 || AT.Aces < 3 || SideCueBid() || !AtTwoSuiter() ||
+    if (AT.Agreed != 'b' || ContractLevel() >= 4 || AdjPts < 25 || AT.Aces < 3 || SideCueBid() || !AtTwoSuiter() ||
         !StrongTwoGate() || FourthStrain() != 't' || !HasVoid())
         return false;
     const WideChar other = AnotherBiddableSuit();
@@ -319,7 +308,7 @@ bool AceAskWithVoidAndSideSuit()
 bool OverTwoNTsThreeLevelSuit()
 {
     const WideChar fs = FourthStrain();
-    if (AT.BenjClub || !AT.StrongTwo || !Is(Third(), '2', 't') || AtCL() != 3 ||
+    if (AT.BenjClub || !AT.StrongTwo || !CallIs(Third(), '2', 't') || ContractLevel() != 3 ||
         !(fs == 'd' || fs == 'h' || fs == 's'))
         return false;
     if (AT.LastCallLen >= 3 && IsMajorStrain(fs)) return AtAgreeBid('4', fs);
@@ -328,7 +317,7 @@ bool OverTwoNTsThreeLevelSuit()
 
 bool AnswerStaymanOverTwoNT()
 {
-    if (!AT.StrongTwo || !Is(Third(), '2', 't') || AtCL() != 3 || FourthStrain() != 'c' || !AT.StaymanUsed)
+    if (!AT.StrongTwo || !CallIs(Third(), '2', 't') || ContractLevel() != 3 || FourthStrain() != 'c' || !AT.StaymanUsed)
         return false;
     Auction.NewLevel = '3';
     const i32 spades = HandSuitLen(kSpades), hearts = HandSuitLen(kHearts);
@@ -338,7 +327,7 @@ bool AnswerStaymanOverTwoNT()
     return AtBid(0, strain);
 }
 
-using Rule = bool (*)();
+using Rule = RuleOf<>;
 
 bool FirstRules()
 {

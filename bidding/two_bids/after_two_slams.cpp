@@ -4,10 +4,10 @@
 // rebids after a three-level positive answer.
 #include <algorithm>
 
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/suit_finders.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/suit_finders.h"
 #include "bidding/two_bids/after_two_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
@@ -19,11 +19,14 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "core/conventions.h"
+#include "core/auction_tests.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/rule_module.h"
 
 namespace kestrix::two_bids {
 
 namespace {
-
 
 bool SlamOnOneLoser()
 {
@@ -34,13 +37,13 @@ bool SlamOnOneLoser()
 
 bool RebidLongSuitAfterJump()
 {
-    if (!NoAgreed() || !AT.StrongTwo || !SideJumpBid() || AT.LongestLen < 7 || AtCL() > 4) return false;
+    if (!NoAgreed() || !AT.StrongTwo || !SideJumpBid() || AT.LongestLen < 7 || ContractLevel() > 4) return false;
     return AtBid('1', AT.Third.Strain);
 }
 
 bool SlamAfterJumpWithControls()
 {
-    if (!AT.StrongTwo || !SideJumpBid() || AT.Agreed < 'h' || !AtGame() || AdjPts < 32 ||
+    if (!AT.StrongTwo || !SideJumpBid() || AT.Agreed < 'h' || !IsGameReached() || AdjPts < 32 ||
         !(AT.Aces == 4 || HasVoid()))
         return false;
     return AtBid('6', AT.Agreed);
@@ -49,7 +52,7 @@ bool SlamAfterJumpWithControls()
 // Group D: Benjamin twos, partner's three-level suit over opener's 2NT.
 bool GroupDBenjaminOverTwoNT()
 {
-    if (!AtConv("BenjF") || AT.BenjClub || !AT.StrongTwo || !NoAgreed() || !Is(AT.Third, '2', 't') || FS() == 't' ||
+    if (!IsConvOn("BenjF") || AT.BenjClub || !AT.StrongTwo || !NoAgreed() || !CallIs(AT.Third, '2', 't') || FS() == 't' ||
         AT.Fourth.Level != '3' || AT.LastCallLen < 4)
         return false;
     if (!HasVoid() && !HasSingleton() && HCP < 28 && FS() < 'h') return AtBid(0, 't');
@@ -65,21 +68,21 @@ bool GroupDBenjaminOverTwoNT()
 
 bool RaiseOverTheirInterferenceAfterTwoNT()
 {
-    if (!NoAgreed() || AtCL() > 4 || !AT.StrongTwo || !Is(AT.Third, '2', 't') || AT.LastCallLen < 4 ||
-        FS() <= AtCS() || !AtByOpponent() || AtPenaltyTest())
+    if (!NoAgreed() || ContractLevel() > 4 || !AT.StrongTwo || !CallIs(AT.Third, '2', 't') || AT.LastCallLen < 4 ||
+        FS() <= ContractStrain() || !AtByOpponent() || AtPenaltyTest())
         return false;
     return AtAgreeBid(0, FS());
 }
 
 bool PassAfterTwoNTOrJump()
 {
-    if (!NoAgreed() || !AT.StrongTwo || !(Is(AT.Third, '2', 't') || SideJumpBid())) return false;
+    if (!NoAgreed() || !AT.StrongTwo || !(CallIs(AT.Third, '2', 't') || SideJumpBid())) return false;
     return AtPass();
 }
 
 bool DoubleTheirHighInterference()
 {
-    if (!NoAgreed() || AT.Aces >= 4 || !AT.StrongTwo || AtCL() < 4 || !AtByOpponent() || AtPenaltyTest())
+    if (!NoAgreed() || AT.Aces >= 4 || !AT.StrongTwo || ContractLevel() < 4 || !AtByOpponent() || AtPenaltyTest())
         return false;
     if (!AtDouble()) return false;
     FinishCall();
@@ -88,7 +91,7 @@ bool DoubleTheirHighInterference()
 
 bool AceAskOverFourLevelRebid()
 {
-    if (AtCL() != 4 || AT.BenjClub || AT.Fourth.Level != '4' || AT.Third.Level != '3' || SideJumpBid() ||
+    if (ContractLevel() != 4 || AT.BenjClub || AT.Fourth.Level != '4' || AT.Third.Level != '3' || SideJumpBid() ||
         PartnerJumpShifted() || !AT.StrongTwo || !NoAgreed() || AT.Aces >= 4 || AT.LastCallLen < 4 ||
         AtLast(2) < kJack)
         return false;
@@ -102,14 +105,14 @@ bool AceAskOverFourLevelRebid()
 bool GroupEAfterSidesDouble()
 {
     if (AT.Third.By != 'D') return false;
-    if (AtCL() >= 5 && AtPenaltyTest()) return AtPass();
+    if (ContractLevel() >= 5 && AtPenaltyTest()) return AtPass();
     if (Auction.Contract.By != PartnerLetter()) {
         // A double that would not be legal (our own or a doubled contract)
         // becomes a pass.
         return AtDouble() || AtPass();
     }
     if (AT.LastCallLen >= 4 || AT.Longest == 0) {
-        if (AtPartners() && AtCL() <= 4 && !AT.StrongTwo) return AtAgreeAndAsk(FS());
+        if (PartnerHoldsContract() && ContractLevel() <= 4 && !AT.StrongTwo) return AtAgreeAndAsk(FS());
         return AtPass();
     }
     return AtBid(0, AT.LongestLetter);
@@ -117,8 +120,8 @@ bool GroupEAfterSidesDouble()
 
 bool GrandOrAskWithTwentyNine()
 {
-    if (!NoAgreed() || AdjPts < 29 || AtCL() >= 5 || AT.BenjClub || !AT.StrongTwo || AT.LastCallLen < 4 ||
-        !AtSingleNotKQJ() || AT.Aces < 2)
+    if (!NoAgreed() || AdjPts < 29 || ContractLevel() >= 5 || AT.BenjClub || !AT.StrongTwo || AT.LastCallLen < 4 ||
+        !HasSingletonNotHonour() || AT.Aces < 2)
         return false;
     if (AT.Aces == 4 && (TwoOrMoreSingletons() || HasVoid()) && CountKings() == 2 && AtLast(3) == kQueen)
         return AtBid('7', FS());
@@ -129,14 +132,14 @@ bool AceAskWithTwentyFive()
 {
     if (!NoAgreed() || AdjPts < 25 || AT.Aces >= 4 || AT.BenjClub || !AT.StrongTwo) return false;
     if (!(AT.LastCallLen >= 4 || (AT.LastCallLen == 3 && AtLast(3) == kQueen))) return false;
-    if (AT.Aces < 2 || !AtSingleNotKQJ() || AceAskUnsuitable()) return false;
+    if (AT.Aces < 2 || !HasSingletonNotHonour() || AceAskUnsuitable()) return false;
     return AtAgreeAndAsk(FS());
 }
 
 // Group F: support for partner's suit without four aces.
 bool GroupFSupport()
 {
-    if (!NoAgreed() || AT.Aces >= 4 || AtCL() >= 6 || AT.BenjClub || !AT.StrongTwo) return false;
+    if (!NoAgreed() || AT.Aces >= 4 || ContractLevel() >= 6 || AT.BenjClub || !AT.StrongTwo) return false;
     if (!(AT.LastCallLen >= 4 || (AT.LastCallLen == 3 && AtLast(1) >= kJack))) return false;
     if (HasVoid() && AdjPts >= 28 && AT.LongestLen >= 6 && AtLong(5) == kTen && AtLast(2) >= kJack && AT.Aces >= 2)
         return AtAgreeBid('6', FS());
@@ -150,7 +153,7 @@ bool GroupFSupport()
     if (AT.SideFlagValue && HasSingleton() && AdjPts >= 25 && FS() != 't' && AT.Aces >= 3 && AT.LastSuit != ChosenSuit &&
         AtLast(1) == kAce && !AceAskUnsuitable())
         return AtAgreeAndAsk(FS());
-    if (AtConv("BenjF") && AT.Third.Level == '2' && AT.Third.Strain != 't' && FS() != 't' && AdjPts >= 25 &&
+    if (IsConvOn("BenjF") && AT.Third.Level == '2' && AT.Third.Strain != 't' && FS() != 't' && AdjPts >= 25 &&
         HasVoid()) {
         const WideChar five = SecondFiveCardSuit();
         if (five != '0') return AtBid(0, five);
@@ -161,7 +164,7 @@ bool GroupFSupport()
         Auction.NewLevel = static_cast<WideChar>(std::min<int>(Auction.NewLevel + 2, '7'));
         return AtAgreeBid(0, FS());
     }
-    if (AtCL() < 4 && HasSingleton() && AdjPts >= 25 && AT.LongestLen >= 6 && LongSuitQuality() >= 9 &&
+    if (ContractLevel() < 4 && HasSingleton() && AdjPts >= 25 && AT.LongestLen >= 6 && LongSuitQuality() >= 9 &&
         AtLongMajor() && AT.LastCallLen < 4 && FS() < 'h' && AT.Aces >= 3 && AT.LastSuit != ChosenSuit)
         return AtBid(0, AT.LongestLetter);
     return AtAgreeBid('1', FS());
@@ -169,16 +172,16 @@ bool GroupFSupport()
 
 bool AceAskAfterCueBidWithVoid()
 {
-    if (NoAgreed() || AT.BenjClub || !SideCueBid() || AtCL() > 4 || AT.Aces < 1 || CountKings() != 3 || !HasVoid())
+    if (NoAgreed() || AT.BenjClub || !SideCueBid() || ContractLevel() > 4 || AT.Aces < 1 || CountKings() != 3 || !HasVoid())
         return false;
-    if (Rank(LetterToSuit(AT.Agreed), 1) == kAce || FS() == AtFirstVoid()) return false;
+    if (RankAt(LetterToSuit(AT.Agreed), 1) == kAce || FS() == AtFirstVoid()) return false;
     return AtAskAces();
 }
 
 bool NotrumpSlamOverMinorCueBids()
 {
     if (NoAgreed() || HCP < 22 || AT.Aces < 3 || !SideCueBid() || AT.BenjClub || !IsMinorStrain(AT.Agreed) ||
-        AtCL() != 5 || FS() == AT.Agreed || FS() == 't' || AT.LongestLen >= 5 || AtLenOf(AT.Agreed) >= 4 ||
+        ContractLevel() != 5 || FS() == AT.Agreed || FS() == 't' || AT.LongestLen >= 5 || AtLenOf(AT.Agreed) >= 4 ||
         !IsBalanced())
         return false;
     const bool grand = HCP >= 26 && CountKings() == 4 && HoldsQueen();
@@ -193,13 +196,13 @@ bool GoOnCueBidding()
 
 bool SlamTryAfterMinorPositive()
 {
-    if (!NoAgreed() || AT.Second.Strain > 'd' || AT.Second.Level != '3' || FS() != 't' || AtCL() != 3 ||
+    if (!NoAgreed() || AT.Second.Strain > 'd' || AT.Second.Level != '3' || FS() != 't' || ContractLevel() != 3 ||
         AT.LongestLen < 6)
         return false;
     const i32 ss = AT.SecondSuit;
-    if (Rank(ss, 4) < kFive || Rank(ss, 2) < kTen) return false;
+    if (RankAt(ss, 4) < kFive || RankAt(ss, 2) < kTen) return false;
     const bool diamonds = AT.Second.Strain == 'd';
-    if (!(AT.Aces >= 3 || (diamonds && AT.Aces == 2) || (diamonds && AT.Aces == 1 && Rank(ss, 1) == kKing)))
+    if (!(AT.Aces >= 3 || (diamonds && AT.Aces == 2) || (diamonds && AT.Aces == 1 && RankAt(ss, 1) == kKing)))
         return false;
     if (!HasVoid()) return AtAskAces();
     const WideChar cue = AceControlCueBid();
@@ -210,7 +213,7 @@ bool SlamTryAfterMinorPositive()
 
 bool LongSuitWithoutStrongTwo()
 {
-    if (!NoAgreed() || AT.StrongTwo || FS() != 't' || AtCL() != 3 || AT.LongestLen != 6 || AT.Second.Level != '3' ||
+    if (!NoAgreed() || AT.StrongTwo || FS() != 't' || ContractLevel() != 3 || AT.LongestLen != 6 || AT.Second.Level != '3' ||
         HasVoid() || AT.Aces >= 3 || HCP >= 19)
         return false;
     return AtBid(0, AT.LongestLetter);
@@ -218,9 +221,9 @@ bool LongSuitWithoutStrongTwo()
 
 bool GerberWithShortSuit()
 {
-    if (!NoAgreed() || AT.StrongTwo || FS() != 't' || AtCL() != 3 || AT.LongestLen < 6 || AT.Second.Level != '3')
+    if (!NoAgreed() || AT.StrongTwo || FS() != 't' || ContractLevel() != 3 || AT.LongestLen < 6 || AT.Second.Level != '3')
         return false;
-    if (!(HasVoid() || AtSingleNotKQJ()) || AT.Aces < 2 || AdjPts < 24) return false;
+    if (!(HasVoid() || HasSingletonNotHonour()) || AT.Aces < 2 || AdjPts < 24) return false;
     if (HCP < 20 && AT.LongestLen == 6 && AT.Aces == 2 && HasSingleton()) return false;
     return AtGerberAsk(false);
 }
@@ -228,7 +231,7 @@ bool GerberWithShortSuit()
 bool NewSuitWithVoid()
 {
     if (!NoAgreed() || AT.StrongTwo || AT.Second.Strain > 'd' || AT.Second.Level != '3' || FS() != 't' ||
-        AtCL() != 3 || AT.LongestLen < 6 || !HasVoid())
+        ContractLevel() != 3 || AT.LongestLen < 6 || !HasVoid())
         return false;
     const WideChar suit = FindNewSuitToBid();
     return suit != 'b' && AtBid(0, suit);
@@ -236,21 +239,21 @@ bool NewSuitWithVoid()
 
 bool LongSuitSlamByPoints()
 {
-    if (!NoAgreed() || AT.Second.Strain > 'd' || AT.Second.Level != '3' || FS() != 't' || AtCL() != 3 ||
+    if (!NoAgreed() || AT.Second.Strain > 'd' || AT.Second.Level != '3' || FS() != 't' || ContractLevel() != 3 ||
         AT.LongestLen < 6)
         return false;
-    if (TotalPts >= 29 || (TotalPts >= 27 && !AtConv("BenjF"))) Auction.NewLevel = '7';
+    if (TotalPts >= 29 || (TotalPts >= 27 && !IsConvOn("BenjF"))) Auction.NewLevel = '7';
     else if (TotalPts >= 24) Auction.NewLevel = '6';
     return AtBid(0, AT.LongestLetter);
 }
 
 bool PassNotrumpSlam()
 {
-    if (!NoAgreed() || !AT.StrongTwo || AtCL() < 6 || AtCS() != 't') return false;
+    if (!NoAgreed() || !AT.StrongTwo || ContractLevel() < 6 || ContractStrain() != 't') return false;
     return AtPass();
 }
 
-using Rule = bool (*)();
+using Rule = RuleOf<>;
 
 } // namespace
 

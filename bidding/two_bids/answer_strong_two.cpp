@@ -1,18 +1,20 @@
 // The answer to the side's strong two-level opening (2C, or 2C or 2D with
 // Benjamin twos): the waiting call, positive answers, notrump, cue bids and
 // doubles after interference, or a pass.
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -53,7 +55,7 @@ void PassRound()
     *SA.Decided = true;
 }
 
-i32 OppSuitLen() { return Len(SA.OppSuit); }
+i32 OppSuitLen() { return LengthOf(SA.OppSuit); }
 bool BenjaminTwoDiamonds()
 {
     TCallRec first;
@@ -77,7 +79,7 @@ void PositiveLevel(WideChar strain)
 
 bool PositiveAnswer()
 {
-    const bool standing = PartnerCallStands() || (LeadDirDbl && (SA.L < 5 || SA.LS != LeadDirDblBid.Suit));
+    const bool standing = PartnerHoldsContract() || (LeadDirDbl && (SA.L < 5 || SA.LS != LeadDirDblBid.Suit));
     if (!(HCP >= 8 && standing) || (HCP == 8 && ClubLen >= 6)) return false;
     const WideChar topEq = TopOfEqualLongSuits();
     if (SA.L < 5 && topEq == '0') {
@@ -86,27 +88,27 @@ bool PositiveAnswer()
     }
     if (SA.LS == 0) {
         const i32 eq = LetterToSuit(topEq);
-        if (Rank(eq, 2) < kQueen) {
+        if (RankAt(eq, 2) < kQueen) {
             Cheapest('d');
             return true;
         }
         WideChar strain = topEq;
         const WideChar nb = NewBiddableSuit();
-        if (Rank(eq, 1) < kJack && IsSuitStrain(nb) && Rank(LetterToSuit(nb), 2) >= kJack) strain = nb;
+        if (RankAt(eq, 1) < kJack && IsSuitStrain(nb) && RankAt(LetterToSuit(nb), 2) >= kJack) strain = nb;
         PositiveLevel(strain);
         return true;
     }
     const WideChar lsl = SuitToLetter(SA.LS);
     const WideChar strongFour = StrongFourCardSideSuit();
-    if (Rank(SA.LS, 1) < kJack && SA.L == 5 && IsSuitStrain(strongFour)) {
+    if (RankAt(SA.LS, 1) < kJack && SA.L == 5 && IsSuitStrain(strongFour)) {
         PositiveLevel(strongFour);
         return true;
     }
-    if (Rank(SA.LS, 1) >= kJack && SA.L == 5 && IsMinorSuit(SA.LS) && IsBalanced()) {
+    if (RankAt(SA.LS, 1) >= kJack && SA.L == 5 && IsMinorSuit(SA.LS) && IsBalanced()) {
         PositiveLevel('t');
         return true;
     }
-    if (LeadDirDbl && Rank(SA.LS, 1) >= kJack && SA.L == 5 && !ContractRedoubled() && IsMinorSuit(SA.LS) &&
+    if (LeadDirDbl && RankAt(SA.LS, 1) >= kJack && SA.L == 5 && !ContractRedoubled() && IsMinorSuit(SA.LS) &&
         OppSuitLen() < 2) {
         PenaltyDouble();
         return true;
@@ -117,7 +119,7 @@ bool PositiveAnswer()
 
 void AfterPreempt()
 {
-    const i32 cl = Level(Contract());
+    const i32 cl = Level(CurrentContract());
     if (cl == 3 && HCP >= 8 && SpadeLen < 4 && HeartLen < 4 && StopsOppSuit(false) && IsBalanced()) {
         Cheapest('t');
     } else if (HCP >= 4 && OppSuitLen() >= 2) {
@@ -125,7 +127,7 @@ void AfterPreempt()
     } else if (HCP >= 3 && cl == 3 && !StopsOppSuit(false) && IsBalanced()) {
         Cheapest(SA.OppFirst.Strain);
         SetSideCallFlag();
-    } else if (HCP >= 8 && SA.L >= 5 && Rank(SA.LS, 2) >= kTen && OppSuitLen() < 2) {
+    } else if (HCP >= 8 && SA.L >= 5 && RankAt(SA.LS, 2) >= kTen && OppSuitLen() < 2) {
         Cheapest(SuitToLetter(SA.LS));
     } else {
         PassRound();
@@ -134,7 +136,7 @@ void AfterPreempt()
 
 void AfterOrdinaryInterference()
 {
-    const i32 cl = Level(Contract());
+    const i32 cl = Level(CurrentContract());
     const WideChar topEq = TopOfEqualLongSuits();
     const bool oppSuit = IsSuit(SA.OppSuit);
     if (HCP >= 8 && (SA.L >= 5 || topEq != '0') && oppSuit && OppSuitLen() < 2) {
@@ -143,7 +145,7 @@ void AfterOrdinaryInterference()
                (!oppSuit || StopsOppSuit(true) || SA.L >= 6)) {
         Cheapest('t');
     } else if (cl <= 2 && TotalPts >= 8 && oppSuit && StopsOppSuit(true) && IsBalanced() &&
-               !(SA.L >= 5 && IsMajorSuit(SA.LS) && SA.LS != SA.OppSuit && Rank(SA.OppSuit, 1) == kAce &&
+               !(SA.L >= 5 && IsMajorSuit(SA.LS) && SA.LS != SA.OppSuit && RankAt(SA.OppSuit, 1) == kAce &&
                  OppSuitLen() < 3)) {
         if (HCP >= 17 && HoldsQueen()) Bid('7', 't');
         else Cheapest('t');
@@ -152,12 +154,12 @@ void AfterOrdinaryInterference()
     } else if (HCP >= 8 && SA.L >= 5 && SA.LS != SA.OppSuit) {
         Cheapest(SuitToLetter(SA.LS));
     } else if (HCP >= 4 && !ContractRedoubled() && cl < 3 && SA.OppFirst.Strain != 't' && OppSuitLen() < 3 &&
-               SA.L >= 6 && Rank(SA.LS, 2) >= kTen) {
+               SA.L >= 6 && RankAt(SA.LS, 2) >= kTen) {
         Cheapest(SuitToLetter(SA.LS));
     } else if (HCP <= 4 && !ContractRedoubled() && cl < 3 && SA.OppFirst.Strain != 't' && OppSuitLen() >= 2) {
         PenaltyDouble();
     } else if (HCP >= 4 && topEq != '0' && topEq != SA.OppFirst.Strain &&
-               (cl < 3 || (cl == 3 && Contract().Strain < topEq))) {
+               (cl < 3 || (cl == 3 && CurrentContract().Strain < topEq))) {
         Cheapest(topEq);
     } else {
         PassRound();
@@ -176,7 +178,7 @@ void AnswerStrongTwo(bool& decided, WideChar& strain)
     OppFirstBid(SA.OppFirst);
     SA.OppSuit = LetterToSuit(SA.OppFirst.Strain);
 
-    if (PartnerCallStands() && HCP < 8 && IsBalanced() && !BenjaminTwoDiamonds()) {
+    if (PartnerHoldsContract() && HCP < 8 && IsBalanced() && !BenjaminTwoDiamonds()) {
         Cheapest('d');
         return;
     }
@@ -190,7 +192,7 @@ void AnswerStrongTwo(bool& decided, WideChar& strain)
         AfterOrdinaryInterference();
         return;
     }
-    if (PartnerCallStands() && SA.L >= 7 && SA.L + LongSuitQuality() >= 9 && Rank(SA.LS, 2) >= kQueen &&
+    if (PartnerHoldsContract() && SA.L >= 7 && SA.L + LongSuitQuality() >= 9 && RankAt(SA.LS, 2) >= kQueen &&
         (HasSingleton() || HasVoid())) {
         Cheapest(SuitToLetter(SA.LS));
         return;

@@ -1,27 +1,32 @@
 // The answer to partner's weak two-bid: the competitive rules when the
 // opponents have doubled for take-out or bid a suit, the strong-hand and
 // constructive rules of an undisturbed auction, and the pass.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/dispatch/first_call.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/first_call/entries.h"
+#include "bidding/common/slam_calls.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/bid_evaluators.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/holdings.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/common/suit_finders.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -41,7 +46,7 @@ struct TWeakAnswer {
 
 TWeakAnswer WA;
 
-bool Done() { return *WA.Decided || PassChosenF; }
+bool DecidedOrPassed() { return *WA.Decided || PassChosenF; }
 
 void Bid(WideChar level, WideChar strain)
 {
@@ -70,22 +75,16 @@ void AgreeAndAsk()
     StartAceAsk(*WA.Decided, *WA.Strain);
 }
 
-void Ask() { StartAceAsk(*WA.Decided, *WA.Strain); }
 
 bool MajorPS() { return IsMajorStrain(WA.PS); }
 bool TwoDiamonds() { return WA.PS == 'd'; }
-i32 Q() { return LongSuitQuality(); }
-i32 LRank(i32 slot) { return Rank(WA.LS, slot); }
-i32 Aces() { return CountAces(); }
+i32 LRank(i32 slot) { return RankAt(WA.LS, slot); }
 i32 Kings() { return CountKings(); }
-bool VoidOrSingleton() { return HasVoid() || HasSingleton(); }
-i32 ContractLevel() { return Level(Contract()); }
-bool BelowFourOrUnderPS() { return ContractLevel() < 4 || (ContractLevel() == 4 && Contract().Strain < WA.PS); }
+bool BelowFourOrUnderPS() { return ContractLevel() < 4 || (ContractLevel() == 4 && CurrentContract().Strain < WA.PS); }
 // Support for the strong-hand rules: three cards, or a queen-second doubleton
 // in a major.
 bool Support() { return WA.PL >= 3 || (WA.PL == 2 && MajorPS() && PartnerRank(2) >= kQueen); }
-bool JumpToFour() { return ContractLevel() == 2 || (ContractLevel() == 3 && Contract().Strain < WA.PS); }
-WideChar FirstSingleton() { return SuitOfLength(1); }
+bool JumpToFour() { return ContractLevel() == 2 || (ContractLevel() == 3 && CurrentContract().Strain < WA.PS); }
 
 // ---- Competitive rules ----
 
@@ -100,10 +99,10 @@ void RaiseWithSupport()
         return;
     }
     if (AdjPts >= 26 && WA.PL >= 2 && !AceAskUnsuitable()) {
-        Ask();
+        StartAceAsk(*WA.Decided, *WA.Strain);
         return;
     }
-    if (HCP >= 16 && cl >= 5 && ByOpponentUndoubled() && HasSingleton() && FirstSingleton() == Contract().Strain) {
+    if (HCP >= 16 && cl >= 5 && ByOpponentUndoubled() && HasSingleton() && FirstSingletonStrain() == CurrentContract().Strain) {
         MarkPenaltyDbl();
         MakeDoubleCall();
         return;
@@ -119,7 +118,7 @@ void RaiseWithSupport()
         return;
     }
     if (TwoDiamonds() && AdjPts >= 17 && cl < 4 && WA.LTC <= 15 && WA.PL >= 3) {
-        const bool five = AdjPts >= 20 || (FirstSingleton() == Contract().Strain && !HasSingletonKQJ());
+        const bool five = AdjPts >= 20 || (FirstSingletonStrain() == CurrentContract().Strain && !HasSingletonKQJ());
         Auction.NewLevel = five ? '5' : '4';
         if (JumpToFour()) MarkSideJumpBid();
         return;
@@ -161,9 +160,9 @@ void MajorSuitOfOwn()
 void CompetitiveRules()
 {
     const i32 cl = ContractLevel();
-    const WideChar cs = Contract().Strain;
+    const WideChar cs = CurrentContract().Strain;
     const bool tod = OppMadeTakeoutDbl();
-    if (WA.L >= 7 && WA.PL <= 2 && IsMajorSuit(WA.LS) && WA.L + Q() >= 10 && ByOpponentUndoubled() &&
+    if (WA.L >= 7 && WA.PL <= 2 && IsMajorSuit(WA.LS) && WA.L + LongSuitQuality() >= 10 && ByOpponentUndoubled() &&
         (cl < 4 || (cl == 4 && cs < WA.LSL))) {
         Cheapest(WA.LSL);
         return;
@@ -192,7 +191,7 @@ void CompetitiveRules()
         MarkJumpShift('t');
         return;
     }
-    if (WA.PL <= 3 && WA.L >= 7 && WA.L + Q() >= 11 && !ContractDoubled() && cl < 3 && AdjPts >= 19) {
+    if (WA.PL <= 3 && WA.L >= 7 && WA.L + LongSuitQuality() >= 11 && !ContractDoubled() && cl < 3 && AdjPts >= 19) {
         Cheapest(WA.LSL);
         return;
     }
@@ -232,12 +231,12 @@ void CompetitiveRules()
         RaiseTo('1');
         return;
     }
-    if (notVul && TwoDiamonds() && WA.PL <= 2 && AdjPts >= 16 && WA.L >= 6 && WA.L + Q() >= 9 && cs != WA.LSL) {
+    if (notVul && TwoDiamonds() && WA.PL <= 2 && AdjPts >= 16 && WA.L >= 6 && WA.L + LongSuitQuality() >= 9 && cs != WA.LSL) {
         Cheapest(WA.LSL);
         return;
     }
     const WideChar ol = OppLastSuit();
-    if (WA.L >= 8 && WA.L + Q() >= 10 && WA.LSL != WA.PS && WA.LSL != ol) {
+    if (WA.L >= 8 && WA.L + LongSuitQuality() >= 10 && WA.LSL != WA.PS && WA.LSL != ol) {
         Bid('4', WA.LSL);
         return;
     }
@@ -267,11 +266,11 @@ bool StrongHandRules()
 {
     const bool rhoPassed = RhoHasPassed();
     const i32 cl = ContractLevel();
-    if (AdjPts >= 22 && WA.PL >= 5 && PartnerRank(2) >= kQueen && VoidOrSingleton()) {
+    if (AdjPts >= 22 && WA.PL >= 5 && PartnerRank(2) >= kQueen && HasShortSuit()) {
         RaiseTo(AdjPts >= 25 ? '7' : '6');
         return true;
     }
-    if (!Prefs.Basic && AdjPts >= 27 && WA.PL >= 2 && Aces() == 4 &&
+    if (!Prefs.Basic && AdjPts >= 27 && WA.PL >= 2 && CountAces() == 4 &&
         (Kings() >= 3 || (Kings() == 2 && (HasVoid() || (HasSingleton() && !HasSingletonKQJ()))))) {
         BidGrandSlamForce(*WA.Decided, *WA.Strain);
         return true;
@@ -281,30 +280,30 @@ bool StrongHandRules()
         AgreeAndAsk();
         return true;
     }
-    if (AdjPts >= 22 && WA.PL >= 3 && Aces() == 3 && Kings() >= 2 && SolidSuitWithSideAK() && !AceAskUnsuitable()) {
+    if (AdjPts >= 22 && WA.PL >= 3 && CountAces() == 3 && Kings() >= 2 && SolidSuitWithSideAK() && !AceAskUnsuitable()) {
         AgreeAndAsk();
         return true;
     }
-    if (cl < 4 && AdjPts >= 22 && WA.PL >= 2 && PartnerRank(2) >= kQueen && Aces() >= 2 && !HasVoid()) {
+    if (cl < 4 && AdjPts >= 22 && WA.PL >= 2 && PartnerRank(2) >= kQueen && CountAces() >= 2 && !HasVoid()) {
         AgreeAndAsk();
         return true;
     }
-    if (AdjPts >= 25 && WA.PL >= 4 && Aces() == 4 && AceAskUnsuitable()) {
+    if (AdjPts >= 25 && WA.PL >= 4 && CountAces() == 4 && AceAskUnsuitable()) {
         RaiseTo('6');
         return true;
     }
-    if (HCP >= 17 && HCP <= 21 && WA.PL <= 2 && WA.L >= 6 && (LRank(1) == kQueen || LRank(1) == kKing) && Aces() == 3) {
+    if (HCP >= 17 && HCP <= 21 && WA.PL <= 2 && WA.L >= 6 && (LRank(1) == kQueen || LRank(1) == kKing) && CountAces() == 3) {
         Cheapest(WA.LSL);
         SetSideCallFlag();
         return true;
     }
     if (TotalPts >= 14 && rhoPassed && WA.LTC <= 15 && WA.PL == 2 && WA.L >= 7 && LRank(4) >= kTen - 1 &&
-        !(VoidOrSingleton() && AdjPts >= 20 && IsConvOn("SplinterF"))) {
+        !(HasShortSuit() && AdjPts >= 20 && IsConvOn("SplinterF"))) {
         Bid('4', WA.LSL);
         SetSideCallFlag();
         return true;
     }
-    const bool singletonLow = !HasSingleton() || Rank(LetterToSuit(FirstSingleton()), 1) < kKing;
+    const bool singletonLow = !HasSingleton() || RankAt(LetterToSuit(FirstSingletonStrain()), 1) < kKing;
     if (IsConvOn("SplinterF") && AdjPts >= 22 && rhoPassed && Support() && (ClubLen < 2 || DiamondLen < 2) &&
         MajorPS() && singletonLow) {
         TrySplinterBid(*WA.Decided, *WA.Strain);
@@ -314,32 +313,32 @@ bool StrongHandRules()
         BidGrandSlamForce(*WA.Decided, *WA.Strain);
         return true;
     }
-    if (AdjPts >= 22 && rhoPassed && Support() && VoidOrSingleton()) {
+    if (AdjPts >= 22 && rhoPassed && Support() && HasShortSuit()) {
         Cheapest('t');
         SetSideCallFlag();
         return true;
     }
-    if (AdjPts >= 27 && WA.PL >= 3 && Aces() >= 3 && Kings() >= 3 && !AceAskUnsuitable()) {
+    if (AdjPts >= 27 && WA.PL >= 3 && CountAces() >= 3 && Kings() >= 3 && !AceAskUnsuitable()) {
         AgreeAndAsk();
         return true;
     }
     if (AdjPts >= 21 && rhoPassed && WA.LTC <= 12 && Support() && !AceAskUnsuitable()) {
         SetSideAgreedSuit(WA.PS);
         const bool kings = (Kings() >= 3 && TwoDiamonds()) || (Kings() >= 2 && MajorPS()) || WA.PS == 's';
-        if (Aces() == 4 && kings) {
-            Ask();
-        } else if (WA.PL >= 3 && Aces() == 4 && (HasTrumpKing() || HasTrumpQueen()) &&
-                   (AdjPts >= 26 || (AdjPts >= 22 && VoidOrSingleton()))) {
+        if (CountAces() == 4 && kings) {
+            StartAceAsk(*WA.Decided, *WA.Strain);
+        } else if (WA.PL >= 3 && CountAces() == 4 && (HasTrumpKing() || HasTrumpQueen()) &&
+                   (AdjPts >= 26 || (AdjPts >= 22 && HasShortSuit()))) {
             RaiseTo('6');
-        } else if (WA.PL >= 3 && Aces() == 3 && PartnerRank(2) < kKing && WA.LTC <= 12 && Kings() >= 2 &&
+        } else if (WA.PL >= 3 && CountAces() == 3 && PartnerRank(2) < kKing && WA.LTC <= 12 && Kings() >= 2 &&
                    (HoldsQueen() || Kings() == 3)) {
             RaiseTo('6');
-        } else if (WA.PL >= 3 && Aces() >= 2 && Kings() >= 2 && MajorPS() && PartnerRank(3) >= kTen && HasSingleton() &&
-                   (AdjPts >= 23 || (Rank(LetterToSuit(FirstSingleton()), 1) != kKing &&
-                                     Rank(LetterToSuit(FirstSingleton()), 1) != kQueen))) {
-            Ask();
+        } else if (WA.PL >= 3 && CountAces() >= 2 && Kings() >= 2 && MajorPS() && PartnerRank(3) >= kTen && HasSingleton() &&
+                   (AdjPts >= 23 || (RankAt(LetterToSuit(FirstSingletonStrain()), 1) != kKing &&
+                                     RankAt(LetterToSuit(FirstSingletonStrain()), 1) != kQueen))) {
+            StartAceAsk(*WA.Decided, *WA.Strain);
         } else if (WA.PL >= 3 &&
-                   (Aces() >= 2 || (Aces() == 1 && (PartnerRank(1) == kKing || PartnerRank(2) == kKing))) &&
+                   (CountAces() >= 2 || (CountAces() == 1 && (PartnerRank(1) == kKing || PartnerRank(2) == kKing))) &&
                    AdjPts >= 22) {
             Cheapest('t');
             SetSideCallFlag();
@@ -349,11 +348,11 @@ bool StrongHandRules()
         return true;
     }
     if (AdjPts >= 23 && rhoPassed && WA.LTC <= 12 && WA.PL >= 2 && HasSingleton() && !HasSingletonKQJ() &&
-        Aces() >= 2 && !AceAskUnsuitable()) {
-        Ask();
+        CountAces() >= 2 && !AceAskUnsuitable()) {
+        StartAceAsk(*WA.Decided, *WA.Strain);
         return true;
     }
-    if (AdjPts >= 16 && MajorPS() && WA.PL >= 2 && !rhoPassed && cl == 2 && Contract().Strain == 't' &&
+    if (AdjPts >= 16 && MajorPS() && WA.PL >= 2 && !rhoPassed && cl == 2 && CurrentContract().Strain == 't' &&
         (CountStoppedSuits(false) >= 3 || (CountStoppedSuits(false) >= 2 && HasVoid()))) {
         if (AdjPts >= 19) {
             RaiseTo('4');
@@ -368,7 +367,7 @@ bool StrongHandRules()
         if (WA.LTC <= 4 && LRank(3) == kQueen && WA.PL <= 1 && IsMajorSuit(WA.LS) && TwoDiamonds()) {
             Cheapest(WA.LSL);
             SetSideCallFlag();
-        } else if (WA.L >= 8 && (LRank(3) == kQueen || WA.L + Q() >= 11) && IsMinorSuit(WA.LS)) {
+        } else if (WA.L >= 8 && (LRank(3) == kQueen || WA.L + LongSuitQuality() >= 11) && IsMinorSuit(WA.LS)) {
             Bid('5', WA.LSL);
         } else if (WA.LTC <= 12 && LRank(3) == kQueen) {
             Bid('4', WA.LSL);
@@ -383,13 +382,13 @@ bool StrongHandRules()
         SetSideCallFlag();
         return true;
     }
-    if (AdjPts >= 19 && rhoPassed && WA.PL >= 5 && Aces() >= 3 && HasSingleton() && (AdjPts >= 22 || !HasSingletonKQJ())) {
+    if (AdjPts >= 19 && rhoPassed && WA.PL >= 5 && CountAces() >= 3 && HasSingleton() && (AdjPts >= 22 || !HasSingletonKQJ())) {
         AgreeAndAsk();
         return true;
     }
-    if (cl < 4 && AdjPts >= 22 && TwoDiamonds() && WA.PL >= 5 && PartnerRank(1) >= kQueen && Aces() >= 3 && rhoPassed) {
+    if (cl < 4 && AdjPts >= 22 && TwoDiamonds() && WA.PL >= 5 && PartnerRank(1) >= kQueen && CountAces() >= 3 && rhoPassed) {
         if (HasVoid()) RaiseTo('5');
-        else Ask();
+        else StartAceAsk(*WA.Decided, *WA.Strain);
         return true;
     }
     if (HCP >= 19 && HCP <= 22 && rhoPassed && WA.PL <= 4 && TwoDiamonds() && IsBalanced() &&
@@ -398,9 +397,9 @@ bool StrongHandRules()
         MarkJumpShift('t');
         return true;
     }
-    const bool lowSingleton = HasVoid() || (HasSingleton() && Rank(LetterToSuit(FirstSingleton()), 1) <= kTen);
+    const bool lowSingleton = HasVoid() || (HasSingleton() && RankAt(LetterToSuit(FirstSingletonStrain()), 1) <= kTen);
     if (AdjPts >= 20 && rhoPassed && WA.LTC <= 10 && WA.PL >= 4 && MajorPS() && PartnerRank(2) == kKing &&
-        Aces() >= 2 && lowSingleton && FindKingQueenSuit() && !AceAskUnsuitable()) {
+        CountAces() >= 2 && lowSingleton && FindKingQueenSuit() && !AceAskUnsuitable()) {
         AgreeAndAsk();
         return true;
     }
@@ -423,7 +422,7 @@ bool StrongHandRules()
     const WideChar topEq = TopOfEqualLongSuits();
     if (HCP >= 16 && WA.PL <= 1 && (WA.LS != 0 || topEq != '0')) {
         const WideChar s = WA.LS != 0 ? WA.LSL : topEq;
-        if (WA.LS == 0 && TotalPts >= 19 && Rank(LetterToSuit(s), 2) >= kJack) {
+        if (WA.LS == 0 && TotalPts >= 19 && RankAt(LetterToSuit(s), 2) >= kJack) {
             Bid('4', s);
         } else {
             Cheapest(s);
@@ -437,19 +436,19 @@ bool StrongHandRules()
         return true;
     }
     const WideChar two = TwoSuiterLongSuit();
-    if (rhoPassedHand && PartnerCallStands() && cl == 2 && Contract().Strain != 'd' && WA.PL <= 1 && TotalPts >= 14 &&
+    if (rhoPassedHand && PartnerHoldsContract() && cl == 2 && CurrentContract().Strain != 'd' && WA.PL <= 1 && TotalPts >= 14 &&
         WA.L >= 6 && IsMajorSuit(WA.LS) && LRank(1) >= kQueen && IsSuitStrain(two) && two > WA.PS) {
         Cheapest(two);
         return true;
     }
-    if (rhoPassedHand && LhoIsPassedHand() && PartnerCallStands() && cl == 2 && WA.PL <= 1 && TotalPts >= 13 &&
+    if (rhoPassedHand && LhoIsPassedHand() && PartnerHoldsContract() && cl == 2 && WA.PL <= 1 && TotalPts >= 13 &&
         WA.L >= 5 && IsMajorSuit(WA.LS) && LRank(1) >= kQueen && TwoDiamonds()) {
         Cheapest(WA.LSL);
         return true;
     }
     TCallRec last;
     SideLastCall(last);
-    if (TotalPts >= 14 && IsSuitStrain(last.Strain) && WA.PL <= 1 && WA.L >= 7 && WA.L + Q() >= 10) {
+    if (TotalPts >= 14 && IsSuitStrain(last.Strain) && WA.PL <= 1 && WA.L >= 7 && WA.L + LongSuitQuality() >= 10) {
         Cheapest(WA.LSL);
         return true;
     }
@@ -463,7 +462,7 @@ void ConstructiveRules()
     CurSuit = LetterToSuit(PartnerLastCallStrain());
     const bool rhoPassed = RhoHasPassed();
     const i32 cl = ContractLevel();
-    const WideChar cs = Contract().Strain;
+    const WideChar cs = CurrentContract().Strain;
     if (WA.PL <= 3 && TotalPts >= 16 && WA.L >= 5 && IsMajorSuit(WA.LS) && LRank(1) >= kQueen && TwoDiamonds() &&
         PartnerRank(1) >= kJack) {
         Cheapest(WA.LSL);
@@ -489,7 +488,7 @@ void ConstructiveRules()
         return;
     }
     if (WA.PL >= 5 || (WA.PL >= 4 && MajorPS())) {
-        if (cs == 't' && Contract().Level == '4' && ByOpponentUndoubled() && HCP <= 12) {
+        if (cs == 't' && CurrentContract().Level == '4' && ByOpponentUndoubled() && HCP <= 12) {
             Pass();
             return;
         }
@@ -514,13 +513,13 @@ void ConstructiveRules()
         RaiseTo('4');
         return;
     }
-    if (TwoDiamonds() && WA.PL <= 3 && PartnerCallStands() && HCP >= 14 && CountStoppedSuits(false) >= 3 &&
+    if (TwoDiamonds() && WA.PL <= 3 && PartnerHoldsContract() && HCP >= 14 && CountStoppedSuits(false) >= 3 &&
         !IsNot4333()) {
         Bid('3', 't');
         MarkJumpShift('t');
         return;
     }
-    if ((WA.PL >= 4 || (WA.PL == 3 && PartnerRank(1) >= kJack)) && PartnerCallStands() &&
+    if ((WA.PL >= 4 || (WA.PL == 3 && PartnerRank(1) >= kJack)) && PartnerHoldsContract() &&
         !(IsPassedHand() && LhoIsPassedHand() && RhoIsPassedHand())) {
         if (WA.PL >= 5 && cl == 2) {
             MarkSideJumpBid();
@@ -539,22 +538,22 @@ void ConstructiveRules()
         }
         return;
     }
-    if (HCP >= 13 && WA.PL <= 2 && !rhoPassed && cl == 2 && WA.L >= 7 && WA.L + Q() >= 10) {
+    if (HCP >= 13 && WA.PL <= 2 && !rhoPassed && cl == 2 && WA.L >= 7 && WA.L + LongSuitQuality() >= 10) {
         Bid('4', WA.LSL);
         return;
     }
-    if (HCP <= 12 && TwoDiamonds() && WA.PL <= 3 && rhoPassed && cl == 2 && WA.L >= 7 && WA.L + Q() >= 10) {
+    if (HCP <= 12 && TwoDiamonds() && WA.PL <= 3 && rhoPassed && cl == 2 && WA.L >= 7 && WA.L + LongSuitQuality() >= 10) {
         Cheapest(WA.LSL);
         return;
     }
-    if (AdjPts >= 22 && MajorPS() && WA.PL >= 2 && !rhoPassed && Contract().Level == '4' && cs == 't' &&
+    if (AdjPts >= 22 && MajorPS() && WA.PL >= 2 && !rhoPassed && CurrentContract().Level == '4' && cs == 't' &&
         HasStopper(kClubs) && HasStopper(kDiamonds)) {
         RaiseTo('1');
         return;
     }
     TCallRec last;
     SideLastCall(last);
-    if (TotalPts >= 16 && IsSuitStrain(last.Strain) && WA.PL == 0 && WA.L >= 6 && WA.L + Q() >= 8) {
+    if (TotalPts >= 16 && IsSuitStrain(last.Strain) && WA.PL == 0 && WA.L >= 6 && WA.L + LongSuitQuality() >= 8) {
         Cheapest(WA.LSL);
         SetSideCallFlag();
         return;
@@ -597,7 +596,7 @@ void AnswerWeakTwo(bool& decided, WideChar& strain)
         return;
     }
     if (CallFlags[1] || CallFlags[2]) return;
-    if (StrongHandRules() || Done()) return;
+    if (StrongHandRules() || DecidedOrPassed()) return;
     ConstructiveRules();
 }
 

@@ -2,14 +2,15 @@
 // lists: one after a pass, a penalty double or a notrump answer, one after
 // the other answers. "HerbF" and "ACOLF" on the side's card say which
 // answer is the negative and switch several rules on.
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
@@ -17,6 +18,8 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -51,33 +54,30 @@ bool DecidePass()
     *AR.Done = true;
     return true;
 }
-bool AskAces()
+bool StartAnsweredRebidAceAsk()
 {
     StartAceAsk(*AR.Done, *AR.Strain);
     return true;
 }
-bool AgreeAndAsk(WideChar strain)
+bool AgreeAndStartAnsweredRebidAceAsk(WideChar strain)
 {
     SetSideAgreedSuit(strain);
-    return AskAces();
+    return StartAnsweredRebidAceAsk();
 }
 
 WideChar FStrain() { return AR.F.Strain; }
 WideChar LStrain() { return AR.L.Strain; }
 WideChar LsLetter() { return IsSuit(AR.LS) ? SuitToLetter(AR.LS) : 'b'; }
-bool OppsHaveBid() { return !NoBidder(AR.O); }
+bool OppsHaveBid() { return !CallIsBlank(AR.O); }
 bool OppFirstBidIsSuit() { return OppsHaveBid() && IsSuitStrain(AR.O.Strain); }
 bool LIsPass() { return AR.L.Level == '0' && AR.L.Strain == 'b'; }
 bool LIsDouble() { return AR.L.By == 'D'; }
-bool LIs3NT() { return Is(AR.L, '3', 't'); }
+bool LIs3NT() { return CallIs(AR.L, '3', 't'); }
 bool LIsMajor() { return LStrain() == 'h' || LStrain() == 's'; }
 bool LIsMinor() { return LStrain() == 'c' || LStrain() == 'd'; }
 bool LNewSuit() { return LStrain() != FStrain() && LStrain() != 't'; }
 bool LRaisesF() { return LStrain() == FStrain(); }
-i32 LRank(i32 slot) { return AR.Len > 0 ? Rank(CurSuit, slot) : 0; }
-i32 LsRank(i32 slot) { return Rank(AR.LS, slot); }
-i32 CL() { return Level(Contract()); }
-bool Void() { return HasVoid(); }
+i32 LRank(i32 slot) { return AR.Len > 0 ? RankAt(CurSuit, slot) : 0; }
 bool Singleton() { return HasSingleton(); }
 bool TopEqualNamed() { return TopOfEqualLongSuits() != '0'; }
 WideChar SecondSuit() { return SecondSuitChar(); }
@@ -87,7 +87,7 @@ bool Acol() { return IsConvOn("ACOLF"); }
 bool Herbert() { return IsConvOn("HerbF"); }
 bool KingSecondSevenCards()
 {
-    return AR.LSLen >= 7 && LsRank(2) == kKing && LongSuitQuality() + AR.LSLen >= 10;
+    return AR.LSLen >= 7 && RankAt(AR.LS, 2) == kKing && LongSuitQuality() + AR.LSLen >= 10;
 }
 
 void LoadValues(i32 stops, bool& done, WideChar& strain)
@@ -107,7 +107,7 @@ void LoadValues(i32 stops, bool& done, WideChar& strain)
     LenInSideLastCallSuit(AR.Len);
     AR.LS = LongestSuit();
     AR.LSLen = LongestSuitLen();
-    AR.Neg = (Herbert() && IsNextSuitUpResponse()) || (Acol() && !Herbert() && Is(AR.L, '2', 't'));
+    AR.Neg = (Herbert() && IsNextSuitUpResponse()) || (Acol() && !Herbert() && CallIs(AR.L, '2', 't'));
 }
 
 bool UseFirstList()
@@ -126,7 +126,7 @@ bool NewSuitWithGameValues()
 
 bool LongSuitOverFourLevelInterference()
 {
-    const bool oLevel = AR.O.Level == '4' || (AR.O.Level == '5' && Contract().Strain < FStrain());
+    const bool oLevel = AR.O.Level == '4' || (AR.O.Level == '5' && CurrentContract().Strain < FStrain());
     const bool losers = AR.LTC <= 8 || ((AR.LTC == 9 || AR.LTC == 10) && !IsSideVul());
     if (!(!Prefs.Basic && AR.LSLen >= 6 && LIsPass() && oLevel && losers && PassesSuitQualityTest()))
         return false;
@@ -135,8 +135,8 @@ bool LongSuitOverFourLevelInterference()
 
 bool PassPartnersThreeNoTrump()
 {
-    if (!(Is(Contract(), '3', 't') && Contract().By == PartnerLetter() && !OppsHaveBid() && AR.LSLen < 6 &&
-          Herbert() && !AR.Neg && !Void()))
+    if (!(CallIs(CurrentContract(), '3', 't') && CurrentContract().By == PartnerLetter() && !OppsHaveBid() && AR.LSLen < 6 &&
+          Herbert() && !AR.Neg && !HasVoid()))
         return false;
     return DecidePass();
 }
@@ -158,7 +158,7 @@ bool AskAcesOverThreeNoTrump()
     } else {
         *AR.Strain = TopOfEqualLongSuits();
     }
-    return AskAces();
+    return StartAnsweredRebidAceAsk();
 }
 
 bool GameOverPartnersDouble()
@@ -170,7 +170,7 @@ bool GameOverPartnersDouble()
 bool AcesControlTheirSuit()
 {
     if (!OppFirstBidIsSuit()) return false;
-    const i32 theirs = Len(LetterToSuit(AR.O.Strain));
+    const i32 theirs = LengthOf(LetterToSuit(AR.O.Strain));
     if (!((CountAces() == 3 && theirs == 0) || (CountAces() == 4 && theirs <= 1))) return false;
     return Decide(Prefs.Advanced && !LIsDouble() ? '6' : '1', FStrain());
 }
@@ -179,7 +179,7 @@ bool AcesControlTheirSuit()
 // two above. The jump never passes seven: then the cheapest level stands.
 WideChar JumpLevel(WideChar strain)
 {
-    const i32 level = CL() + (strain > Contract().Strain ? 1 : 2);
+    const i32 level = ContractLevel() + (strain > CurrentContract().Strain ? 1 : 2);
     return level <= 7 ? static_cast<WideChar>('0' + level) : '1';
 }
 
@@ -187,13 +187,13 @@ bool ShowTheChosenSuit()
 {
     const WideChar s = *AR.Strain;
     if (!(s != FStrain() && s != 'b' && !TopEqualNamed())) return false;
-    if ((IsSuit(AR.U) && Len(AR.U) >= 6) || AR.LTC <= 2) {
+    if ((IsSuit(AR.U) && LengthOf(AR.U) >= 6) || AR.LTC <= 2) {
         Decide(JumpLevel(s), s);
         MarkJumpShift(s);
         return true;
     }
     if ((AR.U == kClubs || AR.U == kDiamonds) && AR.LSLen <= 6 && IsMinorLetter(s) && LIs3NT() &&
-        HCP < 13 && !Void())
+        HCP < 13 && !HasVoid())
         return DecidePass();
     return Decide('3', s);
 }
@@ -214,10 +214,10 @@ bool GameInTheOpeningSuit()
 {
     if (TopEqualNamed()) return false;
     Decide('4', FStrain());
-    const bool low = CL() < 3 || (CL() == 3 && Contract().Strain < FStrain());
+    const bool low = ContractLevel() < 3 || (ContractLevel() == 3 && CurrentContract().Strain < FStrain());
     if (low && AdjPts < 22 && PartnerIsPassedHand() && OppMadeTakeoutDbl())
         Auction.NewLevel = '3';
-    else if (CL() <= 3 && !PassChosenF)
+    else if (ContractLevel() <= 3 && !PassChosenF)
         MarkSideJumpBid();
     return true;
 }
@@ -239,8 +239,8 @@ bool SupportForPartnersSuit() { return LNewSuit() && !AR.Neg && AR.Len >= 4 && L
 bool GrandSlamForce()
 {
     const i32 theirs = OppFirstBidSuit();
-    if (!(!Prefs.Basic && SupportForPartnersSuit() && OppsHaveBid() && LsRank(3) == kQueen && IsSuit(theirs) &&
-          Len(theirs) == 0))
+    if (!(!Prefs.Basic && SupportForPartnersSuit() && OppsHaveBid() && RankAt(AR.LS, 3) == kQueen && IsSuit(theirs) &&
+          LengthOf(theirs) == 0))
         return false;
     Decide('5', 't');
     GrandSlamForceBidder = BidLetter;
@@ -252,7 +252,7 @@ bool GrandSlamForce()
 bool AskAcesWithSupport()
 {
     if (!SupportForPartnersSuit()) return false;
-    return AgreeAndAsk(LStrain());
+    return AgreeAndStartAnsweredRebidAceAsk(LStrain());
 }
 
 // Partner's suit must be a suit: a pass or a double names none, and would
@@ -267,13 +267,13 @@ bool SlamOpposingShortness()
 
 bool PassAfterOurJumpInMajor()
 {
-    if (!(SideJumpBid() && AdjPts < 32 && LIsMajor() && !Singleton() && !Void())) return false;
+    if (!(SideJumpBid() && AdjPts < 32 && LIsMajor() && !Singleton() && !HasVoid())) return false;
     return DecidePass();
 }
 
 bool NoTrumpOverNegativeWithMinor()
 {
-    if (!(CL() == 2 && (AR.LS == kClubs || AR.LS == kDiamonds) && AR.Neg && HCP >= 21 && !Void() && !Singleton()))
+    if (!(ContractLevel() == 2 && (AR.LS == kClubs || AR.LS == kDiamonds) && AR.Neg && HCP >= 21 && !HasVoid() && !Singleton()))
         return false;
     return Decide('1', 't');
 }
@@ -287,7 +287,7 @@ bool SecondFiveCardSuitOverShortness()
 
 bool RepeatStrongSevenCardSuit()
 {
-    if (!(AR.Len < 3 && !OppsHaveBid() && !AR.Neg && AR.LSLen >= 7 && SecondSuitNamed() && LsRank(2) == kKing &&
+    if (!(AR.Len < 3 && !OppsHaveBid() && !AR.Neg && AR.LSLen >= 7 && SecondSuitNamed() && RankAt(AR.LS, 2) == kKing &&
           LongSuitQuality() + AR.LSLen >= 10 && SecondFiveCardSuit() == '0'))
         return false;
     return Decide(0, LsLetter());
@@ -302,22 +302,22 @@ bool ShowTheSecondSuit()
 
 bool RebidTheOpeningSuit()
 {
-    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && LsRank(4) == kJack)) && !Acol())) return false;
+    if (!(AR.LSLen >= 6 && (AR.Len < 3 || (AR.Len == 3 && RankAt(AR.LS, 4) == kJack)) && !Acol())) return false;
     return Decide('1', FStrain());
 }
 
 bool SlamOverPartnersGameRaise()
 {
     if (!(LRaisesF() && !OppsHaveBid() && !AR.Neg && CountAces() == 4 && AR.L.Level == '4' && Singleton() &&
-          Contract().By == PartnerLetter()))
+          CurrentContract().By == PartnerLetter()))
         return false;
     return Decide('6', FStrain());
 }
 
 bool PassPassedPartnersGameRaise()
 {
-    const bool controls = CountAces() >= 3 && (Singleton() || Void());
-    if (!(LRaisesF() && AR.L.Level == '4' && !controls && Acol() && Contract().By == PartnerLetter() && CL() >= 4 &&
+    const bool controls = CountAces() >= 3 && (Singleton() || HasVoid());
+    if (!(LRaisesF() && AR.L.Level == '4' && !controls && Acol() && CurrentContract().By == PartnerLetter() && ContractLevel() >= 4 &&
           PartnerIsPassedHand()))
         return false;
     return DecidePass();
@@ -326,7 +326,7 @@ bool PassPassedPartnersGameRaise()
 bool AskAcesOverGameRaise()
 {
     if (!(LRaisesF() && CountAces() >= 3 && AR.L.Level == '4' && AdjPts >= 23 && !AceAskUnsuitable())) return false;
-    return AskAces();
+    return StartAnsweredRebidAceAsk();
 }
 
 // A cue bid only when there is an ace or void to show; with none the rule
@@ -349,7 +349,7 @@ bool AskAcesWithFit()
                         (aces == 1 && (LRank(1) == kKing || LRank(2) == kKing));
     if (!(!AR.Neg && Acol() && AR.Len >= 4 && values && acesOk && !HasSingletonKQJ() && !AceAskUnsuitable()))
         return false;
-    return AgreeAndAsk(LStrain());
+    return AgreeAndStartAnsweredRebidAceAsk(LStrain());
 }
 
 bool RaisePartnersSuit()
@@ -357,7 +357,7 @@ bool RaisePartnersSuit()
     if (!(Acol() && AR.Len >= 4 && !(Herbert() && AR.Neg))) return false;
     const WideChar s = LStrain();
     SetSideAgreedSuit(s);
-    if (CL() <= 3 && LIsMinor() && AdjPts >= 20 && LRank(2) == kKing) {
+    if (ContractLevel() <= 3 && LIsMinor() && AdjPts >= 20 && LRank(2) == kKing) {
         Decide('5', s);
         MarkSideJumpBid();
         return true;
@@ -369,35 +369,35 @@ bool AfterHerbertNegative()
 {
     if (!(Acol() && Herbert() && AR.Neg)) return false;
     const bool singletonOk = !Singleton() || (HCP < 19 && IsMinorLetter(SecondSuit()));
-    if (!Void() && CountStoppedSuits(false) >= 3 && singletonOk) return Decide(0, 't');
+    if (!HasVoid() && CountStoppedSuits(false) >= 3 && singletonOk) return Decide(0, 't');
     if (AR.Len <= 3 && !OppsHaveBid() && AR.LSLen >= 5 && SecondSuitNamed()) return Decide('1', SecondSuit());
     return Decide(0, FStrain());
 }
 
 bool AskAcesOverJumpShift()
 {
-    if (!(LStrain() != 't' && CL() <= 4 && !Void() && Acol() && !Herbert() && !AR.Neg && AR.Len >= 1 &&
+    if (!(LStrain() != 't' && ContractLevel() <= 4 && !HasVoid() && Acol() && !Herbert() && !AR.Neg && AR.Len >= 1 &&
           PartnerJumpShifted() && CountAces() >= 2))
         return false;
-    return AgreeAndAsk(LStrain());
+    return AgreeAndStartAnsweredRebidAceAsk(LStrain());
 }
 
 bool SecondSuitOrNoTrump()
 {
     const WideChar second = SecondSuit();
     if (!(LStrain() != 't' && Acol() && !AR.Neg && AR.Len < 3 && SecondSuitNamed() &&
-          (CL() <= 3 || (CL() == 4 && second > LStrain()))))
+          (ContractLevel() <= 3 || (ContractLevel() == 4 && second > LStrain()))))
         return false;
-    const bool noTrump = PartnerIsPassedHand() && HCP < 22 && CL() <= 3 && second < LStrain() && LIsMajor() &&
-                         !Void() && !Singleton();
+    const bool noTrump = PartnerIsPassedHand() && HCP < 22 && ContractLevel() <= 3 && second < LStrain() && LIsMajor() &&
+                         !HasVoid() && !Singleton();
     return Decide(0, noTrump ? 't' : second);
 }
 
 bool LastChoice()
 {
     if (LStrain() == 't' || !Acol() || AR.Neg || AR.Len >= 4) return false;
-    if (ContractDoubled() && CL() > 2 && OppPenaltyDoubled()) return DecidePass();
-    if (!Void() && HCP >= 19 && AR.Len < 2 && AR.LSLen <= 6 && AR.Stops == 2) return Decide(0, 't');
+    if (ContractDoubled() && ContractLevel() > 2 && OppPenaltyDoubled()) return DecidePass();
+    if (!HasVoid() && HCP >= 19 && AR.Len < 2 && AR.LSLen <= 6 && AR.Stops == 2) return Decide(0, 't');
     return Decide(0, FStrain());
 }
 

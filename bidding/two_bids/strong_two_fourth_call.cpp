@@ -2,27 +2,30 @@
 // rules of a contested auction, and those over partner's notrump rebids.
 // The support block and the block for the other hands follow in their own
 // files.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/notrump/notrump_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/notrump_hand_tests.h"
 #include "bidding/two_bids/strong_two_fourth_frame.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
 #include "core/conventions.h"
 #include "core/double_predicates.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -44,12 +47,6 @@ bool SfPass()
     PassBid();
     CountPass();
     *SF.Decided = true;
-    return true;
-}
-
-bool SfFlagPass()
-{
-    PassChosenF = true;
     return true;
 }
 
@@ -96,14 +93,11 @@ bool BidSplinterSuit()
 
 bool SfWaiting() { return SideStrongTwoAuction(); }
 bool SfOppsHaveBid() { return LevelNum(SF.OFB.Level) > 0; }
-bool SfGame() { return IsGameReached(); }
-i32 SfCL() { return Level(Contract()); }
-WideChar SfCS() { return Contract().Strain; }
+WideChar SfCS() { return CurrentContract().Strain; }
 i32 SfSpades() { return HandSuitLen(LetterToSuit('s')); }
 i32 SfHearts() { return HandSuitLen(LetterToSuit('h')); }
 bool SfLsMajor() { return IsMajorStrain(SF.LSL); }
 bool SfLsMinor() { return IsMinorStrain(SF.LSL); }
-bool SfConv(const char* key) { return IsConvOn(key); }
 
 } // namespace two_bids
 
@@ -111,11 +105,8 @@ using namespace two_bids;
 
 namespace {
 
-i32 Aces() { return CountAces(); }
-bool LcIs(WideChar level, WideChar strain) { return Is(SF.LC, level, strain); }
 bool LcNotrumpAtLeast(WideChar level) { return SF.LC.Strain == 't' && SF.LC.Level >= level && LevelOf(SF.LC) > 0; }
 i32 OfbLen() { return LenOf(SF.OFB.Strain); }
-bool ContractUndoubled() { return !ContractDoubled() && !ContractRedoubled(); }
 
 // ---- Contested branch ----
 
@@ -127,10 +118,10 @@ bool ContestedRaises()
         SetSideAgreedSuit(lc);
         return SfBid('1', lc);
     }
-    if (SfCL() < 6 && AdjPts >= 10 && lc >= 'h' && SF.Len >= 3) {
+    if (ContractLevel() < 6 && AdjPts >= 10 && lc >= 'h' && SF.Len >= 3) {
         SetSideAgreedSuit(lc);
         if (!AceAskUnsuitable()) return SfAskAces();
-        const WideChar cue = Aces() >= 1 ? AceControlCueBid() : '0';
+        const WideChar cue = CountAces() >= 1 ? AceControlCueBid() : '0';
         if (IsSuitStrain(cue)) {
             SfBid(0, cue);
             MarkSideCueBid();
@@ -154,10 +145,10 @@ bool ShortInTheirSuit()
 bool ContestedLongSuitOrDouble()
 {
     const WideChar cs = SfCS();
-    if ((SfCL() < 4 || (SfCL() == 4 && cs < SF.LSL)) && SF.L >= 7 && LcIs('3', 't') && (SfLsMajor() || AdjPts >= 6))
+    if ((ContractLevel() < 4 || (ContractLevel() == 4 && cs < SF.LSL)) && SF.L >= 7 && LastCallIs('3', 't') && (SfLsMajor() || AdjPts >= 6))
         return SfBid(0, SF.LSL);
-    const WideChar by = Contract().By;
-    if (SfCL() >= 4 && !SfWaiting() && by != PartnerLetter() && by != 'D' && by != 'Z' && IsSuitStrain(cs) &&
+    const WideChar by = CurrentContract().By;
+    if (ContractLevel() >= 4 && !SfWaiting() && by != PartnerLetter() && by != 'D' && by != 'Z' && IsSuitStrain(cs) &&
         LenOf(cs) >= 3)
         return SfDouble();
     const WideChar ol = OppLastSuit();
@@ -172,7 +163,7 @@ bool ContestedLongSuitOrDouble()
 bool OverTakeoutFourNotrump()
 {
     const WideChar ofb = SF.OFB.Strain;
-    if (!(LcIs('4', 't') && IsMajorStrain(ofb) && SideMadeTakeoutDbl() && PartnerCallStands())) return false;
+    if (!(LastCallIs('4', 't') && IsMajorStrain(ofb) && SideMadeTakeoutDbl() && PartnerHoldsContract())) return false;
     const bool minor = ofb == 'h' || (ofb == 's' && (SF.LS == 0 || SF.LSL == 's' || (SF.LSL == 'h' && SF.L >= 6)));
     if (!minor) return SfBid(0, SF.LSL);
     const i32 c = HandSuitLen(LetterToSuit('c')), d = HandSuitLen(LetterToSuit('d'));
@@ -182,33 +173,33 @@ bool OverTakeoutFourNotrump()
 bool ContestedSupportAndStoppers()
 {
     const WideChar lc = SF.LC.Strain;
-    const bool stands = PartnerCallStands();
-    if ((SF.Len >= 4 || (SF.Len == 3 && IsMajorStrain(lc) && !SfConv("ACOLF"))) && AdjPts >= 4 && !stands &&
-        SfCL() < 4) {
+    const bool stands = PartnerHoldsContract();
+    if ((SF.Len >= 4 || (SF.Len == 3 && IsMajorStrain(lc) && !IsConvOn("ACOLF"))) && AdjPts >= 4 && !stands &&
+        ContractLevel() < 4) {
         SetSideAgreedSuit(lc);
         return SfBid(0, lc);
     }
-    if (SF.Len >= 3 && SfCL() == 4 && SF.LC.Level == '4' && !stands && ContractUndoubled() && NoBidder(SF.SSB) &&
+    if (SF.Len >= 3 && ContractLevel() == 4 && SF.LC.Level == '4' && !stands && ContractUndoubled() && CallIsBlank(SF.SSB) &&
         AdjPts >= 8) {
         SetSideAgreedSuit(lc);
         return SfBid(0, lc);
     }
     const WideChar four = NewSuitMajorFour();
     if (SfOppsHaveBid() && !stands && ContractUndoubled() && SfCS() == SF.OFB.Strain && SF.Len < 2 && AdjPts >= 9 &&
-        IsSuitStrain(TopOfEqualLongSuits()) && IsSuitStrain(four) && (SfCL() < 3 || (SfCL() == 3 && four > SfCS())))
+        IsSuitStrain(TopOfEqualLongSuits()) && IsSuitStrain(four) && (ContractLevel() < 3 || (ContractLevel() == 3 && four > SfCS())))
         return SfBid(0, four);
-    if (SfCL() < 3 && AdjPts >= 6 && SF.Len >= 2 && HasFirmStopper(true) && !stands && ContractUndoubled() &&
+    if (ContractLevel() < 3 && AdjPts >= 6 && SF.Len >= 2 && HasFirmStopper(true) && !stands && ContractUndoubled() &&
         SF.SSB.By == BidLetter)
         return SfBid(0, 't');
     const WideChar theirs = OppAgreedSuit();
-    if (SF.Agreed == 'b' && SfOppsHaveBid() && SfWaiting() && NoBidder(SF.SSB) && IsSuitStrain(theirs) &&
+    if (SF.Agreed == 'b' && SfOppsHaveBid() && SfWaiting() && CallIsBlank(SF.SSB) && IsSuitStrain(theirs) &&
         SuitOfLength(0) == theirs && !stands && ContractUndoubled() && SfCS() != SF.OFB.Strain && SF.Len >= 4 &&
         AdjPts >= 7) {
         SetSideAgreedSuit(lc);
         return SfBid(0, lc);
     }
     if (lc < 'h' && SfOppsHaveBid() && !stands && ContractUndoubled() && SfCS() == SF.OFB.Strain && SF.Len >= 4 &&
-        AdjPts >= 5 && SfCL() == 4 && SF.SSB.By == BidLetter && LenOf(theirs) >= 4) {
+        AdjPts >= 5 && ContractLevel() == 4 && SF.SSB.By == BidLetter && LenOf(theirs) >= 4) {
         SetSideAgreedSuit(lc);
         return SfBid(0, lc);
     }
@@ -235,7 +226,7 @@ bool NotrumpSlams()
 bool LongSuitOverWaiting()
 {
     if (!(SF.L >= 5 && SF.LC.Level < '4' && HCP > 3)) return false;
-    const bool splinter = SfConv("SplinterF");
+    const bool splinter = IsConvOn("SplinterF");
     const i32 s = SfSpades(), h = SfHearts();
     if ((s >= 4 && h >= 4 && !splinter) || (s == 4 && h == 4 && splinter)) return false;
     if (SF.LC.Strain == 't' && SF.LSL == 'c') return false;
@@ -248,7 +239,7 @@ bool LongSuitOverWaiting()
 void NotrumpAfterWaiting()
 {
     const bool four = SF.LC.Level == '4';
-    const bool threeNT = LcIs('3', 't');
+    const bool threeNT = LastCallIs('3', 't');
     if (CountKings() >= 1 && four) {
         SfBid(TotalPts >= 7 ? '7' : '6', 't');
         return;
@@ -265,7 +256,7 @@ void NotrumpAfterWaiting()
         SfBid('1', SF.LSL);
         return;
     }
-    if (HCP >= 7 && threeNT && SfCS() == 't' && !HasVoid() && Aces() >= 1) {
+    if (HCP >= 7 && threeNT && SfCS() == 't' && !HasVoid() && CountAces() >= 1) {
         SfBid('6', 't');
         return;
     }
@@ -288,19 +279,19 @@ bool DiamondAnswerRules()
 {
     const bool lcNT = SF.LC.Strain == 't';
     const bool sbD = SF.SSB.Strain == 'd';
-    if (lcNT && sbD && TotalPts < 2) return SfFlagPass();
-    if (!Prefs.Basic && SF.LS > 0 && LcIs('3', 't') && sbD && ((SfLsMajor() && SF.L >= 6) || SF.L >= 7)) {
+    if (lcNT && sbD && TotalPts < 2) return ChoosePassAndStop();
+    if (!Prefs.Basic && SF.LS > 0 && LastCallIs('3', 't') && sbD && ((SfLsMajor() && SF.L >= 6) || SF.L >= 7)) {
         SetSideAgreedSuit(SF.LSL);
         return SfBid('1', SF.LSL);
     }
-    if (LcIs('3', 't') && sbD && !HasVoid() && SF.L <= 6 && TotalPts >= 12) {
-        const bool grand = (SfConv("TwoStrongBidF") && TotalPts >= 13) ||
-                           (SfConv("TwoWeakBidF") && ((SfConv("T12_14") && TotalPts >= 19) ||
-                                                      (SfConv("T15_17") && TotalPts >= 16) ||
-                                                      (SfConv("T16_18") && TotalPts >= 15)));
+    if (LastCallIs('3', 't') && sbD && !HasVoid() && SF.L <= 6 && TotalPts >= 12) {
+        const bool grand = (IsConvOn("TwoStrongBidF") && TotalPts >= 13) ||
+                           (IsConvOn("TwoWeakBidF") && ((IsConvOn("T12_14") && TotalPts >= 19) ||
+                                                      (IsConvOn("T15_17") && TotalPts >= 16) ||
+                                                      (IsConvOn("T16_18") && TotalPts >= 15)));
         return SfBid(grand ? '7' : '6', 't');
     }
-    if (LcIs('3', 't') && SfWaiting()) return SfFlagPass();
+    if (LastCallIs('3', 't') && SfWaiting()) return ChoosePassAndStop();
     return false;
 }
 
@@ -321,9 +312,9 @@ bool TakeUnbidFiveCardSuit()
 
 bool TwoNotrumpRules()
 {
-    const bool two = LcIs('2', 't');
+    const bool two = LastCallIs('2', 't');
     const i32 s = SfSpades(), h = SfHearts();
-    if (SfConv("TwoWeakBidF") && two && SfWaiting() && !SfOppsHaveBid() && s == 5 && h == 5 && Aces() >= 2 &&
+    if (IsConvOn("TwoWeakBidF") && two && SfWaiting() && !SfOppsHaveBid() && s == 5 && h == 5 && CountAces() >= 2 &&
         !HasVoid() && HCP >= 8)
         return SfBid('6', 't');
     if (two && SfWaiting() && !SfOppsHaveBid() && s >= 4 && h >= 4 && TotalPts >= 8) {
@@ -332,8 +323,8 @@ bool TwoNotrumpRules()
         return true;
     }
     const bool lcNT = SF.LC.Strain == 't';
-    if (lcNT && TotalPts < 3 && SfWaiting() && SfConv("JTBF") && SF.L < 6) return SfFlagPass();
-    if (lcNT && SfWaiting() && SfConv("JTBF") && !SfOppsHaveBid() && TakeUnbidFiveCardSuit()) {
+    if (lcNT && TotalPts < 3 && SfWaiting() && IsConvOn("JTBF") && SF.L < 6) return ChoosePassAndStop();
+    if (lcNT && SfWaiting() && IsConvOn("JTBF") && !SfOppsHaveBid() && TakeUnbidFiveCardSuit()) {
         NTTransferResponse(SF.Strain);
         return SfBid('1', SF.Strain);
     }
@@ -348,7 +339,7 @@ bool TwoNotrumpRules()
 
 bool UncontestedBranch()
 {
-    if (Is(SF.FB, '2', 'c') && Is(SF.SSB, '2', 'd') && SfConv("BenjF")) {
+    if (CallIs(SF.FB, '2', 'c') && CallIs(SF.SSB, '2', 'd') && IsConvOn("BenjF")) {
         AnswerBenjaminRebid(*SF.Decided);
         return true;
     }
@@ -359,7 +350,7 @@ bool UncontestedBranch()
     }
     if (DiamondAnswerRules() || TwoNotrumpRules()) return true;
     const bool contestedRaise = OppOvercaller() != ' ' && SF.OFB.Strain == SF.LC.Strain &&
-                                CompareCalls(SF.OFB, SF.LC) < 0 && NoBidder(SF.SSB);
+                                CompareCalls(SF.OFB, SF.LC) < 0 && CallIsBlank(SF.SSB);
     if (SF.Len >= 3 && !contestedRaise) return StrongFourthSupport();
     return StrongFourthOtherHands();
 }
@@ -383,10 +374,10 @@ void FourthCallAfterStrongTwo(bool& decided)
     SF.Agreed = SideAgreedSuit();
     OppFirstBid(SF.OFB);
 
-    if (LevelNum(SF.OFB.Level) >= 4 || !PartnerCallStands()) ContestedBranch();
+    if (LevelNum(SF.OFB.Level) >= 4 || !PartnerHoldsContract()) ContestedBranch();
     else UncontestedBranch();
 
-    if (LcIs('2', 't') && SF.Strain != 'b') SetSideFlag(true);
+    if (LastCallIs('2', 't') && SF.Strain != 'b') SetSideFlag(true);
 }
 
 } // namespace kestrix

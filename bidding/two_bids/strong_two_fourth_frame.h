@@ -5,6 +5,9 @@
 
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "core/state.h"
+#include "bidding/common/reads.h"
+#include "core/auction_tests.h"
+#include "core/conventions.h"
 
 namespace kestrix::two_bids {
 
@@ -23,7 +26,6 @@ extern TStrongFourth SF;
 // Ways a rule ends; each returns true (the rule fired).
 bool SfBid(WideChar level, WideChar strain);  // level 0: no level
 bool SfPass();                                // the pass is made here
-bool SfFlagPass();                            // PassChosenF only
 bool SfAskAces();
 bool SfAgreeAndAsk(WideChar strain);
 bool SfDouble();
@@ -32,17 +34,16 @@ bool BidSplinterSuit();
 // Readings.
 bool SfWaiting();          // a waiting answer
 bool SfOppsHaveBid();      // the opponents' first bid has a level
-bool SfGame();             // game reached
-i32 SfCL();                // the contract's level
 WideChar SfCS();           // the contract's strain
 i32 SfSpades();
 i32 SfHearts();
 bool SfLsMajor();
 bool SfLsMinor();
-bool SfConv(const char* key);
 
 // The blocks, each true when it ended the routine.
 bool StrongFourthSupport();
 bool StrongFourthOtherHands();
+
+inline bool LastCallIs(WideChar level, WideChar strain) { return CallIs(SF.LC, level, strain); }
 
 } // namespace kestrix::two_bids

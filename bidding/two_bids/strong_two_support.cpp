@@ -2,9 +2,9 @@
 // in partner's suit: splinters, the double-negative notrump, cue bids and
 // ace asks, the responder's own long suit, and the raise chosen by the
 // finishing step. The block always ends the routine.
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/strong_two_fourth_frame.h"
-#include "core/ace_asks.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -14,19 +14,18 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "core/auction_tests.h"
+#include "core/conventions.h"
 
 namespace kestrix::two_bids {
 
 namespace {
 
-i32 Aces() { return CountAces(); }
-bool Benj() { return SfConv("BenjF"); }
-bool SplinterOn() { return SfConv("SplinterF"); }
-bool VoidOrSingleton() { return HasVoid() || HasSingleton(); }
+bool SplinterOn() { return IsConvOn("SplinterF"); }
 bool NoLongOrShortMinor() { return SF.LS == 0 || (SfLsMinor() && SF.L < 7); }
-bool LcIs(WideChar level, WideChar strain) { return Is(SF.LC, level, strain); }
-bool LcThreeMinor() { return LcIs('3', 'c') || LcIs('3', 'd'); }
-bool AcolAllowsSplinter() { return !SfConv("ACOLF") || Benj(); }
+bool LcThreeMinor() { return LastCallIs('3', 'c') || LastCallIs('3', 'd'); }
+bool AcolAllowsSplinter() { return !IsConvOn("ACOLF") || BenjaminTwosOn(); }
 bool BelowLc(WideChar s) { return IsSuitStrain(s) && s < SF.LC.Strain; }
 
 // The finishing step: the strain of the raise, or notrump, or the
@@ -34,23 +33,23 @@ bool BelowLc(WideChar s) { return IsSuitStrain(s) && s < SF.LC.Strain; }
 bool Finish()
 {
     const WideChar lc = SF.LC.Strain;
-    if (lc == 'd' && SF.Len < 4 && SF.SSB.Strain == 't' && SfCL() == 3) {
+    if (lc == 'd' && SF.Len < 4 && SF.SSB.Strain == 't' && ContractLevel() == 3) {
         SF.Strain = 't';
         *SF.Decided = true;
         MakeBid(SF.Strain);
         return true;
     }
-    if (IsMajorStrain(lc) && SfCL() == 2 && SF.Agreed == 'b' && SF.Len < 5 && HCP < 4 && PartnerRank(1) < kQueen &&
+    if (IsMajorStrain(lc) && ContractLevel() == 2 && SF.Agreed == 'b' && SF.Len < 5 && HCP < 4 && PartnerRank(1) < kQueen &&
         NoSuitHeadedByKingOrAce()) {
         SF.Strain = 't';
         DoubleNegativeAlert = true;
     } else {
         SF.Strain = lc;
     }
-    if (SfCL() < 4 && SF.Agreed == 'b' && AdjPts >= 13 && SF.L >= 6 && SfLsMajor() && lc < 'h' && !SfWaiting() &&
+    if (ContractLevel() < 4 && SF.Agreed == 'b' && AdjPts >= 13 && SF.L >= 6 && SfLsMajor() && lc < 'h' && !SfWaiting() &&
         SF.L + SF.Q >= 9 && SF.Len < 4) {
         SF.Strain = SF.LSL;
-    } else if (lc == 'd' && SF.Len >= 6 && SF.L + SF.Q >= 10 && SF.SSB.Strain == 'd' && SfCL() == 4 && AdjPts >= 12 &&
+    } else if (lc == 'd' && SF.Len >= 6 && SF.L + SF.Q >= 10 && SF.SSB.Strain == 'd' && ContractLevel() == 4 && AdjPts >= 12 &&
                SF.L < 8 && !HasVoid() && !HasSingleton()) {
         Auction.NewLevel = '6';
         SF.Strain = 't';
@@ -70,15 +69,15 @@ bool Cheapest()
 bool WaitingAnswerRules()
 {
     const WideChar lc = SF.LC.Strain;
-    if (SfWaiting() && SfCL() == 2 && HCP > 0 && SF.Len >= 4 && VoidOrSingleton() && SplinterOn())
+    if (SfWaiting() && ContractLevel() == 2 && HCP > 0 && SF.Len >= 4 && HasShortSuit() && SplinterOn())
         return BidSplinterSuit();
-    if (SfWaiting() && (!Benj() || LcIs('3', 'c')) && (SF.LS == 0 || SF.L < 5) && HCP < 4 && SF.Len < 4 &&
-        SfCL() == 3) {
+    if (SfWaiting() && (!BenjaminTwosOn() || LastCallIs('3', 'c')) && (SF.LS == 0 || SF.L < 5) && HCP < 4 && SF.Len < 4 &&
+        ContractLevel() == 3) {
         SfBid(0, 't');
         DoubleNegativeAlert = true;
         return true;
     }
-    if (SF.Agreed != 'b' && AdjPts >= 12 && Aces() >= 1 && SfCL() == 3) {
+    if (SF.Agreed != 'b' && AdjPts >= 12 && CountAces() >= 1 && ContractLevel() == 3) {
         const WideChar cue = AceControlCueBid();
         if (IsSuitStrain(cue)) {
             SfBid(0, cue);
@@ -86,22 +85,22 @@ bool WaitingAnswerRules()
             return true;
         }
     }
-    if (SfWaiting() && !Benj() && HCP < 2 && SF.Len < 4 && SfCL() <= 3 && NoLongOrShortMinor() && LcIs('3', 'c'))
-        return SfFlagPass();
-    if (SfWaiting() && !Benj() && SF.Len == 3 && SfCL() == 2 && IsMajorStrain(SfCS()) &&
-        (VoidOrSingleton() || FirstDoubletonSuit() != '0')) {
+    if (SfWaiting() && !BenjaminTwosOn() && HCP < 2 && SF.Len < 4 && ContractLevel() <= 3 && NoLongOrShortMinor() && LastCallIs('3', 'c'))
+        return ChoosePassAndStop();
+    if (SfWaiting() && !BenjaminTwosOn() && SF.Len == 3 && ContractLevel() == 2 && IsMajorStrain(SfCS()) &&
+        (HasShortSuit() || FirstDoubletonSuit() != '0')) {
         SF.Strain = lc;
         SetSideAgreedSuit(lc);
         *SF.Decided = true;
         return Finish();
     }
-    if (SfWaiting() && !Benj() && HCP < 4 && SF.Len < 4 && SfCL() <= 3 && NoLongOrShortMinor()) {
+    if (SfWaiting() && !BenjaminTwosOn() && HCP < 4 && SF.Len < 4 && ContractLevel() <= 3 && NoLongOrShortMinor()) {
         SfBid('1', 't');
         DoubleNegativeAlert = true;
         StoreSideFourthBid();
         return true;
     }
-    if (SfWaiting() && !SfGame() && AdjPts >= 4 && lc < 's' && SfSpades() >= 5 && NoSuitHeadedByKingOrAce())
+    if (SfWaiting() && !IsGameReached() && AdjPts >= 4 && lc < 's' && SfSpades() >= 5 && NoSuitHeadedByKingOrAce())
         return SfBid(0, 's');
     return false;
 }
@@ -109,13 +108,13 @@ bool WaitingAnswerRules()
 bool GameAndSlamRules()
 {
     const WideChar lc = SF.LC.Strain;
-    if (!SfWaiting() && SfCL() <= 3 && SF.Len == 3 && PartnerRank(1) < kJack && lc <= 'd' && SF.LSL != lc &&
+    if (!SfWaiting() && ContractLevel() <= 3 && SF.Len == 3 && PartnerRank(1) < kJack && lc <= 'd' && SF.LSL != lc &&
         SF.L == 5 && IsBalanced())
         return SfBid('3', 't');
-    const bool advancedAtGame = Prefs.Advanced && SfGame() && AdjPts >= 9 && SF.Len >= 4 && PartnerRank(1) == kAce;
-    if (advancedAtGame && (Aces() >= 2 || (Aces() == 1 && HasTrumpKing())) && !AceAskUnsuitable()) return SfAskAces();
+    const bool advancedAtGame = Prefs.Advanced && IsGameReached() && AdjPts >= 9 && SF.Len >= 4 && PartnerRank(1) == kAce;
+    if (advancedAtGame && (CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing())) && !AceAskUnsuitable()) return SfAskAces();
     if (advancedAtGame) return Cheapest();
-    if (SF.L >= 5 && !PartnerJumpShifted() && AdjPts >= 4 && Rank(SF.LS, 1) >= kQueen && SfWaiting() && !SfGame() &&
+    if (SF.L >= 5 && !PartnerJumpShifted() && AdjPts >= 4 && RankAt(SF.LS, 1) >= kQueen && SfWaiting() && !IsGameReached() &&
         SF.LSL < lc && SF.LSL < SfCS() && SF.Len < 4) {
         if (IsMinorStrain(SF.LSL) && IsMajorStrain(lc) && AdjPts >= 8 && SF.Len >= 3) {
             SetSideAgreedSuit(lc);
@@ -123,10 +122,10 @@ bool GameAndSlamRules()
         }
         return SfBid('1', SF.LSL);
     }
-    if (SF.Agreed != 'b' && AdjPts >= 9 && VoidOrSingleton() && !SfGame()) {
+    if (SF.Agreed != 'b' && AdjPts >= 9 && HasShortSuit() && !IsGameReached()) {
         if (!AceAskUnsuitable()) return SfAskAces();
         WideChar s = '0';
-        if (Aces() >= 1) {
+        if (CountAces() >= 1) {
             s = AceControlCueBid();
             CueBidAlert = false;
         } else if (HasVoid()) {
@@ -135,18 +134,18 @@ bool GameAndSlamRules()
         if (s == '0' || s == 'b') s = SF.Agreed;
         return SfBid(0, s);
     }
-    if (lc == 'd' && SF.Len < 4 && SfWaiting() && SfCL() == 3) return SfBid(0, 't');
+    if (lc == 'd' && SF.Len < 4 && SfWaiting() && ContractLevel() == 3) return SfBid(0, 't');
     return false;
 }
 
 bool ShapeRules()
 {
     const WideChar lc = SF.LC.Strain;
-    if (AdjPts >= 8 && SfCL() == 2 && SF.Len >= 4 && SplinterOn() &&
+    if (AdjPts >= 8 && ContractLevel() == 2 && SF.Len >= 4 && SplinterOn() &&
         (BelowLc(SuitOfLength(1)) || BelowLc(SuitOfLength(0))) && AcolAllowsSplinter())
         return BidSplinterSuit();
-    if (!SfWaiting() && !Benj() && SF.Agreed == SF.SSB.Strain && IsMinorStrain(SF.Agreed) && SF.L >= 5 &&
-        SF.LSL == lc && Aces() < 2 && HCP >= 10) {
+    if (!SfWaiting() && !BenjaminTwosOn() && SF.Agreed == SF.SSB.Strain && IsMinorStrain(SF.Agreed) && SF.L >= 5 &&
+        SF.LSL == lc && CountAces() < 2 && HCP >= 10) {
         const WideChar cue = AceControlCueBid();
         if (IsSuitStrain(cue)) {
             SfBid(0, cue);
@@ -155,30 +154,30 @@ bool ShapeRules()
         }
     }
     const WideChar single = SuitOfLength(1);
-    if (SfCL() == 3 && AdjPts >= 13 && !SfWaiting() && LcThreeMinor() && SF.Agreed == 'b' && IsSuitStrain(single) &&
-        Rank(LetterToSuit(single), 1) != kAce && !IsNot4441() && Aces() >= 2)
+    if (ContractLevel() == 3 && AdjPts >= 13 && !SfWaiting() && LcThreeMinor() && SF.Agreed == 'b' && IsSuitStrain(single) &&
+        RankAt(LetterToSuit(single), 1) != kAce && !IsNot4441() && CountAces() >= 2)
         return SfAgreeAndAsk(lc);
-    if (SfCL() == 3 && LcThreeMinor() && SF.Agreed == 'b' && SF.Len >= 4 && SplinterOn() && VoidOrSingleton() &&
+    if (ContractLevel() == 3 && LcThreeMinor() && SF.Agreed == 'b' && SF.Len >= 4 && SplinterOn() && HasShortSuit() &&
         AcolAllowsSplinter() && IsSuitStrain(single) && single >= SfCS())
         return BidSplinterSuit();
-    if (SfCL() == 2 && SF.Len <= 3 && HCP < 3 && !Benj()) {
+    if (ContractLevel() == 2 && SF.Len <= 3 && HCP < 3 && !BenjaminTwosOn()) {
         SfBid(0, 't');
         DoubleNegativeAlert = true;
         return true;
     }
     const i32 d = LetterToSuit('d');
-    if (SfCL() == 4 && SF.Agreed == 'b' && AdjPts >= 12 && SF.LSL == 'd' && SF.L >= 5 && Rank(d, 3) >= kJack &&
+    if (ContractLevel() == 4 && SF.Agreed == 'b' && AdjPts >= 12 && SF.LSL == 'd' && SF.L >= 5 && RankAt(d, 3) >= kJack &&
         !SfWaiting() && lc == 'c' && SF.Len < 5)
         return SfBid(0, 'd');
     const bool minorFive = SF.L == 5 && SfLsMinor();
-    if (SfCL() == 3 && SF.Agreed == 'b' && AdjPts >= 13 && SF.L >= 5 && SF.L <= 7 && SfLsMinor() && lc >= 'h' &&
-        SF.Len >= 3 && Aces() >= 2 && !SfWaiting())
+    if (ContractLevel() == 3 && SF.Agreed == 'b' && AdjPts >= 13 && SF.L >= 5 && SF.L <= 7 && SfLsMinor() && lc >= 'h' &&
+        SF.Len >= 3 && CountAces() >= 2 && !SfWaiting())
         return SfAgreeAndAsk(lc);
-    if (SfCL() == 2 && SF.Agreed == 'b' && !SfWaiting() && AdjPts >= 13 && SF.Len >= 3 && minorFive && lc >= 'h' &&
-        SfSpades() >= 4 && PartnerRank(1) >= kQueen && Aces() >= 1 && !AceAskUnsuitable())
+    if (ContractLevel() == 2 && SF.Agreed == 'b' && !SfWaiting() && AdjPts >= 13 && SF.Len >= 3 && minorFive && lc >= 'h' &&
+        SfSpades() >= 4 && PartnerRank(1) >= kQueen && CountAces() >= 1 && !AceAskUnsuitable())
         return SfAgreeAndAsk(lc);
-    if (SfCL() == 3 && SF.Agreed == 'b' && !SfWaiting() && SF.Len < 4 && minorFive && lc == 'h' && SfSpades() >= 4 &&
-        Rank(LetterToSuit('s'), 2) >= kJack)
+    if (ContractLevel() == 3 && SF.Agreed == 'b' && !SfWaiting() && SF.Len < 4 && minorFive && lc == 'h' && SfSpades() >= 4 &&
+        RankAt(LetterToSuit('s'), 2) >= kJack)
         return SfBid(0, 's');
     return false;
 }
@@ -188,8 +187,8 @@ bool ShapeRules()
 bool StrongFourthSupport()
 {
     if (WaitingAnswerRules() || GameAndSlamRules() || ShapeRules()) return true;
-    if (!SfGame()) return Cheapest();
-    return SfFlagPass();
+    if (!IsGameReached()) return Cheapest();
+    return ChoosePassAndStop();
 }
 
 } // namespace kestrix::two_bids

@@ -3,12 +3,13 @@
 // suit, the new major at the three level, the strong hands, the splinter
 // follow-up, and the rebid of the opened suit. Bids are made here; a pass
 // is left to the caller.
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/later_rounds/stopped_suits.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/common/stopped_suits.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
-#include "core/ace_asks.h"
+#include "bidding/two_bids/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/calls.h"
@@ -16,6 +17,7 @@
 #include "core/holdings.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
@@ -59,7 +61,7 @@ bool Pass()
     return true;
 }
 
-bool AskAces()
+bool MakeDecidedAceAsk()
 {
     StartAceAsk(*WF.Decided, *WF.Strain);
     *WF.Decided = true;
@@ -67,19 +69,16 @@ bool AskAces()
     return true;
 }
 
-i32 CL() { return Level(Contract()); }
-bool AtMostThree() { return CL() <= 3; }
-i32 Aces() { return CountAces(); }
-bool SmallSingleton() { return HasSingleton() && !HasSingletonKQJ(); }
-i32 FBLen() { return Len(WF.FBS); }
+bool AtMostThree() { return ContractLevel() <= 3; }
+i32 FBLen() { return LengthOf(WF.FBS); }
 bool NewSuitRebid() { return WF.S3.Strain != WF.FB.Strain; }
 bool FBMajor() { return IsMajorStrain(WF.FB.Strain); }
 bool AnswerInNotrump() { return WF.SSB.Strain == 't'; }
-bool Answer2NT() { return Is(WF.SSB, '2', 't'); }
+bool Answer2NT() { return CallIs(WF.SSB, '2', 't'); }
 bool LongSuitRanksFirst() { return WF.LS > 0 && WF.LS < WF.FBS; }
 bool LongAndStrong() { return WF.L >= 7 && WF.L + WF.Q >= 10; }
 // Three or more cards in the opened suit with the queen or better second.
-bool GoodOpenedSuit() { return FBLen() >= 3 && Rank(WF.FBS, 2) >= kQueen; }
+bool GoodOpenedSuit() { return FBLen() >= 3 && RankAt(WF.FBS, 2) >= kQueen; }
 bool OppsBidNoSuit()
 {
     TCallRec first, second;
@@ -93,13 +92,13 @@ bool LongSuitRaised()
     if (!(WF.LS > 0 && NewSuitRebid() && LetterToSuit(WF.LC.Strain) == WF.LS)) return false;
     const WideChar s = WF.LC.Strain;
     if (WF.L >= 6 && AdjPts >= 26) return BidNow(AdjPts >= 30 ? '7' : '6', s);
-    const bool aces = Aces() >= 2 || (Aces() == 1 && HasTrumpKing());
-    if (WF.L >= 6 && (AdjPts >= 27 || (AdjPts >= 24 && SmallSingleton())) && !AceAskUnsuitable() && aces) {
+    const bool aces = CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing());
+    if (WF.L >= 6 && (AdjPts >= 27 || (AdjPts >= 24 && HasSingletonNotHonour())) && !AceAskUnsuitable() && aces) {
         SetSideAgreedSuit(s);
-        return AskAces();
+        return MakeDecidedAceAsk();
     }
-    if (WF.L >= 7 && (AdjPts >= 25 || (AdjPts >= 22 && SmallSingleton())) && !AceAskUnsuitable() && aces)
-        return AskAces();
+    if (WF.L >= 7 && (AdjPts >= 25 || (AdjPts >= 22 && HasSingletonNotHonour())) && !AceAskUnsuitable() && aces)
+        return MakeDecidedAceAsk();
     if (WF.L >= 6 && ((AdjPts >= 20 && IsMajorStrain(s)) || (AdjPts >= 23 && IsMinorStrain(s))))
         return BidNow(IsMajorStrain(s) ? '4' : '5', s);
     return false;
@@ -122,14 +121,14 @@ bool OpenerNewSuit()
         return BidNow('3', 't');
     if (NewSuitRebid() && WF.S3.Strain != WF.LC.Strain && WF.Len >= 2 && FBMajor() && TotalPts >= 13) {
         const i32 ps = PartnerLastCallSuit();
-        const bool slam = Rank(WF.FBS, 2) == kKing && WF.S3.Strain == 't' && AdjPts >= 22 && HasVoid() &&
-                          Aces() >= 2 && IsSuit(ps) && Rank(ps, 4) >= kNine;
+        const bool slam = RankAt(WF.FBS, 2) == kKing && WF.S3.Strain == 't' && AdjPts >= 22 && HasVoid() &&
+                          CountAces() >= 2 && IsSuit(ps) && RankAt(ps, 4) >= kNine;
         return Agreed(slam ? '6' : '3', fb);
     }
-    if (NewSuitRebid() && GoodOpenedSuit() && HasSingleton() && ((AdjPts >= 20 && SmallSingleton()) || AdjPts >= 23) &&
-        Aces() >= 2) {
+    if (NewSuitRebid() && GoodOpenedSuit() && HasSingleton() && ((AdjPts >= 20 && HasSingletonNotHonour()) || AdjPts >= 23) &&
+        CountAces() >= 2) {
         SetSideAgreedSuit(fb);
-        return AskAces();
+        return MakeDecidedAceAsk();
     }
     return false;
 }
@@ -141,7 +140,7 @@ bool SupportForOpenedSuit()
         SetGameLevel(true);
         return Agreed(0, fb);
     }
-    if (CL() == 3 && !PartnerCallStands() && NewSuitRebid() && FBMajor() && TotalPts >= 16 && FBLen() >= 2)
+    if (ContractLevel() == 3 && !PartnerHoldsContract() && NewSuitRebid() && FBMajor() && TotalPts >= 16 && FBLen() >= 2)
         return Agreed('1', fb);
     return false;
 }
@@ -149,7 +148,7 @@ bool SupportForOpenedSuit()
 bool NewMajorAtThree()
 {
     const WideChar s3 = WF.S3.Strain;
-    if (!(CL() == 3 && IsMajorStrain(s3) && NewSuitRebid() && WF.LC.Strain == s3)) return false;
+    if (!(ContractLevel() == 3 && IsMajorStrain(s3) && NewSuitRebid() && WF.LC.Strain == s3)) return false;
     if (AdjPts >= 17 && AdjPts <= 21 && WF.L >= 6 && WF.Len < 3) return BidNow(0, WF.SSB.Strain);
     const i32 fbLen = FBLen();
     const bool after2NT = HandSuitLen(LetterToSuit('s')) >= 3 && (!FBMajor() || fbLen <= 3) &&
@@ -161,14 +160,14 @@ bool NewMajorAtThree()
 bool StrongHands()
 {
     const WideChar fb = WF.FB.Strain;
-    if (AtMostThree() && WF.LC.Strain != 't' && NewSuitRebid() && HCP >= 23 && FBLen() >= 2 && Aces() >= 3 &&
+    if (AtMostThree() && WF.LC.Strain != 't' && NewSuitRebid() && HCP >= 23 && FBLen() >= 2 && CountAces() >= 3 &&
         !HasVoid()) {
         SetSideAgreedSuit(fb);
-        return AskAces();
+        return MakeDecidedAceAsk();
     }
     const WideChar four = NewSuitMajorFour();
     if (AtMostThree() && NewSuitRebid() && TotalPts >= 16 && IsSuitStrain(four) && !AnswerInNotrump()) {
-        const bool notrump = fb == 'd' && four == 'c' && Is(WF.LC, '2', 't') && (IsBalanced() || !IsNot5422());
+        const bool notrump = fb == 'd' && four == 'c' && CallIs(WF.LC, '2', 't') && (IsBalanced() || !IsNot5422());
         return BidNow('1', notrump ? 't' : four);
     }
     const WideChar five = UnbidFiveCardSuit();
@@ -184,16 +183,16 @@ bool StrongHands()
     }
     if (NewSuitRebid() && AnswerInNotrump() && FBLen() >= 2 && AdjPts >= 22) {
         WideChar level = '4';
-        if (HasVoid() && Aces() >= 2) level = '6';
-        else if (fb == 'd' && (HasVoid() || (HasSingleton() && (AdjPts >= 24 || SmallSingleton())))) level = '5';
+        if (HasVoid() && CountAces() >= 2) level = '6';
+        else if (fb == 'd' && (HasVoid() || (HasSingleton() && (AdjPts >= 24 || HasSingletonNotHonour())))) level = '5';
         return Agreed(level, fb);
     }
     if (AtMostThree() && NewSuitRebid() && TotalPts >= 13 && LongAndStrong()) return BidNow('1', WF.LSL);
-    if (PartnerCallStands() && Is(WF.LC, '3', 't') && AnswerInNotrump() && LenInSideFirstBidSuit() >= 2 &&
-        AdjPts >= 21 && (HasVoid() || (HasSingleton() && (AdjPts >= 24 || SmallSingleton()))) && Aces() >= 2 &&
+    if (PartnerHoldsContract() && CallIs(WF.LC, '3', 't') && AnswerInNotrump() && LenInSideFirstBidSuit() >= 2 &&
+        AdjPts >= 21 && (HasVoid() || (HasSingleton() && (AdjPts >= 24 || HasSingletonNotHonour()))) && CountAces() >= 2 &&
         OppsBidNoSuit())
         return Agreed('6', fb);
-    if (AtMostThree() && NewSuitRebid() && TotalPts >= 13 && !LongAndStrong() && !Is(Contract(), '3', 't'))
+    if (AtMostThree() && NewSuitRebid() && TotalPts >= 13 && !LongAndStrong() && !CallIs(CurrentContract(), '3', 't'))
         return BidNow('3', 't');
     return false;
 }
@@ -202,7 +201,7 @@ bool SplinterAndGame()
 {
     if (SideCueBid() && SplinterBid.Bidder == BidLetter) {
         const WideChar agreed = SideAgreedSuit();
-        return BidNow(HasVoid() && Aces() >= 2 && AdjPts >= 22 ? '6' : 0, agreed);
+        return BidNow(HasVoid() && CountAces() >= 2 && AdjPts >= 22 ? '6' : 0, agreed);
     }
     if (IsGameReached()) return Pass();
     return false;
@@ -214,7 +213,7 @@ bool OpenedSuitRebid()
     const WideChar fb = WF.FB.Strain;
     const bool allStopped = WF.Wanted == 3 && WF.Stopped == 3;
     if (HCP >= 21 && WF.LC.Level == '3' && allStopped && WF.Len == 1 && PartnerRank(1) >= kQueen && WF.L < 6 &&
-        Aces() >= 2 && !AceAskUnsuitable()) {
+        CountAces() >= 2 && !AceAskUnsuitable()) {
         StartAceAsk(*WF.Decided, *WF.Strain);
         SetSideAgreedSuit(fb);
         *WF.Decided = true;
@@ -222,11 +221,11 @@ bool OpenedSuitRebid()
         return true;
     }
     if (TotalPts >= 19 && allStopped && WF.Len < 2 && WF.L < 6) return BidNow(TotalPts >= 26 ? '6' : '3', 't');
-    if (FBMajor() && PartnerCallStands() && AdjPts >= 15 && !SideJumpBid() && Answer2NT() && WF.Len >= 3 &&
+    if (FBMajor() && PartnerHoldsContract() && AdjPts >= 15 && !SideJumpBid() && Answer2NT() && WF.Len >= 3 &&
         LosingTricksX2() <= 15)
         return Agreed(0, WF.LC.Strain);
     if (AdjPts < 17 && !SideJumpBid()) return Pass();
-    if (PartnerCallStands() && WF.LC.Level == '3' && AnswerInNotrump() &&
+    if (PartnerHoldsContract() && WF.LC.Level == '3' && AnswerInNotrump() &&
         ((WF.Len < 2 && AdjPts < 22) || (WF.Len >= 2 && AdjPts < 19 && (AdjPts < 17 || IsMinorStrain(fb)))))
         return Pass();
     if (AtMostThree() && WF.S3.Strain == fb && TotalPts >= 19 && WF.L < 7 && !HasVoid() && !HasSingleton() &&
@@ -238,7 +237,7 @@ bool OpenedSuitRebid()
 bool MinorRaisedToFour()
 {
     const WideChar s = WF.LC.Strain;
-    if (!(PartnerCallStands() && WF.LC.Level == '4' && s == WF.SSB.Strain && IsMinorStrain(s) && s != WF.FB.Strain))
+    if (!(PartnerHoldsContract() && WF.LC.Level == '4' && s == WF.SSB.Strain && IsMinorStrain(s) && s != WF.FB.Strain))
         return false;
     if (WF.Len >= 7 && AdjPts < 15) return Pass();
     if (WF.Len >= 6 && AdjPts >= 20) return Agreed(0, s);

@@ -2,13 +2,13 @@
 // a new suit with support, the answers to partner's notrump asks, features
 // and the other major over a three-level new suit, the lead-directing
 // double of an enemy slam, and the passes.
-#include "bidding/competitive/competitive_doubles.h"
-#include "bidding/competitive/lead_directing_doubles.h"
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/lead_directing_doubles.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/two_bids/two_bid_helpers.h"
 #include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
@@ -17,6 +17,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
+#include "bidding/common/auction_readings.h"
 
 namespace kestrix {
 
@@ -54,7 +56,6 @@ bool LongestThirdQueen()
 }
 
 bool NoJumps() { return !PartnerJumpShifted() && !SideJumpBid(); }
-i32 CL() { return Level(Contract()); }
 bool OppsBidSuit()
 {
     const WideChar ol = OppLastSuit();
@@ -66,28 +67,28 @@ bool LebensohlOver() { return OppMadeTakeoutDbl() && IsEnemyConvOn("LebensohlF")
 bool RaisedRules()
 {
     const TCallRec& lc = WR.LC;
-    if (lc.Strain == WR.FB.Strain && OppMadeTakeoutDbl() && AdjPts >= 13 && NoJumps() && CL() == 3 &&
+    if (lc.Strain == WR.FB.Strain && OppMadeTakeoutDbl() && AdjPts >= 13 && NoJumps() && ContractLevel() == 3 &&
         !PartnerIsPassedHand()) {
         if (AdjPts >= 16 && lc.Strain == 'd') {
             SetGameLevel(false);
             Bid(0, lc.Strain);
-        } else if (AdjPts < 14 && HCP < 10 && PartnerCallStands()) {
+        } else if (AdjPts < 14 && HCP < 10 && PartnerHoldsContract()) {
             Pass();
         } else {
             Bid('1', lc.Strain);
         }
         return true;
     }
-    if (!PartnerCallStands() && Is(lc, '2', 't') && NoJumps() && CL() == 3 && LongestThirdQueen()) {
+    if (!PartnerHoldsContract() && CallIs(lc, '2', 't') && NoJumps() && ContractLevel() == 3 && LongestThirdQueen()) {
         Bid('1', WR.FB.Strain);
         return true;
     }
     const bool threeOfOpened = lc.Level == '3' && lc.Strain == WR.FB.Strain;
-    if (threeOfOpened && AdjPts >= 13 && PartnerCallStands() && !PartnerIsPassedHand()) {
+    if (threeOfOpened && AdjPts >= 13 && PartnerHoldsContract() && !PartnerIsPassedHand()) {
         Bid('1', WR.FB.Strain);
         return true;
     }
-    if (threeOfOpened || (!PartnerCallStands() && NoJumps() && CL() >= 3 && ContractDoubled())) return Pass();
+    if (threeOfOpened || (!PartnerHoldsContract() && NoJumps() && ContractLevel() >= 3 && ContractDoubled())) return Pass();
     return false;
 }
 
@@ -104,7 +105,7 @@ bool NewSuitAndNotrumpRules()
         Bid(0, lc.Strain);
         return true;
     }
-    if (Is(lc, '5', 't')) {
+    if (CallIs(lc, '5', 't')) {
         GrandSlamForceReply(*WR.Strain, *WR.Decided);
         return true;
     }
@@ -121,13 +122,13 @@ bool ThreeLevelNewSuitRules()
 {
     const TCallRec& lc = WR.LC;
     if (lc.Level != '3') return false;
-    if (CL() <= 3 && OppMadeTakeoutDbl() && (WR.Len >= 2 || (WR.Len == 1 && PartnerRank(1) >= kJack))) {
+    if (ContractLevel() <= 3 && OppMadeTakeoutDbl() && (WR.Len >= 2 || (WR.Len == 1 && PartnerRank(1) >= kJack))) {
         Bid('1', lc.Strain);
         SetSideAgreedSuit(lc.Strain);
         return true;
     }
     const i32 feature = FeatureSuitNum();
-    if (WR.Len < 2 && TotalPts >= 9 && IsSuit(feature) && PartnerCallStands()) {
+    if (WR.Len < 2 && TotalPts >= 9 && IsSuit(feature) && PartnerHoldsContract()) {
         Bid('1', SuitToLetter(feature));
         return true;
     }
@@ -144,10 +145,10 @@ bool FourLevelRaiseRules()
 {
     const TCallRec& lc = WR.LC;
     if (lc.Level != '4' || lc.Strain != WR.FB.Strain || !FavourableVul()) return false;
-    if (AdjPts <= 15 && ContractDoubled() && CL() <= 4) return Pass();
-    const WideChar by = Contract().By;
+    if (AdjPts <= 15 && ContractDoubled() && ContractLevel() <= 4) return Pass();
+    const WideChar by = CurrentContract().By;
     const WideChar ol = OppLastSuit();
-    if (!ContractDoubled() && CL() <= 4 && by != BidLetter && by != PartnerLetter() && (ol <= lc.Strain || AdjPts >= 16)) {
+    if (!ContractDoubled() && ContractLevel() <= 4 && by != BidLetter && by != PartnerLetter() && (ol <= lc.Strain || AdjPts >= 16)) {
         Bid('1', lc.Strain);
         return true;
     }
@@ -158,7 +159,7 @@ bool SlamLeadDouble()
 {
     const WideChar ol = OppLastSuit();
     const bool noSplinter = SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0;
-    if (noSplinter && CL() >= 6 && Contract().Strain != 't' && HasVoid() && PartnerWouldLead() &&
+    if (noSplinter && ContractLevel() >= 6 && CurrentContract().Strain != 't' && HasVoid() && PartnerWouldLead() &&
         (FindVoidForLeadDirDbl() || CountAces() >= 1) && IsSuitStrain(ol) && LenOf(ol) >= 1) {
         MakeLeadDirectingDouble(*WR.Decided);
         return true;
@@ -168,8 +169,8 @@ bool SlamLeadDouble()
 
 bool TwoDiamondRules()
 {
-    if (!(CL() == 2 && WR.FB.Strain == 'd' && PartnerCallStands())) return false;
-    if (OppOvercaller() != ' ' && Is(WR.LC, '2', 's') && WR.Len < 3) return Pass();
+    if (!(ContractLevel() == 2 && WR.FB.Strain == 'd' && PartnerHoldsContract())) return false;
+    if (OppOvercaller() != ' ' && CallIs(WR.LC, '2', 's') && WR.Len < 3) return Pass();
     if (IsMajorStrain(WR.LC.Strain) && IsSuit(FeatureSuitNum())) {
         Bid('1', 't');
         return true;
@@ -182,31 +183,31 @@ bool OtherNewSuitRules()
     const TCallRec& lc = WR.LC;
     if (lc.Strain == WR.FB.Strain) return false;
     const i32 len = WR.Len;
-    if (!PartnerCallStands() && lc.Strain < 'h' && (CL() > 3 || (CL() == 3 && Contract().Strain > lc.Strain)) &&
+    if (!PartnerHoldsContract() && lc.Strain < 'h' && (ContractLevel() > 3 || (ContractLevel() == 3 && CurrentContract().Strain > lc.Strain)) &&
         len < 4 && OppsBidSuit() && !PartnerPenaltyDoubled() && AdjPts < 13)
         return Pass();
-    if (CL() < 5 && (len >= 3 || (len == 2 && PartnerRank(1) >= kQueen)) && !PartnerPenaltyDoubled() &&
-        (!PartnerCallStands() || !IsGameReached())) {
+    if (ContractLevel() < 5 && (len >= 3 || (len == 2 && PartnerRank(1) >= kQueen)) && !PartnerPenaltyDoubled() &&
+        (!PartnerHoldsContract() || !IsGameReached())) {
         Bid('1', lc.Strain);
         SetSideAgreedSuit(lc.Strain);
         return true;
     }
-    if (CL() >= 4 && len >= 1) return Pass();
-    if (CL() == 3 && len == 2 && PartnerCallStands() && !HasVoid() && !HasSingleton() && FirstUnshownSuitStopped()) {
+    if (ContractLevel() >= 4 && len >= 1) return Pass();
+    if (ContractLevel() == 3 && len == 2 && PartnerHoldsContract() && !HasVoid() && !HasSingleton() && FirstUnshownSuitStopped()) {
         Bid(0, 't');
         return true;
     }
     const WideChar nb = NewBiddableSuit();
-    if (CL() == 3 && len < 3 && !LebensohlOver() && IsSuitStrain(nb) && nb < WR.FB.Strain) {
+    if (ContractLevel() == 3 && len < 3 && !LebensohlOver() && IsSuitStrain(nb) && nb < WR.FB.Strain) {
         Bid(0, nb);
         return true;
     }
-    if (CL() >= 3 && len >= 1 && !LebensohlOver()) {
+    if (ContractLevel() >= 3 && len >= 1 && !LebensohlOver()) {
         Bid('1', lc.Strain);
         SetSideAgreedSuit(lc.Strain);
         return true;
     }
-    if (PartnerCallStands() && len >= 1) return Pass();
+    if (PartnerHoldsContract() && len >= 1) return Pass();
     return false;
 }
 

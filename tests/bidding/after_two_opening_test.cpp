@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/opening_hand_tests.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/opening_hand_tests.h"
+#include "bidding/common/response_choices.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "bidding/slam/call_tools.h"
-#include "bidding/slam/response_services.h"
-#include "bidding/slam/slam_calls.h"
+#include "bidding/common/response_calls.h"
+#include "bidding/common/slam_calls.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "bidding/responses/competitive_second_call.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/negative_double.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/bid_memory.h"
 #include "core/play_state.h"
 #include "core/state.h"

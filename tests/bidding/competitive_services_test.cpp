@@ -8,20 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/auction_predicates.h"
-#include "bidding/competitive/bidding_markers.h"
-#include "bidding/competitive/hand_tests.h"
-#include "bidding/competitive/later_deciders.h"
-#include "bidding/competitive/michaels_tests.h"
+#include "bidding/common/auction_predicates.h"
+#include "bidding/common/bidding_markers.h"
+#include "bidding/common/hand_tests.h"
+#include "bidding/competitive/entries.h"
+#include "bidding/common/michaels_tests.h"
 #include "bidding/competitive/penalty_doubles.h"
-#include "bidding/competitive/transfer_responses.h"
 #include "bidding/notrump/defence_routines.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_helpers.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
 #include "core/sides.h"
 #include "tests/bidding/competitive_support.h"
+#include "bidding/common/response_choices.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

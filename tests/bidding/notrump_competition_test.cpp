@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bidding/notrump/later_nt_deciders.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/nt_interference_answer.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"

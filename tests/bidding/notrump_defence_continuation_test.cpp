@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
 #include "core/sides.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "core/alert_flags.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "bidding/competitive/benjamin_sequence.h"
-#include "bidding/competitive/competitive_doubles.h"
+#include "bidding/competitive/entries.h"
 #include "bidding/competitive/fifth_call_and_two_suiter.h"
-#include "bidding/competitive/later_deciders.h"
 #include "bidding/competitive/michaels_rebids.h"
-#include "bidding/competitive/response_services.h"
+#include "bidding/common/response_choices.h"
 #include "bidding/notrump/def1nt_rebids.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/later_nt_deciders.h"
 #include "bidding/notrump/nt_late_rules.h"
 #include "core/alert_flags.h"

@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "bidding/common/suit_finders.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

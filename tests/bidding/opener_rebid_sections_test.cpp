@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/unbid_stoppers.h"
-#include "bidding/later_rounds/help_suit_tries.h"
+#include "bidding/common/unbid_stoppers.h"
+#include "bidding/opener_rebid/help_suit_tries.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/completion_frame.h"
 #include "core/evaluation.h"

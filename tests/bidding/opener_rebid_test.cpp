@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/unbid_stoppers.h"
+#include "bidding/common/unbid_stoppers.h"
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"

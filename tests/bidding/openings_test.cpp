@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/dispatch/acol_nt_range.h"
+#include "bidding/first_call/acol_nt_range.h"
 #include "core/sides.h"
 #include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"

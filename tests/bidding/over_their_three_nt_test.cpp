@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "core/alert_flags.h"
 #include "core/conventions.h"
 #include "core/prefs.h"

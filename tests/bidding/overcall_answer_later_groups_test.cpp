@@ -14,6 +14,7 @@
 
 #include "bidding/dispatch/round_dispatch.h"
 #include "bidding/responses/answer_overcall.h"
+#include "bidding/responses/entries.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"
 #include "core/hand_shape.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/later_deciders.h"
+#include "bidding/competitive/entries.h"
 #include "core/alert_flags.h"
 #include "core/auction_position.h"
 #include "core/auction_record.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bidding/dispatch/round_dispatch.h"
-#include "bidding/slam/answer_partner.h"
+#include "bidding/responses/answer_partner.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/conventions.h"

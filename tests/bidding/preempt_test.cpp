@@ -1,8 +1,8 @@
 // The preempt builder on fixed hands.
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "core/bid_memory.h"
 #include "core/evaluation.h"
 #include "core/prefs.h"

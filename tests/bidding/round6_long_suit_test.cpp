@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/later_rounds/round6_long_suit.h"
+#include "bidding/late_rounds/round6_long_suit.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
 

@@ -3,12 +3,12 @@
 // written spades.hearts.clubs.diamonds).
 #include <gtest/gtest.h>
 
-#include "bidding/responses/responder_first_call.h"
-#include "core/ace_asks.h"
+#include "bidding/responses/entries.h"
+#include "bidding/common/ace_asks.h"
 #include "core/alert_flags.h"
 #include "core/conventions.h"
 #include "core/cue_bids.h"
-#include "core/four_card_suit.h"
+#include "bidding/common/four_card_suit.h"
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "tests/support/bidding_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/slam/notrump_range_rules.h"
+#include "bidding/notrump/notrump_range_rules.h"
 #include "bidding/slam/slam_dispatch.h"
 #include "core/auction_record.h"
 #include "core/alert_flags.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bidding/notrump/continue_after_six_level.h"
-#include "bidding/notrump/defence_calls.h"
+#include "bidding/notrump/entries.h"
 #include "bidding/notrump/strong_two_suited_overcalls.h"
 #include "core/auction_record.h"
 #include "core/conventions.h"

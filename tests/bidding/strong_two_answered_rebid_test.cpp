@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bidding/two_bids/two_bids.h"
+#include "bidding/two_bids/entries.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"

@@ -12,6 +12,7 @@
 
 #include "bidding/opener_rebid/not_two_over_one.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_record.h"
 #include "core/prefs.h"
 #include "core/sides.h"

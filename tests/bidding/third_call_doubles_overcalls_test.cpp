@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_record.h"
 #include "core/conventions.h"
 #include "core/prefs.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_record.h"
 #include "core/state.h"
 #include "flow/resets.h"

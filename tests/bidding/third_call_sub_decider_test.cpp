@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "bidding/later_rounds/hand_predicates.h"
-#include "bidding/later_rounds/new_suit_rebid_choosers.h"
-#include "bidding/later_rounds/stopped_suits.h"
-#include "bidding/later_rounds/strain_length.h"
-#include "bidding/later_rounds/third_call_fallback.h"
+#include "bidding/common/hand_predicates.h"
+#include "bidding/opener_rebid/new_suit_rebid_choosers.h"
+#include "bidding/common/stopped_suits.h"
+#include "bidding/common/strain_length.h"
+#include "bidding/opener_rebid/third_call_fallback.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_record.h"
 #include "core/prefs.h"
 #include "core/sides.h"

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/opp_doubled_our_last_call.h"
+#include "bidding/common/opp_doubled_our_last_call.h"
 #include "bidding/opener_rebid/third_call.h"
+#include "bidding/opener_rebid/entries.h"
 #include "core/auction_record.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
-#include "core/response_marks.h"
+#include "bidding/common/response_marks.h"
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/state.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "bidding/later_rounds/unbid_suit_by_length.h"
-#include "bidding/responder_rebid/ace_reply.h"
-#include "bidding/slam/ace_replies.h"
+#include "bidding/common/unbid_suit_by_length.h"
+#include "bidding/fourth_call/ace_reply.h"
+#include "bidding/slam/entries.h"
 #include "core/alert_flags.h"
 #include "core/sides.h"
 #include "core/state.h"

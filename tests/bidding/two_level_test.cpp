@@ -3,11 +3,13 @@
 
 #include "core/conventions.h"
 
-#include "bidding/dispatch/first_call.h"
+#include "bidding/first_call/first_call.h"
+#include "bidding/first_call/entries.h"
 #include "core/hand_shape.h"
 #include "core/prefs.h"
 #include "tests/support/bidding_fixture.h"
 #include "core/alert_flags.h"
+#include "bidding/common/suit_finders.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -2,7 +2,7 @@
 // and the lead-directing marks of a penalty double.
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "bidding/competitive/user_doubles.h"
 #include "core/bid_memory.h"
 #include "core/deal_flags.h"

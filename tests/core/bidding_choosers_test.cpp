@@ -2,9 +2,9 @@
 // opening.
 #include <gtest/gtest.h>
 
-#include "core/bidding_choosers.h"
+#include "bidding/common/bidding_choosers.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/sides.h"
 #include "core/evaluation.h"
 #include "core/seats.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/auction_position.h"
-#include "core/auction_suits.h"
+#include "bidding/common/auction_suits.h"
 #include "core/bid_evaluators.h"
 #include "core/evaluation.h"
 #include "core/hand_shape.h"

@@ -3,7 +3,7 @@
 
 #include "core/bid_memory.h"
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/seats.h"
 #include "tests/support/bidding_fixture.h"
 #include "core/auction_record.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/seats.h"
 #include "flow/auction_loop.h"
 #include "flow/deck.h"

@@ -257,7 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0xfd7eae45c35309d9ull);
+    // Last changed when a redoubled low contract stopped drawing the trump
+    // lead meant for a doubled one.
+    EXPECT_EQ(BehaviourFingerprint(), 0x1fe9c896517aaf41ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

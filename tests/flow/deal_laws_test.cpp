@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/calls.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/sides.h"
 #include "core/deal_flags.h"
 #include "core/seats.h"

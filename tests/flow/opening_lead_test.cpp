@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/seats.h"
 #include "flow/opening_lead_turn.h"
 #include "platform/headless/headless_platform.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/competitive/lead_directing_doubles.h"
+#include "bidding/common/lead_directing_doubles.h"
 #include "core/bid_memory.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
@@ -96,4 +96,39 @@ TEST(OpeningLeadTurnLeads, PartnersLeadDirectingDoubleAndTheirThreeNotrump)
     LeadDirSuit = TLeadDirSuit{};
     PenaltyDoubledBy(kWest) = false;
     ConvCards.TwoWeakBidF = 1;
+}
+
+// Against a part-score doubled below the three level, the leader who made
+// the side's first bid, or who made the negative double over partner's
+// bid, leads a trump; a redoubled contract is not doubled and leaves the
+// lead to the later rules.
+TEST(OpeningLeadTurnLeads, ALowTrumpAgainstALowDoubledContractOnly)
+{
+    struct Case {
+        const char* Name;
+        const char* Side;     // East-West's first bid
+        WideChar NegDoubler;  // the seat that made the negative double, ' ' none
+        WideChar By;          // the contract's mark: 'D' doubled, 'Z' redoubled
+        const char* Want;
+    } cases[] = {
+        {"own opening, doubled: the lowest trump", "1H E", ' ', 'D', "S2"},
+        {"own opening, redoubled: the top of the bid suit", "1H E", ' ', 'Z', "HK"},
+        {"negative double, doubled: the lowest trump", "1H W", 'E', 'D', "S2"},
+        {"negative double, redoubled: no trump", "1H W", 'E', 'Z', "H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseHeadlessPlatform();
+        EastLeads("2s", "532.KQJ2.432.432", {"1S N", "2S N"}, {kSpades, kHearts}, c.Side);
+        NegDoubler = c.NegDoubler;
+        Auction.Contract.By = c.By;
+        DealState.FinalContract = Auction.Contract;
+        CurrentTrick = {};
+        OpeningLeadTurn();
+        ASSERT_EQ(CurrentTrick[1].Seat, kEast);
+        const TCardRec& card = CurrentTrick[1];
+        const std::string led = std::string(1, "SHCD"[card.Suit - 1]) + "23456789TJQKA"[card.Rank - 1];
+        EXPECT_EQ(led.substr(0, std::string(c.Want).size()), c.Want);
+    }
+    NegDoubler = ' ';
 }

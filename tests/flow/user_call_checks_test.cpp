@@ -11,7 +11,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "core/slam_answers.h"
+#include "bidding/common/slam_answers.h"
 #include "core/state.h"
 #include "flow/user_call_checks.h"
 #include "flow/user_call_process.h"

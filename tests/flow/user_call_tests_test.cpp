@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bidding/competitive/hand_tests.h"
+#include "bidding/common/hand_tests.h"
 #include "core/bid_memory.h"
 #include "core/calls.h"
 #include "core/prefs.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bidding/dispatch/acol_nt_range.h"
+#include "bidding/first_call/acol_nt_range.h"
 #include "core/conventions.h"
 #include "core/state.h"
 #include "shell/ini_file.h"

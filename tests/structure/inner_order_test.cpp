@@ -26,6 +26,17 @@ using FolderMap = std::map<std::string, Role>;  // subfolder name -> its place
 
 // The subfolders of bidding/, by their place in the order.
 const FolderMap kBidding = {
+    {"common", Role::Vocabulary},
+    {"first_call", Role::Family},
+    {"responses", Role::Family},
+    {"opener_rebid", Role::Family},
+    {"fourth_call", Role::Family},
+    {"late_rounds", Role::Family},
+    {"competitive", Role::Family},
+    {"notrump", Role::Family},
+    {"slam", Role::Family},
+    {"two_bids", Role::Family},
+    {"dispatch", Role::Dispatch},
 };
 
 // The subfolders of play/, by their place in the order.
@@ -129,7 +140,6 @@ std::vector<Breach> FindBreaches(const fs::path& root, const std::string& ruleFo
 
 void ExpectInOrder(const std::string& ruleFolder, const FolderMap& map)
 {
-    if (map.empty()) GTEST_SKIP() << ruleFolder << "/ has no order set yet";
     const std::vector<Breach> breaches = FindBreaches(KESTRIX_SOURCE_DIR, ruleFolder, map);
     for (const Breach& b : breaches) ADD_FAILURE() << b.File << " includes " << b.Included;
     EXPECT_TRUE(breaches.empty());

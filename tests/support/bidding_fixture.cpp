@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "bidding/competitive/entry_calls.h"
-#include "bidding/competitive/preemptive_bid.h"
-#include "bidding/competitive/opening_hand_tests.h"
+#include "bidding/common/entry_calls.h"
+#include "bidding/common/preemptive_bid.h"
+#include "bidding/common/opening_hand_tests.h"
 #include "bidding/dispatch/round_dispatch.h"
 #include "core/calls.h"
 #include "core/bid_memory.h"
-#include "core/doubles.h"
+#include "bidding/common/doubles.h"
 #include "core/auction_position.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"

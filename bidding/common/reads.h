@@ -1,0 +1,151 @@
+// The short reads every bidding rule shares: the contract and its marks,
+// the calls of the auction, the seats' parts, the convention card and the
+// notrump range, the hand's lengths and shape, and a few steps of a call.
+// One name each: a rule file keeps no private copy of them.
+#pragma once
+
+#include "core/state.h"
+#include "core/alert_flags.h"
+#include "core/auction_position.h"
+#include "core/bid_evaluators.h"
+#include "core/calls.h"
+#include "core/conventions.h"
+#include "core/evaluation.h"
+#include "core/hand_shape.h"
+#include "core/holdings.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+// The contract: its cells, who holds it, its marks.
+inline const TCallRec& CurrentContract() { return Auction.Contract; }
+inline WideChar ContractLevelChar() { return Auction.Contract.Level; }
+inline WideChar ContractStrain() { return Auction.Contract.Strain; }
+inline WideChar ContractByLetter() { return Auction.Contract.By; }
+inline WideChar ContractLevelPlus(i32 n) { return static_cast<WideChar>(Auction.Contract.Level + n); }
+inline bool ContractAtOneLevel() { return Auction.Contract.Level == '1'; }
+inline bool ContractDoubled() { return Auction.Contract.By == 'D'; }
+inline bool ContractRedoubled() { return Auction.Contract.By == 'Z'; }
+inline bool ContractDoubledOrRedoubled() { return Auction.Contract.By == 'D' || Auction.Contract.By == 'Z'; }
+inline bool ContractUndoubled() { return Auction.Contract.By != 'D' && Auction.Contract.By != 'Z'; }
+inline bool PartnerHoldsContract() { return Auction.Contract.By == PartnerLetter(); }
+inline bool BidderHoldsContract() { return Auction.Contract.By == BidLetter; }
+inline bool BidderDoesNotHoldContract() { return ContractByLetter() != BidLetter; }
+inline bool OpponentsHoldUndoubled()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D' && by != 'Z';
+}
+inline bool OpponentsHoldUndoubledOrRedoubled()
+{
+    const WideChar by = Auction.Contract.By;
+    return by != PartnerLetter() && by != BidLetter && by != 'D';
+}
+
+// A call cell and the calls of the auction.
+inline bool CallIs(const TCallRec& c, WideChar level, WideChar strain) { return c.Level == level && c.Strain == strain; }
+inline bool IsOneNotrump(const TCallRec& c) { return c.Level == '1' && c.Strain == 't'; }
+inline bool HasCall(const TCallRec& c) { return c.By != ' ' && c.By != 0; }
+inline bool CallIsBlank(const TCallRec& c) { return c.By == ' ' || c.By == 0; }
+inline bool StrainIsBlank(const TCallRec& c) { return c.Strain == ' ' || c.Strain == 0; }
+inline bool IsDoubledMark(const TCallRec& c) { return c.By == 'D' || c.By == 'Z'; }
+inline bool MadeByBidder(const TCallRec& c) { return c.By == BidLetter; }
+inline bool MadeByPartner(const TCallRec& c) { return c.By == PartnerLetter(); }
+inline bool IsPartnerLetter(WideChar letter) { return letter == PartnerLetter(); }
+inline i32 SuitOfCallOrNone(const TCallRec& c) { return IsSuitStrain(c.Strain) ? LetterToSuit(c.Strain) : 0; }
+// A strain or asker letter that holds nothing: 'b', blank or unset.
+inline bool LetterIsNone(WideChar c) { return c == 'b' || c == ' ' || c == 0; }
+inline bool IsCallStrainLetter(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
+inline TCallRec SideSecondBidNow()
+{
+    TCallRec r = kEmptyCall;
+    SideSecondBid(r);
+    return r;
+}
+inline TCallRec OppSecondBidNow()
+{
+    TCallRec r = kEmptyCall;
+    OppSecondBid(r);
+    return r;
+}
+
+// The seats' parts in the auction.
+inline bool IsOvercaller() { return SideOvercaller() == BidLetter; }
+inline bool PartnerOvercalled() { return SideOvercaller() == PartnerLetter(); }
+inline bool SideHasNoOvercaller() { return SideOvercaller() == ' '; }
+inline bool OppsOvercalled() { return OppOvercaller() != ' '; }
+inline bool BidderIsIntervener() { return Intervener == BidLetter; }
+inline bool BothPassedHands() { return IsPassedHand() && PartnerIsPassedHand(); }
+inline bool OppOpenedWeakNotStrongTwo() { return OppOpenedWeakTwo() && !OppsFirstBidStrongTwo(); }
+inline bool NoSplinterBid() { return SplinterBid.Bidder == ' ' || SplinterBid.Bidder == 0; }
+inline bool NoAceAskUnderWay() { return BlackwoodAsker == 'b' && GerberAsker == 'b'; }
+
+// The conventions and the notrump range of the side's card. "X >= a/b/c"
+// by range: ByRange counts a whatever the range; ForTheRange is false when
+// no range key is on.
+inline bool RangeIs12To14() { return IsConvOn("T12_14"); }
+inline bool RangeIs15To17() { return IsConvOn("T15_17"); }
+inline bool RangeIs16To18() { return IsConvOn("T16_18"); }
+inline bool EnemyRangeIs12To14() { return IsEnemyConvOn("T12_14"); }
+inline bool ForcingNotrumpOn() { return IsConvOn("Forcing1NTF"); }
+inline bool BenjaminTwosOn() { return IsConvOn("BenjF"); }
+inline bool TopAndBottomCueBids() { return IsConvOn("Michaels2HigherF"); }
+inline bool NoJumpTransfers() { return !IsConvOn("JTBF") || IsConvOn("MajOnly"); }
+inline bool AtLeastByRange(i32 x, i32 a, i32 b, i32 c) { return x >= a || (RangeIs15To17() && x >= b) || (RangeIs16To18() && x >= c); }
+inline bool AboveByRange(i32 x, i32 a, i32 b, i32 c) { return x > a || (RangeIs15To17() && x > b) || (RangeIs16To18() && x > c); }
+inline bool AtLeastOrStrongRange(i32 x, i32 a, i32 b) { return x >= a || (!RangeIs12To14() && x >= b); }
+inline bool AtLeastForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14() && x >= a) || (RangeIs15To17() && x >= b) || (RangeIs16To18() && x >= c); }
+inline bool AboveForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14() && x > a) || (RangeIs15To17() && x > b) || (RangeIs16To18() && x > c); }
+inline bool ExactlyForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14() && x == a) || (RangeIs15To17() && x == b) || (RangeIs16To18() && x == c); }
+inline bool BelowForTheRange(i32 x, i32 a, i32 b, i32 c) { return (RangeIs12To14() && x < a) || (RangeIs15To17() && x < b) || (RangeIs16To18() && x < c); }
+
+// The hand: lengths, ranks and shape.
+inline i32 LengthOf(i32 suit) { return IsSuit(suit) ? HandSuitLen(suit) : 0; }
+inline i32 LengthOfStrain(WideChar s) { return IsSuitStrain(s) ? HandSuitLen(LetterToSuit(s)) : 0; }
+inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slot) : 0; }
+// The long suit's length plus its quality, the measure the rules compare.
+inline i32 LongSuitScore(i32 len) { return LongSuitQuality() + len; }
+inline i32 CurSuitRank(i32 slot) { return HandRank(CurSuit, slot); }
+inline bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
+inline bool HasFourCardMajor() { return SpadeLen >= 4 || HeartLen >= 4; }
+inline bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
+inline bool HasShortSuit() { return HasVoid() || HasSingleton(); }
+inline bool NoShortSuit() { return !HasVoid() && !HasSingleton(); }
+inline bool HasSingletonNotHonour() { return HasSingleton() && !HasSingletonKQJ(); }
+inline bool VoidOrSmallSingleton() { return HasVoid() || (HasSingleton() && !HasSingletonKQJ()); }
+inline WideChar FirstSingletonStrain() { return SuitOfLength(1); }
+inline bool ShortInStrain(WideChar strain) { return SuitOfLength(0) == strain || SuitOfLength(1) == strain; }
+inline bool Shape4333() { return !IsNot4333(); }
+inline bool Shape4441() { return !IsNot4441(); }
+inline bool Shape5332() { return !IsNot5332(); }
+inline bool BalancedOr5422() { return IsBalanced() || !IsNot5422(); }
+inline bool AcesForSlamWithTrumpKing() { return CountAces() >= 2 || (CountAces() == 1 && HasTrumpKing()); }
+
+// Small steps of a call and its marks.
+inline void SetCallLevel(WideChar level) { Auction.NewLevel = level; }
+inline void MakeBidAt(WideChar level, WideChar strain)
+{
+    Auction.NewLevel = level;
+    MakeBid(strain);
+}
+inline bool ChoosePassAndStop()
+{
+    PassChosenF = true;
+    return true;
+}
+inline void ConsultManualIfOn()
+{
+    if (Prefs.AConsultMF) ConsultManualAlert = true;
+}
+inline void MarkForcing1NT()
+{
+    SetSideCallFlag();
+    if (Prefs.AForcing1NT) Forcing1NTAlert = true;
+}
+
+// Numbers.
+inline bool IsBetween(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
+
+} // namespace kestrix

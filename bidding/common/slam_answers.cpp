@@ -1,0 +1,16 @@
+#include "bidding/common/slam_answers.h"
+
+namespace kestrix {
+
+TKeycardAnswerRec KeycardAnswer;
+TAskAnswerRec AskAnswer;
+i32 KeycardsShown = 0;
+
+void ClearSlamAnswers()
+{
+    KeycardAnswer = TKeycardAnswerRec{};
+    AskAnswer = TAskAnswerRec{};
+    KeycardsShown = 0;
+}
+
+} // namespace kestrix

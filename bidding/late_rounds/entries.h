@@ -1,0 +1,32 @@
+// The partnership's fifth and later calls: opener's third call, the
+// sixth call and the rounds after it.
+// What the other rule families and the dispatchers call: its deciders and
+// hand-over points.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+void Round6Decider();
+
+// The later-round competitive and constructive decisions of the seat to
+// act: each makes its call when it decides and leaves its strain in
+// `strain` ('b' when it made none).
+void LateCompetitiveDecider(WideChar& strain);
+void LateConstructiveDecider(WideChar& strain);
+
+// Signs off, cue-bids or asks for aces after partner's splinter, or asks
+// for a pass.
+void AnswerSplinter(bool& decided, bool& passNowF, WideChar& strain);
+
+void Round4Decider();
+
+// The sixth call (round 5); the flag is the decider's own, set before use.
+void LateAuctionCall(bool& flag);
+void Round7Decider();
+void Round8Decider();
+void Round9Decider();
+void Round10PlusDecider();
+
+} // namespace kestrix

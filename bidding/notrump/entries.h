@@ -1,0 +1,56 @@
+// Notrump auctions: the auctions the side opened in notrump, and the
+// defences to an opposing 1NT with their continuations.
+// What the other rule families and the dispatchers call: its deciders and
+// hand-over points.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Each maker takes the hand's long-suit length plus quality; Made is set
+// when it made a call, NoBid when it found none (makers that have one).
+void MakeLongSuitOvercall(i32 points, bool& made, WideChar& strain);
+void MakeAstroOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
+void MakeBeckerOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
+void MakeBrozelOvercall(i32 points, bool& made, WideChar& strain);
+void MakeCappellettiOvercall(i32 points, bool& made, WideChar& strain);
+void MakeDONTOvercall(i32 points, bool& made, WideChar& strain);
+void MakeLandyOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
+void MakeRipstraOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
+void MakeTransferOvercall(i32 points, bool& made, bool& noBid, WideChar& strain);
+void Def1NTContinuation(bool& flag, WideChar& strain);
+
+void ActOverOpposing3NT(bool& done, WideChar& strain);
+void StrongHandOvercall(bool& done, WideChar& strain);
+void ActionOverSplinter(bool& decided, WideChar& strain);
+void AfterEnemyJacoby2NT(bool& decided, bool& passF, WideChar& strain);
+
+// The overcaller's rebid once partner has answered: one block per defence
+// key (Landy, Ripstra, Becker, Astro, Brozel, Cappelletti, DONT,
+// transfers), the first whose key is on. A bid leaves Decided and Strain
+// (and Auction.NewLevel), a pass sets PassNow; with no key on neither is set.
+void Def1NTOvercallerRebid(bool& decided, bool& passNow, WideChar& strain);
+
+// NewLevel '4' or '3' for a long strong major by vulnerability and losers.
+bool LongMajorPreemptLevel();
+
+// The advancer's answer to partner's Michaels cue bid after an enemy
+// splinter. Its rules come with the notrump auctions: until then it
+// decides nothing.
+void MichaelsAnswerAfterSplinter(bool& done, WideChar& strain);
+
+void NTAuctionDecider();
+
+// The notrump partnership's call in round 1: the responders to partner's
+// notrump by its level, else the seat's own rules over interference.
+void NTRound1Decider();
+// The call in round 2 after the side's notrump opening (the hand is
+// loaded): the rules around a pending transfer, the notrump-auction
+// decider, or the opener's rebid; North-South complete a transfer over a
+// jump, East-West go on to the auction decider in that situation.
+void NTRound2Decider(bool northSouth);
+// The call at round 3 of a notrump auction.
+void NTRound3Decider();
+
+} // namespace kestrix

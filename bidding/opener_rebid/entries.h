@@ -1,0 +1,14 @@
+// The partnership's third call in a suit auction: the opener's rebid.
+// What the other rule families and the dispatchers call: its deciders and
+// hand-over points.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Decides and makes the call of the seat to act when its partnership has
+// made two bids or doubles and did not open in notrump.
+void ThirdCallDecider();
+
+} // namespace kestrix

@@ -1,0 +1,23 @@
+// The partnership's second call: responder's first call, the advancer's
+// answer to partner's overcall or double, and the opener's second call
+// after partner passed.
+// What the other rule families and the dispatchers call: its deciders and
+// hand-over points.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// Makes the call (a bid in Strain, a pass with PassChosenF, a double), or
+// returns without one where its rules say so.
+void AnswerOvercall(WideChar& strain);
+
+// Chooses the strain (done := true), or a pass (PassChosenF), or leaves the
+// decision to the caller (done and strain untouched). Sets the level only
+// for a jump. The caller points CurSuit at the side's last-call suit first.
+void ResponderFirstCall(bool& done, WideChar& strain);
+
+void SecondCallDecider();
+
+} // namespace kestrix

@@ -1,0 +1,30 @@
+// Slam bidding: the ace and key-card asks, their answers and the slam
+// conventions' dispatch.
+// What the other rule families and the dispatchers call: its deciders and
+// hand-over points.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+// ---- Deciders of the slam rules. Their rules come with the slam bidding:
+// until then each decides nothing (those that make a call make none).
+void AnswerAceAsk();
+
+// Five of a strain by the aces held: none or four 'c', one 'd', two 'h',
+// three 's'.
+void BlackwoodReply(WideChar& strain);
+
+// Four of a strain by the aces held: none or four 'd', one 'h', two 's',
+// three 't'.
+void GerberReply(WideChar& strain);
+
+// The agreed strain at the cheapest level, or a pass when partner doubled
+// and the agreed strain ranks below their suit; clears the DOPI mark.
+void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
+
+// Stage '0': the asker's call after partner answered the ace ask.
+void SlamConvStep0Rules(bool& done);
+
+} // namespace kestrix
