@@ -23,14 +23,13 @@ namespace {
 // South declares with North as dummy; East has led and South plays second.
 void SouthToPlay(const char* call, const char* north, const char* south, const char* played, const char* lead)
 {
-    SetTable({call, kSouth, {north, "", south, ""}, played, {{kEast, lead}}, kSouth});
     ClearPlayRuleMemory();
+    SetTable({call, kSouth, {north, "", south, ""}, played, {{kEast, lead}}, kSouth});
     LeadPlan = TLeadPlanRec{};
     PlanSuits = {};
     PlanActiveF = false;
     PlanHoldF = true;
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    DummyShape = TDummyShapeRec{};
     ChosenSuit = 0;
     CurSuit = CurrentTrick[1].Suit;
 }

@@ -19,10 +19,8 @@ namespace {
 // play third.
 void SetDeclarerLed(const char* call, const char* north, const char* west, const char* lead, i32 longSuit = 0)
 {
-    SetTable({call, 3, {north, "", "", west}, "", {{3, lead}}, 4});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, "", "", west}, "", {{3, lead}}, 4});
     DummyShape.LongSuit = longSuit;
     OpeningLd = TOpeningLdRec{};
     AvoidSuit = 0;
@@ -69,10 +67,8 @@ TEST(DefenderSecondHand, AceSecondBehindTheKingIsNotLedAgain)
 TEST(DefenderSecondHand, HandsTheDummysLeadToItsOwnRules)
 {
     // North is the dummy and leads; East plays second.
-    SetTable({"3t", 3, {"A.AK65432..", "K4.Q7..", "", ""}, "", {{1, "S3"}}, 2});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({"3t", 3, {"A.AK65432..", "K4.Q7..", "", ""}, "", {{1, "S3"}}, 2});
     DummyShape.LongSuit = kHearts;
     OpeningLd = TOpeningLdRec{};
     CurSuit = kSpades;

@@ -61,6 +61,7 @@ TEST(DiscardTests, LengthForTheLevelAndTheDummysVoid)
     // No void in the dummy: nothing to cash against it.
     Side("3t", "AKQ2.AKQ32.2.2", "54.J4.K4.Q5432", 2);
     PutHandInPlay(2, "J3.T9.AQJ.AKJT");
+    CurSuit = 0;
     SeatToPlay(2);
     EXPECT_FALSE(CashInDummyVoidDefeats());
     // The dummy void in spades as counted and East's spade master: East-West

@@ -14,9 +14,8 @@ namespace {
 // South declares, so the dummy (North) leads and East plays second.
 void SetDummyLed(const char* call, const char* north, const char* east, const char* lead, i32 longSuit)
 {
-    SetTable({call, 3, {north, east, "", ""}, "", {{1, lead}}, 2});
     ClearPlayRuleMemory();
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, east, "", ""}, "", {{1, lead}}, 2});
     DummyShape.LongSuit = longSuit;
     OpeningLd = TOpeningLdRec{};
     CurSuit = CurrentTrick[1].Suit;  // the dispatch hands over on the suit led

@@ -32,10 +32,8 @@ struct Case {
 
 void SetUpTrick(const Case& c, TDummySecondFacts& f)
 {
-    SetTable({c.Call, kSouth, {c.North, c.East, c.South, c.West}, "", {{kWest, c.Lead}}, kNorth});
     ClearPlayRuleMemory();
-    SetCombinedLengths(kNorth);
-    DummyShape = TDummyShapeRec{};
+    SetTable({c.Call, kSouth, {c.North, c.East, c.South, c.West}, "", {{kWest, c.Lead}}, kNorth});
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = false;
     ShortWeakSuit = c.WeakSuit;

@@ -30,10 +30,8 @@ struct Case {
 // South declares; West leads and the dummy (North) plays second.
 std::string DummyCard(const Case& c)
 {
-    SetTable({c.Call, 3, {c.North, c.East, c.South, ""}, "", {{4, c.Lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(1);
-    DummyShape = TDummyShapeRec{};
+    SetTable({c.Call, 3, {c.North, c.East, c.South, ""}, "", {{4, c.Lead}}, 1});
     DummyShape.LongSuit = c.LongSuit;
     OpeningLd = TOpeningLdRec{};
     CurSuit = CurrentTrick[1].Suit;

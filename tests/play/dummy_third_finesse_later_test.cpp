@@ -41,12 +41,12 @@ void ClearMemory()
     PlanLeadF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = TDummyShapeRec{};
 }
 
 void RunFinders(const std::vector<FinderCase>& cases)
 {
     for (const FinderCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         ClearMemory();
         CurSuit = CurrentTrick[1].Suit;
@@ -111,6 +111,7 @@ TEST(DummyThirdFinesseLater, BareAceQueenForTheFollowUpLead)
     });
     // The ace wins and the declaring side's lead plan now starts from dummy in
     // the suit.
+    ClearPlayRuleMemory();
     SetTable(t);
     ClearMemory();
     CurSuit = kSpades;

@@ -36,10 +36,8 @@ struct FollowLowCase {
 // the suit led under the cursor and the lowest-winner search made.
 void SetFourthSeat(const FollowLowCase& c)
 {
-    SetTable(c.T);
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable(c.T);
     OpeningLd = TOpeningLdRec{};
     OpeningLd.Suit = CurrentTrick[1].Suit;
     OpeningLd.Seat = CurrentTrick[1].Seat;
