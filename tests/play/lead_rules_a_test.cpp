@@ -43,7 +43,7 @@ void NorthLeadsAfter(i32 tricks, const std::string& north, const std::string& so
     LastTrick[1].Seat = leader;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     ChosenSuit = 0;
     ChosenCardIdx = 0;
 }

@@ -65,7 +65,7 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     SavedSeat = kNorth;
     PlayCounts.TricksNS = tricks;
     CurSuit = kClubs;

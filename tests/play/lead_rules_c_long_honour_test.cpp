@@ -50,7 +50,7 @@ void NorthToLead(const char* contract, i32 tricks, const std::string& north, con
     PlayCounts.TricksNS = tricks;
     TrumpsPlayedNS = TrumpsPlayedEW = 0;
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     CurSuit = kClubs;
     ChosenSuit = ChosenCardIdx = 0;
 }

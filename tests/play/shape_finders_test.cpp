@@ -43,7 +43,7 @@ void Side(const char* call, const char* south, const char* north, const char* pl
     DummyShape = TDummyShapeRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 
