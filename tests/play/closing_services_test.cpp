@@ -78,7 +78,6 @@ TEST(ClosingServices, KingQueenThirdCanWin)
 TEST(ClosingServices, SingletonInDummysMarkedLongSuit)
 {
     SouthToPlay("4s", "54.KQJ762.K2.654", "AK9876.5.543.AK7", "", "S3");
-    DummyShape.LongSuit = kHearts;
     EXPECT_FALSE(SingletonInDummyLongSuit());  // hearts not marked long
     LongSuitMarksNS.Suits[kHearts].Marked = true;
     EXPECT_TRUE(SingletonInDummyLongSuit());

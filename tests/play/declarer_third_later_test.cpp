@@ -259,7 +259,6 @@ TEST(DeclarerThirdSecondCardFinesses, UnblockingDiscardLeavesTheTrickAsItStands)
                      "D6"},
                     [] {
                         PlanSuits[0] = kDiamonds;
-                        DummyShape.LongSuit = kDiamonds;
                     });
     EXPECT_TRUE(o.Fired);
     EXPECT_EQ(o.Card, "SA");

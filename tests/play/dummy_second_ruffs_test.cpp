@@ -129,7 +129,6 @@ TEST(DummySecondOpeningRules, TopUnderTheDeclarersTopHonours)
                  "876.65.876.876", "H7", 0, ""};
     TDummySecondFacts f;
     SetUpTrick(c, f);
-    DummyShape.SpadeLen = 4;
     bool done = false;
     EXPECT_TRUE(DummySecondOpeningRules(done, f));
     EXPECT_TRUE(done);

@@ -131,7 +131,6 @@ TEST(DummyThirdFinesseLater, DuckTheTenUnderDeclarersSingleton)
     // Three notrump by South; South leads a singleton spade into dummy's
     // six-card suit and West plays the ten (or the nine).
     auto longSpades = [](DummyThirdFacts&) {
-        DummyShape.LongSuit = kSpades;
         TrickMargin = 1;
     };
     auto tableWith = [](const char* westCard) {
@@ -187,7 +186,6 @@ TEST(DummyThirdFinesseLater, FourthHandsFirstCardAsASignal)
                      [&c](DummyThirdFacts& f) {
                          f.TrumpsCounted = true;
                          f.TricksDone = 8;
-                         DummyShape.LongSuit = kSpades;
                          PlayCounts.TricksNS = 5;
                          PlayCounts.PlayedN = 8;
                          FirstPlays = {};

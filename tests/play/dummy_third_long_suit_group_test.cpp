@@ -233,7 +233,6 @@ TEST(DummyThirdLongSuitGroup, AceUnderTheDeclarersKingInTheSideLongSuit)
                                        "", Trick{{3, "SK"}, {4, "S3"}}, 1},
                                       [](DummyThirdFacts& f) {
                                           f.LedSuitSideLong = true;
-                                          DummyShape.LongSuit = kHearts;
                                       });
     bool done = false, skip = false;
     EXPECT_TRUE(DummyThirdLongSuitGroup(done, skip, f));

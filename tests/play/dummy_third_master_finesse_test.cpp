@@ -160,13 +160,11 @@ TEST(DummyThirdMasterFinesse, HoldUpInDummysLongSuit)
     RunCases({
         {"dummy's long suit, declarer's master in the suit led first: the low card", t,
          [] {
-             DummyShape.LongSuit = kSpades;
              OpeningLd.Suit = kDiamonds;
          },
          "S3"},
         {"the suit led first is hearts: the ace", t,
          [] {
-             DummyShape.LongSuit = kSpades;
              OpeningLd.Suit = kHearts;
          },
          "SA"},

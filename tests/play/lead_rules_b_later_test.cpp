@@ -40,7 +40,6 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     StrongSideSuit = 0;
     ShortWeakSuit = 0;
-    SideTrumpLen = 10;
     SolidTrumps = false;
     TrickMargin = 1;
     DummyShape = {};
