@@ -135,8 +135,9 @@ TEST(DummySecondOpeningRules, TopUnderTheDeclarersTopHonours)
     EXPECT_EQ(CursorCardText(), "HK");
 
     // With the dummy dealt only two trumps the rule keeps out.
-    SetUpTrick(c, f);
-    DummyShape.SpadeLen = 2;
+    Case two = c;
+    two.North = "KJ.KJ2.AKQ5.5432";
+    SetUpTrick(two, f);
     done = false;
     EXPECT_FALSE(DummySecondOpeningRules(done, f));
     EXPECT_FALSE(done);

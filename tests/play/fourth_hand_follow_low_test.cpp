@@ -44,7 +44,6 @@ void SetFourthSeat(const FollowLowCase& c)
     OpeningLd.Rank = CurrentTrick[1].Rank;
     LeadPlan = TLeadPlanRec{};
     ShortWeakSuit = 0;
-    SideTrumpLen = 0;
     if (c.Memory) c.Memory();
     CurSuit = CurrentTrick[1].Suit;
     FindLowestWinningCd(false);
