@@ -140,8 +140,7 @@ TEST(DummyThirdFinesseLater, DuckTheTenUnderDeclarersSingleton)
     RunFinders({
         {"the ten wins: dummy ducks", tableWith("ST"), longSpades, "S4"},
         {"the nine wins: nothing", tableWith("S9"), longSpades, "-"},
-        {"no trick to spare: nothing", tableWith("ST"), [](DummyThirdFacts&) { DummyShape.LongSuit = kSpades; },
-         "-"},
+        {"no trick to spare: nothing", tableWith("ST"), nullptr, "-"},
     });
 }
 

@@ -186,7 +186,7 @@ TEST(DummyThirdLongSuitClose, DummysMasterCashed)
         {"dummy's long notrump suit with the king out: the ace over the declarer's jack",
          NoTrump("AQ876.432.432.54", "K54.JT9.JT9.T987", "T9.AKQ.AKQ.AKQJ", ".8765.8765.632", "3",
                  Trick{{3, "SJ"}, {4, "S2"}}),
-         [](DummyThirdFacts&) { DummyShape.LongSuit = kSpades; }, "SA"},
+         nullptr, "SA"},
     });
 }
 
