@@ -28,7 +28,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     SideSuitMemo = {};
     Prefs.Advanced = 1;
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

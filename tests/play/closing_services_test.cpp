@@ -23,14 +23,13 @@ namespace {
 // South declares with North as dummy; East has led and South plays second.
 void SouthToPlay(const char* call, const char* north, const char* south, const char* played, const char* lead)
 {
-    SetTable({call, kSouth, {north, "", south, ""}, played, {{kEast, lead}}, kSouth});
     ClearPlayRuleMemory();
+    SetTable({call, kSouth, {north, "", south, ""}, played, {{kEast, lead}}, kSouth});
     LeadPlan = TLeadPlanRec{};
     PlanSuits = {};
     PlanActiveF = false;
     PlanHoldF = true;
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    DummyShape = TDummyShapeRec{};
     ChosenSuit = 0;
     CurSuit = CurrentTrick[1].Suit;
 }
@@ -79,7 +78,6 @@ TEST(ClosingServices, KingQueenThirdCanWin)
 TEST(ClosingServices, SingletonInDummysMarkedLongSuit)
 {
     SouthToPlay("4s", "54.KQJ762.K2.654", "AK9876.5.543.AK7", "", "S3");
-    DummyShape.LongSuit = kHearts;
     EXPECT_FALSE(SingletonInDummyLongSuit());  // hearts not marked long
     LongSuitMarksNS.Suits[kHearts].Marked = true;
     EXPECT_TRUE(SingletonInDummyLongSuit());

@@ -76,6 +76,7 @@ TEST(ContractCounts, PlanSuitCountAndLateTests)
     PutHandInPlay(3, "A2.KQ32.A2.A2");
     PutHandInPlay(1, "3.AJ5.K3.QJ3");
     SeatToPlay(3);
+    CurSuit = 0;
     PlanSuits[0] = 4;  // North holds three diamonds, South four trumps
     PlayCounts = TPlayCountRec{};
     EXPECT_TRUE(PlanSuitCountReachesLevel());  // 3 + 4 + 0 >= 4

@@ -24,7 +24,7 @@ void Declare(const char* call, const char* south, const char* north)
     PutHandInPlay(4, "");
     PlayedCards = {};
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
 }
 
 } // namespace
@@ -153,7 +153,7 @@ TEST(Counting, SuitsMissingTheAce)
 
     // An eight-card fit missing the ace with both tops the queen or better.
     Declare("4s", "2.KQ3.Q2.KJ8432", "3.A54.K3.Q5");
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     AuctionCalls.clear();
     ChosenSuit = 0;
     EightFitSuit = 0;
@@ -180,7 +180,7 @@ TEST(Counting, MarkedSuitsForTheNotrumpPlay)
     EXPECT_EQ(LongestMarkedSuit(), 1);
 
     // Equal combined lengths: the suit with more cards from the nine up.
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     CombinedLens[3] = CombinedLens[2] = 6;
     AceSuitMarks = {};
     AceSuitMark(3) = true;

@@ -33,8 +33,8 @@ struct DeclCase {
 void RunCases(const std::vector<DeclCase>& cases)
 {
     for (const DeclCase& c : cases) {
-        SetTable(c.T);
         ClearPlayRuleMemory();
+        SetTable(c.T);
         PlanSuits = {};
         PlanActiveF = false;
         if (c.Memory) c.Memory();

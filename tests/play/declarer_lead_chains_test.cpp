@@ -47,7 +47,6 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     StrongSideSuit = 0;
     ShortWeakSuit = 0;
-    SideTrumpLen = 8;
     SolidTrumps = false;
     DummyShape = {};
     NotedSuit = SuitMemo = 0;
@@ -66,7 +65,7 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     SavedSeat = kNorth;
     PlayCounts.TricksNS = tricks;  // the side has won every trick
     CurSuit = ledSuit;
@@ -446,7 +445,6 @@ TEST(LeadRulesBLongTrumpSection, LowInTheSuitPartnerRuffs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthLeads(c.Contract, 1, "AKQJ32.32.432.2", "T987.KQ54.T65.", 0);
-        SideTrumpLen = 10;
         LongSuitMarksNS.Suits[kSpades].Marked = true;
         TChainBValues v;
         v.IsDecl = true;

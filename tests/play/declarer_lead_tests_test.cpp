@@ -47,7 +47,7 @@ void NorthToLead(i32 tricks, const std::string& north, const std::string& south,
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     SavedSeat = kNorth;
     CurSuit = kClubs;
     ChosenSuit = ChosenCardIdx = 0;

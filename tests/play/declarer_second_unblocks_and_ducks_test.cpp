@@ -29,12 +29,10 @@ struct Case {
 
 std::string Play(const Case& c)
 {
-    SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
     ClearPlayRuleMemory();
+    SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
     LeadPlan = TLeadPlanRec{};
     CardsPlayedBy(kSouth) = c.PlayedByMe;
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     ChosenSuit = 0;
     const i32 led = CurrentTrick[1].Suit;

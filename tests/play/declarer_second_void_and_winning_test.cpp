@@ -33,11 +33,9 @@ struct Case {
 // Stage 1: the first rules; 2: the winning rules; 3: the honour rules.
 std::string Play(const Case& c, int stage = 1, i32 margin = 0)
 {
-    SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
     ClearPlayRuleMemory();
+    SetTable({c.Call, kSouth, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{kEast, c.Lead}}, kSouth});
     CardsPlayedBy(kSouth) = c.PlayedByMe;
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     ChosenSuit = 0;
     const i32 led = CurrentTrick[1].Suit;
@@ -100,9 +98,9 @@ TEST(DeclarerSecondFirstRules, OpeningAndVoidSuitRules)
 
 TEST(CashingPlans, KeepsTheSeatsSuitUntilItsLastCard)
 {
+    ClearPlayRuleMemory();
     SetTable({"3n", kSouth, {"432.K2.AK2.5432", "KQJ.J.QJT9.QJT", "A65.AQ5.543.AK6", "T987.T8.876.987"}, "",
               {{kEast, "H9"}}, kSouth});
-    ClearPlayRuleMemory();
     // Hearts are led: the first other suit where South holds the master
     // and the dummy no sure winner is spades, held three times, so it is
     // noted.

@@ -43,11 +43,9 @@ struct Outcome {
 // seat has played).
 Outcome Try(Group group, const Position& p, Prep prep = nullptr, Prep before = nullptr)
 {
+    ClearPlayRuleMemory();
     SetTable({p.Call, kSouth, {p.Hands[0], p.Hands[1], p.Hands[2], p.Hands[3]}, p.Played,
               {{kNorth, p.Lead}, {kEast, p.EastCard}}, kSouth});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     if (before) before();
     TFollowFacts f;
@@ -261,7 +259,6 @@ TEST(DeclarerThirdSecondCardFinesses, UnblockingDiscardLeavesTheTrickAsItStands)
                      "D6"},
                     [] {
                         PlanSuits[0] = kDiamonds;
-                        DummyShape.LongSuit = kDiamonds;
                     });
     EXPECT_TRUE(o.Fired);
     EXPECT_EQ(o.Card, "SA");
@@ -272,11 +269,9 @@ TEST(DeclarerThirdLastStageLater, TheFirstRuleThatActsEndsTheStage)
 {
     // The king-jack finesse of the first group decides; the catch-all,
     // which would drop the pending lead plan, is not reached.
+    ClearPlayRuleMemory();
     SetTable({"3n", kSouth, {"432.432.432.T9", "QJT9.QJT9.QJT9.", "AK5.AK5.AK5.KJ4", "876.876.876.Q876"}, "...A",
               {{kNorth, "D3"}, {kEast, "D5"}}, kSouth});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     TFollowFacts f;
     ComputeFollowFacts(f);

@@ -22,10 +22,8 @@ namespace {
 std::string SecondStage(const char* call, const char* north, const char* east, const char* south,
                         const char* lead, const char* eastCard)
 {
-    SetTable({call, 3, {north, east, south, "T98.T84.JT98.987"}, "", {{1, lead}, {2, eastCard}}, 3});
     ClearPlayRuleMemory();
-    SetCombinedLengths(3);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, east, south, "T98.T84.JT98.987"}, "", {{1, lead}, {2, eastCard}}, 3});
     OpeningLd = TOpeningLdRec{};
     TFollowFacts f;
     ComputeFollowFacts(f);

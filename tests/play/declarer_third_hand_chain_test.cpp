@@ -20,10 +20,8 @@ namespace {
 void Prepare(const char* east, const char* south, const char* eastCard, const char* lead = "H2",
              const char* north = "A43.KQ3.AK32.432", const char* played = "")
 {
-    SetTable({"4s", 3, {north, east, south, "T98.T84.JT98.987"}, played, {{1, lead}, {2, eastCard}}, 3});
     ClearPlayRuleMemory();
-    SetCombinedLengths(3);
-    DummyShape = TDummyShapeRec{};
+    SetTable({"4s", 3, {north, east, south, "T98.T84.JT98.987"}, played, {{1, lead}, {2, eastCard}}, 3});
     OpeningLd = TOpeningLdRec{};
 }
 
@@ -63,4 +61,5 @@ TEST(DeclarerThirdFirstStage, HigherCardOfTheSuitLedDoesNotBeatARuff)
     Chain();
     EXPECT_EQ(WinningCard.Suit, kSpades);
     EXPECT_EQ(WinningCard.Rank, kFive);
+    PlanRecFlag = false;
 }

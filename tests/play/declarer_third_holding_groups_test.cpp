@@ -27,11 +27,9 @@ using Group = bool (*)(bool&, TFollowFacts&);
 std::string GroupCard(Group group, const char* north, const char* south, const char* played, const char* eastCard,
                       void (*adjust)() = nullptr)
 {
+    ClearPlayRuleMemory();
     SetTable({"3t", kSouth, {north, "QJT.QJT.QJT.", south, "986.986.986."}, played,
               {{kNorth, "D2"}, {kEast, eastCard}}, kSouth});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     if (adjust != nullptr) adjust();
     TFollowFacts f;

@@ -30,10 +30,8 @@ std::string ThirdCard(Group group, const char* call, const char* north, const ch
                 const char* west, const char* played, const char* lead, const char* eastCard,
                 void (*adjust)() = nullptr)
 {
-    SetTable({call, kSouth, {north, east, south, west}, played, {{kNorth, lead}, {kEast, eastCard}}, kSouth});
     ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, kSouth, {north, east, south, west}, played, {{kNorth, lead}, {kEast, eastCard}}, kSouth});
     OpeningLd = TOpeningLdRec{};
     if (adjust != nullptr) adjust();
     TFollowFacts f;

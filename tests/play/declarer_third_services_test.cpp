@@ -111,9 +111,6 @@ bool SixOrSevenTrumps(const char* north, const char* south)
 {
     SetTable({"4s", kSouth, {north, "QJT.QJT.QJT.QJ", south, "986.986.986.T9"}, "", {{kWest, "DK"}}, kNorth});
     SeatToPlay(kSouth);
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
-    DummyShape.SpadeLen = HeldCount(kNorth, kSpades);
     GoodTrumpHonours = false;
     return TrumpFitSixOrSevenLong();
 }

@@ -22,11 +22,9 @@ namespace {
 std::string Tenace(const char* north, const char* south, const char* west, const char* played, const char* lead,
                    const char* eastCard)
 {
+    ClearPlayRuleMemory();
     SetTable({"3n", kSouth, {north, "QJT9.QJT9.QJT9.", south, west}, played, {{kNorth, lead}, {kEast, eastCard}},
               kSouth});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     TFollowFacts f;
     ComputeFollowFacts(f);
@@ -68,11 +66,9 @@ namespace {
 // The same table, the next stage: the dummy's card winning.
 std::string DummyWins(const char* north, const char* south, const char* lead, const char* eastCard)
 {
+    ClearPlayRuleMemory();
     SetTable({"3n", kSouth, {north, "QJT9.QJT9.QJT9.", south, "876.876.876.9876"}, "",
               {{kNorth, lead}, {kEast, eastCard}}, kSouth});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     TFollowFacts f;
     ComputeFollowFacts(f);

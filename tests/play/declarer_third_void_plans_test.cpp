@@ -30,10 +30,8 @@ struct Outcome {
 Outcome Stage(const char* call, const char* north, const char* east, const char* south, const char* west,
               const char* played, const char* lead, const char* eastCard, i32 westOutOf = 0)
 {
-    SetTable({call, kSouth, {north, east, south, west}, played, {{kNorth, lead}, {kEast, eastCard}}, kSouth});
     ClearPlayRuleMemory();
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, kSouth, {north, east, south, west}, played, {{kNorth, lead}, {kEast, eastCard}}, kSouth});
     OpeningLd = TOpeningLdRec{};
     if (westOutOf != 0) ShowedOutOf(kWest, westOutOf) = true;
     TFollowFacts f;

@@ -16,10 +16,8 @@ namespace {
 // play third. West's card, or "undecided".
 std::string WestsCard(const char* call, const char* north, const char* west, const char* lead, const char* played)
 {
-    SetTable({call, 3, {north, "", "", west}, played, {{3, lead}}, 4});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, "", "", west}, played, {{3, lead}}, 4});
     OpeningLd = TOpeningLdRec{};
     AvoidSuit = 0;
     CurSuit = CurrentTrick[1].Suit;

@@ -17,13 +17,10 @@ namespace {
 
 // South declares and leads; West plays second with the dummy (North) to
 // play third.
-void SetDeclarerLed(const char* call, const char* north, const char* west, const char* lead, i32 longSuit = 0)
+void SetDeclarerLed(const char* call, const char* north, const char* west, const char* lead)
 {
-    SetTable({call, 3, {north, "", "", west}, "", {{3, lead}}, 4});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
-    DummyShape.LongSuit = longSuit;
+    SetTable({call, 3, {north, "", "", west}, "", {{3, lead}}, 4});
     OpeningLd = TOpeningLdRec{};
     AvoidSuit = 0;
     CurSuit = CurrentTrick[1].Suit;
@@ -39,18 +36,17 @@ TEST(DefenderSecondHand, ChoosesTheCardBehindTheDeclarersLead)
         const char* North;  // the dummy, to play third
         const char* West;
         const char* Lead;
-        i32 LongSuit;
         const char* Want;
     } cases[] = {
-        {"low when the dummy is void and can ruff", "4h", ".Q76.K82.J432", "KQ5.J2.Q3.", "S4", 0, "S5"},
-        {"low from a doubleton over the dummy's void", "3t", ".Q76.K82.J432", "K5.J2.Q3.", "S4", 0, "S5"},
-        {"the second card of a master doubleton", "3t", "T3.Q76.K82.", "AK.J2.Q3.", "S2", 0, "SK"},
-        {"the master over the dummy's single queen", "3t", "Q.Q76.K82.", "AK5.J2.Q3.", "S2", 2, "SA"},
-        {"the small card from A-x behind K-x", "3t", "K3.AK7654..", "A5.Q7.J32.T98", "S2", 2, "S5"},
-        {"low when the dummy's second card is covered", "4h", "Q32.K76.K82.", "A54.J2.Q3.", "S6", 0, "S4"},
+        {"low when the dummy is void and can ruff", "4h", ".Q76.K82.J432", "KQ5.J2.Q3.", "S4", "S5"},
+        {"low from a doubleton over the dummy's void", "3t", ".Q76.K82.J432", "K5.J2.Q3.", "S4", "S5"},
+        {"the second card of a master doubleton", "3t", "T3.Q76.K82.", "AK.J2.Q3.", "S2", "SK"},
+        {"the master over the dummy's single queen", "3t", "Q.Q76.K82.", "AK5.J2.Q3.", "S2", "SA"},
+        {"the small card from A-x behind K-x", "3t", "K3.AK7654..", "A5.Q7.J32.T98", "S2", "S5"},
+        {"low when the dummy's second card is covered", "4h", "Q32.K76.K82.", "A54.J2.Q3.", "S6", "S4"},
     };
     for (const Case& c : cases) {
-        SetDeclarerLed(c.Call, c.North, c.West, c.Lead, c.LongSuit);
+        SetDeclarerLed(c.Call, c.North, c.West, c.Lead);
         bool done = false;
         DefSecondCdRules(done);
         EXPECT_TRUE(done) << c.Name;
@@ -60,7 +56,7 @@ TEST(DefenderSecondHand, ChoosesTheCardBehindTheDeclarersLead)
 
 TEST(DefenderSecondHand, AceSecondBehindTheKingIsNotLedAgain)
 {
-    SetDeclarerLed("3t", "K3.AK7654..", "A5.Q7.J32.T98", "S2", 2);
+    SetDeclarerLed("3t", "K3.AK7654..", "A5.Q7.J32.T98", "S2");
     bool done = false;
     DefSecondCdRules(done);
     EXPECT_EQ(AvoidSuit, kSpades);
@@ -69,11 +65,8 @@ TEST(DefenderSecondHand, AceSecondBehindTheKingIsNotLedAgain)
 TEST(DefenderSecondHand, HandsTheDummysLeadToItsOwnRules)
 {
     // North is the dummy and leads; East plays second.
-    SetTable({"3t", 3, {"A.AK65432..", "K4.Q7..", "", ""}, "", {{1, "S3"}}, 2});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
-    DummyShape.LongSuit = kHearts;
+    SetTable({"3t", 3, {"A.AK65432..", "K4.Q7..", "", ""}, "", {{1, "S3"}}, 2});
     OpeningLd = TOpeningLdRec{};
     CurSuit = kSpades;
     bool done = false;

@@ -34,15 +34,14 @@ struct Case {
 
 void SetUpWest(const Case& c, TDefThirdFacts& f)
 {
+    ClearPlayRuleMemory();
     SetTable({c.Call, kSouth, {c.North, "J7.QJ5.Q98.Q765", c.South, c.West}, c.Played,
               {{kEast, c.Lead}, {kSouth, c.SouthCard}}, kWest});
-    ClearPlayRuleMemory();
     LeadPlan = TLeadPlanRec{};
     PlanSuits = {};
     OpeningLd = TOpeningLdRec{};
     CardsPlayedBy(kWest) = 3;
     OvercallerNS = OvercallerEW = ' ';
-    DummyShape = TDummyShapeRec{};
     AvoidSuit = 0;
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = c.ReverseSignals ? 1 : 0;
     // South opened the bidding: for West the first bid came from the right.

@@ -30,12 +30,10 @@ struct Case {
 
 std::string WestCard(const Case& c)
 {
+    ClearPlayRuleMemory();
     SetTable({c.Call, 3, {c.North, "Q76.QJ5.Q98.Q765", "AK2.A2.A32.AK432", c.West}, c.Played,
               {{2, c.Lead}, {3, c.SouthCard}}, 4});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(4);
     OpeningLd = TOpeningLdRec{};
-    DummyShape = TDummyShapeRec{};
     TFollowFacts f;
     ComputeFollowFacts(f);
     bool done = false;

@@ -30,13 +30,12 @@ struct Case {
 
 std::string WestCard(const Case& c)
 {
+    ClearPlayRuleMemory();
     SetTable({c.Call, kSouth, {c.North, "J7.QJ5.Q98.Q765", c.South, c.West}, "", {{kEast, c.Lead}, {kSouth, c.SouthCard}},
               kWest});
-    ClearPlayRuleMemory();
     LeadPlan = TLeadPlanRec{};
     CardsPlayedBy(kWest) = 3;
     OvercallerNS = OvercallerEW = ' ';
-    DummyShape = TDummyShapeRec{};
     TFollowFacts ff;
     ComputeFollowFacts(ff);
     TDefThirdFacts f;

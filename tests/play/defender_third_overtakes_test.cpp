@@ -41,8 +41,8 @@ constexpr const char* kEastHand = "J7.QJ5.Q98.Q765";
 std::string WestCard(const Case& c, i32 tricksEW = 0)
 {
     const TCallRec firstBidEW = Auction.FirstBidEW;
-    SetTable({c.Call, kSouth, {c.North, kEastHand, c.South, c.West}, c.Played, {{2, c.Lead}, {3, c.SouthCard}}, kWest});
     ClearPlayRuleMemory();
+    SetTable({c.Call, kSouth, {c.North, kEastHand, c.South, c.West}, c.Played, {{2, c.Lead}, {3, c.SouthCard}}, kWest});
     LeadPlan = TLeadPlanRec{};
     PlanSuits[0] = PlanSuits[1] = 0;
     LeadCard = c.Lead1;
@@ -51,7 +51,6 @@ std::string WestCard(const Case& c, i32 tricksEW = 0)
     PlayCounts.TricksNS = c.PlayedByWest - tricksEW;
     Auction.FirstBidEW = firstBidEW;
     OvercallerNS = OvercallerEW = ' ';
-    DummyShape = TDummyShapeRec{};
     TFollowFacts ff;
     ComputeFollowFacts(ff);
     TDefThirdFacts f;

@@ -25,19 +25,15 @@ struct Case {
     const char* West;
     const char* Lead;
     const char* SouthCard;
-    i32 DummyLongSuit;
     const char* Expected;  // a card, or "undecided"
 };
 
 std::string WestCard(const Case& c)
 {
+    ClearPlayRuleMemory();
     SetTable({c.Call, 3, {c.North, "Q76.QJ5.Q98.Q765", "AK2.A2.A32.AK432", c.West}, "",
               {{2, c.Lead}, {3, c.SouthCard}}, 4});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(4);
     OpeningLd = TOpeningLdRec{};
-    DummyShape = TDummyShapeRec{};
-    DummyShape.LongSuit = c.DummyLongSuit;
     TFollowFacts f;
     ComputeFollowFacts(f);
     bool done = false;
@@ -51,27 +47,27 @@ TEST(DefenderThirdFirstRules, RuffsDiscardsAndTheDummysLongSuit)
 {
     const Case cases[] = {
         // The dummy's king would beat partner's queen: a low ruff.
-        {"dummy would win: low ruff", "4s", "JT9.K3.KJ4.JT98", "85..T765.T9876", "HQ", "H2", 0, "S5"},
+        {"dummy would win: low ruff", "4s", "JT9.K3.KJ4.JT98", "85..T765.T9876", "HQ", "H2", "S5"},
         // The dummy's jack of trumps over the ten and three trumps held: a
         // low ruff; with two trumps the ten ruffs over the dummy's lower ones.
-        {"dummy holds the higher trump: low ruff", "4s", "J43..KJ4.JT982", "T52..T765.T987", "HQ", "HA", 0, "S2"},
-        {"doubleton ten over the dummy's second trump", "4s", "J43..KJ4.JT982", "T5..T765.T9876", "HQ", "HA", 0,
+        {"dummy holds the higher trump: low ruff", "4s", "J43..KJ4.JT982", "T52..T765.T987", "HQ", "HA", "S2"},
+        {"doubleton ten over the dummy's second trump", "4s", "J43..KJ4.JT982", "T5..T765.T9876", "HQ", "HA",
          "ST"},
         // The dummy cannot over-ruff the ten and one trick beats the grand
         // slam: the ten.
-        {"one trick beats the grand slam: top trump", "7s", "943..KJ4.JT982", "T5..T765.T987", "HQ", "HA", 0, "ST"},
+        {"one trick beats the grand slam: top trump", "7s", "943..KJ4.JT982", "T5..T765.T987", "HQ", "HA", "ST"},
         // Partner's ace is the master and the dummy cannot ruff high: the
         // discard is replaced by a ruff with the ten over the dummy's nine.
-        {"partner's master, the dummy void: ruff high", "4s", "94..KJ43.JT982", "T5..T765.T9876", "HA", "H2", 0,
+        {"partner's master, the dummy void: ruff high", "4s", "94..KJ43.JT982", "T5..T765.T9876", "HA", "H2",
          "ST"},
         // In notrump a doubleton king in the dummy's long suit wins cheaply
         // when the dummy's top is lower; under the dummy's ace it holds back.
-        {"notrump doubleton over the dummy's queen", "3n", "JT9.K3.QJT98.JT", "8543.T987.K5.T98", "C3", "C6", kClubs,
+        {"notrump doubleton over the dummy's queen", "3n", "JT9.K3.QJT98.JT", "8543.T987.K5.T98", "C3", "C6",
          "CK"},
-        {"notrump doubleton under the dummy's ace", "3n", "JT9.K3.AJT98.JT", "8543.T987.K5.T98", "C3", "C6", kClubs,
+        {"notrump doubleton under the dummy's ace", "3n", "JT9.K3.AJT98.JT", "8543.T987.K5.T98", "C3", "C6",
          "C5"},
         // Void under partner's winning card in notrump: nothing decided.
-        {"notrump void under partner's winner", "3n", "JT9.K3.QJT8.JT9", "8543.T987..T9876", "CQ", "C2", 0,
+        {"notrump void under partner's winner", "3n", "JT9.K3.QJT8.JT9", "8543.T987..T9876", "CQ", "C2",
          "undecided"},
     };
     for (const Case& c : cases) EXPECT_EQ(WestCard(c), c.Expected) << c.Name;
@@ -81,7 +77,7 @@ TEST(DefenderThirdFirstRules, DiscardsUnderPartnersWinner)
 {
     // Partner's king wins, the dummy's queen cannot beat it and the dummy
     // has trumps: West throws a card of a side suit.
-    const Case c{"discard", "4s", "943.Q3.KJ4.JT98", "T5..T7654.T9876", "HK", "H2", 0, ""};
+    const Case c{"discard", "4s", "943.Q3.KJ4.JT98", "T5..T7654.T9876", "HK", "H2", ""};
     const std::string card = WestCard(c);
     ASSERT_NE(card, "undecided");
     EXPECT_TRUE(card[0] == 'C' || card[0] == 'D') << card;

@@ -31,7 +31,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     ShortWeakSuit = 0;
     SetTrick({});
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 
@@ -61,6 +61,7 @@ TEST(DiscardTests, LengthForTheLevelAndTheDummysVoid)
     // No void in the dummy: nothing to cash against it.
     Side("3t", "AKQ2.AKQ32.2.2", "54.J4.K4.Q5432", 2);
     PutHandInPlay(2, "J3.T9.AQJ.AKJT");
+    CurSuit = 0;
     SeatToPlay(2);
     EXPECT_FALSE(CashInDummyVoidDefeats());
     // The dummy void in spades as counted and East's spade master: East-West
@@ -105,23 +106,23 @@ TEST(DiscardTests, SolidAndMissingHonoursInLongSuits)
     // A long suit missing the jack: false, yet ChosenSuit was written for
     // the honours met.
     Side("3t", "AKQ2.AKQ.32.2", "5432.J4.K4.QJ54");
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     MarkLong(3, 1);
     ChosenSuit = 0;
     EXPECT_FALSE(FindSolidLongSuit());
     EXPECT_EQ(ChosenSuit, 1);
     PutHandInPlay(1, "J543.J4.K4.QJ5");
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     EXPECT_TRUE(FindSolidLongSuit());
 
     // Missing honours of long suits: the last suit wins.
     Side("3t", "K432.K32.32.2", "5.J4.QJ5432.Q54");
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     MarkLong(3, 3);
     MarkLong(3, 1);
     PutHandInPlay(3, "K432.K32.32.2");
     PutHandInPlay(1, "765.J4.QJ5432.Q");
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     ChosenSuit = 0;
     EXPECT_TRUE(LongSuitMissingHonour());
     EXPECT_EQ(ChosenSuit, 3);

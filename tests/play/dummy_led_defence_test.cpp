@@ -12,12 +12,10 @@ using namespace kestrix::test;
 namespace {
 
 // South declares, so the dummy (North) leads and East plays second.
-void SetDummyLed(const char* call, const char* north, const char* east, const char* lead, i32 longSuit)
+void SetDummyLed(const char* call, const char* north, const char* east, const char* lead)
 {
-    SetTable({call, 3, {north, east, "", ""}, "", {{1, lead}}, 2});
     ClearPlayRuleMemory();
-    DummyShape = TDummyShapeRec{};
-    DummyShape.LongSuit = longSuit;
+    SetTable({call, 3, {north, east, "", ""}, "", {{1, lead}}, 2});
     OpeningLd = TOpeningLdRec{};
     CurSuit = CurrentTrick[1].Suit;  // the dispatch hands over on the suit led
 }
@@ -32,19 +30,18 @@ TEST(DummyLedDefence, ChoosesTheCardOverTheDummy)
         const char* North;  // the dummy, after its lead
         const char* East;
         const char* Lead;
-        i32 LongSuit;
         const char* Want;
     } cases[] = {
-        {"king over the dummy's ace, low led", "3t", "A.AK65432..", "K4.Q7..", "S3", 2, "SK"},
-        {"the ten from A-Q-10 over K-J", "3t", "KJ.AK65432..", "AQT.Q7..", "S2", 2, "ST"},
-        {"the queen from A-Q-x over the king", "3t", "K.AK65432..", "AQ5.Q7..", "S2", 2, "SQ"},
-        {"the ace over the king led", "3t", "Q.AK65432..", "A5.Q7..", "SK", 2, "SA"},
-        {"the jack behind the dummy's A-Q", "4h", "AQ.AK6543..", "KJ4..Q7.", "S3", 2, "SJ"},
-        {"A-J-x kept over the dummy's Q-x", "3t", "Q5.AK65432..", "AJ4.Q7..", "S2", 2, "S4"},
-        {"low in the dummy's long suit", "3t", "AJ654.2..", "Q72.Q7..", "S3", 1, "S2"},
+        {"king over the dummy's ace, low led", "3t", "A.AK65432..", "K4.Q7..", "S3", "SK"},
+        {"the ten from A-Q-10 over K-J", "3t", "KJ.AK65432..", "AQT.Q7..", "S2", "ST"},
+        {"the queen from A-Q-x over the king", "3t", "K.AK65432..", "AQ5.Q7..", "S2", "SQ"},
+        {"the ace over the king led", "3t", "Q.AK65432..", "A5.Q7..", "SK", "SA"},
+        {"the jack behind the dummy's A-Q", "4h", "AQ.AK6543..", "KJ4..Q7.", "S3", "SJ"},
+        {"A-J-x kept over the dummy's Q-x", "3t", "Q5.AK65432..", "AJ4.Q7..", "S2", "S4"},
+        {"low in the dummy's long suit", "3t", "AJ654.2..", "Q72.Q7..", "S3", "S2"},
     };
     for (const Case& c : cases) {
-        SetDummyLed(c.Call, c.North, c.East, c.Lead, c.LongSuit);
+        SetDummyLed(c.Call, c.North, c.East, c.Lead);
         bool done = false;
         DefSecondCdDummyRules(done);
         EXPECT_TRUE(done) << c.Name;
@@ -54,7 +51,7 @@ TEST(DummyLedDefence, ChoosesTheCardOverTheDummy)
 
 TEST(DummyLedDefence, VoidUnderTheDummysTopHonourIsLeftToTheCaller)
 {
-    SetDummyLed("4h", "Q3.AK6543..", ".Q7.K8543.J9", "SK", 2);
+    SetDummyLed("4h", "Q3.AK6543..", ".Q7.K8543.J9", "SK");
     bool done = false;
     DefSecondCdDummyRules(done);
     EXPECT_FALSE(done);
@@ -62,7 +59,7 @@ TEST(DummyLedDefence, VoidUnderTheDummysTopHonourIsLeftToTheCaller)
 
 TEST(DummyLedDefence, UnblocksTheOpeningLeadSuitWhenVoid)
 {
-    SetDummyLed("3t", "AJ.AK6543.7.", ".Q7.KJ3.52", "S3", 2);
+    SetDummyLed("3t", "AJ.AK6543.7.", ".Q7.KJ3.52", "S3");
     OpeningLd.Suit = kClubs;
     OpeningLd.Rank = kFour;
     LeadPlan.DefSeat = 2;
@@ -86,7 +83,7 @@ TEST(DummyLedDefence, DiscardsTheLowestOfTheFirstOtherSuit)
         {"never a trump", "4h", kSpades, "C2"},
     };
     for (const Case& c : cases) {
-        SetDummyLed(c.Call, "", "T5.K3.82.", "D3", 0);
+        SetDummyLed(c.Call, "", "T5.K3.82.", "D3");
         ChosenSuit = c.Chosen;
         bool done = false;
         DiscardLowestOtherSuit(done);

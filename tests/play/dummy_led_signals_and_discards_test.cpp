@@ -18,9 +18,8 @@ namespace {
 std::string EastsCard(const char* call, const char* north, const char* east, const char* lead, const char* played,
                       i32 playedByEast)
 {
-    SetTable({call, 3, {north, east, "", ""}, played, {{1, lead}}, 2});
     ClearPlayRuleMemory();
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, east, "", ""}, played, {{1, lead}}, 2});
     OpeningLd = TOpeningLdRec{};
     PlayCounts.PlayedE = playedByEast;
     CurSuit = CurrentTrick[1].Suit;

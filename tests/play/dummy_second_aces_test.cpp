@@ -30,10 +30,8 @@ struct Case {
 // holds the cards the others do not.
 std::string DummyCard(const Case& c)
 {
-    SetTable({c.Call, 3, {c.North, "", c.South, ""}, "", {{4, c.Lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(1);
-    DummyShape = TDummyShapeRec{};
+    SetTable({c.Call, 3, {c.North, "", c.South, ""}, "", {{4, c.Lead}}, 1});
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = false;
     CurSuit = CurrentTrick[1].Suit;

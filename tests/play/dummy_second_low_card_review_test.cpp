@@ -30,11 +30,9 @@ struct Case {
 // rule of the review replaces it.
 std::string DummyCard(const Case& c)
 {
-    SetTable({c.Call, kSouth, {c.North, "", c.South, ""}, "", {{kWest, c.Lead}}, kNorth});
     ClearPlayRuleMemory();
+    SetTable({c.Call, kSouth, {c.North, "", c.South, ""}, "", {{kWest, c.Lead}}, kNorth});
     LeadPlan = TLeadPlanRec{};
-    SetCombinedLengths(kNorth);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = false;
     CurSuit = CurrentTrick[1].Suit;

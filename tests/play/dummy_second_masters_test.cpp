@@ -26,10 +26,8 @@ struct Case {
 // South declares 4S; West leads and the dummy (North) plays second.
 std::string DummyCard(const Case& c)
 {
-    SetTable({"4s", kSouth, {c.North, "", c.South, ""}, "", {{kWest, c.Lead}}, kNorth});
     ClearPlayRuleMemory();
-    SetCombinedLengths(kNorth);
-    DummyShape = TDummyShapeRec{};
+    SetTable({"4s", kSouth, {c.North, "", c.South, ""}, "", {{kWest, c.Lead}}, kNorth});
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = false;
     CurSuit = CurrentTrick[1].Suit;

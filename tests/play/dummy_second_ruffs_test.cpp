@@ -32,10 +32,8 @@ struct Case {
 
 void SetUpTrick(const Case& c, TDummySecondFacts& f)
 {
-    SetTable({c.Call, kSouth, {c.North, c.East, c.South, c.West}, "", {{kWest, c.Lead}}, kNorth});
     ClearPlayRuleMemory();
-    SetCombinedLengths(kNorth);
-    DummyShape = TDummyShapeRec{};
+    SetTable({c.Call, kSouth, {c.North, c.East, c.South, c.West}, "", {{kWest, c.Lead}}, kNorth});
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = false;
     ShortWeakSuit = c.WeakSuit;
@@ -131,15 +129,15 @@ TEST(DummySecondOpeningRules, TopUnderTheDeclarersTopHonours)
                  "876.65.876.876", "H7", 0, ""};
     TDummySecondFacts f;
     SetUpTrick(c, f);
-    DummyShape.SpadeLen = 4;
     bool done = false;
     EXPECT_TRUE(DummySecondOpeningRules(done, f));
     EXPECT_TRUE(done);
     EXPECT_EQ(CursorCardText(), "HK");
 
     // With the dummy dealt only two trumps the rule keeps out.
-    SetUpTrick(c, f);
-    DummyShape.SpadeLen = 2;
+    Case two = c;
+    two.North = "KJ.KJ2.AKQ5.5432";
+    SetUpTrick(two, f);
     done = false;
     EXPECT_FALSE(DummySecondOpeningRules(done, f));
     EXPECT_FALSE(done);

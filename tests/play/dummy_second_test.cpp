@@ -15,10 +15,8 @@ namespace {
 // South declares; West leads and the dummy (North) plays second.
 void SetDummySecond(const char* call, const char* north, const char* south, const char* lead)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     OpeningLd = TOpeningLdRec{};
     SavedSeat = kNorth;
     CurSuit = CurrentTrick[1].Suit;

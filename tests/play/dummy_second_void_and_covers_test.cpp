@@ -20,10 +20,8 @@ namespace {
 // South declares; West leads and the dummy (North) plays second.
 void SetDummySecond(const char* call, const char* north, const char* south, const char* lead)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     OpeningLd = TOpeningLdRec{};
     SavedSeat = kNorth;
     CurSuit = CurrentTrick[1].Suit;
@@ -149,8 +147,7 @@ TEST(DummySecondHandLater, PartnerLowSingletonSuitFindsTheSuit)
 
 TEST(DummySecondHandLater, DucksTheAceOfALongFitAndPlansToLeadIt)
 {
-    SetDummySecond("4h", "A5432.J32.98.54", "876.AKQ98.32.AK2", "SQ");
-    SideTrumpLen = 10;
+    SetDummySecond("4h", "A5432.J7632.9.5", "876.AKQ98.32.AK2", "SQ");
     SolidTrumps = true;
     bool done = false;
     CompleteSecondCdRules(done);
@@ -162,8 +159,7 @@ TEST(DummySecondHandLater, DucksTheAceOfALongFitAndPlansToLeadIt)
 
 TEST(DummySecondHandLater, WinsWithTheAceWhenTheTrumpsAreNotSolid)
 {
-    SetDummySecond("4h", "A5432.J32.98.54", "876.AKQ98.32.AK2", "SQ");
-    SideTrumpLen = 10;
+    SetDummySecond("4h", "A5432.J7632.9.5", "876.AKQ98.32.AK2", "SQ");
     SolidTrumps = false;
     bool done = false;
     CompleteSecondCdRules(done);

@@ -32,6 +32,7 @@ struct AceQueenCase {
 void RunCases(const std::vector<AceQueenCase>& cases)
 {
     for (const AceQueenCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         SeatSuitMemo = TSeatSuitMemoRec{};
         SafePlayPlan = TSafePlayPlanRec{};
@@ -39,7 +40,6 @@ void RunCases(const std::vector<AceQueenCase>& cases)
         PlanActiveF = PlanKeepF = PlanHoldF = false;
         LeadPlan = TLeadPlanRec{};
         PrevWinnerMemo = TWinnerMemoRec{};
-        DummyShape = TDummyShapeRec{};
         LongSuitMarksNS = {};
         if (c.Memory) c.Memory();
         CurSuit = CurrentTrick[1].Suit;

@@ -35,6 +35,7 @@ struct BlockCase {
 void RunCases(const std::vector<BlockCase>& cases)
 {
     for (const BlockCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         SeatSuitMemo = TSeatSuitMemoRec{};
         SafePlayPlan = TSafePlayPlanRec{};
@@ -42,7 +43,6 @@ void RunCases(const std::vector<BlockCase>& cases)
         PlanSuits = {};
         PlanActiveF = PlanKeepF = false;
         BidHand = {};
-        DummyShape = TDummyShapeRec{};
         if (c.Memory) c.Memory();
         CurSuit = CurrentTrick[1].Suit;
         FindLowestWinningCd(false);

@@ -41,12 +41,12 @@ void ClearMemory()
     PlanLeadF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = TDummyShapeRec{};
 }
 
 void RunFinders(const std::vector<FinderCase>& cases)
 {
     for (const FinderCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         ClearMemory();
         CurSuit = CurrentTrick[1].Suit;
@@ -111,6 +111,7 @@ TEST(DummyThirdFinesseLater, BareAceQueenForTheFollowUpLead)
     });
     // The ace wins and the declaring side's lead plan now starts from dummy in
     // the suit.
+    ClearPlayRuleMemory();
     SetTable(t);
     ClearMemory();
     CurSuit = kSpades;
@@ -130,7 +131,6 @@ TEST(DummyThirdFinesseLater, DuckTheTenUnderDeclarersSingleton)
     // Three notrump by South; South leads a singleton spade into dummy's
     // six-card suit and West plays the ten (or the nine).
     auto longSpades = [](DummyThirdFacts&) {
-        DummyShape.LongSuit = kSpades;
         TrickMargin = 1;
     };
     auto tableWith = [](const char* westCard) {
@@ -140,8 +140,7 @@ TEST(DummyThirdFinesseLater, DuckTheTenUnderDeclarersSingleton)
     RunFinders({
         {"the ten wins: dummy ducks", tableWith("ST"), longSpades, "S4"},
         {"the nine wins: nothing", tableWith("S9"), longSpades, "-"},
-        {"no trick to spare: nothing", tableWith("ST"), [](DummyThirdFacts&) { DummyShape.LongSuit = kSpades; },
-         "-"},
+        {"no trick to spare: nothing", tableWith("ST"), nullptr, "-"},
     });
 }
 
@@ -186,7 +185,6 @@ TEST(DummyThirdFinesseLater, FourthHandsFirstCardAsASignal)
                      [&c](DummyThirdFacts& f) {
                          f.TrumpsCounted = true;
                          f.TricksDone = 8;
-                         DummyShape.LongSuit = kSpades;
                          PlayCounts.TricksNS = 5;
                          PlayCounts.PlayedN = 8;
                          FirstPlays = {};

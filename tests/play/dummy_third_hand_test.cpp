@@ -29,6 +29,7 @@ struct DummyCase {
 void RunCases(const std::vector<DummyCase>& cases)
 {
     for (const DummyCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         SeatSuitMemo = TSeatSuitMemoRec{};
         SafePlayPlan = TSafePlayPlanRec{};

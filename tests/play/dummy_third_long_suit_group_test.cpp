@@ -35,7 +35,6 @@ void ClearMemory()
     PlanActiveF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = {};
     LongHonourSuit = 0;
 }
 
@@ -44,6 +43,7 @@ void ClearMemory()
 // searched for as the dispatch does.
 DummyThirdFacts Prepare(const Table& t, const MemorySetup& setup)
 {
+    ClearPlayRuleMemory();
     SetTable(t);
     ClearMemory();
     DummyThirdFacts f;
@@ -113,7 +113,10 @@ TEST(DummyThirdLongSuitGroup, RunOutPosition)
              LongSuitNT = kHearts;
          },
          false},
-        {"spades are not dummy's longest dealt suit", RunOutTable("A76543.AK.32.432"),
+        // Two of the dummy's spades changed for East's diamonds: diamonds
+        // are the dummy's longest suit.
+        {"spades are not dummy's longest dealt suit",
+         {"3n", 3, {"A765.AK.32.JT432", "QJT9843.T98.JT9.", ".QJ54.AKQ4.AKQ5", kRunOutWest}, "", kSpadeKing, 1},
          [](DummyThirdFacts&) { LongSuitNT = kSpades; }, false},
         {"dummy's spades are its only winners", RunOutTable("A76543.32.32.543"), SpadesLongForDummy, false},
         {"a singleton ace cannot run the suit", RunOutTable("A.AK7654.32.5432"), SpadesLongForDummy, false},
@@ -230,7 +233,6 @@ TEST(DummyThirdLongSuitGroup, AceUnderTheDeclarersKingInTheSideLongSuit)
                                        "", Trick{{3, "SK"}, {4, "S3"}}, 1},
                                       [](DummyThirdFacts& f) {
                                           f.LedSuitSideLong = true;
-                                          DummyShape.LongSuit = kHearts;
                                       });
     bool done = false, skip = false;
     EXPECT_TRUE(DummyThirdLongSuitGroup(done, skip, f));

@@ -37,7 +37,6 @@ void ClearMemory()
     PlanActiveF = PlanHoldF = PlanLeadF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = TDummyShapeRec{};
     SafePlayPlan = TSafePlayPlanRec{};
     PrevWinnerMemo = TWinnerMemoRec{};
     SolidTrumps = false;
@@ -63,6 +62,7 @@ void DealTheTrickCards()
 void Run(Entry entry, const std::vector<CloseCase>& cases)
 {
     for (const CloseCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         ClearMemory();
         DealTheTrickCards();
@@ -186,7 +186,7 @@ TEST(DummyThirdLongSuitClose, DummysMasterCashed)
         {"dummy's long notrump suit with the king out: the ace over the declarer's jack",
          NoTrump("AQ876.432.432.54", "K54.JT9.JT9.T987", "T9.AKQ.AKQ.AKQJ", ".8765.8765.632", "3",
                  Trick{{3, "SJ"}, {4, "S2"}}),
-         [](DummyThirdFacts&) { DummyShape.LongSuit = kSpades; }, "SA"},
+         nullptr, "SA"},
     });
 }
 
@@ -280,6 +280,7 @@ TEST(DummyThirdLongSuitClose, DiscardWhenTheOpponentsAreOut)
 {
     const Table t = NoTrump(".65432.5432.5432", ".QJ987.QJT.QJT9", "AKQ43.AKT.AK6.AK", ".9.9876.876",
                             "JT9876", Trick{{3, "S5"}, {4, "S2"}});
+    ClearPlayRuleMemory();
     SetTable(t);
     ClearMemory();
     CurSuit = kSpades;

@@ -34,6 +34,7 @@ struct BlockCase {
 void RunCases(const std::vector<BlockCase>& cases)
 {
     for (const BlockCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         SeatSuitMemo = TSeatSuitMemoRec{};
         SafePlayPlan = TSafePlayPlanRec{};

@@ -34,11 +34,11 @@ struct MasterCase {
 void RunCases(const std::vector<MasterCase>& cases)
 {
     for (const MasterCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         PlanSuits = {};
         PlanActiveF = PlanHoldF = PlanLeadF = false;
         LeadPlan = TLeadPlanRec{};
-        DummyShape = TDummyShapeRec{};
         OpeningLd = TOpeningLdRec{};
         ShortWeakSuit = 0;
         LongSuitMarksNS = {};
@@ -92,6 +92,7 @@ TEST(DummyThirdMasterFinesse, FinesseWaitingInAnotherSuit)
     // declarer in a suit two cards longer together than dummy's spades.
     const Table t{"3t", 3, {"AQ4.5432.532.543", "KJT6.QJ9.KJT.JT9", "53.AK6.AQ4.AKQ2", "98.T87.9876.876"}, "",
                   kLowSpade, 1};
+    ClearPlayRuleMemory();
     SetTable(t);
     CurSuit = kSpades;
     ASSERT_TRUE(FindFinesseTowardPartner(false));
@@ -159,13 +160,11 @@ TEST(DummyThirdMasterFinesse, HoldUpInDummysLongSuit)
     RunCases({
         {"dummy's long suit, declarer's master in the suit led first: the low card", t,
          [] {
-             DummyShape.LongSuit = kSpades;
              OpeningLd.Suit = kDiamonds;
          },
          "S3"},
         {"the suit led first is hearts: the ace", t,
          [] {
-             DummyShape.LongSuit = kSpades;
              OpeningLd.Suit = kHearts;
          },
          "SA"},

@@ -184,6 +184,7 @@ TEST(DummyThirdInnerBlock, SecondCardFinesseTest)
          {"3t", 3, {"QJ4.K32.K32.5432", "AK6.QJ4.QJ94.KJ", "T987.A54.A54.A7", "3.T986.T76.Q986"}, "", kSpadeTwoFive, 1}, false},
     };
     for (const Case& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         DummyThirdFacts f;
         f.LedSuit = CurrentTrick[1].Suit;

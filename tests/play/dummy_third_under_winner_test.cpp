@@ -41,6 +41,7 @@ void RunCases(const std::vector<FactsCase>& cases)
 {
     for (const FactsCase& fc : cases) {
         const UnderCase& c = fc.C;
+        ClearPlayRuleMemory();
         SetTable(c.T);
         PlanSuits = {};
         PlanActiveF = false;

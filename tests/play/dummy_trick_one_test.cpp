@@ -122,7 +122,6 @@ TEST(DummyTrickOne, KingUnblocksOverDeclarersAceWithLongTrumps)
     for (const Case& c : cases) {
         SetTrickOne("4s", c.North, "AKQJ98.A3.AKQ32.", "HJ");
         Prefs.Advanced = 0;
-        SideTrumpLen = 9;
         ShortWeakSuit = kDiamonds;
         bool done = false;
         DummyTrickOneRules(done);

@@ -28,7 +28,7 @@ void Side(const char* call, const char* south, const char* north, const char* pl
     WinningCard = TCardRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
     FinesseSuit = 0;
     LdToPartnerF = false;

@@ -16,10 +16,9 @@ TEST(DefenderThirdHand, MasterWithTrumpsOutPlaysTheLowerOfTouchingHonours)
     // Every spade has gone and the heart ace too. West leads a low heart,
     // the dummy (North) follows, and East takes the trick with the lower of
     // its king-queen.
+    ClearPlayRuleMemory();
     SetTable({"4s", 3, {".J6.AK32.6543", ".KQ4.QJ54.AKQ", ".T9.T9876.JT9", ".87.32.872"}, "AKQJT98765432.A..",
               {{4, "H2"}, {1, "H5"}}, 2});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(2);
     OpeningLd = TOpeningLdRec{};
     TrumpsPlayedNS = 6;
     TrumpsPlayedEW = 7;
@@ -35,10 +34,9 @@ TEST(SecondHand, FirstTrickRefreshKeepsTheSeatsOwnHandLoaded)
 {
     // East plays second to the opening lead: the refresh of the two later
     // seats leaves East's own dealt hand loaded and the cards in place.
+    ClearPlayRuleMemory();
     SetTable({"3t", 3, {"AK2.Q64.AKQJ.654", "J976.J93.5432.AK", "QT8.K75.T98.QJT9", "543.AT82.76.872"}, "",
               {{4, "H2"}}, 2});
-    ClearPlayRuleMemory();
-    SetCombinedLengths(2);
     const SuitHand loaded = BidHand;
     const SeatTable hands = Hands;
     TFollowFacts f;

@@ -14,10 +14,8 @@ namespace {
 
 void Prepare(const Table& t)
 {
-    SetTable(t);
     ClearPlayRuleMemory();
-    SetCombinedLengths(t.Seat);
-    DummyShape = TDummyShapeRec{};
+    SetTable(t);
     ChosenSuit = 0;
     CurSuit = CurrentTrick[1].Suit;
 }

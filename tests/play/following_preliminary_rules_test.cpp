@@ -28,10 +28,8 @@ struct Plan {
 
 void SetUp(const Table& t, const Plan& p)
 {
-    SetTable(t);
     ClearPlayRuleMemory();
-    SetCombinedLengths(t.Seat);
-    DummyShape = TDummyShapeRec{};
+    SetTable(t);
     OpeningLd = TOpeningLdRec{};
     SeatSuitMemo = p.Memo;
     SuitSeatNote = p.Note;

@@ -38,7 +38,7 @@ void SouthFollows(const char* call, const char* south, const char* north, const 
     TrickPos = 2;
     SeatToPlay(kSouth);
     SavedSeat = kSouth;
-    SetCombinedLengths(kSouth);
+    DeriveStartOfPlay();
     CurSuit = CurrentTrick[1].Suit;
 }
 

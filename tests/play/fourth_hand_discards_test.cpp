@@ -20,11 +20,9 @@ namespace {
 void SetFourthHand(const char* call, const char* north, const char* south, const Trick& cards, i32 southPlayed = 0,
                    const char* played = "")
 {
-    SetTable({call, 3, {north, "", south, ""}, played, cards, 3});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
+    SetTable({call, 3, {north, "", south, ""}, played, cards, 3});
     CardsPlayedBy(kSouth) = southPlayed;
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     OpeningLd.Suit = CurrentTrick[1].Suit;
     OpeningLd.Leader = 'W';

@@ -36,17 +36,14 @@ struct FollowLowCase {
 // the suit led under the cursor and the lowest-winner search made.
 void SetFourthSeat(const FollowLowCase& c)
 {
-    SetTable(c.T);
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable(c.T);
     OpeningLd = TOpeningLdRec{};
     OpeningLd.Suit = CurrentTrick[1].Suit;
     OpeningLd.Seat = CurrentTrick[1].Seat;
     OpeningLd.Rank = CurrentTrick[1].Rank;
     LeadPlan = TLeadPlanRec{};
     ShortWeakSuit = 0;
-    SideTrumpLen = 0;
     if (c.Memory) c.Memory();
     CurSuit = CurrentTrick[1].Suit;
     FindLowestWinningCd(false);

@@ -24,11 +24,9 @@ namespace {
 // South, fourth, can beat the card now winning with a card of the suit led.
 void SetWinningSeat(const char* call, const char* north, const char* south, const Trick& cards, i32 southPlayed = 0)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", cards, 3});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
+    SetTable({call, 3, {north, "", south, ""}, "", cards, 3});
     CardsPlayedBy(kSouth) = southPlayed;
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     OpeningLd.Suit = CurrentTrick[1].Suit;
     OpeningLd.Leader = 'W';

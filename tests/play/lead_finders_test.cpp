@@ -31,7 +31,7 @@ void Side(const char* call, const char* south, const char* north, const char* pl
     ShortWeakSuit = 0;
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

@@ -48,7 +48,7 @@ void SouthLeads(const char* call, const char* south, const char* north, const ch
     SeatToPlay(kSouth);
     // The lead dispatcher notes the seat on lead as its decision starts.
     SavedSeat = kSouth;
-    SetCombinedLengths(kSouth);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

@@ -43,7 +43,7 @@ void NorthLeadsAfter(i32 tricks, const std::string& north, const std::string& so
     LastTrick[1].Seat = leader;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     ChosenSuit = 0;
     ChosenCardIdx = 0;
 }
@@ -307,7 +307,6 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         // Trick two: five trumps are out against A-K-Q-J opposite 10-9-8-7.
         NorthLeadsAfter(1, "AKQJ.AKQ.AKQ.32", "T987.5432.543.5", 0, kEast, kDiamonds, kKing);
         PlayCounts.TricksNS = 0;
-        SideTrumpLen = 8;
         SolidTrumps = true;
         SuitMemo = 0;
         DummyTopCdPlayed = false;

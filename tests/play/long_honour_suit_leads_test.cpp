@@ -41,7 +41,6 @@ void NorthToLead(const char* contract, i32 tricks, const std::string& north, con
     LeadPlan = TLeadPlanRec{};
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     SolidTrumps = false;
-    SideTrumpLen = 8;
     PutHandInPlay(kNorth, north);
     PutHandInPlay(kSouth, south);
     PutHandInPlay(kEast, east);
@@ -50,7 +49,7 @@ void NorthToLead(const char* contract, i32 tricks, const std::string& north, con
     PlayCounts.TricksNS = tricks;
     TrumpsPlayedNS = TrumpsPlayedEW = 0;
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     CurSuit = kClubs;
     ChosenSuit = ChosenCardIdx = 0;
 }
@@ -156,7 +155,6 @@ TEST(SolidTrumpPlanFinders, TopTrumpsInWithAGap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, c.South, "...");
-        SideTrumpLen = c.SideTrumps;
         EXPECT_EQ(TopTrumpsAccountedWithGap(), c.Found);
     }
 }

@@ -40,7 +40,6 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     StrongSideSuit = 0;
     ShortWeakSuit = 0;
-    SideTrumpLen = 10;
     SolidTrumps = false;
     TrickMargin = 1;
     DummyShape = {};
@@ -65,7 +64,7 @@ void NorthLeads(const char* contract, i32 tricks, const std::string& north, cons
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     SavedSeat = kNorth;
     PlayCounts.TricksNS = tricks;
     CurSuit = kClubs;

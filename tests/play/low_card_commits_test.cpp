@@ -29,7 +29,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     WinningCard = TCardRec{};
     SetTrick({});
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
     ConvCards.RevSignF = ConvCards.EnemyRevSignF = 0;
 }

@@ -26,7 +26,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     TrumpsPlayedNS = TrumpsPlayedEW = 0;
     WinningCard = TCardRec{};
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

@@ -128,7 +128,6 @@ TEST(LeadRulesCTrumpLeads, LowTrumpOrTopTrumpTowardPartnersShortTrumps)
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, c.South, 0);
         SolidLongTrumps();
-        SideTrumpLen = HeldCount(kNorth, kSpades) + HeldCount(kSouth, kSpades);
         if (c.OwnTrumpPlan) {
             LeadPlan.DeclSeat = kNorth;
             LeadPlan.DeclSuit = kSpades;
@@ -156,7 +155,6 @@ TEST(LeadRulesCSingletonHonourBlock, MasterElsewhereElseTheSingleton)
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, "AKQ.AQJ54.87.72", 5);
         SolidLongTrumps();
-        SideTrumpLen = 6;
         ShowedOutOf(kWest, kSpades) = true;
         EXPECT_EQ(RunGroup(), c.Want);
         EXPECT_EQ(PlanSuits[0], kHearts);
@@ -187,7 +185,6 @@ TEST(LeadRulesCWeakSuit, LowInTheWeakSuitPartnerCanRuff)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, c.South, 0);
-        SideTrumpLen = 9;
         ShortWeakSuit = c.WeakSuit;
         EXPECT_EQ(RunGroup(), c.Want);
         EXPECT_EQ(PlanSuits[0], c.Planned ? kDiamonds : 0);

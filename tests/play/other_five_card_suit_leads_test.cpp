@@ -36,7 +36,6 @@ void NorthLeadsAtTrickTwo(const char* contract, const std::string& north, const 
     Auction.LastSuitNS = Auction.LastSuitEW = ' ';
     SolidTrumps = true;
     const i32 t = DealState.TrumpSuit;
-    SideTrumpLen = HeldCount(kNorth, t) + HeldCount(kSouth, t);
     MarkLongSuit(t);
     DummyShape.SpadeLen = DummyShape.HeartLen = DummyShape.ClubLen = DummyShape.DiamondLen = 3;
 }

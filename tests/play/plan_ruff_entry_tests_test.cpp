@@ -33,7 +33,7 @@ void NorthOnLead(const std::string& north, const std::string& south, const std::
     PutHandInPlay(kNorth, north);
     PutHandInPlay(kSouth, south);
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     CurSuit = kClubs;
     ChosenSuit = 0;
 }
@@ -140,7 +140,7 @@ TEST(PlanRuffEntryTests, RuffPlansInTheTrumpSuit)
         SCOPED_TRACE(c.Name);
         NorthOnLead(c.North, c.South, c.East);
         SeatToPlay(kSouth);
-        SetCombinedLengths(kSouth);
+        DeriveStartOfPlay();
         CurSuit = kClubs;
         const bool found = c.Test();
         EXPECT_EQ(found, c.Want != 0);

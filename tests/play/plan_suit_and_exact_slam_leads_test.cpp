@@ -225,7 +225,6 @@ TEST(LeadRulesCLast, DeclarerPlansDummysLongKingSuitWithoutALead)
         SCOPED_TRACE(c.Name);
         NorthToLead("6s", 1, "AKQJT2..J432.32", "43.AK65432..QJT9", 0, kClubs);
         NorthWasDealt(c.Dealt);
-        DummyShape.LongSuit = kHearts;
         const std::string got = RunLastRules();
         EXPECT_EQ(got, c.Want);
         if (got == "none") {
@@ -289,7 +288,6 @@ TEST(LeadRulesCLast, AfterFourTrumpsPlanTrumpsForTheLaterLeads)
         SideTrumpLen = 9;
         SolidTrumps = true;
         TrickMargin = 1;
-        DummyShape.LongSuit = kHearts;
         const std::string got = RunLastRules();
         EXPECT_EQ(got, c.Want);
         if (got == "none") {
@@ -317,7 +315,6 @@ TEST(LeadRulesCLast, DeclarerFinesseInPartnersMasterSuit)
         SCOPED_TRACE(c.Name);
         NorthToLead("6s", 1, "A5432.32.AJ4.432", c.South, 0, kDiamonds, "KQ76...");
         TrickMargin = 1;
-        DummyShape.LongSuit = kHearts;
         OpeningLd.Suit = kDiamonds;
         const std::string got = RunLastRules();
         EXPECT_EQ(got, c.Want);

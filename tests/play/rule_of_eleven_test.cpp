@@ -16,9 +16,8 @@ namespace {
 // South declares; West leads and the dummy (North) plays second.
 void SetLead(const char* call, const char* north, const char* south, const char* lead)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
+    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     CurSuit = CurrentTrick[1].Suit;
 }
 

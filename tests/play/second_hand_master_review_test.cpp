@@ -29,14 +29,12 @@ struct Case {
 
 std::string Review(const Case& c)
 {
-    SetTable({c.Call, 3, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{c.Leader, c.Lead}}, c.Seat});
     ClearPlayRuleMemory();
+    SetTable({c.Call, 3, {c.Hands[0], c.Hands[1], c.Hands[2], c.Hands[3]}, c.Played, {{c.Leader, c.Lead}}, c.Seat});
     // The tricks North-South have won: with the earlier tricks theirs, the
     // winners left make the contract.
     PlayCounts.TricksNS = c.PlayedByMe;
     CardsPlayedBy(c.Seat) = c.PlayedByMe;
-    SetCombinedLengths(c.Seat);
-    DummyShape = TDummyShapeRec{};
     OpeningLd = TOpeningLdRec{};
     CurSuit = CurrentTrick[1].Suit;
     FindLowestWinningCd(false);

@@ -20,9 +20,8 @@ namespace {
 std::string DummyOpeningCard(const char* call, const char* north, const char* south, const char* lead,
                              bool solidTrumps, bool* decided = nullptr)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     ClearPlayRuleMemory();
-    SetCombinedLengths(1);
+    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = solidTrumps;
     TSecondFacts f;

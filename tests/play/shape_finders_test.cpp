@@ -39,11 +39,10 @@ void Side(const char* call, const char* south, const char* north, const char* pl
     LongFitSuit = 0;
     LongSuitNT = 0;
     SolidTrumps = false;
-    SideTrumpLen = 0;
     DummyShape = TDummyShapeRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 
@@ -132,13 +131,12 @@ TEST(ShapeFinders, SuitsWithoutMasters)
     Side("4h", "K.K32.5.5", "Q.A4.6.32");
     EXPECT_FALSE(FindSingletonPairNoMaster());
 
-    // A side singleton for ruffs: nine trumps, a short dummy, partner long.
-    Side("4s", "KQJ54.5.K32.32", "A32.Q32.Q654.54");
-    SideTrumpLen = 9;
-    DummyShape.SpadeLen = 3;
+    // A side singleton for ruffs: nine trumps, a short dummy, partner long;
+    // with eight trumps, not.
+    Side("4s", "KQJ654.5.K32.3", "A32.Q32.Q654.54");
     EXPECT_TRUE(SingletonSuitForRuffs());
     EXPECT_EQ(ChosenSuit, 2);
-    SideTrumpLen = 8;
+    Side("4s", "KQJ54.5.K32.32", "A32.Q32.Q654.54");
     EXPECT_FALSE(SingletonSuitForRuffs());
 }
 
@@ -206,7 +204,6 @@ TEST(ShapeFinders, HonourCombinations)
     // tops decide.
     Side("4h", "Q2.AK32.AK2.2", "KQ.QJ54.54.5");
     SolidTrumps = true;
-    SideTrumpLen = 8;
     EXPECT_EQ(FindAceKingSuitBothHold(0), 3);
     EXPECT_EQ(FindAceKingSuitBothHold(3), 0);
     ChosenSuit = 1;
@@ -240,7 +237,6 @@ TEST(ShapeFinders, NotesAndLongSuits)
     // Partner's queen second in the dummy's long suit, led last trick.
     Side("3t", "2.J2.2.2", "5.KQ543.5.5");
     LastTrick[2] = TCardRec{.Rank = 7, .Suit = 2};
-    DummyShape.LongSuit = 2;
     CurSuit = 4;
     EXPECT_TRUE(PartnerQueenInDummyLongSuit());
     EXPECT_EQ(ChosenSuit, 2);

@@ -23,7 +23,7 @@ void Side(const char* call, const char* south, const char* north)
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

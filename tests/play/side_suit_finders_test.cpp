@@ -30,7 +30,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     WinnerMemo = TWinnerMemoRec{};
     SetTrick({});
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

@@ -68,7 +68,6 @@ TEST(DefenderSecondTests, KingDoubletonUnderDummysQueenBySignals)
         SetTable({"4s", 3, {"AK2.QJT3.432.432", "654.9876.T98.65", "T98.A.AJ7.AKQJ7", "J73.K4.KQ65.T98"}, "",
                   {{3, "HA"}}, 4});
         ConvCards.RevSignF = ConvCards.EnemyRevSignF = rev;
-        DummyShape.HeartLen = 4;  // the dummy's four hearts at the start of play
         PlayedCards[2][1].Seat = 3;
         CurSuit = 2;
         EXPECT_EQ(KingDoubletonUnderDummyQueen(), rev == 0) << rev;

@@ -27,7 +27,7 @@ void NorthOnLead(const std::string& north, const std::string& south, const std::
     if (!east.empty()) PutHandInPlay(kEast, east);
     if (!west.empty()) PutHandInPlay(kWest, west);
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
+    DeriveStartOfPlay();
     CurSuit = kClubs;
     ChosenSuit = 0;
 }

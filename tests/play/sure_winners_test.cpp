@@ -26,7 +26,7 @@ void Side(const char* call, const char* south, const char* north)
     WinningCard = TCardRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 
@@ -37,6 +37,7 @@ TEST(SureWinners, EachSureWinnerCountsOnce)
     // Four aces in South's hand, partner following in each suit: four sure
     // winners, counted once each (1NT needs seven).
     Side("1t", "A2.A2.A2.A2", "3.3.3.3");
+    CurSuit = 0;
     EXPECT_TRUE(HasWinnersForContract(3));
     EXPECT_FALSE(HasWinnersForContract(2));
     EXPECT_EQ(CurSeat, 3);

@@ -26,7 +26,7 @@ void Side(const char* call, const char* south, const char* north, i32 seat = 3)
     TrickMargin = 0;
     AQTenaces = {};
     SeatToPlay(seat);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
 }
 

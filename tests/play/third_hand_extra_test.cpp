@@ -38,11 +38,9 @@ void ClearPlayMemory()
     LeadPlan = TLeadPlanRec{};
     PrevWinnerMemo = TWinnerMemoRec{};
     SafePlayPlan = TSafePlayPlanRec{};
-    DummyShape = TDummyShapeRec{};
     LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     SolidTrumps = false;
     ShortWeakSuit = 0;
-    SideTrumpLen = 0;
     OpeningLd = TOpeningLdRec{};
     LastTrick = {};
     LeadCard = TCardRec{};

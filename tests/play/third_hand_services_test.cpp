@@ -22,9 +22,6 @@ namespace {
 void Seat(const char* call, const char* n, const char* e, const char* s, const char* w, const char* played = "")
 {
     SetTable({call, kSouth, {n, e, s, w}, played, {}, kSouth});
-    SetCombinedLengths(kSouth);
-    DummyShape = TDummyShapeRec{};
-    CountSuitLengths();
     CurSuit = kSpades;
 }
 

@@ -26,7 +26,7 @@ void Side(const char* south, const char* north, const char* played = "", const c
     SetTrick({});
     TrickPos = 1;
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     CurSuit = 1;
 }
 

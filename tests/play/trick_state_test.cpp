@@ -22,7 +22,7 @@ void Declare(const char* call, const char* south, const char* north, const char*
     PutHandInPlay(4, west);
     PlayedCards = {};
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
 }
 
 void DummyShapeOf(i32 s, i32 h, i32 c, i32 d)

@@ -28,7 +28,7 @@ void Deal(const char* call, const char* south, const char* north, const char* ea
     WinningCard = TCardRec{};
     SetTrick({});
     SeatToPlay(3);
-    SetCombinedLengths(3);
+    DeriveStartOfPlay();
     TrickPos = 1;
     SolidTrumps = false;
     NineFitTopTrumpsF = false;

@@ -50,6 +50,7 @@ DummyThirdFacts FactsFromTable()
 void RunDummyThirdCases(const std::vector<DummyThirdCase>& cases, DummyThirdGroup group)
 {
     for (const DummyThirdCase& c : cases) {
+        ClearPlayRuleMemory();
         SetTable(c.T);
         ClearPlanMemory();
         DummyThirdFacts f = FactsFromTable();

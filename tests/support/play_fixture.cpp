@@ -49,12 +49,6 @@ void SeatToPlay(i32 seat)
     CountDummySuits();
 }
 
-void SetCombinedLengths(i32 seat)
-{
-    for (i32 s = 1; s <= 4; ++s) CombinedLens[s] = HeldCount(seat, s) + HeldCount(PartnerOf(seat), s);
-    SideTrumpLen = IsSuit(DealState.TrumpSuit) ? CombinedLens[DealState.TrumpSuit] : 0;
-}
-
 void DeriveStartOfPlay()
 {
     const i32 declarer = Auction.DeclarerSeat;

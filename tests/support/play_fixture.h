@@ -24,10 +24,6 @@ void SetPlayed(const std::string& text, i32 seat = 0);
 // loop prepares a seat's turn.
 void SeatToPlay(i32 seat);
 
-// The combined lengths of the side of `seat` (the counted hands of the
-// start of play) from the hands now in play.
-void SetCombinedLengths(i32 seat);
-
 // What the start of play derives from the hands, through the routines it
 // calls, with the hands in play taken as the dealt ones: the dummy's shape
 // (its lengths, its strictly longest suit and its points) and the declaring
