@@ -7,6 +7,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
+#include "play/predicates/lead_chain_depth.h"
 #include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
@@ -140,6 +141,7 @@ bool ChooseLeadCd(bool* closingChose)
     CurSuit = LeadCard.Suit;
     f.CardsPlayed = CardsPlayedByCurSeat();
     DrawTrumpCalls = 0;
+    ResetLeadChainDepth();
     ClearTrickPoints();
     f.LongestSuit = LongestSuit();
 

@@ -5,6 +5,9 @@
 
 #include "core/state.h"
 #include "core/play_state.h"  // PlanSuits
+// The trump-drawing chain, which these chains and their callers hand the
+// lead to.
+#include "play/draw_trumps/entries.h"
 
 namespace kestrix {
 
@@ -85,10 +88,6 @@ void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume,
 void LaterLeadRules(bool& Done);
 
 void TrumpLeadRules(bool& Done);
-
-// The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and
-// Done when it decides; it may end undecided.
-void DrawTrumpRules(bool& Done);
 
 // The first suit where partner's top card lies just below CurSeat's second
 // card, or CurSeat holds the ace: true with CurSuit left on that suit.
