@@ -15,7 +15,7 @@
 #include "play/lead_chains/lead_rules_a.h"
 #include "play/lead_chains/lead_rules_a_terms.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
-#include "play/lead_chains/running_suit_makes_contract.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"

@@ -11,7 +11,7 @@
 #include "play/lead_chains/lead_rules_c.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/predicates/suit_choice_tests.h"
-#include "play/lead_chains/trumps_safe_for_long_suit.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/lead_chains/king_opposite_jack_nine_plan.h"
 #include "play/predicates/partner_top_suit_no_tenace.h"
 #include "play/predicates/cash_suits.h"
@@ -129,7 +129,7 @@ bool LowFromTheMasterDoubletonInTheirSuit(const TChainCValues&, bool& Done)
         !FindMasterDoubletonPartnerSingleton())
         return false;
     const i32 s = ChosenSuit;
-    if (OppFirstBidSuit() != s || OppOvercaller() != ' ' || !TrumpsSafeForLongSuit() || !LeadLow(s, Done)) return false;
+    if (OppFirstBidSuit() != s || OppOvercaller() != ' ' || !ChosenSuitLongTrumpsSafe() || !LeadLow(s, Done)) return false;
     SetLeadPlan(CurSeat, s, true);
     return true;
 }

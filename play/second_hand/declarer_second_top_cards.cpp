@@ -11,7 +11,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/second_hand/second_hand_rules.h"
-#include "play/second_hand/plan_cash_side_suit_all_ours.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/find_suit_top_established.h"
 #include "play/predicates/honour_holdings.h"
 #include "play/second_hand/notrump_plans.h"
@@ -178,7 +178,7 @@ Act TopToCashEstablishedSuit(bool&, F& f)
     CurSuit = f.LedSuit;
     if (OwnLedRank(f, 1) <= WinningRank() || !PTUM() || MyLen(f) == 0 || OppOutOfCurSuit() || OppsDefeatWith(1, false))
         return Act::None;
-    return PlanCashSideSuitAllOurs() ? Act::Top : Act::None;
+    return FindSuitOppsNearlyOut() ? Act::Top : Act::None;
 }
 
 Act UnblockUnderDummysAce(bool&, F& f)

@@ -9,7 +9,7 @@
 #include "core/prefs.h"
 #include "core/sides.h"
 #include "play/third_hand/declarer_third_later.h"
-#include "play/third_hand/nine_trumps_top_three_out.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/discard_tests.h"
@@ -70,7 +70,7 @@ bool DiscardTowardFollowUpLead(bool& D, F& f)
     if (u < 1 || u == f.LedSuit || u == f.Trump || FollowUpLead.Seat != CurSeat || f.PlayedByMe >= 4 || !PlanActiveF)
         return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclMark) return false;
-    if (!NineTrumpsTopThreeOut() || !SideDealtTopHonours(f.LedSuit, false) || CombinedSuitLen() != 6 || Defeats())
+    if (!TrumpTopThreeOutNineFit() || !SideDealtTopHonours(f.LedSuit, false) || CombinedSuitLen() != 6 || Defeats())
         return false;
     CurSuit = u;
     if (ChooseLowestInCurSuit() != 0) D = true;  // a discard cannot win the trick

@@ -13,7 +13,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/lead_rules_a.h"
 #include "play/lead_chains/lead_rules_b.h"
-#include "play/lead_chains/running_suit_makes_contract.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/partner_run_suit.h"
 #include "play/predicates/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/lead_chain_tests.h"

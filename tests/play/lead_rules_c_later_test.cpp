@@ -11,7 +11,7 @@
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/lead_chains/long_master_suit_with_weak_suit.h"
-#include "play/lead_chains/trumps_safe_for_long_suit.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/lead_chains/king_opposite_jack_nine_plan.h"
 #include "play/predicates/honour_doubleton_beside_queen_suit.h"
 #include "play/predicates/partner_ruffs_plan_suit.h"
@@ -307,7 +307,7 @@ TEST(PlanShortHonourSuitSevenFit, PlansTheShortHonourSuit)
     }
 }
 
-TEST(TrumpsSafeForLongSuit, NeedsTheTrumpJackAndTenOrAllTrumps)
+TEST(ChosenSuitLongTrumpsSafe, NeedsTheTrumpJackAndTenOrAllTrumps)
 {
     struct Case {
         const char* Name;
@@ -324,7 +324,7 @@ TEST(TrumpsSafeForLongSuit, NeedsTheTrumpJackAndTenOrAllTrumps)
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, "A5.Q32.5432.5432", "...", c.TrumpsGone);
         ChosenSuit = kHearts;
-        EXPECT_EQ(TrumpsSafeForLongSuit(), c.Want);
+        EXPECT_EQ(ChosenSuitLongTrumpsSafe(), c.Want);
         EXPECT_EQ(CurSuit, kClubs);
     }
 }
