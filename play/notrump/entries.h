@@ -22,4 +22,18 @@ void NTLeadDispatch(bool& Decided);
 // restored.
 void SecondFiveCardSuitRules(bool& Done);
 
+// Rules and tests still to be built, each an empty function in its own
+// file until then: the chain decides nothing, the tests say no or find no
+// suit.
+// The declaring side's safety plays at a slam (or five of a major).
+void SafePlayRules(bool& Decided);
+// A side suit of seven together, both hands three to the jack, the ace and king out: ChosenSuit.
+bool FindLongSuitMissingAK();
+// The first suit marked among the side's four-honour suits, 0 for none.
+i32 FirstSolidMidFitSuit();
+// A suit both opponents are out of, 0 for none.
+i32 OppsOutSuit();
+// Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).
+bool PartnerStrandedSingletonWinner();
+
 } // namespace kestrix
