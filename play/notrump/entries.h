@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+// Services the declaring side's lead chains call as well.
+#include "play/notrump/trump_and_cash_services.h"
 
 namespace kestrix {
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+// Services the declaring side's lead chains call as well.
+#include "play/suit_leads/declarer_lead_services.h"
 #include "core/play_state.h"  // PlanSuits
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
