@@ -1,5 +1,6 @@
 #include "play/draw_trumps/draw_trump_frame.h"
 #include "play/predicates/lead_chain_depth.h"
+#include "play/predicates/rule_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -30,13 +31,6 @@ constexpr std::array<DrawBlock, 16> kFirstHalf = {
     LowTowardPartnerLastBlocks,
 };
 
-constexpr std::size_t IndexOf(DrawBlock block)
-{
-    for (std::size_t i = 0; i < kFirstHalf.size(); ++i)
-        if (kFirstHalf[i] == block) return i;
-    return kFirstHalf.size();
-}
-
 } // namespace
 
 void DrawTrumpRules(bool& Decided)
@@ -46,19 +40,17 @@ void DrawTrumpRules(bool& Decided)
     LeadChainDepthScope depth;
     if (!depth.Entered()) return;
     TDrawTrumpFacts facts;
-    std::size_t i = 0;
-    while (i < kFirstHalf.size()) {
-        const std::size_t at = i;
-        switch (kFirstHalf[i](Decided, facts)) {
-        case DrawStep::Next: ++i; break;
-        case DrawStep::Convergence: i = IndexOf(TrumpHonoursLongTrumpFit); break;
-        case DrawStep::SingletonGroup: i = IndexOf(StrongTrumpsSingletonGroup); break;
-        case DrawStep::HandOver: i = kFirstHalf.size(); break;
-        case DrawStep::Return: return;
+    const auto next = [](DrawStep step, std::size_t at) -> std::size_t {
+        switch (step) {
+        case DrawStep::Next: break;
+        case DrawStep::Convergence: return FrameIndexOf(kFirstHalf, &TrumpHonoursLongTrumpFit);
+        case DrawStep::SingletonGroup: return FrameIndexOf(kFirstHalf, &StrongTrumpsSingletonGroup);
+        case DrawStep::HandOver: return kFirstHalf.size();
+        case DrawStep::Return: return kLeaveFrame;
         }
-        // Every jump goes forward; one that would not is taken as the next block.
-        if (i <= at) i = at + 1;
-    }
+        return at + 1;
+    };
+    if (!RunFrame(kFirstHalf, 0, next, Decided, facts)) return;
     if (!Decided) DrawTrumpRules2(Decided);
 }
 

@@ -1,5 +1,6 @@
 #include "play/lead_chains/declarer_lead_cascade.h"
 #include "play/lead_chains/entries.h"
+#include "play/predicates/rule_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -40,18 +41,11 @@ constexpr std::array<CascadeBlock, 26> kCascade = {
     LongSuitRuleSets,
 };
 
-constexpr std::size_t IndexOf(CascadeBlock block)
-{
-    for (std::size_t i = 0; i < kCascade.size(); ++i)
-        if (kCascade[i] == block) return i;
-    return kCascade.size();
-}
-
 constexpr std::size_t StartOf(LeadCascadeStart start)
 {
     switch (start) {
-    case LeadCascadeStart::OwnPlan: return IndexOf(OwnPlanBlock);
-    case LeadCascadeStart::LongFit: return IndexOf(PartnerVoidHoldsTrumps);
+    case LeadCascadeStart::OwnPlan: return FrameIndexOf(kCascade, &OwnPlanBlock);
+    case LeadCascadeStart::LongFit: return FrameIndexOf(kCascade, &PartnerVoidHoldsTrumps);
     case LeadCascadeStart::First: break;
     }
     return 0;
@@ -61,21 +55,19 @@ constexpr std::size_t StartOf(LeadCascadeStart start)
 
 void DeclarerLeadCascade(bool& Decided, TLeadFacts& facts, LeadCascadeStart start)
 {
-    std::size_t i = StartOf(start);
-    while (i < kCascade.size()) {
-        const std::size_t at = i;
-        switch (kCascade[i](Decided, facts)) {
-        case CascadeStep::Next: ++i; break;
-        case CascadeStep::ToClosing: return;
-        case CascadeStep::ToOwnPlan: i = IndexOf(OwnPlanBlock); break;
-        case CascadeStep::PastNineCardFit: i = IndexOf(TopTrumpsOutPlans); break;
-        case CascadeStep::ToPartnerSingleton: i = IndexOf(PartnerSingletonBlock); break;
-        case CascadeStep::PastPartnerSingleton: i = IndexOf(LeadsAfterTrumpsDrawn); break;
-        case CascadeStep::PastTrumpBlock: i = IndexOf(PartScoreTrumpHandOvers); break;
+    const auto next = [](CascadeStep step, std::size_t at) -> std::size_t {
+        switch (step) {
+        case CascadeStep::Next: break;
+        case CascadeStep::ToClosing: return kLeaveFrame;
+        case CascadeStep::ToOwnPlan: return FrameIndexOf(kCascade, &OwnPlanBlock);
+        case CascadeStep::PastNineCardFit: return FrameIndexOf(kCascade, &TopTrumpsOutPlans);
+        case CascadeStep::ToPartnerSingleton: return FrameIndexOf(kCascade, &PartnerSingletonBlock);
+        case CascadeStep::PastPartnerSingleton: return FrameIndexOf(kCascade, &LeadsAfterTrumpsDrawn);
+        case CascadeStep::PastTrumpBlock: return FrameIndexOf(kCascade, &PartScoreTrumpHandOvers);
         }
-        // Every jump goes forward; one that would not is taken as the next block.
-        if (i <= at) i = at + 1;
-    }
+        return at + 1;
+    };
+    RunFrame(kCascade, StartOf(start), next, Decided, facts);
 }
 
 } // namespace kestrix

@@ -1,5 +1,6 @@
 #include "play/lead_chains/entries.h"
 #include "play/lead_chains/lead_rules_last_frame.h"
+#include "play/predicates/rule_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -24,31 +25,22 @@ constexpr std::array<LastBlock, 10> kLastResort = {
     LastResortFinalRules,
 };
 
-constexpr std::size_t IndexOf(LastBlock block)
-{
-    for (std::size_t i = 0; i < kLastResort.size(); ++i)
-        if (kLastResort[i] == block) return i;
-    return kLastResort.size();
-}
-
 } // namespace
 
 void LeadRulesLast(bool& Decided)
 {
     TLastLeadFacts facts;
-    std::size_t i = 0;
-    while (i < kLastResort.size()) {
-        const std::size_t at = i;
-        switch (kLastResort[i](Decided, facts)) {
-        case LastStep::Next: ++i; break;
-        case LastStep::PastCurrentSuitBlock: i = IndexOf(TrumpControlHonourSuits); break;
-        case LastStep::ToNoFitRules: i = IndexOf(NoFitSuitLeads); break;
-        case LastStep::ToFinalRules: i = IndexOf(LastResortFinalRules); break;
-        case LastStep::End: return;
+    const auto next = [](LastStep step, std::size_t at) -> std::size_t {
+        switch (step) {
+        case LastStep::Next: break;
+        case LastStep::PastCurrentSuitBlock: return FrameIndexOf(kLastResort, &TrumpControlHonourSuits);
+        case LastStep::ToNoFitRules: return FrameIndexOf(kLastResort, &NoFitSuitLeads);
+        case LastStep::ToFinalRules: return FrameIndexOf(kLastResort, &LastResortFinalRules);
+        case LastStep::End: return kLeaveFrame;
         }
-        // Every jump goes forward; one that would not is taken as the next block.
-        if (i <= at) i = at + 1;
-    }
+        return at + 1;
+    };
+    RunFrame(kLastResort, 0, next, Decided, facts);
 }
 
 } // namespace kestrix
