@@ -35,6 +35,7 @@ struct TDrawTrumpFacts {
     i32 CardsPlayed = 0;
     i32 OppSuit = 0;
     i32 LongSuit = 0;
+    i32 OppsOutSuit = 0;  // the second half's: a suit both opponents are out of
     i32 PairA = 0, PairB = 0;
 };
 

@@ -33,8 +33,6 @@ void SafePlayRules(bool& Decided);
 bool FindLongSuitMissingAK();
 // The first suit marked among the side's four-honour suits, 0 for none.
 i32 FirstSolidMidFitSuit();
-// A suit both opponents are out of, 0 for none.
-i32 OppsOutSuit();
 // Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).
 bool PartnerStrandedSingletonWinner();
 
