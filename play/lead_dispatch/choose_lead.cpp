@@ -11,6 +11,7 @@
 #include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/trump_tests.h"
 #include "core/prefs.h"
 #include "play/lead_chains/entries.h"
 #include "play/defence_leads/entries.h"
@@ -89,6 +90,9 @@ static void SuitContractLeadRules(bool& Decided, TLeadFacts& f, bool leaderIsDum
         DefenderLeadRules(Decided);
         return;
     }
+    // Read by the inline rules; it also notes a nine-card fit with three
+    // trump honours (NineFitTopTrumpsF), which the nine-card fit block reads.
+    f.MoreTrumps = SideHasMoreTrumps();
     CurSuit = f.LedSuit;
     LeadRulesA(Decided);
     if (HoldsPlanOnTrumpLongSuit(Decided, f)) PlanHoldF = true;
