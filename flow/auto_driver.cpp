@@ -184,6 +184,10 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     s.CardGuardFourth = CardGuardByPosition.Fourth - byPosBefore.Fourth;
     s.CardFallbackLead = CardFallbacks.Lead - fallbackBefore.Lead;
     s.CardFallbackFollow = CardFallbacks.Follow - fallbackBefore.Follow;
+    s.LeadFallbackDeclSuit = CardFallbacks.LeadDeclSuit - fallbackBefore.LeadDeclSuit;
+    s.LeadFallbackDeclNT = CardFallbacks.LeadDeclNT - fallbackBefore.LeadDeclNT;
+    s.LeadFallbackDefSuit = CardFallbacks.LeadDefSuit - fallbackBefore.LeadDefSuit;
+    s.LeadFallbackDefNT = CardFallbacks.LeadDefNT - fallbackBefore.LeadDefNT;
     s.Ultimatums = hp.ultimatums;
     return s;
 }
@@ -274,7 +278,11 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
         << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead " << s.CardGuardLead << ", second "
         << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth " << s.CardGuardFourth << "), card fallback "
         << s.CardFallbackLead + s.CardFallbackFollow << " (lead " << s.CardFallbackLead << ", follow "
-        << s.CardFallbackFollow << "), logic errors " << s.Ultimatums << ", "
+        << s.CardFallbackFollow << "), lead fallback "
+        << s.LeadFallbackDeclSuit + s.LeadFallbackDeclNT + s.LeadFallbackDefSuit + s.LeadFallbackDefNT
+        << " (declarer suit " << s.LeadFallbackDeclSuit << ", declarer notrump " << s.LeadFallbackDeclNT
+        << ", defence suit " << s.LeadFallbackDefSuit << ", defence notrump " << s.LeadFallbackDefNT
+        << "), logic errors " << s.Ultimatums << ", "
         << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
     err.flush();
     // A summary that could not be written (a full disk, a closed pipe) is

@@ -37,6 +37,10 @@ struct AutoSummary {
     long CardGuardOpening = 0, CardGuardLead = 0, CardGuardSecond = 0, CardGuardThird = 0, CardGuardFourth = 0;
     long CardFallbackLead = 0;      // leads the closing steps chose because no rule had decided
     long CardFallbackFollow = 0;    // following cards the closing steps chose the same way
+    // The leads the closing steps chose, by the leader's side and the
+    // contract: declarer or dummy in a suit contract or notrump, a defender
+    // in a suit contract or notrump.
+    long LeadFallbackDeclSuit = 0, LeadFallbackDeclNT = 0, LeadFallbackDefSuit = 0, LeadFallbackDefNT = 0;
     long Ultimatums = 0;            // logic-error windows shown
     double SecondsPerDeal = 0;
     bool OutputFailed = false;      // the PBN could not be written: the run stopped there

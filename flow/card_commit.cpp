@@ -1,6 +1,7 @@
 #include "flow/card_commit.h"
 
 #include "core/play_state.h"
+#include "core/vocabulary.h"
 #include "flow/opening_lead_turn.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
@@ -11,6 +12,12 @@
 namespace kestrix {
 
 TCardFallbackCounts CardFallbacks;
+
+static void CountLeadFallback(bool declaring, bool trumpSuit)
+{
+    if (declaring) ++(trumpSuit ? CardFallbacks.LeadDeclSuit : CardFallbacks.LeadDeclNT);
+    else ++(trumpSuit ? CardFallbacks.LeadDefSuit : CardFallbacks.LeadDefNT);
+}
 
 bool CommitComputerCard(i32 seat, bool chosen, bool leading)
 {
@@ -30,8 +37,17 @@ void PlayComputerCard(i32 pos)
             return;
         }
         bool closingChose = false;
+        // Read before the rules move the cursors.
+        const bool declaring = SameSide(CurSeat, Auction.DeclarerSeat);
+        const bool trumpSuit = SuitContract;
         const bool chosen = ChooseLeadCd(&closingChose);
-        if (closingChose) ++CardFallbacks.Lead;
+        // The headless driver plays the user's seat through the Hint, so
+        // hinted leads are counted like the others: no one reads these
+        // counts in the interactive game.
+        if (closingChose) {
+            ++CardFallbacks.Lead;
+            CountLeadFallback(declaring, trumpSuit);
+        }
         CommitComputerCard(CurSeat, chosen, true);
         AfterLeadPlayed();
         return;

@@ -16,6 +16,10 @@ namespace kestrix {
 // card (RuffOrDiscardFallback) chose themselves because no rule had decided.
 struct TCardFallbackCounts {
     long Lead = 0, Follow = 0;
+    // The computer's leads at tricks 2 to 12 that the closing steps chose,
+    // by the leader's side (declarer or dummy, else a defender) and the
+    // contract (a trump suit or notrump).
+    long LeadDeclSuit = 0, LeadDeclNT = 0, LeadDefSuit = 0, LeadDefNT = 0;
 };
 extern TCardFallbackCounts CardFallbacks;
 

@@ -430,7 +430,7 @@ bool StartARecordedSafetyPlay(const TChainAValues& v, bool& Done)
     return true;
 }
 
-bool LowInTheSuitWithOneCardOut(bool& Done) { return Safe() && OtherSuitOneOutstanding() && DecideLowestCard(Done); }
+bool LowInTheSuitWithOneCardOut(bool& Done) { return Safe() && TwoSuiterSideSuitOneOut() && DecideLowestCard(Done); }
 
 void PlanTheOtherSuitOfATwoSuiter(const TChainAValues& v, bool& Done)
 {

@@ -101,7 +101,7 @@ void TowardPartnersSingleton(const TChainAValues& v, bool& Done)
 {
     if (Done || !v.TrumpsDrawn || !OnlyTrumpsToCash(v)) return;
     if (FindSideSuitPartnerVoid() && PHeld(v, v.Trump) != 0) return;
-    if (OppsDefeatWith(1, false) || !FindSuitPartnerSingletonTrumps() || TwoSuiterToPartnerSingleton()) return;
+    if (OppsDefeatWith(1, false) || !FindRuffSuitPartnerSingleton() || TwoSuiterToPartnerSingleton()) return;
     Lowest(Done);
 }
 

@@ -15,10 +15,9 @@
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
 #include "play/lead_chains/partner_akx_jack_suit.h"
-#include "play/lead_chains/partner_long_kq_suit.h"
-#include "play/lead_chains/partner_qjx_leader_doubleton.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/plan_memory.h"
@@ -125,7 +124,7 @@ void TrumpPlanContinuation(const TChainBValues& v, bool& Done)
 void LowToPartnersLongKingQueenSuit(const TChainBValues& v, bool& Done)
 {
     const i32 n = OwnHeld(v.Tr);
-    if (Done || Level() >= '6' || n == 0 || Top(v.Pd, v.Tr, n) != 0 || !PartnerLongKQSuit()) return;
+    if (Done || Level() >= '6' || n == 0 || Top(v.Pd, v.Tr, n) != 0 || !FindPartnerKQTenFiveSuit()) return;
     DecideLowestCard(Done);
 }
 
@@ -180,7 +179,7 @@ void ElevenTrumpsLowToPartnersQueenJack(const TChainBValues& v, bool& Done)
     if (v.NPlayed != 1 || v.TrumpsDrawn || Done || Level() >= '6' || !IsGameReached() || SideTrumpLen != 11 ||
         FindSuitToCash(t) != 0 || SideHCPOfCurSeat() >= 25 || RankAccountedForInSuit(t, kKing) ||
         !RankAccountedForInSuit(t, kAce) || !OppsMadeNoSecondBid() || !OppFirstBidByLHO() || SideOvercaller() == ' ' ||
-        !PartnerQJxLeaderDoubleton())
+        !FindSuitPartnerQJx())
         return;
     DecideLowestCard(Done);
 }

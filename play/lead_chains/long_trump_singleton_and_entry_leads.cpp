@@ -83,7 +83,7 @@ bool SingletonAfterTheirTwoNotrump(const TChainAValues& v, bool& Done)
 
 bool AceWherePartnerIsVoid(bool& Done)
 {
-    if (!FindAceSuitPartnerVoid()) return false;
+    if (!AceSuitPartnerVoid()) return false;
     ChooseTopCd(Done);
     return true;
 }

@@ -85,7 +85,7 @@ bool MasterWherePartnerIsVoidOrThePlannedSuit(const TChainAValues& v, bool& Done
 bool LowFromJackThirdTowardPartnersSingleton(const TChainAValues& v, bool& Done)
 {
     return v.NPlayed == 1 && IsTrumpSideLongSuit() && !SolidTrumps && ShortWeakSuit > 0 &&
-           FindJackSuitPartnerSingleton() && DecideLowestCard(Done);
+           FindPartnerRuffSuitWeakSuitAce() && DecideLowestCard(Done);
 }
 
 bool LowTowardPartnersKingQueen(const TChainAValues& v, bool& Done)

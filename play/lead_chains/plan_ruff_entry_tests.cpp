@@ -282,18 +282,6 @@ bool FindHonourShortLongSuitNoEntry()
     return ChosenSuit > 0 && !FindPartnerEntry(true) && PartnerTopTrumpIsWinner();
 }
 
-bool FindSuitPartnerSingletonTrumps()
-{
-    if (!IsSeat(CurSeat) || P(TrumpSuitNow(), 1) == 0) return false;
-    const i32 s = FirstSuit(Skip::Trumps, [](i32 s) {
-        return OwnRank(s, 2) != 0 && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard() &&
-               HeldCount(Partner(), TrumpSuitNow()) >= HeldCount(CurSeat, s) - 1;
-    });
-    if (s == 0) return false;
-    ChosenSuit = s;
-    return true;
-}
-
 void PlanChosenSuitForPartner()
 {
     PlanHoldF = false;
@@ -320,48 +308,6 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit)
 
 namespace kestrix {
 
-bool OtherSuitOneOutstanding()
-{
-    if (!IsSeat(CurSeat)) return false;
-    CursorScope keep(CurSuit);
-    i32 a = 0, b = 0;
-    if (!FindTwoSuitsHeld(a, b)) return false;
-    const i32 s = SuitContract && b == DealState.TrumpSuit ? a : b;
-    if (!IsSuit(s) || PlayedCountOf(s) + SideSuitLenOf(s) != 12 || HeldCount(CurSeat, s) < 2) return false;
-    ChosenSuit = s;
-    return true;
-}
-
-} // namespace kestrix
-
-namespace kestrix {
-
-bool FindJackSuitPartnerSingleton()
-{
-    if (!IsSeat(CurSeat)) return false;
-    const i32 partner = PartnerOf(CurSeat), w = ShortWeakSuit, t = DealState.TrumpSuit;
-    if (!IsSuit(w)) return false;
-    const bool weakKing = RankOf(CurSeat, w, 2) == kKing && RankOf(CurSeat, w, 3) != 0 &&
-                          RankOf(CurSeat, w, 3) <= kTen && RankOf(partner, w, 3) != 0 && RankOf(partner, w, 3) <= kTen;
-    const bool weakAce = RankOf(CurSeat, w, 1) == kAce && RankOf(CurSeat, w, 2) != 0 &&
-                         RankOf(CurSeat, w, 2) <= kTen && RankOf(partner, w, 2) != 0 && RankOf(partner, w, 2) <= kTen;
-    if (!weakKing && !weakAce) return false;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (s == t || s == w) continue;
-        if (DealtRankOf(s, 1) == kAce || DealtRankOf(s, 3) != kJack || RankOf(partner, s, 1) == kAce ||
-            PlayedRankOf(s, 1) == kAce || HeldCount(partner, s) != 1 || RankOf(partner, s, 1) >= kJack ||
-            HeldCount(CurSeat, s) > 3 || HeldCount(partner, t) < 3)
-            continue;
-        ChosenSuit = s;
-        return true;
-    }
-    return false;
-}
-
-} // namespace kestrix
-
-namespace kestrix {
-
 bool FindAceDoubletonPartnerThree()
 {
     if (!IsSeat(CurSeat)) return false;
@@ -380,14 +326,6 @@ bool FindAceDoubletonPartnerThree()
         PlanActiveF = true;
         return true;
     }
-    return false;
-}
-
-bool FindAceSuitPartnerVoid()
-{
-    if (IsSeat(CurSeat) && FindSharedSuitNoMaster() && FindSideSuitPartnerVoid() && RankOf(CurSeat, ChosenSuit, 1) == kAce)
-        return true;
-    PlanLeadF = false;
     return false;
 }
 

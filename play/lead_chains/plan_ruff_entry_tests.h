@@ -8,6 +8,10 @@
 // wrote, as stated.
 #pragma once
 
+// The suit-choice tests of the last-resort leads, read beside these by the
+// chains that use them.
+#include "play/predicates/last_resort_suit_tests.h"
+
 #include "core/state.h"
 
 namespace kestrix {
@@ -70,10 +74,6 @@ bool FindPartnerEntryAndVoid();
 // ChosenSuit := the suit found or 0 (an entry found is left there).
 bool FindHonourShortLongSuitNoEntry();
 
-// Partner's singleton in a side suit of two or more of CurSeat's, the side
-// without its master, partner keeping trumps to ruff all but one of
-// CurSeat's cards there: ChosenSuit.
-bool FindSuitPartnerSingletonTrumps();
 
 // ---- Chain steps ----
 // The plan: ChosenSuit, to be won by partner, the plan not held.
@@ -87,34 +87,10 @@ bool PlanVoidSuitPartnerKing(i32& singletonSuit);
 
 namespace kestrix {
 
-// CurSeat holds two suits: the second of them (the first when the second is
-// trumps), of which CurSeat holds two or more and the opponents one card:
-// ChosenSuit. CurSuit restored.
-bool OtherSuitOneOutstanding();
-
-} // namespace kestrix
-
-namespace kestrix {
-
-// The first side suit but the short weak suit where CurSeat was dealt three
-// to the jack without the ace, the ace still out and not partner's, partner
-// holding a singleton below the jack and three trumps, CurSeat at most
-// three cards; and the weak suit is K-x-x or A-x opposite three or two
-// small: ChosenSuit.
-bool FindJackSuitPartnerSingleton();
-
-} // namespace kestrix
-
-namespace kestrix {
-
 // The first side suit where CurSeat holds exactly the ace and a card of
 // jack or better with the king out, partner exactly three to the jack or
 // better: ChosenSuit, and the plan to lead it from CurSeat. CurSuit
 // restored.
 bool FindAceDoubletonPartnerThree();
-
-// A side suit partner is void in, headed by CurSeat's ace, beside a shared
-// suit without the master: ChosenSuit. On no the plan's lead flag drops.
-bool FindAceSuitPartnerVoid();
 
 } // namespace kestrix

@@ -9,7 +9,7 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_chains/all_aces_kings_trump_test.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_b.h"
 #include "play/lead_chains/partner_has_two_top_trumps.h"
@@ -287,7 +287,7 @@ void TheTrumpDrawingPositions(const TChainBValues& v, bool& Done)
 bool ChainBSlamMasterSuitGroup(const TChainBValues& v, bool& Done)
 {
     const i32 run = ChosenSuit;
-    if (AllAcesKingsTrumpTest(1)) return true;
+    if (AllAcesKingsPlanTestTrumps(1)) return true;
     if (!TrumpTowardALongSideSuit(v, run, Done) && !SlamLowInTheLeadersOneSideSuit(v, Done) &&
         !LowTrumpToARunInPartnersHand(v, Done))
         ChosenSuit = run;

@@ -11,9 +11,9 @@
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_rules_c.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
-#include "play/lead_chains/trumps_safe_for_long_suit.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/partner_ruffs_plan_suit.h"
 #include "play/predicates/partner_top_suit_no_tenace.h"
@@ -129,7 +129,7 @@ bool LowFromTheMasterDoubletonInTheirSuit(const TChainCValues&, bool& Done)
         !FindMasterDoubletonPartnerSingleton())
         return false;
     const i32 s = ChosenSuit;
-    if (OppFirstBidSuit() != s || OppOvercaller() != ' ' || !TrumpsSafeForLongSuit() || !LeadLow(s, Done)) return false;
+    if (OppFirstBidSuit() != s || OppOvercaller() != ' ' || !ChosenSuitLongTrumpsSafe() || !LeadLow(s, Done)) return false;
     SetLeadPlan(CurSeat, s, true);
     return true;
 }

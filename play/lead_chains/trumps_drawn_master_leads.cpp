@@ -114,7 +114,7 @@ bool MasterWherePartnerIsVoid(const TChainAValues& v, i32 V, bool& Done)
 
 bool TowardPartnersSingletonWithTrumps(bool& Done)
 {
-    if (!FindSuitPartnerSingletonTrumps() || OppsDefeatWith(1, false) || !DecideLowestCard(Done)) return false;
+    if (!FindRuffSuitPartnerSingleton() || OppsDefeatWith(1, false) || !DecideLowestCard(Done)) return false;
     LeadPlan.DeclSuit = ChosenSuit;
     LeadPlan.DeclSeat = CurSeat;
     PlanSuits[0] = ChosenSuit;

@@ -12,8 +12,10 @@
 #include "play/lead_chains/entries.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/notrump/entries.h"
+#include "play/predicates/lead_chain_depth.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
 
 namespace kestrix {
@@ -88,6 +90,9 @@ static void SuitContractLeadRules(bool& Decided, TLeadFacts& f, bool leaderIsDum
         DefenderLeadRules(Decided);
         return;
     }
+    // Read by the inline rules; it also notes a nine-card fit with three
+    // trump honours (NineFitTopTrumpsF), which the nine-card fit block reads.
+    f.MoreTrumps = SideHasMoreTrumps();
     CurSuit = f.LedSuit;
     LeadRulesA(Decided);
     if (HoldsPlanOnTrumpLongSuit(Decided, f)) PlanHoldF = true;
@@ -140,6 +145,7 @@ bool ChooseLeadCd(bool* closingChose)
     CurSuit = LeadCard.Suit;
     f.CardsPlayed = CardsPlayedByCurSeat();
     DrawTrumpCalls = 0;
+    ResetLeadChainDepth();
     ClearTrickPoints();
     f.LongestSuit = LongestSuit();
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+// Services the declaring side's lead chains call as well.
+#include "play/notrump/trump_and_cash_services.h"
 
 namespace kestrix {
 
@@ -22,5 +24,17 @@ void NTLeadDispatch(bool& Decided);
 // winner. Each lead sets ChosenSuit, ChosenCardIdx and Done. CurSuit
 // restored.
 void SecondFiveCardSuitRules(bool& Done);
+
+// Rules and tests still to be built, each an empty function in its own
+// file until then: the chain decides nothing, the tests say no or find no
+// suit.
+// The declaring side's safety plays at a slam (or five of a major).
+void SafePlayRules(bool& Decided);
+// A side suit of seven together, both hands three to the jack, the ace and king out: ChosenSuit.
+bool FindLongSuitMissingAK();
+// The first suit marked among the side's four-honour suits, 0 for none.
+i32 FirstSolidMidFitSuit();
+// Partner's last side singleton is a sure winner in a suit CurSeat is void in (ChosenSuit).
+bool PartnerStrandedSingletonWinner();
 
 } // namespace kestrix

@@ -19,6 +19,7 @@
 #include "play/predicates/holding_services.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_holdings.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_finders.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_entries.h"
@@ -31,7 +32,6 @@
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/king_queen_third_can_win.h"
 #include "play/second_hand/notrump_plans.h"
-#include "play/second_hand/plan_cash_side_suit_all_ours.h"
 #include "play/second_hand/second_hand_rules.h"
 #include "play/second_hand/singleton_in_dummy_long_suit.h"
 #include "play/second_hand/suit_pickers.h"
@@ -178,7 +178,7 @@ Act TopToCashEstablishedSuit(bool&, F& f)
     CurSuit = f.LedSuit;
     if (OwnLedRank(f, 1) <= WinningRank() || !PTUM() || MyLen(f) == 0 || OppOutOfCurSuit() || OppsDefeatWith(1, false))
         return Act::None;
-    return PlanCashSideSuitAllOurs() ? Act::Top : Act::None;
+    return FindSuitOppsNearlyOut() ? Act::Top : Act::None;
 }
 
 Act UnblockUnderDummysAce(bool&, F& f)

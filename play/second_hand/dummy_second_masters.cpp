@@ -18,6 +18,7 @@
 #include "play/predicates/holding_services.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_holdings.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/notrump_services.h"
@@ -33,7 +34,6 @@
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/doubleton_finders.h"
 #include "play/second_hand/dummy_second_card.h"
 #include "play/second_hand/preempt_fit_tests.h"
 
@@ -261,7 +261,7 @@ Act CheapWithDeclarersAQDoubleton(bool&, F& f)
     if (ContractLevelChar() > '5' || TrickMargin < 1 || SolidTrumps || OwnHeldCount(t) != 3 || OwnRankChecked(t, 1) > kNine) return Act::None;
     if (SideTrumpHonourCount() != 4 || FindSuitToCash(f.LedSuit) != 0 || RankAccountedForInSuit(t, kKing))
         return Act::None;
-    if (!FindAQDoubletonSuit(true)) return Act::None;
+    if (!FindAQDoubleton(true)) return Act::None;
     const i32 c = ChosenSuit;
     return OwnRankChecked(c, 1) <= kJack && CombinedSuitLenOf(c) == 5 ? Act::Cheapest : Act::None;
 }

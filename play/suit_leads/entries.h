@@ -5,6 +5,11 @@
 
 #include "core/play_state.h"  // PlanSuits
 #include "core/state.h"
+// Services the declaring side's lead chains call as well.
+#include "play/suit_leads/declarer_lead_services.h"
+// The trump-drawing chain, which these chains and their callers hand the
+// lead to.
+#include "play/draw_trumps/entries.h"
 
 namespace kestrix {
 
@@ -87,12 +92,52 @@ void LaterLeadRules(bool& Done);
 // The declaring side's trump leads.
 void TrumpLeadRules(bool& Done);
 
-// The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and
-// Done when it decides; it may end undecided.
-void DrawTrumpRules(bool& Done);
-
 // The first suit where partner's top card lies just below CurSeat's second
 // card, or CurSeat holds the ace: true with CurSuit left on that suit.
 bool FindTouchingTopsSuit();
+
+// The later suit-contract lead chains and their tests, each an empty
+// function in its own file until its rules are built: the chains decide
+// nothing, the tests say no or find no suit.
+// The mid-play lead cascade; ToOwnPlan sends the lead dispatcher to its own-plan block.
+void MidLeadRules(bool& Done, bool& ToOwnPlan);
+// Whether the side can ruff in both hands, the two side suits but CurSuit (ChosenSuit with useChosen) safe.
+bool CrossruffPlan(bool useChosen);
+// Each of the ace, king, queen and jack of CurSuit is the side's or played.
+bool AllHonoursOursOrPlayed();
+// Fewer than three suits where both hands are short, or both long with a king on top.
+bool FewShortOrKingSuits();
+// A side suit of CurSeat's A-K, the queen out, partner short with trumps: ChosenSuit.
+bool FindAKSuitPartnerShortWithTrumps();
+// The first suit of the side's A-K-Q-J carrying the start-of-play mark: ChosenSuit.
+bool FindMarkedTopFourSuit();
+// A second side singleton of CurSeat (of partner with usePartner), 0 for none.
+i32 SecondSingletonSuit(bool usePartner);
+// The common last step of the declaring side's chains: the lead in CurSuit or a better suit.
+void MoreExtraLdRules(bool& Done);
+// The leads around the suit the side bid with an honour.
+void BidSuitLeadRules(bool& Done);
+// The leads in the side's strong side suit and the later-play rules after it.
+void StrongSuitLeadRules(bool& Done);
+// The leads in the suit of partner's singleton.
+void PartnerSingletonLeadRules(bool& Done);
+// The top or a low card in ChosenSuit by the honours of both hands.
+void ChosenSuitHonourLeadRules(bool& Done);
+// The leads at tricks 2 and 3 with nine or more trumps and a short weak suit.
+void EarlyNineTrumpLeadRules(bool& Done);
+// The trump leads while the opponents hold trumps and the long fit suit is left alone.
+void OutstandingTrumpsLeadRules(bool& Done);
+// A trump lead that keeps the plan (CurSuit left on trumps); true when it chose.
+bool LeadTrumpForPlanKeep();
+// The leads around the side's long fit suit.
+void LongFitSuitRules(bool& Done);
+// The trump-plan leads of tricks 2 to 6 and their slam group.
+void TrumpPlanLeadRules(bool& Done);
+// Continues, drops or replaces the suit the declaring side's plan names.
+void DeclPlanSuitRules(bool& Done);
+// Late set-up and ruffing leads.
+void SetUpOrRuffLeadRules(bool& Done);
+// The leads from the suit that won the previous trick.
+void PrevSuitLeadRules(bool& Done);
 
 } // namespace kestrix

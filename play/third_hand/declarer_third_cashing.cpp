@@ -15,6 +15,7 @@
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/follow_facts.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
@@ -25,7 +26,6 @@
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
-#include "play/third_hand/nine_trumps_top_three_out.h"
 #include "play/third_hand/side_suit_for_partner_ruffs.h"
 
 namespace kestrix {
@@ -70,7 +70,7 @@ bool DiscardTowardFollowUpLead(bool& D, F& f)
     if (u < 1 || u == f.LedSuit || u == f.Trump || FollowUpLead.Seat != CurSeat || f.PlayedByMe >= 4 || !PlanActiveF)
         return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclMark) return false;
-    if (!NineTrumpsTopThreeOut() || !SideDealtTopHonours(f.LedSuit, false) || CombinedSuitLen() != 6 || Defeats())
+    if (!TrumpTopThreeOutNineFit() || !SideDealtTopHonours(f.LedSuit, false) || CombinedSuitLen() != 6 || Defeats())
         return false;
     CurSuit = u;
     if (ChooseLowestInCurSuit() != 0) D = true;  // a discard cannot win the trick

@@ -454,6 +454,15 @@ TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
     EXPECT_LE(s.CardGuardOpening, s.DealsCompleted - s.AllPassed);
     EXPECT_GE(s.CardFallbackLead, 0);
     EXPECT_GE(s.CardFallbackFollow, 0);
+    // Every lead the closing steps chose (South's too, which the driver plays
+    // through the Hint) is counted once by side and contract; each of the
+    // four comes up over these deals.
+    EXPECT_EQ(s.LeadFallbackDeclSuit + s.LeadFallbackDeclNT + s.LeadFallbackDefSuit + s.LeadFallbackDefNT,
+              s.CardFallbackLead);
+    EXPECT_GT(s.LeadFallbackDeclSuit, 0);
+    EXPECT_GT(s.LeadFallbackDeclNT, 0);
+    EXPECT_GT(s.LeadFallbackDefSuit, 0);
+    EXPECT_GT(s.LeadFallbackDefNT, 0);
 
     std::ostringstream out, err;
     const char* args[] = {"kestrix-auto", "--seed", "7", "--deals", "60"};
@@ -462,6 +471,9 @@ TEST(AutoDriver, SummaryBreaksTheCardGuardDownByPosition)
     want << "card guard " << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead "
          << s.CardGuardLead << ", second " << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth "
          << s.CardGuardFourth << "), card fallback " << s.CardFallbackLead + s.CardFallbackFollow << " (lead "
-         << s.CardFallbackLead << ", follow " << s.CardFallbackFollow << "), logic errors 0";
+         << s.CardFallbackLead << ", follow " << s.CardFallbackFollow << "), lead fallback "
+         << s.CardFallbackLead << " (declarer suit " << s.LeadFallbackDeclSuit << ", declarer notrump "
+         << s.LeadFallbackDeclNT << ", defence suit " << s.LeadFallbackDefSuit << ", defence notrump "
+         << s.LeadFallbackDefNT << "), logic errors 0";
     EXPECT_NE(err.str().find(want.str()), std::string::npos) << err.str();
 }

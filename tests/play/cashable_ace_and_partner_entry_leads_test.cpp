@@ -15,9 +15,9 @@
 #include "play/lead_chains/long_master_suit_partner_void.h"
 #include "play/lead_chains/long_master_suit_with_weak_suit.h"
 #include "play/lead_chains/ruff_suit_partner_low_trumps.h"
-#include "play/lead_chains/trumps_safe_for_long_suit.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/honour_doubleton_beside_queen_suit.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/partner_ruffs_plan_suit.h"
 #include "play/predicates/plan_short_honour_suit_seven_fit.h"
 #include "play/predicates/play_analyses.h"
@@ -307,7 +307,7 @@ TEST(PlanShortHonourSuitSevenFit, PlansTheShortHonourSuit)
     }
 }
 
-TEST(TrumpsSafeForLongSuit, NeedsTheTrumpJackAndTenOrAllTrumps)
+TEST(ChosenSuitLongTrumpsSafe, NeedsTheTrumpJackAndTenOrAllTrumps)
 {
     struct Case {
         const char* Name;
@@ -324,7 +324,7 @@ TEST(TrumpsSafeForLongSuit, NeedsTheTrumpJackAndTenOrAllTrumps)
         SCOPED_TRACE(c.Name);
         NorthToLead("4s", 1, c.North, "A5.Q32.5432.5432", "...", c.TrumpsGone);
         ChosenSuit = kHearts;
-        EXPECT_EQ(TrumpsSafeForLongSuit(), c.Want);
+        EXPECT_EQ(ChosenSuitLongTrumpsSafe(), c.Want);
         EXPECT_EQ(CurSuit, kClubs);
     }
 }

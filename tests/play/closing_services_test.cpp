@@ -5,10 +5,10 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/find_suit_top_established.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/find_bare_honour_suit.h"
 #include "play/second_hand/king_queen_third_can_win.h"
-#include "play/second_hand/plan_cash_side_suit_all_ours.h"
 #include "play/second_hand/side_master_suit_low_level.h"
 #include "play/second_hand/singleton_in_dummy_long_suit.h"
 #include "play/third_hand/opp_preemptive_overcall.h"
@@ -109,7 +109,7 @@ TEST(ClosingServices, SideSuitAllOursIsPlannedToCash)
     // Following to a spade: every heart not played is South's or the
     // dummy's.
     SouthToPlay("3n", "54.KQJ2.K2.6543", "K32.A5.543.AK72", ".T987643", "S6");
-    EXPECT_TRUE(PlanCashSideSuitAllOurs());
+    EXPECT_TRUE(FindSuitOppsNearlyOut());
     EXPECT_EQ(ChosenSuit, kHearts);
     EXPECT_EQ(PlanSuits[0], kHearts);
     EXPECT_EQ(LeadPlan.DeclSeat, kSouth);

@@ -3,11 +3,11 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
+#include "play/predicates/last_resort_suit_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/unblocking_singleton.h"
 #include "play/predicates/untouched_partner_ace_suit.h"
 #include "play/third_hand/longest_suit_top_second_best.h"
-#include "play/third_hand/nine_trumps_top_three_out.h"
 #include "play/third_hand/side_suit_for_partner_ruffs.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
@@ -27,7 +27,7 @@ void Seat(const char* call, const char* n, const char* e, const char* s, const c
 
 } // namespace
 
-TEST(NineTrumpsTopThreeOut, NineTrumpsWithTheJackAndTenButNotTheTop)
+TEST(TrumpTopThreeOutNineFit, NineTrumpsWithTheJackAndTenButNotTheTop)
 {
     struct Case {
         const char* Name;
@@ -42,7 +42,7 @@ TEST(NineTrumpsTopThreeOut, NineTrumpsWithTheJackAndTenButNotTheTop)
     for (const Case& c : cases) {
         Seat("4s", c.North, c.East, "98765", "4");
         CurSuit = kHearts;
-        EXPECT_EQ(NineTrumpsTopThreeOut(), c.Want) << c.Name;
+        EXPECT_EQ(TrumpTopThreeOutNineFit(), c.Want) << c.Name;
         EXPECT_EQ(CurSuit, kHearts) << c.Name;  // put back
     }
 }

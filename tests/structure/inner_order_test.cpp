@@ -44,6 +44,7 @@ const FolderMap kPlay = {
     {"predicates", Role::Vocabulary},
     {"opening_lead", Role::Family},
     {"lead_chains", Role::Family},
+    {"draw_trumps", Role::Family},
     {"suit_leads", Role::Family},
     {"notrump", Role::Family},
     {"defence_leads", Role::Family},

@@ -1,0 +1,8 @@
+#include "play/predicates/last_resort_suit_tests.h"
+
+namespace kestrix {
+
+// Not built yet: says no.
+bool FindAKSuitOppositeSingleton() { return false; }
+
+} // namespace kestrix

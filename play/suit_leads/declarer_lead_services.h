@@ -1,0 +1,22 @@
+// Finders, tests and small rule chains of the suit-contract leads that the declaring side's chains call.
+// Not built yet: each says no, finds no suit or decides nothing.
+#pragma once
+
+#include "core/state.h"
+
+namespace kestrix {
+
+bool FindAQOppositeTenSuit();
+bool FindKJ9SuitOppositePartnerHonour();
+bool FindKTxOppositeJxFinesse();
+bool FindMasterSuitToRun();
+void LeadSingletonToPartnerSuit(bool& Done);
+bool MasterTrumpOneShort();
+bool PartnerShortBesideLongSuit();
+bool ChosenSuitPartnersOnlyOtherWinner();
+bool LongFitRuffTest();
+void LongSuitUnblockRules(bool& Decided);
+void LongTrumpHandLeadRules(bool& Decided);
+void RunSuitRulesWithPlan(bool& Done);
+
+} // namespace kestrix
