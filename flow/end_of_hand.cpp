@@ -243,6 +243,10 @@ static void EndDealFlags()
 
 static const std::vector<std::string> kResultButtons = {"Continue", "ReBid", "Exit", "RePlay  Cards"};
 
+// The result windows' disabled buttons: RePlay Cards when there is no play
+// to replay.
+static std::vector<int> ReplayButtonOff(bool off) { return off ? std::vector<int>{3} : std::vector<int>{}; }
+
 static std::string SlamLine(bool rubberWindow)
 {
     WideChar l = Auction.Contract.Level;
@@ -263,9 +267,8 @@ void ShowHandResultWindow()
     }
     if (HonoursScoredF) text += "\n* Honors have been scored. *";
     bool replayOff = TurnMode < 0 || ClaimedF;
-    Plat().SetMenuEnabled("ReplayWonButton", !replayOff);
     // The window leaves the score sheet's figures in view.
-    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons, ScoreSheetArea()});
+    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea()});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:
@@ -327,8 +330,12 @@ void ShowRubberResultWindow()
         text += "\n" + slam;
         if (HonoursScoredF) text += "\n** Honors have been scored. **";
     }
+    // After a claim there is no play to replay: the button is greyed out
+    // (it used to look enabled and, pressed, went on as Continue, which at
+    // the end of a rubber deals a new one).
     bool replayOff = TurnMode < 0 || ClaimedF;
-    int answer = Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ScoreSheetArea()});
+    int answer =
+        Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea()});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:

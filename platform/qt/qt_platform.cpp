@@ -232,6 +232,8 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
         btns.push_back(box.addButton(cap, QMessageBox::AcceptRole));
     }
     if (btns.empty()) btns.push_back(box.addButton(QMessageBox::Ok));
+    for (int k : dlg.Disabled)
+        if (k >= 0 && k < static_cast<int>(btns.size())) btns[k]->setEnabled(false);
     box.setDefaultButton(qobject_cast<QPushButton*>(btns.front()));
     if (table_ && dlg.KeepClear.Width() > 0 && dlg.KeepClear.Height() > 0)
         PlaceClearOf(box, TableToGlobal(dlg.KeepClear));
