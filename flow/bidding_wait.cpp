@@ -23,6 +23,7 @@
 #include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"
+#include "flow/bid_alerts.h"
 #include "ui/bidding_box.h"
 #include "ui/call_entry.h"
 #include "core/auction_record.h"
@@ -71,6 +72,7 @@ bool StartCallTurn()
         RepaintFromBackBuffer();
         const TCallRec& k = Auction.Contract;
         if (k.By == 'N' && (MalowanBidder != ' ' || (k.Level == '4' && k.Strain == 't'))) SetBidSeatS();
+        ShowAlertsAndRefresh();  // the alerts of the call just made to South
     }
     SetBidSeatS();
     LoadHandBySuit();
@@ -92,6 +94,9 @@ void NoteTurnStart(CallTurn& turn)
     SaveSideLastCall();
     OppLastCall(OppLastCallSaved);
     HumanDblF = false;
+    // The alerts of the other players' calls show as South's turn begins,
+    // not once South has called.
+    if (!EastTurnF) ShowAlertsAndRefresh();
     if (const RecordedCall* latest = LastRecordedCall()) {
         turn.HasLatest = true;
         turn.LatestBy = latest->By;
@@ -399,7 +404,10 @@ void FinishCall(const CallTurn& turn)
     NoteVoidOverFourNotrump();
     HumanDblF = false;
     Plat().SetMenuEnabled("Hint6", false);
-    if (!EastTurnF && SideRound() < 2 && OppRound() == 0) RepaintFromBackBuffer();
+    if (!EastTurnF && SideRound() < 2 && OppRound() == 0) {
+        RepaintFromBackBuffer();
+        ShowAlertsAndRefresh();
+    }
 }
 
 } // namespace
