@@ -115,6 +115,17 @@ bool QtPlatform::WindowFocused() const
     return QApplication::activeModalWidget() == nullptr;
 }
 
+// A window manager may add minimise and maximise boxes unless told. Over a
+// window that stays on top the dialog stays on top too, or it would open
+// behind its owner and the program would look frozen.
+void FrameAsDialog(QWidget& w)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const QWidget* parent = w.parentWidget();
+    if (parent && (parent->window()->windowFlags() & Qt::WindowStaysOnTopHint)) flags |= Qt::WindowStaysOnTopHint;
+    w.setWindowFlags(flags);
+}
+
 static QMessageBox::Icon IconFor(DlgType t)
 {
     switch (t) {
@@ -138,7 +149,8 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
     dialogsSeen.push_back({"message", "", msg});
     if (dialogHook_) return dialogHook_(dialogsSeen.back());
     QMessageBox box(IconFor(type), QStringLiteral("Kestrix"), QString::fromStdString(msg), QMessageBox::NoButton,
-                    table_ ? table_->window() : nullptr);
+                    DialogParent());
+    FrameAsDialog(box);
     // The message text in maroon, sized by the screen height (the dialog
     // grows with its font on larger screens); bold for warnings.
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -222,7 +234,8 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
         const int answer = dialogHook_(dialogsSeen.back());
         if (answer != kShowDialog) return answer;
     }
-    QMessageBox box(table_ ? table_->window() : nullptr);
+    QMessageBox box(DialogParent());
+    FrameAsDialog(box);
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
     box.setText(QString::fromStdString(dlg.Text));
@@ -235,6 +248,12 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
     for (int k : dlg.Disabled)
         if (k >= 0 && k < static_cast<int>(btns.size())) btns[k]->setEnabled(false);
     box.setDefaultButton(qobject_cast<QPushButton*>(btns.front()));
+    // The close box (and Escape) give the answer "closed", which every
+    // caller takes as its window's way out; without an escape button the
+    // box would ignore them and the close box would do nothing.
+    QPushButton* closed = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
+    closed->hide();
+    box.setEscapeButton(closed);
     if (table_ && dlg.KeepClear.Width() > 0 && dlg.KeepClear.Height() > 0)
         PlaceClearOf(box, TableToGlobal(dlg.KeepClear));
     box.exec();
@@ -247,7 +266,8 @@ bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
 {
     dialogsSeen.push_back({"input", dlg.Id, dlg.Prompt});
     if (inputHook_) return inputHook_(dlg, out);
-    QInputDialog box(table_ ? table_->window() : nullptr);
+    QInputDialog box(DialogParent());
+    FrameAsDialog(box);
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption));
     box.setLabelText(QString::fromStdString(dlg.Prompt));
@@ -377,7 +397,8 @@ bool QtPlatform::ShowUltimatum()
 {
     dialogsSeen.push_back({"ultimatum", "", "An Error in logic has occurred."});
     if (dialogHook_) return dialogHook_(dialogsSeen.back()) == 0;
-    QMessageBox box(table_ ? table_->window() : nullptr);
+    QMessageBox box(DialogParent());
+    FrameAsDialog(box);
     box.setWindowTitle(QStringLiteral("Kestrix"));
     box.setText(QStringLiteral(
         "    An Error in logic has occurred.  This hand cannot be completed.  Would you like to Continue with a new hand?"));

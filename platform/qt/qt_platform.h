@@ -31,6 +31,10 @@ QString FindFileNoCase(const QString& folder, const QString& name);
 // ("1024x768") when set and valid, else the primary screen's logical size.
 void ScreenSizeFor(int& w, int& h);
 
+// A dialog's frame: a title bar with a close box and without minimise and
+// maximise boxes; on top when its owner stays on top.
+void FrameAsDialog(QWidget& w);
+
 class QtPlatform : public Platform {
 public:
     // backHeight: the back buffer's height (the screen height less one when
@@ -134,6 +138,9 @@ private:
     // its own event loop.
     void RunModal(QDialog& dlg);
     QWidget* Owner() const;
+    // The window a new modal window belongs to: the modal window open in
+    // front (a form, the rules window), else the main window.
+    QWidget* DialogParent() const;
 
 private:
     // Moves the (modal, about to be run) window where it covers as little

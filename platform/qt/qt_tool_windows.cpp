@@ -74,7 +74,8 @@ private:
 class ToolWindowFrame : public QDialog {
 public:
     ToolWindowFrame(const ToolWindowSpec& spec, const QString& data, QWidget* owner)
-        : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
           spec_(spec)
     {
         setObjectName(QString::fromStdString(spec.Id));
@@ -147,7 +148,7 @@ QString HtmlOf(const std::vector<TextRun>& runs, int fontSize)
 class DocumentDialog : public QDialog {
 public:
     DocumentDialog(const DocumentWindowSpec& spec, QWidget* owner)
-        : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowCloseButtonHint),
           spec_(spec)
     {
@@ -314,7 +315,7 @@ void QtPlatform::CloseToolWindow(const std::string& id)
 void QtPlatform::ShowDocumentWindow(const DocumentWindowSpec& spec)
 {
     dialogsSeen.push_back({"document", spec.Id, spec.Caption});
-    DocumentDialog dlg(spec, Owner());
+    DocumentDialog dlg(spec, DialogParent());
     RunModal(dlg);
 }
 
@@ -337,7 +338,8 @@ bool QtPlatform::Print(const PrintJob& job)
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QDir(dir).filePath(QStringLiteral("Kestrix %1.pdf").arg(printer.docName())));
         }
-        QPrintDialog dlg(&printer, Owner());
+        QPrintDialog dlg(&printer, DialogParent());
+        FrameAsDialog(dlg);
         dlg.setWindowTitle(QStringLiteral("Print %1").arg(printer.docName()));
         if (dlg.exec() != QDialog::Accepted) return false;
     }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -191,4 +192,35 @@ TEST(RubberByClaims, TheEndOfRubberWindowAfterAClaimOffersNoReplayOfTheCards)
     EXPECT_FALSE(replayEnabled) << "RePlay Cards is offered after a claim";
     EXPECT_TRUE(continueFound);
     EXPECT_EQ(Prefs.CummulativeNSwins, 1);  // left by Continue: the rubber counted
+}
+
+// The hand-result window after the first claim, shown for real: its close
+// box answers it (the way out of the window, Continue); a window that
+// ignored it would leave the user nothing but its buttons.
+TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
+{
+    test::TestApp();
+    UsePrefs("rubber_claims_close");
+    MainWindow win(1024, 768, FindDataFolder());
+    ClaimRun run;
+    bool seen = false, closedByCloseBox = false, minMaxBoxes = true;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QStringLiteral("HandResult") || seen) return;
+        seen = true;
+        minMaxBoxes = box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        box->close();
+        closedByCloseBox = !box->isVisible();
+        if (!closedByCloseBox) box->defaultButton()->click();
+        EndRun();
+    });
+    watch.start(50);
+    PlayByClaims(
+        win, run, [](const QtPlatform::DialogSeen& d) { return d.Id == "HandResult" ? QtPlatform::kShowDialog : 0; },
+        [](WaitKind) { return false; });
+    ASSERT_EQ(run.Fault, "");
+    ASSERT_TRUE(seen) << "the hand-result window was not shown";
+    EXPECT_TRUE(closedByCloseBox) << "the close box did not close the window";
+    EXPECT_FALSE(minMaxBoxes);
 }

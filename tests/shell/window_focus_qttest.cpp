@@ -1,10 +1,16 @@
-// The keyboard after a window of the program closes, offscreen: it goes
-// back to the table, so a key typed next (P to pass) is South's call and
-// needs no click on the table first.
+// The program's windows over one another, offscreen: the keyboard after a
+// window closes goes back to the table, so a key typed next (P to pass) is
+// South's call and needs no click on the table first; a message from a
+// window that stays on top opens in front of it, not behind it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -17,6 +23,7 @@
 #include "core/state.h"
 #include "flow/flow_flags.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/lead_card.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/score_window.h"
 #include "tests/support/qt_app.h"
@@ -68,6 +75,7 @@ TEST(WindowFocus, AfterAWindowClosesTheNextKeyIsTheTables)
         plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
         QWidget* table = win.centralWidget();
         int stage = 0, passesBefore = 0;
+        std::size_t dialogsBefore = 0;
         std::string fault;
         plat.SetWaitHook([&](WaitKind kind) {
             if (plat.InputWaiting() || ExitProgramF) return;
@@ -85,20 +93,83 @@ TEST(WindowFocus, AfterAWindowClosesTheNextKeyIsTheTables)
                 ExitProgramF = QuitAuctionF = QuitDealF = true;
                 return;
             }
-            // The user works in it, then closes it.
+            // The user works in it (once the window system's moves of the
+            // focus are done with), then closes it.
+            QTest::qWait(100);
             shown->activateWindow();
-            if (!QTest::qWaitForWindowActive(shown)) fault = "the window never became active";
+            QTest::qWait(100);
+            if (QApplication::activeWindow() != shown) fault = "the window never became active";
             shown->close();
-            QTest::qWait(50);
+            const bool back = QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() == table && QGuiApplication::focusWindow() == win.windowHandle(); },
+                2000);
             QWindow* keys = QGuiApplication::focusWindow();
-            if (QApplication::focusWidget() != table) fault = "the keyboard did not go back to the table";
+            if (!back) fault = "the keyboard did not go back to the table";
             passesBefore = SouthPasses();
+            dialogsBefore = plat.dialogsSeen.size();
             if (keys) QTest::keyClick(keys, Qt::Key_P);
             stage = 1;
         });
         win.show();
         win.StartGameLoop();
         EXPECT_EQ(fault, "") << c.Item;
-        EXPECT_EQ(SouthPasses(), passesBefore + 1) << "P after closing the window of " << c.Item << " made no pass";
+        // South's pass stands in the auction, or it was the last of four
+        // and the deal was passed out.
+        bool passedOut = false;
+        for (std::size_t k = dialogsBefore; k < plat.dialogsSeen.size(); ++k)
+            if (plat.dialogsSeen[k].Id == "AllPass") passedOut = true;
+        EXPECT_TRUE(SouthPasses() == passesBefore + 1 || passedOut)
+            << "P after closing the window of " << c.Item << " made no pass";
     }
+}
+
+// Force Lead's window (it stays on top) refuses a card that is no card: its
+// message belongs to that window and stays on top too, in front of it.
+TEST(WindowFocus, AMessageFromAWindowOnTopOpensInFrontOfIt)
+{
+    test::TestApp();
+    UsePrefs("window_focus_message");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    QDialog* form = nullptr;
+    QWidget* owner = nullptr;
+    bool messageOnTop = false, formOnTop = false, entered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(front)) {
+            owner = box->parentWidget();
+            messageOnTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+            box->buttons().front()->click();
+            return;
+        }
+        auto* dlg = qobject_cast<QDialog*>(front);
+        if (!dlg || dlg->objectName() != QStringLiteral("LeadCd")) return;
+        form = dlg;
+        formOnTop = dlg->windowFlags() & Qt::WindowStaysOnTopHint;
+        auto* set = dlg->findChild<QAbstractButton*>("Button1");
+        auto* cancel = dlg->findChild<QAbstractButton*>("Button2");
+        if (!set || !cancel) return;
+        if (!entered) {
+            entered = true;
+            if (auto* edit = dlg->findChild<QLineEdit*>("Edit1")) QTest::keyClicks(edit, "XX");
+            // Refused: the message, shown once this watch has returned.
+            QTimer::singleShot(0, set, &QAbstractButton::click);
+        } else {
+            cancel->click();
+        }
+    });
+    watch.start(50);
+    plat.SetWaitHook([&](WaitKind) {
+        if (plat.InputWaiting() || ExitProgramF) return;
+        ShowLeadCardWindow();
+        ExitProgramF = QuitAuctionF = QuitDealF = true;
+    });
+    win.show();
+    win.StartGameLoop();
+    ASSERT_NE(form, nullptr) << "the Lead Card window was not shown";
+    ASSERT_TRUE(formOnTop);
+    ASSERT_NE(owner, nullptr) << "no message was shown for XX";
+    EXPECT_EQ(owner, form) << "the message belongs to the main window, behind the Lead Card window";
+    EXPECT_TRUE(messageOnTop);
 }
