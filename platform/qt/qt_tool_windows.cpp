@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -205,6 +206,19 @@ private:
     QTextBrowser* text_ = nullptr;
 };
 
+// Where a PDF file is offered: the user's documents folder, made when it
+// is missing; else the home folder; else the temporary folder.
+QString PdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& dir : {documents, QDir::homePath(), QDir::tempPath()}) {
+        if (dir.isEmpty() || !QDir().mkpath(dir)) continue;
+        const QFileInfo info(dir);
+        if (info.isDir() && info.isWritable()) return dir;
+    }
+    return QDir::tempPath();
+}
+
 QFont PrintFont(const FontSpec& f)
 {
     QFont font(FamilyForFace(f.Face));
@@ -330,13 +344,11 @@ bool QtPlatform::Print(const PrintJob& job)
         printer.setOutputFileName(printFile_);
     } else {
         if (NoScreen()) return false;  // nobody can answer the print window
-        // Without a printer the print window offers the PDF file; it is
-        // named in the user's documents folder.
+        // Without a printer the print window offers a PDF file, named after
+        // the document (which names the program already).
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (dir.isEmpty()) dir = QDir::homePath();
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir(dir).filePath(QStringLiteral("Kestrix %1.pdf").arg(printer.docName())));
+            printer.setOutputFileName(QDir(PdfFolder()).filePath(printer.docName() + QStringLiteral(".pdf")));
         }
         QPrintDialog dlg(&printer, DialogParent());
         FrameAsDialog(dlg);

@@ -232,13 +232,32 @@ TEST(RulesWindow, ShowsTheRulesTextPrintsItAndWithoutTheFileOnlyBeeps)
     std::filesystem::remove_all(empty);
 }
 
-TEST(HelpPages, OpenTheProgramsOwnHelp)
+TEST(HelpPages, OpenTheProgramsOwnHelpOrSayWhatIsMissing)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform();
     contactClick();
     DownloadManual1Click();
     ASSERT_EQ(hp.openedDocuments.size(), 2u);
     EXPECT_NE(hp.openedDocuments[0].find("README.md"), std::string::npos);
+    EXPECT_EQ(hp.CountShown("message"), 0);
+
+    // The file is there but nothing can show it: the message names the
+    // missing program, not the file.
+    hp.documentsOpen = false;
+    contactClick();
+    ASSERT_EQ(hp.CountShown("message"), 1);
+    EXPECT_NE(hp.shown.back().Text.find("no program to show it"), std::string::npos) << hp.shown.back().Text;
+    EXPECT_NE(hp.shown.back().Text.find(hp.openedDocuments.back()), std::string::npos) << hp.shown.back().Text;
+
+    // No help text in the folder: that is what the message says.
+    const auto empty = std::filesystem::temp_directory_path() / ("kestrix_nohelp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    hp.SetDataFolder(empty.string());
+    DownloadManual1Click();
+    ASSERT_EQ(hp.CountShown("message"), 2);
+    EXPECT_NE(hp.shown.back().Text.find("missing from the folder"), std::string::npos) << hp.shown.back().Text;
+    EXPECT_EQ(hp.openedDocuments.size(), 3u);
+    std::filesystem::remove_all(empty);
 }
 
 TEST(Printing, CurrentHandPrintsHandsDealerVulnerabilityAndAuction)
@@ -297,8 +316,9 @@ TEST(Printing, TrickReviewPrintsTheCompleteTricksWithTheWinnerMarked)
     HeadlessPlatform& hp = UseHeadlessPlatform();
     AllTricks = TAllTricks{};
     const int beeps = hp.beeps;
-    TkPrtClick();  // nothing played: a beep
+    TkPrtClick();  // nothing played: a beep, and a word why nothing prints
     EXPECT_EQ(hp.beeps, beeps + 1);
+    EXPECT_EQ(hp.CountShown("message"), 1);
     EXPECT_TRUE(hp.printJobs.empty());
     for (i32 t = 1; t <= 3; ++t)
         for (i32 k = 1; k <= 4; ++k) {
