@@ -3,6 +3,7 @@
 // pump Qt events.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,10 +14,12 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/printing.h"
 #include "platform/qt/image_canvas.h"
 
 class QAction;
 class QDialog;
+class QPrinter;
 class QSoundEffect;
 class QWidget;
 class QRect;
@@ -34,6 +37,18 @@ void ScreenSizeFor(int& w, int& h);
 // A dialog's frame: a title bar with a close box and without minimise and
 // maximise boxes; on top when its owner stays on top.
 void FrameAsDialog(QWidget& w);
+
+// One piece of text of a print job as laid out: its page (from 0), the
+// left end of its baseline in the printer's pixels of the printable area,
+// and its width.
+struct PlacedText {
+    int Page = 0;
+    QPoint At;
+    int Width = 0;
+    const PrintItem* Item = nullptr;
+};
+// Where the printing puts each piece of text of `job` on `printer`'s pages.
+std::vector<PlacedText> LayOutPrintJob(const PrintJob& job, QPrinter& printer);
 
 class QtPlatform : public Platform {
 public:

@@ -229,17 +229,17 @@ QFont PrintFont(const FontSpec& f)
     return font;
 }
 
-// Lays the job out on the printer's pages.
-void RenderJob(const PrintJob& job, QPrinter& printer)
+} // namespace
+
+std::vector<PlacedText> LayOutPrintJob(const PrintJob& job, QPrinter& printer)
 {
-    QPainter p(&printer);
+    std::vector<PlacedText> placed;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const int width = page.width(), height = page.height();
-    int y = 0;
+    int y = 0, pageNo = 0;
     // One line at a time: its height is that of its largest font.
     std::size_t i = 0;
     const auto& items = job.Items;
-    FontSpec current;
     while (i < items.size()) {
         std::size_t end = i;
         int ascent = QFontMetrics(PrintFont(items[i].Font), &printer).ascent();
@@ -251,31 +251,49 @@ void RenderJob(const PrintJob& job, QPrinter& printer)
             ++end;
         }
         if (y + ascent + descent > height && y > 0) {
-            printer.newPage();
+            ++pageNo;
             y = 0;
         }
         int x = 0;
         for (std::size_t k = i; k < end; ++k) {
             const PrintItem& it = items[k];
-            const QFont font = PrintFont(it.Font);
-            QFontMetrics fm(font, &printer);
-            if (it.Type == PrintItem::Kind::Tab) {
+            QFontMetrics fm(PrintFont(it.Font), &printer);
+            if (it.Type == PrintItem::Kind::Tab || it.Type == PrintItem::Kind::Column) {
                 const int step = std::max(1, 8 * fm.averageCharWidth());
-                x = (x / step + 1) * step;
+                const int stop = it.Stop * step;
+                x = it.Type == PrintItem::Kind::Column && x < stop ? stop : (x / step + 1) * step;
                 if (x > width) {
                     x = 0;
                     y += ascent + descent;
                 }
             } else if (it.Type == PrintItem::Kind::Text) {
-                p.setFont(font);
-                p.setPen(ToQColor(it.Font.Colour));
                 const QString text = QString::fromStdString(it.Text);
-                p.drawText(QPoint(x, y + ascent), text);
-                x += fm.horizontalAdvance(text);
+                const int w = fm.horizontalAdvance(text);
+                placed.push_back({pageNo, QPoint(x, y + ascent), w, &it});
+                x += w;
             }
         }
         y += ascent + descent;
         i = end < items.size() ? end + 1 : end;
+    }
+    return placed;
+}
+
+namespace {
+
+// Prints the job on the printer's pages as LayOutPrintJob places it.
+void RenderJob(const PrintJob& job, QPrinter& printer)
+{
+    QPainter p(&printer);
+    int pageNo = 0;
+    for (const PlacedText& t : LayOutPrintJob(job, printer)) {
+        while (pageNo < t.Page) {
+            printer.newPage();
+            ++pageNo;
+        }
+        p.setFont(PrintFont(t.Item->Font));
+        p.setPen(ToQColor(t.Item->Font.Colour));
+        p.drawText(t.At, QString::fromStdString(t.Item->Text));
     }
     p.end();
 }

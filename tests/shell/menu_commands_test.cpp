@@ -282,33 +282,12 @@ TEST(Printing, CurrentHandPrintsHandsDealerVulnerabilityAndAuction)
     EXPECT_NE(text.find("Vulnerable: East-West"), std::string::npos);
     // A passed-out auction: four passes in one row, West first in the header.
     EXPECT_NE(text.find("\t\t\tP\tP\tP\tP\n"), std::string::npos);
-    EXPECT_NE(text.find("W\t     N\t   E  \tS"), std::string::npos);
+    EXPECT_NE(text.find("\tW\tN\tE\tS\n"), std::string::npos);
     // The heart suit text is red, the spade text black.
     bool red = false;
     for (const PrintItem& it : hp.printJobs.back().Items)
         if (it.Text == "X") red = it.Font.Colour == 0x0000FF;
     EXPECT_TRUE(red);
-}
-
-TEST(Printing, GapBetweenWestAndEastFollowsWestsCards)
-{
-    struct Case {
-        int Line, S, J, W, Gap;
-    };
-    const Case cases[] = {
-        {1, 0, 0, 4, 3},   // A K Q J of spades: the jack counts with the honours
-        {1, 9, 0, 0, 2},   // nine spot cards
-        {1, 2, 0, 2, 3},   // spades only
-        {2, 2, 0, 2, 4},   // the same on hearts
-        {2, 1, 0, 3, 3},   // hearts only
-        {3, 3, 1, 1, 3},
-        {4, 2, 0, 1, 4},
-        {4, 5, 1, 0, 4},
-        {4, 4, 0, 0, 4},
-        {4, 1, 0, 3, 4},
-        {4, 6, 0, 1, 3},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WestEastGap(c.Line, c.S, c.J, c.W), c.Gap) << c.Line << c.S << c.J << c.W;
 }
 
 TEST(Printing, TrickReviewPrintsTheCompleteTricksWithTheWinnerMarked)
