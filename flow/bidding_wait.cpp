@@ -184,6 +184,12 @@ Step TypedCallKey(CallTurn& turn, const InputEvent& ev)
 Step CallKeyUp(CallTurn& turn, const InputEvent& ev)
 {
     const int k = ev.Key;
+    // A key typed on the table is meant: the mark that drops the stray
+    // input after a window (the alert box's OK, say) is for the click that
+    // closes it. Left set, the P typed after the alert box of South's turn
+    // passed only once the table had been clicked. (The Clear and Delete
+    // keys the program posts itself leave the mark as it is.)
+    if (k != vk::Clear && k != vk::Delete) IgnoreNextInput = false;
     if (k == vk::Escape) {
         ShowExitWindow();
         return Step::Next;
