@@ -33,6 +33,9 @@ void RestoreRunningRubber()
 
 void ShowAllPassWindow()
 {
+    // The table as it stands first: the last pass is drawn on the back
+    // buffer only, and the bidding box's cell pressed for it is still lit.
+    Plat().RepaintFromBackBuffer();
     ChoiceDialog dlg;
     dlg.Id = "AllPass";
     dlg.Caption = "All Have Passed";
