@@ -188,7 +188,13 @@ private:
         }
         }
         w->setObjectName(id);
-        if (c.Kind == ControlKind::CheckBox || c.Kind == ControlKind::RadioButton) w->installEventFilter(this);
+        if (c.Kind == ControlKind::CheckBox || c.Kind == ControlKind::RadioButton) {
+            w->installEventFilter(this);
+            // A box without a caption has its label beside it: it keeps its
+            // own size, so that the row's room goes to the label and the
+            // label's text starts at the box.
+            if (c.Caption.empty()) w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
         widgets_[c.Id] = w;
         return w;
     }

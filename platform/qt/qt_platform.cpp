@@ -115,15 +115,14 @@ bool QtPlatform::WindowFocused() const
     return QApplication::activeModalWidget() == nullptr;
 }
 
-// A window manager may add minimise and maximise boxes unless told. Over a
-// window that stays on top the dialog stays on top too, or it would open
-// behind its owner and the program would look frozen.
+// A window manager may add minimise and maximise boxes unless told. The
+// dialog stays on top as the program's other windows do (the forms, the
+// score and review windows), or it could open behind one of them and the
+// program would look frozen.
 void FrameAsDialog(QWidget& w)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    const QWidget* parent = w.parentWidget();
-    if (parent && (parent->window()->windowFlags() & Qt::WindowStaysOnTopHint)) flags |= Qt::WindowStaysOnTopHint;
-    w.setWindowFlags(flags);
+    w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowStaysOnTopHint);
 }
 
 static QMessageBox::Icon IconFor(DlgType t)

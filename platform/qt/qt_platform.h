@@ -35,7 +35,7 @@ QString FindFileNoCase(const QString& folder, const QString& name);
 void ScreenSizeFor(int& w, int& h);
 
 // A dialog's frame: a title bar with a close box and without minimise and
-// maximise boxes; on top when its owner stays on top.
+// maximise boxes; on top of the program's windows that stay on top.
 void FrameAsDialog(QWidget& w);
 
 // One piece of text of a print job as laid out: its page (from 0), the
