@@ -84,7 +84,7 @@ struct ChoiceDialog {
     std::vector<std::string> Buttons;
     // Buttons shown greyed out, by their index in Buttons: they cannot be
     // pressed.
-    std::vector<int> Disabled;
+    std::vector<int> Disabled = {};
     // A part of the table (the window surface's coordinates) the window is
     // placed not to cover; empty: the platform's usual place.
     Rect KeepClear = Rect{0, 0, 0, 0};
