@@ -96,6 +96,12 @@ void SetBidSeat(i32 seat)
 void GuardPass(i32 seat)
 {
     SetBidSeat(seat);
+    // The mark that the call just made was a double or redouble belongs to
+    // the previous call: every decider clears it as its turn begins, and the
+    // turn taken back put it back. Left set, the next seat's bid was booked
+    // as completing that double: the contract kept the double's mark, the
+    // auction's check found it inconsistent and the deal was given up.
+    CallFlags[0] = false;
     PassBid();
     CountPass();
     ++CallGuardCount;
@@ -313,8 +319,13 @@ void RunAuction()
                 // East's call skips South's step; the call is still booked
                 // and end-tested, so no seat calls after the auction is over.
                 const bool southAlreadyCalled = seat == 3 && dealer == 4 && HumanBid.By == 'S';
-                TakeSnapshot();
-                if (!(seat == 3 && (HumanCallDoneF || southAlreadyCalled))) TurnRound = PartnershipRound(seat);
+                const bool southCalled = seat == 3 && (HumanCallDoneF || southAlreadyCalled);
+                // South's call made in the wait after East's keeps the
+                // snapshot taken before that wait.
+                if (!southCalled) {
+                    TakeSnapshot();
+                    TurnRound = PartnershipRound(seat);
+                }
                 switch (seat) {
                 case 1: NorthBidTurn(); break;
                 case 2: EastBidTurn(); break;
@@ -324,6 +335,12 @@ void RunAuction()
                 default: WestBidTurn(); break;
                 }
                 SettleTurn(seat);
+                // South may call in the wait after East's call (the user, or
+                // the Hint): that turn starts here. Without its own snapshot a
+                // South turn taken back left its writes behind (a double or
+                // redouble it had made, or the contract it had bid), and the
+                // play and the score read them.
+                if (seat == 2) TakeSnapshot();
                 AfterEachCall(dealer, circuit, !southAlreadyCalled);
                 if (seat == 3 && dealer == 3) RepaintFromBackBuffer();
             }

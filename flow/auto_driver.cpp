@@ -276,6 +276,10 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
         << s.CardFallbackLead + s.CardFallbackFollow << " (lead " << s.CardFallbackLead << ", follow "
         << s.CardFallbackFollow << "), logic errors " << s.Ultimatums << ", "
         << (s.DealsCompleted ? secs / s.DealsCompleted * 1000.0 : 0.0) << " ms/deal\n";
+    err.flush();
+    // A summary that could not be written (a full disk, a closed pipe) is
+    // lost output too; there is nowhere left to say so but the exit code.
+    if (!err) return 3;
     return s.DealsCompleted == s.DealsRequested ? 0 : 1;
 }
 

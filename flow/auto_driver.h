@@ -10,6 +10,7 @@
 #include "flow/auction_loop.h"
 #include "flow/pbn.h"
 #include "platform/platform.h"
+#include "play/predicates/predicates.h"
 
 namespace kestrix {
 
@@ -70,8 +71,8 @@ std::uint64_t BehaviourFingerprint();
 
 // The whole program, the PBN written to `out` and the summary or the error
 // to `err`. Exit codes: 0 every deal played and written, 1 a deal not
-// completed, 2 wrong arguments, 3 the PBN could not be written (a full
-// disk, a closed pipe).
+// completed, 2 wrong arguments, 3 the PBN or the summary could not be
+// written (a full disk, a closed pipe).
 int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 // The same on standard output and standard error.
 int RunAutoDriver(int argc, const char* const* argv);

@@ -5,7 +5,7 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/third_fourth.h"
 #include "ui/play_drawing.h"
 
 namespace kestrix {

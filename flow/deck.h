@@ -26,6 +26,10 @@ void SeedRandomCards();
 i32 RandomCard();
 // 51 exchanges of Deck records; seeds the generator once, first.
 void ShuffleDeck();
+// The shuffles of every new deal, from the deck in its fixed order: each
+// reads the platform's counter once, so the deals of a seeded run follow
+// one another by this many reads.
+inline constexpr int kShufflesPerDeal = 21;
 // Rank and Suit of DealtHands from Deck, in the seat order that Reverse
 // Hands and Flip Positions select.
 void DealDeck();

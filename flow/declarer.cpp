@@ -103,36 +103,23 @@ WideChar FindDeclarer(WideChar& Letter, bool& BidderIsDeclarer)
     return Letter;
 }
 
-static WideChar SearchFrom(WideChar bidder)
-{
-    SetBidSeatBySeat(LetterToSeat(bidder));
-    WideChar letter = ' ';
-    bool bidderDeclares = false;
-    return FindDeclarer(letter, bidderDeclares);
-}
-
 void DecideDeclarer()
 {
-    const WideChar p = ContractBidder();
+    // The declarer is the first of the contract side to have named the
+    // strain, read from the auction's calls. FindDeclarer's search of the
+    // side's recorded cells gave the other partner where a rule had made a
+    // call without recording it, or where a convention's credit went to a
+    // seat that never named the strain; the Laws decide here.
+    TCallRec contract;
     i32 declarer = 0;
-    if (IsSeatLetter(p)) {
-        WideChar once = SearchFrom(p);
-        WideChar again = IsSeatLetter(once) ? SearchFrom(once) : ' ';
-        if (IsSeatLetter(once) && once == again) declarer = LetterToSeat(once);
-    }
-    if (declarer == 0) {
-        // The searches disagree (or found no bidder): the declarer is the
-        // first of the contract side to have named the strain.
-        TCallRec contract;
-        i32 seat = 0;
-        ContractFromCalls(AuctionCalls, contract, seat);
-        declarer = seat;
-    }
+    ContractFromCalls(AuctionCalls, contract, declarer);
+    // A contract that no recorded call holds: its bidder.
+    if (declarer < 1 || declarer > 4) declarer = LetterToSeat(ContractBidder());
     if (declarer >= 1 && declarer <= 4) {
         Auction.DeclarerSeat = declarer;
         DummyLetter = SeatToLetter((declarer + 1) % 4 + 1);
     }
-    SetBidSeatBySeat(LetterToSeat(p));
+    SetBidSeatBySeat(LetterToSeat(ContractBidder()));
 }
 
 } // namespace kestrix

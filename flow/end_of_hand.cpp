@@ -262,7 +262,10 @@ void ShowHandResultWindow()
     std::string text = main + "\n" + second;
     bool nsDeclared = DummyLetter == 'N' || DummyLetter == 'S';
     if (HandWonByNSF && nsDeclared && !SlamLine(false).empty()) {
-        text += "\n" + SlamLine(false);
+        // Appended in two steps: GCC 12 at -O3 reports a false overlap
+        // (-Wrestrict) for "\n" + a string.
+        text += '\n';
+        text += SlamLine(false);
         if (Prefs.SoundF) Plat().PlaySoundFile("AlRight.WAV");
     }
     if (HonoursScoredF) text += "\n* Honors have been scored. *";

@@ -192,7 +192,7 @@ void StartGame()
 
     if (!ReplayBoardF && !SameDealerF) {
         FillDeck();
-        for (int i = 0; i < 21; ++i) ShuffleDeck();
+        for (int i = 0; i < kShufflesPerDeal; ++i) ShuffleDeck();
     } else if (ReplayBoardF) {
         SameDealerF = true;
     }

@@ -27,6 +27,7 @@
 #include "play/predicates/predicates.h"
 #include "platform/platform.h"
 #include "ui/play_drawing.h"
+#include "play/opening_lead/entries.h"
 
 namespace kestrix {
 

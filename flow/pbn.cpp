@@ -24,6 +24,15 @@ std::string StrainText(WideChar s)
     }
 }
 
+// A level followed by its strain ("3NT"). Built by appending: GCC 12 at -O3
+// reports a false overlap (-Wrestrict) for a one-character string plus another.
+std::string LevelAndStrain(WideChar level, WideChar strain)
+{
+    std::string out(1, level);
+    out += StrainText(strain);
+    return out;
+}
+
 void Tag(std::ostream& out, const char* name, const std::string& value)
 {
     out << '[' << name << " \"" << value << "\"]\n";
@@ -62,7 +71,7 @@ std::string PbnCall(const RecordedCall& call)
     case 'P': return "Pass";
     case 'D': return "X";
     case 'R': return "XX";
-    default: return std::string(1, call.Level) + StrainText(call.Strain);
+    default: return LevelAndStrain(call.Level, call.Strain);
     }
 }
 
@@ -70,7 +79,7 @@ std::string PbnContract(const DealRecord& rec)
 {
     if (rec.PassedOut) return "Pass";
     if (rec.Contract.Level < '1' || rec.Contract.Level > '7') return "";
-    std::string out = std::string(1, rec.Contract.Level) + StrainText(rec.Contract.Strain);
+    std::string out = LevelAndStrain(rec.Contract.Level, rec.Contract.Strain);
     if (rec.Contract.By == 'D') out += "X";
     if (rec.Contract.By == 'Z') out += "XX";
     return out;

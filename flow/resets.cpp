@@ -16,7 +16,7 @@
 #include "play/predicates/played_cards.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 #include "core/score_sheet.h"
 #include "core/prefs.h"
 #include "core/alert_flags.h"

@@ -87,7 +87,10 @@ void ShowContractBox()
     f.Size = b == Band::Small ? 14 : b == Band::Medium ? 18 : 24;
     c.SetFont(f);
     int x = b == Band::Small ? 30 : 50, y = b == Band::Small ? 29 : 40;
-    std::string text = std::string(1, Auction.Contract.Level) + StrainText();
+    // Appended, not added: GCC 12 at -O3 reports a false overlap
+    // (-Wrestrict) for a one-character string plus another.
+    std::string text(1, Auction.Contract.Level);
+    text += StrainText();
     c.TextOut(x, y, text);
     if (Auction.DblFactor >= 2) {
         f.Colour = 0x0000FF;

@@ -14,7 +14,10 @@
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/suit_plans.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -15,8 +15,13 @@
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/cash_suits.h"
 #include "play/second_hand/trick_tests.h"
-#include "play/suit_leads/side_counts.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -23,8 +23,14 @@
 #include "play/second_hand/plan_setters.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/trick_tests.h"
-#include "play/suit_leads/side_counts.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/side_counts.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/dummy_holding_tests.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -91,7 +91,10 @@ std::string PreferencesFilePath()
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
     else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
     else base = ".";
-    return base + "/kestrix/VIreD.ini";
+    // Appended in place: GCC 12 at -O3 reports a false overlap (-Wrestrict)
+    // for a string plus a literal here.
+    base += "/kestrix/VIreD.ini";
+    return base;
 }
 
 void SetUpPrefs()

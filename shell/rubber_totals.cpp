@@ -68,8 +68,8 @@ void PostWinsForm::OnClick(const std::string& id)
         // viewer does not mark the preferences changed.
         Prefs.CummulativeNSwins = 0;
         Prefs.CummulativeWEwins = 0;
-        At("CummWeNumLabel").Caption = "0";
-        At("CummTheyWinLabel").Caption = "0";
+        At("CummWeNumLabel").Caption = std::to_string(Prefs.CummulativeNSwins);
+        At("CummTheyWinLabel").Caption = std::to_string(Prefs.CummulativeWEwins);
     }
 }
 

@@ -221,7 +221,11 @@ SaveAHandForm::SaveAHandForm()
     Caption = "Save A Hand:";
     Scale = ScaleByHeight();
     for (i32 k = 1; k <= 6; ++k) {
-        Add(ControlKind::RadioButton, kSaveRadios[k], "&" + std::to_string(k), 1);
+        // "&1" ... "&6", appended: GCC 12 at -O3 reports a false overlap
+        // (-Wrestrict) for a literal plus a string.
+        std::string caption = "&";
+        caption += std::to_string(k);
+        Add(ControlKind::RadioButton, kSaveRadios[k], caption, 1);
         FormControl& e = Add(ControlKind::Edit, kSaveEdits[k], "", 1);
         e.SameRow = true;
         e.MaxLength = 45;

@@ -29,11 +29,14 @@ if ((${#missing[@]})); then
 fi
 
 # The tests link the engine's libraries as shared libraries, which keeps their
-# ~250 programs small on disk; the game itself links them statically.
+# programs small and quick to link; the game itself links them statically.
+# The test builds keep line tables only as debug information (enough for
+# backtraces and the sanitizers' reports), which compiles faster.
 shared=OFF
-[ "$mode" = test ] && shared=ON
+lines=OFF
+if [ "$mode" = test ]; then shared=ON; lines=ON; fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKESTRIX_SHARED_ENGINE="$shared" >/dev/null
+      -DKESTRIX_SHARED_ENGINE="$shared" -DKESTRIX_LINE_TABLES_ONLY="$lines" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
@@ -42,14 +45,18 @@ case "$mode" in
     exec "$build/kestrix"
     ;;
   test)
-    (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+    # Twice as many tests as cores at a time: the window tests spend most of
+    # their time waiting through the game's pauses, not on a core.
+    (cd "$build" && ctest --output-on-failure -j "$(($(nproc) * 2))" --timeout 600)
     # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer,
     # with leak checking: its tests and 2,000 deals of the headless driver.
     # KESTRIX_SANITIZER_STEP=0 skips it.
     if [ "${KESTRIX_SANITIZER_STEP:-1}" != 0 ]; then
       asan="${KESTRIX_ASAN_BUILD:-$here/build-asan}"
+      # Only what it runs: the engine, the driver and the engine's tests.
       cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_SANITIZE=ON \
-            -DKESTRIX_BUILD_DESKTOP=OFF -DKESTRIX_BUILD_BENCH=OFF -DKESTRIX_SHARED_ENGINE=ON >/dev/null
+            -DKESTRIX_BUILD_DESKTOP=OFF -DKESTRIX_BUILD_BENCH=OFF -DKESTRIX_SHARED_ENGINE=ON \
+            -DKESTRIX_LINE_TABLES_ONLY=ON >/dev/null
       cmake --build "$asan" -j "$(nproc)"
       export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -187,17 +187,12 @@ void MarkSuitsShownBySide()
 
     const bool nmf = IsConvOn("NwMinorF");
     const bool thirdOneNT = side[2].Level == '1' && side[2].Strain == 't';
-    // Diamonds, but not as new minor forcing nor as the waiting 2D.
+    // Diamonds, but not as new minor forcing (whatever else was bid in
+    // diamonds) nor as the waiting answer to a 2C opening, which is read by
+    // its strain alone.
     bool diamonds = anyIn('d', false);
-    if (side[3].Strain == 'd' && thirdOneNT && side[0].Strain != 'd' && side[1].Strain != 'd' && nmf) {
-        diamonds = false;
-        for (int i = 0; i < 5; ++i)
-            if (i != 3 && side[i].Strain == 'd') diamonds = true;
-        for (const TCallRec& c : opp)
-            if (c.Strain == 'd') diamonds = true;
-    }
-    if (side[0].Level == '2' && side[0].Strain == 'c' && side[1].Level == '2' && side[1].Strain == 'd' &&
-        IsConvOn("TwoWeakBidF")) {
+    if (side[3].Strain == 'd' && thirdOneNT && side[0].Strain != 'd' && side[1].Strain != 'd' && nmf) diamonds = false;
+    if (side[0].Level == '2' && side[0].Strain == 'c' && side[1].Strain == 'd' && IsConvOn("TwoWeakBidF")) {
         diamonds = false;
         for (int i = 0; i < 5; ++i)
             if (i != 1 && side[i].Strain == 'd') diamonds = true;

@@ -1,4 +1,5 @@
 #include "play/defence_leads/defence_leads.h"
+#include "play/defence_leads/entries.h"
 
 namespace kestrix {
 

@@ -8,15 +8,18 @@
 #include "play/predicates/play_analyses.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/second_hand.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/entries.h"
+#include "play/fourth_hand/entries.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/side_holdings.h"
 
 namespace kestrix {
 
 
 i32 FollowingSeat = 0;
 
-i32 CountedLongestSuit() { return CountedHandLongestSuit(); }
 
 void NoteKingSuit()
 {

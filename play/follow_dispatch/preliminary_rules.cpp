@@ -10,9 +10,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/follow_dispatch/follow_dispatch.h"
-#include "play/follow_dispatch/following_play_tests.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/following_play_tests.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/finesse.h"
@@ -24,13 +23,16 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/fourth_hand_tests.h"
-#include "play/second_hand/holding_services.h"
-#include "play/second_hand/second_hand.h"
-#include "play/second_hand/trick_one_tests.h"
-#include "play/second_hand/trump_try_tests.h"
-#include "play/suit_leads/side_counts.h"
+#include "play/predicates/holding_services.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/side_counts.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/fourth_hand/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -38,11 +40,9 @@ namespace {
 
 using Facts = TFollowFacts;
 
-i32 Mine(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 i32 His(const Facts& f, i32 suit, i32 k) { return RankOf(f.Partner, suit, k); }
 bool VoidIn(i32 seat, i32 suit) { return !HoldsAtLeast(seat, suit, 1); }
 bool Declaring(const Facts& f) { return !f.IsDefender; }
-char Level() { return static_cast<char>(Auction.Contract.Level); }
 
 // Cards of a suit played plus those CurSeat and partner hold.
 i32 SuitCount(i32 suit)
@@ -56,7 +56,7 @@ i32 SuitCount(i32 suit)
 bool OppTrumpAboveMine(const Facts& f)
 {
     return SuitContract && WinningCard.Suit == f.Trump && WinningCard.Seat != f.Partner &&
-           WinningCard.Seat != CurSeat && WinningCard.Rank > Mine(f.Trump, 1);
+           WinningCard.Seat != CurSeat && WinningCard.Rank > OwnRank(f.Trump, 1);
 }
 
 // Partner's top card of CurSuit beats the card winning the trick.
@@ -98,7 +98,7 @@ bool DefenderLowTrumps(bool& D, Facts& f)
 {
     const i32 t = f.Trump;
     if (!f.IsDefender || !SuitContract || f.LedSuit != t || f.PlayedByMe < 1) return false;
-    const i32 top = Mine(t, 1);
+    const i32 top = OwnRank(t, 1);
     if (!(TrickPos < 4 || (TrickPos == 4 && WinningCard.Rank > top))) return false;
     if (DealtRankOf(t, 3) == 0 || DealtRankOf(t, 1) > kTen || top == 0) return false;
     if (LeadCard.Suit != OpeningLd.Suit && FirstPlays[CurSeat][t][1].Rank == 0) return false;
@@ -121,7 +121,7 @@ bool TenFitQueenOutDiscard(bool& D, Facts& f)
 
 bool NineFitPlanCheapWin(bool& D, Facts& f)
 {
-    if (!Declaring(f) || Mine(f.LedSuit, 2) < kQueen || SuitContract || !PlanLeadF || f.CombinedLen != 9)
+    if (!Declaring(f) || OwnRank(f.LedSuit, 2) < kQueen || SuitContract || !PlanLeadF || f.CombinedLen != 9)
         return false;
     if (!(!HasMasterCard() || WinningCard.Rank < kTen || TrickPos < 3 ||
           (WinningCard.Seat == f.Partner && PartnerWinsTrick()) || DealtRankOf(f.LedSuit, 5) < kNine))
@@ -163,7 +163,7 @@ bool NotrumpOvercallShape(const Facts& f)
 
 bool QueenWinsOverOurTop(const Facts& f)
 {
-    return !SuitContract && Mine(f.LedSuit, 1) >= kKing && WinningCard.Seat != f.Partner && OppFirstBidByLHO();
+    return !SuitContract && OwnRank(f.LedSuit, 1) >= kKing && WinningCard.Seat != f.Partner && OppFirstBidByLHO();
 }
 
 bool QueenAfterHigherPlayed(const Facts& f)
@@ -176,7 +176,7 @@ bool OvercallQueenNatural(bool& D, Facts& f)
     if (!Declaring(f) || !QueenWinsOverOurTop(f)) return false;
     if (IsEnemyConvOn("D_O_N_TF") || IsEnemyConvOn("BrozelF") || !NotrumpOvercallShape(f)) return false;
     if (!QueenAfterHigherPlayed(f)) return false;
-    if (!(TrickPos != 4 || !LowWinnerFoundF || Mine(f.LedSuit, 1) <= WinningCard.Rank ||
+    if (!(TrickPos != 4 || !LowWinnerFoundF || OwnRank(f.LedSuit, 1) <= WinningCard.Rank ||
           PlayedRankOf(f.LedSuit, 3) < kJack))
         return false;
     if (PartnerShortTakesRest(f)) return false;  // passes on
@@ -238,10 +238,10 @@ bool SideSingletonUnderPartnersRuff(bool& D, Facts& f)
 
 bool LateDiscardUnderPartnersKing(bool& D, Facts& f)
 {
-    if (!Declaring(f) || f.PlayedByMe < 7 || Level() > '5' || !SuitContract || !f.TrumpsCounted) return false;
+    if (!Declaring(f) || f.PlayedByMe < 7 || ContractLevelChar() > '5' || !SuitContract || !f.TrumpsCounted) return false;
     if (!VoidIn(CurSeat, f.LedSuit) || !HasTrumpsAndOneSideSuit(false) || TrickPos != 2) return false;
     const i32 c = ChosenSuit;
-    if (!HoldsAtLeast(CurSeat, c, 3) || Mine(c, 1) > kTen || !HoldsAtLeast(f.Partner, c, 3) ||
+    if (!HoldsAtLeast(CurSeat, c, 3) || OwnRank(c, 1) > kTen || !HoldsAtLeast(f.Partner, c, 3) ||
         His(f, c, 1) != kKing || RankPlayedIn(c, kAce))
         return false;
     if (OppTrumpAboveMine(f) || !ChooseDiscard()) return false;
@@ -264,7 +264,7 @@ bool KeepSuitRhoHolds(bool& D, Facts& f)
 
 bool FollowUpSuitDiscard(bool& D, Facts& f)
 {
-    if (!Declaring(f) || Level() > '5' || !SuitContract || !f.TrumpsCounted) return false;
+    if (!Declaring(f) || ContractLevelChar() > '5' || !SuitContract || !f.TrumpsCounted) return false;
     if (f.LedSuit == f.Trump || !VoidIn(CurSeat, f.LedSuit)) return false;
     if (!HasTrumpsAndOneSideSuit(false) || !HoldsAtLeast(CurSeat, ChosenSuit, 2)) return false;
     const i32 c = ChosenSuit;
@@ -279,7 +279,7 @@ bool FollowUpSuitDiscard(bool& D, Facts& f)
 bool SlamTouchSuitDiscard(bool& D, Facts& f)
 {
     if (!Declaring(f) || f.PlayedByMe < 7 || !SuitContract || Prefs.Basic != 0) return false;
-    if (WinningCard.Seat != f.Partner || WinningCard.Rank < kJack || Level() != '6' || LongFitSuit < 1) return false;
+    if (WinningCard.Seat != f.Partner || WinningCard.Rank < kJack || ContractLevelChar() != '6' || LongFitSuit < 1) return false;
     if (!VoidIn(CurSeat, f.LedSuit) || !f.TrumpsCounted || CountOppHonoursAbove(WinningCard.Rank) >= 2) return false;
     if (OtherSuitsClearForEntry() || !HasTrumpsAndOneSideSuit(false) || !FindSecondTouchSuit()) return false;
     // CurSuit stays on the suit found for the rules after this one.
@@ -293,7 +293,7 @@ bool SlamTouchSuitDiscard(bool& D, Facts& f)
 
 bool SolidTrumpsSlamDiscard(bool& D, Facts& f)
 {
-    if (!Declaring(f) || !SuitContract || Level() != '6' || !SolidTrumps || SideTrumpLen < 10) return false;
+    if (!Declaring(f) || !SuitContract || ContractLevelChar() != '6' || !SolidTrumps || SideTrumpLen < 10) return false;
     if (CurSuit == f.Trump || !f.TrumpsCounted || !VoidIn(CurSeat, CurSuit) || !VoidIn(f.Partner, CurSuit)) return false;
     if (!PartnerTrumpsAndOneSuit(f.HeldSuitB) || !HasTrumpsAndOneSideSuit(false) || ChosenSuit != f.HeldSuitB)
         return false;
@@ -316,12 +316,12 @@ bool VoidSideSuitRuff(bool& D, Facts& f)
     }
     if (!(early || (TrickPos >= 3 && !PartnerWinsTrick()))) return false;
     if (OppTrumpAboveMine(f) || (TrickPos == 4 && WinningCard.Seat == f.Partner)) return false;
-    if (!(CurSuit == f.Trump || Level() < '6' || TrickPos != 3)) return false;
+    if (!(CurSuit == f.Trump || ContractLevelChar() < '6' || TrickPos != 3)) return false;
     if (SlamAceQueenTenaceCase()) {
         LowSlot(D, ChosenSuit);
         return true;
     }
-    const i32 top = Mine(c, 1);
+    const i32 top = OwnRank(c, 1);
     const bool holding = top == kAce || (top == kKing && His(f, c, 1) <= kNine && HeldCount(f.Partner, c) >= BidSeatChosenSuitLen());
     if (TrickPos == 3 && WinningCard.Seat == f.Partner && HoldsAtLeast(CurSeat, c, 2) && holding &&
         MakesContractWith(BidSeatTrumpLen() + 1)) {
@@ -340,7 +340,7 @@ bool PlanSuitMaster(bool& D, Facts& f)
     const bool third = TrickPos >= 3 && (WinningCard.Seat != f.Partner || !PartnerWinsTrick());
     const bool second = TrickPos == 2 && (!PartnerTopBeatsWinner(f) || !PartnerTopIsWinner(false));
     if (!(third || second)) return false;
-    if (!HasMasterCard() || !(WinningCard.Suit == CurSuit && Mine(CurSuit, 1) > WinningCard.Rank)) return false;
+    if (!HasMasterCard() || !(WinningCard.Suit == CurSuit && OwnRank(CurSuit, 1) > WinningCard.Rank)) return false;
     FollowCardRules(D);
     return true;
 }
@@ -350,7 +350,7 @@ bool PlanSuitMaster(bool& D, Facts& f)
 bool KeepsSideSuitForSettingTrick(const Facts& f)
 {
     if (CurSuit == f.Trump || TrickPos != 3) return false;
-    const bool overRuff = CurrentTrick[2].Suit == f.Trump && Mine(f.Trump, 1) > WinningCard.Rank;
+    const bool overRuff = CurrentTrick[2].Suit == f.Trump && OwnRank(f.Trump, 1) > WinningCard.Rank;
     if (!PartnerWinsTrick() && !overRuff) return false;
     if (!OppsDefeatWith(1, false)) return false;
     if (SuitCount(CurSuit) == 13) return true;
@@ -363,7 +363,7 @@ bool KeepsSolidTrumps(const Facts& f)
     if (SideTrumpLen <= 8 || !SolidTrumps || VoidIn(CurSeat, t)) return false;
     const i32 low = RankOf(CurSeat, t, BidSeatTrumpLen());
     if (PlayedCount(true) < 4 && low < kQueen) return true;
-    return HoldsTopTrump(false) && HoldsAtLeast(CurSeat, t, 3) && AreRanksEquivalentIn(Mine(t, 1), low, t) &&
+    return HoldsTopTrump(false) && HoldsAtLeast(CurSeat, t, 3) && AreRanksEquivalentIn(OwnRank(t, 1), low, t) &&
            OppsDefeatWith(1, false);
 }
 
@@ -377,14 +377,14 @@ bool LowFromAceSmallSuit(bool& D, Facts& f)
     if (!(HoldsAtLeast(f.Partner, c, 3) || VoidIn(f.Partner, f.Trump) || PlayedCountOf(c) < 4 ||
           CombinedChosenSuitLen() < 7 || OppsDefeatWith(1, false) || !HasMasterIn(c)))
         return false;
-    if (!(PlayedCountOf(CurSuit) >= 6 || Level() >= '4' || HandSuitLenOf(f.Trump) != 0)) return false;
+    if (!(PlayedCountOf(CurSuit) >= 6 || ContractLevelChar() >= '4' || HandSuitLenOf(f.Trump) != 0)) return false;
     if (KeepsSolidTrumps(f) || FourthHandOneTrickFromDefeat() || !ChooseLowestCd()) return false;
     CurCardIdx = ChosenCardIdx;
     D = true;
     return true;
 }
 
-using Rule = bool (*)(bool&, Facts&);
+using Rule = RuleFn<Facts>;
 constexpr Rule kPreliminaryRules[] = {
     PlayNotedPlanSuit,       DefenderLowTrumps,        TenFitQueenOutDiscard,    NineFitPlanCheapWin,
     MasterOverPartnersVoid,  OvercallQueenNatural,     OvercallQueenConventional, AltPlanDiscard,

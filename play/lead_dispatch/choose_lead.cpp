@@ -8,21 +8,16 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/predicates/played_cards.h"
-#include "play/defence_leads/defence_leads.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_play.h"
 #include "play/predicates/predicates.h"
-#include "play/suit_leads/suit_leads.h"
 #include "core/prefs.h"
+#include "play/lead_chains/entries.h"
+#include "play/defence_leads/entries.h"
+#include "play/notrump/entries.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 
-TOpeningLdRec OpeningLd;
-bool PlanRecFlag = false;
-bool LdToPartnerF = false;
-bool DrawTrumpsChosenF = false;
-i32 DrawTrumpCalls = 0;
-i32 ShortWeakSuit = 0;
 
 // A low trump toward partner's trump honours after an overcaller's opening
 // lead.

@@ -6,24 +6,23 @@
 // The plan's first rule, a ruffing plan begun with the top card of the suit
 // led last, is given no test of its own; it is not built, so as not to fire
 // on every kept plan.
-#include "play/notrump/kept_plan_rules.h"
 
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_leads.h"
+#include "play/notrump/entries.h"
+#include "play/suit_leads/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-WideChar Level() { return Auction.Contract.Level; }
-
 bool DropThePlanWhenTrumpsBreakBadly(i32 t)
 {
-    if (PlayedRankOf(t, 8) != 0 || Level() >= '6' || !OppOutOfSuitOf(t)) return false;
+    if (PlayedRankOf(t, 8) != 0 || ContractLevelLetter() >= '6' || !OppOutOfSuitOf(t)) return false;
     PlanKeepF = false;
     return true;
 }
@@ -38,7 +37,7 @@ bool TopFromASingletonOppositeLength(i32 ps, i32 partner, bool& Done)
 
 bool SlamRuffingPlanToTheLaterRules(i32 t, bool& Done)
 {
-    if ((Level() != '6' && Level() != '7') || !SolidTrumps) return false;
+    if ((ContractLevelLetter() != '6' && ContractLevelLetter() != '7') || !SolidTrumps) return false;
     PlanKeepF = false;
     PlanSuits[0] = t;
     RuffPlanF = true;

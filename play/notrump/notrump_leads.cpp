@@ -1,4 +1,4 @@
-#include "play/notrump/notrump_play.h"
+#include "play/notrump/entries.h"
 
 namespace kestrix {
 

@@ -1,4 +1,3 @@
-#include "play/notrump/second_five_card_suit_rules.h"
 
 #include <algorithm>
 
@@ -7,11 +6,12 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "core/vocabulary.h"
-#include "play/notrump/find_suit_top_established.h"
-#include "play/notrump/partner_run_suit.h"
+#include "play/predicates/find_suit_top_established.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
+#include "play/notrump/entries.h"
 
 namespace kestrix {
 

@@ -8,6 +8,7 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -21,11 +22,9 @@ struct TSuitPair {
 constexpr TSuitPair kPairs[6] = {{"sh", kSpades, kHearts},  {"sc", kSpades, kClubs},    {"sd", kSpades, kDiamonds},
                                  {"hc", kHearts, kClubs},   {"hd", kHearts, kDiamonds}, {"cd", kClubs, kDiamonds}};
 
-i32 X(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-bool Seq(i32 s) { return X(s, 1) >= kTen && X(s, 3) != 0 && X(s, 3) == X(s, 1) - 2; }
-bool TopThree(i32 s) { return X(s, 3) >= kJack && X(s, 3) == X(s, 1) - 2; }
-bool Touch(i32 s) { return X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1; }
-bool Unbid(i32 s) { return !IsAuctionSuit(s); }
+bool Seq(i32 s) { return OwnRank(s, 1) >= kTen && OwnRank(s, 3) != 0 && OwnRank(s, 3) == OwnRank(s, 1) - 2; }
+bool TopThree(i32 s) { return OwnRank(s, 3) >= kJack && OwnRank(s, 3) == OwnRank(s, 1) - 2; }
+bool Touch(i32 s) { return OwnRank(s, 1) >= kTen && OwnRank(s, 2) == OwnRank(s, 1) - 1; }
 
 // One equal pair with the suits in the roles its rows give them.
 struct TPairRoles {
@@ -63,21 +62,21 @@ i32 ChooseInPair(const TSuitPair& pair, bool curSuitSet)
     const bool stayman = OppUsedStayman();
     if (stayman && r.Stayman >= 0) return r.Stayman;
     if (!stayman || r.Stayman >= 0) {
-        if (!Unbid(p) && Unbid(q)) return q;
-        if (Unbid(p) && !Unbid(q)) return p;
+        if (!SuitUnbid(p) && SuitUnbid(q)) return q;
+        if (SuitUnbid(p) && !SuitUnbid(q)) return p;
     }
-    if (Seq(r.SeqSuit) && X(r.SeqOther, 1) != X(r.SeqOther, 3) + 2) return r.SeqSuit;
-    if (TopThree(r.Top3First) && Unbid(r.Top3First)) return r.Top3First;
-    if (TopThree(r.Top3Second) && Unbid(r.Top3Second)) return r.Top3Second;
-    if (r.AceRows && X(p, 1) == kAce && X(p, 2) >= kJack && X(q, 1) != kAce && Unbid(q)) return p;
-    if (r.AceRows && X(p, 1) == kAce && X(p, 2) != kKing && X(q, 1) < kJack && Unbid(p)) return p;
-    if (X(p, 1) == kAce && X(p, 2) != kKing && X(q, 1) != kAce && Unbid(q)) return q;
-    if (X(p, 1) != kAce && X(q, 1) == kAce && Unbid(p) && (X(q, 2) < kTen || X(p, 1) >= kJack)) return p;
+    if (Seq(r.SeqSuit) && OwnRank(r.SeqOther, 1) != OwnRank(r.SeqOther, 3) + 2) return r.SeqSuit;
+    if (TopThree(r.Top3First) && SuitUnbid(r.Top3First)) return r.Top3First;
+    if (TopThree(r.Top3Second) && SuitUnbid(r.Top3Second)) return r.Top3Second;
+    if (r.AceRows && OwnRank(p, 1) == kAce && OwnRank(p, 2) >= kJack && OwnRank(q, 1) != kAce && SuitUnbid(q)) return p;
+    if (r.AceRows && OwnRank(p, 1) == kAce && OwnRank(p, 2) != kKing && OwnRank(q, 1) < kJack && SuitUnbid(p)) return p;
+    if (OwnRank(p, 1) == kAce && OwnRank(p, 2) != kKing && OwnRank(q, 1) != kAce && SuitUnbid(q)) return q;
+    if (OwnRank(p, 1) != kAce && OwnRank(q, 1) == kAce && SuitUnbid(p) && (OwnRank(q, 2) < kTen || OwnRank(p, 1) >= kJack)) return p;
     for (const auto& row : r.SecondHigh)
-        if (X(row[0], 2) >= kTen && X(row[1], 2) < kTen && Unbid(row[2])) return row[3];
+        if (OwnRank(row[0], 2) >= kTen && OwnRank(row[1], 2) < kTen && SuitUnbid(row[2])) return row[3];
     if (std::string(pair.Key) == "sh") {
-        if (Touch(kSpades) && !Touch(kHearts) && Unbid(kSpades)) return kSpades;
-        if (Touch(kHearts) && !Touch(kSpades) && Unbid(kHearts)) return kHearts;
+        if (Touch(kSpades) && !Touch(kHearts) && SuitUnbid(kSpades)) return kSpades;
+        if (Touch(kHearts) && !Touch(kSpades) && SuitUnbid(kHearts)) return kHearts;
     }
     if (r.Last != 0) return r.Last;
     // The honour points: spades before hearts, diamonds before clubs.
@@ -133,7 +132,7 @@ bool FindMajorTouchingTop()
     const i32 skip = ChosenSuit;
     bool found = false;
     for (i32 s : {kSpades, kHearts}) {
-        if (s == skip || X(s, 1) < kTen || X(s, 2) != X(s, 1) - 1) continue;
+        if (s == skip || OwnRank(s, 1) < kTen || OwnRank(s, 2) != OwnRank(s, 1) - 1) continue;
         ChosenSuit = s;
         CurCardIdx = 1;
         found = true;
@@ -146,14 +145,14 @@ bool LeadFromThreeOrFourSmall(bool anySuit, bool& Done)
     TCallRec first;
     OppFirstBid(first);
     const bool noMinors = first.Strain == 't' && IsMajorSuit(ChosenSuit) && DealtRankOf(ChosenSuit, 2) >= kTen;
-    if (IsSuit(ChosenSuit) && HeldCount(CurSeat, ChosenSuit) == 3 && X(ChosenSuit, 1) == kTen) return false;
+    if (IsSuit(ChosenSuit) && HeldCount(CurSeat, ChosenSuit) == 3 && OwnRank(ChosenSuit, 1) == kTen) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (!anySuit && IsAuctionSuit(s)) continue;
         if (noMinors && IsMinorSuit(s)) continue;
         const i32 n = HeldCount(CurSeat, s);
-        if ((n != 3 && n != 4) || X(s, 1) > kTen) continue;
+        if ((n != 3 && n != 4) || OwnRank(s, 1) > kTen) continue;
         Done = true;
-        CurCardIdx = X(s, 2) == X(s, 1) - 1 ? 1 : 2;
+        CurCardIdx = OwnRank(s, 2) == OwnRank(s, 1) - 1 ? 1 : 2;
         ChosenSuit = s;
         return true;
     }
@@ -164,7 +163,7 @@ namespace {
 
 // A suit the finders may take: not the one chosen on entry, and unbid when
 // `unbidOnly`.
-bool Open(i32 s, i32 skip, bool unbidOnly) { return s != skip && (!unbidOnly || Unbid(s)); }
+bool Open(i32 s, i32 skip, bool unbidOnly) { return s != skip && (!unbidOnly || SuitUnbid(s)); }
 
 bool Take(i32 s, i32 slot)
 {
@@ -173,19 +172,13 @@ bool Take(i32 s, i32 slot)
     return true;
 }
 
-i32 SuitOfStrain(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return IsSuit(s) ? s : 0;
-}
-
 } // namespace
 
 bool FindUnbidJTx()
 {
     const i32 skip = ChosenSuit;
     for (i32 s = 1; s <= 4; ++s)
-        if (Open(s, skip, true) && HeldLenRef(s) == 3 && X(s, 1) == kJack && X(s, 2) == kTen) return Take(s, 1);
+        if (Open(s, skip, true) && HeldLenRef(s) == 3 && OwnRank(s, 1) == kJack && OwnRank(s, 2) == kTen) return Take(s, 1);
     return false;
 }
 
@@ -195,7 +188,7 @@ bool FindUnbidMajorTenSeq()
     const i32 skip = ChosenSuit;
     for (i32 s : {kSpades, kHearts}) {
         if (!Open(s, skip, true) || HeldLenRef(s) != 3) continue;
-        if ((X(s, 1) == kJack && X(s, 2) == kTen) || (X(s, 1) == kTen && X(s, 2) == kNine)) return Take(s, 1);
+        if ((OwnRank(s, 1) == kJack && OwnRank(s, 2) == kTen) || (OwnRank(s, 1) == kTen && OwnRank(s, 2) == kNine)) return Take(s, 1);
     }
     return false;
 }
@@ -214,7 +207,7 @@ bool FindLastUnbidThreeSmall()
     const i32 skip = ChosenSuit;
     bool found = false;
     for (i32 s = 1; s <= 4; ++s)
-        if (Open(s, skip, true) && HeldLenRef(s) == 3 && X(s, 1) <= kNine) found = Take(s, 2);
+        if (Open(s, skip, true) && HeldLenRef(s) == 3 && OwnRank(s, 1) <= kNine) found = Take(s, 2);
     return found;
 }
 
@@ -230,7 +223,7 @@ bool FindLastTopSequence()
 bool FindLowCardOtherSuit(WideChar strain)
 {
     if (!IsSuit(ChosenSuit) || SuitToLetter(ChosenSuit) <= strain) return false;
-    const i32 firstBid = OppFirstBidSuit(), named = SuitOfStrain(strain);
+    const i32 firstBid = OppFirstBidSuit(), named = SuitOfStrainLetter(strain);
     for (i32 s = 1; s <= 4; ++s) {
         if (s == ChosenSuit || s == firstBid || s == named || HeldLenRef(s) == 0) continue;
         return Take(s, HeldLenRef(s));
@@ -247,10 +240,10 @@ bool OppSecondSuitBeforeNT()
     OppFifthBid(e);
     const WideChar agreed = OppAgreedSuit();
     // A second bid that names no suit has no suit to choose.
-    if (a.Strain != agreed || b.Strain == a.Strain || SuitOfStrain(b.Strain) == 0) return false;
+    if (a.Strain != agreed || b.Strain == a.Strain || SuitOfStrainLetter(b.Strain) == 0) return false;
     if (e.Strain != 't' || e.Level < '1' || e.Level >= '4' || d.Strain == 't') return false;
     if (b.Strain == agreed) return false;
-    ChosenSuit = SuitOfStrain(b.Strain);
+    ChosenSuit = SuitOfStrainLetter(b.Strain);
     return true;
 }
 
@@ -282,7 +275,7 @@ i32 LowThreeCardSideSuit()
 {
     const i32 l = LongestSuit();
     for (i32 s : {kDiamonds, kClubs, kHearts, kSpades})
-        if (s != l && HeldLenRef(s) >= 3 && X(s, 1) <= kTen) return s;
+        if (s != l && HeldLenRef(s) >= 3 && OwnRank(s, 1) <= kTen) return s;
     return 0;
 }
 

@@ -14,26 +14,17 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/opening_lead/lead_suit_choices.h"
 #include "play/opening_lead/shared_leads.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 X(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 Held(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-
-void Decide(bool& Done, i32 suit, i32 slot)
-{
-    Done = true;
-    ChosenSuit = suit;
-    CurCardIdx = slot;
-}
 
 struct TVsNT {
     TCallRec F, S2, LC, O1, O2;
@@ -56,7 +47,7 @@ i32 PartnersSuitAgainstNotrump(const TVsNT& v)
     if (michaels && (v.O1.Strain == 'd' || (v.O1.Strain < 'h' && !IsConvOn("Michaels2HigherF")))) return kSpades;
     if (michaels && v.O1.Strain == 'h') return kSpades;
     if (michaels && v.O1.Strain == 's') return kHearts;
-    const i32 sp = Held(kSpades), he = Held(kHearts);
+    const i32 sp = OwnHeldCount(kSpades), he = OwnHeldCount(kHearts);
     if (SideMadeTakeoutDbl() && v.O1.Strain < 'h' && v.O2.Strain < 'h' && v.O1.Strain != v.O2.Strain &&
         (sp >= 4 || he >= 4)) {
         if (sp == 4 && he == 4) return CountSideNinesUp(kSpades) > CountSideNinesUp(kHearts) ? kSpades : kHearts;
@@ -70,11 +61,11 @@ i32 PartnersSuitAgainstNotrump(const TVsNT& v)
 void LeadByLengthInPartnersSuit(const TVsNT& v, bool& Done)
 {
     const i32 ps = v.PartnerSuit;
-    if (Done || Held(ps) == 0 || v.F.By != v.Partner || (v.F.Strain == 'c' && !IsConvOn("ACOLF"))) return;
+    if (Done || OwnHeldCount(ps) == 0 || v.F.By != v.Partner || (v.F.Strain == 'c' && !IsConvOn("ACOLF"))) return;
     CurSuit = ps;
     if (!ChooseFourthBestLead(Done)) return;
     CurCardIdx = ChosenCardIdx;
-    if (TopThreeTouch(CurSeat, ps) || (Held(ps) == 2 && X(ps, 1) < kKing)) CurCardIdx = 1;
+    if (TopThreeTouch(CurSeat, ps) || (OwnHeldCount(ps) == 2 && OwnRank(ps, 1) < kKing)) CurCardIdx = 1;
 }
 
 void TakePartnersSuitLead(TVsNT& v, bool& Done)
@@ -99,7 +90,7 @@ bool LeadFromLongSuits(TVsNT& v, bool& Done, bool& toPlay)
         }
     }
     const i32 l = v.Longest;
-    if (!Done && IsSuit(l) && TopThreeTouch(CurSeat, l)) Decide(Done, l, 1);
+    if (!Done && IsSuit(l) && TopThreeTouch(CurSeat, l)) ChooseCardAt(Done, l, 1);
     if (!Done && IsSuit(l)) {
         CurSuit = l;
         ChooseLeadCardInSuit(Done);
@@ -128,21 +119,21 @@ void OpeningLdVsNT(bool& Done)
     if (v.PartnerSuit == 0 && v.F.By == v.Partner && SideMadeTakeoutDbl() && !IsBlankCallLetter(v.O2.By) &&
         v.O2.Strain != v.O1.Strain && v.O2.Strain != 't' && v.O2.By != 'Z' && !TransferDoneF) {
         for (i32 s = 1; s <= 4 && v.PartnerSuit == 0; ++s)
-            if (!IsAuctionSuit(s) && Held(s) > 0) v.PartnerSuit = s;
+            if (!IsAuctionSuit(s) && OwnHeldCount(s) > 0) v.PartnerSuit = s;
     }
     for (i32 s = 1; s <= 4 && !Done; ++s)
-        if (Held(s) >= 5 && X(s, 1) == kAce && X(s, 2) == kKing) Decide(Done, s, 1);
+        if (OwnHeldCount(s) >= 5 && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing) ChooseCardAt(Done, s, 1);
     const i32 ps = v.PartnerSuit;
     if (!IsSuit(ps) || Done) {
         if (Done) CurSuit = ChosenSuit;
         return;
     }
     bool before = false;
-    if (IsMinorSuit(ps) || Held(ps) <= 1) {
+    if (IsMinorSuit(ps) || OwnHeldCount(ps) <= 1) {
         for (i32 s = 1; s <= 4 && !Done; ++s) {
             if (IsAuctionSuit(s)) continue;
-            if (X(s, 2) == kKing || (IsMinorSuit(ps) && X(s, 1) >= kTen && TopThreeTouch(CurSeat, s))) {
-                Decide(Done, s, 1);
+            if (OwnRank(s, 2) == kKing || (IsMinorSuit(ps) && OwnRank(s, 1) >= kTen && TopThreeTouch(CurSeat, s))) {
+                ChooseCardAt(Done, s, 1);
                 before = true;
             }
         }
@@ -150,7 +141,7 @@ void OpeningLdVsNT(bool& Done)
     if (!Done && LetterToSuit(v.O1.Strain) == ps && MichaelsBidder == v.Partner && IsConvOn("Michaels2HigherF") &&
         IsMinorSuit(ps)) {
         const i32 other = ps == kClubs ? kDiamonds : kClubs;
-        Decide(Done, Held(other) >= Held(kSpades) ? other : kSpades, 1);
+        ChooseCardAt(Done, OwnHeldCount(other) >= OwnHeldCount(kSpades) ? other : kSpades, 1);
         before = true;
     }
     if (!before) {
@@ -160,7 +151,7 @@ void OpeningLdVsNT(bool& Done)
             if (!Done) LeadFromFourSmall(Done);
             if (!Done) LeadCardFromHonourHolding(Done);
         }
-        if (Held(ps) == 1 && IsMinorSuit(ps)) v.MinorSingleton = true;
+        if (OwnHeldCount(ps) == 1 && IsMinorSuit(ps)) v.MinorSingleton = true;
         if (!v.MinorSingleton) {
             LeadByLengthInPartnersSuit(v, Done);
             TakePartnersSuitLead(v, Done);
@@ -180,17 +171,17 @@ void OpeningLdVsNT(bool& Done)
         EqualLongSuitPair(pair);
         const i32 c = pair == "xx" ? 0 : ChooseBetweenEqualSuits();
         if (c != 0) {
-            const bool interior = X(c, 1) >= kQueen && X(c, 2) >= kTen && X(c, 2) <= X(c, 1) - 2 && X(c, 3) != 0 &&
-                                  X(c, 3) == X(c, 2) - 1;
-            Decide(Done, c, interior ? 2 : 4);
+            const bool interior = OwnRank(c, 1) >= kQueen && OwnRank(c, 2) >= kTen && OwnRank(c, 2) <= OwnRank(c, 1) - 2 && OwnRank(c, 3) != 0 &&
+                                  OwnRank(c, 3) == OwnRank(c, 2) - 1;
+            ChooseCardAt(Done, c, interior ? 2 : 4);
         }
     }
     if (!toPlay && !Done) OpeningLdNTGeneral(Done);
     if (!toPlay && !Done) {
         CurSuit = ps;
-        if (Held(ps) == 1 && !IsAuctionSuit(ps)) Decide(Done, ps, 1);
+        if (OwnHeldCount(ps) == 1 && !IsAuctionSuit(ps)) ChooseCardAt(Done, ps, 1);
     }
-    if (!toPlay && !Done && Held(ps) == 2 && !IsAuctionSuit(ps)) Decide(Done, ps, 1);
+    if (!toPlay && !Done && OwnHeldCount(ps) == 2 && !IsAuctionSuit(ps)) ChooseCardAt(Done, ps, 1);
     if (Done) CurSuit = ChosenSuit;
 }
 

@@ -20,22 +20,15 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 X(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 Held(i32 suit) { return IsSuit(suit) ? HeldCount(CurSeat, suit) : 0; }
-bool Singleton(i32 suit) { return Held(suit) == 1; }
+bool Singleton(i32 suit) { return OwnHeldCount(suit) == 1; }
 bool IsBidStrain(WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 'p' || s == 's' || s == 't'; }
 bool IsBidLevel(WideChar l) { return l >= '1' && l <= '7'; }
-
-i32 SuitOfStrain(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return IsSuit(s) ? s : 0;
-}
 
 // The values the rules compare against, fixed when the lead starts.
 struct TVsSuit {
@@ -60,12 +53,12 @@ void LeadLongSuitAfterHighAuction(const TVsSuit& v, bool& Done)
 {
     const i32 l = v.Longest, ps = v.PartnerFirst;
     if (!IsBidLevel(v.O.Level) || v.O.Level < '3' || !IsBidLevel(v.F.Level) || v.F.Level < '3') return;
-    if (!IsSuit(l) || Held(l) < 5) return;
+    if (!IsSuit(l) || OwnHeldCount(l) < 5) return;
     auto middling = [](i32 r) { return r >= kSeven && r <= kJack; };
-    if (!middling(X(l, 1)) && !middling(X(l, 2))) return;
-    if (!IsSuit(ps) || X(ps, 1) != kAce || Held(ps) < 2 || X(ps, 2) >= kQueen) return;
+    if (!middling(OwnRank(l, 1)) && !middling(OwnRank(l, 2))) return;
+    if (!IsSuit(ps) || OwnRank(ps, 1) != kAce || OwnHeldCount(ps) < 2 || OwnRank(ps, 2) >= kQueen) return;
     if (SuitToLetter(l) >= v.F.Strain) return;
-    Decide(Done, l, X(l, 1) < kQueen ? 1 : 2);
+    Decide(Done, l, OwnRank(l, 1) < kQueen ? 1 : 2);
 }
 
 // Partner's suit when the side agreed one; a low trump instead when the
@@ -100,7 +93,7 @@ void LeadSingletonInPartnersPreempt(const TVsSuit& v, bool& Done)
     const bool weakJump = WeakJumpOvercaller == v.Partner;
     const bool weakTwo = SideOpenedWeakTwo() && v.F.Strain != 'c' && !(IsConvOn("BenjF") && v.F.Strain == 'd');
     if (!jumpOvercall && !weakJump && !weakTwo) return;
-    if (Singleton(v.PartnerFirst) && Held(v.Trump) >= 1) Decide(Done, v.PartnerFirst, 1);
+    if (Singleton(v.PartnerFirst) && OwnHeldCount(v.Trump) >= 1) Decide(Done, v.PartnerFirst, 1);
 }
 
 // A trump from two or more when the auction says the declarer will ruff.
@@ -118,11 +111,11 @@ void LeadTrumpForTheRuffs(const TVsSuit& v, bool& Done)
     const bool fiveMajor = !IsBlankCallLetter(v.S2.By) && !IsBlankCallLetter(o2.By) &&
                            (Auction.Contract.Strain == 'h' || Auction.Contract.Strain == 's') && v.Level == '5';
     if (!penalty && !strongHand && !strongTwo && !fiveMajor) return;
-    if (Held(v.Trump) < 2 || v.Level >= '6') return;
+    if (OwnHeldCount(v.Trump) < 2 || v.Level >= '6') return;
     if (IsConvOn("MichaelsCueBF") && v.O.Strain == v.F.Strain && v.O.Level == '1' && v.F.Level == '2' &&
         SideAgreedSuit() != 'b')
         return;
-    Decide(Done, v.Trump, Held(v.Trump) <= 3 ? 2 : 4);
+    Decide(Done, v.Trump, OwnHeldCount(v.Trump) <= 3 ? 2 : 4);
     PlanSuits[1] = v.Trump;
     LeadPlan.DefSuit = v.Trump;
 }
@@ -133,7 +126,7 @@ void LeadPartnersTransferSuit(const TVsSuit& v, bool& Done)
 {
     if (Done || v.F.By != BidLetter || v.F.Strain != 't' || !IsBidLevel(v.F.Level) || v.F.Level >= '3') return;
     if (!TransferDoneF || v.O.Level < v.F.Level) return;
-    const i32 s = SuitOfStrain(SideTransferStrain());
+    const i32 s = SuitOfStrainLetter(SideTransferStrain());
     if (s == 0) return;
     CurSuit = s;
     ChooseLeadCardInSuit(Done);
@@ -144,14 +137,14 @@ void LeadPartnersTransferSuit(const TVsSuit& v, bool& Done)
 void LeadPartnersFirstSuit(const TVsSuit& v, bool& Done)
 {
     if (Done || !IsBidStrain(v.F.Strain) || v.F.Strain == 't' || v.F.By != v.Partner) return;
-    if (Held(v.PartnerFirst) >= 1) LeadPartnersSuit(Done);
+    if (OwnHeldCount(v.PartnerFirst) >= 1) LeadPartnersSuit(Done);
 }
 
 void LeadPartnersSecondSuit(const TVsSuit& v, bool& Done)
 {
     if (Done || !IsBidStrain(v.S2.Strain) || v.F.Strain == 't' || v.F.By != BidLetter) return;
     if (v.S2.Strain == v.F.Strain || v.S2.By == v.F.By || v.S2.By == 'D') return;
-    if (Held(SuitOfStrain(v.S2.Strain)) >= 1) LeadPartnersSuit(Done);
+    if (OwnHeldCount(SuitOfStrainLetter(v.S2.Strain)) >= 1) LeadPartnersSuit(Done);
 }
 
 // The auction test of the K-Q rule: as the auction suits are kept, a suit
@@ -168,18 +161,18 @@ void LeadHonourSequence(TVsSuit& v, bool& Done)
     if (Done) return;
     const i32 t = v.Trump;
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsAuctionSuit(s) || s == t || X(s, 1) < kJack || X(s, 3) == 0 || X(s, 1) != X(s, 3) + 2) continue;
+        if (IsAuctionSuit(s) || s == t || OwnRank(s, 1) < kJack || OwnRank(s, 3) == 0 || OwnRank(s, 1) != OwnRank(s, 3) + 2) continue;
         Decide(Done, s, 1);
         ChosenSuit = s;
-        v.TopRank = X(s, 1);
+        v.TopRank = OwnRank(s, 1);
         v.SeqFound = true;
         break;
     }
     if (v.TopRank != kAce) {
         for (i32 s = 1; s <= 4; ++s) {
-            if (s == ChosenSuit || !KingQueenAuctionTest(s, t) || X(s, 1) != kKing || X(s, 2) != kQueen || s == t)
+            if (s == ChosenSuit || !KingQueenAuctionTest(s, t) || OwnRank(s, 1) != kKing || OwnRank(s, 2) != kQueen || s == t)
                 continue;
-            if (ChosenSuit != 0 && X(ChosenSuit, 1) >= X(s, 1)) continue;
+            if (ChosenSuit != 0 && OwnRank(ChosenSuit, 1) >= OwnRank(s, 1)) continue;
             Decide(Done, s, 1);
             v.SeqFound = true;
             break;
@@ -187,15 +180,15 @@ void LeadHonourSequence(TVsSuit& v, bool& Done)
     }
     if (Done) {
         TCallRec s2 = v.S2;
-        const i32 s = SuitOfStrain(s2.Strain);
-        if (v.F.By == BidLetter && s2.By == v.Partner && s2.Strain != 't' && Held(t) > 0 && Singleton(s)) {
+        const i32 s = SuitOfStrainLetter(s2.Strain);
+        if (v.F.By == BidLetter && s2.By == v.Partner && s2.Strain != 't' && OwnHeldCount(t) > 0 && Singleton(s)) {
             CurSuit = s;
             v.SeqFound = false;
         }
         return;
     }
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsAuctionSuit(s) && s != t && X(s, 2) == kKing) {
+        if (!IsAuctionSuit(s) && s != t && OwnRank(s, 2) == kKing) {
             Decide(Done, s, 1);
             return;
         }
@@ -217,8 +210,8 @@ void LeadSingletonWithTrumpControl(const TVsSuit& v, bool& Done)
 {
     const i32 t = v.Trump;
     if (v.Level >= '6') return;
-    if (X(t, 1) != kAce && !(X(t, 1) == kKing && Held(t) >= 2)) return;
-    if (!IsSuit(v.PartnerFirst) || Held(v.PartnerFirst) < 3) return;
+    if (OwnRank(t, 1) != kAce && !(OwnRank(t, 1) == kKing && OwnHeldCount(t) >= 2)) return;
+    if (!IsSuit(v.PartnerFirst) || OwnHeldCount(v.PartnerFirst) < 3) return;
     if (!FindSideSingleton() || IsAuctionSuit(ChosenSuit)) return;
     Decide(Done, ChosenSuit, 1);
     SuitToNote = ChosenSuit;
@@ -232,9 +225,9 @@ void LeadLowTrumpInTheirSuit(const TVsSuit& v, bool& Done)
     const bool partnerSecond = v.S2.By == v.Partner;
     const bool lowDouble = v.Level < '3' && SideMadeTakeoutDbl() && IsBlankCallLetter(v.S2.By);
     if ((!partnerSecond && !lowDouble) || Done) return;
-    if (Held(t) < 2 || X(t, 2) > kTen) return;
+    if (OwnHeldCount(t) < 2 || OwnRank(t, 2) > kTen) return;
     if (!IsBidLevel(v.O.Level) || v.O.Level < '3' || Auction.Contract.Strain != v.O.Strain || v.F.Level != '1') return;
-    Decide(Done, t, Held(t));
+    Decide(Done, t, OwnHeldCount(t));
 }
 
 // Partner's suit in place of a J-10-9 sequence, unless partner's suit is
@@ -250,7 +243,7 @@ void LeadPartnersSuitBeforeJackTen(const TVsSuit& v, bool& Done)
         Done = true;
         CurSuit = saved;
         CurCardIdx = 1;
-    } else if (Done && jackTen && Held(CurSuit) <= 3 && Held(saved) >= 4) {
+    } else if (Done && jackTen && OwnHeldCount(CurSuit) <= 3 && OwnHeldCount(saved) >= 4) {
         CurSuit = saved;
         CurCardIdx = 1;
     }

@@ -23,14 +23,13 @@
 #include "core/bid_memory.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 X(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 Held(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-bool TenNine(i32 s) { return X(s, 1) == kTen && X(s, 2) == kNine; }
+bool TenNine(i32 s) { return OwnRank(s, 1) == kTen && OwnRank(s, 2) == kNine; }
 bool NoAuctionSuits() { return AuctionSuit1 == 0 && AuctionSuit2 == 0 && AuctionSuit3 == 0 && AuctionSuit4 == 0; }
 
 struct TNTValues {
@@ -39,13 +38,6 @@ struct TNTValues {
     i32 LhoLong = 0, OppTransfer = 0, Longest = 0;
     std::string Pair = "xx";
 };
-
-void Decide(bool& Done, i32 suit, i32 slot)
-{
-    Done = true;
-    ChosenSuit = suit;
-    CurCardIdx = slot;
-}
 
 // The ace of the suit the left-hand opponent preempted in counts as bid;
 // the long suit it was gives way to the second longest.
@@ -56,7 +48,7 @@ void MarkPreemptAce(TNTValues& v)
     const i32 s = LetterToSuit(o.Strain);
     if (Auction.Contract.Level != '3' || v.F.Strain != v.OppFirstStrain) return;
     if (v.F.Strain != 'h' && v.F.Strain != 's' && v.F.Strain != 't') return;
-    if (o.Level != '3' || !OppFirstBidByLHO() || !IsSuit(s) || X(s, 1) != kAce) return;
+    if (o.Level != '3' || !OppFirstBidByLHO() || !IsSuit(s) || OwnRank(s, 1) != kAce) return;
     if (AuctionSuit1 == 0) AuctionSuit1 = s;
     else if (AuctionSuit2 == 0) AuctionSuit2 = s;
     if (s == v.Longest) v.Longest = SecondLongestSuit();
@@ -67,7 +59,7 @@ void LeadKingDoubletonOfWeakHand(const TNTValues& v, bool& Done)
     if (Done || TransferDoneF || Auction.Contract.Level >= '6' || v.Longest != 0 || HCP != 3) return;
     if (!IsBlankCallLetter(v.F.By) || OppUsedStayman() || !NoAuctionSuits()) return;
     const i32 d = LetterToSuit(FirstDoubletonSuit());
-    if (IsSuit(d) && DealtRankOf(d, 1) == kKing) Decide(Done, d, 1);
+    if (IsSuit(d) && DealtRankOf(d, 1) == kKing) ChooseCardAt(Done, d, 1);
 }
 
 // The choice between two equally long suits; true when the card table and
@@ -75,8 +67,8 @@ void LeadKingDoubletonOfWeakHand(const TNTValues& v, bool& Done)
 bool ChooseEqualLongSuit(const TNTValues& v, bool& Done)
 {
     if (Done || Auction.Contract.Level >= '6' || v.Longest != 0 || v.Pair == "xx") return false;
-    if (Prefs.Advanced && OppSecondSuitBeforeNT() && Held(ChosenSuit) >= 4) {
-        Decide(Done, ChosenSuit, 4);
+    if (Prefs.Advanced && OppSecondSuitBeforeNT() && OwnHeldCount(ChosenSuit) >= 4) {
+        ChooseCardAt(Done, ChosenSuit, 4);
         return false;
     }
     if (!IsNot4441()) {
@@ -86,28 +78,28 @@ bool ChooseEqualLongSuit(const TNTValues& v, bool& Done)
     ChosenSuit = ChooseBetweenEqualSuits();
     const i32 c = ChosenSuit;
     const bool free = !TransferDoneF;
-    if (free && IsSuit(c) && X(c, 1) >= kJack && X(c, 2) <= kNine && FindUnbidJTx()) {
+    if (free && IsSuit(c) && OwnRank(c, 1) >= kJack && OwnRank(c, 2) <= kNine && FindUnbidJTx()) {
         Done = true;
         return false;
     }
-    if (free && IsMajorSuit(c) && X(c, 2) >= kJack && FindUnbidMajorTenSeq() && X(ChosenSuit, 1) == kJack) {
+    if (free && IsMajorSuit(c) && OwnRank(c, 2) >= kJack && FindUnbidMajorTenSeq() && OwnRank(ChosenSuit, 1) == kJack) {
         Done = true;
         return false;
     }
     const i32 now = ChosenSuit;
-    if (free && IsMajorSuit(now) && X(now, 1) < kJack && Held(now) >= 5 && !FindUnbidMajorTenSeq()) {
-        Decide(Done, now, TenNine(now) ? 1 : 4);
+    if (free && IsMajorSuit(now) && OwnRank(now, 1) < kJack && OwnHeldCount(now) >= 5 && !FindUnbidMajorTenSeq()) {
+        ChooseCardAt(Done, now, TenNine(now) ? 1 : 4);
         return false;
     }
     const i32 m = ChosenSuit;
-    if (free && IsMajorSuit(m) && !IsAuctionSuit(m) && X(m, 2) >= kTen && Held(m) <= 4 && !FindUnbidMajorTenSeq()) {
-        const bool top = TenNine(m) || (X(m, 1) >= kJack && TopThreeTouch(CurSeat, m)) ||
-                         (X(m, 1) == kQueen && X(m, 2) == kJack && X(m, 3) == kNine);
-        Decide(Done, m, top ? 1 : 4);
+    if (free && IsMajorSuit(m) && !IsAuctionSuit(m) && OwnRank(m, 2) >= kTen && OwnHeldCount(m) <= 4 && !FindUnbidMajorTenSeq()) {
+        const bool top = TenNine(m) || (OwnRank(m, 1) >= kJack && TopThreeTouch(CurSeat, m)) ||
+                         (OwnRank(m, 1) == kQueen && OwnRank(m, 2) == kJack && OwnRank(m, 3) == kNine);
+        ChooseCardAt(Done, m, top ? 1 : 4);
         return false;
     }
     if (v.Pair == "sh" && SideTwoOverOne() && IsConvOn("Forcing1NTF")) {
-        Decide(Done, kHearts, TenNine(kHearts) ? 1 : 4);
+        ChooseCardAt(Done, kHearts, TenNine(kHearts) ? 1 : 4);
         return false;
     }
     return true;
@@ -117,7 +109,7 @@ bool ChooseEqualLongSuit(const TNTValues& v, bool& Done)
 i32 CardTableSlot(const TNTValues& v)
 {
     const i32 s = ChosenSuit;
-    const i32 x1 = X(s, 1), x2 = X(s, 2), x3 = X(s, 3), x4 = X(s, 4), n = Held(s);
+    const i32 x1 = OwnRank(s, 1), x2 = OwnRank(s, 2), x3 = OwnRank(s, 3), x4 = OwnRank(s, 4), n = OwnHeldCount(s);
     const bool unbid = !IsAuctionSuit(s);
     if (x1 >= kTen && x3 != 0 && x3 == x1 - 2) return 1;
     if (x1 == kAce && (x2 == kKing || x2 == kQueen) && x3 == kTen && x4 == kNine && n >= 5) return 3;
@@ -126,7 +118,7 @@ i32 CardTableSlot(const TNTValues& v)
         OppFirstBid(o);
         const bool keepAce = Auction.Contract.Level == '3' && n >= 5 && !IsBlankCallLetter(OppOvercaller()) &&
                              HasTwoFiveOrSixCardSuits() && v.OppFirstStrain != 't' &&
-                             Held(LetterToSuit(o.Strain)) >= 5;
+                             OwnHeldCount(LetterToSuit(o.Strain)) >= 5;
         return keepAce ? 1 : 2;
     }
     if (x2 != 0 && x2 == x1 - 1 && x3 >= kJack) return 2;
@@ -152,11 +144,11 @@ void AdjustTableLead(const TNTValues& v, bool& Done)
     const i32 major = (first == 'h' || first == 's') ? LetterToSuit(first) : 0;
     const i32 other = LetterToSuit(second);
     i32 c = ChosenSuit;
-    if (Held(c) <= 3 && FindUnbidMajorTenSeq()) {
+    if (OwnHeldCount(c) <= 3 && FindUnbidMajorTenSeq()) {
         c = ChosenSuit;
-        CurCardIdx = X(c, 1) == kJack ? 1 : 2;
+        CurCardIdx = OwnRank(c, 1) == kJack ? 1 : 2;
     }
-    if (CurCardIdx == 4 && IsMinorSuit(c) && (X(c, 1) == kQueen || X(c, 1) == kKing) && X(c, 2) == X(c, 1) - 2 &&
+    if (CurCardIdx == 4 && IsMinorSuit(c) && (OwnRank(c, 1) == kQueen || OwnRank(c, 1) == kKing) && OwnRank(c, 2) == OwnRank(c, 1) - 2 &&
         !OppUsedStayman() && !TransferDoneF && FindMajorTouchingTop()) {
         Done = true;
         return;
@@ -169,12 +161,12 @@ void AdjustTableLead(const TNTValues& v, bool& Done)
         Done = true;
         return;
     }
-    const bool weakMinor = IsMinorSuit(c) && X(c, 2) < kTen;
-    if (weakMinor && major != 0 && X(major, 2) >= kTen && OppUsedStayman()) {
+    const bool weakMinor = IsMinorSuit(c) && OwnRank(c, 2) < kTen;
+    if (weakMinor && major != 0 && OwnRank(major, 2) >= kTen && OppUsedStayman()) {
         ChosenSuit = major;
         return;
     }
-    if (weakMinor && (major == 0 || X(major, 2) < kTen) && FindLastUnbidThreeSmall()) {
+    if (weakMinor && (major == 0 || OwnRank(major, 2) < kTen) && FindLastUnbidThreeSmall()) {
         Done = true;
         CurCardIdx = TopTwoTouch(CurSeat, ChosenSuit) ? 1 : 2;
         return;
@@ -191,8 +183,8 @@ void AdjustTableLead(const TNTValues& v, bool& Done)
     }
     if (!IsAuctionSuit(c)) {
         Done = true;
-        if (Held(c) >= 4 && X(c, 1) >= kTen && TopThreeTouch(CurSeat, c)) CurCardIdx = 1;
-        else if (Held(c) == 3 && X(c, 1) == kTen) CurCardIdx = 3;
+        if (OwnHeldCount(c) >= 4 && OwnRank(c, 1) >= kTen && TopThreeTouch(CurSeat, c)) CurCardIdx = 1;
+        else if (OwnHeldCount(c) == 3 && OwnRank(c, 1) == kTen) CurCardIdx = 3;
     }
 }
 
@@ -202,25 +194,25 @@ void CheckTableLead(const TNTValues& v, bool& Done)
 {
     const i32 c = ChosenSuit;
     const i32 d = LetterToSuit(FirstDoubletonSuit());
-    if (Done && CurCardIdx == 4 && X(c, 1) >= kQueen && X(c, 2) < kTen && IsSuit(d) &&
-        SuitToLetter(d) != v.OppFirstStrain && SuitToLetter(d) != v.OppSecondStrain && X(d, 1) < kQueen) {
+    if (Done && CurCardIdx == 4 && OwnRank(c, 1) >= kQueen && OwnRank(c, 2) < kTen && IsSuit(d) &&
+        SuitToLetter(d) != v.OppFirstStrain && SuitToLetter(d) != v.OppSecondStrain && OwnRank(d, 1) < kQueen) {
         ChosenSuit = d;
         CurCardIdx = 1;
         return;
     }
-    const bool keep = (CurCardIdx == 1 && Held(c) >= 4 && X(c, 1) >= kTen && TopThreeTouch(CurSeat, c)) ||
-                      (CurCardIdx == 4 && Held(c) >= 4 && TopTwoTouch(CurSeat, c)) ||
-                      (CurCardIdx == 1 && IsMajorSuit(c) && Held(c) >= 4 && TopTwoTouch(CurSeat, c) &&
-                       X(c, 2) >= kQueen);
+    const bool keep = (CurCardIdx == 1 && OwnHeldCount(c) >= 4 && OwnRank(c, 1) >= kTen && TopThreeTouch(CurSeat, c)) ||
+                      (CurCardIdx == 4 && OwnHeldCount(c) >= 4 && TopTwoTouch(CurSeat, c)) ||
+                      (CurCardIdx == 1 && IsMajorSuit(c) && OwnHeldCount(c) >= 4 && TopTwoTouch(CurSeat, c) &&
+                       OwnRank(c, 2) >= kQueen);
     if (!keep) LeadFromThreeOrFourSmall(false, Done);
 }
 
 bool Interior(i32 s)
 {
-    return X(s, 1) >= kQueen && X(s, 2) >= kTen && X(s, 2) <= X(s, 1) - 2 && X(s, 3) != 0 && X(s, 3) == X(s, 2) - 1;
+    return OwnRank(s, 1) >= kQueen && OwnRank(s, 2) >= kTen && OwnRank(s, 2) <= OwnRank(s, 1) - 2 && OwnRank(s, 3) != 0 && OwnRank(s, 3) == OwnRank(s, 2) - 1;
 }
 
-bool TopThreeFrom(i32 s, i32 rank) { return X(s, 1) >= rank && TopThreeTouch(CurSeat, s); }
+bool TopThreeFrom(i32 s, i32 rank) { return OwnRank(s, 1) >= rank && TopThreeTouch(CurSeat, s); }
 
 // The opponents' strong notrump range leaves partner nothing.
 bool StrongNotrumpHand()
@@ -241,14 +233,14 @@ void LeadTopHonourSequences(bool& Done)
 {
     if (Done) return;
     i32 s = FirstSuit([](i32 x) {
-        return Held(x) == 4 && X(x, 1) == kAce && X(x, 2) == kKing && X(x, 3) == kQueen && X(x, 4) == kTen;
+        return OwnHeldCount(x) == 4 && OwnRank(x, 1) == kAce && OwnRank(x, 2) == kKing && OwnRank(x, 3) == kQueen && OwnRank(x, 4) == kTen;
     });
     if (s != 0) {
-        Decide(Done, s, 1);
+        ChooseCardAt(Done, s, 1);
         return;
     }
-    s = FirstSuit([](i32 x) { return (!IsAuctionSuit(x) || X(x, 4) == kTen) && TopThreeFrom(x, kKing); });
-    if (s != 0) Decide(Done, s, OppUsedStayman() && Held(s) == 5 && X(s, 4) < kTen ? 4 : 1);
+    s = FirstSuit([](i32 x) { return (!IsAuctionSuit(x) || OwnRank(x, 4) == kTen) && TopThreeFrom(x, kKing); });
+    if (s != 0) ChooseCardAt(Done, s, OppUsedStayman() && OwnHeldCount(s) == 5 && OwnRank(s, 4) < kTen ? 4 : 1);
 }
 
 // The card in the longest suit, and the leads that replace it.
@@ -268,11 +260,11 @@ void LeadFromTheLongestSuit(const TNTValues& v, bool& Done)
     OppSecondBid(o2);
     const bool transferAnswer = o2.Level == '2' && IsEnemyConvOn("JTBF") && !IsEnemyConvOn("MajOnly");
     if (v.OppFirstStrain == 't' && v.OppSecondStrain == 't' && !transferAnswer && IsMinorSuit(l) && HCP < 3 &&
-        CurCardIdx >= 4 && Held(kSpades) >= 1 && Held(kHearts) >= 1) {
-        const i32 sp = Held(kSpades), he = Held(kHearts);
-        const i32 major = sp > he ? kSpades : he > sp ? kHearts : (X(kSpades, 1) > X(kHearts, 1) ? kSpades : kHearts);
+        CurCardIdx >= 4 && OwnHeldCount(kSpades) >= 1 && OwnHeldCount(kHearts) >= 1) {
+        const i32 sp = OwnHeldCount(kSpades), he = OwnHeldCount(kHearts);
+        const i32 major = sp > he ? kSpades : he > sp ? kHearts : (OwnRank(kSpades, 1) > OwnRank(kHearts, 1) ? kSpades : kHearts);
         ChosenSuit = major;
-        CurCardIdx = Held(major);
+        CurCardIdx = OwnHeldCount(major);
         return;
     }
     const bool ownSuit = v.F.By == BidLetter && v.F.Strain == SuitToLetter(c);
@@ -290,7 +282,7 @@ void LeadFromTheLongestSuit(const TNTValues& v, bool& Done)
     if (ownSuit) {
         const i32 single = FindSideSingleton() && IsMajorSuit(ChosenSuit) && !IsAuctionSuit(ChosenSuit) ? ChosenSuit : 0;
         const i32 d = LetterToSuit(FirstDoubletonSuit());
-        const i32 doubleton = IsMajorSuit(d) && !IsAuctionSuit(d) && X(d, 1) < kQueen ? d : 0;
+        const i32 doubleton = IsMajorSuit(d) && !IsAuctionSuit(d) && OwnRank(d, 1) < kQueen ? d : 0;
         if (doubleton != 0 || single != 0) {
             ChosenSuit = doubleton != 0 ? doubleton : single;
             CurCardIdx = 1;
@@ -317,7 +309,7 @@ void LeadAnUnbidMajor(bool& Done)
         ChooseLeadCardInSuit(Done);
         if (!Done) continue;
         // From A-K-x the lead moves to three small cards elsewhere.
-        if (Held(s) == 3 && X(s, 1) == kAce && X(s, 2) == kKing && X(s, 3) < kJack) FindUnbidThreeSmall();
+        if (OwnHeldCount(s) == 3 && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing && OwnRank(s, 3) < kJack) FindUnbidThreeSmall();
         return;
     }
 }
@@ -327,23 +319,23 @@ void LeadAnUnbidMajor(bool& Done)
 void LeadSequenceBeforeOwnAce(const TNTValues& v, bool& Done)
 {
     const i32 c = ChosenSuit;
-    if (!Done || !IsSuit(c) || Held(c) < 4 || X(c, 1) != kAce || X(c, 2) == kKing) return;
+    if (!Done || !IsSuit(c) || OwnHeldCount(c) < 4 || OwnRank(c, 1) != kAce || OwnRank(c, 2) == kKing) return;
     if (v.F.By != BidLetter || v.F.Strain != SuitToLetter(c)) return;
     const i32 s = FirstSuit([](i32 x) { return !IsAuctionSuit(x) && TopThreeFrom(x, kQueen); });
-    if (s != 0) Decide(Done, s, 1);
+    if (s != 0) ChooseCardAt(Done, s, 1);
 }
 
 void LeadShortTouchingMajor(bool& Done)
 {
     if (Done) return;
-    const bool shortMajors = Held(kSpades) <= 3 && Held(kHearts) <= 3;
-    const i32 s1 = X(kSpades, 1);
-    if (!IsAuctionSuit(kSpades) && (s1 == kTen || s1 == kJack) && X(kSpades, 2) == s1 - 1 && shortMajors) {
-        Decide(Done, kSpades, 1);
+    const bool shortMajors = OwnHeldCount(kSpades) <= 3 && OwnHeldCount(kHearts) <= 3;
+    const i32 s1 = OwnRank(kSpades, 1);
+    if (!IsAuctionSuit(kSpades) && (s1 == kTen || s1 == kJack) && OwnRank(kSpades, 2) == s1 - 1 && shortMajors) {
+        ChooseCardAt(Done, kSpades, 1);
         return;
     }
-    const i32 h1 = X(kHearts, 1);
-    if (!IsAuctionSuit(kHearts) && h1 >= kTen && X(kHearts, 2) == h1 - 1 && shortMajors) Decide(Done, kHearts, 1);
+    const i32 h1 = OwnRank(kHearts, 1);
+    if (!IsAuctionSuit(kHearts) && h1 >= kTen && OwnRank(kHearts, 2) == h1 - 1 && shortMajors) ChooseCardAt(Done, kHearts, 1);
 }
 
 void LeadMajorNotTransferred(const TNTValues& v, bool& Done)
@@ -352,15 +344,15 @@ void LeadMajorNotTransferred(const TNTValues& v, bool& Done)
         IsAuctionSuit(v.OppTransfer))
         return;
     const i32 m = v.OppTransfer == kHearts ? kSpades : kHearts;
-    const i32 n = Held(m);
+    const i32 n = OwnHeldCount(m);
     if (n == 0) return;
-    if (TopTwoTouch(CurSeat, m) && X(m, 1) != kAce && X(m, 2) != kQueen) Decide(Done, m, 1);
-    else Decide(Done, m, n >= 4 ? 4 : n);
+    if (TopTwoTouch(CurSeat, m) && OwnRank(m, 1) != kAce && OwnRank(m, 2) != kQueen) ChooseCardAt(Done, m, 1);
+    else ChooseCardAt(Done, m, n >= 4 ? 4 : n);
 }
 
 i32 LongSuitSlot(i32 l)
 {
-    const i32 x1 = X(l, 1), x2 = X(l, 2), x3 = X(l, 3), x4 = X(l, 4), n = Held(l);
+    const i32 x1 = OwnRank(l, 1), x2 = OwnRank(l, 2), x3 = OwnRank(l, 3), x4 = OwnRank(l, 4), n = OwnHeldCount(l);
     if (n >= 5 && x3 != 0 && x3 == x1 - 2) return 1;
     if (Interior(l)) return 2;
     if (x1 <= kNine && x2 >= kSix && n == 4) return 2;
@@ -376,15 +368,15 @@ void LeadLongestByHolding(const TNTValues& v, bool& Done)
 {
     const i32 l = v.Longest;
     if (Done || !IsSuit(l)) return;
-    if (Held(l) <= 4 && X(l, 2) < kTen && X(l, 1) >= kTen) return;
+    if (OwnHeldCount(l) <= 4 && OwnRank(l, 2) < kTen && OwnRank(l, 1) >= kTen) return;
     const bool leads = DealtRankOf(kHearts, 3) >= kQueen || v.F.Level < '3' || v.F.Level > '7' ||
                        !IsBlankCallLetter(SideOvercaller());
-    if (IsAuctionSuit(l) || Held(l) < 4 || !leads) return;
-    Decide(Done, l, LongSuitSlot(l));
+    if (IsAuctionSuit(l) || OwnHeldCount(l) < 4 || !leads) return;
+    ChooseCardAt(Done, l, LongSuitSlot(l));
     const WideChar level = Auction.Contract.Level;
-    if (((level == '6' && HCP >= 7) || (level == '7' && HCP >= 3)) && (X(l, 1) == kQueen || X(l, 1) == kKing)) {
+    if (((level == '6' && HCP >= 7) || (level == '7' && HCP >= 3)) && (OwnRank(l, 1) == kQueen || OwnRank(l, 1) == kKing)) {
         const i32 low = LowThreeCardSideSuit();
-        if (low != 0) Decide(Done, low, Held(low));
+        if (low != 0) ChooseCardAt(Done, low, OwnHeldCount(low));
     }
 }
 
@@ -392,22 +384,22 @@ void LeadTopsAndTheirSuits(const TNTValues& v, bool& Done)
 {
     if (!Done) {
         const i32 s = FirstSuit([](i32 x) {
-            return !IsAuctionSuit(x) && ((X(x, 1) == kAce && X(x, 2) == kKing) || TopThreeFrom(x, kTen));
+            return !IsAuctionSuit(x) && ((OwnRank(x, 1) == kAce && OwnRank(x, 2) == kKing) || TopThreeFrom(x, kTen));
         });
-        if (s != 0) Decide(Done, s, 1);
+        if (s != 0) ChooseCardAt(Done, s, 1);
     }
     if (!Done && v.Longest == 0 && OppUsedStayman()) {
         for (i32 s : {kSpades, kHearts})
-            if (s == AuctionSuit1 && X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1 && Held(s) >= 4) {
-                Decide(Done, s, 1);
+            if (s == AuctionSuit1 && OwnRank(s, 1) >= kTen && OwnRank(s, 2) == OwnRank(s, 1) - 1 && OwnHeldCount(s) >= 4) {
+                ChooseCardAt(Done, s, 1);
                 break;
             }
     }
     if (!Done && v.OppSecondStrain != v.OppFirstStrain) {
         const i32 s = AuctionSuit1;
-        if (IsSuit(s) && X(s, 1) == kAce && (X(s, 2) == kJack || X(s, 2) == kTen) && X(s, 3) == X(s, 2) - 1 &&
-            Held(s) >= 5)
-            Decide(Done, s, 2);
+        if (IsSuit(s) && OwnRank(s, 1) == kAce && (OwnRank(s, 2) == kJack || OwnRank(s, 2) == kTen) && OwnRank(s, 3) == OwnRank(s, 2) - 1 &&
+            OwnHeldCount(s) >= 5)
+            ChooseCardAt(Done, s, 2);
     }
 }
 
@@ -417,17 +409,17 @@ void LeadFourCardMajor(bool& Done)
     TCallRec o3;
     OppThirdBid(o3);
     const bool stayman = OppUsedStayman();
-    const i32 sp = Held(kSpades), he = Held(kHearts);
+    const i32 sp = OwnHeldCount(kSpades), he = OwnHeldCount(kHearts);
     if (!IsAuctionSuit(kSpades) && sp >= 4 && !(stayman && o3.Strain == 's') &&
         (stayman || IsAuctionSuit(kHearts) || he == 0 || sp >= he + 3)) {
-        Decide(Done, kSpades, Interior(kSpades) ? 2 : 4);
+        ChooseCardAt(Done, kSpades, Interior(kSpades) ? 2 : 4);
         return;
     }
     if (!IsAuctionSuit(kHearts) && he >= 4 && (stayman || IsAuctionSuit(kSpades) || sp == 0 || he >= sp + 3)) {
-        const i32 h1 = X(kHearts, 1);
-        const bool fourTop = he == 4 && h1 < kAce && h1 >= kTen && X(kHearts, 2) == h1 - 1 &&
-                             X(kHearts, 3) == X(kHearts, 2) - 2;
-        Decide(Done, kHearts, fourTop ? 1 : Interior(kHearts) ? 2 : 4);
+        const i32 h1 = OwnRank(kHearts, 1);
+        const bool fourTop = he == 4 && h1 < kAce && h1 >= kTen && OwnRank(kHearts, 2) == h1 - 1 &&
+                             OwnRank(kHearts, 3) == OwnRank(kHearts, 2) - 2;
+        ChooseCardAt(Done, kHearts, fourTop ? 1 : Interior(kHearts) ? 2 : 4);
     }
 }
 
@@ -437,15 +429,15 @@ void LeadEqualSuitAgain(const TNTValues& v, bool& Done)
     const i32 c = ChooseBetweenEqualSuits();
     if (c == 0) return;
     ChosenSuit = c;
-    CurCardIdx = (X(c, 1) >= kTen && X(c, 2) == X(c, 1) - 1) ? 1 : Interior(c) ? 2 : 4;
+    CurCardIdx = (OwnRank(c, 1) >= kTen && OwnRank(c, 2) == OwnRank(c, 1) - 1) ? 1 : Interior(c) ? 2 : 4;
     if (TransferDoneF && IsMinorSuit(c)) return;
     const i32 first = LetterToSuit(v.Pair[0]);
     TCallRec o3;
     OppThirdBid(o3);
     const i32 top = DealtRankOf(first, 1);
-    if (v.Longest == 0 && OppUsedStayman() && X(c, 1) == kAce && first != c && top >= kJack && top <= kKing &&
+    if (v.Longest == 0 && OppUsedStayman() && OwnRank(c, 1) == kAce && first != c && top >= kJack && top <= kKing &&
         o3.Strain != SuitToLetter(first)) {
-        Decide(Done, first, 4);
+        ChooseCardAt(Done, first, 4);
         return;
     }
     if (!IsAuctionSuit(c)) {
@@ -458,20 +450,20 @@ void LeadTouchingOrTheirFourthCard(const TNTValues& v, bool& Done)
 {
     if (!Done && !OppUsedStayman()) {
         const i32 s = FirstSuit([](i32 x) {
-            return !IsAuctionSuit(x) && X(x, 1) >= kTen && X(x, 2) == X(x, 1) - 1 && Held(x) >= 3;
+            return !IsAuctionSuit(x) && OwnRank(x, 1) >= kTen && OwnRank(x, 2) == OwnRank(x, 1) - 1 && OwnHeldCount(x) >= 3;
         });
-        if (s != 0) Decide(Done, s, 1);
+        if (s != 0) ChooseCardAt(Done, s, 1);
     }
     const i32 aces = CountAces();
     if (!Done && aces >= 1) {
         const i32 s = FirstSuit([aces](i32 x) {
-            if (!IsAuctionSuit(x) || (X(x, 1) == kAce && aces < 2)) return false;
-            return TopThreeFrom(x, kJack) && Held(x) >= 4;
+            if (!IsAuctionSuit(x) || (OwnRank(x, 1) == kAce && aces < 2)) return false;
+            return TopThreeFrom(x, kJack) && OwnHeldCount(x) >= 4;
         });
-        if (s != 0) Decide(Done, s, 4);
+        if (s != 0) ChooseCardAt(Done, s, 4);
     }
     const i32 l = v.Longest;
-    if (!Done && IsSuit(l) && X(l, 1) >= kQueen && X(l, 3) != 0 && X(l, 3) == X(l, 1) - 2) Decide(Done, l, 1);
+    if (!Done && IsSuit(l) && OwnRank(l, 1) >= kQueen && OwnRank(l, 3) != 0 && OwnRank(l, 3) == OwnRank(l, 1) - 2) ChooseCardAt(Done, l, 1);
 }
 
 bool SideSilent(const TNTValues& v) { return IsBlankCallLetter(v.F.By); }
@@ -481,28 +473,28 @@ bool NoNotrumpByThem(const TNTValues& v) { return v.OppFirstStrain != 't' && v.O
 // with the second touching and the third not.
 bool FourthFromBrokenTop(i32 s)
 {
-    if (Held(s) < 4) return false;
-    if (X(s, 1) == kAce && X(s, 2) == kKing) return true;
-    return X(s, 1) >= kTen && X(s, 1) <= kQueen && X(s, 2) == X(s, 1) - 1 && X(s, 3) != X(s, 2) - 1;
+    if (OwnHeldCount(s) < 4) return false;
+    if (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing) return true;
+    return OwnRank(s, 1) >= kTen && OwnRank(s, 1) <= kQueen && OwnRank(s, 2) == OwnRank(s, 1) - 1 && OwnRank(s, 3) != OwnRank(s, 2) - 1;
 }
 
 void LeadThreeCardMajor(const TNTValues& v, bool& Done)
 {
     if (Done || OppUsedStayman()) return;
-    const i32 m = FirstSuit([](i32 x) { return IsMajorSuit(x) && !IsAuctionSuit(x) && Held(x) == 3; });
+    const i32 m = FirstSuit([](i32 x) { return IsMajorSuit(x) && !IsAuctionSuit(x) && OwnHeldCount(x) == 3; });
     if (m == 0) return;
     ChosenSuit = m;
     Done = true;
     const i32 l = v.Longest;
-    if (X(m, 1) < kTen) {
-        if (IsSuit(l) && !IsAuctionSuit(l)) Decide(Done, l, X(l, 1) >= kJack && X(l, 2) == X(l, 1) - 1 ? 1 : 4);
+    if (OwnRank(m, 1) < kTen) {
+        if (IsSuit(l) && !IsAuctionSuit(l)) ChooseCardAt(Done, l, OwnRank(l, 1) >= kJack && OwnRank(l, 2) == OwnRank(l, 1) - 1 ? 1 : 4);
         else CurCardIdx = TopTwoTouch(CurSeat, m) ? 1 : 2;
         return;
     }
     TCallRec o2, o3;
     OppSecondBid(o2);
     OppThirdBid(o3);
-    if (Prefs.Advanced && X(m, 1) == kAce && X(m, 2) == kJack && Auction.Contract.Level == '3' && (HCP == 6 || HCP == 7) &&
+    if (Prefs.Advanced && OwnRank(m, 1) == kAce && OwnRank(m, 2) == kJack && Auction.Contract.Level == '3' && (HCP == 6 || HCP == 7) &&
         v.OppFirstStrain != 't' && o3.Strain == v.OppFirstStrain && o2.Strain != 't') {
         CurCardIdx = 1;
         LeadPlan.DefSuit = m;
@@ -510,9 +502,9 @@ void LeadThreeCardMajor(const TNTValues& v, bool& Done)
         LeadPlan.DefMark = false;
         return;
     }
-    if (IsMinorSuit(l) && Held(l) >= 5 && X(l, 1) >= kJack && X(l, 2) == X(l, 1) - 1 &&
+    if (IsMinorSuit(l) && OwnHeldCount(l) >= 5 && OwnRank(l, 1) >= kJack && OwnRank(l, 2) == OwnRank(l, 1) - 1 &&
         SuitToLetter(l) != OppAgreedSuit()) {
-        Decide(Done, l, 1);
+        ChooseCardAt(Done, l, 1);
         return;
     }
     CurCardIdx = 3;
@@ -529,26 +521,26 @@ void LeadAfterStayman(bool& Done)
     const i32 top = DealtRankOf(a1, 1);
     if ((top != kKing && top != kQueen) || DealtRankOf(a1, 2) >= kQueen) return;
     const i32 n = DealtCountOf(a1);
-    auto fourToJack = [](i32 s) { return Held(s) == 4 && X(s, 1) >= kJack; };
-    if (n == 5 && (fourToJack(kSpades) || fourToJack(kHearts)) && LeadDirDblBid.Suit != kClubs && Held(kDiamonds) > 0) {
-        Decide(Done, kDiamonds, 1);
+    auto fourToJack = [](i32 s) { return OwnHeldCount(s) == 4 && OwnRank(s, 1) >= kJack; };
+    if (n == 5 && (fourToJack(kSpades) || fourToJack(kHearts)) && LeadDirDblBid.Suit != kClubs && OwnHeldCount(kDiamonds) > 0) {
+        ChooseCardAt(Done, kDiamonds, 1);
         return;
     }
     if (n >= 5) {
         const bool qj = n == 5 && DealtRankOf(a1, 1) == kQueen && DealtRankOf(a1, 2) == kJack &&
                         DealtRankOf(a1, 3) != kTen && DealtRankOf(a1, 5) == kSeven;
-        Decide(Done, a1, qj ? 1 : 4);
+        ChooseCardAt(Done, a1, qj ? 1 : 4);
     }
 }
 
 void LeadShortOrFourCardSuits(const TNTValues& v, bool& Done)
 {
     const i32 l = v.Longest;
-    if (!Done && IsSuit(l) && Held(l) >= 5 && X(l, 1) >= kQueen && X(l, 4) == X(l, 1) - 3) Decide(Done, l, 1);
+    if (!Done && IsSuit(l) && OwnHeldCount(l) >= 5 && OwnRank(l, 1) >= kQueen && OwnRank(l, 4) == OwnRank(l, 1) - 3) ChooseCardAt(Done, l, 1);
     if (!Done) {
         for (i32 m : {kSpades, kHearts}) {
-            if (IsAuctionSuit(m) || Held(m) != 2 || X(m, 1) >= kKing) continue;
-            Decide(Done, m, 1);
+            if (IsAuctionSuit(m) || OwnHeldCount(m) != 2 || OwnRank(m, 1) >= kKing) continue;
+            ChooseCardAt(Done, m, 1);
             // The doubleton may give way to the lowest card of another suit;
             // after spades the hearts pass asks once more.
             const bool asks = Prefs.Advanced && Auction.Contract.Level < '6' && NoNotrumpByThem(v) && SideSilent(v);
@@ -561,11 +553,11 @@ void LeadShortOrFourCardSuits(const TNTValues& v, bool& Done)
         const i32 s = SoleUnbidFourCardSuit();
         const bool slamHonour = DealtRankOf(s, 1) >= kQueen && DealtRankOf(s, 2) < kQueen &&
                                 Auction.Contract.Level >= '6';
-        if (s != 0 && !slamHonour) Decide(Done, s, FourthFromBrokenTop(s) ? 1 : 4);
+        if (s != 0 && !slamHonour) ChooseCardAt(Done, s, FourthFromBrokenTop(s) ? 1 : 4);
     }
     if (!Done && NoNotrumpByThem(v)) {
-        const i32 s = FirstSuit([](i32 x) { return X(x, 1) >= kTen && X(x, 2) == X(x, 1) - 1 && Held(x) >= 3; });
-        if (s != 0) Decide(Done, s, FourthFromBrokenTop(s) ? 4 : 1);
+        const i32 s = FirstSuit([](i32 x) { return OwnRank(x, 1) >= kTen && OwnRank(x, 2) == OwnRank(x, 1) - 1 && OwnHeldCount(x) >= 3; });
+        if (s != 0) ChooseCardAt(Done, s, FourthFromBrokenTop(s) ? 4 : 1);
     }
 }
 
@@ -579,34 +571,34 @@ void LeadSmallCardsAndTheirSuits(const TNTValues& v, bool& Done)
     }
     if (!Done) {
         const i32 s = FirstSuit([](i32 x) {
-            return Held(x) >= 5 && ((X(x, 1) == kKing && X(x, 4) == kTen && TopThreeTouch(CurSeat, x)) ||
-                                    (X(x, 1) == kQueen && X(x, 4) == kNine && TopThreeTouch(CurSeat, x)));
+            return OwnHeldCount(x) >= 5 && ((OwnRank(x, 1) == kKing && OwnRank(x, 4) == kTen && TopThreeTouch(CurSeat, x)) ||
+                                    (OwnRank(x, 1) == kQueen && OwnRank(x, 4) == kNine && TopThreeTouch(CurSeat, x)));
         });
-        if (s != 0) Decide(Done, s, 1);
+        if (s != 0) ChooseCardAt(Done, s, 1);
     }
     const i32 a1 = AuctionSuit1;
     if (!Done && OppUsedStayman() && IsSuit(a1) && DealtCountOf(a1) == 4 && DealtRankOf(a1, 2) >= kJack &&
         DealtRankOf(a1, 1) != kAce)
-        Decide(Done, a1, 4);
+        ChooseCardAt(Done, a1, 4);
     if (!Done && !IsNot4333()) {
         i32 last = 0;
         for (i32 s = 1; s <= 4; ++s)
-            if (s != v.Longest && !IsAuctionSuit(s) && X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1) last = s;
-        if (last != 0) Decide(Done, last, 1);
+            if (s != v.Longest && !IsAuctionSuit(s) && OwnRank(s, 1) >= kTen && OwnRank(s, 2) == OwnRank(s, 1) - 1) last = s;
+        if (last != 0) ChooseCardAt(Done, last, 1);
     }
     if (!Done) LeadFromThreeOrFourSmall(false, Done);
-    if (!Done && IsSuit(v.LhoLong) && X(v.LhoLong, 1) >= kTen) Decide(Done, v.LhoLong, 4);
+    if (!Done && IsSuit(v.LhoLong) && OwnRank(v.LhoLong, 1) >= kTen) ChooseCardAt(Done, v.LhoLong, 4);
     TCallRec o3;
     OppThirdBid(o3);
     const i32 their = LetterToSuit(o3.Strain);
     if (!Done && OppUsedStayman() && IsSuit(their) && their == LongestSuit()) {
         const i32 m = their == kSpades ? kHearts : kSpades;
-        if (Held(m) > 0) Decide(Done, m, Held(m) == 2 ? 1 : Held(m));
+        if (OwnHeldCount(m) > 0) ChooseCardAt(Done, m, OwnHeldCount(m) == 2 ? 1 : OwnHeldCount(m));
     }
     if (!Done) {
-        const i32 s = FirstSuit([](i32 x) { return Held(x) == 2 && X(x, 1) < kKing && DummyBidSideSuit(x); });
+        const i32 s = FirstSuit([](i32 x) { return OwnHeldCount(x) == 2 && OwnRank(x, 1) < kKing && DummyBidSideSuit(x); });
         if (s != 0) {
-            Decide(Done, s, 1);
+            ChooseCardAt(Done, s, 1);
             CurSuit = s;
             RecordLeadCdRank();
         }
@@ -621,21 +613,21 @@ void AdjustMinorOrLoneHonourLead(const TNTValues& v, bool& Done)
     OppFirstBid(o1);
     OppSecondBid(o2);
     OppThirdBid(o3);
-    const i32 sp = Held(kSpades), he = Held(kHearts);
+    const i32 sp = OwnHeldCount(kSpades), he = OwnHeldCount(kHearts);
     const bool shortMajor = (sp >= 1 && sp <= 3) || (he >= 1 && he <= 3);
     if (Done && v.OppSecondStrain == 't' && o2.Level == '3' && o1.Level == '1' && IsMinorSuit(ChosenSuit) &&
         IsBlankCallLetter(o3.By) && !OppUsedStayman() && shortMajor) {
         auto touching = [](i32 s) {
-            const i32 t = X(s, 1);
-            return t == kTen || ((t == kJack || t == kQueen || t == kKing) && X(s, 2) == t - 1);
+            const i32 t = OwnRank(s, 1);
+            return t == kTen || ((t == kJack || t == kQueen || t == kKing) && OwnRank(s, 2) == t - 1);
         };
         if (sp >= he) {
             const bool top = sp > he ? touching(kSpades)
-                                     : (X(kSpades, 1) >= kJack && X(kSpades, 1) <= kKing &&
-                                        X(kSpades, 2) == X(kSpades, 1) - 1 && X(kHearts, 1) >= kJack);
-            Decide(Done, kSpades, top ? 1 : sp);
+                                     : (OwnRank(kSpades, 1) >= kJack && OwnRank(kSpades, 1) <= kKing &&
+                                        OwnRank(kSpades, 2) == OwnRank(kSpades, 1) - 1 && OwnRank(kHearts, 1) >= kJack);
+            ChooseCardAt(Done, kSpades, top ? 1 : sp);
         } else {
-            Decide(Done, kHearts, touching(kHearts) ? 1 : he);
+            ChooseCardAt(Done, kHearts, touching(kHearts) ? 1 : he);
         }
     }
     const i32 c = ChosenSuit;

@@ -9,18 +9,16 @@
 #include "core/sides.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 X(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 Held(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-
 void LeadLongestSuitCard(i32 l, bool& Done)
 {
     CurSuit = l;
-    CurCardIdx = Held(l) >= 5 ? 4 : Held(l);
+    CurCardIdx = OwnHeldCount(l) >= 5 ? 4 : OwnHeldCount(l);
     Done = true;
 }
 
@@ -42,7 +40,7 @@ bool ScanSuits(const i32 (&order)[4], Pred slotOf)
 constexpr i32 kDown[4] = {kDiamonds, kClubs, kHearts, kSpades};
 constexpr i32 kUp[4] = {kSpades, kHearts, kClubs, kDiamonds};
 
-bool TopsTouch(i32 s) { return X(s, 1) == X(s, 2) + 1 && X(s, 2) == X(s, 3) + 1; }
+bool TopsTouch(i32 s) { return OwnRank(s, 1) == OwnRank(s, 2) + 1 && OwnRank(s, 2) == OwnRank(s, 3) + 1; }
 
 } // namespace
 
@@ -57,7 +55,7 @@ void OpeningLdVsDoubledSlam(bool& Done)
     const WideChar contract = Auction.Contract.Strain;
     auto leadNamed = [&Done](WideChar strain) {
         const i32 s = LetterToSuit(strain);
-        if (!Done && IsSuit(s) && Held(s) > 0) {
+        if (!Done && IsSuit(s) && OwnHeldCount(s) > 0) {
             CurSuit = s;
             CurCardIdx = 1;
             Done = true;
@@ -66,7 +64,7 @@ void OpeningLdVsDoubledSlam(bool& Done)
     if (o1.By != declarer && o1.Strain != contract) {
         if (l > 0) LeadLongestSuitCard(l, Done);
         const i32 t = DealState.TrumpSuit;
-        if (Prefs.Advanced && Done && SuitContract && X(t, 1) == kAce && FindSideSingleton()) {
+        if (Prefs.Advanced && Done && SuitContract && OwnRank(t, 1) == kAce && FindSideSingleton()) {
             PlanSuits[1] = CurSuit;
             LeadPlan.DefSuit = CurSuit;
             LeadPlan.DefSeat = CurSeat;
@@ -83,15 +81,15 @@ void OpeningLdVsDoubledSlam(bool& Done)
 void OpeningLdSlamNT(bool& Done)
 {
     const bool found =
-        ScanSuits(kDown, [](i32 s) { return X(s, 1) == kAce && X(s, 2) == kKing && Held(s) >= 3 ? 1 : 0; }) ||
-        ScanSuits(kDown, [](i32 s) { return X(s, 1) == kKing && X(s, 2) == kQueen && X(s, 3) == kJack ? 1 : 0; }) ||
-        ScanSuits(kDown, [](i32 s) { return X(s, 1) == kQueen && X(s, 2) == kJack && X(s, 3) == kTen ? 1 : 0; }) ||
-        ScanSuits(kUp, [](i32 s) { return X(s, 1) >= kTen && X(s, 3) != 0 && TopsTouch(s) ? 1 : 0; }) ||
+        ScanSuits(kDown, [](i32 s) { return OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing && OwnHeldCount(s) >= 3 ? 1 : 0; }) ||
+        ScanSuits(kDown, [](i32 s) { return OwnRank(s, 1) == kKing && OwnRank(s, 2) == kQueen && OwnRank(s, 3) == kJack ? 1 : 0; }) ||
+        ScanSuits(kDown, [](i32 s) { return OwnRank(s, 1) == kQueen && OwnRank(s, 2) == kJack && OwnRank(s, 3) == kTen ? 1 : 0; }) ||
+        ScanSuits(kUp, [](i32 s) { return OwnRank(s, 1) >= kTen && OwnRank(s, 3) != 0 && TopsTouch(s) ? 1 : 0; }) ||
         // An empty slot reads as rank 0: a doubleton three-two counts too.
-        ScanSuits(kUp, [](i32 s) { return Held(s) > 0 && TopsTouch(s) ? 1 : 0; }) ||
-        ScanSuits(kUp, [](i32 s) { return X(s, 1) == kKing && X(s, 2) == kQueen && Held(s) >= 5 ? 1 : 0; }) ||
+        ScanSuits(kUp, [](i32 s) { return OwnHeldCount(s) > 0 && TopsTouch(s) ? 1 : 0; }) ||
+        ScanSuits(kUp, [](i32 s) { return OwnRank(s, 1) == kKing && OwnRank(s, 2) == kQueen && OwnHeldCount(s) >= 5 ? 1 : 0; }) ||
         ScanSuits(kUp, [](i32 s) {
-            return !IsAuctionSuit(s) && X(s, 1) >= kTen && X(s, 2) == X(s, 1) - 1 && Held(s) >= 4 ? 1 : 0;
+            return !IsAuctionSuit(s) && OwnRank(s, 1) >= kTen && OwnRank(s, 2) == OwnRank(s, 1) - 1 && OwnHeldCount(s) >= 4 ? 1 : 0;
         });
     bool decided = found;
     if (!decided && DealtCountOf(kSpades) >= 5 && DealtCountOf(kHearts) >= 5) {
@@ -103,13 +101,13 @@ void OpeningLdSlamNT(bool& Done)
     }
     if (!decided)
         decided = ScanSuits(kUp, [](i32 s) {
-                      if (IsAuctionSuit(s) || X(s, 1) > kNine || Held(s) < 3) return 0;
-                      const bool touch = X(s, 2) == X(s, 1) - 1;
-                      if (touch && Held(s) >= 4) return 2;
+                      if (IsAuctionSuit(s) || OwnRank(s, 1) > kNine || OwnHeldCount(s) < 3) return 0;
+                      const bool touch = OwnRank(s, 2) == OwnRank(s, 1) - 1;
+                      if (touch && OwnHeldCount(s) >= 4) return 2;
                       if (touch) return 1;
-                      return Held(s) == 3 ? 3 : 4;
+                      return OwnHeldCount(s) == 3 ? 3 : 4;
                   }) ||
-                  ScanSuits(kDown, [](i32 s) { return !IsAuctionSuit(s) && Held(s) == 2 && X(s, 1) <= kJack ? 1 : 0; });
+                  ScanSuits(kDown, [](i32 s) { return !IsAuctionSuit(s) && OwnHeldCount(s) == 2 && OwnRank(s, 1) <= kJack ? 1 : 0; });
     if (!decided) return;
     CurSuit = ChosenSuit;
     CurCardIdx = ChosenCardIdx;

@@ -18,36 +18,19 @@
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 X(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 Held(i32 suit) { return IsSuit(suit) ? HeldCount(CurSeat, suit) : 0; }
-
-i32 SuitOfStrain(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return IsSuit(s) ? s : 0;
-}
-
-WideChar LevelChar() { return Auction.Contract.Level; }
-
-void Decide(bool& Done, i32 suit, i32 slot)
-{
-    Done = true;
-    ChosenSuit = suit;
-    CurCardIdx = slot;
-}
-
-void DecideLowestTrump(const TNotBidValues& v, bool& Done) { Decide(Done, v.Trump, Held(v.Trump)); }
+void DecideLowestTrump(const TNotBidValues& v, bool& Done) { ChooseCardAt(Done, v.Trump, OwnHeldCount(v.Trump)); }
 
 // After the opponents' splinter on the right and partner's lead-directing
 // double, the suit ranking above the opponents' second bid.
 void LeadAboveSplinteredSuit(const TNotBidValues& v, bool& Done)
 {
-    if (!Prefs.Advanced || LevelChar() >= '6' || IsBlankCallLetter(SplinterBid.Strain)) return;
+    if (!Prefs.Advanced || ContractLevelLetter() >= '6' || IsBlankCallLetter(SplinterBid.Strain)) return;
     if (SplinterBid.Bidder != RhoLetter() || !IsBlankCallLetter(v.F.By) || LeadDirDblBid.Suit == 0) return;
     if (!IsSideVul() && IsOppVul()) return;
     i32 suit = 0;
@@ -60,10 +43,10 @@ void LeadAboveSplinteredSuit(const TNotBidValues& v, bool& Done)
     }
     // A suit the leader does not hold gives no card to lead: the rule
     // leaves the lead to the others.
-    if (Held(suit) == 0) return;
+    if (OwnHeldCount(suit) == 0) return;
     CurSuit = suit;
     // The suit is also the chosen one, so that the card is played from it.
-    Decide(Done, suit, X(suit, 1) >= kQueen ? 1 : Held(suit));
+    ChooseCardAt(Done, suit, OwnRank(suit, 1) >= kQueen ? 1 : OwnHeldCount(suit));
     LeadPlan.DefSuit = suit;
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefMark = true;
@@ -73,7 +56,7 @@ void LeadAboveSplinteredSuit(const TNotBidValues& v, bool& Done)
 void LeadTrumpAgainstDummySuit(const TNotBidValues& v, bool& Done)
 {
     if (Done || !Prefs.Advanced || !IsBlankCallLetter(v.A.By) || !AgreedOnSecondBiddersSuit()) return;
-    if (Held(v.Trump) == 0 || !TopHonoursInDummySuit() || SideAgreedSuit() != 'b') return;
+    if (OwnHeldCount(v.Trump) == 0 || !TopHonoursInDummySuit() || SideAgreedSuit() != 'b') return;
     DecideLowestTrump(v, Done);
 }
 
@@ -85,20 +68,20 @@ void LeadFromThreeTrumpsToAce(const TNotBidValues& v, bool& Done)
     if (OppOpenedWeakTwo() && v.A.Strain == 'c') return;
     if (v.A.Strain == v.F.Strain && (v.A.By == LhoLetter() || v.A.By == RhoLetter())) return;
     if (!AgreedOnSecondBiddersSuit()) return;
-    if (Held(v.Trump) != 3 || X(v.Trump, 1) != kAce || X(v.Trump, 2) >= kJack) return;
+    if (OwnHeldCount(v.Trump) != 3 || OwnRank(v.Trump, 1) != kAce || OwnRank(v.Trump, 2) >= kJack) return;
     if (SideAgreedSuit() != 'b' || v.A.Strain <= 'c') return;
     // A notrump first bid names no suit to hold cards in: only its being
     // the trump suit could count, and it is not.
-    const i32 a = SuitOfStrain(v.A.Strain);
-    if (a == 0 || (a != v.Trump && Held(a) > 3 && X(a, 1) < kTen)) return;
-    if (LevelChar() < '6') {
-        CurSuit = SuitOfStrain(v.B0);
+    const i32 a = SuitOfStrainLetter(v.A.Strain);
+    if (a == 0 || (a != v.Trump && OwnHeldCount(a) > 3 && OwnRank(a, 1) < kTen)) return;
+    if (ContractLevelLetter() < '6') {
+        CurSuit = SuitOfStrainLetter(v.B0);
         if (OppsRepeatedSuitLongHeld()) {
             Done = true;
             return;
         }
     }
-    Decide(Done, v.Trump, 3);
+    ChooseCardAt(Done, v.Trump, 3);
 }
 
 // The preempter with a void leads low from its long suit for a ruff in the
@@ -107,11 +90,11 @@ void PreempterLeadsForARuff(const TNotBidValues& v, bool& Done)
 {
     if (Done || !Prefs.Advanced) return;
     if (PreemptBidder != BidLetter && WeakJumpOvercaller != BidLetter) return;
-    if (!FindVoidSideSuit() || Held(v.Trump) == 0) return;
+    if (!FindVoidSideSuit() || OwnHeldCount(v.Trump) == 0) return;
     ChosenSuit = v.Longest;
     if (!IsSuit(v.Longest)) return;
     const i32 low = LowestSlotOf(CurSeat, v.Longest);
-    if (X(v.Longest, low) > kThree) return;
+    if (OwnRank(v.Longest, low) > kThree) return;
     const i32 ruff = PreferredVoidSuit();
     if (ruff == 0) return;
     Done = true;
@@ -126,10 +109,10 @@ void PreempterLeadsForARuff(const TNotBidValues& v, bool& Done)
 void LeadTrumpAgainstOpeningSuit(const TNotBidValues& v, bool& Done)
 {
     if (Done || Auction.Contract.Strain != v.A.Strain || IsBlankCallLetter(v.F.By) || !Prefs.Advanced) return;
-    const WideChar level = LevelChar();
-    const bool aceHigh = level >= '5' && Held(v.Trump) >= 2 && X(v.Trump, 1) == kAce &&
+    const WideChar level = ContractLevelLetter();
+    const bool aceHigh = level >= '5' && OwnHeldCount(v.Trump) >= 2 && OwnRank(v.Trump, 1) == kAce &&
                          (v.A.Level >= '3' || OppOpenedWeakTwo()) && v.A.Strain > 'd';
-    const bool threeSmall = (level == '4' || level == '5') && Held(v.Trump) >= 3 && X(v.Trump, 1) <= kNine &&
+    const bool threeSmall = (level == '4' || level == '5') && OwnHeldCount(v.Trump) >= 3 && OwnRank(v.Trump, 1) <= kNine &&
                             v.B0 == v.Agreed && v.B.Level >= '4';
     if (!aceHigh && !threeSmall) return;
     DecideLowestTrump(v, Done);
@@ -143,12 +126,12 @@ void LeadTrumpAgainstOpeningSuit(const TNotBidValues& v, bool& Done)
 // opponents' first (minor) suit: a low trump.
 void LeadTrumpWithOpenersMinor(const TNotBidValues& v, bool& Done)
 {
-    if (Done || !Prefs.Advanced || !IsBlankCallLetter(v.F.By) || LevelChar() != '4') return;
-    if (Held(v.Trump) < 3 || X(v.Trump, 1) > kNine) return;
+    if (Done || !Prefs.Advanced || !IsBlankCallLetter(v.F.By) || ContractLevelLetter() != '4') return;
+    if (OwnHeldCount(v.Trump) < 3 || OwnRank(v.Trump, 1) > kNine) return;
     if (v.Agreed != 'h' && v.Agreed != 's' && v.Agreed != 't') return;
     if (v.A.Strain == v.Agreed || v.A.Strain >= 'h' || v.B0 == v.Agreed) return;
-    const i32 a = SuitOfStrain(v.A.Strain);
-    if (Held(a) < 4 || X(a, 1) != kAce || X(a, 3) < kTen) return;
+    const i32 a = SuitOfStrainLetter(v.A.Strain);
+    if (OwnHeldCount(a) < 4 || OwnRank(a, 1) != kAce || OwnRank(a, 3) < kTen) return;
     if (OppRound() != 4 || OppJumpShifted()) return;
     DecideLowestTrump(v, Done);
     PlanSuits[1] = v.Trump;
@@ -158,7 +141,7 @@ void LeadTrumpWithOpenersMinor(const TNotBidValues& v, bool& Done)
 // low trump.
 void LeadTrumpAfterNotrumpAnswer(const TNotBidValues& v, bool& Done)
 {
-    if (Done || !IsBlankCallLetter(v.F.By) || Held(v.Trump) < 3 || v.Agreed != 'b') return;
+    if (Done || !IsBlankCallLetter(v.F.By) || OwnHeldCount(v.Trump) < 3 || v.Agreed != 'b') return;
     if (v.B.Strain != 't' || v.B.Level != '1' || v.C.Strain == v.A.Strain) return;
     if (Auction.Contract.Strain != v.C.Strain || OppJumpShifted() || IsGameReached()) return;
     TCallRec fourth;
@@ -171,10 +154,10 @@ void LeadTrumpAfterNotrumpAnswer(const TNotBidValues& v, bool& Done)
 // touching trumps.
 void LeadTrumpAgainstThirdSuit(const TNotBidValues& v, bool& Done)
 {
-    if (Done || !IsBlankCallLetter(v.F.By) || Held(v.Trump) < 2 || v.Agreed != 'b') return;
+    if (Done || !IsBlankCallLetter(v.F.By) || OwnHeldCount(v.Trump) < 2 || v.Agreed != 'b') return;
     if (Auction.Contract.Strain == v.B0 || v.B.Level != '1' || v.C.Strain == v.A.Strain) return;
     if (Auction.Contract.Strain != v.C.Strain || OppJumpShifted() || IsGameReached()) return;
-    Decide(Done, v.Trump, TopThreeTouch(CurSeat, v.Trump) ? 1 : Held(v.Trump));
+    ChooseCardAt(Done, v.Trump, TopThreeTouch(CurSeat, v.Trump) ? 1 : OwnHeldCount(v.Trump));
 }
 
 // The leader overcalled in the suit the opponents bid next, and has no
@@ -192,7 +175,7 @@ void LeadSideSingleton(const TNotBidValues& v, bool& Done)
 {
     if (Done || !FindSideSingleton()) return;
     const i32 s = ChosenSuit;
-    if (IsAuctionSuit(s) || X(v.Trump, 1) > kNine) return;
+    if (IsAuctionSuit(s) || OwnRank(v.Trump, 1) > kNine) return;
     const bool overcall = OvercallerWithoutHonourLead(v);
     if (v.A.Level < '2' && !OppMadeTakeoutDbl() && !overcall) return;
     if (OppOpenedWeakTwo() && SideFirstBidStrongTwo()) return;
@@ -200,8 +183,8 @@ void LeadSideSingleton(const TNotBidValues& v, bool& Done)
         !IsBlankCallLetter(OppOvercaller()))
         return;
     if (v.A.Level >= '4') return;
-    Decide(Done, s, 1);
-    if (X(s, 1) == kAce && overcall) {
+    ChooseCardAt(Done, s, 1);
+    if (OwnRank(s, 1) == kAce && overcall) {
         SuitToNote = s;
         NoteOwnSuitSlot();
     }

@@ -18,31 +18,15 @@
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 X(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(CurSeat, suit, k) : 0; }
-i32 Held(i32 suit) { return IsSuit(suit) ? HeldCount(CurSeat, suit) : 0; }
-bool Unbid(i32 suit) { return !IsAuctionSuit(suit); }
 bool Touch3(i32 suit) { return IsSuit(suit) && TopThreeTouch(CurSeat, suit); }
 
-i32 SuitOfStrain(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return IsSuit(s) ? s : 0;
-}
-
-WideChar LevelChar() { return Auction.Contract.Level; }
 bool SideSilent(const TNotBidValues& v) { return IsBlankCallLetter(v.F.By); }
-
-void Decide(bool& Done, i32 suit, i32 slot)
-{
-    Done = true;
-    ChosenSuit = suit;
-    CurCardIdx = slot;
-}
 
 // The card is played at once: the later rules are not tried.
 void PlayAndStop(TNotBidValues& v, bool& Done, i32 suit, i32 slot)
@@ -67,16 +51,16 @@ void RecordChosenLead()
 // not an unagreed opponents' suit topped below the king.
 bool IsSequenceLeadSuit(const TNotBidValues& v, i32 s)
 {
-    if (X(s, 2) == kKing && !SolidTopElsewhere(s)) return true;
-    return X(s, 1) >= kTen && Touch3(s) && !UnagreedOppSuitBelowKing(v, s);
+    if (OwnRankChecked(s, 2) == kKing && !SolidTopElsewhere(s)) return true;
+    return OwnRankChecked(s, 1) >= kTen && Touch3(s) && !UnagreedOppSuitBelowKing(v, s);
 }
 
 // K-Q-J in an unbid suit, two good trumps, a quiet auction to four: the
 // higher trump first.
 bool HigherTrumpAtFour(const TNotBidValues& v, i32 s)
 {
-    if (v.TopRank != kKing || !Unbid(s) || !SideSilent(v) || LevelChar() != '4') return false;
-    if (Held(v.Trump) != 2 || X(v.Trump, 1) < kJack) return false;
+    if (v.TopRank != kKing || !SuitUnbid(s) || !SideSilent(v) || ContractLevelLetter() != '4') return false;
+    if (OwnHeldCount(v.Trump) != 2 || OwnRankChecked(v.Trump, 1) < kJack) return false;
     if (v.Agreed == 'b' || v.B0 == 't' || v.B.Level != '1') return false;
     if (v.C.Strain == 't' || v.C.Strain == v.A.Strain || v.C.Strain == v.Agreed) return false;
     return !OppJumpShifted();
@@ -86,9 +70,9 @@ bool HigherTrumpAtFour(const TNotBidValues& v, i32 s)
 // raise: the lowest trump to cut the ruffs.
 bool LowTrumpAgainstPartScore(const TNotBidValues& v, i32 s)
 {
-    if (HCP < 13 || v.TopRank != kKing || X(v.Trump, 2) >= kJack) return false;
-    if (!Unbid(s) || !SideSilent(v) || LevelChar() >= '4') return false;
-    const i32 n = Held(v.Trump), top = X(v.Trump, 1);
+    if (HCP < 13 || v.TopRank != kKing || OwnRankChecked(v.Trump, 2) >= kJack) return false;
+    if (!SuitUnbid(s) || !SideSilent(v) || ContractLevelLetter() >= '4') return false;
+    const i32 n = OwnHeldCount(v.Trump), top = OwnRankChecked(v.Trump, 1);
     const bool trumps = (n == 2 && top == kAce) || (n == 3 && top >= kKing) ||
                         (n >= 4 && ((top <= kNine && v.Longest == 0) || top < kQueen));
     if (!trumps) return false;
@@ -101,15 +85,15 @@ void LeadHonourSequence(TNotBidValues& v, bool& Done)
     if (Done) return;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == v.Trump || !IsSequenceLeadSuit(v, s)) continue;
-        const bool bareAK = Held(s) == 2 && X(s, 1) == kAce && X(s, 2) == kKing;
-        Decide(Done, s, Prefs.Advanced && bareAK ? 2 : 1);
-        v.TopRank = X(s, 1);
+        const bool bareAK = OwnHeldCount(s) == 2 && OwnRankChecked(s, 1) == kAce && OwnRankChecked(s, 2) == kKing;
+        ChooseCardAt(Done, s, Prefs.Advanced && bareAK ? 2 : 1);
+        v.TopRank = OwnRankChecked(s, 1);
         if (HigherTrumpAtFour(v, s)) {
             PlanSuits[1] = v.Trump;
             PlayAndStop(v, Done, v.Trump, 1);
         } else if (LowTrumpAgainstPartScore(v, s)) {
             PlanSuits[1] = v.Trump;
-            PlayAndStop(v, Done, v.Trump, Held(v.Trump));
+            PlayAndStop(v, Done, v.Trump, OwnHeldCount(v.Trump));
         }
         return;
     }
@@ -136,11 +120,11 @@ void TrumpAfterForcingTwoClubs(TNotBidValues& v, bool& Done)
 // trumps: a trump. True when it fired.
 bool TrumpAgainstThirdSuit(const TNotBidValues& v, bool& Done)
 {
-    if (v.TopRank == kAce || !Prefs.Advanced || LevelChar() >= '4' || !SideSilent(v)) return false;
+    if (v.TopRank == kAce || !Prefs.Advanced || ContractLevelLetter() >= '4' || !SideSilent(v)) return false;
     if (IsBlankCallLetter(v.C.By) || v.Agreed == 'b' || v.C.Strain == v.Agreed) return false;
-    const i32 c = SuitOfStrain(v.C.Strain);
-    if (Held(c) < 4 || X(c, 3) < kTen) return false;
-    if (Held(v.Trump) < 4 || X(v.Trump, 1) >= kJack) return false;
+    const i32 c = SuitOfStrainLetter(v.C.Strain);
+    if (OwnHeldCount(c) < 4 || OwnRankChecked(c, 3) < kTen) return false;
+    if (OwnHeldCount(v.Trump) < 4 || OwnRankChecked(v.Trump, 1) >= kJack) return false;
     LeadTrumpSecondOrFourth(v, Done);
     return true;
 }
@@ -160,12 +144,12 @@ void SwitchToKingQueenSuit(TNotBidValues& v, bool& Done)
     if (v.TopRank == kAce) return;
     const i32 cs = ChosenSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == cs || Held(s) < 4) continue;
-        const bool kq = KingQueenAuctionTest(s, v.Trump) && X(s, 1) == kKing && X(s, 2) == kQueen &&
-                        (cs == 0 || X(cs, 1) < kKing);
-        const bool secondKing = Unbid(s) && X(s, 2) == kKing && cs != 0;
+        if (s == cs || OwnHeldCount(s) < 4) continue;
+        const bool kq = KingQueenAuctionTest(s, v.Trump) && OwnRankChecked(s, 1) == kKing && OwnRankChecked(s, 2) == kQueen &&
+                        (cs == 0 || OwnRankChecked(cs, 1) < kKing);
+        const bool secondKing = SuitUnbid(s) && OwnRankChecked(s, 2) == kKing && cs != 0;
         if (!kq && !secondKing) continue;
-        Decide(Done, s, 1);
+        ChooseCardAt(Done, s, 1);
         v.Switched = true;
         return;
     }
@@ -175,20 +159,20 @@ void SwitchToKingQueenSuit(TNotBidValues& v, bool& Done)
 // small, or the ace with another, or the king with two more.
 bool TrumpsForSingletonLead(i32 trump)
 {
-    const i32 n = Held(trump), top = X(trump, 1);
+    const i32 n = OwnHeldCount(trump), top = OwnRankChecked(trump, 1);
     if (n > 3) return false;
     return top <= kNine || (top == kAce && n >= 2) || (top == kKing && n >= 3);
 }
 
 void SingletonAgainstPreempt(TNotBidValues& v, bool& Done)
 {
-    if (v.Switched || v.TopRank == kAce || LevelChar() < '4' || HCP >= 10) return;
+    if (v.Switched || v.TopRank == kAce || ContractLevelLetter() < '4' || HCP >= 10) return;
     if (PreemptBidder == PartnerLetter() || PreemptBidder == BidLetter || !HasSingleton()) return;
     if (v.F.By != BidLetter || !FindSideSingleton() || ChosenSuit == SideFirstBidSuit()) return;
     const i32 single = ChosenSuit;
     const i32 agreed = SideAgreedSuitNum();
-    if (SideAgreedSuit() != 'b' && IsSuit(agreed) && X(agreed, 1) == kAce) {
-        Decide(Done, agreed, 1);
+    if (SideAgreedSuit() != 'b' && IsSuit(agreed) && OwnRankChecked(agreed, 1) == kAce) {
+        ChooseCardAt(Done, agreed, 1);
         return;
     }
     if (!TrumpsForSingletonLead(v.Trump)) return;
@@ -200,7 +184,7 @@ void SingletonAgainstPreempt(TNotBidValues& v, bool& Done)
 void KingDoubletonWithTrumpAce(const TNotBidValues& v, bool& Done)
 {
     if (v.Switched || !Prefs.Advanced || v.TopRank == kAce || TotalPts < 10) return;
-    if (Held(v.Trump) != 2 || X(v.Trump, 1) != kAce || !FindUnbidKingDoubleton()) return;
+    if (OwnHeldCount(v.Trump) != 2 || OwnRankChecked(v.Trump, 1) != kAce || !FindUnbidKingDoubleton()) return;
     CurCardIdx = 1;
     RecordChosenLead();
     Done = true;
@@ -210,13 +194,13 @@ void KingDoubletonWithTrumpAce(const TNotBidValues& v, bool& Done)
 // below the second.
 bool IsBrokenSequence(i32 s)
 {
-    return X(s, 1) >= kJack && X(s, 1) == X(s, 2) + 1 && X(s, 3) == X(s, 2) - 2;
+    return OwnRankChecked(s, 1) >= kJack && OwnRankChecked(s, 1) == OwnRankChecked(s, 2) + 1 && OwnRankChecked(s, 3) == OwnRankChecked(s, 2) - 2;
 }
 
 void SwitchToBrokenSequence(TNotBidValues& v, bool& Done)
 {
     if (v.Switched || v.TopRank == kAce) return;
-    const WideChar level = LevelChar();
+    const WideChar level = ContractLevelLetter();
     const bool negDouble = !IsBlankCallLetter(NegDoubler) && NegDoubler != BidLetter && NegDoubler != PartnerLetter();
     if (level < '3' || (level == '3' && !negDouble)) return;
     const bool single = HasSingleton();
@@ -227,8 +211,8 @@ void SwitchToBrokenSequence(TNotBidValues& v, bool& Done)
         if (s == cs || s == v.Trump) continue;
         if (v.A.Strain > 'd' && s == OppFirstBidSuit()) continue;
         if (!IsBrokenSequence(s)) continue;
-        if (cs != 0 && (X(cs, 1) >= kKing || X(cs, 1) >= X(s, 1))) continue;
-        Decide(Done, s, 1);
+        if (cs != 0 && (OwnRankChecked(cs, 1) >= kKing || OwnRankChecked(cs, 1) >= OwnRankChecked(s, 1))) continue;
+        ChooseCardAt(Done, s, 1);
         v.Switched = true;
         SwitchToKingQueenOrDoubleton(v);
         return;
@@ -240,10 +224,10 @@ void SwitchToBrokenSequence(TNotBidValues& v, bool& Done)
 // exactly one card.
 void SingletonForShortChoice(const TNotBidValues& v, const bool& Done)
 {
-    if (!Done || CurCardIdx != 1 || Held(ChosenSuit) != 2 || X(v.Trump, 1) > kQueen) return;
+    if (!Done || CurCardIdx != 1 || OwnHeldCount(ChosenSuit) != 2 || OwnRankChecked(v.Trump, 1) > kQueen) return;
     const i32 cs = ChosenSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == cs || s == v.Trump || Held(s) != 1 || !Unbid(s) || cs == 0 || OppsAskedOrAllSuitsCued()) continue;
+        if (s == cs || s == v.Trump || OwnHeldCount(s) != 1 || !SuitUnbid(s) || cs == 0 || OppsAskedOrAllSuitsCued()) continue;
         ChosenSuit = s;
         RecordChosenLead();
         return;
@@ -252,15 +236,15 @@ void SingletonForShortChoice(const TNotBidValues& v, const bool& Done)
 
 void TopHonoursAtFourLevel(const TNotBidValues& v, bool& Done)
 {
-    if (v.Switched || v.TopRank == kAce || LevelChar() < '4') return;
+    if (v.Switched || v.TopRank == kAce || ContractLevelLetter() < '4') return;
     const i32 cs = ChosenSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == cs || s == v.Trump || X(s, 1) < kKing || !TopTwoTouch(CurSeat, s)) continue;
-        if (cs != 0 && (X(cs, 1) >= kKing || X(cs, 1) >= X(s, 1))) continue;
+        if (s == cs || s == v.Trump || OwnRankChecked(s, 1) < kKing || !TopTwoTouch(CurSeat, s)) continue;
+        if (cs != 0 && (OwnRankChecked(cs, 1) >= kKing || OwnRankChecked(cs, 1) >= OwnRankChecked(s, 1))) continue;
         // The first such suit ends the scan whether or not it is taken.
         const bool better = !Done || !Touch3(cs) || Touch3(s);
-        const bool solidOrLong = Held(s) >= 4 || Touch3(s) || Unbid(s);
-        if (better && solidOrLong) Decide(Done, s, 1);
+        const bool solidOrLong = OwnHeldCount(s) >= 4 || Touch3(s) || SuitUnbid(s);
+        if (better && solidOrLong) ChooseCardAt(Done, s, 1);
         break;
     }
     SingletonForShortChoice(v, Done);
@@ -269,11 +253,11 @@ void TopHonoursAtFourLevel(const TNotBidValues& v, bool& Done)
 void SingletonWithWeakHand(TNotBidValues& v, bool& Done)
 {
     if (v.Switched || v.TopRank >= kQueen || HCP >= 6) return;
-    if (Held(v.Trump) > 2 || X(v.Trump, 1) >= kQueen) return;
+    if (OwnHeldCount(v.Trump) > 2 || OwnRankChecked(v.Trump, 1) >= kQueen) return;
     const i32 cs = ChosenSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == cs || s == v.Trump || Held(s) != 1 || !Unbid(s) || cs == 0 || OppsAskedOrAllSuitsCued()) continue;
-        Decide(Done, s, 1);
+        if (s == cs || s == v.Trump || OwnHeldCount(s) != 1 || !SuitUnbid(s) || cs == 0 || OppsAskedOrAllSuitsCued()) continue;
+        ChooseCardAt(Done, s, 1);
         RecordChosenLead();
         return;
     }
@@ -282,14 +266,14 @@ void SingletonWithWeakHand(TNotBidValues& v, bool& Done)
 // Only the slot: the lead stays undecided unless an earlier rule decided.
 void SingletonAceWithWeakHand(const TNotBidValues& v)
 {
-    if (v.Switched || v.TopRank >= kQueen || HCP >= 10 || LevelChar() >= '4') return;
-    if (Held(v.Trump) > 2 || X(v.Trump, 1) >= kQueen || !FindSingletonAce(false)) return;
+    if (v.Switched || v.TopRank >= kQueen || HCP >= 10 || ContractLevelLetter() >= '4') return;
+    if (OwnHeldCount(v.Trump) > 2 || OwnRankChecked(v.Trump, 1) >= kQueen || !FindSingletonAce(false)) return;
     CurCardIdx = 1;
 }
 
 void UndoBidSuitAtSlam(const TNotBidValues& v, bool& Done)
 {
-    if (v.Switched || !Done || v.TopRank == kAce || LevelChar() < '6') return;
+    if (v.Switched || !Done || v.TopRank == kAce || ContractLevelLetter() < '6') return;
     if (IsAuctionSuit(ChosenSuit)) Done = false;
 }
 
@@ -298,10 +282,10 @@ void UndoBidSuitAtSlam(const TNotBidValues& v, bool& Done)
 void LeadThroughRebidSuit(const TNotBidValues& v, bool& Done)
 {
     if (v.Switched || !Done || v.TopRank >= kQueen || HCP >= 10) return;
-    const i32 b0 = SuitOfStrain(v.B0);
-    if (b0 == 0 || b0 == ChosenSuit || LevelChar() > '4') return;
-    if (Held(v.Trump) > 2 || X(v.Trump, 1) >= kAce || v.Agreed == 'b') return;
-    if (Held(b0) < 4) return;
+    const i32 b0 = SuitOfStrainLetter(v.B0);
+    if (b0 == 0 || b0 == ChosenSuit || ContractLevelLetter() > '4') return;
+    if (OwnHeldCount(v.Trump) > 2 || OwnRankChecked(v.Trump, 1) >= kAce || v.Agreed == 'b') return;
+    if (OwnHeldCount(b0) < 4) return;
     const bool openerRebid = v.A.Strain == v.B0 && v.Agreed != v.A.Strain;
     const bool thirdBid = v.C.Strain == v.B0 && v.Agreed != v.B0;
     if (!openerRebid && !thirdBid) return;
@@ -310,7 +294,7 @@ void LeadThroughRebidSuit(const TNotBidValues& v, bool& Done)
     SuitToNote = cash;
     NoteOwnSuitSlot();
     CurSuit = b0;
-    CurCardIdx = IsSuit(ChosenSuit) && v.B0 > SuitToLetter(ChosenSuit) ? 1 : Held(b0);
+    CurCardIdx = IsSuit(ChosenSuit) && v.B0 > SuitToLetter(ChosenSuit) ? 1 : OwnHeldCount(b0);
     ChosenSuit = b0;
 }
 

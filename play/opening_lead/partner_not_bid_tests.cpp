@@ -13,20 +13,11 @@
 #include "play/predicates/signal_card.h"
 
 #include <string>
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 X(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 Held(i32 suit) { return IsSuit(suit) ? HeldCount(CurSeat, suit) : 0; }
-bool Unbid(i32 suit) { return !IsAuctionSuit(suit); }
-
-i32 SuitOfStrain(WideChar strain)
-{
-    const i32 s = LetterToSuit(strain);
-    return IsSuit(s) ? s : 0;
-}
 
 struct TOppBids {
     TCallRec A, B, C, D, E;
@@ -64,7 +55,7 @@ void FixNotBidValues(TNotBidValues& v)
 bool FindUnbidKingDoubleton()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && Held(s) == 2 && X(s, 1) == kKing) {
+        if (SuitUnbid(s) && OwnHeldCount(s) == 2 && OwnRank(s, 1) == kKing) {
             ChosenSuit = s;
             return true;
         }
@@ -73,16 +64,16 @@ bool FindUnbidKingDoubleton()
 
 bool SolidTopElsewhere(i32 suit)
 {
-    if (Held(suit) < 3) return false;
+    if (OwnHeldCount(suit) < 3) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != suit && Unbid(s) && X(s, 1) >= kQueen && TopThreeTouch(CurSeat, s)) return true;
+        if (s != suit && SuitUnbid(s) && OwnRank(s, 1) >= kQueen && TopThreeTouch(CurSeat, s)) return true;
     return false;
 }
 
 bool HasUnbidThreeToJack()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != ChosenSuit && Unbid(s) && Held(s) == 3 && X(s, 1) <= kJack) return true;
+        if (s != ChosenSuit && SuitUnbid(s) && OwnHeldCount(s) == 3 && OwnRank(s, 1) <= kJack) return true;
     return false;
 }
 
@@ -99,7 +90,7 @@ bool SwitchToWeakerEqualSuit()
     EqualLongSuitPair(pair);
     for (const TRow& r : kRows) {
         if (pair != r.Pair || ChosenSuit != r.From) continue;
-        if (X(r.To, 1) < kJack && Unbid(r.To)) {
+        if (OwnRank(r.To, 1) < kJack && SuitUnbid(r.To)) {
             ChosenSuit = r.To;
             return true;
         }
@@ -111,7 +102,7 @@ bool FindOppSuitJackTen()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit || !IsAuctionSuit(s) || DummyBidSideSuit(s)) continue;
-        if (Held(s) == 2 && X(s, 1) == kJack && X(s, 2) == kTen) {
+        if (OwnHeldCount(s) == 2 && OwnRank(s, 1) == kJack && OwnRank(s, 2) == kTen) {
             ChosenSuit = s;
             return true;
         }
@@ -133,7 +124,7 @@ bool LeadOppSecondBidSuit()
 {
     TCallRec b;
     OppSecondBid(b);
-    CurSuit = SuitOfStrain(b.Strain);
+    CurSuit = SuitOfStrainLetter(b.Strain);
     // By the suit bid: the ace that earns the signal card, the ace noted
     // with a low card.
     i32 signalAce = 0, lowAce = 0;
@@ -162,7 +153,7 @@ bool LeadOppSecondBidSuit()
 bool FindUnbidFourToTen()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != ChosenSuit && Unbid(s) && Held(s) == 4 && X(s, 1) <= kTen) {
+        if (s != ChosenSuit && SuitUnbid(s) && OwnHeldCount(s) == 4 && OwnRank(s, 1) <= kTen) {
             ChosenSuit = s;
             return true;
         }
@@ -191,7 +182,7 @@ i32 LongestSuitBidByLho()
 bool AllSuitsBid()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s)) return false;
+        if (SuitUnbid(s)) return false;
     return true;
 }
 
@@ -199,9 +190,9 @@ bool TopHonoursInDummySuit()
 {
     if (OppAgreedSuit() != 'b') return false;
     const TOppBids o = ReadOppBids();
-    const i32 s = SuitOfStrain(o.A.By == Auction.Contract.By ? o.B.Strain : o.A.Strain);
+    const i32 s = SuitOfStrainLetter(o.A.By == Auction.Contract.By ? o.B.Strain : o.A.Strain);
     if (s == 0) return false;
-    return Held(s) >= 4 && X(s, 1) == kAce && (X(s, 2) == kKing || X(s, 2) == kQueen) && X(s, 3) >= kTen;
+    return OwnHeldCount(s) >= 4 && OwnRank(s, 1) == kAce && (OwnRank(s, 2) == kKing || OwnRank(s, 2) == kQueen) && OwnRank(s, 3) >= kTen;
 }
 
 bool AgreedOnSecondBiddersSuit()
@@ -232,9 +223,9 @@ void LeadCardInChosenSuit()
 {
     if (!IsSuit(ChosenSuit)) return;
     CurSuit = ChosenSuit;
-    const i32 n = Held(CurSuit);
-    if ((SuitContract && X(CurSuit, 1) == kAce) || TopTwoTouch(CurSeat, CurSuit)) CurCardIdx = 1;
-    else if (n == 2 && X(CurSuit, 1) < kQueen) CurCardIdx = 1;
+    const i32 n = OwnHeldCount(CurSuit);
+    if ((SuitContract && OwnRank(CurSuit, 1) == kAce) || TopTwoTouch(CurSeat, CurSuit)) CurCardIdx = 1;
+    else if (n == 2 && OwnRank(CurSuit, 1) < kQueen) CurCardIdx = 1;
     else if (n >= 5) CurCardIdx = 4;
     else CurCardIdx = n;
 }
@@ -257,13 +248,13 @@ void LeadUncuedOrDummySuit(bool& Done)
 {
     bool toDummySuit = false;
     if (Done && IsSuit(ChosenSuit) && ChosenSuit != DealState.TrumpSuit)
-        toDummySuit = !UncuedSuit(ChosenSuit) || (X(ChosenSuit, 2) == kKing && Unbid(ChosenSuit));
+        toDummySuit = !UncuedSuit(ChosenSuit) || (OwnRank(ChosenSuit, 2) == kKing && SuitUnbid(ChosenSuit));
     if (!toDummySuit) {
         // The scan goes on past a hit: the last suit that qualifies wins.
         for (WideChar letter : {'c', 'd', 'h', 's'}) {
             if (letter == Auction.Contract.Strain) continue;
-            const i32 s = SuitOfStrain(letter);
-            if (IsDeclarerSuit(letter) || Held(s) == 0 || !UncuedSuit(s)) continue;
+            const i32 s = SuitOfStrainLetter(letter);
+            if (IsDeclarerSuit(letter) || OwnHeldCount(s) == 0 || !UncuedSuit(s)) continue;
             ChosenSuit = s;
             Done = true;
             LeadCardInChosenSuit();
@@ -273,8 +264,8 @@ void LeadUncuedOrDummySuit(bool& Done)
     const TOppBids o = ReadOppBids();
     // A notrump bid of the dummy names no suit to lead.
     for (const TCallRec* c : {&o.A, &o.C, &o.B, &o.D})
-        if (ByDummy(*c) && c->Strain != Auction.Contract.Strain && SuitOfStrain(c->Strain) != 0) {
-            ChosenSuit = SuitOfStrain(c->Strain);
+        if (ByDummy(*c) && c->Strain != Auction.Contract.Strain && SuitOfStrainLetter(c->Strain) != 0) {
+            ChosenSuit = SuitOfStrainLetter(c->Strain);
             break;
         }
     LeadCardInChosenSuit();
@@ -285,16 +276,16 @@ void LeadUnbidTopSequence(bool& Done)
     TCallRec last;
     SideLastCall(last);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!Unbid(s) || s == DealState.TrumpSuit) continue;
-        const i32 top = X(s, 1);
-        if (top < kTen || (Held(s) < 5 && top < kQueen) || !TopTwoTouch(CurSeat, s)) continue;
-        if (top == kAce && ContractLevel() < 6 && !OppUsedStayman() && s != SuitOfStrain(last.Strain) &&
+        if (!SuitUnbid(s) || s == DealState.TrumpSuit) continue;
+        const i32 top = OwnRank(s, 1);
+        if (top < kTen || (OwnHeldCount(s) < 5 && top < kQueen) || !TopTwoTouch(CurSeat, s)) continue;
+        if (top == kAce && ContractLevel() < 6 && !OppUsedStayman() && s != SuitOfStrainLetter(last.Strain) &&
             CurSeatSuitLenOf(s) < 4)
             continue;
         Done = true;
         ChosenSuit = s;
         if (top >= kJack) CurCardIdx = 1;
-        else CurCardIdx = (X(s, 4) >= kSix || X(s, 3) == kSeven) ? 1 : 4;
+        else CurCardIdx = (OwnRank(s, 4) >= kSix || OwnRank(s, 3) == kSeven) ? 1 : 4;
         return;
     }
 }
@@ -328,14 +319,14 @@ i32 PreferredVoidSuit()
 bool UnagreedOppSuitBelowKing(const TNotBidValues& v, i32 suit)
 {
     return v.A.Strain != v.B0 && v.A.Strain != v.Agreed && v.B0 != v.Agreed && IsAuctionSuit(suit) &&
-           suit != v.Trump && X(suit, 1) < kKing;
+           suit != v.Trump && OwnRank(suit, 1) < kKing;
 }
 
 // A lone trump has no second card: it is led as it is. Without a trump
 // nothing is led from the suit and the caller's choice stands.
 void LeadTrumpSecondOrFourth(const TNotBidValues& v, bool& Done)
 {
-    const i32 n = Held(v.Trump);
+    const i32 n = OwnHeldCount(v.Trump);
     if (n == 0) return;
     ChosenSuit = v.Trump;
     CurCardIdx = n == 1 ? 1 : n <= 3 ? 2 : 4;
@@ -345,7 +336,7 @@ void LeadTrumpSecondOrFourth(const TNotBidValues& v, bool& Done)
 bool FindUnbidKingThird(const TNotBidValues& v)
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != v.Trump && Unbid(s) && Held(s) == 3 && X(s, 1) == kKing && X(s, 2) <= kJack) {
+        if (s != v.Trump && SuitUnbid(s) && OwnHeldCount(s) == 3 && OwnRank(s, 1) == kKing && OwnRank(s, 2) <= kJack) {
             ChosenSuit = s;
             return true;
         }
@@ -355,7 +346,7 @@ bool FindUnbidKingThird(const TNotBidValues& v)
 bool FindUnbidThreeToTen(const TNotBidValues& v, bool& Done)
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != v.Trump && Unbid(s) && Held(s) == 3 && X(s, 1) <= kTen) {
+        if (s != v.Trump && SuitUnbid(s) && OwnHeldCount(s) == 3 && OwnRank(s, 1) <= kTen) {
             ChosenSuit = s;
             Done = true;
             return true;
@@ -366,8 +357,8 @@ bool FindUnbidThreeToTen(const TNotBidValues& v, bool& Done)
 bool FindUnbidShortSuit(const TNotBidValues& v, bool allowQueen, i32 mode, bool& Done)
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == v.Trump || !Unbid(s)) continue;
-        const i32 n = Held(s), top = X(s, 1);
+        if (s == v.Trump || !SuitUnbid(s)) continue;
+        const i32 n = OwnHeldCount(s), top = OwnRank(s, 1);
         const bool fits = mode == 1 ? n == 1 && top <= kJack
                                     : n == 2 && (top <= kTen || (allowQueen && top <= kQueen));
         if (!fits) continue;
@@ -388,7 +379,7 @@ void LeadSingletonInDummySuit(const TNotBidValues& v, bool& Done)
 {
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (Done || s == v.Trump || Held(s) != 1 || X(s, 1) == kAce || TotalPts > 10 || Held(v.Trump) < 3) continue;
+        if (Done || s == v.Trump || OwnHeldCount(s) != 1 || OwnRank(s, 1) == kAce || TotalPts > 10 || OwnHeldCount(v.Trump) < 3) continue;
         if (!DummyBidSideSuit(s) || OppsHoldAllAces()) continue;
         ChosenSuit = s;
         Done = true;
@@ -400,8 +391,8 @@ void LeadSingletonInDummySuit(const TNotBidValues& v, bool& Done)
 bool FindUnbidShortAce()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        const i32 n = Held(s);
-        if (!Unbid(s) || X(s, 1) != kAce || n < 1 || n > 2 || X(s, 2) > kJack) continue;
+        const i32 n = OwnHeldCount(s);
+        if (!SuitUnbid(s) || OwnRank(s, 1) != kAce || n < 1 || n > 2 || OwnRank(s, 2) > kJack) continue;
         ChosenSuit = CurSuit = s;
         CurCardIdx = 1;
         RecordLeadCdRank();
@@ -413,21 +404,21 @@ bool FindUnbidShortAce()
 void SwitchToKingQueenOrDoubleton(const TNotBidValues& v)
 {
     if (v.TopRank != kAce) {
-        if (IsSuit(ChosenSuit) && X(ChosenSuit, 1) >= kKing) return;
+        if (IsSuit(ChosenSuit) && OwnRank(ChosenSuit, 1) >= kKing) return;
         for (i32 s = 1; s <= 4; ++s)
-            if (s != ChosenSuit && Unbid(s) && X(s, 1) == kKing && X(s, 2) == kQueen) {
+            if (s != ChosenSuit && SuitUnbid(s) && OwnRank(s, 1) == kKing && OwnRank(s, 2) == kQueen) {
                 ChosenSuit = s;
                 return;
             }
         return;
     }
-    const i32 l = v.Longest, fSuit = SuitOfStrain(v.F.Strain);
+    const i32 l = v.Longest, fSuit = SuitOfStrainLetter(v.F.Strain);
     if (v.F.By != BidLetter || fSuit == 0 || fSuit != l) return;
-    const bool keepLong = OppUsedStayman() && IsMajorSuit(l) && Held(v.Trump) >= 4 && TopTwoTouch(CurSeat, l) &&
-                          X(l, 2) >= kJack && Held(l) >= 6;
+    const bool keepLong = OppUsedStayman() && IsMajorSuit(l) && OwnHeldCount(v.Trump) >= 4 && TopTwoTouch(CurSeat, l) &&
+                          OwnRank(l, 2) >= kJack && OwnHeldCount(l) >= 6;
     if (keepLong) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != fSuit && Unbid(s) && Held(s) == 2 && X(s, 1) <= kNine && s != ChosenSuit) {
+        if (s != fSuit && SuitUnbid(s) && OwnHeldCount(s) == 2 && OwnRank(s, 1) <= kNine && s != ChosenSuit) {
             ChosenSuit = s;
             return;
         }
@@ -446,7 +437,7 @@ bool LeadFourCardSuitAfterTwoBidSuits(const TNotBidValues& v)
             }
     if (distinct != 2) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && s != v.Longest && Held(s) >= 4 && X(s, 1) != kAce) {
+        if (SuitUnbid(s) && s != v.Longest && OwnHeldCount(s) >= 4 && OwnRank(s, 1) != kAce) {
             ChosenSuit = s;
             CurCardIdx = TopTwoTouch(CurSeat, s) ? 1 : 4;
             return true;
@@ -458,7 +449,7 @@ bool PickUnbidFourSmall(const TNotBidValues& v)
 {
     CurCardIdx = 4;
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && s != v.Longest && Held(s) >= 4 && X(s, 1) <= kNine) {
+        if (SuitUnbid(s) && s != v.Longest && OwnHeldCount(s) >= 4 && OwnRank(s, 1) <= kNine) {
             CurSuit = s;
             CurCardIdx = TopTwoTouch(CurSeat, s) ? 1 : 4;
             return true;
@@ -470,7 +461,7 @@ bool PickUnbidThreeSmall(const TNotBidValues& v)
 {
     CurCardIdx = 2;
     for (i32 s = 1; s <= 4; ++s)
-        if (Unbid(s) && s != v.Longest && Held(s) == 3 && X(s, 1) <= kNine) {
+        if (SuitUnbid(s) && s != v.Longest && OwnHeldCount(s) == 3 && OwnRank(s, 1) <= kNine) {
             ChosenSuit = s;
             CurCardIdx = TopTwoTouch(CurSeat, s) ? 1 : 2;
             return true;
@@ -481,7 +472,7 @@ bool PickUnbidThreeSmall(const TNotBidValues& v)
 void LeadTrumpTopOrLow(const TNotBidValues& v, bool& Done)
 {
     ChosenSuit = v.Trump;
-    i32 slot = TopTwoTouch(CurSeat, v.Trump) ? 1 : Held(v.Trump);
+    i32 slot = TopTwoTouch(CurSeat, v.Trump) ? 1 : OwnHeldCount(v.Trump);
     // From an odd number of trumps the card above the lowest: the middle
     // of three, the fourth of five.
     if (slot > 1 && slot % 2 == 1) --slot;

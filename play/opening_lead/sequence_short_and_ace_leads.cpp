@@ -7,21 +7,15 @@
 #include "core/play_state.h"
 #include "core/sides.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-
-i32 X(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 Held(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
-
-} // namespace
 
 void LeadTopOfLongSequence(bool& Done)
 {
     const i32 t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == t || X(s, 1) < kJack || X(s, 2) != X(s, 1) - 1 || Held(s) < 4) continue;
+        if (s == t || OwnRank(s, 1) < kJack || OwnRank(s, 2) != OwnRank(s, 1) - 1 || OwnHeldCount(s) < 4) continue;
         CurSuit = s;
         CurCardIdx = 1;
         Done = true;
@@ -30,9 +24,9 @@ void LeadTopOfLongSequence(bool& Done)
     if (!SuitContract) return;
     TCallRec fourth;
     OppFourthBid(fourth);
-    if (fourth.Strain != Auction.Contract.Strain || Held(t) == 0) return;
+    if (fourth.Strain != Auction.Contract.Strain || OwnHeldCount(t) == 0) return;
     CurSuit = t;
-    CurCardIdx = X(t, 1) >= kJack && X(t, 2) == X(t, 1) - 1 ? 1 : Held(t);
+    CurCardIdx = OwnRank(t, 1) >= kJack && OwnRank(t, 2) == OwnRank(t, 1) - 1 ? 1 : OwnHeldCount(t);
     Done = true;
 }
 

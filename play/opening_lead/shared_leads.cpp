@@ -14,22 +14,18 @@
 #include "play/predicates/opening_lead_rules.h"
 #include "play/predicates/partners_suit.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 H(i32 k) { return RankOf(CurSeat, CurSuit, k); }
-i32 Hs(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 Held(i32 suit) { return IsSuit(suit) ? HeldCount(CurSeat, suit) : 0; }
-i32 Trump() { return DealState.TrumpSuit; }
 
 // The top cards of CurSuit are these ranks, in order.
 bool Top(std::initializer_list<i32> ranks)
 {
     i32 k = 1;
     for (i32 r : ranks)
-        if (H(k++) != r) return false;
+        if (OwnRankInCurSuit(k++) != r) return false;
     return true;
 }
 
@@ -59,7 +55,7 @@ bool StrongHandLeadsLowest(const TCallRec& f)
 // four-card suit after the opponents' weak two.
 i32 LongSuitLastSlot(const TCallRec& o1)
 {
-    if (OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && H(1) == kJack && H(2) <= kNine && IsFiveFour()) {
+    if (OppOpenedWeakTwo() && !OppsFirstBidStrongTwo() && OwnRankInCurSuit(1) == kJack && OwnRankInCurSuit(2) <= kNine && IsFiveFour()) {
         const i32 t = FindUnbidTouchingFour();
         if (t != 0 && (o1.Strain != 't' || (OppUsedStayman() && IsMajorSuit(t)))) {
             ChosenSuit = t;
@@ -74,7 +70,7 @@ i32 LongSuitLastSlot(const TCallRec& o1)
 i32 HoldingSlot()
 {
     const bool sc = SuitContract;
-    const i32 n = Held(CurSuit);
+    const i32 n = OwnHeldCount(CurSuit);
     const WideChar level = Auction.Contract.Level;
     const i32 l = LongestSuit();
     TCallRec f, o1;
@@ -88,7 +84,7 @@ i32 HoldingSlot()
         if (n == 5 || n == 4) return 2;
     }
     if (n == 3 && Top({kAce, kKing})) return 2;
-    if (n == 4 && Top({kAce, kKing, kJack}) && H(4) <= kTen) return by(2, 1);
+    if (n == 4 && Top({kAce, kKing, kJack}) && OwnRankInCurSuit(4) <= kTen) return by(2, 1);
     if (n == 4 && Top({kAce, kKing})) return by(1, 4);
     if (n == 5 && Top({kAce, kKing, kJack})) return by(2, 4);
     if (n >= 7 && Top({kAce, kKing, kJack})) return by(2, 1);
@@ -100,51 +96,51 @@ i32 HoldingSlot()
     if (!sc && n == 5 && (Top({kKing, kQueen, kTen, kNine}) || Top({kQueen, kJack, kNine, kEight})) && !Prefs.Basic &&
         o1.Strain != 't')
         return 2;
-    if (n == 5 && Top({kKing, kQueen}) && H(3) <= kTen) return sc ? 1 : (H(3) <= kNine ? 4 : 1);
-    if (n >= 5 && Top({kKing, kQueen})) return sc ? 1 : (H(3) >= kEight ? 1 : 4);
-    if (n == 5 && Top({kQueen, kJack}) && H(3) >= kNine) return 1;
+    if (n == 5 && Top({kKing, kQueen}) && OwnRankInCurSuit(3) <= kTen) return sc ? 1 : (OwnRankInCurSuit(3) <= kNine ? 4 : 1);
+    if (n >= 5 && Top({kKing, kQueen})) return sc ? 1 : (OwnRankInCurSuit(3) >= kEight ? 1 : 4);
+    if (n == 5 && Top({kQueen, kJack}) && OwnRankInCurSuit(3) >= kNine) return 1;
     if (n == 5 && Top({kQueen, kJack, kSeven, kFour, kTwo})) return 4;
-    if (n >= 5 && Top({kJack, kTen}) && H(3) >= kEight) return sc ? 1 : (H(3) == kEight && H(4) != kSeven ? 4 : 1);
-    if (sc && n == 1 && level < '6' && CurSuit != Trump()) {
+    if (n >= 5 && Top({kJack, kTen}) && OwnRankInCurSuit(3) >= kEight) return sc ? 1 : (OwnRankInCurSuit(3) == kEight && OwnRankInCurSuit(4) != kSeven ? 4 : 1);
+    if (sc && n == 1 && level < '6' && CurSuit != TrumpSuitNow()) {
         NoteSingletonLead(f);
         return 1;
     }
     if (n == 5 && Top({kJack, kTen, kSeven, kFour, kTwo})) return CurSuit == SideAgreedSuitNum() ? 1 : 4;
     if (sc && Top({kTen, kNine, kEight})) return 1;
-    if (n == 4 && Top({kTen, kNine}) && (H(3) == kEight || H(3) == kSeven)) return 1;
+    if (n == 4 && Top({kTen, kNine}) && (OwnRankInCurSuit(3) == kEight || OwnRankInCurSuit(3) == kSeven)) return 1;
     if (n >= 5 && Top({kAce, kQueen, kTen, kNine})) return by(1, 3);
-    if (!sc && n >= 6 && Top({kAce, kQueen}) && H(3) <= kEight && H(4) <= kSeven) return 4;
-    if (sc && n >= 4 && H(1) == kAce && CurSuit == l && UnbidSuitTouchingHonours()) return kExit;
-    if (!sc && n >= 5 && H(1) == kAce && H(2) <= kJack && H(3) == kTen) {
-        if (Prefs.Advanced && level == '3' && HCP >= 13 && H(4) == kNine && CountAces() >= 2) {
+    if (!sc && n >= 6 && Top({kAce, kQueen}) && OwnRankInCurSuit(3) <= kEight && OwnRankInCurSuit(4) <= kSeven) return 4;
+    if (sc && n >= 4 && OwnRankInCurSuit(1) == kAce && CurSuit == l && UnbidSuitTouchingHonours()) return kExit;
+    if (!sc && n >= 5 && OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) <= kJack && OwnRankInCurSuit(3) == kTen) {
+        if (Prefs.Advanced && level == '3' && HCP >= 13 && OwnRankInCurSuit(4) == kNine && CountAces() >= 2) {
             PlanSuits[1] = CurSuit;
             LeadPlan.DefSuit = CurSuit;
             LeadPlan.DefSeat = CurSeat;
             LeadPlan.DefMark = false;
             return 1;
         }
-        return H(2) == kJack && H(4) <= kSeven ? 4 : 2;
+        return OwnRankInCurSuit(2) == kJack && OwnRankInCurSuit(4) <= kSeven ? 4 : 2;
     }
-    if (!sc && n >= 5 && Top({kAce, kTen, kNine}) && H(4) >= kSeven) return 2;
-    if (n >= 5 && H(1) == kKing && H(2) >= kJack && H(3) == kTen) {
+    if (!sc && n >= 5 && Top({kAce, kTen, kNine}) && OwnRankInCurSuit(4) >= kSeven) return 2;
+    if (n >= 5 && OwnRankInCurSuit(1) == kKing && OwnRankInCurSuit(2) >= kJack && OwnRankInCurSuit(3) == kTen) {
         if (sc) return level == '6' ? 1 : 2;
-        if (n >= 7 || (H(2) == kJack && CountAces() >= 2)) return 1;
+        if (n >= 7 || (OwnRankInCurSuit(2) == kJack && CountAces() >= 2)) return 1;
         return 2;
     }
     if (n >= 5 && Top({kKing, kTen, kNine})) return 2;
-    if (sc && n >= 5 && level == '6' && Top({kQueen, kTen, kNine}) && H(4) >= kSeven) return 1;
+    if (sc && n >= 5 && level == '6' && Top({kQueen, kTen, kNine}) && OwnRankInCurSuit(4) >= kSeven) return 1;
     if (n >= 5 && level < '6' && Top({kQueen, kTen, kNine})) return 2;
     const bool longest = CurSuit == l;
-    if (!sc && longest && Prefs.Advanced && H(1) == kAce && H(2) >= kQueen && LongestSuitLen() >= 6 &&
+    if (!sc && longest && Prefs.Advanced && OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) >= kQueen && LongestSuitLen() >= 6 &&
         CountAces() >= 3)
         return 1;
-    if (!sc && longest && (H(1) == kJack || H(1) == kQueen) && H(2) <= kNine && n == 4) return kExit;
-    if (!sc && longest && H(1) >= kTen && TopThreeTouch(CurSeat, CurSuit)) return 1;
+    if (!sc && longest && (OwnRankInCurSuit(1) == kJack || OwnRankInCurSuit(1) == kQueen) && OwnRankInCurSuit(2) <= kNine && n == 4) return kExit;
+    if (!sc && longest && OwnRankInCurSuit(1) >= kTen && TopThreeTouch(CurSeat, CurSuit)) return 1;
     if (longest && n >= 5 && Top({kQueen, kJack, kNine})) return 1;
     if (!sc && longest && Prefs.Advanced && n >= 5 && Top({kQueen, kJack}) && o1.Level >= '2' && o1.Level <= '7' &&
         o1.Strain == 't')
         return 1;
-    if (sc || H(1) < kJack || !longest || n < 5) return kExit;
+    if (sc || OwnRankInCurSuit(1) < kJack || !longest || n < 5) return kExit;
     if (DealtRankOf(CurSuit, 3) < kQueen && f.Level >= '3' && f.Level <= '7' && IsBlankCallLetter(SideOvercaller()))
         return kExit;
     return LongSuitLastSlot(o1);
@@ -163,16 +159,16 @@ bool PartnerOvercalledTheirSuit(const TCallRec& f, const TCallRec& o1)
 bool SwitchFromPatternLead()
 {
     const i32 p = CurSuit;
-    const i32 t = Trump();
-    const bool goodTrumps = Hs(t, 1) == kAce || (Hs(t, 1) == kKing && Held(t) >= 2) ||
-                            (Hs(t, 1) == kQueen && Hs(t, 2) == kJack && Hs(t, 3) == kTen);
-    if (Held(p) >= 2 && FindSideSingleton() && goodTrumps) {
+    const i32 t = TrumpSuitNow();
+    const bool goodTrumps = OwnRank(t, 1) == kAce || (OwnRank(t, 1) == kKing && OwnHeldCount(t) >= 2) ||
+                            (OwnRank(t, 1) == kQueen && OwnRank(t, 2) == kJack && OwnRank(t, 3) == kTen);
+    if (OwnHeldCount(p) >= 2 && FindSideSingleton() && goodTrumps) {
         CurSuit = ChosenSuit;
         CurCardIdx = 1;
         return true;
     }
     const i32 d = LetterToSuit(FirstDoubletonSuit());
-    if (IsSuit(d) && SuitToLetter(d) != Auction.Contract.Strain && Hs(d, 1) < kKing && !IsAuctionSuit(d)) {
+    if (IsSuit(d) && SuitToLetter(d) != Auction.Contract.Strain && OwnRank(d, 1) < kKing && !IsAuctionSuit(d)) {
         CurSuit = d;
         CurCardIdx = 1;
         return true;
@@ -186,9 +182,9 @@ bool SwitchFromPatternLead()
 void SwitchFromBareAceInPartnersSuit(const TCallRec& f)
 {
     if (f.By != PartnerLetter() || CurSuit != LetterToSuit(f.Strain) || !IsSuit(CurSuit)) return;
-    if (Held(CurSuit) > 3 || H(1) != kAce || H(2) == kKing || LongestSuitLen() <= 0) return;
+    if (OwnHeldCount(CurSuit) > 3 || OwnRankInCurSuit(1) != kAce || OwnRankInCurSuit(2) == kKing || LongestSuitLen() <= 0) return;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != CurSuit && !IsAuctionSuit(s) && Hs(s, 1) >= kTen && Hs(s, 2) == Hs(s, 1) - 1) {
+        if (s != CurSuit && !IsAuctionSuit(s) && OwnRank(s, 1) >= kTen && OwnRank(s, 2) == OwnRank(s, 1) - 1) {
             CurSuit = s;
             CurCardIdx = 1;
             return;
@@ -199,7 +195,7 @@ void SwitchFromBareAceInPartnersSuit(const TCallRec& f)
 bool LeadSideSuitHeadedBy(i32 p, bool (*test)(i32), bool& Done)
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != p && s != Trump() && test(s)) {
+        if (s != p && s != TrumpSuitNow() && test(s)) {
             CurSuit = ChosenSuit = s;
             CurCardIdx = 1;
             Done = true;
@@ -212,9 +208,9 @@ bool LeadSideSuitHeadedBy(i32 p, bool (*test)(i32), bool& Done)
 // switch from a bare ace; the rest follow while nothing is decided.
 void PartnersSuitFirstLeads(const TCallRec& f, const TCallRec& o1, const TCallRec& o2, bool& Done)
 {
-    const i32 t = Trump();
+    const i32 t = TrumpSuitNow();
     const WideChar level = Auction.Contract.Level;
-    if (IsSuit(CurSuit) && o1.Strain != o2.Strain && SuitContract && Held(t) > 0 && IsGameReached() &&
+    if (IsSuit(CurSuit) && o1.Strain != o2.Strain && SuitContract && OwnHeldCount(t) > 0 && IsGameReached() &&
         PartnerPenaltyDoubled() && level < '6' && (SideJumpBid() || PartnerJumpShifted()) &&
         (RhoIsPassedHand() || LhoIsPassedHand())) {
         CurSuit = ChosenSuit = t;
@@ -222,19 +218,19 @@ void PartnersSuitFirstLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
         Done = true;
     }
     if (!Done && IsSuit(CurSuit)) ChooseLeadCardInSuit(Done);
-    if (!Done && IsSuit(CurSuit) && H(1) != kAce && o1.Strain != 't' && o2.Strain != 't' && Held(t) >= 2 &&
-        Hs(t, 1) == kAce && CountAces() >= 2 && FindAxSideSuit()) {
+    if (!Done && IsSuit(CurSuit) && OwnRankInCurSuit(1) != kAce && o1.Strain != 't' && o2.Strain != 't' && OwnHeldCount(t) >= 2 &&
+        OwnRank(t, 1) == kAce && CountAces() >= 2 && FindAxSideSuit()) {
         CurSuit = ChosenSuit;
         CurCardIdx = 1;
         Done = true;
     }
     if (!Done && IsSuit(CurSuit) && SideAgreedSuit() != 'b' && o1.Strain != 't' && o2.Strain == o1.Strain &&
         o2.By != o1.By) {
-        const i32 n = Held(t);
-        const bool shortTrumps = (n == 2 || n == 3) && Hs(t, 2) < kJack &&
-                                 (Hs(t, 1) == kAce || (Hs(t, 1) == kKing && n == 3));
-        if (shortTrumps && Held(CurSuit) >= 3 && !PartnerSecondSuitDoubleton()) {
-            CurCardIdx = Hs(t, 1) == kAce && n == 2 ? 1 : 3;
+        const i32 n = OwnHeldCount(t);
+        const bool shortTrumps = (n == 2 || n == 3) && OwnRank(t, 2) < kJack &&
+                                 (OwnRank(t, 1) == kAce || (OwnRank(t, 1) == kKing && n == 3));
+        if (shortTrumps && OwnHeldCount(CurSuit) >= 3 && !PartnerSecondSuitDoubleton()) {
+            CurCardIdx = OwnRank(t, 1) == kAce && n == 2 ? 1 : 3;
             CurSuit = t;
             LeadPlan.DefSuit = t;
             LeadPlan.DefSeat = CurSeat;
@@ -242,7 +238,7 @@ void PartnersSuitFirstLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
             Done = true;
         }
     }
-    if (!Done && IsSuit(CurSuit) && H(1) >= kTen && H(2) == H(1) - 1) {
+    if (!Done && IsSuit(CurSuit) && OwnRankInCurSuit(1) >= kTen && OwnRankInCurSuit(2) == OwnRankInCurSuit(1) - 1) {
         CurCardIdx = 1;
         Done = true;
     }
@@ -255,42 +251,42 @@ void PartnersSuitFirstLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
     if (Done) SwitchFromBareAceInPartnersSuit(f);
 }
 
-bool HeadedQJT(i32 s) { return Hs(s, 1) == kQueen && Hs(s, 3) == kTen; }
-bool HeadedAK(i32 s) { return Hs(s, 2) == kKing; }
-bool HeadedKQJ(i32 s) { return Hs(s, 1) == kKing && Hs(s, 3) == kJack; }
+bool HeadedQJT(i32 s) { return OwnRank(s, 1) == kQueen && OwnRank(s, 3) == kTen; }
+bool HeadedAK(i32 s) { return OwnRank(s, 2) == kKing; }
+bool HeadedKQJ(i32 s) { return OwnRank(s, 1) == kKing && OwnRank(s, 3) == kJack; }
 
 // The leads after the first ones, while nothing is decided: an ace with a
 // guard, partner's doubleton, top sequences elsewhere, a singleton, and the
 // card by length in partner's suit.
 void PartnersSuitLaterLeads(const TCallRec& f, const TCallRec& o1, const TCallRec& o2, bool& Done)
 {
-    const i32 t = Trump();
+    const i32 t = TrumpSuitNow();
     const i32 p = CurSuit;
     const bool suit = IsSuit(p);
-    if (!Done && suit && H(1) == kAce && Held(p) >= 3 && H(2) >= kJack) {
+    if (!Done && suit && OwnRankInCurSuit(1) == kAce && OwnHeldCount(p) >= 3 && OwnRankInCurSuit(2) >= kJack) {
         CurCardIdx = 1;
         Done = true;
     }
     if (!Done && suit && FirstDoubletonSuit() == SuitToLetter(p) && SuitToLetter(p) != Auction.Contract.Strain &&
-        H(1) < kKing && !IsAuctionSuit(p) && !HasMasterInOtherSideSuit(false, false)) {
+        OwnRankInCurSuit(1) < kKing && !IsAuctionSuit(p) && !HasMasterInOtherSideSuit(false, false)) {
         CurCardIdx = 1;
         Done = true;
     }
     if (!Done) LeadSideSuitHeadedBy(p, HeadedQJT, Done);
     if (!Done) LeadSideSuitHeadedBy(p, HeadedAK, Done);
     if (!Done) LeadSideSuitHeadedBy(p, HeadedKQJ, Done);
-    if (!Done && FindSideSingleton() && ChosenSuit != p && Held(t) > 0) {
+    if (!Done && FindSideSingleton() && ChosenSuit != p && OwnHeldCount(t) > 0) {
         CurSuit = ChosenSuit;
         CurCardIdx = 1;
         Done = true;
     }
     if (Done || !suit) return;
-    if (Held(p) >= 4 && H(1) >= kQueen && DealtRankOf(t, 4) != 0 && DealtRankOf(t, 1) == kAce) {
+    if (OwnHeldCount(p) >= 4 && OwnRankInCurSuit(1) >= kQueen && DealtRankOf(t, 4) != 0 && DealtRankOf(t, 1) == kAce) {
         CurCardIdx = 1;
         Done = true;
         return;
     }
-    const bool withoutAce = Held(p) > 0 && H(1) != kAce;
+    const bool withoutAce = OwnHeldCount(p) > 0 && OwnRankInCurSuit(1) != kAce;
     const bool overcall = PartnerOvercalledTheirSuit(f, o1);
     if (withoutAce && !overcall && PartnerSecondSuitDoubleton()) {
         CurSuit = ChosenSuit;
@@ -300,7 +296,7 @@ void PartnersSuitLaterLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
     }
     TCallRec o3;
     OppThirdBid(o3);
-    if (f.Level == '1' && H(1) == kQueen && Held(p) <= 3 && Auction.Contract.Strain == o1.Strain &&
+    if (f.Level == '1' && OwnRankInCurSuit(1) == kQueen && OwnHeldCount(p) <= 3 && Auction.Contract.Strain == o1.Strain &&
         f.By == PartnerLetter() && o3.Strain == o1.Strain && OppOvercaller() == RhoLetter() && o2.Strain == 't' &&
         o2.Level >= '2' && o2.Level <= '7') {
         CurCardIdx = 1;
@@ -312,19 +308,19 @@ void PartnersSuitLaterLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
         SideSecondBid(s2);
         const i32 agreed = SideAgreedSuitNum();
         const bool raisedLongAgreed = IsBlankCallLetter(o2.By) && Auction.Contract.Level == '5' && IsSuit(agreed) &&
-                                      Held(agreed) >= 5 && s2.Level == '4' && s2.Strain == SideAgreedSuit();
+                                      OwnHeldCount(agreed) >= 5 && s2.Level == '4' && s2.Strain == SideAgreedSuit();
         if (!raisedLongAgreed && !OtherSuitTenHighShort() && ChooseFourthBestLead(Done)) {
             CurCardIdx = ChosenCardIdx;
             const bool agreedSuit = p == agreed;
-            if ((agreedSuit && Held(p) == 3 && H(1) <= kNine) ||
-                (agreedSuit && H(1) >= kKing && Held(p) >= 5 && f.Level >= '2' && f.Level <= '7' &&
+            if ((agreedSuit && OwnHeldCount(p) == 3 && OwnRankInCurSuit(1) <= kNine) ||
+                (agreedSuit && OwnRankInCurSuit(1) >= kKing && OwnHeldCount(p) >= 5 && f.Level >= '2' && f.Level <= '7' &&
                  SideOvercaller() == PartnerLetter() && HCP < 6))
                 CurCardIdx = 1;
             Done = true;
             return;
         }
     }
-    if (H(1) == kAce && Held(p) >= 2) {
+    if (OwnRankInCurSuit(1) == kAce && OwnHeldCount(p) >= 2) {
         CurCardIdx = 1;
         Done = true;
     }
@@ -334,7 +330,7 @@ void PartnersSuitLaterLeads(const TCallRec& f, const TCallRec& o1, const TCallRe
 
 void ChooseLeadCardInSuit(bool& Done)
 {
-    if (!IsSuit(CurSuit) || Held(CurSuit) == 0) return;
+    if (!IsSuit(CurSuit) || OwnHeldCount(CurSuit) == 0) return;
     const i32 slot = HoldingSlot();
     if (slot <= 0) return;
     CurCardIdx = slot;
@@ -360,7 +356,7 @@ bool PartnerSecondSuitDoubleton()
     SideSecondBid(s2);
     const i32 s = LetterToSuit(s2.Strain);
     if (s2.By != PartnerLetter() || !IsSuit(s)) return false;
-    if (Held(s) != 2 || Hs(s, 1) > kJack || Held(Trump()) == 0) return false;
+    if (OwnHeldCount(s) != 2 || OwnRank(s, 1) > kJack || OwnHeldCount(TrumpSuitNow()) == 0) return false;
     ChosenSuit = s;
     return true;
 }
@@ -369,7 +365,7 @@ i32 FindUnbidTouchingFour()
 {
     const i32 l = LongestSuit();
     for (i32 s = 1; s <= 4; ++s)
-        if (s != l && !IsAuctionSuit(s) && Held(s) == 4 && Hs(s, 1) == Hs(s, 2) + 1 && Hs(s, 2) >= kJack) return s;
+        if (s != l && !IsAuctionSuit(s) && OwnHeldCount(s) == 4 && OwnRank(s, 1) == OwnRank(s, 2) + 1 && OwnRank(s, 2) >= kJack) return s;
     return 0;
 }
 

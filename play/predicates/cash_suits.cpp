@@ -9,12 +9,12 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 i32 Top(i32 seat, i32 suit) { return RankOf(seat, suit, 1); }
 
 // The cards of CurSuit still out are all the side's (a defender counts its
@@ -28,7 +28,7 @@ bool AllOurs(bool def)
 // tops that stand together; and partner's cards do not block it.
 bool CashesWithoutBlocking(bool def)
 {
-    const i32 p = Partner(), s = CurSuit;
+    const i32 p = CurPartner(), s = CurSuit;
     bool ok = HasMasterCard();
     if (!ok && !def)
         ok = HoldsAtLeast(p, s, 2) && HoldsAtLeast(CurSeat, s, 2) && PartnerTopIsWinner(false) &&
@@ -149,9 +149,9 @@ bool FindSuitAllOursToCash()
 
 bool TouchingTopsBothLong()
 {
-    const i32 c = Top(CurSeat, CurSuit), p = Top(Partner(), CurSuit);
+    const i32 c = Top(CurSeat, CurSuit), p = Top(CurPartner(), CurSuit);
     return c != 0 && p != 0 && (c == p + 1 || p == c + 1) && HoldsAtLeast(CurSeat, CurSuit, 2) &&
-           HoldsAtLeast(Partner(), CurSuit, 2);
+           HoldsAtLeast(CurPartner(), CurSuit, 2);
 }
 
 bool FindAllOursOrTouchingSuit()
@@ -169,7 +169,7 @@ bool FindAllOursOrTouchingSuit()
             }
         }
     if (def) return false;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         if (!HoldsAtLeast(CurSeat, s, 1)) continue;
         CurSuit = s;
@@ -188,7 +188,7 @@ bool FindSuitToPartnerWinner()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     const bool claim = TrumpsAllAccounted();
-    const i32 partner = Partner();
+    const i32 partner = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit) continue;
         CurSuit = s;
@@ -211,7 +211,7 @@ bool FindSuitToPartnerWinner()
 
 bool CanReachPartnerWhileVoid()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     bool voidSuit = false;
     for (i32 s = 1; s <= 4; ++s)
         if (s != DealState.TrumpSuit && !HoldsAtLeast(CurSeat, s, 1) && HoldsAtLeast(p, s, 1)) voidSuit = true;
@@ -246,7 +246,7 @@ bool FindDummySingletonMaster()
 
 bool FindMasterPartnerVoid()
 {
-    const i32 entry = CurSuit, p = Partner();
+    const i32 entry = CurSuit, p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (HoldsAtLeast(CurSeat, s, 1) && !HoldsAtLeast(p, s, 1) && HasMasterCard()) return true;
@@ -282,7 +282,7 @@ bool PlanPartnerMasterLead()
     return found;
 }
 
-bool KingDoubletonUnderPartnerAce() { return KingDoubletonUnderAce(CurSeat, Partner(), CurSuit); }
+bool KingDoubletonUnderPartnerAce() { return KingDoubletonUnderAce(CurSeat, CurPartner(), CurSuit); }
 
 bool FindPartnerEntrySuit()
 {
@@ -311,7 +311,7 @@ bool FindSingletonWinnerSuit()
     CursorScope keep(CurSuit);
     const bool claim = TrumpsAllAccounted();
     const bool def = BidSeatIsDefender();
-    const i32 p = Partner(), t = DealState.TrumpSuit;
+    const i32 p = CurPartner(), t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s) {
         if (!claim && PlayedCountOf(s) >= 8) continue;
         if (s == t) continue;
@@ -336,7 +336,7 @@ bool FindSingletonUnderPlayedAce()
     if (!IsSeat(CurSeat)) return false;
     CursorScope keep(CurSuit);
     const bool def = BidSeatIsDefender();
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit || !RankPlayedIn(s, kAce) || HoldsAtLeast(CurSeat, s, 2)) continue;
         CurSuit = s;
@@ -354,7 +354,7 @@ bool FindSingletonUnderPlayedAce()
 bool FindEquivalentWinnerSuit(bool singletonOnly)
 {
     CursorScope keep(CurSuit);
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == DealState.TrumpSuit) continue;
         CurSuit = s;
@@ -372,7 +372,7 @@ bool FindEquivalentWinnerSuit(bool singletonOnly)
 bool HasNoSideWinners()
 {
     CursorScope keep(CurSuit);
-    const i32 t = DealState.TrumpSuit, p = Partner();
+    const i32 t = DealState.TrumpSuit, p = CurPartner();
     CurSuit = t;
     SetCardIdxToSuitLen();
     if (CurCardIdx > 0 && RankOf(CurSeat, t, CurCardIdx) >= Top(p, t) &&
@@ -392,7 +392,7 @@ bool HasNoSideWinners()
 bool NoSuitBlocksPartner()
 {
     CursorScope keep(CurSuit);
-    const i32 p = Partner(), t = DealState.TrumpSuit;
+    const i32 p = CurPartner(), t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         const i32 c1 = Top(CurSeat, s);

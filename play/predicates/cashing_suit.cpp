@@ -4,20 +4,17 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/tenaces.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
 
 // The state of one choice: the classified suits, the loser count, the
 // block flag that, once set, stays for the rest of the call, and CurSuit
@@ -35,21 +32,21 @@ struct TCashChoice {
 // and partner holds S, else put back to the entry suit.
 bool MasterSuitBlockCheck(TCashChoice& ch, i32 s)
 {
-    const i32 q = CurSuit, p = Partner();
+    const i32 q = CurSuit, p = CurPartner();
     bool result = false;
     auto c = [](i32 suit, i32 k) { return RankOf(CurSeat, suit, k); };
     auto r = [p](i32 suit, i32 k) { return RankOf(p, suit, k); };
-    if (IsSuit(s) && r(s, 1) == c(s, 1) - 1 && c(s, 2) == c(s, 1) - 2 && His(s, 2)) {
+    if (IsSuit(s) && r(s, 1) == c(s, 1) - 1 && c(s, 2) == c(s, 1) - 2 && PartnerHoldsAtLeast(s, 2)) {
         result = true;
         ch.Block = true;
-    } else if (PartnerTopIsWinner(false) && r(q, 1) == c(q, 1) + 1 && Mine(q, 2) && His(q, 2)) {
+    } else if (PartnerTopIsWinner(false) && r(q, 1) == c(q, 1) + 1 && OwnHoldsAtLeast(q, 2) && PartnerHoldsAtLeast(q, 2)) {
         ch.Block = true;
-    } else if (PartnerTopIsWinner(false) && r(q, 2) == r(q, 1) - 1 && c(q, 1) == r(q, 2) - 1 && Mine(q, 3) &&
-               His(q, 3)) {
+    } else if (PartnerTopIsWinner(false) && r(q, 2) == r(q, 1) - 1 && c(q, 1) == r(q, 2) - 1 && OwnHoldsAtLeast(q, 3) &&
+               PartnerHoldsAtLeast(q, 3)) {
         ch.Block = true;
     }
     CurSuit = s;
-    if (HasMasterCard() && His(s, 1)) return true;
+    if (HasMasterCard() && PartnerHoldsAtLeast(s, 1)) return true;
     CurSuit = ch.E;
     return result;
 }
@@ -62,8 +59,8 @@ bool KeepMasterSuitTest(const TCashChoice& ch)
 
 bool PartnerTrumpsAllAbove()
 {
-    const i32 t = DealState.TrumpSuit, p = Partner();
-    if (!Mine(t, 1) || !His(t, 1)) return false;
+    const i32 t = DealState.TrumpSuit, p = CurPartner();
+    if (!OwnHoldsAtLeast(t, 1) || !PartnerHoldsAtLeast(t, 1)) return false;
     const i32 l = IsDeclarer() ? DummyTrumpLen() : PartnerTrumpCount();
     return RankOf(p, t, l) > RankOf(CurSeat, t, 1);
 }
@@ -71,7 +68,7 @@ bool PartnerTrumpsAllAbove()
 bool OppTrumpLengthBeatsTop()
 {
     const i32 t = DealState.TrumpSuit;
-    if (!Mine(t, 1) || HasMasterTrump()) return false;
+    if (!OwnHoldsAtLeast(t, 1) || HasMasterTrump()) return false;
     const i32 l = CurSeat == DummySeat() ? DummyTrumpLen() : BidSeatTrumpLen();
     if (l < 1) return false;
     const i32 first = IsNorthSouth(CurSeat) ? kWest : kNorth, second = IsNorthSouth(CurSeat) ? kEast : kSouth;
@@ -83,7 +80,7 @@ bool OppTrumpLengthBeatsTop()
 bool FindEquivalentTopsPartnerEntry(i32 excluded)
 {
     CursorScope keep(CurSuit, ChosenSuit);
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         if (s == excluded) continue;
         CurSuit = s;
@@ -96,17 +93,17 @@ bool FindEquivalentTopsPartnerEntry(i32 excluded)
 
 void Classify(TCashChoice& ch)
 {
-    const i32 t = DealState.TrumpSuit, p = Partner();
+    const i32 t = DealState.TrumpSuit, p = CurPartner();
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         if (ch.T && SuitContract && s == t) continue;
         if (!HasMasterCard()) continue;
-        if (PartnerTopIsWinner(false) && His(s, 2) && HoldsExactly(CurSeat, s, 1) &&
+        if (PartnerTopIsWinner(false) && PartnerHoldsAtLeast(s, 2) && HoldsExactly(CurSeat, s, 1) &&
             AreRanksEquivalent(RankOf(CurSeat, s, 1), RankOf(p, s, 1)))
             continue;
         if (SuitContract && !ch.T && OppOutOfCurSuit()) continue;
-        if (!His(s, 1) && ch.V1 == 0) ch.V1 = s;
-        else if (!His(s, 1) && ch.V2 == 0) ch.V2 = s;
+        if (!PartnerHoldsAtLeast(s, 1) && ch.V1 == 0) ch.V1 = s;
+        else if (!PartnerHoldsAtLeast(s, 1) && ch.V2 == 0) ch.V2 = s;
         else if (ch.M1 == 0) ch.M1 = s;
         else ch.M2 = s;
     }
@@ -117,17 +114,17 @@ bool CountSuit(TCashChoice& ch, i32 s, bool countLoneTrump)
 {
     const i32 t = DealState.TrumpSuit;
     CurSuit = s;
-    auto noTrumpsHeld = [t]() { return !Mine(t, 1); };
+    auto noTrumpsHeld = [t]() { return !OwnHoldsAtLeast(t, 1); };
     if (ch.T && SuitContract && s == t) return false;
     if (s == ch.M1 && SuitContract && ContractLevel() >= 6 && ch.M2 == 0 && ch.V1 == 0 && ch.V2 == 0 &&
-        HoldsExactly(Partner(), ch.M1, 1) && Mine(CurSuit, 2)) {
+        HoldsExactly(CurPartner(), ch.M1, 1) && OwnHoldsAtLeast(CurSuit, 2)) {
         if (!MasterSuitBlockCheck(ch, ch.M1) && !ch.Block && HasMasterCard() && noTrumpsHeld()) {
             ChosenSuit = ch.M1;
             return true;
         }
     }
-    if (s != ch.M1 && ch.M1 != 0 && !His(ch.M1, 1)) {
-        if (!Mine(CurSuit, 1)) {
+    if (s != ch.M1 && ch.M1 != 0 && !PartnerHoldsAtLeast(ch.M1, 1)) {
+        if (!OwnHoldsAtLeast(CurSuit, 1)) {
             ++ch.C;
             return false;
         }
@@ -139,7 +136,7 @@ bool CountSuit(TCashChoice& ch, i32 s, bool countLoneTrump)
     }
     if (s == ch.M1 && ch.V1 != 0 && ch.V2 == 0 && MasterSuitBlockCheck(ch, ch.M1) && !ch.Block) return false;
     if (s != ch.V1 && ch.V1 != 0) {
-        if (!Mine(CurSuit, 1)) {
+        if (!OwnHoldsAtLeast(CurSuit, 1)) {
             ++ch.C;
             return false;
         }
@@ -150,7 +147,7 @@ bool CountSuit(TCashChoice& ch, i32 s, bool countLoneTrump)
         }
     }
     if (s != ch.V2 && ch.V2 != 0) {
-        if (!Mine(CurSuit, 1)) {
+        if (!OwnHoldsAtLeast(CurSuit, 1)) {
             ++ch.C;
             return false;
         }
@@ -169,8 +166,8 @@ bool CountSuit(TCashChoice& ch, i32 s, bool countLoneTrump)
         return false;
     }
     if (s == t || s == ch.V1 || s == ch.V2 || s == ch.M1) return false;
-    if (His(s, 1) && (His(s, 2) || RankOf(Partner(), s, 1) >= RankOf(CurSeat, s, 1))) return false;
-    if (!Mine(CurSuit, 1)) return false;
+    if (PartnerHoldsAtLeast(s, 1) && (PartnerHoldsAtLeast(s, 2) || RankOf(CurPartner(), s, 1) >= RankOf(CurSeat, s, 1))) return false;
+    if (!OwnHoldsAtLeast(CurSuit, 1)) return false;
     if (!MasterSuitBlockCheck(ch, s) && !ch.Block && !HasMasterCard()) ++ch.C;
     return false;
 }
@@ -178,28 +175,28 @@ bool CountSuit(TCashChoice& ch, i32 s, bool countLoneTrump)
 bool FinalRules(TCashChoice& ch)
 {
     const bool tOrNt = ch.T || !SuitContract;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     auto pick = [](i32 s) {
         ChosenSuit = s;
         return true;
     };
-    if (tOrNt && ch.M1 && ch.M2 && !His(ch.M1, 1) && !KeepMasterSuitTest(ch)) return false;
-    if (tOrNt && ch.C == 1 && !ch.M2 && !ch.M1 && ch.V1 && ch.V2 && !His(ch.V1, 1) && !His(ch.V2, 1)) return pick(ch.V1);
-    if (tOrNt && ch.V1 && ch.M1 && ch.V1 != ch.M1 && (His(ch.M1, 1) || His(ch.V1, 1))) return false;
+    if (tOrNt && ch.M1 && ch.M2 && !PartnerHoldsAtLeast(ch.M1, 1) && !KeepMasterSuitTest(ch)) return false;
+    if (tOrNt && ch.C == 1 && !ch.M2 && !ch.M1 && ch.V1 && ch.V2 && !PartnerHoldsAtLeast(ch.V1, 1) && !PartnerHoldsAtLeast(ch.V2, 1)) return pick(ch.V1);
+    if (tOrNt && ch.V1 && ch.M1 && ch.V1 != ch.M1 && (PartnerHoldsAtLeast(ch.M1, 1) || PartnerHoldsAtLeast(ch.V1, 1))) return false;
     if (ch.C == 2 && ((ch.V1 && !ch.V2) || (!ch.V1 && ch.V2)) && ch.M1 && MasterSuitBlockCheck(ch, ch.M1) && !ch.Block)
         return false;
     if (tOrNt && ch.V1 && !ch.V2 && !ch.M1 && FindEquivalentTopsPartnerEntry(ch.V1)) return false;
     if (ch.C == 3 || (ch.C == 2 && (ch.V1 || ch.V2))) return pick(ch.V2 ? ch.V2 : ch.V1 ? ch.V1 : ch.M1);
     if (tOrNt && ch.C == 0 && !ch.V1 && !ch.V2 && ch.M1 &&
-        ((TrickPos > 1 && !His(ch.M1, 2)) || (TrickPos == 1 && !His(ch.M1, 1))) && !KeepMasterSuitTest(ch) &&
+        ((TrickPos > 1 && !PartnerHoldsAtLeast(ch.M1, 2)) || (TrickPos == 1 && !PartnerHoldsAtLeast(ch.M1, 1))) && !KeepMasterSuitTest(ch) &&
         !MasterPlusOtherWinner())
         return pick(ch.M1);
     if (tOrNt && !ch.V1 && !ch.V2 && !ch.M2 && ch.M1 && !KeepMasterSuitTest(ch) && !FindPartnerEntry(false) &&
         !MasterSuitBlockCheck(ch, ch.M1) && !ch.Block)
         return pick(ch.M1);
-    if (SuitContract && !ch.T && Mine(DealState.TrumpSuit, 1)) return false;
+    if (SuitContract && !ch.T && OwnHoldsAtLeast(DealState.TrumpSuit, 1)) return false;
     if (ch.V1 && !ch.M2) {
-        const bool m1Ok = !ch.M1 || (TrickPos > 1 && CurrentTrick[1].Suit == ch.M1 && !His(ch.M1, 2));
+        const bool m1Ok = !ch.M1 || (TrickPos > 1 && CurrentTrick[1].Suit == ch.M1 && !PartnerHoldsAtLeast(ch.M1, 2));
         if (m1Ok && !ch.V2 && !HoldsAtLeast(p, ch.V1, 1) && !MasterSuitBlockCheck(ch, ch.V1) && !ch.Block)
             return pick(ch.V1);
     }

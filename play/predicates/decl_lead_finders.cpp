@@ -4,10 +4,9 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
@@ -15,30 +14,23 @@
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool PartnerHolds(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool PartnerHoldsTrump() { return IsSuit(Trumps()) && P(Trumps(), 1) != 0; }
-bool IHoldTrump() { return IsSuit(Trumps()) && C(Trumps(), 1) != 0; }
-bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
+bool PartnerHoldsTrump() { return IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0; }
+bool IHoldTrump() { return IsSuit(TrumpSuitNow()) && OwnRank(TrumpSuitNow(), 1) != 0; }
 
 template <typename Test>
 bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         if (moveCurSuit) CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -60,15 +52,15 @@ bool Weak(i32 seat, i32 s) { return RankOf(seat, s, 1) < kQueen && RankOf(seat, 
 
 bool MasterSuitTenaceStep(i32 m)
 {
-    return (P(m, 1) + 1 == C(m, 1) && C(m, 2) + 2 == C(m, 1) && PartnerHolds(m, 2)) ||
-           (PartnerHolds(m, 2) && C(m, 2) != 0 && C(m, 2) + 1 == C(m, 1));
+    return (PartnerRankChecked(m, 1) + 1 == OwnRank(m, 1) && OwnRank(m, 2) + 2 == OwnRank(m, 1) && PartnerHoldsAtLeast(m, 2)) ||
+           (PartnerHoldsAtLeast(m, 2) && OwnRank(m, 2) != 0 && OwnRank(m, 2) + 1 == OwnRank(m, 1));
 }
 
 bool HoldsOnlySuitAndTrumps(i32 x)
 {
-    if (!SuitContract || IsTrump(x)) return false;
+    if (!SuitContract || TrumpSuitIs(x)) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != x && s != Trumps() && C(s, 1) != 0) return false;
+        if (s != x && s != TrumpSuitNow() && OwnRank(s, 1) != 0) return false;
     return true;
 }
 
@@ -85,15 +77,15 @@ bool OppsCanOverruffSuit(i32 x)
 
 bool FindUntouchedSuitPartnerAce()
 {
-    return FirstSuit(false, false, [](i32 s) { return Untouched(s) && P(s, 1) == kAce && C(s, 1) != 0; });
+    return FirstSuit(false, false, [](i32 s) { return NothingPlayedInSuit(s) && PartnerRankChecked(s, 1) == kAce && OwnRank(s, 1) != 0; });
 }
 
 bool PlanDealtAceSixSuit()
 {
     const bool found = FirstSuit(true, false, [](i32 s) {
         if (DealtCountOf(s) < 6 || DealtRankOf(s, 1) != kAce || PlayedCountOf(s) >= 5) return false;
-        return (HoldsExactly(Partner(), s, 1) && P(s, 1) < kQueen && DealtRankOf(s, 2) == kKing) ||
-               (P(s, 1) == 0 && DealtRankOf(s, 2) < kQueen);
+        return (HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) < kQueen && DealtRankOf(s, 2) == kKing) ||
+               (PartnerRankChecked(s, 1) == 0 && DealtRankOf(s, 2) < kQueen);
     });
     if (found) SetPlanSuit(ChosenSuit);
     return found;
@@ -102,7 +94,7 @@ bool PlanDealtAceSixSuit()
 bool PlanPartnerFiveSmallSingleton()
 {
     const bool found = FirstSuit(true, false, [](i32 s) {
-        return Untouched(s) && PartnerHolds(s, 5) && P(s, 1) <= kJack && HoldsExactly(CurSeat, s, 1);
+        return NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 5) && PartnerRankChecked(s, 1) <= kJack && HoldsExactly(CurSeat, s, 1);
     });
     if (found) SetPlanSuit(ChosenSuit);
     return found;
@@ -112,14 +104,14 @@ bool PlanLongHonourSuitWithSecond()
 {
     i32 last = 0;
     for (i32 x = 1; x <= 4; ++x) {
-        if (IsTrump(x)) continue;
-        const bool honours = (C(x, 1) == kAce && C(x, 2) == kKing && P(x, 1) < kQueen) ||
-                             (C(x, 1) >= kKing && P(x, 1) >= kKing && P(x, 2) < kQueen);
-        if (!honours || !IHold(x, 4) || C(x, 3) >= kJack || !PartnerHolds(x, 3) || SideDealtTopHonours(x, false))
+        if (TrumpSuitIs(x)) continue;
+        const bool honours = (OwnRank(x, 1) == kAce && OwnRank(x, 2) == kKing && PartnerRankChecked(x, 1) < kQueen) ||
+                             (OwnRank(x, 1) >= kKing && PartnerRankChecked(x, 1) >= kKing && PartnerRankChecked(x, 2) < kQueen);
+        if (!honours || !OwnHoldsAtLeast(x, 4) || OwnRank(x, 3) >= kJack || !PartnerHoldsAtLeast(x, 3) || SideDealtTopHonours(x, false))
             continue;
         bool second = false;
         for (i32 y = 1; y <= 4 && !second; ++y)
-            second = y != x && !IsTrump(y) && P(y, 1) <= kJack && C(y, 2) <= kJack && IHold(y, 2) && PartnerHolds(y, 2);
+            second = y != x && !TrumpSuitIs(y) && PartnerRankChecked(y, 1) <= kJack && OwnRank(y, 2) <= kJack && OwnHoldsAtLeast(y, 2) && PartnerHoldsAtLeast(y, 2);
         if (second) last = x;
     }
     if (last == 0) return false;
@@ -132,11 +124,11 @@ bool SingletonAndPartnerEntry()
 {
     CursorScope keep(CurSuit);
     for (i32 x = 1; x <= 4; ++x) {
-        if (!HoldsExactly(CurSeat, x, 1) || C(x, 1) > kJack || P(x, 1) >= kQueen) continue;
+        if (!HoldsExactly(CurSeat, x, 1) || OwnRank(x, 1) > kJack || PartnerRankChecked(x, 1) >= kQueen) continue;
         if (!FindPartnerEntry(true) || ChosenSuit == x) continue;
         const i32 e = ChosenSuit;
         CurSuit = e;
-        if (PartnerTopTwoAreWinners() && !IHold(e, 2)) return true;
+        if (PartnerTopTwoAreWinners() && !OwnHoldsAtLeast(e, 2)) return true;
     }
     return false;
 }
@@ -144,7 +136,7 @@ bool SingletonAndPartnerEntry()
 bool PlanDummyLongSuitMaster()
 {
     const i32 l = DummyShape.LongSuit;
-    if (!IsSuit(l) || IsTrump(l) || !HoldsExactly(CurSeat, l, 1)) return false;
+    if (!IsSuit(l) || TrumpSuitIs(l) || !HoldsExactly(CurSeat, l, 1)) return false;
     const i32 entry = CurSeat;
     CursorScope keep(CurSeat, CurSuit);
     CurSeat = DummySeat();
@@ -160,10 +152,10 @@ bool FindPartnerTenaceForSingleton()
 {
     const i32 r = PlayedRunFromAceEnd();
     const bool found = FirstSuit(false, false, [r](i32 s) {
-        const i32 p1 = P(s, 1), p2 = P(s, 2);
+        const i32 p1 = PartnerRankChecked(s, 1), p2 = PartnerRankChecked(s, 2);
         if (p1 == 0 || p2 == 0 || !(p1 - p2 == 2 || (p1 == kAce && p2 == kJack))) return false;
         if (!(p1 == kAce || (r != 0 && p1 + 1 == r))) return false;
-        return HoldsExactly(CurSeat, s, 1) && (C(s, 1) + 1 == p2 || p1 == kAce);
+        return HoldsExactly(CurSeat, s, 1) && (OwnRank(s, 1) + 1 == p2 || p1 == kAce);
     });
     if (found) FinesseSuit = ChosenSuit;
     return found;
@@ -172,8 +164,8 @@ bool FindPartnerTenaceForSingleton()
 bool FindPartnerAQTenSuit()
 {
     return FirstSuit(true, false, [](i32 s) {
-        return P(s, 1) == kAce && P(s, 2) == kQueen && (P(s, 3) == kTen || P(s, 3) == kNine) && C(s, 1) != 0 &&
-               C(s, 1) < kNine;
+        return PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 2) == kQueen && (PartnerRankChecked(s, 3) == kTen || PartnerRankChecked(s, 3) == kNine) && OwnRank(s, 1) != 0 &&
+               OwnRank(s, 1) < kNine;
     });
 }
 
@@ -200,7 +192,7 @@ bool FindPartnerMasterSuitRunning()
 bool FindMasterDoubletonPartnerRuffs()
 {
     return FirstSuit(true, true, [](i32 s) {
-        return HasMasterCard() && HoldsExactly(CurSeat, s, 2) && C(s, 2) < kTen && P(s, 1) == 0 && PartnerHoldsTrump();
+        return HasMasterCard() && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) < kTen && PartnerRankChecked(s, 1) == 0 && PartnerHoldsTrump();
     });
 }
 
@@ -209,14 +201,14 @@ bool FindMasterSuitPartnerVoidOtherWeak()
     CursorScope keep(CurSuit);
     bool found = false;
     for (i32 x = 1; x <= 4; ++x) {
-        if (IsTrump(x)) continue;
+        if (TrumpSuitIs(x)) continue;
         CurSuit = x;
-        if (!HasMasterCard() || P(x, 1) != 0) continue;
+        if (!HasMasterCard() || PartnerRankChecked(x, 1) != 0) continue;
         bool weak = false;
         for (i32 y = 1; y <= 4 && !weak; ++y) {
-            if (y == x || IsTrump(y)) continue;
+            if (y == x || TrumpSuitIs(y)) continue;
             CurSuit = y;
-            weak = !IsCurSuitSideLong() && IHold(y, 2) && PartnerHolds(y, 2) && C(y, 2) < kTen && P(y, 2) < kTen &&
+            weak = !IsCurSuitSideLong() && OwnHoldsAtLeast(y, 2) && PartnerHoldsAtLeast(y, 2) && OwnRank(y, 2) < kTen && PartnerRankChecked(y, 2) < kTen &&
                    !OppsOutOfLedSuit();
         }
         if (weak) {
@@ -236,9 +228,9 @@ bool FindMasterSuitPartnerVoid()
     CursorScope keep(CurSuit);
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == single || (IsSuit(Trumps()) && s == Trumps())) continue;
+        if (s == single || (IsSuit(TrumpSuitNow()) && s == TrumpSuitNow())) continue;
         CurSuit = s;
-        if (P(s, 1) != 0 || PlayedRankOf(s, 8) != 0 || OppOutOfCurSuit() || !HasMasterCard()) continue;
+        if (PartnerRankChecked(s, 1) != 0 || PlayedRankOf(s, 8) != 0 || OppOutOfCurSuit() || !HasMasterCard()) continue;
         ChosenSuit = s;
         found = true;
     }
@@ -249,7 +241,7 @@ bool FindMasterDoubletonPartnerSingletonRuff()
 {
     return FirstSuit(true, true, [](i32 s) {
         if (s == LongFitSuit || IsCurSuitSideLong() || !HasMasterCard() || !HoldsExactly(CurSeat, s, 2) ||
-            SideTopsAreWinners(false) || !HoldsExactly(Partner(), s, 1) || !PartnerHoldsTrump() || PlayedCountOf(s) >= 6)
+            SideTopsAreWinners(false) || !HoldsExactly(CurPartner(), s, 1) || !PartnerHoldsTrump() || PlayedCountOf(s) >= 6)
             return false;
         if (TrumpsAllAccounted()) return true;
         return !OppOutOfCurSuit() && (!OppsDefeatWith(1, false) || !OppSeatSuitFlagSet() ||
@@ -260,8 +252,8 @@ bool FindMasterDoubletonPartnerSingletonRuff()
 bool FindSuitPartnerRuffsAfterCover()
 {
     return FirstSuit(true, true, [](i32 s) {
-        if (!IHold(s, 2) || P(s, 1) != 0 || !PartnerHoldsTrump() || !MasterAfterTopCovered(false)) return false;
-        return TrumpsAllAccounted() || (P(Trumps(), PartnerTrumpCount()) < kTen && !OppOutOfCurSuit());
+        if (!OwnHoldsAtLeast(s, 2) || PartnerRankChecked(s, 1) != 0 || !PartnerHoldsTrump() || !MasterAfterTopCovered(false)) return false;
+        return TrumpsAllAccounted() || (PartnerRankChecked(TrumpSuitNow(), PartnerTrumpCount()) < kTen && !OppOutOfCurSuit());
     });
 }
 
@@ -270,7 +262,7 @@ bool FindSuitPartnerRuffsAfterCover()
 static i32 FirstSideMasterSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (HasMasterCard()) return s;
     }
@@ -281,10 +273,10 @@ bool FindPartnerVoidMasterSuit()
 {
     CursorScope keep(CurSuit);
     const i32 m = FirstSideMasterSuit();
-    if (m == 0 || P(m, 1) != 0) return false;
+    if (m == 0 || PartnerRankChecked(m, 1) != 0) return false;
     i32 lacking = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == m || IsTrump(s)) continue;
+        if (s == m || TrumpSuitIs(s)) continue;
         CurSuit = s;
         lacking += !HasMasterCard();
     }
@@ -299,10 +291,10 @@ bool FindMasterSuitPartnerVoidTwoSuits()
     const i32 m = FirstSideMasterSuit();
     // Partner is to be void in m, so m never counts as a suit of its own:
     // that needs partner's top card just under ours.
-    if (m == 0 || P(m, 1) != 0) return false;
+    if (m == 0 || PartnerRankChecked(m, 1) != 0) return false;
     i32 weak = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == m || IsTrump(s)) continue;
+        if (s == m || TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (!HasMasterCard() && !MasterSuitTenaceStep(s)) ++weak;
     }
@@ -316,12 +308,12 @@ bool FindMasterSuitBeforeLoser()
     i32 m = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (HasMasterCard() && P(s, 1) == 0) m = s;
+        if (HasMasterCard() && PartnerRankChecked(s, 1) == 0) m = s;
     }
     if (m == 0) return false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!SideHasMasterCard() && !PartnerHolds(s, 2) && C(s, 1) != 0) {
+        if (!SideHasMasterCard() && !PartnerHoldsAtLeast(s, 2) && OwnRank(s, 1) != 0) {
             ChosenSuit = m;
             return true;
         }
@@ -332,7 +324,7 @@ bool FindMasterSuitBeforeLoser()
 bool FindRuffSuitOnlyTrumpsLeft()
 {
     return FirstSuit(false, true, [](i32 x) {
-        return (!HasMasterCard() || PlayedCountOf(x) >= 8) && !IsTrump(x) && C(x, 1) != 0 && P(x, 1) == 0 &&
+        return (!HasMasterCard() || PlayedCountOf(x) >= 8) && !TrumpSuitIs(x) && OwnRank(x, 1) != 0 && PartnerRankChecked(x, 1) == 0 &&
                IHoldTrump() && HoldsOnlySuitAndTrumps(x) && (TrumpsAllAccounted() || !OppsCanOverruffSuit(x));
     });
 }
@@ -341,14 +333,14 @@ bool FindShortMasterSuitBothVoidElsewhere()
 {
     if (FirstSuitBothVoid() == 0 || !PartnerHoldsTrump()) return false;
     return FirstSuit(true, true, [](i32 s) {
-        return C(s, 1) != 0 && P(s, 1) != 0 && (!IHold(s, 3) || !PartnerHolds(s, 3)) && SideHasMasterCard();
+        return OwnRank(s, 1) != 0 && PartnerRankChecked(s, 1) != 0 && (!OwnHoldsAtLeast(s, 3) || !PartnerHoldsAtLeast(s, 3)) && SideHasMasterCard();
     });
 }
 
 bool FindSingletonPartnerWinnerRuff()
 {
     return FirstSuit(true, true, [](i32 s) {
-        return HoldsExactly(CurSeat, s, 1) && PartnerTopIsWinner(false) && PartnerHolds(s, 2) && P(s, 2) < kTen &&
+        return HoldsExactly(CurSeat, s, 1) && PartnerTopIsWinner(false) && PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen &&
                IHoldTrump();
     });
 }
@@ -357,9 +349,9 @@ bool FindSolidSuitThreeOrFive()
 {
     return FirstSuit(true, true, [](i32 s) {
         bool found = false;
-        if (C(s, 1) < kJack || P(s, 1) < kJack || !SideHoldsAKQ(false, found)) return false;
+        if (OwnRank(s, 1) < kJack || PartnerRankChecked(s, 1) < kJack || !SideHoldsAKQ(false, found)) return false;
         const i32 n = CombinedSuitLen();
-        return n == 3 || (n == 5 && IHold(s, 2) && PartnerHolds(s, 2) && JackInTopThreeEitherHand());
+        return n == 3 || (n == 5 && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && JackInTopThreeEitherHand());
     });
 }
 
@@ -367,7 +359,7 @@ bool FindSharedSuitLackingMaster(bool setChosen)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || C(s, 1) == 0 || P(s, 1) == 0) continue;
+        if (TrumpSuitIs(s) || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) == 0) continue;
         CurSuit = s;
         if (SideHasMasterCard()) continue;
         if (setChosen) ChosenSuit = s;
@@ -379,9 +371,9 @@ bool FindSharedSuitLackingMaster(bool setChosen)
 bool FindFreshLongSuitNoMaster()
 {
     return FirstSuit(true, true, [](i32 s) {
-        return CombinedSuitLen() >= 6 && IHold(s, 2) && PartnerHolds(s, 2) && PlayedCountOf(s) < 2 &&
+        return CombinedSuitLen() >= 6 && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && PlayedCountOf(s) < 2 &&
                !SideHasMasterCard() &&
-               ((!Weak(Partner(), s) && C(s, 1) <= kTen) || (!Weak(CurSeat, s) && P(s, 1) <= kTen));
+               ((!Weak(CurPartner(), s) && OwnRank(s, 1) <= kTen) || (!Weak(CurSeat, s) && PartnerRankChecked(s, 1) <= kTen));
     });
 }
 
@@ -389,8 +381,8 @@ bool FindAKSuitPartnerVoidQueenOut()
 {
     return FirstSuit(true, true, [](i32 s) {
         const i32 n = CombinedSuitLen();
-        return PlayedCountOf(s) < 8 && (n == 5 || n == 6) && C(s, 1) == kAce && C(s, 2) == kKing && C(s, 3) < kJack &&
-               OppsHold(kQueen) && P(s, 1) == 0;
+        return PlayedCountOf(s) < 8 && (n == 5 || n == 6) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing && OwnRank(s, 3) < kJack &&
+               RankStillOut(kQueen) && PartnerRankChecked(s, 1) == 0;
     });
 }
 
@@ -399,17 +391,17 @@ bool FindHonourDoubletonSecondSuit()
     CursorScope keep(CurSuit);
     i32 x = 0;
     for (i32 s = 1; s <= 4 && x == 0; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (P(s, 1) >= kJack && HoldsExactly(CurSeat, s, 2) && C(s, 2) >= kJack &&
+        if (PartnerRankChecked(s, 1) >= kJack && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) >= kJack &&
             !(RankAccountedFor(kAce) && RankAccountedFor(kKing) && RankAccountedFor(kQueen)) && PartnerMatchesLength())
             x = s;
     }
     if (x == 0) return false;
     for (i32 y = 1; y <= 4; ++y) {
-        if (y == x || IsTrump(y)) continue;
+        if (y == x || TrumpSuitIs(y)) continue;
         CurSuit = y;
-        if (P(y, 2) == kQueen && OppsHold(kAce) && IHold(y, 3) && CombinedSuitLen() >= 6 && PartnerMatchesLength()) {
+        if (PartnerRankChecked(y, 2) == kQueen && RankStillOut(kAce) && OwnHoldsAtLeast(y, 3) && CombinedSuitLen() >= 6 && PartnerMatchesLength()) {
             ChosenSuit = x;
             return true;
         }
@@ -420,17 +412,17 @@ bool FindHonourDoubletonSecondSuit()
 bool FindHonourPairTenFourth()
 {
     return FirstSuit(false, false, [](i32 s) {
-        if (C(s, 1) < kKing || P(s, 1) < kKing || PlayedRankOf(s, 1) >= kTen) return false;
-        return (IHold(s, 4) && C(s, 2) == kTen && PartnerHolds(s, 2) && P(s, 2) < kTen) ||
-               (PartnerHolds(s, 4) && P(s, 2) == kTen && IHold(s, 2) && C(s, 2) < kTen);
+        if (OwnRank(s, 1) < kKing || PartnerRankChecked(s, 1) < kKing || PlayedRankOf(s, 1) >= kTen) return false;
+        return (OwnHoldsAtLeast(s, 4) && OwnRank(s, 2) == kTen && PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen) ||
+               (PartnerHoldsAtLeast(s, 4) && PartnerRankChecked(s, 2) == kTen && OwnHoldsAtLeast(s, 2) && OwnRank(s, 2) < kTen);
     });
 }
 
 bool PlanSixCardAKNine()
 {
     const bool found = FirstSuit(false, false, [](i32 s) {
-        return HoldsExactly(CurSeat, s, 6) && C(s, 2) == kKing && C(s, 3) == kNine && PlayedRankOf(s, 1) < kTen &&
-               HoldsExactly(Partner(), s, 2) && P(s, 1) < kJack;
+        return HoldsExactly(CurSeat, s, 6) && OwnRank(s, 2) == kKing && OwnRank(s, 3) == kNine && PlayedRankOf(s, 1) < kTen &&
+               HoldsExactly(CurPartner(), s, 2) && PartnerRankChecked(s, 1) < kJack;
     });
     if (found) PlanSuits[0] = ChosenSuit;
     return found;
@@ -439,8 +431,8 @@ bool PlanSixCardAKNine()
 bool PlanLongSuitThenWeakSuit()
 {
     const i32 s = CurSuit, w = ShortWeakSuit;
-    if (!IsSuit(s) || IsTrump(s) || !IHold(s, 5) || !HasMasterCard() || !IsCurSuitSideLong() || PartnerHolds(s, 2) ||
-        PlayedCountOf(s) >= 8 || !IsSuit(w) || C(w, 1) == 0 || P(w, 1) == 0)
+    if (!IsSuit(s) || TrumpSuitIs(s) || !OwnHoldsAtLeast(s, 5) || !HasMasterCard() || !IsCurSuitSideLong() || PartnerHoldsAtLeast(s, 2) ||
+        PlayedCountOf(s) >= 8 || !IsSuit(w) || OwnRank(w, 1) == 0 || PartnerRankChecked(w, 1) == 0)
         return false;
     {
         CursorScope keep(CurSuit);
@@ -455,12 +447,12 @@ bool PlanLongSuitThenWeakSuit()
 bool PlanAKSuitPartnerShortTrumps()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        return C(s, 2) == kKing && !IsCurSuitSideLong() && P(s, 1) != 0 && !PartnerHolds(s, 3) && PartnerHoldsTrump() &&
+        return OwnRank(s, 2) == kKing && !IsCurSuitSideLong() && PartnerRankChecked(s, 1) != 0 && !PartnerHoldsAtLeast(s, 3) && PartnerHoldsTrump() &&
                !OppOutOfCurSuit();
     });
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
-        LeadPlan.DeclSeat = Partner();
+        LeadPlan.DeclSeat = CurPartner();
     }
     return found;
 }
@@ -468,7 +460,7 @@ bool PlanAKSuitPartnerShortTrumps()
 bool SingletonMatchesPartnerVoid()
 {
     const i32 s = FirstSingletonSuit(), v = FirstPartnerVoidSuit();
-    if (!IsSuit(v) || IsTrump(v) || v != s) return false;
+    if (!IsSuit(v) || TrumpSuitIs(v) || v != s) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
     if (HasMasterCard()) return false;
@@ -480,11 +472,11 @@ bool EitherHandTrumpsAndOneSideSuit()
 {
     const i32 entry = ChosenSuit;
     if (!SuitContract || !IsSeat(CurSeat)) return false;
-    for (i32 seat : {CurSeat, Partner()}) {
-        if (RankOf(seat, Trumps(), 1) == 0) continue;
+    for (i32 seat : {CurSeat, CurPartner()}) {
+        if (RankOf(seat, TrumpSuitNow(), 1) == 0) continue;
         i32 side = 0, count = 0;
         for (i32 s = 1; s <= 4; ++s)
-            if (s != Trumps() && RankOf(seat, s, 1) != 0) {
+            if (s != TrumpSuitNow() && RankOf(seat, s, 1) != 0) {
                 side = s;
                 ++count;
             }
@@ -500,14 +492,14 @@ bool EitherHandTrumpsAndOneSideSuit()
 bool JackInTopThreeEitherHand()
 {
     for (i32 k = 1; k <= 3; ++k)
-        if (C(CurSuit, k) == kJack || P(CurSuit, k) == kJack) return true;
+        if (OwnRank(CurSuit, k) == kJack || PartnerRankChecked(CurSuit, k) == kJack) return true;
     return false;
 }
 
 i32 FirstSuitBothVoid()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (C(s, 1) == 0 && P(s, 1) == 0) return s;
+        if (OwnRank(s, 1) == 0 && PartnerRankChecked(s, 1) == 0) return s;
     return 0;
 }
 
@@ -521,8 +513,8 @@ bool SuitRunsForTarget()
     bool runs = false;
     if (!d && p + SideSuitLen() >= 12) runs = true;
     else if (d && p + h >= 12) runs = true;
-    else if (d && p + h >= 10 && IHold(CurSuit, 3) && C(CurSuit, 1) > RankOf(dummy, CurSuit, 1) &&
-             C(CurSuit, 2) > RankOf(dummy, CurSuit, 2) &&
+    else if (d && p + h >= 10 && OwnHoldsAtLeast(CurSuit, 3) && OwnRank(CurSuit, 1) > RankOf(dummy, CurSuit, 1) &&
+             OwnRank(CurSuit, 2) > RankOf(dummy, CurSuit, 2) &&
              (MasterAfterTwoTopsAndDummy() || (p + h >= 11 && SecondBecomesMasterAfterTop()))) {
         runs = true;
         if (CurSuit != CurrentTrick[1].Suit) ++n;

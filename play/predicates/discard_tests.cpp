@@ -3,8 +3,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/play_analyses.h"
@@ -12,18 +11,12 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 D(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
 
 template <typename Test>
 bool FirstSuit(Test test)
@@ -39,15 +32,13 @@ bool FirstSuit(Test test)
     return false;
 }
 
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-
 } // namespace
 
 bool FindLongGoodSuit()
 {
     if (!FirstSuit([](i32 s) {
-            return !Trumps(s) && OppsHold(kAce) && C(s, 1) == kKing && CombinedSuitLen() >= 6 &&
-                   HoldsExactly(Partner(), s, 2) && P(s, 2) >= kEight && PlayedCountOf(s) == 0 && C(s, 4) >= kEight;
+            return !IsTheTrumpSuit(s) && RankStillOut(kAce) && OwnRank(s, 1) == kKing && CombinedSuitLen() >= 6 &&
+                   HoldsExactly(CurPartner(), s, 2) && CurPartnerRank(s, 2) >= kEight && PlayedCountOf(s) == 0 && OwnRank(s, 4) >= kEight;
         }))
         return false;
     LongGoodSuit = ChosenSuit;
@@ -57,7 +48,7 @@ bool FindLongGoodSuit()
 bool DummyQueenThirdInSideSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && D(s, 3) == kQueen) return true;
+        if (!IsTheTrumpSuit(s) && DummyRank(s, 3) == kQueen) return true;
     return false;
 }
 
@@ -66,7 +57,7 @@ bool FindSolidLongSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (!Mine(s, 1) || !IsCurSuitSideLong() || CombinedSuitLen() < 7) continue;
+        if (!OwnHoldsAtLeast(s, 1) || !IsCurSuitSideLong() || CombinedSuitLen() < 7) continue;
         bool all = true;
         for (i32 r : {kJack, kQueen, kKing, kAce}) {
             if (RankAccountedFor(r)) ChosenSuit = s;
@@ -80,15 +71,15 @@ bool FindSolidLongSuit()
 bool CurSuitNoTopsPartnerTrumpsEnough()
 {
     if (SideHasMasterCard()) return false;
-    if (His(ShortWeakSuit, 2)) return false;
+    if (PartnerHoldsAtLeast(ShortWeakSuit, 2)) return false;
     if (PlayedCount(false) > 2) return false;
     if (PartnerTrumpCount() < BidSeatCurSuitLen()) return false;
-    return C(CurSuit, 1) < kKing && P(CurSuit, 1) < kKing;
+    return OwnRank(CurSuit, 1) < kKing && CurPartnerRank(CurSuit, 1) < kKing;
 }
 
 bool FindDoubletonPartnerVoid()
 {
-    return FirstSuit([](i32 s) { return !Trumps(s) && HoldsExactly(CurSeat, s, 2) && !His(s, 1) && !HasMasterIn(s); });
+    return FirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && HoldsExactly(CurSeat, s, 2) && !PartnerHoldsAtLeast(s, 1) && !HasMasterIn(s); });
 }
 
 bool FindWeakDoubletonBesideVoid()
@@ -99,11 +90,11 @@ bool FindWeakDoubletonBesideVoid()
         return false;
     }
     const i32 v = ChosenSuit;
-    const bool voidSuitHigh = P(v, 1) >= kKing && PlayedRankOf(v, 1) >= kKing;
+    const bool voidSuitHigh = CurPartnerRank(v, 1) >= kKing && PlayedRankOf(v, 1) >= kKing;
     if (voidSuitHigh)
         for (i32 s = 1; s <= 4; ++s) {
-            if (Trumps(s) || s == v || s == saved) continue;
-            if (!SideDealtTopHonours(s, true) && HoldsExactly(CurSeat, s, 2) && His(s, 2) && C(s, 1) < kJack) {
+            if (IsTheTrumpSuit(s) || s == v || s == saved) continue;
+            if (!SideDealtTopHonours(s, true) && HoldsExactly(CurSeat, s, 2) && PartnerHoldsAtLeast(s, 2) && OwnRank(s, 1) < kJack) {
                 PlanSuits[0] = v;
                 ChosenSuit = s;
                 return true;
@@ -116,7 +107,7 @@ bool FindWeakDoubletonBesideVoid()
 bool FindSuitDummyShortBidLong()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (DummyStartSuitLenOf(s) < 3 && BidHand[s][5].Rank != 0 && BidHand[s][1].Rank < kTen && Mine(s, 1)) {
+        if (DummyStartSuitLenOf(s) < 3 && BidHand[s][5].Rank != 0 && BidHand[s][1].Rank < kTen && OwnHoldsAtLeast(s, 1)) {
             ChosenSuit = CurSuit;
             MarkChosenSuitForSeat();
             CurSuit = s;
@@ -129,7 +120,7 @@ bool FindSuitDummyShortBidLong()
 bool FindQueenAfterJackPlayed()
 {
     const i32 entry = CurSuit;
-    const i32 p = Partner(), d = DummySeat();
+    const i32 p = CurPartner(), d = DummySeat();
     auto stranger = [p, d](i32 seat) { return IsSeat(seat) && seat != CurSeat && seat != p && seat != d; };
     for (i32 s : {kSpades, kHearts}) {
         if (s == ChosenSuit || (s == kHearts && ChosenSuit != kSpades)) continue;
@@ -137,7 +128,7 @@ bool FindQueenAfterJackPlayed()
         const TCardRec& h1 = PlayedCards[s][1];
         const TCardRec& h2 = PlayedCards[s][2];
         const bool jackFell = h1.Rank == kJack || (h1.Rank == kAce && h2.Rank == kJack && stranger(h2.Seat));
-        if (!DummyHasMasterCard() && C(s, 1) == kQueen && jackFell && stranger(h1.Seat)) {
+        if (!DummyHasMasterCard() && OwnRank(s, 1) == kQueen && jackFell && stranger(h1.Seat)) {
             ChosenSuit = s;
             SuitToNote = ChosenSuit;
             NoteOwnSuitSlot();
@@ -151,7 +142,7 @@ bool FindQueenAfterJackPlayed()
 bool ChosenSuitLongForLevel()
 {
     const i32 level = ContractLevel();
-    return level < 7 && IsSuit(ChosenSuit) && Mine(ChosenSuit, 8 - level);
+    return level < 7 && IsSuit(ChosenSuit) && OwnHoldsAtLeast(ChosenSuit, 8 - level);
 }
 
 bool CashInDummyVoidDefeats()
@@ -161,14 +152,14 @@ bool CashInDummyVoidDefeats()
     if (CurSuit == 0 || !HasMasterCard()) return false;
     if (DefeatsContractWith(2)) return true;
     if (SecondBecomesMasterAfterTop() && DefeatsContractWith(3)) return true;
-    return Mine(CurSuit, 3) && PlayedCount(false) >= 4 && MasterAfterTwoTopsAndDummy() && DefeatsContractWith(4);
+    return OwnHoldsAtLeast(CurSuit, 3) && PlayedCount(false) >= 4 && MasterAfterTwoTopsAndDummy() && DefeatsContractWith(4);
 }
 
 bool FindDummyLongSuitKingSecond()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && s == DummyShape.LongSuit && D(s, 2) == kKing && DummyStartSuitLenOf(s) >= 5 &&
-               BidHand[s][4].Rank == 0 && Mine(s, 1) && C(s, 1) < kTen;
+        return !IsTheTrumpSuit(s) && s == DummyShape.LongSuit && DummyRank(s, 2) == kKing && DummyStartSuitLenOf(s) >= 5 &&
+               BidHand[s][4].Rank == 0 && OwnHoldsAtLeast(s, 1) && OwnRank(s, 1) < kTen;
     });
 }
 
@@ -178,7 +169,7 @@ bool FindMasterSuitOutstanding()
     const bool ta = TrumpsAllAccounted();
     const bool def = BidSeatIsDefender();
     return FirstSuit([entry, ta, def](i32 s) {
-        if (Trumps(s) || s == entry || !HasMasterCard() || !Mine(s, 2)) return false;
+        if (IsTheTrumpSuit(s) || s == entry || !HasMasterCard() || !OwnHoldsAtLeast(s, 2)) return false;
         if (SuitContract && !ta) return true;
         return PlayedCount(false) + (def ? BidSeatCurSuitLen() : SideSuitLen()) < 12;
     });
@@ -188,9 +179,9 @@ bool FindMasterSuitLowCard(i32 exceptSuit)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (Trumps(s) || s == exceptSuit) continue;
+        if (IsTheTrumpSuit(s) || s == exceptSuit) continue;
         CurSuit = s;
-        if (!Mine(s, 3) || !HasMasterCard() || PartnerTopIsWinner(false)) continue;
+        if (!OwnHoldsAtLeast(s, 3) || !HasMasterCard() || PartnerTopIsWinner(false)) continue;
         const i32 slot = ChooseLowestCard(true);
         if (slot != 0 && RankOf(CurSeat, CurSuit, slot) < kEight) return true;
     }
@@ -200,13 +191,13 @@ bool FindMasterSuitLowCard(i32 exceptSuit)
 bool TopThreeHoldTenToQueen()
 {
     for (i32 k = 1; k <= 3; ++k)
-        if (C(CurSuit, k) >= kTen && C(CurSuit, k) <= kQueen) return true;
+        if (OwnRank(CurSuit, k) >= kTen && OwnRank(CurSuit, k) <= kQueen) return true;
     return false;
 }
 
 bool JackTopDummyHonourSecond()
 {
-    return C(CurSuit, 1) == kJack && PlayedRankOf(CurSuit, 1) < kJack && CurCardIdx == 4 && D(CurSuit, 2) >= kQueen &&
+    return OwnRank(CurSuit, 1) == kJack && PlayedRankOf(CurSuit, 1) < kJack && CurCardIdx == 4 && DummyRank(CurSuit, 2) >= kQueen &&
            CurSuit == DummyShape.LongSuit;
 }
 
@@ -214,8 +205,8 @@ bool PartnerSecondTouchesWinner()
 {
     if (TrickPos < 2 || !TrumpsAllAccounted() || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 led = CurrentTrick[1].Suit;
-    if (Mine(led, 1) || WinningCard.Seat != Partner() || !PartnerWinsTrick()) return false;
-    return P(CurSuit, 2) == WinningCard.Rank - 1;
+    if (OwnHoldsAtLeast(led, 1) || WinningCard.Seat != CurPartner() || !PartnerWinsTrick()) return false;
+    return CurPartnerRank(CurSuit, 2) == WinningCard.Rank - 1;
 }
 
 bool PickSuitDummyNotVoid()
@@ -235,18 +226,18 @@ bool ChosenSuitTopWins()
     CurSuit = ChosenSuit;
     if (!IsSuit(CurSuit)) return false;
     const i32 n = BidSeatCurSuitLen();
-    const i32 top = C(CurSuit, 1), second = C(CurSuit, 2);
+    const i32 top = OwnRank(CurSuit, 1), second = OwnRank(CurSuit, 2);
     return IsCurSuitSideLong() || (HasMasterCard() && n == 1) || (n >= 2 && second == top - 1) ||
            (n >= 2 && second == top - 2 && PlayedRankOf(CurSuit, 1) == top - 1);
 }
 
-bool ChosenSuitTrumpOrSingle() { return ChosenSuit == DealState.TrumpSuit || !Mine(ChosenSuit, 2); }
+bool ChosenSuitTrumpOrSingle() { return ChosenSuit == DealState.TrumpSuit || !OwnHoldsAtLeast(ChosenSuit, 2); }
 
 bool OtherTwoSuitsSolidLong()
 {
     i32 f = 0, l = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && s != ShortWeakSuit) {
+        if (!IsTheTrumpSuit(s) && s != ShortWeakSuit) {
             if (f == 0) f = s;
             l = s;
         }
@@ -273,7 +264,7 @@ bool LongSuitMissingHonour()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         for (i32 r : {kQueen, kKing, kAce})
-            if (OppsHold(r) && Mine(s, 1) && IsCurSuitSideLong() && CombinedSuitLen() >= 7) {
+            if (RankStillOut(r) && OwnHoldsAtLeast(s, 1) && IsCurSuitSideLong() && CombinedSuitLen() >= 7) {
                 ChosenSuit = s;
                 found = true;
             }
@@ -284,8 +275,8 @@ bool LongSuitMissingHonour()
 bool FindLongSuitToPlanWithEntry()
 {
     if (!FirstSuit([](i32 s) {
-            return IsCurSuitSideLong() && P(s, 1) >= kQueen && !His(s, 3) && C(s, 1) >= kQueen && PlayedCountOf(s) == 0 &&
-                   OppsHold(kJack) && OppsHold(kTen) && CombinedSuitLen() >= 8 && HasEntrySuitOutside(false);
+            return IsCurSuitSideLong() && CurPartnerRank(s, 1) >= kQueen && !PartnerHoldsAtLeast(s, 3) && OwnRank(s, 1) >= kQueen && PlayedCountOf(s) == 0 &&
+                   RankStillOut(kJack) && RankStillOut(kTen) && CombinedSuitLen() >= 8 && HasEntrySuitOutside(false);
         }))
         return false;
     PlanSuits[0] = ChosenSuit;
@@ -295,28 +286,28 @@ bool FindLongSuitToPlanWithEntry()
 
 bool PartnerAceOppKingInLongSuit()
 {
-    if (!FirstSuit([](i32 s) { return IsCurSuitSideLong() && P(s, 1) == kAce && OppsHold(kKing); })) return false;
+    if (!FirstSuit([](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 1) == kAce && RankStillOut(kKing); })) return false;
     LdToPartnerF = true;
     return true;
 }
 
 bool LongSuitMissingQueen()
 {
-    return FirstSuit([](i32) { return IsCurSuitSideLong() && OppsHold(kQueen); });
+    return FirstSuit([](i32) { return IsCurSuitSideLong() && RankStillOut(kQueen); });
 }
 
 bool LongSideSuitMissingAce()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && OppsHold(kAce) && Mine(s, 1) && IsCurSuitSideLong() && CombinedSuitLen() >= 7;
+        return !IsTheTrumpSuit(s) && RankStillOut(kAce) && OwnHoldsAtLeast(s, 1) && IsCurSuitSideLong() && CombinedSuitLen() >= 7;
     });
 }
 
 bool LongSuitMissingOnlyAce()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && OppsHold(kAce) && !OppsHold(kKing) && !OppsHold(kQueen) &&
-               (RankAccountedFor(kJack) || (RankAccountedFor(kTen) && RankAccountedFor(kNine))) && Mine(s, 1) &&
+        return !IsTheTrumpSuit(s) && RankStillOut(kAce) && !RankStillOut(kKing) && !RankStillOut(kQueen) &&
+               (RankAccountedFor(kJack) || (RankAccountedFor(kTen) && RankAccountedFor(kNine))) && OwnHoldsAtLeast(s, 1) &&
                CombinedSuitLen() >= 7;
     });
 }
@@ -324,9 +315,9 @@ bool LongSuitMissingOnlyAce()
 bool PartnerHonourGuardedByLength()
 {
     const i32 s = CurSuit;
-    if (C(s, 1) >= kTen) return false;
-    const i32 p1 = P(s, 1);
-    return (p1 == kKing && Mine(s, 3)) || (p1 == kQueen && Mine(s, 4)) || (p1 == kJack && Mine(s, 5));
+    if (OwnRank(s, 1) >= kTen) return false;
+    const i32 p1 = CurPartnerRank(s, 1);
+    return (p1 == kKing && OwnHoldsAtLeast(s, 3)) || (p1 == kQueen && OwnHoldsAtLeast(s, 4)) || (p1 == kJack && OwnHoldsAtLeast(s, 5));
 }
 
 bool TrumpsReachContract() { return MakesContractWith(BidSeatTrumpLen()); }
@@ -339,11 +330,11 @@ bool HasTrumpsAndOneSideSuit(bool usePartner)
     if (usePartner) CurSeat = PartnerOf(CurSeat);
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != t && Mine(s, 1)) {
+        if (s != t && OwnHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
             ++n;
         }
-    return n == 1 && Mine(t, 1);
+    return n == 1 && OwnHoldsAtLeast(t, 1);
 }
 
 void GetSideMarkedSuits(i32& s, i32& h, i32& d, i32& c)
@@ -357,7 +348,7 @@ void GetSideMarkedSuits(i32& s, i32& h, i32& d, i32& c)
 
 bool FindSuitBidSeatHoldsRest()
 {
-    return FirstSuit([](i32 s) { return Mine(s, 1) && PlayedCount(false) + BidSeatCurSuitLen() == 13; });
+    return FirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && PlayedCount(false) + BidSeatCurSuitLen() == 13; });
 }
 
 bool PickDummyVoidSuitLowCard()
@@ -381,7 +372,7 @@ bool LowestCardOutsideSuit()
     i32 best = 0, bestValue = 0;
     for (i32 s : {kClubs, kDiamonds, kHearts, kSpades}) {
         if (s == CurSuit || HeldLenRef(s) == 0) continue;
-        const i32 value = Trumps(s) ? C(s, 1) : C(s, HeldLenRef(s));
+        const i32 value = IsTheTrumpSuit(s) ? OwnRank(s, 1) : OwnRank(s, HeldLenRef(s));
         if (best == 0 || value < bestValue) {
             best = s;
             bestValue = value;

@@ -3,10 +3,10 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_reads.h"
 
 namespace kestrix {
 

@@ -11,18 +11,13 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_reads.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Led() { return CurrentTrick[1].Suit; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
 bool Played(i32 rank) { return IsRankPlayed(rank); }
 
 // The lowest card of the unbroken run of played cards of a suit from the
@@ -41,8 +36,8 @@ void MarkEntryFound(bool& found) { found = true; }
 // top card, partner's cards and the honours played.
 bool HoldingGivesEntry(i32 s)
 {
-    const i32 c1 = C(s, 1), p1 = P(s, 1), p2 = P(s, 2), p3 = P(s, 3);
-    const i32 partner = Partner();
+    const i32 c1 = OwnRank(s, 1), p1 = PartnerRankChecked(s, 1), p2 = PartnerRankChecked(s, 2), p3 = PartnerRankChecked(s, 3);
+    const i32 partner = CurPartner();
     const bool p2plus = HoldsAtLeast(partner, s, 2), p3plus = HoldsAtLeast(partner, s, 3);
     const bool a = Played(kAce), k = Played(kKing), q = Played(kQueen), j = Played(kJack);
     switch (c1) {
@@ -67,22 +62,22 @@ bool HoldingGivesEntry(i32 s)
 void CountPartnerTopRun(i32& count)
 {
     for (i32 k = 1; k <= 12; ++k) {
-        const i32 next = P(CurSuit, k + 1);
-        if (next == 0 || P(CurSuit, k) != next + 1) return;
+        const i32 next = PartnerRankChecked(CurSuit, k + 1);
+        if (next == 0 || PartnerRankChecked(CurSuit, k) != next + 1) return;
         ++count;
     }
 }
 
-bool PlayedOrOwnTop(i32 s, i32 rank) { return RankPlayedIn(s, rank) || C(s, 1) == rank; }
+bool PlayedOrOwnTop(i32 s, i32 rank) { return RankPlayedIn(s, rank) || OwnRank(s, 1) == rank; }
 
 bool PartnerHasQuickTrick(i32 s, bool declarer)
 {
-    const i32 p1 = P(s, 1);
-    const bool holds = C(s, 1) != 0;
+    const i32 p1 = PartnerRankChecked(s, 1);
+    const bool holds = OwnRank(s, 1) != 0;
     const i32 rest = declarer ? CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false)
                               : PartnerSuitLenCounted(false) + CountedSuitLen(true) + PlayedCount(false);
     if (rest == 13) return true;
-    if (p1 == kQueen && C(s, 2) == kKing) return true;
+    if (p1 == kQueen && OwnRank(s, 2) == kKing) return true;
     if (!holds) return false;
     if (p1 == kAce) return true;
     if (p1 == kKing) return PlayedOrOwnTop(s, kAce);
@@ -114,7 +109,7 @@ void RecordTrickWinnerMemo(bool flag)
 
 bool WinnerIsSureTrick()
 {
-    if (WinningCard.Rank == kAce && (WinningCard.Suit == Led() || (SuitContract && WinningCard.Suit == Trumps())))
+    if (WinningCard.Rank == kAce && (WinningCard.Suit == LedSuitOfTrick() || (SuitContract && WinningCard.Suit == TrumpSuitNow())))
         return true;
     return WinnerContinuesPlayedRun();
 }
@@ -135,7 +130,7 @@ bool WinnerIsEffectivelyKing()
     if (r == 0) return false;
     for (i32 k = 1; k <= 12 && r < kAce; ++k)
         if (RankPlayedIn(CurSuit, r + 1) || SeatHoldsRank(CurSeat, CurSuit, r + 1) ||
-            SeatHoldsRank(Partner(), CurSuit, r + 1))
+            SeatHoldsRank(CurPartner(), CurSuit, r + 1))
             ++r;
     // Only the king itself answers: a rank just below the played run from
     // the ace is left to the master tests.
@@ -144,18 +139,18 @@ bool WinnerIsEffectivelyKing()
 
 bool PartnerTopBeatsHonourFirstTrick()
 {
-    return WinningCard.Rank >= kTen && CardsPlayedByCurSeat() == 0 && P(CurSuit, 1) > WinningCard.Rank;
+    return WinningCard.Rank >= kTen && CardsPlayedByCurSeat() == 0 && PartnerRankChecked(CurSuit, 1) > WinningCard.Rank;
 }
 
 bool PartnerCanRuffOrOppsOut()
 {
-    const i32 t = Trumps(), led = Led();
-    if (SuitContract && IsTrumpSideLongSuit() && C(t, 3) == kQueen && P(t, 1) != 0 && P(led, 1) == 0 &&
-        C(led, 3) == kTen)
+    const i32 t = TrumpSuitNow(), led = LedSuitOfTrick();
+    if (SuitContract && IsTrumpSideLongSuit() && OwnRank(t, 3) == kQueen && PartnerRankChecked(t, 1) != 0 && PartnerRankChecked(led, 1) == 0 &&
+        OwnRank(led, 3) == kTen)
         return true;
     if (OppsOutOfLedSuit()) return true;
     if (!SuitContract) return false;
-    return PartnerTrumpsAndOneSuit(ChosenSuit) && TrumpsAllAccounted() && P(CurSuit, 1) == 0 && P(t, 1) != 0;
+    return PartnerTrumpsAndOneSuit(ChosenSuit) && TrumpsAllAccounted() && PartnerRankChecked(CurSuit, 1) == 0 && PartnerRankChecked(t, 1) != 0;
 }
 
 bool LhoFirstCdIsSignal()
@@ -175,54 +170,54 @@ bool CanAffordToLoseTrick()
 
 bool AceJackOverOppKing()
 {
-    const i32 s = Led();
-    return C(s, 1) == kAce && C(s, 2) == kJack && C(s, 3) != 0 && HoldsExactly(Partner(), s, 2) &&
-           WinningCard.Seat != Partner() && WinningCard.Rank == kKing;
+    const i32 s = LedSuitOfTrick();
+    return OwnRank(s, 1) == kAce && OwnRank(s, 2) == kJack && OwnRank(s, 3) != 0 && HoldsExactly(CurPartner(), s, 2) &&
+           WinningCard.Seat != CurPartner() && WinningCard.Rank == kKing;
 }
 
 bool AceJackAfterHonourPlayed()
 {
     const i32 s = CurSuit;
-    if (C(s, 1) != kAce || C(s, 2) != kJack || kJack <= WinningCard.Rank) return false;
+    if (OwnRank(s, 1) != kAce || OwnRank(s, 2) != kJack || kJack <= WinningCard.Rank) return false;
     const i32 high = PlayedRankOf(s, 1);
-    if (!((high == kQueen && OppsHold(kKing)) || (high == kKing && OppsHold(kQueen)))) return false;
+    if (!((high == kQueen && RankStillOut(kKing)) || (high == kKing && RankStillOut(kQueen)))) return false;
     return !HasEntryOutsideLedSuit() && !OppsDefeatWith(1, false);
 }
 
 bool HoldsBrokenHonoursInLedSuit()
 {
     CursorScope keep(CurSuit);
-    CurSuit = Led();
+    CurSuit = LedSuitOfTrick();
     const i32 s = CurSuit;
     if (!IsSuit(s)) return false;
-    const i32 c2 = C(s, 2), c3 = C(s, 3);
+    const i32 c2 = OwnRank(s, 2), c3 = OwnRank(s, 3);
     return PlayedCountOf(s) < 7 && c2 >= kQueen && c3 >= kNine && c3 + 1 != c2 && PlayedRankOf(s, 1) >= kQueen &&
            CombinedSuitLen() >= 8;
 }
 
 bool HoldsQTenOrJTenUnderOppHonours()
 {
-    const i32 c1 = C(CurSuit, 1), c2 = C(CurSuit, 2);
-    return (c1 == kJack && c2 == kTen && OppsHold(kKing) && OppsHold(kQueen)) ||
-           (c1 == kQueen && c2 >= kTen && OppsHold(kKing));
+    const i32 c1 = OwnRank(CurSuit, 1), c2 = OwnRank(CurSuit, 2);
+    return (c1 == kJack && c2 == kTen && RankStillOut(kKing) && RankStillOut(kQueen)) ||
+           (c1 == kQueen && c2 >= kTen && RankStillOut(kKing));
 }
 
 bool SecondCdRunAbovePartnerWinner()
 {
     const i32 s = CurSuit;
-    if (WinningCard.Seat != Partner() || C(s, 2) == 0 || C(s, 3) == 0 || C(s, 2) != C(s, 3) + 1) return false;
+    if (WinningCard.Seat != CurPartner() || OwnRank(s, 2) == 0 || OwnRank(s, 3) == 0 || OwnRank(s, 2) != OwnRank(s, 3) + 1) return false;
     i32 k = 2;
-    while (k < 13 && C(s, k + 1) != 0 && C(s, k) == C(s, k + 1) + 1) ++k;
-    return C(s, k) == WinningCard.Rank + 1;
+    while (k < 13 && OwnRank(s, k + 1) != 0 && OwnRank(s, k) == OwnRank(s, k + 1) + 1) ++k;
+    return OwnRank(s, k) == WinningCard.Rank + 1;
 }
 
 bool HasTopHonoursOverDummy()
 {
     const i32 dummy = DummySeat();
     for (i32 s = 1; s <= 4; ++s) {
-        if ((SuitContract && s == Trumps()) || s == Led()) continue;
-        if (HoldsAtLeast(dummy, s, 2) && C(s, 2) >= kKing) return true;
-        if (HoldsAtLeast(dummy, s, 3) && C(s, 3) != 0 && C(s, 2) >= kQueen) return true;
+        if ((SuitContract && s == TrumpSuitNow()) || s == LedSuitOfTrick()) continue;
+        if (HoldsAtLeast(dummy, s, 2) && OwnRank(s, 2) >= kKing) return true;
+        if (HoldsAtLeast(dummy, s, 3) && OwnRank(s, 3) != 0 && OwnRank(s, 2) >= kQueen) return true;
     }
     return false;
 }
@@ -232,7 +227,7 @@ bool NoEntryAndSecondCdBelowRun() { return !HasEntryOutsideLedSuit() && SecondCd
 bool LowestCdAboveWinner()
 {
     for (i32 k = 13; k >= 2; --k)
-        if (C(CurSuit, k) > WinningCard.Rank) {
+        if (OwnRank(CurSuit, k) > WinningCard.Rank) {
             ChosenCardIdx = k;
             return true;
         }
@@ -241,9 +236,9 @@ bool LowestCdAboveWinner()
 
 bool ChooseLowestOverTrump()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     for (i32 k = 13; k >= 1; --k) {
-        const i32 r = C(t, k);
+        const i32 r = OwnRank(t, k);
         if (r <= WinningCard.Rank) continue;
         if (k == 1 && r == kAce && !TrumpsAllAccounted()) return false;
         CurCardIdx = k;
@@ -255,19 +250,19 @@ bool ChooseLowestOverTrump()
 bool ChooseThirdFromQT9()
 {
     const i32 s = CurSuit;
-    if (SideTrumpLen < 8 || C(s, 1) != kQueen || !OppsHold(kJack) || !OppsHold(kAce) || C(s, 2) != kTen) return false;
-    if (!(C(s, 3) == kNine || (C(s, 3) == kEight && P(s, 1) == kNine)) || IsTrumpSideLongSuit()) return false;
+    if (SideTrumpLen < 8 || OwnRank(s, 1) != kQueen || !RankStillOut(kJack) || !RankStillOut(kAce) || OwnRank(s, 2) != kTen) return false;
+    if (!(OwnRank(s, 3) == kNine || (OwnRank(s, 3) == kEight && PartnerRankChecked(s, 1) == kNine)) || IsTrumpSideLongSuit()) return false;
     CurCardIdx = 3;
     return true;
 }
 
 bool ChooseBottomOfRunOverDummy()
 {
-    if (WinningCard.Suit != Led() || !IsSuit(CurSuit)) return false;
+    if (WinningCard.Suit != LedSuitOfTrick() || !IsSuit(CurSuit)) return false;
     const i32 s = CurSuit, d = RankOf(DummySeat(), s, 1);
-    const auto touches = [s](i32 k) { return C(s, k + 1) != 0 && C(s, k) == C(s, k + 1) + 1; };
+    const auto touches = [s](i32 k) { return OwnRank(s, k + 1) != 0 && OwnRank(s, k) == OwnRank(s, k + 1) + 1; };
     for (i32 k = 2; k <= 5; ++k) {
-        if (C(s, k - 1) != d + 1 || !touches(k)) continue;
+        if (OwnRank(s, k - 1) != d + 1 || !touches(k)) continue;
         for (i32 j = k; j <= 5; ++j)
             if (!touches(j)) {
                 CurCardIdx = j;
@@ -280,7 +275,7 @@ bool ChooseBottomOfRunOverDummy()
 
 bool SuitCanGiveEntry()
 {
-    return !SuitContract || TrumpsAllAccounted() || (CurSuit == Trumps() && IsTrumpSideLongSuit());
+    return !SuitContract || TrumpsAllAccounted() || (CurSuit == TrumpSuitNow() && IsTrumpSideLongSuit());
 }
 
 bool HasEntryOutsideLedSuit()
@@ -290,7 +285,7 @@ bool HasEntryOutsideLedSuit()
     const bool ntOrTa = !SuitContract || TrumpsAllAccounted();
     bool found = false;
     for (i32 s = 1; s <= 4 && !found; ++s) {
-        if (s == Led()) continue;
+        if (s == LedSuitOfTrick()) continue;
         CurSuit = s;
         const bool g = SuitCanGiveEntry();
         if (CountedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) == 13 && ntOrTa) MarkEntryFound(found);
@@ -306,7 +301,7 @@ bool SureTricksShortOfContract()
     const bool declarer = IsDeclarer();
     i32 own = 0, partner = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (SuitContract && s == Trumps()) continue;
+        if (SuitContract && s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (!HasMasterCard()) continue;
         ++own;
@@ -314,20 +309,20 @@ bool SureTricksShortOfContract()
         ++own;
         if (!HasThreeTopWinners()) continue;
         ++own;
-        if (C(s, 4) == kJack || (PlayedRankOf(s, 1) == kAce && C(s, 3) == kJack) ||
-            (PlayedRankOf(s, 2) == kKing && C(s, 2) == kJack))
+        if (OwnRank(s, 4) == kJack || (PlayedRankOf(s, 1) == kAce && OwnRank(s, 3) == kJack) ||
+            (PlayedRankOf(s, 2) == kKing && OwnRank(s, 2) == kJack))
             ++own;
     }
     for (i32 s = 1; s <= 4; ++s) {
-        if (SuitContract && s == Trumps()) continue;
+        if (SuitContract && s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (PartnerHasQuickTrick(s, declarer)) {
             ++partner;
             CountPartnerTopRun(partner);
         }
     }
-    if (SuitContract && IsSuit(Trumps())) {
-        CurSuit = Trumps();
+    if (SuitContract && IsSuit(TrumpSuitNow())) {
+        CurSuit = TrumpSuitNow();
         const i32 theirs = PartnerSuitLenCounted(false), mine = BidSeatCurSuitLen();
         own += theirs > mine ? theirs : mine;
     }

@@ -11,19 +11,12 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_reads.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-bool IsTrump(i32 s) { return SuitContract && s == DealState.TrumpSuit; }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool NtOrTa() { return !SuitContract || TrumpsAllAccounted(); }
 
 // Runs a finder's test over the suits 1..4 (the trumps skipped when asked):
 // the first suit that passes becomes ChosenSuit; CurSuit is put back.
@@ -32,7 +25,7 @@ bool FirstSuit(bool skipTrumps, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -57,7 +50,7 @@ bool HoldsNoTrump(i32 seat) { return !IsSuit(DealState.TrumpSuit) || RankOf(seat
 bool FindShortSuitPartnerAKQLong()
 {
     return FirstSuit(false, [](i32 s) {
-        return C(s, 1) != 0 && C(s, 3) == 0 && P(s, 3) == kQueen && P(s, 1) == kAce && HoldsAtLeast(Partner(), s, 6) &&
+        return OwnRank(s, 1) != 0 && OwnRank(s, 3) == 0 && PartnerRankChecked(s, 3) == kQueen && PartnerRankChecked(s, 1) == kAce && HoldsAtLeast(CurPartner(), s, 6) &&
                CombinedSuitLen() >= 9;
     });
 }
@@ -65,7 +58,7 @@ bool FindShortSuitPartnerAKQLong()
 bool FindSingletonBothShortNoMaster()
 {
     return FirstSuit(true, [](i32 s) {
-        return PlayedCountOf(s) < 8 && !HoldsAtLeast(Partner(), s, 2) && HoldsExactly(CurSeat, s, 1) &&
+        return PlayedCountOf(s) < 8 && !HoldsAtLeast(CurPartner(), s, 2) && HoldsExactly(CurSeat, s, 1) &&
                !SideHasMasterCard();
     });
 }
@@ -76,9 +69,9 @@ bool FindPartnerVoidSuitOppsOutOfLed()
     bool found = false;
     if (!OppsOutOfLedSuit()) return false;
     for (i32 v = 1; v <= 4; ++v) {
-        if (IsTrump(v) || C(v, 1) != 0 || CountedLenRef(v) < 4) continue;
+        if (TrumpSuitIs(v) || OwnRank(v, 1) != 0 || CountedLenRef(v) < 4) continue;
         for (i32 s = 1; s <= 4; ++s) {
-            if (IsTrump(s) || s == v || P(s, 1) != 0) continue;
+            if (TrumpSuitIs(s) || s == v || PartnerRankChecked(s, 1) != 0) continue;
             CurSuit = s;
             if (SideHasMasterCard()) continue;
             ChosenSuit = s;
@@ -92,8 +85,8 @@ bool FindPartnerVoidSuitOppsOutOfLed()
 bool FindDummyLongSuitToRun()
 {
     return FirstSuit(false, [](i32 s) {
-        return C(s, 1) != 0 && s == DummyShape.LongSuit && CountedSuitLen(true) >= 6 &&
-               (D(s, 5) >= kNine || D(s, 3) >= kJack);
+        return OwnRank(s, 1) != 0 && s == DummyShape.LongSuit && CountedSuitLen(true) >= 6 &&
+               (DummyRank(s, 5) >= kNine || DummyRank(s, 3) >= kJack);
     });
 }
 
@@ -102,10 +95,10 @@ bool OtherSuitWithAceOppKing()
     const i32 previous = ChosenSuit;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || s == previous) continue;
+        if (TrumpSuitIs(s) || s == previous) continue;
         CurSuit = s;
-        if (CombinedSuitLen() >= 7 || C(s, 1) == 0 || P(s, 1) == 0 || (C(s, 1) != kAce && P(s, 1) != kAce) ||
-            !OppsHold(kKing))
+        if (CombinedSuitLen() >= 7 || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) == 0 || (OwnRank(s, 1) != kAce && PartnerRankChecked(s, 1) != kAce) ||
+            !RankStillOut(kKing))
             continue;
         CurSuit = previous;
         MarkSuitForSide();
@@ -120,7 +113,7 @@ bool LowLdInAceSmallSuit()
 {
     const bool slam = ContractLevel() == 6;
     const bool found = FirstSuit(true, [slam](i32 s) {
-        const i32 me = CurSeat, partner = Partner();
+        const i32 me = CurSeat, partner = CurPartner();
         bool accepted = false;
         if (AceSmall(partner, me, s, false))
             accepted = !SuitContract || HoldsAtLeast(me, s, 2) || HoldsNoTrump(me);
@@ -138,11 +131,11 @@ bool ChoosePartnerSingletonSuit()
 {
     const i32 entry = CurSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || P(s, 1) == 0) continue;
+        if (TrumpSuitIs(s) || PartnerRankChecked(s, 1) == 0) continue;
         CurSuit = s;
-        if (HasMasterCard() || !HoldsExactly(Partner(), s, 1) || P(s, 1) >= kTen) continue;
+        if (HasMasterCard() || !HoldsExactly(CurPartner(), s, 1) || PartnerRankChecked(s, 1) >= kTen) continue;
         bool ok = false;
-        if (NtOrTa()) ok = PlayedCount(false) + SideSuitLen() < 13;
+        if (NotrumpOrTrumpsAccounted()) ok = PlayedCount(false) + SideSuitLen() < 13;
         else ok = PlayedCountOf(s) < 8 || !OppOutOfCurSuit();
         if (ok) {
             CurCardIdx = 1;
@@ -157,10 +150,10 @@ i32 FindLongFitSuitWithHonours()
 {
     CursorScope keep(CurSuit);
     for (i32 s : {kSpades, kHearts, kDiamonds, kClubs}) {
-        if (IsTrump(s) || CombinedSuitLenOf(s) < 9) continue;
+        if (TrumpSuitIs(s) || CombinedSuitLenOf(s) < 9) continue;
         CurSuit = s;
         if (IsCurSuitSideLong()) return 0;
-        if (C(s, 2) >= kJack || P(s, 2) >= kJack || (C(s, 1) >= kJack && P(s, 1) >= kJack)) return s;
+        if (OwnRank(s, 2) >= kJack || PartnerRankChecked(s, 2) >= kJack || (OwnRank(s, 1) >= kJack && PartnerRankChecked(s, 1) >= kJack)) return s;
         return 0;
     }
     return 0;
@@ -184,8 +177,8 @@ bool PlanLeadTowardPartnerAKx()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == entry) continue;
         CurSuit = s;
-        if (CombinedSuitLen() != 7 || !HoldsExactly(Partner(), s, 3) || P(s, 1) != kAce || P(s, 2) != kKing ||
-            P(s, 3) < kNine || C(s, 1) < kNine || !OppsHold(kQueen) || !OppsHold(kJack))
+        if (CombinedSuitLen() != 7 || !HoldsExactly(CurPartner(), s, 3) || PartnerRankChecked(s, 1) != kAce || PartnerRankChecked(s, 2) != kKing ||
+            PartnerRankChecked(s, 3) < kNine || OwnRank(s, 1) < kNine || !RankStillOut(kQueen) || !RankStillOut(kJack))
             continue;
         LeadPlan.DeclSeat = CurSeat;
         LeadPlan.DeclSuit = s;
@@ -203,13 +196,13 @@ bool PlanSingletonToPartnerAKQ()
     // that follow it ask only for the suit and the hand to reach.
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!HoldsExactly(CurSeat, s, 1) || P(s, 1) != kAce || P(s, 2) != kKing || P(s, 3) != kQueen ||
-            !HoldsAtLeast(Partner(), s, 5) || P(s, 4) < kEight)
+        if (!HoldsExactly(CurSeat, s, 1) || PartnerRankChecked(s, 1) != kAce || PartnerRankChecked(s, 2) != kKing || PartnerRankChecked(s, 3) != kQueen ||
+            !HoldsAtLeast(CurPartner(), s, 5) || PartnerRankChecked(s, 4) < kEight)
             continue;
         PlanSuits[0] = s;
         PlanActiveF = true;
         LeadPlan.DeclSuit = s;
-        LeadPlan.DeclSeat = Partner();
+        LeadPlan.DeclSeat = CurPartner();
         found = true;
     }
     return found;
@@ -220,11 +213,11 @@ bool PlanSuitWithWinners()
     CursorScope keep(CurSuit);
     const i32 led = CurrentTrick[1].Suit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (C(s, 1) == 0) continue;
+        if (OwnRank(s, 1) == 0) continue;
         CurSuit = s;
         const bool passes = (s != led && HasMasterCard()) ||
-                            (HasTwoTopWinners() && !(WinningCard.Rank == kKing && C(s, 1) == kAce)) ||
-                            (NtOrTa() && PlayedCount(false) + SideSuitLen() == 13) || SideCardsContinueRun();
+                            (HasTwoTopWinners() && !(WinningCard.Rank == kKing && OwnRank(s, 1) == kAce)) ||
+                            (NotrumpOrTrumpsAccounted() && PlayedCount(false) + SideSuitLen() == 13) || SideCardsContinueRun();
         if (!passes) continue;
         LeadPlan.DeclSuit = s;
         LeadPlan.DeclSeat = CurSeat;
@@ -236,10 +229,10 @@ bool PlanSuitWithWinners()
 
 bool TouchingTopsOppsHoldNext()
 {
-    const i32 c1 = C(CurSuit, 1), p1 = P(CurSuit, 1);
+    const i32 c1 = OwnRank(CurSuit, 1), p1 = PartnerRankChecked(CurSuit, 1);
     if (c1 == 0 || p1 == 0 || (c1 != p1 + 1 && p1 != c1 + 1)) return false;
     const i32 lower = c1 < p1 ? c1 : p1;
-    return lower > 1 && OppsHold(lower - 1);
+    return lower > 1 && RankStillOut(lower - 1);
 }
 
 bool CanDrawOppTrumpsWithMaster()
@@ -272,7 +265,7 @@ bool DummyHasTwoSuitsOfWinners()
         if (s == lng || PlayedCountOf(s) >= 3) continue;
         CurSuit = s;
         const bool counted =
-            HasMasterCard() || (HoldsAtLeast(CurSeat, s, 2) && C(s, 1) + 1 == RankOf(declarer, s, 1) &&
+            HasMasterCard() || (HoldsAtLeast(CurSeat, s, 2) && OwnRank(s, 1) + 1 == RankOf(declarer, s, 1) &&
                                 PartnerTopIsWinner(false));
         if (!counted) continue;
         ++count;
@@ -295,10 +288,10 @@ bool FindShortSuitOppsHoldAce()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (CombinedSuitLen() >= 6 || (C(s, 1) >= kQueen && P(s, 1) >= kQueen) || !HoldsAtLeast(Partner(), s, 2) ||
-            !HoldsAtLeast(CurSeat, s, 2) || !OppsHold(kAce))
+        if (CombinedSuitLen() >= 6 || (OwnRank(s, 1) >= kQueen && PartnerRankChecked(s, 1) >= kQueen) || !HoldsAtLeast(CurPartner(), s, 2) ||
+            !HoldsAtLeast(CurSeat, s, 2) || !RankStillOut(kAce))
             continue;
         if (RankAccountedFor(kKing) || RankAccountedFor(kQueen)) return true;
     }
@@ -312,7 +305,7 @@ bool TwoSuitHandHasLongWinner()
     CursorScope keep(CurSuit);
     for (i32 s : {a, b}) {
         CurSuit = s;
-        if (IsCurSuitSideLong() && P(s, 1) != 0 && (HasMasterCard() || !OppsDefeatWith(1, false))) return true;
+        if (IsCurSuitSideLong() && PartnerRankChecked(s, 1) != 0 && (HasMasterCard() || !OppsDefeatWith(1, false))) return true;
     }
     return false;
 }
@@ -330,10 +323,10 @@ bool HasRunnableSideSuit()
 {
     const i32 n = CombinedSuitLen();
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         const i32 m = CombinedSuitLenOf(s);
-        if (n < 7 && C(s, 1) == kAce && C(s, 3) == kQueen && !HoldsAtLeast(Partner(), s, 2) && m >= 7) return true;
-        if (n < 5 && C(s, 3) >= kJack && !HoldsAtLeast(Partner(), s, 3) && P(s, 1) >= kJack && m >= 6) return true;
+        if (n < 7 && OwnRank(s, 1) == kAce && OwnRank(s, 3) == kQueen && !HoldsAtLeast(CurPartner(), s, 2) && m >= 7) return true;
+        if (n < 5 && OwnRank(s, 3) >= kJack && !HoldsAtLeast(CurPartner(), s, 3) && PartnerRankChecked(s, 1) >= kJack && m >= 6) return true;
     }
     return false;
 }
@@ -347,9 +340,9 @@ i32 CardsShortOfNineFit()
 
 bool TopSequenceUnderKingOut()
 {
-    const i32 top = C(CurSuit, 1), second = C(CurSuit, 2);
-    if (top == kJack && second == kTen) return OppsHold(kKing) && OppsHold(kQueen);
-    return top == kQueen && second >= kTen && OppsHold(kKing);
+    const i32 top = OwnRank(CurSuit, 1), second = OwnRank(CurSuit, 2);
+    if (top == kJack && second == kTen) return RankStillOut(kKing) && RankStillOut(kQueen);
+    return top == kQueen && second >= kTen && RankStillOut(kKing);
 }
 
 } // namespace kestrix

@@ -6,7 +6,6 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"
@@ -17,16 +16,14 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 suit) { return SuitContract && suit == Trumps(); }
 bool OneBelow(i32 low, i32 high) { return low != 0 && high != 0 && low + 1 == high; }
 
 // The bottom of the unbroken run of played cards from the ace; the ace
@@ -44,8 +41,8 @@ i32 HighCardsAmongFirst(i32 n, i32 floor)
 {
     i32 count = 0;
     for (i32 k = 1; k <= n; ++k) {
-        count += C(CurSuit, k) >= floor;
-        count += P(CurSuit, k) >= floor;
+        count += OwnRank(CurSuit, k) >= floor;
+        count += PartnerRankChecked(CurSuit, k) >= floor;
         count += PlayedRankOf(CurSuit, k) >= floor;
     }
     return count;
@@ -57,7 +54,7 @@ bool RuffGuard(bool ta) { return SuitContract && !ta && BothOppsOutOfSuit(); }
 
 bool WinnerOutside(i32 s, bool ta)
 {
-    const i32 c1 = C(s, 1), c2 = C(s, 2), c3 = C(s, 3), p1 = P(s, 1), p2 = P(s, 2), p3 = P(s, 3);
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2), c3 = OwnRank(s, 3), p1 = PartnerRankChecked(s, 1), p2 = PartnerRankChecked(s, 2), p3 = PartnerRankChecked(s, 3);
     const i32 played = PlayedCountOf(s);
     const bool ntOrTa = !SuitContract || ta;
     const bool guard = RuffGuard(ta);
@@ -77,7 +74,7 @@ bool WinnerOutside(i32 s, bool ta)
         return true;
     if (PartnerTopIsWinner(false) && p1 == c1 + 1 && p2 != 0 && !guard) return true;
     if (PartnerTopIsWinner(false) && c1 != 0 && AreRanksEquivalent(p1, c1) && p2 != 0 &&
-        P(s, PartnerSuitLenCounted(false)) < c1 && ntOrTa)
+        PartnerRankChecked(s, PartnerSuitLenCounted(false)) < c1 && ntOrTa)
         return true;
     return PartnerTopIsWinner(false) && PartnerMatchesLength() && SideDealtTopHonours(s, true) &&
            PlayedRankOf(s, 2) >= kNine && DealtRankOf(s, 3) >= kNine && ntOrTa;
@@ -92,14 +89,14 @@ bool NoWinnersOutsideLedSuit(bool skipLedSuit)
     const i32 led = CurrentTrick[1].Suit;
     bool result = true;
     for (i32 s = 1; s <= 4 && result; ++s) {
-        if (IsTrump(s) || s == led) continue;
+        if (TrumpSuitIs(s) || s == led) continue;
         CurSuit = s;
         if (WinnerOutside(s, ta)) result = false;
     }
     CurSuit = led;
     const bool ntOrTa = !SuitContract || ta;
-    if (!skipLedSuit && P(led, 1) != 0 && P(led, 1) < C(led, 1) && ntOrTa) result = false;
-    if (SuitContract && ta && P(Trumps(), 1) != 0 && P(Trumps(), 1) < C(Trumps(), 1)) result = false;
+    if (!skipLedSuit && PartnerRankChecked(led, 1) != 0 && PartnerRankChecked(led, 1) < OwnRank(led, 1) && ntOrTa) result = false;
+    if (SuitContract && ta && PartnerRankChecked(TrumpSuitNow(), 1) != 0 && PartnerRankChecked(TrumpSuitNow(), 1) < OwnRank(TrumpSuitNow(), 1)) result = false;
     return result;
 }
 
@@ -108,10 +105,10 @@ i32 CountSideSuitWinners()
     CursorScope keep(CurSuit);
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (HasMasterCard()) ++n;
-        else if (HasMasterCardWithTrick(true) && C(s, 1) != 0) ++n;
+        else if (HasMasterCardWithTrick(true) && OwnRank(s, 1) != 0) ++n;
     }
     return n;
 }
@@ -127,14 +124,14 @@ bool PartnerTopIsMasterInChosenSuit()
 
 bool TopIsMasterInSuit(i32 suit)
 {
-    const i32 c1 = C(suit, 1);
+    const i32 c1 = OwnRank(suit, 1);
     return c1 != 0 && (c1 == kAce || c1 == PlayedRunBottom(suit) - 1);
 }
 
 bool KingOverOppsAceQueen()
 {
-    return C(CurSuit, 1) == kKing && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && C(CurSuit, 2) >= kNine &&
-           P(CurSuit, 1) >= kNine;
+    return OwnRank(CurSuit, 1) == kKing && !RankAccountedFor(kAce) && !RankAccountedFor(kQueen) && OwnRank(CurSuit, 2) >= kNine &&
+           PartnerRankChecked(CurSuit, 1) >= kNine;
 }
 
 bool BlockedSingletonsWithLongSuits()
@@ -143,12 +140,12 @@ bool BlockedSingletonsWithLongSuits()
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (C(s, 2) != 0 || P(s, 2) != 0 || P(s, 1) >= C(s, 1) || !PartnerTopIsWinner(false)) continue;
+        if (OwnRank(s, 2) != 0 || PartnerRankChecked(s, 2) != 0 || PartnerRankChecked(s, 1) >= OwnRank(s, 1) || !PartnerTopIsWinner(false)) continue;
         ChosenSuit = s;
         for (i32 t = 1; t <= 4; ++t) {
-            if (t != DummyShape.LongSuit && t != s && CombinedSuitLenOf(t) >= 9 && C(t, 1) >= kQueen && C(t, 5) >= kEight)
+            if (t != DummyShape.LongSuit && t != s && CombinedSuitLenOf(t) >= 9 && OwnRank(t, 1) >= kQueen && OwnRank(t, 5) >= kEight)
                 ++count;
-            else if (C(t, 3) == kQueen)
+            else if (OwnRank(t, 3) == kQueen)
                 ++count;
         }
     }
@@ -159,9 +156,9 @@ bool FindLongSuitPartnerWinner()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (C(s, 2) != 0 && IsCurSuitSideLong() && PartnerTopIsWinner(false) && PartnerMatchesLength()) {
+        if (OwnRank(s, 2) != 0 && IsCurSuitSideLong() && PartnerTopIsWinner(false) && PartnerMatchesLength()) {
             ChosenSuit = s;
             return true;
         }
@@ -181,9 +178,9 @@ bool SideSuitsMasterOrVoid()
     {
         CursorScope keep(CurSuit);
         for (i32 s = 1; s <= 4; ++s) {
-            if (IsTrump(s)) continue;
+            if (TrumpSuitIs(s)) continue;
             CurSuit = s;
-            if (C(s, 1) == 0 || HasMasterCard()) ++count;
+            if (OwnRank(s, 1) == 0 || HasMasterCard()) ++count;
         }
     }
     return count == 3 && OppTopTrumpJackPlus() && !OppsHoldTopTrump() && OnlyLhoOutOfTrumps() &&
@@ -192,7 +189,7 @@ bool SideSuitsMasterOrVoid()
 
 bool OppsRunDevSuit()
 {
-    if (!IsSuit(DevSuit) || C(DevSuit, 1) != 0 || P(DevSuit, 1) != 0) return false;
+    if (!IsSuit(DevSuit) || OwnRank(DevSuit, 1) != 0 || PartnerRankChecked(DevSuit, 1) != 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = DevSuit;
     return OppsDefeatWith(13 - PlayedCount(false), false);
@@ -200,18 +197,18 @@ bool OppsRunDevSuit()
 
 bool PartnerCanRuffAllOfSuit()
 {
-    return P(CurSuit, 1) == 0 && IsSuit(Trumps()) && P(Trumps(), 1) != 0 && BidSeatCurSuitLen() <= DeclSideTrumpLen();
+    return PartnerRankChecked(CurSuit, 1) == 0 && IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0 && BidSeatCurSuitLen() <= DeclSideTrumpLen();
 }
 
 i32 ChooseTopOrSecondTrump()
 {
-    if (C(Trumps(), 2) < kTen) return 1;
+    if (OwnRank(TrumpSuitNow(), 2) < kTen) return 1;
     return HasTwoTopWinners() ? 1 : 2;
 }
 
 bool DropPartnerSafePlayPlan()
 {
-    if (!IsSeat(CurSeat) || SafePlayPlan.Seat != PartnerOf(CurSeat) || IsTrump(SafePlayPlan.Suit) ||
+    if (!IsSeat(CurSeat) || SafePlayPlan.Seat != PartnerOf(CurSeat) || TrumpSuitIs(SafePlayPlan.Suit) ||
         SafePlayPlan.Rounds != 1 || SafePlayPlan.CardA != 'b')
         return false;
     ClearPlannedPlay();
@@ -229,7 +226,7 @@ bool PartnerTrumpAboveOwnTop()
     CursorScope keep(CurCardIdx);
     const i32 n = IsDeclarer() ? DummyTrumpLen() : BidSeatTrumpLen();
     const i32 left = 13 - CardsPlayedByCurSeat();
-    return (left == n || left == CountSideSuitWinners() + n) && P(Trumps(), n) > C(Trumps(), 1);
+    return (left == n || left == CountSideSuitWinners() + n) && PartnerRankChecked(TrumpSuitNow(), n) > OwnRank(TrumpSuitNow(), 1);
 }
 
 i32 OppsTrumpsLeft() { return 13 - PlayedCount(true) - SideSuitLen(); }
@@ -237,7 +234,7 @@ i32 OppsTrumpsLeft() { return 13 - PlayedCount(true) - SideSuitLen(); }
 bool SideTrumpsDrawOppTrumps()
 {
     const i32 s = CurSuit;
-    const i32 c1 = C(s, 1), c2 = C(s, 2), c3 = C(s, 3), p1 = P(s, 1), p2 = P(s, 2), p3 = P(s, 3);
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2), c3 = OwnRank(s, 3), p1 = PartnerRankChecked(s, 1), p2 = PartnerRankChecked(s, 2), p3 = PartnerRankChecked(s, 3);
     switch (OppsTrumpsLeft()) {
     case 1: return true;
     case 2: return HasMasterCard();
@@ -265,7 +262,7 @@ bool OtherSuitBothHoldNoMaster()
     CursorScope keep(CurSuit);
     const i32 entry = CurSuit;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == entry || C(s, 1) == 0 || P(s, 1) == 0) continue;
+        if (s == entry || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) == 0) continue;
         CurSuit = s;
         if (!SideHasMasterCard()) return true;
     }
@@ -276,8 +273,8 @@ bool FiveHonoursAccounted() { return HighCardsAmongFirst(5, kTen) == 5; }
 
 bool TrumpHonourExactlyGuarded()
 {
-    const i32 t = Trumps();
-    const i32 top = C(t, 1);
+    const i32 t = TrumpSuitNow();
+    const i32 top = OwnRank(t, 1);
     return (top == kAce && HoldsExactly(CurSeat, t, 2)) || (top == kKing && HoldsExactly(CurSeat, t, 3)) ||
            (top == kQueen && HoldsExactly(CurSeat, t, 4));
 }
@@ -285,7 +282,7 @@ bool TrumpHonourExactlyGuarded()
 bool TopHonoursAccountedCanOvertake()
 {
     return HighCardsAmongFirst(4, kJack) == 4 && IsSeat(CurSeat) && WinningCard.Seat != PartnerOf(CurSeat) &&
-           WinningCard.Rank >= kJack && C(CurSuit, 1) > WinningCard.Rank;
+           WinningCard.Rank >= kJack && OwnRank(CurSuit, 1) > WinningCard.Rank;
 }
 
 bool SecondCdBelowPlayedRun()
@@ -294,7 +291,7 @@ bool SecondCdBelowPlayedRun()
     if (!IsSuit(CurSuit)) return false;
     i32 low = PlayedRankOf(CurSuit, 1);
     for (i32 k = 2; k <= 13 && low != 0 && PlayedRankOf(CurSuit, k) == low - 1; ++k) low = PlayedRankOf(CurSuit, k);
-    const i32 c2 = C(CurSuit, 2);
+    const i32 c2 = OwnRank(CurSuit, 2);
     if (c2 == 0 || low == 0 || low != c2 + 1) return false;
     LeadPlan.DefSuit = CurSuit;
     LeadPlan.DefSeat = CurSeat;

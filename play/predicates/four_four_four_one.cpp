@@ -7,6 +7,7 @@
 #include "core/sides.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/opening_lead_rules.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -38,27 +39,26 @@ struct TFourSuits {
     i32 PA = 0, PB = 0, PC = 0;
 };
 
-i32 R(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
 bool High(i32 rank) { return rank >= kTen; }
 bool Low(i32 rank) { return rank < kTen; }
-bool Touches(i32 suit) { return R(suit, 2) != 0 && R(suit, 2) == R(suit, 1) - 1; }
-bool TopThreeTouchFromJack(i32 suit) { return R(suit, 3) >= kJack && R(suit, 3) == R(suit, 1) - 2; }
+bool Touches(i32 suit) { return OwnRank(suit, 2) != 0 && OwnRank(suit, 2) == OwnRank(suit, 1) - 1; }
+bool TopThreeTouchFromJack(i32 suit) { return OwnRank(suit, 3) >= kJack && OwnRank(suit, 3) == OwnRank(suit, 1) - 2; }
 bool Ok(i32 suit) { return SuitHonourLeadOk(suit); }
 
 // S when its top card is high and it is fit to lead, and the other two
 // suits are low or do not touch while S touches.
 bool Pick(i32 s, i32 p, i32 q)
 {
-    if (!High(R(s, 1)) || !Ok(s)) return false;
-    if (Low(R(p, 1)) && Low(R(q, 1))) return true;
-    return High(R(p, 1)) && !Touches(p) && (Low(R(q, 1)) || !Touches(q)) && Touches(s);
+    if (!High(OwnRank(s, 1)) || !Ok(s)) return false;
+    if (Low(OwnRank(p, 1)) && Low(OwnRank(q, 1))) return true;
+    return High(OwnRank(p, 1)) && !Touches(p) && (Low(OwnRank(q, 1)) || !Touches(q)) && Touches(s);
 }
 
 bool PickTouching(i32 s, i32 p, i32 q)
 {
-    if (!High(R(s, 1)) || !Ok(s) || !Touches(s)) return false;
-    if (Low(R(p, 1)) && Low(R(q, 1))) return true;
-    return High(R(p, 1)) && !Touches(p) && (Low(R(q, 1)) || !Touches(q));
+    if (!High(OwnRank(s, 1)) || !Ok(s) || !Touches(s)) return false;
+    if (Low(OwnRank(p, 1)) && Low(OwnRank(q, 1))) return true;
+    return High(OwnRank(p, 1)) && !Touches(p) && (Low(OwnRank(q, 1)) || !Touches(q));
 }
 
 void FillPoints(TFourSuits& f)
@@ -107,8 +107,8 @@ i32 StaymanAnswer(const std::string& key, const TFourSuits& f, bool& staymanMiss
 i32 AceBesideHonour(const TFourSuits& f, bool aceInA)
 {
     const i32 withAce = aceInA ? f.A : f.B, other = aceInA ? f.B : f.A;
-    const i32 top = R(other, 1);
-    if (R(f.C, 2) <= kJack && R(withAce, 1) == kAce && top >= kJack && top <= kKing && Low(R(other, 3)) &&
+    const i32 top = OwnRank(other, 1);
+    if (OwnRank(f.C, 2) <= kJack && OwnRank(withAce, 1) == kAce && top >= kJack && top <= kKing && Low(OwnRank(other, 3)) &&
         !IsAuctionSuit(other))
         return other;
     return 0;
@@ -121,25 +121,25 @@ i32 SuitByTopHonours(const std::string& key, const TFourSuits& f)
     if (TopThreeTouchFromJack(B) && Ok(B)) return B;
     if (TopThreeTouchFromJack(C) && Ok(C)) return C;
     if (key != "sdc") {
-        if (R(B, 2) == kKing && R(A, 2) != kKing && R(C, 1) != kAce && Ok(B)) return B;
-    } else if (R(A, 2) == kKing && R(C, 2) != kKing && R(B, 1) != kAce && Ok(A)) {
+        if (OwnRank(B, 2) == kKing && OwnRank(A, 2) != kKing && OwnRank(C, 1) != kAce && Ok(B)) return B;
+    } else if (OwnRank(A, 2) == kKing && OwnRank(C, 2) != kKing && OwnRank(B, 1) != kAce && Ok(A)) {
         return A;
     }
-    if (R(C, 2) == kKing && R(A, 2) != kKing && R(B, 1) != kAce && Ok(C)) return C;
-    if (R(A, 1) == kAce && R(A, 2) != kKing && R(B, 1) != kAce && R(Y, 1) != kAce && Ok(B)) return B;
-    if (R(A, 1) != kAce && R(B, 1) == kAce && R(Y, 1) != kAce && Ok(A)) return A;
-    if (R(A, 1) != kAce && R(C, 1) == kAce && R(B, 1) != kAce && Ok(C)) return C;
-    if (High(R(A, 2)) && Low(R(B, 2)) && Low(R(Y, 2)) && Ok(A)) return A;
-    if (High(R(B, 2)) && Low(R(A, 2)) && Low(R(Y, 2)) && Ok(B)) return B;
-    if (High(R(C, 2)) && Low(R(A, 2)) && Low(R(B, 2)) && Ok(C)) return C;
+    if (OwnRank(C, 2) == kKing && OwnRank(A, 2) != kKing && OwnRank(B, 1) != kAce && Ok(C)) return C;
+    if (OwnRank(A, 1) == kAce && OwnRank(A, 2) != kKing && OwnRank(B, 1) != kAce && OwnRank(Y, 1) != kAce && Ok(B)) return B;
+    if (OwnRank(A, 1) != kAce && OwnRank(B, 1) == kAce && OwnRank(Y, 1) != kAce && Ok(A)) return A;
+    if (OwnRank(A, 1) != kAce && OwnRank(C, 1) == kAce && OwnRank(B, 1) != kAce && Ok(C)) return C;
+    if (High(OwnRank(A, 2)) && Low(OwnRank(B, 2)) && Low(OwnRank(Y, 2)) && Ok(A)) return A;
+    if (High(OwnRank(B, 2)) && Low(OwnRank(A, 2)) && Low(OwnRank(Y, 2)) && Ok(B)) return B;
+    if (High(OwnRank(C, 2)) && Low(OwnRank(A, 2)) && Low(OwnRank(B, 2)) && Ok(C)) return C;
     const bool hdc = key == "hdc";
     if (i32 s = AceBesideHonour(f, !hdc)) return s;
     if (i32 s = AceBesideHonour(f, hdc)) return s;
     if ((key == "shd" || key == "shc") && PickTouching(A, B, C)) return A;
     if (hdc && Pick(A, B, C)) return A;
-    if ((key == "shd" || key == "shc") && R(C, 1) == kAce && R(C, 2) <= kJack) {
-        if (High(R(B, 2)) && R(B, 1) != kAce && !IsAuctionSuit(B)) return B;
-        if (High(R(A, 2)) && R(A, 1) != kAce && !IsAuctionSuit(A)) return A;
+    if ((key == "shd" || key == "shc") && OwnRank(C, 1) == kAce && OwnRank(C, 2) <= kJack) {
+        if (High(OwnRank(B, 2)) && OwnRank(B, 1) != kAce && !IsAuctionSuit(B)) return B;
+        if (High(OwnRank(A, 2)) && OwnRank(A, 1) != kAce && !IsAuctionSuit(A)) return A;
     }
     return 0;
 }
@@ -148,7 +148,7 @@ i32 SuitWithLoneHighTop(const std::string& key, TFourSuits& f, bool staymanMisse
 {
     if (!staymanMissed && key == "sdc" && Pick(f.A, f.B, f.C)) return f.A;
     if (Pick(f.B, f.A, f.C)) return f.B;
-    if (High(R(f.B, 1)) && Ok(f.B)) FillPoints(f);
+    if (High(OwnRank(f.B, 1)) && Ok(f.B)) FillPoints(f);
     if ((!f.PointsFilled || f.PA == 0) && Pick(f.C, f.A, f.B)) return f.C;
     return 0;
 }

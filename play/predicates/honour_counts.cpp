@@ -3,21 +3,17 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_holdings.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
-i32 P(i32 k) { return RankOf(Partner(), CurSuit, k); }
-i32 Pl(i32 k) { return PlayedRankOf(CurSuit, k); }
 
 // Cards of at least `floor` among the top `n` slots of CurSeat, partner
 // (with `partner`) and the played cards of CurSuit.
@@ -25,9 +21,9 @@ i32 TopCount(i32 n, i32 floor, bool partner, bool played)
 {
     i32 count = 0;
     for (i32 k = 1; k <= n; ++k) {
-        if (C(k) >= floor) ++count;
-        if (partner && P(k) >= floor) ++count;
-        if (played && Pl(k) >= floor) ++count;
+        if (OwnRankInCurSuit(k) >= floor) ++count;
+        if (partner && CurPartnerRankInCurSuit(k) >= floor) ++count;
+        if (played && PlayedRankInCurSuit(k) >= floor) ++count;
     }
     return count;
 }
@@ -38,59 +34,59 @@ bool TopFiveAccounted() { return TopCount(5, kTen, true, true) == 5; }
 
 bool SideHoldsTopFour() { return TopCount(4, kJack, true, false) == 4; }
 
-bool QueenPlayedJackSecond() { return (Pl(1) == kQueen || Pl(2) == kQueen || Pl(3) == kQueen) && C(2) == kJack; }
+bool QueenPlayedJackSecond() { return (PlayedRankInCurSuit(1) == kQueen || PlayedRankInCurSuit(2) == kQueen || PlayedRankInCurSuit(3) == kQueen) && OwnRankInCurSuit(2) == kJack; }
 
 bool SideHasQueen()
 {
     if (CurSuit < 1) return false;
     for (i32 k = 1; k <= 3; ++k)
-        if (C(k) == kQueen || P(k) == kQueen) return true;
+        if (OwnRankInCurSuit(k) == kQueen || CurPartnerRankInCurSuit(k) == kQueen) return true;
     return QueenPlayedJackSecond();
 }
 
 bool TouchingTopsHonourSplit()
 {
-    const i32 c1 = C(1), p1 = P(1);
+    const i32 c1 = OwnRankInCurSuit(1), p1 = CurPartnerRankInCurSuit(1);
     if (c1 == 0 || p1 == 0 || (c1 != p1 + 1 && p1 != c1 + 1)) return false;
     i32 mine = 0, his = 0;
     for (i32 k = 1; k <= 5; ++k) {
-        if (C(k) >= kTen) ++mine;
-        if (P(k) >= kTen) ++his;
+        if (OwnRankInCurSuit(k) >= kTen) ++mine;
+        if (CurPartnerRankInCurSuit(k) >= kTen) ++his;
     }
     return his == 1 && mine == 2;
 }
 
 bool SideHoldsTwoHonours()
 {
-    if (Pl(2) >= kJack) return false;
-    return (P(2) >= kJack && C(1) < kJack) || (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack) ||
-           (C(2) >= kJack && P(1) < kJack);
+    if (PlayedRankInCurSuit(2) >= kJack) return false;
+    return (CurPartnerRankInCurSuit(2) >= kJack && OwnRankInCurSuit(1) < kJack) || (OwnRankInCurSuit(1) >= kJack && CurPartnerRankInCurSuit(1) >= kJack && OwnRankInCurSuit(2) < kJack && CurPartnerRankInCurSuit(2) < kJack) ||
+           (OwnRankInCurSuit(2) >= kJack && CurPartnerRankInCurSuit(1) < kJack);
 }
 
-bool TwoHonoursNonePlayed() { return TopCount(4, kJack, true, false) == 2 && Pl(1) < kJack; }
+bool TwoHonoursNonePlayed() { return TopCount(4, kJack, true, false) == 2 && PlayedRankInCurSuit(1) < kJack; }
 
 bool TwoHonoursOutsideLongSuit()
 {
-    if (WinningCard.Rank == kKing && WinningCard.Seat != Partner() && C(2) == kQueen && C(1) == kAce) return false;
+    if (WinningCard.Rank == kKing && WinningCard.Seat != CurPartner() && OwnRankInCurSuit(2) == kQueen && OwnRankInCurSuit(1) == kAce) return false;
     if (IsCurSuitSideLong()) return false;
-    return (C(2) >= kJack && P(1) < kJack && Pl(2) < kJack) ||
-           (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack && Pl(2) < kJack);
+    return (OwnRankInCurSuit(2) >= kJack && CurPartnerRankInCurSuit(1) < kJack && PlayedRankInCurSuit(2) < kJack) ||
+           (OwnRankInCurSuit(1) >= kJack && CurPartnerRankInCurSuit(1) >= kJack && OwnRankInCurSuit(2) < kJack && CurPartnerRankInCurSuit(2) < kJack && PlayedRankInCurSuit(2) < kJack);
 }
 
 bool HonourPairCanRun()
 {
     i32 n = 0;
     for (i32 k = 1; k <= 4; ++k)
-        if (C(k) >= kJack) ++n;
-    if (n < 2 || Pl(1) >= kJack) return false;
-    if (!HoldsAtLeast(Partner(), CurSuit, 2) && OppsDefeatWith(2, false)) return false;
-    if (n != 2 || P(2) < kTen || HoldsAtLeast(Partner(), CurSuit, 3)) return true;
+        if (OwnRankInCurSuit(k) >= kJack) ++n;
+    if (n < 2 || PlayedRankInCurSuit(1) >= kJack) return false;
+    if (!HoldsAtLeast(CurPartner(), CurSuit, 2) && OppsDefeatWith(2, false)) return false;
+    if (n != 2 || CurPartnerRankInCurSuit(2) < kTen || HoldsAtLeast(CurPartner(), CurSuit, 3)) return true;
     return HoldsExactly(CurSeat, CurSuit, 2);
 }
 
 bool PartnerHoldsAKQSeven()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     for (i32 s = 1; s <= 4; ++s)
         if (RankOf(p, s, 3) == kQueen && HoldsAtLeast(p, s, 7)) return true;
     return false;
@@ -102,8 +98,8 @@ bool PartnerAceOneHonourOut()
     CurSuit = WinnerMemo.Suit;
     if (!IsSuit(CurSuit)) return false;
     const bool k = IsRankPlayed(kKing), q = IsRankPlayed(kQueen), j = IsRankPlayed(kJack);
-    if (P(1) == kAce && C(1) == kTen) return (!k && q && j) || (!q && k && j) || (!j && k && q);
-    if (P(1) != kAce || C(1) != kJack) return false;
+    if (CurPartnerRankInCurSuit(1) == kAce && OwnRankInCurSuit(1) == kTen) return (!k && q && j) || (!q && k && j) || (!j && k && q);
+    if (CurPartnerRankInCurSuit(1) != kAce || OwnRankInCurSuit(1) != kJack) return false;
     return (!k && q) || (k && !q);
 }
 
@@ -114,15 +110,15 @@ bool CanEstablishSuit()
     const i32 count = TopCount(5, kTen, !def, true);
     const bool two = HoldsAtLeast(CurSeat, CurSuit, 2);
     if (count == 4) {
-        if (C(1) >= kTen && two) return true;
+        if (OwnRankInCurSuit(1) >= kTen && two) return true;
         if (!def) {
-            if (P(1) >= kTen && (HoldsAtLeast(CurSeat, CurSuit, 1) || PartnerEntryOutsideSuit(false))) return true;
+            if (CurPartnerRankInCurSuit(1) >= kTen && (HoldsAtLeast(CurSeat, CurSuit, 1) || PartnerEntryOutsideSuit(false))) return true;
             if (SuitContract && PartnerLetter() == DummyLetter && DummyTopTrumpOverLowTrump()) return true;
             if (two && PlayedCount(false) + SideSuitLen() == 12) return true;
         }
     }
-    if (def && C(1) == kKing && RankOf(DummySeat(), CurSuit, 1) != kAce && !RankPlayedIn(CurSuit, kAce)) return true;
-    return C(1) == kNine && Pl(4) == kJack;
+    if (def && OwnRankInCurSuit(1) == kKing && RankOf(DummySeat(), CurSuit, 1) != kAce && !RankPlayedIn(CurSuit, kAce)) return true;
+    return OwnRankInCurSuit(1) == kNine && PlayedRankInCurSuit(4) == kJack;
 }
 
 bool QuickCashSuit(i32 suit)
@@ -160,9 +156,9 @@ i32 SureTricksPlusWon()
         const bool a = RankAccountedFor(kAce), k = RankAccountedFor(kKing), q = RankAccountedFor(kQueen),
                    j = RankAccountedFor(kJack);
         if (!RankPlayedIn(s, kAce) && a) ++sum;
-        if (a && k && !(Pl(1) == kKing || (Pl(1) == kAce && Pl(2) == kKing))) ++sum;
-        if (a && k && q && !((Pl(1) >= kQueen && Pl(2) != kKing) || (Pl(2) == kKing && Pl(3) == kQueen))) ++sum;
-        if (a && k && q && j && !(Pl(1) >= kJack && (Pl(3) != kQueen || Pl(4) == kJack))) sum += CombinedSuitLen() - 3;
+        if (a && k && !(PlayedRankInCurSuit(1) == kKing || (PlayedRankInCurSuit(1) == kAce && PlayedRankInCurSuit(2) == kKing))) ++sum;
+        if (a && k && q && !((PlayedRankInCurSuit(1) >= kQueen && PlayedRankInCurSuit(2) != kKing) || (PlayedRankInCurSuit(2) == kKing && PlayedRankInCurSuit(3) == kQueen))) ++sum;
+        if (a && k && q && j && !(PlayedRankInCurSuit(1) >= kJack && (PlayedRankInCurSuit(3) != kQueen || PlayedRankInCurSuit(4) == kJack))) sum += CombinedSuitLen() - 3;
     }
     return sum + SideTricksWon(true);
 }
@@ -175,20 +171,20 @@ bool TopTricksMakeContract()
     const i32 t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (C(1) == kAce) ++count;
-        if (C(1) == kAce && C(2) == kKing) ++count;
-        else if (Pl(1) == kAce && C(1) == kKing) ++count;
-        if (C(1) == kAce && C(2) == kKing && C(3) == kQueen) ++count;
-        else if (Pl(1) == kAce && C(2) == kQueen) ++count;
-        else if (Pl(2) == kKing && C(1) == kQueen) ++count;
-        if (C(1) == kAce && C(2) == kKing && C(3) == kQueen && C(4) == kJack) ++count;
-        else if (Pl(1) == kAce && C(3) == kJack) ++count;
-        else if (Pl(2) == kKing && C(2) == kJack) ++count;
+        if (OwnRankInCurSuit(1) == kAce) ++count;
+        if (OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kKing) ++count;
+        else if (PlayedRankInCurSuit(1) == kAce && OwnRankInCurSuit(1) == kKing) ++count;
+        if (OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kKing && OwnRankInCurSuit(3) == kQueen) ++count;
+        else if (PlayedRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kQueen) ++count;
+        else if (PlayedRankInCurSuit(2) == kKing && OwnRankInCurSuit(1) == kQueen) ++count;
+        if (OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kKing && OwnRankInCurSuit(3) == kQueen && OwnRankInCurSuit(4) == kJack) ++count;
+        else if (PlayedRankInCurSuit(1) == kAce && OwnRankInCurSuit(3) == kJack) ++count;
+        else if (PlayedRankInCurSuit(2) == kKing && OwnRankInCurSuit(2) == kJack) ++count;
         if (SuitContract && s == t &&
-            (TrumpsAllAccounted() || (C(1) == kAce && C(2) == kKing && C(3) == kQueen) ||
-             (Pl(1) == kAce && C(1) == kKing && C(2) == kQueen) || (Pl(1) == kAce && Pl(2) == kKing && C(1) == kQueen))) {
+            (TrumpsAllAccounted() || (OwnRankInCurSuit(1) == kAce && OwnRankInCurSuit(2) == kKing && OwnRankInCurSuit(3) == kQueen) ||
+             (PlayedRankInCurSuit(1) == kAce && OwnRankInCurSuit(1) == kKing && OwnRankInCurSuit(2) == kQueen) || (PlayedRankInCurSuit(1) == kAce && PlayedRankInCurSuit(2) == kKing && OwnRankInCurSuit(1) == kQueen))) {
             const i32 len = BidLetter == DummyLetter ? DummyTrumpLen() : BidSeatTrumpLen();
-            const i32 v = Pl(1) != kAce ? 3 : Pl(2) != kKing ? 2 : Pl(3) != kQueen ? 1 : 0;
+            const i32 v = PlayedRankInCurSuit(1) != kAce ? 3 : PlayedRankInCurSuit(2) != kKing ? 2 : PlayedRankInCurSuit(3) != kQueen ? 1 : 0;
             count += len - v;
         }
     }
@@ -204,9 +200,9 @@ bool FindHonourPairSuit()
         CurSuit = s;
         i32 count = 0;
         for (i32 k = 1; k <= 4; ++k) {
-            if (C(k) >= kJack) ++count;
-            if (P(k) >= kJack) ++count;
-            if ((count == 2 || count == 3) && Pl(1) < kJack) {
+            if (OwnRankInCurSuit(k) >= kJack) ++count;
+            if (CurPartnerRankInCurSuit(k) >= kJack) ++count;
+            if ((count == 2 || count == 3) && PlayedRankInCurSuit(1) < kJack) {
                 ChosenSuit = s;
                 found = true;
                 break;
@@ -221,8 +217,8 @@ bool FindTwoHonourSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if ((C(2) >= kJack && P(1) < kJack && Pl(2) < kJack) ||
-            (C(1) >= kJack && P(1) >= kJack && C(2) < kJack && P(2) < kJack && Pl(2) < kJack))
+        if ((OwnRankInCurSuit(2) >= kJack && CurPartnerRankInCurSuit(1) < kJack && PlayedRankInCurSuit(2) < kJack) ||
+            (OwnRankInCurSuit(1) >= kJack && CurPartnerRankInCurSuit(1) >= kJack && OwnRankInCurSuit(2) < kJack && CurPartnerRankInCurSuit(2) < kJack && PlayedRankInCurSuit(2) < kJack))
             return true;
     }
     return false;
@@ -244,7 +240,7 @@ bool FindTwoHonourSuitToRun()
 bool FindQuickCashSuit()
 {
     const i32 t = DealState.TrumpSuit;
-    if (!HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(Partner(), t, 1)) return false;
+    if (!HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(CurPartner(), t, 1)) return false;
     for (i32 s = 1; s <= 4; ++s)
         if (s != t && QuickCashSuit(s)) {
             ChosenSuit = s;

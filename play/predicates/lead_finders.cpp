@@ -3,7 +3,6 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/play_analyses.h"
@@ -12,18 +11,12 @@
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
-bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
 
 template <typename Test>
 bool FirstSuit(Test test)
@@ -41,7 +34,7 @@ bool FirstSuit(Test test)
 
 bool FreshFitPartnerWins(i32 s, i32 combined)
 {
-    return Untouched(s) && CombinedSuitLen() == combined && Mine(s, 3) && His(s, 3) && PartnerTopIsWinner(false) &&
+    return NothingPlayedInSuit(s) && CombinedSuitLen() == combined && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && PartnerTopIsWinner(false) &&
            !HasTwoTopWinners() && !PartnerTopTwoAreWinners();
 }
 
@@ -50,7 +43,7 @@ bool FreshFitPartnerWins(i32 s, i32 combined)
 bool FewPlayed(i32 s)
 {
     const i32 n = PlayedCountOf(s);
-    return n < 8 || (n == 8 && (!Mine(s, 2) || !His(s, 2)));
+    return n < 8 || (n == 8 && (!OwnHoldsAtLeast(s, 2) || !PartnerHoldsAtLeast(s, 2)));
 }
 
 } // namespace
@@ -61,44 +54,44 @@ bool FindFreshSevenCardSuitPartnerWins() { return FirstSuit([](i32 s) { return F
 bool FindFreshSuitPartnerAceNoKing()
 {
     return FirstSuit([](i32 s) {
-        return Untouched(s) && !Trumps(s) && Mine(s, 2) && C(s, 1) < kKing && BidHand[s][3].Rank == 0 && P(s, 1) == kAce &&
-               P(s, 2) != 0 && P(s, 2) < kKing;
+        return NothingPlayedInSuit(s) && !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kKing && BidHand[s][3].Rank == 0 && CurPartnerRank(s, 1) == kAce &&
+               CurPartnerRank(s, 2) != 0 && CurPartnerRank(s, 2) < kKing;
     });
 }
 
 bool FindFreshEightCardSuitLowTops()
 {
     return FirstSuit([](i32 s) {
-        return Untouched(s) && CombinedSuitLen() >= 8 && Mine(s, 3) && His(s, 3) && PartnerTopIsWinner(false) &&
-               C(s, 1) < kJack && P(s, 2) < kJack;
+        return NothingPlayedInSuit(s) && CombinedSuitLen() >= 8 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && PartnerTopIsWinner(false) &&
+               OwnRank(s, 1) < kJack && CurPartnerRank(s, 2) < kJack;
     });
 }
 
 bool FindLongSuitPartnerWinsLowTop()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     return FirstSuit([p](i32 s) {
         const i32 n = PlayedCountOf(s);
         const bool played = n == 0 || (n == 1 && PlayedCards[s][1].Seat == p);
-        return played && CombinedSuitLen() >= 8 && Mine(s, 3) && His(s, 3) && PartnerTopIsWinner(false) &&
-               C(s, 1) < kQueen && !PartnerTopTwoAreWinners();
+        return played && CombinedSuitLen() >= 8 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && PartnerTopIsWinner(false) &&
+               OwnRank(s, 1) < kQueen && !PartnerTopTwoAreWinners();
     });
 }
 
 bool FindPartnerKingSecondSuit()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Untouched(s) && CombinedSuitLen() < 9 && Mine(s, 3) && C(s, 1) < kTen && C(s, 3) < kTen &&
-               P(s, 2) == kKing && P(s, 3) != 0 && P(s, 3) <= kTen;
+        return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && CombinedSuitLen() < 9 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) < kTen && OwnRank(s, 3) < kTen &&
+               CurPartnerRank(s, 2) == kKing && CurPartnerRank(s, 3) != 0 && CurPartnerRank(s, 3) <= kTen;
     });
 }
 
 bool FindAceWithLowCardsSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (Trumps(s) || PlayedCountOf(s) >= 6) continue;
-        const bool partnerAce = P(s, 1) == kAce && P(s, 2) < kTen && C(s, 1) < kTen && Mine(s, 2);
-        const bool ownAce = C(s, 1) == kAce && C(s, 2) != 0 && C(s, 2) < kTen && P(s, 1) < kTen && His(s, 2);
+        if (IsTheTrumpSuit(s) || PlayedCountOf(s) >= 6) continue;
+        const bool partnerAce = CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) < kTen && OwnRank(s, 1) < kTen && OwnHoldsAtLeast(s, 2);
+        const bool ownAce = OwnRank(s, 1) == kAce && OwnRank(s, 2) != 0 && OwnRank(s, 2) < kTen && CurPartnerRank(s, 1) < kTen && PartnerHoldsAtLeast(s, 2);
         if (partnerAce || ownAce) {
             ChosenSuit = s;
             return true;
@@ -122,8 +115,8 @@ bool FindCashableMasterSuit()
     const bool claim = TrumpsAllAccounted();
     return FirstSuit([claim](i32 s) {
         if (ShortWeakSuit == ChosenSuit) return false;
-        if (C(s, 1) == kAce && C(s, 2) == kQueen && His(s, 1) && !RankAccountedFor(kKing)) return false;
-        return HasMasterCard() && C(s, 3) != kQueen && P(s, 1) < kTen && !HonourDropShowsOut() &&
+        if (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && PartnerHoldsAtLeast(s, 1) && !RankAccountedFor(kKing)) return false;
+        return HasMasterCard() && OwnRank(s, 3) != kQueen && CurPartnerRank(s, 1) < kTen && !HonourDropShowsOut() &&
                (!OppOutOfCurSuit() || claim) && FewPlayed(s);
     });
 }
@@ -131,26 +124,26 @@ bool FindCashableMasterSuit()
 bool FindMasterSuitOppShownOut()
 {
     return FirstSuit([](i32 s) {
-        if (!HasMasterCard() || ShortWeakSuit == ChosenSuit || C(s, 3) == kQueen || Trumps(s) || !OppOutOfCurSuit())
+        if (!HasMasterCard() || ShortWeakSuit == ChosenSuit || OwnRank(s, 3) == kQueen || IsTheTrumpSuit(s) || !OppOutOfCurSuit())
             return false;
         const i32 n = PartnerSuitLenCounted(false);
-        return n != 0 && P(s, n) < kTen && FewPlayed(s);
+        return n != 0 && CurPartnerRank(s, n) < kTen && FewPlayed(s);
     });
 }
 
 bool KingToNineWithMasterSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (C(s, 1) == kKing && C(s, 5) == kNine) return FindMasterCardSuit();
+        if (OwnRank(s, 1) == kKing && OwnRank(s, 5) == kNine) return FindMasterCardSuit();
     return false;
 }
 
 bool FindShortSuitOneWinner()
 {
     return FirstSuit([](i32 s) {
-        if (CombinedSuitLen() >= 6 || !Mine(s, 2) || !SideHasMasterCard() || HasTwoTopWinners()) return false;
-        return (His(s, 2) && !PartnerTopTwoAreWinners() && !PartnerTopIsWinner(false)) ||
-               (HoldsExactly(Partner(), s, 1) && P(s, 1) == kAce);
+        if (CombinedSuitLen() >= 6 || !OwnHoldsAtLeast(s, 2) || !SideHasMasterCard() || HasTwoTopWinners()) return false;
+        return (PartnerHoldsAtLeast(s, 2) && !PartnerTopTwoAreWinners() && !PartnerTopIsWinner(false)) ||
+               (HoldsExactly(CurPartner(), s, 1) && CurPartnerRank(s, 1) == kAce);
     });
 }
 
@@ -158,17 +151,17 @@ bool PartnerWinnerWhereVoid()
 {
     const bool claim = TrumpsAllAccounted();
     return FirstSuit([claim](i32 s) {
-        return PartnerTopIsWinner(false) && !Mine(s, 1) && (!SuitContract || claim || !BothOppsOutOfSuit());
+        return PartnerTopIsWinner(false) && !OwnHoldsAtLeast(s, 1) && (!SuitContract || claim || !BothOppsOutOfSuit());
     });
 }
 
 bool FindSingletonTowardPartner()
 {
     return FirstSuit([](i32 s) {
-        if (Trumps(s) || PlayedCountOf(s) >= 8 || !HoldsExactly(CurSeat, s, 1)) return false;
+        if (IsTheTrumpSuit(s) || PlayedCountOf(s) >= 8 || !HoldsExactly(CurSeat, s, 1)) return false;
         const i32 run = PlayedTopRunLow();
-        const i32 pt = P(s, 1);
-        return C(s, 1) + 1 != run && (pt == kAce || pt + 1 == run || (pt + 2 == run && His(s, 2))) &&
+        const i32 pt = CurPartnerRank(s, 1);
+        return OwnRank(s, 1) + 1 != run && (pt == kAce || pt + 1 == run || (pt + 2 == run && PartnerHoldsAtLeast(s, 2))) &&
                !PartnerTopTwoAreWinners();
     });
 }
@@ -176,7 +169,7 @@ bool FindSingletonTowardPartner()
 bool FindFourHonourSuitElsewhere()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) { return s != entry && Mine(s, 1) && IsSolidMidFitSuit(); });
+    return FirstSuit([entry](i32 s) { return s != entry && OwnHoldsAtLeast(s, 1) && IsSolidMidFitSuit(); });
 }
 
 bool OnlyOneSuitWithoutAKQ()
@@ -186,7 +179,7 @@ bool OnlyOneSuitWithoutAKQ()
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (SideHoldsAKQ(false, found) || !Mine(s, 1)) ++count;
+        if (SideHoldsAKQ(false, found) || !OwnHoldsAtLeast(s, 1)) ++count;
         else remaining = s;
     }
     if (count != 3 || remaining == 0) return false;
@@ -198,7 +191,7 @@ bool FindWeakSideSuit()
 {
     return FirstSuit([](i32 s) {
         const bool single = HoldsExactly(CurSeat, s, 1);
-        return !Trumps(s) && Mine(s, 1) && (C(s, 1) < kTen || single) && (P(s, 1) < kTen || single) && !SideHasMasterCard();
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && (OwnRank(s, 1) < kTen || single) && (CurPartnerRank(s, 1) < kTen || single) && !SideHasMasterCard();
     });
 }
 
@@ -216,10 +209,10 @@ bool HasVoidSuitPartnerMaster()
 bool FindSideSuitNoMasterLowTop()
 {
     return FirstSuit([](i32 s) {
-        if (PlayedCount(false) + SideSuitLen() == 12 && HoldsExactly(CurSeat, s, 2) && !His(s, 1)) return false;
-        if (IsCurSuitSideLong() || Trumps(s)) return false;
+        if (PlayedCount(false) + SideSuitLen() == 12 && HoldsExactly(CurSeat, s, 2) && !PartnerHoldsAtLeast(s, 1)) return false;
+        if (IsCurSuitSideLong() || IsTheTrumpSuit(s)) return false;
         const i32 r = PlayedRunFromAceEnd();
-        const i32 ct = C(s, 1), pt = P(s, 1);
+        const i32 ct = OwnRank(s, 1), pt = CurPartnerRank(s, 1);
         const i32 higher = ct > pt ? ct : pt;
         if (higher == kAce || higher == r - 1 || ct == pt) return false;
         return PlayedRankOf(s, 1) == kAce || higher < kTen;
@@ -231,15 +224,15 @@ bool FindUnmarkedSuitToLead()
     const bool claim = TrumpsAllAccounted();
     const i32 t = DealState.TrumpSuit;
     return FirstSuit([claim, t](i32 s) {
-        if (!Mine(s, 3) || IsCurSuitSideLong() || HasTwoTopWinners()) return false;
-        const bool control = (SuitContract && !His(t, 1)) || (!SuitContract && SideHasFourControls());
-        if (!(P(s, 1) < C(s, 1) && control)) return false;
+        if (!OwnHoldsAtLeast(s, 3) || IsCurSuitSideLong() || HasTwoTopWinners()) return false;
+        const bool control = (SuitContract && !PartnerHoldsAtLeast(t, 1)) || (!SuitContract && SideHasFourControls());
+        if (!(CurPartnerRank(s, 1) < OwnRank(s, 1) && control)) return false;
         if (HasMasterIn(s) && (!SuitContract || claim) && PlayedCount(false) + SideSuitLen() >= 12 && !MakesContractWith(1))
             return false;
         const i32 saved = ChosenSuit;
         if (FindSideSuitPartnerVoid()) {
             const i32 v = ChosenSuit;
-            if (Mine(v, 2) && (!SuitContract || claim) && !HasMasterIn(v)) return false;
+            if (OwnHoldsAtLeast(v, 2) && (!SuitContract || claim) && !HasMasterIn(v)) return false;
         }
         ChosenSuit = saved;
         return true;
@@ -251,16 +244,16 @@ bool HasEqualLengthTenaceSuit()
     CursorScope keep(CurSuit);
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Trumps(s) || s == ChosenSuit) continue;
+        if (IsTheTrumpSuit(s) || s == ChosenSuit) continue;
         CurSuit = s;
         if ((IsCurSuitSideLong() || IsSolidMidFitSuit()) && SideDealtTopHonours(s, false)) ++count;
     }
     if (count != 2) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (Trumps(s) || s == ChosenSuit) continue;
+        if (IsTheTrumpSuit(s) || s == ChosenSuit) continue;
         CurSuit = s;
         if (RankAccountedFor(kJack) && RankAccountedFor(kTen) && PartnerSameLenInSuit() &&
-            (P(s, 3) < kTen || C(s, 3) < kTen) && C(s, 1) - 2 == C(s, 2) && C(s, 2) >= kTen)
+            (CurPartnerRank(s, 3) < kTen || OwnRank(s, 3) < kTen) && OwnRank(s, 1) - 2 == OwnRank(s, 2) && OwnRank(s, 2) >= kTen)
             return true;
     }
     return false;
@@ -277,18 +270,18 @@ bool ChosenSuitHoldsValue(bool& flag)
     if (FindTwoSuitsHeld(a, b)) {
         const i32 o = ch == a ? b : a;
         CurSuit = o;
-        const bool honourPair = (HoldsExactly(CurSeat, o, 1) && C(o, 1) >= kQueen && P(o, 2) >= kQueen) ||
-                                (HoldsExactly(Partner(), o, 1) && P(o, 1) >= kQueen && C(o, 2) >= kQueen);
+        const bool honourPair = (HoldsExactly(CurSeat, o, 1) && OwnRank(o, 1) >= kQueen && CurPartnerRank(o, 2) >= kQueen) ||
+                                (HoldsExactly(CurPartner(), o, 1) && CurPartnerRank(o, 1) >= kQueen && OwnRank(o, 2) >= kQueen);
         if (honourPair && !RankAccountedFor(kJack) && CombinedSuitLenOf(o) < 7 && PlayedCountOf(o) < 8) {
             CurSuit = ch;
             const i32 seen = PlayedCount(false) + SideSuitLen();
-            result = SideHasMasterCard() && ((seen >= 11 && C(ch, 2) >= kJack && !OppOutOfCurSuit()) ||
-                                             (seen >= 12 && Mine(ch, 2)));
+            result = SideHasMasterCard() && ((seen >= 11 && OwnRank(ch, 2) >= kJack && !OppOutOfCurSuit()) ||
+                                             (seen >= 12 && OwnHoldsAtLeast(ch, 2)));
         } else {
             CurSuit = (ch == a || ch == b) ? ch : b;
             const i32 s = CurSuit;
-            if (SideHasMasterCard() && ((HasTwoTopWinners() && !Mine(s, 3)) ||
-                                        (HasTwoTopWinners() && HasThreeTopWinners() && !Mine(s, 4)))) {
+            if (SideHasMasterCard() && ((HasTwoTopWinners() && !OwnHoldsAtLeast(s, 3)) ||
+                                        (HasTwoTopWinners() && HasThreeTopWinners() && !OwnHoldsAtLeast(s, 4)))) {
                 flag = true;
                 CurSuit = o;
                 return true;
@@ -297,10 +290,10 @@ bool ChosenSuitHoldsValue(bool& flag)
     } else {
         i32 held = 0;
         for (i32 s = 1; s <= 4; ++s)
-            if (Mine(s, 1)) ++held;
+            if (OwnHoldsAtLeast(s, 1)) ++held;
         if (held > 2 && IsSuit(ch)) {
             CurSuit = ch;
-            result = !RankAccountedFor(kAce) && C(ch, 1) == kKing && Mine(ch, 2) && CombinedSuitLen() < 7 &&
+            result = !RankAccountedFor(kAce) && OwnRank(ch, 1) == kKing && OwnHoldsAtLeast(ch, 2) && CombinedSuitLen() < 7 &&
                      !(RankAccountedFor(kJack) && RankAccountedFor(kTen));
         }
     }

@@ -6,7 +6,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
@@ -14,27 +14,18 @@
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool PartnerHolds(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-i32 PlayedPlusSide() { return PlayedCount(false) + SideSuitLen(); }
 
 template <typename Test>
 bool FirstSuit(bool skipTrumps, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -58,7 +49,7 @@ bool UnderThePlayedHonours(i32 top, i32 s) { return top < PlayedRankOf(s, 1) && 
 // A long-marked suit other than `except` where the opponents hold `rank`.
 bool MarkedSuitOppsHold(i32 except, i32 rank)
 {
-    return FirstSuit(false, [except, rank](i32 s) { return s != except && IsCurSuitSideLong() && OppsHold(rank); });
+    return FirstSuit(false, [except, rank](i32 s) { return s != except && IsCurSuitSideLong() && RankStillOut(rank); });
 }
 
 } // namespace
@@ -67,7 +58,7 @@ bool PlanSuitPartnerVoidNearlyOut()
 {
     const i32 skip = ChosenSuit;
     const bool found = FirstSuit(true, [skip](i32 s) {
-        return s != skip && P(s, 1) == 0 && IHold(s, 2) && !HasMasterCard() && PlayedPlusSide() >= 12;
+        return s != skip && PartnerRankChecked(s, 1) == 0 && OwnHoldsAtLeast(s, 2) && !HasMasterCard() && PlayedPlusSideLen() >= 12;
     });
     if (found) {
         SetPlan(ChosenSuit, CurSeat);
@@ -79,12 +70,12 @@ bool PlanSuitPartnerVoidNearlyOut()
 bool PlanQThirdSuitPartnerVoid()
 {
     const i32 entry = ChosenSuit;
-    if (!FindSideSuitPartnerVoid() || IsTrump(ChosenSuit)) {
+    if (!FindSideSuitPartnerVoid() || TrumpSuitIs(ChosenSuit)) {
         ChosenSuit = entry;
         return false;
     }
     const i32 s = ChosenSuit;
-    const bool found = C(s, 3) == kQueen && IHold(s, 4) && C(s, 4) < kTen && CombinedChosenSuitLen() < 6;
+    const bool found = OwnRank(s, 3) == kQueen && OwnHoldsAtLeast(s, 4) && OwnRank(s, 4) < kTen && CombinedChosenSuitLen() < 6;
     if (found) {
         SetPlan(s, CurSeat);
         PlanActiveF = true;
@@ -96,14 +87,14 @@ bool PlanQThirdSuitPartnerVoid()
 bool FindSuitMissingOnlyAce()
 {
     const bool found = FirstSuit(false, [](i32 s) {
-        return C(s, 1) != 0 && DealtRankOf(s, 1) != 0 && OppsHold(kAce) && RankAccountedFor(kKing) &&
+        return OwnRank(s, 1) != 0 && DealtRankOf(s, 1) != 0 && RankStillOut(kAce) && RankAccountedFor(kKing) &&
                RankAccountedFor(kQueen) && RankAccountedFor(kJack) && RankAccountedFor(kTen) && CombinedSuitLen() >= 6;
     });
     if (found) {
         CursorScope keep(CurSuit);
         CurSuit = ChosenSuit;
         LeadPlan.DeclSuit = ChosenSuit;
-        LeadPlan.DeclSeat = PartnerMatchesLength() ? Partner() : CurSeat;
+        LeadPlan.DeclSeat = PartnerMatchesLength() ? CurPartner() : CurSeat;
     }
     return found;
 }
@@ -111,8 +102,8 @@ bool FindSuitMissingOnlyAce()
 bool PlanAKDoubletonPartnerQ()
 {
     const bool found = FirstSuit(true, [](i32 s) {
-        return PlayedRankOf(s, 1) == 0 && HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce && C(s, 2) == kKing &&
-               P(s, 1) == kQueen && PartnerHolds(s, 4);
+        return PlayedRankOf(s, 1) == 0 && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing &&
+               PartnerRankChecked(s, 1) == kQueen && PartnerHoldsAtLeast(s, 4);
     });
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
@@ -125,12 +116,12 @@ bool FindSuitOppsLoneWinner(bool excludeChosen)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || (excludeChosen && s == ChosenSuit)) continue;
+        if (TrumpSuitIs(s) || (excludeChosen && s == ChosenSuit)) continue;
         CurSuit = s;
-        if (C(s, 1) == 0 || PlayedPlusSide() != 12 || SideHasMasterCard() ||
+        if (OwnRank(s, 1) == 0 || PlayedPlusSideLen() != 12 || SideHasMasterCard() ||
             !MakesContractWith(PartnerSuitLenCounted(false) - 1 + BidSeatTrumpLen()))
             continue;
-        SetPlan(s, excludeChosen ? CurSeat : Partner());
+        SetPlan(s, excludeChosen ? CurSeat : CurPartner());
         PlanActiveF = true;
         return true;
     }
@@ -140,8 +131,8 @@ bool FindSuitOppsLoneWinner(bool excludeChosen)
 bool FindTouchingHonoursPartnerRuffs()
 {
     const bool found = FirstSuit(true, [](i32 s) {
-        const i32 top = C(s, 1);
-        return IsSuit(Trumps()) && PartnerHolds(Trumps(), 2) && P(s, 1) == 0 && top >= kJack && C(s, 2) + 1 == top &&
+        const i32 top = OwnRank(s, 1);
+        return IsSuit(TrumpSuitNow()) && PartnerHoldsAtLeast(TrumpSuitNow(), 2) && PartnerRankChecked(s, 1) == 0 && top >= kJack && OwnRank(s, 2) + 1 == top &&
                UnderThePlayedHonours(top, s);
     });
     if (found) {
@@ -157,29 +148,29 @@ bool PartnerAQOverTen()
     if (!IsSuit(s)) return false;
     const i32 lengths = PartnerSuitLenCounted(true) + BidSeatChosenSuitLen();
     const bool tenLed = LeadCard.Suit == s && LeadCard.Rank == kTen && LeadCard.Seat == CurSeat;
-    const bool shape = (C(s, 1) == kTen && lengths < 9) || (C(s, 1) == kNine && tenLed && lengths <= 7);
-    return shape && P(s, 1) == kAce && P(s, 2) == kQueen;
+    const bool shape = (OwnRank(s, 1) == kTen && lengths < 9) || (OwnRank(s, 1) == kNine && tenLed && lengths <= 7);
+    return shape && PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 2) == kQueen;
 }
 
 bool FindAQSuitPartnerDoubleton()
 {
     return FirstSuit(true, [](i32 s) {
-        return C(s, 1) == kAce && C(s, 2) == kQueen && IHold(s, 3) && C(s, 3) < kTen && HoldsExactly(Partner(), s, 2) &&
-               P(s, 1) < kTen && OppsHold(kKing) && OppsHold(kJack);
+        return OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && HoldsExactly(CurPartner(), s, 2) &&
+               PartnerRankChecked(s, 1) < kTen && RankStillOut(kKing) && RankStillOut(kJack);
     });
 }
 
 bool FindAceFinesseSuit()
 {
     return FirstSuit(true, [](i32 s) {
-        return C(s, 1) == kAce && C(s, 2) >= kJack && IHold(s, 3) && C(s, 3) < kTen && P(s, 1) >= kJack &&
-               PartnerHolds(s, 2) && P(s, 2) < kTen && OppsHold(kKing);
+        return OwnRank(s, 1) == kAce && OwnRank(s, 2) >= kJack && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerRankChecked(s, 1) >= kJack &&
+               PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen && RankStillOut(kKing);
     });
 }
 
 bool SideTopsEffectivelyTouch()
 {
-    const i32 c = C(CurSuit, 1), p = P(CurSuit, 1);
+    const i32 c = OwnRank(CurSuit, 1), p = PartnerRankChecked(CurSuit, 1);
     if (c == 0 || p == 0) return false;
     const i32 high = c > p ? c : p, low = c > p ? p : c;
     return high - low == 1 || (high - low == 2 && IsRankPlayed(low + 1));
@@ -203,7 +194,7 @@ bool PartnerVoidOrAQEverywhere()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (P(s, 1) != 0 && !(P(s, 2) == kQueen && OppsHold(kKing))) return false;
+        if (PartnerRankChecked(s, 1) != 0 && !(PartnerRankChecked(s, 2) == kQueen && RankStillOut(kKing))) return false;
     }
     return true;
 }
@@ -212,8 +203,8 @@ bool FindMarkedSuitAceOut()
 {
     if (!FindSuitUnderSixCombined(false)) return false;
     for (i32 s : {kSpades, kHearts, kDiamonds, kClubs}) {
-        if (!AceSuitMark(s) || C(s, 1) == 0) continue;
-        if (!RankPlayedIn(s, kAce) && !SeatHoldsRank(CurSeat, s, kAce) && !SeatHoldsRank(Partner(), s, kAce)) {
+        if (!AceSuitMark(s) || OwnRank(s, 1) == 0) continue;
+        if (!RankPlayedIn(s, kAce) && !SeatHoldsRank(CurSeat, s, kAce) && !SeatHoldsRank(CurPartner(), s, kAce)) {
             ChosenSuit = s;
             return true;
         }
@@ -236,14 +227,14 @@ bool HasOtherMarkedSuitOppsHoldKing()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == except) continue;
         CurSuit = s;
-        if (IsCurSuitSideLong() && OppsHold(kKing)) return true;
+        if (IsCurSuitSideLong() && RankStillOut(kKing)) return true;
     }
     return false;
 }
 
 bool EarlyAceOutSuitFound()
 {
-    if (CardsPlayedByCurSeat() >= 5 || C(CurSuit, 1) < kTen || !IHold(CurSuit, 2) || SideHasMasterCard() ||
+    if (CardsPlayedByCurSeat() >= 5 || OwnRank(CurSuit, 1) < kTen || !OwnHoldsAtLeast(CurSuit, 2) || SideHasMasterCard() ||
         !IsOneTopHonourOut(true, false))
         return false;
     return FindOtherMarkedSuitOppsHoldAce() || FindSuitMissingOnlyAce();
@@ -258,8 +249,8 @@ bool FindOtherSideAKQSuit()
 bool FindAceSuitPartnerSixKQOut()
 {
     return FirstSuit(true, [](i32 s) {
-        return C(s, 1) == kAce && DealtCountOf(s) >= 3 && PartnerHolds(s, 6) && P(s, 1) < kQueen &&
-               PlayedRankOf(s, 1) == 0 && CombinedSuitLen() == 9 && OppsHold(kKing) && OppsHold(kQueen);
+        return OwnRank(s, 1) == kAce && DealtCountOf(s) >= 3 && PartnerHoldsAtLeast(s, 6) && PartnerRankChecked(s, 1) < kQueen &&
+               PlayedRankOf(s, 1) == 0 && CombinedSuitLen() == 9 && RankStillOut(kKing) && RankStillOut(kQueen);
     });
 }
 
@@ -271,7 +262,7 @@ bool FindTopHonourSuitAceOutEntry()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == lng) continue;
         CurSuit = s;
-        if (!IsCurSuitSideLong() && CombinedSuitLen() >= 7 && C(s, 1) >= kQueen && P(s, 1) >= kQueen && OppsHold(kAce) &&
+        if (!IsCurSuitSideLong() && CombinedSuitLen() >= 7 && OwnRank(s, 1) >= kQueen && PartnerRankChecked(s, 1) >= kQueen && RankStillOut(kAce) &&
             FindPartnerEntry(true))
             return true;
     }
@@ -281,8 +272,8 @@ bool FindTopHonourSuitAceOutEntry()
 bool FindLopsidedSuitOneOut()
 {
     return FirstSuit(false, [](i32 s) {
-        const bool lopsided = (IHold(s, 2) && !PartnerHolds(s, 2)) || (HoldsExactly(CurSeat, s, 1) && PartnerHolds(s, 2));
-        return C(s, 1) != 0 && lopsided && !SideHasMasterCard() && PlayedPlusSide() == 12 && CountSideMasterSuits(true) >= 3;
+        const bool lopsided = (OwnHoldsAtLeast(s, 2) && !PartnerHoldsAtLeast(s, 2)) || (HoldsExactly(CurSeat, s, 1) && PartnerHoldsAtLeast(s, 2));
+        return OwnRank(s, 1) != 0 && lopsided && !SideHasMasterCard() && PlayedPlusSideLen() == 12 && CountSideMasterSuits(true) >= 3;
     });
 }
 
@@ -302,40 +293,40 @@ bool FindSuitUnderSixCombined(bool setChosen)
 bool FindPartnerAceLongSuit()
 {
     return FirstSuit(true, [](i32 s) {
-        return PlayedRankOf(s, 1) == 0 && IHold(s, 4) && C(s, 1) <= kJack && C(s, 2) >= kNine && P(s, 1) == kAce &&
-               P(s, 2) >= kNine && P(s, 2) <= kJack && PartnerHolds(s, 4);
+        return PlayedRankOf(s, 1) == 0 && OwnHoldsAtLeast(s, 4) && OwnRank(s, 1) <= kJack && OwnRank(s, 2) >= kNine && PartnerRankChecked(s, 1) == kAce &&
+               PartnerRankChecked(s, 2) >= kNine && PartnerRankChecked(s, 2) <= kJack && PartnerHoldsAtLeast(s, 4);
     });
 }
 
 bool FindLongTopSuitPartnerVoid()
 {
     return FirstSuit(false, [](i32 s) {
-        const bool top = C(s, 1) >= kKing && IHold(s, 5) && (C(s, 2) >= kJack || (C(s, 2) == kTen && C(s, 3) == kNine));
-        return CombinedSuitLen() >= 7 && P(s, 1) == 0 && top && !IsCurSuitSideLong() && IsSuit(Trumps()) &&
-               PartnerHolds(Trumps(), 5);
+        const bool top = OwnRank(s, 1) >= kKing && OwnHoldsAtLeast(s, 5) && (OwnRank(s, 2) >= kJack || (OwnRank(s, 2) == kTen && OwnRank(s, 3) == kNine));
+        return CombinedSuitLen() >= 7 && PartnerRankChecked(s, 1) == 0 && top && !IsCurSuitSideLong() && IsSuit(TrumpSuitNow()) &&
+               PartnerHoldsAtLeast(TrumpSuitNow(), 5);
     });
 }
 
 bool FindWeakLongFitSuit()
 {
     return FirstSuit(false, [](i32 s) {
-        return C(s, 2) < kKing && !IsCurSuitSideLong() &&
-               ((P(s, 1) < kJack && CombinedSuitLen() >= 6) || (P(s, 1) < kQueen && CombinedSuitLen() >= 8));
+        return OwnRank(s, 2) < kKing && !IsCurSuitSideLong() &&
+               ((PartnerRankChecked(s, 1) < kJack && CombinedSuitLen() >= 6) || (PartnerRankChecked(s, 1) < kQueen && CombinedSuitLen() >= 8));
     });
 }
 
 bool FindSideSuitBothSingleton()
 {
     return FirstSuit(true, [](i32 s) {
-        return HoldsExactly(CurSeat, s, 1) && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard();
+        return HoldsExactly(CurSeat, s, 1) && HoldsExactly(CurPartner(), s, 1) && !SideHasMasterCard();
     });
 }
 
 bool FindVoidSuitPartnerHonour()
 {
     return FirstSuit(true, [](i32 s) {
-        const i32 top = P(s, 1);
-        return IsSuit(Trumps()) && IHold(Trumps(), 2) && C(s, 1) == 0 && top >= kJack && UnderThePlayedHonours(top, s);
+        const i32 top = PartnerRankChecked(s, 1);
+        return IsSuit(TrumpSuitNow()) && OwnHoldsAtLeast(TrumpSuitNow(), 2) && OwnRank(s, 1) == 0 && top >= kJack && UnderThePlayedHonours(top, s);
     });
 }
 
@@ -356,7 +347,7 @@ bool ChosenSuitNearlyExhausted()
     if (!IsSuit(ChosenSuit)) return false;
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
-    return PlayedPlusSide() >= 12;
+    return PlayedPlusSideLen() >= 12;
 }
 
 bool PlanSuitOppsOut()
@@ -364,14 +355,14 @@ bool PlanSuitOppsOut()
     if (!IsSuit(PlanSuits[0])) return false;
     CursorScope keep(CurSuit);
     CurSuit = PlanSuits[0];
-    return PlayedPlusSide() == 13;
+    return PlayedPlusSideLen() == 13;
 }
 
 bool SuitOneOppOutSideLacksMaster()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (C(s, 1) == 0) continue;
+        if (OwnRank(s, 1) == 0) continue;
         CurSuit = s;
         if (!SideHasMasterCard() && OppOutOfCurSuit() && !BothOppsOutOfSuit()) return true;
     }
@@ -380,13 +371,13 @@ bool SuitOneOppOutSideLacksMaster()
 
 bool TrumpKingOutAfterAceTen()
 {
-    const i32 t = Trumps();
-    if (!IsSuit(t) || SideTrumpLen < 8 || P(t, 1) >= kTen) return false;
-    if (C(t, 3) != kNine && !(P(t, 1) == kNine && C(t, 3) >= kEight)) return false;
+    const i32 t = TrumpSuitNow();
+    if (!IsSuit(t) || SideTrumpLen < 8 || PartnerRankChecked(t, 1) >= kTen) return false;
+    if (OwnRank(t, 3) != kNine && !(PartnerRankChecked(t, 1) == kNine && OwnRank(t, 3) >= kEight)) return false;
     if (PlayedRankOf(t, 1) != kAce || PlayedRankOf(t, 2) != kTen || PlayedRankOf(t, 3) >= kNine) return false;
     CursorScope keep(CurSuit);
     CurSuit = t;
-    if (!OppsHold(kKing) || !RankAccountedFor(kQueen) || !RankAccountedFor(kJack)) return false;
+    if (!RankStillOut(kKing) || !RankAccountedFor(kQueen) || !RankAccountedFor(kJack)) return false;
     return LastTrick[2].Rank == kTen || LastTrick[4].Rank == kTen;
 }
 
@@ -395,7 +386,7 @@ i32 SideTopTrickCount()
     if (!IsSeat(CurSeat)) return 0;
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s)
-        for (i32 h : {CurSeat, Partner()}) {
+        for (i32 h : {CurSeat, CurPartner()}) {
             const i32 o = PartnerOf(h);
             const i32 top = RankOf(h, s, 1), other = RankOf(o, s, 1);
             if (RankOf(h, s, 2) >= kKing) count += 2;
@@ -431,7 +422,7 @@ bool TwoSideVoids()
 {
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTrump(s) && s != ChosenSuit && C(s, 1) == 0) ++n;
+        if (!TrumpSuitIs(s) && s != ChosenSuit && OwnRank(s, 1) == 0) ++n;
     return n == 2;
 }
 

@@ -10,34 +10,29 @@
 #include "play/predicates/counting.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
-
 // Cards of `floor` or higher among the first `n` trumps of CurSeat, of
 // partner and (with the flag) of the trumps played.
 i32 HighTrumps(i32 n, i32 floor, bool played)
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     i32 count = 0;
     for (i32 k = 1; k <= n; ++k) {
-        count += C(t, k) >= floor;
-        count += P(t, k) >= floor;
+        count += OwnRank(t, k) >= floor;
+        count += PartnerRankChecked(t, k) >= floor;
         if (played) count += PlayedRankOf(t, k) >= floor;
     }
     return count;
@@ -47,7 +42,7 @@ i32 SharedSuitNoMaster(bool skipTrumps, i32 except)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if ((skipTrumps && IsTrump(s)) || s == except || C(s, 1) == 0 || P(s, 1) == 0) continue;
+        if ((skipTrumps && TrumpSuitIs(s)) || s == except || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) == 0) continue;
         CurSuit = s;
         if (!SideHasMasterCard()) return s;
     }
@@ -58,52 +53,52 @@ i32 SharedSuitNoMaster(bool skipTrumps, i32 except)
 
 bool ThreeHighTrumpsLeft()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t) || PlayedRankOf(t, 2) < kQueen || HighTrumps(4, kNine, false) != 3) return false;
     ThreeHighTrumpsF = true;
     return true;
 }
 
-i32 OppTopTrumpsCount() { return IsSuit(Trumps()) ? 5 - HighTrumps(5, kTen, true) : 0; }
+i32 OppTopTrumpsCount() { return IsSuit(TrumpSuitNow()) ? 5 - HighTrumps(5, kTen, true) : 0; }
 
-bool SideFourTrumpHonours() { return IsSuit(Trumps()) && HighTrumps(5, kTen, false) == 4; }
+bool SideFourTrumpHonours() { return IsSuit(TrumpSuitNow()) && HighTrumps(5, kTen, false) == 4; }
 
 bool SevenTrumpsJackFourthTenFifth()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
     const bool sevenTrumps = (DealtCountOf(t) >= 7 && DealtRankOf(t, 4) == kJack) ||
-                             (HoldsAtLeast(Partner(), t, 7) && P(t, 4) == kJack);
+                             (HoldsAtLeast(CurPartner(), t, 7) && PartnerRankChecked(t, 4) == kJack);
     if (!sevenTrumps) return false;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != t && (DealtRankOf(s, 5) == kTen || P(s, 5) == kTen)) return true;
+        if (s != t && (DealtRankOf(s, 5) == kTen || PartnerRankChecked(s, 5) == kTen)) return true;
     return false;
 }
 
 bool TopTrumpRunFromPlayed()
 {
     ChosenCardIdx = 0;
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
-    const i32 high = PlayedRankOf(t, 1), top = C(t, 1);
+    const i32 high = PlayedRankOf(t, 1), top = OwnRank(t, 1);
     i32 runLow = 0;
     if (high > top) {
         runLow = high;
         for (i32 k = 2; k <= 13 && PlayedRankOf(t, k) == runLow - 1; ++k) runLow = PlayedRankOf(t, k);
     }
     if (high >= top && top != runLow - 1) return false;
-    for (i32 k = 1; k < 13 && C(t, k + 1) != 0 && C(t, k + 1) + 1 == C(t, k); ++k) ChosenCardIdx = k + 1;
+    for (i32 k = 1; k < 13 && OwnRank(t, k + 1) != 0 && OwnRank(t, k + 1) + 1 == OwnRank(t, k); ++k) ChosenCardIdx = k + 1;
     return ChosenCardIdx > 2;
 }
 
 bool RhoHoldsLastThreeTrumps()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
     CursorScope keep(CurSuit);
     CurSuit = t;
     if (RankAccountedFor(kJack) || !RankAccountedFor(kAce) || !RankAccountedFor(kKing) || !RankAccountedFor(kQueen) ||
-        C(t, 2) < kQueen || TrumpsAllAccounted() || !OnlyLhoOutOfTrumps() || PlayedCount(true) + SideSuitLen() != 10)
+        OwnRank(t, 2) < kQueen || TrumpsAllAccounted() || !OnlyLhoOutOfTrumps() || PlayedCount(true) + SideSuitLen() != 10)
         return false;
     return FindPartnerEntry(false) || FindSideSuitPartnerVoid();
 }
@@ -125,7 +120,7 @@ i32 ChosenSuitLenForSeat()
 
 bool CrossruffSuitsFitTrumps()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
     CursorScope keep(CurSuit);
     CurSuit = t;
@@ -145,7 +140,7 @@ bool DefeatThreatWithTopTrump()
 
 bool TrumpIsOnlyLongMarkedSuit()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!SuitContract || !IsSuit(t) || !LongSuitMarked[t]) return false;
     for (i32 s = 1; s <= 4; ++s)
         if (s != t && LongSuitMarked[s]) return false;
@@ -157,10 +152,10 @@ bool TrumpsAccountedWinnerMemoSuit() { return TrumpsAllAccounted() && WinnerMemo
 bool PartnerTopExtendsSequence()
 {
     const i32 s = CurSuit;
-    if (C(s, 1) == 0) return false;
+    if (OwnRank(s, 1) == 0) return false;
     i32 k = 1;
-    while (k < 13 && C(s, k + 1) != 0 && C(s, k + 1) + 1 == C(s, k)) ++k;
-    return P(s, 1) != 0 && C(s, k) == P(s, 1) + 1;
+    while (k < 13 && OwnRank(s, k + 1) != 0 && OwnRank(s, k + 1) + 1 == OwnRank(s, k)) ++k;
+    return PartnerRankChecked(s, 1) != 0 && OwnRank(s, k) == PartnerRankChecked(s, 1) + 1;
 }
 
 i32 FirstSharedSuitLackingMaster(bool excludeTrumps) { return SharedSuitNoMaster(excludeTrumps, 0); }
@@ -170,7 +165,7 @@ i32 FirstSharedSuitNoMasterExcept(i32 except) { return SharedSuitNoMaster(false,
 i32 FindAceSmallDoubleton()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTrump(s) && HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce && C(s, 2) < kTen) return s;
+        if (!TrumpSuitIs(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) < kTen) return s;
     return 0;
 }
 
@@ -180,11 +175,11 @@ bool TwoTopWinnersWithLength(bool useChosen)
     if (useChosen) {
         if (!IsSuit(ChosenSuit)) return false;
         CurSuit = ChosenSuit;
-        return PartnerTopTwoAreWinners() && HoldsAtLeast(Partner(), ChosenSuit, 3);
+        return PartnerTopTwoAreWinners() && HoldsAtLeast(CurPartner(), ChosenSuit, 3);
     }
     if (SuitContract && FindPartnerVoidMasterSuit()) CurSuit = ChosenSuit;
     const i32 s = CurSuit;
-    return IsSuit(s) && HasTwoTopWinners() && HoldsAtLeast(CurSeat, s, 3) && !IsTrump(s);
+    return IsSuit(s) && HasTwoTopWinners() && HoldsAtLeast(CurSeat, s, 3) && !TrumpSuitIs(s);
 }
 
 i32 RhoDefSuitSlot() { return IsSeat(CurSeat) ? DefSuitSlotOf(RhoOf(CurSeat)) : 0; }

@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/played_cards.h"
@@ -15,18 +15,11 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 D(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
 
 template <typename Test>
 bool FirstSuit(Test test)
@@ -57,9 +50,9 @@ bool DummyLoneSingletonMaster()
 bool FindTwoTopHonoursSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (Trumps(s)) continue;
-        const bool fourCards = HoldsExactly(CurSeat, s, 4) && C(s, 1) >= kKing && C(s, 2) == kQueen && C(s, 3) < kTen;
-        const bool master = HasMasterIn(s) && C(s, 2) >= kQueen && C(s, 3) != 0 && C(s, 3) < kTen;
+        if (IsTheTrumpSuit(s)) continue;
+        const bool fourCards = HoldsExactly(CurSeat, s, 4) && OwnRank(s, 1) >= kKing && OwnRank(s, 2) == kQueen && OwnRank(s, 3) < kTen;
+        const bool master = HasMasterIn(s) && OwnRank(s, 2) >= kQueen && OwnRank(s, 3) != 0 && OwnRank(s, 3) < kTen;
         if (fourCards || master) {
             ChosenSuit = s;
             return true;
@@ -70,13 +63,13 @@ bool FindTwoTopHonoursSuit()
 
 bool FindOppsVoidSuitNoMaster()
 {
-    return FirstSuit([](i32 s) { return Mine(s, 1) && !HasMasterIn(s) && OppsOutOfSuit(false); });
+    return FirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && !HasMasterIn(s) && OppsOutOfSuit(false); });
 }
 
 bool FindAceQueenJackSuitKingOut()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && C(s, 1) == kAce && C(s, 3) == kJack && Mine(s, 4) && C(s, 4) < kTen && His(s, 2) &&
+        return !IsTheTrumpSuit(s) && OwnRank(s, 1) == kAce && OwnRank(s, 3) == kJack && OwnHoldsAtLeast(s, 4) && OwnRank(s, 4) < kTen && PartnerHoldsAtLeast(s, 2) &&
                !RankAccountedFor(kKing);
     });
 }
@@ -86,8 +79,8 @@ bool FindSuitDummyTopTwoHigher(i32 excludeSuit)
     const i32 entry = CurSuit;
     i32 found = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == excludeSuit || s == CurrentTrick[1].Suit || s == entry || !Mine(s, 1)) continue;
-        if (CountedLenRef(s) >= HeldLenRef(s) && D(s, 1) > C(s, 1) && D(s, 2) > C(s, 2)) found = s;
+        if (s == excludeSuit || s == CurrentTrick[1].Suit || s == entry || !OwnHoldsAtLeast(s, 1)) continue;
+        if (CountedLenRef(s) >= HeldLenRef(s) && DummyRank(s, 1) > OwnRank(s, 1) && DummyRank(s, 2) > OwnRank(s, 2)) found = s;
     }
     if (found == 0) return false;
     ChosenSuit = found;
@@ -98,8 +91,8 @@ bool FindSuitDummySecondHigher()
 {
     const i32 chosen = ChosenSuit;
     return FirstSuit([chosen](i32 s) {
-        return !Trumps(s) && s != chosen && CountedLenRef(s) + HeldLenRef(s) + PlayedCountOf(s) == 13 &&
-               C(s, 1) > D(s, 1) && Mine(s, 2) && HoldsAtLeast(DummySeat(), s, 2) && C(s, 2) < D(s, 2);
+        return !IsTheTrumpSuit(s) && s != chosen && CountedLenRef(s) + HeldLenRef(s) + PlayedCountOf(s) == 13 &&
+               OwnRank(s, 1) > DummyRank(s, 1) && OwnHoldsAtLeast(s, 2) && HoldsAtLeast(DummySeat(), s, 2) && OwnRank(s, 2) < DummyRank(s, 2);
     });
 }
 
@@ -107,9 +100,9 @@ bool FindSharedSuitOneMaster()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        if (Trumps(s) || s == entry || !Mine(s, 3) || !His(s, 3)) return false;
-        if (HasMasterIn(s) && !HasTwoTopWinners() && !AreRanksEquivalent(C(s, 1), P(s, 1))) return true;
-        return PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() && !AreRanksEquivalent(P(s, 1), C(s, 1));
+        if (IsTheTrumpSuit(s) || s == entry || !OwnHoldsAtLeast(s, 3) || !PartnerHoldsAtLeast(s, 3)) return false;
+        if (HasMasterIn(s) && !HasTwoTopWinners() && !AreRanksEquivalent(OwnRank(s, 1), CurPartnerRank(s, 1))) return true;
+        return PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() && !AreRanksEquivalent(CurPartnerRank(s, 1), OwnRank(s, 1));
     });
 }
 
@@ -117,7 +110,7 @@ bool PartnerSignalledEncourage()
 {
     if (!IsSuit(CurSuit) || PartnerOutOfCurSuit()) return false;
     if (PlayedCount(false) + BidSeatCurSuitLen() + CountedSuitLen(true) >= 12) return false;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     const i32 a = FirstPlays[p][CurSuit][1].Rank, b = FirstPlays[p][CurSuit][2].Rank;
     if (IsConvOn("RevSignF")) return a < b || (b == 0 && a < 4);
     return (a > b && b != 0) || (b == 0 && a >= 8);
@@ -126,7 +119,7 @@ bool PartnerSignalledEncourage()
 i32 SuitLongerThanDummy()
 {
     for (i32 s : {kSpades, kHearts, kDiamonds, kClubs})
-        if (!Trumps(s) && HeldLenRef(s) >= CountedLenRef(s) + 2) return s;
+        if (!IsTheTrumpSuit(s) && HeldLenRef(s) >= CountedLenRef(s) + 2) return s;
     return 0;
 }
 
@@ -135,36 +128,36 @@ i32 SuitLongerThanDummy()
 bool FindFreshSuitPartnerAceKing()
 {
     return FirstSuit([](i32 s) {
-        const bool aceKing = (C(s, 1) == kAce && P(s, 1) == kKing) || (C(s, 1) == kKing && P(s, 1) == kAce);
-        return !Trumps(s) && PlayedCountOf(s) == 0 && CombinedSuitLen() <= 6 && Mine(s, 3) && C(s, 3) < kTen &&
-               P(s, 3) < kTen && aceKing;
+        const bool aceKing = (OwnRank(s, 1) == kAce && CurPartnerRank(s, 1) == kKing) || (OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce);
+        return !IsTheTrumpSuit(s) && PlayedCountOf(s) == 0 && CombinedSuitLen() <= 6 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen &&
+               CurPartnerRank(s, 3) < kTen && aceKing;
     });
 }
 
 bool LongSuitLacksMasterBesideWinners()
 {
     const i32 t = DealState.TrumpSuit;
-    if (SuitContract && Mine(t, 1)) return false;
+    if (SuitContract && OwnHoldsAtLeast(t, 1)) return false;
     const i32 entry = CurSuit;
     i32 count = 0;
     for (i32 l = 1; l <= 4; ++l) {
-        if (Trumps(l)) continue;
+        if (IsTheTrumpSuit(l)) continue;
         CurSuit = l;
         if (CombinedSuitLen() < 5 || SideHasMasterCard() || HasTwoTopWinners() || PartnerTopTwoAreWinners()) continue;
         const i32 held = BidSeatCurSuitLen();
         if (PartnerSuitLenCounted(false) > held + 2) continue;
         ChosenSuit = l;
         for (i32 w = 1; w <= 4; ++w) {
-            if (Trumps(w) || w == l) continue;
+            if (IsTheTrumpSuit(w) || w == l) continue;
             CurSuit = w;
             if (!SideHasMasterCard() || (!HasTwoTopWinners() && !PartnerTopTwoAreWinners())) continue;
             ++count;
             i32 a = 0, b = 0;
-            const bool pairOfTwo = FindTwoSuitsHeld(a, b) && ((w == a && l == b) || (w == b && l == a)) && His(w, 1);
+            const bool pairOfTwo = FindTwoSuitsHeld(a, b) && ((w == a && l == b) || (w == b && l == a)) && PartnerHoldsAtLeast(w, 1);
             if (count >= 2 || pairOfTwo) {
                 if (!OppsDefeatWith(0, false)) {
                     const bool keepOff = !RankAccountedForInSuit(l, kAce) && !OppsDefeatWith(1, false) &&
-                                         C(l, 1) >= kQueen && P(l, 1) >= kQueen;
+                                         OwnRank(l, 1) >= kQueen && CurPartnerRank(l, 1) >= kQueen;
                     if (!keepOff) PlanLeadF = true;
                 }
                 return true;
@@ -179,9 +172,9 @@ bool LongSuitLacksMasterBesideWinners()
 bool FindOtherSuitPartnerTopHigher()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (s != CurSuit && Mine(s, 1)) {
+        if (s != CurSuit && OwnHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
-            return P(s, 1) > C(s, 1);
+            return CurPartnerRank(s, 1) > OwnRank(s, 1);
         }
     return false;
 }
@@ -189,13 +182,13 @@ bool FindOtherSuitPartnerTopHigher()
 void ChooseSpotCardUnderHonour()
 {
     const i32 s = ChosenSuit;
-    if (C(s, CurCardIdx) >= kSix || C(s, 1) < kJack) return;
+    if (OwnRank(s, CurCardIdx) >= kSix || OwnRank(s, 1) < kJack) return;
     i32 k = 0;
     for (i32 j = 1; j <= 12 && k == 0; ++j)
-        if (C(s, j) >= kSix && C(s, j) <= kJack) k = j;
+        if (OwnRank(s, j) >= kSix && OwnRank(s, j) <= kJack) k = j;
     if (k == 0) return;
     const bool master = HasMasterIn(s);
-    const bool skip = C(s, 2) >= kSix && ((master && !HasTwoTopWinnersInChosenSuit()) || (!master && C(s, 1) - C(s, 2) > 2));
+    const bool skip = OwnRank(s, 2) >= kSix && ((master && !HasTwoTopWinnersInChosenSuit()) || (!master && OwnRank(s, 1) - OwnRank(s, 2) > 2));
     CurCardIdx = skip ? k + 1 : k;
 }
 
@@ -217,10 +210,10 @@ bool ChooseTwoSuitEndingCard()
     const i32 entry = CurSuit;
     for (const auto& [m, o] : {std::pair<i32, i32>{a, b}, std::pair<i32, i32>{b, a}}) {
         CurSuit = m;
-        const bool mPasses = HasMasterCard() && !HasTwoTopWinners() && Mine(m, 2) && His(m, 1);
+        const bool mPasses = HasMasterCard() && !HasTwoTopWinners() && OwnHoldsAtLeast(m, 2) && PartnerHoldsAtLeast(m, 1);
         if (!mPasses) continue;
         CurSuit = o;
-        if (PlayedCount(false) + SideSuitLen() != 12 || !Mine(o, 2) || !His(o, 1)) continue;
+        if (PlayedCount(false) + SideSuitLen() != 12 || !OwnHoldsAtLeast(o, 2) || !PartnerHoldsAtLeast(o, 1)) continue;
         const i32 heldO = BidSeatCurSuitLen();
         const bool master = HasMasterCard();
         const bool noMaster = !SideHasMasterCard();
@@ -268,7 +261,7 @@ void MarkSuitsToGuard(bool& guardS, bool& guardH, bool& guardD, bool& guardC)
 void FinishDiscardWithSecondCard(bool& Done)
 {
     if (CardsPlayedByCurSeat() == 11 && !BidSeatIsDefender() && (!SuitContract || TrumpsAllAccounted()) &&
-        P(CurSuit, 1) < C(CurSuit, 1) && FindOtherSuitPartnerTopHigher())
+        CurPartnerRank(CurSuit, 1) < OwnRank(CurSuit, 1) && FindOtherSuitPartnerTopHigher())
         CurSuit = ChosenSuit;
     Done = true;
     ChosenCardIdx = CurCardIdx;

@@ -3,13 +3,13 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

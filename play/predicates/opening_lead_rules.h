@@ -80,8 +80,5 @@ bool SuitHonourLeadOk(i32 suit);
 i32 ChooseSuitFromFourFourFourOne();
 
 // ---- The last rule set ----
-// Always ends with a card for the leader in CurSuit and CurCardIdx and
-// Done set; it leaves the card unplayed.
-void OpeningLeadLastRules(bool& Done);
 
 } // namespace kestrix

@@ -4,8 +4,7 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_finders.h"
@@ -16,28 +15,20 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool PartnerHolds(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
 
 template <typename Test>
 bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         if (moveCurSuit) CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -50,14 +41,14 @@ bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
 // A king-jack holding or its tenace in one hand, the other with two cards.
 bool KingJackIn(i32 s)
 {
-    return (P(s, 2) == kKing && P(s, 3) == kJack && IHold(s, 2)) || (C(s, 2) == kKing && C(s, 3) == kJack && PartnerHolds(s, 2)) ||
-           (P(s, 1) == kKing && P(s, 2) == kJack && IHold(s, 2)) || (C(s, 1) == kKing && C(s, 2) == kJack && PartnerHolds(s, 2));
+    return (PartnerRankChecked(s, 2) == kKing && PartnerRankChecked(s, 3) == kJack && OwnHoldsAtLeast(s, 2)) || (OwnRank(s, 2) == kKing && OwnRank(s, 3) == kJack && PartnerHoldsAtLeast(s, 2)) ||
+           (PartnerRankChecked(s, 1) == kKing && PartnerRankChecked(s, 2) == kJack && OwnHoldsAtLeast(s, 2)) || (OwnRank(s, 1) == kKing && OwnRank(s, 2) == kJack && PartnerHoldsAtLeast(s, 2));
 }
 
 bool KingJackSuit(i32 s)
 {
     CurSuit = s;
-    return !IsTrump(s) && SideDealtTopHonours(s, true) && OppsHold(kQueen) && CombinedSuitLen() >= 6 &&
+    return !TrumpSuitIs(s) && SideDealtTopHonours(s, true) && RankStillOut(kQueen) && CombinedSuitLen() >= 6 &&
            KingJackTenaceOneHand();
 }
 
@@ -65,16 +56,16 @@ bool KingJackSuit(i32 s)
 
 bool PlanStrongSuitAfterTrumpsDrawn()
 {
-    const i32 s = StrongSideSuit, t = Trumps();
+    const i32 s = StrongSideSuit, t = TrumpSuitNow();
     if (!IsSuit(s) || !IsSuit(t) || SideTrumpHonourCount() != 5 || PlayedRankOf(t, 1) < kNine || PlayedCountOf(t) != 4 ||
-        C(t, 2) < kTen || !PartnerHolds(t, 5))
+        OwnRank(t, 2) < kTen || !PartnerHoldsAtLeast(t, 5))
         return false;
-    if (!HoldsExactly(Partner(), s, 3) || P(s, 1) != kAce || P(s, 2) != kKing || P(s, 3) != kQueen || C(s, 3) != kNine)
+    if (!HoldsExactly(CurPartner(), s, 3) || PartnerRankChecked(s, 1) != kAce || PartnerRankChecked(s, 2) != kKing || PartnerRankChecked(s, 3) != kQueen || OwnRank(s, 3) != kNine)
         return false;
     LeadPlan.DeclSuit = s;
-    LeadPlan.DeclSeat = Partner();
+    LeadPlan.DeclSeat = CurPartner();
     PlanHoldF = false;
-    AltPlanSeatSuit = {Partner(), s};
+    AltPlanSeatSuit = {CurPartner(), s};
     PlanLeadF = true;
     return true;
 }
@@ -82,8 +73,8 @@ bool PlanStrongSuitAfterTrumpsDrawn()
 bool PlanPartnerSingletonAce()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        return Untouched(s) && DealtRankOf(s, 3) == kTen && HoldsExactly(Partner(), s, 1) && P(s, 1) == kAce &&
-               CombinedSuitLen() < 6 && OppsHold(kKing);
+        return NothingPlayedInSuit(s) && DealtRankOf(s, 3) == kTen && HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) == kAce &&
+               CombinedSuitLen() < 6 && RankStillOut(kKing);
     });
     if (found) {
         PlanSuits[0] = ChosenSuit;
@@ -102,7 +93,7 @@ bool PlanRuffInDummyLongSuit()
     CurSuit = l;
     if (!IsCurSuitSideLong() && !IsSolidMidFitSuit()) return false;
     if (!SideDealtTopHonours(l, false) || PartnerWinnersOutsideAtLeast(2) || !PartnerWinnersOutsideAtLeast(1)) return false;
-    PlanSuits[0] = Trumps();
+    PlanSuits[0] = TrumpSuitNow();
     RuffPlanF = true;
     PlanActiveF = true;
     return true;
@@ -112,8 +103,8 @@ bool PlanTwoWeakSuitsAlt()
 {
     CursorScope keep(CurSuit);
     const auto weak = [](i32 s, i32 mine, i32 theirs) {
-        if (IsTrump(s) || !Untouched(s) || DealtCountOf(s) != mine || DealtRankOf(s, 2) >= kJack ||
-            !HoldsExactly(Partner(), s, theirs) || P(s, 2) >= kJack)
+        if (TrumpSuitIs(s) || !NothingPlayedInSuit(s) || DealtCountOf(s) != mine || DealtRankOf(s, 2) >= kJack ||
+            !HoldsExactly(CurPartner(), s, theirs) || PartnerRankChecked(s, 2) >= kJack)
             return false;
         CurSuit = s;
         return !SideHasMasterCard();
@@ -122,7 +113,7 @@ bool PlanTwoWeakSuitsAlt()
         if (!weak(x, 3, 2)) continue;
         for (i32 y = 1; y <= 4; ++y)
             if (y != x && weak(y, 2, 3)) {
-                AltPlanSeatSuit = {Partner(), x};
+                AltPlanSeatSuit = {CurPartner(), x};
                 PlanLeadF = true;
                 return true;
             }
@@ -133,9 +124,9 @@ bool PlanTwoWeakSuitsAlt()
 bool PlanFinesseAfterRhoShowsOut()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        const i32 top = C(s, 1);
-        return HasMasterCard() && (PartnerHolds(s, 3) || (IsSuit(Trumps()) && P(Trumps(), 1) != 0)) && RhoOutOfSuit() &&
-               !LhoOutOfSuit() && P(s, 1) + 2 == top && IHold(s, 2) && PartnerHolds(s, 2) && OppsHold(top - 1);
+        const i32 top = OwnRank(s, 1);
+        return HasMasterCard() && (PartnerHoldsAtLeast(s, 3) || (IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0)) && RhoOutOfSuit() &&
+               !LhoOutOfSuit() && PartnerRankChecked(s, 1) + 2 == top && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && RankStillOut(top - 1);
     });
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
@@ -149,8 +140,8 @@ bool PlanFinesseAfterRhoShowsOut()
 bool FindPartnerAceLongSuitTenJack()
 {
     const bool found = FirstSuit(true, false, [](i32 s) {
-        return Untouched(s) && DealtCountOf(s) <= 1 && (C(s, 1) == kTen || C(s, 1) == kJack) && P(s, 1) == kAce &&
-               PartnerHolds(s, 5) && (P(s, 2) == kTen || P(s, 2) == kJack);
+        return NothingPlayedInSuit(s) && DealtCountOf(s) <= 1 && (OwnRank(s, 1) == kTen || OwnRank(s, 1) == kJack) && PartnerRankChecked(s, 1) == kAce &&
+               PartnerHoldsAtLeast(s, 5) && (PartnerRankChecked(s, 2) == kTen || PartnerRankChecked(s, 2) == kJack);
     });
     if (found) PlanLeadF = true;
     return found;
@@ -158,13 +149,13 @@ bool FindPartnerAceLongSuitTenJack()
 
 bool PlanSuitForContractCount()
 {
-    if (!IsSuit(ChosenSuit) || !IsSuit(Trumps())) return false;
+    if (!IsSuit(ChosenSuit) || !IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit, CurCardIdx);
     CurSuit = ChosenSuit;
     SetCardIdxToSuitLen();
     const i32 l = CurCardIdx;
     const i32 m = 13 - PlayedCountOf(ChosenSuit) - l;
-    CurSuit = Trumps();
+    CurSuit = TrumpSuitNow();
     const i32 trumps = IsDeclarer() ? BidSeatTrumpLen() : DummyTrumpLen();
     bool ok = false;
     if (m == 1) ok = MakesContractWith(trumps + l);
@@ -185,7 +176,7 @@ bool PlanShortSuitOneWinner()
     if (found) {
         const i32 f = ChosenSuit;
         PlanLeadF = true;
-        AltPlanSeatSuit = {Partner(), f};
+        AltPlanSeatSuit = {CurPartner(), f};
         LeadPlan.DeclSeat = CurSeat;
         LeadPlan.DeclSuit = f;
         LeadPlan.DeclMark = PartnerTopIsWinner(true);
@@ -197,8 +188,8 @@ bool PlanShortSuitOneWinner()
 bool PlanAceDoubletonPartnerFive()
 {
     const bool found = FirstSuit(true, false, [](i32 s) {
-        return Untouched(s) && HoldsExactly(CurSeat, s, 2) && C(s, 1) == kAce && C(s, 2) <= kQueen &&
-               HoldsExactly(Partner(), s, 5) && P(s, 1) < kJack;
+        return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kQueen &&
+               HoldsExactly(CurPartner(), s, 5) && PartnerRankChecked(s, 1) < kJack;
     });
     if (found) {
         PlanLeadF = false;
@@ -211,8 +202,8 @@ bool PlanAceDoubletonPartnerFive()
 bool FindFinesseSuitPartnerAce()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        if (CombinedSuitLen() < 10 || P(s, 1) != kAce || !OppsHold(kKing)) return false;
-        const bool fresh = Untouched(s) && (P(s, 2) >= kJack || (P(s, 2) == kTen && C(s, 1) >= kTen));
+        if (CombinedSuitLen() < 10 || PartnerRankChecked(s, 1) != kAce || !RankStillOut(kKing)) return false;
+        const bool fresh = NothingPlayedInSuit(s) && (PartnerRankChecked(s, 2) >= kJack || (PartnerRankChecked(s, 2) == kTen && OwnRank(s, 1) >= kTen));
         return fresh || (PlayedCountOf(s) >= 3 && RhoOutOfSuit());
     });
     if (found) FinesseSuit = ChosenSuit;
@@ -222,8 +213,8 @@ bool FindFinesseSuitPartnerAce()
 bool PlanAceSecondPartnerShort()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        return P(s, 1) != 0 && !PartnerHolds(s, 3) && C(s, 1) == kAce && C(s, 2) < kQueen &&
-               ((HoldsExactly(Partner(), s, 2) && PlayedCountOf(s) < 3) || PlayedCountOf(s) == 4);
+        return PartnerRankChecked(s, 1) != 0 && !PartnerHoldsAtLeast(s, 3) && OwnRank(s, 1) == kAce && OwnRank(s, 2) < kQueen &&
+               ((HoldsExactly(CurPartner(), s, 2) && PlayedCountOf(s) < 3) || PlayedCountOf(s) == 4);
     });
     if (found) {
         LeadPlan.DeclSeat = CurSeat;
@@ -238,12 +229,12 @@ bool PlanAceSecondPartnerShort()
 bool PlanTwoHonourSuits()
 {
     for (i32 x = 1; x <= 4; ++x) {
-        if (IsTrump(x) || !Untouched(x) || DealtCountOf(x) != 2 || DealtRankOf(x, 2) < kJack || !PartnerHolds(x, 3) ||
-            P(x, 2) < kJack || P(x, 3) >= kTen)
+        if (TrumpSuitIs(x) || !NothingPlayedInSuit(x) || DealtCountOf(x) != 2 || DealtRankOf(x, 2) < kJack || !PartnerHoldsAtLeast(x, 3) ||
+            PartnerRankChecked(x, 2) < kJack || PartnerRankChecked(x, 3) >= kTen)
             continue;
         for (i32 y = 1; y <= 4; ++y) {
-            if (y == x || IsTrump(y) || !Untouched(y) || !HoldsExactly(Partner(), y, 3) || P(y, 1) != kKing ||
-                P(y, 3) != kJack || DealtCountOf(y) != 3)
+            if (y == x || TrumpSuitIs(y) || !NothingPlayedInSuit(y) || !HoldsExactly(CurPartner(), y, 3) || PartnerRankChecked(y, 1) != kKing ||
+                PartnerRankChecked(y, 3) != kJack || DealtCountOf(y) != 3)
                 continue;
             // The dealt hand's top two cards in the second suit are the ace and
             // the queen: the tenace over partner's king-jack.
@@ -263,7 +254,7 @@ bool ChosenSuitHonoursFiveFit()
     if (!IsSuit(ChosenSuit)) return false;
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
-    if (!SideDealtTopHonours(ChosenSuit, false) || CombinedSuitLen() != 5 || !Untouched(ChosenSuit)) return false;
+    if (!SideDealtTopHonours(ChosenSuit, false) || CombinedSuitLen() != 5 || !NothingPlayedInSuit(ChosenSuit)) return false;
     LeadPlan.DeclSuit = 0;
     LeadPlan.DeclSeat = 0;
     return true;
@@ -271,13 +262,13 @@ bool ChosenSuitHonoursFiveFit()
 
 bool PlanSuitRuffOppositeShort()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     const bool found = FirstSuit(true, true, [t](i32 s) {
-        if (!Untouched(s) || !RankAccountedFor(kAce) || !RankAccountedFor(kKing) || CombinedSuitLen() != 6 || !IsSuit(t))
+        if (!NothingPlayedInSuit(s) || !RankAccountedFor(kAce) || !RankAccountedFor(kKing) || CombinedSuitLen() != 6 || !IsSuit(t))
             return false;
-        const bool mineLong = IHold(s, 4) && C(s, 3) < kJack && !PartnerHolds(s, 3) && PartnerHolds(t, 2) &&
+        const bool mineLong = OwnHoldsAtLeast(s, 4) && OwnRank(s, 3) < kJack && !PartnerHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(t, 2) &&
                               !LhoOutOfTrumps() && OppOutOfSuitOf(t);
-        const bool partnersLong = PartnerHolds(s, 4) && P(s, 3) < kJack && !IHold(s, 3) && IHold(t, 2) && LhoOutOfTrumps();
+        const bool partnersLong = PartnerHoldsAtLeast(s, 4) && PartnerRankChecked(s, 3) < kJack && !OwnHoldsAtLeast(s, 3) && OwnHoldsAtLeast(t, 2) && LhoOutOfTrumps();
         return mineLong || partnersLong;
     });
     if (found) {
@@ -290,8 +281,8 @@ bool PlanSuitRuffOppositeShort()
 
 bool PlanSuitRunsForContract()
 {
-    const i32 q = PlanSuits[0], t = Trumps();
-    if (!IsSuit(q) || C(q, 1) == 0) return false;
+    const i32 q = PlanSuits[0], t = TrumpSuitNow();
+    if (!IsSuit(q) || OwnRank(q, 1) == 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = q;
     if (PlayedCount(false) + SideSuitLen() != 13) return false;
@@ -309,14 +300,14 @@ bool PlanSuitRunsForContract()
 bool PlanSuitPartnerVoidLastOut()
 {
     const i32 q = PlanSuits[0];
-    if (!IsSuit(q) || IsTrump(q) || P(q, 1) != 0) return false;
+    if (!IsSuit(q) || TrumpSuitIs(q) || PartnerRankChecked(q, 1) != 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = q;
     if (PlayedCount(false) + SideSuitLen() != 12) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (PlayedCountOf(s) < 8 && !IHold(s, 2) && HoldsExactly(Partner(), s, 1) && !SideHasMasterCard()) return false;
+        if (PlayedCountOf(s) < 8 && !OwnHoldsAtLeast(s, 2) && HoldsExactly(CurPartner(), s, 1) && !SideHasMasterCard()) return false;
     }
     ChosenSuit = q;
     return true;
@@ -348,8 +339,8 @@ bool FindTwoKingJackSuits()
 bool HoldPlanForPartnerRuff()
 {
     const i32 q = PlanSuits[0];
-    if (q < 1 || IsTrump(q) || ContractLevel() < 6 || TrickMargin < 1 || !PlanActiveF || C(q, 1) == 0 ||
-        !IsSuit(Trumps()) || P(Trumps(), 1) == 0 || P(q, 1) != 0 || TrumpsAllAccounted())
+    if (q < 1 || TrumpSuitIs(q) || ContractLevel() < 6 || TrickMargin < 1 || !PlanActiveF || OwnRank(q, 1) == 0 ||
+        !IsSuit(TrumpSuitNow()) || PartnerRankChecked(TrumpSuitNow(), 1) == 0 || PartnerRankChecked(q, 1) != 0 || TrumpsAllAccounted())
         return false;
     PlanHoldF = true;
     return true;
@@ -358,7 +349,7 @@ bool HoldPlanForPartnerRuff()
 bool PlanLongSuitWithTops()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        return !PartnerHolds(s, 3) && (P(s, 2) == kKing || C(s, 2) == kKing || (P(s, 1) >= kKing && C(s, 1) >= kKing)) &&
+        return !PartnerHoldsAtLeast(s, 3) && (PartnerRankChecked(s, 2) == kKing || OwnRank(s, 2) == kKing || (PartnerRankChecked(s, 1) >= kKing && OwnRank(s, 1) >= kKing)) &&
                !IsCurSuitSideLong() && CombinedSuitLen() >= 7;
     });
     if (found) {
@@ -374,14 +365,14 @@ bool PlanPartnerSingletonEntry()
 {
     if (!LastVoidPartnerSingleton()) return false;
     const i32 v = ChosenSuit;
-    if (!IsSuit(v) || P(v, 1) >= kJack) return false;
+    if (!IsSuit(v) || PartnerRankChecked(v, 1) >= kJack) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || !HoldsExactly(Partner(), s, 1) || P(s, 1) < kKing || !IHold(s, 2) || C(s, 1) < kKing ||
-            !IsSuit(Trumps()) || C(Trumps(), 1) == 0)
+        if (TrumpSuitIs(s) || !HoldsExactly(CurPartner(), s, 1) || PartnerRankChecked(s, 1) < kKing || !OwnHoldsAtLeast(s, 2) || OwnRank(s, 1) < kKing ||
+            !IsSuit(TrumpSuitNow()) || OwnRank(TrumpSuitNow(), 1) == 0)
             continue;
         ChosenSuit = s;
         LeadPlan.DeclSuit = v;
-        LeadPlan.DeclSeat = Partner();
+        LeadPlan.DeclSeat = CurPartner();
         return true;
     }
     return false;
@@ -389,14 +380,14 @@ bool PlanPartnerSingletonEntry()
 
 bool OneSuiterDrawTrumps()
 {
-    if (!IsSeat(CurSeat) || !IsSuit(Trumps())) return false;
+    if (!IsSeat(CurSeat) || !IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSeat, CurSuit);
     for (i32 seat : {CurSeat, PartnerOf(CurSeat)}) {
         CurSeat = seat;
         ChosenSuit = 0;
         i32 count = 0;
         for (i32 s = 1; s <= 4; ++s)
-            if (s != Trumps() && C(s, 1) != 0) {
+            if (s != TrumpSuitNow() && OwnRank(s, 1) != 0) {
                 ChosenSuit = s;
                 ++count;
             }
@@ -404,7 +395,7 @@ bool OneSuiterDrawTrumps()
         CurSuit = ChosenSuit;
         if (IsChosenSuitSideLong() && SideHasMasterCard() && PlayedCount(false) + SideSuitLen() >= 11 &&
             (HasTwoTopWinners() || PartnerTopTwoAreWinners() || (HasMasterCard() && PartnerTopIsWinner(false)))) {
-            PlanSuits[0] = Trumps();
+            PlanSuits[0] = TrumpSuitNow();
             return true;
         }
     }
@@ -416,7 +407,7 @@ bool PlanFitSuitAndFinesse()
     CursorScope keep(CurSuit);
     i32 x = 0;
     for (i32 s = 1; s <= 4 && x == 0; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && SideDealtTopHonours(s, true)) x = s;
     }
@@ -425,10 +416,10 @@ bool PlanFitSuitAndFinesse()
     PlanSuits[0] = x;
     PlanActiveF = true;
     for (i32 y = 1; y <= 4; ++y) {
-        if (IsTrump(y)) continue;
+        if (TrumpSuitIs(y)) continue;
         CurSuit = y;
-        const i32 top = C(y, 1);
-        if (HasMasterCard() && C(y, 2) + 2 == top && HoldsExactly(Partner(), y, 2) && OppsHold(top - 1)) {
+        const i32 top = OwnRank(y, 1);
+        if (HasMasterCard() && OwnRank(y, 2) + 2 == top && HoldsExactly(CurPartner(), y, 2) && RankStillOut(top - 1)) {
             MarkSuitForLastLeader();
             return true;
         }
@@ -440,11 +431,11 @@ bool PlanKingTenOverPartnerJack()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s)) continue;
+        if (TrumpSuitIs(s)) continue;
         CurSuit = s;
-        if (C(s, 2) == kKing && C(s, 3) == kTen && P(s, 1) == kJack && P(s, 3) == kEight && OppsHold(kQueen)) {
+        if (OwnRank(s, 2) == kKing && OwnRank(s, 3) == kTen && PartnerRankChecked(s, 1) == kJack && PartnerRankChecked(s, 3) == kEight && RankStillOut(kQueen)) {
             LeadPlan.DeclSuit = s;
-            LeadPlan.DeclSeat = Partner();
+            LeadPlan.DeclSeat = CurPartner();
             LdToPartnerF = true;
             return true;
         }
@@ -455,8 +446,8 @@ bool PlanKingTenOverPartnerJack()
 bool PlanFitSuitOppAce()
 {
     const bool found = FirstSuit(true, true, [](i32 s) {
-        return CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && OppsHold(kAce) &&
-               (P(s, 2) >= kQueen || C(s, 2) >= kQueen || (P(s, 1) >= kQueen && C(s, 1) >= kQueen));
+        return CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && RankStillOut(kAce) &&
+               (PartnerRankChecked(s, 2) >= kQueen || OwnRank(s, 2) >= kQueen || (PartnerRankChecked(s, 1) >= kQueen && OwnRank(s, 1) >= kQueen));
     });
     if (found) PlanSuits[0] = ChosenSuit;
     return found;

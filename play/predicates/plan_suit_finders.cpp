@@ -3,18 +3,17 @@
 // the king missing, and a master doubleton beside partner's singleton.
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 PlayedIn(i32 s) { return PlayedCountOf(s); }
 
 // The side holds, or played to the tricks so far, the card of `rank`.
 bool SideHadCard(i32 s, i32 rank, i32 partner)
@@ -66,7 +65,7 @@ bool FindPartnerAQDoubletonKingOut()
     const i32 p = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (PlayedIn(s) >= 4 || HeldCount(p, s) != 2 || RankOf(p, s, 1) != kAce || RankOf(p, s, 2) != kQueen) continue;
+        if (PlayedCountOf(s) >= 4 || HeldCount(p, s) != 2 || RankOf(p, s, 1) != kAce || RankOf(p, s, 2) != kQueen) continue;
         if (HeldCount(CurSeat, s) < 2 || RankOf(CurSeat, s, 1) > kTen || RankAccountedFor(kKing)) continue;
         if (CombinedSuitLen() >= 7 || OppOutOfSuitOf(s)) continue;
         ChosenSuit = s;
@@ -89,7 +88,7 @@ bool FindMasterDoubletonPartnerSingleton()
             if (IsChosenSuitSideLong()) continue;
         }
         if (HeldCount(CurSeat, s) != 2 || !HasMasterCard() || SideTopsAreWinners(false)) continue;
-        if (HeldCount(p, s) != 1 || !IsSuit(t) || HeldCount(p, t) == 0 || PlayedIn(s) >= 6) continue;
+        if (HeldCount(p, s) != 1 || !IsSuit(t) || HeldCount(p, t) == 0 || PlayedCountOf(s) >= 6) continue;
         if (!TrumpsAllAccounted() && OppOutOfSuitOf(s)) continue;
         // One more trick would beat the contract: the ruff must not cost the
         // side its last control, so the suit is taken only while short and

@@ -13,28 +13,19 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool IsTrump(i32 s) { return SuitContract && s == Trumps(); }
-bool OppsHold(i32 rank) { return !RankAccountedFor(rank); }
-bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
-bool PartnerHolds(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
-bool IHold(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
 
 template <typename Test>
 bool FirstSuit(bool skipTrumps, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -50,7 +41,7 @@ bool AnySuit(bool skipTrumps, Test test)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && IsTrump(s)) continue;
+        if (skipTrumps && TrumpSuitIs(s)) continue;
         CurSuit = s;
         if (test(s)) return true;
     }
@@ -71,14 +62,14 @@ bool PartnerWinnerOutsideStrong(i32 strong) { return PartnerWinnerOutside(strong
 bool LowCardUnderPartnersTop(i32 s)
 {
     const i32 n = BidSeatCurSuitLen();
-    return C(s, n) < P(s, 1);
+    return OwnRank(s, n) < PartnerRankChecked(s, 1);
 }
 
 bool EstablishWithPartner(i32 s, bool secondCard)
 {
     if (s == ChosenSuit || !CanEstablishSuit()) return false;
-    const i32 partnerHonour = secondCard ? P(s, 2) : P(s, 1);
-    return partnerHonour >= kJack && IHold(s, 2) && LowCardUnderPartnersTop(s);
+    const i32 partnerHonour = secondCard ? PartnerRankChecked(s, 2) : PartnerRankChecked(s, 1);
+    return partnerHonour >= kJack && OwnHoldsAtLeast(s, 2) && LowCardUnderPartnersTop(s);
 }
 
 } // namespace
@@ -100,19 +91,19 @@ bool PartnerTwoSuitsReachable()
 {
     if (!IsSeat(CurSeat) || !LastPartnerSideSingleton(CurSeat)) return false;
     const i32 v = ChosenSuit;
-    if (C(v, 1) >= kTen || PartnerTopIsWinner(true)) return false;
+    if (OwnRank(v, 1) >= kTen || PartnerTopIsWinner(true)) return false;
     i32 suitsHeld = 0;
-    for (i32 s = 1; s <= 4; ++s) suitsHeld += P(s, 1) != 0;
+    for (i32 s = 1; s <= 4; ++s) suitsHeld += PartnerRankChecked(s, 1) != 0;
     if (suitsHeld != 2) return false;
     return AnySuit(true, [](i32 s) {
-        return IsCurSuitSideLong() && C(s, 1) != 0 && P(s, 1) != 0 && PartnerMatchesLength() &&
+        return IsCurSuitSideLong() && OwnRank(s, 1) != 0 && PartnerRankChecked(s, 1) != 0 && PartnerMatchesLength() &&
                LowCardUnderPartnersTop(s);
     });
 }
 
 bool CurSeatHoldsPlanSuit()
 {
-    return LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit >= 1 && C(LeadPlan.DeclSuit, 1) != 0;
+    return LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit >= 1 && OwnRank(LeadPlan.DeclSuit, 1) != 0;
 }
 
 bool PartnerRunsDummyLongSuit()
@@ -121,48 +112,48 @@ bool PartnerRunsDummyLongSuit()
     if (!IsSuit(l) || !FindSideSuitPartnerVoid() || ChosenSuit == l) return false;
     CursorScope keep(CurSuit);
     CurSuit = l;
-    return PlayedCountOf(l) >= 4 && C(l, 1) == 0 && PartnerHolds(l, 5) && PartnerTopTwoAreWinners();
+    return PlayedCountOf(l) >= 4 && OwnRank(l, 1) == 0 && PartnerHoldsAtLeast(l, 5) && PartnerTopTwoAreWinners();
 }
 
 bool CanDrawRemainingTrumps()
 {
-    if (!IsSuit(Trumps())) return false;
+    if (!IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
-    CurSuit = Trumps();
-    const i32 t = Trumps();
+    CurSuit = TrumpSuitNow();
+    const i32 t = TrumpSuitNow();
     return (OppsHoldTrumpCount(1) && PartnerTopTrumpIsWinner()) || (OppsHoldTrumpCount(2) && PartnerTopTwoAreWinners()) ||
-           (OppsHoldTrumpCount(3) && PartnerTopTwoAreWinners() && P(t, 3) != 0 && P(t, 3) + 1 == P(t, 2)) ||
+           (OppsHoldTrumpCount(3) && PartnerTopTwoAreWinners() && PartnerRankChecked(t, 3) != 0 && PartnerRankChecked(t, 3) + 1 == PartnerRankChecked(t, 2)) ||
            (OppsHoldTrumpCount(1) && HasMasterCard()) || (OppsHoldTrumpCount(2) && HasTwoTopWinners()) ||
            (OppsHoldTrumpCount(3) && HasThreeTopWinners());
 }
 
 bool TrumpNineSixEquivalentOppsQT()
 {
-    if (!IsSuit(Trumps())) return false;
+    if (!IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
-    CurSuit = Trumps();
-    return AreRanksEquivalent(kNine, kSix) && OppsHold(kQueen) && OppsHold(kTen);
+    CurSuit = TrumpSuitNow();
+    return AreRanksEquivalent(kNine, kSix) && RankStillOut(kQueen) && RankStillOut(kTen);
 }
 
 bool PartnerTrumpOverDealtTop()
 {
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     if (!IsSuit(t)) return false;
     CursorScope keep(CurSuit);
     CurSuit = t;
-    return SideTrumpLen == 8 && !IsTrumpSideLongSuit() && P(t, 1) > DealtRankOf(t, 1) && !PartnerHolds(t, 3) &&
-           Untouched(t) && OppsHold(kAce);
+    return SideTrumpLen == 8 && !IsTrumpSideLongSuit() && PartnerRankChecked(t, 1) > DealtRankOf(t, 1) && !PartnerHoldsAtLeast(t, 3) &&
+           NothingPlayedInSuit(t) && RankStillOut(kAce);
 }
 
 bool TwoSuiterTrumpsEstablish()
 {
     i32 a = 0, b = 0;
-    if (!FindTwoSuitsHeld(a, b) || !IsSuit(Trumps())) return false;
-    if (a != Trumps() && b != Trumps()) return false;
-    ChosenSuit = a == Trumps() ? b : a;
+    if (!FindTwoSuitsHeld(a, b) || !IsSuit(TrumpSuitNow())) return false;
+    if (a != TrumpSuitNow() && b != TrumpSuitNow()) return false;
+    ChosenSuit = a == TrumpSuitNow() ? b : a;
     CursorScope keep(CurSuit);
     CurSuit = ChosenSuit;
-    return CanEstablishSuit() && C(ChosenSuit, 2) >= kTen;
+    return CanEstablishSuit() && OwnRank(ChosenSuit, 2) >= kTen;
 }
 
 bool WeakSuitPartnerVoidRuffs()
@@ -171,14 +162,14 @@ bool WeakSuitPartnerVoidRuffs()
     CursorScope keep(CurSuit);
     const i32 s = ChosenSuit;
     CurSuit = s;
-    return IsSuit(Trumps()) && P(Trumps(), 1) != 0 && PlayedCountOf(s) < 9 && !HasMasterCard() &&
+    return IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0 && PlayedCountOf(s) < 9 && !HasMasterCard() &&
            CombinedSuitLen() < 7 && !RhoOutOfSuit();
 }
 
 bool FindNineUnderPartnerAKQ()
 {
     return FirstSuit(true, [](i32 s) {
-        return P(s, 1) == kAce && P(s, 3) == kQueen && PartnerHolds(s, 4) && C(s, 2) == kNine && OppsHold(kJack) &&
+        return PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 3) == kQueen && PartnerHoldsAtLeast(s, 4) && OwnRank(s, 2) == kNine && RankStillOut(kJack) &&
                CombinedSuitLen() < 8;
     });
 }
@@ -186,23 +177,23 @@ bool FindNineUnderPartnerAKQ()
 bool FindDealtAceDoubletonPartnerJack()
 {
     return FirstSuit(false, [](i32 s) {
-        return DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kAce && P(s, 2) == kJack && PartnerHolds(s, 4) &&
-               OppsHold(kKing) && CombinedSuitLen() < 7;
+        return DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kAce && PartnerRankChecked(s, 2) == kJack && PartnerHoldsAtLeast(s, 4) &&
+               RankStillOut(kKing) && CombinedSuitLen() < 7;
     });
 }
 
 bool FindPartnerAQDoubletonOppKing()
 {
     return FirstSuit(false, [](i32 s) {
-        return HoldsExactly(Partner(), s, 2) && P(s, 1) == kAce && P(s, 2) == kQueen && PlayedCountOf(s) < 4 &&
-               IHold(s, 2) && C(s, 1) < kJack && OppsHold(kKing) && CombinedSuitLen() < 7 && !OppOutOfSuitOf(s);
+        return HoldsExactly(CurPartner(), s, 2) && PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 2) == kQueen && PlayedCountOf(s) < 4 &&
+               OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kJack && RankStillOut(kKing) && CombinedSuitLen() < 7 && !OppOutOfSuitOf(s);
     });
 }
 
 bool FindDealtAKQPartnerVoid()
 {
     return FirstSuit(true, [](i32 s) {
-        return IHold(s, 2) && DealtCountOf(s) >= 4 && DealtRankOf(s, 3) == kQueen && P(s, 1) == 0 &&
+        return OwnHoldsAtLeast(s, 2) && DealtCountOf(s) >= 4 && DealtRankOf(s, 3) == kQueen && PartnerRankChecked(s, 1) == 0 &&
                !HasTwoTopWinners() && CombinedSuitLen() < 7 && !OppOutOfSuitOf(s);
     });
 }
@@ -210,7 +201,7 @@ bool FindDealtAKQPartnerVoid()
 bool FindTwoWinnerSuitPartnerSingleton()
 {
     return FirstSuit(true, [](i32 s) {
-        return HasMasterCard() && CombinedSuitLen() < 6 && HasTwoTopWinners() && HoldsExactly(Partner(), s, 1) &&
+        return HasMasterCard() && CombinedSuitLen() < 6 && HasTwoTopWinners() && HoldsExactly(CurPartner(), s, 1) &&
                !PartnerTopIsWinner(false) && !OppOutOfCurSuit();
     });
 }
@@ -218,8 +209,8 @@ bool FindTwoWinnerSuitPartnerSingleton()
 bool FindKQDoubletonPartnerAce()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || !Untouched(s)) continue;
-        if (HoldsExactly(CurSeat, s, 2) && C(s, 2) == kQueen && P(s, 1) == kAce && PartnerHolds(s, 3)) {
+        if (TrumpSuitIs(s) || !NothingPlayedInSuit(s)) continue;
+        if (HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) == kQueen && PartnerRankChecked(s, 1) == kAce && PartnerHoldsAtLeast(s, 3)) {
             ChosenSuit = s;
             return true;
         }
@@ -230,7 +221,7 @@ bool FindKQDoubletonPartnerAce()
 bool PartnerKQDoubletonDealtAce()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!IsTrump(s) && Untouched(s) && HoldsExactly(Partner(), s, 2) && P(s, 2) == kQueen &&
+        if (!TrumpSuitIs(s) && NothingPlayedInSuit(s) && HoldsExactly(CurPartner(), s, 2) && PartnerRankChecked(s, 2) == kQueen &&
             DealtCountOf(s) >= 5 && DealtRankOf(s, 1) == kAce)
             return true;
     return false;
@@ -239,7 +230,7 @@ bool PartnerKQDoubletonDealtAce()
 bool FindHonourFitPartnerSingleton()
 {
     return FirstSuit(true, [](i32 s) {
-        return CombinedSuitLen() >= 8 && C(s, 1) >= kQueen && P(s, 1) >= kQueen && HoldsExactly(Partner(), s, 1) &&
+        return CombinedSuitLen() >= 8 && OwnRank(s, 1) >= kQueen && PartnerRankChecked(s, 1) >= kQueen && HoldsExactly(CurPartner(), s, 1) &&
                PlayedCountOf(s) < 2 && SideDealtTopHonours(s, false) && !OppOutOfCurSuit();
     });
 }
@@ -248,7 +239,7 @@ bool FindEqualLengthHonourSuit()
 {
     const i32 skip = ChosenSuit;
     return FirstSuit(true, [skip](i32 s) {
-        return s != skip && C(s, 1) >= kJack && P(s, 1) >= kJack && !SideHasMasterCard() && CombinedSuitLen() >= 6 &&
+        return s != skip && OwnRank(s, 1) >= kJack && PartnerRankChecked(s, 1) >= kJack && !SideHasMasterCard() && CombinedSuitLen() >= 6 &&
                RankAccountedFor(kTen) && PartnerSameLenInSuit();
     });
 }
@@ -256,7 +247,7 @@ bool FindEqualLengthHonourSuit()
 bool FindJackThirdDealtAK()
 {
     return FirstSuit(true, [](i32 s) {
-        return Untouched(s) && !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) && DealtCountOf(s) == 3 &&
+        return NothingPlayedInSuit(s) && !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) && DealtCountOf(s) == 3 &&
                DealtRankOf(s, 2) == kJack && CombinedSuitLen() == 7;
     });
 }
@@ -264,9 +255,9 @@ bool FindJackThirdDealtAK()
 bool FindJackToEightPartnerRuffs()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || !Untouched(s)) continue;
-        if (C(s, 1) == kJack && C(s, 4) == kEight && PartnerHolds(s, 2) && P(s, 1) < kEight && IsSuit(Trumps()) &&
-            P(Trumps(), 1) != 0) {
+        if (TrumpSuitIs(s) || !NothingPlayedInSuit(s)) continue;
+        if (OwnRank(s, 1) == kJack && OwnRank(s, 4) == kEight && PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 1) < kEight && IsSuit(TrumpSuitNow()) &&
+            PartnerRankChecked(TrumpSuitNow(), 1) != 0) {
             ChosenSuit = s;
             return true;
         }
@@ -289,20 +280,20 @@ bool FindEstablishSuitPartnerSecond()
 bool PartnerQueenOrJackSecondOppAce()
 {
     return AnySuit(true, [](i32 s) {
-        const bool honour = (P(s, 2) == kQueen && PartnerHolds(s, 3)) ||
-                            (P(s, 2) == kJack && PartnerHolds(s, 4) && OppsHold(kKing));
+        const bool honour = (PartnerRankChecked(s, 2) == kQueen && PartnerHoldsAtLeast(s, 3)) ||
+                            (PartnerRankChecked(s, 2) == kJack && PartnerHoldsAtLeast(s, 4) && RankStillOut(kKing));
         if (!honour) return false;
         const i32 n = BidSeatCurSuitLen();
-        if (n > 0 && C(s, n) >= P(s, 1)) return false;
-        return OppsHold(kAce) && !(SuitContract && OppOutOfSuitOf(s));
+        if (n > 0 && OwnRank(s, n) >= PartnerRankChecked(s, 1)) return false;
+        return RankStillOut(kAce) && !(SuitContract && OppOutOfSuitOf(s));
     });
 }
 
 bool FindSuitOneTopHonourOut()
 {
     return FirstSuit(true, [](i32 s) {
-        return IHold(s, 2) && PartnerHolds(s, 2) &&
-               (C(s, 2) >= kTen || P(s, 2) >= kTen || (C(s, 1) >= kTen && P(s, 1) >= kTen)) && IsOneOfTopFiveOut(s) &&
+        return OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) &&
+               (OwnRank(s, 2) >= kTen || PartnerRankChecked(s, 2) >= kTen || (OwnRank(s, 1) >= kTen && PartnerRankChecked(s, 1) >= kTen)) && IsOneOfTopFiveOut(s) &&
                !SideHasMasterCard();
     });
 }
@@ -311,14 +302,14 @@ bool FindDealtLongJackNineSuit()
 {
     return FirstSuit(true, [](i32 s) {
         return CombinedSuitLen() >= 8 && DealtCountOf(s) >= 6 && DealtRankOf(s, 2) == kJack && DealtRankOf(s, 4) == kNine &&
-               P(s, 1) < kNine && !IsCurSuitSideLong();
+               PartnerRankChecked(s, 1) < kNine && !IsCurSuitSideLong();
     });
 }
 
 bool FindShortSuitPartnerAKQ()
 {
     return FirstSuit(true, [](i32 s) {
-        if (CombinedSuitLen() >= 5 || C(s, 1) == 0 || P(s, 1) != kAce || P(s, 3) != kQueen) return false;
+        if (CombinedSuitLen() >= 5 || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) != kAce || PartnerRankChecked(s, 3) != kQueen) return false;
         // The weak-suit finder moves ChosenSuit; the suit scanned is the one kept.
         return FindWeakSideSuit();
     });
@@ -327,7 +318,7 @@ bool FindShortSuitPartnerAKQ()
 bool FindSingletonAceUnmarked()
 {
     return FirstSuit(true, [](i32 s) {
-        return Untouched(s) && HoldsExactly(CurSeat, s, 1) && C(s, 1) == kAce && !IsCurSuitSideLong();
+        return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce && !IsCurSuitSideLong();
     });
 }
 
@@ -336,12 +327,12 @@ bool TwoShortSuitsDummyDoubleton()
     CursorScope keep(CurSuit);
     const auto shortShared = [](i32 s) {
         CurSuit = s;
-        return C(s, 1) != 0 && P(s, 1) != 0 && PlayedCountOf(s) < 5 && DummyStartSuitLen() == 2 && !SideHasMasterCard();
+        return OwnRank(s, 1) != 0 && PartnerRankChecked(s, 1) != 0 && PlayedCountOf(s) < 5 && DummyStartSuitLen() == 2 && !SideHasMasterCard();
     };
     for (i32 a = 1; a <= 4; ++a) {
-        if (IsTrump(a) || !shortShared(a) || CombinedSuitLen() != 4) continue;
+        if (TrumpSuitIs(a) || !shortShared(a) || CombinedSuitLen() != 4) continue;
         for (i32 b = 1; b <= 4; ++b)
-            if (b != a && !IsTrump(b) && shortShared(b) && CombinedSuitLen() < 6) return true;
+            if (b != a && !TrumpSuitIs(b) && shortShared(b) && CombinedSuitLen() < 6) return true;
     }
     return false;
 }
@@ -350,7 +341,7 @@ bool LongSuitDealtAKNoQueen()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (IsTrump(s) || !Untouched(s) || C(s, 1) == 0) continue;
+        if (TrumpSuitIs(s) || !NothingPlayedInSuit(s) || OwnRank(s, 1) == 0) continue;
         CurSuit = s;
         if (SideDealtTopHonours(s, true) && !SideDealtTopHonours(s, false) && CombinedSuitLen() >= 7 &&
             RankAccountedFor(kJack) && RankAccountedFor(kTen))
@@ -366,7 +357,7 @@ i32 CountOppHonoursInSuit()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         count = 0;
-        for (i32 r : {kJack, kQueen, kKing, kAce}) count += OppsHold(r);
+        for (i32 r : {kJack, kQueen, kKing, kAce}) count += RankStillOut(r);
         if (count >= 3) break;
     }
     return count;
@@ -375,7 +366,7 @@ i32 CountOppHonoursInSuit()
 bool ChooseSuitOrRuffLead(i32 suit1, i32 suit2)
 {
     CursorScope keep(CurSuit);
-    const i32 s = IsTrump(suit1) ? suit2 : suit1;
+    const i32 s = TrumpSuitIs(suit1) ? suit2 : suit1;
     CurSuit = s;
     if (!IsSuit(s)) return false;
     const auto choose = [s]() {
@@ -383,12 +374,12 @@ bool ChooseSuitOrRuffLead(i32 suit1, i32 suit2)
         ChosenSuit = s;
         return true;
     };
-    const i32 t = Trumps();
+    const i32 t = TrumpSuitNow();
     const bool partnerWinner = PartnerTopIsWinner(false);
-    if (!partnerWinner && !PartnerHolds(s, 2) && IHold(s, 2) && PlayedCountOf(s) < 2 && IsSuit(t) &&
-        PartnerHolds(t, 2) && !HasTwoTopWinners())
+    if (!partnerWinner && !PartnerHoldsAtLeast(s, 2) && OwnHoldsAtLeast(s, 2) && PlayedCountOf(s) < 2 && IsSuit(t) &&
+        PartnerHoldsAtLeast(t, 2) && !HasTwoTopWinners())
         return choose();
-    if ((partnerWinner || (IsSuit(t) && P(t, 1) != 0 && P(s, 1) != 0)) && ChooseLowOrTopCd() != 0) return true;
+    if ((partnerWinner || (IsSuit(t) && PartnerRankChecked(t, 1) != 0 && PartnerRankChecked(s, 1) != 0)) && ChooseLowOrTopCd() != 0) return true;
     if (HasMasterCard() && PlayedCountOf(s) < 8 && !OppOutOfSuitOf(s)) return choose();
     return false;
 }

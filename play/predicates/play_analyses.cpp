@@ -5,9 +5,9 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/tenaces.h"
+#include "play/predicates/side_holdings.h"
 
 namespace kestrix {
 

@@ -10,8 +10,8 @@
 #include "core/sides.h"
 #include "core/deal_flags.h"
 #include "play/predicates/played_cards.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -1,15 +1,11 @@
 // The play-memory tables and the defence suit slots.
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
-#include "play/suit_leads/trump_fit_six_or_seven.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/suit_marks.h"
-#include "play/second_hand/cashing_plans.h"
-#include "play/second_hand/defence_suit_tests.h"
-#include "play/second_hand/plan_setters.h"
-#include "play/second_hand/suit_plans.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/plan_memory.h"
 
 namespace kestrix {
 

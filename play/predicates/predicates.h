@@ -1,9 +1,25 @@
 // The card-play vocabulary: seat relations, suit lengths and played counts,
 // master cards, the play-memory tables, void and singleton finders, playing
-// a card with its bookkeeping, the trick winner, and the closing step of a
-// computer lead. Every play rule reads the cursors CurSeat, CurSuit,
+// a card with its bookkeeping and the trick winner. Every play rule reads the cursors CurSeat, CurSuit,
 // CurCardIdx, ChosenSuit and ChosenCardIdx and restores what it moves unless
 // it says otherwise.
+//
+// How a rule module is written. play/ has three layers: this vocabulary
+// (predicates/: tests, pickers, short reads and the play state they read),
+// one folder per rule family, and the two dispatchers (lead_dispatch/,
+// follow_dispatch/). A new module of a family has
+//   - its entry: the one routine the family's other files, other families or
+//     a dispatcher call, named like the file; when another folder calls it,
+//     it is declared in the family's entries.h, the only file of a family
+//     that others include;
+//   - its table: the rules as small named functions of one shape, RuleFn
+//     (rule_table.h), listed in order and tried while nothing is decided;
+//   - its reads: the tests and pickers of this vocabulary and the short
+//     reads of short_reads.h (the seat's, partner's and dummy's cards, the
+//     trick, the contract, the trumps). A read that a third file needs
+//     moves here under one name instead of being copied.
+// The vocabulary includes nothing above it; a family includes the
+// vocabulary, its own folder and other families' entries.h.
 #pragma once
 
 #include "core/play_state.h"  // PlanSuits
@@ -58,9 +74,6 @@ struct TLeadPlanRec {
     bool DefMark = false;
 };
 extern TLeadPlanRec LeadPlan;
-// Clears the declaring half of LeadPlan (1), the defenders' half (2) or
-// both (5).
-void ClearPlanRec(i32 which);
 extern bool PlanActiveF, PlanKeepF;
 extern i32 AvoidSuit;
 extern bool PlanHoldF;
@@ -274,16 +287,6 @@ bool ChooseLowestCd();
 void MarkCurSuitLed();
 void ClearSuitLedMarks();
 
-// The closing rules of every computer lead. The card chosen is left in the
-// cursors (CurSeat the leader); true when the rules chose one. With
-// `closingChose`, it is told whether these closing steps chose the card
-// themselves because no earlier rule had decided.
-bool FinishLead(bool& Done, bool* closingChose = nullptr);
-// After the lead is played: the side's remembered suit and the plan hold are
-// dropped once every trump is accounted for.
-void AfterLeadPlayed();
-void ClearSideSuitMemo();
-
 // ---- Per-seat marks of the start of play ----
 extern Arr<Arr<i32, 1, 4>, 0, 3> HonourCountdown;   // rows N, S, E, W; [suit]
 extern Arr<Arr<bool, 0, 3>, 0, 3> StartLongSuits;   // rows N, S, E, W; spades, hearts, diamonds, clubs
@@ -299,7 +302,6 @@ bool PartnerHasBid();
 i32 KingSecondSideSuit();
 
 // ---- Rule sets of this subsystem built later ----
-bool ChooseDiscard();
 
 // ---- The card guard ----
 // Makes the card at the cursors (CurSeat, CurSuit, CurCardIdx) a legal card

@@ -12,16 +12,11 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/tenaces.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
-i32 Trumps() { return DealState.TrumpSuit; }
-bool NothingPlayedIn(i32 suit) { return PlayedRankOf(suit, 1) == 0; }
 
 void RecordPlanSuit(i32 suit)
 {
@@ -36,11 +31,11 @@ bool PlanEstablishLongAceSuit()
 {
     const i32 partner = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps() || !(NothingPlayedIn(s) || CardsPlayedByCurSeat() == 0)) continue;
-        if (HeldCount(CurSeat, s) < 5 || C(s, 1) != kAce) continue;
-        if (P(s, 1) == 0 || P(s, 1) >= kQueen) continue;
+        if (s == TrumpSuitNow() || !(NothingPlayedInSuit(s) || CardsPlayedByCurSeat() == 0)) continue;
+        if (HeldCount(CurSeat, s) < 5 || OwnRank(s, 1) != kAce) continue;
+        if (PartnerRankOf(s, 1) == 0 || PartnerRankOf(s, 1) >= kQueen) continue;
         const i32 pn = HeldCount(partner, s);
-        if ((pn == 2 && C(s, 2) == kKing) || (pn == 1 && C(s, 2) < kQueen)) {
+        if ((pn == 2 && OwnRank(s, 2) == kKing) || (pn == 1 && OwnRank(s, 2) < kQueen)) {
             RecordPlanSuit(s);
             return true;
         }
@@ -52,11 +47,11 @@ bool PlanPartnerLongAceSuit()
 {
     const i32 partner = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps() || !NothingPlayedIn(s)) continue;
-        if (HeldCount(partner, s) < 5 || P(s, 1) != kAce) continue;
-        if (C(s, 1) == 0 || C(s, 1) >= kQueen) continue;
+        if (s == TrumpSuitNow() || !NothingPlayedInSuit(s)) continue;
+        if (HeldCount(partner, s) < 5 || PartnerRankOf(s, 1) != kAce) continue;
+        if (OwnRank(s, 1) == 0 || OwnRank(s, 1) >= kQueen) continue;
         const i32 n = HeldCount(CurSeat, s);
-        if ((n == 2 && P(s, 2) == kKing && P(s, 3) < kQueen) || (n == 1 && P(s, 2) < kQueen)) {
+        if ((n == 2 && PartnerRankOf(s, 2) == kKing && PartnerRankOf(s, 3) < kQueen) || (n == 1 && PartnerRankOf(s, 2) < kQueen)) {
             RecordPlanSuit(s);
             return true;
         }
@@ -67,7 +62,7 @@ bool PlanPartnerLongAceSuit()
 i32 FindDummyWeakSuit()
 {
     for (i32 s : {kDiamonds, kClubs, kHearts, kSpades})
-        if (s != Trumps() && D(s, 1) != 0 && D(s, 1) <= kTen && C(s, 1) != 0) return s;
+        if (s != TrumpSuitNow() && DummyRank(s, 1) != 0 && DummyRank(s, 1) <= kTen && OwnRank(s, 1) != 0) return s;
     return 0;
 }
 
@@ -77,7 +72,7 @@ i32 FindPartnerEchoSuit()
     if (!IsSeat(partner)) return 0;
     for (i32 s = 1; s <= 4; ++s) {
         const auto& plays = FirstPlays[partner][s];
-        if (plays[2].Rank != 0 && plays[3].Rank == 0 && plays[1].Rank > plays[2].Rank && C(s, 1) != 0) return s;
+        if (plays[2].Rank != 0 && plays[3].Rank == 0 && plays[1].Rank > plays[2].Rank && OwnRank(s, 1) != 0) return s;
     }
     return 0;
 }
@@ -86,12 +81,12 @@ i32 LastSuitPartnerEntry()
 {
     i32 last = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps()) continue;
-        const bool holds = C(s, 1) != 0, noTopAce = C(s, 1) != kAce && P(s, 1) != kAce;
+        if (s == TrumpSuitNow()) continue;
+        const bool holds = OwnRank(s, 1) != 0, noTopAce = OwnRank(s, 1) != kAce && PartnerRankOf(s, 1) != kAce;
         const bool acePlayed = PlayedRankOf(s, 1) == kAce;
-        if ((P(s, 1) == kAce && holds) || (P(s, 1) == kKing && C(s, 1) == kAce && C(s, 3) != 0) ||
-            (noTopAce && acePlayed && P(s, 1) == kKing && P(s, 2) != 0 && holds) ||
-            (noTopAce && acePlayed && P(s, 1) == C(s, 1) - 1 && P(s, 1) >= kQueen && P(s, 2) != 0))
+        if ((PartnerRankOf(s, 1) == kAce && holds) || (PartnerRankOf(s, 1) == kKing && OwnRank(s, 1) == kAce && OwnRank(s, 3) != 0) ||
+            (noTopAce && acePlayed && PartnerRankOf(s, 1) == kKing && PartnerRankOf(s, 2) != 0 && holds) ||
+            (noTopAce && acePlayed && PartnerRankOf(s, 1) == OwnRank(s, 1) - 1 && PartnerRankOf(s, 1) >= kQueen && PartnerRankOf(s, 2) != 0))
             last = s;
     }
     return last;
@@ -102,8 +97,8 @@ bool AceOppPartnerSingleton()
     if (!SuitContract) return false;
     const i32 partner = PartnerOf(CurSeat);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps()) continue;
-        if (HeldCount(partner, s) == 1 && P(s, 1) != kKing && HeldCount(partner, Trumps()) > 0 && C(s, 1) == kAce) {
+        if (s == TrumpSuitNow()) continue;
+        if (HeldCount(partner, s) == 1 && PartnerRankOf(s, 1) != kKing && HeldCount(partner, TrumpSuitNow()) > 0 && OwnRank(s, 1) == kAce) {
             ChosenSuit = s;
             return true;
         }
@@ -116,7 +111,7 @@ i32 LedSuitForPartnerRuff()
     if (TrumpsAllAccounted()) return 0;
     if (PlayedCount(true) + BidSeatTrumpLen() + DummyTrumpLen() >= 13) return 0;
     const i32 led = LeadCard.Suit;
-    if (!IsSuit(led) || !ShowedOutOf(PartnerOf(CurSeat), led) || C(led, 1) == 0) return 0;
+    if (!IsSuit(led) || !ShowedOutOf(PartnerOf(CurSeat), led) || OwnRank(led, 1) == 0) return 0;
     return led;
 }
 
@@ -129,7 +124,7 @@ bool LdForPartnerRuff()
     i32 found = 0;
     for (CurSuit = 1; CurSuit <= 4 && found == 0; ++CurSuit) {
         const i32 s = CurSuit;
-        if (HeldCount(partner, s) != 0 || C(s, 1) == 0 || HeldCount(partner, Trumps()) == 0) continue;
+        if (HeldCount(partner, s) != 0 || OwnRank(s, 1) == 0 || HeldCount(partner, TrumpSuitNow()) == 0) continue;
         const bool cash = HasMasterCard() && !(PlayedCount(false) >= 8 && (allTrumps || !OppsDefeatWith(1, true)));
         if (!cash) found = s;
     }
@@ -137,7 +132,7 @@ bool LdForPartnerRuff()
     if (found != 0) {
         ChosenSuit = found;
         for (i32 k = 13; k >= 1; --k) {
-            const i32 r = C(found, k);
+            const i32 r = OwnRank(found, k);
             if (r == 0) continue;
             if (r == kAce && !allTrumps) break;
             ChosenCardIdx = k;
@@ -155,8 +150,8 @@ i32 FindSuitPartnerRuffs()
     const i32 saved = CurSuit;
     i32 found = 0;
     for (CurSuit = 1; CurSuit <= 4 && found == 0; ++CurSuit)
-        if (C(CurSuit, 1) != 0 && !HasGuardedTopHonour() && HeldCount(partner, CurSuit) == 0 &&
-            HeldCount(partner, Trumps()) > 0)
+        if (OwnRank(CurSuit, 1) != 0 && !HasGuardedTopHonour() && HeldCount(partner, CurSuit) == 0 &&
+            HeldCount(partner, TrumpSuitNow()) > 0)
             found = CurSuit;
     CurSuit = saved;
     return found;
@@ -168,8 +163,8 @@ bool FindPromotedTopCdSuit()
     const i32 saved = CurSuit;
     bool found = false;
     for (CurSuit = 1; CurSuit <= 4 && !found; ++CurSuit) {
-        if (CurSuit == Trumps()) continue;
-        const i32 top = C(CurSuit, 1);
+        if (CurSuit == TrumpSuitNow()) continue;
+        const i32 top = OwnRank(CurSuit, 1);
         bool promoted = false;
         if (top >= kTen && top <= kKing) {
             promoted = true;
@@ -185,7 +180,7 @@ bool FindPromotedTopCdSuit()
 
 bool KingPlacedInCurSuit()
 {
-    return PlayedRankOf(CurSuit, 1) == kKing || P(CurSuit, 1) == kKing || C(CurSuit, 1) == kKing;
+    return PlayedRankOf(CurSuit, 1) == kKing || PartnerRankOf(CurSuit, 1) == kKing || OwnRank(CurSuit, 1) == kKing;
 }
 
 namespace {
@@ -205,7 +200,7 @@ bool FindAQJTenSuitKingPlaced()
         for (CurSuit = 1; CurSuit <= 4; ++CurSuit) {
             if (!KingPlacedInCurSuit()) continue;
             const bool hit = pass == 1 ? TopFourAreAQJTen(CurSeat, CurSuit)
-                                       : C(CurSuit, 1) != 0 && TopFourAreAQJTen(partner, CurSuit);
+                                       : OwnRank(CurSuit, 1) != 0 && TopFourAreAQJTen(partner, CurSuit);
             if (!hit) continue;
             ChosenSuit = CurSuit;
             MarkLongSuit(CurSuit);
@@ -220,7 +215,7 @@ bool FindUnmarkedSuitSecondHonour()
     const i32 saved = CurSuit;
     bool found = false;
     for (CurSuit = 1; CurSuit <= 4 && !found; ++CurSuit)
-        if (C(CurSuit, 1) != kAce && C(CurSuit, 2) >= kJack && !IsSuitLedMarked()) {
+        if (OwnRank(CurSuit, 1) != kAce && OwnRank(CurSuit, 2) >= kJack && !IsSuitLedMarked()) {
             ChosenSuit = CurSuit;
             found = true;
         }
@@ -233,9 +228,9 @@ bool NoteMarkedShortSuit()
     if (!IsSeat(CurSeat)) return false;
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trumps() || C(s, 1) == 0 || !ShortSuitMarkOf(CurSeat, s)) continue;
+        if (s == TrumpSuitNow() || OwnRank(s, 1) == 0 || !ShortSuitMarkOf(CurSeat, s)) continue;
         ChosenSuit = s;
-        ChosenCardIdx = C(s, 2) != 0 ? 2 : 1;
+        ChosenCardIdx = OwnRank(s, 2) != 0 ? 2 : 1;
         found = true;
     }
     return found;
@@ -245,8 +240,8 @@ i32 AceHonourDoubletonOverDummy()
 {
     const i32 s = ChosenSuit;
     if (!Prefs.Advanced || !IsSuit(s)) return 0;
-    if (HeldCount(CurSeat, s) == 2 && C(s, 1) == kAce && C(s, 2) >= kTen && D(s, 1) > C(s, 2) && D(s, 2) < C(s, 2) &&
-        D(s, 3) != 0)
+    if (HeldCount(CurSeat, s) == 2 && OwnRank(s, 1) == kAce && OwnRank(s, 2) >= kTen && DummyRank(s, 1) > OwnRank(s, 2) && DummyRank(s, 2) < OwnRank(s, 2) &&
+        DummyRank(s, 3) != 0)
         return s;
     return 0;
 }
@@ -254,22 +249,22 @@ i32 AceHonourDoubletonOverDummy()
 i32 OppLedSuitHeld()
 {
     if (LedCdCopy.Rank == 0 || LedCdCopy.Seat == CurSeat || LedCdCopy.Seat == PartnerOf(CurSeat)) return 0;
-    return C(LedCdCopy.Suit, 1) != 0 ? LedCdCopy.Suit : 0;
+    return OwnRank(LedCdCopy.Suit, 1) != 0 ? LedCdCopy.Suit : 0;
 }
 
 i32 SavedSeatLowestNonTrump()
 {
     CurSeat = SavedSeat;
-    if (!IsSuit(CurSuit) || CurSuit == Trumps()) return 0;
+    if (!IsSuit(CurSuit) || CurSuit == TrumpSuitNow()) return 0;
     for (i32 k = 13; k >= 1; --k)
-        if (C(CurSuit, k) != 0) {
+        if (OwnRank(CurSuit, k) != 0) {
             ChosenCardIdx = CurCardIdx = k;
             return k;
         }
     return 0;
 }
 
-bool LedTrumpTouchesTop() { return LeadCard.Suit != Trumps() || C(Trumps(), 1) == LeadCard.Rank - 1; }
+bool LedTrumpTouchesTop() { return LeadCard.Suit != TrumpSuitNow() || OwnRank(TrumpSuitNow(), 1) == LeadCard.Rank - 1; }
 
 bool PartnerShowedOutOfCurSuit() { return IsSuit(CurSuit) && ShowedOutOf(PartnerOf(CurSeat), CurSuit); }
 
@@ -289,17 +284,17 @@ bool OppSignalledHigh(i32 which, i32 suit)
 
 bool DummyTopBelowPlayed()
 {
-    const i32 d1 = D(CurSuit, 1);
+    const i32 d1 = DummyRank(CurSuit, 1);
     return d1 != 0 && d1 == PlayedRankOf(CurSuit, 1) - 1;
 }
 
-bool DummyHasTrumps() { return SuitContract && D(Trumps(), 1) != 0; }
+bool DummyHasTrumps() { return SuitContract && DummyRank(TrumpSuitNow(), 1) != 0; }
 
 bool PartnerCardJustBelowChosen()
 {
     const i32 k = ChosenCardIdx;
     if (k < 1 || k > 13) return false;
-    const i32 mine = C(ChosenSuit, k), his = P(ChosenSuit, k);
+    const i32 mine = OwnRank(ChosenSuit, k), his = PartnerRankOf(ChosenSuit, k);
     return mine != 0 && his != 0 && his == mine - 1;
 }
 
@@ -308,7 +303,7 @@ bool SomeSeatPlayedEight()
     return PlayCounts.PlayedN >= 8 || PlayCounts.PlayedE >= 8 || PlayCounts.PlayedS >= 8 || PlayCounts.PlayedW >= 8;
 }
 
-bool PartnerVoidInChosen() { return P(ChosenSuit, 1) == 0; }
+bool PartnerVoidInChosen() { return PartnerRankOf(ChosenSuit, 1) == 0; }
 
 bool SeatIsDummyRho()
 {
@@ -330,7 +325,7 @@ bool DiscardWouldLoseWinner(bool useCurSuit)
 {
     if (!useCurSuit) CurSuit = ChosenSuit;
     if (!IsSuit(CurSuit)) return false;
-    if (BidSeatIsDefender() && D(CurSuit, 1) == 0 && SuitContract && !TrumpsAllAccounted()) return false;
+    if (BidSeatIsDefender() && DummyRank(CurSuit, 1) == 0 && SuitContract && !TrumpsAllAccounted()) return false;
     bool found = false;
     NoteWinnerDiscardSuit(found);
     return found;

@@ -7,22 +7,15 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
-
-namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
-
-} // namespace
 
 bool LastVoidPartnerSingleton()
 {
     bool found = false;
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && !Mine(s, 1) && HoldsExactly(Partner(), s, 1)) {
+        if (!IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && HoldsExactly(CurPartner(), s, 1)) {
             ChosenSuit = s;
             found = true;
         }
@@ -35,7 +28,7 @@ bool FindLongSuitFourthHonour(i32 n, bool allowTen)
     CurSuit = 0;
     const i32 threshold = allowTen ? kTen : kJack;
     const bool dummyPlays = BidLetter == DummyLetter;
-    const i32 other = dummyPlays ? Partner() : DummySeat();
+    const i32 other = dummyPlays ? CurPartner() : DummySeat();
     i32 candidate = 0;
     for (i32 s = 1; s <= 4 && candidate == 0; ++s)
         if ((dummyPlays ? HeldLenRef(s) : CountedLenRef(s)) >= 6 - n) candidate = s;
@@ -54,15 +47,15 @@ bool FindOnlySuitDummyVoid()
     i32 commonVoid = 0;
     if (SuitContract) {
         const bool trumpsLed = CurrentTrick[1].Rank != 0 && CurrentTrick[1].Suit == t && !HoldsAtLeast(d, t, 2);
-        if (!trumpsLed && !(!HoldsAtLeast(d, t, 1) && !Mine(t, 1))) return false;
+        if (!trumpsLed && !(!HoldsAtLeast(d, t, 1) && !OwnHoldsAtLeast(t, 1))) return false;
     } else {
         if (!FindVoidSideSuit() || HoldsAtLeast(d, ChosenSuit, 1) || HoldsAtLeast(d, CurSuit, 2)) return false;
         commonVoid = ChosenSuit;
     }
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if ((SuitContract && Trumps(s)) || (!SuitContract && s == commonVoid)) continue;
-        if (!HoldsAtLeast(d, s, 1) && Mine(s, 1)) {
+        if ((SuitContract && IsTheTrumpSuit(s)) || (!SuitContract && s == commonVoid)) continue;
+        if (!HoldsAtLeast(d, s, 1) && OwnHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
             ++count;
         }
@@ -86,7 +79,7 @@ bool SwitchToSingleOtherSuit(i32& origSuit)
     bool result = false, switched = false;
     i32 other = 0, held = 0;
     for (i32 o = 1; o <= 4; ++o)
-        if (o != s && Mine(o, 1)) {
+        if (o != s && OwnHoldsAtLeast(o, 1)) {
             other = o;
             ++held;
         }
@@ -96,7 +89,7 @@ bool SwitchToSingleOtherSuit(i32& origSuit)
         // card is below CurSeat's top card of the suit left.
         const i32 l = BidLetter != DummyLetter ? BidSeatCurSuitLen() : CountedSuitLen(true);
         if (IsCurSuitSideLong() && l != 0 && RankOf(CurSeat, other, l) < RankOf(CurSeat, s, 1) &&
-            HoldsAtLeast(Partner(), s, 1)) {
+            HoldsAtLeast(CurPartner(), s, 1)) {
             result = switched = true;
             ChosenSuit = other;
         }
@@ -112,7 +105,7 @@ bool LongAKQSuitCurSeatHigh(i32 suitA, i32 suitB)
     CursorScope keep(CurSuit);
     CurSuit = s;
     bool found = false;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     const i32 mine = RankOf(CurSeat, s, 1), his = RankOf(p, s, 1);
     return IsCurSuitSideLong() && SideHoldsAKQ(false, found) && PartnerShorterInSuit() &&
            (mine > his || (his > mine && HoldsAtLeast(p, s, 2) && mine > RankOf(p, s, 2)));
@@ -122,14 +115,14 @@ i32 LastOtherHeldSuit(i32 defaultSuit)
 {
     i32 last = defaultSuit;
     for (i32 s = 1; s <= 4; ++s)
-        if (s != CurSuit && Mine(s, 1)) last = s;
+        if (s != CurSuit && OwnHoldsAtLeast(s, 1)) last = s;
     return last;
 }
 
 i32 FirstSuitThirdNotQueen()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && Mine(s, 3) && RankOf(CurSeat, s, 3) != kQueen) return s;
+        if (!IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && RankOf(CurSeat, s, 3) != kQueen) return s;
     return 0;
 }
 
@@ -139,7 +132,7 @@ bool IsSuitExcludedElseRestore(i32 entrySuit, i32 suit, i32 s, i32 h, i32 c, i32
     if (IsSuit(value)) return true;
     const i32 led = CurrentTrick[1].Suit;
     const bool discarding = TrickPos >= 2 && RankOf(CurSeat, CurSuit, CurCardIdx) != 0 && entrySuit != led &&
-                            IsSuit(led) && !Mine(led, 1);
+                            IsSuit(led) && !OwnHoldsAtLeast(led, 1);
     if (!discarding) CurSuit = entrySuit;
     return false;
 }

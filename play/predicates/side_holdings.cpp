@@ -138,4 +138,6 @@ bool PlanPartnerMasterSuit()
 
 bool TrumpNotSideLong() { return !IsTrumpSideLongSuit(); }
 
+i32 CountedLongestSuit() { return CountedHandLongestSuit(); }
+
 } // namespace kestrix

@@ -43,4 +43,7 @@ i32 FindPartnerSingleton();
 bool PlanPartnerMasterSuit();
 bool TrumpNotSideLong();
 
+// Dummy's longest suit by its counted lengths, 0 on a tie.
+i32 CountedLongestSuit();
+
 } // namespace kestrix

@@ -8,7 +8,7 @@
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 
 namespace kestrix {
 

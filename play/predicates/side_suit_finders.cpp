@@ -8,27 +8,21 @@
 #include "core/sides.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/two_suiter.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-bool Mine(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
-bool His(i32 s, i32 n) { return HoldsAtLeast(Partner(), s, n); }
 bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
-bool HisExactly(i32 s, i32 n) { return HoldsExactly(Partner(), s, n); }
-bool Trumps(i32 s) { return s == DealState.TrumpSuit; }
-bool Fresh(i32 s) { return PlayedRankOf(s, 1) == 0; }
+bool HisExactly(i32 s, i32 n) { return HoldsExactly(CurPartner(), s, n); }
 
 // The first suit passing `test` (CurSuit on it while tested) goes to
 // ChosenSuit; CurSuit restored.
@@ -62,9 +56,9 @@ bool AnySuit(Test test)
 // The entry test in suit s (CurSuit on it).
 bool EntryIn(i32 s)
 {
-    if (HasMasterCard() && His(s, 1) && (His(s, 2) || !PartnerTopIsWinner(false))) return true;
-    if (!PartnerTopIsWinner(false) || !Mine(s, 2) || !His(s, 2)) return false;
-    const i32 ct = C(s, 1), pt = P(s, 1);
+    if (HasMasterCard() && PartnerHoldsAtLeast(s, 1) && (PartnerHoldsAtLeast(s, 2) || !PartnerTopIsWinner(false))) return true;
+    if (!PartnerTopIsWinner(false) || !OwnHoldsAtLeast(s, 2) || !PartnerHoldsAtLeast(s, 2)) return false;
+    const i32 ct = OwnRank(s, 1), pt = CurPartnerRank(s, 1);
     return ct == pt - 1 || (ct == pt - 2 && IsRankPlayed(pt - 1));
 }
 
@@ -78,23 +72,23 @@ bool FindKingSecondSuit()
 {
     const i32 chosen = ChosenSuit;
     return FirstSuit([chosen](i32 s) {
-        return !Trumps(s) && s != chosen && PlayedCountOf(s) < 2 && Mine(s, 3) && His(s, 3) && C(s, 3) < kJack &&
-               P(s, 3) < kJack && (P(s, 2) == kKing || C(s, 2) == kKing || (C(s, 1) >= kKing && P(s, 1) >= kKing));
+        return !IsTheTrumpSuit(s) && s != chosen && PlayedCountOf(s) < 2 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 3) < kJack &&
+               CurPartnerRank(s, 3) < kJack && (CurPartnerRank(s, 2) == kKing || OwnRank(s, 2) == kKing || (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing));
     });
 }
 
 bool FindPartnerAKxSuitLowOpposite()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Fresh(s) && CombinedSuitLen() < 9 && Mine(s, 3) && C(s, 1) <= kNine && C(s, 3) <= kNine &&
-               His(s, 3) && P(s, 2) == kKing && P(s, 3) < kJack;
+        return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && CombinedSuitLen() < 9 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) <= kNine && OwnRank(s, 3) <= kNine &&
+               PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 2) == kKing && CurPartnerRank(s, 3) < kJack;
     });
 }
 
 bool FindSharedSuitToDevelop()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 2) && His(s, 2) && (C(s, 2) >= kTen || P(s, 2) >= kTen || (C(s, 1) >= kTen && P(s, 1) >= kTen)) &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && (OwnRank(s, 2) >= kTen || CurPartnerRank(s, 2) >= kTen || (OwnRank(s, 1) >= kTen && CurPartnerRank(s, 1) >= kTen)) &&
                IsOneOfTopFiveOut(s) && !SideHasMasterCard();
     });
 }
@@ -102,8 +96,8 @@ bool FindSharedSuitToDevelop()
 bool FindAxSuitPartnerJackFour()
 {
     return FirstSuit([](i32 s) {
-        return DealtRankOf(s, 1) == kAce && DealtRankOf(s, 2) != 0 && DealtRankOf(s, 3) == 0 && His(s, 4) &&
-               P(s, 2) == kJack && !RankAccountedFor(kKing) && CombinedSuitLen() < 7;
+        return DealtRankOf(s, 1) == kAce && DealtRankOf(s, 2) != 0 && DealtRankOf(s, 3) == 0 && PartnerHoldsAtLeast(s, 4) &&
+               CurPartnerRank(s, 2) == kJack && !RankAccountedFor(kKing) && CombinedSuitLen() < 7;
     });
 }
 
@@ -111,7 +105,7 @@ bool FindSuitLackingMaster()
 {
     const i32 entry = CurSuit;
     if (!FirstSuit([entry](i32 s) {
-            return s != entry && !Trumps(s) && Mine(s, 3) && His(s, 3) && C(s, 2) < kQueen && P(s, 2) < kQueen &&
+            return s != entry && !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 2) < kQueen && CurPartnerRank(s, 2) < kQueen &&
                    !SideHasMasterCard();
         }))
         return false;
@@ -123,7 +117,7 @@ bool FindFreshMasterSuitThreePlus()
 {
     const i32 entry = CurSuit, chosen = ChosenSuit;
     return FirstSuit([entry, chosen](i32 s) {
-        return !Trumps(s) && s != entry && s != chosen && Mine(s, 3) && Fresh(s) && HasMasterCard() &&
+        return !IsTheTrumpSuit(s) && s != entry && s != chosen && OwnHoldsAtLeast(s, 3) && NothingPlayedInSuit(s) && HasMasterCard() &&
                CombinedSuitLen() < 7 && !SideDealtTopHonours(s, true);
     });
 }
@@ -132,7 +126,7 @@ bool FindShortFitTopWinnerSuit()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        return !Trumps(s) && s != entry && Mine(s, 3) && C(s, 2) < kQueen &&
+        return !IsTheTrumpSuit(s) && s != entry && OwnHoldsAtLeast(s, 3) && OwnRank(s, 2) < kQueen &&
                (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
 }
@@ -142,8 +136,8 @@ bool FindThreeThreeSuitWithWinner(bool allowPlayed)
     const i32 entry = CurSuit;
     const i32 ceiling = ContractLevel() >= 6 ? kQueen : kTen;
     return FirstSuit([entry, allowPlayed, ceiling](i32 s) {
-        return !Trumps(s) && s != entry && (allowPlayed || Fresh(s)) && His(s, 3) && C(s, 2) < ceiling &&
-               P(s, 2) < ceiling && Mine(s, 3) && (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 8;
+        return !IsTheTrumpSuit(s) && s != entry && (allowPlayed || NothingPlayedInSuit(s)) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 2) < ceiling &&
+               CurPartnerRank(s, 2) < ceiling && OwnHoldsAtLeast(s, 3) && (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 8;
     });
 }
 
@@ -151,7 +145,7 @@ bool FindDoubletonPartnerLongWinner()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        return !Trumps(s) && s != entry && His(s, 3) && ContractLevel() < 6 && P(s, 2) <= kTen && C(s, 2) <= kTen &&
+        return !IsTheTrumpSuit(s) && s != entry && PartnerHoldsAtLeast(s, 3) && ContractLevel() < 6 && CurPartnerRank(s, 2) <= kTen && OwnRank(s, 2) <= kTen &&
                MineExactly(s, 2) && PartnerTopIsWinner(false) && CombinedSuitLen() < 9 && PlayedCountOf(s) < 8 &&
                PlayedRankOf(s, 3) < kTen && !OppOutOfSuitOf(s);
     });
@@ -160,7 +154,7 @@ bool FindDoubletonPartnerLongWinner()
 bool FindMasterSuitPartnerDoubleton()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 3) && HisExactly(s, 2) && HasTwoTopWinners() && !HasThreeTopWinners() &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && HisExactly(s, 2) && HasTwoTopWinners() && !HasThreeTopWinners() &&
                HasMasterCard() && !FindPartnerEntry(false) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
 }
@@ -168,7 +162,7 @@ bool FindMasterSuitPartnerDoubleton()
 bool FindKingSecondSuitPartnerThree()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 4) && C(s, 2) == kKing && HisExactly(s, 3) && !HasThreeTopWinners() &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 4) && OwnRank(s, 2) == kKing && HisExactly(s, 3) && !HasThreeTopWinners() &&
                !FindPartnerEntry(false) && CombinedSuitLen() == 7;
     });
 }
@@ -176,7 +170,7 @@ bool FindKingSecondSuitPartnerThree()
 bool FindMasterSuitPartnerSingleton()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 2) && HisExactly(s, 1) && !HasTwoTopWinners() && HasMasterCard() &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && HisExactly(s, 1) && !HasTwoTopWinners() && HasMasterCard() &&
                CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
 }
@@ -184,7 +178,7 @@ bool FindMasterSuitPartnerSingleton()
 bool FindTwoWinnersQueenOut()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 3) && His(s, 3) && HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() < 7 &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() < 7 &&
                !RankAccountedFor(kQueen);
     });
 }
@@ -192,7 +186,7 @@ bool FindTwoWinnersQueenOut()
 bool FindSevenCardTwoWinnersSuit()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Fresh(s) && Mine(s, 3) && C(s, 3) < kTen && His(s, 3) && P(s, 1) < kTen &&
+        return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 1) < kTen &&
                HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() == 7;
     });
 }
@@ -200,7 +194,7 @@ bool FindSevenCardTwoWinnersSuit()
 bool FindSevenCardPartnerHonourSuit()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Fresh(s) && Mine(s, 3) && C(s, 3) < kTen && His(s, 3) && P(s, 1) >= kQueen &&
+        return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 1) >= kQueen &&
                BidHand[s][2].Rank >= kQueen && CombinedSuitLen() == 7;
     });
 }
@@ -208,16 +202,16 @@ bool FindSevenCardPartnerHonourSuit()
 bool FindShortSuitPartnerLongNoMaster()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && Mine(s, 1) && !Mine(s, 3) && !SideHasMasterCard() && CombinedSuitLen() < 7 &&
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && !OwnHoldsAtLeast(s, 3) && !SideHasMasterCard() && CombinedSuitLen() < 7 &&
                CombinedSuitLen() - SuitLenOfCurSuit() >= 4 && PlayedCountOf(s) < 9 &&
-               (P(s, 2) < kJack || P(s, 2) != P(s, 1) - 1);
+               (CurPartnerRank(s, 2) < kJack || CurPartnerRank(s, 2) != CurPartnerRank(s, 1) - 1);
     });
 }
 
 bool FindAceDoubletonPartnerLong()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && MineExactly(s, 2) && C(s, 1) == kAce && C(s, 2) <= kJack && P(s, 1) <= kJack && His(s, 4) &&
+        if (!IsTheTrumpSuit(s) && MineExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack && CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 4) &&
             PlayedCountOf(s) < 3) {
             ChosenSuit = s;
             return true;
@@ -229,8 +223,8 @@ bool FindAceDoubletonPartnerFive()
 {
     const i32 t = DealState.TrumpSuit;
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && MineExactly(s, 2) && C(s, 1) == kAce && C(s, 2) <= kJack && P(s, 1) <= kJack && His(s, 5) &&
-            Mine(t, 5) && Fresh(s)) {
+        if (!IsTheTrumpSuit(s) && MineExactly(s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kJack && CurPartnerRank(s, 1) <= kJack && PartnerHoldsAtLeast(s, 5) &&
+            OwnHoldsAtLeast(t, 5) && NothingPlayedInSuit(s)) {
             ChosenSuit = s;
             return true;
         }
@@ -243,8 +237,8 @@ bool FindMasterSuitToDevelop()
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
         const i32 h1 = PlayedRankOf(s, 1), h2 = PlayedRankOf(s, 2);
-        const bool playedOk = h1 < kKing || (h1 >= kKing && h2 < kKing && C(s, 1) >= kKing);
-        if (P(s, 1) < kJack && playedOk && Mine(s, 3) && C(s, 3) < kJack && HasMasterCard() && !IsCurSuitSideLong() &&
+        const bool playedOk = h1 < kKing || (h1 >= kKing && h2 < kKing && OwnRank(s, 1) >= kKing);
+        if (CurPartnerRank(s, 1) < kJack && playedOk && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kJack && HasMasterCard() && !IsCurSuitSideLong() &&
             !IsSolidMidFitSuit() && PlayedCountOf(s) < 8)
             return true;
     }
@@ -255,7 +249,7 @@ bool FindMasterSuitToDevelop()
 bool FindDoubletonPartnerFourSuit()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && Fresh(s) && MineExactly(s, 2) && His(s, 4) && P(s, 2) < kQueen) {
+        if (!IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && MineExactly(s, 2) && PartnerHoldsAtLeast(s, 4) && CurPartnerRank(s, 2) < kQueen) {
             ChosenSuit = s;
             return true;
         }
@@ -265,7 +259,7 @@ bool FindDoubletonPartnerFourSuit()
 bool FindLongBidSuitPartnerVoid()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (Mine(s, 1) && C(s, 1) < kJack && BidHand[s][5].Rank != 0 && BidHand[s][2].Rank < kJack && !His(s, 1)) {
+        if (OwnHoldsAtLeast(s, 1) && OwnRank(s, 1) < kJack && BidHand[s][5].Rank != 0 && BidHand[s][2].Rank < kJack && !PartnerHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
             return true;
         }
@@ -278,29 +272,29 @@ bool MasterSuitPartnerCanRuff()
 {
     const i32 t = DealState.TrumpSuit;
     return FirstSuit([t](i32 s) {
-        return !Trumps(s) && HasMasterCard() && !His(s, 1) && His(t, 1) && Mine(s, 2) && !HasTwoTopWinners();
+        return !IsTheTrumpSuit(s) && HasMasterCard() && !PartnerHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(t, 1) && OwnHoldsAtLeast(s, 2) && !HasTwoTopWinners();
     });
 }
 
 bool FindWeakSuitPartnerVoid()
 {
     return FirstSuit([](i32 s) {
-        const i32 top = C(s, 1);
-        const bool weak = top < kTen || (top < kKing && !Mine(s, 3)) || (top == kTen && !Mine(s, 4));
-        return !Trumps(s) && Mine(s, 1) && !His(s, 1) && weak && !SideHasMasterCard();
+        const i32 top = OwnRank(s, 1);
+        const bool weak = top < kTen || (top < kKing && !OwnHoldsAtLeast(s, 3)) || (top == kTen && !OwnHoldsAtLeast(s, 4));
+        return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && !PartnerHoldsAtLeast(s, 1) && weak && !SideHasMasterCard();
     });
 }
 
 bool FindLowSuitPartnerVoid()
 {
     return FirstSuit(
-        [](i32 s) { return !Trumps(s) && Mine(s, 2) && C(s, 1) < kQueen && !His(s, 1) && !SideHasMasterCard(); });
+        [](i32 s) { return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kQueen && !PartnerHoldsAtLeast(s, 1) && !SideHasMasterCard(); });
 }
 
 bool FindPartnerSingleWinnerSuitVoid()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && !Mine(s, 1) && His(s, 2) && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners();
+        return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(s, 2) && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners();
     });
 }
 
@@ -308,15 +302,15 @@ bool FindSingletonLacksMaster()
 {
     const i32 t = DealState.TrumpSuit;
     return FirstSuit([t](i32 s) {
-        const bool noRuff = His(s, 1) || !SuitContract || !His(t, 1);
-        return !Trumps(s) && MineExactly(s, 1) && noRuff && !SideHasMasterCard();
+        const bool noRuff = PartnerHoldsAtLeast(s, 1) || !SuitContract || !PartnerHoldsAtLeast(t, 1);
+        return !IsTheTrumpSuit(s) && MineExactly(s, 1) && noRuff && !SideHasMasterCard();
     });
 }
 
 bool FindBothDoubletonsNoMaster()
 {
     return FirstSuit([](i32 s) {
-        return !Trumps(s) && MineExactly(s, 2) && HisExactly(s, 2) && C(s, 1) < kQueen && P(s, 1) < kQueen &&
+        return !IsTheTrumpSuit(s) && MineExactly(s, 2) && HisExactly(s, 2) && OwnRank(s, 1) < kQueen && CurPartnerRank(s, 1) < kQueen &&
                PlayedRankOf(s, 2) < kKing && !SideHasMasterCard();
     });
 }
@@ -339,7 +333,7 @@ bool FindHonourSuitPartnerShort()
 {
     const i32 entry = CurSuit;
     return AnySuit([entry](i32 s) {
-        return !Trumps(s) && s != entry && C(s, 1) >= kJack && Mine(s, 2) && P(s, 1) < kJack && His(s, 2) && Fresh(s) &&
+        return !IsTheTrumpSuit(s) && s != entry && OwnRank(s, 1) >= kJack && OwnHoldsAtLeast(s, 2) && CurPartnerRank(s, 1) < kJack && PartnerHoldsAtLeast(s, 2) && NothingPlayedInSuit(s) &&
                !HasMasterIn(s);
     });
 }
@@ -347,7 +341,7 @@ bool FindHonourSuitPartnerShort()
 bool PartnerSuitWeAreVoidNoMaster()
 {
     return AnySuit([](i32 s) {
-        return !Trumps(s) && !Mine(s, 1) && His(s, 1) && !SideHasMasterCard() && HasEntrySuitOutside(false) &&
+        return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(s, 1) && !SideHasMasterCard() && HasEntrySuitOutside(false) &&
                (TrumpsAllAccounted() || (PlayedCountOf(s) < 8 && !OppOutOfCurSuit()));
     });
 }
@@ -356,7 +350,7 @@ bool FindLoneMasterSuit()
 {
     const i32 entry = CurSuit;
     return FirstSuit([entry](i32 s) {
-        return !Trumps(s) && s != entry && s != WinnerMemo.Suit && !HasTwoTopWinners() && Mine(s, 2) && His(s, 2) &&
+        return !IsTheTrumpSuit(s) && s != entry && s != WinnerMemo.Suit && !HasTwoTopWinners() && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) &&
                HasMasterCard() && !PartnerTopIsWinner(false);
     });
 }
@@ -367,25 +361,25 @@ namespace {
 // suit (CurSuit on s).
 bool OtherSuitWinnerRules(i32 s)
 {
-    const i32 ct = C(s, 1);
+    const i32 ct = OwnRank(s, 1);
     const i32 h1 = PlayedRankOf(s, 1), h2 = PlayedRankOf(s, 2);
     const i32 pLen = PartnerSuitLenCounted(false);
     const bool sideMaster = SideHasMasterCard();
     const bool claimOrNoTrumps = !SuitContract || TrumpsAllAccounted();
-    if ((Trumps(s) || sideMaster) && claimOrNoTrumps && His(s, 1) && P(s, pLen) < ct && ct >= kJack &&
+    if ((IsTheTrumpSuit(s) || sideMaster) && claimOrNoTrumps && PartnerHoldsAtLeast(s, 1) && CurPartnerRank(s, pLen) < ct && ct >= kJack &&
         CombinedSuitLen() >= 5)
         return true;
     if (sideMaster) return false;
     if (SuitContract && !TrumpsAllAccounted()) return false;
-    if (ct == kKing && Mine(s, 2) && His(s, 2)) return true;
-    if (ct == kQueen && Mine(s, 3) && His(s, 3)) return true;
-    if (h1 >= kKing && ct == kQueen && Mine(s, 2) && His(s, 2)) return true;
-    if (ct == kJack && Mine(s, 4) && His(s, 1) && P(s, pLen) < kJack) return true;
-    if (h1 >= kQueen && ct == kJack && Mine(s, 3) && His(s, 3)) return true;
-    if (h2 >= kQueen && ct == kJack && Mine(s, 2) && His(s, 2)) return true;
+    if (ct == kKing && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2)) return true;
+    if (ct == kQueen && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3)) return true;
+    if (h1 >= kKing && ct == kQueen && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2)) return true;
+    if (ct == kJack && OwnHoldsAtLeast(s, 4) && PartnerHoldsAtLeast(s, 1) && CurPartnerRank(s, pLen) < kJack) return true;
+    if (h1 >= kQueen && ct == kJack && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3)) return true;
+    if (h2 >= kQueen && ct == kJack && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2)) return true;
     // Last: CurSeat's top above partner's, partner holding the suit, with at
     // most one card of it out beside the side's.
-    return ct > P(s, 1) && His(s, 1) && PlayedCount(false) + SideSuitLen() >= 12;
+    return ct > CurPartnerRank(s, 1) && PartnerHoldsAtLeast(s, 1) && PlayedCount(false) + SideSuitLen() >= 12;
 }
 
 } // namespace
@@ -402,7 +396,7 @@ bool MasterPlusOtherWinner()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == m) continue;
         CurSuit = s;
-        const bool fillsGap = P(s, 1) == C(s, 1) - 1 && C(s, 2) == C(s, 1) - 2 && His(s, 2);
+        const bool fillsGap = CurPartnerRank(s, 1) == OwnRank(s, 1) - 1 && OwnRank(s, 2) == OwnRank(s, 1) - 2 && PartnerHoldsAtLeast(s, 2);
         if (fillsGap) continue;
         if (HasMasterCard() || OtherSuitWinnerRules(s)) {
             ChosenSuit = m;
@@ -431,7 +425,7 @@ bool FindLowCardSuitDummyShorter(i32 excluded)
 {
     return FirstSuit([excluded](i32 s) {
         const i32 len = BidSeatCurSuitLen();
-        return s != DiscardSuit && s != excluded && Mine(s, 1) && C(s, len) < kTen && CountedSuitLen(true) + 1 < len;
+        return s != DiscardSuit && s != excluded && OwnHoldsAtLeast(s, 1) && OwnRank(s, len) < kTen && CountedSuitLen(true) + 1 < len;
     });
 }
 
@@ -448,9 +442,9 @@ bool FindTwoSuitSequenceSuit()
     const i32 lenB = CurCardIdx;
     auto headsWithMaster = [](i32 s) {
         CurSuit = s;
-        return HasMasterCard() && C(s, 2) == C(s, 1) - 1 && C(s, 2) != 0;
+        return HasMasterCard() && OwnRank(s, 2) == OwnRank(s, 1) - 1 && OwnRank(s, 2) != 0;
     };
-    auto looseTops = [](i32 s) { return Mine(s, 2) && C(s, 2) < kTen && C(s, 2) != C(s, 1) - 1; };
+    auto looseTops = [](i32 s) { return OwnHoldsAtLeast(s, 2) && OwnRank(s, 2) < kTen && OwnRank(s, 2) != OwnRank(s, 1) - 1; };
     if (lenB < lenA && headsWithMaster(a) && looseTops(b)) {
         ChosenSuit = b;
         return true;
@@ -471,8 +465,8 @@ bool TwoSuiterMasterDoubleton()
     if (x != a && x != b) return false;
     const i32 y = x == a ? b : a;
     CurSuit = y;
-    if (!HasMasterCard() || !MineExactly(y, 2) || C(y, 2) >= kQueen) return false;
-    if (C(x, 2) < kJack || !Mine(x, 3)) return false;
+    if (!HasMasterCard() || !MineExactly(y, 2) || OwnRank(y, 2) >= kQueen) return false;
+    if (OwnRank(x, 2) < kJack || !OwnHoldsAtLeast(x, 3)) return false;
     if (SuitContract && !TrumpsAllAccounted() && !HoldsAtLeast(DummySeat(), x, 2)) return false;
     ChosenSuit = y;
     return true;
@@ -483,7 +477,7 @@ bool TwoSuitsAboveDummy()
     i32 a = 0, b = 0;
     if (!TwoSuits(a, b)) return false;
     const i32 d = DummySeat();
-    return HoldsAtLeast(d, a, 1) && HoldsAtLeast(d, b, 1) && C(a, 1) > RankOf(d, a, 1) && C(b, 1) > RankOf(d, b, 1);
+    return HoldsAtLeast(d, a, 1) && HoldsAtLeast(d, b, 1) && OwnRank(a, 1) > RankOf(d, a, 1) && OwnRank(b, 1) > RankOf(d, b, 1);
 }
 
 bool WeakSuitOutnumbersRuffs()
@@ -524,7 +518,7 @@ bool DoubletonTopFiveShortFitWinner()
 bool DefTrumpVoidPartnerOut()
 {
     const i32 t = DealState.TrumpSuit;
-    return SuitContract && BidSeatIsDefender() && !Mine(t, 1) && PartnerShowedOut(t);
+    return SuitContract && BidSeatIsDefender() && !OwnHoldsAtLeast(t, 1) && PartnerShowedOut(t);
 }
 
 bool ChooseHonourSuitVsDiscardSuit(i32 suit)
@@ -542,12 +536,12 @@ bool ChooseHonourSuitVsDiscardSuit(i32 suit)
 // and the other is still out: the queen is not yet the master.
 bool QueenDoubletonDummyVoidSuit()
 {
-    if (!MineExactly(CurSuit, 2) || C(CurSuit, 1) != kQueen) return false;
+    if (!MineExactly(CurSuit, 2) || OwnRank(CurSuit, 1) != kQueen) return false;
     const bool ace = RankPlayedIn(CurSuit, kAce), king = RankPlayedIn(CurSuit, kKing);
     if (ace == king) return false;
     const i32 d = DummySeat();
     for (i32 s = 1; s <= 4; ++s)
-        if (!Trumps(s) && !HoldsAtLeast(d, s, 1) && Mine(s, 1)) {
+        if (!IsTheTrumpSuit(s) && !HoldsAtLeast(d, s, 1) && OwnHoldsAtLeast(s, 1)) {
             ChosenSuit = s;
             return true;
         }

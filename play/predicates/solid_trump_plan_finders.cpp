@@ -4,27 +4,25 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Me(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 His(i32 s, i32 k) { return RankOf(PartnerSeat(), s, k); }
 bool SideSuit(i32 s) { return s != DealState.TrumpSuit; }
-bool Untouched(i32 s) { return PlayedRankOf(s, 1) == 0; }
 
 bool ShortBelowPartnersAce(i32 s)
 {
-    if (His(s, 1) != kAce || His(s, 5) == 0 || Me(s, 1) == 0 || Me(s, 1) >= kQueen) return false;
-    if (HoldsExactly(CurSeat, s, 2)) return His(s, 2) == kKing && His(s, 3) < kQueen;
-    return HoldsExactly(CurSeat, s, 1) && His(s, 2) < kQueen;
+    if (PartnerSeatRank(s, 1) != kAce || PartnerSeatRank(s, 5) == 0 || OwnRank(s, 1) == 0 || OwnRank(s, 1) >= kQueen) return false;
+    if (HoldsExactly(CurSeat, s, 2)) return PartnerSeatRank(s, 2) == kKing && PartnerSeatRank(s, 3) < kQueen;
+    return HoldsExactly(CurSeat, s, 1) && PartnerSeatRank(s, 2) < kQueen;
 }
 
 bool TopGapInHand(i32 seat, i32 t)
@@ -49,8 +47,8 @@ bool EvenSuitWithJackTenIn(i32 s)
 {
     return RankAccountedForInSuit(s, kJack) && RankAccountedForInSuit(s, kTen) &&
            HeldCount(CurSeat, s) == HeldCount(PartnerSeat(), s) &&
-           (ThirdCardBelowNine(CurSeat, s) || ThirdCardBelowNine(PartnerSeat(), s)) && Me(s, 2) >= kTen &&
-           Me(s, 1) - Me(s, 2) == 2;
+           (ThirdCardBelowNine(CurSeat, s) || ThirdCardBelowNine(PartnerSeat(), s)) && OwnRank(s, 2) >= kTen &&
+           OwnRank(s, 1) - OwnRank(s, 2) == 2;
 }
 
 } // namespace
@@ -58,7 +56,7 @@ bool EvenSuitWithJackTenIn(i32 s)
 bool PlanEstablishPartnerAceSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !Untouched(s) || !ShortBelowPartnersAce(s)) continue;
+        if (!SideSuit(s) || !NothingPlayedInSuit(s) || !ShortBelowPartnersAce(s)) continue;
         ChosenSuit = s;
         PlanSuits[0] = s;
         PlanActiveF = true;
@@ -92,7 +90,7 @@ bool TwoSolidSuitsBesideChosen()
 bool PlanKingTenToPartnerJack()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || Me(s, 2) != kKing || Me(s, 3) != kTen || His(s, 1) != kJack || His(s, 3) != kEight ||
+        if (!SideSuit(s) || OwnRank(s, 2) != kKing || OwnRank(s, 3) != kTen || PartnerSeatRank(s, 1) != kJack || PartnerSeatRank(s, 3) != kEight ||
             RankAccountedForInSuit(s, kQueen))
             continue;
         LeadPlan.DeclSuit = s;

@@ -7,6 +7,7 @@
 #include "play/predicates/cashing_suit.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -18,8 +19,6 @@ struct TWinnerCount {
     i32 Count = 0;
     i32 O = 0, EntryBidSeat = 0, Dummy = 0;
 };
-
-i32 C(i32 k) { return RankOf(CurSeat, CurSuit, k); }
 
 void AddRunLength(TWinnerCount& w)
 {
@@ -56,7 +55,7 @@ void CountHoldingWinners(TWinnerCount& w)
     const i32 t = IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0;
     if (!HasMasterCard()) return;
     w.Count += 1;
-    const i32 ct = C(1), c2 = C(2), c3 = C(3), c4 = C(4);
+    const i32 ct = OwnRankInCurSuit(1), c2 = OwnRankInCurSuit(2), c3 = OwnRankInCurSuit(3), c4 = OwnRankInCurSuit(4);
     const i32 tTop = RankOf(t, CurSuit, 1), t2 = RankOf(t, CurSuit, 2), t3 = RankOf(t, CurSuit, 3);
     if (!HasTwoTopWinners()) {
         if (PartnerTopIsWinner(false) && c2 != 0) {

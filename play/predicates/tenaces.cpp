@@ -10,12 +10,11 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 
 bool TopTwoAceQueen(i32 seat, i32 suit) { return RankOf(seat, suit, 1) == kAce && RankOf(seat, suit, 2) == kQueen; }
 
@@ -99,7 +98,7 @@ bool SideTopsAreWinners(bool useChosen)
 {
     CursorScope keep(CurSuit);
     if (useChosen) CurSuit = ChosenSuit;
-    const i32 s = CurSuit, p = Partner();
+    const i32 s = CurSuit, p = CurPartner();
     if (!IsSuit(s) || p == 0) return false;
     const i32 myTop = RankOf(CurSeat, s, 1), hisTop = RankOf(p, s, 1);
     i32 ct = myTop, pt = hisTop;
@@ -142,7 +141,7 @@ bool IsCurCardWinner()
     if (RankOf(CurSeat, CurSuit, 2) == kKing && c == kQueen) return true;
     if (RankOf(CurSeat, CurSuit, 1) == kAce && c == kKing) return true;
     if (BidSeatIsDefender()) return false;
-    const bool kingTop = RankOf(CurSeat, CurSuit, 1) == kKing || RankOf(Partner(), CurSuit, 1) == kKing;
+    const bool kingTop = RankOf(CurSeat, CurSuit, 1) == kKing || RankOf(CurPartner(), CurSuit, 1) == kKing;
     return kingTop && PlayedRankOf(CurSuit, 2) == kQueen && c == kJack;
 }
 
@@ -157,7 +156,7 @@ bool HasGuardedTopHonour()
 bool BothTopsAboveOpps()
 {
     if (!IsSeat(CurSeat)) return false;
-    const i32 mine = RankOf(CurSeat, CurSuit, 1), his = RankOf(Partner(), CurSuit, 1);
+    const i32 mine = RankOf(CurSeat, CurSuit, 1), his = RankOf(CurPartner(), CurSuit, 1);
     for (i32 opp : {LhoOf(CurSeat), RhoOf(CurSeat)}) {
         const i32 top = RankOf(opp, CurSuit, 1);
         if (top > mine || top > his) return false;
@@ -195,7 +194,7 @@ bool AceLongSuitKingQueenOut()
     return !IsCurSuitSideLong() && RankOf(CurSeat, CurSuit, 1) == kAce && !RankAccountedFor(kKing) &&
            !RankAccountedFor(kQueen) && PlayedCount(false) == 0 && CombinedSuitLen() >= 7 &&
            RankOf(CurSeat, CurSuit, 2) >= kEight && HoldsAtLeast(CurSeat, CurSuit, 5) &&
-           RankOf(Partner(), CurSuit, 2) >= kEight;
+           RankOf(CurPartner(), CurSuit, 2) >= kEight;
 }
 
 bool OtherSuitTwoTopWinners(i32 a, i32 b)
@@ -210,7 +209,7 @@ bool OtherSuitTwoTopWinners(i32 a, i32 b)
 bool OtherSuitMasterForEntry(i32 a, i32 b)
 {
     const i32 s = a != CurSuit ? a : b;
-    if (!IsSuit(s) || !HoldsAtLeast(Partner(), s, 1)) return false;
+    if (!IsSuit(s) || !HoldsAtLeast(CurPartner(), s, 1)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
     const bool touching = RankOf(CurSeat, s, 2) != 0 && RankOf(CurSeat, s, 1) == RankOf(CurSeat, s, 2) + 1;
@@ -236,9 +235,9 @@ bool SingletonSuitTopsTouch()
     if (s == 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;
-    const i32 mine = RankOf(CurSeat, s, 1), his = RankOf(Partner(), s, 1);
+    const i32 mine = RankOf(CurSeat, s, 1), his = RankOf(CurPartner(), s, 1);
     if (mine - his != 1 && his - mine != 1) return false;
-    if (HoldsAtLeast(Partner(), s, 2) && HasMasterCard()) return false;
+    if (HoldsAtLeast(CurPartner(), s, 2) && HasMasterCard()) return false;
     if (HoldsAtLeast(CurSeat, s, 2) && PartnerTopIsWinner(false)) return false;
     return true;
 }
@@ -255,7 +254,7 @@ bool LongFitLowCardSafe()
 
 i32 CountGuardedKingsOffAce()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (BidHand[s][1].Rank != kKing || BidHand[s][2].Rank == 0) continue;
@@ -286,7 +285,7 @@ bool SideHasFourControls()
 
 bool PartnerTenaceUnderAceOut()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     if (!IsSeat(p)) return false;
     for (i32 s = 1; s <= 4; ++s) {
         if (SuitContract && s == DealState.TrumpSuit) continue;

@@ -1,8 +1,8 @@
 #include "play/predicates/top_sequences.h"
 
-#include "play/defence_leads/defence_leads.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/defence_services.h"
 
 namespace kestrix {
 

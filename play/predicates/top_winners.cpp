@@ -9,13 +9,11 @@
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_sequences.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Pl(i32 k) { return PlayedRankOf(CurSuit, k); }
 
 // A card tried as played: it goes into the free last played slot of its
 // suit and the suit is sorted; Untry takes it out again. A card that is
@@ -55,8 +53,8 @@ void Untry(const Tried& t)
 // at every step taken when given.
 void WalkPlayedRun(i32 k, i32 n, i32& h, bool* run = nullptr)
 {
-    for (i32 steps = 0; steps < n && k < 13 && Pl(k + 1) == Pl(k) - 1; ++steps, ++k) {
-        h = Pl(k + 1);
+    for (i32 steps = 0; steps < n && k < 13 && PlayedRankInCurSuit(k + 1) == PlayedRankInCurSuit(k) - 1; ++steps, ++k) {
+        h = PlayedRankInCurSuit(k + 1);
         if (run) *run = true;
     }
 }
@@ -67,8 +65,6 @@ void WalkHolding(i32 seat, i32 n, i32& x)
     for (i32 k = 1; k <= n && k < 13 && RankOf(seat, CurSuit, k + 1) == RankOf(seat, CurSuit, k) - 1; ++k)
         x = RankOf(seat, CurSuit, k + 1);
 }
-
-bool TrickInProgress() { return CurrentTrick[1].Rank != 0; }
 
 // Neither opponent of CurSeat holds a card of CurSuit above `h`.
 bool OppsTopsNotAbove(i32 h)
@@ -81,7 +77,7 @@ bool OppsTopsNotAbove(i32 h)
 bool HasTwoTopWinners()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     const i32 ct = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
     i32 pt = RankOf(p, CurSuit, 1), x = pt;
     bool run = false;
@@ -96,7 +92,7 @@ bool HasTwoTopWinners()
                (!HoldsAtLeast(p, CurSuit, 1) && FindSuitToCash(CurSuit) == 0);
     }
     const Tried tried = TryAsPlayed(CurSeat, CurSuit, 1);
-    i32 h = Pl(1);
+    i32 h = PlayedRankInCurSuit(1);
     if (h > ct) h = PlayedTopRunLow();
     if (h == kAce && pt < c2) {
         run = true;
@@ -104,20 +100,20 @@ bool HasTwoTopWinners()
     } else if (h == kAce && c2 < pt) {
         WalkHolding(p, pt - 1, x);
     }
-    if (RankOf(p, CurSuit, 1) == kAce && RankOf(p, CurSuit, 2) == kQueen && Pl(1) == kKing) {
+    if (RankOf(p, CurSuit, 1) == kAce && RankOf(p, CurSuit, 2) == kQueen && PlayedRankInCurSuit(1) == kKing) {
         pt = kQueen;
         WalkPlayedRun(2, 9, h, &run);
     }
     if (h != kAce && pt == kAce) WalkPlayedRun(1, 12, h, &run);
     Untry(tried);
 
-    const bool aceFell = Pl(1) == kAce;
+    const bool aceFell = PlayedRankInCurSuit(1) == kAce;
     bool result = (h - 1 == pt && c2 + 1 == x) || (h == c2 + 1 && (run || aceFell) && (!run || OppsTopsNotAbove(h)));
     const bool winnerOfSuit = WinningCard.Suit == CurSuit;
-    const bool keep = run && TrickInProgress() && winnerOfSuit && WinningCard.Seat != p && h == c2 + 1 && HasMasterCard();
+    const bool keep = run && TrickStarted() && winnerOfSuit && WinningCard.Seat != p && h == c2 + 1 && HasMasterCard();
     if (!keep) {
         const bool trumpWinner = SuitContract && WinningCard.Suit == DealState.TrumpSuit;
-        if (TrickInProgress() && (winnerOfSuit || trumpWinner) && WinningCard.Seat != p && WinningCard.Rank > c2) {
+        if (TrickStarted() && (winnerOfSuit || trumpWinner) && WinningCard.Seat != p && WinningCard.Rank > c2) {
             if (!(trumpWinner && aceFell && h == c2 + 1)) result = false;
         } else if (ct == kKing && x == kAce && pt == kQueen && c2 == kJack) {
             result = true;
@@ -145,14 +141,14 @@ bool PartnerHasTwoTopWinnersInChosenSuit()
 bool PartnerTopTwoAreWinners()
 {
     if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     const i32 ct = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
     const i32 pt = RankOf(p, CurSuit, 1), p2 = RankOf(p, CurSuit, 2);
     i32 x = 0;
     bool run = false;
     if (p2 == 0 || (WinningCard.Rank == kKing && ct == kAce)) return WinningCard.Rank == kKing && ct == kAce;
     const Tried tried = TryAsPlayed(p, CurSuit, 1);
-    i32 h = Pl(1);
+    i32 h = PlayedRankInCurSuit(1);
     if (h > ct) h = PlayedTopRunLow();
     if (h == kAce && ct < p2) {
         run = true;
@@ -165,13 +161,13 @@ bool PartnerTopTwoAreWinners()
     if (h != kAce && pt == kAce) WalkPlayedRun(1, 12, h, &run);
     Untry(tried);
 
-    bool result = (h - 1 == pt && p2 + 1 == x) || ((run || Pl(1) == kAce) && h == p2 + 1);
-    if (TrickInProgress() && WinningCard.Seat != p && p2 < WinningCard.Rank) result = false;
+    bool result = (h - 1 == pt && p2 + 1 == x) || ((run || PlayedRankInCurSuit(1) == kAce) && h == p2 + 1);
+    if (TrickStarted() && WinningCard.Seat != p && p2 < WinningCard.Rank) result = false;
     if (h == pt && PlayedCount(false) + SideSuitLen() > 11) result = true;
     if (p2 == kQueen && ct > kQueen && pt > kQueen) result = true;
     if (h == kQueen && p2 == kNine && c2 == kKing && pt == kJack) result = true;
     if (h == kKing && p2 == kQueen && pt == kAce) result = true;
-    if (TrickPos == 1 && h == kAce && ct == kKing && p2 == kTen && pt == kJack && Pl(2) == kQueen) result = true;
+    if (TrickPos == 1 && h == kAce && ct == kKing && p2 == kTen && pt == kJack && PlayedRankInCurSuit(2) == kQueen) result = true;
     if (TrickPos == 1 && h == kKing && ct == kQueen && p2 == kJack && pt == kAce) result = true;
     return result;
 }
@@ -191,7 +187,7 @@ bool HasThreeTopWinners()
         if (!inTrick) return true;
     }
     if (TrickPos == 1 && !BidSeatIsDefender() && AreRanksEquivalent(c2, c3)) return true;
-    if (ct != kAce && Pl(1) != kAce) return false;
+    if (ct != kAce && PlayedRankInCurSuit(1) != kAce) return false;
     // CurSeat's top two and the dummy's top two tried as played (the
     // dummy's are not tried twice when CurSeat is the dummy).
     const i32 d = DummySeat();
@@ -202,7 +198,7 @@ bool HasThreeTopWinners()
         t[2] = TryAsPlayed(d, CurSuit, 1);
         t[3] = TryAsPlayed(d, CurSuit, 2);
     }
-    i32 h = Pl(1);
+    i32 h = PlayedRankInCurSuit(1);
     WalkPlayedRun(1, 12, h);
     for (i32 k = 3; k >= 0; --k) Untry(t[k]);
     return h - 1 == c3;
@@ -210,7 +206,7 @@ bool HasThreeTopWinners()
 
 bool TouchingTopsTwoWinners()
 {
-    const i32 ct = RankOf(CurSeat, CurSuit, 1), pt = RankOf(Partner(), CurSuit, 1);
+    const i32 ct = RankOf(CurSeat, CurSuit, 1), pt = RankOf(CurPartner(), CurSuit, 1);
     if (HasMasterCard() && ct - 1 == pt && PartnerTopTwoAreWinners()) return true;
     return PartnerTopIsWinner(false) && ct + 1 == pt && PartnerTopTwoAreWinners();
 }
@@ -230,9 +226,9 @@ bool TopIsOneBelowMaster(bool useChosen)
     if (useChosen) CurSuit = ChosenSuit;
     const i32 ct = RankOf(CurSeat, CurSuit, 1);
     auto between = [](i32 r, i32 lo, i32 hi) { return r >= lo && r <= hi; };
-    return (ct == kKing && between(Pl(1), 1, 12)) || (ct == kQueen && Pl(1) >= kKing && between(Pl(2), 1, 10)) ||
-           (ct == kJack && Pl(2) >= kQueen && between(Pl(3), 1, 9)) ||
-           (ct == kTen && Pl(3) >= kJack && between(Pl(4), 1, 8));
+    return (ct == kKing && between(PlayedRankInCurSuit(1), 1, 12)) || (ct == kQueen && PlayedRankInCurSuit(1) >= kKing && between(PlayedRankInCurSuit(2), 1, 10)) ||
+           (ct == kJack && PlayedRankInCurSuit(2) >= kQueen && between(PlayedRankInCurSuit(3), 1, 9)) ||
+           (ct == kTen && PlayedRankInCurSuit(3) >= kJack && between(PlayedRankInCurSuit(4), 1, 8));
 }
 
 bool AceTenaceOneMissing()
@@ -247,12 +243,12 @@ bool IsOneTopHonourOut(bool countPartner, bool useChosen)
 {
     CursorScope keep(CurSuit);
     if (useChosen) CurSuit = ChosenSuit;
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     i32 n = 0;
     for (i32 k = 1; k <= 4; ++k) {
         if (RankOf(CurSeat, CurSuit, k) >= kJack) ++n;
         if (countPartner && RankOf(p, CurSuit, k) >= kJack) ++n;
-        if (Pl(k) >= kJack) ++n;
+        if (PlayedRankInCurSuit(k) >= kJack) ++n;
     }
     return n == 3;
 }
@@ -280,7 +276,7 @@ bool SequenceOneHonourOut(i32 suit)
 bool FindSequenceSuitPartnerOneTrump()
 {
     const i32 t = DealState.TrumpSuit;
-    if (!HoldsExactly(Partner(), t, 1)) return false;
+    if (!HoldsExactly(CurPartner(), t, 1)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s)
         if (s != t && !OppsDefeatWith(1, false) && SequenceOneHonourOut(s)) {
@@ -292,9 +288,9 @@ bool FindSequenceSuitPartnerOneTrump()
 
 bool CurCardIdxIsWinner()
 {
-    const i32 ct = RankOf(CurSeat, CurSuit, 1), pt = RankOf(Partner(), CurSuit, 1);
+    const i32 ct = RankOf(CurSeat, CurSuit, 1), pt = RankOf(CurPartner(), CurSuit, 1);
     const i32 k = RankOf(CurSeat, CurSuit, CurCardIdx);
-    i32 h = Pl(1);
+    i32 h = PlayedRankInCurSuit(1);
     bool run = false;
     if (h == kAce && pt < ct) {
         run = true;
@@ -303,7 +299,7 @@ bool CurCardIdxIsWinner()
     if (k == kAce) return true;
     if (ct + 1 == pt && h - 1 == pt && ct == k + 1) return true;
     if (ct == 0) return false;
-    if (ct == Pl(1) + 1 && h != 0 && (h - 2 == pt || h - 1 == pt) && k + 1 == pt) return true;
+    if (ct == PlayedRankInCurSuit(1) + 1 && h != 0 && (h - 2 == pt || h - 1 == pt) && k + 1 == pt) return true;
     return run && h == ct + 1 && (ct == k + 1 || ct == k);
 }
 

@@ -5,12 +5,13 @@
 #include "core/hand_shape.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -32,9 +33,7 @@ void ClearStartOfPlayMarks()
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
-bool NoAceOnTop(i32 s) { return C(s, 1) != kAce && P(s, 1) != kAce; }
+bool NoAceOnTop(i32 s) { return OwnRank(s, 1) != kAce && PartnerRankOf(s, 1) != kAce; }
 // The side's length of CurSuit at the start: declarer's held cards and the
 // dummy's counted ones.
 i32 HeldPlusCounted() { return BidSeatCurSuitLen() + CountedSuitLen(true); }
@@ -57,12 +56,12 @@ struct TLoserCount {
 // Notrump: the suits worth setting up from both hands' top cards.
 void MarkNotrumpAceSuits(i32 s, bool def)
 {
-    if (NoteFiveCardSuit() && (C(s, 1) == kAce || P(s, 1) == kAce)) MarkAceSuit();
+    if (NoteFiveCardSuit() && (OwnRank(s, 1) == kAce || PartnerRankOf(s, 1) == kAce)) MarkAceSuit();
     if (def || HeldPlusCounted() < 7) return;
-    if ((P(s, 1) == kAce && P(s, 3) >= kNine && C(s, 1) >= kNine) || (C(s, 1) == kAce && C(s, 3) >= kNine && P(s, 1) >= kNine))
+    if ((PartnerRankOf(s, 1) == kAce && PartnerRankOf(s, 3) >= kNine && OwnRank(s, 1) >= kNine) || (OwnRank(s, 1) == kAce && OwnRank(s, 3) >= kNine && PartnerRankOf(s, 1) >= kNine))
         MarkAceSuit();
-    if ((P(s, 1) == kAce && P(s, 3) >= kTen) || (C(s, 1) == kAce && C(s, 3) >= kTen) || (P(s, 1) >= kTen && C(s, 3) >= kTen) ||
-        (C(s, 1) >= kTen && P(s, 3) >= kTen))
+    if ((PartnerRankOf(s, 1) == kAce && PartnerRankOf(s, 3) >= kTen) || (OwnRank(s, 1) == kAce && OwnRank(s, 3) >= kTen) || (PartnerRankOf(s, 1) >= kTen && OwnRank(s, 3) >= kTen) ||
+        (OwnRank(s, 1) >= kTen && PartnerRankOf(s, 3) >= kTen))
         MarkAceSuit();
 }
 
@@ -71,19 +70,19 @@ void CountSuitLosers(TLoserCount& n, i32 s)
     if (NoAceOnTop(s)) {
         n.Add(s);
         if (!SuitContract) {
-            if ((C(s, 2) >= kQueen && C(s, 3) != 0) || (P(s, 2) >= kQueen && P(s, 3) != 0) ||
-                (C(s, 1) >= kQueen && P(s, 1) >= kQueen))
+            if ((OwnRank(s, 2) >= kQueen && OwnRank(s, 3) != 0) || (PartnerRankOf(s, 2) >= kQueen && PartnerRankOf(s, 3) != 0) ||
+                (OwnRank(s, 1) >= kQueen && PartnerRankOf(s, 1) >= kQueen))
                 MarkAceSuit();
-            else if ((C(s, 2) == kJack && C(s, 5) != 0) || (P(s, 2) == kJack && P(s, 5) != 0))
+            else if ((OwnRank(s, 2) == kJack && OwnRank(s, 5) != 0) || (PartnerRankOf(s, 2) == kJack && PartnerRankOf(s, 5) != 0))
                 MarkAceSuit();
         }
     }
     n.Add(s);
-    if (NoAceOnTop(s) && ((C(s, 1) >= kQueen && C(s, 2) == 0) || (P(s, 1) >= kQueen && P(s, 2) == 0))) n.Add(s);
-    if (C(s, 1) == kKing || C(s, 2) == kKing || P(s, 1) == kKing || P(s, 2) == kKing) n.Remove(s);
+    if (NoAceOnTop(s) && ((OwnRank(s, 1) >= kQueen && OwnRank(s, 2) == 0) || (PartnerRankOf(s, 1) >= kQueen && PartnerRankOf(s, 2) == 0))) n.Add(s);
+    if (OwnRank(s, 1) == kKing || OwnRank(s, 2) == kKing || PartnerRankOf(s, 1) == kKing || PartnerRankOf(s, 2) == kKing) n.Remove(s);
     n.Count += 1;
     for (i32 k = 1; k <= 3; ++k)
-        if (C(s, k) == kQueen || P(s, k) == kQueen) {
+        if (OwnRank(s, k) == kQueen || PartnerRankOf(s, k) == kQueen) {
             n.Count -= 1;
             break;
         }
@@ -92,7 +91,7 @@ void CountSuitLosers(TLoserCount& n, i32 s)
 void CompareTopCdOf(i32 suit)
 {
     TopCdVsPartner[4 + suit - 1] = true;
-    if (C(suit, 1) > P(suit, 1)) TopCdVsPartner[suit - 1] = true;
+    if (OwnRank(suit, 1) > PartnerRankOf(suit, 1)) TopCdVsPartner[suit - 1] = true;
 }
 
 } // namespace
@@ -156,10 +155,10 @@ void EstimateSideTricks()
     if (SuitContract) return;
     for (CurSuit = 1; CurSuit <= 4; ++CurSuit) {
         const i32 s = CurSuit;
-        if (TrickMargin >= 1 && ((C(s, 1) == kAce && C(s, 2) != 0 && C(s, 2) < kJack && P(s, 1) < kJack) ||
-                                 (P(s, 1) == kAce && P(s, 2) != 0 && P(s, 2) < kJack && C(s, 1) < kJack)))
+        if (TrickMargin >= 1 && ((OwnRank(s, 1) == kAce && OwnRank(s, 2) != 0 && OwnRank(s, 2) < kJack && PartnerRankOf(s, 1) < kJack) ||
+                                 (PartnerRankOf(s, 1) == kAce && PartnerRankOf(s, 2) != 0 && PartnerRankOf(s, 2) < kJack && OwnRank(s, 1) < kJack)))
             MarkSideBidSuit();
-        if (TrickMargin > 0 && C(s, 2) == kKing && P(s, 2) == 0 && C(s, 3) != 0) MarkSideBidSuit();
+        if (TrickMargin > 0 && OwnRank(s, 2) == kKing && PartnerRankOf(s, 2) == 0 && OwnRank(s, 3) != 0) MarkSideBidSuit();
     }
     CurSuit = 4;
 }
@@ -167,7 +166,7 @@ void EstimateSideTricks()
 void MarkKinglessLoserSuits()
 {
     for (i32 s = 1; s <= 4; ++s)
-        if (C(s, 1) != kKing && C(s, 2) != kKing && P(s, 1) != kKing && P(s, 2) != kKing) SuitLoserCounts[s] = 1;
+        if (OwnRank(s, 1) != kKing && OwnRank(s, 2) != kKing && PartnerRankOf(s, 1) != kKing && PartnerRankOf(s, 2) != kKing) SuitLoserCounts[s] = 1;
 }
 
 void MarkNoAceLoserSuits()
@@ -179,9 +178,9 @@ void MarkNoAceLoserSuits()
 bool NoteFiveCardSuit()
 {
     const i32 s = CurSuit;
-    if ((P(s, 5) != 0 && P(s, 2) >= kTen) || (C(s, 5) != 0 && C(s, 2) >= kTen)) {
+    if ((PartnerRankOf(s, 5) != 0 && PartnerRankOf(s, 2) >= kTen) || (OwnRank(s, 5) != 0 && OwnRank(s, 2) >= kTen)) {
         FiveCdSuit = s;
-        return P(s, 3) == kQueen || C(s, 3) == kQueen;
+        return PartnerRankOf(s, 3) == kQueen || OwnRank(s, 3) == kQueen;
     }
     return false;
 }
@@ -204,7 +203,7 @@ void PickShortWeakSuit()
         const i32 s = CurSuit;
         i32 honours = 0;
         if (s != DealState.TrumpSuit)
-            for (i32 k = 1; k <= 4; ++k) honours += (C(s, k) >= kJack) + (P(s, k) >= kJack);
+            for (i32 k = 1; k <= 4; ++k) honours += (OwnRank(s, k) >= kJack) + (PartnerRankOf(s, k) >= kJack);
         const i32 l = HeldPlusCounted();
         len[s] = honours <= 2 && l <= 6 && l > 0 ? l : 7;
     }
@@ -239,9 +238,9 @@ void SetDevSuitUnlessGuarded(i32 suit)
 {
     DevSuit = suit;
     const i32 s = suit;
-    if (P(s, 2) == kKing || C(s, 2) == kKing || (P(s, 2) == kQueen && P(s, 3) != 0) ||
-        (C(s, 2) == kQueen && C(s, 3) != 0) || (P(s, 2) == kJack && P(s, 4) != 0) || (C(s, 2) == kJack && C(s, 4) != 0) ||
-        (ContractLevel() <= 2 && P(s, 1) == kNine && P(s, 4) != 0 && C(s, 2) >= kTen))
+    if (PartnerRankOf(s, 2) == kKing || OwnRank(s, 2) == kKing || (PartnerRankOf(s, 2) == kQueen && PartnerRankOf(s, 3) != 0) ||
+        (OwnRank(s, 2) == kQueen && OwnRank(s, 3) != 0) || (PartnerRankOf(s, 2) == kJack && PartnerRankOf(s, 4) != 0) || (OwnRank(s, 2) == kJack && OwnRank(s, 4) != 0) ||
+        (ContractLevel() <= 2 && PartnerRankOf(s, 1) == kNine && PartnerRankOf(s, 4) != 0 && OwnRank(s, 2) >= kTen))
         DevSuit = 0;
 }
 
@@ -264,14 +263,14 @@ bool TestTwoTopTrumps()
     const i32 saved = CurSuit;
     CurSuit = t;
     bool result = false;
-    const bool aceKingC = C(t, 1) == kAce && C(t, 2) == kKing && C(t, 5) == 0;
-    const bool aceKingP = P(t, 1) == kAce && P(t, 2) == kKing && P(t, 5) == 0;
+    const bool aceKingC = OwnRank(t, 1) == kAce && OwnRank(t, 2) == kKing && OwnRank(t, 5) == 0;
+    const bool aceKingP = PartnerRankOf(t, 1) == kAce && PartnerRankOf(t, 2) == kKing && PartnerRankOf(t, 5) == 0;
     if (!aceKingC && !aceKingP) {
         i32 n = 0;
-        for (i32 k = 1; k <= 4; ++k) n += (C(t, k) >= kJack) + (P(t, k) >= kJack);
+        for (i32 k = 1; k <= 4; ++k) n += (OwnRank(t, k) >= kJack) + (PartnerRankOf(t, k) >= kJack);
         if (ContractLevel() >= 6)
             for (i32 k = 1; k <= 4; ++k)
-                n += (P(t, k) == kTen && P(t, k + 1) == kNine) + (C(t, k) == kTen && C(t, k + 1) == kNine);
+                n += (PartnerRankOf(t, k) == kTen && PartnerRankOf(t, k + 1) == kNine) + (OwnRank(t, k) == kTen && OwnRank(t, k + 1) == kNine);
         if (n == 2) {
             TwoTopTrumpsF = true;
             result = true;
@@ -285,7 +284,7 @@ bool SideHasTwoTopTrumps()
 {
     const i32 t = DealState.TrumpSuit;
     i32 n = 0;
-    for (i32 k = 1; k <= 4; ++k) n += (C(t, k) >= kJack) + (P(t, k) >= kJack);
+    for (i32 k = 1; k <= 4; ++k) n += (OwnRank(t, k) >= kJack) + (PartnerRankOf(t, k) >= kJack);
     return IsSuit(t) && n == 2;
 }
 

@@ -4,11 +4,11 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

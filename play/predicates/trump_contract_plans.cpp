@@ -13,13 +13,12 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 D(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
 bool Above(i32 x, i32 y) { return x == y + 1; }
 
 // The finders of the plans write the plan suit as soon as they find it.
@@ -38,13 +37,13 @@ bool FindPlanSuit(bool (*fits)(i32 suit))
 bool DummyLongSuitShortNow()
 {
     const i32 ls = DummyShape.LongSuit;
-    return ls == 0 || D(ls, 5) == 0;
+    return ls == 0 || DummyRank(ls, 5) == 0;
 }
 
 bool TopTrumpIsAce()
 {
     const i32 t = DealState.TrumpSuit;
-    return C(t, 1) == kAce || D(t, 1) == kAce;
+    return OwnRank(t, 1) == kAce || DummyRank(t, 1) == kAce;
 }
 
 // The opponents' Michaels cue bid: its bidder is on the other side.
@@ -75,33 +74,33 @@ i32 ControlPoints(i32 h, i32 o, i32 s)
 bool FindShortOppDummyFour()
 {
     return FindPlanSuit([](i32 s) {
-        return HoldsExactly(CurSeat, s, 1) && C(s, 1) <= kTen && HoldsExactly(DummySeat(), s, 4) && D(s, 3) <= kJack;
+        return HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) <= kTen && HoldsExactly(DummySeat(), s, 4) && DummyRank(s, 3) <= kJack;
     });
 }
 
 bool FindShortOppDummyFourLow()
 {
     return FindPlanSuit(
-        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && HoldsExactly(DummySeat(), s, 4) && D(s, 1) <= kTen; });
+        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && HoldsExactly(DummySeat(), s, 4) && DummyRank(s, 1) <= kTen; });
 }
 
 bool FindVoidOppDummyLength()
 {
-    return FindPlanSuit([](i32 s) { return C(s, 1) == 0 && D(s, 3) != 0 && D(s, 1) != kAce; });
+    return FindPlanSuit([](i32 s) { return OwnRank(s, 1) == 0 && DummyRank(s, 3) != 0 && DummyRank(s, 1) != kAce; });
 }
 
 bool FindDummyShortOppFour()
 {
     return FindPlanSuit([](i32 s) {
-        return HoldsExactly(DummySeat(), s, 1) && D(s, 1) <= kTen && HoldsExactly(CurSeat, s, 4) && C(s, 3) <= kJack;
+        return HoldsExactly(DummySeat(), s, 1) && DummyRank(s, 1) <= kTen && HoldsExactly(CurSeat, s, 4) && OwnRank(s, 3) <= kJack;
     });
 }
 
 bool TrumpsInterlockWithDummy()
 {
     const i32 t = DealState.TrumpSuit;
-    const i32 c1 = C(t, 1), c2 = C(t, 2), c3 = C(t, 3), c4 = C(t, 4), c5 = C(t, 5);
-    const i32 d1 = D(t, 1), d2 = D(t, 2), d3 = D(t, 3), d5 = D(t, 5);
+    const i32 c1 = OwnRank(t, 1), c2 = OwnRank(t, 2), c3 = OwnRank(t, 3), c4 = OwnRank(t, 4), c5 = OwnRank(t, 5);
+    const i32 d1 = DummyRank(t, 1), d2 = DummyRank(t, 2), d3 = DummyRank(t, 3), d5 = DummyRank(t, 5);
     bool seq = Above(c1, d1) || (d1 == kAce && c1 == kKing);
     bool a = false, b = false;
     if ((seq && Above(d1, c2)) || Above(c2, d1) || Above(c2, c3)) {
@@ -152,39 +151,39 @@ namespace {
 // first that holds keeps the plan.
 bool GrandWithLongTrumps(i32 t, i32 dt, i32 bt)
 {
-    return ContractLevel() == 7 && dt == 4 && bt == 5 && DummyShape.LongSuit == 0 && C(t, 4) >= kNine &&
-           C(t, 3) >= kJack && D(t, 4) >= kSeven && ControlsWithDummy(true);
+    return ContractLevel() == 7 && dt == 4 && bt == 5 && DummyShape.LongSuit == 0 && OwnRank(t, 4) >= kNine &&
+           OwnRank(t, 3) >= kJack && DummyRank(t, 4) >= kSeven && ControlsWithDummy(true);
 }
 
 bool GrandWithSixTrumps(i32 t, i32 dt, i32 bt)
 {
-    return ContractLevel() == 7 && dt == 3 && bt == 6 && DummyLongSuitShortNow() && C(t, 4) >= kEight &&
-           C(t, 3) >= kJack && D(t, 3) >= kNine && ControlsWithDummy(true);
+    return ContractLevel() == 7 && dt == 3 && bt == 6 && DummyLongSuitShortNow() && OwnRank(t, 4) >= kEight &&
+           OwnRank(t, 3) >= kJack && DummyRank(t, 3) >= kNine && ControlsWithDummy(true);
 }
 
 bool GrandWithFiveHonours(i32 t, i32 dt, i32 bt)
 {
-    return ContractLevel() == 7 && dt == 3 && bt == 5 && DummyShape.LongSuit == 0 && C(t, 4) >= kTen &&
-           C(t, 3) >= kQueen && SideTrumpHonourCount() == 5 && TopOfEqualLongSuits() == SideAgreedSuit() &&
+    return ContractLevel() == 7 && dt == 3 && bt == 5 && DummyShape.LongSuit == 0 && OwnRank(t, 4) >= kTen &&
+           OwnRank(t, 3) >= kQueen && SideTrumpHonourCount() == 5 && TopOfEqualLongSuits() == SideAgreedSuit() &&
            ControlsWithDummy(true);
 }
 
 bool SlamFourFourRuff(i32 t, i32 dt, i32 bt)
 {
     return ContractLevel() == 6 && dt == 4 && bt == 4 && DummyLongSuitShortNow() &&
-           (TrumpsInterlockWithDummy() || (C(t, 2) >= kTen && D(t, 2) >= kTen && SideTrumpLen >= 8)) &&
+           (TrumpsInterlockWithDummy() || (OwnRank(t, 2) >= kTen && DummyRank(t, 2) >= kTen && SideTrumpLen >= 8)) &&
            FindShortOppDummyFour() && ControlsWithDummy(false);
 }
 
 // Rule five names the plan suit without keeping the plan.
 bool SlamSingletonSuitPlan(i32 t, i32 dt, i32 bt)
 {
-    if (!(ContractLevel() == 6 && dt == 4 && SolidTrumpsAKQ() && bt == 5 && C(t, 2) >= kTen && D(t, 2) >= kTen &&
+    if (!(ContractLevel() == 6 && dt == 4 && SolidTrumpsAKQ() && bt == 5 && OwnRank(t, 2) >= kTen && DummyRank(t, 2) >= kTen &&
           FindVoidOppDummyLength() && ControlsWithDummy(false) && SideTrumpLen >= 9 &&
           LastPartnerSideSingleton(CurSeat)))
         return false;
     const i32 s = ChosenSuit;
-    if (D(s, 1) < kKing || C(s, 1) < kKing || BidSeatChosenSuitLen() < 7) return false;
+    if (DummyRank(s, 1) < kKing || OwnRank(s, 1) < kKing || BidSeatChosenSuitLen() < 7) return false;
     PlanSuits[0] = s;
     return true;
 }
@@ -192,7 +191,7 @@ bool SlamSingletonSuitPlan(i32 t, i32 dt, i32 bt)
 bool SlamVoidOppositeLength(i32 t, i32 dt, i32 bt)
 {
     return ContractLevel() == 6 && dt == 4 && SolidTrumpsAKQ() && bt == 5 &&
-           (TrumpsInterlockWithDummy() || (C(t, 2) >= kTen && D(t, 2) >= kTen)) && FindVoidOppDummyLength() &&
+           (TrumpsInterlockWithDummy() || (OwnRank(t, 2) >= kTen && DummyRank(t, 2) >= kTen)) && FindVoidOppDummyLength() &&
            ControlsWithDummy(false);
 }
 
@@ -200,7 +199,7 @@ bool SlamEightTrumpsFiveHonours(i32 dt, i32 bt)
 {
     const i32 ls = DummyShape.LongSuit;
     return ContractLevel() == 6 && dt == 3 && SolidTrumpsAKQ() && bt == 5 && TrumpsInterlockWithDummy() &&
-           SideTrumpHonourCount() == 5 && ControlsWithDummy(false) && ls > 0 && D(ls, 5) == 0 && SideTrumpLen == 8 &&
+           SideTrumpHonourCount() == 5 && ControlsWithDummy(false) && ls > 0 && DummyRank(ls, 5) == 0 && SideTrumpLen == 8 &&
            !SideDealtTopHonours(ls, true);
 }
 
@@ -213,7 +212,7 @@ bool GameRuffInDummy(i32 dt, i32 bt)
 bool TransferRuffInHand(i32 dt, i32 bt)
 {
     const i32 longest = LongestSuit();
-    return TransferDoneF && dt == 5 && bt == 3 && (LongestSuitLen() == 0 || C(longest, 5) == 0) && TopTrumpIsAce() &&
+    return TransferDoneF && dt == 5 && bt == 3 && (LongestSuitLen() == 0 || OwnRank(longest, 5) == 0) && TopTrumpIsAce() &&
            FindDummyShortOppFour() && ControlsWithDummy(true);
 }
 
@@ -227,8 +226,8 @@ bool PartScoreCrossruff(i32 dt, i32 bt)
 bool SixTrumpsBesideDummySuit(i32 t, i32 dt, i32 bt)
 {
     const i32 ls = DummyShape.LongSuit;
-    return ContractLevel() < 6 && !TransferDoneF && dt == 3 && bt == 6 && ls > 0 && D(ls, 5) == 0 &&
-           D(ls, 2) >= kQueen && C(t, 4) >= kJack && C(t, 5) < kNine && D(t, 2) >= kNine && SideTrumpHonourCount() == 5;
+    return ContractLevel() < 6 && !TransferDoneF && dt == 3 && bt == 6 && ls > 0 && DummyRank(ls, 5) == 0 &&
+           DummyRank(ls, 2) >= kQueen && OwnRank(t, 4) >= kJack && OwnRank(t, 5) < kNine && DummyRank(t, 2) >= kNine && SideTrumpHonourCount() == 5;
 }
 
 } // namespace

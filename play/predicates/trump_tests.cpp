@@ -6,22 +6,22 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/counting.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 i32 Trump(i32 seat, i32 k) { return RankOf(seat, DealState.TrumpSuit, k); }
 i32 OppsTopTrump()
 {
@@ -48,7 +48,7 @@ bool HoldsTrumpsAndOneSuit()
 bool SideHoldsThreeTrumpHonours()
 {
     i32 n = 0;
-    for (i32 seat : {CurSeat, Partner()})
+    for (i32 seat : {CurSeat, CurPartner()})
         for (i32 k = 1; k <= 4; ++k)
             if (Trump(seat, k) >= kJack) ++n;
     return n >= 3;
@@ -82,8 +82,8 @@ bool TrumpsCanBeDrawn()
     if (OppsHoldTrumpCount(3)) {
         if (HasMasterCard() && HasTwoTopWinners() && PartnerTopIsWinner(false)) return true;
         if (HasThreeTopWinners()) return true;
-        return PartnerTopIsWinner(false) && PartnerTopTwoAreWinners() && Trump(Partner(), 3) == Trump(Partner(), 2) - 1 &&
-               Trump(Partner(), 3) != 0;
+        return PartnerTopIsWinner(false) && PartnerTopTwoAreWinners() && Trump(CurPartner(), 3) == Trump(CurPartner(), 2) - 1 &&
+               Trump(CurPartner(), 3) != 0;
     }
     return false;
 }
@@ -91,7 +91,7 @@ bool TrumpsCanBeDrawn()
 bool OppsHoldTopTrump()
 {
     if (!SuitContract) return true;
-    const i32 ours = std::max(Trump(CurSeat, 1), Trump(Partner(), 1));
+    const i32 ours = std::max(Trump(CurSeat, 1), Trump(CurPartner(), 1));
     return OppsTopTrump() >= ours;
 }
 
@@ -99,7 +99,7 @@ bool OppsHoldTopTrump()
 bool OppTrumpAbovePartner()
 {
     if (!SuitContract || !IsSeat(CurSeat)) return false;
-    const i32 p = Trump(Partner(), 1);
+    const i32 p = Trump(CurPartner(), 1);
     return Trump(LhoOf(CurSeat), 1) >= p || Trump(RhoOf(CurSeat), 1) >= p;
 }
 
@@ -107,7 +107,7 @@ bool HasTopTwoTrumpsInOneHand()
 {
     if (!IsSeat(CurSeat)) return false;
     const i32 opps = OppsTopTrump();
-    return Trump(Partner(), 2) > opps || Trump(CurSeat, 2) > opps;
+    return Trump(CurPartner(), 2) > opps || Trump(CurSeat, 2) > opps;
 }
 
 bool CanDrawTrumpsForLongSuit()
@@ -130,12 +130,12 @@ bool TrumpTopFiveAccountedGap()
     i32 count = 0;
     for (i32 k = 1; k <= 5; ++k) {
         if (Trump(CurSeat, k) >= kTen) ++count;
-        if (Trump(Partner(), k) >= kTen) ++count;
+        if (Trump(CurPartner(), k) >= kTen) ++count;
     }
     for (i32 r : {kAce, kKing, kQueen, kJack, kTen})
         if (IsRankPlayed(r)) ++count;
     const bool gap = (Trump(CurSeat, 2) != 0 && Trump(CurSeat, 2) == Trump(CurSeat, 1) - 2) ||
-                     (Trump(Partner(), 2) != 0 && Trump(Partner(), 2) == Trump(Partner(), 1) - 2);
+                     (Trump(CurPartner(), 2) != 0 && Trump(CurPartner(), 2) == Trump(CurPartner(), 1) - 2);
     return count == 5 && gap && BidHand[t][4].Rank != 0 && BidHand[t][5].Rank == 0 && SideTrumpLen < 10;
 }
 
@@ -146,7 +146,7 @@ bool LoneLowTrumpRuffSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (HoldsAtLeast(Partner(), s, 2) && PlayedCountOf(s) < 9 && !IsCurSuitSideLong() && !HasTwoTopWinners() &&
+        if (HoldsAtLeast(CurPartner(), s, 2) && PlayedCountOf(s) < 9 && !IsCurSuitSideLong() && !HasTwoTopWinners() &&
             !HoldsAtLeast(CurSeat, s, 1) && !OppOutOfCurSuit())
             return true;
     }
@@ -161,7 +161,7 @@ bool DrawLastTrumpsForLongSuit()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == t) continue;
         CurSuit = s;
-        if (HoldsAtLeast(Partner(), s, 3) || !SideHasMasterCard() || !IsCurSuitSideLong() || !PartnerShorterInSuit())
+        if (HoldsAtLeast(CurPartner(), s, 3) || !SideHasMasterCard() || !IsCurSuitSideLong() || !PartnerShorterInSuit())
             continue;
         CurSuit = t;
         const i32 seen = PlayedCount(true) + SideSuitLen();
@@ -176,7 +176,7 @@ bool DrawLastTrumpsForLongSuit()
 bool PartnerWinsWithRuff()
 {
     const i32 t = DealState.TrumpSuit;
-    return TrickPos == 4 && WinningCard.Seat == Partner() && IsSuit(t) && WinningCard.Suit == t &&
+    return TrickPos == 4 && WinningCard.Seat == CurPartner() && IsSuit(t) && WinningCard.Suit == t &&
            CurrentTrick[1].Suit != t;
 }
 
@@ -189,7 +189,7 @@ bool RuffOrDrawTrumps()
     TCallRec opp = kEmptyCall, side = kEmptyCall;
     OppFirstBid(opp);
     SideFirstBid(side);
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     i32 ruff = 0;
     bool shortFit = false;
     if (HoldsAtLeast(CurSeat, t, 1))

@@ -5,12 +5,9 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/trick_winner_tests.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
-
-TCashPlansRec CashingPlans;
-
-void ClearCashingPlans() { CashingPlans = TCashPlansRec{}; }
 
 bool PickCashingSuitPlan()
 {

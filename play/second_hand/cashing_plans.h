@@ -3,20 +3,11 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/predicates/plan_memory.h"
 #include "play/second_hand/suit_plans.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
-
-// Two plans, each a seat that will keep cashing a suit it holds the master
-// of; 0 = empty. Cleared at each deal, kept by the undo snapshots.
-extern TCashPlansRec CashingPlans;
-void ClearCashingPlans();
-
-// CurSeat's cashing suit, or the first suit (not the suit led nor trumps)
-// where CurSeat's top card is the master and partner's top card no sure
-// winner, noted as a plan when CurSeat holds two or more: ChosenSuit.
-// CurSuit restored.
-bool PickCashingSuitPlan();
 
 // A slam where the seat holds only trumps and the suit led is no sure
 // trick for it. CurSuit is left on trumps either way.

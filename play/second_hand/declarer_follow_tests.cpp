@@ -2,11 +2,12 @@
 
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/predicates/discard_choice.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
+#include "play/discards/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

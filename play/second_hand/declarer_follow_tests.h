@@ -3,12 +3,10 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
-// CurSeat's top card of the suit led is two above the winning card and the
-// card between has been played.
-bool TopTwoAboveWinnerGapPlayed();
 // The opening lead's queen, led again into the K-x-x dealt to BidHand, in a
 // short fit with the ten or the jack still out and a high card winning.
 bool QueenLedAgainstAceKing();

@@ -3,55 +3,45 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/tenaces.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
-#include "play/suit_leads/side_counts.h"
+#include "play/predicates/side_counts.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
-bool SideAKQSuitF = false;
-
-namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 Led() { return CurrentTrick[1].Suit; }
-i32 T() { return DealState.TrumpSuit; }
-
-} // namespace
-
 bool LedFitSplitEvenly()
 {
-    CurSuit = Led();
+    CurSuit = LedSuitOfTrick();
     const i32 n = CombinedSuitLen();
     return n < 7 && n - HandSuitLenOf(CurSuit) == n / 2;
 }
 
 bool ShortWeakSuitPartnerRuffs()
 {
-    CurSuit = T();
+    CurSuit = TrumpSuitNow();
     const i32 w = ShortWeakSuit;
-    return IsSuit(T()) && SideTrumpLen >= 8 && IsSuit(w) && HoldsAtLeast(CurSeat, w, 1) && C(w, 1) < kNine &&
-           !HoldsAtLeast(Partner(), w, 1) && P(T(), 1) != 0 && P(T(), 1) < kNine;
+    return IsSuit(TrumpSuitNow()) && SideTrumpLen >= 8 && IsSuit(w) && HoldsAtLeast(CurSeat, w, 1) && OwnRank(w, 1) < kNine &&
+           !HoldsAtLeast(CurPartner(), w, 1) && CurPartnerRank(TrumpSuitNow(), 1) != 0 && CurPartnerRank(TrumpSuitNow(), 1) < kNine;
 }
 
 bool KingGuardOrPartnerVoid()
 {
-    const i32 s = Led();
-    return C(s, 2) == kKing || (C(s, 1) == kKing && C(s, 3) == 0) || (!HoldsAtLeast(Partner(), s, 1) && C(s, 2) <= kNine);
+    const i32 s = LedSuitOfTrick();
+    return OwnRank(s, 2) == kKing || (OwnRank(s, 1) == kKing && OwnRank(s, 3) == 0) || (!HoldsAtLeast(CurPartner(), s, 1) && OwnRank(s, 2) <= kNine);
 }
 
 bool SecondUnderWinnerNoKingGuard()
 {
-    const i32 s = Led(), w = WinningCard.Rank;
-    const bool below = WinningCard.Suit == s && C(s, 2) < w;
-    if (C(s, 1) == kQueen && C(s, 4) == 0 && C(s, 2) < kJack && P(s, 1) < kJack && below) return false;
+    const i32 s = LedSuitOfTrick(), w = WinningCard.Rank;
+    const bool below = WinningCard.Suit == s && OwnRank(s, 2) < w;
+    if (OwnRank(s, 1) == kQueen && OwnRank(s, 4) == 0 && OwnRank(s, 2) < kJack && CurPartnerRank(s, 1) < kJack && below) return false;
     return !KingGuardOrPartnerVoid() && below;
 }
 
@@ -59,14 +49,14 @@ bool AceOverDummyLongSuit()
 {
     const i32 d = DummySeat();
     for (i32 s = 1; s <= 4; ++s)
-        if (C(s, 1) == kAce && C(s, 2) < RankOf(d, s, 2) && s == DummyShape.LongSuit) {
+        if (OwnRank(s, 1) == kAce && OwnRank(s, 2) < RankOf(d, s, 2) && s == DummyShape.LongSuit) {
             ChosenSuit = s;
             return true;
         }
     return false;
 }
 
-bool PartnerHoldsTwoPlus() { return HoldsAtLeast(Partner(), CurSuit, 2); }
+bool PartnerHoldsTwoPlus() { return HoldsAtLeast(CurPartner(), CurSuit, 2); }
 
 bool HeldEqualsCountedLen3Plus()
 {
@@ -75,11 +65,11 @@ bool HeldEqualsCountedLen3Plus()
 
 bool RuffToReachPartnerMaster()
 {
-    if (!SuitContract || !IsSuit(T())) return false;
+    if (!SuitContract || !IsSuit(TrumpSuitNow())) return false;
     CursorScope keep(CurSuit);
     i32 s = 0, others = 0;
     for (i32 u = 1; u <= 4; ++u) {
-        if (u == T()) continue;
+        if (u == TrumpSuitNow()) continue;
         CurSuit = u;
         if (!PartnerTopIsUnruffedMaster()) continue;
         if (!HoldsAtLeast(CurSeat, u, 1)) {
@@ -90,12 +80,12 @@ bool RuffToReachPartnerMaster()
         }
     }
     if (s == 0 || others > 0) return false;
-    const i32 t = T(), bt = BidSeatTrumpLen(), dt = DummyTrumpLen(), pt1 = P(t, 1);
-    if (IsDeclarer() && bt >= 2 && C(t, bt - 1) > pt1 && pt1 > C(t, bt)) {
+    const i32 t = TrumpSuitNow(), bt = BidSeatTrumpLen(), dt = DummyTrumpLen(), pt1 = CurPartnerRank(t, 1);
+    if (IsDeclarer() && bt >= 2 && OwnRank(t, bt - 1) > pt1 && pt1 > OwnRank(t, bt)) {
         CurCardIdx = bt - 1;
         return true;
     }
-    if (!IsDeclarer() && dt > 1 && C(t, dt - 1) > pt1 && pt1 > C(t, dt)) {
+    if (!IsDeclarer() && dt > 1 && OwnRank(t, dt - 1) > pt1 && pt1 > OwnRank(t, dt)) {
         CurCardIdx = dt - 1;
         return true;
     }
@@ -107,7 +97,7 @@ bool FindMasterInShortSuit()
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
         CurSuit = s;
-        if (HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && !IsCurSuitSideLong() && C(s, 2) < kJack) {
+        if (HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && !IsCurSuitSideLong() && OwnRank(s, 2) < kJack) {
             ChosenSuit = s;
             return true;
         }
@@ -126,7 +116,7 @@ bool MarkAKQSuitPlan()
         }
     }
     const i32 s = CurSuit;
-    if (k >= 1 && IsSuit(s) && s == OpeningLd.Suit && C(s, 1) == kAce && C(s, 2) <= kTen && P(s, 2) <= kTen) {
+    if (k >= 1 && IsSuit(s) && s == OpeningLd.Suit && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kTen && CurPartnerRank(s, 2) <= kTen) {
         SideAKQSuitF = true;
         return true;
     }
@@ -141,10 +131,10 @@ bool FindShortSuitToCrossRuff()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == T()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
-        if (HeldCount(CurSeat, s) <= 2 && HeldCount(Partner(), s) <= 2 && HoldsAtLeast(CurSeat, s, 1) &&
-            HoldsAtLeast(CurSeat, T(), 1) && HoldsAtLeast(Partner(), T(), 1) && !HasMasterCard() &&
+        if (HeldCount(CurSeat, s) <= 2 && HeldCount(CurPartner(), s) <= 2 && HoldsAtLeast(CurSeat, s, 1) &&
+            HoldsAtLeast(CurSeat, TrumpSuitNow(), 1) && HoldsAtLeast(CurPartner(), TrumpSuitNow(), 1) && !HasMasterCard() &&
             !PartnerTopIsWinner(false)) {
             ChosenSuit = s;
             return true;
@@ -157,7 +147,7 @@ bool LowestPlayedBelowSideLow()
 {
     const i32 s = CurSuit;
     const i32 played = PlayedRankOf(s, PlayedCountOf(s));
-    const i32 mine = C(s, HeldCount(CurSeat, s)), theirs = P(s, HeldCount(Partner(), s));
+    const i32 mine = OwnRank(s, HeldCount(CurSeat, s)), theirs = CurPartnerRank(s, HeldCount(CurPartner(), s));
     return played < (mine > theirs ? mine : theirs);
 }
 
@@ -173,7 +163,7 @@ bool FindSideSuitDummyVoid()
 {
     const i32 d = DummySeat();
     for (i32 s = 1; s <= 4; ++s)
-        if (s != T() && HoldsAtLeast(CurSeat, s, 1) && !HoldsAtLeast(d, s, 1)) {
+        if (s != TrumpSuitNow() && HoldsAtLeast(CurSeat, s, 1) && !HoldsAtLeast(d, s, 1)) {
             ChosenSuit = s;
             return true;
         }
@@ -182,7 +172,7 @@ bool FindSideSuitDummyVoid()
 
 bool FindSwitchHonourSuit()
 {
-    const i32 partner = Partner();
+    const i32 partner = CurPartner();
     const i32 trickOneWinner = AllTricks.Winner[1];
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
@@ -209,7 +199,7 @@ bool PlanShortHonourSwitch()
         if (s == OpeningLd.Suit) continue;
         CurSuit = s;
         if (OpeningLd.Leader != PartnerLetter() || (OpeningLd.Rank != kJack && OpeningLd.Rank != kQueen)) continue;
-        if (HeldCount(CurSeat, s) > 2 || C(s, 1) < kKing || HeldCount(d, s) > 3 || RankOf(d, s, 2) >= kJack) continue;
+        if (HeldCount(CurSeat, s) > 2 || OwnRank(s, 1) < kKing || HeldCount(d, s) > 3 || RankOf(d, s, 2) >= kJack) continue;
         if (DummyHasMasterCard()) continue;
         LeadPlan.DefSuit = s;
         LeadPlan.DefSeat = CurSeat;

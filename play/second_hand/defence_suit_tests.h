@@ -5,29 +5,25 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/predicates/plan_memory.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
-extern bool SideAKQSuitF;  // the side holds a side suit's ace, king and queen
-
 // ---- Second-hand defence suit tests ----
-bool LedFitSplitEvenly();          // leaves CurSuit at the suit led
 bool ShortWeakSuitPartnerRuffs();  // leaves CurSuit at trumps
 bool KingGuardOrPartnerVoid();
 bool SecondUnderWinnerNoKingGuard();
 bool AceOverDummyLongSuit();
 bool PartnerHoldsTwoPlus();
 bool HeldEqualsCountedLen3Plus();
-bool RuffToReachPartnerMaster();   // CurCardIdx
 bool FindMasterInShortSuit();
 bool MarkAKQSuitPlan();
 bool FindShortSuitToCrossRuff();
-bool LowestPlayedBelowSideLow();
 bool OppsOutOrLowCardsRun();
 
 // ---- Third- and fourth-hand tests ----
 i32 OtherMajorSuit(i32 suit);
-bool FindSideSuitDummyVoid();
 bool FindSwitchHonourSuit();
 bool PlanShortHonourSwitch();
 

@@ -10,9 +10,8 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -25,9 +24,12 @@
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/defender_second.h"
 #include "play/second_hand/plan_setters.h"
-#include "play/second_hand/second_hand.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/trump_try_tests.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -35,10 +37,8 @@ namespace def_second {
 
 namespace {
 
-bool Adv() { return Prefs.Advanced != 0; }
 bool Basic() { return Prefs.Basic != 0; }
 bool SNotTrumps() { return !F.SIsTrumps(); }
-bool LW() { return LowWinnerFoundF; }
 bool BW() { return BeatsWinnerF; }
 bool DeclarerLed() { return F.Leader() == PartnerOf(F.Dummy); }
 bool Lcs() { return LongestCountedSuit() > 0 && LongestCountedSuit() == F.S; }
@@ -85,7 +85,7 @@ bool LowBesideDummyVoid()
 
 bool TopForPlannedMasterSuit()
 {
-    return ContractLevel() < 3 && F.NT() && F.o(1) > F.d(1) && FindMasterSuitToPlan() && LW() &&
+    return ContractLevel() < 3 && F.NT() && F.o(1) > F.d(1) && FindMasterSuitToPlan() && LowWinnerFound() &&
            LongestSuit() == ChosenSuit && HasTwoTopWinnersInChosenSuit();
 }
 
@@ -105,21 +105,21 @@ bool CountFromDoubleton()
 
 bool LateAceForPlan()
 {
-    return Adv() && F.N >= 9 && FindMasterSuitToPlan() && LW() && !DefeatsContractWith(1) && !BW() &&
+    return AdvancedLevel() && F.N >= 9 && FindMasterSuitToPlan() && LowWinnerFound() && !DefeatsContractWith(1) && !BW() &&
            F.o(1) == kAce && (F.NT() || F.TAA) && (F.S == F.LS() || (F.d(2) > 0 && F.d(2) < kTen));
 }
 
 bool TopOverTouchingLead()
 {
-    return LW() && (F.NT() || F.TAA || F.l(4) == 0 || F.SIsTrumps()) && Master() && F.o(2) != 0 &&
+    return LowWinnerFound() && (F.NT() || F.TAA || F.l(4) == 0 || F.SIsTrumps()) && Master() && F.o(2) != 0 &&
            F.o(2) == F.o(1) - 2 && F.W() == F.o(1) - 1;
 }
 
-bool AceWithRunningSuit() { return Adv() && LW() && F.o(1) == kAce && (F.NT() || F.TAA) && FindRunningSuitDummyVoid(); }
+bool AceWithRunningSuit() { return AdvancedLevel() && LowWinnerFound() && F.o(1) == kAce && (F.NT() || F.TAA) && FindRunningSuitDummyVoid(); }
 
 bool MasterForShortWeakPlan()
 {
-    return Adv() && LW() && !BW() && Master() && (F.NT() || F.TAA) && F.d(2) > 0 && F.d(2) < kTen &&
+    return AdvancedLevel() && LowWinnerFound() && !BW() && Master() && (F.NT() || F.TAA) && F.d(2) > 0 && F.d(2) < kTen &&
            PlanSuitPartnerShortWeak();
 }
 
@@ -133,7 +133,7 @@ bool AceAfterPartnersHonourLead()
 bool MasterWithPartnersQueenLead()
 {
     const i32 ol = OpeningLd.Suit;
-    if (!(Adv() && Master() && LW() && !BW() && !F.NT() && IsSuit(ol))) return false;
+    if (!(AdvancedLevel() && Master() && LowWinnerFound() && !BW() && !F.NT() && IsSuit(ol))) return false;
     if (FirstPlays[F.Partner][ol][1].Rank != kQueen || OpeningLd.Rank < kKing || F.o(ol, 2) != kJack) return false;
     if (!HasSingleton()) return false;
     return (F.SIsTrumps() && F.t(2) != 0) || (SNotTrumps() && F.t(1) != 0);
@@ -141,13 +141,13 @@ bool MasterWithPartnersQueenLead()
 
 bool MasterToDefeatWithCount()
 {
-    return LW() && Master() && !BW() && OpenPlay() && DefeatsContractWith(1) && F.Count() >= 12;
+    return LowWinnerFound() && Master() && !BW() && OpenPlay() && DefeatsContractWith(1) && F.Count() >= 12;
 }
 
 // Returns true when it acted.
 bool SlamMasterInDummysSuit(bool& Done)
 {
-    if (!(Adv() && LW() && ContractLevel() >= 6 && !BW() && Master() && OpenPlay() && F.S == F.LS() &&
+    if (!(AdvancedLevel() && LowWinnerFound() && ContractLevel() >= 6 && !BW() && Master() && OpenPlay() && F.S == F.LS() &&
           !DummyHasMasterCard()))
         return false;
     const bool low = F.NT() && F.o(2) != 0 && F.l(4) != 0 && F.l(5) == 0 && F.d(1) >= kJack && Master() &&
@@ -161,7 +161,7 @@ bool SlamMasterInDummysSuit(bool& Done)
 
 bool MasterForPlannedSuit()
 {
-    if (!((F.TAA || F.NT()) && LW() && !DefeatsContractWith(1) && !BW() && Master() && F.o(1) > F.W())) return false;
+    if (!((F.TAA || F.NT()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && Master() && F.o(1) > F.W())) return false;
     const i32 plan = PlanSuits[1];
     return plan > 0 && HasMasterIn(plan) && DefeatsContractWith(CurSeatSuitLenOf(plan) + 1);
 }
@@ -169,7 +169,7 @@ bool MasterForPlannedSuit()
 // Returns true when it acted.
 bool AceDucksInDummysSuit(bool& Done)
 {
-    if (!(Adv() && (F.TAA || F.NT()) && LW() && !DefeatsContractWith(1) && !BW() && F.o(1) == kAce && OpenPlay() &&
+    if (!(AdvancedLevel() && (F.TAA || F.NT()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && F.o(1) == kAce && OpenPlay() &&
           F.S == F.LS() && F.d(1) >= kJack && F.d(2) != 0))
         return false;
     const i32 n = F.Count();
@@ -187,18 +187,18 @@ bool AceDucksInDummysSuit(bool& Done)
 
 bool TrumpAceUnderDummysHonours()
 {
-    return Adv() && LW() && !BW() && F.SIsTrumps() && F.o(1) == kAce && F.d(1) >= kQueen && F.d(2) >= kJack;
+    return AdvancedLevel() && LowWinnerFound() && !BW() && F.SIsTrumps() && F.o(1) == kAce && F.d(1) >= kQueen && F.d(2) >= kJack;
 }
 
 bool MasterOverDummysSecond()
 {
-    return Adv() && SNotTrumps() && LW() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2 &&
+    return AdvancedLevel() && SNotTrumps() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2 &&
            (F.NT() || F.dt(1) == 0) && FindSideSuitDummyVoid();
 }
 
 bool LowWithTenace()
 {
-    return LW() && !BW() && Master() && F.o(2) != 0 && F.o(2) == F.o(1) - 2 && F.d(1) < F.o(2) && F.b(4) == 0 &&
+    return LowWinnerFound() && !BW() && Master() && F.o(2) != 0 && F.o(2) == F.o(1) - 2 && F.d(1) < F.o(2) && F.b(4) == 0 &&
            F.o(3) != 0 && F.o(3) == F.o(2) - 1;
 }
 
@@ -206,7 +206,7 @@ bool LowWithTenace()
 bool MasterBesideOpeningLeadSuit(bool& Done)
 {
     const i32 ol = OpeningLd.Suit;
-    if (!(Adv() && !F.NT() && LW() && !BW() && Master() && F.t(1) != 0 && F.LedAtTrickOne() && IsSuit(ol) &&
+    if (!(AdvancedLevel() && !F.NT() && LowWinnerFound() && !BW() && Master() && F.t(1) != 0 && F.LedAtTrickOne() && IsSuit(ol) &&
           HoldsExactly(CurSeat, ol, 1) && F.d(ol, 2) != 0 && HoldsAtLeast(F.Partner, ol, 1)))
         return false;
     Top(Done);
@@ -230,7 +230,7 @@ bool MasterAfterPartnersEcho()
     return second != 0 && second < first && first >= kSeven && DummyMasterSuit(F.S) == 0;
 }
 
-bool LowMasterAgainstNotrump() { return Adv() && F.NT() && LW() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2; }
+bool LowMasterAgainstNotrump() { return AdvancedLevel() && F.NT() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2; }
 
 bool TopAfterLeadDirectingDouble()
 {
@@ -240,12 +240,12 @@ bool TopAfterLeadDirectingDouble()
 
 bool LowUnderDummysTenace()
 {
-    return LW() && F.NT() && !BW() && F.o(1) > F.d(1) && F.o(2) < kTen && F.o(3) != 0 && F.d(2) >= kTen && F.d(3) != 0;
+    return LowWinnerFound() && F.NT() && !BW() && F.o(1) > F.d(1) && F.o(2) < kTen && F.o(3) != 0 && F.d(2) >= kTen && F.d(3) != 0;
 }
 
 bool LowWhenPartnerEncourages()
 {
-    if (!(!Basic() && LW() && ContractLevel() < 3 && F.NT() && !BW() && F.o(1) > F.d(1) && F.d(2) != 0 &&
+    if (!(!Basic() && LowWinnerFound() && ContractLevel() < 3 && F.NT() && !BW() && F.o(1) > F.d(1) && F.d(2) != 0 &&
           F.l(2) < kJack && F.l(8) == 0 && F.l(1) >= kKing && F.o(1) >= kJack && F.d(1) >= kQueen))
         return false;
     if (IsMajorSuit(F.S)) return true;
@@ -257,22 +257,22 @@ bool LowWhenPartnerEncourages()
 
 bool AceInDummysLongSuit()
 {
-    return LW() && SNotTrumps() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5 && !F.NT() &&
+    return LowWinnerFound() && SNotTrumps() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5 && !F.NT() &&
            F.S == F.LS() && F.l(4) != 0;
 }
 
-bool AceDucksUnderDummysHonours() { return LW() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5; }
+bool AceDucksUnderDummysHonours() { return LowWinnerFound() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5; }
 
 bool TrumpKingDucksAfterPartnersBid()
 {
-    return LW() && F.W() >= kJack && F.d(1) < F.o(2) && F.d(3) != 0 && !F.NT() && F.SIsTrumps() && F.o(1) == kKing &&
+    return LowWinnerFound() && F.W() >= kJack && F.d(1) < F.o(2) && F.d(3) != 0 && !F.NT() && F.SIsTrumps() && F.o(1) == kKing &&
            F.o(2) >= kTen && F.o(3) != 0 && F.o(4) == 0 && F.lt(4) == 0 && F.lt(2) >= kJack && PartnersBid();
 }
 
 // Returns true when it acted.
 bool MasterOverDummyOutOfTrumps(bool& Done)
 {
-    if (!(!F.NT() && !F.TAA && SNotTrumps() && LW() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && F.dt(1) == 0 &&
+    if (!(!F.NT() && !F.TAA && SNotTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && F.dt(1) == 0 &&
           Master() && !OppOutOfCurSuit()))
         return false;
     Top(Done);
@@ -295,7 +295,7 @@ bool MasterOverDummyOutOfTrumps(bool& Done)
 
 bool KingDucksAfterOvercall()
 {
-    if (!(LW() && F.l(3) == 0 && F.o(1) > F.W() && PartnersBid() && !IsBlankCallLetter(OppOvercaller()) && !BW() &&
+    if (!(LowWinnerFound() && F.l(3) == 0 && F.o(1) > F.W() && PartnersBid() && !IsBlankCallLetter(OppOvercaller()) && !BW() &&
           F.o(1) == kKing && F.l(1) != kAce && F.d(1) > 0 && F.d(1) < F.o(1) && F.o(3) != 0 && F.o(4) == 0))
         return false;
     return LowestCdBeatingWinnerAndDummyTop() && ChosenCardIdx == 1;
@@ -303,13 +303,13 @@ bool KingDucksAfterOvercall()
 
 bool TrumpKingDucksThirdDealt()
 {
-    return !F.NT() && !F.TAA && F.SIsTrumps() && LW() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) &&
+    return !F.NT() && !F.TAA && F.SIsTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) &&
            F.b(F.T, 1) == kKing && F.lt(2) == 0 && F.b(F.T, 3) != 0;
 }
 
 bool TrumpDucksBeforeGame()
 {
-    if (!(LW() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && !F.NT() && F.SIsTrumps() &&
+    if (!(LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && !F.NT() && F.SIsTrumps() &&
           LowestCdBeatingWinnerAndDummyTop()))
         return false;
     return F.o(ChosenCardIdx) != kAce && !IsGameReached() && !PartnerOutOfCurSuit() && Master() && F.o(1) > F.W() &&
@@ -318,14 +318,14 @@ bool TrumpDucksBeforeGame()
 
 bool LowInOpeningLeadSuit()
 {
-    return F.NT() && F.N <= 2 && LW() && !BW() && F.d(1) < F.o(1) && F.d(1) <= kSeven && F.S == OpeningLd.Suit &&
+    return F.NT() && F.N <= 2 && LowWinnerFound() && !BW() && F.d(1) < F.o(1) && F.d(1) <= kSeven && F.S == OpeningLd.Suit &&
            F.LedAtTrickOne() && OpeningLd.Rank <= kFive && F.b(5) != 0 &&
            (CountedShortestSideSuit() == F.S || IsMajorSuit(F.S));
 }
 
 bool CheapestWinnerOverDummy()
 {
-    if (!(LW() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && LowestCdBeatingWinnerAndDummyTop())) return false;
+    if (!(LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && LowestCdBeatingWinnerAndDummyTop())) return false;
     if (!(F.NT() || SNotTrumps() || F.o(ChosenCardIdx) != kAce)) return false;
     if (!(IsGameReached() || F.l(6) != 0 || PartnerOutOfCurSuit())) return false;
     return SNotTrumps() || !Master() || F.o(1) <= F.W();
@@ -342,7 +342,7 @@ bool LowestAsNoted(bool& Done)
 
 bool AceDucksInLongSuitNotrump()
 {
-    return F.NT() && Adv() && F.o(1) == kAce && F.S == F.LS() && F.o(2) != 0 && F.d(2) >= kJack;
+    return F.NT() && AdvancedLevel() && F.o(1) == kAce && F.S == F.LS() && F.o(2) != 0 && F.d(2) >= kJack;
 }
 
 // ---- Top cards the played cards made masters ----

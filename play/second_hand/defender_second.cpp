@@ -11,9 +11,7 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "core/bid_memory.h"
-#include "play/defence_leads/defence_leads.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -24,10 +22,14 @@
 #include "play/predicates/trick_state.h"
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/dummy_led_defence.h"
-#include "play/second_hand/second_hand.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/suit_pickers.h"
+#include "play/discards/entries.h"
+#include "play/predicates/defence_services.h"
+#include "play/second_hand/entries.h"
+#include "play/following/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

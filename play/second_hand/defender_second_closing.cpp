@@ -13,18 +13,16 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/second_hand/trick_tests.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/trick_one_tests.h"
 #include "play/second_hand/suit_plans.h"
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/rule_of_eleven.h"
-#include "play/second_hand/dummy_holding_tests.h"
+#include "play/predicates/dummy_holding_tests.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/following_plans.h"
-#include "play/defence_leads/defence_leads.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/holding_terms.h"
@@ -33,19 +31,21 @@
 #include "play/predicates/top_winners.h"
 #include "play/second_hand/defence_suit_tests.h"
 #include "play/second_hand/defender_second.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/second_hand.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/trump_try_tests.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::def_second {
 
 namespace {
 
-bool Adv() { return Prefs.Advanced != 0; }
 bool Basic() { return Prefs.Basic != 0; }
 bool STrumps() { return F.SIsTrumps(); }
-bool LW() { return LowWinnerFoundF; }
 bool BW() { return BeatsWinnerF; }
 bool Suit() { return !F.NT(); }
 bool NtOrTaa() { return F.NT() || F.TAA; }
@@ -70,13 +70,6 @@ void TopThenSlot(bool& Done, i32 k)
 
 void LowestWinningCard(bool& Done) { PlayLowestWinningCd(Done); }
 
-bool Discard(bool& Done)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(Done);
-    return true;
-}
-
 void Ruff(bool& Done) { ChooseRuffRules(Done); }
 void Follow(bool& Done) { FollowCardRules(Done); }
 
@@ -84,7 +77,7 @@ void Follow(bool& Done) { FollowCardRules(Done); }
 
 bool DummySingleton(bool& Done)
 {
-    if (!LW() || !DummyHasTrumps() || !DummySingletonInLedSuit()) return false;
+    if (!LowWinnerFound() || !DummyHasTrumps() || !DummySingletonInLedSuit()) return false;
     if ((!STrumps() || F.o(1) != kAce) && F.o(1) > F.d(1)) return Top(Done), true;
     if (STrumps() && F.o(2) != 0 && F.l(8) != 0 && LongestSuitLen() >= 5 && F.o(LongestSuit(), 2) != 0 &&
         BothOppsOutOfSomeSuit() == LongestSuit())
@@ -118,10 +111,10 @@ bool OverRuffOrKeep(bool& Done)
 {
     if (!DummyVoidWithTrumps()) return false;
     CurSuit = F.S;
-    if (LowestTrumpOverDummy() && RankOf(CurSeat, F.T, ChosenCardIdx) == kAce && Discard(Done)) return true;
+    if (LowestTrumpOverDummy() && RankOf(CurSeat, F.T, ChosenCardIdx) == kAce && DiscardAndPlay(Done)) return true;
     CurSuit = F.S;
     if (LowestTrumpOverDummy() && PlayedCount(false) + BidSeatCurSuitLen() < 13 && TrumpQueenStillGuarded() &&
-        Discard(Done))
+        DiscardAndPlay(Done))
         return true;
     CurSuit = F.S;
     const i32 ls = F.LS();
@@ -175,7 +168,7 @@ bool MoreTrumpSituations(bool& Done)
 {
     if (F.o(1) != 0) return false;
     if (DummyHasTrumps() && F.t(1) == kQueen && F.t(3) != 0 && F.lt(1) < kKing && F.dt(1) >= kKing &&
-        BidSeatTrumpLen() > DummyTrumpLen() && Discard(Done))
+        BidSeatTrumpLen() > DummyTrumpLen() && DiscardAndPlay(Done))
         return true;
     CurSuit = F.S;
     if (DummyHasTrumps() && F.t(4) != 0 && DummyVoidInLedSuit() && (FindWeakDealtSuit() || FindDealtSmallDoubleton()) &&
@@ -204,7 +197,7 @@ bool MoreTrumpSituations(bool& Done)
     if (F.N >= 8 && Suit() && DummyVoidInLedSuit() && F.t(1) < F.dt(1) && F.t(2) != 0 && F.dt(2) == 0 &&
         PartnerShowedOut(F.T))
         return Low(Done), true;
-    if (DummyVoidWithTrumps() && F.t(1) < F.dt(1) && Discard(Done)) return true;
+    if (DummyVoidWithTrumps() && F.t(1) < F.dt(1) && DiscardAndPlay(Done)) return true;
     CurSuit = F.S;
     return false;
 }
@@ -221,14 +214,14 @@ bool HonoursAgainstDummy(bool& Done)
 {
     const i32 o1 = F.o(1), o2 = F.o(2), W = F.W();
     if (o1 == kAce && F.d(1) >= kJack && F.d(2) == 0) return Top(Done), true;
-    if (BW() && !LW() && F.d(1) != 0 && o1 != kAce && FindLowestCdBeatingWinnerAndDummy() && (Suit() || F.d(2) != 0)) {
+    if (BW() && !LowWinnerFound() && F.d(1) != 0 && o1 != kAce && FindLowestCdBeatingWinnerAndDummy() && (Suit() || F.d(2) != 0)) {
         CurCardIdx = ChosenCardIdx;
         Done = true;
         SetWinningCard();
         return true;
     }
     CurSuit = F.S;
-    if (F.NT() && LW() && !BW() && o2 > F.d(2) && F.d(1) >= kJack && F.d(2) != 0 && o1 == kAce && o2 > W)
+    if (F.NT() && LowWinnerFound() && !BW() && o2 > F.d(2) && F.d(1) >= kJack && F.d(2) != 0 && o1 == kAce && o2 > W)
         return Slot(Done, 2), true;
     if (o2 > W && o1 == kKing && F.d(1) == kAce && o2 == kJack && F.o(3) != 0) {
         const i32 g = FirstPlays[CurSeat][F.S][1].Rank;
@@ -240,31 +233,31 @@ bool HonoursAgainstDummy(bool& Done)
         }
         return Slot(Done, 3), true;
     }
-    if (!Basic() && IsMajorSuit(F.S) && LW() && !BW() && F.d(1) == kAce && F.S == F.LS() && F.d(2) == kJack &&
+    if (!Basic() && IsMajorSuit(F.S) && LowWinnerFound() && !BW() && F.d(1) == kAce && F.S == F.LS() && F.d(2) == kJack &&
         o2 < kTen && F.o(3) != 0 && F.l(4) == 0 && o1 == kKing)
         return Top(Done), true;
-    if (!Basic() && LW() && NtOrTaa() && !BW() && F.d(2) != 0 && DummyHasMasterCard() &&
+    if (!Basic() && LowWinnerFound() && NtOrTaa() && !BW() && F.d(2) != 0 && DummyHasMasterCard() &&
         ((o1 + 1 == F.d(1) && o2 == o1 - 1) || (o2 > F.d(2) && F.l(8) != 0)) && o1 == kKing) {
         if (o2 > F.d(2)) TopThenSlot(Done, 2);
         else Top(Done);
         return true;
     }
-    if (F.NT() && LW() && !BW() && F.d(1) == kAce && o2 < kNine && F.d(2) == kJack && F.d(4) == kNine && F.o(3) == 0 &&
+    if (F.NT() && LowWinnerFound() && !BW() && F.d(1) == kAce && o2 < kNine && F.d(2) == kJack && F.d(4) == kNine && F.o(3) == 0 &&
         o1 >= kQueen && F.l(2) == 0 && F.S == F.LS() && DummyMasterSuit(F.S) == 0)
         return Top(Done), true;
-    if (F.NT() && !Basic() && LW() && F.l(5) != 0 && F.l(6) == 0 && !BW() && F.d(1) == kAce && F.o(3) >= kEight &&
+    if (F.NT() && !Basic() && LowWinnerFound() && F.l(5) != 0 && F.l(6) == 0 && !BW() && F.d(1) == kAce && F.o(3) >= kEight &&
         o1 >= kQueen && F.b(5) != 0) {
         if (!PartnerWins() && W >= kJack && W < o1) return Top(Done), true;
         if (W < o2) return Slot(Done, 2), true;
         return Low(Done), true;
     }
-    if (!Basic() && LW() && !BW() && F.d(1) == kAce && o2 != 0 &&
+    if (!Basic() && LowWinnerFound() && !BW() && F.d(1) == kAce && o2 != 0 &&
         ((o1 >= kQueen && F.l(8) == 0 && F.l(1) >= kQueen) || (o1 == kKing && F.l(4) == 0)) &&
         !(F.l(3) == 0 && !STrumps() && F.b(1) == kKing && W == kQueen) &&
         !(F.l(4) != 0 && F.l(8) == 0 && !STrumps() && o1 == kKing && F.d(2) > 0 && F.d(2) <= kNine && o2 > W &&
           o2 > F.d(2) && F.l(2) <= kNine))
         return Low(Done), true;
-    if (Suit() && LW() && !BW() && !DummyHasTrumps() && o1 == 0 && F.t(1) != 0) return Ruff(Done), true;
+    if (Suit() && LowWinnerFound() && !BW() && !DummyHasTrumps() && o1 == 0 && F.t(1) != 0) return Ruff(Done), true;
     return false;
 }
 
@@ -273,17 +266,17 @@ bool HonoursAgainstDummy(bool& Done)
 bool TrumpsLed(bool& Done)
 {
     const i32 o1 = F.o(1), o2 = F.o(2);
-    if (!Basic() && STrumps() && LW() && !BW() && o1 != kAce && o2 == kJack && F.d(1) >= kKing && F.d(3) == 0 &&
+    if (!Basic() && STrumps() && LowWinnerFound() && !BW() && o1 != kAce && o2 == kJack && F.d(1) >= kKing && F.d(3) == 0 &&
         F.d(2) < kTen && HoldsTrumpStopper())
         return Low(Done), true;
-    if (!Basic() && STrumps() && LW() && !BW() && o1 != kAce && o2 > F.d(2) && F.d(2) != 0 && o1 < F.d(1) &&
+    if (!Basic() && STrumps() && LowWinnerFound() && !BW() && o1 != kAce && o2 > F.d(2) && F.d(2) != 0 && o1 < F.d(1) &&
         F.W() < o2 && HoldsTrumpStopper())
         return Slot(Done, 2), true;
-    if (LW() && !BW() && Adv() && o1 < F.d(1) && STrumps() && o1 != kAce && HoldsTrumpStopper()) return Low(Done), true;
+    if (LowWinnerFound() && !BW() && AdvancedLevel() && o1 < F.d(1) && STrumps() && o1 != kAce && HoldsTrumpStopper()) return Low(Done), true;
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
     const i32 ol = OLSuit();
-    if (Suit() && first.Strain == 't' && LW() && !BW() && STrumps() && o1 == kAce && F.o(4) != 0 && IsSuit(ol) &&
+    if (Suit() && first.Strain == 't' && LowWinnerFound() && !BW() && STrumps() && o1 == kAce && F.o(4) != 0 && IsSuit(ol) &&
         F.b(ol, 3) >= kJack && F.b(ol, 5) == 0 && DummyStartSuitLenOf(ol) < 5 && F.LedAtTrickOne() && ol != F.S) {
         Follow(Done);
         PlanSuits[1] = ol;
@@ -304,18 +297,18 @@ bool SequencesAndPlans(bool& Done)
         HoldsAtLeast(CurSeat, ps, 1) && o1 > W && o1 > F.d(1) &&
         ((SideAgreedSuit() != 'b' && SideAgreedSuitNum() != F.S) || (SideFirstBidSuit() > 0 && SideFirstBidSuit() != F.S)))
         return Top(Done), true;
-    if (LW() && !BW() && F.lt(4) == 0 && STrumps() && o1 > F.d(1) && !HasMasterCard() && F.o(3) == 0)
+    if (LowWinnerFound() && !BW() && F.lt(4) == 0 && STrumps() && o1 > F.d(1) && !HasMasterCard() && F.o(3) == 0)
         return Top(Done), true;
-    if (LW() && !BW() && STrumps() && F.d(2) < o1 && o2 != o1 - 1 && F.o(3) != 0) return Low(Done), true;
-    if (LW() && !BW() && DummyVoidInLedSuit() && (NtOrTaa() || !DummyHasTrumps()) && W < o2) {
+    if (LowWinnerFound() && !BW() && STrumps() && F.d(2) < o1 && o2 != o1 - 1 && F.o(3) != 0) return Low(Done), true;
+    if (LowWinnerFound() && !BW() && DummyVoidInLedSuit() && (NtOrTaa() || !DummyHasTrumps()) && W < o2) {
         TopThenSlot(Done, 2);
         return true;
     }
     const bool going = IsGameReached() || F.l(6) != 0 || PartnerOutOfCurSuit();
-    if (LW() && !BW() &&
+    if (LowWinnerFound() && !BW() &&
         ((DummyVoidInLedSuit() && NtOrTaa()) || (!DummyHasTrumps() && o1 > F.d(1) && going)))
         return Follow(Done), true;
-    if (LW() && !BW() && o1 > F.d(1) && o1 > W && (NtOrTaa() || (F.d(1) != 0 && (!STrumps() || o1 != kAce))) && going)
+    if (LowWinnerFound() && !BW() && o1 > F.d(1) && o1 > W && (NtOrTaa() || (F.d(1) != 0 && (!STrumps() || o1 != kAce))) && going)
         return Follow(Done), true;
     return false;
 }
@@ -326,24 +319,24 @@ bool RuffOrKeepTrumps(bool& Done)
 {
     const bool voidSide = Suit() && F.o(1) == 0 && !STrumps();
     if (voidSide && F.t(1) != 0 && F.W() < F.d(1) && RankOf(F.Partner, F.S, 1) != 0 && CardAboveDummyTopOut() &&
-        HasMasterTrump() && Discard(Done))
+        HasMasterTrump() && DiscardAndPlay(Done))
         return true;
     CurSuit = F.S;
     const bool aceTrumpGame = voidSide && IsGameReached() && !F.TAA && F.N <= 10 && F.WS() != F.T && F.t(1) == kAce;
     if (aceTrumpGame && !FindMasterSuitToCash(false) && DummyHasMasterCard() && F.t(2) != 0) return Ruff(Done), true;
     CurSuit = F.S;
-    if (aceTrumpGame && !FindMasterSuitToCash(false) && Discard(Done)) return true;
+    if (aceTrumpGame && !FindMasterSuitToCash(false) && DiscardAndPlay(Done)) return true;
     CurSuit = F.S;
     if (voidSide && F.t(1) != 0 && (!DummyHasTrumps() || F.dt(1) < F.t(1))) return Ruff(Done), true;
-    if (Suit() && STrumps() && LW() && !DummyHasTrumps()) return Top(Done), true;
+    if (Suit() && STrumps() && LowWinnerFound() && !DummyHasTrumps()) return Top(Done), true;
     if (!Basic() && F.W() == kQueen && !PartnerWins() && F.o(1) == kKing && F.o(2) == kJack && F.o(3) != 0 &&
         F.d(1) == kAce && F.d(2) != 0)
         return Follow(Done), true;
-    if (voidSide && F.t(1) != 0 && F.d(1) != 0 && F.l(3) == 0 && PartnerSuitSlot() == F.S && Discard(Done)) return true;
+    if (voidSide && F.t(1) != 0 && F.d(1) != 0 && F.l(3) == 0 && PartnerSuitSlot() == F.S && DiscardAndPlay(Done)) return true;
     CurSuit = F.S;
     if (voidSide && F.t(1) != 0 && F.d(1) != 0 && (F.TAA || !LhoShowedOutOfSuit())) return Ruff(Done), true;
     const i32 ls = F.LS();
-    if (Adv() && F.o(1) == 0 && ls > 0 && (F.NT() || F.dt(1) == 0) && HoldsExactly(CurSeat, ls, 1) &&
+    if (AdvancedLevel() && F.o(1) == 0 && ls > 0 && (F.NT() || F.dt(1) == 0) && HoldsExactly(CurSeat, ls, 1) &&
         F.o(ls, 1) < F.d(ls, 1) && (ls == F.T || PartnerSuitSlot() != ls || (Suit() && !F.TAA && OppOutOfSuitOf(ls)))) {
         CurSuit = ls;
         CurCardIdx = 1;
@@ -362,14 +355,14 @@ bool ClosingRules(bool& Done)
         return Slot(Done, 2), true;
     if (!Basic() && F.N >= 7 && NtOrTaa() && F.d(2) != 0 && F.d(1) == kKing && o1 == kQueen && o2 != 0 && F.l(1) != kAce)
         return Low(Done), true;
-    if (Suit() && Adv() && F.l(2) == 0 && o1 >= kQueen && F.o(3) != 0 && F.o(4) == 0 && F.d(1) == kAce &&
+    if (Suit() && AdvancedLevel() && F.l(2) == 0 && o1 >= kQueen && F.o(3) != 0 && F.o(4) == 0 && F.d(1) == kAce &&
         F.d(2) == kJack && F.d(3) == kTen && F.LS() != F.S && W < kNine && SideFirstBidSuit() < 0)
         return Follow(Done), true;
     if (F.N <= 4 && o1 > W && F.o(3) == 0 && o2 != 0 && o2 == o1 - 1 && F.d(1) != kAce && F.l(1) != kAce &&
         F.S == F.LS() && !HasMasterCard())
         return Top(Done), true;
     if (Suit() && !STrumps() && o1 == 0 && F.t(1) != 0 && F.dt(1) != 0 && F.d(1) == 0 && F.t(1) < F.dt(1) &&
-        F.t(1) >= kQueen && Discard(Done))
+        F.t(1) >= kQueen && DiscardAndPlay(Done))
         return true;
     CurSuit = F.S;
     if (NtOrTaa() && o1 == 0 && FindKJSuitOverDummyLong()) {
@@ -392,10 +385,10 @@ bool ClosingRules(bool& Done)
     if (F.b(3) == 0 && F.b(1) > 0 && F.b(1) < kQueen && o2 != 0 && (F.NT() || !STrumps())) return Slot(Done, 1), true;
     if (F.NT() && F.l(2) == 0 && F.S == F.LS() && F.d(2) < o1 && F.d(3) >= kTen && F.d(2) == kJack && F.o(3) == 0)
         return Top(Done), true;
-    if (Suit() && LW() && !STrumps() && !BW() && F.d(1) == kAce && F.d(2) == kTen && o2 != 0 && F.l(3) == 0 &&
+    if (Suit() && LowWinnerFound() && !STrumps() && !BW() && F.d(1) == kAce && F.d(2) == kTen && o2 != 0 && F.l(3) == 0 &&
         F.b(1) == kKing && F.b(2) < kTen && W == kQueen)
         return Top(Done), true;
-    if (Adv() && !STrumps() && !BW() && F.l(2) == 0 && F.d(1) < kAce && F.d(4) == kTen && o2 != 0 && F.l(4) == 0 &&
+    if (AdvancedLevel() && !STrumps() && !BW() && F.l(2) == 0 && F.d(1) < kAce && F.d(4) == kTen && o2 != 0 && F.l(4) == 0 &&
         F.b(1) < kAce && F.b(2) < kTen && W < kAce)
         return GiveCountSignal(Done), true;
     if ((NtOrTaa() || F.d(1) != 0 || F.dt(1) == 0) && o1 > F.d(1) && o1 > W && F.o(3) == 0 && F.l(5) != 0 &&
@@ -405,11 +398,11 @@ bool ClosingRules(bool& Done)
     if (Suit() && F.BelowSlam() && !STrumps() && o1 != 0 && F.l(4) == 0 && DeclarerLed() && lcs > 0 && lcs != F.S &&
         F.d(1) != kAce && F.d(3) >= kJack)
         return GiveCountSignal(Done), true;
-    if (Adv() && F.NT() && F.S == F.LS() && F.d(2) == kKing && o2 != 0 && DummyStartSuitLen() >= 6 && o1 == kQueen &&
+    if (AdvancedLevel() && F.NT() && F.S == F.LS() && F.d(2) == kKing && o2 != 0 && DummyStartSuitLen() >= 6 && o1 == kQueen &&
         DummyMasterSuit(F.S) == 0 && FindSideSuitDummyVoid() &&
         PlayedCountOf(ChosenSuit) + BidSeatChosenSuitLen() == 13)
         return Top(Done), true;
-    if (Adv() && F.NT() && PartnerOutOfCurSuit() && DummyHasMasterCard() && F.d(2) > 0 && F.d(2) < o2)
+    if (AdvancedLevel() && F.NT() && PartnerOutOfCurSuit() && DummyHasMasterCard() && F.d(2) > 0 && F.d(2) < o2)
         return Top(Done), true;
     Low(Done);
     return true;
@@ -426,8 +419,8 @@ void BelowMasterLaterRules(bool& Done)
     if (o1 == kAce && W == kKing && (CountedSuitLen(false) != 0 || !DummyHasTrumps()) && DummysAceGuard())
         return Top(Done);
     if (o1 == kAce && W >= kJack && DummysAceGuard()) return Top(Done);
-    if (Suit() && OthersOutOfSuit() && LW() && o1 == 0 && F.t(1) != 0) return Ruff(Done);
-    if (OthersOutOfSuit() && LW() && o1 != 0) return LowestWinningCard(Done);
+    if (Suit() && OthersOutOfSuit() && LowWinnerFound() && o1 == 0 && F.t(1) != 0) return Ruff(Done);
+    if (OthersOutOfSuit() && LowWinnerFound() && o1 != 0) return LowestWinningCard(Done);
     CurSuit = F.S;
     if (OverRuffOrKeep(Done)) return;
     CurSuit = F.S;

@@ -8,8 +8,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
@@ -17,12 +16,13 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/second_hand/dummy_led_defence.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_predicates.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/suit_pickers.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix::dummy_led {
 

@@ -15,8 +15,8 @@
 #include "core/seats.h"
 #include "core/sides.h"
 #include "play/second_hand/trump_try_tests.h"
-#include "play/second_hand/trick_one_tests.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/plan_setters.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/tenaces.h"
@@ -24,12 +24,9 @@
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/contract_counts.h"
 #include "play/predicates/cash_suits.h"
-#include "play/notrump/weak_dummy_suit_finders.h"
-#include "play/defence_leads/defence_leads.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/second_hand/weak_dummy_suit_finders.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
-#include "play/predicates/discard_choice.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/honour_counts.h"
 #include "play/predicates/played_cards.h"
@@ -37,12 +34,17 @@
 #include "play/predicates/ruff_entry_finders.h"
 #include "play/predicates/top_sequences.h"
 #include "play/second_hand/dummy_led_defence.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_predicates.h"
 #include "play/second_hand/signal_memory.h"
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/suit_plans.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/defence_services.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/facts_reads.h"
 
 namespace kestrix::dummy_led {
 
@@ -52,31 +54,19 @@ i32 c(i32 k) { return F.c(k); }
 i32 d(i32 k) { return F.d(k); }
 i32 pl(i32 k) { return F.pl(k); }
 i32 W() { return F.W(); }
-bool Flag() { return LowWinnerFoundF; }
 bool Hmc() { return HasMasterCard(); }
-bool Adv() { return Prefs.Advanced != 0; }
 bool SuitK() { return !F.NT(); }
 bool LTrumps() { return F.T != 0 && F.L == F.T; }
-bool RevSign() { return IsConvOn("RevSignF"); }
 i32 Ol() { return OpeningLd.Suit; }
-i32 Ls() { return DummyShape.LongSuit; }
-i32 Own(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 Dum(i32 s, i32 k) { return RankOf(F.Dummy, s, k); }
 bool Between(i32 x, i32 lo, i32 hi) { return x > lo && x < hi; }
 
 void Ptcd(bool& Done) { PlayTopCardDone(Done); }
-void Pls(bool& Done) { PlayLowInLedSuit(Done); }
 void Pick(bool& Done, i32 k)
 {
     CurCardIdx = k;
     Done = true;
     SetWinningCard();
-}
-bool Discard(bool& Done)
-{
-    if (!ChooseDiscard()) return false;
-    PlayChosenCard(Done);
-    return true;
 }
 
 bool PartnerOutOfL()
@@ -91,7 +81,7 @@ bool SameStrain(const TCallRec& a, const TCallRec& b) { return a.Strain != ' ' &
 
 bool AceGone(bool& Done)
 {
-    if (!Flag() || !Hmc() || !F.TrumpsSafe() || c(1) <= W() || pl(1) != kAce) return false;
+    if (!LowWinnerFound() || !Hmc() || !F.TrumpsSafe() || c(1) <= W() || pl(1) != kAce) return false;
     const bool lateBetween = F.Trick >= 8 && c(2) > W() && Between(d(1), c(2), c(1)) &&
                              (!PartnerOutOfL() || F.Played() + F.Held() + (F.Counted() - 1) >= 13);
     CurSuit = F.L;
@@ -100,8 +90,8 @@ bool AceGone(bool& Done)
     OppFirstBid(first);
     if (SuitK() && !LTrumps() && W() != kAce && d(3) != 0 && pl(4) != 0 && pl(8) == 0 && !SecondBecomesMasterAfterTop() &&
         first.Level == '2' && first.Strain == 't')
-        return Pls(Done), true;
-    const i32 ls = Ls();
+        return PlayLowInLedSuit(Done), true;
+    const i32 ls = DummyLongSuit();
     if (SuitK() && LTrumps() && d(3) == 0 && F.Played() == 4 && !SecondBecomesMasterAfterTop() && PartnerOutOfCurSuit() &&
         ls != 0 && ls != F.T && HoldsAtLeast(F.Dummy, ls, 6) && Dum(ls, 5) == kTen && DummyMasterSuit(ls) == 0) {
         CurSuit = F.L;
@@ -117,7 +107,7 @@ bool AceGone(bool& Done)
     OppSixthBid(sixth);
     if (!LTrumps() && W() != kAce && d(1) == kQueen && d(2) != 0 && pl(8) == 0 && pl(2) <= kNine &&
         !SecondBecomesMasterAfterTop() && OppFirstBidByRHO() && SameStrain(second, fourth) && SameStrain(second, sixth))
-        return Pls(Done), true;
+        return PlayLowInLedSuit(Done), true;
     Ptcd(Done);
     return true;
 }
@@ -127,33 +117,33 @@ bool AceGone(bool& Done)
 bool TrumpsAndSignals(bool& Done)
 {
     const bool partnerLed = OpeningLd.Leader == PartnerLetter();
-    if (Adv() && SuitK() && LTrumps() && Flag() && Hmc() && F.Trick <= 5 && OpeningLd.Rank == kAce) {
-        if (!partnerLed) return Pls(Done), true;
+    if (AdvancedLevel() && SuitK() && LTrumps() && LowWinnerFound() && Hmc() && F.Trick <= 5 && OpeningLd.Rank == kAce) {
+        if (!partnerLed) return PlayLowInLedSuit(Done), true;
         const i32 f1 = FirstPlays[CurSeat][Ol()][1].Rank, f2 = FirstPlays[CurSeat][Ol()][2].Rank;
-        if ((!RevSign() && f1 <= kSix) || (RevSign() && f1 > f2 && f1 >= kSeven && f1 <= kJack)) return Ptcd(Done), true;
-        return Pls(Done), true;
+        if ((!ReverseSignalsOn() && f1 <= kSix) || (ReverseSignalsOn() && f1 > f2 && f1 >= kSeven && f1 <= kJack)) return Ptcd(Done), true;
+        return PlayLowInLedSuit(Done), true;
     }
     i32 a = 0, b = 0;
     const bool between = F.Trick >= 8 && Hmc() && c(2) > W() && Between(d(1), c(2), c(1));
-    if (Flag() && between && (F.NT() || TrumpsAllAccounted()) && FindTwoSuitsHeld(a, b) &&
+    if (LowWinnerFound() && between && (F.NT() || TrumpsAllAccounted()) && FindTwoSuitsHeld(a, b) &&
         (Dum(a, 1) == 0 || Dum(b, 1) == 0))
         return Ptcd(Done), true;
     CurSuit = F.L;
-    if (Flag() && between) return Pick(Done, 2), true;
-    if (Adv() && Flag() && LTrumps() && Dum(F.T, 1) == 0 && W() >= kJack && c(1) > W() && c(1) < kAce && !Hmc() &&
+    if (LowWinnerFound() && between) return Pick(Done, 2), true;
+    if (AdvancedLevel() && LowWinnerFound() && LTrumps() && Dum(F.T, 1) == 0 && W() >= kJack && c(1) > W() && c(1) < kAce && !Hmc() &&
         TopHonourGuarded())
-        return Pls(Done), true;
+        return PlayLowInLedSuit(Done), true;
     CurSuit = F.L;
-    if (Flag() && W() >= kTen && c(1) <= kQueen && c(2) >= kTen && CanEstablishSuit()) return Ptcd(Done), true;
+    if (LowWinnerFound() && W() >= kTen && c(1) <= kQueen && c(2) >= kTen && CanEstablishSuit()) return Ptcd(Done), true;
     CurSuit = F.L;
-    if (Flag() && LTrumps() && W() >= kTen && c(1) != kAce && CanEstablishSuit() && !(W() == kQueen && c(2) == kJack))
-        return Pls(Done), true;
+    if (LowWinnerFound() && LTrumps() && W() >= kTen && c(1) != kAce && CanEstablishSuit() && !(W() == kQueen && c(2) == kJack))
+        return PlayLowInLedSuit(Done), true;
     CurSuit = F.L;
-    if (Flag() && SuitK() && !LTrumps() && F.Trick >= 8 && Hmc() && (TrumpsAllAccounted() || !LhoShowedOutOfSuit()) &&
+    if (LowWinnerFound() && SuitK() && !LTrumps() && F.Trick >= 8 && Hmc() && (TrumpsAllAccounted() || !LhoShowedOutOfSuit()) &&
         pl(4) != 0 && F.Led <= kSix && c(2) > d(1) && IsOneTopHonourOut(false, false))
         return Ptcd(Done), true;
     CurSuit = F.L;
-    if (Flag() && !LTrumps() && Hmc() && PartnerOutOfL()) {
+    if (LowWinnerFound() && !LTrumps() && Hmc() && PartnerOutOfL()) {
         CurSuit = F.L;
         const bool late = F.Trick >= 8 && c(2) > W() && Between(d(1), c(2), c(1));
         if (c(1) == c(2) + 1 || late) return Pick(Done, 2), true;
@@ -169,12 +159,12 @@ bool HasNaturalTrumpTrick()
 {
     const i32 t = F.T;
     const auto first = [&] {
-        return (Own(t, 1) == kJack && HoldsAtLeast(CurSeat, t, 4)) || (Own(t, 1) == kQueen && HoldsAtLeast(CurSeat, t, 3)) ||
-               (Own(t, 1) == kKing && HoldsAtLeast(CurSeat, t, 2));
+        return (OwnRank(t, 1) == kJack && HoldsAtLeast(CurSeat, t, 4)) || (OwnRank(t, 1) == kQueen && HoldsAtLeast(CurSeat, t, 3)) ||
+               (OwnRank(t, 1) == kKing && HoldsAtLeast(CurSeat, t, 2));
     };
     const auto second = [&] {
-        return (Own(t, 1) == kJack && HoldsAtLeast(CurSeat, t, 3)) || (Own(t, 1) == kQueen && HoldsAtLeast(CurSeat, t, 2)) ||
-               Own(t, 1) == kKing;
+        return (OwnRank(t, 1) == kJack && HoldsAtLeast(CurSeat, t, 3)) || (OwnRank(t, 1) == kQueen && HoldsAtLeast(CurSeat, t, 2)) ||
+               OwnRank(t, 1) == kKing;
     };
     if (PlayedRankOf(t, 1) <= kTen && first()) return true;
     return PlayedRankOf(t, 2) <= kTen && second();
@@ -183,10 +173,10 @@ bool HasNaturalTrumpTrick()
 bool VoidDiscards(bool& Done)
 {
     if (!SuitK() || LTrumps() || !F.Void()) return false;
-    if (Adv() && d(1) < F.Led && pl(8) != 0 && pl(3) != kQueen && PartnerSignalAndMasterTrump() && Discard(Done))
+    if (AdvancedLevel() && d(1) < F.Led && pl(8) != 0 && pl(3) != kQueen && PartnerSignalAndMasterTrump() && DiscardAndPlay(Done))
         return true;
     CurSuit = F.L;
-    if (DefeatsContractWith(1) && HasNaturalTrumpTrick() && Discard(Done)) return true;
+    if (DefeatsContractWith(1) && HasNaturalTrumpTrick() && DiscardAndPlay(Done)) return true;
     CurSuit = F.L;
     return false;
 }
@@ -195,7 +185,7 @@ bool VoidDiscards(bool& Done)
 
 bool DummyLongSuitRunning()
 {
-    const i32 ls = Ls();
+    const i32 ls = DummyLongSuit();
     if (ls == 0 || PlayedCountOf(ls) >= 5) return false;
     // The dummy's three top cards of the suit as dealt.
     i32 r[4] = {0, 0, 0, 0};
@@ -236,14 +226,14 @@ bool FindLoneSideCardUnderDummy()
 bool FurtherHonours(bool& Done)
 {
     CurSuit = F.L;
-    if (Adv() && F.NT() && Flag() && CanEstablishSuit() && F.Led >= kTen && LeadCard.Rank == F.Led + 1 &&
+    if (AdvancedLevel() && F.NT() && LowWinnerFound() && CanEstablishSuit() && F.Led >= kTen && LeadCard.Rank == F.Led + 1 &&
         LeadCard.Seat == CurrentTrick[1].Seat && d(1) + 1 != W() && !RankPlayedIn(F.L, F.Led - 1))
         return Ptcd(Done), true;
     CurSuit = F.L;
     const bool dealtShortQueen = F.dealt(F.L, 1) == kQueen && F.dealt(F.L, 3) == 0;
     if ((F.NT() || (Dum(F.T, 1) == 0 && !LTrumps())) && pl(4) == 0 && dealtShortQueen && DummyLongSuitRunning())
         return Ptcd(Done), true;
-    if (SuitK() && !LTrumps() && F.L == Ls() && c(1) == kAce && c(1) > F.Led && c(2) == kQueen && c(3) != 0 &&
+    if (SuitK() && !LTrumps() && F.L == DummyLongSuit() && c(1) == kAce && c(1) > F.Led && c(2) == kQueen && c(3) != 0 &&
         pl(4) == 0 && d(1) <= kTen)
         return Ptcd(Done), true;
     if (F.NT() && c(1) == kKing && c(1) > F.Led && c(3) != 0 && pl(4) == 0 && d(2) == kJack && DummyStartSuitLen() >= 4 &&
@@ -256,7 +246,7 @@ bool FurtherHonours(bool& Done)
         PlanPartnerSuitVsDummyMaster())
         return Ptcd(Done), true;
     CurSuit = F.L;
-    if (SuitK() && !TrumpsAllAccounted() && !LTrumps() && Own(F.T, 1) > Dum(F.T, 1) && !PartnerShowedOutOfTrumps() &&
+    if (SuitK() && !TrumpsAllAccounted() && !LTrumps() && OwnRank(F.T, 1) > Dum(F.T, 1) && !PartnerShowedOutOfTrumps() &&
         DummyHoldsNSuits(2) && FindLoneSideCardUnderDummy()) {
         // The defender still holding the suit led follows it; a void one
         // throws its lone card under the dummy's. Either way the card is
@@ -274,16 +264,16 @@ bool FurtherHonours(bool& Done)
     if (SuitK() && !TrumpsAllAccounted() && LTrumps() && c(1) > W() && Hmc() && OppsDefeatWith(1, false))
         return Ptcd(Done), true;
     CurSuit = F.L;
-    if ((F.NT() || TrumpsAllAccounted()) && Flag() && c(1) > W() &&
+    if ((F.NT() || TrumpsAllAccounted()) && LowWinnerFound() && c(1) > W() &&
         ((d(1) == c(1) + 1 && c(3) == 0) || (d(2) == d(1) - 1 && c(1) == d(2) - 1 && c(4) == 0)) && DummyHasMasterCard())
         return Ptcd(Done), true;
-    if ((F.NT() || TrumpsAllAccounted()) && Flag() && c(1) > W() && c(3) == 0 && F.Led >= kJack && !DummyHasMasterCard())
+    if ((F.NT() || TrumpsAllAccounted()) && LowWinnerFound() && c(1) > W() && c(3) == 0 && F.Led >= kJack && !DummyHasMasterCard())
         return Ptcd(Done), true;
     if (pl(1) <= kTen && c(1) == kKing && c(2) == kJack && d(1) == kQueen) return Pick(Done, 2), true;
-    const i32 ls = Ls();
-    if (SuitK() && F.Void() && Own(F.T, 1) != 0 && HoldsExactly(F.Dummy, F.T, 1) && PlayedCountOf(F.T) >= 8 && ls != 0 &&
-        Dum(ls, 1) >= kQueen && Dum(ls, 1) < Own(ls, 1) && HeldCount(CurSeat, ls) >= DummyStartSuitLenOf(ls) &&
-        PlayedCountOf(ls) == 0 && !DummyHasMasterCard() && Discard(Done))
+    const i32 ls = DummyLongSuit();
+    if (SuitK() && F.Void() && OwnRank(F.T, 1) != 0 && HoldsExactly(F.Dummy, F.T, 1) && PlayedCountOf(F.T) >= 8 && ls != 0 &&
+        Dum(ls, 1) >= kQueen && Dum(ls, 1) < OwnRank(ls, 1) && HeldCount(CurSeat, ls) >= DummyStartSuitLenOf(ls) &&
+        PlayedCountOf(ls) == 0 && !DummyHasMasterCard() && DiscardAndPlay(Done))
         return true;
     CurSuit = F.L;
     if ((TrumpsAllAccounted() || pl(2) == 0) && c(2) > W() && c(1) != kAce && c(3) != 0 && d(1) != kAce && pl(1) != kAce &&
@@ -302,8 +292,8 @@ bool DiscardFromJackSuit()
     const i32 keep = CurSuit;
     for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
         CurSuit = x;
-        if (Own(x, 1) == kJack && HoldsAtLeast(CurSeat, x, 4) && PlayedRankOf(x, 1) != kAce && Dum(x, 1) != kAce &&
-            Own(y, 1) == kJack && HoldsAtLeast(CurSeat, y, 3) && PlayedRankOf(y, 1) == kAce &&
+        if (OwnRank(x, 1) == kJack && HoldsAtLeast(CurSeat, x, 4) && PlayedRankOf(x, 1) != kAce && Dum(x, 1) != kAce &&
+            OwnRank(y, 1) == kJack && HoldsAtLeast(CurSeat, y, 3) && PlayedRankOf(y, 1) == kAce &&
             !RankPlayedIn(x, kKing) && !RankPlayedIn(x, kQueen)) {
             CurSuit = x;
             CurCardIdx = HeldCount(CurSeat, x);
@@ -336,7 +326,7 @@ bool LateRules(bool& Done)
     }
     if (F.Trick <= 5 && SuitK() && LTrumps() && W() >= kJack && c(1) > W() && pl(2) == 0 && c(2) == W() - 1 && c(3) != 0 &&
         c(3) <= kNine)
-        return Pls(Done), true;
+        return PlayLowInLedSuit(Done), true;
     if (SuitK() && F.Trick <= 5 && W() >= kJack && c(1) > W() && d(1) != W() + 1 && d(1) != W() - 1 && d(1) < c(1))
         return Ptcd(Done), true;
     if (F.NT() && F.Void() && F.Led >= kJack && FindUnbidSuitTopRank(kAce)) {
@@ -346,7 +336,7 @@ bool LateRules(bool& Done)
             // With reverse signals the low card in that suit is not a
             // discard the rule asks for: the card is left to the closing
             // rules.
-            if (!RevSign()) SignalOrPlayLow(Done);
+            if (!ReverseSignalsOn()) SignalOrPlayLow(Done);
             if (!Done) CurSuit = F.L;
             return true;
         }
@@ -355,7 +345,7 @@ bool LateRules(bool& Done)
     const i32 ol = Ol();
     if (F.NT() && pl(2) == 0 && c(1) == kAce && c(2) != 0 && OpeningLd.Rank == kKing && IsSuit(ol) &&
         PlayedCountOf(ol) == 8 && PlayedRankOf(ol, 1) == kAce && AllTricks.Tricks[2][1].Suit == ol &&
-        AllTricks.Tricks[2][1].Rank <= kFive && Own(ol, 1) != 0 && Own(ol, 1) <= kJack && Dum(ol, 1) != kQueen &&
+        AllTricks.Tricks[2][1].Rank <= kFive && OwnRank(ol, 1) != 0 && OwnRank(ol, 1) <= kJack && Dum(ol, 1) != kQueen &&
         !RankPlayedIn(F.L, kQueen)) {
         Ptcd(Done);
         LeadPlan.DefSuit = ol;
@@ -368,7 +358,7 @@ bool LateRules(bool& Done)
     if (F.NT() && !DummyHasMasterCard() && pl(2) == 0 && Hmc() && sOk && d(1) == kQueen && F.dealt(F.L, 5) != 0 &&
         F.dealt(F.L, 3) == kNine && F.dealt(F.L, 2) < kKing && (d(2) < kTen || (F.dealt(F.L, 2) >= kTen && d(2) == kJack)) &&
         c(2) > W())
-        return Pls(Done), true;
+        return PlayLowInLedSuit(Done), true;
     const bool shortOrLow = F.dealt(F.L, 3) != 0 || F.dealt(F.L, 1) <= kJack;
     if (F.NT() && pl(2) == 0 && c(2) != 0 && shortOrLow && Hmc() && sOk && c(2) > W()) return Ptcd(Done), true;
     return false;
@@ -378,12 +368,12 @@ bool ClosingGroup(bool& Done)
 {
     CurSuit = F.L;
     const i32 ol = Ol();
-    if (Adv() && F.NT() && ContractLevel() == 3 && F.Trick == 2 && c(1) == kAce && c(2) != 0 && OpeningLd.Rank == kNine &&
+    if (AdvancedLevel() && F.NT() && ContractLevel() == 3 && F.Trick == 2 && c(1) == kAce && c(2) != 0 && OpeningLd.Rank == kNine &&
         IsSuit(ol) && Dum(ol, 1) <= kJack && !HoldsAtLeast(F.Dummy, ol, 2) && PlayedRankOf(ol, 1) >= kQueen &&
-        Own(ol, 1) <= kJack && ol != F.L && AuctionSuit1 <= 0 && AuctionSuit2 <= 0 && AuctionSuit3 <= 0 &&
+        OwnRank(ol, 1) <= kJack && ol != F.L && AuctionSuit1 <= 0 && AuctionSuit2 <= 0 && AuctionSuit3 <= 0 &&
         FindTwoHonourSuitOverWeakDummy(F.L)) {
         const i32 cs = ChosenSuit;
-        if (Own(cs, 2) >= kJack && Own(cs, 3) <= kTen && Own(cs, 4) != 0 && Dum(cs, 4) != 0) {
+        if (OwnRank(cs, 2) >= kJack && OwnRank(cs, 3) <= kTen && OwnRank(cs, 4) != 0 && Dum(cs, 4) != 0) {
             CurSuit = F.L;
             Ptcd(Done);
             LeadPlan.DefSeat = CurSeat;
@@ -403,9 +393,9 @@ bool ClosingGroup(bool& Done)
     if (!LTrumps() && (c(1) == kTen || c(1) == kJack) && c(4) == 0 && W() <= kNine && d(1) < c(1) && d(1) != c(1) - 1 &&
         d(2) != 0 && pl(2) == 0 && HCP <= 2)
         return Ptcd(Done), true;
-    if (SuitK() && IsGameReached() && !LTrumps() && F.Void() && Dum(F.T, 1) >= kJack && Own(F.T, 1) == kAce &&
-        Own(F.T, 2) != 0 && Own(F.T, 2) <= kNine && (PlayedRankOf(F.T, 3) == 0 || PlayedRankOf(F.T, 1) <= kNine) &&
-        F.Trick >= 7 && DummyMasterSuit(F.T) != 0 && Discard(Done))
+    if (SuitK() && IsGameReached() && !LTrumps() && F.Void() && Dum(F.T, 1) >= kJack && OwnRank(F.T, 1) == kAce &&
+        OwnRank(F.T, 2) != 0 && OwnRank(F.T, 2) <= kNine && (PlayedRankOf(F.T, 3) == 0 || PlayedRankOf(F.T, 1) <= kNine) &&
+        F.Trick >= 7 && DummyMasterSuit(F.T) != 0 && DiscardAndPlay(Done))
         return true;
     CurSuit = F.L;
     if (F.Trick >= 10 && Hmc() && SecondBecomesMasterAfterTop() && pl(7) == 0 && d(1) != 0 && !LhoShowedOutOfSuit())
@@ -431,10 +421,10 @@ bool RuffOrDiscardLate(bool& Done)
     CurSuit = F.L;
     const bool voidSide = SuitK() && F.Void() && !TrumpsAllAccounted() && !LTrumps();
     if (voidSide && !DummyHasMasterCard() && HasTrumpsAndOneSideSuit(false) && HasMasterTrump() && !HasMasterIn(ChosenSuit) &&
-        F.Played() < 13 && !PartnerShowedOut(F.L) && Discard(Done))
+        F.Played() < 13 && !PartnerShowedOut(F.L) && DiscardAndPlay(Done))
         return true;
     CurSuit = F.L;
-    if (Adv() && voidSide && ContractLevel() < 4 && F.Trick >= 9 && F.dealt(F.T, 1) == kTen && Own(F.T, 1) == kTen &&
+    if (AdvancedLevel() && voidSide && ContractLevel() < 4 && F.Trick >= 9 && F.dealt(F.T, 1) == kTen && OwnRank(F.T, 1) == kTen &&
         PlayedCountOf(F.T) <= 3 && Dum(F.T, 1) <= kNine && DummyStartSuitLenOf(F.T) <= 1 && !HasMasterTrump() &&
         F.Played() == 13) {
         CurSuit = F.T;
@@ -442,16 +432,16 @@ bool RuffOrDiscardLate(bool& Done)
         return true;
     }
     CurSuit = F.L;
-    if (voidSide && !HasMasterTrump() && Own(F.T, 1) > Dum(F.T, 1) && PartnerShowedOut(F.T) && Discard(Done)) return true;
+    if (voidSide && !HasMasterTrump() && OwnRank(F.T, 1) > Dum(F.T, 1) && PartnerShowedOut(F.T) && DiscardAndPlay(Done)) return true;
     CurSuit = F.L;
-    if (SuitK() && !TrumpsAllAccounted() && LTrumps() && Flag() && HasMasterTrump() && c(1) > d(1) && CountAces() >= 3 &&
+    if (SuitK() && !TrumpsAllAccounted() && LTrumps() && LowWinnerFound() && HasMasterTrump() && c(1) > d(1) && CountAces() >= 3 &&
         OppOvercaller() != ' ')
         return Ptcd(Done), true;
     const i32 ol = Ol();
     const TCardRec& second = AllTricks.Tricks[2][1];
     if (SuitK() && F.Trick == 3 && !TrumpsAllAccounted() && LTrumps() && ol != F.T && OpeningLd.Rank == kTwo &&
         OpeningLd.Leader == PartnerLetter() && second.Suit != ol && second.Suit != F.T && second.Seat == CurSeat &&
-        Flag() && HasMasterTrump() && c(1) > d(1))
+        LowWinnerFound() && HasMasterTrump() && c(1) > d(1))
         return Ptcd(Done), true;
     const bool open = F.NT() || TrumpsAllAccounted() || LTrumps();
     if (open && F.Played() == 5 && !OppOutOfCurSuit() && DummyHasMasterCard() && AreRanksEquivalentWithDummy(d(1), c(1)) &&
@@ -478,7 +468,7 @@ void LaterDummyLedRules(bool& Done)
         ClosingGroup(Done) || RuffOrDiscardLate(Done))
         return;
     CurSuit = F.L;
-    Pls(Done);
+    PlayLowInLedSuit(Done);
 }
 
 } // namespace kestrix::dummy_led

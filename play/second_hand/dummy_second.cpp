@@ -8,11 +8,10 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/contract_counts.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/holding_terms.h"
@@ -26,9 +25,10 @@
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_tests.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/declaring_side_follow_tests.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/predicates/lead_state.h"
 
 namespace kestrix {
 

@@ -6,13 +6,11 @@
 #include "core/auction_position.h"
 #include "core/play_state.h"
 #include "core/sides.h"
-#include "play/follow_dispatch/follow_dispatch.h"
-#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/following_plans.h"
 #include "play/predicates/holding_terms.h"
@@ -22,22 +20,20 @@
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/dummy_second.h"
-#include "play/second_hand/following_tests.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/trump_try_tests.h"
 #include "core/evaluation.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/side_holdings.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::dummy_second {
 
 namespace {
-
-void PlanDeclLead(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
-}
 
 bool OppsMadeNoBid()
 {
@@ -72,7 +68,7 @@ bool DuckAndPlanLongSuit(bool& Done)
     if (s <= 0 || !HoldsAtLeast(CurSeat, s, 6) || F.d(s, 4) <= kEight || F.p(s, 1) >= kNine || HasMasterIn(s)) return false;
     if (SideOvercaller() != BidLetter || !OppFirstBidByRHO()) return false;
     Low(Done);
-    PlanDeclLead(F.Decl, s, true);
+    SetDeclarerLeadPlan(F.Decl, s, true);
     PlanSuits[0] = s;
     PlanActiveF = true;
     return true;
@@ -106,7 +102,7 @@ bool TopBeforeRuffingPartnersVoid(bool& Done)
         return false;
     Top(Done);
     PlanHoldF = false;
-    PlanDeclLead(CurSeat, ChosenSuit, false);
+    SetDeclarerLeadPlan(CurSeat, ChosenSuit, false);
     return true;
 }
 
@@ -240,7 +236,7 @@ bool PlanFinesseAndLeaveOpen()
     if (!(cash == 0 || (cash == F.T && FindSuitToCashExcept2(F.T, F.S) == 0))) return false;
     if (HasTwoTopWinners() || PTW() || SideSuitLen() < 6 || !FindFinesseTowardPartner(true)) return false;
     PlanHoldF = false;
-    PlanDeclLead(CurSeat, CurSuit, true);
+    SetDeclarerLeadPlan(CurSeat, CurSuit, true);
     CurSuit = F.S;
     return true;
 }

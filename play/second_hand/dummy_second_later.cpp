@@ -5,12 +5,11 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/partner_run_suit.h"
+#include "play/predicates/partner_run_suit.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/finesse.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/partner_low_singleton_suit.h"
@@ -22,14 +21,17 @@
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/dummy_second.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/following_tests.h"
-#include "play/second_hand/second_hand.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/declaring_side_follow_tests.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/suit_pickers.h"
 #include "play/second_hand/trump_try_tests.h"
-#include "play/suit_leads/find_bare_honour_suit.h"
+#include "play/second_hand/find_bare_honour_suit.h"
+#include "play/discards/entries.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::dummy_second {
 
@@ -42,14 +44,6 @@ i32 OppFirstLevel()
     TCallRec opp;
     OppFirstBid(opp);
     return LevelOf(opp);
-}
-
-// The declaring half of the lead plan.
-void PlanDeclLead(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
 }
 
 // The dummy's card in ChosenSuit: chosen when the picker finds one.
@@ -256,7 +250,7 @@ bool QueenJackFourth(bool& Done)
         HoldsAtLeast(CurSeat, F.S, 7) && F.d(4) == kEight && F.d(5) == kSeven && F.d(F.T, 1) > kJack &&
         HoldsAtLeast(CurSeat, F.T, 4)) {
         CurCardIdx = 4;
-        PlanDeclLead(F.Decl, F.T, false);
+        SetDeclarerLeadPlan(F.Decl, F.T, false);
     } else if (early && F.p(2) == 0 && SolidTrumps && HoldsAtLeast(F.Decl, F.T, 6)) {
         CurCardIdx = 4;
     } else {
@@ -275,7 +269,7 @@ bool MasterAndCoverRules(bool& Done)
     if (TopFromKingThirdOverQueen() || TopAceThirdInSlam() || TopAceKeepingRuffEntry()) return Top(Done), true;
     if (TopQueenOfTwoSuiter()) {
         Top(Done);
-        PlanDeclLead(CurSeat, F.S, false);
+        SetDeclarerLeadPlan(CurSeat, F.S, false);
         return true;
     }
     if (TopAfterKingFell()) return Top(Done), true;
@@ -315,7 +309,7 @@ bool TopWithFinessePlanned(bool& Done)
         !FindFinesseTowardPartner(false))
         return false;
     const i32 f = CurSuit;
-    PlanDeclLead(CurSeat, f, false);
+    SetDeclarerLeadPlan(CurSeat, f, false);
     PlanSuits[0] = f;
     PlanActiveF = true;
     CurSuit = F.S;
@@ -370,7 +364,7 @@ bool TopAndLeadTowardPartnersHonours(bool& Done)
     PlanHoldF = false;
     PlanSuits[0] = ChosenSuit;
     PlanActiveF = true;
-    PlanDeclLead(F.Decl, ChosenSuit, false);
+    SetDeclarerLeadPlan(F.Decl, ChosenSuit, false);
     return true;
 }
 

@@ -11,14 +11,13 @@
 #include "core/prefs.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/honour_holdings.h"
-#include "play/notrump/notrump_services.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/honour_holdings.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/following_plans.h"
 #include "play/predicates/holding_terms.h"
@@ -32,15 +31,18 @@
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/following_tests.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "play/second_hand/pending_following_rules.h"
 #include "play/second_hand/plan_setters.h"
 #include "play/second_hand/rule_of_eleven.h"
-#include "play/second_hand/second_hand.h"
-#include "play/second_hand/side_holdings.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/own_side_holdings.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/rule_table.h"
 
 namespace kestrix {
 
@@ -59,7 +61,6 @@ struct TrickOne {
 TrickOne G;
 
 i32 D(i32 k) { return RankOf(CurSeat, G.L, k); }
-i32 D(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
 i32 P(i32 k) { return RankOf(G.Decl, G.L, k); }
 i32 P(i32 s, i32 k) { return RankOf(G.Decl, s, k); }
 i32 Plow() { return P(LowestSlotOf(G.Decl, G.L)); }
@@ -68,15 +69,11 @@ i32 Comb() { return CombinedSuitLenOf(G.L); }
 i32 Comb(i32 s) { return CombinedSuitLenOf(s); }
 i32 Dlen() { return LowestSlotOf(CurSeat, G.L); }
 i32 Plen() { return LowestSlotOf(G.Decl, G.L); }
-i32 DlenOf(i32 s) { return LowestSlotOf(CurSeat, s); }
 i32 PlenOf(i32 s) { return LowestSlotOf(G.Decl, s); }
-bool NT() { return !SuitContract; }
-i32 Level() { return ContractLevel(); }
 bool HasLS() { return IsSuit(G.LS); }
 bool Out(i32 rank) { return !RankAccountedForInSuit(G.L, rank); }
 bool Touching() { return P(1) != 0 && D(1) != 0 && (P(1) == D(1) + 1 || P(1) + 1 == D(1)); }
 bool TheirSuit() { return G.L == G.Their; }
-bool Flag() { return LowWinnerFoundF; }
 bool KingOrQueen(i32 r) { return r == kKing || r == kQueen; }
 bool InLed(auto test)
 {
@@ -114,12 +111,6 @@ void NoteSuitSeat(i32 suit, i32 seat)
     SuitSeatNote.Suit = suit;
     SuitSeatNote.Seat = seat;
 }
-void SetLeadPlan(i32 seat, i32 suit, bool mark)
-{
-    LeadPlan.DeclSeat = seat;
-    LeadPlan.DeclSuit = suit;
-    LeadPlan.DeclMark = mark;
-}
 
 // ---- The private tests on the two hands ----
 
@@ -127,8 +118,8 @@ bool FindSuitToKnockOutAce()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == G.T || s == G.L || RankAccountedForInSuit(s, kAce)) continue;
-        if (D(s, 2) < kJack || D(s, 3) == 0 || !HoldsExactly(G.Decl, s, 1) || P(s, 1) < kJack) continue;
-        SetLeadPlan(CurSeat, s, true);
+        if (OwnRank(s, 2) < kJack || OwnRank(s, 3) == 0 || !HoldsExactly(G.Decl, s, 1) || P(s, 1) < kJack) continue;
+        SetDeclarerLeadPlan(CurSeat, s, true);
         return true;
     }
     return false;
@@ -136,14 +127,14 @@ bool FindSuitToKnockOutAce()
 
 bool LongSuitAceSingletonTwoLosers()
 {
-    if (G.LS == G.T || D(G.LS, 3) != kJack || !HoldsExactly(G.Decl, G.LS, 1) || P(G.LS, 1) != kAce) return false;
+    if (G.LS == G.T || OwnRank(G.LS, 3) != kJack || !HoldsExactly(G.Decl, G.LS, 1) || P(G.LS, 1) != kAce) return false;
     CursorScope keep(CurSuit);
     i32 n = 0;
     for (i32 s = 1; s <= 4; ++s) {
         if (s == G.L) continue;
         CurSuit = s;
         if (HasMasterCard()) continue;
-        const bool covered = HoldsAtLeast(CurSeat, s, 2) && D(s, 1) + 1 == P(s, 1) && PartnerTopIsWinner(false);
+        const bool covered = HoldsAtLeast(CurSeat, s, 2) && OwnRank(s, 1) + 1 == P(s, 1) && PartnerTopIsWinner(false);
         if (!covered) ++n;
     }
     return n == 2;
@@ -173,7 +164,7 @@ bool PlanFiveCardSideSuit()
     for (i32 s = 1; s <= 4; ++s) {
         if (s == G.L || s == G.T || Comb(s) != 5) continue;
         if (!HoldsAtLeast(CurSeat, s, 2) || !HoldsAtLeast(G.Decl, s, 2)) continue;
-        if (D(s, 2) >= kQueen || P(s, 2) >= kQueen || P(s, 1) < kKing) continue;
+        if (OwnRank(s, 2) >= kQueen || P(s, 2) >= kQueen || P(s, 1) < kKing) continue;
         PlanSuits[0] = s;
         PlanActiveF = true;
         return true;
@@ -183,7 +174,7 @@ bool PlanFiveCardSideSuit()
 
 bool DummyLongSuitAQorAJ()
 {
-    return D(G.LS, 6) != 0 && D(G.LS, 1) == kAce && (D(G.LS, 2) == kJack || D(G.LS, 2) == kQueen) &&
+    return OwnRank(G.LS, 6) != 0 && OwnRank(G.LS, 1) == kAce && (OwnRank(G.LS, 2) == kJack || OwnRank(G.LS, 2) == kQueen) &&
            PlenOf(G.LS) <= 1;
 }
 
@@ -191,13 +182,13 @@ bool FindDummyKingOppVoid()
 {
     CursorScope keep(CurSuit, CurCardIdx);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == G.T || D(s, 1) != kKing) continue;
+        if (s == G.T || OwnRank(s, 1) != kKing) continue;
         CurSuit = s;
         if (HasMasterCardWithTrick(true) || HoldsAtLeast(G.Decl, s, 1)) continue;
         if (!LastPartnerSideSingleton(CurSeat)) continue;
         CurSuit = ChosenSuit;
         if (HasMasterCardWithTrick(true)) continue;
-        SetLeadPlan(CurSeat, s, false);
+        SetDeclarerLeadPlan(CurSeat, s, false);
         return true;
     }
     return false;
@@ -207,7 +198,7 @@ bool DummyKingBlocksLongSuit()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!HoldsExactly(CurSeat, s, 1) || D(s, 1) != kKing) continue;
+        if (!HoldsExactly(CurSeat, s, 1) || OwnRank(s, 1) != kKing) continue;
         CurSuit = s;
         if (!IsCurSuitSideLong() || !SeatHoldsRank(G.Decl, s, kAce)) continue;
         ChosenSuit = s;
@@ -221,7 +212,7 @@ bool FindAKJFourThreeFit()
     const auto aceOrKing = [](i32 r) { return r == kAce || r == kKing; };
     for (i32 s = 1; s <= 4; ++s) {
         if (PlayedCountOf(s) > 1 || !HoldsExactly(CurSeat, s, 4) || !HoldsExactly(G.Decl, s, 3)) continue;
-        if (!aceOrKing(D(s, 1)) || D(s, 2) != kJack || !aceOrKing(P(s, 1)) || P(s, 2) > kJack) continue;
+        if (!aceOrKing(OwnRank(s, 1)) || OwnRank(s, 2) != kJack || !aceOrKing(P(s, 1)) || P(s, 2) > kJack) continue;
         ChosenSuit = s;
         return true;
     }
@@ -232,7 +223,7 @@ bool FindDummyAceDoubletonOppKJ()
 {
     for (i32 s = 1; s <= 4; ++s) {
         if (s == G.T || PlayedCountOf(s) != 0 || !HoldsExactly(CurSeat, s, 2)) continue;
-        if (D(s, 1) != kAce || D(s, 2) > kEight || P(s, 1) != kKing || P(s, 2) != kJack || P(s, 4) != kNine) continue;
+        if (OwnRank(s, 1) != kAce || OwnRank(s, 2) > kEight || P(s, 1) != kKing || P(s, 2) != kJack || P(s, 4) != kNine) continue;
         ChosenSuit = s;
         return true;
     }
@@ -250,7 +241,7 @@ bool HasShortCombinedSideSuit()
 
 bool AceWithLongSuitAndSideAce(bool& Done)
 {
-    if (!(D(1) == kAce && OppFirstBidByLHO() && HasLS() && D(G.LS, 6) != 0 && SideDealtTopHonours(G.LS, true) &&
+    if (!(D(1) == kAce && OppFirstBidByLHO() && HasLS() && OwnRank(G.LS, 6) != 0 && SideDealtTopHonours(G.LS, true) &&
           P(G.LS, 3) != 0 && FindDummyAceSuit(G.LS, false)))
         return false;
     return Fcr(Done);
@@ -266,8 +257,8 @@ bool ElevenCardAdjusted(bool& Done)
     if (D(4) != 0 && D(2) >= kJack && D(4) > W() && W() >= kEight) {
         CurCardIdx = 4;
     } else if (D(4) == 0 && P(1) == kAce && D(2) >= kJack && InLed([] { return PartnerSameLenInSuit(); }) &&
-               HasLS() && D(ls, 5) != 0 && G.L != ls && (P(ls, 1) == kJack || P(ls, 1) == kQueen) &&
-               PlenOf(ls) <= 2 && FindSuitToCash(G.L) == 0 && D(ls, 4) == kSeven && P(ls, 2) >= kEight &&
+               HasLS() && OwnRank(ls, 5) != 0 && G.L != ls && (P(ls, 1) == kJack || P(ls, 1) == kQueen) &&
+               PlenOf(ls) <= 2 && FindSuitToCash(G.L) == 0 && OwnRank(ls, 4) == kSeven && P(ls, 2) >= kEight &&
                InLed([] { return ChooseLowOrTopCd() != 0; })) {
         PlanRecFlag = true;
         PlanSuits[0] = ls;
@@ -278,7 +269,7 @@ bool ElevenCardAdjusted(bool& Done)
         PlanSuits[0] = ls;
         PlanActiveF = true;
         CurCardIdx = Dlen();
-    } else if (HasLS() && SideDealtTopHonours(ls, false) && D(ls, 2) == kQueen && HoldsExactly(G.Decl, ls, 3) &&
+    } else if (HasLS() && SideDealtTopHonours(ls, false) && OwnRank(ls, 2) == kQueen && HoldsExactly(G.Decl, ls, 3) &&
                LongFitSuit == ls && FindSuitToCash(ls) == 0 && P(1) >= kQueen && P(2) != 0 && P(2) <= kJack &&
                Plow() >= kNine && InLed([] { return IsOneTopHonourOut(true, false); })) {
         CurCardIdx = Dlen();
@@ -288,9 +279,9 @@ bool ElevenCardAdjusted(bool& Done)
         CurCardIdx = Dlen();
         PlanSuits[0] = ls;
         PlanActiveF = true;
-        SetLeadPlan(G.Decl, G.L, true);
-    } else if (Level() == 3 && HasLS() && ls != G.L && Comb() == 6 && HoldsExactly(G.Decl, G.L, 3) &&
-               P(1) >= kQueen && LongFitSuit == ls && !RankAccountedForInSuit(ls, kAce) && D(ls, 4) >= kEight &&
+        SetDeclarerLeadPlan(G.Decl, G.L, true);
+    } else if (ContractLevel() == 3 && HasLS() && ls != G.L && Comb() == 6 && HoldsExactly(G.Decl, G.L, 3) &&
+               P(1) >= kQueen && LongFitSuit == ls && !RankAccountedForInSuit(ls, kAce) && OwnRank(ls, 4) >= kEight &&
                Out(kAce) && OppFirstBidByLHO() && !IsBlankCallLetter(OppOvercaller())) {
         const i32 s1 = FindAceKingSuitBothHold(G.L);
         if (s1 != 0 && FindAceKingSuitBothHold(s1) != 0 && OppFirstBidSuit() == G.L) CurCardIdx = 1;
@@ -327,7 +318,7 @@ bool ElevenThirdCardOfFour(bool& Done)
 bool FollowToKnockOutSideAce(bool& Done)
 {
     if (!SuitContract || !(SideTrumpLen >= 9 || SolidTrumps) || DummyTrumpLen() > PlenOf(G.T)) return false;
-    if (!(SideTrumpLen >= 9 || Level() < 6) || !FindSuitToKnockOutAce()) return false;
+    if (!(SideTrumpLen >= 9 || ContractLevel() < 6) || !FindSuitToKnockOutAce()) return false;
     return Fcr(Done);
 }
 
@@ -363,7 +354,7 @@ bool HonourLeadCombinations(bool& Done)
 
 bool AceBlockingLongSuitEntry(bool& Done)
 {
-    if (NT() && W() <= kNine && D(1) == kAce && D(3) != 0 && P(2) == kJack && P(3) != 0 && DummyKingBlocksLongSuit())
+    if (NotrumpPlay() && W() <= kNine && D(1) == kAce && D(3) != 0 && P(2) == kJack && P(3) != 0 && DummyKingBlocksLongSuit())
         return Fcr(Done);
     return false;
 }
@@ -389,7 +380,7 @@ bool DuckToKeepLongSuitPlan(bool& Done)
     if (!(D(1) >= kJack && P(1) == kAce && HoldsExactly(CurSeat, G.L, 2) && D(2) < Plow() && Plow() < D(1)))
         return false;
     if (!InLed([] { return AreRanksEquivalent(P(1), D(1)); })) return false;
-    if (!HasLS() || D(ls, 6) == 0 || FindSuitToCash(G.L) != 0 || G.L == ls || P(ls, 1) != kAce ||
+    if (!HasLS() || OwnRank(ls, 6) == 0 || FindSuitToCash(G.L) != 0 || G.L == ls || P(ls, 1) != kAce ||
         SideSuitLenOf(ls) < 8 || SideDealtTopHonours(ls, true))
         return false;
     PlanSuits[0] = ls;
@@ -397,7 +388,7 @@ bool DuckToKeepLongSuitPlan(bool& Done)
     CurSuit = ls;
     MarkSuitForSide();
     KeepSuit = ls;
-    SetLeadPlan(G.Decl, ls, false);
+    SetDeclarerLeadPlan(G.Decl, ls, false);
     CurSuit = G.L;
     return Pls(Done);
 }
@@ -407,7 +398,7 @@ bool QueenDoubletonOppositeAce(bool& Done)
     if (D(1) != kQueen || !HoldsExactly(CurSeat, G.L, 2) || P(1) != kAce) return false;
     if (W() <= kSix && P(3) == 0 && OppFirstBidByLHO()) return Pls(Done);
     if (W() <= kNine && P(2) != 0 && (P(2) != kTen || P(3) == 0)) return Fcr(Done);
-    if (NT() && W() <= kNine && P(2) <= kTen && P(3) == kNine) {
+    if (NotrumpPlay() && W() <= kNine && P(2) <= kTen && P(3) == kNine) {
         Fcr(Done);
         RememberSuitForSide();
         return true;
@@ -425,7 +416,7 @@ bool DuckTouchingHonourInTheirSuit(bool& Done)
 
 bool KingDoubletonOverJackTen(bool& Done)
 {
-    if (NT() && W() <= kNine && D(1) == kKing && D(2) != 0 && D(2) <= kEight && D(3) == 0 && P(1) == kJack &&
+    if (NotrumpPlay() && W() <= kNine && D(1) == kKing && D(2) != 0 && D(2) <= kEight && D(3) == 0 && P(1) == kJack &&
         P(2) == kTen && Comb() == 5)
         return Fcr(Done);
     return false;
@@ -450,7 +441,7 @@ bool QueenOppositeAceWithSingletonPlan(bool& Done)
 
 bool KingOppositeKingJackSixFit(bool& Done)
 {
-    if (NT() && W() <= kEight && D(1) >= kKing && D(2) <= kNine && D(3) != 0 && P(1) >= kKing && P(2) == kJack &&
+    if (NotrumpPlay() && W() <= kEight && D(1) >= kKing && D(2) <= kNine && D(3) != 0 && P(1) >= kKing && P(2) == kJack &&
         P(3) != 0 && Comb() == 6 && HasLS() && SideSuitLenOf(G.LS) >= 9 && P(G.LS, 1) != kAce)
         return Fcr(Done);
     return false;
@@ -458,17 +449,17 @@ bool KingOppositeKingJackSixFit(bool& Done)
 
 bool HonoursInTheirSuitWithMarkedSuit(bool& Done)
 {
-    if (!(NT() && W() <= kNine && TheirSuit() && D(1) >= kQueen && D(2) <= kNine && D(3) != 0 && P(1) >= kQueen &&
+    if (!(NotrumpPlay() && W() <= kNine && TheirSuit() && D(1) >= kQueen && D(2) <= kNine && D(3) != 0 && P(1) >= kQueen &&
           P(2) <= kNine && P(3) != 0 && Out(kAce) && OppFirstBidByLHO() && FindMarkedSuitOppsHoldRank(kKing)))
         return false;
     const i32 c = ChosenSuit;
-    if (P(c, 1) == kAce && D(c, 1) >= kJack && PartnerMatchesLengthIn(c)) return Fcr(Done);
+    if (P(c, 1) == kAce && OwnRank(c, 1) >= kJack && PartnerMatchesLengthIn(c)) return Fcr(Done);
     return false;
 }
 
 bool KingOverDeclarersHonourQueenOut(bool& Done)
 {
-    if ((NT() || G.L == G.T) && W() <= kSix && D(1) == kKing && D(2) <= kNine && D(3) != 0 && P(1) >= kTen &&
+    if ((NotrumpPlay() || G.L == G.T) && W() <= kSix && D(1) == kKing && D(2) <= kNine && D(3) != 0 && P(1) >= kTen &&
         P(1) <= kKing && P(3) != 0 && Out(kQueen))
         return Fcr(Done);
     return false;
@@ -477,7 +468,7 @@ bool KingOverDeclarersHonourQueenOut(bool& Done)
 bool QueenOverAceWithMargin(bool& Done)
 {
     if (TrickMargin >= 1 && W() <= kSix && D(1) == kQueen && D(2) <= kNine && D(3) != 0 && P(1) == kAce &&
-        P(3) != 0 && (Level() >= 6 || !HasLS() || D(G.LS, 6) == 0))
+        P(3) != 0 && (ContractLevel() >= 6 || !HasLS() || OwnRank(G.LS, 6) == 0))
         return Fcr(Done);
     return false;
 }
@@ -485,9 +476,9 @@ bool QueenOverAceWithMargin(bool& Done)
 bool ThreeNotrumpPlanLongSuit(bool& Done)
 {
     const i32 ls = G.LS;
-    if (!(NT() && Level() == 3 && W() <= kNine && KingOrQueen(D(1)) && D(2) <= kNine && D(3) != 0 && P(1) >= kTen &&
+    if (!(NotrumpPlay() && ContractLevel() == 3 && W() <= kNine && KingOrQueen(D(1)) && D(2) <= kNine && D(3) != 0 && P(1) >= kTen &&
           HoldsExactly(G.Decl, G.L, 3) && InLed([] { return PartnerSameLenInSuit(); }) && HasLS() &&
-          SideSuitLenOf(ls) >= 8 && D(ls, 3) == kQueen && FindSuitToCash(ls) != 0))
+          SideSuitLenOf(ls) >= 8 && OwnRank(ls, 3) == kQueen && FindSuitToCash(ls) != 0))
         return false;
     Fcr(Done);
     PlanSuits[0] = ls;
@@ -497,11 +488,11 @@ bool ThreeNotrumpPlanLongSuit(bool& Done)
 
 bool KingWithDummyVoidSuit(bool& Done)
 {
-    if (!(NT() && W() <= kNine && D(1) >= kKing && P(1) >= kKing && Out(kQueen) && Out(kJack) && Comb() >= 7 &&
+    if (!(NotrumpPlay() && W() <= kNine && D(1) >= kKing && P(1) >= kKing && Out(kQueen) && Out(kJack) && Comb() >= 7 &&
           InLed([] { return PartnerShorterInSuit(); }) && FindVoidSideSuit()))
         return false;
     const i32 c = ChosenSuit;
-    if (P(c, 2) == kKing && HasLS() && G.LS != G.L && D(G.LS, 3) == kQueen) return Fcr(Done);
+    if (P(c, 2) == kKing && HasLS() && G.LS != G.L && OwnRank(G.LS, 3) == kQueen) return Fcr(Done);
     return false;
 }
 
@@ -533,9 +524,9 @@ bool DuckKingJackBelowDeclarersHonour(bool& Done)
 bool DuckQueenJackKeepingLongSuit(bool& Done)
 {
     const i32 ls = G.LS;
-    if (NT() && W() <= kNine && D(1) == kQueen && D(2) == kJack && D(3) != 0 && P(1) == kAce && P(2) <= kTen &&
-        HasLS() && D(ls, 6) != 0 && HoldsExactly(G.Decl, ls, 1) && P(ls, 1) >= kKing && D(ls, 1) >= kKing &&
-        D(ls, 5) >= kEight)
+    if (NotrumpPlay() && W() <= kNine && D(1) == kQueen && D(2) == kJack && D(3) != 0 && P(1) == kAce && P(2) <= kTen &&
+        HasLS() && OwnRank(ls, 6) != 0 && HoldsExactly(G.Decl, ls, 1) && P(ls, 1) >= kKing && OwnRank(ls, 1) >= kKing &&
+        OwnRank(ls, 5) >= kEight)
         return Pls(Done);
     return false;
 }
@@ -544,7 +535,7 @@ bool DuckQueenJackKeepingLongSuit(bool& Done)
 
 bool QueenTenOverEightUp(bool& Done)
 {
-    if (Flag() && D(1) > W() && D(1) == kQueen && D(2) == kTen && D(3) != 0 && W() >= kEight && P(1) == kKing &&
+    if (LowWinnerFound() && D(1) > W() && D(1) == kQueen && D(2) == kTen && D(3) != 0 && W() >= kEight && P(1) == kKing &&
         P(2) != 0 && P(2) <= kNine)
         return Fcr(Done);
     return false;
@@ -561,11 +552,11 @@ bool QueenSequenceOppositeKing(bool& Done)
 
 bool TrumpMasterWithKingPlan(bool& Done)
 {
-    if (!(Flag() && SuitContract && G.L == G.T && Master() && SolidTrumps && IsTrumpSideLongSuit() &&
+    if (!(LowWinnerFound() && SuitContract && G.L == G.T && Master() && SolidTrumps && IsTrumpSideLongSuit() &&
           SideTrumpLen >= 9 && FindDummyKingOppVoid()))
         return false;
     const i32 c = ChosenSuit;
-    if (D(c, 2) != kQueen) return false;
+    if (OwnRank(c, 2) != kQueen) return false;
     Fcr(Done);
     LeadPlan.DeclSuit = c;
     LeadPlan.DeclSeat = CurSeat;
@@ -574,7 +565,7 @@ bool TrumpMasterWithKingPlan(bool& Done)
 
 bool TouchingMasterWithKingPlan(bool& Done)
 {
-    if (Flag() && SuitContract && IsTrumpSideLongSuit() && SideTrumpLen >= 9 && FindDummyKingOppVoid() && Touching() &&
+    if (LowWinnerFound() && SuitContract && IsTrumpSideLongSuit() && SideTrumpLen >= 9 && FindDummyKingOppVoid() && Touching() &&
         MasterOrKingOverAce())
         return Fcr(Done);
     return false;
@@ -583,8 +574,8 @@ bool TouchingMasterWithKingPlan(bool& Done)
 bool TouchingMasterPlanLongSuit(bool& Done)
 {
     const i32 ls = G.LS;
-    if (!(Flag() && Touching() && Dlen() >= 2 && Plen() >= 4 && MasterOrKingOverAce() && HasLS() &&
-          !HoldsAtLeast(G.Decl, ls, 1) && D(ls, 4) == kTen && D(ls, 1) != kAce))
+    if (!(LowWinnerFound() && Touching() && Dlen() >= 2 && Plen() >= 4 && MasterOrKingOverAce() && HasLS() &&
+          !HoldsAtLeast(G.Decl, ls, 1) && OwnRank(ls, 4) == kTen && OwnRank(ls, 1) != kAce))
         return false;
     Fcr(Done);
     LeadPlan.DeclSuit = ls;
@@ -596,8 +587,8 @@ bool TouchingMasterPlanLongSuit(bool& Done)
 bool MasterOverDeclarersAceJackTen(bool& Done)
 {
     const i32 t = G.T;
-    if (SuitContract && !IsTrumpSideLongSuit() && G.L != t && Flag() && HoldsExactly(G.Decl, t, 3) &&
-        P(t, 1) == kAce && P(t, 2) == kJack && P(t, 3) == kTen && D(t, 1) <= kNine && Dlen() >= 2 && Plen() >= 4 &&
+    if (SuitContract && !IsTrumpSideLongSuit() && G.L != t && LowWinnerFound() && HoldsExactly(G.Decl, t, 3) &&
+        P(t, 1) == kAce && P(t, 2) == kJack && P(t, 3) == kTen && OwnRank(t, 1) <= kNine && Dlen() >= 2 && Plen() >= 4 &&
         Master() && FewMasterCrossings())
         return Fcr(Done);
     return false;
@@ -605,7 +596,7 @@ bool MasterOverDeclarersAceJackTen(bool& Done)
 
 bool SlamDuckTouchingMaster(bool& Done)
 {
-    if (SuitContract && Level() >= 6 && Flag() && Touching() && Dlen() >= 2 && Plen() >= 4 && MasterOrKingOverAce() &&
+    if (SuitContract && ContractLevel() >= 6 && LowWinnerFound() && Touching() && Dlen() >= 2 && Plen() >= 4 && MasterOrKingOverAce() &&
         !SideDealtTopHonours(G.L, false) && FewMasterCrossings())
         return Pls(Done);
     return false;
@@ -613,7 +604,7 @@ bool SlamDuckTouchingMaster(bool& Done)
 
 bool DuckWithSolidTrumpsAndLongSuit(bool& Done)
 {
-    if (!(Flag() && SuitContract && IsTrumpSideLongSuit() && SideDealtTopHonours(G.T, false) && ShortWeakSuit != 0 &&
+    if (!(LowWinnerFound() && SuitContract && IsTrumpSideLongSuit() && SideDealtTopHonours(G.T, false) && ShortWeakSuit != 0 &&
           D(1) >= kKing && D(3) == 0 && P(1) >= kKing && HasLS() && G.LS != G.T && DummyLongSuitAQorAJ()))
         return false;
     Pls(Done);
@@ -623,7 +614,7 @@ bool DuckWithSolidTrumpsAndLongSuit(bool& Done)
 
 bool DuckShortTouchingInTheirSuit(bool& Done)
 {
-    if (NT() && Flag() && Touching() && Dlen() <= 2 && Plen() >= 4 && TheirSuit() && W() <= kEight && D(1) >= kQueen &&
+    if (NotrumpPlay() && LowWinnerFound() && Touching() && Dlen() <= 2 && Plen() >= 4 && TheirSuit() && W() <= kEight && D(1) >= kQueen &&
         Out(kAce) && OppFirstBidByLHO() && FindSuitToCash(G.L) != 0)
         return Pls(Done);
     return false;
@@ -631,12 +622,12 @@ bool DuckShortTouchingInTheirSuit(bool& Done)
 
 bool DuckPlanningPartnersAceSuit(bool& Done)
 {
-    if (!(Flag() && Touching() && Dlen() == 2 && Plen() == 4 && FewMasterCrossings() && FindPartnerAceSuitKingOut()))
+    if (!(LowWinnerFound() && Touching() && Dlen() == 2 && Plen() == 4 && FewMasterCrossings() && FindPartnerAceSuitKingOut()))
         return false;
     const i32 c = ChosenSuit;
-    if (D(c, 4) != kNine) return false;
+    if (OwnRank(c, 4) != kNine) return false;
     PlanRecFlag = true;
-    SetLeadPlan(G.Decl, c, false);
+    SetDeclarerLeadPlan(G.Decl, c, false);
     PlanSuits[0] = c;
     PlanActiveF = true;
     return Pls(Done);
@@ -644,15 +635,15 @@ bool DuckPlanningPartnersAceSuit(bool& Done)
 
 bool ShortTouchingOppositeLength(bool& Done)
 {
-    if (!(Flag() && Touching() && Dlen() <= 2 && Plen() >= 4)) return false;
+    if (!(LowWinnerFound() && Touching() && Dlen() <= 2 && Plen() >= 4)) return false;
     Fcr(Done);
-    if (NT() && D(2) != 0 && D(2) == D(1) - 1 && D(3) == 0 &&
+    if (NotrumpPlay() && D(2) != 0 && D(2) == D(1) - 1 && D(3) == 0 &&
         InLed([] { return IsCurSuitSideLong() || IsSolidMidFitSuit(); })) {
         LeadPlan.DeclSuit = G.L;
         LeadPlan.DeclSeat = CurSeat;
-    } else if (Done && NT() && FindEightCardFitTenSecond()) {
+    } else if (Done && NotrumpPlay() && FindEightCardFitTenSecond()) {
         PlanSuits[0] = ChosenSuit;
-    } else if (Done && NT() && !SideDealtTopHonours(G.L, false) && Comb() >= 6) {
+    } else if (Done && NotrumpPlay() && !SideDealtTopHonours(G.L, false) && Comb() >= 6) {
         Pls(Done);
     } else if (Done && SuitContract && G.L != G.T && D(3) == 0 && D(2) > W() && Out(kAce) && CountTopHonours() == 6 &&
                Comb() >= 7 && FewMasterCrossings() && SolidTrumps && P(G.T, 1) >= kQueen && P(G.T, 2) <= kNine &&
@@ -665,21 +656,21 @@ bool ShortTouchingOppositeLength(bool& Done)
 
 bool JackDoubletonOppositeKing(bool& Done)
 {
-    if (Flag() && W() <= kNine && P(1) >= kKing && P(2) <= kNine && Comb() <= 5 && D(1) == kJack && D(3) == 0)
+    if (LowWinnerFound() && W() <= kNine && P(1) >= kKing && P(2) <= kNine && Comb() <= 5 && D(1) == kJack && D(3) == 0)
         return Fcr(Done);
     return false;
 }
 
 bool QueenOppositeAceJack(bool& Done)
 {
-    if (Flag() && W() <= kNine && D(1) == kQueen && P(1) == kAce && P(2) >= kJack && P(2) != kKing && Comb() <= 5)
+    if (LowWinnerFound() && W() <= kNine && D(1) == kQueen && P(1) == kAce && P(2) >= kJack && P(2) != kKing && Comb() <= 5)
         return Fcr(Done);
     return false;
 }
 
 bool QueenTenSecondCard(bool& Done)
 {
-    if (Flag() && D(1) == kQueen && D(2) == kTen && D(3) != 0 && D(1) > W() && P(1) >= kKing && P(2) != 0 &&
+    if (LowWinnerFound() && D(1) == kQueen && D(2) == kTen && D(3) != 0 && D(1) > W() && P(1) >= kKing && P(2) != 0 &&
         P(2) <= kNine)
         return Slot(Done, 2);
     return false;
@@ -687,7 +678,7 @@ bool QueenTenSecondCard(bool& Done)
 
 bool SlamQueenOppositeAce(bool& Done)
 {
-    if (Flag() && Level() == 6 && D(1) == kQueen && D(1) > W() && D(2) != kJack && D(3) != 0 && P(1) == kAce &&
+    if (LowWinnerFound() && ContractLevel() == 6 && D(1) == kQueen && D(1) > W() && D(2) != kJack && D(3) != 0 && P(1) == kAce &&
         P(2) != 0 && P(2) <= kNine && OtherSuitWithAceOppKing())
         return Fcr(Done);
     return false;
@@ -695,7 +686,7 @@ bool SlamQueenOppositeAce(bool& Done)
 
 bool DuckQueenOppositeTopHonour(bool& Done)
 {
-    if (!(Flag() && D(1) == kQueen && D(1) > W() && D(2) != kJack && D(3) != 0 && P(1) >= kKing && P(2) != 0 &&
+    if (!(LowWinnerFound() && D(1) == kQueen && D(1) > W() && D(2) != kJack && D(3) != 0 && P(1) >= kKing && P(2) != 0 &&
           P(2) <= kNine))
         return false;
     if (P(1) == kAce && OppFirstBidByRHO() && TheirSuit() && W() <= kFive) return false;
@@ -705,7 +696,7 @@ bool DuckQueenOppositeTopHonour(bool& Done)
 
 bool DuckQueenOppositeAceDoubleton(bool& Done)
 {
-    if (Flag() && D(1) == kQueen && D(2) != kJack && D(3) != 0 && P(1) == kAce && P(2) <= kNine && P(3) == 0 &&
+    if (LowWinnerFound() && D(1) == kQueen && D(2) != kJack && D(3) != 0 && P(1) == kAce && P(2) <= kNine && P(3) == 0 &&
         Comb() == 5)
         return Pls(Done);
     return false;
@@ -713,14 +704,14 @@ bool DuckQueenOppositeAceDoubleton(bool& Done)
 
 bool QueenOppositeAceShortFit(bool& Done)
 {
-    if (Flag() && D(1) == kQueen && D(1) > W() && P(1) == kAce && P(2) != 0 && P(2) <= kNine && Comb() <= 5)
+    if (LowWinnerFound() && D(1) == kQueen && D(1) > W() && P(1) == kAce && P(2) != 0 && P(2) <= kNine && Comb() <= 5)
         return Fcr(Done);
     return false;
 }
 
 bool QueenSecondOppositeVoid(bool& Done)
 {
-    if (SuitContract && Flag() && D(1) != kAce && D(2) == kQueen && Plen() == 0 && HoldsAtLeast(G.Decl, G.T, 1) &&
+    if (SuitContract && LowWinnerFound() && D(1) != kAce && D(2) == kQueen && Plen() == 0 && HoldsAtLeast(G.Decl, G.T, 1) &&
         SideTrumpLen >= 9)
         return Fcr(Done);
     return false;
@@ -728,7 +719,7 @@ bool QueenSecondOppositeVoid(bool& Done)
 
 bool SlamAceBesideShortWeakSuit(bool& Done)
 {
-    if (!(SuitContract && Level() >= 6 && Flag() && AceSuitBesideShortWeakSuit())) return false;
+    if (!(SuitContract && ContractLevel() >= 6 && LowWinnerFound() && AceSuitBesideShortWeakSuit())) return false;
     Fcr(Done);
     if (W() == kTwo && CurCardIdx != 1 && !PartnerHoldsMasterIn(G.L)) CurCardIdx = 1;
     return true;
@@ -736,13 +727,13 @@ bool SlamAceBesideShortWeakSuit(bool& Done)
 
 bool PlanShortSuitTowardJackRule(bool& Done)
 {
-    if (SuitContract && Level() < 6 && Flag() && PlanShortSuitTowardJack()) return Fcr(Done);
+    if (SuitContract && ContractLevel() < 6 && LowWinnerFound() && PlanShortSuitTowardJack()) return Fcr(Done);
     return false;
 }
 
 bool AceOppositeShortWithRuffingSuit(bool& Done)
 {
-    if (SuitContract && Flag() && D(1) == kAce && D(2) <= kQueen && P(1) <= kNine && P(2) != 0 && P(3) == 0 &&
+    if (SuitContract && LowWinnerFound() && D(1) == kAce && D(2) <= kQueen && P(1) <= kNine && P(2) != 0 && P(3) == 0 &&
         Comb() <= 5 && FindMasterPartnerVoid())
         return Fcr(Done);
     return false;
@@ -780,14 +771,14 @@ bool DuckQueenSecondAgainstJack(bool& Done)
 
 bool DuckAfterLeadDirectingDouble(bool& Done)
 {
-    if (LeadDirDbl && Flag() && Plen() <= 1 && Level() == 6 && G.L == G.LS && (NT() || SideTrumpHonourCount() == 5))
+    if (LeadDirDbl && LowWinnerFound() && Plen() <= 1 && ContractLevel() == 6 && G.L == G.LS && (NotrumpPlay() || SideTrumpHonourCount() == 5))
         return Pls(Done);
     return false;
 }
 
 bool DuckKingInShortWeakSuit(bool& Done)
 {
-    if (Flag() && SuitContract && ShortWeakSuit == G.L && D(1) == kKing && D(3) == 0 && P(1) <= kTen && P(2) != 0 &&
+    if (LowWinnerFound() && SuitContract && ShortWeakSuit == G.L && D(1) == kKing && D(3) == 0 && P(1) <= kTen && P(2) != 0 &&
         HasShortCombinedSideSuit())
         return Pls(Done);
     return false;
@@ -795,7 +786,7 @@ bool DuckKingInShortWeakSuit(bool& Done)
 
 bool KingInShortWeakSuitMarked(bool& Done)
 {
-    if (!(Flag() && SuitContract && IsTrumpSideLongSuit() && SideDealtTopHonours(G.T, false) && ShortWeakSuit == G.L &&
+    if (!(LowWinnerFound() && SuitContract && IsTrumpSideLongSuit() && SideDealtTopHonours(G.T, false) && ShortWeakSuit == G.L &&
           D(1) >= kKing && D(3) == 0 && P(1) <= kTen && FindAKDoubletonOppLongJack()))
         return false;
     Fcr(Done);
@@ -807,7 +798,7 @@ bool KingInShortWeakSuitMarked(bool& Done)
 
 bool DummyCardUnderDeclarersHonour(bool& Done)
 {
-    if (!(Flag() && NT() && P(1) >= kKing && P(1) > D(1) && D(2) >= kNine && P(2) != 0 && P(2) <= kNine)) return false;
+    if (!(LowWinnerFound() && NotrumpPlay() && P(1) >= kKing && P(1) > D(1) && D(2) >= kNine && P(2) != 0 && P(2) <= kNine)) return false;
     bool akq = false;
     if (InLed([&akq] { return SideHoldsAKQ(false, akq); }) && SideLong()) return false;
     Done = true;
@@ -818,29 +809,29 @@ bool DummyCardUnderDeclarersHonour(bool& Done)
     if (Out(kAce) && D(2) == D(1) - 1 && D(3) != 0 && s1 != 0 && FindSuitToCash(s1) == 0) {
         CurCardIdx = 3;
     } else if (P(1) == kAce && P(3) != 0 && D(2) == kJack && D(3) != 0 && Comb() == 6 && HasLS() &&
-               P(ls, 2) >= kTen && P(ls, 3) == 0 && D(ls, 5) != 0 && s1 == 0 && HoldsNoAce()) {
+               P(ls, 2) >= kTen && P(ls, 3) == 0 && OwnRank(ls, 5) != 0 && s1 == 0 && HoldsNoAce()) {
         CurCardIdx = 3;
-        SetLeadPlan(CurSeat, ls, false);
+        SetDeclarerLeadPlan(CurSeat, ls, false);
     } else if (W() == kTen && D(2) == kJack && G.L == ls && D(5) != 0 && Out(kQueen) && Out(kNine) &&
                SuitToLetter(G.L) == second.Strain && !SideUsedStayman()) {
         Pls(Done);
-    } else if (Level() < 4 && PointsOf(PointKind::HCP, CurSeat) >= 19 && !Out(kAce) && W() == kQueen &&
+    } else if (ContractLevel() < 4 && PointsOf(PointKind::HCP, CurSeat) >= 19 && !Out(kAce) && W() == kQueen &&
                D(1) >= kKing && InLed([] { return PartnerTopIsWinner(false); }) && FindDummyAceDoubletonOppKJ() &&
-               D(ChosenSuit, 1) == kAce && D(ChosenSuit, 2) != 0 && P(ChosenSuit, 4) >= kNine) {
+               OwnRank(ChosenSuit, 1) == kAce && OwnRank(ChosenSuit, 2) != 0 && P(ChosenSuit, 4) >= kNine) {
         const i32 c = ChosenSuit;
         Fcr(Done);
         PlanSuits[0] = c;
         PlanActiveF = true;
     } else if (HoldsExactly(G.Decl, G.L, 2) && P(2) <= kNine && D(3) >= kTen && D(4) != 0 && D(4) <= kEight) {
         CurCardIdx = 4;
-    } else if (Level() == 6 && FindAKJFourThreeFit() && ChosenSuit == G.L && !IsNot4333() &&
+    } else if (ContractLevel() == 6 && FindAKJFourThreeFit() && ChosenSuit == G.L && !IsNot4333() &&
                FindThreeThreeSuitWithWinner(false) && CountedLongestSuitForSeat() != 0 &&
                P(CountedLongestSuitForSeat(), 5) == 0) {
         Fcr(Done);
     } else if (P(3) != 0 && D(1) >= kKing && D(2) == kJack && D(3) != 0) {
         CurCardIdx = 3;
-    } else if (P(1) == kAce && P(3) != 0 && D(2) >= kJack && D(3) != 0 && HasLS() && ls != G.L && D(ls, 4) >= kTen &&
-               D(ls, 5) != 0 && P(ls, 2) != 0 && D(ls, 1) != kAce && P(ls, 1) != kAce) {
+    } else if (P(1) == kAce && P(3) != 0 && D(2) >= kJack && D(3) != 0 && HasLS() && ls != G.L && OwnRank(ls, 4) >= kTen &&
+               OwnRank(ls, 5) != 0 && P(ls, 2) != 0 && OwnRank(ls, 1) != kAce && P(ls, 1) != kAce) {
         Pls(Done);
     } else {
         CurCardIdx = 2;
@@ -858,7 +849,7 @@ bool AceFromLongSuitWithEntry(bool& Done)
           Comb() >= 9 && InLed([] { return HasEntryOutsideLedSuit(); })))
         return false;
     Fcr(Done);
-    SetLeadPlan(CurSeat, G.L, true);
+    SetDeclarerLeadPlan(CurSeat, G.L, true);
     return true;
 }
 
@@ -876,7 +867,7 @@ bool DiscardFromExposedSideSuit(bool& Done)
           SideTrumpLen >= 10 && FindTwoExposedSideSuits()))
         return false;
     const i32 c = ChosenSuit;
-    if (D(c, 1) != kAce) return false;
+    if (OwnRank(c, 1) != kAce) return false;
     LeadPlan.DeclSuit = G.L;
     LeadPlan.DeclSeat = G.Decl;
     CurSuit = c;
@@ -884,7 +875,7 @@ bool DiscardFromExposedSideSuit(bool& Done)
     SeatSuitMemo.Suit = c;
     NoteSuitSeat(c, CurSeat);
     Done = true;
-    CurCardIdx = DlenOf(c);
+    CurCardIdx = OwnLowestSlot(c);
     return true;
 }
 
@@ -892,14 +883,14 @@ bool DuckAceWithTwoSideLosers(bool& Done)
 {
     const i32 t = G.T;
     if (SuitContract && D(1) == kAce && D(2) != 0 && D(2) <= kTen && !SolidTrumps && P(1) <= kJack && P(2) != 0 &&
-        SideTrumpLen >= 9 && P(t, LowestSlotOf(G.Decl, t)) < D(t, 1) && HasLS() && LongSuitAceSingletonTwoLosers())
+        SideTrumpLen >= 9 && P(t, LowestSlotOf(G.Decl, t)) < OwnRank(t, 1) && HasLS() && LongSuitAceSingletonTwoLosers())
         return Pls(Done);
     return false;
 }
 
 bool SlamRuffWhenVoid(bool& Done)
 {
-    if (!(SuitContract && Dlen() == 0 && Level() >= 6 && SolidTrumps && SideTrumpLen >= 10 && P(1) == kAce &&
+    if (!(SuitContract && Dlen() == 0 && ContractLevel() >= 6 && SolidTrumps && SideTrumpLen >= 10 && P(1) == kAce &&
           P(3) != 0 && P(3) <= kJack && HasKQFiveCardSuitAceOut(false)))
         return false;
     CurSuit = G.L;
@@ -917,7 +908,7 @@ bool JackFromAceJackDoubleton(bool& Done)
 
 bool ThirdCardForAceNineTripleton(bool& Done)
 {
-    if (!(NT() && W() <= kSix && P(1) == kAce && P(3) == kNine && P(4) == 0 && D(2) >= kTen && Comb() == 7 &&
+    if (!(NotrumpPlay() && W() <= kSix && P(1) == kAce && P(3) == kNine && P(4) == 0 && D(2) >= kTen && Comb() == 7 &&
           Out(kKing) && HasLS() && G.LS != G.L && FindSuitToCash(G.L) == 0 && LongSideSuitMissingAce() &&
           ChosenSuit == G.LS))
         return false;
@@ -930,16 +921,16 @@ bool ThirdCardForAceNineTripleton(bool& Done)
 bool SlamDuckPlanningTrumpLead(bool& Done)
 {
     const i32 t = G.T, ls = G.LS;
-    if (!(SuitContract && Level() == 6 && G.L != t && SideTrumpHonourCount() == 5 && P(t, 3) == kJack &&
-          D(t, 3) != 0 && HasLS() && ls != t && ls != G.L && SideTrumpLen <= 9 && FindMasterSuitPartnerSingleton() &&
-          ChosenSuit == G.L && DummyStartSuitLenOf(ls) == 4 && P(ls, 3) == kQueen && D(ls, 2) == kTen &&
+    if (!(SuitContract && ContractLevel() == 6 && G.L != t && SideTrumpHonourCount() == 5 && P(t, 3) == kJack &&
+          OwnRank(t, 3) != 0 && HasLS() && ls != t && ls != G.L && SideTrumpLen <= 9 && FindMasterSuitPartnerSingleton() &&
+          ChosenSuit == G.L && DummyStartSuitLenOf(ls) == 4 && P(ls, 3) == kQueen && OwnRank(ls, 2) == kTen &&
           FindSixCardFitPartnerWinner()))
         return false;
     Pls(Done);
     SeatSuitMemo.Seat = CurSeat;
     SeatSuitMemo.Suit = G.L;
     NoMasterSuit = ls;
-    SetLeadPlan(CurSeat, t, true);
+    SetDeclarerLeadPlan(CurSeat, t, true);
     PlanLeaderSeat = CurSeat;
     return true;
 }
@@ -949,10 +940,10 @@ bool FollowAfterDeclarersOvercall(bool& Done)
     const i32 ls = G.LS;
     if (!(SuitContract && G.L != G.T && SideTrumpHonourCount() == 5 && Plen() == 0 && PlenOf(G.T) >= 8 &&
           D(1) >= kKing && W() == kQueen && OppFirstBidByLHO() && SideOvercaller() == PartnerLetter() && HasLS() &&
-          ls != G.L && D(ls, 1) <= kTen && HoldsExactly(G.Decl, ls, 2) && P(ls, 1) == kAce && P(ls, 2) < kJack))
+          ls != G.L && OwnRank(ls, 1) <= kTen && HoldsExactly(G.Decl, ls, 2) && P(ls, 1) == kAce && P(ls, 2) < kJack))
         return false;
     const i32 d = DummyDoubletonSuit();
-    if (d == 0 || D(d, 1) != kKing || P(d, 2) == 0 || P(d, 1) > kTen) return false;
+    if (d == 0 || OwnRank(d, 1) != kKing || P(d, 2) == 0 || P(d, 1) > kTen) return false;
     Fcr(Done);
     AltPlanSeatSuit.Seat = G.Decl;
     AltPlanSeatSuit.Suit = ls;
@@ -967,13 +958,13 @@ bool DuckAceAgainstKingLead(bool& Done)
           OppFirstBidByRHO() && IsBlankCallLetter(SideOvercaller()) && !HasLS()))
         return false;
     const i32 d = DummyDoubletonSuit();
-    if (d == 0 || D(d, 2) < kNine || P(d, 3) < kNine || RankAccountedForInSuit(d, kKing)) return false;
+    if (d == 0 || OwnRank(d, 2) < kNine || P(d, 3) < kNine || RankAccountedForInSuit(d, kKing)) return false;
     Pls(Done);
     NoteSuitSeat(G.L, CurSeat);
     return true;
 }
 
-using Rule = bool (*)(bool&);
+using Rule = RuleFn<>;
 
 constexpr Rule kAdvancedRules[] = {
     FollowToKnockOutSideAce,
@@ -1044,7 +1035,7 @@ constexpr Rule kAdvancedRules[] = {
 // under the declarer's ace so the suit does not block.
 void UnblockKingOverDeclarersAce(bool& Done)
 {
-    if (Done || !SuitContract || Level() >= 6 || W() < kTen) return;
+    if (Done || !SuitContract || ContractLevel() >= 6 || W() < kTen) return;
     const i32 ws = FindWeakShortSideSuit();
     if (!IsSuit(ws) || SideTrumpLen < 9 || DummyTrumpLen() > 3) return;
     const bool voidInWeak = G.L == ShortWeakSuit && !HoldsAtLeast(G.Decl, ws, 1);
@@ -1074,7 +1065,7 @@ void DummyTrickOneRules(bool& Done)
     G.LS = IsSuit(DummyShape.LongSuit) ? DummyShape.LongSuit : 0;
     G.W = WinningCard.Rank;
 
-    if (NT() && !AceWithLongSuitAndSideAce(Done)) ElevenCardAdjusted(Done);
+    if (NotrumpPlay() && !AceWithLongSuitAndSideAce(Done)) ElevenCardAdjusted(Done);
     ElevenCardShortSideSuit(Done);
     ElevenThirdCardOfFour(Done);
 

@@ -2,7 +2,7 @@
 
 #include "core/cursor_scope.h"
 #include "core/seats.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
 #include "play/predicates/holding_terms.h"

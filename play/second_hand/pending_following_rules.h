@@ -3,9 +3,10 @@
 // test of the dummy's guarded king or ruff in the suit led.
 #pragma once
 
+#include "play/predicates/dummy_holding_tests.h"
+
 namespace kestrix {
 
 void DummyTrickOneRules(bool& Decided);
-bool DummyGuardedKingOrRuff();
 
 } // namespace kestrix

@@ -11,23 +11,17 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/following_predicates.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
-i32 LastRuleSuit = 0;
-i32 PlanLeaderSeat = 0;
-
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
-i32 D(i32 s, i32 k) { return RankOf(DummySeat(), s, k); }
 bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 void DefPlan(i32 suit, bool mark)
 {
@@ -80,9 +74,9 @@ bool PlanSwitchAwayFromDummyStrength()
     const i32 b = SideFirstBidSuit();
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || s == b || !HoldsAtLeast(DummySeat(), s, 4) || D(s, 4) < kTen) continue;
+        if (!SideSuit(s) || s == b || !HoldsAtLeast(DummySeat(), s, 4) || DummyRank(s, 4) < kTen) continue;
         for (i32 t = 1; t <= 4; ++t) {
-            if (!SideSuit(t) || t == b || t == s || D(t, 1) >= kTen || IsAuctionSuit(t)) continue;
+            if (!SideSuit(t) || t == b || t == s || DummyRank(t, 1) >= kTen || IsAuctionSuit(t)) continue;
             DefPlan(t, true);
             found = true;
             break;
@@ -95,9 +89,9 @@ bool PlanAceOverDummyQueenLong()
 {
     i32 count = 0, v = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsAtLeast(DummySeat(), s, 5) || D(s, 4) < kNine) continue;
+        if (!SideSuit(s) || !HoldsAtLeast(DummySeat(), s, 5) || DummyRank(s, 4) < kNine) continue;
         ++count;
-        if (D(s, 1) == kQueen && C(s, 1) == kAce && C(s, 2) != kKing) v = s;
+        if (DummyRank(s, 1) == kQueen && OwnRank(s, 1) == kAce && OwnRank(s, 2) != kKing) v = s;
     }
     if (count < 2 || v == 0) return false;
     DefPlan(v, true);
@@ -107,8 +101,8 @@ bool PlanAceOverDummyQueenLong()
 bool PlanHonourSuitVsDummySmall()
 {
     const i32 s = FirstSideSuit([](i32 s) {
-        return C(s, 1) >= kJack && C(s, 1) <= kKing && C(s, 2) <= kTen && HoldsAtLeast(DummySeat(), s, 3) &&
-               D(s, 1) <= kNine && PlayedCountOf(s) <= 3;
+        return OwnRank(s, 1) >= kJack && OwnRank(s, 1) <= kKing && OwnRank(s, 2) <= kTen && HoldsAtLeast(DummySeat(), s, 3) &&
+               DummyRank(s, 1) <= kNine && PlayedCountOf(s) <= 3;
     });
     if (s == 0) return false;
     DefPlan(s, false);
@@ -118,11 +112,11 @@ bool PlanHonourSuitVsDummySmall()
 bool PlanSuitAgainstDummyDoubleton()
 {
     bool dummyAce = false;
-    for (i32 s = 1; s <= 4; ++s) dummyAce = dummyAce || D(s, 1) == kAce;
+    for (i32 s = 1; s <= 4; ++s) dummyAce = dummyAce || DummyRank(s, 1) == kAce;
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsExactly(DummySeat(), s, 2) || D(s, 1) > kEight || !HoldsAtLeast(CurSeat, s, 3) ||
-            C(s, 1) < kQueen || C(s, 2) >= kTen)
+        if (!SideSuit(s) || !HoldsExactly(DummySeat(), s, 2) || DummyRank(s, 1) > kEight || !HoldsAtLeast(CurSeat, s, 3) ||
+            OwnRank(s, 1) < kQueen || OwnRank(s, 2) >= kTen)
             continue;
         if (s != ChosenSuit && dummyAce) {
             DefPlan(s, true);
@@ -136,7 +130,7 @@ bool PlanShortSuitVsDummyWeak()
 {
     const i32 entry = CurSuit;
     const i32 s = FirstSideSuit([entry](i32 s) {
-        return s != entry && D(s, 1) <= kJack && HeldCount(CurSeat, s) <= 2 && PlayedCountOf(s) <= 1;
+        return s != entry && DummyRank(s, 1) <= kJack && HeldCount(CurSeat, s) <= 2 && PlayedCountOf(s) <= 1;
     });
     if (s == 0) return false;
     ChosenSuit = s;
@@ -147,8 +141,8 @@ bool PlanShortSuitVsDummyWeak()
 bool PlanSuitAgainstDummyShort(i32 slot)
 {
     const i32 s = FirstSideSuit([slot](i32 s) {
-        return D(s, 1) <= kEight && HoldsAtLeast(DummySeat(), s, slot) && HeldCount(DummySeat(), s) <= 4 &&
-               HoldsAtLeast(CurSeat, s, 4) && C(s, 2) >= kTen;
+        return DummyRank(s, 1) <= kEight && HoldsAtLeast(DummySeat(), s, slot) && HeldCount(DummySeat(), s) <= 4 &&
+               HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 2) >= kTen;
     });
     if (s == 0) return false;
     DefPlan(s, false);
@@ -158,8 +152,8 @@ bool PlanSuitAgainstDummyShort(i32 slot)
 bool PlanHonourSuitOverDummyShort()
 {
     const i32 s = FirstSideSuit([](i32 s) {
-        return HoldsAtLeast(CurSeat, s, 2) && !HoldsAtLeast(CurSeat, s, 4) && C(s, 1) >= kKing &&
-               !HoldsAtLeast(DummySeat(), s, 3) && D(s, 1) < kQueen;
+        return HoldsAtLeast(CurSeat, s, 2) && !HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 1) >= kKing &&
+               !HoldsAtLeast(DummySeat(), s, 3) && DummyRank(s, 1) < kQueen;
     });
     if (s == 0) return false;
     DefPlan(s, true);
@@ -171,8 +165,8 @@ bool PlanTrumpFinesseForPartner()
     const i32 t = DealState.TrumpSuit;
     if (!IsSuit(t)) return false;
     const i32 entry = CurSuit;
-    if (!Out(t, kQueen) || !Out(t, kJack) || PlayedRankOf(t, 1) < kKing || PlayedCountOf(t) > 7 ||
-        !HoldsAtLeast(CurSeat, t, 1) || P(t, 1) < kKing || P(t, 2) != kTen || P(t, 3) != kNine)
+    if (!RankStillOutIn(t, kQueen) || !RankStillOutIn(t, kJack) || PlayedRankOf(t, 1) < kKing || PlayedCountOf(t) > 7 ||
+        !HoldsAtLeast(CurSeat, t, 1) || CurPartnerRank(t, 1) < kKing || CurPartnerRank(t, 2) != kTen || CurPartnerRank(t, 3) != kNine)
         return false;
     CurSuit = entry;
     if (!HasMasterCard()) return false;
@@ -188,14 +182,14 @@ bool PlanShortSuitTowardJack()
         for (i32 t = 1; t <= 4; ++t) {
             if (!SideSuit(t) || t == s || !HoldsAtLeast(CurSeat, t, 1)) continue;
             CurSuit = t;
-            if (CombinedSuitLen() <= 6 && !Out(t, kAce) && !Out(t, kKing) && HoldsAtLeast(CurSeat, t, 3) &&
-                HoldsAtLeast(Partner(), t, 3) && C(t, 3) <= kTen && P(t, 3) <= kTen)
+            if (CombinedSuitLen() <= 6 && !RankStillOutIn(t, kAce) && !RankStillOutIn(t, kKing) && HoldsAtLeast(CurSeat, t, 3) &&
+                HoldsAtLeast(CurPartner(), t, 3) && OwnRank(t, 3) <= kTen && CurPartnerRank(t, 3) <= kTen)
                 return true;
         }
         return false;
     };
     const i32 s = FirstSideSuit([&](i32 s) {
-        return HoldsAtLeast(CurSeat, s, 1) && CombinedSuitLen() <= 5 && Out(s, kAce) && P(s, 3) == kJack &&
+        return HoldsAtLeast(CurSeat, s, 1) && CombinedSuitLen() <= 5 && RankStillOutIn(s, kAce) && CurPartnerRank(s, 3) == kJack &&
                HeldCount(CurSeat, s) <= 2 && secondSuit(s);
     });
     if (s == 0) return false;
@@ -210,7 +204,7 @@ bool PlanAKSuitShortHand()
 {
     const i32 s = FirstSideSuit([](i32 s) {
         return CombinedSuitLen() >= 7 && !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) &&
-               HeldCount(CurSeat, s) <= 2 && !Out(s, kJack);
+               HeldCount(CurSeat, s) <= 2 && !RankStillOutIn(s, kJack);
     });
     if (s == 0) return false;
     PlanSuits[0] = s;
@@ -222,8 +216,8 @@ bool PlanPartnerKQLongSuit()
 {
     const i32 s = FirstSideSuit([](i32 s) {
         const i32 n = HeldCount(CurSeat, s);
-        return P(s, 1) == kKing && P(s, 2) == kQueen && HoldsAtLeast(Partner(), s, 5) && n >= 1 && n <= 2 &&
-               C(s, 1) != kAce && CombinedSuitLen() >= 7;
+        return CurPartnerRank(s, 1) == kKing && CurPartnerRank(s, 2) == kQueen && HoldsAtLeast(CurPartner(), s, 5) && n >= 1 && n <= 2 &&
+               OwnRank(s, 1) != kAce && CombinedSuitLen() >= 7;
     });
     if (s == 0) return false;
     PlanSuits[0] = s;
@@ -241,7 +235,7 @@ bool PlanRunUnblockedSuit()
         CurSuit = s;
         if (!IsCurSuitSideLong() || !PartnerMatchesLength() || !HasMasterCard()) continue;
         const i32 k = declarer ? HeldLenRef(s) : CountedLenRef(s);
-        if (C(s, k) != 0 && C(s, k) == P(s, 1) + 1) {
+        if (OwnRank(s, k) != 0 && OwnRank(s, k) == CurPartnerRank(s, 1) + 1) {
             PlanSuits[0] = s;
             LastRuleSuit = entry;
             return true;
@@ -253,7 +247,7 @@ bool PlanRunUnblockedSuit()
 bool PlanDummyLongSuitSingleton()
 {
     const i32 l = DummyShape.LongSuit;
-    if (!IsSuit(l) || !HoldsAtLeast(Partner(), CurSuit, 2)) return false;
+    if (!IsSuit(l) || !HoldsAtLeast(CurPartner(), CurSuit, 2)) return false;
     CursorScope keep(CurSuit);
     CurSuit = l;
     if (!IsCurSuitSideLong() || !HoldsExactly(CurSeat, l, 1)) return false;
@@ -274,8 +268,8 @@ bool PlanKingLongSuitOppsFollow()
         return n == 2;
     };
     const i32 s = FirstSideSuit([&](i32 s) {
-        return !IsCurSuitSideLong() && C(s, 2) == kKing && C(s, 3) >= kTen && HoldsAtLeast(CurSeat, s, 4) &&
-               !HoldsAtLeast(Partner(), s, 1) && PlayedCountOf(s) >= 6 && !EitherOppShowedOut() && covered(s);
+        return !IsCurSuitSideLong() && OwnRank(s, 2) == kKing && OwnRank(s, 3) >= kTen && HoldsAtLeast(CurSeat, s, 4) &&
+               !HoldsAtLeast(CurPartner(), s, 1) && PlayedCountOf(s) >= 6 && !EitherOppShowedOut() && covered(s);
     });
     if (s == 0) return false;
     PlanSuits[0] = s;
@@ -310,7 +304,7 @@ bool NoteAQEightFitSuit()
     const i32 s = CurSuit;
     if (!IsSuit(s)) return false;
     const WideChar over = OppOvercaller();
-    if (CombinedSuitLen() < 8 || C(s, 1) != kAce || C(s, 2) != kQueen || !Out(s, kKing) || !Out(s, kJack) ||
+    if (CombinedSuitLen() < 8 || OwnRank(s, 1) != kAce || OwnRank(s, 2) != kQueen || !RankStillOutIn(s, kKing) || !RankStillOutIn(s, kJack) ||
         !OppFirstBidByLHO() || !(over == ' ' || over == 0) || IsCurSuitSideLong())
         return false;
     EightFitSuit = s;
@@ -336,7 +330,7 @@ bool NoteShortSuitAsDevSuit()
     CurSuit = shortest;
     if (!RankPlayedIn(shortest, kAce)) return false;
     const i32 next = PlayedRunFromAceEnd() - 1;
-    if (C(shortest, 1) >= next || P(shortest, 1) >= next) return false;
+    if (OwnRank(shortest, 1) >= next || CurPartnerRank(shortest, 1) >= next) return false;
     DevSuit = shortest;
     return true;
 }

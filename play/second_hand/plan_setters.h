@@ -5,11 +5,10 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/predicates/plan_memory.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
-
-extern i32 LastRuleSuit;     // the suit of the rule that ran the side's long suit
-extern i32 PlanLeaderSeat;   // the seat planned to ruff with a high trump
 
 // ---- The defenders' plans ----
 bool PlanPartnerSuitVsDummyMaster();
@@ -19,24 +18,16 @@ bool PlanAceOverDummyQueenLong();
 bool PlanHonourSuitVsDummySmall();
 bool PlanSuitAgainstDummyDoubleton();
 bool PlanShortSuitVsDummyWeak();
-bool PlanSuitAgainstDummyShort(i32 slot);
-// The first side suit where CurSeat holds two or three cards headed by the
-// king or ace and the dummy at most two headed below the queen: recorded in
-// the defenders' plan with its mark.
-bool PlanHonourSuitOverDummyShort();
 
 // ---- The declaring side's plans ----
 bool PlanTrumpFinesseForPartner();
 bool PlanShortSuitTowardJack();
 bool PlanAKSuitShortHand();
 bool PlanPartnerKQLongSuit();
-bool PlanRunUnblockedSuit();
 bool PlanDummyLongSuitSingleton();
 bool PlanKingLongSuitOppsFollow();
-bool PlanRuffWithTenPlusTrump();
 
 // ---- Notes ----
 bool NoteAQEightFitSuit();
-bool NoteShortSuitAsDevSuit();
 
 } // namespace kestrix

@@ -8,8 +8,8 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "core/sides.h"
-#include "play/lead_dispatch/suit_choice_tests.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/suit_choice_tests.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/cash_suits.h"
 #include "play/predicates/finesse.h"
@@ -17,7 +17,8 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_switches.h"
-#include "play/second_hand/second_hand.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 

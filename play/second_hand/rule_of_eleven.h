@@ -4,13 +4,9 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
-
-// True when one of the situations holds; in most of them the card is
-// already in the cursors (CurSuit = the suit led) and WinningCard is up to
-// date, in two of them no card is taken and the caller commits.
-bool RuleOfElevenCardChoice();
 
 // The first suit where CurSeat's top card is the master, skipping trumps
 // and suits the left-hand opponent has shown out of unless `allSuits`; the

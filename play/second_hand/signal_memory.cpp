@@ -4,12 +4,14 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_entry_finders.h"
-#include "play/second_hand/second_hand.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -19,8 +21,6 @@ bool Marked(const TSignalBlock& b, i32 kind)
 {
     return IsSuit(CurSuit) && b.Suits[CurSuit - 1] == CurSuit && b.Kind[CurSuit - 1] == kind;
 }
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 
 TSignalBlock& OwnBlock() { return CurSeat == SignalMemo.First.Seat ? SignalMemo.First : SignalMemo.Second; }
 
@@ -33,14 +33,14 @@ bool SecondSignallerLow() { return Marked(SignalMemo.Second, 1); }
 
 bool PartnerSignalledHigh()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     return p != 0 && ((p == SignalMemo.Second.Seat && SecondSignallerHigh()) ||
                       (p == SignalMemo.First.Seat && FirstSignallerHigh()));
 }
 
 bool PartnerSignalledLow()
 {
-    const i32 p = Partner();
+    const i32 p = CurPartner();
     return p != 0 && ((p == SignalMemo.Second.Seat && SecondSignallerLow()) ||
                       (p == SignalMemo.First.Seat && FirstSignallerLow()));
 }
@@ -170,7 +170,7 @@ bool KingDoubletonUnderDummyQueen()
     const TCardRec& top = PlayedCards[s][1];
     if (top.Rank != kAce || top.Seat == LetterToSeat(LhoLetter()) || OppOutOfCurSuit() || PartnerShowedOutOfCurSuit())
         return false;
-    const i32 first = SignalMemo.Cards[Partner() - 1][s][1].Rank;
+    const i32 first = SignalMemo.Cards[CurPartner() - 1][s][1].Rank;
     if (IsConvOn("RevSignF")) return first >= kSeven && first <= kJack;
     return first <= kSix;
 }

@@ -4,25 +4,20 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
 // ---- Reading the signal memory ----
 bool FirstSignallerHigh();
 bool SecondSignallerHigh();
-bool PartnerSignalledHigh();
 bool FirstSignallerLow();
 bool SecondSignallerLow();
-bool PartnerSignalledLow();
-// The number CurSeat noted for CurSuit; -1 for no suit.
-i32 SignalValue();
-void NoteSignalValue(i32 offset);
 // The cards of CurSuit left for the unseen hand when partner is taken to
 // hold four (two when that leaves too few).
 i32 DeclarerSuitLenGuess();
 
 // ---- Giving signals ----
-void GiveCountSignal(bool& Done);
 void ChooseCountCard(bool& Done);
 void CountSignalInChosenSuit(bool& Done);
 bool FindWeakDealtSuit();

@@ -9,18 +9,16 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 C(i32 s, i32 k) { return RankOf(CurSeat, s, k); }
-i32 P(i32 s, i32 k) { return RankOf(Partner(), s, k); }
 bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
-bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 
 template <typename Test>
 bool FirstSuit(Test test, bool sideOnly)
@@ -45,10 +43,10 @@ bool FindLoserSuitLowCard()
     for (i32 s = 1; s <= 4; ++s) {
         if (!SideSuit(s)) continue;
         CurSuit = s;
-        if (C(s, 1) >= kTen && HoldsAtLeast(CurSeat, s, 2) &&
-            !(!HoldsAtLeast(Partner(), s, 1) && !TrumpsAllAccounted() && !LhoShowedOutOfSuit()))
+        if (OwnRank(s, 1) >= kTen && HoldsAtLeast(CurSeat, s, 2) &&
+            !(!HoldsAtLeast(CurPartner(), s, 1) && !TrumpsAllAccounted() && !LhoShowedOutOfSuit()))
             continue;
-        if (!HoldsAtLeast(CurSeat, s, 1) || !(P(s, 1) < kTen || HoldsExactly(CurSeat, s, 1))) continue;
+        if (!HoldsAtLeast(CurSeat, s, 1) || !(CurPartnerRank(s, 1) < kTen || HoldsExactly(CurSeat, s, 1))) continue;
         if (SideHasMasterCard() || HasMasterCardWithTrick(true)) continue;
         ChosenSuit = s;
         ChosenCardIdx = BidSeatCurSuitLen();
@@ -60,7 +58,7 @@ bool FindLoserSuitLowCard()
 bool OnlySideSuitLeft(bool usePartner)
 {
     if (!HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) return false;
-    const i32 seat = usePartner ? Partner() : CurSeat;
+    const i32 seat = usePartner ? CurPartner() : CurSeat;
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s)
         if (SideSuit(s) && HoldsAtLeast(seat, s, 1)) {
@@ -119,8 +117,8 @@ bool FindSplitHonoursSuit()
 {
     return FirstSuit(
         [](i32 s) {
-            return Out(s, kAce) && Out(s, kJack) && C(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 3) && C(s, 2) >= kNine &&
-                   HoldsAtLeast(Partner(), s, 3) && P(s, 2) >= kNine && P(s, 1) >= kQueen && CombinedSuitLen() < 7;
+            return RankStillOutIn(s, kAce) && RankStillOutIn(s, kJack) && OwnRank(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 2) >= kNine &&
+                   HoldsAtLeast(CurPartner(), s, 3) && CurPartnerRank(s, 2) >= kNine && CurPartnerRank(s, 1) >= kQueen && CombinedSuitLen() < 7;
         },
         false);
 }
@@ -129,9 +127,9 @@ bool FindTwoTopHonoursSideSuit()
 {
     return FirstSuit(
         [](i32 s) {
-            const bool honours = (C(s, 2) == kKing && C(s, 4) < kNine && P(s, 1) < kNine) ||
-                                 (C(s, 1) >= kKing && P(s, 1) >= kKing && C(s, 3) < kNine && P(s, 2) < kNine);
-            return honours && HoldsAtLeast(CurSeat, s, 4) && HoldsAtLeast(Partner(), s, 3) && !SideDealtTopHonours(s, false);
+            const bool honours = (OwnRank(s, 2) == kKing && OwnRank(s, 4) < kNine && CurPartnerRank(s, 1) < kNine) ||
+                                 (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing && OwnRank(s, 3) < kNine && CurPartnerRank(s, 2) < kNine);
+            return honours && HoldsAtLeast(CurSeat, s, 4) && HoldsAtLeast(CurPartner(), s, 3) && !SideDealtTopHonours(s, false);
         },
         true);
 }
@@ -141,9 +139,9 @@ bool FindTenCardFitSuit()
     return FirstSuit(
         [](i32 s) {
             const TCardRec& first = PlayedCards[s][1];
-            const bool mine = C(s, 4) >= kEight || (C(s, 3) >= kEight && PlayedCountOf(s) <= 1 &&
+            const bool mine = OwnRank(s, 4) >= kEight || (OwnRank(s, 3) >= kEight && PlayedCountOf(s) <= 1 &&
                                                     (PlayedCountOf(s) == 0 || (first.Rank >= kEight && first.Seat == CurSeat)));
-            return CombinedSuitLen() == 10 && Out(s, kQueen) && mine && P(s, 1) >= kKing && P(s, 2) >= kEight &&
+            return CombinedSuitLen() == 10 && RankStillOutIn(s, kQueen) && mine && CurPartnerRank(s, 1) >= kKing && CurPartnerRank(s, 2) >= kEight &&
                    DealtCountOf(s) <= 4;
         },
         false);
@@ -153,8 +151,8 @@ bool FindNineFitKQSuit()
 {
     return FirstSuit(
         [](i32 s) {
-            return CombinedSuitLen() >= 9 && Out(s, kAce) && Out(s, kJack) && !Out(s, kKing) && !Out(s, kQueen) &&
-                   (C(s, 2) == kTen || (C(s, 2) == kNine && P(s, 2) == kTen)) && P(s, 2) >= kEight && C(s, 3) >= kNine;
+            return CombinedSuitLen() >= 9 && RankStillOutIn(s, kAce) && RankStillOutIn(s, kJack) && !RankStillOutIn(s, kKing) && !RankStillOutIn(s, kQueen) &&
+                   (OwnRank(s, 2) == kTen || (OwnRank(s, 2) == kNine && CurPartnerRank(s, 2) == kTen)) && CurPartnerRank(s, 2) >= kEight && OwnRank(s, 3) >= kNine;
         },
         false);
 }
@@ -162,7 +160,7 @@ bool FindNineFitKQSuit()
 bool FindSingletonAceSuit()
 {
     return FirstSuit(
-        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && C(s, 1) == kAce && P(s, 3) == kJack && CombinedSuitLen() <= 4; },
+        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce && CurPartnerRank(s, 3) == kJack && CombinedSuitLen() <= 4; },
         true);
 }
 
@@ -170,8 +168,8 @@ bool FindPartnerKxxSuit()
 {
     return FirstSuit(
         [](i32 s) {
-            return HoldsExactly(Partner(), s, 3) && P(s, 1) == kKing && HoldsAtLeast(CurSeat, s, 3) && C(s, 1) <= kTen &&
-                   C(s, 2) <= kTen;
+            return HoldsExactly(CurPartner(), s, 3) && CurPartnerRank(s, 1) == kKing && HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 1) <= kTen &&
+                   OwnRank(s, 2) <= kTen;
         },
         true);
 }
@@ -181,8 +179,8 @@ bool FindKJSuitOverDummyLong()
     const i32 d = DummySeat();
     return FirstSuit(
         [d](i32 s) {
-            return PlayedCountOf(s) == 0 && C(s, 1) >= kKing && C(s, 2) >= kJack && HoldsAtLeast(CurSeat, s, 4) &&
-                   HoldsAtLeast(d, s, 4) && RankOf(d, s, 2) < kJack && RankOf(d, s, 2) < C(s, 3);
+            return PlayedCountOf(s) == 0 && OwnRank(s, 1) >= kKing && OwnRank(s, 2) >= kJack && HoldsAtLeast(CurSeat, s, 4) &&
+                   HoldsAtLeast(d, s, 4) && RankOf(d, s, 2) < kJack && RankOf(d, s, 2) < OwnRank(s, 3);
         },
         false);
 }
@@ -190,7 +188,7 @@ bool FindKJSuitOverDummyLong()
 bool FindSideLongSuitLowHand()
 {
     return FirstSuit(
-        [](i32 s) { return IsCurSuitSideLong() && P(s, 3) != kQueen && C(s, 1) < kTen && HoldsAtLeast(CurSeat, s, 3); },
+        [](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 3) != kQueen && OwnRank(s, 1) < kTen && HoldsAtLeast(CurSeat, s, 3); },
         true);
 }
 
@@ -199,10 +197,10 @@ bool FindSmallCardSuit()
     const i32 played = PlayedTenPlusTrumps();
     return FirstSuit(
         [played](i32 s) {
-            if (!HoldsAtLeast(CurSeat, s, 1) || C(s, 1) >= kTen) return false;
-            const bool partnerHigh = P(s, 1) >= kTen && P(s, 2) < kTen && HoldsAtLeast(CurSeat, s, 2) &&
-                                     HoldsAtLeast(Partner(), s, 2) && played <= 3;
-            const bool partnerLow = HoldsAtLeast(Partner(), s, 1) && P(s, 1) < kTen && played < 5;
+            if (!HoldsAtLeast(CurSeat, s, 1) || OwnRank(s, 1) >= kTen) return false;
+            const bool partnerHigh = CurPartnerRank(s, 1) >= kTen && CurPartnerRank(s, 2) < kTen && HoldsAtLeast(CurSeat, s, 2) &&
+                                     HoldsAtLeast(CurPartner(), s, 2) && played <= 3;
+            const bool partnerLow = HoldsAtLeast(CurPartner(), s, 1) && CurPartnerRank(s, 1) < kTen && played < 5;
             return partnerHigh || partnerLow;
         },
         true);
@@ -213,7 +211,7 @@ bool FindLosingSingletonSideSuit()
     const i32 led = CurrentTrick[1].Suit;
     bool found = false;
     for (i32 s = 1; s <= 4 && !found; ++s) {
-        if (!SideSuit(s) || s == led || !HoldsAtLeast(Partner(), s, 1) || !HoldsExactly(CurSeat, s, 1)) continue;
+        if (!SideSuit(s) || s == led || !HoldsAtLeast(CurPartner(), s, 1) || !HoldsExactly(CurSeat, s, 1)) continue;
         if (SuitContract && !HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) continue;
         CurSuit = s;
         if (!SideHasMasterCard()) {
@@ -229,7 +227,7 @@ bool PartnerFirstSuitNoMaster()
 {
     i32 first = 0;
     for (i32 s = 1; s <= 4 && first == 0; ++s)
-        if (HoldsAtLeast(Partner(), s, 1)) first = s;
+        if (HoldsAtLeast(CurPartner(), s, 1)) first = s;
     if (first == 0 || !HoldsAtLeast(CurSeat, first, 1)) return false;
     const i32 saved = CurSuit;
     ChosenSuit = first;
@@ -247,7 +245,7 @@ bool PartnerWinsVoidSuitAndAnother()
     for (i32 s = 1; s <= 4; ++s) {
         if (!SideSuit(s) || s == entry || s == ChosenSuit) continue;
         CurSuit = s;
-        if (HoldsAtLeast(Partner(), s, 2) && PartnerTopTwoAreWinners()) return true;
+        if (HoldsAtLeast(CurPartner(), s, 2) && PartnerTopTwoAreWinners()) return true;
     }
     return false;
 }
@@ -255,9 +253,9 @@ bool PartnerWinsVoidSuitAndAnother()
 bool FindSolidSequenceSuit()
 {
     for (i32 s = 1; s <= 4; ++s) {
-        const bool kingDown = C(s, 1) == kKing && C(s, 2) == kQueen && C(s, 3) == kJack && C(s, 4) == kTen && C(s, 5) == kNine;
-        const bool aceDown = C(s, 1) == kAce && C(s, 2) == kKing && C(s, 3) == kQueen && C(s, 4) == kJack &&
-                             C(s, 5) == kTen && C(s, 6) == kNine;
+        const bool kingDown = OwnRank(s, 1) == kKing && OwnRank(s, 2) == kQueen && OwnRank(s, 3) == kJack && OwnRank(s, 4) == kTen && OwnRank(s, 5) == kNine;
+        const bool aceDown = OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing && OwnRank(s, 3) == kQueen && OwnRank(s, 4) == kJack &&
+                             OwnRank(s, 5) == kTen && OwnRank(s, 6) == kNine;
         if (!aceDown && !(kingDown && FindMasterCardSuit())) continue;
         CurSuit = s;
         CurCardIdx = 1;

@@ -3,18 +3,13 @@
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/seats.h"
-#include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/trick_tests.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/side_holdings.h"
 
 namespace kestrix {
-
-TCashPlansRec CashPlans;
-
-void ClearCashPlanA() { CashPlans.SeatA = CashPlans.SuitA = 0; }
-void ClearCashPlanB() { CashPlans.SeatB = CashPlans.SuitB = 0; }
-void ClearCashPlans() { CashPlans = TCashPlansRec{}; }
 
 bool RuleOfElevenPlacesCards()
 {

@@ -7,15 +7,14 @@
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
 
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 LedSuit() { return CurrentTrick[1].Suit; }
-i32 W() { return WinningCard.Rank; }
-bool PartnerWins() { return IsSeat(CurSeat) && WinningCard.Seat == Partner(); }
+bool PartnerWins() { return IsSeat(CurSeat) && WinningCard.Seat == CurPartner(); }
 
 // The lowest card of the unbroken run of played cards of a suit from its
 // highest played card; 0 when the run holds fewer than `least` cards.
@@ -38,7 +37,7 @@ bool PlayedAll(std::initializer_list<i32> ranks)
 bool PartnerTopIsUnruffedMaster()
 {
     const bool accounted = TrumpsAllAccounted();
-    const i32 t = RankOf(Partner(), CurSuit, 1);
+    const i32 t = RankOf(CurPartner(), CurSuit, 1);
     const bool ruffable = SuitContract && !accounted && BothOppsOutOfSuit();
     if (!ruffable) {
         if (t == kAce) return true;
@@ -50,32 +49,32 @@ bool PartnerTopIsUnruffedMaster()
         if (t == kNine && PlayedAll({kKing, kAce, kQueen, kJack, kTen})) return true;
     }
     return accounted && DummyLedSuitLen(true) + BidSeatCurSuitLen() + PlayedCount(false) == 13 && t != 0 &&
-           !HoldsAtLeast(CurSeat, CurSuit, 1) && W() < t;
+           !HoldsAtLeast(CurSeat, CurSuit, 1) && WinningRank() < t;
 }
 
 bool PartnerWinsWithMaster()
 {
-    return PartnerWins() && (W() == kAce || (CurSuit != 0 && WinnerJustBelowPlayedRun()));
+    return PartnerWins() && (WinningRank() == kAce || (CurSuit != 0 && WinnerJustBelowPlayedRun()));
 }
 
 bool PartnerWinsOverDummy()
 {
     if (!PartnerWins()) return false;
     const i32 d = DummySeat(), dTop = RankOf(d, CurSuit, 1);
-    if (SuitContract) return (dTop != 0 && dTop < W()) || TrumpsAllAccounted();
-    return dTop < W();
+    if (SuitContract) return (dTop != 0 && dTop < WinningRank()) || TrumpsAllAccounted();
+    return dTop < WinningRank();
 }
 
 bool WinnerTopsPlayedRun()
 {
-    if (W() == 0) return false;
-    if (W() == kAce) return true;
-    return PlayedRunLow(WinningCard.Suit, 2) == W();
+    if (WinningRank() == 0) return false;
+    if (WinningRank() == kAce) return true;
+    return PlayedRunLow(WinningCard.Suit, 2) == WinningRank();
 }
 
 bool TopOrWinnerIsMaster()
 {
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     const i32 top = RankOf(CurSeat, CurSuit, 1);
     CurCardIdx = 13;
     for (i32 k = 1; k <= 13; ++k)
@@ -86,17 +85,17 @@ bool TopOrWinnerIsMaster()
     if (top != 0) return top == kKing && IsRankPlayed(kAce);
     if (PlayedRankOf(CurSuit, 1) != kAce) return false;
     i32 k = 1;
-    bool onRun = W() == kAce;
+    bool onRun = WinningRank() == kAce;
     while (k < 13 && PlayedRankOf(CurSuit, k + 1) != 0 && PlayedRankOf(CurSuit, k + 1) == PlayedRankOf(CurSuit, k) - 1) {
         ++k;
-        if (PlayedRankOf(CurSuit, k) == W()) onRun = true;
+        if (PlayedRankOf(CurSuit, k) == WinningRank()) onRun = true;
     }
     return onRun && k >= 2;
 }
 
 bool HoldsAllButOneAboveWinner()
 {
-    const i32 w = W(), l1 = PlayedRankOf(CurSuit, 1);
+    const i32 w = WinningRank(), l1 = PlayedRankOf(CurSuit, 1);
     const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2), c3 = RankOf(CurSeat, CurSuit, 3),
               c4 = RankOf(CurSeat, CurSuit, 4);
     return (w == kJack && l1 == kJack && c2 >= kQueen && c3 < kQueen) ||
@@ -104,50 +103,50 @@ bool HoldsAllButOneAboveWinner()
            (w == kTen && l1 == kTen && c3 >= kJack && c4 < kJack);
 }
 
-bool DummyTopBelowWinner() { return RankOf(DummySeat(), CurSuit, 1) < W(); }
+bool DummyTopBelowWinner() { return RankOf(DummySeat(), CurSuit, 1) < WinningRank(); }
 
 bool PartnerTenWinsUnderHonours()
 {
-    return PartnerWins() && W() == kTen && RankOf(CurSeat, CurSuit, 1) >= kQueen &&
+    return PartnerWins() && WinningRank() == kTen && RankOf(CurSeat, CurSuit, 1) >= kQueen &&
            RankOf(DummySeat(), CurSuit, 1) >= kQueen && PlayedRankOf(CurSuit, 1) == kTen &&
            PlayedCountOf(CurSuit) <= 7;
 }
 
 bool LedSuitNearlyExhausted()
 {
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     const bool asks = !SuitContract || CurSuit == DealState.TrumpSuit || TrumpsAllAccounted() || LhoShowedOutOfSuit();
     return asks && PlayedCount(false) + SideSuitLen() >= 12;
 }
 
 bool LedSuitOppsHoldNone()
 {
-    CurSuit = LedSuit();
+    CurSuit = LedSuitOfTrick();
     return PlayedCount(false) + SideSuitLen() == 13;
 }
 
-bool LedSuitSafeFromRuff() { return !SuitContract || TrumpsAllAccounted() || PlayedCountOf(LedSuit()) <= 3; }
+bool LedSuitSafeFromRuff() { return !SuitContract || TrumpsAllAccounted() || PlayedCountOf(LedSuitOfTrick()) <= 3; }
 
 i32 TrickWinnerPartnerSeat() { return PartnerOfTrickWinner(); }
 
 bool WinnerQueenPartnerHoldsAce()
 {
-    const i32 led = LedSuit(), winner = WinningCard.Seat;
-    if (W() != kQueen || !IsSeat(winner)) return false;
-    return RankOf(PartnerOf(winner), led, 1) == kAce && RankOf(Partner(), led, 2) != kKing &&
+    const i32 led = LedSuitOfTrick(), winner = WinningCard.Seat;
+    if (WinningRank() != kQueen || !IsSeat(winner)) return false;
+    return RankOf(PartnerOf(winner), led, 1) == kAce && RankOf(CurPartner(), led, 2) != kKing &&
            PlayedRankOf(led, 1) != kKing;
 }
 
 bool SideHoldsAllAboveWinner()
 {
-    if (W() == kAce || !IsSeat(CurSeat)) return false;
+    if (WinningRank() == kAce || !IsSeat(CurSeat)) return false;
     auto held = [&](i32 rank) {
-        for (i32 seat : {CurSeat, Partner()})
+        for (i32 seat : {CurSeat, CurPartner()})
             for (i32 k = 1; k <= 12; ++k)
                 if (RankOf(seat, CurSuit, k) == rank) return true;
         return false;
     };
-    i32 r = W();
+    i32 r = WinningRank();
     for (i32 step = 0; step < 12 && r < kAce; ++step) {
         if (!held(r + 1)) return false;
         ++r;
@@ -155,12 +154,12 @@ bool SideHoldsAllAboveWinner()
     return r == kAce;
 }
 
-bool RankPlayedInLedSuit(i32 rank) { return rank > 0 && RankPlayedIn(LedSuit(), rank); }
+bool RankPlayedInLedSuit(i32 rank) { return rank > 0 && RankPlayedIn(LedSuitOfTrick(), rank); }
 
 bool TopIsNextAboveWinner()
 {
-    const i32 t = RankOf(CurSeat, LedSuit(), 1);
-    return t != 0 && RankPlayedInLedSuit(t - 1) && t - 1 == W() + 1;
+    const i32 t = RankOf(CurSeat, LedSuitOfTrick(), 1);
+    return t != 0 && RankPlayedInLedSuit(t - 1) && t - 1 == WinningRank() + 1;
 }
 
 bool OppCanBeatCard(const TCardRec& card)
@@ -172,18 +171,18 @@ bool OppCanBeatCard(const TCardRec& card)
 
 bool WinnerJustBelowPlayedRun()
 {
-    if (W() == 0) return false;
+    if (WinningRank() == 0) return false;
     CursorScope keep(CurSuit);
     CurSuit = WinningCard.Suit;
     CurCardIdx = 13;
     if (PlayedRankOf(CurSuit, 1) != kAce) {
         for (i32 k = 2; k <= 12; ++k)
-            if (PlayedRankOf(CurSuit, k) == W() + 1) CurCardIdx = k;
+            if (PlayedRankOf(CurSuit, k) == WinningRank() + 1) CurCardIdx = k;
         return false;
     }
     for (i32 k = 2; k <= 12; ++k) {
         if (PlayedRankOf(CurSuit, k) != PlayedRankOf(CurSuit, k - 1) - 1) break;
-        if (PlayedRankOf(CurSuit, k) == W() + 1) {
+        if (PlayedRankOf(CurSuit, k) == WinningRank() + 1) {
             CurCardIdx = k;
             return true;
         }
@@ -206,7 +205,7 @@ bool CurCardIsWinner()
     if (r == kQueen && c2 == kKing) return true;
     if (r == kKing && c1 == kAce) return true;
     if (!BidSeatIsDefender() && r == kJack &&
-        (c1 == kKing || RankOf(Partner(), CurSuit, 1) == kKing) && PlayedRankOf(CurSuit, 2) == kQueen)
+        (c1 == kKing || RankOf(CurPartner(), CurSuit, 1) == kKing) && PlayedRankOf(CurSuit, 2) == kQueen)
         return true;
     return false;
 }

@@ -6,48 +6,28 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
 // ---- Trick and winning-card tests ----
 bool PartnerTopIsUnruffedMaster();
-bool PartnerWinsWithMaster();
 bool PartnerWinsOverDummy();
 bool WinnerTopsPlayedRun();
-bool TopOrWinnerIsMaster();          // CurSuit := suit led, CurCardIdx (both kept)
-bool HoldsAllButOneAboveWinner();
-bool DummyTopBelowWinner();
 bool PartnerTenWinsUnderHonours();
-bool LedSuitNearlyExhausted();       // CurSuit := suit led (kept)
 bool LedSuitOppsHoldNone();          // CurSuit := suit led (kept)
-bool LedSuitSafeFromRuff();
 i32 TrickWinnerPartnerSeat();
 bool WinnerQueenPartnerHoldsAce();
-bool SideHoldsAllAboveWinner();
 bool RankPlayedInLedSuit(i32 rank);
 bool TopIsNextAboveWinner();
-// An opponent of CurSeat can still play a higher card of `card`'s suit.
-bool OppCanBeatCard(const TCardRec& card);
 
 // ---- Shared tests they rest on ----
 // The card one above the winning card is played inside the unbroken run of
 // played cards from the ace. CurCardIdx is left at its played slot (13
 // when none).
 bool WinnerJustBelowPlayedRun();
-// (PartnerOfTrickWinner is declared with the following play's choices.)
-// CurSeat's card at CurCardIdx of CurSuit is a winner.
-bool CurCardIsWinner();
 
 // ---- Card pickers ----
-bool SwitchDiscardToLongSuit();
-bool LowestCdOverDummyAndWinner();
-bool LowestCdAboveRankAndWinner(i32 rank);
-bool LowestCdBeatsDummyTop();
-bool LowestTrumpOverDummy();
-bool FindCheapestBeatIdx();
-void PlayTopTrump(bool& Done);
-void RaiseRuffOverPartnerTrump();
-bool FindLowestNonWinnerIdx();
-bool MatchedSingletonSuit();
 
 } // namespace kestrix

@@ -5,31 +5,27 @@
 #include "core/seats.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lowest_pickers.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/trump_tests.h"
-#include "play/second_hand/second_hand.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/second_hand/entries.h"
+#include "play/following/entries.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 Partner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
-i32 Trump() { return DealState.TrumpSuit; }
-i32 C(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
-i32 P(i32 suit, i32 k) { return RankOf(Partner(), suit, k); }
-i32 W() { return WinningCard.Rank; }
 
 template <typename Test>
 bool FirstSuit(Test test, bool skipTrumps = true)
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && s == Trump()) continue;
+        if (skipTrumps && s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (test(s)) {
             ChosenSuit = s;
@@ -44,8 +40,8 @@ bool FirstSuit(Test test, bool skipTrumps = true)
 bool FindSuitSideKingsQueenOut()
 {
     return FirstSuit([](i32 s) {
-        return HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(Partner(), s, 3) && C(s, 3) <= kTen && P(s, 3) <= kTen &&
-               (P(s, 2) == kKing || C(s, 2) == kKing || (C(s, 1) >= kKing && P(s, 1) >= kKing)) &&
+        return HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(CurPartner(), s, 3) && OwnRank(s, 3) <= kTen && CurPartnerRank(s, 3) <= kTen &&
+               (CurPartnerRank(s, 2) == kKing || OwnRank(s, 2) == kKing || (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing)) &&
                !RankAccountedFor(kQueen);
     });
 }
@@ -53,7 +49,7 @@ bool FindSuitSideKingsQueenOut()
 bool FindDoubletonUnderPartnerAce()
 {
     return FirstSuit([](i32 s) {
-        return HoldsExactly(CurSeat, s, 2) && C(s, 1) <= kJack && HoldsAtLeast(Partner(), s, 4) && P(s, 1) == kAce &&
+        return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) <= kJack && HoldsAtLeast(CurPartner(), s, 4) && CurPartnerRank(s, 1) == kAce &&
                PlayedCountOf(s) < 3 && PlayedRankOf(s, 1) <= kTen && !RankAccountedForInSuit(s, kKing) &&
                !RankAccountedForInSuit(s, kQueen) && CombinedSuitLenOf(s) >= 6;
     });
@@ -89,12 +85,12 @@ bool PlanFinesseTowardAKJ()
 {
     CursorScope keep(CurSuit, ChosenSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
-        if (PlayedCountOf(s) == 0 && HoldsAtLeast(Partner(), s, 1) && C(s, 2) == kKing && C(s, 3) == kJack &&
+        if (PlayedCountOf(s) == 0 && HoldsAtLeast(CurPartner(), s, 1) && OwnRank(s, 2) == kKing && OwnRank(s, 3) == kJack &&
             !RankAccountedFor(kQueen)) {
             LeadPlan.DeclSuit = s;
-            LeadPlan.DeclSeat = Partner();
+            LeadPlan.DeclSeat = CurPartner();
             return true;
         }
     }
@@ -112,7 +108,7 @@ bool FindMasterSuitToPlan()
         if (!pass && (taa || !SuitContract)) pass = LedSuitOnlyWithWinners();
         if (!pass) continue;
         ChosenSuit = s;
-        if (CurSuit != Trump()) {
+        if (CurSuit != TrumpSuitNow()) {
             LeadPlan.DefSuit = CurSuit;
             LeadPlan.DefSeat = CurSeat;
             LeadPlan.DefMark = false;
@@ -136,20 +132,20 @@ i32 SuitPlayedToLastTrick()
 
 bool OppRuffingTrick()
 {
-    return SuitContract && CurrentTrick[1].Suit != Trump() && WinningCard.Suit == Trump() &&
-           WinningCard.Seat != Partner();
+    return SuitContract && CurrentTrick[1].Suit != TrumpSuitNow() && WinningCard.Suit == TrumpSuitNow() &&
+           WinningCard.Seat != CurPartner();
 }
 
 bool TrumpWouldWinTrick()
 {
-    if (WinningCard.Suit != Trump()) return true;
-    return CurrentTrick[1].Suit != Trump() && C(Trump(), 1) > W();
+    if (WinningCard.Suit != TrumpSuitNow()) return true;
+    return CurrentTrick[1].Suit != TrumpSuitNow() && OwnRank(TrumpSuitNow(), 1) > WinningRank();
 }
 
 bool OppsCannotBeatWinner()
 {
     if (!IsSeat(CurSeat)) return false;
-    return RankOf(LhoOf(CurSeat), CurSuit, 1) < W() && RankOf(RhoOf(CurSeat), CurSuit, 1) < W();
+    return RankOf(LhoOf(CurSeat), CurSuit, 1) < WinningRank() && RankOf(RhoOf(CurSeat), CurSuit, 1) < WinningRank();
 }
 
 bool WinnerIsDeclaringSide()
@@ -162,10 +158,10 @@ bool LedSuitOnlyWithWinners()
 {
     CurSuit = CurrentTrick[1].Suit;
     const i32 played = PlayedCount(false);
-    const bool mine = WinningCard.Seat == CurSeat || WinningCard.Seat == Partner();
+    const bool mine = WinningCard.Seat == CurSeat || WinningCard.Seat == CurPartner();
     if (!WinnerIsDeclaringSide() && BidSeatIsDefender() && mine && played + BidSeatCurSuitLen() == 13) return true;
     if (WinnerIsDeclaringSide() && !BidSeatIsDefender() && mine && played + SideSuitLen() == 13) return true;
-    if ((W() == CurrentTrick[1].Rank || W() == CurrentTrick[3].Rank) && played + LeaderSideLedSuitCount() == 13)
+    if ((WinningRank() == CurrentTrick[1].Rank || WinningRank() == CurrentTrick[3].Rank) && played + LeaderSideLedSuitCount() == 13)
         return true;
     return false;
 }
@@ -203,21 +199,21 @@ bool WinnerCanBeBeaten()
     CursorScope keep(CurSeat, CurSuit);
     CurSeat = WinningCard.Seat;
     CurSuit = WinningCard.Suit;
-    for (i32 r = kAce; r >= W() && r >= 1; --r)
+    for (i32 r = kAce; r >= WinningRank() && r >= 1; --r)
         if (!RankAccountedFor(r)) return true;
     return false;
 }
 
 bool SecondTrumpOverOppTop()
 {
-    const i32 t = Trump(), c2 = C(t, 2);
+    const i32 t = TrumpSuitNow(), c2 = OwnRank(t, 2);
     if (!IsSuit(t) || !IsSeat(CurSeat) || c2 == 0) return false;
     return c2 > RankOf(LhoOf(CurSeat), t, 1) || c2 > RankOf(RhoOf(CurSeat), t, 1);
 }
 
 bool AceJackWithPartnerQueen()
 {
-    return C(CurSuit, 1) == kAce && C(CurSuit, 2) == kJack && P(CurSuit, 1) == kQueen && FindPartnerEntry(false) &&
+    return OwnRank(CurSuit, 1) == kAce && OwnRank(CurSuit, 2) == kJack && CurPartnerRank(CurSuit, 1) == kQueen && FindPartnerEntry(false) &&
            !OppsDefeatWith(1, false);
 }
 
@@ -226,7 +222,7 @@ bool WholeHoldingIsSequence()
     const i32 n = BidSeatCurSuitLen();
     if (n < 2) return false;
     for (i32 k = 1; k < n; ++k) {
-        const i32 hi = C(CurSuit, k), lo = C(CurSuit, k + 1);
+        const i32 hi = OwnRank(CurSuit, k), lo = OwnRank(CurSuit, k + 1);
         if (lo == 0) return false;
         const bool next = lo == hi - 1;
         const bool gapOne = lo == hi - 2 && IsRankPlayed(hi - 1);
@@ -257,8 +253,8 @@ bool FindSideSuitWithoutWinner()
     return FirstSuit([](i32 s) {
         if (IsCurSuitSideLong()) return false;
         const i32 out = 13 - PlayedCountOf(s) - SideSuitLenOf(s);
-        if (out == 1 && HoldsExactly(CurSeat, s, 2) && !HoldsAtLeast(Partner(), s, 1)) return false;
-        const i32 top = C(s, 1) > P(s, 1) ? C(s, 1) : P(s, 1);
+        if (out == 1 && HoldsExactly(CurSeat, s, 2) && !HoldsAtLeast(CurPartner(), s, 1)) return false;
+        const i32 top = OwnRank(s, 1) > CurPartnerRank(s, 1) ? OwnRank(s, 1) : CurPartnerRank(s, 1);
         const i32 runEnd = PlayedRunFromAceEnd();
         const bool master = top == kAce || (runEnd != 0 && top == runEnd - 1);
         return !master && (RankPlayedIn(s, kAce) || top <= kNine);
@@ -269,13 +265,13 @@ bool FindLongSuitToUnblock()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (HoldsAtLeast(CurSeat, s, 1) && !HasMasterCard()) return false;
     }
     if (!OppTopTrumpJackPlus() || OppsHoldTopTrump() || !OnlyLhoOutOfTrumps()) return false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (s == Trump()) continue;
+        if (s == TrumpSuitNow()) continue;
         CurSuit = s;
         if (IsCurSuitSideLong() && HoldsAtLeast(CurSeat, s, 2) && PartnerTopIsWinner(false) && PartnerMatchesLength()) {
             ChosenSuit = s;
@@ -287,14 +283,14 @@ bool FindLongSuitToUnblock()
 
 bool CanRuffUnruffedTrick()
 {
-    const i32 t = Trump(), led = CurrentTrick[1].Suit;
+    const i32 t = TrumpSuitNow(), led = CurrentTrick[1].Suit;
     return IsSuit(t) && led != t && WinningCard.Suit != t && IsSuit(led) && !HoldsAtLeast(CurSeat, led, 1) &&
            HoldsAtLeast(CurSeat, t, 1);
 }
 
 bool SecondTrumpBeatsOpps()
 {
-    const i32 t = Trump(), c2 = C(t, 2);
+    const i32 t = TrumpSuitNow(), c2 = OwnRank(t, 2);
     if (!IsSuit(t) || !IsSeat(CurSeat) || c2 == 0) return false;
     return c2 > RankOf(LhoOf(CurSeat), t, 2) && c2 > RankOf(RhoOf(CurSeat), t, 2);
 }

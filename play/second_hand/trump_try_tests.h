@@ -5,24 +5,17 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/second_hand/entries.h"
 
 namespace kestrix {
 
 // ---- Suit finders ----
-bool FindSuitSideKingsQueenOut();
-bool FindDoubletonUnderPartnerAce();
 bool FindDealtSmallDoubleton();
 bool FindTwoJackMissingSuits();
-bool StrongTrumpsTwoHonourSuits();
 bool PlanFinesseTowardAKJ();  // the declaring side's lead plan
-bool FindMasterSuitToPlan();  // ChosenSuit and the defenders' lead plan
-// The suit of CurSeat's card in the last trick (ChosenSuit); 0 when it
-// played none there.
-i32 SuitPlayedToLastTrick();
 
 // ---- Trick-state tests ----
 bool OppRuffingTrick();
-bool TrumpWouldWinTrick();
 bool OppsCannotBeatWinner();
 bool WinnerIsDeclaringSide();
 bool LedSuitOnlyWithWinners();  // leaves CurSuit at the suit led
@@ -32,21 +25,12 @@ bool AceWithWinnerSide();
 bool WinnerCanBeBeaten();
 
 // ---- Holding tests ----
-bool SecondTrumpOverOppTop();
 bool AceJackWithPartnerQueen();
-bool WholeHoldingIsSequence();
-i32 CountOppHonoursAbove(i32 rank);
 
 // A signal card in the suit led, else the low card; the trick's winner
 // brought up to date for whichever the cursor names.
 void SignalOrPlayLow(bool& Done);
 
 // ---- Shared tests the ruff-or-discard rules ask ----
-// (EitherHandTrumpsAndOneSideSuit is declared with the declaring side's lead
-// finders.)
-bool FindSideSuitWithoutWinner();
-bool FindLongSuitToUnblock();
-bool CanRuffUnruffedTrick();
-bool SecondTrumpBeatsOpps();
 
 } // namespace kestrix

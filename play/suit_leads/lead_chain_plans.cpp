@@ -1,17 +1,17 @@
-#include "play/suit_leads/lead_chain_plans.h"
+#include "play/suit_leads/entries.h"
 
 #include "core/cursor_scope.h"
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/discard_tests.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/shape_finders.h"
 #include "play/predicates/top_winners.h"
-#include "play/suit_leads/suit_leads.h"
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

@@ -1,4 +1,5 @@
-#include "play/suit_leads/opening_lead_suit_void_rules.h"
+
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

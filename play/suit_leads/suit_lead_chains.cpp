@@ -1,4 +1,5 @@
-#include "play/suit_leads/suit_leads.h"
+
+#include "play/suit_leads/entries.h"
 
 namespace kestrix {
 

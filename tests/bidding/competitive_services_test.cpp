@@ -217,18 +217,69 @@ TEST(HandTests, FlatHandWeakSuitsNeedsAFlatShape)
     EXPECT_FALSE(FlatHandWeakSuits());
 }
 
-TEST(SuitFinders, TheFourthSuitAfterClubsDiamondsHearts)
+// The suits the side has named naturally, after auctions from North: the
+// marks as spades, hearts, diamonds, clubs ('-' for a suit not marked).
+std::string ShownSuitMarks()
 {
-    SeatWith("Q2.K842.AJ5.KQ63", 1, {"1C", "P", "1D", "P", "1H", "P"});
-    EXPECT_TRUE(IsClubDiamondHeartSequence());
-    EXPECT_EQ(FourthSuitStrain(false), 's');
-    EXPECT_EQ(Auction.NewLevel, '2');  // fewer than four spades: the jump
+    std::string marks;
+    for (i32 s : {kSpades, kHearts, kDiamonds, kClubs}) marks += SideShownSuit(s) ? "shdc"[RowSHDC(s)] : '-';
+    return marks;
 }
 
-TEST(SuitFinders, NoFourthSuitOnceTheOpponentsHaveBid)
+TEST(SuitFinders, SuitsShownBySideSkipTheArtificialCalls)
 {
-    SeatWith("Q2.K842.AJ5.KQ63", 1, {"1C", "1S", "1D", "P", "1H", "P"});
-    EXPECT_EQ(FourthSuitStrain(false), 'b');
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Calls;
+        bool Stayman;  // the side's 2C was Stayman
+        const char* Marks;
+    } cases[] = {
+        {"2D after 1C-1H-1NT is new minor forcing", {"1C", "P", "1H", "P", "1N", "P", "2D", "P"}, false, "-h-c"},
+        {"new minor forcing's 2D beside the opponents' diamonds", {"1C", "1D", "1H", "P", "1N", "P", "2D", "P"}, false,
+         "-h-c"},
+        {"2C after 1D-1H-1NT is new minor forcing", {"1D", "P", "1H", "P", "1N", "P", "2C", "P"}, false, "-hd-"},
+        {"Stayman's 2C over 1NT names no clubs", {"1N", "P", "2C", "P"}, true, "----"},
+        {"a natural 2C over 1NT names clubs", {"1N", "P", "2C", "P"}, false, "---c"},
+        {"the waiting 2D over a strong 2C names neither minor", {"2C", "P", "2D", "P"}, false, "----"},
+        {"the answer in diamonds to a strong 2C names no diamonds at any level", {"2C", "P", "3D", "P"}, false, "----"},
+        {"the opponents' suits are marked too", {"1C", "1S", "1H", "2D"}, false, "shdc"},
+    };
+    for (const Case& c : cases) {
+        SeatWith("Q2.K842.AJ5.KQ63", 1, c.Calls);
+        Auction.StaymanNS = c.Stayman;
+        MarkSuitsShownBySide();
+        EXPECT_EQ(ShownSuitMarks(), c.Marks) << c.Name;
+    }
+}
+
+TEST(SuitFinders, TheFourthSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* Hand;
+        std::vector<std::string> Calls;
+        bool TwoOverOne;  // the side's 2C answer was a two-over-one
+        WideChar Fourth;
+        bool Jump;  // the fourth suit is bid with a jump: level 2, jump-shift mark
+    } cases[] = {
+        {"after 1C-1D-1H spades, with a jump from a short spade holding", "Q2.K842.AJ5.KQ63",
+         {"1C", "P", "1D", "P", "1H", "P"}, false, 's', true},
+        {"after 1C-1D-1H with four spades: spades without the jump", "Q742.K84.AJ5.KQ6",
+         {"1C", "P", "1D", "P", "1H", "P"}, false, 's', false},
+        {"none once the opponents have bid, though three suits are named", "Q2.K842.AJ5.KQ63",
+         {"1D", "2C", "2H", "P"}, false, 'b', false},
+        {"none above the two level after a two-over-one, in hearts", "Q2.K842.AJ5.KQ63",
+         {"1H", "P", "2C", "P", "2D", "P", "3H", "P"}, true, 'b', false},
+    };
+    for (const Case& c : cases) {
+        SeatWith(c.Hand, 1, c.Calls);
+        if (c.TwoOverOne) MarkSideTwoOverOne();
+        HumanBid = TCallRec{' ', ' ', ' '};
+        const WideChar level = Auction.NewLevel;
+        EXPECT_EQ(FourthSuitStrain(false), c.Fourth) << c.Name;
+        EXPECT_EQ(Auction.NewLevel, c.Jump ? '2' : level) << c.Name;
+        EXPECT_EQ(HasJumpShifted(), c.Jump) << c.Name;
+    }
 }
 
 TEST(DefenceRoutines, LongMajorPreemptLevelByVulnerability)

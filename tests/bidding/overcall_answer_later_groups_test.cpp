@@ -1,7 +1,8 @@
 // The advancer's later answers to partner's overcall, from fixed hands and
 // auctions: partner's notrump as the intervener and the advancer's own long
-// suit, the closing group's notrump and penalty pass, the notrump group and
-// the notrump bid by points, the strong hands, and the answers when the
+// suit, the answers over a weak two and between two passed hands, the
+// closing group's notrump and penalty pass, the notrump group and the
+// notrump bid by points, the strong hands, and the answers when the
 // opponents opened in notrump (partner's double, the long major, the minors
 // after partner's 2NT).
 #include <gtest/gtest.h>
@@ -89,6 +90,14 @@ const Row kOwnLongSuits[] = {
      Reach::PartnerIntervened},
     {"five plain hearts, nine points after 1C-1D: one heart", "32.K8432.Q32.KJ2", {"1C", "1D", "P"}, "1H"},
     {"six clubs and their hearts stopped after 1H-1S: notrump by points", "32.K32.KJ8432.Q2", {"1H", "1S", "P"}, "1N"},
+    {"partner's notrump marked as a jump over their weak two: six clubs bid notrump again", "K2.Q32.KJ8432.32",
+     {"2D", "2NJ", "P"}, "3N"},
+    {"both the advancer and its left-hand opponent passed hands: fifteen and a short diamond cue-bid", "AJ32.KJ32.AQ32.2",
+     {"P", "P", "P", "1C", "P", "P", "1D", "P"}, "2C"},
+    {"a balanced fifteen with their diamonds stopped after 2D-2H: 3NT", "KQ3.32.KJ32.AQ32", {"2D", "2H", "P"}, "3N"},
+    {"six clubs to the king-queen and ten points over 2D-2H-2S: three clubs", "A2.32.KQ8432.J32", {"2D", "2H", "2S"}, "3C"},
+    {"doubleton spades and fourteen without a diamond stopper after 2D-2S: the raise", "K2.AQ32.KQ43.432",
+     {"2D", "2S", "P"}, "3S"},
 };
 INSTANTIATE_TEST_SUITE_P(OwnLongSuits, OvercallAnswerLater, ::testing::ValuesIn(kOwnLongSuits), RowName);
 

@@ -41,7 +41,7 @@ TEST(GameState, StartsAtZero)
     EXPECT_EQ(PointTable[15], 0);
 }
 
-TEST(Calls, CompareByLevelThenStrain)
+TEST(CallOrder, CompareByLevelThenStrain)
 {
     EXPECT_LT(CompareCalls({'1', 'c', 'N'}, {'1', 'd', 'E'}), 0);
     EXPECT_LT(CompareCalls({'1', 's', 'N'}, {'1', 't', 'E'}), 0);

@@ -9,6 +9,7 @@
 #include "flow/pbn.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/pbn_parse.h"
+#include "play/predicates/predicates.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -256,7 +257,7 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    EXPECT_EQ(BehaviourFingerprint(), 0x7e8a663ed4e8374eull);
+    EXPECT_EQ(BehaviourFingerprint(), 0xfd7eae45c35309d9ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

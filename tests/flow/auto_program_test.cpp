@@ -61,6 +61,32 @@ TEST(AutoProgram, FullDiskIsAnErrorWithAMessage)
     EXPECT_NE(few.Errors.find("could not be written"), std::string::npos) << few.Errors;
 }
 
+// Output lost elsewhere than on a full disk is an error too: a reader that
+// went away (kestrix-auto ... | head -c 100) gets the message, a summary
+// that cannot be written on standard error has only the exit code to say so.
+TEST(AutoProgram, LostOutputEndsWithCodeThree)
+{
+    struct Row {
+        const char* name;
+        ChildOptions opts;
+        bool message;  // the message on standard error can be read
+    };
+    Row rows[] = {
+        {"a closed pipe", {}, true},
+        {"a full standard error", {}, false},
+    };
+    rows[0].opts.StdoutClosedPipe = true;
+    rows[1].opts.Stderr = "/dev/full";
+    for (const Row& r : rows) {
+        const ChildRun run = RunChild(BuildProgram("kestrix-auto"), {"--seed", "1", "--deals", "300"}, r.opts);
+        EXPECT_EQ(run.Signal, 0) << r.name;
+        EXPECT_EQ(run.ExitCode, 3) << r.name << ": " << run.Errors;
+        if (r.message) {
+            EXPECT_NE(run.Errors.find("could not be written"), std::string::npos) << r.name << ": " << run.Errors;
+        }
+    }
+}
+
 // The summary breaks the call guard's count down by the calling
 // partnership's round.
 TEST(AutoProgram, SummaryGivesTheCallGuardByRound)

@@ -149,7 +149,7 @@ TEST(WholeDeal, PbnRoundTripsTheDealAndThePlay)
                 EXPECT_EQ(hands[seat][k].Suit, rec.Hands[seat][k].Suit);
             }
         std::vector<TCardRec> played;
-        ASSERT_TRUE(ParsePlaySection(text, DealState.TrumpSuit, played)) << text;
+        ASSERT_TRUE(ParsePlaySection(text, ContractTrump(rec.Contract), played)) << text;
         ASSERT_EQ(played.size(), rec.Play.size());
         for (std::size_t i = 0; i < played.size(); ++i) {
             EXPECT_EQ(played[i].Rank, rec.Play[i].Rank) << i;

@@ -2,9 +2,9 @@
 
 #include "core/state.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/second_hand.h"
 #include "core/prefs.h"
 #include "tests/support/play_checks.h"
+#include "play/following/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

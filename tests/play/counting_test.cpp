@@ -2,7 +2,7 @@
 
 #include "core/auction_record.h"
 #include "core/play_state.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/counting.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

@@ -8,8 +8,8 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/third_fourth_services.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/predicates/third_fourth_services.h"
+#include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

@@ -12,10 +12,11 @@
 #include "play/predicates/ruff_section_tests.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/third_hand_positions.h"
-#include "play/second_hand/dummy_ruff_tests.h"
-#include "play/suit_leads/partner_kqx_suit.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/dummy_ruff_tests.h"
+#include "play/predicates/partner_kqx_suit.h"
+#include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
+#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -8,14 +8,15 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_dispatch/lead_rules_a.h"
-#include "play/lead_dispatch/plan_ruff_entry_tests.h"
+#include "play/lead_chains/lead_rules_a.h"
+#include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/predicates/lead_chain_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/lead_chains/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

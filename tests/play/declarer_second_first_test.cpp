@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/second_hand_rules.h"
+#include "play/second_hand/second_hand_rules.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/second_hand/cashing_plans.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -5,9 +5,10 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/trick_one_tests.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

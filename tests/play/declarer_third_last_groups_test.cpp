@@ -5,12 +5,14 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/state.h"
-#include "play/follow_dispatch/declarer_third_last_groups.h"
+#include "play/third_hand/declarer_third_last_groups.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/predicates/follow_facts.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

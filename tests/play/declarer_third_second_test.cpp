@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/declarer_third_stages.h"
+#include "play/third_hand/declarer_third_stages.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/predicates/follow_facts.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -2,11 +2,11 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/notrump/side_holds_all_but_king_nine_up.h"
+#include "play/predicates/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/top_is_master_of_suit.h"
 #include "play/predicates/winning_card_king_level.h"
-#include "play/second_hand/second_card_next_above_winner.h"
-#include "play/suit_leads/trump_fit_six_or_seven.h"
+#include "play/third_hand/second_card_next_above_winner.h"
+#include "play/third_hand/trump_fit_six_or_seven.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

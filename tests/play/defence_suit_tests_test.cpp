@@ -5,6 +5,7 @@
 #include "play/predicates/predicates.h"
 #include "play/second_hand/defence_suit_tests.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

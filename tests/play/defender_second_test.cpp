@@ -3,11 +3,12 @@
 #include "core/play_state.h"
 #include "play/defence_leads/defence_leads.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/second_hand/defender_second.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/predicates/defence_services.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,7 +4,7 @@
 
 #include "core/play_state.h"
 #include "core/sides.h"
-#include "play/follow_dispatch/defender_third_rules.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_fixture.h"

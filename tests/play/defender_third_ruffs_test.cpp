@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/defender_third_rules.h"
+#include "play/third_hand/defender_third_rules.h"
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

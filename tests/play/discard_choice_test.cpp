@@ -9,14 +9,15 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/predicates/discard_signals.h"
-#include "play/predicates/discard_suit_rules.h"
+#include "play/discards/discard_signals.h"
+#include "play/discards/discard_suit_rules.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -2,7 +2,7 @@
 
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/dummy_holding_tests.h"
+#include "play/predicates/dummy_holding_tests.h"
 #include "play/second_hand/pending_following_rules.h"
 #include "tests/support/trick_fixture.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/dummy_second.h"
+#include "play/second_hand/dummy_second_card.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/second_hand.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/following/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,7 +4,7 @@
 
 #include "core/play_state.h"
 #include "core/prefs.h"
-#include "play/follow_dispatch/dummy_second.h"
+#include "play/second_hand/dummy_second_card.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"

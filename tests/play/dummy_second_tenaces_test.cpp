@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/dummy_second.h"
+#include "play/second_hand/dummy_second_card.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

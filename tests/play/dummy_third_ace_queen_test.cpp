@@ -11,10 +11,11 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/trick_one_tests.h"
-#include "play/third_fourth/dummy_third_hand.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/third_hand/dummy_third_hand.h"
+#include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
+#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -8,10 +8,11 @@
 #include "play/follow_dispatch/follow_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/trick_one_tests.h"
-#include "play/third_fourth/third_fourth.h"
-#include "play/third_fourth/third_hand_tests.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/third_hand/third_fourth.h"
+#include "play/third_hand/third_hand_tests.h"
 #include "tests/support/trick_fixture.h"
+#include "play/third_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

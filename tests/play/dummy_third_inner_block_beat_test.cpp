@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/third_fourth/dummy_third_inner_block.h"
+#include "play/third_hand/dummy_third_inner_block.h"
 #include "tests/support/dummy_third_fixture.h"
 #include "tests/support/play_fixture.h"
 

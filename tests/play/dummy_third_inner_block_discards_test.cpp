@@ -7,7 +7,7 @@
 #include "play/predicates/long_suit_among_two_held.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/play_analyses.h"
-#include "play/third_fourth/dummy_third_inner_block.h"
+#include "play/third_hand/dummy_third_inner_block.h"
 #include "tests/support/dummy_third_fixture.h"
 #include "tests/support/play_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_hand/dummy_third_hand.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

@@ -7,8 +7,8 @@
 #include "play/predicates/partner_sole_suit_with_entry.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_run_tests.h"
-#include "play/second_hand/partner_trump_k_ten_nine.h"
-#include "play/suit_leads/trump_king_finesse_for_partner.h"
+#include "play/third_hand/partner_trump_k_ten_nine.h"
+#include "play/third_hand/trump_king_finesse_for_partner.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

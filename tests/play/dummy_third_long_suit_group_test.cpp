@@ -16,10 +16,10 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_run_tests.h"
-#include "play/second_hand/partner_trump_k_ten_nine.h"
-#include "play/suit_leads/trump_king_finesse_for_partner.h"
-#include "play/third_fourth/dummy_third_hand.h"
-#include "play/third_fourth/dummy_third_long_suit.h"
+#include "play/third_hand/partner_trump_k_ten_nine.h"
+#include "play/third_hand/trump_king_finesse_for_partner.h"
+#include "play/third_hand/dummy_third_hand.h"
+#include "play/third_hand/dummy_third_long_suit.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

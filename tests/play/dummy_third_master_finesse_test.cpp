@@ -14,7 +14,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/top_winners.h"
-#include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_hand/dummy_third_hand.h"
 #include "tests/support/dummy_third_facts.h"
 #include "tests/support/trick_fixture.h"
 

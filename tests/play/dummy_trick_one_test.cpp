@@ -3,7 +3,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/side_fit_tests.h"
@@ -20,13 +20,11 @@ namespace {
 // plays its first card.
 void SetTrickOne(const char* call, const char* north, const char* south, const char* lead)
 {
-    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
+    // The deal's reset of the play memory comes before the start of play.
     ClearPlayRuleMemory();
-    SetCombinedLengths(CurSeat);
-    DummyShape = TDummyShapeRec{};
+    SetTable({call, 3, {north, "", south, ""}, "", {{4, lead}}, 1});
     OpeningLd = TOpeningLdRec{};
     ShortWeakSuit = 0;
-    SideTrumpLen = 0;
     SavedSeat = kNorth;
     CurSuit = CurrentTrick[1].Suit;
     FindLowestWinningCd(false);
@@ -48,7 +46,9 @@ TEST(DummyTrickOne, ChoosesTheDummysCardFromTheTwoHoldings)
         {"Q-J-10 opposite K-x-x plays the ten", "3t", "QJT.5432.432.32", "K32.AK6.AK5.A654", "S2", "ST"},
         {"Q-10-9 opposite K-x-x plays the nine", "3t", "QT9.5432.432.32", "K32.AK6.AK5.A654", "S2", "S9"},
         {"A-J doubleton under a six plays the jack", "3t", "AJ.65432.432.432", "K43.AK7.AK5.A765", "S6", "SJ"},
-        {"J-9-8 opposite A-K-10 plays the nine", "3t", "J98.5432.432.32", "AKT4.AK6.AK5.A4", "S5", "S9"},
+        // In a suit contract the Rule of Eleven leaves the card to the
+        // holding: seven cards together with the nine above the card led.
+        {"J-9-8 opposite A-K-10 plays the nine", "4h", "J98.Q432.5432.32", "AKT4.AKJ5.A6.654", "S5", "S9"},
     };
     for (const Case& c : cases) {
         SetTrickOne(c.Call, c.North, c.South, c.Lead);
@@ -56,6 +56,37 @@ TEST(DummyTrickOne, ChoosesTheDummysCardFromTheTwoHoldings)
         DummyTrickOneRules(done);
         EXPECT_TRUE(done) << c.Name;
         EXPECT_EQ(CursorCardText(), c.Want) << c.Name;
+    }
+}
+
+// The rules that plan the side's later leads from the dummy's long suit:
+// the card and the plan both come from the rule.
+TEST(DummyTrickOne, PlansTheDummysLongSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* Call;
+        const char* North;  // the dummy
+        const char* South;  // the declarer
+        const char* Lead;
+        const char* Want;
+        i32 PlanSeat;  // the seat to lead the long suit
+        i32 Keep;      // the suit kept for later, 0 when none
+    } cases[] = {
+        {"K-x opposite A-x-x ducks to keep the long clubs' entry", "4h", "K2.543.Q98765.42", "A43.AKQT9.A2.753",
+         "S5", "S2", kSouth, kClubs},
+        {"K-J-x opposite A-x-x in a six-card fit plays the third card and plans the long clubs", "3t",
+         "KJ5.932.JT987.32", "A72.AK54.AK.Q654", "S4", "S5", kNorth, 0},
+    };
+    for (const Case& c : cases) {
+        SetTrickOne(c.Call, c.North, c.South, c.Lead);
+        bool done = false;
+        DummyTrickOneRules(done);
+        EXPECT_TRUE(done) << c.Name;
+        EXPECT_EQ(CursorCardText(), c.Want) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSuit, kClubs) << c.Name;
+        EXPECT_EQ(LeadPlan.DeclSeat, c.PlanSeat) << c.Name;
+        EXPECT_EQ(KeepSuit, c.Keep) << c.Name;
     }
 }
 

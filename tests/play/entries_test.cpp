@@ -2,7 +2,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/predicates/entries.h"
+#include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"

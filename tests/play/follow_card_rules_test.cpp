@@ -5,8 +5,8 @@
 #include "core/auction_record.h"
 #include "core/prefs.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/follow_rules.h"
 #include "tests/support/trick_fixture.h"
+#include "play/following/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "play/follow_dispatch/dummy_second.h"
-#include "play/follow_dispatch/following_play_tests.h"
+#include "play/second_hand/dummy_second_card.h"
+#include "play/predicates/following_play_tests.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_fixture.h"

@@ -6,7 +6,7 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/fourth_hand_discards.h"
+#include "play/fourth_hand/fourth_hand_discards.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

@@ -10,8 +10,9 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/third_fourth.h"
 #include "tests/support/trick_fixture.h"
+#include "play/fourth_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -128,6 +129,43 @@ TEST(FourthHandRules, WinOrDuckTheFirstTricks)
          {"4s", 3, {"K32.KQ32.K2.5432", "Q54.54.J94.KJT9", "AT98.AJT9.AQ8.A", "76.876.T765.Q876"}, "",
           {{3, "SJ"}, {4, "S6"}, {1, "S2"}}, 2},
          "SQ", 2},
+    });
+}
+
+TEST(FourthHandRules, DeclaringSideHoldsTheMaster)
+{
+    // Three notrump by South, trick two: West's king of `lead` won trick
+    // one and West is on lead again.
+    const auto secondTrick = [](i32 lead) {
+        return [lead] {
+            PlayCounts.PlayedN = PlayCounts.PlayedS = PlayCounts.PlayedE = PlayCounts.PlayedW = 1;
+            OpeningLd.Seat = kWest;
+            OpeningLd.Suit = lead;
+            OpeningLd.Rank = kKing;
+            OpeningLd.Leader = 'W';
+        };
+    };
+    // Spades again (North's ten fell under the king): East's jack wins and
+    // South holds A-9-8. With the suit short between the two hands and no
+    // second winner, South ducks once more.
+    const Table spades{"3t",
+                       3,
+                       {"6.AK2.543.K543", ".QJT.QJT.QJT92", "A98.876.AK8.A76", "Q4.9543.9762.8"},
+                       "KT72...",
+                       {{4, "S3"}, {1, "S5"}, {2, "SJ"}},
+                       3};
+    // A club after the heart lead: dummy is void, East's nine wins and
+    // South, with A-x-x of a short suit, keeps the ace back.
+    const Table clubs{"3t",
+                      3,
+                      {"AK32.A65..KQJT", "QJT.T98.8765.9", "654.Q7.A43.A876", "987.J.KQJT.543"},
+                      ".K432..",
+                      {{4, "C2"}, {1, "D2"}, {2, "C9"}},
+                      3};
+    // The later rules would take the ace in both.
+    RunCases({
+        {"ducks the opening-lead suit once more", spades, "S8", 2, secondTrick(kSpades)},
+        {"keeps the ace of a short suit back", clubs, "C3", 2, secondTrick(kHearts)},
     });
 }
 

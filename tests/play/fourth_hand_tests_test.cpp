@@ -3,8 +3,9 @@
 #include "core/play_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/fourth_hand_tests.h"
+#include "play/fourth_hand/fourth_hand_tests.h"
 #include "tests/support/trick_fixture.h"
+#include "play/fourth_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,15 +4,16 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/notrump_services.h"
+#include "play/predicates/notrump_services.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/trick_winner_tests.h"
-#include "play/second_hand/fourth_hand_discards.h"
+#include "play/fourth_hand/fourth_hand_discards.h"
 #include "play/second_hand/plan_setters.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play_state.h"
-#include "play/predicates/guarded_honours.h"
+#include "play/discards/guarded_honours.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"

@@ -10,6 +10,7 @@
 #include "play/predicates/rule_memory.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/predicates/side_counts.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

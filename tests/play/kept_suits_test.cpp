@@ -4,12 +4,12 @@
 
 #include "core/conventions.h"
 #include "core/play_state.h"
-#include "play/predicates/kept_suit_tests.h"
+#include "play/discards/kept_suit_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/low_card_work.h"
-#include "play/second_hand/second_hand.h"
+#include "play/discards/low_card_work.h"
 #include "tests/support/trick_fixture.h"
+#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

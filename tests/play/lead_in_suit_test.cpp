@@ -7,17 +7,18 @@
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/decl_lead_finders.h"
-#include "play/predicates/lead_in_suit.h"
+#include "play/suit_leads/lead_in_suit.h"
 #include "play/predicates/lead_suit_finders.h"
 #include "play/predicates/lead_tests.h"
 #include "play/predicates/plan_finders.h"
-#include "play/predicates/plan_suit_leads.h"
-#include "play/predicates/trump_leads.h"
+#include "play/suit_leads/plan_suit_leads.h"
+#include "play/suit_leads/trump_leads.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/bidding_fixture.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/suit_leads/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

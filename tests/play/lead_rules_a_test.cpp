@@ -7,12 +7,12 @@
 #include "core/play_state.h"
 #include "core/conventions.h"
 #include "core/prefs.h"
-#include "play/lead_dispatch/lead_rules_a.h"
+#include "play/lead_chains/lead_rules_a.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_leads.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/lead_chains/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

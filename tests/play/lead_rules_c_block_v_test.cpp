@@ -12,13 +12,13 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_dispatch/lead_rules_c_block_v.h"
-#include "play/notrump/second_five_card_suit_rules.h"
+#include "play/lead_chains/lead_rules_c_block_v.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "tests/support/lead_chain_fixture.h"
 #include "tests/support/play_fixture.h"
+#include "play/notrump/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

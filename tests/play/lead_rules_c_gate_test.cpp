@@ -7,7 +7,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_dispatch/lead_rules_c.h"
+#include "play/lead_chains/lead_rules_c.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

@@ -9,7 +9,7 @@
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_dispatch/lead_rules_c_late.h"
+#include "play/lead_chains/lead_rules_c_late.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"

@@ -8,7 +8,7 @@
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/notrump/honour_singleton_ace_out.h"
+#include "play/lead_chains/honour_singleton_ace_out.h"
 #include "play/predicates/decl_lead_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/shape_finders.h"
@@ -17,6 +17,7 @@
 #include "play/predicates/solid_trump_plan_finders.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/lead_chains/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -5,8 +5,8 @@
 #include "core/conventions.h"
 #include "core/prefs.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/second_hand.h"
 #include "tests/support/trick_fixture.h"
+#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

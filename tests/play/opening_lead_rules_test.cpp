@@ -19,6 +19,7 @@
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
+#include "play/opening_lead/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

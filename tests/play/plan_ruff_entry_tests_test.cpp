@@ -8,7 +8,7 @@
 
 #include "core/play_state.h"
 #include "play/lead_dispatch/lead_dispatch.h"
-#include "play/lead_dispatch/plan_ruff_entry_tests.h"
+#include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"

@@ -5,6 +5,7 @@
 #include "play/predicates/start_of_play.h"
 #include "play/second_hand/plan_setters.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

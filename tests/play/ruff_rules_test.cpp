@@ -4,10 +4,10 @@
 
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/follow_rules.h"
-#include "play/second_hand/following_predicates.h"
-#include "play/second_hand/second_hand.h"
+#include "play/predicates/following_predicates.h"
 #include "tests/support/trick_fixture.h"
+#include "play/following/entries.h"
+#include "play/predicates/following_reads.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -6,8 +6,8 @@
 #include "play/predicates/following_tests.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_services.h"
-#include "play/second_hand/follow_rules.h"
 #include "tests/support/trick_fixture.h"
+#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -6,6 +6,7 @@
 #include "play/second_hand/rule_of_eleven.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/follow_dispatch/second_hand_rules.h"
+#include "play/second_hand/second_hand_rules.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/follow_dispatch/second_hand_rules.h"
+#include "play/second_hand/second_hand_rules.h"
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"

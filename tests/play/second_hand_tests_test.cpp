@@ -2,7 +2,7 @@
 
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/following_tests.h"
+#include "play/predicates/declaring_side_follow_tests.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

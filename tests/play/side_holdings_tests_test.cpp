@@ -3,7 +3,7 @@
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/start_of_play.h"
-#include "play/second_hand/side_holdings.h"
+#include "play/predicates/own_side_holdings.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

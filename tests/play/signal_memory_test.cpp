@@ -5,6 +5,7 @@
 #include "play/predicates/predicates.h"
 #include "play/second_hand/signal_memory.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

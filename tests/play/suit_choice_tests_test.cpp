@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/play_state.h"
-#include "play/lead_dispatch/suit_choice_tests.h"
+#include "play/predicates/suit_choice_tests.h"
 #include "play/predicates/predicates.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"

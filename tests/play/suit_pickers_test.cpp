@@ -4,6 +4,7 @@
 #include "play/predicates/predicates.h"
 #include "play/second_hand/suit_pickers.h"
 #include "tests/support/trick_fixture.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -17,8 +17,8 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/second_card_below_played_run.h"
 #include "play/predicates/start_of_play.h"
-#include "play/second_hand/small_suit_and_trump_tests.h"
-#include "play/third_fourth/third_hand_extra.h"
+#include "play/third_hand/small_suit_and_trump_tests.h"
+#include "play/third_hand/third_hand_extra.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

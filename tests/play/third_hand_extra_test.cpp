@@ -13,10 +13,11 @@
 #include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/third_fourth/third_hand_extra.h"
-#include "play/third_fourth/third_hand_extra_groups.h"
+#include "play/third_hand/third_hand_extra.h"
+#include "play/third_hand/third_hand_extra_groups.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
+#include "play/predicates/played_cards.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

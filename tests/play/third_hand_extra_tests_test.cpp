@@ -6,13 +6,13 @@
 
 #include "core/play_state.h"
 #include "core/state.h"
-#include "play/notrump/side_pair_finders.h"
+#include "play/predicates/side_pair_finders.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/side_top_tricks.h"
-#include "play/second_hand/led_suit_honour_tests.h"
-#include "play/suit_leads/one_honour_played_by_opps.h"
-#include "play/third_fourth/third_hand_extra.h"
-#include "play/third_fourth/third_hand_extra_groups.h"
+#include "play/third_hand/led_suit_honour_tests.h"
+#include "play/third_hand/one_honour_played_by_opps.h"
+#include "play/third_hand/third_hand_extra.h"
+#include "play/third_hand/third_hand_extra_groups.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/trick_one_tests.h"
+#include "play/predicates/trick_one_tests.h"
 #include "tests/support/trick_fixture.h"
 
 using namespace kestrix;

@@ -4,6 +4,8 @@
 #include "play/predicates/predicates.h"
 #include "play/second_hand/trick_tests.h"
 #include "tests/support/trick_fixture.h"
+#include "play/following/entries.h"
+#include "play/second_hand/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

@@ -4,8 +4,8 @@
 
 #include "core/play_state.h"
 #include "play/predicates/predicates.h"
-#include "play/second_hand/second_hand.h"
 #include "tests/support/trick_fixture.h"
+#include "play/discards/entries.h"
 
 using namespace kestrix;
 using namespace kestrix::test;

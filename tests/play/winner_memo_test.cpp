@@ -3,7 +3,9 @@
 #include "core/state.h"
 #include "play/predicates/following_choices.h"
 #include "play/predicates/predicates.h"
-#include "play/third_fourth/third_fourth.h"
+#include "play/third_hand/third_fourth.h"
+#include "play/follow_dispatch/follow_dispatch.h"
+#include "play/predicates/winner_memo.h"
 
 using namespace kestrix;
 

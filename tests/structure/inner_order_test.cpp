@@ -30,6 +30,19 @@ const FolderMap kBidding = {
 
 // The subfolders of play/, by their place in the order.
 const FolderMap kPlay = {
+    {"predicates", Role::Vocabulary},
+    {"opening_lead", Role::Family},
+    {"lead_chains", Role::Family},
+    {"suit_leads", Role::Family},
+    {"notrump", Role::Family},
+    {"defence_leads", Role::Family},
+    {"following", Role::Family},
+    {"second_hand", Role::Family},
+    {"third_hand", Role::Family},
+    {"fourth_hand", Role::Family},
+    {"discards", Role::Family},
+    {"lead_dispatch", Role::Dispatch},
+    {"follow_dispatch", Role::Dispatch},
 };
 
 const char* const kEntryHeader = "entries.h";

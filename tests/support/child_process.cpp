@@ -45,15 +45,42 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    // A pipe whose reading end is closed before the child starts.
+    int pipeFds[2] = {-1, -1};
+    if (opts.StdoutClosedPipe) {
+        if (pipe(pipeFds) != 0) {
+            close(errFd);
+            std::remove(errTemplate);
+            return run;
+        }
+        close(pipeFds[0]);
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, opts.Stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    if (opts.StdoutClosedPipe)
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, opts.Stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (opts.Stderr.empty())
+        posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, opts.Stderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Default actions for every signal: a test runner that ignores SIGPIPE
+    // would otherwise hand that on and hide what a shell's child does.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     close(errFd);
+    if (pipeFds[1] >= 0) close(pipeFds[1]);
     if (rc == 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(opts.TimeoutSeconds);
         int status = 0;
@@ -71,6 +98,7 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (!run.TimedOut && WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+        if (!run.TimedOut && WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
         run.PeakKb = usage.ru_maxrss;
     }
     std::ifstream err(errTemplate);

@@ -44,6 +44,21 @@ int ContractScore(int level, char strain, int dbl)
     return v * dbl;
 }
 
+std::string ReferenceDealScore(char declarer, int level, char strain, int dbl, int tricks, bool vul)
+{
+    const bool ns = IsNS(declarer);
+    const int need = level + 6;
+    if (tricks < need)
+        return std::string(ns ? "EW " : "NS ") + std::to_string(ReferenceUndertricks(need - tricks, vul, dbl));
+    const int over = tricks - need;
+    int points = ContractScore(level, strain, dbl);
+    if (dbl == 1) points += over * (strain == 'c' || strain == 'd' ? 20 : 30);
+    else points += over * (vul ? 200 : 100) * (dbl / 2) + 25 * dbl;  // overtricks, then the insult
+    if (level == 6) points += vul ? 750 : 500;
+    if (level == 7) points += vul ? 1500 : 1000;
+    return std::string(ns ? "NS " : "EW ") + std::to_string(points);
+}
+
 void FreshRubber()
 {
     ResetRubberScore();

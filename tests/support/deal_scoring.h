@@ -44,4 +44,10 @@ int ReferenceUndertricks(int n, bool vul, int dbl);
 // The standard trick score of a contract (no scoring code involved).
 int ContractScore(int level, char strain, int dbl);
 
+// A deal's score from the Laws' table (no scoring code involved), as the
+// driver writes it: "NS 420", "EW 200"; the trick score, overtricks, slam
+// and insult bonuses of a made contract, or the penalty of a defeated one,
+// without honours or a rubber bonus. `vul` is the declarer's.
+std::string ReferenceDealScore(char declarer, int level, char strain, int dbl, int tricks, bool vul);
+
 } // namespace kestrix::testing

@@ -1,4 +1,5 @@
 #include "tests/support/dummy_third_facts.h"
+#include "play/third_hand/dummy_third_hand.h"
 
 
 namespace kestrix::test {

@@ -2,7 +2,7 @@
 // working values taken from the trick set up by the trick fixture.
 #pragma once
 
-#include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_hand/dummy_third_hand.h"
 
 namespace kestrix::test {
 

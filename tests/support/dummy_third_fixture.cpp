@@ -11,7 +11,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/second_hand/second_hand.h"
+#include "play/third_hand/dummy_third_hand.h"
 
 namespace kestrix::test {
 
@@ -23,7 +23,6 @@ void ClearPlanMemory()
     PlanActiveF = PlanKeepF = PlanHoldF = PlanLeadF = false;
     FollowUpLead = TFollowUpLeadRec{};
     LeadPlan = TLeadPlanRec{};
-    DummyShape = TDummyShapeRec{};
     SafePlayPlan = TSafePlayPlanRec{};
     OpeningLd = TOpeningLdRec{};
     SolidTrumps = RuffPlanF = false;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "play/third_fourth/dummy_third_hand.h"
+#include "play/third_hand/dummy_third_hand.h"
 #include "tests/support/trick_fixture.h"
 
 namespace kestrix::test {

@@ -6,7 +6,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
-#include "play/suit_leads/suit_lead_services.h"
+#include "play/predicates/suit_lead_services.h"
 #include "tests/support/play_checks.h"
 #include "tests/support/play_fixture.h"
 
@@ -29,7 +29,6 @@ void NorthToLeadAfterAce(const char* contract, i32 tricks, const std::string& no
     SolidTrumps = false;
     LongFitSuit = 0;
     TrickMargin = 0;
-    DummyShape = {};
     NotedSuit = SuitMemo = KeepSuit = FinesseSuit = 0;
     FollowUpLead = TFollowUpLeadRec{};
     OpeningLd = TOpeningLdRec{};
@@ -58,8 +57,8 @@ void NorthToLeadAfterAce(const char* contract, i32 tricks, const std::string& no
     LastTrick[1].Seat = kNorth;
     LeadCard = LastTrick[1];
     if (aceCountsPlayed) PlayedCards[ledSuit][1] = LastTrick[1];
+    DeriveStartOfPlay();
     SeatToPlay(kNorth);
-    SetCombinedLengths(kNorth);
     SavedSeat = kNorth;
     CurSuit = ledSuit;
     ChosenSuit = ChosenCardIdx = 0;

@@ -12,7 +12,9 @@ namespace kestrix::test {
 // side. The opponents' `trumpsGone` highest trumps have been played (13
 // less the side's trumps means the trumps are drawn). The last trick was
 // led by North with the ace of `ledSuit`; with `aceCountsPlayed` that ace
-// is also among the played cards. West holds nothing that matters.
+// is also among the played cards. West holds nothing that matters. The
+// dummy's shape and the side's combined lengths are derived from the hands
+// given, as the start of play derives them.
 void NorthToLeadAfterAce(const char* contract, i32 tricks, const std::string& north, const std::string& south,
                          const std::string& east, i32 trumpsGone, i32 ledSuit, bool aceCountsPlayed);
 

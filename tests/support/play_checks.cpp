@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "flow/auto_driver.h"
+#include "flow/pbn.h"
 #include "platform/headless/headless_platform.h"
 
 namespace kestrix::test {
@@ -21,15 +22,28 @@ i32 WinnerOfTrick(const Arr<TCardRec, 1, 4>& trick, i32 trump)
     return trick[best].Seat;
 }
 
+i32 ContractTrump(const TCallRec& contract)
+{
+    const i32 suit = LetterToSuit(contract.Strain);
+    return suit > 0 ? suit : 0;
+}
+
 std::string CheckPlayedDeal(PlayedDealFacts& facts)
 {
     std::ostringstream why;
     const i32 declarer = Auction.DeclarerSeat;
-    const i32 trump = DealState.TrumpSuit;
+    TCallRec contract;
+    i32 lawsDeclarer = 0;
+    ContractFromCalls(AuctionCalls, contract, lawsDeclarer);
+    const i32 trump = ContractTrump(contract);
     facts.Declarer = declarer;
     facts.TricksNS = 0;
     facts.Cards.clear();
     if (declarer < 1 || declarer > 4) return "no declarer";
+    if (declarer != lawsDeclarer) {
+        why << "seat " << declarer << " declares, the calls give seat " << lawsDeclarer;
+        return why.str();
+    }
     // What each seat still holds, as (suit, rank) pairs.
     std::set<std::pair<i32, i32>> held[5];
     for (i32 seat = 1; seat <= 4; ++seat)

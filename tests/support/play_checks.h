@@ -21,8 +21,13 @@ struct PlayedDealFacts {
 // The winner of four cards led by cards[0] with trump suit `trump` (0 = notrump).
 i32 WinnerOfTrick(const Arr<TCardRec, 1, 4>& trick, i32 trump);
 
-// Checks AllTricks against DealtHands, Auction.DeclarerSeat and
-// DealState.TrumpSuit. Empty result when all is well, else what is wrong.
+// The trump suit of a contract (0 for notrump), from its strain letter.
+i32 ContractTrump(const TCallRec& contract);
+
+// Checks AllTricks against DealtHands and the contract the recorded calls
+// give: its declarer (Auction.DeclarerSeat must be the same) and its strain
+// (not the trump suit the play read, which is what is checked). Empty
+// result when all is well, else what is wrong.
 std::string CheckPlayedDeal(PlayedDealFacts& facts);
 
 // Installs the headless platform with a wait hook that calls and plays the

@@ -1,5 +1,6 @@
 #include "tests/support/play_fixture.h"
 
+#include "core/cursor_scope.h"
 #include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/seats.h"
@@ -43,6 +44,7 @@ void SeatToPlay(i32 seat)
     EvalSeat = seat;
     BidLetter = SeatToLetter(seat);
     LoadHandBySuit();
+    CountSuitLengths();
     CountBidSeatSuits();
     CountDummySuits();
 }
@@ -50,6 +52,27 @@ void SeatToPlay(i32 seat)
 void SetCombinedLengths(i32 seat)
 {
     for (i32 s = 1; s <= 4; ++s) CombinedLens[s] = HeldCount(seat, s) + HeldCount(PartnerOf(seat), s);
+    SideTrumpLen = IsSuit(DealState.TrumpSuit) ? CombinedLens[DealState.TrumpSuit] : 0;
+}
+
+void DeriveStartOfPlay()
+{
+    const i32 declarer = Auction.DeclarerSeat;
+    if (!IsSeat(declarer)) return;
+    const i32 dummy = PartnerOf(declarer);
+    CursorScope keep(CurSeat, CurSuit, CurCardIdx, EvalSeat);
+    // The dummy's shape and points.
+    CurSeat = dummy;
+    CountSeatSuits(true);
+    EvalSeat = dummy;
+    LoadHandBySuit();
+    DummyShape.HCP = DealtHandHCP();
+    // The declaring side's combined lengths: the dummy's shape beside the
+    // declarer's dealt lengths.
+    EvalSeat = declarer;
+    LoadHandBySuit();
+    CountSuitLengths();
+    ComputeCombinedSuitLens();
     SideTrumpLen = IsSuit(DealState.TrumpSuit) ? CombinedLens[DealState.TrumpSuit] : 0;
 }
 

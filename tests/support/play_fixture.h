@@ -19,12 +19,20 @@ void SetContract(const char* call, i32 declarer);
 void SetPlayed(const std::string& text, i32 seat = 0);
 
 // `seat` becomes the seat to play: CurSeat, BidSeat, BidLetter and
-// EvalSeat; its dealt hand is loaded into BidHand, its held lengths and the
-// dummy's counted lengths are counted.
+// EvalSeat; its dealt hand is loaded into BidHand and its suit lengths, its
+// held lengths and the dummy's counted lengths are counted, as the trick
+// loop prepares a seat's turn.
 void SeatToPlay(i32 seat);
 
 // The combined lengths of the side of `seat` (the counted hands of the
 // start of play) from the hands now in play.
 void SetCombinedLengths(i32 seat);
+
+// What the start of play derives from the hands, through the routines it
+// calls, with the hands in play taken as the dealt ones: the dummy's shape
+// (its lengths, its strictly longest suit and its points) and the declaring
+// side's combined lengths and trump length. The contract comes first
+// (SetContract); the seat to play is set after (SeatToPlay).
+void DeriveStartOfPlay();
 
 } // namespace kestrix::test

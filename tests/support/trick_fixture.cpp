@@ -41,8 +41,8 @@ void SetTable(const Table& t)
             WinningCard = c;
     }
     TrickPos = static_cast<i32>(t.Cards.size()) + 1;
+    DeriveStartOfPlay();
     SeatToPlay(t.Seat);
-    SetCombinedLengths(t.Seat);
     FinesseSuit = 0;
     LdToPartnerF = false;
     SkipLongFitF = false;

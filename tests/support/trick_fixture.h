@@ -25,8 +25,10 @@ struct Table {
 };
 
 // Sets the table up: hands, played cards (the trick's cards among them),
-// the trick, WinningCard, TrickPos, the seat to play with its counted
-// lengths, the plan records cleared, no auction, the Advanced level.
+// the trick, WinningCard, TrickPos, what the start of play derives from
+// the hands (the dummy's shape, the declaring side's combined lengths), the
+// seat to play with its counted lengths, the plan records cleared, no
+// auction, the Advanced level.
 void SetTable(const Table& t);
 
 // The card named by the cursors as "H5"; "none" or "empty" when they name

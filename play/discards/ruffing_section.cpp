@@ -1,0 +1,490 @@
+// The ruffing section of the ruff-or-discard rules: a seat void in the suit
+// led, let in because an opponent is winning or partner's card may not
+// hold, chooses between a discard, a low ruff, a ruff with its top trump to
+// keep control or beat an over-ruff, and a few planned ruffs that note the
+// plan. What it leaves goes on to the lowest-trump ruff.
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "play/predicates/honour_holdings.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/cash_suits.h"
+#include "play/discards/discard_choice.h"
+#include "play/predicates/finesse.h"
+#include "play/predicates/following_plans.h"
+#include "play/predicates/following_tests.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/lead_finders.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/ruff_services.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/two_suiter.h"
+#include "play/predicates/trick_one_tests.h"
+#include "play/second_hand/entries.h"
+#include "play/discards/entries.h"
+#include "play/predicates/following_reads.h"
+#include "play/following/entries.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/rule_table.h"
+
+namespace kestrix {
+
+namespace {
+
+struct Ruffing {
+    bool Defending = false;
+    bool TAA = false;
+    i32 Partner = 0, Dummy = 0, N = 0, T = 0, Led = 0;
+
+    bool PartnerWinning() const { return WinningCard.Seat == Partner; }
+    bool WinnerIsTrump() const { return WinningCard.Suit == T; }
+    bool TrumpsLed() const { return Led == T; }
+    bool Declaring() const { return !Defending; }
+    bool IsDummy() const { return CurSeat == Dummy; }
+    i32 t(i32 k) const { return RankOf(CurSeat, T, k); }
+    i32 pt(i32 k) const { return RankOf(Partner, T, k); }
+    i32 LowTrump() const { return t(LowestSlotOf(CurSeat, T)); }
+    i32 PlayedLed() const { return PlayedCountOf(Led); }
+    i32 PlayedTrumps() const { return PlayedCountOf(T); }
+    WideChar Level() const { return Auction.Contract.Level; }
+    bool HoldsTrumps() const { return t(1) != 0; }
+    bool PartnerHoldsTrumps() const { return pt(1) != 0; }
+    bool Pos(i32 a, i32 b = 0) const { return TrickPos == a || TrickPos == b; }
+    bool OppOutOfLed() const { return OppOutOfSuitOf(Led); }
+};
+
+Ruffing R;
+
+// ---- Ways of ending ----
+
+bool RuffByChoice(bool& Done)
+{
+    CurSuit = R.T;
+    // The ruff is the trump the chooser's scan leaves in the card cursor (its
+    // lowest). Where it chooses without scanning (a defender with the trump
+    // ace over a dummy's single trump) the cursor would hold a stale slot,
+    // so the chooser's own choice, the top trump, is played.
+    CurCardIdx = 0;
+    if (ChooseLowOrTopCd() == 0) return false;
+    if (CurCardIdx == 0) CurCardIdx = ChosenCardIdx;
+    if (RankOf(CurSeat, R.T, CurCardIdx) == 0) return false;
+    Done = true;
+    MarkRuffedLedSuit();
+    UpdateTrickWinner();
+    return true;
+}
+
+// A seat without a trump has no top ruff: the step does not fire (some
+// steps test only the side's trumps, which would name an empty slot).
+bool TopRuff(bool& Done, bool mark)
+{
+    if (!R.HoldsTrumps()) return false;
+    CurSuit = R.T;
+    PlayTopCardDone(Done);
+    if (mark) MarkRuffedLedSuit();
+    return true;
+}
+
+bool TakeTheDiscard(bool& Done)
+{
+    if (!ChooseDiscard()) return false;
+    CurSuit = ChosenSuit;
+    CurCardIdx = ChosenCardIdx;
+    Done = true;
+    return true;
+}
+
+bool LowRuff(bool& Done)
+{
+    CurSuit = R.T;
+    CurCardIdx = ChooseLowestCard(true);
+    CurSuit = R.T;
+    if (CurCardIdx == 0) return false;
+    SetWinningCard();
+    Done = true;
+    return true;
+}
+
+// ---- A ruff that cannot win, and forced or safe ruffs ----
+
+bool DiscardUnderTrumpWinner(bool& Done)
+{
+    CurSuit = R.T;
+    if (R.TrumpsLed() || !R.WinnerIsTrump() || R.PartnerWinning() || R.t(1) >= WinningCard.Rank) return false;
+    if (!SuitContract) return false;
+    return TakeTheDiscard(Done);
+}
+
+bool OnlyTrumpsSecondHand(bool& Done)
+{
+    if (R.Pos(2) && !R.TAA && HoldsOnlyTrumps(false) && LhoOutOfTrumps()) return RuffByChoice(Done);
+    return false;
+}
+
+bool RuffThirdWithLhoOut(bool& Done)
+{
+    if (R.Pos(3) && !R.TAA && !R.PartnerWinning() && LhoOutOfTrumps() &&
+        (R.TrumpsLed() || (R.WinnerIsTrump() && R.LowTrump() > WinningCard.Rank)))
+        return RuffByChoice(Done);
+    return false;
+}
+
+bool RuffWithKingSecond(bool& Done)
+{
+    if (R.Pos(2, 3) && !R.TAA && !R.PartnerHoldsTrumps() && R.PlayedTrumps() < 6 && R.PlayedLed() < 7 &&
+        !R.OppOutOfLed() && !IsTrumpSideLongSuit() && OppsDefeatWith(1, false) && R.t(2) == kKing)
+        return RuffByChoice(Done);
+    return false;
+}
+
+// ---- The declaring side's top-trump ruffs with a plan ----
+
+bool FourLevelPlannedTopRuff(bool& Done)
+{
+    const i32 led = R.Led;
+    if (!(Prefs.Advanced && R.Level() == '4' && R.Pos(4) && !R.PartnerWinning() && !R.WinnerIsTrump() &&
+          R.Declaring() && !RuffPlanF && !R.TAA && R.PlayedLed() < 4 && CombinedSuitLenOf(led) < 5 &&
+          !R.OppOutOfLed() && R.t(2) == kKing && SideTrumpHonourCount() == 5 && R.pt(2) >= kNine && R.pt(3) <= kEight &&
+          HoldsExactly(R.Partner, led, 3) && RankOf(R.Partner, led, 1) >= kJack && RankOf(R.Partner, led, 3) == kNine &&
+          PlayedRankOf(led, 1) >= kQueen && !PartnerLacksMasterOutside(led, false) && SideTrumpLen == 10 &&
+          FindLongSuitOneTopWinner() && LowLdInAceSmallSuit()))
+        return false;
+    if (!TopRuff(Done, false)) return false;
+    PlanSuits[0] = led;
+    PlanActiveF = true;
+    return true;
+}
+
+bool ShortSuitBaseConditions()
+{
+    return !R.PartnerWinning() && !R.WinnerIsTrump() && R.Declaring() && !RuffPlanF && R.Pos(3, 4) && !R.TAA &&
+           R.PlayedLed() < 8 && CombinedSuitLenOf(R.Led) < 6 && !R.OppOutOfLed();
+}
+
+bool TopRuffBesideTouchingSuit(bool& Done)
+{
+    if (!(ShortSuitBaseConditions() && SideTrumpHonourCount() == 5 && CountTopHonours() == 3 &&
+          CountSideNinesUp(R.T) == 6 && R.pt(2) >= kEight && R.pt(1) >= kQueen && R.LowTrump() < R.pt(2) &&
+          FindSecondTouchSuit()))
+        return false;
+    CurSuit = R.T;
+    MarkRuffedLedSuit();
+    return TopRuff(Done, false);
+}
+
+bool RuffShortSuit(bool& Done)
+{
+    if (ShortSuitBaseConditions()) return RuffByChoice(Done);
+    return false;
+}
+
+bool TopRuffPartnerWithoutTrumps(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(2, 3) && !R.TAA && !R.PartnerHoldsTrumps() && !IsTrumpSideLongSuit() &&
+          OppsDefeatWith(1, false)))
+        return false;
+    const i32 led = R.Led;
+    if (!(R.Pos(3) || R.PlayedLed() >= 10 || R.Level() >= '4' || CombinedSuitLenOf(led) >= 8 || R.OppOutOfLed()))
+        return false;
+    CurSuit = R.T;
+    if (!HasMasterCard()) return false;
+    return TopRuff(Done, false);
+}
+
+// ---- Over partner's card ----
+
+bool RuffOverPartnerToDraw(bool& Done)
+{
+    if (!(R.PartnerWinning() && R.t(1) >= kQueen && !RuffPlanF && R.t(2) != 0 && R.Pos(3) && R.Declaring() && !R.TAA &&
+          !PartnerWinsTrick() && SolidTrumps))
+        return false;
+    CurSuit = R.T;
+    if (!SideTrumpsDrawOppTrumps() || R.TrumpsLed() || !LhoOutOfSuitOf(R.Led) || LhoOutOfTrumps()) return false;
+    return RuffByChoice(Done);
+}
+
+bool DummyTopRuffForDeclarersPlan(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && R.Level() < '6' &&
+          SideTrumpLen == 8))
+        return false;
+    const i32 t = R.T;
+    const bool dealt = BidHand[t][5].Rank == 0 && BidHand[t][2].Rank == kKing && BidHand[t][3].Rank < kQueen;
+    if (!dealt || R.pt(3) != kNine || R.PlayedTrumps() >= 6 || SideTrumpHonourCount() != 4) return false;
+    if (PlanSuits[0] != LeadPlan.DeclSuit || LeadPlan.DeclSeat != R.Partner || !LeadPlan.DeclMark) return false;
+    if (FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, false)) return false;
+    if (!FindVoidSideSuit() || ChosenSuit != R.Led) return false;
+    return TopRuff(Done, true);
+}
+
+bool PartnerWinningCanDraw()
+{
+    if (!(Prefs.Advanced && !OppsDefeatWith(1, false) && R.PartnerWinning() && !RuffPlanF && R.HoldsTrumps() &&
+          R.Pos(2, 3) && R.Declaring() && !R.TAA))
+        return false;
+    return true;
+}
+
+bool RuffOverPartnersLoser(bool& Done)
+{
+    if (!PartnerWinningCanDraw() || PartnerWinsTrick()) return false;
+    CurSuit = R.T;
+    if (!SideTrumpsDrawOppTrumps()) return false;
+    return RuffByChoice(Done);
+}
+
+bool DiscardUnderPartnersWinner(bool& Done)
+{
+    if (!PartnerWinningCanDraw() || !PartnerWinsTrick()) return false;
+    CurSuit = R.T;
+    if (!SideTrumpsDrawOppTrumps() || !DiscardAndPlay(Done)) return false;
+    UpdateTrickWinner();
+    return true;
+}
+
+// ---- Ruffing high with the side's top trumps ----
+
+bool TopRuffWithSideTopHonours(bool& Done)
+{
+    const i32 led = R.Led;
+    if (!(Prefs.Advanced && !RuffPlanF && SideDealtTopHonours(R.T, false) && R.HoldsTrumps() && R.Pos(2, 3) &&
+          R.Declaring() && !R.TAA && !R.TrumpsLed() && HoldsAtLeast(R.Partner, led, 1) && R.PlayedLed() >= 10 &&
+          !R.WinnerIsTrump() && (R.pt(1) == kAce || R.t(1) == kAce)))
+        return false;
+    const i32 ws = WinningCard.Suit;
+    const bool holdUp = R.Level() < '6' && R.PlayedLed() < 11 && !LhoOutOfSuitOf(led) && R.N < 4 &&
+                        OpeningLd.Suit == led && OpeningLd.Seat == WinningCard.Seat && SideTrumpLen <= 8 &&
+                        CombinedSuitLenOf(ws) < 7 && SideSuitLenOf(ws) < 2;
+    const bool shortFit = R.PlayedLed() < 11 && !R.OppOutOfLed() && SideTrumpLen == 8 &&
+                          ((SuitMemo == R.T && R.Level() < '6' && HoldsExactly(R.Partner, led, 1)) ||
+                           (R.Level() < '4' && !HoldsAtLeast(R.Partner, led, 3) && !OppsDefeatWith(1, false)));
+    if (holdUp || shortFit) return false;
+    return TopRuff(Done, true);
+}
+
+bool SecondTrumpForLastTricks(bool& Done)
+{
+    const bool leadOrSecondTrump = CurrentTrick[1].Suit == R.T || CurrentTrick[2].Suit == R.T;
+    if (!(R.Pos(3) && !leadOrSecondTrump && R.N == 10 && MakesContractWith(3) && !RuffPlanF && R.t(2) != 0 &&
+          R.Declaring() && !R.TAA))
+        return false;
+    CurSuit = R.T;
+    if (OppOutOfCurSuit() || !LhoOutOfSuitOf(R.Led) || !HoldsTopTrump(false) || HasTwoTopWinners() ||
+        !OppsHoldTrumpCount(3) || !SecondTrumpOverOppTop())
+        return false;
+    CurSuit = R.T;
+    CurCardIdx = 2;
+    SetWinningCard();
+    Done = true;
+    return true;
+}
+
+bool TopRuffWhenTrumpWins(bool& Done)
+{
+    if (!(OppsDefeatWith(1, false) && !RuffPlanF && R.HoldsTrumps() && R.Pos(2, 3) && R.Declaring() && !R.TAA &&
+          LhoOutOfLedSuit() && !PairedOppOutOfTrumps()))
+        return false;
+    CurSuit = R.T;
+    if (!TrumpWouldWinTrick()) return false;
+    TopRuff(Done, true);
+    UpdateTrickWinner();
+    return true;
+}
+
+// ---- Not ruffing partner's card; ruffing second ----
+
+bool DefenderLeavesPartnersTrick(bool& Done)
+{
+    if (!(R.Defending && R.Pos(3, 4) && SuitContract && !HoldsAtLeast(CurSeat, R.Led, 1) && R.PartnerWinning() &&
+          PartnerWinsTrick() && (R.N == 0 || R.Pos(4) || !LhoShowedOutOfSuit())))
+        return false;
+    return DiscardAndPlay(Done);
+}
+
+bool PartnerShortInLedWithLowerTrumps()
+{
+    if (!(R.Declaring() && R.Pos(2) && SuitContract && !HoldsAtLeast(R.Partner, R.Led, 1) && R.HoldsTrumps() &&
+          R.PartnerHoldsTrumps()))
+        return false;
+    return R.pt(PartnerSuitLenCounted(false)) < R.LowTrump();
+}
+
+bool TopTrumpSecondForPartnersWinner(bool& Done)
+{
+    if (!PartnerShortInLedWithLowerTrumps()) return false;
+    CurSuit = R.T;
+    if (!HoldsTopTrump(false) || !FindVoidSuitPartnerOneWinner()) return false;
+    if (!(R.TAA || !LhoOutOfChosenSuit())) return false;
+    CurSuit = R.T;
+    if (ChooseTopCard(true) == 0) return false;
+    CurSuit = R.T;
+    CurCardIdx = 1;
+    Done = true;
+    if (CanRuffUnruffedTrick()) SetWinningCard();
+    return true;
+}
+
+bool LowCardSecondOverPartnersTrumps(bool& Done)
+{
+    if (Prefs.Basic || !PartnerShortInLedWithLowerTrumps()) return false;
+    LowCardOrDiscardRules(Done);
+    return true;
+}
+
+// ---- Low ruffs when the trumps are safe ----
+
+bool LowRuffOneTrumpOut(bool& Done)
+{
+    if (!(R.Declaring() && (R.Pos(4) || (R.Pos(3) && LhoShowedOutOfTrumps())) && !R.WinnerIsTrump() && !R.TAA &&
+          IsTrumpSideLongSuit() && SolidTrumps && R.PlayedTrumps() + SideSuitLenOf(R.T) == 12))
+        return false;
+    return LowRuff(Done);
+}
+
+bool LowRuffLhoOutOfTrumps(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(3) && !R.TAA && !R.WinnerIsTrump() && SuitContract &&
+          !HoldsAtLeast(CurSeat, R.Led, 1) && LhoShowedOutOfTrumps()))
+        return false;
+    return LowRuff(Done);
+}
+
+// ---- Top ruffs to keep control ----
+
+bool TopRuffKeepingControl(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(2, 3) && !R.TAA && IsTrumpSideLongSuit() && SolidTrumps && R.PlayedLed() >= 8 &&
+          OppsDefeatWith(1, false) && R.t(1) >= kQueen))
+        return false;
+    CurSuit = R.T;
+    if (R.Pos(3) && OppsHoldTrumpCount(1) && HasMasterCard() && !HasTwoTopWinners() && !PartnerTopIsWinner(false) &&
+        !LhoOutOfSuitOf(R.Led))
+        return false;
+    const bool slamRisk = (R.Level() == '6' || R.Level() == '7') && CurrentTrick[1].Suit != R.T && !R.WinnerIsTrump() &&
+                          CombinedSuitLenOf(R.Led) < 5 && R.PlayedLed() < 10 && !LhoShowedOutOfSuit();
+    if (slamRisk && TrickMargin != 0) return false;
+    return TopRuff(Done, true);
+}
+
+bool TopRuffByMemo(bool& Done)
+{
+    if (SeatSuitMemo.Seat == CurSeat && SeatSuitMemo.Suit == R.T && !R.TAA && IsTrumpSideLongSuit() && SolidTrumps)
+        return TopRuff(Done, true);
+    return false;
+}
+
+bool PlanSuitTopRuffBase()
+{
+    return R.Declaring() && R.Pos(3, 4) && !R.TAA && IsTrumpSideLongSuit() && !R.TrumpsLed() && R.PlayedLed() >= 8 &&
+           R.Led == PlanSuits[0] && PlanActiveF && SolidTrumps;
+}
+
+bool TopRuffInPlanSuit(bool& Done)
+{
+    if (!(PlanSuitTopRuffBase() && !PlanHoldF && R.Level() < '6' && SideTrumpLen >= 9)) return false;
+    CurSuit = R.T;
+    if (!HoldsTopTrump(false)) return false;
+    return TopRuff(Done, true);
+}
+
+bool TopRuffInPlanSuitShortTrumps(bool& Done)
+{
+    if (!(PlanSuitTopRuffBase() && SideTrumpLen >= 8)) return false;
+    CurSuit = R.T;
+    if (!HoldsTopTrump(false) || HasTwoTopWinners()) return false;
+    return TopRuff(Done, true);
+}
+
+bool DeclarerTopRuffKeepingDummysSuit(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(3, 4) && R.Partner == R.Dummy && !R.TAA && IsTrumpSideLongSuit() && !R.TrumpsLed() &&
+          R.Led != PlanSuits[0] && PlanSuits[0] == DummyShape.LongSuit && PlanActiveF && SolidTrumps &&
+          SideTrumpLen >= 9))
+        return false;
+    CurSuit = R.T;
+    if (!HoldsTopTrump(false) || !HasTwoTopWinners() || !HoldsTopTrump(true) || !OppsHoldTrumpCount(2)) return false;
+    if (!FindFreshSuitSideKings()) return false;
+    return TopRuff(Done, true);
+}
+
+bool DummyTopRuffFourTrumps(bool& Done)
+{
+    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && R.Level() < '6' &&
+          SideTrumpLen == 8))
+        return false;
+    const i32 t = R.T;
+    const bool dealt = BidHand[t][4].Rank != 0 && BidHand[t][5].Rank == 0 && BidHand[t][2].Rank == kKing &&
+                       BidHand[t][3].Rank < kQueen;
+    if (!dealt || R.pt(4) != kEight || R.PlayedTrumps() != 0 || SideTrumpHonourCount() != 5) return false;
+    if (FindSuitToCash(t) != 0 || PartnerLacksMasterOutside(t, false)) return false;
+    if (HoldsAtLeast(R.Partner, t, 5) || R.pt(2) > kTen) return false;
+    if (!FindVoidSideSuit() || ChosenSuit != R.Led) return false;
+    return TopRuff(Done, true);
+}
+
+// ---- The dummy's discard at second hand ----
+
+bool DummyDiscardsInShortWeakSuit(bool& Done)
+{
+    if (!(Prefs.Advanced && R.Level() < '6' && R.IsDummy() && !PlanHoldF && !R.TAA && R.Pos(2) && !R.TrumpsLed() &&
+          R.Led == ShortWeakSuit && SolidTrumps && SideTrumpLen == 8 && PartnerHoldsMasterIn(R.Led)))
+        return false;
+    if (!FindFreshSuitSideKings() || !FindShortSuitOneWinner()) return false;
+    return DiscardAndPlay(Done);
+}
+
+using Rule = RuleFn<>;
+
+constexpr Rule kSteps[] = {
+    DiscardUnderTrumpWinner,
+    OnlyTrumpsSecondHand,
+    RuffThirdWithLhoOut,
+    RuffWithKingSecond,
+    FourLevelPlannedTopRuff,
+    TopRuffBesideTouchingSuit,
+    RuffShortSuit,
+    TopRuffPartnerWithoutTrumps,
+    RuffOverPartnerToDraw,
+    DummyTopRuffForDeclarersPlan,
+    RuffOverPartnersLoser,
+    DiscardUnderPartnersWinner,
+    TopRuffWithSideTopHonours,
+    SecondTrumpForLastTricks,
+    TopRuffWhenTrumpWins,
+    DefenderLeavesPartnersTrick,
+    TopTrumpSecondForPartnersWinner,
+    LowCardSecondOverPartnersTrumps,
+    LowRuffOneTrumpOut,
+    LowRuffLhoOutOfTrumps,
+    TopRuffKeepingControl,
+    TopRuffByMemo,
+    TopRuffInPlanSuit,
+    TopRuffInPlanSuitShortTrumps,
+    DeclarerTopRuffKeepingDummysSuit,
+    DummyTopRuffFourTrumps,
+    DummyDiscardsInShortWeakSuit,
+};
+
+} // namespace
+
+void RuffingSectionRules(bool& Done)
+{
+    if (!IsSeat(CurSeat)) return;
+    R = Ruffing{};
+    R.Defending = BidSeatIsDefender();
+    R.TAA = TrumpsAllAccounted();
+    R.Partner = PartnerOf(CurSeat);
+    R.Dummy = DummySeat();
+    R.N = CardsPlayedByCurSeat();
+    R.T = DealState.TrumpSuit;
+    R.Led = CurrentTrick[1].Suit;
+    if (!IsSuit(R.T)) return;
+    for (Rule step : kSteps)
+        if (step(Done)) return;
+    CurSuit = R.T;
+    LowestTrumpRuffRules(Done);
+}
+
+} // namespace kestrix

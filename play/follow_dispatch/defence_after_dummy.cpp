@@ -1,8 +1,0 @@
-#include "play/follow_dispatch/defence_after_dummy.h"
-
-namespace kestrix {
-
-// The defender's rules after the dummy's second-hand card come with their own rule set.
-void DefThirdCdAfterDummy(bool&) {}
-
-} // namespace kestrix

@@ -1,0 +1,432 @@
+#include "play/predicates/notrump_services.h"
+
+#include <initializer_list>
+
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/trick_state.h"
+#include "play/predicates/short_reads.h"
+
+namespace kestrix {
+
+i32 CountSideNinesUp(i32 suit)
+{
+    const i32 s = suit > 0 ? suit : CurSuit;
+    if (!IsSeat(CurSeat) || !IsSuit(s)) return 0;
+    i32 n = 0;
+    for (i32 seat : {CurSeat, PartnerOf(CurSeat)})
+        for (i32 k = 1; k <= 6; ++k)
+            if (RankOf(seat, s, k) >= kNine) ++n;
+    return n;
+}
+
+// The highest rank of a suit neither played nor among `extra` (cards tried
+// as played); 0 when every rank is gone.
+static i32 HighestOut(i32 suit, std::initializer_list<i32> extra)
+{
+    for (i32 r = kAce; r >= kTwo; --r) {
+        bool gone = RankPlayedIn(suit, r);
+        for (i32 e : extra) gone = gone || e == r;
+        if (!gone) return r;
+    }
+    return 0;
+}
+
+bool SecondBecomesMasterAfterTop()
+{
+    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2);
+    if (c2 == 0 || WinningCard.Rank == kAce) return false;
+    if (WinningCard.Suit == CurSuit && IsSeat(WinningCard.Seat) && !SameSide(WinningCard.Seat, CurSeat) &&
+        WinningCard.Rank > c2)
+        return false;
+    return c2 == HighestOut(CurSuit, {c1});
+}
+
+bool MasterAfterTwoTopsAndDummy()
+{
+    const i32 c1 = RankOf(CurSeat, CurSuit, 1), c2 = RankOf(CurSeat, CurSuit, 2), c3 = RankOf(CurSeat, CurSuit, 3);
+    if (c2 == 0 || c3 == 0) return false;
+    const i32 dummyTop = RankOf(DummySeat(), CurSuit, 1);
+    return c3 == HighestOut(CurSuit, {c1, c2, dummyTop});
+}
+
+bool PartnerEntryOutsideSuit(bool setChosen)
+{
+    if (!IsSeat(CurSeat) || (SuitContract && !TrumpsAllAccounted())) return false;
+    CursorScope keep(CurSuit);
+    const i32 led = TrickPos == 1 ? ChosenSuit : CurrentTrick[1].Suit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == led || !HoldsAtLeast(CurSeat, s, 1)) continue;
+        CurSuit = s;
+        if (PartnerTopIsWinner(false)) {
+            if (setChosen) ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// CurSeat and partner hold the ace, king and queen of the suit.
+bool SideHoldsTopThree(i32 suit)
+{
+    for (i32 r : {kAce, kKing, kQueen})
+        if (!SeatHoldsRank(CurSeat, suit, r) && !SeatHoldsRank(PartnerOf(CurSeat), suit, r)) return false;
+    return true;
+}
+
+// The suits a seat holds: their number, the first and the second.
+i32 SuitsHeld(i32 seat, i32& first, i32& second)
+{
+    i32 n = 0;
+    first = second = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (HoldsAtLeast(seat, s, 1)) {
+            if (++n == 1) first = s;
+            else if (n == 2) second = s;
+        }
+    return n;
+}
+
+} // namespace
+
+bool FindLongSideAKQSuit()
+{
+    i32 last = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) >= 8 && SideHoldsTopThree(s)) last = s;
+    if (last == 0) return false;
+    ChosenSuit = last;
+    return true;
+}
+
+bool FindLongSuitPartnerVoidOneOut()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && HoldsAtLeast(CurSeat, s, 5) && PartnerRankOf(s, 1) == 0 &&
+            PlayedCountOf(s) + SideSuitLenOf(s) >= 12) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool FindMasterSingletonSideSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == DealState.TrumpSuit || !HoldsExactly(CurSeat, s, 1) || OwnRank(s, 1) == kAce) continue;
+        CurSuit = s;
+        if (HasMasterCard()) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindSideAKQSuitUnder(i32 maxLen)
+{
+    i32 last = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && CombinedSuitLenOf(s) < maxLen && SideHoldsTopThree(s)) last = s;
+    if (last == 0) return false;
+    ChosenSuit = last;
+    return true;
+}
+
+bool FindSuitTowardPartnerKing()
+{
+    for (i32 s = 1; s <= 4; ++s)
+        if (s != DealState.TrumpSuit && PartnerRankOf(s, 1) == kKing && OwnRank(s, 1) != 0 && OwnRank(s, 1) < kKing && !RankPlayedIn(s, kAce)) {
+            ChosenSuit = s;
+            return true;
+        }
+    return false;
+}
+
+bool MasterAfterTopCovered(bool useChosen)
+{
+    const i32 s = useChosen ? ChosenSuit : CurSuit;
+    if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
+    const i32 c1 = OwnRank(s, 1), c2 = OwnRank(s, 2);
+    if (c2 == 0) return false;
+    // The opponents' card that covers the top: the higher of their tops.
+    i32 cover = 0;
+    for (i32 opp : {LhoOf(CurSeat), RhoOf(CurSeat)}) {
+        const i32 top = RankOf(opp, s, 1);
+        if (top > c1 && top > cover) cover = top;
+    }
+    return c2 == HighestOut(s, {c1, cover});
+}
+
+bool PartnerHasTwoSuitsNoTrump()
+{
+    i32 a = 0, b = 0;
+    if (!PartnerHoldsTwoSuits(a, b)) return false;
+    return a != DealState.TrumpSuit && b != DealState.TrumpSuit;
+}
+
+bool PartnerHoldsTwoSuits(i32& a, i32& b)
+{
+    if (!IsSeat(CurSeat)) return false;
+    i32 first = 0, second = 0;
+    if (SuitsHeld(PartnerOf(CurSeat), first, second) != 2) return false;
+    a = first;
+    b = second;
+    return true;
+}
+
+i32 PartnerOnlySuit()
+{
+    if (!IsSeat(CurSeat)) return 0;
+    i32 first = 0, second = 0;
+    return SuitsHeld(PartnerOf(CurSeat), first, second) == 1 ? first : 0;
+}
+
+bool PartnerWinnersOutsideAtLeast(i32 n)
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSeat, CurSuit);
+    CurSeat = PartnerOf(CurSeat);
+    i32 count = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == ChosenSuit) continue;
+        CurSuit = s;
+        if (HasMasterCard() || HasTwoTopWinners()) ++count;
+    }
+    return count >= n;
+}
+
+bool PlanAceQueenPlayedFinesse()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (OwnRank(s, 1) != kAce || OwnRank(s, 2) == 0 || PartnerRankOf(s, 1) < kNine) continue;
+        if (PlayedRankOf(s, 2) != kQueen || PlayedCountOf(s) < 7 || CombinedSuitLenOf(s) < 8 || RankAccountedFor(kJack))
+            continue;
+        PlanSuits[0] = s;
+        FinesseSuit = s;
+        PlanActiveF = true;
+        LeadPlan.DeclSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool TopIsSecondBest()
+{
+    const i32 c1 = OwnRank(CurSuit, 1);
+    if (c1 < kTen || c1 > kKing) return false;
+    i32 out = 0;
+    for (i32 r = c1 + 1; r <= kAce; ++r) out += !RankPlayedIn(CurSuit, r);
+    return out == 1;
+}
+
+bool TrumpDrawCountReachesThree()
+{
+    CurSuit = DealState.TrumpSuit;
+    return false;
+}
+
+bool FindSolidMidFitSuit()
+{
+    CursorScope keep(CurSuit);
+    for (i32 s = kSpades; s <= kDiamonds; ++s) {
+        if (SuitContract && s == DealState.TrumpSuit) continue;
+        CurSuit = s;
+        if (!IsSolidMidFitSuit()) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool SafePlayPlanCard()
+{
+    const i32 slot = SafePlayPlan.Rounds, suit = SafePlayPlan.Suit;
+    if (slot < 1 || !IsSuit(suit) || CurrentTrick[1].Suit != suit || WinningCard.Suit != suit) return false;
+    if (RankOf(CurSeat, suit, slot) <= WinningCard.Rank) return false;
+    if (WinningCard.Seat == PartnerOf(CurSeat)) {
+        const i32 before = TrickPos - 1;
+        if (before >= 1 && CurrentTrick[before].Suit == suit) return false;
+        CurCardIdx = 1;
+    } else {
+        CurCardIdx = slot;
+    }
+    return true;
+}
+
+void RememberSuitForSide()
+{
+    if (IsSeat(CurSeat)) SideSuitMemo[SideOf(CurSeat)] = CurSuit;
+}
+
+bool FindMajorSwitchForDefence()
+{
+    for (i32 s : {kSpades, kHearts}) {
+        const i32 other = s == kSpades ? kHearts : kSpades;
+        if (s == CurSuit) continue;
+        const bool auctionSuit = s == AuctionSuit1 || s == AuctionSuit2 || s == AuctionSuit3 || s == AuctionSuit4;
+        if (auctionSuit && AvoidSuit != other) continue;
+        const i32 top = RankOf(CurSeat, s, 1);
+        if (top != kJack && top != kQueen) continue;
+        if (BidHand[s][3].Rank != 0 || BidHand[s][1].Rank < kJack || BidHand[s][2].Rank == kJack) continue;
+        ChosenSuit = s;
+        PlanSuits[1] = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindQxxMajorVsDummyKxx()
+{
+    const i32 d = DummySeat();
+    if (!IsSeat(CurSeat) || !IsSeat(d)) return false;
+    for (i32 s : {kSpades, kHearts}) {
+        if (PlayedRankOf(s, 1) != 0) continue;
+        const bool dummyKxx = HoldsExactly(d, s, 3) && RankOf(d, s, 1) == kKing && RankOf(d, s, 2) <= kNine;
+        const bool ownQxx = DealtRankOf(s, 1) == kQueen && DealtRankOf(s, 2) <= kNine && DealtRankOf(s, 3) != 0 &&
+                            DealtRankOf(s, 4) == 0;
+        if (dummyKxx && ownQxx) {
+            ChosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindFreshQJTSuit(bool usePartner)
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 seat = usePartner ? PartnerOf(CurSeat) : CurSeat;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (RankOf(seat, s, 1) != kQueen || RankOf(seat, s, 2) != kJack || RankOf(seat, s, 3) != kTen) continue;
+        if (PlayedRankOf(s, 1) >= kTen) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool FindAKTenEightCardSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 p = PartnerOf(CurSeat);
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (RankOf(CurSeat, s, 1) < kKing || RankOf(p, s, 1) < kKing || !HoldsExactly(p, s, 2)) continue;
+        if (RankOf(p, s, 2) > kNine || RankOf(CurSeat, s, 2) != kTen || RankOf(CurSeat, s, 5) != kSix) continue;
+        if (CombinedSuitLen() != 8) continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool ChooseLongSuitToSetUp()
+{
+    if (!IsSeat(CurSeat)) return false;
+    const i32 memo = RememberedSuitForSide();
+    i32 best = 0, bestLen = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        const i32 len = CombinedSuitLenOf(s);
+        if (s == memo || len < 7 || PlayedRankOf(s, 4) != 0) continue;
+        i32 held = 0;
+        bool topMissing = false;
+        for (i32 r : {kAce, kKing, kQueen, kJack}) {
+            const bool side = SeatHoldsRank(CurSeat, s, r) || SeatHoldsRank(PartnerOf(CurSeat), s, r);
+            if (side) ++held;
+            else if (r != kJack) topMissing = true;
+        }
+        if (held == 3 && topMissing && len > bestLen) {
+            best = s;
+            bestLen = len;
+        }
+    }
+    if (best == 0) return false;
+    ChosenSuit = best;
+    return true;
+}
+
+bool FindDoubletonHonourFitSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        if (DealtRankOf(s, 3) != 0 || DealtRankOf(s, 2) < kJack || !HoldsAtLeast(CurSeat, s, 1)) continue;
+        if (!SideDealtTopHonours(s, false) || CombinedSuitLenOf(s) < 7) continue;
+        for (i32 o = 1; o <= 4; ++o) {
+            if (o == s) continue;
+            CurSuit = o;
+            if ((IsCurSuitSideLong() || IsSolidMidFitSuit()) && PartnerTopIsWinner(false)) {
+                ChosenSuit = s;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool PlanSevenCardFitSuit(i32& firstSuit)
+{
+    firstSuit = 0;
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4 && firstSuit == 0; ++s) {
+        CurSuit = s;
+        if (CombinedSuitLenOf(s) == 7 && DealtRankOf(s, 3) != 0 && DealtRankOf(s, 4) == 0 &&
+            DealtRankOf(s, 3) < kJack && !IsCurSuitSideLong() && SideDealtTopHonours(s, true))
+            firstSuit = s;
+    }
+    if (firstSuit == 0) return false;
+    CurSuit = firstSuit;
+    MarkSuitForSide();
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == firstSuit) continue;
+        CurSuit = s;
+        if (DealtRankOf(s, 2) == 0 || DealtRankOf(s, 3) != 0 || DealtRankOf(s, 2) > kNine) continue;
+        if (CombinedSuitLenOf(s) < 8 || !IsCurSuitSideLong() || !SideDealtTopHonours(s, false)) continue;
+        if (RankAccountedForInSuit(s, kJack) || RankAccountedForInSuit(s, kTen) || RankAccountedForInSuit(s, kNine))
+            continue;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+bool OtherSuitsClearForEntry()
+{
+    const i32 keep = CurSuit;
+    const i32 p = PartnerSeat();
+    const i32 entry = FindPartnerEntry(false) ? ChosenSuit : 0;
+    i32 counted = 0;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == entry) continue;
+        if (entry == 0 || HoldsAtLeast(CurSeat, entry, 1)) continue;
+        if (!HoldsAtLeast(CurSeat, s, 1)) {
+            ++counted;
+            continue;
+        }
+        if (!HoldsAtLeast(p, s, 1)) continue;
+        CurSuit = s;
+        // Partner's top just above CurSeat's, both with two or more, blocks.
+        if (RankOf(p, s, 1) == RankOf(CurSeat, s, 1) + 1 && HoldsAtLeast(p, s, 2) && HoldsAtLeast(CurSeat, s, 2))
+            return false;
+        if (!PartnerTopIsWinner(false) && !(SuitContract && HoldsAtLeast(p, DealState.TrumpSuit, 1))) ++counted;
+    }
+    CurSuit = keep;
+    return counted == 3;
+}
+
+} // namespace kestrix

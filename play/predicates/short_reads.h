@@ -1,0 +1,77 @@
+// Short reads of the game state that the play rules share: the cards of the
+// seat to play, its partner and the dummy, the trick in progress, the
+// contract and the trumps. Each reads only; none moves a cursor unless its
+// name says it decides (sets the decided flag and the card or suit).
+#pragma once
+
+#include "core/conventions.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/state.h"
+#include "core/vocabulary.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/trump_tests.h"
+
+namespace kestrix {
+
+inline bool AdvancedLevel() { return Prefs.Advanced != 0; }
+inline void ChooseCardAt(bool& Done, i32 suit, i32 slot) { Done = true; ChosenSuit = suit; CurCardIdx = slot; }
+inline void ChooseSlotAndUpdateWinner(bool& D, i32 k) { CurCardIdx = k; D = true; UpdateTrickWinner(); }
+inline char ContractLevelChar() { return static_cast<char>(Auction.Contract.Level); }
+inline WideChar ContractLevelLetter() { return Auction.Contract.Level; }
+inline i32 CurPartner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
+inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; Done = true; return true; }
+inline bool DecideTopOf(i32 s, bool& Done) { ChosenSuit = s; ChooseTopCd(Done); return true; }
+inline bool DummyIsToPlay() { return BidLetter == DummyLetter; }
+inline i32 DummyLongSuit() { return DummyShape.LongSuit; }
+inline i32 DummyRank(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }
+inline i32 HeldByRanks(i32 seat, i32 s) { i32 n = 0; while (n < 13 && RankOf(seat, s, n + 1) != 0) ++n; return n; }
+inline i32 HeldCountChecked(i32 seat, i32 s) { return IsSuit(s) ? HeldCount(seat, s) : 0; }
+inline bool HoldsTwoSuitsWithTrumps() { i32 a = 0, b = 0; return FindTwoSuitsHeld(a, b) && EitherIsTrump(a, b); }
+inline bool IsTheTrumpSuit(i32 s) { return s == DealState.TrumpSuit; }
+inline i32 LastLeadSuit() { return LeadCard.Suit; }
+inline i32 LedCardRank() { return CurrentTrick[1].Rank; }
+inline i32 LedSuitOfTrick() { return CurrentTrick[1].Suit; }
+inline bool LowWinnerFound() { return LowWinnerFoundF; }
+inline bool NothingPlayedInSuit(i32 s) { return PlayedRankOf(s, 1) == 0; }
+inline bool NotrumpOrTrumpsAccounted() { return !SuitContract || TrumpsAllAccounted(); }
+inline bool NotrumpPlay() { return !SuitContract; }
+inline bool OneMoreTrickDefeats() { return OppsDefeatWith(1, false); }
+inline i32 OwnHeld(i32 s) { return IsSeat(CurSeat) && IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
+inline i32 OwnHeldCount(i32 s) { return IsSuit(s) ? HeldCount(CurSeat, s) : 0; }
+inline bool OwnHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurSeat, s, n); }
+inline i32 OwnLowestSlot(i32 s) { return LowestSlotOf(CurSeat, s); }
+inline i32 OwnRank(i32 suit, i32 k) { return RankOf(CurSeat, suit, k); }
+inline i32 OwnRankChecked(i32 suit, i32 k) { return IsSuit(suit) ? RankOf(CurSeat, suit, k) : 0; }
+inline i32 OwnRankInCurSuit(i32 k) { return RankOf(CurSeat, CurSuit, k); }
+inline i32 OwnTop(i32 s, i32 k) { return IsSeat(CurSeat) && IsSuit(s) ? RankOf(CurSeat, s, k) : 0; }
+inline bool PartnerIsTheDummy() { return PartnerLetter() == DummyLetter; }
+inline i32 PartnerRankChecked(i32 suit, i32 k) { return IsSeat(CurSeat) ? RankOf(PartnerOf(CurSeat), suit, k) : 0; }
+inline i32 PartnerRankOf(i32 suit, i32 k) { return RankOf(PartnerOf(CurSeat), suit, k); }
+inline i32 PartnerSeatRank(i32 suit, i32 k) { return RankOf(PartnerSeat(), suit, k); }
+inline i32 PlayedCountChecked(i32 suit) { return IsSuit(suit) ? PlayedCountOf(suit) : 0; }
+inline i32 PlayedPlusSideLen() { return PlayedCount(false) + SideSuitLen(); }
+inline i32 PlayedRankInCurSuit(i32 k) { return PlayedRankOf(CurSuit, k); }
+inline bool RankStillOut(i32 rank) { return !RankAccountedFor(rank); }
+inline bool RankStillOutIn(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
+inline bool ReverseSignalsOn() { return IsConvOn("RevSignF"); }
+inline const TCardRec& SecondCardOfTrick() { return CurrentTrick[2]; }
+inline void SetDeclarerLeadPlan(i32 seat, i32 suit, bool mark) { LeadPlan.DeclSeat = seat; LeadPlan.DeclSuit = suit; LeadPlan.DeclMark = mark; }
+inline i32 SuitOfStrainLetter(WideChar strain) { const i32 s = LetterToSuit(strain); return IsSuit(s) ? s : 0; }
+inline bool SuitUnbid(i32 s) { return !IsAuctionSuit(s); }
+inline bool TrickStarted() { return CurrentTrick[1].Rank != 0; }
+inline bool TrumpSuitIs(i32 s) { return SuitContract && s == DealState.TrumpSuit; }
+inline i32 TrumpSuitNow() { return DealState.TrumpSuit; }
+inline bool WinnerMemoNamesLeaderIn(i32 suit) { return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == suit && !WinnerMemo.Flag; }
+inline i32 WinningRank() { return WinningCard.Rank; }
+
+inline i32 CurPartnerRank(i32 s, i32 k) { return RankOf(CurPartner(), s, k); }
+inline i32 CurPartnerRankInCurSuit(i32 k) { return RankOf(CurPartner(), CurSuit, k); }
+inline bool DecideLowestOf(i32 s, bool& Done) { ChosenSuit = s; return DecideLowestCard(Done); }
+inline bool PartnerHoldsAtLeast(i32 s, i32 n) { return HoldsAtLeast(CurPartner(), s, n); }
+inline bool SlamContract() { return ContractLevelChar() == '6' || ContractLevelChar() == '7'; }
+
+} // namespace kestrix

@@ -1,0 +1,97 @@
+// What the rules of drawing trumps and the lead rules for suit contracts
+// offer the other rule families and the dispatchers: the entries they call
+// and the tests and notes they share.
+#pragma once
+
+#include "core/state.h"
+#include "core/play_state.h"  // PlanSuits
+
+namespace kestrix {
+
+// Clears the declaring half of LeadPlan (1), the defenders' half (2) or
+// both (5).
+void ClearPlanRec(i32 which);
+
+// CurSeat holds a singleton of the first shared side suit without a master;
+// dummy's long suit is K-x or A-x (or the bare honour) opposite five or more
+// headed by the king or ace with the jack or better second, and another
+// side suit was dealt A-K-Q between the hands, three cards to CurSeat,
+// partner's second the queen or better, six together. Then the long suit
+// becomes ChosenSuit and the plan (the plan held no more), and with two
+// cards of it CurSeat is to lead it. CurSuit restored.
+bool DummyLongSuitRunPlan();
+
+// CurSeat holds a singleton of the first shared side suit without a
+// master, and partner has an entry (ChosenSuit) whose top two cards are
+// winners. CurSuit restored.
+bool SingletonWithPartnerEntry();
+
+// The side's longest marked suit, where the opponents still hold the card
+// of `rank`, partner's top card is the jack or better and CurSeat's top is
+// above it: ChosenSuit := that suit. CurSuit restored.
+bool LongestMarkedSuitOppsHoldRank(i32 rank);
+
+// With the opponents out of trumps, or down to one, CurSeat's last side
+// singleton where partner is void (ChosenSuit) is not the master. CurSuit
+// restored.
+bool LosingSingletonPartnerVoid();
+
+// CurSeat's first card of CurSuit, from the top, below the ten and below
+// partner's top card there: ChosenCardIdx := its slot. ChosenSuit is left.
+bool LowCardUnderPartnerTop();
+
+// After a trump lead: a suit with touching tops and under five cards
+// together, and a seven-card suit of K-8 and more opposite three to the
+// ten with the queen and jack out (ChosenSuit), which becomes the plan
+// with trumps led on by CurSeat. CurSuit restored on no.
+bool PlanSuitAfterTrumpLead();
+
+// The side's long fit suit is ChosenSuit and its long suit with the ace
+// out, and in each other suit the side holds the master or, in a side
+// suit, one hand is void there with trumps: ChosenSuit := LongFitSuit.
+// CurSuit restored.
+bool LongFitSuitOtherSuitsSafe();
+
+// CurSeat's Q-x-10 of ChosenSuit after the ace or king has gone and the
+// other of the two is still out.
+bool QueenTenAfterTopPlayed();
+
+// The first fresh side suit dealt A-K to the side where CurSeat holds a
+// singleton, passed over when it is CurSeat's only other singleton as well:
+// ChosenSuit. CurSuit restored.
+bool FindSingletonInAKSuit();
+
+// In the hand with two side singletons (CurSeat's, else partner's): one of
+// them below the jack under the other hand's top below the king, while the
+// other hand holds the ace over a card below the king in exactly one of the
+// two suits: ChosenSuit := that suit. CurSeat and CurSuit restored.
+bool FindSingletonOppositeAce();
+
+// CurSuit holds the suit to lead. With `done` set, ChosenSuit and
+// ChosenCardIdx name the card; `done` stays false only when CurSeat holds
+// no card of the suit.
+void LeadCdInSuitRules(bool& done);
+
+// True exactly when it chose the card (Done set).
+bool OpeningLeadSuitVoidRules(bool& Done);
+
+// The early suit-lead rules; their three out-flags tell the lead dispatcher
+// where to go on.
+void EarlySuitLeadRules(bool& Decided, bool& SkipToClosing, bool& OwnPlanResume, bool& SkipLongFitResume);
+
+// The later-trick lead cascade shared by all seats, and the declaring
+// side's trump-lead rules: ChosenSuit, ChosenCardIdx and Done when a rule
+// fires.
+void LaterLeadRules(bool& Done);
+
+void TrumpLeadRules(bool& Done);
+
+// The declaring side's trump-drawing chain: ChosenSuit, ChosenCardIdx and
+// Done when it decides; it may end undecided.
+void DrawTrumpRules(bool& Done);
+
+// The first suit where partner's top card lies just below CurSeat's second
+// card, or CurSeat holds the ace: true with CurSuit left on that suit.
+bool FindTouchingTopsSuit();
+
+} // namespace kestrix

@@ -1,0 +1,19 @@
+// The short reads the defender's third-hand rules share: CurSeat's k-th
+// card of a suit, the k-th card played, the k-th card of the dealt hand,
+// the contract level and whether partner's card is winning.
+#pragma once
+
+#include "core/state.h"
+#include "play/third_hand/defender_third_rules.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/holding_terms.h"
+
+namespace kestrix::def_third {
+
+inline i32 My(i32 s, i32 k) { return MyRank(s, k); }
+inline i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
+inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
+inline char Level() { return static_cast<char>(Auction.Contract.Level); }
+inline bool PartnerWins(const TDefThirdFacts& f) { return WinningCard.Seat == f.Partner; }
+
+} // namespace kestrix::def_third
