@@ -42,6 +42,7 @@ void ShowAllPassWindow()
     dlg.Text = "  All positions have PASSED.  If you wish to proceed with a new game, please click on Continue.";
     // Continue is the window's default button.
     dlg.Buttons = {"Continue", "Rebid", "Quit"};
+    dlg.Borderless = true;
     switch (Plat().ShowChoice(dlg)) {
     case 1: AllPassRebidButClick(); break;
     case 2: AllPassQuitButClick(); break;

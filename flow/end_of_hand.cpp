@@ -271,7 +271,9 @@ void ShowHandResultWindow()
     if (HonoursScoredF) text += "\n* Honors have been scored. *";
     bool replayOff = TurnMode < 0 || ClaimedF;
     // The window leaves the score sheet's figures in view.
-    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea()});
+    // Borderless, as the end-of-rubber window: no window boxes.
+    int answer = Plat().ShowChoice(
+        {"HandResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea(), true});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:
@@ -338,7 +340,8 @@ void ShowRubberResultWindow()
     // the end of a rubber deals a new one).
     bool replayOff = TurnMode < 0 || ClaimedF;
     int answer =
-        Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea()});
+        Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea(),
+                           true});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:

@@ -194,22 +194,25 @@ TEST(RubberByClaims, TheEndOfRubberWindowAfterAClaimOffersNoReplayOfTheCards)
     EXPECT_EQ(Prefs.CummulativeNSwins, 1);  // left by Continue: the rubber counted
 }
 
-// The hand-result window after the first claim, shown for real: its close
-// box answers it (the way out of the window, Continue); a window that
-// ignored it would leave the user nothing but its buttons.
+// The hand-result window after the first claim, shown for real: it has no
+// frame, so no window boxes whatever the window manager draws on framed
+// windows, and closing it (Escape) answers it (the way out of the window,
+// Continue); a window that ignored it would leave the user nothing but its
+// buttons.
 TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
 {
     test::TestApp();
     UsePrefs("rubber_claims_close");
     MainWindow win(1024, 768, FindDataFolder());
     ClaimRun run;
-    bool seen = false, closedByCloseBox = false, minMaxBoxes = true;
+    bool seen = false, closedByCloseBox = false, minMaxBoxes = true, frameless = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box->objectName() != QStringLiteral("HandResult") || seen) return;
         seen = true;
         minMaxBoxes = box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        frameless = box->windowFlags() & Qt::FramelessWindowHint;
         box->close();
         closedByCloseBox = !box->isVisible();
         if (!closedByCloseBox) box->defaultButton()->click();
@@ -223,4 +226,5 @@ TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
     ASSERT_TRUE(seen) << "the hand-result window was not shown";
     EXPECT_TRUE(closedByCloseBox) << "the close box did not close the window";
     EXPECT_FALSE(minMaxBoxes);
+    EXPECT_TRUE(frameless) << "the result window has a frame";
 }
