@@ -235,6 +235,15 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
     }
     QMessageBox box(DialogParent());
     FrameAsDialog(box);
+    // Set before the buttons: a change of style lays them out again and
+    // would show the hidden one.
+    if (dlg.Borderless) {
+        // Some window managers draw minimise and maximise boxes on every
+        // framed window, whatever the window asks; a borderless one has none.
+        // (The title and close hints would take the frame back.)
+        box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        box.setStyleSheet(QStringLiteral("QMessageBox { border: 2px outset palette(mid); }"));
+    }
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
     box.setText(QString::fromStdString(dlg.Text));
@@ -253,13 +262,6 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
     QPushButton* closed = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
     closed->hide();
     box.setEscapeButton(closed);
-    if (dlg.Borderless) {
-        // Some window managers draw minimise and maximise boxes on every
-        // framed window, whatever the window asks; a borderless one has none.
-        // (The title and close hints would take the frame back.)
-        box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        box.setStyleSheet(QStringLiteral("QMessageBox { border: 2px outset palette(mid); }"));
-    }
     if (table_ && dlg.KeepClear.Width() > 0 && dlg.KeepClear.Height() > 0)
         PlaceClearOf(box, TableToGlobal(dlg.KeepClear));
     box.exec();

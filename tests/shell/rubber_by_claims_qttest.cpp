@@ -205,7 +205,7 @@ TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
     UsePrefs("rubber_claims_close");
     MainWindow win(1024, 768, FindDataFolder());
     ClaimRun run;
-    bool seen = false, closedByCloseBox = false, minMaxBoxes = true, frameless = false;
+    bool seen = false, closedByCloseBox = false, minMaxBoxes = true, frameless = false, closeButtonShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -213,6 +213,8 @@ TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
         seen = true;
         minMaxBoxes = box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
         frameless = box->windowFlags() & Qt::FramelessWindowHint;
+        for (QAbstractButton* b : box->buttons())
+            if (b->isVisible() && b->text() == QStringLiteral("Close")) closeButtonShown = true;
         box->close();
         closedByCloseBox = !box->isVisible();
         if (!closedByCloseBox) box->defaultButton()->click();
@@ -227,4 +229,5 @@ TEST(RubberByClaims, TheResultWindowsCloseBoxAnswersIt)
     EXPECT_TRUE(closedByCloseBox) << "the close box did not close the window";
     EXPECT_FALSE(minMaxBoxes);
     EXPECT_TRUE(frameless) << "the result window has a frame";
+    EXPECT_FALSE(closeButtonShown) << "the hidden button that answers Escape is shown";
 }
