@@ -345,6 +345,7 @@ void ShowAlertInfo()
     }
     DocumentWindowSpec spec;
     spec.Id = "AlertInfo";
+    spec.Borderless = true;  // no frame: its Done button closes it
     const double scale = ScaleByHeight();
     spec.Width = static_cast<int>(274 * scale);
     spec.Height = static_cast<int>(278 * scale);

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -158,6 +159,10 @@ public:
         setMouseTracking(true);
         auto* lay = new QVBoxLayout(this);
         lay->setContentsMargins(8, 8, 8, 8);
+        if (spec.Borderless) {
+            BuildNote(*lay);
+            return;
+        }
         auto* bar = new QMenuBar(this);
         QMenu* file = bar->addMenu(QStringLiteral("File"));
         QAction* print = file->addAction(QStringLiteral("&Print..."));
@@ -202,6 +207,28 @@ protected:
     }
 
 private:
+    // The note window: the text over a "Done" button, in a raised edge and
+    // without the window system's frame (so without its boxes).
+    void BuildNote(QVBoxLayout& lay)
+    {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setStyleSheet(QStringLiteral("QDialog#%1 { border: 3px outset palette(mid); }").arg(objectName()));
+        text_ = new QTextBrowser(this);
+        text_->setObjectName(QStringLiteral("RichEditInfo"));
+        text_->setFrameShape(QFrame::NoFrame);
+        text_->setFocusPolicy(Qt::NoFocus);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text_->setHtml(HtmlOf(spec_.Text, spec_.FontSize));
+        lay.addWidget(text_);
+        auto* done = new QPushButton(QStringLiteral("Done"), this);
+        done->setObjectName(QStringLiteral("DoneButton1"));
+        done->setDefault(true);
+        connect(done, &QPushButton::clicked, this, &QDialog::accept);
+        lay.addWidget(done, 0, Qt::AlignHCenter);
+        resize(spec_.Width, spec_.Height);
+        MoveToKeptPlace(*this, spec_.X, spec_.Y);
+    }
+
     DocumentWindowSpec spec_;
     QTextBrowser* text_ = nullptr;
 };

@@ -61,6 +61,7 @@ QString LabelText(QDialog& d, const char* id)
 struct Seen {
     QString Label2, Label3;
     bool InfoShown = false;
+    bool InfoFrameless = false, InfoDone = false;  // the note window: no frame, a Done button
     QSize BoxSize;
 };
 
@@ -88,6 +89,8 @@ Seen ShowBoxIn(int w, int h)
             if (auto* ok = d.findChild<QAbstractButton*>("OKButton1")) ok->click();
         } else if (id == "AlertInfo") {
             seen.InfoShown = true;
+            seen.InfoFrameless = d.windowFlags() & Qt::FramelessWindowHint;
+            seen.InfoDone = d.findChild<QAbstractButton*>("DoneButton1") != nullptr;
             Save(d.grab().toImage(), "alert_info_" + size);
         }
     });
@@ -111,6 +114,8 @@ TEST(AlertBoxQt, TheBoxInTheThreeLayouts)
         EXPECT_EQ(s.Label2, QStringLiteral("     Jump Bid")) << w;
         EXPECT_EQ(s.Label3, QStringLiteral("Weak Two Opening")) << w;
         EXPECT_TRUE(s.InfoShown) << w;
+        EXPECT_TRUE(s.InfoFrameless) << w;  // no window boxes on the explanation
+        EXPECT_TRUE(s.InfoDone) << w;
         EXPECT_FALSE(WeakTwoAlert);  // OK lowered the flags
         EXPECT_FALSE(ReverseBidAlert);
         if (w == 800) smallBox = s.BoxSize;
