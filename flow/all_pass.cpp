@@ -33,12 +33,16 @@ void RestoreRunningRubber()
 
 void ShowAllPassWindow()
 {
+    // The table as it stands first: the last pass is drawn on the back
+    // buffer only, and the bidding box's cell pressed for it is still lit.
+    Plat().RepaintFromBackBuffer();
     ChoiceDialog dlg;
     dlg.Id = "AllPass";
     dlg.Caption = "All Have Passed";
     dlg.Text = "  All positions have PASSED.  If you wish to proceed with a new game, please click on Continue.";
     // Continue is the window's default button.
     dlg.Buttons = {"Continue", "Rebid", "Quit"};
+    dlg.Borderless = true;
     switch (Plat().ShowChoice(dlg)) {
     case 1: AllPassRebidButClick(); break;
     case 2: AllPassQuitButClick(); break;

@@ -1,6 +1,7 @@
 #include "flow/bid_alerts.h"
 
 #include "core/alert_flags.h"
+#include "core/auction_record.h"
 #include "core/auction_position.h"
 #include "core/conventions.h"
 #include "core/cursor_scope.h"
@@ -10,6 +11,7 @@
 #include "flow/resets.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
+#include "scoring/score_pass.h"
 #include "ui/rich_text.h"
 #include "ui/table_layout.h"
 #include "ui/user_call_state.h"
@@ -343,6 +345,7 @@ void ShowAlertInfo()
     }
     DocumentWindowSpec spec;
     spec.Id = "AlertInfo";
+    spec.Borderless = true;  // no frame: its Done button closes it
     const double scale = ScaleByHeight();
     spec.Width = static_cast<int>(274 * scale);
     spec.Height = static_cast<int>(278 * scale);
@@ -363,6 +366,15 @@ void ShowBidAlertsForm()
     if (DueBidAlerts().empty()) return;
     BdgAlertsForm box;
     Plat().ShowForm(box);
+}
+
+void ShowAlertsAndRefresh()
+{
+    if (Prefs.HaltConvAlertF) return;
+    ShowBidAlertsForm();
+    NotifyReviewChanged();
+    if (ScoreSheetHooks.ScoreWindowShown && ScoreSheetHooks.ScoreWindowShown() && ScoreSheetHooks.InvalidateScoreWindow)
+        ScoreSheetHooks.InvalidateScoreWindow();
 }
 
 } // namespace kestrix

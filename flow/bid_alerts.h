@@ -49,5 +49,9 @@ void ShowAlertInfo();
 // Shows the alert box when an alert is due (nothing with all alerts
 // stopped); its OK lowers the alert flags.
 void ShowBidAlertsForm();
+// The alert box as the user's turn begins (the alerts of the calls made
+// since the user's last one), then the open review and score windows are
+// repainted. Nothing with all alerts stopped.
+void ShowAlertsAndRefresh();
 
 } // namespace kestrix

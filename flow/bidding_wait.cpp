@@ -19,6 +19,7 @@
 #include "core/auction_record.h"
 #include "core/prefs.h"
 #include "flow/auction_loop.h"
+#include "flow/bid_alerts.h"
 #include "flow/end_of_hand.h"
 #include "flow/flow_flags.h"
 #include "flow/game_loop.h"
@@ -71,6 +72,7 @@ bool StartCallTurn()
         RepaintFromBackBuffer();
         const TCallRec& k = Auction.Contract;
         if (k.By == 'N' && (MalowanBidder != ' ' || (k.Level == '4' && k.Strain == 't'))) SetBidSeatS();
+        ShowAlertsAndRefresh();  // the alerts of the call just made to South
     }
     SetBidSeatS();
     LoadHandBySuit();
@@ -92,6 +94,9 @@ void NoteTurnStart(CallTurn& turn)
     SaveSideLastCall();
     OppLastCall(OppLastCallSaved);
     HumanDblF = false;
+    // The alerts of the other players' calls show as South's turn begins,
+    // not once South has called.
+    if (!EastTurnF) ShowAlertsAndRefresh();
     if (const RecordedCall* latest = LastRecordedCall()) {
         turn.HasLatest = true;
         turn.LatestBy = latest->By;
@@ -179,6 +184,12 @@ Step TypedCallKey(CallTurn& turn, const InputEvent& ev)
 Step CallKeyUp(CallTurn& turn, const InputEvent& ev)
 {
     const int k = ev.Key;
+    // A key typed on the table is meant: the mark that drops the stray
+    // input after a window (the alert box's OK, say) is for the click that
+    // closes it. Left set, the P typed after the alert box of South's turn
+    // passed only once the table had been clicked. (The Clear and Delete
+    // keys the program posts itself leave the mark as it is.)
+    if (k != vk::Clear && k != vk::Delete) IgnoreNextInput = false;
     if (k == vk::Escape) {
         ShowExitWindow();
         return Step::Next;
@@ -399,7 +410,10 @@ void FinishCall(const CallTurn& turn)
     NoteVoidOverFourNotrump();
     HumanDblF = false;
     Plat().SetMenuEnabled("Hint6", false);
-    if (!EastTurnF && SideRound() < 2 && OppRound() == 0) RepaintFromBackBuffer();
+    if (!EastTurnF && SideRound() < 2 && OppRound() == 0) {
+        RepaintFromBackBuffer();
+        ShowAlertsAndRefresh();
+    }
 }
 
 } // namespace

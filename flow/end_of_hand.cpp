@@ -243,6 +243,10 @@ static void EndDealFlags()
 
 static const std::vector<std::string> kResultButtons = {"Continue", "ReBid", "Exit", "RePlay  Cards"};
 
+// The result windows' disabled buttons: RePlay Cards when there is no play
+// to replay.
+static std::vector<int> ReplayButtonOff(bool off) { return off ? std::vector<int>{3} : std::vector<int>{}; }
+
 static std::string SlamLine(bool rubberWindow)
 {
     WideChar l = Auction.Contract.Level;
@@ -266,9 +270,10 @@ void ShowHandResultWindow()
     }
     if (HonoursScoredF) text += "\n* Honors have been scored. *";
     bool replayOff = TurnMode < 0 || ClaimedF;
-    Plat().SetMenuEnabled("ReplayWonButton", !replayOff);
     // The window leaves the score sheet's figures in view.
-    int answer = Plat().ShowChoice({"HandResult", "", text, kResultButtons, ScoreSheetArea()});
+    // Borderless, as the end-of-rubber window: no window boxes.
+    int answer = Plat().ShowChoice(
+        {"HandResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea(), true});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:
@@ -330,8 +335,13 @@ void ShowRubberResultWindow()
         text += "\n" + slam;
         if (HonoursScoredF) text += "\n** Honors have been scored. **";
     }
+    // After a claim there is no play to replay: the button is greyed out
+    // (it used to look enabled and, pressed, went on as Continue, which at
+    // the end of a rubber deals a new one).
     bool replayOff = TurnMode < 0 || ClaimedF;
-    int answer = Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ScoreSheetArea()});
+    int answer =
+        Plat().ShowChoice({"RubberResult", "", text, kResultButtons, ReplayButtonOff(replayOff), ScoreSheetArea(),
+                           true});
     if (answer == 3 && replayOff) answer = 0;
     switch (answer) {
     case 1:

@@ -82,9 +82,15 @@ struct ChoiceDialog {
     std::string Caption;
     std::string Text;
     std::vector<std::string> Buttons;
+    // Buttons shown greyed out, by their index in Buttons: they cannot be
+    // pressed.
+    std::vector<int> Disabled = {};
     // A part of the table (the window surface's coordinates) the window is
     // placed not to cover; empty: the platform's usual place.
     Rect KeepClear = Rect{0, 0, 0, 0};
+    // No frame, title bar or window boxes: the window is left by its
+    // buttons (or Escape, as closed).
+    bool Borderless = false;
 };
 
 // A window that asks for a line of text (a typed call, a claim, a lead card).

@@ -20,6 +20,15 @@ void PrintStream::Tab()
     job_.Items.push_back(std::move(it));
 }
 
+void PrintStream::Column(int stop, const FontSpec& grid)
+{
+    PrintItem it;
+    it.Type = PrintItem::Kind::Column;
+    it.Font = grid;
+    it.Stop = stop;
+    job_.Items.push_back(std::move(it));
+}
+
 void PrintStream::NewLine()
 {
     PrintItem it;
@@ -42,7 +51,8 @@ std::string PlainText(const PrintJob& job)
     for (const PrintItem& it : job.Items) {
         switch (it.Type) {
         case PrintItem::Kind::Text: out += it.Text; break;
-        case PrintItem::Kind::Tab: out += '\t'; break;
+        case PrintItem::Kind::Tab:
+        case PrintItem::Kind::Column: out += '\t'; break;
         case PrintItem::Kind::LineEnd: out += '\n'; break;
         case PrintItem::Kind::PieceEnd: break;
         }

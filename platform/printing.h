@@ -2,7 +2,10 @@
 // was written, tab advances and line ends. A tab moves to the next multiple
 // of eight average character widths of the current font (a new line when
 // that passes the page width); a carriage return only ends the piece of
-// text. Nothing here knows a game.
+// text. A column stop moves to a given multiple of a given font's tab width
+// (to the next multiple when the line is already there or past it), so
+// that columns written in different fonts, or after text of any width,
+// stand under one another. Nothing here knows a game.
 #pragma once
 
 #include <string>
@@ -13,10 +16,11 @@
 namespace kestrix {
 
 struct PrintItem {
-    enum class Kind { Text, Tab, LineEnd, PieceEnd };
+    enum class Kind { Text, Tab, LineEnd, PieceEnd, Column };
     Kind Type = Kind::Text;
     std::string Text;  // UTF-8, for Kind::Text
-    FontSpec Font;     // the font current when the item was written
+    FontSpec Font;     // the font current when the item was written; for Kind::Column the font of the tab grid
+    int Stop = 0;      // Kind::Column: the tab stop of Font's grid the line moves to
 };
 
 struct PrintJob {
@@ -32,6 +36,9 @@ public:
     FontSpec& Font() { return font_; }
     void Write(const std::string& text);
     void Tab();
+    // Moves to tab stop `stop` of the tab grid of `grid` (whatever the
+    // current font).
+    void Column(int stop, const FontSpec& grid);
     void NewLine();
     void PieceEnd();
     const PrintJob& Job() const { return job_; }
@@ -41,8 +48,8 @@ private:
     FontSpec font_;
 };
 
-// The text of a job, one line per line end, tabs as '\t', without fonts
-// (for messages and tests).
+// The text of a job, one line per line end, tabs and column stops as
+// '\t', without fonts (for messages and tests).
 std::string PlainText(const PrintJob& job);
 
 } // namespace kestrix

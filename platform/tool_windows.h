@@ -45,6 +45,8 @@ struct DocumentWindowSpec {
     // The window's place: reported when it closes and when the mouse moves
     // over its margin (outside the text).
     std::function<void(int x, int y)> Placed;
+    // A note window: no frame, title bar or menu; a "Done" button closes it.
+    bool Borderless = false;
 };
 
 } // namespace kestrix

@@ -41,6 +41,43 @@ std::optional<std::string> LineKey(const std::string& line)
     return Trim(t.substr(0, eq));
 }
 
+// Whether a line reads as a line of an INI file: blank, a comment, a
+// section header, or a key (text without control characters) and its
+// value.
+bool IsIniLine(const std::string& line)
+{
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#' || HeaderName(line)) return true;
+    const std::size_t eq = t.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    for (std::size_t i = 0; i < eq; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+// The text of an INI file, damaged lines and all: a section, and at least
+// half of the lines that are not blank read as INI lines. Random bytes, or
+// text that is no INI file, are not.
+bool LooksLikeIniText(const std::string& text)
+{
+    int lines = 0, iniLines = 0;
+    bool header = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        const std::string line = text.substr(at, nl - at);
+        at = nl + 1;
+        if (Trim(line).empty()) continue;
+        ++lines;
+        if (IsIniLine(line)) ++iniLines;
+        if (HeaderName(line)) header = true;
+    }
+    return lines == 0 || (header && 2 * iniLines >= lines);
+}
+
 std::string Lower(std::string s)
 {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -92,6 +129,12 @@ void IniFile::Reload()
     text.resize(static_cast<std::size_t>(f.gcount()));
     if (text.size() > MaxFileBytes) {
         refusal_ = "it is larger than 1 MB";
+        return;
+    }
+    if (!LooksLikeIniText(text)) {
+        // Written back, the program's keys would go after whatever this is
+        // and the file would be neither the user's nor ours.
+        refusal_ = "its contents are not those of a preferences file";
         return;
     }
     std::size_t at = 0;

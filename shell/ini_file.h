@@ -7,8 +7,9 @@
 // The file is read once into its lines and a table of its sections and keys
 // (the first of each where a name repeats), so a read looks one key up. A
 // file that is larger than MaxFileBytes, is not a regular file (a device, a
-// pipe) or cannot be read is refused: it reads as empty, is never written,
-// and RefusalReason says why.
+// pipe), cannot be read or is not the text of an INI file (no section, or
+// mostly lines that are none of an INI file's, as random bytes) is refused:
+// it reads as empty, is never written, and RefusalReason says why.
 #pragma once
 
 #include <cstddef>

@@ -57,13 +57,21 @@ void WritePlace(const char* keyX, const char* keyY, int x, int y)
 }
 
 // The program's own help, opened by the desktop in place of web pages.
+// When it fails the message says what is missing: the file, or a program
+// to show it.
 void OpenLocalHelp()
 {
     const std::string path = FindFileInFolder(Plat().DataFolder(), "README.md");
-    if (path.empty() || !Plat().OpenDocument(path)) {
+    if (path.empty()) {
         Beep();
-        ScaledMessageDlg("The help text \"README.md\" could not be opened from the folder \"" + Plat().DataFolder() +
-                             "\".",
+        ScaledMessageDlg("The help text \"README.md\" is missing from the folder \"" + Plat().DataFolder() + "\".",
+                         DlgType::Warning, mbOK);
+    } else if (!Plat().OpenDocument(path)) {
+        Beep();
+        ScaledMessageDlg("The help text \"" + path +
+                             "\" is there, but no program to show it could be started. Kestrix opens it through "
+                             "the desktop (xdg-open, of the xdg-utils package, with a text viewer or web browser); "
+                             "without one, read the file in any text editor.",
                          DlgType::Warning, mbOK);
     }
 }
@@ -76,8 +84,14 @@ void PrtHdClick() { PrintHand(true); }
 
 void TkPrtClick()
 {
-    if (AllTricks.Tricks[1][1].Rank == 0) Beep();
-    else PrintTrickReview();
+    if (AllTricks.Tricks[1][1].Rank == 0) {
+        // A beep alone is easily missed (many desktops mute it).
+        Beep();
+        ScaledMessageDlg("There is no trick to print yet: the review prints the tricks once they are complete.",
+                         DlgType::Information, mbOK);
+    } else {
+        PrintTrickReview();
+    }
 }
 
 void PrtPrevBdClick()

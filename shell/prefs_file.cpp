@@ -155,7 +155,17 @@ void ReadStoredOptions(bool runStart)
         SyncOptionMenuChecks();
         return;
     }
-    if (IniFile1) SetUpPrefs();
+    if (!IniFile1) return;
+    // A rebid or replay returns the options to those stored in the file.
+    // The rubbers won are no option: those won in this run are not in the
+    // file until the program ends, and reading the file would lose them.
+    const std::int32_t weWins = Prefs.CummulativeNSwins, theyWins = Prefs.CummulativeWEwins;
+    SetUpPrefs();
+    Prefs.CummulativeNSwins = weWins;
+    Prefs.CummulativeWEwins = theyWins;
+    // The menu's check marks show the options now in force (a scoring
+    // method ticked since the start is no longer the one that scores).
+    SyncOptionMenuChecks();
 }
 
 } // namespace kestrix

@@ -94,6 +94,17 @@ void SingleHandLines(PrintStream& p, const HandRows& hands, i32 seat)
     }
 }
 
+// The hands' lines are written in the card font at this size; East's part
+// of a line, the auction's header and its calls stand on the tab stops of
+// this font.
+FontSpec HandFont() { return Font("QeltorF", 18, true, kBlack); }
+
+// East's part of a line starts at the sixth tab stop, under the end of
+// North's. (Counting tab advances after West's cards by their kinds, as
+// if every card font had the same widths, put East's part a stop too early
+// or too late on some lines.)
+constexpr int kEastStop = 6;
+
 void WestEastLines(PrintStream& p, const HandRows& hands)
 {
     for (int line = 1; line <= 4; ++line) {
@@ -101,27 +112,9 @@ void WestEastLines(PrintStream& p, const HandRows& hands)
         p.Tab();
         p.Tab();
         SuitText(p, suit);
-        int spots = 0, loneJacks = 0, honours = 0;
-        bool honourBefore = false;
-        for (i32 k = 1; k <= 13; ++k) {
-            const TCardRec& c = hands[kWest][k];
-            if (c.Suit != suit) continue;
-            if (c.Rank >= 1 && c.Rank <= 8) {
-                ++spots;
-            } else if (c.Rank == kJack) {
-                if (honourBefore) ++honours;
-                else ++loneJacks;
-            } else if (c.Rank >= kTen) {
-                ++honours;
-                honourBefore = true;
-            }
-            p.Write(RankText(c.Rank));
-        }
-        const int gap = WestEastGap(line, spots, loneJacks, honours);
-        for (int g = 0; g < gap; ++g) {
-            p.PieceEnd();
-            p.Tab();
-        }
+        SuitRanks(p, hands, kWest, suit);
+        p.PieceEnd();
+        p.Column(kEastStop, HandFont());
         SuitText(p, suit);
         SuitRanks(p, hands, kEast, suit);
         p.Tab();
@@ -156,20 +149,6 @@ void Send(const PrintJob& job)
 
 } // namespace
 
-int WestEastGap(int line, int s, int j, int w)
-{
-    if (s >= 9) return 2;
-    if (line == 1 && w == 2 && s == 2 && j == 0) return 3;
-    if (line == 2 && w >= 3 && s == 1 && j == 0) return 3;
-    if (w >= 1 && s >= 3 && j >= 1) return 3;
-    if (w >= 2 && s >= 3) return 3;
-    if (s <= 3 && w <= 2) return 4;
-    if (j == 1 && w == 0 && s <= 5) return 4;
-    if (j == 0 && w == 0 && s == 4) return 4;
-    if (j == 0 && w == 3 && s == 1) return 4;
-    return 3;
-}
-
 PrintJob HandPrintJob(bool current)
 {
     const HandRows& hands = current ? DealtHands : BoardHands;
@@ -184,7 +163,7 @@ PrintJob HandPrintJob(bool current)
         p.Write(" ");
         p.NewLine();
     }
-    p.SetFont(Font("QeltorF", 18, true, kBlack));
+    p.SetFont(HandFont());
     p.Tab();
     p.NewLine();
     SingleHandLines(p, hands, kNorth);
@@ -210,30 +189,17 @@ PrintJob HandPrintJob(bool current)
         plain.Bold = plain.Underline = false;
         p.SetFont(heading);
         for (int i = 0; i < 3; ++i) p.NewLine();
-        p.Tab();
-        p.Tab();
-        p.SetFont(plain);
-        p.Write("        ");
+        // The seat letters from the dealer on, each over its column of
+        // calls (the third to sixth tab stops of the card font).
         static const char letters[5] = {' ', 'N', 'E', 'S', 'W'};
         const i32 first = dealer >= 1 && dealer <= 4 ? dealer : kNorth;
         for (int k = 0; k < 4; ++k) {
             const i32 seat = (first + k - 1) % 4 + 1;
-            p.SetFont(heading);
+            p.Column(3 + k, HandFont());
             p.Write(std::string(1, letters[seat]));
-            p.SetFont(plain);
-            if (k == 0) {
-                p.Tab();
-                p.Write("     ");
-            } else if (k == 1) {
-                p.Tab();
-                p.Write("   ");
-            } else if (k == 2) {
-                p.Write("  ");
-                p.Tab();
-            }
         }
         p.NewLine();
-        p.SetFont(Font("QeltorF", 18, true, kBlack));
+        p.SetFont(HandFont());
         for (std::size_t i = 0; i < calls.size(); ++i) {
             if (i % 4 == 0) {
                 if (i > 0) p.NewLine();
@@ -255,26 +221,23 @@ PrintJob TrickReviewPrintJob()
 {
     PrintStream p("Kestrix Trick Review");
     const FontSpec heading = Font("Arial", 24, true, kBlue, true);
-    FontSpec plain = heading;
-    plain.Bold = plain.Underline = false;
+    const FontSpec card = Font("QeltorF", 22, true, kBlack);
     p.SetFont(Font("Arial", 24, true, kBlue));
     p.NewLine();
-    struct Part {
-        bool Tab;
-        const char* Blanks;
-        const char* Letter;
-    };
-    static const Part header[4] = {{true, "               ", "S"}, {true, " ", "W"}, {true, "    ", "N"},
-                                   {true, "           ", "E"}};
-    for (const Part& h : header) {
-        p.SetFont(plain);
-        if (h.Tab) p.Tab();
-        p.Write(h.Blanks);
+    // The seat letters over the columns of the cards: the second to fifth
+    // tab stops of the card font, North and East after their columns'
+    // blanks. (Tabs and blanks of the heading's own font put East's letter
+    // past the edge of the page.)
+    static const char* const letters[4] = {"S", "W", "N", "E"};
+    static const char* const blanks[4] = {"", "", "  ", "   "};
+    for (int k = 0; k < 4; ++k) {
+        p.Column(2 + k, card);
+        p.SetFont(card);
+        p.Write(blanks[k]);
         p.SetFont(heading);
-        p.Write(h.Letter);
+        p.Write(letters[k]);
     }
     p.NewLine();
-    const FontSpec card = Font("QeltorF", 22, true, kBlack);
     for (i32 t = 1; t <= 13; ++t) {
         // The trick's cards at their seats' places; a trick not complete
         // is not printed.

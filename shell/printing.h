@@ -21,10 +21,6 @@ void PrintRulesText(const std::vector<TextRun>& text);
 // The jobs themselves, for the printing and for tests.
 PrintJob HandPrintJob(bool current);
 PrintJob TrickReviewPrintJob();
-// The number of tab advances between West's and East's part of a line, by
-// West's cards on it (the suit line: 1 spades, 2 hearts, 3 diamonds, 4
-// clubs).
-int WestEastGap(int line, int spots, int loneJacks, int honours);
 
 // Help, Convention Card Example: a picture of an example card, modal.
 void ShowConventionCardExample();

@@ -114,11 +114,19 @@ for up, down in turned_of.items():
     font.paste()
     turned(font[ord(down)])
 
-# Suit signs from the filled card suits.
+# Suit signs from the filled card suits. Each is drawn smaller than its cell
+# (SIGN_SCALE about the cell's centre, the advance kept): the card faces put
+# pips beside the corner index and next to one another at fixed places, and
+# signs filling the whole cell ran into the index and into each other.
+SIGN_SCALE = 0.75
 suits = {"z": 0x2660, "X": 0x2665, "v": 0x2663, "/": 0x2666}
 for ch, code in suits.items():
     g = copy_glyph(code, ord(ch))
-    fit_to_cap(g, cap * (1.05 if ch == "/" else 1.0))
+    height = cap * (1.05 if ch == "/" else 1.0)
+    fit_to_cap(g, height)
+    cx, cy = g.width / 2.0, height / 2.0
+    g.transform(psMat.compose(psMat.translate(-cx, -cy),
+                              psMat.compose(psMat.scale(SIGN_SCALE), psMat.translate(cx, cy))))
 for up, down in (("z", "x"), ("X", "Z"), ("v", "b")):
     font.selection.select(("unicode",), ord(up))
     font.copy()

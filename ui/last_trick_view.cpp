@@ -1,5 +1,9 @@
 #include "ui/last_trick_view.h"
 
+#include <algorithm>
+
+#include "core/seats.h"
+
 #include "ui/card_glyphs.h"
 #include "core/deal_flags.h"
 #include "platform/platform.h"
@@ -180,6 +184,32 @@ void DrawLastTrickPictureScaled()
     DrawFramedPicture(Plat().WindowCanvas(), name, frame, 2, true);
 }
 
+namespace {
+
+// The letter of the seat that played card k of the last trick, above its
+// card on the panel (the cards lie in the order of play).
+void DrawLastTrickSeatLetter(int k)
+{
+    const TCardRec& card = LastTrick[k];
+    if (!IsSeat(card.Seat)) return;
+    static const int size[3] = {9, 14, 18};
+    Canvas& c = Plat().WindowCanvas();
+    FontSpec f;
+    f.Face = "Arial";
+    f.Size = size[B()];
+    f.Bold = true;
+    f.Colour = 0xFF0000;  // blue
+    c.SetFont(f);
+    const std::string letter(1, static_cast<char>(SeatToLetter(card.Seat)));
+    const Rect r = CardRect(card);
+    const int y = std::max(LastTrickPanel().Top + 1, r.Top - c.TextHeight(letter) - 1);
+    c.SetBrushClear(true);
+    c.TextOut(r.Left + 3, y, letter);
+    c.SetBrushClear(false);
+}
+
+} // namespace
+
 void ShowLastTrick()
 {
     IgnoreNextInput = true;
@@ -223,6 +253,7 @@ void ShowLastTrick()
         LastTrick[k].DrawnF = true;
         TrickPos = k;
         DrawLastTrickCard();
+        DrawLastTrickSeatLetter(k);
         Plat().Sleep(50);
         if (k == 4) DrawContinuePrompt(true);
         LastTrick[k].DrawnF = false;

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
+#include "ui/last_trick_view.h"
 #include "ui/table_layout.h"
 
 namespace kestrix {
@@ -28,6 +29,16 @@ void DrawContinuePrompt(bool lowPos)
     f.Size = size[b];
     const int y = b == 0 ? 223 : b == 1 ? 405 : (lowPos ? 590 : 660);
     c.SetFont(f);
+    // In its low place the prompt is the Last Trick panel's: it keeps
+    // inside the panel (the text is wider in this program's font than the
+    // place allows in the small and large layouts).
+    if (lowPos) {
+        const int right = LastTrickPanel().Right - 4;
+        while (f.Size > 6 && x[b] + c.TextWidth(kViewContinuePrompt) > right) {
+            --f.Size;
+            c.SetFont(f);
+        }
+    }
     c.SetBrushClear(true);
     c.TextOut(x[b], y, kViewContinuePrompt);
     c.SetBrushClear(false);

@@ -1,5 +1,6 @@
 #include "ui/prev_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -167,28 +168,51 @@ void DrawPrevBoardHands(Canvas& c, const PrevBoardView& board)
     };
     static const int size[3] = {14, 18, 24};
     static const int tenWidth[3] = {23, 26, 35}, narrow[3] = {13, 15, 18}, wide[3] = {16, 20, 28};
+    // In the large layout West's club row stands as low as the top of
+    // South's spade sign: it ends before that sign's column (a long suit is
+    // drawn closer), or its last cards ran into the sign. In the other
+    // layouts the row stands clear above it.
+    static const int westClubsEnd[3] = {0, 0, 283 - 6};
+    auto rankText = [&](i32 rank, int& width) -> std::string {
+        if (rank == kTen) {
+            width = tenWidth[b];
+            return "10";
+        }
+        width = rank <= 8 || rank == kJack ? narrow[b] : wide[b];
+        if (rank <= 8) return std::string(1, static_cast<char>('1' + rank));
+        return std::string(1, rank == kJack ? 'J' : rank == kQueen ? 'Q' : rank == kKing ? 'K' : 'A');
+    };
     c.SetBrushClear(true);
     c.SetFont(Font("Times New Roman", size[b], true, 0));
     for (i32 seat = 1; seat <= 4; ++seat) {
+        const auto& hand = (*board.Hands)[seat];
         i32 suit = 0;
-        int x = 0, y = 0;
+        double x = 0, step = 1;
+        int y = 0;
         for (i32 k = 1; k <= 13; ++k) {
-            const TCardRec& card = (*board.Hands)[seat][k];
+            const TCardRec& card = hand[k];
             if (card.Rank < 1 || card.Rank > 13 || !IsSuit(card.Suit)) continue;
             if (card.Suit != suit) {
                 suit = card.Suit;
                 const Pt& o = origin[b][seat - 1][RowSHDC(suit)];
                 x = o.X;
                 y = o.Y;
+                step = 1;
+                if (seat == kWest && suit == kClubs && westClubsEnd[b] > 0) {
+                    int total = 0, last = 0;
+                    for (i32 j = k; j <= 13; ++j)
+                        if (hand[j].Suit == suit && hand[j].Rank >= 1 && hand[j].Rank <= 13) {
+                            rankText(hand[j].Rank, last);
+                            total += last;
+                        }
+                    const int room = westClubsEnd[b] - (o.X + 200);
+                    if (total > room && total > last) step = std::max(0.6, double(room - last) / (total - last));
+                }
             }
-            std::string text;
-            int width;
-            if (card.Rank == kTen) text = "10", width = tenWidth[b];
-            else if (card.Rank <= 8) text = std::string(1, static_cast<char>('1' + card.Rank)), width = narrow[b];
-            else if (card.Rank == kJack) text = "J", width = narrow[b];
-            else text = std::string(1, card.Rank == kQueen ? 'Q' : card.Rank == kKing ? 'K' : 'A'), width = wide[b];
-            c.TextOut(x + 200, y + 15, text);
-            x += width;
+            int width = 0;
+            const std::string text = rankText(card.Rank, width);
+            c.TextOut(static_cast<int>(x) + 200, y + 15, text);
+            x += width * step;
         }
     }
     c.SetBrushClear(false);

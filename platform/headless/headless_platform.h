@@ -219,8 +219,10 @@ public:
     bool OpenDocument(const std::string& path) override
     {
         openedDocuments.push_back(path);
-        return true;
+        return documentsOpen;
     }
+    // Whether the desktop has a program to open a document (tests).
+    bool documentsOpen = true;
     void SetDataFolder(std::string d) { dataFolder_ = std::move(d); }
 
     long repaints = 0;

@@ -49,7 +49,7 @@ public:
         setObjectName(QString::fromStdString(form.Id));
         Qt::WindowFlags flags = Qt::Dialog | Qt::WindowStaysOnTopHint;
         if (form.Caption.empty()) flags |= Qt::FramelessWindowHint;
-        else flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        else flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;  // no min/max boxes
         setWindowFlags(flags);
         setWindowTitle(QString::fromStdString(form.Caption.empty() ? "Kestrix" : form.Caption));
         QFont f = font();
@@ -188,7 +188,13 @@ private:
         }
         }
         w->setObjectName(id);
-        if (c.Kind == ControlKind::CheckBox || c.Kind == ControlKind::RadioButton) w->installEventFilter(this);
+        if (c.Kind == ControlKind::CheckBox || c.Kind == ControlKind::RadioButton) {
+            w->installEventFilter(this);
+            // A box without a caption has its label beside it: it keeps its
+            // own size, so that the row's room goes to the label and the
+            // label's text starts at the box.
+            if (c.Caption.empty()) w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
         widgets_[c.Id] = w;
         return w;
     }
@@ -249,6 +255,12 @@ private:
 
 QWidget* QtPlatform::Owner() const { return table_ ? table_->window() : nullptr; }
 
+QWidget* QtPlatform::DialogParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return Owner();
+}
+
 void QtPlatform::RunModal(QDialog& dlg)
 {
     if (modalHook_) {
@@ -273,7 +285,7 @@ void QtPlatform::ShowForm(Form& form)
         if (!form.Closed()) form.Close();
         return;
     }
-    FormDialog dlg(form, Owner());
+    FormDialog dlg(form, DialogParent());
     dlg.Sync();
     RunModal(dlg);
     if (!form.Closed()) form.Close();

@@ -115,6 +115,16 @@ bool QtPlatform::WindowFocused() const
     return QApplication::activeModalWidget() == nullptr;
 }
 
+// A window manager may add minimise and maximise boxes unless told. The
+// dialog stays on top as the program's other windows do (the forms, the
+// score and review windows), or it could open behind one of them and the
+// program would look frozen.
+void FrameAsDialog(QWidget& w)
+{
+    w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowStaysOnTopHint);
+}
+
 static QMessageBox::Icon IconFor(DlgType t)
 {
     switch (t) {
@@ -138,7 +148,8 @@ int QtPlatform::ScaledMessageDlg(const std::string& msg, DlgType type, DlgButton
     dialogsSeen.push_back({"message", "", msg});
     if (dialogHook_) return dialogHook_(dialogsSeen.back());
     QMessageBox box(IconFor(type), QStringLiteral("Kestrix"), QString::fromStdString(msg), QMessageBox::NoButton,
-                    table_ ? table_->window() : nullptr);
+                    DialogParent());
+    FrameAsDialog(box);
     // The message text in maroon, sized by the screen height (the dialog
     // grows with its font on larger screens); bold for warnings.
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -222,7 +233,17 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
         const int answer = dialogHook_(dialogsSeen.back());
         if (answer != kShowDialog) return answer;
     }
-    QMessageBox box(table_ ? table_->window() : nullptr);
+    QMessageBox box(DialogParent());
+    FrameAsDialog(box);
+    // Set before the buttons: a change of style lays them out again and
+    // would show the hidden one.
+    if (dlg.Borderless) {
+        // Some window managers draw minimise and maximise boxes on every
+        // framed window, whatever the window asks; a borderless one has none.
+        // (The title and close hints would take the frame back.)
+        box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        box.setStyleSheet(QStringLiteral("QMessageBox { border: 2px outset palette(mid); }"));
+    }
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption.empty() ? "Kestrix" : dlg.Caption));
     box.setText(QString::fromStdString(dlg.Text));
@@ -232,7 +253,15 @@ int QtPlatform::ShowChoice(const ChoiceDialog& dlg)
         btns.push_back(box.addButton(cap, QMessageBox::AcceptRole));
     }
     if (btns.empty()) btns.push_back(box.addButton(QMessageBox::Ok));
+    for (int k : dlg.Disabled)
+        if (k >= 0 && k < static_cast<int>(btns.size())) btns[k]->setEnabled(false);
     box.setDefaultButton(qobject_cast<QPushButton*>(btns.front()));
+    // The close box (and Escape) give the answer "closed", which every
+    // caller takes as its window's way out; without an escape button the
+    // box would ignore them and the close box would do nothing.
+    QPushButton* closed = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
+    closed->hide();
+    box.setEscapeButton(closed);
     if (table_ && dlg.KeepClear.Width() > 0 && dlg.KeepClear.Height() > 0)
         PlaceClearOf(box, TableToGlobal(dlg.KeepClear));
     box.exec();
@@ -245,7 +274,8 @@ bool QtPlatform::ShowInput(const InputDialog& dlg, std::string& out)
 {
     dialogsSeen.push_back({"input", dlg.Id, dlg.Prompt});
     if (inputHook_) return inputHook_(dlg, out);
-    QInputDialog box(table_ ? table_->window() : nullptr);
+    QInputDialog box(DialogParent());
+    FrameAsDialog(box);
     box.setObjectName(QString::fromStdString(dlg.Id));
     box.setWindowTitle(QString::fromStdString(dlg.Caption));
     box.setLabelText(QString::fromStdString(dlg.Prompt));
@@ -375,7 +405,8 @@ bool QtPlatform::ShowUltimatum()
 {
     dialogsSeen.push_back({"ultimatum", "", "An Error in logic has occurred."});
     if (dialogHook_) return dialogHook_(dialogsSeen.back()) == 0;
-    QMessageBox box(table_ ? table_->window() : nullptr);
+    QMessageBox box(DialogParent());
+    FrameAsDialog(box);
     box.setWindowTitle(QStringLiteral("Kestrix"));
     box.setText(QStringLiteral(
         "    An Error in logic has occurred.  This hand cannot be completed.  Would you like to Continue with a new hand?"));

@@ -3,6 +3,7 @@
 // pump Qt events.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,10 +14,12 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/printing.h"
 #include "platform/qt/image_canvas.h"
 
 class QAction;
 class QDialog;
+class QPrinter;
 class QSoundEffect;
 class QWidget;
 class QRect;
@@ -30,6 +33,22 @@ QString FindFileNoCase(const QString& folder, const QString& name);
 // The screen size the program lays itself out for: $KESTRIX_SCREEN
 // ("1024x768") when set and valid, else the primary screen's logical size.
 void ScreenSizeFor(int& w, int& h);
+
+// A dialog's frame: a title bar with a close box and without minimise and
+// maximise boxes; on top of the program's windows that stay on top.
+void FrameAsDialog(QWidget& w);
+
+// One piece of text of a print job as laid out: its page (from 0), the
+// left end of its baseline in the printer's pixels of the printable area,
+// and its width.
+struct PlacedText {
+    int Page = 0;
+    QPoint At;
+    int Width = 0;
+    const PrintItem* Item = nullptr;
+};
+// Where the printing puts each piece of text of `job` on `printer`'s pages.
+std::vector<PlacedText> LayOutPrintJob(const PrintJob& job, QPrinter& printer);
 
 class QtPlatform : public Platform {
 public:
@@ -134,6 +153,9 @@ private:
     // its own event loop.
     void RunModal(QDialog& dlg);
     QWidget* Owner() const;
+    // The window a new modal window belongs to: the modal window open in
+    // front (a form, the rules window), else the main window.
+    QWidget* DialogParent() const;
 
 private:
     // Moves the (modal, about to be run) window where it covers as little

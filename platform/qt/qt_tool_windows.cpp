@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -74,7 +76,8 @@ private:
 class ToolWindowFrame : public QDialog {
 public:
     ToolWindowFrame(const ToolWindowSpec& spec, const QString& data, QWidget* owner)
-        : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
           spec_(spec)
     {
         setObjectName(QString::fromStdString(spec.Id));
@@ -147,7 +150,7 @@ QString HtmlOf(const std::vector<TextRun>& runs, int fontSize)
 class DocumentDialog : public QDialog {
 public:
     DocumentDialog(const DocumentWindowSpec& spec, QWidget* owner)
-        : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowCloseButtonHint),
           spec_(spec)
     {
@@ -156,6 +159,10 @@ public:
         setMouseTracking(true);
         auto* lay = new QVBoxLayout(this);
         lay->setContentsMargins(8, 8, 8, 8);
+        if (spec.Borderless) {
+            BuildNote(*lay);
+            return;
+        }
         auto* bar = new QMenuBar(this);
         QMenu* file = bar->addMenu(QStringLiteral("File"));
         QAction* print = file->addAction(QStringLiteral("&Print..."));
@@ -200,9 +207,44 @@ protected:
     }
 
 private:
+    // The note window: the text over a "Done" button, in a raised edge and
+    // without the window system's frame (so without its boxes).
+    void BuildNote(QVBoxLayout& lay)
+    {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setStyleSheet(QStringLiteral("QDialog#%1 { border: 3px outset palette(mid); }").arg(objectName()));
+        text_ = new QTextBrowser(this);
+        text_->setObjectName(QStringLiteral("RichEditInfo"));
+        text_->setFrameShape(QFrame::NoFrame);
+        text_->setFocusPolicy(Qt::NoFocus);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text_->setHtml(HtmlOf(spec_.Text, spec_.FontSize));
+        lay.addWidget(text_);
+        auto* done = new QPushButton(QStringLiteral("Done"), this);
+        done->setObjectName(QStringLiteral("DoneButton1"));
+        done->setDefault(true);
+        connect(done, &QPushButton::clicked, this, &QDialog::accept);
+        lay.addWidget(done, 0, Qt::AlignHCenter);
+        resize(spec_.Width, spec_.Height);
+        MoveToKeptPlace(*this, spec_.X, spec_.Y);
+    }
+
     DocumentWindowSpec spec_;
     QTextBrowser* text_ = nullptr;
 };
+
+// Where a PDF file is offered: the user's documents folder, made when it
+// is missing; else the home folder; else the temporary folder.
+QString PdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& dir : {documents, QDir::homePath(), QDir::tempPath()}) {
+        if (dir.isEmpty() || !QDir().mkpath(dir)) continue;
+        const QFileInfo info(dir);
+        if (info.isDir() && info.isWritable()) return dir;
+    }
+    return QDir::tempPath();
+}
 
 QFont PrintFont(const FontSpec& f)
 {
@@ -214,17 +256,17 @@ QFont PrintFont(const FontSpec& f)
     return font;
 }
 
-// Lays the job out on the printer's pages.
-void RenderJob(const PrintJob& job, QPrinter& printer)
+} // namespace
+
+std::vector<PlacedText> LayOutPrintJob(const PrintJob& job, QPrinter& printer)
 {
-    QPainter p(&printer);
+    std::vector<PlacedText> placed;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const int width = page.width(), height = page.height();
-    int y = 0;
+    int y = 0, pageNo = 0;
     // One line at a time: its height is that of its largest font.
     std::size_t i = 0;
     const auto& items = job.Items;
-    FontSpec current;
     while (i < items.size()) {
         std::size_t end = i;
         int ascent = QFontMetrics(PrintFont(items[i].Font), &printer).ascent();
@@ -236,31 +278,49 @@ void RenderJob(const PrintJob& job, QPrinter& printer)
             ++end;
         }
         if (y + ascent + descent > height && y > 0) {
-            printer.newPage();
+            ++pageNo;
             y = 0;
         }
         int x = 0;
         for (std::size_t k = i; k < end; ++k) {
             const PrintItem& it = items[k];
-            const QFont font = PrintFont(it.Font);
-            QFontMetrics fm(font, &printer);
-            if (it.Type == PrintItem::Kind::Tab) {
+            QFontMetrics fm(PrintFont(it.Font), &printer);
+            if (it.Type == PrintItem::Kind::Tab || it.Type == PrintItem::Kind::Column) {
                 const int step = std::max(1, 8 * fm.averageCharWidth());
-                x = (x / step + 1) * step;
+                const int stop = it.Stop * step;
+                x = it.Type == PrintItem::Kind::Column && x < stop ? stop : (x / step + 1) * step;
                 if (x > width) {
                     x = 0;
                     y += ascent + descent;
                 }
             } else if (it.Type == PrintItem::Kind::Text) {
-                p.setFont(font);
-                p.setPen(ToQColor(it.Font.Colour));
                 const QString text = QString::fromStdString(it.Text);
-                p.drawText(QPoint(x, y + ascent), text);
-                x += fm.horizontalAdvance(text);
+                const int w = fm.horizontalAdvance(text);
+                placed.push_back({pageNo, QPoint(x, y + ascent), w, &it});
+                x += w;
             }
         }
         y += ascent + descent;
         i = end < items.size() ? end + 1 : end;
+    }
+    return placed;
+}
+
+namespace {
+
+// Prints the job on the printer's pages as LayOutPrintJob places it.
+void RenderJob(const PrintJob& job, QPrinter& printer)
+{
+    QPainter p(&printer);
+    int pageNo = 0;
+    for (const PlacedText& t : LayOutPrintJob(job, printer)) {
+        while (pageNo < t.Page) {
+            printer.newPage();
+            ++pageNo;
+        }
+        p.setFont(PrintFont(t.Item->Font));
+        p.setPen(ToQColor(t.Item->Font.Colour));
+        p.drawText(t.At, QString::fromStdString(t.Item->Text));
     }
     p.end();
 }
@@ -314,7 +374,7 @@ void QtPlatform::CloseToolWindow(const std::string& id)
 void QtPlatform::ShowDocumentWindow(const DocumentWindowSpec& spec)
 {
     dialogsSeen.push_back({"document", spec.Id, spec.Caption});
-    DocumentDialog dlg(spec, Owner());
+    DocumentDialog dlg(spec, DialogParent());
     RunModal(dlg);
 }
 
@@ -329,15 +389,14 @@ bool QtPlatform::Print(const PrintJob& job)
         printer.setOutputFileName(printFile_);
     } else {
         if (NoScreen()) return false;  // nobody can answer the print window
-        // Without a printer the print window offers the PDF file; it is
-        // named in the user's documents folder.
+        // Without a printer the print window offers a PDF file, named after
+        // the document (which names the program already).
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (dir.isEmpty()) dir = QDir::homePath();
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir(dir).filePath(QStringLiteral("Kestrix %1.pdf").arg(printer.docName())));
+            printer.setOutputFileName(QDir(PdfFolder()).filePath(printer.docName() + QStringLiteral(".pdf")));
         }
-        QPrintDialog dlg(&printer, Owner());
+        QPrintDialog dlg(&printer, DialogParent());
+        FrameAsDialog(dlg);
         dlg.setWindowTitle(QStringLiteral("Print %1").arg(printer.docName()));
         if (dlg.exec() != QDialog::Accepted) return false;
     }

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/dialogs.h"
 #include "core/prefs.h"
@@ -209,6 +210,12 @@ MainWindow::MainWindow(int screenW, int screenH, const QString& dataFolder)
     LoadWallpaper();
     RepaintFromBackBuffer();
     table_->setFocus();
+    // The keyboard back to the table once another window closes, also when
+    // the window system then hands it to the closed window.
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && !w->isVisible()) QTimer::singleShot(0, this, [this] { GiveFocusBack(); });
+    });
 }
 
 MainWindow::~MainWindow()
@@ -397,6 +404,30 @@ void MainWindow::BuildMenus()
     for (const char* name : {"Cut1", "Copy1", "Paste1"}) plat_->MarkMenuItemIdle(name);
 }
 
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        QTimer::singleShot(0, this, [this] { GiveFocusBack(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::GiveFocusBack()
+{
+    // A window manager need not give the focus back when a window closes;
+    // left nowhere, the keys (P to pass, say) would do nothing until the
+    // table was clicked.
+    if (!isVisible()) return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->isActiveWindow()) modal->activateWindow();
+        return;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && active->isVisible()) return;  // the user is in another window of the program
+    if (!isActiveWindow()) activateWindow();
+    if (QApplication::focusWidget() != table_) table_->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void MainWindow::showEvent(QShowEvent* e)
 {

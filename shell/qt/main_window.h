@@ -66,6 +66,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Watches the program's other windows close (see GiveFocusBack).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Wires a menu item (and its shortcut) to a command of the engine.
@@ -73,6 +75,9 @@ private:
     void BuildMenus();
     QAction* Item(QMenu* menu, const QString& caption, const char* name, bool enabled = false);
     void Toggle(QAction* a, std::uint8_t& field);
+    // Once another window of the program has closed, the keyboard goes
+    // back to the modal window still open or else to the table.
+    void GiveFocusBack();
 
     QtPlatform* plat_ = nullptr;  // owned by the platform registry
     TableView* table_ = nullptr;

@@ -14,6 +14,14 @@ ShortcutFilter::ShortcutFilter(QObject* parent, std::function<bool()> active)
 
 bool ShortcutFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Every key press is offered to the shortcuts first; one the menu
+        // takes (Ctrl+Z for Hint) never arrives as a press. Ctrl held for it
+        // is then no longer alone: its release must not arm the next key.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Control && key != Qt::Key_Alt) aloneModifier_ = 0;
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto* e = static_cast<QKeyEvent*>(event);

@@ -26,6 +26,9 @@ using namespace kestrix::test;
 
 namespace {
 
+std::string SouthCallBox;  // what the box shown after South's call named
+std::string Names(Form& box);
+
 // The calls before South's from `dealer`, then South types `keys`.
 HeadlessPlatform& UserCalls(i32 dealer, const std::vector<std::string>& before, const std::string& keys,
                             const std::vector<ConvSetting>& convs = {})
@@ -44,18 +47,34 @@ HeadlessPlatform& UserCalls(i32 dealer, const std::vector<std::string>& before, 
     TurnMode = -1;
     HumanBid = TCallRec{' ', ' ', ' '};
     for (char k : keys) hp.QueueKey(k);
+    // The alert box shown once South has called (in the first rounds,
+    // while the opponents have not bid) names South's alerts and, acknowledged,
+    // lowers them: what it named is kept.
+    SouthCallBox.clear();
+    hp.SetFormHook("BdgAlerts", [](Form& box) {
+        if (HumanCallDoneF) SouthCallBox = Names(box);
+    });
     MyEventLoop2();
     EXPECT_TRUE(HumanCallDoneF);
     SetBidSeatS();
     return hp;
 }
 
-std::string BoxLabels()
+// The names an alert box shows: "first" or "first / second".
+std::string Names(Form& box)
 {
-    BdgAlertsForm box;
-    box.Shown();
     const std::string a = box.At("BdgAlertLabel2").Caption, b = box.At("BdgAlertLabel3").Caption;
     return b.empty() ? a : a + " / " + b;
+}
+
+// What the alert box names for South's call: the box shown after it, else
+// the box the raised alerts would show.
+std::string BoxLabels()
+{
+    if (!SouthCallBox.empty()) return SouthCallBox;
+    BdgAlertsForm box;
+    box.Shown();
+    return Names(box);
 }
 
 } // namespace
@@ -109,7 +128,7 @@ TEST(UserFirstCall, TheMarksTheComputerReadsLater)
 
     UserCalls(3, {}, "3T", {{"TwoWeakBidF", 1}});
     EXPECT_EQ(Gambling3NTBidder, 'S');
-    EXPECT_EQ(Gambling3NTAlert, 'S');
+    EXPECT_EQ(BoxLabels(), "  Gambling 3NT");  // the alert, shown after the call and lowered by its OK
 
     UserCalls(2, {"1H"}, "3C", {{"weak_OvercallF", 1}});
     EXPECT_EQ(WeakJumpOvercaller, 'S');

@@ -9,16 +9,25 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "bidding/dispatch/round_dispatch.h"
 #include "core/alert_flags.h"
+#include "core/evaluation.h"
 #include "core/prefs.h"
+#include "core/seats.h"
 #include "core/state.h"
+#include "flow/auction_loop.h"
+#include "flow/flow_flags.h"
 #include "flow/bid_alerts.h"
 #include "flow/resets.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/qt/main_window.h"
+#include "tests/support/decks.h"
 #include "tests/support/qt_app.h"
+#include "ui/user_call_state.h"
 
 using namespace kestrix;
 
@@ -52,6 +61,7 @@ QString LabelText(QDialog& d, const char* id)
 struct Seen {
     QString Label2, Label3;
     bool InfoShown = false;
+    bool InfoFrameless = false, InfoDone = false;  // the note window: no frame, a Done button
     QSize BoxSize;
 };
 
@@ -79,6 +89,8 @@ Seen ShowBoxIn(int w, int h)
             if (auto* ok = d.findChild<QAbstractButton*>("OKButton1")) ok->click();
         } else if (id == "AlertInfo") {
             seen.InfoShown = true;
+            seen.InfoFrameless = d.windowFlags() & Qt::FramelessWindowHint;
+            seen.InfoDone = d.findChild<QAbstractButton*>("DoneButton1") != nullptr;
             Save(d.grab().toImage(), "alert_info_" + size);
         }
     });
@@ -102,9 +114,70 @@ TEST(AlertBoxQt, TheBoxInTheThreeLayouts)
         EXPECT_EQ(s.Label2, QStringLiteral("     Jump Bid")) << w;
         EXPECT_EQ(s.Label3, QStringLiteral("Weak Two Opening")) << w;
         EXPECT_TRUE(s.InfoShown) << w;
+        EXPECT_TRUE(s.InfoFrameless) << w;  // no window boxes on the explanation
+        EXPECT_TRUE(s.InfoDone) << w;
         EXPECT_FALSE(WeakTwoAlert);  // OK lowered the flags
         EXPECT_FALSE(ReverseBidAlert);
         if (w == 800) smallBox = s.BoxSize;
         else EXPECT_GT(s.BoxSize.height(), smallBox.height()) << w;  // the box grows with the screen
     }
+}
+
+// In the window, West dealing: the alerts of the calls made before South's
+// turn (a weak two, a two-over-one) show as that turn begins, not after
+// South has called. At no turn of South's is an alert left due unshown.
+TEST(AlertBoxQt, TheOtherPlayersAlertsShowWhenSouthIsToCall)
+{
+    test::TestApp();
+    const std::string prefs = OutDir() + "/alert_box_turn.ini";
+    {
+        std::ofstream f(prefs);
+        f << "[prefs]\nWarningF=0\nAnimationF=0\n";
+    }
+    qputenv("KESTRIX_PREFS", QByteArray::fromStdString(prefs));
+    Prefs = TPrefsRec{};
+    ExitProgramF = QuitAuctionF = QuitDealF = false;
+    MainWindow win(1024, 768, DataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetSleepCap(0);
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+    int boxes = 0, boxesAtTurnStart = 0;
+    plat.SetModalHook([&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("BdgAlerts")) {
+            ++boxes;
+            if (auto* ok = d.findChild<QAbstractButton*>("OKButton1")) ok->click();
+        }
+    });
+    unsigned seed = 0;
+    int hooks = 0;
+    std::string fault, shownAtTurn;
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (plat.InputWaiting() || ExitProgramF) return;
+        if (kind == WaitKind::Call && (HumanCallDoneF || QuitAuctionF || QuitDealF)) return;
+        if (++hooks > 20000 || seed > 60 || !fault.empty() || !shownAtTurn.empty()) {
+            ExitProgramF = QuitAuctionF = QuitDealF = true;
+            return;
+        }
+        if (seed == 0 || kind != WaitKind::Call) {
+            // The next deck, West dealing (the redeal steps back one seat).
+            test::RedealBySouth(test::MakeDeck(++seed));
+            Auction.Dealer = 1;
+            boxesAtTurnStart = boxes;
+            return;
+        }
+        // South's turn begins: what the others' calls raised has been shown.
+        const std::vector<std::string> due = DueBidAlerts();
+        if (!due.empty()) fault = "at South's turn \"" + due.front() + "\" is due and was not shown (deck " +
+                                  std::to_string(seed) + ")";
+        else if (boxes > boxesAtTurnStart) shownAtTurn = "deck " + std::to_string(seed);
+        SetBidSeatS();
+        LoadHandBySuit();
+        RoundDispatchNS();  // South calls as the Hint command has it
+        HumanCallDoneF = true;
+        boxesAtTurnStart = boxes;
+    });
+    win.show();
+    win.StartGameLoop();
+    EXPECT_EQ(fault, "");
+    EXPECT_NE(shownAtTurn, "") << "no deal had an alert before South's turn";
 }

@@ -10,6 +10,7 @@
 #include "flow/game_loop.h"
 #include "core/prefs.h"
 #include "ui/bidding_box.h"
+#include "ui/user_call_state.h"
 #include "core/auction_record.h"
 
 using namespace kestrix;
@@ -45,6 +46,21 @@ TEST(BiddingWait, TypedBidIsRecordedAsSouthsCall)
     EXPECT_EQ(Last()->Level, '2');
     EXPECT_EQ(Last()->Strain, 'h');
     EXPECT_EQ(DealState.RoundNS, 1);
+}
+
+// The alert box's OK leaves the mark that drops the next stray input; a P
+// typed on the table after it is still South's pass (before, it passed
+// only once the table had been clicked).
+TEST(BiddingWait, APTypedAfterTheAlertBoxPasses)
+{
+    HeadlessPlatform& hp = FirstDeal();
+    IgnoreNextInput = true;
+    hp.QueueKey('P');
+    MyEventLoop2();
+    EXPECT_TRUE(HumanCallDoneF);
+    ASSERT_NE(Last(), nullptr);
+    EXPECT_EQ(Last()->By, 'S');
+    EXPECT_EQ(Last()->Level, 'P');
 }
 
 TEST(BiddingWait, IncompleteCallIsRefusedThenAPassByTheBoxStands)
@@ -99,6 +115,9 @@ TEST(BiddingWait, AnOpenScoreWindowIsAskedToRepaintWhenTheWaitBlocks)
         HeadlessPlatform& hp = FirstDeal();
         shown = open;
         invalidated = 0;
+        // All alerts stopped: the score window's repaint after the alert
+        // box, as the turn begins and ends, stays out of the count.
+        Prefs.HaltConvAlertF = 1;
         // The user passes while the wait blocks.
         hp.SetWaitHook([&hp](WaitKind) { hp.QueueKey('P'); });
         MyEventLoop2();

@@ -232,13 +232,32 @@ TEST(RulesWindow, ShowsTheRulesTextPrintsItAndWithoutTheFileOnlyBeeps)
     std::filesystem::remove_all(empty);
 }
 
-TEST(HelpPages, OpenTheProgramsOwnHelp)
+TEST(HelpPages, OpenTheProgramsOwnHelpOrSayWhatIsMissing)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform();
     contactClick();
     DownloadManual1Click();
     ASSERT_EQ(hp.openedDocuments.size(), 2u);
     EXPECT_NE(hp.openedDocuments[0].find("README.md"), std::string::npos);
+    EXPECT_EQ(hp.CountShown("message"), 0);
+
+    // The file is there but nothing can show it: the message names the
+    // missing program, not the file.
+    hp.documentsOpen = false;
+    contactClick();
+    ASSERT_EQ(hp.CountShown("message"), 1);
+    EXPECT_NE(hp.shown.back().Text.find("no program to show it"), std::string::npos) << hp.shown.back().Text;
+    EXPECT_NE(hp.shown.back().Text.find(hp.openedDocuments.back()), std::string::npos) << hp.shown.back().Text;
+
+    // No help text in the folder: that is what the message says.
+    const auto empty = std::filesystem::temp_directory_path() / ("kestrix_nohelp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    hp.SetDataFolder(empty.string());
+    DownloadManual1Click();
+    ASSERT_EQ(hp.CountShown("message"), 2);
+    EXPECT_NE(hp.shown.back().Text.find("missing from the folder"), std::string::npos) << hp.shown.back().Text;
+    EXPECT_EQ(hp.openedDocuments.size(), 3u);
+    std::filesystem::remove_all(empty);
 }
 
 TEST(Printing, CurrentHandPrintsHandsDealerVulnerabilityAndAuction)
@@ -263,7 +282,7 @@ TEST(Printing, CurrentHandPrintsHandsDealerVulnerabilityAndAuction)
     EXPECT_NE(text.find("Vulnerable: East-West"), std::string::npos);
     // A passed-out auction: four passes in one row, West first in the header.
     EXPECT_NE(text.find("\t\t\tP\tP\tP\tP\n"), std::string::npos);
-    EXPECT_NE(text.find("W\t     N\t   E  \tS"), std::string::npos);
+    EXPECT_NE(text.find("\tW\tN\tE\tS\n"), std::string::npos);
     // The heart suit text is red, the spade text black.
     bool red = false;
     for (const PrintItem& it : hp.printJobs.back().Items)
@@ -271,34 +290,14 @@ TEST(Printing, CurrentHandPrintsHandsDealerVulnerabilityAndAuction)
     EXPECT_TRUE(red);
 }
 
-TEST(Printing, GapBetweenWestAndEastFollowsWestsCards)
-{
-    struct Case {
-        int Line, S, J, W, Gap;
-    };
-    const Case cases[] = {
-        {1, 0, 0, 4, 3},   // A K Q J of spades: the jack counts with the honours
-        {1, 9, 0, 0, 2},   // nine spot cards
-        {1, 2, 0, 2, 3},   // spades only
-        {2, 2, 0, 2, 4},   // the same on hearts
-        {2, 1, 0, 3, 3},   // hearts only
-        {3, 3, 1, 1, 3},
-        {4, 2, 0, 1, 4},
-        {4, 5, 1, 0, 4},
-        {4, 4, 0, 0, 4},
-        {4, 1, 0, 3, 4},
-        {4, 6, 0, 1, 3},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WestEastGap(c.Line, c.S, c.J, c.W), c.Gap) << c.Line << c.S << c.J << c.W;
-}
-
 TEST(Printing, TrickReviewPrintsTheCompleteTricksWithTheWinnerMarked)
 {
     HeadlessPlatform& hp = UseHeadlessPlatform();
     AllTricks = TAllTricks{};
     const int beeps = hp.beeps;
-    TkPrtClick();  // nothing played: a beep
+    TkPrtClick();  // nothing played: a beep, and a word why nothing prints
     EXPECT_EQ(hp.beeps, beeps + 1);
+    EXPECT_EQ(hp.CountShown("message"), 1);
     EXPECT_TRUE(hp.printJobs.empty());
     for (i32 t = 1; t <= 3; ++t)
         for (i32 k = 1; k <= 4; ++k) {

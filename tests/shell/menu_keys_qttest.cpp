@@ -26,6 +26,7 @@
 #include "shell/qt/score_window.h"
 #include "tests/support/decks.h"
 #include "tests/support/qt_app.h"
+#include "ui/table_layout.h"
 #include "ui/user_call_state.h"
 
 using namespace kestrix;
@@ -252,4 +253,64 @@ TEST(MenuKeys, ChordsDuringThePlayLeaveTheCardWait)
     for (const std::string& f : faults) ADD_FAILURE() << f;
     EXPECT_TRUE(inPlay);
     EXPECT_EQ(next, std::size(kViewChords));
+}
+
+// Ctrl+Z taken by the menu (Hint makes South's call): the Ctrl let go after
+// it leaves nothing armed, so the P typed at South's next turn is a pass,
+// not Ctrl+P (which would show partner's hand).
+TEST(MenuKeys, AChordTheMenuTakesLeavesNoCtrlArmedForTheNextKey)
+{
+    test::TestApp();
+    UsePrefs("menu_keys_hint_chord");
+    MainWindow win(1024, 768, FindDataFolder());
+    QtPlatform& plat = win.Platform();
+    plat.SetDialogHook([](const QtPlatform::DialogSeen&) { return 0; });
+    QWidget* table = win.centralWidget();
+    QAction* hint = win.findChild<QAction*>("Hint6");
+    ASSERT_NE(hint, nullptr);
+    int hintsByMenu = 0;
+    QObject::connect(hint, &QAction::triggered, [&] { ++hintsByMenu; });
+    unsigned seed = 0;
+    int stage = 0, southCalls = 0, hooks = 0;
+    std::string fault;
+    plat.SetWaitHook([&](WaitKind kind) {
+        if (plat.InputWaiting() || ExitProgramF) return;
+        if (++hooks > 20000 || seed > 40) {
+            fault = "no deal gave South a second turn";
+            return EndRun();
+        }
+        if (stage == 2) return EndRun();
+        if (kind == WaitKind::Call && (HumanCallDoneF || QuitAuctionF || QuitDealF)) return;  // the turn is ending
+        if (stage == 0 || kind != WaitKind::Call) {
+            // The next deck, South dealing: the chord at South's first turn.
+            test::RedealBySouth(test::MakeDeck(++seed));
+            stage = 1;
+            return;
+        }
+        {
+            if (CallsBy('S') == 0) {
+                // Pressed as a user presses it: Ctrl, Z, Z let go, Ctrl let go.
+                QTest::keyPress(table, Qt::Key_Control, Qt::ControlModifier);
+                QTest::keyPress(table, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyRelease(table, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyRelease(table, Qt::Key_Control, Qt::NoModifier);
+                return;
+            }
+            southCalls = CallsBy('S');
+            QTest::keyClick(table, Qt::Key_P);
+            stage = 2;
+        }
+    });
+    win.show();
+    win.StartGameLoop();
+    ASSERT_EQ(fault, "");
+    ASSERT_EQ(stage, 2);
+    EXPECT_GE(hintsByMenu, 1) << "the menu did not take Ctrl+Z";
+    EXPECT_FALSE(HandsShown) << "P after Ctrl+Z showed partner's hand";
+    EXPECT_EQ(CallsBy('S'), southCalls + 1) << "P after Ctrl+Z made no pass";
+    ASSERT_FALSE(AuctionCalls.empty());
+    bool southPassedLast = false;
+    for (const RecordedCall& c : AuctionCalls)
+        if (c.By == 'S') southPassedLast = c.Level == 'P';
+    EXPECT_TRUE(southPassedLast);
 }

@@ -164,10 +164,12 @@ TEST(PrefsFile, TheAcolRangeSetForADealIsNotWrittenAsTheUsersChoice)
     EXPECT_EQ(ConvCards.T12_14, 1);  // the deal itself keeps the rewritten range
 }
 
-TEST(PrefsFile, FileTooLargeOrNotARegularFileIsRefusedWithAMessageAndLeftAsItIs)
+TEST(PrefsFile, FileTooLargeNotARegularFileOrNotUnderstoodIsRefusedWithAMessageAndLeftAsItIs)
 {
     // Ten megabytes of lines (a preferences file holds a few kilobytes), a
-    // pipe (which would wait for a writer for ever) and a folder.
+    // pipe (which would wait for a writer for ever), a folder, random bytes
+    // and text without a section (neither can be read as options, and keys
+    // written after them would make a file that is nobody's).
     const std::string big = TempPath("big.ini");
     std::string text = "[prefs]\r\nChicago=1\r\nAmStdF=0\r\nACOLF=1\r\n[filler]\r\n";
     while (text.size() < 10 * 1024 * 1024) text += "Line" + std::to_string(text.size()) + "=1\r\n";
@@ -176,6 +178,13 @@ TEST(PrefsFile, FileTooLargeOrNotARegularFileIsRefusedWithAMessageAndLeftAsItIs)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string folder = TempPath("folder.ini");
     std::filesystem::create_directory(folder);
+    const std::string noise = TempPath("noise.ini");
+    std::string bytes;
+    for (unsigned k = 0; k < 4096; ++k) bytes += static_cast<char>((k * 2654435761u) >> 13);
+    WriteText(noise, bytes);
+    const std::string prose = TempPath("prose.ini");
+    const std::string words = "Chicago=1\nThese are notes, not options.\n";
+    WriteText(prose, words);
     struct Case {
         std::string path;
         const char* reason;
@@ -184,6 +193,8 @@ TEST(PrefsFile, FileTooLargeOrNotARegularFileIsRefusedWithAMessageAndLeftAsItIs)
         {big, "larger than 1 MB"},
         {pipe, "not a regular file"},
         {folder, "not a regular file"},
+        {noise, "not those of a preferences file"},
+        {prose, "not those of a preferences file"},
     };
     for (const Case& c : cases) {
         HeadlessPlatform& hp = UseHeadlessPlatform();
@@ -211,9 +222,9 @@ TEST(PrefsFile, FileTooLargeOrNotARegularFileIsRefusedWithAMessageAndLeftAsItIs)
     EXPECT_EQ(ReadText(big), text);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    std::filesystem::remove(big);
-    std::filesystem::remove(pipe);
-    std::filesystem::remove(folder);
+    EXPECT_EQ(ReadText(noise), bytes);
+    EXPECT_EQ(ReadText(prose), words);
+    for (const Case& c : cases) std::filesystem::remove(c.path);
 }
 
 TEST(PrefsFile, LargeFileWithinTheLimitIsReadAndWrittenBackWhole)
