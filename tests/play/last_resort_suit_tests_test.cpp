@@ -43,6 +43,7 @@ void NorthToLead(const Row& r)
     LeadPlan = TLeadPlanRec{};
     FinesseSuit = 0;
     ShortWeakSuit = 0;
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     PutHandInPlay(kNorth, r.North);
     PutHandInPlay(kSouth, r.South);
     PutHandInPlay(kEast, "...");
@@ -73,6 +74,15 @@ bool UnblockOnClubs()
 {
     CurSuit = ChosenSuit = kClubs;
     return AKSixUnblockLead();
+}
+
+// Hearts chosen, with trumps marked as the side's long suit during play.
+bool LastHeartOutPartnerVoid()
+{
+    LongSuitMarksNS = TLongSuitMarkRec{};
+    LongSuitMarksNS.Suits[kSpades].Marked = true;
+    ChosenSuit = kHearts;
+    return ChosenSuitLastOutPartnerVoid();
 }
 
 constexpr i32 H = kHearts, C = kClubs, D = kDiamonds;
@@ -154,6 +164,9 @@ const Row kRows[] = {
 
     {"a fresh low suit both hands hold", HasLowSideSuitBothHold, "AKQJT.K32.AKQ.AK", "5432.Q54.5432.32", "", true, Cursor::Chosen, 0},
     {"the leader's king-queen", HasLowSideSuitBothHold, "AKQJT.KQ2.AKQ.AK", "5432.J54.5432.32", "", false, Cursor::Chosen, 0},
+
+    {"one heart out, partner void, trumps the long suit", LastHeartOutPartnerVoid, "32.54.32.32", "76..5432.5432", ".AKQJT98763..", true, Cursor::Chosen, H},
+    {"two hearts out", LastHeartOutPartnerVoid, "32.54.32.32", "76..5432.5432", ".AKQJT9876..", false, Cursor::Chosen, H},
 
     {"the last lead's suit nearly out", LastLedSuitNearlyOut, "432.AK.32.32", "765.Q.54.54", ".JT9876543..", true, Cursor::Chosen, H},
     {"the last lead's suit, two still out", LastLedSuitNearlyOut, "432.AK.32.32", "765.Q.54.54", ".JT987654..", false, Cursor::Chosen, H},
