@@ -2,8 +2,7 @@
 // lead chains, the inline cascade and the trump-drawing chain read. The
 // leader is CurSeat; a test that finds a suit writes ChosenSuit only when it
 // says yes unless it says otherwise, and puts back a cursor it moves unless
-// it says otherwise. Each lives in its own file, named for it; one not yet
-// built says no.
+// it says otherwise. Each lives in its own file, named for it.
 #pragma once
 
 #include "core/state.h"
@@ -14,56 +13,88 @@ namespace kestrix {
 // exactly the ace and the queen: ChosenSuit.
 bool FindAQDoubleton(bool usePartner);
 
-// Not built yet: says no.
+// The first side suit where CurSeat holds ace-king and a card below the
+// queen, partner's top below the queen, the side holding `minLen` or more:
+// ChosenSuit. CurSuit restored.
 bool FindAKxSuitNoQueen(i32 minLen);
 
-// Not built yet: says no.
+// The first suit the side was not dealt both ace and king of, both hands
+// three or more headed by the jack or higher, under three played and none
+// above the ten: ChosenSuit.
 bool FindSuitBothJackHighNoAK();
 
-// Not built yet: says no.
+// The first fresh side suit of six between the hands, CurSeat three or
+// more, both headed by king or ace with the nine or higher second, jack and
+// queen out: ChosenSuit. CurSuit restored.
 bool FindSplitAKSixCardSuit();
 
-// Not built yet: says no.
+// A side suit, under six played, dealt ace and king without the queen,
+// CurSeat three cards opposite five or more, both second cards below the
+// ten. Writes nothing.
 bool HasAKSuitThreeOppositeFive();
 
-// Not built yet: says no.
+// The first suit of a doubleton opposite three, both headed by the queen
+// or higher, under two played and the ace out: ChosenSuit.
 bool FindKQSuitAceOut();
 
-// Not built yet: says no.
+// The first side suit of CurSeat's doubleton below the ten opposite
+// partner's queen-ten-small: ChosenSuit.
 bool FindSuitPartnerQTx();
 
 // The first fresh side suit where partner holds exactly queen-jack-small
 // and CurSeat exactly two cards headed by the ten or lower: ChosenSuit.
 bool FindSuitPartnerQJx();
 
-// Not built yet: says no.
+// The first fresh side suit dealt king-ten or better to the leader,
+// partner three to the ten or higher with the second below it, ace and queen
+// out: ChosenSuit.
 bool FindKTenSuitAceQueenOut();
 
-// Not built yet: says no.
+// The first side suit of CurSeat's singleton below partner's second card,
+// partner three or more with the ten or higher second, one of the five top
+// honours out: ChosenSuit.
 bool FindSingletonUnderPartnerHonours();
 
-// Not built yet: says no.
+// The first fresh side suit dealt king third to the leader opposite
+// partner's jack doubleton: ChosenSuit.
 bool FindKxxSuitPartnerJx();
 
-// Not built yet: says no.
+// CurSeat holds two suits; in the side one (the first unless it is trumps)
+// it holds the king with two cards, the ace not yet played, and three
+// trumps; or the queen with three, the king not played second, and four
+// trumps. Writes nothing; CurSuit restored.
 bool TwoSuiterHonourNotMaster();
 
-// Not built yet: says no.
+// The first suit where both hands hold three or more headed by king or
+// ace, partner's second the jack, the queen out. Writes no ChosenSuit: the
+// suit found is left in CurSuit (restored on no).
 bool FindAKJSuitQueenOut();
 
-// Not built yet: says no.
+// CurSeat holds two side suits, one found by FindAKJSuitQueenOut; the
+// other, four gone and seven between the hands, CurSeat's master but not two
+// top winners, three or more opposite two or fewer and partner's trumps:
+// ChosenSuit and the plan for CurSeat. CurSuit restored.
 bool TwoSuiterPlanOtherSuit();
 
-// Not built yet: says no.
+// The first fresh side suit, ace and king out, of CurSeat's queen-ten
+// fourth or longer opposite partner's ten-eight doubleton or better:
+// ChosenSuit.
 bool FindQTenSuitAKOut();
 
-// Not built yet: says no.
+// The first side suit of ace-king in one hand opposite a singleton, the
+// queen out, under six between the hands: ChosenSuit.
 bool FindAKSuitOppositeSingleton();
 
-// Not built yet: says no.
+// CurSeat holds trumps and one side suit, partner no entry; the side suit
+// without two top winners or partner's jack, the trumps all but one
+// accounted, and enough of it gone for CurSeat's length to run. Writes
+// nothing; CurSuit and ChosenSuit restored.
 bool TrumpTwoSuiterSideSuitLong();
 
-// Not built yet: says no.
+// The first side suit but ChosenSuit, under four gone, of partner's king
+// with the seven or higher second, ace and queen out, seven or more between
+// the hands and CurSeat's lowest the seven or higher: ChosenSuit,
+// FinesseSuit and PlanSuits[0]. CurSuit restored.
 bool FindLeadTowardPartnerKing();
 
 // The first suit other than trumps where CurSeat holds two or more cards
@@ -100,19 +131,32 @@ bool FindPartnerRuffSuitWeakSuitAce();
 // higher third: ChosenSuit.
 bool FindPartnerKQTenFiveSuit();
 
-// Not built yet: says no.
+// Beside the first ace doubleton opposite partner's length below the
+// queen, the first side suit of CurSeat's ace third or longer (the second
+// below the queen) opposite partner's queen doubleton or singleton:
+// ChosenSuit.
 bool FindAceSuitPartnerQueenDoubleton();
 
-// Not built yet: says no.
+// In ChosenSuit: trumps marked as the side's long suit, no suit to cash,
+// one card out, CurSeat two or more and partner void. CurSuit and
+// ChosenSuit restored.
 bool ChosenSuitLastOutPartnerVoid();
 
-// Not built yet: says no.
+// The first side suit of CurSeat's ace-jack doubleton or better opposite
+// partner's three to the jack or higher, the queen out: ChosenSuit and the
+// plan for CurSeat. CurSuit restored.
 bool FindAceHonourDoubletonQueenOut();
 
-// Not built yet: says no.
+// Partner's shorter trumps, its lowest the eight or higher, the trump jack
+// to eight accounted, CurSeat holding trumps and one side suit, a weak side
+// suit and a ruffing suit, partner's top trump a winner: ChosenSuit :=
+// trumps, with the plan to lead them. CurSuit restored.
 bool PlanTrumpLeadToPartner();
 
-// Not built yet: says no.
+// Two shared side suits without the side's master; beside the first suit
+// of partner's king third or longer, no opponent out: the first other side
+// suit CurSeat holds that LHO has not shown out of (ChosenSuit). CurSuit
+// restored.
 bool FindSuitBesidePartnerKing();
 
 // CurSeat holds two suits: the second of them (the first when the second is
@@ -125,13 +169,16 @@ bool TwoSuiterSideSuitOneOut();
 // dealt to the leader. CurSuit comes back.
 bool ChosenSuitLongTrumpsSafe();
 
-// Not built yet: says no.
+// The trump jack out, dummy's trumps exactly the nine second, CurSeat's
+// fifth trump below the nine or none. CurSuit restored.
 bool DummyNineDoubletonTrumpJackOut();
 
-// Not built yet: says no.
+// The first side suit dealt three of ace, king, queen to the side, none of
+// them played: PlanSuits[0] (ChosenSuit untouched).
 bool FindSuitSideDealtAKQ();
 
-// Not built yet: says no.
+// The first side suit the opponents hold none of, one hand five or more
+// and the other void: ChosenSuit.
 bool FindRunningSuitOneHandVoid();
 
 // A side suit whose outstanding cards are all the side's, one hand holding
@@ -149,16 +196,23 @@ bool AllAcesKingsPlanTestTrumps(i32 mode);
 // six gone, CurSeat's king second and the queen the highest played.
 bool AllAcesKingsPlanTest(i32 mode);
 
-// Not built yet: says no.
+// The first side suit of CurSeat's ace-king doubleton opposite partner's
+// queen third or longer, under six between the hands: the plan for CurSeat
+// (ChosenSuit untouched).
 bool FindAKDoubletonPartnerQxx();
 
-// Not built yet: says no.
+// In CurSuit: CurSeat's ace-king sixth, the queen out, every ace and king
+// dealt to it, partner's three with no entry and an ace-king doubleton
+// beside it: the fifth card is chosen and the plan kept.
 bool AKSixUnblockLead();
 
-// Not built yet: says no.
+// A side suit but the short weak suit, under seven between the hands,
+// fresh with three or more each below the queen second, or without the
+// side's master with two or more each below the ten. Writes nothing.
 bool HasLowSideSuitBothHold();
 
-// Not built yet: says no.
+// ChosenSuit := the suit of the last trick's lead, always; true when at
+// most one card of it is out.
 bool LastLedSuitNearlyOut();
 
 } // namespace kestrix
