@@ -1,29 +1,83 @@
 #include "play/notrump/trump_and_cash_services.h"
 
+#include "core/cursor_scope.h"
+#include "core/play_state.h"
+#include "core/seats.h"
+#include "play/predicates/card_ranks.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
+
 namespace kestrix {
 
-// Not built yet.
-bool AQTrumpsPartnerEntry() { return false; }
+bool AQTrumpsPartnerEntry()
+{
+    const i32 t = TrumpSuitNow();
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    if (OwnRank(t, 1) != kAce || OwnRank(t, 2) != kQueen || RankAccountedForInSuit(t, kKing) || RankAccountedForInSuit(t, kJack)) return false;
+    return FindPartnerEntry(false);
+}
 
-// Not built yet.
+// Not built yet: the card choice in a K-J-10 suit says no.
 bool ChooseCardKJTenSuit() { return false; }
 
-// Not built yet.
+// Not built yet: the side-suit choice beside a singleton says no.
 bool FindSuitBesideSingleton() { return false; }
 
-// Not built yet.
-bool LeadLowToPartnerOrTopTen() { return false; }
+bool LeadLowToPartnerOrTopTen()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
+    const i32 t = TrumpSuitNow();
+    const bool partnerVoidWithTrumps = CurPartnerRank(CurSuit, 1) == 0 && SuitContract && IsSuit(t) && CurPartnerRank(t, 1) != 0;
+    if (CurPartnerRank(CurSuit, 1) >= kTen || partnerVoidWithTrumps) return ChooseLowestCd();
+    if (OwnRank(CurSuit, 2) >= kTen) {
+        ChosenCardIdx = 1;
+        return true;
+    }
+    return false;
+}
 
-// Not built yet.
-bool OpeningLdSuitCovered() { return false; }
+bool OpeningLdSuitCovered()
+{
+    const i32 s = OpeningLd.Suit;
+    if (!IsSeat(CurSeat) || !IsSuit(s)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = s;
+    const i32 t = TrumpSuitNow();
+    const bool ruffing = CurPartnerRank(s, 1) == 0 && SuitContract && IsSuit(t) && CurPartnerRank(t, 1) != 0 && OwnRank(s, 1) != 0;
+    return (HasMasterCard() && !PartnerHoldsAtLeast(s, 2)) || ruffing;
+}
 
-// Not built yet.
-bool PartnerLengthUnderLeaderTop() { return false; }
+bool PartnerLengthUnderLeaderTop()
+{
+    if (!IsSeat(CurSeat) || !IsSuit(CurSuit)) return false;
+    const i32 lead = CurSeatSuitLenOf(CurSuit);
+    const i32 p = CurPartner(), held = HeldCount(p, CurSuit);
+    return lead > 0 && held >= lead && RankOf(p, CurSuit, held) < OwnRank(CurSuit, 1);
+}
 
-// Not built yet.
-bool PlanSideSuitJackThird() { return false; }
+// "Outranks partner's trump" is read as partner's top trump.
+bool PlanSideSuitJackThird()
+{
+    const i32 t = TrumpSuitNow();
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat) || SideTrumpLen == 0 || OwnRank(t, 1) <= CurPartnerRank(t, 1)) return false;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == t || OwnRank(s, 3) != kJack || RankPlayedIn(s, kAce) || CurPartnerRank(s, 1) == kAce || PartnerHoldsAtLeast(s, 3)) continue;
+        bool othersLow = true;
+        for (i32 o = 1; o <= 4; ++o)
+            if (o != s && o != t && OwnRank(o, 1) >= kJack) othersLow = false;
+        if (!othersLow) continue;
+        ChosenSuit = s;
+        LeadPlan.DeclSuit = s;
+        LeadPlan.DeclSeat = CurSeat;
+        return true;
+    }
+    return false;
+}
 
-// Not built yet.
+// Not built yet: the cashing rules once the trumps are drawn decide nothing.
 void TrumpsDrawnCashRules(bool&) {}
 
 } // namespace kestrix

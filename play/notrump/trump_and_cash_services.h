@@ -1,5 +1,6 @@
 // Services of the notrump family that the declaring side's suit-contract leads call too.
-// Not built yet: each says no, finds no suit or decides nothing.
+// CurSuit is left as it was. ChooseCardKJTenSuit, FindSuitBesideSingleton
+// and TrumpsDrawnCashRules are not built yet: they say no or decide nothing.
 #pragma once
 
 #include "core/state.h"

@@ -1,5 +1,5 @@
 // Finders of suits by the honours the declaring side holds or was dealt, for the lead chains; each writes ChosenSuit on yes unless it says otherwise.
-// Not built yet: each says no, finds no suit or decides nothing.
+// CurSuit is restored; "untouched" means no card of the suit has been played.
 #pragma once
 
 #include "core/state.h"

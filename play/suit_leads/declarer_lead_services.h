@@ -1,5 +1,8 @@
 // Finders, tests and small rule chains of the suit-contract leads that the declaring side's chains call.
-// Not built yet: each says no, finds no suit or decides nothing.
+// The finders write ChosenSuit on yes and leave CurSuit as it was;
+// LeadSingletonToPartnerSuit and LongTrumpHandLeadRules leave CurSuit where
+// they looked. FindKTxOppositeJxFinesse, LongFitRuffTest and
+// LongSuitUnblockRules are not built yet: they say no or decide nothing.
 #pragma once
 
 #include "core/state.h"
