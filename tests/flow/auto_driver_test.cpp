@@ -257,9 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when a redoubled low contract stopped drawing the trump
-    // lead meant for a doubled one.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1fe9c896517aaf41ull);
+    // Last changed when the trump-drawing chain's first rules began to
+    // decide the declaring side's later leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0x3e0e367b0a0a4f33ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -72,8 +72,10 @@ TEST(LeadRulesCAceBlock, CashesTheAceOrLeavesItToTheTrumpDrawing)
         if (std::string(c.Want) == "HA") {
             EXPECT_EQ(LeadPlan.DeclSuit, kHearts) << "the suit run is the side's lead plan";
             EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_EQ(CurSuit, kHearts) << "the block works on the ace suit";
+        } else {
+            EXPECT_EQ(CurSuit, kClubs) << "the trump-drawing chain starts from the suit led last";
         }
-        EXPECT_EQ(CurSuit, kHearts) << "the block works on the ace suit";
     }
 }
 
