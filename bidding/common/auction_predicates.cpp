@@ -11,18 +11,6 @@
 
 namespace kestrix {
 
-namespace {
-
-i32 TopFiveTens(i32 suit)
-{
-    i32 n = 0;
-    for (i32 k = 1; k <= 5; ++k)
-        if (HandRank(suit, k) >= kTen) ++n;
-    return n;
-}
-
-} // namespace
-
 bool BenjTwoClubAuction()
 {
     TCallRec first, second;

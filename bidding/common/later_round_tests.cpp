@@ -10,14 +10,6 @@ namespace kestrix {
 
 namespace {
 
-bool QueenInTopThree(i32 suit)
-{
-    if (!IsSuit(suit)) return false;
-    for (i32 k = 1; k <= 3; ++k)
-        if (HandRank(suit, k) == kQueen) return true;
-    return false;
-}
-
 void MarkStrainSeen(WideChar strain, bool (&seen)[5])
 {
     if (IsSuitStrain(strain)) seen[LetterToSuit(strain)] = true;

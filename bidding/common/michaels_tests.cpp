@@ -5,18 +5,11 @@
 #include "core/hand_shape.h"
 #include "core/holdings.h"
 #include "core/sides.h"
+#include "bidding/common/reads.h"
 
 namespace kestrix {
 
 namespace {
-
-i32 TopFiveTens(i32 suit)
-{
-    i32 n = 0;
-    for (i32 k = 1; k <= 5; ++k)
-        if (HandRank(suit, k) >= kTen) ++n;
-    return n;
-}
 
 i32 HonourBase(i32 s, i32 len)
 {

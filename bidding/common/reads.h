@@ -109,6 +109,18 @@ inline i32 RankAt(i32 suit, i32 slot) { return IsSuit(suit) ? HandRank(suit, slo
 inline i32 LongSuitScore(i32 len) { return LongSuitQuality() + len; }
 inline i32 CurSuitRank(i32 slot) { return HandRank(CurSuit, slot); }
 inline bool KingFirstOrSecond(i32 suit) { return IsSuit(suit) && (HandRank(suit, 1) == kKing || HandRank(suit, 2) == kKing); }
+inline bool QueenInTopThree(i32 suit)
+{
+    return IsSuit(suit) && (HandRank(suit, 1) == kQueen || HandRank(suit, 2) == kQueen || HandRank(suit, 3) == kQueen);
+}
+// How many of the suit's first five cards are the ten or higher.
+inline i32 TopFiveTens(i32 suit)
+{
+    i32 n = 0;
+    for (i32 k = 1; k <= 5; ++k)
+        if (HandRank(suit, k) >= kTen) ++n;
+    return n;
+}
 inline bool HasFourCardMajor() { return SpadeLen >= 4 || HeartLen >= 4; }
 inline bool NoFourCardMajor() { return SpadeLen < 4 && HeartLen < 4; }
 inline bool HasShortSuit() { return HasVoid() || HasSingleton(); }

@@ -67,10 +67,6 @@ struct TRange {
 };
 
 bool NoOvercaller() { return SideOvercaller() == ' ' || SideOvercaller() == 0; }
-bool QueenInTopThree(i32 suit)
-{
-    return IsSuit(suit) && (HandRank(suit, 1) == kQueen || HandRank(suit, 2) == kQueen || HandRank(suit, 3) == kQueen);
-}
 
 void BidEnding(const TRange& r, WideChar strain)
 {

@@ -50,17 +50,8 @@ struct LastRules {
     bool Ended = false;
 
     bool Open() const { return !Decided && !Ended; }
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
-    void BidNoLevel(WideChar strain)
-    {
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void PassNow()
     {
         PassNowF = true;

@@ -24,17 +24,8 @@ struct ContinuationState {
     bool SkipHighLevelBlock = false;
 
     bool Open() const { return !Decided && !Ended; }
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
-    void BidNoLevel(WideChar strain)
-    {
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void PassNow()
     {
         PassNowF = true;

@@ -27,15 +27,12 @@ namespace kestrix {
 
 void ExtrasState::Bid(WideChar strain, WideChar level)
 {
-    Auction.NewLevel = level;
-    CallStrain = strain;
-    Decided = true;
+    NameCallAt(Decided, CallStrain, strain, level);
 }
 
 void ExtrasState::BidLevelUnchanged(WideChar strain)
 {
-    CallStrain = strain;
-    Decided = true;
+    NameCallStrain(Decided, CallStrain, strain);
 }
 
 void ExtrasState::Ask() { StartAceAsk(Decided, CallStrain); }

@@ -34,17 +34,8 @@ struct JumpState {
     RebidValues V{};
 
     void Pass() { ExtrasPassF = true; }
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
-    void BidNoLevel(WideChar strain)
-    {
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
 };
 
 // ---- A passed partner, fewer than 16 total points. Always ends the first stage.

@@ -30,17 +30,8 @@ struct ForcingNotrumpRebid {
     i32 LongSuit = 0;
     TCallRec OwnFirst{};
 
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
-    void BidNoLevel(WideChar strain)
-    {
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     void JumpShift(WideChar strain, bool callFlag)
     {
         Auction.NewLevel = '3';
@@ -305,12 +296,7 @@ struct InvertedMinorRebid {
     WideChar& CallStrain;
     WideChar AgreedStrain = 'b';
 
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
     i32 MinorCard(i32 k) const { return RankAt(CurSuit, k); }
     i32 MinorLen() const { return LenIn(AgreedStrain); }
     // Four of the minor asks for key cards.

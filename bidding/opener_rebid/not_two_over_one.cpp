@@ -26,15 +26,12 @@ namespace kestrix {
 
 void RebidState::Bid(WideChar strain, WideChar level)
 {
-    Auction.NewLevel = level;
-    Strain = strain;
-    Decided = true;
+    NameCallAt(Decided, Strain, strain, level);
 }
 
 void RebidState::BidNoLevel(WideChar strain)
 {
-    Strain = strain;
-    Decided = true;
+    NameCallStrain(Decided, Strain, strain);
 }
 
 void RebidState::PassAtOnce()

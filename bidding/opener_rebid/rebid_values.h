@@ -48,4 +48,18 @@ i32 LenIn(WideChar strain);
 inline bool BidderMadeFirstBid(const RebidValues& v) { return v.OwnFirst.By == BidLetter; }
 inline bool PartnerMadeFirstBid(const RebidValues& v) { return v.OwnFirst.By == PartnerLetter(); }
 
+// The two ways a rebid rule names its call: a strain at a level, or a strain
+// alone (the level already set). Either decides the call.
+inline void NameCallAt(bool& decided, WideChar& callStrain, WideChar strain, WideChar level)
+{
+    Auction.NewLevel = level;
+    callStrain = strain;
+    decided = true;
+}
+inline void NameCallStrain(bool& decided, WideChar& callStrain, WideChar strain)
+{
+    callStrain = strain;
+    decided = true;
+}
+
 } // namespace kestrix

@@ -35,17 +35,8 @@ struct SupportDoubleRebid {
     i32 LongSuit = 0;
     i32 LongLen = 0;
 
-    void Bid(WideChar strain, WideChar level)
-    {
-        Auction.NewLevel = level;
-        CallStrain = strain;
-        Decided = true;
-    }
-    void BidNoLevel(WideChar strain)
-    {
-        CallStrain = strain;
-        Decided = true;
-    }
+    void Bid(WideChar strain, WideChar level) { NameCallAt(Decided, CallStrain, strain, level); }
+    void BidNoLevel(WideChar strain) { NameCallStrain(Decided, CallStrain, strain); }
     WideChar LongLetter() const { return LongSuit > 0 ? SuitToLetter(LongSuit) : 't'; }
 };
 

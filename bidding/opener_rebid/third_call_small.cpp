@@ -20,15 +20,12 @@ void PassNow(ThirdCallState& s)
 
 void BidAt(ThirdCallState& s, WideChar strain, WideChar level)
 {
-    Auction.NewLevel = level;
-    s.CallStrain = strain;
-    s.Decided = true;
+    NameCallAt(s.Decided, s.CallStrain, strain, level);
 }
 
 void BidNoLevel(ThirdCallState& s, WideChar strain)
 {
-    s.CallStrain = strain;
-    s.Decided = true;
+    NameCallStrain(s.Decided, s.CallStrain, strain);
 }
 
 void DoubleCall(ThirdCallState& s)

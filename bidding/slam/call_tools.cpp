@@ -19,14 +19,6 @@ namespace kestrix {
 
 namespace {
 
-bool QueenInTopThree(i32 suit)
-{
-    if (!IsSuit(suit)) return false;
-    for (i32 k = 1; k <= 3; ++k)
-        if (HandRank(suit, k) == kQueen) return true;
-    return false;
-}
-
 // Four or more cards, or three headed by the jack or better in a major.
 bool Supports(WideChar strain)
 {
