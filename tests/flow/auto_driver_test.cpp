@@ -258,8 +258,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
     // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0x3e0e367b0a0a4f33ull);
+    // decide the declaring side's later leads, with the finders and services
+    // those rules ask.
+    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
