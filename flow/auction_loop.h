@@ -23,9 +23,10 @@ extern i32 BoardDealer;       // the dealer of the board just bid
 // no call recorded, more than one call, or an illegal call.
 extern long CallGuardCount;
 // The same count by the calling partnership's round counter as its
-// dispatcher read it for the turn: rounds 0 to 3, then 4 and later (with
-// any negative counter, which the dispatcher sends to the last decider).
-inline constexpr int kGuardRoundBuckets = 5;
+// dispatcher read it for the turn: rounds 0 to 8 one by one, then 9 and
+// later (with any negative counter, which the dispatcher sends to the last
+// decider).
+inline constexpr int kGuardRoundBuckets = 10;
 extern std::array<long, kGuardRoundBuckets> CallGuardByRound;
 
 // When set, North's, East's and West's turns call this in place of their

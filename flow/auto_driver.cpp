@@ -272,9 +272,11 @@ int RunAutoDriver(int argc, const char* const* argv, std::ostream& out, std::ost
         return 3;
     }
     err << "deals " << s.DealsCompleted << "/" << s.DealsRequested << ", all-passed " << s.AllPassed
-        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << " (r0 "
-        << s.CallGuardByRound[0] << ", r1 " << s.CallGuardByRound[1] << ", r2 " << s.CallGuardByRound[2] << ", r3 "
-        << s.CallGuardByRound[3] << ", r4+ " << s.CallGuardByRound[4] << "), card guard "
+        << ", tricks " << s.Tricks << ", call guard " << s.CallGuardActivations << " (";
+    // One bucket per round, the last one gathering the rounds after it.
+    for (std::size_t r = 0; r < s.CallGuardByRound.size(); ++r)
+        err << (r ? ", r" : "r") << r << (r + 1 == s.CallGuardByRound.size() ? "+ " : " ") << s.CallGuardByRound[r];
+    err << "), card guard "
         << s.CardGuardActivations << " (opening " << s.CardGuardOpening << ", lead " << s.CardGuardLead << ", second "
         << s.CardGuardSecond << ", third " << s.CardGuardThird << ", fourth " << s.CardGuardFourth << "), card fallback "
         << s.CardFallbackLead + s.CardFallbackFollow << " (lead " << s.CardFallbackLead << ", follow "

@@ -160,3 +160,10 @@ WideChar StrainBelowUncontrolledSuit()
 }
 
 } // namespace kestrix
+
+namespace kestrix {
+
+// The values for an ace ask come with the later rounds' slam rules: none yet.
+bool AceAskValues() { return false; }
+
+} // namespace kestrix

@@ -12,6 +12,8 @@ void StartAceAsk(bool& done, WideChar& strain);
 // The strain of the next ace (or void) cue bid, marked cue-bid; '0' none.
 WideChar AceControlCueBid();
 bool HasSlamControls();
+// The hand has the values for an ace ask over the side's agreed strain.
+bool AceAskValues();
 bool TwoUncuedAces();
 // A strain below an uncontrolled suit, as a fallback cue bid; '0' none.
 WideChar StrainBelowUncontrolledSuit();

@@ -121,4 +121,7 @@ void TkOutDblRebidCall();
 // and the other competitive branches the second and third calls hand over.
 void TkOutDblDecider();
 
+// The later calls after the side's takeout double: makes the seat's call.
+void TkOutDblFourthCall();
+
 } // namespace kestrix

@@ -6,7 +6,7 @@
 
 namespace kestrix {
 
-void FourthCallAceReply(bool& decided)
+void MakeAceAskReply(bool& decided)
 {
     TCallRec last;
     SideLastCall(last);

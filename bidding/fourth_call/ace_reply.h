@@ -5,6 +5,6 @@ namespace kestrix {
 
 // Over partner's 4NT or 4C: the reply is made (MakeBid), the level fixed,
 // the side's fourth bid stored and decided set; over anything else nothing.
-void FourthCallAceReply(bool& decided);
+void MakeAceAskReply(bool& decided);
 
 } // namespace kestrix

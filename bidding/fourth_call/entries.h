@@ -10,4 +10,20 @@ namespace kestrix {
 
 void FourthCallDecider();
 
+// The responder's rebid rules the fourth call hands over to. Each chooses
+// the call (decided with the strain and Auction.NewLevel), asks for a pass,
+// or makes the call itself and says so in its third flag.
+void CompetitiveFourthCallDecider(bool& bidReady, bool& passWanted, bool& callMade, WideChar& strain);
+void Forcing1NTRebidDecider(bool& done, bool& passWanted, WideChar& strain);
+void PassedHandRebidDecider(bool& done, bool& passWanted, bool& handedOn, WideChar& strain);
+// Makes the seat's call; with `done` set it only completes the pending one.
+void RespondForce2Decider(bool done);
+void RespondNewBdGeneral(bool& done, WideChar& strain);
+void RespondNewSuitDecider(bool& done, WideChar& strain);
+void MajorRaiseSlamDecider(bool& done, bool& passWanted, WideChar& strain);
+// A suit other than the side's last call's headed by A-K-Q-J.
+bool HasAKQJOtherSuit();
+// The first suit stopped above an agreed minor ('0' when none).
+WideChar StopperShowStrain();
+
 } // namespace kestrix

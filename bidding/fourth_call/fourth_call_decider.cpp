@@ -59,7 +59,7 @@ void StrongTwoFourthCall(bool& decided)
     const bool oppsHighMajor = oppFirst.Level == '4' &&
                                (oppFirst.Strain == 'h' || oppFirst.Strain == 's' || oppFirst.Strain == 't');
     if (ask && second.Strain != 't' && !oppsHighMajor) {
-        FourthCallAceReply(decided);
+        MakeAceAskReply(decided);
         if (decided) return;
     }
     if (c.By == PartnerLetter() && level >= 6 && LetterIsNone(BlackwoodAsker) && LetterIsNone(GerberAsker) && !SideCueBid()) {

@@ -10,11 +10,11 @@ namespace kestrix {
 
 void Round6Decider();
 
-// The later-round competitive and constructive decisions of the seat to
-// act: each makes its call when it decides and leaves its strain in
+// The fallback deciders of the fifth call and of the later constructive
+// rounds: each makes its call when it decides and leaves its strain in
 // `strain` ('b' when it made none).
-void LateCompetitiveDecider(WideChar& strain);
-void LateConstructiveDecider(WideChar& strain);
+void Round4FallbackDecider(WideChar& strain);
+void LateRoundFallbackDecider(WideChar& strain);
 
 // Signs off, cue-bids or asks for aces after partner's splinter, or asks
 // for a pass.

@@ -54,13 +54,4 @@ void Round8Decider() {}
 void Round9Decider() {}
 void Round10PlusDecider() {}
 
-// The rules of the seventh call come later.
-void Round6Decider() {}
-
-// The later rounds' competitive decisions come with their own rules.
-void LateCompetitiveDecider(WideChar&) {}
-
-// The later rounds' constructive decisions come with their own rules.
-void LateConstructiveDecider(WideChar&) {}
-
 } // namespace kestrix

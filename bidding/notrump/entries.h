@@ -53,4 +53,7 @@ void NTRound2Decider(bool northSouth);
 // The call at round 3 of a notrump auction.
 void NTRound3Decider();
 
+// The side's second, fourth and sixth bids name three different suits.
+bool SideBidsThreeSuits();
+
 } // namespace kestrix

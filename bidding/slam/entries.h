@@ -27,4 +27,11 @@ void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
 // Stage '0': the asker's call after partner answered the ace ask.
 void SlamConvStep0Rules(bool& done);
 
+// The slam conventions' tests and reply used by the later rounds.
+void MinorKeyCardReply(WideChar& strain);
+bool KingOrVoidInEverySuit();
+bool ClearControlledUncuedSuits();
+i32 SoleUncuedSuit();
+bool OneUncuedSuitLeft();
+
 } // namespace kestrix

@@ -445,9 +445,9 @@ void ContinueSlamConvEx(bool tryCompetitive, bool& done)
         done = true;
         return;
     } else if (tryCompetitive && open) {
-        LateCompetitiveDecider(strain);
+        Round4FallbackDecider(strain);
     } else if (open && !KeepsTakeoutDoubleLow(r)) {
-        LateConstructiveDecider(strain);
+        LateRoundFallbackDecider(strain);
     }
 
     if (strain != 'b' || LastDoubler == BidLetter) done = true;

@@ -12,6 +12,10 @@ bool PartnerBid4NT();
 // Stores the number of aces or kings shown by the side of BidSeat.
 void SetSideAcesShown(i32 count);
 void SetSideKingsShown(i32 count);
+// Reads the side's answer cells: the aces shown to its ace ask, and the
+// kings-shown cell.
+void GetKeyCardAnswer(i32& count);
+void GetAceAnswer(i32& count);
 // Counts the aces (rank 13: the top card an ace) or kings (rank 12: the
 // king first or second) of BidHand and stores them as the side's aces or
 // kings shown; the count.

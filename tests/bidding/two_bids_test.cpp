@@ -194,7 +194,7 @@ TEST(AceReplies, TheFourthCallReplyIsMadeAndBooked)
 {
     SetUpTurn("A432.K32.A32.432", 1, {"2C", "P", "2D", "P", "4N", "P"});
     bool decided = false;
-    FourthCallAceReply(decided);
+    MakeAceAskReply(decided);
     EXPECT_TRUE(decided);
     EXPECT_TRUE(LevelFixedF);
     EXPECT_EQ(LastCallText(), "5H");
@@ -206,7 +206,7 @@ TEST(AceReplies, TheFourthCallReplyIsMadeAndBooked)
     // Over anything but 4NT or 4C nothing is done.
     SetUpTurn("A432.K32.A32.432", 1, {"2C", "P", "2D", "P", "3N", "P"});
     decided = false;
-    FourthCallAceReply(decided);
+    MakeAceAskReply(decided);
     EXPECT_FALSE(decided);
 }
 

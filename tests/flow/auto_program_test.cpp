@@ -95,10 +95,17 @@ TEST(AutoProgram, SummaryGivesTheCallGuardByRound)
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     const std::size_t at = run.Errors.find("call guard ");
     ASSERT_NE(at, std::string::npos) << run.Errors;
-    long total = -1, r[5] = {-1, -1, -1, -1, -1};
-    ASSERT_EQ(std::sscanf(run.Errors.c_str() + at, "call guard %ld (r0 %ld, r1 %ld, r2 %ld, r3 %ld, r4+ %ld)", &total,
-                          &r[0], &r[1], &r[2], &r[3], &r[4]),
-              6)
+    long total = -1, r[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    ASSERT_EQ(std::sscanf(run.Errors.c_str() + at,
+                          "call guard %ld (r0 %ld, r1 %ld, r2 %ld, r3 %ld, r4 %ld, r5 %ld, r6 %ld, r7 %ld, r8 %ld, "
+                          "r9+ %ld)",
+                          &total, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]),
+              11)
         << run.Errors;
-    EXPECT_EQ(r[0] + r[1] + r[2] + r[3] + r[4], total) << run.Errors;
+    long sum = 0;
+    for (long n : r) {
+        EXPECT_GE(n, 0) << run.Errors;
+        sum += n;
+    }
+    EXPECT_EQ(sum, total) << run.Errors;
 }

@@ -1,0 +1,83 @@
+// The working values of the fourth call in a suit auction, shared by its
+// runs and the blocks that close it: the flags its rules and sub-deciders
+// set, the hand and auction facts read once at entry, and the three small
+// procedures that make or mark the call.
+#pragma once
+
+#include "core/calls.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "bidding/common/reads.h"
+
+namespace kestrix::fourth_call {
+
+struct FourthCallFrame {
+    // Set by the rules and the sub-deciders.
+    bool Decided = false;      // a call is chosen: level in Auction.NewLevel, strain in Strain
+    WideChar Strain = 'b';     // the strain of the chosen call
+    bool PassWanted = false;   // a sub-decider wants the seat to pass
+    bool StopNow = false;      // a sub-decider made and recorded the call: return at once
+    bool OtherMade = false;    // the forcing-notrump rebid rules chose a call
+    bool OtherStop = false;    // the passed-hand rebid rules made the call themselves
+    bool WeakTwoDone = false;  // the weak-two later call made the call
+    i32 DoubleCase = 0;        // written by the penalty-double decision, read nowhere
+    bool NoJumpRaise = false;  // the support group's mark, cleared on entry
+
+    // Read once at entry, in this order.
+    bool GameForce = false;
+    WideChar SevenSuit = '0';
+    i32 LongSuit = 0;
+    i32 LongLen = 0;
+    i32 KeyCards = 0;
+    bool SideCue = false;
+    WideChar OppSuit = ' ';
+    TCallRec First{};
+    TCallRec Third{};
+    TCallRec Second{};
+    TCallRec OppSecond{};
+    TCallRec OppFirst{};
+    WideChar Agreed = 'b';     // as on entry: later agreements do not change it
+    i32 Losers = 0;            // half losers
+    WideChar LongLetter = 't';
+    TCallRec Last{};
+    i32 LastLen = -1;
+    i32 FirstLen = 0;
+    bool TwoOverOne = false;
+    i32 LastSuit = -1;         // read when run B starts
+
+    // Makes the chosen call at Auction.NewLevel and stores it as the side's
+    // fourth bid.
+    void MakeFourthCall()
+    {
+        MakeBid(Strain);
+        StoreSideFourthBid();
+    }
+    // A pass is wished: every later rule is skipped, the pass is made by the
+    // closing block.
+    void MarkPassChosen()
+    {
+        Decided = true;
+        PassChosenF = true;
+    }
+    // The seat passes and its jump-shift mark is cleared.
+    static void PassAndClearJumpShift()
+    {
+        PassBid();
+        CountPass();
+        ClearJumpShift();
+    }
+};
+
+// How the weak-hand run ended: its rule made the call and returned, it
+// reached the exit block, or its guard failed and the last hand-over runs.
+enum class RunDEnd { Made, ToExit, GuardFailed };
+
+// The weak-hand run, its guard included.
+RunDEnd FourthCallRunD(FourthCallFrame& f);
+
+// The exit block of the weak-hand run: the pass tests, then the call.
+void FourthCallExitBlock(FourthCallFrame& f);
+// Run after most calls: the side's call flag, then the side's fourth bid.
+void FourthCallTail(FourthCallFrame& f);
+
+} // namespace kestrix::fourth_call

@@ -1,0 +1,14 @@
+#include "bidding/late_rounds/round6_frame.h"
+
+namespace kestrix::late_rounds {
+
+// The round-six decider's second run comes later: it decides nothing yet.
+void Round6SecondRun(Round6Frame&) {}
+
+// The default cue bid comes with the second run.
+void Round6DefaultCueBid(Round6Frame&) {}
+
+// Partner's Gerber ask is read with the decider's rules: not yet.
+bool PartnerGerberAsk(const Round6Frame&) { return false; }
+
+} // namespace kestrix::late_rounds

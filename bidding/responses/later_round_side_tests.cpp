@@ -1,0 +1,23 @@
+#include "bidding/responses/entries.h"
+
+#include "bidding/common/reads.h"
+#include "core/sides.h"
+
+namespace kestrix {
+
+// The small tests and the Drury responder's rebid come with the later
+// raises' rules: until then none holds and nothing is decided.
+bool OppFirstBidAboveSecondBid() { return false; }
+bool OtherMajorHasFour() { return false; }
+bool PartnerSuitStoppedFewAces() { return false; }
+void DruryResponderRebid(bool&, bool&, WideChar&) {}
+
+i32 PickMinorByOppSuit(i32& suit)
+{
+    suit = OppLastSuit() == 'c' ? 3 : 4;
+    TCallRec oppFirst;
+    OppFirstBid(oppFirst);
+    return oppFirst.Strain == 's' ? 2 : 1;
+}
+
+} // namespace kestrix

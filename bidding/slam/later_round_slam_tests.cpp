@@ -1,0 +1,13 @@
+#include "bidding/slam/entries.h"
+
+namespace kestrix {
+
+// The key-card reply in the agreed minor and the uncued-suit tests come
+// with the slam conventions' later rules: until then they decide nothing.
+void MinorKeyCardReply(WideChar&) {}
+bool KingOrVoidInEverySuit() { return false; }
+bool ClearControlledUncuedSuits() { return false; }
+i32 SoleUncuedSuit() { return 0; }
+bool OneUncuedSuitLeft() { return false; }
+
+} // namespace kestrix
