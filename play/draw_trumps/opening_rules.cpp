@@ -79,7 +79,7 @@ i32 FindDummyQueenSuit(const Fact& f)
     return 0;
 }
 
-// --- Rules 1 to 4: low trump toward partner's king, running plans, the
+// --- First: low trump toward partner's king, running plans, the
 // top of the suit led last.
 
 bool LowTrumpTowardPartnersKing(bool& Done, Fact& f)
@@ -133,7 +133,7 @@ constexpr RuleFn<Fact> kFirstRules[] = {
     CashLastSuitBeforePartnerRuffs,
 };
 
-// --- Rules 5 to 8: a running plan on a side suit. A rule whose guard holds
+// --- A running plan on a side suit. A rule whose guard holds
 // ends this group whether or not its sub-chain decides.
 
 bool PlanToTrumpsSuitNearlyOut(bool& Done, Fact& f)
@@ -187,7 +187,7 @@ constexpr RuleFn<Fact> kPlanRules[] = {
     LaterLeadsContinuePlan,
 };
 
-// --- Rules 9 to 11: one trump out.
+// --- One trump out.
 
 bool MutualSingletonWhenTwoTricksDefeat(bool& Done, Fact&)
 {
@@ -218,7 +218,7 @@ bool FinesseTowardPartnerOneTrumpOut(bool& Done, Fact&)
     return true;
 }
 
-// --- Rules 12 to 17: partner void in a side suit V the leader holds, one
+// --- Partner void in a side suit V the leader holds, one
 // trump out. The first rule that fires ends the group.
 
 bool TrumpsTowardPartnersFourthHonour(bool& Done, Fact& f)
@@ -307,7 +307,7 @@ constexpr RuleFn<Fact> kPartnerVoidRules[] = {
     PartnerRuffsOverVoidRho,
 };
 
-// --- Rule 18: a slam's A-K-J side suit; rule 19: dummy crosses to
+// --- A slam's A-K-J side suit; then dummy crosses to
 // partner's entry after a transfer.
 
 bool SlamStartAKJackSuit(bool& Done, Fact& f)
@@ -333,7 +333,7 @@ bool DummyCrossesToPartnersEntry(bool& Done, Fact& f)
     return fired;
 }
 
-// --- Rules 20 to 31: the first that fires ends the chain's first block.
+// --- The late trump leads: the first that fires ends the chain's first block.
 
 bool TopTrumpUnderPartnersHigherTrump(bool& Done, Fact& f)
 {
