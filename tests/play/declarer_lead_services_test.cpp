@@ -16,23 +16,8 @@ namespace {
 // long suit.
 void Side(const char* south, const char* north, const char* played = "", bool heartsLong = false)
 {
-    SetContract("4s", 3);
-    PutHandInPlay(3, south);
-    PutHandInPlay(1, north);
-    PutHandInPlay(2, "");
-    PutHandInPlay(4, "");
-    SetPlayed(played, 2);
-    PlayCounts = TPlayCountRec{};
-    TrumpsPlayedNS = TrumpsPlayedEW = 0;
-    ShowedOut = {};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    SouthLeadsAsDeclarer("4s", south, north, played, 2);
     LongSuitMarksNS.Suits[2].Marked = heartsLong;
-    WinningCard = TCardRec{};
-    LeadCard = TCardRec{};
-    SetTrick({});
-    SeatToPlay(3);
-    DeriveStartOfPlay();
-    TrickPos = 1;
     LeadPlan = TLeadPlanRec{};
 }
 

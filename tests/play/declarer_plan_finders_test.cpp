@@ -16,22 +16,7 @@ namespace {
 // opponents' hands are empty.
 void Side(const char* south, const char* north)
 {
-    SetContract("4s", 3);
-    PutHandInPlay(3, south);
-    PutHandInPlay(1, north);
-    PutHandInPlay(2, "");
-    PutHandInPlay(4, "");
-    SetPlayed("");
-    PlayCounts = TPlayCountRec{};
-    TrumpsPlayedNS = TrumpsPlayedEW = 0;
-    ShowedOut = {};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    WinningCard = TCardRec{};
-    LeadCard = TCardRec{};
-    SetTrick({});
-    SeatToPlay(3);
-    DeriveStartOfPlay();
-    TrickPos = 1;
+    SouthLeadsAsDeclarer("4s", south, north);
     PlanSuits = {};
     PlanRecFlag = PlanActiveF = LdToPartnerF = false;
     LeadPlan = TLeadPlanRec{};

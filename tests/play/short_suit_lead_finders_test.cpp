@@ -18,23 +18,8 @@ namespace {
 // opponents' hands are empty.
 void Side(const char* south, const char* north, const char* played = "")
 {
-    SetContract("4s", 3);
-    PutHandInPlay(3, south);
-    PutHandInPlay(1, north);
-    PutHandInPlay(2, "");
-    PutHandInPlay(4, "");
-    SetPlayed(played, 2);
-    PlayCounts = TPlayCountRec{};
-    TrumpsPlayedNS = TrumpsPlayedEW = 0;
-    ShowedOut = {};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
     ChosenSuitMarks = {};
-    WinningCard = TCardRec{};
-    LeadCard = TCardRec{};
-    SetTrick({});
-    SeatToPlay(3);
-    DeriveStartOfPlay();
-    TrickPos = 1;
+    SouthLeadsAsDeclarer("4s", south, north, played, 2);
 }
 
 TCardRec Card(i32 suit, i32 rank)

@@ -14,23 +14,8 @@ namespace {
 // are empty, so only what the side holds or what was played is accounted for.
 void Side(const char* call, const char* south, const char* north, const char* played, bool heartsMarkedLong)
 {
-    SetContract(call, 3);
-    PutHandInPlay(3, south);
-    PutHandInPlay(1, north);
-    PutHandInPlay(2, "");
-    PutHandInPlay(4, "");
-    SetPlayed(played);
-    PlayCounts = TPlayCountRec{};
-    TrumpsPlayedNS = TrumpsPlayedEW = 0;
-    ShowedOut = {};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    SouthLeadsAsDeclarer(call, south, north, played);
     LongSuitMarksNS.Suits[2].Marked = heartsMarkedLong;
-    WinningCard = TCardRec{};
-    LeadCard = TCardRec{};
-    SetTrick({});
-    SeatToPlay(3);
-    DeriveStartOfPlay();
-    TrickPos = 1;
 }
 
 } // namespace

@@ -15,23 +15,8 @@ namespace {
 // opponents' hands are empty. `lhoOut`: West has shown out of trumps.
 void Side(const char* south, const char* north, const char* played, bool lhoOut)
 {
-    SetContract("4s", 3);
-    PutHandInPlay(3, south);
-    PutHandInPlay(1, north);
-    PutHandInPlay(2, "");
-    PutHandInPlay(4, "");
-    SetPlayed(played, 2);
-    PlayCounts = TPlayCountRec{};
-    TrumpsPlayedNS = TrumpsPlayedEW = 0;
-    ShowedOut = {};
-    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
-    WinningCard = TCardRec{};
-    LeadCard = TCardRec{};
-    SetTrick({});
-    SeatToPlay(3);
-    DeriveStartOfPlay();
+    SouthLeadsAsDeclarer("4s", south, north, played, 2);
     ShowedOutOf(LhoOf(3), 1) = lhoOut;
-    TrickPos = 1;
 }
 
 } // namespace

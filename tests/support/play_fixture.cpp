@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "core/seats.h"
 #include "play/predicates/predicates.h"
+#include "tests/support/play_checks.h"
 
 namespace kestrix::test {
 
@@ -68,6 +69,26 @@ void DeriveStartOfPlay()
     CountSuitLengths();
     ComputeCombinedSuitLens();
     SideTrumpLen = IsSuit(DealState.TrumpSuit) ? CombinedLens[DealState.TrumpSuit] : 0;
+}
+
+void SouthLeadsAsDeclarer(const char* call, const char* south, const char* north, const char* played, i32 playedSeat)
+{
+    SetContract(call, 3);
+    PutHandInPlay(3, south);
+    PutHandInPlay(1, north);
+    PutHandInPlay(2, "");
+    PutHandInPlay(4, "");
+    SetPlayed(played, playedSeat);
+    PlayCounts = TPlayCountRec{};
+    TrumpsPlayedNS = TrumpsPlayedEW = 0;
+    ShowedOut = {};
+    LongSuitMarksNS = LongSuitMarksEW = TLongSuitMarkRec{};
+    WinningCard = TCardRec{};
+    LeadCard = TCardRec{};
+    SetTrick({});
+    SeatToPlay(3);
+    DeriveStartOfPlay();
+    TrickPos = 1;
 }
 
 } // namespace kestrix::test

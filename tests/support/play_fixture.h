@@ -31,4 +31,12 @@ void SeatToPlay(i32 seat);
 // (SetContract); the seat to play is set after (SeatToPlay).
 void DeriveStartOfPlay();
 
+// South declares `call` and is on lead, North is the dummy and the
+// opponents' hands are empty; `played` holds the cards gone (SetPlayed,
+// each credited to `playedSeat`). The trick, the play counts, the show-outs
+// and the long-suit marks start clear; the start of play is derived and
+// South is the seat to play, first in the trick.
+void SouthLeadsAsDeclarer(const char* call, const char* south, const char* north, const char* played = "",
+                          i32 playedSeat = 0);
+
 } // namespace kestrix::test
