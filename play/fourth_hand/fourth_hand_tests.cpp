@@ -16,6 +16,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_counts.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/trick_winner_tests.h"
@@ -23,26 +24,12 @@
 
 namespace kestrix {
 
-namespace {
-
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool NoteDoubletonUnderPartnerAce()
 {
     const i32 entry = CurSuit;
     i32 found = 0;
-    FirstSuit([&](i32 s) {
+    AnySuitPasses([&](i32 s) {
         if (s != entry && HoldsExactly(CurSeat, s, 2) && PlayedCountOf(s) == 0 && CurPartnerRank(s, 1) == kAce &&
             CombinedSuitLen() == 6 && !SideDealtTopHonours(s, true))
             found = s;
@@ -56,7 +43,7 @@ bool NoteDoubletonUnderPartnerAce()
 bool PlanSingletonHonourSuit()
 {
     i32 found = 0;
-    FirstSuit([&](i32 s) {
+    AnySuitPasses([&](i32 s) {
         if (s != TrumpSuitNow() && PlayedCountOf(s) == 0 && DealtCountOf(s) == 1 && DealtRankOf(s, 1) >= kQueen &&
             CurPartnerRank(s, 2) >= kQueen && CombinedSuitLen() < 7 && HasMasterInOtherSideSuit(true, false))
             found = s;
@@ -71,7 +58,7 @@ bool PlanSingletonHonourSuit()
 bool OtherSuitLacksHonours()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return AnySuitPasses([entry](i32 s) {
         return s != entry && CombinedSuitLen() < 6 && DealtRankOf(s, 1) < kQueen && CurPartnerRank(s, 1) < kQueen;
     });
 }
@@ -79,7 +66,7 @@ bool OtherSuitLacksHonours()
 bool FindPartnerShorterJackSuit()
 {
     i32 found = 0;
-    FirstSuit([&](i32 s) {
+    AnySuitPasses([&](i32 s) {
         if (s != TrumpSuitNow() && IsCurSuitSideLong() && !RankAccountedFor(kQueen) && RankAccountedFor(kNine) &&
             PartnerShorterInSuit() && CurPartnerRank(s, 1) >= kNine && OwnRank(s, 3) == kJack)
             found = s;
@@ -94,7 +81,7 @@ bool FindHonourFitSuitToPlan()
 {
     const i32 entry = CurSuit;
     i32 found = 0;
-    FirstSuit([&](i32 s) {
+    AnySuitPasses([&](i32 s) {
         const i32 n = CombinedSuitLen();
         if (s != TrumpSuitNow() && s != entry && HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(CurPartner(), s, 2) && (n == 5 || n == 6) &&
             !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) && CountSideNinesUp(s) < 5)
@@ -112,7 +99,7 @@ bool FindHonourFitSuitToPlan()
 bool FindLongFitSuitSixPlus()
 {
     i32 found = 0;
-    FirstSuit([&](i32 s) {
+    AnySuitPasses([&](i32 s) {
         if (CombinedSuitLen() >= 10 && IsCurSuitSideLong() && (HoldsAtLeast(CurSeat, s, 6) || HoldsAtLeast(CurPartner(), s, 6)))
             found = s;
         return found != 0;
@@ -126,7 +113,7 @@ bool FindLongFitSuitSixPlus()
 bool FindAceHonourDoubletonSuit()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return AnySuitPasses([entry](i32 s) {
         return s != entry && SideDealtTopHonours(s, false) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce &&
                OwnRank(s, 2) >= kQueen && PlayedCountOf(s) == 0 && CurPartnerRank(s, 1) >= kQueen && PartnerMatchesLength();
     });

@@ -14,6 +14,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
@@ -24,21 +25,6 @@ namespace {
 
 bool PartnerHoldsTrump() { return IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0; }
 bool IHoldTrump() { return IsSuit(TrumpSuitNow()) && OwnRank(TrumpSuitNow(), 1) != 0; }
-
-template <typename Test>
-bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        if (moveCurSuit) CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 void SetPlanSuit(i32 s)
 {
@@ -77,25 +63,25 @@ bool OppsCanOverruffSuit(i32 x)
 
 bool FindUntouchedSuitPartnerAce()
 {
-    return FirstSuit(false, false, [](i32 s) { return NothingPlayedInSuit(s) && PartnerRankChecked(s, 1) == kAce && OwnRank(s, 1) != 0; });
+    return ChooseFirstSuit([](i32 s) { return NothingPlayedInSuit(s) && PartnerRankChecked(s, 1) == kAce && OwnRank(s, 1) != 0; }, ScanSuits::All, ScanCursor::Stays);
 }
 
 bool PlanDealtAceSixSuit()
 {
-    const bool found = FirstSuit(true, false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         if (DealtCountOf(s) < 6 || DealtRankOf(s, 1) != kAce || PlayedCountOf(s) >= 5) return false;
         return (HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) < kQueen && DealtRankOf(s, 2) == kKing) ||
                (PartnerRankChecked(s, 1) == 0 && DealtRankOf(s, 2) < kQueen);
-    });
+    }, ScanSuits::SideOnly, ScanCursor::Stays);
     if (found) SetPlanSuit(ChosenSuit);
     return found;
 }
 
 bool PlanPartnerFiveSmallSingleton()
 {
-    const bool found = FirstSuit(true, false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && PartnerHoldsAtLeast(s, 5) && PartnerRankChecked(s, 1) <= kJack && HoldsExactly(CurSeat, s, 1);
-    });
+    }, ScanSuits::SideOnly, ScanCursor::Stays);
     if (found) SetPlanSuit(ChosenSuit);
     return found;
 }
@@ -151,22 +137,22 @@ bool PlanDummyLongSuitMaster()
 bool FindPartnerTenaceForSingleton()
 {
     const i32 r = PlayedRunFromAceEnd();
-    const bool found = FirstSuit(false, false, [r](i32 s) {
+    const bool found = ChooseFirstSuit([r](i32 s) {
         const i32 p1 = PartnerRankChecked(s, 1), p2 = PartnerRankChecked(s, 2);
         if (p1 == 0 || p2 == 0 || !(p1 - p2 == 2 || (p1 == kAce && p2 == kJack))) return false;
         if (!(p1 == kAce || (r != 0 && p1 + 1 == r))) return false;
         return HoldsExactly(CurSeat, s, 1) && (OwnRank(s, 1) + 1 == p2 || p1 == kAce);
-    });
+    }, ScanSuits::All, ScanCursor::Stays);
     if (found) FinesseSuit = ChosenSuit;
     return found;
 }
 
 bool FindPartnerAQTenSuit()
 {
-    return FirstSuit(true, false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 2) == kQueen && (PartnerRankChecked(s, 3) == kTen || PartnerRankChecked(s, 3) == kNine) && OwnRank(s, 1) != 0 &&
                OwnRank(s, 1) < kNine;
-    });
+    }, ScanSuits::SideOnly, ScanCursor::Stays);
 }
 
 bool FindPartnerMasterSuitRunning()
@@ -191,9 +177,9 @@ bool FindPartnerMasterSuitRunning()
 
 bool FindMasterDoubletonPartnerRuffs()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HasMasterCard() && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 2) < kTen && PartnerRankChecked(s, 1) == 0 && PartnerHoldsTrump();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindMasterSuitPartnerVoidOtherWeak()
@@ -239,22 +225,22 @@ bool FindMasterSuitPartnerVoid()
 
 bool FindMasterDoubletonPartnerSingletonRuff()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (s == LongFitSuit || IsCurSuitSideLong() || !HasMasterCard() || !HoldsExactly(CurSeat, s, 2) ||
             SideTopsAreWinners(false) || !HoldsExactly(CurPartner(), s, 1) || !PartnerHoldsTrump() || PlayedCountOf(s) >= 6)
             return false;
         if (TrumpsAllAccounted()) return true;
         return !OppOutOfCurSuit() && (!OppsDefeatWith(1, false) || !OppSeatSuitFlagSet() ||
                                       (CombinedSuitLen() < 6 && PartnerTopTrumpIsWinner()));
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSuitPartnerRuffsAfterCover()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (!OwnHoldsAtLeast(s, 2) || PartnerRankChecked(s, 1) != 0 || !PartnerHoldsTrump() || !MasterAfterTopCovered(false)) return false;
         return TrumpsAllAccounted() || (PartnerRankChecked(TrumpSuitNow(), PartnerTrumpCount()) < kTen && !OppOutOfCurSuit());
-    });
+    }, ScanSuits::SideOnly);
 }
 
 // The first side suit in which the leader holds the master; 0 when none.
@@ -323,7 +309,7 @@ bool FindMasterSuitBeforeLoser()
 
 bool FindRuffSuitOnlyTrumpsLeft()
 {
-    return FirstSuit(false, true, [](i32 x) {
+    return ChooseFirstSuit([](i32 x) {
         return (!HasMasterCard() || PlayedCountOf(x) >= 8) && !TrumpSuitIs(x) && OwnRank(x, 1) != 0 && PartnerRankChecked(x, 1) == 0 &&
                IHoldTrump() && HoldsOnlySuitAndTrumps(x) && (TrumpsAllAccounted() || !OppsCanOverruffSuit(x));
     });
@@ -332,27 +318,27 @@ bool FindRuffSuitOnlyTrumpsLeft()
 bool FindShortMasterSuitBothVoidElsewhere()
 {
     if (FirstSuitBothVoid() == 0 || !PartnerHoldsTrump()) return false;
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) != 0 && PartnerRankChecked(s, 1) != 0 && (!OwnHoldsAtLeast(s, 3) || !PartnerHoldsAtLeast(s, 3)) && SideHasMasterCard();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSingletonPartnerWinnerRuff()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HoldsExactly(CurSeat, s, 1) && PartnerTopIsWinner(false) && PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen &&
                IHoldTrump();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSolidSuitThreeOrFive()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         bool found = false;
         if (OwnRank(s, 1) < kJack || PartnerRankChecked(s, 1) < kJack || !SideHoldsAKQ(false, found)) return false;
         const i32 n = CombinedSuitLen();
         return n == 3 || (n == 5 && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && JackInTopThreeEitherHand());
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSharedSuitLackingMaster(bool setChosen)
@@ -370,20 +356,20 @@ bool FindSharedSuitLackingMaster(bool setChosen)
 
 bool FindFreshLongSuitNoMaster()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return CombinedSuitLen() >= 6 && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && PlayedCountOf(s) < 2 &&
                !SideHasMasterCard() &&
                ((!Weak(CurPartner(), s) && OwnRank(s, 1) <= kTen) || (!Weak(CurSeat, s) && PartnerRankChecked(s, 1) <= kTen));
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindAKSuitPartnerVoidQueenOut()
 {
-    return FirstSuit(true, true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const i32 n = CombinedSuitLen();
         return PlayedCountOf(s) < 8 && (n == 5 || n == 6) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing && OwnRank(s, 3) < kJack &&
                RankStillOut(kQueen) && PartnerRankChecked(s, 1) == 0;
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindHonourDoubletonSecondSuit()
@@ -411,19 +397,19 @@ bool FindHonourDoubletonSecondSuit()
 
 bool FindHonourPairTenFourth()
 {
-    return FirstSuit(false, false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (OwnRank(s, 1) < kKing || PartnerRankChecked(s, 1) < kKing || PlayedRankOf(s, 1) >= kTen) return false;
         return (OwnHoldsAtLeast(s, 4) && OwnRank(s, 2) == kTen && PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen) ||
                (PartnerHoldsAtLeast(s, 4) && PartnerRankChecked(s, 2) == kTen && OwnHoldsAtLeast(s, 2) && OwnRank(s, 2) < kTen);
-    });
+    }, ScanSuits::All, ScanCursor::Stays);
 }
 
 bool PlanSixCardAKNine()
 {
-    const bool found = FirstSuit(false, false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return HoldsExactly(CurSeat, s, 6) && OwnRank(s, 2) == kKing && OwnRank(s, 3) == kNine && PlayedRankOf(s, 1) < kTen &&
                HoldsExactly(CurPartner(), s, 2) && PartnerRankChecked(s, 1) < kJack;
-    });
+    }, ScanSuits::All, ScanCursor::Stays);
     if (found) PlanSuits[0] = ChosenSuit;
     return found;
 }
@@ -446,10 +432,10 @@ bool PlanLongSuitThenWeakSuit()
 
 bool PlanAKSuitPartnerShortTrumps()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 2) == kKing && !IsCurSuitSideLong() && PartnerRankChecked(s, 1) != 0 && !PartnerHoldsAtLeast(s, 3) && PartnerHoldsTrump() &&
                !OppOutOfCurSuit();
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = CurPartner();

@@ -12,31 +12,15 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/two_suiter.h"
 
 namespace kestrix {
 
-namespace {
-
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 bool FindLongGoodSuit()
 {
-    if (!FirstSuit([](i32 s) {
+    if (!ChooseFirstSuit([](i32 s) {
             return !IsTheTrumpSuit(s) && RankStillOut(kAce) && OwnRank(s, 1) == kKing && CombinedSuitLen() >= 6 &&
                    HoldsExactly(CurPartner(), s, 2) && CurPartnerRank(s, 2) >= kEight && PlayedCountOf(s) == 0 && OwnRank(s, 4) >= kEight;
         }))
@@ -79,7 +63,7 @@ bool CurSuitNoTopsPartnerTrumpsEnough()
 
 bool FindDoubletonPartnerVoid()
 {
-    return FirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && HoldsExactly(CurSeat, s, 2) && !PartnerHoldsAtLeast(s, 1) && !HasMasterIn(s); });
+    return ChooseFirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && HoldsExactly(CurSeat, s, 2) && !PartnerHoldsAtLeast(s, 1) && !HasMasterIn(s); });
 }
 
 bool FindWeakDoubletonBesideVoid()
@@ -157,7 +141,7 @@ bool CashInDummyVoidDefeats()
 
 bool FindDummyLongSuitKingSecond()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && s == DummyShape.LongSuit && DummyRank(s, 2) == kKing && DummyStartSuitLenOf(s) >= 5 &&
                BidHand[s][4].Rank == 0 && OwnHoldsAtLeast(s, 1) && OwnRank(s, 1) < kTen;
     });
@@ -168,7 +152,7 @@ bool FindMasterSuitOutstanding()
     const i32 entry = CurSuit;
     const bool ta = TrumpsAllAccounted();
     const bool def = BidSeatIsDefender();
-    return FirstSuit([entry, ta, def](i32 s) {
+    return ChooseFirstSuit([entry, ta, def](i32 s) {
         if (IsTheTrumpSuit(s) || s == entry || !HasMasterCard() || !OwnHoldsAtLeast(s, 2)) return false;
         if (SuitContract && !ta) return true;
         return PlayedCount(false) + (def ? BidSeatCurSuitLen() : SideSuitLen()) < 12;
@@ -274,7 +258,7 @@ bool LongSuitMissingHonour()
 
 bool FindLongSuitToPlanWithEntry()
 {
-    if (!FirstSuit([](i32 s) {
+    if (!ChooseFirstSuit([](i32 s) {
             return IsCurSuitSideLong() && CurPartnerRank(s, 1) >= kQueen && !PartnerHoldsAtLeast(s, 3) && OwnRank(s, 1) >= kQueen && PlayedCountOf(s) == 0 &&
                    RankStillOut(kJack) && RankStillOut(kTen) && CombinedSuitLen() >= 8 && HasEntrySuitOutside(false);
         }))
@@ -286,26 +270,26 @@ bool FindLongSuitToPlanWithEntry()
 
 bool PartnerAceOppKingInLongSuit()
 {
-    if (!FirstSuit([](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 1) == kAce && RankStillOut(kKing); })) return false;
+    if (!ChooseFirstSuit([](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 1) == kAce && RankStillOut(kKing); })) return false;
     LdToPartnerF = true;
     return true;
 }
 
 bool LongSuitMissingQueen()
 {
-    return FirstSuit([](i32) { return IsCurSuitSideLong() && RankStillOut(kQueen); });
+    return ChooseFirstSuit([](i32) { return IsCurSuitSideLong() && RankStillOut(kQueen); });
 }
 
 bool LongSideSuitMissingAce()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && RankStillOut(kAce) && OwnHoldsAtLeast(s, 1) && IsCurSuitSideLong() && CombinedSuitLen() >= 7;
     });
 }
 
 bool LongSuitMissingOnlyAce()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && RankStillOut(kAce) && !RankStillOut(kKing) && !RankStillOut(kQueen) &&
                (RankAccountedFor(kJack) || (RankAccountedFor(kTen) && RankAccountedFor(kNine))) && OwnHoldsAtLeast(s, 1) &&
                CombinedSuitLen() >= 7;
@@ -348,7 +332,7 @@ void GetSideMarkedSuits(i32& s, i32& h, i32& d, i32& c)
 
 bool FindSuitBidSeatHoldsRest()
 {
-    return FirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && PlayedCount(false) + BidSeatCurSuitLen() == 13; });
+    return ChooseFirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && PlayedCount(false) + BidSeatCurSuitLen() == 13; });
 }
 
 bool PickDummyVoidSuitLowCard()

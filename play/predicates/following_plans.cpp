@@ -11,29 +11,13 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 
 namespace kestrix {
 
 namespace {
-
-// Runs a finder's test over the suits 1..4 (the trumps skipped when asked):
-// the first suit that passes becomes ChosenSuit; CurSuit is put back.
-template <typename Test>
-bool FirstSuit(bool skipTrumps, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 // The ace holder's small cards opposite the other hand's low cards.
 bool AceSmall(i32 aceHolder, i32 other, i32 s, bool jackAllowed)
@@ -49,7 +33,7 @@ bool HoldsNoTrump(i32 seat) { return !IsSuit(DealState.TrumpSuit) || RankOf(seat
 
 bool FindShortSuitPartnerAKQLong()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) != 0 && OwnRank(s, 3) == 0 && PartnerRankChecked(s, 3) == kQueen && PartnerRankChecked(s, 1) == kAce && HoldsAtLeast(CurPartner(), s, 6) &&
                CombinedSuitLen() >= 9;
     });
@@ -57,10 +41,10 @@ bool FindShortSuitPartnerAKQLong()
 
 bool FindSingletonBothShortNoMaster()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return PlayedCountOf(s) < 8 && !HoldsAtLeast(CurPartner(), s, 2) && HoldsExactly(CurSeat, s, 1) &&
                !SideHasMasterCard();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindPartnerVoidSuitOppsOutOfLed()
@@ -84,7 +68,7 @@ bool FindPartnerVoidSuitOppsOutOfLed()
 
 bool FindDummyLongSuitToRun()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) != 0 && s == DummyShape.LongSuit && CountedSuitLen(true) >= 6 &&
                (DummyRank(s, 5) >= kNine || DummyRank(s, 3) >= kJack);
     });
@@ -112,7 +96,7 @@ bool OtherSuitWithAceOppKing()
 bool LowLdInAceSmallSuit()
 {
     const bool slam = ContractLevel() == 6;
-    const bool found = FirstSuit(true, [slam](i32 s) {
+    const bool found = ChooseFirstSuit([slam](i32 s) {
         const i32 me = CurSeat, partner = CurPartner();
         bool accepted = false;
         if (AceSmall(partner, me, s, false))
@@ -122,7 +106,7 @@ bool LowLdInAceSmallSuit()
         if (!accepted) return false;
         if (!SuitContract) return true;
         return (PlayedCountOf(s) < 9 && !OppOutOfCurSuit()) || TrumpsAllAccounted();
-    });
+    }, ScanSuits::SideOnly);
     if (found) ChosenCardIdx = BidSeatChosenSuitLen();
     return found;
 }

@@ -13,39 +13,25 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/suit_marks.h"
+#include "play/predicates/suit_scan.h"
 
 namespace kestrix {
 
-// The first suit passing `test` (with CurSuit on it): ChosenSuit := it.
-template <typename Test>
-static bool FirstSuitWhere(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FindAKSuit()
 {
-    return FirstSuitWhere([](i32 s) { return RankOf(CurSeat, s, 2) == kKing && !(SkipLongFitF && s == LongFitSuit); });
+    return ChooseFirstSuit([](i32 s) { return RankOf(CurSeat, s, 2) == kKing && !(SkipLongFitF && s == LongFitSuit); });
 }
 
 bool FindAKQSuit()
 {
-    if (!FirstSuitWhere([](i32 s) { return RankOf(CurSeat, s, 3) == kQueen; })) return false;
+    if (!ChooseFirstSuit([](i32 s) { return RankOf(CurSeat, s, 3) == kQueen; })) return false;
     MarkLongSuit(ChosenSuit);
     return true;
 }
 
 bool FindUnledAceSuit()
 {
-    return FirstSuitWhere([](i32 s) { return RankOf(CurSeat, s, 1) == kAce && !SuitLedMark(s); });
+    return ChooseFirstSuit([](i32 s) { return RankOf(CurSeat, s, 1) == kAce && !SuitLedMark(s); });
 }
 
 bool FindKQJSuit(bool usePartner)
@@ -63,7 +49,7 @@ bool FindKQJSuit(bool usePartner)
 bool FindGuardedKingSuit()
 {
     const i32 d = DummySeat();
-    return FirstSuitWhere([d](i32 s) {
+    return ChooseFirstSuit([d](i32 s) {
         if (s == DealState.TrumpSuit || RankOf(d, s, 1) == kAce || RankOf(CurSeat, s, 1) != kKing) return false;
         const bool guarded = HoldsAtLeast(CurSeat, s, 3) ||
                              (HoldsExactly(CurSeat, s, 2) && RankPlayedIn(s, kAce) && WinningCard.Rank != kAce);
@@ -86,7 +72,7 @@ bool FindAxSideSuit()
 
 bool FindAKOrAQSuit()
 {
-    return FirstSuitWhere([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return RankOf(CurSeat, s, 1) == kAce && (RankOf(CurSeat, s, 2) == kKing || RankOf(CurSeat, s, 2) == kQueen);
     });
 }

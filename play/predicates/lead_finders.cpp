@@ -9,6 +9,7 @@
 #include "play/predicates/play_analyses.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/tenaces.h"
 #include "play/predicates/top_sequences.h"
 #include "play/predicates/top_winners.h"
@@ -17,20 +18,6 @@
 namespace kestrix {
 
 namespace {
-
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool FreshFitPartnerWins(i32 s, i32 combined)
 {
@@ -48,12 +35,12 @@ bool FewPlayed(i32 s)
 
 } // namespace
 
-bool FindFreshSixCardSuitPartnerWins() { return FirstSuit([](i32 s) { return FreshFitPartnerWins(s, 6); }); }
-bool FindFreshSevenCardSuitPartnerWins() { return FirstSuit([](i32 s) { return FreshFitPartnerWins(s, 7); }); }
+bool FindFreshSixCardSuitPartnerWins() { return ChooseFirstSuit([](i32 s) { return FreshFitPartnerWins(s, 6); }); }
+bool FindFreshSevenCardSuitPartnerWins() { return ChooseFirstSuit([](i32 s) { return FreshFitPartnerWins(s, 7); }); }
 
 bool FindFreshSuitPartnerAceNoKing()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kKing && BidHand[s][3].Rank == 0 && CurPartnerRank(s, 1) == kAce &&
                CurPartnerRank(s, 2) != 0 && CurPartnerRank(s, 2) < kKing;
     });
@@ -61,7 +48,7 @@ bool FindFreshSuitPartnerAceNoKing()
 
 bool FindFreshEightCardSuitLowTops()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && CombinedSuitLen() >= 8 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && PartnerTopIsWinner(false) &&
                OwnRank(s, 1) < kJack && CurPartnerRank(s, 2) < kJack;
     });
@@ -70,7 +57,7 @@ bool FindFreshEightCardSuitLowTops()
 bool FindLongSuitPartnerWinsLowTop()
 {
     const i32 p = CurPartner();
-    return FirstSuit([p](i32 s) {
+    return ChooseFirstSuit([p](i32 s) {
         const i32 n = PlayedCountOf(s);
         const bool played = n == 0 || (n == 1 && PlayedCards[s][1].Seat == p);
         return played && CombinedSuitLen() >= 8 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && PartnerTopIsWinner(false) &&
@@ -80,7 +67,7 @@ bool FindLongSuitPartnerWinsLowTop()
 
 bool FindPartnerKingSecondSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && CombinedSuitLen() < 9 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) < kTen && OwnRank(s, 3) < kTen &&
                CurPartnerRank(s, 2) == kKing && CurPartnerRank(s, 3) != 0 && CurPartnerRank(s, 3) <= kTen;
     });
@@ -113,7 +100,7 @@ bool FindMasterCardSuit()
 bool FindCashableMasterSuit()
 {
     const bool claim = TrumpsAllAccounted();
-    return FirstSuit([claim](i32 s) {
+    return ChooseFirstSuit([claim](i32 s) {
         if (ShortWeakSuit == ChosenSuit) return false;
         if (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && PartnerHoldsAtLeast(s, 1) && !RankAccountedFor(kKing)) return false;
         return HasMasterCard() && OwnRank(s, 3) != kQueen && CurPartnerRank(s, 1) < kTen && !HonourDropShowsOut() &&
@@ -123,7 +110,7 @@ bool FindCashableMasterSuit()
 
 bool FindMasterSuitOppShownOut()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (!HasMasterCard() || ShortWeakSuit == ChosenSuit || OwnRank(s, 3) == kQueen || IsTheTrumpSuit(s) || !OppOutOfCurSuit())
             return false;
         const i32 n = PartnerSuitLenCounted(false);
@@ -140,7 +127,7 @@ bool KingToNineWithMasterSuit()
 
 bool FindShortSuitOneWinner()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (CombinedSuitLen() >= 6 || !OwnHoldsAtLeast(s, 2) || !SideHasMasterCard() || HasTwoTopWinners()) return false;
         return (PartnerHoldsAtLeast(s, 2) && !PartnerTopTwoAreWinners() && !PartnerTopIsWinner(false)) ||
                (HoldsExactly(CurPartner(), s, 1) && CurPartnerRank(s, 1) == kAce);
@@ -150,14 +137,14 @@ bool FindShortSuitOneWinner()
 bool PartnerWinnerWhereVoid()
 {
     const bool claim = TrumpsAllAccounted();
-    return FirstSuit([claim](i32 s) {
+    return ChooseFirstSuit([claim](i32 s) {
         return PartnerTopIsWinner(false) && !OwnHoldsAtLeast(s, 1) && (!SuitContract || claim || !BothOppsOutOfSuit());
     });
 }
 
 bool FindSingletonTowardPartner()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (IsTheTrumpSuit(s) || PlayedCountOf(s) >= 8 || !HoldsExactly(CurSeat, s, 1)) return false;
         const i32 run = PlayedTopRunLow();
         const i32 pt = CurPartnerRank(s, 1);
@@ -169,7 +156,7 @@ bool FindSingletonTowardPartner()
 bool FindFourHonourSuitElsewhere()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) { return s != entry && OwnHoldsAtLeast(s, 1) && IsSolidMidFitSuit(); });
+    return ChooseFirstSuit([entry](i32 s) { return s != entry && OwnHoldsAtLeast(s, 1) && IsSolidMidFitSuit(); });
 }
 
 bool OnlyOneSuitWithoutAKQ()
@@ -189,7 +176,7 @@ bool OnlyOneSuitWithoutAKQ()
 
 bool FindWeakSideSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const bool single = HoldsExactly(CurSeat, s, 1);
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && (OwnRank(s, 1) < kTen || single) && (CurPartnerRank(s, 1) < kTen || single) && !SideHasMasterCard();
     });
@@ -208,7 +195,7 @@ bool HasVoidSuitPartnerMaster()
 
 bool FindSideSuitNoMasterLowTop()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (PlayedCount(false) + SideSuitLen() == 12 && HoldsExactly(CurSeat, s, 2) && !PartnerHoldsAtLeast(s, 1)) return false;
         if (IsCurSuitSideLong() || IsTheTrumpSuit(s)) return false;
         const i32 r = PlayedRunFromAceEnd();
@@ -223,7 +210,7 @@ bool FindUnmarkedSuitToLead()
 {
     const bool claim = TrumpsAllAccounted();
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([claim, t](i32 s) {
+    return ChooseFirstSuit([claim, t](i32 s) {
         if (!OwnHoldsAtLeast(s, 3) || IsCurSuitSideLong() || HasTwoTopWinners()) return false;
         const bool control = (SuitContract && !PartnerHoldsAtLeast(t, 1)) || (!SuitContract && SideHasFourControls());
         if (!(CurPartnerRank(s, 1) < OwnRank(s, 1) && control)) return false;

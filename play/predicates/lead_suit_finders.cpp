@@ -14,26 +14,12 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 
 namespace kestrix {
 
 namespace {
-
-template <typename Test>
-bool FirstSuit(bool skipTrumps, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 void SetPlan(i32 suit, i32 seat)
 {
@@ -49,7 +35,7 @@ bool UnderThePlayedHonours(i32 top, i32 s) { return top < PlayedRankOf(s, 1) && 
 // A long-marked suit other than `except` where the opponents hold `rank`.
 bool MarkedSuitOppsHold(i32 except, i32 rank)
 {
-    return FirstSuit(false, [except, rank](i32 s) { return s != except && IsCurSuitSideLong() && RankStillOut(rank); });
+    return ChooseFirstSuit([except, rank](i32 s) { return s != except && IsCurSuitSideLong() && RankStillOut(rank); });
 }
 
 } // namespace
@@ -57,9 +43,9 @@ bool MarkedSuitOppsHold(i32 except, i32 rank)
 bool PlanSuitPartnerVoidNearlyOut()
 {
     const i32 skip = ChosenSuit;
-    const bool found = FirstSuit(true, [skip](i32 s) {
+    const bool found = ChooseFirstSuit([skip](i32 s) {
         return s != skip && PartnerRankChecked(s, 1) == 0 && OwnHoldsAtLeast(s, 2) && !HasMasterCard() && PlayedPlusSideLen() >= 12;
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         SetPlan(ChosenSuit, CurSeat);
         LeadPlan.DeclMark = true;
@@ -86,7 +72,7 @@ bool PlanQThirdSuitPartnerVoid()
 
 bool FindSuitMissingOnlyAce()
 {
-    const bool found = FirstSuit(false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) != 0 && DealtRankOf(s, 1) != 0 && RankStillOut(kAce) && RankAccountedFor(kKing) &&
                RankAccountedFor(kQueen) && RankAccountedFor(kJack) && RankAccountedFor(kTen) && CombinedSuitLen() >= 6;
     });
@@ -101,10 +87,10 @@ bool FindSuitMissingOnlyAce()
 
 bool PlanAKDoubletonPartnerQ()
 {
-    const bool found = FirstSuit(true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return PlayedRankOf(s, 1) == 0 && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) == kKing &&
                PartnerRankChecked(s, 1) == kQueen && PartnerHoldsAtLeast(s, 4);
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = CurSeat;
@@ -130,11 +116,11 @@ bool FindSuitOppsLoneWinner(bool excludeChosen)
 
 bool FindTouchingHonoursPartnerRuffs()
 {
-    const bool found = FirstSuit(true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         const i32 top = OwnRank(s, 1);
         return IsSuit(TrumpSuitNow()) && PartnerHoldsAtLeast(TrumpSuitNow(), 2) && PartnerRankChecked(s, 1) == 0 && top >= kJack && OwnRank(s, 2) + 1 == top &&
                UnderThePlayedHonours(top, s);
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = CurSeat;
@@ -154,18 +140,18 @@ bool PartnerAQOverTen()
 
 bool FindAQSuitPartnerDoubleton()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && HoldsExactly(CurPartner(), s, 2) &&
                PartnerRankChecked(s, 1) < kTen && RankStillOut(kKing) && RankStillOut(kJack);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindAceFinesseSuit()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) == kAce && OwnRank(s, 2) >= kJack && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerRankChecked(s, 1) >= kJack &&
                PartnerHoldsAtLeast(s, 2) && PartnerRankChecked(s, 2) < kTen && RankStillOut(kKing);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool SideTopsEffectivelyTouch()
@@ -243,15 +229,15 @@ bool EarlyAceOutSuitFound()
 bool FindOtherSideAKQSuit()
 {
     const i32 entry = CurSuit;
-    return FirstSuit(true, [entry](i32 s) { return s != entry && SideDealtTopHonours(s, false); });
+    return ChooseFirstSuit([entry](i32 s) { return s != entry && SideDealtTopHonours(s, false); }, ScanSuits::SideOnly);
 }
 
 bool FindAceSuitPartnerSixKQOut()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 1) == kAce && DealtCountOf(s) >= 3 && PartnerHoldsAtLeast(s, 6) && PartnerRankChecked(s, 1) < kQueen &&
                PlayedRankOf(s, 1) == 0 && CombinedSuitLen() == 9 && RankStillOut(kKing) && RankStillOut(kQueen);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindTopHonourSuitAceOutEntry()
@@ -271,7 +257,7 @@ bool FindTopHonourSuitAceOutEntry()
 
 bool FindLopsidedSuitOneOut()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const bool lopsided = (OwnHoldsAtLeast(s, 2) && !PartnerHoldsAtLeast(s, 2)) || (HoldsExactly(CurSeat, s, 1) && PartnerHoldsAtLeast(s, 2));
         return OwnRank(s, 1) != 0 && lopsided && !SideHasMasterCard() && PlayedPlusSideLen() == 12 && CountSideMasterSuits(true) >= 3;
     });
@@ -292,15 +278,15 @@ bool FindSuitUnderSixCombined(bool setChosen)
 
 bool FindPartnerAceLongSuit()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return PlayedRankOf(s, 1) == 0 && OwnHoldsAtLeast(s, 4) && OwnRank(s, 1) <= kJack && OwnRank(s, 2) >= kNine && PartnerRankChecked(s, 1) == kAce &&
                PartnerRankChecked(s, 2) >= kNine && PartnerRankChecked(s, 2) <= kJack && PartnerHoldsAtLeast(s, 4);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindLongTopSuitPartnerVoid()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const bool top = OwnRank(s, 1) >= kKing && OwnHoldsAtLeast(s, 5) && (OwnRank(s, 2) >= kJack || (OwnRank(s, 2) == kTen && OwnRank(s, 3) == kNine));
         return CombinedSuitLen() >= 7 && PartnerRankChecked(s, 1) == 0 && top && !IsCurSuitSideLong() && IsSuit(TrumpSuitNow()) &&
                PartnerHoldsAtLeast(TrumpSuitNow(), 5);
@@ -309,7 +295,7 @@ bool FindLongTopSuitPartnerVoid()
 
 bool FindWeakLongFitSuit()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 2) < kKing && !IsCurSuitSideLong() &&
                ((PartnerRankChecked(s, 1) < kJack && CombinedSuitLen() >= 6) || (PartnerRankChecked(s, 1) < kQueen && CombinedSuitLen() >= 8));
     });
@@ -317,17 +303,17 @@ bool FindWeakLongFitSuit()
 
 bool FindSideSuitBothSingleton()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HoldsExactly(CurSeat, s, 1) && HoldsExactly(CurPartner(), s, 1) && !SideHasMasterCard();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindVoidSuitPartnerHonour()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const i32 top = PartnerRankChecked(s, 1);
         return IsSuit(TrumpSuitNow()) && OwnHoldsAtLeast(TrumpSuitNow(), 2) && OwnRank(s, 1) == 0 && top >= kJack && UnderThePlayedHonours(top, s);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool LoneMasterWithoutEntry()

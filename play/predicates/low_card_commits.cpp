@@ -13,29 +13,13 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/two_suiter.h"
 
 namespace kestrix {
 
-namespace {
-
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 bool DummyLoneSingletonMaster()
 {
@@ -63,12 +47,12 @@ bool FindTwoTopHonoursSuit()
 
 bool FindOppsVoidSuitNoMaster()
 {
-    return FirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && !HasMasterIn(s) && OppsOutOfSuit(false); });
+    return ChooseFirstSuit([](i32 s) { return OwnHoldsAtLeast(s, 1) && !HasMasterIn(s) && OppsOutOfSuit(false); });
 }
 
 bool FindAceQueenJackSuitKingOut()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnRank(s, 1) == kAce && OwnRank(s, 3) == kJack && OwnHoldsAtLeast(s, 4) && OwnRank(s, 4) < kTen && PartnerHoldsAtLeast(s, 2) &&
                !RankAccountedFor(kKing);
     });
@@ -90,7 +74,7 @@ bool FindSuitDummyTopTwoHigher(i32 excludeSuit)
 bool FindSuitDummySecondHigher()
 {
     const i32 chosen = ChosenSuit;
-    return FirstSuit([chosen](i32 s) {
+    return ChooseFirstSuit([chosen](i32 s) {
         return !IsTheTrumpSuit(s) && s != chosen && CountedLenRef(s) + HeldLenRef(s) + PlayedCountOf(s) == 13 &&
                OwnRank(s, 1) > DummyRank(s, 1) && OwnHoldsAtLeast(s, 2) && HoldsAtLeast(DummySeat(), s, 2) && OwnRank(s, 2) < DummyRank(s, 2);
     });
@@ -99,7 +83,7 @@ bool FindSuitDummySecondHigher()
 bool FindSharedSuitOneMaster()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return ChooseFirstSuit([entry](i32 s) {
         if (IsTheTrumpSuit(s) || s == entry || !OwnHoldsAtLeast(s, 3) || !PartnerHoldsAtLeast(s, 3)) return false;
         if (HasMasterIn(s) && !HasTwoTopWinners() && !AreRanksEquivalent(OwnRank(s, 1), CurPartnerRank(s, 1))) return true;
         return PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners() && !AreRanksEquivalent(CurPartnerRank(s, 1), OwnRank(s, 1));
@@ -127,7 +111,7 @@ i32 SuitLongerThanDummy()
 // over low cards in both.
 bool FindFreshSuitPartnerAceKing()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const bool aceKing = (OwnRank(s, 1) == kAce && CurPartnerRank(s, 1) == kKing) || (OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce);
         return !IsTheTrumpSuit(s) && PlayedCountOf(s) == 0 && CombinedSuitLen() <= 6 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen &&
                CurPartnerRank(s, 3) < kTen && aceKing;

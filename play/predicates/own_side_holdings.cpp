@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 
 namespace kestrix {
@@ -21,18 +22,6 @@ namespace {
 
 bool SideSuit(i32 s) { return !SuitContract || s != TrumpSuitNow(); }
 i32 OwnTrumpCount() { return DummyIsToPlay() ? DummyTrumpLen() : BidSeatTrumpLen(); }
-
-template <typename Test>
-bool AnySuit(Test test, bool sideOnly)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (sideOnly && !SideSuit(s)) continue;
-        CurSuit = s;
-        if (test(s)) return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -69,12 +58,11 @@ bool TopHonourGuarded()
 
 bool SideAQSuitKingOut()
 {
-    return AnySuit(
+    return AnySuitPasses(
         [](i32 s) {
             return (PlayedRankOf(s, 1) != kKing && CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) == kQueen && OwnRank(s, 1) != kKing) ||
                    (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && CurPartnerRank(s, 1) != kKing);
-        },
-        false);
+        });
 }
 
 bool PartnerAKJTrumpsQueenOut()
@@ -85,12 +73,11 @@ bool PartnerAKJTrumpsQueenOut()
 
 bool PartnerAKSuitQueenOut()
 {
-    return AnySuit(
+    return AnySuitPasses(
         [](i32 s) {
             return PlayedCountOf(s) <= 7 && (CombinedSuitLen() == 5 || CombinedSuitLen() == 6) && CurPartnerRank(s, 2) == kKing &&
                    RankStillOutIn(s, kQueen) && CurPartnerRank(s, 3) < kJack && DealtCountOf(s) == 0;
-        },
-        true);
+        }, ScanSuits::SideOnly);
 }
 
 bool PartnerLacksOuterHonours()
@@ -107,25 +94,23 @@ bool LongSuitPartnerNoOuterHonours() { return IsCurSuitSideLong() && PartnerLack
 bool PartnerVoidSuitShortOfTrumps()
 {
     const i32 t = TrumpSuitNow();
-    return AnySuit(
+    return AnySuitPasses(
         [t](i32 s) {
             if (!HoldsAtLeast(CurSeat, s, 2) || HoldsAtLeast(CurPartner(), s, 1)) return false;
             const i32 b = HeldLenRef(s);
             return RankOf(CurPartner(), t, b + 1) == 0 && !LhoOutOfSuit() && !SideHasMasterCard();
-        },
-        true);
+        }, ScanSuits::SideOnly);
 }
 
 bool MasterInSuitPartnerHolds()
 {
-    return AnySuit([](i32 s) { return HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(CurPartner(), s, 1); },
-                   false);
+    return AnySuitPasses([](i32 s) { return HoldsAtLeast(CurSeat, s, 1) && HasMasterCard() && HoldsAtLeast(CurPartner(), s, 1); });
 }
 
 bool SideMasterPartnerWeakPartScore()
 {
     if (ContractLevel() >= 4) return false;
-    return AnySuit([](i32 s) { return SideHasMasterCard() && CurPartnerRank(s, 2) < kTen && PlayedCountOf(s) <= 8; }, true);
+    return AnySuitPasses([](i32 s) { return SideHasMasterCard() && CurPartnerRank(s, 2) < kTen && PlayedCountOf(s) <= 8; }, ScanSuits::SideOnly);
 }
 
 bool MasterAndSecondWinsInSuit(i32 suit)
@@ -139,14 +124,13 @@ bool MasterAndSecondWinsInSuit(i32 suit)
 bool SideAKQSuitsJackOut()
 {
     const bool partnerSuit =
-        AnySuit([](i32 s) { return CurPartnerRank(s, 3) == kQueen && HoldsAtLeast(CurPartner(), s, 5) && RankStillOutIn(s, kJack); }, false);
+        AnySuitPasses([](i32 s) { return CurPartnerRank(s, 3) == kQueen && HoldsAtLeast(CurPartner(), s, 5) && RankStillOutIn(s, kJack); });
     if (!partnerSuit) return false;
-    return AnySuit(
+    return AnySuitPasses(
         [](i32 s) {
             return OwnRank(s, 3) == kQueen && (RankStillOutIn(s, kJack) || (CurPartnerRank(s, 1) == kJack && HeldCount(CurSeat, s) <= 3 &&
                                                             HeldCount(CurPartner(), s) <= 3));
-        },
-        false);
+        });
 }
 
 bool HasTwoGoodSideSuits()
@@ -171,7 +155,7 @@ bool AceSuitBesideShortWeakSuit()
 {
     const i32 w = ShortWeakSuit;
     if (!IsSuit(w) || !RankStillOutIn(w, kKing)) return false;
-    return AnySuit([w](i32 s) { return s != w && OwnRank(s, 1) == kAce && CombinedSuitLen() < 5 && RankStillOutIn(s, kKing); }, true);
+    return AnySuitPasses([w](i32 s) { return s != w && OwnRank(s, 1) == kAce && CombinedSuitLen() < 5 && RankStillOutIn(s, kKing); }, ScanSuits::SideOnly);
 }
 
 bool BidHandNoTenPlus()

@@ -16,27 +16,13 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 
 namespace kestrix {
 
 namespace {
-
-template <typename Test>
-bool FirstSuit(bool skipTrumps, bool moveCurSuit, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        if (moveCurSuit) CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 // A king-jack holding or its tenace in one hand, the other with two cards.
 bool KingJackIn(i32 s)
@@ -72,10 +58,10 @@ bool PlanStrongSuitAfterTrumpsDrawn()
 
 bool PlanPartnerSingletonAce()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && DealtRankOf(s, 3) == kTen && HoldsExactly(CurPartner(), s, 1) && PartnerRankChecked(s, 1) == kAce &&
                CombinedSuitLen() < 6 && RankStillOut(kKing);
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         PlanSuits[0] = ChosenSuit;
         PlanActiveF = true;
@@ -123,11 +109,11 @@ bool PlanTwoWeakSuitsAlt()
 
 bool PlanFinesseAfterRhoShowsOut()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         const i32 top = OwnRank(s, 1);
         return HasMasterCard() && (PartnerHoldsAtLeast(s, 3) || (IsSuit(TrumpSuitNow()) && PartnerRankChecked(TrumpSuitNow(), 1) != 0)) && RhoOutOfSuit() &&
                !LhoOutOfSuit() && PartnerRankChecked(s, 1) + 2 == top && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && RankStillOut(top - 1);
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         LeadPlan.DeclSuit = ChosenSuit;
         LeadPlan.DeclSeat = CurSeat;
@@ -139,10 +125,10 @@ bool PlanFinesseAfterRhoShowsOut()
 
 bool FindPartnerAceLongSuitTenJack()
 {
-    const bool found = FirstSuit(true, false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && DealtCountOf(s) <= 1 && (OwnRank(s, 1) == kTen || OwnRank(s, 1) == kJack) && PartnerRankChecked(s, 1) == kAce &&
                PartnerHoldsAtLeast(s, 5) && (PartnerRankChecked(s, 2) == kTen || PartnerRankChecked(s, 2) == kJack);
-    });
+    }, ScanSuits::SideOnly, ScanCursor::Stays);
     if (found) PlanLeadF = true;
     return found;
 }
@@ -187,10 +173,10 @@ bool PlanShortSuitOneWinner()
 
 bool PlanAceDoubletonPartnerFive()
 {
-    const bool found = FirstSuit(true, false, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) == kAce && OwnRank(s, 2) <= kQueen &&
                HoldsExactly(CurPartner(), s, 5) && PartnerRankChecked(s, 1) < kJack;
-    });
+    }, ScanSuits::SideOnly, ScanCursor::Stays);
     if (found) {
         PlanLeadF = false;
         LeadPlan.DeclSuit = ChosenSuit;
@@ -201,21 +187,21 @@ bool PlanAceDoubletonPartnerFive()
 
 bool FindFinesseSuitPartnerAce()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         if (CombinedSuitLen() < 10 || PartnerRankChecked(s, 1) != kAce || !RankStillOut(kKing)) return false;
         const bool fresh = NothingPlayedInSuit(s) && (PartnerRankChecked(s, 2) >= kJack || (PartnerRankChecked(s, 2) == kTen && OwnRank(s, 1) >= kTen));
         return fresh || (PlayedCountOf(s) >= 3 && RhoOutOfSuit());
-    });
+    }, ScanSuits::SideOnly);
     if (found) FinesseSuit = ChosenSuit;
     return found;
 }
 
 bool PlanAceSecondPartnerShort()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return PartnerRankChecked(s, 1) != 0 && !PartnerHoldsAtLeast(s, 3) && OwnRank(s, 1) == kAce && OwnRank(s, 2) < kQueen &&
                ((HoldsExactly(CurPartner(), s, 2) && PlayedCountOf(s) < 3) || PlayedCountOf(s) == 4);
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         LeadPlan.DeclSeat = CurSeat;
         LeadPlan.DeclSuit = ChosenSuit;
@@ -263,14 +249,14 @@ bool ChosenSuitHonoursFiveFit()
 bool PlanSuitRuffOppositeShort()
 {
     const i32 t = TrumpSuitNow();
-    const bool found = FirstSuit(true, true, [t](i32 s) {
+    const bool found = ChooseFirstSuit([t](i32 s) {
         if (!NothingPlayedInSuit(s) || !RankAccountedFor(kAce) || !RankAccountedFor(kKing) || CombinedSuitLen() != 6 || !IsSuit(t))
             return false;
         const bool mineLong = OwnHoldsAtLeast(s, 4) && OwnRank(s, 3) < kJack && !PartnerHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(t, 2) &&
                               !LhoOutOfTrumps() && OppOutOfSuitOf(t);
         const bool partnersLong = PartnerHoldsAtLeast(s, 4) && PartnerRankChecked(s, 3) < kJack && !OwnHoldsAtLeast(s, 3) && OwnHoldsAtLeast(t, 2) && LhoOutOfTrumps();
         return mineLong || partnersLong;
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         PlanHoldF = false;
         PlanSuits[0] = ChosenSuit;
@@ -348,10 +334,10 @@ bool HoldPlanForPartnerRuff()
 
 bool PlanLongSuitWithTops()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return !PartnerHoldsAtLeast(s, 3) && (PartnerRankChecked(s, 2) == kKing || OwnRank(s, 2) == kKing || (PartnerRankChecked(s, 1) >= kKing && OwnRank(s, 1) >= kKing)) &&
                !IsCurSuitSideLong() && CombinedSuitLen() >= 7;
-    });
+    }, ScanSuits::SideOnly);
     if (found) {
         PlanSuits[0] = ChosenSuit;
         PlanActiveF = true;
@@ -445,10 +431,10 @@ bool PlanKingTenOverPartnerJack()
 
 bool PlanFitSuitOppAce()
 {
-    const bool found = FirstSuit(true, true, [](i32 s) {
+    const bool found = ChooseFirstSuit([](i32 s) {
         return CombinedSuitLen() >= 8 && !IsCurSuitSideLong() && RankStillOut(kAce) &&
                (PartnerRankChecked(s, 2) >= kQueen || OwnRank(s, 2) >= kQueen || (PartnerRankChecked(s, 1) >= kQueen && OwnRank(s, 1) >= kQueen));
-    });
+    }, ScanSuits::SideOnly);
     if (found) PlanSuits[0] = ChosenSuit;
     return found;
 }

@@ -13,6 +13,7 @@
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
 
@@ -20,39 +21,11 @@ namespace kestrix {
 
 namespace {
 
-template <typename Test>
-bool FirstSuit(bool skipTrumps, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The same scan that only answers.
-template <typename Test>
-bool AnySuit(bool skipTrumps, Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && TrumpSuitIs(s)) continue;
-        CurSuit = s;
-        if (test(s)) return true;
-    }
-    return false;
-}
-
 // Partner's top card is a sure winner in a suit other than trumps and
 // `except`.
 bool PartnerWinnerOutside(i32 except)
 {
-    return AnySuit(true, [except](i32 s) { return s != except && PartnerTopIsWinner(false); });
+    return AnySuitPasses([except](i32 s) { return s != except && PartnerTopIsWinner(false); }, ScanSuits::SideOnly);
 }
 
 bool PartnerWinnerOutsideSuit(i32 outerSuit) { return PartnerWinnerOutside(outerSuit); }
@@ -95,10 +68,10 @@ bool PartnerTwoSuitsReachable()
     i32 suitsHeld = 0;
     for (i32 s = 1; s <= 4; ++s) suitsHeld += PartnerRankChecked(s, 1) != 0;
     if (suitsHeld != 2) return false;
-    return AnySuit(true, [](i32 s) {
+    return AnySuitPasses([](i32 s) {
         return IsCurSuitSideLong() && OwnRank(s, 1) != 0 && PartnerRankChecked(s, 1) != 0 && PartnerMatchesLength() &&
                LowCardUnderPartnersTop(s);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool CurSeatHoldsPlanSuit()
@@ -168,15 +141,15 @@ bool WeakSuitPartnerVoidRuffs()
 
 bool FindNineUnderPartnerAKQ()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 3) == kQueen && PartnerHoldsAtLeast(s, 4) && OwnRank(s, 2) == kNine && RankStillOut(kJack) &&
                CombinedSuitLen() < 8;
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindDealtAceDoubletonPartnerJack()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return DealtCountOf(s) == 2 && DealtRankOf(s, 1) == kAce && PartnerRankChecked(s, 2) == kJack && PartnerHoldsAtLeast(s, 4) &&
                RankStillOut(kKing) && CombinedSuitLen() < 7;
     });
@@ -184,7 +157,7 @@ bool FindDealtAceDoubletonPartnerJack()
 
 bool FindPartnerAQDoubletonOppKing()
 {
-    return FirstSuit(false, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HoldsExactly(CurPartner(), s, 2) && PartnerRankChecked(s, 1) == kAce && PartnerRankChecked(s, 2) == kQueen && PlayedCountOf(s) < 4 &&
                OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kJack && RankStillOut(kKing) && CombinedSuitLen() < 7 && !OppOutOfSuitOf(s);
     });
@@ -192,18 +165,18 @@ bool FindPartnerAQDoubletonOppKing()
 
 bool FindDealtAKQPartnerVoid()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnHoldsAtLeast(s, 2) && DealtCountOf(s) >= 4 && DealtRankOf(s, 3) == kQueen && PartnerRankChecked(s, 1) == 0 &&
                !HasTwoTopWinners() && CombinedSuitLen() < 7 && !OppOutOfSuitOf(s);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindTwoWinnerSuitPartnerSingleton()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HasMasterCard() && CombinedSuitLen() < 6 && HasTwoTopWinners() && HoldsExactly(CurPartner(), s, 1) &&
                !PartnerTopIsWinner(false) && !OppOutOfCurSuit();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindKQDoubletonPartnerAce()
@@ -229,27 +202,27 @@ bool PartnerKQDoubletonDealtAce()
 
 bool FindHonourFitPartnerSingleton()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return CombinedSuitLen() >= 8 && OwnRank(s, 1) >= kQueen && PartnerRankChecked(s, 1) >= kQueen && HoldsExactly(CurPartner(), s, 1) &&
                PlayedCountOf(s) < 2 && SideDealtTopHonours(s, false) && !OppOutOfCurSuit();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindEqualLengthHonourSuit()
 {
     const i32 skip = ChosenSuit;
-    return FirstSuit(true, [skip](i32 s) {
+    return ChooseFirstSuit([skip](i32 s) {
         return s != skip && OwnRank(s, 1) >= kJack && PartnerRankChecked(s, 1) >= kJack && !SideHasMasterCard() && CombinedSuitLen() >= 6 &&
                RankAccountedFor(kTen) && PartnerSameLenInSuit();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindJackThirdDealtAK()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) && DealtCountOf(s) == 3 &&
                DealtRankOf(s, 2) == kJack && CombinedSuitLen() == 7;
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindJackToEightPartnerRuffs()
@@ -268,58 +241,58 @@ bool FindJackToEightPartnerRuffs()
 bool FindEstablishSuitPartnerTop()
 {
     const i32 skip = ChosenSuit;
-    return FirstSuit(true, [skip](i32 s) { return s != skip && EstablishWithPartner(s, false); });
+    return ChooseFirstSuit([skip](i32 s) { return s != skip && EstablishWithPartner(s, false); }, ScanSuits::SideOnly);
 }
 
 bool FindEstablishSuitPartnerSecond()
 {
     const i32 skip = ChosenSuit;
-    return FirstSuit(true, [skip](i32 s) { return s != skip && EstablishWithPartner(s, true); });
+    return ChooseFirstSuit([skip](i32 s) { return s != skip && EstablishWithPartner(s, true); }, ScanSuits::SideOnly);
 }
 
 bool PartnerQueenOrJackSecondOppAce()
 {
-    return AnySuit(true, [](i32 s) {
+    return AnySuitPasses([](i32 s) {
         const bool honour = (PartnerRankChecked(s, 2) == kQueen && PartnerHoldsAtLeast(s, 3)) ||
                             (PartnerRankChecked(s, 2) == kJack && PartnerHoldsAtLeast(s, 4) && RankStillOut(kKing));
         if (!honour) return false;
         const i32 n = BidSeatCurSuitLen();
         if (n > 0 && OwnRank(s, n) >= PartnerRankChecked(s, 1)) return false;
         return RankStillOut(kAce) && !(SuitContract && OppOutOfSuitOf(s));
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSuitOneTopHonourOut()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) &&
                (OwnRank(s, 2) >= kTen || PartnerRankChecked(s, 2) >= kTen || (OwnRank(s, 1) >= kTen && PartnerRankChecked(s, 1) >= kTen)) && IsOneOfTopFiveOut(s) &&
                !SideHasMasterCard();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindDealtLongJackNineSuit()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return CombinedSuitLen() >= 8 && DealtCountOf(s) >= 6 && DealtRankOf(s, 2) == kJack && DealtRankOf(s, 4) == kNine &&
                PartnerRankChecked(s, 1) < kNine && !IsCurSuitSideLong();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindShortSuitPartnerAKQ()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (CombinedSuitLen() >= 5 || OwnRank(s, 1) == 0 || PartnerRankChecked(s, 1) != kAce || PartnerRankChecked(s, 3) != kQueen) return false;
         // The weak-suit finder moves ChosenSuit; the suit scanned is the one kept.
         return FindWeakSideSuit();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindSingletonAceUnmarked()
 {
-    return FirstSuit(true, [](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return NothingPlayedInSuit(s) && HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce && !IsCurSuitSideLong();
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool TwoShortSuitsDummyDoubleton()

@@ -10,6 +10,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_marks.h"
+#include "play/predicates/suit_scan.h"
 
 namespace kestrix {
 
@@ -17,20 +18,6 @@ namespace {
 
 bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(i32 s, i32 n) { return HoldsExactly(CurPartner(), s, n); }
-
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -47,7 +34,7 @@ bool LastSingletonPartnerVoid()
 
 bool FindSmallSingletonSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && MineExactly(s, 1) && OwnRank(s, 1) < kJack && PartnerHoldsAtLeast(s, 1) && CurPartnerRank(s, 1) < kJack;
     });
 }
@@ -55,7 +42,7 @@ bool FindSmallSingletonSuit()
 bool FindSingletonAce(bool skipCurSuit)
 {
     const i32 entry = CurSuit;
-    return FirstSuit([=](i32 s) {
+    return ChooseFirstSuit([=](i32 s) {
         return !IsTheTrumpSuit(s) && !(skipCurSuit && s == entry) && MineExactly(s, 1) && OwnRank(s, 1) == kAce;
     });
 }
@@ -63,7 +50,7 @@ bool FindSingletonAce(bool skipCurSuit)
 bool FindPartnerSingletonAce(bool skipCurSuit)
 {
     const i32 entry = CurSuit;
-    return FirstSuit([=](i32 s) {
+    return ChooseFirstSuit([=](i32 s) {
         return !IsTheTrumpSuit(s) && !(skipCurSuit && s == entry) && HisExactly(s, 1) && CurPartnerRank(s, 1) == kAce;
     });
 }
@@ -71,33 +58,33 @@ bool FindPartnerSingletonAce(bool skipCurSuit)
 bool FindRuffingSuit()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) { return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && OwnHoldsAtLeast(t, 1) && PartnerHoldsAtLeast(s, 1); });
+    return ChooseFirstSuit([t](i32 s) { return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && OwnHoldsAtLeast(t, 1) && PartnerHoldsAtLeast(s, 1); });
 }
 
 bool FindSingletonDummyHolds()
 {
     const i32 t = DealState.TrumpSuit, d = DummySeat();
-    return FirstSuit(
+    return ChooseFirstSuit(
         [t, d](i32 s) { return !IsTheTrumpSuit(s) && MineExactly(s, 1) && OwnHoldsAtLeast(t, 1) && HoldsAtLeast(d, s, 1); });
 }
 
 bool FindPartnerSingletonWinner()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) {
+    return ChooseFirstSuit([t](i32 s) {
         return !IsTheTrumpSuit(s) && HisExactly(s, 1) && PartnerHoldsAtLeast(t, 1) && OwnRank(s, 1) < kTen && OwnHoldsAtLeast(s, 3) && PartnerTopIsWinner(false);
     });
 }
 
 bool FindPartnerSingletonAceOut()
 {
-    return FirstSuit([](i32 s) { return HisExactly(s, 1) && CurPartnerRank(s, 1) != kAce && OwnRank(s, 1) != kAce && PlayedRankOf(s, 1) != kAce; });
+    return ChooseFirstSuit([](i32 s) { return HisExactly(s, 1) && CurPartnerRank(s, 1) != kAce && OwnRank(s, 1) != kAce && PlayedRankOf(s, 1) != kAce; });
 }
 
 bool FindQueenSecondLongPartnerVoid()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) { return !PartnerHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(t, 2) && OwnHoldsAtLeast(s, 5) && OwnRank(s, 2) == kQueen; });
+    return ChooseFirstSuit([t](i32 s) { return !PartnerHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(t, 2) && OwnHoldsAtLeast(s, 5) && OwnRank(s, 2) == kQueen; });
 }
 
 bool BothVoidSuitNoMaster()
@@ -124,7 +111,7 @@ bool FindSingletonPairNoMaster()
         if (count != 2) return false;
     }
     if (!FindVoidSideSuit() && !FindSideSuitPartnerVoid()) return false;
-    return FirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && MineExactly(s, 1) && HisExactly(s, 1) && !SideHasMasterCard(); });
+    return ChooseFirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && MineExactly(s, 1) && HisExactly(s, 1) && !SideHasMasterCard(); });
 }
 
 bool SingletonSuitForRuffs()
@@ -138,7 +125,7 @@ bool SingletonSuitForRuffs()
 bool FindLongSuitAceOut()
 {
     const bool claim = TrumpsAllAccounted();
-    return FirstSuit([claim](i32 s) {
+    return ChooseFirstSuit([claim](i32 s) {
         return !IsTheTrumpSuit(s) && !RankAccountedFor(kAce) && (claim || !OppOutOfSuitOf(s)) && OwnHoldsAtLeast(s, 1) && !PartnerHoldsAtLeast(s, 2) &&
                IsCurSuitSideLong();
     });
@@ -150,19 +137,19 @@ bool FindHighHonourSuit()
         ChosenSuit = CurSuit;
         return true;
     }
-    return FirstSuit([](i32 s) { return s != LongFitSuit && !IsTheTrumpSuit(s) && OwnRank(s, 1) == kAce && OwnHoldsAtLeast(s, 2); });
+    return ChooseFirstSuit([](i32 s) { return s != LongFitSuit && !IsTheTrumpSuit(s) && OwnRank(s, 1) == kAce && OwnHoldsAtLeast(s, 2); });
 }
 
 bool FindTopHonourSuitLate()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && (s != LongFitSuit || CardsPlayedByCurSeat() >= 8) && OwnRank(s, 1) >= kKing;
     });
 }
 
 bool FindSharedSuitNoMaster()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(s, 1) && (CurPartnerRank(s, 1) <= kTen || (CurPartnerRank(s, 2) != 0 && CurPartnerRank(s, 2) < kTen)) &&
                !SideHasMasterCard();
     });
@@ -171,7 +158,7 @@ bool FindSharedSuitNoMaster()
 bool FindAceKingFiveCardSuit()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) {
+    return ChooseFirstSuit([t](i32 s) {
         return !IsTheTrumpSuit(s) && SideDealtTopHonours(s, true) && !SideDealtTopHonours(s, false) && CombinedSuitLen() == 5 &&
                OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && OwnHoldsAtLeast(t, 1) && PartnerHoldsAtLeast(t, 1);
     });
@@ -192,24 +179,24 @@ bool AceKingSuitBesideSolidTrumps()
 
 bool FindLongSuitWithTopHonours()
 {
-    return FirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && IsCurSuitSideLong() && SideDealtTopHonours(s, false); });
+    return ChooseFirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && IsCurSuitSideLong() && SideDealtTopHonours(s, false); });
 }
 
 bool FindAKTenSuitQueenOut()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return OwnRank(s, 2) == kKing && CurPartnerRank(s, 2) == kTen && !RankAccountedFor(kQueen) && SideSuitLen() >= 8;
     });
 }
 
 bool FindPartnerAQOverKing()
 {
-    return FirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) == kQueen && PlayedRankOf(s, 1) == kKing; });
+    return ChooseFirstSuit([](i32 s) { return !IsTheTrumpSuit(s) && CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) == kQueen && PlayedRankOf(s, 1) == kKing; });
 }
 
 bool FindAQKSplitSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && ((CurPartnerRank(s, 1) == kAce && CurPartnerRank(s, 2) == kQueen && OwnRank(s, 1) == kKing) ||
                               (OwnRank(s, 1) == kAce && OwnRank(s, 2) == kQueen && CurPartnerRank(s, 1) == kKing));
     });
@@ -217,7 +204,7 @@ bool FindAQKSplitSuit()
 
 bool FindKingDoubletonPartnerAce()
 {
-    return FirstSuit([](i32 s) { return MineExactly(s, 2) && OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce && PartnerHoldsAtLeast(s, 2); });
+    return ChooseFirstSuit([](i32 s) { return MineExactly(s, 2) && OwnRank(s, 1) == kKing && CurPartnerRank(s, 1) == kAce && PartnerHoldsAtLeast(s, 2); });
 }
 
 bool FindAKxOppositeDoubleton()
@@ -337,7 +324,7 @@ bool PlanKxxOppJackSuit()
 
 bool PlanAKLongSuitTenFourth()
 {
-    if (!FirstSuit([](i32 s) {
+    if (!ChooseFirstSuit([](i32 s) {
             return !IsTheTrumpSuit(s) && OwnRank(s, 2) == kKing && CombinedSuitLen() >= 7 && !IsCurSuitSideLong() &&
                    !RankAccountedFor(kQueen) && !RankAccountedFor(kJack) && CurPartnerRank(s, 1) == kTen && PartnerHoldsAtLeast(s, 4);
         }))

@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
 #include "play/predicates/two_suiter.h"
@@ -23,35 +24,6 @@ namespace {
 
 bool MineExactly(i32 s, i32 n) { return HoldsExactly(CurSeat, s, n); }
 bool HisExactly(i32 s, i32 n) { return HoldsExactly(CurPartner(), s, n); }
-
-// The first suit passing `test` (CurSuit on it while tested) goes to
-// ChosenSuit; CurSuit restored.
-template <typename Test>
-bool FirstSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether some suit passes `test` (CurSuit on it while tested); CurSuit
-// restored, nothing written.
-template <typename Test>
-bool AnySuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        CurSuit = s;
-        if (test(s)) return true;
-    }
-    return false;
-}
 
 // The entry test in suit s (CurSuit on it).
 bool EntryIn(i32 s)
@@ -71,7 +43,7 @@ bool TwoSuits(i32& a, i32& b) { return FindTwoSuitsHeld(a, b); }
 bool FindKingSecondSuit()
 {
     const i32 chosen = ChosenSuit;
-    return FirstSuit([chosen](i32 s) {
+    return ChooseFirstSuit([chosen](i32 s) {
         return !IsTheTrumpSuit(s) && s != chosen && PlayedCountOf(s) < 2 && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 3) < kJack &&
                CurPartnerRank(s, 3) < kJack && (CurPartnerRank(s, 2) == kKing || OwnRank(s, 2) == kKing || (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing));
     });
@@ -79,7 +51,7 @@ bool FindKingSecondSuit()
 
 bool FindPartnerAKxSuitLowOpposite()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && CombinedSuitLen() < 9 && OwnHoldsAtLeast(s, 3) && OwnRank(s, 1) <= kNine && OwnRank(s, 3) <= kNine &&
                PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 2) == kKing && CurPartnerRank(s, 3) < kJack;
     });
@@ -87,7 +59,7 @@ bool FindPartnerAKxSuitLowOpposite()
 
 bool FindSharedSuitToDevelop()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) && (OwnRank(s, 2) >= kTen || CurPartnerRank(s, 2) >= kTen || (OwnRank(s, 1) >= kTen && CurPartnerRank(s, 1) >= kTen)) &&
                IsOneOfTopFiveOut(s) && !SideHasMasterCard();
     });
@@ -95,7 +67,7 @@ bool FindSharedSuitToDevelop()
 
 bool FindAxSuitPartnerJackFour()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return DealtRankOf(s, 1) == kAce && DealtRankOf(s, 2) != 0 && DealtRankOf(s, 3) == 0 && PartnerHoldsAtLeast(s, 4) &&
                CurPartnerRank(s, 2) == kJack && !RankAccountedFor(kKing) && CombinedSuitLen() < 7;
     });
@@ -104,7 +76,7 @@ bool FindAxSuitPartnerJackFour()
 bool FindSuitLackingMaster()
 {
     const i32 entry = CurSuit;
-    if (!FirstSuit([entry](i32 s) {
+    if (!ChooseFirstSuit([entry](i32 s) {
             return s != entry && !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 2) < kQueen && CurPartnerRank(s, 2) < kQueen &&
                    !SideHasMasterCard();
         }))
@@ -116,7 +88,7 @@ bool FindSuitLackingMaster()
 bool FindFreshMasterSuitThreePlus()
 {
     const i32 entry = CurSuit, chosen = ChosenSuit;
-    return FirstSuit([entry, chosen](i32 s) {
+    return ChooseFirstSuit([entry, chosen](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && s != chosen && OwnHoldsAtLeast(s, 3) && NothingPlayedInSuit(s) && HasMasterCard() &&
                CombinedSuitLen() < 7 && !SideDealtTopHonours(s, true);
     });
@@ -125,7 +97,7 @@ bool FindFreshMasterSuitThreePlus()
 bool FindShortFitTopWinnerSuit()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return ChooseFirstSuit([entry](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && OwnHoldsAtLeast(s, 3) && OwnRank(s, 2) < kQueen &&
                (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
@@ -135,7 +107,7 @@ bool FindThreeThreeSuitWithWinner(bool allowPlayed)
 {
     const i32 entry = CurSuit;
     const i32 ceiling = ContractLevel() >= 6 ? kQueen : kTen;
-    return FirstSuit([entry, allowPlayed, ceiling](i32 s) {
+    return ChooseFirstSuit([entry, allowPlayed, ceiling](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && (allowPlayed || NothingPlayedInSuit(s)) && PartnerHoldsAtLeast(s, 3) && OwnRank(s, 2) < ceiling &&
                CurPartnerRank(s, 2) < ceiling && OwnHoldsAtLeast(s, 3) && (HasMasterCard() || PartnerTopIsWinner(false)) && CombinedSuitLen() < 8;
     });
@@ -144,7 +116,7 @@ bool FindThreeThreeSuitWithWinner(bool allowPlayed)
 bool FindDoubletonPartnerLongWinner()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return ChooseFirstSuit([entry](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && PartnerHoldsAtLeast(s, 3) && ContractLevel() < 6 && CurPartnerRank(s, 2) <= kTen && OwnRank(s, 2) <= kTen &&
                MineExactly(s, 2) && PartnerTopIsWinner(false) && CombinedSuitLen() < 9 && PlayedCountOf(s) < 8 &&
                PlayedRankOf(s, 3) < kTen && !OppOutOfSuitOf(s);
@@ -153,7 +125,7 @@ bool FindDoubletonPartnerLongWinner()
 
 bool FindMasterSuitPartnerDoubleton()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && HisExactly(s, 2) && HasTwoTopWinners() && !HasThreeTopWinners() &&
                HasMasterCard() && !FindPartnerEntry(false) && CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
@@ -161,7 +133,7 @@ bool FindMasterSuitPartnerDoubleton()
 
 bool FindKingSecondSuitPartnerThree()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 4) && OwnRank(s, 2) == kKing && HisExactly(s, 3) && !HasThreeTopWinners() &&
                !FindPartnerEntry(false) && CombinedSuitLen() == 7;
     });
@@ -169,7 +141,7 @@ bool FindKingSecondSuitPartnerThree()
 
 bool FindMasterSuitPartnerSingleton()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && HisExactly(s, 1) && !HasTwoTopWinners() && HasMasterCard() &&
                CombinedSuitLen() < 7 && !SideDealtTopHonours(s, false);
     });
@@ -177,7 +149,7 @@ bool FindMasterSuitPartnerSingleton()
 
 bool FindTwoWinnersQueenOut()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 3) && PartnerHoldsAtLeast(s, 3) && HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() < 7 &&
                !RankAccountedFor(kQueen);
     });
@@ -185,7 +157,7 @@ bool FindTwoWinnersQueenOut()
 
 bool FindSevenCardTwoWinnersSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 1) < kTen &&
                HasTwoTopWinners() && HasMasterCard() && CombinedSuitLen() == 7;
     });
@@ -193,7 +165,7 @@ bool FindSevenCardTwoWinnersSuit()
 
 bool FindSevenCardPartnerHonourSuit()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && NothingPlayedInSuit(s) && OwnHoldsAtLeast(s, 3) && OwnRank(s, 3) < kTen && PartnerHoldsAtLeast(s, 3) && CurPartnerRank(s, 1) >= kQueen &&
                BidHand[s][2].Rank >= kQueen && CombinedSuitLen() == 7;
     });
@@ -201,7 +173,7 @@ bool FindSevenCardPartnerHonourSuit()
 
 bool FindShortSuitPartnerLongNoMaster()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && !OwnHoldsAtLeast(s, 3) && !SideHasMasterCard() && CombinedSuitLen() < 7 &&
                CombinedSuitLen() - SuitLenOfCurSuit() >= 4 && PlayedCountOf(s) < 9 &&
                (CurPartnerRank(s, 2) < kJack || CurPartnerRank(s, 2) != CurPartnerRank(s, 1) - 1);
@@ -271,14 +243,14 @@ bool FindLongBidSuitPartnerVoid()
 bool MasterSuitPartnerCanRuff()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) {
+    return ChooseFirstSuit([t](i32 s) {
         return !IsTheTrumpSuit(s) && HasMasterCard() && !PartnerHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(t, 1) && OwnHoldsAtLeast(s, 2) && !HasTwoTopWinners();
     });
 }
 
 bool FindWeakSuitPartnerVoid()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         const i32 top = OwnRank(s, 1);
         const bool weak = top < kTen || (top < kKing && !OwnHoldsAtLeast(s, 3)) || (top == kTen && !OwnHoldsAtLeast(s, 4));
         return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 1) && !PartnerHoldsAtLeast(s, 1) && weak && !SideHasMasterCard();
@@ -287,13 +259,13 @@ bool FindWeakSuitPartnerVoid()
 
 bool FindLowSuitPartnerVoid()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) { return !IsTheTrumpSuit(s) && OwnHoldsAtLeast(s, 2) && OwnRank(s, 1) < kQueen && !PartnerHoldsAtLeast(s, 1) && !SideHasMasterCard(); });
 }
 
 bool FindPartnerSingleWinnerSuitVoid()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(s, 2) && PartnerTopIsWinner(false) && !PartnerTopTwoAreWinners();
     });
 }
@@ -301,7 +273,7 @@ bool FindPartnerSingleWinnerSuitVoid()
 bool FindSingletonLacksMaster()
 {
     const i32 t = DealState.TrumpSuit;
-    return FirstSuit([t](i32 s) {
+    return ChooseFirstSuit([t](i32 s) {
         const bool noRuff = PartnerHoldsAtLeast(s, 1) || !SuitContract || !PartnerHoldsAtLeast(t, 1);
         return !IsTheTrumpSuit(s) && MineExactly(s, 1) && noRuff && !SideHasMasterCard();
     });
@@ -309,7 +281,7 @@ bool FindSingletonLacksMaster()
 
 bool FindBothDoubletonsNoMaster()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return !IsTheTrumpSuit(s) && MineExactly(s, 2) && HisExactly(s, 2) && OwnRank(s, 1) < kQueen && CurPartnerRank(s, 1) < kQueen &&
                PlayedRankOf(s, 2) < kKing && !SideHasMasterCard();
     });
@@ -320,19 +292,19 @@ bool FindBothDoubletonsNoMaster()
 bool HasEntrySuitOutside(bool useChosen)
 {
     const i32 e = useChosen ? ChosenSuit : CurSuit;
-    return AnySuit([e](i32 s) { return s != e && EntryIn(s); });
+    return AnySuitPasses([e](i32 s) { return s != e && EntryIn(s); });
 }
 
 bool FindEntrySuitBesideChosen()
 {
     const i32 chosen = ChosenSuit, entry = CurSuit;
-    return FirstSuit([chosen, entry](i32 s) { return s != chosen && s != entry && EntryIn(s); });
+    return ChooseFirstSuit([chosen, entry](i32 s) { return s != chosen && s != entry && EntryIn(s); });
 }
 
 bool FindHonourSuitPartnerShort()
 {
     const i32 entry = CurSuit;
-    return AnySuit([entry](i32 s) {
+    return AnySuitPasses([entry](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && OwnRank(s, 1) >= kJack && OwnHoldsAtLeast(s, 2) && CurPartnerRank(s, 1) < kJack && PartnerHoldsAtLeast(s, 2) && NothingPlayedInSuit(s) &&
                !HasMasterIn(s);
     });
@@ -340,7 +312,7 @@ bool FindHonourSuitPartnerShort()
 
 bool PartnerSuitWeAreVoidNoMaster()
 {
-    return AnySuit([](i32 s) {
+    return AnySuitPasses([](i32 s) {
         return !IsTheTrumpSuit(s) && !OwnHoldsAtLeast(s, 1) && PartnerHoldsAtLeast(s, 1) && !SideHasMasterCard() && HasEntrySuitOutside(false) &&
                (TrumpsAllAccounted() || (PlayedCountOf(s) < 8 && !OppOutOfCurSuit()));
     });
@@ -349,7 +321,7 @@ bool PartnerSuitWeAreVoidNoMaster()
 bool FindLoneMasterSuit()
 {
     const i32 entry = CurSuit;
-    return FirstSuit([entry](i32 s) {
+    return ChooseFirstSuit([entry](i32 s) {
         return !IsTheTrumpSuit(s) && s != entry && s != WinnerMemo.Suit && !HasTwoTopWinners() && OwnHoldsAtLeast(s, 2) && PartnerHoldsAtLeast(s, 2) &&
                HasMasterCard() && !PartnerTopIsWinner(false);
     });
@@ -423,7 +395,7 @@ bool OtherSuitMasterSafe()
 
 bool FindLowCardSuitDummyShorter(i32 excluded)
 {
-    return FirstSuit([excluded](i32 s) {
+    return ChooseFirstSuit([excluded](i32 s) {
         const i32 len = BidSeatCurSuitLen();
         return s != DiscardSuit && s != excluded && OwnHoldsAtLeast(s, 1) && OwnRank(s, len) < kTen && CountedSuitLen(true) + 1 < len;
     });

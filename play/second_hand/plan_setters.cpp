@@ -14,6 +14,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 #include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_scan.h"
 #include "play/second_hand/entries.h"
 #include "play/second_hand/trick_tests.h"
 
@@ -28,18 +29,6 @@ void DefPlan(i32 suit, bool mark)
     LeadPlan.DefSeat = CurSeat;
     LeadPlan.DefSuit = suit;
     if (mark) LeadPlan.DefMark = true;
-}
-
-template <typename Test>
-i32 FirstSideSuit(Test test)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s)) continue;
-        CurSuit = s;
-        if (test(s)) return s;
-    }
-    return 0;
 }
 
 } // namespace
@@ -100,10 +89,10 @@ bool PlanAceOverDummyQueenLong()
 
 bool PlanHonourSuitVsDummySmall()
 {
-    const i32 s = FirstSideSuit([](i32 s) {
+    const i32 s = FirstSuitPassing([](i32 s) {
         return OwnRank(s, 1) >= kJack && OwnRank(s, 1) <= kKing && OwnRank(s, 2) <= kTen && HoldsAtLeast(DummySeat(), s, 3) &&
                DummyRank(s, 1) <= kNine && PlayedCountOf(s) <= 3;
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     DefPlan(s, false);
     return true;
@@ -129,9 +118,9 @@ bool PlanSuitAgainstDummyDoubleton()
 bool PlanShortSuitVsDummyWeak()
 {
     const i32 entry = CurSuit;
-    const i32 s = FirstSideSuit([entry](i32 s) {
+    const i32 s = FirstSuitPassing([entry](i32 s) {
         return s != entry && DummyRank(s, 1) <= kJack && HeldCount(CurSeat, s) <= 2 && PlayedCountOf(s) <= 1;
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     ChosenSuit = s;
     DefPlan(s, false);
@@ -140,10 +129,10 @@ bool PlanShortSuitVsDummyWeak()
 
 bool PlanSuitAgainstDummyShort(i32 slot)
 {
-    const i32 s = FirstSideSuit([slot](i32 s) {
+    const i32 s = FirstSuitPassing([slot](i32 s) {
         return DummyRank(s, 1) <= kEight && HoldsAtLeast(DummySeat(), s, slot) && HeldCount(DummySeat(), s) <= 4 &&
                HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 2) >= kTen;
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     DefPlan(s, false);
     return true;
@@ -151,10 +140,10 @@ bool PlanSuitAgainstDummyShort(i32 slot)
 
 bool PlanHonourSuitOverDummyShort()
 {
-    const i32 s = FirstSideSuit([](i32 s) {
+    const i32 s = FirstSuitPassing([](i32 s) {
         return HoldsAtLeast(CurSeat, s, 2) && !HoldsAtLeast(CurSeat, s, 4) && OwnRank(s, 1) >= kKing &&
                !HoldsAtLeast(DummySeat(), s, 3) && DummyRank(s, 1) < kQueen;
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     DefPlan(s, true);
     return true;
@@ -188,10 +177,10 @@ bool PlanShortSuitTowardJack()
         }
         return false;
     };
-    const i32 s = FirstSideSuit([&](i32 s) {
+    const i32 s = FirstSuitPassing([&](i32 s) {
         return HoldsAtLeast(CurSeat, s, 1) && CombinedSuitLen() <= 5 && RankStillOutIn(s, kAce) && CurPartnerRank(s, 3) == kJack &&
                HeldCount(CurSeat, s) <= 2 && secondSuit(s);
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     ChosenSuit = s;
     LeadPlan.DeclSeat = CurSeat;
@@ -202,10 +191,10 @@ bool PlanShortSuitTowardJack()
 
 bool PlanAKSuitShortHand()
 {
-    const i32 s = FirstSideSuit([](i32 s) {
+    const i32 s = FirstSuitPassing([](i32 s) {
         return CombinedSuitLen() >= 7 && !SideDealtTopHonours(s, false) && SideDealtTopHonours(s, true) &&
                HeldCount(CurSeat, s) <= 2 && !RankStillOutIn(s, kJack);
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -214,11 +203,11 @@ bool PlanAKSuitShortHand()
 
 bool PlanPartnerKQLongSuit()
 {
-    const i32 s = FirstSideSuit([](i32 s) {
+    const i32 s = FirstSuitPassing([](i32 s) {
         const i32 n = HeldCount(CurSeat, s);
         return CurPartnerRank(s, 1) == kKing && CurPartnerRank(s, 2) == kQueen && HoldsAtLeast(CurPartner(), s, 5) && n >= 1 && n <= 2 &&
                OwnRank(s, 1) != kAce && CombinedSuitLen() >= 7;
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     PlanSuits[0] = s;
     PlanActiveF = true;
@@ -267,10 +256,10 @@ bool PlanKingLongSuitOppsFollow()
         }
         return n == 2;
     };
-    const i32 s = FirstSideSuit([&](i32 s) {
+    const i32 s = FirstSuitPassing([&](i32 s) {
         return !IsCurSuitSideLong() && OwnRank(s, 2) == kKing && OwnRank(s, 3) >= kTen && HoldsAtLeast(CurSeat, s, 4) &&
                !HoldsAtLeast(CurPartner(), s, 1) && PlayedCountOf(s) >= 6 && !EitherOppShowedOut() && covered(s);
-    });
+    }, ScanSuits::SideOnly);
     if (s == 0) return false;
     PlanSuits[0] = s;
     return true;

@@ -9,6 +9,7 @@
 #include "play/predicates/own_side_holdings.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/short_reads.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/second_hand/entries.h"
@@ -19,21 +20,6 @@ namespace kestrix {
 namespace {
 
 bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
-
-template <typename Test>
-bool FirstSuit(Test test, bool sideOnly)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (sideOnly && !SideSuit(s)) continue;
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -115,95 +101,86 @@ bool FindSwitchSuitVsDummy()
 
 bool FindSplitHonoursSuit()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) {
             return RankStillOutIn(s, kAce) && RankStillOutIn(s, kJack) && OwnRank(s, 1) >= kQueen && HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 2) >= kNine &&
                    HoldsAtLeast(CurPartner(), s, 3) && CurPartnerRank(s, 2) >= kNine && CurPartnerRank(s, 1) >= kQueen && CombinedSuitLen() < 7;
-        },
-        false);
+        });
 }
 
 bool FindTwoTopHonoursSideSuit()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) {
             const bool honours = (OwnRank(s, 2) == kKing && OwnRank(s, 4) < kNine && CurPartnerRank(s, 1) < kNine) ||
                                  (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing && OwnRank(s, 3) < kNine && CurPartnerRank(s, 2) < kNine);
             return honours && HoldsAtLeast(CurSeat, s, 4) && HoldsAtLeast(CurPartner(), s, 3) && !SideDealtTopHonours(s, false);
-        },
-        true);
+        }, ScanSuits::SideOnly);
 }
 
 bool FindTenCardFitSuit()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) {
             const TCardRec& first = PlayedCards[s][1];
             const bool mine = OwnRank(s, 4) >= kEight || (OwnRank(s, 3) >= kEight && PlayedCountOf(s) <= 1 &&
                                                     (PlayedCountOf(s) == 0 || (first.Rank >= kEight && first.Seat == CurSeat)));
             return CombinedSuitLen() == 10 && RankStillOutIn(s, kQueen) && mine && CurPartnerRank(s, 1) >= kKing && CurPartnerRank(s, 2) >= kEight &&
                    DealtCountOf(s) <= 4;
-        },
-        false);
+        });
 }
 
 bool FindNineFitKQSuit()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) {
             return CombinedSuitLen() >= 9 && RankStillOutIn(s, kAce) && RankStillOutIn(s, kJack) && !RankStillOutIn(s, kKing) && !RankStillOutIn(s, kQueen) &&
                    (OwnRank(s, 2) == kTen || (OwnRank(s, 2) == kNine && CurPartnerRank(s, 2) == kTen)) && CurPartnerRank(s, 2) >= kEight && OwnRank(s, 3) >= kNine;
-        },
-        false);
+        });
 }
 
 bool FindSingletonAceSuit()
 {
-    return FirstSuit(
-        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce && CurPartnerRank(s, 3) == kJack && CombinedSuitLen() <= 4; },
-        true);
+    return ChooseFirstSuit(
+        [](i32 s) { return HoldsExactly(CurSeat, s, 1) && OwnRank(s, 1) == kAce && CurPartnerRank(s, 3) == kJack && CombinedSuitLen() <= 4; }, ScanSuits::SideOnly);
 }
 
 bool FindPartnerKxxSuit()
 {
-    return FirstSuit(
+    return ChooseFirstSuit(
         [](i32 s) {
             return HoldsExactly(CurPartner(), s, 3) && CurPartnerRank(s, 1) == kKing && HoldsAtLeast(CurSeat, s, 3) && OwnRank(s, 1) <= kTen &&
                    OwnRank(s, 2) <= kTen;
-        },
-        true);
+        }, ScanSuits::SideOnly);
 }
 
 bool FindKJSuitOverDummyLong()
 {
     const i32 d = DummySeat();
-    return FirstSuit(
+    return ChooseFirstSuit(
         [d](i32 s) {
             return PlayedCountOf(s) == 0 && OwnRank(s, 1) >= kKing && OwnRank(s, 2) >= kJack && HoldsAtLeast(CurSeat, s, 4) &&
                    HoldsAtLeast(d, s, 4) && RankOf(d, s, 2) < kJack && RankOf(d, s, 2) < OwnRank(s, 3);
-        },
-        false);
+        });
 }
 
 bool FindSideLongSuitLowHand()
 {
-    return FirstSuit(
-        [](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 3) != kQueen && OwnRank(s, 1) < kTen && HoldsAtLeast(CurSeat, s, 3); },
-        true);
+    return ChooseFirstSuit(
+        [](i32 s) { return IsCurSuitSideLong() && CurPartnerRank(s, 3) != kQueen && OwnRank(s, 1) < kTen && HoldsAtLeast(CurSeat, s, 3); }, ScanSuits::SideOnly);
 }
 
 bool FindSmallCardSuit()
 {
     const i32 played = PlayedTenPlusTrumps();
-    return FirstSuit(
+    return ChooseFirstSuit(
         [played](i32 s) {
             if (!HoldsAtLeast(CurSeat, s, 1) || OwnRank(s, 1) >= kTen) return false;
             const bool partnerHigh = CurPartnerRank(s, 1) >= kTen && CurPartnerRank(s, 2) < kTen && HoldsAtLeast(CurSeat, s, 2) &&
                                      HoldsAtLeast(CurPartner(), s, 2) && played <= 3;
             const bool partnerLow = HoldsAtLeast(CurPartner(), s, 1) && CurPartnerRank(s, 1) < kTen && played < 5;
             return partnerHigh || partnerLow;
-        },
-        true);
+        }, ScanSuits::SideOnly);
 }
 
 bool FindLosingSingletonSideSuit()

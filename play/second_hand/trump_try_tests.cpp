@@ -13,52 +13,34 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/signal_card.h"
 #include "play/predicates/suit_lead_services.h"
+#include "play/predicates/suit_scan.h"
 #include "play/predicates/trump_tests.h"
 #include "play/second_hand/entries.h"
 
 namespace kestrix {
 
-namespace {
-
-template <typename Test>
-bool FirstSuit(Test test, bool skipTrumps = true)
-{
-    CursorScope keep(CurSuit);
-    for (i32 s = 1; s <= 4; ++s) {
-        if (skipTrumps && s == TrumpSuitNow()) continue;
-        CurSuit = s;
-        if (test(s)) {
-            ChosenSuit = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 bool FindSuitSideKingsQueenOut()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HoldsAtLeast(CurSeat, s, 3) && HoldsAtLeast(CurPartner(), s, 3) && OwnRank(s, 3) <= kTen && CurPartnerRank(s, 3) <= kTen &&
                (CurPartnerRank(s, 2) == kKing || OwnRank(s, 2) == kKing || (OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing)) &&
                !RankAccountedFor(kQueen);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindDoubletonUnderPartnerAce()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         return HoldsExactly(CurSeat, s, 2) && OwnRank(s, 1) <= kJack && HoldsAtLeast(CurPartner(), s, 4) && CurPartnerRank(s, 1) == kAce &&
                PlayedCountOf(s) < 3 && PlayedRankOf(s, 1) <= kTen && !RankAccountedForInSuit(s, kKing) &&
                !RankAccountedForInSuit(s, kQueen) && CombinedSuitLenOf(s) >= 6;
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindDealtSmallDoubleton()
 {
-    return FirstSuit([](i32 s) { return DealtCountOf(s) == 2 && DealtRankOf(s, 1) <= kJack && HoldsAtLeast(CurSeat, s, 1); },
-                     false);
+    return ChooseFirstSuit([](i32 s) { return DealtCountOf(s) == 2 && DealtRankOf(s, 1) <= kJack && HoldsAtLeast(CurSeat, s, 1); });
 }
 
 bool FindTwoJackMissingSuits()
@@ -66,9 +48,9 @@ bool FindTwoJackMissingSuits()
     i32 first = 0;
     const i32 saved = ChosenSuit;
     auto honours = [](i32 s) { return SideDealtTopHonours(s, false) && !RankAccountedFor(kJack) && CombinedSuitLen() >= 7; };
-    if (!FirstSuit([&](i32 s) { return honours(s) && PartnerShorterInSuit(); })) return false;
+    if (!ChooseFirstSuit([&](i32 s) { return honours(s) && PartnerShorterInSuit(); }, ScanSuits::SideOnly)) return false;
     first = ChosenSuit;
-    if (!FirstSuit([&](i32 s) { return s != first && honours(s) && PartnerMatchesLength(); })) {
+    if (!ChooseFirstSuit([&](i32 s) { return s != first && honours(s) && PartnerMatchesLength(); }, ScanSuits::SideOnly)) {
         ChosenSuit = saved;
         return false;
     }
@@ -250,7 +232,7 @@ void SignalOrPlayLow(bool& Done)
 
 bool FindSideSuitWithoutWinner()
 {
-    return FirstSuit([](i32 s) {
+    return ChooseFirstSuit([](i32 s) {
         if (IsCurSuitSideLong()) return false;
         const i32 out = 13 - PlayedCountOf(s) - SideSuitLenOf(s);
         if (out == 1 && HoldsExactly(CurSeat, s, 2) && !HoldsAtLeast(CurPartner(), s, 1)) return false;
@@ -258,7 +240,7 @@ bool FindSideSuitWithoutWinner()
         const i32 runEnd = PlayedRunFromAceEnd();
         const bool master = top == kAce || (runEnd != 0 && top == runEnd - 1);
         return !master && (RankPlayedIn(s, kAce) || top <= kNine);
-    });
+    }, ScanSuits::SideOnly);
 }
 
 bool FindLongSuitToUnblock()
