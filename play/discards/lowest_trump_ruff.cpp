@@ -19,6 +19,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/ruff_services.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
@@ -44,7 +45,6 @@ struct LowestRuff {
     i32 Len() const { return LowestSlotOf(CurSeat, T); }
     i32 LowTrump() const { return t(Len()); }
     i32 PlayedLed() const { return PlayedCountOf(Led); }
-    WideChar Level() const { return Auction.Contract.Level; }
     bool OnTrumps() const { return CurSuit == T; }
 };
 
@@ -67,7 +67,7 @@ bool TopToStayAbovePartner()
 
 bool RaiseOverPartnersTrump()
 {
-    if (Prefs.Advanced && !RuffPlanF && !L.WinnerIsTrump() && L.Level() < '6' && RuffOrDrawTrumps()) {
+    if (Prefs.Advanced && !RuffPlanF && !L.WinnerIsTrump() && ContractLevelLetter() < '6' && RuffOrDrawTrumps()) {
         RaiseRuffOverPartnerTrump();
         return true;
     }
@@ -78,7 +78,7 @@ bool RaiseOverPartnersTrump()
 bool FollowUpPlanStands()
 {
     const i32 plan = LeadPlan.DeclSuit;
-    return IsSuit(plan) && plan != L.T && L.TAA && TrickMargin == 0 && L.Level() < '6' &&
+    return IsSuit(plan) && plan != L.T && L.TAA && TrickMargin == 0 && ContractLevelLetter() < '6' &&
            RankOf(CurSeat, plan, 1) == kAce && HoldsAtLeast(CurSeat, plan, 2) && PlayedCountOf(plan) < 5 &&
            FollowUpLead.Suit == plan && FollowUpLead.Seat == LeadPlan.DeclSeat;
 }
@@ -124,7 +124,7 @@ bool TopBesideUnplayedSuit()
 
 bool TopInSlam()
 {
-    return !L.TAA && L.Level() >= '6' && SideTrumpHonourCount() == 5 && L.Pos(2, 3) && L.Declaring() && L.OnTrumps() &&
+    return !L.TAA && ContractLevelLetter() >= '6' && SideTrumpHonourCount() == 5 && L.Pos(2, 3) && L.Declaring() && L.OnTrumps() &&
            !L.TrumpsLed() && SolidTrumps && SideTrumpLen >= 9 && L.PlayedLed() >= 8 && !LhoOutOfTrumps();
 }
 
@@ -147,7 +147,7 @@ bool TopWithRuffPlanAndSuitOurs()
 bool TopInShortWeakSuit()
 {
     return L.Declaring() && L.OnTrumps() && !L.TAA && !L.WinnerIsTrump() && !L.TrumpsLed() && L.Led == ShortWeakSuit &&
-           L.t(1) >= kJack && L.t(2) <= kEight && SideTrumpHonourCount() == 5 && L.Level() < '6' && SideTrumpLen == 8;
+           L.t(1) >= kJack && L.t(2) <= kEight && SideTrumpHonourCount() == 5 && ContractLevelLetter() < '6' && SideTrumpLen == 8;
 }
 
 bool TopFourthBesidePlanSuit()
@@ -161,7 +161,7 @@ bool TopFourthBesidePlanSuit()
 
 bool TopInSixAgainstOpeningSuit()
 {
-    if (!(L.Declaring() && L.Level() == '6' && L.OnTrumps() && PlayedCountOf(L.T) == 0 &&
+    if (!(L.Declaring() && ContractLevelLetter() == '6' && L.OnTrumps() && PlayedCountOf(L.T) == 0 &&
           SideTrumpHonourCount() == 4 && TrickMargin > 0 && PlanSuits[0] == OpeningLd.Suit && L.Len() <= 3 &&
           L.t(1) >= kQueen && !RankAccountedForInSuit(L.T, kAce) && EitherHandTrumpsAndOneSideSuit()))
         return false;
@@ -175,7 +175,7 @@ bool TopFourthWithLongTrumps()
     if (!(L.Declaring() && L.Pos(4) && L.OnTrumps() && PlayedCountOf(L.T) == 0 && !L.WinnerIsTrump() && !L.TAA &&
           !L.PartnerWinning() && !L.TrumpsLed() && HoldsExactly(L.Partner, L.T, 3) && L.LowTrump() < L.pt(1) &&
           L.t(L.Len() - 1) < L.pt(2) && SideTrumpHonourCount() == 5 && BidHand[L.T][6].Rank != 0 &&
-          L.Level() < '6' && SideTrumpLen >= 10 && EitherHandTrumpsAndOneSideSuit()))
+          ContractLevelLetter() < '6' && SideTrumpLen >= 10 && EitherHandTrumpsAndOneSideSuit()))
         return false;
     const i32 c = ChosenSuit;
     return PlayedCountOf(c) == 0 && SideDealtTopHonours(c, true) && !SideDealtTopHonours(c, false) &&
@@ -195,7 +195,7 @@ bool SecondLowestForDummysLongSuit()
 
 bool TopWhenPartnerOnlyTrumps()
 {
-    if (!(L.Pos(3, 4) && L.Declaring() && L.Level() < '6' && L.OnTrumps() && SideTrumpHonourCount() < 4 &&
+    if (!(L.Pos(3, 4) && L.Declaring() && ContractLevelLetter() < '6' && L.OnTrumps() && SideTrumpHonourCount() < 4 &&
           TrickMargin > 0 && PlanSuits[0] != OpeningLd.Suit && EitherHandTrumpsAndOneSideSuit()))
         return false;
     return !HasMasterIn(ChosenSuit) && HoldsOnlyTrumps(true) && IsOneOfTopFiveOut(L.T);

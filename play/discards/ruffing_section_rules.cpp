@@ -24,6 +24,7 @@
 #include "play/predicates/ruff_services.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_one_tests.h"
 #include "play/predicates/two_suiter.h"
@@ -48,7 +49,6 @@ struct Ruffing {
     i32 LowTrump() const { return t(LowestSlotOf(CurSeat, T)); }
     i32 PlayedLed() const { return PlayedCountOf(Led); }
     i32 PlayedTrumps() const { return PlayedCountOf(T); }
-    WideChar Level() const { return Auction.Contract.Level; }
     bool HoldsTrumps() const { return t(1) != 0; }
     bool PartnerHoldsTrumps() const { return pt(1) != 0; }
     bool Pos(i32 a, i32 b = 0) const { return TrickPos == a || TrickPos == b; }
@@ -144,7 +144,7 @@ bool RuffWithKingSecond(bool& Done)
 bool FourLevelPlannedTopRuff(bool& Done)
 {
     const i32 led = R.Led;
-    if (!(Prefs.Advanced && R.Level() == '4' && R.Pos(4) && !R.PartnerWinning() && !R.WinnerIsTrump() &&
+    if (!(Prefs.Advanced && ContractLevelLetter() == '4' && R.Pos(4) && !R.PartnerWinning() && !R.WinnerIsTrump() &&
           R.Declaring() && !RuffPlanF && !R.TAA && R.PlayedLed() < 4 && CombinedSuitLenOf(led) < 5 &&
           !R.OppOutOfLed() && R.t(2) == kKing && SideTrumpHonourCount() == 5 && R.pt(2) >= kNine && R.pt(3) <= kEight &&
           HoldsExactly(R.Partner, led, 3) && RankOf(R.Partner, led, 1) >= kJack && RankOf(R.Partner, led, 3) == kNine &&
@@ -186,7 +186,7 @@ bool TopRuffPartnerWithoutTrumps(bool& Done)
           OppsDefeatWith(1, false)))
         return false;
     const i32 led = R.Led;
-    if (!(R.Pos(3) || R.PlayedLed() >= 10 || R.Level() >= '4' || CombinedSuitLenOf(led) >= 8 || R.OppOutOfLed()))
+    if (!(R.Pos(3) || R.PlayedLed() >= 10 || ContractLevelLetter() >= '4' || CombinedSuitLenOf(led) >= 8 || R.OppOutOfLed()))
         return false;
     CurSuit = R.T;
     if (!HasMasterCard()) return false;
@@ -207,7 +207,7 @@ bool RuffOverPartnerToDraw(bool& Done)
 
 bool DummyTopRuffForDeclarersPlan(bool& Done)
 {
-    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && R.Level() < '6' &&
+    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && ContractLevelLetter() < '6' &&
           SideTrumpLen == 8))
         return false;
     const i32 t = R.T;
@@ -254,12 +254,12 @@ bool TopRuffWithSideTopHonours(bool& Done)
           !R.WinnerIsTrump() && (R.pt(1) == kAce || R.t(1) == kAce)))
         return false;
     const i32 ws = WinningCard.Suit;
-    const bool holdUp = R.Level() < '6' && R.PlayedLed() < 11 && !LhoOutOfSuitOf(led) && R.N < 4 &&
+    const bool holdUp = ContractLevelLetter() < '6' && R.PlayedLed() < 11 && !LhoOutOfSuitOf(led) && R.N < 4 &&
                         OpeningLd.Suit == led && OpeningLd.Seat == WinningCard.Seat && SideTrumpLen <= 8 &&
                         CombinedSuitLenOf(ws) < 7 && SideSuitLenOf(ws) < 2;
     const bool shortFit = R.PlayedLed() < 11 && !R.OppOutOfLed() && SideTrumpLen == 8 &&
-                          ((SuitMemo == R.T && R.Level() < '6' && HoldsExactly(R.Partner, led, 1)) ||
-                           (R.Level() < '4' && !HoldsAtLeast(R.Partner, led, 3) && !OppsDefeatWith(1, false)));
+                          ((SuitMemo == R.T && ContractLevelLetter() < '6' && HoldsExactly(R.Partner, led, 1)) ||
+                           (ContractLevelLetter() < '4' && !HoldsAtLeast(R.Partner, led, 3) && !OppsDefeatWith(1, false)));
     if (holdUp || shortFit) return false;
     return TopRuff(Done, true);
 }
@@ -362,7 +362,7 @@ bool TopRuffKeepingControl(bool& Done)
     if (R.Pos(3) && OppsHoldTrumpCount(1) && HasMasterCard() && !HasTwoTopWinners() && !PartnerTopIsWinner(false) &&
         !LhoOutOfSuitOf(R.Led))
         return false;
-    const bool slamRisk = (R.Level() == '6' || R.Level() == '7') && CurrentTrick[1].Suit != R.T && !R.WinnerIsTrump() &&
+    const bool slamRisk = (ContractLevelLetter() == '6' || ContractLevelLetter() == '7') && CurrentTrick[1].Suit != R.T && !R.WinnerIsTrump() &&
                           CombinedSuitLenOf(R.Led) < 5 && R.PlayedLed() < 10 && !LhoShowedOutOfSuit();
     if (slamRisk && TrickMargin != 0) return false;
     return TopRuff(Done, true);
@@ -383,7 +383,7 @@ bool PlanSuitTopRuffBase()
 
 bool TopRuffInPlanSuit(bool& Done)
 {
-    if (!(PlanSuitTopRuffBase() && !PlanHoldF && R.Level() < '6' && SideTrumpLen >= 9)) return false;
+    if (!(PlanSuitTopRuffBase() && !PlanHoldF && ContractLevelLetter() < '6' && SideTrumpLen >= 9)) return false;
     CurSuit = R.T;
     if (!HoldsTopTrump(false)) return false;
     return TopRuff(Done, true);
@@ -411,7 +411,7 @@ bool DeclarerTopRuffKeepingDummysSuit(bool& Done)
 
 bool DummyTopRuffFourTrumps(bool& Done)
 {
-    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && R.Level() < '6' &&
+    if (!(R.Declaring() && R.Pos(3) && Prefs.Advanced && R.IsDummy() && !PlanHoldF && !R.TAA && ContractLevelLetter() < '6' &&
           SideTrumpLen == 8))
         return false;
     const i32 t = R.T;
@@ -428,7 +428,7 @@ bool DummyTopRuffFourTrumps(bool& Done)
 
 bool DummyDiscardsInShortWeakSuit(bool& Done)
 {
-    if (!(Prefs.Advanced && R.Level() < '6' && R.IsDummy() && !PlanHoldF && !R.TAA && R.Pos(2) && !R.TrumpsLed() &&
+    if (!(Prefs.Advanced && ContractLevelLetter() < '6' && R.IsDummy() && !PlanHoldF && !R.TAA && R.Pos(2) && !R.TrumpsLed() &&
           R.Led == ShortWeakSuit && SolidTrumps && SideTrumpLen == 8 && PartnerHoldsMasterIn(R.Led)))
         return false;
     if (!FindFreshSuitSideKings() || !FindShortSuitOneWinner()) return false;

@@ -58,7 +58,6 @@ struct Follow {
     bool WinnerOfLedSuit() const { return WinningCard.Suit == Led; }
     bool NT() const { return !SuitContract; }
     bool LedIsTrump() const { return SuitContract && Led == Trump; }
-    i32 Level() const { return ContractLevel(); }
     i32 Played() const { return PlayedCountOf(Led); }
     i32 PlayedOrSide() const { return PlayedCountOf(Led) + SideSuitLenOf(Led); }
     // The seat's lowest card of the suit led. Read from the seat's own
@@ -168,7 +167,7 @@ bool ReturnLowUnderPartnersTrumpWin(bool& Done)
     CurSuit = F.Led;
     if (TrickPos >= 3 && F.PartnerWins() && !F.TAA && F.LedIsTrump() && TrickMargin < 2 && F.C(1) == kAce &&
         !RankAccountedFor(kKing) && AreRanksEquivalent(kQueen, F.W()) &&
-        (F.Level() >= 6 || SideTrumpLen < 9 || !OppFirstBidByRHO())) {
+        (ContractLevel() >= 6 || SideTrumpLen < 9 || !OppFirstBidByRHO())) {
         SlotLowest();
         Commit(Done);
         return true;
@@ -192,7 +191,7 @@ bool TakeTheTrickWhileItDefeats(bool& Done)
 {
     CurSuit = F.Led;
     if (F.Def) return false;
-    if (!(SuitContract || FinesseSuit != F.Led || F.Level() <= 5 || AllHonoursSeenCanTop())) return false;
+    if (!(SuitContract || FinesseSuit != F.Led || ContractLevel() <= 5 || AllHonoursSeenCanTop())) return false;
     CurSuit = F.Led;
     if (F.N > 9 || !OppsDefeatWith(1, true) || LdToPartnerF) return false;
     CurSuit = F.Led;
@@ -207,7 +206,7 @@ bool TakeTheTrickWhileItDefeats(bool& Done)
 bool UnderPartnersAQTenace(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.Def || F.Level() > 5 || F.CA || !F.NT() || !PartnerAQTenace() || F.C(1) != kAce || F.C(3) != kTen)
+    if (F.Def || ContractLevel() > 5 || F.CA || !F.NT() || !PartnerAQTenace() || F.C(1) != kAce || F.C(3) != kTen)
         return false;
     CurSuit = F.Led;
     const bool any = F.W() != kKing || F.PartnerWins() || !RankAccountedFor(kQueen) ||
@@ -252,7 +251,7 @@ bool AceWithQueenOrJackAndTen(bool& Done)
         TrickMargin <= 0)
         return false;
     if (OppsDefeatWith(2, false) && SharedSuitWithoutMaster()) return Slot(1), Commit(Done), true;
-    if (F.Level() >= 6 && FindFinesseTowardPartner(false) && BidLetter == DummyLetter)
+    if (ContractLevel() >= 6 && FindFinesseTowardPartner(false) && BidLetter == DummyLetter)
         return Slot(1), Commit(Done), true;
     CurSuit = F.Led;
     if (F.TAA && !F.LedIsTrump() && F.P(1) == 0 && PartnerTrumps() >= 2 && HasMasterCard())
@@ -524,7 +523,7 @@ Go KingNineUnderAce(bool& Done)
     if (HasMasterCard() && F.PlayedOrSide() > 10 && (HasTwoTopWinners() || PartnerTopIsWinner(false)))
         return Go::Next;
     CurSuit = F.Led;
-    if ((SuitContract && (!F.TAA || F.LedIsTrump())) || F.Level() < 6 || F.C(2) == 0 || !PartnerTopIsWinner(false)) {
+    if ((SuitContract && (!F.TAA || F.LedIsTrump())) || ContractLevel() < 6 || F.C(2) == 0 || !PartnerTopIsWinner(false)) {
         if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
         FinesseSuit = 0;
         Slot(2);
@@ -609,7 +608,7 @@ Go SequenceAndShapeRules(bool& Done)
     }
     CurSuit = F.Led;
     if (!F.Def && F.C(2) != 0 && F.C(1) == kQueen && F.C(2) == kTen && !RankAccountedFor(kKing) &&
-        !RankAccountedFor(kJack) && F.P(1) == kAce && F.Played() < 4 && F.Level() < 6)
+        !RankAccountedFor(kJack) && F.P(1) == kAce && F.Played() < 4 && ContractLevel() < 6)
         return Slot(2), Commit(Done), Go::Ended;
     if (!F.Def && F.C(3) != 0 && F.C(2) == F.P(1) + 1 && F.C(3) == F.P(1) - 1 && F.C(1) == F.C(2) + 1 && !F.CA)
         return Slot(3), Commit(Done), Go::Ended;
@@ -631,7 +630,7 @@ Go SequenceAndShapeRules(bool& Done)
     const bool dummySecond = TrickPos == 3 && CurrentTrick[2].Seat == F.Dummy;
     if (F.Def && F.C(2) != 0 && (TrickPos == 4 || dummySecond) && F.PartnerWins() && F.WinnerOfLedSuit() &&
         F.D(1) == F.C(1) + 1 && F.D(2) == F.D(1) - 2 && AreRanksEquivalentWithDummy(w, F.D(2))) {
-        const bool slamCount = F.N == 0 && SuitContract && F.Level() >= 6 && WinningCard.Suit != F.Trump &&
+        const bool slamCount = F.N == 0 && SuitContract && ContractLevel() >= 6 && WinningCard.Suit != F.Trump &&
                                CountedSuitLen(true) + F.Len() + 2 >= 11;
         if (!slamCount) return SlotLowest(), Commit(Done), Go::Ended;
     }
@@ -641,7 +640,7 @@ Go SequenceAndShapeRules(bool& Done)
 void ClosingRule(bool& Done)
 {
     CurSuit = F.Led;
-    const i32 w = F.W(), l = F.Level();
+    const i32 w = F.W(), l = ContractLevel();
     bool second = false;
     if (!F.Def && F.LedIsTrump() && TrickPos >= 3 && !F.TAA && HasMasterCard() && SideTrumpLen >= 9 &&
         !F.PartnerWins() && w < F.C(2)) {
@@ -692,7 +691,7 @@ bool SlamNineEightUnderAceJack()
 {
     TCallRec first{' ', ' ', ' '};
     OppFirstBid(first);
-    return F.Level() == 6 && SideKingsAndAcesOnTop() == 1 && F.Played() < 3 && F.C(1) == kAce && F.C(2) == kJack &&
+    return ContractLevel() == 6 && SideKingsAndAcesOnTop() == 1 && F.Played() < 3 && F.C(1) == kAce && F.C(2) == kJack &&
            F.Len() >= 5 && F.P(1) == kNine && F.P(2) == kEight && F.P(3) >= kSix && CurrentTrick[1].Rank == kFive &&
            F.W() != kTen && F.WinnerOfLedSuit() && !(OppFirstBidByRHO() && first.Strain == 't');
 }

@@ -74,7 +74,7 @@ bool PTW() { return PartnerTopIsWinner(false); }
 bool Adjacent() { return F.d(1) == F.p(1) - 1 || F.d(1) == F.p(1) + 1; }
 bool TrumpsLed() { return F.T != 0 && F.S == F.T; }
 i32 Csl() { return CombinedSuitLen(); }
-bool LevelBelow(char c) { return F.Level() < c; }
+bool LevelBelow(char c) { return ContractLevelLetter() < c; }
 bool OppsDefeat() { return OppsDefeatWith(1, false); }
 
 namespace {
@@ -113,7 +113,7 @@ bool DuckAceOfNotrumpSuit()
 {
     if (F.d(1) != kAce || !F.NT() || F.N >= 5 || OppsDefeat() || PTW() || IsCurSuitSideLong() || !F.NotDummysBidSuit())
         return false;
-    return F.N != 0 || (F.Level() != '7' && F.Level() != '6') || (F.Level() == '6' && !FindSharedSuitNoMaster());
+    return F.N != 0 || (ContractLevelLetter() != '7' && ContractLevelLetter() != '6') || (ContractLevelLetter() == '6' && !FindSharedSuitNoMaster());
 }
 
 bool DuckAgainstHighPreempt()
@@ -448,7 +448,7 @@ bool ClosingEarlyRules(bool& Done)
         (F.NT() || F.N != 0 || trumpsKeepRuff))
         return Low(Done), true;
     if (d1 == kAce && p1 != 0 && p1 < CurrentTrick[1].Rank && d3 == 0 && p2 != 0) return Top(Done), true;
-    if (F.Level() > '5' && OppsDefeat() && LowWinnerFoundF && !BeatsWinnerF && F.NT()) return Top(Done), true;
+    if (ContractLevelLetter() > '5' && OppsDefeat() && LowWinnerFoundF && !BeatsWinnerF && F.NT()) return Top(Done), true;
     if (!F.NT() && F.N < 3 && TrickMargin == 0 && d1 == kAce && p2 == 0) return Follow(Done), true;
     if (F.NT() && F.N == 0 && d2 != 0 && d3 == 0 && (d1 == kQueen || d1 == kKing) && p1 > kJack && F.p(3) != 0 &&
         F.p(4) == 0 && w < d1 && OppFirstBidByLHO())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -35,7 +36,6 @@ struct Facts {
     i32 b(i32 suit, i32 k) const;  // the dummy's dealt k-th card of a suit
     i32 l(i32 k) const;   // the k-th highest card of S played
     i32 W() const { return WinningCard.Rank; }
-    WideChar Level() const { return Auction.Contract.Level; }
     bool NT() const { return !SuitContract; }
     bool NoRuff() const;
     bool NotDummysBidSuit() const;

@@ -61,7 +61,7 @@ bool DiscardAfterTheirSuitRan()
 
 bool DuckAndPlanLongSuit(bool& Done)
 {
-    if (!F.NT() || F.N != 0 || F.Level() != '3' || HasMasterCardWithTrick(false) || F.d(1) == 0 || F.p(1) == 0)
+    if (!F.NT() || F.N != 0 || ContractLevelLetter() != '3' || HasMasterCardWithTrick(false) || F.d(1) == 0 || F.p(1) == 0)
         return false;
     if (F.d(BidSeatCurSuitLen()) >= F.p(1) || F.p(2) <= kTen || F.d(3) == 0 || F.d(1) <= kTen) return false;
     const i32 s = F.LS();
@@ -77,7 +77,7 @@ bool DuckAndPlanLongSuit(bool& Done)
 bool LowFromKingSuitInSlam(bool& Done)
 {
     const i32 t = F.T;
-    if (F.N != 0 || F.NT() || F.d(t, 2) != kKing || !HoldsAtLeast(F.Decl, t, 6) || F.Level() != '6' || TrumpsLed() ||
+    if (F.N != 0 || F.NT() || F.d(t, 2) != kKing || !HoldsAtLeast(F.Decl, t, 6) || ContractLevelLetter() != '6' || TrumpsLed() ||
         F.d(1) != 0 || !LowLdInAceSmallSuit() || !FindSideSuitPartnerVoid())
         return false;
     const i32 c = ChosenSuit;
@@ -114,7 +114,7 @@ bool TopQueenOfLastSideSuit()
 
 bool TopAgainstStaymanFour()
 {
-    if (F.NT() || TrumpsLed() || F.Level() != '4' || F.N != 0 || F.W() != kQueen || F.d(1) <= kQueen ||
+    if (F.NT() || TrumpsLed() || ContractLevelLetter() != '4' || F.N != 0 || F.W() != kQueen || F.d(1) <= kQueen ||
         F.d(2) >= kTen || F.d(4) == 0 || F.p(1) <= kQueen || F.p(2) >= kNine || F.p(4) != 0 || TrickMargin != 0)
         return false;
     return SideUsedStayman() && CountAces() < 2 && FindSuitToCash(F.S) == 0 && FindSideSingleton() &&
@@ -141,12 +141,12 @@ bool FirstRules(bool& Done)
     if (LowFromKingSuitInSlam(Done) || TopBeforeRuffingPartnersVoid(Done)) return true;
     if (TopQueenOfLastSideSuit()) return Top(Done), true;
     const bool sideLed = !F.NT() && !TrumpsLed();
-    if (sideLed && w == kKing && F.Level() > '5' && F.l(2) == 0 && d1 == kAce && d2 < kQueen && p1 < kQueen)
+    if (sideLed && w == kKing && ContractLevelLetter() > '5' && F.l(2) == 0 && d1 == kAce && d2 < kQueen && p1 < kQueen)
         return Top(Done), true;
-    if (sideLed && w < kSix && F.Level() <= '5' && F.l(2) == 0 && d1 > kQueen && d2 < kQueen && p1 < kQueen &&
+    if (sideLed && w < kSix && ContractLevelLetter() <= '5' && F.l(2) == 0 && d1 > kQueen && d2 < kQueen && p1 < kQueen &&
         F.p(2) == 0 && F.DeclTrump() && OppFirstBidByRHO())
         return Top(Done), true;
-    if (F.NT() && F.N == 0 && w < kSeven && F.Level() == '3' && d1 == kAce && d2 != 0 && d3 == 0 && p1 == kTen &&
+    if (F.NT() && F.N == 0 && w < kSeven && ContractLevelLetter() == '3' && d1 == kAce && d2 != 0 && d3 == 0 && p1 == kTen &&
         F.p(2) == kNine && F.p(4) != 0 && TrickMargin > 0)
         return Top(Done), true;
     if (TopAgainstStaymanFour()) return Top(Done), true;
@@ -161,7 +161,7 @@ bool FirstRules(bool& Done)
     if (DuckAceForCashingSuits()) return Low(Done), true;
     if (F.N == 0 && !F.NT() && d1 == kAce && p1 < kQueen && F.p(3) == 0 && d2 < kQueen && Csl() <= 6)
         return Top(Done), true;
-    if (!F.NT() && SideTrumpLen == 7 && SolidTrumps && F.Level() >= '4' && LevelBelow('6') && d1 == kAce && p1 != 0 &&
+    if (!F.NT() && SideTrumpLen == 7 && SolidTrumps && ContractLevelLetter() >= '4' && LevelBelow('6') && d1 == kAce && p1 != 0 &&
         p1 < kTen && d3 == 0 && Csl() <= 5 && F.N == 0 && F.d(F.T, 2) == 0)
         return Top(Done), true;
     if (!F.NT() && F.TAA && d1 == 0 && !TrumpsLed() && PTW() && p1 > w && ChooseDiscard()) return PlayChosenCard(Done), true;
@@ -205,7 +205,7 @@ bool LowOfKingsSuitWithQueenOut(bool& Done)
 
 bool TopMasterInSlamWithVoid()
 {
-    return F.N == 0 && F.l(2) == 0 && !F.NT() && CountedHandVoidSuit() > 0 && SolidTrumps && F.Level() == '6' &&
+    return F.N == 0 && F.l(2) == 0 && !F.NT() && CountedHandVoidSuit() > 0 && SolidTrumps && ContractLevelLetter() == '6' &&
            !TrumpsLed() && LowWinnerFoundF && HasMasterCard() && !HasTwoTopWinners() && F.d(2) != 0 && F.p(2) != 0 &&
            !PTW();
 }
@@ -231,7 +231,7 @@ bool TopMasterOverHonourLed()
 // Records a finesse toward the declarer and leaves the card open.
 bool PlanFinesseAndLeaveOpen()
 {
-    if (F.Level() < '4' || !LevelBelow('6') || F.NT() || !SolidTrumps || F.N != 0 || LosingTricksX2() < 8) return false;
+    if (ContractLevelLetter() < '4' || !LevelBelow('6') || F.NT() || !SolidTrumps || F.N != 0 || LosingTricksX2() < 8) return false;
     const i32 cash = FindSuitToCash(F.S);
     if (!(cash == 0 || (cash == F.T && FindSuitToCashExcept2(F.T, F.S) == 0))) return false;
     if (HasTwoTopWinners() || PTW() || SideSuitLen() < 6 || !FindFinesseTowardPartner(true)) return false;
@@ -307,7 +307,7 @@ bool TopBesideWeakRuffingSuit()
 // opponents.
 bool FlatNotrumpGame(bool margin)
 {
-    return F.NT() && (margin ? TrickMargin > 0 : TrickMargin == 0) && OppsMadeNoBid() && F.Level() == '3' &&
+    return F.NT() && (margin ? TrickMargin > 0 : TrickMargin == 0) && OppsMadeNoBid() && ContractLevelLetter() == '3' &&
            F.N == 0 && SideHCPOfCurSeat() <= 26 && HCP < 12 && !HasVoid() && !HasSingleton();
 }
 

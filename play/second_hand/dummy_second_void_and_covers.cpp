@@ -142,7 +142,7 @@ bool RuffOrDiscardRules(bool& Done)
         return Ruff(Done), true;
     if (RuffBesidePartnersLowSingleton() || RuffWhenTheOtherSuitCannotDefeat() || RuffUnderHighPreempt())
         return Ruff(Done), true;
-    if (!F.NT() && F.Level() == '6' && F.TAA && p1 == 0 && d1 == 0 && F.DummyTrump() &&
+    if (!F.NT() && ContractLevelLetter() == '6' && F.TAA && p1 == 0 && d1 == 0 && F.DummyTrump() &&
         DummyTrumpLen() < PartnerTrumpCount() && ChooseDiscard())
         return Ruff(Done), true;
     if (!F.NT() && p1 == 0 && d1 == 0 && DummyTrumpLen() < PartnerTrumpCount() && ChooseDiscard())
@@ -160,7 +160,7 @@ bool TopFromKingThirdOverQueen()
 
 bool TopAceThirdInSlam()
 {
-    return Prefs.Advanced && !F.NT() && F.N == 0 && F.d(1) == kAce && PlanKeepF && F.Level() >= '6' &&
+    return Prefs.Advanced && !F.NT() && F.N == 0 && F.d(1) == kAce && PlanKeepF && ContractLevelLetter() >= '6' &&
            F.W() > kJack && !TrumpsLed() && F.p(1) < F.W() && F.d(2) < F.W() && F.d(3) != 0 && F.d(4) == 0 &&
            F.p(3) != 0 && F.p(4) == 0;
 }
@@ -214,7 +214,7 @@ bool DiscardOverNotrumpOvercall(bool& Done)
 
 bool DuckForTheFollowUpLead()
 {
-    if (F.NT() || F.Level() != '6' || TrickMargin <= 0 || F.d(1) <= F.W() || F.l(2) != 0 || F.p(2) == 0) return false;
+    if (F.NT() || ContractLevelLetter() != '6' || TrickMargin <= 0 || F.d(1) <= F.W() || F.l(2) != 0 || F.p(2) == 0) return false;
     if (OppOutOfCurSuit() || !HasMasterCard() || PTW() || F.p(1) != F.d(1) - 2) return false;
     const i32 f = FollowUpLead.Suit;
     if (!IsSuit(f) || f == F.S || F.p(f, 1) != kAce || F.p(f, 2) == 0 || F.d(f, 1) == 0 || PlayedCountOf(f) >= 3 ||
@@ -232,7 +232,7 @@ bool TopMasterBeforeDefeat()
 
 bool TopAceOfEqualSixCardSuit()
 {
-    if (F.Level() < '6' || F.N != 0 || F.d(1) != kAce || F.p(1) == 0 || PTW() || SideSuitLen() != 6 ||
+    if (ContractLevelLetter() < '6' || F.N != 0 || F.d(1) != kAce || F.p(1) == 0 || PTW() || SideSuitLen() != 6 ||
         !PartnerSameLenInSuit())
         return false;
     return (TrickMargin > 0 && F.d(2) > kTen && F.p(1) > kTen && !RankAccountedFor(kKing)) || F.W() > kSix;

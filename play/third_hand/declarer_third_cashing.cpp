@@ -64,7 +64,7 @@ bool QueenFourthAceKingOut(bool& D, F& f)
 
 bool DiscardTowardFollowUpLead(bool& D, F& f)
 {
-    if (Level() >= '6' || !SuitContract || f.LedSuit == f.Trump || Played(f.Trump, 2) != 0) return false;
+    if (ContractLevelChar() >= '6' || !SuitContract || f.LedSuit == f.Trump || Played(f.Trump, 2) != 0) return false;
     if (Own(f, 1) != 0 || Dum(f, 1) != 0) return false;
     const i32 u = FollowUpLead.Suit;
     if (u < 1 || u == f.LedSuit || u == f.Trump || FollowUpLead.Seat != CurSeat || f.PlayedByMe >= 4 || !PlanActiveF)
@@ -79,7 +79,7 @@ bool DiscardTowardFollowUpLead(bool& D, F& f)
 
 bool MasterShortCombinedLength(bool& D, F& f)
 {
-    if (Level() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 7) != 0 || DummyWins(f) || !HasMasterCard())
+    if (ContractLevelChar() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 7) != 0 || DummyWins(f) || !HasMasterCard())
         return false;
     if (HasTwoTopWinners() || CombinedSuitLen() >= 7 || Defeats() || PartnerTopIsWinner(false) || MakesContractWith(1))
         return false;
@@ -92,7 +92,7 @@ bool MasterShortCombinedLength(bool& D, F& f)
 
 bool NineOppositeDummysKingJack(bool& D, F& f)
 {
-    if (Level() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 3) != 0 || !DummyWins(f) || Dealt(f, 3) != 0)
+    if (ContractLevelChar() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 3) != 0 || !DummyWins(f) || Dealt(f, 3) != 0)
         return false;
     if (Own(f, 1) < kKing || Own(f, 2) != kNine || Dum(f, 1) < kKing || Dum(f, 2) != kJack) return false;
     if (CombinedSuitLen() != 6 || Defeats()) return false;
@@ -105,7 +105,7 @@ bool NineOppositeDummysKingJack(bool& D, F& f)
 bool SlamAceOnRhosHonour(bool& D, F& f)
 {
     if (!NoRuffRisk(f) || Played(f, 3) != 0 || Own(f, 1) != kAce || Own(f, 2) >= W()) return false;
-    if (DummyWins(f) || W() < kQueen || PartnerWinsTrick() || Level() != '6' || Defeats()) return false;
+    if (DummyWins(f) || W() < kQueen || PartnerWinsTrick() || ContractLevelChar() != '6' || Defeats()) return false;
     if (!LedSuitFinesseSpot()) return false;
     CurSuit = f.LedSuit;
     if (!LowWinnerFoundF || Own(f, 4) == 0 || Own(f, 5) != 0 || !(Out(kKing) || Out(kQueen))) return false;
@@ -119,7 +119,7 @@ bool SlamAceOnRhosHonour(bool& D, F& f)
 // share; ChosenSuit is the side suit left.
 bool SlamDownToTrumpsAndLedSuit(const F& f)
 {
-    if (Level() != '6' || !SuitContract || !f.TrumpsCounted || f.LedSuit == f.Trump || !LowWinnerFoundF) return false;
+    if (ContractLevelChar() != '6' || !SuitContract || !f.TrumpsCounted || f.LedSuit == f.Trump || !LowWinnerFoundF) return false;
     if (!HasTrumpsAndOneSideSuit(false) || !HasMasterIn(ChosenSuit)) return false;
     return !HasTwoTopWinnersInChosenSuit();
 }
@@ -142,7 +142,7 @@ bool SlamSecondOneFromDefeat(bool& D, F& f)
 
 bool GrandSlamNoTrumpsKingSecond(bool& D, F& f)
 {
-    if (Level() != '7' || !f.TrumpsCounted || TrickMargin <= 1 || Own(f, 2) != kKing) return false;
+    if (ContractLevelChar() != '7' || !f.TrumpsCounted || TrickMargin <= 1 || Own(f, 2) != kKing) return false;
     if (Own(f.Trump, 1) != 0 || Dum(f, f.Trump, 1) != 0 || Own(f, 3) <= Dum(f, 1)) return false;
     if (!SideDealtTopHonours(f.LedSuit, false) || HasThreeTopWinners() || CombinedSuitLen() < 8) return false;
     if (PlayedCount(false) + SideSuitLen() < 11 || OppOutOfCurSuit()) return false;
@@ -153,7 +153,7 @@ bool GrandSlamNoTrumpsKingSecond(bool& D, F& f)
 
 bool SlamAceAfterHonourGone(bool& D, F& f)
 {
-    if (Level() != '6' || !f.TrumpsCounted || SideTrumpLen != 8 || TrickMargin < 1 || f.LedSuit == f.Trump) return false;
+    if (ContractLevelChar() != '6' || !f.TrumpsCounted || SideTrumpLen != 8 || TrickMargin < 1 || f.LedSuit == f.Trump) return false;
     if (Own(f, 1) != kAce || Own(f, 2) < kJack || Own(f.Trump, 1) != 0 || Played(f, 1) < kQueen || Played(f, 2) >= kJack)
         return false;
     if (FindSuitToCash(f.LedSuit) <= 0) return false;
@@ -194,7 +194,7 @@ bool LateDoubletonOfSideSuit(bool& D, F& f)
 
 bool OpeningLeadSuitThroughOvercaller(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || Level() >= '6' || !SolidTrumps || SideTrumpLen < 9) return false;
+    if (!Prefs.Advanced || !SuitContract || ContractLevelChar() >= '6' || !SolidTrumps || SideTrumpLen < 9) return false;
     if (f.LedSuit == f.Trump || TrickMargin < 1 || !LowWinnerFoundF || !HasMasterCard() || Dum(f, 1) != 0) return false;
     if (Own(f, 2) == 0 || Own(f, 3) != 0 || LeadCard.Suit == f.LedSuit || OpeningLd.Suit != f.LedSuit) return false;
     if (OpeningLd.Rank < kEight || Own(f, 2) != OpeningLd.Rank - 1) return false;
@@ -208,7 +208,7 @@ bool OpeningLeadSuitThroughOvercaller(bool& D, F& f)
 
 bool AceKingLongRhoTheTarget(bool& D, F& f)
 {
-    if (!NT() || Played(f, 4) != 0 || Level() >= '6' || Dum(f, 1) == 0 || Dum(f, 1) >= kTen) return false;
+    if (!NT() || Played(f, 4) != 0 || ContractLevelChar() >= '6' || Dum(f, 1) == 0 || Dum(f, 1) >= kTen) return false;
     if (Own(f, 2) != kKing || Own(f, 3) >= kJack || Own(f, 5) == 0 || RhoLetter() != TargetOpponent) return false;
     if (LongFitSuit != f.LedSuit || !IsOneTopHonourOut(true, false)) return false;
     return Cheapest(D);
@@ -225,7 +225,7 @@ bool LastTrumpOutIsHigher(bool& D, F& f)
 bool PlannedSideSuitWithSolidTrumps(bool& D, F& f)
 {
     if (!SuitContract || !PlanLeadF || !LowTrumpUnderDummys(f) || f.PlayedByMe >= 5 || f.LedSuit == f.Trump) return false;
-    if (!LowWinnerFoundF || Level() >= '6' || !SolidTrumps || SideTrumpLen != 8 || !HasMasterCard()) return false;
+    if (!LowWinnerFoundF || ContractLevelChar() >= '6' || !SolidTrumps || SideTrumpLen != 8 || !HasMasterCard()) return false;
     if (Dum(f, 2) == 0 || Dealt(f, 4) < kNine || Played(f.Trump, 5) != 0 || FinesseSuit != f.LedSuit) return false;
     if (!(Out(kKing) || Out(kQueen)) || !FindVoidSideSuit() || !FindSharedSuitNoMaster()) return false;
     CurSuit = f.LedSuit;
@@ -236,7 +236,7 @@ bool PlannedSideSuitWithSolidTrumps(bool& D, F& f)
 
 bool AceDoubletonAgainstDummysSixCards(bool& D, F& f)
 {
-    if (!NT() || DummyWins(f) || W() >= kSeven || Level() >= '6') return false;
+    if (!NT() || DummyWins(f) || W() >= kSeven || ContractLevelChar() >= '6') return false;
     if (Own(f, 1) != kAce || Own(f, 2) == 0 || Own(f, 2) >= kJack || Own(f, 3) != 0) return false;
     if (DummyShape.LongSuit != f.LedSuit || DummyStartSuitLenOf(DummyShape.LongSuit) != 6 || f.PlayedByMe >= 5)
         return false;

@@ -32,7 +32,7 @@ bool Safe(const F& f, i32 u, bool notrumpTest, bool shortTrumpsTest)
 
 bool SlamAceAndFinesseTowardDummy(bool& D, F& f)
 {
-    if (!SuitContract || Own(CurSuit, 1) != kAce || f.PlayedByMe > 3 || OppFirstBidByLHO() || Level() != '6') return false;
+    if (!SuitContract || Own(CurSuit, 1) != kAce || f.PlayedByMe > 3 || OppFirstBidByLHO() || ContractLevelChar() != '6') return false;
     if (SideTrumpLen < 10 || PartnerWinsTrick() || SideTrumpHonourCount() != 5 || !FindLoserSuitLowCard()) return false;
     if (Defeats() || !FindFinesseTowardPartner(false)) return false;
     const i32 fin = CurSuit;
@@ -86,7 +86,7 @@ bool LongSuitDummyOut(bool& D, F& f)
 
 bool AceOverQueenContractInDanger(bool& D, F& f)
 {
-    if (Level() >= '6' || Own(1) != kAce || W() != kQueen || Own(2) == 0 || RankAccountedFor(kKing)) return false;
+    if (ContractLevelChar() >= '6' || Own(1) != kAce || W() != kQueen || Own(2) == 0 || RankAccountedFor(kKing)) return false;
     if (!SuitContract || !f.TrumpsCounted || !FindSideSuitPartnerVoid() || !HasMasterIn(ChosenSuit)) return false;
     if (CountedSuitLen(true) > PartnerTrumpCount() || !Defeats()) return false;
     FollowCardRules(D);
@@ -128,7 +128,7 @@ bool ShortTrumpsDangerousTrumpOut(bool& D, F& f)
 bool KingSecondOverDummysJack(bool& D, F& f)
 {
     if (!SuitContract || Own(2) != kKing || RankAccountedFor(kQueen) || !DummyWins(f) || W() != kJack) return false;
-    if (WinningCard.Suit != f.LedSuit || Played(3) != 0 || Own(Lowest()) > kNine || Level() > '5') return false;
+    if (WinningCard.Suit != f.LedSuit || Played(3) != 0 || Own(Lowest()) > kNine || ContractLevelChar() > '5') return false;
     if (!TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus()) return false;
     PlayLowInLedSuit(D);
     return true;
@@ -178,7 +178,7 @@ bool AceOverJackByPointsShown(bool& D, F& f)
 bool TrumpAceAgainstRightOvercaller(bool& D, F& f)
 {
     const i32 t = f.Trump, l = f.LedSuit;
-    if (Level() >= '6' || !SuitContract || CurSuit != t || f.TrumpsCounted || SideTrumpLen >= 10) return false;
+    if (ContractLevelChar() >= '6' || !SuitContract || CurSuit != t || f.TrumpsCounted || SideTrumpLen >= 10) return false;
     if (Dum(f, 2) != 0 || Own(4) == 0 || f.OppBid.Level <= '1' || OppOvercaller() != RhoLetter() || Own(1) != kAce)
         return false;
     const i32 d = Dum(f, l, 1);
@@ -193,7 +193,7 @@ bool TrumpAceAgainstRightOvercaller(bool& D, F& f)
 // declaring side overcalled, with the points for game between the hands.
 bool OvercalledRightHandOpening(const F& f)
 {
-    return Level() < '6' && NT() && HasMasterCard() && OppFirstBidByRHO() && SideOvercaller() != ' ' &&
+    return ContractLevelChar() < '6' && NT() && HasMasterCard() && OppFirstBidByRHO() && SideOvercaller() != ' ' &&
            f.OppBid.Level == '1' && SideHCPOfCurSeat() > 26;
 }
 
@@ -214,7 +214,7 @@ bool NotrumpHandOverTheLead(bool& D, F& f)
 
 bool NotrumpDummysSuitNoted(bool& D, F& f)
 {
-    if (Level() >= '6' || !NT() || !HasMasterCard() || !IsOneTopHonourOut(true, false) || !OppFirstBidByRHO()) return false;
+    if (ContractLevelChar() >= '6' || !NT() || !HasMasterCard() || !IsOneTopHonourOut(true, false) || !OppFirstBidByRHO()) return false;
     if (SideOvercaller() == ' ' || f.OppBid.Level != '1' || SideHCPOfCurSeat() <= 26) return false;
     if (!DummyWins(f) || W() <= kEight || !SureTricksShortOfContract() || !Memo(f.Partner, CurSuit, false)) return false;
     PlayLowInLedSuit(D);
@@ -223,7 +223,7 @@ bool NotrumpDummysSuitNoted(bool& D, F& f)
 
 bool NotrumpStrongSide(bool& D, F& f)
 {
-    if (Level() >= '6' || !NT() || !HasMasterCard() || SideHCPOfCurSeat() <= 25 || !DummyWins(f)) return false;
+    if (ContractLevelChar() >= '6' || !NT() || !HasMasterCard() || SideHCPOfCurSeat() <= 25 || !DummyWins(f)) return false;
     if (!SureTricksShortOfContract() || WinnerMemo.Suit == CurSuit || !LedSuitFinesseSpot()) return false;
     PlayLowInLedSuit(D);
     return true;
@@ -263,7 +263,7 @@ bool TrumpsDrawnFinesseSuitAtStake(bool& D, F& f)
 
 bool LongGoodSuitSecondCard(bool& D, F& f)
 {
-    if (!SuitContract || Level() > '5' || f.TrumpsCounted || !LowWinnerFoundF || !HasMasterCard()) return false;
+    if (!SuitContract || ContractLevelChar() > '5' || f.TrumpsCounted || !LowWinnerFoundF || !HasMasterCard()) return false;
     if (Own(2) < kNine || LongGoodSuit == 0) return false;
     const i32 top = Played(LongGoodSuit, 1);
     if (!((top == kAce && FinesseSuit == f.Trump) || (top == kKing && FinesseSuit == 0))) return false;
@@ -273,7 +273,7 @@ bool LongGoodSuitSecondCard(bool& D, F& f)
 
 bool SlamFinesseSuitEqualCards(bool& D, F& f)
 {
-    if (!SuitContract || Level() < '6' || !f.TrumpsCounted || !LowWinnerFoundF || !HasMasterCard()) return false;
+    if (!SuitContract || ContractLevelChar() < '6' || !f.TrumpsCounted || !LowWinnerFoundF || !HasMasterCard()) return false;
     if (TrickMargin < 1 || !IsOneTopHonourOut(true, false) || !DummyWins(f) || FinesseSuit != CurSuit) return false;
     if (!SureTricksShortOfContract() || !Equal(Own(2), W())) return false;
     PlayLowInLedSuit(D);
@@ -282,7 +282,7 @@ bool SlamFinesseSuitEqualCards(bool& D, F& f)
 
 bool TrumpsDrawnPartScoreOrGame(bool& D, F& f)
 {
-    if (!SuitContract || Level() > '5' || !f.TrumpsCounted || !LowWinnerFoundF || !DummyWins(f) || !HasMasterCard())
+    if (!SuitContract || ContractLevelChar() > '5' || !f.TrumpsCounted || !LowWinnerFoundF || !DummyWins(f) || !HasMasterCard())
         return false;
     const bool finesse = FinesseSuit == CurSuit && Played(3) == 0;
     if (!finesse && !(Memo(f.Partner, CurSuit, false) && !RhoOutOfSuit())) return false;

@@ -60,7 +60,7 @@ void AceKingJackOfTrumps(bool& D, F& f)
 bool AceKingJackInTrumps(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (Prefs.Basic || Level() >= '6' || CurSuit != f.Trump || f.CombinedLen != 8 || Own(l, 2) != kKing) return false;
+    if (Prefs.Basic || ContractLevelChar() >= '6' || CurSuit != f.Trump || f.CombinedLen != 8 || Own(l, 2) != kKing) return false;
     if (!JackOrTen(f, l) || Played(l, 1) == kQueen || TopOfEqualLongSuits() != '0' || TwoSuiterLongSuit() != '0')
         return false;
     AceKingJackOfTrumps(D, f);

@@ -10,6 +10,7 @@
 #include "play/predicates/follow_facts.h"
 #include "play/predicates/holding_terms.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -41,7 +42,6 @@ inline i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
 inline i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
 inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
 inline i32 Dealt(const F& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-inline char Level() { return static_cast<char>(Auction.Contract.Level); }
 inline bool NT() { return !SuitContract; }
 inline bool NTOrCounted(const F& f) { return NT() || f.TrumpsCounted; }
 // Notrump, or a side suit led with every trump accounted for.

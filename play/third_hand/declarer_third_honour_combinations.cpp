@@ -36,7 +36,7 @@ bool MasterGapFinesse(bool& D, F& f)
 {
     if (!LowWinnerFoundF || MakesContractWith(1) || !(NoRuffOrDrawn(f) || Played(8) == 0)) return false;
     if (Own(f.LedSuit, 2) <= W() || (SuitContract && Dum(f, 1) == 0 && Dum(f, f.Trump, 1) != 0)) return false;
-    if (NT() && f.PlayedByMe < 5 && Dum(f, 1) != 0 && Level() >= '6' && LeadPlan.DeclSuit == CurSuit &&
+    if (NT() && f.PlayedByMe < 5 && Dum(f, 1) != 0 && ContractLevelChar() >= '6' && LeadPlan.DeclSuit == CurSuit &&
         LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclMark && TrickMargin >= 2 && Played(7) == 0 && HasMasterCard())
         return false;
     if (!TopMasterGapCardOut()) return false;
@@ -202,7 +202,7 @@ bool MasterInLongOrSolidSuit(bool& D, F& f)
 
 bool NotrumpFourthCardFinesse(bool& D, F& f)
 {
-    if (!NT() || Level() >= '6' || Played(4) != 0 || Own(3) != kQueen || RankAccountedFor(kJack)) return false;
+    if (!NT() || ContractLevelChar() >= '6' || Played(4) != 0 || Own(3) != kQueen || RankAccountedFor(kJack)) return false;
     if (W() >= Own(4) || Own(4) <= kSeven || f.CombinedLen != 7 || MakesContractWith(3)) return false;
     SlotSet(D, 4);
     return true;

@@ -41,7 +41,7 @@ bool SecondCardAfterTakeoutDouble(bool& D, F& f)
 bool DummysPlannedFinesseHolds(bool& D, F& f)
 {
     if (!DummyWins(f) || !NoRuffRisk(f) || LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner) return false;
-    if (f.LedSuit != FinesseSuit || Level() >= '6' || Own(f, 3) - 1 != W()) return false;
+    if (f.LedSuit != FinesseSuit || ContractLevelChar() >= '6' || Own(f, 3) - 1 != W()) return false;
     PlayLowInLedSuit(D);
     ActivatePlan();
     return true;
@@ -49,7 +49,7 @@ bool DummysPlannedFinesseHolds(bool& D, F& f)
 
 bool KingJackFinesseAfterRhoOpened(bool& D, F& f)
 {
-    if (!NoRuffRisk(f) || f.LedSuit != FinesseSuit || Level() >= '6' || Own(f, 2) != kKing || Own(f, 3) != kJack)
+    if (!NoRuffRisk(f) || f.LedSuit != FinesseSuit || ContractLevelChar() >= '6' || Own(f, 2) != kKing || Own(f, 3) != kJack)
         return false;
     if (W() >= kQueen || !OppFirstBidByRHO() || !Out(kQueen)) return false;
     CurCardIdx = 3;
@@ -60,7 +60,7 @@ bool KingJackFinesseAfterRhoOpened(bool& D, F& f)
 
 bool NineDoubletonUnderDummysJack(bool& D, F& f)
 {
-    if (!NT() || Played(f, 4) != 0 || Level() >= '4' || Own(f, 2) != kNine || Own(f, 1) < kKing) return false;
+    if (!NT() || Played(f, 4) != 0 || ContractLevelChar() >= '4' || Own(f, 2) != kNine || Own(f, 1) < kKing) return false;
     if (Dealt(f, 3) != 0 || Dum(f, 2) != kJack || !Out(kQueen) || !Out(kTen) || f.CombinedLen != 7) return false;
     return Cheapest(D);
 }
@@ -95,7 +95,7 @@ bool OverRuff(bool& D, F& f)
 // What the two finesses toward the dummy after a low opening lead share.
 bool FinesseTowardDummyTerms(const F& f)
 {
-    if (f.PlayedByMe >= 5 || !NT() || !LdToPartnerF || f.LedSuit != FinesseSuit || Level() >= '6') return false;
+    if (f.PlayedByMe >= 5 || !NT() || !LdToPartnerF || f.LedSuit != FinesseSuit || ContractLevelChar() >= '6') return false;
     if (Own(f, 1) < kKing || Dum(f, 1) < kKing || LhoLetter() != OpeningLd.Leader) return false;
     if (OpeningLd.Suit == f.LedSuit || OpeningLd.Rank >= kSeven || !Out(kQueen)) return false;
     return !HasMasterIn(OpeningLd.Suit) && RememberedSuitForSide() == OpeningLd.Suit;
@@ -127,7 +127,7 @@ bool FinesseSuitMasterCardsBetweenOut(bool& D, F& f)
 
 bool DummysLongSuitHonourDoubleton(bool& D, F& f)
 {
-    if (Level() >= '6' || f.PlayedByMe < 2 || !NT() || Dealt(f, 3) != 0 || Dealt(f, 2) < kNine || Dealt(f, 1) < kQueen)
+    if (ContractLevelChar() >= '6' || f.PlayedByMe < 2 || !NT() || Dealt(f, 3) != 0 || Dealt(f, 2) < kNine || Dealt(f, 1) < kQueen)
         return false;
     if (Played(f, 3) != 0 || DummyShape.LongSuit != f.LedSuit || !SideDealtTopHonours(f.LedSuit, false)) return false;
     if (Dum(f, 3) < kNine) return false;
@@ -164,7 +164,7 @@ bool EightOfTrumpsSafetyPlay(bool& D, F& f)
 
 bool ThreeNotrumpAceJackNine(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !NT() || Level() != '3' || f.PlayedByMe != 1) return false;
+    if (!Prefs.Advanced || !NT() || ContractLevelChar() != '3' || f.PlayedByMe != 1) return false;
     if (Dealt(f, 1) != kAce || Dealt(f, 2) != kJack || (Dealt(f, 3) != kNine && Dealt(f, 3) != kEight)) return false;
     if (Dealt(f, 4) == 0 || Dealt(f, 5) != 0 || Dum(f, 1) >= Dealt(f, 3) || Dum(f, 3) == 0) return false;
     if (Dealt(f, 3) <= W() || Played(f, 3) != 0 || !FindPartnerEntry(false)) return false;
@@ -179,7 +179,7 @@ bool ThreeNotrumpAceJackNine(bool& D, F& f)
 
 bool ThreeNotrumpPlanNextTrick(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe != 2 || Level() >= '6') return false;
+    if (!NT() || f.PlayedByMe != 2 || ContractLevelChar() >= '6') return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark) return false;
     if (PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
     const i32 s = OpeningLd.Suit;
@@ -190,7 +190,7 @@ bool ThreeNotrumpPlanNextTrick(bool& D, F& f)
 bool SlamTrumpFinesseTowardSolidTrumps(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!TrumpsLed(f) || f.PlayedByMe != 1 || Level() != '6' || FinesseSuit != t || !LdToPartnerF) return false;
+    if (!TrumpsLed(f) || f.PlayedByMe != 1 || ContractLevelChar() != '6' || FinesseSuit != t || !LdToPartnerF) return false;
     if (PartnerLetter() != DummyLetter || !SolidTrumps || Dealt(t, 3) != kTen || W() > kNine) return false;
     if (Played(t, 3) != 0 || Dum(f, t, 2) != 0) return false;
     const i32 L = DummyShape.LongSuit;
@@ -200,7 +200,7 @@ bool SlamTrumpFinesseTowardSolidTrumps(bool& D, F& f)
 bool LowestTrumpAfterOppsAgreed(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!TrumpsLed(f) || f.PlayedByMe != 1 || Level() >= '6' || FinesseSuit != 0 || !Out(kAce)) return false;
+    if (!TrumpsLed(f) || f.PlayedByMe != 1 || ContractLevelChar() >= '6' || FinesseSuit != 0 || !Out(kAce)) return false;
     if (SideTrumpLen < 9 || W() >= kJack || Played(t, 3) != 0 || Dum(f, t, 3) != 0 || Dealt(t, 1) < kQueen) return false;
     if (Dum(f, t, 1) >= kJack || !OppFirstBidByLHO() || OppAgreedSuit() == 'b' || SideOvercaller() == ' ') return false;
     return Slot(D, BidSeatTrumpLen());
@@ -208,7 +208,7 @@ bool LowestTrumpAfterOppsAgreed(bool& D, F& f)
 
 bool UnblockOpeningLeadSuit(bool& D, F& f)
 {
-    if (f.PlayedByMe < 2 || Level() >= '4' || !NT() || Own(f, 1) != 0) return false;
+    if (f.PlayedByMe < 2 || ContractLevelChar() >= '4' || !NT() || Own(f, 1) != 0) return false;
     if (PlanSuits[0] != f.LedSuit || !PlanActiveF || DummyShape.LongSuit != f.LedSuit || DummyStartSuitLen() < 6)
         return false;
     if (OpeningLd.Suit == f.LedSuit || Dum(f, 1) < kTen || Played(f, 7) != 0) return false;

@@ -25,7 +25,7 @@ bool LongSuitNoOtherEntry(const F& f) { return f.LedSuitSideLong && !HasEntryOut
 bool SlamRuffWithTopTrump(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!Prefs.Advanced || Own(f.LedSuit, 1) != 0 || FinesseSuit != 0 || !SuitContract || Level() < '6') return false;
+    if (!Prefs.Advanced || Own(f.LedSuit, 1) != 0 || FinesseSuit != 0 || !SuitContract || ContractLevelChar() < '6') return false;
     if (f.PlayedByMe < 3 || !RuffOrDrawTrumps() || Own(t, 2) == 0 || Dum(f, t, 1) <= Own(t, BidSeatTrumpLen()))
         return false;
     if (FindStrongSideSuit() == 0) return false;
@@ -44,7 +44,7 @@ bool UnblockFromAceJack(bool& D, F& f)
 bool KeepLongSuitFlowing(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted) || Level() > '5' || !HasMasterCard() || l == f.Trump || !LowWinnerFoundF) return false;
+    if (!(NT() || f.TrumpsCounted) || ContractLevelChar() > '5' || !HasMasterCard() || l == f.Trump || !LowWinnerFoundF) return false;
     if (!DummyWins(f) || Own(l, 3) != 0 || !LongSuitNoOtherEntry(f) || !SideDealtTopHonours(CurSuit, false)) return false;
     if (!SecondCardNextAboveWinner() || !PartnerMatchesLength()) return false;
     FollowCardRules(D);
@@ -54,7 +54,7 @@ bool KeepLongSuitFlowing(bool& D, F& f)
 bool NotrumpPlanSuitDummysWinners(bool& D, F& f)
 {
     const i32 l = f.LedSuit, u = CurSuit;
-    if (Level() >= '6' || !NT() || PlanSuits[0] != u || !PlanActiveF || LeadPlan.DeclSuit != u) return false;
+    if (ContractLevelChar() >= '6' || !NT() || PlanSuits[0] != u || !PlanActiveF || LeadPlan.DeclSuit != u) return false;
     if (Dum(f, u, 2) <= kNine || Played(u, 6) == 0 || Played(u, 1) <= kNine || !HasMasterCard()) return false;
     if (HasTwoTopWinners() || !LowWinnerFoundF || Own(l, 2) == 0 || Own(l, 3) != 0 || !LongSuitNoOtherEntry(f))
         return false;
@@ -66,7 +66,7 @@ bool NotrumpPlanSuitDummysWinners(bool& D, F& f)
 bool EstablishDummysLongSuit(bool& D, F& f)
 {
     const i32 l = f.LedSuit, t = f.Trump;
-    if (!Prefs.Advanced || !SuitContract || Level() > '5' || SideTrumpLen > 8 || !HasMasterCard() || l == t) return false;
+    if (!Prefs.Advanced || !SuitContract || ContractLevelChar() > '5' || SideTrumpLen > 8 || !HasMasterCard() || l == t) return false;
     if (!LowWinnerFoundF || Own(l, 2) == 0 || Dealt(l, 3) != 0 || !LongSuitNoOtherEntry(f)) return false;
     if (!SecondCardNextAboveWinner() || !FindSideSuitPartnerVoid()) return false;
     if (DummyShape.LongSuit == 0 || DummyShape.LongSuit != CurSuit || Dum(f, t, 3) != kQueen) return false;
@@ -83,7 +83,7 @@ bool EstablishDummysLongSuit(bool& D, F& f)
 
 bool WinCheaplyInLongSuit(bool& D, F& f)
 {
-    if (Level() >= '6' || !HasMasterCard() || f.LedSuit == f.Trump || !LowWinnerFoundF || !DummyWins(f)) return false;
+    if (ContractLevelChar() >= '6' || !HasMasterCard() || f.LedSuit == f.Trump || !LowWinnerFoundF || !DummyWins(f)) return false;
     if (Own(f.LedSuit, 2) == 0 || !LongSuitNoOtherEntry(f) || Defeats()) return false;
     if (RhoOutOfSuit() && Count() == 12) return false;
     if (!SecondCardNextAboveWinner()) return false;
@@ -119,7 +119,7 @@ void LongSuitAboveDummyCard(bool& D, F& f)
                Own(l, 4) == 0 && FindSideSingleton() && Dum(f, ChosenSuit, 1) == 0 && HasMasterIn(ChosenSuit) &&
                !HasEntryOutsideLedSuit() && Dum(f, 1) > kJack && Played(3) == 0) {
         PlayLowInLedSuit(D);
-    } else if (f.PlayedByMe < 5 && SuitContract && LdToPartnerF && CurSuit == FinesseSuit && Level() < '6' &&
+    } else if (f.PlayedByMe < 5 && SuitContract && LdToPartnerF && CurSuit == FinesseSuit && ContractLevelChar() < '6' &&
                Own(1) == kAce && Dum(f, 1) > kTen && Own(2) > kTen) {
         CurCardIdx = 2;
     } else {
@@ -193,7 +193,7 @@ bool FinesseOverDummysLastCard(bool& D, F& f)
 bool SmallSlamCashTopTrumpPlanLongSuit(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || Level() != '6' || f.TrumpsCounted || CurSuit != t || Played(t, 2) != 0) return false;
+    if (!SuitContract || ContractLevelChar() != '6' || f.TrumpsCounted || CurSuit != t || Played(t, 2) != 0) return false;
     if (IsTrumpCard(CurrentTrick[2], f) || OppsHoldTopTrump() || !FindSharedSuitLackingMaster(false) || Defeats())
         return false;
     if (!TrumpFitSixOrSevenLong() || !OppTopTrumpJackPlus() || !FindLongSuitWithTopHonours()) return false;
@@ -210,7 +210,7 @@ bool SmallSlamCashTopTrumpPlanLongSuit(bool& D, F& f)
 bool SmallSlamAgainstWeakTwo(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (Level() != '6' || !SuitContract || DummyWins(f) || W() <= kTen || LhoLetter() != TargetOpponent) return false;
+    if (ContractLevelChar() != '6' || !SuitContract || DummyWins(f) || W() <= kTen || LhoLetter() != TargetOpponent) return false;
     if (f.TrumpsCounted || CurSuit != t || Dealt(t, 1) != kAce || Dealt(t, 2) <= kJack) return false;
     if (SideDealtTopHonours(t, false) || OppsHoldTopTrump() || !FindSharedSuitLackingMaster(false) || Defeats())
         return false;
@@ -224,7 +224,7 @@ bool SmallSlamAgainstWeakTwo(bool& D, F& f)
 bool SlamWithTopTrumps(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!SuitContract || Level() < '6' || f.TrumpsCounted || CurSuit != t || !SideDealtTopHonours(t, true)) return false;
+    if (!SuitContract || ContractLevelChar() < '6' || f.TrumpsCounted || CurSuit != t || !SideDealtTopHonours(t, true)) return false;
     if (OppsHoldTopTrump() || !FindSharedSuitLackingMaster(false) || Defeats() || !FindLongSuitWithTopHonours())
         return false;
     SlotSet(D, 1);

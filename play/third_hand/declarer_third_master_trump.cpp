@@ -68,7 +68,7 @@ bool NineTrumpsSecondTrumpBeats(bool& D, F& f)
 bool ElevenTrumpsDummysQueenAtGame(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!Trumps(f) || f.PlayedByMe != 4 || f.TrumpsCounted || Level() >= '6' || !IsGameReached()) return false;
+    if (!Trumps(f) || f.PlayedByMe != 4 || f.TrumpsCounted || ContractLevelChar() >= '6' || !IsGameReached()) return false;
     if (SideTrumpLen != 11 || Played(t, 4) != 0 || FindSuitToCash(t) != 0 || SideHCPOfCurSeat() >= 25) return false;
     if (RankAccountedForInSuit(t, kKing) || Own(t, 1) != kAce || W() != kQueen || !DummyWins(f)) return false;
     TCallRec second{' ', ' ', ' '};

@@ -31,7 +31,7 @@ using namespace decl_later;
 bool NoTrumpsLeftJackSecond(bool& D, F& f)
 {
     if (!SuitContract || !f.TrumpsCounted || f.LedSuit == f.Trump || f.PlayedByMe > 5 || !Prefs.Advanced) return false;
-    if (SideTrumpLen != 8 || !IsGameReached() || Level() > '5' || PlanSuits[0] != 0 || !LowWinnerFoundF) return false;
+    if (SideTrumpLen != 8 || !IsGameReached() || ContractLevelChar() > '5' || PlanSuits[0] != 0 || !LowWinnerFoundF) return false;
     if (Dealt(f, 2) != kJack || Dealt(f, 3) == 0 || Dum(f, 2) == 0 || Dum(f, 1) > kTen || Played(f, 1) > kTen) return false;
     if (CombinedSuitLen() != 6 || !PartnerLacksMasterOutside(f.LedSuit, false) || FindSuitToCash(f.LedSuit) < 1)
         return false;
@@ -54,7 +54,7 @@ bool LongKingJackAtTrickTwo(bool& D, F& f)
 {
     if (!SuitContract || f.PlayedByMe != 1 || f.LedSuit == f.Trump || !LowWinnerFoundF) return false;
     if (Own(f, 1) != kKing || Own(f, 2) != kJack || Own(f, 5) == 0 || Own(f, 2) <= W()) return false;
-    if (CurrentTrick[2].Suit != CurrentTrick[1].Suit || SideTrumpLen != 9 || Level() > '5') return false;
+    if (CurrentTrick[2].Suit != CurrentTrick[1].Suit || SideTrumpLen != 9 || ContractLevelChar() > '5') return false;
     if (Own(f.Trump, 1) < kKing || Dum(f, f.Trump, 1) < kKing || SideTrumpHonourCount() != 4) return false;
     if (RankAccountedForInSuit(f.Trump, kQueen) || Dum(f, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(LeadCard.Suit, false)) return false;
@@ -71,7 +71,7 @@ bool LongKingJackAtTrickTwo(bool& D, F& f)
 bool ThreeNotrumpAceJackStartedFinesse(bool& D, F& f)
 {
     if (!NT() || f.PlayedByMe != 2 || !LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 2) != kJack) return false;
-    if (W() >= Own(f, 2) || Dum(f, 2) == 0 || Dum(f, 1) > kNine || Level() != '3' || FinesseSuit != f.LedSuit) return false;
+    if (W() >= Own(f, 2) || Dum(f, 2) == 0 || Dum(f, 1) > kNine || ContractLevelChar() != '3' || FinesseSuit != f.LedSuit) return false;
     if (!Out(kQueen) || !Out(kKing) || !PartnerLacksMasterOutside(LeadCard.Suit, false)) return false;
     CurSuit = f.LedSuit;
     return Slot(D, 2);
@@ -79,7 +79,7 @@ bool ThreeNotrumpAceJackStartedFinesse(bool& D, F& f)
 
 bool TrumpLeadDummyThirdLastTrick(bool& D, F& f)
 {
-    if (!SuitContract || Level() > '5' || !LowWinnerFoundF || SideTrumpLen < 8 || SolidTrumps || !TrumpsLed(f)) return false;
+    if (!SuitContract || ContractLevelChar() > '5' || !LowWinnerFoundF || SideTrumpLen < 8 || SolidTrumps || !TrumpsLed(f)) return false;
     if (f.TrumpsCounted || !DummyWins(f) || WinningCard.Suit != f.Trump || LeadCard.Suit != f.Trump) return false;
     if (f.PlayedByMe < 1 || f.PlayedByMe > 13) return false;
     const auto& last = AllTricks.Tricks[f.PlayedByMe];
@@ -91,7 +91,7 @@ bool TrumpLeadDummyThirdLastTrick(bool& D, F& f)
 
 bool SlamTrumpLeadAfterWeakTwo(bool& D, F& f)
 {
-    if (!SuitContract || Level() != '6' || !LowWinnerFoundF || f.TrumpsCounted || !TrumpsLed(f)) return false;
+    if (!SuitContract || ContractLevelChar() != '6' || !LowWinnerFoundF || f.TrumpsCounted || !TrumpsLed(f)) return false;
     if (SideTrumpLen != 9 || SolidTrumps || DummyWins(f) || TrickMargin < 1 || Played(f, 3) != 0) return false;
     if (Dum(f, 1) < kKing || Own(f, 1) < kKing || Own(f, 2) != kJack || !Out(kQueen)) return false;
     if (f.OppBid.Level != '2' || !OppOpenedWeakTwo() || OppsFirstBidStrongTwo() || f.OppBid.By != RhoLetter())
@@ -129,7 +129,7 @@ bool TwoSuitedHandsLate(bool& D, F& f)
 
 bool TrumpFinesseUnderWay(bool& D, F& f)
 {
-    if (!SuitContract || Level() > '5' || HasMasterCard() || f.TrumpsCounted || !DummyWins(f) || !LowWinnerFoundF)
+    if (!SuitContract || ContractLevelChar() > '5' || HasMasterCard() || f.TrumpsCounted || !DummyWins(f) || !LowWinnerFoundF)
         return false;
     if (Own(f, 2) < kNine || LongGoodSuit == 0 || Played(LongGoodSuit, 1) < kKing || FinesseSuit != f.Trump) return false;
     return Slot(D, 2);

@@ -46,7 +46,7 @@ bool DummysRememberedWinner(bool& D, F& f)
 
 bool NineOfTrumpsThird(bool& D, F& f)
 {
-    if (!TrumpsLed(f) || Level() >= '6' || f.TrumpsCounted || SideTrumpLen != 8 || SolidTrumps || PlanHoldF) return false;
+    if (!TrumpsLed(f) || ContractLevelChar() >= '6' || f.TrumpsCounted || SideTrumpLen != 8 || SolidTrumps || PlanHoldF) return false;
     if (Own(f, 3) != kNine || Own(f, 3) <= W() || Dum(f, 1) < kKing || Own(f, 1) < kKing || !OppFirstBidByLHO())
         return false;
     if (!HasTrumpsAndOneSideSuit(true) || Own(ChosenSuit, 1) == 0 || !PartnerTopIsWinner(true)) return false;
@@ -75,7 +75,7 @@ bool QueenAfterDummysJackWon(bool& D, F& f)
 bool SlamPlannedSideSuitWithTen(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (Level() != '6' || !SuitContract || !f.TrumpsCounted || f.LedSuit == t || Dealt(f, 3) != kNine) return false;
+    if (ContractLevelChar() != '6' || !SuitContract || !f.TrumpsCounted || f.LedSuit == t || Dealt(f, 3) != kNine) return false;
     if (Dealt(f, 4) != 0 || !PlanActiveF || PlanSuits[0] != f.LedSuit || Own(f, 1) < kKing || Own(f, 2) != kTen)
         return false;
     if (!SixCardsPlayed(f) || Dum(f, 1) < kKing || Own(t, 1) == 0 || Own(t, BidSeatTrumpLen()) >= Dum(f, t, 1))
@@ -87,7 +87,7 @@ bool SlamPlannedSideSuitWithTen(bool& D, F& f)
 
 bool SlamMajorAfterTheirTwoNotrump(bool& D, F& f)
 {
-    if (!LowWinnerFoundF || f.LedSuit >= kClubs || Level() != '6' || !f.TrumpsCounted) return false;
+    if (!LowWinnerFoundF || f.LedSuit >= kClubs || ContractLevelChar() != '6' || !f.TrumpsCounted) return false;
     if (Own(f, 2) + 3 != Own(f, 1) || Dum(f, 1) + 1 != Own(f, 1) || Dum(f, 2) == 0 || Dum(f, 2) >= kJack) return false;
     if (OppOutOfSuitOf(f.LedSuit) || !Out(kJack)) return false;
     // The dummy's top card is tested in the suit led: this rule sets no
@@ -111,7 +111,7 @@ bool TrumpsAtTrickTwoAceKingJack(bool& D, F& f)
 // notrump share.
 bool NewSuitAtThreeNotrump(const F& f)
 {
-    return NT() && Level() == '3' && f.PlayedByMe == 1 && f.LedSuit != LeadCard.Suit && CurrentTrick[1].Rank < kTen;
+    return NT() && ContractLevelChar() == '3' && f.PlayedByMe == 1 && f.LedSuit != LeadCard.Suit && CurrentTrick[1].Rank < kTen;
 }
 
 bool NewSuitTopDoubleton(bool& D, F& f)
@@ -139,7 +139,7 @@ bool NewSuitFourWithTen(bool& D, F& f)
 
 bool DummysLongSuitWhileGuardingShort(bool& D, F& f)
 {
-    if (!NT() || Level() >= '6' || f.PlayedByMe != 1 || !FindSuitUnderSixCombined(true)) return false;
+    if (!NT() || ContractLevelChar() >= '6' || f.PlayedByMe != 1 || !FindSuitUnderSixCombined(true)) return false;
     const i32 c = ChosenSuit;
     if (Own(c, 1) < kKing || Dum(f, c, 1) >= kQueen || DummyShape.LongSuit != f.LedSuit || Dum(f, 4) == 0) return false;
     if (Dum(f, 1) < kQueen || Dum(f, 2) < kNine || Own(f, 2) < kNine) return false;
@@ -196,7 +196,7 @@ bool OvertakeDummysRememberedWinner(bool& D, F& f)
 
 bool AceKingQueenOfTrumpsNoMargin(bool& D, F& f)
 {
-    if (Level() >= '6' || TrickMargin != 0 || !SuitContract || !HasMasterCard() || f.TrumpsCounted) return false;
+    if (ContractLevelChar() >= '6' || TrickMargin != 0 || !SuitContract || !HasMasterCard() || f.TrumpsCounted) return false;
     if (!TrumpsLed(f) || !DummyWins(f) || CurrentTrick[2].Rank >= kFive || Own(f, 3) != kQueen) return false;
     if (Own(f, 4) == 0 || Own(f, 4) >= kTen || Dum(f, 3) == 0 || SideTrumpLen != 8 || Played(f, 3) != 0) return false;
     if (PartnerWinsTrick() || Defeats() || OppFirstBidByRHO()) return false;
@@ -210,14 +210,14 @@ bool AceKingQueenOfTrumpsNoMargin(bool& D, F& f)
 bool AceJackTenLowNotrump(bool& D, F& f)
 {
     if (!LowWinnerFoundF || !NT() || TrickMargin < 1 || f.PlayedByMe >= 5) return false;
-    if (Own(f, 1) != kAce || Own(f, 2) != kJack || Own(f, 3) != kTen || Own(f, 2) <= W() || Level() >= '3') return false;
+    if (Own(f, 1) != kAce || Own(f, 2) != kJack || Own(f, 3) != kTen || Own(f, 2) <= W() || ContractLevelChar() >= '3') return false;
     if (Dum(f, 2) == 0 || Dum(f, 1) >= kTen || Played(f, 4) != 0 || OppFirstBidByLHO()) return false;
     return Slot(D, 2);
 }
 
 bool SlamKingJackOfTrumpsDummyVoid(bool& D, F& f)
 {
-    if (Level() != '6' || f.PlayedByMe != 1 || TrickMargin <= 1 || !TrumpsLed(f) || !FindSideSuitPartnerVoid())
+    if (ContractLevelChar() != '6' || f.PlayedByMe != 1 || TrickMargin <= 1 || !TrumpsLed(f) || !FindSideSuitPartnerVoid())
         return false;
     if (ChosenSuit != OpeningLd.Suit) return false;
     const i32 L = DummyShape.LongSuit;
@@ -232,7 +232,7 @@ bool SlamKingJackOfTrumpsDummyVoid(bool& D, F& f)
 bool DiscardFromLoneMasterSuit(bool& D, F& f)
 {
     if (!SuitContract || SideTrumpLen > 8 || SolidTrumps || f.LedSuit == f.Trump) return false;
-    if (Own(f, 1) != 0 || Dum(f, 1) != 0 || DummyWins(f) || Level() > '4' || !FindLoneMasterSuit()) return false;
+    if (Own(f, 1) != 0 || Dum(f, 1) != 0 || DummyWins(f) || ContractLevelChar() > '4' || !FindLoneMasterSuit()) return false;
     const i32 c = ChosenSuit;
     if (Defeats() || Played(c, 4) != 0) return false;
     CurSuit = c;

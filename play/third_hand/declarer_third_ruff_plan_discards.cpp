@@ -33,7 +33,7 @@ using namespace decl_later;
 
 bool RuffPlanDiscard(bool& D, F& f)
 {
-    if (!SuitContract || !DummyWins(f) || Level() > '5' || Own(f, 1) != 0 || Dum(f, 1) != 0) return false;
+    if (!SuitContract || !DummyWins(f) || ContractLevelChar() > '5' || Own(f, 1) != 0 || Dum(f, 1) != 0) return false;
     if (LhoOutOfTrumps() || SolidTrumps || PlanSuits[0] != f.LedSuit || PartnerWinsTrick()) return false;
     if (LongFitSuit != f.Trump || f.PlayedByMe > 4 || !PlanActiveF || PlanHoldF) return false;
     if (FirstSideNotedSuit() != OpeningLd.Suit || OpeningLd.Rank != kTwo || LhoLetter() != OpeningLd.Leader) return false;
@@ -65,7 +65,7 @@ bool EqualMarkedSuitDummysLast(bool& D, F& f)
 
 bool SlamAceTenOfTrumps(bool& D, F& f)
 {
-    if (Level() != '6' || TrickMargin < 1 || !TrumpsLed(f) || SolidTrumps || Played(f.Trump, 2) < kQueen) return false;
+    if (ContractLevelChar() != '6' || TrickMargin < 1 || !TrumpsLed(f) || SolidTrumps || Played(f.Trump, 2) < kQueen) return false;
     if (OppOutOfCurSuit() || !OppsHoldTrumpCount(2) || !LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 2) != kTen)
         return false;
     if (Defeats() || !PartnerLacksMasterOutside(f.LedSuit, false)) return false;
@@ -75,7 +75,7 @@ bool SlamAceTenOfTrumps(bool& D, F& f)
 
 bool ThreeLevelAceLedAtTrickTwo(bool& D, F& f)
 {
-    if (!Prefs.Advanced || Level() != '3' || f.PlayedByMe != 3) return false;
+    if (!Prefs.Advanced || ContractLevelChar() != '3' || f.PlayedByMe != 3) return false;
     const i32 L = DummyShape.LongSuit;
     if (L == 0 || L == f.LedSuit || Own(L, 1) == 0 || Own(L, 2) != 0 || Dum(f, L, 1) != kAce) return false;
     if (OpeningLd.Rank < kQueen || !PartnerLacksMasterOutside(L, false)) return false;
@@ -88,7 +88,7 @@ bool ThreeLevelAceLedAtTrickTwo(bool& D, F& f)
 
 bool LongSideSuitQueenSecond(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !SuitContract || Level() > '5' || f.PlayedByMe > 4) return false;
+    if (!Prefs.Advanced || !SuitContract || ContractLevelChar() > '5' || f.PlayedByMe > 4) return false;
     if (DummyShape.LongSuit == 0 || DummyShape.LongSuit == f.LedSuit) return false;
     if (LongestSuit() != f.LedSuit || LongestSuit() == f.Trump || LongestSuitLen() < 6) return false;
     if (Played(f, 3) != 0 || Own(f, 2) != kQueen || SideDealtTopHonours(f.LedSuit, true)) return false;
@@ -99,7 +99,7 @@ bool KingNineAfterOvercall(bool& D, F& f)
 {
     if (DummyWins(f) || f.LedSuit == f.Trump || SideTrumpLen < 10 || !OppFirstBidByLHO() || OppOvercaller() == ' ')
         return false;
-    if (!Prefs.Advanced || Level() > '5' || !f.TrumpsCounted || Played(f, 4) != 0) return false;
+    if (!Prefs.Advanced || ContractLevelChar() > '5' || !f.TrumpsCounted || Played(f, 4) != 0) return false;
     if (Dealt(f, 1) != kKing || Dealt(f, 2) != kNine || Dum(f, 1) != kJack || CombinedSuitLen() != 7) return false;
     if (Own(f, 2) <= W() || Dum(f, 3) == 0 || TrickMargin < 2 || f.OppBid.Level < '2') return false;
     if (!Out(kAce) || !Out(kQueen)) return false;
@@ -109,7 +109,7 @@ bool KingNineAfterOvercall(bool& D, F& f)
 bool MasterWithLongFitElsewhere(bool& D, F& f)
 {
     if (!f.TrumpsCounted || LongFitSuit < 1 || LongFitSuit == f.Trump || LongFitSuit == f.LedSuit) return false;
-    if (!LowWinnerFoundF || !HasMasterCard() || Level() > '5' || HasTwoTopWinners() || Own(f, 2) <= W()) return false;
+    if (!LowWinnerFoundF || !HasMasterCard() || ContractLevelChar() > '5' || HasTwoTopWinners() || Own(f, 2) <= W()) return false;
     if (DummyWins(f) || PartnerTopIsWinner(false) || !PartnerLacksMasterOutside(f.LedSuit, false)) return false;
     if (HasMasterIn(LongFitSuit)) return false;
     CurSuit = f.LedSuit;
@@ -118,7 +118,7 @@ bool MasterWithLongFitElsewhere(bool& D, F& f)
 
 bool NotrumpPlanOpeningSuitGone(bool& D, F& f)
 {
-    if (Level() > '5' || !NT() || PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
+    if (ContractLevelChar() > '5' || !NT() || PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark) return false;
     if (Own(f, 2) < kQueen || Played(f, 3) != 0 || LongFitSuit != f.LedSuit || !PlanLeadF || !FindVoidSideSuit())
         return false;
@@ -131,7 +131,7 @@ bool NotrumpPlanOpeningSuitGone(bool& D, F& f)
 bool BalancedHandNoEnemyBidding(bool& D, F& f)
 {
     if (!Prefs.Advanced || f.PlayedByMe > 4 || f.OppBid.By != ' ' || DummyWins(f) || !LowWinnerFoundF) return false;
-    if (Level() > '5' || !f.TrumpsCounted || PlanSuits[0] != 0 || Own(f, 3) < kNine) return false;
+    if (ContractLevelChar() > '5' || !f.TrumpsCounted || PlanSuits[0] != 0 || Own(f, 3) < kNine) return false;
     if ((Dum(f, 1) != kTen && Dum(f, 1) != kNine) || HasThreeTopWinners() || HCP > 18 || SideFirstBidSuit() > 0)
         return false;
     if (IsNot4432() && IsNot4333()) return false;
@@ -144,7 +144,7 @@ bool BalancedHandNoEnemyBidding(bool& D, F& f)
 bool DiscardForRuffInDummy(bool& D, F& f)
 {
     if (!SuitContract || f.PlayedByMe > 4 || !DummyWins(f) || f.LedSuit == f.Trump || SideTrumpLen > 7) return false;
-    if (!IsGameReached() || Level() > '5' || OppOutOfCurSuit() || !PartnerWinsTrick()) return false;
+    if (!IsGameReached() || ContractLevelChar() > '5' || OppOutOfCurSuit() || !PartnerWinsTrick()) return false;
     if (PlanSuits[0] != f.LedSuit || !PlanActiveF || !FindSideSuitPartnerVoid()) return false;
     const i32 c = ChosenSuit;
     if (Own(c, 2) == 0 || HasTwoTopWinnersInChosenSuit()) return false;
@@ -162,7 +162,7 @@ bool DiscardForRuffInDummy(bool& D, F& f)
 
 bool KingJackDoubletonOpeningSuit(bool& D, F& f)
 {
-    if (!NT() || Level() != '3' || f.PlayedByMe > 2 || Dum(f, 1) != 0) return false;
+    if (!NT() || ContractLevelChar() != '3' || f.PlayedByMe > 2 || Dum(f, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(f.LedSuit, false) || !SideDealtTopHonours(f.LedSuit, false)) return false;
     CurSuit = f.LedSuit;
     if (TopCardScore > 8 || CombinedSuitLen() < 7 || !Out(kJack)) return false;

@@ -72,7 +72,7 @@ bool KingWithAceGoneQueenOut(bool& D, F& f)
 
 bool SlamPlannedLongSuit(bool& D, F& f)
 {
-    if (Level() < '6' || f.PlayedByMe < 6 || !NT() || PlanSuits[0] != f.LedSuit || !PlanLeadF || !DummyWins(f))
+    if (ContractLevelChar() < '6' || f.PlayedByMe < 6 || !NT() || PlanSuits[0] != f.LedSuit || !PlanLeadF || !DummyWins(f))
         return false;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Suit == f.LedSuit || !IsCurSuitSideLong()) return false;
     return Cheapest(D);
@@ -80,7 +80,7 @@ bool SlamPlannedLongSuit(bool& D, F& f)
 
 bool SlamKingTenInFinesseSuit(bool& D, F& f)
 {
-    if (Level() < '6' || Own(f, 4) == 0 || f.PlayedByMe < 8 || !NT() || PlanSuits[0] != f.LedSuit) return false;
+    if (ContractLevelChar() < '6' || Own(f, 4) == 0 || f.PlayedByMe < 8 || !NT() || PlanSuits[0] != f.LedSuit) return false;
     if (FinesseSuit != f.LedSuit || !PlanLeadF || !DummyWins(f) || Own(f, 3) < kTen || Own(f, 2) != kKing)
         return false;
     return Cheapest(D);
@@ -88,7 +88,7 @@ bool SlamKingTenInFinesseSuit(bool& D, F& f)
 
 bool SixNotrumpAtTrickTwo(bool& D, F& f)
 {
-    if (Level() != '6' || Played(f, 3) != 0 || f.PlayedByMe != 1 || !NT() || PlanSuits[0] != 0 || !PlanLeadF)
+    if (ContractLevelChar() != '6' || Played(f, 3) != 0 || f.PlayedByMe != 1 || !NT() || PlanSuits[0] != 0 || !PlanLeadF)
         return false;
     if (CurrentTrick[1].Rank > kSix || W() >= kJack || Own(f, 2) >= kJack || Dum(f, 2) >= kJack) return false;
     if (Own(f, 1) < kKing || Dum(f, 1) < kKing || f.CombinedLen != 7) return false;
@@ -125,7 +125,7 @@ bool OneFromDefeatDummyOneSuit(bool& D, F& f)
 bool KingJackWithAceGone(bool& D, F& f)
 {
     const bool allowed =
-        NT() || (Played(f, 8) == 0 && ((!f.TrumpsCounted && Level() != '7') || !Defeats()));
+        NT() || (Played(f, 8) == 0 && ((!f.TrumpsCounted && ContractLevelChar() != '7') || !Defeats()));
     if (!allowed || Played(f, 1) != kAce || W() == kAce || Own(f, 1) != kKing || Own(f, 2) != kJack) return false;
     return Out(kQueen) && f.CombinedLen < 9 && Slot(D, 2);
 }

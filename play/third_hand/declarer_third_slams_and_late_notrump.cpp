@@ -57,7 +57,7 @@ bool DummysLongSuitKingQueenOut(bool& D, F& f)
     if (!RankAccountedForInSuit(u, kJack) || !RankAccountedForInSuit(u, kTen) || !RankAccountedForInSuit(u, kNine))
         return false;
     if (Played(f.Trump, 1) != 0 || Played(f, 3) != 0 || Played(f, 1) > kEight || SideTrumpLen != 9) return false;
-    if (!IsGameReached() || Level() > '5' || OppOutOfCurSuit() || PlanSuits[0] != 0 || !FindSideSuitPartnerVoid())
+    if (!IsGameReached() || ContractLevelChar() > '5' || OppOutOfCurSuit() || PlanSuits[0] != 0 || !FindSideSuitPartnerVoid())
         return false;
     const i32 c = ChosenSuit;
     if (Own(c, 2) != 0 || HasMasterIn(c)) return false;
@@ -67,7 +67,7 @@ bool DummysLongSuitKingQueenOut(bool& D, F& f)
 
 bool KingDoubletonHandDiscard(bool& D, F& f)
 {
-    if (!Prefs.Advanced || f.PlayedByMe > 4 || Dum(f, 1) != 0 || Own(f, 1) != 0 || Level() > '5') return false;
+    if (!Prefs.Advanced || f.PlayedByMe > 4 || Dum(f, 1) != 0 || Own(f, 1) != 0 || ContractLevelChar() > '5') return false;
     if (!SuitContract || !SolidTrumps || SideTrumpLen < 11 || f.LedSuit == f.Trump || Played(f.Trump, 4) != 0) return false;
     if (Dealt(f.Trump, 8) == 0) return false;
     const WideChar k = KingDoubletonSuit();
@@ -83,7 +83,7 @@ bool KingDoubletonHandDiscard(bool& D, F& f)
 
 bool SlamBothHeadedDummysJack(bool& D, F& f)
 {
-    if (!Prefs.Advanced || f.PlayedByMe < 5 || Dum(f, 1) < kKing || Own(f, 1) < kKing || Level() != '6') return false;
+    if (!Prefs.Advanced || f.PlayedByMe < 5 || Dum(f, 1) < kKing || Own(f, 1) < kKing || ContractLevelChar() != '6') return false;
     if (!SuitContract || !SolidTrumps || SideTrumpLen != 10 || f.LedSuit == f.Trump || Played(f, 3) != 0) return false;
     if (LongFitSuit != f.LedSuit || Own(f, 4) != 0 || Own(f, 2) != kNine || Own(f, 3) != kEight) return false;
     if (Dum(f, 2) != kJack || !Out(kQueen) || W() > kNine || Defeats()) return false;
@@ -105,7 +105,7 @@ bool BothHandsTrumpsAndOneSuit(bool& D, F& f)
 bool TrickTwoAfterTakeoutDouble(bool& D, F& f)
 {
     if (!SuitContract || TrickMargin < 1 || f.PlayedByMe != 1 || Dum(f, 1) != 0 || Own(f, 4) == 0) return false;
-    if (Own(f, 3) != kJack || !LowWinnerFoundF || HasMasterCard() || Level() > '5' || !OppMadeTakeoutDbl()) return false;
+    if (Own(f, 3) != kJack || !LowWinnerFoundF || HasMasterCard() || ContractLevelChar() > '5' || !OppMadeTakeoutDbl()) return false;
     if (!OppFirstBidByLHO() || f.LedSuit == f.Trump || !SolidTrumps || SideTrumpLen < 10 || !Out(kAce)) return false;
     if (Played(f.Trump, 4) == 0 || !IsGameReached() || OppOutOfCurSuit() || PlanSuits[0] != 0) return false;
     PlayLowInLedSuit(D);
@@ -119,7 +119,7 @@ bool SlamLateHonoursBothHands(bool& D, F& f)
 {
     if (f.PlayedByMe < 9 || !NoRuffRisk(f) || Own(f, 2) < kNine || Dum(f, 2) < kNine) return false;
     if (!(Own(f, 2) > W() || (!DummyWins(f) && !PartnerWinsTrick()))) return false;
-    if (Level() < '6' || Defeats() || Played(f, 4) != 0 || Dum(f, 1) < kQueen || Own(f, 1) < kQueen) return false;
+    if (ContractLevelChar() < '6' || Defeats() || Played(f, 4) != 0 || Dum(f, 1) < kQueen || Own(f, 1) < kQueen) return false;
     CurSuit = f.LedSuit;
     if (!Out(kAce) || AnyGuardHolds(f) || OppOutOfCurSuit()) return false;
     if (PartnerOnlySuit() != LongFitSuit || FindSuitToCash(f.LedSuit) != 0) return false;
@@ -141,7 +141,7 @@ bool DummysMiddleCardUnderLeadPlan(bool& D, F& f)
 
 bool NotrumpSlamAceDoubleton(bool& D, F& f)
 {
-    if (!NT() || Own(f, 2) == 0 || W() >= Own(f, 2) || Level() < '6' || Defeats() || !LedSuitFinesseSpot()) return false;
+    if (!NT() || Own(f, 2) == 0 || W() >= Own(f, 2) || ContractLevelChar() < '6' || Defeats() || !LedSuitFinesseSpot()) return false;
     CurSuit = f.LedSuit;
     if (!LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 3) != 0 || Played(f, 4) != 0 || AnyGuardHolds(f)) return false;
     CurSuit = f.LedSuit;
@@ -167,7 +167,7 @@ bool TrumpLeadAtGameQueenFourth(bool& D, F& f)
     if (!SuitContract || f.TrumpsCounted || !TrumpsLed(f) || f.PlayedByMe != 4 || !Prefs.Advanced) return false;
     if (SideTrumpLen != 8 || Dealt(t, 1) != kQueen || Dealt(t, 4) != kEight || Dealt(t, 5) != 0) return false;
     const i32 p = PlanSuits[0];
-    if (!IsGameReached() || Level() > '5' || p < 1 || p == t || Dum(f, p, 1) != 0 || Own(p, 1) == 0) return false;
+    if (!IsGameReached() || ContractLevelChar() > '5' || p < 1 || p == t || Dum(f, p, 1) != 0 || Own(p, 1) == 0) return false;
     if (!PartnerLacksMasterOutside(f.LedSuit, false) || FindSuitToCash(t) != 0 || SideTrumpHonourCount() != 4)
         return false;
     if (Dum(f, 2) != kJack || Dum(f, 3) != 0 || Played(t, 1) != kAce || Played(t, 4) != 0) return false;

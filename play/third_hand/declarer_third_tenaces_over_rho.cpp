@@ -108,7 +108,7 @@ bool AceQueenFinesse(bool& D, F& f)
         return false;
     if (!AceQueen(f) || RankAccountedFor(kKing) || MakesContractWith(1)) return false;
     if (!(NT() || Dum(f, l, 1) != 0 || Dum(f, t, 1) == 0 || SideTrumpLen <= 10 || RankAccountedForInSuit(t, kAce) ||
-          RankAccountedForInSuit(t, kKing) || Level() >= '6'))
+          RankAccountedForInSuit(t, kKing) || ContractLevelChar() >= '6'))
         return false;
     SlotRecorded(D, 2);
     return true;
@@ -142,7 +142,7 @@ i32 TenaceFinesseSlot(const F& f)
 bool OpeningKingOfShortWeakSuit(const F& f)
 {
     const i32 u = OpeningLd.Suit;
-    return Level() < '6' && TrickMargin > 0 && SuitContract && !FindShortAKQTripletonSuit() && SideTrumpLen > 9 &&
+    return ContractLevelChar() < '6' && TrickMargin > 0 && SuitContract && !FindShortAKQTripletonSuit() && SideTrumpLen > 9 &&
            HasMasterCard() && CurSuit == f.Trump && FindSuitToCash(f.Trump) == 0 && ShortWeakSuit > 0 &&
            u == ShortWeakSuit && LhoLetter() == OpeningLd.Leader && OpeningLd.Rank == kKing && Dum(f, u, 2) == kJack &&
            Played(u, 2) < kQueen && Own(u, 1) != 0 && Own(u, 1) < kJack && !PartnerLacksMasterOutside(u, false);
@@ -163,7 +163,7 @@ void TenaceFinesseCard(bool& D, F& f)
         PlanHoldF = false;
     } else if ((DummyWins(f) || W() < Own(CurSuit, Lowest())) && AreRanksEquivalent(Own(CurSuit, 2), W())) {
         CurCardIdx = Lowest();
-    } else if (Level() < '6' && SuitContract && !f.TrumpsCounted && SolidTrumps && CurSuit != t &&
+    } else if (ContractLevelChar() < '6' && SuitContract && !f.TrumpsCounted && SolidTrumps && CurSuit != t &&
                SingletonToRuffNotMaster() && SideTrumpLen == 8 && Dealt(t, 4) == 0 && Played(ChosenSuit, 10) != 0 &&
                PartnerLacksMasterOutside(t, false)) {
         CurCardIdx = 1;
@@ -171,7 +171,7 @@ void TenaceFinesseCard(bool& D, F& f)
                HoldsOnlyOneSuit() && ChosenSuit == t && RhoOutOfTrumps() && HasMasterCard() && WinnerMemo.Suit == t &&
                !WinnerMemo.Flag && OppsHoldTrumpCount(3) && !HasTwoTopWinners()) {
         CurCardIdx = 3;
-    } else if (Level() < '6' && SuitContract && LowWinnerFoundF && !f.TrumpsCounted && CurSuit != t && HasMasterCard() &&
+    } else if (ContractLevelChar() < '6' && SuitContract && LowWinnerFoundF && !f.TrumpsCounted && CurSuit != t && HasMasterCard() &&
                !HasTwoTopWinners() && SideTrumpHonourCount() == 5 && RankAccountedForInSuit(t, kNine) &&
                Played(f.LedSuit, 3) == 0 && !RankAccountedFor(Own(1) - 1) && RankAccountedFor(Own(1) - 2) &&
                CombinedSuitLen() > 6 && PartnerLacksMasterOutside(t, false) && FindVoidSideSuit() &&

@@ -31,6 +31,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
@@ -55,7 +56,6 @@ inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
 // CurSeat's lowest card of CurSuit, by its counted length.
 inline i32 Lowest() { return BidSeatCurSuitLen(); }
 
-inline char Level() { return static_cast<char>(Auction.Contract.Level); }
 inline bool NT() { return !SuitContract; }
 inline bool Defeats() { return OppsDefeatWith(1, false); }
 inline bool DummyWins(const F& f) { return WinningCard.Seat == f.Partner; }

@@ -222,7 +222,7 @@ bool OneTrumpOutDummysTrumpMemo(bool& D, F& f)
 
 bool OneTrumpOutEarlySharedKingSuit(bool& D, F& f)
 {
-    if (Level() >= '6' || f.PlayedByMe >= 4 || !SuitContract) return false;
+    if (ContractLevelChar() >= '6' || f.PlayedByMe >= 4 || !SuitContract) return false;
     if (!OneTrumpOutOpponentWinning(f) || LhoShowedOutOfSuit() || Defeats() || !FindSharedSuitNoMaster()) return false;
     const i32 c = ChosenSuit;
     if (Dealt(c, 1) != kKing || Dealt(c, 3) == 0 || Dum(f, c, 3) == 0 || Dum(f, c, 1) >= kJack) return false;
@@ -314,7 +314,7 @@ bool DummysTrumpNotHoldingFreshLongSuit(bool& D, F& f)
 bool ElevenTrumpsSlamSingletonsCovered(bool& D, F& f)
 {
     const i32 t = f.Trump;
-    if (!Trumps(f) || SideTrumpLen != 11 || Level() != '6' || f.PlayedByMe >= 3 || !HasMasterCard()) return false;
+    if (!Trumps(f) || SideTrumpLen != 11 || ContractLevelChar() != '6' || f.PlayedByMe >= 3 || !HasMasterCard()) return false;
     if (!IsOneTopHonourOut(true, false) || TrumpCount() != 12 || WinnerMemo.Suit != 0 || RankAccountedFor(kKing))
         return false;
     const i32 s = OtherSingletonSuit(false);
@@ -332,7 +332,7 @@ bool ElevenTrumpsSlamSingletonsCovered(bool& D, F& f)
 
 bool EarlyThirdTrumpThreeBelow(bool& D, F& f)
 {
-    if (!Trumps(f) || Level() >= '6' || f.PlayedByMe >= 3 || !HasMasterCard() || !IsOneTopHonourOut(true, false))
+    if (!Trumps(f) || ContractLevelChar() >= '6' || f.PlayedByMe >= 3 || !HasMasterCard() || !IsOneTopHonourOut(true, false))
         return false;
     if (WinnerMemo.Suit != CurSuit || !HasTwoTopWinners() || Own(3) != Own(2) - 3 || Own(3) <= W()) return false;
     SlotRecorded(D, 3);

@@ -116,7 +116,7 @@ bool KingUnderDeclarersAce(bool& D, F& f)
 
 bool SignalUnderPartnersAceAtTrickTwo(bool& D, F& f)
 {
-    if (f.PlayedByMe != 1 || Prefs.Advanced == 0 || Level() >= '6' || f.OppFirst.Strain == 't' || !PartnerWins(f))
+    if (f.PlayedByMe != 1 || Prefs.Advanced == 0 || ContractLevelChar() >= '6' || f.OppFirst.Strain == 't' || !PartnerWins(f))
         return false;
     if (!SuitContract || f.Trump == f.LedSuit || DumRank(f, f.LedSuit, 2) == 0) return false;
     if (OpeningLd.Leader != BidLetter || OpeningLd.Rank >= kSix || OpeningLd.Suit == f.LedSuit) return false;

@@ -125,7 +125,7 @@ bool AceQueenTenOverPartnersJack(bool& D, F& f)
     if (My(s, 1) != kAce || My(s, 2) != kQueen || My(s, 3) != kTen || Played(s, 3) != 0) return false;
     if (!SwitchedFromTheLead(f) || !PartnerWins(f) || WinningCard.Rank != kJack || !LowWinnerFoundF) return false;
     if (!WinnerNotTrump(f) || DumRank(f, s, 1) >= WinningCard.Rank || DumRank(f, s, 3) == 0) return false;
-    if (SideOvercaller() != ' ' || Level() < '4' || CopyHandAceSuit() != 0) return false;
+    if (SideOvercaller() != ' ' || ContractLevelChar() < '4' || CopyHandAceSuit() != 0) return false;
     CurCardIdx = 2;
     NoteOwnPlan(f);
     PlanSuits[1] = s;

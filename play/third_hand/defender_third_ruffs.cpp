@@ -179,7 +179,7 @@ bool FromDummyLongSuit(const F& f)
 
 bool UnblockUnderDummyAce(const F& f)
 {
-    if (Level() >= '6' || f.PlayedByMe != 1 || My(LeadCard.Suit, 1) != 0 || Dealt(f.Trump, 3) == 0) return false;
+    if (ContractLevelChar() >= '6' || f.PlayedByMe != 1 || My(LeadCard.Suit, 1) != 0 || Dealt(f.Trump, 3) == 0) return false;
     if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 6) == 0) return false;
     const WideChar doubleton = FirstDoubletonSuit();
     if (doubleton == '0' || LetterToSuit(doubleton) != DummyLongSuit()) return false;
@@ -262,7 +262,7 @@ bool TopTrumpOverShortDummy(const F& f)
 
 bool TopTrumpLedSuitGone(const F& f)
 {
-    if (Level() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 3) != 0) return false;
+    if (ContractLevelChar() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 3) != 0) return false;
     if (!LongSuitNotTrump(f) || DumRank(f, DummyLongSuit(), 5) == 0 || DummyHasMasterTrump()) return false;
     if (My(f.Trump, 1) < kNine || My(f.Trump, 1) >= DumRank(f, f.Trump, 2)) return false;
     if (WinningCard.Suit == f.Trump || SecondCardFollowed(f) || Played(f.LedSuit, 13) == 0) return false;
@@ -274,7 +274,7 @@ bool TopTrumpLedSuitGone(const F& f)
 
 bool JustHighEnoughLedSuitGone(const F& f)
 {
-    if (Level() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 4) == 0) return false;
+    if (ContractLevelChar() >= '6' || Played(f.Trump, 1) != 0 || f.PlayedByMe >= 5 || Dealt(f.Trump, 4) == 0) return false;
     if (DummyLongSuit() == f.Trump || DummyHasMasterTrump() || !HasMasterIn(f.Trump)) return false;
     if (WinningCard.Suit == f.Trump || SecondCardFollowed(f) || Played(f.LedSuit, 13) == 0) return false;
     CurSuit = f.Trump;
@@ -286,7 +286,7 @@ bool JustHighEnoughLedSuitGone(const F& f)
 
 bool TopOfUntouchedWeakSuit(const F& f, i32 discardSuit)
 {
-    if (Level() >= '6' || f.PlayedByMe >= 3 || !IsConvOn("RevSignF") || f.Trump == DummyLongSuit()) return false;
+    if (ContractLevelChar() >= '6' || f.PlayedByMe >= 3 || !IsConvOn("RevSignF") || f.Trump == DummyLongSuit()) return false;
     if (Played(discardSuit, 1) != 0 || Played(f.Trump, 1) != 0) return false;
     if (Dealt(f.Trump, 1) < kJack || Dealt(f.Trump, 1) > kKing || Dealt(f.Trump, 3) == 0) return false;
     if (FirstPlays[CurSeat][discardSuit][1].Rank != 0 || Dealt(discardSuit, 1) > kJack) return false;

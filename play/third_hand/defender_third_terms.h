@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/holding_terms.h"
+#include "play/predicates/short_reads.h"
 #include "play/third_hand/defender_third_rules.h"
 
 namespace kestrix::def_third {
@@ -13,7 +14,6 @@ namespace kestrix::def_third {
 inline i32 My(i32 s, i32 k) { return MyRank(s, k); }
 inline i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
 inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
-inline char Level() { return static_cast<char>(Auction.Contract.Level); }
 inline bool PartnerWins(const TDefThirdFacts& f) { return WinningCard.Seat == f.Partner; }
 
 } // namespace kestrix::def_third

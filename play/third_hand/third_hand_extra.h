@@ -7,6 +7,7 @@
 #include "core/seats.h"
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
+#include "play/predicates/short_reads.h"
 #include "play/third_hand/dummy_third_hand.h"
 
 namespace kestrix {
@@ -60,7 +61,6 @@ inline bool CurIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && Cu
 inline bool LedIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && f.LedSuit == f.Trump; }
 inline bool HoldsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && D(f.Trump, 1) != 0; }
 inline bool DeclHoldsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && P(f, f.Trump, 1) != 0; }
-inline WideChar Level() { return Auction.Contract.Level; }
 } // namespace third_extra
 
 } // namespace kestrix

@@ -60,7 +60,7 @@ bool DuckTrumpUnderDeclarersQueenAfterRhoBid(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (!Prefs.Advanced || !SuitContract || !CurIsTrump(f) || !OppFirstBidByRHO() || f.TricksDone >= 5 ||
-        Level() >= '5' || PlanSuits[0] == 0 || PlanSuits[0] == t)
+        ContractLevelLetter() >= '5' || PlanSuits[0] == 0 || PlanSuits[0] == t)
         return false;
     if (D(t, 1) != kAce || Dealt(t, 4) == 0 || Dealt(t, 5) != 0 || P(f, t, 1) != kQueen || SideTrumpLen != 8)
         return false;
@@ -75,7 +75,7 @@ bool EarlyNotrumpLongSuitUnderDeclarer(bool& Done, const F& f)
 {
     const i32 opening = OpeningLd.Suit;
     if (f.TricksDone < 1 || f.TricksDone > 3 || !Notrump() || D(opening, 1) != 0 || P(f, opening, 1) != 0 ||
-        DummyShape.LongSuit != 0 || PlanSuits[0] != 0 || Level() != '3' || Pl(CurSuit, 3) != 0 || W() >= kTen)
+        DummyShape.LongSuit != 0 || PlanSuits[0] != 0 || ContractLevelLetter() != '3' || Pl(CurSuit, 3) != 0 || W() >= kTen)
         return false;
     if (!HoldsLed(f) || !DeclWinning(f) || !LowWinnerFoundF || !DeclHoldsLed(f) || PartnerWinsTrick() ||
         !IsCurSuitSideLong() || ContractTrickInKingSuit() || !SureTricksShortOfContract() || !HasMasterCard())
@@ -289,7 +289,7 @@ bool ChosenSuitBidByOpps()
 
 bool CheapInOppsSuitWithSolidTrumps(bool& Done, const F& f)
 {
-    if (D(CurSuit, 1) == 0 || !LowWinnerFoundF || !DeclWinningWith(f, kJack) || f.TrumpsCounted || Level() >= '4' ||
+    if (D(CurSuit, 1) == 0 || !LowWinnerFoundF || !DeclWinningWith(f, kJack) || f.TrumpsCounted || ContractLevelLetter() >= '4' ||
         TrickMargin <= 1 || !SolidTrumps || SideTrumpLen != 8)
         return false;
     if (!FindSideSuitPartnerVoid() || !FindLongSuitSideAKNoQ() || CurSuit != ChosenSuit) return false;
@@ -305,7 +305,7 @@ bool CheapInOppsSuitWithSolidTrumps(bool& Done, const F& f)
 bool FiveLevelHoldOff(const F& f)
 {
     const WideChar strain = Auction.Contract.Strain;
-    return !f.TrumpsCounted || !DeclWinning(f) || W() < kJack || !IsOneTopHonourOut(true, false) || Level() != '5' ||
+    return !f.TrumpsCounted || !DeclWinning(f) || W() < kJack || !IsOneTopHonourOut(true, false) || ContractLevelLetter() != '5' ||
            strain == 'c' || strain == 'd' || !SideCueBid() || LhoShowedOutOfSuit() || !SureTricksShortOfContract();
 }
 

@@ -118,7 +118,7 @@ bool OppSuitWithSolidTrumps()
 bool ShedLosingSingletonBesidePlan(bool& Done, const F& f)
 {
     const i32 plan = PlanSuits[0];
-    if (!PlanActiveF || !SuitContract || Level() > '5' || Pl(CurSuit, 8) == 0 || Pl(CurSuit, 11) != 0 ||
+    if (!PlanActiveF || !SuitContract || ContractLevelLetter() > '5' || Pl(CurSuit, 8) == 0 || Pl(CurSuit, 11) != 0 ||
         OppsDefeatWith(1, false) || plan == 0 || plan == f.Trump || D(plan, 1) != 0 || LedIsTrump(f) ||
         f.TrumpsCounted || !FindLosingSingletonSuit() || !OppSuitWithSolidTrumps())
         return false;
@@ -178,7 +178,7 @@ bool LowRuffOfSlamPlan(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (f.TricksDone < 7 || BeatsWinnerF || !SuitContract || LeadCard.Suit != t || !PlanLeadF || WinIsTrump(f) ||
-        Level() != '6' || !VoidInCur() || CurIsTrump(f) || LhoShowedOutOfSuit() || f.TrumpsCounted)
+        ContractLevelLetter() != '6' || !VoidInCur() || CurIsTrump(f) || LhoShowedOutOfSuit() || f.TrumpsCounted)
         return false;
     if (!HoldsTopTrump(false) || SideTrumpLen != 8 || !SolidTrumps || !HoldsAtLeast(f.Partner, t, 2) ||
         !HoldsAtLeast(CurSeat, t, 2) || !PartnerTrumpsAndOneSuit(ChosenSuit))
@@ -199,7 +199,7 @@ bool LowRuffOfSlamPlan(bool& Done, const F& f)
 bool FollowUpSingleton(bool& Done, const F& f)
 {
     const i32 s = FollowUpLead.Suit;
-    if (!SuitUncounted(f) || SolidTrumps || Level() > '5' || f.TricksDone > 5 || DeclWinning(f) || !VoidInCur() ||
+    if (!SuitUncounted(f) || SolidTrumps || ContractLevelLetter() > '5' || f.TricksDone > 5 || DeclWinning(f) || !VoidInCur() ||
         LowWinnerFoundF || CurIsTrump(f) || LhoShowedOutOfSuit())
         return false;
     if (FollowUpLead.Seat != CurSeat || s == f.Trump || !HoldsExactly(CurSeat, s, 1) || OppsDefeatWith(1, false))
@@ -212,7 +212,7 @@ bool TrumpLeadFromDummyForSlamPlan(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
     if (!SuitContract || SideTrumpLen != 8 || f.TricksDone > 3 || BeatsWinnerF || !VoidInCur() || CurIsTrump(f) ||
-        LhoShowedOutOfSuit() || Level() != '6')
+        LhoShowedOutOfSuit() || ContractLevelLetter() != '6')
         return false;
     if (Dealt(t, 3) != 0 || Dealt(t, 1) < kKing || Dealt(t, 2) < kSeven || P(f, t, 5) < kSeven) return false;
     if (PlanSuits[0] != CurSuit || !PlanActiveF || !SideDealtTopHonours(t, true) || SolidTrumps || Pl(t, 1) != 0 ||
@@ -250,7 +250,7 @@ bool TopTrumpOverLhoHighDiscard(bool& Done, const F& f)
 
 bool SlamDiscardBesideDeclarersMaster(bool& Done, const F& f)
 {
-    if (!SuitContract || Level() != '6' || !DeclWinning(f) || LowWinnerFoundF || BeatsWinnerF ||
+    if (!SuitContract || ContractLevelLetter() != '6' || !DeclWinning(f) || LowWinnerFoundF || BeatsWinnerF ||
         !IsOneOfTopFiveOut(CurSuit) || !VoidInCur() || P(f, CurSuit, 1) < kTen || !f.TrumpsCounted ||
         OppsDefeatWith(1, false) || !HasMasterInOtherSideSuit(true, false) || !ChooseDiscard())
         return false;
@@ -300,7 +300,7 @@ bool RuffWhenDeclarerHoldsOnlyTrumps(bool& Done, const F& f)
 
 bool SlamLowCardUnderDeclarersKingSuit(bool& Done, const F& f)
 {
-    if (BeatsWinnerF || !SuitCounted(f) || Level() != '6' || !VoidSuitIsCurSuit() || !HoldsTrump(f) ||
+    if (BeatsWinnerF || !SuitCounted(f) || ContractLevelLetter() != '6' || !VoidSuitIsCurSuit() || !HoldsTrump(f) ||
         P(f, ChosenSuit, 1) != 0 || !SolidTrumps || SideTrumpLen < 10 || PartnerWinsTrick())
         return false;
     i32 other = 0;
@@ -333,7 +333,7 @@ bool DiscardKeepingTrumpsForDeclarersLongSuit(bool& Done, const F& f)
 bool LowInLongFitSuitBeforeLastTrump(bool& Done, const F& f)
 {
     const i32 t = f.Trump;
-    if (Level() >= '6' || HoldsAtLeast(f.Partner, CurSuit, 2) || BeatsWinnerF || LhoShowedOutOfSuit() ||
+    if (ContractLevelLetter() >= '6' || HoldsAtLeast(f.Partner, CurSuit, 2) || BeatsWinnerF || LhoShowedOutOfSuit() ||
         !SuitContract || CurIsTrump(f) || f.TrumpsCounted || Pl(t, 4) == 0 || Pl(t, 5) != 0 ||
         SideTrumpLen != 8)
         return false;
