@@ -55,16 +55,6 @@ bool RebidAfterUnusualNT(SecondCallFrame& f)
     return true;
 }
 
-void TakeoutDoubleAndEnd(SecondCallFrame& f)
-{
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
-}
-
 // The opponents have named three strains after the side's take-out double.
 void AfterThreeEnemyStrains(SecondCallFrame& f, const TCallRec& third, const TCallRec& fourth)
 {

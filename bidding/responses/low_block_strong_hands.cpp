@@ -38,17 +38,6 @@ bool DecideAtCheapest(SecondCallFrame& f, WideChar strain)
     return Decide(f, strain);
 }
 
-bool TakeoutDoubleAndEnd(SecondCallFrame& f)
-{
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
-    return true;
-}
-
 // The double is made; the completion finishes its bookkeeping.
 bool TakeoutDoubleAndClose(SecondCallFrame& f)
 {
@@ -89,7 +78,8 @@ bool StrongDoubleOverTheirDouble(SecondCallFrame& f)
     if (ContractLevelChar() != '1' || !OpenedBySelf(f) || HCP < 19 || HCPWithShortPts() < 22 || !PartnerIsPassedHand() || RhoHasPassed())
         return false;
     if (!OppMadeTakeoutDbl() || f.OppLast.Strain == f.SideFirst.Strain) return false;
-    return TakeoutDoubleAndEnd(f);
+    TakeoutDoubleAndEnd(f);
+    return true;
 }
 
 bool JumpInSecondFiveCardSuit(SecondCallFrame& f)
@@ -124,7 +114,8 @@ bool JumpShiftWith19(SecondCallFrame& f)
 bool DoubleWith19(SecondCallFrame& f)
 {
     if (ContractLevelChar() != '1' || !OpenedBySelf(f) || HCP < 19 || !OpenerFacingPassedPartner()) return false;
-    return TakeoutDoubleAndEnd(f);
+    TakeoutDoubleAndEnd(f);
+    return true;
 }
 
 bool NotrumpAfterMinorOpening(SecondCallFrame& f)
@@ -219,7 +210,8 @@ bool DoubleWith17To19BeforeRho(SecondCallFrame& f)
     if (ContractLevelChar() != '1' || !OpenedBySelf(f) || !Range17To19() || !PartnerIsPassedHand() || RhoHasPassed() ||
         OppOvercaller() == ' ')
         return false;
-    return TakeoutDoubleAndEnd(f);
+    TakeoutDoubleAndEnd(f);
+    return true;
 }
 
 bool NotrumpWith18Or19(SecondCallFrame& f)

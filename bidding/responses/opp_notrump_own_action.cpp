@@ -276,12 +276,7 @@ bool CappellettiTakeoutDouble(SecondCallFrame& f)
 {
     if (!IsConvOn("CappellettiF") || !NotPartnersBid() || ContractByLetter() == 'D' || TransferDoneF || ContractLevelChar() >= '3') return false;
     if (!PartnerPassedLast(f) || ContractByLetter() == 'Z' || HCP < 20 || f.LongSuitLen != 0 || !StopsOppSuit(true)) return false;
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
+    TakeoutDoubleAndEnd(f);
     return true;
 }
 

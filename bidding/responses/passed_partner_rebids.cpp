@@ -52,16 +52,6 @@ void PassAndClose(SecondCallFrame& f)
     Close(f);
 }
 
-void TakeoutDoubleAndEnd(SecondCallFrame& f)
-{
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
-}
-
 void DoubleOverPartnersFourLevelOpening(SecondCallFrame& f)
 {
     if (f.Done || (TotalPts < 13 && LosingTricksX2() > 18) || !RhoIsPassedHand()) return;

@@ -4,6 +4,8 @@
 #include "bidding/responses/second_call_frame.h"
 #include "bidding/common/response_calls.h"
 #include "bidding/common/auction_suits.h"
+#include "bidding/common/doubles.h"
+#include "core/calls.h"
 #include "core/bid_evaluators.h"
 #include "core/conventions.h"
 #include "core/evaluation.h"
@@ -23,6 +25,16 @@ void DecidePass(SecondCallFrame& f)
     f.Strain = 'b';
     f.Done = true;
     PassChosenF = true;
+}
+
+void TakeoutDoubleAndEnd(SecondCallFrame& f)
+{
+    SideDblF = true;
+    RecordSideTakeoutDbl();
+    MakeDoubleCall();
+    f.Done = true;
+    FinishCall();
+    f.Ended = true;
 }
 
 i32 LongSuitQL(const SecondCallFrame& f) { return LongSuitQuality() + f.LongSuitLen; }

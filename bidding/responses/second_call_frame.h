@@ -39,6 +39,8 @@ struct SecondCallFrame {
 
 // Chooses a pass; the completion enters it.
 void DecidePass(SecondCallFrame& f);
+// A take-out double chosen and entered at once; the decider returns.
+void TakeoutDoubleAndEnd(SecondCallFrame& f);
 // Quality plus length of the longest suit.
 i32 LongSuitQL(const SecondCallFrame& f);
 

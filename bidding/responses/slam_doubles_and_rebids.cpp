@@ -200,12 +200,7 @@ bool TakeoutDoubleWithLongSuit(SecondCallFrame& f)
 {
     const TCallRec& c = Auction.Contract;
     if (HCP < 19 || c.Level > '2' || !OpenedBySelf(f) || c.By == 'D' || c.By == 'Z' || c.By == BidLetter) return false;
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
+    TakeoutDoubleAndEnd(f);
     return true;
 }
 

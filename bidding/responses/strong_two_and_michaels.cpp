@@ -47,12 +47,7 @@ void DoubleTheirMichaels(SecondCallFrame& f)
 {
     if (!OppMadeMichaels() || f.SideLast.Strain != 'b' || f.SideFirst.By != BidLetter || f.OppFirst.Strain >= 'h') return;
     if (HCP < 19 || Auction.Contract.Level > '2' || !BothMajorsStopped()) return;
-    SideDblF = true;
-    RecordSideTakeoutDbl();
-    MakeDoubleCall();
-    f.Done = true;
-    FinishCall();
-    f.Ended = true;
+    TakeoutDoubleAndEnd(f);
 }
 
 // True when it decided (the Michaels hand-over is then skipped).
