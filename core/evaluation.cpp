@@ -263,6 +263,16 @@ void LoadBidderValues()
     LoadAdjustedPoints();
 }
 
+void LoadBidderPoints()
+{
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(BidSeat, TotalPts);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+}
+
 i32 LosingTricksX2()
 {
     i32 halves = 0;

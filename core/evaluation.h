@@ -25,6 +25,9 @@ void LoadAdjustedPoints();
 // The prologue of a later-round decider: BidSeat's hand by suit, its
 // lengths, HCP, total points, quick tricks and adjusted points.
 void LoadBidderValues();
+// The bidder's hand by suit, suit lengths, HCP, total and adjusted points
+// (LoadBidderValues without the quick tricks).
+void LoadBidderPoints();
 i32 ComputeAdjustedPoints();
 i32 LosingTricksX2();
 i32 OpeningStrengthPoints();

@@ -86,12 +86,7 @@ void LoadWorkingValues()
     CallFlags[0] = false;
     N = TNT2{};
     NTLevel = 2;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     N.LongestLen = LongestSuitLen();
     N.Longest = LongestSuit();
     SideLastCall(N.Last);

@@ -445,12 +445,7 @@ void NTAuctionDecider()
     TDecider v;
     v.CallsAtStart = RecordedCallCount();
     CallFlags[0] = false;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     v.T = TransferSuitOf(false);
     v.S = v.T;
     v.TS = IsSuitStrain(v.T) ? LetterToSuit(v.T) : v.T == 't' ? 0 : -1;

@@ -190,12 +190,7 @@ void NT3ResponderRules()
     NTLevel = 3;
     PassChosenF = false;
     H = THigh{};
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     GetBidderQuickTricks(QuickTricks);
     H.Longest = LongestSuit();
     H.LongestLen = LongestSuitLen();

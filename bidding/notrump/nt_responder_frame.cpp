@@ -102,12 +102,7 @@ void LoadWorkingValues()
     R = TResponder{};
     CallFlags[0] = false;
     NTLevel = 1;
-    LoadHandBySuit();
-    CountSuitLengths();
-    LoadBidderHCP();
-    GetTotalPoints(BidSeat, TotalPts);
-    StoreAdjustedPoints();
-    LoadAdjustedPoints();
+    LoadBidderPoints();
     R.LongSuit = LongestSuit();
     R.LongLetter = SuitToLetter(R.LongSuit);
     R.LongLen = LongestSuitLen();
