@@ -37,19 +37,6 @@ void DecideAt(ThirdCallState& s, WideChar strain, WideChar level)
     Auction.NewLevel = level;
     BidNoLevel(s, strain);
 }
-void DoubleHere(ThirdCallState& s)
-{
-    MarkPenaltyDbl();
-    MakeDoubleCall();
-    if (CallFlags[0]) {
-        s.Decided = true;
-        FinishCall();
-    } else {
-        // A double that is not a legal call leaves the seat a pass.
-        PassAndCount();
-    }
-    s.Ended = true;
-}
 void PassAndReset(ThirdCallState& s)
 {
     PassBid();
@@ -76,7 +63,7 @@ void AfterPartnersRedouble(ThirdCallState& s)
     const WideChar by = ContractByLetter();
     if (by != 'D' && by != 'Z' && by != BidLetter && by != PartnerLetter() && ContractStrain() != 't' &&
         HasGoodHoldingInBidSuit() && HasLengthInContractStrain()) {
-        DoubleHere(s);
+        PenaltyDoubleCall(s);
         return;
     }
     const bool longHand = v.LongLen >= 6 || TwoSuiterLongSuit() != '0' || v.TopLongLetter != '0';

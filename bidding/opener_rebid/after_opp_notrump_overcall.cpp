@@ -66,20 +66,6 @@ void PassHere(ThirdCallState& s)
     if (Auction.Contract.By == BidLetter) StoreSideThirdBid();
     s.Ended = true;
 }
-void DoubleHere(ThirdCallState& s)
-{
-    MarkPenaltyDbl();
-    MakeDoubleCall();
-    if (CallFlags[0]) {
-        s.Decided = true;
-        FinishCall();
-    } else {
-        // A double that is not a legal call leaves the seat a pass, so the
-        // turn still ends with one call.
-        PassAndCount();
-    }
-    s.Ended = true;
-}
 void AskForAces(ThirdCallState& s)
 {
     StartAceAsk(s.Decided, s.CallStrain);
@@ -130,7 +116,7 @@ bool RunFirstRules(ThirdCallState& s)
     }
     if (agreed == 'b' && PartnerPenaltyDoubled() && ContractLevelChar() <= '3' && v.OppFirst.Level == '2' &&
         v.OppSecond.By == v.OppFirst.By && HasGoodHoldingInBidSuit() && HasLengthInContractStrain()) {
-        DoubleHere(s);
+        PenaltyDoubleCall(s);
         return true;
     }
     const bool twoLevel = v.OppFirst.Level == '2';
@@ -220,7 +206,7 @@ void OverTheirThreeNotrump(ThirdCallState& s)
         BidNowAt(s, strain, '1');
     } else if (Auction.Contract.By != PartnerLetter() && Auction.Contract.By != BidLetter &&
                Auction.Contract.By != 'Z') {
-        DoubleHere(s);
+        PenaltyDoubleCall(s);
     } else {
         PassNow(s);
     }

@@ -42,6 +42,8 @@ void PassNow(ThirdCallState& s);
 void BidAt(ThirdCallState& s, WideChar strain, WideChar level);
 void BidNoLevel(ThirdCallState& s, WideChar strain);
 void DoubleCall(ThirdCallState& s);
+// A penalty double: marked, then made as DoubleCall makes it.
+void PenaltyDoubleCall(ThirdCallState& s);
 // Clubs when the side opened diamonds, else diamonds.
 i32 OtherMinorSuitNum();
 // A rebid strain after partner doubled the opponents' contract; 'b' when

@@ -35,9 +35,17 @@ void DoubleCall(ThirdCallState& s)
         s.Decided = true;
         FinishCall();
     } else {
+        // A double that is not a legal call leaves the seat a pass, so the
+        // turn still ends with one call.
         PassAndCount();
     }
     s.Ended = true;
+}
+
+void PenaltyDoubleCall(ThirdCallState& s)
+{
+    MarkPenaltyDbl();
+    DoubleCall(s);
 }
 
 i32 OtherMinorSuitNum()
