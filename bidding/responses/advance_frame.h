@@ -104,6 +104,17 @@ inline bool BidAndStoreSecondBid(AdvanceFrame& f)
     StoreSideSecondBid(Auction.Contract);
     return true;
 }
+// A jump shift in the long suit, marked and stored as the side's second bid.
+inline bool JumpShiftInLongSuit(AdvanceFrame& f)
+{
+    if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();
+    else SetNextLevel();
+    f.Strain = f.LongSuitCh;
+    MarkJumpShift(f.Strain);
+    SetSideCallFlag();
+    SetSideFlag(true);
+    return BidAndStoreSecondBid(f);
+}
 inline bool CueBidOppSuitAndStop()
 {
     CueBidOppSuit();

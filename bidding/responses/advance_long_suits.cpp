@@ -252,13 +252,7 @@ bool JumpShiftInOwnMajor(AdvanceFrame& f)
     if (TotalPts < 15 || f.OppSecond.Level != ' ' || f.SideLast.Strain == f.LongSuitCh || !FourOrJackThree(f) ||
         f.LongSuitNo == f.OppLastSuitNo || f.LongSuitNo < 1 || f.LongSuitNo > 2 || f.LongSuitLen < 5 || HandRank(f.LongSuitNo, 2) < kJack)
         return false;
-    if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();
-    else SetNextLevel();
-    f.Strain = f.LongSuitCh;
-    MarkJumpShift(f.Strain);
-    SetSideCallFlag();
-    SetSideFlag(true);
-    return BidAndStoreSecondBid(f);
+    return JumpShiftInLongSuit(f);
 }
 
 bool PassedPairPassesLowValues(AdvanceFrame& f)

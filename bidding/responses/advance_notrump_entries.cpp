@@ -55,13 +55,7 @@ bool JumpShiftInMajor(AdvanceFrame& f)
         f.LongSuitNo == f.OppLastSuitNo || !(f.LongSuitNo >= 1 && f.LongSuitNo < 3) || f.LongSuitLen < 5 || f.SideLast.Level < '2' || !IsBidLevel(f.SideLast.Level) ||
         HandRank(f.LongSuitNo, 2) < kJack)
         return false;
-    if (ContractStrain() >= f.LongSuitCh) SetJumpLevel();
-    else SetNextLevel();
-    f.Strain = f.LongSuitCh;
-    MarkJumpShift(f.Strain);
-    SetSideCallFlag();
-    SetSideFlag(true);
-    return BidAndStoreSecondBid(f);
+    return JumpShiftInLongSuit(f);
 }
 
 bool NotrumpWithStopper(AdvanceFrame& f)
