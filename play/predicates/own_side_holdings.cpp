@@ -20,7 +20,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != TrumpSuitNow(); }
 i32 OwnTrumpCount() { return DummyIsToPlay() ? DummyTrumpLen() : BidSeatTrumpLen(); }
 
 } // namespace
@@ -138,7 +137,7 @@ bool HasTwoGoodSideSuits()
     CursorScope keep(CurSuit);
     auto good = [](i32 s) { return OwnRank(s, 2) >= kQueen || OwnRank(s, 3) >= kTen; };
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s)) continue;
+        if (!NotTheTrumpSuit(s)) continue;
         CurSuit = s;
         if (SuitLenOfCurSuit() < 5 || !good(s)) continue;
         for (i32 t = 1; t <= 4; ++t) {

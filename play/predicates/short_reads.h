@@ -65,6 +65,8 @@ inline bool SuitUnbid(i32 s) { return !IsAuctionSuit(s); }
 inline bool TrickStarted() { return CurrentTrick[1].Rank != 0; }
 inline bool TrumpSuitIs(i32 s) { return SuitContract && s == DealState.TrumpSuit; }
 inline i32 TrumpSuitNow() { return DealState.TrumpSuit; }
+// Any suit but the trump suit of a suit contract.
+inline bool NotTheTrumpSuit(i32 s) { return !TrumpSuitIs(s); }
 inline bool WinnerMemoNamesLeaderIn(i32 suit) { return WinnerMemo.Seat == CurSeat && WinnerMemo.Suit == suit && !WinnerMemo.Flag; }
 inline i32 WinningRank() { return WinningCard.Rank; }
 

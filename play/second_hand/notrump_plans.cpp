@@ -12,7 +12,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !(SuitContract && s == DealState.TrumpSuit); }
 
 // Partner's top card of a suit wins a trick by itself: every higher card
 // has been played or is partner's own.
@@ -48,13 +47,13 @@ bool FindAKDoubletonOppositeJack()
     if (!IsSeat(p)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsExactly(CurSeat, s, 2)) continue;
+        if (!NotTheTrumpSuit(s) || !HoldsExactly(CurSeat, s, 2)) continue;
         if (RankOf(CurSeat, s, 1) != kAce || RankOf(CurSeat, s, 2) != kKing || RankOf(p, s, 2) != kJack) continue;
         CurSuit = s;
         if (PartnerShorterInSuit()) continue;
         bool entry = false;
         for (i32 t = 1; t <= 4 && !entry; ++t)
-            if (t != s && SideSuit(t)) entry = PartnerTopIsEntry(p, t);
+            if (t != s && NotTheTrumpSuit(t)) entry = PartnerTopIsEntry(p, t);
         if (entry) continue;
         PlanSuits[0] = s;
         return true;

@@ -22,7 +22,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
 
 void DefPlan(i32 suit, bool mark)
 {
@@ -63,9 +62,9 @@ bool PlanSwitchAwayFromDummyStrength()
     const i32 b = SideFirstBidSuit();
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || s == b || !HoldsAtLeast(DummySeat(), s, 4) || DummyRank(s, 4) < kTen) continue;
+        if (!NotTheTrumpSuit(s) || s == b || !HoldsAtLeast(DummySeat(), s, 4) || DummyRank(s, 4) < kTen) continue;
         for (i32 t = 1; t <= 4; ++t) {
-            if (!SideSuit(t) || t == b || t == s || DummyRank(t, 1) >= kTen || IsAuctionSuit(t)) continue;
+            if (!NotTheTrumpSuit(t) || t == b || t == s || DummyRank(t, 1) >= kTen || IsAuctionSuit(t)) continue;
             DefPlan(t, true);
             found = true;
             break;
@@ -78,7 +77,7 @@ bool PlanAceOverDummyQueenLong()
 {
     i32 count = 0, v = 0;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsAtLeast(DummySeat(), s, 5) || DummyRank(s, 4) < kNine) continue;
+        if (!NotTheTrumpSuit(s) || !HoldsAtLeast(DummySeat(), s, 5) || DummyRank(s, 4) < kNine) continue;
         ++count;
         if (DummyRank(s, 1) == kQueen && OwnRank(s, 1) == kAce && OwnRank(s, 2) != kKing) v = s;
     }
@@ -104,7 +103,7 @@ bool PlanSuitAgainstDummyDoubleton()
     for (i32 s = 1; s <= 4; ++s) dummyAce = dummyAce || DummyRank(s, 1) == kAce;
     bool found = false;
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || !HoldsExactly(DummySeat(), s, 2) || DummyRank(s, 1) > kEight || !HoldsAtLeast(CurSeat, s, 3) ||
+        if (!NotTheTrumpSuit(s) || !HoldsExactly(DummySeat(), s, 2) || DummyRank(s, 1) > kEight || !HoldsAtLeast(CurSeat, s, 3) ||
             OwnRank(s, 1) < kQueen || OwnRank(s, 2) >= kTen)
             continue;
         if (s != ChosenSuit && dummyAce) {
@@ -169,7 +168,7 @@ bool PlanShortSuitTowardJack()
     auto secondSuit = [](i32 s) {
         CursorScope keep(CurSuit);
         for (i32 t = 1; t <= 4; ++t) {
-            if (!SideSuit(t) || t == s || !HoldsAtLeast(CurSeat, t, 1)) continue;
+            if (!NotTheTrumpSuit(t) || t == s || !HoldsAtLeast(CurSeat, t, 1)) continue;
             CurSuit = t;
             if (CombinedSuitLen() <= 6 && !RankStillOutIn(t, kAce) && !RankStillOutIn(t, kKing) && HoldsAtLeast(CurSeat, t, 3) &&
                 HoldsAtLeast(CurPartner(), t, 3) && OwnRank(t, 3) <= kTen && CurPartnerRank(t, 3) <= kTen)
@@ -250,7 +249,7 @@ bool PlanKingLongSuitOppsFollow()
         CursorScope keep(CurSuit);
         i32 n = 0;
         for (i32 t = 1; t <= 4; ++t) {
-            if (!SideSuit(t) || t == s) continue;
+            if (!NotTheTrumpSuit(t) || t == s) continue;
             CurSuit = t;
             if (!HoldsAtLeast(CurSeat, t, 1) || HasMasterCard() || PartnerTopIsWinner(false)) ++n;
         }
@@ -271,13 +270,13 @@ bool PlanRuffWithTenPlusTrump()
     {
         CursorScope keep(CurSuit);
         for (i32 s = 1; s <= 4; ++s) {
-            if (!SideSuit(s) || HoldsAtLeast(CurSeat, s, 1)) continue;
+            if (!NotTheTrumpSuit(s) || HoldsAtLeast(CurSeat, s, 1)) continue;
             CurSuit = s;
             if (PartnerTopNextMasterWithTrumps()) v = s;
         }
         if (v == 0) return false;
         for (i32 s = 1; s <= 4; ++s) {
-            if (!SideSuit(s) || s == v) continue;
+            if (!NotTheTrumpSuit(s) || s == v) continue;
             CurSuit = s;
             if (PartnerTopIsUnruffedMaster()) return false;
         }

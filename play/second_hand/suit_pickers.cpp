@@ -19,7 +19,6 @@ namespace kestrix {
 
 namespace {
 
-bool SideSuit(i32 s) { return !SuitContract || s != DealState.TrumpSuit; }
 
 } // namespace
 
@@ -27,7 +26,7 @@ bool FindLoserSuitLowCard()
 {
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s)) continue;
+        if (!NotTheTrumpSuit(s)) continue;
         CurSuit = s;
         if (OwnRank(s, 1) >= kTen && HoldsAtLeast(CurSeat, s, 2) &&
             !(!HoldsAtLeast(CurPartner(), s, 1) && !TrumpsAllAccounted() && !LhoShowedOutOfSuit()))
@@ -47,7 +46,7 @@ bool OnlySideSuitLeft(bool usePartner)
     const i32 seat = usePartner ? CurPartner() : CurSeat;
     i32 count = 0;
     for (i32 s = 1; s <= 4; ++s)
-        if (SideSuit(s) && HoldsAtLeast(seat, s, 1)) {
+        if (NotTheTrumpSuit(s) && HoldsAtLeast(seat, s, 1)) {
             ++count;
             ChosenSuit = s;
         }
@@ -60,7 +59,7 @@ bool FindSuitDummyLacksMaster(i32 n1, i32 n2, i32 defender)
 {
     CursorScope keep(CurSuit);
     for (i32 t = 1; t <= 4; ++t) {
-        if (t == n1 || t == n2 || !SideSuit(t) || !HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(defender, t, 1))
+        if (t == n1 || t == n2 || !NotTheTrumpSuit(t) || !HoldsAtLeast(CurSeat, t, 1) || !HoldsAtLeast(defender, t, 1))
             continue;
         CurSuit = t;
         if (!HasMasterCard()) {
@@ -188,7 +187,7 @@ bool FindLosingSingletonSideSuit()
     const i32 led = CurrentTrick[1].Suit;
     bool found = false;
     for (i32 s = 1; s <= 4 && !found; ++s) {
-        if (!SideSuit(s) || s == led || !HoldsAtLeast(CurPartner(), s, 1) || !HoldsExactly(CurSeat, s, 1)) continue;
+        if (!NotTheTrumpSuit(s) || s == led || !HoldsAtLeast(CurPartner(), s, 1) || !HoldsExactly(CurSeat, s, 1)) continue;
         if (SuitContract && !HoldsAtLeast(CurSeat, DealState.TrumpSuit, 1)) continue;
         CurSuit = s;
         if (!SideHasMasterCard()) {
@@ -220,7 +219,7 @@ bool PartnerWinsVoidSuitAndAnother()
     if (!FindVoidSideSuit() || !PartnerTopIsWinner(true)) return false;
     CursorScope keep(CurSuit);
     for (i32 s = 1; s <= 4; ++s) {
-        if (!SideSuit(s) || s == entry || s == ChosenSuit) continue;
+        if (!NotTheTrumpSuit(s) || s == entry || s == ChosenSuit) continue;
         CurSuit = s;
         if (HoldsAtLeast(CurPartner(), s, 2) && PartnerTopTwoAreWinners()) return true;
     }
