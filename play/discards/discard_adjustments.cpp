@@ -101,7 +101,7 @@ bool EmptyChoiceAgainstDummysVoid(bool& Done)
     if (Master(v) && IsSuit(W.NotedSuit) && HoldsAtLeast(CurSeat, W.NotedSuit, 2)) CurSuit = W.NotedSuit;
     else if (!Holds(CurSuit) && IsSuit(W.FallbackSuit)) CurSuit = W.FallbackSuit;
     const i32 l = DummyShape.LongSuit;
-    if (Decl() && NT() && CurSuit == W.FallbackSuit && IsSuit(l) && Holds(W.FallbackSuit) && C(l, 1) >= kKing &&
+    if (Decl() && NotrumpPlay() && CurSuit == W.FallbackSuit && IsSuit(l) && Holds(W.FallbackSuit) && C(l, 1) >= kKing &&
         DummyLongestSuitHasTenCards()) {
         LowSlot();
         CommitRestored(Done);
@@ -163,7 +163,7 @@ SearchStep FinesseOrCashElsewhere(TRemembered& rem)
         PlanSuits[0] = rs;
         return SearchStep::Next;
     }
-    if (NT() && CardLed() && Played(CurSuit) == 0 && VoidInLed() && P(rs, 2) == kKing && C(rs, 1) == kTen &&
+    if (NotrumpPlay() && CardLed() && Played(CurSuit) == 0 && VoidInLed() && P(rs, 2) == kKing && C(rs, 1) == kTen &&
         !RankAccountedForInSuit(rs, kJack) && !RankAccountedForInSuit(rs, kQueen) && CombinedSuitLenOf(rs) == 9 &&
         !finesse && rem.Rank != 0)
         return Rejected(rs);
@@ -174,14 +174,14 @@ SearchStep FinesseOrCashElsewhere(TRemembered& rem)
         return SearchStep::Next;
     }
     const i32 cs = CurSuit, ls = W.LastSolidSuit;
-    if (NT() && CardLed() && VoidInLed() && HoldsExactly(CurSeat, cs, 3) && C(cs, 1) == kAce && C(cs, 2) == kTen &&
+    if (NotrumpPlay() && CardLed() && VoidInLed() && HoldsExactly(CurSeat, cs, 3) && C(cs, 1) == kAce && C(cs, 2) == kTen &&
         C(cs, 3) == kNine && PlayedRankOf(cs, 2) < kTen && PlayedRankOf(cs, 1) > kTen && IsSuit(ls) &&
         C(ls, CurCardIdx + 1) < kSeven) {
         CurSuit = ls;
         LowSlot();
         return SearchStep::Next;
     }
-    if (NT() && FindUnmarkedSuitToLead() && ChosenSuit != rs) {
+    if (NotrumpPlay() && FindUnmarkedSuitToLead() && ChosenSuit != rs) {
         const i32 ch = ChosenSuit;
         if (BidHand[ch][6].Rank != 0 && IsSuitExcluded(W.EntrySuit, ch, W.ExclS, W.ExclH, W.ExclC, W.ExclD) &&
             ch == LongFitSuit) {
@@ -290,7 +290,7 @@ SearchStep PairsAndLastGroups(bool& Done)
         return SearchStep::End;
     CurSuit = cs;
     const i32 fk = W.FirstKept;
-    if (NT() && W.Defending && W.N >= 6 && VoidInLed() && IsSuit(fk) && Dm(fk, 1) < C(fk, 1) && IsSuit(cs) &&
+    if (NotrumpPlay() && W.Defending && W.N >= 6 && VoidInLed() && IsSuit(fk) && Dm(fk, 1) < C(fk, 1) && IsSuit(cs) &&
         Played(cs) + BidSeatCurSuitLen() == 13 && DummyHoldsNSuits(2)) {
         ChosenSuit = cs;
         MarkChosenSuitForSeat();
@@ -302,7 +302,7 @@ SearchStep PairsAndLastGroups(bool& Done)
         return SearchStep::End;
     }
     CurSuit = cs;
-    if (Decl() && NT() && cs == kSpades && W.ExclS != 0 && W.LongMarks[kSpades] == 0) {
+    if (Decl() && NotrumpPlay() && cs == kSpades && W.ExclS != 0 && W.LongMarks[kSpades] == 0) {
         for (i32 s : {kHearts, kClubs, kDiamonds})
             if (W.LongMarks[s] != 0 && P(s, 1) == 0 && HoldsAtLeast(CurSeat, s, 2)) {
                 CurCardIdx = 0;
@@ -369,7 +369,7 @@ bool DummyWithoutTrumpsBesidePartner(bool& Done)
 bool UnhonouredSuitEarly(bool& Done)
 {
     const i32 cs = CurSuit, fk = W.FirstKept;
-    if (!NT() || W.N >= 5 || W.Attempt != 5 || !Decl() || !FirstCardOthers() || !VoidInLed() || !IsSuit(cs) ||
+    if (!NotrumpPlay() || W.N >= 5 || W.Attempt != 5 || !Decl() || !FirstCardOthers() || !VoidInLed() || !IsSuit(cs) ||
         !IsSuit(fk) || cs == fk || cs == LedSuit() || !LowCardInUnhonouredSuit(fk))
         return false;
     CurSuit = ChosenSuit;
@@ -381,7 +381,7 @@ bool UnhonouredSuitEarly(bool& Done)
 bool SecondKeptHonours(bool& Done)
 {
     const i32 cs = CurSuit, sk = W.SecondKept;
-    if (!NT() || W.Attempt < 4 || !W.Defending || !FirstCardOthers() || !VoidInLed() || !IsSuit(sk) || cs != sk ||
+    if (!NotrumpPlay() || W.Attempt < 4 || !W.Defending || !FirstCardOthers() || !VoidInLed() || !IsSuit(sk) || cs != sk ||
         cs == W.FirstKept || cs == LedSuit() || !HoldsAtLeast(CurSeat, cs, 2) || C(cs, 1) < kQueen)
         return false;
     LowSlot();
@@ -392,7 +392,7 @@ bool SecondKeptHonours(bool& Done)
 bool JackUnderPlayedQueen()
 {
     const i32 cs = CurSuit;
-    return NT() && W.Defending && IsSuit(cs) && !Master(cs) && C(cs, 1) >= kJack && PlayedRankOf(cs, 2) >= kQueen &&
+    return NotrumpPlay() && W.Defending && IsSuit(cs) && !Master(cs) && C(cs, 1) >= kJack && PlayedRankOf(cs, 2) >= kQueen &&
            Dm(cs, 1) != 0 && HoldsAtLeast(CurSeat, cs, 2) && Len(cs) + Played(cs) + CountedLenRef(cs) == 10 &&
            ShowedOutOf(W.Partner, cs);
 }
@@ -414,7 +414,7 @@ SearchStep ClosingRules(bool& Done)
     args.MarkC = W.SavedLedMarks[kClubs];
     ChooseDiscardSuitRules(args, Done, W.GiveUp, W.RetryF);
     const i32 keep = KeepSuit;
-    if (Decl() && NT() && IsSuit(keep) && CurSuit == keep &&
+    if (Decl() && NotrumpPlay() && IsSuit(keep) && CurSuit == keep &&
         ((IsSuit(W.ReserveSuit) && W.ReserveSuit != keep) || (IsSuit(W.NotedSuit) && W.NotedSuit != keep))) {
         CurSuit = IsSuit(W.ReserveSuit) && W.ReserveSuit != keep ? W.ReserveSuit : W.NotedSuit;
         LowSlot();
@@ -551,13 +551,13 @@ SearchStep DiscardDecidedSteps(bool flag, bool& Done)
     }
     if (VoidInLed()) MarkShowOut();
     const bool noTrumpsLeft = W.TrumpsAccounted && !Holds(W.Trump) && Dm(W.Trump, 1) == 0;
-    if (Decl() && (noTrumpsLeft || NT()) && ThreeSuitsVoidOrMasterSingleton()) {
+    if (Decl() && (noTrumpsLeft || NotrumpPlay()) && ThreeSuitsVoidOrMasterSingleton()) {
         CurSuit = ChosenSuit;
         LowSlot();
     }
     const i32 cs = CurSuit;
     const bool trumpsLeft = W.TrumpsAccounted && (Holds(W.Trump) || P(W.Trump, 1) != 0);
-    if (Decl() && (trumpsLeft || NT()) && IsSuit(cs) && P(cs, 1) == 0 && HoldsExactly(CurSeat, cs, 1) &&
+    if (Decl() && (trumpsLeft || NotrumpPlay()) && IsSuit(cs) && P(cs, 1) == 0 && HoldsExactly(CurSeat, cs, 1) &&
         IsSuit(W.FallbackSuit) && Played(cs) < 11) {
         CurSuit = W.FallbackSuit;
         LowSlot();
@@ -634,7 +634,7 @@ SearchStep WithoutMaster(bool& Done)
         MasterTouchingInSuit(a, b) && PairAdjustAndPlay(Done, a, b))
         return SearchStep::End;
     CurSuit = cs;
-    if (Decl() && NT()) {
+    if (Decl() && NotrumpPlay()) {
         ResetExclusions();
         if (IsSuit(W.LastSolidSuit) && HoldsExactly(CurSeat, W.LastSolidSuit, 1)) ClearLongMarks();
     }
@@ -744,7 +744,7 @@ SearchStep FinalAdjustments(bool& Done)
         CurSuit = W.FallbackSuit;
         LowSlot();
     }
-    if (Decl() && NT() && FindUnmarkedSuitToLead()) {
+    if (Decl() && NotrumpPlay() && FindUnmarkedSuitToLead()) {
         const i32 ch = ChosenSuit, n = W.NotedSuit;
         if (ch != KeepSuit && Master(ch) && ch != n && IsSuit(n) && Holds(n) && Master(n) && n == W.ReserveSuit) {
             CurSuit = ch;

@@ -59,7 +59,7 @@ bool Dummy() { return CurSeat == W.Dummy; }
 bool DummysLongSuitWithHonours(bool& Done, SearchStep& out)
 {
     const i32 l = DummyShape.LongSuit;
-    if (W.Attempt <= 2 || W.Defending || !NT() || !IsSuit(DiscardSuit) || DiscardSuit == l || !Dummy() || !IsSuit(l) ||
+    if (W.Attempt <= 2 || W.Defending || !NotrumpPlay() || !IsSuit(DiscardSuit) || DiscardSuit == l || !Dummy() || !IsSuit(l) ||
         l != LongestSideLongSuit(false) || !HoldsAtLeast(CurSeat, l, 3) || P(l, 1) != 0 || !SideDealtTopHonours(l, false))
         return false;
     CurSuit = l;
@@ -69,7 +69,7 @@ bool DummysLongSuitWithHonours(bool& Done, SearchStep& out)
 
 bool SingletonUnderPartnersWinner(bool& Done, SearchStep& out)
 {
-    if (W.Attempt <= 3 || W.Defending || !NT() || !(W.NotedDropped || W.Attempt == 5) || FirstSolidMarkedSuitHeld() == 0 ||
+    if (W.Attempt <= 3 || W.Defending || !NotrumpPlay() || !(W.NotedDropped || W.Attempt == 5) || FirstSolidMarkedSuitHeld() == 0 ||
         !FindSideSingleton())
         return false;
     const i32 s = ChosenSuit;
@@ -94,7 +94,7 @@ bool SolidSuitLate(bool& Done, SearchStep& out)
 bool NoCandidateOtherwise(bool& Done, SearchStep& out)
 {
     const i32 ds = DiscardSuit, lf = LongFitSuit;
-    if (!W.Defending && NT() && W.Attempt > 3 && IsSuit(ds) && IsSuit(lf) && ds != lf && BidHand[lf][6].Rank != 0 &&
+    if (!W.Defending && NotrumpPlay() && W.Attempt > 3 && IsSuit(ds) && IsSuit(lf) && ds != lf && BidHand[lf][6].Rank != 0 &&
         Holds(ds) && HoldsAtLeast(CurSeat, lf, 2) && !HoldsAtLeast(W.Partner, lf, 2) &&
         IsSuitExcluded(W.EntrySuit, lf, W.ExclS, W.ExclH, W.ExclC, W.ExclD)) {
         CurSuit = ds;
@@ -103,7 +103,7 @@ bool NoCandidateOtherwise(bool& Done, SearchStep& out)
     }
     if (W.Attempt < 4) {
         const i32 solid = FirstSolidMarkedSuitHeld();
-        if (NT() && !W.Defending && DiscardSuit == 0 && solid != 0 && HoldsExactly(CurSeat, solid, 1) && Master(solid) &&
+        if (NotrumpPlay() && !W.Defending && DiscardSuit == 0 && solid != 0 && HoldsExactly(CurSeat, solid, 1) && Master(solid) &&
             P(solid, 1) < kJack && PlayedRankOf(solid, 1) < kJack && Played(solid) < 5) {
             DiscardSuit = solid;
             if (W.Attempt >= 3) W.GiveUp = true;
@@ -139,7 +139,7 @@ bool NoCandidate(bool& Done, SearchStep& out)
 bool KeepFirstReserve()
 {
     const i32 r = W.ReserveSuit, ds = DiscardSuit, fb = W.FallbackSuit, sk = W.SecondKept;
-    if (!NT() || !IsSuit(r) || r != sk || r != W.NotedSuit || W.FirstKept != -r || !IsSuit(ds) || !IsSuit(fb) || ds == fb ||
+    if (!NotrumpPlay() || !IsSuit(r) || r != sk || r != W.NotedSuit || W.FirstKept != -r || !IsSuit(ds) || !IsSuit(fb) || ds == fb ||
         ds == r || fb == r || W.Attempt <= 2)
         return false;
     if (!(SideHoldsTwoTopTricks(r) || KeepsSecondDiscard())) return false;
@@ -148,7 +148,7 @@ bool KeepFirstReserve()
 
 bool LongestMarkedSuitRule(bool&, SearchStep& out)
 {
-    if (W.Defending || !NT() || W.NotedDropped || !IsSuit(CurSuit) || CurSuit != LongestMarkedSuit() ||
+    if (W.Defending || !NotrumpPlay() || W.NotedDropped || !IsSuit(CurSuit) || CurSuit != LongestMarkedSuit() ||
         OppsDefeatWith(1, false) || ContractLevel() >= 6 || PartnerHonourGuardedByLength())
         return false;
     W.NotedSuit = CurSuit;
@@ -208,7 +208,7 @@ bool OppsHighFirstBidInPlannedSuit()
 
 bool FirstKeptSuitRules(bool& Done, SearchStep& out)
 {
-    const bool trumpsOk = NT() || (DiscardSuit != W.Trump && W.TrumpsAccounted);
+    const bool trumpsOk = NotrumpPlay() || (DiscardSuit != W.Trump && W.TrumpsAccounted);
     if (!trumpsOk || ContractLevel() >= 6 || CurSuit != W.FirstKept || CurSuit == KeepSuit || !IsSuit(CurSuit) ||
         !KeepsSecondDiscard())
         return false;
@@ -216,13 +216,13 @@ bool FirstKeptSuitRules(bool& Done, SearchStep& out)
     const bool decl = !W.Defending;
     // The dummy's long suit beside partner's short honours against their
     // high opening.
-    if (decl && CardLed() && NT() && Dummy() && DummyShape.LongSuit == ch && !HoldsAtLeast(W.Partner, ch, 3) &&
+    if (decl && CardLed() && NotrumpPlay() && Dummy() && DummyShape.LongSuit == ch && !HoldsAtLeast(W.Partner, ch, 3) &&
         P(ch, 2) >= kQueen && C(ch, 3) >= kTen && ContractLevel() == 3 && OppsHighFirstBidInPlannedSuit()) {
         KeepSuit = cs;
         return Again(out);
     }
     const i32 longest = LongestSuit();
-    if (decl && NT() && CardLed() && IsSuit(longest) && HoldsAtLeast(CurSeat, longest, 5) &&
+    if (decl && NotrumpPlay() && CardLed() && IsSuit(longest) && HoldsAtLeast(CurSeat, longest, 5) &&
         PartnerWinsAndSideHasTricks() && !QueenThirdUnguarded() && C(cs, 1) == kKing && C(cs, 2) != 0 &&
         !RankAccountedFor(kAce) && FindVoidSideSuit() && FindSideSingleton() && Master(ChosenSuit)) {
         KeepSuit = cs;
@@ -251,7 +251,7 @@ bool FirstKeptSuitRules(bool& Done, SearchStep& out)
     const i32 ds = DiscardSuit;
     CurSuit = cs;
     if (decl && IsSuit(ds) && Holds(ds) && SideDealtTopHonours(ds, false) && Played(ds) == 0 && ds != ChosenSuit &&
-        C(ds, Len(ds)) < kTen && NT() && ContractLevel() == 3 && OppOvercaller() == ' ' && OppFirstBidByLHO() &&
+        C(ds, Len(ds)) < kTen && NotrumpPlay() && ContractLevel() == 3 && OppOvercaller() == ' ' && OppFirstBidByLHO() &&
         FindTouchingTopsSuit() && FindFinesseTowardPartner(false) && HoldsAtLeast(CurSeat, CurSuit, 4) &&
         HoldsAtLeast(W.Partner, CurSuit, 3) && ds != CurSuit) {
         LeadPlan.DeclSeat = CurSeat;
@@ -262,7 +262,7 @@ bool FirstKeptSuitRules(bool& Done, SearchStep& out)
     }
     CurSuit = cs;
     const i32 l = DummyShape.LongSuit;
-    if (W.Attempt > 3 && decl && CardLed() && NT() && Dummy() && IsSuit(l) && l != ChosenSuit && l != cs &&
+    if (W.Attempt > 3 && decl && CardLed() && NotrumpPlay() && Dummy() && IsSuit(l) && l != ChosenSuit && l != cs &&
         ChosenSuit != cs && !SideDealtTopHonours(l, false) && Holds(l) && ContractLevel() == 3 && !Master(l) &&
         FindTwoSuitsHeld(a, b)) {
         KeepSuit = cs;
@@ -271,12 +271,12 @@ bool FirstKeptSuitRules(bool& Done, SearchStep& out)
         return Committed(Done, out);
     }
     const i32 fk = W.FirstKept;
-    if (decl && CardLed() && NT() && Played(fk) == 0 && SideSuitLenOf(fk) >= 4 && C(fk, Len(fk)) < kTen) {
+    if (decl && CardLed() && NotrumpPlay() && Played(fk) == 0 && SideSuitLenOf(fk) >= 4 && C(fk, Len(fk)) < kTen) {
         CurSuit = fk;
         LowSlot();
         return Committed(Done, out);
     }
-    const bool aceLong = W.Defending && ContractLevel() <= 2 && CurrentTrick[1].Rank == kKing && NT() &&
+    const bool aceLong = W.Defending && ContractLevel() <= 2 && CurrentTrick[1].Rank == kKing && NotrumpPlay() &&
                          HoldsAtLeast(CurSeat, ch, 5) && C(ch, 1) == kAce && C(ch, 2) >= kJack && Played(ch) == 0 &&
                          Dm(ch, 1) < kJack;
     if (!aceLong) {
@@ -291,7 +291,7 @@ bool FirstKeptSuitRules(bool& Done, SearchStep& out)
 
 bool NotedSuitVsDummy(bool& Done, SearchStep& out)
 {
-    if (!NT() || !W.Defending || W.NotedDropped || !TopVsDummySecondEqualLength()) return false;
+    if (!NotrumpPlay() || !W.Defending || W.NotedDropped || !TopVsDummySecondEqualLength()) return false;
     if (W.Attempt > 3 && IsSuit(W.FirstKept) && TwoOtherSuits()) {
         CurSuit = HoldsAtLeast(CurSeat, W.NotedSuit, 2) ? W.NotedSuit : W.FirstKept;
         LowByLength();
@@ -338,7 +338,7 @@ bool SideLongSuitWithTopHonours(bool& Done, SearchStep& out)
     if (W.TrumpDiscardTried && W.Attempt >= 3) return false;
     ResetExclusions();
     const i32 fk = W.FirstKept;
-    if (NT() || !Holds(W.Trump)) {
+    if (NotrumpPlay() || !Holds(W.Trump)) {
         DiscardSuit = cs;
     } else if (W.N < 5 && CardLed() && FindVoidSideSuit() && IsSuit(fk) && P(fk, 1) >= kQueen && P(fk, 2) != 0) {
         CurCardIdx = 2;
@@ -400,7 +400,7 @@ bool SingletonUnderPartnersTop(bool& Done, SearchStep& out)
         ((HoldsAtLeast(W.Partner, fk, 4) && HoldsAtLeast(CurSeat, fk, 2)) ||
          (HoldsAtLeast(CurSeat, fk, 3) && !QueenThirdUnguarded())))
         W.FirstKept = -fk;
-    if (W.Attempt >= 4 && NT() && W.FirstKept > 0 && OnlyLongMarkHeld()) ClearLongMarks();
+    if (W.Attempt >= 4 && NotrumpPlay() && W.FirstKept > 0 && OnlyLongMarkHeld()) ClearLongMarks();
     if (W.Attempt < 4 || W.LastSolidSuit == 0) return Again(out);
     const i32 solid = FirstSolidMarkedSuitHeld();
     if (solid == 0) return ToFinal(out);
@@ -437,7 +437,7 @@ bool SolidTopFourSuit(bool&, SearchStep& out)
 
 bool NotedSuitWhenNothingFound(bool&, SearchStep& out)
 {
-    if (!NT() || !W.Defending || W.NotedDropped || !IsSuit(W.NotedSuit) || CurSuit != kSpades || CurCardIdx != 0)
+    if (!NotrumpPlay() || !W.Defending || W.NotedDropped || !IsSuit(W.NotedSuit) || CurSuit != kSpades || CurCardIdx != 0)
         return false;
     i32 a = 0, b = 0;
     if (W.Attempt >= 5) {
@@ -480,7 +480,7 @@ bool OpeningLeadSuitSwitch(bool& Done)
 {
     const i32 cs = CurSuit, card = C(cs, CurCardIdx);
     const i32 fk = W.FirstKept, l = CountedHandLongestSuit();
-    if (!W.Defending || CurrentTrick[2].Rank == 0 || !NT() || cs == LedSuit() || card > kEight || OpeningLd.Suit != cs ||
+    if (!W.Defending || CurrentTrick[2].Rank == 0 || !NotrumpPlay() || cs == LedSuit() || card > kEight || OpeningLd.Suit != cs ||
         OpeningLd.Rank >= kEight || OpeningLd.Seat != W.Partner || ContractLevel() >= 6 || PlanSuits[1] != cs ||
         LeadPlan.DefSuit != cs || LeadPlan.DefSeat != CurSeat || !LeadPlan.DefMark || !IsSuit(fk) || !IsSuit(l) ||
         l == fk || l == cs || !HoldsAtLeast(CurSeat, l, 3))
@@ -539,13 +539,13 @@ SearchStep FinalCardSetting(bool& Done)
         }
         const i32 cs = CurSuit, card = C(cs, CurCardIdx);
         const bool other = IsSuit(cs) && cs != LedSuit() && card != 0;
-        if (NT() && W.N < 5 && other && !ReverseSignalsOn() && card <= kFive && Dm(cs, 1) >= kQueen &&
+        if (NotrumpPlay() && W.N < 5 && other && !ReverseSignalsOn() && card <= kFive && Dm(cs, 1) >= kQueen &&
             HoldsAtLeast(W.Dummy, cs, 3) && C(cs, 1) <= kTen) {
             MarkSuitForSeat();
-        } else if (W.Defending && W.N <= 4 && NT() && other && !ReverseSignalsOn() && card <= kFive) {
+        } else if (W.Defending && W.N <= 4 && NotrumpPlay() && other && !ReverseSignalsOn() && card <= kFive) {
             MarkSuitForSeat();
             AvoidDummysLongSuitEnding();
-        } else if (W.Defending && W.N <= 4 && NT() && other && ReverseSignalsOn() && (card <= kFive || card >= kQueen)) {
+        } else if (W.Defending && W.N <= 4 && NotrumpPlay() && other && ReverseSignalsOn() && (card <= kFive || card >= kQueen)) {
             MarkSuitForSeat();
             RaiseSignalSpot();
         } else if (OpeningLeadSuitSwitch(Done)) {

@@ -20,6 +20,7 @@
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_holdings.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
@@ -103,7 +104,7 @@ SearchStep ExcludeKeptSuitOnce()
 SearchStep KeptPairInNotrump(bool& Done)
 {
     const i32 fk = W.FirstKept, sk = W.SecondKept;
-    if (W.Defending || !NT() || !IsSuit(fk) || !IsSuit(sk) || fk == sk || !FindVoidSideSuit() ||
+    if (W.Defending || !NotrumpPlay() || !IsSuit(fk) || !IsSuit(sk) || fk == sk || !FindVoidSideSuit() ||
         !PickSuitBesideKeptPair(fk, sk))
         return SearchStep::Next;
     const i32 s = CurSuit;
@@ -121,7 +122,7 @@ SearchStep DefenderKeptPairAccounted(bool& Done)
 {
     i32 a = 0, b = 0;
     const i32 fk = W.FirstKept;
-    if (!W.Defending || !(!CardLed() || VoidInLed()) || !NT() || !IsSuit(fk) || !FindTwoSuitsHeld(a, b)) return SearchStep::Next;
+    if (!W.Defending || !(!CardLed() || VoidInLed()) || !NotrumpPlay() || !IsSuit(fk) || !FindTwoSuitsHeld(a, b)) return SearchStep::Next;
     if ((fk != a && fk != b) || Played(fk) + Len(fk) != 13) return SearchStep::Next;
     CurSuit = fk == a ? b : a;
     LowByLength();
@@ -259,7 +260,7 @@ bool FirstHeldFrom(bool (*ok)(i32), bool& Done)
 
 bool SingletonsBesidePartner(bool& Done)
 {
-    if (!NT() || W.Defending || W.N != 9 || !PartnerHasTwoSuitsNoTrump()) return false;
+    if (!NotrumpPlay() || W.Defending || W.N != 9 || !PartnerHasTwoSuitsNoTrump()) return false;
     for (i32 s : {kDiamonds, kClubs, kHearts, kSpades}) {
         if (!HoldsAtLeast(CurSeat, s, 2)) continue;
         const i32 f = FirstSingletonSuit(), o = OtherSingletonSuit(false);
@@ -313,7 +314,7 @@ void LastAttempts(bool& Done)
         return;
     }
     const i32 cs = CurSuit;
-    if (NT() && !W.Defending && HoldsAtLeast(CurSeat, cs, 2) && IsSuit(W.FirstKept) && IsSuit(W.FallbackSuit) &&
+    if (NotrumpPlay() && !W.Defending && HoldsAtLeast(CurSeat, cs, 2) && IsSuit(W.FirstKept) && IsSuit(W.FallbackSuit) &&
         IsSuit(DiscardSuit) && W.FirstKept != cs && W.FallbackSuit != cs && DiscardSuit != cs && !Master(cs)) {
         Commit(Done);
         return;
@@ -372,7 +373,7 @@ SearchStep OnlySuitLeft(bool& Done)
             return SearchStep::End;
         }
     }
-    if (NT() && OnlyCurSuitLeft()) {
+    if (NotrumpPlay() && OnlyCurSuitLeft()) {
         CurCardIdx = LowestSlotInCurSuit();
         if (IsSuit(CurSuit)) {
             Commit(Done);
@@ -411,7 +412,7 @@ SearchStep ConfirmWinningDiscard(bool& Done)
 bool SignalSuitApplies()
 {
     const i32 s = CurSuit;
-    const bool trumpsOk = W.TrumpsAccounted || (SuitContract && Dm(W.Trump, 1) == 0) || NT();
+    const bool trumpsOk = W.TrumpsAccounted || (SuitContract && Dm(W.Trump, 1) == 0) || NotrumpPlay();
     return W.Defending && CurCardIdx == 2 && Played(s) < 8 && trumpsOk && IsSuit(s) && s != W.Trump &&
            (C(s, 1) > WinningCard.Rank || WinningCard.Suit != s) && HoldsAtLeast(CurSeat, s, 2);
 }
@@ -441,7 +442,7 @@ SearchStep DecidedAtCursors(bool& Done)
 SearchStep MasterSuitSignal(bool& Done)
 {
     const i32 s = CurSuit;
-    const bool trumpsOk = W.TrumpsAccounted || (SuitContract && Dm(W.Trump, 1) == 0) || (NT() && !IsConvOn("RevSignF"));
+    const bool trumpsOk = W.TrumpsAccounted || (SuitContract && Dm(W.Trump, 1) == 0) || (NotrumpPlay() && !IsConvOn("RevSignF"));
     if (!W.Defending || CurCardIdx != 2 || Played(s) >= 8 || !trumpsOk || !IsSuit(s) || s == W.Trump ||
         !(C(s, 1) > WinningCard.Rank || WinningCard.Suit != s) || !HoldsAtLeast(CurSeat, s, 2) || !HasMasterCard() ||
         OnlyChosenSuitLeft() || OnlyTrumpsAndChosenSuitLeft())
@@ -468,7 +469,7 @@ SearchStep MasterSuitSignal(bool& Done)
         ClearLongMarks();
         W.SecondKept = s;
     }
-    if (NT() || W.TrumpsAccounted || !OppOutOfCurSuit()) {
+    if (NotrumpPlay() || W.TrumpsAccounted || !OppOutOfCurSuit()) {
         LeadPlan.DefSeat = CurSeat;
         LeadPlan.DefSuit = s;
     }
@@ -511,7 +512,7 @@ SearchStep KeepKingDoubleton()
 
 SearchStep DummysAceAboveNoLead()
 {
-    if (!NT() || CurSuit == W.NotedSuit || !W.Defending || CardLed() || Dm(CurSuit, 1) != kAce || W.FallbackSuit != 0)
+    if (!NotrumpPlay() || CurSuit == W.NotedSuit || !W.Defending || CardLed() || Dm(CurSuit, 1) != kAce || W.FallbackSuit != 0)
         return SearchStep::Next;
     W.FallbackSuit = CurSuit;
     CurCardIdx = 0;
@@ -549,7 +550,7 @@ SearchStep OnePass(bool& Done)
     SearchStep step = GuardedHonours(Done);
     if (step != SearchStep::Next) return step;
     ChooseCandidate();
-    if (NT() && TwoSuitDiscardCheck() && IsSuit(CurSuit)) {
+    if (NotrumpPlay() && TwoSuitDiscardCheck() && IsSuit(CurSuit)) {
         if (TouchingTopWithPartner()) {
             CurSuit = SingletonBesideCurSuit();
             CurCardIdx = 1;

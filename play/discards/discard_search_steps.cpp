@@ -12,6 +12,7 @@
 #include "play/predicates/low_card_commits.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix::discard_search {
 
@@ -30,7 +31,6 @@ i32 LedSuit() { return CardLed() ? CurrentTrick[1].Suit : 0; }
 bool VoidInLed() { return CardLed() && !Holds(LedSuit()); }
 bool TrumpsOut() { return !SuitContract || W.TrumpsAccounted; }
 bool LiveTrumps() { return SuitContract && !W.TrumpsAccounted; }
-bool NT() { return !SuitContract; }
 bool Master(i32 suit) { return IsSuit(suit) && HasMasterIn(suit); }
 bool HeldAtCursor() { return IsSeat(CurSeat) && IsSuit(CurSuit) && C(CurSuit, CurCardIdx) != 0; }
 void LowSlot() { SetCardIdxToSuitLen(); }
@@ -130,7 +130,7 @@ bool TwoOtherSuits()
 bool QueenThirdUnguarded()
 {
     const i32 s = W.FirstKept;
-    if (!NT() || !IsSuit(s) || !HoldsExactly(CurSeat, s, 3) || C(s, 1) != kQueen || C(s, 2) == kJack) return false;
+    if (!NotrumpPlay() || !IsSuit(s) || !HoldsExactly(CurSeat, s, 3) || C(s, 1) != kQueen || C(s, 2) == kJack) return false;
     if (RankPlayedIn(s, kKing)) return false;
     CursorScope keep(CurSuit);
     CurSuit = s;

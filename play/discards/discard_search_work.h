@@ -4,6 +4,7 @@
 #pragma once
 
 #include "play/discards/low_card_work.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -26,7 +27,6 @@ i32 LedSuit();
 bool VoidInLed();         // a card is led and CurSeat holds none of its suit
 bool TrumpsOut();
 bool LiveTrumps();
-bool NT();
 bool Master(i32 suit);    // CurSeat holds the master of the suit
 bool HeldAtCursor();      // CurSuit and CurCardIdx name a card CurSeat holds
 void LowSlot();           // CurCardIdx := CurSeat's lowest card of CurSuit

@@ -26,6 +26,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_counts.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/start_of_play.h"
@@ -56,7 +57,6 @@ struct Follow {
     i32 W() const { return WinningCard.Rank; }
     bool PartnerWins() const { return WinningCard.Seat == Partner; }
     bool WinnerOfLedSuit() const { return WinningCard.Suit == Led; }
-    bool NT() const { return !SuitContract; }
     bool LedIsTrump() const { return SuitContract && Led == Trump; }
     i32 Played() const { return PlayedCountOf(Led); }
     i32 PlayedOrSide() const { return PlayedCountOf(Led) + SideSuitLenOf(Led); }
@@ -149,7 +149,7 @@ void TopComparedRules(bool& Done)
     }
     if (FinesseSuit == F.Led && F.C(2) > F.W()) return Slot(2), Commit(Done);
     CurSuit = F.Led;
-    const bool oppsIn = F.NT() || !OppOutOfCurSuit();
+    const bool oppsIn = NotrumpPlay() || !OppOutOfCurSuit();
     if (oppsIn && F.C(1) == kKing && F.C(2) == kJack && !RankAccountedFor(kQueen) && F.C(4) == kNine &&
         CombinedSuitLen() > 5)
         return Slot(2), Commit(Done);
@@ -206,7 +206,7 @@ bool TakeTheTrickWhileItDefeats(bool& Done)
 bool UnderPartnersAQTenace(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.Def || ContractLevel() > 5 || F.CA || !F.NT() || !PartnerAQTenace() || F.C(1) != kAce || F.C(3) != kTen)
+    if (F.Def || ContractLevel() > 5 || F.CA || !NotrumpPlay() || !PartnerAQTenace() || F.C(1) != kAce || F.C(3) != kTen)
         return false;
     CurSuit = F.Led;
     const bool any = F.W() != kKing || F.PartnerWins() || !RankAccountedFor(kQueen) ||
@@ -220,7 +220,7 @@ bool UnderPartnersAQTenace(bool& Done)
 bool AceOverPartnersAQTenace(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.Def || !F.NT() || !PartnerAQTenace() || F.C(1) != kAce || OppHonourBelowAceWinning() || F.N >= 8 ||
+    if (F.Def || !NotrumpPlay() || !PartnerAQTenace() || F.C(1) != kAce || OppHonourBelowAceWinning() || F.N >= 8 ||
         F.C(2) < kJack)
         return false;
     if (DevSuitRunDefeats()) return false;
@@ -347,7 +347,7 @@ bool AceQueenThirdHand(bool& Done)
 bool AceQueenInNotrump(bool& Done)
 {
     CurSuit = F.Led;
-    if (F.Def || MakesContractWith(1) || F.CA || !F.NT() || !F.WinnerOfLedSuit() || F.W() == kKing ||
+    if (F.Def || MakesContractWith(1) || F.CA || !NotrumpPlay() || !F.WinnerOfLedSuit() || F.W() == kKing ||
         F.C(1) != kAce)
         return false;
     if (!(F.C(2) == kQueen || (F.L(1) >= kQueen && F.L(1) == F.C(2) + 1)) || F.C(2) == F.C(3) + 1 || TrickMargin <= 0)
@@ -361,7 +361,7 @@ bool AceQueenInNotrump(bool& Done)
 bool BeatWinnerOverLhoVoid(bool& Done)
 {
     if (CurrentTrick[2].Rank == 0 || CurrentTrick[3].Rank != 0) return false;
-    if (!LhoOutCanBeatWinner() || !(F.NT() || F.TAA)) return false;
+    if (!LhoOutCanBeatWinner() || !(NotrumpPlay() || F.TAA)) return false;
     Slot(ChosenCardIdx);
     Commit(Done);
     return true;
@@ -376,7 +376,7 @@ Go TwoTopWinners(bool& Done)
     CurSuit = F.Led;
     if (F.Def || !HasTwoTopWinners() || F.CA || !(F.PartnerWins() || F.W() < F.C(2))) return Go::Next;
     CurSuit = F.Led;
-    if ((F.NT() || F.TAA || (F.Played() < 8 && !LhoShowedOutOfSuit())) && F.PartnerWins() &&
+    if ((NotrumpPlay() || F.TAA || (F.Played() < 8 && !LhoShowedOutOfSuit())) && F.PartnerWins() &&
         WinnerMemo.Seat == F.Partner && WinnerMemo.Suit == F.Led && !WinnerMemo.Flag && F.W() >= kTen &&
         HasMasterCard() && (F.C(3) != 0 || FindSuitToCash(F.Led) != 0)) {
         PlayLowInLedSuit(Done);
@@ -393,7 +393,7 @@ Go TwoTopWinners(bool& Done)
     CurSuit = F.Led;
     if (IsSuit(s) && !HoldsAtLeast(F.Partner, s, 1) && FindSuitToCash(s) == 0) return Slot(1), Commit(Done), Go::Ended;
     CurSuit = F.Led;
-    if (F.NT() || F.TAA) {
+    if (NotrumpPlay() || F.TAA) {
         if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
         CurSuit = F.Led;
         if (F.C(3) == 0 && PartnerTopIsWinner(false) && HasMasterCard() && PartnerTopTwoAreWinners())
@@ -419,12 +419,12 @@ Go FinesseOverOpponent(bool& Done)
     if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
     CurSuit = F.Led;
     const i32 w = F.W();
-    if (F.C(2) == kTen && F.C(1) >= kKing && F.L(1) >= kKing && F.L(2) < kTen && (F.NT() || F.TAA)) {
+    if (F.C(2) == kTen && F.C(1) >= kKing && F.L(1) >= kKing && F.L(2) < kTen && (NotrumpPlay() || F.TAA)) {
         Slot(1);
         LeadPlan.DeclSeat = CurSeat;
         LeadPlan.DeclSuit = F.Led;
     } else if (!AllFiveHonoursSeen() && (!SideTopsAreWinners(false) || LdToPartnerF) &&
-               (F.NT() || F.P(1) != 0 || HeldCount(CurSeat, F.Trump) > 0 || PartnerTrumps() <= 2)) {
+               (NotrumpPlay() || F.P(1) != 0 || HeldCount(CurSeat, F.Trump) > 0 || PartnerTrumps() <= 2)) {
         CurSuit = F.Led;
         const bool lhoOut = LhoShowedOutOfSuit();
         i32 longest = 0;
@@ -432,12 +432,12 @@ Go FinesseOverOpponent(bool& Done)
             Slot(1);
         } else if (TrickPos == 3 && w == kQueen && F.C(1) == kKing) {
             Slot(1);
-        } else if (F.N < 4 && F.NT() && TrickPos == 3 && w >= kTen && F.C(1) >= kKing && F.P(1) >= kKing &&
+        } else if (F.N < 4 && NotrumpPlay() && TrickPos == 3 && w >= kTen && F.C(1) >= kKing && F.P(1) >= kKing &&
                    F.Played() < 3 && (longest = CountedLongestSuitForSeat()) != 0 && longest != F.Led &&
                    HeldCount(CurSeat, longest) > 0 && CombinedSuitLen() > 6 && IsOneTopHonourOut(true, false)) {
             Slot(1);
         } else if (F.C(1) == kJack && F.P(1) >= kKing && F.L(1) >= kKing && !RankAccountedFor(kQueen) &&
-                   ((!lhoOut && (F.NT() || F.Played() < 8)) || (lhoOut && (F.NT() || F.TAA)))) {
+                   ((!lhoOut && (NotrumpPlay() || F.Played() < 8)) || (lhoOut && (NotrumpPlay() || F.TAA)))) {
             Slot(1);
         } else {
             Slot(2);
@@ -454,9 +454,9 @@ i32 FinesseUnderPartnerSlot()
 {
     CurSuit = F.Led;
     const i32 w = F.W();
-    const bool ntOrTaa = F.NT() || F.TAA;
+    const bool ntOrTaa = NotrumpPlay() || F.TAA;
     if (!(F.PlayedOrSide() < 12 && (w >= kTen || !PartnerTopIsWinner(false)) &&
-          (F.NT() || !F.TAA || !PartnerCanRuffSuit())))
+          (NotrumpPlay() || !F.TAA || !PartnerCanRuffSuit())))
         return 1;
     CurSuit = F.Led;
     if (w >= kNine && KingHeldAceQueenOut()) return 0;
@@ -536,7 +536,7 @@ Go KingNineUnderAce(bool& Done)
 Go SecondOverSecondCard(bool& Done)
 {
     if (!Prefs.Advanced || CurrentTrick[2].Rank == 0 || TrickMargin <= 0 || F.CA || CurrentTrick[2].Rank >= F.C(2) ||
-        F.C(1) == 0 || !F.NT() || F.Def || WinnerMemo.Seat != F.Partner || WinnerMemo.Suit != F.Led)
+        F.C(1) == 0 || !NotrumpPlay() || F.Def || WinnerMemo.Seat != F.Partner || WinnerMemo.Suit != F.Led)
         return Go::Next;
     if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
     Slot(2);
@@ -546,7 +546,7 @@ Go SecondOverSecondCard(bool& Done)
 
 Go LateAceWithJackOrQueen(bool& Done)
 {
-    if (!Prefs.Advanced || !(F.TAA || F.NT()) || F.CA || F.N <= 9 || MakesContractWith(1) || !MakesContractWith(2) ||
+    if (!Prefs.Advanced || !(F.TAA || NotrumpPlay()) || F.CA || F.N <= 9 || MakesContractWith(1) || !MakesContractWith(2) ||
         F.W() >= kJack || F.P(1) >= kJack || F.C(1) != kAce || F.C(2) < kJack || F.C(2) == kKing)
         return Go::Next;
     if (DuckToPartnerOrCashMaster(Done)) return Go::Ended;
@@ -565,7 +565,7 @@ Go ShortAceQueen(bool& Done)
     CurSuit = F.Led;
     if (SuitContract && SideTrumpLen >= 10 && CombinedSuitLen() <= 4) Slot(1);
     else if (SuitContract && F.C(3) != 0 && PartnerShorterInSuit() && F.N <= 4) Slot(3);
-    else if ((F.NT() || F.TAA) && MakesContractWith(1)) Slot(1);
+    else if ((NotrumpPlay() || F.TAA) && MakesContractWith(1)) Slot(1);
     else Slot(2);
     Commit(Done);
     return Go::Ended;
@@ -574,7 +574,7 @@ Go ShortAceQueen(bool& Done)
 Go SecondWhenOneCardOut(bool& Done)
 {
     CurSuit = F.Led;
-    if (!F.Def && OppsHoldOneCardInSuit() && F.W() < F.C(2) && (F.NT() || F.TAA || !F.LedIsTrump()) &&
+    if (!F.Def && OppsHoldOneCardInSuit() && F.W() < F.C(2) && (NotrumpPlay() || F.TAA || !F.LedIsTrump()) &&
         !LhoShowedOutOfSuit() && PartnerWinsTrick())
         return Slot(2), Commit(Done), Go::Ended;
     return Go::Next;
@@ -602,7 +602,7 @@ Go SequenceAndShapeRules(bool& Done)
     }
     if (F.Def && F.C(3) != 0 && F.C(1) == F.C(3) + 2 && !F.CA) {
         const i32 len = F.Len();
-        if (F.Played() < 3 && F.C(4) != 0 && F.NT() && F.C(len) + len - 3 == F.C(3)) SlotLowest();
+        if (F.Played() < 3 && F.C(4) != 0 && NotrumpPlay() && F.C(len) + len - 3 == F.C(3)) SlotLowest();
         else Slot(3);
         return Commit(Done), Go::Ended;
     }
@@ -619,7 +619,7 @@ Go SequenceAndShapeRules(bool& Done)
     if (F.C(2) != 0 && (F.N > 0 || !F.PartnerWins()) && F.C(1) == F.C(2) + 1 && !F.CA)
         return Slot(2), Commit(Done), Go::Ended;
     CurSuit = F.Led;
-    if (F.Def && TrickPos >= 3 && (F.NT() || F.TAA) && F.WinnerOfLedSuit() && HasMasterCard() && F.D(2) == 0 &&
+    if (F.Def && TrickPos >= 3 && (NotrumpPlay() || F.TAA) && F.WinnerOfLedSuit() && HasMasterCard() && F.D(2) == 0 &&
         (CurrentTrick[2].Suit != F.Led || CurrentTrick[2].Rank < F.C(1)) && F.Played() + F.Len() == 12)
         return Slot(1), Commit(Done), Go::Ended;
     CurSuit = F.Led;
@@ -787,7 +787,7 @@ void FollowCardRules(bool& Done)
         if (r(Done)) return;
     }
     CurSuit = F.Led;
-    if (!F.Def && Prefs.Advanced && F.NT() && F.Led == LongSuitNT && !LongSuitNTMarkedOrQJ()) return LongSuitNTRules(Done);
+    if (!F.Def && Prefs.Advanced && NotrumpPlay() && F.Led == LongSuitNT && !LongSuitNTMarkedOrQJ()) return LongSuitNTRules(Done);
     MainRules(Done);
 }
 

@@ -60,7 +60,7 @@ void Lowest(bool& Done) { PlayLowestWinningCd(Done); }
 
 bool DuckWithQueenDoubletAfterLeadDouble(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || F.Def || !LeadDirDbl || !HoldsExactly(CurSeat, F.L, 2) || F.c(1) != kQueen ||
+    if (!F.TrickOne() || !NotrumpPlay() || F.Def || !LeadDirDbl || !HoldsExactly(CurSeat, F.L, 2) || F.c(1) != kQueen ||
         F.p(1) >= kJack)
         return false;
     PlayLowInLedSuit(Done);
@@ -71,7 +71,7 @@ bool DuckWithQueenDoubletAfterLeadDouble(bool& Done)
 // the suit that is to be set up.
 void LowCardOfHonourSuitOverSolidTrumps(bool& Done)
 {
-    if (F.N != 2 || F.L != OpeningLd.Suit || F.NT() || F.Def || !VoidInLed() || !SolidTrumps) return;
+    if (F.N != 2 || F.L != OpeningLd.Suit || NotrumpPlay() || F.Def || !VoidInLed() || !SolidTrumps) return;
     if (!StrongTrumpsTwoHonourSuits()) return;
     CurSuit = ChosenSuit;
     CurCardIdx = BidSeatChosenSuitLen();
@@ -82,7 +82,7 @@ void LowCardOfHonourSuitOverSolidTrumps(bool& Done)
 void OverRuffAtTrickTwelve(bool& Done)
 {
     i32 a = 0, b = 0;
-    if (!F.Def || F.PartnerWinning() || F.NT() || WinningCard.Suit != F.T || !VoidInLed() || F.N != 11) return;
+    if (!F.Def || F.PartnerWinning() || NotrumpPlay() || WinningCard.Suit != F.T || !VoidInLed() || F.N != 11) return;
     if (!FindTwoSuitsHeld(a, b) || !EitherIsTrump(a, b) || F.top(CurSeat, F.T) <= F.W()) return;
     CurSuit = F.T;
     Lowest(Done);
@@ -110,7 +110,7 @@ bool KeepTheLiveCardAtTrickTwelve(bool& Done)
     bool chooseA = false;
     bool toStepThree = !(DummyPlaced(b, a) || DummyLowInWinningOther(a, b));
     if (!toStepThree) {
-        const bool trumpBelowRuff = !F.NT() && F.L != F.T && WinningCard.Suit == F.T && (a == F.T || b == F.T) &&
+        const bool trumpBelowRuff = !NotrumpPlay() && F.L != F.T && WinningCard.Suit == F.T && (a == F.T || b == F.T) &&
                                     F.top(CurSeat, F.T) < F.W();
         if (trumpBelowRuff) toStepThree = true;
         else chooseA = true;
@@ -132,7 +132,7 @@ bool CanWinOverPartnersSureCard()
 bool DuckAceUnderRhoSuit(bool& Done)
 {
     if (PlayedCountChecked(F.L) >= 4 || F.c(1) != kAce || DealtRankOf(F.L, 4) == 0 || !CanWinOverPartnersSureCard()) return false;
-    if (F.W() < kJack || F.PartnerWinning() || !F.NT() || !OppFirstBidByRHO() || OppFirstBidSuit() != F.L) return false;
+    if (F.W() < kJack || F.PartnerWinning() || !NotrumpPlay() || !OppFirstBidByRHO() || OppFirstBidSuit() != F.L) return false;
     if (SideSuitLen() < 5) return false;
     PlayLowInLedSuit(Done);
     return true;
@@ -141,7 +141,7 @@ bool DuckAceUnderRhoSuit(bool& Done)
 bool WinKeepingPartnersLongSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !F.NT() || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning()) return false;
+    if (!F.TrickOne() || !NotrumpPlay() || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning()) return false;
     if (F.c(2) >= kJack || ls <= 0 || !Holds(F.Partner, ls, 6) || F.top(CurSeat, ls) < kQueen ||
         F.top(F.Partner, ls, 2) < kQueen)
         return false;
@@ -152,7 +152,7 @@ bool WinKeepingPartnersLongSuit(bool& Done)
 bool WinAndPlanPartnersQJT(bool& Done)
 {
     if (ContractLevel() < 1 || ContractLevel() > 3 || !F.TrickOne() || PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard()) return false;
-    if (F.W() != kQueen || WinningCard.Seat != CurrentTrick[1].Seat || !F.NT() || F.c(2) >= kJack) return false;
+    if (F.W() != kQueen || WinningCard.Seat != CurrentTrick[1].Seat || !NotrumpPlay() || F.c(2) >= kJack) return false;
     if (!Holds(CurSeat, F.L, 4) || !HasWinnersForContract(2) || !FindFreshQJTSuit(true)) return false;
     const i32 s = ChosenSuit;
     if (F.top(F.Partner, s, 4) != kNine || F.top(CurSeat, s) != kAce || F.top(CurSeat, s, 2) > kEight) return false;
@@ -170,7 +170,7 @@ bool DuckWithFourCardsFirstTrick(bool& Done)
 {
     if (!F.TrickOne() || PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning())
         return false;
-    if (!F.NT() || F.c(2) >= kJack || !Holds(CurSeat, F.L, 4) || PlanRecFlag) return false;
+    if (!NotrumpPlay() || F.c(2) >= kJack || !Holds(CurSeat, F.L, 4) || PlanRecFlag) return false;
     PlayLowInLedSuit(Done);
     return true;
 }
@@ -179,7 +179,7 @@ bool DuckWithFourCardsFirstTrick(bool& Done)
 // dummy's long suit or partner's.
 bool WinShortSuitUnblocking(bool& Done)
 {
-    if (PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning() || !F.NT() ||
+    if (PlayedCountChecked(F.L) >= 4 || !CanWinOverPartnersSureCard() || F.W() < kJack || F.PartnerWinning() || !NotrumpPlay() ||
         F.C() >= 5)
         return false;
     Lowest(Done);
@@ -199,14 +199,14 @@ bool WinShortSuitUnblocking(bool& Done)
 bool WinGrandSlamTrickOne(bool& Done)
 {
     if (ContractLevel() != 7 || !F.TrickOne() || !LowWinnerFoundF || F.Def || F.W() < kJack || F.PartnerWinning()) return false;
-    if (!F.NT() || F.c(1) <= F.W() || F.c(2) > kNine || F.p(2) > kNine || !HasWinnersForContract(1)) return false;
+    if (!NotrumpPlay() || F.c(1) <= F.W() || F.c(2) > kNine || F.p(2) > kNine || !HasWinnersForContract(1)) return false;
     Lowest(Done);
     return true;
 }
 
 bool AceShortSuitFirstTrick()
 {
-    return F.TrickOne() && F.NT() && Declaring() && F.C() < 7 && F.c(1) == kAce && F.p(1) < kJack &&
+    return F.TrickOne() && NotrumpPlay() && Declaring() && F.C() < 7 && F.c(1) == kAce && F.p(1) < kJack &&
            F.c(2) != 0 && F.c(2) < kJack;
 }
 
@@ -240,7 +240,7 @@ void WinAndPlanFinesse(bool& Done)
 
 bool WinWithMasterWhenOtherSuitsWeak(bool& Done)
 {
-    if (!F.TrickOne() || F.PartnerWinning() || !F.NT() || F.Def || !HasMasterCard() || F.C() >= 7) return false;
+    if (!F.TrickOne() || F.PartnerWinning() || !NotrumpPlay() || F.Def || !HasMasterCard() || F.C() >= 7) return false;
     if (!OtherSuitLacksHonours() || !HasWinnersForContract(0)) return false;
     Lowest(Done);
     return true;
@@ -248,7 +248,7 @@ bool WinWithMasterWhenOtherSuitsWeak(bool& Done)
 
 bool WinOwnBidSuitWithAceTen(bool& Done)
 {
-    if (Prefs.Basic || !F.NT() || !F.TrickOne() || ContractLevel() >= 6 || BeatsWinnerF || !LowWinnerFoundF) return false;
+    if (Prefs.Basic || !NotrumpPlay() || !F.TrickOne() || ContractLevel() >= 6 || BeatsWinnerF || !LowWinnerFoundF) return false;
     TCallRec bid;
     FindSideBidSuitWithHonour(bid);
     if (bid.By != BidLetter || LetterToSuit(bid.Strain) != F.L || F.W() < kJack || F.PartnerWinning()) return false;
@@ -267,7 +267,7 @@ bool TopControlOfLedSuit()
 bool WinAndPlanOwnLongSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (ContractLevel() >= 6 || !F.TrickOne() || !F.NT() || F.Def || F.C() < 5 || !TopControlOfLedSuit()) return false;
+    if (ContractLevel() >= 6 || !F.TrickOne() || !NotrumpPlay() || F.Def || F.C() < 5 || !TopControlOfLedSuit()) return false;
     if (F.p(1) >= kJack || F.c(2) == 0 || F.c(2) >= kJack || OppMadeTakeoutDbl()) return false;
     if (SideMadeTakeoutDbl() && OppFirstBidByLHO()) return false;
     const i32 m = LongestSuit();
@@ -285,7 +285,7 @@ bool WinAndPlanOwnLongSuit(bool& Done)
 
 bool StartHoldUp(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || F.Def || F.C() >= 7 || !TopControlOfLedSuit() || F.p(1) >= kJack) return false;
+    if (!F.TrickOne() || !NotrumpPlay() || F.Def || F.C() >= 7 || !TopControlOfLedSuit() || F.p(1) >= kJack) return false;
     if (F.c(2) == 0 || F.c(2) >= kQueen || OppMadeTakeoutDbl() || ContractLevel() >= 6) return false;
     HoldUpRules(Done);
     return true;
@@ -319,7 +319,7 @@ void StopHoldUp(bool& Done)
 // The rules run while the hold-up lasts; true when the block ran.
 bool CarryOnHoldUp(bool& Done)
 {
-    if (F.N == 0 || SecondHandCount < 0 || !F.NT() || DealtRankOf(F.L, 1) < kKing || F.Def) return false;
+    if (F.N == 0 || SecondHandCount < 0 || !NotrumpPlay() || DealtRankOf(F.L, 1) < kKing || F.Def) return false;
     if (F.L != OpeningLd.Suit || F.c(1) == 0) return false;
     const bool m = HasMasterCard();
     const i32 h = SecondHandCount;
@@ -354,7 +354,7 @@ bool FiveOrFourWithThree() { return F.C() == 5 || (F.C() == 4 && SideHoldsThree(
 
 bool WinTowardDummysLongSuit(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || F.Partner != F.Dummy || ContractLevel() < 1 || ContractLevel() > 3 || F.Def || F.C() != 5)
+    if (!F.TrickOne() || !NotrumpPlay() || F.Partner != F.Dummy || ContractLevel() < 1 || ContractLevel() > 3 || F.Def || F.C() != 5)
         return false;
     if (!TwoHonoursOnTop() || !HoldsExactly(F.Partner, F.L, 1) || F.c(2) >= kQueen) return false;
     const i32 x = LongestSideLongSuit(true);
@@ -367,7 +367,7 @@ bool WinTowardDummysLongSuit(bool& Done)
 void WinWithKingForRecordedPlan(bool& Done)
 {
     const i32 s = ChosenSuit;
-    if (F.Def || !LowWinnerFoundF || !F.TrickOne() || !F.NT() || !PlanRecFlag || DealtRankOf(F.L, 1) != kKing) return;
+    if (F.Def || !LowWinnerFoundF || !F.TrickOne() || !NotrumpPlay() || !PlanRecFlag || DealtRankOf(F.L, 1) != kKing) return;
     if (F.p(1) != kAce || PlanSuits[0] != 0 || !IsSuit(s)) return;
     if (F.top(F.Partner, s) != kAce || F.top(F.Partner, s, 2) != kNine || F.top(CurSeat, s) != kKing ||
         F.top(CurSeat, s, 2) != kJack || !Holds(F.Partner, s, 4))
@@ -379,7 +379,7 @@ void WinWithKingForRecordedPlan(bool& Done)
 bool WinKingUnderPartnersAceForLongSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !F.NT() || ContractLevel() != 3 || F.Def || !FiveOrFourWithThree()) return false;
+    if (!F.TrickOne() || !NotrumpPlay() || ContractLevel() != 3 || F.Def || !FiveOrFourWithThree()) return false;
     if (F.c(1) != kKing || F.p(1) != kAce || F.p(2) != 0 || F.c(2) >= kJack || ls <= 0) return false;
     if (FindDummyAceSuit(ls, false) || ls == F.L || !SideDealtTopHonours(ls, false)) return false;
     if (DealtRankOf(ls, 3) != 0 || DealtRankOf(ls, 2) < kQueen || DealtRankOf(ls, 1) >= F.top(F.Partner, ls) ||
@@ -395,7 +395,7 @@ bool WinKingUnderPartnersAceForLongSuit(bool& Done)
 
 bool WinOverJackUnderQueen(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || ContractLevel() >= 7 || F.Def || F.C() != 5 || !TwoHonoursOnTop()) return false;
+    if (!F.TrickOne() || !NotrumpPlay() || ContractLevel() >= 7 || F.Def || F.C() != 5 || !TwoHonoursOnTop()) return false;
     if (F.c(2) >= kJack || F.p(2) >= kJack || F.c(2) < kTen || !Holds(CurSeat, F.L, 3)) return false;
     if (F.W() != kQueen || CurrentTrick[2].Rank != kJack) return false;
     Lowest(Done);
@@ -404,7 +404,7 @@ bool WinOverJackUnderQueen(bool& Done)
 
 bool DuckWithTwoHonoursFirstTrick(bool& Done)
 {
-    if (!F.TrickOne() || !F.NT() || ContractLevel() >= 6 || F.Def || !FiveOrFourWithThree() || !TwoHonoursOnTop()) return false;
+    if (!F.TrickOne() || !NotrumpPlay() || ContractLevel() >= 6 || F.Def || !FiveOrFourWithThree() || !TwoHonoursOnTop()) return false;
     if (F.c(2) == 0 || F.c(2) >= kJack || F.p(2) >= kJack || !SideHoldsThree()) return false;
     if (!(!Holds(CurSeat, F.L, 3) || F.c(2) <= F.W() || F.PartnerWinning() || PartnerLacksMasterOutside(F.L, false)))
         return false;
@@ -420,7 +420,7 @@ bool SecondHonourShortFit()
 
 bool DuckKingSecondInSuitContract(bool& Done)
 {
-    if (!SecondHonourShortFit() || F.NT() || !Holds(F.Partner, F.L, 2)) return false;
+    if (!SecondHonourShortFit() || NotrumpPlay() || !Holds(F.Partner, F.L, 2)) return false;
     if (CanDrawTrumpsForLongSuit() || FindSolidMidFitSuit()) return false;
     PlayLowInLedSuit(Done);
     return true;
@@ -428,7 +428,7 @@ bool DuckKingSecondInSuitContract(bool& Done)
 
 bool SevenCardFitChain(bool& Done)
 {
-    if (!SecondHonourShortFit() || !F.NT() || !PartnerAtMostOne()) return false;
+    if (!SecondHonourShortFit() || !NotrumpPlay() || !PartnerAtMostOne()) return false;
     i32 first = 0;
     if (ContractLevel() < 7 && PlanSevenCardFitSuit(first)) {
         Lowest(Done);
@@ -443,7 +443,7 @@ bool SevenCardFitChain(bool& Done)
 
 void LowCardOfHonourFitSuit(bool& Done)
 {
-    if (!F.TrickOne() || ContractLevel() >= 6 || F.NT() || F.Def || !VoidInLed() || SideTrumpLen < 11) return;
+    if (!F.TrickOne() || ContractLevel() >= 6 || NotrumpPlay() || F.Def || !VoidInLed() || SideTrumpLen < 11) return;
     if (SideTrumpHonourCount() != 5 || !FindVoidSideSuit() || PartnerTopIsWinner(true)) return;
     if (!Holds(F.Partner, ChosenSuit, 2) || !FindHonourFitSuitToPlan()) return;
     CurSuit = ChosenSuit;
@@ -455,7 +455,7 @@ void LowCardOfHonourFitSuit(bool& Done)
 void TopCardForPlannedSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !F.NT() || F.Def || PlanSuits[0] <= 0 || PlanSuits[0] == F.L || !PlanActiveF) return;
+    if (!F.TrickOne() || !NotrumpPlay() || F.Def || PlanSuits[0] <= 0 || PlanSuits[0] == F.L || !PlanActiveF) return;
     if (!PlanRecFlag || ls <= 0 || !SideDealtTopHonours(ls, false) || !PartnerLacksMasterOutside(ls, true)) return;
     if (ChosenSuit != F.L || DealtRankOf(ls, 2) != kKing || DealtRankOf(ls, 3) != 0) return;
     if (DealtRankOf(F.L, 2) < kTen || F.p(1) >= DealtRankOf(F.L, 1)) return;
@@ -466,7 +466,7 @@ void TopCardForPlannedSuit(bool& Done)
 void TrumpAgainstDummyAlone(bool& Done)
 {
     const i32 t = F.T;
-    if (F.NT() || F.L == t || !F.Def || !VoidInLed() || F.TAA || !SingleMasterTrumpNotSetting()) return;
+    if (NotrumpPlay() || F.L == t || !F.Def || !VoidInLed() || F.TAA || !SingleMasterTrumpNotSetting()) return;
     const i32 dTrumps = HeldCount(F.Dummy, t), own = HeldCount(CurSeat, t);
     if (dTrumps == 0 || PlayedCountChecked(t) + dTrumps + own != 13) return;
     const i32 second = F.top(CurSeat, t, 2), dTop = F.top(F.Dummy, t);
@@ -489,7 +489,7 @@ void TrumpAgainstDummyAlone(bool& Done)
 // signalled suit, win to give partner the lead for the ruff.
 void WinTrumpAceForPartnersRuff(bool& Done)
 {
-    if (!Prefs.Advanced || FindVoidSideSuit() || F.N != 2 || F.NT() || !LowWinnerFoundF || !F.Def) return;
+    if (!Prefs.Advanced || FindVoidSideSuit() || F.N != 2 || NotrumpPlay() || !LowWinnerFoundF || !F.Def) return;
     if (F.L != F.T || F.PartnerWinning() || F.top(CurSeat, F.T) != kAce || !Holds(CurSeat, F.T, 2)) return;
     const TCardRec& card = LastTrick[3];
     const i32 s = card.Suit;
@@ -524,7 +524,7 @@ void HoldUpRules(bool& Done)
         (F.c(2) <= F.W() || pw || held <= 2 || held >= 4)) {
         PlayLowInLedSuit(Done);
         const i32 level = ContractLevel();
-        const bool sixNT = level == 6 && F.NT();
+        const bool sixNT = level == 6 && NotrumpPlay();
         bool fit = false;
         if (SecondHandCount == 1 &&
             (level == 3 || (sixNT && (fit = FindDoubletonHonourFitSuit()) && !PartnerLacksMasterOutside(ChosenSuit, false) &&

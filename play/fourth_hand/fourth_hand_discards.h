@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "play/predicates/short_reads.h"
 
 namespace kestrix {
 
@@ -34,7 +35,6 @@ struct Facts {
     i32 p(i32 k) const { return top(Partner, L, k); }
     i32 W() const { return WinningCard.Rank; }
     bool PartnerWinning() const { return WinningCard.Seat == Partner; }
-    bool NT() const { return !SuitContract; }
     bool TrickOne() const { return N == 0; }
     i32 LS() const { return DummyShape.LongSuit; }
     i32 C(i32 suit) const;

@@ -50,8 +50,8 @@ i32 Pard() { return Len(F.Partner, F.L); }
 i32 d(i32 k) { return F.top(F.Dummy, F.L, k); }
 bool Void() { return Own() == 0; }
 bool PartnerVoid() { return Pard() == 0; }
-bool NTOrTrumpsOut() { return F.NT() || F.TAA; }
-bool WIsTrump() { return !F.NT() && IsSuit(F.T) && WinningCard.Suit == F.T; }
+bool NTOrTrumpsOut() { return NotrumpPlay() || F.TAA; }
+bool WIsTrump() { return !NotrumpPlay() && IsSuit(F.T) && WinningCard.Suit == F.T; }
 bool DummyWinning() { return WinningCard.Seat == F.Dummy; }
 bool LedByDummy() { return CurrentTrick[1].Seat == F.Dummy; }
 bool LIsLS() { return F.LS() > 0 && F.L == F.LS(); }
@@ -95,7 +95,7 @@ void WinOverKingAbovePartnersJackTen(bool& Done)
 void DiscardTopOfPlannedReturnSuit(bool& Done)
 {
     const i32 s = OpeningLd.Suit;
-    if (!Prefs.Advanced || !F.NT() || !Void() || F.N > 5 || !IsSuit(s)) return;
+    if (!Prefs.Advanced || !NotrumpPlay() || !Void() || F.N > 5 || !IsSuit(s)) return;
     if (LeadPlan.DefSeat != CurSeat || LeadPlan.DefSuit != s || LeadPlan.DefMark || F.top(CurSeat, s) < kTen) return;
     CurSuit = s;
     if (HasMasterCard()) {
@@ -110,14 +110,14 @@ void DiscardTopOfPlannedReturnSuit(bool& Done)
 // suit led.
 void PlanReturnByRuleOfEleven(bool&)
 {
-    if (!Prefs.Advanced || !F.NT() || !F.Def || F.N != 1 || !RuleOfElevenPlacesCards()) return;
+    if (!Prefs.Advanced || !NotrumpPlay() || !F.Def || F.N != 1 || !RuleOfElevenPlacesCards()) return;
     NoteDefencePlan(LeadCard.Suit);
 }
 
 // The early tricks of a defence in the suit led while partner is beaten.
 bool EarlyDefenceBelowWinner()
 {
-    return F.Def && (F.NT() || F.L != F.T || DealtCountOf(F.L) >= 3) && ContractLevel() < 6 && !LedByDummy() && F.N <= 5 &&
+    return F.Def && (NotrumpPlay() || F.L != F.T || DealtCountOf(F.L) >= 3) && ContractLevel() < 6 && !LedByDummy() && F.N <= 5 &&
            PlayedCountChecked(F.L) < 4 && BelowW(F.c(1)) && !F.PartnerWinning();
 }
 
@@ -149,7 +149,7 @@ void FollowPartnersHighSignal(bool& Done)
     const bool highLow = cards[2].Rank != 0 && cards[2].Rank < cards[1].Rank;
     i32 offset = -1;
     if (v == 0 && highLow) offset = 0;
-    else if ((v > 1 && NTOrTrumpsOut()) || (v > 2 && !F.NT())) offset = 1;
+    else if ((v > 1 && NTOrTrumpsOut()) || (v > 2 && !NotrumpPlay())) offset = 1;
     if (offset < 0) return;
     PlayLowInLedSuit(Done);
     CurSuit = F.L;
@@ -181,7 +181,7 @@ void WinWhenTheWinnersMakeTheContract(bool& Done)
 // cash the master.
 void CashMasterInDummysCountedSuit(bool& Done)
 {
-    if (ContractLevel() >= 6 || !LowWinnerFoundF || !F.Def || !F.NT() || !LIsLS() || DummyStartSuitLenOf(F.L) >= 7) return;
+    if (ContractLevel() >= 6 || !LowWinnerFoundF || !F.Def || !NotrumpPlay() || !LIsLS() || DummyStartSuitLenOf(F.L) >= 7) return;
     CurSuit = F.L;
     if (!HasMasterCard() || DummyHasTwoSuitsOfWinners() || !PartnerSignalledLow()) return;
     if (PlayedCountChecked(F.L) + Own() + Len(F.Dummy, F.L) != 12 || OppOutOfCurSuit() || PartnerShowedOutOfCurSuit()) return;
@@ -193,7 +193,7 @@ void CashMasterInDummysCountedSuit(bool& Done)
 void TrickWinnerChain(bool& Done)
 {
     const bool holds = !Void();
-    if (!F.NT() && F.L != F.T && WIsTrump() && !F.PartnerWinning() && holds) return PlayLowInLedSuit(Done);
+    if (!NotrumpPlay() && F.L != F.T && WIsTrump() && !F.PartnerWinning() && holds) return PlayLowInLedSuit(Done);
     if (LowWinnerFoundF && holds && !(F.PartnerWinning() && NTOrTrumpsOut()) && MakesContractWith(1))
         return FollowGeneral(Done);
     if (LowWinnerFoundF && F.Def && !F.PartnerWinning() && !BeatsWinnerF && NTOrTrumpsOut() &&
@@ -209,7 +209,7 @@ void TrickWinnerChain(bool& Done)
 // A defender in notrump who could win the dummy's long suit, led early.
 bool BehindDummysLongSuit()
 {
-    return F.Def && F.NT() && LowWinnerFoundF && PlayedCountChecked(F.L) < 4 && LIsLS();
+    return F.Def && NotrumpPlay() && LowWinnerFoundF && PlayedCountChecked(F.L) < 4 && LIsLS();
 }
 
 bool DummyWinsWith(i32 atLeast) { return DummyWinning() && F.W() >= atLeast; }
@@ -285,7 +285,7 @@ bool DuckAceOverDummysLongSuit(bool& Done)
 
 bool FollowWithShortKing(bool& Done)
 {
-    if (!F.NT() || !F.TrickOne() || Own() > 2 || F.c(1) != kKing || F.c(2) > kNine || F.W() == kAce) return false;
+    if (!NotrumpPlay() || !F.TrickOne() || Own() > 2 || F.c(1) != kKing || F.c(2) > kNine || F.W() == kAce) return false;
     if (F.p(1) > kNine || Pard() < 2 || F.PartnerWinning()) return false;
     FollowGeneral(Done);
     return true;
@@ -293,7 +293,7 @@ bool FollowWithShortKing(bool& Done)
 
 bool FollowWithQueenThird(bool& Done)
 {
-    if (!F.NT() || !F.TrickOne() || Own() != 3 || F.c(1) != kQueen || F.c(2) > kNine || F.W() >= kQueen) return false;
+    if (!NotrumpPlay() || !F.TrickOne() || Own() != 3 || F.c(1) != kQueen || F.c(2) > kNine || F.W() >= kQueen) return false;
     if (F.p(1) > kNine || Pard() < 2 || F.PartnerWinning()) return false;
     FollowGeneral(Done);
     return true;
@@ -405,7 +405,7 @@ bool SubFollowKingAfterLowLead(bool& Done)
 bool SubFollowWithoutAce(bool& Done)
 {
     if (F.PartnerWinning() || F.c(1) == kAce || F.W() < kJack || !BeatsW(F.c(1)) || F.c(2) > kTen) return false;
-    if (F.NT() && F.TrickOne() && F.c(1) == kKing && Own() >= 3) return false;
+    if (NotrumpPlay() && F.TrickOne() && F.c(1) == kKing && Own() >= 3) return false;
     FollowGeneral(Done);
     return true;
 }
@@ -439,7 +439,7 @@ bool SubDuckUnlessJackTen(bool& Done)
 
 bool ThreeToAnHonourAtTrickOne()
 {
-    return Prefs.Advanced && F.NT() && FourthSuitBidder == 'b' && F.TrickOne() && TrickMargin > 0 && Own() == 3 &&
+    return Prefs.Advanced && NotrumpPlay() && FourthSuitBidder == 'b' && F.TrickOne() && TrickMargin > 0 && Own() == 3 &&
            F.c(1) >= kKing && F.c(2) != kKing && F.p(1) <= kTen;
 }
 
@@ -461,7 +461,7 @@ void ThreeToAnHonourChain(bool& Done)
 bool FollowAfterReturningPartnersLead(bool& Done)
 {
     const i32 s = OpeningLd.Suit;
-    if (!F.Def || F.N != 2 || !F.NT() || !IsSuit(s) || F.L == s) return false;
+    if (!F.Def || F.N != 2 || !NotrumpPlay() || !IsSuit(s) || F.L == s) return false;
     CurSuit = F.L;
     if (!HasMasterCard()) return false;
     if (OpeningLd.Seat != F.Partner || OpeningLd.Rank > kFive || PlayedCountChecked(s) < 8) return false;
@@ -481,7 +481,7 @@ bool FollowAfterReturningPartnersLead(bool& Done)
 bool DuckKeepingMasterAgainstDummysSuit(bool& Done)
 {
     const i32 ls = F.LS();
-    if (!F.Def || F.N > 5 || !F.NT() || ls <= 0 || ls == F.L) return false;
+    if (!F.Def || F.N > 5 || !NotrumpPlay() || ls <= 0 || ls == F.L) return false;
     CurSuit = F.L;
     if (!HasMasterCard() || F.top(F.Dummy, ls, 2) < kJack || d(1) < kJack || DummyHasMasterCard()) return false;
     const i32 start = DummyStartSuitLenOf(ls);
@@ -513,7 +513,7 @@ using VoidRule = bool (*)(bool&);
 
 bool WinWithAceFromAceJackTen(bool& Done)
 {
-    if (!Prefs.Advanced || !Declaring() || !F.NT() || !F.TrickOne() || F.PartnerWinning() || F.W() != kKing) return false;
+    if (!Prefs.Advanced || !Declaring() || !NotrumpPlay() || !F.TrickOne() || F.PartnerWinning() || F.W() != kKing) return false;
     if (F.c(1) != kAce || F.c(2) != kJack || F.c(3) != kTen || Accounted(F.L, kQueen)) return false;
     CurSuit = F.L;
     CurCardIdx = 1;
@@ -545,7 +545,7 @@ bool DiscardFromShortSuitOfLongFit(bool& Done)
     return true;
 }
 
-bool TrumpsOutSuitVoid() { return !Prefs.Basic && !F.NT() && VoidWhileOpponentWins() && F.TAA; }
+bool TrumpsOutSuitVoid() { return !Prefs.Basic && !NotrumpPlay() && VoidWhileOpponentWins() && F.TAA; }
 
 bool LeaveARuffedTrickAlone(bool&) { return TrumpsOutSuitVoid() && WIsTrump() && HoldsTrump(); }
 
@@ -594,7 +594,7 @@ bool AceOfChosenSuitOurs()
 
 bool DiscardBesideSolidSideSuits(bool& Done)
 {
-    if (!Prefs.Advanced || !IsGameReached() || !Declaring() || F.NT() || !Void() || F.N >= 5 || SideTrumpLen > 7) return false;
+    if (!Prefs.Advanced || !IsGameReached() || !Declaring() || NotrumpPlay() || !Void() || F.N >= 5 || SideTrumpLen > 7) return false;
     if (WIsTrump() || ShortWeakSuit == 0 || F.top(CurSeat, F.T, 3) == kQueen) return false;
     CurSuit = F.L;
     if (!OtherTwoSuitsSolidLong() || !ChooseDiscard() || !AceOfChosenSuitOurs()) return false;
@@ -604,7 +604,7 @@ bool DiscardBesideSolidSideSuits(bool& Done)
 
 bool OverRuffToSaveTheContract(bool& Done)
 {
-    if (!Declaring() || F.NT() || !Void() || F.L == F.T || F.PartnerWinning() || !WIsTrump()) return false;
+    if (!Declaring() || NotrumpPlay() || !Void() || F.L == F.T || F.PartnerWinning() || !WIsTrump()) return false;
     CurSuit = F.L;
     if (!(OppsDefeatWith(1, false) || (OppsDefeatWith(2, false) && OppsHoldTopTrump()))) return false;
     if (!LowestTrumpBeatingWinner()) return false;
@@ -616,7 +616,7 @@ bool OverRuffToSaveTheContract(bool& Done)
 
 bool WinAceThirdAfterPartnersHighSignal(bool& Done)
 {
-    if (!Prefs.Advanced || !F.NT() || !F.Def || PlayedCountChecked(F.L) < 4 || !LIsLS() || DummyStartSuitLenOf(F.L) != 4) return false;
+    if (!Prefs.Advanced || !NotrumpPlay() || !F.Def || PlayedCountChecked(F.L) < 4 || !LIsLS() || DummyStartSuitLenOf(F.L) != 4) return false;
     if (F.c(1) != kAce || DealtCountOf(F.L) != 3) return false;
     CurSuit = F.L;
     if (!PartnerSignalledHigh()) return false;
@@ -626,7 +626,7 @@ bool WinAceThirdAfterPartnersHighSignal(bool& Done)
 
 bool DiscardInGameWithShortTrumps(bool& Done)
 {
-    if (ContractLevel() >= 6 || !IsGameReached() || !Declaring() || F.NT() || !Void() || F.N >= 5) return false;
+    if (ContractLevel() >= 6 || !IsGameReached() || !Declaring() || NotrumpPlay() || !Void() || F.N >= 5) return false;
     if (PlayedCountChecked(WinningCard.Suit) >= 8 || SideTrumpLen > 7 || ShortWeakSuit != OpeningLd.Suit) return false;
     CurSuit = F.L;
     if (OtherTwoSuitsSolidLong() || !ChooseDiscard() || !AceOfChosenSuitOurs()) return false;

@@ -101,7 +101,7 @@ i32 PartnerHoldsTheSuitsWinners()
 
 bool QueenOverJackBase()
 {
-    return F.NT() && Declaring() && F.W() == kJack && F.c(2) == kQueen && Out(kAce);
+    return NotrumpPlay() && Declaring() && F.W() == kJack && F.c(2) == kQueen && Out(kAce);
 }
 
 i32 QueenOverJackLowLead()
@@ -139,7 +139,7 @@ i32 UnblockUnderPartnersTouchingTops()
 
 i32 TopOverJackNineWithLongSuit()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(3) != kNine || F.c(2) != kJack) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(3) != kNine || F.c(2) != kJack) return 0;
     if (F.p(1) < kKing || F.p(2) > kEight || F.c(1) < kKing || F.W() < kNine || F.PartnerWinning()) return 0;
     if (LedCardRank() > kSix || !Out(kQueen) || F.C() != 6 || !DealtLongSuitWithTenThird()) return 0;
     return 1;
@@ -147,7 +147,7 @@ i32 TopOverJackNineWithLongSuit()
 
 i32 AceForNotedSuit()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(2) < kNine || F.p(2) < kTen || F.c(1) != kAce) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(2) < kNine || F.p(2) < kTen || F.c(1) != kAce) return 0;
     if (F.PartnerWinning() || LedCardRank() > kSix || !Out(kKing) || F.C() < 6) return 0;
     if (SeatSuitMemo.Seat != CurSeat || SeatSuitMemo.Suit != F.L) return 0;
     ClearSeatSuitMemo();
@@ -156,13 +156,13 @@ i32 AceForNotedSuit()
 
 i32 SecondInOpponentsLongSuit()
 {
-    if (!F.TrickOne() || !F.NT() || OppFirstBidSuit() != F.L || Own() < 5 || !Beats(F.c(2))) return 0;
+    if (!F.TrickOne() || !NotrumpPlay() || OppFirstBidSuit() != F.L || Own() < 5 || !Beats(F.c(2))) return 0;
     return 2;
 }
 
 i32 DuckWithAceOverLedSuit()
 {
-    if (ContractLevel() >= 6 || !F.TrickOne() || F.PartnerWinning() || !F.NT() || Own() < 4 || Dealt(1) != kAce ||
+    if (ContractLevel() >= 6 || !F.TrickOne() || F.PartnerWinning() || !NotrumpPlay() || Own() < 4 || Dealt(1) != kAce ||
         Pard() > 1)
         return 0;
     if (!Eleven() || Dealt(2) != F.W() + 1 || !OppFirstBidByLHO() || F.L != OpeningLd.Suit) return 0;
@@ -172,7 +172,7 @@ i32 DuckWithAceOverLedSuit()
 i32 LowUnderPartnersQueenTenSuit()
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !Declaring() || F.L == ls || !F.NT() || ContractLevel() != 3 || F.PartnerWinning() || Own() < 3 ||
+    if (!F.TrickOne() || !Declaring() || F.L == ls || !NotrumpPlay() || ContractLevel() != 3 || F.PartnerWinning() || Own() < 3 ||
         !IsSuit(ls))
         return 0;
     if (F.top(F.Partner, ls, 3) != kTen || F.top(CurSeat, ls, 3) >= kTen || F.top(F.Partner, ls, 1) != kQueen) return 0;
@@ -182,14 +182,14 @@ i32 LowUnderPartnersQueenTenSuit()
 
 i32 SecondJustAboveWinner()
 {
-    if (!F.TrickOne() || F.PartnerWinning() || !F.NT() || Own() < 3) return 0;
+    if (!F.TrickOne() || F.PartnerWinning() || !NotrumpPlay() || Own() < 3) return 0;
     if (!Eleven() || Dealt(2) != F.W() + 1) return 0;
     return 2;
 }
 
 i32 AceForPartnersPlanSuit()
 {
-    if (!Declaring() || !F.TrickOne() || !F.NT() || !PlanRecFlag || Dealt(1) != kAce || F.p(2) < kJack) return 0;
+    if (!Declaring() || !F.TrickOne() || !NotrumpPlay() || !PlanRecFlag || Dealt(1) != kAce || F.p(2) < kJack) return 0;
     const i32 p = PlanSuits[0];
     if (!IsSuit(p) || Len(F.Partner, p) < 5) return 0;
     const i32 pt = F.top(F.Partner, p, 1), dt = DealtRankOf(p, 1);
@@ -201,7 +201,7 @@ i32 AceForPartnersPlanSuit()
 
 bool AceWithSecondOnlyBeating()
 {
-    return F.TrickOne() && F.NT() && F.c(1) == kAce && Eleven() && !F.PartnerWinning() && Beats(F.c(2)) &&
+    return F.TrickOne() && NotrumpPlay() && F.c(1) == kAce && Eleven() && !F.PartnerWinning() && Beats(F.c(2)) &&
            !Beats(F.c(3));
 }
 
@@ -217,7 +217,7 @@ i32 SecondFromAceWithOneOtherWinner() { return AceWithSecondOnlyBeating() ? 2 : 
 
 i32 TopWhenThirdCannotWin()
 {
-    if (!F.TrickOne() || !F.NT() || Own() < 3 || !Eleven()) return 0;
+    if (!F.TrickOne() || !NotrumpPlay() || Own() < 3 || !Eleven()) return 0;
     return F.PartnerWinning() || !Beats(F.c(3)) ? 1 : 0;
 }
 
@@ -229,7 +229,7 @@ i32 DefenderTopForHonourPlan()
 
 i32 TopUnderDummysLongHonours()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(1) < kQueen || d(2) < kQueen || Dum() < 4 || Own() > 2 ||
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(1) < kQueen || d(2) < kQueen || Dum() < 4 || Own() > 2 ||
         PartnerEntryOutsideSuit(false))
         return 0;
     return 1;
@@ -237,7 +237,7 @@ i32 TopUnderDummysLongHonours()
 
 i32 ThirdUnderLeftOpponentsSuit()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(2) < kQueen || d(2) >= kJack || Dum() > 3 || Own() != 3 ||
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(2) < kQueen || d(2) >= kJack || Dum() > 3 || Own() != 3 ||
         Pard() < 2 || F.C() != 6)
         return 0;
     if (!OppFirstBidByLHO() || OppFirstBidSuit() != F.L) return 0;
@@ -252,14 +252,14 @@ i32 DefenderShortTopWithoutMaster()
 
 i32 ThirdWhenAllHigherSeen()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(2) != kQueen || DealtLen() != 3 || Dealt(3) >= kJack) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(2) != kQueen || DealtLen() != 3 || Dealt(3) >= kJack) return 0;
     if (d(1) >= kJack || Dum() > 1 || F.C() != 5 || !Out(kAce) || !AllHigherThanLedSeen()) return 0;
     return 3;
 }
 
 i32 ThirdUnderKingJack()
 {
-    if (!F.TrickOne() || !F.NT() || F.c(2) != kKing || Pard() > 2 || F.p(1) >= kQueen || Own() > 4) return 0;
+    if (!F.TrickOne() || !NotrumpPlay() || F.c(2) != kKing || Pard() > 2 || F.p(1) >= kQueen || Own() > 4) return 0;
     if (!Eleven() || ContractLevel() >= 4 || F.W() >= kQueen || F.c(3) != kJack) return 0;
     return 3;
 }
@@ -267,7 +267,7 @@ i32 ThirdUnderKingJack()
 i32 AceKingDoubletonToDummysLongSuit()
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(1) != kAce || F.p(1) != kKing || Own() != 2) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(1) != kAce || F.p(1) != kKing || Own() != 2) return 0;
     if (ContractLevel() >= 4 || F.W() >= kQueen || !IsSuit(ls) || ls == F.L) return 0;
     if (DummyStartSuitLenOf(ls) < 6 || F.top(F.Dummy, ls, 2) != kKing || RankAccountedForInSuit(ls, kQueen))
         return 0;
@@ -276,7 +276,7 @@ i32 AceKingDoubletonToDummysLongSuit()
 
 i32 DefenderLowOverDummysKingTen()
 {
-    if (!F.Def || !F.NT() || F.L != F.LS() || F.c(1) != kAce || F.c(2) != kQueen || d(1) != kKing || d(2) != kTen)
+    if (!F.Def || !NotrumpPlay() || F.L != F.LS() || F.c(1) != kAce || F.c(2) != kQueen || d(1) != kKing || d(2) != kTen)
         return 0;
     if (Played() >= 4 || F.W() != kJack || CurrentTrick[2].Rank < kSix) return 0;
     if (DummyStartSuitLenOf(F.LS()) < 5 || Own() != 4) return 0;
@@ -301,7 +301,7 @@ i32 SecondUnderAceTenWithLongFit()
 
 i32 ThirdAfterOwnNotrumpOpening()
 {
-    if (!F.TrickOne() || F.FirstBid.Strain != 't' || !F.NT() || F.c(2) != kKing || Own() != 3 || Pard() > 2 ||
+    if (!F.TrickOne() || F.FirstBid.Strain != 't' || !NotrumpPlay() || F.c(2) != kKing || Own() != 3 || Pard() > 2 ||
         F.p(1) >= kQueen)
         return 0;
     if (ContractLevel() >= 4 || F.W() != kQueen || Dealt(3) == kJack) return 0;
@@ -315,7 +315,7 @@ bool PartnerKQJSuitUntouched()
 
 i32 UnblockToPartnersKQJSuit()
 {
-    if (!Declaring() || F.NT() || !SolidTrumps || SideTrumpLen < 9 || Played() >= 4 || PlayedTop(2) < kNine) return 0;
+    if (!Declaring() || NotrumpPlay() || !SolidTrumps || SideTrumpLen < 9 || Played() >= 4 || PlayedTop(2) < kNine) return 0;
     if (F.c(2) < kNine || F.c(1) != kAce || DealtLen() < 3 || Pard() > 2 || F.p(2) < kNine) return 0;
     if (PartnerEntryOutsideSuit(false) || !PartnerTopIsWinner(false) || !PartnerLacksMasterOutside(F.L, false)) return 0;
     return PartnerKQJSuitUntouched() ? 1 : 0;
@@ -329,7 +329,7 @@ bool PartnersLongSuitHeaded()
 
 i32 AceToPartnersLongSuitEntry()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(3) < kTen || F.c(1) != kAce || Dealt(2) >= kKing) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(3) < kTen || F.c(1) != kAce || Dealt(2) >= kKing) return 0;
     if (Pard() > 2 || F.p(1) < kTen) return 0;
     if (!PartnerEntryOutsideSuit(true) || ChosenSuit != F.LS()) return 0;
     if (PartnerTopIsWinner(false) || !PartnerLacksMasterOutside(F.L, false) || !PartnersLongSuitHeaded()) return 0;
@@ -338,7 +338,7 @@ i32 AceToPartnersLongSuitEntry()
 
 i32 TopWithPartnersEntryElsewhere()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || F.c(3) != kQueen || Pard() > 2 || F.p(1) != kJack) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || F.c(3) != kQueen || Pard() > 2 || F.p(1) != kJack) return 0;
     if (!IsSuit(F.LS())) return 0;
     if (!PartnerEntryOutsideSuit(true) || ChosenSuit == F.LS()) return 0;
     return PartnersLongSuitHeaded() ? 1 : 0;
@@ -346,7 +346,7 @@ i32 TopWithPartnersEntryElsewhere()
 
 i32 TopInSlamUnderKingSecond()
 {
-    if (!F.TrickOne() || ContractLevel() < 6 || !Declaring() || !F.NT() || Own() < 3 || Pard() > 2 || Dealt(2) != kKing ||
+    if (!F.TrickOne() || ContractLevel() < 6 || !Declaring() || !NotrumpPlay() || Own() < 3 || Pard() > 2 || Dealt(2) != kKing ||
         F.c(3) >= kJack)
         return 0;
     return 1;
@@ -354,7 +354,7 @@ i32 TopInSlamUnderKingSecond()
 
 i32 ThirdWithStrongHandAtThree()
 {
-    if (!F.TrickOne() || !Declaring() || !F.NT() || ContractLevel() != 3 || HCP < 19 || Own() < 3 || Pard() > 2) return 0;
+    if (!F.TrickOne() || !Declaring() || !NotrumpPlay() || ContractLevel() != 3 || HCP < 19 || Own() < 3 || Pard() > 2) return 0;
     if (Dealt(2) != kKing || Dealt(3) == kJack || Dealt(DealtLen()) >= F.W() || F.p(1) >= kQueen) return 0;
     return 3;
 }
@@ -369,7 +369,7 @@ i32 TopOfEquivalentCards()
 i32 DuckTrumpKingAtTrickTwo()
 {
     const i32 t = F.T, ls = F.LS();
-    if (Prefs.Basic || F.N != 1 || !Declaring() || F.NT() || F.L != t || !IsSuit(ls) || SolidTrumps) return 0;
+    if (Prefs.Basic || F.N != 1 || !Declaring() || NotrumpPlay() || F.L != t || !IsSuit(ls) || SolidTrumps) return 0;
     if (DealtRankOf(t, 2) != kKing || Len(F.Partner, t) != 1 || SideTrumpLen != 8 || OpeningLd.Suit == t || ls == t)
         return 0;
     if (Len(F.Dummy, ls) < 5 || F.top(F.Dummy, ls, 3) != kQueen || F.top(F.Dummy, t, 1) >= kTen || Len(F.Dummy, t) > 1)
@@ -380,7 +380,7 @@ i32 DuckTrumpKingAtTrickTwo()
 i32 AceInSlamForPartnersLongSuit()
 {
     const i32 ls = F.LS();
-    if (!F.TrickOne() || F.NT() || F.L == F.T || ContractLevel() != 6 || DealtLen() != 3 || Dealt(3) >= kTen ||
+    if (!F.TrickOne() || NotrumpPlay() || F.L == F.T || ContractLevel() != 6 || DealtLen() != 3 || Dealt(3) >= kTen ||
         Dealt(1) != kAce)
         return 0;
     if (F.C() != 6 || !SideDealtTopHonours(F.L, false) || Out(kJack) || !IsSuit(ls)) return 0;
@@ -400,7 +400,7 @@ i32 AceInSlamForPartnersLongSuit()
 
 i32 ThirdFromKingQueenSmall()
 {
-    if (!F.NT() || !F.TrickOne() || UnseenAboveLedCd() != 2 || DealtLen() != 3 || Dealt(1) != kKing ||
+    if (!NotrumpPlay() || !F.TrickOne() || UnseenAboveLedCd() != 2 || DealtLen() != 3 || Dealt(1) != kKing ||
         Dealt(2) != kQueen || Dealt(3) >= kTen)
         return 0;
     if (F.W() >= kAce || LedCardRank() < kThree || LedCardRank() > kSix || !OppsMadeNoFirstCall()) return 0;
@@ -409,7 +409,7 @@ i32 ThirdFromKingQueenSmall()
 
 i32 ThirdFromKingSecondEarly()
 {
-    if (!F.NT() || F.N >= 3 || !Declaring() || ContractLevel() >= 6 || Played() >= 4 || F.PartnerWinning()) return 0;
+    if (!NotrumpPlay() || F.N >= 3 || !Declaring() || ContractLevel() >= 6 || Played() >= 4 || F.PartnerWinning()) return 0;
     if (DealtLen() != 3 || Dealt(2) != kKing || Dealt(3) >= kQueen || F.p(1) >= kQueen || PlayedTop(1) >= kQueen ||
         F.C() >= 6)
         return 0;
@@ -441,18 +441,18 @@ static void NotesAfterWinning()
         LeadPlan.DeclSuit = F.L;
         return;
     }
-    if (declaring && F.TrickOne() && F.NT() && LedCardRank() <= kFive && DealtLen() <= 3 && Dealt(1) != kAce &&
+    if (declaring && F.TrickOne() && NotrumpPlay() && LedCardRank() <= kFive && DealtLen() <= 3 && Dealt(1) != kAce &&
         F.p(1) != kAce && !RankPlayedIn(F.L, kAce)) {
         RememberSuitForSide();
         return;
     }
     const bool queenLed = LedCardRank() == kQueen || (LedCardRank() == kJack && Out(kQueen));
-    if (declaring && F.TrickOne() && !F.NT() && queenLed && Dealt(3) == kTen && Dealt(1) == kAce && F.p(1) != kAce &&
+    if (declaring && F.TrickOne() && !NotrumpPlay() && queenLed && Dealt(3) == kTen && Dealt(1) == kAce && F.p(1) != kAce &&
         F.C() >= 7) {
         SuitMemo = F.L;
         return;
     }
-    if (declaring && ContractLevel() < 6 && F.TrickOne() && F.NT() && WinningCard.Seat == CurSeat && LedCardRank() <= kSeven &&
+    if (declaring && ContractLevel() < 6 && F.TrickOne() && NotrumpPlay() && WinningCard.Seat == CurSeat && LedCardRank() <= kSeven &&
         DealtLen() <= 3 && Dealt(2) >= kJack && Dealt(1) < kAce && F.p(1) < kTen && PlayedTop(1) < kTen)
         TargetOpponent = RhoLetter();
 }

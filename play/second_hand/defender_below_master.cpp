@@ -43,7 +43,7 @@ bool BW() { return BeatsWinnerF; }
 bool DeclarerLed() { return F.Leader() == PartnerOf(F.Dummy); }
 bool Lcs() { return LongestCountedSuit() > 0 && LongestCountedSuit() == F.S; }
 bool Master() { return HasMasterCard(); }
-bool OpenPlay() { return F.NT() || F.TAA || F.l(4) == 0; }
+bool OpenPlay() { return NotrumpPlay() || F.TAA || F.l(4) == 0; }
 bool PartnersBid() { return F.FirstBid.By == PartnerLetter(); }
 
 // Partner's first card of the suit led.
@@ -66,7 +66,7 @@ bool LowUnderAceOfDummysSuit()
 
 bool TopToDefeat()
 {
-    return !F.NT() && !F.TAA && F.N > 5 && SNotTrumps() && Master() && F.o(1) > F.W() && !OppOutOfCurSuit() &&
+    return !NotrumpPlay() && !F.TAA && F.N > 5 && SNotTrumps() && Master() && F.o(1) > F.W() && !OppOutOfCurSuit() &&
            (F.d(1) == 0 || F.o(2) <= F.d(1)) && DefeatsContractWith(1);
 }
 
@@ -79,25 +79,25 @@ bool LowQueenUnderDummysJack() { return DummysSuitUnderway() && F.d(2) == kJack 
 
 bool LowBesideDummyVoid()
 {
-    return F.BelowSlam() && DummysSuitUnderway() && F.d(2) >= kJack && F.NT() && F.o(1) > F.d(1) && F.b(3) == 0 &&
+    return F.BelowSlam() && DummysSuitUnderway() && F.d(2) >= kJack && NotrumpPlay() && F.o(1) > F.d(1) && F.b(3) == 0 &&
            FindSideSuitDummyVoid() && LongestSuit() == ChosenSuit;
 }
 
 bool TopForPlannedMasterSuit()
 {
-    return ContractLevel() < 3 && F.NT() && F.o(1) > F.d(1) && FindMasterSuitToPlan() && LowWinnerFound() &&
+    return ContractLevel() < 3 && NotrumpPlay() && F.o(1) > F.d(1) && FindMasterSuitToPlan() && LowWinnerFound() &&
            LongestSuit() == ChosenSuit && HasTwoTopWinnersInChosenSuit();
 }
 
 bool CountInDummysSuit()
 {
     return F.BelowSlam() && DummysSuitUnderway() && F.d(2) >= kJack &&
-           (!F.NT() || F.o(1) <= F.d(1) || F.b(3) != 0);
+           (!NotrumpPlay() || F.o(1) <= F.d(1) || F.b(3) != 0);
 }
 
 bool CountFromDoubleton()
 {
-    return !F.NT() && F.BelowSlam() && SNotTrumps() && F.b(2) != 0 && F.b(3) == 0 && F.l(2) == 0 && DeclarerLed() &&
+    return !NotrumpPlay() && F.BelowSlam() && SNotTrumps() && F.b(2) != 0 && F.b(3) == 0 && F.l(2) == 0 && DeclarerLed() &&
            F.d(1) != kAce && F.d(2) >= kJack && F.d(3) != 0 && F.t(1) != 0;
 }
 
@@ -106,34 +106,34 @@ bool CountFromDoubleton()
 bool LateAceForPlan()
 {
     return AdvancedLevel() && F.N >= 9 && FindMasterSuitToPlan() && LowWinnerFound() && !DefeatsContractWith(1) && !BW() &&
-           F.o(1) == kAce && (F.NT() || F.TAA) && (F.S == F.LS() || (F.d(2) > 0 && F.d(2) < kTen));
+           F.o(1) == kAce && (NotrumpPlay() || F.TAA) && (F.S == F.LS() || (F.d(2) > 0 && F.d(2) < kTen));
 }
 
 bool TopOverTouchingLead()
 {
-    return LowWinnerFound() && (F.NT() || F.TAA || F.l(4) == 0 || F.SIsTrumps()) && Master() && F.o(2) != 0 &&
+    return LowWinnerFound() && (NotrumpPlay() || F.TAA || F.l(4) == 0 || F.SIsTrumps()) && Master() && F.o(2) != 0 &&
            F.o(2) == F.o(1) - 2 && F.W() == F.o(1) - 1;
 }
 
-bool AceWithRunningSuit() { return AdvancedLevel() && LowWinnerFound() && F.o(1) == kAce && (F.NT() || F.TAA) && FindRunningSuitDummyVoid(); }
+bool AceWithRunningSuit() { return AdvancedLevel() && LowWinnerFound() && F.o(1) == kAce && (NotrumpPlay() || F.TAA) && FindRunningSuitDummyVoid(); }
 
 bool MasterForShortWeakPlan()
 {
-    return AdvancedLevel() && LowWinnerFound() && !BW() && Master() && (F.NT() || F.TAA) && F.d(2) > 0 && F.d(2) < kTen &&
+    return AdvancedLevel() && LowWinnerFound() && !BW() && Master() && (NotrumpPlay() || F.TAA) && F.d(2) > 0 && F.d(2) < kTen &&
            PlanSuitPartnerShortWeak();
 }
 
 bool AceAfterPartnersHonourLead()
 {
     const TCardRec& first = LastTrick[1];
-    return !Basic() && F.o(1) == kAce && !F.NT() && F.N == 1 && first.Seat == F.Partner && first.Rank >= kJack &&
+    return !Basic() && F.o(1) == kAce && !NotrumpPlay() && F.N == 1 && first.Seat == F.Partner && first.Rank >= kJack &&
            first.Rank <= kKing && LastTrick[3].Rank >= kSeven;
 }
 
 bool MasterWithPartnersQueenLead()
 {
     const i32 ol = OpeningLd.Suit;
-    if (!(AdvancedLevel() && Master() && LowWinnerFound() && !BW() && !F.NT() && IsSuit(ol))) return false;
+    if (!(AdvancedLevel() && Master() && LowWinnerFound() && !BW() && !NotrumpPlay() && IsSuit(ol))) return false;
     if (FirstPlays[F.Partner][ol][1].Rank != kQueen || OpeningLd.Rank < kKing || F.o(ol, 2) != kJack) return false;
     if (!HasSingleton()) return false;
     return (F.SIsTrumps() && F.t(2) != 0) || (SNotTrumps() && F.t(1) != 0);
@@ -150,7 +150,7 @@ bool SlamMasterInDummysSuit(bool& Done)
     if (!(AdvancedLevel() && LowWinnerFound() && ContractLevel() >= 6 && !BW() && Master() && OpenPlay() && F.S == F.LS() &&
           !DummyHasMasterCard()))
         return false;
-    const bool low = F.NT() && F.o(2) != 0 && F.l(4) != 0 && F.l(5) == 0 && F.d(1) >= kJack && Master() &&
+    const bool low = NotrumpPlay() && F.o(2) != 0 && F.l(4) != 0 && F.l(5) == 0 && F.d(1) >= kJack && Master() &&
                      PartnerOutOfCurSuit();
     if (low) Low(Done);
     else Top(Done);
@@ -161,7 +161,7 @@ bool SlamMasterInDummysSuit(bool& Done)
 
 bool MasterForPlannedSuit()
 {
-    if (!((F.TAA || F.NT()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && Master() && F.o(1) > F.W())) return false;
+    if (!((F.TAA || NotrumpPlay()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && Master() && F.o(1) > F.W())) return false;
     const i32 plan = PlanSuits[1];
     return plan > 0 && HasMasterIn(plan) && DefeatsContractWith(CurSeatSuitLenOf(plan) + 1);
 }
@@ -169,7 +169,7 @@ bool MasterForPlannedSuit()
 // Returns true when it acted.
 bool AceDucksInDummysSuit(bool& Done)
 {
-    if (!(AdvancedLevel() && (F.TAA || F.NT()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && F.o(1) == kAce && OpenPlay() &&
+    if (!(AdvancedLevel() && (F.TAA || NotrumpPlay()) && LowWinnerFound() && !DefeatsContractWith(1) && !BW() && F.o(1) == kAce && OpenPlay() &&
           F.S == F.LS() && F.d(1) >= kJack && F.d(2) != 0))
         return false;
     const i32 n = F.Count();
@@ -193,7 +193,7 @@ bool TrumpAceUnderDummysHonours()
 bool MasterOverDummysSecond()
 {
     return AdvancedLevel() && SNotTrumps() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2 &&
-           (F.NT() || F.dt(1) == 0) && FindSideSuitDummyVoid();
+           (NotrumpPlay() || F.dt(1) == 0) && FindSideSuitDummyVoid();
 }
 
 bool LowWithTenace()
@@ -206,7 +206,7 @@ bool LowWithTenace()
 bool MasterBesideOpeningLeadSuit(bool& Done)
 {
     const i32 ol = OpeningLd.Suit;
-    if (!(AdvancedLevel() && !F.NT() && LowWinnerFound() && !BW() && Master() && F.t(1) != 0 && F.LedAtTrickOne() && IsSuit(ol) &&
+    if (!(AdvancedLevel() && !NotrumpPlay() && LowWinnerFound() && !BW() && Master() && F.t(1) != 0 && F.LedAtTrickOne() && IsSuit(ol) &&
           HoldsExactly(CurSeat, ol, 1) && F.d(ol, 2) != 0 && HoldsAtLeast(F.Partner, ol, 1)))
         return false;
     Top(Done);
@@ -222,7 +222,7 @@ bool MasterBesideOpeningLeadSuit(bool& Done)
 
 bool MasterAfterPartnersEcho()
 {
-    if (!(!F.NT() && Master() && F.LedAtTrickOne() && OpeningLd.Suit == F.S && (F.d(1) != 0 || F.dt(1) == 0) &&
+    if (!(!NotrumpPlay() && Master() && F.LedAtTrickOne() && OpeningLd.Suit == F.S && (F.d(1) != 0 || F.dt(1) == 0) &&
           F.Count() >= 11))
         return false;
     const auto& cards = SignalMemo.Cards[F.Partner - 1][F.S];
@@ -230,22 +230,22 @@ bool MasterAfterPartnersEcho()
     return second != 0 && second < first && first >= kSeven && DummyMasterSuit(F.S) == 0;
 }
 
-bool LowMasterAgainstNotrump() { return AdvancedLevel() && F.NT() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2; }
+bool LowMasterAgainstNotrump() { return AdvancedLevel() && NotrumpPlay() && LowWinnerFound() && !BW() && Master() && F.d(2) != 0 && F.d(2) == F.o(1) - 2; }
 
 bool TopAfterLeadDirectingDouble()
 {
     return LeadDirDbl && PartnerPenaltyDoubled() && OppUsedStayman() && HoldsAtLeast(CurSeat, kClubs, 1) &&
-           F.o(1) > F.d(1) && (F.d(1) > 0 || F.NT() || F.dt(1) == 0);
+           F.o(1) > F.d(1) && (F.d(1) > 0 || NotrumpPlay() || F.dt(1) == 0);
 }
 
 bool LowUnderDummysTenace()
 {
-    return LowWinnerFound() && F.NT() && !BW() && F.o(1) > F.d(1) && F.o(2) < kTen && F.o(3) != 0 && F.d(2) >= kTen && F.d(3) != 0;
+    return LowWinnerFound() && NotrumpPlay() && !BW() && F.o(1) > F.d(1) && F.o(2) < kTen && F.o(3) != 0 && F.d(2) >= kTen && F.d(3) != 0;
 }
 
 bool LowWhenPartnerEncourages()
 {
-    if (!(!Basic() && LowWinnerFound() && ContractLevel() < 3 && F.NT() && !BW() && F.o(1) > F.d(1) && F.d(2) != 0 &&
+    if (!(!Basic() && LowWinnerFound() && ContractLevel() < 3 && NotrumpPlay() && !BW() && F.o(1) > F.d(1) && F.d(2) != 0 &&
           F.l(2) < kJack && F.l(8) == 0 && F.l(1) >= kKing && F.o(1) >= kJack && F.d(1) >= kQueen))
         return false;
     if (IsMajorSuit(F.S)) return true;
@@ -257,7 +257,7 @@ bool LowWhenPartnerEncourages()
 
 bool AceInDummysLongSuit()
 {
-    return LowWinnerFound() && SNotTrumps() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5 && !F.NT() &&
+    return LowWinnerFound() && SNotTrumps() && !BW() && F.o(1) == kAce && F.d(2) >= kJack && F.N <= 5 && !NotrumpPlay() &&
            F.S == F.LS() && F.l(4) != 0;
 }
 
@@ -265,14 +265,14 @@ bool AceDucksUnderDummysHonours() { return LowWinnerFound() && !BW() && F.o(1) =
 
 bool TrumpKingDucksAfterPartnersBid()
 {
-    return LowWinnerFound() && F.W() >= kJack && F.d(1) < F.o(2) && F.d(3) != 0 && !F.NT() && F.SIsTrumps() && F.o(1) == kKing &&
+    return LowWinnerFound() && F.W() >= kJack && F.d(1) < F.o(2) && F.d(3) != 0 && !NotrumpPlay() && F.SIsTrumps() && F.o(1) == kKing &&
            F.o(2) >= kTen && F.o(3) != 0 && F.o(4) == 0 && F.lt(4) == 0 && F.lt(2) >= kJack && PartnersBid();
 }
 
 // Returns true when it acted.
 bool MasterOverDummyOutOfTrumps(bool& Done)
 {
-    if (!(!F.NT() && !F.TAA && SNotTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && F.dt(1) == 0 &&
+    if (!(!NotrumpPlay() && !F.TAA && SNotTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && F.dt(1) == 0 &&
           Master() && !OppOutOfCurSuit()))
         return false;
     Top(Done);
@@ -303,13 +303,13 @@ bool KingDucksAfterOvercall()
 
 bool TrumpKingDucksThirdDealt()
 {
-    return !F.NT() && !F.TAA && F.SIsTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) &&
+    return !NotrumpPlay() && !F.TAA && F.SIsTrumps() && LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) &&
            F.b(F.T, 1) == kKing && F.lt(2) == 0 && F.b(F.T, 3) != 0;
 }
 
 bool TrumpDucksBeforeGame()
 {
-    if (!(LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && !F.NT() && F.SIsTrumps() &&
+    if (!(LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && !NotrumpPlay() && F.SIsTrumps() &&
           LowestCdBeatingWinnerAndDummyTop()))
         return false;
     return F.o(ChosenCardIdx) != kAce && !IsGameReached() && !PartnerOutOfCurSuit() && Master() && F.o(1) > F.W() &&
@@ -318,7 +318,7 @@ bool TrumpDucksBeforeGame()
 
 bool LowInOpeningLeadSuit()
 {
-    return F.NT() && F.N <= 2 && LowWinnerFound() && !BW() && F.d(1) < F.o(1) && F.d(1) <= kSeven && F.S == OpeningLd.Suit &&
+    return NotrumpPlay() && F.N <= 2 && LowWinnerFound() && !BW() && F.d(1) < F.o(1) && F.d(1) <= kSeven && F.S == OpeningLd.Suit &&
            F.LedAtTrickOne() && OpeningLd.Rank <= kFive && F.b(5) != 0 &&
            (CountedShortestSideSuit() == F.S || IsMajorSuit(F.S));
 }
@@ -326,7 +326,7 @@ bool LowInOpeningLeadSuit()
 bool CheapestWinnerOverDummy()
 {
     if (!(LowWinnerFound() && !BW() && F.d(1) > 0 && F.d(1) < F.o(1) && LowestCdBeatingWinnerAndDummyTop())) return false;
-    if (!(F.NT() || SNotTrumps() || F.o(ChosenCardIdx) != kAce)) return false;
+    if (!(NotrumpPlay() || SNotTrumps() || F.o(ChosenCardIdx) != kAce)) return false;
     if (!(IsGameReached() || F.l(6) != 0 || PartnerOutOfCurSuit())) return false;
     return SNotTrumps() || !Master() || F.o(1) <= F.W();
 }
@@ -342,7 +342,7 @@ bool LowestAsNoted(bool& Done)
 
 bool AceDucksInLongSuitNotrump()
 {
-    return F.NT() && AdvancedLevel() && F.o(1) == kAce && F.S == F.LS() && F.o(2) != 0 && F.d(2) >= kJack;
+    return NotrumpPlay() && AdvancedLevel() && F.o(1) == kAce && F.S == F.LS() && F.o(2) != 0 && F.d(2) >= kJack;
 }
 
 // ---- Top cards the played cards made masters ----
@@ -350,7 +350,7 @@ bool AceDucksInLongSuitNotrump()
 // Returns true when it acted.
 bool MadeMasters(bool& Done)
 {
-    if (F.NT() || F.dt(1) != 0) return false;
+    if (NotrumpPlay() || F.dt(1) != 0) return false;
     static constexpr i32 kTops[] = {kKing, kQueen, kJack, kTen};
     for (i32 top : kTops) {
         if (F.o(1) != top) continue;

@@ -47,8 +47,8 @@ namespace {
 bool Basic() { return Prefs.Basic != 0; }
 bool STrumps() { return F.SIsTrumps(); }
 bool BW() { return BeatsWinnerF; }
-bool Suit() { return !F.NT(); }
-bool NtOrTaa() { return F.NT() || F.TAA; }
+bool Suit() { return !NotrumpPlay(); }
+bool NtOrTaa() { return NotrumpPlay() || F.TAA; }
 bool PartnerWins() { return WinningCard.Seat == F.Partner; }
 bool DeclarerLed() { return F.Leader() == PartnerOf(F.Dummy); }
 i32 Lcs() { return LongestCountedSuit(); }
@@ -153,7 +153,7 @@ bool KingJackOverAce(bool& Done)
         return Low(Done), true;
     if (F.o(3) == 0 && o2 != 0 && F.d(3) == 0 && F.d(2) != 0 && o1 == kKing && W >= kJack && F.d(1) > o1 && F.l(8) == 0)
         return Low(Done), true;
-    if (F.NT() && F.o(3) == 0 && F.b(4) == 0 && o2 >= kTen && F.d(1) == kAce && F.d(2) < o2 && o1 >= kQueen &&
+    if (NotrumpPlay() && F.o(3) == 0 && F.b(4) == 0 && o2 >= kTen && F.d(1) == kAce && F.d(2) < o2 && o1 >= kQueen &&
         W >= kJack && W < o1 && F.S == F.LS() && DummyStartSuitLen() >= 6)
         return Slot(Done, 2), true;
     if (F.o(3) == 0 && o2 != 0 && o1 >= kQueen && W >= kJack && W < o1 &&
@@ -221,7 +221,7 @@ bool HonoursAgainstDummy(bool& Done)
         return true;
     }
     CurSuit = F.S;
-    if (F.NT() && LowWinnerFound() && !BW() && o2 > F.d(2) && F.d(1) >= kJack && F.d(2) != 0 && o1 == kAce && o2 > W)
+    if (NotrumpPlay() && LowWinnerFound() && !BW() && o2 > F.d(2) && F.d(1) >= kJack && F.d(2) != 0 && o1 == kAce && o2 > W)
         return Slot(Done, 2), true;
     if (o2 > W && o1 == kKing && F.d(1) == kAce && o2 == kJack && F.o(3) != 0) {
         const i32 g = FirstPlays[CurSeat][F.S][1].Rank;
@@ -242,10 +242,10 @@ bool HonoursAgainstDummy(bool& Done)
         else Top(Done);
         return true;
     }
-    if (F.NT() && LowWinnerFound() && !BW() && F.d(1) == kAce && o2 < kNine && F.d(2) == kJack && F.d(4) == kNine && F.o(3) == 0 &&
+    if (NotrumpPlay() && LowWinnerFound() && !BW() && F.d(1) == kAce && o2 < kNine && F.d(2) == kJack && F.d(4) == kNine && F.o(3) == 0 &&
         o1 >= kQueen && F.l(2) == 0 && F.S == F.LS() && DummyMasterSuit(F.S) == 0)
         return Top(Done), true;
-    if (F.NT() && !Basic() && LowWinnerFound() && F.l(5) != 0 && F.l(6) == 0 && !BW() && F.d(1) == kAce && F.o(3) >= kEight &&
+    if (NotrumpPlay() && !Basic() && LowWinnerFound() && F.l(5) != 0 && F.l(6) == 0 && !BW() && F.d(1) == kAce && F.o(3) >= kEight &&
         o1 >= kQueen && F.b(5) != 0) {
         if (!PartnerWins() && W >= kJack && W < o1) return Top(Done), true;
         if (W < o2) return Slot(Done, 2), true;
@@ -336,7 +336,7 @@ bool RuffOrKeepTrumps(bool& Done)
     CurSuit = F.S;
     if (voidSide && F.t(1) != 0 && F.d(1) != 0 && (F.TAA || !LhoShowedOutOfSuit())) return Ruff(Done), true;
     const i32 ls = F.LS();
-    if (AdvancedLevel() && F.o(1) == 0 && ls > 0 && (F.NT() || F.dt(1) == 0) && HoldsExactly(CurSeat, ls, 1) &&
+    if (AdvancedLevel() && F.o(1) == 0 && ls > 0 && (NotrumpPlay() || F.dt(1) == 0) && HoldsExactly(CurSeat, ls, 1) &&
         F.o(ls, 1) < F.d(ls, 1) && (ls == F.T || PartnerSuitSlot() != ls || (Suit() && !F.TAA && OppOutOfSuitOf(ls)))) {
         CurSuit = ls;
         CurCardIdx = 1;
@@ -374,16 +374,16 @@ bool ClosingRules(bool& Done)
     CurSuit = F.S;
     if (F.l(4) == 0 && F.d(1) == kAce && F.d(3) == kJack && W >= kEight && o1 == kTen && F.o(5) == 0 && W < o1)
         return Top(Done), true;
-    if (F.NT() && o1 >= kQueen && F.o(3) != 0 && F.o(4) == 0 && F.S == F.LS() && F.d(1) == kAce && W < o1 &&
+    if (NotrumpPlay() && o1 >= kQueen && F.o(3) != 0 && F.o(4) == 0 && F.S == F.LS() && F.d(1) == kAce && W < o1 &&
         F.d(2) == kJack && F.l(3) == 0 && (DeclBidSideSuit(F.S) || OppTransferSuit() == F.S))
         return Top(Done), true;
-    if ((F.NT() || !OppOutOfCurSuit()) && F.N >= 9 && !STrumps() && F.l(1) == 0 && W == kJack && F.d(1) == kKing &&
+    if ((NotrumpPlay() || !OppOutOfCurSuit()) && F.N >= 9 && !STrumps() && F.l(1) == 0 && W == kJack && F.d(1) == kKing &&
         o1 == kQueen && o2 > F.d(2) && !PartnerOutOfCurSuit())
         return Top(Done), true;
     // A doubleton dealt headed by the jack or lower, both cards still held:
     // the higher card first.
-    if (F.b(3) == 0 && F.b(1) > 0 && F.b(1) < kQueen && o2 != 0 && (F.NT() || !STrumps())) return Slot(Done, 1), true;
-    if (F.NT() && F.l(2) == 0 && F.S == F.LS() && F.d(2) < o1 && F.d(3) >= kTen && F.d(2) == kJack && F.o(3) == 0)
+    if (F.b(3) == 0 && F.b(1) > 0 && F.b(1) < kQueen && o2 != 0 && (NotrumpPlay() || !STrumps())) return Slot(Done, 1), true;
+    if (NotrumpPlay() && F.l(2) == 0 && F.S == F.LS() && F.d(2) < o1 && F.d(3) >= kTen && F.d(2) == kJack && F.o(3) == 0)
         return Top(Done), true;
     if (Suit() && LowWinnerFound() && !STrumps() && !BW() && F.d(1) == kAce && F.d(2) == kTen && o2 != 0 && F.l(3) == 0 &&
         F.b(1) == kKing && F.b(2) < kTen && W == kQueen)
@@ -398,11 +398,11 @@ bool ClosingRules(bool& Done)
     if (Suit() && F.BelowSlam() && !STrumps() && o1 != 0 && F.l(4) == 0 && DeclarerLed() && lcs > 0 && lcs != F.S &&
         F.d(1) != kAce && F.d(3) >= kJack)
         return GiveCountSignal(Done), true;
-    if (AdvancedLevel() && F.NT() && F.S == F.LS() && F.d(2) == kKing && o2 != 0 && DummyStartSuitLen() >= 6 && o1 == kQueen &&
+    if (AdvancedLevel() && NotrumpPlay() && F.S == F.LS() && F.d(2) == kKing && o2 != 0 && DummyStartSuitLen() >= 6 && o1 == kQueen &&
         DummyMasterSuit(F.S) == 0 && FindSideSuitDummyVoid() &&
         PlayedCountOf(ChosenSuit) + BidSeatChosenSuitLen() == 13)
         return Top(Done), true;
-    if (AdvancedLevel() && F.NT() && PartnerOutOfCurSuit() && DummyHasMasterCard() && F.d(2) > 0 && F.d(2) < o2)
+    if (AdvancedLevel() && NotrumpPlay() && PartnerOutOfCurSuit() && DummyHasMasterCard() && F.d(2) > 0 && F.d(2) < o2)
         return Top(Done), true;
     Low(Done);
     return true;

@@ -25,6 +25,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_marks.h"
 #include "play/predicates/top_winners.h"
@@ -43,7 +44,7 @@ i32 Facts::p(i32 suit, i32 k) const { return IsSuit(suit) && IsSeat(Decl) ? Rank
 i32 Facts::b2() const { return DealtRankOf(S, 2); }
 i32 Facts::b(i32 suit, i32 k) const { return DealtRankOf(suit, k); }
 i32 Facts::l(i32 k) const { return PlayedRankOf(S, k); }
-bool Facts::NoRuff() const { return NT() || TAA || !BothOppsOutOfSuit(); }
+bool Facts::NoRuff() const { return NotrumpPlay() || TAA || !BothOppsOutOfSuit(); }
 bool Facts::NotDummysBidSuit() const { return Bidder != BidLetter || S != BidSuit; }
 
 void Top(bool& Done) { PlayTopCardDone(Done); }
@@ -84,7 +85,7 @@ namespace {
 bool AfterPartnersSignalToSwitch()
 {
     const TCallRec& fb = F.FirstBid;
-    if (!Prefs.Advanced || !(fb.Level == '1' || (fb.Level == '2' && fb.Strain == 'c')) || F.NT()) return false;
+    if (!Prefs.Advanced || !(fb.Level == '1' || (fb.Level == '2' && fb.Strain == 'c')) || NotrumpPlay()) return false;
     if (F.d(1) != kAce || F.N != 1 || PTW() || IsCurSuitSideLong() || F.TAA || BothOppsOutOfSuit()) return false;
     if (LeadCard.Suit == CurrentTrick[1].Suit) return false;
     const bool rev = IsEnemyConvOn("RevSignF");
@@ -102,7 +103,7 @@ bool AceWithLoneHighTrump()
 
 bool AceUnderElevenSevenLed()
 {
-    if (Prefs.Basic || F.d(1) != kAce || !LevelBelow('4') || F.W() >= kNine || !F.NT() || F.N != 0) return false;
+    if (Prefs.Basic || F.d(1) != kAce || !LevelBelow('4') || F.W() >= kNine || !NotrumpPlay() || F.N != 0) return false;
     if (CurrentTrick[1].Rank != kSeven || PTW()) return false;
     const i32 w = F.W(), b2 = F.b2(), p1 = F.p(1);
     if (!((w < b2 && p1 < w && !HasThreeTopWinners()) || (p1 > w && b2 < w))) return false;
@@ -111,7 +112,7 @@ bool AceUnderElevenSevenLed()
 
 bool DuckAceOfNotrumpSuit()
 {
-    if (F.d(1) != kAce || !F.NT() || F.N >= 5 || OppsDefeat() || PTW() || IsCurSuitSideLong() || !F.NotDummysBidSuit())
+    if (F.d(1) != kAce || !NotrumpPlay() || F.N >= 5 || OppsDefeat() || PTW() || IsCurSuitSideLong() || !F.NotDummysBidSuit())
         return false;
     return F.N != 0 || (ContractLevelLetter() != '7' && ContractLevelLetter() != '6') || (ContractLevelLetter() == '6' && !FindSharedSuitNoMaster());
 }
@@ -120,13 +121,13 @@ bool DuckAgainstHighPreempt()
 {
     TCallRec opp;
     OppFirstBid(opp);
-    return !F.NT() && F.p(1) < kTen && F.d(2) < kTen && HasMasterCard() && F.l(4) != 0 && !F.TAA && OppFirstBidByRHO() &&
+    return !NotrumpPlay() && F.p(1) < kTen && F.d(2) < kTen && HasMasterCard() && F.l(4) != 0 && !F.TAA && OppFirstBidByRHO() &&
            F.FirstBid.Level == '1' && opp.Level >= '3' && opp.Level <= '7' && F.NotDummysBidSuit();
 }
 
 bool DuckAceOverDeclarersQueen()
 {
-    return F.d(1) == kAce && LevelBelow('6') && F.l(4) == 0 && (F.NT() || F.TAA || TrumpsLed()) && IsCurSuitSideLong() &&
+    return F.d(1) == kAce && LevelBelow('6') && F.l(4) == 0 && (NotrumpPlay() || F.TAA || TrumpsLed()) && IsCurSuitSideLong() &&
            !RankAccountedFor(kKing) && F.p(1) == kQueen && F.W() < F.d(1) && FindPartnerEntry(false) && Csl() < 10;
 }
 
@@ -162,7 +163,7 @@ bool DuckTrumpForLongSuitEntry()
 // dummy's void suit.
 bool DuckAndPlanRuff()
 {
-    if (!(F.N > 0 && F.N < 5) || !HasMasterCard() || F.Bidder != '0' || F.NT() || F.TAA || BothOppsOutOfSuit()) return false;
+    if (!(F.N > 0 && F.N < 5) || !HasMasterCard() || F.Bidder != '0' || NotrumpPlay() || F.TAA || BothOppsOutOfSuit()) return false;
     if (!TrumpsLed() || F.W() >= F.d(1) || !SolidTrumps || F.p(1) <= kJack || !LevelBelow('6') || SideTrumpLen != 7)
         return false;
     const i32 s = LongestSideLongSuit(true);
@@ -190,7 +191,7 @@ bool DuckTrumpAceEightFit()
 
 bool JackUnderAceOverTen()
 {
-    return F.N > 0 && F.N < 5 && !F.NT() && F.p(1) < F.W() && !BothOppsOutOfSuit() && F.W() == kTen && F.d(2) > F.W() &&
+    return F.N > 0 && F.N < 5 && !NotrumpPlay() && F.p(1) < F.W() && !BothOppsOutOfSuit() && F.W() == kTen && F.d(2) > F.W() &&
            TrickMargin > 0 && !TrumpsLed() && Csl() < 7 && F.l(2) == 0 && LevelBelow('6') && F.d(1) == kAce &&
            F.d(2) == kJack && !RankAccountedFor(kKing) && !RankAccountedFor(kQueen);
 }
@@ -211,21 +212,21 @@ bool MasterFollowsByRule()
 bool EarlyRules(bool& Done)
 {
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), p2 = F.p(2), w = F.W();
-    if (d1 == kAce && F.N < 5 && !PTW() && !IsCurSuitSideLong() && p2 == 0 && !F.NT() && (F.TAA || !BothOppsOutOfSuit()))
+    if (d1 == kAce && F.N < 5 && !PTW() && !IsCurSuitSideLong() && p2 == 0 && !NotrumpPlay() && (F.TAA || !BothOppsOutOfSuit()))
         return Follow(Done), true;
     if (AfterPartnersSignalToSwitch()) return Follow(Done), true;
     if ((d1 == kAce || p1 == kAce) && F.N == 0 && SideSuitLen() >= 11) return Follow(Done), true;
     if (AceWithLoneHighTrump()) return Follow(Done), true;
-    if (F.NT() && d1 == kAce && F.N == 0 && p1 > kTen && d2 > kTen && Csl() == 6 && !RankAccountedFor(kKing))
+    if (NotrumpPlay() && d1 == kAce && F.N == 0 && p1 > kTen && d2 > kTen && Csl() == 6 && !RankAccountedFor(kKing))
         return Top(Done), true;
-    if (F.FirstBid.Level == '1' && F.FirstBid.Strain == 't' && F.NT() && d1 == kAce && F.N == 0 && d2 > kTen &&
+    if (F.FirstBid.Level == '1' && F.FirstBid.Strain == 't' && NotrumpPlay() && d1 == kAce && F.N == 0 && d2 > kTen &&
         p1 > kTen && d3 != 0 && F.p(3) == 0 && !RankAccountedFor(kKing)) {
         Second(Done);
         NoteSuitForDummy();
         return true;
     }
     if (AceUnderElevenSevenLed()) return Top(Done), true;
-    if (d1 == kAce && F.NT() && w < kTen && F.N == 0 && !OppsDefeat() && !PTW() && !IsCurSuitSideLong() &&
+    if (d1 == kAce && NotrumpPlay() && w < kTen && F.N == 0 && !OppsDefeat() && !PTW() && !IsCurSuitSideLong() &&
         F.NotDummysBidSuit() && F.LS() == F.S && p2 == 0 && d2 >= kTen && d2 <= kQueen)
         return SecondTopRecorded(Done), true;
     if (DuckAceOfNotrumpSuit()) return Low(Done), true;
@@ -250,7 +251,7 @@ bool EarlyRules(bool& Done)
     if (HasMasterCard() && F.NotDummysBidSuit() && F.NoRuff() && w < d1 && F.p(3) == 0 && p2 != 0 &&
         AreRanksEquivalent(d1, p2) && PartnerShorterInSuit())
         return Low(Done), true;
-    if (F.N > 0 && HasMasterCard() && F.NotDummysBidSuit() && !F.NT() && !TrumpsLed() && !F.TAA && p1 == 0 &&
+    if (F.N > 0 && HasMasterCard() && F.NotDummysBidSuit() && !NotrumpPlay() && !TrumpsLed() && !F.TAA && p1 == 0 &&
         HoldsTopTrump(true) && LhoOutOfSuit() && !LhoOutOfTrumps() && HasEntrySuitOutside(false))
         return Low(Done), true;
     if (DuckTrumpForLongSuitEntry()) return Low(Done), true;
@@ -267,7 +268,7 @@ bool EarlyRules(bool& Done)
 
 void PlanSuitAfterSecondCard()
 {
-    if (F.NT() || F.TAA || F.p(F.T, 2) == 0 || !OppsHoldTopTrump() || !RhoOutOfTrumps() || !OppsHoldTrumpCount(2)) return;
+    if (NotrumpPlay() || F.TAA || F.p(F.T, 2) == 0 || !OppsHoldTopTrump() || !RhoOutOfTrumps() || !OppsHoldTrumpCount(2)) return;
     const i32 lho = LetterToSeat(LhoLetter());
     if (!IsSeat(lho) || RankOf(lho, F.T, 2) >= F.p(F.T, 1)) return;
     PlanSuits[0] = F.S;
@@ -309,14 +310,14 @@ bool TopOverDeclarersSingleton()
 bool DuckTowardLongSuitEntry()
 {
     const i32 s = F.LS(), nt = LongSuitNT;
-    return F.N == 0 && F.W() == kQueen && F.d(3) == 0 && F.d(2) != 0 && F.NT() && F.d(1) > kQueen && F.p(1) > kQueen &&
+    return F.N == 0 && F.W() == kQueen && F.d(3) == 0 && F.d(2) != 0 && NotrumpPlay() && F.d(1) > kQueen && F.p(1) > kQueen &&
            F.p(3) != 0 && s == 0 && Csl() < 7 && IsSuit(nt) && F.d(nt, 4) > kEight && !RankAccountedForInSuit(nt, kAce);
 }
 
 bool DuckForCashingRoute()
 {
     const i32 s = F.LS();
-    if (F.N != 0 || F.W() <= kTen || F.d(3) != 0 || !Adjacent() || !F.NT() || F.d(1) <= kJack || F.p(1) <= kJack) return false;
+    if (F.N != 0 || F.W() <= kTen || F.d(3) != 0 || !Adjacent() || !NotrumpPlay() || F.d(1) <= kJack || F.p(1) <= kJack) return false;
     if (s <= 0 || s == F.S || F.d(s, 6) <= kSix || F.p(s, 2) != 0 || !PartnerHoldsMasterIn(F.S)) return false;
     const i32 cash = FindSuitToCash(F.S);
     return cash > 0 && FindSuitToCash(cash) == F.S;
@@ -325,7 +326,7 @@ bool DuckForCashingRoute()
 bool DuckKeepingLongSuitAce()
 {
     const i32 s = F.LS();
-    return F.N == 0 && F.d(3) == 0 && Adjacent() && F.NT() && s > 0 && F.d(s, 6) != 0 && F.p(s, 2) != 0 &&
+    return F.N == 0 && F.d(3) == 0 && Adjacent() && NotrumpPlay() && s > 0 && F.d(s, 6) != 0 && F.p(s, 2) != 0 &&
            !RankAccountedForInSuit(s, kAce) && F.d(s, 4) == kTen && FindSuitToCash(F.S) == 0;
 }
 
@@ -333,7 +334,7 @@ bool WinCheaplyOverBigCard()
 {
     if (F.N != 0 || F.W() <= kTen || F.d(3) != 0 || !Adjacent()) return false;
     const i32 s = F.LS();
-    const bool keep = F.NT() && F.d(1) > kJack && F.p(1) > kJack && s > 0 && s != F.S && F.d(s, 6) > kSeven &&
+    const bool keep = NotrumpPlay() && F.d(1) > kJack && F.p(1) > kJack && s > 0 && s != F.S && F.d(s, 6) > kSeven &&
                       F.p(s, 2) == 0 && F.p(s, 1) > kSeven && !RankAccountedFor(kAce);
     return !keep;
 }
@@ -353,7 +354,7 @@ bool DuckSecondTrickBigCard()
 bool TopForDeclarersLongSuit()
 {
     const i32 s = CountedLongestSuitForSeat();
-    if (!F.NT() || F.N >= 3 || s <= 0 || !HoldsAtLeast(F.Decl, s, 5) || F.p(s, 2) <= kTen) return false;
+    if (!NotrumpPlay() || F.N >= 3 || s <= 0 || !HoldsAtLeast(F.Decl, s, 5) || F.p(s, 2) <= kTen) return false;
     return HasMasterIn(s) && PartnerLacksMasterOutside(F.S, false) && F.d(3) == 0 && !HasMasterCard() &&
            (AreRanksEquivalent(F.d(1), F.p(1)) || AreRanksEquivalent(F.p(1), F.d(1)));
 }
@@ -361,7 +362,7 @@ bool TopForDeclarersLongSuit()
 bool TopUnblockingForLongSuit(bool& Done)
 {
     const i32 s = F.LS();
-    if (!(F.NT() || F.TAA) || F.d(3) != 0 || F.d(1) <= kTen || !PTW() || !AreRanksEquivalent(F.p(1), F.d(1))) return false;
+    if (!(NotrumpPlay() || F.TAA) || F.d(3) != 0 || F.d(1) <= kTen || !PTW() || !AreRanksEquivalent(F.p(1), F.d(1))) return false;
     if (s <= 0 || s == F.S || !HasMasterIn(s) || F.p(s, 1) != 0 || FindSuitToCash(F.S) != s ||
         FindSuitToCashExcept2(s, F.S) != 0)
         return false;
@@ -377,7 +378,7 @@ bool FollowWithEqualHonours()
     if (F.d(3) != 0 || F.l(2) != 0 || F.d(1) <= kTen || HasMasterCard()) return false;
     if (!(AreRanksEquivalent(F.d(1), F.p(1)) || AreRanksEquivalent(F.p(1), F.d(1)))) return false;
     const i32 s = F.LS();
-    const bool longSuit = s > 0 && s != F.S && F.N == 0 && F.NT();
+    const bool longSuit = s > 0 && s != F.S && F.N == 0 && NotrumpPlay();
     const bool a = longSuit && F.p(s, 3) == 0 && F.p(s, 2) > kJack && F.d(s, 1) > kJack && F.d(s, 6) != 0 &&
                    F.p(1) == kAce;
     const bool b = longSuit && F.d(1) > kQueen && F.p(1) > kQueen && F.p(2) > kNine && F.p(2) > F.W() &&
@@ -395,7 +396,7 @@ bool WinnerRules(bool& Done)
         PlanSuitAfterSecondCard();
         return true;
     }
-    if (F.NT() && F.N > 4 && HasMasterCard() && p1 > kNine && !RankAccountedFor(kQueen) && OpeningLd.Suit == F.S &&
+    if (NotrumpPlay() && F.N > 4 && HasMasterCard() && p1 > kNine && !RankAccountedFor(kQueen) && OpeningLd.Suit == F.S &&
         OpeningLd.Rank == kKing && p2 == 0 && !MakesContractWith(1))
         return Low(Done), true;
     if (DuckWithTwoSuitsOfMasters()) return Low(Done), true;
@@ -405,15 +406,15 @@ bool WinnerRules(bool& Done)
     if (WinCheaplyOverBigCard() || WinJackOverQueenLead()) return PlayLowestWinningCd(Done), true;
     if (DuckSecondTrickBigCard()) return Low(Done), true;
     if ((F.N > 0 || d2 == kKing) && d1 != 0 && w > kTen && p1 < w) return PlayLowestWinningCd(Done), true;
-    if (F.NT() && F.N == 0 && p1 != kAce && d1 != kAce && d2 > kSeven && p1 > kJack && d1 > kJack && F.p(3) > kSeven &&
+    if (NotrumpPlay() && F.N == 0 && p1 != kAce && d1 != kAce && d2 > kSeven && p1 > kJack && d1 > kJack && F.p(3) > kSeven &&
         d3 == 0 && F.l(1) != kAce)
         return Low(Done), true;
     if (p1 != kAce && d1 == kKing && d2 == kJack && !RankAccountedFor(kQueen) && d3 == 0 && !OppFirstBidByRHO() &&
         OppsPointsShown() - LhoPointsShown() > 8)
         return Low(Done), true;
     const bool kingThird = p1 != kAce && d1 == kKing && d3 == 0;
-    if (F.NT() && F.N == 0 && CurrentTrick[1].Rank < kSix && kingThird && Csl() == 6 && p1 > kTen) return Low(Done), true;
-    const bool kingOverJack = F.NT() && F.N == 0 && kingThird && d2 < kJack && p1 == kJack && Csl() == 5;
+    if (NotrumpPlay() && F.N == 0 && CurrentTrick[1].Rank < kSix && kingThird && Csl() == 6 && p1 > kTen) return Low(Done), true;
+    const bool kingOverJack = NotrumpPlay() && F.N == 0 && kingThird && d2 < kJack && p1 == kJack && Csl() == 5;
     if (kingOverJack && LevelBelow('4') && FindSuitToCash(F.S) == 0 && FindFinesseTowardPartner(true))
         return Follow(Done), true;
     if (kingOverJack) return Low(Done), true;
@@ -421,7 +422,7 @@ bool WinnerRules(bool& Done)
     if (TopUnblockingForLongSuit(Done)) return true;
     if (p2 == 0 && d2 != 0 && (d1 < p1 || AreRanksEquivalent(d1, p1))) return Low(Done), true;
     if (FollowWithEqualHonours()) return Follow(Done), true;
-    if (!F.NT() && !F.TAA && !TrumpsLed() && d3 == 0 && F.l(9) != 0 && p1 == 0 && d1 > kTen && F.p(F.T, 1) != 0 &&
+    if (!NotrumpPlay() && !F.TAA && !TrumpsLed() && d3 == 0 && F.l(9) != 0 && p1 == 0 && d1 > kTen && F.p(F.T, 1) != 0 &&
         CanEstablishSuit() && FindSuitToCash(F.S) > 0)
         return Low(Done), true;
     if (kingThird) return Follow(Done), true;
@@ -433,7 +434,7 @@ bool WinnerRules(bool& Done)
 bool ClosingEarlyRules(bool& Done)
 {
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), p2 = F.p(2), w = F.W();
-    if (TrickMargin > 0 && LowWinnerFoundF && F.N == 0 && F.NT() && w < d3 && d1 == kKing && d2 == kJack && d3 == kTen) {
+    if (TrickMargin > 0 && LowWinnerFoundF && F.N == 0 && NotrumpPlay() && w < d3 && d1 == kKing && d2 == kJack && d3 == kTen) {
         Done = true;
         if (p2 == 0 && p1 != 0 && AreRanksEquivalent(p1, d3)) {
             Low(Done);
@@ -445,26 +446,26 @@ bool ClosingEarlyRules(bool& Done)
     }
     const bool trumpsKeepRuff = F.d(F.T, 2) != 0 && (F.T != F.LS() || !SolidTrumps || F.d(F.T, 6) == 0);
     if (LevelBelow('6') && F.N < 3 && d1 == kAce && p1 != 0 && p1 < kTen && d3 == 0 && Csl() == 5 &&
-        (F.NT() || F.N != 0 || trumpsKeepRuff))
+        (NotrumpPlay() || F.N != 0 || trumpsKeepRuff))
         return Low(Done), true;
     if (d1 == kAce && p1 != 0 && p1 < CurrentTrick[1].Rank && d3 == 0 && p2 != 0) return Top(Done), true;
-    if (ContractLevelLetter() > '5' && OppsDefeat() && LowWinnerFoundF && !BeatsWinnerF && F.NT()) return Top(Done), true;
-    if (!F.NT() && F.N < 3 && TrickMargin == 0 && d1 == kAce && p2 == 0) return Follow(Done), true;
-    if (F.NT() && F.N == 0 && d2 != 0 && d3 == 0 && (d1 == kQueen || d1 == kKing) && p1 > kJack && F.p(3) != 0 &&
+    if (ContractLevelLetter() > '5' && OppsDefeat() && LowWinnerFoundF && !BeatsWinnerF && NotrumpPlay()) return Top(Done), true;
+    if (!NotrumpPlay() && F.N < 3 && TrickMargin == 0 && d1 == kAce && p2 == 0) return Follow(Done), true;
+    if (NotrumpPlay() && F.N == 0 && d2 != 0 && d3 == 0 && (d1 == kQueen || d1 == kKing) && p1 > kJack && F.p(3) != 0 &&
         F.p(4) == 0 && w < d1 && OppFirstBidByLHO())
         return Follow(Done), true;
-    if (!F.NT() && !TrumpsLed() && d1 == 0 && p1 == 0 && F.p(F.T, 1) == 0 && F.d(F.T, 1) != 0) {
+    if (!NotrumpPlay() && !TrumpsLed() && d1 == 0 && p1 == 0 && F.p(F.T, 1) == 0 && F.d(F.T, 1) != 0) {
         // Both hands void and the declarer out of trumps: the dummy ruffs low.
         CurSuit = F.T;
         if (ChooseLowestInCurSuit() != 0) Done = true;
         SetWinningCard();
         return true;
     }
-    if (F.N < 5 && !F.NT() && F.p(F.T, 1) != 0 && d1 == kKing && d2 == kQueen && F.l(1) != kAce && w < d1 && p1 == 0 &&
+    if (F.N < 5 && !NotrumpPlay() && F.p(F.T, 1) != 0 && d1 == kKing && d2 == kQueen && F.l(1) != kAce && w < d1 && p1 == 0 &&
         SideTrumpLen > 8 && SolidTrumps && OppFirstBidByLHO())
         return Low(Done), true;
     const i32 played = PlayedCountOf(F.S);
-    if (Prefs.Advanced && !F.NT() && d1 == 0 && (played < 8 || (played < 10 && Csl() < 6)) && PTW() && w < p1 &&
+    if (Prefs.Advanced && !NotrumpPlay() && d1 == 0 && (played < 8 || (played < 10 && Csl() < 6)) && PTW() && w < p1 &&
         ChooseDiscard())
         return PlayChosenCard(Done), true;
     return false;

@@ -36,7 +36,6 @@ struct Facts {
     i32 b(i32 suit, i32 k) const;  // the dummy's dealt k-th card of a suit
     i32 l(i32 k) const;   // the k-th highest card of S played
     i32 W() const { return WinningCard.Rank; }
-    bool NT() const { return !SuitContract; }
     bool NoRuff() const;
     bool NotDummysBidSuit() const;
     i32 LS() const { return DummyShape.LongSuit; }

@@ -54,14 +54,14 @@ bool SideMadeNoThirdBid()
 bool DiscardAfterTheirSuitRan()
 {
     const i32 t = F.T;
-    return !F.NT() && LevelBelow('6') && !TrumpsLed() && F.d(1) == 0 && PlayedCountOf(F.S) >= 8 &&
+    return !NotrumpPlay() && LevelBelow('6') && !TrumpsLed() && F.d(1) == 0 && PlayedCountOf(F.S) >= 8 &&
            PlayedCountOf(t) == 0 && OppFirstBidByRHO() && OppFirstBidSuit() == F.S && F.d(t, 1) != 0 &&
            F.d(t, 2) == 0 && !FindPartnerEntry(false) && !OppsDefeat() && ChooseDiscard();
 }
 
 bool DuckAndPlanLongSuit(bool& Done)
 {
-    if (!F.NT() || F.N != 0 || ContractLevelLetter() != '3' || HasMasterCardWithTrick(false) || F.d(1) == 0 || F.p(1) == 0)
+    if (!NotrumpPlay() || F.N != 0 || ContractLevelLetter() != '3' || HasMasterCardWithTrick(false) || F.d(1) == 0 || F.p(1) == 0)
         return false;
     if (F.d(BidSeatCurSuitLen()) >= F.p(1) || F.p(2) <= kTen || F.d(3) == 0 || F.d(1) <= kTen) return false;
     const i32 s = F.LS();
@@ -77,7 +77,7 @@ bool DuckAndPlanLongSuit(bool& Done)
 bool LowFromKingSuitInSlam(bool& Done)
 {
     const i32 t = F.T;
-    if (F.N != 0 || F.NT() || F.d(t, 2) != kKing || !HoldsAtLeast(F.Decl, t, 6) || ContractLevelLetter() != '6' || TrumpsLed() ||
+    if (F.N != 0 || NotrumpPlay() || F.d(t, 2) != kKing || !HoldsAtLeast(F.Decl, t, 6) || ContractLevelLetter() != '6' || TrumpsLed() ||
         F.d(1) != 0 || !LowLdInAceSmallSuit() || !FindSideSuitPartnerVoid())
         return false;
     const i32 c = ChosenSuit;
@@ -93,7 +93,7 @@ bool LowFromKingSuitInSlam(bool& Done)
 bool TopBeforeRuffingPartnersVoid(bool& Done)
 {
     const i32 t = F.T;
-    if (F.N >= 5 || F.NT() || PlayedCountOf(t) != 0 || SideTrumpLen < 9 || F.d(t, 3) != 0 || F.d(3) == 0 ||
+    if (F.N >= 5 || NotrumpPlay() || PlayedCountOf(t) != 0 || SideTrumpLen < 9 || F.d(t, 3) != 0 || F.d(3) == 0 ||
         F.p(3) == 0 || SideTrumpHonourCount() != 3 || RankAccountedForInSuit(t, kKing) || !HasMasterCard() ||
         HasTwoTopWinners() || PTW())
         return false;
@@ -108,13 +108,13 @@ bool TopBeforeRuffingPartnersVoid(bool& Done)
 
 bool TopQueenOfLastSideSuit()
 {
-    return !F.NT() && F.l(2) == 0 && OnlySideSuitLeft(false) && F.d(2) == kQueen && F.p(1) != 0 && F.DeclTrump() &&
+    return !NotrumpPlay() && F.l(2) == 0 && OnlySideSuitLeft(false) && F.d(2) == kQueen && F.p(1) != 0 && F.DeclTrump() &&
            !PTW() && PartnerShorterInSuit() && !OppFirstBidByRHO() && PartnerLacksMasterOutside(ChosenSuit, false);
 }
 
 bool TopAgainstStaymanFour()
 {
-    if (F.NT() || TrumpsLed() || ContractLevelLetter() != '4' || F.N != 0 || F.W() != kQueen || F.d(1) <= kQueen ||
+    if (NotrumpPlay() || TrumpsLed() || ContractLevelLetter() != '4' || F.N != 0 || F.W() != kQueen || F.d(1) <= kQueen ||
         F.d(2) >= kTen || F.d(4) == 0 || F.p(1) <= kQueen || F.p(2) >= kNine || F.p(4) != 0 || TrickMargin != 0)
         return false;
     return SideUsedStayman() && CountAces() < 2 && FindSuitToCash(F.S) == 0 && FindSideSingleton() &&
@@ -123,7 +123,7 @@ bool TopAgainstStaymanFour()
 
 bool DuckAceForCashingSuits()
 {
-    if (F.N != 0 || F.NT() || !LevelBelow('6') || F.d(1) != kAce || F.d(3) != 0 || F.p(1) >= kQueen || F.p(3) != 0 ||
+    if (F.N != 0 || NotrumpPlay() || !LevelBelow('6') || F.d(1) != kAce || F.d(3) != 0 || F.p(1) >= kQueen || F.p(3) != 0 ||
         F.d(2) >= kQueen || F.Led() >= kSix || TrickMargin <= 1 || HasMasterIn(F.T))
         return false;
     const i32 s = FindSuitToCash(F.S);
@@ -135,36 +135,36 @@ bool FirstRules(bool& Done)
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), w = F.W();
     if (DiscardAfterTheirSuitRan()) return PlayChosenCard(Done), true;
     if (DuckAndPlanLongSuit(Done)) return true;
-    if (F.NT() && w < kSeven && !HasMasterCardWithTrick(false) && F.l(2) == 0 && p1 == kKing && F.p(2) > kEight &&
+    if (NotrumpPlay() && w < kSeven && !HasMasterCardWithTrick(false) && F.l(2) == 0 && p1 == kKing && F.p(2) > kEight &&
         F.p(3) != 0 && d2 > kEight && d3 != 0)
         return Top(Done), true;
     if (LowFromKingSuitInSlam(Done) || TopBeforeRuffingPartnersVoid(Done)) return true;
     if (TopQueenOfLastSideSuit()) return Top(Done), true;
-    const bool sideLed = !F.NT() && !TrumpsLed();
+    const bool sideLed = !NotrumpPlay() && !TrumpsLed();
     if (sideLed && w == kKing && ContractLevelLetter() > '5' && F.l(2) == 0 && d1 == kAce && d2 < kQueen && p1 < kQueen)
         return Top(Done), true;
     if (sideLed && w < kSix && ContractLevelLetter() <= '5' && F.l(2) == 0 && d1 > kQueen && d2 < kQueen && p1 < kQueen &&
         F.p(2) == 0 && F.DeclTrump() && OppFirstBidByRHO())
         return Top(Done), true;
-    if (F.NT() && F.N == 0 && w < kSeven && ContractLevelLetter() == '3' && d1 == kAce && d2 != 0 && d3 == 0 && p1 == kTen &&
+    if (NotrumpPlay() && F.N == 0 && w < kSeven && ContractLevelLetter() == '3' && d1 == kAce && d2 != 0 && d3 == 0 && p1 == kTen &&
         F.p(2) == kNine && F.p(4) != 0 && TrickMargin > 0)
         return Top(Done), true;
     if (TopAgainstStaymanFour()) return Top(Done), true;
     if (sideLed && w < kQueen && d2 > kJack && F.p(2) < kNine && F.p(3) == 0 && F.l(2) == 0 &&
         HasTrumpsAndOneSideSuit(false) && OppFirstBidByLHO())
         return Top(Done), true;
-    if (F.N == 0 && F.NT() && w < kSeven && d1 == kJack && p1 == kKing && F.p(3) != 0 && F.p(2) < kTen && d3 != 0 &&
+    if (F.N == 0 && NotrumpPlay() && w < kSeven && d1 == kJack && p1 == kKing && F.p(3) != 0 && F.p(2) < kTen && d3 != 0 &&
         Csl() == 6 && OppFirstBidByRHO())
         return Top(Done), true;
-    if (F.N == 0 && !F.NT() && w == kKing && d1 == kAce && p1 != 0 && p1 < kQueen && (Csl() <= 6 || IsCurSuitSideLong()))
+    if (F.N == 0 && !NotrumpPlay() && w == kKing && d1 == kAce && p1 != 0 && p1 < kQueen && (Csl() <= 6 || IsCurSuitSideLong()))
         return Top(Done), true;
     if (DuckAceForCashingSuits()) return Low(Done), true;
-    if (F.N == 0 && !F.NT() && d1 == kAce && p1 < kQueen && F.p(3) == 0 && d2 < kQueen && Csl() <= 6)
+    if (F.N == 0 && !NotrumpPlay() && d1 == kAce && p1 < kQueen && F.p(3) == 0 && d2 < kQueen && Csl() <= 6)
         return Top(Done), true;
-    if (!F.NT() && SideTrumpLen == 7 && SolidTrumps && ContractLevelLetter() >= '4' && LevelBelow('6') && d1 == kAce && p1 != 0 &&
+    if (!NotrumpPlay() && SideTrumpLen == 7 && SolidTrumps && ContractLevelLetter() >= '4' && LevelBelow('6') && d1 == kAce && p1 != 0 &&
         p1 < kTen && d3 == 0 && Csl() <= 5 && F.N == 0 && F.d(F.T, 2) == 0)
         return Top(Done), true;
-    if (!F.NT() && F.TAA && d1 == 0 && !TrumpsLed() && PTW() && p1 > w && ChooseDiscard()) return PlayChosenCard(Done), true;
+    if (!NotrumpPlay() && F.TAA && d1 == 0 && !TrumpsLed() && PTW() && p1 > w && ChooseDiscard()) return PlayChosenCard(Done), true;
     return false;
 }
 
@@ -172,7 +172,7 @@ bool FirstRules(bool& Done)
 
 bool TopAceForTheLongSuit()
 {
-    if (F.N != 0 || F.NT() || F.d(1) != kAce || SolidTrumps || TrumpsLed() || F.W() <= kTen || PTW() ||
+    if (F.N != 0 || NotrumpPlay() || F.d(1) != kAce || SolidTrumps || TrumpsLed() || F.W() <= kTen || PTW() ||
         SideSuitLen() >= 7)
         return false;
     const i32 s = F.LS();
@@ -181,7 +181,7 @@ bool TopAceForTheLongSuit()
 
 bool TopToUnblockForTwoSuiter()
 {
-    const bool noTrumps = F.NT() || (F.TAA && !F.DummyTrump() && !F.DeclTrump());
+    const bool noTrumps = NotrumpPlay() || (F.TAA && !F.DummyTrump() && !F.DeclTrump());
     i32 a = 0, b = 0;
     return noTrumps && F.d(3) == 0 && F.p(3) != 0 && AreRanksEquivalent(F.d(1), F.p(3)) && PTW() && Csl() >= 7 &&
            F.LS() != F.S && FindTwoSuitsHeld(a, b);
@@ -189,7 +189,7 @@ bool TopToUnblockForTwoSuiter()
 
 bool LowOfKingsSuitWithQueenOut(bool& Done)
 {
-    if (F.N >= 5 || F.NT() || SideTrumpLen < 9 || !SolidTrumps || !LevelBelow('6') || TrumpsLed() ||
+    if (F.N >= 5 || NotrumpPlay() || SideTrumpLen < 9 || !SolidTrumps || !LevelBelow('6') || TrumpsLed() ||
         PlayedCountOf(F.T) != 0 || PlayedCountOf(F.S) < 9 || F.d(1) != 0 || !FindSuitSideKingsQueenOut())
         return false;
     const i32 c = ChosenSuit;
@@ -205,14 +205,14 @@ bool LowOfKingsSuitWithQueenOut(bool& Done)
 
 bool TopMasterInSlamWithVoid()
 {
-    return F.N == 0 && F.l(2) == 0 && !F.NT() && CountedHandVoidSuit() > 0 && SolidTrumps && ContractLevelLetter() == '6' &&
+    return F.N == 0 && F.l(2) == 0 && !NotrumpPlay() && CountedHandVoidSuit() > 0 && SolidTrumps && ContractLevelLetter() == '6' &&
            !TrumpsLed() && LowWinnerFoundF && HasMasterCard() && !HasTwoTopWinners() && F.d(2) != 0 && F.p(2) != 0 &&
            !PTW();
 }
 
 bool DuckMasterOfLongFit(bool& Done)
 {
-    if (F.NT() || SideTrumpLen < 10 || !SolidTrumps || !LevelBelow('6') || TrumpsLed() || F.N != 0 ||
+    if (NotrumpPlay() || SideTrumpLen < 10 || !SolidTrumps || !LevelBelow('6') || TrumpsLed() || F.N != 0 ||
         F.W() <= kJack || F.p(3) == 0 || F.p(1) >= kJack || F.d(2) >= kJack || F.d(5) == 0 || !LowWinnerFoundF ||
         !HasMasterCard() || Csl() <= 7)
         return false;
@@ -224,14 +224,14 @@ bool DuckMasterOfLongFit(bool& Done)
 
 bool TopMasterOverHonourLed()
 {
-    return F.N == 0 && !TrumpsLed() && F.S != F.LS() && !SideDealtTopHonours(F.S, false) && !F.NT() && F.l(2) == 0 &&
+    return F.N == 0 && !TrumpsLed() && F.S != F.LS() && !SideDealtTopHonours(F.S, false) && !NotrumpPlay() && F.l(2) == 0 &&
            F.Led() >= kJack && F.p(1) != 0 && !PTW() && LowWinnerFoundF && HasMasterCard() && Csl() >= 7;
 }
 
 // Records a finesse toward the declarer and leaves the card open.
 bool PlanFinesseAndLeaveOpen()
 {
-    if (ContractLevelLetter() < '4' || !LevelBelow('6') || F.NT() || !SolidTrumps || F.N != 0 || LosingTricksX2() < 8) return false;
+    if (ContractLevelLetter() < '4' || !LevelBelow('6') || NotrumpPlay() || !SolidTrumps || F.N != 0 || LosingTricksX2() < 8) return false;
     const i32 cash = FindSuitToCash(F.S);
     if (!(cash == 0 || (cash == F.T && FindSuitToCashExcept2(F.T, F.S) == 0))) return false;
     if (HasTwoTopWinners() || PTW() || SideSuitLen() < 6 || !FindFinesseTowardPartner(true)) return false;
@@ -252,14 +252,14 @@ bool MiddleRules(bool& Done)
     if (DuckMasterOfLongFit(Done)) return true;
     if (TopMasterOverHonourLed()) return Top(Done), true;
     if (PlanFinesseAndLeaveOpen()) return true;
-    if (!F.NT() && F.TAA && F.d(1) == 0 && F.DummyTrump() && PTW()) return LowCardOrDiscardRules(Done), true;
-    if (!F.NT() && LevelBelow('5') && PlayedCountOf(F.T) == 0 && !TrumpsLed() && SideTrumpHonourCount() == 5 &&
+    if (!NotrumpPlay() && F.TAA && F.d(1) == 0 && F.DummyTrump() && PTW()) return LowCardOrDiscardRules(Done), true;
+    if (!NotrumpPlay() && LevelBelow('5') && PlayedCountOf(F.T) == 0 && !TrumpsLed() && SideTrumpHonourCount() == 5 &&
         SideTrumpLen >= 9 && F.l(3) == 0 && F.b(F.S, 4) > kNine && F.p(2) == 0)
         return Top(Done), true;
-    if (F.NT() && LevelBelow('6') && F.l(2) == 0 && F.d(2) != 0 && F.b(F.S, 4) == 0 && F.b(F.S, 1) > kJack &&
+    if (NotrumpPlay() && LevelBelow('6') && F.l(2) == 0 && F.d(2) != 0 && F.b(F.S, 4) == 0 && F.b(F.S, 1) > kJack &&
         F.b2() == kTen && F.p(4) == 0 && F.p(1) > kJack && F.Led() < kSix && !RankAccountedFor(kAce))
         return SecondTopRecorded(Done), true;
-    if (!F.NT() && F.l(2) == 0 && F.d(1) == 0 && F.p(1) == kAce && F.p(2) == kQueen && ChooseDiscard())
+    if (!NotrumpPlay() && F.l(2) == 0 && F.d(1) == 0 && F.p(1) == kAce && F.p(2) == kQueen && ChooseDiscard())
         return PlayChosenCard(Done), true;
     return false;
 }
@@ -269,7 +269,7 @@ bool MiddleRules(bool& Done)
 bool LowInPlannedSuitAsTrumpsRunOut(bool& Done)
 {
     const i32 t = F.T;
-    if (!LevelBelow('6') || BeatsWinnerF || LhoShowedOutOfSuit() || F.NT() || TrumpsLed() || F.TAA ||
+    if (!LevelBelow('6') || BeatsWinnerF || LhoShowedOutOfSuit() || NotrumpPlay() || TrumpsLed() || F.TAA ||
         PlayedCountOf(t) != 4 || SideTrumpLen != 8 || !EitherHandTrumpsAndOneSideSuit())
         return false;
     const i32 c = ChosenSuit;
@@ -286,7 +286,7 @@ bool LowInPlannedSuitAsTrumpsRunOut(bool& Done)
 
 bool TopPlanningAceDoubleton(bool& Done)
 {
-    if (F.N != 0 || !F.NT() || F.d(1) <= kQueen || F.p(1) <= kQueen || RankAccountedFor(kQueen) ||
+    if (F.N != 0 || !NotrumpPlay() || F.d(1) <= kQueen || F.p(1) <= kQueen || RankAccountedFor(kQueen) ||
         RankAccountedFor(kJack) || !PartnerLacksMasterOutside(F.S, false) || !FindAceDoubletonSuit() ||
         !PartnerIsPassedHand() || IsPassedHand() || SideOvercaller() != ' ')
         return false;
@@ -297,7 +297,7 @@ bool TopPlanningAceDoubleton(bool& Done)
 
 bool TopBesideWeakRuffingSuit()
 {
-    if (F.N != 0 || F.NT() || !HasMasterCard() || F.p(1) >= kKing || SideTrumpLen <= 8 || !LevelBelow('6') ||
+    if (F.N != 0 || NotrumpPlay() || !HasMasterCard() || F.p(1) >= kKing || SideTrumpLen <= 8 || !LevelBelow('6') ||
         PartnerLacksMasterOutside(F.S, false) || HasTwoTopWinners() || !FindSideSuitPartnerVoid())
         return false;
     return ChosenSuit == ShortWeakSuit && ChosenSuit != F.S && !SolidTrumps && !HasMasterIn(ChosenSuit);
@@ -307,7 +307,7 @@ bool TopBesideWeakRuffingSuit()
 // opponents.
 bool FlatNotrumpGame(bool margin)
 {
-    return F.NT() && (margin ? TrickMargin > 0 : TrickMargin == 0) && OppsMadeNoBid() && ContractLevelLetter() == '3' &&
+    return NotrumpPlay() && (margin ? TrickMargin > 0 : TrickMargin == 0) && OppsMadeNoBid() && ContractLevelLetter() == '3' &&
            F.N == 0 && SideHCPOfCurSeat() <= 26 && HCP < 12 && !HasVoid() && !HasSingleton();
 }
 
@@ -332,7 +332,7 @@ bool SecondCardBesideFiveCardSuit()
 
 bool TopOfStrongDummysLongSuit()
 {
-    return F.NT() && TrickMargin > 0 && F.N == 0 && OppsMadeNoBid() && LevelBelow('3') && SideHCPOfCurSeat() < 24 &&
+    return NotrumpPlay() && TrickMargin > 0 && F.N == 0 && OppsMadeNoBid() && LevelBelow('3') && SideHCPOfCurSeat() < 24 &&
            HCP >= 16 && F.d(3) == kJack && F.S == F.LS() && F.d(6) != 0 && F.p(2) == 0 && !RankAccountedFor(kAce) &&
            Csl() == 7;
 }
@@ -341,7 +341,7 @@ bool LastRules(bool& Done)
 {
     if (LowInPlannedSuitAsTrumpsRunOut(Done) || TopPlanningAceDoubleton(Done)) return true;
     if (TopBesideWeakRuffingSuit()) return Top(Done), true;
-    const bool sideLed = F.N == 0 && !F.NT() && !TrumpsLed();
+    const bool sideLed = F.N == 0 && !NotrumpPlay() && !TrumpsLed();
     const i32 d1 = F.d(1), d2 = F.d(2), p1 = F.p(1), p2 = F.p(2);
     if (sideLed && d1 == kKing && d2 != 0 && d2 < kTen && p1 == kJack && p2 != 0 && F.p(3) == 0 &&
         HoldsAtLeast(F.Decl, F.T, 8) && F.W() == kQueen)

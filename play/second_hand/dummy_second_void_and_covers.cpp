@@ -57,7 +57,7 @@ void ChooseInChosen(bool& Done)
 
 bool ShedSingletonOrBareHonour(bool& Done)
 {
-    if (!Prefs.Advanced || OppsDefeat() || F.NT() || F.d(1) != 0 || !F.DummyTrump()) return false;
+    if (!Prefs.Advanced || OppsDefeat() || NotrumpPlay() || F.d(1) != 0 || !F.DummyTrump()) return false;
     if (!FindLowSingletonToShed() && !FindBareHonourSuit()) return false;
     if (!FindLowSingletonToShed()) CurSuit = ChosenSuit;
     CurCardIdx = 1;
@@ -67,7 +67,7 @@ bool ShedSingletonOrBareHonour(bool& Done)
 
 bool LowestOfDeclarersOnlySideSuit(bool& Done)
 {
-    if (F.NT() || F.N <= 9 || F.TAA || F.p(1) != 0 || F.p(F.T, 2) == 0 || !F.DummyTrump() || F.d(1) != 0 || TrumpsLed())
+    if (NotrumpPlay() || F.N <= 9 || F.TAA || F.p(1) != 0 || F.p(F.T, 2) == 0 || !F.DummyTrump() || F.d(1) != 0 || TrumpsLed())
         return false;
     if (!OnlySideSuitLeft(true) || F.S == ChosenSuit || HasMasterIn(ChosenSuit) || F.p(ChosenSuit, 2) != 0) return false;
     if (OppsHoldTopTrump() || !OppsDefeat() || !ChooseLowestCd()) return false;
@@ -79,7 +79,7 @@ bool LowestOfDeclarersOnlySideSuit(bool& Done)
 
 bool RuffAsTrumpsRunOut()
 {
-    if (F.NT() || F.p(1) != 0 || F.d(1) != 0) return false;
+    if (NotrumpPlay() || F.p(1) != 0 || F.d(1) != 0) return false;
     if (!F.TAA) {
         const i32 played = PlayedCount(true);
         const i32 mine = BidSeatTrumpLen();
@@ -90,7 +90,7 @@ bool RuffAsTrumpsRunOut()
 
 bool RuffBesidePartnersLowSingleton()
 {
-    if (F.NT() || F.p(1) != 0 || !F.DummyTrump() || F.d(1) != 0) return false;
+    if (NotrumpPlay() || F.p(1) != 0 || !F.DummyTrump() || F.d(1) != 0) return false;
     const i32 dummyTrumps = DummyTrumpLen();
     if (dummyTrumps >= PartnerTrumpCount() || F.d(F.T, dummyTrumps) >= kTen) return false;
     if (!PartnerLowSingletonSuit()) return false;
@@ -102,7 +102,7 @@ bool RuffBesidePartnersLowSingleton()
 
 bool RuffWhenTheOtherSuitCannotDefeat()
 {
-    if (F.NT() || !F.TAA || F.p(1) != 0 || F.d(1) != 0 || !F.DummyTrump() || !PartnerTrumpsAndOneSuit(ChosenSuit))
+    if (NotrumpPlay() || !F.TAA || F.p(1) != 0 || F.d(1) != 0 || !F.DummyTrump() || !PartnerTrumpsAndOneSuit(ChosenSuit))
         return false;
     const i32 k = SideSuitLenOf(ChosenSuit) - BidSeatChosenSuitLen() - 1;
     return !OppsDefeatWith(k, false);
@@ -110,19 +110,19 @@ bool RuffWhenTheOtherSuitCannotDefeat()
 
 bool RuffUnderHighPreempt()
 {
-    return !F.NT() && F.N < 5 && F.p(1) == 0 && F.l(2) == 0 && F.d(1) == 0 && HCP < 2 && !SolidTrumps &&
+    return !NotrumpPlay() && F.N < 5 && F.p(1) == 0 && F.l(2) == 0 && F.d(1) == 0 && HCP < 2 && !SolidTrumps &&
            F.p(F.T, 2) == kKing && F.d(F.T, 3) != 0 && F.d(F.T, 4) == 0 && F.d(F.T, 1) < kTen && OppFirstBidByRHO() &&
            OppFirstLevel() >= 4;
 }
 
 bool RuffOrDiscardRules(bool& Done)
 {
-    if (!F.NT() && F.TAA && OppsDefeat() && F.d(1) == 0 && F.DummyTrump() && F.p(1) != 0 && F.p(1) < F.W())
+    if (!NotrumpPlay() && F.TAA && OppsDefeat() && F.d(1) == 0 && F.DummyTrump() && F.p(1) != 0 && F.p(1) < F.W())
         return Ruff(Done), true;
     if (ShedSingletonOrBareHonour(Done)) return true;
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), w = F.W();
     if (d1 == kAce && p1 == kQueen && w == kKing &&
-        (F.NT() || F.TAA || (PlayedCountOf(F.S) < 8 && OppRuffedSuit() != F.S)))
+        (NotrumpPlay() || F.TAA || (PlayedCountOf(F.S) < 8 && OppRuffedSuit() != F.S)))
         return Top(Done), true;
     if (F.p(2) == 0 && d2 != 0 && (p1 == d1 - 1 || p1 == d1 + 1) && w < d1) return Low(Done), true;
     if (d3 == 0 && d2 != 0 && F.p(3) == 0 && p1 == kAce && d1 == kQueen && !RankAccountedFor(kKing) &&
@@ -130,22 +130,22 @@ bool RuffOrDiscardRules(bool& Done)
         return Low(Done), true;
     if (d3 == 0 && d1 < p1 && w < d1 && OppFirstBidByLHO()) return Top(Done), true;
     if (!Prefs.Basic && w < kEight && d1 > kNine && d3 == 0 && p1 < kTen && !HasMasterCard() &&
-        (F.NT() || TrumpsLed() || F.S != ShortWeakSuit || p1 != 0 || !F.DeclTrump()))
+        (NotrumpPlay() || TrumpsLed() || F.S != ShortWeakSuit || p1 != 0 || !F.DeclTrump()))
         return Top(Done), true;
     if (w > kTen && p1 < kJack && F.p(2) != 0 && d3 > kEight && w < d1) return Top(Done), true;
-    if (!F.NT() && F.DummyTrump() && p1 == 0 && d1 == 0 && F.TAA && OnlySideSuitLeft(true) && F.p(ChosenSuit, 2) == 0)
+    if (!NotrumpPlay() && F.DummyTrump() && p1 == 0 && d1 == 0 && F.TAA && OnlySideSuitLeft(true) && F.p(ChosenSuit, 2) == 0)
         return Ruff(Done), true;
     if (LowestOfDeclarersOnlySideSuit(Done)) return true;
     if (RuffAsTrumpsRunOut()) return Ruff(Done), true;
-    if (F.N < 5 && !F.NT() && d1 == 0 && F.DummyTrump() && SideTrumpLen > 8 && SideTrumpHonourCount() > 4 &&
+    if (F.N < 5 && !NotrumpPlay() && d1 == 0 && F.DummyTrump() && SideTrumpLen > 8 && SideTrumpHonourCount() > 4 &&
         PlanEstablishLongAceSuit())
         return Ruff(Done), true;
     if (RuffBesidePartnersLowSingleton() || RuffWhenTheOtherSuitCannotDefeat() || RuffUnderHighPreempt())
         return Ruff(Done), true;
-    if (!F.NT() && ContractLevelLetter() == '6' && F.TAA && p1 == 0 && d1 == 0 && F.DummyTrump() &&
+    if (!NotrumpPlay() && ContractLevelLetter() == '6' && F.TAA && p1 == 0 && d1 == 0 && F.DummyTrump() &&
         DummyTrumpLen() < PartnerTrumpCount() && ChooseDiscard())
         return Ruff(Done), true;
-    if (!F.NT() && p1 == 0 && d1 == 0 && DummyTrumpLen() < PartnerTrumpCount() && ChooseDiscard())
+    if (!NotrumpPlay() && p1 == 0 && d1 == 0 && DummyTrumpLen() < PartnerTrumpCount() && ChooseDiscard())
         return PlayChosenCard(Done), true;
     return false;
 }
@@ -154,20 +154,20 @@ bool RuffOrDiscardRules(bool& Done)
 
 bool TopFromKingThirdOverQueen()
 {
-    return Prefs.Advanced && !F.NT() && F.N == 0 && F.W() == kQueen && !TrumpsLed() && F.d(3) != 0 && F.d(4) == 0 &&
+    return Prefs.Advanced && !NotrumpPlay() && F.N == 0 && F.W() == kQueen && !TrumpsLed() && F.d(3) != 0 && F.d(4) == 0 &&
            F.p(4) == 0 && F.d(1) == kKing && F.p(2) == kEight && F.p(1) == kTen;
 }
 
 bool TopAceThirdInSlam()
 {
-    return Prefs.Advanced && !F.NT() && F.N == 0 && F.d(1) == kAce && PlanKeepF && ContractLevelLetter() >= '6' &&
+    return Prefs.Advanced && !NotrumpPlay() && F.N == 0 && F.d(1) == kAce && PlanKeepF && ContractLevelLetter() >= '6' &&
            F.W() > kJack && !TrumpsLed() && F.p(1) < F.W() && F.d(2) < F.W() && F.d(3) != 0 && F.d(4) == 0 &&
            F.p(3) != 0 && F.p(4) == 0;
 }
 
 bool TopAceKeepingRuffEntry()
 {
-    if (F.NT() || F.l(4) != 0 || F.d(1) != kAce || TrumpsLed() || F.p(1) >= kQueen || F.d(2) >= kQueen) return false;
+    if (NotrumpPlay() || F.l(4) != 0 || F.d(1) != kAce || TrumpsLed() || F.p(1) >= kQueen || F.d(2) >= kQueen) return false;
     if (Csl() > 5 || F.p(3) != 0 || !IsTrumpSideLongSuit() || SideTrumpLen < 9) return false;
     if (!FindSideSuitPartnerVoid() && !(LastPartnerSideSingleton(CurSeat) && ChosenSuit != F.T)) return false;
     return FindPartnerEntry(false) && F.p(F.T, 4) != 0;
@@ -176,14 +176,14 @@ bool TopAceKeepingRuffEntry()
 bool TopQueenOfTwoSuiter()
 {
     i32 a = 0, b = 0;
-    return !F.NT() && F.l(4) == 0 && LevelBelow('4') && !RankAccountedFor(kAce) && !TrumpsLed() && F.p(2) > kEight &&
+    return !NotrumpPlay() && F.l(4) == 0 && LevelBelow('4') && !RankAccountedFor(kAce) && !TrumpsLed() && F.p(2) > kEight &&
            F.d(2) == kQueen && Csl() >= 8 && F.p(3) != 0 && IsTrumpSideLongSuit() && FindTwoSuitsHeld(a, b) &&
            (a == F.T || b == F.T);
 }
 
 bool TopAfterKingFell()
 {
-    return !F.NT() && F.N < 5 && IsTrumpSideLongSuit() && HasMasterCard() && F.d(3) == 0 && !HasTwoTopWinners() &&
+    return !NotrumpPlay() && F.N < 5 && IsTrumpSideLongSuit() && HasMasterCard() && F.d(3) == 0 && !HasTwoTopWinners() &&
            F.d(2) != 0 && F.p(2) != 0 && F.p(1) < kQueen && PlanSuitAfterKingFell();
 }
 
@@ -202,7 +202,7 @@ bool TopOfTouchingHonours()
 
 bool DiscardOverNotrumpOvercall(bool& Done)
 {
-    if (F.NT() || TrumpsLed() || F.d(1) != 0 || !OppFirstBidByRHO()) return false;
+    if (NotrumpPlay() || TrumpsLed() || F.d(1) != 0 || !OppFirstBidByRHO()) return false;
     TCallRec opp;
     OppFirstBid(opp);
     if (opp.Strain != 't' || !OppsHoldTrumpCount(1)) return false;
@@ -214,7 +214,7 @@ bool DiscardOverNotrumpOvercall(bool& Done)
 
 bool DuckForTheFollowUpLead()
 {
-    if (F.NT() || ContractLevelLetter() != '6' || TrickMargin <= 0 || F.d(1) <= F.W() || F.l(2) != 0 || F.p(2) == 0) return false;
+    if (NotrumpPlay() || ContractLevelLetter() != '6' || TrickMargin <= 0 || F.d(1) <= F.W() || F.l(2) != 0 || F.p(2) == 0) return false;
     if (OppOutOfCurSuit() || !HasMasterCard() || PTW() || F.p(1) != F.d(1) - 2) return false;
     const i32 f = FollowUpLead.Suit;
     if (!IsSuit(f) || f == F.S || F.p(f, 1) != kAce || F.p(f, 2) == 0 || F.d(f, 1) == 0 || PlayedCountOf(f) >= 3 ||
@@ -225,7 +225,7 @@ bool DuckForTheFollowUpLead()
 
 bool TopMasterBeforeDefeat()
 {
-    if (F.NT() || F.d(1) <= F.W()) return false;
+    if (NotrumpPlay() || F.d(1) <= F.W()) return false;
     const bool safe = F.TAA || (PlayedCountOf(F.S) < 8 && (F.p(1) != 0 || !F.DeclTrump()) && !OppOutOfCurSuit());
     return safe && HasMasterCard() && !PTW() && OppsDefeat();
 }
@@ -245,7 +245,7 @@ bool QueenJackFourth(bool& Done)
     const i32 d1 = F.d(1);
     if (F.l(1) >= kJack || d1 <= F.W() || d1 != kQueen || F.d(2) != kJack || F.d(4) == 0 || F.p(1) >= kJack) return false;
     Done = true;
-    const bool early = F.N == 0 && !F.NT() && F.d(3) == kTen;
+    const bool early = F.N == 0 && !NotrumpPlay() && F.d(3) == kTen;
     if (early && F.p(1) == 0 && !TrumpsLed() && SolidTrumps && SideTrumpLen >= 10 && F.LS() == F.S &&
         HoldsAtLeast(CurSeat, F.S, 7) && F.d(4) == kEight && F.d(5) == kSeven && F.d(F.T, 1) > kJack &&
         HoldsAtLeast(CurSeat, F.T, 4)) {
@@ -263,7 +263,7 @@ bool QueenJackFourth(bool& Done)
 bool MasterAndCoverRules(bool& Done)
 {
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), w = F.W();
-    if (Prefs.Advanced && !F.NT() && (F.TAA || !OppOutOfCurSuit()) && !PTW() && HasMasterCard() && d1 > w &&
+    if (Prefs.Advanced && !NotrumpPlay() && (F.TAA || !OppOutOfCurSuit()) && !PTW() && HasMasterCard() && d1 > w &&
         SuitRunMakesContract())
         return Top(Done), true;
     if (TopFromKingThirdOverQueen() || TopAceThirdInSlam() || TopAceKeepingRuffEntry()) return Top(Done), true;
@@ -277,10 +277,10 @@ bool MasterAndCoverRules(bool& Done)
         return Second(Done), true;
     if (d1 > kNine && d1 > w && !RankAccountedFor(kAce) && d3 == 0 && p1 > kJack && F.p(3) != 0 && F.l(4) == 0)
         return Top(Done), true;
-    if (F.N == 0 && !F.NT() && F.d(F.T, 1) < kJack && F.p(F.T, 1) < kJack && F.p(3) != 0 && F.S == ShortWeakSuit &&
+    if (F.N == 0 && !NotrumpPlay() && F.d(F.T, 1) < kJack && F.p(F.T, 1) < kJack && F.p(3) != 0 && F.S == ShortWeakSuit &&
         d1 == 0 && p1 > kQueen && F.p(3) < kTen && ChooseDiscard())
         return PlayChosenCard(Done), true;
-    if (F.NT() && w < kSix && F.N == 0 && d3 == 0 && F.p(2) != 0 && p1 < kKing && d1 < kKing && d1 > kTen &&
+    if (NotrumpPlay() && w < kSix && F.N == 0 && d3 == 0 && F.p(2) != 0 && p1 < kKing && d1 < kKing && d1 > kTen &&
         p1 > kTen && Csl() == 5)
         return Low(Done), true;
     if (TopOfTouchingHonours()) {
@@ -304,7 +304,7 @@ bool MasterAndCoverRules(bool& Done)
 
 bool TopWithFinessePlanned(bool& Done)
 {
-    if (!F.NT() || !LowWinnerFoundF || F.d(1) <= kQueen || F.N != 0 || F.p(1) <= kQueen || F.d(2) == 0 ||
+    if (!NotrumpPlay() || !LowWinnerFoundF || F.d(1) <= kQueen || F.N != 0 || F.p(1) <= kQueen || F.d(2) == 0 ||
         F.p(2) == 0 || SideDealtTopHonours(F.S, false) || Csl() != 4 || !OppFirstBidByRHO() || OppFirstLevel() < 3 ||
         !FindFinesseTowardPartner(false))
         return false;
@@ -320,7 +320,7 @@ bool TopWithFinessePlanned(bool& Done)
 bool TopWhileTrumpsPlanned()
 {
     const i32 t = F.T;
-    if (F.N >= 5 || F.NT() || TrumpsLed() || F.p(t, 1) != kAce || F.p(t, 2) <= kNine || SideTrumpLen != 8) return false;
+    if (F.N >= 5 || NotrumpPlay() || TrumpsLed() || F.p(t, 1) != kAce || F.p(t, 2) <= kNine || SideTrumpLen != 8) return false;
     if (F.d(t, 2) <= kNine || F.d(t, 2) == kKing || PlayedCountOf(t) != 0 || !LevelBelow('6')) return false;
     if (!HasMasterCard() && !(PTW() && AreRanksEquivalent(F.p(1), F.d(1)))) return false;
     return FindSuitToCash(F.S) == 0 && LeadPlan.DeclSeat == CurSeat && LeadPlan.DeclSuit == t && !LeadPlan.DeclMark;
@@ -328,7 +328,7 @@ bool TopWhileTrumpsPlanned()
 
 bool TopBesideDeclarersLongSingletonSuit()
 {
-    if (!LowWinnerFoundF || F.d(1) <= F.W() || !F.NT() || F.N != 0 || F.d(4) != 0 || F.p(4) != 0 || F.p(2) <= kNine ||
+    if (!LowWinnerFoundF || F.d(1) <= F.W() || !NotrumpPlay() || F.N != 0 || F.d(4) != 0 || F.p(4) != 0 || F.p(2) <= kNine ||
         F.d(1) <= kQueen || F.p(1) <= kQueen || !FindSideSingleton())
         return false;
     const i32 c = ChosenSuit;
@@ -337,7 +337,7 @@ bool TopBesideDeclarersLongSingletonSuit()
 
 bool KingsSuitWithQueenOut(bool& Done)
 {
-    if (F.NT() || F.N >= 5 || F.d(1) != 0 || F.p(1) == 0 || F.p(2) != 0 || PTW() || !FindSuitSideKingsQueenOut() ||
+    if (NotrumpPlay() || F.N >= 5 || F.d(1) != 0 || F.p(1) == 0 || F.p(2) != 0 || PTW() || !FindSuitSideKingsQueenOut() ||
         SideTrumpLen < 10 || OppsDefeat())
         return false;
     ChooseInChosen(Done);
@@ -346,14 +346,14 @@ bool KingsSuitWithQueenOut(bool& Done)
 
 bool TopOnOpeningLeadSuit()
 {
-    return !F.NT() && !TrumpsLed() && F.N == 0 && F.p(2) == 0 && F.p(1) != 0 && SolidTrumps && !PTW() &&
+    return !NotrumpPlay() && !TrumpsLed() && F.N == 0 && F.p(2) == 0 && F.p(1) != 0 && SolidTrumps && !PTW() &&
            SideTrumpLen >= 9 && F.Led() >= kJack && F.d(1) > F.W() && OppFirstBidByLHO() && F.S == OpeningLd.Suit &&
            Csl() < 5;
 }
 
 bool TopAndLeadTowardPartnersHonours(bool& Done)
 {
-    if (F.NT() || TrumpsLed() || F.N != 0 || F.p(3) == 0 || F.p(2) >= kTen || F.d(2) >= kTen || F.d(4) == 0 || !PTW())
+    if (NotrumpPlay() || TrumpsLed() || F.N != 0 || F.p(3) == 0 || F.p(2) >= kTen || F.d(2) >= kTen || F.d(4) == 0 || !PTW())
         return false;
     if (SideTrumpLen < 9 || F.Led() < kJack || F.d(1) <= F.W() || F.S != OpeningLd.Suit || !Adjacent()) return false;
     if (FindPartnerEntry(false) || !FindFreshSuitPartnerKQJ() || F.d(ChosenSuit, 1) == 0 || BidSeatChosenSuitLen() >= 5)
@@ -372,7 +372,7 @@ bool MiddleSpotLed() { return F.Led() >= kFive && F.Led() <= kSeven; }
 
 bool DiscardAgainstDeclarersOtherSuit(bool& Done)
 {
-    if (F.d(1) != 0 || F.NT() || !F.TAA || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
+    if (F.d(1) != 0 || NotrumpPlay() || !F.TAA || !PartnerTrumpsAndOneSuit(ChosenSuit)) return false;
     const i32 x = ChosenSuit;
     if (!HasTrumpsAndOneSideSuit(false) || ChosenSuit != x) return false;
     if (PartnerSuitLen(true) > DummyTrumpLen() + 1) return false;
@@ -385,7 +385,7 @@ bool DiscardAgainstDeclarersOtherSuit(bool& Done)
 bool LoneMasterWithLongTrumps(bool& Done)
 {
     if (!Prefs.Advanced || F.N != 0 || F.W() >= kSeven || !LevelBelow('6') || F.d(1) != 0 || F.p(2) == 0 ||
-        F.p(1) <= kQueen || F.NT() || SideTrumpLen <= 10 || !FindVoidSideSuit() || !FindLoneMasterSuit())
+        F.p(1) <= kQueen || NotrumpPlay() || SideTrumpLen <= 10 || !FindVoidSideSuit() || !FindLoneMasterSuit())
         return false;
     if (F.d(ChosenSuit, 4) != 0 || F.p(ChosenSuit, 4) != 0) return false;
     ChooseInChosen(Done);
@@ -395,7 +395,7 @@ bool LoneMasterWithLongTrumps(bool& Done)
 bool ShortFitWinnerBeforeTrumps(bool& Done)
 {
     const i32 t = F.T;
-    if (F.NT() || F.N != 2 || PlayedCountOf(t) != 0 || PlayedCountOf(OpeningLd.Suit) < 9 || SideTrumpLen != 9 ||
+    if (NotrumpPlay() || F.N != 2 || PlayedCountOf(t) != 0 || PlayedCountOf(OpeningLd.Suit) < 9 || SideTrumpLen != 9 ||
         F.p(t, 3) != kQueen || F.p(1) == 0 || F.d(1) != 0 || FindSuitToCash(F.S) != 0 || !PartnerAKOppositeQJx() ||
         !FindShortFitTopWinnerSuit())
         return false;
@@ -409,7 +409,7 @@ bool ShortFitWinnerBeforeTrumps(bool& Done)
 bool TopAceOfSuitBesideLongSuit()
 {
     const i32 s = F.LS();
-    return !F.NT() && LevelBelow('6') && F.N == 0 && !TrumpsLed() && F.d(1) == kAce && F.d(3) != 0 &&
+    return !NotrumpPlay() && LevelBelow('6') && F.N == 0 && !TrumpsLed() && F.d(1) == kAce && F.d(3) != 0 &&
            F.d(2) < kQueen && F.p(1) < kQueen && F.p(3) != 0 && SideTrumpHonourCount() == 5 && SideTrumpLen >= 9 &&
            s > 0 && s != F.T && SideDealtTopHonours(s, true) && !SideDealtTopHonours(s, false) && F.d(s, 5) != 0 &&
            F.d(F.T, 2) > kJack;
@@ -418,11 +418,11 @@ bool TopAceOfSuitBesideLongSuit()
 bool PlanningRules(bool& Done)
 {
     const i32 d1 = F.d(1), d2 = F.d(2), d3 = F.d(3), p1 = F.p(1), w = F.W();
-    if (LowWinnerFoundF && d1 > w && F.NT() && F.N == 0 && d3 == 0 && d1 > kNine && d1 < kKing) return Top(Done), true;
+    if (LowWinnerFoundF && d1 > w && NotrumpPlay() && F.N == 0 && d3 == 0 && d1 > kNine && d1 < kKing) return Top(Done), true;
     if (LowWinnerFoundF && F.TAA && F.l(3) == 0 && p1 != 0 && !PTW() && PartnerTrumpsAndOneSuit(ChosenSuit) &&
         !F.DummyTrump() && TwoSuitsKQAndMaster())
         return Top(Done), true;
-    if (!F.NT() && LowWinnerFoundF && d1 > w && F.N == 0 && F.p(3) != 0 && d3 != 0 && p1 < kJack && d2 < kJack &&
+    if (!NotrumpPlay() && LowWinnerFoundF && d1 > w && F.N == 0 && F.p(3) != 0 && d3 != 0 && p1 < kJack && d2 < kJack &&
         F.d(F.T, 2) == 0 && Csl() >= 7)
         return Top(Done), true;
     if (TopWithFinessePlanned(Done)) return true;

@@ -22,6 +22,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/trump_tests.h"
@@ -42,7 +43,7 @@ bool LowTrumpUnderDummys(const F& f)
 
 bool KingSecondUnderDummysWinner(bool& D, F& f)
 {
-    if (!NT() || !LowWinnerFoundF || !SixCardsPlayed(f) || Own(f, 3) == 0 || !DummyWins(f)) return false;
+    if (!NotrumpPlay() || !LowWinnerFoundF || !SixCardsPlayed(f) || Own(f, 3) == 0 || !DummyWins(f)) return false;
     if (Own(f, 2) != kKing || !AreRanksEquivalent(W(), Own(f, 2)) || MakesContractWith(2)) return false;
     return Cheapest(D);
 }
@@ -79,7 +80,7 @@ bool DiscardTowardFollowUpLead(bool& D, F& f)
 
 bool MasterShortCombinedLength(bool& D, F& f)
 {
-    if (ContractLevelChar() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 7) != 0 || DummyWins(f) || !HasMasterCard())
+    if (ContractLevelChar() >= '6' || !NotrumpPlay() || !LowWinnerFoundF || Played(f, 7) != 0 || DummyWins(f) || !HasMasterCard())
         return false;
     if (HasTwoTopWinners() || CombinedSuitLen() >= 7 || Defeats() || PartnerTopIsWinner(false) || MakesContractWith(1))
         return false;
@@ -92,7 +93,7 @@ bool MasterShortCombinedLength(bool& D, F& f)
 
 bool NineOppositeDummysKingJack(bool& D, F& f)
 {
-    if (ContractLevelChar() >= '6' || !NT() || !LowWinnerFoundF || Played(f, 3) != 0 || !DummyWins(f) || Dealt(f, 3) != 0)
+    if (ContractLevelChar() >= '6' || !NotrumpPlay() || !LowWinnerFoundF || Played(f, 3) != 0 || !DummyWins(f) || Dealt(f, 3) != 0)
         return false;
     if (Own(f, 1) < kKing || Own(f, 2) != kNine || Dum(f, 1) < kKing || Dum(f, 2) != kJack) return false;
     if (CombinedSuitLen() != 6 || Defeats()) return false;
@@ -208,7 +209,7 @@ bool OpeningLeadSuitThroughOvercaller(bool& D, F& f)
 
 bool AceKingLongRhoTheTarget(bool& D, F& f)
 {
-    if (!NT() || Played(f, 4) != 0 || ContractLevelChar() >= '6' || Dum(f, 1) == 0 || Dum(f, 1) >= kTen) return false;
+    if (!NotrumpPlay() || Played(f, 4) != 0 || ContractLevelChar() >= '6' || Dum(f, 1) == 0 || Dum(f, 1) >= kTen) return false;
     if (Own(f, 2) != kKing || Own(f, 3) >= kJack || Own(f, 5) == 0 || RhoLetter() != TargetOpponent) return false;
     if (LongFitSuit != f.LedSuit || !IsOneTopHonourOut(true, false)) return false;
     return Cheapest(D);
@@ -236,7 +237,7 @@ bool PlannedSideSuitWithSolidTrumps(bool& D, F& f)
 
 bool AceDoubletonAgainstDummysSixCards(bool& D, F& f)
 {
-    if (!NT() || DummyWins(f) || W() >= kSeven || ContractLevelChar() >= '6') return false;
+    if (!NotrumpPlay() || DummyWins(f) || W() >= kSeven || ContractLevelChar() >= '6') return false;
     if (Own(f, 1) != kAce || Own(f, 2) == 0 || Own(f, 2) >= kJack || Own(f, 3) != 0) return false;
     if (DummyShape.LongSuit != f.LedSuit || DummyStartSuitLenOf(DummyShape.LongSuit) != 6 || f.PlayedByMe >= 5)
         return false;

@@ -5,6 +5,7 @@
 // ends the stage, the last with the general following rules.
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
@@ -24,7 +25,7 @@ bool Equal(i32 a, i32 b) { return AreRanksEquivalent(a, b) || AreRanksEquivalent
 // trumps led with the further test given.
 bool Safe(const F& f, i32 u, bool notrumpTest, bool shortTrumpsTest)
 {
-    if (NT() && notrumpTest) return true;
+    if (NotrumpPlay() && notrumpTest) return true;
     if (f.TrumpsCounted) return true;
     if (!Defeats() && Played(u, 8) == 0) return true;
     return SuitContract && f.LedSuit == f.Trump && SideTrumpLen < 9 && shortTrumpsTest;
@@ -50,7 +51,7 @@ bool SlamAceAndFinesseTowardDummy(bool& D, F& f)
 
 bool CashOut(bool& D, F& f)
 {
-    if (!HasMasterCard() || !(NT() || f.TrumpsCounted) || FindSuitToCash(CurSuit) < 1 || !MakesContractWith(2))
+    if (!HasMasterCard() || !(NotrumpPlay() || f.TrumpsCounted) || FindSuitToCash(CurSuit) < 1 || !MakesContractWith(2))
         return false;
     FollowCardRules(D);
     return true;
@@ -193,7 +194,7 @@ bool TrumpAceAgainstRightOvercaller(bool& D, F& f)
 // declaring side overcalled, with the points for game between the hands.
 bool OvercalledRightHandOpening(const F& f)
 {
-    return ContractLevelChar() < '6' && NT() && HasMasterCard() && OppFirstBidByRHO() && SideOvercaller() != ' ' &&
+    return ContractLevelChar() < '6' && NotrumpPlay() && HasMasterCard() && OppFirstBidByRHO() && SideOvercaller() != ' ' &&
            f.OppBid.Level == '1' && SideHCPOfCurSeat() > 26;
 }
 
@@ -214,7 +215,7 @@ bool NotrumpHandOverTheLead(bool& D, F& f)
 
 bool NotrumpDummysSuitNoted(bool& D, F& f)
 {
-    if (ContractLevelChar() >= '6' || !NT() || !HasMasterCard() || !IsOneTopHonourOut(true, false) || !OppFirstBidByRHO()) return false;
+    if (ContractLevelChar() >= '6' || !NotrumpPlay() || !HasMasterCard() || !IsOneTopHonourOut(true, false) || !OppFirstBidByRHO()) return false;
     if (SideOvercaller() == ' ' || f.OppBid.Level != '1' || SideHCPOfCurSeat() <= 26) return false;
     if (!DummyWins(f) || W() <= kEight || !SureTricksShortOfContract() || !Memo(f.Partner, CurSuit, false)) return false;
     PlayLowInLedSuit(D);
@@ -223,7 +224,7 @@ bool NotrumpDummysSuitNoted(bool& D, F& f)
 
 bool NotrumpStrongSide(bool& D, F& f)
 {
-    if (ContractLevelChar() >= '6' || !NT() || !HasMasterCard() || SideHCPOfCurSeat() <= 25 || !DummyWins(f)) return false;
+    if (ContractLevelChar() >= '6' || !NotrumpPlay() || !HasMasterCard() || SideHCPOfCurSeat() <= 25 || !DummyWins(f)) return false;
     if (!SureTricksShortOfContract() || WinnerMemo.Suit == CurSuit || !LedSuitFinesseSpot()) return false;
     PlayLowInLedSuit(D);
     return true;
@@ -231,7 +232,7 @@ bool NotrumpStrongSide(bool& D, F& f)
 
 bool FinesseWithTricksToSpare(bool& D, F& f)
 {
-    if (!HasMasterCard() || !(NT() || f.TrumpsCounted) || TrickMargin < 1 || !LedSuitFinesseSpot()) return false;
+    if (!HasMasterCard() || !(NotrumpPlay() || f.TrumpsCounted) || TrickMargin < 1 || !LedSuitFinesseSpot()) return false;
     if (Dum(f, 1) == 0 || Defeats()) return false;
     PlayLowInLedSuit(D);
     return true;

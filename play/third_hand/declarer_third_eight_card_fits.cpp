@@ -5,6 +5,7 @@
 // them.
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/winner_memo.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
@@ -136,7 +137,7 @@ bool JackSecondSlamTrumpTest(bool& D, F& f)
 
 bool KingFinessePlannedInNotrump(bool& D, F& f)
 {
-    if (Prefs.Basic || !NT() || f.CombinedLen <= 6 || LdToPartnerF) return false;
+    if (Prefs.Basic || !NotrumpPlay() || f.CombinedLen <= 6 || LdToPartnerF) return false;
     if (LeadPlan.DeclSuit == CurSuit && LeadPlan.DeclSeat == f.Partner && FinesseSuit == CurSuit) return false;
     if (!FindKingFinesseLd() || ChosenSuit == f.LedSuit || Played(ChosenSuit, 2) != 0) return false;
     if (CombinedChosenSuitLen() <= 6 || RhoLetter() == TargetOpponent) return false;
@@ -169,7 +170,7 @@ bool JackSecondFinesseNow(bool& D, F& f)
 bool DummysNineHolds(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (!(f.TrumpsCounted || l == f.Trump || NT()) || TrickMargin < 1 || !DummyWins(f) || W() != kNine) return false;
+    if (!(f.TrumpsCounted || l == f.Trump || NotrumpPlay()) || TrickMargin < 1 || !DummyWins(f) || W() != kNine) return false;
     if (f.CombinedLen != 8 || Own(l, 1) < kKing) return false;
     if (!((Own(l, 2) == kJack && Dum(f, l, 1) != kQueen) || (Own(l, 2) == kTen && Dum(f, l, 1) == kJack))) return false;
     if (Played(l, 2) == kQueen || Played(l, 1) < kKing) return false;
@@ -188,7 +189,7 @@ bool SafetyPlayInPlannedSuit(bool& D, F& f)
         return false;
     // Two sure top cards with the suit almost out: no need to finesse.
     if (HasMasterCard() && HasTwoTopWinners() && Count() > 10) return false;
-    if (NT() && HasMasterCard() && f.CombinedLen > 6 && HasTwoTopWinners() && Count() > 9 &&
+    if (NotrumpPlay() && HasMasterCard() && f.CombinedLen > 6 && HasTwoTopWinners() && Count() > 9 &&
         CountSideNinesUp(CurSuit) > 2 && !OppOutOfCurSuit())
         return false;
     SlotRecorded(D, 3);

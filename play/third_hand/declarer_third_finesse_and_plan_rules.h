@@ -42,10 +42,9 @@ inline i32 Played(i32 s, i32 k) { return PlayedRankOf(s, k); }
 inline i32 Played(const F& f, i32 k) { return PlayedRankOf(f.LedSuit, k); }
 inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
 inline i32 Dealt(const F& f, i32 k) { return DealtRankOf(f.LedSuit, k); }
-inline bool NT() { return !SuitContract; }
-inline bool NTOrCounted(const F& f) { return NT() || f.TrumpsCounted; }
+inline bool NTOrCounted(const F& f) { return NotrumpPlay() || f.TrumpsCounted; }
 // Notrump, or a side suit led with every trump accounted for.
-inline bool NoRuffRisk(const F& f) { return NT() || (f.TrumpsCounted && f.LedSuit != f.Trump); }
+inline bool NoRuffRisk(const F& f) { return NotrumpPlay() || (f.TrumpsCounted && f.LedSuit != f.Trump); }
 inline bool TrumpsLed(const F& f) { return SuitContract && f.LedSuit == f.Trump; }
 inline bool DummyWins(const F& f) { return WinningCard.Seat == f.Partner; }
 inline i32 W() { return WinningCard.Rank; }

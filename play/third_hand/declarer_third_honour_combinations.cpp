@@ -6,6 +6,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/lho_first_card_signal.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_holds_all_but_king_nine_up.h"
 #include "play/predicates/winner_memo.h"
 #include "play/third_hand/cross_ruff_singletons_ready.h"
@@ -19,11 +20,11 @@ namespace {
 
 using namespace declthird;
 
-bool NoRuffOrDrawn(const F& f) { return NT() || f.TrumpsCounted; }
+bool NoRuffOrDrawn(const F& f) { return NotrumpPlay() || f.TrumpsCounted; }
 
 bool NotrumpDummysSuitRemembered(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !LowWinnerFoundF || f.PlayedByMe > 3 || !DummyWins(f) || MakesContractWith(1) || !NT())
+    if (!Prefs.Advanced || !LowWinnerFoundF || f.PlayedByMe > 3 || !DummyWins(f) || MakesContractWith(1) || !NotrumpPlay())
         return false;
     if (Played(8) != 0 || Dum(f, 1) == 0 || !Memo(f.Partner, CurSuit, false) || LeadPlan.DeclSuit != 0) return false;
     if (TrickMargin < 2 || Played(7) != 0 || !HasMasterCard() || !IsOneTopHonourOut(true, false)) return false;
@@ -36,7 +37,7 @@ bool MasterGapFinesse(bool& D, F& f)
 {
     if (!LowWinnerFoundF || MakesContractWith(1) || !(NoRuffOrDrawn(f) || Played(8) == 0)) return false;
     if (Own(f.LedSuit, 2) <= W() || (SuitContract && Dum(f, 1) == 0 && Dum(f, f.Trump, 1) != 0)) return false;
-    if (NT() && f.PlayedByMe < 5 && Dum(f, 1) != 0 && ContractLevelChar() >= '6' && LeadPlan.DeclSuit == CurSuit &&
+    if (NotrumpPlay() && f.PlayedByMe < 5 && Dum(f, 1) != 0 && ContractLevelChar() >= '6' && LeadPlan.DeclSuit == CurSuit &&
         LeadPlan.DeclSeat == f.Partner && LeadPlan.DeclMark && TrickMargin >= 2 && Played(7) == 0 && HasMasterCard())
         return false;
     if (!TopMasterGapCardOut()) return false;
@@ -70,7 +71,7 @@ bool QueenFinesseAgainstRightOpener(bool& D, F& f)
 
 bool KingJackUnderDummysAce(bool& D, F& f)
 {
-    if (!(NT() || (SuitContract && IsTrumpSideLongSuit())) || Dum(f, 1) != kAce || DummyWins(f) || W() >= Own(2))
+    if (!(NotrumpPlay() || (SuitContract && IsTrumpSideLongSuit())) || Dum(f, 1) != kAce || DummyWins(f) || W() >= Own(2))
         return false;
     if (Own(2) != kJack || Own(1) != kKing || RankAccountedFor(kQueen) || Played(5) != 0 || f.CombinedLen >= 7)
         return false;
@@ -202,7 +203,7 @@ bool MasterInLongOrSolidSuit(bool& D, F& f)
 
 bool NotrumpFourthCardFinesse(bool& D, F& f)
 {
-    if (!NT() || ContractLevelChar() >= '6' || Played(4) != 0 || Own(3) != kQueen || RankAccountedFor(kJack)) return false;
+    if (!NotrumpPlay() || ContractLevelChar() >= '6' || Played(4) != 0 || Own(3) != kQueen || RankAccountedFor(kJack)) return false;
     if (W() >= Own(4) || Own(4) <= kSeven || f.CombinedLen != 7 || MakesContractWith(3)) return false;
     SlotSet(D, 4);
     return true;
@@ -210,7 +211,7 @@ bool NotrumpFourthCardFinesse(bool& D, F& f)
 
 bool FinesseOnLeftSignal(bool& D, F& f)
 {
-    if (!(NT() || (SuitContract && f.TrumpsCounted && CurSuit != f.Trump))) return false;
+    if (!(NotrumpPlay() || (SuitContract && f.TrumpsCounted && CurSuit != f.Trump))) return false;
     if (!(W() < kNine || (!DummyWins(f) && W() < Own(2))) || Played(4) != 0) return false;
     if (!LedSuitFinesseSpot() || !LhoFirstCardSignal()) return false;
     SlotRecorded(D, 2);

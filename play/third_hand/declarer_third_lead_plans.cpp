@@ -21,6 +21,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
 
 namespace kestrix {
@@ -60,7 +61,7 @@ bool KingJackFinesseAfterRhoOpened(bool& D, F& f)
 
 bool NineDoubletonUnderDummysJack(bool& D, F& f)
 {
-    if (!NT() || Played(f, 4) != 0 || ContractLevelChar() >= '4' || Own(f, 2) != kNine || Own(f, 1) < kKing) return false;
+    if (!NotrumpPlay() || Played(f, 4) != 0 || ContractLevelChar() >= '4' || Own(f, 2) != kNine || Own(f, 1) < kKing) return false;
     if (Dealt(f, 3) != 0 || Dum(f, 2) != kJack || !Out(kQueen) || !Out(kTen) || f.CombinedLen != 7) return false;
     return Cheapest(D);
 }
@@ -69,7 +70,7 @@ bool EarlyAfterATrickOfTens(bool& D, F& f)
 {
     if (f.PlayedByMe >= 3 || f.LedSuit == LastTrick[1].Suit || LastTrick[1].Rank < kTen || LastTrick[3].Rank < kTen)
         return false;
-    if (SideSuitLenOf(LeadCard.Suit) > 5 || !NT() || Dealt(f, 3) != 0 || Played(f, 3) != 0) return false;
+    if (SideSuitLenOf(LeadCard.Suit) > 5 || !NotrumpPlay() || Dealt(f, 3) != 0 || Played(f, 3) != 0) return false;
     if (!SideDealtTopHonours(f.LedSuit, false) || Own(f, 1) < kQueen || Dum(f, 2) < kQueen || Own(f, 2) != kTen)
         return false;
     if (!Out(kJack) || f.CombinedLen != 8 || !RankAccountedFor(kNine)) return false;
@@ -95,7 +96,7 @@ bool OverRuff(bool& D, F& f)
 // What the two finesses toward the dummy after a low opening lead share.
 bool FinesseTowardDummyTerms(const F& f)
 {
-    if (f.PlayedByMe >= 5 || !NT() || !LdToPartnerF || f.LedSuit != FinesseSuit || ContractLevelChar() >= '6') return false;
+    if (f.PlayedByMe >= 5 || !NotrumpPlay() || !LdToPartnerF || f.LedSuit != FinesseSuit || ContractLevelChar() >= '6') return false;
     if (Own(f, 1) < kKing || Dum(f, 1) < kKing || LhoLetter() != OpeningLd.Leader) return false;
     if (OpeningLd.Suit == f.LedSuit || OpeningLd.Rank >= kSeven || !Out(kQueen)) return false;
     return !HasMasterIn(OpeningLd.Suit) && RememberedSuitForSide() == OpeningLd.Suit;
@@ -117,7 +118,7 @@ bool FinesseTowardDummyNines(bool& D, F& f)
 
 bool FinesseSuitMasterCardsBetweenOut(bool& D, F& f)
 {
-    const bool safe = NT() || f.TrumpsCounted || (SuitContract && Played(f, 8) == 0 && !OppOutOfCurSuit());
+    const bool safe = NotrumpPlay() || f.TrumpsCounted || (SuitContract && Played(f, 8) == 0 && !OppOutOfCurSuit());
     if (!safe || Own(f, 2) == 0 || Own(f, 2) <= W() || DummyWins(f)) return false;
     const i32 top = Own(f, 1);
     if (!(top - 3 == Own(f, 2) || Own(f, 2) + 1 == Played(f, 1)) || Defeats() || FinesseSuit != f.LedSuit) return false;
@@ -127,7 +128,7 @@ bool FinesseSuitMasterCardsBetweenOut(bool& D, F& f)
 
 bool DummysLongSuitHonourDoubleton(bool& D, F& f)
 {
-    if (ContractLevelChar() >= '6' || f.PlayedByMe < 2 || !NT() || Dealt(f, 3) != 0 || Dealt(f, 2) < kNine || Dealt(f, 1) < kQueen)
+    if (ContractLevelChar() >= '6' || f.PlayedByMe < 2 || !NotrumpPlay() || Dealt(f, 3) != 0 || Dealt(f, 2) < kNine || Dealt(f, 1) < kQueen)
         return false;
     if (Played(f, 3) != 0 || DummyShape.LongSuit != f.LedSuit || !SideDealtTopHonours(f.LedSuit, false)) return false;
     if (Dum(f, 3) < kNine) return false;
@@ -164,7 +165,7 @@ bool EightOfTrumpsSafetyPlay(bool& D, F& f)
 
 bool ThreeNotrumpAceJackNine(bool& D, F& f)
 {
-    if (!Prefs.Advanced || !NT() || ContractLevelChar() != '3' || f.PlayedByMe != 1) return false;
+    if (!Prefs.Advanced || !NotrumpPlay() || ContractLevelChar() != '3' || f.PlayedByMe != 1) return false;
     if (Dealt(f, 1) != kAce || Dealt(f, 2) != kJack || (Dealt(f, 3) != kNine && Dealt(f, 3) != kEight)) return false;
     if (Dealt(f, 4) == 0 || Dealt(f, 5) != 0 || Dum(f, 1) >= Dealt(f, 3) || Dum(f, 3) == 0) return false;
     if (Dealt(f, 3) <= W() || Played(f, 3) != 0 || !FindPartnerEntry(false)) return false;
@@ -179,7 +180,7 @@ bool ThreeNotrumpAceJackNine(bool& D, F& f)
 
 bool ThreeNotrumpPlanNextTrick(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe != 2 || ContractLevelChar() >= '6') return false;
+    if (!NotrumpPlay() || f.PlayedByMe != 2 || ContractLevelChar() >= '6') return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark) return false;
     if (PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
     const i32 s = OpeningLd.Suit;
@@ -208,7 +209,7 @@ bool LowestTrumpAfterOppsAgreed(bool& D, F& f)
 
 bool UnblockOpeningLeadSuit(bool& D, F& f)
 {
-    if (f.PlayedByMe < 2 || ContractLevelChar() >= '4' || !NT() || Own(f, 1) != 0) return false;
+    if (f.PlayedByMe < 2 || ContractLevelChar() >= '4' || !NotrumpPlay() || Own(f, 1) != 0) return false;
     if (PlanSuits[0] != f.LedSuit || !PlanActiveF || DummyShape.LongSuit != f.LedSuit || DummyStartSuitLen() < 6)
         return false;
     if (OpeningLd.Suit == f.LedSuit || Dum(f, 1) < kTen || Played(f, 7) != 0) return false;
@@ -225,7 +226,7 @@ bool UnblockOpeningLeadSuit(bool& D, F& f)
 
 bool ThirdCardNoEntryToDummy(bool& D, F& f)
 {
-    if (f.PlayedByMe >= 4 || !NT() || PlanSuits[0] != f.LedSuit || TrickMargin <= 1 || Played(f, 3) != 0) return false;
+    if (f.PlayedByMe >= 4 || !NotrumpPlay() || PlanSuits[0] != f.LedSuit || TrickMargin <= 1 || Played(f, 3) != 0) return false;
     if (Dum(f, 2) == 0 || Dum(f, 1) < kTen || Own(f, 3) < kTen || Own(f, 3) <= CurrentTrick[2].Rank) return false;
     if (CurrentTrick[2].Suit != f.LedSuit || Own(f, 4) == 0 || !Out(kQueen) || FindPartnerEntry(false)) return false;
     CurSuit = f.LedSuit;

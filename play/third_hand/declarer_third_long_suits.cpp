@@ -6,6 +6,7 @@
 #include "play/predicates/ace_jack_one_honour_out.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/safe_from_ruff_and_defeat.h"
+#include "play/predicates/short_reads.h"
 #include "play/second_hand/entries.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
@@ -44,7 +45,7 @@ bool UnblockFromAceJack(bool& D, F& f)
 bool KeepLongSuitFlowing(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted) || ContractLevelChar() > '5' || !HasMasterCard() || l == f.Trump || !LowWinnerFoundF) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted) || ContractLevelChar() > '5' || !HasMasterCard() || l == f.Trump || !LowWinnerFoundF) return false;
     if (!DummyWins(f) || Own(l, 3) != 0 || !LongSuitNoOtherEntry(f) || !SideDealtTopHonours(CurSuit, false)) return false;
     if (!SecondCardNextAboveWinner() || !PartnerMatchesLength()) return false;
     FollowCardRules(D);
@@ -54,7 +55,7 @@ bool KeepLongSuitFlowing(bool& D, F& f)
 bool NotrumpPlanSuitDummysWinners(bool& D, F& f)
 {
     const i32 l = f.LedSuit, u = CurSuit;
-    if (ContractLevelChar() >= '6' || !NT() || PlanSuits[0] != u || !PlanActiveF || LeadPlan.DeclSuit != u) return false;
+    if (ContractLevelChar() >= '6' || !NotrumpPlay() || PlanSuits[0] != u || !PlanActiveF || LeadPlan.DeclSuit != u) return false;
     if (Dum(f, u, 2) <= kNine || Played(u, 6) == 0 || Played(u, 1) <= kNine || !HasMasterCard()) return false;
     if (HasTwoTopWinners() || !LowWinnerFoundF || Own(l, 2) == 0 || Own(l, 3) != 0 || !LongSuitNoOtherEntry(f))
         return false;
@@ -115,7 +116,7 @@ void LongSuitAboveDummyCard(bool& D, F& f)
                HasMasterCard() && !Defeats() && !DummyWins(f) && Own(l, 1) > CurrentTrick[2].Rank &&
                (Played(l, 8) == 0 || LhoShowedOutOfSuit()) && PartnerShorterInSuit()) {
         CurCardIdx = 2;
-    } else if (NT() && Own(2) > kJack && CurSuit == DummyShape.LongSuit && CombinedSuitLen() == 8 && Own(l, 3) != 0 &&
+    } else if (NotrumpPlay() && Own(2) > kJack && CurSuit == DummyShape.LongSuit && CombinedSuitLen() == 8 && Own(l, 3) != 0 &&
                Own(l, 4) == 0 && FindSideSingleton() && Dum(f, ChosenSuit, 1) == 0 && HasMasterIn(ChosenSuit) &&
                !HasEntryOutsideLedSuit() && Dum(f, 1) > kJack && Played(3) == 0) {
         PlayLowInLedSuit(D);
@@ -182,7 +183,7 @@ void FinesseSpotCard(bool& D, F& f)
 bool FinesseOverDummysLastCard(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (!(NT() || f.TrumpsCounted) || !DummyWins(f) || !LowWinnerFoundF || Dum(f, l, 1) != 0 || Own(l, 2) == 0)
+    if (!(NotrumpPlay() || f.TrumpsCounted) || !DummyWins(f) || !LowWinnerFoundF || Dum(f, l, 1) != 0 || Own(l, 2) == 0)
         return false;
     if (TopTwoAboveWinnerGapPlayed() || Own(l, 1) == W() + 1 || !LedSuitFinesseSpot() || Own(l, 1) == W() - 1)
         return false;

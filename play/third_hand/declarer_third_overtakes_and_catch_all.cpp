@@ -17,6 +17,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
@@ -70,7 +71,7 @@ bool LongKingJackAtTrickTwo(bool& D, F& f)
 
 bool ThreeNotrumpAceJackStartedFinesse(bool& D, F& f)
 {
-    if (!NT() || f.PlayedByMe != 2 || !LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 2) != kJack) return false;
+    if (!NotrumpPlay() || f.PlayedByMe != 2 || !LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 2) != kJack) return false;
     if (W() >= Own(f, 2) || Dum(f, 2) == 0 || Dum(f, 1) > kNine || ContractLevelChar() != '3' || FinesseSuit != f.LedSuit) return false;
     if (!Out(kQueen) || !Out(kKing) || !PartnerLacksMasterOutside(LeadCard.Suit, false)) return false;
     CurSuit = f.LedSuit;

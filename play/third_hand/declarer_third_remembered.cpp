@@ -20,6 +20,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
@@ -57,7 +58,7 @@ bool NineOfTrumpsThird(bool& D, F& f)
 
 bool KingThirdUnderDummysKingJack(bool& D, F& f)
 {
-    if (!NT() || Played(f, 3) != 0 || Dealt(f, 1) < kKing || Dealt(f, 2) >= kNine || Dealt(f, 3) == 0) return false;
+    if (!NotrumpPlay() || Played(f, 3) != 0 || Dealt(f, 1) < kKing || Dealt(f, 2) >= kNine || Dealt(f, 3) == 0) return false;
     if (Dealt(f, 4) != 0 || Dum(f, 1) < kKing || Dum(f, 2) != kJack || Dum(f, 3) >= kNine || !Out(kQueen)) return false;
     return f.CombinedLen == 8 && Cheapest(D);
 }
@@ -111,7 +112,7 @@ bool TrumpsAtTrickTwoAceKingJack(bool& D, F& f)
 // notrump share.
 bool NewSuitAtThreeNotrump(const F& f)
 {
-    return NT() && ContractLevelChar() == '3' && f.PlayedByMe == 1 && f.LedSuit != LeadCard.Suit && CurrentTrick[1].Rank < kTen;
+    return NotrumpPlay() && ContractLevelChar() == '3' && f.PlayedByMe == 1 && f.LedSuit != LeadCard.Suit && CurrentTrick[1].Rank < kTen;
 }
 
 bool NewSuitTopDoubleton(bool& D, F& f)
@@ -139,7 +140,7 @@ bool NewSuitFourWithTen(bool& D, F& f)
 
 bool DummysLongSuitWhileGuardingShort(bool& D, F& f)
 {
-    if (!NT() || ContractLevelChar() >= '6' || f.PlayedByMe != 1 || !FindSuitUnderSixCombined(true)) return false;
+    if (!NotrumpPlay() || ContractLevelChar() >= '6' || f.PlayedByMe != 1 || !FindSuitUnderSixCombined(true)) return false;
     const i32 c = ChosenSuit;
     if (Own(c, 1) < kKing || Dum(f, c, 1) >= kQueen || DummyShape.LongSuit != f.LedSuit || Dum(f, 4) == 0) return false;
     if (Dum(f, 1) < kQueen || Dum(f, 2) < kNine || Own(f, 2) < kNine) return false;
@@ -150,7 +151,7 @@ bool DummysLongSuitWhileGuardingShort(bool& D, F& f)
 
 bool AfterOurQueenWon(bool& D, F& f)
 {
-    if (!(NT() || f.TrumpsCounted || f.LedSuit == f.Trump) || DummyWins(f) || !MemoWonBy(f, CurSeat)) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || f.LedSuit == f.Trump) || DummyWins(f) || !MemoWonBy(f, CurSeat)) return false;
     if (!SixCardsPlayed(f) || Played(f, 1) != kQueen || PlayedCards[f.LedSuit][1].Seat != CurSeat) return false;
     if (Dealt(f, 1) != kAce || Own(f, 2) < kTen || Own(f, 2) <= W() || Defeats()) return false;
     if (PlayedCount(false) + SideSuitLen() != 11 || FindPartnerEntry(false)) return false;
@@ -160,7 +161,7 @@ bool AfterOurQueenWon(bool& D, F& f)
 
 bool QueenLedKingCovered(bool& D, F& f)
 {
-    if (!NT() || DummyWins(f) || Played(f, 3) != 0 || Own(f, 2) >= kJack || Defeats() || Dum(f, 1) >= kJack) return false;
+    if (!NotrumpPlay() || DummyWins(f) || Played(f, 3) != 0 || Own(f, 2) >= kJack || Defeats() || Dum(f, 1) >= kJack) return false;
     if (f.CombinedLen < 7 || CurrentTrick[1].Rank != kQueen || CurrentTrick[2].Rank != kKing || Own(f, 1) != kAce)
         return false;
     if (Dum(f, 3) < kSeven || Own(f, 2) < kSeven) return false;
@@ -171,7 +172,7 @@ bool QueenLedKingCovered(bool& D, F& f)
 
 bool NotrumpMasterOverLowLead(bool& D, F& f)
 {
-    if (!NT() || DummyWins(f) || Played(f, 3) != 0 || !HasMasterCard() || Own(f, 2) >= kJack || Defeats()) return false;
+    if (!NotrumpPlay() || DummyWins(f) || Played(f, 3) != 0 || !HasMasterCard() || Own(f, 2) >= kJack || Defeats()) return false;
     if (Dum(f, 1) >= kJack || f.CombinedLen < 7) return false;
     return Cheapest(D);
 }
@@ -209,7 +210,7 @@ bool AceKingQueenOfTrumpsNoMargin(bool& D, F& f)
 
 bool AceJackTenLowNotrump(bool& D, F& f)
 {
-    if (!LowWinnerFoundF || !NT() || TrickMargin < 1 || f.PlayedByMe >= 5) return false;
+    if (!LowWinnerFoundF || !NotrumpPlay() || TrickMargin < 1 || f.PlayedByMe >= 5) return false;
     if (Own(f, 1) != kAce || Own(f, 2) != kJack || Own(f, 3) != kTen || Own(f, 2) <= W() || ContractLevelChar() >= '3') return false;
     if (Dum(f, 2) == 0 || Dum(f, 1) >= kTen || Played(f, 4) != 0 || OppFirstBidByLHO()) return false;
     return Slot(D, 2);
@@ -246,7 +247,7 @@ bool OpeningLeadSuitRhoBid(bool& D, F& f)
     if (Own(f, 2) >= OpeningLd.Rank || !OppFirstBidByRHO() || OppFirstBidSuit() != f.LedSuit || DummyWins(f))
         return false;
     if (!((Own(f, 2) >= kNine && Played(f, 3) >= kNine) || (Own(f, 2) >= kEight && Played(f, 4) >= kNine))) return false;
-    if (!(NT() || f.TrumpsCounted || !LhoShowedOutOfSuit())) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || !LhoShowedOutOfSuit())) return false;
     CurSuit = f.LedSuit;
     return Slot(D, 2);
 }

@@ -20,6 +20,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/third_hand/declarer_third_finesse_and_plan_rules.h"
@@ -52,7 +53,7 @@ bool RuffPlanDiscard(bool& D, F& f)
 
 bool EqualMarkedSuitDummysLast(bool& D, F& f)
 {
-    if (f.PlayedByMe < 3 || !NT()) return false;
+    if (f.PlayedByMe < 3 || !NotrumpPlay()) return false;
     const i32 m = LongestMarkedSuit();
     if (m == 0 || !FindBetterMarkedSuit(m)) return false;
     CurSuit = f.LedSuit;
@@ -118,7 +119,7 @@ bool MasterWithLongFitElsewhere(bool& D, F& f)
 
 bool NotrumpPlanOpeningSuitGone(bool& D, F& f)
 {
-    if (ContractLevelChar() > '5' || !NT() || PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
+    if (ContractLevelChar() > '5' || !NotrumpPlay() || PlanSuits[0] != f.LedSuit || !PlanActiveF) return false;
     if (LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclSeat != f.Partner || !LeadPlan.DeclMark) return false;
     if (Own(f, 2) < kQueen || Played(f, 3) != 0 || LongFitSuit != f.LedSuit || !PlanLeadF || !FindVoidSideSuit())
         return false;
@@ -162,7 +163,7 @@ bool DiscardForRuffInDummy(bool& D, F& f)
 
 bool KingJackDoubletonOpeningSuit(bool& D, F& f)
 {
-    if (!NT() || ContractLevelChar() != '3' || f.PlayedByMe > 2 || Dum(f, 1) != 0) return false;
+    if (!NotrumpPlay() || ContractLevelChar() != '3' || f.PlayedByMe > 2 || Dum(f, 1) != 0) return false;
     if (!PartnerLacksMasterOutside(f.LedSuit, false) || !SideDealtTopHonours(f.LedSuit, false)) return false;
     CurSuit = f.LedSuit;
     if (TopCardScore > 8 || CombinedSuitLen() < 7 || !Out(kJack)) return false;

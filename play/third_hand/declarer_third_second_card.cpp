@@ -21,6 +21,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
 #include "play/predicates/unblocking_singleton.h"
@@ -42,7 +43,7 @@ bool SecondCardBeats(const F& f, i32 lowest)
 
 bool UnblockingDiscardInNotrump(bool& D, F& f)
 {
-    if (!NT() || PlanSuits[0] != f.LedSuit || PlanSuits[0] != DummyShape.LongSuit || Own(f, 1) != 0) return false;
+    if (!NotrumpPlay() || PlanSuits[0] != f.LedSuit || PlanSuits[0] != DummyShape.LongSuit || Own(f, 1) != 0) return false;
     if (!FindUnblockingSingleton()) return false;
     CurSuit = ChosenSuit;
     CurCardIdx = 1;
@@ -72,7 +73,7 @@ bool KingWithAceGoneQueenOut(bool& D, F& f)
 
 bool SlamPlannedLongSuit(bool& D, F& f)
 {
-    if (ContractLevelChar() < '6' || f.PlayedByMe < 6 || !NT() || PlanSuits[0] != f.LedSuit || !PlanLeadF || !DummyWins(f))
+    if (ContractLevelChar() < '6' || f.PlayedByMe < 6 || !NotrumpPlay() || PlanSuits[0] != f.LedSuit || !PlanLeadF || !DummyWins(f))
         return false;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Suit == f.LedSuit || !IsCurSuitSideLong()) return false;
     return Cheapest(D);
@@ -80,7 +81,7 @@ bool SlamPlannedLongSuit(bool& D, F& f)
 
 bool SlamKingTenInFinesseSuit(bool& D, F& f)
 {
-    if (ContractLevelChar() < '6' || Own(f, 4) == 0 || f.PlayedByMe < 8 || !NT() || PlanSuits[0] != f.LedSuit) return false;
+    if (ContractLevelChar() < '6' || Own(f, 4) == 0 || f.PlayedByMe < 8 || !NotrumpPlay() || PlanSuits[0] != f.LedSuit) return false;
     if (FinesseSuit != f.LedSuit || !PlanLeadF || !DummyWins(f) || Own(f, 3) < kTen || Own(f, 2) != kKing)
         return false;
     return Cheapest(D);
@@ -88,7 +89,7 @@ bool SlamKingTenInFinesseSuit(bool& D, F& f)
 
 bool SixNotrumpAtTrickTwo(bool& D, F& f)
 {
-    if (ContractLevelChar() != '6' || Played(f, 3) != 0 || f.PlayedByMe != 1 || !NT() || PlanSuits[0] != 0 || !PlanLeadF)
+    if (ContractLevelChar() != '6' || Played(f, 3) != 0 || f.PlayedByMe != 1 || !NotrumpPlay() || PlanSuits[0] != 0 || !PlanLeadF)
         return false;
     if (CurrentTrick[1].Rank > kSix || W() >= kJack || Own(f, 2) >= kJack || Dum(f, 2) >= kJack) return false;
     if (Own(f, 1) < kKing || Dum(f, 1) < kKing || f.CombinedLen != 7) return false;
@@ -125,7 +126,7 @@ bool OneFromDefeatDummyOneSuit(bool& D, F& f)
 bool KingJackWithAceGone(bool& D, F& f)
 {
     const bool allowed =
-        NT() || (Played(f, 8) == 0 && ((!f.TrumpsCounted && ContractLevelChar() != '7') || !Defeats()));
+        NotrumpPlay() || (Played(f, 8) == 0 && ((!f.TrumpsCounted && ContractLevelChar() != '7') || !Defeats()));
     if (!allowed || Played(f, 1) != kAce || W() == kAce || Own(f, 1) != kKing || Own(f, 2) != kJack) return false;
     return Out(kQueen) && f.CombinedLen < 9 && Slot(D, 2);
 }
@@ -210,7 +211,7 @@ bool FinesseAfterLhoOpened(bool& D, F& f)
 
 bool DummyHoldsTwoCardsOut(bool& D, F& f)
 {
-    if (!DummyWins(f) || !(NT() || f.TrumpsCounted || f.LedSuit == f.Trump)) return false;
+    if (!DummyWins(f) || !(NotrumpPlay() || f.TrumpsCounted || f.LedSuit == f.Trump)) return false;
     if (PlayedCount(false) + SideSuitLen() != 11 || CurrentTrick[2].Suit == f.LedSuit) return false;
     const i32 lho2 = Lho(f.LedSuit, 2);
     if (!(lho2 < W() || lho2 < Own(f, 2)) || Defeats()) return false;

@@ -18,6 +18,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_winner_tests.h"
@@ -141,7 +142,7 @@ bool DummysMiddleCardUnderLeadPlan(bool& D, F& f)
 
 bool NotrumpSlamAceDoubleton(bool& D, F& f)
 {
-    if (!NT() || Own(f, 2) == 0 || W() >= Own(f, 2) || ContractLevelChar() < '6' || Defeats() || !LedSuitFinesseSpot()) return false;
+    if (!NotrumpPlay() || Own(f, 2) == 0 || W() >= Own(f, 2) || ContractLevelChar() < '6' || Defeats() || !LedSuitFinesseSpot()) return false;
     CurSuit = f.LedSuit;
     if (!LowWinnerFoundF || Own(f, 1) != kAce || Own(f, 3) != 0 || Played(f, 4) != 0 || AnyGuardHolds(f)) return false;
     CurSuit = f.LedSuit;

@@ -5,6 +5,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_holds_trumps_and_one_suit.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/winner_memo.h"
 #include "play/predicates/winning_card_king_level.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
@@ -51,7 +52,7 @@ bool MasterOverDiscard(bool& D, F& f)
 
 bool DummysWinnerWillDo(bool& D, F& f)
 {
-    if (!LowWinnerFoundF || !(NT() || f.TrumpsCounted || (Played(8) == 0 && !LhoShowedOutOfSuit()))) return false;
+    if (!LowWinnerFoundF || !(NotrumpPlay() || f.TrumpsCounted || (Played(8) == 0 && !LhoShowedOutOfSuit()))) return false;
     if (!NearlyOut() || W() >= Own(1) || Own(3) != 0 || !PartnerTopIsWinner(false) || !PartnerMatchesLength())
         return false;
     FollowCardRules(D);
@@ -60,7 +61,7 @@ bool DummysWinnerWillDo(bool& D, F& f)
 
 bool OvertakeEqualTowardTarget(bool& D, F& f)
 {
-    if (!(NT() || f.TrumpsCounted) || RhoLetter() != TargetOpponent || CurSuit == f.Trump) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted) || RhoLetter() != TargetOpponent || CurSuit == f.Trump) return false;
     if (!NearlyOut() || Own(3) == 0 || Dum(f, 2) == 0 || PartnerWinsTrick() || !IsOneTopHonourOut(true, false))
         return false;
     if (!AreRanksEquivalent(Own(2), W()) || Own(2) <= kTen || HasTwoTopWinners() || !HasMasterCard()) return false;
@@ -81,7 +82,7 @@ bool AgainstWeakTwoOnTheLeft(bool& D, F& f)
 bool AceWithOwnWinnerMemo(bool& D, F& f)
 {
     const i32 l = f.LedSuit;
-    if (TrickMargin < 1 || !LowWinnerFoundF || !(NT() || (f.TrumpsCounted && CurSuit != f.Trump))) return false;
+    if (TrickMargin < 1 || !LowWinnerFoundF || !(NotrumpPlay() || (f.TrumpsCounted && CurSuit != f.Trump))) return false;
     if (RankAccountedFor(kKing) || !Defeats() || Played(l, 8) != 0 || Own(l, 1) != kAce || Dealt(l, 4) < kTen) return false;
     if (Own(l, 2) < kTen || Own(l, 2) <= CurrentTrick[2].Rank || !Memo(CurSeat, l, false)) return false;
     if (CurrentTrick[1].Rank > kEight || OppsOutOfLedSuit()) return false;

@@ -6,6 +6,7 @@
 #include "play/following/entries.h"
 #include "play/predicates/dummy_ruffs_or_opps_out.h"
 #include "play/predicates/lead_state.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_is_master_of_suit.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
@@ -21,7 +22,7 @@ using namespace declthird;
 
 // No ruff to fear in suit u: notrump, the trumps drawn, or fewer than eight
 // cards of it gone.
-bool NoRuff(const F& f, i32 u) { return NT() || f.TrumpsCounted || Played(u, 8) == 0; }
+bool NoRuff(const F& f, i32 u) { return NotrumpPlay() || f.TrumpsCounted || Played(u, 8) == 0; }
 bool AceQueen(const F& f) { return Own(f.LedSuit, 1) == kAce && Own(f.LedSuit, 2) == kQueen; }
 
 bool AceOverRhoDummysSecondHigh(bool& D, F& f)
@@ -107,7 +108,7 @@ bool AceQueenFinesse(bool& D, F& f)
     if (!LowWinnerFoundF || TrickMargin < 1 || !NoRuff(f, l) || DummyWins(f) || Own(l, 2) <= W() || Defeats())
         return false;
     if (!AceQueen(f) || RankAccountedFor(kKing) || MakesContractWith(1)) return false;
-    if (!(NT() || Dum(f, l, 1) != 0 || Dum(f, t, 1) == 0 || SideTrumpLen <= 10 || RankAccountedForInSuit(t, kAce) ||
+    if (!(NotrumpPlay() || Dum(f, l, 1) != 0 || Dum(f, t, 1) == 0 || SideTrumpLen <= 10 || RankAccountedForInSuit(t, kAce) ||
           RankAccountedForInSuit(t, kKing) || ContractLevelChar() >= '6'))
         return false;
     SlotRecorded(D, 2);
@@ -192,11 +193,11 @@ void TenaceFinesseCard(bool& D, F& f)
 bool TenaceUnderMasterTop(bool& D, F& f)
 {
     const i32 l = f.LedSuit, t = f.Trump;
-    if (!(NT() || f.TrumpsCounted || (Played(l, 8) == 0 && (l == t || WinningCard.Suit != t))) || Defeats()) return false;
+    if (!(NotrumpPlay() || f.TrumpsCounted || (Played(l, 8) == 0 && (l == t || WinningCard.Suit != t))) || Defeats()) return false;
     if (W() >= Own(l, 2) || Own(l, 2) != Own(l, 1) - 2 || RankAccountedFor(Own(l, 1) - 1)) return false;
     if (!TopIsMasterOfSuit(l) || MakesContractWith(1)) return false;
-    const bool finesse = (NT() || IsGameReached()) && !DummyRuffsOrOppsOut() && !MakesContractWith(1) &&
-                         (NT() || Dum(f, l, 1) != 0 || Dum(f, t, 2) == 0);
+    const bool finesse = (NotrumpPlay() || IsGameReached()) && !DummyRuffsOrOppsOut() && !MakesContractWith(1) &&
+                         (NotrumpPlay() || Dum(f, l, 1) != 0 || Dum(f, t, 2) == 0);
     if (finesse) {
         TenaceFinesseCard(D, f);
     } else if (f.TrumpsCounted && HoldsOnlyOneSuit() && Count() == 12 && PartnerLacksMasterOutside(l, false) &&

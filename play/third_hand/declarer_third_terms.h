@@ -56,7 +56,6 @@ inline i32 Dealt(i32 s, i32 k) { return DealtRankOf(s, k); }
 // CurSeat's lowest card of CurSuit, by its counted length.
 inline i32 Lowest() { return BidSeatCurSuitLen(); }
 
-inline bool NT() { return !SuitContract; }
 inline bool Defeats() { return OppsDefeatWith(1, false); }
 inline bool DummyWins(const F& f) { return WinningCard.Seat == f.Partner; }
 inline i32 W() { return WinningCard.Rank; }

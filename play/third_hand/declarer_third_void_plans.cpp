@@ -13,6 +13,7 @@
 #include "play/predicates/following_tests.h"
 #include "play/predicates/notrump_services.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trump_tests.h"
@@ -258,7 +259,7 @@ bool SolidTrumpsTwoOutDummyWinning(bool& D, F& f)
 
 bool DummyWinningSuitDrawn(bool& D, F& f)
 {
-    if (!DummyWins(f) || !(NT() || f.TrumpsCounted || Trumps(f))) return false;
+    if (!DummyWins(f) || !(NotrumpPlay() || f.TrumpsCounted || Trumps(f))) return false;
     const i32 n = TrumpCount();
     if (!(n == 12 || (n == 11 && HasTwoTopWinners()))) return false;
     if (PartnerEntryOutsideSuit(false) || !PartnerTopIsMasterInChosenSuit() || !OppsTopsBelowWinner()) return false;

@@ -13,6 +13,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/sure_winners.h"
 #include "play/predicates/top_winners.h"
 #include "play/third_hand/dummy_third_hand.h"
@@ -47,7 +48,7 @@ bool CheapestAndUpdate(bool& Done, const F& f)
 
 bool WinLongNotrumpSuitAtOnce(bool& Done, const F& f)
 {
-    if (!Notrump() || CombinedSuitLen() < 10 || (f.DeclWinning() && WinRank() >= kQueen) || !FewerPlayedThan(f, 4) ||
+    if (!NotrumpPlay() || CombinedSuitLen() < 10 || (f.DeclWinning() && WinRank() >= kQueen) || !FewerPlayedThan(f, 4) ||
         !IsCurSuitSideLong() || f.LedSuit != DummyShape.LongSuit)
         return false;
     return TakeWith(Done, f, 1);
@@ -55,7 +56,7 @@ bool WinLongNotrumpSuitAtOnce(bool& Done, const F& f)
 
 bool CheapestInEarlySevenCardSuit(bool& Done, const F& f)
 {
-    if (f.TricksDone > 2 || !Notrump() || CombinedSuitLen() != 7 || !FewerPlayedThan(f, 4) ||
+    if (f.TricksDone > 2 || !NotrumpPlay() || CombinedSuitLen() != 7 || !FewerPlayedThan(f, 4) ||
         f.LedSuit != DummyShape.LongSuit || D(f, 3) >= kJack || F::Dealt(f.LedSuit, 5) == 0 || OppFirstBidByLHO() ||
         HasWinnersForContract(0))
         return false;
@@ -84,7 +85,7 @@ bool SecondFromTouchingInMarkedSuit(bool& Done, const F& f)
 
 bool FinesseAndSwitchPlanToLeadSuit(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || !f.LedSuitSideLong || !FewerPlayedThan(f, 3) || !Notrump() || !HasMasterCard() ||
+    if (!LowWinnerFoundF || !f.LedSuitSideLong || !FewerPlayedThan(f, 3) || !NotrumpPlay() || !HasMasterCard() ||
         !SecondTwoBelowTop(f) || RankAccountedFor(D(f, 1) - 1) || !f.Beats(D(f, 2)) || RankAccountedFor(kTen))
         return false;
     // No lead recorded: no suit to switch the plan to.
@@ -103,7 +104,7 @@ bool FinesseAndSwitchPlanToLeadSuit(bool& Done, const F& f)
 
 bool FinesseQueenInLongSuit(bool& Done, const F& f)
 {
-    if (!LowWinnerFoundF || f.TricksDone > 3 || !f.LedSuitSideLong || !Notrump() || DummyShape.LongSuit != CurSuit ||
+    if (!LowWinnerFoundF || f.TricksDone > 3 || !f.LedSuitSideLong || !NotrumpPlay() || DummyShape.LongSuit != CurSuit ||
         D(f, 2) != kQueen || P(f, 2) != 0 || F::Dealt(f.LedSuit, 5) < kEight || !f.Beats(D(f, 2)) ||
         !HasMasterCard() || FindSuitToCash(CurSuit) != 0)
         return false;
@@ -122,7 +123,7 @@ bool AceWhenBetterFinesseElsewhere(bool& Done, const F& f)
 bool AceAndPlanOverLhosOpening(bool& Done, const F& f)
 {
     if (!FewerPlayedThan(f, 4) && !f.TrumpsCounted) return false;
-    const bool notOverruffed = Notrump() || LedIsTrump(f) || WinningCard.Seat != CurrentTrick[2].Seat ||
+    const bool notOverruffed = NotrumpPlay() || LedIsTrump(f) || WinningCard.Seat != CurrentTrick[2].Seat ||
                                WinningCard.Suit != f.Trump;
     if (!notOverruffed || !f.Beats(D(f, 2)) || D(f, 1) < kJack || !LowWinnerFoundF || PartnerWinsTrick() ||
         !HasMasterCard() || !SecondTwoBelowTop(f) || !OppFirstBidByLHO() || !NoOvercall() || SideHCPOfCurSeat() < 26)
@@ -162,7 +163,7 @@ bool LateThirdOverWinner(bool& Done, const F& f)
 
 bool CheapestOverDeclarersTen(bool& Done, const F& f)
 {
-    if (D(f, 3) == 0 || D(f, 1) != kAce || D(f, 2) != kQueen || WinRank() != kTen || !f.DeclWinning() || !Notrump() ||
+    if (D(f, 3) == 0 || D(f, 1) != kAce || D(f, 2) != kQueen || WinRank() != kTen || !f.DeclWinning() || !NotrumpPlay() ||
         CombinedSuitLen() < 7 || RankAccountedFor(kJack) || OppsDefeatWith(2, false) || OppFirstBidByLHO())
         return false;
     return CheapestAndUpdate(Done, f);
@@ -196,7 +197,7 @@ bool ThirdFromDealtAceQueenNine(bool& Done, const F& f)
 bool SlamLongSuitUnderDeclarer(const F& f, i32 tricksDoneAtMost)
 {
     return LowWinnerFoundF && TrickMargin >= 2 && f.TricksDone <= tricksDoneAtMost && !f.LedSuitSideLong &&
-           f.DeclWinning() && Notrump() && DummyShape.LongSuit == CurSuit && ContractLevel() == 6 && D(f, 2) == kQueen;
+           f.DeclWinning() && NotrumpPlay() && DummyShape.LongSuit == CurSuit && ContractLevel() == 6 && D(f, 2) == kQueen;
 }
 
 // The suit cashes, is long enough and the contract is safe.
@@ -224,7 +225,7 @@ bool SlamCheapestOneTrickLater(bool& Done, const F& f)
 
 bool FinesseTenFromDealtAceQueenTenSixth(bool& Done, const F& f)
 {
-    if (!Notrump() || f.TricksDone > 2 || D(f, 1) != kAce || F::Dealt(f.LedSuit, 6) == 0 ||
+    if (!NotrumpPlay() || f.TricksDone > 2 || D(f, 1) != kAce || F::Dealt(f.LedSuit, 6) == 0 ||
         F::Dealt(f.LedSuit, 2) != kQueen || F::Dealt(f.LedSuit, 3) != kTen || !FewerPlayedThan(f, 4) ||
         !f.Beats(D(f, 3)) || !NoOvercall() || RankAccountedFor(kKing) || RankAccountedFor(kJack))
         return false;

@@ -2,11 +2,11 @@
 // ace-queen rules: every card they choose is of the suit led.
 #pragma once
 
+#include "play/predicates/short_reads.h"
 #include "play/third_hand/dummy_third_hand.h"
 
 namespace kestrix::dummy_third {
 
-inline bool Notrump() { return !SuitContract; }
 inline i32 WinRank() { return WinningCard.Rank; }
 // Fewer than n cards of the suit led have been played.
 inline bool FewerPlayedThan(const DummyThirdFacts& f, i32 n) { return Pl(f, n) == 0; }

@@ -23,6 +23,7 @@
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
 #include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/top_winners.h"
 #include "play/suit_leads/entries.h"
 #include "play/third_hand/dummy_third_hand.h"
@@ -85,7 +86,7 @@ bool SlamTopTrumpDeclarerOut(bool& Done, const F& f)
 
 bool AceToReachDeclarersSixCardSuit(bool& Done, const F& f)
 {
-    if (ContractLevel() >= 4 || !Notrump() || WinRank() >= kJack || !FewerPlayedThan(f, 3) || D(f, 1) != kAce ||
+    if (ContractLevel() >= 4 || !NotrumpPlay() || WinRank() >= kJack || !FewerPlayedThan(f, 3) || D(f, 1) != kAce ||
         !HoldsExactly(f.Partner, CurSuit, 1) || !FindPartnerEntry(false))
         return false;
     if (f.Decl(ChosenSuit, 5) != kTen || f.Decl(ChosenSuit, 6) == 0 || !MakesContractWith(7)) return false;
@@ -94,7 +95,7 @@ bool AceToReachDeclarersSixCardSuit(bool& Done, const F& f)
 
 bool CashWhenDeclarerHoldsAceInMemoSuit(bool& Done, const F& f)
 {
-    if (TrickMargin < 2 || !Notrump() || ContractLevel() >= 4 || f.TricksDone > 3 || !f.DeclWinning() ||
+    if (TrickMargin < 2 || !NotrumpPlay() || ContractLevel() >= 4 || f.TricksDone > 3 || !f.DeclWinning() ||
         !FewerPlayedThan(f, 3) || FindSuitToCash(CurSuit) != 0)
         return false;
     const i32 w = DeclMemoSuitElsewhere(f);
@@ -106,7 +107,7 @@ bool CashWhenDeclarerHoldsAceInMemoSuit(bool& Done, const F& f)
 
 bool CashWhenDeclarerHoldsMasterElsewhere(bool& Done, const F& f)
 {
-    if (!Notrump() || !f.DeclWinning()) return false;
+    if (!NotrumpPlay() || !f.DeclWinning()) return false;
     const i32 w = DeclMemoSuitElsewhere(f);
     if (w == 0 || f.Own(w, 1) == 0 || !PartnerHasMasterIn(w) || PartnerHasMasterIn(CurSuit) || HasTwoTopWinners())
         return false;
@@ -123,7 +124,7 @@ bool LowUnderCardEqualToLead(bool& Done, const F& f)
 
 bool SlamFinesseTheNine(bool& Done, const F& f)
 {
-    if (!Notrump() || ContractLevel() != 6 || !f.Beats(D(f, 3)) || D(f, 2) != kJack || D(f, 3) != kNine ||
+    if (!NotrumpPlay() || ContractLevel() != 6 || !f.Beats(D(f, 3)) || D(f, 2) != kJack || D(f, 3) != kNine ||
         RankAccountedFor(kKing) || OppOutOfCurSuit())
         return false;
     if (WinnerMemo.Seat != CurSeat || WinnerMemo.Suit != CurSuit || WinnerMemo.Flag || OppsDefeatWith(1, false))
@@ -133,7 +134,7 @@ bool SlamFinesseTheNine(bool& Done, const F& f)
 
 bool CashWhenFinesseLiesInLongerSuit(bool& Done, const F& f)
 {
-    if (Prefs.Basic || !Notrump() || ContractLevel() >= 6 || Pl(f, 2) == 0 || Pl(f, 3) != 0 || IsCurSuitSideLong() ||
+    if (Prefs.Basic || !NotrumpPlay() || ContractLevel() >= 6 || Pl(f, 2) == 0 || Pl(f, 3) != 0 || IsCurSuitSideLong() ||
         !FindFinesseTowardPartner(false))
         return false;
     // The cursor now names the finesse suit found.
@@ -172,7 +173,7 @@ bool TopWhenOtherSuitRuns(bool& Done, const F& f)
 
 bool SecondEqualToWinnerWithTwoSuits(bool& Done, const F& f)
 {
-    if (!Notrump() || TrickMargin < 2 || !f.DeclWinning() || !AreRanksEquivalent(D(f, 2), WinRank()) ||
+    if (!NotrumpPlay() || TrickMargin < 2 || !f.DeclWinning() || !AreRanksEquivalent(D(f, 2), WinRank()) ||
         !AreRanksEquivalent(D(f, 1) - 1, D(f, 2)) || OtherOfTwoSuitsHeld() == 0 || FindSuitToCash(CurSuit) != 0)
         return false;
     if (AreRanksEquivalent(D(f, 3), WinRank()) || (P(f, 1) != 0 && AreRanksEquivalent(WinRank(), D(f, 3))))
@@ -198,7 +199,7 @@ bool LowUnderCardEqualToWinner(bool& Done, const F& f)
 
 bool HoldUpInLongSuit(bool& Done, const F& f)
 {
-    if (ContractLevel() >= 6 || !Notrump() || !LowWinnerFoundF || !HasMasterCard() || !FewerPlayedThan(f, 3) ||
+    if (ContractLevel() >= 6 || !NotrumpPlay() || !LowWinnerFoundF || !HasMasterCard() || !FewerPlayedThan(f, 3) ||
         HasTwoTopWinners() || PartnerTopIsWinner(false) || SideMastersEverySuit() || RankAccountedFor(kKing))
         return false;
     if (DummyShape.LongSuit != CurSuit || D(f, 3) != kJack || D(f, 5) == 0 || CombinedSuitLen() != 7 ||
@@ -212,7 +213,7 @@ bool DefaultTree(bool& Done, const F& f);
 
 bool CashUnlessFinessePlanned(bool& Done, const F& f)
 {
-    if (!Notrump() || !LowWinnerFoundF || !MasterNotBothWinners() || SideMastersEverySuit()) return false;
+    if (!NotrumpPlay() || !LowWinnerFoundF || !MasterNotBothWinners() || SideMastersEverySuit()) return false;
     const bool noTouchingFinesse = D(f, 1) < kQueen || !FewerPlayedThan(f, 3) || D(f, 2) != D(f, 1) - 2 ||
                                    RankAccountedFor(D(f, 1) - 1) || !OppFirstBidByRHO();
     const bool notLongSuitFit =

@@ -54,7 +54,6 @@ inline i32 Pl(i32 suit, i32 k) { return PlayedRankOf(suit, k); }
 inline i32 W() { return WinningCard.Rank; }
 inline bool DeclWinning(const ThirdHandExtraFacts& f) { return WinningCard.Seat == f.Partner; }
 inline bool WinIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && WinningCard.Suit == f.Trump; }
-inline bool Notrump() { return !SuitContract; }
 // Notrump, or the trumps all accounted for.
 inline bool NtOrCounted(const ThirdHandExtraFacts& f) { return !SuitContract || f.TrumpsCounted; }
 inline bool CurIsTrump(const ThirdHandExtraFacts& f) { return f.Trump != 0 && CurSuit == f.Trump; }

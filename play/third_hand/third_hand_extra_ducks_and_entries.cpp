@@ -22,6 +22,7 @@
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/rule_table.h"
+#include "play/predicates/short_reads.h"
 #include "play/predicates/side_suit_finders.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/third_fourth_services.h"
@@ -74,7 +75,7 @@ bool DuckTrumpUnderDeclarersQueenAfterRhoBid(bool& Done, const F& f)
 bool EarlyNotrumpLongSuitUnderDeclarer(bool& Done, const F& f)
 {
     const i32 opening = OpeningLd.Suit;
-    if (f.TricksDone < 1 || f.TricksDone > 3 || !Notrump() || D(opening, 1) != 0 || P(f, opening, 1) != 0 ||
+    if (f.TricksDone < 1 || f.TricksDone > 3 || !NotrumpPlay() || D(opening, 1) != 0 || P(f, opening, 1) != 0 ||
         DummyShape.LongSuit != 0 || PlanSuits[0] != 0 || ContractLevelLetter() != '3' || Pl(CurSuit, 3) != 0 || W() >= kTen)
         return false;
     if (!HoldsLed(f) || !DeclWinning(f) || !LowWinnerFoundF || !DeclHoldsLed(f) || PartnerWinsTrick() ||
@@ -113,7 +114,7 @@ bool KingLongSuitUnderDeclarersCard(bool& Done, const F& f)
 
 bool EarlyKingSecondUnderDeclarersTen(bool& Done, const F& f)
 {
-    if (TrickMargin <= 0 || !Notrump() || f.TricksDone >= 3 || DummyShape.LongSuit != f.LedSuit ||
+    if (TrickMargin <= 0 || !NotrumpPlay() || f.TricksDone >= 3 || DummyShape.LongSuit != f.LedSuit ||
         LeadPlan.DeclSeat != f.Partner || LeadPlan.DeclSuit != f.LedSuit || LeadPlan.DeclMark)
         return false;
     if (W() != kTen || Led(f, 2) != kKing || !DeclWinning(f) || !LowWinnerFoundF || PartnerWinsTrick() ||
@@ -136,7 +137,7 @@ bool FollowUnderDeclarersLowWinner(bool& Done, const F& f)
 bool CashingSuitPlanDiscard(bool& Done, const F& f)
 {
     if (Prefs.Basic || !VoidInLed(f)) return false;
-    if (!Notrump() && (CurIsTrump(f) || (!f.TrumpsCounted && OppsOutOfCurSuitMark()))) return false;
+    if (!NotrumpPlay() && (CurIsTrump(f) || (!f.TrumpsCounted && OppsOutOfCurSuitMark()))) return false;
     if (!DeclWinning(f) || !PartnerWinsTrick() || !PickCashingSuitPlan()) return false;
     return LowestInChosenSuit(Done);
 }
@@ -170,7 +171,7 @@ bool FollowWithMasterSingletonAndNoEntry(bool& Done, const F& f)
 bool FollowToKeepLongAceTenSuit(bool& Done, const F& f)
 {
     const i32 p = PlanSuits[0];
-    if (!Notrump() || p == 0 || p == CurSuit || NoWinnersOutsideLedSuit(false) || P(f, p, 1) != 0 ||
+    if (!NotrumpPlay() || p == 0 || p == CurSuit || NoWinnersOutsideLedSuit(false) || P(f, p, 1) != 0 ||
         !HoldsAtLeast(CurSeat, p, 4))
         return false;
     if (Dealt(p, 6) == 0 || Dealt(p, 1) != kAce || Dealt(p, 2) != kTen) return false;
