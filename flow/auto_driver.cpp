@@ -182,7 +182,7 @@ AutoSummary RunAutoDeals(const AutoOptions& opts, std::ostream& pbn)
     s.CardGuardSecond = CardGuardByPosition.Second - byPosBefore.Second;
     s.CardGuardThird = CardGuardByPosition.Third - byPosBefore.Third;
     s.CardGuardFourth = CardGuardByPosition.Fourth - byPosBefore.Fourth;
-    s.CardFallbackLead = CardFallbacks.Lead - fallbackBefore.Lead;
+    s.CardFallbackLead = CardFallbacks.Lead() - fallbackBefore.Lead();
     s.CardFallbackFollow = CardFallbacks.Follow - fallbackBefore.Follow;
     s.LeadFallbackDeclSuit = CardFallbacks.LeadDeclSuit - fallbackBefore.LeadDeclSuit;
     s.LeadFallbackDeclNT = CardFallbacks.LeadDeclNT - fallbackBefore.LeadDeclNT;

@@ -44,10 +44,7 @@ void PlayComputerCard(i32 pos)
         // The headless driver plays the user's seat through the Hint, so
         // hinted leads are counted like the others: no one reads these
         // counts in the interactive game.
-        if (closingChose) {
-            ++CardFallbacks.Lead;
-            CountLeadFallback(declaring, trumpSuit);
-        }
+        if (closingChose) CountLeadFallback(declaring, trumpSuit);
         CommitComputerCard(CurSeat, chosen, true);
         AfterLeadPlayed();
         return;

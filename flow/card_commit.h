@@ -15,11 +15,13 @@ namespace kestrix {
 // The cards the closing steps of a lead (FinishLead) and of a following
 // card (RuffOrDiscardFallback) chose themselves because no rule had decided.
 struct TCardFallbackCounts {
-    long Lead = 0, Follow = 0;
+    long Follow = 0;
     // The computer's leads at tricks 2 to 12 that the closing steps chose,
     // by the leader's side (declarer or dummy, else a defender) and the
     // contract (a trump suit or notrump).
     long LeadDeclSuit = 0, LeadDeclNT = 0, LeadDefSuit = 0, LeadDefNT = 0;
+    // All of them: every lead the closing steps chose falls in one bucket.
+    long Lead() const { return LeadDeclSuit + LeadDeclNT + LeadDefSuit + LeadDefNT; }
 };
 extern TCardFallbackCounts CardFallbacks;
 
