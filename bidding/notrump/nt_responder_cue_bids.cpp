@@ -27,13 +27,6 @@ namespace kestrix::ntr {
 
 namespace {
 
-TCallRec OppSecond()
-{
-    TCallRec c;
-    OppSecondBid(c);
-    return c;
-}
-
 bool FreeMajor()
 {
     return (HeartLen >= 4 && R.OppLast != 'h') || (SpadeLen >= 4 && R.OppLast != 's');
@@ -103,7 +96,7 @@ bool GameInFiveCardMajor()
 
 bool GameInLongMajorOverSecondBid()
 {
-    if (!(Prefs.Advanced && OppsBidStrain() && HasCall(OppSecond()) && R.LongLen >= 6 && LongSuitIsMajor() &&
+    if (!(Prefs.Advanced && OppsBidStrain() && HasCall(OppSecondBidNow()) && R.LongLen >= 6 && LongSuitIsMajor() &&
           R.LongLetter != R.OppLast && RankAt(R.LongSuit, 1) >= kQueen && AtLeastByRange(TotalPts, 13, 10, 9) &&
           ContractLevelChar() <= '3' && ContractStrain() != 't'))
         return false;
@@ -113,7 +106,7 @@ bool GameInLongMajorOverSecondBid()
 
 bool SixCardMajorOverMinor()
 {
-    const TCallRec second = OppSecond();
+    const TCallRec second = OppSecondBidNow();
     const bool secondLow = !HasCall(second) || second.Level <= '3';
     const bool heartsBarred =
         R.LongSuit == kHearts && (IsEnemyConvOn("AstroF") || IsEnemyConvOn("BrozelF") || IsEnemyConvOn("Transf_overF"));
@@ -186,7 +179,7 @@ bool LowerLongSuit()
 bool WeakLongSuit()
 {
     if (!(Prefs.Advanced && !PartnerOvercalled() && R.LongSuit > 0 && OppsBidStrain() && R.LongLetter > R.OppLast &&
-          TotalPts >= 4 && TotalPts <= 7 && ContractLevelChar() < '3' && !HasCall(OppSecond())))
+          TotalPts >= 4 && TotalPts <= 7 && ContractLevelChar() < '3' && !HasCall(OppSecondBidNow())))
         return false;
     SetStrain('1', R.LongLetter);
     return true;
@@ -225,7 +218,7 @@ bool SpadesViaPicker(WideChar excluded)
 
 bool SpadesOverDONTByPassedHand()
 {
-    const TCallRec second = OppSecond();
+    const TCallRec second = OppSecondBidNow();
     if (!(Prefs.Advanced && R.SideLast.Strain == 'b' && IsPassedHand() && OpenedNotOvercalled() && ContractLevelChar() == '2' &&
           OppsBidStrain() && AtLeastByRange(TotalPts, 10, 7, 6) && SpadeLen >= 4 && R.OppFirst.By == 'D' &&
           R.OppLast != 's' && second.Strain != 's' && IsEnemyConvOn("D_O_N_TF")))

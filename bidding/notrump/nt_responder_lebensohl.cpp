@@ -27,13 +27,6 @@ namespace kestrix::ntr {
 
 namespace {
 
-TCallRec OppSecond()
-{
-    TCallRec c;
-    OppSecondBid(c);
-    return c;
-}
-
 bool EntersLebensohl()
 {
     if (!IsConvOn("LebensohlF")) return false;
@@ -42,7 +35,7 @@ bool EntersLebensohl()
     if (R.SideFirst.Level != '1' || ContractLevelChar() < '2') return false;
     if (!OppsBidStrain() || OppFirstBidSuit() <= 0) return false;
     if (IsEnemyConvOn("CappellettiF") && !(R.OppFirst.Level == '2' && R.OppFirst.Strain != 'c')) return false;
-    return !(PartnerOvercalled() && HasCall(OppSecond()));
+    return !(PartnerOvercalled() && HasCall(OppSecondBidNow()));
 }
 
 bool TheirSuitHeadedByKingOrAce() { return RankAt(OppFirstBidSuit(), 1) >= kKing; }
@@ -129,7 +122,7 @@ bool PenaltyDoubleOfMinor()
 
 bool NewSuitOverThree()
 {
-    const TCallRec second = OppSecond();
+    const TCallRec second = OppSecondBidNow();
     const bool longOk = R.LongSuit == kSpades || R.LongSuit == kHearts || R.LongSuit == 0;
     if (!(R.OppLast != 't' && ContractLevelChar() == '3' && longOk && R.LongLetter != R.OppLast &&
           R.LongLetter != second.Strain && (R.LongLen >= 5 || R.TopEqLong != '0') && AtLeastByRange(AdjPts, 13, 10, 9)))
@@ -325,7 +318,7 @@ At TwoLevelOvercalls()
     if (StaymanCueOverTwo() || ThreeNTWithLongMinor() || AceAskOverBrozel() || LongSuitOverBrozel() ||
         FlatPassOverBrozel() || CueBidOverBrozelOrAstro())
         return At::FirstJunction;
-    if (!HasCall(OppSecond()) &&
+    if (!HasCall(OppSecondBidNow()) &&
         (!IsEnemyConvOn("D_O_N_TF") || R.OppFirst.Strain == 'h' || R.OppFirst.Strain == 's' || R.OppFirst.Strain == 't')) {
         AnswerConvOvercall(R.Decided, R.PassFlag, R.Strain);
         return At::FirstJunction;

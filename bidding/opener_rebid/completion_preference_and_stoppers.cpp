@@ -31,12 +31,6 @@ namespace {
 
 bool NoIntervener() { return Intervener == '0'; }
 bool Undecided(const RebidState& c) { return !c.Decided; }
-TCallRec OppSecond()
-{
-    TCallRec r;
-    OppSecondBid(r);
-    return r;
-}
 // Fewer than three cards in the suit of the opponents' second bid, or a
 // stopper in their suit.
 bool SecondSuitCovered(const TCallRec& oppSecond)
@@ -54,7 +48,7 @@ void Agree(RebidState& c, WideChar strain)
 void PreferenceOverOvercall(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec oppSecond = OppSecond();
+    const TCallRec oppSecond = OppSecondBidNow();
     if (Undecided(c) && v.AgreedStrain == 'b' && ContractLevelChar() == '3' && !BidderMadeFirstBid(v) && v.OwnFirst.Strain >= 'h' &&
         IsPassedHand() && v.OwnFirst.Strain > v.OwnLast.Strain && OppsOvercalled() && v.OwnLast.Strain != 't' &&
         NoIntervener() && !OppPenaltyDoubled() && v.FirstSuitLen > v.LastSuitLen && AdjPts >= 9 && v.FirstSuitLen > 0 &&
@@ -90,7 +84,7 @@ void NotrumpWithAgreedMinor(RebidState& c)
     const bool base = IsMinorStrain(v.AgreedStrain) && BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
                       v.AgreedStrain == v.OwnLast.Strain && OppsOvercalled() && NoIntervener() && !OppPenaltyDoubled() &&
                       ContractLevelChar() <= '2' && PartnerHoldsContract() && !HasVoid() && StopsOppSuit(true) &&
-                      OppSecond().By == ' ';
+                      OppSecondBidNow().By == ' ';
     if (Undecided(c) && base && HCP >= 16 && !HasSingleton()) {
         c.BidNoLevel('t');
         if (HCP >= 19) {
@@ -109,7 +103,7 @@ void ResponderPreference(RebidState& c)
 {
     const RebidValues& v = c.V;
     const bool base = v.AgreedStrain == 'b' && !BidderMadeFirstBid(v) && OppsOvercalled() && NoIntervener() &&
-                      !OppPenaltyDoubled() && PartnerHoldsContract() && OppSecond().By == ' ';
+                      !OppPenaltyDoubled() && PartnerHoldsContract() && OppSecondBidNow().By == ' ';
     if (Undecided(c) && base && v.LongLen >= 5 && v.OwnFirst.Strain >= 'h' && ContractLevelChar() <= '3' && AdjPts >= 8 &&
         StopsOppSuit(true) && v.LongLetter == v.OwnLast.Strain)
         Agree(c, v.OwnLast.Strain);
@@ -123,7 +117,7 @@ void ResponderPreference(RebidState& c)
     if (Undecided(c) && v.AgreedStrain == 'b' && v.LongLen >= 5 && !BidderMadeFirstBid(v) && v.OwnFirst.Strain < 'h' &&
         v.OwnLast.Strain == 't' && IsPassedHand() && v.LongSuit > 0 && v.LongLetter != v.OppLastStrain &&
         OppsOvercalled() && Intervener == PartnerLetter() && !OppPenaltyDoubled() && ContractLevelChar() == '1' &&
-        PartnerHoldsContract() && AdjPts >= 8 && OppSecond().By == ' ')
+        PartnerHoldsContract() && AdjPts >= 8 && OppSecondBidNow().By == ' ')
         c.BidNoLevel(v.LongLetter);
 }
 
@@ -131,7 +125,7 @@ void ResponderPreference(RebidState& c)
 void OpenersMajorAfterTheirRaise(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec oppSecond = OppSecond();
+    const TCallRec oppSecond = OppSecondBidNow();
     const bool majorBase = IsMajorStrain(v.AgreedStrain) && BidderMadeFirstBid(v) && v.AgreedStrain == v.OwnFirst.Strain &&
                            OppsOvercalled() && v.LongSuit < 3 && NoIntervener() && !OppPenaltyDoubled() &&
                            !PartnerHoldsContract();
@@ -156,7 +150,7 @@ void OpenersMajorAfterTheirRaise(RebidState& c)
 void ResponderNotrumpAndPreference(RebidState& c)
 {
     const RebidValues& v = c.V;
-    const TCallRec oppSecond = OppSecond();
+    const TCallRec oppSecond = OppSecondBidNow();
     const bool noDouble = Auction.Contract.By != 'D';
     const bool secondSuitOk = oppSecond.By == v.OppFirst.By && oppSecond.Strain != v.OppFirst.Strain &&
                               oppSecond.Strain != v.OwnLast.Strain && SecondSuitCovered(oppSecond);
@@ -293,7 +287,7 @@ void PreferenceAfterTheirRaise(RebidState& c)
         SetSideAgreedSuit(c.Strain);
     }
     if (Undecided(c) && v.AgreedStrain == 'b' && v.OwnFirst.By == v.OwnLast.By && v.OwnFirst.Strain != v.OwnLast.Strain &&
-        v.OwnFirst.Strain >= 'h' && OppSecond().By == ' ' && PartnerHoldsContract() && ContractLevelChar() < '3' && OppsOvercalled() &&
+        v.OwnFirst.Strain >= 'h' && OppSecondBidNow().By == ' ' && PartnerHoldsContract() && ContractLevelChar() < '3' && OppsOvercalled() &&
         v.FirstSuitLen >= v.LastSuitLen) {
         Agree(c, v.OwnFirst.Strain);
         LevelFixedF = true;
