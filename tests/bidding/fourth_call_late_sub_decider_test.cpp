@@ -30,6 +30,9 @@ struct LateRow {
     std::vector<ConvSetting> Convs;
     const char* Expected;
     bool SideJumped = false;  // the side's jump bid is marked, as the jump's rules mark it
+    i32 Dealer = 1;
+    WideChar Agreed = 'b';       // the side's agreed strain, as its rules marked it
+    WideChar TheirAgreed = 'b';  // the opponents' agreed strain
 };
 
 void PrintTo(const LateRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
@@ -52,7 +55,13 @@ std::string RunLateSubDecider(const LateRow& row)
     ResetDoubleState();
     SetConvs(kDefaults);
     SetConvs(row.Convs);
-    SetUpTurn(row.Hand, 1, row.Calls);
+    const i32 seat = SetUpTurn(row.Hand, row.Dealer, row.Calls);
+    if (row.TheirAgreed != 'b') {
+        ActAs(seat % 4 + 1);
+        SetSideAgreedSuit(row.TheirAgreed);
+        ActAs(seat);
+    }
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
     if (row.SideJumped) MarkSideJumpBid();
     PassChosenF = false;
     LevelFixedF = false;
@@ -109,5 +118,14 @@ const LateRow kNewSuits[] = {
     {"a weak hand with nothing to show chooses nothing", "9854.J32.432.432", kHeartsSpadesNotrump, {}, "-"},
 };
 INSTANTIATE_TEST_SUITE_P(NewSuits, LateSubDecider, ::testing::ValuesIn(kNewSuits), RowName);
+
+// ---- Partner's overcall in our agreed minor against their agreed major.
+const LateRow kCompetition[] = {
+    {"five-card support and 13 double their three-level major", "A32.32.KQJ54.K32", {"1H", "P", "2H", "3C", "3H"}, {},
+     "made X", false, 2, 'c', 'h'},
+    {"partner's own contract is never doubled: no rule applies", "A32.32.KQJ54.K32", {"1H", "P", "2H", "3C", "P"}, {},
+     "-", false, 2, 'c', 'h'},
+};
+INSTANTIATE_TEST_SUITE_P(Competition, LateSubDecider, ::testing::ValuesIn(kCompetition), RowName);
 
 } // namespace
