@@ -123,6 +123,9 @@ const std::vector<std::string> kHeartsBelowGame = {"1D", "P", "1H", "P", "2C", "
 // 1S 2C 2D 2N: North to act, no game yet.
 const std::vector<std::string> kTwoNotrumpBelowGame = {"1S", "P", "2C", "P", "2D", "P", "2N", "P"};
 
+// 1C 1H 2C, the fourth suit 2D, partner's 3NT: South to act at game.
+const std::vector<std::string> kThreeNotrumpAfterFourthSuit = {"1C", "P", "1H", "P", "2C", "P", "2D", "P", "3N", "P"};
+
 const FallbackRow kLateRoundRows[] = {
     {"weak club Stayman with 13 goes to five of partner's strain", "K32.Q32.AK32.Q32", kHeartsBelowGame, "5H h", 'b',
      false, false, true},
@@ -132,6 +135,10 @@ const FallbackRow kLateRoundRows[] = {
     {"nothing fires: the seat passes, the strain untouched", "KJ532.Q2.K32.Q32", kTwoNotrumpBelowGame, "P b"},
     {"the same hand in a game-forcing sequence makes no call", "KJ532.Q2.K32.Q32", kTwoNotrumpBelowGame, "- b", 'b',
      false, true},
+    {"short in partner's minor opposite 3NT: the turn is handed back", "KQ32.AJ5432.2.32", kThreeNotrumpAfterFourthSuit,
+     "- b"},
+    {"three cards in partner's minor: no rule fires and the seat passes 3NT", "KQ3.AJ543.432.32",
+     kThreeNotrumpAfterFourthSuit, "P b"},
 };
 INSTANTIATE_TEST_SUITE_P(FirstSteps, LateRoundFallback, ::testing::ValuesIn(kLateRoundRows), RowName);
 
