@@ -11,6 +11,7 @@ struct LateRoundFallbackFrame {
     WideChar& Strain;      // the caller's strain: the call made, or the last written
     bool Decided = false;
     bool HandBack = false; // return without making a call
+    bool Ended = false;    // a rule ended the routine (its call made, or none)
 
     TCallRec First{};
     TCallRec Second{};
@@ -27,6 +28,10 @@ struct LateRoundFallbackFrame {
     bool SideFlag = false;
     TCallRec OppFirst{};          // read inside the rules that use it
 };
+
+// The first steps: the weak club Stayman rule, the first run and the
+// game-reached chain.
+void LateRoundFallbackFirstSteps(LateRoundFallbackFrame& f);
 
 // The rule chains after the first runs, and the sub-decider they hand to.
 void LateRoundFallbackChains(LateRoundFallbackFrame& f);

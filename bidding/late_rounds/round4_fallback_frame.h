@@ -11,6 +11,7 @@ struct Round4FallbackFrame {
     WideChar& Strain;     // the caller's strain: the call made, or the last chosen
     bool Decided = false;
     bool PassF = false;   // the call made at the exit is a pass
+    bool Ended = false;   // a rule made the call itself: no exit
 
     bool SideFlag = false;
     TCallRec Last{};
@@ -38,6 +39,10 @@ struct Round4FallbackFrame {
         PassF = true;
     }
 };
+
+// Run 2: partner holds a game contract below six and the hand has a long
+// suit; once entered it decides. True when it was entered.
+bool Round4FallbackLongSuitRun(Round4FallbackFrame& f);
 
 // Runs 3 to 15, after the first two.
 void Round4FallbackRuns3To15(Round4FallbackFrame& f);

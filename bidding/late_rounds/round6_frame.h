@@ -1,10 +1,11 @@
 // The working values of the round-six decider: its flag and strain, the hand
 // and auction facts read once at entry (two more at its mid-point), and its
-// nested procedures.
+// nested procedures and the small call steps its rows share.
 #pragma once
 
 #include "core/calls.h"
 #include "core/state.h"
+#include "bidding/common/ace_asks.h"
 #include "bidding/common/reads.h"
 
 namespace kestrix::late_rounds {
@@ -12,6 +13,7 @@ namespace kestrix::late_rounds {
 struct Round6Frame {
     bool Decided = false;
     WideChar Strain = 'b';
+    bool ReturnNow = false;  // a row ended the turn: no mid-point, no tail
 
     TCallRec Last{};
     TCallRec First{};
@@ -29,6 +31,10 @@ struct Round6Frame {
     i32 Losers = 0;         // half losers
     bool JumpShifted = false;
     i32 PartnerSuit = -1;
+    TCallRec Fourth{};
+    i32 LastLen = -1;       // -1 when the last call names no strain
+    bool TwoOverOne = false;
+    WideChar LongLetter = 't';
     // Read at the mid-point.
     i32 KeyCards = 0;
     i32 ShownKings = 0;
@@ -40,10 +46,38 @@ struct Round6Frame {
         CountPass();
         Decided = true;
     }
+    // The seat passes and the decider returns at once.
+    void PassAndReturn()
+    {
+        Round6Pass();
+        ReturnNow = true;
+    }
+    // A bid at a written level (1 = the cheapest legal level).
+    void MakeAt(WideChar level, WideChar strain)
+    {
+        Auction.NewLevel = level;
+        MakeKept(strain);
+    }
+    // A bid at the level the call under construction holds.
+    void MakeKept(WideChar strain)
+    {
+        Strain = strain;
+        MakeBid(Strain);
+        Decided = true;
+    }
+    // The seat's own ace ask.
+    void AskForAces()
+    {
+        StartAceAsk(Decided, Strain);
+        MakeBid(Strain);
+    }
 };
 
 // Partner's four- or five-level club call is a Gerber ask.
 bool PartnerGerberAsk(const Round6Frame& f);
+
+// The decider's first run; true when a row fired.
+bool Round6FirstRun(Round6Frame& f);
 
 // The decider's second run and its default cue bid.
 void Round6SecondRun(Round6Frame& f);

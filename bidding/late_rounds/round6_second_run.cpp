@@ -8,7 +8,4 @@ void Round6SecondRun(Round6Frame&) {}
 // The default cue bid comes with the second run.
 void Round6DefaultCueBid(Round6Frame&) {}
 
-// Partner's Gerber ask is read with the decider's rules: not yet.
-bool PartnerGerberAsk(const Round6Frame&) { return false; }
-
 } // namespace kestrix::late_rounds

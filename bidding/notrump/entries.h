@@ -53,6 +53,10 @@ void NTRound2Decider(bool northSouth);
 // The call at round 3 of a notrump auction.
 void NTRound3Decider();
 
+// The full decider of a side's call in a notrump auction: evaluates the
+// hand, makes exactly one call and books it as the side's bid.
+void NTResponderRules();
+
 // The side's second, fourth and sixth bids name three different suits.
 bool SideBidsThreeSuits();
 

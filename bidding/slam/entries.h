@@ -27,6 +27,13 @@ void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
 // Stage '0': the asker's call after partner answered the ace ask.
 void SlamConvStep0Rules(bool& done);
 
+// The slam conventions' dispatch (Ex: with the later rounds' fallbacks;
+// done is set when a call was made) and the side's answer cells.
+void ContinueSlamConv(bool& done);
+void ContinueSlamConvEx(bool tryCompetitive, bool& done);
+void GetKeyCardAnswer(i32& count);
+void GetAceAnswer(i32& count);
+
 // The slam conventions' tests and reply used by the later rounds.
 void MinorKeyCardReply(WideChar& strain);
 bool KingOrVoidInEverySuit();

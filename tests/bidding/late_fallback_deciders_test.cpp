@@ -1,0 +1,168 @@
+// The fallback deciders of the fifth call and of the later constructive
+// rounds, called as the slam conventions' dispatch calls them once no
+// convention is under way: the row gives the hand of the seat to act
+// (spades, hearts, clubs, diamonds), the auction from North's deal, the
+// side's marks its earlier rules set, and the call made ("" none) with the
+// strain the decider hands back.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/late_rounds/entries.h"
+#include "bidding/late_rounds/unbid_four_card_suit.h"
+#include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "core/evaluation.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct FallbackRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    const char* Expected;  // the call and the strain left: "5D d", "P d", "- b"
+    WideChar Agreed = 'b';  // the side's agreed strain, as its rules marked it
+    bool SideJumped = false;
+    bool GameForce = false;
+    bool WeakClubStayman = false;
+};
+
+void PrintTo(const FallbackRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<FallbackRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+const std::vector<ConvSetting> kDefaults = {{"ACOLF", 0}, {"Forcing1NTF", 0}};
+
+using Decider = void (*)(WideChar&);
+
+std::string RunFallback(const FallbackRow& row, Decider decider)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    const i32 seat = SeatAfter(1, row.Calls.size());
+    FreshDeal(1);
+    SetDealtHandSHCD(seat, row.Hand);
+    BuildPointTable();
+    i32 s = 1;
+    for (const std::string& c : row.Calls) {
+        ActAs(s);
+        const i32 round = SideRound();
+        ScriptCall(s, c);
+        if (c != "P" && round == 4) StoreSideFifthBid();
+        s = s % 4 + 1;
+    }
+    ActAs(seat);
+    LoadHandBySuit();
+    CountSuitLengths();
+    LoadBidderHCP();
+    GetTotalPoints(seat, TotalPts);
+    StoreAdjustedPoints();
+    LoadAdjustedPoints();
+    if (row.Agreed != 'b') SetSideAgreedSuit(row.Agreed);
+    if (row.SideJumped) MarkSideJumpBid();
+    if (row.GameForce) SetSideFlag(true);
+    StaymanClubsF = row.WeakClubStayman;
+    PassChosenF = false;
+    const i32 before = RecordedCallCount();
+    WideChar strain = 'b';
+    decider(strain);
+    StaymanClubsF = false;
+    EXPECT_LE(RecordedCallCount(), before + 1) << "one call a turn";
+    const std::string call = RecordedCallCount() > before ? LastCallText() : "-";
+    return call + " " + static_cast<char>(strain);
+}
+
+class FifthCallFallback : public ::testing::TestWithParam<FallbackRow> {};
+
+TEST_P(FifthCallFallback, MakesTheCallItsRuleSays)
+{
+    const FallbackRow& row = GetParam();
+    EXPECT_EQ(RunFallback(row, Round4FallbackDecider), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// 1D, partner's jump shift 2S, 3D, partner's 3NT: North to act.
+const std::vector<std::string> kDiamondsAfterJumpShift = {"1D", "P", "2SJ", "P", "3D", "P", "3N", "P"};
+
+const FallbackRow kFifthCallRows[] = {
+    {"a long minor with a singleton outbids their four-level game", "2.K3.32.AKQT5432",
+     {"1D", "1S", "2D", "3S", "4D", "4S", "P", "P"}, "5D d", 'd'},
+    {"a strong six-card minor without a void passes partner's 3NT", "A2.K32.K2.AKQT32", kDiamondsAfterJumpShift, "P d"},
+    {"the same minor with a void goes to five", "A2.K5432..AKQT32", kDiamondsAfterJumpShift, "5D d"},
+    {"a ten-fourth long suit is needed: without it nothing fires and the seat passes", "A2.K32.K2.AKQ932",
+     kDiamondsAfterJumpShift, "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstRuns, FifthCallFallback, ::testing::ValuesIn(kFifthCallRows), RowName);
+
+class LateRoundFallback : public ::testing::TestWithParam<FallbackRow> {};
+
+TEST_P(LateRoundFallback, MakesTheCallItsRuleSays)
+{
+    const FallbackRow& row = GetParam();
+    EXPECT_EQ(RunFallback(row, LateRoundFallbackDecider), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// 1D 1H 2C 2H 3H: the hearts agreed below game; South to act.
+const std::vector<std::string> kHeartsBelowGame = {"1D", "P", "1H", "P", "2C", "P", "2H", "P", "3H", "P"};
+// 1S 2C 2D 2N: North to act, no game yet.
+const std::vector<std::string> kTwoNotrumpBelowGame = {"1S", "P", "2C", "P", "2D", "P", "2N", "P"};
+
+// 1C 1H 2C, the fourth suit 2D, partner's 3NT: South to act at game.
+const std::vector<std::string> kThreeNotrumpAfterFourthSuit = {"1C", "P", "1H", "P", "2C", "P", "2D", "P", "3N", "P"};
+
+const FallbackRow kLateRoundRows[] = {
+    {"weak club Stayman with 13 goes to five of partner's strain", "K32.Q32.AK32.Q32", kHeartsBelowGame, "5H h", 'b',
+     false, false, true},
+    {"weak club Stayman with less keeps the level, made above partner's contract", "K32.Q32.J432.Q32", kHeartsBelowGame,
+     "4H h", 'b', false, false, true},
+    {"the agreed major raised to game below it", "K32.KJ32.Q32.J32", kHeartsBelowGame, "4H h", 'h'},
+    {"nothing fires: the seat passes, the strain untouched", "KJ532.Q2.K32.Q32", kTwoNotrumpBelowGame, "P b"},
+    {"the same hand in a game-forcing sequence makes no call", "KJ532.Q2.K32.Q32", kTwoNotrumpBelowGame, "- b", 'b',
+     false, true},
+    {"short in partner's minor opposite 3NT: the turn is handed back", "KQ32.AJ5432.2.32", kThreeNotrumpAfterFourthSuit,
+     "- b"},
+    {"three cards in partner's minor: no rule fires and the seat passes 3NT", "KQ3.AJ543.432.32",
+     kThreeNotrumpAfterFourthSuit, "P b"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstSteps, LateRoundFallback, ::testing::ValuesIn(kLateRoundRows), RowName);
+
+// The suit the side has not named: the last of spades, hearts, clubs and
+// diamonds holding four cards.
+TEST(UnbidFourCardSuit, TakesTheLastUnnamedFourCardSuit)
+{
+    struct Case {
+        const char* Hand;
+        std::vector<std::string> Calls;
+        WideChar Expected;
+    };
+    const Case cases[] = {
+        {"AK32.KQ32.Q32.32", {"1C", "P", "1D", "P"}, 'h'},      // spades and hearts unnamed: hearts last
+        {"AK32.KQ32.Q32.32", {"1C", "P", "1H", "P"}, 's'},      // hearts named
+        {"AK32.KQ32.QJ32.2", {"1D", "P", "1S", "P"}, 'c'},      // clubs after hearts
+        {"AK3.KQ3.QJ3.5432", {"1D", "P", "1S", "P"}, ' '},      // the only four-card suit is named
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, c.Calls);
+        CurSuit = 3;
+        EXPECT_EQ(late_rounds::UnbidFourCardSuit(), c.Expected) << c.Hand;
+        EXPECT_EQ(CurSuit, 3) << "the cursor is restored";
+    }
+}
+
+} // namespace

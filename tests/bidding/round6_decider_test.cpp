@@ -1,0 +1,129 @@
+// The partnership's seventh call through the round dispatcher: the row gives
+// North's hand (spades, hearts, clubs, diamonds), the auction from North's
+// deal (every call of the side booked as the side's bid, as the computer's
+// call makers book them), the switches changed and North's call.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bidding/dispatch/round_dispatch.h"
+#include "core/alert_flags.h"
+#include "core/auction_record.h"
+#include "core/evaluation.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "flow/resets.h"
+#include "tests/support/bidding_fixture.h"
+#include "tests/support/hands.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+struct SixthRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;
+    std::vector<ConvSetting> Convs;
+    const char* Expected;
+};
+
+void PrintTo(const SixthRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+std::string RowName(const ::testing::TestParamInfo<SixthRow>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+const std::vector<ConvSetting> kDefaults = {{"T12_14", 0}, {"T15_17", 1}, {"T16_18", 0}, {"NwMinorF", 1},
+                                            {"BlackWoodF", 1}, {"GerberF", 0}, {"ACOLF", 0}};
+
+// Scripts the calls from North's deal, booking the side's fifth and sixth
+// bids too (the fixture's call maker books the first four).
+void ScriptLongAuction(const std::vector<std::string>& calls)
+{
+    i32 seat = Auction.Dealer;
+    for (const std::string& c : calls) {
+        ActAs(seat);
+        const i32 round = SideRound();
+        ScriptCall(seat, c);
+        if (c != "P" && round == 4) StoreSideFifthBid();
+        if (c != "P" && round == 5) StoreSideSixthBid();
+        seat = seat % 4 + 1;
+    }
+}
+
+std::string NorthsSeventhCall(const SixthRow& row)
+{
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    SetConvs(row.Convs);
+    FreshDeal(1);
+    SetDealtHandSHCD(1, row.Hand);
+    BuildPointTable();
+    ScriptLongAuction(row.Calls);
+    ActAs(1);
+    EXPECT_EQ(SideRound(), 6) << "North makes the side's seventh call";
+    const i32 before = RecordedCallCount();
+    RoundDispatchNS();
+    EXPECT_EQ(RecordedCallCount(), before + 1) << "one call a turn";
+    return RecordedCallCount() > before ? LastCallText() : "";
+}
+
+class RoundSix : public ::testing::TestWithParam<SixthRow> {};
+
+TEST_P(RoundSix, MakesTheCallItsRowSays)
+{
+    const SixthRow& row = GetParam();
+    EXPECT_EQ(NorthsSeventhCall(row), row.Expected) << row.Name << ": " << row.Hand;
+}
+
+// 1NT, Stayman, 2NT, 3NT, partner's quantitative 4NT.
+const std::vector<std::string> kQuantitative = {"1N", "P", "2C", "P", "2D", "P", "2N", "P", "3N", "P", "4N", "P"};
+// Hearts raised to game, partner's 4NT.
+const std::vector<std::string> kHeartGameThenAsk = {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4H", "P", "4N", "P"};
+// 1C 1H 1NT, new minor forcing 2D, hearts shown, partner's 3H.
+const std::vector<std::string> kNewMinorThreeHearts = {"1C", "P", "1H", "P", "1N", "P", "2D", "P", "2H", "P", "3H", "P"};
+
+const SixthRow kFirstRun[] = {
+    {"a maximum accepts partner's quantitative 4NT", "AQ54.KQ3.KJ3.Q32", kQuantitative, {}, "6N"},
+    {"a minimum declines: nothing fires and the seat passes", "AQ54.KQ3.Q43.J32", kQuantitative, {}, "P"},
+    {"partner's 4NT over our game is answered by the aces: two", "AK543.AQ854.K2.2", kHeartGameThenAsk, {}, "5H"},
+    {"the same ask with one ace", "KQ543.AQ854.K2.2", kHeartGameThenAsk, {}, "5D"},
+    {"after new minor forcing three-card support agrees partner's major", "A54.K92.KQ643.Q2", kNewMinorThreeHearts, {},
+     "4H"},
+    {"with a doubleton the seat goes for notrump", "A54.K2.KQ643.Q92", kNewMinorThreeHearts, {}, "3N"},
+    {"without new minor forcing the row stands aside and the seat passes", "A54.K92.KQ643.Q2", kNewMinorThreeHearts,
+     {{"NwMinorF", 0}}, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstRun, RoundSix, ::testing::ValuesIn(kFirstRun), RowName);
+
+// A first-run row that hands over to a routine making no call still ends
+// the turn with exactly one call: the tail passes.
+TEST(RoundSixTail, AHandOverThatMakesNoCallEndsInAPass)
+{
+    SixthRow row{"partner's DOPI continuation", "AQ54.KQ3.KJ3.Q32",
+                 {"1H", "P", "2C", "P", "2H", "P", "3H", "P", "4N", "P", "5C", "P"}, {}, "P"};
+    ResetDoubleState();
+    SetConvs(kDefaults);
+    FreshDeal(1);
+    SetDealtHandSHCD(1, row.Hand);
+    BuildPointTable();
+    ScriptLongAuction(row.Calls);
+    ActAs(1);
+    DOPIBidder = PartnerLetter();
+    const i32 before = RecordedCallCount();
+    RoundDispatchNS();
+    ASSERT_EQ(RecordedCallCount(), before + 1);
+    EXPECT_EQ(LastCallText(), "P");
+}
+
+} // namespace
