@@ -21,8 +21,6 @@ void FourthCallSubFrame::PenaltyDoubleAndStop()
     DoubleAndStop();
 }
 
-namespace {
-
 void LoadSubFrame(FourthCallSubFrame& f)
 {
     SideLastCall(f.Last);
@@ -44,8 +42,6 @@ void LoadSubFrame(FourthCallSubFrame& f)
     f.LongLen = LongestSuitLen();
     f.LongLetter = f.LongSuit == 0 ? 't' : SuitToLetter(f.LongSuit);
 }
-
-} // namespace
 
 void FourthCallSubDecider(bool& decided, bool& passWanted, bool& stopNow)
 {

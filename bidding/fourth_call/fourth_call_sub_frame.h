@@ -116,6 +116,9 @@ SubStep SupportDoubleRules(FourthCallSubFrame& f);
 SubStep OpenerSupportAndNewMinorRules(FourthCallSubFrame& f);
 SubStep MajorRaiseAndInvertedMinorRules(FourthCallSubFrame& f);
 
+// Reads the frame's hand and auction values, as the sub-decider does on entry.
+void LoadSubFrame(FourthCallSubFrame& f);
+
 // New Minor Forcing and the key-card ask in the agreed minor, shared by the
 // sub-decider's later rules.
 void NewMinorForcingCall(FourthCallSubFrame& f);
