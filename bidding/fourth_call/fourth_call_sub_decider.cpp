@@ -4,12 +4,26 @@
 #include "bidding/common/doubles.h"
 #include "bidding/common/pass_and_mark.h"
 #include "bidding/slam/entries.h"
+#include "core/auction_record.h"
 
 namespace kestrix::fourth_call {
 
 void FourthCallSubFrame::DoubleAndStop()
 {
-    MakeDoubleCall();
+    // The call maker settles double or redouble from marks that other seats'
+    // turns leave behind; the record says which one can stand now: a
+    // redouble of the opponents' double of our bid, else a double of their
+    // undoubled bid. When neither can (our own contract, or our side's
+    // double), the seat passes.
+    if (IsLegalCall(AuctionCalls, {BidLetter, 'R', 'D'})) {
+        CallFlags[1] = false;
+        CallFlags[2] = true;
+        MakeDoubleCall();
+    } else if (IsLegalCall(AuctionCalls, {BidLetter, 'D', 'b'})) {
+        CallFlags[1] = true;
+        CallFlags[2] = false;
+        MakeDoubleCall();
+    }
     if (CallFlags[0]) FinishCall();
     else PassAndCount();
     StopNow = true;

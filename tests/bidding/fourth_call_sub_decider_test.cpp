@@ -255,6 +255,32 @@ INSTANTIATE_TEST_SUITE_P(Rows, NewMinorForcingCallRows, ::testing::ValuesIn(kFor
                              return name;
                          });
 
+// ---- The double step makes one legal call: a double, a redouble of the
+// opponents' double of our contract, or else a pass.
+TEST(SubDeciderDoubleStep, MakesALegalCallOrPasses)
+{
+    struct Row {
+        std::vector<std::string> Calls;
+        const char* Expected;
+    };
+    const Row rows[] = {
+        {{"1S", "P", "2S", "P", "P"}, "X"},   // their contract: doubled
+        {{"1S", "X", "2S", "X", "P"}, "P"},   // partner doubled it: no redouble of our own double
+        {{"P", "1H", "X", "P", "P"}, "XX"},   // our contract doubled: redoubled
+    };
+    for (const Row& row : rows) {
+        SubRow turn{"", "A2.KQ43.432.AK32", 2, row.Calls, {}, ""};
+        SetUpFourthCall(turn);
+        bool decided = false, passWanted = false, stopNow = false;
+        fourth_call::FourthCallSubFrame f{decided, passWanted, stopNow};
+        const i32 before = RecordedCallCount();
+        f.DoubleAndStop();
+        EXPECT_EQ(RecordedCallCount(), before + 1);
+        EXPECT_TRUE(stopNow);
+        EXPECT_EQ(LastCallText(), row.Expected) << row.Calls.size();
+    }
+}
+
 // ---- The ace-ask values test by the agreed strain.
 struct ValuesRow {
     const char* Hand;
