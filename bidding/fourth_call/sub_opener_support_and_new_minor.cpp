@@ -76,7 +76,9 @@ SubStep RaisePartnersRebidMajor(FourthCallSubFrame& f)
 SubStep FitForPartnersNewSuit(FourthCallSubFrame& f)
 {
     if (f.LastLen < 4 || f.Last.Strain == f.Second.Strain) return SubStep::Next;
-    if (f.Last.Level == '2' && !HasVoidInCountedHands() && f.Last.Strain <= 'd' && ContractLevelChar() <= '3' &&
+    // The void asked about is the bidding hand's: the play's counted lengths
+    // still hold the previous deal's play during the auction.
+    if (f.Last.Level == '2' && !HasVoid() && f.Last.Strain <= 'd' && ContractLevelChar() <= '3' &&
         StopsOppSuit(true)) {
         f.BidAt(HCP >= 19 ? '3' : '1', 't');
         return SubStep::End;

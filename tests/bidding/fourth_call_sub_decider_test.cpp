@@ -208,6 +208,51 @@ const SubRow kOverTwoNotrump[] = {
 };
 INSTANTIATE_TEST_SUITE_P(OverPartnersTwoNotrump, FourthCallSub, ::testing::ValuesIn(kOverTwoNotrump), RowName);
 
+// ---- We opened, partner answered 1H over their overcall, partner's new
+// suit at two: prefer the major, pass, notrump with their suit stopped or raise.
+const std::vector<std::string> kOpenerAfterNewSuit = {"1C", "P", "1H", "1S", "P", "P", "2D", "P"};
+const SubRow kOpenerGroup[] = {
+    {"three hearts prefer partner's major", "A32.K32.AQ432.32", 3, kOpenerAfterNewSuit, {}, "2H"},
+    {"a hand no row fits passes", "AQ32.K2.A432.432", 3, kOpenerAfterNewSuit, {}, "PW"},
+    {"four diamonds and their spades stopped bid notrump", "AQ3.2.AK32.5432", 3, kOpenerAfterNewSuit, {}, "2N"},
+    {"four diamonds without the stopper raise them", "432.2.AKQ3.A432", 3, kOpenerAfterNewSuit, {}, "3D"},
+    {"four diamonds and a void raise them", "AQ32..AK32.5432", 3, kOpenerAfterNewSuit, {}, "3D"},
+};
+INSTANTIATE_TEST_SUITE_P(OpenerAfterPartnersMajor, FourthCallSub, ::testing::ValuesIn(kOpenerGroup), RowName);
+
+// ---- Partner's 4S after our 3NT answer to 1S (no Jacoby 2NT).
+const std::vector<std::string> kThreeNotrumpAnswer = {"1S", "P", "3N", "P", "4S", "P"};
+const SubRow kMajorRaise[] = {
+    {"eighteen and a singleton ask for aces", "KQ2.A.KQ32.KJ432", 1, kThreeNotrumpAnswer, {{"Jacoby2NT", 0}}, "4N"},
+    {"below twenty the game stands", "K32.A32.KQ32.Q32", 1, kThreeNotrumpAnswer, {{"Jacoby2NT", 0}}, "PW"},
+    {"with Jacoby 2NT on these rows do not hold", "K32.A32.KQ32.Q32", 1, kThreeNotrumpAnswer, {}, "-"},
+};
+INSTANTIATE_TEST_SUITE_P(AfterThreeNotrumpAnswer, FourthCallSub, ::testing::ValuesIn(kMajorRaise), RowName);
+
+// ---- Partner's new suit at two over our inverted raise: key cards, a
+// stopper shown, an ace cued, a fit, notrump or the minor, at the cheapest
+// level.
+const std::vector<std::string> kInvertedNewSuit = {"1D", "P", "2D", "P", "2H", "P"};
+const SubRow kInvertedNewSuitRows[] = {
+    {"three aces and the trump queen ask for key cards", "A32.A32.A32.KQ32", 1, kInvertedNewSuit, {}, "4D", 'd'},
+    {"a spade stopper is shown", "K32.432.5432.Q32", 1, kInvertedNewSuit, {}, "2S", 'd'},
+    {"the club ace is cued with fourteen", "432.KQ2.AQ2.K432", 1, kInvertedNewSuit, {}, "3C", 'd'},
+    {"three good hearts agree them", "432.KQ2.KQ2.KQ32", 1, kInvertedNewSuit, {}, "3H", 'd'},
+    {"twelve balanced without a spade stopper bid notrump", "432.K32.KQ2.KQ32", 1, kInvertedNewSuit, {}, "2N", 'd'},
+    {"otherwise the minor", "432.432.Q32.K432", 1, kInvertedNewSuit, {}, "3D", 'd'},
+};
+INSTANTIATE_TEST_SUITE_P(InvertedMinorNewSuit, FourthCallSub, ::testing::ValuesIn(kInvertedNewSuitRows), RowName);
+
+// ---- Partner's 3NT jump shift over our inverted raise.
+const std::vector<std::string> kInvertedThreeNotrump = {"1D", "P", "2D", "P", "3NJ", "P"};
+const SubRow kInvertedThreeNotrumpRows[] = {
+    {"seventeen balanced bid six notrump", "KQ2.KQ2.A32.K432", 1, kInvertedThreeNotrump, {}, "6N", 'd'},
+    {"twenty balanced bid seven", "KQ2.KQ2.AQ2.AK32", 1, kInvertedThreeNotrump, {}, "7N", 'd'},
+    {"an unbalanced hand asks with Gerber", "KQ2.A2.K2.K65432", 1, kInvertedThreeNotrump, {}, "4C", 'd'},
+};
+INSTANTIATE_TEST_SUITE_P(InvertedMinorThreeNotrump, FourthCallSub, ::testing::ValuesIn(kInvertedThreeNotrumpRows),
+                         RowName);
+
 // ---- New Minor Forcing's call, called directly: the balanced minor hand
 // opposite partner's 2NT jump shift goes to notrump at its points' level.
 struct ForcingRow {
