@@ -253,6 +253,19 @@ const SubRow kInvertedThreeNotrumpRows[] = {
 INSTANTIATE_TEST_SUITE_P(InvertedMinorThreeNotrump, FourthCallSub, ::testing::ValuesIn(kInvertedThreeNotrumpRows),
                          RowName);
 
+// ---- Our takeout double of their 1D, partner's penalty double of their 3D;
+// they too made a takeout double earlier in the auction.
+TEST(SubDeciderTakeoutDouble, PartnersPenaltyDoubleIsLeftToStand)
+{
+    SubRow row{"", "AQ32.KJ32.2.K432", 1, {"P", "1D", "X", "P", "1H", "2D", "2H", "3D", "X", "P"}, {}, "PW"};
+    SetUpFourthCall(row);
+    Auction.DblFlagEW = true;
+    bool decided = false, passWanted = false, stopNow = true;
+    FourthCallSubDecider(decided, passWanted, stopNow);
+    EXPECT_TRUE(passWanted);
+    EXPECT_FALSE(stopNow);
+}
+
 // ---- New Minor Forcing's call, called directly: the balanced minor hand
 // opposite partner's 2NT jump shift goes to notrump at its points' level.
 struct ForcingRow {
