@@ -6,7 +6,6 @@
 // to the caller.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "core/state.h"
 #include "flow/resets.h"
 #include "tests/support/bidding_fixture.h"
+#include "tests/support/row_names.h"
 
 using namespace kestrix;
 using namespace kestrix::test;
@@ -42,13 +42,7 @@ struct SubRow {
 
 void PrintTo(const SubRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
 
-std::string RowName(const ::testing::TestParamInfo<SubRow>& info)
-{
-    std::string name;
-    for (const char* p = info.param.Name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name + "_" + std::to_string(info.index);
-}
+const auto RowName = RowNameOf<SubRow>;
 
 const std::vector<ConvSetting> kDefaults = {
     {"T12_14", 0},    {"T15_17", 1},       {"T16_18", 0},   {"Forcing1NTF", 0}, {"SplinterF", 0},
@@ -306,12 +300,7 @@ const ForcingRow kForcingRows[] = {
     {"without the longer major: diamonds", "32.AKJ3.K32.Q432", kSpadesHeartsJumpShift, "3D"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, NewMinorForcingCallRows, ::testing::ValuesIn(kForcingRows),
-                         [](const ::testing::TestParamInfo<ForcingRow>& info) {
-                             std::string name;
-                             for (const char* p = info.param.Name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         RowNameOf<ForcingRow>);
 
 // ---- The double step makes one legal call: a double, a redouble of the
 // opponents' double of our contract, or else a pass.
