@@ -8,6 +8,20 @@
 
 namespace kestrix::fourth_call {
 
+void FourthCallSubFrame::BidStrainAndStop()
+{
+    // A rule whose routine found no strain ('b', or '0' for no cue bid)
+    // leaves the seat a pass: the turn still makes exactly one call.
+    if (!IsCallStrainLetter(Strain)) {
+        PassAndCount();
+        StopNow = true;
+        return;
+    }
+    MakeBid(Strain);
+    StoreSideFourthBid();
+    StopNow = true;
+}
+
 void FourthCallSubFrame::DoubleAndStop()
 {
     // The call maker settles double or redouble from marks that other seats'

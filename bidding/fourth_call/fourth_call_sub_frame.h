@@ -37,12 +37,7 @@ struct FourthCallSubFrame {
 
     // The bid step: makes the call, stores it as the side's fourth bid and
     // ends the caller's turn.
-    void BidStrainAndStop()
-    {
-        MakeBid(Strain);
-        StoreSideFourthBid();
-        StopNow = true;
-    }
+    void BidStrainAndStop();
     // The bid step at a level the rule sets, or at the level the call under
     // construction holds.
     void BidAt(WideChar level, WideChar strain)

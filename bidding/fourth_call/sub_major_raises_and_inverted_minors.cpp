@@ -445,9 +445,8 @@ SubStep AnswerPartnersSplinter(FourthCallSubFrame& f)
         f.Strain = f.Agreed;
     } else {
         MarkSideCueBid();
-        const WideChar cue = AceControlCueBid();
-        // No ace to cue leaves no strain: the call is the inconsistent one.
-        f.Strain = cue == '0' ? 'b' : cue;
+        // No ace to cue leaves no strain: the bid step then passes.
+        f.Strain = AceControlCueBid();
     }
     f.BidStrainAndStop();
     return SubStep::End;

@@ -302,6 +302,29 @@ const ForcingRow kForcingRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, NewMinorForcingCallRows, ::testing::ValuesIn(kForcingRows),
                          RowNameOf<ForcingRow>);
 
+// ---- The bid step makes one call: the bid, or a pass when the rule's
+// routine found no strain.
+TEST(SubDeciderBidStep, MakesTheBidOrPassesWithoutAStrain)
+{
+    struct Row {
+        WideChar Strain;
+        const char* Expected;
+    };
+    const Row rows[] = {{'h', "2H"}, {'b', "P"}, {'0', "P"}};
+    for (const Row& row : rows) {
+        SubRow turn{"", "K2.AQJ54.K32.432", 1, kDiamondsSpadesNotrump, {}, ""};
+        SetUpFourthCall(turn);
+        bool decided = false, passWanted = false, stopNow = false;
+        fourth_call::FourthCallSubFrame f{decided, passWanted, stopNow};
+        Auction.NewLevel = '1';
+        const i32 before = RecordedCallCount();
+        f.BidKeptLevel(row.Strain);
+        EXPECT_EQ(RecordedCallCount(), before + 1) << static_cast<char>(row.Strain);
+        EXPECT_TRUE(stopNow);
+        EXPECT_EQ(LastCallText(), row.Expected) << static_cast<char>(row.Strain);
+    }
+}
+
 // ---- The double step makes one legal call: a double, a redouble of the
 // opponents' double of our contract, or else a pass.
 TEST(SubDeciderDoubleStep, MakesALegalCallOrPasses)
