@@ -159,11 +159,21 @@ WideChar StrainBelowUncontrolledSuit()
     }
 }
 
-} // namespace kestrix
-
-namespace kestrix {
-
-// The values for an ace ask come with the later rounds' slam rules: none yet.
-bool AceAskValues() { return false; }
+// Two aces, or one with the trump king; then enough by the agreed strain:
+// a major always, diamonds with shortness or two aces, clubs with two aces
+// and shortness or all four.
+bool AceAskValues()
+{
+    const i32 aces = CountAces();
+    if (aces < 2 && !(aces == 1 && HasTrumpKing())) return false;
+    const bool shortness = HasVoid() || HasSingleton();
+    switch (SideAgreedSuit()) {
+    case 'h':
+    case 's': return true;
+    case 'd': return shortness || aces >= 2;
+    case 'c': return (aces >= 2 && shortness) || aces == 4;
+    default: return false;
+    }
+}
 
 } // namespace kestrix

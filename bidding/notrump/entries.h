@@ -60,4 +60,8 @@ void NTResponderRules();
 // The side's second, fourth and sixth bids name three different suits.
 bool SideBidsThreeSuits();
 
+// The advancer's rebid after partner bid again over the side's defence to
+// their 1NT (also reached from the fourth call's sub-decider).
+void Def1NTAdvancerRebid(bool& passNow, WideChar& strain);
+
 } // namespace kestrix
