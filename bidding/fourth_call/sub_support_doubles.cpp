@@ -8,7 +8,7 @@
 #include "bidding/common/doubles.h"
 #include "bidding/common/hand_tests.h"
 #include "bidding/fourth_call/ace_reply.h"
-#include "bidding/fourth_call/longer_other_suit.h"
+#include "bidding/common/longer_other_suit.h"
 #include "bidding/responses/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"

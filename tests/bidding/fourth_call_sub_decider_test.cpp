@@ -12,7 +12,7 @@
 
 #include "bidding/common/ace_asks.h"
 #include "bidding/fourth_call/fourth_call_sub_frame.h"
-#include "bidding/fourth_call/longer_other_suit.h"
+#include "bidding/common/longer_other_suit.h"
 #include "core/alert_flags.h"
 #include "core/auction_record.h"
 #include "core/prefs.h"
@@ -398,8 +398,10 @@ TEST(LongerOtherSuit, ComparesTheRemainingPair)
         SubRow turn{"", row.Hand, 4, row.Calls, {}, ""};
         SetUpFourthCall(turn);
         bool found = false;
-        EXPECT_EQ(fourth_call::LongerOtherSuit(found), row.Expected) << row.Hand;
-        EXPECT_EQ(found, row.Expected != 'b') << row.Hand;
+        EXPECT_EQ(LongerOtherSuit(found), row.Expected) << row.Hand;
+        // Found is set even when no suit comes back: the bid step then
+        // passes rather than bid no strain.
+        EXPECT_TRUE(found) << row.Hand;
     }
 }
 
