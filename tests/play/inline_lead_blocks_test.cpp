@@ -1,0 +1,236 @@
+// The blocks of the declaring side's inline lead cascade, each called
+// directly on a fixed position: South declares and is on lead, North is the
+// dummy, the opponents' hands are empty. The fixture derives what the start
+// of play derives (lengths, the solid-trumps and two-top-trumps notes, the
+// short weak suit) and the leader's facts as the lead dispatcher gathers
+// them.
+#include <gtest/gtest.h>
+
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "play/predicates/short_reads.h"
+#include "play/lead_chains/declarer_lead_cascade.h"
+#include "play/predicates/counting.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/play_analyses.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/start_of_play.h"
+#include "play/predicates/suit_marks.h"
+#include "play/predicates/trump_tests.h"
+#include "tests/support/play_checks.h"
+#include "tests/support/play_fixture.h"
+
+using namespace kestrix;
+using namespace kestrix::test;
+
+namespace {
+
+void ClearPlans()
+{
+    PlanSuits = {};
+    PlanActiveF = PlanHoldF = PlanKeepF = RuffPlanF = false;
+    RuffPlanSuit = 0;
+    LeadPlan = TLeadPlanRec{};
+    SuitMemo = 0;
+    SkipLongFitF = false;
+    DevSuit = 0;
+    WinnerMemo = PrevWinnerMemo = TWinnerMemoRec{};
+    FollowUpLead = TFollowUpLeadRec{};
+    OpeningLd = TOpeningLdRec{};
+    FinesseSuit = 0;
+    ChosenSuitMarks = {};
+    ChosenSuit = ChosenCardIdx = 0;
+    Prefs.Advanced = 1;
+    Prefs.Basic = 0;
+}
+
+// South declares `contract` and leads after the cards in `played` (each
+// credited to East); `led` is the suit led to the previous trick; East
+// holds `east`, West nothing.
+TLeadFacts SouthLeads(const char* contract, const char* south, const char* north, const char* played = "",
+                      i32 led = 0, const char* east = "")
+{
+    ClearPlans();
+    SouthLeadsAsDeclarer(contract, south, north, played, kEast);
+    PutHandInPlay(kEast, east);
+    LeadCard.Suit = led;
+    // The start of play's notes on the trumps and the weak suit.
+    SolidTrumps = false;
+    SolidTrumpsAKQ();
+    TwoTopTrumpsF = TenFitTwoTopF = false;
+    TestTwoTopTrumps();
+    PickShortWeakSuit();
+    // The leader's facts, as the dispatcher gathers them.
+    TLeadFacts f;
+    f.Leader = CurSeat;
+    f.Partner = PartnerOf(CurSeat);
+    f.Trumps = DealState.TrumpSuit;
+    f.Dummy = DummySeat();
+    f.IsDecl = IsDeclarer();
+    f.TrumpsGone = TrumpsAllAccounted();
+    f.CardsPlayed = CardsPlayedByCurSeat();
+    f.LedSuit = led;
+    f.MoreTrumps = SideHasMoreTrumps();
+    f.SideNoteSuit = NotedSuitForSide();
+    LongFitSuit = LongestCountedFitSuit();
+    SavedSeat = CurSeat;
+    CurSuit = led;
+    ChosenSuit = ChosenCardIdx = 0;
+    return f;
+}
+
+struct Lead {
+    bool Decided;
+    i32 Suit;
+    i32 Slot;
+};
+
+Lead RunBlock(CascadeStep (*block)(bool&, TLeadFacts&), TLeadFacts& f, CascadeStep* step = nullptr)
+{
+    bool decided = false;
+    const CascadeStep s = block(decided, f);
+    if (step) *step = s;
+    return decided ? Lead{true, ChosenSuit, ChosenCardIdx} : Lead{false, 0, 0};
+}
+
+void ExpectLead(const Lead& got, const Lead& want, const char* name)
+{
+    EXPECT_EQ(got.Decided, want.Decided) << name;
+    EXPECT_EQ(got.Suit, want.Suit) << name;
+    EXPECT_EQ(got.Slot, want.Slot) << name;
+}
+
+} // namespace
+
+// Finesse set-ups, the noted suit and the slam plans.
+TEST(InlineLeadBlocks, DevelopmentAndNotedSuits)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 Dev;
+        i32 Noted;
+        Lead Want;
+    } cases[] = {
+        {"the development suit, both hands holding it: low", "AK32.Q32.432.432", "QJ54.K54.765.765", kHearts, 0,
+         {true, kHearts, 3}},
+        {"partner void in the development suit", "AK32.Q32.432.432", "QJ54..765.765432", kHearts, 0, {false, 0, 0}},
+        {"the noted suit toward partner: its top card", "AK32.Q32.432.432", "QJ54.K54.765.765", 0, kClubs,
+         {true, kClubs, 1}},
+        {"the noted suit toward partner, the leader void: nothing", "AK32.Q32.43265.", "QJ54.K54.765.765", 0,
+         kDiamonds, {false, 0, 0}},
+        {"the noted master, partner void there and holding trumps", "AK32.Q32.AK2.432", "QJ54.K54..765432", 0, kClubs,
+         {true, kClubs, 3}},
+        {"the noted suit without its master", "AK32.Q32.Q32.432", "QJ54.K54..765432", 0, kClubs, {false, 0, 0}},
+        {"the noted master, partner out of trumps", "AK32.Q32.AK2.432", ".KJ95432..765432", 0, kClubs, {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", c.South, c.North);
+        DevSuit = c.Dev;
+        f.SideNoteSuit = c.Noted;
+        ExpectLead(RunBlock(FinesseSetUpsNotedSuitSlamPlans, f), c.Want, c.Name);
+    }
+}
+
+TEST(InlineLeadBlocks, NotedSuitToPartnerLeavesTheLedSuitWhenTheLeaderIsVoid)
+{
+    TLeadFacts f = SouthLeads("4s", "AK32.Q32.43265.", "QJ54.K54.765.765", "", kHearts);
+    f.SideNoteSuit = kDiamonds;
+    RunBlock(FinesseSetUpsNotedSuitSlamPlans, f);
+    EXPECT_EQ(CurSuit, kHearts);
+}
+
+// While the opponents still hold trumps: the strong suit with short trumps.
+TEST(InlineLeadBlocks, OpponentsHoldTrumpsStrongSuitAndTheDefaultTrumpPlan)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 Memo;
+        Lead Want;
+        bool Hold;
+        i32 Plan;
+    } cases[] = {
+        {"partner void in trumps: the top trump, the plan held", ".54.76543.765432", 0, {true, kSpades, 1}, true, 0},
+        {"partner holds a trump: the trump plan goes to the later rules", "5.54.7654.765432", 0, {false, 0, 0}, false,
+         kSpades},
+        {"the remembered suit is trumps: nothing", "5.54.7654.765432", kSpades, {false, 0, 0}, false, 0},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("2s", "AKJ32.32.AKQ2.32", c.North);
+        f.StrongSuit = kClubs;
+        SuitMemo = c.Memo;
+        ASSERT_EQ(ShortWeakSuit, kHearts) << c.Name;
+        ExpectLead(RunBlock(OppsStillHoldTrumpsLeads, f), c.Want, c.Name);
+        EXPECT_EQ(PlanHoldF, c.Hold) << c.Name;
+        EXPECT_EQ(PlanSuits[0], c.Plan) << c.Name;
+    }
+}
+
+TEST(InlineLeadBlocks, OpponentsHoldTrumpsGate)
+{
+    // Without a strong suit and early in the play the block does not run.
+    TLeadFacts f = SouthLeads("2s", "AKJ32.432.AKQ2.2", "5.K54.765.765432");
+    f.StrongSuit = 0;
+    ExpectLead(RunBlock(OppsStillHoldTrumpsLeads, f), {false, 0, 0}, "no strong suit");
+    EXPECT_EQ(PlanSuits[0], 0);
+}
+
+// Ten-card fits below slam: with trumps still out the cascade closes.
+TEST(InlineLeadBlocks, TenCardFitHoldsThePlanAndCloses)
+{
+    struct Case {
+        const char* North;
+        CascadeStep Want;
+    } cases[] = {{"76543.K54.K54.54", CascadeStep::ToClosing}, {"7654.K54.K54.654", CascadeStep::Next}};
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", "QJT98.A32.A32.32", c.North);
+        CascadeStep step = CascadeStep::Next;
+        ExpectLead(RunBlock(PartnerSingletonLongSideSuits, f, &step), {false, 0, 0}, c.North);
+        EXPECT_EQ(step, c.Want) << c.North;
+        EXPECT_EQ(PlanHoldF, c.Want == CascadeStep::ToClosing) << c.North;
+    }
+}
+
+// An eight-card fit in a part score with the top trumps: after the ace of
+// the suit led is gone the trump plan goes to the later lead rules.
+TEST(InlineLeadBlocks, EightCardFitHandsOverATrumpPlan)
+{
+    struct Case {
+        const char* Played;
+        i32 Plan;
+    } cases[] = {{".A..", kSpades}, {"", 0}};
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("2s", "AK32.Q32.Q32.432", "5432.K54.K54.765", c.Played, kHearts);
+        ExpectLead(RunBlock(PartnerSingletonLongSideSuits, f), {false, 0, 0}, c.Played);
+        EXPECT_EQ(PlanSuits[0], c.Plan) << c.Played;
+    }
+}
+
+// Two of the top trumps with the opponents' trumps out.
+TEST(InlineLeadBlocks, TwoTopTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* East;
+        Lead Want;
+    } cases[] = {
+        {"ten trumps: the top trump", "Q5432.A32.A32.32", "J9876.54.K54.654", "AK", {true, kSpades, 1}},
+        {"ten trumps, a void and a high trump out: low toward partner's jack", "Q5432.A32.A5432.", "J9876.54.K54.654",
+         "AK", {true, kSpades, 5}},
+        {"ten trumps, a void but no high trump out: the top trump", "Q5432.A32.A5432.", "J9876.54.K54.654", "32",
+         {true, kSpades, 1}},
+        {"eight trumps: low toward partner's jack", "Q532.A32.A32.432", "J987.654.K54.654", "AK", {true, kSpades, 4}},
+        {"partner's top trump the ten: nothing", "QJ32.A32.A32.432", "T987.654.K54.654", "AK", {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", c.South, c.North, "", 0, c.East);
+        ASSERT_TRUE(TwoTopTrumpsF) << c.Name;
+        ExpectLead(RunBlock(TwoTopTrumpsTrumpPlans, f), c.Want, c.Name);
+    }
+}
