@@ -258,9 +258,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
     // Last changed when the inline lead cascade's blocks from the finesse
-    // set-ups to the short weak suit at slam began to decide the declaring
-    // side's later leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0xc01945560abed06dull);
+    // set-ups to the suit that reaches partner at slam began to decide the
+    // declaring side's later leads.
+    EXPECT_EQ(BehaviourFingerprint(), 0xad968552ed1b2525ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -333,8 +333,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the play alone changed again. 746 with the inline lead cascade's
     // blocks from the finesse set-ups to the short weak suit at slam: the
     // play alone changed, later deals are bid at other scores (third call
-    // 603 -> 606).
-    EXPECT_LE(s.CallGuardActivations, 746);
+    // 603 -> 606); 743 with its blocks up to the suit that reaches partner
+    // at slam.
+    EXPECT_LE(s.CallGuardActivations, 743);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -6,6 +6,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include "core/evaluation.h"
 #include "core/play_state.h"
 #include "core/prefs.h"
 #include "core/seats.h"
@@ -40,6 +41,7 @@ void ClearPlans()
     FollowUpLead = TFollowUpLeadRec{};
     OpeningLd = TOpeningLdRec{};
     FinesseSuit = 0;
+    TrickMargin = 0;
     ChosenSuitMarks = {};
     ChosenSuit = ChosenCardIdx = 0;
     Prefs.Advanced = 1;
@@ -55,6 +57,8 @@ TLeadFacts SouthLeads(const char* contract, const char* south, const char* north
     ClearPlans();
     SouthLeadsAsDeclarer(contract, south, north, played, kEast);
     PutHandInPlay(kEast, east);
+    // The trumps gone, as the trick loop counts them.
+    TrumpsPlayedEW = IsSuit(DealState.TrumpSuit) ? PlayedCountOf(DealState.TrumpSuit) : 0;
     LeadCard.Suit = led;
     // The start of play's notes on the trumps and the weak suit.
     SolidTrumps = false;
@@ -76,6 +80,7 @@ TLeadFacts SouthLeads(const char* contract, const char* south, const char* north
     f.SideNoteSuit = NotedSuitForSide();
     LongFitSuit = LongestCountedFitSuit();
     SavedSeat = CurSeat;
+    LoadBidderHCP();
     CurSuit = led;
     ChosenSuit = ChosenCardIdx = 0;
     return f;
@@ -232,5 +237,111 @@ TEST(InlineLeadBlocks, TwoTopTrumps)
         TLeadFacts f = SouthLeads("4s", c.South, c.North, "", 0, c.East);
         ASSERT_TRUE(TwoTopTrumpsF) << c.Name;
         ExpectLead(RunBlock(TwoTopTrumpsTrumpPlans, f), c.Want, c.Name);
+    }
+}
+
+// Declarer with a suit partner can run.
+TEST(InlineLeadBlocks, RunningSuitDrawsWithTheMasterTrump)
+{
+    TLeadFacts f = SouthLeads("4s", "AKQ32.3.5432.432", "654.AKQ54.76.765");
+    ExpectLead(RunBlock(SuitPartnerCanRunVoidAtStart, f), {true, kSpades, 1}, "the master trump");
+    EXPECT_FALSE(PlanRecFlag);
+    // Four trumps gone, the master no longer drawn with: low toward the
+    // running suit from the leader's singleton.
+    f = SouthLeads("4s", "AKQ32.3.5432.432", "654.AKQ54.76.765", "JT98");
+    ExpectLead(RunBlock(SuitPartnerCanRunVoidAtStart, f), {true, kHearts, 1}, "low toward the running suit");
+}
+
+TEST(InlineLeadBlocks, EarlyLowInPartnersVoidSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        Lead Want;
+    } cases[] = {
+        {"low in the suit partner ruffs", "AK32.K32.Q32.432", {true, kDiamonds, 3}},
+        {"the leader holds its master", "AK32.K32.Q32.A32", {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", c.South, "QJ54.654.876543.", "", kDiamonds, "T9");
+        ASSERT_EQ(ShortWeakSuit, kDiamonds) << c.Name;
+        ExpectLead(RunBlock(SuitPartnerCanRunVoidAtStart, f), c.Want, c.Name);
+    }
+}
+
+// Partner void in a side suit and holding trumps.
+TEST(InlineLeadBlocks, PartnerVoidWithTrumps)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        CascadeStep Step;
+    } cases[] = {
+        {"partner's singleton: on to the partner-singleton block", "QJ54.6.8765432.", CascadeStep::ToPartnerSingleton},
+        {"no singleton", "QJ54.654.876543.", CascadeStep::Next},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", "AK32.K32.Q32.432", c.North, "", 0, "T9");
+        CascadeStep step = CascadeStep::Next;
+        ExpectLead(RunBlock(PartnerVoidHoldsTrumps, f, &step), {false, 0, 0}, c.Name);
+        EXPECT_EQ(step, c.Step) << c.Name;
+    }
+}
+
+TEST(InlineLeadBlocks, PartnerVoidCashTheBareMasterOfTheOpeningSuit)
+{
+    struct Case {
+        i32 Opening;
+        Lead Want;
+    } cases[] = {{kHearts, {true, kHearts, 1}}, {kClubs, {false, 0, 0}}};
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", "AK32.A.Q5432.432", "QJ54..876.AKQJ65", "T9876");
+        ASSERT_TRUE(f.TrumpsGone);
+        OpeningLd.Suit = c.Opening;
+        ExpectLead(RunBlock(PartnerVoidHoldsTrumps, f), c.Want, "opening lead suit");
+    }
+}
+
+// Leaving the long fit suit alone, and the slam singletons.
+TEST(InlineLeadBlocks, LongFitSkipWithNothingToLeadCloses)
+{
+    for (bool skip : {true, false}) {
+        TLeadFacts f = SouthLeads("4s", "AK32.K32.Q32.432", "QJ54.654.876.765");
+        SkipLongFitF = skip;
+        CascadeStep step = CascadeStep::Next;
+        ExpectLead(RunBlock(SkipLongFitSlamSingletons, f, &step), {false, 0, 0}, "skip");
+        EXPECT_EQ(step, skip ? CascadeStep::ToClosing : CascadeStep::Next);
+    }
+}
+
+TEST(InlineLeadBlocks, SlamBareTrumpTowardPartnersAceQueen)
+{
+    struct Case {
+        const char* North;
+        Lead Want;
+    } cases[] = {{"AQJT9876.3.43.43", {true, kSpades, 1}}, {"AJT98765.3.43.43", {false, 0, 0}}};
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("6s", "5.AKQ2.AKQ2.AKQ2", c.North);
+        ExpectLead(RunBlock(SkipLongFitSlamSingletons, f), c.Want, c.North);
+    }
+}
+
+// At slam with trumps drawn, the suit that reaches partner.
+TEST(InlineLeadBlocks, SlamSuitReachingPartner)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* North;
+        Lead Want;
+    } cases[] = {
+        {"the default: low in the suit to partner's winner", "6s", "QJ.A543.765.QJ", {true, kHearts, 2}},
+        {"two side suits with an ace-king, partner short: stop", "6s", "QJ.A543.7654.Q", {false, 0, 0}},
+        {"below slam the block does not run", "4s", "QJ.A543.765.QJ", {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads(c.Contract, ".K2..AK5432", c.North, "AKT98765432");
+        ASSERT_TRUE(f.TrumpsGone) << c.Name;
+        ExpectLead(RunBlock(SlamSuitReachingPartner, f), c.Want, c.Name);
     }
 }
