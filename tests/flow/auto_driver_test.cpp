@@ -259,8 +259,9 @@ TEST(AutoDriver, BehaviourFingerprintHolds)
 {
     // Last changed when the inline lead cascade's blocks from the finesse
     // set-ups to the suit that reaches partner at slam began to decide the
-    // declaring side's later leads.
-    EXPECT_EQ(BehaviourFingerprint(), 0xad968552ed1b2525ull);
+    // declaring side's later leads, with the dispatcher's suit finders that
+    // several of their rules ask.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb8fd4183c3752a90ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

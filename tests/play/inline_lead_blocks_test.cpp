@@ -269,6 +269,21 @@ TEST(InlineLeadBlocks, EarlyLowInPartnersVoidSuit)
     }
 }
 
+// Low toward partner's king in the suit the left-hand opponent led, the
+// suit noted as the opponents' defence.
+TEST(InlineLeadBlocks, LowTowardPartnersKingAfterLhosLead)
+{
+    for (i32 noted : {kHearts, 0}) {
+        TLeadFacts f = SouthLeads("4s", "AK32.42.432.5432", "QJ54.K53.765.765", ".6..");
+        PlayedCards[kHearts][1].Seat = kWest;
+        DefSuitSlots = {};
+        DefSuitSlotOf(kEast) = noted;
+        ASSERT_FALSE(TwoTopTrumpsF);
+        const Lead want = noted ? Lead{true, kHearts, 2} : Lead{false, 0, 0};
+        ExpectLead(RunBlock(TwoTopTrumpsTrumpPlans, f), want, "noted suit");
+    }
+}
+
 // Partner void in a side suit and holding trumps.
 TEST(InlineLeadBlocks, PartnerVoidWithTrumps)
 {
