@@ -112,10 +112,14 @@ bool FollowUpThePlanPartnerToRuff(bool& Done, const TLeadFacts& f)
     return true;
 }
 
-bool LowToPartnerOrTopFromATen(bool& Done)
+bool LowToPartnerOrTopFromATen(bool& Done, i32 x)
 {
     if (SideHasMasterCard()) return false;
     if (OppsDefeatWith(2, false) && (OppsDefeatWith(1, true) || !IsOneTopHonourOut(false, false))) return false;
+    // The picker names only the slot when it leads the top card: the suit
+    // is X's.
+    ChosenSuit = x;
+    CurSuit = x;
     if (!LeadLowToPartnerOrTopTen()) return false;
     Done = true;
     return true;
@@ -133,7 +137,7 @@ bool TrumpsAndOneSideSuitWithTheTopTrumpOurs(bool& Done, const TLeadFacts& f)
     if (f.CardsPlayed < 6 || OppsHoldTopTrump() || !HasTrumpsAndOneSideSuit(false)) return false;
     const i32 x = ChosenSuit;
     CurSuit = x;
-    if (FollowUpThePlanPartnerToRuff(Done, f) || LowToPartnerOrTopFromATen(Done) ||
+    if (FollowUpThePlanPartnerToRuff(Done, f) || LowToPartnerOrTopFromATen(Done, x) ||
         LowInXTowardPartnersTrumps(Done, f, x))
         return true;
     PlanSuits[0] = f.Trumps;

@@ -184,6 +184,35 @@ TEST(InlineLeadBlocks, OpponentsHoldTrumpsGate)
     EXPECT_EQ(PlanSuits[0], 0);
 }
 
+// Late in the play with the top trump ours and the leader down to trumps
+// and one side suit X: low to partner's ten or better, else the top card
+// from the leader's ten second, else the trump plan for the later rules.
+TEST(InlineLeadBlocks, OpponentsHoldTrumpsTrumpsAndOneSideSuit)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        Lead Want;
+        i32 Plan;
+    } cases[] = {
+        {"low to partner's queen-ten", "A32.J42..", "K54.QT5.76.", {true, kHearts, 3}, 0},
+        {"the top card from the ten second", "A32.JT2..", "K54.985.76.", {true, kHearts, 1}, 0},
+        {"neither: the trump plan", "A32.J42..", "K54.985.76.", {false, 0, 0}, kSpades},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", c.South, c.North, "QJT9", 0, "876");
+        // Seven tricks gone, all won by the declaring side.
+        for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = 7;
+        PlayCounts.TricksNS = 7;
+        f.CardsPlayed = CardsPlayedByCurSeat();
+        ASSERT_EQ(ShortWeakSuit, kClubs) << c.Name;
+        ASSERT_TRUE(f.MoreTrumps) << c.Name;
+        ExpectLead(RunBlock(OppsStillHoldTrumpsLeads, f), c.Want, c.Name);
+        EXPECT_EQ(PlanSuits[0], c.Plan) << c.Name;
+    }
+}
+
 // Ten-card fits below slam: with trumps still out the cascade closes.
 TEST(InlineLeadBlocks, TenCardFitHoldsThePlanAndCloses)
 {
