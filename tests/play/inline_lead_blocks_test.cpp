@@ -148,6 +148,28 @@ TEST(InlineLeadBlocks, NotedSuitToPartnerLeavesTheLedSuitWhenTheLeaderIsVoid)
     EXPECT_EQ(CurSuit, kHearts);
 }
 
+// The slam block on the leader's side ace opposite partner's singleton:
+// nine solid trumps with partner's K-Q start the trumps, otherwise the ace
+// is cashed.
+TEST(InlineLeadBlocks, SlamAceOppositePartnersSingleton)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        Lead Want;
+    } cases[] = {
+        {"nine solid trumps, partner's K-Q: a trump", "A32.A32.5432.432", "KQ5432.4.AKQ.AKQ", {true, kSpades, 3}},
+        {"otherwise: the ace opposite the singleton", "AKQJ2.A32.432.32", "5432.4.AKQ5.AKQ4", {true, kHearts, 1}},
+        {"below slam the block does not run", "AKQJ2.A32.432.32", "5432.4.AKQ5.AKQ4", {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads(c.Want.Decided ? "6s" : "5s", c.South, c.North);
+        f.SideNoteSuit = 0;
+        ExpectLead(RunBlock(FinesseSetUpsNotedSuitSlamPlans, f), c.Want, c.Name);
+    }
+}
+
 // While the opponents still hold trumps: the strong suit with short trumps.
 TEST(InlineLeadBlocks, OpponentsHoldTrumpsStrongSuitAndTheDefaultTrumpPlan)
 {
