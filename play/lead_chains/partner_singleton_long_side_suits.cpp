@@ -29,9 +29,9 @@
 #include "play/predicates/start_of_play.h"
 #include "play/predicates/top_winners.h"
 #include "play/predicates/trick_state.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 #include "play/predicates/trump_tests.h"
 #include "play/suit_leads/entries.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 

@@ -11,8 +11,8 @@
 #include "play/predicates/short_reads.h"
 #include "play/predicates/suit_lead_services.h"
 #include "play/predicates/suit_marks.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 #include "play/predicates/trump_tests.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 
