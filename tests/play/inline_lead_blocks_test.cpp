@@ -368,6 +368,26 @@ TEST(InlineLeadBlocks, PartnerVoidCashTheBareMasterOfTheOpeningSuit)
     }
 }
 
+// The master of CurSuit, partner void there, is cashed in the suit led to
+// the previous trick; when CurSuit was moved off a suit the leader is void
+// in, nothing is named from that suit.
+TEST(InlineLeadBlocks, PartnerVoidCashTheMasterOfTheLedSuit)
+{
+    struct Case {
+        const char* Name;
+        i32 Led;
+        Lead Want;
+    } cases[] = {
+        {"the heart ace, hearts led last", kHearts, {true, kHearts, 1}},
+        {"the heart ace, diamonds led last and the leader void there", kDiamonds, {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("4s", "Q5432.A5.K5432.", "J76..Q976.QJ7654", "", c.Led, "AK");
+        CurSuit = kHearts;
+        ExpectLead(RunBlock(PartnerVoidHoldsTrumps, f), c.Want, c.Name);
+    }
+}
+
 // Leaving the long fit suit alone, and the slam singletons.
 TEST(InlineLeadBlocks, LongFitSkipWithNothingToLeadCloses)
 {
