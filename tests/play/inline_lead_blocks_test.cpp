@@ -15,6 +15,7 @@
 #include "play/predicates/counting.h"
 #include "play/predicates/lead_state.h"
 #include "play/predicates/play_analyses.h"
+#include "play/predicates/played_cards.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/predicates/start_of_play.h"
@@ -249,6 +250,35 @@ TEST(InlineLeadBlocks, TenCardFitHoldsThePlanAndCloses)
         EXPECT_EQ(step, c.Want) << c.North;
         EXPECT_EQ(PlanHoldF, c.Want == CascadeStep::ToClosing) << c.North;
     }
+}
+
+// An eight-card fit of a part score, both opponents passed hands with 14
+// points shown, 7 by the left-hand opponent: toward a king-queen-jack.
+// Partner's K-Q-J in a suit the leader is void in names no card there: the
+// top card comes from the leader's own K-Q-J suit.
+TEST(InlineLeadBlocks, PassedOpponentsTowardAKingQueenJack)
+{
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        i32 LhoPoints;
+        Lead Want;
+    } cases[] = {
+        {"the leader's K-Q-J: its top card", "AJ32.KQJ2.432.32", "KT54.543.765.765", 7, {true, kHearts, 1}},
+        {"partner's K-Q-J: low toward it", "AJ32.432.5432.32", "KT54.KQJ5.76.765", 7, {true, kHearts, 3}},
+        {"partner's K-Q-J where the leader is void", "AJ32.KQJ32.5432.", "KT54.54.76.KQJ54", 7, {true, kHearts, 1}},
+        {"other points shown", "AJ32.KQJ2.432.32", "KT54.543.765.765", 6, {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TLeadFacts f = SouthLeads("2s", c.South, c.North);
+        PassedHandOf(kWest) = PassedHandOf(kEast) = true;
+        PointsShownOf(kWest) = c.LhoPoints;
+        PointsShownOf(kEast) = 14 - c.LhoPoints;
+        ExpectLead(RunBlock(PartnerSingletonLongSideSuits, f), c.Want, c.Name);
+    }
+    PassedHandOf(kWest) = PassedHandOf(kEast) = false;
+    PointsShown = {};
 }
 
 // An eight-card fit in a part score with the top trumps: after the ace of
