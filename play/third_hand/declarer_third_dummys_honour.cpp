@@ -9,7 +9,7 @@
 #include "play/second_hand/entries.h"
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 

@@ -11,7 +11,7 @@
 #include "play/third_hand/declarer_third_holding_groups.h"
 #include "play/third_hand/declarer_third_terms.h"
 #include "play/third_hand/second_card_next_above_winner.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 

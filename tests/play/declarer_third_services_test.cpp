@@ -6,7 +6,7 @@
 #include "play/predicates/top_is_master_of_suit.h"
 #include "play/predicates/winning_card_king_level.h"
 #include "play/third_hand/second_card_next_above_winner.h"
-#include "play/third_hand/trump_fit_six_or_seven.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/trick_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "play/third_hand/trump_fit_six_or_seven.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 
 #include "core/play_state.h"
 #include "core/seats.h"
