@@ -257,10 +257,10 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads, with the finders and services
-    // those rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
+    // Last changed when the last stretch of the declaring side's inline
+    // lead cascade began to decide leads after the trumps are drawn, around
+    // the opening lead's suit and for the sure tricks and ruffs.
+    EXPECT_EQ(BehaviourFingerprint(), 0x7cbf30b3772319beull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
