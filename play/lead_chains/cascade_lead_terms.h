@@ -21,6 +21,7 @@
 #include "play/lead_chains/declarer_lead_cascade.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/lead_dispatcher_finders.h"
+#include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/notrump/entries.h"
 #include "play/second_hand/entries.h"
 #include "play/predicates/cascade_lead_services.h"

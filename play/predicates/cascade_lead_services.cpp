@@ -18,26 +18,6 @@ bool SideHoldsMaster(i32 s) { return HasMasterIn(s) || PartnerHasMasterIn(s); }
 
 } // namespace
 
-bool FindFourCardSuitToKnockOutAce()
-{
-    CursorScope keep(CurSuit);
-    const i32 t = DealState.TrumpSuit;
-    for (i32 s = 1; s <= 4; ++s) {
-        if (s == t || PlayedRankOf(s, 1) != 0 || DealtRankOf(s, 4) == 0 || DealtRankOf(s, 5) != 0) continue;
-        if (RankAccountedForInSuit(s, kAce) || !RankAccountedForInSuit(s, kKing) || !RankAccountedForInSuit(s, kQueen) ||
-            !RankAccountedForInSuit(s, kJack))
-            continue;
-        CurSuit = s;
-        if (CombinedSuitLen() != 6) continue;
-        ChosenSuit = s;
-        PlanSuits[0] = s;
-        PlanActiveF = true;
-        PlanHoldF = false;
-        return true;
-    }
-    return false;
-}
-
 bool FindOppSuitLeaderCanRuff()
 {
     CursorScope keep(CurSuit);

@@ -7,12 +7,6 @@
 
 namespace kestrix {
 
-// The first untouched side suit where the leader's dealt hand held exactly
-// four cards and the opponents hold the ace while the king, queen and jack
-// are accounted for, the side holding six cards: ChosenSuit := it and the
-// suit becomes the active plan (PlanHoldF cleared).
-bool FindFourCardSuitToKnockOutAce();
-
 // The first side suit the opponents named in their first or second bid,
 // fewer than eight cards gone, neither hand of the side holding its master,
 // partner holding cards there and CurSeat void with trumps: LeadPlan names
