@@ -1,8 +1,8 @@
 // The suit finders of the declaring side's inline lead cascade. Each scans
 // the suits for the first that fits, restores CurSuit and, where it says so,
-// leaves the suit in ChosenSuit; each lives in its own file, named for it,
-// and until built finds no suit. (The second-hand rules keep a private test
-// of their own under the name FindSuitToKnockOutAce; the two are different.)
+// leaves the suit in ChosenSuit; each lives in its own file, named for it.
+// (The second-hand rules keep a private test of their own under the name
+// FindSuitToKnockOutAce; the two are different.)
 #pragma once
 
 #include "core/state.h"
