@@ -176,8 +176,10 @@ bool SecondCardOfLongFitSuitOneTrumpLeft(bool& Done, Fact& f)
     if (!f.TrumpsGone || !IHold(t, 1) || IHold(t, 2) || !PardHolds(f, t, 1)) return false;
     i32 a = 0, b = 0;
     if (!FindTwoSuitsHeld(a, b)) return false;
+    // The top card second best (one higher card still out) and above
+    // partner's top card there.
     const auto qualifies = [&](i32 s) {
-        if (!IsSuit(s) || s == t || s != LongFitSuit || PardHolds(f, s, 2)) return false;
+        if (!IsSuit(s) || s == t || s != LongFitSuit || PardHolds(f, s, 2) || Pard(f, s, 1) >= Mine(s, 1)) return false;
         CursorScope keep(CurSuit);
         CurSuit = s;
         return TopIsSecondBest();

@@ -14,6 +14,7 @@
 #include "core/sides.h"
 #include "core/state.h"
 #include "play/lead_chains/declarer_lead_cascade.h"
+#include "play/lead_dispatch/lead_dispatch.h"
 #include "play/predicates/cascade_lead_services.h"
 #include "play/predicates/honour_suits.h"
 #include "play/predicates/lead_state.h"
@@ -475,5 +476,35 @@ TEST(LateInlineLeadServices, EachTestAndTheConditionThatStopsIt)
             EXPECT_EQ(ChosenSuit, c.WantSuit);
         }
         EXPECT_EQ(CurSuit, kClubs);
+    }
+}
+
+TEST(LateInlineLeads, ThroughTheLeadDispatcher)
+{
+    // The whole decision of a later lead: the earlier chains leave these
+    // positions to the last stretch of the inline cascade.
+    const Row rows[] = {
+        {"a lone king of trumps against the opponents' ace", "4s", "K.432.5432.5432", "Q32.A54.765.876", "",
+         [](TLeadFacts&) { MarkSideLong(kSpades); }, "SK"},
+        {"the long suit led last, its ace out: the lowest card", "4s", "AK5.KT32.432.54", "QJ4.Q54.765.876", "",
+         [](TLeadFacts&) {
+             MarkSideLong(kHearts);
+             LeadCard.Suit = kHearts;
+             LeadCard.Rank = kFive;
+         },
+         "H2"},
+        {"the top of the marked honour suit", "4s", "AK5.KQ2.432.543", "QJ4.A54.765.876", "",
+         [](TLeadFacts&) { StartHonourSuitOf(kSouth, kHearts) = true; }, "HK"},
+        {"trumps drawn, partner with trumps and hearts: the singleton toward them", "4s", "32.5.432.32", "AK54.AK..",
+         "QJT9876", nullptr, "H5"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        TLeadFacts f = SouthToLead(r.Call, r.South, r.North, r.Played);
+        if (r.Adjust) r.Adjust(f);
+        bool closing = true;
+        ASSERT_TRUE(ChooseLeadCd(&closing));
+        EXPECT_FALSE(closing);
+        EXPECT_EQ(CardOf(CurSuit, CurCardIdx), r.Want);
     }
 }
