@@ -291,6 +291,25 @@ TEST(LateInlineLeads, MarkedHonourSuitAndTheSkipPastTheTrumpBlock)
         {"no mark: nothing", "4s", "AK5.KQ2.432.543", "QJ4.A54.765.876", "", nullptr, "none", CascadeStep::Next},
         {"a slam with trumps out: the marked suit waits", "6s", "AK5.KQ2.432.543", "QJ4.A54.765.876", "",
          [](TLeadFacts&) { StartHonourSuitOf(kSouth, kHearts) = true; }, "none", CascadeStep::Next},
+        {"trumps toward partner's A-Q from J-x-x", "4s", "J32.K54.432.543", "AQ4.A32.765.876", "",
+         [](TLeadFacts&) { StartHonourSuitOf(kSouth, kHearts) = true; }, "S2", CascadeStep::Next},
+        {"the same with the trump king gone: the marked suit instead", "4s", "J32.K54.432.543", "AQ4.A32.765.876",
+         "K", [](TLeadFacts&) { StartHonourSuitOf(kSouth, kHearts) = true; }, "HK", CascadeStep::Next},
+        {"a game with the side's long trumps and their top three: to the closing rules", "4s", "AKT54.5.432.543",
+         "Q32.KJT96.765.8", "",
+         [](TLeadFacts& f) {
+             MarkSideLong(kSpades);
+             f.CardsPlayed = 3;
+         },
+         "none", CascadeStep::ToClosing},
+        {"the same in a part score: early, the singleton toward partner's length", "3s", "AKT54.5.432.543",
+         "Q32.KJT96.765.8", "", [](TLeadFacts&) { MarkSideLong(kSpades); }, "H5", CascadeStep::Next},
+        {"the same past trick three: nothing", "3s", "AKT54.5.432.543", "Q32.KJT96.765.8", "",
+         [](TLeadFacts& f) {
+             MarkSideLong(kSpades);
+             f.CardsPlayed = 3;
+         },
+         "none", CascadeStep::Next},
         {"partner's planned suit waits for a ruff: past the trump block", "4s", "5.432.AK432.", "KQJ9843.A5.76.8",
          "",
          [](TLeadFacts& f) {
@@ -405,6 +424,9 @@ TEST(LateInlineLeads, PartnerSingletonGateAndTheLeadsAfterTrumpsAreDrawn)
         {"partner with trumps and hearts only: the singleton to partner's winners", "4s", "32.5.432.32", "AK54.AK..",
          "QJT9876", nullptr, "H5"},
         {"the trumps not drawn: nothing", "4s", "32.5.432.32", "AK54.AK..", "QJT", nullptr, "none"},
+        {"a part score, nothing to cash: the top of J-10-9-8 over partner's low cards", "3s", "32.JT98.432.54",
+         "54.76.765.876", "AKQJT9876", nullptr, "HJ"},
+        {"the same in a game: nothing", "4s", "32.JT98.432.54", "54.76.765.876", "AKQJT9876", nullptr, "none"},
     };
     RunRows(LeadsAfterTrumpsDrawn, rows);
 }
@@ -417,8 +439,22 @@ TEST(LateInlineLeads, LastTrumpsAndTheRuffPlanOfTheLongSuit)
          [](TLeadFacts& f) { f.CardsPlayed = 5; }, "SA"},
         {"the same before trick six: nothing", "4s", "AK5.32.432.5432", "QJ8432.A54.765.8", "T9",
          [](TLeadFacts& f) { f.CardsPlayed = 4; }, "none"},
+        {"the trump king gone: a trump toward partner's A-Q-10", "4s", "5432.32.432.543", "AQT.A54.765.876", "KJ98",
+         nullptr, "S2"},
+        {"partner's Q-9 under the ace: nothing", "4s", "5432.32.432.543", "AQ9.A54.765.876", "KJT8", nullptr, "none"},
     };
     RunRows(PartnerRuffLastTrumps, rows);
+
+    // The contract exactly on: low from A-x toward partner's jack after the
+    // king fell.
+    const Row unblock[] = {
+        {"no trick to spare", "4s", "AK5.A32.432.543", "QJ4.J54.765.876", ".K", [](TLeadFacts&) { TrickMargin = 0; },
+         "H2"},
+        {"a trick to spare: nothing", "4s", "AK5.A32.432.543", "QJ4.J54.765.876", ".K", nullptr, "none"},
+        {"partner's ten: nothing", "4s", "AK5.A32.432.543", "QJ4.T54.765.876", ".K", [](TLeadFacts&) { TrickMargin = 0; },
+         "none"},
+    };
+    RunRows(LongSuitRuleSets, unblock);
 
     struct Case {
         const char* Name;
