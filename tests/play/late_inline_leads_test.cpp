@@ -274,6 +274,19 @@ TEST(LateInlineLeads, LongSuitContinuedWhileItsAceIsOut)
     RunRows(SureTricksRuffOrDraw, rows);
 }
 
+TEST(LateInlineLeads, RuffOrDrawBlock)
+{
+    // Nine trumps with a low doubleton opposite: the trumps can be drawn
+    // (the leader's lowest under partner's); partner is void in hearts.
+    const Row rows[] = {
+        {"a low heart for partner to ruff", "4s", "AKQJ432.32.432.", "65..76.8765432", "", nullptr, "H2"},
+        {"solid trumps: no ruff lead, the suit led last is left to its card rules", "4s", "AKQJ432.32.432.",
+         "65..76.8765432", "", [](TLeadFacts&) { SolidTrumps = true; }, "none"},
+        {"partner's trumps three: no ruff lead", "4s", "AKQJ32.32.432.", "654..76.8765432", "", nullptr, "none"},
+    };
+    RunRows(SureTricksRuffOrDraw, rows);
+}
+
 TEST(LateInlineLeads, MarkedHonourSuitAndTheSkipPastTheTrumpBlock)
 {
     struct Case {
