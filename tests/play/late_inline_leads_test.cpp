@@ -393,6 +393,31 @@ TEST(LateInlineLeads, TrumpBlockBelowSlam)
     }
 }
 
+TEST(LateInlineLeads, BelowGameTheTopTrumpsDrawByPlan)
+{
+    // A-Q opposite K-J and five more: below game, when seven tricks make the
+    // contract, the trumps are drawn from the top by plan; otherwise a low
+    // trump goes toward partner's winning king.
+    struct Case {
+        const char* Name;
+        const char* Call;
+        const char* Want;
+        bool Planned;
+    } cases[] = {
+        {"one spade: seven tricks make it", "1s", "SA", true},
+        {"two spades: toward partner's king", "2s", "SQ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLeadFacts f = SouthToLead(c.Call, "AQ.5432.5432.543", "KJT9876.A5.76.8");
+        bool done = false;
+        TrumpBlockBelowSlam(done, f);
+        EXPECT_EQ(done ? CardOf(ChosenSuit, ChosenCardIdx) : std::string("none"), c.Want);
+        EXPECT_EQ(PlanHoldF, c.Planned);
+        EXPECT_EQ(PlanSuits[0], c.Planned ? kSpades : 0);
+    }
+}
+
 TEST(LateInlineLeads, PartScoreWithNineTrumpsGoesToTheClosingRules)
 {
     struct Case {
