@@ -582,3 +582,49 @@ TEST(LateInlineLeads, ThroughTheLeadDispatcher)
         EXPECT_EQ(CardOf(CurSuit, CurCardIdx), r.Want);
     }
 }
+
+TEST(LateInlineLeadServices, OpponentsSuitToRuffAndTheLongSuitsTricks)
+{
+    // East opened two hearts; South is void there with trumps.
+    struct Case {
+        const char* Name;
+        const char* North;
+        bool Want;
+    } ruff[] = {
+        {"partner's low hearts", "Q32.765.765.876", true},
+        {"partner's heart ace: the side holds the master", "Q32.A65.765.876", false},
+        {"partner void too", "Q32..765.876543", false},
+    };
+    for (const Case& c : ruff) {
+        SCOPED_TRACE(c.Name);
+        SouthToLead("4s", "AK54..432.5432", c.North);
+        Auction.FirstBidEW = TCallRec{'2', 'h', 'E'};
+        DealState.SecondBidEW = kEmptyCall;
+        CurSuit = kClubs;
+        EXPECT_EQ(FindOppSuitLeaderCanRuff(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs);
+        if (c.Want) {
+            EXPECT_EQ(LeadPlan.DeclSuit, kHearts);
+            EXPECT_EQ(LeadPlan.DeclSeat, kNorth);
+            EXPECT_TRUE(LeadPlan.DeclMark);
+        }
+    }
+
+    // Six marked hearts dealt A-K-Q, and the spade and club aces: eight
+    // tricks.
+    struct Tricks {
+        const char* Call;
+        bool Marked;
+        bool Want;
+    } tricks[] = {
+        {"2s", true, true},
+        {"3s", true, false},
+        {"2s", false, false},
+    };
+    for (const Tricks& c : tricks) {
+        SCOPED_TRACE(c.Call);
+        SouthToLead(c.Call, "A5.AKQ432.A2.54", "432.65.543.8762");
+        if (c.Marked) MarkSideLong(kHearts);
+        EXPECT_EQ(LongSuitTricksMakeContract(), c.Want);
+    }
+}
