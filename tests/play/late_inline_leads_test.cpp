@@ -628,3 +628,30 @@ TEST(LateInlineLeadServices, OpponentsSuitToRuffAndTheLongSuitsTricks)
         EXPECT_EQ(LongSuitTricksMakeContract(), c.Want);
     }
 }
+
+TEST(LateInlineLeads, SlamLongSuitMissingItsAceHoldsThePlanToDrawTrumps)
+{
+    // Ten hearts with the ace out beside nine trumps still out against us:
+    // with solid trumps the plan is held while the trump-drawing rules lead.
+    struct Case {
+        const char* Name;
+        const char* Call;
+        bool Solid;
+        bool Held;
+    } cases[] = {
+        {"a small slam, solid trumps", "6s", true, true},
+        {"a grand slam, solid trumps", "7s", true, true},
+        {"trumps not solid", "6s", false, false},
+        {"a game", "4s", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLeadFacts f = SouthToLead(c.Call, "AKQ.KQJ5432.2.2", "JT9876.876.43.3");
+        MarkSideLong(kSpades);
+        MarkSideLong(kHearts);
+        SolidTrumps = c.Solid;
+        bool done = false;
+        SlamOpeningLeadSuitPartnerWinners(done, f);
+        EXPECT_EQ(PlanHoldF, c.Held);
+    }
+}
