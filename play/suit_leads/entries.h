@@ -7,6 +7,7 @@
 #include "core/state.h"
 // Services the declaring side's lead chains call as well.
 #include "play/suit_leads/declarer_lead_services.h"
+#include "play/suit_leads/trump_leads.h"
 // The trump-drawing chain, which these chains and their callers hand the
 // lead to.
 #include "play/draw_trumps/entries.h"
@@ -139,5 +140,8 @@ void DeclPlanSuitRules(bool& Done);
 void SetUpOrRuffLeadRules(bool& Done);
 // The leads from the suit that won the previous trick.
 void PrevSuitLeadRules(bool& Done);
+// CurSeat's ace in a suit partner is void in, led with the caller's CurSuit
+// recorded as the plan suit.
+void CashAcePartnerVoid(bool& Done);
 
 } // namespace kestrix

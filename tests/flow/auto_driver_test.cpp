@@ -257,11 +257,12 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the inline lead cascade's blocks from the finesse
-    // set-ups to the suit that reaches partner at slam began to decide the
-    // declaring side's later leads, with the dispatcher's suit finders that
-    // several of their rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0xb8fd4183c3752a90ull);
+    // Last changed when the last stretch of the declaring side's inline
+    // lead cascade began to decide its leads: after the trumps are drawn,
+    // around the opening lead's suit, the sure tricks and ruffs, the marked
+    // honour suit, the trump block below slam, partner's singleton and ruff,
+    // and the long-suit rule sets.
+    EXPECT_EQ(BehaviourFingerprint(), 0xc0223f99401d9145ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -331,12 +332,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
-    // the play alone changed again. 746 with the inline lead cascade's
-    // blocks from the finesse set-ups to the short weak suit at slam: the
-    // play alone changed, later deals are bid at other scores (third call
-    // 603 -> 606); 743 with its blocks up to the suit that reaches partner
-    // at slam.
-    EXPECT_LE(s.CallGuardActivations, 743);
+    // the play alone changed again. 747 with the last stretch of the
+    // declaring side's inline leads: the play alone changed, later deals are
+    // bid at other scores (fourth call 60 -> 66).
+    EXPECT_LE(s.CallGuardActivations, 747);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -1,0 +1,119 @@
+// The short reads and checked card choices of the declaring side's inline
+// lead cascade: a seat's k-th card, the suit's state in play, and the ways a
+// rule names its card. A rule never names a card from a slot the leader no
+// longer fills: the checked choices decide nothing then, so the rule fails
+// and the cascade goes on.
+#pragma once
+
+// The vocabulary's reads and the neighbouring families' entries the
+// cascade's rules ask.
+#include "core/auction_position.h"
+#include "core/auction_tests.h"
+#include "core/bid_memory.h"
+#include "core/cursor_scope.h"
+#include "core/hand_shape.h"
+#include "core/play_state.h"
+#include "core/prefs.h"
+#include "core/seats.h"
+#include "core/sides.h"
+#include "core/state.h"
+#include "play/draw_trumps/entries.h"
+#include "play/lead_chains/declarer_lead_cascade.h"
+#include "play/lead_chains/lead_chain_terms.h"
+#include "play/lead_chains/lead_dispatcher_finders.h"
+#include "play/lead_chains/plan_ruff_entry_tests.h"
+#include "play/notrump/entries.h"
+#include "play/second_hand/entries.h"
+#include "play/predicates/cascade_lead_services.h"
+#include "play/predicates/cash_suits.h"
+#include "play/predicates/contract_trick_tests.h"
+#include "play/predicates/counting.h"
+#include "play/predicates/decl_lead_finders.h"
+#include "play/predicates/discard_tests.h"
+#include "play/predicates/finesse.h"
+#include "play/predicates/honour_counts.h"
+#include "play/predicates/last_resort_suit_tests.h"
+#include "play/predicates/lead_finders.h"
+#include "play/predicates/lead_state.h"
+#include "play/predicates/notrump_services.h"
+#include "play/predicates/partner_entries.h"
+#include "play/predicates/partner_run_suit.h"
+#include "play/predicates/plan_memory.h"
+#include "play/predicates/played_cards.h"
+#include "play/predicates/predicates.h"
+#include "play/predicates/ruff_entry_finders.h"
+#include "play/predicates/rule_memory.h"
+#include "play/predicates/rule_table.h"
+#include "play/predicates/shape_finders.h"
+#include "play/predicates/short_reads.h"
+#include "play/predicates/short_suit_lead_finders.h"
+#include "play/predicates/side_fit_tests.h"
+#include "play/predicates/side_holdings.h"
+#include "play/predicates/side_honour_suit_finders.h"
+#include "play/predicates/side_suit_finders.h"
+#include "play/predicates/suit_choice_tests.h"
+#include "play/predicates/suit_lead_services.h"
+#include "play/predicates/suit_marks.h"
+#include "play/predicates/top_winners.h"
+#include "play/predicates/trump_tests.h"
+#include "play/predicates/two_suiter.h"
+#include "play/suit_leads/entries.h"
+
+namespace kestrix::cascade_terms {
+
+using lead_terms::Level;
+
+// The leader's (CurSeat's) and partner's k-th card of s now, 0 when fewer.
+inline i32 Mine(i32 s, i32 k) { return lead_terms::Top(CurSeat, s, k); }
+inline i32 Pard(const TLeadFacts& f, i32 s, i32 k) { return lead_terms::Top(f.Partner, s, k); }
+inline bool PardHolds(const TLeadFacts& f, i32 s, i32 n) { return Pard(f, s, n) != 0; }
+inline bool IHold(i32 s, i32 n) { return Mine(s, n) != 0; }
+inline bool PardVoid(const TLeadFacts& f, i32 s) { return Pard(f, s, 1) == 0; }
+// The leader's lowest card of s, 0 when void.
+inline i32 MyLowest(i32 s) { return IsSuit(s) ? Mine(s, lead_terms::Held(CurSeat, s)) : 0; }
+inline i32 PardLowest(const TLeadFacts& f, i32 s) { return IsSuit(s) ? Pard(f, s, lead_terms::Held(f.Partner, s)) : 0; }
+
+// n or more cards of s played; no card of s played.
+inline bool PlayedAtLeast(i32 s, i32 n) { return n <= 0 || lead_terms::Played(s, n) != 0; }
+inline bool Untouched(i32 s) { return IsSuit(s) && lead_terms::Played(s, 1) == 0; }
+// The opponents may hold rank r of s.
+inline bool Out(i32 s, i32 r) { return IsSuit(s) && !RankAccountedForInSuit(s, r); }
+
+inline bool SmallSlam() { return Level() == '6'; }
+inline bool BelowSlam() { return Level() < '6'; }
+
+// The top card of s, decided only when the leader holds a card there.
+inline bool LeadTopIn(i32 s, bool& Done)
+{
+    if (!IsSuit(s) || !IHold(s, 1)) return false;
+    lead_terms::LeadTop(s, Done);
+    return true;
+}
+
+// Slot `slot` of s, decided only when the leader fills that slot.
+inline bool LeadSlotIn(i32 s, i32 slot, bool& Done)
+{
+    if (!IsSuit(s) || slot < 1 || Mine(s, slot) == 0) return false;
+    ChosenSuit = s;
+    ChosenCardIdx = slot;
+    Done = true;
+    return true;
+}
+
+// The leader's lowest card of s by the counted length (BidSeatChosenSuitLen
+// with ChosenSuit := s), decided only when that slot is filled.
+inline bool LeadCountedLowIn(i32 s, bool& Done)
+{
+    ChosenSuit = s;
+    return LeadSlotIn(s, BidSeatChosenSuitLen(), Done);
+}
+
+// A card index chosen for another suit kept on ChosenSuit only while the
+// leader fills that slot there; otherwise the leader's lowest card.
+inline void KeepSlotHeld()
+{
+    if (!IsSuit(ChosenSuit) || !IHold(ChosenSuit, 1)) return;
+    if (ChosenCardIdx < 1 || Mine(ChosenSuit, ChosenCardIdx) == 0) ChosenCardIdx = lead_terms::Held(CurSeat, ChosenSuit);
+}
+
+} // namespace kestrix::cascade_terms
