@@ -257,10 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads, with the finders and services
-    // those rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
+    // Last changed when the declaring side's inline lead cascade began with
+    // its plan-suit rules: continuing, changing or dropping the plan suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0xa6721a7e2da40857ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
