@@ -7,6 +7,8 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/follow_facts.h"
+// The trump-fit test the declaring side's lead chains ask too.
+#include "play/third_hand/trump_fit_six_or_seven.h"
 
 namespace kestrix {
 

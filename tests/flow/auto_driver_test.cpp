@@ -257,9 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the declaring side's inline lead cascade began with
-    // its plan-suit rules: continuing, changing or dropping the plan suit.
-    EXPECT_EQ(BehaviourFingerprint(), 0xa6721a7e2da40857ull);
+    // Last changed when the declaring side's inline lead cascade gained its
+    // trump-plan block and its slam trump-control and cashing rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x4053e590154dd04eull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
