@@ -257,9 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the declaring side's inline lead cascade gained its
-    // trump-plan block and its slam trump-control and cashing rules.
-    EXPECT_EQ(BehaviourFingerprint(), 0x4053e590154dd04eull);
+    // Last changed when the declaring side's inline lead cascade gained the
+    // first half of its nine-card trump fit block.
+    EXPECT_EQ(BehaviourFingerprint(), 0x0b8fca8259f9e3bdull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -329,8 +329,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
-    // the play alone changed again.
-    EXPECT_LE(s.CallGuardActivations, 742);
+    // the play alone changed again. 744 with the inline lead cascade's
+    // nine-card trump fit block: the play alone changed (second call
+    // 58 -> 59, third call 603 -> 604).
+    EXPECT_LE(s.CallGuardActivations, 744);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
