@@ -35,6 +35,17 @@ inline bool LeadTopOf(i32 s, bool& Done)
     return true;
 }
 
+// The leader's lowest card of s (ChosenSuit := s).
+inline bool LeadLowestOf(i32 s, bool& Done)
+{
+    const i32 lowest = OwnLowestSlot(s);
+    if (!IsSuit(s) || lowest < 1) return false;
+    ChosenSuit = s;
+    ChosenCardIdx = lowest;
+    Done = true;
+    return true;
+}
+
 // The leader's lowest card of ChosenSuit.
 inline bool LeadLowInChosen(bool& Done) { return DecideLowestCard(Done); }
 

@@ -36,17 +36,6 @@ using namespace cascade_terms;
 bool Early(const Facts& f) { return f.CardsPlayed < 3; }
 bool LeaderHoldsMoreTrumps(const Facts&) { return BidSeatTrumpLen() > PartnerTrumpCount(); }
 
-// The leader's lowest card of s; decides only when it holds one.
-bool LeadLowestOf(i32 s, bool& Done)
-{
-    const i32 lowest = OwnLowestSlot(s);
-    if (!IsSuit(s) || lowest < 1) return false;
-    ChosenSuit = s;
-    ChosenCardIdx = lowest;
-    Done = true;
-    return true;
-}
-
 bool LowTowardPartnersMasterSuit(bool& Done, Facts& f)
 {
     const i32 t = f.Trumps, d = LeadPlan.DeclSuit;

@@ -109,6 +109,8 @@ bool AllHonoursOursOrPlayed();
 bool FewShortOrKingSuits();
 // A side suit of CurSeat's A-K, the queen out, partner short with trumps: ChosenSuit.
 bool FindAKSuitPartnerShortWithTrumps();
+// A side suit of the leader's A-x opposite partner's Q-J-x: ChosenSuit.
+bool FindAxOppositeQJx();
 // The first suit of the side's A-K-Q-J carrying the start-of-play mark: ChosenSuit.
 bool FindMarkedTopFourSuit();
 // A second side singleton of CurSeat (of partner with usePartner), 0 for none.

@@ -258,8 +258,8 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
     // Last changed when the declaring side's inline lead cascade gained the
-    // first half of its nine-card trump fit block.
-    EXPECT_EQ(BehaviourFingerprint(), 0x0b8fca8259f9e3bdull);
+    // second half of its nine-card trump fit block.
+    EXPECT_EQ(BehaviourFingerprint(), 0x8d8e905ce45c2e31ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.

@@ -56,3 +56,47 @@ TEST(NineCardFitBlock, TopTrumpCashedFromLongTrumps)
     }
     Prefs.Basic = 0;
 }
+
+// The second half of the block, after its first groups left the lead open
+// (CurSuit on trumps). Partner's A-K-J over the leader's Q-x-x: the lowest
+// trump, unless the right-hand opponent is out of trumps after the leader's
+// trump trick and partner's ace still wins, when the top trump goes. With
+// the trump ace in hand and the king out, a ruffing plan is tried only
+// after the opponents' two-suited bidding; without it the lead goes to the
+// closing rules.
+TEST(NineCardFitBlock, DrawOrRuffAfterTheFirstGroups)
+{
+    struct Case {
+        const char* Name;
+        const char* North;
+        const char* South;
+        bool RhoOutAfterOwnTrumpTrick;
+        const char* Want;
+        CascadeStep Step;
+    } cases[] = {
+        {"Q-x-x under A-K-J: the lowest trump", "Q32.K32.K32.K2", "AKJ987.5.5.5", false, "S2", CascadeStep::Next},
+        {"right-hand opponent out after our trump trick: the top trump", "Q32.K32.K32.K2", "AKJ987.5.5.5", true, "SQ",
+         CascadeStep::Next},
+        {"A-x-x, the king out, no two-suited bidding: to the closing rules", "A32.K32.K32.K2", "QJ9876.5.5.5", false,
+         "none", CascadeStep::ToClosing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLeadAfterAce("4s", 1, c.North, c.South, "...", 0, kDiamonds, false);
+        MarkLongSuit(kSpades);
+        NineFitTopTrumpsF = false;  // a new deal's
+        if (c.RhoOutAfterOwnTrumpTrick) {
+            ShowedOutOf(kWest, kSpades) = true;
+            WinnerMemo = TWinnerMemoRec{kNorth, kSpades, false};
+        }
+        TLeadFacts f = CascadeFacts();
+        ASSERT_TRUE(NineFitTopTrumpsF);
+        CurSuit = kSpades;
+        bool done = false;
+        const CascadeStep step = NineCardFitDrawOrRuff(done, f);
+        EXPECT_EQ(NorthChoice(done), c.Want);
+        EXPECT_EQ(step, c.Step);
+    }
+    ShowedOut = {};
+    WinnerMemo = TWinnerMemoRec{};
+}
