@@ -257,9 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the declaring side's inline lead cascade gained the
-    // second half of its nine-card trump fit block.
-    EXPECT_EQ(BehaviourFingerprint(), 0x8d8e905ce45c2e31ull);
+    // Last changed when the declaring side's inline lead cascade gained its
+    // own-plan block and the leads once trumps are drawn.
+    EXPECT_EQ(BehaviourFingerprint(), 0x389ef9c843a8e6c6ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -331,8 +331,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // (third call 56 -> 58). 742 with the discard search's leads mended:
     // the play alone changed again. 744 with the inline lead cascade's
     // nine-card trump fit block: the play alone changed (second call
-    // 58 -> 59, third call 603 -> 604).
-    EXPECT_LE(s.CallGuardActivations, 744);
+    // 58 -> 59, third call 603 -> 604). 740 with its second half and its
+    // own-plan block: the play alone changed again.
+    EXPECT_LE(s.CallGuardActivations, 740);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
