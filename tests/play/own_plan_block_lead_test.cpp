@@ -72,3 +72,28 @@ TEST(OwnPlanBlock, RecordedPlanLeadsTheSecondCardFromTenHighLength)
         EXPECT_EQ(OwnPlanLead("AKQ2.T987.32.32", c.South, 0, false, c.Plan), c.Want);
     }
 }
+
+// Nine trumps with the ace, king and queen all out, below game: the plan is
+// held on trumps and the later lead rules take the lead.
+TEST(OwnPlanBlock, TrumpPlanHeldWhileTheTopTrumpsAreOut)
+{
+    struct Case {
+        const char* Name;
+        const char* Contract;
+        const char* South;
+        bool Held;
+    } cases[] = {
+        {"part score, A-K-Q out", "2s", "98765.5.5.5", true},
+        {"game", "4s", "98765.5.5.5", false},
+        {"partner's ace", "2s", "A8765.5.5.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthToLeadAfterAce(c.Contract, 1, "JT32.K32.K32.K2", c.South, "...", 0, kDiamonds, false);
+        TLeadFacts f = CascadeFacts();
+        bool done = false;
+        EXPECT_EQ(TopTrumpsOutPlans(done, f), CascadeStep::Next);
+        EXPECT_EQ(PlanHoldF, c.Held);
+        EXPECT_EQ(PlanSuits[0], c.Held ? kSpades : 0);
+    }
+}
