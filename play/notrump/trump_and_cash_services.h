@@ -15,5 +15,9 @@ bool OpeningLdSuitCovered();
 bool PartnerLengthUnderLeaderTop();
 bool PlanSideSuitJackThird();
 void TrumpsDrawnCashRules(bool& Done);
+// The first suit of the leader's bare K-x (the second below the jack), or
+// of partner's bare K-x while the leader's top card is the ten or lower:
+// ChosenSuit.
+bool FindKxDoubletonSuit();
 
 } // namespace kestrix

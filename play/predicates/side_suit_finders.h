@@ -81,5 +81,9 @@ bool DefTrumpVoidPartnerOut();
 bool ChooseHonourSuitVsDiscardSuit(i32 suit);
 bool QueenDoubletonDummyVoidSuit();
 bool DefUnbidAceSuitAfterPreempt();
+// A side suit of A-Q-x or longer, the third card below the ten, opposite
+// partner's doubleton below the ten, the king and jack both out: ChosenSuit.
+// CurSuit restored.
+bool FindAQxSuitPartnerDoubleton();
 
 } // namespace kestrix

@@ -110,6 +110,11 @@ bool AllHonoursOursOrPlayed();
 bool FewShortOrKingSuits();
 // A side suit of CurSeat's A-K, the queen out, partner short with trumps: ChosenSuit.
 bool FindAKSuitPartnerShortWithTrumps();
+// A side suit of the leader's A-x opposite partner's Q-J-x: ChosenSuit.
+bool FindAxOppositeQJx();
+// A side suit of the leader's jack under partner's king, the queen out, to
+// finesse: ChosenSuit and FinesseSuit.
+bool FindJackFinesseUnderPartnerKing();
 // The first suit of the side's A-K-Q-J carrying the start-of-play mark: ChosenSuit.
 bool FindMarkedTopFourSuit();
 // A second side singleton of CurSeat (of partner with usePartner), 0 for none.
