@@ -25,6 +25,7 @@
 #include "play/predicates/trump_tests.h"
 #include "play/predicates/two_suiter.h"
 #include "play/suit_leads/entries.h"
+#include "play/predicates/trump_fit_six_or_seven.h"
 #include "play/third_hand/entries.h"
 
 namespace kestrix {

@@ -7,8 +7,7 @@
 #include "core/state.h"
 #include "play/predicates/card_ranks.h"
 #include "play/predicates/follow_facts.h"
-// The trump-fit and short A-K-Q tests the declaring side's lead chains ask too.
-#include "play/third_hand/trump_fit_six_or_seven.h"
+// The short A-K-Q test the declaring side's lead chains ask too.
 #include "play/third_hand/find_short_akq_tripleton_suit.h"
 
 namespace kestrix {
