@@ -52,6 +52,15 @@ struct FourthCallFrame {
         MakeBid(Strain);
         StoreSideFourthBid();
     }
+    // A rule's call made at once: the level (0 keeps the level the call under
+    // construction holds) and the strain; the decider then returns.
+    void CallNow(WideChar level, WideChar strain)
+    {
+        if (level != 0) Auction.NewLevel = level;
+        Strain = strain;
+        Decided = true;
+        MakeFourthCall();
+    }
     // A pass is wished: every later rule is skipped, the pass is made by the
     // closing block.
     void MarkPassChosen()
@@ -67,6 +76,24 @@ struct FourthCallFrame {
         ClearJumpShift();
     }
 };
+
+// Reads the entry values: clears the flags, loads the hand of the seat to
+// act and fills the frame's values in their order.
+void LoadFourthCallValues(FourthCallFrame& f);
+
+// How one of the first three runs ended: the next run follows, the call is
+// made and the decider returns, or the tail runs and the decider returns.
+enum class RunEnd { GoOn, Return, Tail };
+
+// The first three runs: doubles and competition, the side's two-bid
+// openings, the takeout-double, slam and splinter rules.
+RunEnd FourthCallRunA(FourthCallFrame& f);
+RunEnd FourthCallRunB(FourthCallFrame& f);
+RunEnd FourthCallRunC(FourthCallFrame& f);
+
+// The last hand-over, when the weak-hand guard fails: the passed-hand or the
+// two-over-one rebid rules make the call.
+RunEnd FourthCallLastHandOver(FourthCallFrame& f);
 
 // How the weak-hand run ended: its rule made the call and returned, it
 // reached the exit block, or its guard failed and the last hand-over runs.

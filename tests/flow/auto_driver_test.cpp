@@ -330,8 +330,11 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
-    // the play alone changed again.
-    EXPECT_LE(s.CallGuardActivations, 742);
+    // the play alone changed again. 748 once the fourth call followed its
+    // own order: the passes the two-bid rules choose without making them,
+    // and those of the slam-level rules after a strong two, wait for the
+    // rebid rules that complete pending calls (fourth call 603 -> 609).
+    EXPECT_LE(s.CallGuardActivations, 748);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
