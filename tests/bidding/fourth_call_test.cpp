@@ -3,12 +3,16 @@
 // after fixed auctions (hands are written spades.hearts.clubs.diamonds).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "bidding/fourth_call/entries.h"
 #include "bidding/fourth_call/fourth_call_frame.h"
 #include "core/auction_record.h"
+#include "core/bid_memory.h"
+#include "core/cue_bids.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "tests/support/bidding_fixture.h"
@@ -18,6 +22,50 @@ using namespace kestrix::fourth_call;
 using namespace kestrix::test;
 
 namespace {
+
+// The seat after `calls` (North deals) is set up as the deal's start and the
+// auction leave it, and the fourth call's entry values are read.
+i32 LoadTurn(FourthCallFrame& f, const char* hand, const std::vector<std::string>& calls, i32 dealer = 1)
+{
+    const i32 seat = SetUpTurn(hand, dealer, calls);
+    LoadFourthCallValues(f);
+    return seat;
+}
+
+// The newest call when the step recorded one since `before`, else "".
+std::string CallSince(i32 before) { return RecordedCallCount() == before ? "" : LastCallText(); }
+
+struct RunRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // from North, the dealer, unless the row says West
+    const char* Expected;            // the call the run makes, "" none
+    bool PassWished;                 // the run left a pass wish for the closing steps
+    i32 Dealer = 1;
+};
+
+void PrintTo(const RunRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+}
+
+using Run = RunEnd (*)(FourthCallFrame&);
+
+void ExpectRun(Run run, const RunRow& row)
+{
+    FourthCallFrame f;
+    LoadTurn(f, row.Hand, row.Calls, row.Dealer);
+    const i32 before = RecordedCallCount();
+    run(f);
+    EXPECT_EQ(CallSince(before), row.Expected) << row.Name;
+    EXPECT_EQ(PassChosenF && f.Decided && CallSince(before).empty(), row.PassWished) << row.Name;
+}
 
 TEST(FourthCallEntry, ReadsTheHandAndTheSidesCalls)
 {
@@ -65,5 +113,211 @@ TEST(FourthCallEntry, NoStrictlyLongestSuitReadsAsNotrump)
     EXPECT_EQ(f.SevenSuit, '0');
     EXPECT_EQ(f.FirstLen, 2);
 }
+
+// ---- The exit block and the tail ----
+
+struct ExitRow {
+    const char* Name;
+    const char* Hand;
+    bool Decided;
+    WideChar Level;
+    WideChar Strain;
+    bool Fixed;
+    bool PassChosen;
+    const char* Expected;
+};
+
+class FourthCallExit : public ::testing::TestWithParam<ExitRow> {};
+
+TEST_P(FourthCallExit, PassesOrEntersTheCall)
+{
+    const ExitRow& row = GetParam();
+    FourthCallFrame f;
+    // 1S-2C-2H: South's fourth call.
+    LoadTurn(f, row.Hand, {"1S", "P", "2C", "P", "2H", "P"});
+    f.Decided = row.Decided;
+    f.Strain = row.Strain;
+    Auction.NewLevel = row.Level;
+    LevelFixedF = row.Fixed;
+    PassChosenF = row.PassChosen;
+    const i32 before = RecordedCallCount();
+    FourthCallExitBlock(f);
+    EXPECT_EQ(CallSince(before), row.Expected) << row.Name;
+}
+
+const ExitRow kExitRows[] = {
+    {"nothing decided: pass", "K32.K432.AQ32.32", false, '3', 'c', false, false, "P"},
+    {"a decided call is entered", "K32.K432.AQ32.32", true, '3', 'c', false, false, "3C"},
+    {"a level below the contract is raised by the call check", "K32.K432.AQ32.32", true, '1', 'c', false, false,
+     "3C"},
+    {"fewer than 10 total points, level free: pass", "832.8432.Q832.32", true, '3', 'c', false, false, "P"},
+    {"fewer than 10 total points with the level fixed: entered", "832.8432.Q832.32", true, '3', 'c', true, false,
+     "3C"},
+    {"a pass chosen, level free: pass", "K32.K432.AQ32.32", true, '3', 'c', false, true, "P"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthCallExit, ::testing::ValuesIn(kExitRows), RowName<ExitRow>);
+
+struct TailRow {
+    const char* Name;
+    WideChar Level;
+    WideChar Strain;
+    bool SetsCallFlag;
+};
+
+class FourthCallTailFlag : public ::testing::TestWithParam<TailRow> {};
+
+TEST_P(FourthCallTailFlag, MarksTheCallFlagAndAlwaysStoresTheFourthBid)
+{
+    const TailRow& row = GetParam();
+    FourthCallFrame f;
+    LoadTurn(f, "K32.K432.AQ32.32", {"1S", "P", "2C", "P", "2H", "P"});
+    ASSERT_FALSE(SideCallFlag());
+    f.Strain = row.Strain;
+    Auction.NewLevel = row.Level;
+    Auction.NewStrain = row.Strain;
+    FourthCallTail(f);
+    EXPECT_EQ(SideCallFlag(), row.SetsCallFlag) << row.Name;
+    TCallRec fourth = kEmptyCall;
+    SideFourthBid(fourth);
+    EXPECT_EQ(fourth.Level, Auction.Contract.Level) << row.Name;
+    EXPECT_EQ(fourth.Strain, Auction.Contract.Strain) << row.Name;
+}
+
+const TailRow kTailRows[] = {
+    {"a new suit sets the flag", '3', 'd', true},
+    {"a pass leaves it", '3', 'b', false},
+    {"partner's first suit is not agreed: a new strain sets it", '3', 'h', true},
+    {"the side's second suit when none is agreed leaves it", '3', 'c', false},
+    {"3NT leaves it", '3', 't', false},
+    {"2NT without a jump shift leaves it", '2', 't', false},
+    {"4NT sets it", '4', 't', true},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthCallTailFlag, ::testing::ValuesIn(kTailRows), RowName<TailRow>);
+
+TEST(FourthCallTailFlag, TheOpenersCallLeavesTheFlag)
+{
+    FourthCallFrame f;
+    // South opened: 1S-1NT-2D-2H, South's fourth call.
+    LoadTurn(f, "AK432.K4.Q2.J432", {"1S", "P", "1N", "P", "2D", "P", "2H", "P"}, 3);
+    ASSERT_FALSE(SideCallFlag());
+    f.Strain = 'h';
+    Auction.NewLevel = '3';
+    Auction.NewStrain = 'h';
+    FourthCallTail(f);
+    EXPECT_FALSE(SideCallFlag());
+}
+
+// ---- Run A ----
+
+class FourthCallRunAFires : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(FourthCallRunAFires, AsItsRulesSay) { ExpectRun(FourthCallRunA, GetParam()); }
+
+const RunRow kRunARows[] = {
+    // Partner's overcall, partner rebids it: West deals 1D, North 1H, South 2C.
+    {"partner's overcall rebid, a seven-card club suit with a heart doubleton: clubs", "A32.32.KQJ5432.2",
+     {"1D", "1H", "P", "2C", "P", "2H", "P"}, "3C", false, 4},
+    {"the same with three hearts: no call", "32.Q32.KQJ5432.2", {"1D", "1H", "P", "2C", "P", "2H", "P"}, "", false,
+     4},
+    {"the same with eight clubs: clubs", "32.32.KQJ54322.2", {"1D", "1H", "P", "2C", "P", "2H", "P"}, "3C", false,
+     4},
+    // Partner's 1D, South 1S, partner's 4H.
+    {"partner's four-level hearts, longer diamonds: five diamonds", "AQ432.2.432.K432", {"1D", "P", "1S", "P", "4H",
+     "P"}, "5D", false},
+    {"partner's four-level hearts, four hearts: a pass wished", "AQ43.K432.32.432", {"1D", "P", "1S", "P", "4H", "P"},
+     "", true},
+    {"partner's four-level hearts, eight spades: spades", "AQJ86432.2.32.43", {"1D", "P", "1S", "P", "4H", "P"}, "4S",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunAFires, ::testing::ValuesIn(kRunARows), RowName<RunRow>);
+
+TEST(FourthCallRunA, SolidSevenCardSuitBidsSlamByTheAces)
+{
+    struct Case {
+        const char* Hand;
+        const char* Expected;
+    };
+    // 1C-1S-2C: South's fourth call, a slam stage open for the other side.
+    const Case cases[] = {{"AKQJ532.A.A2.A32", "7S"}, {"AKQJ532.2.AK2.A2", "6S"}};
+    for (const Case& c : cases) {
+        FourthCallFrame f;
+        LoadTurn(f, c.Hand, {"1C", "P", "1S", "P", "2C", "P"});
+        DealState.SlamStageEW = '0';
+        SlamConvUsedF = SlamConvDoneF = false;
+        const i32 before = RecordedCallCount();
+        EXPECT_EQ(FourthCallRunA(f), RunEnd::Return) << c.Hand;
+        EXPECT_EQ(CallSince(before), c.Expected) << c.Hand;
+        EXPECT_TRUE(SlamConvUsedF && SlamConvDoneF) << c.Hand;
+    }
+}
+
+// ---- Run C ----
+
+TEST(FourthCallRunC, LongerOtherSuitComparesTheSuitsNobodyNamed)
+{
+    struct Case {
+        const char* Hand;
+        std::vector<std::string> Calls;  // West deals
+        WideChar Expected;
+    };
+    const Case cases[] = {
+        // Their diamonds, the side's clubs: spades against hearts.
+        {"K432.Q32.432.A32", {"1D", "X", "P", "2C", "P"}, 's'},
+        {"K32.Q432.432.A32", {"1D", "X", "P", "2C", "P"}, 'h'},
+        {"K432.Q432.43.A32", {"1D", "X", "P", "2C", "P"}, 's'},
+        // Their clubs, the side's spades: hearts against diamonds.
+        {"K32.Q32.432.A432", {"1C", "X", "P", "1S", "P"}, 'd'},
+        {"K32.Q432.432.A32", {"1C", "X", "P", "1S", "P"}, 'h'},
+        // The side's second call in notrump: no pair to compare.
+        {"K432.Q32.432.A32", {"1D", "X", "P", "1N", "P"}, 'b'},
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 4, c.Calls);
+        bool found = false;
+        EXPECT_EQ(LongerOtherSuit(found), c.Expected) << c.Hand;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(FourthCallRunC, NoControlBelowTheLastStrain)
+{
+    struct Case {
+        const char* Hand;
+        std::vector<std::string> Calls;
+        bool CueBidClubs;
+        bool Expected;
+    };
+    const std::vector<std::string> hearts = {"1S", "P", "3S", "P", "4H", "P"};
+    const std::vector<std::string> clubs = {"1S", "P", "3S", "P", "4C", "P"};
+    const Case cases[] = {
+        {"AK32.32.K32.Q32", hearts, false, true},
+        {"AK32.32.A32.Q32", hearts, false, false},      // the club ace
+        {"AK32.432.KQ5432.", hearts, false, false},     // a diamond void
+        {"AK32.32.K32.Q32", hearts, true, false},       // clubs already cue-bid
+        {"AK32.32.K32.Q32", clubs, false, false},       // nothing below clubs
+    };
+    for (const Case& c : cases) {
+        SetUpTurn(c.Hand, 1, c.Calls);
+        if (c.CueBidClubs) MarkSuitCueBid('c');
+        EXPECT_EQ(NoControlBelowLastStrain(), c.Expected) << c.Hand;
+    }
+}
+
+class FourthCallRunCFires : public ::testing::TestWithParam<RunRow> {};
+
+TEST_P(FourthCallRunCFires, AsItsRulesSay) { ExpectRun(FourthCallRunC, GetParam()); }
+
+const RunRow kRunCRows[] = {
+    // Their 3S, North's takeout double, South's 4C, North's 4D: South again.
+    {"over their major pre-empt, hearts no longer than partner's diamonds: pass", "32.432.QJ543.K32",
+     {"3S", "X", "P", "4C", "P", "4D", "P"}, "P", false, 4},
+    {"the same with four hearts: diamonds", "32.J432.QJ543.K2", {"3S", "X", "P", "4C", "P", "4D", "P"}, "5D", false,
+     4},
+    // Partner's 4H after 1D-1S: a weak hand wishes a pass.
+    {"five total points under partner's four-level call: a pass wished", "K5432.32.J32.432",
+     {"1D", "P", "1S", "P", "4H", "P"}, "", true},
+    {"six total points: no pass wished", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "", false},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunCFires, ::testing::ValuesIn(kRunCRows), RowName<RunRow>);
 
 } // namespace

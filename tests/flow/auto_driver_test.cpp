@@ -257,10 +257,10 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads, with the finders and services
-    // those rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
+    // Last changed when the fourth call's first runs began to decide: the
+    // doubled auctions, the partner of an overcaller, the takeout-double
+    // group and the slam, splinter and four-level rules.
+    EXPECT_EQ(BehaviourFingerprint(), 0x31bd2856117e0100ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -334,7 +334,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // own order: the passes the two-bid rules choose without making them,
     // and those of the slam-level rules after a strong two, wait for the
     // rebid rules that complete pending calls (fourth call 603 -> 609).
-    EXPECT_LE(s.CallGuardActivations, 748);
+    // 738 with the fourth call's first runs (609 -> 587), while more auctions
+    // go on into round four, whose decider comes later (60 -> 72).
+    EXPECT_LE(s.CallGuardActivations, 738);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
