@@ -15,7 +15,6 @@ namespace kestrix::fourth_call {
 
 namespace {
 
-bool Partner(WideChar by) { return by == PartnerLetter(); }
 // When the side's call flag (or its game-force mark) is set, game is reached.
 bool FlagsAllowCompeting(const FourthCallFrame& f)
 {
@@ -32,7 +31,7 @@ bool PartnersPenaltyDoubleOfTheirs(const FourthCallFrame& f)
 RunEnd LongerMinorOverTheirGame(FourthCallFrame& f)
 {
     if (f.Agreed != 'b' || !CallIs(CurrentContract(), '4', 't') || !PartnerHoldsContract() ||
-        BlackwoodAsker != 'b' || !CallIs(f.First, '2', 't') || !MadeByBidder(f.First) || !Partner(f.Last.By) ||
+        BlackwoodAsker != 'b' || !CallIs(f.First, '2', 't') || !MadeByBidder(f.First) || !IsPartnerLetter(f.Last.By) ||
         f.Second.By != 'D' || f.Second.Strain < 'h' || f.Second.Level < '4' || SideOvercaller() != BidLetter ||
         OppAgreedSuit() != f.Second.Strain || !HasPenaltyDoubled())
         return RunEnd::GoOn;
@@ -54,9 +53,9 @@ RunEnd CompetitiveRebidRules(FourthCallFrame& f)
 {
     const bool ownRebid = MadeByBidder(f.First) || (f.Second.By == f.First.By && f.First.By == f.Last.By);
     const bool afterTheirThreeLevelOvercall =
-        f.Second.By == 'D' && Partner(f.First.By) && OppOvercaller() != ' ' && f.OppFirst.Level == '3' &&
+        f.Second.By == 'D' && IsPartnerLetter(f.First.By) && OppOvercaller() != ' ' && f.OppFirst.Level == '3' &&
         Intervener == PartnerLetter() && f.Last.By == 'D' && DoubledContract.By != BidLetter &&
-        !Partner(DoubledContract.By) && DoubledContract.By != ' ';
+        !IsPartnerLetter(DoubledContract.By) && DoubledContract.By != ' ';
     if (!ownRebid && !afterTheirThreeLevelOvercall) return RunEnd::GoOn;
     CompetitiveFourthCallDecider(f.OtherMade, f.PassWanted, f.StopNow, f.Strain);
     if (f.PassWanted) return f.PassWish();
@@ -96,7 +95,7 @@ RunEnd SlamConventionUnderWay(FourthCallFrame& f)
 RunEnd GameInAgreedSuitOverDouble(FourthCallFrame& f)
 {
     const bool values = (f.Agreed >= 'h' && AdjPts >= 13) || (f.Agreed < 'h' && AdjPts >= 16);
-    if (!Prefs.Advanced || f.Agreed == 'b' || f.Agreed == f.First.Strain || Partner(LastDoubler) ||
+    if (!Prefs.Advanced || f.Agreed == 'b' || f.Agreed == f.First.Strain || IsPartnerLetter(LastDoubler) ||
         !DoubledOrRedoubledSinceLastBid() || !values || ContractLevelChar() > '3' ||
         (ContractDoubled() && OppPenaltyDoubled()))
         return RunEnd::GoOn;
@@ -106,7 +105,7 @@ RunEnd GameInAgreedSuitOverDouble(FourthCallFrame& f)
 // Partner's weak jump overcall answered in a new suit.
 RunEnd WeakJumpOvercallersPartner(FourthCallFrame& f)
 {
-    if (!Partner(WeakJumpOvercaller) || !Partner(SideOvercaller()) || f.Last.Strain == f.Second.Strain ||
+    if (!IsPartnerLetter(WeakJumpOvercaller) || !IsPartnerLetter(SideOvercaller()) || f.Last.Strain == f.Second.Strain ||
         f.Agreed != 'b' || TotalPts < 9 || IsGameReached())
         return RunEnd::GoOn;
     if (f.LastLen < 5 && f.OppSuit == f.Second.Strain) return f.PassWish();
@@ -119,7 +118,7 @@ RunEnd WeakJumpOvercallersPartner(FourthCallFrame& f)
 // The long suit and the partner of an overcaller: qualified for both rules.
 bool OvercallersPartnerLongSuit(const FourthCallFrame& f)
 {
-    return Prefs.Advanced && !Partner(WeakJumpOvercaller) && Partner(SideOvercaller()) && f.Agreed == 'b' &&
+    return Prefs.Advanced && !IsPartnerLetter(WeakJumpOvercaller) && IsPartnerLetter(SideOvercaller()) && f.Agreed == 'b' &&
            TotalPts >= 9 && f.LongLen >= 6 && !IsGameReached() && RankAt(f.LongSuit, 3) >= kJack &&
            !PartnersPenaltyDoubleOfTheirs(f);
 }
@@ -144,7 +143,7 @@ RunEnd OvercallersPartnerBidsLongSuit(FourthCallFrame& f)
 
 RunEnd BackToAgreedSuitOverDouble(FourthCallFrame& f)
 {
-    if (f.Agreed == 'b' || f.Agreed == f.Last.Strain || f.FirstLen <= f.LastLen || Partner(LastDoubler) ||
+    if (f.Agreed == 'b' || f.Agreed == f.Last.Strain || f.FirstLen <= f.LastLen || IsPartnerLetter(LastDoubler) ||
         !DoubledOrRedoubledSinceLastBid() || !FlagsAllowCompeting(f))
         return RunEnd::GoOn;
     return f.CallNow('1', f.Agreed);
@@ -170,7 +169,7 @@ RunEnd OverPartnersFourLevelMajor(FourthCallFrame& f)
 
 RunEnd LongAgreedSuitOverDouble(FourthCallFrame& f)
 {
-    if (Partner(LastDoubler) || !DoubledSinceLastBid() || AdjPts < 10 || f.Agreed == 'b' ||
+    if (IsPartnerLetter(LastDoubler) || !DoubledSinceLastBid() || AdjPts < 10 || f.Agreed == 'b' ||
         ContractLevelChar() > '2' || f.LongLen < 6 || SideAgreedSuitNum() != f.LongSuit)
         return RunEnd::GoOn;
     return f.CallNow('1', f.LongLetter);
@@ -179,7 +178,7 @@ RunEnd LongAgreedSuitOverDouble(FourthCallFrame& f)
 // The opener who reversed, doubled at a low level: back to the first suit.
 bool OpenerRebidDoubled(const FourthCallFrame& f)
 {
-    return SideOvercaller() == ' ' && MadeByBidder(f.Second) && f.Last.By == f.First.By && !Partner(LastDoubler) &&
+    return SideOvercaller() == ' ' && MadeByBidder(f.Second) && f.Last.By == f.First.By && !IsPartnerLetter(LastDoubler) &&
            f.Last.Strain != f.OppFirst.Strain && ContractDoubled();
 }
 
@@ -205,14 +204,14 @@ RunEnd PassTheirDouble(FourthCallFrame& f)
 {
     const bool partnersNotrumpDoubled = ContractDoubled() && DoubledSinceLastBid() && !SideCallFlag() &&
                                         !f.GameForce && f.Last.Strain == 't';
-    if (Partner(LastDoubler) || !DoubledOrRedoubledSinceLastBid() || !FlagsAllowCompeting(f) ||
+    if (IsPartnerLetter(LastDoubler) || !DoubledOrRedoubledSinceLastBid() || !FlagsAllowCompeting(f) ||
         f.Last.Strain == f.OppFirst.Strain || partnersNotrumpDoubled)
         return RunEnd::GoOn;
     return f.PassWish();
 }
 
 // Partner's penalty double standing.
-bool PartnerDoubledForPenalty() { return Partner(LastDoubler) && PenaltyDoubleStanding(); }
+bool PartnerDoubledForPenalty() { return IsPartnerLetter(LastDoubler) && PenaltyDoubleStanding(); }
 
 RunEnd SolidSuitOverPartnersDouble(FourthCallFrame& f)
 {
@@ -226,7 +225,7 @@ RunEnd SolidSuitOverPartnersDouble(FourthCallFrame& f)
 
 RunEnd AgreedSuitOverTheirDoubledFive(FourthCallFrame& f)
 {
-    if (!Partner(LastDoubler) || !PartnerPenaltyDoubled() || ContractLevelChar() != '5' || !ContractDoubled() ||
+    if (!IsPartnerLetter(LastDoubler) || !PartnerPenaltyDoubled() || ContractLevelChar() != '5' || !ContractDoubled() ||
         f.Agreed <= ContractStrain() || RankAt(SideAgreedSuitNum(), 6) == 0 || !ShortInStrain(f.OppSuit))
         return RunEnd::GoOn;
     return f.CallNow('1', f.Agreed);
@@ -235,7 +234,7 @@ RunEnd AgreedSuitOverTheirDoubledFive(FourthCallFrame& f)
 RunEnd SlamOverPartnersDouble(FourthCallFrame& f)
 {
     const bool shape = TwoOrMoreVoids() || TwoOrMoreSingletons() || (HasVoid() && HasSingleton());
-    if (!Partner(LastDoubler) || !PartnerPenaltyDoubled() || AdjPts < 22 || f.LongLen < 8 ||
+    if (!IsPartnerLetter(LastDoubler) || !PartnerPenaltyDoubled() || AdjPts < 22 || f.LongLen < 8 ||
         RankAt(f.LongSuit, 2) != kKing || CountAces() < 2 || !ShortInStrain(f.OppSuit) || !shape)
         return RunEnd::GoOn;
     return f.CallNow('6', f.LongLetter);
@@ -270,7 +269,7 @@ RunEnd PenaltyDoubleHandOver(FourthCallFrame& f)
 {
     const TCallRec& c = CurrentContract();
     const bool partnersContractDoubled = ContractDoubled() && f.OppSuit == f.Last.Strain &&
-                                         Partner(DoubledContract.By) && DoubledContract.Strain == c.Strain &&
+                                         IsPartnerLetter(DoubledContract.By) && DoubledContract.Strain == c.Strain &&
                                          DoubledContract.Level == c.Level;
     if (!DoubledOrRedoubledSinceLastBid() || LastDoubler == BidLetter || !PenaltyDoubleStanding() ||
         partnersContractDoubled)

@@ -21,7 +21,6 @@ namespace kestrix::fourth_call {
 
 namespace {
 
-bool Partner(WideChar by) { return by == PartnerLetter(); }
 bool PartnerSplintered() { return SplinterBid.Bidder == PartnerLetter(); }
 bool OneLevelMinor(const TCallRec& c) { return c.Level == '1' && IsMinorStrain(c.Strain); }
 
@@ -41,7 +40,7 @@ Later ReplyToPartnersAceAsk(FourthCallFrame& f)
 {
     const bool blackwood = IsConvOn("BlackWoodF") && CallIs(f.Last, '4', 't') && f.Last.By != 'D';
     const bool gerber = IsConvOn("GerberF") && CallIs(f.Last, '4', 'c') && f.First.Strain != 'c';
-    if (f.Decided || !Partner(BlackwoodAsker) || !(blackwood || gerber)) return Later::GoOn;
+    if (f.Decided || !IsPartnerLetter(BlackwoodAsker) || !(blackwood || gerber)) return Later::GoOn;
     MakeAceAskReply(f.Decided);
     return f.Decided ? Later::Ended : Later::SkipToAceAsk;
 }
@@ -49,7 +48,7 @@ Later ReplyToPartnersAceAsk(FourthCallFrame& f)
 // Tried after an earlier pass wish too.
 bool ReplyToGrandSlamForce(FourthCallFrame& f)
 {
-    if (!Partner(GrandSlamForceBidder) || !CallIs(f.Last, '5', 't') || f.Agreed == 'b') return false;
+    if (!IsPartnerLetter(GrandSlamForceBidder) || !CallIs(f.Last, '5', 't') || f.Agreed == 'b') return false;
     GrandSlamForceReply(f.Strain, f.Decided);
     return true;
 }
@@ -105,14 +104,14 @@ bool StrongFitGroupApplies(const FourthCallFrame& f)
     const bool fitLow = f.Last.Level < '3' && f.Last.Strain >= 'h' && losers <= 5 && f.LastLen >= 4;
     const bool fitHigh = f.Agreed != f.First.Strain && f.Agreed == f.LongLetter && f.Agreed >= 'h' &&
                          f.Last.Level == '4' && losers <= 7;
-    return !f.Decided && !f.SideCue && f.LongLen >= 5 && Partner(f.First.By) && CardIn(f.Last.Strain, 1) >= kKing &&
+    return !f.Decided && !f.SideCue && f.LongLen >= 5 && IsPartnerLetter(f.First.By) && CardIn(f.Last.Strain, 1) >= kKing &&
            theyAreHighOrSilent && (fitLow || fitHigh);
 }
 
 bool ShortSuitWithAgreedMajor(FourthCallFrame& f)
 {
     const TCallRec& c = CurrentContract();
-    if (AdjPts < 16 || IsConvOn("SupportDbF") || f.SideCue || f.Agreed < 'h' || !Partner(f.First.By) ||
+    if (AdjPts < 16 || IsConvOn("SupportDbF") || f.SideCue || f.Agreed < 'h' || !IsPartnerLetter(f.First.By) ||
         CardIn(f.Last.Strain, 1) < kKing || PartnerHoldsContract() ||
         !(c.Level == '4' || (c.Level == '5' && f.Agreed > c.Strain)) || !VoidOrSmallSingleton())
         return false;

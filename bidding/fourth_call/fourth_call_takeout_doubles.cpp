@@ -19,7 +19,6 @@ namespace kestrix::fourth_call {
 
 namespace {
 
-bool Partner(WideChar by) { return by == PartnerLetter(); }
 
 constexpr WideChar kPassWished = 'P';  // the strain chooser asked for a pass
 
@@ -148,7 +147,7 @@ RunEnd DoublerShortOverPartnersContract(FourthCallFrame& f)
 RunEnd WeakAnswererPasses(FourthCallFrame& f)
 {
     if (AdjPts >= 9 || f.Agreed != f.Last.Strain || ModernTkOutResponder != BidLetter || f.Second.By != 'D' ||
-        !Partner(f.First.By))
+        !IsPartnerLetter(f.First.By))
         return RunEnd::GoOn;
     return FourthCallFrame::PassNow();
 }
@@ -156,7 +155,7 @@ RunEnd WeakAnswererPasses(FourthCallFrame& f)
 // Partner's two suits after the double: the longer, or by honours.
 RunEnd PreferenceBetweenPartnersSuits(FourthCallFrame& f)
 {
-    if (f.Second.By != 'D' || !Partner(f.First.By) || !IsCallStrainLetter(f.First.Strain) ||
+    if (f.Second.By != 'D' || !IsPartnerLetter(f.First.By) || !IsCallStrainLetter(f.First.Strain) ||
         !IsCallStrainLetter(f.Last.Strain) || f.First.Strain == f.Last.Strain || !ContSuitCheckF ||
         !PartnerHoldsContract() || SideJumpBid() || PartnerJumpShifted())
         return RunEnd::GoOn;
@@ -210,7 +209,7 @@ RunEnd AceAskWithSingletonAceInTheirs(FourthCallFrame& f)
 RunEnd CueOfTheirMinorForWeakJumpOvercaller(FourthCallFrame& f)
 {
     if (f.Agreed < 'h' || f.OppFirst.Level != '1' || !IsMinorStrain(f.OppSuit) || f.TwoOverOne ||
-        f.Second.By != 'D' || OppAgreedSuit() > 'd' || !Partner(SideOvercaller()) || !Partner(WeakJumpOvercaller))
+        f.Second.By != 'D' || OppAgreedSuit() > 'd' || !IsPartnerLetter(SideOvercaller()) || !IsPartnerLetter(WeakJumpOvercaller))
         return RunEnd::GoOn;
     f.CallNow(kLevelKept, f.Second.Strain);
     ConsultManualIfOn();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bidding/fourth_call/entries.h"
+#include "bidding/fourth_call/fourth_call_continuation_frame.h"
 #include "bidding/fourth_call/fourth_call_frame.h"
 #include "core/auction_record.h"
 #include "core/bid_memory.h"
@@ -319,5 +320,103 @@ const RunRow kRunCRows[] = {
     {"six total points: no pass wished", "K5432.32.Q32.432", {"1D", "P", "1S", "P", "4H", "P"}, "", false},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunCFires, ::testing::ValuesIn(kRunCRows), RowName<RunRow>);
+
+// ---- The continuation: its first run and final rule ----
+
+struct ContinuationRow {
+    const char* Name;
+    const char* Hand;
+    std::vector<std::string> Calls;  // North deals
+    std::vector<ConvSetting> Convs;
+    bool Decided;
+    WideChar Level;   // 0: the level is not the rule's
+    WideChar Strain;
+    bool PassWanted;
+};
+
+void PrintTo(const ContinuationRow& row, std::ostream* os) { *os << row.Name << " [" << row.Hand << "]"; }
+
+class FourthCallContinuationRows : public ::testing::TestWithParam<ContinuationRow> {
+protected:
+    void TearDown() override { SetConvs({{"LmtRF", 1}}); }
+};
+
+TEST_P(FourthCallContinuationRows, ChoosesAsItsRulesSay)
+{
+    const ContinuationRow& row = GetParam();
+    SetConvs(row.Convs);
+    SetUpTurn(row.Hand, 1, row.Calls);
+    Auction.NewLevel = 0;
+    bool decided = false, passWanted = false, stopNow = false;
+    WideChar strain = 'b';
+    const i32 before = RecordedCallCount();
+    FourthCallContinuation(decided, passWanted, stopNow, strain);
+    EXPECT_EQ(RecordedCallCount(), before) << row.Name;  // it only chooses
+    EXPECT_EQ(decided, row.Decided) << row.Name;
+    EXPECT_EQ(passWanted, row.PassWanted) << row.Name;
+    EXPECT_FALSE(stopNow) << row.Name;
+    EXPECT_EQ(strain, row.Strain) << row.Name;
+    if (row.Level != 0) {
+        EXPECT_EQ(Auction.NewLevel, row.Level) << row.Name;
+    }
+    if (row.Decided) {
+        EXPECT_TRUE(LevelFixedF) << row.Name;
+    }
+}
+
+const std::vector<ConvSetting> kLimitRaises = {{"LmtRF", 1}};
+const std::vector<ConvSetting> kNoLimitRaises = {{"LmtRF", 0}};
+const std::vector<std::string> k1H1S2C = {"1H", "P", "1S", "P", "2C", "P"};
+// 1H-1S-2H with their diamonds raised to three.
+const std::vector<std::string> k1H1S2H = {"1H", "P", "1S", "2D", "2H", "3D"};
+
+const ContinuationRow kContinuationRows[] = {
+    {"four hearts and 13 points under partner's heart opening: game", "AQ32.K432.32.K32", k1H1S2C, kLimitRaises,
+     true, '4', 'h', false},
+    {"the same without limit raises: no game raise", "AQ32.K432.32.K32", k1H1S2C, kNoLimitRaises, false, 0, 'b',
+     false},
+    {"partner's rebid suit over their three diamonds, three cards and 11 points: raised", "AQ432.K32.Q32.32", k1H1S2H, kNoLimitRaises, true,
+     '1', 'h', false},
+    {"the same with 15 points: game", "AQ432.K32.A32.32", k1H1S2H, kNoLimitRaises, true, '4', 'h', false},
+    {"a singleton in partner's rebid suit: no raise", "AQ4322.2.Q32.K32", k1H1S2H, kNoLimitRaises, false, 0, 'b',
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FourthCallContinuationRows, ::testing::ValuesIn(kContinuationRows),
+                         RowName<ContinuationRow>);
+
+TEST(FourthCallContinuation, FinalRuleAfterPartnersTwoNotrump)
+{
+    struct Case {
+        const char* Hand;
+        bool LhoPassed;
+        bool Decided;
+        WideChar Level;  // 0: the level is kept
+        WideChar Strain;
+    };
+    const Case cases[] = {
+        {"KJ5432.32.Q32.32", true, true, '4', 's'},   // six spades, 7 points
+        {"Q95432.32.432.32", true, true, '3', 's'},   // six spades, 2 points
+        {"QJ543.Q432.32.32", true, true, 0, 'h'},     // five spades, four unbid hearts
+        {"KJ5432.32.Q32.32", false, false, 0, 'b'},   // the left-hand opponent has not passed
+    };
+    for (const Case& c : cases) {
+        SetConvs({{"LmtRF", 0}});
+        // 1D-1S-2NT: South's fourth call.
+        SetUpTurn(c.Hand, 1, {"1D", "P", "1S", "P", "2N", "P"});
+        // The rule reads West's pass counter, which partner's 2NT cleared.
+        PassCounter(kWest) = c.LhoPassed ? 1 : 0;
+        Auction.NewLevel = 0;
+        bool decided = false, passWanted = false, stopNow = false;
+        WideChar strain = 'b';
+        FourthCallContinuation(decided, passWanted, stopNow, strain);
+        EXPECT_EQ(decided, c.Decided) << c.Hand;
+        EXPECT_EQ(strain, c.Strain) << c.Hand;
+        if (c.Level != 0) {
+            EXPECT_EQ(Auction.NewLevel, c.Level) << c.Hand;
+        }
+        EXPECT_EQ(LevelFixedF, c.Decided) << c.Hand;
+    }
+    SetConvs({{"LmtRF", 1}});
+}
 
 } // namespace
