@@ -232,6 +232,34 @@ const RunRow kRunARows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallRunAFires, ::testing::ValuesIn(kRunARows), RowName<RunRow>);
 
+TEST(FourthCallRunA, LongerMinorOverPartnersFourNotrump)
+{
+    struct Case {
+        const char* Hand;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"32.2.KQ432.A5432", "5D"},   // five-five, more club honours: diamonds
+        {"32.2.A5432.KQ432", "5C"},   // five-five, more diamond honours: clubs
+        {"3.2.KQ5432.A5432", "5C"},   // the longer clubs
+        {"3.2.A5432.KQ5432", "5D"},   // the longer diamonds
+    };
+    for (const Case& c : cases) {
+        FourthCallFrame f;
+        // East deals 1H, South's unusual 2NT, West's 4H, South's penalty
+        // double, partner's 4NT.
+        SetUpTurn(c.Hand, 2, {"1H", "2N", "4H", "P", "P", "X", "P", "4N", "P"});
+        // What the deciders book on the way: the double as the side's second
+        // call, the opponents' hearts as agreed.
+        StoreSideSecondBid(TCallRec{'4', 'h', 'D'});
+        AgreedStrainEW = 'h';
+        LoadFourthCallValues(f);
+        const i32 before = RecordedCallCount();
+        FourthCallRunA(f);
+        EXPECT_EQ(CallSince(before), c.Expected) << c.Hand;
+    }
+}
+
 TEST(FourthCallRunA, SolidSevenCardSuitBidsSlamByTheAces)
 {
     struct Case {
