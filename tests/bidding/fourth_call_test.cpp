@@ -126,6 +126,7 @@ struct ExitRow {
     bool Fixed;
     bool PassChosen;
     const char* Expected;
+    std::vector<std::string> Calls = {"1S", "P", "2C", "P", "2H", "P"};  // South's fourth call
 };
 
 class FourthCallExit : public ::testing::TestWithParam<ExitRow> {};
@@ -134,8 +135,7 @@ TEST_P(FourthCallExit, PassesOrEntersTheCall)
 {
     const ExitRow& row = GetParam();
     FourthCallFrame f;
-    // 1S-2C-2H: South's fourth call.
-    LoadTurn(f, row.Hand, {"1S", "P", "2C", "P", "2H", "P"});
+    LoadTurn(f, row.Hand, row.Calls);
     f.Decided = row.Decided;
     f.Strain = row.Strain;
     Auction.NewLevel = row.Level;
@@ -155,6 +155,10 @@ const ExitRow kExitRows[] = {
     {"fewer than 10 total points with the level fixed: entered", "832.8432.Q832.32", true, '3', 'c', true, false,
      "3C"},
     {"a pass chosen, level free: pass", "K32.K432.AQ32.32", true, '3', 'c', false, true, "P"},
+    {"fewer than 10 total points in a strain the call check lets stand: pass", "832.8432.Q832.32", true, '3', 's',
+     false, false, "P"},
+    {"the same after partner's jump to the three level: entered", "832.8432.Q832.32", true, '3', 's', false, false,
+     "3S", {"1S", "P", "2C", "P", "3H", "P"}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, FourthCallExit, ::testing::ValuesIn(kExitRows), RowName<ExitRow>);
 
@@ -445,6 +449,37 @@ TEST(FourthCallContinuation, FinalRuleAfterPartnersTwoNotrump)
         EXPECT_EQ(LevelFixedF, c.Decided) << c.Hand;
     }
     SetConvs({{"LmtRF", 1}});
+}
+
+// ---- Through the round dispatcher ----
+
+TEST(FourthCallDecider, MakesTheRunsCallAndBooksTheFourthBid)
+{
+    struct Case {
+        const char* Hand;
+        std::vector<std::string> Calls;
+        i32 Dealer;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        // Partner's 4H after 1D-1S: back to the longer diamonds.
+        {"AQ432.2.432.K432", {"1D", "P", "1S", "P", "4H", "P"}, 1, "5D"},
+        // Partner's overcall rebid: the seven-card clubs.
+        {"A32.32.KQJ5432.2", {"1D", "1H", "P", "2C", "P", "2H", "P"}, 4, "3C"},
+        // Partner's 4H with no longer diamonds: the pass wished waits for the
+        // rules that complete pending calls, so nothing is recorded yet.
+        {"K5432.432.J32.32", {"1D", "P", "1S", "P", "4H", "P"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CallAfter(c.Hand, c.Dealer, c.Calls), c.Expected) << c.Hand;
+        if (*c.Expected == 0) {
+            EXPECT_TRUE(PassChosenF) << c.Hand;
+            continue;
+        }
+        TCallRec fourth = kEmptyCall;
+        SideFourthBid(fourth);
+        EXPECT_EQ(fourth, Auction.Contract) << c.Hand;
+    }
 }
 
 } // namespace
