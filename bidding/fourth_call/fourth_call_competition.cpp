@@ -7,7 +7,7 @@
 #include "bidding/competitive/entries.h"
 #include "bidding/fourth_call/entries.h"
 #include "bidding/fourth_call/fourth_call_frame.h"
-#include "bidding/slam/slam_dispatch.h"
+#include "bidding/slam/entries.h"
 #include "core/auction_tests.h"
 #include "core/bid_memory.h"
 

@@ -8,7 +8,7 @@
 #include "bidding/common/reads.h"
 #include "bidding/fourth_call/fourth_call_frame.h"
 #include "bidding/fourth_call/fourth_call_sub_frame.h"
-#include "bidding/slam/slam_marks.h"
+#include "bidding/slam/entries.h"
 #include "core/bid_memory.h"
 
 namespace kestrix {

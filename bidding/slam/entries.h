@@ -27,6 +27,12 @@ void ContinueAfterDOPIAnswer(bool& decided, bool& passNowF, WideChar& strain);
 // Stage '0': the asker's call after partner answered the ace ask.
 void SlamConvStep0Rules(bool& done);
 
+// The later rounds' hand-over to the side's slam sequence under way (done
+// is set when a call was made), and the side's stored answer to its ace or
+// key-card ask.
+void ContinueSlamConv(bool& done);
+void GetKeyCardAnswer(i32& count);
+
 // The slam conventions' tests and reply used by the later rounds.
 void MinorKeyCardReply(WideChar& strain);
 bool KingOrVoidInEverySuit();
