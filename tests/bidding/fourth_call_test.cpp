@@ -346,6 +346,11 @@ const RunRow kRunCRows[] = {
      {"3S", "X", "P", "4C", "P", "4D", "P"}, "P", false, 4},
     {"the same with four hearts: diamonds", "32.J432.QJ543.K2", {"3S", "X", "P", "4C", "P", "4D", "P"}, "5D", false,
      4},
+    // 1S-2H-2S and their jump to 5C: the strong fit doubles them.
+    {"four spades headed by the ace-king, five hearts, few losers: double", "AK32.AQJ32.2.K32",
+     {"1S", "P", "2H", "P", "2S", "5C"}, "X", false},
+    {"the same with the spade queen on top: no strong fit, no double", "QJ32.AQJ32.2.K32",
+     {"1S", "P", "2H", "P", "2S", "5C"}, "", false},
     // Partner's 4H after 1D-1S: a weak hand wishes a pass.
     {"five total points under partner's four-level call: a pass wished", "K5432.32.J32.432",
      {"1D", "P", "1S", "P", "4H", "P"}, "", true},
