@@ -349,7 +349,7 @@ const RunRow kRunCRows[] = {
     // 1S-2H-2S and their jump to 5C: the strong fit doubles them.
     {"four spades headed by the ace-king, five hearts, few losers: double", "AK32.AQJ32.2.K32",
      {"1S", "P", "2H", "P", "2S", "5C"}, "X", false},
-    {"the same with the spade queen on top: no strong fit, no double", "QJ32.AQJ32.2.K32",
+    {"the same with the spade queen on top: no strong fit, no double", "QJ32.AKQ32.2.A32",
      {"1S", "P", "2H", "P", "2S", "5C"}, "", false},
     // Partner's 4H after 1D-1S: a weak hand wishes a pass.
     {"five total points under partner's four-level call: a pass wished", "K5432.32.J32.432",
