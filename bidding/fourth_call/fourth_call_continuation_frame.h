@@ -38,6 +38,14 @@ void FourthCallContinuation(bool& decided, bool& passWanted, bool& stopNow, Wide
 void FourthCallContinuationRunB(FourthCallContinuationFrame& f);
 void FourthCallContinuationRunC(FourthCallContinuationFrame& f);
 void FourthCallContinuationRunD(FourthCallContinuationFrame& f);
+// Tried in place of run D after the side's 2NT rebid.
+void FourthCallContinuation2NTBlock(FourthCallContinuationFrame& f);
+
+// The entry values, read once in their order.
+void LoadContinuationValues(FourthCallContinuationFrame& f);
+// The first run and the final rule.
+void FourthCallContinuationRunA(FourthCallContinuationFrame& f);
+void FourthCallContinuationFinalRule(FourthCallContinuationFrame& f);
 
 // Tried just before the weak-hand run's exit block.
 void FourthCallLateSubDecider(bool& decided, bool& stopNow, WideChar& strain);

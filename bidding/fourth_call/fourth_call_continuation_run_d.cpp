@@ -5,4 +5,7 @@ namespace kestrix::fourth_call {
 // The continuation's run D comes later: it decides nothing yet.
 void FourthCallContinuationRunD(FourthCallContinuationFrame&) {}
 
+// The continuation's 2NT block comes with run D: it decides nothing yet.
+void FourthCallContinuation2NTBlock(FourthCallContinuationFrame&) {}
+
 } // namespace kestrix::fourth_call

@@ -1,105 +1,105 @@
+// The partnership's fourth call in a suit auction: the entry values, the
+// order of the sub-decider, the runs and the hand-overs, and the last
+// hand-over when the weak-hand guard fails.
 #include "bidding/fourth_call/entries.h"
 
-#include "bidding/fourth_call/ace_reply.h"
-#include "bidding/two_bids/entries.h"
-#include "core/auction_record.h"
-#include "core/calls.h"
-#include "core/conventions.h"
-#include "core/evaluation.h"
-#include "core/first_bid_tests.h"
-#include "core/seats.h"
-#include "core/sides.h"
+#include "bidding/common/hand_predicates.h"
+#include "bidding/common/hand_tests.h"
 #include "bidding/common/reads.h"
+#include "bidding/fourth_call/fourth_call_frame.h"
+#include "bidding/fourth_call/fourth_call_sub_frame.h"
+#include "bidding/slam/entries.h"
+#include "core/bid_memory.h"
 
 namespace kestrix {
 
-namespace {
+namespace fourth_call {
 
-
-bool OppsBidNoSuit()
+void LoadFourthCallValues(FourthCallFrame& f)
 {
-    TCallRec first, second;
-    OppFirstBid(first);
-    OppSecondBid(second);
-    const WideChar last = OppLastSuit();
-    auto suit = [](WideChar s) { return s == 'c' || s == 'd' || s == 'h' || s == 's'; };
-    return !suit(first.Strain) && !suit(second.Strain) && !suit(last);
+    f = FourthCallFrame{};
+    LevelFixedF = false;
+    CallFlags[0] = false;
+    PassChosenF = false;
+
+    // The hand by suit, lengths, HCP, total and adjusted points; the quick
+    // tricks come with them, since the two-bid rules handed over to read them.
+    LoadBidderValues();
+
+    GetSideFlag(f.GameForce);
+    f.SevenSuit = SevenCardSuit();
+    MarkSuitsShownBySide();
+    f.LongSuit = LongestSuit();
+    f.LongLen = LongestSuitLen();
+    GetKeyCardAnswer(f.KeyCards);
+    f.SideCue = SideCueBid();
+    f.OppSuit = OppLastSuit();
+    SideFirstBid(f.First);
+    SideThirdBid(f.Third);
+    SideSecondBid(f.Second);
+    OppSecondBid(f.OppSecond);
+    OppFirstBid(f.OppFirst);
+    f.Agreed = SideAgreedSuit();
+    f.Losers = LosingTricksX2();
+    f.LongLetter = SuitToLetter(f.LongSuit);
+    SideLastCall(f.Last);
+    LenInSideLastCallSuit(f.LastLen);
+    f.FirstLen = LenInSideFirstBidSuit();
+    f.TwoOverOne = SideTwoOverOne();
 }
 
-void PassHere(bool& decided)
+RunEnd FourthCallLastHandOver(FourthCallFrame& f)
 {
-    PassBid();
-    CountPass();
-    decided = true;
+    const bool passedHandsAround = Intervener == PartnerLetter() && !SideOpenedStrongTwo() && !ReverseMade &&
+                                   !f.SideCue && LhoIsPassedHand() && RhoIsPassedHand() && IsPassedHand();
+    if (!f.Decided && passedHandsAround) {
+        PassedHandRebidDecider(f.Decided, f.PassWanted, f.OtherStop, f.Strain);
+        if (f.PassWanted) {
+            FourthCallFrame::PassAndClearJumpShift();
+            return RunEnd::Tail;
+        }
+        if (!f.OtherStop) {
+            f.MakeFourthCall();
+            return RunEnd::Return;
+        }
+        return RunEnd::Tail;
+    }
+    // With a call already chosen (a pass wish included) the two-over-one
+    // rules only complete it.
+    RespondForce2Decider(f.Decided);
+    return RunEnd::Tail;
 }
 
-// The strong-two auction: the grand slam in notrump, the passes at the
-// slam level, the reply to an ace ask, or the responder's rebid rules.
-void StrongTwoFourthCall(bool& decided)
-{
-    TCallRec last, second, oppFirst;
-    SideLastCall(last);
-    SideSecondBid(second);
-    OppFirstBid(oppFirst);
-    const TCallRec& c = Auction.Contract;
-    const i32 level = LevelNum(c.Level);
-    if (last.Level == '6' && last.Strain == 't' && level < 7 && second.Strain == 't' && TotalPts >= 13) {
-        Auction.NewLevel = '1';
-        WideChar strain = 't';
-        MakeBid(strain);
-        decided = true;
-        return;
-    }
-    if (level > 5 && OppsBidNoSuit()) {
-        PassHere(decided);
-        return;
-    }
-    const bool ask = (IsConvOn("BlackWoodF") && last.Level == '4' && last.Strain == 't') ||
-                     (IsConvOn("GerberF") && last.Level == '4' && last.Strain == 'c');
-    const bool oppsHighMajor = oppFirst.Level == '4' &&
-                               (oppFirst.Strain == 'h' || oppFirst.Strain == 's' || oppFirst.Strain == 't');
-    if (ask && second.Strain != 't' && !oppsHighMajor) {
-        MakeAceAskReply(decided);
-        if (decided) return;
-    }
-    if (c.By == PartnerLetter() && level >= 6 && LetterIsNone(BlackwoodAsker) && LetterIsNone(GerberAsker) && !SideCueBid()) {
-        PassHere(decided);
-        return;
-    }
-    FourthCallAfterStrongTwo(decided);
-    if (decided && c.By == BidLetter) StoreSideFourthBid();
-}
+} // namespace fourth_call
 
-} // namespace
+using fourth_call::FourthCallFrame;
+using fourth_call::RunEnd;
 
-// The fourth calls after the side's two-level openings; the other rules of
-// the fourth call come later, and until then the seat records nothing and
-// the auction loop passes for it.
+// The sub-decider first, then runs A to C; the weak-hand run when its guard
+// holds, else the last hand-over; the tail after most calls.
 void FourthCallDecider()
 {
-    PassChosenF = false;
-    CallFlags[0] = false;
-    const i32 callsAtStart = RecordedCallCount();
-    if (!SideOpenedWeakTwo()) return;
-    LoadBidderValues();
-    TCallRec first;
-    SideFirstBid(first);
-    bool decided = false;
-    WideChar strain = 'b';
-    if (first.Strain != 'c' && !(first.Strain == 'd' && IsConvOn("BenjF"))) {
-        FourthCallAfterWeakTwo(decided, strain);
-        if (Auction.Contract.By == BidLetter && RecordedCallCount() > callsAtStart) StoreSideFourthBid();
-    } else if (SideFirstBidStrongTwo()) {
-        StrongTwoFourthCall(decided);
-    } else {
-        return;
+    FourthCallFrame f;
+    fourth_call::LoadFourthCallValues(f);
+
+    fourth_call::FourthCallSubDecider(f.Decided, f.PassWanted, f.StopNow);
+    if (f.StopNow) return;
+    if (f.PassWanted) f.MarkPassChosen();
+
+    RunEnd end = fourth_call::FourthCallRunA(f);
+    if (end == RunEnd::GoOn) end = fourth_call::FourthCallRunB(f);
+    if (end == RunEnd::GoOn) end = fourth_call::FourthCallRunC(f);
+    if (end == RunEnd::GoOn) {
+        switch (fourth_call::FourthCallRunD(f)) {
+        case fourth_call::RunDEnd::Made: return;
+        case fourth_call::RunDEnd::ToExit:
+            fourth_call::FourthCallExitBlock(f);
+            end = RunEnd::Tail;
+            break;
+        case fourth_call::RunDEnd::GuardFailed: end = fourth_call::FourthCallLastHandOver(f); break;
+        }
     }
-    LaterRoundF = true;
-    // A pass chosen alone, or a decision that entered no call, is made here.
-    if (RecordedCallCount() == callsAtStart && (PassChosenF || decided)) {
-        PassBid();
-        CountPass();
-    }
+    if (end == RunEnd::Tail) fourth_call::FourthCallTail(f);
 }
 
 } // namespace kestrix

@@ -4,12 +4,28 @@
 // procedures that make or mark the call.
 #pragma once
 
+#include <cstddef>
+
 #include "core/calls.h"
 #include "core/sides.h"
 #include "core/state.h"
 #include "bidding/common/reads.h"
 
 namespace kestrix::fourth_call {
+
+// How one of the first three runs ended: the next run follows, the call is
+// made and the decider returns, or the tail runs and the decider returns.
+enum class RunEnd { GoOn, Return, Tail };
+
+// The marks of the calls since the side's last bid, as the rules read them.
+inline bool DoubledSinceLastBid() { return CallFlags[1]; }
+inline bool DoubledOrRedoubledSinceLastBid() { return CallFlags[1] || CallFlags[2]; }
+inline bool PenaltyDoubleStanding() { return CallFlags[3]; }
+// The rank of the k-th highest card the hand holds in a strain's suit.
+inline i32 CardIn(WideChar strain, i32 k) { return RankAt(LetterToSuit(strain), k); }
+
+// The level a rule leaves as the call under construction holds it.
+inline constexpr WideChar kLevelKept = 0;
 
 struct FourthCallFrame {
     // Set by the rules and the sub-deciders.
@@ -52,6 +68,35 @@ struct FourthCallFrame {
         MakeBid(Strain);
         StoreSideFourthBid();
     }
+    // A rule's call made at once at the level (or the level kept) in the
+    // strain; the decider then returns.
+    RunEnd CallNow(WideChar level, WideChar strain)
+    {
+        if (level != kLevelKept) Auction.NewLevel = level;
+        Strain = strain;
+        Decided = true;
+        MakeFourthCall();
+        return RunEnd::Return;
+    }
+    // The same after agreeing the strain, with the level fixed when asked.
+    RunEnd AgreeAndCallNow(WideChar level, WideChar strain, bool fixed)
+    {
+        SetSideAgreedSuit(strain);
+        if (fixed) LevelFixedF = true;
+        return CallNow(level, strain);
+    }
+    // A pass is wished and the run goes on (its later rules are skipped).
+    RunEnd PassWish()
+    {
+        MarkPassChosen();
+        return RunEnd::GoOn;
+    }
+    // The seat passes now and the decider returns.
+    static RunEnd PassNow()
+    {
+        PassAndClearJumpShift();
+        return RunEnd::Return;
+    }
     // A pass is wished: every later rule is skipped, the pass is made by the
     // closing block.
     void MarkPassChosen()
@@ -67,6 +112,42 @@ struct FourthCallFrame {
         ClearJumpShift();
     }
 };
+
+// A rule of a run's table, and the table tried in order while nothing is
+// decided, until a rule ends the run.
+using FourthCallRule = RunEnd (*)(FourthCallFrame&);
+template <std::size_t N>
+RunEnd TryFourthCallRules(const FourthCallRule (&rules)[N], FourthCallFrame& f)
+{
+    for (FourthCallRule rule : rules) {
+        if (f.Decided) break;
+        const RunEnd end = rule(f);
+        if (end != RunEnd::GoOn) return end;
+    }
+    return RunEnd::GoOn;
+}
+
+// Reads the entry values: clears the flags, loads the hand of the seat to
+// act and fills the frame's values in their order.
+void LoadFourthCallValues(FourthCallFrame& f);
+
+// The first three runs: doubles and competition, the side's two-bid
+// openings, the takeout-double, slam and splinter rules.
+RunEnd FourthCallRunA(FourthCallFrame& f);
+RunEnd FourthCallRunB(FourthCallFrame& f);
+RunEnd FourthCallRunC(FourthCallFrame& f);
+
+// The third run's takeout-double group: whether it applies, and its rules,
+// which always end the turn.
+bool TakeoutDoubleGroupApplies(const FourthCallFrame& f);
+RunEnd FourthCallTakeoutDoubleGroup(FourthCallFrame& f);
+// Every suit below the strain of the side's last call holds a card, is not
+// headed by the ace and has not been cue-bid.
+bool NoControlBelowLastStrain();
+
+// The last hand-over, when the weak-hand guard fails: the passed-hand or the
+// two-over-one rebid rules make the call.
+RunEnd FourthCallLastHandOver(FourthCallFrame& f);
 
 // How the weak-hand run ended: its rule made the call and returned, it
 // reached the exit block, or its guard failed and the last hand-over runs.

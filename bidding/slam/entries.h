@@ -36,8 +36,6 @@ void GetAceAnswer(i32& count);
 
 // The slam conventions' tests and reply used by the later rounds.
 void MinorKeyCardReply(WideChar& strain);
-// The aces the side has shown in answer to its ace ask.
-void GetKeyCardAnswer(i32& count);
 bool KingOrVoidInEverySuit();
 bool ClearControlledUncuedSuits();
 i32 SoleUncuedSuit();

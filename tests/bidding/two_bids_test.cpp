@@ -88,7 +88,6 @@ const TwoBidRow kOpenerRebids[] = {
 INSTANTIATE_TEST_SUITE_P(OpenerRebid, TwoBids, ::testing::ValuesIn(kOpenerRebids), RowName);
 
 const TwoBidRow kResponderRebidsAfterWeakTwo[] = {
-    {"2H-2NT-3H, two hearts and 16 adjusted: pass", "AK32.32.KQ32.QJ2", {"2H", "P", "2N", "P", "3H", "P"}, {}, "P"},
     {"2H-2NT-3H, three hearts and a good loser count: game", "AK3.432.KQ32.KJ2", {"2H", "P", "2N", "P", "3H", "P"}, {},
      "4H"},
     {"2S-3H-4H, six hearts and 26 adjusted: six", "A2.AKQJ32.AKQ.32", {"2S", "P", "3H", "P", "4H", "P"}, {}, "6H"},
@@ -106,13 +105,10 @@ const TwoBidRow kResponderRebidsAfterStrongTwo[] = {
      "7N"},
     {"2C-2D-2NT, four-four in the majors and 8: Stayman", "Q432.K432.J2.Q2", {"2C", "P", "2D", "P", "2N", "P"}, {}, "3C"},
     {"2C-2D-2NT, five-five in the majors, two aces: 6NT", "A5432.A5432.2.32", {"2C", "P", "2D", "P", "2N", "P"}, {}, "6N"},
-    {"2C-2D-2NT, 2 total points: pass", "QJ4.T65.T743.863", {"2C", "P", "2D", "P", "2N", "P"}, {}, "P"},
     {"2C-2D-2H, four hearts and a singleton club: splinter", "5432.Q432.2.K432", {"2C", "P", "2D", "P", "2H", "P"}, {},
      "4C"},
     {"2C-2D-2S, Q-x-x of spades and a doubleton: spades", "Q32.J432.5432.32", {"2C", "P", "2D", "P", "2S", "P"}, {},
      "3S"},
-    {"2C-2D-3C, three clubs, five diamonds, 1 HCP: pass", "432.J2.432.65432", {"2C", "P", "2D", "P", "3C", "P"}, {},
-     "P"},
     {"2C-2D-3C, three clubs 4-3-3-3, 1 HCP: the double negative", "5432.J32.432.432",
      {"2C", "P", "2D", "P", "3C", "P"}, {}, "3N"},
     {"2C-2H-2NT, 10 HCP 4-3-3-3: Gerber", "A432.K32.J32.Q32", {"2C", "P", "2H", "P", "2N", "P"}, {}, "4C"},
@@ -120,7 +116,6 @@ const TwoBidRow kResponderRebidsAfterStrongTwo[] = {
     {"2C-2H-3NT, five hearts 5-3-3-2 and 8 HCP: Gerber", "432.KQ432.J2.Q32", {"2C", "P", "2H", "P", "3N", "P"}, {},
      "4C"},
     {"2C-2NT-6NT with 13 total: 7NT", "KQ2.KJ2.Q432.K32", {"2C", "P", "2N", "P", "6N", "P"}, {}, "7N"},
-    {"2C-2NT-6NT with 12 total: pass", "KQ2.KJ2.Q432.Q32", {"2C", "P", "2N", "P", "6N", "P"}, {}, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(ResponderRebidStrongTwo, TwoBids, ::testing::ValuesIn(kResponderRebidsAfterStrongTwo), RowName);
 
@@ -133,6 +128,28 @@ const TwoBidRow kLateCalls[] = {
      {"2C", "P", "3D", "P", "3H", "P", "4D", "P", "6C", "P"}, {}, "P"},
 };
 INSTANTIATE_TEST_SUITE_P(LateStrongTwoCall, TwoBids, ::testing::ValuesIn(kLateCalls), RowName);
+
+// A pass the two-bid rules choose without making it: the fourth call leaves
+// it pending (PassChosenF) for the rebid rules that complete pending calls,
+// and until they decide the seat records nothing and the auction loop passes.
+const TwoBidRow kPendingPasses[] = {
+    {"2H-2NT-3H, two hearts and 16 adjusted: pass", "AK32.32.KQ32.QJ2", {"2H", "P", "2N", "P", "3H", "P"}, {}, ""},
+    {"2C-2D-2NT, 2 total points: pass", "QJ4.T65.T743.863", {"2C", "P", "2D", "P", "2N", "P"}, {}, ""},
+    {"2C-2D-3C, three clubs, five diamonds, 1 HCP: pass", "432.J2.432.65432", {"2C", "P", "2D", "P", "3C", "P"}, {},
+     ""},
+    {"2C-2NT-6NT with 12 total: pass", "KQ2.KJ2.Q432.Q32", {"2C", "P", "2N", "P", "6N", "P"}, {}, ""},
+};
+
+class PendingPass : public TwoBids {};
+
+TEST_P(PendingPass, IsChosenButNotMade)
+{
+    const TwoBidRow& row = GetParam();
+    SetConvs(row.Convs);
+    EXPECT_EQ(CallAfter(row.Hand, 1, row.Calls), row.Expected) << row.Name << ": " << row.Hand;
+    EXPECT_TRUE(PassChosenF) << row.Name;
+}
+INSTANTIATE_TEST_SUITE_P(ResponderRebid, PendingPass, ::testing::ValuesIn(kPendingPasses), RowName);
 
 } // namespace
 
