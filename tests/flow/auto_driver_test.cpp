@@ -257,10 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads, with the finders and services
-    // those rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
+    // Last changed when the fourth call's weak-hand run began to choose the
+    // calls of hands below 19 points that the sub-deciders leave open.
+    EXPECT_EQ(BehaviourFingerprint(), 0xb0743d3ec75003a5ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
