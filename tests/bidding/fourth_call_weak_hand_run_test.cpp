@@ -151,6 +151,15 @@ const RunDRow kRebidSuit[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RebidSuit, WeakHandRun, ::testing::ValuesIn(kRebidSuit), RowName);
 
+// ---- A weak hand over partner's 1NT after the side's major opening: a
+// good five-card major of its own is bid, level fixed; otherwise a pass.
+const std::vector<std::string> k1H1S1N = {"1H", "P", "1S", "P", "1N", "P"};
+const RunDRow kWeakOverNotrump[] = {
+    {"K-Q-x-x-x of spades: 2S", "KQ854.32.432.432", k1H1S1N, {}, "2S"},
+    {"no five-card major: pass", "K854.32.432.Q432", k1H1S1N, {}, "PW"},
+};
+INSTANTIATE_TEST_SUITE_P(WeakOverNotrump, WeakHandRun, ::testing::ValuesIn(kWeakOverNotrump), RowName);
+
 // ---- The support group: game in the agreed major, and the flat hands that
 // stay below it.
 const std::vector<std::string> k1C1S2S = {"1C", "P", "1S", "P", "2S", "P"};
