@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(FirstRules, WeakHandRun, ::testing::ValuesIn(kFirstRule
 // ---- After partner's notrump: the side's second suit and notrump games.
 const RunDRow kAfterNotrump[] = {
     {"a six-card second suit over partner's 2NT goes to game", "32.KQJ654.32.K32", k1C1H2N, {}, "4H"},
+    {"the same suit over partner's 1NT: the cheapest level", "32.KQJ654.32.K32", k1C1H1N, {}, "2H"},
     {"balanced 14 over 1NT: the notrump game", "K32.AQ54.432.KQ2", k1C1H1N, {}, "3N"},
     {"a weak six-card major over 1NT with the Acol card", "KJ9854.32.32.432", {"1C", "P", "1S", "P", "1N", "P"},
      {{"ACOLF", 1}}, "!2S"},
@@ -180,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(NewMajor, WeakHandRun, ::testing::ValuesIn(kNewMajor), 
 // ---- The partner's-suit group.
 const RunDRow kPartnerSuit[] = {
     {"4-4 majors, K-x-x clubs, no diamond stopper: 3S", "AQ32.K432.K32.32", k1C1H2C, {}, "3S"},
+    {"five hearts, four spades and a singleton: the new major", "K432.AQ432.K32.2", k1C1H2C, {}, "2S"},
 };
 INSTANTIATE_TEST_SUITE_P(PartnerSuit, WeakHandRun, ::testing::ValuesIn(kPartnerSuit), RowName);
 
