@@ -257,10 +257,9 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's first rules began to
-    // decide the declaring side's later leads, with the finders and services
-    // those rules ask.
-    EXPECT_EQ(BehaviourFingerprint(), 0x1b43a269b26bf040ull);
+    // Last changed when the trump-drawing chain's second half began to
+    // decide: its entry, its first block and the rules after it.
+    EXPECT_EQ(BehaviourFingerprint(), 0x76759e9a13a4e4b8ull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -330,8 +329,9 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // other scores (first call 18 -> 21, third call 609 -> 602). 743 once
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
-    // the play alone changed again.
-    EXPECT_LE(s.CallGuardActivations, 742);
+    // the play alone changed again. 743 with the trump-drawing chain's
+    // second half: the play alone changed (third call 603 -> 604).
+    EXPECT_LE(s.CallGuardActivations, 743);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's
