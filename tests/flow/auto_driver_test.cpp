@@ -257,9 +257,10 @@ TEST(AutoDriver, ChicagoRunsKeepTheirCycle)
 // of behaviour made on purpose updates this value and says why.
 TEST(AutoDriver, BehaviourFingerprintHolds)
 {
-    // Last changed when the trump-drawing chain's second half began to
-    // decide: its entry, its first block and the rules after it.
-    EXPECT_EQ(BehaviourFingerprint(), 0x76759e9a13a4e4b8ull);
+    // Last changed when the last-resort leads' first stretch began to
+    // decide: the marked long suit, dummy's long suit and the declarer's
+    // rules in the long fit suit.
+    EXPECT_EQ(BehaviourFingerprint(), 0x99a082f3d07b5d6cull);
 }
 
 // The guards step in where the rules leave a turn undecided or illegal.
@@ -330,8 +331,10 @@ TEST(AutoDriver, GuardCountsStayAtOrBelowTheirCeilings)
     // the dummy's rules read its own held lengths: the play alone changed
     // (third call 56 -> 58). 742 with the discard search's leads mended:
     // the play alone changed again. 743 with the trump-drawing chain's
-    // second half: the play alone changed (third call 603 -> 604).
-    EXPECT_LE(s.CallGuardActivations, 743);
+    // second half: the play alone changed (third call 603 -> 604). 746
+    // with the last-resort leads' first stretch: the play alone changed
+    // (third call 604 -> 605, fourth 60 -> 62).
+    EXPECT_LE(s.CallGuardActivations, 746);
     // South's calls now come from the dispatch in every deal, so far fewer
     // deals are passed out and more tricks are played: the card count rose
     // with them, at the same rate a trick as before. The answers to partner's

@@ -30,6 +30,7 @@ struct Plans {
 void SouthOnLead(const char* call, const char* south, const char* north, const char* played, const Plans& p)
 {
     SouthLeadsAsDeclarer(call, south, north, played, 2);
+    TrumpsPlayedEW = PlayedCountOf(kSpades);  // the trumps gone, as the trick loop counts them
     PlanSuits = {};
     PlanSuits[0] = p.PlanSuit;
     PlanKeepF = p.Keep;
