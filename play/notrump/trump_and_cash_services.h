@@ -1,6 +1,6 @@
 // Services of the notrump family that the declaring side's suit-contract leads call too.
-// CurSuit is left as it was. ChooseCardKJTenSuit, FindSuitBesideSingleton
-// and TrumpsDrawnCashRules are not built yet: they say no or decide nothing.
+// CurSuit is left as it was. FindSuitBesideSingleton notes the singleton
+// suit in NotedSuit. TrumpsDrawnCashRules is not built yet: it decides nothing.
 #pragma once
 
 #include "core/state.h"
