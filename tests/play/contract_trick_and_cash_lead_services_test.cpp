@@ -9,6 +9,8 @@
 #include "core/play_state.h"
 #include "play/notrump/trump_and_cash_services.h"
 #include "play/predicates/contract_trick_tests.h"
+#include "play/predicates/last_resort_suit_tests.h"
+#include "play/predicates/plan_memory.h"
 #include "play/predicates/predicates.h"
 #include "play/predicates/rule_memory.h"
 #include "play/suit_leads/declarer_lead_services.h"
@@ -156,5 +158,62 @@ TEST(TrumpAndCashServices, FindSuitBesideSingleton)
         EXPECT_EQ(FindSuitBesideSingleton() ? ChosenSuit : 0, c.Want);
         EXPECT_EQ(NotedSuit, c.Want != 0 ? kHearts : 0);
         EXPECT_EQ(CurSuit, c.Current);
+    }
+}
+
+TEST(ContractTrickServices, RunningSuitCountsEachHandsMastersBesideAnother)
+{
+    // South's running hearts, North void there; partner's spade ace counts
+    // only while North holds a master elsewhere and South holds spades.
+    struct Case {
+        const char* Name;
+        const char* North;
+        i32 Won;
+        bool Want;
+    } cases[] = {
+        {"partner's spade ace beside its diamond ace", "A54..5432.A", 4, true},
+        {"partner's diamond king: the spade ace alone does not count", "A54..5432.K", 4, false},
+        {"five tricks in: the hearts alone", "A54..5432.K", 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", "32.AKQJT.2.", c.North, ".98765432..", c.Won);
+        CurSuit = kClubs;
+        EXPECT_EQ(RunningSuitMakesContract(), c.Want);
+        EXPECT_EQ(CurSuit, kClubs);
+        EXPECT_EQ(CurSeat, kSouth);
+    }
+}
+
+TEST(LastResortSuitTests, PlanTrumpLeadToPartner)
+{
+    // South holds trumps and clubs only; North's three trumps are the eight
+    // and up with the top trump a winner; the trump spots down to the eight
+    // are all the side's.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        bool Want;
+    } cases[] = {
+        {"K-Q-J-x-x opposite A-T-9-8", "KQJ54..765.", "AT98.5432.2.A32", true},
+        {"partner's lowest trump the seven", "KQJ54..765.", "AT97.5432.2.A32", false},
+        {"South holds a third suit", "KQJ54.2.765.", "AT98.543.2.A32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", c.South, c.North, "", 3);
+        PlanLeadF = false;
+        CurSuit = kDiamonds;
+        EXPECT_EQ(PlanTrumpLeadToPartner(), c.Want);
+        EXPECT_EQ(CurSuit, kDiamonds);
+        EXPECT_EQ(PlanLeadF, c.Want);
+        if (c.Want) {
+            EXPECT_EQ(ChosenSuit, kSpades);
+            EXPECT_EQ(LeadPlan.DeclSuit, kSpades);
+            EXPECT_EQ(LeadPlan.DeclSeat, kSouth);
+            EXPECT_TRUE(LeadPlan.DeclMark);
+            EXPECT_EQ(PlanLeaderSeat, kSouth);
+        }
     }
 }
