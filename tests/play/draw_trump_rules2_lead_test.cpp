@@ -1,7 +1,7 @@
-// The second half of the trump-drawing chain: its first block and the rules
-// after it, called directly (the first half's blocks before it are built by
-// other hands), and its two tests of the pair of suits and the follow-up.
-// South declares spades and is on lead; North is the dummy.
+// The trump-drawing chain's blocks called directly: the second half's first
+// block and the rules after it, with its two tests of the pair of suits and
+// the follow-up, and the first half's opening rules. South declares spades
+// and is on lead; North is the dummy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,5 +194,70 @@ TEST(DrawTrumpsSecondHalf, FollowUpFromVoid)
         EXPECT_EQ(FollowUpFromVoid(facts), c.Want);
         EXPECT_EQ(FollowUpLead.Suit, c.Want ? kClubs : 0);
         EXPECT_EQ(FollowUpLead.Seat, c.Want ? kSouth : 0);
+    }
+}
+
+// The first half's opening block, called directly: the trumps marked as the
+// side's long suit, South on lead.
+TEST(DrawTrumpOpeningRules, MainRulesEachOnItsHolding)
+{
+    const auto basic = Prefs.Basic;
+    const auto advanced = Prefs.Advanced;
+    Prefs.Basic = 0;
+    Prefs.Advanced = 0;
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Played;
+        i32 Tricks;
+        bool HeartsLong;
+        const char* Expected;
+    } cases[] = {
+        // The last trump out, partner void in trumps beside the long hearts:
+        // the top trump draws it.
+        {"one trump out, partner short beside the hearts: the ace", "A2.AKQ54.43.2", ".J2.3.", "KQJT987654", 3, true, "SA"},
+        {"the hearts not the side's long suit", "A2.AKQ54.43.2", ".J2.3.", "KQJT987654", 3, false, "none"},
+        // Late in the hand, one low trump out: partner ruffs the clubs.
+        {"trick 9, partner void in clubs with trumps: the low club", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 8, false, "C4"},
+        {"trick 8: too early", "Q2.5.4.5432", "KJ4.AK32..876", "AT98765", 7, false, "none"},
+        {"partner with one trump", "Q2.5.4.5432", "K.AK32..8764", "AJT987653", 8, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", c.South, c.North, c.Played, {true, false, false, 0, false});
+        for (i32 seat = 1; seat <= 4; ++seat) CardsPlayedBy(seat) = c.Tricks;
+        LongSuitMarksNS.Suits[kHearts].Marked = c.HeartsLong;
+        TDrawTrumpFacts facts;
+        bool decided = false;
+        DrawTrumpOpeningRules(decided, facts);
+        EXPECT_EQ(ChosenLeadOf(kSouth, decided), c.Expected);
+    }
+    Prefs.Basic = basic;
+    Prefs.Advanced = advanced;
+}
+
+TEST(DrawTrumpOpeningRules, PlanMovesToTrumpsWhenThePlanSuitIsNearlyPlayed)
+{
+    // Nine solid trumps, a running plan in hearts with eight hearts gone and
+    // fewer than three trumps played: the plan becomes the trumps.
+    struct Case {
+        const char* Name;
+        const char* Played;
+        bool Moves;
+    } cases[] = {
+        {"eight hearts gone", ".AKQJT987..", true},
+        {"seven hearts gone", ".AKQJT98..", false},
+        {"three trumps gone as well", "432.AKQJT987..", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", "AKQJ5.65.432.", "T987.4.765.32", c.Played, {true, false, false, kHearts, true});
+        PlanActiveF = true;
+        TDrawTrumpFacts facts;
+        bool decided = false;
+        DrawTrumpOpeningRules(decided, facts);
+        EXPECT_EQ(PlanSuits[0], c.Moves ? kSpades : kHearts);
+        EXPECT_EQ(PlanActiveF, !c.Moves);
     }
 }
