@@ -261,3 +261,16 @@ TEST(DrawTrumpOpeningRules, PlanMovesToTrumpsWhenThePlanSuitIsNearlyPlayed)
         EXPECT_EQ(PlanActiveF, !c.Moves);
     }
 }
+
+TEST(DrawTrumpsSecondHalf, ReachedThroughTheChainsHandOver)
+{
+    // The first half decides nothing here (the trumps are not marked long),
+    // so the chain hands over to the second half, whose game rule leads low
+    // in the long shared hearts.
+    SouthOnLead("4s", "AKJ2.T987.32.A2", "Q543.6543.AK.3", "", {false, false, false, 0, true});
+    SavedSeat = kSouth;
+    bool decided = false;
+    DrawTrumpRules(decided);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "H7");
+    EXPECT_EQ(PlanSuits[0], kHearts);
+}

@@ -166,3 +166,19 @@ TEST(LastResortLeads, SafeContractWithTrumpsDrawnPassesTheStretch)
     SouthOnLead("1s", ".K2.5432.5432", "KQJT.AJT987.2.", "A98765432", 6);
     EXPECT_EQ(FirstStretchLead(), "HK");  // without a trump the stretch runs
 }
+
+TEST(LastResortLeads, ThroughTheChainsEntry)
+{
+    // The whole last-resort chain from its entry: its first stretch decides
+    // the long-trump lead, and a position none of its rules fits ends
+    // undecided.
+    AdvancedOff basic;
+    SouthOnLead("2s", "AQJ98765.2.432.", "4.A5432.7654.543", "", 4);
+    bool decided = false;
+    LeadRulesLast(decided);
+    EXPECT_EQ(ChosenLeadOf(kSouth, decided), "SA");
+    SouthOnLead("4s", ".K2.5432.5432", "AKJ543.QJT987.2.");
+    decided = false;
+    LeadRulesLast(decided);
+    EXPECT_FALSE(decided);
+}
