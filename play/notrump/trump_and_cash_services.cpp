@@ -120,7 +120,33 @@ bool PlanSideSuitJackThird()
     return false;
 }
 
-// Not built yet: the cashing rules once the trumps are drawn decide nothing.
-void TrumpsDrawnCashRules(bool&) {}
+// With the trumps drawn and the contract safe the leader cashes: first the
+// top card of a side suit it holds the master of, then the low-or-top card
+// of a side suit toward partner's sure winner (drawn trumps win whenever
+// led, so they are kept). The third kind its callers name,
+// partner's winner in a suit the leader is void in, is not a lead the leader
+// can make, so it is left out. CurSuit is left on the suit chosen, and is
+// put back when nothing is chosen.
+void TrumpsDrawnCashRules(bool& Done)
+{
+    if (Done || !IsSeat(CurSeat)) return;
+    const i32 entry = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (TrumpSuitIs(s) || OwnRank(s, 1) == 0 || !HasMasterCard()) continue;
+        ChosenSuit = s;
+        ChooseTopCd(Done);
+        return;
+    }
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (TrumpSuitIs(s) || OwnRank(s, 1) == 0 || !PartnerTopIsWinner(false)) continue;
+        if (ChooseLowOrTopCd() != 0) {
+            Done = true;
+            return;
+        }
+    }
+    CurSuit = entry;
+}
 
 } // namespace kestrix

@@ -217,3 +217,29 @@ TEST(LastResortSuitTests, PlanTrumpLeadToPartner)
         }
     }
 }
+
+TEST(TrumpAndCashServices, TrumpsDrawnCashRules)
+{
+    // The trumps are drawn: a master is cashed first, else the low card
+    // toward partner's sure winner; nothing else is chosen.
+    struct Case {
+        const char* Name;
+        const char* South;
+        const char* North;
+        const char* Want;
+        i32 CurSuitAfter;
+    } cases[] = {
+        {"the heart ace: cashed", "2.A32.432.", "3.54.65.2", "HA", kHearts},
+        {"partner's club ace: low toward it", "2.Q32.432.", "3.54.A5.2", "C2", kClubs},
+        {"no winner anywhere: nothing", "2.Q32.432.", "3.54.65.2", "none", kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SouthOnLead("4s", c.South, c.North, "AKQJT987654", 8);
+        CurSuit = kDiamonds;
+        bool done = false;
+        TrumpsDrawnCashRules(done);
+        EXPECT_EQ(ChosenLeadOf(kSouth, done), c.Want);
+        EXPECT_EQ(CurSuit, c.CurSuitAfter);
+    }
+}

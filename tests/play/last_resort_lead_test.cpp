@@ -158,11 +158,12 @@ TEST(LastResortLeads, MarkedLongSuitPlannedOnceTheTrumpsAreDrawn)
 TEST(LastResortLeads, SafeContractWithTrumpsDrawnPassesTheStretch)
 {
     // South keeps a trump, the trumps are drawn and the top tricks carry
-    // the contract: the cashing rules have the lead, so the long-fit rules
-    // (the king under partner's ace) do not run.
+    // the contract: the cashing rules have the lead (low toward partner's
+    // heart ace), and the long-fit rules (the king under partner's ace) do
+    // not run.
     AdvancedOff basic;
     SouthOnLead("1s", "A.K2.5432.5432", "KQJT.AJT987.2.", "98765432", 6);
-    EXPECT_EQ(FirstStretchLead(), "none");
+    EXPECT_EQ(FirstStretchLead(), "H2");
     SouthOnLead("1s", ".K2.5432.5432", "KQJT.AJT987.2.", "A98765432", 6);
     EXPECT_EQ(FirstStretchLead(), "HK");  // without a trump the stretch runs
 }
