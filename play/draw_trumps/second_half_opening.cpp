@@ -32,20 +32,11 @@ namespace {
 
 using Fact = TDrawTrumpFacts;
 
-i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Theirs(const Fact& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-char Level() { return ContractLevelChar(); }
 i32 TrumpsPlayed() { return PlayedCount(true); }
 // Trumps played plus the cards of the current suit the side holds.
 i32 TrumpsPlayedPlusSide() { return PlayedCount(true) + SideSuitLen(); }
 i32 HighestTrumpPlayed(const Fact& f) { return PlayedRankOf(f.Trumps, 1); }
 i32 PlanSuit() { return IsSuit(PlanSuits[0]) ? PlanSuits[0] : 0; }
-char OppFirstLevel()
-{
-    TCallRec bid{' ', ' ', ' '};
-    OppFirstBid(bid);
-    return static_cast<char>(bid.Level);
-}
 
 // --- Block 1: the trumps carry the side's long-suit mark.
 
@@ -54,7 +45,7 @@ bool LowToPartnersEntryForPlannedSuit(bool& Done, Fact& f)
     const i32 p = PlanSuit();
     if (!PlanKeepF || p == 0 || TrumpsPlayed() < 8 || PlayedCountOf(p) < 7 || !f.IsDecl) return false;
     if (BidSeatTrumpLen() < DummyTrumpLen() || !HoldsAtLeast(f.Partner, p, 1)) return false;
-    if (Mine(f.Trumps, 1) == 0 || Mine(p, 1) != 0 || !FindPartnerEntry(true)) return false;
+    if (OwnTop(f.Trumps, 1) == 0 || OwnTop(p, 1) != 0 || !FindPartnerEntry(true)) return false;
     return DecideLowestCard(Done);
 }
 
@@ -64,7 +55,7 @@ bool LowTrumpWhilePlannedSuitRuffedOut(bool& Done, Fact& f)
     const i32 p = PlanSuit();
     if (p == 0 || PlayedCountOf(p) < 7 || !f.IsDecl || BidSeatTrumpLen() > DummyTrumpLen()) return false;
     if (HoldsAtLeast(f.Partner, p, 1) || !HoldsAtLeast(CurSeat, f.Trumps, 2) || !HoldsAtLeast(f.Partner, f.Trumps, 2)) return false;
-    if (Mine(f.Trumps, 1) < kQueen) return false;
+    if (OwnTop(f.Trumps, 1) < kQueen) return false;
     return DecideLowestCard(Done);
 }
 
@@ -73,7 +64,7 @@ bool CashLastCardOfPlannedSuit(bool& Done, Fact& f)
     if (!TransferDoneF || !PlanKeepF || TrumpsPlayed() < 8 || !PartnerTopIsWinner(true)) return false;
     const i32 p = PlanSuit();
     if (p == 0 || PlayedCountOf(p) < 7 || !f.IsDecl || BidSeatTrumpLen() > DummyTrumpLen()) return false;
-    if (HoldsAtLeast(f.Partner, p, 1) || !HoldsAtLeast(f.Partner, f.Trumps, 1) || Mine(f.Trumps, 1) < kQueen) return false;
+    if (HoldsAtLeast(f.Partner, p, 1) || !HoldsAtLeast(f.Partner, f.Trumps, 1) || OwnTop(f.Trumps, 1) < kQueen) return false;
     if (!HoldsExactly(CurSeat, p, 1)) return false;
     ChosenSuit = p;
     return DecideHeldTop(Done);
@@ -89,8 +80,8 @@ bool SlamLowInSingletonPartnerCovers(bool& Done, Fact& f)
 
 bool ContinueWinnerBelowPartnersTrumpAce(bool& Done, Fact& f)
 {
-    if (!AdvancedLevel() || Mine(CurSuit, 1) == 0) return false;
-    if (Theirs(f, f.Trumps, 1) != kAce || Theirs(f, f.Trumps, 2) < kTen || !f.MoreTrumps || ShortWeakSuit == 0) return false;
+    if (!AdvancedLevel() || OwnTop(CurSuit, 1) == 0) return false;
+    if (RankOf(f.Partner, f.Trumps, 1) != kAce || RankOf(f.Partner, f.Trumps, 2) < kTen || !f.MoreTrumps || ShortWeakSuit == 0) return false;
     if (WinnerMemo.Suit != CurSuit || WinnerMemo.Seat != CurSeat || !IsTrumpSideLongSuit()) return false;
     if (RankAccountedFor(kKing) || LastLeadOffTrumpOrTouching() || ChooseLowOrTopCd() == 0) return false;
     Done = true;
@@ -100,7 +91,7 @@ bool ContinueWinnerBelowPartnersTrumpAce(bool& Done, Fact& f)
 bool DummyCashesLongSuitOneTrumpOut(bool& Done, Fact& f)
 {
     const i32 l = DummyShape.LongSuit;
-    if (PlanKeepF || f.IsDecl || !IsSuit(l) || !IsTrumpSideLongSuit() || Level() >= '6' || !SideHasMasterCard()) return false;
+    if (PlanKeepF || f.IsDecl || !IsSuit(l) || !IsTrumpSideLongSuit() || ContractLevelChar() >= '6' || !SideHasMasterCard()) return false;
     if (!OppsHoldTrumpCount(1) || !f.MoreTrumps || !HoldsAtLeast(f.Partner, f.Trumps, 1)) return false;
     if (TrumpsPlayedPlusSide() != 12 || OppsDefeatWith(3, false) || DealtCountOf(l) < 6 || PlayedCountOf(l) < 4) return false;
     if (!HoldsTopTrump(false) || FindSideSuitToCash(l) != 0 || OppOutOfSuitOf(l) || CombinedSuitLenOf(l) < 8) return false;
@@ -117,7 +108,7 @@ bool LowInSharedSuitWithoutMaster(bool& Done, Fact& f)
     const i32 s = ChosenSuit;
     if (!DecideLowestCard(Done)) return false;
     const i32 lowSlot = ChosenCardIdx;
-    if (Theirs(f, s, 1) < kJack && FindSharedHonourSuitNoMaster() && DecideLowestCard(Done)) return true;
+    if (RankOf(f.Partner, s, 1) < kJack && FindSharedHonourSuitNoMaster() && DecideLowestCard(Done)) return true;
     ChosenSuit = s;
     CurSuit = s;
     ChosenCardIdx = lowSlot;
@@ -134,12 +125,12 @@ bool DummyLowInPartnersVoidPlanningTouchingTops(bool& Done, Fact& f)
     if (f.CardsPlayed >= 5 || PlanKeepF || f.IsDecl || DealtCountOf(c) > 3 || DealtRankOf(c, 2) != kKing) return false;
     if (!SideHasMasterCard() || !f.MoreTrumps || SideTrumpLen < 9 || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
     if (!RankAccountedFor(kJack) || !HasTwoTopWinners() || TrumpsPlayedPlusSide() < 11 || OppsDefeatWith(3, false)) return false;
-    if (!FindSideSuitPartnerVoid() || OppFirstLevel() != '4' || !SideMadeTakeoutDbl()) return false;
+    if (!FindSideSuitPartnerVoid() || OppFirstBidLevel() != '4' || !SideMadeTakeoutDbl()) return false;
     if (OppFirstBidSuit() != DummyShape.LongSuit || !FindTouchingTopsSuit()) return false;
     const i32 t = CurSuit;
     if (t == f.Trumps || FindSideSuitToCash(t) != 0) return false;
     const i32 slot = DummyChosenSuitLen();
-    if (slot < 1 || Mine(ChosenSuit, slot) == 0) return false;  // no card named from an empty slot
+    if (slot < 1 || OwnTop(ChosenSuit, slot) == 0) return false;  // no card named from an empty slot
     SetDeclarerLeadPlan(f.Partner, t, true);
     ChosenCardIdx = slot;
     Done = true;
@@ -153,16 +144,16 @@ bool TopFromTouchingMaster(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
     if (PlanKeepF || !HoldsAtLeast(CurSeat, c, 2) || !SideHasMasterCard() || !f.MoreTrumps) return false;
-    if (Theirs(f, c, 1) == 0 || Mine(c, 1) != Theirs(f, c, 1) + 1 || !HasTwoTopWinners() || TrumpsPlayedPlusSide() < 11) return false;
+    if (RankOf(f.Partner, c, 1) == 0 || OwnTop(c, 1) != RankOf(f.Partner, c, 1) + 1 || !HasTwoTopWinners() || TrumpsPlayedPlusSide() < 11) return false;
     return DecideHeldTop(Done);
 }
 
 bool SmallSlamLowTowardPartnersAceKing(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (Level() != '6' || PlanKeepF || !HoldsExactly(CurSeat, c, 1) || Mine(c, 1) < kKing) return false;
+    if (ContractLevelChar() != '6' || PlanKeepF || !HoldsExactly(CurSeat, c, 1) || OwnTop(c, 1) < kKing) return false;
     if (HighestTrumpPlayed(f) < kKing || !SideHasMasterCard() || !f.MoreTrumps || !IsTrumpSideLongSuit()) return false;
-    if (!SolidTrumps || SideTrumpHonourCount() < 4 || !FindLongSuitSideAKNoQ() || Theirs(f, ChosenSuit, 2) != kKing) return false;
+    if (!SolidTrumps || SideTrumpHonourCount() < 4 || !FindLongSuitSideAKNoQ() || RankOf(f.Partner, ChosenSuit, 2) != kKing) return false;
     if (TwoSuitsMakeContract() || !PartnerSideSuitEntry()) return false;
     return DecideLowestCard(Done);
 }
@@ -186,15 +177,15 @@ constexpr RuleFn<Fact> kMasterRules[] = {
 bool TopFromHighHonourPartnerMatches(bool& Done, Fact& f)
 {
     const i32 c = CurSuit;
-    if (Done || PlanKeepF || Mine(c, 1) < kKing || Mine(c, 2) >= kJack || HighestTrumpPlayed(f) < kKing) return false;
-    if (!SideHasMasterCard() || !f.MoreTrumps || !IsTrumpSideLongSuit() || !SolidTrumps || Mine(f.Trumps, 2) >= kTen) return false;
+    if (Done || PlanKeepF || OwnTop(c, 1) < kKing || OwnTop(c, 2) >= kJack || HighestTrumpPlayed(f) < kKing) return false;
+    if (!SideHasMasterCard() || !f.MoreTrumps || !IsTrumpSideLongSuit() || !SolidTrumps || OwnTop(f.Trumps, 2) >= kTen) return false;
     if (!(PartnerMatchesLength() || PartnerSameLenInSuit()) || !PartnerTopIsWinner(false)) return false;
     return DecideHeldTop(Done);
 }
 
 bool SlamTopTrumpWithFinesseOpen(bool& Done, Fact& f)
 {
-    if (Done || PlanKeepF || TrickMargin < 1 || !SlamContract() || Mine(CurSuit, 1) < kKing || HighestTrumpPlayed(f) < kKing) return false;
+    if (Done || PlanKeepF || TrickMargin < 1 || !SlamContract() || OwnTop(CurSuit, 1) < kKing || HighestTrumpPlayed(f) < kKing) return false;
     if (TrumpsPlayed() < 4 || !f.MoreTrumps || SideTrumpLen < 9 || !IsTrumpSideLongSuit() || !SolidTrumps) return false;
     if (!RankAccountedFor(kJack) || !OppsDefeatWith(1, false) || !FindFinesseTowardPartner(false)) return false;
     ChosenSuit = f.Trumps;
@@ -224,9 +215,9 @@ void LongTrumpsBlock(bool& Done, Fact& f)
 
 bool LowTowardPartnersHonoursDummyLongSuitAceOut(bool& Done, Fact& f)
 {
-    if (PlanKeepF || !SolidTrumps || !HoldsAtLeast(CurSeat, f.Trumps, 2) || Mine(f.Trumps, 1) < kQueen) return false;
-    if (Mine(f.Trumps, 2) >= kNine || TrumpsPlayed() != 0 || Theirs(f, CurSuit, 2) < kQueen || !PartnerMatchesLength()) return false;
-    if (SideTrumpLen != 8 || !OppFirstBidByRHO() || OppFirstLevel() < '2' || !IsSuit(DummyShape.LongSuit)) return false;
+    if (PlanKeepF || !SolidTrumps || !HoldsAtLeast(CurSeat, f.Trumps, 2) || OwnTop(f.Trumps, 1) < kQueen) return false;
+    if (OwnTop(f.Trumps, 2) >= kNine || TrumpsPlayed() != 0 || RankOf(f.Partner, CurSuit, 2) < kQueen || !PartnerMatchesLength()) return false;
+    if (SideTrumpLen != 8 || !OppFirstBidByRHO() || OppFirstBidLevel() < '2' || !IsSuit(DummyShape.LongSuit)) return false;
     if (!LongSideSuitMissingAce() || ChosenSuit != DummyShape.LongSuit || HasMasterInOtherSideSuit(false, false)) return false;
     if (ChooseLowOrTopCd() == 0) return false;
     Done = true;
@@ -235,16 +226,16 @@ bool LowTowardPartnersHonoursDummyLongSuitAceOut(bool& Done, Fact& f)
 
 bool TopWhenRhoBidPartnerHoldsHonours(bool& Done, Fact& f)
 {
-    if (PlanKeepF || !SolidTrumps || Mine(f.Trumps, 1) < kQueen || Mine(f.Trumps, 2) >= kQueen || TrumpsPlayed() != 0) return false;
-    if (Theirs(f, CurSuit, 2) < kQueen || !PartnerMatchesLength() || SideTrumpLen != 8 || !OppFirstBidByRHO()) return false;
-    if (OppFirstLevel() < '2') return false;
+    if (PlanKeepF || !SolidTrumps || OwnTop(f.Trumps, 1) < kQueen || OwnTop(f.Trumps, 2) >= kQueen || TrumpsPlayed() != 0) return false;
+    if (RankOf(f.Partner, CurSuit, 2) < kQueen || !PartnerMatchesLength() || SideTrumpLen != 8 || !OppFirstBidByRHO()) return false;
+    if (OppFirstBidLevel() < '2') return false;
     return DecideHeldTop(Done);
 }
 
 bool LowToEntryPlanningPartnersRuff(bool& Done, Fact& f)
 {
-    if (PlanKeepF || !SolidTrumps || !HoldsExactly(CurSeat, f.Trumps, 1) || Mine(f.Trumps, 1) < kQueen) return false;
-    if (TrumpsPlayed() != 0 || Theirs(f, f.Trumps, 3) < kJack || SideTrumpLen != 8 || SideTrumpHonourCount() < 4) return false;
+    if (PlanKeepF || !SolidTrumps || !HoldsExactly(CurSeat, f.Trumps, 1) || OwnTop(f.Trumps, 1) < kQueen) return false;
+    if (TrumpsPlayed() != 0 || RankOf(f.Partner, f.Trumps, 3) < kJack || SideTrumpLen != 8 || SideTrumpHonourCount() < 4) return false;
     if (!LastVoidPartnerSingleton() || PartnerTopIsWinner(true) || !FindPartnerEntry(true)) return false;
     if (!DecideLowestCard(Done)) return false;
     PlanHoldF = false;
@@ -264,12 +255,12 @@ bool LowToEntryPlanningPartnersRuff(bool& Done, Fact& f)
 bool SmallSlamDummyTrumpFinessePlan(bool& Done, Fact& f)
 {
     if (f.CardsPlayed != 1 || DealtCountOf(f.Trumps) != 2 || DealtRankOf(f.Trumps, 1) < kQueen || DealtRankOf(f.Trumps, 2) >= kNine) return false;
-    if (TrumpsPlayed() != 0 || f.IsDecl || Level() != '6' || PlanKeepF || !SolidTrumps || RankAccountedForInChosen(kJack)) return false;
+    if (TrumpsPlayed() != 0 || f.IsDecl || ContractLevelChar() != '6' || PlanKeepF || !SolidTrumps || RankAccountedForInChosen(kJack)) return false;
     if (!AceOppPartnerSingleton() || PlayedCountOf(ChosenSuit) != 0) return false;
     const i32 second = SecondSingletonSuit(true);
     if (!IsSuit(second) || !HasMasterIn(second)) return false;
     const i32 l = DummyShape.LongSuit;
-    if (!IsSuit(l) || Mine(l, 5) != kNine || !HoldsExactly(f.Partner, l, 1)) return false;
+    if (!IsSuit(l) || OwnTop(l, 5) != kNine || !HoldsExactly(f.Partner, l, 1)) return false;
     ChosenSuit = f.Trumps;
     DecideLowestCard(Done);
     PlanHoldF = true;
@@ -288,9 +279,9 @@ bool TwoOverOneCashAceOppositeSingleton(bool& Done, Fact&)
 
 bool LowOrTopPlanningRuffInLeadersVoid(bool& Done, Fact& f)
 {
-    if (PlanKeepF || Mine(f.Trumps, 1) < kQueen || Mine(f.Trumps, 2) >= kQueen || TrumpsPlayed() != 0) return false;
-    if (Theirs(f, CurSuit, 3) < kJack || !PartnerMatchesLength() || SideTrumpLen != 8 || SideTrumpHonourCount() != 5) return false;
-    if (!FindSideSuitPartnerVoid() || Mine(ChosenSuit, 1) == 0) return false;
+    if (PlanKeepF || OwnTop(f.Trumps, 1) < kQueen || OwnTop(f.Trumps, 2) >= kQueen || TrumpsPlayed() != 0) return false;
+    if (RankOf(f.Partner, CurSuit, 3) < kJack || !PartnerMatchesLength() || SideTrumpLen != 8 || SideTrumpHonourCount() != 5) return false;
+    if (!FindSideSuitPartnerVoid() || OwnTop(ChosenSuit, 1) == 0) return false;
     if (!FindVoidSideSuit() || PartnerTopIsWinner(true) || ChooseLowOrTopCd() == 0) return false;
     Done = true;
     PlanHoldF = false;
@@ -316,11 +307,11 @@ constexpr RuleFn<Fact> kAfterBlockRules[] = {
 bool GameLowInLongSharedSuitNotControlled(bool& Done, Fact& f)
 {
     ChosenSuit = f.Trumps;
-    if (f.CardsPlayed >= 4 || PlanKeepF || (Level() != '4' && Level() != '5') || !SolidTrumps || Mine(CurSuit, 1) == 0) return false;
+    if (f.CardsPlayed >= 4 || PlanKeepF || (ContractLevelChar() != '4' && ContractLevelChar() != '5') || !SolidTrumps || OwnTop(CurSuit, 1) == 0) return false;
     if (!SideHasMasterCard() || f.TrumpsGone || !f.MoreTrumps || SideTrumpLen != 8 || !FindSharedSuitLackingMaster(true)) return false;
     const i32 s = ChosenSuit;
     if (PlayedCountOf(s) != 0 || DealtCountOf(s) < 4 || !HoldsAtLeast(f.Partner, s, 4)) return false;
-    if (DealtRankOf(s, 1) >= kJack || Theirs(f, s, 1) >= kJack || !DecideLowestCard(Done)) return false;
+    if (DealtRankOf(s, 1) >= kJack || RankOf(f.Partner, s, 1) >= kJack || !DecideLowestCard(Done)) return false;
     PlanHoldF = false;
     PlanSuits[0] = s;
     PlanActiveF = true;

@@ -34,22 +34,13 @@ namespace {
 
 using Fact = TLastLeadFacts;
 
-char Level() { return ContractLevelChar(); }
-i32 Mine(i32 s, i32 k) { return OwnTop(s, k); }
-i32 Theirs(const Fact& f, i32 s, i32 k) { return IsSuit(s) ? RankOf(f.Partner, s, k) : 0; }
-bool PartnerVoid(const Fact& f, i32 s) { return Theirs(f, s, 1) == 0; }
+bool PartnerVoid(const Fact& f, i32 s) { return RankOf(f.Partner, s, 1) == 0; }
 bool Untouched(i32 s) { return PlayedCountOf(s) == 0; }
 bool Out(i32 s, i32 rank) { return !RankAccountedForInSuit(s, rank); }
 // The long fit suit L, the current suit throughout the block.
 i32 L() { return LongFitSuit; }
 bool SideTrumpL(const Fact& f) { return L() == f.Trumps; }
-bool PartnerTopHigher(const Fact& f) { return Theirs(f, L(), 1) > Mine(L(), 1); }
-char OppFirstLevel()
-{
-    TCallRec bid{' ', ' ', ' '};
-    OppFirstBid(bid);
-    return static_cast<char>(bid.Level);
-}
+bool PartnerTopHigher(const Fact& f) { return RankOf(f.Partner, L(), 1) > OwnTop(L(), 1); }
 bool DecideLowOrTop(bool& Done)
 {
     if (ChooseLowOrTopCd() == 0) return false;
@@ -70,7 +61,7 @@ bool PlanMarkedLongSuitTrumpsDrawn(bool& Done, Fact& f)
 {
     if (!AnyLongSuitMarked()) return false;
     CurSuit = LongestMarkedSuit();
-    if (AdvancedLevel() && IsSuit(CurSuit) && f.TrumpsGone && Mine(CurSuit, 1) != 0) {
+    if (AdvancedLevel() && IsSuit(CurSuit) && f.TrumpsGone && OwnTop(CurSuit, 1) != 0) {
         PlanSuits[0] = CurSuit;
         LaterLeadRules(Done);
         return true;
@@ -81,10 +72,10 @@ bool PlanMarkedLongSuitTrumpsDrawn(bool& Done, Fact& f)
 
 bool DeclarerLeadsDummysLongSuit(bool& Done, Fact& f)
 {
-    if (!f.MoreTrumps || !f.IsDecl || !IsSuit(L()) || L() == f.LedSuit || Level() >= '6' || TrickMargin < 1) return false;
+    if (!f.MoreTrumps || !f.IsDecl || !IsSuit(L()) || L() == f.LedSuit || ContractLevelChar() >= '6' || TrickMargin < 1) return false;
     const i32 d = DummyShape.LongSuit;
     if (!MasterTrumpOneShort() || SideHasMasterCard() || !IsSuit(d) || d != f.LedSuit || OppTopTrumpJackPlus()) return false;
-    if (PlayedCountOf(d) >= 5 || DealtCountOf(d) > 2 || Theirs(f, d, 2) < kJack || Mine(d, 1) == 0) return false;
+    if (PlayedCountOf(d) >= 5 || DealtCountOf(d) > 2 || RankOf(f.Partner, d, 2) < kJack || OwnTop(d, 1) == 0) return false;
     if (PartnerLacksMasterOutside(d, false)) return false;
     ChosenSuit = d;
     return DecideHeldTop(Done);
@@ -95,8 +86,8 @@ bool DeclarerLeadsDummysLongSuit(bool& Done, Fact& f)
 bool EightTrumpsLowToPartnersQJx(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (Level() >= '6' || SideTrumpL(f) || SideTrumpLen != 8 || f.TrumpsGone || !f.MoreTrumps) return false;
-    if (!PartnerSameLenInSuit() || !Untouched(l) || !SideDealtTopHonours(l, false) || Mine(l, 1) == 0) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpL(f) || SideTrumpLen != 8 || f.TrumpsGone || !f.MoreTrumps) return false;
+    if (!PartnerSameLenInSuit() || !Untouched(l) || !SideDealtTopHonours(l, false) || OwnTop(l, 1) == 0) return false;
     if (!FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || !OppTopTrumpJackPlus() || !FindSuitPartnerQJx()) return false;
     return DecideLowestCard(Done);
 }
@@ -104,9 +95,9 @@ bool EightTrumpsLowToPartnersQJx(bool& Done, Fact& f)
 bool PlanLongFitPartnerHigher(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (Level() >= '6' || SideTrumpL(f) || Mine(f.Trumps, 1) == 0 || f.TrumpsGone || !f.MoreTrumps) return false;
-    if (MasterTrumpOneShort() || !SideDealtTopHonours(l, false) || !Untouched(l) || !PartnerTopHigher(f) || Mine(l, 1) == 0) return false;
-    if (Theirs(f, l, 3) == kQueen && HoldsAtLeast(f.Partner, l, 5) && HoldsAtLeast(CurSeat, l, 2)) return false;
+    if (ContractLevelChar() >= '6' || SideTrumpL(f) || OwnTop(f.Trumps, 1) == 0 || f.TrumpsGone || !f.MoreTrumps) return false;
+    if (MasterTrumpOneShort() || !SideDealtTopHonours(l, false) || !Untouched(l) || !PartnerTopHigher(f) || OwnTop(l, 1) == 0) return false;
+    if (RankOf(f.Partner, l, 3) == kQueen && HoldsAtLeast(f.Partner, l, 5) && HoldsAtLeast(CurSeat, l, 2)) return false;
     PlanSuits[0] = l;
     PlanActiveF = true;
     LaterLeadRules(Done);
@@ -116,15 +107,15 @@ bool PlanLongFitPartnerHigher(bool& Done, Fact& f)
 bool DrawTrumpsFirstPartnersLongSuitGood(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || Mine(f.Trumps, 1) == 0 || f.TrumpsGone || !(f.MoreTrumps || MasterTrumpOneShort())) return false;
-    if (!SideHasMasterCard() || !PartnerTopHigher(f) || Mine(l, 1) == 0) return false;
-    if (f.MoreTrumps && Theirs(f, l, 3) == kQueen && !HoldsExactly(CurSeat, l, 1)) return false;
+    if (SideTrumpL(f) || OwnTop(f.Trumps, 1) == 0 || f.TrumpsGone || !(f.MoreTrumps || MasterTrumpOneShort())) return false;
+    if (!SideHasMasterCard() || !PartnerTopHigher(f) || OwnTop(l, 1) == 0) return false;
+    if (f.MoreTrumps && RankOf(f.Partner, l, 3) == kQueen && !HoldsExactly(CurSeat, l, 1)) return false;
     if (!HoldsAtLeast(f.Partner, l, 5)) return false;
     if (f.MoreTrumps) {
         i32 s = 0;
         if (PartnerTrumpsAndOneSuit(s) && s == l) {
             ChosenSuit = s;
-            if (PartnerTopIsWinner(true) && Theirs(f, l, 2) == Theirs(f, l, 1) - 2 && !OppOutOfSuitOf(l)) return false;
+            if (PartnerTopIsWinner(true) && RankOf(f.Partner, l, 2) == RankOf(f.Partner, l, 1) - 2 && !OppOutOfSuitOf(l)) return false;
         }
     }
     ChosenSuit = f.Trumps;
@@ -138,9 +129,9 @@ bool BothOutOfTrumpsRunOtherSuit(bool& Done, Fact& f)
     i32 a = 0, b = 0;
     if (!f.TrumpsGone || f.CardsPlayed >= 9 || !FindTwoSuitsHeld(a, b) || (a != l && b != l)) return false;
     const i32 x = a == l ? b : a;
-    if (Mine(f.Trumps, 1) != 0 || Theirs(f, f.Trumps, 1) != 0 || !SideHasMasterCard() || !PartnerTopIsWinner(false)) return false;
-    if (HasTwoTopWinners() || PartnerTopTwoAreWinners() || Mine(l, 1) < kQueen || !PartnerTopHigher(f)) return false;
-    if (HoldsAtLeast(CurSeat, l, 3) || PlayedRankOf(x, 2) < kJack || Mine(x, 1) < kJack) return false;
+    if (OwnTop(f.Trumps, 1) != 0 || RankOf(f.Partner, f.Trumps, 1) != 0 || !SideHasMasterCard() || !PartnerTopIsWinner(false)) return false;
+    if (HasTwoTopWinners() || PartnerTopTwoAreWinners() || OwnTop(l, 1) < kQueen || !PartnerTopHigher(f)) return false;
+    if (HoldsAtLeast(CurSeat, l, 3) || PlayedRankOf(x, 2) < kJack || OwnTop(x, 1) < kJack) return false;
     if (CurSeatSuitLenOf(x) + PlayedCountOf(x) < 11 || !PartnerVoid(f, x)) return false;
     ChosenSuit = x;
     DecideLowestCard(Done);
@@ -149,10 +140,10 @@ bool BothOutOfTrumpsRunOtherSuit(bool& Done, Fact& f)
 
 bool SmallSlamCashDummysLongSuit(bool& Done, Fact& f)
 {
-    if (SideTrumpL(f) || !SideHasMasterCard() || HoldsAtLeast(CurSeat, L(), 3) || Level() != '6' || TrickMargin < 2) return false;
+    if (SideTrumpL(f) || !SideHasMasterCard() || HoldsAtLeast(CurSeat, L(), 3) || ContractLevelChar() != '6' || TrickMargin < 2) return false;
     if (SideTrumpLen != 8 || !LowestCdOverDummyTop(true) || !f.TrumpsGone || !f.MoreTrumps) return false;
     const i32 d = DummyShape.LongSuit;
-    if (!IsSuit(d) || !HoldsAtLeast(f.Partner, d, 5) || Theirs(f, d, 1) < kKing || Mine(d, 1) < kKing) return false;
+    if (!IsSuit(d) || !HoldsAtLeast(f.Partner, d, 5) || RankOf(f.Partner, d, 1) < kKing || OwnTop(d, 1) < kKing) return false;
     if (DealtCountOf(d) > 2 || SolidTrumps || !RankAccountedForInSuit(f.Trumps, kQueen) || PlayedCountOf(d) > 1) return false;
     ChosenSuit = d;
     if (!DecideHeldTop(Done)) return false;
@@ -166,8 +157,8 @@ bool SmallSlamCashDummysLongSuit(bool& Done, Fact& f)
 bool UnblockShortHonourBelowPartner(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !SideHasMasterCard() || HoldsAtLeast(CurSeat, l, 3) || Mine(l, 1) == 0 || !PartnerTopHigher(f)) return false;
-    const i32 p1 = Theirs(f, l, 1), p2 = Theirs(f, l, 2), m1 = Mine(l, 1);
+    if (SideTrumpL(f) || !SideHasMasterCard() || HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 1) == 0 || !PartnerTopHigher(f)) return false;
+    const i32 p1 = RankOf(f.Partner, l, 1), p2 = RankOf(f.Partner, l, 2), m1 = OwnTop(l, 1);
     const bool touching = p1 == m1 + 1;
     const bool underPair = p2 == p1 - 1 && m1 == p2 - 1 && HoldsAtLeast(f.Partner, l, 3);
     if (!touching && !underPair) return false;
@@ -178,8 +169,8 @@ bool UnblockShortHonourBelowPartner(bool& Done, Fact& f)
 bool FreshLongSuitSecondCard(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (!f.TrumpsGone || !Untouched(l) || !HoldsAtLeast(CurSeat, l, 3) || Mine(l, 2) < kEight || Mine(l, 1) < kQueen) return false;
-    if (Theirs(f, l, 3) < kEight || Theirs(f, l, 2) < kQueen || !IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return false;
+    if (!f.TrumpsGone || !Untouched(l) || !HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 2) < kEight || OwnTop(l, 1) < kQueen) return false;
+    if (RankOf(f.Partner, l, 3) < kEight || RankOf(f.Partner, l, 2) < kQueen || !IsCurSuitSideLong() || !SideDealtTopHonours(l, false)) return false;
     if (!Out(l, kJack) || !Out(l, kTen) || !PartnerMatchesLength()) return false;
     Done = true;
     ChosenCardIdx = 2;
@@ -196,8 +187,8 @@ bool TwoSuiterOtherSuitTrumpsDrawn(bool& Done, Fact& f)
 bool TopTowardPartnersKingNineAfterRhoOpened(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !f.TrumpsGone || Theirs(f, l, 2) != kKing || Theirs(f, l, 3) < kNine || !HoldsAtLeast(f.Partner, l, 4)) return false;
-    if (Mine(l, 1) < kNine || !Untouched(l) || CombinedSuitLen() < 7 || !Out(l, kQueen) || !Out(l, kJack) || !OppFirstBidByRHO()) return false;
+    if (SideTrumpL(f) || !f.TrumpsGone || RankOf(f.Partner, l, 2) != kKing || RankOf(f.Partner, l, 3) < kNine || !HoldsAtLeast(f.Partner, l, 4)) return false;
+    if (OwnTop(l, 1) < kNine || !Untouched(l) || CombinedSuitLen() < 7 || !Out(l, kQueen) || !Out(l, kJack) || !OppFirstBidByRHO()) return false;
     if (!DecideTopCard(Done)) return false;
     PlanLeadF = true;
     return true;
@@ -206,11 +197,11 @@ bool TopTowardPartnersKingNineAfterRhoOpened(bool& Done, Fact& f)
 bool SlamOpeningLeadSuitMarkedFinesse(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (f.CardsPlayed < 6 || Level() != '6' || Mine(f.Trumps, 1) == 0 || Theirs(f, f.Trumps, 1) == 0) return false;
+    if (f.CardsPlayed < 6 || ContractLevelChar() != '6' || OwnTop(f.Trumps, 1) == 0 || RankOf(f.Partner, f.Trumps, 1) == 0) return false;
     if (!FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || SideTrumpL(f) || !f.TrumpsGone) return false;
     const i32 ol = OpeningLd.Suit;
     if (LhoLetter() != OpeningLd.Leader || OpeningLd.Rank != kJack || !IsSuit(ol)) return false;
-    if (Theirs(f, ol, 1) != kQueen || !HoldsExactly(CurSeat, ol, 1) || Mine(ol, 1) >= kJack || PlayedRankOf(ol, 2) != kJack) return false;
+    if (RankOf(f.Partner, ol, 1) != kQueen || !HoldsExactly(CurSeat, ol, 1) || OwnTop(ol, 1) >= kJack || PlayedRankOf(ol, 2) != kJack) return false;
     if (l == ol || !SideDealtTopHonours(l, true) || CombinedSuitLen() < 6 || CountSideNinesUp(l) < 3 || !Untouched(l)) return false;
     if (OppsDefeatWith(1, false)) return false;
     ChosenSuit = ol;
@@ -220,8 +211,8 @@ bool SlamOpeningLeadSuitMarkedFinesse(bool& Done, Fact& f)
 bool TowardPartnersKingFourthTrumpsDrawn(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (Level() >= '6' || !f.TrumpsGone || SideTrumpL(f) || !SideHasMasterCard()) return false;
-    if (Theirs(f, l, 2) != kKing || Theirs(f, l, 3) >= kTen || !HoldsAtLeast(f.Partner, l, 4)) return false;
+    if (ContractLevelChar() >= '6' || !f.TrumpsGone || SideTrumpL(f) || !SideHasMasterCard()) return false;
+    if (RankOf(f.Partner, l, 2) != kKing || RankOf(f.Partner, l, 3) >= kTen || !HoldsAtLeast(f.Partner, l, 4)) return false;
     if (DealtCountOf(l) != 3 || DealtRankOf(l, 1) >= kTen || !Untouched(l) || !FindKTenSuitAceQueenOut()) return false;
     return DecideHeldTop(Done);
 }
@@ -230,10 +221,10 @@ bool OvercallerJackThroughRhosOpening(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || !PartnerTopIsWinner(false) || !Untouched(l) || SideDealtTopHonours(l, false) || !SideDealtTopHonours(l, true)) return false;
-    if (Mine(l, 2) != kJack && Mine(l, 1) != kJack) return false;
-    if (!OppFirstBidByRHO() || SideOvercaller() != BidLetter || OppFirstLevel() < '3') return false;
+    if (OwnTop(l, 2) != kJack && OwnTop(l, 1) != kJack) return false;
+    if (!OppFirstBidByRHO() || SideOvercaller() != BidLetter || OppFirstBidLevel() < '3') return false;
     ChosenSuit = l;
-    ChosenCardIdx = Mine(l, 1) == kJack ? 1 : 2;
+    ChosenCardIdx = OwnTop(l, 1) == kJack ? 1 : 2;
     Done = true;
     FinesseSuit = l;
     return true;
@@ -242,9 +233,9 @@ bool OvercallerJackThroughRhosOpening(bool& Done, Fact& f)
 bool TrickElevenLastTrump(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !f.TrumpsGone || f.CardsPlayed != 10 || PlayedRankOf(l, 1) >= kQueen || Theirs(f, l, 1) != kAce) return false;
-    if (Mine(l, 1) != kQueen || !HoldsAtLeast(CurSeat, l, 2) || OppOutOfSuitOf(l) || !OppFirstBidByLHO() || OppOpenedWeakTwo()) return false;
-    if (OppFirstLevel() > '2' || PlayedCount(false) + SideSuitLen() != 8 || !HoldsExactly(CurSeat, f.Trumps, 1)) return false;
+    if (SideTrumpL(f) || !f.TrumpsGone || f.CardsPlayed != 10 || PlayedRankOf(l, 1) >= kQueen || RankOf(f.Partner, l, 1) != kAce) return false;
+    if (OwnTop(l, 1) != kQueen || !HoldsAtLeast(CurSeat, l, 2) || OppOutOfSuitOf(l) || !OppFirstBidByLHO() || OppOpenedWeakTwo()) return false;
+    if (OppFirstBidLevel() > '2' || PlayedCount(false) + SideSuitLen() != 8 || !HoldsExactly(CurSeat, f.Trumps, 1)) return false;
     if (!PartnerHasTwoSuitsNoTrump()) return false;
     ChosenSuit = f.Trumps;
     return DecideHeldTop(Done);
@@ -254,8 +245,8 @@ bool FinesseTowardPartnersTenace(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || PlayedCountOf(l) > 1 || ShowedOutOf(LhoOf(CurSeat), l) || !SideHasMasterCard()) return false;
-    if (!PartnerTopIsWinner(false) || !PartnerTopHigher(f) || Theirs(f, l, 2) >= kTen || Mine(l, 2) >= kTen || !f.TrumpsGone) return false;
-    if (!Out(l, Theirs(f, l, 1) - 1) || !OppsDefeatWith(1, false) || CombinedSuitLen() < 7) return false;
+    if (!PartnerTopIsWinner(false) || !PartnerTopHigher(f) || RankOf(f.Partner, l, 2) >= kTen || OwnTop(l, 2) >= kTen || !f.TrumpsGone) return false;
+    if (!Out(l, RankOf(f.Partner, l, 1) - 1) || !OppsDefeatWith(1, false) || CombinedSuitLen() < 7) return false;
     if (!DecideTopCard(Done)) return false;
     FinesseSuit = l;
     return true;
@@ -265,8 +256,8 @@ bool JackFromKingJackAfterRhoTookTrumpAce(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (!f.TrumpsGone || SideTrumpL(f) || !SideHasMasterCard() || !PartnerTopHigher(f)) return false;
-    if (Mine(l, 1) < kKing || Mine(l, 2) != kJack || Theirs(f, l, 1) < kKing || !Out(l, kQueen)) return false;
-    if (!OppFirstBidByLHO() || Intervener != BidLetter || OppFirstLevel() != '1') return false;
+    if (OwnTop(l, 1) < kKing || OwnTop(l, 2) != kJack || RankOf(f.Partner, l, 1) < kKing || !Out(l, kQueen)) return false;
+    if (!OppFirstBidByLHO() || Intervener != BidLetter || OppFirstBidLevel() != '1') return false;
     if (PlayedRankOf(f.Trumps, 1) != kAce || PlayedCards[f.Trumps][1].Seat != RhoOf(CurSeat)) return false;
     ChosenSuit = l;
     ChosenCardIdx = 2;
@@ -277,9 +268,9 @@ bool JackFromKingJackAfterRhoTookTrumpAce(bool& Done, Fact& f)
 
 bool CashDealtDoubletonKing(bool& Done, Fact& f)
 {
-    if (!f.TrumpsGone || Level() >= '6') return false;
+    if (!f.TrumpsGone || ContractLevelChar() >= '6') return false;
     const i32 d = SuitOfStrainLetter(FirstDoubletonSuit());
-    if (d == 0 || Mine(d, 2) != kKing || DealtCountOf(d) > 2 || HoldsAtLeast(f.Partner, d, 3)) return false;
+    if (d == 0 || OwnTop(d, 2) != kKing || DealtCountOf(d) > 2 || HoldsAtLeast(f.Partner, d, 3)) return false;
     ChosenSuit = d;
     ChosenCardIdx = 1;
     Done = true;
@@ -291,9 +282,9 @@ bool CashDealtDoubletonKing(bool& Done, Fact& f)
 bool SlamTopBeforeLhosSuitPartnerVoid(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (!f.TrumpsGone || Level() != '6' || SideTrumpL(f) || !PartnerTopHigher(f) || Mine(l, 1) < kKing || Theirs(f, l, 1) < kKing) return false;
-    if (Theirs(f, l, 2) != kJack || DealtCountOf(l) < 3 || !Out(l, kQueen) || !PartnerMatchesLength() || OppsDefeatWith(1, false)) return false;
-    if (!OppFirstBidByLHO() || !FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || OppFirstLevel() < '2') return false;
+    if (!f.TrumpsGone || ContractLevelChar() != '6' || SideTrumpL(f) || !PartnerTopHigher(f) || OwnTop(l, 1) < kKing || RankOf(f.Partner, l, 1) < kKing) return false;
+    if (RankOf(f.Partner, l, 2) != kJack || DealtCountOf(l) < 3 || !Out(l, kQueen) || !PartnerMatchesLength() || OppsDefeatWith(1, false)) return false;
+    if (!OppFirstBidByLHO() || !FindVoidSideSuit() || !PartnerVoid(f, ChosenSuit) || OppFirstBidLevel() < '2') return false;
     if (OppFirstBidSuit() != ChosenSuit || !DecideTopCard(Done)) return false;
     LeadPlan.DeclSuit = l;
     LeadPlan.DeclSeat = CurSeat;
@@ -303,8 +294,8 @@ bool SlamTopBeforeLhosSuitPartnerVoid(bool& Done, Fact& f)
 bool CashTopAfterRhosHighOpening(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !SideHasMasterCard() || Theirs(f, l, 1) < kKing || Mine(l, 1) < kKing) return false;
-    if (!HoldsAtLeast(CurSeat, l, 3) || !HoldsAtLeast(f.Partner, l, 3) || Theirs(f, l, 2) < kTen || !Out(l, kQueen)) return false;
+    if (SideTrumpL(f) || !SideHasMasterCard() || RankOf(f.Partner, l, 1) < kKing || OwnTop(l, 1) < kKing) return false;
+    if (!HoldsAtLeast(CurSeat, l, 3) || !HoldsAtLeast(f.Partner, l, 3) || RankOf(f.Partner, l, 2) < kTen || !Out(l, kQueen)) return false;
     if (PlayedCountOf(l) > 1 || CountSideNinesUp(l) != 5 || !OppFirstBidByRHO() || !OppsFirstBidThreePlus()) return false;
     if (!EitherHandTrumpsAndOneSideSuit() || !OppsDefeatWith(1, false)) return false;
     return DecideTopCard(Done);
@@ -313,7 +304,7 @@ bool CashTopAfterRhosHighOpening(bool& Done, Fact& f)
 bool TopTrumpBeforeLongFitWinners(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (SideTrumpL(f) || !SideHasMasterCard() || Mine(l, 1) == 0) return false;
+    if (SideTrumpL(f) || !SideHasMasterCard() || OwnTop(l, 1) == 0) return false;
     if (!HoldsExactly(CurSeat, l, 1) && !HasTwoTopWinners() && !HasThreeTopWinners()) return false;
     if (f.TrumpsGone || OppsHoldTopTrump() || !EitherHandTrumpsAndOneSideSuit() || !OppsHoldTrumpCount(BidSeatTrumpLen())) return false;
     ChosenSuit = f.Trumps;
@@ -325,7 +316,7 @@ bool TopTrumpBeforeLongFitWinners(bool& Done, Fact& f)
 bool CashSuitPartnerVoidOutOfTrumps(bool& Done, Fact& f)
 {
     i32 a = 0, b = 0;
-    if (SideTrumpL(f) || !f.TrumpsGone || !SideHasMasterCard() || Mine(f.Trumps, 1) != 0 || !FindTwoSuitsHeld(a, b)) return false;
+    if (SideTrumpL(f) || !f.TrumpsGone || !SideHasMasterCard() || OwnTop(f.Trumps, 1) != 0 || !FindTwoSuitsHeld(a, b)) return false;
     const i32 c = FindSuitToCash(L());
     if (!IsSuit(c) || !PartnerVoid(f, c)) return false;
     ChosenSuit = c;
@@ -336,20 +327,20 @@ bool LongFitTowardPartnersHigherTop(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (SideTrumpL(f) || !SideHasMasterCard() || !PartnerTopHigher(f)) return false;
-    const i32 m1 = Mine(l, 1), p1 = Theirs(f, l, 1);
+    const i32 m1 = OwnTop(l, 1), p1 = RankOf(f.Partner, l, 1);
     const bool finesseOpen = f.TrumpsGone && m1 >= kJack && p1 >= kQueen && Out(l, p1 - 1);
     const bool kingOut = m1 == kQueen && p1 == kAce && Out(l, kKing);
     if ((finesseOpen || kingOut) && !OppsDefeatWith(1, false)) return false;
     const i32 led = f.LedSuit;
     if (IsSuit(led) && !HoldsAtLeast(f.Partner, led, 2) && HasMasterIn(led) && !SideDealtTopHonours(led, false)
-        && Theirs(f, f.Trumps, 1) != 0 && PlayedCountOf(f.Trumps) <= 1 && Out(f.Trumps, kAce) && Out(f.Trumps, kKing))
+        && RankOf(f.Partner, f.Trumps, 1) != 0 && PlayedCountOf(f.Trumps) <= 1 && Out(f.Trumps, kAce) && Out(f.Trumps, kKing))
         return false;
     return DecideLowOrTop(Done);
 }
 
 bool CashTopTrumpTwoOut(bool& Done, Fact& f)
 {
-    if (f.TrumpsGone || !SideTrumpL(f) || !SideHasMasterCard() || Mine(f.Trumps, 1) == 0) return false;
+    if (f.TrumpsGone || !SideTrumpL(f) || !SideHasMasterCard() || OwnTop(f.Trumps, 1) == 0) return false;
     if (PlayedCount(true) + SideSuitLen() != 11 || HasTwoTopWinners() || PartnerTopIsWinner(false) || OppOutOfSuitOf(f.Trumps)) return false;
     if (!Out(f.Trumps, kQueen) || !Out(f.Trumps, kJack) || !OppsDefeatWith(1, false)) return false;
     ChosenSuit = f.Trumps;
@@ -358,7 +349,7 @@ bool CashTopTrumpTwoOut(bool& Done, Fact& f)
 
 bool LateLeadWithoutMaster(bool& Done, Fact& f)
 {
-    if (f.TrumpsGone || f.CardsPlayed < 8 || SideTrumpL(f) || SideHasMasterCard() || Mine(f.Trumps, 1) == 0) return false;
+    if (f.TrumpsGone || f.CardsPlayed < 8 || SideTrumpL(f) || SideHasMasterCard() || OwnTop(f.Trumps, 1) == 0) return false;
     if (OppsDefeatWith(BidSeatCurSuitLen(), false)) return false;
     return DecideLowOrTop(Done);
 }
@@ -368,7 +359,7 @@ bool TrumpsWhenPartnersSuitNearlyRun(bool& Done, Fact& f)
     i32 a = 0, b = 0;
     if (!f.TrumpsGone || !SideTrumpL(f) || !FindTwoSuitsHeld(a, b) || !EitherIsTrump(a, b)) return false;
     const i32 n = BidSeatTrumpLen();
-    if (!HoldsAtLeast(CurSeat, f.Trumps, 2) || n < 2 || Mine(f.Trumps, n - 1) >= Theirs(f, f.Trumps, 2)) return false;
+    if (!HoldsAtLeast(CurSeat, f.Trumps, 2) || n < 2 || OwnTop(f.Trumps, n - 1) >= RankOf(f.Partner, f.Trumps, 2)) return false;
     const TCardRec& first = LastTrick[1];
     if (first.Seat != f.Partner || !IsSuit(first.Suit) || first.Suit == f.Trumps || !HoldsAtLeast(f.Partner, first.Suit, 2)) return false;
     if (!LastLedSuitNearlyOut()) return false;
@@ -380,7 +371,7 @@ bool TrumpsToPartnersStrandedWinner(bool& Done, Fact& f)
     i32 a = 0, b = 0;
     if (!f.TrumpsGone || !SideTrumpL(f) || !FindTwoSuitsHeld(a, b) || !EitherIsTrump(a, b)) return false;
     const i32 n = BidSeatTrumpLen();
-    if (n < 1 || Mine(f.Trumps, n) >= Theirs(f, f.Trumps, 1) || !FindSharedSuitLackingMaster(false)) return false;
+    if (n < 1 || OwnTop(f.Trumps, n) >= RankOf(f.Partner, f.Trumps, 1) || !FindSharedSuitLackingMaster(false)) return false;
     if (!PartnerStrandedSingletonWinner()) return false;
     return DecideLowOrTop(Done);
 }
@@ -389,7 +380,7 @@ bool OneHonourOutByEquivalentTops(bool& Done, Fact& f)
 {
     const i32 l = L();
     if (!f.TrumpsGone || !HoldsAtLeast(CurSeat, l, 2) || !IsOneTopHonourOut(true, false) || !MasterAfterTopCovered(false)) return false;
-    if (OppsDefeatWith(1, false) || !AreRanksEquivalent(Mine(l, 1), Theirs(f, l, 1)) || HoldsAtLeast(f.Partner, l, 2)) return false;
+    if (OppsDefeatWith(1, false) || !AreRanksEquivalent(OwnTop(l, 1), RankOf(f.Partner, l, 1)) || HoldsAtLeast(f.Partner, l, 2)) return false;
     if (FindSuitToCash(l) == 0) return false;
     return DecideLowOrTop(Done);
 }
@@ -404,8 +395,8 @@ bool OneHonourOutTopOfLongFit(bool& Done, Fact& f)
 bool KingJackThirdAfterFourPlayed(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (!f.TrumpsGone || !HoldsAtLeast(CurSeat, l, 3) || Mine(l, 1) != kKing || Mine(l, 2) != kJack) return false;
-    if (!HoldsAtLeast(f.Partner, l, 3) || Theirs(f, l, 1) >= kNine || PlayedCountOf(l) != 4) return false;
+    if (!f.TrumpsGone || !HoldsAtLeast(CurSeat, l, 3) || OwnTop(l, 1) != kKing || OwnTop(l, 2) != kJack) return false;
+    if (!HoldsAtLeast(f.Partner, l, 3) || RankOf(f.Partner, l, 1) >= kNine || PlayedCountOf(l) != 4) return false;
     if (!IsOneTopHonourOut(true, false) || OppsDefeatWith(1, false)) return false;
     return DecideLowOrTop(Done);
 }
@@ -414,9 +405,9 @@ bool SlamKingOfKingQueenSuitAceOut(bool& Done, Fact& f)
 {
     if (!f.TrumpsGone || L() == f.Trumps || !FindKQSuitMissingAce() || ChosenSuit == L()) return false;
     const i32 k = ChosenSuit;
-    if (Mine(k, 2) != kQueen || !HoldsAtLeast(CurSeat, k, 5) || HoldsAtLeast(f.Partner, k, 2) || Theirs(f, k, 1) >= kQueen) return false;
-    if (CombinedChosenSuitLen() < 7 || Level() != '6' || !FindVoidSideSuit()) return false;
-    if (!HoldsAtLeast(f.Partner, ChosenSuit, 1) || PartnerTopIsWinner(true) || Mine(f.Trumps, 1) == 0) return false;
+    if (OwnTop(k, 2) != kQueen || !HoldsAtLeast(CurSeat, k, 5) || HoldsAtLeast(f.Partner, k, 2) || RankOf(f.Partner, k, 1) >= kQueen) return false;
+    if (CombinedChosenSuitLen() < 7 || ContractLevelChar() != '6' || !FindVoidSideSuit()) return false;
+    if (!HoldsAtLeast(f.Partner, ChosenSuit, 1) || PartnerTopIsWinner(true) || OwnTop(f.Trumps, 1) == 0) return false;
     if (OppsDefeatWith(1, false) || !FindKQSuitMissingAce()) return false;
     return DecideHeldTop(Done);
 }
@@ -424,7 +415,7 @@ bool SlamKingOfKingQueenSuitAceOut(bool& Done, Fact& f)
 bool SingletonHonourOppositeFourCardHonourSuit(bool& Done, Fact& f)
 {
     const i32 l = L();
-    if (!f.TrumpsGone || !HoldsExactly(CurSeat, l, 1) || Mine(l, 1) < kJack || Theirs(f, l, 1) < kJack) return false;
+    if (!f.TrumpsGone || !HoldsExactly(CurSeat, l, 1) || OwnTop(l, 1) < kJack || RankOf(f.Partner, l, 1) < kJack) return false;
     if (!HoldsAtLeast(f.Partner, l, 4) || !Untouched(l) || OppsDefeatWith(1, false)) return false;
     return DecideLowOrTop(Done);
 }
@@ -512,7 +503,7 @@ LastStep LastResortOpeningRules(bool& Decided, TLastLeadFacts& f)
 
     // With the trumps drawn and the contract safe the cashing rules have the
     // lead, and the rest of this stretch is passed whatever they decide.
-    if (Mine(f.Trumps, 1) != 0 && f.TrumpsGone && (MakesContractWith(1) || TrumpsCarryContract())) {
+    if (OwnTop(f.Trumps, 1) != 0 && f.TrumpsGone && (MakesContractWith(1) || TrumpsCarryContract())) {
         TrumpsDrawnCashRules(Decided);
         return LastStep::Next;
     }
