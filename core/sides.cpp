@@ -122,6 +122,12 @@ void SideFirstBid(TCallRec& bid)
     CopyThenBlankStale(Own(Auction.FirstBidNS, Auction.FirstBidEW), bid);
 }
 void OppFirstBid(TCallRec& bid) { CopyOut(Opp(Auction.FirstBidNS, Auction.FirstBidEW), bid); }
+WideChar OppFirstBidLevel()
+{
+    TCallRec bid{' ', ' ', ' '};
+    OppFirstBid(bid);
+    return bid.Level;
+}
 
 void StoreSideSecondBid(const TCallRec& bid)
 {

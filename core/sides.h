@@ -28,6 +28,8 @@ void SetSideCallFlag();
 void ClearSideCallFlag();
 void SideFirstBid(TCallRec& bid);
 void OppFirstBid(TCallRec& bid);
+// The level letter of the opponents' first bid ('1'..'7'; blank when they have not bid).
+WideChar OppFirstBidLevel();
 void StoreSideSecondBid(const TCallRec& bid);
 void SideSecondBid(TCallRec& bid);
 void OppSecondBid(TCallRec& bid);

@@ -36,6 +36,11 @@ struct TDrawTrumpFacts {
     i32 OppSuit = 0;
     i32 LongSuit = 0;
     i32 OppsOutSuit = 0;  // the second half's: a suit both opponents are out of
+    // The second half's own: the suit led last, the first suit partner ruffed
+    // that the leader holds, and the suit the side's memo keeps.
+    i32 LedSuit = 0;
+    i32 PartnerRuffSuit = 0;
+    i32 MemoSuit = 0;
     i32 PairA = 0, PairB = 0;
 };
 

@@ -48,12 +48,7 @@ bool LongOrSolidTrumps(i32 exact) { return SideTrumpLen == exact || (SideTrumpLe
 
 // The top card of ChosenSuit, only when the leader holds one there: a rule
 // never names a card from an empty slot.
-bool LeadTop(bool& Done)
-{
-    if (!IsSuit(ChosenSuit) || !HoldsAtLeast(CurSeat, ChosenSuit, 1)) return false;
-    ChooseTopCd(Done);
-    return true;
-}
+bool LeadTop(bool& Done) { return DecideHeldTop(Done); }
 
 bool LeadLowest(bool& Done) { return DecideLowestCard(Done); }
 

@@ -23,4 +23,7 @@ void DeclarerLeadCascade(bool& Decided, TLeadFacts& facts, LeadCascadeStart star
 // The declaring side's first lead chain in a suit contract.
 void LeadRulesA(bool& Decided);
 
+// The singleton suit the declaring side would lead for partner's ruff: ChosenSuit, true when one fits.
+bool PickSingletonSuit();
+
 } // namespace kestrix

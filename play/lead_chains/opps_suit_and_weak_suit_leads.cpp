@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "play/lead_chains/lead_chain_terms.h"
 #include "play/lead_chains/other_five_card_suit_leads.h"
-#include "play/lead_chains/other_master_suit.h"
+#include "play/predicates/other_master_suit.h"
 #include "play/lead_chains/plan_ruff_entry_tests.h"
 #include "play/lead_chains/side_winner_tests.h"
 #include "play/lead_chains/trump_lead_plans.h"

@@ -7,6 +7,7 @@
 #include "play/predicates/lead_state.h"
 #include "play/predicates/partner_entries.h"
 #include "play/predicates/predicates.h"
+#include "play/predicates/rule_memory.h"
 #include "play/predicates/short_reads.h"
 
 namespace kestrix {
@@ -20,11 +21,53 @@ bool AQTrumpsPartnerEntry()
     return FindPartnerEntry(false);
 }
 
-// Not built yet: the card choice in a K-J-10 suit says no.
-bool ChooseCardKJTenSuit() { return false; }
+// Only the first suit that fits is played; the top card where the leader's
+// honours stand so that the low card would block, else the low-or-top card.
+bool ChooseCardKJTenSuit()
+{
+    if (!IsSeat(CurSeat)) return false;
+    CursorScope keep(CurSuit);
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (!OwnHoldsAtLeast(s, 1) || CombinedSuitLen() < 7 || !PartnerMatchesLength()) continue;
+        if (RankAccountedFor(kAce) || RankAccountedFor(kQueen)) continue;
+        if (!RankAccountedFor(kKing) || !RankAccountedFor(kJack) || !RankAccountedFor(kTen) || !RankAccountedFor(kNine)) continue;
+        const i32 lowOrTop = ChooseLowOrTopCd();
+        const bool top = (OwnRank(s, 2) >= kNine && OwnRank(s, 3) < kEight) ||
+                         (OwnRank(s, 1) >= kJack && OwnRank(s, 2) < kNine && lowOrTop != 0);
+        if (top) ChosenCardIdx = 1;
+        else if (lowOrTop == 0) return false;
+        ChosenSuit = s;
+        return true;
+    }
+    return false;
+}
 
-// Not built yet: the side-suit choice beside a singleton says no.
-bool FindSuitBesideSingleton() { return false; }
+bool FindSuitBesideSingleton()
+{
+    const i32 t = TrumpSuitNow();
+    if (!SuitContract || !IsSuit(t) || !IsSeat(CurSeat)) return false;
+    const i32 single = FirstSingletonSuit();
+    const i32 p = CurPartner();
+    if (!IsSuit(single) || HoldsAtLeast(p, single, 2) || SideTrumpLen < 9 || !TrumpsAllAccounted()) return false;
+    if (!OwnHoldsAtLeast(t, 2) || !HoldsAtLeast(p, t, 2)) return false;
+    CursorScope keep(CurSuit);
+    const i32 current = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == t || s == single || s == current) continue;
+        CurSuit = s;
+        const bool bothLong = OwnHoldsAtLeast(s, 2) && HoldsAtLeast(p, s, 2);
+        if (bothLong && !SideHasMasterCard()) continue;
+        const bool shortHand = !OwnHoldsAtLeast(s, 2) || !HoldsAtLeast(p, s, 2);
+        const bool slamSecond = ContractLevelChar() == '6' && (OwnRank(s, 2) >= kKing || CurPartnerRank(s, 2) >= kKing);
+        const bool bothTops = OwnRank(s, 1) >= kKing && CurPartnerRank(s, 1) >= kKing;
+        if (!shortHand && !slamSecond && !bothTops) continue;
+        ChosenSuit = s;
+        NotedSuit = single;
+        return true;
+    }
+    return false;
+}
 
 bool LeadLowToPartnerOrTopTen()
 {
@@ -77,7 +120,33 @@ bool PlanSideSuitJackThird()
     return false;
 }
 
-// Not built yet: the cashing rules once the trumps are drawn decide nothing.
-void TrumpsDrawnCashRules(bool&) {}
+// With the trumps drawn and the contract safe the leader cashes: first the
+// top card of a side suit it holds the master of, then the low-or-top card
+// of a side suit toward partner's sure winner (drawn trumps win whenever
+// led, so they are kept). The third kind its callers name,
+// partner's winner in a suit the leader is void in, is not a lead the leader
+// can make, so it is left out. CurSuit is left on the suit chosen, and is
+// put back when nothing is chosen.
+void TrumpsDrawnCashRules(bool& Done)
+{
+    if (Done || !IsSeat(CurSeat)) return;
+    const i32 entry = CurSuit;
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (TrumpSuitIs(s) || OwnRank(s, 1) == 0 || !HasMasterCard()) continue;
+        ChosenSuit = s;
+        ChooseTopCd(Done);
+        return;
+    }
+    for (i32 s = 1; s <= 4; ++s) {
+        CurSuit = s;
+        if (TrumpSuitIs(s) || OwnRank(s, 1) == 0 || !PartnerTopIsWinner(false)) continue;
+        if (ChooseLowOrTopCd() != 0) {
+            Done = true;
+            return;
+        }
+    }
+    CurSuit = entry;
+}
 
 } // namespace kestrix

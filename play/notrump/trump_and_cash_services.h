@@ -1,6 +1,7 @@
 // Services of the notrump family that the declaring side's suit-contract leads call too.
-// CurSuit is left as it was. ChooseCardKJTenSuit, FindSuitBesideSingleton
-// and TrumpsDrawnCashRules are not built yet: they say no or decide nothing.
+// CurSuit is left as it was, except by TrumpsDrawnCashRules, which leaves it
+// on the suit it chose. FindSuitBesideSingleton notes the singleton suit in
+// NotedSuit.
 #pragma once
 
 #include "core/state.h"

@@ -1,5 +1,5 @@
 // Whether the tricks CurSeat can take make the contract.
-// Not built yet: each says no, finds no suit or decides nothing.
+// TwoSuitsMakeContract moves CurSuit to the suit to cash when it says yes.
 #pragma once
 
 #include "core/state.h"

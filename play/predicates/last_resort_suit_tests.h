@@ -182,9 +182,12 @@ bool FindSuitSideDealtAKQ();
 bool FindRunningSuitOneHandVoid();
 
 // A side suit whose outstanding cards are all the side's, one hand holding
-// five or more and the other none, becomes ChosenSuit; true when its length
-// and the masters of the other side suits make the contract. CurSuit is
-// restored.
+// five or more and the other none (FindRunningSuitOneHandVoid); true when its
+// length, with a trick for each other suit (trumps included) in which a hand
+// holds the master and another master elsewhere (FindOtherMasterSuit) while
+// its partner holds cards of the suit, makes the contract. ChosenSuit ends
+// on the last suit that finder found, else the running suit; CurSuit and
+// CurSeat are restored.
 bool RunningSuitMakesContract();
 
 // AllAcesKingsPlanTest on the trump suit. CurSuit is restored.

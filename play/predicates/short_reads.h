@@ -25,6 +25,8 @@ inline WideChar ContractLevelLetter() { return Auction.Contract.Level; }
 inline i32 CurPartner() { return IsSeat(CurSeat) ? PartnerOf(CurSeat) : 0; }
 inline bool DecideLowestCard(bool& Done) { if (!ChooseLowestCd()) return false; Done = true; return true; }
 inline bool DecideTopOf(i32 s, bool& Done) { ChosenSuit = s; ChooseTopCd(Done); return true; }
+// The top card of ChosenSuit, only when the leader holds a card there: no card is named from an empty slot.
+inline bool DecideHeldTop(bool& Done) { if (!IsSeat(CurSeat) || !IsSuit(ChosenSuit) || RankOf(CurSeat, ChosenSuit, 1) == 0) return false; ChooseTopCd(Done); return true; }
 inline bool DummyIsToPlay() { return BidLetter == DummyLetter; }
 inline i32 DummyLongSuit() { return DummyShape.LongSuit; }
 inline i32 DummyRank(i32 suit, i32 k) { return RankOf(DummySeat(), suit, k); }

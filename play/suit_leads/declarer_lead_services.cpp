@@ -126,8 +126,29 @@ bool ChosenSuitPartnersOnlyOtherWinner()
     return false;
 }
 
-// Not built yet: the test of the long fit's ruffs says no.
-bool LongFitRuffTest() { return false; }
+// The trump suit is not taken as the long-suit plan suit: the plan is a
+// side suit to set up while the trumps ruff.
+bool LongFitRuffTest()
+{
+    const i32 t = TrumpSuitNow();
+    if (!IsSeat(CurSeat) || !SuitContract || !IsSuit(t)) return false;
+    CursorScope keep(CurSuit);
+    CurSuit = LongFitSuit;
+    const i32 last = DummyIsToPlay() ? DummyTrumpLen() : BidSeatTrumpLen();
+    if (last < 1 || OwnRank(t, last) == 0 || OwnRank(t, last) >= CurPartnerRank(t, 1)) return false;
+    if (OppsDefeatWith(2, false)) return true;
+    for (i32 s = 1; s <= 4; ++s) {
+        if (s == t || PlayedCountOf(s) > 1 || !OwnHoldsAtLeast(s, 4) || OwnRank(s, 1) < kTen || OwnRank(s, 2) >= kTen) continue;
+        CurSuit = s;
+        if (CombinedSuitLen() < 7 || RankAccountedFor(kAce) || RankAccountedFor(kKing)) continue;
+        LeadPlan.DeclSuit = s;
+        LeadPlan.DeclSeat = CurSeat;
+        ChosenSuit = s;
+        LeadPlan.DeclMark = true;
+        return false;
+    }
+    return true;
+}
 
 // Not built yet: the unblocking rules on the side's long suit decide nothing.
 void LongSuitUnblockRules(bool&) {}

@@ -466,7 +466,10 @@ TEST(LeadChainServices, ARunningSuitMakesTheContract)
         bool Want;
     } cases[] = {
         {"four tricks in: the six hearts make ten", 4, 7, true},
-        {"three tricks in: one short", 3, 7, false},
+        // The trump ace counts too: North holds another master (the hearts)
+        // and South holds spades.
+        {"three tricks in: the hearts and the trump ace make ten", 3, 7, true},
+        {"two tricks in: one short", 2, 7, false},
         {"a heart still out: not a running suit", 4, 6, false},
     };
     for (const Case& c : cases) {

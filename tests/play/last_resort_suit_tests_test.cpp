@@ -209,12 +209,14 @@ TEST(LastResortSuitTests, UnblockSetsTheFifthCardAndThePlan)
 
 TEST(LastResortSuitTests, RunningSuitMakesContractUsesTheRunningSuit)
 {
-    // The running hearts found by the finder are the suit counted, and stay
-    // in ChosenSuit whatever the count says; without them nothing is found.
+    // The running hearts found by the finder are the suit counted; each
+    // other suit's master is counted through the search for another master,
+    // which leaves its suit in ChosenSuit: the spade ace, found last for the
+    // minors. Without the running suit nothing is found.
     const Row yes{"", nullptr, "A432.AKQJT.A2.A2", "765..5432.5432", ".98765432..", true, Cursor::Chosen, H};
     NorthToLead(yes);
     RunningSuitMakesContract();
-    EXPECT_EQ(ChosenSuit, kHearts);
+    EXPECT_EQ(ChosenSuit, kSpades);
     const Row none{"", nullptr, "A432.AKQJT.A2.A2", "765..5432.5432", ".9876543..", false, Cursor::Chosen, 0};
     NorthToLead(none);
     EXPECT_FALSE(RunningSuitMakesContract());

@@ -325,3 +325,116 @@ TEST(LeadRulesA, TrumpControlHandsOverToDrawingTrumps)
         }
     }
 }
+
+TEST(LeadRulesA, MarksTheSuitRuffedBeforeTheOpponentsLedTrumps)
+{
+    // East leads a low trump at trick 4; at trick 3 West led a heart that
+    // was ruffed (or, in the second row, followed by all).
+    struct Case {
+        const char* Name;
+        i32 FourthCardSuit;  // the suit of the fourth card of trick 3
+        bool Marked;
+    } cases[] = {
+        {"the heart was ruffed: hearts flagged for East", kSpades, true},
+        {"everyone followed to the heart", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(3, "AKQ.5432.5432.32", "JT9.876.876.8765", 2, kEast, kSpades, kTwo);
+        AllTricks = TAllTricks{};
+        const auto card = [](i32 k, i32 rank, i32 suit, i32 seat) {
+            TCardRec& r = AllTricks.Tricks[2][k];
+            r.Rank = rank;
+            r.Suit = suit;
+            r.Seat = seat;
+        };
+        card(1, kNine, kHearts, kWest);
+        card(2, kTwo, kHearts, kNorth);
+        card(3, kThree, kHearts, kEast);
+        card(4, kFour, c.FourthCardSuit, kSouth);
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(SeatSuitFlagOf(kEast, kHearts), c.Marked);
+        EXPECT_FALSE(SeatSuitFlagOf(kEast, kSpades)) << "the low trump itself does not encourage";
+    }
+}
+
+TEST(LeadRulesA, TrumpsThatMakeTheContract)
+{
+    // Every trump drawn, North with A-K of trumps and two hearts: with
+    // partner void in hearts and trumps enough to ruff them, the low heart;
+    // with one trump in partner's hand the rule's last step, the top trump.
+    struct Case {
+        const char* Name;
+        const char* South;
+        i32 SouthTrumps;
+        const char* Want;
+    } cases[] = {
+        {"partner void in hearts with two trumps: low for the ruff", "QJ..5432.", 2, "H2"},
+        {"partner with one trump: the top trump", "Q..5432.J", 1, "SA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(8, "AK.32..", c.South, 11 - c.SouthTrumps, kNorth, kClubs, kAce);
+        PlayCounts.TricksNS = 8;
+        bool done = false;
+        LeadRulesA(done);
+        EXPECT_EQ(done ? Choice() : "none", c.Want);
+        EXPECT_TRUE(PlanHoldF) << "the trumps carry the contract";
+    }
+}
+
+TEST(LeadRulesA, TrumpTowardPartnersMasterSuit)
+{
+    // Partner holds trumps and the diamonds only, the diamonds the side's
+    // plan, North void there: a trump toward partner, low or top.
+    struct Case {
+        const char* Name;
+        i32 Plan;
+        const char* Want;
+    } cases[] = {
+        {"the diamonds planned: a trump", kDiamonds, "S2"},
+        {"no plan: not this rule", 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(3, "Q32.5432.32.", "AK4...AKQ2", 0, kNorth, kClubs, kAce);
+        PlanSuits[0] = c.Plan;
+        bool done = false;
+        LeadRulesA(done);
+        const std::string lead = done ? Choice() : "none";
+        if (c.Plan != 0) {
+            EXPECT_EQ(lead, c.Want);
+        } else {
+            EXPECT_NE(lead, "S2");
+        }
+    }
+}
+
+TEST(LeadRulesA, RuffsOutTheLastSideSuit)
+{
+    // North holds the master trumps and two hearts, one heart still out:
+    // the hearts and trumps make the contract, so the low heart, and the
+    // hearts become the plan.
+    struct Case {
+        const char* Name;
+        i32 Won;
+        bool Fires;
+    } cases[] = {
+        {"six tricks won: the hearts and trumps make ten", 6, true},
+        {"five tricks won: one short", 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NorthLeadsAfter(6, "AK.32..", "Q2..5432.", 0, kNorth, kClubs, kAce);
+        SetPlayed(".AKQJT98765..", kEast);
+        PlayCounts.TricksNS = c.Won;
+        bool done = false;
+        LeadRulesA(done);
+        if (c.Fires) {
+            EXPECT_EQ(done ? Choice() : "none", "H2");
+        }
+        EXPECT_EQ(PlanSuits[0], c.Fires ? kHearts : 0);
+        EXPECT_EQ(PlanActiveF, c.Fires);
+    }
+}

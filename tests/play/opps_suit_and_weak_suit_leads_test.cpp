@@ -10,7 +10,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "play/lead_chains/other_five_card_suit_leads.h"
-#include "play/lead_chains/other_master_suit.h"
+#include "play/predicates/other_master_suit.h"
 #include "play/lead_chains/side_winner_tests.h"
 #include "play/lead_chains/trump_lead_plans.h"
 #include "play/lead_dispatch/lead_dispatch.h"

@@ -91,4 +91,12 @@ void SouthLeadsAsDeclarer(const char* call, const char* south, const char* north
     TrickPos = 1;
 }
 
+std::string ChosenLeadOf(i32 seat, bool decided)
+{
+    if (!decided || !IsSeat(seat) || !IsSuit(ChosenSuit) || ChosenCardIdx < 1 || ChosenCardIdx > 13) return "none";
+    const i32 r = Hands[seat][ChosenSuit][ChosenCardIdx].Rank;
+    if (r < kTwo || r > kAce) return "none";
+    return std::string(1, "SHCD"[ChosenSuit - 1]) + "23456789TJQKA"[r - 1];
+}
+
 } // namespace kestrix::test

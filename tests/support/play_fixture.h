@@ -39,4 +39,9 @@ void DeriveStartOfPlay();
 void SouthLeadsAsDeclarer(const char* call, const char* south, const char* north, const char* played = "",
                           i32 playedSeat = 0);
 
+// The card a lead rule chose for `seat`, as "SA", "H7": ChosenSuit at slot
+// ChosenCardIdx of the seat's hand; "none" when nothing is decided or the
+// slot holds no card.
+std::string ChosenLeadOf(i32 seat, bool decided);
+
 } // namespace kestrix::test

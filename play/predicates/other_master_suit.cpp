@@ -1,4 +1,4 @@
-#include "play/lead_chains/other_master_suit.h"
+#include "play/predicates/other_master_suit.h"
 
 #include "core/cursor_scope.h"
 #include "core/state.h"
